@@ -1,0 +1,82 @@
+# Sources are gathered per folder so that a new file needs no edit here.
+# A folder's data and logic go into vellumar_core; its ui/ sub-folder (windows) never does.
+
+set(VELLUMAR_CORE_FOLDERS rules character xmldata chargen creatures generators campaign dungeons)
+
+file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/*.cpp)
+add_library(platform STATIC ${PLATFORM_SOURCES})
+target_include_directories(platform PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(platform PUBLIC ${CMAKE_DL_LIBS})
+
+set(CORE_SOURCES)
+foreach(folder IN LISTS VELLUMAR_CORE_FOLDERS)
+  file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND CORE_SOURCES ${folder_sources})
+endforeach()
+add_library(vellumar_core STATIC ${CORE_SOURCES})
+target_include_directories(vellumar_core PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(vellumar_core PUBLIC platform PkgConfig::LIBXML2 PkgConfig::LIBXSLT)
+
+# The name generator component: a shared library the program never links.
+file(GLOB KESTRIX_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/kestrix/*.cpp)
+if(KESTRIX_SOURCES)
+  add_library(kestrix SHARED ${KESTRIX_SOURCES})
+  target_include_directories(kestrix PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(kestrix PRIVATE platform)
+  set_target_properties(kestrix PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+endif()
+
+if(VELLUMAR_TESTS)
+  enable_testing()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+  add_library(test_support STATIC ${SUPPORT_SOURCES})
+  target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(test_support PUBLIC vellumar_core GTest::gtest GTest::gmock)
+  target_compile_definitions(test_support PUBLIC
+    VELLUMAR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data"
+    VELLUMAR_BINARY_DIR="${PROJECT_BINARY_DIR}")
+
+  file(GLOB test_folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
+  foreach(dir IN LISTS test_folders)
+    get_filename_component(name ${dir} NAME)
+    if(NOT IS_DIRECTORY ${dir} OR name STREQUAL "support" OR name STREQUAL "data")
+      continue()
+    endif()
+    file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT test_sources)
+      continue()
+    endif()
+    add_executable(test_${name} ${test_sources})
+    target_link_libraries(test_${name} PRIVATE test_support GTest::gtest_main)
+    if(TARGET kestrix)
+      add_dependencies(test_${name} kestrix)
+    endif()
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
+endif()
+
+if(VELLUMAR_BENCH)
+  find_package(benchmark REQUIRED)
+  file(GLOB bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+  foreach(src IN LISTS bench_sources)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(bench_${name} ${src})
+    target_link_libraries(bench_${name} PRIVATE vellumar_core benchmark::benchmark_main)
+    target_compile_definitions(bench_${name} PRIVATE VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data")
+  endforeach()
+endif()
+
+if(VELLUMAR_FUZZ)
+  file(GLOB fuzz_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(src IN LISTS fuzz_sources)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(fuzz_${name} ${src})
+    target_link_libraries(fuzz_${name} PRIVATE vellumar_core)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  endforeach()
+endif()

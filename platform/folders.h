@@ -1,0 +1,31 @@
+#pragma once
+// The program folder, its current-folder value and the lookup of stored paths.
+// The process working directory is never changed: a "current folder" is kept
+// as a value and relative names resolve against it.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The folder of the executable when it is writable, otherwise
+// $XDG_DATA_HOME/vellumar (default ~/.local/share/vellumar). Tests set it.
+std::filesystem::path ProgramFolder();
+void SetProgramFolder(const std::filesystem::path& folder);
+
+// The folder the executable itself lies in (installed data, libraries).
+std::filesystem::path ExecutableFolder();
+
+std::filesystem::path CurrentFolder();
+void SetCurrentFolder(const std::filesystem::path& folder);
+
+// A path as stored in a file ('\' or '/' separators) in the local form.
+std::filesystem::path FromStoredPath(std::string_view stored);
+// The stored form of a path the program writes: '/' separators.
+std::string ToStoredPath(const std::filesystem::path& path);
+
+// Resolves a stored path: relative ones against the current folder. When the
+// path is not found as written, each part is looked up case-insensitively.
+std::filesystem::path ResolvePath(std::string_view stored);
+
+}  // namespace platform

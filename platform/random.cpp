@@ -1,0 +1,49 @@
+#include "platform/random.h"
+
+#include <chrono>
+#include <deque>
+#include <random>
+
+namespace platform {
+namespace {
+
+struct RandomState {
+  std::mt19937 engine{static_cast<std::uint32_t>(
+      std::chrono::steady_clock::now().time_since_epoch().count())};
+  std::deque<int> script;
+};
+
+RandomState& State() {
+  static RandomState state;
+  return state;
+}
+
+}  // namespace
+
+int NextRandom() {
+  auto& s = State();
+  if (!s.script.empty()) {
+    int v = s.script.front();
+    s.script.pop_front();
+    return v;
+  }
+  return static_cast<int>(s.engine() >> 1);
+}
+
+void SeedRandom(std::uint32_t seed) { State().engine.seed(seed); }
+
+void SeedRandomFromClock() {
+  auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  State().engine.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+}
+
+void ScriptRandom(const std::vector<int>& values) {
+  auto& s = State();
+  s.script.insert(s.script.end(), values.begin(), values.end());
+}
+
+void ClearRandomScript() { State().script.clear(); }
+
+std::size_t ScriptedValuesLeft() { return State().script.size(); }
+
+}  // namespace platform

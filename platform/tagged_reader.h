@@ -1,0 +1,64 @@
+#pragma once
+// Reader of the line-oriented tagged text format: line reads bounded by the
+// reader's buffer size mixed with formatted number reads that skip blanks and
+// line ends. A damaged number stops the reader for good: every later read is
+// empty, so open blocks close and the caller sees the data end early.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class TaggedReader {
+ public:
+  // `text` is UTF-8 with lines ending in LF (a CR before the LF is dropped).
+  explicit TaggedReader(std::string text);
+
+  // Reads a legacy line file (Windows-1252 or UTF-8); nothing when it cannot be read.
+  static std::optional<TaggedReader> FromFile(const std::filesystem::path& path);
+
+  // Reads the next line without its line end. A line of `bufferSize` characters or
+  // more is cut to bufferSize - 1 characters and the rest of it is dropped.
+  // At the end of the data, or after a failure, the line is empty and the result false.
+  bool ReadLine(std::string& line, std::size_t bufferSize = 512);
+  std::string ReadLine(std::size_t bufferSize = 512);
+
+  // Reads and discards one line of up to 128 characters.
+  void SkipLine();
+
+  // Formatted number input: skips blanks and line ends, then reads an optional sign
+  // and digits. Anything else, an overflow or the end of the data fails for good and
+  // gives 0.
+  int ReadInt();
+  std::int64_t ReadInt64();
+  double ReadDouble();
+
+  // After the last number of a row: skips at most two characters, up to and
+  // including the next line end.
+  void EndNumberLine();
+
+  bool Failed() const { return failed_; }
+  bool AtEnd() const { return failed_ || pos_ >= text_.size(); }
+
+  // Number of lines begun so far (1 for the first line once it has been read).
+  std::size_t LineNumber() const;
+
+  // Positions for giving a line back or looking ahead.
+  std::size_t Tell() const { return pos_; }
+  void Seek(std::size_t pos);
+  // Clears a failure, for readers that look ahead and step back.
+  void ClearFailure() { failed_ = false; }
+
+ private:
+  void SkipSpace();
+  bool TakeNumberText(std::string& digits, bool allowFraction);
+
+  std::string text_;
+  std::size_t pos_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace platform

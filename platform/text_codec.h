@@ -1,0 +1,30 @@
+#pragma once
+// Conversion between the 8-bit Windows-1252 text of the legacy line files and
+// the UTF-8 text the program keeps in memory.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+bool IsValidUtf8(std::string_view bytes);
+
+// Every byte maps to a character; the five bytes Windows-1252 leaves undefined
+// map to the C1 control of the same number, so any file converts back unchanged.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// Characters without a Windows-1252 form become '?'. Malformed UTF-8 bytes are
+// taken as Windows-1252 bytes, so nothing is lost from text that was never UTF-8.
+std::string Utf8ToCp1252(std::string_view text);
+
+// Decodes a legacy file's bytes: kept as they are when they are valid UTF-8,
+// otherwise read as Windows-1252.
+std::string DecodeLegacyText(std::string_view bytes);
+
+// Number of characters (code points) of a UTF-8 text.
+std::size_t Utf8Length(std::string_view text);
+
+// The first `count` characters of a UTF-8 text; never cuts inside a sequence.
+std::string_view Utf8Prefix(std::string_view text, std::size_t count);
+
+}  // namespace platform

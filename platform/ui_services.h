@@ -1,0 +1,93 @@
+#pragma once
+// The one door from the core to the user. The program installs the window
+// implementation; by default a recording implementation answers every question
+// the way an absent window does, so generation and tests run headless.
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Message box flags and results, with the values the stored data and callers know.
+enum : unsigned {
+  MB_OK = 0x0,
+  MB_OKCANCEL = 0x1,
+  MB_YESNOCANCEL = 0x3,
+  MB_YESNO = 0x4,
+  MB_ICONERROR = 0x10,
+  MB_ICONQUESTION = 0x20,
+  MB_ICONWARNING = 0x30,
+  MB_ICONINFORMATION = 0x40,
+  MB_DEFBUTTON2 = 0x100,
+  MB_DEFBUTTON3 = 0x200,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// The message the window layer sends every MDI child when the configuration changed.
+constexpr unsigned RGM_CONFIGCHANGED = 0x408;
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+
+  // A modal message box; returns one of the ID* results.
+  virtual int MessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
+  virtual void StatusText(const std::string& text) = 0;
+
+  // The splash window shown during long loads.
+  virtual bool SplashOpen() const = 0;
+  virtual std::string SplashText() const = 0;
+  virtual void SetSplashText(const std::string& text) = 0;
+
+  // The changes window listing what an import changed (rich text).
+  virtual void ShowChanges(const std::string& rtf) = 0;
+  // Tells every open window that the configuration changed.
+  virtual void ConfigChanged() = 0;
+  // Asks the active character window a rules choice; false when no window answered.
+  virtual bool SendCharacterRequest(int kind, void* object) = 0;
+  // Runs the command that lets the user open a creature database.
+  virtual void OpenCreatureFile() = 0;
+};
+
+UiServices& Ui();
+// Installs an implementation (not owned); nullptr restores the recording default.
+void InstallUi(UiServices* ui);
+
+// One call the recording implementation saw.
+struct UiCall {
+  std::string kind;  // "MessageBox", "StatusText", "Splash", "ShowChanges", ...
+  std::string text;
+  std::string caption;
+  unsigned flags = 0;
+  int result = 0;
+};
+
+// Records every call; message boxes are answered from a queue a test fills, and
+// when it is empty with the box's default button.
+class RecordingUi : public UiServices {
+ public:
+  int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+  void StatusText(const std::string& text) override;
+  bool SplashOpen() const override { return splashOpen; }
+  std::string SplashText() const override { return splashText; }
+  void SetSplashText(const std::string& text) override;
+  void ShowChanges(const std::string& rtf) override;
+  void ConfigChanged() override;
+  bool SendCharacterRequest(int kind, void* object) override;
+  void OpenCreatureFile() override;
+
+  // The default answer of a box: its default button.
+  static int DefaultAnswer(unsigned flags);
+
+  std::deque<int> answers;        // next message box results
+  std::vector<UiCall> calls;      // everything seen, in order
+  bool splashOpen = false;
+  std::string splashText;
+  int configChangedCount = 0;
+
+  // Calls of one kind.
+  std::vector<UiCall> CallsOf(const std::string& kind) const;
+  void Reset();
+};
+
+}  // namespace platform

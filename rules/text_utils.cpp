@@ -1,0 +1,129 @@
+#include "rules/text_utils.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/case_fold.h"
+#include "platform/text_codec.h"
+
+namespace {
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+}  // namespace
+
+int str_cmp(std::string_view a, std::string_view b) {
+  if (a.empty() || b.empty()) return 0;
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    char x = FoldAscii(a[i]), y = FoldAscii(b[i]);
+    if (x != y) return static_cast<int>(static_cast<signed char>(x)) - static_cast<int>(static_cast<signed char>(y));
+  }
+  return 0;
+}
+
+bool IsExactTag(std::string_view line, std::string_view tag) { return platform::EqualsNoCase(line, tag); }
+
+bool PrefixMismatch(std::string_view text, std::string_view data) {
+  if (text.size() > data.size()) return true;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (FoldAscii(text[i]) != FoldAscii(data[i])) return true;
+  return false;
+}
+
+bool ContainsNoCase(std::string_view needle, std::string_view haystack) {
+  if (needle.empty()) return true;
+  if (needle.size() > haystack.size()) return false;
+  for (std::size_t pos = 0; pos + needle.size() <= haystack.size(); ++pos) {
+    if (FoldAscii(haystack[pos]) == FoldAscii(needle[0]) && !PrefixMismatch(needle, haystack.substr(pos)))
+      return true;
+  }
+  return false;
+}
+
+int CompareTextCaseSensitive(std::string_view a, std::string_view b) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (i >= b.size()) return 1;
+    auto x = static_cast<signed char>(a[i]), y = static_cast<signed char>(b[i]);
+    if (x < y) return -1;
+    if (x > y) return 1;
+  }
+  return 0;
+}
+
+std::string StripLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '\r' && c != '\n') out += c;
+  return out;
+}
+
+std::string_view SplitFirstWord(std::string_view text, std::string& word) {
+  word.clear();
+  if (text.empty()) return {};
+  std::size_t i = IsWhite(text[0]) ? 1 : 0;
+  while (i < text.size() && !IsWhite(text[i])) word += FoldAscii(text[i++]);
+  return text.substr(i);
+}
+
+std::string_view SplitTwoWords(std::string_view text, std::string& first, std::string& second) {
+  return SplitFirstWord(SplitFirstWord(text, first), second);
+}
+
+void NormalizeLineBreaks(std::string& text) {
+  ReplaceAll(text, "\r\n", "\n");
+  if (text.find('\n') == std::string::npos) text += '\n';
+}
+
+std::string FormatOrdinal(int n) {
+  std::string out = std::to_string(n);
+  if (n >= 4 && n <= 19) return out + "th";
+  int r = n % 10;
+  if (r == 1) return out + "st";
+  if (r == 2) return out + "nd";
+  if (r == 3) return out + "rd";
+  if (r == 0) return n > 0 ? out + "th" : out;
+  return out + "th";
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty()) return;
+  std::size_t pos = 0;
+  while ((pos = text.find(from, pos)) != std::string::npos) {
+    text.replace(pos, from.size(), to);
+    pos += to.size();
+  }
+}
+
+void ReplaceToken(std::string& text, std::string_view token, std::string_view replacement) {
+  ReplaceAll(text, token, replacement);
+}
+
+std::string FormatToStringV(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  int needed = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (needed <= 0) return {};
+  std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
+  std::vsnprintf(buffer.data(), buffer.size(), format, args);
+  return std::string(buffer.data(), static_cast<std::size_t>(needed));
+}
+
+std::string FormatToString(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string out = FormatToStringV(format, args);
+  va_end(args);
+  return out;
+}
+
+int DivideRoundingOne(int a, int b) {
+  if (b == 0) return 0;
+  return a / b + (a % b == 1 ? 1 : 0);
+}
+
+std::string CutToField(std::string_view text, std::size_t width) {
+  return std::string(platform::Utf8Prefix(text, width));
+}

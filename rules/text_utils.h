@@ -1,0 +1,47 @@
+#pragma once
+// Small text functions every reader and writer shares.
+#include <cstdarg>
+#include <string>
+#include <string_view>
+
+// The tolerant comparison of tag lines: case folded (A-Z only), equal when one
+// text is a leading part of the other or either is empty; otherwise the
+// difference of the first differing folded characters.
+int str_cmp(std::string_view a, std::string_view b);
+
+// Exact tag match: the whole line equals the tag without regard to case.
+bool IsExactTag(std::string_view line, std::string_view tag);
+// Lenient tag match by str_cmp (callers test for an empty line first).
+inline bool IsLenientTag(std::string_view line, std::string_view tag) { return str_cmp(line, tag) == 0; }
+
+// False when `text` is, ignoring case, a prefix of `data`.
+bool PrefixMismatch(std::string_view text, std::string_view data);
+// True when the needle is empty or occurs in the haystack ignoring case.
+bool ContainsNoCase(std::string_view needle, std::string_view haystack);
+// Ordering of signed 8-bit characters; a text against a longer text that begins with it gives 0.
+int CompareTextCaseSensitive(std::string_view a, std::string_view b);
+
+std::string StripLineBreaks(std::string_view text);
+// Skips one leading white-space character, copies the next word lower-cased into
+// `word` and returns the rest of the text from the character that stopped it.
+std::string_view SplitFirstWord(std::string_view text, std::string& word);
+std::string_view SplitTwoWords(std::string_view text, std::string& first, std::string& second);
+// Every CR LF becomes LF; a text without any LF gets one appended.
+void NormalizeLineBreaks(std::string& text);
+// The number with its English suffix ("1st", "11th", "21st", "111st", "0", "-1th").
+std::string FormatOrdinal(int n);
+
+// Replaces every occurrence of `from`; the search resumes after the inserted text.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+void ReplaceToken(std::string& text, std::string_view token, std::string_view replacement);
+
+// printf-style formatting into a string of any length. The format must be a literal.
+std::string FormatToString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatToStringV(const char* format, va_list args);
+
+// a / b, plus 1 when the remainder is exactly 1.
+int DivideRoundingOne(int a, int b);
+
+// A text cut to at most `width` characters, never inside a UTF-8 sequence
+// (record fields of fixed width).
+std::string CutToField(std::string_view text, std::size_t width);

@@ -1,0 +1,80 @@
+#include "platform/tagged_reader.h"
+
+#include <gtest/gtest.h>
+
+using platform::TaggedReader;
+
+TEST(TaggedReaderTest, NumberRowsWithAndWithoutTrailingBlankLeaveTheReaderOnTheNextLine) {
+  for (const char* text : {"3 4 \nnext\n", "3 4\nnext\n", "3 4 \r\nnext\r\n", "3\n4\nnext"}) {
+    TaggedReader in(text);
+    EXPECT_EQ(in.ReadInt(), 3) << text;
+    EXPECT_EQ(in.ReadInt(), 4) << text;
+    in.EndNumberLine();
+    EXPECT_EQ(in.ReadLine(), "next") << text;
+  }
+}
+
+TEST(TaggedReaderTest, MissingNumberTakesTheNextNumberFurtherDown) {
+  TaggedReader in("\n\n  7\nafter\n");
+  EXPECT_EQ(in.ReadInt(), 7);
+  in.EndNumberLine();
+  EXPECT_EQ(in.ReadLine(), "after");
+}
+
+TEST(TaggedReaderTest, DamagedNumberFailsForGood) {
+  TaggedReader in("12 x4\nline\n5\n");
+  EXPECT_EQ(in.ReadInt(), 12);
+  EXPECT_EQ(in.ReadInt(), 0);
+  EXPECT_TRUE(in.Failed());
+  std::string line = "unchanged";
+  EXPECT_FALSE(in.ReadLine(line));
+  EXPECT_EQ(line, "");
+  EXPECT_EQ(in.ReadInt(), 0);
+  EXPECT_TRUE(in.AtEnd());
+}
+
+TEST(TaggedReaderTest, OverflowingNumberFails) {
+  TaggedReader in("99999999999\n");
+  EXPECT_EQ(in.ReadInt(), 0);
+  EXPECT_TRUE(in.Failed());
+  TaggedReader big("99999999999 -3\n");
+  EXPECT_EQ(big.ReadInt64(), 99999999999LL);
+  EXPECT_EQ(big.ReadInt(), -3);
+  TaggedReader half("0.5 2\n");
+  EXPECT_DOUBLE_EQ(half.ReadDouble(), 0.5);
+  EXPECT_EQ(half.ReadInt(), 2);
+}
+
+TEST(TaggedReaderTest, LinesAreCutToTheirBufferAndTheEndReadsEmpty) {
+  TaggedReader in("abcdefgh\n\u00e9\u00e9\u00e9\u00e9\nlast");
+  EXPECT_EQ(in.ReadLine(5), "abcd");
+  EXPECT_EQ(in.ReadLine(3), "\u00e9\u00e9");
+  std::string line;
+  EXPECT_TRUE(in.ReadLine(line));
+  EXPECT_EQ(line, "last");
+  EXPECT_FALSE(in.ReadLine(line));
+  EXPECT_EQ(line, "");
+}
+
+TEST(TaggedReaderTest, LfOnlyReadsLikeCrLf) {
+  TaggedReader lf("<skill>\nName\n2 1 \n<\\skill>\n");
+  TaggedReader crlf("<skill>\r\nName\r\n2 1 \r\n<\\skill>\r\n");
+  for (TaggedReader* in : {&lf, &crlf}) {
+    EXPECT_EQ(in->ReadLine(), "<skill>");
+    EXPECT_EQ(in->ReadLine(), "Name");
+    EXPECT_EQ(in->ReadInt(), 2);
+    EXPECT_EQ(in->ReadInt(), 1);
+    in->EndNumberLine();
+    EXPECT_EQ(in->ReadLine(), "<\\skill>");
+  }
+}
+
+TEST(TaggedReaderTest, TellAndSeekGiveALineBack) {
+  TaggedReader in("one\ntwo\n");
+  in.ReadLine();
+  auto mark = in.Tell();
+  EXPECT_EQ(in.ReadLine(), "two");
+  EXPECT_EQ(in.LineNumber(), 2u);
+  in.Seek(mark);
+  EXPECT_EQ(in.ReadLine(), "two");
+}

@@ -1,0 +1,58 @@
+#include "tests/support/vellumar_test.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/random.h"
+#include "platform/text_file.h"
+
+void VellumarTest::SetUp() {
+  static std::atomic<int> counter{0};
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  folder_ = std::filesystem::temp_directory_path() /
+            ("vellumar-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name);
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_);
+  platform::SetProgramFolder(folder_);
+  platform::SetCurrentFolder(folder_);
+  platform::InstallUi(&ui);
+  platform::ClearRandomScript();
+  platform::SeedRandom(12345);
+  platform::SetFixedTime(1700000000);
+}
+
+void VellumarTest::TearDown() {
+  platform::InstallUi(nullptr);
+  platform::ClearRandomScript();
+  platform::SetFixedTime(std::nullopt);
+  std::error_code ec;
+  std::filesystem::remove_all(folder_, ec);
+}
+
+void VellumarTest::ScriptDice(int, const std::vector<int>& results) {
+  std::vector<int> raw;
+  raw.reserve(results.size());
+  for (int r : results) raw.push_back(r - 1);
+  platform::ScriptRandom(raw);
+}
+
+std::filesystem::path VellumarTest::WriteLegacyFile(const std::string& name, const std::string& text) const {
+  auto path = folder_ / name;
+  platform::SaveLegacyTextFile(path, text);
+  return path;
+}
+
+std::string VellumarTest::ReadBytes(const std::filesystem::path& path) {
+  auto bytes = platform::ReadFileBytes(path);
+  return bytes ? *bytes : std::string();
+}
+
+std::filesystem::path TestDataPath(const std::string& name) { return std::filesystem::path(VELLUMAR_TEST_DATA) / name; }

@@ -1,0 +1,36 @@
+#pragma once
+// The one fixture every test derives from: a recording ui, a fresh program folder
+// in a temporary place, a seeded random source with no script left, a fixed clock.
+// Later subsystems reset their globals here too.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ui_services.h"
+
+class VellumarTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Scripts the next dice so that dice of `sides` faces give the results listed.
+  static void ScriptDice(int sides, const std::vector<int>& results);
+
+  // A file in the test's own folder.
+  std::filesystem::path TempPath(const std::string& name) const { return folder_ / name; }
+  const std::filesystem::path& Folder() const { return folder_; }
+
+  // Writes text as a legacy file (UTF-8 in, Windows-1252 and CR LF out).
+  std::filesystem::path WriteLegacyFile(const std::string& name, const std::string& text) const;
+  static std::string ReadBytes(const std::filesystem::path& path);
+
+  platform::RecordingUi ui;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Path of a hand-written fixture under tests/data.
+std::filesystem::path TestDataPath(const std::string& name);
