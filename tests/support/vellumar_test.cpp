@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/random.h"
 #include "platform/text_file.h"
+#include "rules/config_data.h"
 
 void VellumarTest::SetUp() {
   static std::atomic<int> counter{0};
@@ -27,12 +28,16 @@ void VellumarTest::SetUp() {
   platform::ClearRandomScript();
   platform::SeedRandom(12345);
   platform::SetFixedTime(1700000000);
+  delete gConfigData;
+  gConfigData = new TConfigData;
 }
 
 void VellumarTest::TearDown() {
   platform::InstallUi(nullptr);
   platform::ClearRandomScript();
   platform::SetFixedTime(std::nullopt);
+  delete gConfigData;
+  gConfigData = nullptr;
   std::error_code ec;
   std::filesystem::remove_all(folder_, ec);
 }

@@ -1,0 +1,6 @@
+#include "rules/config_data.h"
+
+TConfigData* gConfigData = nullptr;
+
+TConfigData::TConfigData() = default;
+TConfigData::~TConfigData() = default;
