@@ -1,7 +1,7 @@
 # Sources are gathered per folder so that a new file needs no edit here.
 # A folder's data and logic go into vellumar_core; its ui/ sub-folder (windows) never does.
 
-set(VELLUMAR_CORE_FOLDERS rules character xmldata chargen creatures generators campaign dungeons)
+set(VELLUMAR_CORE_FOLDERS rules character xmldata chargen creatures generators campaign dungeons editors)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/*.cpp)
 add_library(platform STATIC ${PLATFORM_SOURCES})
