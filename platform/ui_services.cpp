@@ -68,6 +68,22 @@ bool RecordingUi::SendCharacterRequest(int kind, void*) {
   return false;
 }
 
+int UiServices::InputBox(int, const std::vector<std::string>&, const std::string&, const std::string&, bool) {
+  return 2;
+}
+
+int RecordingUi::InputBox(int, const std::vector<std::string>& items, const std::string& caption,
+                          const std::string& message, bool sorted) {
+  int result = 2;
+  if (!pickAnswers.empty()) {
+    int chosen = pickAnswers.front();
+    pickAnswers.pop_front();
+    if (chosen >= 0) result = chosen < static_cast<int>(items.size()) ? 10 + chosen : 9;
+  }
+  calls.push_back({"InputBox", message, caption, sorted ? 1u : 0u, result, items});
+  return result;
+}
+
 void RecordingUi::OpenCreatureFile() { calls.push_back({"OpenCreatureFile", {}, {}, 0, 0}); }
 
 std::vector<UiCall> RecordingUi::CallsOf(const std::string& kind) const {
@@ -79,6 +95,7 @@ std::vector<UiCall> RecordingUi::CallsOf(const std::string& kind) const {
 
 void RecordingUi::Reset() {
   answers.clear();
+  pickAnswers.clear();
   calls.clear();
   splashOpen = false;
   splashText.clear();

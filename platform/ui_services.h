@@ -47,6 +47,12 @@ class UiServices {
   virtual bool SendCharacterRequest(int kind, void* object) = 0;
   // Runs the command that lets the user open a creature database.
   virtual void OpenCreatureFile() = 0;
+
+  // The modal pick list (dialog resource 1003 and its kin): the user chooses one of
+  // `items`, shown sorted when asked. Answers 10 plus the chosen item's position in
+  // `items`, 9 when the chosen text is not among them, 2 on Cancel or no choice.
+  virtual int InputBox(int resourceId, const std::vector<std::string>& items, const std::string& caption,
+                       const std::string& message, bool sorted);
 };
 
 UiServices& Ui();
@@ -60,6 +66,7 @@ struct UiCall {
   std::string caption;
   unsigned flags = 0;
   int result = 0;
+  std::vector<std::string> items{};  // the choices of a pick list
 };
 
 // Records every call; message boxes are answered from a queue a test fills, and
@@ -75,11 +82,16 @@ class RecordingUi : public UiServices {
   void ConfigChanged() override;
   bool SendCharacterRequest(int kind, void* object) override;
   void OpenCreatureFile() override;
+  // Answers from `pickAnswers` (the position chosen in the unsorted items, or -1 for
+  // Cancel); with none left, Cancel.
+  int InputBox(int resourceId, const std::vector<std::string>& items, const std::string& caption,
+               const std::string& message, bool sorted) override;
 
   // The default answer of a box: its default button.
   static int DefaultAnswer(unsigned flags);
 
   std::deque<int> answers;        // next message box results
+  std::deque<int> pickAnswers;    // next pick list choices (positions, -1 Cancel)
   std::vector<UiCall> calls;      // everything seen, in order
   bool splashOpen = false;
   std::string splashText;

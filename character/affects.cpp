@@ -1,0 +1,374 @@
+#include "character/affects.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "platform/case_fold.h"
+#include "platform/tagged_writer.h"
+#include "rules/config_data.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+using platform::EqualsNoCase;
+
+// Values come from files and may be huge; a sum stays at the ends of the range
+// instead of wrapping round.
+int AddClamped(int a, int b) {
+  std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+}
+
+bool IsAny(std::string_view bonusName) { return bonusName.empty() || EqualsNoCase(bonusName, "Any"); }
+
+// Target names are lines of the text form, which hold at most 127 characters.
+constexpr std::size_t kTextField = 127;
+constexpr std::size_t kLineBuffer = kTextField + 1;
+
+}  // namespace
+
+// ---- RGAffect ----
+
+RGAffect RGAffect::CopyWithoutPickList() const {
+  RGAffect copy = *this;
+  copy.PickList.Clear();
+  return copy;
+}
+
+bool RGAffect::HasPointType() const { return !PointType.empty() && !EqualsNoCase(PointType, "None"); }
+
+int RGAffect::GetValue(AffectSubject* character, std::string_view className) const {
+  if (!character || !HasPointType()) return Value;
+  int v = AddClamped(Value, character->GetCustomPointValue(PointType));
+  return AddClamped(v, character->GetPointTypeValue(PointType, className));
+}
+
+bool RGAffect::MatchesStackAs(std::string_view bonusName) const {
+  if (IsAny(bonusName)) return true;
+  if (EqualsNoCase(bonusName, "Not-Set") || EqualsNoCase(StackAs, "Not-Set")) return false;
+  return EqualsNoCase(StackAs, bonusName);
+}
+
+bool RGAffect::Stacks() const {
+  if (!gConfigData) return false;
+  const RGStack* stack = gConfigData->BonusTypes.Find(StackAs);
+  return stack && stack->Stacks;
+}
+
+bool RGAffect::IsPickValid(AffectSubject* character) const {
+  if (Type != kAffectGiveFeatIfRequirements) return true;
+  return character && character->CanCharacterTake(Name);
+}
+
+void RGAffect::WriteText(std::ostream& out) const {
+  platform::WriteLine(out, "<affect>");
+  platform::WriteLine(out, Name);
+  platform::WriteNumberRow(out, {Type, Value, Flags});
+  if (Level > 0) {
+    platform::WriteLine(out, "<level>");
+    out << Level << '\n';
+  }
+  if (FromPrevious) platform::WriteLine(out, "<from previous>");
+  if (HasPointType()) {
+    platform::WriteLine(out, "<point type>");
+    platform::WriteLine(out, PointType);
+  }
+  if (!PickList.Empty()) {
+    platform::WriteLine(out, "<pick list>");
+    PickList.Write(out);
+  }
+  platform::WriteLine(out, "<\\affect>");
+}
+
+void RGAffect::ReadText(platform::TaggedReader& in) {
+  std::string line;
+  in.ReadLine(line, kLineBuffer);
+  Name = line;
+  Type = CheckedAffectType(in.ReadInt());
+  Value = in.ReadInt();
+  Flags = in.ReadInt();
+  in.SkipLine();
+  while (in.ReadLine(line, kLineBuffer)) {
+    if (line.empty() || IsExactTag(line, "<\\affect>")) break;
+    if (IsExactTag(line, "<level>")) {
+      Level = in.ReadInt();
+      in.SkipLine();
+    } else if (IsExactTag(line, "<from previous>")) {
+      FromPrevious = true;
+    } else if (IsExactTag(line, "<point type>")) {
+      in.ReadLine(line, kLineBuffer);
+      PointType = line.empty() ? "None" : line;
+    } else if (IsExactTag(line, "<pick list>")) {
+      PickList.Read(in);
+    }
+  }
+  if (StackAs == "Not Set") UpgradeLegacyType();
+}
+
+// ---- RGAffects: lookups and edits ----
+
+const RGAffect* RGAffects::Find(std::string_view name, int type, std::string_view bonusName) const {
+  if (name.empty()) return nullptr;
+  const bool anyName = EqualsNoCase(name, "Any");
+  const bool anyBonus = IsAny(bonusName);
+  for (const auto& a : Items) {
+    if (type != -1 && a.Type != type) continue;
+    if (!anyName && !EqualsNoCase(a.Name, name)) continue;
+    if (!anyBonus && !EqualsNoCase(a.StackAs, bonusName)) continue;
+    return &a;
+  }
+  return nullptr;
+}
+
+RGAffect* RGAffects::Find(std::string_view name, int type, std::string_view bonusName) {
+  return const_cast<RGAffect*>(static_cast<const RGAffects&>(*this).Find(name, type, bonusName));
+}
+
+const RGAffect* RGAffects::FindNthOfType(int type, int n) const {
+  for (const auto& a : Items)
+    if (a.Type == type && n-- == 0) return &a;
+  return nullptr;
+}
+
+RGAffect* RGAffects::FindNthOfType(int type, int n) {
+  return const_cast<RGAffect*>(static_cast<const RGAffects&>(*this).FindNthOfType(type, n));
+}
+
+int RGAffects::IndexOfType(int type) const {
+  for (std::size_t i = 0; i < Items.size(); ++i)
+    if (Items[i].Type == type) return static_cast<int>(i);
+  return -1;
+}
+
+int RGAffects::IndexOf(const RGAffect* affect) const {
+  for (std::size_t i = 0; i < Items.size(); ++i)
+    if (&Items[i] == affect) return static_cast<int>(i);
+  return -1;
+}
+
+int RGAffects::SetOrAdd(int value, std::string_view name, int type, std::string_view bonusName, bool add) {
+  if (RGAffect* found = Find(name, type, bonusName)) {
+    found->Value = value;
+    return 1;
+  }
+  if (!add) return 0;
+  RGAffect a{std::string(name)};
+  a.Type = type;
+  a.Value = value;
+  a.StackAs = EqualsNoCase(bonusName, "Any") ? std::string("Standard") : std::string(bonusName);
+  Add(a);
+  return 1;
+}
+
+int RGAffects::SetOrAddRenamed(int value, std::string_view newName, std::string_view name, int type,
+                               std::string_view bonusName, bool add) {
+  if (RGAffect* found = Find(name, type, bonusName)) {
+    found->Value = value;
+    found->Name = newName;
+    return 1;
+  }
+  if (!add) return 0;
+  RGAffect a{std::string(newName)};
+  a.Type = type;
+  a.Value = value;
+  a.StackAs = bonusName;
+  Add(a);
+  return 1;
+}
+
+bool RGAffects::SetValueAndStackAs(int value, std::string_view name, int type, std::string_view bonusName,
+                                   std::string_view newBonusName) {
+  RGAffect* found = Find(name, type, bonusName);
+  if (!found) return false;
+  found->Value = value;
+  found->StackAs = newBonusName;
+  return true;
+}
+
+int RGAffects::GetValueOf(std::string_view name, int type, std::string_view bonusName) const {
+  const RGAffect* found = Find(name, type, bonusName);
+  return found ? found->Value : 0;
+}
+
+int RGAffects::GetSpecialFlags() const {
+  int i = IndexOfType(kAffectSpecialFlags);
+  return i < 0 ? 0 : Items[static_cast<std::size_t>(i)].Flags;
+}
+
+int RGAffects::SumTypeToLevel(int type, int level) const {
+  int sum = 0;
+  for (const auto& a : Items)
+    if (a.Type == type && a.Level <= level) sum = AddClamped(sum, a.Value);
+  return sum;
+}
+
+bool RGAffects::PropagatePick(int position, std::string_view text) {
+  if (position < 0 || position >= Count()) return true;
+  std::string pick =
+      CutToField(text.empty() ? std::string_view(Items[static_cast<std::size_t>(position)].Name) : text, kTextField);
+  for (std::size_t i = static_cast<std::size_t>(position) + 1; i < Items.size() && Items[i].FromPrevious; ++i)
+    Items[i].Name = pick;
+  return true;
+}
+
+int RGAffects::ResolvePrevious() {
+  std::string current = "None";
+  for (auto& a : Items) {
+    if (a.FromPrevious)
+      a.Name = current;
+    else
+      current = a.Name;
+  }
+  return 1;
+}
+
+int RGAffects::RemoveUnset() {
+  int removed = 0;
+  for (std::size_t i = Items.size(); i-- > 0;) {
+    if (Items[i].Type == kAffectUnset) {
+      Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(i));
+      ++removed;
+    }
+  }
+  return removed;
+}
+
+int RGAffects::Append(const RGAffects& other) {
+  // Indexed and reserved first, so a list may append itself.
+  const std::size_t n = other.Items.size();
+  Items.reserve(Items.size() + n);
+  for (std::size_t i = 0; i < n; ++i) Items.push_back(other.Items[i]);
+  return 1;
+}
+
+// ---- RGAffects: stacked sums ----
+
+struct RGAffects::SumQuery {
+  AffectSubject* character = nullptr;
+  bool named = false;
+  std::string_view name;
+  int type = 0;
+  bool minusOneTakesEveryType = false;
+  int levelLimit = -1;
+  bool minusOneTakesEveryLevel = false;
+  std::string_view bonusName;
+  bool withPoints = false;  // GetValue rather than the plain Value
+  std::string_view className;
+};
+
+int RGAffects::StackedSum(const SumQuery& q) const {
+  const bool everyLevel = q.minusOneTakesEveryLevel && q.levelLimit == -1;
+  const bool everyType = q.minusOneTakesEveryType && q.type == -1;
+  int result = 0;
+  for (const auto& a : Items) {
+    if (!everyLevel && a.Level > q.levelLimit) continue;
+    if (!a.MatchesStackAs(q.bonusName)) continue;
+    if (!everyType && a.Type != q.type) continue;
+    if (q.named && !EqualsNoCase(a.Name, q.name)) continue;
+    const int v = q.withPoints ? a.GetValue(q.character, q.className) : a.Value;
+    if (a.Stacks())
+      result = AddClamped(result, v);
+    else if (result <= 0 && v <= 0)
+      result = std::min(result, v);
+    else
+      result = std::max(result, v);
+  }
+  return result;
+}
+
+int RGAffects::SumFor(AffectSubject* character, int type, int levelLimit, std::string_view bonusName) const {
+  SumQuery q;
+  q.character = character;
+  q.type = type;
+  q.levelLimit = levelLimit;
+  q.minusOneTakesEveryLevel = true;
+  q.bonusName = bonusName;
+  q.withPoints = true;
+  return StackedSum(q);
+}
+
+int RGAffects::SumNamed(std::string_view name, int type, int levelLimit, std::string_view bonusName) const {
+  if (name.empty()) return 0;
+  SumQuery q;
+  q.named = true;
+  q.name = name;
+  q.type = type;
+  q.minusOneTakesEveryType = true;
+  q.levelLimit = levelLimit;
+  q.minusOneTakesEveryLevel = true;
+  q.bonusName = bonusName;
+  return StackedSum(q);
+}
+
+int RGAffects::SumNamedFor(AffectSubject* character, std::string_view name, int type, int levelLimit,
+                           std::string_view bonusName, std::string_view className) const {
+  if (name.empty()) return 0;
+  SumQuery q;
+  q.character = character;
+  q.named = true;
+  q.name = name;
+  q.type = type;
+  q.minusOneTakesEveryType = true;
+  q.levelLimit = levelLimit;
+  q.bonusName = bonusName;
+  q.withPoints = true;
+  q.className = className;
+  return StackedSum(q);
+}
+
+template <class SumOf>
+int RGAffects::TotalOverBonusTypes(SumOf sumOf) const {
+  if (sumOf(std::string_view("Any")) == 0 || !gConfigData) return 0;
+  int total = 0;
+  for (const RGStack& stack : gConfigData->BonusTypes) total = AddClamped(total, sumOf(std::string_view(stack.Name)));
+  return total;
+}
+
+int RGAffects::TotalFor(AffectSubject* character, int type, int levelLimit) const {
+  return TotalOverBonusTypes([&](std::string_view bonus) { return SumFor(character, type, levelLimit, bonus); });
+}
+
+int RGAffects::TotalNamed(std::string_view name, int type, int levelLimit) const {
+  return TotalOverBonusTypes([&](std::string_view bonus) { return SumNamed(name, type, levelLimit, bonus); });
+}
+
+int RGAffects::TotalNamedFor(AffectSubject* character, std::string_view name, int type, int levelLimit,
+                             std::string_view className) const {
+  if (name.empty()) return 0;
+  return TotalOverBonusTypes(
+      [&](std::string_view bonus) { return SumNamedFor(character, name, type, levelLimit, bonus, className); });
+}
+
+bool RGAffects::AllowsCustomPoints(AffectSubject* character, int classIndex) const {
+  if (!character) return false;
+  int limit = character->ClassLevelCount();
+  if (classIndex != -1) {
+    limit = character->CurrentClassLevelCount();
+    if (limit < 0) return false;
+  }
+  for (const std::string& point : character->CustomPointTypeNames()) {
+    const std::int64_t left = static_cast<std::int64_t>(TotalNamed(point, kAffectCustomPointAdjustment, limit)) +
+                              character->GetCustomPointValue(point);
+    if (left < 0) return false;
+  }
+  return true;
+}
+
+// ---- RGAffects: text form ----
+
+void RGAffects::WriteText(std::ostream& out) const {
+  if (Items.empty()) return;
+  platform::WriteLine(out, "<affects>");
+  for (const auto& a : Items) a.WriteText(out);
+  platform::WriteLine(out, "<\\affects>");
+}
+
+void RGAffects::ReadText(platform::TaggedReader& in) {
+  std::string line;
+  while (in.ReadLine(line, kLineBuffer) && IsExactTag(line, "<affect>")) {
+    RGAffect a("New");
+    a.ReadText(in);
+    Add(a);
+  }
+}

@@ -1,0 +1,109 @@
+#include "character/affects_xml.h"
+
+#include <string>
+
+#include "platform/case_fold.h"
+#include "rules/text_utils.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+const xmlChar* X(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+
+void SetIntProp(xmlNode* node, const char* name, int value) {
+  xmlSetProp(node, X(name), X(std::to_string(value).c_str()));
+}
+
+bool NameIs(const xmlNode* node, const char* name) { return xmlStrcmp(node->name, X(name)) == 0; }
+
+bool IsNumberText(const std::string& text) {
+  return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '-');
+}
+
+// Fixed text fields of the affect record hold 127 characters.
+constexpr std::size_t kTextField = 127;
+
+}  // namespace
+
+xmlNode* WriteAffect(const RGAffect& affect, xmlNs* ns, xmlNode* parent) {
+  xmlNode* node = xmlNewNode(ns, X("Affect"));
+  xmlAddChild(parent, node);
+  xmlSetProp(node, X("Name"), X(affect.Name.c_str()));
+  // A type outside the table gets the fallback name; the number travels in "TypeNum".
+  xmlSetProp(node, X("Type"), X(AffectTypeName(affect.Type)));
+  xmlSetProp(node, X("Stack-As"), X(affect.StackAs.c_str()));
+  SetIntProp(node, "TypeNum", affect.Type);
+  SetIntProp(node, "Value", affect.Value);
+  SetIntProp(node, "Flags", affect.Flags);
+  SetIntProp(node, "Level", affect.Level);
+  // Text children are escaped: a pick item may hold '&' or '<'.
+  xmlNewTextChild(node, ns, X("Previous"), X(affect.FromPrevious ? "Yes" : "No"));
+  if (affect.HasPointType()) xmlNewTextChild(node, ns, X("Point"), X(affect.PointType.c_str()));
+  for (const std::string& item : affect.PickList) xmlNewTextChild(node, ns, X("PickItem"), X(item.c_str()));
+  return node;
+}
+
+int WriteAffectsAs(const RGAffects& affects, const char* elementName, xmlNs* ns, xmlNode* parent) {
+  xmlNode* list = xmlNewNode(ns, X(elementName));
+  xmlAddChild(parent, list);
+  for (const RGAffect& a : affects) WriteAffect(a, ns, list);
+  return affects.Count();
+}
+
+int WriteAffects(const RGAffects& affects, xmlNs* ns, xmlNode* parent) {
+  return WriteAffectsAs(affects, "Affects", ns, parent);
+}
+
+int WriteAffectChoices(const RGAffects& affects, xmlNs* ns, xmlNode* parent) {
+  return WriteAffectsAs(affects, "Affect-Choices", ns, parent);
+}
+
+void ReadAffects(xmlDoc* doc, RGAffects& affects, xmlNs* ns, xmlNode* list) {
+  if (!list) return;
+  for (xmlNode* child = list->children; child; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE || !NameIs(child, "Affect") || !IsInSchemaNamespace(child, ns)) continue;
+    RGAffect a;
+    ReadAffect(doc, a, ns, child);
+    affects.Add(a);
+  }
+}
+
+void ReadAffect(xmlDoc*, RGAffect& affect, xmlNs* ns, xmlNode* element) {
+  if (!element) return;
+  std::string text;
+  if (XmlGetAttr(element, text, "Name") && !text.empty()) affect.Name = CutToField(text, kTextField);
+  // Files written by the program hold the type's name here; only older files hold a number.
+  if (XmlGetAttr(element, text, "Type") && IsNumberText(text)) affect.Type = CheckedAffectType(XmlAttrToInt(text));
+  if (XmlGetAttr(element, text, "Stack-As") && !text.empty())
+    affect.StackAs = CutToField(text, kTextField);
+  else
+    affect.UpgradeLegacyType();
+  if (XmlGetAttr(element, text, "TypeNum") && IsNumberText(text)) affect.Type = CheckedAffectType(XmlAttrToInt(text));
+  if (XmlGetAttr(element, text, "Value") && IsNumberText(text)) affect.Value = XmlAttrToInt(text);
+  if (XmlGetAttr(element, text, "Flags") && IsNumberText(text)) affect.Flags = XmlAttrToInt(text);
+  if (XmlGetAttr(element, text, "Level") && IsNumberText(text)) affect.Level = XmlAttrToInt(text);
+
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(child, ns)) continue;
+    if (NameIs(child, "Previous")) {
+      text = XmlNodeText(child, kTextField);
+      affect.FromPrevious = !text.empty() && (text[0] == 'y' || text[0] == 'Y');
+    } else if (NameIs(child, "Point")) {
+      text = XmlNodeText(child, kTextField);
+      affect.PointType = text.empty() ? "None" : text;
+    } else if (NameIs(child, "PickItem")) {
+      affect.PickList.Add(XmlNodeText(child, kTextField));
+    }
+  }
+}
+
+// ---- The record's own names for the same forms ----
+
+xmlNode* RGAffect::WriteXml(xmlNs* ns, xmlNode* parent) const { return WriteAffect(*this, ns, parent); }
+
+void RGAffect::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) { ReadAffect(doc, *this, ns, element); }
+
+int RGAffects::WriteXml(xmlNs* ns, xmlNode* parent) const { return WriteAffects(*this, ns, parent); }
+
+void RGAffects::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) { ReadAffects(doc, *this, ns, element); }

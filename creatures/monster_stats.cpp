@@ -1,0 +1,554 @@
+#include "creatures/monster_stats.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "creatures/creature_types.h"
+#include "platform/case_fold.h"
+#include "platform/text_codec.h"
+#include "rules/config_data.h"
+#include "rules/dice.h"
+#include "rules/vocabulary.h"
+
+namespace {
+
+// Offsets and widths of the packed record.
+constexpr std::size_t kRecordId = 0;
+constexpr std::size_t kName = 4, kNameWidth = 127;
+constexpr std::size_t kAttackText = 131, kDamageText = 387, kWideTextWidth = 256;
+constexpr std::size_t kSpeed = 643, kFaceReach = 771, kShortTextWidth = 128;
+constexpr std::size_t kSource = 899, kSpecialQualities = 1923, kSpecialAttacks = 2947, kSkills = 3971, kFeats = 4995,
+                      kLongTextWidth = 1024;
+constexpr std::size_t kFavoredClass = 6019;
+constexpr std::size_t kAbilities = 6147;
+constexpr std::size_t kHitDieSize = 6171, kHitDiceCode = 6175, kHitPointBonus = 6179, kSize = 6183,
+                      kCreatureType = 6187, kNaturalArmor = 6191;
+constexpr std::size_t kImprovedInitiative = 6195;
+constexpr std::size_t kChallengeRating = 6196, kFortSave = 6200, kReflexSave = 6204, kWillSave = 6208,
+                      kGoodSaves = 6212, kClimateTerrain = 6216, kGoodsFactor = 6220, kCoinsFactor = 6224,
+                      kItemsFactor = 6228, kAlignment = 6232, kRole = 6236, kMiscArmor = 6240, kEquipmentArmor = 6244,
+                      kAdvanceSameSize = 6248, kAdvanceOneLarger = 6252, kAdvanceTwoLarger = 6256;
+constexpr std::size_t kNoDelete = 6260, kReservedBytes1 = 6261, kReservedBytes2 = 6265;
+constexpr std::size_t kArmorCheckPenalty = 6275, kReservedInts1 = 6279, kSetAbilities = 6315, kReservedInts2 = 6319;
+constexpr std::size_t kReservedTexts128 = 6355, kReservedText256 = 6995, kReservedText512 = 7251,
+                      kReservedText512Width = 512;
+constexpr std::size_t kModified = 7763;
+static_assert(kFavoredClass + kShortTextWidth == kAbilities);
+static_assert(kReservedTexts128 + 5 * kShortTextWidth == kReservedText256);
+static_assert(kReservedText512 + kReservedText512Width == kModified);
+static_assert(kModified + 1 == RGMonsterStats::kPackedSize);
+
+void PutU32(std::uint8_t* p, std::uint32_t v) {
+  p[0] = static_cast<std::uint8_t>(v);
+  p[1] = static_cast<std::uint8_t>(v >> 8);
+  p[2] = static_cast<std::uint8_t>(v >> 16);
+  p[3] = static_cast<std::uint8_t>(v >> 24);
+}
+std::uint32_t GetU32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+void PutI32(std::uint8_t* p, std::int32_t v) { PutU32(p, static_cast<std::uint32_t>(v)); }
+std::int32_t GetI32(const std::uint8_t* p) { return static_cast<std::int32_t>(GetU32(p)); }
+
+// The text in Windows-1252, cut to leave room for its NUL; the rest of the array is zero.
+void PutText(std::uint8_t* p, std::size_t width, const std::string& text) {
+  std::string bytes = platform::Utf8ToCp1252(text);
+  std::size_t n = std::min(bytes.size(), width - 1);
+  std::memcpy(p, bytes.data(), n);
+  std::memset(p + n, 0, width - n);
+}
+std::string GetText(const std::uint8_t* p, std::size_t width) {
+  std::size_t n = 0;
+  while (n < width - 1 && p[n] != 0) ++n;
+  return platform::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p), n));
+}
+
+int Saturate(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+
+int Mod(int score) { return gConfigData ? gConfigData->StatModifier(score) : 0; }
+
+const RGCreatureType* TypeRow(int creatureType) {
+  return gConfigData ? gConfigData->CreatureTypes.At(creatureType) : nullptr;
+}
+
+int HitDiceForCode(int code) {
+  code = std::min(code, RGMonsterStats::kMaxHitDiceCode);
+  return code > 3 ? code - 2 : 1;
+}
+
+int OozeSizeBonus(int creatureType, int size) {
+  if (creatureType != kOozeType) return 0;
+  switch (size) {
+    case 3:
+      return 5;
+    case 4:
+      return 10;
+    case 5:
+      return 15;
+    case 6:
+      return 20;
+    case 7:
+      return 30;
+    default:
+      return size >= 8 ? 40 : 0;
+  }
+}
+
+// Average hit points on loose values; `bonus` is written only when the
+// Constitution part applies.
+int AverageHitPointsOf(int code, int dieSize, int size, int creatureType, int constitution, int* bonus) {
+  std::int64_t hp;
+  int hd = HitDiceForCode(code);
+  if (code <= 0)
+    hp = 0;
+  else if (code == 1)
+    hp = (dieSize / 4) / 2;
+  else if (code == 2)
+    hp = (dieSize / 2) / 2;
+  else
+    hp = static_cast<std::int64_t>(hd) * (2 * static_cast<std::int64_t>(dieSize / 2) + 1) / 2;  // HD x (d/2 + 0.5)
+  hp += OozeSizeBonus(creatureType, size);
+  if (constitution >= 0) {
+    int mod = Mod(constitution);
+    if (static_cast<std::int64_t>(mod) + dieSize / 2 > 1) {
+      int b = Saturate(static_cast<std::int64_t>(mod) * hd);
+      if (bonus) *bonus = b;
+      hp += b;
+    }
+  }
+  return Saturate(hp);
+}
+
+int LeadingNumber(std::string_view text) {
+  std::int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    v = std::min<std::int64_t>(v * 10 + (c - '0'), INT_MAX);
+  }
+  return static_cast<int>(v);
+}
+
+bool StartsWithDigit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+
+int IndexIn(std::span<const std::string_view> names, std::string_view text) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (platform::EqualsNoCase(names[i], text)) return static_cast<int>(i);
+  return -1;
+}
+
+struct TypeDefaults {
+  int skillFormula;
+  int featFormula;
+  unsigned goodSaves;  // only bits 0..2 are read
+};
+constexpr std::array<TypeDefaults, 18> kTypeDefaults = {{{1, 2, 0x04},
+                                                         {3, 0, 0x03},
+                                                         {1, 1, 0x03},
+                                                         {0, 0, 0x00},
+                                                         {5, 0, 0x07},
+                                                         {1, 2, 0x08},
+                                                         {2, 2, 0x06},
+                                                         {4, 3, 0x01},
+                                                         {4, 1, 0x10},
+                                                         {1, 1, 0x03},
+                                                         {1, 2, 0x06},
+                                                         {0, 0, 0x00},
+                                                         {6, 0, 0x07},
+                                                         {0, 0, 0x01},
+                                                         {1, 2, 0x07},
+                                                         {2, 2, 0x04},
+                                                         {3, 0, 0x01},
+                                                         {0, 0, 0x3A}}};
+
+const TypeDefaults* BuiltInType(int type) {
+  if (type < 0 || static_cast<std::size_t>(type) >= kTypeDefaults.size()) return nullptr;
+  return &kTypeDefaults[static_cast<std::size_t>(type)];
+}
+
+}  // namespace
+
+RGMonsterStats& RGMonsterStats::SetDefaults() {
+  recordId = 0;
+  name = "New Monster";
+  attackText.clear();
+  damageText.clear();
+  speed.clear();
+  faceReach.clear();
+  source = "Standard Monster";
+  specialQualities.clear();
+  specialAttacks.clear();
+  skills.clear();
+  feats.clear();
+  favoredClass = "None";
+  abilities.fill(11);
+  hitDieSize = 8;
+  hitDiceCode = 3;
+  hitPointBonus = 0;
+  size = kMediumSize;
+  creatureType = 8;
+  naturalArmor = 0;
+  improvedInitiative = 0;
+  challengeRating = 1;
+  fortSave = reflexSave = willSave = 0;
+  goodSaves = 0;
+  climateTerrain = 0x3F7;
+  goodsFactor = 4;
+  coinsFactor = 3;
+  itemsFactor = 4;
+  alignment = 4;
+  role = 0;
+  miscArmor = equipmentArmor = 0;
+  advanceSameSize = advanceOneLarger = advanceTwoLarger = 0;
+  noDelete = 0;
+  armorCheckPenalty = 0;
+  setAbilities = 0;
+  modified = 0;
+  reservedBytes1.fill(0);
+  reservedBytes2.fill(0);
+  reservedInts1.fill(0);
+  reservedInts2.fill(0);
+  reservedTexts128.fill("None");
+  reservedText256 = "None";
+  reservedText512 = "None";
+  return *this;
+}
+
+std::vector<std::uint8_t> RGMonsterStats::Pack() const {
+  std::vector<std::uint8_t> out(kPackedSize);
+  PackInto(std::span<std::uint8_t, kPackedSize>(out.data(), kPackedSize));
+  return out;
+}
+
+void RGMonsterStats::PackInto(std::span<std::uint8_t, kPackedSize> out) const {
+  std::uint8_t* p = out.data();
+  std::memset(p, 0, kPackedSize);
+  PutI32(p + kRecordId, recordId);
+  PutText(p + kName, kNameWidth, name);
+  PutText(p + kAttackText, kWideTextWidth, attackText);
+  PutText(p + kDamageText, kWideTextWidth, damageText);
+  PutText(p + kSpeed, kShortTextWidth, speed);
+  PutText(p + kFaceReach, kShortTextWidth, faceReach);
+  PutText(p + kSource, kLongTextWidth, source);
+  PutText(p + kSpecialQualities, kLongTextWidth, specialQualities);
+  PutText(p + kSpecialAttacks, kLongTextWidth, specialAttacks);
+  PutText(p + kSkills, kLongTextWidth, skills);
+  PutText(p + kFeats, kLongTextWidth, feats);
+  PutText(p + kFavoredClass, kShortTextWidth, favoredClass);
+  for (std::size_t i = 0; i < abilities.size(); ++i) PutI32(p + kAbilities + 4 * i, abilities[i]);
+  PutI32(p + kHitDieSize, hitDieSize);
+  PutI32(p + kHitDiceCode, hitDiceCode);
+  PutI32(p + kHitPointBonus, hitPointBonus);
+  PutI32(p + kSize, size);
+  PutI32(p + kCreatureType, creatureType);
+  PutI32(p + kNaturalArmor, naturalArmor);
+  p[kImprovedInitiative] = improvedInitiative;
+  PutI32(p + kChallengeRating, challengeRating);
+  PutI32(p + kFortSave, fortSave);
+  PutI32(p + kReflexSave, reflexSave);
+  PutI32(p + kWillSave, willSave);
+  PutU32(p + kGoodSaves, goodSaves);
+  PutU32(p + kClimateTerrain, climateTerrain);
+  PutI32(p + kGoodsFactor, goodsFactor);
+  PutI32(p + kCoinsFactor, coinsFactor);
+  PutI32(p + kItemsFactor, itemsFactor);
+  PutI32(p + kAlignment, alignment);
+  PutI32(p + kRole, role);
+  PutI32(p + kMiscArmor, miscArmor);
+  PutI32(p + kEquipmentArmor, equipmentArmor);
+  PutI32(p + kAdvanceSameSize, advanceSameSize);
+  PutI32(p + kAdvanceOneLarger, advanceOneLarger);
+  PutI32(p + kAdvanceTwoLarger, advanceTwoLarger);
+  p[kNoDelete] = noDelete;
+  std::memcpy(p + kReservedBytes1, reservedBytes1.data(), reservedBytes1.size());
+  std::memcpy(p + kReservedBytes2, reservedBytes2.data(), reservedBytes2.size());
+  PutI32(p + kArmorCheckPenalty, armorCheckPenalty);
+  for (std::size_t i = 0; i < reservedInts1.size(); ++i) PutI32(p + kReservedInts1 + 4 * i, reservedInts1[i]);
+  PutU32(p + kSetAbilities, setAbilities);
+  for (std::size_t i = 0; i < reservedInts2.size(); ++i) PutI32(p + kReservedInts2 + 4 * i, reservedInts2[i]);
+  for (std::size_t i = 0; i < reservedTexts128.size(); ++i)
+    PutText(p + kReservedTexts128 + kShortTextWidth * i, kShortTextWidth, reservedTexts128[i]);
+  PutText(p + kReservedText256, kWideTextWidth, reservedText256);
+  PutText(p + kReservedText512, kReservedText512Width, reservedText512);
+  p[kModified] = modified;
+}
+
+bool RGMonsterStats::Unpack(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kPackedSize) return false;
+  const std::uint8_t* p = bytes.data();
+  recordId = GetI32(p + kRecordId);
+  name = GetText(p + kName, kNameWidth);
+  attackText = GetText(p + kAttackText, kWideTextWidth);
+  damageText = GetText(p + kDamageText, kWideTextWidth);
+  speed = GetText(p + kSpeed, kShortTextWidth);
+  faceReach = GetText(p + kFaceReach, kShortTextWidth);
+  source = GetText(p + kSource, kLongTextWidth);
+  specialQualities = GetText(p + kSpecialQualities, kLongTextWidth);
+  specialAttacks = GetText(p + kSpecialAttacks, kLongTextWidth);
+  skills = GetText(p + kSkills, kLongTextWidth);
+  feats = GetText(p + kFeats, kLongTextWidth);
+  favoredClass = GetText(p + kFavoredClass, kShortTextWidth);
+  for (std::size_t i = 0; i < abilities.size(); ++i) abilities[i] = GetI32(p + kAbilities + 4 * i);
+  hitDieSize = GetI32(p + kHitDieSize);
+  hitDiceCode = GetI32(p + kHitDiceCode);
+  hitPointBonus = GetI32(p + kHitPointBonus);
+  size = GetI32(p + kSize);
+  creatureType = GetI32(p + kCreatureType);
+  naturalArmor = GetI32(p + kNaturalArmor);
+  improvedInitiative = p[kImprovedInitiative];
+  challengeRating = GetI32(p + kChallengeRating);
+  fortSave = GetI32(p + kFortSave);
+  reflexSave = GetI32(p + kReflexSave);
+  willSave = GetI32(p + kWillSave);
+  goodSaves = GetU32(p + kGoodSaves);
+  climateTerrain = GetU32(p + kClimateTerrain);
+  goodsFactor = GetI32(p + kGoodsFactor);
+  coinsFactor = GetI32(p + kCoinsFactor);
+  itemsFactor = GetI32(p + kItemsFactor);
+  alignment = GetI32(p + kAlignment);
+  role = GetI32(p + kRole);
+  miscArmor = GetI32(p + kMiscArmor);
+  equipmentArmor = GetI32(p + kEquipmentArmor);
+  advanceSameSize = GetI32(p + kAdvanceSameSize);
+  advanceOneLarger = GetI32(p + kAdvanceOneLarger);
+  advanceTwoLarger = GetI32(p + kAdvanceTwoLarger);
+  noDelete = p[kNoDelete];
+  std::memcpy(reservedBytes1.data(), p + kReservedBytes1, reservedBytes1.size());
+  std::memcpy(reservedBytes2.data(), p + kReservedBytes2, reservedBytes2.size());
+  armorCheckPenalty = GetI32(p + kArmorCheckPenalty);
+  for (std::size_t i = 0; i < reservedInts1.size(); ++i) reservedInts1[i] = GetI32(p + kReservedInts1 + 4 * i);
+  setAbilities = GetU32(p + kSetAbilities);
+  for (std::size_t i = 0; i < reservedInts2.size(); ++i) reservedInts2[i] = GetI32(p + kReservedInts2 + 4 * i);
+  for (std::size_t i = 0; i < reservedTexts128.size(); ++i)
+    reservedTexts128[i] = GetText(p + kReservedTexts128 + kShortTextWidth * i, kShortTextWidth);
+  reservedText256 = GetText(p + kReservedText256, kWideTextWidth);
+  reservedText512 = GetText(p + kReservedText512, kReservedText512Width);
+  modified = p[kModified];
+  return true;
+}
+
+int RGMonsterStats::HitDiceCount() const { return hitDiceCode > 3 ? hitDiceCode - 2 : 1; }
+
+int RGMonsterStats::BoundedHitDice() const { return HitDiceForCode(hitDiceCode); }
+
+int RGMonsterStats::AverageHitPoints() {
+  return AverageHitPointsOf(hitDiceCode, hitDieSize, size, creatureType, abilities[2], &hitPointBonus);
+}
+
+int RGMonsterStats::RollHitPoints() const {
+  std::int64_t hp = 0;
+  if (hitDiceCode <= 0) {
+    hp = 0;
+  } else if (hitDiceCode == 1) {
+    hp = RollDice(1, hitDieSize) / 4 + 1;
+  } else if (hitDiceCode == 2) {
+    hp = RollDice(1, hitDieSize) / 2 + 1;
+  } else {
+    int hd = BoundedHitDice();
+    int con = abilities[2];
+    int mod = con >= 0 ? Mod(con) : 0;
+    for (int i = 0; i < hd; ++i) {
+      std::int64_t die = RollDice(1, hitDieSize);
+      if (con >= 0) {
+        die += mod;
+        if (die <= 0) die = 1;
+      }
+      hp += die;
+    }
+  }
+  hp += OozeSizeBonus(creatureType, size);
+  return Saturate(hp);
+}
+
+int RGMonsterStats::ArmorClass() const {
+  return Saturate(static_cast<std::int64_t>(naturalArmor) + miscArmor + equipmentArmor + SizeModifier(size) +
+                  Mod(abilities[1]) + 10);
+}
+
+int RGMonsterStats::InitiativeBonus() const {
+  return Saturate(static_cast<std::int64_t>(Mod(abilities[1])) + (improvedInitiative ? 4 : 0));
+}
+
+int RGMonsterStats::BaseAttackBonus() const {
+  int hd = BoundedHitDice();
+  const RGCreatureType* row = creatureType >= 0 ? TypeRow(creatureType) : nullptr;
+  int progression = row ? row->baseAttack : 2;
+  if (progression == 0) return 3 * hd / 4;
+  if (progression == 2) return (2 * hd - 1) / 4;  // trunc((HD - 0.5) x 0.5)
+  return hd;
+}
+
+int RGMonsterStats::MeleeAttackBonus() const {
+  return Saturate(static_cast<std::int64_t>(BaseAttackBonus()) + SizeModifier(size) + Mod(abilities[0]));
+}
+
+int RGMonsterStats::RangedAttackBonus() const {
+  return Saturate(static_cast<std::int64_t>(BaseAttackBonus()) + SizeModifier(size) + Mod(abilities[1]));
+}
+
+void RGMonsterStats::ComputeSaves() {
+  int hd = BoundedHitDice();
+  auto save = [&](unsigned bit, int score) {
+    std::int64_t v = (goodSaves & bit) ? hd / 2 + 2 : hd / 3;
+    if (score >= 0) v += Mod(score);
+    return Saturate(v);
+  };
+  fortSave = save(1u, abilities[2]);
+  reflexSave = save(2u, abilities[1]);
+  willSave = save(4u, abilities[4]);
+}
+
+void RGMonsterStats::ApplyTypeSaves() {
+  if (const RGCreatureType* row = creatureType >= 0 ? TypeRow(creatureType) : nullptr) {
+    if (row->goodFort == 1) goodSaves |= 1u;
+    if (row->goodRef == 1) goodSaves |= 2u;
+    if (row->goodWill == 1) goodSaves |= 4u;
+  }
+  ComputeSaves();
+}
+
+void RGMonsterStats::ApplyTypeHitDie() {
+  if (const RGCreatureType* row = creatureType >= 0 ? TypeRow(creatureType) : nullptr) hitDieSize = row->hitDie;
+}
+
+std::string HitDiceCountText(int code) {
+  if (code == -1) return "+1 Die Type";
+  if (code == 1) return "1/4";
+  if (code == 2) return "1/2";
+  if (code > 2) return std::to_string(code - 2);
+  return "None";
+}
+
+int ParseHitDiceCount(std::string_view text) {
+  if (text.empty()) return -1;
+  if (platform::EqualsNoCase(text, "None")) return 0;
+  if (platform::EqualsNoCase(text, "1/4")) return 1;
+  if (platform::EqualsNoCase(text, "1/2")) return 2;
+  if (StartsWithDigit(text)) return std::min(LeadingNumber(text), INT_MAX - 2) + 2;
+  return -1;
+}
+
+std::string ChallengeRatingText(int index) {
+  if (index < 0) return "--";
+  if (index < static_cast<int>(kChallengeFractionNames.size()))
+    return std::string(kChallengeFractionNames[static_cast<std::size_t>(index)]);
+  return std::to_string(index - 5);
+}
+
+int ParseChallengeRating(std::string_view text) {
+  if (text.empty()) return -1;
+  int i = IndexIn(kChallengeFractionNames, text);
+  if (i >= 0) return i;
+  if (StartsWithDigit(text)) return std::min(LeadingNumber(text), INT_MAX - 5) + 5;
+  return -1;
+}
+
+double ChallengeRatingValue(int index) { return static_cast<double>(index) - 5.0; }
+
+int AverageHitPointsFor(int code, int dieSize, int size, int creatureType, int constitution) {
+  return AverageHitPointsOf(code, dieSize, size, creatureType, constitution, nullptr);
+}
+
+int FindSizeByName(std::string_view text) {
+  if (text.empty()) return -1;
+  int exact = SizeIndex(text);
+  if (exact >= 0) return exact;
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < kSizeWords.size(); ++i)
+    if (lower(kSizeWords[i][0]) == lower(text[0])) return static_cast<int>(i);
+  return -1;
+}
+
+int FindRoleByName(std::string_view text) { return IndexIn(kRoleNames, text); }
+
+int FindCreatureTypeByName(std::string_view text) {
+  return gConfigData ? gConfigData->CreatureTypes.FindByName(text) : -1;
+}
+
+int FindSkillPointsFormula(std::string_view text) {
+  int i = IndexIn(kSkillPointFormulaNames, text);
+  return i >= 0 ? i : static_cast<int>(kSkillPointFormulaNames.size());
+}
+
+int FindFeatFormula(std::string_view text) {
+  int i = IndexIn(kFeatFormulaNames, text);
+  return i >= 0 ? i : static_cast<int>(kFeatFormulaNames.size());
+}
+
+int FindBaseAttackProgression(std::string_view text) { return IndexIn(kBaseAttackProgressionNames, text); }
+
+int HitDieSizeIndex(int sides) {
+  for (std::size_t i = 0; i < kHitDieSides.size(); ++i)
+    if (kHitDieSides[i] == sides) return static_cast<int>(i);
+  return 0;
+}
+
+int AbilityAdjustment(int score) {
+  std::int64_t s = score;
+  std::int64_t even = s - (((s % 2) + 2) % 2);
+  return Saturate(even - 10);
+}
+
+int CreatureTypeSkillPoints(int type, int intelligence, int hitDice) {
+  if (type == -1 || intelligence < 0) return 0;
+  const RGCreatureType* row = TypeRow(type);
+  if (!row) return 0;
+  std::int64_t score = intelligence, h = hitDice, m = Mod(intelligence);
+  switch (row->skillFormula) {
+    case 1:
+      return Saturate(2 * score);
+    case 2:
+      return Saturate(3 * score);
+    case 3:
+      return RollDice(1, 6) + 9;
+    case 4:
+      return Saturate(m + 6);
+    case 5:
+      return Saturate(h * (m + 6));
+    case 6:
+      return Saturate(h * (m + 8));
+    case 7:
+      return Saturate((h + 3) * std::max<std::int64_t>(m + 2, 1));
+    case 8:
+      return Saturate((h + 3) * std::max<std::int64_t>(m + 4, 1));
+    case 9:
+      return Saturate((h + 3) * std::max<std::int64_t>(m + 6, 1));
+    case 10:
+      return Saturate((h + 3) * std::max<std::int64_t>(m + 8, 1));
+    default:
+      return 0;
+  }
+}
+
+int CreatureTypeFeatCount(int type, int hitDice) {
+  if (type == -1) return 0;
+  const RGCreatureType* row = TypeRow(type);
+  if (!row) return 0;
+  std::int64_t h = hitDice;
+  switch (row->featFormula) {
+    case 1:
+      return Saturate(h - 1);
+    case 2:
+      return Saturate(2 * (h - 1));
+    case 3:
+      return Saturate(2 * (h - 2));
+    default:
+      return 0;
+  }
+}
+
+int DefaultTypeSkillFormula(int type) {
+  const TypeDefaults* t = BuiltInType(type);
+  return t ? t->skillFormula : 0;
+}
+
+int DefaultTypeFeatFormula(int type) {
+  const TypeDefaults* t = BuiltInType(type);
+  return t ? t->featFormula : 0;
+}
+
+unsigned DefaultTypeGoodSaves(int type) {
+  const TypeDefaults* t = BuiltInType(type);
+  return t ? (t->goodSaves & 7u) : 0u;
+}

@@ -1,0 +1,145 @@
+#include "rules/spell_chart_lookup.h"
+
+#include <charconv>
+
+#include "generators/charts.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+constexpr std::string_view kSpellChart = "Spell Chart";
+constexpr int kLevelCell = 2;
+
+std::string_view TrimBlanks(std::string_view text) {
+  std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// The cell, or an empty text when the row does not hold it.
+std::string_view CellOrEmpty(const RGChart& chart, int row, int column) {
+  const std::string* cell = chart.GetCell(row, column);
+  return cell ? std::string_view(*cell) : std::string_view();
+}
+
+// The named column's cell of the row; none when the chart lacks the column.
+bool NamedCell(const RGChart& chart, int row, std::string_view column, std::string_view& cell) {
+  int c = chart.FindColumn(column);
+  if (c < 0) return false;
+  cell = CellOrEmpty(chart, row, c);
+  return true;
+}
+
+}  // namespace
+
+const RGChart* SpellChartLookup::FindSpellChart(std::string_view name) const {
+  if (!gConfigData) return nullptr;
+  int i = gConfigData->SpellCharts.FindByName(name);
+  return i < 0 ? nullptr : &gConfigData->SpellCharts[static_cast<std::size_t>(i)];
+}
+
+const RGChart* SpellChartLookup::FindChartWithSpell(std::string_view spell) const {
+  if (!gConfigData) return nullptr;
+  for (const RGChart& chart : gConfigData->SpellCharts)
+    if (chart.FindRow(spell) >= 0) return &chart;
+  return nullptr;
+}
+
+bool SpellChartLookup::ListSpellNames(RGStrings& list, std::string_view chartName) const {
+  const RGChart* chart = FindSpellChart(chartName);
+  if (!chart) return false;
+  list.Clear();
+  for (const RGStrings& row : chart->Rows) list.Add(row.Empty() ? std::string() : row[0]);
+  return true;
+}
+
+bool SpellChartLookup::IsSpellInGroup(std::string_view spell, std::string_view group) const {
+  const RGChart* chart = FindSpellChart(kSpellChart);
+  if (!chart) return false;
+  int column = chart->FindColumn("Group");
+  int row = chart->FindRow(spell);
+  if (column < 0 || row < 0) return false;
+  return ContainsNoCase(group, CellOrEmpty(*chart, row, column));
+}
+
+bool SpellChartLookup::GetSpellSummary(std::string& out, std::string_view spell) const {
+  const RGChart* chart = FindSpellChart(kSpellChart);
+  if (!chart) return false;
+  out = spell;
+  int row = chart->FindRow(spell);
+  if (row < 0) return false;
+  std::string_view cell;
+  if (NamedCell(*chart, row, "Range", cell)) (out += " R: ") += cell;
+  if (NamedCell(*chart, row, "Duration", cell)) (out += " D: ") += cell;
+  if (NamedCell(*chart, row, "Brief desc.", cell)) ((out += " (") += cell) += ")";
+  return true;
+}
+
+bool SpellChartLookup::WriteSpellRtf(std::ostream& out, std::string_view spell) const {
+  const RGChart* chart = FindSpellChart(kSpellChart);
+  if (!chart) return false;
+  int row = chart->FindRow(spell);
+  if (row < 0) return false;
+
+  struct Part {
+    std::string_view column, before, after;
+  };
+  static constexpr Part kParts[] = {
+      {"Group", " \\i ", " \\i0 \n"},
+      {"Range", "; Rng: ", "\n"},
+      {"Target/Effect", " (", ")\n"},
+      {"Duration", "; Dur: ", "\n"},
+      {"Saving Throw", "; Sv: ", "\n"},
+      {"Spell Resistance", "; SR: ", "\n"},
+      {"Source", "; Source: ", "\n"},
+      {"Brief desc.", " \\par\\i ", " \\i0\n"},
+  };
+  out << "\\b " << spell << " \\b0 \n";
+  std::string_view cell;
+  for (const Part& part : kParts)
+    if (NamedCell(*chart, row, part.column, cell)) out << part.before << cell << part.after;
+  out << " \\par\\par \n";
+  return true;
+}
+
+int SpellChartLookup::GetSpellLevel(std::string_view classText, std::string_view spell) const {
+  if (classText.empty()) return -1;
+  const RGChart* chart = FindSpellChart(kSpellChart);
+  if (!chart) return -1;
+  int row = chart->FindRow(spell);
+  if (row < 0) return -1;
+  const std::string spellName(spell);
+
+  std::string_view rest = CellOrEmpty(*chart, row, kLevelCell);
+  while (true) {
+    std::size_t comma = rest.find(',');
+    std::string_view item = rest.substr(0, comma);
+    std::size_t digit = item.find_first_of("0123456789");
+    if (digit == std::string_view::npos) {
+      // An item without a level cannot give one; the walk goes on with the next.
+      ErrorMessage("No level string found in %s", spellName.c_str());
+    } else {
+      std::string_view classPart = TrimBlanks(item.substr(0, digit));
+      std::string_view numberText = item.substr(digit);
+      int level = 0;
+      auto [end, ec] = std::from_chars(numberText.data(), numberText.data() + numberText.size(), level);
+      (void)end;
+      if (ec != std::errc()) {
+        ErrorMessage("No appropriate level in %s: %s", spellName.c_str(), std::string(classPart).c_str());
+      } else {
+        std::size_t slash = classPart.find('/');
+        if (slash != std::string_view::npos) {
+          if (platform::EqualsNoCase(classPart.substr(0, slash), classText)) return level;
+          classPart = classPart.substr(slash + 1);
+        }
+        if (platform::EqualsNoCase(classPart, classText)) return level;
+      }
+    }
+    if (comma == std::string_view::npos) return -1;
+    rest = rest.substr(comma + 1);
+  }
+}

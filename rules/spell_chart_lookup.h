@@ -1,0 +1,32 @@
+#pragma once
+// Lookups on the configuration's spell charts: the chart named "Spell Chart"
+// has one row per spell (its name in the first cell), named columns such as
+// "Range" or "Duration", and a third cell listing the spell's level per class
+// ("Sor/Wiz 3, Clr 4").
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "rules/rg_strings.h"
+
+class RGChart;
+
+class SpellChartLookup {
+ public:
+  // Empties the list and fills it with the first cell of every row of the named
+  // spell chart; false when there is no such chart.
+  bool ListSpellNames(RGStrings& list, std::string_view chartName) const;
+  // True when the group text occurs in the spell's "Group" cell, ignoring case.
+  bool IsSpellInGroup(std::string_view spell, std::string_view group) const;
+  // "<spell> R: <range> D: <duration> (<brief>)" for the columns the chart has.
+  bool GetSpellSummary(std::string& out, std::string_view spell) const;
+  // The spell's description in RTF; writes nothing for an unknown spell.
+  bool WriteSpellRtf(std::ostream& out, std::string_view spell) const;
+  // The spell's level for the class (name or abbreviation as the cell writes
+  // it); -1 when the class is not listed or the spell is unknown.
+  int GetSpellLevel(std::string_view classText, std::string_view spell) const;
+
+  const RGChart* FindSpellChart(std::string_view name) const;
+  // The first spell chart that has a row for the spell.
+  const RGChart* FindChartWithSpell(std::string_view spell) const;
+};

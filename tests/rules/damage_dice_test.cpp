@@ -1,0 +1,89 @@
+#include "rules/damage_dice.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "tests/support/vellumar_test.h"
+
+class DamageDiceTest : public VellumarTest {};
+
+TEST_F(DamageDiceTest, ScalesMediumDiceToTheWieldersSize) {
+  struct Case {
+    int count, sides, size;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 8, 4, "1d8"},   {1, 8, 5, "2d6"},    {1, 8, 6, "3d6"},   {1, 8, 3, "1d6"},   {1, 8, 2, "1d4"},
+      {1, 2, 1, "--"},    {1, 1, 3, "--"},     {2, 6, 3, "1d8"},   {1, 10, 8, "6d8"},  {2, 10, 5, "4d8"},
+      {1, 6, 10, "8d6"},  {1, 4, 12, "12d6"},  {1, 12, 9, "1d12"}, {12, 8, 5, "12d8"}, {4, 6, 2, "4d6"},
+      {2, 3, 1, "2d3"},   {2, 12, 3, "2d10"},  {3, 6, 3, "2d6"},   {5, 6, 2, "5d6"},   {12, 6, 1, "4d6"},
+      {1, 8, INT_MAX, "12d6"}, {1, 8, INT_MIN, "--"}, {1, 6, -5, "--"},
+  };
+  for (const Case& c : cases) {
+    DamageDice dice(c.count, c.sides, 0);
+    dice.ScaleToSize(c.size);
+    EXPECT_EQ(dice.Format(), c.text) << c.count << "d" << c.sides << " to size " << c.size;
+  }
+  DamageDice withBonus(1, 8, 3);
+  withBonus.ScaleToSize(6);
+  EXPECT_EQ(withBonus.Format(), "3d6+3");
+}
+
+TEST_F(DamageDiceTest, FormatShowsTheBonusWithItsSign) {
+  struct Case {
+    int count, sides, bonus;
+    const char* text;
+  };
+  for (const Case& c : {Case{2, 6, -1, "2d6-1"}, Case{2, 6, 2, "2d6+2"}, Case{1, 6, 0, "1d6"},
+                        Case{0, 6, 3, "--"}, Case{2, 0, 0, "--"}, Case{-1, 4, 0, "--"}}) {
+    std::string out;
+    DamageDice(c.count, c.sides, c.bonus).Format(out);
+    EXPECT_EQ(out, c.text);
+  }
+  EXPECT_EQ(DamageDice().Format(), "1d6");
+}
+
+TEST_F(DamageDiceTest, NaturalAttackSumsOverrideTheDice) {
+  struct Case {
+    int count, sides;                    // current dice
+    int bestCount, bestSides, plainCount, plainSides;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 8, 1, 10, 0, 0, "1d10"},  // 1 x 5 beats 1 x 4
+      {2, 6, 1, 10, 0, 0, "2d6"},   // 1 x 5 does not beat 2 x 3
+      {1, 8, 2, 4, 0, 0, "1d8"},    // equal is not better
+      {1, 8, 0, 0, 0, 0, "1d8"},
+      {1, 8, 1, 10, 2, 4, "2d4"},   // plain dice replace whatever Best-of did
+      {1, 8, 0, 0, 3, 0, "1d8"},    // both plain sums must be above 0
+      {1, 8, 0, 0, 0, 6, "1d8"},
+      {1, 3, 5, 1, 0, 0, "1d3"},    // halves truncate: 5 x 0 is no gain
+  };
+  for (const Case& c : cases) {
+    DamageDice dice(c.count, c.sides, 2);
+    dice.ApplyNaturalAttackSums(c.bestCount, c.bestSides, c.plainCount, c.plainSides);
+    EXPECT_EQ(dice.DiceBonus, 2);
+    DamageDice shown(dice.DiceCount, dice.DiceSides, 0);
+    EXPECT_EQ(shown.Format(), c.text);
+  }
+}
+
+TEST_F(DamageDiceTest, UnarmedDamageByLevelAndSize) {
+  struct Case {
+    int level;
+    int smallCount, smallDie;
+    int mediumCount, mediumDie;
+  };
+  const Case cases[] = {
+      {0, 1, 4, 1, 6},   {3, 1, 4, 1, 6},   {4, 1, 6, 1, 8},   {7, 1, 6, 1, 8},   {8, 1, 8, 1, 10},
+      {11, 1, 8, 1, 10}, {12, 1, 10, 1, 12}, {15, 1, 10, 1, 12}, {16, 2, 6, 1, 20}, {40, 2, 6, 1, 20},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnarmedDamageDiceCount(c.level, 3), c.smallCount) << c.level;
+    EXPECT_EQ(UnarmedDamageDieSize(c.level, 3), c.smallDie) << c.level;
+    EXPECT_EQ(UnarmedDamageDiceCount(c.level, 4), c.mediumCount) << c.level;
+    EXPECT_EQ(UnarmedDamageDieSize(c.level, 4), c.mediumDie) << c.level;
+    EXPECT_EQ(UnarmedDamageDieSize(c.level, 6), c.mediumDie) << "every other size as medium";
+  }
+}

@@ -1,0 +1,146 @@
+#include "rules/spell_chart_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "generators/charts.h"
+#include "rules/config_data.h"
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+RGChart MakeChart(const char* name, const std::vector<const char*>& columns,
+                  const std::vector<std::vector<std::string>>& rows) {
+  RGChart chart;
+  chart.Name = name;
+  for (const char* column : columns) chart.AddColumn(column, "--", 0, 0);
+  for (const auto& cells : rows) {
+    RGStrings row;
+    row.Items = cells;
+    chart.Rows.push_back(row);  // kept as given, short rows included
+  }
+  return chart;
+}
+
+std::vector<std::string> MessageTexts(const platform::RecordingUi& ui) {
+  std::vector<std::string> texts;
+  for (const auto& call : ui.CallsOf("MessageBox")) texts.push_back(call.text);
+  return texts;
+}
+
+}  // namespace
+
+class SpellChartLookupTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    gConfigData->SpellCharts.Items.push_back(
+        MakeChart("Spell Chart", {"Spell", "Group", "Level", "Range", "Duration", "Brief desc."},
+                  {
+                      {"Ember Burst", "Evocation [Fire]", "Sor/Wiz 3, Clr 4", "Long", "Instantaneous",
+                       "A burst of embers."},
+                      {"Glow", "Evocation [Light]", "Brd 0, Clr 0, Sor/Wiz 0", "Touch"},
+                      {"Blank Page", "Universal"},
+                      {"Odd Levels", "Divination", "Sor/Wiz, Clr 4, Drd 99999999999, Rgr 2"},
+                  }));
+  }
+
+  SpellChartLookup lookup;
+};
+
+TEST_F(SpellChartLookupTest, LevelByClassFromTheLevelCell) {
+  struct Case {
+    const char* classText;
+    const char* spell;
+    int level;
+  };
+  const Case cases[] = {
+      {"Sor", "Ember Burst", 3}, {"Wiz", "Ember Burst", 3}, {"Clr", "Ember Burst", 4},
+      {"clr", "ember burst", 4}, {"Brd", "Ember Burst", -1}, {"", "Ember Burst", -1},
+      {"Cl", "Ember Burst", -1}, {"Brd", "Glow", 0},         {"Wiz", "Glow", 0},
+      {"Clr", "Unknown", -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lookup.GetSpellLevel(c.classText, c.spell), c.level) << c.classText;
+  EXPECT_TRUE(MessageTexts(ui).empty());
+
+  gConfigData->SpellCharts.Clear();
+  EXPECT_EQ(lookup.GetSpellLevel("Clr", "Ember Burst"), -1);
+}
+
+TEST_F(SpellChartLookupTest, LevelItemsWithoutANumberAreReported) {
+  EXPECT_EQ(lookup.GetSpellLevel("Rgr", "Odd Levels"), 2);
+  EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"No level string found in Odd Levels",
+                                                         "No appropriate level in Odd Levels: Drd"}));
+  ui.Reset();
+  EXPECT_EQ(lookup.GetSpellLevel("Clr", "Blank Page"), -1);
+  EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"No level string found in Blank Page"}));
+}
+
+TEST_F(SpellChartLookupTest, SummaryNamesRangeDurationAndBrief) {
+  std::string out = "old";
+  EXPECT_TRUE(lookup.GetSpellSummary(out, "ember burst"));
+  EXPECT_EQ(out, "ember burst R: Long D: Instantaneous (A burst of embers.)");
+  EXPECT_TRUE(lookup.GetSpellSummary(out, "Glow"));
+  EXPECT_EQ(out, "Glow R: Touch D:  ()");
+  EXPECT_FALSE(lookup.GetSpellSummary(out, "Unknown"));
+  EXPECT_EQ(out, "Unknown");
+
+  gConfigData->SpellCharts.Clear();
+  out = "old";
+  EXPECT_FALSE(lookup.GetSpellSummary(out, "Glow"));
+  EXPECT_EQ(out, "old");
+}
+
+TEST_F(SpellChartLookupTest, SpellRtfWritesTheColumnsTheChartHas) {
+  std::ostringstream out;
+  EXPECT_TRUE(lookup.WriteSpellRtf(out, "Ember Burst"));
+  EXPECT_EQ(out.str(),
+            "\\b Ember Burst \\b0 \n"
+            " \\i Evocation [Fire] \\i0 \n"
+            "; Rng: Long\n"
+            "; Dur: Instantaneous\n"
+            " \\par\\i A burst of embers. \\i0\n"
+            " \\par\\par \n");
+
+  std::ostringstream none;
+  EXPECT_FALSE(lookup.WriteSpellRtf(none, "Unknown"));
+  EXPECT_EQ(none.str(), "");
+
+  gConfigData->SpellCharts[0] = MakeChart(
+      "Spell Chart",
+      {"Spell", "Group", "Level", "Range", "Target/Effect", "Duration", "Saving Throw", "Spell Resistance",
+       "Source", "Brief desc."},
+      {{"Glow", "Evocation", "Clr 0", "Touch", "Object", "10 min./level", "None", "No"}});
+  std::ostringstream full;
+  EXPECT_TRUE(lookup.WriteSpellRtf(full, "Glow"));
+  EXPECT_EQ(full.str(),
+            "\\b Glow \\b0 \n \\i Evocation \\i0 \n; Rng: Touch\n (Object)\n; Dur: 10 min./level\n"
+            "; Sv: None\n; SR: No\n; Source: \n \\par\\i  \\i0\n \\par\\par \n");
+}
+
+TEST_F(SpellChartLookupTest, GroupMembership) {
+  EXPECT_TRUE(lookup.IsSpellInGroup("Ember Burst", "fire"));
+  EXPECT_TRUE(lookup.IsSpellInGroup("Ember Burst", ""));
+  EXPECT_FALSE(lookup.IsSpellInGroup("Ember Burst", "Light"));
+  EXPECT_FALSE(lookup.IsSpellInGroup("Unknown", ""));
+
+  gConfigData->SpellCharts[0].RemoveColumn(1);  // no "Group" column
+  EXPECT_FALSE(lookup.IsSpellInGroup("Ember Burst", ""));
+}
+
+TEST_F(SpellChartLookupTest, ChartsListingSpells) {
+  gConfigData->SpellCharts.Items.push_back(MakeChart("Domain Spells", {"Spell"}, {{"Glow"}, {}, {"Ward"}}));
+
+  RGStrings names{"stale"};
+  EXPECT_TRUE(lookup.ListSpellNames(names, "domain spells"));
+  EXPECT_EQ(names.Items, (std::vector<std::string>{"Glow", "", "Ward"}));
+  EXPECT_FALSE(lookup.ListSpellNames(names, "Missing"));
+  EXPECT_EQ(names.Count(), 3);
+
+  EXPECT_EQ(lookup.FindSpellChart("Domain Spells"), &gConfigData->SpellCharts[1]);
+  EXPECT_EQ(lookup.FindSpellChart(""), nullptr);
+  EXPECT_EQ(lookup.FindChartWithSpell("Glow"), &gConfigData->SpellCharts[0]);
+  EXPECT_EQ(lookup.FindChartWithSpell("Ward"), &gConfigData->SpellCharts[1]);
+  EXPECT_EQ(lookup.FindChartWithSpell("Nothing"), nullptr);
+}

@@ -1,0 +1,3 @@
+#include "xmldata/xml_globals.h"
+
+RGXMLCreatures* CreatureDatabase = nullptr;
