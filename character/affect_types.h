@@ -15,11 +15,16 @@ enum RGAffectType : int {
   kAffectUnset = -1,
   kAffectNone = 0,
   kAffectSpecialFlags = 19,
+  kAffectBonusFeat = 23,
+  kAffectDisplayStack = 35,
   kAffectArmorBonus = 39,
   kAffectCustomPointAdjustment = 47,
   kAffectSaveModifier = 49,
   kAffectStatModifier = 50,
+  kAffectFeatureSubNote = 58,
   kAffectGiveFeatIfRequirements = 72,
+  kAffectCustomPointOn = 81,
+  kAffectCustomPointOff = 82,
 };
 
 // True for a number that indexes the tables (0 to 139).

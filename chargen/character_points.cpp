@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::size_t kLineBuffer = 128;
 // Affect types that switch a custom point on and off for one character.
-constexpr int kAffectCustomPointOn = 81;
-constexpr int kAffectCustomPointOff = 82;
 
 int ClampToInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
 bool InRange(int level) { return level >= 0 && level < RGCharacterPoint::kLevels; }

@@ -7,9 +7,11 @@
 #include "chargen/point_character.h"
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
+#include "rules/class_data.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
 #include "rules/messages.h"
+#include "rules/race_data.h"
 #include "rules/text_utils.h"
 
 namespace {
@@ -202,10 +204,25 @@ namespace {
 class ConfigTables : public PointMethodTables {
  public:
   RGMethods& General() override { return gConfigData->PointMethods; }
-  RGMethods* ClassTable(std::string_view, std::string&) override { return nullptr; }
-  RGMethods* RaceTable(std::string_view, std::string&) override { return nullptr; }
-  int RaceCount() override { return 0; }
-  RGMethods* RaceTableAt(int, std::string&) override { return nullptr; }
+  RGMethods* ClassTable(std::string_view name, std::string& owner) override {
+    class_data* c = gConfigData->ClassByName(name, false);
+    if (!c) return nullptr;
+    owner = c->Name;
+    return &c->PointMethods;
+  }
+  RGMethods* RaceTable(std::string_view name, std::string& owner) override {
+    race_data* r = gConfigData->RaceByName(name);
+    if (!r) return nullptr;
+    owner = r->Name;
+    return &r->PointMethods;
+  }
+  int RaceCount() override { return gConfigData->RaceCount(); }
+  RGMethods* RaceTableAt(int position, std::string& owner) override {
+    race_data* r = gConfigData->RaceAt(position);
+    if (!r) return nullptr;
+    owner = r->Name;
+    return &r->PointMethods;
+  }
 };
 
 void ReadIntoScratch(platform::TaggedReader& in) {

@@ -61,7 +61,8 @@ void Exercise(RGCharts& charts) {
   for (const auto& chart : charts) {
     std::ostringstream out;
     chart.WriteRtf(out);
-    if (chart.RowCount() > 0 && chart.ColumnCount() > 0) chart.Lookup(chart.Rows[0].Count() ? chart.Rows[0][0] : "x", chart.Columns[0].Name);
+    if (chart.RowCount() > 0 && chart.ColumnCount() > 0)
+      chart.Lookup(chart.Rows[0].Count() ? chart.Rows[0][0] : "x", chart.Columns[0].Name);
   }
   if (charts.Count() > 1) charts[0].MergeRows(charts[1]);
   if (!charts.Empty()) charts[0].RemoveColumn(-1);

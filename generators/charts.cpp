@@ -17,7 +17,8 @@ constexpr std::size_t kLine = 1024;  // lines of the chart blocks: 1,023 charact
 // otherwise grow without measure.
 constexpr std::size_t kMaxReadColumns = 256;
 
-const char* const kNameParagraph = "\\pard\\fi-108\\li108\\tx500\\tqc\\tx1000\\tqc\\tx1500\\tqc\\tx2000\\tqc\\tx2500\\tqc\\tx12000\\fs25\\i ";
+const char* const kNameParagraph =
+    "\\pard\\fi-108\\li108\\tx500\\tqc\\tx1000\\tqc\\tx1500\\tqc\\tx2000\\tqc\\tx2500\\tqc\\tx12000\\fs25\\i ";
 
 void ReadInto(platform::TaggedReader& in, int& field) {
   int v = in.ReadInt();

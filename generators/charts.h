@@ -29,8 +29,9 @@ class RGChartColumn {
 
 class RGChart {
  public:
+  RGChart() : RGChart(10, 50) {}
   // The row list is made with room for rowCapacity + 1 rows; the text reader uses 10 and 50.
-  explicit RGChart(int rowCapacity = 10, int rowGrowth = 50);
+  RGChart(int rowCapacity, int rowGrowth);
 
   // Appends a column; every row shorter than the new column count is padded with `fill`.
   void AddColumn(std::string_view name, std::string_view fill, int type, int width);

@@ -222,7 +222,8 @@ bool RGTableClass::WriteRtf(const std::filesystem::path& path) {
     return SaveRtfDocument(path, out.str());
   }
   out << kEntryParagraph << "\\b " << DiceText() << " Result:" << "\\b0\\par " << '\n';
-  for (const auto& r : Rolls) out << kEntryParagraph << r.RangeText() << "\\tab " << RtfEscape(r.Result) << " \\par " << '\n';
+  for (const auto& r : Rolls)
+    out << kEntryParagraph << r.RangeText() << "\\tab " << RtfEscape(r.Result) << " \\par " << '\n';
   out << kRtfClosingTabStops << '\n';
   out << "}";
   return SaveRtfDocument(path, out.str());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/case_fold.h"
+#include "platform/text_codec.h"
 
 namespace kestrix {
 
@@ -144,30 +145,37 @@ class Generation {
     references.reserve(defines.size());
     for (const auto& block : defines) references.push_back(platform::FoldCase("<" + block.Name + ">"));
 
-    int replacements = 0;
+    int replacements = 0, rounds = 0;
     // Searches run on a folded copy kept in step with the name; folding keeps
     // every character's length, so positions agree.
     std::string folded = platform::FoldCase(name_);
+    // The length in characters is kept as the name changes: counting it anew
+    // after every replacement would cost as much as the name is long.
+    std::size_t characters = platform::Utf8Length(name_);
     while (folded.find('<') != std::string::npos && folded.find('>') != std::string::npos) {
-      bool any = std::any_of(references.begin(), references.end(),
-                             [&](const std::string& ref) { return folded.find(ref) != std::string::npos; });
-      if (!any) Fail(kMissingDefine);
+      if (++rounds > kMaxDefineRounds) Fail(kNotValid);
+      // No block is replaced before the first one found, so a round that finds
+      // none has found no reference at all.
+      bool found = false;
       for (std::size_t i = 0; i < defines.size(); ++i) {
         const std::string& ref = references[i];
         std::size_t pos = folded.find(ref);
         if (pos == std::string::npos) continue;
+        found = true;
         const std::vector<int>& pool = PoolOf(i);
         while (pos != std::string::npos) {
           if (++replacements > kMaxDefineReplacements) Fail(kNotValid);
           const std::string& entry = defines[i].Items[static_cast<std::size_t>(Pick(pool))];
           name_.replace(pos, ref.size(), entry);
           folded.replace(pos, ref.size(), platform::FoldCase(entry));
-          CheckLength();
+          characters = characters - platform::Utf8Length(ref) + platform::Utf8Length(entry);
+          if (characters > static_cast<std::size_t>(kMaxFormatCount)) FailGeneric(kErrOverflow);
           // Text before the replaced place is unchanged; a new occurrence may
           // begin at most a reference's length before it.
           pos = folded.find(ref, pos >= ref.size() ? pos - ref.size() + 1 : 0);
         }
       }
+      if (!found) Fail(kMissingDefine);
     }
   }
 

@@ -31,8 +31,9 @@ class SystemRandom : public RandomSource {
 // The library's one random source, shared by all its objects.
 RandomSource& LibraryRandom();
 
-// Bounds on the work one name may cause: replacements of define references (a
-// block may refer to itself) and dice of one expression.
+// Bounds on the work one name may cause: rounds and replacements of define
+// references (a block may refer to itself) and dice of one expression.
+constexpr int kMaxDefineRounds = 1000;
 constexpr int kMaxDefineReplacements = 10000;
 constexpr std::int64_t kMaxDice = 10000;
 

@@ -56,6 +56,20 @@ void RecordingUi::SetSplashText(const std::string& text) {
   calls.push_back({"Splash", text, {}, 0, 0});
 }
 
+void UiServices::OpenSplash(const std::string&, const std::string&) {}
+void UiServices::CloseSplash() {}
+
+void RecordingUi::OpenSplash(const std::string& bitmapPath, const std::string& caption) {
+  splashOpen = true;
+  splashText.clear();
+  calls.push_back({"OpenSplash", bitmapPath, caption, 0, 0});
+}
+
+void RecordingUi::CloseSplash() {
+  splashOpen = false;
+  calls.push_back({"CloseSplash", {}, {}, 0, 0});
+}
+
 void RecordingUi::ShowChanges(const std::string& rtf) { calls.push_back({"ShowChanges", rtf, {}, 0, 0}); }
 
 void RecordingUi::ConfigChanged() {

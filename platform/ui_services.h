@@ -38,6 +38,9 @@ class UiServices {
   virtual bool SplashOpen() const = 0;
   virtual std::string SplashText() const = 0;
   virtual void SetSplashText(const std::string& text) = 0;
+  // Opens the splash window (its picture, its caption) for a long load, and closes it.
+  virtual void OpenSplash(const std::string& bitmapPath, const std::string& caption);
+  virtual void CloseSplash();
 
   // The changes window listing what an import changed (rich text).
   virtual void ShowChanges(const std::string& rtf) = 0;
@@ -78,6 +81,8 @@ class RecordingUi : public UiServices {
   bool SplashOpen() const override { return splashOpen; }
   std::string SplashText() const override { return splashText; }
   void SetSplashText(const std::string& text) override;
+  void OpenSplash(const std::string& bitmapPath, const std::string& caption) override;
+  void CloseSplash() override;
   void ShowChanges(const std::string& rtf) override;
   void ConfigChanged() override;
   bool SendCharacterRequest(int kind, void* object) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "character/affect_types.h"
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
 #include "rules/config_data.h"
@@ -11,16 +12,7 @@
 
 namespace {
 
-constexpr int kAffectBonusFeat = 23;
-constexpr int kAffectDisplayStack = 35;
-constexpr int kAffectFeatureSubNote = 58;
-
 const RGAffect* FirstOfType(const RGAffects& affects, int type) { return affects.FindNthOfType(type, 0); }
-
-// Class positions of the "<class>" line. The configuration's class list arrives
-// with the class definitions; until then no position names a class.
-int ClassPositionByName(std::string_view /*name*/) { return -1; }
-const std::string* ClassNameAt(int /*position*/) { return nullptr; }
 
 // Feature names come from files and may hold any '%' sequence: only the first
 // "%d" is replaced, and nothing in the name is ever used as a format.
@@ -122,9 +114,9 @@ void RGClassFeature::WriteText(std::ostream& out) const {
     platform::WriteLine(out, "<from>");
     platform::WriteNumberRow(out, {Source});
   }
-  if (const std::string* className = ClassNameAt(ClassIndex)) {
+  if (const class_data* grantingClass = gConfigData ? gConfigData->ClassAt(ClassIndex) : nullptr) {
     platform::WriteLine(out, "<class>");
-    platform::WriteLine(out, *className);
+    platform::WriteLine(out, grantingClass->Name);
   }
   if (!Affects.Empty()) Affects.WriteText(out);
   if (!Notes.Empty()) Notes.WriteText(out);
@@ -161,7 +153,8 @@ void RGClassFeature::ReadText(platform::TaggedReader& in) {
     } else if (IsExactTag(line, "<from>")) {
       Source = ReadRowEnd(in);
     } else if (IsExactTag(line, "<class>")) {
-      ClassIndex = ClassPositionByName(in.ReadLine(kLine));
+      const std::string className = in.ReadLine(kLine);
+      ClassIndex = gConfigData ? gConfigData->FindClass(className, false) : -1;
     } else if (IsExactTag(line, "<level>")) {
       Level = ReadRowEnd(in);
     } else if (IsExactTag(line, "<char level>")) {

@@ -25,7 +25,15 @@ void TConfigData::ClearAll() {
   CreatureTypes.Clear();
   ClimateTerrains.Clear();
   // ---- Record lists: each record's owner clears its list here ----
+  EncounterTables.clear();
+  ListGens.Clear();
+  Races.clear();
+  Classes.clear();
+  SpellGroups.Clear();
   Skills.clear();
+  Objects.clear();
+  Materials.Clear();
+  Feats.Clear();
   BonusTypes.Clear();
   Coins.Clear();
   CustomPoints.Clear();
@@ -44,6 +52,7 @@ void TConfigData::ClearAll() {
   Tables.Clear();
   Charts.Clear();
   SpellCharts.Clear();
+  MagicTables.Clear();
 }
 
 const std::string& TConfigData::LanguageAt(int position) const {
@@ -179,4 +188,157 @@ int TConfigData::FindSkillByBaseName(std::string_view text) const {
   std::string_view base = text.substr(0, open);
   while (!base.empty() && (base.back() == ' ' || base.back() == '\t')) base.remove_suffix(1);
   return FindSkillByDisplayName(base);
+}
+
+// ---- Encounter tables and list generators ----
+
+RGEncounterTable* TConfigData::FindEncounterTable(std::string_view name) {
+  for (auto& table : EncounterTables)
+    if (platform::EqualsNoCase(table.name, name)) return &table;
+  return nullptr;
+}
+
+RGEncounterTable* TConfigData::EncounterTableById(int id) {
+  for (auto& table : EncounterTables)
+    if (table.encounterLevel == id) return &table;
+  return nullptr;
+}
+
+const RGEncounterTable* TConfigData::EncounterTableById(int id) const {
+  return const_cast<TConfigData*>(this)->EncounterTableById(id);
+}
+
+std::unique_ptr<RGEncounterTable> TConfigData::CopyEncounterTableById(int id) const {
+  const RGEncounterTable* table = EncounterTableById(id);
+  return table ? std::make_unique<RGEncounterTable>(*table) : nullptr;
+}
+
+std::unique_ptr<EncounterData> TConfigData::RollEncounterTableByLevel(int level) const {
+  const RGEncounterTable* table = EncounterTableById(level);
+  return table ? table->RollEncounter() : nullptr;
+}
+
+RGListGen* TConfigData::DuplicateListGen(int position, std::string_view category) {
+  const RGListGen* source = ListGens.At(position);
+  if (!source) return nullptr;
+  RGListGen copy(*source);
+  if (!category.empty()) {
+    copy.category = category;
+    copy.categoryIndex = ListGenCategories.IndexOf(category);
+  }
+  return &ListGens.Add(std::move(copy));
+}
+
+void TConfigData::RebuildListGenCategories(bool emptyFirst) {
+  if (emptyFirst) ListGenCategories.Clear();
+  for (auto& gen : ListGens) {
+    if (gen.HasCategory() && ListGenCategories.IndexOf(gen.category) < 0) ListGenCategories.Add(gen.category);
+    gen.categoryIndex = gen.HasCategory() ? ListGenCategories.IndexOf(gen.category) : -1;
+  }
+}
+
+// ---- Whole-configuration exchange (the safe full load) ----
+
+namespace {
+
+// Calls `f` on each pair of members that holds rule data or a setting.
+template <class A, class B, class F>
+void ForEachRuleMember(A& a, B& b, F f) {
+  f(a.EncounterTables, b.EncounterTables);
+  f(a.ListGens, b.ListGens);
+  f(a.Races, b.Races);
+  f(a.Classes, b.Classes);
+  f(a.SpellGroups, b.SpellGroups);
+  f(a.Languages, b.Languages);
+  f(a.ExclusiveLanguages, b.ExclusiveLanguages);
+  f(a.DamageCategories, b.DamageCategories);
+  f(a.CharGen, b.CharGen);
+  f(a.ClimateTerrains, b.ClimateTerrains);
+  f(a.CreatureTypes, b.CreatureTypes);
+  f(a.GeneralAffects, b.GeneralAffects);
+  f(a.BonusTypes, b.BonusTypes);
+  f(a.Coins, b.Coins);
+  f(a.CustomPoints, b.CustomPoints);
+  f(a.PointMethods, b.PointMethods);
+  f(a.PointBuyTable, b.PointBuyTable);
+  f(a.Professions, b.Professions);
+  f(a.Domains, b.Domains);
+  f(a.Deities, b.Deities);
+  f(a.Tables, b.Tables);
+  f(a.Charts, b.Charts);
+  f(a.SpellCharts, b.SpellCharts);
+  f(a.MagicTables, b.MagicTables);
+  f(a.Credits, b.Credits);
+  f(a.GameRules, b.GameRules);
+  f(a.Hazards, b.Hazards);
+  f(a.CreatureNotes, b.CreatureNotes);
+  f(a.Tips, b.Tips);
+  f(a.SpellNotes, b.SpellNotes);
+  f(a.CustomStatblocks, b.CustomStatblocks);
+  f(a.Skills, b.Skills);
+  f(a.Objects, b.Objects);
+  f(a.Materials, b.Materials);
+  f(a.Feats, b.Feats);
+  f(a.StandardFeatures, b.StandardFeatures);
+  f(a.StatModDivisor, b.StatModDivisor);
+  f(a.StatModOffset, b.StatModOffset);
+  f(a.StatNames, b.StatNames);
+  f(a.StatAbbrevs, b.StatAbbrevs);
+  f(a.SaveNames, b.SaveNames);
+  f(a.SaveAbbrevs, b.SaveAbbrevs);
+  f(a.SaveStats, b.SaveStats);
+  f(a.AlignmentNames, b.AlignmentNames);
+  f(a.AlignmentAbbrevs, b.AlignmentAbbrevs);
+  f(a.FeatCategories, b.FeatCategories);
+  f(a.ObjectCategories, b.ObjectCategories);
+  f(a.ListGenCategories, b.ListGenCategories);
+  f(a.Color1, b.Color1);
+  f(a.Color2, b.Color2);
+  f(a.GraphicalInterface, b.GraphicalInterface);
+  f(a.AlphabeticalSort, b.AlphabeticalSort);
+  f(a.AutoImport, b.AutoImport);
+  f(a.FirstRun, b.FirstRun);
+  f(a.ConfigName, b.ConfigName);
+  f(a.ConfigFolder, b.ConfigFolder);
+  f(a.EncounterTablesPath, b.EncounterTablesPath);
+  f(a.CreatureFilePath, b.CreatureFilePath);
+  f(a.RuleSetSource, b.RuleSetSource);
+  f(a.RuleSetName, b.RuleSetName);
+  f(a.TextConfigPath, b.TextConfigPath);
+}
+
+}  // namespace
+
+void TConfigData::SwapRules(TConfigData& other) {
+  if (&other == this) return;
+  ForEachRuleMember(*this, other, [](auto& mine, auto& theirs) {
+    using std::swap;
+    swap(mine, theirs);
+  });
+}
+
+void TConfigData::CopyRulesFrom(const TConfigData& other) {
+  if (&other == this) return;
+  ForEachRuleMember(*this, other, [](auto& mine, const auto& theirs) { mine = theirs; });
+}
+
+// ---- Skills and professions added by the editors ----
+
+RGSkillClass* TConfigData::AddNewSkill() {
+  Skills.emplace_back("New Skill");
+  return &Skills.back();
+}
+
+RGSkillClass* TConfigData::DuplicateSkill(int position) {
+  if (position < 0 || position >= SkillCount()) return nullptr;
+  RGSkillClass copy = Skills[static_cast<std::size_t>(position)];
+  Skills.push_back(std::move(copy));
+  return &Skills.back();
+}
+
+Profession* TConfigData::DuplicateProfession(int position) {
+  const Profession* source = Professions.At(position);
+  if (!source) return nullptr;
+  Profession copy = *source;
+  return &Professions.Add(copy);
 }

@@ -3,14 +3,18 @@
 // records and every rule setting of the loaded configuration.
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chargen/chargen_settings.h"
+#include "chargen/list_generators.h"
 #include "creatures/climate_terrain.h"
 #include "creatures/creature_types.h"
+#include "creatures/encounter_tables.h"
 
+#include "platform/tagged_reader.h"
 #include "rules/coins.h"
 #include "character/affects.h"
 #include "character/bonus_stacks.h"
@@ -21,11 +25,18 @@
 #include "editors/domains.h"
 #include "editors/professions.h"
 #include "generators/charts.h"
+#include "generators/magic_tables.h"
 #include "generators/random_tables.h"
+#include "rules/class_data.h"
 #include "rules/class_features.h"
+#include "rules/feats.h"
+#include "rules/materials.h"
+#include "rules/object_data.h"
 #include "rules/notes.h"
+#include "rules/race_data.h"
 #include "rules/rg_strings.h"
 #include "rules/skill.h"
+#include "rules/spell_groups.h"
 
 class CResFile;
 class RGMonsterStats;
@@ -108,10 +119,180 @@ class TConfigData {
   int FindSkillByBaseName(std::string_view text) const;
   int SkillCount() const { return static_cast<int>(Skills.size()); }
 
+  // ---- Object and feat lookups (names compare ignoring case; -1 or null when none) ----
+  int ObjectCount() const { return static_cast<int>(Objects.size()); }
+  // The first object of that name whose second-head flag equals `secondHead`.
+  int FindObject(std::string_view text, bool secondHead) const;
+  int FindObjectAny(std::string_view text) const;
+  Obj_Data* ObjectAt(int position);
+  const Obj_Data* ObjectAt(int position) const;
+  Obj_Data* ObjectByName(std::string_view text);
+  const Obj_Data* ObjectByName(std::string_view text) const;
+  Obj_Data* ObjectByName2(std::string_view text) { return ObjectByName(text); }
+  const Obj_Data* ObjectByName2(std::string_view text) const { return ObjectByName(text); }
+  // Values 0 to 19 for stat numbers 0 to 19, the icon for 20, value 0 for any
+  // other number; -1 for a position outside the list.
+  int ObjectStat(int position, int stat) const;
+  // A double weapon needs a head of its name with the same second-head flag.
+  bool HasObject(const Obj_Data& object) const;
+  // The other head of a double weapon; -1 for none or a single weapon.
+  int FindDoubleWeaponTwin(const Obj_Data& object) const;
+  FeatData* FeatAt(int position) { return Feats.At(position); }
+  const FeatData* FeatAt(int position) const { return Feats.At(position); }
+  // Appends a copy of the record; a non-empty category replaces the copy's. A
+  // copied object without a new category gets its proficiency group again.
+  // The copy, or null for a position outside the list.
+  FeatData* DuplicateFeat(int position, std::string_view category);
+  Obj_Data* DuplicateObject(int position, std::string_view category);
+  // Appends every category not yet listed ("None" never), emptying the list first
+  // when asked; each record's category index is looked up again.
+  void RebuildFeatCategories(bool emptyFirst);
+  void RebuildObjectCategories(bool emptyFirst);
+
+  // ---- Text configuration file (rules/text_config_reader.cpp, text_config_writer.cpp) ----
+  // Reads a text configuration: `path`, or TextConfigPath when it is empty, which a
+  // path that opens replaces. A file whose first line is "<import config>" merges
+  // even when a full load was asked for. True when the file was read to
+  // "<\endfile>"; false when it cannot be opened (nothing changes) or is flawed
+  // (reported). A flawed full load leaves the previous configuration in place.
+  bool ReadTextConfig(std::string_view path, bool fullLoad);
+  // The same on text already read; `path` names the configuration.
+  bool ReadTextConfigText(std::string text, std::string_view path, bool fullLoad);
+  // Writes the configuration to `path` (stored as TextConfigPath) or, for an
+  // empty one, to TextConfigPath, then SysData.dat. False when either failed.
+  bool WriteTextConfig(std::string_view path);
+  // The whole text form of the configuration.
+  void WriteTextConfig(std::ostream& out) const;
+  // Writes the configuration and reads it back as a full load, in memory; the
+  // configuration's path and names stay as they were.
+  bool ReloadViaScratchFile();
+  // A full load of "default.cnf" in the current folder.
+  bool LoadDefaultTextConfig();
+  // The number of sections from the start of the data to "<\endfile>" or the first
+  // empty line, for a progress total; the reader is left at the start.
+  static int CountTextConfigEntries(platform::TaggedReader& in);
+
+  // ---- Sections of the text file (rules/*_section.cpp, rules/definition_sections.cpp) ----
+  // Readers start after the section's tag line. ReadRace, ReadClass and ReadObject
+  // add the record read unless one of its name is there (an "<object v2>",
+  // version 2, replaces it); ReadSkill leaves that to its caller.
+  void ReadSkill(platform::TaggedReader& in, RGSkillClass& skill) const;
+  void WriteSkill(std::ostream& out, const RGSkillClass& skill) const;
+  void ReadRaceHead(platform::TaggedReader& in, race_data& race) const;
+  void ReadRace(platform::TaggedReader& in);
+  void WriteRace(std::ostream& out, const race_data& race) const;
+  void ReadClassHead(platform::TaggedReader& in, class_data& data) const;
+  void ReadClass(platform::TaggedReader& in);
+  void WriteClass(std::ostream& out, const class_data& data) const;
+  // "<spells per day>" after its tag; WriteSpellsPerDay also writes "<level progression>".
+  void ReadSpellsPerDay(class_data& data, platform::TaggedReader& in) const;
+  void WriteSpellsPerDay(const class_data& data, std::ostream& out) const;
+  // "<level progression>" after its tag.
+  void ReadLevelProgression(class_data& data, platform::TaggedReader& in) const;
+  void ReadObjectHead(platform::TaggedReader& in, Obj_Data& object) const;
+  void ReadObject(platform::TaggedReader& in, int version);
+  void WriteObject(std::ostream& out, const Obj_Data& object) const;
+  // A string-list body up to "<\endstrings>" (or any leading part of it) or an
+  // empty line; a text already listed (ignoring case) is skipped unless kept.
+  static void ReadStringList(platform::TaggedReader& in, RGStrings& list, bool keepDuplicates = false);
+  // Notes blocks of the configuration: "<note>" blocks after the tag, then "<\notes>".
+  static void ReadNotesBlock(RGDungeonNotes& notes, platform::TaggedReader& in);
+  // Nothing for an empty list.
+  static void WriteNotesBlock(std::string_view tag, const RGDungeonNotes& notes, std::ostream& out);
+  void ReadCreditsNotes(platform::TaggedReader& in) { ReadNotesBlock(Credits, in); }
+  void ReadRulesNotes(platform::TaggedReader& in) { ReadNotesBlock(GameRules, in); }
+  void WriteCreditsNotes(std::ostream& out) const { WriteNotesBlock("<credits>", Credits, out); }
+  // "<rules>", "<hazards>", "<creature notes>", "<tips>", "<spell notes>", "<custom statblocks>".
+  void WriteRulesNotes(std::ostream& out) const;
+
+  // ---- SysData.dat (rules/sysdata.cpp) ----
+  // True when "<\sysconfig>" was reached; settings read before a damaged end stay.
+  bool ReadSysData();
+  // False when the file could not be saved.
+  bool WriteSysData() const;
+
+  // ---- Creature records of the text file (rules/short_monster.cpp) ----
+  // Reads one "<short monster>" record (version 100 or 101) after its tag. With
+  // no creature database open the record is passed over; returns 0 then.
+  int ReadShortMonster(platform::TaggedReader& in, int version);
+  // A new default current creature of that name, not yet stored.
+  bool NewCurrentCreature(std::string_view name);
+
+  // ---- Sorting and refreshing (rules/config_sort.cpp) ----
+  // Stable sorts by kind or category position, then name (ignoring case); each
+  // shows its progress text on an open splash window. False, changing nothing,
+  // for fewer than two entries.
+  bool SortClasses();
+  bool SortFeats();
+  bool SortListGens();
+  bool SortObjects();
+  bool SortSkills();
+  bool SortRaces();
+  // Rebuilds the three category lists and sorts classes, feats, list generators and objects.
+  void RefreshAfterLoad();
+
+  // Exchanges, or copies, every member that holds rule data or a setting with
+  // another configuration: not the creature archive, the current creature, the
+  // clipboard, the copied note or the changed flag. A new member of that kind
+  // belongs in their list (rules/config_data.cpp).
+  void SwapRules(TConfigData& other);
+  void CopyRulesFrom(const TConfigData& other);
+
+  // ---- Skills and professions added by the editors; each appends at the end ----
+  RGSkillClass* AddNewSkill();
+  // Copies; null for a position outside the list.
+  RGSkillClass* DuplicateSkill(int position);
+  Profession* DuplicateProfession(int position);
+
   // Stores a new clipboard item, releasing the one it replaces.
   void SetClipboard(int kind, std::shared_ptr<void> item);
 
   // ---- Record lists and their settings (each added by the record's own files) ----
+  // Encounter tables and list generators. Tables are found by name ignoring
+  // case, or by an id that is a table's average encounter level; null when none.
+  RGEncounterTable* FindEncounterTable(std::string_view name);
+  RGEncounterTable* EncounterTableById(int id);
+  const RGEncounterTable* EncounterTableById(int id) const;
+  // A copy of that table for the caller to own.
+  std::unique_ptr<RGEncounterTable> CopyEncounterTableById(int id) const;
+  // An encounter rolled on the first table of that level, for the caller to own;
+  // null when there is no such table or the roll finds nothing.
+  std::unique_ptr<EncounterData> RollEncounterTableByLevel(int level) const;
+  // Appends a copy of the generator; a non-empty category replaces the copy's.
+  // The copy, or null for a position outside the list.
+  RGListGen* DuplicateListGen(int position, std::string_view category);
+  // Appends every generator category not yet listed ("None" never), emptying the
+  // list first when asked; each generator's category index is looked up again.
+  void RebuildListGenCategories(bool emptyFirst);
+  std::vector<RGEncounterTable> EncounterTables;
+  RGListGenCollection ListGens;
+  // Races and classes (rules/config_classes_races.cpp). Positions count from 0;
+  // names compare ignoring case; -1 or null when none.
+  int RaceCount() const { return static_cast<int>(Races.size()); }
+  int FindRace(std::string_view name) const;
+  race_data* RaceAt(int position);
+  const race_data* RaceAt(int position) const;
+  race_data* RaceByName(std::string_view name);
+  int ClassCount() const { return static_cast<int>(Classes.size()); }
+  // By name, or with byAbbreviation set also by abbreviation.
+  int FindClass(std::string_view text, bool byAbbreviation) const;
+  class_data* ClassAt(int position);
+  const class_data* ClassAt(int position) const;
+  class_data* ClassByName(std::string_view text, bool byAbbreviation);
+  // Whether the class lists the skill's plain name or its "Parent (Name)" form.
+  bool IsClassSkill(int classPosition, int skillPosition) const;
+  // Each appends at the end of its list and gives the new record ("New Class"
+  // with abbreviation "New", "New Race", or a copy); null for a position past the end.
+  class_data* AddNewClass();
+  race_data* AddNewRace();
+  class_data* DuplicateClass(int position);
+  race_data* DuplicateRace(int position);
+  void DeleteClass(int position);
+  void DeleteRace(int position);
+  std::vector<race_data> Races;
+  std::vector<class_data> Classes;
+  RGSpellGroups SpellGroups;
+  TStatConfig StatConfig;  // holds nothing
   RGStrings Languages;
   RGStrings ExclusiveLanguages;
   RGStrings DamageCategories;
@@ -130,6 +311,7 @@ class TConfigData {
   RGTableCollection Tables;       // random table groups
   RGCharts Charts;
   RGCharts SpellCharts{1};        // carries the spell-chart mark
+  RGMagicTables MagicTables;      // magic item tables
   RGDungeonNotes Credits;
   RGDungeonNotes GameRules;
   RGDungeonNotes Hazards;
@@ -139,6 +321,9 @@ class TConfigData {
   RGDungeonNotes CustomStatblocks;
   RGDungeonNote* CopiedNote = nullptr;  // the note last copied in a campaign tree; not owned
   std::vector<RGSkillClass> Skills;   // skill definitions
+  std::vector<Obj_Data> Objects;      // weapons, armour, shields and gear
+  RGMaterials Materials;
+  FeatsData Feats;
   RGClassFeatures StandardFeatures;   // standard features (kept by ClearAll)
 
   // ---- Rule vocabulary ----

@@ -12,7 +12,8 @@
 const char* const kOpenContentNotice =
     "Black colored text is Open Game Content and is licensed for public use under the terms of the "
     "Open Game License, version 1.0a.";
-const char* const kRtfCreditLine = "Designed with Vellumar, the d20 character and campaign program of the Vellumar project.";
+const char* const kRtfCreditLine =
+    "Designed with Vellumar, the d20 character and campaign program of the Vellumar project.";
 
 std::ostream& WriteRtfHeader(std::ostream& out) {
   out << "{\\rtf1"
@@ -33,7 +34,8 @@ std::ostream& WriteRtfPlainPrologue(std::ostream& out) {
   return out;
 }
 
-const char* const kRtfClosingTabStops = "\\pard\\tx750\\tqc\\tx1250\\tqc\\tx1750\\tqc\\tx2250\\tqc\\tx2750\\tqc\\tx3250 ";
+const char* const kRtfClosingTabStops =
+    "\\pard\\tx750\\tqc\\tx1250\\tqc\\tx1750\\tqc\\tx2250\\tqc\\tx2750\\tqc\\tx3250 ";
 
 void WriteRtfTrailer(std::ostream& out) {
   out << "}" << "\\fs16\\b " << kRtfCreditLine << " \\b0 \\par " << '\n' << "}";

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "platform/random.h"
+#include "rules/class_data.h"
 #include "rules/config_data.h"
+#include "rules/race_data.h"
 #include "tests/chargen/fake_point_character.h"
 #include "tests/support/vellumar_test.h"
 
@@ -336,6 +338,25 @@ TEST_F(PointMethodsTest, ConfigurationReaderFillsTheGeneralTableAndWritesItBack)
   std::ostringstream out;
   general.WriteText(out);
   EXPECT_EQ(out.str(), std::string("<custom point methods>\n<class>\nAll\n") + kKiBlock);
+}
+
+TEST_F(PointMethodsTest, ConfigurationReaderRoutesToItsClassesAndRaces) {
+  gConfigData->AddNewClass()->Name = "Monk";
+  gConfigData->AddNewRace()->Name = "Elf";
+  gConfigData->AddNewRace()->Name = "Dwarf";
+  TaggedReader in(std::string("<class>\nMONK\n") + kKiBlock + "<race>\nall\n" + kKiBlock);
+  ReadCustomPointMethods(in);
+  ReadCustomPointMethods(in);
+  const RGMethods& monk = gConfigData->ClassByName("Monk", false)->PointMethods;
+  EXPECT_EQ(monk.Name, "Monk");
+  EXPECT_EQ(monk.FindByName("Ki"), 0);
+  for (int i = 0; i < gConfigData->RaceCount(); ++i) {
+    const RGMethods& table = gConfigData->RaceAt(i)->PointMethods;
+    EXPECT_EQ(table.Name, gConfigData->RaceAt(i)->Name);
+    EXPECT_EQ(table.Kind, RGMethods::kRaceKind);
+    EXPECT_EQ(table.FindByName("Ki"), 0);
+  }
+  EXPECT_TRUE(gConfigData->PointMethods.Empty());
 }
 
 TEST_F(PointMethodsTest, OtherNamingItsOwnPointGivesAFiniteValue) {

@@ -353,7 +353,8 @@ TEST_F(RandomTablesTest, TableDocument) {
   EXPECT_NE(doc.find("\\deflang1033\\pard\\plain\\f4\\fs26\\cf0\\i Loot \\{rare\\}\n \\plain\\f1\\fs25\\cf0\\par \n"),
             std::string::npos);
   EXPECT_NE(doc.find("\\b Source"), std::string::npos);
-  EXPECT_NE(doc.find("\\pard\\fi-2340\\li2340\\qj\\tx180\\tx2340 1 - 50\\tab Gold \\\\ gems \\par \n"), std::string::npos);
+  EXPECT_NE(doc.find("\\pard\\fi-2340\\li2340\\qj\\tx180\\tx2340 1 - 50\\tab Gold \\\\ gems \\par \n"),
+            std::string::npos);
   EXPECT_TRUE(doc.ends_with("\\pard\\tx750\\tqc\\tx1250\\tqc\\tx1750\\tqc\\tx2250\\tqc\\tx2750\\tqc\\tx3250 \n}"));
 
   RGTableClass empty;

@@ -190,6 +190,7 @@ TEST_F(NameGeneratorTest, RunawayRuleFilesEndWithAReportedFailure) {
     std::vector<std::string> lines;
   } cases[] = {
       {"a define referring to itself", {"#generate", "<A>", "#define A", "<A>"}},
+      {"two defines referring to each other", {"#generate", "<B>", "#define A", "<B>", "#define B", "<A>"}},
       {"a define that doubles", {"#generate", "<A>", "#define A", "<A><A>"}},
       {"a define that grows", {"#generate", "<A>", "#define A", "xxxxxxxxxx<A>"}},
       {"fixes that multiply the name", {"#generate", "a", "#fix", "a=aaaaaaaaaa", "a=aaaaaaaaaa", "a=aaaaaaaaaa",

@@ -17,8 +17,8 @@ inline std::string RtfProblem(std::string_view rtf, bool wholeDocument = true) {
       ++depth;
     } else if (c == '}') {
       if (--depth < 0) return "unbalanced } at " + std::to_string(i);
-      if (wholeDocument && depth == 0 && i + 1 < rtf.size() && rtf.find_first_not_of("\r\n", i + 1) != std::string_view::npos)
-        return "text after the document's end at " + std::to_string(i);
+      bool more = i + 1 < rtf.size() && rtf.find_first_not_of("\r\n", i + 1) != std::string_view::npos;
+      if (wholeDocument && depth == 0 && more) return "text after the end at " + std::to_string(i);
     } else if (c == '\\') {
       char n = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
       if (letter(n)) continue;

@@ -134,6 +134,8 @@ TEST_F(RtfTest, WriteRtfFileFramesTheBodyAndReportsFailure) {
 
   EXPECT_FALSE(WriteRtfFile(TempPath("missing/doc.rtf"), "x"));
   EXPECT_FALSE(WriteRtfFile("", "x"));
+  std::filesystem::create_directories(TempPath("folder.rtf"));
+  EXPECT_FALSE(WriteRtfFile(TempPath("folder.rtf"), "x"));
 }
 
 TEST_F(RtfTest, FailedSaveKeepsTheOldDocument) {

@@ -1,0 +1,15 @@
+#pragma once
+// A random name for a character of a race and gender: from the race's rule file
+// through the Kestrix component, from "Human Names.rul" when the race has none,
+// and from the race's own name patterns when the component or every rule file
+// is missing.
+#include <string>
+
+class race_data;
+
+// Kinds are genders: 0 male (the race's first rule file), 1 female (its second,
+// else its first). Returns 0 when the component made the name (empty after a
+// rule-file problem it has shown), 1 when the component could not be bound (its
+// message has been shown) and 2 when no rule file exists; with 1 and 2 the name
+// comes from one of the race's patterns of the kind ("!*!*" when it has none).
+int GenerateRaceName(const race_data& race, int kind, std::string& name);

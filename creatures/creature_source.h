@@ -1,0 +1,52 @@
+#pragma once
+// What encounters need of the creature database: a current creature chosen by
+// name, its statistics record, the facts of the character built from it, and
+// the monster selection dialog. The creature database implements it and is
+// installed as the loaded source while a creature file is open; tests install
+// a fake.
+#include <optional>
+#include <string>
+#include <string_view>
+
+class RGClimateTerrains;
+class RGMonsterStats;
+
+// What a monster line shows of the character that represents a creature.
+struct CreatureCharacterFacts {
+  int armorClass = 10;
+  std::string attacks;           // attack text
+  std::string fullAttacks;       // full attack text
+  std::string specialAttacks;    // names of the creature's race features of kind 0
+  std::string specialQualities;  // names of the creature's race features of kind 1
+};
+
+class ICreatureSource {
+ public:
+  virtual ~ICreatureSource() = default;
+
+  // Makes the creature of that name current. False when no creature has the
+  // name: the creature current before stays current.
+  virtual bool SelectByName(std::string_view name) = 0;
+  // Reads the current creature again (an encounter without lines asks this).
+  virtual void ReloadCurrent() {}
+  // The current creature's record; null when there is none.
+  virtual RGMonsterStats* CurrentRecord() = 0;
+  // Builds the character that represents the current creature; called only
+  // while there is a current record.
+  virtual CreatureCharacterFacts BuildCurrentCharacter() = 0;
+  // Runs the monster selection dialog with its caption, the environment filter
+  // (none: every creature) and the templates flag, starting from `name`. The
+  // chosen name, nothing on Cancel.
+  virtual std::optional<std::string> PickMonster(const void* parent, std::string_view caption,
+                                                 const RGClimateTerrains* environment, bool templates,
+                                                 std::string_view name) = 0;
+};
+
+namespace creature_source_detail {
+inline ICreatureSource* loaded = nullptr;
+}
+
+// The open creature database as encounters see it; null while none is loaded.
+inline ICreatureSource* LoadedCreatureSource() { return creature_source_detail::loaded; }
+// Installed when a creature file opens, cleared when it closes.
+inline void SetLoadedCreatureSource(ICreatureSource* source) { creature_source_detail::loaded = source; }

@@ -1,0 +1,383 @@
+#include "creatures/encounters.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <utility>
+
+#include "creatures/creature_source.h"
+#include "creatures/monster_stats.h"
+#include "platform/case_fold.h"
+#include "platform/tagged_writer.h"
+#include "rules/config_data.h"
+#include "rules/dice.h"
+#include "rules/rtf.h"
+#include "rules/text_utils.h"
+#include "rules/vocabulary.h"
+
+namespace {
+
+constexpr std::size_t kNameLine = 1024;     // monster names are cut to their field after reading
+constexpr std::size_t kSectionLine = 512;   // lines of up to 511 characters
+// Note lines are read whole: a paragraph longer than a line buffer must not lose its end.
+constexpr std::size_t kNoteLine = 1 << 20;
+
+// Dice of damaged data are held here, so the roll and its sum stay in range.
+constexpr int kMaxRolledDice = 1000;
+constexpr int kMaxDieSides = 1000000;
+// Hit points listed for one monster line; far beyond any real group.
+constexpr std::int64_t kMaxListedHitPoints = 10000;
+
+int ClampToInt(std::int64_t v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
+
+std::string_view SizeName(int size) {
+  return size >= 0 && size < static_cast<int>(kSizeWords.size()) ? kSizeWords[static_cast<std::size_t>(size)] : "--";
+}
+
+// The built-in name of a type; for a type the configuration added, its row's name.
+std::string CreatureTypeName(int type) {
+  if (type >= 0 && type < static_cast<int>(kCreatureTypeNames.size()))
+    return std::string(kCreatureTypeNames[static_cast<std::size_t>(type)]);
+  if (gConfigData)
+    if (const RGCreatureType* row = gConfigData->CreatureTypes.At(type)) return row->name;
+  return "--";
+}
+
+std::string AlignmentAbbreviation(int alignment) {
+  if (gConfigData && alignment >= 0 && alignment < gConfigData->AlignmentAbbrevs.Count())
+    return gConfigData->AlignmentAbbrevs[static_cast<std::size_t>(alignment)];
+  return "--";
+}
+
+// The configuration's current creature becomes the database's record, which
+// the database keeps.
+void MakeConfigurationCurrent(RGMonsterStats* record) {
+  if (!gConfigData || gConfigData->CurrentCreature == record) return;
+  if (gConfigData->OwnsCurrentCreature) delete gConfigData->CurrentCreature;
+  gConfigData->CurrentCreature = record;
+  gConfigData->OwnsCurrentCreature = false;
+}
+
+void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats& stats,
+                      const CreatureCharacterFacts& facts) {
+  out += FormatToString(" %s %s;", RtfEscape(SizeName(stats.size)).c_str(),
+                        RtfEscape(CreatureTypeName(stats.creatureType)).c_str());
+  if (stats.hitDiceCode == 1)
+    out += " HD 1/4";
+  else if (stats.hitDiceCode == 2)
+    out += " HD 1/2";
+  else
+    out += FormatToString(" HD %lld", static_cast<long long>(stats.hitDiceCode) - 2);
+  out += FormatToString(" d%d; hp", stats.hitDieSize);
+  const std::int64_t listed = std::min<std::int64_t>(line.number, kMaxListedHitPoints);
+  for (std::int64_t i = 0; i < listed; ++i) {
+    out += FormatToString(" %d", stats.RollHitPoints());
+    if (i + 1 < listed) out += ",";
+  }
+  const int initiative = stats.InitiativeBonus();
+  out += FormatToString("; Init %s%d", initiative >= 0 ? "+" : "", initiative);
+  out += FormatToString("; Spd %s", RtfEscape(stats.speed).c_str());
+  out += FormatToString("; AC %d", facts.armorClass);
+  out += FormatToString("; Atks %s", RtfEscape(facts.attacks).c_str());
+  out += FormatToString("; Full Atks %s", RtfEscape(facts.fullAttacks).c_str());
+  out += FormatToString("; SA %s", RtfEscape(facts.specialAttacks).c_str());
+  out += FormatToString("; SQ %s", RtfEscape(facts.specialQualities).c_str());
+  out += FormatToString("; AL %s", RtfEscape(AlignmentAbbreviation(stats.alignment)).c_str());
+  stats.ComputeSaves();
+  out += FormatToString("; SV Fort +%d, Ref +%d, Will +%d", stats.fortSave, stats.reflexSave, stats.willSave);
+  static constexpr std::array<const char*, 6> kAbilityLabels = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
+  for (std::size_t i = 0; i < kAbilityLabels.size(); ++i) {
+    if (stats.abilities[i] <= -1)
+      out += FormatToString("; %s: --", kAbilityLabels[i]);
+    else
+      out += FormatToString("; %s: %d", kAbilityLabels[i], stats.abilities[i]);
+  }
+  out += " \\par ";
+  out += FormatToString("Skills: %s; Feats: %s", RtfEscape(stats.skills).c_str(), RtfEscape(stats.feats).c_str());
+  out += " \\par ";
+}
+
+}  // namespace
+
+std::string_view EncounterRoleName(int role) {
+  if (role < -1 || role + 1 >= static_cast<int>(kRoleNames.size())) return kRoleNames[0];
+  return kRoleNames[static_cast<std::size_t>(role + 1)];
+}
+
+int NumberAppearingRow(double crValue, int el) {
+  const double level = el;
+  if (level <= crValue) return 0;
+  if (level <= 1.5 * crValue) return 1;
+  if (level <= 2.0 * crValue) return 2;
+  if (static_cast<double>(2 * static_cast<std::int64_t>(el) / 5) <= crValue) return 3;
+  if (level <= 4.0 * crValue) return 4;
+  if (level <= 6.0 * crValue) return 5;
+  return 6;
+}
+
+// ---- MonsterData ----
+
+void MonsterData::TakeNumberAppearingRow(int row) {
+  if (row < 0 || row >= static_cast<int>(NumberAppearingTable.size())) return;
+  const NumberAppearingDice& dice = NumberAppearingTable[static_cast<std::size_t>(row)];
+  diceCount = dice.count;
+  diceSides = dice.sides;
+  modifier = dice.bonus;
+}
+
+int MonsterData::RollNumberAppearing(int num, int den) {
+  const int count = std::clamp(diceCount, 0, kMaxRolledDice);
+  const int sides = std::clamp(diceSides, -kMaxDieSides, kMaxDieSides);
+  std::int64_t n = static_cast<std::int64_t>(RollDice(count, sides)) + modifier;
+  if (num > 0 && den > 0) n = n * num / den;
+  number = n < 1 ? 1 : ClampToInt(n);
+  return number;
+}
+
+bool MonsterData::PickMonster(const void* parent, int el, const RGClimateTerrains* environmentFilter, bool templates) {
+  ICreatureSource* source = LoadedCreatureSource();
+  if (!source) return false;
+  std::optional<std::string> chosen = source->PickMonster(parent, "Monster Selection", environmentFilter, templates, name);
+  if (!chosen) return false;
+  name = CutToField(*chosen, kNameWidth);
+  source->SelectByName(name);
+  const RGMonsterStats* record = source->CurrentRecord();
+  if (!record) return false;
+  TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record->challengeRating), el));
+  challengeRating = record->challengeRating;
+  RollNumberAppearing(0, 0);
+  return true;
+}
+
+int MonsterData::EncounterLevel() const {
+  const std::int64_t n = number;
+  const std::int64_t c = challengeRating;
+  if (n < 1) return 0;
+  if (n == 1) return ClampToInt(c - 5);
+  // How many such creatures count as one creature of CR 1.
+  static constexpr std::array<std::int64_t, 6> kGroupOfOne = {10, 8, 6, 4, 3, 2};
+  const std::int64_t g = c >= 0 && c < 6 ? kGroupOfOne[static_cast<std::size_t>(c)] : 1;
+  if (g > 1 && n <= g) return 1;
+  std::int64_t s = g;
+  std::int64_t e = std::max<std::int64_t>(c - 5, 0);
+  while (true) {
+    if (2 * s > n) return ClampToInt(e + 1);
+    if (2 * s == n) return ClampToInt(e + 2);
+    s *= 2;
+    e += 2;
+  }
+}
+
+void MonsterData::WriteText(std::ostream& out) const {
+  platform::WriteLine(out, name);
+  out << challengeRating << ' ' << diceCount << ' ' << diceSides << ' ' << modifier << ' ' << number << '\n';
+}
+
+bool MonsterData::ReadText(platform::TaggedReader& in) {
+  challengeRating = in.ReadInt();
+  diceCount = in.ReadInt();
+  diceSides = in.ReadInt();
+  modifier = in.ReadInt();
+  number = in.ReadInt();
+  const bool complete = !in.Failed();
+  in.SkipLine();
+  return complete;
+}
+
+std::string MonsterData::EncounterLineRtf(const MonsterData& original) {
+  const MonsterData line = original;
+  ICreatureSource* source = LoadedCreatureSource();
+  if (line.number < 1 || !source) return {};
+  const std::string cr = ChallengeRatingText(line.challengeRating);
+  const std::string name = RtfEscape(line.name);
+  if (!source->SelectByName(line.name))
+    return FormatToString("%s (%d)  CR: \\ %s \\par", name.c_str(), line.number, cr.c_str());
+  std::string out = FormatToString("%s (%d): CR %s;", name.c_str(), line.number, cr.c_str());
+  RGMonsterStats* record = source->CurrentRecord();
+  if (!record) return out + " \\par";
+  const CreatureCharacterFacts facts = source->BuildCurrentCharacter();
+  MakeConfigurationCurrent(record);
+  AppendStatistics(out, line, *record, facts);
+  return out;
+}
+
+// ---- EncounterData ----
+
+EncounterData::EncounterData() : treasure(std::make_shared<RGTreasure>(treasureLevel)) {}
+
+EncounterData::EncounterData(const EncounterData& other)
+    : treasure(other.treasure),
+      environment(other.environment),
+      monsters(other.monsters),
+      encounterLevel(other.encounterLevel),
+      weight(other.weight),
+      role(other.role),
+      treasurePercent(other.treasurePercent),
+      treasureLevel(other.treasureLevel),
+      treasureRolled(other.treasureRolled),
+      rolled(other.rolled),
+      notes(other.notes) {}
+
+EncounterData& EncounterData::operator=(const EncounterData& other) {
+  if (this != &other) {
+    EncounterData copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+bool EncounterData::RemoveMonster(int index) {
+  if (index < 0 || index >= static_cast<int>(monsters.size())) return false;
+  monsters.erase(monsters.begin() + index);
+  return true;
+}
+
+MonsterData& EncounterData::AddNewMonster() {
+  MonsterData line;
+  line.name = "New Monster";
+  line.challengeRating = ClampToInt(static_cast<std::int64_t>(encounterLevel) + 5);
+  line.diceCount = 1;
+  line.diceSides = 1;
+  line.modifier = 0;
+  line.number = 0;
+  monsters.push_back(std::move(line));
+  return monsters.back();
+}
+
+int EncounterData::ComputeEncounterLevel() const {
+  std::int64_t total = 0;
+  for (const auto& line : monsters) {
+    const std::int64_t j = line.EncounterLevel();
+    if (j >= 4 * total)
+      total = j;
+    else if (j >= 2 * total)
+      total = j + 1;
+    else if (j >= total)
+      total = j + 2;
+  }
+  return ClampToInt(total);
+}
+
+int EncounterData::UpdateEncounterLevel() {
+  encounterLevel = std::max(ComputeEncounterLevel(), 1);
+  return encounterLevel;
+}
+
+void EncounterData::RollMonsterNumbers(int num, int den) {
+  ICreatureSource* source = LoadedCreatureSource();
+  if (!source) return;
+  for (auto& line : monsters) {
+    // An unknown name leaves the creature current before, whose figures are used.
+    source->SelectByName(line.name);
+    const RGMonsterStats* record = source->CurrentRecord();
+    if (!record) continue;
+    if (line.DiceUnset()) {
+      line.TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record->challengeRating), encounterLevel));
+      line.challengeRating = record->challengeRating;
+    }
+    line.RollNumberAppearing(num, den);
+  }
+  UpdateEncounterLevel();
+}
+
+void EncounterData::RollTreasure() {
+  treasure = std::make_shared<RGTreasure>(treasureLevel);
+  ICreatureSource* source = LoadedCreatureSource();
+  if (!source) return;
+  if (!monsters.empty())
+    source->SelectByName(monsters.front().name);
+  else
+    source->ReloadCurrent();
+  const RGMonsterStats* record = source->CurrentRecord();
+  if (!record) return;
+  treasure->SetCoins(record->coinsFactor > 0, record->coinsFactor);
+  treasure->SetGoods(record->goodsFactor > 0, record->goodsFactor);
+  treasure->SetItems(record->itemsFactor > 0, record->itemsFactor);
+  treasure->Generate(0, true, true, true);
+  treasureRolled = true;
+}
+
+bool EncounterData::HasNotes() const { return notes.size() > 1 && !platform::EqualsNoCase(notes, "No Notes"); }
+
+void EncounterData::WriteText(std::ostream& out) const {
+  platform::WriteLine(out, "<encounter>");
+  out << encounterLevel << ' ' << weight << ' ' << role << ' ' << treasurePercent << ' ' << treasureLevel << '\n';
+  if (HasNotes()) {
+    std::string text = notes;
+    ParagraphBreaksToRtf(text);
+    NormalizeLineBreaks(text);
+    platform::WriteLine(out, "<notes>");
+    platform::WriteLine(out, text);
+    platform::WriteLine(out, "<\\notes>");
+  }
+  if (characterLists.Count() > 0) characterLists.WriteText(out);
+  platform::WriteLine(out, "<monsters>");
+  for (const auto& line : monsters) line.WriteText(out);
+  if (treasure && treasure->generated) treasure->WriteText(out);
+  platform::WriteLine(out, "<\\monsters>");
+}
+
+void EncounterData::ReadText(platform::TaggedReader& in) {
+  encounterLevel = in.ReadInt();
+  weight = in.ReadInt();
+  role = in.ReadInt();
+  treasurePercent = in.ReadInt();
+  treasureLevel = in.ReadInt();
+  in.SkipLine();
+
+  // Notes and character lists, up to "<monsters>" (an empty line or the end too).
+  std::string line;
+  while (true) {
+    in.ReadLine(line, kSectionLine);
+    if (IsLenientTag(line, "<monsters>")) break;
+    if (IsExactTag(line, "<character list collection>")) {
+      characterLists.ReadText(in);
+    } else if (IsExactTag(line, "<notes>")) {
+      std::string text;
+      while (in.ReadLine(line, kNoteLine)) {
+        if (line.empty()) continue;
+        if (IsLenientTag(line, "<\\notes>")) break;
+        text += line;
+        text += "\r\n";
+      }
+      notes = std::move(text);
+    }
+  }
+
+  // Monster lines and the treasure, up to "<\monsters>" or an empty line.
+  while (true) {
+    in.ReadLine(line, kNameLine);
+    if (line.empty() || IsExactTag(line, "<\\monsters>")) break;
+    if (IsExactTag(line, "<treasure>")) {
+      treasure = std::make_shared<RGTreasure>(1);
+      treasure->ReadText(in);
+      continue;
+    }
+    MonsterData monster;
+    monster.name = CutToField(line, MonsterData::kNameWidth);
+    if (!monster.ReadText(in)) break;  // a line cut short by damaged numbers is dropped
+    if (monster.number > 0) rolled = true;
+    monsters.push_back(std::move(monster));
+  }
+}
+
+void EncounterData::WriteRtf(std::string& out) {
+  if (!rolled && characterLists.Empty()) return;
+  if (str_cmp(notes, "No Notes") != 0) {
+    std::string text = notes;
+    LineBreaksToRtf(text);
+    out += "\\b Notes: \\b0 \\par ";
+    out += RtfSanitize(text);
+    out += " \\par\n";
+  }
+  out += FormatToString("Encounter Level: %d \\par \n", encounterLevel);
+  for (const auto& line : monsters)
+    if (line.number > 0) out += MonsterData::EncounterLineRtf(line);
+  for (auto& list : characterLists.lists) {
+    out += "\\b " + RtfEscape(list.name) + " \\par";
+    // The statblocks of the list's characters are written with the character model.
+    std::string notesRtf;
+    if (list.notes.RtfToText(notesRtf, "", false, 0) > 0) out += notesRtf;
+  }
+  if (treasure && (treasureRolled || treasure->generated)) out += treasure->WriteRtf();
+}

@@ -1,0 +1,139 @@
+#pragma once
+// Encounters: groups of monsters met at an encounter level, with a treasure,
+// character lists and notes. A monster line names a creature of the creature
+// database, the dice for how many appear and the number rolled. Holds the
+// number-appearing table, the encounter level of lines and of whole
+// encounters, the rolls, the "<encounter>" text block and the RTF export.
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chargen/character_lists.h"
+#include "generators/treasure.h"
+#include "platform/tagged_reader.h"
+
+class RGClimateTerrains;
+
+// The name of an encounter's role: the creature role names shifted by one, so
+// -1 is "None", 0 "Critter" ... 7 "Undead"; "None" for a role outside them.
+std::string_view EncounterRoleName(int role);
+
+// One row of the number-appearing table: count dice of sides plus bonus.
+struct NumberAppearingDice {
+  int sides;
+  int count;
+  int bonus;
+};
+inline constexpr std::array<NumberAppearingDice, 7> NumberAppearingTable = {{
+    {0, 0, 1},  // 1
+    {2, 1, 0},  // 1d2
+    {3, 1, 0},  // 1d3
+    {3, 1, 1},  // 1d3+1
+    {4, 1, 2},  // 1d4+2
+    {6, 1, 3},  // 1d6+3
+    {6, 1, 5},  // 1d6+5
+}};
+
+// The row (0..6) of the number-appearing table for a creature whose challenge
+// rating value is crValue (index - 5) met at encounter level el: the weaker the
+// creature against the level, the larger the group.
+int NumberAppearingRow(double crValue, int el);
+
+struct MonsterData {
+  static constexpr std::size_t kNameWidth = 127;  // char[128] with its NUL
+
+  // Dice count, sides and modifier all below 1.
+  bool DiceUnset() const { return diceCount < 1 && diceSides < 1 && modifier < 1; }
+  // Takes the dice of a row of the number-appearing table (rows outside 0..6 are ignored).
+  void TakeNumberAppearingRow(int row);
+  // number = the dice plus the modifier, times num / den when both are above 0,
+  // at least 1; stored and returned.
+  int RollNumberAppearing(int num, int den);
+  // Lets the user pick the line's creature in the monster selection dialog; on
+  // success the line takes the creature's name, challenge rating and the dice of
+  // its number-appearing row at el, and rolls its number. False on Cancel, when
+  // no creature database is loaded or the database has no current creature.
+  bool PickMonster(const void* parent, int el, const RGClimateTerrains* environmentFilter, bool templates);
+  // The encounter level this line alone represents; 0 when no number is rolled.
+  int EncounterLevel() const;
+
+  // The name on a line, then challengeRating diceCount diceSides modifier number.
+  void WriteText(std::ostream& out) const;
+  // Reads the number line after the name line, which the caller has read into
+  // `name`, and the rest of that line; false when the numbers were damaged or missing.
+  bool ReadText(platform::TaggedReader& in);
+
+  // The RTF of a rolled line: "Name (N): CR x;" and the creature's statistics
+  // from the creature database, or "Name (N)  CR: \ x \par" for a creature it
+  // does not know. Empty for a line without a number or without a database.
+  // Works on a copy of the line; makes the creature the configuration's current one.
+  static std::string EncounterLineRtf(const MonsterData& line);
+
+  std::string name;
+  int challengeRating = 1;  // index: 0..5 are 1/10 .. 1/2, n >= 6 is CR n - 5
+  int diceCount = 1;
+  int diceSides = 1;
+  int modifier = 0;
+  int number = 0;  // as rolled; 0: not rolled
+
+  bool operator==(const MonsterData&) const = default;
+};
+
+class EncounterData {
+ public:
+  EncounterData();
+  // A copy shares the treasure and the environment, copies the monster lines,
+  // numbers, flags and notes, and starts with no character lists.
+  EncounterData(const EncounterData& other);
+  EncounterData& operator=(const EncounterData& other);
+  EncounterData(EncounterData&&) noexcept = default;
+  EncounterData& operator=(EncounterData&&) noexcept = default;
+  ~EncounterData() = default;
+
+  // Removes the monster line at the index; false when there is none.
+  bool RemoveMonster(int index);
+  // Appends "New Monster", rated at the encounter's level, one die of one side.
+  MonsterData& AddNewMonster();
+
+  // The lines' levels combined: a line at least four times the total replaces it,
+  // twice the total gives it + 1, at least the total gives it + 2.
+  int ComputeEncounterLevel() const;
+  // Stores the combined level, at least 1, and returns it.
+  int UpdateEncounterLevel();
+
+  // Rolls every line's number appearing from the creature database (lines
+  // without dice take their row's dice first), then updates the level. Nothing
+  // happens without a creature database.
+  void RollMonsterNumbers(int num, int den);
+  // A new treasure at treasureLevel, rolled by the first line's creature's
+  // treasure factors; left empty when there is no creature database or no
+  // current creature.
+  void RollTreasure();
+
+  // The "<encounter>" block; the reader starts after the "<encounter>" line.
+  void WriteText(std::ostream& out) const;
+  void ReadText(platform::TaggedReader& in);
+
+  // Appends the RTF of a rolled encounter (or one with character lists): notes,
+  // level, monster lines, lists and treasure.
+  void WriteRtf(std::string& out);
+
+  bool HasNotes() const;
+
+  std::shared_ptr<RGTreasure> treasure;  // shared with the encounter's copies
+  const RGClimateTerrains* environment = nullptr;  // the table's list; not owned
+  std::vector<MonsterData> monsters;
+  RGCharListCollection characterLists;
+  int encounterLevel = 1;
+  int weight = 5;
+  int role = 0;             // see EncounterRoleName
+  int treasurePercent = 0;  // -1 gear, 0 or less none, above 0 a percentage
+  int treasureLevel = 1;
+  bool treasureRolled = false;
+  bool rolled = false;
+  std::string notes = "No Notes";  // "No Notes": none
+};

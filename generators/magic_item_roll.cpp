@@ -1,0 +1,587 @@
+// Random magic item generation: by dice (RollItem), by lists (PickItem), by a
+// guided choice that follows the dice's steps (ChooseItem), and the enchanting
+// of a weapon, armor or shield whose base object is already set.
+#include "generators/magic_item_roll.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "character/item_filters.h"
+#include "generators/magic_items.h"
+#include "generators/magic_tables.h"
+#include "platform/ui_services.h"
+#include "rules/dice.h"
+#include "rules/messages.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+constexpr const char* kRandomItemTable = "Random Magic Item Generation";
+constexpr const char* kArmorAndShields = "Armor and Shields";
+constexpr const char* kWeapons = "Weapons";
+constexpr const char* kSelectionPrompt = "Select one of the following:";
+constexpr int kArmorBonusLimit = 10;
+constexpr int kMaxCount = 1 << 20;  // an ability count read from data is held to this
+
+// Categories of the entries of the random item table.
+enum Category : int {
+  kCatArmor = 0,
+  kCatWeapons = 1,
+  kCatPotions = 2,
+  kCatRings = 3,
+  kCatRods = 4,
+  kCatScrolls = 5,
+  kCatStaffs = 6,
+  kCatWands = 7,
+  kCatMajorWondrous = 8,
+  kCatMediumWondrous = 9,
+  kCatMinorWondrous = 10,
+};
+
+// The table and item kind of the categories whose item comes from one entry.
+struct SimpleCategory {
+  const char* table;
+  int kind;
+};
+
+const SimpleCategory* SimpleCategoryOf(int category) {
+  static const SimpleCategory kPotions{"Potions", kMagicPotion};
+  static const SimpleCategory kRings{"Rings", kMagicRing};
+  static const SimpleCategory kRods{"Rods", kMagicRod};
+  static const SimpleCategory kStaffs{"Staffs", kMagicStaff};
+  static const SimpleCategory kWands{"Wands", kMagicWand};
+  static const SimpleCategory kMajor{"Major Wondrous Items", kMagicMajorWondrous};
+  static const SimpleCategory kMedium{"Medium Wondrous Items", kMagicMediumWondrous};
+  static const SimpleCategory kMinor{"Minor Wondrous Items", kMagicMinorWondrous};
+  switch (category) {
+    case kCatPotions: return &kPotions;
+    case kCatRings: return &kRings;
+    case kCatRods: return &kRods;
+    case kCatStaffs: return &kStaffs;
+    case kCatWands: return &kWands;
+    case kCatMajorWondrous: return &kMajor;
+    case kCatMediumWondrous: return &kMedium;
+    case kCatMinorWondrous: return &kMinor;
+    default: return nullptr;
+  }
+}
+
+int Grow(int count, int add) {
+  return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(count) + add, -kMaxCount, kMaxCount));
+}
+
+// The number list of the pick dialog: low to high; the chosen number, -1 on Cancel.
+int PickNumber(int low, int high, const char* prompt) {
+  std::vector<std::string> numbers;
+  for (int n = low; n <= high; ++n) numbers.push_back(std::to_string(n));
+  int result = platform::Ui().InputBox(1003, numbers, "Number Selection", prompt, false);
+  int position = result - 10;
+  if (position < 0 || position >= static_cast<int>(numbers.size())) return -1;
+  return low + position;
+}
+
+// Where the entries come from: dice in a grade column, or the user's choice from
+// the names of a column.
+class EntrySource {
+ public:
+  EntrySource(const RGMagicTables& tables, int column, bool ask) : tables_(tables), column_(column), ask_(ask) {}
+
+  // One entry of the table; none when the table is missing, the roll lies beyond
+  // the weights, or the user cancels.
+  const RGMagicSpecial* Take(const char* tableName) const {
+    const RGMagicSpecials* table = tables_.FindTable(tableName);
+    return table ? Take(*table) : nullptr;
+  }
+  const RGMagicSpecial* Take(const RGMagicSpecials& table) const {
+    if (!ask_) return table.Roll(column_);
+    RGStrings names;
+    table.ListNames(names, column_);
+    int chosen = ChooseFromList(names);
+    return chosen < 0 ? nullptr : table.EntryAt(chosen, column_);
+  }
+
+  const RGMagicTables& Tables() const { return tables_; }
+  int Column() const { return column_; }
+  bool Asks() const { return ask_; }
+
+ private:
+  const RGMagicTables& tables_;
+  int column_;
+  bool ask_;
+};
+
+// The highest caster level among the entries that make up the item.
+struct CasterLevel {
+  int value = 0;
+  void Note(const RGMagicSpecial& entry) { value = std::max(value, entry.casterLevel); }
+};
+
+// Name, object, cost, affects and kind from one entry.
+void TakeEntry(RGMagicItem& item, const RGMagicSpecial& entry, int kind, bool withCost) {
+  item.name = entry.FormatName(false);
+  item.objectName = entry.objectName;
+  if (withCost) item.cost = entry.cost;
+  item.affects.Append(entry.affects);
+  item.kind = kind;
+}
+
+// A specific armor or shield: name, kind, object, bonus and affects of its entry.
+bool TakeSpecific(const EntrySource& source, const char* tableName, int kind, RGMagicItem& item, CasterLevel& level) {
+  const RGMagicSpecial* entry = source.Take(tableName);
+  if (!entry) return false;
+  TakeEntry(item, *entry, kind, false);
+  item.bonus = entry->bonus;
+  level.Note(*entry);
+  return true;
+}
+
+// Special abilities of armor or a shield, `count` of them, keeping the total bonus
+// at most 10: roll-again entries add their rolls, an ability that would pass the
+// limit is replaced by another roll, and reaching the limit ends the abilities.
+// False when the table is missing, a roll gives nothing, the user cancels or the
+// rolls run out; `last` is the last entry taken.
+bool AddArmorAbilities(const EntrySource& source, const char* tableName, int count, int& total, RGMagicItem& item,
+                       CasterLevel& level, const RGMagicSpecial** last = nullptr) {
+  if (count <= 0) return true;
+  const RGMagicSpecials* table = source.Tables().FindTable(tableName);
+  if (!table) return false;
+  int rolls = 0;
+  for (int i = 0; i < count && total < kArmorBonusLimit; ++i) {
+    if (++rolls > kMaxMagicRolls) return false;
+    const RGMagicSpecial* entry = source.Take(*table);
+    if (!entry) return false;
+    if (last) *last = entry;
+    if (entry->rollAgain > 0) {
+      count = Grow(count, entry->rollAgain);
+      level.Note(*entry);
+    } else if (static_cast<std::int64_t>(total) + entry->bonus > kArmorBonusLimit) {
+      count = Grow(count, 1);
+    } else {
+      item.AddSpecial(entry->FormatName(false));
+      total += entry->bonus;
+      level.Note(*entry);
+    }
+  }
+  return true;
+}
+
+// Armor or a shield of a final "Armor and Shields" entry: abilities, then the type
+// (name, object, affects), priced by the total bonus. A shield is priced after its
+// type is known, armor before.
+bool FinishArmor(const EntrySource& source, const RGMagicSpecial& final, int count, RGMagicItem& item,
+                 CasterLevel& level) {
+  int total = final.bonus;
+  item.bonus = final.bonus;
+  const bool shield = final.kind == kMagicShield;
+  if (!AddArmorAbilities(source, shield ? "Shield Special Abilities" : "Armor Special Abilities", count, total, item,
+                         level))
+    return false;
+  const char* typeTable = shield ? "Random Shield Type" : "Random Armor Type";
+  if (shield) {
+    const RGMagicSpecial* type = source.Take(typeTable);
+    if (!type) return false;
+    TakeEntry(item, *type, kMagicShield, false);
+    level.Note(*type);
+    item.SetEnhancement(total);
+    return true;
+  }
+  item.kind = kMagicArmor;
+  item.SetEnhancement(total);
+  const RGMagicSpecial* type = source.Take(typeTable);
+  if (!type) return false;
+  TakeEntry(item, *type, kMagicArmor, false);
+  level.Note(*type);
+  return true;
+}
+
+// Category 0 by dice.
+bool RollArmorCategory(const EntrySource& source, RGMagicItem& item, CasterLevel& level) {
+  const RGMagicSpecials* table = source.Tables().FindTable(kArmorAndShields);
+  if (!table) return false;
+  const RGMagicSpecial* entry = source.Take(*table);
+  if (!entry) return false;
+  if (entry->bonus == 0 && entry->rollAgain == 0) {
+    if (entry->kind == kMagicArmor) return TakeSpecific(source, "Specific Armor", kMagicArmor, item, level);
+    if (entry->kind == kMagicShield) return TakeSpecific(source, "Specific Shield", kMagicShield, item, level);
+  }
+  int count = 0;
+  if (entry->bonus == 0 && entry->rollAgain > 0) {
+    count = 1;
+    level.Note(*entry);
+    for (int rolls = 0;;) {
+      if (++rolls > kMaxMagicRolls) return false;
+      entry = source.Take(*table);
+      if (!entry) return false;
+      if (entry->rollAgain > 0) {
+        count = Grow(count, entry->rollAgain);
+        level.Note(*entry);
+      }
+      if (entry->bonus != 0) break;
+    }
+  }
+  if (entry->kind != kMagicArmor && entry->kind != kMagicShield) {
+    item.bonus = entry->bonus;  // an entry of another kind names nothing
+    return true;
+  }
+  return FinishArmor(source, *entry, count, item, level);
+}
+
+// Category 0 by choice: kind 2 and 3 open the specific lists, kind 4 is a special
+// ability that asks for another choice, kind 1 goes on as armor, kind 0 is the
+// bonus alone.
+bool ChooseArmorCategory(const EntrySource& source, RGMagicItem& item, CasterLevel& level) {
+  const RGMagicSpecials* table = source.Tables().FindTable(kArmorAndShields);
+  if (!table) return false;
+  const RGMagicSpecial* entry = source.Take(*table);
+  if (!entry) return false;
+  if (entry->kind == 2) return TakeSpecific(source, "Specific Armor", kMagicArmor, item, level);
+  if (entry->kind == 3) return TakeSpecific(source, "Specific Shield", kMagicShield, item, level);
+  int count = 0;
+  if (entry->kind == 4) {
+    count = 1;
+    for (int rolls = 0;;) {
+      if (++rolls > kMaxMagicRolls) return false;
+      entry = source.Take(*table);
+      if (!entry) return false;
+      if (entry->kind == 4) count = Grow(count, 1);
+      if (entry->kind == 0 || entry->kind == 1) break;
+    }
+  }
+  if (entry->kind != 1) {
+    item.bonus = entry->bonus;
+    return true;
+  }
+  int total = entry->bonus;
+  item.bonus = entry->bonus;
+  if (!AddArmorAbilities(source, "Armor Special Abilities", count, total, item, level)) return false;
+  item.kind = kMagicArmor;
+  item.SetEnhancement(total);
+  const RGMagicSpecial* type = source.Take("Random Armor Type");
+  if (!type) return false;
+  TakeEntry(item, *type, kMagicArmor, false);
+  level.Note(*type);
+  return true;
+}
+
+// Category 1, by dice or by choice.
+bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level) {
+  const RGMagicSpecials* table = source.Tables().FindTable(kWeapons);
+  if (!table) return false;
+  const RGMagicSpecial* entry = source.Take(*table);
+  if (!entry) return false;
+  if (entry->bonus == 0 && entry->rollAgain == 0) {
+    item.SetObjectName("None");
+    const RGMagicSpecial* specific = source.Take("Specific Weapons");
+    if (!specific) return false;
+    item.name = specific->FormatName(false);
+    item.bonus = specific->bonus;
+    item.objectName = specific->objectName;
+    item.kind = specific->kind;
+    level.Note(*specific);
+    return true;
+  }
+  int count = 0;
+  if (entry->bonus == 0) {
+    count = entry->rollAgain;
+    level.Note(*entry);
+    for (int rolls = 0;;) {
+      if (++rolls > kMaxMagicRolls) return false;
+      entry = source.Take(*table);
+      if (!entry) return false;
+      if (entry->bonus == 0 && entry->rollAgain == 0) continue;
+      if (entry->rollAgain > 0) {
+        count = Grow(count, entry->rollAgain);
+        level.Note(*entry);
+      }
+      if (entry->bonus != 0) break;
+    }
+  }
+  const int bonus = entry->bonus;
+
+  const RGMagicSpecial* type = source.Take("Weapon Type Determination");
+  if (!type) return false;
+  const char* weaponTable = nullptr;
+  const char* abilityTable = "Melee Weapon Special Abilities";
+  switch (type->kind) {
+    case kMagicCommonRanged:
+      weaponTable = "Common Ranged Weapons";
+      abilityTable = "Ranged Weapon Special Abilities";
+      break;
+    case kMagicCommonMelee: weaponTable = "Common Melee Weapons"; break;
+    case kMagicUncommonWeapon: weaponTable = "Uncommon Weapons"; break;
+    default: return false;
+  }
+  const RGMagicSpecial* weapon = source.Take(weaponTable);
+  if (!weapon) return false;
+  const int mighty = type->kind == kMagicCommonRanged ? weapon->bonus : 0;
+  item.objectName = weapon->objectName;
+  item.affects.Append(weapon->affects);
+  level.Note(*weapon);
+
+  const RGMagicSpecials* abilities = source.Tables().FindTable(abilityTable);
+  for (int rolls = 0; count >= 1 && abilities;) {
+    if (++rolls > kMaxMagicRolls) return false;
+    const RGMagicSpecial* ability = source.Take(*abilities);
+    if (!ability) {
+      if (source.Asks()) return false;
+      continue;  // a roll beyond the weights is made again
+    }
+    if (ability->rollAgain > 0) {
+      count = Grow(count, ability->rollAgain - 1);
+      level.Note(*ability);
+      continue;
+    }
+    if (ability->criteriaFlags == 0 ||
+        ObjectMatchesFilter(item.GetObjectIndex(), ability->searchString, ability->criteriaFlags)) {
+      item.AddSpecial(ability->FormatName(false));
+      level.Note(*ability);
+    }
+    --count;
+  }
+
+  item.bonus = bonus;
+  item.name = weapon->FormatName(false);
+  item.SetMighty(mighty);
+  item.objectName = weapon->objectName;
+  item.affects.Append(weapon->affects);
+  return true;
+}
+
+// Category 5: the spell count is rolled by grade (1d3, 1d4, 1d6) or picked from 1 to 10.
+bool MakeScroll(const EntrySource& source, int grade, RGMagicItem& item, CasterLevel& level) {
+  const RGMagicSpecial* scrollLevel = source.Take("Scroll Levels");
+  if (!scrollLevel) return false;
+  const RGMagicSpecial* scrollType = source.Take("Scroll Types");
+  if (!scrollType) return false;
+  int spells = 0;
+  if (source.Asks()) {
+    spells = PickNumber(1, 10, "Choose Number of Spells");
+    if (spells < 0) return false;
+  } else {
+    spells = RollDice(1, grade <= kGradeMinor ? 3 : grade == kGradeMedium ? 4 : 6);
+  }
+  const std::string typeName = scrollType->FormatName(false);
+  item.AddSpecial(typeName);
+  item.name = FormatToString("%s %s Scroll of %d spells", scrollLevel->FormatName(false).c_str(), typeName.c_str(),
+                             spells);
+  item.kind = kMagicScroll;
+  item.objectName = scrollLevel->objectName;
+  item.affects.Append(scrollLevel->affects);
+  level.Note(*scrollLevel);
+  level.Note(*scrollType);
+  return true;
+}
+
+// The steps of RollItem after the category, shared by the dice and the guided choice.
+bool MakeItemOfCategory(const EntrySource& source, int grade, int category, RGMagicItem& item) {
+  CasterLevel level;
+  bool made = true;
+  if (category == kCatArmor) {
+    made = source.Asks() ? ChooseArmorCategory(source, item, level) : RollArmorCategory(source, item, level);
+  } else if (category == kCatWeapons) {
+    made = MakeWeapon(source, item, level);
+  } else if (category == kCatScrolls) {
+    made = MakeScroll(source, grade, item, level);
+  } else if (const SimpleCategory* simple = SimpleCategoryOf(category)) {
+    const RGMagicSpecial* entry = source.Take(simple->table);
+    made = entry != nullptr;
+    if (entry) {
+      TakeEntry(item, *entry, simple->kind, true);
+      level.Note(*entry);
+    }
+  }
+  if (!made) return false;
+  item.casterLevel = level.value;
+  if (!item.name.empty() && item.name[0] == '+') ErrorMessage("+what? %s %d", item.name.c_str(), category);
+  return true;
+}
+
+}  // namespace
+
+int ChooseGrade() {
+  RGStrings grades{"Minor Item", "Medium Item", "Major Item", "All"};
+  return ChooseFromList(grades);
+}
+
+int ChooseFromList(const RGStrings& names) {
+  int result = platform::Ui().InputBox(1003, names.Items, "Selection", kSelectionPrompt, false);
+  int position = result - 10;
+  return position >= 0 && position < names.Count() ? position : -1;
+}
+
+bool RGMagicTables::RollItem(int grade, RGMagicItem& item, int category) const {
+  EntrySource dice(*this, grade, false);
+  const RGMagicSpecials* table = FindTable(kRandomItemTable);
+  if (!table) return false;
+  const RGMagicSpecial* entry = dice.Take(*table);
+  if (!entry) return false;
+  // Up to 50 more rolls for a wanted category; the last entry is used whatever it is.
+  for (int again = 0; category >= 0 && entry->kind != category && again < 50; ++again) {
+    entry = dice.Take(*table);
+    if (!entry) return false;
+  }
+  return MakeItemOfCategory(dice, grade, entry->kind, item);
+}
+
+bool RGMagicTables::ChooseItem(RGMagicItem& item) const {
+  int grade = ChooseGrade();
+  if (grade < 0) return false;
+  EntrySource choice(*this, GradeColumn(grade), true);
+  const RGMagicSpecial* entry = choice.Take(kRandomItemTable);
+  if (!entry) return false;
+  return MakeItemOfCategory(choice, grade, entry->kind, item);
+}
+
+bool RGMagicTables::PickItem(RGMagicItem& item) const {
+  int grade = ChooseGrade();
+  if (grade < 0) return false;
+  EntrySource choice(*this, GradeColumn(grade), true);
+  const RGMagicSpecial* entry = choice.Take(kRandomItemTable);
+  if (!entry) return false;
+
+  CasterLevel level;
+  const int category = entry->kind;
+  if (category == kCatArmor) {
+    int shield = ChooseFromList(RGStrings{"Armor", "Shield"});
+    if (shield < 0) return false;
+    if (!TakeSpecific(choice, shield == 0 ? "Specific Armor" : "Specific Shield",
+                      shield == 0 ? kMagicArmor : kMagicShield, item, level))
+      return false;
+  } else if (category == kCatWeapons) {
+    const RGMagicSpecial* weapon = choice.Take("Specific Weapons");
+    if (!weapon) return false;
+    TakeEntry(item, *weapon, weapon->kind, false);
+    item.bonus = weapon->bonus;
+    level.Note(*weapon);
+  } else if (category == kCatScrolls) {
+    const RGMagicSpecial* scrollLevel = choice.Take("Scroll Levels");
+    if (!scrollLevel) return false;
+    const RGMagicSpecial* scrollType = choice.Take("Scroll Types");
+    if (!scrollType) return false;
+    RGStrings counts;
+    for (int n = 1; n <= 8; ++n) counts.Add(FormatToString("%d %s", n, n == 1 ? "Spell" : "Spells"));
+    const int spells = std::max(ChooseFromList(counts), 0) + 1;
+    const std::string typeName = scrollType->FormatName(false);
+    TakeEntry(item, *scrollLevel, kMagicScroll, true);
+    item.AddSpecial(typeName);
+    item.name = FormatToString("%s %s Scroll of %d spells", scrollLevel->FormatName(false).c_str(), typeName.c_str(),
+                               spells);
+    level.Note(*scrollLevel);
+    level.Note(*scrollType);
+  } else if (const SimpleCategory* simple = SimpleCategoryOf(category)) {
+    const RGMagicSpecial* picked = choice.Take(simple->table);
+    if (!picked) return false;
+    TakeEntry(item, *picked, simple->kind, true);
+    level.Note(*picked);
+  } else {
+    return false;  // a category without a list of its own
+  }
+  item.casterLevel = level.value;
+  return true;
+}
+
+int RGMagicTables::ChooseSpecialAbility(RGMagicItem& item, int type) const {
+  int grade = ChooseGrade();
+  if (grade < 0) return 0;
+  const char* tableName = type == 0   ? "Melee Weapon Special Abilities"
+                          : type == 1 ? "Ranged Weapon Special Abilities"
+                          : type == 2 ? "Shield Special Abilities"
+                                      : "Armor Special Abilities";
+  const RGMagicSpecials* table = FindTable(tableName);
+  if (!table) return 0;
+  EntrySource choice(*this, GradeColumn(grade), true);
+  const RGMagicSpecial* ability = choice.Take(*table);
+  if (!ability) return 0;
+  item.AddSpecial(ability->FormatName(false));
+  item.affects.Append(ability->affects);
+  return 1;
+}
+
+bool RGMagicTables::RollWeapon(int grade, RGMagicItem& item) const {
+  const RGMagicSpecials* table = FindTable(kWeapons);
+  if (!table) return false;
+  const RGMagicSpecial* source = table->Roll(grade);
+
+  // Rolls beyond the weights are made again, within the bound of every loop.
+  int rolls = 0;
+  auto next = [&]() -> const RGMagicSpecial* {
+    while (++rolls <= kMaxMagicRolls)
+      if (const RGMagicSpecial* e = table->Roll(grade)) return e;
+    return nullptr;
+  };
+
+  const RGMagicSpecial* entry = nullptr;
+  do {
+    entry = next();
+    if (!entry) return false;
+  } while (entry->bonus == 0 && entry->rollAgain <= 0);
+  int bonus = entry->bonus;
+  int count = 0;
+  if (entry->bonus == 0) {
+    count = entry->rollAgain;
+    rolls = 0;
+    for (;;) {
+      entry = next();
+      if (!entry) return false;
+      if (entry->bonus != 0) break;
+      if (entry->rollAgain > 0) count = Grow(count, entry->rollAgain);
+    }
+    bonus = entry->bonus;
+  }
+  rolls = 0;
+  while (count >= 1) {
+    entry = next();
+    if (!entry) return false;
+    if (entry->rollAgain > 0)
+      count = Grow(count, entry->rollAgain);
+    else
+      item.AddSpecial(entry->FormatName(false));
+    --count;
+  }
+
+  if (item.GetObjectIndex() != -1) item.name = MagicObjectNameAt(item.GetObjectIndex());
+  if (source) {
+    // The entry's object replaces the base object only when it names one: an entry
+    // without an object would otherwise strip the weapon of the base it was made for.
+    if (MagicObjectIndex(source->objectName) != -1) item.objectName = source->objectName;
+    item.affects.Append(source->affects);
+  }
+  item.bonus = bonus;
+  return true;
+}
+
+bool RGMagicTables::RollArmor(int grade, RGMagicItem& item, bool shield) const {
+  const RGMagicSpecials* table = FindTable(kArmorAndShields);
+  if (!table) return false;
+  const RGMagicSpecial* entry = table->Roll(grade);
+  if (!entry) return false;
+  if (entry->kind == 2 || entry->kind == 3) return true;  // a specific item: nothing to enchant
+
+  int count = 1;
+  if (entry->kind == 4) {
+    for (int rolls = 0;;) {
+      if (++rolls > kMaxMagicRolls) return false;
+      const RGMagicSpecial* next = table->Roll(grade);
+      if (!next) continue;
+      entry = next;
+      if (entry->kind == 4) count = Grow(count, 1);
+      if (entry->kind == 0 || entry->kind == 1) break;
+    }
+  }
+  int total = entry->bonus;
+  item.bonus = entry->bonus;
+
+  EntrySource dice(*this, grade, false);
+  CasterLevel level;
+  const RGMagicSpecial* last = nullptr;
+  const char* abilities = shield ? "Shield Special Abilities" : "Armor Special Abilities";
+  if (!FindTable(abilities)) return false;
+  if (!AddArmorAbilities(dice, abilities, count, total, item, level, &last)) return false;
+  if (shield && last) item.affects.Append(last->affects);
+  item.kind = shield ? kMagicShield : kMagicArmor;
+  item.SetEnhancement(total);
+  if (item.GetObjectIndex() != -1) item.name = MagicObjectNameAt(item.GetObjectIndex());
+  return true;
+}

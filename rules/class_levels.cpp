@@ -1,0 +1,88 @@
+#include "rules/class_levels.h"
+
+#include <string>
+
+#include "platform/case_fold.h"
+#include "rules/class_data.h"
+#include "rules/config_data.h"
+#include "rules/pick_character.h"
+#include "rules/skill_pick.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+constexpr std::size_t kLineBuffer = 128;
+// Class names are fields of 129 characters; their lines get room for all of them.
+constexpr std::size_t kClassNameBuffer = class_data::kNameWidth + 1;
+
+const class_data* ClassOf(int position) { return gConfigData ? gConfigData->ClassAt(position) : nullptr; }
+
+int ClassByName(std::string_view name) {
+  if (!gConfigData || name.empty() || platform::EqualsNoCase(name, "None")) return -1;
+  return gConfigData->FindClass(name, false);
+}
+
+}  // namespace
+
+void ClassLevels::SetHitPoints(int level, int hitPoints) {
+  if (level >= 0 && level < Count()) Items[static_cast<std::size_t>(level)].HitPoints = hitPoints;
+}
+
+int ClassLevels::FindLastOfClass(int classIndex) const {
+  for (int i = Count() - 1; i >= 0; --i)
+    if (Items[static_cast<std::size_t>(i)].ClassIndex == classIndex) return i;
+  return -1;
+}
+
+int ClassLevels::FindLastOfClassName(std::string_view className) const {
+  if (!gConfigData) return -1;
+  int classIndex = gConfigData->FindClass(className, false);
+  return classIndex < 0 ? -1 : FindLastOfClass(classIndex);
+}
+
+void ClassLevels::RemoveLevel(PickCharacter& character, int position) {
+  if (position < 0 || position >= Count()) return;
+  int removedClass = Items[static_cast<std::size_t>(position)].ClassIndex;
+  for (std::size_t i = static_cast<std::size_t>(position); i + 1 < Items.size(); ++i) Items[i] = Items[i + 1];
+  character.GetSkillsPicked().RemoveLevel(position);
+  character.RemoveLevel(removedClass);
+  character.RecalculateSkillPoints();
+  if (character.GetClassLevels(removedClass) == 0 && !Items.empty()) character.SetCurrentClass(Items[0].ClassIndex);
+}
+
+void ClassLevels::Write(std::ostream& out) const {
+  out << "<levels>\n";
+  for (const ClassLevelPick& level : Items) {
+    out << "<level>\n";
+    const class_data* own = ClassOf(level.ClassIndex);
+    if (!own) {
+      out << "None\nNone\n";
+    } else {
+      const class_data* caster = ClassOf(level.CasterClass);
+      out << own->Name << '\n' << (caster ? caster->Name : own->Name) << '\n';
+    }
+    out << level.HitPoints << ' ' << level.SkillPoints << '\n';
+    out << "<\\level>\n";
+  }
+  out << "<\\levels>\n";
+}
+
+void ClassLevels::Read(platform::TaggedReader& in) {
+  std::size_t entry = 0;
+  std::string line;
+  while (in.ReadLine(line, kLineBuffer)) {
+    if (line.empty() || IsExactTag(line, "<\\levels>")) break;
+    if (!IsExactTag(line, "<level>")) continue;
+    ClassLevelPick level;
+    level.ClassIndex = ClassByName(in.ReadLine(kClassNameBuffer));
+    level.CasterClass = ClassByName(in.ReadLine(kClassNameBuffer));
+    level.HitPoints = in.ReadInt();
+    level.SkillPoints = in.ReadInt();
+    in.SkipLine();  // the rest of the numbers line
+    in.SkipLine();  // "<\level>"
+    // The list has its fixed number of entries; a file with more is not allowed
+    // to write past them.
+    if (entry < Items.size()) Items[entry] = level;
+    ++entry;
+  }
+}

@@ -1,0 +1,109 @@
+// The sorts that put classes, feats, list generators and objects (and, on
+// request, skills and races) into the order every list of the program shows:
+// by kind or category position, then by name ignoring case, stable.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/case_fold.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+void ShowSortProgress(const char* text) {
+  platform::UiServices& ui = platform::Ui();
+  if (ui.SplashOpen()) ui.SetSplashText(text);
+}
+
+// Position of a category in its list; "None" and unknown categories give -1.
+int CategoryPosition(const RGStrings& categories, const std::string& category) {
+  return IsExactTag(category, "None") ? -1 : categories.IndexOf(category);
+}
+
+// Reorders the list by (first key, folded name); the keys and folded names are
+// taken once, so the sort costs n log n comparisons of ready texts.
+template <class T, class FirstKey, class Name>
+bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Name name) {
+  if (list.size() < 2) return false;
+  ShowSortProgress(progress);
+  struct Entry {
+    int key;
+    std::string folded;
+    std::size_t index;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) entries.push_back({firstKey(list[i]), platform::FoldCase(name(list[i])), i});
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.key != b.key) return a.key < b.key;
+    return a.folded < b.folded;
+  });
+  std::vector<T> sorted;
+  sorted.reserve(list.size());
+  for (const Entry& e : entries) sorted.push_back(std::move(list[e.index]));
+  list = std::move(sorted);
+  return true;
+}
+
+}  // namespace
+
+bool TConfigData::SortClasses() {
+  return SortList(
+      Classes, "Sorting: Classes...", [](const class_data& c) { return c.Kind; },
+      [](const class_data& c) -> const std::string& { return c.Name; });
+}
+
+bool TConfigData::SortFeats() {
+  return SortList(
+      Feats.Items, "Sorting: Feats...",
+      [this](FeatData& feat) {
+        if (feat.CategoryIndex == -1) feat.CategoryIndex = CategoryPosition(FeatCategories, feat.CategoryGroup);
+        return feat.CategoryIndex;
+      },
+      [](const FeatData& feat) -> const std::string& { return feat.Name; });
+}
+
+bool TConfigData::SortListGens() {
+  return SortList(
+      ListGens.Items, "Sorting: List Gen Scripts...",
+      [this](RGListGen& gen) {
+        if (gen.categoryIndex == -1) gen.categoryIndex = CategoryPosition(ListGenCategories, gen.category);
+        return gen.categoryIndex;
+      },
+      [](const RGListGen& gen) -> const std::string& { return gen.name; });
+}
+
+bool TConfigData::SortObjects() {
+  return SortList(
+      Objects, "Sorting: Objects...",
+      [this](Obj_Data& object) {
+        if (object.CategoryIndex == -1) object.CategoryIndex = CategoryPosition(ObjectCategories, object.Category);
+        return object.CategoryIndex;
+      },
+      [](const Obj_Data& object) -> const std::string& { return object.Name; });
+}
+
+bool TConfigData::SortSkills() {
+  return SortList(
+      Skills, "Sorting: Skills...", [](const RGSkillClass&) { return 0; },
+      [](const RGSkillClass& skill) { return skill.GetDisplayName(); });
+}
+
+bool TConfigData::SortRaces() {
+  return SortList(
+      Races, "Sorting: Races...", [](const race_data&) { return 0; },
+      [](const race_data& race) -> const std::string& { return race.Name; });
+}
+
+void TConfigData::RefreshAfterLoad() {
+  RebuildFeatCategories(true);
+  RebuildObjectCategories(true);
+  RebuildListGenCategories(true);
+  SortClasses();
+  SortFeats();
+  SortListGens();
+  SortObjects();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the section readers and writers of the text configuration file share:
+// their line buffers and the rule that ends a definition section.
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+#include "platform/tagged_reader.h"
+
+class TConfigData;
+extern TConfigData* gConfigData;
+
+// Line buffers (terminator included) of the configuration's readers.
+inline constexpr std::size_t kConfigLineBuffer = 512;   // top level and most section lines
+inline constexpr std::size_t kDefinitionNameBuffer = 100;  // names of races, classes and objects
+inline constexpr std::size_t kStringListBuffer = 256;   // string-list entries
+inline constexpr std::size_t kShortLineBuffer = 128;    // skipped lines, spells-per-day rows
+
+// Race, class and object sections end at an empty line or any line shorter than
+// two characters (which would match every lenient tag).
+inline bool EndsDefinitionSection(std::string_view line) { return line.size() < 2; }
+
+// One number on its own line, followed by a blank as in every number row.
+inline void WriteNumberLine(std::ostream& out, std::int64_t value) { out << value << " \n"; }
+
+// Reads one number and skips the rest of its line.
+inline int ReadNumberLine(platform::TaggedReader& in) {
+  int value = in.ReadInt();
+  in.EndNumberLine();
+  return value;
+}
+
+// Record readers and writers reach the configuration through gConfigData: while
+// a configuration reads or writes itself, gConfigData names it.
+class ActiveConfiguration {
+ public:
+  explicit ActiveConfiguration(const TConfigData* config) : previous_(gConfigData) {
+    gConfigData = const_cast<TConfigData*>(config);
+  }
+  ~ActiveConfiguration() { gConfigData = previous_; }
+  ActiveConfiguration(const ActiveConfiguration&) = delete;
+  ActiveConfiguration& operator=(const ActiveConfiguration&) = delete;
+
+ private:
+  TConfigData* previous_;
+};

@@ -1,0 +1,134 @@
+#include "rules/feat_picks.h"
+
+#include "character/affect_types.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/feats.h"
+#include "rules/pick_character.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+constexpr std::size_t kLineBuffer = 100;
+
+constexpr int kAffectSpecialQuality = 44;
+constexpr int kAffectNoFeatDisplay = 69;
+constexpr int kAffectSpecialAttack = 118;
+// A retired type that is listed like a custom point adjustment.
+constexpr int kAffectRetiredAdjustment = 48;
+constexpr int kPickVirtual = 7;
+
+bool IsNoneText(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
+
+}  // namespace
+
+FeatPickedData::FeatPickedData(std::string_view featName, std::string_view choice, int classIndex, int pickKind) {
+  Set(featName, choice, pickKind, classIndex);
+}
+
+void FeatPickedData::Set(std::string_view featName, std::string_view choice, int pickKind, int classIndex) {
+  FeatName = featName;
+  Choice = choice;
+  // Only "None" exactly means no choice; "none" is shown as a choice.
+  DisplayName = Choice == "None" ? FeatName : FeatName + " (" + Choice + ")";
+  PickKind = pickKind;
+  ClassIndex = classIndex;
+}
+
+const FeatData* FeatPickedData::GetFeatData() const {
+  if (!gConfigData) return nullptr;
+  if (!definition_) definition_ = gConfigData->Feats.IndexOf(FeatName, false);
+  return gConfigData->Feats.At(*definition_);
+}
+
+bool FeatPickedData::IsListedAsFeat() const {
+  if (PickKind == kPickVirtual) return false;
+  const FeatData* feat = GetFeatData();
+  if (!feat || feat->ClassSpecial == kFeatTemplate) return false;
+  for (const RGAffect& affect : feat->Affects)
+    if (affect.Type == kAffectSpecialQuality || affect.Type == kAffectSpecialAttack ||
+        affect.Type == kAffectNoFeatDisplay)
+      return false;
+  return true;
+}
+
+bool FeatPickedData::IsAvailableTo(PickCharacter& character, bool checkPrerequisites) const {
+  if (CharLevel == -1) return true;
+  if (character.GetLastLevel() < CharLevel) return false;
+  if (!checkPrerequisites) return true;
+  const FeatData* feat = GetFeatData();
+  return feat && character.CanTakeFeat(*feat);
+}
+
+bool FeatPickedData::GetText(std::string& out, bool withoutKindNames, bool withDisplayName) const {
+  out = withDisplayName ? DisplayName : std::string();
+  bool listed = false;
+  for (const RGAffect& affect : Affects) {
+    if (affect.Name.empty() || IsNoneText(affect.Name)) continue;
+    bool adjustment = affect.Type == kAffectCustomPointAdjustment || affect.Type == kAffectRetiredAdjustment;
+    if (adjustment && affect.Value < 1) continue;
+    out += listed ? ", " : " (";
+    listed = true;
+    if (!withoutKindNames && !adjustment) {
+      out += AffectTypeName(affect.Type);
+      out += ": ";
+    }
+    out += affect.Name;
+  }
+  if (listed) out += ')';
+  return listed;
+}
+
+void FeatPickedData::Write(std::ostream& out) const {
+  // Texts stay on their line whatever they hold, so the block reads back intact.
+  out << "<feat>\n" << StripLineBreaks(FeatName) << '\n' << StripLineBreaks(Choice) << '\n';
+  out << PickKind << ' ' << ClassIndex << '\n';
+  Affects.WriteText(out);
+  if (!IsNoneText(GivenBy)) out << "<given by>\n" << StripLineBreaks(GivenBy) << '\n';
+  if (CharLevel >= 0) out << "<char level>\n" << CharLevel << '\n';
+  out << "<\\feat>\n";
+}
+
+void FeatPickedData::Read(platform::TaggedReader& in) {
+  std::string name = in.ReadLine(kLineBuffer);
+  std::string choice = in.ReadLine(kLineBuffer);
+  int kind = in.ReadInt();
+  int classIndex = in.ReadInt();
+  Set(name, choice, kind, classIndex);
+  definition_.reset();
+  in.SkipLine();
+
+  std::string line;
+  while (in.ReadLine(line, kLineBuffer)) {
+    if (line.empty() || IsExactTag(line, "<\\feat>")) break;
+    if (IsExactTag(line, "<affects>")) {
+      Affects.ReadText(in);
+    } else if (IsExactTag(line, "<given by>")) {
+      GivenBy = in.ReadLine(kLineBuffer);
+    } else if (IsExactTag(line, "<char level>")) {
+      CharLevel = in.ReadInt();
+      in.SkipLine();
+    }
+  }
+}
+
+FeatPickedData* FeatsPickedArray::FindByDisplayName(std::string_view text) {
+  if (text.empty()) return nullptr;
+  for (FeatPickedData& pick : Items)
+    if (platform::EqualsNoCase(pick.DisplayName, text)) return &pick;
+  return nullptr;
+}
+
+const FeatPickedData* FeatsPickedArray::FindByDisplayName(std::string_view text) const {
+  return const_cast<FeatsPickedArray*>(this)->FindByDisplayName(text);
+}
+
+int SpellArray::Find(std::string_view spellName, int classIndex) const {
+  if (spellName.empty()) return -1;
+  for (std::size_t i = 0; i < Items.size(); ++i) {
+    const SpellData& spell = Items[i];
+    if ((classIndex == -1 || spell.ClassIndex == classIndex) && platform::EqualsNoCase(spell.SpellName, spellName))
+      return static_cast<int>(i);
+  }
+  return -1;
+}

@@ -1,0 +1,180 @@
+// The tagged text form of feat definitions: the "<feats>" section, one "<feat>"
+// block, and the older forms that counted feats and listed their prerequisites.
+#include <string>
+
+#include "platform/case_fold.h"
+#include "platform/tagged_writer.h"
+#include "rules/config_data.h"
+#include "rules/feats.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+// Lines of a feat block hold up to 127 characters.
+constexpr std::size_t kFeatLine = 128;
+
+// Affect kinds the bonus entries of old feat records become.
+constexpr int kAffectSkillMod = 17;
+constexpr int kAffectHitPoints = 20;
+constexpr int kAffectClassSkill = 21;
+constexpr int kAffectSkillChoice = 22;
+
+int OldBonusAffectType(int code) {
+  if (code == 2) return kAffectHitPoints;
+  if (code == 3) return kAffectClassSkill;
+  return code != 0 ? kAffectSkillMod : kAffectSkillChoice;
+}
+
+CharacterRequirement MakeRequirement(std::string name, int type, int value) {
+  CharacterRequirement requirement;
+  requirement.Name = std::move(name);
+  requirement.Type = type;
+  requirement.Value = value;
+  return requirement;
+}
+
+// The class a class line names, by the name the configuration gives it; empty
+// when no class has that name.
+std::string ClassNamed(std::string_view name) {
+  if (!gConfigData) return {};
+  const class_data* found = gConfigData->ClassByName(name, false);
+  return found ? found->Name : std::string();
+}
+
+}  // namespace
+
+void FeatData::Write(std::ostream& out) const {
+  platform::WriteLine(out, "<feat>");
+  platform::WriteLine(out, Name);
+  out << MinLevel << ' ' << MinCasterLevel << ' ' << ClassSpecial << ' ' << MinBaseAttack << ' ' << SubFeatKind
+      << '\n';
+  platform::WriteLine(out, TieClassIndex >= 0 && !TieClass.empty() ? std::string_view(TieClass) : "None");
+  for (int minimum : AbilityMinimums) out << minimum << ' ';
+  out << '\n';
+  platform::WriteLine(out, "-1");
+  Requirements.Write(out);
+  if (MultiSelect) platform::WriteLine(out, "<multiselect>");
+  if (!Affects.Empty()) Affects.WriteText(out);
+  if (!AffectChoices.Empty()) {
+    platform::WriteLine(out, "<affects choices>");
+    AffectChoices.WriteText(out);
+  }
+  Notes.WriteText(out);
+  if (!PickList.Empty()) {
+    platform::WriteLine(out, "<pick list>");
+    PickList.Write(out);
+  }
+  if (!CategoryGroup.empty() && !platform::EqualsNoCase(CategoryGroup, "None")) {
+    platform::WriteLine(out, "<category>");
+    platform::WriteLine(out, CategoryGroup);
+  }
+  platform::WriteLine(out, "<\\feat>");
+}
+
+void FeatData::Read(platform::TaggedReader& in) {
+  std::string line;
+  in.ReadLine(line, kFeatLine);
+  Name = CutToField(line, kFeatNameWidth);
+
+  MinLevel = in.ReadInt();
+  MinCasterLevel = in.ReadInt();
+  ClassSpecial = in.ReadInt();
+  MinBaseAttack = in.ReadInt();
+  SubFeatKind = in.ReadInt();
+  in.SkipLine();
+
+  in.ReadLine(line, kFeatLine);
+  if (!platform::EqualsNoCase(line, "None")) TieClass = ClassNamed(line);
+
+  for (int& minimum : AbilityMinimums) minimum = in.ReadInt();
+  in.SkipLine();
+
+  // Old records list prerequisite feats and then counted entries here. The counts
+  // only bound the reading: the end of the data ends them too.
+  const int featCount = in.ReadInt();
+  in.SkipLine();
+  if (featCount >= 0) {
+    for (int i = 0; i < featCount && !in.AtEnd(); ++i) {
+      in.ReadLine(line, kFeatLine);
+      Requirements.Add(MakeRequirement(line, kReqFeat, 0));
+    }
+    const int entryCount = in.ReadInt();
+    in.SkipLine();
+    for (int i = 0; i < entryCount && !in.AtEnd(); ++i) {
+      in.ReadLine(line, kFeatLine);
+      if (IsExactTag(line, "<bonus>")) {
+        RGAffect affect(in.ReadLine(kFeatLine));
+        const int code = in.ReadInt();
+        affect.Value = in.ReadInt();
+        in.SkipLine();
+        affect.Type = OldBonusAffectType(code);
+        Affects.Add(affect);
+      } else if (IsExactTag(line, "<multiselect>")) {
+        MultiSelect = true;
+      } else {
+        Requirements.Add(MakeRequirement(line, kReqSkill, 1));
+      }
+    }
+  }
+
+  while (in.ReadLine(line, kFeatLine)) {
+    if (line.empty()) break;
+    if (IsExactTag(line, "<requirements>")) {
+      Requirements.Read(in);
+    } else if (IsExactTag(line, "<affects>")) {
+      Affects.ReadText(in);
+    } else if (IsExactTag(line, "<affects choices>")) {
+      in.SkipLine();  // the block's own "<affects>" line
+      AffectChoices.ReadText(in);
+    } else if (IsExactTag(line, "<requirement>")) {
+      Requirements.Add(MakeRequirement(in.ReadLine(kFeatLine), kReqSkill, 1));
+      in.SkipLine();
+    } else if (IsExactTag(line, "<multiselect>")) {
+      MultiSelect = true;
+    } else if (IsExactTag(line, "<notes>")) {
+      Notes.ReadText(in);
+    } else if (IsExactTag(line, "<category>")) {
+      in.ReadLine(line, kFeatLine);
+      CategoryGroup = line.empty() ? "None" : line;
+      LookUpCategoryIndex();
+    } else if (IsExactTag(line, "<pick list>")) {
+      PickList.Read(in);
+    } else {
+      break;  // normally "<\feat>"
+    }
+  }
+
+  if (CategoryGroup.empty() || platform::EqualsNoCase(CategoryGroup, "None")) UpdateCategoryGroup();
+}
+
+void FeatsData::Write(std::ostream& out) const {
+  platform::WriteLine(out, "<feats>");
+  platform::WriteLine(out, "-1");
+  for (const FeatData& feat : Items) feat.Write(out);
+  platform::WriteLine(out, "<\\feats>");
+}
+
+void FeatsData::Read(platform::TaggedReader& in) {
+  const int count = in.ReadInt();
+  in.SkipLine();
+  auto keep = [this](FeatData& feat) {
+    if (!Find(feat.Name, false)) Items.push_back(std::move(feat));
+  };
+  if (count >= 0) {
+    // Older files: that many feats without "<feat>" lines. The count is only an
+    // upper bound; the end of the data ends the section.
+    for (int i = 0; i < count && !in.AtEnd(); ++i) {
+      FeatData feat;
+      feat.Read(in);
+      keep(feat);
+    }
+    return;
+  }
+  std::string line;
+  while (in.ReadLine(line, kFeatLine)) {
+    if (line.empty() || IsExactTag(line, "<\\feats>")) break;
+    FeatData feat;
+    feat.Read(in);
+    keep(feat);
+  }
+}

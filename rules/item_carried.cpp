@@ -1,0 +1,512 @@
+#include "rules/item_carried.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+
+#include "generators/magic_tables.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/counted_section.h"
+#include "rules/object_data.h"
+#include "rules/pick_character.h"
+#include "rules/rg_strings.h"
+#include "rules/text_utils.h"
+#include "rules/vocabulary.h"
+
+namespace {
+
+constexpr std::size_t kLineBuffer = 256;
+
+// Affects that aim at the weapon an item is mounted on.
+constexpr int kAffectCriticalImprovement = 43;
+constexpr int kAffectCriticalModifier = 79;
+constexpr int kAffectWeaponAttackMod = 91;
+constexpr int kAffectWeaponDamageMod = 92;
+constexpr int kAffectNaturalAttackDiceBest = 104;
+constexpr int kAffectNaturalAttackDice = 106;
+
+bool IsNone(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
+
+int ClampToInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+bool IsWeaponAffect(int type) {
+  return type == kAffectCriticalImprovement || type == kAffectCriticalModifier || type == kAffectWeaponAttackMod ||
+         type == kAffectWeaponDamageMod;
+}
+
+int FindByDisplayName(const std::vector<ItemCarried>& list, std::string_view text) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (platform::EqualsNoCase(list[i].GetDisplayName(), text)) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+// ---- ObjectRef ----
+
+ObjectRef::ObjectRef(const Obj_Data* object) {
+  if (!object || !gConfigData || gConfigData->Objects.empty()) return;
+  const Obj_Data* first = gConfigData->Objects.data();
+  const Obj_Data* last = first + gConfigData->Objects.size();
+  std::less<const Obj_Data*> before;
+  if (!before(object, first) && before(object, last)) position_ = static_cast<int>(object - first);
+}
+
+const Obj_Data* ObjectRef::get() const { return gConfigData ? gConfigData->ObjectAt(position_) : nullptr; }
+
+// ---- ItemCarried ----
+
+ItemCarried::ItemCarried(const Obj_Data* object) : Object(object) {
+  if (Object) Affects.Append(Object->Affects);
+}
+
+ItemCarried::ItemCarried(const ItemCarried& other)
+    : Tagged(other.Tagged),
+      Free(other.Free),
+      Cost(other.Cost),
+      Object(other.Object),
+      MagicItem(other.MagicItem),
+      Material(other.Material),
+      AttachedTo(other.AttachedTo),
+      EquipState(other.EquipState),
+      Quantity(other.Quantity),
+      Coin(other.Coin),
+      Size(other.Size) {
+  if (Object) Affects.Append(other.Affects);
+}
+
+ItemCarried& ItemCarried::operator=(const ItemCarried& other) {
+  if (this != &other) *this = ItemCarried(other);
+  return *this;
+}
+
+bool ItemCarried::IsCompositeBow() const {
+  return Object && Object->Kind == kObjectWeapon && (Object->SpecialFlags() & kFlagMighty) != 0;
+}
+
+bool ItemCarried::IsSecondHead() const {
+  return Object && Object->Kind == kObjectWeapon && (Object->SpecialFlags() & kFlagSecondHead) != 0;
+}
+
+int ItemCarried::GetObjectIndex(bool secondHead) const {
+  if (!Object || !gConfigData) return -1;
+  return gConfigData->FindObject(Object->Name, secondHead);
+}
+
+int ItemCarried::SetMaterialByName(std::string_view name) {
+  const RGMaterial* material = gConfigData ? gConfigData->Materials.FindByName(name) : nullptr;
+  Material = material ? *material : RGMaterial();
+  return material ? 1 : 0;
+}
+
+bool ItemCarried::HasMaterial() const { return !Material.Name.empty() && !IsNone(Material.Name); }
+
+void ItemCarried::SetQuantity(int n) {
+  Quantity = n;
+  if (Coin) Coin->Count = Quantity;
+}
+
+void ItemCarried::IncreaseQuantity() {
+  if (Quantity < std::numeric_limits<int>::max()) ++Quantity;
+  if (Coin) Coin->Count = Quantity;
+}
+
+void ItemCarried::DecreaseQuantity() {
+  if (Quantity > 1) --Quantity;
+  if (Coin) Coin->Count = Quantity;
+}
+
+void ItemCarried::SetMasterwork(bool on) {
+  int at = Affects.IndexOfType(kAffectMasterwork);
+  if (on && at < 0) {
+    RGAffect masterwork("Masterwork");
+    masterwork.Type = kAffectMasterwork;
+    Affects.Add(masterwork);
+  } else if (!on) {
+    Affects.RemoveAt(at);
+  }
+}
+
+bool ItemCarried::IsMasterwork() const { return Affects.IndexOfType(kAffectMasterwork) >= 0; }
+
+void ItemCarried::SetMighty(int rating) {
+  if (!IsCompositeBow()) rating = 0;
+  int at = Affects.IndexOfType(kAffectMighty);
+  if (rating != 0 && at < 0) {
+    RGAffect mighty("Mighty");
+    mighty.Type = kAffectMighty;
+    mighty.Value = rating;
+    Affects.Add(mighty);
+  } else if (rating == 0) {
+    Affects.RemoveAt(at);
+  }
+}
+
+int ItemCarried::GetMighty() const {
+  if (!IsCompositeBow()) return 0;
+  const RGAffect* mighty = Affects.FindNthOfType(kAffectMighty, 0);
+  return mighty ? mighty->Value : 0;
+}
+
+void ItemCarried::SetMagicItem(std::optional<RGMagicItem> magicItem) {
+  MagicItem = std::move(magicItem);
+  if (!MagicItem) return;
+  Object = ObjectRef(gConfigData ? gConfigData->ObjectAt(MagicItem->GetObjectIndex()) : nullptr);
+  SetMasterwork(true);
+  SetMighty(MagicItem->GetMighty());
+}
+
+void ItemCarried::SetEnhancement(int bonus) {
+  if (bonus == 0) {
+    MagicItem.reset();
+    SetMagicItem(std::nullopt);
+    return;
+  }
+  if (!Object || Object->Kind < kObjectWeapon || Object->Kind > kObjectShield) return;
+  if (!MagicItem) {
+    RGMagicItem made(Object->Name);
+    made.SetObject(gConfigData->FindObjectAny(Object->Name));
+    if (Object->Kind == kObjectArmor)
+      made.kind = kMagicArmor;
+    else if (Object->Kind == kObjectShield)
+      made.kind = kMagicShield;
+    else
+      made.kind = (Object->SpecialFlags() & kFlagRangedOnly) != 0 ? kMagicCommonRanged : kMagicCommonMelee;
+    made.SetEnhancement(bonus);
+    MagicItem = std::move(made);
+  }
+  SetMasterwork(true);
+  MagicItem->bonus = bonus;
+}
+
+int ItemCarried::GetEnhancement() const {
+  if (!Object || !MagicItem || Object->Kind < kObjectWeapon || Object->Kind > kObjectShield) return 0;
+  return MagicItem->bonus;
+}
+
+int ItemCarried::ComputeCost() {
+  // Costs, ratings and quantities read from a file may be huge: every term is
+  // held within the int range and summed in 64 bits.
+  std::int64_t total = Object ? Object->Cost : 0;
+  if (Object && IsMasterwork()) total += ClampToInt(Object->MasterworkCost());
+  int mighty = GetMighty();
+  if (Object && mighty > 0) total += ClampToInt(static_cast<std::int64_t>(Object->Cost) * mighty);
+  if (MagicItem) total += MagicItem->cost;
+  if (Coin)
+    total += ClampToInt(Coin->Worth());
+  else if (Quantity > 0)
+    total = static_cast<std::int64_t>(ClampToInt(total)) * Quantity;
+  Cost = ClampToInt(total);
+  return Cost;
+}
+
+int ItemCarried::GetCostText(std::string& out) const {
+  if (Cost < 1) return 0;
+  RGCoins purse;
+  purse.SetValue(Cost);
+  purse.Format(out, true);
+  return 1;
+}
+
+bool ItemCarried::GetWeightText(std::string& out, int wearerSize, int weightCode) const {
+  if (!Object) {
+    out = "--";
+    return false;
+  }
+  std::int64_t weight = Object->ScaledWeight(wearerSize, weightCode);
+  if (Quantity > 0) weight *= Quantity;
+  if (weight <= 0) {
+    out = "0 lbs.";
+    return false;
+  }
+  std::int64_t whole = weight / 10;
+  std::int64_t tenth = weight % 10;
+  // One blank between the pound and its fraction: 10 tenths read "1 lb.".
+  out.clear();
+  if (whole > 0) out += std::to_string(whole);
+  if (tenth > 0) {
+    if (!out.empty()) out += ' ';
+    out += tenth == 5 ? "1/2" : std::to_string(tenth) + "/10";
+  }
+  out += whole <= 1 ? " lb." : " lbs.";
+  return true;
+}
+
+std::string ItemCarried::GetDisplayName(std::string& out) const {
+  std::string prefix = HasMaterial() ? Material.Name + " " : std::string();
+  auto withQuantity = [this](const std::string& text) {
+    return Quantity >= 2 ? FormatToString("(%d x)%s", Quantity, text.c_str()) : text;
+  };
+
+  if (!Object) {
+    if (MagicItem) {
+      out = withQuantity(MagicItem->name);
+      return out;
+    }
+    if (Coin) {
+      out = Coin->Format(true);
+      return "Coin";
+    }
+    out = "Empty Item";
+    return out;
+  }
+
+  bool mighty = Affects.IndexOfType(kAffectMighty) >= 0;
+  if (IsMasterwork() && !MagicItem) {
+    std::string inner = mighty ? FormatToString("Masterwork %s%s (Mighty +%d)", prefix.c_str(),
+                                                Object->Name.c_str(), GetMighty())
+                               : FormatToString("Masterwork %s%s", prefix.c_str(), Object->Name.c_str());
+    out = withQuantity(inner);
+    if (IsSecondHead()) out += "(Alt.)";
+    return out;
+  }
+
+  if (MagicItem) {
+    int bonus = MagicItem->bonus;
+    out = withQuantity(FormatToString("%s%d %s%s", bonus >= 0 ? "+" : "", bonus, prefix.c_str(),
+                                      MagicItem->name.c_str()));
+  } else {
+    out = withQuantity(prefix + Object->Name);
+  }
+  if (mighty) out += FormatToString(" (Mighty +%d)", GetMighty());
+  std::string specials;
+  if (MagicItem && MagicItem->specials.Join(specials, ", ")) out += "(" + specials + ")";
+  if (IsSecondHead()) out += "(Alt.)";
+  return out;
+}
+
+std::string ItemCarried::GetDisplayName() const {
+  std::string shown;
+  return GetDisplayName(shown);
+}
+
+void ItemCarried::GetFullName(std::string& out) const {
+  GetDisplayName(out);
+  if (!IsNone(AttachedTo)) out += " (on " + AttachedTo + ")";
+}
+
+int ItemCarried::SetSizeByName(std::string_view name) {
+  int code = SizeIndex(name);
+  if (code != -1) Size = code;
+  return code;
+}
+
+bool ItemCarried::IsAttachmentPresent(const std::vector<ItemCarried>& list) const {
+  return FindByDisplayName(list, AttachedTo) >= 0;
+}
+
+bool ItemCarried::IsOtherItemNamed(const std::vector<ItemCarried>& list, std::string_view text) const {
+  int at = FindByDisplayName(list, text);
+  return at >= 0 && &list[static_cast<std::size_t>(at)] != this;
+}
+
+bool ItemCarried::ResolveAttachment(const std::vector<ItemCarried>& list) {
+  int at = FindByDisplayName(list, AttachedTo);
+  if (at >= 0 && &list[static_cast<std::size_t>(at)] != this) {
+    const ItemCarried& mount = list[static_cast<std::size_t>(at)];
+    if (mount.Object && mount.Object->Kind == kObjectWeapon) SetWeaponAffectTargets(mount.Object->Name);
+    return true;
+  }
+  ClearAttachment();
+  return false;
+}
+
+void ItemCarried::ClearAttachment() {
+  AttachedTo = "None";
+  SetWeaponAffectTargets("None");
+}
+
+void ItemCarried::SetWeaponAffectTargets(std::string_view text) {
+  for (RGAffect& affect : Affects)
+    if (IsWeaponAffect(affect.Type)) affect.Name = text;
+}
+
+void ItemCarried::Write(std::ostream& out) const {
+  bool magic = MagicItem.has_value();
+  out << 1 << ' ' << EquipState << ' ' << (magic ? 1 : 0) << '\n';
+  if (Free) out << "<free>\n";
+  if (Cost > 0) out << "<cost>\n" << Cost << '\n';
+  if (Size != kMediumSize) out << "<size>\n" << Size << '\n';
+  if (Quantity > 0) out << "<quantity>\n" << Quantity << '\n';
+  if (!IsNone(AttachedTo)) out << "<attached>\n" << StripLineBreaks(AttachedTo) << '\n';
+  if (Coin) Coin->Write(out);
+  Affects.WriteText(out);
+  out << "<Item Name>\n";
+  if (Object)
+    out << StripLineBreaks(Object->Name) << '\n';
+  else
+    out << (magic ? "Magic Item" : "No Item") << '\n';
+  if (magic) MagicItem->WriteText(out);
+}
+
+void ItemCarried::Read(platform::TaggedReader& in) {
+  Tagged = in.ReadInt() != 0;
+  EquipState = in.ReadInt();
+  std::string rest = in.ReadLine(kLineBuffer);
+  bool magic = rest.size() >= 2 && rest[1] == '1';
+
+  if (Tagged) {
+    std::string line;
+    for (;;) {
+      in.ReadLine(line, kLineBuffer);
+      if (IsExactTag(line, "<affects>")) {
+        Affects.ReadText(in);
+      } else if (IsExactTag(line, "<free>")) {
+        Free = true;
+      } else if (IsExactTag(line, "<cost>") || IsExactTag(line, "<size>") || IsExactTag(line, "<quantity>")) {
+        int value = in.ReadInt();
+        in.SkipLine();
+        if (IsExactTag(line, "<cost>"))
+          Cost = value;
+        else if (IsExactTag(line, "<size>"))
+          Size = value;
+        else
+          Quantity = value;
+      } else if (IsExactTag(line, "<attached>")) {
+        AttachedTo = in.ReadLine(kLineBuffer);
+      } else if (IsExactTag(line, "<coin>")) {
+        Coin.emplace(0, "", 1);
+        Coin->Read(in);
+      } else if (!IsExactTag(line, "<\\affects>")) {
+        break;  // normally "<Item Name>"
+      }
+    }
+  }
+
+  std::string name = in.ReadLine(kLineBuffer);
+  if (name != "Magic Item" && gConfigData) Object = ObjectRef(gConfigData->ObjectByName2(name));
+
+  if (magic) {
+    MagicItem.emplace();
+    in.SkipLine();  // "<magic item>"
+    MagicItem->ReadText(in);
+  }
+}
+
+// ---- ItemsCarried ----
+
+void ItemsCarried::Add(const ItemCarried& item, bool withTwin) {
+  Items.push_back(ItemCarried(item));
+  if (!withTwin || !item.Object || !gConfigData) return;
+  int twin = gConfigData->FindDoubleWeaponTwin(*item.Object);
+  if (twin >= 0) Items.push_back(ItemCarried(gConfigData->ObjectAt(twin)));
+}
+
+void ItemsCarried::AddObjectByName(std::string_view name, bool withTwin, bool free, int size, int quantity) {
+  if (name.empty() || !gConfigData) return;
+  const Obj_Data* object = gConfigData->ObjectByName(name);
+  if (!object) return;
+  ItemCarried item(object);
+  item.Free = free;
+  item.Size = size;
+  item.SetQuantity(quantity);
+  Add(item, withTwin);
+}
+
+void ItemsCarried::AddObjectSized(const Obj_Data& object, bool withTwin, int size) {
+  ItemCarried item(&object);
+  item.Size = size;
+  Add(item, withTwin);
+}
+
+void ItemsCarried::AddObjectByIndex(int position, bool withTwin) {
+  const Obj_Data* object = gConfigData ? gConfigData->ObjectAt(position) : nullptr;
+  if (object) Add(ItemCarried(object), withTwin);
+}
+
+void ItemsCarried::AddMagicItem(RGMagicItem magicItem) {
+  ItemCarried item;
+  item.SetMagicItem(std::move(magicItem));
+  Add(item, false);
+}
+
+int ItemsCarried::AddNaturalAttacks(PickCharacter& character) {
+  if (!gConfigData) return 0;
+  for (const Obj_Data& object : gConfigData->Objects) {
+    if (object.Kind != kObjectWeapon || object.Values[kWeaponSizeCode] != 0 || HasObject(object.Name)) continue;
+    if (character.SumAffectsFor(object.Name, kAffectNaturalAttackDiceBest, "Any", false) > 0 ||
+        character.SumAffectsFor(object.Name, kAffectNaturalAttackDice, "Any", false) > 0)
+      AddObjectSized(object, true, character.GetSize());
+  }
+  return gConfigData->ObjectCount();
+}
+
+int ItemsCarried::GetObjectValue(int position, int n) const {
+  if (position < 0 || position >= Count() || n < 0 || n >= kObjectValueSlots) return 0;
+  const ItemCarried& item = Items[static_cast<std::size_t>(position)];
+  return item.Object ? item.Object->Values[static_cast<std::size_t>(n)] : 0;
+}
+
+int ItemsCarried::FindNthOfKind(int n, int kind) const {
+  for (std::size_t i = 0; i < Items.size(); ++i)
+    if (Items[i].Object && Items[i].Object->Kind == kind && n-- == 0) return static_cast<int>(i);
+  return -1;
+}
+
+int ItemsCarried::FindNthCoin(int n) const {
+  for (std::size_t i = 0; i < Items.size(); ++i)
+    if (Items[i].Coin && n-- == 0) return static_cast<int>(i);
+  return -1;
+}
+
+int ItemsCarried::FindByDisplayName(std::string_view text) const { return ::FindByDisplayName(Items, text); }
+
+bool ItemsCarried::HasObject(std::string_view name) const {
+  for (const ItemCarried& item : Items)
+    if (item.Object && platform::EqualsNoCase(item.Object->Name, name)) return true;
+  return false;
+}
+
+int ItemsCarried::ResolveAttachments() {
+  for (ItemCarried& item : Items) item.ResolveAttachment(Items);
+  return Count();
+}
+
+bool ItemsCarried::GetAttachTargets(RGStrings& targets, int position) const {
+  if (position < 0 || position >= Count()) return false;
+  const ItemCarried& item = Items[static_cast<std::size_t>(position)];
+  for (const ItemCarried& other : Items) {
+    std::string name = other.GetDisplayName();
+    if (item.IsOtherItemNamed(Items, name)) targets.Add(name);
+  }
+  return !targets.Empty();
+}
+
+int ItemsCarried::SetEquipState(int position, int state) {
+  if (position < 0 || position >= Count()) return Count();
+  const ItemCarried& target = Items[static_cast<std::size_t>(position)];
+  if (state == kEquipWornArmor && target.Object && target.Object->Kind == kObjectClothing) state = kEquipWornClothing;
+  for (std::size_t i = 0; i < Items.size(); ++i) {
+    if (Items[i].EquipState == state && (state == kEquipWornArmor || state == kEquipShield))
+      Items[i].EquipState = kEquipNone;
+    if (static_cast<int>(i) == position) Items[i].EquipState = state;
+  }
+  return Count();
+}
+
+int ItemsCarried::FindByEquipState(int state) const {
+  for (std::size_t i = 0; i < Items.size(); ++i)
+    if (Items[i].EquipState == state) return static_cast<int>(i);
+  return -1;
+}
+
+void ItemsCarried::Write(std::ostream& out) const {
+  out << "<items carried>\n" << Items.size() << '\n';
+  for (const ItemCarried& item : Items) item.Write(out);
+}
+
+void ItemsCarried::Read(platform::TaggedReader& in) {
+  int count = in.ReadInt();
+  in.SkipLine();
+  for (int i = 0; i < count && NextLineBeginsNumber(in); ++i) {
+    ItemCarried item;
+    item.Read(in);
+    Add(item, false);
+  }
+  ResolveAttachments();
+}

@@ -1,0 +1,187 @@
+#pragma once
+// A character's equipment: carried items that tie an object of the
+// configuration to what makes this copy particular (quantity, size, material,
+// masterwork, mighty rating, magic item, coin, equip state, the item it is
+// mounted on), their display names, costs and weights, and the "<items
+// carried>" section.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "character/affects.h"
+#include "generators/magic_items.h"
+#include "platform/tagged_reader.h"
+#include "rules/coins.h"
+#include "rules/materials.h"
+
+class Obj_Data;
+class PickCharacter;
+class RGStrings;
+
+// Equip states (the equip-state vocabulary).
+enum EquipStateCode : int {
+  kEquipNone = 0,
+  kEquipMainHand = 1,
+  kEquipOffHand = 2,
+  kEquipWornArmor = 3,
+  kEquipShield = 4,
+  kEquipWornClothing = 5,
+  kEquipDualMainHand = 6,
+  kEquipDualOffHand = 7,
+  kEquipTwoHands = 8,
+  kEquipStored = 9,
+};
+
+// An object of the configuration, held by its position so that the object list
+// may grow (moving its objects) while items refer to it. Not owned.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  // The position of an object of the configuration's list; none for anything else.
+  explicit ObjectRef(const Obj_Data* object);
+
+  const Obj_Data* get() const;
+  const Obj_Data* operator->() const { return get(); }
+  const Obj_Data& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  int Position() const { return position_; }
+  bool operator==(const ObjectRef&) const = default;
+
+ private:
+  int position_ = -1;
+};
+
+class ItemCarried {
+ public:
+  // The object's affects become the item's own.
+  explicit ItemCarried(const Obj_Data* object = nullptr);
+  // The copy has its own material, magic item and coin; it takes the other's
+  // affects only when the item has an object.
+  ItemCarried(const ItemCarried& other);
+  ItemCarried& operator=(const ItemCarried& other);
+  ItemCarried(ItemCarried&&) noexcept = default;
+  ItemCarried& operator=(ItemCarried&&) noexcept = default;
+
+  // Position of the object among the configuration's objects with that
+  // second-head flag; -1 without object.
+  int GetObjectIndex(bool secondHead) const;
+  // 1 when the configuration has the material (copied in); 0 and a plain "None"
+  // material otherwise.
+  int SetMaterialByName(std::string_view name);
+  bool HasMaterial() const;
+
+  // Each keeps an attached coin's count equal to the quantity.
+  void SetQuantity(int n);
+  void IncreaseQuantity();
+  void DecreaseQuantity();  // never below 1
+
+  void SetMasterwork(bool on);
+  bool IsMasterwork() const;
+  // A rating counts only on a composite bow; 0 removes the rating.
+  void SetMighty(int rating);
+  int GetMighty() const;
+  // Stores the magic item; its base object becomes the item's object, and the
+  // item is masterwork with the magic item's mighty rating.
+  void SetMagicItem(std::optional<RGMagicItem> magicItem);
+  // 0 removes the magic item; for weapons, armour and shields another bonus
+  // makes one when needed and sets its bonus.
+  void SetEnhancement(int bonus);
+  int GetEnhancement() const;
+
+  // Total cost in base coin units, stored in Cost.
+  int ComputeCost();
+  // 0 (out untouched) for a cost below 1; else the cost as coins, 1.
+  int GetCostText(std::string& out) const;
+  // "1 1/2 lb.", "2 3/10 lbs."...; "--" without object and "0 lbs." for no
+  // weight, both false.
+  bool GetWeightText(std::string& out, int wearerSize, int weightCode) const;
+  // Writes the shown text to `out` and returns the name the item is known by
+  // (the same text, except "Coin" for a coin item).
+  std::string GetDisplayName(std::string& out) const;
+  std::string GetDisplayName() const;
+  // The shown text and, when mounted, " (on <item>)".
+  void GetFullName(std::string& out) const;
+
+  // Size code of the size name, stored and returned; -1 leaves the size.
+  int SetSizeByName(std::string_view name);
+
+  // Whether an item of the list is named as AttachedTo.
+  bool IsAttachmentPresent(const std::vector<ItemCarried>& list) const;
+  // Whether the first item of the list named so is not this item.
+  bool IsOtherItemNamed(const std::vector<ItemCarried>& list, std::string_view text) const;
+  // Keeps a mount that is another item of the list (weapon affects then aim at
+  // a weapon mount's object) and returns true; otherwise clears it.
+  bool ResolveAttachment(const std::vector<ItemCarried>& list);
+  void ClearAttachment();
+  // The target of every critical and weapon attack/damage affect becomes the text.
+  void SetWeaponAffectTargets(std::string_view text);
+
+  // One item of the section. Read fills a fresh item without object.
+  void Write(std::ostream& out) const;
+  void Read(platform::TaggedReader& in);
+
+  bool Tagged = true;  // false only for an item read from the old form
+  bool Free = false;   // given, not bought
+  int Cost = 0;        // base coin units, as last computed
+  ObjectRef Object;
+  std::optional<RGMagicItem> MagicItem;
+  RGMaterial Material;
+  std::string AttachedTo = "None";
+  int EquipState = kEquipNone;
+  int Quantity = 1;
+  RGAffects Affects;
+  std::optional<RGCoin> Coin;
+  int Size = 4;  // Medium
+
+ private:
+  bool IsCompositeBow() const;
+  bool IsSecondHead() const;
+};
+
+class ItemsCarried {
+ public:
+  // Appends a copy; with the twin flag also a new item of a double weapon's other head.
+  void Add(const ItemCarried& item, bool withTwin);
+  void AddObjectByName(std::string_view name, bool withTwin, bool free, int size, int quantity);
+  void AddObjectSized(const Obj_Data& object, bool withTwin, int size);
+  // Nothing for a position the configuration has no object at.
+  void AddObjectByIndex(int position, bool withTwin);
+  void AddMagicItem(RGMagicItem magicItem);
+  // Adds the natural weapons the character's affects give it and that it does
+  // not carry yet; returns the number of configuration objects.
+  int AddNaturalAttacks(PickCharacter& character);
+
+  // Stat value n (0-19) of the item's object; 0 without one.
+  int GetObjectValue(int position, int n) const;
+  int FindNthOfKind(int n, int kind) const;
+  int FindNthCoin(int n) const;
+  int FindByDisplayName(std::string_view text) const;
+  // Whether an item's object has that name (ignoring case).
+  bool HasObject(std::string_view name) const;
+  int ResolveAttachments();
+  // Appends the names of the items the item at the position can be mounted on.
+  bool GetAttachTargets(RGStrings& targets, int position) const;
+  // One item at most is worn as armour and one equipped as shield; clothing
+  // asked to be worn takes the clothing state. Returns the item count.
+  int SetEquipState(int position, int state);
+  int FindByEquipState(int state) const;
+
+  // "<items carried>", the item count, then each item. Read starts after
+  // "<items carried>"; the count read is an upper bound.
+  void Write(std::ostream& out) const;
+  void Read(platform::TaggedReader& in);
+
+  int Count() const { return static_cast<int>(Items.size()); }
+  bool Empty() const { return Items.empty(); }
+  void Clear() { Items.clear(); }
+  ItemCarried& operator[](std::size_t i) { return Items[i]; }
+  const ItemCarried& operator[](std::size_t i) const { return Items[i]; }
+  auto begin() { return Items.begin(); }
+  auto end() { return Items.end(); }
+  auto begin() const { return Items.begin(); }
+  auto end() const { return Items.end(); }
+
+  std::vector<ItemCarried> Items;
+};

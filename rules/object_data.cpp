@@ -1,0 +1,253 @@
+#include "rules/object_data.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+int ClampToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+
+bool IsNone(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
+
+struct DiceStep {
+  int fromCount, fromSides, toCount, toSides;
+};
+
+// One size step of an object's own damage dice. A 1d12 steps up like 2d6, the
+// dice it steps down with.
+constexpr DiceStep kObjectStepUp[] = {
+    {1, 1, 1, 2}, {1, 2, 1, 3}, {1, 3, 1, 4}, {1, 4, 1, 6},  {1, 6, 1, 8},   {1, 8, 2, 6},   {1, 10, 2, 6},
+    {1, 12, 2, 8}, {2, 3, 2, 4}, {2, 4, 2, 6}, {2, 6, 2, 8}, {2, 8, 2, 10}, {2, 10, 2, 12},
+};
+constexpr DiceStep kObjectStepDown[] = {
+    {1, 1, 0, 0}, {1, 2, 1, 1}, {1, 3, 1, 2}, {1, 4, 1, 3}, {1, 6, 1, 4},  {1, 8, 1, 6},   {1, 10, 1, 6},
+    {1, 12, 1, 8}, {2, 4, 2, 3}, {2, 6, 1, 8}, {2, 8, 2, 6}, {2, 10, 2, 8}, {2, 12, 2, 10},
+};
+
+template <std::size_t N>
+bool ApplyStep(const DiceStep (&table)[N], int& count, int& sides) {
+  for (const DiceStep& row : table) {
+    if (row.fromCount == count && row.fromSides == sides) {
+      count = row.toCount;
+      sides = row.toSides;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Critical range and multiplier of the old critical codes 0 to 8.
+struct OldCritical {
+  int range, multiplier;
+};
+constexpr OldCritical kOldCriticals[] = {{0, 2}, {1, 2}, {2, 2}, {0, 3}, {0, 3}, {3, 2}, {1, 3}, {1, 4}, {1, 3}};
+
+}  // namespace
+
+Obj_Data::Obj_Data(std::string_view name) : Name(CutToField(name, kObjectNameWidth)) {}
+
+Obj_Data::Obj_Data(const Obj_Data& other)
+    : Name(other.Name),
+      Cost(other.Cost),
+      Kind(other.Kind),
+      ValueCount(other.ValueCount),
+      Icon(other.Icon),
+      Size(other.Size),
+      Affects(other.Affects),
+      Notes(other.Notes),
+      Weight(other.Weight),
+      Category(other.Category.empty() ? std::string("None") : other.Category),
+      Proficiencies(other.Proficiencies) {
+  const int kept = std::clamp(ValueCount, 0, kObjectValueSlots);
+  for (int i = 0; i < kObjectValueSlots; ++i) Values[i] = i < kept ? other.Values[i] : -1;
+  LookUpCategoryIndex();
+}
+
+Obj_Data& Obj_Data::operator=(const Obj_Data& other) {
+  if (this != &other) {
+    Obj_Data copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+int Obj_Data::SpecialFlags() const { return ValueCount > kWeaponFlags ? Values[kWeaponFlags] : 0; }
+
+int Obj_Data::ScaleWeightBySize(int size, int weight) {
+  std::int64_t w = weight;
+  if (size <= 2) return ClampToInt(w / 10);
+  switch (size) {
+    case 3:
+      return ClampToInt(w / 2);
+    case 4:
+      return weight;
+    case 5:
+      return ClampToInt(w * 2);
+    case 6:
+      return ClampToInt(w * 5);
+    default:
+      return ClampToInt(w * 10);
+  }
+}
+
+int Obj_Data::ScaledWeight(int wearerSize, int weightCode) const {
+  std::int64_t w = Kind == kObjectArmor ? ScaleWeightBySize(wearerSize, Weight) : Weight;
+  switch (weightCode) {
+    case 1:
+      return ClampToInt(w / 4);
+    case 2:
+      return ClampToInt(w / 3);
+    case 3:
+      return ClampToInt(w / 2);
+    default:
+      break;
+  }
+  if (weightCode <= 0) return ClampToInt(w);
+  return ClampToInt(w * (static_cast<std::int64_t>(weightCode) - 3));
+}
+
+std::int64_t Obj_Data::MasterworkCost() const {
+  switch (Kind) {
+    case kObjectWeapon:
+      return IsDoubleWeapon() ? 60000 : 30000;
+    case kObjectArmor:
+    case kObjectShield:
+      return 15000;
+    default:
+      return static_cast<std::int64_t>(Cost) * 10;
+  }
+}
+
+void Obj_Data::FormatCritical(std::string& out, int doublings, int bonus, bool parenthesised) const {
+  const std::int64_t range = Values[kWeaponCritRange];
+  const int multiplier = Values[kWeaponCritMultiplier];
+  if (range == kNoCriticalRange) {
+    out = parenthesised ? "(--)" : "--";
+    return;
+  }
+  const std::int64_t low = 20 - std::max(doublings, 0) * (range + 1) - bonus - range;
+  if (parenthesised)
+    out = low == 20 ? FormatToString("(x%d)", multiplier)
+                    : FormatToString("%lld-20(x%d)", static_cast<long long>(low), multiplier);
+  else
+    out = low == 20 ? FormatToString("/x%d", multiplier)
+                    : FormatToString("/%lld-20/x%d", static_cast<long long>(low), multiplier);
+}
+
+std::string Obj_Data::FormatCritical(int doublings, int bonus, bool parenthesised) const {
+  std::string text;
+  FormatCritical(text, doublings, bonus, parenthesised);
+  return text;
+}
+
+void Obj_Data::ConvertOldWeaponStats(int fileVersion) {
+  if (fileVersion != 101) return;
+  const int code = Values[kWeaponCritMultiplier];
+  const OldCritical converted = code >= 0 && code < static_cast<int>(std::size(kOldCriticals))
+                                    ? kOldCriticals[code]
+                                    : OldCritical{0, 2};
+  Values[kWeaponCritRange] = converted.range;
+  Values[kWeaponCritMultiplier] = converted.multiplier;
+}
+
+int Obj_Data::AssignProficiencyGroup() {
+  const bool ranged = (SpecialFlags() & kFlagRangedOnly) != 0;
+  switch (Kind) {
+    case kObjectWeapon:
+      if (Values[kWeaponSizeCode] == 0) {
+        Category = "Natural Weapons";
+        break;
+      }
+      switch (Values[kWeaponProficiency]) {
+        case 0:
+          Category = ranged ? "Simple Ranged Weapons" : "Simple Melee Weapons";
+          Proficiencies.Add("Simple Weapon Proficiency");
+          break;
+        case 1:
+          Category = ranged ? "Martial Ranged Weapons" : "Martial Melee Weapons";
+          Proficiencies.Add("Martial Weapon Proficiency");
+          Proficiencies.Add("Martial Weapon Proficiency (" + Name + ")");
+          break;
+        case 2:
+          Category = ranged ? "Exotic Ranged Weapons" : "Exotic Melee Weapons";
+          Proficiencies.Add("Exotic Weapon Proficiency");
+          Proficiencies.Add("Exotic Weapon Proficiency (" + Name + ")");
+          break;
+        default:
+          break;
+      }
+      break;
+    case kObjectArmor:
+      switch (Values[kArmorClass]) {
+        case 0:
+          Category = "Light Armor";
+          Proficiencies.Add("Armor Proficiency (Light)");
+          break;
+        case 1:
+          Category = "Medium Armor";
+          Proficiencies.Add("Armor Proficiency (Medium)");
+          break;
+        case 2:
+          Category = "Heavy Armor";
+          Proficiencies.Add("Armor Proficiency (Heavy)");
+          break;
+        default:
+          break;
+      }
+      break;
+    case kObjectShield:
+      Category = "Shields";
+      Proficiencies.Add("Shield Proficiency");
+      break;
+    case kObjectClothing:
+      Category = "Clothing";
+      break;
+    default:
+      Category = "Misc";
+      break;
+  }
+  return LookUpCategoryIndex();
+}
+
+int Obj_Data::LookUpCategoryIndex() {
+  CategoryIndex = -1;
+  if (gConfigData && !IsNone(Category)) CategoryIndex = gConfigData->ObjectCategories.IndexOf(Category);
+  return CategoryIndex;
+}
+
+void Obj_Data::DefaultSize() {
+  if (Kind == kObjectArmor || Kind == kObjectShield)
+    Size = 4;
+  else if (Kind == kObjectWeapon && Values[kWeaponSizeCode] != 0)
+    Size = Values[kWeaponSizeCode] + 1;
+  else
+    Size = -1;
+}
+
+bool Obj_Data::StepDamageDice(int targetSize, int& count, int& sides) {
+  if (targetSize == Size) return false;
+  // Every chain of rows ends within a dozen steps; the remaining steps change
+  // nothing, so a far-away target costs no more than a near one.
+  const bool up = targetSize > Size;
+  const std::int64_t steps = up ? static_cast<std::int64_t>(targetSize) - Size
+                                : static_cast<std::int64_t>(Size) - targetSize;
+  for (std::int64_t i = 0; i < steps; ++i)
+    if (!(up ? ApplyStep(kObjectStepUp, count, sides) : ApplyStep(kObjectStepDown, count, sides))) break;
+  Size = targetSize;
+  return true;
+}
+
+int Obj_Data::ScaleBySizeHalf(int size, int value) { return size < 3 ? value / 2 : value; }
+
+int Obj_Data::ScaleBySizeAlt(int size, int value) {
+  if (size <= 2) return value / 2;
+  if (size <= 4) return value;
+  if (size == 5) return ClampToInt(static_cast<std::int64_t>(value) * 2);
+  if (size == 6) return ClampToInt(static_cast<std::int64_t>(value) * 4);
+  return ClampToInt(static_cast<std::int64_t>(value) * 10);
+}

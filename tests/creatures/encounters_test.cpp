@@ -1,0 +1,543 @@
+#include "creatures/encounters.h"
+
+#include <climits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "creatures/climate_terrain.h"
+#include "rules/config_data.h"
+#include "tests/creatures/fake_creature_source.h"
+#include "tests/rules/rtf_check.h"
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+class EncounterTest : public VellumarTest {
+ protected:
+  void TearDown() override {
+    SetLoadedCreatureSource(nullptr);
+    VellumarTest::TearDown();
+  }
+
+  void UseSource() { SetLoadedCreatureSource(&source); }
+
+  static MonsterData Line(std::string name, int cr, int count, int sides, int modifier, int number) {
+    MonsterData line;
+    line.name = std::move(name);
+    line.challengeRating = cr;
+    line.diceCount = count;
+    line.diceSides = sides;
+    line.modifier = modifier;
+    line.number = number;
+    return line;
+  }
+
+  static std::string Write(const EncounterData& encounter) {
+    std::ostringstream out;
+    encounter.WriteText(out);
+    return out.str();
+  }
+
+  // Reads an "<encounter>" block as the configuration reader would: the tag first.
+  static EncounterData Read(const std::string& text) {
+    platform::TaggedReader in(text);
+    EXPECT_EQ(in.ReadLine(), "<encounter>");
+    EncounterData encounter;
+    encounter.ReadText(in);
+    return encounter;
+  }
+
+  FakeCreatureSource source;
+};
+
+// ---- Number appearing and encounter level ----
+
+TEST_F(EncounterTest, NumberAppearingRowAtEveryBoundary) {
+  struct Case {
+    double cr;
+    int el;
+    int row;
+  };
+  const std::vector<Case> cases = {
+      {5, 5, 0},  {5, 4, 0},   {4, 6, 1},   {2, 3, 1},  {3, 6, 2},  {2, 4, 2},  {3, 7, 3},   {2, 5, 3},
+      {2, 7, 3},  {2, 8, 4},   {1, 4, 3},  {3, 10, 4}, {3, 12, 4}, {3, 13, 5},   {1, 6, 5},  {2, 12, 5}, {1, 7, 6},  {2, 13, 6},  {0, 1, 3},
+      {0, 2, 3},  {0, 3, 6},   {-2, 1, 6},  {-5, 1, 6}, {-5, 20, 6}, {20, 1, 0}, {1, 1, 0},   {1, 2, 2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NumberAppearingRow(c.cr, c.el), c.row) << "cr " << c.cr << " el " << c.el;
+}
+
+TEST_F(EncounterTest, LineEncounterLevelAtEveryBoundary) {
+  struct Case {
+    int cr;
+    int number;
+    int level;
+  };
+  const std::vector<Case> cases = {
+      // nothing rolled
+      {6, 0, 0}, {6, -3, 0},
+      // one creature: its rating, fractions below 1
+      {6, 1, 1}, {0, 1, -5}, {5, 1, 0}, {25, 1, 20},
+      // CR 1: +2, +3, +4, +5 for 5 to 7, +6, +7 for 9 to 15, +8, +9 for 17 to 31, +10
+      {6, 2, 3}, {6, 3, 4}, {6, 4, 5}, {6, 5, 6}, {6, 7, 6}, {6, 8, 7}, {6, 9, 8}, {6, 15, 8},
+      {6, 16, 9}, {6, 17, 10}, {6, 31, 10}, {6, 32, 11}, {10, 2, 7},
+      // fractions: a group of up to g counts as CR 1
+      {0, 10, 1}, {0, 11, 1}, {0, 15, 1}, {0, 19, 1}, {0, 20, 2}, {0, 21, 3}, {1, 8, 1}, {1, 16, 2},
+      {5, 2, 1}, {5, 3, 1}, {5, 4, 2}, {4, 3, 1}, {4, 6, 2},
+      // damaged ratings and counts stay in range
+      {INT_MIN, 1, INT_MIN}, {INT_MAX, INT_MAX, INT_MAX}, {-7, 5, 5},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Line("X", c.cr, 1, 1, 0, c.number).EncounterLevel(), c.level) << "cr " << c.cr << " n " << c.number;
+}
+
+TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevel) {
+  struct Case {
+    std::vector<int> levels;  // of single creatures, one line each
+    int computed;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0}, {{5}, 5}, {{5, 5}, 7}, {{5, 6}, 8}, {{5, 4}, 5}, {{5, 10}, 11}, {{5, 20}, 20}, {{5, 9}, 11},
+      {{-5}, 0}, {{5, -5}, 5},
+  };
+  for (const Case& c : cases) {
+    EncounterData encounter;
+    for (int level : c.levels) encounter.monsters.push_back(Line("X", level + 5, 1, 1, 0, 1));
+    encounter.monsters.push_back(Line("Unrolled", 10, 1, 1, 0, 0));
+    EXPECT_EQ(encounter.ComputeEncounterLevel(), c.computed) << ::testing::PrintToString(c.levels);
+    EXPECT_EQ(encounter.UpdateEncounterLevel(), std::max(c.computed, 1));
+    EXPECT_EQ(encounter.encounterLevel, std::max(c.computed, 1));
+  }
+}
+
+TEST_F(EncounterTest, NumberAppearingRollsAndScales) {
+  MonsterData line = Line("Goblin", 4, 2, 4, 1, 0);
+  ScriptDice(4, {3, 2});
+  EXPECT_EQ(line.RollNumberAppearing(3, 2), 9);  // (5 + 1) x 3 / 2
+  EXPECT_EQ(line.number, 9);
+
+  ScriptDice(4, {3, 2});
+  EXPECT_EQ(line.RollNumberAppearing(3, 0), 6);  // no scaling without both factors
+
+  MonsterData few = Line("Rat", 0, 1, 2, -5, 0);
+  for (int roll : {1, 2}) {
+    ScriptDice(2, {roll});
+    EXPECT_EQ(few.RollNumberAppearing(0, 0), 1);
+  }
+
+  MonsterData table;
+  table.TakeNumberAppearingRow(5);
+  EXPECT_EQ(table.diceCount, 1);
+  EXPECT_EQ(table.diceSides, 6);
+  EXPECT_EQ(table.modifier, 3);
+  table.TakeNumberAppearingRow(0);
+  EXPECT_EQ(table.diceCount, 0);
+  EXPECT_EQ(table.diceSides, 0);
+  EXPECT_EQ(table.modifier, 1);
+  EXPECT_EQ(table.RollNumberAppearing(0, 0), 1);
+
+  // Dice from damaged data neither hang nor overflow.
+  MonsterData huge = Line("Swarm", 6, INT_MAX, INT_MAX, INT_MAX, 0);
+  EXPECT_EQ(huge.RollNumberAppearing(INT_MAX, 1), INT_MAX);
+}
+
+// ---- Monster lines and copies ----
+
+TEST_F(EncounterTest, AddAndRemoveMonsterLines) {
+  EncounterData encounter;
+  encounter.encounterLevel = 4;
+  MonsterData& added = encounter.AddNewMonster();
+  EXPECT_EQ(added, Line("New Monster", 9, 1, 1, 0, 0));
+  EXPECT_FALSE(encounter.RemoveMonster(1));
+  EXPECT_FALSE(encounter.RemoveMonster(-1));
+  EXPECT_TRUE(encounter.RemoveMonster(0));
+  EXPECT_TRUE(encounter.monsters.empty());
+}
+
+TEST_F(EncounterTest, CopySharesTheTreasureAndLeavesTheCharacterListsBehind) {
+  RGClimateTerrains environment;
+  EncounterData original;
+  original.environment = &environment;
+  original.encounterLevel = 6;
+  original.weight = 9;
+  original.notes = "Ambush";
+  original.rolled = true;
+  original.monsters.push_back(Line("Orc", 6, 1, 4, 1, 3));
+  RGCharList guards;
+  guards.name = "Guards";
+  original.characterLists.AppendList(guards);
+
+  EncounterData copy(original);
+  EXPECT_EQ(copy.treasure, original.treasure);
+  EXPECT_EQ(copy.environment, &environment);
+  EXPECT_EQ(copy.monsters, original.monsters);
+  EXPECT_EQ(copy.encounterLevel, 6);
+  EXPECT_EQ(copy.weight, 9);
+  EXPECT_EQ(copy.notes, "Ambush");
+  EXPECT_TRUE(copy.rolled);
+  EXPECT_TRUE(copy.characterLists.Empty());
+
+  original.treasure->findDc = 20;  // a change the copy sees
+  EXPECT_EQ(copy.treasure->findDc, 20);
+  copy.monsters[0].number = 7;  // the lines are the copy's own
+  EXPECT_EQ(original.monsters[0].number, 3);
+
+  EncounterData assigned;
+  assigned.characterLists.AppendList(guards);
+  assigned = original;
+  EXPECT_EQ(assigned.treasure, original.treasure);
+  EXPECT_TRUE(assigned.characterLists.Empty());
+}
+
+// ---- Rolls against the creature database ----
+
+TEST_F(EncounterTest, RollingNumbersWithoutADatabaseDoesNothing) {
+  EncounterData encounter;
+  encounter.encounterLevel = 9;
+  encounter.monsters.push_back(Line("Goblin", 4, 1, 6, 0, 0));
+  encounter.RollMonsterNumbers(0, 0);
+  EXPECT_EQ(encounter.monsters[0].number, 0);
+  EXPECT_EQ(encounter.encounterLevel, 9);
+}
+
+TEST_F(EncounterTest, RollingNumbersUsesTheDatabaseAndUpdatesTheLevel) {
+  source.Add("Goblin", 4);
+  UseSource();
+  EncounterData encounter;
+  encounter.encounterLevel = 2;
+  encounter.monsters.push_back(Line("Goblin", 1, 0, 0, 0, 0));   // no dice: the row of CR 1/3 at EL 2
+  encounter.monsters.push_back(Line("Mystery", 6, 2, 4, 0, 0));  // unknown: the goblin stays current
+  ScriptDice(6, {3});
+  ScriptDice(4, {1, 2});
+  encounter.RollMonsterNumbers(0, 0);
+
+  EXPECT_EQ(encounter.monsters[0], Line("Goblin", 4, 1, 6, 5, 8));
+  EXPECT_EQ(encounter.monsters[1], Line("Mystery", 6, 2, 4, 0, 3));
+  EXPECT_EQ(source.selected, (std::vector<std::string>{"Goblin", "Mystery"}));
+  EXPECT_EQ(encounter.encounterLevel, 6);  // 8 goblins EL 3, then 3 CR 1 creatures EL 4
+}
+
+TEST_F(EncounterTest, LinesWithoutACurrentCreatureAreSkipped) {
+  UseSource();
+  EncounterData encounter;
+  encounter.monsters.push_back(Line("Nobody", 6, 1, 4, 0, 0));
+  encounter.RollMonsterNumbers(0, 0);
+  EXPECT_EQ(encounter.monsters[0].number, 0);
+  EXPECT_EQ(encounter.encounterLevel, 1);
+}
+
+TEST_F(EncounterTest, PickMonsterTakesTheCreatureAndItsRow) {
+  RGClimateTerrains environment;
+  MonsterData line = Line("Old", 3, 2, 2, 2, 2);
+  EXPECT_FALSE(line.PickMonster(nullptr, 7, &environment, true));  // no database
+  EXPECT_EQ(line, Line("Old", 3, 2, 2, 2, 2));
+
+  source.Add("Orc", 6);
+  UseSource();
+  source.picks = {std::nullopt, std::string("orc"), std::string("Ghost")};
+  EXPECT_FALSE(line.PickMonster(nullptr, 7, &environment, true));  // Cancel
+  EXPECT_EQ(line, Line("Old", 3, 2, 2, 2, 2));
+  EXPECT_EQ(source.pickCaption, "Monster Selection");
+  EXPECT_EQ(source.pickEnvironment, &environment);
+  EXPECT_TRUE(source.pickTemplates);
+
+  ScriptDice(6, {2});
+  EXPECT_TRUE(line.PickMonster(nullptr, 7, &environment, false));
+  EXPECT_EQ(line, Line("orc", 6, 1, 6, 5, 7));  // CR 1 at EL 7: 1d6+5
+
+  source.current = -1;
+  EXPECT_FALSE(line.PickMonster(nullptr, 7, nullptr, false));  // an unknown name and no current creature
+  EXPECT_EQ(line.name, "Ghost");
+}
+
+TEST_F(EncounterTest, TreasureIsRolledByTheFirstCreaturesFactors) {
+  EncounterData encounter;
+  encounter.treasureLevel = 4;
+  encounter.monsters.push_back(Line("Goblin", 4, 1, 1, 0, 1));
+  EncounterData copy(encounter);
+
+  encounter.RollTreasure();  // no database: a new, empty treasure
+  ASSERT_TRUE(encounter.treasure);
+  EXPECT_NE(encounter.treasure, copy.treasure);
+  EXPECT_EQ(encounter.treasure->level, 4);
+  EXPECT_FALSE(encounter.treasure->generated);
+  EXPECT_FALSE(encounter.treasureRolled);
+
+  RGMonsterStats& goblin = source.Add("Goblin", 4);
+  goblin.coinsFactor = 0;
+  goblin.goodsFactor = 0;
+  goblin.itemsFactor = 0;
+  UseSource();
+  encounter.RollTreasure();
+  EXPECT_EQ(source.selected.back(), "Goblin");
+  EXPECT_TRUE(encounter.treasure->generated);
+  EXPECT_TRUE(encounter.treasureRolled);
+  EXPECT_FALSE(encounter.treasure->rollCoins);
+  EXPECT_FALSE(encounter.treasure->rollGoods);
+  EXPECT_FALSE(encounter.treasure->rollItems);
+  EXPECT_EQ(encounter.treasure->TotalValue(), 0);
+
+  EncounterData empty;
+  empty.RollTreasure();  // no lines: the database reads its current creature again
+  EXPECT_EQ(source.reloads, 1);
+  EXPECT_TRUE(empty.treasureRolled);
+
+  source.current = -1;
+  EncounterData none;
+  none.RollTreasure();
+  EXPECT_FALSE(none.treasureRolled);
+}
+
+// ---- The "<encounter>" block ----
+
+TEST_F(EncounterTest, TextBlockHasItsLinesInOrder) {
+  EncounterData encounter;
+  encounter.monsters.push_back(Line("Goblin", 4, 1, 6, 5, 8));
+  EXPECT_EQ(Write(encounter), "<encounter>\n1 5 0 0 1\n<monsters>\nGoblin\n4 1 6 5 8\n<\\monsters>\n");
+}
+
+TEST_F(EncounterTest, TextBlockRoundTripsWithListsTreasureAndItems) {
+  EncounterData encounter;
+  encounter.encounterLevel = 4;
+  encounter.weight = 7;
+  encounter.role = 2;
+  encounter.treasurePercent = 50;
+  encounter.treasureLevel = 6;
+  encounter.notes = "First line\r\nSecond line\r\n";
+  RGCharList guards;
+  guards.name = "Guards";
+  guards.folder = "$p\\Characters";
+  RGCharListItem ann;
+  ann.path = "$p\\Characters\\Ann.xml";
+  ann.name = "Ann";
+  guards.AppendEntry(ann);
+  encounter.characterLists.AppendList(guards);
+  encounter.monsters.push_back(Line("Goblin", 4, 1, 6, 5, 8));
+  encounter.monsters.push_back(Line("Orc", 6, 0, 0, 0, 0));
+  encounter.treasure->level = 6;
+  encounter.treasure->generated = true;
+  RGCoin gem(1, "Gem", 5000);
+  gem.SetAbbreviation("G");
+  encounter.treasure->gems.Add(gem);
+  RGMagicItem potion("Potion of Cure Light Wounds");
+  potion.cost = 5000;
+  encounter.treasure->items.Add(potion);
+
+  const std::string text = Write(encounter);
+  EncounterData back = Read(text);
+  EXPECT_EQ(back.encounterLevel, 4);
+  EXPECT_EQ(back.weight, 7);
+  EXPECT_EQ(back.role, 2);
+  EXPECT_EQ(back.treasurePercent, 50);
+  EXPECT_EQ(back.treasureLevel, 6);
+  EXPECT_EQ(back.notes, encounter.notes);
+  ASSERT_EQ(back.characterLists.Count(), 1);
+  EXPECT_EQ(back.characterLists.lists[0].name, "Guards");
+  ASSERT_EQ(back.characterLists.lists[0].Count(), 1);
+  EXPECT_EQ(back.characterLists.lists[0].entries[0].path, "$p\\Characters\\Ann.xml");
+  EXPECT_EQ(back.monsters, encounter.monsters);
+  EXPECT_TRUE(back.rolled);  // a line has a number
+  ASSERT_TRUE(back.treasure);
+  EXPECT_TRUE(back.treasure->generated);
+  ASSERT_EQ(back.treasure->gems.Count(), 1);
+  EXPECT_EQ(back.treasure->gems[0].UnitValue, 5000);
+  ASSERT_EQ(back.treasure->items.Count(), 1);
+  EXPECT_EQ(back.treasure->items[0].name, "Potion of Cure Light Wounds");
+  EXPECT_EQ(back.treasure->items[0].cost, 5000);
+  EXPECT_EQ(Write(back), text);
+}
+
+TEST_F(EncounterTest, NotesOfNoneOrOneCharacterAreNotWritten) {
+  for (const char* notes : {"No Notes", "no notes", "x", ""}) {
+    EncounterData encounter;
+    encounter.notes = notes;
+    EXPECT_EQ(Write(encounter).find("<notes>"), std::string::npos) << notes;
+  }
+  EncounterData two;
+  two.notes = "ab";
+  EXPECT_NE(Write(two).find("<notes>\nab\n"), std::string::npos);
+}
+
+TEST_F(EncounterTest, UngeneratedTreasureIsNotWritten) {
+  EncounterData encounter;
+  encounter.treasure->gems.Add(RGCoin(1, "Gem", 100));
+  EXPECT_EQ(Write(encounter).find("<treasure>"), std::string::npos);
+  encounter.treasure = nullptr;
+  EXPECT_EQ(Write(encounter), "<encounter>\n1 5 0 0 1\n<monsters>\n<\\monsters>\n");
+}
+
+TEST_F(EncounterTest, TreasureBetweenTwoMonsterLinesKeepsBoth) {
+  RGTreasure treasure(3);
+  treasure.generated = true;
+  treasure.artwork.Add(RGCoin(1, "Artwork", 25000));
+  std::ostringstream treasureText;
+  treasure.WriteText(treasureText);
+  const std::string text = "<encounter>\n3 5 0 0 3\n<monsters>\nGoblin\n4 1 6 5 0\n" + treasureText.str() +
+                           "Orc\n6 1 1 0 2\n<\\monsters>\n";
+  EncounterData back = Read(text);
+  ASSERT_EQ(back.monsters.size(), 2u);
+  EXPECT_EQ(back.monsters[0].name, "Goblin");
+  EXPECT_EQ(back.monsters[1].name, "Orc");
+  ASSERT_TRUE(back.treasure);
+  EXPECT_EQ(back.treasure->level, 3);
+  ASSERT_EQ(back.treasure->artwork.Count(), 1);
+  EXPECT_TRUE(back.rolled);
+}
+
+TEST_F(EncounterTest, DamagedBlocksEndWithoutHarm) {
+  struct Case {
+    const char* text;
+    std::size_t monsters;
+  };
+  const std::vector<Case> cases = {
+      {"<encounter>\n2 5 0 0 2\n\nGoblin\n4 1 6 5 8\n", 1},  // an empty line ends the notes phase only
+      {"<encounter>\n2 5 0 0 2\n<monsters>\nGoblin\n4 1 6 5 8\n\nOrc\n", 1},  // and the monster lines
+      {"<encounter>\n2 5 0 0 2\n<monsters>\nGoblin\n4 x\nOrc\n6 1 1 0 1\n", 0},
+      {"<encounter>\n2 5 0 0 2\n<monsters>\nGoblin\n4 1 6 5 8", 1},      // no line end at the very end
+      {"<encounter>\nx\n<monsters>\nGoblin\n4 1 6 5 8\n", 0},
+      {"<encounter>\n2 5 0 0 2\n<notes>\nnever closed\n", 0},
+      {"<encounter>\n", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Read(c.text).monsters.size(), c.monsters) << c.text;
+
+  EncounterData cut = Read(std::string("<encounter>\n1 5 0 0 1\n<monsters>\n") + std::string(300, 'N') + "\n6 1 1 0 1\n");
+  ASSERT_EQ(cut.monsters.size(), 1u);
+  EXPECT_EQ(cut.monsters[0].name.size(), MonsterData::kNameWidth);
+}
+
+TEST_F(EncounterTest, LongNoteLinesSurviveTheRoundTrip) {
+  EncounterData encounter;
+  encounter.notes = std::string(700, 'w') + "\r\n";
+  EXPECT_EQ(Read(Write(encounter)).notes, encounter.notes);
+}
+
+// ---- RTF ----
+
+TEST_F(EncounterTest, UnrolledEncounterWithoutListsWritesNothing) {
+  EncounterData encounter;
+  encounter.monsters.push_back(Line("Goblin", 4, 1, 6, 5, 8));
+  std::string out = "kept";
+  encounter.WriteRtf(out);
+  EXPECT_EQ(out, "kept");
+}
+
+TEST_F(EncounterTest, RtfOfARolledEncounterAppendsEveryLine) {
+  RGMonsterStats& goblin = source.Add("Goblin", 4);
+  goblin.size = 3;
+  goblin.creatureType = 8;
+  goblin.hitDiceCode = 3;
+  goblin.hitDieSize = 8;
+  goblin.abilities = {11, 13, 12, 10, 9, -1};
+  goblin.speed = "30 ft.";
+  goblin.alignment = 2;
+  goblin.skills = "Hide +6";
+  goblin.feats = "Alertness";
+  source.facts = {15, "Morningstar +1 melee", "Morningstar +1 melee", "", "Darkvision"};
+  gConfigData->AlignmentAbbrevs = {"LG", "NG", "LE"};
+  UseSource();
+
+  EncounterData encounter;
+  encounter.rolled = true;
+  encounter.encounterLevel = 3;
+  encounter.monsters.push_back(Line("Goblin", 4, 1, 1, 0, 2));
+  encounter.monsters.push_back(Line("Nobody", 7, 1, 1, 0, 0));  // not rolled: left out
+  encounter.monsters.push_back(Line("Snark", 7, 1, 1, 0, 1));
+  ScriptDice(8, {5, 7});
+  std::string out;
+  encounter.WriteRtf(out);
+  EXPECT_EQ(out,
+            "Encounter Level: 3 \\par \n"
+            "Goblin (2): CR 1/3; Small Humanoid; HD 1 d8; hp 5, 7; Init +0; Spd 30 ft.; AC 15; "
+            "Atks Morningstar +1 melee; Full Atks Morningstar +1 melee; SA ; SQ Darkvision; AL LE; "
+            "SV Fort +0, Ref +0, Will +0; Str: 11; Dex: 13; Con: 12; Int: 10; Wis: 9; Cha: -- \\par "
+            "Skills: Hide +6; Feats: Alertness \\par "
+            "Snark (1)  CR: \\ 2 \\par");
+  EXPECT_EQ(gConfigData->CurrentCreature, &goblin);
+  EXPECT_FALSE(gConfigData->OwnsCurrentCreature);
+  EXPECT_EQ(source.builds, 1);
+}
+
+TEST_F(EncounterTest, RtfLinesNeedARolledNumberAndADatabase) {
+  MonsterData line = Line("Goblin", 4, 1, 1, 0, 2);
+  EXPECT_EQ(MonsterData::EncounterLineRtf(line), "");  // no database
+  source.Add("Goblin", 4);
+  UseSource();
+  line.number = 0;
+  EXPECT_EQ(MonsterData::EncounterLineRtf(line), "");
+  line.number = 1;
+  source.current = -1;
+  source.creatures.clear();
+  EXPECT_EQ(MonsterData::EncounterLineRtf(line), "Goblin (1)  CR: \\ 1/3 \\par");
+}
+
+TEST_F(EncounterTest, RtfOfDamagedCreatureRecordsStaysInBounds) {
+  gConfigData->CreatureTypes.AddDefaults();
+  gConfigData->CreatureTypes.Rows.push_back(RGCreatureType{.name = "Swarm"});
+  struct Case {
+    int type;
+    int size;
+    int alignment;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {-1, -1, -1, " -- --;"},
+      {18, 9, 0, " Colossal+ Swarm;"},
+      {99, 10, 50, " -- --;"},
+      {INT_MIN, INT_MAX, INT_MIN, " -- --;"},
+  };
+  UseSource();
+  for (const Case& c : cases) {
+    source.creatures.clear();
+    RGMonsterStats& odd = source.Add("Odd {thing}", 4);
+    odd.creatureType = c.type;
+    odd.size = c.size;
+    odd.alignment = c.alignment;
+    odd.hitDiceCode = INT_MIN;
+    odd.speed = "fast\\er";
+    std::string rtf = MonsterData::EncounterLineRtf(Line("Odd {thing}", 4, 1, 1, 0, 3));
+    EXPECT_NE(rtf.find(c.shown), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("; AL --;"), std::string::npos) << rtf;  // the configuration has no abbreviations
+    EXPECT_EQ(rtf.rfind("Odd \\{thing\\} (3): CR 1/3;", 0), 0u) << rtf;
+    EXPECT_EQ(RtfProblem(rtf, false), "") << rtf;
+  }
+
+  source.creatures.clear();
+  source.Add("Horde", 6).hitDiceCode = 1;
+  std::string rtf = MonsterData::EncounterLineRtf(Line("Horde", 6, 1, 1, 0, INT_MAX));
+  EXPECT_LT(rtf.size(), 200000u);  // a damaged count lists a bounded number of hit points
+}
+
+TEST_F(EncounterTest, RtfHasNotesListsAndTreasure) {
+  EncounterData encounter;
+  encounter.notes = "Beware {traps}\r\nAnd pits";
+  RGCharList guards;
+  guards.name = "Gate {Guards}";
+  guards.notes.AddText("Orders", "Hold the gate", "", true);
+  encounter.characterLists.AppendList(guards);
+  encounter.treasureRolled = true;
+  encounter.treasure->gems.Add(RGCoin(1, "Gem", 5000));
+  std::string out;
+  encounter.WriteRtf(out);  // not rolled, but it has a character list
+  EXPECT_EQ(out.rfind("\\b Notes: \\b0 \\par Beware \\{traps\\} \\par\nAnd pits \\par\n", 0), 0u) << out;
+  EXPECT_NE(out.find("Encounter Level: 1 \\par \n\\b Gate \\{Guards\\} \\par"), std::string::npos) << out;
+  EXPECT_NE(out.find("Hold the gate"), std::string::npos) << out;
+  EXPECT_NE(out.find(encounter.treasure->WriteRtf()), std::string::npos) << out;
+  EXPECT_EQ(RtfProblem(out, false), "") << out;
+
+  EncounterData plain;
+  plain.rolled = true;
+  std::string noNotes;
+  plain.WriteRtf(noNotes);
+  EXPECT_EQ(noNotes, "Encounter Level: 1 \\par \n");
+}
+
+TEST_F(EncounterTest, RoleNamesAreShiftedByOne) {
+  EXPECT_EQ(EncounterRoleName(-1), "None");
+  EXPECT_EQ(EncounterRoleName(0), "Critter");
+  EXPECT_EQ(EncounterRoleName(7), "Undead");
+  EXPECT_EQ(EncounterRoleName(8), "None");
+  EXPECT_EQ(EncounterRoleName(-2), "None");
+}
+
+}  // namespace

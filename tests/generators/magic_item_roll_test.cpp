@@ -1,0 +1,508 @@
+#include "generators/magic_item_roll.h"
+
+#include "character/item_filters.h"
+#include "platform/random.h"
+#include "tests/generators/magic_fixture.h"
+
+namespace {
+
+RGMagicSpecial WithObject(RGMagicSpecial e, const char* object) {
+  e.objectName = object;
+  return e;
+}
+
+RGMagicSpecial WithCaster(RGMagicSpecial e, int casterLevel) {
+  e.casterLevel = casterLevel;
+  return e;
+}
+
+RGMagicSpecial WithAffect(RGMagicSpecial e, const char* target) {
+  e.affects.Add(MakeAffect(target, 44, 1));
+  return e;
+}
+
+// Weight in the minor column only.
+Weights Minor(int w) { return {w, 0, 0}; }
+
+}  // namespace
+
+class MagicItemRollTest : public MagicFixture {
+ protected:
+  // The category table: one entry per category, each weighted 1 in every column.
+  static void Categories(std::initializer_list<int> categories) {
+    RGMagicSpecials& t = Table("Random Magic Item Generation", {});
+    for (int c : categories) t.Add(Entry("Category " + std::to_string(c), 0, {1, 1, 1}, c));
+    t.dieSides = t.Count();
+  }
+
+  // Armor and shields as the dice read them: kind 1 armor, 2 shield; bonus 0 with
+  // a roll-again is a special ability; bonus 0 without one a specific item.
+  static void ArmorTables() {
+    Categories({0});
+    Table("Armor and Shields", {Entry("+1 armor", 1, Minor(30), 1), Entry("Special ability", 0, Minor(10), 0, 1),
+                                Entry("Specific armor", 0, Minor(10), 1), Entry("Specific shield", 0, Minor(10), 2),
+                                Entry("+4 shield", 4, Minor(20), 2), Entry("+5 armor", 5, Minor(20), 1)});
+    Table("Armor Special Abilities", {Entry("Glamered", 1, Minor(40)), Entry("Fortification", 3, Minor(30)),
+                                      Entry("Etherealness", 5, Minor(20)), Entry("Roll twice", 0, Minor(10), 0, 2)});
+    Table("Shield Special Abilities", {WithCaster(Entry("Bashing", 1, Minor(100)), 8)});
+    Table("Random Armor Type", {WithObject(Entry("Chain Shirt", 0, Minor(1)), "Chain Shirt")}, 1);
+    Table("Random Shield Type", {WithObject(Entry("Heavy Steel Shield", 0, Minor(1)), "Heavy Steel Shield")}, 1);
+    Table("Specific Armor", {WithCaster(WithObject(Entry("Elven Chain", 1, Minor(1)), "Chain Shirt"), 5)}, 1);
+    Table("Specific Shield", {Entry("Lion's Shield", 2, Minor(1))}, 1);
+  }
+
+  // Weapons: "+1" and "+2" bonuses, a roll-again and a specific-weapon entry.
+  static void WeaponTables() {
+    Categories({1});
+    Table("Weapons", {Entry("Roll again", 0, Minor(20), 0, 1), Entry("Specific", 0, Minor(10)),
+                      Entry("+1", 1, Minor(50)), Entry("+2", 2, Minor(20))});
+    Table("Weapon Type Determination", {Entry("Melee", 0, Minor(50), kMagicCommonMelee),
+                                        Entry("Ranged", 0, Minor(50), kMagicCommonRanged)});
+    Table("Common Melee Weapons",
+          {WithCaster(WithAffect(WithObject(Entry("Longsword", 0, Minor(1)), "Longsword"), "Edge"), 5)}, 1);
+    Table("Common Ranged Weapons", {WithObject(Entry("Composite Longbow", 2, Minor(1)), "Composite Longbow")}, 1);
+    RGMagicSpecial keen = Entry("Keen", 1, Minor(30));
+    keen.criteriaFlags = kFilterWeapon | kFilterSlashing;
+    Table("Melee Weapon Special Abilities",
+          {keen, WithCaster(Entry("Flaming", 1, Minor(30)), 10), Entry("Roll twice", 0, Minor(40), 0, 2)});
+    Table("Specific Weapons",
+          {WithCaster(WithObject(Entry("Holy Avenger", 5, Minor(1), kMagicCommonMelee), "Longsword"), 18)}, 1);
+  }
+
+  static void ScrollTables() {
+    Categories({5});
+    RGMagicSpecial third = WithCaster(Entry("3rd level", 0, {1, 1, 1}), 5);
+    third.cost = 37500;
+    Table("Scroll Levels", {Entry("1st level", 0, {1, 1, 1}), third});
+    Table("Scroll Types", {Entry("Arcane", 0, {1, 1, 1}), Entry("Divine", 0, {1, 1, 1})});
+  }
+
+  void Pick(std::initializer_list<int> positions) { ui.pickAnswers.assign(positions.begin(), positions.end()); }
+};
+
+// ---- RollItem ----
+
+TEST_F(MagicItemRollTest, AWantedCategoryIsRolledForAtMostFiftyMoreTimes) {
+  Table("Random Magic Item Generation", {Entry("Ring", 0, {50, 50, 50}, 3), Entry("Wand", 0, {50, 50, 50}, 7)});
+  Table("Rings", {Entry("Ring of Protection", 0, {1, 1, 1})}, 1);
+  Table("Wands", {Entry("Wand of Sleep", 0, {1, 1, 1})}, 1);
+
+  std::vector<int> rolls(50, 10);  // rings, none of them potions
+  rolls.push_back(60);             // the 51st roll is used whatever it is
+  rolls.push_back(1);              // the wand
+  ScriptDice(100, rolls);
+  RGMagicItem item;
+  ASSERT_TRUE(Tables().RollItem(0, item, 2));
+  EXPECT_EQ(item.kind, kMagicWand);
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+
+  ScriptDice(100, {10, 10, 60, 1});
+  RGMagicItem wand;
+  ASSERT_TRUE(Tables().RollItem(1, wand, 7));
+  EXPECT_EQ(wand.name, "Wand of Sleep");
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+}
+
+TEST_F(MagicItemRollTest, SimpleCategoriesTakeTheirEntry) {
+  struct Case {
+    int category;
+    const char* table;
+    int kind;
+  } cases[] = {{2, "Potions", kMagicPotion},
+               {3, "Rings", kMagicRing},
+               {4, "Rods", kMagicRod},
+               {6, "Staffs", kMagicStaff},
+               {7, "Wands", kMagicWand},
+               {8, "Major Wondrous Items", kMagicMajorWondrous},
+               {9, "Medium Wondrous Items", kMagicMediumWondrous},
+               {10, "Minor Wondrous Items", kMagicMinorWondrous}};
+  for (const Case& c : cases) {
+    Categories({c.category});
+    RGMagicSpecial e = WithCaster(WithAffect(WithObject(Entry("Thing", 0, {1, 1, 1}), "Longsword"), "Shine"), 7);
+    e.cost = 4200;
+    Table(c.table, {e}, 1);
+    RGMagicItem item;
+    ASSERT_TRUE(Tables().RollItem(2, item, -1)) << c.table;
+    EXPECT_EQ(item.name, "Thing");
+    EXPECT_EQ(item.kind, c.kind) << c.table;
+    EXPECT_EQ(item.cost, 4200);
+    EXPECT_EQ(item.objectName, "Longsword");
+    EXPECT_EQ(item.affects.Count(), 1);
+    EXPECT_EQ(item.casterLevel, 7);
+  }
+  Categories({11});  // a category without meaning changes nothing
+  RGMagicItem item("Kept");
+  EXPECT_TRUE(Tables().RollItem(0, item, -1));
+  EXPECT_EQ(item.name, "Kept");
+}
+
+TEST_F(MagicItemRollTest, MissingTablesAndEmptyRollsFail) {
+  RGMagicItem item;
+  EXPECT_FALSE(Tables().RollItem(0, item, -1));  // no tables at all
+  Categories({2});
+  EXPECT_FALSE(Tables().RollItem(0, item, -1));  // no "Potions"
+  Table("Potions", {Entry("Cure", 0, {1, 0, 0})}, 10);
+  ScriptDice(10, {1, 5});
+  EXPECT_FALSE(Tables().RollItem(0, item, -1));  // rolled beyond the weights
+}
+
+TEST_F(MagicItemRollTest, APlusNameIsReportedButTheItemIsMade) {
+  Categories({2});
+  Table("Potions", {Entry("+1 Mystery", 0, {1, 1, 1})}, 1);
+  RGMagicItem item;
+  EXPECT_TRUE(Tables().RollItem(0, item, -1));
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "+what? +1 Mystery 2");
+}
+
+// ---- armor and shields by dice ----
+
+TEST_F(MagicItemRollTest, AnArmorAbilityPastTheLimitIsRolledAgain) {
+  ArmorTables();
+  // category; "Special ability" then "+5 armor"; abilities: roll twice twice (count
+  // 5), Fortification (8), Glamered (9), Fortification would make 12 (one more roll),
+  // Glamered (10) ends them; then the armor type.
+  ScriptDice(100, {1, 35, 90, 95, 95, 50, 10, 50, 10, 1});
+  RGMagicItem item;
+  ASSERT_TRUE(Tables().RollItem(0, item, 0));
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  EXPECT_EQ(item.specials, (RGStrings{"Fortification", "Glamered", "Glamered"}));
+  EXPECT_EQ(item.bonus, 5);
+  EXPECT_EQ(item.kind, kMagicArmor);
+  EXPECT_EQ(item.name, "Chain Shirt");
+  EXPECT_EQ(item.objectName, "Chain Shirt");
+  EXPECT_EQ(item.cost, 100 * 100000);  // priced for +10 before the armor type is known
+}
+
+TEST_F(MagicItemRollTest, ReachingTheLimitEndsTheArmorAbilities) {
+  ArmorTables();
+  ScriptDice(100, {1, 35, 90, 95, 80, 1});  // roll twice, then Etherealness: 5 + 5 = 10
+  RGMagicItem item;
+  ASSERT_TRUE(Tables().RollItem(0, item, 0));
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  EXPECT_EQ(item.specials, (RGStrings{"Etherealness"}));
+}
+
+TEST_F(MagicItemRollTest, ShieldsAndSpecificItems) {
+  ArmorTables();
+  ScriptDice(100, {1, 35, 70, 5, 1});  // ability, "+4 shield", Bashing, shield type
+  RGMagicItem shield;
+  ASSERT_TRUE(Tables().RollItem(0, shield, -1));
+  EXPECT_EQ(shield.specials, (RGStrings{"Bashing"}));
+  EXPECT_EQ(shield.kind, kMagicShield);
+  EXPECT_EQ(shield.name, "Heavy Steel Shield");
+  EXPECT_EQ(shield.cost, 25 * 100000 + 2000 + 15000);
+  EXPECT_EQ(shield.casterLevel, 8);
+
+  ScriptDice(100, {1, 20});  // a plain "+1 armor" rolls no abilities
+  RGMagicItem plain;
+  ASSERT_TRUE(Tables().RollItem(0, plain, -1));
+  EXPECT_TRUE(plain.specials.Empty());
+  EXPECT_EQ(plain.bonus, 1);
+
+  ScriptDice(100, {1, 45, 1});
+  RGMagicItem specific;
+  ASSERT_TRUE(Tables().RollItem(0, specific, -1));
+  EXPECT_EQ(specific.name, "Elven Chain");
+  EXPECT_EQ(specific.kind, kMagicArmor);
+  EXPECT_EQ(specific.bonus, 1);
+  EXPECT_EQ(specific.casterLevel, 5);
+
+  ScriptDice(100, {1, 55, 1});
+  RGMagicItem lion;
+  ASSERT_TRUE(Tables().RollItem(0, lion, -1));
+  EXPECT_EQ(lion.name, "Lion's Shield");
+  EXPECT_EQ(lion.kind, kMagicShield);
+}
+
+// ---- weapons by dice ----
+
+TEST_F(MagicItemRollTest, WeaponAbilitiesFollowRollAgainAndCriteria) {
+  WeaponTables();
+  // "Roll again" (count 1), "+1"; melee; Longsword; abilities: roll twice (count 2),
+  // Keen (needs a slashing weapon: passed over), Flaming.
+  ScriptDice(100, {1, 10, 50, 1, 1, 80, 10, 40});
+  RGMagicItem item;
+  ASSERT_TRUE(Tables().RollItem(0, item, -1));
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  EXPECT_EQ(item.specials, (RGStrings{"Flaming"}));
+  EXPECT_EQ(item.bonus, 1);
+  EXPECT_EQ(item.name, "Longsword");
+  EXPECT_EQ(item.objectName, "Longsword");
+  EXPECT_EQ(item.casterLevel, 10);
+  EXPECT_EQ(item.affects.Count(), 2);  // the weapon's affects are taken twice
+  EXPECT_EQ(item.cost, 0);             // a weapon gets no price
+  EXPECT_EQ(item.GetDisplayName(), "+1 Longsword(Flaming)");
+
+  gConfigData->Objects[0].Values[kWeaponDamageTypes] = kDamageSlashing;
+  ScriptDice(100, {1, 10, 50, 1, 1, 10});
+  RGMagicItem keen;
+  ASSERT_TRUE(Tables().RollItem(0, keen, -1));
+  EXPECT_EQ(keen.specials, (RGStrings{"Keen"}));
+}
+
+TEST_F(MagicItemRollTest, ACompositeBowTakesTheEntryBonusAsMighty) {
+  WeaponTables();
+  ScriptDice(100, {1, 90, 60, 1});  // "+2", ranged, Composite Longbow (bonus 2)
+  RGMagicItem bow;
+  ASSERT_TRUE(Tables().RollItem(0, bow, -1));
+  EXPECT_EQ(bow.GetMighty(), 2);
+  EXPECT_EQ(bow.GetDisplayName(), "+2 Composite Longbow (Mighty +2)");
+}
+
+TEST_F(MagicItemRollTest, ASpecificWeaponKeepsItsEntryKindAndCasterLevel) {
+  WeaponTables();
+  ScriptDice(100, {1, 25, 1});
+  RGMagicItem item("Old");
+  ASSERT_TRUE(Tables().RollItem(0, item, -1));
+  EXPECT_EQ(item.name, "Holy Avenger");
+  EXPECT_EQ(item.kind, kMagicCommonMelee);
+  EXPECT_EQ(item.bonus, 5);
+  EXPECT_EQ(item.objectName, "Longsword");
+  EXPECT_EQ(item.casterLevel, 18);
+}
+
+// ---- scrolls ----
+
+TEST_F(MagicItemRollTest, ScrollSpellsByGrade) {
+  ScrollTables();
+  struct Case {
+    int grade, die, roll, spells;
+  } cases[] = {{2, 6, 6, 6}, {1, 4, 4, 4}, {0, 3, 3, 3}};
+  for (const Case& c : cases) {
+    ScriptDice(c.die, {1, 2, 1, c.roll});  // category, "3rd level", "Arcane", the spells
+    RGMagicItem item;
+    ASSERT_TRUE(Tables().RollItem(c.grade, item, -1));
+    EXPECT_EQ(item.name, "3rd level Arcane Scroll of " + std::to_string(c.spells) + " spells");
+    EXPECT_EQ(item.specials, (RGStrings{"Arcane"}));
+    EXPECT_EQ(item.kind, kMagicScroll);
+    EXPECT_EQ(item.cost, 0);
+    EXPECT_EQ(item.casterLevel, 5);
+  }
+}
+
+// ---- loops that tables can never satisfy ----
+
+TEST_F(MagicItemRollTest, GenerationLoopsEndOnTablesThatCanNeverSatisfyThem) {
+  WeaponTables();
+  // Weapon abilities that the minor column can never give.
+  for (auto& e : gConfigData->MagicTables.FindTable("Melee Weapon Special Abilities")->Entries) e.minor = 0;
+  ScriptDice(100, {1, 10, 50, 1, 1});
+  RGMagicItem weapon;
+  EXPECT_FALSE(Tables().RollItem(0, weapon, -1));
+
+  // A weapons table whose roll-again entries never lead to a bonus.
+  Table("Weapons", {Entry("Roll again", 0, Minor(100), 0, 1)});
+  EXPECT_FALSE(Tables().RollItem(0, weapon, -1));
+  RGMagicItem base;
+  base.objectName = "Longsword";
+  EXPECT_FALSE(Tables().RollWeapon(0, base));
+  Table("Weapons", {Entry("Nothing", 0, Minor(100))});
+  EXPECT_FALSE(Tables().RollWeapon(0, base));
+  EXPECT_FALSE(Tables().RollWeapon(1, base));  // a column without weights
+
+  ArmorTables();
+  // Armor and shields that never give a bonus after a special ability.
+  Table("Armor and Shields", {Entry("Special ability", 0, Minor(100), 0, 1)});
+  RGMagicItem armor;
+  EXPECT_FALSE(Tables().RollItem(0, armor, 0));
+  Table("Armor and Shields", {Entry("Ability", 0, Minor(100), 4)});
+  EXPECT_FALSE(Tables().RollArmor(0, armor, false));  // nothing but abilities
+
+  // Abilities that can never fit under the limit, nor ever appear.
+  Table("Armor and Shields", {Entry("+9 armor", 9, Minor(100), 1)});
+  Table("Armor Special Abilities", {Entry("Big", 5, Minor(100))});
+  EXPECT_FALSE(Tables().RollArmor(0, armor, false));
+  Table("Armor Special Abilities", {Entry("Big", 1, Minor(0))});
+  EXPECT_FALSE(Tables().RollArmor(0, armor, false));
+}
+
+// ---- enchanting a chosen weapon, armor or shield ----
+
+TEST_F(MagicItemRollTest, RollWeaponEnchantsTheBaseObject) {
+  Table("Weapons", {Entry("+1", 1, Minor(50)), Entry("Roll again", 0, Minor(30), 0, 1),
+                    Entry("Blank", 0, Minor(10)), WithAffect(Entry("+2 Bane", 2, Minor(10)), "Bane")});
+  // source "+2 Bane"; blank, roll again (count 1); blank, roll again (2), "+1" gives 1;
+  // abilities: roll again (3, then 2), "+2 Bane", "+1".
+  ScriptDice(100, {95, 85, 60, 85, 60, 10, 60, 95, 10});
+  RGMagicItem item("Sword");
+  item.objectName = "Longsword";
+  ASSERT_TRUE(Tables().RollWeapon(0, item));
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  EXPECT_EQ(item.bonus, 1);
+  EXPECT_EQ(item.name, "Longsword");
+  EXPECT_EQ(item.objectName, "Longsword");  // the source entry names no object
+  EXPECT_EQ(item.specials, (RGStrings{"+2 Bane", "+1"}));
+  EXPECT_EQ(item.affects.Count(), 1);
+
+  ScriptDice(100, {95, 95});  // a bonus at once: no abilities
+  RGMagicItem plain;
+  plain.objectName = "Longsword";
+  ASSERT_TRUE(Tables().RollWeapon(0, plain));
+  EXPECT_EQ(plain.bonus, 2);
+  EXPECT_TRUE(plain.specials.Empty());
+
+  gConfigData->MagicTables.Clear();
+  EXPECT_FALSE(Tables().RollWeapon(0, plain));
+}
+
+TEST_F(MagicItemRollTest, RollArmorEnchantsAShield) {
+  Table("Armor and Shields", {Entry("+1", 1, Minor(40), 0), Entry("Specific", 0, Minor(10), 2),
+                              Entry("Ability", 0, Minor(30), 4), Entry("+2", 2, Minor(20), 1)});
+  Table("Shield Special Abilities",
+        {WithAffect(Entry("Bashing", 1, Minor(50)), "Bash"), WithAffect(Entry("Blinding", 1, Minor(50)), "Blind")});
+  ScriptDice(100, {60, 60, 90, 10, 70});  // ability, ability (count 2), "+2"; Bashing, Blinding
+  RGMagicItem shield("Shield");
+  shield.objectName = "Heavy Steel Shield";
+  ASSERT_TRUE(Tables().RollArmor(0, shield, true));
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  EXPECT_EQ(shield.bonus, 2);
+  EXPECT_EQ(shield.specials, (RGStrings{"Bashing", "Blinding"}));
+  ASSERT_EQ(shield.affects.Count(), 1);  // the affects of the last entry rolled
+  EXPECT_EQ(shield.affects[0].Name, "Blind");
+  EXPECT_EQ(shield.kind, kMagicShield);
+  EXPECT_EQ(shield.cost, 16 * 100000 + 2000 + 15000);
+  EXPECT_EQ(shield.name, "Heavy Steel Shield");
+
+  ScriptDice(100, {45});
+  RGMagicItem untouched("Same");
+  EXPECT_TRUE(Tables().RollArmor(0, untouched, false));
+  EXPECT_EQ(untouched.name, "Same");
+  EXPECT_EQ(untouched.bonus, -1);
+
+  ScriptDice(100, {10});  // a plain bonus still makes one ability roll, and armor has no table here
+  EXPECT_FALSE(Tables().RollArmor(0, untouched, false));
+}
+
+// ---- choices ----
+
+TEST_F(MagicItemRollTest, ChooseGradeAndListsGoThroughThePickBox) {
+  Pick({3});
+  EXPECT_EQ(ChooseGrade(), 3);
+  auto box = ui.CallsOf("InputBox").back();
+  EXPECT_EQ(box.caption, "Selection");
+  EXPECT_EQ(box.text, "Select one of the following:");
+  EXPECT_EQ(box.items, (std::vector<std::string>{"Minor Item", "Medium Item", "Major Item", "All"}));
+  EXPECT_EQ(ChooseGrade(), -1);  // nothing scripted: Cancel
+  Pick({5});
+  EXPECT_EQ(ChooseFromList(RGStrings{"a", "b"}), -1);  // a position outside the list
+}
+
+TEST_F(MagicItemRollTest, PickItemChoosesEveryPart) {
+  ScrollTables();
+  Pick({2, 0, 1, 1, 2});  // major; the scroll category; "3rd level"; "Divine"; "3 Spells"
+  RGMagicItem scroll;
+  ASSERT_TRUE(Tables().PickItem(scroll));
+  EXPECT_EQ(scroll.name, "3rd level Divine Scroll of 3 spells");
+  EXPECT_EQ(scroll.cost, 37500);
+  EXPECT_EQ(scroll.kind, kMagicScroll);
+  EXPECT_EQ(scroll.specials, (RGStrings{"Divine"}));
+  EXPECT_EQ(ui.CallsOf("InputBox").back().items.size(), 8u);
+
+  Pick({0, 0, 0, 0});  // Cancel at the number of spells gives one spell
+  RGMagicItem one;
+  ASSERT_TRUE(Tables().PickItem(one));
+  EXPECT_EQ(one.name, "1st level Arcane Scroll of 1 spells");
+
+  ArmorTables();
+  Pick({3, 0, 1, 0});  // all entries; armor category; "Shield"; the one specific shield
+  RGMagicItem shield;
+  ASSERT_TRUE(Tables().PickItem(shield));
+  EXPECT_EQ(shield.name, "Lion's Shield");
+  EXPECT_EQ(shield.kind, kMagicShield);
+  EXPECT_EQ(shield.bonus, 2);
+}
+
+TEST_F(MagicItemRollTest, CancelLeavesThePickedItemAsItWas) {
+  ScrollTables();
+  for (int answers = 0; answers < 3; ++answers) {
+    std::vector<int> picks = {0, 0, 1};
+    picks.resize(static_cast<std::size_t>(answers));
+    ui.pickAnswers.assign(picks.begin(), picks.end());
+    RGMagicItem item("Old");
+    EXPECT_FALSE(Tables().PickItem(item)) << answers;
+    EXPECT_EQ(item.name, "Old");
+    EXPECT_TRUE(item.specials.Empty());
+  }
+}
+
+TEST_F(MagicItemRollTest, ChooseItemFollowsTheStepsOfTheDice) {
+  WeaponTables();
+  // minor; weapons; "Roll again" (count 1); "+2"; melee; Longsword; "Flaming"
+  Pick({0, 0, 0, 3, 0, 0, 1});
+  RGMagicItem sword;
+  ASSERT_TRUE(Tables().ChooseItem(sword));
+  EXPECT_EQ(sword.bonus, 2);
+  EXPECT_EQ(sword.name, "Longsword");
+  EXPECT_EQ(sword.specials, (RGStrings{"Flaming"}));
+  EXPECT_EQ(sword.casterLevel, 10);
+
+  ScrollTables();
+  Pick({1, 0, 0, 0, 9});  // medium; scroll; levels; types; the tenth number
+  RGMagicItem scroll;
+  ASSERT_TRUE(Tables().ChooseItem(scroll));
+  EXPECT_EQ(scroll.name, "1st level Arcane Scroll of 10 spells");
+  auto numbers = ui.CallsOf("InputBox").back();
+  EXPECT_EQ(numbers.caption, "Number Selection");
+  EXPECT_EQ(numbers.text, "Choose Number of Spells");
+  EXPECT_EQ(numbers.items.front(), "1");
+  EXPECT_EQ(numbers.items.back(), "10");
+
+  Pick({1, 0, 0, 0});  // Cancel at the number of spells
+  RGMagicItem cancelled;
+  EXPECT_FALSE(Tables().ChooseItem(cancelled));
+}
+
+TEST_F(MagicItemRollTest, ChooseItemReadsArmorEntriesByKind) {
+  Categories({0});
+  Table("Armor and Shields", {Entry("+1 shield", 1, Minor(1), 0), Entry("+3 armor", 3, Minor(1), 1),
+                              Entry("Specific armor", 0, Minor(1), 2), Entry("Specific shield", 0, Minor(1), 3),
+                              Entry("Ability", 0, Minor(1), 4)});
+  Table("Armor Special Abilities", {Entry("Glamered", 1, Minor(1)), Entry("Etherealness", 8, Minor(1))});
+  Table("Random Armor Type", {WithObject(Entry("Chain Shirt", 0, Minor(1)), "Chain Shirt")});
+  Table("Specific Armor", {Entry("Elven Chain", 1, Minor(1))});
+  Table("Specific Shield", {Entry("Lion's Shield", 2, Minor(1))});
+
+  // ability, ability (count 2), "+3 armor"; Etherealness would pass 10 and is asked
+  // again; Glamered, Glamered; the armor type.
+  Pick({0, 0, 4, 4, 1, 1, 0, 0, 0});
+  RGMagicItem armor;
+  ASSERT_TRUE(Tables().ChooseItem(armor));
+  EXPECT_EQ(armor.specials, (RGStrings{"Glamered", "Glamered"}));
+  EXPECT_EQ(armor.bonus, 3);
+  EXPECT_EQ(armor.kind, kMagicArmor);
+  EXPECT_EQ(armor.name, "Chain Shirt");
+  EXPECT_EQ(armor.cost, 25 * 100000);
+
+  struct Case {
+    int pick;
+    const char* name;
+    int kind, bonus;
+  } cases[] = {{2, "Elven Chain", kMagicArmor, 1}, {3, "Lion's Shield", kMagicShield, 2}, {0, "", kMagicNone, 1}};
+  for (const Case& c : cases) {
+    Pick({0, 0, c.pick, 0});
+    RGMagicItem item;
+    ASSERT_TRUE(Tables().ChooseItem(item)) << c.pick;
+    EXPECT_EQ(item.name, c.name);
+    EXPECT_EQ(item.kind, c.kind);
+    EXPECT_EQ(item.bonus, c.bonus);
+  }
+}
+
+TEST_F(MagicItemRollTest, ChooseSpecialAbilityAddsTheNameAndItsAffects) {
+  Table("Ranged Weapon Special Abilities",
+        {WithAffect(Entry("Seeking", 1, {0, 1, 1}), "Seek"), WithAffect(Entry("Distance", 1, {1, 1, 1}), "Far")});
+  Pick({1, 0});  // medium; its first entry
+  RGMagicItem bow;
+  EXPECT_EQ(Tables().ChooseSpecialAbility(bow, 1), 1);
+  EXPECT_EQ(bow.specials, (RGStrings{"Seeking"}));
+  ASSERT_EQ(bow.affects.Count(), 1);
+  EXPECT_EQ(bow.affects[0].Name, "Seek");
+
+  Pick({0});  // Cancel at the list
+  EXPECT_EQ(Tables().ChooseSpecialAbility(bow, 1), 0);
+  Pick({0, 0});  // no melee table
+  EXPECT_EQ(Tables().ChooseSpecialAbility(bow, 0), 0);
+  EXPECT_EQ(bow.specials.Count(), 1);
+}
