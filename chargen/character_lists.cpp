@@ -23,7 +23,9 @@ std::string ComparablePath(std::string_view stored) {
   return s;
 }
 
-bool SamePath(std::string_view a, std::string_view b) { return platform::EqualsNoCase(ComparablePath(a), ComparablePath(b)); }
+bool SamePath(std::string_view a, std::string_view b) {
+  return platform::EqualsNoCase(ComparablePath(a), ComparablePath(b));
+}
 
 }  // namespace
 

@@ -51,10 +51,10 @@ class RGCharListItem {
   // read and discarded unchecked.
   void ReadText(platform::TaggedReader& in);
 
-  std::string path;                // may hold "$p"
-  std::string name;                // the character's name when the entry was last written
-  RGCharList* list = nullptr;      // the list holding the entry; not owned
-  std::uint8_t missing = 0;        // set when the entry's file could not be loaded
+  std::string path;            // may hold "$p"
+  std::string name;            // the character's name when the entry was last written
+  RGCharList* list = nullptr;  // the list holding the entry; not owned
+  std::uint8_t missing = 0;    // set when the entry's file could not be loaded
 
  private:
   bool PathTakenByOther(std::string_view candidate) const;
@@ -85,8 +85,8 @@ class RGCharList {
   void ReadText(platform::TaggedReader& in);
 
   std::vector<RGCharListItem> entries;
-  int current = -1;      // index of the entry last loaded or saved
-  std::string folder;    // where characters added to the list are written; may hold "$p"
+  int current = -1;    // index of the entry last loaded or saved
+  std::string folder;  // where characters added to the list are written; may hold "$p"
   std::string name;
   RGDungeonNotes notes;
   RGCharListCollection* collection = nullptr;  // the collection holding the list; not owned

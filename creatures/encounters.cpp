@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr std::size_t kNameLine = 1024;     // monster names are cut to their field after reading
-constexpr std::size_t kSectionLine = 512;   // lines of up to 511 characters
+constexpr std::size_t kNameLine = 1024;    // monster names are cut to their field after reading
+constexpr std::size_t kSectionLine = 512;  // lines of up to 511 characters
 // Note lines are read whole: a paragraph longer than a line buffer must not lose its end.
 constexpr std::size_t kNoteLine = 1 << 20;
 
@@ -137,7 +137,8 @@ int MonsterData::RollNumberAppearing(int num, int den) {
 bool MonsterData::PickMonster(const void* parent, int el, const RGClimateTerrains* environmentFilter, bool templates) {
   ICreatureSource* source = LoadedCreatureSource();
   if (!source) return false;
-  std::optional<std::string> chosen = source->PickMonster(parent, "Monster Selection", environmentFilter, templates, name);
+  std::optional<std::string> chosen =
+      source->PickMonster(parent, "Monster Selection", environmentFilter, templates, name);
   if (!chosen) return false;
   name = CutToField(*chosen, kNameWidth);
   source->SelectByName(name);

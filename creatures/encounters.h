@@ -124,7 +124,7 @@ class EncounterData {
 
   bool HasNotes() const;
 
-  std::shared_ptr<RGTreasure> treasure;  // shared with the encounter's copies
+  std::shared_ptr<RGTreasure> treasure;            // shared with the encounter's copies
   const RGClimateTerrains* environment = nullptr;  // the table's list; not owned
   std::vector<MonsterData> monsters;
   RGCharListCollection characterLists;

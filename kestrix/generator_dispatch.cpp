@@ -1,6 +1,7 @@
 #include "kestrix/generator_dispatch.h"
 
 #include <cstdio>
+#include <new>
 
 #include "platform/case_fold.h"
 
@@ -173,7 +174,13 @@ HRESULT GeneratorObject::put_GeneratedName(BSTR*) { return E_OBJECTREQUIRED; }
 
 HRESULT GeneratorObject::get_GeneratedName(BSTR* value) {
   if (!value) return E_POINTER;
-  *value = SysAllocString(generator_.GeneratedName());
+  *value = nullptr;
+  // No exception may leave the component: its caller is another module.
+  try {
+    *value = SysAllocString(generator_.GeneratedName());
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
   return *value ? S_OK : E_OUTOFMEMORY;
 }
 

@@ -178,8 +178,9 @@ std::optional<std::string> ReadRuleFileBytes(const std::string& path, MessageBox
                   MessageIcon::Error);
     return std::nullopt;
   }
+  // Folders, devices and pipes are refused: reading them may never end.
   std::optional<std::string> bytes;
-  if (!ec && !std::filesystem::is_directory(status)) bytes = platform::ReadFileBytes(file);
+  if (!ec && std::filesystem::is_regular_file(status)) bytes = platform::ReadFileBytes(file);
   if (!bytes) ShowGenericError(messages, kErrFileAccess, "ParseFile");
   return bytes;
 }

@@ -62,7 +62,10 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return false;
 
-  std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string tempName = path.filename().string();
+  tempName.insert(0, 1, '.');
+  tempName.append(".XXXXXX");
+  std::string tmpl = (folder / tempName).string();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;

@@ -6,6 +6,7 @@
 #include "platform/case_fold.h"
 #include "platform/text_codec.h"
 #include "rules/config_data.h"
+#include "rules/rtf.h"
 #include "rules/text_utils.h"
 
 namespace {
@@ -117,7 +118,7 @@ void RGCoin::FormatWorth(std::string& out) const {
   change.Format(out, true);
 }
 
-void RGCoin::AppendRtfLine(std::string& buffer) const { buffer += Format(true) + " \\par"; }
+void RGCoin::AppendRtfLine(std::string& buffer) const { buffer += RtfEscape(Format(true)) + " \\par"; }
 
 void RGCoin::SubtractValue(int amount) {
   if (UnitValue > 0) Count = ClampToInt(static_cast<std::int64_t>(Count) - amount / UnitValue);

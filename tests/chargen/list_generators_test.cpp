@@ -78,11 +78,16 @@ TEST_F(ListGeneratorTest, RowNumbersOutOfRangeAreRepaired) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {"<sex>", "150", &RGListGenItem::sex, 50},          {"<sex>", "-1", &RGListGenItem::sex, 50},
-      {"<sex>", "100", &RGListGenItem::sex, 100},         {"<sex>", "0", &RGListGenItem::sex, 0},
-      {"<chance>", "101", &RGListGenItem::chance, 50},    {"<chance>", "0", &RGListGenItem::chance, 0},
-      {"<level>", "25", &RGListGenItem::level, 1},        {"<level>", "0", &RGListGenItem::level, 1},
-      {"<level>", "20", &RGListGenItem::level, 20},       {"<level>", "\n  7 trailing", &RGListGenItem::level, 7},
+      {"<sex>", "150", &RGListGenItem::sex, 50},
+      {"<sex>", "-1", &RGListGenItem::sex, 50},
+      {"<sex>", "100", &RGListGenItem::sex, 100},
+      {"<sex>", "0", &RGListGenItem::sex, 0},
+      {"<chance>", "101", &RGListGenItem::chance, 50},
+      {"<chance>", "0", &RGListGenItem::chance, 0},
+      {"<level>", "25", &RGListGenItem::level, 1},
+      {"<level>", "0", &RGListGenItem::level, 1},
+      {"<level>", "20", &RGListGenItem::level, 20},
+      {"<level>", "\n  7 trailing", &RGListGenItem::level, 7},
       {"<number>", "1000000 100 0", &RGListGenItem::diceCount, 50},
       {"<number>", "3 1000 0", &RGListGenItem::diceSides, 100},
       {"<number>", "-4 6 0", &RGListGenItem::diceCount, 0},
@@ -109,8 +114,9 @@ TEST_F(ListGeneratorTest, DamagedBlocksEndWithoutHarm) {
 
 TEST_F(ListGeneratorTest, CollectionDropsNamelessAndDuplicateGenerators) {
   RGListGenCollection collection;
-  for (const char* text : {"<name>\nGuards\n<\\list gen>\n", "<name>\nguards\n<\\list gen>\n",
-                           "<name>\n\n<\\list gen>\n", "<category>\nTown\n<\\list gen>\n", "<name>\nThieves\n<\\list gen>\n"}) {
+  for (const char* text :
+       {"<name>\nGuards\n<\\list gen>\n", "<name>\nguards\n<\\list gen>\n", "<name>\n\n<\\list gen>\n",
+        "<category>\nTown\n<\\list gen>\n", "<name>\nThieves\n<\\list gen>\n"}) {
     platform::TaggedReader in(text);
     collection.ReadOne(in);
   }

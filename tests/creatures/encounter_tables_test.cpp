@@ -83,7 +83,7 @@ TEST_F(EncounterTableTest, AnEntryIsPassedOverOnlyWhenAllThreeConditionsHold) {
   // Table level 3. With minCR 10 and maxCR 5 only a level that differs from 3, is
   // below 10 and above 5 is passed over; with minCR <= maxCR nothing is.
   const std::vector<Case> cases = {
-      {7, 10, 5, true},  {6, 10, 5, true},  {9, 10, 5, true},  {3, 10, 5, false}, {5, 10, 5, false},
+      {7, 10, 5, true},   {6, 10, 5, true},   {9, 10, 5, true},  {3, 10, 5, false}, {5, 10, 5, false},
       {10, 10, 5, false}, {12, 10, 5, false}, {1, 10, 5, false}, {7, 0, 25, false}, {30, 0, 25, false},
   };
   for (const Case& c : cases) {

@@ -60,12 +60,11 @@ TEST_F(EncounterTest, NumberAppearingRowAtEveryBoundary) {
     int row;
   };
   const std::vector<Case> cases = {
-      {5, 5, 0},  {5, 4, 0},   {4, 6, 1},   {2, 3, 1},  {3, 6, 2},  {2, 4, 2},  {3, 7, 3},   {2, 5, 3},
-      {2, 7, 3},  {2, 8, 4},   {1, 4, 3},  {3, 10, 4}, {3, 12, 4}, {3, 13, 5},   {1, 6, 5},  {2, 12, 5}, {1, 7, 6},  {2, 13, 6},  {0, 1, 3},
-      {0, 2, 3},  {0, 3, 6},   {-2, 1, 6},  {-5, 1, 6}, {-5, 20, 6}, {20, 1, 0}, {1, 1, 0},   {1, 2, 2},
+      {5, 5, 0}, {5, 4, 0}, {4, 6, 1},  {2, 3, 1},  {3, 6, 2},  {2, 4, 2},   {3, 7, 3},  {2, 5, 3}, {2, 7, 3},
+      {2, 8, 4}, {1, 4, 3}, {3, 10, 4}, {3, 12, 4}, {3, 13, 5}, {1, 6, 5},   {2, 12, 5}, {1, 7, 6}, {2, 13, 6},
+      {0, 1, 3}, {0, 2, 3}, {0, 3, 6},  {-2, 1, 6}, {-5, 1, 6}, {-5, 20, 6}, {20, 1, 0}, {1, 1, 0}, {1, 2, 2},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(NumberAppearingRow(c.cr, c.el), c.row) << "cr " << c.cr << " el " << c.el;
+  for (const Case& c : cases) EXPECT_EQ(NumberAppearingRow(c.cr, c.el), c.row) << "cr " << c.cr << " el " << c.el;
 }
 
 TEST_F(EncounterTest, LineEncounterLevelAtEveryBoundary) {
@@ -76,17 +75,45 @@ TEST_F(EncounterTest, LineEncounterLevelAtEveryBoundary) {
   };
   const std::vector<Case> cases = {
       // nothing rolled
-      {6, 0, 0}, {6, -3, 0},
+      {6, 0, 0},
+      {6, -3, 0},
       // one creature: its rating, fractions below 1
-      {6, 1, 1}, {0, 1, -5}, {5, 1, 0}, {25, 1, 20},
+      {6, 1, 1},
+      {0, 1, -5},
+      {5, 1, 0},
+      {25, 1, 20},
       // CR 1: +2, +3, +4, +5 for 5 to 7, +6, +7 for 9 to 15, +8, +9 for 17 to 31, +10
-      {6, 2, 3}, {6, 3, 4}, {6, 4, 5}, {6, 5, 6}, {6, 7, 6}, {6, 8, 7}, {6, 9, 8}, {6, 15, 8},
-      {6, 16, 9}, {6, 17, 10}, {6, 31, 10}, {6, 32, 11}, {10, 2, 7},
+      {6, 2, 3},
+      {6, 3, 4},
+      {6, 4, 5},
+      {6, 5, 6},
+      {6, 7, 6},
+      {6, 8, 7},
+      {6, 9, 8},
+      {6, 15, 8},
+      {6, 16, 9},
+      {6, 17, 10},
+      {6, 31, 10},
+      {6, 32, 11},
+      {10, 2, 7},
       // fractions: a group of up to g counts as CR 1
-      {0, 10, 1}, {0, 11, 1}, {0, 15, 1}, {0, 19, 1}, {0, 20, 2}, {0, 21, 3}, {1, 8, 1}, {1, 16, 2},
-      {5, 2, 1}, {5, 3, 1}, {5, 4, 2}, {4, 3, 1}, {4, 6, 2},
+      {0, 10, 1},
+      {0, 11, 1},
+      {0, 15, 1},
+      {0, 19, 1},
+      {0, 20, 2},
+      {0, 21, 3},
+      {1, 8, 1},
+      {1, 16, 2},
+      {5, 2, 1},
+      {5, 3, 1},
+      {5, 4, 2},
+      {4, 3, 1},
+      {4, 6, 2},
       // damaged ratings and counts stay in range
-      {INT_MIN, 1, INT_MIN}, {INT_MAX, INT_MAX, INT_MAX}, {-7, 5, 5},
+      {INT_MIN, 1, INT_MIN},
+      {INT_MAX, INT_MAX, INT_MAX},
+      {-7, 5, 5},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Line("X", c.cr, 1, 1, 0, c.number).EncounterLevel(), c.level) << "cr " << c.cr << " n " << c.number;
@@ -98,8 +125,8 @@ TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevel) {
     int computed;
   };
   const std::vector<Case> cases = {
-      {{}, 0}, {{5}, 5}, {{5, 5}, 7}, {{5, 6}, 8}, {{5, 4}, 5}, {{5, 10}, 11}, {{5, 20}, 20}, {{5, 9}, 11},
-      {{-5}, 0}, {{5, -5}, 5},
+      {{}, 0},       {{5}, 5},      {{5, 5}, 7},  {{5, 6}, 8}, {{5, 4}, 5},
+      {{5, 10}, 11}, {{5, 20}, 20}, {{5, 9}, 11}, {{-5}, 0},   {{5, -5}, 5},
   };
   for (const Case& c : cases) {
     EncounterData encounter;
@@ -373,8 +400,8 @@ TEST_F(EncounterTest, TreasureBetweenTwoMonsterLinesKeepsBoth) {
   treasure.artwork.Add(RGCoin(1, "Artwork", 25000));
   std::ostringstream treasureText;
   treasure.WriteText(treasureText);
-  const std::string text = "<encounter>\n3 5 0 0 3\n<monsters>\nGoblin\n4 1 6 5 0\n" + treasureText.str() +
-                           "Orc\n6 1 1 0 2\n<\\monsters>\n";
+  const std::string text =
+      "<encounter>\n3 5 0 0 3\n<monsters>\nGoblin\n4 1 6 5 0\n" + treasureText.str() + "Orc\n6 1 1 0 2\n<\\monsters>\n";
   EncounterData back = Read(text);
   ASSERT_EQ(back.monsters.size(), 2u);
   EXPECT_EQ(back.monsters[0].name, "Goblin");
@@ -391,17 +418,18 @@ TEST_F(EncounterTest, DamagedBlocksEndWithoutHarm) {
     std::size_t monsters;
   };
   const std::vector<Case> cases = {
-      {"<encounter>\n2 5 0 0 2\n\nGoblin\n4 1 6 5 8\n", 1},  // an empty line ends the notes phase only
+      {"<encounter>\n2 5 0 0 2\n\nGoblin\n4 1 6 5 8\n", 1},                   // an empty line ends the notes phase only
       {"<encounter>\n2 5 0 0 2\n<monsters>\nGoblin\n4 1 6 5 8\n\nOrc\n", 1},  // and the monster lines
       {"<encounter>\n2 5 0 0 2\n<monsters>\nGoblin\n4 x\nOrc\n6 1 1 0 1\n", 0},
-      {"<encounter>\n2 5 0 0 2\n<monsters>\nGoblin\n4 1 6 5 8", 1},      // no line end at the very end
+      {"<encounter>\n2 5 0 0 2\n<monsters>\nGoblin\n4 1 6 5 8", 1},  // no line end at the very end
       {"<encounter>\nx\n<monsters>\nGoblin\n4 1 6 5 8\n", 0},
       {"<encounter>\n2 5 0 0 2\n<notes>\nnever closed\n", 0},
       {"<encounter>\n", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Read(c.text).monsters.size(), c.monsters) << c.text;
 
-  EncounterData cut = Read(std::string("<encounter>\n1 5 0 0 1\n<monsters>\n") + std::string(300, 'N') + "\n6 1 1 0 1\n");
+  EncounterData cut =
+      Read(std::string("<encounter>\n1 5 0 0 1\n<monsters>\n") + std::string(300, 'N') + "\n6 1 1 0 1\n");
   ASSERT_EQ(cut.monsters.size(), 1u);
   EXPECT_EQ(cut.monsters[0].name.size(), MonsterData::kNameWidth);
 }

@@ -228,6 +228,7 @@ TEST_F(RuleFileTest, FilesThatCannotBeReadShowOneMessage) {
       {TempPath("nowhere.rul").string(), "Missing Rule File"},
       {"", "Error #52"},
       {Folder().string(), "Error #75"},
+      {"/dev/zero", "Error #75"},  // a device would never end
   };
   for (const auto& c : cases) {
     messages.shown.clear();

@@ -225,6 +225,13 @@ TEST_F(CoinsTest, CoinLinesShowTheirWorthAndMapBack) {
   std::string rtf;
   purse.AppendRtfLines(rtf);
   EXPECT_EQ(rtf, "5 Gold Pieces (worth 5 GP) \\par2 Platinum Pieces (worth 20 GP) \\par");
+
+  // A coin name from a file cannot unbalance the document.
+  RGCoins odd = Purse({{100, 1}});
+  odd[0].Name = "Gold {Crown}\\";
+  std::string escaped;
+  odd.AppendRtfLines(escaped);
+  EXPECT_EQ(escaped, "1 Gold \\{Crown\\}\\\\ (worth 1 GP) \\par");
 }
 
 TEST_F(CoinsTest, Lookups) {
