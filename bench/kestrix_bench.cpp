@@ -8,9 +8,9 @@
 #include "platform/text_file.h"
 
 // The component's engine; the program never links the component library.
-#include "kestrix/generator.cpp"
-#include "kestrix/name_generator.cpp"
-#include "kestrix/rule_file.cpp"
+#include "kestrix/generator.h"
+#include "kestrix/name_generator.h"
+#include "kestrix/rule_file.h"
 
 namespace {
 

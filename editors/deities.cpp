@@ -44,15 +44,6 @@ void RGDeity::ReadText(platform::TaggedReader& in) {
   }
 }
 
-RGDeity* RGDeities::Find(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  for (RGDeity& deity : *this)
-    if (platform::EqualsNoCase(deity.Name, name)) return &deity;
-  return nullptr;
-}
-
-std::shared_ptr<RGDeity> RGDeities::ShareByName(std::string_view name) const { return Share(Find(name)); }
-
 void RGDeities::WriteText(std::ostream& out) const {
   platform::WriteLine(out, "<deities>");
   for (const RGDeity& deity : *this) deity.WriteText(out);

@@ -37,10 +37,6 @@ class RGDeity {
 
 class RGDeities : public RGStableList<RGDeity> {
  public:
-  // The first deity of that name (ignoring case); null for an empty name or none.
-  RGDeity* Find(std::string_view name) const;
-  std::shared_ptr<RGDeity> ShareByName(std::string_view name) const;
-
   // "<deities>", each deity, "<\deities>".
   void WriteText(std::ostream& out) const;
   // Reads deities after "<deities>"; a name already present keeps its deity.

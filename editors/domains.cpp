@@ -49,15 +49,6 @@ void RGDomain::ReadText(platform::TaggedReader& in) {
   }
 }
 
-RGDomain* RGDomains::Find(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  for (RGDomain& domain : *this)
-    if (platform::EqualsNoCase(domain.Name, name)) return &domain;
-  return nullptr;
-}
-
-std::shared_ptr<RGDomain> RGDomains::ShareByName(std::string_view name) const { return Share(Find(name)); }
-
 void RGDomains::WriteText(std::ostream& out) const {
   platform::WriteLine(out, "<domain list>");
   for (const RGDomain& domain : *this) domain.WriteText(out);

@@ -35,10 +35,6 @@ class RGDomain {
 
 class RGDomains : public RGStableList<RGDomain> {
  public:
-  // The first domain of that name (ignoring case); null for an empty name or none.
-  RGDomain* Find(std::string_view name) const;
-  std::shared_ptr<RGDomain> ShareByName(std::string_view name) const;
-
   // "<domain list>", each domain, "<\domain list>".
   void WriteText(std::ostream& out) const;
   // Reads domains after "<domain list>"; a name already present keeps its domain.

@@ -6,7 +6,10 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <vector>
+
+#include "platform/case_fold.h"
 
 template <class T>
 class RGStableList {
@@ -71,6 +74,14 @@ class RGStableList {
       if (items_[i].get() == record) return static_cast<int>(i);
     return -1;
   }
+  // The first record whose Name equals `name` without regard to case; null for an empty name.
+  T* Find(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    for (const auto& item : items_)
+      if (platform::EqualsNoCase(item->Name, name)) return item.get();
+    return nullptr;
+  }
+  std::shared_ptr<T> ShareByName(std::string_view name) const { return Share(Find(name)); }
   // Appends the record; returns the one stored.
   T& Add(T record) {
     items_.push_back(std::make_shared<T>(std::move(record)));

@@ -7,8 +7,8 @@
 #include <string_view>
 
 // The component's engine; the program never links the component library.
-#include "kestrix/name_generator.cpp"
-#include "kestrix/rule_file.cpp"
+#include "kestrix/name_generator.h"
+#include "kestrix/rule_file.h"
 
 namespace {
 

@@ -178,7 +178,8 @@ bool RGMagicItem::RollRandom(int grade) {
 
 void RGMagicItem::WriteText(std::ostream& out) const {
   out << "<magic item>\n" << StripLineBreaks(name) << '\n' << kind << '\n';
-  if (bonus > 0) out << "<bonus>\n" << bonus << '\n';
+  // Any bonus but "none" is kept, so +0 and cursed items survive a save.
+  if (bonus != -1) out << "<bonus>\n" << bonus << '\n';
   if (cost > 0) out << "<cost>\n" << cost << '\n';
   if (!specials.Empty()) {
     out << "<special>\n";

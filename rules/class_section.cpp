@@ -52,7 +52,7 @@ void TConfigData::WriteClass(std::ostream& out, const class_data& data) const {
   if (data.Kind == 2) platform::WriteLine(out, "<Prestige Class>");
   for (const SpellKindTag& kind : kSpellKindTags)
     if (data.SpellKind == kind.kind) platform::WriteLine(out, kind.tag);
-  if (!IsExactTag(data.SpellStat, "None")) {
+  if (!IsNoneText(data.SpellStat)) {
     platform::WriteLine(out, "<spell stat>");
     platform::WriteLine(out, data.SpellStat);
   }
@@ -193,7 +193,7 @@ void TConfigData::ReadClass(platform::TaggedReader& in) {
   }
 
   if (data.Kind == 2 && data.MaxLevel == 0) data.MaxLevel = kDefaultPrestigeMaxLevel;
-  if (IsExactTag(data.SpellStat, "None")) {
+  if (IsNoneText(data.SpellStat)) {
     if (data.SpellKind == 1) data.SpellStat = "Intelligence";
     if (data.SpellKind == 2) data.SpellStat = "Wisdom";
     if (data.SpellKind == 3) data.SpellStat = "Charisma";

@@ -9,6 +9,7 @@
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "rules/definition_sections.h"
 #include "rules/text_utils.h"
 
 namespace {
@@ -20,7 +21,7 @@ void ShowSortProgress(const char* text) {
 
 // Position of a category in its list; "None" and unknown categories give -1.
 int CategoryPosition(const RGStrings& categories, const std::string& category) {
-  return IsExactTag(category, "None") ? -1 : categories.IndexOf(category);
+  return IsNoneText(category) ? -1 : categories.IndexOf(category);
 }
 
 // Reorders the list by (first key, folded name); the keys and folded names are

@@ -6,10 +6,6 @@
 
 namespace {
 
-struct DiceStep {
-  int fromCount, fromSides, toCount, toSides;
-};
-
 constexpr DiceStep kStepUp[] = {
     {1, 1, 1, 2},  {1, 2, 1, 3},  {1, 3, 1, 4},  {1, 4, 1, 6},   {1, 6, 1, 8},   {1, 8, 2, 6},  {1, 10, 2, 8},
     {2, 3, 2, 4},  {2, 4, 2, 6},  {2, 6, 3, 6},  {2, 8, 3, 8},   {2, 10, 4, 8},  {3, 8, 4, 8},  {4, 8, 6, 8},
@@ -23,18 +19,6 @@ constexpr DiceStep kStepDown[] = {
     {3, 6, 2, 6},
 };
 
-// Applies the first matching row; false when no row matches.
-template <std::size_t N>
-bool ApplyStep(const DiceStep (&table)[N], int& count, int& sides) {
-  for (const DiceStep& row : table) {
-    if (row.fromCount == count && row.fromSides == sides) {
-      count = row.toCount;
-      sides = row.toSides;
-      return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -42,9 +26,9 @@ void DamageDice::ScaleToSize(int sizeCode) {
   // Dice that match no row stay as they are for every further step, so the walk
   // ends there; a huge size code then costs nothing.
   for (int size = 4; size < sizeCode; ++size)
-    if (!ApplyStep(kStepUp, DiceCount, DiceSides)) break;
+    if (!ApplyDiceStep(kStepUp, DiceCount, DiceSides)) break;
   for (int size = sizeCode; size < 4; ++size)
-    if (!ApplyStep(kStepDown, DiceCount, DiceSides)) break;
+    if (!ApplyDiceStep(kStepDown, DiceCount, DiceSides)) break;
 }
 
 void DamageDice::ApplyNaturalAttackSums(int bestCount, int bestSides, int count, int sides) {

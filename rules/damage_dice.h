@@ -1,7 +1,26 @@
 #pragma once
 // Weapon damage dice: count, sides and bonus, scaled by the wielder's size and
 // overridden by natural-attack affects; and unarmed damage by class level.
+#include <cstddef>
 #include <string>
+
+// One row of a size-step table: dice that become other dice one size away.
+struct DiceStep {
+  int fromCount, fromSides, toCount, toSides;
+};
+
+// Applies the first row of the table that matches; false when none does.
+template <std::size_t N>
+bool ApplyDiceStep(const DiceStep (&table)[N], int& count, int& sides) {
+  for (const DiceStep& row : table) {
+    if (row.fromCount == count && row.fromSides == sides) {
+      count = row.toCount;
+      sides = row.toSides;
+      return true;
+    }
+  }
+  return false;
+}
 
 // Size codes of the size vocabulary: 3 Small, 4 Medium, 5 Large, one step each.
 class DamageDice {

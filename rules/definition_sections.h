@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "platform/case_fold.h"
 #include "platform/tagged_reader.h"
 
 class TConfigData;
@@ -20,6 +21,9 @@ inline constexpr std::size_t kShortLineBuffer = 128;    // skipped lines, spells
 // Race, class and object sections end at an empty line or any line shorter than
 // two characters (which would match every lenient tag).
 inline bool EndsDefinitionSection(std::string_view line) { return line.size() < 2; }
+
+// "None" (any case) marks a text field that is not set.
+inline bool IsNoneText(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
 
 // One number on its own line, followed by a blank as in every number row.
 inline void WriteNumberLine(std::ostream& out, std::int64_t value) { out << value << " \n"; }

@@ -6,6 +6,7 @@
 
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/damage_dice.h"
 #include "rules/text_utils.h"
 
 namespace {
@@ -13,10 +14,6 @@ namespace {
 int ClampToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
 
 bool IsNone(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
-
-struct DiceStep {
-  int fromCount, fromSides, toCount, toSides;
-};
 
 // One size step of an object's own damage dice. A 1d12 steps up like 2d6, the
 // dice it steps down with.
@@ -29,17 +26,6 @@ constexpr DiceStep kObjectStepDown[] = {
     {1, 12, 1, 8}, {2, 4, 2, 3}, {2, 6, 1, 8}, {2, 8, 2, 6}, {2, 10, 2, 8}, {2, 12, 2, 10},
 };
 
-template <std::size_t N>
-bool ApplyStep(const DiceStep (&table)[N], int& count, int& sides) {
-  for (const DiceStep& row : table) {
-    if (row.fromCount == count && row.fromSides == sides) {
-      count = row.toCount;
-      sides = row.toSides;
-      return true;
-    }
-  }
-  return false;
-}
 
 // Critical range and multiplier of the old critical codes 0 to 8.
 struct OldCritical {
@@ -237,7 +223,7 @@ bool Obj_Data::StepDamageDice(int targetSize, int& count, int& sides) {
   const std::int64_t steps = up ? static_cast<std::int64_t>(targetSize) - Size
                                 : static_cast<std::int64_t>(Size) - targetSize;
   for (std::int64_t i = 0; i < steps; ++i)
-    if (!(up ? ApplyStep(kObjectStepUp, count, sides) : ApplyStep(kObjectStepDown, count, sides))) break;
+    if (!(up ? ApplyDiceStep(kObjectStepUp, count, sides) : ApplyDiceStep(kObjectStepDown, count, sides))) break;
   Size = targetSize;
   return true;
 }

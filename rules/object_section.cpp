@@ -36,7 +36,7 @@ void TConfigData::WriteObject(std::ostream& out, const Obj_Data& object) const {
     platform::WriteLine(out, "<proficiency list>");
     object.Proficiencies.Write(out);
   }
-  if (!IsExactTag(object.Category, "None")) {
+  if (!IsNoneText(object.Category)) {
     platform::WriteLine(out, "<category>");
     platform::WriteLine(out, object.Category);
   }
@@ -90,7 +90,7 @@ void TConfigData::ReadObject(platform::TaggedReader& in, int version) {
       ReadStringList(in, object.Proficiencies);
     }
   }
-  if (IsExactTag(object.Category, "None")) object.AssignProficiencyGroup();
+  if (IsNoneText(object.Category)) object.AssignProficiencyGroup();
 
   if (!HasObject(object)) {
     Objects.push_back(Obj_Data(object));

@@ -28,7 +28,7 @@ void TConfigData::WriteSkill(std::ostream& out, const RGSkillClass& skill) const
   skill.Notes.WriteText(out);
   if (!skill.Requirements.Empty()) skill.Requirements.Write(out);
   skill.Affects.WriteText(out);
-  if (!IsExactTag(skill.PointType, "None")) {
+  if (!IsNoneText(skill.PointType)) {
     platform::WriteLine(out, "<point type>");
     platform::WriteLine(out, skill.PointType);
   }

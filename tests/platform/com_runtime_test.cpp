@@ -70,6 +70,8 @@ TEST_F(ComRuntimeTest, CreatedByProgIdUsedThroughDispatchAndUnloadedAfterRelease
   }
   // The proxy released the object; the runtime let the library go.
   EXPECT_FALSE(IsComponentLibraryLoaded(BuiltLibrary()));
+  // The system unmaps it too, unless the library holds "unique" symbols (GCC
+  // emits them for statics in inline library code such as std::to_string).
   EXPECT_FALSE(LoadedBySystem(BuiltLibrary()));
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }

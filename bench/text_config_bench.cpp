@@ -1,0 +1,176 @@
+// Loading and writing a text configuration of realistic size (thousands of
+// feats and objects, hundreds of classes, races and skills), against a plain
+// read of the same file's lines. Scale 4 holds four times the records of scale
+// 1; the load should grow about linearly. The "vs_lines" counter of the load is
+// its time over the plain line read of the same file, measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/folders.h"
+#include "platform/tagged_reader.h"
+#include "platform/text_file.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+
+namespace {
+
+const char* const kFeatCategories[] = {"General", "Metamagic", "Item Creation", "Fighter Bonus", "Divine"};
+const char* const kObjectCategories[] = {"Simple Melee Weapons", "Martial Melee Weapons", "Light Armor",
+                                         "Adventuring Gear", "Tools"};
+
+std::string Note(const std::string& title, int n) {
+  return "<notes>\n<note>\n" + title + "\nDescription number " + std::to_string(n) +
+         " of a generated record.\n\n<data>\n-1 0 1704067200\n<parent>\n" + title + "\n<group>\n" + title +
+         "\n<\\note>\n<\\notes>\n";
+}
+
+// Records per scale: 2,000 feats and objects, 200 classes and races, 150 skills.
+std::string MakeConfig(int scale) {
+  std::ostringstream out;
+  out << "<config>\n<stat modifier math>\n2 -5\n<stat names>\nStrength\nDexterity\nConstitution\nIntelligence\n"
+         "Wisdom\nCharisma\n<\\endstrings>\n";
+  for (int i = 0; i < 150 * scale; ++i) {
+    out << "<skill>\nSkill " << i << "\n1 0 " << i % 6 << " 0 2\nNone\n<synergy>\nSkill " << (i + 1) % 150
+        << "\n<\\endstrings>\n" << Note("Description", i) << "<\\skill>\n";
+  }
+  for (int i = 0; i < 200 * scale; ++i) {
+    out << "<class>\nClass " << (200 * scale - i) << "\nC" << i << "\n1 2 8 5 4 10 " << i % 3 << " 1 1 " << i % 3
+        << " 0 0 \n<class skills>\nSkill 1\nSkill 2\nSkill 3\n<\\endlist>\n<class features>\n<class feature>\n"
+        << "Feature " << i << "\n<type>\n1 1 \n<\\class feature>\n<\\class features>\n<spell list>\nSpell A\n1 \n"
+        << "Spell B\n2 \n<\\spell list>\n<spells per day>\n";
+    for (int level = 0; level < 10; ++level) {
+      for (int c = 0; c < 20; ++c) out << (c >= level * 2 ? 1 + c / 5 : -1) << ' ';
+      out << '\n';
+    }
+    out << "<\\spells per day>\n" << (i % 3 == 1 ? "<NPC Class>\n" : i % 3 == 2 ? "<Prestige Class>\n" : "")
+        << "<divine spells>\n" << Note("Description", i) << "<\\class>\n";
+  }
+  for (int i = 0; i < 200 * scale; ++i) {
+    out << "<race>\nRace " << i << "\n6\nAny\n60 55 120 85 2 10 2 4 0 2 0 0 -2 0 15 1 4 1 6 2 6 \n<vision>\nNormal\n"
+        << "<weapons>\nLongsword\n<\\endlist>\n<languages>\nCommon\nElven\n<\\endstrings>\n<free language>\nCommon\n"
+        << "<movement>\n30 \n<frequency>\n5 \n<names>\n!Aldric\n0 \n!Mira\n1 \n<\\names>\n<type>\nHumanoid\n"
+        << Note("Description", i) << "<\\race>\n";
+  }
+  for (int i = 0; i < 2000 * scale; ++i) {
+    out << "<object>\nObject " << i << "\n" << i * 10 << " 40 " << (i % 5 == 0 ? "1 10 1 8 2 0 4 3 0 1 0 19" : "0 0")
+        << " \n<size>\nMedium-size\n" << (i % 4 == 0 ? Note("Description", i) : std::string())
+        << "<proficiency list>\nSimple Weapon Proficiency\n<\\endstrings>\n<category>\n" << kObjectCategories[i % 5]
+        << "\n<\\object>\n";
+  }
+  out << "<feats>\n-1\n";
+  for (int i = 0; i < 2000 * scale; ++i) {
+    out << "<feat>\nFeat " << (2000 * scale - i) << "\n0 0 0 0 0\nNone\n0 0 0 0 0 0 \n-1\n<requirements>\n"
+        << "<requirement>\nFeat " << i / 2 << "\n0 3 0 \n<\\requirement>\n<\\requirements>\n<affects>\n<affect>\n"
+        << "Skill " << i % 150 << "\n17 2 0 \n<\\affect>\n<\\affects>\n" << Note("Benefit", i) << "<category>\n"
+        << kFeatCategories[i % 5] << "\n<\\feat>\n";
+  }
+  out << "<\\feats>\n<\\endfile>\n";
+  return out.str();
+}
+
+// Quiet ui: a benchmark must not collect every progress text it shows.
+class SilentUi : public platform::UiServices {
+ public:
+  int MessageBox(const std::string&, const std::string&, unsigned) override { return platform::IDOK; }
+  void StatusText(const std::string&) override {}
+  bool SplashOpen() const override { return false; }
+  std::string SplashText() const override { return {}; }
+  void SetSplashText(const std::string&) override {}
+  void ShowChanges(const std::string&) override {}
+  void ConfigChanged() override {}
+  bool SendCharacterRequest(int, void*) override { return false; }
+  void OpenCreatureFile() override {}
+};
+
+struct Fixture {
+  std::filesystem::path path;
+  std::string text;
+};
+
+// One generated file per scale, written once per run.
+const Fixture& FixtureFor(int scale) {
+  static std::map<int, Fixture> files;
+  auto& fixture = files[scale];
+  if (fixture.text.empty()) {
+    fixture.text = MakeConfig(scale);
+    fixture.path = std::filesystem::temp_directory_path() / ("vellumar-bench-config-" + std::to_string(scale) + ".vmc");
+    platform::SaveLegacyTextFile(fixture.path, fixture.text);
+  }
+  return fixture;
+}
+
+struct Scope {
+  SilentUi ui;
+  Scope() {
+    platform::InstallUi(&ui);
+    platform::SetProgramFolder(std::filesystem::temp_directory_path());  // SysData.dat goes there
+    gConfigData = new TConfigData;
+  }
+  ~Scope() {
+    delete gConfigData;
+    gConfigData = nullptr;
+    platform::InstallUi(nullptr);
+  }
+};
+
+// Seconds to read every line of the file: the floor any reader of it stands on.
+double PlainLineRead(const std::filesystem::path& path, std::size_t* lines) {
+  const auto start = std::chrono::steady_clock::now();
+  auto in = platform::TaggedReader::FromFile(path);
+  std::string line;
+  std::size_t n = 0;
+  while (in->ReadLine(line)) ++n;
+  *lines = n;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ReadLines(benchmark::State& state) {
+  const Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+  std::size_t lines = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(PlainLineRead(fixture.path, &lines));
+  state.counters["lines"] = static_cast<double>(lines);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fixture.text.size()));
+}
+
+void BM_LoadConfig(benchmark::State& state) {
+  Scope scope;
+  const Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+  double loadSeconds = 0;
+  double lineSeconds = 0;
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    delete gConfigData;
+    gConfigData = new TConfigData;
+    lineSeconds += PlainLineRead(fixture.path, &lines);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    if (!gConfigData->ReadTextConfig(fixture.path.string(), true)) state.SkipWithError("load failed");
+    loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["feats"] = gConfigData->Feats.Count();
+  state.counters["objects"] = gConfigData->ObjectCount();
+  state.counters["vs_lines"] = lineSeconds > 0 ? loadSeconds / lineSeconds : 0;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fixture.text.size()));
+}
+
+void BM_WriteConfig(benchmark::State& state) {
+  Scope scope;
+  const Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+  gConfigData->ReadTextConfig(fixture.path.string(), true);
+  const auto out = std::filesystem::temp_directory_path() / "vellumar-bench-config-out.vmc";
+  for (auto _ : state)
+    if (!gConfigData->WriteTextConfig(out.string())) state.SkipWithError("write failed");
+  std::filesystem::remove(out);
+}
+
+BENCHMARK(BM_ReadLines)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The sorts of the configuration lists and the editors' skill and profession copies.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/config_data.h"
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+template <class List, class Name>
+std::vector<std::string> Names(const List& list, Name name) {
+  std::vector<std::string> out;
+  for (const auto& item : list) out.push_back(name(item));
+  return out;
+}
+
+class_data MakeClass(const std::string& name, int kind, const std::string& abbreviation = "x") {
+  class_data data(name, abbreviation);
+  data.Kind = kind;
+  return data;
+}
+
+}  // namespace
+
+class ConfigSortTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    cfg = gConfigData;
+  }
+  TConfigData* cfg = nullptr;
+};
+
+TEST_F(ConfigSortTest, ClassesByKindThenNameIgnoringCase) {
+  cfg->Classes = {MakeClass("wizard", 0), MakeClass("Loremaster", 2), MakeClass("Adept", 1), MakeClass("Bard", 0),
+               MakeClass("aristocrat", 1), MakeClass("Bard", 0, "second"), MakeClass("archmage", 2)};
+  EXPECT_TRUE(cfg->SortClasses());
+  EXPECT_EQ(Names(cfg->Classes, [](const class_data& d) { return d.Name; }),
+            (std::vector<std::string>{"Bard", "Bard", "wizard", "Adept", "aristocrat", "archmage", "Loremaster"}));
+  EXPECT_EQ(cfg->Classes[1].Abbreviation, "second");  // equal names keep their order
+}
+
+TEST_F(ConfigSortTest, FeatsByCategoryPositionNoneFirst) {
+  cfg->FeatCategories = RGStrings{"Metamagic", "General"};
+  const std::pair<const char*, const char*> feats[] = {
+      {"Toughness", "General"}, {"Empower Spell", "Metamagic"}, {"Run", "None"}, {"Alertness", "General"}, {"Ancient", "None"}};
+  for (const auto& [name, category] : feats) {
+    FeatData feat(name);
+    feat.CategoryGroup = category;
+    feat.CategoryIndex = -1;
+    cfg->Feats.Add(feat);
+  }
+  EXPECT_TRUE(cfg->SortFeats());
+  EXPECT_EQ(Names(cfg->Feats, [](const FeatData& f) { return f.Name; }),
+            (std::vector<std::string>{"Ancient", "Run", "Empower Spell", "Alertness", "Toughness"}));
+  EXPECT_EQ(cfg->FeatAt(4)->CategoryIndex, 1);
+}
+
+TEST_F(ConfigSortTest, ObjectsCarryTheirCategoryPosition) {
+  cfg->ObjectCategories = RGStrings{"Armor", "Weapons"};
+  const std::pair<const char*, const char*> objects[] = {{"Sword", "Weapons"}, {"Rope", "None"}, {"Mail", "Armor"}};
+  for (const auto& [name, category] : objects) {
+    Obj_Data object(name);
+    object.Category = category;
+    cfg->Objects.push_back(std::move(object));
+  }
+  EXPECT_TRUE(cfg->SortObjects());
+  EXPECT_EQ(Names(cfg->Objects, [](const Obj_Data& o) { return o.Name; }),
+            (std::vector<std::string>{"Rope", "Mail", "Sword"}));
+  EXPECT_EQ(cfg->Objects[1].CategoryIndex, 0);
+  EXPECT_EQ(cfg->Objects[2].CategoryIndex, 1);
+}
+
+TEST_F(ConfigSortTest, ListGensSkillsAndRaces) {
+  cfg->ListGenCategories = RGStrings{"Town"};
+  for (const char* name : {"Watch", "Bandits", "Watch"}) {
+    RGListGen gen;
+    gen.name = name;
+    if (std::string(name) == "Watch") gen.category = "Town";
+    cfg->ListGens.Add(gen);
+  }
+  cfg->ListGens.Items[2].rows.resize(3);
+  EXPECT_TRUE(cfg->SortListGens());
+  EXPECT_EQ(Names(cfg->ListGens, [](const RGListGen& g) { return g.name; }),
+            (std::vector<std::string>{"Bandits", "Watch", "Watch"}));
+  EXPECT_EQ(cfg->ListGens.Items[2].rows.size(), 3u);
+
+  RGSkillClass alchemy("Alchemy");
+  alchemy.Parent = "Craft";
+  cfg->Skills = {RGSkillClass("Jump"), alchemy, RGSkillClass("Balance")};
+  EXPECT_TRUE(cfg->SortSkills());
+  EXPECT_EQ(Names(cfg->Skills, [](const RGSkillClass& s) { return s.GetDisplayName(); }),
+            (std::vector<std::string>{"Balance", "Craft (Alchemy)", "Jump"}));
+  cfg->Races = {race_data("Orc"), race_data("dwarf"), race_data("Elf")};
+  EXPECT_TRUE(cfg->SortRaces());
+  EXPECT_EQ(Names(cfg->Races, [](const race_data& r) { return r.Name; }),
+            (std::vector<std::string>{"dwarf", "Elf", "Orc"}));
+}
+
+TEST_F(ConfigSortTest, ShortListsAndProgress) {
+  cfg->Classes = {MakeClass("Only", 2)};
+  EXPECT_FALSE(cfg->SortClasses());
+  EXPECT_FALSE(cfg->SortFeats());
+  cfg->Classes.push_back(MakeClass("Another", 0));
+  EXPECT_TRUE(cfg->SortClasses());
+  EXPECT_TRUE(ui.calls.empty());  // no splash open
+  ui.splashOpen = true;
+  cfg->SortClasses();
+  ASSERT_EQ(ui.CallsOf("Splash").size(), 1u);
+  EXPECT_EQ(ui.splashText, "Sorting: Classes...");
+}
+
+TEST_F(ConfigSortTest, RefreshAfterLoadRebuildsCategoriesThenSorts) {
+  cfg->FeatCategories = RGStrings{"Stale"};
+  for (const auto& [name, category] : {std::pair{"Zeal", "Divine"}, std::pair{"Awe", "General"}, std::pair{"Bolt", "Divine"}}) {
+    FeatData feat(name);
+    feat.CategoryGroup = category;
+    cfg->Feats.Add(feat);
+  }
+  cfg->RefreshAfterLoad();
+  EXPECT_EQ(cfg->FeatCategories, (RGStrings{"Divine", "General"}));
+  EXPECT_EQ(Names(cfg->Feats, [](const FeatData& f) { return f.Name; }),
+            (std::vector<std::string>{"Bolt", "Zeal", "Awe"}));
+}
+
+TEST_F(ConfigSortTest, EditorsAddAndCopySkillsAndProfessions) {
+  RGSkillClass* added = cfg->AddNewSkill();
+  EXPECT_EQ(added->Name, "New Skill");
+  EXPECT_EQ(added->KeyAbility, -1);
+  added->Synergies.Add("Jump");
+  RGSkillClass* copy = cfg->DuplicateSkill(0);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(cfg->SkillCount(), 2);
+  EXPECT_EQ(copy->Synergies, (RGStrings{"Jump"}));
+  EXPECT_EQ(cfg->DuplicateSkill(5), nullptr);
+
+  Profession smith;
+  smith.Name = "Smith";
+  cfg->Professions.Add(smith);
+  ASSERT_NE(cfg->DuplicateProfession(0), nullptr);
+  EXPECT_EQ(cfg->Professions.Count(), 2);
+  EXPECT_EQ(cfg->Professions.At(1)->Name, "Smith");
+  EXPECT_EQ(cfg->DuplicateProfession(-1), nullptr);
+}
