@@ -23,6 +23,18 @@ const char* const kFeatCategories[] = {"General", "Metamagic", "Item Creation", 
 const char* const kObjectCategories[] = {"Simple Melee Weapons", "Martial Melee Weapons", "Light Armor",
                                          "Adventuring Gear", "Tools"};
 
+// Record names of varied length, as real rule sets have: one syllable per digit.
+std::string Name(int n) {
+  static const char* const kSyllables[] = {"ka", "lor", "ith", "umbra", "es", "dran", "vo", "thel", "arin", "q"};
+  std::string name;
+  do {
+    name += kSyllables[n % 10];
+    n /= 10;
+  } while (n > 0);
+  name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
+}
+
 std::string Note(const std::string& title, int n) {
   return "<notes>\n<note>\n" + title + "\nDescription number " + std::to_string(n) +
          " of a generated record.\n\n<data>\n-1 0 1704067200\n<parent>\n" + title + "\n<group>\n" + title +
@@ -35,11 +47,12 @@ std::string MakeConfig(int scale) {
   out << "<config>\n<stat modifier math>\n2 -5\n<stat names>\nStrength\nDexterity\nConstitution\nIntelligence\n"
          "Wisdom\nCharisma\n<\\endstrings>\n";
   for (int i = 0; i < 150 * scale; ++i) {
-    out << "<skill>\nSkill " << i << "\n1 0 " << i % 6 << " 0 2\nNone\n<synergy>\nSkill " << (i + 1) % 150
-        << "\n<\\endstrings>\n" << Note("Description", i) << "<\\skill>\n";
+    out << "<skill>\nSkill " << Name(i) << "\n1 0 " << i % 6 << " 0 2\nNone\n<synergy>\nSkill "
+        << Name((i + 1) % (150 * scale)) << "\n<\\endstrings>\n"
+        << Note("Description", i) << "<\\skill>\n";
   }
   for (int i = 0; i < 200 * scale; ++i) {
-    out << "<class>\nClass " << (200 * scale - i) << "\nC" << i << "\n1 2 8 5 4 10 " << i % 3 << " 1 1 " << i % 3
+    out << "<class>\nClass " << Name(200 * scale - i) << "\nC" << i << "\n1 2 8 5 4 10 " << i % 3 << " 1 1 " << i % 3
         << " 0 0 \n<class skills>\nSkill 1\nSkill 2\nSkill 3\n<\\endlist>\n<class features>\n<class feature>\n"
         << "Feature " << i << "\n<type>\n1 1 \n<\\class feature>\n<\\class features>\n<spell list>\nSpell A\n1 \n"
         << "Spell B\n2 \n<\\spell list>\n<spells per day>\n";
@@ -47,26 +60,36 @@ std::string MakeConfig(int scale) {
       for (int c = 0; c < 20; ++c) out << (c >= level * 2 ? 1 + c / 5 : -1) << ' ';
       out << '\n';
     }
-    out << "<\\spells per day>\n" << (i % 3 == 1 ? "<NPC Class>\n" : i % 3 == 2 ? "<Prestige Class>\n" : "")
-        << "<divine spells>\n" << Note("Description", i) << "<\\class>\n";
+    out << "<\\spells per day>\n"
+        << (i % 3 == 1   ? "<NPC Class>\n"
+            : i % 3 == 2 ? "<Prestige Class>\n"
+                         : "")
+        << "<divine spells>\n"
+        << Note("Description", i) << "<\\class>\n";
   }
   for (int i = 0; i < 200 * scale; ++i) {
-    out << "<race>\nRace " << i << "\n6\nAny\n60 55 120 85 2 10 2 4 0 2 0 0 -2 0 15 1 4 1 6 2 6 \n<vision>\nNormal\n"
+    out << "<race>\nRace " << Name(i)
+        << "\n6\nAny\n60 55 120 85 2 10 2 4 0 2 0 0 -2 0 15 1 4 1 6 2 6 \n<vision>\nNormal\n"
         << "<weapons>\nLongsword\n<\\endlist>\n<languages>\nCommon\nElven\n<\\endstrings>\n<free language>\nCommon\n"
         << "<movement>\n30 \n<frequency>\n5 \n<names>\n!Aldric\n0 \n!Mira\n1 \n<\\names>\n<type>\nHumanoid\n"
         << Note("Description", i) << "<\\race>\n";
   }
   for (int i = 0; i < 2000 * scale; ++i) {
-    out << "<object>\nObject " << i << "\n" << i * 10 << " 40 " << (i % 5 == 0 ? "1 10 1 8 2 0 4 3 0 1 0 19" : "0 0")
-        << " \n<size>\nMedium-size\n" << (i % 4 == 0 ? Note("Description", i) : std::string())
-        << "<proficiency list>\nSimple Weapon Proficiency\n<\\endstrings>\n<category>\n" << kObjectCategories[i % 5]
-        << "\n<\\object>\n";
+    out << "<object>\n"
+        << Name(i) << " Gear\n"
+        << i * 10 << " 40 " << (i % 5 == 0 ? "1 10 1 8 2 0 4 3 0 1 0 19" : "0 0") << " \n<size>\nMedium-size\n"
+        << (i % 4 == 0 ? Note("Description", i) : std::string())
+        << "<proficiency list>\nSimple Weapon Proficiency\n<\\endstrings>\n<category>\n"
+        << kObjectCategories[i % 5] << "\n<\\object>\n";
   }
   out << "<feats>\n-1\n";
   for (int i = 0; i < 2000 * scale; ++i) {
-    out << "<feat>\nFeat " << (2000 * scale - i) << "\n0 0 0 0 0\nNone\n0 0 0 0 0 0 \n-1\n<requirements>\n"
-        << "<requirement>\nFeat " << i / 2 << "\n0 3 0 \n<\\requirement>\n<\\requirements>\n<affects>\n<affect>\n"
-        << "Skill " << i % 150 << "\n17 2 0 \n<\\affect>\n<\\affects>\n" << Note("Benefit", i) << "<category>\n"
+    out << "<feat>\n"
+        << Name(2000 * scale - i) << "\n0 0 0 0 0\nNone\n0 0 0 0 0 0 \n-1\n<requirements>\n"
+        << "<requirement>\n"
+        << Name(i / 2) << "\n0 3 0 \n<\\requirement>\n<\\requirements>\n<affects>\n<affect>\n"
+        << "Skill " << i % 150 << "\n17 2 0 \n<\\affect>\n<\\affects>\n"
+        << Note("Benefit", i) << "<category>\n"
         << kFeatCategories[i % 5] << "\n<\\feat>\n";
   }
   out << "<\\feats>\n<\\endfile>\n";
@@ -169,7 +192,23 @@ void BM_WriteConfig(benchmark::State& state) {
   std::filesystem::remove(out);
 }
 
+// The shipped default rules, as the program loads them at start.
+void BM_LoadShippedDefault(benchmark::State& state) {
+  Scope scope;
+  const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
+  for (auto _ : state) {
+    state.PauseTiming();
+    delete gConfigData;
+    gConfigData = new TConfigData;
+    state.ResumeTiming();
+    if (!gConfigData->ReadTextConfig(path.string(), true)) state.SkipWithError("load failed");
+  }
+  state.counters["classes"] = gConfigData->ClassCount();
+  state.counters["feats"] = gConfigData->Feats.Count();
+}
+
 BENCHMARK(BM_ReadLines)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadShippedDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 

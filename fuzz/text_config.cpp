@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)installed;
   ui.Reset();  // the messages of one input only
-  const std::string text = platform::DecodeLegacyText(
-      std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string text = platform::DecodeLegacyText(std::string_view(reinterpret_cast<const char*>(data), size));
 
   delete gConfigData;
   gConfigData = new TConfigData;

@@ -11,18 +11,8 @@
 
 namespace platform {
 
-TaggedReader::TaggedReader(std::string text) : text_(std::move(text)) {
-  // Accept CR LF as well as LF alone, as text mode does.
-  if (text_.find('\r') != std::string::npos) {
-    std::string out;
-    out.reserve(text_.size());
-    for (std::size_t i = 0; i < text_.size(); ++i) {
-      if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') continue;
-      out += text_[i];
-    }
-    text_ = std::move(out);
-  }
-}
+// Accept CR LF as well as LF alone, as text mode does.
+TaggedReader::TaggedReader(std::string text) : text_(DropCrBeforeLf(std::move(text))) {}
 
 std::optional<TaggedReader> TaggedReader::FromFile(const std::filesystem::path& path) {
   auto text = ReadLegacyTextFile(path);

@@ -23,17 +23,22 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
   return std::move(buffer).str();
 }
 
+std::string DropCrBeforeLf(std::string text) {
+  std::size_t cr = text.find("\r\n");
+  if (cr == std::string::npos) return text;
+  std::size_t out = cr;
+  for (std::size_t i = cr; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    text[out++] = text[i];
+  }
+  text.resize(out);
+  return text;
+}
+
 std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path) {
   auto bytes = ReadFileBytes(path);
   if (!bytes) return std::nullopt;
-  std::string text = DecodeLegacyText(*bytes);
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-  }
-  return out;
+  return DropCrBeforeLf(DecodeLegacyText(*bytes));
 }
 
 namespace {

@@ -10,6 +10,9 @@ namespace platform {
 // The file's bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
+// The text with every CR LF turned into LF; other CRs are kept.
+std::string DropCrBeforeLf(std::string text);
+
 // A legacy line file as UTF-8 text with every CR LF turned into LF.
 std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path);
 

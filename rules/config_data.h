@@ -39,6 +39,7 @@
 #include "rules/spell_groups.h"
 
 class CResFile;
+class ObjectNameIndex;
 class RGMonsterStats;
 
 // Kinds of the item held in the editors' clipboard.
@@ -191,6 +192,8 @@ class TConfigData {
   void ReadLevelProgression(class_data& data, platform::TaggedReader& in) const;
   void ReadObjectHead(platform::TaggedReader& in, Obj_Data& object) const;
   void ReadObject(platform::TaggedReader& in, int version);
+  // The same, finding the objects present through `index` (see ObjectNameIndex).
+  void ReadObject(platform::TaggedReader& in, int version, ObjectNameIndex& index);
   void WriteObject(std::ostream& out, const Obj_Data& object) const;
   // A string-list body up to "<\endstrings>" (or any leading part of it) or an
   // empty line; a text already listed (ignoring case) is skipped unless kept.

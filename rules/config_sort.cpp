@@ -37,7 +37,8 @@ bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Nam
   };
   std::vector<Entry> entries;
   entries.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) entries.push_back({firstKey(list[i]), platform::FoldCase(name(list[i])), i});
+  for (std::size_t i = 0; i < list.size(); ++i)
+    entries.push_back({firstKey(list[i]), platform::FoldCase(name(list[i])), i});
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.key != b.key) return a.key < b.key;
     return a.folded < b.folded;

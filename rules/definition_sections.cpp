@@ -1,10 +1,11 @@
 // The string-list reader and the notes blocks of the text configuration file.
+#include "rules/definition_sections.h"
+
 #include <sstream>
 #include <string>
 
 #include "platform/tagged_writer.h"
 #include "rules/config_data.h"
-#include "rules/definition_sections.h"
 #include "rules/text_utils.h"
 
 void TConfigData::ReadStringList(platform::TaggedReader& in, RGStrings& list, bool keepDuplicates) {

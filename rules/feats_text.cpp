@@ -1,6 +1,7 @@
 // The tagged text form of feat definitions: the "<feats>" section, one "<feat>"
 // block, and the older forms that counted feats and listed their prerequisites.
 #include <string>
+#include <unordered_set>
 
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
@@ -157,8 +158,17 @@ void FeatsData::Write(std::ostream& out) const {
 void FeatsData::Read(platform::TaggedReader& in) {
   const int count = in.ReadInt();
   in.SkipLine();
-  auto keep = [this](FeatData& feat) {
-    if (!Find(feat.Name, false)) Items.push_back(std::move(feat));
+  // Names already present, folded, so that a long section is not checked
+  // against every feat read before it.
+  std::unordered_set<std::string> present;
+  for (const FeatData& feat : Items) present.insert(platform::FoldCase(feat.Name));
+  auto keep = [&](FeatData& feat) {
+    std::string base;
+    if (present.count(platform::FoldCase(feat.Name)) ||
+        (SplitFeatChoice(feat.Name, base) == 1 && present.count(platform::FoldCase(base))))
+      return;
+    present.insert(platform::FoldCase(feat.Name));
+    Items.push_back(std::move(feat));
   };
   if (count >= 0) {
     // Older files: that many feats without "<feat>" lines. The count is only an

@@ -68,10 +68,19 @@ void TConfigData::ReadObjectHead(platform::TaggedReader& in, Obj_Data& object) c
   }
 }
 
-void TConfigData::ReadObject(platform::TaggedReader& in, int version) {
-  Obj_Data object;
-  ReadObjectHead(in, object);
+namespace {
 
+// The object a read object would duplicate: for a single object one of its name
+// that is not a second head (as HasObject asks), for a head of a double weapon
+// the double weapon of its name and head.
+bool Duplicates(const Obj_Data& present, const Obj_Data& read) {
+  if (!platform::EqualsNoCase(present.Name, read.Name)) return false;
+  if (!read.IsDoubleWeapon()) return !present.IsSecondHead();
+  return present.IsDoubleWeapon() && present.IsSecondHead() == read.IsSecondHead();
+}
+
+// Reads the section's tags up to "<\object>" after the head lines.
+void ReadObjectTags(const TConfigData& config, platform::TaggedReader& in, Obj_Data& object) {
   std::string line;
   while (in.ReadLine(line, kConfigLineBuffer)) {
     if (EndsDefinitionSection(line) || IsExactTag(line, "<\\object>")) break;
@@ -87,21 +96,66 @@ void TConfigData::ReadObject(platform::TaggedReader& in, int version) {
     } else if (IsExactTag(line, "<icon>")) {
       object.Icon = ReadNumberLine(in);
     } else if (IsExactTag(line, "<proficiency list>")) {
-      ReadStringList(in, object.Proficiencies);
+      config.ReadStringList(in, object.Proficiencies);
     }
   }
   if (IsNoneText(object.Category)) object.AssignProficiencyGroup();
+}
 
-  if (!HasObject(object)) {
-    Objects.push_back(Obj_Data(object));
-    return;
+// A new object is appended; a present one stays, unless an "<object v2>"
+// (version 2) replaces it in place. `candidates` lists the positions to test,
+// all of them when null.
+void StoreObject(std::vector<Obj_Data>& objects, Obj_Data& read, int version, const std::vector<int>* candidates,
+                 ObjectNameIndex* index) {
+  Obj_Data* present = nullptr;
+  if (candidates) {
+    for (int at : *candidates)
+      if (Duplicates(objects[static_cast<std::size_t>(at)], read)) {
+        present = &objects[static_cast<std::size_t>(at)];
+        break;
+      }
+  } else {
+    for (Obj_Data& object : objects)
+      if (Duplicates(object, read)) {
+        present = &object;
+        break;
+      }
   }
-  if (version != 2) return;
-  // "<object v2>" replaces the object of that name and head in place.
-  for (Obj_Data& existing : Objects) {
-    if (existing.IsSecondHead() == object.IsSecondHead() && platform::EqualsNoCase(existing.Name, object.Name)) {
-      existing = std::move(object);
-      return;
-    }
+  if (!present) {
+    objects.push_back(Obj_Data(read));
+    if (index) index->Add(read.Name, static_cast<int>(objects.size()) - 1);
+  } else if (version == 2) {
+    *present = std::move(read);
   }
+}
+
+}  // namespace
+
+ObjectNameIndex::ObjectNameIndex(const std::vector<Obj_Data>& objects) {
+  for (std::size_t i = 0; i < objects.size(); ++i) Add(objects[i].Name, static_cast<int>(i));
+}
+
+const std::vector<int>* ObjectNameIndex::Find(std::string_view name) const {
+  auto found = positions_.find(platform::FoldCase(name));
+  return found == positions_.end() ? nullptr : &found->second;
+}
+
+void ObjectNameIndex::Add(std::string_view name, int position) {
+  positions_[platform::FoldCase(name)].push_back(position);
+}
+
+void TConfigData::ReadObject(platform::TaggedReader& in, int version) {
+  Obj_Data object;
+  ReadObjectHead(in, object);
+  ReadObjectTags(*this, in, object);
+  StoreObject(Objects, object, version, nullptr, nullptr);
+}
+
+void TConfigData::ReadObject(platform::TaggedReader& in, int version, ObjectNameIndex& index) {
+  Obj_Data object;
+  ReadObjectHead(in, object);
+  ReadObjectTags(*this, in, object);
+  static const std::vector<int> kNone;
+  const std::vector<int>* candidates = index.Find(object.Name);
+  StoreObject(Objects, object, version, candidates ? candidates : &kNone, &index);
 }

@@ -22,9 +22,7 @@ constexpr std::size_t kSysDataLineBuffer = 256;
 bool IsWhiteCode(unsigned code) { return code == ' ' || (code >= '\t' && code <= '\r'); }
 
 // The UTF-8 form of the character whose Windows-1252 code is `code`.
-std::string CharacterOfCode(unsigned code) {
-  return platform::Cp1252ToUtf8(std::string(1, static_cast<char>(code)));
-}
+std::string CharacterOfCode(unsigned code) { return platform::Cp1252ToUtf8(std::string(1, static_cast<char>(code))); }
 
 // Length of the UTF-8 sequence starting with this byte (1 for a stray byte).
 std::size_t SequenceLength(unsigned char lead) {

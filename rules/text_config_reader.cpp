@@ -4,7 +4,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 
+#include "platform/case_fold.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
@@ -19,9 +21,7 @@ namespace {
 // The splash window of one load; closed on every way out.
 class LoadSplash {
  public:
-  LoadSplash() {
-    platform::Ui().OpenSplash((platform::ProgramFolder() / "splash.bmp").string(), "Loading...");
-  }
+  LoadSplash() { platform::Ui().OpenSplash((platform::ProgramFolder() / "splash.bmp").string(), "Loading..."); }
   ~LoadSplash() { platform::Ui().CloseSplash(); }
   LoadSplash(const LoadSplash&) = delete;
   LoadSplash& operator=(const LoadSplash&) = delete;
@@ -51,8 +51,25 @@ class TopLevelReader {
   void ReadChangeRecord();
   void ReplaceStrings(RGStrings& list, bool keepDuplicates);
 
+  // Display names of the skills (folded), made at the first skill section from the
+  // skills present then; FindSkill's test for each of hundreds of skills.
+  std::unordered_set<std::string>& SkillNames() {
+    if (!skillNames_) {
+      skillNames_ = std::make_unique<std::unordered_set<std::string>>();
+      for (const RGSkillClass& skill : config_.Skills) skillNames_->insert(platform::FoldCase(skill.GetDisplayName()));
+    }
+    return *skillNames_;
+  }
+  // Made at the first object section, from the objects present then.
+  ObjectNameIndex& Objects() {
+    if (!objects_) objects_ = std::make_unique<ObjectNameIndex>(config_.Objects);
+    return *objects_;
+  }
+
   TConfigData& config_;
   platform::TaggedReader& in_;
+  std::unique_ptr<std::unordered_set<std::string>> skillNames_;
+  std::unique_ptr<ObjectNameIndex> objects_;
   int kind_;
   std::string changes_ = "Changes:\r\n";
   bool changesRead_ = false;
@@ -76,9 +93,9 @@ bool TopLevelReader::ReadEntries() {
 void TopLevelReader::ReportFlawedLine(const std::string& previous) {
   std::string next1 = in_.ReadLine(kConfigLineBuffer);
   std::string next2 = in_.ReadLine(kConfigLineBuffer);
-  platform::Ui().MessageBox(FormatToString("Flawed config file at line:\r\n%s (%s / %s)", previous.c_str(),
-                                           next1.c_str(), next2.c_str()),
-                            "Error", platform::MB_OK);
+  platform::Ui().MessageBox(
+      FormatToString("Flawed config file at line:\r\n%s (%s / %s)", previous.c_str(), next1.c_str(), next2.c_str()),
+      "Error", platform::MB_OK);
 }
 
 void TopLevelReader::ReadEntry(const std::string& line) {
@@ -90,7 +107,7 @@ void TopLevelReader::ReadEntry(const std::string& line) {
     RGSkillClass skill;
     c.ReadSkill(in_, skill);
     // Sub-skills share names ("Craft (Bows)", "Craft (Traps)"): the display name decides.
-    if (c.FindSkill(skill.GetDisplayName()) < 0) c.Skills.push_back(std::move(skill));
+    if (SkillNames().insert(platform::FoldCase(skill.GetDisplayName())).second) c.Skills.push_back(std::move(skill));
   } else if (IsExactTag(line, "<change record>")) {
     ReadChangeRecord();
   } else if (IsLenientTag(line, "<class>")) {
@@ -166,10 +183,10 @@ void TopLevelReader::ReadEntry(const std::string& line) {
     // the closing line of a version-100 record
   } else if (IsLenientTag(line, "<object v2>")) {
     Progress("Objects...");
-    c.ReadObject(in_, 2);
+    c.ReadObject(in_, 2, Objects());
   } else if (IsLenientTag(line, "<object>")) {
     Progress("Objects...");
-    c.ReadObject(in_, 1);
+    c.ReadObject(in_, 1, Objects());
   } else if (IsLenientTag(line, "<coins>")) {
     c.Coins.Read(in_);
     c.Coins.SortByValue();
@@ -311,9 +328,7 @@ bool TConfigData::ReadTextConfigText(std::string text, std::string_view path, bo
   return true;
 }
 
-bool TConfigData::LoadDefaultTextConfig() {
-  return ReadTextConfig("default.cnf", true);
-}
+bool TConfigData::LoadDefaultTextConfig() { return ReadTextConfig("default.cnf", true); }
 
 bool TConfigData::ReloadViaScratchFile() {
   // The round trip runs in memory: no scratch file can be left behind, overwrite
@@ -331,13 +346,33 @@ bool TConfigData::ReloadViaScratchFile() {
 }
 
 int TConfigData::CountTextConfigEntries(platform::TaggedReader& in) {
-  static constexpr std::string_view kSectionTags[] = {
-      "<skill>",         "<class>",       "<race>",          "<custom point methods>", "<custom points>",
-      "<domain list>",   "<spell groups>", "<deities>",      "<table collection>",     "<table group>",
-      "<table>",         "<creature types>", "<creature type>", "<credits>",           "<rules>",
-      "<hazards>",       "<creature notes>", "<short monster>", "<short monster 101>", "<object v2>",
-      "<object>",        "<coins>",       "<feats>",         "<professions>",          "<languages>",
-      "<graphical interface>", "<alphabetical sort>"};
+  static constexpr std::string_view kSectionTags[] = {"<skill>",
+                                                      "<class>",
+                                                      "<race>",
+                                                      "<custom point methods>",
+                                                      "<custom points>",
+                                                      "<domain list>",
+                                                      "<spell groups>",
+                                                      "<deities>",
+                                                      "<table collection>",
+                                                      "<table group>",
+                                                      "<table>",
+                                                      "<creature types>",
+                                                      "<creature type>",
+                                                      "<credits>",
+                                                      "<rules>",
+                                                      "<hazards>",
+                                                      "<creature notes>",
+                                                      "<short monster>",
+                                                      "<short monster 101>",
+                                                      "<object v2>",
+                                                      "<object>",
+                                                      "<coins>",
+                                                      "<feats>",
+                                                      "<professions>",
+                                                      "<languages>",
+                                                      "<graphical interface>",
+                                                      "<alphabetical sort>"};
   in.Seek(0);
   in.ClearFailure();
   int count = 0;

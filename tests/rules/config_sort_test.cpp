@@ -34,8 +34,9 @@ class ConfigSortTest : public VellumarTest {
 };
 
 TEST_F(ConfigSortTest, ClassesByKindThenNameIgnoringCase) {
-  cfg->Classes = {MakeClass("wizard", 0), MakeClass("Loremaster", 2), MakeClass("Adept", 1), MakeClass("Bard", 0),
-               MakeClass("aristocrat", 1), MakeClass("Bard", 0, "second"), MakeClass("archmage", 2)};
+  cfg->Classes = {MakeClass("wizard", 0),  MakeClass("Loremaster", 2), MakeClass("Adept", 1),
+                  MakeClass("Bard", 0),    MakeClass("aristocrat", 1), MakeClass("Bard", 0, "second"),
+                  MakeClass("archmage", 2)};
   EXPECT_TRUE(cfg->SortClasses());
   EXPECT_EQ(Names(cfg->Classes, [](const class_data& d) { return d.Name; }),
             (std::vector<std::string>{"Bard", "Bard", "wizard", "Adept", "aristocrat", "archmage", "Loremaster"}));
@@ -44,8 +45,11 @@ TEST_F(ConfigSortTest, ClassesByKindThenNameIgnoringCase) {
 
 TEST_F(ConfigSortTest, FeatsByCategoryPositionNoneFirst) {
   cfg->FeatCategories = RGStrings{"Metamagic", "General"};
-  const std::pair<const char*, const char*> feats[] = {
-      {"Toughness", "General"}, {"Empower Spell", "Metamagic"}, {"Run", "None"}, {"Alertness", "General"}, {"Ancient", "None"}};
+  const std::pair<const char*, const char*> feats[] = {{"Toughness", "General"},
+                                                       {"Empower Spell", "Metamagic"},
+                                                       {"Run", "None"},
+                                                       {"Alertness", "General"},
+                                                       {"Ancient", "None"}};
   for (const auto& [name, category] : feats) {
     FeatData feat(name);
     feat.CategoryGroup = category;
@@ -114,7 +118,8 @@ TEST_F(ConfigSortTest, ShortListsAndProgress) {
 
 TEST_F(ConfigSortTest, RefreshAfterLoadRebuildsCategoriesThenSorts) {
   cfg->FeatCategories = RGStrings{"Stale"};
-  for (const auto& [name, category] : {std::pair{"Zeal", "Divine"}, std::pair{"Awe", "General"}, std::pair{"Bolt", "Divine"}}) {
+  for (const auto& [name, category] :
+       {std::pair{"Zeal", "Divine"}, std::pair{"Awe", "General"}, std::pair{"Bolt", "Divine"}}) {
     FeatData feat(name);
     feat.CategoryGroup = category;
     cfg->Feats.Add(feat);

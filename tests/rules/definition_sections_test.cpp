@@ -104,7 +104,8 @@ TEST_F(DefinitionSectionsTest, RaceSizeTypeAndDuplicates) {
 }
 
 TEST_F(DefinitionSectionsTest, RaceSectionEndsAtAShortLine) {
-  platform::TaggedReader in("Gnome\nAny\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n<common tongue>\nx\n<small size>\n");
+  platform::TaggedReader in(
+      "Gnome\nAny\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n<common tongue>\nx\n<small size>\n");
   cfg->ReadRace(in);
   EXPECT_TRUE(cfg->RaceByName("Gnome")->CommonTongue);
   EXPECT_EQ(cfg->RaceByName("Gnome")->Size, 4);
@@ -214,7 +215,8 @@ TEST_F(DefinitionSectionsTest, NotesBlockNestsUnderAnExistingParent) {
   ASSERT_EQ(cfg->Hazards.Count(), 1);
   EXPECT_EQ(cfg->Hazards[0].GetChildCount(), 1);
 
-  const std::string written = TextOf([&](std::ostream& o) { TConfigData::WriteNotesBlock("<hazards>", cfg->Hazards, o); });
+  const std::string written =
+      TextOf([&](std::ostream& o) { TConfigData::WriteNotesBlock("<hazards>", cfg->Hazards, o); });
   EXPECT_EQ(written.rfind("<hazards>\n<note>\nDangers\n", 0), 0u);
   EXPECT_EQ(written.substr(written.size() - 9), "<\\notes>\n");
   EXPECT_TRUE(TextOf([&](std::ostream& o) { TConfigData::WriteNotesBlock("<tips>", cfg->Tips, o); }).empty());

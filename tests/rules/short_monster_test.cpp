@@ -1,11 +1,12 @@
 // The creature records of the text configuration file.
+#include "rules/short_monster.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/tagged_reader.h"
 #include "rules/config_data.h"
-#include "rules/short_monster.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -25,8 +26,9 @@ class ShortMonsterTest : public VellumarTest {
   void SetUp() override {
     VellumarTest::SetUp();
     gConfigData->CreatureTypes.AddDefaults();
-    gConfigData->AlignmentNames = RGStrings{"Lawful Good", "Lawful Neutral", "Lawful Evil", "Neutral Good", "Neutral",
-                                            "Neutral Evil", "Chaotic Good", "Chaotic Neutral", "Chaotic Evil"};
+    gConfigData->AlignmentNames =
+        RGStrings{"Lawful Good",  "Lawful Neutral", "Lawful Evil",     "Neutral Good", "Neutral",
+                  "Neutral Evil", "Chaotic Good",   "Chaotic Neutral", "Chaotic Evil"};
     gConfigData->AlignmentAbbrevs = RGStrings{"LG", "LN", "LE", "NG", "TN", "NE", "CG", "CN", "CE"};
   }
   RGMonsterStats Read(const std::string& text, int version = 100, bool report = true) {
@@ -59,8 +61,7 @@ TEST_F(ShortMonsterTest, FieldsOfAVersion100Record) {
 }
 
 TEST_F(ShortMonsterTest, SavesHitDiceAndAlignmentForms) {
-  RGMonsterStats imp = Read(
-      Record("<saves>\nImp\n3 4 4 1 2 3", "Outsider", "T", "N", "5 .5 1 10 17 10 10 12 14"));
+  RGMonsterStats imp = Read(Record("<saves>\nImp\n3 4 4 1 2 3", "Outsider", "T", "N", "5 .5 1 10 17 10 10 12 14"));
   EXPECT_EQ(imp.fortSave, 1);
   EXPECT_EQ(imp.willSave, 2);
   EXPECT_EQ(imp.reflexSave, 3);
@@ -69,7 +70,8 @@ TEST_F(ShortMonsterTest, SavesHitDiceAndAlignmentForms) {
   EXPECT_EQ(imp.alignment, 4);  // neither a name nor an abbreviation, but begins with N
   const std::pair<const char*, int> codes[] = {{".25", 1}, {"-1", -1}, {"4", 6}};
   for (const auto& [text, code] : codes) {
-    RGMonsterStats m = Read(Record("Rat\n3 4 4", "Animal", "Tiny", "TN", std::string("1 ") + text + " 0 2 15 10 2 12 2"));
+    RGMonsterStats m =
+        Read(Record("Rat\n3 4 4", "Animal", "Tiny", "TN", std::string("1 ") + text + " 0 2 15 10 2 12 2"));
     EXPECT_EQ(m.hitDiceCode, code) << text;
   }
 }
@@ -82,9 +84,9 @@ TEST_F(ShortMonsterTest, EncounterRoles) {
     int role;
   };
   const Case cases[] = {
-      {"Animal", "Neutral", "8 7 0 10 10 10 3 10 10", 6},         // critter with 7 dice, Int 3: Terror
-      {"Animal", "Neutral", "8 7 0 10 10 10 8 10 10", 7},         // Int 8: Tough
-      {"Dragon", "Chaotic Evil", "8 9 0 10 10 10 3 10 10", 2},    // dragons stay dragons
+      {"Animal", "Neutral", "8 7 0 10 10 10 3 10 10", 6},       // critter with 7 dice, Int 3: Terror
+      {"Animal", "Neutral", "8 7 0 10 10 10 8 10 10", 7},       // Int 8: Tough
+      {"Dragon", "Chaotic Evil", "8 9 0 10 10 10 3 10 10", 2},  // dragons stay dragons
       {"Undead", "Neutral Evil", "8 2 0 10 10 -1 3 10 10", 8},
       {"Fey", "Chaotic Good", "1 2 0 10 10 10 10 10 10", 4},      // good: Friend
       {"Outsider", "Lawful Evil", "1 2 0 10 10 10 14 10 10", 3},  // clever: Fiend

@@ -1,11 +1,12 @@
 // SysData.dat: defaults, switches and colours.
+#include "rules/sysdata.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "rules/config_data.h"
-#include "rules/sysdata.h"
 #include "tests/support/vellumar_test.h"
 
 class SysDataTest : public VellumarTest {};

@@ -89,7 +89,8 @@ inline void ExpectSameRules(const TConfigData& a, const TConfigData& b) {
     EXPECT_EQ(x.Weight, y.Weight);
     EXPECT_EQ(x.Kind, y.Kind);
     EXPECT_EQ(x.ValueCount, y.ValueCount);
-    for (int v = 0; v < x.ValueCount; ++v) EXPECT_EQ(x.Values[static_cast<std::size_t>(v)], y.Values[static_cast<std::size_t>(v)]);
+    for (int v = 0; v < x.ValueCount; ++v)
+      EXPECT_EQ(x.Values[static_cast<std::size_t>(v)], y.Values[static_cast<std::size_t>(v)]);
     EXPECT_EQ(x.Size, y.Size);
     EXPECT_EQ(x.Icon, y.Icon);
     EXPECT_EQ(x.Category, y.Category);
@@ -133,10 +134,10 @@ inline void ExpectSameRules(const TConfigData& a, const TConfigData& b) {
   EXPECT_EQ(a.Tables.Count(), b.Tables.Count());
   EXPECT_EQ(a.Charts.Count(), b.Charts.Count());
   EXPECT_EQ(a.SpellCharts.Count(), b.SpellCharts.Count());
-  const RGDungeonNotes TConfigData::*notes[] = {&TConfigData::Credits,       &TConfigData::GameRules,
-                                                &TConfigData::Hazards,       &TConfigData::CreatureNotes,
-                                                &TConfigData::Tips,          &TConfigData::SpellNotes,
-                                                &TConfigData::CustomStatblocks};
-  for (auto member : notes) EXPECT_EQ(TextOf([&](std::ostream& o) { (a.*member).WriteText(o); }),
-                                      TextOf([&](std::ostream& o) { (b.*member).WriteText(o); }));
+  const RGDungeonNotes TConfigData::*notes[] = {
+      &TConfigData::Credits, &TConfigData::GameRules,  &TConfigData::Hazards,         &TConfigData::CreatureNotes,
+      &TConfigData::Tips,    &TConfigData::SpellNotes, &TConfigData::CustomStatblocks};
+  for (auto member : notes)
+    EXPECT_EQ(TextOf([&](std::ostream& o) { (a.*member).WriteText(o); }),
+              TextOf([&](std::ostream& o) { (b.*member).WriteText(o); }));
 }

@@ -78,7 +78,8 @@ TEST_F(TextConfigTest, FullLoadBuildsTheRulesOfEverySection) {
   EXPECT_EQ(c.StatModifier(18), 4);
   EXPECT_EQ(c.GeneralAffects.Count(), 1);
   // Base, then NPC, then prestige classes, each group by name.
-  EXPECT_EQ(ClassNames(c), (std::vector<std::string>{"Cleric", "Fighter", "Sorcerer", "Wizard", "Adept", "Loremaster"}));
+  EXPECT_EQ(ClassNames(c),
+            (std::vector<std::string>{"Cleric", "Fighter", "Sorcerer", "Wizard", "Adept", "Loremaster"}));
   // Old progression codes fill the table.
   const class_data& fighter = *c.ClassByName("Fighter", false);
   EXPECT_EQ(fighter.BaseAttackAt(19), 20);
@@ -251,14 +252,15 @@ TEST_F(TextConfigTest, ObjectV2ReplacesAndObjectKeeps) {
 }
 
 TEST_F(TextConfigTest, EntriesOfOlderFiles) {
-  ASSERT_TRUE(Load(Config("<general affects>\n<affects>\n<affect>\nNone\n33 1 0 \n<\\affect>\n<\\affects>\n"
-                          "<general affects import>\n<affects>\n<affect>\nNone\n31 2 0 \n<\\affect>\n<\\affects>\n"
-                          "<change record>\nAdded swimming.\nFixed feats.\n<\\change record>\n"
-                          "<stat modifier math>\n3 -4 \n"
-                          "<alphabetical sort>\n"
-                          "<save stats>\nWisdom\nWisdom\n<\\endstrings>\n"
-                          "<save names>\nGuts\n<\\endstrings>\n"
-                          "<chargen>\n0 0 4 6 1 0 3 1\n<\\chargen>\n")));
+  ASSERT_TRUE(
+      Load(Config("<general affects>\n<affects>\n<affect>\nNone\n33 1 0 \n<\\affect>\n<\\affects>\n"
+                  "<general affects import>\n<affects>\n<affect>\nNone\n31 2 0 \n<\\affect>\n<\\affects>\n"
+                  "<change record>\nAdded swimming.\nFixed feats.\n<\\change record>\n"
+                  "<stat modifier math>\n3 -4 \n"
+                  "<alphabetical sort>\n"
+                  "<save stats>\nWisdom\nWisdom\n<\\endstrings>\n"
+                  "<save names>\nGuts\n<\\endstrings>\n"
+                  "<chargen>\n0 0 4 6 1 0 3 1\n<\\chargen>\n")));
   EXPECT_EQ(gConfigData->GeneralAffects.Count(), 2);
   EXPECT_EQ(gConfigData->StatModDivisor, 3);
   EXPECT_EQ(gConfigData->StatModOffset, -4);
@@ -295,9 +297,10 @@ TEST_F(TextConfigTest, CreatureRecordsArePassedOverWithoutADatabase) {
   const std::string monster =
       "<short monster>\nGoblin\n3 4 4\nHumanoid\nSmall\nNeutral Evil\nTemperate\n<\\end climate>\n30 ft.\n"
       "Morningstar +1\nMorningstar +1\n5 ft./5 ft.\nNone\nDarkvision\nHide +4\nAlertness\n6 1 1 11 13 12 10 9 6\n";
-  const std::string later = "<short monster 101>\nOrc\n3 4 4\nHumanoid\nMedium-size\nChaotic Evil\n<\\end climate>\n"
-                            "20 ft.\nAxe\nAxe\n5 ft.\nNone\nNone\nNone\nNone\n6 1 0 15 10 11 9 8 8\n"
-                            "<source>\nCore\n\n<\\short monster>\n";
+  const std::string later =
+      "<short monster 101>\nOrc\n3 4 4\nHumanoid\nMedium-size\nChaotic Evil\n<\\end climate>\n"
+      "20 ft.\nAxe\nAxe\n5 ft.\nNone\nNone\nNone\nNone\n6 1 0 15 10 11 9 8 8\n"
+      "<source>\nCore\n\n<\\short monster>\n";
   ASSERT_TRUE(Load(Config(monster + "<skill>\nSwim\n1 1 0 0 2\nNone\n<\\skill>\n" + later +
                           "<skill>\nHide\n1 1 1 0 2\nNone\n<\\skill>\n")));
   EXPECT_EQ(gConfigData->SkillCount(), 2);

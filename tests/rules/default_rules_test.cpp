@@ -1,0 +1,141 @@
+// The shipped d20 3.5 core rules: they load without a message, write back to the
+// very same text, hold the rule set a game master expects, and every name a
+// record refers to resolves to a record or file that exists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/case_fold.h"
+#include "platform/text_file.h"
+#include "rules/class_data.h"
+#include "rules/config_data.h"
+#include "rules/race_data.h"
+#include "rules/text_utils.h"
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+std::filesystem::path Shipped(const std::string& name) { return std::filesystem::path(VELLUMAR_SOURCE_DATA) / name; }
+
+class DefaultRulesTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    ASSERT_TRUE(gConfigData->ReadTextConfig(Shipped("default.vmc").string(), true));
+  }
+
+  const TConfigData& Config() const { return *gConfigData; }
+
+  bool IsSkillOrParent(const std::string& name) const {
+    if (Config().FindSkillByDisplayName(name) >= 0) return true;
+    for (const auto& skill : Config().Skills)
+      if (skill.HasParent() && platform::EqualsNoCase(skill.Parent, name)) return true;
+    return false;
+  }
+
+  // A feat named as it is, by its base name ("Weapon Focus (Longsword)"), or with a
+  // leading '*' that marks a proficiency the character gets without taking it.
+  bool IsFeat(std::string name) const {
+    if (!name.empty() && name[0] == '*') name.erase(0, 1);
+    return Config().Feats.Find(name, false) != nullptr;
+  }
+};
+
+TEST_F(DefaultRulesTest, LoadsWithoutAMessageAndWritesBackTheSameText) {
+  for (const auto& call : ui.CallsOf("MessageBox")) ADD_FAILURE() << call.text;
+  auto file = platform::ReadLegacyTextFile(Shipped("default.vmc"));
+  ASSERT_TRUE(file);
+  std::ostringstream written;
+  gConfigData->WriteTextConfig(written);
+  // Any line the reader skipped or changed would be missing from what it writes.
+  EXPECT_EQ(written.str(), *file);
+}
+
+TEST_F(DefaultRulesTest, HoldsTheCoreRuleSet) {
+  EXPECT_EQ(Config().StatNames.Count(), 6);
+  EXPECT_EQ(Config().StatModifier(18), 4);
+  EXPECT_EQ(Config().StatModifier(9), -1);
+  EXPECT_EQ(Config().AlignmentNames.Count(), 9);
+  EXPECT_EQ(Config().SaveNames.Count(), 3);
+  EXPECT_EQ(Config().Coins.Count(), 4);
+  EXPECT_GE(Config().Feats.Count(), 100);
+  EXPECT_GE(Config().ObjectCount(), 100);
+  EXPECT_EQ(Config().CreatureTypes.Count(), 18);
+  EXPECT_NE(Config().Professions.Find("Professional Commoner"), nullptr);
+  EXPECT_GE(Config().Domains.Count(), 20);
+
+  const char* const races[] = {"Human", "Dwarf", "Elf", "Gnome", "Half-Elf", "Half-Orc", "Halfling"};
+  EXPECT_EQ(Config().RaceCount(), 7);
+  for (const char* race : races) EXPECT_GE(Config().FindRace(race), 0) << race;
+
+  const char* const classes[] = {"Barbarian", "Bard",  "Cleric",  "Druid",      "Fighter",    "Monk",
+                                 "Paladin",   "Ranger", "Rogue",  "Sorcerer",   "Wizard",     "Adept",
+                                 "Aristocrat", "Commoner", "Expert", "Warrior"};
+  EXPECT_EQ(Config().ClassCount(), 16);
+  for (const char* name : classes) {
+    const class_data* c = gConfigData->ClassByName(name, false);
+    ASSERT_NE(c, nullptr) << name;
+    ASSERT_EQ(c->ProgressionRowCount(), 4) << name;  // base attack and the three saves
+    for (int level = 0; level < 20; ++level) EXPECT_GE(c->BaseAttackAt(level), 0) << name << " " << level;
+  }
+  EXPECT_EQ(gConfigData->ClassByName("Fighter", false)->BaseAttackAt(19), 20);
+  EXPECT_EQ(gConfigData->ClassByName("Cleric", false)->BaseAttackAt(19), 15);
+  EXPECT_EQ(gConfigData->ClassByName("Wizard", false)->BaseAttackAt(19), 10);
+  EXPECT_EQ(gConfigData->ClassByName("Wizard", false)->SpellsPerDay(9, 16), 1);
+
+  const char* const skills[] = {
+      "Appraise",     "Balance",         "Bluff",           "Climb",        "Concentration", "Decipher Script",
+      "Diplomacy",    "Disable Device",  "Disguise",        "Escape Artist", "Forgery",      "Gather Information",
+      "Handle Animal", "Heal",           "Hide",            "Intimidate",   "Jump",          "Listen",
+      "Move Silently", "Open Lock",      "Ride",            "Search",       "Sense Motive",  "Sleight of Hand",
+      "Spellcraft",   "Spot",            "Survival",        "Swim",         "Tumble",        "Use Magic Device",
+      "Use Rope",     "Speak Language",  "Craft (Alchemy)", "Knowledge (Arcana)", "Perform (Oratory)",
+      "Profession (Sailor)"};
+  for (const char* skill : skills) EXPECT_GE(Config().FindSkillByDisplayName(skill), 0) << skill;
+  for (const char* parent : {"Craft", "Knowledge", "Perform", "Profession"}) EXPECT_TRUE(IsSkillOrParent(parent));
+}
+
+TEST_F(DefaultRulesTest, EveryNameARecordRefersToExists) {
+  for (const class_data& c : Config().Classes) {
+    for (const auto& skill : c.ClassSkills) EXPECT_TRUE(IsSkillOrParent(skill.Name)) << c.Name << ": " << skill.Name;
+    for (const auto& feat : c.FreeFeats) EXPECT_TRUE(IsFeat(feat.Name)) << c.Name << ": " << feat.Name;
+    for (const auto& weapon : c.Weapons)
+      EXPECT_GE(gConfigData->FindObjectAny(weapon.Name), 0) << c.Name << ": " << weapon.Name;
+    for (const auto& req : c.Requirements) {
+      if (req.Type == kReqFeat) {
+        EXPECT_TRUE(IsFeat(req.Name)) << c.Name << ": " << req.Name;
+      }
+    }
+  }
+  for (const race_data& r : Config().Races) {
+    EXPECT_TRUE(platform::EqualsNoCase(r.FavoredClass, "Any") || Config().FindClass(r.FavoredClass, false) >= 0)
+        << r.Name << ": " << r.FavoredClass;
+    for (const auto& weapon : r.Weapons)
+      EXPECT_GE(gConfigData->FindObjectAny(weapon.Name), 0) << r.Name << ": " << weapon.Name;
+    for (const std::string& file : {r.Names.MaleNameFile, r.Names.FemaleNameFile}) {
+      if (!platform::EqualsNoCase(file, "None")) {
+        EXPECT_TRUE(std::filesystem::exists(Shipped("NameRules") / file)) << r.Name << ": " << file;
+      }
+    }
+  }
+  // Without a rule file of its own a race falls back to this one.
+  EXPECT_TRUE(std::filesystem::exists(Shipped("NameRules") / "Human Names.rul"));
+
+  for (const FeatData& feat : Config().Feats) {
+    for (const auto& req : feat.Requirements) {
+      if (req.Type == kReqFeat) {
+        EXPECT_TRUE(IsFeat(req.Name)) << feat.Name << ": " << req.Name;
+      }
+      if (req.Type == kReqSkill) {
+        EXPECT_TRUE(IsSkillOrParent(req.Name)) << feat.Name << ": " << req.Name;
+      }
+    }
+  }
+  for (const Obj_Data& object : Config().Objects)
+    for (const std::string& feat : object.Proficiencies) EXPECT_TRUE(IsFeat(feat)) << object.Name << ": " << feat;
+}
+
+}  // namespace
