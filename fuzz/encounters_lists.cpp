@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -69,10 +70,16 @@ std::string TextOf(const Block& block) {
   return out.str();
 }
 
-// Reads a written block back after its opening line.
+// Reads a written block back after its opening line, with the CR LF line ends a
+// saved file has (so a CR that ends a text survives, as it does in a file).
 template <class Block>
 Block Reread(const std::string& text) {
-  platform::TaggedReader in(text);
+  std::string crlf;
+  for (char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  platform::TaggedReader in(crlf);
   in.ReadLine(1024);
   Block block;
   block.ReadText(in);
@@ -92,7 +99,13 @@ void Exercise(EncounterData& encounter, FuzzCreatures& creatures) {
 }
 
 void CheckSettles(const std::string& first, const std::string& second) {
-  if (first != second) std::abort();
+  if (first == second) return;
+  std::fputs("second write:\n", stderr);
+  std::fwrite(first.data(), 1, first.size(), stderr);
+  std::fputs("\nthird write:\n", stderr);
+  std::fwrite(second.data(), 1, second.size(), stderr);
+  std::fputs("\n", stderr);
+  std::abort();
 }
 
 }  // namespace

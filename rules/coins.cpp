@@ -127,9 +127,9 @@ void RGCoin::SubtractValue(int amount) {
 void RGCoin::Write(std::ostream& out) const {
   out << "<coin>\n" << GetName() << '\n' << UnitValue << ' ' << Count << '\n';
   if (!Description.empty()) {
-    out << "<notes>\n" << Description;
-    if (Description.back() != '\n') out << '\n';
-    out << "~\n";
+    // The reader drops the one line break before "~", so a text that ends in
+    // line breaks keeps them all.
+    out << "<notes>\n" << Description << "\n~\n";
   }
   if (!Abbreviation.empty()) out << "<abbrev>\n" << Abbreviation << '\n';
   out << "<plural>\n" << GetPluralName() << '\n';

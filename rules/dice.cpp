@@ -8,17 +8,27 @@
 #include "platform/random.h"
 
 namespace {
-int Magnitude(int sides) { return sides < 0 ? -sides : sides; }
+
+// One die: 0 sides is 1, negative sides roll like their magnitude. Worked in
+// 64 bits because sides and sums may come from damaged files.
+long long OneDie(int sides) {
+  if (sides == 0) return 1;
+  const long long faces = sides < 0 ? -static_cast<long long>(sides) : sides;
+  return platform::NextRandom() % faces + 1;
+}
+
+int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
 }  // namespace
 
 int RollDice(int count, int sides) {
-  int total = 0;
-  for (int i = 0; i < count; ++i) total += sides == 0 ? 1 : platform::NextRandom() % Magnitude(sides) + 1;
-  return total;
+  long long total = 0;
+  for (int i = 0; i < count; ++i) total += OneDie(sides);
+  return ClampToInt(total);
 }
 
 TDice::TDice(int sides, int count, int dropLowest) : Sides(sides), Count(count), DropLowest(dropLowest) {
-  if (DropLowest == 1) ++Count;
+  if (DropLowest == 1 && Count < INT_MAX) ++Count;
   Results.assign(static_cast<std::size_t>(std::max(Count, 0)), 0);
 }
 
@@ -39,28 +49,31 @@ TDice& TDice::operator=(const TDice& other) {
 }
 
 int TDice::Roll() {
-  Total = 0;
-  int n = static_cast<int>(Results.size());
-  for (int i = 0; i < n; ++i) {
-    int r = Sides == 0 ? 1 : platform::NextRandom() % Magnitude(Sides) + 1;
-    Results[static_cast<std::size_t>(i)] = r;
-    Total += r;
+  long long total = 0;
+  const std::size_t n = Results.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Results[i] = static_cast<int>(std::min<long long>(OneDie(Sides), INT_MAX));
+    total += Results[i];
   }
   if (n > 1) {
-    // The index kept is the one the original scan finds: the last smallest result,
-    // except that a smallest last die yields the last smallest before it.
-    int lowest = 0;
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j)
-        if (j != i && Results[j] <= Results[i] && Results[j] <= Results[lowest]) lowest = j;
-    Lowest = lowest;
-    if (DropLowest == 1) Total -= Results[static_cast<std::size_t>(Lowest)];
+    // The die treated as lowest is the last smallest result, except that when the
+    // last die is one of several smallest it is the smallest before it.
+    const int smallest = *std::min_element(Results.begin(), Results.end());
+    std::size_t last = n, beforeLast = n;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (Results[i] != smallest) continue;
+      beforeLast = last;
+      last = i;
+    }
+    Lowest = static_cast<int>(last == n - 1 && beforeLast != n ? beforeLast : last);
+    if (DropLowest == 1) total -= Results[static_cast<std::size_t>(Lowest)];
   }
+  Total = ClampToInt(total);
   return Total;
 }
 
 int RollSingleDie(RGSingleDie& die) {
-  die.Last = die.Sides == 0 ? 0 : platform::NextRandom() % Magnitude(die.Sides);
+  die.Last = static_cast<int>(std::min<long long>(OneDie(die.Sides) - 1, INT_MAX - 1));
   return die.Last + 1;
 }
 
@@ -68,12 +81,14 @@ RGDie::RGDie(int count, int sides, int bonus) : Count(count), Sides(sides), Bonu
 
 int RGDie::Roll() {
   // A subtracted term (negative count) takes its dice away.
-  Last = (Count < 0 ? -RollDice(-Count, Sides) : RollDice(Count, Sides)) + Bonus;
+  const long long dice = Count < 0 ? -static_cast<long long>(RollDice(Count == INT_MIN ? INT_MAX : -Count, Sides))
+                                    : RollDice(Count, Sides);
+  Last = ClampToInt(dice + Bonus);
   return Last;
 }
 
 int RGDie::RollWithin(int minimum, int maximum, int tries) {
-  if (maximum == -1) maximum = Bonus + Count * Sides;
+  if (maximum == -1) maximum = ClampToInt(Bonus + static_cast<long long>(Count) * Sides);
   // An unlimited number of tries is bounded so that an unreachable range ends.
   constexpr int kMostTries = 10000;
   if (tries < 0) tries = kMostTries;
@@ -98,8 +113,9 @@ int RGDie::Format(std::string& out, bool withBonus) const {
 }
 
 int RGDiceExpression::Roll() {
-  Total = 0;
-  for (auto& t : Terms) Total += t.Roll();
+  long long total = 0;
+  for (auto& t : Terms) total += t.Roll();
+  Total = ClampToInt(total);
   return Total;
 }
 

@@ -295,7 +295,7 @@ TEST_F(CoinsTest, CoinBlockWritesEveryPartAndReadsItBack) {
   EXPECT_EQ(out.str(),
             "<coin>\nGold Piece\n100 5\n<abbrev>\nGP\n<plural>\nGold Pieces\n<default>\n<no combine>\n<\\coin>\n");
 
-  coin.SetDescription("Minted in the capital.\n\nStamped with a crown.");
+  coin.SetDescription("Minted in the capital.\n\nStamped with a crown.\n\n");
   RGCoins purse;
   purse.Add(coin);
   purse.Add(RGCoin(3, "Silver Piece", 10));
@@ -315,7 +315,7 @@ TEST_F(CoinsTest, CoinBlockWritesEveryPartAndReadsItBack) {
   EXPECT_EQ(gold.Plural, "Gold Pieces");
   EXPECT_TRUE(gold.IsDefault);
   EXPECT_FALSE(gold.Combine);
-  EXPECT_EQ(gold.GetDescription(), "Minted in the capital.\n\nStamped with a crown.");
+  EXPECT_EQ(gold.GetDescription(), "Minted in the capital.\n\nStamped with a crown.\n\n");
   EXPECT_EQ(back[1].Plural, "Silver Piece") << "a copied coin's plural is its plural name";
   EXPECT_TRUE(back[1].Combine);
   EXPECT_FALSE(back[1].IsDefault);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "platform/random.h"
 #include "tests/support/vellumar_test.h"
 
 class DiceTest : public VellumarTest {};
@@ -73,4 +76,17 @@ TEST_F(DiceTest, ExpressionParseSimplifyFormat) {
   EXPECT_EQ(e.Format(), "1d12+1d4-2d8");
   ScriptDice(12, {12, 4, 1, 1});
   EXPECT_EQ(e.Roll(), 12 + 4 - 2);
+}
+
+TEST_F(DiceTest, ExtremeSidesAndSumsStayInRange) {
+  for (int sides : {INT_MIN, INT_MAX, -1}) {
+    int r = RollDice(3, sides);
+    EXPECT_GE(r, 3) << sides;
+  }
+  platform::ScriptRandom({INT_MAX, INT_MAX});
+  EXPECT_EQ(RollDice(2, INT_MIN), INT_MAX);  // the sum is held in range, not wrapped
+  RGDie term(5, 6, INT_MAX);
+  EXPECT_EQ(term.Roll(), INT_MAX);
+  TDice big(INT_MIN, 2, 0);
+  EXPECT_GE(big.Roll(), 2);
 }
