@@ -485,11 +485,7 @@ bool RGMagicTables::PickItem(RGMagicItem& item) const {
 int RGMagicTables::ChooseSpecialAbility(RGMagicItem& item, int type) const {
   int grade = ChooseGrade();
   if (grade < 0) return 0;
-  const char* tableName = type == 0   ? "Melee Weapon Special Abilities"
-                          : type == 1 ? "Ranged Weapon Special Abilities"
-                          : type == 2 ? "Shield Special Abilities"
-                                      : "Armor Special Abilities";
-  const RGMagicSpecials* table = FindTable(tableName);
+  const RGMagicSpecials* table = FindTable(SpecialAbilityTableName(type));
   if (!table) return 0;
   EntrySource choice(*this, GradeColumn(grade), true);
   const RGMagicSpecial* ability = choice.Take(*table);

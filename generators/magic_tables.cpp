@@ -219,12 +219,17 @@ void RGMagicTables::AddTable(RGMagicSpecials table) {
     Tables.push_back(std::move(table));
 }
 
+const char* SpecialAbilityTableName(int type) {
+  switch (type) {
+    case 0: return "Melee Weapon Special Abilities";
+    case 1: return "Ranged Weapon Special Abilities";
+    case 2: return "Shield Special Abilities";
+    default: return "Armor Special Abilities";
+  }
+}
+
 int RGMagicTables::SpecialAbilityBonus(std::string_view ability, int type) const {
-  const char* tableName = type == 0   ? "Melee Weapon Special Abilities"
-                          : type == 1 ? "Ranged Weapon Special Abilities"
-                          : type == 2 ? "Shield Special Abilities"
-                                      : "Armor Special Abilities";
-  const RGMagicSpecials* table = FindTable(tableName);
+  const RGMagicSpecials* table = FindTable(SpecialAbilityTableName(type));
   if (!table) return 0;
   RGStrings names;
   table->ListNames(names, kGradeAll);

@@ -117,6 +117,10 @@ class RGMagicSpecials {
 };
 
 // The configuration's list of magic item tables and the generation of magic items.
+// The special ability table of a melee weapon (type 0), ranged weapon (1),
+// shield (2) or armor (any other type).
+const char* SpecialAbilityTableName(int type);
+
 class RGMagicTables {
  public:
   // The first table of that name (ignoring case); none when absent.

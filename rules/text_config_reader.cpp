@@ -315,13 +315,7 @@ bool TConfigData::ReadTextConfigText(std::string text, std::string_view path, bo
   }
 
   if (CreatureTypes.Empty()) CreatureTypes.AddDefaults();
-  RebuildFeatCategories(true);
-  RebuildObjectCategories(true);
-  RebuildListGenCategories(true);
-  SortClasses();
-  SortFeats();
-  SortListGens();
-  SortObjects();
+  RefreshAfterLoad();
   if (BonusTypes.Empty()) BonusTypes.FillDefaults();
   ClimateTerrains.AddDefaults();
   if (reader.ChangesRead()) platform::Ui().ShowChanges(reader.Changes());
