@@ -27,6 +27,8 @@ void TConfigData::ClearAll() {
   // ---- Record lists: each record's owner clears its list here ----
   EncounterTables.clear();
   ListGens.Clear();
+  // The copied note may be one of the notes emptied here.
+  CopiedNote = nullptr;
   Races.clear();
   Classes.clear();
   SpellGroups.Clear();

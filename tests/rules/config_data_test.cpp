@@ -153,9 +153,13 @@ TEST_F(ConfigDataTest, ClearAllEmptiesRecordsAndKeepsVocabularyAndSettings) {
   c.StatModDivisor = 2;
   c.AutoImport = false;
   c.Changed = true;
+  c.GameRules.AddText("Falling", "1d6 per 10 feet.", "", false);
+  c.CopiedNote = c.GameRules.Find("Falling");
+  ASSERT_NE(c.CopiedNote, nullptr);
 
   c.ClearAll();
 
+  EXPECT_EQ(c.CopiedNote, nullptr) << "the copied note was one of the notes emptied";
   EXPECT_EQ(c.StatNames.Count(), 2);
   EXPECT_EQ(c.SaveNames.Count(), 3);
   EXPECT_EQ(c.AlignmentNames.Count(), 1);
