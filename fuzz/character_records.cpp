@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/saved_text.h"
 #include "platform/tagged_reader.h"
 #include "platform/text_codec.h"
 #include "rules/class_data.h"
@@ -63,7 +64,7 @@ std::string Written(const Record& record) {
 // Written text read back (its first line consumed) and written again must not change.
 template <class Record>
 void CheckStable(const std::string& text, Record fresh) {
-  platform::TaggedReader again(text);
+  platform::TaggedReader again(AsSavedText(text));
   again.ReadLine();
   fresh.Read(again);
   if (Written(fresh) != text) {
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // One pass settles what reading changes (attachments, affects of items
       // without object); from then on the text is stable.
       ItemsCarried settled;
-      platform::TaggedReader first(Written(items));
+      platform::TaggedReader first(AsSavedText(Written(items)));
       first.ReadLine();
       settled.Read(first);
       CheckStable(Written(settled), ItemsCarried());

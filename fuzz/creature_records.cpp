@@ -12,6 +12,7 @@
 #include "chargen/stat_roller.h"
 #include "creatures/creature_types.h"
 #include "creatures/monster_stats.h"
+#include "fuzz/saved_text.h"
 #include "platform/random.h"
 #include "platform/tagged_reader.h"
 #include "platform/text_codec.h"
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     config->CreatureTypes.ReadText(in);
     std::ostringstream out;
     config->CreatureTypes.WriteText(out);
-    platform::TaggedReader again(out.str());
+    platform::TaggedReader again(AsSavedText(out.str()));
     again.ReadLine();
     RGCreatureTypes back;
     back.ReadText(again);

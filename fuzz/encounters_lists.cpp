@@ -21,6 +21,7 @@
 #include "creatures/monster_stats.h"
 #include "platform/random.h"
 #include "platform/tagged_reader.h"
+#include "fuzz/saved_text.h"
 #include "platform/text_codec.h"
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
@@ -74,12 +75,7 @@ std::string TextOf(const Block& block) {
 // saved file has (so a CR that ends a text survives, as it does in a file).
 template <class Block>
 Block Reread(const std::string& text) {
-  std::string crlf;
-  for (char c : text) {
-    if (c == '\n') crlf += '\r';
-    crlf += c;
-  }
-  platform::TaggedReader in(crlf);
+  platform::TaggedReader in(AsSavedText(text));
   in.ReadLine(1024);
   Block block;
   block.ReadText(in);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/saved_text.h"
 #include "platform/tagged_reader.h"
 #include "platform/text_codec.h"
 #include "platform/ui_services.h"
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     feats.Read(in);
     std::ostringstream text;
     feats.Write(text);
-    platform::TaggedReader again(text.str());
+    platform::TaggedReader again(AsSavedText(text.str()));
     again.ReadLine();
     FeatsData back;
     back.Read(again);

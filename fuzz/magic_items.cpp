@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/saved_text.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
 #include "generators/treasure.h"
@@ -50,7 +51,7 @@ template <class Block>
 void Reread(const Block& block) {
   std::ostringstream text;
   block.WriteText(text);
-  platform::TaggedReader again(text.str());
+  platform::TaggedReader again(AsSavedText(text.str()));
   again.ReadLine();
   Block copy;
   copy.ReadText(again);

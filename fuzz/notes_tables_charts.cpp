@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/saved_text.h"
 #include "generators/charts.h"
 #include "generators/random_tables.h"
 #include "platform/tagged_reader.h"
@@ -18,7 +19,7 @@ template <class Block>
 void WriteAndReread(const Block& block, const char* tag) {
   std::ostringstream text;
   block.WriteText(text);
-  platform::TaggedReader again(text.str());
+  platform::TaggedReader again(AsSavedText(text.str()));
   if (again.ReadLine(1024) != tag) return;
   Block copy;
   copy.ReadText(again);
@@ -35,7 +36,7 @@ void Exercise(RGDungeonNotes& notes) {
   }
   std::ostringstream text;
   notes.WriteText(text);
-  platform::TaggedReader again(text.str());
+  platform::TaggedReader again(AsSavedText(text.str()));
   if (again.ReadLine(256) == "<notes>") {
     RGDungeonNotes copy;
     copy.ReadText(again);

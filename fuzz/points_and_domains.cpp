@@ -15,6 +15,7 @@
 #include "editors/deities.h"
 #include "editors/domains.h"
 #include "editors/professions.h"
+#include "fuzz/saved_text.h"
 #include "platform/random.h"
 #include "platform/tagged_reader.h"
 #include "platform/text_codec.h"
@@ -27,7 +28,7 @@ void ReadWriteRead(platform::TaggedReader& in, List& list) {
   list.ReadText(in);
   std::ostringstream out;
   list.WriteText(out);
-  platform::TaggedReader again(out.str());
+  platform::TaggedReader again(AsSavedText(out.str()));
   again.ReadLine();
   List back;
   back.ReadText(again);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/saved_text.h"
 #include "platform/tagged_reader.h"
 #include "platform/text_codec.h"
 #include "rules/spell_groups.h"
@@ -21,7 +22,7 @@ std::string Written(const RGSpellGroups& groups) {
 }
 
 RGSpellGroups ReadBack(const std::string& section) {
-  platform::TaggedReader in(section);
+  platform::TaggedReader in(AsSavedText(section));
   in.ReadLine();  // "<spell groups>"
   RGSpellGroups groups;
   groups.ReadText(in);
