@@ -63,7 +63,8 @@ bool RGAffect::IsPickValid(AffectSubject* character) const {
 
 void RGAffect::WriteText(std::ostream& out) const {
   platform::WriteLine(out, "<affect>");
-  platform::WriteLine(out, Name);
+  // Texts stay on their line whatever they hold, so the block reads back intact.
+  platform::WriteLine(out, StripLineBreaks(Name));
   platform::WriteNumberRow(out, {Type, Value, Flags});
   if (Level > 0) {
     platform::WriteLine(out, "<level>");
@@ -72,7 +73,7 @@ void RGAffect::WriteText(std::ostream& out) const {
   if (FromPrevious) platform::WriteLine(out, "<from previous>");
   if (HasPointType()) {
     platform::WriteLine(out, "<point type>");
-    platform::WriteLine(out, PointType);
+    platform::WriteLine(out, StripLineBreaks(PointType));
   }
   if (!PickList.Empty()) {
     platform::WriteLine(out, "<pick list>");

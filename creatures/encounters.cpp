@@ -204,7 +204,9 @@ std::string MonsterData::EncounterLineRtf(const MonsterData& original) {
 
 // ---- EncounterData ----
 
-EncounterData::EncounterData() : treasure(std::make_shared<RGTreasure>(treasureLevel)) {}
+// Made in the body: the treasure is declared before treasureLevel, so the level is
+// not yet set while the members are initialised.
+EncounterData::EncounterData() { treasure = std::make_shared<RGTreasure>(treasureLevel); }
 
 EncounterData::EncounterData(const EncounterData& other)
     : treasure(other.treasure),

@@ -132,6 +132,16 @@ std::size_t AppendNonAscii(std::string& out, std::string_view s, std::size_t i) 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+// "\binN" makes a reader take the next N bytes as data and "\ucN" how many it skips
+// after each "\u": either would swallow braces of the document, so neither may come
+// from a note's text. `word` is the position of the control word's first letter.
+bool TakesFollowingText(std::string_view text, std::size_t word) {
+  std::size_t end = word;
+  while (end < text.size() && IsAsciiLetter(text[end])) ++end;
+  std::string_view name = text.substr(word, end - word);
+  return name == "bin" || name == "uc";
+}
+
 }  // namespace
 
 std::string RtfEscape(std::string_view text) {
@@ -193,7 +203,9 @@ std::string RtfSanitize(std::string_view text) {
       }
       // A control word or one of the control symbols for a hard blank, an optional
       // hyphen or a hard hyphen stays; any other backslash is a plain character.
-      if (IsAsciiLetter(next) || next == '~' || next == '-' || next == '_') {
+      if (IsAsciiLetter(next) && TakesFollowingText(text, i + 1)) {
+        out += "\\\\";
+      } else if (IsAsciiLetter(next) || next == '~' || next == '-' || next == '_') {
         out += c;
       } else {
         out += "\\\\";

@@ -44,8 +44,9 @@ void LineBreaksToRtf(std::string& text);
 // \'xx (Windows-1252) or \uN? (any other character).
 std::string RtfEscape(std::string_view text);
 
-// Text that may hold RTF of its own (note bodies): control words, escaped symbols
-// and groups that open with a control word and close within the text are kept;
+// Text that may hold RTF of its own (note bodies): control words (but "\bin" and
+// "\uc", which make a reader consume what follows), escaped symbols and groups
+// that open with a control word and close within the text are kept;
 // every other backslash or brace is escaped and characters beyond ASCII are
 // encoded as in RtfEscape, so the text can never unbalance the document.
 std::string RtfSanitize(std::string_view text);

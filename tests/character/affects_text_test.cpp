@@ -148,6 +148,31 @@ TEST_F(AffectsTextTest, LongLinesAreCutTo127Characters) {
   EXPECT_EQ(list[0].PointType, std::string(127, 'p'));
 }
 
+TEST_F(AffectsTextTest, LineBreaksInTextsDoNotSplitTheBlock) {
+  // A target taken from an XML attribute may hold a line break ("&#10;").
+  RGAffects list;
+  RGAffect a("Two\nLines");
+  a.Type = 17;
+  a.Value = 3;
+  a.PointType = "Class\r\nLevels";
+  list.Add(a);
+  RGAffect b("Listen");
+  b.Type = 17;
+  b.Value = 1;
+  list.Add(b);
+  std::ostringstream out;
+  list.WriteText(out);
+  out << "after\n";
+  platform::TaggedReader rest("");
+  RGAffects back = ReadList(out.str().substr(std::string("<affects>\n").size()), &rest);
+  ASSERT_EQ(back.Count(), 2);
+  EXPECT_EQ(back[0].Name, "TwoLines");
+  EXPECT_EQ(back[0].Value, 3);
+  EXPECT_EQ(back[0].PointType, "ClassLevels");
+  EXPECT_EQ(back[1].Name, "Listen");
+  EXPECT_EQ(rest.ReadLine(), "after");
+}
+
 TEST_F(AffectsTextTest, AnEmptyPointTypeLineReadsAsNone) {
   RGAffects list = ReadList("<affect>\nSpot\n17 1 0\n<point type>\n\n<\\affect>\n");
   ASSERT_EQ(list.Count(), 1);

@@ -1,6 +1,8 @@
 #include "creatures/encounters.h"
 
 #include <climits>
+#include <cstring>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,6 +182,17 @@ TEST_F(EncounterTest, AddAndRemoveMonsterLines) {
   EXPECT_FALSE(encounter.RemoveMonster(-1));
   EXPECT_TRUE(encounter.RemoveMonster(0));
   EXPECT_TRUE(encounter.monsters.empty());
+}
+
+TEST_F(EncounterTest, ANewEncounterHasATreasureAtItsTreasureLevel) {
+  // Built over stale memory, so a level read before it is set shows up.
+  alignas(EncounterData) unsigned char storage[sizeof(EncounterData)];
+  std::memset(storage, 0x5A, sizeof storage);
+  auto* encounter = new (storage) EncounterData();
+  ASSERT_NE(encounter->treasure, nullptr);
+  EXPECT_EQ(encounter->treasure->level, 1);
+  EXPECT_EQ(encounter->treasureLevel, 1);
+  encounter->~EncounterData();
 }
 
 TEST_F(EncounterTest, CopySharesTheTreasureAndLeavesTheCharacterListsBehind) {

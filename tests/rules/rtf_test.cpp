@@ -120,6 +120,9 @@ TEST_F(RtfTest, SanitizeKeepsRtfButNeverUnbalancesTheDocument) {
       {"C:\\1 and \\", "C:\\\\1 and \\\\"},                             // backslashes before no control
       {"\\{ \\} \\\\ \\'e9 \\~", "\\{ \\} \\\\ \\'e9 \\~"},             // escapes already made
       {"na\xC3\xAFve", "na\\'efve"},
+      {"\\bin3 }}}", "\\\\bin3 \\}\\}\\}"},                      // would take the braces as data
+      {"\\uc9\\u233? }", "\\\\uc9\\u233? \\}"},                     // would skip what follows each \u
+      {"\\binding \\ucase", "\\binding \\ucase"},                     // longer words are harmless
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RtfSanitize(c.in), c.out) << c.in;
