@@ -12,6 +12,9 @@ namespace {
 constexpr int kParentOfSubSkills = 1;  // no further line
 constexpr int kParentLineFollows = 2;  // the parent skill's name follows
 
+// The skill's name and its parent's name are fields of 127 characters.
+constexpr std::size_t kSkillNameWidth = 127;
+
 }  // namespace
 
 void TConfigData::WriteSkill(std::ostream& out, const RGSkillClass& skill) const {
@@ -36,7 +39,7 @@ void TConfigData::WriteSkill(std::ostream& out, const RGSkillClass& skill) const
 }
 
 void TConfigData::ReadSkill(platform::TaggedReader& in, RGSkillClass& skill) const {
-  in.ReadLine(skill.Name, kConfigLineBuffer);
+  skill.Name = CutToField(in.ReadLine(kConfigLineBuffer), kSkillNameWidth);
   skill.Untrained = in.ReadInt() != 0;
   skill.ArmorCheck = in.ReadInt() != 0;
   skill.KeyAbility = in.ReadInt();
@@ -44,7 +47,7 @@ void TConfigData::ReadSkill(platform::TaggedReader& in, RGSkillClass& skill) con
   const int mode = in.ReadInt();
   in.EndNumberLine();
   if (mode == kParentOfSubSkills) skill.HasSubSkills = true;
-  if (mode == kParentLineFollows) in.ReadLine(skill.Parent, kConfigLineBuffer);
+  if (mode == kParentLineFollows) skill.Parent = CutToField(in.ReadLine(kConfigLineBuffer), kSkillNameWidth);
 
   std::string line;
   while (in.ReadLine(line, kConfigLineBuffer)) {

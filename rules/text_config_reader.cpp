@@ -242,6 +242,9 @@ void TopLevelReader::ReadNewSpell() {
   const std::string spell = in_.ReadLine(kConfigLineBuffer);
   const int level = in_.ReadInt();
   in_.EndNumberLine();
+  // A spell the class's spell list would take for its end (an empty name, say) ends
+  // that list when the file is read again, losing every spell after it: drop it.
+  if (IsLenientTag(spell, "<\\spell list>")) return;
   if (class_data* target = config_.ClassByName(className, false)) {
     target->Spells.AddSpell(spell, level);
   } else if (IsExactTag(className, "general")) {
@@ -307,7 +310,8 @@ bool TConfigData::ReadTextConfigText(std::string text, std::string_view path, bo
   SetConfigFolder(path);
 
   LoadSplash splash;
-  ShowProgress("Loading Configuration...", full ? PROGRESS_LOADING : PROGRESS_IMPORTING);
+  // The opening text is a load's even for an import; the section texts tell the two apart.
+  ShowProgress("Loading Configuration...", PROGRESS_LOADING);
   TopLevelReader reader(*this, in, full);
   if (!reader.ReadEntries()) {
     if (previous) SwapRules(*previous);

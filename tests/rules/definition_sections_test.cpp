@@ -57,6 +57,16 @@ TEST_F(DefinitionSectionsTest, SkillTagsAndAnEmptyPointType) {
   EXPECT_EQ(skill.PointType, "None");
 }
 
+TEST_F(DefinitionSectionsTest, SkillNamesAreCutToTheirField) {
+  const std::string longName(140, 'n');
+  const std::string longParent(130, 'p');
+  platform::TaggedReader in(longName + "\n0 0 3 0 2\n" + longParent + "\n<\\skill>\n");
+  RGSkillClass skill;
+  cfg->ReadSkill(in, skill);
+  EXPECT_EQ(skill.Name, std::string(127, 'n'));
+  EXPECT_EQ(skill.Parent, std::string(127, 'p'));
+}
+
 TEST_F(DefinitionSectionsTest, RaceHeadWithAndWithoutTheAbilityCount) {
   platform::TaggedReader counted("Elf\n2\nWizard\n60 55 90 80 2 6 1 3 1 2 40 4 6 6 6 10 6\n");
   race_data elf;

@@ -174,7 +174,7 @@ TEST_F(TextConfigTest, ImportConfigMergesEvenWhenAFullLoadIsAsked) {
   EXPECT_EQ(gConfigData->FindEncounterTable("Forest Low")->encounterLevel, 2);
   EXPECT_EQ(gConfigData->ClassCount(), 6);
   const auto texts = SplashTexts();
-  EXPECT_EQ(texts.front(), "Importing: Loading Configuration...");
+  EXPECT_EQ(texts.front(), "Loading: Loading Configuration...");
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Importing: Skills..."), texts.end());
 }
 
@@ -276,6 +276,24 @@ TEST_F(TextConfigTest, EntriesOfOlderFiles) {
 
   ASSERT_TRUE(Load(Config("<general affects>\n<affects>\n<affect>\nNone\n35 1 0 \n<\\affect>\n<\\affects>\n")));
   EXPECT_EQ(gConfigData->GeneralAffects.Count(), 1);
+}
+
+TEST_F(TextConfigTest, NewSpellsThatWouldEndASpellListAreDropped) {
+  const std::string cleric =
+      "<class>\nCleric\nClr\n0 2 8 5 4 10 -1 -1 -1 -1 0 0 \n<spell list>\nBless\n1 \n<\\spell list>\n"
+      "<divine spells>\n<\\class>\n";
+  for (const std::string spell : {"", "<", "<\\spell list>"}) {
+    ASSERT_TRUE(Load(Config(cleric + "<new spell>\nCleric\n" + spell + "\n2\n<new spell>\ngeneral\n" + spell +
+                            "\n3\n<new spell>\nCleric\nAid\n2\n")));
+    EXPECT_EQ(SpellNames(*gConfigData->ClassByName("Cleric", false)), (std::vector<std::string>{"Bless", "Aid"}))
+        << spell;
+    // Every spell survives writing and reading the configuration again.
+    std::ostringstream written;
+    gConfigData->WriteTextConfig(written);
+    ASSERT_TRUE(Load(written.str()));
+    EXPECT_EQ(SpellNames(*gConfigData->ClassByName("Cleric", false)), (std::vector<std::string>{"Bless", "Aid"}))
+        << spell;
+  }
 }
 
 TEST_F(TextConfigTest, ColorsInTheConfigurationFile) {
