@@ -13,12 +13,6 @@
 
 class Obj_Data;
 
-// Affect types an item reads.
-inline constexpr int kAffectMasterwork = 1;
-inline constexpr int kAffectMighty = 2;
-inline constexpr int kAffectMaterialSet = 136;
-inline constexpr int kAffectItemSize = 137;
-
 // The configuration's object named so (first heads only): its position, -1 when absent.
 int MagicObjectIndex(std::string_view objectName);
 // The name of the configuration object at the position; "None" when there is none.

@@ -25,9 +25,6 @@ const std::array<const char*, kProgressionCodes> kSaveRowNames = {"Strongest", "
 
 namespace {
 
-constexpr int kAffectSpellcastingStatistic = 54;
-constexpr int kAffectMonkAttack = 115;
-
 const std::string* EntryAt(const ClassSkillsData& list, int position) {
   if (position < 0 || position >= list.Count()) return nullptr;
   return &list.Items[static_cast<std::size_t>(position)].Name;

@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::size_t kLineBuffer = 100;
 
-constexpr int kAffectSpecialQuality = 44;
-constexpr int kAffectNoFeatDisplay = 69;
-constexpr int kAffectSpecialAttack = 118;
-// A retired type that is listed like a custom point adjustment.
-constexpr int kAffectRetiredAdjustment = 48;
 constexpr int kPickVirtual = 7;
 
 bool IsNoneText(std::string_view text) { return platform::EqualsNoCase(text, "None"); }

@@ -14,12 +14,6 @@ namespace {
 // Lines of a feat block hold up to 127 characters.
 constexpr std::size_t kFeatLine = 128;
 
-// Affect kinds the bonus entries of old feat records become.
-constexpr int kAffectSkillMod = 17;
-constexpr int kAffectHitPoints = 20;
-constexpr int kAffectClassSkill = 21;
-constexpr int kAffectSkillChoice = 22;
-
 int OldBonusAffectType(int code) {
   if (code == 2) return kAffectHitPoints;
   if (code == 3) return kAffectClassSkill;

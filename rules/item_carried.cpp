@@ -19,14 +19,6 @@ namespace {
 
 constexpr std::size_t kLineBuffer = 256;
 
-// Affects that aim at the weapon an item is mounted on.
-constexpr int kAffectCriticalImprovement = 43;
-constexpr int kAffectCriticalModifier = 79;
-constexpr int kAffectWeaponAttackMod = 91;
-constexpr int kAffectWeaponDamageMod = 92;
-constexpr int kAffectNaturalAttackDiceBest = 104;
-constexpr int kAffectNaturalAttackDice = 106;
-
 bool IsNone(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
 
 int ClampToInt(std::int64_t value) {

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kAffectSkillMod = 17;
-constexpr int kAffectBonusLanguage = 30;
 constexpr int kSampleNames = 10;
 
 const std::string* EntryAt(const ClassSkillsData& list, int position) {
