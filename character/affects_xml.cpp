@@ -9,13 +9,12 @@
 
 namespace {
 
-const xmlChar* X(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 
 void SetIntProp(xmlNode* node, const char* name, int value) {
-  xmlSetProp(node, X(name), X(std::to_string(value).c_str()));
+  xmlSetProp(node, XmlChars(name), XmlChars(std::to_string(value).c_str()));
 }
 
-bool NameIs(const xmlNode* node, const char* name) { return xmlStrcmp(node->name, X(name)) == 0; }
+bool NameIs(const xmlNode* node, const char* name) { return xmlStrcmp(node->name, XmlChars(name)) == 0; }
 
 bool IsNumberText(const std::string& text) {
   return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '-');
@@ -27,25 +26,25 @@ constexpr std::size_t kTextField = 127;
 }  // namespace
 
 xmlNode* WriteAffect(const RGAffect& affect, xmlNs* ns, xmlNode* parent) {
-  xmlNode* node = xmlNewNode(ns, X("Affect"));
+  xmlNode* node = xmlNewNode(ns, XmlChars("Affect"));
   xmlAddChild(parent, node);
-  xmlSetProp(node, X("Name"), X(affect.Name.c_str()));
+  xmlSetProp(node, XmlChars("Name"), XmlChars(affect.Name.c_str()));
   // A type outside the table gets the fallback name; the number travels in "TypeNum".
-  xmlSetProp(node, X("Type"), X(AffectTypeName(affect.Type)));
-  xmlSetProp(node, X("Stack-As"), X(affect.StackAs.c_str()));
+  xmlSetProp(node, XmlChars("Type"), XmlChars(AffectTypeName(affect.Type)));
+  xmlSetProp(node, XmlChars("Stack-As"), XmlChars(affect.StackAs.c_str()));
   SetIntProp(node, "TypeNum", affect.Type);
   SetIntProp(node, "Value", affect.Value);
   SetIntProp(node, "Flags", affect.Flags);
   SetIntProp(node, "Level", affect.Level);
   // Text children are escaped: a pick item may hold '&' or '<'.
-  xmlNewTextChild(node, ns, X("Previous"), X(affect.FromPrevious ? "Yes" : "No"));
-  if (affect.HasPointType()) xmlNewTextChild(node, ns, X("Point"), X(affect.PointType.c_str()));
-  for (const std::string& item : affect.PickList) xmlNewTextChild(node, ns, X("PickItem"), X(item.c_str()));
+  xmlNewTextChild(node, ns, XmlChars("Previous"), XmlChars(affect.FromPrevious ? "Yes" : "No"));
+  if (affect.HasPointType()) xmlNewTextChild(node, ns, XmlChars("Point"), XmlChars(affect.PointType.c_str()));
+  for (const std::string& item : affect.PickList) xmlNewTextChild(node, ns, XmlChars("PickItem"), XmlChars(item.c_str()));
   return node;
 }
 
 int WriteAffectsAs(const RGAffects& affects, const char* elementName, xmlNs* ns, xmlNode* parent) {
-  xmlNode* list = xmlNewNode(ns, X(elementName));
+  xmlNode* list = xmlNewNode(ns, XmlChars(elementName));
   xmlAddChild(parent, list);
   for (const RGAffect& a : affects) WriteAffect(a, ns, list);
   return affects.Count();

@@ -11,6 +11,7 @@
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
 #include "rules/config_data.h"
+#include "rules/int_range.h"
 #include "rules/skill.h"
 #include "rules/text_utils.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr std::size_t kLineBuffer = 128;
 // Affect types that switch a custom point on and off for one character.
 
-int ClampToInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
 bool InRange(int level) { return level >= 0 && level < RGCharacterPoint::kLevels; }
 
 // A level row: two numbers after optional blanks.

@@ -10,6 +10,7 @@
 #include "rules/class_data.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 #include "rules/messages.h"
 #include "rules/race_data.h"
 #include "rules/text_utils.h"
@@ -24,8 +25,6 @@ constexpr int kMostDice = 1000;
 // Rerolls of one die before it is brought into its bounds; the normalised bounds
 // always admit a face, so only absurdly wide dice ever reach this.
 constexpr int kMostRerolls = 10000;
-
-int ClampToInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/tagged_writer.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 #include "rules/rtf.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
@@ -27,8 +28,6 @@ constexpr int kMaxRolledDice = 1000;
 constexpr int kMaxDieSides = 1000000;
 // Hit points listed for one monster line; far beyond any real group.
 constexpr std::int64_t kMaxListedHitPoints = 10000;
-
-int ClampToInt(std::int64_t v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
 
 std::string_view SizeName(int size) {
   return size >= 0 && size < static_cast<int>(kSizeWords.size()) ? kSizeWords[static_cast<std::size_t>(size)] : "--";

@@ -20,11 +20,6 @@ constexpr std::size_t kMaxReadColumns = 256;
 const char* const kNameParagraph =
     "\\pard\\fi-108\\li108\\tx500\\tqc\\tx1000\\tqc\\tx1500\\tqc\\tx2000\\tqc\\tx2500\\tqc\\tx12000\\fs25\\i ";
 
-void ReadInto(platform::TaggedReader& in, int& field) {
-  int v = in.ReadInt();
-  if (!in.Failed()) field = v;
-}
-
 }  // namespace
 
 // ---- RGChartColumn ----
@@ -37,12 +32,12 @@ void RGChartColumn::WriteText(std::ostream& out) const {
 
 void RGChartColumn::ReadText(platform::TaggedReader& in) {
   in.ReadLine(Name, kLine);
-  ReadInto(in, Type);
+  platform::ReadIntInto(in, Type);
   in.ReadLine(kLine);
   std::string line;
   while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\column>")) {
     if (IsExactTag(line, "<width>")) {
-      ReadInto(in, Width);
+      platform::ReadIntInto(in, Width);
       in.ReadLine(kLine);
     }
   }

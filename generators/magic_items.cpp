@@ -5,6 +5,7 @@
 #include "generators/magic_tables.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/int_range.h"
 #include "rules/messages.h"
 #include "rules/object_data.h"
 #include "rules/rtf.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr std::size_t kLine = 1024;  // lines of the item block: 1,023 characters
 constexpr int kMasterworkPrice = 15000;
-
-int ClampToInt(std::int64_t v) {
-  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
-}
 
 // Copper pieces of an enhancement bonus: armor and shields b x b x 100,000, weapons
 // b x b x 200,000 for bonuses 1 to 10; any other bonus 400,000.

@@ -7,6 +7,7 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 #include "rules/text_utils.h"
 
 using platform::EqualsNoCase;
@@ -14,16 +15,6 @@ using platform::EqualsNoCase;
 namespace {
 
 constexpr std::size_t kLine = 1024;  // lines of the magic table blocks: 1,023 characters
-
-int ClampToInt(std::int64_t v) {
-  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
-}
-
-// A number that cannot be read leaves the field as it was.
-void ReadInto(platform::TaggedReader& in, int& field) {
-  int v = in.ReadInt();
-  if (!in.Failed()) field = v;
-}
 
 }  // namespace
 
@@ -82,14 +73,14 @@ void RGMagicSpecial::ReadText(platform::TaggedReader& in) {
     notes.AddText("Description", text, "None", false);
   }
 
-  ReadInto(in, bonus);
-  ReadInto(in, minor);
-  ReadInto(in, medium);
-  ReadInto(in, major);
-  ReadInto(in, rollAgain);
-  ReadInto(in, casterLevel);
-  ReadInto(in, cost);
-  ReadInto(in, kind);
+  platform::ReadIntInto(in, bonus);
+  platform::ReadIntInto(in, minor);
+  platform::ReadIntInto(in, medium);
+  platform::ReadIntInto(in, major);
+  platform::ReadIntInto(in, rollAgain);
+  platform::ReadIntInto(in, casterLevel);
+  platform::ReadIntInto(in, cost);
+  platform::ReadIntInto(in, kind);
   in.ReadLine(kLine);
 
   while (in.ReadLine(line, kLine)) {
@@ -176,9 +167,9 @@ void RGMagicSpecials::ReadText(platform::TaggedReader& in) {
   in.ReadLine(name, kLine);
   if (gConfigData) gConfigData->ShowProgress(FormatToString("Table (%s)...", name.c_str()), PROGRESS_LOADING);
   int count = -1;
-  ReadInto(in, kind);
-  ReadInto(in, dieSides);
-  ReadInto(in, count);
+  platform::ReadIntInto(in, kind);
+  platform::ReadIntInto(in, dieSides);
+  platform::ReadIntInto(in, count);
   in.ReadLine(kLine);
 
   if (count >= 0) {
@@ -245,7 +236,7 @@ void RGMagicTables::WriteText(std::ostream& out) const {
 
 void RGMagicTables::ReadText(platform::TaggedReader& in) {
   int count = -1;
-  ReadInto(in, count);
+  platform::ReadIntInto(in, count);
   in.ReadLine(kLine);
 
   if (count >= 0) {

@@ -7,6 +7,7 @@
 
 #include "platform/case_fold.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 #include "rules/rtf.h"
 #include "rules/text_utils.h"
 
@@ -15,21 +16,6 @@ using platform::EqualsNoCase;
 namespace {
 
 constexpr std::size_t kLine = 1024;  // lines of the table blocks: 1,023 characters
-
-int ClampToInt(std::int64_t v) {
-  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
-}
-
-// A number that cannot be read leaves the field as it was.
-void ReadInto(platform::TaggedReader& in, int& field) {
-  int v = in.ReadInt();
-  if (!in.Failed()) field = v;
-}
-
-void ReadInto(platform::TaggedReader& in, std::uint32_t& field) {
-  std::int64_t v = in.ReadInt64();
-  if (!in.Failed()) field = static_cast<std::uint32_t>(v);
-}
 
 // A signed decimal number at `i` as the C library's %d reads it (leading white
 // space skipped); false when there is none or it does not fit an int.
@@ -100,10 +86,10 @@ void RGTableRoll::WriteText(std::ostream& out) const {
 
 void RGTableRoll::ReadText(platform::TaggedReader& in) {
   in.ReadLine(Result, kLine);
-  ReadInto(in, Weight);
-  ReadInto(in, Prev);
-  ReadInto(in, Reroll);
-  ReadInto(in, Flags);
+  platform::ReadIntInto(in, Weight);
+  platform::ReadIntInto(in, Prev);
+  platform::ReadIntInto(in, Reroll);
+  platform::ReadIntInto(in, Flags);
   in.ReadLine(kLine);
   in.ReadLine(kLine);
 }
@@ -257,11 +243,11 @@ void RGTableClass::WriteText(std::ostream& out) const {
 
 void RGTableClass::ReadText(platform::TaggedReader& in) {
   in.ReadLine(Name, kLine);
-  ReadInto(in, Start);
-  ReadInto(in, NumSides);
-  ReadInto(in, NumDice);
-  ReadInto(in, Modifier);
-  ReadInto(in, Flags);
+  platform::ReadIntInto(in, Start);
+  platform::ReadIntInto(in, NumSides);
+  platform::ReadIntInto(in, NumDice);
+  platform::ReadIntInto(in, Modifier);
+  platform::ReadIntInto(in, Flags);
   in.ReadLine(kLine);
   std::string line;
   while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\table>")) {
@@ -343,7 +329,7 @@ void RGTableGroup::WriteText(std::ostream& out) const {
 
 void RGTableGroup::ReadText(platform::TaggedReader& in) {
   in.ReadLine(Name, kLine);
-  ReadInto(in, Flags);
+  platform::ReadIntInto(in, Flags);
   in.ReadLine(kLine);
   std::string line;
   while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\table group>")) {

@@ -6,13 +6,10 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 #include "rules/text_utils.h"
 
 namespace {
-
-int ClampToInt(std::int64_t v) {
-  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
-}
 
 // count d sides, times a multiplier, plus a fixed number; a count of 0 is the
 // fixed number alone and rolls nothing.

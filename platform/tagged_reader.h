@@ -61,4 +61,14 @@ class TaggedReader {
   bool failed_ = false;
 };
 
+// Reads a number into the field; the field keeps its value when the read fails.
+inline void ReadIntInto(TaggedReader& in, int& field) {
+  int v = in.ReadInt();
+  if (!in.Failed()) field = v;
+}
+inline void ReadIntInto(TaggedReader& in, std::uint32_t& field) {
+  std::int64_t v = in.ReadInt64();
+  if (!in.Failed()) field = static_cast<std::uint32_t>(v);
+}
+
 }  // namespace platform

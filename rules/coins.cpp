@@ -6,6 +6,7 @@
 #include "platform/case_fold.h"
 #include "platform/text_codec.h"
 #include "rules/config_data.h"
+#include "rules/int_range.h"
 #include "rules/rtf.h"
 #include "rules/text_utils.h"
 
@@ -13,11 +14,6 @@ namespace {
 
 // Coin counts and worths come from files and editors; sums are taken in 64 bits
 // and held within the int range so that huge stacks never overflow.
-int ClampToInt(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-
 std::int64_t TotalWorth(const std::vector<RGCoin>& coins) {
   std::int64_t total = 0;
   for (const auto& c : coins) total += c.Worth();

@@ -85,15 +85,6 @@ int TConfigData::GetAlignmentNames(RGStrings& list, std::uint32_t mask) const {
   return AlignmentNames.Count();
 }
 
-namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-}  // namespace
-
 int TConfigData::SplitNameAndChoice(std::string_view text, std::string& name, std::string& choice) {
   if (text.empty()) return 0;
   std::size_t open = text.find('(');
@@ -103,7 +94,7 @@ int TConfigData::SplitNameAndChoice(std::string_view text, std::string& name, st
     return 1;
   }
   std::string_view head = text.substr(0, open);
-  while (!head.empty() && IsBlank(head.back())) head.remove_suffix(1);
+  head = head.substr(0, head.find_last_not_of(" \t") + 1);  // trailing blanks only
   name.assign(head);
   std::string_view rest = TrimBlanks(text.substr(open));
   while (!rest.empty() && rest.back() == ')') rest.remove_suffix(1);

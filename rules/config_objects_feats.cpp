@@ -4,10 +4,9 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
+#include "rules/text_utils.h"
 
 namespace {
-
-bool IsNone(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
 
 // Appends the category unless it is empty, "None" or listed; its position, -1 for none.
 int ListCategory(RGStrings& list, const std::string& category) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/random.h"
+#include "rules/int_range.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ long long OneDie(int sides) {
   const long long faces = sides < 0 ? -static_cast<long long>(sides) : sides;
   return platform::NextRandom() % faces + 1;
 }
-
-int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-bool IsNone(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
 bool IsSet(std::string_view text) { return !text.empty() && !IsNone(text); }
 
 bool IsWeaponChoiceKind(int kind) {

@@ -9,6 +9,7 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/counted_section.h"
+#include "rules/int_range.h"
 #include "rules/object_data.h"
 #include "rules/pick_character.h"
 #include "rules/rg_strings.h"
@@ -18,13 +19,6 @@
 namespace {
 
 constexpr std::size_t kLineBuffer = 256;
-
-bool IsNone(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
-
-int ClampToInt(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
 
 bool IsWeaponAffect(int type) {
   return type == kAffectCriticalImprovement || type == kAffectCriticalModifier || type == kAffectWeaponAttackMod ||

@@ -9,23 +9,22 @@
 
 namespace {
 
-const xmlChar* X(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 
 constexpr std::size_t kMaterialNameWidth = 127;
 
 // A child counts as ours when it has no namespace, none is expected, or it
 // passes the schema namespace test.
 bool IsOurElement(const xmlNode* node, const char* name, const xmlNs* ns) {
-  return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, X(name)) == 0 &&
+  return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, XmlChars(name)) == 0 &&
          (!ns || IsInSchemaNamespace(node, ns));
 }
 
 }  // namespace
 
 xmlNode* RGMaterial::WriteXml(xmlNs* ns, xmlNode* parent) const {
-  xmlNode* node = xmlNewNode(ns, X("Material"));
+  xmlNode* node = xmlNewNode(ns, XmlChars("Material"));
   xmlAddChild(parent, node);
-  xmlSetProp(node, X("Name"), X(CutToField(Name, kMaterialNameWidth).c_str()));
+  xmlSetProp(node, XmlChars("Name"), XmlChars(CutToField(Name, kMaterialNameWidth).c_str()));
   Affects.WriteXml(ns, node);
   return node;
 }
@@ -57,7 +56,7 @@ const RGMaterial* RGMaterials::At(int position) const {
 }
 
 int RGMaterials::WriteXml(xmlNs* ns, xmlNode* parent) const {
-  xmlNode* list = xmlNewNode(ns, X("Materials"));
+  xmlNode* list = xmlNewNode(ns, XmlChars("Materials"));
   xmlAddChild(parent, list);
   for (const RGMaterial& material : Items) material.WriteXml(ns, list);
   return Count();

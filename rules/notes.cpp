@@ -9,10 +9,6 @@
 
 using platform::EqualsNoCase;
 
-namespace {
-bool IsNone(std::string_view text) { return EqualsNoCase(text, "None"); }
-}  // namespace
-
 // ---- RGDungeonNote ----
 
 RGDungeonNote::RGDungeonNote() : TimeStamp(static_cast<std::int64_t>(platform::Now())) {}

@@ -19,8 +19,6 @@ constexpr std::size_t kTitleLine = 10000;      // titles and placing lines: 9,99
 constexpr std::size_t kTextLine = 1u << 20;    // one paragraph of a note's text
 constexpr std::size_t kSectionLine = 256;      // the section's own tag lines
 
-bool IsNone(std::string_view text) { return EqualsNoCase(text, "None"); }
-
 bool LocalTime(std::int64_t stamp, std::tm& out) {
   auto t = static_cast<std::time_t>(stamp);
   return localtime_r(&t, &out) != nullptr;
@@ -82,11 +80,6 @@ const RGChart* ConfiguredChart(const std::string& name) {
   return index < 0 ? nullptr : &gConfigData->Charts[static_cast<std::size_t>(index)];
 }
 
-void ReadIntoInt(platform::TaggedReader& in, std::int32_t& field) {
-  int v = in.ReadInt();
-  if (!in.Failed()) field = v;
-}
-
 }  // namespace
 
 // ---- time ----
@@ -145,7 +138,7 @@ void RGDungeonNote::ReadText(platform::TaggedReader& in) {
     }
     if (str_cmp(line, "<\\note>") == 0 || str_cmp(line, "<\\notes>") == 0) break;
     if (IsExactTag(line, "<data>")) {
-      ReadIntoInt(in, MaxLength);
+      platform::ReadIntInto(in, MaxLength);
       std::int64_t flags = in.ReadInt64();
       if (!in.Failed()) Flags = static_cast<std::uint32_t>(flags);
       std::int64_t stamp = in.ReadInt64();
@@ -161,7 +154,7 @@ void RGDungeonNote::ReadText(platform::TaggedReader& in) {
     } else if (IsExactTag(line, "<not open content>")) {
       OpenContent = false;
     } else if (IsExactTag(line, "<heading>")) {
-      ReadIntoInt(in, Heading);
+      platform::ReadIntInto(in, Heading);
       in.ReadLine(line, kTextLine);
       emptyLines = 0;
     } else {

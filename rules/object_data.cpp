@@ -7,13 +7,10 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
+#include "rules/int_range.h"
 #include "rules/text_utils.h"
 
 namespace {
-
-int ClampToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
-
-bool IsNone(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
 
 // One size step of an object's own damage dice. A 1d12 steps up like 2d6, the
 // dice it steps down with.

@@ -11,6 +11,7 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 #include "rules/rtf.h"
 #include "rules/vocabulary.h"
 
@@ -22,8 +23,6 @@ const std::string* EntryAt(const ClassSkillsData& list, int position) {
   if (position < 0 || position >= list.Count()) return nullptr;
   return &list.Items[static_cast<std::size_t>(position)].Name;
 }
-
-int ClampToInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
 // The number of ability positions the configuration names, never past the table.
 int ConfiguredAbilities() {

@@ -13,13 +13,6 @@ namespace {
 constexpr std::string_view kSpellChart = "Spell Chart";
 constexpr int kLevelCell = 2;
 
-std::string_view TrimBlanks(std::string_view text) {
-  std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 // The cell, or an empty text when the row does not hold it.
 std::string_view CellOrEmpty(const RGChart& chart, int row, int column) {
   const std::string* cell = chart.GetCell(row, column);

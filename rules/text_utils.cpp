@@ -22,6 +22,15 @@ int str_cmp(std::string_view a, std::string_view b) {
   return 0;
 }
 
+bool IsNone(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
+
+std::string_view TrimBlanks(std::string_view text) {
+  std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
 bool IsExactTag(std::string_view line, std::string_view tag) { return platform::EqualsNoCase(line, tag); }
 
 bool PrefixMismatch(std::string_view text, std::string_view data) {

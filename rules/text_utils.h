@@ -9,6 +9,12 @@
 // difference of the first differing folded characters.
 int str_cmp(std::string_view a, std::string_view b);
 
+// "None" in any case: the word that marks a text as not set.
+bool IsNone(std::string_view text);
+
+// Leading and trailing blanks and tabs removed.
+std::string_view TrimBlanks(std::string_view text);
+
 // Exact tag match: the whole line equals the tag without regard to case.
 bool IsExactTag(std::string_view line, std::string_view tag);
 // Lenient tag match by str_cmp (callers test for an empty line first).

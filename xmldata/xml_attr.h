@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <string>
 
+// A text as libxml2's character type.
+inline const xmlChar* XmlChars(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+
 // 0 for an empty text or one whose first character is neither a digit nor '-';
 // otherwise the decimal number at the start of the text (the rest is ignored),
 // held at the ends of the 32-bit range when it is larger.
