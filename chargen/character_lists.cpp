@@ -17,10 +17,7 @@ constexpr int kMaxNameSuffix = 10000;
 
 // The comparable form of a stored path: token expanded, one separator kind.
 std::string ComparablePath(std::string_view stored) {
-  std::string s = ExpandProgramFolderToken(stored);
-  for (char& c : s)
-    if (c == '\\') c = '/';
-  return s;
+  return platform::FromStoredPath(ExpandProgramFolderToken(stored)).string();
 }
 
 bool SamePath(std::string_view a, std::string_view b) {
