@@ -1,0 +1,59 @@
+#include "platform/qt/command_router.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace platform::qt {
+namespace {
+
+CommandTarget* gApplicationTarget = nullptr;
+
+template <class Visit>
+bool WalkRoad(QWidget* start, Visit&& visit) {
+  for (QWidget* w = start; w; w = w->parentWidget())
+    if (auto* target = dynamic_cast<CommandTarget*>(w); target && visit(*target)) return true;
+  return gApplicationTarget && visit(*gApplicationTarget);
+}
+
+}  // namespace
+
+void SetApplicationTarget(CommandTarget* target) { gApplicationTarget = target; }
+CommandTarget* ApplicationTarget() { return gApplicationTarget; }
+
+QWidget* RouteStart(QWidget* frame) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && frame && (focus == frame || frame->isAncestorOf(focus))) return focus;
+  return frame;
+}
+
+bool RouteCommand(QWidget* start, int id) {
+  return WalkRoad(start, [id](CommandTarget& t) { return t.Responses().RunCommand(id); });
+}
+
+CommandEnabler RouteEnabler(QWidget* start, int id) {
+  CommandEnabler enabler;
+  enabler.id = id;
+  bool decided = WalkRoad(start, [&](CommandTarget& t) {
+    if (t.Responses().RunEnabler(enabler)) return true;
+    return t.Responses().HasCommand(id);
+  });
+  if (!decided) enabler.enabled = false;
+  return enabler;
+}
+
+LRESULT SendMessage(QWidget* target, unsigned message, WPARAM wParam, LPARAM lParam) {
+  auto* t = dynamic_cast<CommandTarget*>(target);
+  return t ? t->Responses().RunMessage(message, wParam, lParam) : 0;
+}
+
+void PostMessage(QWidget* target, unsigned message, WPARAM wParam, LPARAM lParam) {
+  if (!target) return;
+  QPointer<QWidget> guard(target);
+  QTimer::singleShot(0, target, [guard, message, wParam, lParam] {
+    if (guard) SendMessage(guard, message, wParam, lParam);
+  });
+}
+
+}  // namespace platform::qt
