@@ -1,8 +1,44 @@
 #include "shell/vellumar_main.h"
 
 #include <QApplication>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/folders.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/ui_services.h"
+#include "shell/app_registration.h"
+#include "shell/start_options.h"
+#include "shell/vellumar_app.h"
+
+namespace {
+
+// The shipped data: beside the program when installed that way, else the source tree's.
+std::filesystem::path InstalledDataFolder() {
+  std::error_code ec;
+  auto beside = platform::ExecutableFolder() / "data";
+  if (std::filesystem::is_directory(beside, ec)) return beside;
+  return VELLUMAR_INSTALLED_DATA;
+}
+
+}  // namespace
 
 int VellumarMain(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  StartOptions options = ParseStartOptions(args);
+  std::filesystem::path executable = platform::ExecutableFolder() / "vellumar";
+  if (IsRegistrationOnly(options)) return RunRegistration(options, executable) ? 0 : 1;
+
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("Vellumar"));
+  try {
+    RGVellumar vellumar({options.hidden, executable, InstalledDataFolder()});
+    vellumar.InitInstance();
+    return QApplication::exec();
+  } catch (const std::exception& e) {
+    platform::qt::ShowMessageBox(nullptr, e.what(), "Exception", platform::MB_OK);
+    return -1;
+  }
 }

@@ -55,6 +55,8 @@ class ResponseTable {
 class CommandTarget {
  public:
   virtual ~CommandTarget() = default;
+  // Asked before the window closes with the program or on its own; false keeps it open.
+  virtual bool CanClose() { return true; }
   ResponseTable& Responses() { return responses_; }
   const ResponseTable& Responses() const { return responses_; }
 

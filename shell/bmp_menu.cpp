@@ -1,0 +1,115 @@
+#include "shell/bmp_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
+#include <algorithm>
+
+#include "shell/command_pictures.h"
+
+std::string HintFromMenuText(std::string_view text, std::size_t bufferSize, bool acceleratorInHint) {
+  if (bufferSize == 0) return {};
+  bool fitted = text.size() < bufferSize;
+  std::string whole(fitted ? text : text.substr(0, bufferSize - 1));
+  std::string accelerator;
+  auto cut = whole.find('\t');
+  if (cut == std::string::npos) cut = whole.find('\b');
+  if (cut != std::string::npos) {
+    accelerator = whole.substr(cut + 1);
+    whole.erase(cut);
+  }
+  while (!whole.empty() && whole.back() == '.') whole.pop_back();
+  if (auto amp = whole.find('&'); amp != std::string::npos) whole.erase(amp, 1);
+  if (acceleratorInHint && fitted && !accelerator.empty() && whole.size() + accelerator.size() + 3 < bufferSize)
+    whole += " (" + accelerator + ")";
+  return whole;
+}
+
+QImage EmbossPicture(const QImage& picture, const QPalette& palette) {
+  QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb face = palette.color(QPalette::Button).rgb();
+  const QRgb highlight = palette.color(QPalette::Light).rgb();
+  const QRgb shadow = palette.color(QPalette::Dark).rgb();
+  QImage out(source.size(), QImage::Format_ARGB32);
+  out.fill(Qt::transparent);
+  auto isShape = [&](int x, int y) {
+    QRgb p = source.pixel(x, y);
+    if (qAlpha(p) < 128) return false;
+    QRgb opaque = p | 0xFF000000u;
+    return opaque != face && opaque != highlight;
+  };
+  for (int y = 0; y < source.height(); ++y)
+    for (int x = 0; x < source.width(); ++x)
+      if (isShape(x, y) && x + 1 < out.width() && y + 1 < out.height()) out.setPixel(x + 1, y + 1, highlight);
+  for (int y = 0; y < source.height(); ++y)
+    for (int x = 0; x < source.width(); ++x)
+      if (isShape(x, y)) out.setPixel(x, y, shadow);
+  return out;
+}
+
+TBmpMenu::TBmpMenu() = default;
+
+void TBmpMenu::AddNoImageId(int id) {
+  auto it = std::lower_bound(noImage_.begin(), noImage_.end(), id);
+  if (it == noImage_.end() || *it != id) noImage_.insert(it, id);
+}
+
+bool TBmpMenu::IsNoImageId(int id) const { return std::binary_search(noImage_.begin(), noImage_.end(), id); }
+
+QIcon TBmpMenu::Picture(int id) {
+  if (id <= 0 || IsNoImageId(id)) return {};
+  if (auto it = images_.find(id); it != images_.end()) return it->second;
+  QImage picture = DrawCommandPicture(id);
+  if (picture.isNull()) return {};
+  picture = picture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb lightGrey = qRgb(192, 192, 192);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if ((picture.pixel(x, y) | 0xFF000000u) == lightGrey) picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+  QIcon icon;
+  icon.addPixmap(QPixmap::fromImage(picture), QIcon::Normal);
+  icon.addPixmap(QPixmap::fromImage(EmbossPicture(picture, QApplication::palette())), QIcon::Disabled);
+  images_[id] = icon;
+  return icon;
+}
+
+void TBmpMenu::SetupMenu(QMenuBar& bar) {
+  systemMenu_ = false;
+  for (QAction* action : bar.actions())
+    if (QMenu* menu = action->menu()) SetupMenu(*menu, false);
+}
+
+void TBmpMenu::SetupMenu(QMenu& menu, bool systemMenu) {
+  systemMenu_ = systemMenu;
+  for (QAction* action : menu.actions()) {
+    if (QMenu* sub = action->menu()) {
+      SetupMenu(*sub, systemMenu);
+      continue;
+    }
+    if (action->isSeparator()) continue;
+    bool ok = false;
+    int id = action->data().toInt(&ok);
+    if (!ok || id <= 0) continue;
+    std::string text = action->text().toStdString();
+    if (!action->shortcut().isEmpty())
+      text += "\t" + action->shortcut().toString(QKeySequence::NativeText).toStdString();
+    texts_[id] = text;
+    QIcon icon = Picture(id);
+    if (!icon.isNull()) action->setIcon(icon);
+  }
+}
+
+std::string TBmpMenu::MenuText(int id) const {
+  auto it = texts_.find(id);
+  return it == texts_.end() ? std::string() : it->second;
+}
+
+std::string TBmpMenu::GetHintText(int id, std::size_t bufferSize, int hintKind) const {
+  if (hintKind != 2) return {};
+  auto it = texts_.find(id);
+  if (it == texts_.end()) return {};
+  return HintFromMenuText(it->second, bufferSize, acceleratorInHint_);
+}

@@ -1,0 +1,4 @@
+#pragma once
+#include <QImage>
+QImage DrawCommandPicture(int commandId);
+bool HasCommandPicture(int commandId);

@@ -1,0 +1,101 @@
+#include "shell/main_frame.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/qt/command_actions.h"
+#include "platform/qt/command_router.h"
+#include "platform/qt/menu_builder.h"
+#include "resources/command_ids.h"
+#include "resources/menu_resource.h"
+#include "shell/mdi_client.h"
+#include "shell/program_icons.h"
+#include "shell/window_messages.h"
+
+using namespace platform::qt;
+
+namespace {
+
+// Tips of the buttons that no menu item names.
+std::string OwnTip(int id) {
+  switch (id) {
+    case resources::CM_FILEPRINTPREVIEW: return "Print Preview";
+    case resources::CM_CONTEXTHELP: return "Context Help";
+    default: return {};
+  }
+}
+
+QString ToolTipText(std::string text) {
+  // "&&" in a menu text is one ampersand on the screen.
+  for (auto at = text.find("&&"); at != std::string::npos; at = text.find("&&", at + 1)) text.erase(at, 1);
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TBmpMenuDecoratedMDIFrame::TBmpMenuDecoratedMDIFrame(const QString& title, RGMDIClient* client)
+    : client_(client), actions_(new CommandActions(this)), bmpMenu_(std::make_unique<TBmpMenu>()) {
+  setObjectName(QStringLiteral("MainFrame"));
+  setWindowTitle(title);
+  bmpMenu_->AddNoImageId(resources::CM_FILESAVEAS);
+  bmpMenu_->AddNoImageId(resources::CM_RECENTFILE);
+  setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon(1002, 64))));
+  setCentralWidget(client_);
+  auto* status = statusBar();
+  status->setSizeGripEnabled(true);
+  Responses().OnMessage(RGM_CHARACTERREQUEST, [this](WPARAM w, LPARAM l) {
+    return SendMessage(client_, RGM_CHARACTERREQUEST, w, l);
+  });
+  // The tool bar follows the focus and the active child.
+  connect(qApp, &QApplication::focusChanged, actions_, [this] { actions_->RefreshAll(); });
+  connect(client_, &QMdiArea::subWindowActivated, actions_, [this] { actions_->RefreshAll(); });
+}
+
+TBmpMenuDecoratedMDIFrame::~TBmpMenuDecoratedMDIFrame() = default;
+
+void TBmpMenuDecoratedMDIFrame::SetMenu() {
+  menuBar()->clear();
+  BuildMenuBar(*menuBar(), resources::MainMenu(), resources::MainAccelerators(), *actions_);
+  if (bmpMenu_) bmpMenu_->SetupMenu(*menuBar());
+}
+
+void TBmpMenuDecoratedMDIFrame::SetupToolBar(const std::vector<int>& ids, int contextHelpId) {
+  toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+  toolBar_->setObjectName(QStringLiteral("Toolbar"));
+  toolBar_->setIconSize(QSize(24, 24));
+  toolBar_->setMovable(true);
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+  for (int id : ids) {
+    if (id == 0) {
+      toolBar_->addSeparator();
+      continue;
+    }
+    QAction* action = actions_->Action(id);
+    if (bmpMenu_) action->setIcon(bmpMenu_->Picture(id));
+    if (id == contextHelpId) action->setCheckable(true);
+    std::string tip = GetHintText(id, 128, 2);
+    if (tip.empty()) tip = OwnTip(id);
+    if (action->text().isEmpty()) action->setText(QString::fromStdString(tip));
+    action->setToolTip(ToolTipText(tip));
+    toolBar_->addAction(action);
+  }
+  actions_->RefreshAll();
+}
+
+std::string TBmpMenuDecoratedMDIFrame::GetHintText(int id, std::size_t bufferSize, int hintKind) const {
+  return bmpMenu_ ? bmpMenu_->GetHintText(id, bufferSize, hintKind) : std::string();
+}
+
+void TBmpMenuDecoratedMDIFrame::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  if (closeApproved_ || client_->CanClose()) {
+    event->accept();
+    return;
+  }
+  // A refused close leaves the window as it was, menus drawn again.
+  closing_ = false;
+  event->ignore();
+}

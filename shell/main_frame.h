@@ -1,0 +1,52 @@
+#pragma once
+// The program's main window: menus with command pictures, the tool bar, the
+// status bar and the MDI client. Menu and tool bar commands start their road at
+// the focus window; the frame passes character requests on to the client.
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "platform/qt/response_table.h"
+#include "shell/bmp_menu.h"
+
+class QLabel;
+class QToolBar;
+class RGMDIClient;
+class RGVellumar;
+namespace platform::qt {
+class CommandActions;
+}
+
+class TBmpMenuDecoratedMDIFrame : public QMainWindow, public platform::qt::CommandTarget {
+  Q_OBJECT
+ public:
+  TBmpMenuDecoratedMDIFrame(const QString& title, RGMDIClient* client);
+  ~TBmpMenuDecoratedMDIFrame() override;
+
+  RGMDIClient& Client() const { return *client_; }
+  platform::qt::CommandActions& Actions() const { return *actions_; }
+  TBmpMenu* BmpMenu() const { return bmpMenu_.get(); }
+  QToolBar* ToolBar() const { return toolBar_; }
+
+  // Builds the menu bar from the menu table and gives its items their pictures.
+  void SetMenu();
+  // The tool bar with the buttons and separators of `ids` (0 is a separator).
+  void SetupToolBar(const std::vector<int>& ids, int contextHelpId);
+  // The tip of a tool bar button from the menus; empty when none.
+  std::string GetHintText(int id, std::size_t bufferSize, int hintKind) const;
+
+  bool Closing() const { return closing_; }
+  // Set when the program's exit command already had every window agree.
+  void SetCloseApproved(bool approved) { closeApproved_ = approved; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  RGMDIClient* client_;
+  platform::qt::CommandActions* actions_;
+  std::unique_ptr<TBmpMenu> bmpMenu_;
+  QToolBar* toolBar_ = nullptr;
+  bool closing_ = false;
+  bool closeApproved_ = false;
+};

@@ -1,0 +1,3 @@
+#pragma once
+#include <QImage>
+QImage DrawProgramIcon(int iconId, int size);

@@ -1,0 +1,186 @@
+#include "shell/vellumar_app.h"
+
+#include <QApplication>
+#include <QStatusBar>
+#include <cstdarg>
+
+#include "platform/folders.h"
+#include "platform/ini.h"
+#include "platform/qt/command_router.h"
+#include "platform/random.h"
+#include "resources/command_ids.h"
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "rules/text_utils.h"
+#include "shell/about_dialog.h"
+#include "shell/app_ui_services.h"
+#include "shell/help_links.h"
+#include "shell/installation.h"
+#include "shell/main_frame.h"
+#include "shell/mdi_client.h"
+#include "shell/program_icons.h"
+#include "shell/version_info.h"
+
+using namespace resources;
+
+std::array<std::uint32_t, 16> gCustomColors{};
+
+namespace {
+
+RGVellumar* gApplication = nullptr;
+
+constexpr const char* kConfigSection = "Config Information";
+constexpr const char* kConfigKey = "File";
+
+}  // namespace
+
+RGVellumar* GetVellumarApp() { return gApplication; }
+
+const std::vector<int>& RGVellumar::ToolBarLayout() {
+  static const std::vector<int> layout{
+      CM_NEWCHARACTER, CM_CHARACTERWIZARD, CM_NEWCAMPAIGN, CM_FILEOPEN, CM_FILESAVE, 0,
+      CM_EDITCHARACTERCONFIG, CM_CHARACTERGENERATION, CM_EDITSPELLS, CM_EDITTREASURE, CM_EDITCREATURES, 0,
+      CM_EDITCUT, CM_EDITCOPY, CM_EDITPASTE, 0,
+      CM_EDITUNDO, 0,
+      CM_EDITFIND, CM_EDITFINDNEXT, 0,
+      CM_FILEPRINT, CM_FILEPRINTPREVIEW, 0,
+      CM_ABOUT, CM_CONTEXTHELP};
+  return layout;
+}
+
+RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::make_unique<VellumarUi>(*this)) {
+  gApplication = this;
+  platform::InstallUi(ui_.get());
+  platform::qt::SetApplicationTarget(this);
+  RegisterCommands();
+  delete gConfigData;
+  gConfigData = new TConfigData;
+  gConfigData->ReadSysData();
+  SeedProgramFolder(start_.installedData);
+  platform::SetCurrentFolder(platform::ProgramFolder());
+  LoadConfiguration();
+}
+
+RGVellumar::~RGVellumar() {
+  delete frame_;
+  frame_ = nullptr;
+  client_ = nullptr;
+  delete gConfigData;
+  gConfigData = nullptr;
+  platform::qt::SetApplicationTarget(nullptr);
+  platform::InstallUi(nullptr);
+  if (gApplication == this) gApplication = nullptr;
+}
+
+std::string RGVellumar::ReadConfigFileSetting() const {
+  std::string fallback = (platform::ProgramFolder() / "default.vmc").string();
+  return platform::GetProfileString(platform::VellumarIniFile(), kConfigSection, kConfigKey, fallback);
+}
+
+bool RGVellumar::WriteConfigFileSetting(const std::string& path) const {
+  return platform::WriteProfileString(platform::VellumarIniFile(), kConfigSection, kConfigKey, path);
+}
+
+void RGVellumar::LoadConfiguration() {
+  std::string path = ReadConfigFileSetting();
+  gConfigData->TextConfigPath = path;
+  gConfigData->SetConfigName(path);
+  gConfigData->SetConfigFolder(path);
+  gConfigData->Changed = false;
+  gConfigData->FirstRun = false;
+  platform::SeedRandomFromClock();
+  // The configured file, else the shipped rules; a file that fails to load leaves
+  // the previous state and is never written over.
+  bool loaded = gConfigData->ReadTextConfig(path, true);
+  if (!loaded) {
+    std::string fallback = (platform::ProgramFolder() / "default.vmc").string();
+    if (fallback != path) loaded = gConfigData->ReadTextConfig(fallback, true);
+  }
+  if (loaded && gConfigData->TextConfigPath != path) WriteConfigFileSetting(gConfigData->TextConfigPath);
+  gConfigData->Changed = false;
+}
+
+void RGVellumar::RegisterCommands() {
+  auto& r = Responses();
+  r.OnCommand(CM_ABOUT, [this] { CmAbout(); });
+  r.OnCommand(CM_EXIT, [this] { CmExit(); });
+  r.OnCommand(CM_FILECLOSE, [this] {
+    if (client_) client_->CmFileClose();
+  });
+  r.OnCommand(CM_HELPCONTENTS, [] { ShowHelpTopic(600); });
+  r.OnCommand(CM_HELPINDEX, [] { ShowHelpTopic(601); });
+  r.OnCommand(CM_HELPUSING, [] { ShowHelpTopic(4); });
+  r.OnCommand(CM_UPDATES, [] { CmUpdates(); });
+  for (int id : {CM_HOMEPAGE, 38002, 38003, 38004, 38005, 38006, 38007, 38008, CM_EXPANSIONS, CM_TUTORIALS})
+    r.OnCommand(id, [id] { OpenWebLink(id); });
+  r.OnCommand(CM_SAVECONFIG, [this] { CmSaveConfig(); });
+  r.OnEnable(CM_SAVECONFIG, [](platform::qt::CommandEnabler& ce) { ce.Enable(gConfigData && gConfigData->Changed); });
+}
+
+void RGVellumar::InitMainWindow() {
+  client_ = new RGMDIClient(*this);
+  frame_ = new TBmpMenuDecoratedMDIFrame(QStringLiteral("Vellumar"), client_);
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(DrawProgramIcon(1001, size)));
+  frame_->setWindowIcon(icon);
+  frame_->SetMenu();
+  frame_->SetupToolBar(ToolBarLayout(), CM_CONTEXTHELP);
+  gCustomColors.fill(0x00FFFFFF);
+  SetMainCaption(gConfigData->TextConfigPath);
+  dialogFolder_ = platform::ProgramFolder();
+  StatusMessage("Vellumar successfully loaded");
+}
+
+void RGVellumar::InitInstance() {
+  InitMainWindow();
+  if (!start_.hidden) frame_->showMaximized();
+  PrepareInstallation(start_.executable);
+}
+
+void RGVellumar::StatusMessage(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = FormatToStringV(format, args);
+  va_end(args);
+  if (text.size() > 1024) text.resize(1024);
+  if (frame_) frame_->statusBar()->showMessage(QString::fromStdString(text));
+}
+
+void RGVellumar::SetMainCaption(const std::string& text) {
+  if (text.empty() || !frame_) return;
+  frame_->setWindowTitle(QString::fromStdString("Vellumar - " + text));
+}
+
+void RGVellumar::RepaintMainWindow() {
+  if (!frame_) return;
+  frame_->update();
+  if (client_) client_->viewport()->update();
+}
+
+void RGVellumar::FillFloorList() {}
+
+bool RGVellumar::CmSaveConfig() {
+  if (!gConfigData) return false;
+  if (!gConfigData->WriteTextConfig(gConfigData->TextConfigPath)) {
+    ErrorMessage("The configuration could not be saved to %s.", gConfigData->TextConfigPath.c_str());
+    return false;
+  }
+  gConfigData->Changed = false;
+  StatusMessage("Saved file %s", gConfigData->TextConfigPath.c_str());
+  return true;
+}
+
+void RGVellumar::CmExit() {
+  if (!frame_) return;
+  if (!frame_->Client().CanClose()) {
+    platform::Ui().MessageBox("You can't close this now!", "Vellumar", platform::MB_OK);
+    return;
+  }
+  frame_->SetCloseApproved(true);
+  frame_->close();
+}
+
+void RGVellumar::CmAbout() {
+  TPracticeAboutDlg about(frame_, &ProgramVersionResource());
+  about.exec();
+}

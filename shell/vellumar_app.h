@@ -1,0 +1,80 @@
+#pragma once
+// The application object: it owns the configuration for the whole run, loads the
+// configured rules at start, builds the main window with its tool bar and status
+// bar, repairs its installation and answers the application's own commands.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/response_table.h"
+
+class RGMDIClient;
+class TBmpMenuDecoratedMDIFrame;
+class VellumarUi;
+
+// The 16 custom colours every colour dialog of the program shares.
+extern std::array<std::uint32_t, 16> gCustomColors;
+
+struct VellumarStart {
+  bool hidden = false;                  // started for embedding or automation
+  std::filesystem::path executable;     // the program file
+  std::filesystem::path installedData;  // where the shipped data lies
+};
+
+class RGVellumar : public platform::qt::CommandTarget {
+ public:
+  // Loads the configuration named in the ini file (see LoadConfiguration).
+  explicit RGVellumar(const VellumarStart& start);
+  ~RGVellumar() override;
+  RGVellumar(const RGVellumar&) = delete;
+  RGVellumar& operator=(const RGVellumar&) = delete;
+
+  // Builds and shows the main window, then repairs the installation.
+  void InitInstance();
+  void InitMainWindow();
+
+  TBmpMenuDecoratedMDIFrame* MainWindow() const { return frame_; }
+  RGMDIClient* Client() const { return client_; }
+  VellumarUi& Ui() const { return *ui_; }
+
+  // The status bar's message, printf-style, cut to 1024 characters.
+  void StatusMessage(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // "Vellumar - <text>"; an empty text keeps the caption.
+  void SetMainCaption(const std::string& text);
+  void RepaintMainWindow();
+  // The map editor's floor list; nothing while none is registered.
+  void FillFloorList();
+
+  // The configuration path of the ini file (its default when none is set).
+  std::string ReadConfigFileSetting() const;
+  bool WriteConfigFileSetting(const std::string& path) const;
+
+  // Saves the configuration to its file; false (reported) when that failed.
+  bool CmSaveConfig();
+  void CmExit();
+  void CmAbout();
+
+  // The folder the file dialogs start in.
+  const std::filesystem::path& DialogFolder() const { return dialogFolder_; }
+  const std::string& HelpFile() const { return helpFile_; }
+
+  // Tool bar gadgets left to right; 0 is a separator.
+  static const std::vector<int>& ToolBarLayout();
+
+ private:
+  void LoadConfiguration();
+  void RegisterCommands();
+
+  VellumarStart start_;
+  std::unique_ptr<VellumarUi> ui_;
+  TBmpMenuDecoratedMDIFrame* frame_ = nullptr;  // owned; deleted in the destructor
+  RGMDIClient* client_ = nullptr;               // owned by the frame
+  std::filesystem::path dialogFolder_;
+  std::string helpFile_ = "VMHelp.chm";
+};
+
+// The running application object; null when there is none.
+RGVellumar* GetVellumarApp();

@@ -1,0 +1,9 @@
+#pragma once
+// The program's own window messages between the MDI client and its children.
+enum : unsigned {
+  RGM_REFRESHDUNGEONS = 0x403,
+  RGM_REFRESH = 0x408,  // the configuration changed: redraw from it
+  RGM_CHARACTERSAVED = 0x40A,
+  RGM_SELECTNODE = 0x40B,
+  RGM_CHARACTERREQUEST = 0x40C,
+};

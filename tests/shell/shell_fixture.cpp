@@ -1,0 +1,39 @@
+#include "tests/shell/shell_fixture.h"
+
+#include <QAction>
+
+#include "platform/qt/command_actions.h"
+#include "shell/main_frame.h"
+
+QApplication& TestApplication() {
+  static int argc = 1;
+  static char name[] = "test_shell";
+  static char* argv[] = {name, nullptr};
+  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
+}
+
+void ShellTest::SetUp() {
+  VellumarTest::SetUp();
+  TestApplication();
+  platform::SetRegistryFile(TempPath("registry.ini"));
+}
+
+void ShellTest::TearDown() {
+  app.reset();
+  platform::SetRegistryFile({});
+  VellumarTest::TearDown();
+}
+
+RGVellumar& ShellTest::Start(bool hidden) {
+  app = std::make_unique<RGVellumar>(VellumarStart{hidden, Folder() / "vellumar", VELLUMAR_SOURCE_DATA});
+  app->InitInstance();
+  platform::InstallUi(&ui);
+  return *app;
+}
+
+QAction* ShellTest::ActionOf(int id) const {
+  return app && app->MainWindow() ? app->MainWindow()->Actions().Find(id) : nullptr;
+}
