@@ -8,11 +8,15 @@
 #include <sstream>
 #include <string>
 
+#include "character/affect_types.h"
 #include "platform/case_fold.h"
 #include "platform/text_file.h"
 #include "rules/class_data.h"
 #include "rules/config_data.h"
+#include "rules/feats.h"
+#include "rules/object_data.h"
 #include "rules/race_data.h"
+#include "rules/requirements.h"
 #include "rules/text_utils.h"
 #include "tests/support/vellumar_test.h"
 
@@ -28,6 +32,10 @@ class DefaultRulesTest : public VellumarTest {
   }
 
   const TConfigData& Config() const { return *gConfigData; }
+
+  const Obj_Data* Object(const std::string& name, bool secondHead = false) const {
+    return gConfigData->ObjectAt(gConfigData->FindObject(name, secondHead));
+  }
 
   bool IsSkillOrParent(const std::string& name) const {
     if (Config().FindSkillByDisplayName(name) >= 0) return true;
@@ -136,6 +144,134 @@ TEST_F(DefaultRulesTest, EveryNameARecordRefersToExists) {
   }
   for (const Obj_Data& object : Config().Objects)
     for (const std::string& feat : object.Proficiencies) EXPECT_TRUE(IsFeat(feat)) << object.Name << ": " << feat;
+}
+
+TEST_F(DefaultRulesTest, WeaponsHoldTheirMediumDamageAndFlags) {
+  // Medium-size dice and critical multiplier of each head.
+  struct Damage {
+    const char* name;
+    bool secondHead;
+    int dice, sides, multiplier;
+  };
+  const Damage damages[] = {
+      {"Gnome Hooked Hammer", false, 1, 8, 3},  // the hammer head
+      {"Gnome Hooked Hammer", true, 1, 6, 4},   // the hook
+      {"Armor Spikes", false, 1, 6, 2},        {"Light Shield Spikes", false, 1, 4, 2},
+      {"Heavy Shield Spikes", false, 1, 6, 2}, {"Locked Gauntlet", false, 1, 3, 2},
+  };
+  for (const Damage& row : damages) {
+    const Obj_Data* weapon = Object(row.name, row.secondHead);
+    ASSERT_NE(weapon, nullptr) << row.name;
+    ASSERT_EQ(weapon->Kind, kObjectWeapon) << row.name;
+    EXPECT_EQ(weapon->Values[kWeaponDiceCount], row.dice) << row.name << " " << row.secondHead;
+    EXPECT_EQ(weapon->Values[kWeaponDieSides], row.sides) << row.name << " " << row.secondHead;
+    EXPECT_EQ(weapon->Values[kWeaponCritMultiplier], row.multiplier) << row.name << " " << row.secondHead;
+  }
+
+  for (const char* monkWeapon : {"Quarterstaff", "Kama", "Nunchaku", "Sai", "Siangham", "Shuriken"}) {
+    ASSERT_NE(Object(monkWeapon), nullptr) << monkWeapon;
+    EXPECT_NE(Object(monkWeapon)->SpecialFlags() & kFlagMonkWeapon, 0) << monkWeapon;
+  }
+
+  // The character model adds Strength to the damage of a weapon that is not ranged-only, and
+  // none (beyond a mighty rating) to one that is; a ranged-only weapon attacks with Dexterity.
+  // A sling or a thrown weapon adds Strength, so it is not ranged-only: its own "Change melee
+  // stat" affect of 2 (Dexterity) lets the attack take Dexterity when that is the higher.
+  const int changeMeleeStat = FindAffectType("Change melee stat");
+  struct Ranged {
+    const char* name;
+    bool rangedOnly;
+  };
+  const Ranged ranged[] = {
+      {"Sling", false},
+      {"Bolas", false},
+      {"Dart", false},
+      {"Javelin", false},
+      {"Shuriken", false},
+      {"Shortbow", true},
+      {"Longbow", true},
+      {"Composite Longbow", true},
+      {"Light Crossbow", true},
+      {"Heavy Crossbow", true},
+      {"Hand Crossbow", true},
+      {"Repeating Light Crossbow", true},
+      {"Repeating Heavy Crossbow", true},
+  };
+  for (const Ranged& row : ranged) {
+    const Obj_Data* weapon = Object(row.name);
+    ASSERT_NE(weapon, nullptr) << row.name;
+    EXPECT_GT(weapon->Values[kWeaponRange], 0) << row.name;
+    EXPECT_EQ((weapon->SpecialFlags() & kFlagRangedOnly) != 0, row.rangedOnly) << row.name;
+    const RGAffect* stat = weapon->Affects.FindNthOfType(changeMeleeStat, 0);
+    if (row.rangedOnly) {
+      EXPECT_EQ(stat, nullptr) << row.name;
+    } else {
+      ASSERT_NE(stat, nullptr) << row.name;
+      EXPECT_EQ(stat->Value, 2) << row.name;
+      // Named after the weapon, so that a carried one never changes the stat of other weapons.
+      EXPECT_EQ(stat->Name, row.name);
+    }
+  }
+}
+
+TEST_F(DefaultRulesTest, ClassesAndRacesHoldTheirRulesEntries) {
+  const class_data* druid = gConfigData->ClassByName("Druid", false);
+  ASSERT_NE(druid, nullptr);
+  const int huge = druid->Features.FindByName("Wild Shape (Huge)");
+  ASSERT_GE(huge, 0);
+  EXPECT_EQ(druid->Features.At(huge)->Level, 15);
+
+  // An empty class skill list is how a class offers "any ten skills" of the player's choice.
+  const class_data* expert = gConfigData->ClassByName("Expert", false);
+  ASSERT_NE(expert, nullptr);
+  EXPECT_TRUE(expert->ClassSkills.Empty());
+  std::ostringstream description;
+  expert->WriteRtfDescription(description);
+  EXPECT_NE(description.str().find("can choose any ten skills to be class skills"), std::string::npos);
+
+  const race_data* halfElf = Config().RaceAt(Config().FindRace("Half-Elf"));
+  ASSERT_NE(halfElf, nullptr);
+  EXPECT_EQ(halfElf->FreeLanguage, "Elven");
+  EXPECT_EQ(halfElf->Languages.IndexOf("Elven"), -1);
+  EXPECT_GE(halfElf->Languages.IndexOf("Orc"), 0);
+
+  const FeatData* familiar = Config().Feats.Find("Improved Familiar", true);
+  ASSERT_NE(familiar, nullptr);
+  EXPECT_EQ(familiar->MinCasterLevel, 3);
+  ASSERT_EQ(familiar->Requirements.Count(), 1);
+  EXPECT_EQ(familiar->Requirements.begin()->Type, kReqFeature);
+  EXPECT_EQ(familiar->Requirements.begin()->Name, "Summon Familiar");
+}
+
+TEST_F(DefaultRulesTest, GearHoldsItsPriceAndWeight) {
+  // Copper pieces and tenths of a pound.
+  struct Gear {
+    const char* name;
+    int cost, weight;
+  };
+  const Gear gear[] = {
+      {"Glass Wine Bottle", 200, 0},
+      {"Shuriken", 20, 1},  // sold singly: five for 1 gp and 1/2 lb
+      {"Hand Crossbow Bolts (10)", 100, 10},
+      {"Repeating Crossbow Bolts (5)", 100, 10},
+      {"Armor Spikes", 5000, 100},
+      {"Light Shield Spikes", 1000, 50},
+      {"Heavy Shield Spikes", 1000, 50},
+      {"Locked Gauntlet", 800, 50},
+      {"Simple Lock", 2000, 10},
+      {"Average Lock", 4000, 10},
+      {"Good Lock", 8000, 10},
+      {"Amazing Lock", 15000, 10},
+      {"Manacles", 1500, 20},
+      {"Masterwork Manacles", 5000, 20},
+      {"Holly and Mistletoe", 0, 0},
+  };
+  for (const Gear& row : gear) {
+    const Obj_Data* object = Object(row.name);
+    ASSERT_NE(object, nullptr) << row.name;
+    EXPECT_EQ(object->Cost, row.cost) << row.name;
+    EXPECT_EQ(object->Weight, row.weight) << row.name;
+  }
 }
 
 }  // namespace
