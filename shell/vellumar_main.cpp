@@ -29,12 +29,12 @@ int VellumarMain(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   StartOptions options = ParseStartOptions(args);
   std::filesystem::path executable = platform::ExecutableFolder() / "vellumar";
-  if (IsRegistrationOnly(options)) return RunRegistration(options, executable) ? 0 : 1;
+  if (options.RegistrationOnly()) return RunRegistration(options, executable) ? 0 : 1;
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vellumar"));
   try {
-    RGVellumar vellumar({options.hidden, executable, InstalledDataFolder()});
+    RGVellumar vellumar({options.Hidden(), executable, InstalledDataFolder()});
     vellumar.InitInstance();
     return QApplication::exec();
   } catch (const std::exception& e) {

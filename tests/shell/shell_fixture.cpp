@@ -5,16 +5,6 @@
 #include "platform/qt/command_actions.h"
 #include "shell/main_frame.h"
 
-QApplication& TestApplication() {
-  static int argc = 1;
-  static char name[] = "test_shell";
-  static char* argv[] = {name, nullptr};
-  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 void ShellTest::SetUp() {
   VellumarTest::SetUp();
   TestApplication();

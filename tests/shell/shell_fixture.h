@@ -6,9 +6,8 @@
 
 #include "platform/registry.h"
 #include "shell/vellumar_app.h"
+#include "tests/support/qt_test_application.h"
 #include "tests/support/vellumar_test.h"
-
-QApplication& TestApplication();
 
 class ShellTest : public VellumarTest {
  protected:

@@ -1,0 +1,42 @@
+// The splash window of long loads and the about box.
+#include <QLabel>
+
+#include "rules/config_data.h"
+#include "shell/about_dialog.h"
+#include "shell/app_ui_services.h"
+#include "shell/splash_window.h"
+#include "shell/version_info.h"
+#include "tests/shell/shell_fixture.h"
+
+TEST_F(ShellTest, ProgressRepaintsOnlyWhenTheTextChangesAndALoadReusesAnOpenSplash) {
+  Start(true);
+  VellumarUi& vui = app->Ui();
+  platform::InstallUi(&vui);
+  vui.OpenSplash("no such picture.bmp", "Loading...");
+  RGSplashWindow* splash = vui.Splash();
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(splash->CurrentText(), "Loading");
+  gConfigData->ShowProgress("Skills...", 2);
+  gConfigData->ShowProgress("SKILLS...", 2);
+  EXPECT_EQ(splash->Repaints(), 1);
+  EXPECT_EQ(splash->CurrentText(), "XML: Skills...");
+  // A load that finds a splash shown does not make a second one.
+  vui.OpenSplash("no such picture.bmp", "Loading...");
+  EXPECT_EQ(vui.Splash(), splash);
+  vui.CloseSplash();
+  EXPECT_FALSE(vui.SplashOpen());
+}
+
+TEST_F(ShellTest, AboutBoxFillsItsProductLineFromTheVersionStrings) {
+  TestApplication();
+  TPracticeAboutDlg about(nullptr, &ProgramVersionResource());
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("About Vellumar Extended"));
+  EXPECT_EQ(about.ControlText(22001), QStringLiteral("Vellumar Extended Version 05.12.13a Developer"));
+  EXPECT_FALSE(about.ControlText(22002).isEmpty());
+  EXPECT_TRUE(about.ControlText(22003).isEmpty());
+
+  VersionResource partial{"Vellumar Extended", std::nullopt, std::nullopt, "Test Build"};
+  TPracticeAboutDlg other(nullptr, &partial);
+  EXPECT_EQ(other.ControlText(22001), QStringLiteral("Version 05.12.13a"));
+  EXPECT_EQ(other.ControlText(22003), QStringLiteral("Test Build"));
+}

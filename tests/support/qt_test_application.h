@@ -1,0 +1,13 @@
+#pragma once
+// The one QApplication of a window test program, on Qt's offscreen platform.
+#include <QApplication>
+
+inline QApplication& TestApplication() {
+  static int argc = 1;
+  static char name[] = "vellumar_window_test";
+  static char* argv[] = {name, nullptr};
+  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
+}
