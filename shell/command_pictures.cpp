@@ -340,7 +340,7 @@ void PaintCreatures(QPainter& p) {
     p.translate(toes[i]);
     p.rotate(tilt[i]);
     p.setPen(Ink());
-    p.setBrush(kPaper);
+    p.setBrush(QColor(240, 232, 206));
     // A claw above each toe.
     p.drawPolygon(QPolygonF({{-1.2, -2.5}, {0.0, -6.0}, {1.2, -2.5}}));
     p.setBrush(paw);
@@ -353,8 +353,8 @@ void PaintCut(QPainter& p) {
   // Two blades crossing at the pivot, ring handles below.
   p.setPen(Ink());
   p.setBrush(QColor(214, 222, 234));
-  p.drawPolygon(QPolygonF({{7.0, 1.5}, {9.0, 1.5}, {14.0, 14.0}, {11.5, 14.5}}));
-  p.drawPolygon(QPolygonF({{17.0, 1.5}, {15.0, 1.5}, {10.0, 14.0}, {12.5, 14.5}}));
+  p.drawPolygon(QPolygonF({{6.0, 1.0}, {9.5, 2.5}, {14.5, 13.5}, {11.5, 15.0}}));
+  p.drawPolygon(QPolygonF({{18.0, 1.0}, {14.5, 2.5}, {9.5, 13.5}, {12.5, 15.0}}));
   p.setBrush(kInk);
   p.drawEllipse(QPointF(12.0, 10.0), 1.0, 1.0);
   QPen ring(kInk, 4.2);
@@ -481,14 +481,24 @@ void PaintColourBar(QPainter& p, const QColor& colour) {
 }
 
 void PaintFontColor(QPainter& p) {
+  // A bold capital A with its counter cut out.
   QPainterPath a;
-  a.moveTo(4.5, 16.5);
-  a.lineTo(12.0, 1.5);
-  a.lineTo(19.5, 16.5);
-  a.moveTo(7.5, 11.0);
-  a.lineTo(16.5, 11.0);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kInk, 2.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  a.moveTo(3.5, 16.5);
+  a.lineTo(9.5, 1.5);
+  a.lineTo(14.5, 1.5);
+  a.lineTo(20.5, 16.5);
+  a.lineTo(16.5, 16.5);
+  a.lineTo(15.2, 13.0);
+  a.lineTo(8.8, 13.0);
+  a.lineTo(7.5, 16.5);
+  a.closeSubpath();
+  a.moveTo(10.0, 10.0);
+  a.lineTo(12.0, 4.8);
+  a.lineTo(14.0, 10.0);
+  a.closeSubpath();
+  a.setFillRule(Qt::OddEvenFill);
+  p.setPen(Ink());
+  p.setBrush(QColor(60, 64, 84));
   p.drawPath(a);
   PaintColourBar(p, kRed);
 }

@@ -27,16 +27,8 @@ QColor Shade(const QColor& base, QPointF direction) {
 
 void PaintProgramIcon(QPainter& painter, double size) {
   const double edge = std::max(1.0, size * 0.045);
-  PaintDie20(painter, QRectF(0, 0, size, size), QColor(75, 85, 125), QColor(222, 178, 60), edge);
-  if (size < 48) return;
-  // The top face carries its number once the die is big enough to read it.
-  QFont font(QStringLiteral("DejaVu Serif"));
-  font.setStyleHint(QFont::Serif);
-  font.setBold(true);
-  font.setPixelSize(static_cast<int>(size * 0.17));
-  painter.setFont(font);
-  painter.setPen(QColor(240, 205, 100));
-  painter.drawText(QRectF(0, size * 0.40, size, size * 0.24), Qt::AlignCenter, QStringLiteral("20"));
+  // The front face carries its number once the die is big enough to read it.
+  PaintDie20(painter, QRectF(0, 0, size, size), QColor(75, 85, 125), QColor(222, 178, 60), edge, size >= 48);
 }
 
 void PaintCharacterIcon(QPainter& painter, double size) {
@@ -81,7 +73,7 @@ void PaintCharacterIcon(QPainter& painter, double size) {
 }  // namespace
 
 void PaintDie20(QPainter& painter, const QRectF& bounds, const QColor& face, const QColor& edge,
-                double edgeWidth) {
+                double edgeWidth, bool numbered) {
   const double side = std::min(bounds.width(), bounds.height());
   const QPointF centre = bounds.center();
   const double radius = side / 2.0 - edgeWidth / 2.0;
@@ -124,6 +116,16 @@ void PaintDie20(QPainter& painter, const QRectF& bounds, const QColor& face, con
   }
   painter.setPen(QPen(edge, edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPolygon(QPolygonF({hex[0], hex[1], hex[2], hex[3], hex[4], hex[5]}));
+  if (numbered) {
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setStyleHint(QFont::Serif);
+    font.setBold(true);
+    font.setPixelSize(std::max(6, static_cast<int>(side * 0.18)));
+    painter.setFont(font);
+    painter.setPen(edge.lighter(112));
+    const QRectF number(centre.x() - inner, centre.y() - inner * 0.35, 2 * inner, inner * 0.75);
+    painter.drawText(number, Qt::AlignCenter, QStringLiteral("20"));
+  }
   painter.restore();
 }
 

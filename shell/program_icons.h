@@ -15,7 +15,7 @@ enum ProgramIconId : int {
 QImage DrawProgramIcon(int iconId, int size);
 
 // A twenty-sided die seen face on, filling the square in the middle of bounds:
-// shaded faces of the given colour with edges of the edge colour. The icon, the
-// splash picture and the tool bar share it.
+// shaded faces of the given colour with edges of the edge colour, and "20" on
+// the front face when numbered. The icon, the splash picture and the tool bar share it.
 void PaintDie20(QPainter& painter, const QRectF& bounds, const QColor& face, const QColor& edge,
-                double edgeWidth);
+                double edgeWidth, bool numbered = false);

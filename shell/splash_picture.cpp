@@ -39,10 +39,7 @@ QImage DrawSplashPicture() {
   glow.setColorAt(1.0, QColor(140, 150, 200, 0));
   painter.fillRect(upper, glow);
 
-  PaintDie20(painter, QRectF(62, 22, 176, 176), QColor(58, 68, 112), kGold, 4.0);
-  painter.setFont(TitleFont(34, true));
-  painter.setPen(QColor(245, 210, 110));
-  painter.drawText(QRectF(62, 22, 176, 176).adjusted(0, 70, 0, -56), Qt::AlignCenter, QStringLiteral("20"));
+  PaintDie20(painter, QRectF(62, 22, 176, 176), QColor(58, 68, 112), kGold, 4.0, true);
 
   const QRectF title(0, 204, kSplashWidth, 50);
   painter.setFont(TitleFont(44, true));
