@@ -1,6 +1,56 @@
 #include "shell/splash_picture.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include "shell/program_icons.h"
+
+namespace {
+
+const QColor kSlate(75, 85, 125);
+const QColor kGold(232, 190, 80);
+
+QFont TitleFont(int pixelSize, bool bold) {
+  QFont font(QStringLiteral("DejaVu Serif"));
+  font.setStyleHint(QFont::Serif, QFont::PreferAntialias);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
 QImage DrawSplashPicture() {
-  QImage image(300, 328, QImage::Format_ARGB32);
-  image.fill(QColor(75, 85, 125));
+  QImage image(kSplashWidth, kSplashHeight, QImage::Format_ARGB32);
+  image.fill(kSlate);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+
+  // A soft glow behind the die that fades into the plain foot.
+  const QRectF upper(0, 0, kSplashWidth, kSplashProgressTop);
+  QLinearGradient fade(0, 0, 0, kSplashProgressTop);
+  fade.setColorAt(0.0, QColor(98, 110, 158));
+  fade.setColorAt(1.0, kSlate);
+  painter.fillRect(upper, fade);
+  QRadialGradient glow(QPointF(150, 112), 120);
+  glow.setColorAt(0.0, QColor(140, 150, 200, 110));
+  glow.setColorAt(1.0, QColor(140, 150, 200, 0));
+  painter.fillRect(upper, glow);
+
+  PaintDie20(painter, QRectF(62, 22, 176, 176), QColor(58, 68, 112), kGold, 4.0, true);
+
+  const QRectF title(0, 204, kSplashWidth, 50);
+  painter.setFont(TitleFont(44, true));
+  painter.setPen(QColor(20, 24, 44, 160));
+  painter.drawText(title.translated(2, 2), Qt::AlignCenter, QStringLiteral("Vellumar"));
+  painter.setPen(kGold);
+  painter.drawText(title, Qt::AlignCenter, QStringLiteral("Vellumar"));
+
+  painter.setFont(TitleFont(15, false));
+  painter.setPen(Qt::white);
+  painter.drawText(QRectF(0, 254, kSplashWidth, 22), Qt::AlignCenter,
+                   QStringLiteral("Character and Campaign Manager"));
   return image;
 }

@@ -1,0 +1,86 @@
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include "resources/command_ids.h"
+#include "shell/command_pictures.h"
+#include "shell/program_icons.h"
+#include "shell/splash_picture.h"
+
+namespace {
+
+using namespace resources;
+
+// Text and painting need an application object; the first test that needs one makes it.
+void EnsureApp() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "test_shell";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
+constexpr QRgb kLightGrey = 0xFFC0C0C0;
+
+bool IsFlat(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+  return true;
+}
+
+TEST(PicturesTest, EveryToolBarCommandHasItsOwnPictureOnLightGrey) {
+  EnsureApp();
+  const int ids[] = {CM_NEWCHARACTER, CM_CHARACTERWIZARD, CM_NEWCAMPAIGN, CM_FILEOPEN, CM_FILESAVE,
+                     CM_EDITCHARACTERCONFIG, CM_CHARACTERGENERATION, CM_EDITSPELLS, CM_EDITTREASURE,
+                     CM_EDITCREATURES, CM_EDITCUT, CM_EDITCOPY, CM_EDITPASTE, CM_EDITUNDO, CM_EDITFIND,
+                     CM_EDITFINDNEXT, CM_FILEPRINT, CM_FILEPRINTPREVIEW, CM_ABOUT, CM_CONTEXTHELP, CM_NEWRTF,
+                     CM_OPENRTF, CM_FILECLOSE, CM_EXIT, CM_FONTCOLOR, CM_INPUTCOLOR, CM_EDITTABLES,
+                     CM_EDITNOTESRULES, CM_HELPCONTENTS};
+  std::vector<QImage> seen;
+  for (int id : ids) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(HasCommandPicture(id));
+    const QImage picture = DrawCommandPicture(id);
+    ASSERT_EQ(picture.size(), QSize(24, 24));
+    EXPECT_EQ(picture.format(), QImage::Format_ARGB32);
+    EXPECT_FALSE(IsFlat(picture));
+    // The grey shows through around the drawing, and the drawing covers a fair part of the square.
+    EXPECT_EQ(picture.pixel(0, 0), kLightGrey);
+    EXPECT_EQ(picture.pixel(23, 23) == kLightGrey || picture.pixel(23, 0) == kLightGrey, true);
+    int drawn = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 24; ++x) drawn += picture.pixel(x, y) != kLightGrey;
+    EXPECT_GT(drawn, 24 * 24 / 4);
+    for (const QImage& other : seen) EXPECT_NE(picture, other);
+    seen.push_back(picture);
+  }
+  EXPECT_FALSE(HasCommandPicture(CM_FILESAVEAS));
+  EXPECT_TRUE(DrawCommandPicture(CM_FILESAVEAS).isNull());
+}
+
+TEST(PicturesTest, ProgramIconsAtEverySizeAndTheSplashPicture) {
+  EnsureApp();
+  for (int id : {IDI_PROGRAM, IDI_CHARACTER}) {
+    for (int size : {16, 32, 256}) {
+      SCOPED_TRACE(testing::Message() << id << " at " << size);
+      const QImage icon = DrawProgramIcon(id, size);
+      ASSERT_EQ(icon.size(), QSize(size, size));
+      EXPECT_TRUE(icon.hasAlphaChannel());
+      EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+      EXPECT_EQ(qAlpha(icon.pixel(size - 1, size - 1)), 0);
+      EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    }
+  }
+  EXPECT_TRUE(DrawProgramIcon(1003, 32).isNull());
+
+  const QImage splash = DrawSplashPicture();
+  ASSERT_EQ(splash.size(), QSize(300, 328));
+  // The progress frame's strip at the foot is one plain colour.
+  const QRgb foot = splash.pixel(0, 285);
+  EXPECT_EQ(foot, qRgb(75, 85, 125));
+  for (int y = 285; y < 328; ++y)
+    for (int x = 0; x < 300; ++x) ASSERT_EQ(splash.pixel(x, y), foot) << x << "," << y;
+  EXPECT_FALSE(IsFlat(splash.copy(0, 0, 300, 285)));
+}
+
+}  // namespace
