@@ -34,6 +34,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   endforeach()
 endif()
 
+# The shell's services that need no window: start options, installation steps,
+# help and web links. Built without Qt so that they are tested headless.
+set(SHELL_SERVICES_SOURCES
+  ${PROJECT_SOURCE_DIR}/shell/start_options.cpp
+  ${PROJECT_SOURCE_DIR}/shell/installation.cpp
+  ${PROJECT_SOURCE_DIR}/shell/help_links.cpp)
+add_library(shell_services STATIC ${SHELL_SERVICES_SOURCES})
+target_include_directories(shell_services PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(shell_services PUBLIC vellumar_core)
+
 # The window side: the window layer on Qt Widgets, the program's windows, and the
 # program itself. Only these targets see Qt.
 if(VELLUMAR_UI)
@@ -54,9 +64,10 @@ if(VELLUMAR_UI)
     file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/ui/*.cpp)
     list(APPEND UI_SOURCES ${folder_sources})
   endforeach()
+  list(REMOVE_ITEM UI_SOURCES ${SHELL_SERVICES_SOURCES})
   add_library(vellumar_ui STATIC ${UI_SOURCES})
   target_include_directories(vellumar_ui PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(vellumar_ui PUBLIC platform_qt vellumar_core)
+  target_link_libraries(vellumar_ui PUBLIC platform_qt shell_services vellumar_core)
   target_precompile_headers(vellumar_ui PRIVATE <QtWidgets>)
   target_compile_definitions(vellumar_ui PUBLIC
     VELLUMAR_VERSION="${PROJECT_VERSION}"
@@ -109,6 +120,9 @@ if(VELLUMAR_TESTS)
     else()
       add_executable(test_${name} ${test_sources})
       target_link_libraries(test_${name} PRIVATE test_support GTest::gtest_main)
+      if(name STREQUAL "shell_services")
+        target_link_libraries(test_${name} PRIVATE shell_services)
+      endif()
     endif()
     add_dependencies(test_${name} kestrix)
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST

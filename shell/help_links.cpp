@@ -1,0 +1,101 @@
+#include "shell/help_links.h"
+
+#include "platform/folders.h"
+#include "platform/launcher.h"
+#include "platform/ui_services.h"
+
+namespace {
+
+struct WebLink {
+  int command;
+  const char* address;
+};
+
+// Our own pages and the outside pages the menu names, by command.
+constexpr WebLink kWebLinks[] = {
+    {38000, "https://vellumar.example/?ref=vellumar"},
+    {38013, "https://vellumar.example/tutorials"},
+    {38002, "https://vellumar.example/links/store-downloads?source=vellumar"},
+    {38012, "https://vellumar.example/links/store-expansions"},
+    {38003, "https://vellumar.example/links/store"},
+    {38006, "https://vellumar.example/links/publisher"},
+    {38004, "https://vellumar.example/shop/1?ref=vellumar"},
+    {38005, "https://vellumar.example/shop/2?ref=vellumar"},
+    {38007, "https://vellumar.example/links/rpg-sites?member=vellumar"},
+    {38008, "https://vellumar.example/links/second-publisher"},
+};
+
+// A local path as the path part of a file address: every byte outside the
+// unreserved set and '/' as %XX.
+std::string EncodePath(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : path) {
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                 c == '.' || c == '_' || c == '~' || c == '/';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int ShellOpen(const std::string& target) { return platform::DesktopLauncher().Open(target); }
+
+std::filesystem::path HelpFile() { return platform::ProgramFolder() / "Help" / "VMHelp.html"; }
+
+std::string HelpTopicAddress(int topic) {
+  return "file://" + EncodePath(std::filesystem::absolute(HelpFile()).string()) + "#topic-" + std::to_string(topic);
+}
+
+int RunHelp(int topic) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(HelpFile(), ec)) return platform::kOpenFileNotFound;
+  return ShellOpen(HelpTopicAddress(topic));
+}
+
+void ShowHelpTopic(int topic) {
+  if (RunHelp(topic) > 32) return;
+  platform::Ui().MessageBox("No help for that topic was found.  Contact technical support for information.",
+                            "Invalid Help", platform::MB_OK | platform::MB_ICONERROR);
+  platform::Ui().StatusText("Non-Terminal Error: No help topic found.");
+}
+
+void CmHelpContents() { ShowHelpTopic(600); }
+void CmHelpIndex() { ShowHelpTopic(601); }
+void CmHelpUsing() { ShowHelpTopic(4); }
+
+std::string WebLinkAddress(int command) {
+  if (command == kCmUpdates) return std::string("https://vellumar.example/updates?Version=x") + kUpdateVersion;
+  for (const auto& link : kWebLinks)
+    if (link.command == command) return link.address;
+  return {};
+}
+
+void CmUpdates() {
+  platform::Ui().MessageBox(
+      "Download the file VMXInstall.exe to update your version of Vellumar.\r\n"
+      "Ensure Vellumar is not running during update.",
+      "Update Protocol", platform::MB_OK);
+  ShellOpen(WebLinkAddress(kCmUpdates));
+}
+
+void CmHomePage() { ShellOpen(WebLinkAddress(kCmHomePage)); }
+
+void CmWebLink(int command) {
+  std::string address = WebLinkAddress(command);
+  if (!address.empty()) ShellOpen(address);
+}
+
+void OpenWebLink(int command) {
+  if (command == kCmUpdates)
+    CmUpdates();
+  else
+    CmWebLink(command);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Help topics and web links: both opened through the launcher, never through a
+// command line built from text.
+#include <filesystem>
+#include <string>
+
+// Help and web link commands.
+enum : int {
+  kCmHelpContents = 600,
+  kCmHelpIndex = 601,
+  kCmHelpUsing = 602,
+  kCmHomePage = 38000,
+  kCmUpdates = 38001,
+  kCmTutorials = 38013,
+};
+
+// The program version the update page is asked about.
+constexpr const char* kUpdateVersion = "12.13.5";
+
+// Opens a file or address in the program the desktop has for it; greater than
+// 32 on success. The target travels as one argument whatever it holds.
+int ShellOpen(const std::string& target);
+
+// The help file: "Help/VMHelp.html" in the program folder, one anchor per topic.
+std::filesystem::path HelpFile();
+// "file://<help file>#topic-<n>".
+std::string HelpTopicAddress(int topic);
+// Opens the help file at the topic; 2 when there is no help file, otherwise the
+// launcher's result.
+int RunHelp(int topic);
+// Opens the topic, or tells the user that there is no help for it.
+void ShowHelpTopic(int topic);
+
+void CmHelpContents();  // topic 600
+void CmHelpIndex();     // topic 601
+void CmHelpUsing();     // topic 4
+
+// The address of a web link command (38000 to 38008, 38012, 38013); empty for
+// any other command.
+std::string WebLinkAddress(int command);
+// The Updates box, then the update page.
+void CmUpdates();
+void CmHomePage();
+void CmWebLink(int command);
+// Any web link command: Updates as CmUpdates, the others open their address;
+// commands without an address do nothing.
+void OpenWebLink(int command);

@@ -1,0 +1,150 @@
+#include "shell/installation.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "chargen/kestrix_client.h"
+#include "platform/case_fold.h"
+#include "platform/com_runtime.h"
+#include "platform/folders.h"
+#include "platform/registry.h"
+#include "platform/text_file.h"
+#include "rules/messages.h"
+#include "rules/program_folders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCurrentVersionKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+
+bool IsRegularFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> ReadRegularFile(const fs::path& path) {
+  if (!IsRegularFile(path)) return std::nullopt;
+  return platform::ReadFileBytes(path);
+}
+
+bool SameBytes(const fs::path& a, const fs::path& b) {
+  std::error_code ec1, ec2;
+  if (!IsRegularFile(a) || !IsRegularFile(b) || fs::file_size(a, ec1) != fs::file_size(b, ec2) || ec1 || ec2)
+    return false;
+  auto left = platform::ReadFileBytes(a);
+  auto right = platform::ReadFileBytes(b);
+  return left && right && *left == *right;
+}
+
+// Copies through the atomic save and reads the copy back; true only when the
+// target then holds exactly the source's bytes.
+bool CopyVerified(const fs::path& from, const fs::path& to) {
+  auto bytes = ReadRegularFile(from);
+  if (!bytes || !platform::SaveFileAtomically(to, *bytes)) return false;
+  auto copy = platform::ReadFileBytes(to);
+  return copy && *copy == *bytes;
+}
+
+bool IsRuleFile(const fs::directory_entry& entry) {
+  std::error_code ec;
+  return entry.is_regular_file(ec) && platform::EqualsNoCase(entry.path().extension().string(), ".rul");
+}
+
+// The rule files of a folder, by name, listed once so each is handled once.
+std::vector<fs::path> RuleFilesIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (IsRuleFile(*it)) files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Moves one rule file into NameRules; false when it stays where it is.
+bool MoveRuleFile(const fs::path& file, const fs::path& nameRules) {
+  fs::path target = nameRules / file.filename();
+  std::error_code ec;
+  bool copied = fs::exists(target, ec) ? SameBytes(file, target) : CopyVerified(file, target);
+  return copied && fs::remove(file, ec);
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "\"" : ", \"") + n + "\"";
+  return out;
+}
+
+}  // namespace
+
+void WriteShellIconKeys(const fs::path& executable) {
+  const std::string exe = platform::ToStoredPath(executable);
+  platform::RegSetValue(platform::RegRoot::ClassesRoot, "Vellumar.Application\\DefaultIcon", "", exe);
+  platform::RegSetValue(platform::RegRoot::ClassesRoot, "Vellumar.Document.1\\DefaultIcon", "", exe + ",1");
+}
+
+fs::path ShippedKestrixLibrary() { return platform::ExecutableFolder() / kKestrixLibraryName; }
+
+std::string GetCommonFilesFolder(std::string fallback) {
+  if (!platform::RegKeyExists(platform::RegRoot::LocalMachine, kCurrentVersionKey)) return fallback;
+  auto value = platform::RegQueryValue(platform::RegRoot::LocalMachine, kCurrentVersionKey, "CommonFilesDir");
+  if (!value || value->empty()) {
+    ErrorMessage("Failed to open Reg Key \"CommonFilesDir\".");
+    return fallback;
+  }
+  return platform::FromStoredPath(*value).string();
+}
+
+KestrixInstall InstallKestrix(const fs::path& shippedLibrary) {
+  KestrixInstall result;
+  std::error_code ec;
+
+  // The component loader only takes libraries from the program's own places, so
+  // a common files folder elsewhere would register a library that never loads.
+  const fs::path ownCommonFiles = platform::ProgramFolder() / "Common Files";
+  fs::path commonFiles = GetCommonFilesFolder(ownCommonFiles.string());
+  if (!platform::IsComponentLocation(commonFiles / "Kestrix" / kKestrixLibraryName)) commonFiles = ownCommonFiles;
+  const fs::path folder = commonFiles / "Kestrix";
+  fs::create_directories(folder, ec);
+  result.library = folder / kKestrixLibraryName;
+  if (IsRegularFile(shippedLibrary) && !SameBytes(shippedLibrary, result.library))
+    result.libraryCopied = CopyVerified(shippedLibrary, result.library);
+
+  const fs::path nameRules = GetNameRulesFolder();
+  fs::create_directories(nameRules, ec);
+  for (const auto& file : RuleFilesIn(platform::ProgramFolder())) {
+    std::string name = file.filename().string();
+    (MoveRuleFile(file, nameRules) ? result.rulesMoved : result.rulesKept).push_back(name);
+  }
+  if (!result.rulesKept.empty())
+    ErrorMessage("These name rule files could not be moved into the NameRules folder and stay in the program folder: %s",
+                 JoinNames(result.rulesKept).c_str());
+
+  platform::CLSID clsid;
+  result.registered = platform::GuidFromString(kKestrixClassId, clsid) &&
+                      platform::RegisterInprocServer(clsid, RGKestrix::kProgId, result.library);
+  return result;
+}
+
+void PrepareInstallation(const fs::path& executable) {
+  WriteShellIconKeys(executable);
+  InstallKestrix();
+  std::error_code ec;
+  fs::create_directory(GetCharactersFolder(), ec);
+  fs::create_directory(GetTempFolder(), ec);
+}
+
+int SeedProgramFolder(const fs::path& installedData) {
+  const fs::path program = platform::ProgramFolder();
+  std::error_code ec;
+  if (fs::equivalent(installedData, program, ec)) return 0;
+  int copied = 0;
+  auto seed = [&](const fs::path& from, const fs::path& to) {
+    if (!fs::exists(to, ec) && IsRegularFile(from) && CopyVerified(from, to)) ++copied;
+  };
+  seed(installedData / "default.vmc", program / "default.vmc");
+  const fs::path nameRules = GetNameRulesFolder();
+  for (const auto& file : RuleFilesIn(installedData / "NameRules"))
+    if (!fs::exists(nameRules / file.filename(), ec)) seed(file, program / file.filename());
+  return copied;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// What the program repairs of its own installation at every start: the shell
+// icon keys, the name generator component (library, rule files, class
+// registration) and the folders it keeps files in.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The name generator's class id and the file name of its library.
+constexpr const char* kKestrixClassId = "{8A27B313-B9DD-4DC9-9C50-DC435C225494}";
+constexpr const char* kKestrixLibraryName = "libkestrix.so";
+
+// Icon keys of the application and of its map documents (",1" after the path).
+void WriteShellIconKeys(const std::filesystem::path& executable);
+
+// The library as the build or the installation left it: beside the executable.
+std::filesystem::path ShippedKestrixLibrary();
+
+// What one installation of the name generator did.
+struct KestrixInstall {
+  std::filesystem::path library;        // the installed library the registration names
+  bool libraryCopied = false;           // a missing or different library was copied there
+  std::vector<std::string> rulesMoved;  // rule files moved into NameRules (file names)
+  std::vector<std::string> rulesKept;   // rule files that stay in the program folder
+  bool registered = false;              // every registration value was written
+};
+
+// Copies the shipped library into "<common files>/Kestrix" when it is missing
+// there or differs (the shipped file stays where it is), moves the "*.rul" files
+// of the program folder into "NameRules" and registers the class with the
+// installed library. A rule file leaves the program folder only after a copy
+// that reads back the same, or when NameRules holds the same bytes already;
+// each is tried once per call, and the ones that stay are reported in one box.
+KestrixInstall InstallKestrix(const std::filesystem::path& shippedLibrary = ShippedKestrixLibrary());
+
+// The common files folder: the registry's "CommonFilesDir" when it is set,
+// otherwise the fallback. A missing key is the normal case here and is silent;
+// a key without the value is reported.
+std::string GetCommonFilesFolder(std::string fallback);
+
+// Icon keys, the name generator, and the folders "Characters" and "Temp".
+void PrepareInstallation(const std::filesystem::path& executable);
+
+// Copies what the program folder lacks from the installed data folder:
+// "default.vmc", and each "NameRules/*.rul" into the program folder itself
+// (where the name generator installation picks it up) unless the program
+// folder's NameRules holds that name already. Returns the number of files copied.
+int SeedProgramFolder(const std::filesystem::path& installedData);

@@ -1,0 +1,116 @@
+#include "shell/help_links.h"
+
+#include <fstream>
+#include <set>
+
+#include "platform/folders.h"
+#include "tests/shell_services/recording_launcher.h"
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+class HelpLinksTest : public VellumarTest {
+ protected:
+  void InstallHelpFile() {
+    std::filesystem::create_directories(HelpFile().parent_path());
+    std::ofstream(HelpFile()) << "<html></html>";
+  }
+  void ExpectNoHelpReported() {
+    ASSERT_EQ(ui.calls.size(), 2u);
+    EXPECT_EQ(ui.calls[0].kind, "MessageBox");
+    EXPECT_EQ(ui.calls[0].text, "No help for that topic was found.  Contact technical support for information.");
+    EXPECT_EQ(ui.calls[0].caption, "Invalid Help");
+    EXPECT_EQ(ui.calls[0].flags, platform::MB_OK | platform::MB_ICONERROR);
+    EXPECT_EQ(ui.calls[1].kind, "StatusText");
+    EXPECT_EQ(ui.calls[1].text, "Non-Terminal Error: No help topic found.");
+  }
+  RecordingLauncher launcher{ui};
+};
+
+TEST_F(HelpLinksTest, HelpCommandsOpenTheirTopicsInTheHelpFile) {
+  InstallHelpFile();
+  struct Case {
+    void (*command)();
+    int topic;
+  } cases[] = {{CmHelpContents, 600}, {CmHelpIndex, 601}, {CmHelpUsing, 4}};
+  for (const auto& c : cases) {
+    launcher.opened.clear();
+    c.command();
+    ASSERT_EQ(launcher.opened.size(), 1u) << c.topic;
+    EXPECT_EQ(launcher.opened[0].target, HelpTopicAddress(c.topic));
+  }
+  EXPECT_TRUE(ui.calls.empty());
+  EXPECT_EQ(HelpTopicAddress(4), "file://" + HelpFile().string() + "#topic-4");
+}
+
+TEST_F(HelpLinksTest, WithoutAHelpFileNothingStartsAndTheUserIsTold) {
+  CmHelpUsing();
+  EXPECT_TRUE(launcher.opened.empty());
+  ExpectNoHelpReported();
+}
+
+TEST_F(HelpLinksTest, AHelpFileNothingCanOpenIsReportedTheSameWay) {
+  InstallHelpFile();
+  launcher.result = platform::kOpenNoAssociation;
+  ShowHelpTopic(23000);
+  ASSERT_EQ(launcher.opened.size(), 1u);
+  ExpectNoHelpReported();
+}
+
+TEST_F(HelpLinksTest, TheHelpAddressEncodesBlanksAndOtherSigns) {
+  auto folder = TempPath("My Programs #1");
+  std::filesystem::create_directories(folder);
+  platform::SetProgramFolder(folder);
+  EXPECT_EQ(HelpTopicAddress(600), "file://" + Folder().string() + "/My%20Programs%20%231/Help/VMHelp.html#topic-600");
+}
+
+TEST_F(HelpLinksTest, UpdatesShowsItsBoxBeforeOpeningTheVersionedPageAlsoWhenThatFails) {
+  launcher.result = platform::kOpenNoAssociation;
+  OpenWebLink(kCmUpdates);
+  ASSERT_EQ(ui.calls.size(), 1u);
+  EXPECT_EQ(ui.calls[0].text,
+            "Download the file VMXInstall.exe to update your version of Vellumar.\r\n"
+            "Ensure Vellumar is not running during update.");
+  EXPECT_EQ(ui.calls[0].caption, "Update Protocol");
+  EXPECT_EQ(ui.calls[0].flags, platform::MB_OK);
+  ASSERT_EQ(launcher.opened.size(), 1u);
+  EXPECT_EQ(launcher.opened[0].uiCallsBefore, 1u);
+  EXPECT_NE(launcher.opened[0].target.find("?Version=x12.13.5"), std::string::npos);
+}
+
+TEST_F(HelpLinksTest, EveryWebLinkCommandOpensItsOwnAddressAndOthersNothing) {
+  const int linked[] = {38000, 38002, 38003, 38004, 38005, 38006, 38007, 38008, 38012, 38013};
+  std::set<std::string> addresses;
+  for (int command : linked) {
+    launcher.opened.clear();
+    OpenWebLink(command);
+    ASSERT_EQ(launcher.opened.size(), 1u) << command;
+    EXPECT_EQ(launcher.opened[0].target, WebLinkAddress(command));
+    EXPECT_EQ(launcher.opened[0].target.rfind("https://", 0), 0u) << command;
+    addresses.insert(launcher.opened[0].target);
+  }
+  EXPECT_EQ(addresses.size(), std::size(linked));
+  EXPECT_TRUE(ui.calls.empty());
+
+  launcher.opened.clear();
+  for (int command : {38009, 38010, 38011, 37999, 38014, 602}) {
+    EXPECT_EQ(WebLinkAddress(command), "") << command;
+    OpenWebLink(command);
+  }
+  EXPECT_TRUE(launcher.opened.empty());
+}
+
+TEST_F(HelpLinksTest, ShellOpenHandsTheTargetOverWholeAndReturnsTheLaunchersResult) {
+  const std::string targets[] = {"/home/a user/My \"Hero\".html", "https://vellumar.example/a b?c=\"d e\"&f",
+                                 "Exports/x' ; y.html"};
+  for (const auto& target : targets) {
+    launcher.opened.clear();
+    EXPECT_EQ(ShellOpen(target), platform::kOpenStarted);
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(launcher.opened[0].target, target);
+  }
+  launcher.result = platform::kOpenFileNotFound;
+  EXPECT_EQ(ShellOpen("x"), platform::kOpenFileNotFound);
+}
+
+}  // namespace
