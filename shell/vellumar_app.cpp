@@ -111,7 +111,7 @@ void RGVellumar::RegisterCommands() {
   r.OnCommand(CM_HELPINDEX, [] { ShowHelpTopic(601); });
   r.OnCommand(CM_HELPUSING, [] { ShowHelpTopic(4); });
   r.OnCommand(CM_UPDATES, [] { CmUpdates(); });
-  for (int id : {CM_HOMEPAGE, 38002, 38003, 38004, 38005, 38006, 38007, 38008, CM_EXPANSIONS, CM_TUTORIALS})
+  for (int id : std::initializer_list<int>{CM_HOMEPAGE, 38002, 38003, 38004, 38005, 38006, 38007, 38008, CM_EXPANSIONS, CM_TUTORIALS})
     r.OnCommand(id, [id] { OpenWebLink(id); });
   r.OnCommand(CM_SAVECONFIG, [this] { CmSaveConfig(); });
   r.OnEnable(CM_SAVECONFIG, [](platform::qt::CommandEnabler& ce) { ce.Enable(gConfigData && gConfigData->Changed); });

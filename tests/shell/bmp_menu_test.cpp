@@ -23,7 +23,7 @@ TEST(HintText, FromMenuTexts) {
       // The text did not fit: cut to the buffer, and no accelerator.
       {"&New Character...\tCtrl+N", 10, true, "New Chara"},
       // It fitted, but the accelerator would not.
-      {"&Open\tCtrl+O", 16, true, "Open"},
+      {"&Open\tCtrl+O", 13, true, "Open"},
       {"C&oins && Magic Items...", 128, true, "Coins && Magic Items"},
       {"", 128, true, ""},
   };

@@ -1,23 +1,14 @@
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
 #include "shell/command_pictures.h"
 #include "shell/program_icons.h"
 #include "shell/splash_picture.h"
+#include "tests/support/qt_test_application.h"
 
 namespace {
 
 using namespace resources;
-
-// Text and painting need an application object; the first test that needs one makes it.
-void EnsureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "test_shell";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
 
 constexpr QRgb kLightGrey = 0xFFC0C0C0;
 
@@ -29,7 +20,7 @@ bool IsFlat(const QImage& image) {
 }
 
 TEST(PicturesTest, EveryToolBarCommandHasItsOwnPictureOnLightGrey) {
-  EnsureApp();
+  TestApplication();
   const int ids[] = {CM_NEWCHARACTER, CM_CHARACTERWIZARD, CM_NEWCAMPAIGN, CM_FILEOPEN, CM_FILESAVE,
                      CM_EDITCHARACTERCONFIG, CM_CHARACTERGENERATION, CM_EDITSPELLS, CM_EDITTREASURE,
                      CM_EDITCREATURES, CM_EDITCUT, CM_EDITCOPY, CM_EDITPASTE, CM_EDITUNDO, CM_EDITFIND,
@@ -59,7 +50,7 @@ TEST(PicturesTest, EveryToolBarCommandHasItsOwnPictureOnLightGrey) {
 }
 
 TEST(PicturesTest, ProgramIconsAtEverySizeAndTheSplashPicture) {
-  EnsureApp();
+  TestApplication();
   for (int id : {IDI_PROGRAM, IDI_CHARACTER}) {
     for (int size : {16, 32, 256}) {
       SCOPED_TRACE(testing::Message() << id << " at " << size);
