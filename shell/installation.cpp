@@ -117,8 +117,9 @@ KestrixInstall InstallKestrix(const fs::path& shippedLibrary) {
     (MoveRuleFile(file, nameRules) ? result.rulesMoved : result.rulesKept).push_back(name);
   }
   if (!result.rulesKept.empty())
-    ErrorMessage("These name rule files could not be moved into the NameRules folder and stay in the program folder: %s",
-                 JoinNames(result.rulesKept).c_str());
+    ErrorMessage(
+        "These name rule files could not be moved into the NameRules folder and stay in the program folder: %s",
+        JoinNames(result.rulesKept).c_str());
 
   platform::CLSID clsid;
   result.registered = platform::GuidFromString(kKestrixClassId, clsid) &&

@@ -43,7 +43,8 @@ TEST_F(IniTest, WrittenValuesReadBackWithoutRegardToCase) {
   };
   for (const auto& c : cases) EXPECT_EQ(GetProfileString(ini, c.section, c.key, "-"), c.value) << c.key;
   EXPECT_EQ(ReadBytes(ini),
-            "[Config Information]\r\nFile=/data/other.xml\r\n[Tips]\r\nStartUp=0\r\nConfig Warning=1\r\nFILEPOS=17\r\n");
+            "[Config Information]\r\nFile=/data/other.xml\r\n"
+            "[Tips]\r\nStartUp=0\r\nConfig Warning=1\r\nFILEPOS=17\r\n");
 }
 
 TEST_F(IniTest, MissingFilesSectionsAndKeysGiveTheDefault) {
