@@ -7,6 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "character/affects_xml.h"
+#include "xmldata/features_xml.h"
+#include "xmldata/notes_xml.h"
+#include "xmldata/requirements_xml.h"
+#include "xmldata/vocabulary_xml.h"
 #include "xmldata/xml_holders.h"
 
 // What a file is, by its first line or its root element.
@@ -61,6 +66,59 @@ class RGXMLConfig {
   // Hands the slot's document over to its one consumer; the slot is then empty.
   XmlDocPtr TakeDocument() { return std::move(document_); }
   void SetDocument(XmlDocPtr doc) { document_ = std::move(doc); }
+
+  // The shared record elements, under the names other documents call them by
+  // on gXmlConfig; each forwards to the element's own writer or reader.
+  void WriteStats(xmlNs* ns, xmlNode* parent) { ::WriteStats(ns, parent); }
+  void ReadStats(xmlDoc* doc, xmlNs* ns, xmlNode* e) { ::ReadStats(doc, ns, e); }
+  void WriteSaves(xmlNs* ns, xmlNode* parent) { ::WriteSaves(ns, parent); }
+  void ReadSaves(xmlDoc* doc, xmlNs* ns, xmlNode* e) { ::ReadSaves(doc, ns, e); }
+  void WriteAlignments(xmlNs* ns, xmlNode* parent) { ::WriteAlignments(ns, parent); }
+  void ReadAlignments(xmlDoc* doc, xmlNs* ns, xmlNode* e) { ::ReadAlignments(doc, ns, e); }
+  void ReadAlignmentTexts(xmlDoc* doc, RGStrings& list, xmlNs* ns, xmlNode* parent) {
+    ::ReadAlignmentTexts(doc, list, ns, parent);
+  }
+  void WriteStackType(const RGStack& s, xmlNs* ns, xmlNode* parent) { ::WriteStackType(s, ns, parent); }
+  void ReadStackType(xmlDoc* doc, RGStack& s, xmlNs* ns, xmlNode* e) { ::ReadStackType(doc, s, ns, e); }
+  void WriteClimateTerrain(const RGClimateTerrain& c, xmlNs* ns, xmlNode* parent) {
+    ::WriteClimateTerrain(c, ns, parent);
+  }
+  void ReadClimateTerrain(xmlDoc* doc, RGClimateTerrain& c, xmlNs* ns, xmlNode* e) {
+    ::ReadClimateTerrain(doc, c, ns, e);
+  }
+  void WriteSpellGroups(const RGSpellGroups& g, xmlNs* ns, xmlNode* parent) { ::WriteSpellGroups(g, ns, parent); }
+  void ReadSpellGroups(xmlDoc* doc, RGSpellGroups& g, xmlNs* ns, xmlNode* e) { ::ReadSpellGroups(doc, g, ns, e); }
+  xmlNode* WriteAffect(const RGAffect& a, xmlNs* ns, xmlNode* parent) { return ::WriteAffect(a, ns, parent); }
+  int WriteAffects(const RGAffects& a, xmlNs* ns, xmlNode* parent) { return ::WriteAffects(a, ns, parent); }
+  int WriteAffectsAs(const RGAffects& a, const char* name, xmlNs* ns, xmlNode* parent) {
+    return ::WriteAffectsAs(a, name, ns, parent);
+  }
+  int WriteAffectChoices(const RGAffects& a, xmlNs* ns, xmlNode* parent) { return ::WriteAffectChoices(a, ns, parent); }
+  void ReadAffects(xmlDoc* doc, RGAffects& a, xmlNs* ns, xmlNode* e) { ::ReadAffects(doc, a, ns, e); }
+  void ReadAffect(xmlDoc* doc, RGAffect& a, xmlNs* ns, xmlNode* e) { ::ReadAffect(doc, a, ns, e); }
+  int WriteNotes(const RGDungeonNotes& n, xmlNs* ns, xmlNode* parent) { return ::WriteNotes(n, ns, parent); }
+  void WriteNamedNotes(std::string_view type, const RGDungeonNotes& n, xmlNs* ns, xmlNode* parent) {
+    ::WriteNamedNotes(type, n, ns, parent);
+  }
+  void ReadNotes(xmlDoc* doc, RGDungeonNotes& n, xmlNs* ns, xmlNode* e) { ::ReadNotes(doc, n, ns, e); }
+  void ReadNote(xmlDoc* doc, RGDungeonNote& n, xmlNs* ns, xmlNode* e) { ::ReadNote(doc, n, ns, e); }
+  int WriteRequirements(const CharacterRequirements& r, xmlNs* ns, xmlNode* parent) {
+    return ::WriteRequirements(r, ns, parent);
+  }
+  void ReadRequirements(xmlDoc* doc, CharacterRequirements& r, xmlNs* ns, xmlNode* e) {
+    ::ReadRequirements(doc, r, ns, e);
+  }
+  void ReadRequirement(xmlDoc* doc, CharacterRequirement& r, xmlNs* ns, xmlNode* e) {
+    ::ReadRequirement(doc, r, ns, e);
+  }
+  void WriteFeature(const RGClassFeature& f, int count, xmlNs* ns, xmlNode* parent) {
+    ::WriteFeature(f, count, ns, parent);
+  }
+  int WriteFeatures(const RGClassFeatures& f, xmlNs* ns, xmlNode* parent, const char* name) {
+    return ::WriteFeatures(f, ns, parent, name);
+  }
+  void ReadFeatures(xmlDoc* doc, RGClassFeatures& f, xmlNs* ns, xmlNode* e) { ::ReadFeatures(doc, f, ns, e); }
+  void ReadFeature(xmlDoc* doc, RGClassFeature& f, xmlNs* ns, xmlNode* e) { ::ReadFeature(doc, f, ns, e); }
 
   const std::string& FileName() const { return fileName_; }
   void SetFileName(std::string_view name) { fileName_.assign(name); }

@@ -140,6 +140,8 @@ class ScopeGuard {
   ScopeGuard& operator=(const ScopeGuard&) = delete;
 };
 
+void IgnoreMessage(void*, const char*, ...) {}
+
 void RegisterExtensionsOnce() {
   static const bool registered = [] {
     exsltRegisterAll();
@@ -170,7 +172,7 @@ bool RGXMLConfig::TransformToFile(std::string_view stylesheetPath, std::string_v
     XsltTransformContextPtr context(xsltNewTransformContext(style.get(), document_.get()));
     if (!prefs || !context || xsltSetCtxtSecurityPrefs(prefs.get(), context.get()) != 0) return false;
     // Refusals and stylesheet faults end the transform; they are not printed.
-    xsltSetTransformErrorFunc(context.get(), nullptr, [](void*, const char*, ...) {});
+    xsltSetTransformErrorFunc(context.get(), nullptr, IgnoreMessage);
     // XInclude in documents a stylesheet loads could read past the confinement.
     context->xinclude = 0;
     const char* noParams[] = {nullptr};
