@@ -52,7 +52,14 @@ struct NewSchemaDoc {
   explicit NewSchemaDoc(const char* rootName = "Config") : doc(xmlNewDoc(XmlChars("1.0"))) {
     root = NewSchemaRoot(doc.get(), rootName, false, &ns);
   }
-  std::string Text() const { return XmlDocumentText(doc.get()); }
+  // The document without indentation, so that tests can look for exact runs of elements.
+  std::string Text() const {
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpMemoryEnc(doc.get(), &text, &size, "UTF-8");
+    XmlCharsPtr owned(text);
+    return owned ? std::string(reinterpret_cast<const char*>(owned.get()), static_cast<std::size_t>(size)) : "";
+  }
   XmlDocPtr doc;
   xmlNode* root = nullptr;
   xmlNs* ns = nullptr;
