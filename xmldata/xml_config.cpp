@@ -69,6 +69,10 @@ int RGXMLConfig::SetConfigPath(std::string_view path) {
   return 1;
 }
 
+int RGXMLConfig::CountChildren(const char* name, const xmlNs* ns, const xmlNode* parent) {
+  return RGXMLClass::CountChildren(name, ns, parent);
+}
+
 bool RGXMLConfig::FileExists(std::string_view path) { return RGXMLClass::FileExists(path); }
 
 bool RGXMLConfig::SaveDocument(xmlDoc* doc, std::string_view path) {

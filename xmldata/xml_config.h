@@ -45,6 +45,8 @@ class RGXMLConfig {
   // 0 for an empty path; otherwise sets the configuration name and folder of
   // gConfigData from the path and gives 1.
   static int SetConfigPath(std::string_view path);
+  // Children of the parent named exactly `name` that pass the namespace test.
+  static int CountChildren(const char* name, const xmlNs* ns, const xmlNode* parent);
   // Whether anything matches the path; its file name may hold wildcards.
   static bool FileExists(std::string_view path);
 

@@ -94,6 +94,33 @@ TEST_F(XmlSafetyTest, ExternalEntitiesAndDtdsAreNeitherReadNorFetched) {
   EXPECT_FALSE(listener.Contacted());
 }
 
+TEST_F(XmlSafetyTest, InternalEntitiesStillReadAndEntityBombsEndQuickly) {
+  WriteFile("in.xml", "<!DOCTYPE r [<!ENTITY who \"Bob &amp; Al\">]>" +
+                          SchemaDoc("Config", "<vmxml:Stat Name=\"&who;\">&who;</vmxml:Stat>"));
+  XmlParseResult parsed = ParseXmlFile(TempPath("in.xml"));
+  ASSERT_TRUE(parsed.doc);
+  xmlNode* stat = FirstElement(xmlDocGetRootElement(parsed.doc.get()));
+  std::string name;
+  XmlGetAttr(stat, name, "Name");
+  EXPECT_EQ(name, "Bob & Al");
+  EXPECT_EQ(XmlNodeText(stat), "Bob & Al");
+
+  std::string bomb = "<!DOCTYPE r [<!ENTITY a0 \"aaaaaaaaaa\">";
+  for (int i = 1; i < 12; ++i) {
+    bomb += "<!ENTITY a" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) bomb += "&a" + std::to_string(i - 1) + ";";
+    bomb += "\">";
+  }
+  bomb += "]><r a=\"&a11;\">&a11;</r>";
+  WriteFile("bomb.xml", bomb);
+  XmlParseResult exploded = ParseXmlFile(TempPath("bomb.xml"));
+  if (exploded.doc) {
+    std::string value;
+    XmlGetAttr(xmlDocGetRootElement(exploded.doc.get()), value, "a");
+    EXPECT_LT(value.size(), 100000000u);
+  }
+}
+
 class XmlTransformTest : public XmlSafetyTest {
  protected:
   // Classifies a small character document into the slot.
