@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/text_codec.h"
+#include "xmldata/xml_holders.h"
 
 int XmlAttrToInt(const char* text) {
   if (!text || !((*text >= '0' && *text <= '9') || *text == '-')) return 0;
@@ -20,23 +21,71 @@ int XmlAttrToInt(const char* text) {
   return static_cast<int>(value);
 }
 
+std::int64_t XmlAttrToInt64(const std::string& text) {
+  if (!IsXmlNumberText(text)) return 0;
+  const bool negative = text[0] == '-';
+  // Accumulated as a negative number so that the smallest value fits too.
+  std::int64_t value = 0;
+  for (std::size_t i = negative ? 1 : 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    const int digit = text[i] - '0';
+    if (value < (INT64_MIN + digit) / 10) {
+      value = INT64_MIN;
+      break;
+    }
+    value = value * 10 - digit;
+  }
+  if (negative) return value;
+  return value == INT64_MIN ? INT64_MAX : -value;
+}
+
 bool XmlAttrToBool(const char* text) { return text && (*text == '1' || *text == 'Y' || *text == 'y'); }
+
+bool IsXmlNumberText(const std::string& text) {
+  return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '-');
+}
 
 bool XmlGetAttr(const xmlNode* element, std::string& out, const char* name) {
   out.clear();
   if (!element) return false;
-  xmlChar* value = xmlGetProp(element, reinterpret_cast<const xmlChar*>(name));
+  XmlCharsPtr value(xmlGetProp(element, XmlChars(name)));
   if (!value) return false;
-  out = reinterpret_cast<const char*>(value);
-  xmlFree(value);
+  out = reinterpret_cast<const char*>(value.get());
   return true;
+}
+
+bool XmlGetNonEmptyAttr(const xmlNode* element, std::string& out, const char* name) {
+  return XmlGetAttr(element, out, name) && !out.empty();
 }
 
 std::string XmlNodeText(const xmlNode* element, std::size_t maxChars) {
   if (!element) return {};
-  xmlChar* content = xmlNodeGetContent(element);
+  XmlCharsPtr content(xmlNodeGetContent(element));
   if (!content) return {};
-  std::string text(platform::Utf8Prefix(reinterpret_cast<const char*>(content), maxChars));
-  xmlFree(content);
-  return text;
+  return std::string(platform::Utf8Prefix(reinterpret_cast<const char*>(content.get()), maxChars));
+}
+
+bool XmlNameIs(const xmlNode* node, const char* name) {
+  return node && node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, XmlChars(name)) == 0;
+}
+
+void XmlSetText(xmlNode* element, const char* name, const std::string& value) {
+  xmlSetProp(element, XmlChars(name), XmlChars(value.c_str()));
+}
+
+void XmlSetInt(xmlNode* element, const char* name, std::int64_t value) {
+  XmlSetText(element, name, std::to_string(value));
+}
+
+void XmlSetYesNo(xmlNode* element, const char* name, bool value) {
+  xmlSetProp(element, XmlChars(name), XmlChars(value ? "Yes" : "No"));
+}
+
+xmlNode* XmlAddTextChild(xmlNode* parent, xmlNs* ns, const char* name, const std::string& text) {
+  return xmlNewTextChild(parent, ns, XmlChars(name), XmlChars(text.c_str()));
+}
+
+xmlNode* XmlAddChild(xmlNode* parent, xmlNs* ns, const char* name) {
+  xmlNode* node = xmlNewNode(ns, XmlChars(name));
+  xmlAddChild(parent, node);
+  return node;
 }

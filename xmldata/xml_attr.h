@@ -1,8 +1,10 @@
 #pragma once
-// Small attribute and text readers shared by every XML element reader.
+// Small attribute and text readers and writers shared by every XML element reader
+// and writer.
 #include <libxml/tree.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // A text as libxml2's character type.
@@ -13,11 +15,29 @@ inline const xmlChar* XmlChars(const char* text) { return reinterpret_cast<const
 // held at the ends of the 32-bit range when it is larger.
 int XmlAttrToInt(const char* text);
 inline int XmlAttrToInt(const std::string& text) { return XmlAttrToInt(text.c_str()); }
+// The same held at the ends of the 64-bit range (time stamps).
+std::int64_t XmlAttrToInt64(const std::string& text);
 // True when the text begins with '1', 'Y' or 'y'.
 bool XmlAttrToBool(const char* text);
 inline bool XmlAttrToBool(const std::string& text) { return XmlAttrToBool(text.c_str()); }
+// Whether the text begins with a decimal digit or '-', the texts a number is read from.
+bool IsXmlNumberText(const std::string& text);
 
 // The attribute's value in `out` and true; an empty `out` and false when absent.
 bool XmlGetAttr(const xmlNode* element, std::string& out, const char* name);
+// The attribute's value when it is present and not empty.
+bool XmlGetNonEmptyAttr(const xmlNode* element, std::string& out, const char* name);
 // The text content of an element (empty for none), cut to `maxChars` characters.
 std::string XmlNodeText(const xmlNode* element, std::size_t maxChars = std::string::npos);
+
+// Whether the node is an element of exactly that name.
+bool XmlNameIs(const xmlNode* node, const char* name);
+
+// Attribute writers: texts as held, numbers in decimal, flags as "Yes"/"No".
+void XmlSetText(xmlNode* element, const char* name, const std::string& value);
+void XmlSetInt(xmlNode* element, const char* name, std::int64_t value);
+void XmlSetYesNo(xmlNode* element, const char* name, bool value);
+// Appends a child element in `ns` whose text is `text` (escaped as needed); returns it.
+xmlNode* XmlAddTextChild(xmlNode* parent, xmlNs* ns, const char* name, const std::string& text);
+// Appends an empty child element in `ns`; returns it.
+xmlNode* XmlAddChild(xmlNode* parent, xmlNs* ns, const char* name);

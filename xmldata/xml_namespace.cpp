@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/case_fold.h"
+#include "xmldata/xml_attr.h"
 
 namespace {
 std::string_view PrefixOf(const xmlNs* ns) {
@@ -15,4 +16,23 @@ bool IsInSchemaNamespace(const xmlNode* element, const xmlNs* ns) {
   if (!ns) return false;
   if (element->ns == ns) return true;
   return platform::EqualsNoCase(PrefixOf(element->ns), PrefixOf(ns));
+}
+
+bool IsSchemaElement(const xmlNode* node, const char* name, const xmlNs* ns) {
+  return XmlNameIs(node, name) && IsInSchemaNamespace(node, ns);
+}
+
+xmlNs* FindSchemaNamespace(xmlDoc* doc) {
+  xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
+  return root ? xmlSearchNsByHref(doc, root, XmlChars(kSchemaNamespaceUri)) : nullptr;
+}
+
+xmlNode* NewSchemaRoot(xmlDoc* doc, const char* name, bool withXInclude, xmlNs** ns) {
+  xmlNode* root = xmlNewNode(nullptr, XmlChars(name));
+  xmlNs* schema = xmlNewNs(root, XmlChars(kSchemaNamespaceUri), XmlChars(kSchemaPrefix));
+  xmlSetNs(root, schema);
+  if (withXInclude) xmlNewNs(root, XmlChars(kXIncludeNamespaceUri), XmlChars(kXIncludePrefix));
+  xmlDocSetRootElement(doc, root);
+  if (ns) *ns = schema;
+  return root;
 }

@@ -1,0 +1,53 @@
+// Feeds arbitrary bytes to the XML file classification: as a document in memory,
+// as a file on disk (first-line sniffing, recovery parse, root lookup), and as a
+// name in an XPath query, which must always stay a literal.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/folders.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_file.h"
+#include "xmldata/xml_xpath.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static platform::RecordingUi ui;
+  static const std::filesystem::path folder = [] {
+    platform::InstallUi(&ui);
+    gConfigData = new TConfigData;
+    auto dir = std::filesystem::temp_directory_path() / ("vellumar-fuzz-classify-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    platform::SetProgramFolder(dir);
+    return dir;
+  }();
+  ui.calls.clear();
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+  XmlParseResult parsed = ParseXmlMemory(bytes);
+  const int kind = RGXMLConfig::ClassifyDocument(parsed.doc.get());
+  if (kind < -1 || kind > 9 || kind == 7 || kind == 8) __builtin_trap();
+
+  // The bytes as a name: a query for it never fails to parse and finds only that name.
+  std::string name = bytes.substr(0, 256);
+  if (xmlNode* found = XPathFirstNode(parsed.doc.get(), "//*[@Name=" + XPathLiteral(name) + "]")) {
+    std::string value;
+    XmlGetAttr(found, value, "Name");
+    if (value != name) __builtin_trap();
+  }
+
+  {
+    std::ofstream(folder / "input.xml", std::ios::binary) << bytes;
+  }
+  const int fileKind = gXmlConfig.LoadAndClassify("input.xml");
+  if (fileKind < -2 || fileKind > 9) __builtin_trap();
+  IsOldTextConfig("input.xml");
+  gXmlConfig.TakeDocument();
+  return 0;
+}

@@ -1,0 +1,83 @@
+#include "xmldata/features_xml.h"
+
+#include <algorithm>
+#include <string>
+
+#include "character/affects_xml.h"
+#include "rules/config_data.h"
+#include "rules/text_utils.h"
+#include "rules/vocabulary.h"
+#include "xmldata/notes_xml.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+// Feature names are fixed text fields of 127 characters.
+constexpr std::size_t kFeatureName = 127;
+
+std::string AtLeastOne(int value) { return std::to_string(value > 0 ? value : 1); }
+
+}  // namespace
+
+void WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* parent) {
+  xmlNode* node = XmlAddChild(parent, ns, "Feature");
+  XmlSetText(node, "Name", feature.Name);
+  XmlSetText(node, "Type", std::string(VocabularyWord(kAbilityKindWords, feature.AbilityKind)));
+  XmlSetText(node, "Quality", std::string(VocabularyWord(kAbilityCategoryWords, feature.Category)));
+  XmlAddTextChild(node, ns, "From", feature.Source < 0 ? std::string("None") : std::to_string(feature.Source));
+  // Flags are written as the signed number of the same bits, as the reader takes them.
+  if (feature.Flags != 0) XmlAddTextChild(node, ns, "Flags", std::to_string(static_cast<std::int32_t>(feature.Flags)));
+  XmlAddTextChild(node, ns, "Level", AtLeastOne(feature.Level));
+  XmlAddTextChild(node, ns, "CharLevel", AtLeastOne(feature.CharLevel));
+  const class_data* owner = gConfigData && feature.ClassIndex >= 0 ? gConfigData->ClassAt(feature.ClassIndex) : nullptr;
+  if (owner) XmlAddTextChild(node, ns, "Class", owner->Name);
+  if (!feature.Affects.Empty()) WriteAffects(feature.Affects, ns, node);
+  if (!feature.Notes.Empty()) WriteNotes(feature.Notes, ns, node);
+  std::string display = feature.GetDisplayName(count);
+  if (!display.empty()) XmlAddTextChild(node, ns, "Display", display);
+}
+
+int WriteFeatures(const RGClassFeatures& features, xmlNs* ns, xmlNode* parent, const char* elementName) {
+  xmlNode* list = XmlAddChild(parent, ns, elementName);
+  for (const RGClassFeature& feature : features)
+    WriteFeature(feature, std::max(0, features.GetCountByName(feature.Name)), ns, list);
+  return features.Count();
+}
+
+void ReadFeatures(xmlDoc* doc, RGClassFeatures& features, xmlNs* ns, xmlNode* element) {
+  for (xmlNode* child = element ? element->children : nullptr; child; child = child->next) {
+    if (!IsSchemaElement(child, "Feature", ns)) continue;
+    RGClassFeature feature;
+    ReadFeature(doc, feature, ns, child);
+    features.Items.push_back(std::move(feature));
+  }
+}
+
+void ReadFeature(xmlDoc* doc, RGClassFeature& feature, xmlNs* ns, xmlNode* element) {
+  if (!element) return;
+  std::string value;
+  if (XmlGetNonEmptyAttr(element, value, "Name")) feature.Name = CutToField(value, kFeatureName);
+  if (XmlGetNonEmptyAttr(element, value, "Type")) feature.AbilityKind = AbilityKindIndex(value);
+  if (XmlGetNonEmptyAttr(element, value, "Quality")) feature.Category = AbilityCategoryIndex(value);
+
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(child, ns)) continue;
+    if (XmlNameIs(child, "From")) {
+      value = XmlNodeText(child);
+      feature.Source = value.empty() || value[0] == 'N' ? -1 : XmlAttrToInt(value);
+    } else if (XmlNameIs(child, "Flags")) {
+      feature.Flags = static_cast<std::uint32_t>(XmlAttrToInt64(XmlNodeText(child)));
+    } else if (XmlNameIs(child, "Level")) {
+      feature.Level = XmlAttrToInt(XmlNodeText(child));
+    } else if (XmlNameIs(child, "CharLevel")) {
+      feature.CharLevel = XmlAttrToInt(XmlNodeText(child));
+    } else if (XmlNameIs(child, "Class")) {
+      feature.ClassIndex = gConfigData ? gConfigData->FindClass(XmlNodeText(child), false) : -1;
+    } else if (XmlNameIs(child, "Affects")) {
+      ReadAffects(doc, feature.Affects, ns, child);
+    } else if (XmlNameIs(child, "Notes")) {
+      ReadNotes(doc, feature.Notes, ns, child);
+    }
+  }
+}

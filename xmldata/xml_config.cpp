@@ -1,0 +1,112 @@
+#include "xmldata/xml_config.h"
+
+#include <string>
+
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "xmldata/config_folder.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_document.h"
+#include "xmldata/xml_file.h"
+#include "xmldata/xml_namespace.h"
+
+RGXMLConfig gXmlConfig;
+
+namespace {
+
+struct RootKind {
+  const char* name;
+  int kind;
+};
+
+constexpr RootKind kRootKinds[] = {
+    {"Main-Config", kXmlMainConfig}, {"Encounters", kXmlEncounters}, {"Creatures", kXmlCreatures},
+    {"Spells", kXmlSpells},          {"Config", kXmlConfig},         {"Character-File", kXmlCharacter},
+    {"Community-File", kXmlCommunity}, {"Campaign-File", kXmlCampaign}, {"Export-File", kXmlExport},
+};
+
+// The code of a root by the full table; -1 without root or namespace.
+int KindOfRoot(xmlDoc* doc) {
+  xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
+  if (!root || !FindSchemaNamespace(doc)) return kXmlNotOfFamily;
+  for (const RootKind& entry : kRootKinds)
+    if (XmlNameIs(root, entry.name)) return entry.kind;
+  return kXmlOtherRoot;
+}
+
+}  // namespace
+
+int RGXMLConfig::LoadAndClassify(std::string_view path) {
+  EnterConfigFolder();
+  document_.reset();
+  if (path.empty()) return kXmlNotOfFamily;
+  const std::string name(path);
+  if (IsOldTextConfig(name.c_str())) return kXmlOldTextConfig;
+  XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(name));
+  if (!parsed.doc) return kXmlNotOfFamily;
+  document_ = std::move(parsed.doc);
+  return KindOfRoot(document_.get());
+}
+
+int RGXMLConfig::ClassifyDocument(xmlDoc* doc) {
+  int kind = KindOfRoot(doc);
+  return kind == kXmlCommunity || kind == kXmlCampaign ? kXmlOtherRoot : kind;
+}
+
+int RGXMLConfig::ClassifyXmlFile(std::string_view path) {
+  EnterConfigFolder();
+  if (path.empty()) return kXmlNotOfFamily;
+  const std::string name(path);
+  if (IsOldTextConfig(name.c_str())) return kXmlOldTextConfig;
+  XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(name));
+  return parsed.doc ? ClassifyDocument(parsed.doc.get()) : kXmlNotOfFamily;
+}
+
+int RGXMLConfig::SetConfigPath(std::string_view path) {
+  if (path.empty() || !gConfigData) return 0;
+  gConfigData->SetConfigName(path);
+  gConfigData->SetConfigFolder(path);
+  return 1;
+}
+
+int RGXMLConfig::CountChildren(const char* name, const xmlNs* ns, const xmlNode* parent) {
+  return RGXMLClass::CountChildren(name, ns, parent);
+}
+
+bool RGXMLConfig::FileExists(std::string_view path) { return RGXMLClass::FileExists(path); }
+
+bool RGXMLConfig::SaveDocument(xmlDoc* doc, std::string_view path) {
+  EnterConfigFolder();
+  if (!path.empty()) fileName_.assign(path);
+  if (!doc || fileName_.empty()) return false;
+  return SaveXmlDocument(doc, ResolveXmlPath(fileName_));
+}
+
+bool IsOldTextConfig(const char* path) {
+  if (!path) return true;
+  if (!*path) return false;
+  constexpr std::size_t kFirstLine = 99;
+  auto head = ReadFilePrefix(ResolveXmlPath(path), kFirstLine);
+  if (!head) return false;
+  std::string_view line(*head);
+  line = line.substr(0, line.find_first_of("\r\n"));
+  return platform::EqualsNoCase(line, "<config>") || platform::EqualsNoCase(line, "<import config>");
+}
+
+void MakeSafeFileName(std::string& text) {
+  static constexpr std::string_view kTypographicApostrophe = "\xE2\x80\x99";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (std::string_view(text).substr(i, kTypographicApostrophe.size()) == kTypographicApostrophe) {
+      out += '_';
+      i += kTypographicApostrophe.size() - 1;
+    } else if (c == '.' || c == '/' || c == ':' || c == ' ' || c == '\\' || c == '\'') {
+      out += '_';
+    } else {
+      out += c;
+    }
+  }
+  text = std::move(out);
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The configuration document object: classification of any file of the XML
+// family, the document slot that hands a classified document on, the path
+// helpers of the XML layer and the XSL transform. The one instance is gXmlConfig.
+#include <libxml/tree.h>
+
+#include <string>
+#include <string_view>
+
+#include "character/affects_xml.h"
+#include "xmldata/features_xml.h"
+#include "xmldata/notes_xml.h"
+#include "xmldata/requirements_xml.h"
+#include "xmldata/vocabulary_xml.h"
+#include "xmldata/xml_holders.h"
+
+// What a file is, by its first line or its root element.
+enum XmlFileKind : int {
+  kXmlOldTextConfig = -2,  // first line "<config>" or "<import config>"
+  kXmlNotOfFamily = -1,    // no name, unreadable, no root, or no schema namespace
+  kXmlOtherRoot = 0,
+  kXmlMainConfig = 1,      // "Main-Config"
+  kXmlEncounters = 2,      // "Encounters"
+  kXmlCreatures = 3,       // "Creatures"
+  kXmlSpells = 4,          // "Spells"
+  kXmlConfig = 5,          // "Config"
+  kXmlCharacter = 6,       // "Character-File"
+  kXmlCommunity = 7,       // "Community-File"
+  kXmlCampaign = 8,        // "Campaign-File"
+  kXmlExport = 9,          // "Export-File"
+};
+
+class RGXMLConfig {
+ public:
+  // Makes the configuration folder current and classifies the file. The slot is
+  // emptied first; it then holds the parsed document for every code but -2 and
+  // an unreadable file (also for -1 from a missing root or namespace).
+  int LoadAndClassify(std::string_view path);
+  // The code of a parsed document: -1, 0 or 1 to 6 and 9 ("Community-File" and
+  // "Campaign-File" give 0 here).
+  static int ClassifyDocument(xmlDoc* doc);
+  // LoadAndClassify without keeping the document, with ClassifyDocument's codes.
+  static int ClassifyXmlFile(std::string_view path);
+
+  // 0 for an empty path; otherwise sets the configuration name and folder of
+  // gConfigData from the path and gives 1.
+  static int SetConfigPath(std::string_view path);
+  // Children of the parent named exactly `name` that pass the namespace test.
+  static int CountChildren(const char* name, const xmlNs* ns, const xmlNode* parent);
+  // Whether anything matches the path; its file name may hold wildcards.
+  static bool FileExists(std::string_view path);
+
+  // Makes the configuration folder current, takes a non-empty path as the file
+  // name and saves the document (which stays the caller's) indented under it;
+  // false when nothing was written.
+  bool SaveDocument(xmlDoc* doc, std::string_view path);
+
+  // Applies the stylesheet to the document in the slot (which stays there) and
+  // saves the result under `outputPath` through SaveDocument. The stylesheet may
+  // read files only below the program, configuration and stylesheet folders and
+  // may neither write files, create folders nor use the network. False, with no
+  // file written, when the slot is empty, the stylesheet cannot be read, the
+  // transform fails or is refused, or the save fails.
+  bool TransformToFile(std::string_view stylesheetPath, std::string_view outputPath);
+
+  // The document slot: the last classified document, for the caller to hand on.
+  xmlDoc* Document() const { return document_.get(); }
+  // Hands the slot's document over to its one consumer; the slot is then empty.
+  XmlDocPtr TakeDocument() { return std::move(document_); }
+  void SetDocument(XmlDocPtr doc) { document_ = std::move(doc); }
+
+  // The shared record elements, under the names other documents call them by
+  // on gXmlConfig; each forwards to the element's own writer or reader.
+  void WriteStats(xmlNs* ns, xmlNode* parent) { ::WriteStats(ns, parent); }
+  void ReadStats(xmlDoc* doc, xmlNs* ns, xmlNode* e) { ::ReadStats(doc, ns, e); }
+  void WriteSaves(xmlNs* ns, xmlNode* parent) { ::WriteSaves(ns, parent); }
+  void ReadSaves(xmlDoc* doc, xmlNs* ns, xmlNode* e) { ::ReadSaves(doc, ns, e); }
+  void WriteAlignments(xmlNs* ns, xmlNode* parent) { ::WriteAlignments(ns, parent); }
+  void ReadAlignments(xmlDoc* doc, xmlNs* ns, xmlNode* e) { ::ReadAlignments(doc, ns, e); }
+  void ReadAlignmentTexts(xmlDoc* doc, RGStrings& list, xmlNs* ns, xmlNode* parent) {
+    ::ReadAlignmentTexts(doc, list, ns, parent);
+  }
+  void WriteStackType(const RGStack& s, xmlNs* ns, xmlNode* parent) { ::WriteStackType(s, ns, parent); }
+  void ReadStackType(xmlDoc* doc, RGStack& s, xmlNs* ns, xmlNode* e) { ::ReadStackType(doc, s, ns, e); }
+  void WriteClimateTerrain(const RGClimateTerrain& c, xmlNs* ns, xmlNode* parent) {
+    ::WriteClimateTerrain(c, ns, parent);
+  }
+  void ReadClimateTerrain(xmlDoc* doc, RGClimateTerrain& c, xmlNs* ns, xmlNode* e) {
+    ::ReadClimateTerrain(doc, c, ns, e);
+  }
+  void WriteSpellGroups(const RGSpellGroups& g, xmlNs* ns, xmlNode* parent) { ::WriteSpellGroups(g, ns, parent); }
+  void ReadSpellGroups(xmlDoc* doc, RGSpellGroups& g, xmlNs* ns, xmlNode* e) { ::ReadSpellGroups(doc, g, ns, e); }
+  xmlNode* WriteAffect(const RGAffect& a, xmlNs* ns, xmlNode* parent) { return ::WriteAffect(a, ns, parent); }
+  int WriteAffects(const RGAffects& a, xmlNs* ns, xmlNode* parent) { return ::WriteAffects(a, ns, parent); }
+  int WriteAffectsAs(const RGAffects& a, const char* name, xmlNs* ns, xmlNode* parent) {
+    return ::WriteAffectsAs(a, name, ns, parent);
+  }
+  int WriteAffectChoices(const RGAffects& a, xmlNs* ns, xmlNode* parent) { return ::WriteAffectChoices(a, ns, parent); }
+  void ReadAffects(xmlDoc* doc, RGAffects& a, xmlNs* ns, xmlNode* e) { ::ReadAffects(doc, a, ns, e); }
+  void ReadAffect(xmlDoc* doc, RGAffect& a, xmlNs* ns, xmlNode* e) { ::ReadAffect(doc, a, ns, e); }
+  int WriteNotes(const RGDungeonNotes& n, xmlNs* ns, xmlNode* parent) { return ::WriteNotes(n, ns, parent); }
+  void WriteNamedNotes(std::string_view type, const RGDungeonNotes& n, xmlNs* ns, xmlNode* parent) {
+    ::WriteNamedNotes(type, n, ns, parent);
+  }
+  void ReadNotes(xmlDoc* doc, RGDungeonNotes& n, xmlNs* ns, xmlNode* e) { ::ReadNotes(doc, n, ns, e); }
+  void ReadNote(xmlDoc* doc, RGDungeonNote& n, xmlNs* ns, xmlNode* e) { ::ReadNote(doc, n, ns, e); }
+  int WriteRequirements(const CharacterRequirements& r, xmlNs* ns, xmlNode* parent) {
+    return ::WriteRequirements(r, ns, parent);
+  }
+  void ReadRequirements(xmlDoc* doc, CharacterRequirements& r, xmlNs* ns, xmlNode* e) {
+    ::ReadRequirements(doc, r, ns, e);
+  }
+  void ReadRequirement(xmlDoc* doc, CharacterRequirement& r, xmlNs* ns, xmlNode* e) {
+    ::ReadRequirement(doc, r, ns, e);
+  }
+  void WriteFeature(const RGClassFeature& f, int count, xmlNs* ns, xmlNode* parent) {
+    ::WriteFeature(f, count, ns, parent);
+  }
+  int WriteFeatures(const RGClassFeatures& f, xmlNs* ns, xmlNode* parent, const char* name) {
+    return ::WriteFeatures(f, ns, parent, name);
+  }
+  void ReadFeatures(xmlDoc* doc, RGClassFeatures& f, xmlNs* ns, xmlNode* e) { ::ReadFeatures(doc, f, ns, e); }
+  void ReadFeature(xmlDoc* doc, RGClassFeature& f, xmlNs* ns, xmlNode* e) { ::ReadFeature(doc, f, ns, e); }
+
+  const std::string& FileName() const { return fileName_; }
+  void SetFileName(std::string_view name) { fileName_.assign(name); }
+
+ private:
+  XmlDocPtr document_;
+  std::string fileName_ = "Test.xml";
+};
+
+extern RGXMLConfig gXmlConfig;
+
+// True for a null path; otherwise whether the file's first line (at most 99
+// characters, without its line end) is "<config>" or "<import config>" ignoring
+// case. A file that cannot be read, or whose first line is empty, gives false.
+bool IsOldTextConfig(const char* path);
+// Every '.', '/', ':', blank, '\', apostrophe and typographic apostrophe (U+2019)
+// becomes "_", so that an item name can be part of a file name.
+void MakeSafeFileName(std::string& text);

@@ -1,0 +1,61 @@
+#pragma once
+// One parsed XML document of the program's family together with its file name:
+// the base of the character, encounter-table and creature documents.
+#include <libxml/tree.h>
+
+#include <string>
+#include <string_view>
+
+#include "xmldata/xml_holders.h"
+
+// Results of RGXMLClass::Open.
+enum XmlOpenResult : int {
+  kXmlOpened = 1,
+  kXmlUnreadable = -1,
+  kXmlNoRoot = -2,
+  kXmlNoNamespace = -3,
+};
+
+class RGXMLClass {
+ public:
+  RGXMLClass() = default;
+  // Keeps a non-empty file name. With openNow the file is parsed at once (relative
+  // to the current folder) and must have a root, see the schema namespace and be
+  // one of "Config", "Encounters", "Creatures" or "Main-Config"; otherwise an
+  // error is shown and no document is held.
+  explicit RGXMLClass(std::string_view fileName, bool openNow = false);
+  RGXMLClass(const RGXMLClass&) = delete;
+  RGXMLClass& operator=(const RGXMLClass&) = delete;
+
+  // Makes the configuration folder current, takes a non-empty name as the file
+  // name and parses it; one of XmlOpenResult (the root's name plays no part).
+  int Open(std::string_view fileName = {});
+  // Saves the held document indented under the file name (a non-empty name given
+  // becomes it); false when nothing was written.
+  bool Save(std::string_view fileName = {});
+  // The same for a document the caller keeps.
+  bool SaveDocument(xmlDoc* other, std::string_view fileName = {});
+
+  // The first or last node the expression selects, in document order; null when
+  // none. Names from data go in only through XPathLiteral.
+  xmlNode* XPathFirst(const std::string& expression) const;
+  xmlNode* XPathLast(const std::string& expression) const;
+
+  // Children of the parent named exactly `name` that pass the namespace test.
+  static int CountChildren(const char* name, const xmlNs* ns, const xmlNode* parent);
+  // Replaces the name, namespace, attributes and children of `target` by deep
+  // copies of those of `source`; the target keeps its place in its tree.
+  static bool CopyNodeContents(xmlNode* target, const xmlNode* source);
+  static bool FileExists(std::string_view path);
+
+  xmlDoc* Document() const { return document_.get(); }
+  // Takes over a document parsed elsewhere (a classified file) in place of the held one.
+  void Adopt(XmlDocPtr document) { document_ = std::move(document); }
+  XmlDocPtr Release() { return std::move(document_); }
+  const std::string& FileName() const { return fileName_; }
+  void SetFileName(std::string_view name) { fileName_.assign(name); }
+
+ protected:
+  XmlDocPtr document_;
+  std::string fileName_;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// Reading and saving XML files safely: a parse never touches the network, never
+// loads an external DTD and never expands an external entity; a save goes through
+// the platform's atomic save and reports failure. A file that could only be read
+// by repairing it is copied aside before it is first saved over.
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "xmldata/xml_holders.h"
+
+// Files larger than this are not read as XML.
+inline constexpr std::size_t kMaxXmlFileBytes = std::size_t{256} << 20;
+
+// The options of every parse: recovery on, errors not printed, no network.
+int SafeXmlParseOptions();
+
+// The bytes of a regular file of at most `limit` bytes; nothing for a missing
+// file, a folder, a pipe or device, or a larger file. Never blocks on a pipe.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t limit = kMaxXmlFileBytes);
+
+// At most the first `count` bytes of a regular file; nothing when it is no
+// regular file or cannot be read. Never blocks on a pipe.
+std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std::size_t count);
+
+// A parser context that neither expands nor loads entities or DTDs, whatever
+// the parser's global defaults; the caller frees it with xmlFreeParserCtxt.
+xmlParserCtxt* NewSafeParserContext();
+
+struct XmlParseResult {
+  XmlDocPtr doc;           // null when nothing could be parsed
+  bool recovered = false;  // the text was not well formed and was repaired
+};
+
+// Parses bytes in recovery mode; `name` is the document's URL for relative references.
+XmlParseResult ParseXmlMemory(std::string_view bytes, const std::string& name = "memory.xml");
+// Parses a file in recovery mode. A file that needed repair is remembered, so
+// that its first save keeps a backup copy of it.
+XmlParseResult ParseXmlFile(const std::filesystem::path& path);
+
+// The document as indented UTF-8 text; empty when it cannot be serialized.
+std::string XmlDocumentText(xmlDoc* doc);
+// Saves the document indented (UTF-8) through the atomic save. A file that was
+// read only by repairing it is first copied to "<file>.bak" (or the first free
+// "<file>.bakN"); false when that copy or the save fails, and the old file is kept.
+bool SaveXmlDocument(xmlDoc* doc, const std::filesystem::path& path);
+
+// Whether the file is waiting for its backup copy (a repaired read not yet saved over).
+bool IsAwaitingBackup(const std::filesystem::path& path);
