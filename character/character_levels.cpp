@@ -160,6 +160,8 @@ void character::AddRaceFeatures() {
     feature.Affects.Name = definition.Name;
     if (!SendCharacterRequest(kRequestAffectPicks, &feature.Affects)) ResolvePickLists(feature.Affects);
     ClassFeatures.Add(feature);
+    // A copied affect list is named "None"; the character's keeps the feature's name.
+    ClassFeatures.Items.back().Affects.Name = definition.Name;
   }
   // The feats that general affects and race features give arrive with the feat rules.
 }
@@ -185,6 +187,8 @@ void character::AddClassFeatures(int classIndex, int level) {
     feature.Affects.Name = definition.Name;
     if (!SendCharacterRequest(kRequestAffectPicks, &feature.Affects)) ResolvePickLists(feature.Affects);
     ClassFeatures.Add(feature);
+    // A copied affect list is named "None"; the character's keeps the feature's name.
+    ClassFeatures.Items.back().Affects.Name = definition.Name;
   }
 }
 
