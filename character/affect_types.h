@@ -64,6 +64,7 @@ enum RGAffectType : int {
   kAffectAugmentedSubType = 98,
   kAffectNoSpecialAttacks = 99,
   kAffectNoSpecialQualities = 100,
+  kAffectNoClassLevels = 101,
   kAffectHitDiceSet = 102,
   kAffectHitDiceModify = 103,
   kAffectNaturalAttackDiceBest = 104,

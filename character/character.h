@@ -182,9 +182,12 @@ class character : public CharacterRecord,
   void RemoveUnqualifiedRaceFeatures();
   void RemoveUnqualifiedClassFeatures(int classIndex);
   void ApplyNoClassLevels();
-  // Level bookkeeping: takes a level of the class into the next free slot, or
-  // gives back the last one. False when no slot is free, the class is unknown
-  // or there is no level to give back.
+  // 0 when a level of the class (-1 current) may be added; 1 every level slot
+  // is taken, 2 or 4 the class's maximum is reached, 3 no class.
+  int CanAddLevel(int classIndex);
+  // Takes a level of the class into the next slot with its hit points, skill
+  // points, general affects, custom points and features, or takes the last level
+  // back. The class (-1 current) is not made current.
   bool AddLevel(int classIndex);
   bool RemoveLevel(int classIndex) override;
   // Random targets for the pick lists of an affect list, of one affect.

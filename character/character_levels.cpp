@@ -7,6 +7,7 @@
 #include "character/character.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/dice.h"
 #include "rules/int_range.h"
 #include "rules/vocabulary.h"
 
@@ -16,6 +17,9 @@ namespace {
 constexpr int kLastNonEpicLevel = 20;
 // Random picks tried for an affect before the last one is kept.
 constexpr int kPickTries = 15;
+constexpr int kPrestigeClassKind = 2;
+// A prestige class with at least this many levels may be taken past them by an epic character.
+constexpr int kPrestigeEpicMaximum = 10;
 
 const class_data* ClassOf(int classIndex) { return gConfigData ? gConfigData->ClassAt(classIndex) : nullptr; }
 
@@ -245,21 +249,70 @@ void character::ApplyNoClassLevels() {
   // Normal feats go with the feat rules (RemoveFeats of class -1, kind 0).
 }
 
+int character::CanAddLevel(int classIndex) {
+  classIndex = ResolveClass(classIndex);
+  if (classIndex == -1) return 3;
+  if (LastLevel + 1 >= ClassLevels.Count()) return 1;
+  const class_data* data = ClassOf(classIndex);
+  if (!data) return 3;
+  const int held = GetClassLevels(classIndex);
+  const int most = data->MaxLevel;
+  if (data->Kind == kPrestigeClassKind) {
+    // An epic character may go on past a long prestige class's last level.
+    if (held >= most && (most < kPrestigeEpicMaximum || GetCharacterLevel(true) < kLastNonEpicLevel)) return 2;
+  } else if (most > 0 && held >= most) {
+    return most > 1 ? 2 : 4;
+  }
+  if (TotalAffects(kAffectNoClassLevels) > 0 &&
+      static_cast<long long>(LastLevel) + 1 >= static_cast<long long>(SumAffects(kAffectHitDiceMultiply, "Any")) + 1)
+    return 4;
+  return 0;
+}
+
 bool character::AddLevel(int classIndex) {
   classIndex = ResolveClass(classIndex);
-  if (!ClassOf(classIndex) || LastLevel + 1 >= ClassLevels.Count()) return false;
+  if (CanAddLevel(classIndex) != 0) return false;
+  if (LastLevel < 0) HitPoints = 0;
+  AddGeneralAffects(LastLevel + 2);
+  UpdateRaceHitDice();
+  UpdateLevelAdjustment();
+
   ++LastLevel;
-  ClassLevels[static_cast<std::size_t>(LastLevel)] = ClassLevelPick{classIndex, -1, 0, 0};
-  CurrentClass = classIndex;
+  ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(LastLevel)];
+  entry = ClassLevelPick{classIndex, -1, 0, 0};
+  const int die = GetLevelHitDie(LastLevel);
+  entry.HitPoints = LastLevel == 0 ? die : RollDice(1, die);
+  const long long gained = static_cast<long long>(entry.HitPoints) + GetAbilityModifier(2, true);
+  HitPoints = ClampToInt(HitPoints + std::max<long long>(gained, 1));
+  if (RaceHitPoints < 1 && GetRaceHitDice() > 0) HitPoints = RollHitPoints();
+  entry.SkillPoints = GetSkillPointsForLevel(classIndex, LastLevel == 0);
+  // Weapon proficiencies, experience, money and the feats feats grant join with their rules.
+  ResetCustomPoints(LastLevel);
+  AddClassFeatures(classIndex, GetClassLevels(classIndex));
+  SpellSorts.Clear();
   return true;
 }
 
-bool character::RemoveLevel(int) {
+bool character::RemoveLevel(int classIndex) {
+  classIndex = ResolveClass(classIndex);
   if (LastLevel < 0 || LastLevel >= ClassLevels.Count()) return false;
-  SkillsPicked.RemoveLevel(LastLevel);
-  ClassLevels[static_cast<std::size_t>(LastLevel)] = ClassLevelPick{};
+  const int n = LastLevel;
+  RemoveGeneralAffects(n + 1);
+  UpdateRaceHitDice();
+  UpdateLevelAdjustment();
   --LastLevel;
-  CurrentClass = LastLevel >= 0 ? ClassLevels[static_cast<std::size_t>(LastLevel)].ClassIndex : -1;
+  ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(n)];
+  long long hitPoints = static_cast<long long>(HitPoints) - entry.HitPoints;
+  const int con = GetAbilityModifier(2, true);
+  if (con > 0) hitPoints -= con;
+  HitPoints = ClampToInt(hitPoints);
+  entry = ClassLevelPick{-1, -1, 0, -1};
+  SkillsPicked.RemoveLevel(n);
+  for (auto& pick : SkillsPicked) pick.SumRanks(kLevelSlots);
+  // Feats, proficiencies, spells, experience and money follow with their rules.
+  ResetCustomPoints(LastLevel);
+  RemoveUnqualifiedClassFeatures(classIndex);
+  SpellSorts.Clear();
   return true;
 }
 

@@ -92,10 +92,10 @@ TEST_F(AffectSumsTest, ClassFeatureAffectsWaitForTheirClassLevel) {
   TakeLevels(c, {{"Fighter", 1}});
   EXPECT_EQ(c.TotalAffectsFor("Climb", kAffectSkillMod), 2);
   // General affects are limited by the class levels.
-  c.GeneralAffects.Add(Affect("None", kAffectHitPoints, 4, "Standard", 4));
-  EXPECT_EQ(c.GetBonusHitPoints(), 0);
+  c.GeneralAffects.Add(Affect("None", kAffectSpellResistance, 4, "Standard", 4));
+  EXPECT_EQ(c.TotalAffects(kAffectSpellResistance), 0);
   TakeLevels(c, {{"Wizard", 1}});
-  EXPECT_EQ(c.GetBonusHitPoints(), 4);
+  EXPECT_EQ(c.TotalAffects(kAffectSpellResistance), 4);
 }
 
 TEST_F(AffectSumsTest, SourcesAreListedWithSignAndBonusName) {

@@ -71,14 +71,17 @@ TEST_F(CustomPointsTest, PointTypeTable) {
 TEST_F(CustomPointsTest, UnrolledLevelsAreRolledOnFirstUse) {
   character c = Plain("Lucky");
   TakeLevels(c, {{"Fighter", 2}});
-  const RGCharacterPoint& point = *c.CharacterPoints.At(0);
-  EXPECT_EQ(point.Roll(0), RGCharacterPoint::kNotRolled);
+  RGCharacterPoint& point = *c.CharacterPoints.At(0);
+  // Each level rolled its points; a point read from an older file has none.
+  EXPECT_EQ(point.Roll(1), 2);
+  point.ClearRolls(0);
   EXPECT_EQ(c.GetCustomPointValue("Luck Points"), 7);
   EXPECT_EQ(point.Roll(0), 5);
   EXPECT_EQ(point.Roll(1), 2);
   EXPECT_EQ(point.Roll(2), RGCharacterPoint::kNotRolled);
-  // A new level is rolled when the value is asked next.
+  // A level without a roll is rolled when the value is asked next.
   TakeLevels(c, {{"Fighter", 1}});
+  point.ClearRolls(2);
   EXPECT_EQ(c.GetCustomPointValue("lp"), 9);
   EXPECT_EQ(c.GetCustomPointForClass("Luck Points", -1), 9);
   EXPECT_EQ(c.AdjustCustomPoint("Luck Points", -4), 1);

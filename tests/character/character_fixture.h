@@ -37,10 +37,13 @@ class CharacterTest : public VellumarTest {
     c.UpdateLevelAdjustment();
   }
 
-  // Takes levels in order, class by class.
+  // Takes levels in order, class by class, each class made current first as
+  // the character window and the generators do.
   static void TakeLevels(character& c, const std::vector<std::pair<std::string, int>>& levels) {
-    for (const auto& [name, count] : levels)
+    for (const auto& [name, count] : levels) {
+      c.CurrentClass = ClassIndex(name);
       for (int i = 0; i < count; ++i) ASSERT_TRUE(c.AddLevel(ClassIndex(name))) << name;
+    }
   }
 
   // An affect with a bonus type, as an editor makes it.

@@ -80,6 +80,9 @@ TEST_F(CharacterTest, ClassFeaturesOfOneLevelOrAllLevelsHeld) {
   character c("Featured");
   const int fighter = ClassIndex("Fighter");
   TakeLevels(c, {{"Fighter", 2}});
+  // Each level brought the features of its class level.
+  ASSERT_EQ(c.ClassFeatures.Count(), 2);
+  c.RemoveClassFeatures(fighter);
   c.AddClassFeatures(fighter, 3);
   ASSERT_EQ(c.ClassFeatures.Count(), 1);
   EXPECT_EQ(c.ClassFeatures.Items[0].Name, "Hardiness");
@@ -94,9 +97,12 @@ TEST_F(CharacterTest, ClassFeaturesOfOneLevelOrAllLevelsHeld) {
   c.AddClassFeatures(fighter, 3);
   c.RemoveUnqualifiedClassFeatures(fighter);
   EXPECT_EQ(c.ClassFeatures.Count(), 2);
+  // The third level brings the level-3 feature, and its affect now counts.
   TakeLevels(c, {{"Fighter", 1}});
-  c.AddClassFeatures(fighter, 3);
+  ASSERT_EQ(c.ClassFeatures.Count(), 3);
   EXPECT_EQ(c.GetBonusHitPoints(), 3);
+  c.RemoveLevel(-1);
+  EXPECT_EQ(c.ClassFeatures.Count(), 2);
   c.RemoveClassFeatures(fighter);
   EXPECT_TRUE(c.ClassFeatures.Empty());
 }
@@ -178,6 +184,39 @@ TEST_F(CharacterTest, LevelSlotsAndClassTablesAreNeverOverrun) {
   }
   EXPECT_EQ(c.LastLevel, -1);
   EXPECT_EQ(c.CurrentClass, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterTest, AddingAndRemovingLevels) {
+  character c("Climber");
+  SetScores(c, {10, 10, 14, 10, 10, 10});
+  const int fighter = ClassIndex("Fighter");
+  EXPECT_EQ(c.CanAddLevel(-1), 3);  // no current class
+  TakeLevels(c, {{"Fighter", 1}});
+  // The first level's hit die at its maximum, with Constitution +2.
+  EXPECT_EQ(c.HitPoints, 12);
+  EXPECT_EQ(c.ClassLevels[0].HitPoints, 10);
+  EXPECT_EQ(c.ClassLevels[0].SkillPoints, 8);
+  ScriptDice(10, {4});
+  ASSERT_TRUE(c.AddLevel(fighter));
+  EXPECT_EQ(c.HitPoints, 18);
+  EXPECT_TRUE(c.RemoveLevel(-1));
+  EXPECT_EQ(c.HitPoints, 12);
+  EXPECT_EQ(c.LastLevel, 0);
+  EXPECT_EQ(c.ClassLevels[1].ClassIndex, -1);
+
+  // A prestige class stops at its maximum below epic levels.
+  const int loremaster = ClassIndex("Loremaster");
+  EXPECT_EQ(gConfigData->ClassAt(loremaster)->MaxLevel, 10);
+  TakeLevels(c, {{"Loremaster", 10}});
+  EXPECT_EQ(c.CanAddLevel(loremaster), 2);
+  EXPECT_FALSE(c.AddLevel(loremaster));
+  // A core class with a maximum of one level.
+  gConfigData->ClassAt(fighter)->MaxLevel = 1;
+  EXPECT_EQ(c.CanAddLevel(fighter), 4);
 }
 
 }  // namespace
