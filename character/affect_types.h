@@ -58,6 +58,7 @@ enum RGAffectType : int {
   kAffectChallengeRatingBase = 87,
   kAffectChallengeRatingRemove = 88,
   kAffectChallengeRatingMod = 89,
+  kAffectFullFeatureDisplay = 90,
   kAffectWeaponAttackMod = 91,
   kAffectWeaponDamageMod = 92,
   kAffectCreatureType = 94,

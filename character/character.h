@@ -11,6 +11,7 @@
 //   character_levels.cpp     class level queries, skill points, features
 //   character_vitals.cpp     saves, creature type, hit points, character level, CR
 //   character_custom_points.cpp  custom point values and point types
+//   character_special_abilities.cpp  special qualities and attacks of feats and items
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,6 +134,13 @@ class character : public CharacterRecord,
   // One line per contributing source; 0 for an unknown bonus name or an empty target.
   int ListAffectSources(RGStrings& list, std::string_view target, int type, std::string_view bonusName);
   bool ClassLevelHasAffectType(int type, int classLevel);
+  // The n-th special quality (mode 0), special attack (1) or either (-1) that
+  // feats give, as text or as a feature; false past the end
+  // (character_special_abilities.cpp).
+  bool GetFeatSpecialAbilityText(int n, std::string& out, int mode);
+  bool GetFeatSpecialAbility(int n, RGClassFeature& feature, int mode);
+  // The n-th special ability of the equipped magic items; false past the end.
+  bool GetItemSpecialAbilityText(int n, std::string& out);
   static bool UsesEffectiveClassLevel(int type);
   // Domain picks count for targeted sums only while "Domain Pick" affects allow domains.
   bool CanPickDomains();

@@ -117,3 +117,57 @@ TEST_F(AffectSumsTest, SourcesAreListedWithSignAndBonusName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Special qualities and attacks that feats give: their names take the value in
+// place of "%d" and are never used as formats themselves.
+TEST_F(AffectSumsTest, FeatSpecialAbilitiesAreListedInOrder) {
+  FeatData hardy("Hardy");
+  hardy.Affects.Add(Affect("Fast Healing %d", kAffectSpecialQuality, 2));
+  hardy.Affects.Add(Affect("Odd %s%n 100%% sure", kAffectSpecialQuality, 3));
+  hardy.Affects.Add(Affect("Rage %d/day", kAffectSpecialAttack, 1));
+  hardy.Affects.Add(Affect("Late Gift", kAffectSpecialQuality, 1, "Standard", 5));
+  gConfigData->Feats.Add(hardy);
+  character c("Hardy");
+  TakeLevels(c, {{"Fighter", 1}});
+  c.FeatsPicked.Add(FeatPickedData("Hardy", "None", -1, 0));
+
+  std::string text;
+  ASSERT_TRUE(c.GetFeatSpecialAbilityText(0, text, 0));
+  EXPECT_EQ(text, "Fast Healing 2");
+  ASSERT_TRUE(c.GetFeatSpecialAbilityText(1, text, 0));
+  EXPECT_EQ(text, "Odd %s%n 100% sure");
+  // The level-5 quality does not apply yet.
+  EXPECT_FALSE(c.GetFeatSpecialAbilityText(2, text, 0));
+  ASSERT_TRUE(c.GetFeatSpecialAbilityText(0, text, 1));
+  EXPECT_EQ(text, "Rage 1/day");
+  EXPECT_FALSE(c.GetFeatSpecialAbilityText(1, text, 1));
+
+  RGClassFeature feature;
+  ASSERT_TRUE(c.GetFeatSpecialAbility(0, feature, 1));
+  EXPECT_EQ(feature.Name, "Rage 1/day");
+  EXPECT_EQ(feature.Category, kSpecialAttack);
+  EXPECT_EQ(feature.AbilityKind, kAbilityExtraordinary);  // the stored value 1
+
+  // Virtual picks give nothing.
+  c.FeatsPicked[0].PickKind = 7;
+  EXPECT_FALSE(c.GetFeatSpecialAbilityText(0, text, -1));
+}
+
+TEST_F(AffectSumsTest, MagicItemSpecialAbilitiesCountWhileEquipped) {
+  RGMagicItem cloak("Cloak of Shadows");
+  cloak.affects.Add(Affect("Blur %d%%", kAffectSpecialQuality, 20));
+  ItemCarried item;
+  item.SetMagicItem(cloak);
+  item.EquipState = kEquipNone;
+  character c("Cloaked");
+  c.ItemsCarried.Items.push_back(item);
+  std::string text;
+  EXPECT_FALSE(c.GetItemSpecialAbilityText(0, text));
+  c.ItemsCarried[0].EquipState = kEquipWornClothing;
+  ASSERT_TRUE(c.GetItemSpecialAbilityText(0, text));
+  EXPECT_EQ(text, "Blur 20%");
+}
+
+}  // namespace
