@@ -134,3 +134,22 @@ TEST_F(CharacterTest, SizeFollowsSizeAdjustmentsAndStaysNamedPastTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A configuration may hold more stat names than a race keeps adjustments for:
+// the abilities past the race's table take no adjustment.
+TEST_F(CharacterTest, AbilitiesPastTheRaceTableTakeNoAdjustment) {
+  for (int i = 6; i < 25; ++i) gConfigData->StatNames.Add("Extra " + std::to_string(i));
+  character c("Many");
+  ASSERT_EQ(c.AbilityCount(), 25);
+  std::vector<int> scores(25, 10);
+  SetScores(c, scores);
+  GiveRace(c, "Orc");
+  EXPECT_EQ(c.AbilityScores.Scores[0], 14);
+  EXPECT_EQ(c.AbilityScores.Scores[24], 10);
+  EXPECT_EQ(c.GetAbilityScore(24, false), 10);
+  EXPECT_EQ(c.GetNthHighestAbility(24), 24);
+}
+
+}  // namespace
