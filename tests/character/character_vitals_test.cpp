@@ -224,3 +224,30 @@ TEST_F(VitalsTest, GeneralAffectsByLevelAndDamageReduction) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VitalsTest, BaseAttackTable) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, int>> levels;
+    std::vector<RGAffect> affects;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"fighter 3 wizard 2", {{"Fighter", 3}, {"Wizard", 2}}, {}, 4},
+      {"base attack affect", {{"Wizard", 4}}, {Affect("None", kAffectBaseAttack, 2)}, 4},
+      // "Base Attack (Set)" sets the bonus to its value, as its description says.
+      {"set", {{"Fighter", 6}}, {Affect("None", kAffectBaseAttackSet, 3)}, 3},
+      // Levels after character level 20 add no base attack.
+      {"epic", {{"Fighter", 18}, {"Wizard", 6}}, {}, 19},
+  };
+  for (const auto& k : cases) {
+    character c = Plain(k.what);
+    TakeLevels(c, k.levels);
+    for (const auto& a : k.affects) c.GeneralAffects.Add(a);
+    EXPECT_EQ(c.GetBaseAttack(), k.expected) << k.what;
+  }
+}
+
+}  // namespace
