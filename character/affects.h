@@ -61,12 +61,13 @@ struct RGAffect {
 };
 
 // An owned list of affects with a name. A copy-constructed list is named "None";
-// assigning a list copies its affects and keeps the target's name.
+// assigning a list copies its affects and keeps the target's name. A list moved
+// into a new place (a growing vector of its owners) keeps its name.
 class RGAffects {
  public:
   RGAffects() = default;
   RGAffects(const RGAffects& other) : Items(other.Items) {}
-  RGAffects(RGAffects&& other) noexcept : Items(std::move(other.Items)) {}
+  RGAffects(RGAffects&& other) noexcept : Name(std::move(other.Name)), Items(std::move(other.Items)) {}
   RGAffects& operator=(const RGAffects& other) {
     Items = other.Items;
     return *this;

@@ -6,7 +6,8 @@
 
 PointCharacter::PointGuard::PointGuard(PointCharacter& character, PointWork work, std::string_view point)
     : character_(character) {
-  key_ = (work == PointWork::Rolling ? "r:" : "t:") + platform::FoldCase(point);
+  const char* prefix = work == PointWork::Rolling ? "r:" : work == PointWork::Totalling ? "t:" : "e:";
+  key_ = prefix + platform::FoldCase(point);
   auto& inWork = character_.pointsInWork_;
   if (std::find(inWork.begin(), inWork.end(), key_) != inWork.end()) return;
   inWork.push_back(key_);

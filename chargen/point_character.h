@@ -30,8 +30,9 @@ class PointCharacter {
   // the configuration's skills; 0 without a pick.
   virtual int SkillPointsSpent(int skillPosition) = 0;
 
-  // What is being worked out for a point while a guard holds it.
-  enum class PointWork { Rolling, Totalling };
+  // What is being worked out for a point while a guard holds it; Evaluating is
+  // the character's own turning of a point-type name into a number.
+  enum class PointWork { Rolling, Totalling, Evaluating };
 
   // Configuration data can make a point's value depend on itself (a method row
   // whose Other names the point, an adjustment affect whose point type is the

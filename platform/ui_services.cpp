@@ -77,9 +77,10 @@ void RecordingUi::ConfigChanged() {
   calls.push_back({"ConfigChanged", {}, {}, 0, 0});
 }
 
-bool RecordingUi::SendCharacterRequest(int kind, void*) {
-  calls.push_back({"CharacterRequest", std::to_string(kind), {}, 0, 0});
-  return false;
+bool RecordingUi::SendCharacterRequest(int kind, void* object) {
+  const bool answered = characterWindow && characterWindow(kind, object);
+  calls.push_back({"CharacterRequest", std::to_string(kind), {}, 0, answered ? 1 : 0});
+  return answered;
 }
 
 int UiServices::InputBox(int, const std::vector<std::string>&, const std::string&, const std::string&, bool) {
@@ -110,6 +111,7 @@ std::vector<UiCall> RecordingUi::CallsOf(const std::string& kind) const {
 void RecordingUi::Reset() {
   answers.clear();
   pickAnswers.clear();
+  characterWindow = nullptr;
   calls.clear();
   splashOpen = false;
   splashText.clear();

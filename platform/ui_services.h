@@ -3,6 +3,7 @@
 // implementation; by default a recording implementation answers every question
 // the way an absent window does, so generation and tests run headless.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ class RecordingUi : public UiServices {
 
   std::deque<int> answers;        // next message box results
   std::deque<int> pickAnswers;    // next pick list choices (positions, -1 Cancel)
+  // Stands for an open character window: it gets each request and says whether it
+  // answered. Without one, no window answers.
+  std::function<bool(int kind, void* object)> characterWindow;
   std::vector<UiCall> calls;      // everything seen, in order
   bool splashOpen = false;
   std::string splashText;

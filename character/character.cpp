@@ -1,0 +1,98 @@
+// Construction, clearing and copies of a character, the requests it sends to
+// the character window, and the small answers of the narrow interfaces.
+#include "character/character.h"
+
+#include "platform/case_fold.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+#include "rules/feats.h"
+#include "rules/text_utils.h"
+
+character::character(std::string_view name) {
+  Name = CutToField(name, kNameWidth);
+  CharacterPoints.SetOwner(this);
+  UpdateCustomPoints();
+  RollAbilities();
+  ApplyRaceAdjustments(0);
+}
+
+character::character(const character& other)
+    : CharacterRecord(other), AffectSubject(other), PointCharacter(other), ClassRulesCharacter(other), PickCharacter(other) {
+  CharacterPoints.SetOwner(this);
+}
+
+character& character::operator=(const character& other) {
+  if (this == &other) return *this;
+  CharacterRecord::operator=(other);
+  PointCharacter::operator=(other);
+  CharacterPoints.SetOwner(this);
+  return *this;
+}
+
+void character::Clear() {
+  SkillsPicked.Clear();
+  WeaponProficiencies.clear();
+  Spells.Clear();
+  FeatsPicked.Clear();
+  ItemsCarried.Clear();
+  Languages.Clear();
+  Notes = RGDungeonNotes();
+  DomainPicks.Clear();
+  RaceSkills.Clear();
+  GeneralAffects.Clear();
+  CharacterPoints.Items.clear();
+  ClassFeatures.Clear();
+  Coins = RGCoins();
+  NpcHitPoints.Values.clear();
+  Deity = nullptr;
+  ClassLevels = ::ClassLevels(kLevelSlots);
+  Race = race_data("None");
+}
+
+bool character::SendCharacterRequest(int kind, void* object) { return platform::Ui().SendCharacterRequest(kind, object); }
+
+bool character::HasRealRace() const { return !Race.Name.empty() && !platform::EqualsNoCase(Race.Name, "new race"); }
+
+int character::GetLevelClass(int level) {
+  if (level < 0 || level >= ClassLevels.Count()) return -1;
+  return ClassLevels[static_cast<std::size_t>(level)].ClassIndex;
+}
+
+int character::CurrentClassLevelCount() {
+  if (CurrentClass < 0 || !gConfigData || !gConfigData->ClassAt(CurrentClass)) return -1;
+  return GetClassLevels(CurrentClass);
+}
+
+std::vector<std::string> character::CustomPointTypeNames() {
+  std::vector<std::string> names;
+  if (!gConfigData) return names;
+  for (const auto& point : gConfigData->CustomPoints) names.push_back(point.Name);
+  return names;
+}
+
+int character::SumAffectsFor(std::string_view target, int type) { return SumAffectsFor(target, type, "Any", false); }
+
+int character::SkillPointsSpent(int skillPosition) {
+  int at = SkillsPicked.Find(skillPosition);
+  if (at < 0) return 0;
+  return SkillsPicked[static_cast<std::size_t>(at)].ComputePointsSpent(*this);
+}
+
+int character::GetSkillClassKind(int classIndex, int skill, bool) {
+  // Class skills cost one point a rank, every other skill two; the rules of
+  // exclusive skills and affects that make class skills join with the skills.
+  if (!gConfigData || skill < 0 || skill >= gConfigData->SkillCount()) return 0;
+  return gConfigData->IsClassSkill(classIndex, skill) ? 1 : 2;
+}
+
+bool character::CanCharacterTake(std::string_view featName) {
+  if (!gConfigData) return false;
+  const FeatData* feat = gConfigData->Feats.Find(featName, false);
+  return feat && CanTakeFeat(*feat);
+}
+
+bool character::CanTakeFeat(const FeatData& feat) {
+  // Until prerequisites are tested on a character, only a feat without them
+  // and within the character's level is open.
+  return feat.Requirements.Empty() && feat.MinLevel <= GetCharacterLevel(false);
+}

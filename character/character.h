@@ -1,0 +1,276 @@
+#pragma once
+// The in-memory character (player character or creature) and the rules that are
+// computed on it from the one configuration. The record's fields live in
+// CharacterRecord; `character` adds the rules and answers the narrow interfaces
+// through which affects, points, classes and the character's own records see it.
+//
+// The operations are split by concern over several source files:
+//   character.cpp            construction, clearing, copies, character requests
+//   character_affects.cpp    affect sums over the character's sources
+//   character_abilities.cpp  ability scores and modifiers, size, face and reach
+//   character_levels.cpp     class level queries, skill points, features
+//   character_vitals.cpp     saves, creature type, hit points, character level, CR
+//   character_custom_points.cpp  custom point values and point types
+//   character_special_abilities.cpp  special qualities and attacks of feats and items
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "character/affect_subject.h"
+#include "character/affects.h"
+#include "chargen/character_points.h"
+#include "chargen/point_character.h"
+#include "editors/domains.h"
+#include "rules/class_data.h"
+#include "rules/class_features.h"
+#include "rules/class_levels.h"
+#include "rules/coins.h"
+#include "rules/feat_picks.h"
+#include "rules/item_carried.h"
+#include "rules/name_lists.h"
+#include "rules/notes.h"
+#include "rules/pick_character.h"
+#include "rules/race_data.h"
+#include "rules/rg_strings.h"
+#include "rules/skill_pick.h"
+#include "rules/spell_sorts.h"
+#include "rules/vocabulary.h"
+
+class RGDeity;
+
+// The kinds of decision the model asks the active character window for.
+enum CharacterRequestKind : int {
+  kRequestWeaponChoice = 1,  // no object: pick one of the race's weapon proficiency choices
+  kRequestFeatChoice = 2,    // a FeatData whose choice is left open
+  kRequestFeatPicks = 3,     // the FeatPickedData being added
+  kRequestAffectPicks = 4,   // the RGAffects list whose pick lists want targets
+};
+
+// What a character holds: what was chosen, rolled or bought for it, and a few cached results.
+struct CharacterRecord {
+  // The longest name a character keeps.
+  static constexpr std::size_t kNameWidth = 129;
+
+  std::string Name;
+  std::string ProfessionName = "None";
+  int HitPoints = 0;
+  ::ClassLevels ClassLevels{kLevelSlots};  // always kLevelSlots entries; 0..LastLevel are taken
+  int LastLevel = -1;
+  int BaseArmorClass = 10;
+  int ShieldBonus = 0;
+  int Speed = 30;
+  int ArmorClass = 10;
+  int Reserved = 0;
+  int Experience = 0;
+  int RaceHitPoints = 0;
+  race_data Race{"new race"};  // the character's own copy of its race
+  int CurrentClass = -1;
+  int Age = 0;
+  int Gender = 0;  // 0 male, 1 female
+  int Alignment = -1;
+  int Height = 0;  // inches
+  int Weight = 0;  // pounds
+  int StoredMoney = -1;
+  int Money = 0;
+  int StartingMoney = 0;
+  int StoredSkillPoints = 0;
+  ::SkillsPicked SkillsPicked;
+  ::AbilityScores AbilityScores;
+  FeatsPickedArray FeatsPicked;
+  ::ItemsCarried ItemsCarried;
+  RGStrings Languages;
+  int LanguagePoints = 0;
+  int LanguagesTaken = 0;
+  std::vector<WeaponProficiencyData> WeaponProficiencies;
+  SpellArray Spells;
+  int RaceHitDice = 0;
+  int LevelAdjustment = 0;
+  int RaceSizeModifier = 0;
+  int Size = kMediumSize;
+  bool IsNpc = false;
+  int NpcHitPointCount = 0;
+  RGIntArray NpcHitPoints;
+  RGDungeonNotes Notes;
+  RGDeity* Deity = nullptr;  // a record of the configuration; not owned
+  RGDomainPicks DomainPicks;
+  RGAffects RaceSkills;
+  RGCharacterPoints CharacterPoints;
+  RGClassFeatures ClassFeatures;
+  RGCoins Coins;
+  RGSpellSorts SpellSorts;
+  RGAffects GeneralAffects;
+};
+
+class character;
+// The hit die stepped up once per "Increase HD" point of the character.
+int StepHitDie(character& c, int sides);
+
+class character : public CharacterRecord,
+                  public AffectSubject,
+                  public PointCharacter,
+                  public ClassRulesCharacter,
+                  public PickCharacter {
+ public:
+  explicit character(std::string_view name = {});
+  // A copy is a character of its own: its custom points answer to it.
+  character(const character& other);
+  character& operator=(const character& other);
+  ~character() override = default;
+
+  // Empties the lists for reuse; name, profession, scalars and scores stay.
+  void Clear();
+
+  // Asks the active character window (through the ui services); false when none answered.
+  bool SendCharacterRequest(int kind, void* object);
+
+  // ---- Affect sums (character_affects.cpp) ----
+  int SumAffects(int type, std::string_view bonusName);
+  int TotalAffects(int type) override;
+  int SumAffectsFor(std::string_view target, int type, std::string_view bonusName, bool excludeRace) override;
+  int TotalAffectsFor(std::string_view target, int type) override;
+  int SumFeatAffects(int type, std::string_view target, int featLevel, std::string_view bonusName);
+  int SumItemAffect(const ItemCarried& item, int type, bool add);
+  int GetItemAffect(const ItemCarried& item, int type);
+  // One line per contributing source; 0 for an unknown bonus name or an empty target.
+  int ListAffectSources(RGStrings& list, std::string_view target, int type, std::string_view bonusName);
+  bool ClassLevelHasAffectType(int type, int classLevel);
+  // The n-th special quality (mode 0), special attack (1) or either (-1) that
+  // feats give, as text or as a feature; false past the end
+  // (character_special_abilities.cpp).
+  bool GetFeatSpecialAbilityText(int n, std::string& out, int mode);
+  bool GetFeatSpecialAbility(int n, RGClassFeature& feature, int mode);
+  // The n-th special ability of the equipped magic items; false past the end.
+  bool GetItemSpecialAbilityText(int n, std::string& out);
+  static bool UsesEffectiveClassLevel(int type);
+  // Domain picks count for targeted sums only while "Domain Pick" affects allow domains.
+  bool CanPickDomains();
+
+  // ---- Abilities and size (character_abilities.cpp) ----
+  int RollAbilities();
+  int SetDefaultAbilities();
+  int RemoveRaceAdjustments();
+  void ApplyRaceAdjustments(int ignored = 0);
+  void SwapAbilities(int a, int b);
+  int GetNthHighestAbility(int n);
+  int AbilityCount() const { return AbilityScores.Count(); }
+  int SetAbilityScore(int ability, int score);
+  int GetAbilityScore(int ability, bool withAffects) override;
+  int GetAbilityModifier(int ability, bool withAffects) override;
+  int GetAbilityScoreByName(std::string_view name, bool withAffects);
+  int GetAbilityModifierByName(std::string_view name, bool withAffects);
+  int GetBaseAbilityScore(int ability);
+  int GetBaseAbilityModifier(int ability);
+  int GetBaseAbilityScoreByName(std::string_view name);
+  int GetBaseAbilityModifierByName(std::string_view name);
+  bool IntModifierChanged(int newModifier, int oldModifier);
+  int GetSize() override;
+  int GetSizeModifier();
+  // The size name of the effective size; empty below Fine, "Colossal+" above it.
+  std::string GetSizeName();
+  int GetFaceWidth();
+  int GetFaceHeight();
+  int GetReach();
+
+  // ---- Class levels and features (character_levels.cpp) ----
+  int GetClassLevels(int classIndex) override;
+  int GetNonEpicClassLevels(int classIndex);
+  int GetLastLevelOfClass(int classIndex);
+  int GetPrimaryClass();
+  int GetHighestSpellLevel(int selector);
+  int GetClassLevelText(std::string& out, bool fullNames);
+  const class_data* GetCurrentClassData() const;
+  int GetSkillPointsForLevel(int classIndex, bool firstLevel);
+  void RecalculateSkillPoints() override;
+  int GetLevelSkillPointsLeft(int level);
+  int RemoveRaceFeatures();
+  void AddRaceFeatures();
+  void RemoveClassFeatures(int classIndex);
+  void AddClassFeatures(int classIndex, int level);
+  void RebuildFeatures();
+  void RemoveUnqualifiedRaceFeatures();
+  void RemoveUnqualifiedClassFeatures(int classIndex);
+  void ApplyNoClassLevels();
+  // 0 when a level of the class (-1 current) may be added; 1 every level slot
+  // is taken, 2 or 4 the class's maximum is reached, 3 no class.
+  int CanAddLevel(int classIndex);
+  // Takes a level of the class into the next slot with its hit points, skill
+  // points, general affects, custom points and features, or takes the last level
+  // back. The class (-1 current) is not made current.
+  bool AddLevel(int classIndex);
+  bool RemoveLevel(int classIndex) override;
+  // Random targets for the pick lists of an affect list, of one affect.
+  void ResolvePickLists(RGAffects& list);
+  void ResolvePickList(RGAffect& affect);
+
+  // ---- Saves, hit points, character level, challenge rating (character_vitals.cpp) ----
+  int GetSave(int save);
+  int GetSaveBase(int save);
+  int GetSaveAbilityModifier(int save);
+  int GetBaseAttack();
+  int GetCreatureType();
+  bool IsUndead();
+  bool IsAugmented();
+  const std::string& GetRaceSubType() const { return Race.SubType; }
+  bool IsOrdinary() const;
+  int RollHitPoints();
+  int CalcHitPoints(int constitutionModifier);
+  int RollHitPointsUnstored();
+  void AddHitPointsToLastLevel(int amount);
+  int GetHitDiceText(std::string& out);
+  int GetLifePointValue();
+  int GetDefensePointValue();
+  void UpdateRaceHitDice();
+  int GetRaceHitDice() const { return RaceHitDice; }
+  void UpdateLevelAdjustment();
+  int GetLevelAdjustment() const { return LevelAdjustment; }
+  int GetCharacterLevel(bool withLevelAdjustment) const;
+  bool IsEpic() const { return GetCharacterLevel(true) > 20; }
+  int GetChallengeRating();
+  int GetBonusHitPoints();
+  int GetLevelHitDie(int level);
+  bool AddGeneralAffects(int characterLevel);
+  bool RemoveGeneralAffects(int characterLevel);
+  int GetDamageReduction(std::string_view category);
+  int GetSpellResistance();
+  bool GetDamageReductionText(std::string& out);
+
+  // ---- Custom points and point types (character_custom_points.cpp) ----
+  int UpdateCustomPoints();
+  int RollCustomPoint(std::string_view name, int first);
+  int ResetCustomPoints(int first);
+  int GetCustomPointValue(std::string_view name) override;
+  int AdjustCustomPoint(std::string_view name, int amount);
+  int GetCustomPointForClass(std::string_view name, int classIndex);
+  int GetPointTypeValue(std::string_view name, std::string_view className) override;
+
+  // ---- The remaining interface answers ----
+  bool CanCharacterTake(std::string_view featName) override;
+  int ClassLevelCount() override { return LastLevel + 1; }
+  int CurrentClassLevelCount() override;
+  std::vector<std::string> CustomPointTypeNames() override;
+  int SumAffectsFor(std::string_view target, int type) override;
+  int SkillPointsSpent(int skillPosition) override;
+  int GetLastLevel() override { return LastLevel; }
+  int GetCurrentClass() override { return CurrentClass; }
+  void SetCurrentClass(int classIndex) override { CurrentClass = classIndex; }
+  int GetLevelClass(int level) override;
+  int GetSkillClassKind(int classIndex, int skill, bool useAffects) override;
+  ::SkillsPicked& GetSkillsPicked() override { return SkillsPicked; }
+  bool CanTakeFeat(const FeatData& feat) override;
+
+ private:
+  // Class -1 is the current class.
+  int ResolveClass(int classIndex) const { return classIndex == -1 ? CurrentClass : classIndex; }
+  // Whether the character has a race other than the placeholder of a new character.
+  bool HasRealRace() const;
+  int ClassFeatureLevelLimit(const RGClassFeature& feature, int type);
+  int RollOneAbility();
+  void RollRacialHitDice(int dieSize, int constitutionModifier);
+  int RacialDieSize(bool withModifiers);
+  int ClassDieSize(int level);
+  int AbilityTypeOf(int ability) const;
+  const std::string* StatName(int ability) const;
+  bool FeatureSuppressed(const RGClassFeature& definition);
+  bool PointTypeForStat(std::string_view name, std::string_view className, int& value);
+  int RollHitPointsImpl(bool store);
+};

@@ -1,0 +1,226 @@
+// Ability scores and modifiers of a character, with and without the affects
+// that change them; the race's adjustments; the effective size, face and reach.
+#include "character/character.h"
+#include "chargen/stat_roller.h"
+#include "rules/class_features.h"
+#include "rules/config_data.h"
+#include "rules/int_range.h"
+#include "rules/vocabulary.h"
+
+namespace {
+
+// A race adjustment below this means that the race lacks the ability.
+constexpr int kLacksAbility = -10;
+// The marker of an absent ability.
+constexpr int kAbsent = -1;
+// Retired per-ability affect types exist for the six standard abilities.
+constexpr int kRetiredAbilityTypes = 6;
+// Without affects, the race adjustment is taken off the first seven abilities.
+constexpr int kAdjustedAbilities = 7;
+
+}  // namespace
+
+const std::string* character::StatName(int ability) const {
+  if (!gConfigData || ability < 0 || ability >= AbilityCount() || ability >= gConfigData->StatNames.Count())
+    return nullptr;
+  return &gConfigData->StatNames[static_cast<std::size_t>(ability)];
+}
+
+int character::AbilityTypeOf(int ability) const {
+  return ability >= 0 && ability < kRetiredAbilityTypes ? kAffectRetiredStrength + ability : -1;
+}
+
+int character::RollOneAbility() { return RGStatRoller().Roll(); }
+
+int character::RollAbilities() {
+  for (int i = 0; i < AbilityCount(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    int score = RollOneAbility();
+    if (const std::string* name = StatName(i)) {
+      int set = TotalAffectsFor(*name, kAffectSetStat);
+      if (set > 0) score = set;
+    }
+    AbilityScores.Scores[at] = score;
+    AbilityScores.Modifiers[at] = StatModifier(score);
+    AbilityScores.Adjustments[at] = 0;
+  }
+  return AbilityCount();
+}
+
+int character::SetDefaultAbilities() {
+  for (int i = 0; i < AbilityCount(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    int score = 11;
+    if (const std::string* name = StatName(i)) {
+      int set = TotalAffectsFor(*name, kAffectSetStat);
+      if (set > 0) score = set;
+    }
+    AbilityScores.Scores[at] = score;
+    AbilityScores.Modifiers[at] = StatModifier(score);
+    AbilityScores.Adjustments[at] = 0;
+  }
+  return AbilityCount();
+}
+
+int character::RemoveRaceAdjustments() {
+  for (int i = 0; i < AbilityCount(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    AbilityScores.Scores[at] = ClampToInt(static_cast<long long>(AbilityScores.Scores[at]) - AbilityScores.Adjustments[at]);
+    AbilityScores.Adjustments[at] = 0;
+  }
+  return AbilityCount();
+}
+
+void character::ApplyRaceAdjustments(int) {
+  if (!HasRealRace()) return;
+  RemoveRaceAdjustments();
+  for (int i = 0; i < AbilityCount(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    int adjustment = Race.StatAdjustment(i);
+    if (adjustment < kLacksAbility) {
+      AbilityScores.Scores[at] = kAbsent;
+      AbilityScores.Modifiers[at] = 0;
+      AbilityScores.Adjustments[at] = 0;
+      continue;
+    }
+    // The ability was absent and the new race has it.
+    if (AbilityScores.Scores[at] < 0) AbilityScores.Scores[at] = RollOneAbility();
+    // A score never lands on the absent marker.
+    if (static_cast<long long>(AbilityScores.Scores[at]) + adjustment == kAbsent) ++adjustment;
+    AbilityScores.Scores[at] = ClampToInt(static_cast<long long>(AbilityScores.Scores[at]) + adjustment);
+    AbilityScores.Adjustments[at] = adjustment;
+    AbilityScores.Modifiers[at] = StatModifier(AbilityScores.Scores[at]);
+  }
+}
+
+void character::SwapAbilities(int a, int b) {
+  if (a < 0 || b < 0 || a >= AbilityCount() || b >= AbilityCount()) return;
+  RemoveRaceAdjustments();
+  std::swap(AbilityScores.Scores[static_cast<std::size_t>(a)], AbilityScores.Scores[static_cast<std::size_t>(b)]);
+  ApplyRaceAdjustments(0);
+}
+
+int character::GetNthHighestAbility(int n) {
+  if (n < 0 || n >= AbilityCount()) return -1;
+  RemoveRaceAdjustments();
+  std::vector<int> scores = AbilityScores.Scores;
+  int found = -1;
+  for (int round = 0; round <= n; ++round) {
+    found = -1;
+    for (int i = 0; i < static_cast<int>(scores.size()); ++i) {
+      const int s = scores[static_cast<std::size_t>(i)];
+      if (s > 0 && (found < 0 || s > scores[static_cast<std::size_t>(found)])) found = i;
+    }
+    if (found < 0) break;
+    scores[static_cast<std::size_t>(found)] = -1;
+  }
+  ApplyRaceAdjustments(0);
+  return found;
+}
+
+int character::SetAbilityScore(int ability, int score) {
+  if (ability < 0 || ability >= AbilityCount()) return 0;
+  AbilityScores.Scores[static_cast<std::size_t>(ability)] = score;
+  AbilityScores.Modifiers[static_cast<std::size_t>(ability)] = GetAbilityModifier(ability, false);
+  return 1;
+}
+
+int character::GetAbilityScore(int ability, bool withAffects) {
+  if (ability < 0 || ability >= AbilityCount()) return 0;
+  const auto at = static_cast<std::size_t>(ability);
+  const std::string* name = StatName(ability);
+  long long s = AbilityScores.Scores[at];
+  long long a = 0;
+  if (withAffects) {
+    if (AbilityTypeOf(ability) >= 0) a = TotalAffects(AbilityTypeOf(ability));
+    if (name) a += SumAffectsFor(*name, kAffectStatModifier, "Any", false);
+  } else if (ability < kAdjustedAbilities) {
+    s -= AbilityScores.Adjustments[at];
+  }
+  if (name && SumAffectsFor(*name, kAffectNoStat, "Any", false) > 0) return kAbsent;
+  if (name) {
+    int set = SumAffectsFor(*name, kAffectSetStat, "Any", false);
+    if (set > 0) return set;
+  }
+  if (s < 0) return 0;
+  return ClampToInt(withAffects ? s + a : s);
+}
+
+int character::GetAbilityModifier(int ability, bool withAffects) {
+  if (ability < 0 || ability >= AbilityCount()) return 0;
+  const auto at = static_cast<std::size_t>(ability);
+  const std::string* name = StatName(ability);
+  long long s = AbilityScores.Scores[at];
+  if (withAffects && AbilityTypeOf(ability) >= 0) s += TotalAffects(AbilityTypeOf(ability));
+  if (s == kAbsent) return 0;
+  // The stat modifier total by bonus type counts with and without affects.
+  if (name) s += TotalAffectsFor(*name, kAffectStatModifier);
+  if (!withAffects && ability < kAdjustedAbilities) s -= AbilityScores.Adjustments[at];
+  if (withAffects && name && SumAffectsFor(*name, kAffectNoStat, "Any", false) > 0) return 0;
+  if (name) {
+    int set = SumAffectsFor(*name, kAffectSetStat, "Any", false);
+    if (set > 0) return StatModifier(set);
+  }
+  return StatModifier(ClampToInt(s));
+}
+
+int character::GetAbilityScoreByName(std::string_view name, bool withAffects) {
+  return GetAbilityScore(FindStatIndex(name), withAffects);
+}
+
+int character::GetAbilityModifierByName(std::string_view name, bool withAffects) {
+  return GetAbilityModifier(FindStatIndex(name), withAffects);
+}
+
+int character::GetBaseAbilityScore(int ability) {
+  if (ability < 0 || ability >= AbilityCount()) return 0;
+  long long score = GetAbilityScore(ability, false);
+  score += AbilityScores.Adjustments[static_cast<std::size_t>(ability)];
+  if (const std::string* name = StatName(ability)) {
+    // Permanent bonus types; each counts 0 when the configuration lacks it.
+    for (const char* bonus : {"Advancement", "Inherent", "Racial"})
+      if (gConfigData->BonusTypes.Find(bonus)) score += SumAffectsFor(*name, kAffectStatModifier, bonus, false);
+  }
+  return ClampToInt(score);
+}
+
+int character::GetBaseAbilityModifier(int ability) { return StatModifier(GetBaseAbilityScore(ability)); }
+
+int character::GetBaseAbilityScoreByName(std::string_view name) { return GetBaseAbilityScore(FindStatIndex(name)); }
+
+int character::GetBaseAbilityModifierByName(std::string_view name) { return GetBaseAbilityModifier(FindStatIndex(name)); }
+
+bool character::IntModifierChanged(int newModifier, int oldModifier) {
+  if (newModifier == oldModifier || LastLevel < 0) return false;
+  ClassLevelPick& last = ClassLevels[static_cast<std::size_t>(LastLevel)];
+  if (last.ClassIndex < 0) {
+    last.SkillPoints = -1;
+  } else {
+    last.SkillPoints = GetSkillPointsForLevel(last.ClassIndex, LastLevel == 0) -
+                       SkillsPicked.PointsAtLevel(*this, LastLevel);
+  }
+  if (oldModifier > 0) LanguagePoints -= oldModifier;
+  if (newModifier >= 0) LanguagePoints += newModifier;
+  return true;
+}
+
+int character::GetSize() { return ClampToInt(static_cast<long long>(Size) + TotalAffects(kAffectSizeAdjustment)); }
+
+// Sizes pushed past the table by adjustments read as its nearest end.
+int character::GetSizeModifier() {
+  const int size = GetSize();
+  if (size < 0) return kSizeModifiers.front();
+  if (size >= static_cast<int>(kSizeModifiers.size())) return kSizeModifiers.back();
+  return SizeModifier(size);
+}
+
+std::string character::GetSizeName() {
+  const int size = GetSize();
+  if (size < 0) return {};
+  if (size >= static_cast<int>(kSizeWords.size())) return std::string(kSizeWords.back());
+  return std::string(kSizeWords[static_cast<std::size_t>(size)]);
+}
+
+int character::GetFaceWidth() { return TotalAffects(kAffectFaceWidth); }
+int character::GetFaceHeight() { return TotalAffects(kAffectFaceHeight); }
+int character::GetReach() { return TotalAffects(kAffectFaceReach); }

@@ -1,0 +1,335 @@
+// Class levels and features on a character: level queries, skill points per
+// level, race and class features given and taken away, and the bookkeeping of
+// the level slots.
+#include <algorithm>
+#include <cctype>
+
+#include "character/character.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/dice.h"
+#include "rules/int_range.h"
+#include "rules/vocabulary.h"
+
+namespace {
+
+// Class levels taken after this character level are epic.
+constexpr int kLastNonEpicLevel = 20;
+// Random picks tried for an affect before the last one is kept.
+constexpr int kPickTries = 15;
+constexpr int kPrestigeClassKind = 2;
+// A prestige class with at least this many levels may be taken past them by an epic character.
+constexpr int kPrestigeEpicMaximum = 10;
+
+const class_data* ClassOf(int classIndex) { return gConfigData ? gConfigData->ClassAt(classIndex) : nullptr; }
+
+std::string_view AbilityKindWord(int kind) {
+  return kind >= 0 && kind < static_cast<int>(kAbilityKindWords.size()) ? kAbilityKindWords[static_cast<std::size_t>(kind)]
+                                                                       : kAbilityKindWords[0];
+}
+
+}  // namespace
+
+int character::GetClassLevels(int classIndex) {
+  classIndex = ResolveClass(classIndex);
+  if (classIndex < 0) return 0;
+  int count = 0;
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
+    if (ClassLevels[static_cast<std::size_t>(level)].ClassIndex == classIndex) ++count;
+  return count;
+}
+
+int character::GetNonEpicClassLevels(int classIndex) {
+  classIndex = ResolveClass(classIndex);
+  if (classIndex < 0) return 0;
+  // Entry i stands at this effective character level: racial hit dice and the
+  // level adjustment come first.
+  const long long offset = static_cast<long long>(GetCharacterLevel(true)) - (LastLevel + 1);
+  int count = 0;
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level) {
+    if (offset + level + 1 > kLastNonEpicLevel) break;
+    if (ClassLevels[static_cast<std::size_t>(level)].ClassIndex == classIndex) ++count;
+  }
+  return count;
+}
+
+int character::GetLastLevelOfClass(int classIndex) {
+  classIndex = ResolveClass(classIndex);
+  if (classIndex < 0) return 0;
+  for (int level = std::min(LastLevel, ClassLevels.Count() - 1); level >= 0; --level)
+    if (ClassLevels[static_cast<std::size_t>(level)].ClassIndex == classIndex) return level;
+  return 0;
+}
+
+int character::GetPrimaryClass() {
+  int best = CurrentClass;
+  int most = 0;
+  for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c) {
+    int levels = GetClassLevels(c);
+    if (levels > most) {
+      most = levels;
+      best = c;
+    }
+  }
+  return best;
+}
+
+int character::GetHighestSpellLevel(int selector) {
+  // Spells per day are the spellcasting issue's; until then the class's table counts.
+  int highest = -1;
+  for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c) {
+    const class_data& data = gConfigData->Classes[static_cast<std::size_t>(c)];
+    if (data.SpellKind == 0 || data.SpellKind == 4) continue;
+    if (selector == 1 && data.SpellKind != 2) continue;
+    if (selector == 2 && data.SpellKind != 1 && data.SpellKind != 3) continue;
+    const int levels = GetClassLevels(c);
+    if (levels < 1) continue;
+    for (int spellLevel = kSpellLevels - 1; spellLevel > highest; --spellLevel)
+      if (data.SpellsPerDay(spellLevel, levels - 1) > 0) highest = spellLevel;
+  }
+  return highest;
+}
+
+int character::GetClassLevelText(std::string& out, bool fullNames) {
+  out.clear();
+  if (GetRaceHitDice() > 0) out = Race.Name + " " + std::to_string(GetRaceHitDice());
+  if (!gConfigData) return 0;
+  for (int c = 0; c < gConfigData->ClassCount(); ++c) {
+    const int levels = GetClassLevels(c);
+    if (levels < 1) continue;
+    const class_data& data = gConfigData->Classes[static_cast<std::size_t>(c)];
+    std::string entry = (fullNames ? data.Name : data.Abbreviation) + " " + std::to_string(levels);
+    entry[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(entry[0])));
+    if (!out.empty()) out += '/';
+    out += entry;
+  }
+  return gConfigData->ClassCount();
+}
+
+const class_data* character::GetCurrentClassData() const { return ClassOf(CurrentClass); }
+
+int character::GetSkillPointsForLevel(int classIndex, bool firstLevel) {
+  if (SumAffects(kAffectNoSkills, "Any") > 0) return 0;
+  const class_data* data = ClassOf(ResolveClass(classIndex));
+  const long long m = GetAbilityModifier(3, true);
+  const long long p = data ? data->SkillPoints : 0;
+  long long points = firstLevel ? (m + p) * 4 : m + p;
+  if (firstLevel && points < 1) points = 4;
+  const long long r = Race.BonusSkillPoints;
+  if (r > 0) points += firstLevel ? r * 4 : r;
+  points += TotalAffects(firstLevel ? kAffectSkillPointsFirstLevel : kAffectSkillPointsPerLevel);
+  return ClampToInt(std::max<long long>(points, 1));
+}
+
+void character::RecalculateSkillPoints() {
+  for (int level = 0; level < ClassLevels.Count(); ++level) {
+    ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
+    if (entry.ClassIndex < 0) {
+      entry.SkillPoints = -1;
+      continue;
+    }
+    const int points = GetSkillPointsForLevel(entry.ClassIndex, level == 0);
+    entry.SkillPoints = points;
+    SkillsPicked.FitPointsAtLevel(*this, level, points);
+    entry.SkillPoints = ClampToInt(static_cast<long long>(points) - SkillsPicked.PointsAtLevel(*this, level));
+  }
+}
+
+int character::GetLevelSkillPointsLeft(int level) {
+  if (level < 0 || level >= ClassLevels.Count()) return 0;
+  return ClampToInt(static_cast<long long>(ClassLevels[static_cast<std::size_t>(level)].SkillPoints) +
+                    SumFeatAffects(kAffectSkillPoints, "None", level, "Any"));
+}
+
+bool character::FeatureSuppressed(const RGClassFeature& definition) {
+  const std::string kind(AbilityKindWord(definition.AbilityKind));
+  if (definition.Category == kSpecialAttack) return SumAffectsFor(kind, kAffectNoSpecialAttacks, "Any", false) > 0;
+  if (definition.Category == kSpecialQuality) return SumAffectsFor(kind, kAffectNoSpecialQualities, "Any", false) > 0;
+  return false;
+}
+
+int character::RemoveRaceFeatures() {
+  std::erase_if(ClassFeatures.Items, [](const RGClassFeature& f) { return f.Source == kFeatureFromRace; });
+  return ClassFeatures.Count();
+}
+
+void character::AddRaceFeatures() {
+  RemoveRaceFeatures();
+  // The definitions are read from a copy: a request may change the race.
+  const RGClassFeatures definitions = Race.Features;
+  for (const auto& definition : definitions) {
+    if (FeatureSuppressed(definition)) continue;
+    RGClassFeature feature;
+    feature.InitGranted(definition, kFeatureFromRace, -1, LastLevel + 1);
+    feature.Affects.Name = definition.Name;
+    if (!SendCharacterRequest(kRequestAffectPicks, &feature.Affects)) ResolvePickLists(feature.Affects);
+    ClassFeatures.Add(feature);
+    // A copied affect list is named "None"; the character's keeps the feature's name.
+    ClassFeatures.Items.back().Affects.Name = definition.Name;
+  }
+  // The feats that general affects and race features give arrive with the feat rules.
+}
+
+void character::RemoveClassFeatures(int classIndex) {
+  std::erase_if(ClassFeatures.Items, [classIndex](const RGClassFeature& f) {
+    return f.Source == kFeatureFromClass && f.ClassIndex == classIndex;
+  });
+}
+
+void character::AddClassFeatures(int classIndex, int level) {
+  if (level == -1) RemoveClassFeatures(classIndex);
+  const class_data* data = ClassOf(classIndex);
+  if (!data || TotalAffects(kAffectNoFeatures) > 0) return;
+  const int held = GetClassLevels(classIndex);
+  const RGClassFeatures definitions = data->Features;
+  for (const auto& definition : definitions) {
+    const int at = std::max(definition.Level, 1);
+    if (level == -1 ? at > held : at != level) continue;
+    if (FeatureSuppressed(definition)) continue;
+    RGClassFeature feature;
+    feature.InitGranted(definition, kFeatureFromClass, classIndex, LastLevel + 1);
+    feature.Affects.Name = definition.Name;
+    if (!SendCharacterRequest(kRequestAffectPicks, &feature.Affects)) ResolvePickLists(feature.Affects);
+    ClassFeatures.Add(feature);
+    // A copied affect list is named "None"; the character's keeps the feature's name.
+    ClassFeatures.Items.back().Affects.Name = definition.Name;
+  }
+}
+
+void character::RebuildFeatures() {
+  AddRaceFeatures();
+  for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c) {
+    const int levels = GetClassLevels(c);
+    if (levels < 1 || TotalAffects(kAffectNoFeatures) > 0) continue;
+    AddClassFeatures(c, levels);
+  }
+}
+
+void character::RemoveUnqualifiedRaceFeatures() {
+  for (bool removed = true; removed;) {
+    removed = false;
+    for (std::size_t i = 0; i < ClassFeatures.Items.size(); ++i) {
+      const RGClassFeature& f = ClassFeatures.Items[i];
+      if (f.Source != kFeatureFromRace) continue;
+      const bool unqualified = TotalAffects(kAffectNoFeatures) > 0 || FeatureSuppressed(f) ||
+                               (f.ClassIndex == -1 && std::max(f.Level, 1) > LastLevel + 1);
+      if (!unqualified) continue;
+      // The feats the feature gave are taken back with the feat rules.
+      ClassFeatures.Items.erase(ClassFeatures.Items.begin() + static_cast<std::ptrdiff_t>(i));
+      removed = true;
+      break;
+    }
+  }
+}
+
+void character::RemoveUnqualifiedClassFeatures(int classIndex) {
+  for (bool removed = true; removed;) {
+    removed = false;
+    for (std::size_t i = 0; i < ClassFeatures.Items.size(); ++i) {
+      const RGClassFeature& f = ClassFeatures.Items[i];
+      if (f.Source != kFeatureFromClass) continue;
+      const bool unqualified = TotalAffects(kAffectNoFeatures) > 0 || FeatureSuppressed(f) ||
+                               (f.ClassIndex == classIndex && std::max(f.Level, 1) > GetClassLevels(classIndex));
+      if (!unqualified) continue;
+      ClassFeatures.Items.erase(ClassFeatures.Items.begin() + static_cast<std::ptrdiff_t>(i));
+      removed = true;
+      break;
+    }
+  }
+}
+
+void character::ApplyNoClassLevels() {
+  int target = 1;
+  const int multiply = SumAffects(kAffectHitDiceMultiply, "Any");
+  if (multiply > 0) target = ClampToInt(static_cast<long long>(multiply) + 1);
+  while (target < GetCharacterLevel(false) && LastLevel >= 0)
+    if (!RemoveLevel(-1)) break;
+  while (GetCharacterLevel(false) < target)
+    if (!AddLevel(CurrentClass)) break;
+  // Normal feats go with the feat rules (RemoveFeats of class -1, kind 0).
+}
+
+int character::CanAddLevel(int classIndex) {
+  classIndex = ResolveClass(classIndex);
+  if (classIndex == -1) return 3;
+  if (LastLevel + 1 >= ClassLevels.Count()) return 1;
+  const class_data* data = ClassOf(classIndex);
+  if (!data) return 3;
+  const int held = GetClassLevels(classIndex);
+  const int most = data->MaxLevel;
+  if (data->Kind == kPrestigeClassKind) {
+    // An epic character may go on past a long prestige class's last level.
+    if (held >= most && (most < kPrestigeEpicMaximum || GetCharacterLevel(true) < kLastNonEpicLevel)) return 2;
+  } else if (most > 0 && held >= most) {
+    return most > 1 ? 2 : 4;
+  }
+  if (TotalAffects(kAffectNoClassLevels) > 0 &&
+      static_cast<long long>(LastLevel) + 1 >= static_cast<long long>(SumAffects(kAffectHitDiceMultiply, "Any")) + 1)
+    return 4;
+  return 0;
+}
+
+bool character::AddLevel(int classIndex) {
+  classIndex = ResolveClass(classIndex);
+  if (CanAddLevel(classIndex) != 0) return false;
+  if (LastLevel < 0) HitPoints = 0;
+  AddGeneralAffects(LastLevel + 2);
+  UpdateRaceHitDice();
+  UpdateLevelAdjustment();
+
+  ++LastLevel;
+  ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(LastLevel)];
+  entry = ClassLevelPick{classIndex, -1, 0, 0};
+  const int die = GetLevelHitDie(LastLevel);
+  entry.HitPoints = LastLevel == 0 ? die : RollDice(1, die);
+  const long long gained = static_cast<long long>(entry.HitPoints) + GetAbilityModifier(2, true);
+  HitPoints = ClampToInt(HitPoints + std::max<long long>(gained, 1));
+  if (RaceHitPoints < 1 && GetRaceHitDice() > 0) HitPoints = RollHitPoints();
+  entry.SkillPoints = GetSkillPointsForLevel(classIndex, LastLevel == 0);
+  // Weapon proficiencies, experience, money and the feats feats grant join with their rules.
+  ResetCustomPoints(LastLevel);
+  AddClassFeatures(classIndex, GetClassLevels(classIndex));
+  SpellSorts.Clear();
+  return true;
+}
+
+bool character::RemoveLevel(int classIndex) {
+  classIndex = ResolveClass(classIndex);
+  if (LastLevel < 0 || LastLevel >= ClassLevels.Count()) return false;
+  const int n = LastLevel;
+  RemoveGeneralAffects(n + 1);
+  UpdateRaceHitDice();
+  UpdateLevelAdjustment();
+  --LastLevel;
+  ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(n)];
+  long long hitPoints = static_cast<long long>(HitPoints) - entry.HitPoints;
+  const int con = GetAbilityModifier(2, true);
+  if (con > 0) hitPoints -= con;
+  HitPoints = ClampToInt(hitPoints);
+  entry = ClassLevelPick{-1, -1, 0, -1};
+  SkillsPicked.RemoveLevel(n);
+  for (auto& pick : SkillsPicked) pick.SumRanks(kLevelSlots);
+  // Feats, proficiencies, spells, experience and money follow with their rules.
+  ResetCustomPoints(LastLevel);
+  RemoveUnqualifiedClassFeatures(classIndex);
+  SpellSorts.Clear();
+  return true;
+}
+
+void character::ResolvePickList(RGAffect& affect) {
+  if (affect.PickList.Empty()) return;
+  for (int tries = 0; tries < kPickTries; ++tries) {
+    if (const std::string* pick = affect.PickList.PickRandom()) affect.Name = *pick;
+    if (affect.IsPickValid(this)) break;
+  }
+  affect.PickList.Clear();
+}
+
+void character::ResolvePickLists(RGAffects& list) {
+  for (int i = 0; i < list.Count(); ++i) {
+    RGAffect& affect = list[static_cast<std::size_t>(i)];
+    if (affect.PickList.Empty()) continue;
+    ResolvePickList(affect);
+    list.PropagatePick(i, affect.Name);
+  }
+}

@@ -1,0 +1,311 @@
+// Saves and creature type, base attack, hit points and hit dice, character
+// level, challenge rating, level-bound general affects, damage reduction and
+// spell resistance of a character.
+#include <algorithm>
+
+#include "character/character.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/dice.h"
+#include "rules/hit_dice_sorts.h"
+#include "rules/int_range.h"
+
+namespace {
+
+constexpr int kUndeadHitDie = 12;
+// The Constitution modifier counts on every hit die.
+constexpr int kConstitution = 2;
+constexpr int kNpcClassKind = 1;
+// Dice rolled one by one are bounded, whatever number the affects reach; no
+// creature comes near it.
+constexpr int kMostRolledHitDice = 10000;
+
+const class_data* ClassOf(int classIndex) { return gConfigData ? gConfigData->ClassAt(classIndex) : nullptr; }
+
+// A class's progression value of a row at a number of class levels; 0 without levels or row.
+int ProgressionValue(const class_data& data, int levels, int row) {
+  if (levels < 1 || row >= data.ProgressionRowCount()) return 0;
+  return std::max(data.ProgressionAt(levels - 1, row), 0);
+}
+
+}  // namespace
+
+// Each "Increase HD" point steps the die up once; twelve sides is the top.
+int StepHitDie(character& c, int sides) {
+  const int steps = c.TotalAffects(kAffectIncreaseHitDie);
+  for (int i = 0; i < steps && sides != kUndeadHitDie; ++i) {
+    switch (sides) {
+      case 0: sides = 4; break;
+      case 4: sides = 6; break;
+      case 6: sides = 8; break;
+      case 8: sides = 10; break;
+      default: sides = kUndeadHitDie; break;
+    }
+  }
+  return sides;
+}
+
+// ---- Saves and creature type ----
+
+int character::GetSaveAbilityModifier(int save) {
+  if (!gConfigData || save < 0 || save >= gConfigData->SaveNames.Count() || save >= gConfigData->SaveStats.Count())
+    return 0;
+  return GetAbilityModifierByName(gConfigData->SaveStats[static_cast<std::size_t>(save)], true);
+}
+
+int character::GetSave(int save) {
+  if (!gConfigData || save < 0 || save >= gConfigData->SaveNames.Count()) return 0;
+  long long r = GetSaveAbilityModifier(save);
+  r += TotalAffectsFor(gConfigData->SaveNames[static_cast<std::size_t>(save)], kAffectSaveModifier);
+  r += TotalAffectsFor("None", kAffectSaveModifier);
+  const int type = GetCreatureType();
+  if (type != Race.CreatureType && !IsAugmented()) {
+    const RGCreatureType* record = gConfigData->CreatureTypes.At(type);
+    if (!record) return ClampToInt(r);
+    const int good = save == 0 ? record->goodFort : save == 1 ? record->goodRef : save == 2 ? record->goodWill : 0;
+    const int level = GetCharacterLevel(false);
+    return ClampToInt(r + (good == 1 ? level / 2 + 2 : level / 3));
+  }
+  for (int c = 0; c < gConfigData->ClassCount(); ++c)
+    r += ProgressionValue(gConfigData->Classes[static_cast<std::size_t>(c)], GetNonEpicClassLevels(c), save + 1);
+  return ClampToInt(r);
+}
+
+int character::GetSaveBase(int save) {
+  if (!gConfigData || save < 0 || save >= gConfigData->SaveNames.Count()) return 0;
+  long long r = TotalAffectsFor(gConfigData->SaveNames[static_cast<std::size_t>(save)], kAffectSaveModifier);
+  for (int c = 0; c < gConfigData->ClassCount(); ++c)
+    r += ProgressionValue(gConfigData->Classes[static_cast<std::size_t>(c)], GetClassLevels(c), save + 1);
+  return ClampToInt(r);
+}
+
+int character::GetCreatureType() {
+  int type = Race.CreatureType;
+  if (!gConfigData) return type;
+  for (int t = 0; t < gConfigData->CreatureTypes.Count(); ++t)
+    if (SumAffectsFor(gConfigData->CreatureTypes.Rows[static_cast<std::size_t>(t)].name, kAffectCreatureType, "Any",
+                      false) > 0)
+      type = t;
+  return type;
+}
+
+bool character::IsUndead() {
+  if (SumAffectsFor("Undead", kAffectCreatureType, "Any", false) > 0) return true;
+  return HasRealRace() && Race.IsUndead();
+}
+
+bool character::IsAugmented() { return SumAffects(kAffectAugmentedSubType, "Any") > 0; }
+
+bool character::IsOrdinary() const { return FeatsPicked.FindByDisplayName("Ordinary") != nullptr; }
+
+int character::GetBaseAttack() {
+  long long total = 0;
+  for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c)
+    total += ProgressionValue(gConfigData->Classes[static_cast<std::size_t>(c)], GetNonEpicClassLevels(c), 0);
+  total += SumAffects(kAffectBaseAttack, "Any");
+  // "Base Attack (Set)" sets the bonus to its value.
+  const int set = SumAffects(kAffectBaseAttackSet, "Any");
+  return set > 0 ? set : ClampToInt(total);
+}
+
+// ---- Hit points and hit dice ----
+
+int character::GetBonusHitPoints() { return TotalAffects(kAffectHitPoints); }
+
+int character::GetLevelHitDie(int level) {
+  if (IsUndead()) return kUndeadHitDie;
+  const class_data* data = ClassOf(GetLevelClass(level));
+  return data ? StepHitDie(*this, data->HitDie) : 0;
+}
+
+int character::GetLifePointValue() {
+  const RGCustomPoint* life = gConfigData ? gConfigData->CustomPoints.FindLifePoint() : nullptr;
+  return life ? GetCustomPointValue(life->Name) : 0;
+}
+
+int character::GetDefensePointValue() {
+  const RGCustomPoint* defense = gConfigData ? gConfigData->CustomPoints.FindDefensePoint() : nullptr;
+  return defense ? GetCustomPointValue(defense->Name) : 0;
+}
+
+int character::RacialDieSize(bool withModifiers) {
+  long long size = TotalAffects(kAffectSizeMonsterHitDice);
+  if (!withModifiers) return ClampToInt(size);
+  size += SumAffects(kAffectHitDiceModify, "Any");
+  const int set = SumAffects(kAffectHitDiceSet, "Any");
+  return set > 0 ? set : ClampToInt(size);
+}
+
+int character::ClassDieSize(int level) {
+  // Only affects whose target is written "Any" change class hit dice.
+  const int set = SumAffectsFor("Any", kAffectHitDiceSet, "Any", false);
+  if (set > 0) return set;
+  return ClampToInt(static_cast<long long>(GetLevelHitDie(level)) + SumAffectsFor("Any", kAffectHitDiceModify, "Any", false));
+}
+
+void character::RollRacialHitDice(int dieSize, int constitutionModifier) {
+  long long total = 0;
+  if (RaceHitDice > 0 && dieSize > 0) {
+    for (int i = 0; i < std::min(RaceHitDice, kMostRolledHitDice); ++i) {
+      const long long roll = static_cast<long long>(RollDice(1, dieSize)) + constitutionModifier;
+      total += roll <= 0 ? 1 : roll;
+    }
+  }
+  RaceHitPoints = ClampToInt(total);
+}
+
+int character::RollHitPointsImpl(bool store) {
+  const int bonus = GetBonusHitPoints();
+  const int con = GetAbilityModifier(kConstitution, true);
+  if (LastLevel < 0) {
+    const long long life = GetLifePointValue();
+    RollRacialHitDice(RacialDieSize(true), con);
+    return ClampToInt(bonus + (life > 0 ? life : 0) + RaceHitPoints);
+  }
+  ClassLevelPick& first = ClassLevels[0];
+  if (store && !ClassOf(first.ClassIndex) && gConfigData && gConfigData->ClassCount() > 0) first.ClassIndex = 0;
+
+  if (IsUndead()) {
+    if (store) first.HitPoints = kUndeadHitDie;
+    long long total = kUndeadHitDie;
+    // Racial hit dice count here too; positions past the level slots are summed, not stored.
+    const int level = std::min(GetCharacterLevel(false), kMostRolledHitDice);
+    for (int position = 1; position < level; ++position) {
+      const int roll = RollDice(1, kUndeadHitDie);
+      ClassLevels.SetHitPoints(position, roll);
+      total += roll;
+    }
+    return ClampToInt(total + bonus);
+  }
+
+  const int firstDie = GetLevelHitDie(0);
+  if (store) first.HitPoints = firstDie;
+  long long total = static_cast<long long>(firstDie) + con;
+  for (int level = 1; level <= LastLevel && level < ClassLevels.Count(); ++level) {
+    TDice die(ClassDieSize(level), 1);
+    const int roll = die.Roll();
+    if (store) ClassLevels.SetHitPoints(level, roll);
+    total += static_cast<long long>(roll) + con;
+  }
+  RollRacialHitDice(RacialDieSize(true), con);
+  const long long life = GetLifePointValue();
+  return ClampToInt((life > 0 ? life : total) + bonus + RaceHitPoints);
+}
+
+int character::RollHitPoints() { return RollHitPointsImpl(true); }
+
+int character::RollHitPointsUnstored() { return RollHitPointsImpl(false); }
+
+int character::CalcHitPoints(int constitutionModifier) {
+  const long long bonus = GetBonusHitPoints();
+  const long long life = GetLifePointValue();
+  if (LastLevel < 0) {
+    RollRacialHitDice(RacialDieSize(false), constitutionModifier);
+    return ClampToInt(bonus + (life > 0 ? life : 0) + RaceHitPoints);
+  }
+  long long sum = 0;
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
+    sum += std::max<long long>(1, static_cast<long long>(ClassLevels[static_cast<std::size_t>(level)].HitPoints) +
+                                      constitutionModifier);
+  return ClampToInt((life > 0 ? life : sum) + bonus + RaceHitPoints);
+}
+
+void character::AddHitPointsToLastLevel(int amount) {
+  if (LastLevel < 0 || CurrentClass < 0 || LastLevel >= ClassLevels.Count()) return;
+  ClassLevelPick& last = ClassLevels[static_cast<std::size_t>(LastLevel)];
+  if (last.ClassIndex < 0) return;
+  const int cap = GetLevelHitDie(LastLevel);
+  last.HitPoints = std::min(ClampToInt(static_cast<long long>(last.HitPoints) + amount), cap);
+  HitPoints = CalcHitPoints(GetAbilityModifier(kConstitution, true));
+}
+
+int character::GetHitDiceText(std::string& out) {
+  RGHDSorts sorts;
+  const int bonus = GetBonusHitPoints();
+  if (IsUndead()) {
+    const int level = GetCharacterLevel(false);
+    if (level < 1) return 0;
+    sorts.Add(level, kUndeadHitDie, 0);
+    sorts.FlatBonus += bonus;
+    sorts.Format(out);
+    return 1;
+  }
+  const int con = GetAbilityModifier(kConstitution, true);
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level) sorts.Add(1, GetLevelHitDie(level), con);
+  sorts.FlatBonus += bonus;
+  const int racialDie = TotalAffects(kAffectSizeMonsterHitDice);
+  if (RaceHitDice >= 1 && racialDie >= 1)
+    sorts.Add(RaceHitDice, racialDie, ClampToInt(static_cast<long long>(con) * RaceHitDice));
+  sorts.Format(out);
+  return 1;
+}
+
+// ---- Character level and challenge rating ----
+
+void character::UpdateRaceHitDice() {
+  const long long n = TotalAffects(kAffectNumMonsterHitDice);
+  const long long m = SumAffects(kAffectHitDiceMultiply, "Any");
+  RaceHitDice = ClampToInt(m > 0 ? n * (m + 1) : n);
+}
+
+void character::UpdateLevelAdjustment() { LevelAdjustment = std::max(SumAffects(kAffectEffectiveCharacterLevel, "Any"), 0); }
+
+int character::GetCharacterLevel(bool withLevelAdjustment) const {
+  long long level = static_cast<long long>(RaceHitDice) + LastLevel + 1;
+  if (withLevelAdjustment) level += LevelAdjustment;
+  return ClampToInt(level);
+}
+
+int character::GetChallengeRating() {
+  UpdateRaceHitDice();
+  long long base = TotalAffects(kAffectChallengeRatingBase);
+  const int hd = TotalAffects(kAffectChallengeRatingHitDice);
+  if (TotalAffects(kAffectChallengeRatingRemove) > 0) return hd;
+  float levels = 0.0f;
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
+    if (const class_data* data = ClassOf(ClassLevels[static_cast<std::size_t>(level)].ClassIndex))
+      levels += data->Kind == kNpcClassKind ? 0.5f : 1.0f;
+  levels += static_cast<float>(TotalAffects(kAffectChallengeRatingMod));
+  if (base < 6 && levels > 0.5f) base = 5;
+  if (base < 5 && levels == 0.5f) return 5;
+  if (base == 5 && levels == 0.5f) return 6;
+  return ClampToInt(base + static_cast<long long>(levels));
+}
+
+bool character::AddGeneralAffects(int characterLevel) {
+  if (!gConfigData) return true;
+  for (const auto& affect : gConfigData->GeneralAffects) {
+    if (affect.Level != characterLevel) continue;
+    GeneralAffects.Add(affect);
+    GeneralAffects.Name = "General Character Affects";
+    if (!SendCharacterRequest(kRequestAffectPicks, &GeneralAffects)) ResolvePickLists(GeneralAffects);
+  }
+  return true;
+}
+
+bool character::RemoveGeneralAffects(int characterLevel) {
+  std::erase_if(GeneralAffects.Items, [characterLevel](const RGAffect& a) { return a.Level == characterLevel; });
+  return true;
+}
+
+int character::GetDamageReduction(std::string_view category) {
+  return ClampToInt(static_cast<long long>(SumAffectsFor(category, kAffectDamageReduction, "Any", false)) +
+                    SumAffectsFor(category, kAffectDamageReductionMod, "Any", false));
+}
+
+int character::GetSpellResistance() {
+  return ClampToInt(static_cast<long long>(SumAffectsFor("Any", kAffectSpellResistance, "Any", false)) +
+                    SumAffectsFor("Any", kAffectSpellResistanceMod, "Any", false));
+}
+
+bool character::GetDamageReductionText(std::string& out) {
+  out.clear();
+  if (!gConfigData) return false;
+  for (const auto& category : gConfigData->DamageCategories) {
+    const int value = GetDamageReduction(category);
+    if (value <= 0) continue;
+    if (!out.empty()) out += ", ";
+    out += std::to_string(value) + "/" + category;
+  }
+  return !out.empty();
+}
