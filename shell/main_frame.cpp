@@ -85,6 +85,8 @@ void TBmpMenuDecoratedMDIFrame::SetupToolBar(const std::vector<int>& ids, int co
   actions_->RefreshAll();
 }
 
+platform::qt::CommandTarget* TBmpMenuDecoratedMDIFrame::RouteClient() { return client_; }
+
 std::string TBmpMenuDecoratedMDIFrame::GetHintText(int id, std::size_t bufferSize, int hintKind) const {
   return bmpMenu_ ? bmpMenu_->GetHintText(id, bufferSize, hintKind) : std::string();
 }

@@ -36,6 +36,7 @@ class TBmpMenuDecoratedMDIFrame : public QMainWindow, public platform::qt::Comma
   std::string GetHintText(int id, std::size_t bufferSize, int hintKind) const;
 
   bool Closing() const { return closing_; }
+  platform::qt::CommandTarget* RouteClient() override;
   // Set when the program's exit command already had every window agree.
   void SetCloseApproved(bool approved) { closeApproved_ = approved; }
 

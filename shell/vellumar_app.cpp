@@ -50,7 +50,7 @@ const std::vector<int>& RGVellumar::ToolBarLayout() {
 
 RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::make_unique<VellumarUi>(*this)) {
   gApplication = this;
-  platform::InstallUi(ui_.get());
+  platform::InstallUi(start.ui ? start.ui : ui_.get());
   platform::qt::SetApplicationTarget(this);
   RegisterCommands();
   delete gConfigData;

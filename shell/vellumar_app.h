@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/response_table.h"
+#include "platform/ui_services.h"
 
 class RGMDIClient;
 class TBmpMenuDecoratedMDIFrame;
@@ -22,6 +23,8 @@ struct VellumarStart {
   bool hidden = false;                  // started for embedding or automation
   std::filesystem::path executable;     // the program file
   std::filesystem::path installedData;  // where the shipped data lies
+  // Answers every question instead of the program's windows (tests); not owned.
+  platform::UiServices* ui = nullptr;
 };
 
 class RGVellumar : public platform::qt::CommandTarget {

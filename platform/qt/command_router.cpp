@@ -12,8 +12,14 @@ CommandTarget* gApplicationTarget = nullptr;
 
 template <class Visit>
 bool WalkRoad(QWidget* start, Visit&& visit) {
-  for (QWidget* w = start; w; w = w->parentWidget())
-    if (auto* target = dynamic_cast<CommandTarget*>(w); target && visit(*target)) return true;
+  CommandTarget* passed = nullptr;  // the last window on the road
+  for (QWidget* w = start; w; w = w->parentWidget()) {
+    auto* target = dynamic_cast<CommandTarget*>(w);
+    if (!target) continue;
+    if (CommandTarget* client = target->RouteClient(); client && client != passed && visit(*client)) return true;
+    if (visit(*target)) return true;
+    passed = target;
+  }
   return gApplicationTarget && visit(*gApplicationTarget);
 }
 

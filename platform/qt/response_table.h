@@ -57,6 +57,9 @@ class CommandTarget {
   virtual ~CommandTarget() = default;
   // Asked before the window closes with the program or on its own; false keeps it open.
   virtual bool CanClose() { return true; }
+  // A frame's client window: commands reach it before the frame itself when the
+  // road from the focus window did not pass through it.
+  virtual CommandTarget* RouteClient() { return nullptr; }
   ResponseTable& Responses() { return responses_; }
   const ResponseTable& Responses() const { return responses_; }
 

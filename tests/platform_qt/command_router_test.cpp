@@ -44,6 +44,22 @@ TEST_F(RouterTest, TheFirstWindowOnTheRoadThatKnowsTheCommandHandlesIt) {
   EXPECT_EQ(seen, (std::vector<std::string>{"child 10", "frame 11", "app 12"}));
 }
 
+TEST_F(RouterTest, AFrameAsksItsClientFirstWhenTheRoadDidNotPassThroughIt) {
+  class Frame : public Window {
+   public:
+    CommandTarget* RouteClient() override { return client; }
+    Window* client = nullptr;
+  } frame;
+  frame.client = new Window(&frame);
+  QWidget* toolbar = new QWidget(&frame);
+  std::vector<std::string> seen;
+  frame.client->Responses().OnCommand(30, [&] { seen.push_back("client"); });
+  frame.Responses().OnCommand(30, [&] { seen.push_back("frame"); });
+  EXPECT_TRUE(RouteCommand(toolbar, 30));
+  EXPECT_TRUE(RouteCommand(frame.client, 30));
+  EXPECT_EQ(seen, (std::vector<std::string>{"client", "client"}));
+}
+
 TEST_F(RouterTest, EnablersDecideAndCommandsWithoutAHandlerAreDisabled) {
   Window frame;
   Window* child = new Window(&frame);

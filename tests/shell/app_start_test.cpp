@@ -108,6 +108,9 @@ TEST_F(ShellTest, AFlawedConfigurationIsReportedAndNeverWrittenOver) {
   ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Config Information", "File",
                                            TempPath("flawed.vmc").string()));
   Start(true);
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes[0].text.find("Flawed config file"), std::string::npos);
   EXPECT_EQ(ReadBytes(TempPath("flawed.vmc")), before);
   EXPECT_GT(gConfigData->ClassCount(), 10);
 }

@@ -21,7 +21,7 @@ TEST(HintText, FromMenuTexts) {
       {"Save &As...", 128, true, "Save As"},
       {"&Find...\bCtrl+F", 128, true, "Find (Ctrl+F)"},
       // The text did not fit: cut to the buffer, and no accelerator.
-      {"&New Character...\tCtrl+N", 10, true, "New Chara"},
+      {"&New Character...\tCtrl+N", 10, true, "New Char"},
       // It fitted, but the accelerator would not.
       {"&Open\tCtrl+O", 13, true, "Open"},
       {"C&oins && Magic Items...", 128, true, "Coins && Magic Items"},

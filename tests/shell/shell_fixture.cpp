@@ -18,9 +18,8 @@ void ShellTest::TearDown() {
 }
 
 RGVellumar& ShellTest::Start(bool hidden) {
-  app = std::make_unique<RGVellumar>(VellumarStart{hidden, Folder() / "vellumar", VELLUMAR_SOURCE_DATA});
+  app = std::make_unique<RGVellumar>(VellumarStart{hidden, Folder() / "vellumar", VELLUMAR_SOURCE_DATA, &ui});
   app->InitInstance();
-  platform::InstallUi(&ui);
   return *app;
 }
 

@@ -15,7 +15,7 @@ class ShellTest : public VellumarTest {
   void TearDown() override;
 
   // Builds the application and its main window; the test's recording ui answers
-  // every question from then on.
+  // every question.
   RGVellumar& Start(bool hidden = false);
   // The command's action in the main window (null when none).
   QAction* ActionOf(int id) const;
