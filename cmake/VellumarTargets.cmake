@@ -3,10 +3,13 @@
 
 set(VELLUMAR_CORE_FOLDERS rules character xmldata chargen creatures generators campaign dungeons editors)
 
+# ICU collates the names of the lists the user reads in the user's locale.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/*.cpp)
 add_library(platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(platform PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(platform PUBLIC ${CMAKE_DL_LIBS})
+target_link_libraries(platform PUBLIC ${CMAKE_DL_LIBS} PkgConfig::ICU)
 
 set(CORE_SOURCES)
 foreach(folder IN LISTS VELLUMAR_CORE_FOLDERS)

@@ -1,12 +1,13 @@
 // The sorts that put classes, feats, list generators and objects (and, on
 // request, skills and races) into the order every list of the program shows:
-// by kind or category position, then by name ignoring case, stable.
+// by kind or category position, then by name in the user's collation without
+// regard to case, stable.
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/case_fold.h"
+#include "platform/collate.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/definition_sections.h"
@@ -24,24 +25,26 @@ int CategoryPosition(const RGStrings& categories, const std::string& category) {
   return IsNoneText(category) ? -1 : categories.IndexOf(category);
 }
 
-// Reorders the list by (first key, folded name); the keys and folded names are
-// taken once, so the sort costs n log n comparisons of ready texts.
+// Reorders the list by (first key, name); the keys and the names' collation
+// keys are taken once, so the sort compares ready bytes.
 template <class T, class FirstKey, class Name>
 bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Name name) {
   if (list.size() < 2) return false;
   ShowSortProgress(progress);
+  std::vector<std::string> names;
+  names.reserve(list.size());
+  for (const T& item : list) names.emplace_back(name(item));
+  platform::MakeCollationKeys(names);
   struct Entry {
     int key;
-    std::string folded;
     std::size_t index;
   };
   std::vector<Entry> entries;
   entries.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i)
-    entries.push_back({firstKey(list[i]), platform::FoldCase(name(list[i])), i});
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+  for (std::size_t i = 0; i < list.size(); ++i) entries.push_back({firstKey(list[i]), i});
+  std::stable_sort(entries.begin(), entries.end(), [&names](const Entry& a, const Entry& b) {
     if (a.key != b.key) return a.key < b.key;
-    return a.folded < b.folded;
+    return names[a.index] < names[b.index];
   });
   std::vector<T> sorted;
   sorted.reserve(list.size());
