@@ -301,7 +301,7 @@ void EncounterData::RollTreasure() {
 }
 
 bool EncounterData::HasNotes() const {
-  return platform::Utf8Length(notes) > 1 && !platform::EqualsNoCase(notes, "No Notes");
+  return !platform::Utf8ShorterThan(notes, 2) && !platform::EqualsNoCase(notes, "No Notes");
 }
 
 void EncounterData::WriteText(std::ostream& out) const {

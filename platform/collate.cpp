@@ -1,6 +1,7 @@
 #include "platform/collate.h"
 
 #include <unicode/ucol.h>
+#include <unicode/ucoleitr.h>
 #include <unicode/uset.h>
 #include <unicode/ustring.h>
 
@@ -51,14 +52,6 @@ struct SetClose {
 };
 using SetPtr = std::unique_ptr<USet, SetClose>;
 
-CollatorPtr OpenCollator(const std::string& locale, UColAttributeValue strength) {
-  UErrorCode status = U_ZERO_ERROR;
-  CollatorPtr collator(ucol_open(locale.c_str(), &status));
-  if (U_FAILURE(status)) return nullptr;
-  ucol_setStrength(collator.get(), strength);
-  return collator;
-}
-
 using AsciiRanks = std::array<std::uint8_t, 128>;
 
 // The rank of every ASCII character in the collation, equal characters sharing
@@ -81,25 +74,34 @@ AsciiRanks RanksOf(const UCollator* collator) {
   return ranks;
 }
 
-// Whether a contraction or prefix rule is made of ASCII characters alone, or
-// an ASCII character stands for more than one collation element.
-bool AsciiHasSpecialRules(const UCollator* collator) {
+// Whether every ASCII character is one collation element and no contraction
+// is made of ASCII characters alone. The language-neutral order has no such
+// contraction, so only the locale's tailoring can add one (Czech "ch", Danish
+// "aa"); the full list of contractions would cost more than a large load.
+bool AsciiIsPlain(const UCollator* collator) {
+  for (UChar c = 0; c < 0x80; ++c) {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollationElements* elements = ucol_openElements(collator, &c, 1, &status);
+    int count = 0;
+    while (U_SUCCESS(status) && ucol_next(elements, &status) != UCOL_NULLORDER) ++count;
+    ucol_closeElements(elements);
+    if (U_FAILURE(status) || count > 1) return false;
+  }
   UErrorCode status = U_ZERO_ERROR;
-  SetPtr contractions(uset_openEmpty()), expansions(uset_openEmpty()), ascii(uset_open(0, 0x7F));
-  ucol_getContractionsAndExpansions(collator, contractions.get(), expansions.get(), true, &status);
-  if (U_FAILURE(status) || uset_containsSome(expansions.get(), ascii.get())) return true;
-  const int32_t items = uset_getItemCount(contractions.get());
+  SetPtr tailored(ucol_getTailoredSet(collator, &status));
+  if (U_FAILURE(status)) return false;
+  const int32_t items = uset_getItemCount(tailored.get());
   for (int32_t i = 0; i < items; ++i) {
     UChar32 start = 0, end = 0;
     std::array<UChar, 32> text;
     status = U_ZERO_ERROR;
     const int32_t length =
-        uset_getItem(contractions.get(), i, &start, &end, text.data(), static_cast<int32_t>(text.size()), &status);
-    if (U_FAILURE(status)) return true;  // longer than any rule of ASCII letters should be; take no risk
+        uset_getItem(tailored.get(), i, &start, &end, text.data(), static_cast<int32_t>(text.size()), &status);
+    if (U_FAILURE(status)) return false;  // longer than any rule of ASCII letters should be; take no risk
     if (length > 0 && std::all_of(text.begin(), text.begin() + length, [](UChar c) { return c < 0x80; }))
-      return true;
+      return false;
   }
-  return false;
+  return true;
 }
 
 // One collator and what makes comparing plain ASCII names cheap.
@@ -120,14 +122,22 @@ Collation OpenCollation() {
     locale = IcuLocale(gLocale.empty() ? UserLocale() : gLocale);
   }
   Collation collation;
-  // Secondary strength: accents count, case does not.
-  collation.collator = OpenCollator(locale, UCOL_SECONDARY);
-  if (!collation.collator) return collation;
-  CollatorPtr primary = OpenCollator(locale, UCOL_PRIMARY);
-  if (primary && !AsciiHasSpecialRules(collation.collator.get())) {
-    collation.ranks = RanksOf(collation.collator.get());
-    collation.asciiByRank = collation.ranks == RanksOf(primary.get());
+  UErrorCode status = U_ZERO_ERROR;
+  collation.collator.reset(ucol_open(locale.c_str(), &status));
+  if (U_FAILURE(status)) {
+    collation.collator.reset();
+    return collation;
   }
+  UCollator* collator = collation.collator.get();
+  if (AsciiIsPlain(collator)) {
+    ucol_setStrength(collator, UCOL_PRIMARY);
+    const AsciiRanks primary = RanksOf(collator);
+    ucol_setStrength(collator, UCOL_SECONDARY);
+    collation.ranks = RanksOf(collator);
+    collation.asciiByRank = collation.ranks == primary;
+  }
+  // Secondary strength: accents count, case does not.
+  ucol_setStrength(collator, UCOL_SECONDARY);
   return collation;
 }
 
@@ -158,12 +168,13 @@ bool IsAscii(std::string_view text) {
 // collation finds equal; no rank is 0, so the shorter of two names that agree
 // as far as it goes ends first.
 std::string AsciiKey(const AsciiRanks& ranks, std::string_view name) {
-  std::string key;
-  key.reserve(2 * name.size() + 1);
+  std::string key(2 * name.size() + 1, '\0');
+  char* out = key.data();
   for (char c : name)
-    if (std::uint8_t rank = ranks[static_cast<unsigned char>(c)]) key += static_cast<char>(rank);
-  key += '\0';
-  key += FoldCase(name);
+    if (std::uint8_t rank = ranks[static_cast<unsigned char>(c)]) *out++ = static_cast<char>(rank);
+  *out++ = '\0';
+  for (char c : name) *out++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;  // FoldCase of ASCII
+  key.resize(static_cast<std::size_t>(out - key.data()));
   return key;
 }
 
@@ -193,18 +204,20 @@ std::string IcuKey(const UCollator* collator, std::string_view name) {
 
 }  // namespace
 
-void MakeCollationKeys(std::vector<std::string>& names) {
+std::vector<std::string> CollationKeys(const std::vector<std::string_view>& names) {
   const Collation& collation = CurrentCollation();
-  const bool byRank =
-      collation.asciiByRank && std::all_of(names.begin(), names.end(), [](const std::string& n) { return IsAscii(n); });
-  for (std::string& name : names) {
+  const bool byRank = collation.asciiByRank && std::all_of(names.begin(), names.end(), IsAscii);
+  std::vector<std::string> keys;
+  keys.reserve(names.size());
+  for (std::string_view name : names) {
     if (byRank)
-      name = AsciiKey(collation.ranks, name);
+      keys.push_back(AsciiKey(collation.ranks, name));
     else if (collation.collator)
-      name = IcuKey(collation.collator.get(), name);
+      keys.push_back(IcuKey(collation.collator.get(), name));
     else
-      name = FoldCase(name);
+      keys.push_back(FoldCase(name));
   }
+  return keys;
 }
 
 int CollateNames(std::string_view a, std::string_view b) {

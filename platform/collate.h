@@ -12,10 +12,10 @@ namespace platform {
 // Negative, zero or positive like strcmp.
 int CollateNames(std::string_view a, std::string_view b);
 
-// Replaces every name by a key whose byte order (std::string's comparison) is
-// CollateNames' order among the keys made by the same call. A sort of many
-// names compares the keys rather than collating the names again at every step.
-void MakeCollationKeys(std::vector<std::string>& names);
+// A key per name whose byte order (std::string's comparison) is CollateNames'
+// order among the keys of one call. A sort of many names compares the keys
+// rather than collating the names again at every step.
+std::vector<std::string> CollationKeys(const std::vector<std::string_view>& names);
 
 // The locale whose collation orders names ("de_DE", "sv"). Empty, the start
 // value, takes the user's: LC_ALL, LC_COLLATE or LANG; "C" and "POSIX" give

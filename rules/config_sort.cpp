@@ -4,6 +4,8 @@
 // regard to case, stable.
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,10 +33,18 @@ template <class T, class FirstKey, class Name>
 bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Name name) {
   if (list.size() < 2) return false;
   ShowSortProgress(progress);
-  std::vector<std::string> names;
+  // Names the list makes on request (a skill's display name) are kept here.
+  std::vector<std::string> made;
+  std::vector<std::string_view> names;
   names.reserve(list.size());
-  for (const T& item : list) names.emplace_back(name(item));
-  platform::MakeCollationKeys(names);
+  if constexpr (std::is_reference_v<decltype(name(list.front()))>) {
+    for (const T& item : list) names.push_back(name(item));
+  } else {
+    made.reserve(list.size());
+    for (const T& item : list) made.push_back(name(item));
+    names.assign(made.begin(), made.end());
+  }
+  const std::vector<std::string> keys = platform::CollationKeys(names);
   struct Entry {
     int key;
     std::size_t index;
@@ -42,9 +52,9 @@ bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Nam
   std::vector<Entry> entries;
   entries.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) entries.push_back({firstKey(list[i]), i});
-  std::stable_sort(entries.begin(), entries.end(), [&names](const Entry& a, const Entry& b) {
+  std::stable_sort(entries.begin(), entries.end(), [&keys](const Entry& a, const Entry& b) {
     if (a.key != b.key) return a.key < b.key;
-    return names[a.index] < names[b.index];
+    return keys[a.index] < keys[b.index];
   });
   std::vector<T> sorted;
   sorted.reserve(list.size());

@@ -356,7 +356,7 @@ void CharacterRequirements::Write(std::ostream& out) const {
 void CharacterRequirements::Read(platform::TaggedReader& in) {
   std::string line;
   while (in.ReadLine(line, 128)) {
-    if (platform::Utf8Length(line) <= 1 || IsExactTag(line, "<\\requirements>")) break;
+    if (platform::Utf8ShorterThan(line, 2) || IsExactTag(line, "<\\requirements>")) break;
     if (!IsExactTag(line, "<requirement>")) continue;
     CharacterRequirement requirement;
     requirement.Read(in);

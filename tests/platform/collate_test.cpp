@@ -21,9 +21,8 @@ class CollateTest : public ::testing::Test {
   void TearDown() override { SetCollationLocale(""); }
 };
 
-std::vector<std::string> SortedByKeys(std::vector<std::string> names) {
-  std::vector<std::string> keys = names;
-  MakeCollationKeys(keys);
+std::vector<std::string> SortedByKeys(const std::vector<std::string>& names) {
+  const std::vector<std::string> keys = CollationKeys(std::vector<std::string_view>(names.begin(), names.end()));
   std::vector<std::size_t> order(names.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
@@ -95,8 +94,7 @@ TEST_F(CollateTest, CaseIsIgnoredAndAccentsCountAfterTheLetters) {
   EXPECT_EQ(CollateNames("\u00c9LAN", "\u00e9lan"), 0);
   EXPECT_EQ(CollateNames("\u0160\u0152\u017d\u0178", "\u0161\u0153\u017e\u00ff"), 0);
   // Equal without regard to case: equal keys, so a stable sort keeps their order.
-  std::vector<std::string> keys = {"bard", "BARD", "Bard"};
-  MakeCollationKeys(keys);
+  const std::vector<std::string> keys = CollationKeys({"bard", "BARD", "Bard"});
   EXPECT_EQ(keys[0], keys[1]);
   EXPECT_EQ(keys[1], keys[2]);
 }
