@@ -3,6 +3,8 @@
 #include "platform/collate.h"
 
 #include <gtest/gtest.h>
+#include <unicode/ucol.h>
+#include <unicode/uset.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -114,4 +116,28 @@ TEST_F(CollateTest, TheUsersLocaleComesFromTheEnvironment) {
     EXPECT_EQ(CollateNames("\u00d6sten", "Zorro") > 0, c.swedish)
         << (c.all ? c.all : "-") << " " << (c.collate ? c.collate : "-") << " " << (c.lang ? c.lang : "-");
   }
+}
+
+// The cheap order of plain ASCII names takes it that only a locale's own rules
+// join ASCII characters into one letter, never the language-neutral order.
+TEST_F(CollateTest, TheLanguageNeutralOrderJoinsNoAsciiCharacters) {
+  UErrorCode status = U_ZERO_ERROR;
+  UCollator* root = ucol_open("", &status);
+  USet* contractions = uset_openEmpty();
+  USet* expansions = uset_openEmpty();
+  ucol_getContractionsAndExpansions(root, contractions, expansions, true, &status);
+  ASSERT_TRUE(U_SUCCESS(status));
+  EXPECT_GT(uset_getItemCount(contractions), 0);
+  for (int32_t i = 0; i < uset_getItemCount(contractions); ++i) {
+    UChar32 start = 0, end = 0;
+    UChar text[64];
+    status = U_ZERO_ERROR;
+    const int32_t length = uset_getItem(contractions, i, &start, &end, text, 64, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    EXPECT_FALSE(length > 0 && std::all_of(text, text + length, [](UChar c) { return c < 0x80; }));
+  }
+  for (UChar32 c = 0; c < 0x80; ++c) EXPECT_FALSE(uset_contains(expansions, c)) << c;
+  uset_close(expansions);
+  uset_close(contractions);
+  ucol_close(root);
 }
