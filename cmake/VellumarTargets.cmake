@@ -30,6 +30,8 @@ target_link_libraries(kestrix_engine PUBLIC platform)
 add_library(kestrix SHARED ${PROJECT_SOURCE_DIR}/kestrix/exports.cpp)
 target_link_libraries(kestrix PRIVATE kestrix_engine)
 set_target_properties(kestrix PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+# The component uses no part of the platform that needs ICU: it need not load it.
+target_link_options(kestrix PRIVATE -Wl,--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GNU unique symbols would keep the component mapped after it is released.
   foreach(t platform kestrix_engine kestrix)
