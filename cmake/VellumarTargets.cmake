@@ -3,10 +3,13 @@
 
 set(VELLUMAR_CORE_FOLDERS rules character xmldata chargen creatures generators campaign dungeons editors)
 
+# ICU collates the names of the lists the user reads in the user's locale.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/*.cpp)
 add_library(platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(platform PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(platform PUBLIC ${CMAKE_DL_LIBS})
+target_link_libraries(platform PUBLIC ${CMAKE_DL_LIBS} PkgConfig::ICU)
 
 set(CORE_SOURCES)
 foreach(folder IN LISTS VELLUMAR_CORE_FOLDERS)
@@ -27,6 +30,8 @@ target_link_libraries(kestrix_engine PUBLIC platform)
 add_library(kestrix SHARED ${PROJECT_SOURCE_DIR}/kestrix/exports.cpp)
 target_link_libraries(kestrix PRIVATE kestrix_engine)
 set_target_properties(kestrix PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+# The component uses no part of the platform that needs ICU: it need not load it.
+target_link_options(kestrix PRIVATE -Wl,--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GNU unique symbols would keep the component mapped after it is released.
   foreach(t platform kestrix_engine kestrix)

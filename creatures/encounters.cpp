@@ -9,6 +9,7 @@
 #include "creatures/monster_stats.h"
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
+#include "platform/text_codec.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
 #include "rules/int_range.h"
@@ -299,7 +300,9 @@ void EncounterData::RollTreasure() {
   treasureRolled = true;
 }
 
-bool EncounterData::HasNotes() const { return notes.size() > 1 && !platform::EqualsNoCase(notes, "No Notes"); }
+bool EncounterData::HasNotes() const {
+  return !platform::Utf8ShorterThan(notes, 2) && !platform::EqualsNoCase(notes, "No Notes");
+}
 
 void EncounterData::WriteText(std::ostream& out) const {
   platform::WriteLine(out, "<encounter>");

@@ -256,7 +256,7 @@ class Generation {
       }
       std::size_t length = SequenceLength(static_cast<unsigned char>(name_[at + 1]));
       length = std::min(length, name_.size() - at - 1);
-      name_.replace(at, 1 + length, UpperCase(std::string_view(name_).substr(at + 1, length)));
+      name_.replace(at, 1 + length, platform::UpperCase(std::string_view(name_).substr(at + 1, length)));
     }
   }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/case_fold.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 
@@ -40,22 +41,6 @@ void ShowGenericError(MessageBoxService& messages, int number, std::string_view 
   std::snprintf(caption, sizeof caption, "Error #%d", number);
   messages.Show(caption,
                 ErrorDescription(number) + "\r\n\r\nModule: " + std::string(module), MessageIcon::Error);
-}
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    auto b = static_cast<unsigned char>(out[i]);
-    if (b >= 'a' && b <= 'z') {
-      out[i] = static_cast<char>(b - 32);
-    } else if (b == 0xC3 && i + 1 < out.size()) {
-      // Latin-1 small letters U+00E0..U+00FE (except U+00F7) are C3 A0..C3 BE.
-      auto b1 = static_cast<unsigned char>(out[i + 1]);
-      if (b1 >= 0xA0 && b1 <= 0xBE && b1 != 0xB7) out[i + 1] = static_cast<char>(b1 - 0x20);
-      ++i;
-    }
-  }
-  return out;
 }
 
 std::string TrimSpaces(std::string_view text) {
@@ -272,7 +257,7 @@ class Parser {
       for (std::size_t i = 0; i + 1 < defines.size() && !duplicate; ++i) duplicate = defines[i].Name == *name;
       if (duplicate)
         messages_.Show("Damaged Rule File",
-                       "There are multiple #DEFINE statements for " + UpperCase(*name) +
+                       "There are multiple #DEFINE statements for " + platform::UpperCase(*name) +
                            " in the rule file.  Only the first one will be used.",
                        MessageIcon::Warning);
     }

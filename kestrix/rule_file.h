@@ -70,9 +70,8 @@ std::string ReadRuleLine(std::string_view rawLine);
 // "#generate" 1, "#define" 2, "#fix" 3, "#end" 99, anything else 0 (any case).
 int ClassifyDirective(std::string_view word);
 
-// Text helpers of the format: ASCII and Latin-1 letters in upper case; spaces
-// (not tabs) trimmed; longer than a line or a name of the format may be.
-std::string UpperCase(std::string_view text);
+// Text helpers of the format: spaces (not tabs) trimmed; longer than a line or
+// a name of the format may be. Capitals come from platform::UpperCase.
 std::string TrimSpaces(std::string_view text);
 bool IsTooLong(std::string_view text);
 

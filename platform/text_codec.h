@@ -23,6 +23,13 @@ std::string DecodeLegacyText(std::string_view bytes);
 
 // Number of characters (code points) of a UTF-8 text.
 std::size_t Utf8Length(std::string_view text);
+// Utf8Length(text) < count, reading no further than the count-th character.
+inline bool Utf8ShorterThan(std::string_view text, std::size_t count) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size() && n < count; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++n;
+  return n < count;
+}
 
 // The first `count` characters of a UTF-8 text; never cuts inside a sequence.
 std::string_view Utf8Prefix(std::string_view text, std::size_t count);

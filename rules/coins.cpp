@@ -26,12 +26,18 @@ constexpr std::size_t kDescriptionLimit = 20000;  // characters of a coin's desc
 // The description block: the text up to the next "~".
 std::string ReadDescription(platform::TaggedReader& in) {
   std::string text;
+  std::size_t characters = 0;
   std::string line;
   while (in.ReadLine(line, kDescriptionLimit + 1)) {
     std::size_t tilde = line.find('~');
-    if (text.size() < kDescriptionLimit) text += line.substr(0, tilde);
+    if (characters < kDescriptionLimit) {
+      const std::string_view kept = std::string_view(line).substr(0, tilde);
+      text += kept;
+      characters += platform::Utf8Length(kept);
+    }
     if (tilde != std::string::npos) break;
     text += '\n';
+    ++characters;
   }
   // The writer ends the text with a line break before the "~" line.
   if (!text.empty() && text.back() == '\n') text.pop_back();

@@ -1,12 +1,15 @@
 // The sorts that put classes, feats, list generators and objects (and, on
 // request, skills and races) into the order every list of the program shows:
-// by kind or category position, then by name ignoring case, stable.
+// by kind or category position, then by name in the user's collation without
+// regard to case, stable.
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "platform/case_fold.h"
+#include "platform/collate.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/definition_sections.h"
@@ -24,24 +27,34 @@ int CategoryPosition(const RGStrings& categories, const std::string& category) {
   return IsNoneText(category) ? -1 : categories.IndexOf(category);
 }
 
-// Reorders the list by (first key, folded name); the keys and folded names are
-// taken once, so the sort costs n log n comparisons of ready texts.
+// Reorders the list by (first key, name); the keys and the names' collation
+// keys are taken once, so the sort compares ready bytes.
 template <class T, class FirstKey, class Name>
 bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Name name) {
   if (list.size() < 2) return false;
   ShowSortProgress(progress);
+  // Names the list makes on request (a skill's display name) are kept here.
+  std::vector<std::string> made;
+  std::vector<std::string_view> names;
+  names.reserve(list.size());
+  if constexpr (std::is_reference_v<decltype(name(list.front()))>) {
+    for (const T& item : list) names.push_back(name(item));
+  } else {
+    made.reserve(list.size());
+    for (const T& item : list) made.push_back(name(item));
+    names.assign(made.begin(), made.end());
+  }
+  const std::vector<std::string> keys = platform::CollationKeys(names);
   struct Entry {
     int key;
-    std::string folded;
     std::size_t index;
   };
   std::vector<Entry> entries;
   entries.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i)
-    entries.push_back({firstKey(list[i]), platform::FoldCase(name(list[i])), i});
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+  for (std::size_t i = 0; i < list.size(); ++i) entries.push_back({firstKey(list[i]), i});
+  std::stable_sort(entries.begin(), entries.end(), [&keys](const Entry& a, const Entry& b) {
     if (a.key != b.key) return a.key < b.key;
-    return a.folded < b.folded;
+    return keys[a.index] < keys[b.index];
   });
   std::vector<T> sorted;
   sorted.reserve(list.size());

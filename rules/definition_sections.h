@@ -11,6 +11,7 @@
 
 #include "platform/case_fold.h"
 #include "platform/tagged_reader.h"
+#include "platform/text_codec.h"
 
 class Obj_Data;
 class TConfigData;
@@ -24,7 +25,7 @@ inline constexpr std::size_t kShortLineBuffer = 128;       // skipped lines, spe
 
 // Race, class and object sections end at an empty line or any line shorter than
 // two characters (which would match every lenient tag).
-inline bool EndsDefinitionSection(std::string_view line) { return line.size() < 2; }
+inline bool EndsDefinitionSection(std::string_view line) { return platform::Utf8ShorterThan(line, 2); }
 
 // "None" (any case) marks a text field that is not set.
 inline bool IsNoneText(std::string_view text) { return platform::EqualsNoCase(text, "None"); }

@@ -5,6 +5,7 @@
 
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
+#include "platform/text_codec.h"
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
@@ -355,7 +356,7 @@ void CharacterRequirements::Write(std::ostream& out) const {
 void CharacterRequirements::Read(platform::TaggedReader& in) {
   std::string line;
   while (in.ReadLine(line, 128)) {
-    if (line.size() <= 1 || IsExactTag(line, "<\\requirements>")) break;
+    if (platform::Utf8ShorterThan(line, 2) || IsExactTag(line, "<\\requirements>")) break;
     if (!IsExactTag(line, "<requirement>")) continue;
     CharacterRequirement requirement;
     requirement.Read(in);

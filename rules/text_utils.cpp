@@ -33,21 +33,14 @@ std::string_view TrimBlanks(std::string_view text) {
 
 bool IsExactTag(std::string_view line, std::string_view tag) { return platform::EqualsNoCase(line, tag); }
 
-bool PrefixMismatch(std::string_view text, std::string_view data) {
-  if (text.size() > data.size()) return true;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (FoldAscii(text[i]) != FoldAscii(data[i])) return true;
-  return false;
-}
+bool PrefixMismatch(std::string_view text, std::string_view data) { return !platform::StartsWithNoCase(data, text); }
 
 bool ContainsNoCase(std::string_view needle, std::string_view haystack) {
   if (needle.empty()) return true;
   if (needle.size() > haystack.size()) return false;
-  for (std::size_t pos = 0; pos + needle.size() <= haystack.size(); ++pos) {
-    if (FoldAscii(haystack[pos]) == FoldAscii(needle[0]) && !PrefixMismatch(needle, haystack.substr(pos)))
-      return true;
-  }
-  return false;
+  // Folding keeps every character's length, and a whole UTF-8 needle cannot
+  // match from the middle of a character.
+  return platform::FoldCase(haystack).find(platform::FoldCase(needle)) != std::string::npos;
 }
 
 int CompareTextCaseSensitive(std::string_view a, std::string_view b) {

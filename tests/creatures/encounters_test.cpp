@@ -389,14 +389,17 @@ TEST_F(EncounterTest, TextBlockRoundTripsWithListsTreasureAndItems) {
 }
 
 TEST_F(EncounterTest, NotesOfNoneOrOneCharacterAreNotWritten) {
-  for (const char* notes : {"No Notes", "no notes", "x", ""}) {
+  // One character is one character in any script: "\u00e9", "\u00bd" and "\u20ac" are one byte in Windows-1252.
+  for (const char* notes : {"No Notes", "no notes", "x", "", "\u00e9", "\u00bd", "\u20ac", "\u00c9"}) {
     EncounterData encounter;
     encounter.notes = notes;
     EXPECT_EQ(Write(encounter).find("<notes>"), std::string::npos) << notes;
   }
-  EncounterData two;
-  two.notes = "ab";
-  EXPECT_NE(Write(two).find("<notes>\nab\n"), std::string::npos);
+  for (const char* notes : {"ab", "\u00e9\u00e9", "x\u00bd"}) {
+    EncounterData two;
+    two.notes = notes;
+    EXPECT_NE(Write(two).find("<notes>\n" + std::string(notes) + "\n"), std::string::npos) << notes;
+  }
 }
 
 TEST_F(EncounterTest, UngeneratedTreasureIsNotWritten) {

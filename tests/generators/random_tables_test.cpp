@@ -3,7 +3,9 @@
 #include <sstream>
 #include <tuple>
 
+#include "generators/charts.h"
 #include "tests/rules/rtf_check.h"
+#include "tests/support/cased_letters.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -387,4 +389,25 @@ TEST_F(RandomTablesTest, RtfWritersReportFailure) {
   EXPECT_FALSE(t.WriteRtf(path));
   EXPECT_FALSE(t.WriteRollsRtf(path, 2, 1));
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(RandomTablesTest, TablesAndChartsAreFoundWhateverTheCaseOfAnyLetter) {
+  for (const CasedLetter& l : CasedLetters()) {
+    SCOPED_TRACE(l.capital);
+    RGTableCollection collection;
+    collection.Groups.resize(1);
+    collection.Groups[0].Name = l.capital + "roup";
+    RGTableClass table = MakeTable(l.capital + "arlota", {1});
+    collection.Groups[0].AddTable(table);
+    EXPECT_EQ(collection.FindGroup(l.small + "ROUP"), 0);
+    RGTableClass* found = collection.FindTable(l.small + "ARLOTA");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Name, l.capital + "arlota");
+
+    RGCharts charts;
+    RGChart chart;
+    chart.Name = "Ch" + l.small + "art";
+    charts.Items.push_back(chart);
+    EXPECT_EQ(charts.FindByName("CH" + l.capital + "ART"), 0);
+  }
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "tests/kestrix/kestrix_test_support.h"
+#include "tests/support/cased_letters.h"
 
 using kestrix::MessageIcon;
 using kestrix_test::Crlf;
@@ -174,6 +175,23 @@ TEST_F(NameGeneratorTest, FixPairsApplyLastInFileOrder) {
   // Inserted text is not searched again.
   EXPECT_EQ(Generate({"#generate", "aaa", "#fix", "a=aa"}, {0}), "aaaaaa");
   EXPECT_EQ(Generate({"#generate", "[x]q", "#fix", "q=Q"}, {0, 0.9f}), "xQ");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(NameGeneratorTest, CapitalsAndFixPairsKnowEveryCasedLetter) {
+  EXPECT_EQ(Generate({"#generate", "^\u0161arlota"}, {0}), "\u0160arlota");
+  EXPECT_EQ(Generate({"#generate", "\u0160ara", "#fix", "\u0161=S"}, {0}), "Sara");
+  for (const CasedLetter& l : CasedLetters()) {
+    SCOPED_TRACE(l.capital);
+    EXPECT_EQ(Generate({"#generate", "^" + l.small + "ara^" + l.capital}, {0}), l.capital + "ara" + l.capital);
+    // A define named in one case and used in the other, then a fix pair.
+    EXPECT_EQ(Generate({"#generate", "<" + l.small + "x>12", "#define " + l.capital + "X", l.capital, "#fix",
+                        l.small + "1=Q"},
+                       {0, 0}),
+              "Q2");
+  }
+  for (std::string_view letter : kUncasedLetters)
+    EXPECT_EQ(Generate({"#generate", "^" + std::string(letter)}, {0}), letter);
   EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <sstream>
 
+#include "platform/text_codec.h"
 #include "rules/config_data.h"
 #include "tests/support/vellumar_test.h"
 
@@ -380,4 +381,14 @@ TEST_F(CoinsTest, LongDescriptionIsCut) {
   coin.Read(in);
   EXPECT_EQ(coin.GetDescription().size(), 20000u);
   EXPECT_TRUE(in.AtEnd());
+
+  // The limit counts characters: lines of accented letters fill it as far as plain ones.
+  std::string accented;
+  std::string line;
+  for (int i = 0; i < 50; ++i) line += "\u00e9x";
+  for (int i = 0; i < 300; ++i) accented += line + "\n";
+  TaggedReader again("Gold Piece\n100 1\n<notes>\n" + accented + "~\n<\\coin>\n");
+  RGCoin other(0, "", 1);
+  other.Read(again);
+  EXPECT_EQ(platform::Utf8Length(other.GetDescription()), 20000u);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/config_data.h"
+#include "tests/support/cased_letters.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -152,6 +153,21 @@ TEST_F(ConfigObjectsFeatsTest, ClearAllEmptiesObjectsMaterialsAndFeats) {
   EXPECT_EQ(gConfigData->ObjectCount(), 0);
   EXPECT_TRUE(gConfigData->Materials.Empty());
   EXPECT_TRUE(gConfigData->Feats.Empty());
+}
+
+TEST_F(ConfigObjectsFeatsTest, SkillsFeatsAndObjectsAreFoundWhateverTheCaseOfAnyLetter) {
+  for (const CasedLetter& l : CasedLetters()) {
+    SCOPED_TRACE(l.capital);
+    gConfigData->ClearAll();
+    gConfigData->Skills = {RGSkillClass("Balance"), RGSkillClass(l.capital + "arlota")};
+    gConfigData->Feats.Add(FeatData("Alertness"));
+    gConfigData->Feats.Add(FeatData("Iron " + l.small + "ill"));
+    AddObject("Rope", kObjectGear);
+    AddObject(l.small + "ord", kObjectGear);
+    EXPECT_EQ(gConfigData->FindSkill(l.small + "ARLOTA"), 1);
+    EXPECT_EQ(gConfigData->Feats.IndexOf("IRON " + l.capital + "ILL"), 1);
+    EXPECT_EQ(gConfigData->FindObjectAny(l.capital + "ORD"), 1);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/collate.h"
 #include "rules/config_data.h"
 #include "tests/support/vellumar_test.h"
 
@@ -101,6 +102,57 @@ TEST_F(ConfigSortTest, ListGensSkillsAndRaces) {
   EXPECT_TRUE(cfg->SortRaces());
   EXPECT_EQ(Names(cfg->Races, [](const race_data& r) { return r.Name; }),
             (std::vector<std::string>{"dwarf", "Elf", "Orc"}));
+}
+
+TEST_F(ConfigSortTest, NamesFollowTheCollationWithAccents) {
+  // Accents count after the letters; case only where nothing else differs, and
+  // then the names keep their order.
+  cfg->Classes = {MakeClass("Zealot", 0),        MakeClass("\u00e9lite", 0), MakeClass("Elf", 0),
+                  MakeClass("\u00c9lan", 0, "1"), MakeClass("Ant", 0),        MakeClass("\u00e9LAN", 0, "2"),
+                  MakeClass("Elan", 0),          MakeClass("Zeal", 1),        MakeClass("\u00c6ther", 1)};
+  EXPECT_TRUE(cfg->SortClasses());
+  EXPECT_EQ(Names(cfg->Classes, [](const class_data& d) { return d.Name + d.Abbreviation; }),
+            (std::vector<std::string>{"Antx", "Elanx", "\u00c9lan1", "\u00e9LAN2", "Elfx", "\u00e9litex", "Zealotx",
+                                      "\u00c6therx", "Zealx"}));
+
+  // The letters of Windows-1252 beyond Latin-1 sort beside their base letters.
+  cfg->Races = {race_data("\u017dofia"), race_data("Oz"),      race_data("\u0160arlota"),
+                race_data("\u0178vonne"), race_data("Sara"),    race_data("\u0152il"),
+                race_data("Zara"),         race_data("\u00d6d\u00f6n")};
+  EXPECT_TRUE(cfg->SortRaces());
+  EXPECT_EQ(Names(cfg->Races, [](const race_data& r) { return r.Name; }),
+            (std::vector<std::string>{"\u00d6d\u00f6n", "\u0152il", "Oz", "Sara", "\u0160arlota", "\u0178vonne",
+                                      "Zara", "\u017dofia"}));
+
+  cfg->ObjectCategories = RGStrings{"Armor"};
+  const std::pair<const char*, const char*> objects[] = {
+      {"\u00c9cu", "Armor"}, {"Zweihander", "None"}, {"Arbalest", "None"}, {"Ecu", "Armor"}, {"\u00e9p\u00e9e", "None"}};
+  for (const auto& [name, category] : objects) {
+    Obj_Data object(name);
+    object.Category = category;
+    cfg->Objects.push_back(std::move(object));
+  }
+  EXPECT_TRUE(cfg->SortObjects());
+  EXPECT_EQ(Names(cfg->Objects, [](const Obj_Data& o) { return o.Name; }),
+            (std::vector<std::string>{"Arbalest", "\u00e9p\u00e9e", "Zweihander", "Ecu", "\u00c9cu"}));
+}
+
+TEST_F(ConfigSortTest, NamesFollowTheChosenLocale) {
+  // Swedish puts "\u00d6" after "Z"; Czech puts "ch" after "h".
+  struct Case {
+    const char* locale;
+    std::vector<std::string> sorted;
+  } cases[] = {{"C", {"Chrudim", "Hora", "Oskar", "\u00d6sten", "Zorro"}},
+               {"de_DE.UTF-8", {"Chrudim", "Hora", "Oskar", "\u00d6sten", "Zorro"}},
+               {"sv_SE.UTF-8", {"Chrudim", "Hora", "Oskar", "Zorro", "\u00d6sten"}},
+               {"cs_CZ.UTF-8", {"Hora", "Chrudim", "Oskar", "\u00d6sten", "Zorro"}}};
+  for (const Case& c : cases) {
+    platform::SetCollationLocale(c.locale);
+    cfg->Races = {race_data("Zorro"), race_data("\u00d6sten"), race_data("Hora"), race_data("Oskar"),
+                  race_data("Chrudim")};
+    cfg->SortRaces();
+    EXPECT_EQ(Names(cfg->Races, [](const race_data& r) { return r.Name; }), c.sorted) << c.locale;
+  }
 }
 
 TEST_F(ConfigSortTest, ShortListsAndProgress) {

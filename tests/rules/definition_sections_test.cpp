@@ -114,12 +114,15 @@ TEST_F(DefinitionSectionsTest, RaceSizeTypeAndDuplicates) {
 }
 
 TEST_F(DefinitionSectionsTest, RaceSectionEndsAtAShortLine) {
-  platform::TaggedReader in(
-      "Gnome\nAny\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n<common tongue>\nx\n<small size>\n");
-  cfg->ReadRace(in);
-  EXPECT_TRUE(cfg->RaceByName("Gnome")->CommonTongue);
-  EXPECT_EQ(cfg->RaceByName("Gnome")->Size, 4);
-  EXPECT_EQ(in.ReadLine(), "<small size>");
+  for (const char* shortLine : {"x", "\u00e9", "\u00bd", "\u20ac"}) {
+    cfg->ClearAll();
+    platform::TaggedReader in("Gnome\nAny\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n<common tongue>\n" +
+                              std::string(shortLine) + "\n<small size>\n");
+    cfg->ReadRace(in);
+    EXPECT_TRUE(cfg->RaceByName("Gnome")->CommonTongue) << shortLine;
+    EXPECT_EQ(cfg->RaceByName("Gnome")->Size, 4) << shortLine;
+    EXPECT_EQ(in.ReadLine(), "<small size>") << shortLine;
+  }
 }
 
 TEST_F(DefinitionSectionsTest, ClassDefaultsAfterReading) {

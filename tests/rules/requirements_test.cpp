@@ -329,11 +329,14 @@ TEST_F(RequirementsTest, RecordReaderGivesBackALineThatIsNotItsOwn) {
 }
 
 TEST_F(RequirementsTest, SectionEndsAtAShortLineAndSkipsStrayLines) {
-  TaggedReader in("stray\n<requirement>\nClimb\n1 2 0\n<\\requirement>\nx\n<requirement>\nLost\n1 2 0\n");
-  CharacterRequirements list;
-  list.Read(in);
-  ASSERT_EQ(list.Count(), 1);
-  EXPECT_EQ(in.ReadLine(), "<requirement>");
+  for (const char* shortLine : {"x", "\u00e9", "\u20ac"}) {
+    TaggedReader in("stray\n<requirement>\nClimb\n1 2 0\n<\\requirement>\n" + std::string(shortLine) +
+                    "\n<requirement>\nLost\n1 2 0\n");
+    CharacterRequirements list;
+    list.Read(in);
+    ASSERT_EQ(list.Count(), 1) << shortLine;
+    EXPECT_EQ(in.ReadLine(), "<requirement>") << shortLine;
+  }
 }
 
 TEST_F(RequirementsTest, DamagedInputEndsEarlyWithoutHarm) {

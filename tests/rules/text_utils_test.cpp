@@ -37,6 +37,12 @@ TEST(TextUtilsTest, SearchAndCompare) {
   EXPECT_FALSE(PrefixMismatch("", "x"));
   EXPECT_FALSE(PrefixMismatch("GOL", "gold"));
   EXPECT_TRUE(PrefixMismatch("golden", "gold"));
+  // Every cased letter of Windows-1252 folds, and a match never starts inside a character.
+  EXPECT_TRUE(ContainsNoCase("\u0161AR", "Lady \u0160arlota"));
+  EXPECT_TRUE(ContainsNoCase("\u00c9P\u00c9E", "long \u00e9p\u00e9e"));
+  EXPECT_FALSE(ContainsNoCase("\u00e9", "\u00c3\u00a9"));
+  EXPECT_FALSE(PrefixMismatch("\u0178V", "\u00ffvonne"));
+  EXPECT_TRUE(PrefixMismatch("\u00e9", "\u00ea"));
   EXPECT_EQ(CompareTextCaseSensitive("abc", "abcd"), 0);
   EXPECT_EQ(CompareTextCaseSensitive("abcd", "abc"), 1);
   EXPECT_EQ(CompareTextCaseSensitive("abc", "abd"), -1);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/collate.h"
 #include "platform/folders.h"
 #include "platform/random.h"
 #include "platform/text_file.h"
@@ -28,6 +29,7 @@ void VellumarTest::SetUp() {
   platform::ClearRandomScript();
   platform::SeedRandom(12345);
   platform::SetFixedTime(1700000000);
+  platform::SetCollationLocale("C");  // the language-neutral order, whatever the machine's locale
   delete gConfigData;
   gConfigData = new TConfigData;
 }

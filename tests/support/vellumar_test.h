@@ -1,6 +1,7 @@
 #pragma once
 // The one fixture every test derives from: a recording ui, a fresh program folder
-// in a temporary place, a seeded random source with no script left, a fixed clock.
+// in a temporary place, a seeded random source with no script left, a fixed clock,
+// the language-neutral collation.
 // Later subsystems reset their globals here too.
 #include <gtest/gtest.h>
 
