@@ -13,6 +13,7 @@
 #include "generators/magic_tables.h"
 #include "platform/ui_services.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 #include "rules/messages.h"
 #include "rules/text_utils.h"
 
@@ -160,7 +161,7 @@ bool AddArmorAbilities(const EntrySource& source, const char* tableName, int cou
       count = Grow(count, 1);
     } else {
       item.AddSpecial(entry->FormatName(false));
-      total += entry->bonus;
+      total = AddClamped(total, entry->bonus);
       level.Note(*entry);
     }
   }

@@ -14,6 +14,9 @@ class PickCharacter;
 class RGSkillClass;
 
 inline constexpr int kLevelSlots = 70;
+// The most ranks a character can hold in one skill: its highest level plus three.
+// Ranks read from a file are held to [0, kMostRanks].
+inline constexpr float kMostRanks = kLevelSlots + 3;
 
 class SkillPick {
  public:
