@@ -31,7 +31,7 @@ int TruncateToInt(double value) {
 bool IsLevel(int level) { return level >= 0 && level < kLevelSlots; }
 
 // Ranks as read from a file, held to what a character can hold.
-float RanksOnRead(float ranks) { return std::clamp(ranks, 0.0f, kMostRanks); }
+float RanksOnRead(float ranks, float most = kMostRanks) { return std::clamp(ranks, 0.0f, most); }
 
 // The leading decimal number of a text, as the C library's atof reads it; 0 when
 // there is none. Values that are not finite read as 0.
@@ -123,7 +123,7 @@ void SkillPick::Write(std::ostream& out) const {
 void SkillPick::Read(platform::TaggedReader& in) {
   PointsSpent = in.ReadInt();
   std::string rest = in.ReadLine(kLineBuffer);
-  if (rest.find_first_not_of(" \t") != std::string::npos) TotalRanks = RanksOnRead(ParseFloat(rest));
+  if (rest.find_first_not_of(" \t") != std::string::npos) TotalRanks = RanksOnRead(ParseFloat(rest), kMostTotalRanks);
 
   // Every value the line holds, up to one per level: ranks bought after the
   // twentieth level come back too, and lines of 20 values still read.

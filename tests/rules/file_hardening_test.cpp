@@ -194,7 +194,7 @@ TEST_F(FileHardeningTest, SkillRanksBeyondAnyCharacterAreBounded) {
   platform::TaggedReader in("0 20000000\n20000000 -5 1e38\nClimb\n");
   SkillPick read;
   read.Read(in);
-  EXPECT_FLOAT_EQ(read.TotalRanks, kMostRanks);
+  EXPECT_FLOAT_EQ(read.TotalRanks, 70.0f * 73.0f);  // what 70 levels of 73 ranks sum to
   EXPECT_FLOAT_EQ(read.LevelRanks[0], kMostRanks);
   EXPECT_FLOAT_EQ(read.LevelRanks[1], 0.0f);
   EXPECT_FLOAT_EQ(read.LevelRanks[2], kMostRanks);
