@@ -70,7 +70,7 @@ const SimpleCategory* SimpleCategoryOf(int category) {
 }
 
 int Grow(int count, int add) {
-  return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(count) + add, -kMaxCount, kMaxCount));
+  return ClampInt(static_cast<long long>(count) + add, -kMaxCount, kMaxCount);
 }
 
 // The number list of the pick dialog: low to high; the chosen number, -1 on Cancel.

@@ -188,13 +188,13 @@ void RGDiceExpression::Simplify() {
     }
     constant += t.Bonus;
     if (!countsBySides.count(t.Sides)) order.push_back(t.Sides);
-    countsBySides[t.Sides] += t.Count;
+    countsBySides[t.Sides] = AddClamped(countsBySides[t.Sides], t.Count);
   }
   std::vector<RGDie> out;
   for (int sides : order)
     if (countsBySides[sides] != 0) out.emplace_back(countsBySides[sides], sides, 0);
   if (anyConstant || constant != 0)
-    out.emplace_back(0, 0, static_cast<int>(std::clamp<long long>(constant, INT_MIN, INT_MAX)));
+    out.emplace_back(0, 0, ClampToInt(constant));
   Terms = std::move(out);
 }
 
