@@ -22,7 +22,9 @@ long long OneDie(int sides) {
 
 int RollDice(int count, int sides) {
   long long total = 0;
-  for (int i = 0; i < count; ++i) total += OneDie(sides);
+  const int rolled = std::min(count, kMostDiceRolled);
+  for (int i = 0; i < rolled; ++i) total += OneDie(sides);
+  if (count > rolled) total = MulWide(total, count) / rolled;
   return ClampToInt(total);
 }
 
