@@ -18,6 +18,10 @@ long long OneDie(int sides) {
   return platform::NextRandom() % faces + 1;
 }
 
+// The dice a TDice keeps one result for: a count from a file never allocates
+// more than the most dice rolled at once.
+std::size_t DiceKept(int count) { return static_cast<std::size_t>(std::clamp(count, 0, kMostDiceRolled)); }
+
 }  // namespace
 
 int RollDice(int count, int sides) {
@@ -30,11 +34,11 @@ int RollDice(int count, int sides) {
 
 TDice::TDice(int sides, int count, int dropLowest) : Sides(sides), Count(count), DropLowest(dropLowest) {
   if (DropLowest == 1 && Count < INT_MAX) ++Count;
-  Results.assign(static_cast<std::size_t>(std::max(Count, 0)), 0);
+  Results.assign(DiceKept(Count), 0);
 }
 
 TDice::TDice(const TDice& other) : Sides(other.Sides), Count(other.Count), DropLowest(other.DropLowest) {
-  Results.assign(static_cast<std::size_t>(std::max(Count, 0)), 0);
+  Results.assign(DiceKept(Count), 0);
 }
 
 TDice& TDice::operator=(const TDice& other) {
@@ -42,7 +46,7 @@ TDice& TDice::operator=(const TDice& other) {
     Sides = other.Sides;
     Count = other.Count;
     DropLowest = other.DropLowest;
-    Results.assign(static_cast<std::size_t>(std::max(Count, 0)), 0);
+    Results.assign(DiceKept(Count), 0);
     Lowest = -1;
     Total = 0;
   }

@@ -108,3 +108,8 @@ TEST_F(DiceTest, HugeDiceCountsEndAndKeepTheirSize) {
   value.AddRoll(1, 1, INT_MIN);
   EXPECT_EQ(value.Value, 0);  // INT_MAX + 1 + INT_MIN
 }
+
+TEST_F(DiceTest, AHugeTDiceCountKeepsABoundedNumberOfResults) {
+  TDice huge(1, INT_MAX, 0);
+  EXPECT_EQ(huge.Roll(), kMostDiceRolled);  // one face each, kept results only
+}
