@@ -7,18 +7,12 @@
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
 #include "rules/config_data.h"
+#include "rules/int_range.h"
 #include "rules/text_utils.h"
 
 namespace {
 
 using platform::EqualsNoCase;
-
-// Values come from files and may be huge; a sum stays at the ends of the range
-// instead of wrapping round.
-int AddClamped(int a, int b) {
-  std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
-}
 
 bool IsAny(std::string_view bonusName) { return bonusName.empty() || EqualsNoCase(bonusName, "Any"); }
 

@@ -14,14 +14,11 @@ std::ostream& RGCharGen::WriteText(std::ostream& out) const {
 }
 
 platform::TaggedReader& RGCharGen::ReadText(platform::TaggedReader& in) {
-  MinRoll = in.ReadInt();
-  MaxRoll = in.ReadInt();
-  NumDice = std::clamp(in.ReadInt(), 0, kMaxDiceSetting);
-  DieSize = std::clamp(in.ReadInt(), 0, kMaxDiceSetting);
-  Discards = in.ReadInt();
-  LevelsBetweenFeats = in.ReadInt();
-  BaseFeats = in.ReadInt();
-  Modifier = in.ReadInt();
+  // Settings cut short keep what they were for the numbers that are missing.
+  for (int* field : {&MinRoll, &MaxRoll, &NumDice, &DieSize, &Discards, &LevelsBetweenFeats, &BaseFeats, &Modifier})
+    platform::ReadIntInto(in, *field);
+  NumDice = std::clamp(NumDice, 0, kMaxDiceSetting);
+  DieSize = std::clamp(DieSize, 0, kMaxDiceSetting);
   in.SkipLine();  // the rest of the number line
   in.SkipLine();  // "<\chargen>"
   return in;

@@ -35,11 +35,11 @@ bool RGPointMethod::HasAbility() const {
 int RGPointMethod::RollDice() { return RollDiceOf(Dice); }
 
 int RGPointMethod::RollDiceOf(int dice) {
-  if (dice == 0 || Sides == 0) return ClampToInt(static_cast<long long>(Multiplier) * Modify);
+  if (dice == 0 || Sides == 0) return MulClamped(Multiplier, Modify);
   if (MaxRoll > Sides) MaxRoll = Sides;
   if (MaxRoll == 0) MaxRoll = Sides;
-  if (MinRoll >= Sides) MinRoll = Sides - 1;
-  if (MaxRoll <= MinRoll) MaxRoll = MinRoll + 1;
+  if (MinRoll >= Sides) MinRoll = SubClamped(Sides, 1);
+  if (MaxRoll <= MinRoll) MaxRoll = AddClamped(MinRoll, 1);
   if (MaxRoll <= 1) MaxRoll = 2;
 
   std::vector<int> kept(static_cast<std::size_t>(std::clamp(dice, 0, kMostDice)), 0);
@@ -59,7 +59,7 @@ int RGPointMethod::RollDiceOf(int dice) {
   }
   long long sum = Modify;
   for (int die : kept) sum += die;
-  long long result = static_cast<long long>(Multiplier) * sum;
+  long long result = MulWide(Multiplier, sum);
   return result < 0 ? 0 : ClampToInt(result);
 }
 

@@ -100,7 +100,7 @@ void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats&
 }  // namespace
 
 std::string_view EncounterRoleName(int role) {
-  if (role < -1 || role + 1 >= static_cast<int>(kRoleNames.size())) return kRoleNames[0];
+  if (role < -1 || role >= static_cast<int>(kRoleNames.size()) - 1) return kRoleNames[0];
   return kRoleNames[static_cast<std::size_t>(role + 1)];
 }
 

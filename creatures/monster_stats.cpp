@@ -9,6 +9,7 @@
 #include "platform/text_codec.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 #include "rules/vocabulary.h"
 
 namespace {
@@ -65,8 +66,6 @@ std::string GetText(const std::uint8_t* p, std::size_t width) {
   return platform::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p), n));
 }
 
-int Saturate(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
-
 int Mod(int score) { return gConfigData ? gConfigData->StatModifier(score) : 0; }
 
 const RGCreatureType* TypeRow(int creatureType) {
@@ -113,12 +112,12 @@ int AverageHitPointsOf(int code, int dieSize, int size, int creatureType, int co
   if (constitution >= 0) {
     int mod = Mod(constitution);
     if (static_cast<std::int64_t>(mod) + dieSize / 2 > 1) {
-      int b = Saturate(static_cast<std::int64_t>(mod) * hd);
+      int b = ClampToInt(static_cast<std::int64_t>(mod) * hd);
       if (bonus) *bonus = b;
       hp += b;
     }
   }
-  return Saturate(hp);
+  return ClampToInt(hp);
 }
 
 int LeadingNumber(std::string_view text) {
@@ -358,16 +357,16 @@ int RGMonsterStats::RollHitPoints() const {
     }
   }
   hp += OozeSizeBonus(creatureType, size);
-  return Saturate(hp);
+  return ClampToInt(hp);
 }
 
 int RGMonsterStats::ArmorClass() const {
-  return Saturate(static_cast<std::int64_t>(naturalArmor) + miscArmor + equipmentArmor + SizeModifier(size) +
+  return ClampToInt(static_cast<std::int64_t>(naturalArmor) + miscArmor + equipmentArmor + SizeModifier(size) +
                   Mod(abilities[1]) + 10);
 }
 
 int RGMonsterStats::InitiativeBonus() const {
-  return Saturate(static_cast<std::int64_t>(Mod(abilities[1])) + (improvedInitiative ? 4 : 0));
+  return ClampToInt(static_cast<std::int64_t>(Mod(abilities[1])) + (improvedInitiative ? 4 : 0));
 }
 
 int RGMonsterStats::BaseAttackBonus() const {
@@ -380,11 +379,11 @@ int RGMonsterStats::BaseAttackBonus() const {
 }
 
 int RGMonsterStats::MeleeAttackBonus() const {
-  return Saturate(static_cast<std::int64_t>(BaseAttackBonus()) + SizeModifier(size) + Mod(abilities[0]));
+  return ClampToInt(static_cast<std::int64_t>(BaseAttackBonus()) + SizeModifier(size) + Mod(abilities[0]));
 }
 
 int RGMonsterStats::RangedAttackBonus() const {
-  return Saturate(static_cast<std::int64_t>(BaseAttackBonus()) + SizeModifier(size) + Mod(abilities[1]));
+  return ClampToInt(static_cast<std::int64_t>(BaseAttackBonus()) + SizeModifier(size) + Mod(abilities[1]));
 }
 
 void RGMonsterStats::ComputeSaves() {
@@ -392,7 +391,7 @@ void RGMonsterStats::ComputeSaves() {
   auto save = [&](unsigned bit, int score) {
     std::int64_t v = (goodSaves & bit) ? hd / 2 + 2 : hd / 3;
     if (score >= 0) v += Mod(score);
-    return Saturate(v);
+    return ClampToInt(v);
   };
   fortSave = save(1u, abilities[2]);
   reflexSave = save(2u, abilities[1]);
@@ -487,7 +486,7 @@ int HitDieSizeIndex(int sides) {
 int AbilityAdjustment(int score) {
   std::int64_t s = score;
   std::int64_t even = s - (((s % 2) + 2) % 2);
-  return Saturate(even - 10);
+  return ClampToInt(even - 10);
 }
 
 int CreatureTypeSkillPoints(int type, int intelligence, int hitDice) {
@@ -497,25 +496,25 @@ int CreatureTypeSkillPoints(int type, int intelligence, int hitDice) {
   std::int64_t score = intelligence, h = hitDice, m = Mod(intelligence);
   switch (row->skillFormula) {
     case 1:
-      return Saturate(2 * score);
+      return ClampToInt(2 * score);
     case 2:
-      return Saturate(3 * score);
+      return ClampToInt(3 * score);
     case 3:
       return RollDice(1, 6) + 9;
     case 4:
-      return Saturate(m + 6);
+      return ClampToInt(m + 6);
     case 5:
-      return Saturate(h * (m + 6));
+      return ClampToInt(h * (m + 6));
     case 6:
-      return Saturate(h * (m + 8));
+      return ClampToInt(h * (m + 8));
     case 7:
-      return Saturate((h + 3) * std::max<std::int64_t>(m + 2, 1));
+      return ClampToInt((h + 3) * std::max<std::int64_t>(m + 2, 1));
     case 8:
-      return Saturate((h + 3) * std::max<std::int64_t>(m + 4, 1));
+      return ClampToInt((h + 3) * std::max<std::int64_t>(m + 4, 1));
     case 9:
-      return Saturate((h + 3) * std::max<std::int64_t>(m + 6, 1));
+      return ClampToInt((h + 3) * std::max<std::int64_t>(m + 6, 1));
     case 10:
-      return Saturate((h + 3) * std::max<std::int64_t>(m + 8, 1));
+      return ClampToInt((h + 3) * std::max<std::int64_t>(m + 8, 1));
     default:
       return 0;
   }
@@ -528,11 +527,11 @@ int CreatureTypeFeatCount(int type, int hitDice) {
   std::int64_t h = hitDice;
   switch (row->featFormula) {
     case 1:
-      return Saturate(h - 1);
+      return ClampToInt(h - 1);
     case 2:
-      return Saturate(2 * (h - 1));
+      return ClampToInt(2 * (h - 1));
     case 3:
-      return Saturate(2 * (h - 2));
+      return ClampToInt(2 * (h - 2));
     default:
       return 0;
   }

@@ -20,6 +20,7 @@
 #include "rules/feats.h"
 #include "rules/item_carried.h"
 #include "rules/object_data.h"
+#include "rules/pick_character.h"
 #include "rules/skill_pick.h"
 #include "rules/vocabulary.h"
 
@@ -79,6 +80,31 @@ void CheckStable(const std::string& text, Record fresh) {
 
 }  // namespace
 
+namespace {
+
+// A character of 70 levels in one class, every skill cross-class.
+class OneLevelCharacter : public PickCharacter {
+ public:
+  explicit OneLevelCharacter(SkillsPicked& picks) : picks_(picks) {}
+  int GetLastLevel() override { return kLevelSlots - 1; }
+  int GetCurrentClass() override { return 0; }
+  void SetCurrentClass(int) override {}
+  int GetLevelClass(int) override { return 0; }
+  int GetSkillClassKind(int, int, bool) override { return 2; }
+  int GetClassLevels(int) override { return kLevelSlots; }
+  SkillsPicked& GetSkillsPicked() override { return picks_; }
+  bool RemoveLevel(int) override { return false; }
+  void RecalculateSkillPoints() override {}
+  int SumAffectsFor(std::string_view, int, std::string_view, bool) override { return 0; }
+  int GetSize() override { return 4; }
+  bool CanTakeFeat(const FeatData&) override { return true; }
+
+ private:
+  SkillsPicked& picks_;
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static TConfigData* config = MakeConfig();
   (void)config;
@@ -119,6 +145,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       picks.Read(in);
       for (SkillPick& pick : picks) pick.SumRanks(kLevelSlots);
       picks.TotalPointsSpent();
+      {
+        // Fitting a level to a small budget takes ranks off: it must end for any ranks read.
+        OneLevelCharacter character(picks);
+        for (int level : {0, 1, 69}) picks.FitPointsAtLevel(character, level, 1);
+      }
       picks.RemoveLevel(0);
       CheckStable(Written(picks), SkillsPicked());
       break;

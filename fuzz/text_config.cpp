@@ -9,7 +9,9 @@
 #include "platform/tagged_reader.h"
 #include "platform/text_codec.h"
 #include "platform/ui_services.h"
+#include "rules/class_data.h"
 #include "rules/config_data.h"
+#include "rules/object_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static platform::RecordingUi ui;
@@ -29,6 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   gConfigData->ReadTextConfigText(text, "fuzz.vmc", true);
   gConfigData->ReadTextConfigText(text, "fuzz.vmc", false);
+
+  // Sums and sizes computed from what was read: extreme numbers must not overflow.
+  for (const class_data& data : gConfigData->Classes) {
+    data.Features.CountFeatures();
+    for (int i = 0; i < data.Features.Count() && i < 64; ++i) {
+      int running = 0;
+      data.Features.CheckUsesUpToLevel(data.Features.Items[static_cast<std::size_t>(i)].Name, 20, i, running);
+    }
+  }
+  for (int i = 0; i < gConfigData->ObjectCount() && i < 64; ++i) {
+    Obj_Data object = gConfigData->Objects[static_cast<std::size_t>(i)];
+    object.DefaultSize();
+  }
 
   std::ostringstream written;
   gConfigData->WriteTextConfig(written);

@@ -13,6 +13,7 @@
 #include "generators/magic_tables.h"
 #include "platform/ui_services.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 #include "rules/messages.h"
 #include "rules/text_utils.h"
 
@@ -69,7 +70,7 @@ const SimpleCategory* SimpleCategoryOf(int category) {
 }
 
 int Grow(int count, int add) {
-  return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(count) + add, -kMaxCount, kMaxCount));
+  return ClampInt(static_cast<long long>(count) + add, -kMaxCount, kMaxCount);
 }
 
 // The number list of the pick dialog: low to high; the chosen number, -1 on Cancel.
@@ -160,7 +161,7 @@ bool AddArmorAbilities(const EntrySource& source, const char* tableName, int cou
       count = Grow(count, 1);
     } else {
       item.AddSpecial(entry->FormatName(false));
-      total += entry->bonus;
+      total = AddClamped(total, entry->bonus);
       level.Note(*entry);
     }
   }

@@ -155,17 +155,15 @@ std::optional<std::string> ReadRuleFileBytes(const std::string& path, MessageBox
     ShowGenericError(messages, kErrBadFileName, "ParseFile");
     return std::nullopt;
   }
-  std::filesystem::path file(path);
-  std::error_code ec;
-  auto status = std::filesystem::status(file, ec);
-  if (status.type() == std::filesystem::file_type::not_found) {
+  // Folders, devices, pipes and huge files are refused by the platform read:
+  // reading them may never end.
+  platform::FileReadError error = platform::FileReadError::None;
+  std::optional<std::string> bytes = platform::ReadFileBytes(std::filesystem::path(path), &error);
+  if (error == platform::FileReadError::NotFound) {
     messages.Show("Missing Rule File", "The rule file could not be found.  Please select an existing rule file.",
                   MessageIcon::Error);
     return std::nullopt;
   }
-  // Folders, devices and pipes are refused: reading them may never end.
-  std::optional<std::string> bytes;
-  if (!ec && std::filesystem::is_regular_file(status)) bytes = platform::ReadFileBytes(file);
   if (!bytes) ShowGenericError(messages, kErrFileAccess, "ParseFile");
   return bytes;
 }

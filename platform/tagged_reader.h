@@ -70,5 +70,10 @@ inline void ReadIntInto(TaggedReader& in, std::uint32_t& field) {
   std::int64_t v = in.ReadInt64();
   if (!in.Failed()) field = static_cast<std::uint32_t>(v);
 }
+// Reads a 0/1 number into a flag; the flag keeps its value when the read fails.
+inline void ReadIntInto(TaggedReader& in, bool& flag) {
+  int v = in.ReadInt();
+  if (!in.Failed()) flag = v != 0;
+}
 
 }  // namespace platform

@@ -6,21 +6,85 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "platform/text_codec.h"
 
 namespace platform {
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(buffer).str();
+namespace {
+
+// Closes the descriptor when the read ends, however it ends.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::optional<std::string> Refuse(FileReadError reason, FileReadError* error) {
+  if (error) *error = reason;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string FileReadErrorText(FileReadError error, const std::filesystem::path& path) {
+  const std::string name = path.string();
+  switch (error) {
+    case FileReadError::None:
+      return {};
+    case FileReadError::NotFound:
+      return "The file " + name + " could not be found.";
+    case FileReadError::NotRegular:
+      return "The file " + name + " is not a regular file (a folder, pipe or device) and cannot be read.";
+    case FileReadError::TooLarge:
+      return "The file " + name + " is larger than " + std::to_string(kMostFileBytes / (1024 * 1024)) +
+             " MB and cannot be read.";
+    case FileReadError::Unreadable:
+      break;
+  }
+  return "The file " + name + " could not be read.";
+}
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileReadError* error,
+                                         std::uintmax_t limit) {
+  if (error) *error = FileReadError::None;
+  // Opening without blocking and looking at what was opened (not at the name,
+  // which may change in between) keeps a pipe without a writer from hanging.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0)
+    return Refuse(errno == ENOENT || errno == ENOTDIR ? FileReadError::NotFound : FileReadError::Unreadable, error);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return Refuse(FileReadError::Unreadable, error);
+  if (!S_ISREG(st.st_mode)) return Refuse(FileReadError::NotRegular, error);
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > limit) return Refuse(FileReadError::TooLarge, error);
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+
+  // The size is a hint only: a file that grows while it is read is still cut off
+  // at the limit.
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char chunk[65536];
+  for (;;) {
+    ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Refuse(FileReadError::Unreadable, error);
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > limit) return Refuse(FileReadError::TooLarge, error);
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  return bytes;
 }
 
 std::string DropCrBeforeLf(std::string text) {
@@ -35,8 +99,8 @@ std::string DropCrBeforeLf(std::string text) {
   return text;
 }
 
-std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path) {
-  auto bytes = ReadFileBytes(path);
+std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path, FileReadError* error) {
+  auto bytes = ReadFileBytes(path, error);
   if (!bytes) return std::nullopt;
   return DropCrBeforeLf(DecodeLegacyText(*bytes));
 }

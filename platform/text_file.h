@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and the one way the program saves a file.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,14 +8,34 @@
 
 namespace platform {
 
-// The file's bytes, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+// Whole files read from outside are at most this large: a larger file is not
+// one the program writes, and reading it could exhaust memory.
+inline constexpr std::uintmax_t kMostFileBytes = 256u * 1024u * 1024u;
+
+// Why a whole-file read gave nothing.
+enum class FileReadError {
+  None,
+  NotFound,    // no such file
+  NotRegular,  // a folder, pipe, socket or device: reading it may never end
+  TooLarge,    // more than the limit
+  Unreadable,  // no permission or a read error
+};
+
+// A sentence naming the failure and the file, for an error message.
+std::string FileReadErrorText(FileReadError error, const std::filesystem::path& path);
+
+// The bytes of a regular file of at most `limit` bytes, or nothing (and the
+// reason in `error` when given). Anything but a regular file is refused without
+// blocking: a named pipe without a writer is not waited for.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileReadError* error = nullptr,
+                                         std::uintmax_t limit = kMostFileBytes);
 
 // The text with every CR LF turned into LF; other CRs are kept.
 std::string DropCrBeforeLf(std::string text);
 
-// A legacy line file as UTF-8 text with every CR LF turned into LF.
-std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path);
+// A legacy line file as UTF-8 text with every CR LF turned into LF; read as
+// ReadFileBytes reads.
+std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path, FileReadError* error = nullptr);
 
 // Writes the bytes to a temporary file beside the target, flushes it and renames
 // it over the target. On any failure the old file is left as it was and false

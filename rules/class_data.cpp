@@ -7,6 +7,7 @@
 
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/int_range.h"
 
 const std::array<LevelRow, kProgressionCodes> kBaseAttackProgressions = {{
     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
@@ -135,6 +136,5 @@ int class_data::SpellStatScore(ClassRulesCharacter& character) const {
 int class_data::SpellStatBonus(ClassRulesCharacter& character) const {
   const int ability = SpellStatIndex();
   const int modifier = ability < 0 ? 0 : character.GetAbilityModifier(ability, true);
-  const std::int64_t total = static_cast<std::int64_t>(modifier) + character.TotalAffects(kAffectSpellcastingStatistic);
-  return static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
+  return AddClamped(modifier, character.TotalAffects(kAffectSpellcastingStatistic));
 }

@@ -7,6 +7,7 @@
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
 #include "rules/config_data.h"
+#include "rules/int_range.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 
@@ -187,10 +188,10 @@ int RGClassFeatures::FindByName(std::string_view name, bool last) const {
 
 int RGClassFeatures::GetCountByName(std::string_view name, AffectSubject* character) const {
   if (name.empty()) return -1;
-  int count = 0;
+  ClampedSum count;
   for (const auto& feature : Items)
     if (platform::EqualsNoCase(feature.Name, name) && feature.Stacks()) count += feature.StackValue(character);
-  return count;
+  return count.Value();
 }
 
 int RGClassFeatures::IsFirstStacked(std::string_view name, int position) const {
@@ -203,7 +204,7 @@ int RGClassFeatures::IsFirstStacked(std::string_view name, int position) const {
 }
 
 int RGClassFeatures::CountFeatures(AffectSubject* character) const {
-  int total = 0;
+  ClampedSum total;
   for (int i = 0; i < Count(); ++i) {
     const std::string& name = Items[static_cast<std::size_t>(i)].Name;
     switch (IsFirstStacked(name, i)) {
@@ -217,7 +218,7 @@ int RGClassFeatures::CountFeatures(AffectSubject* character) const {
         break;
     }
   }
-  return total;
+  return total.Value();
 }
 
 int RGClassFeatures::CheckUsesUpToLevel(std::string_view name, int classLevel, int position, int& runningCount,
@@ -236,7 +237,7 @@ int RGClassFeatures::CheckUsesUpToLevel(std::string_view name, int classLevel, i
       continue;
     }
     if (after && !stacks) continue;
-    runningCount += feature.StackValue(character);
+    runningCount = AddClamped(runningCount, feature.StackValue(character));
     if (!after) {
       if (result != -1) marked = true;
       if (result == 0)

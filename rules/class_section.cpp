@@ -124,16 +124,14 @@ void TConfigData::ReadLevelProgression(class_data& data, platform::TaggedReader&
 void TConfigData::ReadClassHead(platform::TaggedReader& in, class_data& data) const {
   data.Name = CutToField(in.ReadLine(kDefinitionNameBuffer), class_data::kNameWidth);
   data.Abbreviation = CutToField(in.ReadLine(kDefinitionNameBuffer), class_data::kAbbreviationWidth);
-  data.AgeGroup = in.ReadInt();
-  data.SkillPoints = in.ReadInt();
-  data.HitDie = in.ReadInt();
-  data.MoneyDice = in.ReadInt();
-  data.MoneySides = in.ReadInt();
-  data.MoneyMultiplier = in.ReadInt();
-  for (int& code : data.SaveCodes) code = in.ReadInt();
-  data.BaseAttackCode = in.ReadInt();
-  data.StartFeat = in.ReadInt() != 0;
-  data.FeatLevel = in.ReadInt();
+  // A record cut short keeps its defaults for the numbers it lacks.
+  for (int* field : {&data.AgeGroup, &data.SkillPoints, &data.HitDie, &data.MoneyDice, &data.MoneySides,
+                     &data.MoneyMultiplier})
+    platform::ReadIntInto(in, *field);
+  for (int& code : data.SaveCodes) platform::ReadIntInto(in, code);
+  platform::ReadIntInto(in, data.BaseAttackCode);
+  platform::ReadIntInto(in, data.StartFeat);
+  platform::ReadIntInto(in, data.FeatLevel);
   in.EndNumberLine();
   const bool anyCode = data.BaseAttackCode >= 0 ||
                        std::any_of(data.SaveCodes.begin(), data.SaveCodes.end(), [](int c) { return c >= 0; });

@@ -12,11 +12,11 @@
 
 namespace {
 
-// Coin counts and worths come from files and editors; sums are taken in 64 bits
-// and held within the int range so that huge stacks never overflow.
+// Coin counts and worths come from files and editors; sums are taken in 64 bits,
+// held at the ends of that range, so that huge stacks never overflow.
 std::int64_t TotalWorth(const std::vector<RGCoin>& coins) {
   std::int64_t total = 0;
-  for (const auto& c : coins) total += c.Worth();
+  for (const auto& c : coins) total = AddWide(total, c.Worth());
   return total;
 }
 
@@ -269,11 +269,11 @@ bool RGCoins::Spend(int amount) {
     std::int64_t worth = Items[i].Worth();
     if (remaining < worth) break;
     Items[i].Count = 0;
-    remaining -= worth;
+    remaining = AddWide(remaining, -worth);  // a worth is a product of two ints: its negation fits
   }
   if (i == Items.size()) return true;
 
-  std::int64_t change = Items[i].Worth() - remaining;
+  std::int64_t change = AddWide(Items[i].Worth(), -remaining);  // remaining never drops below 0
   Items[i].Count = 0;
   if (change <= 0) return true;
   RGCoins coins;

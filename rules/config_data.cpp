@@ -7,6 +7,7 @@
 #include "creatures/monster_stats.h"
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
+#include "rules/int_range.h"
 #include "rules/program_folders.h"
 #include "rules/text_utils.h"
 
@@ -75,7 +76,7 @@ int TConfigData::StatModifier(int score) const {
   if (StatModDivisor == 0 || score < 0) return 0;
   // 64-bit so that an extreme divisor or offset from a file cannot overflow.
   std::int64_t m = static_cast<std::int64_t>(score) / StatModDivisor + StatModOffset;
-  return static_cast<int>(std::clamp<std::int64_t>(m, INT_MIN, INT_MAX));
+  return ClampToInt(m);
 }
 
 int TConfigData::GetAlignmentNames(RGStrings& list, std::uint32_t mask) const {

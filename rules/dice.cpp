@@ -18,21 +18,27 @@ long long OneDie(int sides) {
   return platform::NextRandom() % faces + 1;
 }
 
+// The dice a TDice keeps one result for: a count from a file never allocates
+// more than the most dice rolled at once.
+std::size_t DiceKept(int count) { return static_cast<std::size_t>(std::clamp(count, 0, kMostDiceRolled)); }
+
 }  // namespace
 
 int RollDice(int count, int sides) {
   long long total = 0;
-  for (int i = 0; i < count; ++i) total += OneDie(sides);
+  const int rolled = std::min(count, kMostDiceRolled);
+  for (int i = 0; i < rolled; ++i) total += OneDie(sides);
+  if (count > rolled) total = MulWide(total, count) / rolled;
   return ClampToInt(total);
 }
 
 TDice::TDice(int sides, int count, int dropLowest) : Sides(sides), Count(count), DropLowest(dropLowest) {
   if (DropLowest == 1 && Count < INT_MAX) ++Count;
-  Results.assign(static_cast<std::size_t>(std::max(Count, 0)), 0);
+  Results.assign(DiceKept(Count), 0);
 }
 
 TDice::TDice(const TDice& other) : Sides(other.Sides), Count(other.Count), DropLowest(other.DropLowest) {
-  Results.assign(static_cast<std::size_t>(std::max(Count, 0)), 0);
+  Results.assign(DiceKept(Count), 0);
 }
 
 TDice& TDice::operator=(const TDice& other) {
@@ -40,7 +46,7 @@ TDice& TDice::operator=(const TDice& other) {
     Sides = other.Sides;
     Count = other.Count;
     DropLowest = other.DropLowest;
-    Results.assign(static_cast<std::size_t>(std::max(Count, 0)), 0);
+    Results.assign(DiceKept(Count), 0);
     Lowest = -1;
     Total = 0;
   }
@@ -188,13 +194,13 @@ void RGDiceExpression::Simplify() {
     }
     constant += t.Bonus;
     if (!countsBySides.count(t.Sides)) order.push_back(t.Sides);
-    countsBySides[t.Sides] += t.Count;
+    countsBySides[t.Sides] = AddClamped(countsBySides[t.Sides], t.Count);
   }
   std::vector<RGDie> out;
   for (int sides : order)
     if (countsBySides[sides] != 0) out.emplace_back(countsBySides[sides], sides, 0);
   if (anyConstant || constant != 0)
-    out.emplace_back(0, 0, static_cast<int>(std::clamp<long long>(constant, INT_MIN, INT_MAX)));
+    out.emplace_back(0, 0, ClampToInt(constant));
   Terms = std::move(out);
 }
 

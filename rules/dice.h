@@ -4,7 +4,10 @@
 #include <vector>
 
 // The sum of `count` dice of `sides` faces; 0 for a count of 0 or less; a die of
-// 0 sides is 1; negative sides behave like their absolute value.
+// 0 sides is 1; negative sides behave like their absolute value. Counts come
+// from files: above kMostDiceRolled, that many dice are rolled and their sum is
+// scaled to the count, so the work stays bounded and the total keeps its size.
+inline constexpr int kMostDiceRolled = 100000;
 int RollDice(int count, int sides);
 
 // A set of dice that remembers each die and can drop the lowest one.

@@ -71,17 +71,15 @@ void FeatData::Read(platform::TaggedReader& in) {
   in.ReadLine(line, kFeatLine);
   Name = CutToField(line, kFeatNameWidth);
 
-  MinLevel = in.ReadInt();
-  MinCasterLevel = in.ReadInt();
-  ClassSpecial = in.ReadInt();
-  MinBaseAttack = in.ReadInt();
-  SubFeatKind = in.ReadInt();
+  // A record cut short keeps its defaults for the numbers it lacks.
+  for (int* field : {&MinLevel, &MinCasterLevel, &ClassSpecial, &MinBaseAttack, &SubFeatKind})
+    platform::ReadIntInto(in, *field);
   in.SkipLine();
 
   in.ReadLine(line, kFeatLine);
   if (!platform::EqualsNoCase(line, "None")) TieClass = ClassNamed(line);
 
-  for (int& minimum : AbilityMinimums) minimum = in.ReadInt();
+  for (int& minimum : AbilityMinimums) platform::ReadIntInto(in, minimum);
   in.SkipLine();
 
   // Old records list prerequisite feats and then counted entries here. The counts

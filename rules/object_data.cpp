@@ -207,7 +207,7 @@ void Obj_Data::DefaultSize() {
   if (Kind == kObjectArmor || Kind == kObjectShield)
     Size = 4;
   else if (Kind == kObjectWeapon && Values[kWeaponSizeCode] != 0)
-    Size = Values[kWeaponSizeCode] + 1;
+    Size = AddClamped(Values[kWeaponSizeCode], 1);
   else
     Size = -1;
 }

@@ -49,9 +49,10 @@ void TConfigData::WriteObject(std::ostream& out, const Obj_Data& object) const {
 
 void TConfigData::ReadObjectHead(platform::TaggedReader& in, Obj_Data& object) const {
   object.Name = CutToField(in.ReadLine(kDefinitionNameBuffer), kObjectNameWidth);
-  object.Cost = in.ReadInt();
-  object.Weight = in.ReadInt();
-  object.Kind = in.ReadInt();
+  // A record cut short keeps its defaults for the numbers it lacks.
+  platform::ReadIntInto(in, object.Cost);
+  platform::ReadIntInto(in, object.Weight);
+  platform::ReadIntInto(in, object.Kind);
   const int values = in.ReadInt();
   // More values than the record holds are read and dropped; the count read only
   // bounds the reading, which ends with the data.

@@ -83,19 +83,15 @@ void TConfigData::ReadRaceHead(platform::TaggedReader& in, race_data& race) cons
   // The record keeps at most kMaxAbilities adjustments; a larger count is outside the format.
   abilities = std::clamp(abilities, 0, kMaxAbilities);
 
-  race.MaleBaseHeight = in.ReadInt();
-  race.FemaleBaseHeight = in.ReadInt();
-  race.MaleBaseWeight = in.ReadInt();
-  race.FemaleBaseWeight = in.ReadInt();
-  race.HeightDice = in.ReadInt();
-  race.HeightSides = in.ReadInt();
-  race.WeightDice = in.ReadInt();
-  race.WeightSides = in.ReadInt();
-  for (int i = 0; i < abilities; ++i) race.StatAdjustments[static_cast<std::size_t>(i)] = in.ReadInt();
-  race.BaseAge = in.ReadInt();
+  // A record cut short keeps its defaults for the numbers it lacks.
+  for (int* field : {&race.MaleBaseHeight, &race.FemaleBaseHeight, &race.MaleBaseWeight, &race.FemaleBaseWeight,
+                     &race.HeightDice, &race.HeightSides, &race.WeightDice, &race.WeightSides})
+    platform::ReadIntInto(in, *field);
+  for (int i = 0; i < abilities; ++i) platform::ReadIntInto(in, race.StatAdjustments[static_cast<std::size_t>(i)]);
+  platform::ReadIntInto(in, race.BaseAge);
   for (int group = 0; group < kAgeGroups; ++group) {
-    race.AgeDice[static_cast<std::size_t>(group)] = in.ReadInt();
-    race.AgeSides[static_cast<std::size_t>(group)] = in.ReadInt();
+    platform::ReadIntInto(in, race.AgeDice[static_cast<std::size_t>(group)]);
+    platform::ReadIntInto(in, race.AgeSides[static_cast<std::size_t>(group)]);
   }
   in.EndNumberLine();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/case_fold.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 #include "rules/text_utils.h"
 
 void RGStrings::Write(std::ostream& out) const {
@@ -94,12 +95,12 @@ int RGStrings::AppendTo(RGStrings& other) const {
 }
 
 int RGInt::Roll(int count, int sides, int bonus) {
-  Value = Base = RollDice(count, sides) + bonus;
+  Value = Base = AddClamped(RollDice(count, sides), bonus);
   return Value;
 }
 
 int RGInt::AddRoll(int count, int sides, int bonus) {
-  Value = Base = Value + RollDice(count, sides) + bonus;
+  Value = Base = ClampToInt(AddWide(AddWide(Value, RollDice(count, sides)), bonus));
   return Value;
 }
 

@@ -1,5 +1,6 @@
 #include "rules/skill_pick.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,6 +29,9 @@ int TruncateToInt(double value) {
 }
 
 bool IsLevel(int level) { return level >= 0 && level < kLevelSlots; }
+
+// Ranks as read from a file, held to what a character can hold.
+float RanksOnRead(float ranks, float most = kMostRanks) { return std::clamp(ranks, 0.0f, most); }
 
 // The leading decimal number of a text, as the C library's atof reads it; 0 when
 // there is none. Values that are not finite read as 0.
@@ -119,7 +123,7 @@ void SkillPick::Write(std::ostream& out) const {
 void SkillPick::Read(platform::TaggedReader& in) {
   PointsSpent = in.ReadInt();
   std::string rest = in.ReadLine(kLineBuffer);
-  if (rest.find_first_not_of(" \t") != std::string::npos) TotalRanks = ParseFloat(rest);
+  if (rest.find_first_not_of(" \t") != std::string::npos) TotalRanks = RanksOnRead(ParseFloat(rest), kMostTotalRanks);
 
   // Every value the line holds, up to one per level: ranks bought after the
   // twentieth level come back too, and lines of 20 values still read.
@@ -131,7 +135,7 @@ void SkillPick::Read(platform::TaggedReader& in) {
     values.remove_prefix(start);
     std::size_t stop = values.find_first_of(" \t");
     std::string_view value = values.substr(0, stop);
-    LevelRanks[slot++] = ParseFloat(platform::Utf8Prefix(value, kLineBuffer - 1));
+    LevelRanks[slot++] = RanksOnRead(ParseFloat(platform::Utf8Prefix(value, kLineBuffer - 1)));
     values.remove_prefix(value.size());
   }
 
@@ -163,9 +167,11 @@ int SkillsPicked::FitPointsAtLevel(PickCharacter& character, int level, int budg
     float& ranks = pick.LevelRanks[static_cast<std::size_t>(level)];
     int points = pick.PointsAtLevel(character, level);
     // Ranks never go below none: a level whose budget cannot be met by taking
-    // ranks off keeps what is left instead of taking ranks off for ever.
-    while (sum + points > budget && ranks > 0.0f) {
-      ranks = ranks >= 1.0f ? ranks - 1.0f : 0.0f;
+    // ranks off keeps what is left instead of taking ranks off for ever. Ranks set
+    // beyond what a character holds are first brought down to it, so that taking
+    // one rank always changes the value and the steps are bounded.
+    for (int taken = 0; sum + points > budget && ranks > 0.0f && taken <= kMostRanks; ++taken) {
+      ranks = ranks > kMostRanks ? kMostRanks : ranks >= 1.0f ? ranks - 1.0f : 0.0f;
       pick.SumRanks(kLevelSlots);
       points = pick.PointsAtLevel(character, level);
     }

@@ -14,6 +14,11 @@ class PickCharacter;
 class RGSkillClass;
 
 inline constexpr int kLevelSlots = 70;
+// The most ranks a character can hold in one skill: its highest level plus three.
+// Ranks of one level read from a file are held to [0, kMostRanks]; a total read
+// is held to what the levels can sum to, so that a saved total reads back as it was.
+inline constexpr float kMostRanks = kLevelSlots + 3;
+inline constexpr float kMostTotalRanks = kMostRanks * kLevelSlots;
 
 class SkillPick {
  public:

@@ -40,11 +40,13 @@ void TConfigData::WriteSkill(std::ostream& out, const RGSkillClass& skill) const
 
 void TConfigData::ReadSkill(platform::TaggedReader& in, RGSkillClass& skill) const {
   skill.Name = CutToField(in.ReadLine(kConfigLineBuffer), kSkillNameWidth);
-  skill.Untrained = in.ReadInt() != 0;
-  skill.ArmorCheck = in.ReadInt() != 0;
-  skill.KeyAbility = in.ReadInt();
-  skill.Exclusive = in.ReadInt() != 0;
-  const int mode = in.ReadInt();
+  // A record cut short keeps its defaults for the numbers it lacks.
+  platform::ReadIntInto(in, skill.Untrained);
+  platform::ReadIntInto(in, skill.ArmorCheck);
+  platform::ReadIntInto(in, skill.KeyAbility);
+  platform::ReadIntInto(in, skill.Exclusive);
+  int mode = 0;
+  platform::ReadIntInto(in, mode);
   in.EndNumberLine();
   if (mode == kParentOfSubSkills) skill.HasSubSkills = true;
   if (mode == kParentLineFollows) skill.Parent = CutToField(in.ReadLine(kConfigLineBuffer), kSkillNameWidth);

@@ -231,8 +231,9 @@ void TopLevelReader::ReadEntry(const std::string& line) {
   } else if (IsLenientTag(line, "<graphical interface>")) {
     c.GraphicalInterface = 1;
   } else if (IsExactTag(line, "<stat modifier math>")) {
-    c.StatModDivisor = in_.ReadInt();
-    c.StatModOffset = in_.ReadInt();
+    // Cut short, the math keeps what it was rather than making every modifier 0.
+    platform::ReadIntInto(in_, c.StatModDivisor);
+    platform::ReadIntInto(in_, c.StatModOffset);
     in_.EndNumberLine();
   }
 }
@@ -283,8 +284,16 @@ void TopLevelReader::ReplaceStrings(RGStrings& list, bool keepDuplicates) {
 
 bool TConfigData::ReadTextConfig(std::string_view path, bool fullLoad) {
   const std::string target = path.empty() ? TextConfigPath : std::string(path);
-  auto text = platform::ReadLegacyTextFile(platform::ResolvePath(target));
-  if (!text) return false;
+  const std::filesystem::path file = platform::ResolvePath(target);
+  platform::FileReadError error = platform::FileReadError::None;
+  auto text = platform::ReadLegacyTextFile(file, &error);
+  if (!text) {
+    // A missing file is the caller's to report; a pipe, device or huge file is
+    // named here, since nothing else would say why the load failed.
+    if (error == platform::FileReadError::NotRegular || error == platform::FileReadError::TooLarge)
+      ErrorMessage("%s", platform::FileReadErrorText(error, file).c_str());
+    return false;
+  }
   return ReadTextConfigText(std::move(*text), target, fullLoad);
 }
 

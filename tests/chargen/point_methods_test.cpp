@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 
 #include "platform/random.h"
@@ -381,4 +382,35 @@ TEST_F(PointMethodsTest, OtherNamingItsOwnPointGivesAFiniteValue) {
   int value = c.GetCustomPointValue("Ki");
   EXPECT_GE(value, 2);
   EXPECT_LT(c.customPointCalls, 1000);
+}
+
+// Rows read with numbers at the ends of the int range roll without overflow:
+// bounds derived from the sides stay in range and the product of multiplier and
+// dice is held at the top of the int range, or at 0 when it is negative.
+TEST_F(PointMethodsTest, RowsWithNumbersAtTheEndsOfTheRangeRollWithoutOverflow) {
+  struct Case {
+    const char* line;  // multiplier min max dice sides discards modify levels ability mults
+    int low;
+    int high;
+  };
+  const Case cases[] = {
+      {"1 -2147483648 0 1 -2147483648 0 0 0 -1 0 0 0", 0, INT_MAX},
+      {"1 2147483647 0 2 -2147483648 0 -2147483648 0 -1 0 0 0", 0, 0},
+      {"2147483647 0 0 1000 2147483647 0 2147483647 0 -1 0 0 0", INT_MAX, INT_MAX},
+      {"-2147483648 0 0 1000 2147483647 0 2147483647 0 -1 0 0 0", 0, 0},
+      {"2147483647 0 0 0 0 0 2147483647 0 -1 0 0 0", INT_MAX, INT_MAX},
+      {"-2147483648 0 0 0 0 0 2147483647 0 -1 0 0 0", INT_MIN, INT_MIN},
+  };
+  FakePointCharacter character;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    WriteLegacyFile("row.txt", std::string(c.line) + "\n<\\point method>\n");
+    auto in = TaggedReader::FromFile(TempPath("row.txt"));
+    ASSERT_TRUE(in);
+    RGPointMethod row;
+    row.ReadText(*in);
+    const int value = row.Roll(&character, 0);
+    EXPECT_GE(value, c.low);
+    EXPECT_LE(value, c.high);
+  }
 }

@@ -582,6 +582,11 @@ TEST_F(EncounterTest, RoleNamesAreShiftedByOne) {
   EXPECT_EQ(EncounterRoleName(7), "Undead");
   EXPECT_EQ(EncounterRoleName(8), "None");
   EXPECT_EQ(EncounterRoleName(-2), "None");
+  // Roles at the ends of the int range, as a damaged file gives them.
+  for (const char* role : {"2147483647", "-2147483648"}) {
+    const EncounterData read = Read(std::string("<encounter>\n4 7 ") + role + " 50 6\n<monsters>\n<\\monsters>\n");
+    EXPECT_EQ(EncounterRoleName(read.role), "None") << role;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "generators/magic_item_roll.h"
 
+#include <climits>
+
 #include "character/item_filters.h"
 #include "platform/random.h"
 #include "tests/generators/magic_fixture.h"
@@ -182,6 +184,21 @@ TEST_F(MagicItemRollTest, ReachingTheLimitEndsTheArmorAbilities) {
   ASSERT_TRUE(Tables().RollItem(0, item, 0));
   EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
   EXPECT_EQ(item.specials, (RGStrings{"Etherealness"}));
+}
+
+// A final bonus at the bottom of the int range plus a negative ability, as a
+// damaged table gives them: the total stays at the bottom instead of wrapping.
+TEST_F(MagicItemRollTest, AnArmorBonusAtTheEndOfTheRangeDoesNotWrap) {
+  ArmorTables();
+  Table("Armor and Shields", {Entry("Special ability", 0, Minor(50), 0, 1), Entry("Cursed", INT_MIN, Minor(50), 1)});
+  Table("Armor Special Abilities", {Entry("Dire", -5, Minor(100))});
+  ScriptDice(100, {1, 10, 90, 50, 1});  // category; ability count, the cursed bonus; Dire; armor type
+  RGMagicItem item;
+  ASSERT_TRUE(Tables().RollItem(0, item, 0));
+  EXPECT_EQ(item.bonus, INT_MIN);
+  EXPECT_EQ(item.specials, (RGStrings{"Dire"}));
+  EXPECT_EQ(item.kind, kMagicArmor);
+  EXPECT_EQ(item.cost, 400000);  // a total outside +1..+10 is priced as the format's fallback
 }
 
 TEST_F(MagicItemRollTest, ShieldsAndSpecificItems) {

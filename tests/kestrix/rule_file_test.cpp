@@ -1,7 +1,11 @@
 #include "kestrix/rule_file.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
+#include "platform/text_file.h"
 #include "tests/kestrix/kestrix_test_support.h"
 
 using kestrix::MessageIcon;
@@ -221,6 +225,11 @@ TEST_F(RuleFileTest, ABlockOfMoreThan32767EntriesOverflows) {
 }
 
 TEST_F(RuleFileTest, FilesThatCannotBeReadShowOneMessage) {
+  const auto fifo = TempPath("pipe.rul");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto huge = TempPath("huge.rul");
+  { std::ofstream(huge) << "#generate\nAl\n"; }
+  std::filesystem::resize_file(huge, platform::kMostFileBytes + 1);
   struct Case {
     std::string path;
     std::string caption;
@@ -229,6 +238,8 @@ TEST_F(RuleFileTest, FilesThatCannotBeReadShowOneMessage) {
       {"", "Error #52"},
       {Folder().string(), "Error #75"},
       {"/dev/zero", "Error #75"},  // a device would never end
+      {fifo.string(), "Error #75"},  // a pipe without a writer would never answer
+      {huge.string(), "Error #75"},
   };
   for (const auto& c : cases) {
     messages.shown.clear();

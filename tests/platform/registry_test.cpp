@@ -1,8 +1,12 @@
 #include "platform/registry.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
+#include "platform/text_file.h"
 #include "tests/platform/component_fixture.h"
 
 using platform::RegRoot;
@@ -74,6 +78,36 @@ TEST_F(RegistryTest, TheDefaultStoreLivesInTheUsersConfigFolder) {
     ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else
     ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// A store file that is a pipe, a folder or a file above the size limit reads as
+// an empty store at once; a change then saves a store of its own.
+TEST_F(RegistryTest, AStoreThatIsNotARegularFileReadsAsEmpty) {
+  const auto store = TempPath("registry.ini");
+  struct Case {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+  };
+  const Case cases[] = {
+      {"named pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+      {"file over the size limit",
+       [](const std::filesystem::path& p) {
+         { std::ofstream(p) << "[HKEY_CURRENT_USER\\Software]\n\"Kept\"=\"1\"\n"; }
+         std::filesystem::resize_file(p, platform::kMostFileBytes + 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(store);
+    c.make(store);
+    EXPECT_FALSE(platform::RegQueryValue(RegRoot::CurrentUser, "Software", "Kept"));
+    EXPECT_FALSE(platform::RegKeyExists(RegRoot::CurrentUser, "Software"));
+  }
+  std::filesystem::remove_all(store);
+  ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0);
+  EXPECT_TRUE(platform::RegSetValue(RegRoot::CurrentUser, "Software", "New", "2"));
+  EXPECT_EQ(platform::RegQueryValue(RegRoot::CurrentUser, "Software", "New"), "2");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "tests/support/vellumar_test.h"
@@ -47,4 +50,52 @@ TEST_F(TextFileTest, FailedSaveKeepsTheOldFileAndReportsFailure) {
   int entries = 0;
   for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(Folder())) ++entries;
   EXPECT_EQ(entries, 1);
+}
+
+// Whatever a name turns out to be, the whole-file read ends at once: a pipe
+// without a writer, a device without end, a folder and a file above the limit
+// are refused with their reason; a regular file up to the limit is read whole.
+TEST_F(TextFileTest, WholeFileReadRefusesWhatIsNotARegularFileOfBoundedSize) {
+  const auto fifo = TempPath("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto folder = TempPath("folder");
+  std::filesystem::create_directory(folder);
+  const auto huge = TempPath("huge");
+  { std::ofstream(huge) << "x"; }
+  std::filesystem::resize_file(huge, kMostFileBytes + 1);  // sparse: no disk is used
+  const auto small = TempPath("small");
+  { std::ofstream(small, std::ios::binary) << "abc\r\n"; }
+
+  struct Case {
+    std::filesystem::path path;
+    std::uintmax_t limit;
+    FileReadError error;
+    const char* text;
+  };
+  const Case cases[] = {
+      {fifo, kMostFileBytes, FileReadError::NotRegular, "is not a regular file"},
+      {"/dev/zero", kMostFileBytes, FileReadError::NotRegular, "is not a regular file"},
+      {"/dev/null", kMostFileBytes, FileReadError::NotRegular, "is not a regular file"},
+      {folder, kMostFileBytes, FileReadError::NotRegular, "is not a regular file"},
+      {huge, kMostFileBytes, FileReadError::TooLarge, "is larger than 256 MB"},
+      {small, 4, FileReadError::TooLarge, "is larger than"},
+      {TempPath("missing"), kMostFileBytes, FileReadError::NotFound, "could not be found"},
+      {small, 5, FileReadError::None, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    FileReadError error = FileReadError::Unreadable;
+    auto bytes = ReadFileBytes(c.path, &error, c.limit);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(bytes.has_value(), c.error == FileReadError::None);
+    if (bytes) {
+      EXPECT_EQ(*bytes, "abc\r\n");
+    }
+    const std::string text = FileReadErrorText(error, c.path);
+    EXPECT_NE(text.find(c.text), std::string::npos) << text;
+    if (c.error != FileReadError::None) {
+      EXPECT_NE(text.find(c.path.string()), std::string::npos) << text;
+    }
+  }
+  EXPECT_FALSE(ReadLegacyTextFile(fifo));
 }

@@ -283,6 +283,20 @@ TEST_F(CoinsTest, HugeStacksDoNotOverflow) {
   copper.Add(RGCoin(INT_MAX, "", 1));
   copper.AddCoins(copper);
   EXPECT_EQ(copper[0].Count, INT_MAX);
+
+  // Worths at both ends of the 64-bit products of two ints, as damaged files give
+  // them: totals stay at the ends and spending ends without wrapping.
+  RGCoins extremes;
+  for (int i = 0; i < 3; ++i) extremes.Items.push_back(RGCoin(INT_MIN, "", INT_MIN));
+  EXPECT_EQ(extremes.GetTotalValue(), INT_MAX);
+  RGCoins owed;
+  for (int i = 0; i < 3; ++i) owed.Items.push_back(RGCoin(INT_MIN, "", INT_MAX));
+  EXPECT_EQ(owed.GetTotalValue(), INT_MIN);
+  EXPECT_FALSE(owed.Spend(1));
+  RGCoins mixed;
+  for (int i = 0; i < 3; ++i) mixed.Items.push_back(RGCoin(INT_MIN, "", INT_MAX));
+  for (int i = 0; i < 4; ++i) mixed.Items.push_back(RGCoin(INT_MIN, "", INT_MIN));
+  EXPECT_TRUE(mixed.Spend(1));
 }
 
 TEST_F(CoinsTest, CoinBlockWritesEveryPartAndReadsItBack) {

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "platform/random.h"
+#include "rules/rg_strings.h"
 #include "tests/support/vellumar_test.h"
 
 class DiceTest : public VellumarTest {};
@@ -89,4 +90,26 @@ TEST_F(DiceTest, ExtremeSidesAndSumsStayInRange) {
   EXPECT_EQ(term.Roll(), INT_MAX);
   TDice big(INT_MIN, 2, 0);
   EXPECT_GE(big.Roll(), 2);
+}
+
+// Dice counts at the top of the int range, as damaged files give them, end at
+// once and keep their size: 2147483647 dice of one face total 2147483647, of six
+// faces more than an int holds.
+TEST_F(DiceTest, HugeDiceCountsEndAndKeepTheirSize) {
+  EXPECT_EQ(RollDice(INT_MAX, 1), INT_MAX);
+  EXPECT_EQ(RollDice(INT_MAX, 6), INT_MAX);
+  EXPECT_EQ(RollDice(kMostDiceRolled + 1, 1), kMostDiceRolled + 1);
+  const int many = RollDice(kMostDiceRolled * 10, 2);  // between 1 and 2 per die
+  EXPECT_GE(many, kMostDiceRolled * 10);
+  EXPECT_LE(many, kMostDiceRolled * 20);
+  RGInt value;
+  value.Roll(INT_MAX, 6, INT_MAX);
+  EXPECT_EQ(value.Value, INT_MAX);
+  value.AddRoll(1, 1, INT_MIN);
+  EXPECT_EQ(value.Value, 0);  // INT_MAX + 1 + INT_MIN
+}
+
+TEST_F(DiceTest, AHugeTDiceCountKeepsABoundedNumberOfResults) {
+  TDice huge(1, INT_MAX, 0);
+  EXPECT_EQ(huge.Roll(), kMostDiceRolled);  // one face each, kept results only
 }

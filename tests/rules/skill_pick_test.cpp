@@ -125,7 +125,8 @@ TEST_F(SkillPickTest, DamagedValuesReadAsNothing) {
   SkillPick pick;
   pick.Read(in);
   EXPECT_FLOAT_EQ(pick.TotalRanks, 0.0f);
-  EXPECT_FLOAT_EQ(pick.LevelRanks[0], 1e30f);
+  // More ranks than any character holds (level 70 plus three) are held to that.
+  EXPECT_FLOAT_EQ(pick.LevelRanks[0], 73.0f);
   EXPECT_FLOAT_EQ(pick.LevelRanks[1], 0.0f);
   EXPECT_FLOAT_EQ(pick.LevelRanks[2], 0.0f);
   EXPECT_FLOAT_EQ(pick.LevelRanks[3], 0.0f);
@@ -133,7 +134,9 @@ TEST_F(SkillPickTest, DamagedValuesReadAsNothing) {
   EXPECT_FLOAT_EQ(pick.LevelRanks[5], 0.5f);
   EXPECT_EQ(pick.Skill, kSpot);
 
-  // Huge ranks cost the most points an int holds, never an undefined conversion.
+  // Huge ranks set in memory cost the most points an int holds, never an
+  // undefined conversion.
+  pick.LevelRanks[0] = 1e30f;
   FakePickCharacter character;
   character.TakeLevel(0);
   EXPECT_EQ(pick.PointsAtLevel(character, 0), std::numeric_limits<int>::max());
