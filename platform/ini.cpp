@@ -1,8 +1,5 @@
 #include "platform/ini.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -23,30 +20,17 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 enum class ReadState { Read, Missing, Refused };
 
-// Reads a regular file of at most kMaxIniBytes. Opened without blocking so that a
-// pipe or device put in the file's place cannot hold the program up.
+// Reads a regular file of at most kMaxIniBytes; a pipe or device put in the
+// file's place is refused without holding the program up.
 ReadState ReadSettingsFile(const std::filesystem::path& file, std::string& out) {
-  out.clear();
-  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? ReadState::Missing : ReadState::Refused;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxIniBytes) {
-    ::close(fd);
-    return ReadState::Refused;
+  FileReadError error = FileReadError::None;
+  auto bytes = ReadFileBytes(file, &error, kMaxIniBytes);
+  if (!bytes) {
+    out.clear();
+    return error == FileReadError::NotFound ? ReadState::Missing : ReadState::Refused;
   }
-  char buffer[8192];
-  while (out.size() <= kMaxIniBytes) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return ReadState::Refused;
-    }
-    if (n == 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return out.size() <= kMaxIniBytes ? ReadState::Read : ReadState::Refused;
+  out = std::move(*bytes);
+  return ReadState::Read;
 }
 
 std::string_view Trim(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@ class FileDescriptor {
   ~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
@@ -54,20 +57,39 @@ std::string FileReadErrorText(FileReadError error, const std::filesystem::path& 
   return "The file " + name + " could not be read.";
 }
 
+namespace {
+
+// Opens a regular file for reading, refusing anything else without blocking:
+// opening without blocking and looking at what was opened (not at the name,
+// which may change in between) keeps a pipe without a writer from hanging.
+FileDescriptor OpenRegular(const std::filesystem::path& path, FileReadError* error, struct stat& st) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) {
+    Refuse(errno == ENOENT || errno == ENOTDIR ? FileReadError::NotFound : FileReadError::Unreadable, error);
+    return fd;
+  }
+  if (::fstat(fd.get(), &st) != 0) {
+    Refuse(FileReadError::Unreadable, error);
+    return FileDescriptor(-1);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    Refuse(FileReadError::NotRegular, error);
+    return FileDescriptor(-1);
+  }
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
+
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileReadError* error,
                                          std::uintmax_t limit) {
   if (error) *error = FileReadError::None;
-  // Opening without blocking and looking at what was opened (not at the name,
-  // which may change in between) keeps a pipe without a writer from hanging.
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (fd.get() < 0)
-    return Refuse(errno == ENOENT || errno == ENOTDIR ? FileReadError::NotFound : FileReadError::Unreadable, error);
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return Refuse(FileReadError::Unreadable, error);
-  if (!S_ISREG(st.st_mode)) return Refuse(FileReadError::NotRegular, error);
+  FileDescriptor fd = OpenRegular(path, error, st);
+  if (fd.get() < 0) return std::nullopt;
   if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > limit) return Refuse(FileReadError::TooLarge, error);
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
   // The size is a hint only: a file that grows while it is read is still cut off
   // at the limit.
@@ -82,6 +104,26 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, File
     }
     if (n == 0) break;
     if (bytes.size() + static_cast<std::size_t>(n) > limit) return Refuse(FileReadError::TooLarge, error);
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std::size_t count,
+                                          FileReadError* error) {
+  if (error) *error = FileReadError::None;
+  struct stat st {};
+  FileDescriptor fd = OpenRegular(path, error, st);
+  if (fd.get() < 0) return std::nullopt;
+  std::string bytes;
+  char chunk[65536];
+  while (bytes.size() < count) {
+    ssize_t n = ::read(fd.get(), chunk, std::min(sizeof chunk, count - bytes.size()));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Refuse(FileReadError::Unreadable, error);
+    }
+    if (n == 0) break;
     bytes.append(chunk, static_cast<std::size_t>(n));
   }
   return bytes;

@@ -30,6 +30,11 @@ std::string FileReadErrorText(FileReadError error, const std::filesystem::path& 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileReadError* error = nullptr,
                                          std::uintmax_t limit = kMostFileBytes);
 
+// The first `count` bytes of a regular file (fewer when it is shorter), refused
+// as ReadFileBytes refuses.
+std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std::size_t count,
+                                          FileReadError* error = nullptr);
+
 // The text with every CR LF turned into LF; other CRs are kept.
 std::string DropCrBeforeLf(std::string text);
 

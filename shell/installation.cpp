@@ -23,11 +23,6 @@ bool IsRegularFile(const fs::path& path) {
   return fs::is_regular_file(path, ec);
 }
 
-std::optional<std::string> ReadRegularFile(const fs::path& path) {
-  if (!IsRegularFile(path)) return std::nullopt;
-  return platform::ReadFileBytes(path);
-}
-
 bool SameBytes(const fs::path& a, const fs::path& b) {
   std::error_code ec1, ec2;
   if (!IsRegularFile(a) || !IsRegularFile(b) || fs::file_size(a, ec1) != fs::file_size(b, ec2) || ec1 || ec2)
@@ -40,7 +35,7 @@ bool SameBytes(const fs::path& a, const fs::path& b) {
 // Copies through the atomic save and reads the copy back; true only when the
 // target then holds exactly the source's bytes.
 bool CopyVerified(const fs::path& from, const fs::path& to) {
-  auto bytes = ReadRegularFile(from);
+  auto bytes = platform::ReadFileBytes(from);
   if (!bytes || !platform::SaveFileAtomically(to, *bytes)) return false;
   auto copy = platform::ReadFileBytes(to);
   return copy && *copy == *bytes;

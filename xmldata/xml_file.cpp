@@ -1,8 +1,5 @@
 #include "xmldata/xml_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -55,52 +52,12 @@ int SafeXmlParseOptions() {
   return XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 }
 
-namespace {
-
-// Reads a regular file: all of it when `whole` (refusing more than `limit` bytes),
-// otherwise its first `limit` bytes.
-std::optional<std::string> ReadRegular(const std::filesystem::path& path, std::size_t limit, bool whole) {
-  // O_NONBLOCK: opening a pipe must not wait for a writer.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  std::optional<std::string> result;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-      (!whole || static_cast<std::uintmax_t>(info.st_size) <= limit)) {
-    std::string bytes;
-    bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), limit));
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-      std::size_t want = whole ? sizeof buffer : std::min(sizeof buffer, limit - bytes.size());
-      if (want == 0) break;
-      ssize_t n = ::read(fd, buffer, want);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        ok = false;
-        break;
-      }
-      if (n == 0) break;
-      bytes.append(buffer, static_cast<std::size_t>(n));
-      if (whole && bytes.size() > limit) {  // the file grew while it was read
-        ok = false;
-        break;
-      }
-    }
-    if (ok) result = std::move(bytes);
-  }
-  ::close(fd);
-  return result;
-}
-
-}  // namespace
-
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
-  return ReadRegular(path, limit, true);
+  return platform::ReadFileBytes(path, nullptr, limit);
 }
 
 std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std::size_t count) {
-  return ReadRegular(path, count, false);
+  return platform::ReadFilePrefix(path, count);
 }
 
 xmlParserCtxt* NewSafeParserContext() {
