@@ -48,6 +48,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   // "Vellumar - <text>"; an empty text keeps the caption.
   void SetMainCaption(const std::string& text);
   void RepaintMainWindow();
+  // Applies the stylesheet to the document the XML layer holds (the caller has
+  // classified `xmlPath`) behind the splash window; false when nothing was written.
+  bool TransformXml(const std::string& xmlPath, const std::string& stylesheetPath, const std::string& outputPath);
   // The map editor's floor list; nothing while none is registered.
   void FillFloorList();
 

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/ini.h"
 #include "platform/qt/command_actions.h"
@@ -13,6 +14,7 @@
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
 #include "tests/shell/shell_fixture.h"
+#include "xmldata/xml_config.h"
 
 using namespace resources;
 namespace fs = std::filesystem;
@@ -152,4 +154,27 @@ TEST_F(ShellTest, ARefusedCloseLeavesTheFrameOpenAndNotClosing) {
   ui.answers = {platform::IDCANCEL};
   EXPECT_FALSE(app->MainWindow()->close());
   EXPECT_FALSE(app->MainWindow()->Closing());
+}
+
+TEST_F(ShellTest, TransformWritesTheStylesheetsOutputAndNamesWhatIsMissing) {
+  Start(true);
+  const std::string xml = TempPath("export.xml").string();
+  const std::string xsl = TempPath("sheet.xsl").string();
+  const std::string out = TempPath("out.html").string();
+  std::ofstream(xml) << "<vmxml:Export-File xmlns:vmxml=\"urn:vellumar:vmxml:1\" Name=\"Borin\"/>";
+  std::ofstream(xsl) << "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" "
+                        "xmlns:vmxml=\"urn:vellumar:vmxml:1\"><xsl:template match=\"/\"><html><body>"
+                        "<xsl:value-of select=\"vmxml:Export-File/@Name\"/></body></html></xsl:template>"
+                        "</xsl:stylesheet>";
+  EXPECT_FALSE(app->TransformXml(xml, TempPath("none.xsl").string(), out));
+  EXPECT_FALSE(app->TransformXml(TempPath("none.xml").string(), xsl, out));
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Stylesheet File " + TempPath("none.xsl").string() + " does not exist.");
+  EXPECT_EQ(boxes[1].text, "XML File " + TempPath("none.xml").string() + " does not exist.");
+
+  ASSERT_EQ(gXmlConfig.LoadAndClassify(xml), 9);
+  EXPECT_TRUE(app->TransformXml(xml, xsl, out));
+  EXPECT_NE(ReadBytes(out).find("Borin"), std::string::npos);
+  EXPECT_FALSE(ui.splashOpen);
 }

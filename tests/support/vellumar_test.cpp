@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/text_file.h"
 #include "rules/config_data.h"
+#include "xmldata/xml_config.h"
 
 void VellumarTest::SetUp() {
   static std::atomic<int> counter{0};
@@ -32,9 +33,11 @@ void VellumarTest::SetUp() {
   platform::SetCollationLocale("C");  // the language-neutral order, whatever the machine's locale
   delete gConfigData;
   gConfigData = new TConfigData;
+  gXmlConfig.TakeDocument();
 }
 
 void VellumarTest::TearDown() {
+  gXmlConfig.TakeDocument();
   platform::InstallUi(nullptr);
   platform::ClearRandomScript();
   platform::SetFixedTime(std::nullopt);
