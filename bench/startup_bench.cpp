@@ -28,8 +28,9 @@ QApplication& App() {
   static char name[] = "bench_startup";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  // Kept to the end of the process: Qt's own globals go before static objects would.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 fs::path Folder() {
