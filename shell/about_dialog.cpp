@@ -26,9 +26,8 @@ constexpr StaticControl kStatics[] = {
     {22002, Qt::AlignHCenter, "", 50, 182, 200, 9},
     {22003, Qt::AlignRight, "", 136, 55, 66, 8},
     {-1, Qt::AlignHCenter,
-     "Vellumar and Kestrix are names of this program and its name generator.\n"
-     "Written by the Vellumar developers, with thanks to every game master who tried it.\n\n"
-     "The rules data follows the d20 System Reference Document 3.5, Open Game Content;\n"
+     "Vellumar and its name generator Kestrix, written by the Vellumar developers.\n\n"
+     "Rules data from the d20 System Reference Document 3.5 (Open Game Content); "
      "every description in it was written for Vellumar.",
      15, 65, 275, 50},
 };

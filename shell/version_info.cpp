@@ -4,7 +4,7 @@ const VersionResource& ProgramVersionResource() {
   static const VersionResource resource{
       "Vellumar Extended",
       "Developer",
-      "Copyright (C) 2026 the Vellumar developers. Free to use and share.",
+      "Copyright (C) 2026 the Vellumar developers",
       std::nullopt,
   };
   return resource;
