@@ -54,6 +54,8 @@ bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view
   if (parent) {
     xmlNs* xi = xmlSearchNsByHref(parent->doc, parent, XmlChars(kXIncludeNamespaceUri));
     xmlNode* include = xmlNewChild(parent, xi, XmlChars("include"), nullptr);
+    // A parent that does not see the include namespace gets it declared on the element.
+    if (!xi) xmlSetNs(include, xmlNewNs(include, XmlChars(kXIncludeNamespaceUri), XmlChars(kXIncludePrefix)));
     XmlSetText(include, "href", path);
   }
   XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));

@@ -158,7 +158,9 @@ TEST_F(RuleSectionsTest, NamesThatBecomeTheSameFileNameGetFilesOfTheirOwn) {
     EXPECT_EQ(back.Name, name) << file;
   }
   // Writing the first again reused its own file: four includes, three files.
-  EXPECT_EQ(Occurrences(main.Text(), "include href"), 4);
+  // The main document here declares no include namespace; each include declares it.
+  EXPECT_EQ(Occurrences(main.Text(), "<xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" href="), 4)
+      << main.Text();
   EXPECT_EQ(Occurrences(main.Text(), "Open_Lock.xml"), 2);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder() / "Skills"), {}), 3);
 }
