@@ -8,9 +8,21 @@
 #include <string_view>
 
 #include "character/affects_xml.h"
+#include "xmldata/classes_xml.h"
+#include "xmldata/coins_xml.h"
+#include "xmldata/creature_types_xml.h"
+#include "xmldata/domains_xml.h"
+#include "xmldata/feats_xml.h"
 #include "xmldata/features_xml.h"
+#include "xmldata/magic_tables_xml.h"
 #include "xmldata/notes_xml.h"
+#include "xmldata/objects_xml.h"
+#include "xmldata/points_xml.h"
+#include "xmldata/races_xml.h"
 #include "xmldata/requirements_xml.h"
+#include "xmldata/skills_xml.h"
+#include "xmldata/tables_charts_xml.h"
+#include "xmldata/text_lists_xml.h"
 #include "xmldata/vocabulary_xml.h"
 #include "xmldata/xml_holders.h"
 
@@ -121,6 +133,101 @@ class RGXMLConfig {
   }
   void ReadFeatures(xmlDoc* doc, RGClassFeatures& f, xmlNs* ns, xmlNode* e) { ::ReadFeatures(doc, f, ns, e); }
   void ReadFeature(xmlDoc* doc, RGClassFeature& f, xmlNs* ns, xmlNode* e) { ::ReadFeature(doc, f, ns, e); }
+
+  // The rule sections of the configuration, each forwarding to its section's
+  // writer or reader.
+  void WriteSkill(const RGSkillClass& s, xmlNs* ns, xmlNode* parent, bool subFile) {
+    ::WriteSkill(s, ns, parent, subFile);
+  }
+  void ReadSkill(xmlDoc* doc, RGSkillClass& s, xmlNs* ns, xmlNode* e) { ::ReadSkill(doc, s, ns, e); }
+  void WriteClass(class_data& c, xmlNs* ns, xmlNode* parent, bool subFile) { ::WriteClass(c, ns, parent, subFile); }
+  void ReadClass(xmlDoc* doc, class_data& c, xmlNs* ns, xmlNode* e) { ::ReadClass(doc, c, ns, e); }
+  void ReadClassLevel(xmlDoc* doc, class_data& c, int level, xmlNs* ns, xmlNode* e) {
+    ::ReadClassLevel(doc, c, level, ns, e);
+  }
+  void WriteClassSpell(const ClassSpellInfo& s, xmlNs* ns, xmlNode* parent) { ::WriteClassSpell(s, ns, parent); }
+  void ReadClassSpell(xmlDoc* doc, ClassSpellInfo& s, xmlNs* ns, xmlNode* e) { ::ReadClassSpell(doc, s, ns, e); }
+  void ReadClassUpdate(xmlDoc* doc, xmlNs* ns, xmlNode* e) { ::ReadClassUpdate(doc, ns, e); }
+  void WriteRaceElement(const race_data& r, xmlNs* ns, xmlNode* parent, bool sampleNames) {
+    ::WriteRaceElement(r, ns, parent, sampleNames);
+  }
+  void WriteRace(const race_data& r, xmlNs* ns, xmlNode* parent, bool subFile) { ::WriteRace(r, ns, parent, subFile); }
+  void ReadRace(xmlDoc* doc, race_data& r, xmlNs* ns, xmlNode* e) { ::ReadRace(doc, r, ns, e); }
+  void WriteCustomPoint(const RGCustomPoint& p, xmlNs* ns, xmlNode* parent) { ::WriteCustomPoint(p, ns, parent); }
+  void ReadCustomPoint(xmlDoc* doc, RGCustomPoint& p, xmlNs* ns, xmlNode* e) { ::ReadCustomPoint(doc, p, ns, e); }
+  void WritePointBuy(const RGPointBuyTable& t, xmlNs* ns, xmlNode* parent) { ::WritePointBuy(t, ns, parent); }
+  void ReadPointBuy(xmlDoc* doc, RGPointBuyTable& t, xmlNs* ns, xmlNode* e) { ::ReadPointBuy(doc, t, ns, e); }
+  void WriteMethods(const RGMethods& t, xmlNs* ns, xmlNode* parent) { ::WriteMethods(t, ns, parent); }
+  void WriteMethod(const RGMethod& m, xmlNs* ns, xmlNode* parent) { ::WriteMethod(m, ns, parent); }
+  void WritePointMethod(const RGPointMethod& r, xmlNs* ns, xmlNode* parent) { ::WritePointMethod(r, ns, parent); }
+  void ReadMethods(xmlDoc* doc, RGMethods& t, xmlNs* ns, xmlNode* e) { ::ReadMethods(doc, t, ns, e); }
+  void ReadMethod(xmlDoc* doc, RGMethod& m, xmlNs* ns, xmlNode* e) { ::ReadMethod(doc, m, ns, e); }
+  void ReadPointMethod(xmlDoc* doc, RGPointMethod& r, xmlNs* ns, xmlNode* e) { ::ReadPointMethod(doc, r, ns, e); }
+
+  void WriteCreatureType(const RGCreatureType& t, xmlNs* ns, xmlNode* parent, bool subFile) {
+    ::WriteCreatureType(t, ns, parent, subFile);
+  }
+  void ReadCreatureType(xmlDoc* doc, RGCreatureType& t, xmlNs* ns, xmlNode* e) { ::ReadCreatureType(doc, t, ns, e); }
+  void WriteListGen(const RGListGen& g, xmlNs* ns, xmlNode* parent, bool subFile) {
+    ::WriteListGen(g, ns, parent, subFile);
+  }
+  void ReadListGen(xmlDoc* doc, RGListGen& g, xmlNs* ns, xmlNode* e) { ::ReadListGen(doc, g, ns, e); }
+  void WriteListGenItem(const RGListGenItem& i, xmlNs* ns, xmlNode* parent) { ::WriteListGenItem(i, ns, parent); }
+  void ReadListGenItem(xmlDoc* doc, RGListGenItem& i, xmlNs* ns, xmlNode* e) { ::ReadListGenItem(doc, i, ns, e); }
+  void WriteObject(const Obj_Data& o, xmlNs* ns, xmlNode* parent, bool subFile) { ::WriteObject(o, ns, parent, subFile); }
+  void ReadObject(xmlDoc* doc, Obj_Data& o, xmlNs* ns, xmlNode* e) { ::ReadObject(doc, o, ns, e); }
+  void ReadWeaponStats(xmlDoc* doc, Obj_Data& o, xmlNs* ns, xmlNode* e) { ::ReadWeaponStats(doc, o, ns, e); }
+  void ReadArmorStats(xmlDoc* doc, Obj_Data& o, xmlNs* ns, xmlNode* e) { ::ReadArmorStats(doc, o, ns, e); }
+  void WriteCoin(const RGCoin& c, xmlNs* ns, xmlNode* parent) { ::WriteCoin(c, ns, parent); }
+  void ReadCoin(xmlDoc* doc, RGCoin& c, xmlNs* ns, xmlNode* e) { ::ReadCoin(doc, c, ns, e); }
+  int WriteCoins(const RGCoins& p, std::string_view label, xmlNs* ns, xmlNode* parent) {
+    return ::WriteCoins(p, label, ns, parent);
+  }
+  void ReadCoins(xmlDoc* doc, RGCoins& p, xmlNs* ns, xmlNode* e) { ::ReadCoins(doc, p, ns, e); }
+  void WriteFeat(const FeatData& f, xmlNs* ns, xmlNode* parent, bool subFile) { ::WriteFeat(f, ns, parent, subFile); }
+  void ReadFeat(xmlDoc* doc, FeatData& f, xmlNs* ns, xmlNode* e) { ::ReadFeat(doc, f, ns, e); }
+  void WriteProfession(const Profession& p, xmlNs* ns, xmlNode* parent, bool subFile) {
+    ::WriteProfession(p, ns, parent, subFile);
+  }
+  void ReadProfession(xmlDoc* doc, Profession& p, xmlNs* ns, xmlNode* e) { ::ReadProfession(doc, p, ns, e); }
+  void WriteMagicTable(const RGMagicSpecials& t, xmlNs* ns, xmlNode* parent, bool subFile) {
+    ::WriteMagicTable(t, ns, parent, subFile);
+  }
+  void ReadMagicTable(xmlDoc* doc, RGMagicSpecials& t, xmlNs* ns, xmlNode* e) { ::ReadMagicTable(doc, t, ns, e); }
+  void WriteMagicRoll(const RGMagicSpecial& m, xmlNs* ns, xmlNode* parent) { ::WriteMagicRoll(m, ns, parent); }
+  void ReadMagicRoll(xmlDoc* doc, RGMagicSpecial& m, xmlNs* ns, xmlNode* e) { ::ReadMagicRoll(doc, m, ns, e); }
+  void WriteDomain(const RGDomain& d, xmlNs* ns, xmlNode* parent, bool subFile) { ::WriteDomain(d, ns, parent, subFile); }
+  int WriteDomains(const RGDomains& d, xmlNs* ns, xmlNode* parent, bool subFile) {
+    return ::WriteDomains(d, ns, parent, subFile);
+  }
+  void ReadDomain(xmlDoc* doc, RGDomain& d, xmlNs* ns, xmlNode* e) { ::ReadDomain(doc, d, ns, e); }
+  void ReadGrantedPowers(xmlDoc* doc, RGDomain& d, xmlNs* ns, xmlNode* e) { ::ReadGrantedPowers(doc, d, ns, e); }
+  void ReadDomains(xmlDoc* doc, RGDomains& d, xmlNs* ns, xmlNode* e) { ::ReadDomains(doc, d, ns, e); }
+  void ReadDomainSpellUpdate(xmlDoc* doc, xmlNs* ns, xmlNode* e) { ::ReadDomainSpellUpdate(doc, ns, e); }
+  void WriteDeity(const RGDeity& d, xmlNs* ns, xmlNode* parent, bool subFile) { ::WriteDeity(d, ns, parent, subFile); }
+  void ReadDeity(xmlDoc* doc, RGDeity& d, xmlNs* ns, xmlNode* e) { ::ReadDeity(doc, d, ns, e); }
+  void WriteTableGroup(const RGTableGroup& g, xmlNs* ns, xmlNode* parent, bool subFile) {
+    ::WriteTableGroup(g, ns, parent, subFile);
+  }
+  void WriteTable(const RGTableClass& t, xmlNs* ns, xmlNode* parent) { ::WriteTable(t, ns, parent); }
+  void WriteTableRoll(const RGTableRoll& r, xmlNs* ns, xmlNode* parent) { ::WriteTableRoll(r, ns, parent); }
+  void ReadTableGroup(xmlDoc* doc, RGTableGroup& g, xmlNs* ns, xmlNode* e) { ::ReadTableGroup(doc, g, ns, e); }
+  void ReadTable(xmlDoc* doc, RGTableClass& t, xmlNs* ns, xmlNode* e) { ::ReadTable(doc, t, ns, e); }
+  void WriteChart(const RGChart& c, xmlNs* ns, xmlNode* parent, bool subFile) { ::WriteChart(c, ns, parent, subFile); }
+  void WriteSpellChart(const RGChart& c, xmlNs* ns, xmlNode* parent, bool subFile) {
+    ::WriteSpellChart(c, ns, parent, subFile);
+  }
+  void ReadChart(xmlDoc* doc, RGChart& c, xmlNs* ns, xmlNode* e) { ::ReadChart(doc, c, ns, e); }
+  void ReadSpellChart(xmlDoc* doc, RGChart& c, xmlNs* ns, xmlNode* e) { ::ReadSpellChart(doc, c, ns, e); }
+  void ReadChartCells(xmlDoc* doc, RGStrings& cells, xmlNs* ns, xmlNode* e) { ::ReadChartCells(doc, cells, ns, e); }
+  int WriteLanguages(const RGStrings& l, const char* name, xmlNs* ns, xmlNode* parent) {
+    return ::WriteLanguages(l, name, ns, parent);
+  }
+  int WriteDamageCategories(const RGStrings& l, const char* name, xmlNs* ns, xmlNode* parent) {
+    return ::WriteDamageCategories(l, name, ns, parent);
+  }
+  void ReadLanguages(xmlDoc* doc, RGStrings& l, xmlNs* ns, xmlNode* e) { ::ReadLanguages(doc, l, ns, e); }
+  void ReadDamageCategories(xmlDoc* doc, RGStrings& l, xmlNs* ns, xmlNode* e) { ::ReadDamageCategories(doc, l, ns, e); }
 
   const std::string& FileName() const { return fileName_; }
   void SetFileName(std::string_view name) { fileName_.assign(name); }

@@ -1,0 +1,146 @@
+#include "xmldata/points_xml.h"
+
+#include <string>
+
+#include "rules/config_data.h"
+#include "xmldata/skills_xml.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+const RGStrings& StatNames() {
+  static const RGStrings none;
+  return gConfigData ? gConfigData->StatNames : none;
+}
+
+void ReadInt(const xmlNode* element, const char* name, int& field) {
+  std::string value;
+  if (XmlGetNonEmptyAttr(element, value, name)) field = XmlAttrToInt(value);
+}
+
+void ReadText(const xmlNode* element, const char* name, std::string& field) {
+  std::string value;
+  if (XmlGetNonEmptyAttr(element, value, name)) field = value;
+}
+
+}  // namespace
+
+void WriteCustomPoint(const RGCustomPoint& point, xmlNs* ns, xmlNode* parent) {
+  xmlNode* node = XmlAddChild(parent, ns, "CustomPoint");
+  XmlSetText(node, "Name", point.Name);
+  xmlNode* stats = XmlAddChild(node, ns, "Statistics");
+  XmlSetText(stats, "Abbrev", point.Abbreviation);
+  XmlSetText(stats, "Source", point.Source);
+  XmlSetInt(stats, "Flags", point.Flags);
+  XmlSetInt(stats, "Min", point.Minimum);
+  XmlSetInt(stats, "Max", point.Maximum);
+}
+
+void ReadCustomPoint(xmlDoc*, RGCustomPoint& point, xmlNs* ns, xmlNode* element) {
+  if (!element) return;
+  ReadText(element, "Name", point.Name);
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (!IsSchemaElement(child, "Statistics", ns)) continue;
+    ReadText(child, "Abbrev", point.Abbreviation);
+    ReadText(child, "Source", point.Source);
+    ReadInt(child, "Flags", point.Flags);
+    ReadInt(child, "Min", point.Minimum);
+    ReadInt(child, "Max", point.Maximum);
+  }
+}
+
+void WritePointBuy(const RGPointBuyTable& table, xmlNs* ns, xmlNode* parent) {
+  xmlNode* node = XmlAddChild(parent, ns, "PointBuy");
+  XmlSetText(node, "Point", table.PointName);
+  for (const RGPointBuy& row : table.Rows) {
+    xmlNode* point = XmlAddChild(node, ns, "Point");
+    XmlSetInt(point, "Value", row.Score);
+    XmlSetInt(point, "Cost", row.Cost);
+  }
+}
+
+void ReadPointBuy(xmlDoc*, RGPointBuyTable& table, xmlNs* ns, xmlNode* element) {
+  if (!element) return;
+  std::string value;
+  table.PointName = XmlGetNonEmptyAttr(element, value, "Point") ? value : std::string("Stat Points");
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (!IsSchemaElement(child, "Point", ns)) continue;
+    int score = -1;
+    int cost = -1;
+    ReadInt(child, "Value", score);
+    ReadInt(child, "Cost", cost);
+    if (score >= 0 && cost >= 0) table.SetCost(cost, score);
+  }
+}
+
+void WritePointMethod(const RGPointMethod& row, xmlNs* ns, xmlNode* parent) {
+  xmlNode* node = XmlAddChild(parent, ns, "PointMethod");
+  XmlSetInt(node, "Mult", row.Multiplier);
+  XmlSetInt(node, "MinRoll", row.MinRoll);
+  XmlSetInt(node, "MaxRoll", row.MaxRoll);
+  XmlSetInt(node, "NumDice", row.Dice);
+  XmlSetInt(node, "SizeDice", row.Sides);
+  XmlSetInt(node, "Discards", row.Discards);
+  XmlSetInt(node, "Modifier", row.Modify);
+  XmlSetInt(node, "Levels", row.Levels);
+  XmlSetText(node, "Stat", NameAtOrNone(StatNames(), row.Ability));
+  XmlSetInt(node, "StatMod", row.ModifierMult);
+  XmlSetInt(node, "StatBonus", row.BonusMult);
+  XmlSetInt(node, "StatValue", row.ValueMult);
+  XmlSetText(node, "Other", row.Other);
+}
+
+void WriteMethod(const RGMethod& method, xmlNs* ns, xmlNode* parent) {
+  xmlNode* node = XmlAddChild(parent, ns, "Method");
+  XmlSetText(node, "Name", method.Name);
+  for (const RGPointMethod& row : method.Rows) WritePointMethod(row, ns, node);
+}
+
+void WriteMethods(const RGMethods& table, xmlNs* ns, xmlNode* parent) {
+  xmlNode* node = XmlAddChild(parent, ns, "Methods");
+  XmlSetText(node, "Class", table.Name);
+  for (const RGMethod& method : table.Items) WriteMethod(method, ns, node);
+}
+
+void ReadPointMethod(xmlDoc*, RGPointMethod& row, xmlNs*, xmlNode* element) {
+  if (!element) return;
+  ReadInt(element, "Mult", row.Multiplier);
+  ReadInt(element, "MinRoll", row.MinRoll);
+  ReadInt(element, "MaxRoll", row.MaxRoll);
+  ReadInt(element, "NumDice", row.Dice);
+  ReadInt(element, "SizeDice", row.Sides);
+  ReadInt(element, "Discards", row.Discards);
+  ReadInt(element, "Modifier", row.Modify);
+  ReadInt(element, "Levels", row.Levels);
+  std::string value;
+  if (XmlGetNonEmptyAttr(element, value, "Stat")) row.Ability = StatNames().IndexOf(value);
+  ReadInt(element, "StatMod", row.ModifierMult);
+  ReadInt(element, "StatBonus", row.BonusMult);
+  ReadInt(element, "StatValue", row.ValueMult);
+  ReadText(element, "Other", row.Other);
+}
+
+void ReadMethod(xmlDoc* doc, RGMethod& method, xmlNs* ns, xmlNode* element) {
+  if (!element) return;
+  ReadText(element, "Name", method.Name);
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (!IsSchemaElement(child, "PointMethod", ns)) continue;
+    RGPointMethod row;
+    ReadPointMethod(doc, row, ns, child);
+    method.Rows.push_back(std::move(row));
+  }
+}
+
+void ReadMethods(xmlDoc* doc, RGMethods& table, xmlNs* ns, xmlNode* element) {
+  if (!element) return;
+  ReadText(element, "Class", table.Name);
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (!IsSchemaElement(child, "Method", ns)) continue;
+    RGMethod method;
+    ReadMethod(doc, method, ns, child);
+    if (!gConfigData || gConfigData->CustomPoints.FindByName(method.Name) < 0) continue;
+    if (table.FindByName(method.Name) >= 0) continue;
+    table.Items.push_back(std::move(method));
+  }
+}

@@ -1,0 +1,73 @@
+#include "xmldata/sub_file_xml.h"
+
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "rules/config_data.h"
+#include "xmldata/config_folder.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_holders.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+// Stored path, folded to one case as file systems of other systems compare
+// names, to the item name it was handed out for.
+std::map<std::string, std::string>& HandedOut() {
+  static std::map<std::string, std::string> paths;
+  return paths;
+}
+
+std::string FoldedKey(const std::string& path) {
+  std::string key = path;
+  for (char& c : key)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return key;
+}
+
+}  // namespace
+
+std::string SubFilePath(std::string_view folder, std::string_view prefix, std::string_view itemName,
+                        std::string_view suffix) {
+  std::string safe = std::string(itemName) + std::string(suffix);
+  MakeSafeFileName(safe);
+  const std::string configName = gConfigData ? gConfigData->ConfigName : std::string();
+  const std::string stem = ".\\" + std::string(folder) + "\\" + std::string(prefix) + configName + safe;
+  auto& paths = HandedOut();
+  for (int attempt = 1;; ++attempt) {
+    std::string path = attempt == 1 ? stem + ".xml" : stem + "_" + std::to_string(attempt) + ".xml";
+    // A line end cannot be part of a name, so it keeps name and suffix apart.
+    const std::string identity = std::string(itemName) + '\n' + std::string(suffix);
+    auto [it, added] = paths.emplace(FoldedKey(path), identity);
+    if (added || it->second == identity) return path;
+  }
+}
+
+void ResetSubFilePaths() { HandedOut().clear(); }
+
+bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view prefix, std::string_view itemName,
+                      bool withXInclude, const std::function<void(xmlNs* ns, xmlNode* root)>& fill,
+                      const char* rootName, std::string_view suffix) {
+  const std::string path = SubFilePath(folder, prefix, itemName, suffix);
+  if (parent) {
+    xmlNs* xi = xmlSearchNsByHref(parent->doc, parent, XmlChars(kXIncludeNamespaceUri));
+    xmlNode* include = xmlNewChild(parent, xi, XmlChars("include"), nullptr);
+    // A parent that does not see the include namespace gets it declared on the element.
+    if (!xi) xmlSetNs(include, xmlNewNs(include, XmlChars(kXIncludeNamespaceUri), XmlChars(kXIncludePrefix)));
+    XmlSetText(include, "href", path);
+  }
+  XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
+  xmlNs* ns = nullptr;
+  xmlNode* root = NewSchemaRoot(doc.get(), rootName, withXInclude, &ns);
+  fill(ns, root);
+
+  EnterConfigFolder();
+  std::error_code ignored;
+  std::filesystem::create_directories(ResolveXmlPath(".\\" + std::string(folder) + "\\"), ignored);
+  const std::string previous = gXmlConfig.FileName();
+  const bool saved = gXmlConfig.SaveDocument(doc.get(), path);
+  gXmlConfig.SetFileName(previous);
+  return saved;
+}

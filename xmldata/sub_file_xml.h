@@ -1,0 +1,30 @@
+#pragma once
+// The per-item sub-files of the configuration: one small document per skill,
+// class, race, domain, deity, table group, chart or spell chart, pulled into the
+// main file by an include element.
+#include <libxml/tree.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The stored path ".\<folder>\<prefix><configuration name><item name>.xml" with
+// the item name made file-safe. Two different names that become the same safe
+// name (such as "Open Lock" and "Open.Lock") would share one file and the later
+// would overwrite the earlier, so the later name gets "_2", "_3", ... added; the
+// same name asks again for the same path. A suffix (the second head of a double
+// weapon) follows the name and tells the item apart from one of the same name.
+std::string SubFilePath(std::string_view folder, std::string_view prefix, std::string_view itemName,
+                        std::string_view suffix = {});
+// Forgets which names the paths were handed out to; the configuration writer
+// calls it before it writes the sub-files afresh.
+void ResetSubFilePaths();
+
+// Appends an include element whose "href" is the path to `parent`, builds a new
+// document with the root (declaring "xi" too when asked), lets `fill` append
+// the item element to that root, creates the folder when missing and saves the
+// document. The XML layer's file name is left as it was. False when the sub-file
+// could not be saved; the include stays either way.
+bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view prefix, std::string_view itemName,
+                      bool withXInclude, const std::function<void(xmlNs* ns, xmlNode* root)>& fill,
+                      const char* rootName = "Config", std::string_view suffix = {});
