@@ -97,7 +97,7 @@ if(VELLUMAR_TESTS)
     VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data"
     VELLUMAR_BINARY_DIR="${PROJECT_BINARY_DIR}")
 
-  set(UI_TEST_FOLDERS shell platform_qt)
+  set(UI_TEST_FOLDERS shell platform_qt controls)
   file(GLOB test_folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
   foreach(dir IN LISTS test_folders)
     get_filename_component(name ${dir} NAME)
