@@ -1,23 +1,34 @@
 #include "controls/frame_window.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include "controls/buttons.h"
 #include "controls/control_look.h"
 #include "controls/control_messages.h"
+#include "shell/program_icons.h"
 
 namespace controls {
 
-RGFrameWindow::RGFrameWindow(QWidget* parent, int x, int y, int w, int h, const QString& title)
+RGFrameWindow::RGFrameWindow(QWidget* parent, int x, int y, int w, int h, const QString& title, QWidget* client)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(title);
+  QIcon icon;
+  for (int size : {16, 32}) icon.addPixmap(QPixmap::fromImage(DrawProgramIcon(IDI_PROGRAM, size)));
+  setWindowIcon(icon);
   setGeometry(x, y, w, h);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ButtonFace());
   setPalette(pal);
+  // A client window comes before the buttons, so it is searched first for keys.
+  if (client) {
+    client->setParent(this);
+    client->setGeometry(0, 0, w, h);
+  }
   okay_ = new RGButton(this, IDOK, kEnterKey, QStringLiteral("&Okay"), 20, h - 75, 65, 20);
   cancel_ = new RGButton(this, IDCANCEL, kEscapeKey, QStringLiteral("&Cancel"), 120, h - 75, 65, 20);
   Responses().OnCommand(IDOK, [this] { CmOk(); });

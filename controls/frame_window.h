@@ -17,7 +17,8 @@ class RGButton;
 
 class RGFrameWindow : public QWidget, public platform::qt::CommandTarget, public KeyPreProcessor {
  public:
-  RGFrameWindow(QWidget* parent, int x, int y, int w, int h, const QString& title);
+  // A client window, when given, is adopted and fills the frame, ahead of the buttons.
+  RGFrameWindow(QWidget* parent, int x, int y, int w, int h, const QString& title, QWidget* client = nullptr);
   ~RGFrameWindow() override;
 
   RGButton* OkayButton() const { return okay_; }

@@ -14,7 +14,7 @@ namespace {
 using namespace controls;
 
 TEST(ButtonMnemonic, TakenFromTheFirstAmpersandOfTheCaption) {
-  TestApplication();
+  ControlsApplication();
   const std::pair<const char*, char> cases[] = {
       {"Mis&c", 'C'}, {"Spe&lls", 'L'}, {"Print", 0}, {"A&&B&c", 0}, {"End&", 0}, {"&1", '1'}, {"&Okay", 'O'},
   };
@@ -25,10 +25,10 @@ TEST(ButtonMnemonic, TakenFromTheFirstAmpersandOfTheCaption) {
   }
 }
 
-class ButtonSearch : public ::testing::Test {
+class ButtonSearch : public ControlTest {
  protected:
   void SetUp() override {
-    TestApplication();
+    ControlsApplication();
     page.ListenCommands({10, 11, 12, 13});
     inner = new QWidget(&page);
     nested = new RGButton(inner, 10, kEscapeKey, "&Apply", 0, 0, 60, 20);
@@ -73,7 +73,7 @@ TEST_F(ButtonSearch, HiddenWindowOrHiddenFirstChildFindsNothing) {
 }
 
 TEST(GraphicButton, DrawsItsThreeFramesAndCommandsOnlyWhenReleasedOnIt) {
-  TestApplication();
+  ControlsApplication();
   RecordingPage page;
   page.ListenCommands({40});
   QImage strip(150, 15, QImage::Format_RGB32);
@@ -92,10 +92,10 @@ TEST(GraphicButton, DrawsItsThreeFramesAndCommandsOnlyWhenReleasedOnIt) {
   EXPECT_EQ(button->FrameX(), 75);
 }
 
-class PopupFrame : public ::testing::Test {
+class PopupFrame : public ControlTest {
  protected:
   void SetUp() override {
-    TestApplication();
+    ControlsApplication();
     frame = new RGFrameWindow(nullptr, 50, 50, 300, 375, "Choose");
     auto* pane = new QWidget(frame);
     pane->setGeometry(10, 10, 200, 100);

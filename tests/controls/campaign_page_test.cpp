@@ -35,7 +35,7 @@ class FakeEditor : public QWidget, public CampaignOwner {
 };
 
 TEST(TabHandler, SearchesWithoutWrapping) {
-  TestApplication();
+  ControlsApplication();
   QWidget window;
   RGTabHandler empty;
   EXPECT_EQ(empty.First(), nullptr);
@@ -57,7 +57,7 @@ TEST(TabHandler, SearchesWithoutWrapping) {
 }
 
 TEST(TabHandler, AComboBoxEditCountsAsTheComboBox) {
-  TestApplication();
+  ControlsApplication();
   QWidget window;
   auto* field = new QLineEdit(&window);
   auto* combo = new QComboBox(&window);
@@ -70,10 +70,10 @@ TEST(TabHandler, AComboBoxEditCountsAsTheComboBox) {
   EXPECT_EQ(tabs.IndexOfFocus(&window), -1);
 }
 
-class EditorPage : public ::testing::Test {
+class EditorPage : public ControlTest {
  protected:
   void SetUp() override {
-    TestApplication();
+    ControlsApplication();
     page = new RGCampaignControl(editor.pane, 300, "Page", 0, 0, 500, 380);
     first = new QLineEdit(page);
     first->setGeometry(10, 10, 100, 20);
@@ -187,6 +187,24 @@ TEST_F(EditorPage, ShowPageHidesAndShows) {
   page->ShowPage(true);
   EXPECT_TRUE(page->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), first);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorPage, HeldMnemonicKeyPressesItsButtonWhileShown) {
+  (new controls::RGButton(page, 77, controls::kNoKey, "&Roll", 300, 70, 60, 20))->show();
+  first->setFocus();
+  QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_R);
+  page->ClickHeldButton();  // not shown through ShowPage yet
+  EXPECT_TRUE(editor.pane->commands.empty());
+  page->ShowPage(true);
+  first->setFocus();
+  page->ClickHeldButton();
+  QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_R);
+  page->ClickHeldButton();
+  EXPECT_EQ(editor.pane->commands, (std::vector<int>{77}));
 }
 
 }  // namespace

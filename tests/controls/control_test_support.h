@@ -1,6 +1,9 @@
 #pragma once
 // A stand-in page for control tests: it records every command and control-to-page
 // message that reaches it, and answers messages from a table the test fills.
+#include <gtest/gtest.h>
+
+#include <QInputDevice>
 #include <QTest>
 #include <QWidget>
 #include <map>
@@ -9,6 +12,21 @@
 
 #include "platform/qt/response_table.h"
 #include "tests/support/qt_test_application.h"
+
+// The application of the control tests. Qt's list of input devices is made before
+// the application, so that it outlives the mouse device the tests' clicks create
+// and the program ends cleanly.
+inline QApplication& ControlsApplication() {
+  static const bool listed = (QInputDevice::devices(), true);
+  (void)listed;
+  return TestApplication();
+}
+
+// Fixtures whose members are windows derive from this, so the application comes first.
+class ControlTest : public ::testing::Test {
+ protected:
+  ControlTest() { ControlsApplication(); }
+};
 
 struct ReceivedMessage {
   unsigned message;

@@ -14,7 +14,7 @@ namespace {
 
 // The gallery draws every basic control; the picture is kept beside the build for a look.
 TEST(BasicControlsGallery, DrawsEveryControl) {
-  TestApplication();
+  ControlsApplication();
   QWidget window;
   window.resize(640, 340);
   QWidget* page = MakeBasicControlsGalleryPage(&window);

@@ -13,10 +13,10 @@ namespace {
 using namespace controls;
 using Values = std::vector<platform::qt::LPARAM>;
 
-class Spinners : public ::testing::Test {
+class Spinners : public ControlTest {
  protected:
   void SetUp() override {
-    TestApplication();
+    ControlsApplication();
     page.ListenMessages({RGM_SPINCHANGED, RGM_NUMBERDROP});
     spinner = new RGSpinner(&page, &lent, 60, "", 10, 10, 80, 26, 0);
     ASSERT_TRUE(ShowActive(&page));

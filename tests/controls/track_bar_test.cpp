@@ -17,10 +17,10 @@ TEST(ChallengeRating, NamesByPosition) {
   for (const auto& [position, name] : cases) EXPECT_EQ(ChallengeRatingName(position), name) << position;
 }
 
-class TrackBars : public ::testing::Test {
+class TrackBars : public ControlTest {
  protected:
   void SetUp() override {
-    TestApplication();
+    ControlsApplication();
     page.ListenMessages({RGM_TRACKCHANGED});
     cr = new RGTrackCR(&page, 70, "", 20, 20);
     ASSERT_TRUE(ShowActive(&page));
