@@ -157,3 +157,26 @@ TEST_F(PopupFrame, DisabledOkayIsNotPressedByEnter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RaisedButton, RisesUnderTheMouseSinksWhenPressedAndCommandsOnRelease) {
+  ControlsApplication();
+  RecordingPage page;
+  page.ListenCommands({50});
+  auto* button = new controls::RGRaisedButton(&page, 50, "Raised", 10, 10, 80, 24);
+  ASSERT_TRUE(ShowActive(&page));
+  QTest::mouseMove(button, QPoint(10, 10));
+  EXPECT_EQ(button->State(), 1);
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(button->State(), 2);
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(button->State(), 1);
+  EXPECT_EQ(page.commands, (std::vector<int>{50}));
+  button->EnableWindow(false);
+  EXPECT_EQ(button->State(), 3);
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(page.commands.size(), 1u);
+}
+
+}  // namespace

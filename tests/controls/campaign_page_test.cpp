@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -205,6 +206,31 @@ TEST_F(EditorPage, HeldMnemonicKeyPressesItsButtonWhileShown) {
   QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_R);
   page->ClickHeldButton();
   EXPECT_EQ(editor.pane->commands, (std::vector<int>{77}));
+}
+
+}  // namespace
+
+namespace {
+
+// A window-wide Alt+R shortcut (a menu's mnemonic) does not take the key from the
+// page's button with that mnemonic; with the button disabled it gets the key.
+TEST_F(EditorPage, PageMnemonicsComeBeforeWindowShortcuts) {
+  int menuFired = 0;
+  auto* action = new QAction(&editor);
+  action->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
+  QObject::connect(action, &QAction::triggered, [&menuFired] { ++menuFired; });
+  editor.addAction(action);
+  auto* roll = new controls::RGButton(page, 77, controls::kNoKey, "&Roll", 300, 70, 60, 20);
+  roll->show();
+  first->setFocus();
+  Key(Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(editor.pane->commands, (std::vector<int>{77}));
+  EXPECT_EQ(menuFired, 0);
+  roll->setEnabled(false);
+  first->setFocus();
+  Key(Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(menuFired, 1);
+  EXPECT_EQ(editor.pane->commands.size(), 1u);
 }
 
 }  // namespace
