@@ -1,0 +1,71 @@
+#pragma once
+// The base of every editor page of the campaign and configuration editor window:
+// it holds the page's controls beside the window's tree and gives all pages the
+// same keys: Tab through the page's own order and on to the tree, Escape and
+// Enter to the buttons of those key roles, Alt+letter to a button's mnemonic.
+#include <QWidget>
+#include <memory>
+
+#include "controls/key_preprocessing.h"
+#include "controls/tab_handler.h"
+#include "platform/qt/response_table.h"
+
+class QPainter;
+
+namespace controls {
+
+// What a page needs of the editor window around it.
+class CampaignOwner {
+ public:
+  virtual ~CampaignOwner() = default;
+  virtual QWidget* TreeWindow() = 0;
+  // Recomputes the window's caption for the page now shown.
+  virtual void SetCaption() = 0;
+};
+
+class RGCampaignControl : public QWidget, public platform::qt::CommandTarget, public KeyPreProcessor {
+ public:
+  // The page sits in the pane the editor window keeps beside its tree; the
+  // editor window (the parent's parent) is its owner.
+  RGCampaignControl(QWidget* parent, int id, const QString& title, int x, int y, int w, int h);
+
+  CampaignOwner* Owner() const { return owner_; }
+  QWidget* GetTreeWindow() const { return owner_ ? owner_->TreeWindow() : nullptr; }
+  RGTabHandler& TabList() { return tabs_; }
+  bool Shown() const { return shown_; }
+
+  void ShowPage(bool show);
+  void FocusFirst();
+  // Presses the first child button whose mnemonic key is held down (only while shown).
+  void ClickHeldButton();
+
+  void AddTabStop(QWidget* window) { tabs_.Add(window); }
+  void AddTabStopWithTip(QWidget* window, const QString& tip);
+  void AddTreeTabStop() { tabs_.Add(GetTreeWindow()); }
+  static void AddTooltip(QWidget* window, const QString& tip);
+
+  // Labels in the label font and the configuration's text colour. DrawLabel lifts
+  // the text 5 pixels; each answers the top-left corner the text was drawn at.
+  QPoint DrawLabel(QPainter& painter, int x, int y, const QString& text) const;
+  QPoint DrawSmallLabel(QPainter& painter, int x, int y, const QString& text) const;
+  // 5 pixels right of the control, level with its top; the control's text when none is given.
+  QPoint DrawControlLabel(QPainter& painter, const QWidget* control, const QString* text = nullptr) const;
+  // Draws the part (x, y, cx, cy) of page-sized background art at the same place.
+  static void DrawBitmap(QPainter& painter, const QImage& art, int x, int y, int cx, int cy);
+  void InvalidateArea(int x, int y, int w, int h) { update(x, y, w, h); }
+
+  bool PreProcessKey(QKeyEvent& key, bool dryRun) override;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool HandleTab(bool dryRun);
+  int x_, y_, w_, h_;
+  bool shown_ = false;
+  CampaignOwner* owner_ = nullptr;
+  RGTabHandler tabs_;
+};
+
+}  // namespace controls

@@ -1,0 +1,56 @@
+#pragma once
+// The program's own small top-level window for choices and wizards: "&Okay" and
+// "&Cancel" along the bottom, Escape and Enter bound to them, Alt+letter to any
+// button's mnemonic. Run modally with Execute, which answers IDOK or IDCANCEL.
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+#include "controls/key_preprocessing.h"
+#include "platform/qt/response_table.h"
+
+class QPainter;
+
+namespace controls {
+
+class RGButton;
+
+class RGFrameWindow : public QWidget, public platform::qt::CommandTarget, public KeyPreProcessor {
+ public:
+  // A client window, when given, is adopted and fills the frame, ahead of the buttons.
+  RGFrameWindow(QWidget* parent, int x, int y, int w, int h, const QString& title, QWidget* client = nullptr);
+  ~RGFrameWindow() override;
+
+  RGButton* OkayButton() const { return okay_; }
+  RGButton* CancelButton() const { return cancel_; }
+
+  // Shows the frame and waits until one of its buttons ends it.
+  int Execute();
+  // 0 while the frame runs; IDOK or IDCANCEL once it ended.
+  int Result() const { return result_; }
+
+  // Closes with IDOK when the frame and every window inside it agree.
+  virtual void CmOk();
+  // Ends at once with IDCANCEL, asking nobody.
+  virtual void CmCancel();
+
+  // Labels drawn transparent, with the top-left corner at (x, y).
+  static void DrawLabel(QPainter& painter, int x, int y, const QString& text);
+  static void DrawSmallLabel(QPainter& painter, int x, int y, const QString& text);
+
+  bool PreProcessKey(QKeyEvent& key, bool dryRun) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool AllCanClose();
+  void End(int result);
+  RGButton* okay_;
+  RGButton* cancel_;
+  int result_ = 0;
+  bool ending_ = false;
+  QPointer<QEventLoop> loop_;
+};
+
+}  // namespace controls

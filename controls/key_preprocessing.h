@@ -1,0 +1,30 @@
+#pragma once
+// Keys reach the windows around the focus before the focus window itself: pages
+// and frames see Tab, Escape, Enter and Alt+letter first, walking from the focus
+// window up through its parents, and the first that takes the key consumes it.
+class QKeyEvent;
+class QWidget;
+
+namespace controls {
+
+class KeyPreProcessor {
+ public:
+  virtual ~KeyPreProcessor() = default;
+  // True when the key was taken. With `dryRun` nothing is done: the answer says
+  // whether it would be taken (so that menu shortcuts do not claim the key first).
+  virtual bool PreProcessKey(QKeyEvent& key, bool dryRun) = 0;
+};
+
+// Installs the application-wide filter once; every page and frame calls it.
+void InstallKeyPreProcessing();
+
+// True while the key with this code (upper-case letter or digit) is held down.
+bool IsKeyHeld(int keyCode);
+
+// The Windows-style key of an Alt+key press: the low byte of a letter or digit key, else 0.
+int MnemonicKeyOf(const QKeyEvent& key);
+bool IsEscapeKey(const QKeyEvent& key);
+bool IsEnterKey(const QKeyEvent& key);
+bool IsTabKey(const QKeyEvent& key);  // Tab and Shift+Tab alike
+
+}  // namespace controls
