@@ -108,6 +108,8 @@ if(VELLUMAR_TESTS)
     if(NOT test_sources)
       continue()
     endif()
+    # Linked into each test program itself: the leak checker finds it by name.
+    list(APPEND test_sources ${PROJECT_SOURCE_DIR}/tests/leak_suppressions.cpp)
     # Window tests link the window side; folders of windows are named in UI_TEST_FOLDERS.
     if(name IN_LIST UI_TEST_FOLDERS)
       if(NOT VELLUMAR_UI)

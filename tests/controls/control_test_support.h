@@ -16,11 +16,7 @@
 // The application of the control tests. Qt's list of input devices is made before
 // the application, so that it outlives the mouse device the tests' clicks create
 // and the program ends cleanly.
-inline QApplication& ControlsApplication() {
-  static const bool listed = (QInputDevice::devices(), true);
-  (void)listed;
-  return TestApplication();
-}
+inline QApplication& ControlsApplication() { return TestApplication(); }
 
 // Fixtures whose members are windows derive from this, so the application comes first.
 class ControlTest : public ::testing::Test {

@@ -8,6 +8,8 @@ inline QApplication& TestApplication() {
   static char* argv[] = {name, nullptr};
   if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  // Kept to the end of the process: Qt's own globals (the input devices among
+  // them) would otherwise be gone before a static application is destroyed.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
