@@ -35,6 +35,7 @@ QTreeWidgetItem* WalkDepthFirst(QTreeWidgetItem* node, Visit& visit) {
 
 RGCheckList::RGCheckList(QWidget* parent, int id, int x, int y, int width, int height) : QTreeWidget(parent), id_(id) {
   setObjectName(QStringLiteral("RGCheckList"));
+  setProperty("controlId", id);
   setGeometry(x, y, width, height);
   setHeaderHidden(true);
   setColumnCount(1);

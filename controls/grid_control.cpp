@@ -12,6 +12,7 @@ namespace controls {
 RGGridControl::RGGridControl(QWidget* parent, int id, int x, int y, int width, int height)
     : QWidget(parent), id_(id), list_(new RGListWindow(this)), popup_(this) {
   setObjectName(QStringLiteral("RGGridControl"));
+  setProperty("controlId", id);
   setGeometry(x, y, width, height);
   list_->setGeometry(0, 0, width, height);
 
