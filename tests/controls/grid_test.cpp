@@ -95,10 +95,15 @@ TEST_F(GridTest, FirstClickOnlySelectsSecondClickOrDoubleClickActivates) {
   ASSERT_EQ(grid->activations.size(), 1u);
   EXPECT_EQ(grid->activations[0].wParam, 100u);
   EXPECT_EQ(grid->activations[0].lParam, 1);
-  QTest::mouseDClick(grid->List()->viewport(), Qt::LeftButton, {}, Cell(3, 4));
-  ASSERT_GE(grid->activations.size(), 2u);
+  DoubleClick(grid->List()->viewport(), Cell(3, 4));
+  ASSERT_EQ(grid->activations.size(), 2u);
   EXPECT_EQ(grid->activations.back().lParam, 3 | (4 << 16));
   EXPECT_EQ(grid->GetSelectedIndex(), 3);
+  // On the selected row's plain cell the first click of the pair activates too.
+  DoubleClick(grid->List()->viewport(), Cell(3, 0));
+  ASSERT_EQ(grid->activations.size(), 4u);
+  EXPECT_EQ(grid->activations[2].lParam, 3);
+  EXPECT_EQ(grid->activations[3].lParam, 3);
 }
 
 TEST_F(GridTest, SortedAndUnsortedDropDownsAndSpinnerPlacement) {

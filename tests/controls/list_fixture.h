@@ -1,6 +1,7 @@
 #pragma once
 // A page window that records every message and command its controls send it.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -31,6 +32,16 @@ class RecordingPage : public QWidget, public platform::qt::CommandTarget {
   std::vector<SentMessage> messages;
   std::vector<int> commands;
 };
+
+// A double click as the window system delivers it: press, release, double click, release.
+inline void DoubleClick(QWidget* widget, const QPoint& point) {
+  QTest::mousePress(widget, Qt::LeftButton, {}, point);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, point, widget->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(widget, &dbl);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
+}
 
 class ListControlsTest : public VellumarTest {
  protected:
