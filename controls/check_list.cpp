@@ -39,6 +39,7 @@ RGCheckList::RGCheckList(QWidget* parent, int id, int x, int y, int width, int h
   setGeometry(x, y, width, height);
   setHeaderHidden(true);
   setColumnCount(1);
+  setRootIsDecorated(false);  // lines and buttons below items, none at the root
   setIconSize(QSize(20, 20));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -34,6 +34,8 @@ struct CheckListItem {
 };
 
 class RGCheckList : public QTreeWidget, public platform::qt::CommandTarget {
+  Q_OBJECT
+
  public:
   RGCheckList(QWidget* parent, int id, int x, int y, int width, int height);
 
@@ -78,6 +80,8 @@ struct SkillStanding {
 };
 
 class RGSkillList : public RGCheckList {
+  Q_OBJECT
+
  public:
   using RGCheckList::RGCheckList;
   // Rebuilds the list from the configuration's skills.

@@ -15,6 +15,8 @@ inline constexpr int DL_STOPCURSOR = 1;
 inline constexpr int DL_COPYCURSOR = 2;
 
 class RGDragList : public QListWidget, public platform::qt::CommandTarget {
+  Q_OBJECT
+
  public:
   // `dropTarget` is the partner's control id, `dropCommand` what a drop on it sends; 0 for none.
   RGDragList(QWidget* parent, int id, int x, int y, int width, int height, int dropTarget, int dropCommand);
@@ -60,6 +62,8 @@ class RGDragList : public QListWidget, public platform::qt::CommandTarget {
 
 // The feats a character may take (288); drops on the character's feats (289) add.
 class TListFeats : public RGDragList {
+  Q_OBJECT
+
  public:
   TListFeats(QWidget* parent, int id, int x, int y, int width, int height);
 
@@ -69,18 +73,24 @@ class TListFeats : public RGDragList {
 
 // The character's feats (289); drops on 288 remove.
 class RGListCharFeats : public RGDragList {
+  Q_OBJECT
+
  public:
   RGListCharFeats(QWidget* parent, int id, int x, int y, int width, int height);
 };
 
 // The spells a character may learn (296); drops on the character's spells (291) add.
 class RGListSpells : public RGDragList {
+  Q_OBJECT
+
  public:
   RGListSpells(QWidget* parent, int id, int x, int y, int width, int height);
 };
 
 // The character's spells (291); drops on 296 remove.
 class RGListCharSpells : public RGDragList {
+  Q_OBJECT
+
  public:
   RGListCharSpells(QWidget* parent, int id, int x, int y, int width, int height);
 };
@@ -88,6 +98,8 @@ class RGListCharSpells : public RGDragList {
 // The lists of the configuration editor pages: no dragging, a menu of list commands
 // that opens on empty space too.
 class RGListClassFeatures : public RGDragList {
+  Q_OBJECT
+
  public:
   RGListClassFeatures(QWidget* parent, int id, int x, int y, int width, int height);
   bool BeginDrag(int, const QPoint&) override { return false; }

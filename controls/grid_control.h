@@ -13,6 +13,8 @@
 namespace controls {
 
 class RGGridControl : public QWidget, public platform::qt::CommandTarget {
+  Q_OBJECT
+
  public:
   RGGridControl(QWidget* parent, int id, int x, int y, int width, int height);
   ~RGGridControl() override;

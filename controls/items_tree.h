@@ -17,6 +17,8 @@ inline constexpr int kPurchaseItemCommand = 295;
 inline constexpr int kAddItemFreeCommand = 214;
 
 class RGItemsList : public QTreeWidget, public platform::qt::CommandTarget {
+  Q_OBJECT
+
  public:
   RGItemsList(QWidget* parent, int id, int x, int y, int width, int height);
 

@@ -16,6 +16,8 @@ class RGListWindow;
 void SendEndLabelEdit(RGListWindow* list, int row, int column, const std::string* text);
 
 class RGListCombo : public QComboBox {
+  Q_OBJECT
+
  public:
   // `oldText` is the cell's text when the editor opened; Escape reports it.
   RGListCombo(RGListWindow* list, int row, int column, bool sorted, std::string oldText);
@@ -53,6 +55,8 @@ class RGListCombo : public QComboBox {
 };
 
 class RGListText : public QLineEdit {
+  Q_OBJECT
+
  public:
   RGListText(RGListWindow* list, int row, int column);
 
@@ -79,6 +83,8 @@ class RGListText : public QLineEdit {
 };
 
 class RGListSpinner : public QSpinBox {
+  Q_OBJECT
+
  public:
   RGListSpinner(RGListWindow* list, int cancelValue, int row, int column);
 

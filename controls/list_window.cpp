@@ -296,12 +296,12 @@ void RGListWindow::drawRow(QPainter* painter, const QStyleOptionViewItem& option
   painter->save();
   painter->setPen(QColor(0xC0, 0xC0, 0xC0));
   const QRect& r = option.rect;
-  painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
   int x = -header()->offset();
   for (int c = 0; c < columnCount(); ++c) {
     x += columnWidth(c);
     painter->drawLine(x - 1, r.top(), x - 1, r.bottom());
   }
+  painter->drawLine(r.left(), r.bottom(), x - 1, r.bottom());
   painter->restore();
 }
 

@@ -17,6 +17,8 @@ class RGListSpinner;
 class RGListText;
 
 class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
+  Q_OBJECT
+
  public:
   explicit RGListWindow(RGGridControl* grid);
   ~RGListWindow() override;
