@@ -155,7 +155,26 @@ TEST_F(GridTest, TextEditorCutsConfirmedTextAndRestoresOnEscape) {
   QTest::keyClick(edit, Qt::Key_Escape);
   ASSERT_EQ(grid->ends.size(), 2u);
   EXPECT_EQ(grid->ends[1], "before");
+  EXPECT_EQ(edit->text(), "before");
   EXPECT_EQ(grid->List()->GetCellText(1, 4), "before");
+}
+
+TEST_F(GridTest, SpinEditGoesOnInItsOwnFieldAndEndsWhenLeft) {
+  grid->modifier = -4;
+  Click(2, 0);
+  Click(2, 3);
+  auto* spin = OpenEditor<RGListSpinner>();
+  ASSERT_NE(spin, nullptr);
+  auto* field = spin->findChild<QLineEdit*>();
+  ASSERT_NE(field, nullptr);
+  QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+  QTest::keyClick(spin, Qt::Key_Down);
+  EXPECT_TRUE(grid->ends.empty());
+  Click(0, 0);  // leaving the editor ends it with the value shown
+  Settle();
+  ASSERT_EQ(grid->ends.size(), 1u);
+  EXPECT_EQ(grid->ends[0], "-5");
+  EXPECT_EQ(OpenEditor<RGListSpinner>(), nullptr);
 }
 
 TEST_F(GridTest, TabAsksTheGridAndTheEditorStaysWhenNothingOpens) {
