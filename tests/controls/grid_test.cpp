@@ -19,6 +19,7 @@ class SampleGrid : public RGGridControl {
   explicit SampleGrid(QWidget* parent) : RGGridControl(parent, 300, 5, 5, 400, 300) {
     Responses().OnMessage(RGM_CELLTAB, [this](WPARAM, LPARAM cell) {
       tabs.push_back(cell);
+      if (tabOpensNextRow) List()->OpenTextEditor(CellRow(cell) + 1, CellColumn(cell));
       return LRESULT{0};
     });
   }
@@ -57,6 +58,7 @@ class SampleGrid : public RGGridControl {
       List()->SetCellText(info.item.iSubItem, info.item.iItem, info.item.pszText);
   }
   int modifier = 0;
+  bool tabOpensNextRow = false;
   std::vector<SentMessage> activations;
   std::vector<LPARAM> tabs;
   std::vector<std::optional<std::string>> ends;
@@ -189,6 +191,42 @@ TEST_F(GridTest, TabAsksTheGridAndTheEditorStaysWhenNothingOpens) {
   EXPECT_EQ(OpenEditor<RGListText>(), edit);
   EXPECT_TRUE(edit->hasFocus());
   EXPECT_TRUE(grid->ends.empty());
+}
+
+TEST_F(GridTest, TabIntoTheNextCellEndsThisEditWithItsText) {
+  grid->tabOpensNextRow = true;
+  Click(0, 0);
+  Click(0, 4);
+  auto* first = OpenEditor<RGListText>();
+  ASSERT_NE(first, nullptr);
+  QTest::keyClicks(first, "first");
+  QTest::keyClick(first, Qt::Key_Tab);
+  ASSERT_EQ(grid->ends.size(), 1u);
+  EXPECT_EQ(grid->ends[0], "first");
+  EXPECT_EQ(grid->List()->GetSelectedRow(), 1);
+  Settle();
+  auto* second = OpenEditor<RGListText>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->Row(), 1);
+  EXPECT_TRUE(second->hasFocus());
+}
+
+TEST_F(GridTest, PickingFromTheOpenDropDownStoresTheEntryAndClosesIt) {
+  Click(1, 0);
+  Click(1, 2);
+  RGListCombo* combo = grid->List()->ComboEditor();
+  ASSERT_NE(combo, nullptr);
+  combo->showPopup();
+  ASSERT_TRUE(combo->view()->isVisible());
+  combo->view()->setCurrentIndex(combo->model()->index(2, 0));  // "Gamma"
+  QTest::keyClick(combo->view(), Qt::Key_Return);
+  Settle();
+  Settle();
+  ASSERT_FALSE(grid->ends.empty());
+  EXPECT_EQ(grid->ends.front(), "Gamma");
+  EXPECT_EQ(grid->List()->GetCellText(1, 2), "Gamma");
+  EXPECT_EQ(grid->List()->ComboEditor(), nullptr);
 }
 
 TEST_F(GridTest, SpinnerReportsSignedValuesWholeAndNothingOnEscape) {
