@@ -1,0 +1,63 @@
+#pragma once
+// The base of every table on the pages: a list window filling the control, a popup
+// menu, and the operations a subclass overrides to say which cell gets which
+// editor, what a drop-down offers and how an edited value is stored.
+#include <QMenu>
+#include <QWidget>
+#include <string>
+
+#include "controls/grid_messages.h"
+#include "controls/list_window.h"
+#include "platform/qt/response_table.h"
+
+namespace controls {
+
+class RGGridControl : public QWidget, public platform::qt::CommandTarget {
+  Q_OBJECT
+
+ public:
+  RGGridControl(QWidget* parent, int id, int x, int y, int width, int height);
+  ~RGGridControl() override;
+
+  int Id() const { return id_; }
+  RGListWindow* List() const { return list_; }
+  QMenu& PopupMenu() { return popup_; }
+
+  // Builds columns and rows once; pages call it after construction (showing does too).
+  void Create();
+
+  virtual void SetupWindow();
+  virtual void SetupTooltip();
+  virtual void SetTooltip(const std::string& text);
+  virtual void EvEndLabelEdit(const NMLVDISPINFO& info);
+  virtual void EvItemChanged(const NMLISTVIEW& info);
+  virtual void EvColumnClick(const NMLISTVIEW&) {}
+  virtual LRESULT EvRowChange(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT EvCellActivate(WPARAM wParam, LPARAM lParam);
+  // A right click in the list, point in the grid's coordinates.
+  virtual void EvRButtonDown(const QPoint&) {}
+  virtual void FillCellCombo(RGListCombo& combo, int row, int column);
+  // Loads the cell's text; it is also what a cancelled edit restores.
+  virtual void InitCellText(RGListText& edit, int row, int column);
+  virtual void InitCellSpinner(RGListSpinner&, int, int) {}
+  virtual int GetCellEditor(int row, int column);
+  virtual int RowToIndex(int row) { return row; }
+
+  // Selected row as a data index; -1 for none.
+  int GetSelectedIndex();
+  std::string GetSelectedCellText(int column) const;
+  // Shows the popup menu at a global position, right-aligned; its commands go to the page.
+  void ShowPopupMenu(const QPoint& globalPos);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  int id_;
+  RGListWindow* list_;
+  QMenu popup_;
+  bool created_ = false;
+};
+
+}  // namespace controls

@@ -1,0 +1,107 @@
+#include "controls/list_pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace controls {
+namespace {
+
+constexpr int kSize = 20;
+
+void Box(QPainter& p, QColor fill) {
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(fill);
+  p.drawRect(3, 3, 13, 13);
+}
+
+void Tick(QPainter& p, QColor colour) {
+  p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  QPainterPath path;
+  path.moveTo(5.5, 10);
+  path.lineTo(8.5, 13.5);
+  path.lineTo(14.5, 5.5);
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(path);
+}
+
+void Disc(QPainter& p, QColor fill, bool ranked) {
+  p.setPen(QPen(fill.darker(160), 1));
+  p.setBrush(fill);
+  p.drawEllipse(QRectF(3.5, 3.5, 13, 13));
+  if (ranked) Tick(p, Qt::white);
+}
+
+}  // namespace
+
+QIcon CheckListPicture(int image) {
+  QPixmap pixmap(kSize, kSize);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor classColour(40, 150, 60), crossColour(210, 160, 30);
+  switch (image) {
+    case 0:
+      Box(p, Qt::white);
+      break;
+    case 1:
+      Box(p, Qt::white);
+      Tick(p, QColor(20, 90, 20));
+      break;
+    case 2:
+      Box(p, QColor(225, 225, 225));
+      Tick(p, QColor(110, 110, 110));
+      break;
+    case 4:
+      Disc(p, classColour, false);
+      break;
+    case 5:
+      Disc(p, crossColour, false);
+      break;
+    case 6:
+      p.setPen(QPen(QColor(190, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(5, 5, 15, 15);
+      p.drawLine(15, 5, 5, 15);
+      break;
+    case 7:
+      Disc(p, classColour, true);
+      break;
+    case 8:
+      Disc(p, crossColour, true);
+      break;
+    default:
+      break;
+  }
+  return QIcon(pixmap);
+}
+
+std::vector<QIcon> ItemCategoryPictures() {
+  // Weapons in reds, armour in blues, shields, clothing and the rest.
+  const QColor colours[kItemImageCount] = {
+      {200, 70, 60}, {220, 120, 60}, {170, 40, 40}, {190, 90, 40}, {120, 30, 90}, {150, 60, 120},
+      {90, 140, 200}, {60, 100, 170}, {40, 60, 120}, {110, 110, 110}, {120, 170, 90}, {170, 150, 110}};
+  const char* letters = "SSMMEELMHSCG";
+  std::vector<QIcon> icons;
+  for (int i = 0; i < kItemImageCount; ++i) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(colours[i].darker(150));
+    p.setBrush(colours[i]);
+    if (i % 2 == 1 && i < 6)
+      p.drawEllipse(QRectF(1, 1, 14, 14));  // ranged weapons
+    else
+      p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
+    QFont font = p.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(QChar(letters[i])));
+    icons.emplace_back(pixmap);
+  }
+  return icons;
+}
+
+}  // namespace controls

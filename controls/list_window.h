@@ -1,0 +1,89 @@
+#pragma once
+// The report-style list inside every grid. A click into the row already selected
+// opens the editor the grid asks for over the clicked cell, or activates the cell;
+// a click into another row only moves the selection.
+#include <QPointer>
+#include <QTreeWidget>
+#include <string>
+
+#include "controls/grid_messages.h"
+#include "platform/qt/response_table.h"
+
+namespace controls {
+
+class RGGridControl;
+class RGListCombo;
+class RGListSpinner;
+class RGListText;
+
+class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
+  Q_OBJECT
+
+ public:
+  explicit RGListWindow(RGGridControl* grid);
+  ~RGListWindow() override;
+
+  int Id() const { return kGridListId; }
+  RGGridControl* Grid() const;
+
+  // The given style replaces the whole extended style.
+  void SetExtendedStyle(unsigned style);
+  unsigned ExtendedStyle() const { return extendedStyle_; }
+
+  // Columns and rows.
+  void InsertColumn(int column, const std::string& title, int width);
+  int ColumnCount() const { return columnCount(); }
+  int ColumnWidth(int column) const { return columnWidth(column); }
+  // Appends a row with the first column's text; its row number.
+  int AddRow(const std::string& text, LPARAM itemData = 0);
+  int RowCount() const { return topLevelItemCount(); }
+  void DeleteAllItems() { clear(); }
+  // At most 127 characters are kept.
+  void SetCellText(int column, int row, const std::string& text);
+  std::string GetCellText(int row, int column) const;
+  LPARAM GetItemData(int row) const;
+  void SetItemData(int row, LPARAM data);
+
+  // The first selected row, or -1.
+  int GetSelectedRow() const;
+  void SelectRow(int row);
+  void SelectLastRow() { SelectRow(RowCount() - 1); }
+  // Row under a point of the list's viewport, or -1; the column too when asked.
+  int HitTestCell(const QPoint& point, int* column) const;
+  // The cell's rectangle in viewport coordinates.
+  QRect CellRect(int row, int column) const;
+
+  // The editors; null when the cell's kind is not the one the operation opens.
+  RGListCombo* OpenComboEditor(int row, int column, bool sorted);
+  RGListText* OpenTextEditor(int row, int column);
+  RGListSpinner* OpenSpinEditor(int row, int column);
+
+  int SortColumn = -1;
+  RGListCombo* ComboEditor() const { return combo_; }
+  bool ComboSelectionEnded() const { return comboSelectionEnded_; }
+
+  // Drop-down events, as its notifications arrive.
+  void ComboCloseUp();
+  void ComboSelEndOk() { comboSelectionEnded_ = true; }
+  // Ends the open drop-down's edit and closes it.
+  void CloseComboEditor();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  bool PrepareEditor(int row, int column, int kindWanted, int kindAlso, QRect& cell);
+  void SendCellActivate(int row, int column);
+  void Notify(int code, int row, int column);
+
+  unsigned extendedStyle_ = 0;
+  QPointer<RGListCombo> combo_;
+  bool comboSelectionEnded_ = false;
+};
+
+}  // namespace controls
