@@ -343,6 +343,17 @@ class character : public CharacterRecord,
   // Limit -1 is none.
   int CountFeatsInCategory(std::string_view category, int limit) const;
 
+  // ---- Languages (character_languages.cpp) ----
+  // Stores and returns the unspent language points; a recount forgets every learned language.
+  int CalcLanguagePoints(bool recount);
+  int CountLanguageSkillPoints();
+  bool HasIntelligenceLanguagesLeft();
+  bool LearnLanguage(std::string_view name);
+  bool ForgetLanguage(std::string_view name);
+  bool KnowsLanguage(std::string_view name);
+  bool IsRaceLanguage(std::string_view name);
+  bool CanLearnLanguage(std::string_view name);
+
   // ---- Weapon proficiencies (character_weapon_proficiencies.cpp) ----
   bool HasWeaponProficiency(std::string_view weapon) const;
   // Source -1 is the current class, -2 the race.
