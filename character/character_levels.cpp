@@ -168,12 +168,13 @@ void character::AddRaceFeatures() {
     ClassFeatures.Items.back().Affects.Name = definition.Name;
   }
   // Feats that general affects and race features give; feats added may change
-  // the lists, so both walks run over copies.
+  // the lists, so both walks run over copies. A race feature's feats carry its
+  // name so that they leave with it.
   const RGAffects general = GeneralAffects;
   GiveFeatureFeats(general, -1, kPickRaceFree, {});
   const std::vector<RGClassFeature> features = ClassFeatures.Items;
   for (const RGClassFeature& feature : features)
-    if (feature.Source == kFeatureFromRace) GiveFeatureFeats(feature.Affects, -1, kPickRaceFree, {});
+    if (feature.Source == kFeatureFromRace) GiveFeatureFeats(feature.Affects, -1, kPickRaceFree, feature.Name);
 }
 
 void character::RemoveClassFeatures(int classIndex) {
