@@ -12,6 +12,12 @@
 //   character_vitals.cpp     saves, creature type, hit points, character level, CR
 //   character_custom_points.cpp  custom point values and point types
 //   character_special_abilities.cpp  special qualities and attacks of feats and items
+//   character_feats.cpp      feat slots, adding, granting and removing feats
+//   character_feature_lists.cpp  features and feats as the sheets list them
+//   character_skills.cpp     skill status, ranks, skill points, race skill ranks
+//   character_languages.cpp  language points and learning languages
+//   character_weapon_proficiencies.cpp  weapon proficiencies and their givers
+//   character_caster_queries.cpp  caster level, turning and features asked by prerequisites
 #include <string>
 #include <string_view>
 #include <vector>
@@ -403,6 +409,7 @@ class character : public CharacterRecord,
   void RecomputeHitPoints();
   bool ChooseFeatSlot(const FeatData* feat, int& pickKind, int& classIndex);
   void GiveFeatureFeats(const RGAffects& affects, int classIndex, int pickKind, std::string_view source);
-  void GrantFeatsOf(const FeatPickedData& entry, int exactLevel, int classFilter);
+  // The feats an entry's affects give: at exactly a level, or (level -1) once reached.
+  void GrantFeatsOf(const FeatPickedData& entry, int exactLevel);
   int grant_depth_ = 0;  // nesting of feats that give feats
 };

@@ -267,7 +267,7 @@ void character::GiveFeatureFeats(const RGAffects& affects, int classIndex, int p
   }
 }
 
-void character::GrantFeatsOf(const FeatPickedData& entry, int exactLevel, int classFilter) {
+void character::GrantFeatsOf(const FeatPickedData& entry, int exactLevel) {
   const FeatData* definition = entry.GetFeatData();
   const bool own = !entry.Affects.Empty();
   if (!own && !definition) return;
@@ -276,7 +276,6 @@ void character::GrantFeatsOf(const FeatPickedData& entry, int exactLevel, int cl
   const std::string source = entry.DisplayName;
   const int reached = entry.PickKind == kPickClassFree && entry.ClassIndex >= 0 ? GetClassLevels(entry.ClassIndex)
                                                                                  : GetCharacterLevel(true);
-  (void)classFilter;
   for (const RGAffect& affect : affects) {
     const bool levelOk = exactLevel >= 0 ? affect.Level == exactLevel : reached >= affect.Level;
     if (!levelOk) continue;
@@ -297,7 +296,7 @@ void character::AddFeatGrantedFeats(bool onlyLast) {
   for (int i = onlyLast ? FeatsPicked.Count() - 1 : 0; i >= 0 && i < FeatsPicked.Count(); ++i) {
     const FeatPickedData entry = FeatsPicked[static_cast<std::size_t>(i)];
     if (entry.PickKind == kPickFeatFree) continue;
-    GrantFeatsOf(entry, -1, -1);
+    GrantFeatsOf(entry, -1);
   }
   --grant_depth_;
 }
@@ -309,7 +308,7 @@ void character::AddFeatGrantedFeatsAtLevel(int level, int classIndex) {
     const FeatPickedData entry = FeatsPicked[static_cast<std::size_t>(i)];
     if (entry.PickKind == kPickFeatFree) continue;
     if (entry.PickKind == kPickClassFree && (classIndex == -1 || entry.ClassIndex != classIndex)) continue;
-    GrantFeatsOf(entry, level, classIndex);
+    GrantFeatsOf(entry, level);
   }
   --grant_depth_;
 }
