@@ -39,7 +39,7 @@ class DefaultRulesFeatsTest : public VellumarTest {
 
 TEST_F(DefaultRulesFeatsTest, HumanFighterHasThreeFeatSlotsAtFirstLevel) {
   character c;
-  Make(c, "Human", {13, 12, 12, 10, 10, 10});
+  Make(c, "Human", {13, 13, 12, 10, 10, 10});  // Dodge needs Dex 13
   Levels(c, "Fighter", 1);
   // One feat at first level, the human's bonus feat and the fighter's bonus feat.
   EXPECT_EQ(c.GetFeatCount(), 1);
@@ -49,6 +49,10 @@ TEST_F(DefaultRulesFeatsTest, HumanFighterHasThreeFeatSlotsAtFirstLevel) {
   // Three feats fill the general, the race and the class slot in that order; a fourth finds none.
   EXPECT_TRUE(c.TakeFeat("Power Attack", "None", {}));
   EXPECT_TRUE(c.TakeFeat("Cleave", "None", {}));
+  // Only the fighter's bonus slot is left: open to fighter bonus feats only.
+  EXPECT_TRUE(c.CanCharacterTake("Dodge"));
+  EXPECT_FALSE(c.CanCharacterTake("Alertness"));
+  EXPECT_TRUE(gConfigData->Feats.Find("Dodge")->FindInClassBonusFeats(c));
   EXPECT_TRUE(c.TakeFeat("Dodge", "None", {}));
   EXPECT_FALSE(c.TakeFeat("Alertness", "None", {}));
   EXPECT_EQ(c.CountFeatsTaken(-1, kPickNormal), 1);
@@ -136,6 +140,18 @@ TEST_F(DefaultRulesFeatsTest, RogueBuysClassAndCrossClassRanksWithinTheirLimits)
   EXPECT_TRUE(c.CanRaiseSkill(spellcraft, -1, false));
   EXPECT_EQ(c.GetSkillRanks(spellcraft, true), 0.0f);
   EXPECT_EQ(c.GetUnspentSkillPoints(), 35);
+
+  // A second level: points are taken from the first level that has some and
+  // given back at the last level where some were spent.
+  Levels(c, "Rogue", 1);
+  const int first = c.ClassLevels[0].SkillPoints;
+  const int second = c.ClassLevels[1].SkillPoints;
+  EXPECT_EQ(second, 8 + 0 + 1);
+  ASSERT_TRUE(c.CanRaiseSkill(spellcraft, -1, true));
+  EXPECT_EQ(c.ClassLevels[0].SkillPoints, first - 1);
+  EXPECT_EQ(c.ClassLevels[1].SkillPoints, second);
+  ASSERT_TRUE(c.CanRaiseSkill(spellcraft, -1, false));
+  EXPECT_EQ(c.ClassLevels[0].SkillPoints, first);
 }
 
 }  // namespace
