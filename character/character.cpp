@@ -78,21 +78,8 @@ int character::SkillPointsSpent(int skillPosition) {
   return SkillsPicked[static_cast<std::size_t>(at)].ComputePointsSpent(*this);
 }
 
-int character::GetSkillClassKind(int classIndex, int skill, bool) {
-  // Class skills cost one point a rank, every other skill two; the rules of
-  // exclusive skills and affects that make class skills join with the skills.
-  if (!gConfigData || skill < 0 || skill >= gConfigData->SkillCount()) return 0;
-  return gConfigData->IsClassSkill(classIndex, skill) ? 1 : 2;
-}
-
 bool character::CanCharacterTake(std::string_view featName) {
-  if (!gConfigData) return false;
-  const FeatData* feat = gConfigData->Feats.Find(featName, false);
-  return feat && CanTakeFeat(*feat);
+  return gConfigData && gConfigData->Feats.CanCharacterTake(*this, featName);
 }
 
-bool character::CanTakeFeat(const FeatData& feat) {
-  // Until prerequisites are tested on a character, only a feat without them
-  // and within the character's level is open.
-  return feat.Requirements.Empty() && feat.MinLevel <= GetCharacterLevel(false);
-}
+bool character::CanTakeFeat(const FeatData& feat) { return feat.CanBeTakenBy(*this); }

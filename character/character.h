@@ -12,6 +12,12 @@
 //   character_vitals.cpp     saves, creature type, hit points, character level, CR
 //   character_custom_points.cpp  custom point values and point types
 //   character_special_abilities.cpp  special qualities and attacks of feats and items
+//   character_feats.cpp      feat slots, adding, granting and removing feats
+//   character_feature_lists.cpp  features and feats as the sheets list them
+//   character_skills.cpp     skill status, ranks, skill points, race skill ranks
+//   character_languages.cpp  language points and learning languages
+//   character_weapon_proficiencies.cpp  weapon proficiencies and their givers
+//   character_caster_queries.cpp  caster level, turning and features asked by prerequisites
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +50,18 @@ enum CharacterRequestKind : int {
   kRequestFeatChoice = 2,    // a FeatData whose choice is left open
   kRequestFeatPicks = 3,     // the FeatPickedData being added
   kRequestAffectPicks = 4,   // the RGAffects list whose pick lists want targets
+};
+
+// Why a character has a feat (the pick kind of its entry).
+enum FeatPickKind : int {
+  kPickNormal = 0,      // fills a general feat slot
+  kPickRaceBonus = 1,   // fills a race bonus feat slot
+  kPickClassBonus = 2,  // fills a bonus feat slot of the entry's class
+  kPickClassFree = 3,   // given by a class or a class feature
+  kPickRaceFree = 4,    // given by the race, a race feature or a general affect
+  kPickAllFree = 5,     // a free-for-all or template feat, taken without a slot
+  kPickFeatFree = 6,    // given by another feat
+  kPickVirtual = 7,     // counts for prerequisites and effects, not a chosen feat
 };
 
 // What a character holds: what was chosen, rolled or bought for it, and a few cached results.
@@ -102,6 +120,8 @@ struct CharacterRecord {
 };
 
 class character;
+// Position of the first skill whose name equals the text exactly, case counting; -1 when none.
+int FindSkillIndexExact(std::string_view name);
 // The hit die stepped up once per "Increase HD" point of the character.
 int StepHitDie(character& c, int sides);
 
@@ -211,7 +231,7 @@ class character : public CharacterRecord,
   bool IsUndead();
   bool IsAugmented();
   const std::string& GetRaceSubType() const { return Race.SubType; }
-  bool IsOrdinary() const;
+  bool IsOrdinary();
   int RollHitPoints();
   int CalcHitPoints(int constitutionModifier);
   int RollHitPointsUnstored();
@@ -243,6 +263,119 @@ class character : public CharacterRecord,
   int GetCustomPointForClass(std::string_view name, int classIndex);
   int GetPointTypeValue(std::string_view name, std::string_view className) override;
 
+  // ---- Feats (character_feats.cpp) ----
+  int GetFeatCount();
+  int GetRaceBonusFeatCount();
+  int GetClassBonusFeatCount(int classIndex);
+  int CountFeatsTaken(int classIndex, int pickKind) const;
+  // "Name (Choice)" or "Name"; the choice "Any" matches every choice of the feat.
+  bool HasFeat(std::string_view text, bool includeVirtual);
+  bool HasFeatIndex(int featIndex, bool includeVirtual);
+  bool HasFeatForSkillGroup(std::string_view featName, std::string_view group, bool includeVirtual);
+  bool HasVirtualFeat(std::string_view displayName) const;
+  bool IsFreeFeat(std::string_view displayName) const;
+  // The one way a feat enters the list; false when nothing was added.
+  bool AddFeat(std::string_view name, std::string_view choice, int classIndex, int pickKind, std::string_view source);
+  bool AddFeatByText(std::string_view text, int classIndex, int pickKind, std::string_view source);
+  bool AddRaceFreeFeat(std::string_view text, std::string_view source);
+  bool AddVirtualFeat(std::string_view name, std::string_view choice, std::string_view source);
+  // A chosen feat goes into the first open slot; false when none is open.
+  bool TakeFeat(std::string_view name, std::string_view choice, std::string_view source);
+  bool TakeFeatByText(std::string_view text, std::string_view source);
+  int AddClassFreeFeats(int classIndex);
+  void AddFeatGrantedFeats(bool onlyLast);
+  void AddFeatGrantedFeatsAtLevel(int level, int classIndex);
+  void ResolveFeatPicks(FeatPickedData& entry);
+  int RemoveFeats(int classIndex, int pickKind);
+  int RemoveClassFreeFeats(int classIndex);
+  int RemoveRaceFreeFeats();
+  int RemoveFeatGrantedFeats();
+  bool RemoveFeat(std::string_view displayName);
+  bool RemoveFeatExact(std::string_view displayName, int pickKind, int classIndex, std::string_view source, int level);
+  int RemoveFeatsGivenBy(std::string_view source, int level);
+  int RemoveUnavailableFeats();
+  // Splits "Name (Choice)"; false for "None". A whole text that names a feat is the name.
+  static bool SplitFeatText(std::string_view text, std::string& name, std::string& choice);
+
+  // ---- Skills and race skill ranks (character_skills.cpp) ----
+  // 0 not allowed, 1 class skill, 2 cross-class skill; over all level slots for the status.
+  int GetSkillClassStatus(int skill);
+  bool IsCrossClassSkill(int skill);
+  int ClassSkillHook(int skill, int classIndex);
+  float GetSkillRanks(int skill, bool withAffects);
+  bool HasFractionalRanks(int skill);
+  bool HasSkillGroupRanks(int skill, int minimum, int count);
+  float GetMaxSkillRanks(int skill);
+  int GetUnspentSkillPoints();
+  int GetSpentSkillPoints();
+  int GetUnspentClassSkillPoints(int classIndex);
+  int GetPointsSpentAtLevel(int level);
+  int GetLevelSkillPointsBalance(int level);
+  // Takes points from the class's levels in order; false when they did not suffice.
+  bool SpendSkillPoints(int count, int classIndex);
+  int FindLevelForSkillPoints(int classIndex, bool raise);
+  // Buys (raise) or sells one step of ranks at the level that pays for it.
+  bool CanRaiseSkill(int skill, int classIndex, bool raise);
+  // Moves one step toward the target; 1 when a step was taken or none was needed.
+  int AddSkillRanks(int skill, float target, int classIndex);
+  void ResetSkillPoints();
+  void RemoveSkillRanksAtLevel(int level);
+  int GetSkillModifier(int skill, int ranks);
+  int GetSkillMiscModifier(int skill);
+  bool SkillMatchesFilter(int filter, int skill);
+  int PickRandomSkill(int filter, std::string_view names, std::string_view parent);
+  int GetRaceSkillPoints();
+  int GetRaceSkillRanksSpent();
+  int GetRaceSkillPointsLeft();
+  int GetRaceSkillRanks(std::string_view name);
+  int GetRaceSkillRanksAt(int skill);
+  void SetRaceSkillRanks(std::string_view name, int ranks);
+  void SetRaceSkillRanksAt(int skill, int ranks);
+  int GetSkillAffectBonus(std::string_view name);
+  bool IsClassSkillByAffect(std::string_view name);
+  const race_data& GetRace() const { return Race; }
+
+  // ---- Feature and feat lists (character_feature_lists.cpp) ----
+  int CountClassFeatures();
+  // The n-th listed feature (from 0); a stacking name is listed once and
+  // features marked "No Feat Display" never. Category -1 is any.
+  const RGClassFeature* GetNthClassFeature(int n, bool classFeaturesOnly, int category) const;
+  bool GetClassFeatureText(int n, bool classFeaturesOnly, int category, std::string& out);
+  const std::string* GetRaceFeatureText(int n) const;
+  int GetRaceFeatureCount() const;
+  const FeatPickedData* GetNthFeat(int n) const;
+  // Feats of the category, feats of no category included.
+  const FeatPickedData* GetNthFeatInCategory(int n, std::string_view category) const;
+  // Limit -1 is none.
+  int CountFeatsInCategory(std::string_view category, int limit) const;
+
+  // ---- Languages (character_languages.cpp) ----
+  // Stores and returns the unspent language points; a recount forgets every learned language.
+  int CalcLanguagePoints(bool recount);
+  int CountLanguageSkillPoints();
+  bool HasIntelligenceLanguagesLeft();
+  bool LearnLanguage(std::string_view name);
+  bool ForgetLanguage(std::string_view name);
+  bool KnowsLanguage(std::string_view name);
+  bool IsRaceLanguage(std::string_view name);
+  bool CanLearnLanguage(std::string_view name);
+
+  // ---- Weapon proficiencies (character_weapon_proficiencies.cpp) ----
+  bool HasWeaponProficiency(std::string_view weapon) const;
+  // Source -1 is the current class, -2 the race.
+  bool AddWeaponProficiency(std::string_view weapon, int source);
+  int RemoveClassWeaponProficiencies(int classIndex);
+  int AddClassWeaponProficiencies(int classIndex);
+  int RemoveRaceWeaponProficiencies();
+  int AddRaceWeaponProficiencies();
+
+  // ---- Caster queries the prerequisites ask (character_caster_queries.cpp) ----
+  int GetCasterLevel(int classIndex, bool halve);
+  int GetSpellStatBonus();
+  bool HasFeature(std::string_view name);
+  int GetFeatureClassLevel(std::string_view name);
+  int GetTurnUndeadLevel();
+
   // ---- The remaining interface answers ----
   bool CanCharacterTake(std::string_view featName) override;
   int ClassLevelCount() override { return LastLevel + 1; }
@@ -273,4 +406,10 @@ class character : public CharacterRecord,
   bool FeatureSuppressed(const RGClassFeature& definition);
   bool PointTypeForStat(std::string_view name, std::string_view className, int& value);
   int RollHitPointsImpl(bool store);
+  void RecomputeHitPoints();
+  bool ChooseFeatSlot(const FeatData* feat, int& pickKind, int& classIndex);
+  void GiveFeatureFeats(const RGAffects& affects, int classIndex, int pickKind, std::string_view source);
+  // The feats an entry's affects give: at exactly a level, or (level -1) once reached.
+  void GrantFeatsOf(const FeatPickedData& entry, int exactLevel);
+  int grant_depth_ = 0;  // nesting of feats that give feats
 };

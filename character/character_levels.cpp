@@ -167,7 +167,14 @@ void character::AddRaceFeatures() {
     // A copied affect list is named "None"; the character's keeps the feature's name.
     ClassFeatures.Items.back().Affects.Name = definition.Name;
   }
-  // The feats that general affects and race features give arrive with the feat rules.
+  // Feats that general affects and race features give; feats added may change
+  // the lists, so both walks run over copies. A race feature's feats carry its
+  // name so that they leave with it.
+  const RGAffects general = GeneralAffects;
+  GiveFeatureFeats(general, -1, kPickRaceFree, {});
+  const std::vector<RGClassFeature> features = ClassFeatures.Items;
+  for (const RGClassFeature& feature : features)
+    if (feature.Source == kFeatureFromRace) GiveFeatureFeats(feature.Affects, -1, kPickRaceFree, feature.Name);
 }
 
 void character::RemoveClassFeatures(int classIndex) {
@@ -214,8 +221,9 @@ void character::RemoveUnqualifiedRaceFeatures() {
       const bool unqualified = TotalAffects(kAffectNoFeatures) > 0 || FeatureSuppressed(f) ||
                                (f.ClassIndex == -1 && std::max(f.Level, 1) > LastLevel + 1);
       if (!unqualified) continue;
-      // The feats the feature gave are taken back with the feat rules.
+      const RGClassFeature feature = f;
       ClassFeatures.Items.erase(ClassFeatures.Items.begin() + static_cast<std::ptrdiff_t>(i));
+      feature.RemoveGrantedFeats(*this);
       removed = true;
       break;
     }
@@ -231,7 +239,9 @@ void character::RemoveUnqualifiedClassFeatures(int classIndex) {
       const bool unqualified = TotalAffects(kAffectNoFeatures) > 0 || FeatureSuppressed(f) ||
                                (f.ClassIndex == classIndex && std::max(f.Level, 1) > GetClassLevels(classIndex));
       if (!unqualified) continue;
+      const RGClassFeature feature = f;
       ClassFeatures.Items.erase(ClassFeatures.Items.begin() + static_cast<std::ptrdiff_t>(i));
+      feature.RemoveGrantedFeats(*this);
       removed = true;
       break;
     }
@@ -246,7 +256,7 @@ void character::ApplyNoClassLevels() {
     if (!RemoveLevel(-1)) break;
   while (GetCharacterLevel(false) < target)
     if (!AddLevel(CurrentClass)) break;
-  // Normal feats go with the feat rules (RemoveFeats of class -1, kind 0).
+  RemoveFeats(-1, kPickNormal);
 }
 
 int character::CanAddLevel(int classIndex) {
@@ -286,10 +296,14 @@ bool character::AddLevel(int classIndex) {
   HitPoints = ClampToInt(HitPoints + std::max<long long>(gained, 1));
   if (RaceHitPoints < 1 && GetRaceHitDice() > 0) HitPoints = RollHitPoints();
   entry.SkillPoints = GetSkillPointsForLevel(classIndex, LastLevel == 0);
-  // Weapon proficiencies, experience, money and the feats feats grant join with their rules.
+  const int classLevel = GetClassLevels(classIndex);
+  if (classLevel == 1) AddClassWeaponProficiencies(classIndex);
+  // Experience and money join with their rules.
   ResetCustomPoints(LastLevel);
-  AddClassFeatures(classIndex, GetClassLevels(classIndex));
+  AddClassFeatures(classIndex, classLevel);
   SpellSorts.Clear();
+  AddFeatGrantedFeatsAtLevel(LastLevel + 1, -1);
+  AddFeatGrantedFeatsAtLevel(classLevel, classIndex);
   return true;
 }
 
@@ -300,6 +314,7 @@ bool character::RemoveLevel(int classIndex) {
   RemoveGeneralAffects(n + 1);
   UpdateRaceHitDice();
   UpdateLevelAdjustment();
+  if (n == 0) ResetSkillPoints();
   --LastLevel;
   ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(n)];
   long long hitPoints = static_cast<long long>(HitPoints) - entry.HitPoints;
@@ -309,7 +324,14 @@ bool character::RemoveLevel(int classIndex) {
   entry = ClassLevelPick{-1, -1, 0, -1};
   SkillsPicked.RemoveLevel(n);
   for (auto& pick : SkillsPicked) pick.SumRanks(kLevelSlots);
-  // Feats, proficiencies, spells, experience and money follow with their rules.
+  if (GetClassLevels(classIndex) == 0) {
+    RemoveClassFreeFeats(classIndex);
+    RemoveFeats(classIndex, kPickClassBonus);
+    RemoveClassWeaponProficiencies(classIndex);
+    const int firstClass = ClassLevels[0].ClassIndex;
+    if (firstClass >= 0) AddClassFreeFeats(firstClass);
+  }
+  // Spells, experience and money follow with their rules.
   ResetCustomPoints(LastLevel);
   RemoveUnqualifiedClassFeatures(classIndex);
   SpellSorts.Clear();

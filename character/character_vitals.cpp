@@ -96,7 +96,7 @@ bool character::IsUndead() {
 
 bool character::IsAugmented() { return SumAffects(kAffectAugmentedSubType, "Any") > 0; }
 
-bool character::IsOrdinary() const { return FeatsPicked.FindByDisplayName("Ordinary") != nullptr; }
+bool character::IsOrdinary() { return HasFeat("Ordinary", false); }
 
 int character::GetBaseAttack() {
   long long total = 0;

@@ -15,6 +15,7 @@
 #include "rules/notes.h"
 
 class RGClassFeatures;
+class character;
 
 // Where a character's copy of a feature came from.
 enum FeatureSource : int { kFeatureFromDefinition = -1, kFeatureFromRace = 1, kFeatureFromClass = 2 };
@@ -41,6 +42,8 @@ class RGClassFeature {
   // Makes this a character's copy of a definition's feature: the definition's
   // affects, but none of its notes.
   void InitGranted(const RGClassFeature& definition, int source, int classIndex, int charLevel);
+  // Takes back from the character the feats this feature gave; false without affects.
+  bool RemoveGrantedFeats(character& c) const;
 
   // Whether the feature carries a "Display Stack" affect.
   bool Stacks() const;

@@ -59,6 +59,8 @@ inline constexpr std::size_t kFeatNameWidth = 127;
 // blanks and the result 1.
 int SplitFeatChoice(std::string_view text, std::string& base);
 
+class character;
+
 class FeatData {
  public:
   explicit FeatData(std::string_view name = "New Feat");
@@ -72,6 +74,10 @@ class FeatData {
   // True for the weapon-choosing kinds; false for an empty choice or "None";
   // otherwise whether the configuration's first object of that name is a weapon.
   bool ChoiceIsWeapon(std::string_view choice) const;
+  // Whether the character may take the feat now: prerequisites, repeats and an open slot.
+  bool CanBeTakenBy(character& c) const;
+  // Whether the feat may fill an open bonus feat slot of the character's current class.
+  bool FindInClassBonusFeats(character& c) const;
   // CategoryGroup from ClassSpecial and its index; returns the index.
   int UpdateCategoryGroup();
   // CategoryIndex from CategoryGroup and the configuration's feat categories.
@@ -117,6 +123,8 @@ class FeatsData {
   FeatData* Find(std::string_view text, bool exact = false);
   const FeatData* Find(std::string_view text, bool exact = false) const;
   int IndexOf(std::string_view text, bool exact = false) const;
+  // The feat the text names (base names too) exists and the character may take it.
+  bool CanCharacterTake(character& c, std::string_view text) const;
 
   // The "<feats>" section.
   void Write(std::ostream& out) const;

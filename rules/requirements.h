@@ -12,6 +12,9 @@
 
 #include "platform/tagged_reader.h"
 
+class character;
+class RGStrings;
+
 // Requirement kinds by code (the `Type` of a requirement).
 enum RequirementKind : int {
   kReqNone = 0,
@@ -88,6 +91,12 @@ class CharacterRequirement {
   // The wording for a person: "<type>: " when asked, "Not " when negated, the body.
   std::string GetText(bool withTypeName) const;
 
+  // Whether the character meets this one prerequisite (inverted when negated).
+  bool IsMetBy(character& c) const;
+  // "List of Feats" and "Feats from categories".
+  bool TestFeatList(character& c) const;
+  bool TestFeatCategories(character& c) const;
+
   // One "<requirement>" block.
   void Write(std::ostream& out) const;
   // Reads a block after its "<requirement>" line; a line that belongs to no
@@ -99,6 +108,11 @@ class CharacterRequirement {
 
 class CharacterRequirements {
  public:
+  // Race entries are alternatives to each other; an entry with a count opens a
+  // group of alternatives of which that many must hold.
+  bool IsMetBy(character& c) const;
+  // Appends the wording of every unmet entry or group; returns 1.
+  int GetUnmetTexts(character& c, RGStrings& out) const;
   const CharacterRequirement* FindByName(std::string_view name) const;
   // The n-th (from 0) requirement of the type, none when there are fewer.
   const CharacterRequirement* FindNthOfType(int n, int type) const;

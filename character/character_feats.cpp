@@ -1,0 +1,409 @@
+// Feats on a character: slot counts, the queries that ask whether a feat is
+// held, adding a feat with its follow-ups, the feats that classes, features and
+// feats give, and the removals that keep the list consistent.
+#include <algorithm>
+
+#include "character/character.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/int_range.h"
+#include "rules/text_utils.h"
+
+using platform::EqualsNoCase;
+
+namespace {
+
+// Random picks tried for a feat's affect choice before the choice is left out.
+constexpr int kFeatPickTries = 15;
+// Feats that give feats that give feats: deeper than this is a loop in the rules data.
+constexpr int kMaxGrantDepth = 16;
+
+const class_data* ClassOf(int classIndex) { return gConfigData ? gConfigData->ClassAt(classIndex) : nullptr; }
+
+bool IsFreeForAll(const FeatData* feat) {
+  return feat && (feat->ClassSpecial == kFeatFreeForAll || feat->ClassSpecial == kFeatFreeNoPick ||
+                  feat->ClassSpecial == kFeatTemplate);
+}
+
+}  // namespace
+
+bool character::SplitFeatText(std::string_view text, std::string& name, std::string& choice) {
+  if (IsNone(text)) return false;
+  const std::size_t open = text.find('(');
+  if (open == std::string_view::npos || (gConfigData && gConfigData->Feats.Find(text, true))) {
+    name = std::string(text);
+    choice = "None";
+    return true;
+  }
+  // The blank before "(" separates name and choice; a name written against its
+  // "(" keeps its last letter.
+  name = std::string(TrimBlanks(text.substr(0, open)));
+  std::string_view rest = TrimBlanks(text.substr(open));
+  while (!rest.empty() && rest.back() == ')') rest.remove_suffix(1);
+  while (!rest.empty() && rest.front() == '(') rest.remove_prefix(1);
+  choice = std::string(rest);
+  return true;
+}
+
+// ---- Slots and queries ----
+
+int character::GetFeatCount() {
+  if (SumAffects(kAffectNoFeats, "Any") > 0 || !gConfigData) return 0;
+  const RGCharGen& settings = gConfigData->CharGen;
+  long long count = settings.BaseFeats;
+  const int levels = GetCharacterLevel(false);
+  for (int level = 1; level <= levels; ++level)
+    if (settings.IsFeatLevel(level)) ++count;
+  return ClampToInt(count + TotalAffects(kAffectBonusFeatSelection));
+}
+
+int character::GetRaceBonusFeatCount() {
+  if (!HasRealRace() || SumAffects(kAffectNoFeats, "Any") > 0) return 0;
+  return ClampToInt(static_cast<long long>(Race.BonusFeats) +
+                    Race.Affects.TotalNamed("None", kAffectBonusFeat, GetCharacterLevel(false)));
+}
+
+int character::GetClassBonusFeatCount(int classIndex) {
+  classIndex = ResolveClass(classIndex);
+  if (classIndex < 0 || SumAffects(kAffectNoFeats, "Any") > 0) return 0;
+  if (SumAffects(kAffectNoBonusFeats, "Any") > 0) return 0;
+  const int held = GetClassLevels(CurrentClass);
+  const int level = GetCharacterLevel(false);
+  long long total = 0;
+  for (const RGClassFeature& feature : ClassFeatures) {
+    if (feature.Source != kFeatureFromClass || feature.ClassIndex != classIndex || feature.Affects.Empty()) continue;
+    if (std::max(feature.Level, 1) > held) continue;
+    total += feature.Affects.TotalNamed("None", kAffectBonusFeat, level);
+  }
+  return ClampToInt(total);
+}
+
+int character::CountFeatsTaken(int classIndex, int pickKind) const {
+  return static_cast<int>(std::count_if(FeatsPicked.begin(), FeatsPicked.end(), [&](const FeatPickedData& f) {
+    return f.ClassIndex == classIndex && f.PickKind == pickKind;
+  }));
+}
+
+bool character::HasFeat(std::string_view text, bool includeVirtual) {
+  if (FeatsPicked.Empty() || !gConfigData) return false;
+  std::string name;
+  std::string choice;
+  const int split = TConfigData::SplitNameAndChoice(text, name, choice);
+  const FeatData* feat = split > 0 ? gConfigData->Feats.Find(name, false) : nullptr;
+  const bool anyChoice = split == 2 && EqualsNoCase(choice, "Any");
+  for (const FeatPickedData& pick : FeatsPicked) {
+    if (pick.PickKind == kPickVirtual && !includeVirtual) continue;
+    if (EqualsNoCase(pick.DisplayName, text)) return true;
+    if (anyChoice && EqualsNoCase(pick.FeatName, name)) return true;
+  }
+  if (split == 2 && feat && feat->SubFeatKind == kSubFeatSkillSelection)
+    return HasFeatForSkillGroup(name, choice, includeVirtual);
+  return false;
+}
+
+bool character::HasFeatIndex(int featIndex, bool includeVirtual) {
+  if (!gConfigData || featIndex < 0) return false;
+  return std::any_of(FeatsPicked.begin(), FeatsPicked.end(), [&](const FeatPickedData& f) {
+    return (includeVirtual || f.PickKind != kPickVirtual) && gConfigData->Feats.IndexOf(f.FeatName, true) == featIndex;
+  });
+}
+
+bool character::HasFeatForSkillGroup(std::string_view featName, std::string_view group, bool includeVirtual) {
+  if (!gConfigData || !gConfigData->Feats.Find(featName, true)) return false;
+  for (const FeatPickedData& pick : FeatsPicked) {
+    if (pick.PickKind == kPickVirtual && !includeVirtual) continue;
+    if (!EqualsNoCase(pick.FeatName, featName)) continue;
+    const int skill = gConfigData->FindSkill(pick.Choice);
+    if (skill >= 0 && EqualsNoCase(gConfigData->Skills[static_cast<std::size_t>(skill)].Parent, group)) return true;
+  }
+  return false;
+}
+
+bool character::HasVirtualFeat(std::string_view displayName) const {
+  return std::any_of(FeatsPicked.begin(), FeatsPicked.end(), [&](const FeatPickedData& f) {
+    return f.PickKind == kPickVirtual && EqualsNoCase(f.DisplayName, displayName);
+  });
+}
+
+bool character::IsFreeFeat(std::string_view displayName) const {
+  return std::any_of(FeatsPicked.begin(), FeatsPicked.end(), [&](const FeatPickedData& f) {
+    const bool free = f.PickKind == kPickClassFree || f.PickKind == kPickRaceFree || f.PickKind == kPickFeatFree ||
+                      f.PickKind == kPickVirtual;
+    return free && EqualsNoCase(f.DisplayName, displayName);
+  });
+}
+
+// ---- Adding ----
+
+void character::RecomputeHitPoints() { HitPoints = CalcHitPoints(GetAbilityModifier(2, true)); }
+
+bool character::AddFeat(std::string_view name, std::string_view choice, int classIndex, int pickKind,
+                        std::string_view source) {
+  FeatPickedData entry(name, choice, classIndex, pickKind);
+  const FeatData* definition = entry.GetFeatData();
+  if (!definition) return false;
+  if (HasFeat(entry.DisplayName, false) && !definition->MultiSelect) return false;
+  if (!SendCharacterRequest(kRequestFeatPicks, &entry)) ResolveFeatPicks(entry);
+  entry.CharLevel = LastLevel;
+  if (!source.empty()) entry.GivenBy = std::string(source);
+  const int creatureType = GetCreatureType();
+  FeatsPicked.Add(entry);
+
+  if (TotalAffects(kAffectNoFeatures) > 0) RemoveUnqualifiedClassFeatures(CurrentClass);
+  if (TotalAffects(kAffectNoClassLevels) > 0) ApplyNoClassLevels();
+  if (TotalAffects(kAffectNoSpecialAttacks) > 0 || TotalAffects(kAffectNoSpecialQualities) > 0) {
+    RemoveUnqualifiedClassFeatures(CurrentClass);
+    RemoveUnqualifiedRaceFeatures();
+  }
+  if (GetCreatureType() != creatureType)
+    HitPoints = RollHitPoints();
+  else
+    RecomputeHitPoints();
+
+  // The follow-ups above may have changed the list; the entry's copy still says what it gives.
+  const FeatData* definitionNow = entry.GetFeatData();
+  const RGAffects* lists[] = {&entry.Affects, definitionNow ? &definitionNow->Affects : nullptr};
+  for (const RGAffects* list : lists) {
+    if (!list) continue;
+    for (const RGAffect& affect : *list)
+      if (affect.Type == kAffectGiveItem && !ItemsCarried.HasObject(affect.Name))
+        ItemsCarried.AddObjectByName(affect.Name, false, true, Size, affect.Value);
+  }
+  ItemsCarried.AddNaturalAttacks(*this);
+  UpdateRaceHitDice();
+  UpdateLevelAdjustment();
+  AddFeatGrantedFeats(true);
+  return true;
+}
+
+bool character::AddFeatByText(std::string_view text, int classIndex, int pickKind, std::string_view source) {
+  std::string name;
+  std::string choice;
+  if (!SplitFeatText(text, name, choice)) return false;
+  const bool added = AddFeat(name, choice, classIndex, pickKind, source);
+  RecomputeHitPoints();
+  return added;
+}
+
+bool character::AddRaceFreeFeat(std::string_view text, std::string_view source) {
+  return AddFeatByText(text, -1, kPickRaceFree, source);
+}
+
+bool character::AddVirtualFeat(std::string_view name, std::string_view choice, std::string_view source) {
+  FeatPickedData entry(name, choice, -1, kPickVirtual);
+  if (HasVirtualFeat(entry.DisplayName)) return false;
+  entry.CharLevel = LastLevel;
+  if (!source.empty()) entry.GivenBy = std::string(source);
+  FeatsPicked.Add(entry);
+  return true;
+}
+
+bool character::ChooseFeatSlot(const FeatData* feat, int& pickKind, int& classIndex) {
+  classIndex = -1;
+  if (IsFreeForAll(feat)) {
+    pickKind = kPickAllFree;
+  } else if (GetFeatCount() - CountFeatsTaken(-1, kPickNormal) > 0) {
+    pickKind = kPickNormal;
+  } else if (GetRaceBonusFeatCount() - CountFeatsTaken(-1, kPickRaceBonus) > 0) {
+    pickKind = kPickRaceBonus;
+  } else if (GetClassBonusFeatCount(-1) != CountFeatsTaken(CurrentClass, kPickClassBonus)) {
+    pickKind = kPickClassBonus;
+    classIndex = CurrentClass;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool character::TakeFeat(std::string_view name, std::string_view choice, std::string_view source) {
+  if (!gConfigData) return false;
+  int kind = 0;
+  int classIndex = -1;
+  if (!ChooseFeatSlot(gConfigData->Feats.Find(name, false), kind, classIndex)) return false;
+  return AddFeat(name, choice, classIndex, kind, source);
+}
+
+bool character::TakeFeatByText(std::string_view text, std::string_view source) {
+  if (!gConfigData) return false;
+  std::string name;
+  std::string choice;
+  if (!SplitFeatText(text, name, choice)) return false;
+  int kind = 0;
+  int classIndex = -1;
+  if (!ChooseFeatSlot(gConfigData->Feats.Find(text, true), kind, classIndex)) return false;
+  const bool added = AddFeat(name, choice, classIndex, kind, source);
+  RecomputeHitPoints();
+  return added;
+}
+
+int character::AddClassFreeFeats(int classIndex) {
+  classIndex = ResolveClass(classIndex);
+  const class_data* data = ClassOf(classIndex);
+  if (!data) return 0;
+  const ClassSkillsData freeFeats = data->FreeFeats;
+  for (const ClassSkillInfo& free : freeFeats) {
+    if (!HasFeat(free.Name, false) || HasFeatIndex(gConfigData->Feats.IndexOf(free.Name, false), false))
+      AddFeat(free.Name, "None", classIndex, kPickClassFree, {});
+  }
+  const int held = GetClassLevels(CurrentClass);
+  if (held == 0) return 0;
+  // Adding feats may change the features; the walk runs over a copy.
+  const std::vector<RGClassFeature> features = ClassFeatures.Items;
+  for (const RGClassFeature& feature : features) {
+    if (feature.Affects.Empty()) continue;
+    const bool race = feature.Source == kFeatureFromRace;
+    if (!race && (feature.Source != kFeatureFromClass || feature.ClassIndex != classIndex)) continue;
+    if (std::max(feature.Level, 1) != held) continue;
+    GiveFeatureFeats(feature.Affects, classIndex, race ? kPickRaceFree : kPickClassFree, feature.Name);
+  }
+  return static_cast<int>(features.size());
+}
+
+void character::GiveFeatureFeats(const RGAffects& affects, int classIndex, int pickKind, std::string_view source) {
+  for (const RGAffect& affect : affects) {
+    const bool gives = (affect.Type == kAffectBonusFeat && !IsNone(affect.Name)) ||
+                       (affect.Type == kAffectGiveFeatIfRequirements && CanCharacterTake(affect.Name));
+    if (gives) AddFeatByText(affect.Name, classIndex, pickKind, source);
+  }
+}
+
+void character::GrantFeatsOf(const FeatPickedData& entry, int exactLevel) {
+  const FeatData* definition = entry.GetFeatData();
+  const bool own = !entry.Affects.Empty();
+  if (!own && !definition) return;
+  const RGAffects affects = own ? entry.Affects : definition->Affects;
+  // Granted feats carry the giver's display name so that they leave with it.
+  const std::string source = entry.DisplayName;
+  const int reached = entry.PickKind == kPickClassFree && entry.ClassIndex >= 0 ? GetClassLevels(entry.ClassIndex)
+                                                                                 : GetCharacterLevel(true);
+  for (const RGAffect& affect : affects) {
+    const bool levelOk = exactLevel >= 0 ? affect.Level == exactLevel : reached >= affect.Level;
+    if (!levelOk) continue;
+    if (affect.Type == kAffectBonusFeat && !IsNone(affect.Name)) {
+      AddFeatByText(affect.Name, entry.ClassIndex, kPickFeatFree, source);
+    } else if (affect.Type == kAffectGiveVirtualFeat && !IsNone(affect.Name)) {
+      AddVirtualFeat(affect.Name, entry.Choice, source);
+    } else if (affect.Type == kAffectGiveFeatIfRequirements && !IsNone(affect.Name) && gConfigData) {
+      const FeatData* target = gConfigData->Feats.Find(affect.Name, false);
+      if (target && target->CanBeTakenBy(*this)) AddFeatByText(affect.Name, entry.ClassIndex, kPickFeatFree, source);
+    }
+  }
+}
+
+void character::AddFeatGrantedFeats(bool onlyLast) {
+  if (grant_depth_ >= kMaxGrantDepth) return;
+  ++grant_depth_;
+  for (int i = onlyLast ? FeatsPicked.Count() - 1 : 0; i >= 0 && i < FeatsPicked.Count(); ++i) {
+    const FeatPickedData entry = FeatsPicked[static_cast<std::size_t>(i)];
+    if (entry.PickKind == kPickFeatFree) continue;
+    GrantFeatsOf(entry, -1);
+  }
+  --grant_depth_;
+}
+
+void character::AddFeatGrantedFeatsAtLevel(int level, int classIndex) {
+  if (grant_depth_ >= kMaxGrantDepth) return;
+  ++grant_depth_;
+  for (int i = 0; i < FeatsPicked.Count(); ++i) {
+    const FeatPickedData entry = FeatsPicked[static_cast<std::size_t>(i)];
+    if (entry.PickKind == kPickFeatFree) continue;
+    if (entry.PickKind == kPickClassFree && (classIndex == -1 || entry.ClassIndex != classIndex)) continue;
+    GrantFeatsOf(entry, level);
+  }
+  --grant_depth_;
+}
+
+void character::ResolveFeatPicks(FeatPickedData& entry) {
+  const FeatData* definition = entry.GetFeatData();
+  if (!definition) return;
+  for (const RGAffect& choice : definition->AffectChoices) {
+    if (choice.PickList.Empty()) continue;
+    RGAffect copy = choice.CopyWithoutPickList();
+    bool found = false;
+    for (int tries = 0; tries < kFeatPickTries && !found; ++tries) {
+      if (const std::string* pick = choice.PickList.PickRandom()) copy.Name = *pick;
+      found = copy.IsPickValid(this);
+    }
+    if (found) entry.Affects.Add(copy);
+  }
+}
+
+// ---- Removing ----
+
+int character::RemoveFeats(int classIndex, int pickKind) {
+  const std::size_t removed = std::erase_if(FeatsPicked.Items, [&](const FeatPickedData& f) {
+    return f.ClassIndex == classIndex && f.PickKind == pickKind;
+  });
+  if (removed > 0 && pickKind != kPickFeatFree) {
+    RemoveFeatGrantedFeats();
+    AddFeatGrantedFeats(false);
+  }
+  return static_cast<int>(removed);
+}
+
+int character::RemoveClassFreeFeats(int classIndex) { return RemoveFeats(ResolveClass(classIndex), kPickClassFree); }
+int character::RemoveRaceFreeFeats() { return RemoveFeats(-1, kPickRaceFree); }
+int character::RemoveFeatGrantedFeats() { return RemoveFeats(-1, kPickFeatFree); }
+
+bool character::RemoveFeat(std::string_view displayName) {
+  RemoveFeatsGivenBy(displayName, -1);
+  auto& items = FeatsPicked.Items;
+  const auto it = std::find_if(items.begin(), items.end(),
+                               [&](const FeatPickedData& f) { return EqualsNoCase(f.DisplayName, displayName); });
+  const bool found = it != items.end();
+  if (found) items.erase(it);
+  RecomputeHitPoints();
+  return found;
+}
+
+bool character::RemoveFeatExact(std::string_view displayName, int pickKind, int classIndex, std::string_view source,
+                                int level) {
+  RemoveFeatsGivenBy(displayName, level);
+  auto& items = FeatsPicked.Items;
+  const auto it = std::find_if(items.begin(), items.end(), [&](const FeatPickedData& f) {
+    return EqualsNoCase(f.DisplayName, displayName) && f.PickKind == pickKind && f.ClassIndex == classIndex &&
+           (source.empty() || EqualsNoCase(f.GivenBy, source)) && (level == -1 || f.CharLevel == level);
+  });
+  const bool found = it != items.end();
+  if (found) items.erase(it);
+  RecomputeHitPoints();
+  return found;
+}
+
+int character::RemoveFeatsGivenBy(std::string_view source, int level) {
+  // "None" marks a feat that nothing gave; it never names a giver.
+  if (source.empty() || IsNone(source)) return 0;
+  const std::size_t removed = std::erase_if(FeatsPicked.Items, [&](const FeatPickedData& f) {
+    return EqualsNoCase(f.GivenBy, source) && (level == -1 || f.CharLevel == level);
+  });
+  if (removed > 0) RecomputeHitPoints();
+  return static_cast<int>(removed);
+}
+
+int character::RemoveUnavailableFeats() {
+  int removed = 0;
+  for (bool again = true; again;) {
+    again = false;
+    auto& items = FeatsPicked.Items;
+    const auto it = std::find_if(items.begin(), items.end(),
+                                 [&](const FeatPickedData& f) { return !f.IsAvailableTo(*this, false); });
+    if (it != items.end()) {
+      items.erase(it);
+      ++removed;
+      again = true;
+    }
+  }
+  return removed;
+}
+
+bool RGClassFeature::RemoveGrantedFeats(character& c) const {
+  if (Affects.Empty()) return false;
+  const int kind = Source == kFeatureFromRace ? kPickRaceFree : kPickClassFree;
+  // A feature counts character levels from 1, a feat entry level slots from 0;
+  // both were set at the same moment.
+  const int level = CharLevel > 0 ? CharLevel - 1 : -1;
+  for (const RGAffect& affect : Affects)
+    if ((affect.Type == kAffectBonusFeat || affect.Type == kAffectGiveFeatIfRequirements) && !IsNone(affect.Name))
+      c.RemoveFeatExact(affect.Name, kind, ClassIndex, Name, level);
+  return true;
+}

@@ -1,0 +1,157 @@
+// Feat slots, prerequisites and skill points of characters built on the shipped
+// d20 3.5 rules; every expected number is worked out from the game's rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "character/character.h"
+#include "rules/config_data.h"
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+class DefaultRulesFeatsTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
+    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
+  }
+
+  // A character of the race with the six scores, Str to Cha, before race adjustments.
+  static void Make(character& c, const std::string& race, const std::vector<int>& scores) {
+    c.Race = *gConfigData->RaceByName(race);
+    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
+    c.ApplyRaceAdjustments();
+    c.UpdateRaceHitDice();
+    c.UpdateLevelAdjustment();
+  }
+
+  static void Levels(character& c, const std::string& className, int count) {
+    const int cls = gConfigData->FindClass(className, false);
+    ASSERT_GE(cls, 0) << className;
+    c.CurrentClass = cls;
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(c.AddLevel(cls));
+  }
+
+  static int Skill(const std::string& name) { return gConfigData->FindSkill(name); }
+};
+
+TEST_F(DefaultRulesFeatsTest, HumanFighterHasThreeFeatSlotsAtFirstLevel) {
+  character c;
+  Make(c, "Human", {13, 13, 12, 10, 10, 10});  // Dodge needs Dex 13
+  Levels(c, "Fighter", 1);
+  // One feat at first level, the human's bonus feat and the fighter's bonus feat.
+  EXPECT_EQ(c.GetFeatCount(), 1);
+  EXPECT_EQ(c.GetRaceBonusFeatCount(), 1);
+  EXPECT_EQ(c.GetClassBonusFeatCount(-1), 1);
+
+  // Three feats fill the general, the race and the class slot in that order; a fourth finds none.
+  EXPECT_TRUE(c.TakeFeat("Power Attack", "None", {}));
+  EXPECT_TRUE(c.TakeFeat("Cleave", "None", {}));
+  // Only the fighter's bonus slot is left: open to fighter bonus feats only.
+  EXPECT_TRUE(c.CanCharacterTake("Dodge"));
+  EXPECT_FALSE(c.CanCharacterTake("Alertness"));
+  EXPECT_TRUE(gConfigData->Feats.Find("Dodge")->FindInClassBonusFeats(c));
+  EXPECT_TRUE(c.TakeFeat("Dodge", "None", {}));
+  EXPECT_FALSE(c.TakeFeat("Alertness", "None", {}));
+  EXPECT_EQ(c.CountFeatsTaken(-1, kPickNormal), 1);
+  EXPECT_EQ(c.CountFeatsTaken(-1, kPickRaceBonus), 1);
+  EXPECT_EQ(c.CountFeatsTaken(c.CurrentClass, kPickClassBonus), 1);
+  EXPECT_FALSE(c.CanCharacterTake("Alertness"));
+}
+
+TEST_F(DefaultRulesFeatsTest, PowerAttackNeedsStrengthThirteenAndCleaveNeedsPowerAttack) {
+  struct Case {
+    int strength;
+    bool powerAttack;
+  };
+  for (const Case& k : {Case{12, false}, Case{13, true}}) {
+    character c;
+    Make(c, "Human", {k.strength, 10, 10, 10, 10, 10});
+    Levels(c, "Fighter", 1);
+    EXPECT_EQ(c.CanCharacterTake("Power Attack"), k.powerAttack) << k.strength;
+    // Cleave waits for Power Attack.
+    EXPECT_FALSE(c.CanCharacterTake("Cleave")) << k.strength;
+    RGStrings unmet;
+    gConfigData->Feats.Find("Cleave")->Requirements.GetUnmetTexts(c, unmet);
+    ASSERT_EQ(unmet.Count(), 1);
+    EXPECT_EQ(unmet[0], "Feat: Power Attack");
+  }
+  character c;
+  Make(c, "Human", {13, 10, 10, 10, 10, 10});
+  Levels(c, "Fighter", 1);
+  ASSERT_TRUE(c.TakeFeat("Power Attack", "None", {}));
+  EXPECT_TRUE(c.CanCharacterTake("Cleave"));
+  // Power Attack is not taken twice.
+  EXPECT_FALSE(c.CanCharacterTake("Power Attack"));
+}
+
+TEST_F(DefaultRulesFeatsTest, SkillPointsOfRoguesAndAWizardFromTheRules) {
+  struct Case {
+    const char* race;
+    const char* className;
+    int intelligence;  // before race adjustments
+    int levels;
+    int points;  // summed over the levels
+  };
+  const Case cases[] = {
+      // Human rogue, Int 14 (+2): (8 + 2) x 4 + 4 = 44; the second level adds 8 + 2 + 1 = 11.
+      {"Human", "Rogue", 14, 1, 44},
+      {"Human", "Rogue", 14, 2, 55},
+      // Int 8 (-1): (8 - 1) x 4 + 4 = 32, then 8 - 1 + 1 = 8.
+      {"Human", "Rogue", 8, 2, 40},
+      // Half-orc wizard, Int 8 - 2 = 6 (-2): (2 - 2) x 4 is below 1, so the minimum 1 per level x 4.
+      {"Half-Orc", "Wizard", 8, 1, 4},
+  };
+  for (const Case& k : cases) {
+    character c;
+    Make(c, k.race, {10, 10, 10, k.intelligence, 10, 10});
+    Levels(c, k.className, k.levels);
+    EXPECT_EQ(c.GetUnspentSkillPoints(), k.points) << k.race << " " << k.className << " " << k.levels;
+    c.RecalculateSkillPoints();
+    EXPECT_EQ(c.GetUnspentSkillPoints(), k.points) << "recalculated";
+  }
+}
+
+TEST_F(DefaultRulesFeatsTest, RogueBuysClassAndCrossClassRanksWithinTheirLimits) {
+  character c;
+  Make(c, "Human", {10, 10, 10, 10, 10, 10});
+  Levels(c, "Rogue", 1);
+  const int hide = Skill("Hide");
+  const int spellcraft = Skill("Spellcraft");
+  ASSERT_GE(hide, 0);
+  ASSERT_GE(spellcraft, 0);
+  // Level 1: class skill 1 + 3 = 4 ranks, cross-class (1 + 3) / 2 = 2.
+  EXPECT_EQ(c.GetMaxSkillRanks(hide), 4.0f);
+  EXPECT_EQ(c.GetMaxSkillRanks(spellcraft), 2.0f);
+  EXPECT_EQ(c.GetSkillClassStatus(hide), 1);
+  EXPECT_TRUE(c.IsCrossClassSkill(spellcraft));
+  // (8 + 0) x 4 + 4 = 36 points. A class rank costs one, a cross-class half rank one.
+  ASSERT_EQ(c.GetUnspentSkillPoints(), 36);
+  EXPECT_TRUE(c.CanRaiseSkill(hide, -1, true));
+  EXPECT_TRUE(c.CanRaiseSkill(spellcraft, -1, true));
+  EXPECT_EQ(c.GetSkillRanks(hide, true), 1.0f);
+  EXPECT_EQ(c.GetSkillRanks(spellcraft, true), 0.5f);
+  EXPECT_TRUE(c.HasFractionalRanks(spellcraft));
+  EXPECT_EQ(c.GetUnspentSkillPoints(), 34);
+  EXPECT_EQ(c.GetSpentSkillPoints(), 2);
+  // Selling gives the point back.
+  EXPECT_TRUE(c.CanRaiseSkill(spellcraft, -1, false));
+  EXPECT_EQ(c.GetSkillRanks(spellcraft, true), 0.0f);
+  EXPECT_EQ(c.GetUnspentSkillPoints(), 35);
+
+  // A second level: points are taken from the first level that has some and
+  // given back at the last level where some were spent.
+  Levels(c, "Rogue", 1);
+  const int first = c.ClassLevels[0].SkillPoints;
+  const int second = c.ClassLevels[1].SkillPoints;
+  EXPECT_EQ(second, 8 + 0 + 1);
+  ASSERT_TRUE(c.CanRaiseSkill(spellcraft, -1, true));
+  EXPECT_EQ(c.ClassLevels[0].SkillPoints, first - 1);
+  EXPECT_EQ(c.ClassLevels[1].SkillPoints, second);
+  ASSERT_TRUE(c.CanRaiseSkill(spellcraft, -1, false));
+  EXPECT_EQ(c.ClassLevels[0].SkillPoints, first);
+}
+
+}  // namespace
