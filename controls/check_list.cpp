@@ -173,7 +173,7 @@ void RGCheckList::mousePressEvent(QMouseEvent* event) {
   }
   LPARAM lParam = static_cast<LPARAM>((static_cast<std::uint32_t>(newImage) << 16) |
                                       (static_cast<std::uint32_t>(position) & 0xFFFFu));
-  platform::qt::SendMessage(parentWidget(), RGM_CHECKCHANGED_LIST, static_cast<WPARAM>(id_), lParam);
+  platform::qt::SendMessage(parentWidget(), RGM_CHECKCHANGED, static_cast<WPARAM>(id_), lParam);
 }
 
 }  // namespace controls

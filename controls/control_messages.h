@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/qt/response_table.h"
+#include "platform/ui_services.h"
 
 class QWidget;
 
@@ -22,8 +23,8 @@ constexpr unsigned RGM_TRACKCHANGED = 0x409;  // the slider's position in the hi
 constexpr LPARAM kEditLeftAfterChange = 0x10000;
 
 // Windows' command ids of the two frame buttons.
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
+using platform::IDCANCEL;
+using platform::IDOK;
 
 // A number box packs (tag << 16) + value; the value is a signed 16-bit number, so
 // -20 with tag 3 reads back as -20 and 3.

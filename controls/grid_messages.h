@@ -3,6 +3,7 @@
 // and the check lists. Cells travel in one parameter: row low word, column high word.
 #include <cstdint>
 
+#include "controls/control_messages.h"
 #include "platform/qt/response_table.h"
 
 class QWidget;
@@ -17,8 +18,6 @@ using platform::qt::WPARAM;
 inline constexpr unsigned RGM_CELLACTIVATE = 0x40B;
 inline constexpr unsigned RGM_CELLTAB = 0x40D;
 inline constexpr unsigned RGM_ROWCHANGE = static_cast<unsigned>(-120);
-// A check list tells its page: wParam the list's id, lParam position | image << 16.
-inline constexpr unsigned RGM_CHECKCHANGED_LIST = 0x406;
 
 // Window messages the controls send or answer.
 inline constexpr unsigned WM_NOTIFY = 0x004E;

@@ -14,7 +14,7 @@ class CheckListTest : public ListControlsTest {
   void SetUp() override {
     ListControlsTest::SetUp();
     page = std::make_unique<RecordingPage>();
-    page->Record(RGM_CHECKCHANGED_LIST);
+    page->Record(RGM_CHECKCHANGED);
     list = new RGCheckList(page.get(), 1200, 5, 5, 250, 250);
     skills = new RGSkillList(page.get(), 1201, 260, 5, 250, 250);
     ShowPage(*page);

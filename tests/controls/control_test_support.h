@@ -46,6 +46,8 @@ class RecordingPage : public QWidget, public platform::qt::CommandTarget {
         return it == answers.end() ? 0 : it->second;
       });
   }
+  void Record(unsigned message) { ListenMessages({message}); }
+  void RecordCommand(int id) { ListenCommands({id}); }
   std::vector<platform::qt::LPARAM> LParamsOf(unsigned message) const {
     std::vector<platform::qt::LPARAM> out;
     for (const auto& r : messages)

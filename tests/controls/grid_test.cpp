@@ -59,7 +59,7 @@ class SampleGrid : public RGGridControl {
   }
   int modifier = 0;
   bool tabOpensNextRow = false;
-  std::vector<SentMessage> activations;
+  std::vector<ReceivedMessage> activations;
   std::vector<LPARAM> tabs;
   std::vector<std::optional<std::string>> ends;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A page window that records every message and command its controls send it.
+// The list controls' tests: a shown page and a double click as the window system gives it.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -7,31 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/response_table.h"
+#include "tests/controls/control_test_support.h"
 #include "tests/support/qt_test_application.h"
 #include "tests/support/vellumar_test.h"
-
-struct SentMessage {
-  unsigned message;
-  platform::qt::WPARAM wParam;
-  platform::qt::LPARAM lParam;
-};
-
-class RecordingPage : public QWidget, public platform::qt::CommandTarget {
- public:
-  RecordingPage() { resize(420, 320); }
-  void Record(unsigned message) {
-    Responses().OnMessage(message, [this, message](platform::qt::WPARAM w, platform::qt::LPARAM l) {
-      messages.push_back({message, w, l});
-      return platform::qt::LRESULT{0};
-    });
-  }
-  void RecordCommand(int id) {
-    Responses().OnCommand(id, [this, id] { commands.push_back(id); });
-  }
-  std::vector<SentMessage> messages;
-  std::vector<int> commands;
-};
 
 // A double click as the window system delivers it: press, release, double click, release.
 inline void DoubleClick(QWidget* widget, const QPoint& point) {
