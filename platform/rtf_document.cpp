@@ -229,7 +229,10 @@ class Reader {
           TextByte(static_cast<unsigned char>(HexValue(in_[i + 1]) * 16 + HexValue(in_[i + 2])));
           return i + 3;
         }
-        return i + 1;
+        // A broken escape drops its digits.
+        ++i;
+        for (int k = 0; k < 2 && i < in_.size() && HexValue(in_[i]) >= 0; ++k) ++i;
+        return i;
       }
       case '~':
         if (Taking()) AppendCodePoint(0xA0);
