@@ -69,13 +69,19 @@ class Reader {
     while (i < in_.size()) {
       char c = in_[i];
       if (c == '{') {
-        if (static_cast<int>(stack_.size()) >= kMaxRtfDepth) return RtfReadResult::kTooDeep;
+        if (static_cast<int>(stack_.size()) >= kMaxRtfDepth) {
+          FlushBytes();
+          return RtfReadResult::kTooDeep;
+        }
         stack_.push_back(state_);
         ++i;
         continue;
       }
       if (c == '}') {
-        if (stack_.empty()) return RtfReadResult::kUnbalanced;
+        if (stack_.empty()) {
+          FlushBytes();
+          return RtfReadResult::kUnbalanced;
+        }
         EndGroup();
         ++i;
         if (stack_.empty()) break;  // the document's own group is closed

@@ -60,7 +60,11 @@ TBmpMenuDecoratedMDIFrame::TBmpMenuDecoratedMDIFrame(const QString& title, RGMDI
   connect(client_, &QMdiArea::subWindowActivated, actions_, [this] { actions_->RefreshAll(); });
 }
 
-TBmpMenuDecoratedMDIFrame::~TBmpMenuDecoratedMDIFrame() = default;
+TBmpMenuDecoratedMDIFrame::~TBmpMenuDecoratedMDIFrame() {
+  // Closing children moves the focus; the half-destroyed frame must not route enablers then.
+  disconnect(qApp, nullptr, actions_, nullptr);
+  disconnect(client_, nullptr, actions_, nullptr);
+}
 
 void TBmpMenuDecoratedMDIFrame::SetMenu() {
   menuBar()->clear();

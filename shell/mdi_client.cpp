@@ -119,6 +119,11 @@ void RGMDIClient::Broadcast(unsigned message, WPARAM wParam, LPARAM lParam) {
   for (QMdiSubWindow* sub : subWindowList()) SendMessage(sub->widget(), message, wParam, lParam);
 }
 
+CommandTarget* RGMDIClient::RouteClient() {
+  QMdiSubWindow* active = activeSubWindow();
+  return active ? dynamic_cast<CommandTarget*>(active->widget()) : nullptr;
+}
+
 LRESULT RGMDIClient::SendToActive(unsigned message, WPARAM wParam, LPARAM lParam) {
   QMdiSubWindow* active = activeSubWindow();
   return active ? SendMessage(active->widget(), message, wParam, lParam) : 0;

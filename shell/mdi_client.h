@@ -28,6 +28,8 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // Asks to save a changed configuration, writes SysData.dat, then asks every
   // child; false when the user cancelled or a child refused.
   bool CanClose() override;
+  // The active child answers commands before the client.
+  platform::qt::CommandTarget* RouteClient() override;
 
   // Sends the message to every child; the answers are not looked at.
   void Broadcast(unsigned message, platform::qt::WPARAM wParam, platform::qt::LPARAM lParam);

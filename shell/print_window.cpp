@@ -126,9 +126,10 @@ TApxPreviewWin::TApxPreviewWin(QWidget* parent, QPrinter& printer, std::function
   });
   r.OnEnable(CM_PREVIEWPREV, [this](CommandEnabler& ce) { ce.Enable(firstPage_ != 1); });
   r.OnCommand(CM_PREVIEWNEXT, [this] {
-    if (lastPage_ < maxPage_) ++firstPage_, ++lastPage_;
+    if (lastPage_ > 0 && lastPage_ < maxPage_) ++firstPage_, ++lastPage_;
   });
-  r.OnEnable(CM_PREVIEWNEXT, [this](CommandEnabler& ce) { ce.Enable(lastPage_ != maxPage_); });
+  // The empty page 0 beside the only page is no place to go on from.
+  r.OnEnable(CM_PREVIEWNEXT, [this](CommandEnabler& ce) { ce.Enable(lastPage_ > 0 && lastPage_ != maxPage_); });
   r.OnCommand(CM_PREVIEWONE, [this] {
     twoPages_ = false;
     lastPage_ = firstPage_;

@@ -50,6 +50,8 @@ TRichEdFrame::TRichEdFrame(QWidget* parent, const std::string& title, QWidget* c
   r.OnCommand(CM_FILEOPEN, [this] {
     if (richEdit_->Open()) setWindowTitle(QString::fromStdString(richEdit_->FileName()));
   });
+  r.OnCommand(CM_FILESAVE, [this] { richEdit_->Save(); });
+  r.OnCommand(CM_FILESAVEAS, [this] { richEdit_->SaveAs(); });
   r.OnCommand(CM_RICHFONT, [this] { CmFont(); });
   r.OnEnable(CM_RICHFONT, [](CommandEnabler&) {});
   for (int id : {37203, 37204}) {

@@ -25,7 +25,7 @@ TEST(RtfDocumentTest, EmphasisFontsColoursAndParagraphs) {
       "{\\colortbl ;\\red128\\green0\\blue0;}\n"
       "\\pard\\f1\\fs34\\b Title\\b0\\fs20  \\par\n"
       "\\qc plain \\i it\\i0  \\ul un\\ulnone  \\strike st\\strike0  \\cf2\\cf1 red\\cf0 \\par\n"
-      "{\\b grouped} after\\plain  reset}");
+      "{\\b grouped} after\\plain reset}");
   ASSERT_EQ(doc.paragraphs.size(), 3u);
   const auto& title = doc.paragraphs[0].runs;
   ASSERT_GE(title.size(), 1u);
