@@ -25,6 +25,9 @@ class TRichEdFrame : public QWidget, public platform::qt::CommandTarget {
   void CmPrintPreview();
   void CmFont();
 
+  // A page's width of text to start with.
+  QSize sizeHint() const override { return {640, 480}; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

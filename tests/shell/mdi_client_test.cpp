@@ -257,6 +257,14 @@ TEST_F(MdiClientTest, PrintingAWindowLeavesItsSizeAndThePreviewComesAndGoes) {
     EXPECT_FALSE(app->MainWindow()->isVisible());
     EXPECT_EQ(shown->PageText(), QStringLiteral("Page 1"));
     EXPECT_EQ(app->PrintCount(), 1);
+    platform::qt::CommandEnabler two;
+    two.id = CM_PREVIEWTWO;
+    shown->Responses().RunEnabler(two);
+    EXPECT_TRUE(two.enabled);
+    app->Printer().setPageOrientation(QPageLayout::Landscape);  // a landscape page has no two-page view
+    shown->Responses().RunEnabler(two);
+    EXPECT_FALSE(two.enabled);
+    app->Printer().setPageOrientation(QPageLayout::Portrait);
     shown->Responses().RunCommand(CM_PREVIEWTWO);
     EXPECT_EQ(shown->PageText(), QStringLiteral("Page 1"));
     EXPECT_EQ(shown->LastPage(), 0);
