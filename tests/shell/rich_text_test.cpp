@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,7 @@
 #include "rules/rtf.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
+#include "shell/print_window.h"
 #include "shell/rich_text_window.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -169,6 +171,47 @@ TEST_F(RichTextTest, FormatMenuTogglesEmphasisAndChoosesTheFileFormat) {
   edit->selectAll();
   Run(CM_FILESAVE);
   EXPECT_TRUE(ReadBytes(TempPath("plain.txt")).starts_with("{\\rtf1"));
+
+  // The font dialog's choice goes onto the selection.
+  platform::FontChoice font;
+  font.face = "DejaVu Serif";
+  font.pointSize = 18;
+  font.underline = true;
+  font.color = 0x000000FF;  // red as 0x00BBGGRR
+  ui.fontAnswers = {font};
+  edit->selectAll();
+  Run(CM_RICHFONT);
+  EXPECT_EQ(edit->currentCharFormat().fontPointSize(), 18);
+  EXPECT_TRUE(edit->currentCharFormat().fontUnderline());
+  EXPECT_EQ(edit->currentCharFormat().foreground().color(), QColor(255, 0, 0));
+
+  // Open with the window active reads the document into this window.
+  WriteRtfFile(TempPath("other.rtf"), "\\i Other\\i0  text");
+  ui.fileAnswers = {TempPath("other.rtf").string()};
+  Run(CM_FILEOPEN);
+  EXPECT_EQ(app->Client()->subWindowList().size(), 1);
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("Other text"));
+  EXPECT_EQ(window->windowTitle().toStdString(), TempPath("other.rtf").string());
+}
+
+TEST_F(RichTextTest, PreviewShowsTheDocumentUntilDone) {
+  Start();
+  WriteRtfFile(TempPath("p.rtf"), "\\b Preview me\\b0");
+  TRichEdFrame* window = Open(TempPath("p.rtf"));
+  window->RichEdit()->setFocus();
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* preview = window->findChild<TApxPreviewWin*>();
+    ASSERT_NE(preview, nullptr);
+    seen = true;
+    EXPECT_EQ(app->PrintCount(), 1);
+    EXPECT_EQ(preview->PageText(), QStringLiteral("Page 1"));
+    preview->Responses().RunCommand(CM_PREVIEWDONE);
+  });
+  Run(CM_FILEPRINTPREVIEW);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(app->PrintCount(), 0);
+  EXPECT_EQ(window->findChild<TApxPreviewWin*>(), nullptr);
 }
 
 TEST_F(RichTextTest, ClosingAChangedDocumentAsksToSaveIt) {
