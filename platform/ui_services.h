@@ -43,8 +43,8 @@ struct FileDialogData {
 struct PrintDialogData {
   int minPage = 1;
   int maxPage = 1;
-  int fromPage = 1;
-  int toPage = 1;
+  int fromPage = 0;  // 0 for both: every page
+  int toPage = 0;
   std::string printerName;  // empty: the default printer
   std::string outputFile;   // non-empty: print into this PDF file
 };

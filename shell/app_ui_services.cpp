@@ -148,10 +148,8 @@ bool VellumarUi::PrintDialog(platform::PrintDialogData& data) {
   if (dialog.exec() != QDialog::Accepted) return false;
   data.printerName = printer.printerName().toStdString();
   data.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
-  if (printer.fromPage() > 0) {
-    data.fromPage = printer.fromPage();
-    data.toPage = printer.toPage();
-  }
+  data.fromPage = printer.fromPage();
+  data.toPage = printer.toPage();
   return true;
 }
 

@@ -70,13 +70,14 @@ bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data) {
     printer.setOutputFormat(QPrinter::NativeFormat);
     if (!data.printerName.empty()) printer.setPrinterName(QString::fromStdString(data.printerName));
   }
-  printer.setFromTo(data.fromPage, data.toPage);
+  if (data.fromPage > 0 && data.toPage >= data.fromPage) printer.setFromTo(data.fromPage, data.toPage);
+  else printer.setFromTo(0, 0);
   return true;
 }
 
 TApxPreviewWin::TApxPreviewWin(QWidget* parent, QPrinter& printer, std::function<void(QPrinter*)> paint,
                                std::function<void()> print, const QString& title, int maxPage)
-    : QMainWindow(parent, Qt::Window), printer_(printer), maxPage_(std::max(maxPage, 1)) {
+    : QMainWindow(parent, Qt::Window), printer_(printer), maxPage_(std::max(maxPage, 1)), countPages_(maxPage <= 0) {
   setObjectName(QStringLiteral("TApxPreviewWin"));
   setWindowTitle(parent ? parent->window()->windowTitle() : title);
   setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon(1001, 32))));
@@ -85,6 +86,12 @@ TApxPreviewWin::TApxPreviewWin(QWidget* parent, QPrinter& printer, std::function
   setCentralWidget(preview_);
   connect(preview_, &QPrintPreviewWidget::paintRequested, this, [paint](QPrinter* p) {
     if (paint) paint(p);
+  });
+  connect(preview_, &QPrintPreviewWidget::previewChanged, this, [this] {
+    if (countPages_ && preview_->pageCount() != maxPage_) {
+      maxPage_ = std::max(preview_->pageCount(), 1);
+      ShowPages();
+    }
   });
 
   auto* bar = new QToolBar(QStringLiteral("Preview"), this);

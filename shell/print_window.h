@@ -53,7 +53,7 @@ class TApxPreviewWin : public QMainWindow, public platform::qt::CommandTarget {
   Q_OBJECT
  public:
   // `paint` draws the previewed pages onto the printer it is given; `print` is
-  // what the tool bar's Print button does.
+  // what the tool bar's Print button does. A `maxPage` of 0 counts the pages painted.
   TApxPreviewWin(QWidget* parent, QPrinter& printer, std::function<void(QPrinter*)> paint,
                  std::function<void()> print, const QString& title, int maxPage = 1);
 
@@ -79,6 +79,7 @@ class TApxPreviewWin : public QMainWindow, public platform::qt::CommandTarget {
   int firstPage_ = 1;
   int lastPage_ = 1;
   int maxPage_ = 1;
+  bool countPages_ = false;
   bool twoPages_ = false;
   class QEventLoop* loop_ = nullptr;
 };

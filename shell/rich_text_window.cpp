@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/rich_display.h"
 #include "platform/qt/color_ref.h"
@@ -88,6 +89,7 @@ void TRichEdFrame::CmPrint() {
   if (!app || !richEdit_) return;
   QPrinter& printer = app->Printer();
   platform::PrintDialogData data;
+  data.maxPage = std::max(richEdit_->document()->pageCount(), 1);
   if (!RunPrintDialog(printer, data)) return;
   const std::string title = richEdit_->FileName().empty() ? std::string("Untitled") : richEdit_->FileName();
   printer.setDocName(QString::fromStdString(title));
@@ -106,7 +108,7 @@ void TRichEdFrame::CmPrintPreview() {
   {
     TApxPreviewWin preview(
         this, printer, [document](QPrinter* p) { document->print(p); }, [this] { CmPrint(); },
-        QStringLiteral("Print Preview"), 1);
+        QStringLiteral("Print Preview"), 0);
     preview.setWindowModality(Qt::ApplicationModal);
     preview.resize(app->MainWindow() ? app->MainWindow()->size() : QSize(800, 600));
     preview.show();

@@ -295,9 +295,22 @@ TEST_F(RichTextTest, PrintedToPdfTheFirstPageShowsTheFirstLine) {
 
   // An unnamed document prints as "Untitled"; Cancel prints nothing.
   Run(CM_NEWRTF);
+  auto* untitled = dynamic_cast<TRichEdFrame*>(app->Client()->activeSubWindow()->widget());
+  ASSERT_NE(untitled, nullptr);
+  QString many;
+  for (int i = 1; i <= 300; ++i) many += QStringLiteral("Line %1\n").arg(i);
+  untitled->RichEdit()->setPlainText(many);
+  untitled->RichEdit()->setFocus();
   ui.printAnswers = {TempPath("untitled.pdf").string()};
   Run(CM_FILEPRINT);
   EXPECT_EQ(app->Printer().docName(), QStringLiteral("Untitled"));
+  // Every page of a long document is printed.
+  const std::string info = "pdfinfo '" + TempPath("untitled.pdf").string() + "' > '" + TempPath("info.txt").string() + "'";
+  ASSERT_EQ(std::system(info.c_str()), 0);
+  const std::string pages = ReadBytes(TempPath("info.txt"));
+  const auto at = pages.find("Pages:");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_GT(std::stoi(pages.substr(at + 6)), 1);
   Run(CM_FILEPRINT);
   EXPECT_EQ(ui.CallsOf("PrintDialog").back().result, platform::IDCANCEL);
 }
