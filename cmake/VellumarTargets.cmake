@@ -52,12 +52,12 @@ target_link_libraries(shell_services PUBLIC vellumar_core)
 # The window side: the window layer on Qt Widgets, the program's windows, and the
 # program itself. Only these targets see Qt.
 if(VELLUMAR_UI)
-  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
   set(CMAKE_AUTOMOC ON)
   file(GLOB PLATFORM_QT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/qt/*.cpp)
   add_library(platform_qt STATIC ${PLATFORM_QT_SOURCES})
   target_include_directories(platform_qt PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(platform_qt PUBLIC platform Qt6::Widgets)
+  target_link_libraries(platform_qt PUBLIC platform Qt6::Widgets Qt6::PrintSupport)
   target_precompile_headers(platform_qt PRIVATE <QtWidgets>)
 
   set(UI_SOURCES)

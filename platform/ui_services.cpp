@@ -99,6 +99,68 @@ int RecordingUi::InputBox(int, const std::vector<std::string>& items, const std:
   return result;
 }
 
+bool UiServices::OpenFileDialog(FileDialogData&) { return false; }
+bool UiServices::SaveFileDialog(FileDialogData&) { return false; }
+bool UiServices::ChooseColor(std::uint32_t&, std::array<std::uint32_t, 16>&) { return false; }
+bool UiServices::ChooseFont(FontChoice&) { return false; }
+bool UiServices::PrintDialog(PrintDialogData&) { return false; }
+bool UiServices::PrintSetupDialog(PrintDialogData&) { return false; }
+
+namespace {
+
+template <class T>
+std::optional<T> TakeAnswer(std::deque<T>& queue) {
+  if (queue.empty()) return std::nullopt;
+  T value = std::move(queue.front());
+  queue.pop_front();
+  return value;
+}
+
+bool AnswerFileDialog(RecordingUi& ui, const char* kind, FileDialogData& data) {
+  ui.fileDialogs.push_back(data);
+  std::string chosen = TakeAnswer(ui.fileAnswers).value_or(std::string());
+  ui.calls.push_back({kind, data.filter, data.folder, 0, chosen.empty() ? IDCANCEL : IDOK});
+  if (chosen.empty()) return false;
+  data.fileName = chosen;
+  auto slash = chosen.find_last_of('/');
+  if (slash != std::string::npos) data.folder = chosen.substr(0, slash);
+  return true;
+}
+
+}  // namespace
+
+bool RecordingUi::OpenFileDialog(FileDialogData& data) { return AnswerFileDialog(*this, "OpenFileDialog", data); }
+bool RecordingUi::SaveFileDialog(FileDialogData& data) { return AnswerFileDialog(*this, "SaveFileDialog", data); }
+
+bool RecordingUi::ChooseColor(std::uint32_t& color, std::array<std::uint32_t, 16>&) {
+  std::optional<std::uint32_t> chosen = TakeAnswer(colorAnswers).value_or(std::nullopt);
+  calls.push_back({"ChooseColor", std::to_string(color), {}, 0, chosen ? IDOK : IDCANCEL});
+  if (!chosen) return false;
+  color = *chosen;
+  return true;
+}
+
+bool RecordingUi::ChooseFont(FontChoice& font) {
+  std::optional<FontChoice> chosen = TakeAnswer(fontAnswers).value_or(std::nullopt);
+  calls.push_back({"ChooseFont", font.face, {}, 0, chosen ? IDOK : IDCANCEL});
+  if (!chosen) return false;
+  font = *chosen;
+  return true;
+}
+
+bool RecordingUi::PrintDialog(PrintDialogData& data) {
+  std::string file = TakeAnswer(printAnswers).value_or(std::string());
+  calls.push_back({"PrintDialog", file, {}, 0, file.empty() ? IDCANCEL : IDOK});
+  if (file.empty()) return false;
+  data.outputFile = file;
+  return true;
+}
+
+bool RecordingUi::PrintSetupDialog(PrintDialogData& data) {
+  calls.push_back({"PrintSetupDialog", data.printerName, {}, 0, IDCANCEL});
+  return false;
+}
+
 void RecordingUi::OpenCreatureFile() { calls.push_back({"OpenCreatureFile", {}, {}, 0, 0}); }
 
 std::vector<UiCall> RecordingUi::CallsOf(const std::string& kind) const {
@@ -111,6 +173,11 @@ std::vector<UiCall> RecordingUi::CallsOf(const std::string& kind) const {
 void RecordingUi::Reset() {
   answers.clear();
   pickAnswers.clear();
+  fileAnswers.clear();
+  colorAnswers.clear();
+  fontAnswers.clear();
+  printAnswers.clear();
+  fileDialogs.clear();
   characterWindow = nullptr;
   calls.clear();
   splashOpen = false;

@@ -2,8 +2,11 @@
 // The one door from the core to the user. The program installs the window
 // implementation; by default a recording implementation answers every question
 // the way an absent window does, so generation and tests run headless.
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,36 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // The message the window layer sends every MDI child when the configuration changed.
 constexpr unsigned RGM_CONFIGCHANGED = 0x408;
+
+// What a file dialog shows and what it gives back.
+struct FileDialogData {
+  // Pairs of description and patterns, "|" between them; an empty entry ends the list.
+  std::string filter;
+  std::string defaultExt;  // added to a name typed without one
+  std::string folder;      // where the dialog starts; after a choice, the chosen file's folder
+  std::string fileName;    // the proposed name; after a choice, the chosen file's full path
+};
+
+// What a print dialog shows and what it gives back.
+struct PrintDialogData {
+  int minPage = 1;
+  int maxPage = 1;
+  int fromPage = 0;  // 0 for both: every page
+  int toPage = 0;
+  std::string printerName;  // empty: the default printer
+  std::string outputFile;   // non-empty: print into this PDF file
+};
+
+// A font with its effects and colour (0x00BBGGRR), as the font dialog shows it.
+struct FontChoice {
+  std::string face;
+  double pointSize = 10;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
+  std::uint32_t color = 0;
+};
 
 class UiServices {
  public:
@@ -57,6 +90,19 @@ class UiServices {
   // `items`, 9 when the chosen text is not among them, 2 on Cancel or no choice.
   virtual int InputBox(int resourceId, const std::vector<std::string>& items, const std::string& caption,
                        const std::string& message, bool sorted);
+
+  // The open and save dialogs; true when the user confirmed a file (filled into
+  // `data`). Without a window, nothing is chosen.
+  virtual bool OpenFileDialog(FileDialogData& data);
+  virtual bool SaveFileDialog(FileDialogData& data);
+  // The colour dialog starting from `color` (0x00BBGGRR) with the shared custom
+  // colours, which it may change; true when a colour was chosen.
+  virtual bool ChooseColor(std::uint32_t& color, std::array<std::uint32_t, 16>& customColors);
+  // The font dialog with effects and colour; true when a font was chosen.
+  virtual bool ChooseFont(FontChoice& font);
+  // The print dialog and the printer setup; true when the user confirmed.
+  virtual bool PrintDialog(PrintDialogData& data);
+  virtual bool PrintSetupDialog(PrintDialogData& data);
 };
 
 UiServices& Ui();
@@ -92,12 +138,28 @@ class RecordingUi : public UiServices {
   // Cancel); with none left, Cancel.
   int InputBox(int resourceId, const std::vector<std::string>& items, const std::string& caption,
                const std::string& message, bool sorted) override;
+  // File dialogs answer from `fileAnswers` (a path; empty for Cancel); with none left, Cancel.
+  bool OpenFileDialog(FileDialogData& data) override;
+  bool SaveFileDialog(FileDialogData& data) override;
+  // Answers from `colorAnswers` (nullopt for Cancel); with none left, Cancel.
+  bool ChooseColor(std::uint32_t& color, std::array<std::uint32_t, 16>& customColors) override;
+  // Answers from `fontAnswers` (nullopt for Cancel); with none left, Cancel.
+  bool ChooseFont(FontChoice& font) override;
+  // Answers from `printAnswers` (the PDF file to print into; empty for Cancel);
+  // with none left, Cancel.
+  bool PrintDialog(PrintDialogData& data) override;
+  bool PrintSetupDialog(PrintDialogData& data) override;
 
   // The default answer of a box: its default button.
   static int DefaultAnswer(unsigned flags);
 
   std::deque<int> answers;        // next message box results
   std::deque<int> pickAnswers;    // next pick list choices (positions, -1 Cancel)
+  std::deque<std::string> fileAnswers;
+  std::deque<std::optional<std::uint32_t>> colorAnswers;
+  std::deque<std::optional<FontChoice>> fontAnswers;
+  std::deque<std::string> printAnswers;
+  std::vector<FileDialogData> fileDialogs;  // what each file dialog was shown
   // Stands for an open character window: it gets each request and says whether it
   // answered. Without one, no window answers.
   std::function<bool(int kind, void* object)> characterWindow;

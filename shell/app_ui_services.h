@@ -7,6 +7,7 @@
 
 #include "platform/ui_services.h"
 
+class QWidget;
 class RGSplashWindow;
 class RGVellumar;
 
@@ -26,12 +27,19 @@ class VellumarUi : public platform::UiServices {
   void ConfigChanged() override;
   bool SendCharacterRequest(int kind, void* object) override;
   void OpenCreatureFile() override;
+  bool OpenFileDialog(platform::FileDialogData& data) override;
+  bool SaveFileDialog(platform::FileDialogData& data) override;
+  bool ChooseColor(std::uint32_t& color, std::array<std::uint32_t, 16>& customColors) override;
+  bool ChooseFont(platform::FontChoice& font) override;
+  bool PrintDialog(platform::PrintDialogData& data) override;
+  bool PrintSetupDialog(platform::PrintDialogData& data) override;
 
   RGSplashWindow* Splash() const { return splash_.get(); }
   // The last changes text an import produced (its window comes with the pickers).
   const std::string& LastChanges() const { return lastChanges_; }
 
  private:
+  QWidget* DialogOwner() const;
   RGVellumar& app_;
   std::unique_ptr<RGSplashWindow> splash_;
   std::string lastChanges_;

@@ -1,10 +1,14 @@
 #include "shell/main_frame.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QMenu>
 
 #include "platform/qt/command_actions.h"
 #include "platform/qt/command_router.h"
@@ -13,6 +17,7 @@
 #include "resources/menu_resource.h"
 #include "shell/mdi_client.h"
 #include "shell/program_icons.h"
+#include "shell/vellumar_app.h"
 #include "shell/window_messages.h"
 
 using namespace platform::qt;
@@ -44,6 +49,7 @@ TBmpMenuDecoratedMDIFrame::TBmpMenuDecoratedMDIFrame(const QString& title, RGMDI
   bmpMenu_->AddNoImageId(resources::CM_RECENTFILE);
   setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon(1002, 64))));
   setCentralWidget(client_);
+  setAcceptDrops(true);
   auto* status = statusBar();
   status->setSizeGripEnabled(true);
   Responses().OnMessage(RGM_CHARACTERREQUEST, [this](WPARAM w, LPARAM l) {
@@ -54,7 +60,11 @@ TBmpMenuDecoratedMDIFrame::TBmpMenuDecoratedMDIFrame(const QString& title, RGMDI
   connect(client_, &QMdiArea::subWindowActivated, actions_, [this] { actions_->RefreshAll(); });
 }
 
-TBmpMenuDecoratedMDIFrame::~TBmpMenuDecoratedMDIFrame() = default;
+TBmpMenuDecoratedMDIFrame::~TBmpMenuDecoratedMDIFrame() {
+  // Closing children moves the focus; the half-destroyed frame must not route enablers then.
+  disconnect(qApp, nullptr, actions_, nullptr);
+  disconnect(client_, nullptr, actions_, nullptr);
+}
 
 void TBmpMenuDecoratedMDIFrame::SetMenu() {
   menuBar()->clear();
@@ -100,4 +110,38 @@ void TBmpMenuDecoratedMDIFrame::closeEvent(QCloseEvent* event) {
   // A refused close leaves the window as it was, menus drawn again.
   closing_ = false;
   event->ignore();
+}
+
+void TBmpMenuDecoratedMDIFrame::SetRecentFiles(const std::vector<std::string>& paths) {
+  QAction* exitAction = actions_->Find(resources::CM_EXIT);
+  QMenu* fileMenu = nullptr;
+  for (QAction* top : menuBar()->actions())
+    if (top->menu() && exitAction && top->menu()->actions().contains(exitAction)) fileMenu = top->menu();
+  if (!fileMenu) return;
+  for (int i = 0; i < 4; ++i) {
+    QAction* entry = actions_->Action(resources::CM_RECENTFILE + i);
+    if (i >= static_cast<int>(paths.size())) {
+      fileMenu->removeAction(entry);
+      continue;
+    }
+    QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(paths[i]).replace("&", "&&"));
+    entry->setText(text);
+    if (!fileMenu->actions().contains(entry)) fileMenu->insertAction(exitAction, entry);
+  }
+  if (!recentSeparator_) recentSeparator_ = new QAction(this);
+  recentSeparator_->setSeparator(true);
+  if (paths.empty()) fileMenu->removeAction(recentSeparator_);
+  else if (!fileMenu->actions().contains(recentSeparator_)) fileMenu->insertAction(exitAction, recentSeparator_);
+}
+
+void TBmpMenuDecoratedMDIFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TBmpMenuDecoratedMDIFrame::dropEvent(QDropEvent* event) {
+  std::vector<std::string> paths;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+  event->acceptProposedAction();
+  if (RGVellumar* app = GetVellumarApp()) app->EvDropFiles(paths);
 }

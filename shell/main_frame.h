@@ -9,6 +9,7 @@
 #include "platform/qt/response_table.h"
 #include "shell/bmp_menu.h"
 
+class QAction;
 class QLabel;
 class QToolBar;
 class RGMDIClient;
@@ -35,6 +36,9 @@ class TBmpMenuDecoratedMDIFrame : public QMainWindow, public platform::qt::Comma
   // The tip of a tool bar button from the menus; empty when none.
   std::string GetHintText(int id, std::size_t bufferSize, int hintKind) const;
 
+  // The recent-file entries of the File menu, before its last item.
+  void SetRecentFiles(const std::vector<std::string>& paths);
+
   bool Closing() const { return closing_; }
   platform::qt::CommandTarget* RouteClient() override;
   // Set when the program's exit command already had every window agree.
@@ -42,6 +46,9 @@ class TBmpMenuDecoratedMDIFrame : public QMainWindow, public platform::qt::Comma
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Files dropped on the window open one after another, in drop order.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   RGMDIClient* client_;
@@ -50,4 +57,5 @@ class TBmpMenuDecoratedMDIFrame : public QMainWindow, public platform::qt::Comma
   QToolBar* toolBar_ = nullptr;
   bool closing_ = false;
   bool closeApproved_ = false;
+  QAction* recentSeparator_ = nullptr;
 };

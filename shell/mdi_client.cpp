@@ -2,17 +2,61 @@
 
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
+#include <QPrinter>
 
+#include "controls/rich_display.h"
 #include "platform/qt/command_router.h"
+#include "platform/text_file.h"
 #include "platform/ui_services.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
+#include "rules/messages.h"
+#include "rules/text_utils.h"
+#include "shell/main_frame.h"
+#include "shell/print_window.h"
 #include "shell/program_icons.h"
+#include "shell/rich_text_window.h"
 #include "shell/vellumar_app.h"
 #include "shell/window_messages.h"
+#include "xmldata/xml_config.h"
 
 using namespace platform::qt;
 using namespace resources;
+
+const char* const kOpenFileFilter =
+    "Extensible Markup Language (*.XML)|*.XML|All Vellumar Files (*.*)|*.XML;*.CH5;*.VMC;*.CFG;*.CMP;*.MPD|"
+    "Character Files (v1.03) (*.CH5)|*.CH5|Map Files (v1.00) (*.MPD)|*.MPD|Campaign Files (v1.00) (*.CMP)|*.CMP||"
+    "All Files (*.*)|*.*";
+
+namespace {
+
+constexpr int CM_DUMPSTRINGS = 27650;
+constexpr const char* kRtfFilter = "Rich Text Files (*.RTF)|*.RTF";
+
+}  // namespace
+
+int SniffTextFileKind(const char* path) {
+  if (!path) return -1;
+  std::string line;
+  if (auto bytes = platform::ReadFileBytes(path)) {
+    std::string_view text(*bytes);
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    // Without a number at its start the line is not read at all.
+    if (i > digits) {
+      std::size_t end = text.find('\n', i);
+      line = std::string(text.substr(i, std::min<std::size_t>(end == std::string_view::npos ? text.size() - i : end - i, 99)));
+    }
+  }
+  if (line.size() < 2) return 2;
+  if (line.find("Terrain Map") != std::string::npos) return 1;
+  if (line.find("Campaign File") != std::string::npos) return 3;
+  return 0;
+}
 
 RGMDIClient::RGMDIClient(RGVellumar& app, QWidget* parent) : QMdiArea(parent), app_(app) {
   setObjectName(QStringLiteral("RGMDIClient"));
@@ -35,10 +79,49 @@ RGMDIClient::RGMDIClient(RGVellumar& app, QWidget* parent) : QMdiArea(parent), a
   r.OnCommand(CM_CLOSECHILDREN, [this] { closeAllSubWindows(); });
   auto anyChild = [this](CommandEnabler& ce) { ce.Enable(!subWindowList().isEmpty()); };
   for (int id : {CM_CASCADECHILDREN, CM_TILECHILDREN, CM_ARRANGEICONS, CM_CLOSECHILDREN}) r.OnEnable(id, anyChild);
+  RegisterDocumentCommands();
+  // Dropped files go to the frame, which opens each in turn.
+  setAcceptDrops(false);
+  app_.OpenDialogData().filter = kOpenFileFilter;
+  app_.OpenDialogData().defaultExt = "XML";
+}
+
+void RGMDIClient::RegisterDocumentCommands() {
+  auto& r = Responses();
+  r.OnCommand(CM_FILEOPEN, [this] { CmFileOpen(); });
+  r.OnCommand(CM_OPENRTF, [this] { CmOpenRtf(); });
+  r.OnCommand(CM_NEWRTF, [this] { CmNewRtf(); });
+  r.OnCommand(CM_FILEPRINT, [this] { CmFilePrint(); });
+  r.OnCommand(CM_FILEPRINTSETUP, [this] { CmFilePrintSetup(); });
+  r.OnCommand(CM_FILEPRINTPREVIEW, [this] { CmFilePrintPreview(); });
+  auto cePrint = [this](CommandEnabler& ce) {
+    if (!activeSubWindow()) {
+      ce.Enable(false);
+      return;
+    }
+    ce.Enable(app_.Printer().isValid());
+  };
+  for (int id : {CM_FILEPRINT, CM_FILEPRINTSETUP, CM_FILEPRINTPREVIEW}) r.OnEnable(id, cePrint);
+  r.OnCommand(CM_FONTCOLOR, [this] { CmFontColor(); });
+  r.OnCommand(CM_INPUTCOLOR, [this] { CmInputColor(); });
+  r.OnCommand(CM_SORTCAMPAIGNITEMS, [this] { CmSortCampaignItems(); });
+  r.OnEnable(CM_SORTCAMPAIGNITEMS, [](CommandEnabler& ce) {
+    if (!gConfigData) return;
+    ce.SetCheck(gConfigData->AlphabeticalSort == 1);
+    gConfigData->WriteSysData();
+  });
+  r.OnCommand(CM_AUTOIMPORTUPDATES, [this] { CmAutoImportUpdates(); });
+  r.OnEnable(CM_AUTOIMPORTUPDATES, [](CommandEnabler& ce) { ce.SetCheck(gConfigData && gConfigData->AutoImport); });
+  r.OnCommand(CM_DUMPSTRINGS, [this] { CmDumpStrings(); });
 }
 
 void RGMDIClient::Broadcast(unsigned message, WPARAM wParam, LPARAM lParam) {
   for (QMdiSubWindow* sub : subWindowList()) SendMessage(sub->widget(), message, wParam, lParam);
+}
+
+CommandTarget* RGMDIClient::RouteClient() {
+  QMdiSubWindow* active = activeSubWindow();
+  return active ? dynamic_cast<CommandTarget*>(active->widget()) : nullptr;
 }
 
 LRESULT RGMDIClient::SendToActive(unsigned message, WPARAM wParam, LPARAM lParam) {
@@ -56,11 +139,182 @@ QMdiSubWindow* RGMDIClient::OpenChild(QWidget* window, int iconId) {
     action->setShortcut({});
   if (maximised) sub->showMaximized();
   else sub->show();
+  setActiveSubWindow(sub);
+  window->setFocus();
   return sub;
+}
+
+void RGMDIClient::CannotOpenYet(const std::string& path, const char* what) {
+  app_.StatusMessage("%s cannot be opened yet: %s", what, path.c_str());
+  platform::Ui().MessageBox(std::string(what) + " cannot be opened in this version of Vellumar yet:\n" + path,
+                            "Open File", platform::MB_OK | platform::MB_ICONINFORMATION);
+}
+
+void RGMDIClient::OpenFile(const std::string& pathIn) {
+  auto& dialog = app_.OpenDialogData();
+  if (!pathIn.empty()) dialog.fileName = pathIn;
+  const std::string path = dialog.fileName;
+  if (path.empty()) return;
+  switch (gXmlConfig.LoadAndClassify(path)) {
+    case kXmlOldTextConfig: OpenTextConfiguration(path); return;
+    case kXmlMainConfig: CannotOpenYet(path, "An XML configuration"); return;
+    case kXmlConfig: CannotOpenYet(path, "A configuration sub-file"); return;
+    case kXmlEncounters: CannotOpenYet(path, "An encounter tables file"); return;
+    case kXmlSpells: CannotOpenYet(path, "A spells file"); return;
+    case kXmlCharacter: CannotOpenYet(path, "A character file"); return;
+    case kXmlCampaign: CannotOpenYet(path, "A campaign file"); return;
+    case kXmlCommunity: CannotOpenYet(path, "A community file"); return;
+    case kXmlCreatures: CannotOpenYet(path, "A creature database"); return;
+    default: break;
+  }
+  gXmlConfig.TakeDocument();
+  if (!platform::ReadFileBytes(path)) {
+    platform::Ui().MessageBox("The file " + path + " could not be read.", "Open File",
+                              platform::MB_OK | platform::MB_ICONERROR);
+    return;
+  }
+  switch (SniffTextFileKind(path.c_str())) {
+    case 3: CannotOpenYet(path, "An old campaign file"); return;
+    case 0: CannotOpenYet(path, "A character file"); return;
+    default:
+      // Only files that open as configurations are read as configurations: any
+      // other file would empty the rules before the reader found it flawed.
+      app_.StatusMessage("Not a file Vellumar can open: %s", path.c_str());
+      platform::Ui().MessageBox("The file " + path + " is not a file Vellumar can open.", "Open File",
+                                platform::MB_OK | platform::MB_ICONWARNING);
+      return;
+  }
+}
+
+void RGMDIClient::OpenTextConfiguration(const std::string& path) {
+  if (!platform::ReadFileBytes(path)) {
+    platform::Ui().MessageBox("The configuration file " + path + " could not be read.", "Open File",
+                              platform::MB_OK | platform::MB_ICONERROR);
+    return;
+  }
+  // A flawed file is reported by the reader and leaves the loaded rules in place;
+  // nothing is then converted or recorded.
+  if (!gConfigData->ReadTextConfig(path, true)) return;
+  gConfigData->SetConfigName(path);
+  gConfigData->SetConfigFolder(path);
+  Broadcast(RGM_REFRESH, 0, 0);
+  platform::Ui().MessageBox("Configuration File Loaded Successfully.", "Vellumar", platform::MB_OK);
+  app_.SetMainCaption(path);
+  app_.WriteConfigFileSetting(path);
+}
+
+TRichEdFrame* RGMDIClient::OpenRtfFile(const std::string& path) {
+  auto* display = new RGRichDisplay(nullptr, 100, "", 0, 0, 0, 0, path);
+  auto* frame = new TRichEdFrame(this, path, display);
+  OpenChild(frame, 1001);
+  return frame;
+}
+
+void RGMDIClient::CmNewRtf() {
+  auto* display = new RGRichDisplay(nullptr, 100, "", 0, 0, 0, 0);
+  OpenChild(new TRichEdFrame(this, "New Rich Text File", display), 1001);
+}
+
+void RGMDIClient::CmFileOpen() {
+  auto& dialog = app_.OpenDialogData();
+  dialog.fileName.clear();
+  if (platform::Ui().OpenFileDialog(dialog)) OpenFile();
+}
+
+void RGMDIClient::CmOpenRtf() {
+  auto& shared = app_.OpenDialogData();
+  shared.fileName.clear();
+  platform::FileDialogData local = shared;
+  local.filter = kRtfFilter;
+  local.defaultExt = "rtf";
+  local.fileName = "*.rtf";
+  if (!platform::Ui().OpenFileDialog(local)) return;
+  OpenRtfFile(local.fileName);
+  local.filter = kOpenFileFilter;
+  local.defaultExt = "XML";
+  shared = local;
 }
 
 void RGMDIClient::CmFileClose() {
   if (QMdiSubWindow* active = activeSubWindow()) active->close();
+}
+
+void RGMDIClient::CmFilePrint() {
+  QMdiSubWindow* active = activeSubWindow();
+  QPrinter& printer = app_.Printer();
+  if (!active || !active->widget()) return;
+  std::string title = active->windowTitle().toStdString();
+  if (title.size() > 260) title.resize(260);
+  TApxPrintout printout(printer, title, active->widget(), true);
+  platform::PrintDialogData data;
+  data.minPage = 0;
+  data.maxPage = 1;
+  if (!RunPrintDialog(printer, data)) return;
+  app_.BeginPrinting();
+  printout.Print();
+  app_.EndPrinting();
+}
+
+void RGMDIClient::CmFilePrintSetup() {
+  app_.Printer();
+  platform::PrintDialogData data;
+  platform::Ui().PrintSetupDialog(data);
+}
+
+void RGMDIClient::CmFilePrintPreview() {
+  QMdiSubWindow* active = activeSubWindow();
+  TBmpMenuDecoratedMDIFrame* main = app_.MainWindow();
+  if (!active || !active->widget() || !main) return;
+  QPrinter& printer = app_.Printer();
+  app_.BeginPrinting();
+  {
+    TApxPrintout printout(printer, "Print Preview", active->widget(), true);
+    TApxPreviewWin preview(
+        main, printer,
+        [&printout](QPrinter* p) {
+          QPainter painter(p);
+          printout.PrintPage(painter, 1);
+        },
+        [this] { CmFilePrint(); }, QStringLiteral("Print Preview"), 1);
+    preview.setGeometry(main->geometry());
+    preview.show();
+    main->hide();
+    preview.RunModal();
+    main->setGeometry(preview.geometry());
+    main->showMaximized();
+  }
+  app_.EndPrinting();
+}
+
+void RGMDIClient::ChooseDisplayColor(std::uint32_t& color) {
+  std::uint32_t chosen = color;
+  if (platform::Ui().ChooseColor(chosen, gCustomColors)) color = chosen;
+  // Also after Cancel the windows are drawn again and the configuration counts as changed.
+  viewport()->update();
+  Broadcast(RGM_REFRESH, 0, 0);
+  gConfigData->Changed = true;
+}
+
+void RGMDIClient::CmFontColor() {
+  if (gConfigData) ChooseDisplayColor(gConfigData->Color1);
+}
+
+void RGMDIClient::CmInputColor() {
+  if (gConfigData) ChooseDisplayColor(gConfigData->Color2);
+}
+
+void RGMDIClient::CmSortCampaignItems() {
+  if (gConfigData) gConfigData->AlphabeticalSort = gConfigData->AlphabeticalSort == 1 ? 0 : 1;
+}
+
+void RGMDIClient::CmAutoImportUpdates() {
+  if (gConfigData) gConfigData->AutoImport = !gConfigData->AutoImport;
+}
+
+void RGMDIClient::CmDumpStrings() {
+  std::string text;
+  for (int n = 0; n <= 39; ++n) text += FormatOrdinal(n);
+  ErrorMessage("%s", text.c_str());
 }
 
 bool RGMDIClient::CanClose() {

@@ -1,12 +1,24 @@
 #pragma once
 // The client area of the main frame: every document window of the program is
-// one of its children. It relays the program's messages to them, answers the
-// window arrangement commands and has the first say when the program closes.
+// one of its children. It opens any file in the window its kind needs, relays
+// the program's messages to the children, answers the document, print, colour
+// and settings commands and has the first say when the program closes.
 #include <QMdiArea>
+#include <string>
 
 #include "platform/qt/response_table.h"
 
 class RGVellumar;
+class TRichEdFrame;
+
+// The open-file dialog's filter; the empty entry ends what the dialog offers.
+extern const char* const kOpenFileFilter;
+
+// The kind of an old text file by its first line: -1 for no path, 1 an old map
+// ("Terrain Map"), 3 an old campaign ("Campaign File"), 2 when the line does not
+// begin with a number followed by some text (also an unreadable file), 0 else (a
+// character file).
+int SniffTextFileKind(const char* path);
 
 class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   Q_OBJECT
@@ -16,6 +28,8 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // Asks to save a changed configuration, writes SysData.dat, then asks every
   // child; false when the user cancelled or a child refused.
   bool CanClose() override;
+  // The active child answers commands before the client.
+  platform::qt::CommandTarget* RouteClient() override;
 
   // Sends the message to every child; the answers are not looked at.
   void Broadcast(unsigned message, platform::qt::WPARAM wParam, platform::qt::LPARAM lParam);
@@ -25,12 +39,34 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // Adds a document window: maximised when the active child is, with its icon.
   QMdiSubWindow* OpenChild(QWidget* window, int iconId);
 
+  // Opens the file by its kind; an empty path opens the file the open dialog
+  // chose. Files whose kind the program cannot open are reported, and nothing
+  // else changes.
+  void OpenFile(const std::string& path = {});
+  // A rich-text window on the file.
+  TRichEdFrame* OpenRtfFile(const std::string& path);
+
+  void CmFileOpen();
+  void CmOpenRtf();
+  void CmNewRtf();
   // Closes the active child (it may ask to save first).
   void CmFileClose();
+  void CmFilePrint();
+  void CmFilePrintSetup();
+  void CmFilePrintPreview();
+  void CmFontColor();
+  void CmInputColor();
+  void CmSortCampaignItems();
+  void CmAutoImportUpdates();
+  void CmDumpStrings();
 
   int NewCharacterCount() const { return newCharacterCount_; }
 
  private:
+  void RegisterDocumentCommands();
+  void OpenTextConfiguration(const std::string& path);
+  void CannotOpenYet(const std::string& path, const char* what);
+  void ChooseDisplayColor(std::uint32_t& color);
   RGVellumar& app_;
   int newCharacterCount_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "shell/vellumar_app.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QStatusBar>
 #include <cstdarg>
 
@@ -21,6 +22,7 @@
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
 #include "shell/program_icons.h"
+#include "shell/recent_files.h"
 #include "shell/version_info.h"
 
 using namespace resources;
@@ -60,6 +62,7 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   gConfigData->ReadSysData();
   SeedProgramFolder(start_.installedData);
   platform::SetCurrentFolder(platform::ProgramFolder());
+  recentFiles_ = std::make_unique<TRecentFiles>(platform::VellumarIniFile());
   LoadConfiguration();
 }
 
@@ -116,6 +119,8 @@ void RGVellumar::RegisterCommands() {
   for (int id : std::initializer_list<int>{CM_HOMEPAGE, 38002, 38003, 38004, 38005, 38006, 38007, 38008, CM_EXPANSIONS, CM_TUTORIALS})
     r.OnCommand(id, [id] { OpenWebLink(id); });
   r.OnCommand(CM_SAVECONFIG, [this] { CmSaveConfig(); });
+  for (int i = 0; i < TRecentFiles::kMaxEntries; ++i)
+    r.OnCommand(CM_RECENTFILE + i, [this, i] { EvMruFile(CM_RECENTFILE + i); });
   r.OnEnable(CM_SAVECONFIG, [](platform::qt::CommandEnabler& ce) { ce.Enable(gConfigData && gConfigData->Changed); });
 }
 
@@ -127,9 +132,11 @@ void RGVellumar::InitMainWindow() {
   frame_->setWindowIcon(icon);
   frame_->SetMenu();
   frame_->SetupToolBar(ToolBarLayout(), CM_CONTEXTHELP);
+  frame_->SetRecentFiles(recentFiles_->Entries());
   gCustomColors.fill(0x00FFFFFF);
   SetMainCaption(gConfigData->TextConfigPath);
   dialogFolder_ = platform::ProgramFolder();
+  openDialog_.folder = dialogFolder_.string();
   StatusMessage("Vellumar successfully loaded");
 }
 
@@ -181,6 +188,27 @@ bool RGVellumar::TransformXml(const std::string& xmlPath, const std::string& sty
   bool written = gXmlConfig.TransformToFile(stylesheetPath, outputPath);
   if (ownSplash) ui.CloseSplash();
   return written;
+}
+
+QPrinter& RGVellumar::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+void RGVellumar::AddRecentFile(const std::string& path) {
+  recentFiles_->SaveMenuChoice(path);
+  if (frame_) frame_->SetRecentFiles(recentFiles_->Entries());
+}
+
+void RGVellumar::EvDropFiles(const std::vector<std::string>& paths) {
+  if (!client_) return;
+  for (const std::string& path : paths) client_->OpenFile(path);
+}
+
+int RGVellumar::EvMruFile(int commandId) {
+  std::string path = recentFiles_->GetMenuText(commandId);
+  if (client_ && !path.empty()) client_->OpenFile(path);
+  return 0;
 }
 
 bool RGVellumar::CmSaveConfig() {

@@ -12,7 +12,9 @@
 #include "platform/qt/response_table.h"
 #include "platform/ui_services.h"
 
+class QPrinter;
 class RGMDIClient;
+class TRecentFiles;
 class TBmpMenuDecoratedMDIFrame;
 class VellumarUi;
 
@@ -63,9 +65,30 @@ class RGVellumar : public platform::qt::CommandTarget {
   void CmExit();
   void CmAbout();
 
+  // The open dialog's data every open command shares; its file name is the file
+  // last opened.
+  platform::FileDialogData& OpenDialogData() { return openDialog_; }
+
   // The folder the file dialogs start in.
   const std::filesystem::path& DialogFolder() const { return dialogFolder_; }
   const std::string& HelpFile() const { return helpFile_; }
+
+  // The printer, made on first use and kept; prints go to the system's default
+  // printer unless a dialog chose otherwise.
+  QPrinter& Printer();
+  bool HasPrinter() const { return printer_ != nullptr; }
+  // Prints and previews in progress.
+  int PrintCount() const { return printCount_; }
+  void BeginPrinting() { ++printCount_; }
+  void EndPrinting() { --printCount_; }
+
+  // The recent-files list of the File menu; AddRecentFile also refreshes the menu.
+  TRecentFiles& RecentFiles() const { return *recentFiles_; }
+  void AddRecentFile(const std::string& path);
+  // Opens dropped files in the order given.
+  void EvDropFiles(const std::vector<std::string>& paths);
+  // Opens the file of a recent-file command; 0.
+  int EvMruFile(int commandId);
 
   // Tool bar gadgets left to right; 0 is a separator.
   static const std::vector<int>& ToolBarLayout();
@@ -80,6 +103,10 @@ class RGVellumar : public platform::qt::CommandTarget {
   RGMDIClient* client_ = nullptr;               // owned by the frame
   std::filesystem::path dialogFolder_;
   std::string helpFile_ = "VMHelp.chm";
+  platform::FileDialogData openDialog_;
+  std::unique_ptr<QPrinter> printer_;
+  int printCount_ = 0;
+  std::unique_ptr<TRecentFiles> recentFiles_;
 };
 
 // The running application object; null when there is none.

@@ -16,7 +16,11 @@ bool WalkRoad(QWidget* start, Visit&& visit) {
   for (QWidget* w = start; w; w = w->parentWidget()) {
     auto* target = dynamic_cast<CommandTarget*>(w);
     if (!target) continue;
-    if (CommandTarget* client = target->RouteClient(); client && client != passed && visit(*client)) return true;
+    if (CommandTarget* client = target->RouteClient(); client && client != passed) {
+      // A client that has a client of its own (the MDI client's active child) lets it answer first.
+      if (CommandTarget* inner = client->RouteClient(); inner && inner != passed && visit(*inner)) return true;
+      if (visit(*client)) return true;
+    }
     if (visit(*target)) return true;
     passed = target;
   }

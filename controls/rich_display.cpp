@@ -1,0 +1,160 @@
+#include "controls/rich_display.h"
+
+#include <QKeyEvent>
+#include <QTextCursor>
+#include <QTextFrame>
+
+#include "platform/qt/command_router.h"
+#include "platform/qt/rtf_reader.h"
+#include "platform/qt/rtf_writer.h"
+#include "platform/text_codec.h"
+#include "platform/text_file.h"
+#include "platform/ui_services.h"
+#include "resources/command_ids.h"
+
+using namespace resources;
+
+namespace {
+
+constexpr const char* kRtfFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
+
+std::string FolderOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace
+
+RGRichDisplay::RGRichDisplay(QWidget* parent, int id, const std::string& text, int x, int y, int w, int h,
+                             const std::string& fileName)
+    : QTextEdit(parent), id_(id) {
+  setObjectName(QStringLiteral("RGRichDisplay"));
+  setGeometry(x, y, w, h);
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  viewport()->setCursor(Qt::IBeamCursor);
+  if (!text.empty()) setPlainText(QString::fromStdString(text));
+  ApplyMargins();
+  if (!fileName.empty()) Read(fileName);
+  document()->setModified(false);
+
+  auto& r = Responses();
+  r.OnCommand(CM_EDITPASTE, [this] {
+    paste();
+    Changed();
+  });
+  r.OnCommand(CM_EDITCUT, [this] { cut(); });
+  r.OnCommand(CM_EDITCOPY, [this] { copy(); });
+  r.OnCommand(CM_EDITUNDO, [this] { undo(); });
+  r.OnEnable(CM_EDITUNDO, [this](platform::qt::CommandEnabler& ce) { ce.Enable(document()->isUndoAvailable()); });
+  r.OnCommand(CM_FILESAVE, [this] { Save(); });
+  r.OnCommand(CM_FILESAVEAS, [this] { SaveAs(); });
+}
+
+void RGRichDisplay::ApplyMargins() {
+  // Margins of 50 on the left and right; lines wrap at the window's width.
+  QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+  frame.setLeftMargin(50);
+  frame.setRightMargin(50);
+  document()->rootFrame()->setFrameFormat(frame);
+}
+
+void RGRichDisplay::Changed() {
+  if (QWidget* page = parentWidget()) platform::qt::SendMessage(page, kEditChanged, static_cast<platform::qt::WPARAM>(id_), 0);
+}
+
+void RGRichDisplay::keyPressEvent(QKeyEvent* event) {
+  QTextEdit::keyPressEvent(event);
+  if (!event->text().isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) Changed();
+}
+
+bool RGRichDisplay::Read(const std::string& fileName) {
+  auto bytes = platform::ReadFileBytes(fileName);
+  if (!bytes) {
+    platform::Ui().MessageBox("The file " + fileName + " could not be read.", "Vellumar",
+                              platform::MB_OK | platform::MB_ICONERROR);
+    return false;
+  }
+  if (platform::LooksLikeRtf(*bytes)) {
+    platform::RtfReadResult result = platform::qt::ReadRtfInto(*bytes, *document());
+    if (result != platform::RtfReadResult::kOk)
+      platform::Ui().MessageBox("The file " + fileName + " was read only in part: " +
+                                    platform::RtfReadProblem(result) + ".",
+                                "Vellumar", platform::MB_OK | platform::MB_ICONWARNING);
+    format_ = kRtf;
+  } else {
+    setPlainText(QString::fromStdString(platform::DecodeLegacyText(*bytes)));
+    format_ = kPlainText;
+  }
+  ApplyMargins();
+  fileName_ = fileName;
+  document()->setModified(false);
+  moveCursor(QTextCursor::Start);
+  return true;
+}
+
+bool RGRichDisplay::Write(const std::string& fileName) {
+  const std::string target = fileName.empty() ? fileName_ : fileName;
+  if (target.empty()) return false;
+  std::string bytes = format_ == kRtf ? platform::qt::WriteRtf(*document())
+                                      : platform::EncodeLegacyText(toPlainText().toStdString());
+  if (!platform::SaveFileAtomically(target, bytes)) {
+    platform::Ui().MessageBox("The file " + target + " could not be written.", "Vellumar",
+                              platform::MB_OK | platform::MB_ICONERROR);
+    return false;
+  }
+  fileName_ = target;
+  document()->setModified(false);
+  return true;
+}
+
+bool RGRichDisplay::Save() { return fileName_.empty() ? SaveAs() : Write(); }
+
+bool RGRichDisplay::SaveAs() {
+  platform::FileDialogData data{kRtfFilter, format_ == kRtf ? "rtf" : "txt", FolderOf(fileName_), fileName_};
+  if (!platform::Ui().SaveFileDialog(data)) return false;
+  return Write(data.fileName);
+}
+
+void RGRichDisplay::NewFile() {
+  clear();
+  ApplyMargins();
+  fileName_.clear();
+  document()->setModified(false);
+}
+
+bool RGRichDisplay::Open() {
+  if (!CanClear()) return false;
+  platform::FileDialogData data{kRtfFilter, "rtf", FolderOf(fileName_), "*.rtf"};
+  if (!platform::Ui().OpenFileDialog(data)) return false;
+  return Read(data.fileName);
+}
+
+bool RGRichDisplay::CanClear() {
+  if (!document()->isModified()) return true;
+  std::string name = fileName_.empty() ? std::string("Untitled") : fileName_;
+  int answer = platform::Ui().MessageBox("The text in " + name + " has changed.\n\nDo you want to save the changes?",
+                                         "Vellumar", platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+  if (answer == platform::IDCANCEL) return false;
+  if (answer == platform::IDYES) return Save();
+  document()->setModified(false);
+  return true;
+}
+
+void RGRichDisplay::ToggleCharAttribute(unsigned effect) {
+  QTextCharFormat f;
+  const bool on = !HasCharAttribute(effect);
+  if (effect & 1) f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+  if (effect & 2) f.setFontItalic(on);
+  if (effect & 4) f.setFontUnderline(on);
+  if (effect & 8) f.setFontStrikeOut(on);
+  mergeCurrentCharFormat(f);
+}
+
+bool RGRichDisplay::HasCharAttribute(unsigned effect) const {
+  QTextCharFormat f = currentCharFormat();
+  if (effect & 1) return f.fontWeight() >= QFont::DemiBold;
+  if (effect & 2) return f.fontItalic();
+  if (effect & 4) return f.fontUnderline();
+  if (effect & 8) return f.fontStrikeOut();
+  return false;
+}

@@ -1,0 +1,206 @@
+#include "shell/print_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+#include <algorithm>
+
+#include "platform/qt/command_router.h"
+#include "resources/command_ids.h"
+#include "shell/program_icons.h"
+
+using platform::qt::CommandEnabler;
+
+TApxPrintout::TApxPrintout(QPrinter& printer, std::string title, QWidget* window, bool scale)
+    : printer_(printer), title_(std::move(title)), window_(window), scale_(scale) {}
+
+void TApxPrintout::GetDialogInfo(int& minPage, int&, int& selFrom, int&) const {
+  minPage = 1;
+  selFrom = 0;
+}
+
+bool TApxPrintout::HasPage(int page) const {
+  int from = printer_.fromPage() > 0 ? printer_.fromPage() : 1;
+  int to = printer_.toPage() > 0 ? printer_.toPage() : 1;
+  return page >= from && page <= to;
+}
+
+void TApxPrintout::PrintPage(QPainter& painter, int) {
+  if (!window_ || window_->width() <= 0 || window_->height() <= 0) return;
+  const QRect page = printer_.pageLayout().paintRectPixels(printer_.resolution());
+  const qreal screenDpi = window_->logicalDpiX() > 0 ? window_->logicalDpiX() : 96;
+  qreal s = printer_.resolution() / screenDpi;
+  if (scale_) {
+    // The window's picture fills the page's width or height, keeping its shape; the
+    // window is painted through the transform and keeps its own size.
+    s = std::min(static_cast<qreal>(page.width()) / window_->width(),
+                 static_cast<qreal>(page.height()) / window_->height());
+  }
+  painter.save();
+  painter.scale(s, s);
+  window_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  painter.restore();
+}
+
+bool TApxPrintout::Print() {
+  printer_.setDocName(QString::fromStdString(title_));
+  QPainter painter;
+  if (!painter.begin(&printer_)) return false;
+  bool first = true;
+  for (int page = 1; page <= 1 && HasPage(page); ++page) {
+    if (!first) printer_.newPage();
+    PrintPage(painter, page);
+    first = false;
+  }
+  return painter.end();
+}
+
+bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data) {
+  if (!platform::Ui().PrintDialog(data)) return false;
+  if (!data.outputFile.empty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(data.outputFile));
+  } else {
+    printer.setOutputFileName({});
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    if (!data.printerName.empty()) printer.setPrinterName(QString::fromStdString(data.printerName));
+  }
+  if (data.fromPage > 0 && data.toPage >= data.fromPage) printer.setFromTo(data.fromPage, data.toPage);
+  else printer.setFromTo(0, 0);
+  return true;
+}
+
+TApxPreviewWin::TApxPreviewWin(QWidget* parent, QPrinter& printer, std::function<void(QPrinter*)> paint,
+                               std::function<void()> print, const QString& title, int maxPage)
+    : QMainWindow(parent, Qt::Window), printer_(printer), maxPage_(std::max(maxPage, 1)), countPages_(maxPage <= 0) {
+  setObjectName(QStringLiteral("TApxPreviewWin"));
+  setWindowTitle(parent ? parent->window()->windowTitle() : title);
+  setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon(1001, 32))));
+  preview_ = new QPrintPreviewWidget(&printer_, this);
+  preview_->setObjectName(QStringLiteral("PreviewLayout"));
+  setCentralWidget(preview_);
+  connect(preview_, &QPrintPreviewWidget::paintRequested, this, [paint](QPrinter* p) {
+    if (paint) paint(p);
+  });
+  connect(preview_, &QPrintPreviewWidget::previewChanged, this, [this] {
+    if (countPages_ && preview_->pageCount() != maxPage_) {
+      maxPage_ = std::max(preview_->pageCount(), 1);
+      ShowPages();
+    }
+  });
+
+  auto* bar = new QToolBar(QStringLiteral("Preview"), this);
+  bar->setObjectName(QStringLiteral("PreviewBar"));
+  QFont gadgetFont = bar->font();
+  gadgetFont.setPointSize(10);
+  bar->setFont(gadgetFont);
+  addToolBar(Qt::TopToolBarArea, bar);
+  auto add = [this, bar](int id, const QString& text) {
+    QAction* a = bar->addAction(text);
+    a->setData(id);
+    connect(a, &QAction::triggered, this, [this, id] {
+      CommandEnabler ce;
+      ce.id = id;
+      if (Responses().RunEnabler(ce) && !ce.enabled) return;
+      Responses().RunCommand(id);
+      ShowPages();
+    });
+    return a;
+  };
+  add(CM_PREVIEWPREV, tr("Previous"));
+  add(CM_PREVIEWNEXT, tr("Next"));
+  bar->addSeparator();
+  add(CM_PREVIEWONE, tr("One Page"))->setCheckable(true);
+  add(CM_PREVIEWTWO, tr("Two Pages"))->setCheckable(true);
+  bar->addSeparator();
+  pageLabel_ = new QLabel(QStringLiteral("Page 1"), bar);
+  pageLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().averageCharWidth() * 10);
+  bar->addWidget(pageLabel_);
+  bar->addSeparator();
+  add(resources::CM_FILEPRINT, tr("Print"));
+  bar->addSeparator();
+  add(CM_PREVIEWDONE, tr("Done"));
+
+  auto& r = Responses();
+  r.OnCommand(CM_PREVIEWPREV, [this] {
+    if (firstPage_ > 1) --firstPage_, --lastPage_;
+  });
+  r.OnEnable(CM_PREVIEWPREV, [this](CommandEnabler& ce) { ce.Enable(firstPage_ != 1); });
+  r.OnCommand(CM_PREVIEWNEXT, [this] {
+    if (lastPage_ > 0 && lastPage_ < maxPage_) ++firstPage_, ++lastPage_;
+  });
+  // The empty page 0 beside the only page is no place to go on from.
+  r.OnEnable(CM_PREVIEWNEXT, [this](CommandEnabler& ce) { ce.Enable(lastPage_ > 0 && lastPage_ != maxPage_); });
+  r.OnCommand(CM_PREVIEWONE, [this] {
+    twoPages_ = false;
+    lastPage_ = firstPage_;
+  });
+  r.OnCommand(CM_PREVIEWTWO, [this] {
+    if (twoPages_) return;
+    twoPages_ = true;
+    if (firstPage_ == maxPage_) {
+      // With one page the second shows page 0, which is empty.
+      if (maxPage_ >= 2) firstPage_ = maxPage_ - 1, lastPage_ = maxPage_;
+      else lastPage_ = 0;
+    } else {
+      lastPage_ = firstPage_ + 1;
+    }
+  });
+  r.OnEnable(CM_PREVIEWTWO, [this](CommandEnabler& ce) { ce.Enable(Portrait()); });
+  r.OnCommand(resources::CM_FILEPRINT, [print] {
+    if (print) print();
+  });
+  r.OnCommand(CM_PREVIEWDONE, [this] { EndModal(platform::IDCANCEL); });
+  ShowPages();
+}
+
+bool TApxPreviewWin::Portrait() const {
+  const QRect page = printer_.pageLayout().fullRectPixels(printer_.resolution());
+  return page.height() >= page.width();
+}
+
+QString TApxPreviewWin::PageText() const {
+  if (twoPages_ && lastPage_ != firstPage_ && lastPage_ > 0)
+    return QStringLiteral("Page %1 - %2").arg(firstPage_).arg(lastPage_);
+  return QStringLiteral("Page %1").arg(firstPage_);
+}
+
+void TApxPreviewWin::ShowPages() {
+  pageLabel_->setText(PageText());
+  preview_->setViewMode(twoPages_ ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
+  preview_->setCurrentPage(std::max(firstPage_, 1));
+  for (QAction* a : findChildren<QAction*>()) {
+    bool ok = false;
+    int id = a->data().toInt(&ok);
+    if (!ok || id == 0) continue;
+    CommandEnabler ce;
+    ce.id = id;
+    Responses().RunEnabler(ce);
+    a->setEnabled(ce.enabled);
+    if (id == CM_PREVIEWONE) a->setChecked(!twoPages_);
+    if (id == CM_PREVIEWTWO) a->setChecked(twoPages_);
+  }
+}
+
+int TApxPreviewWin::RunModal() {
+  QEventLoop loop;
+  loop_ = &loop;
+  int result = loop.exec();
+  loop_ = nullptr;
+  return result;
+}
+
+void TApxPreviewWin::EndModal(int result) {
+  if (loop_) loop_->exit(result);
+}
+
+void TApxPreviewWin::closeEvent(QCloseEvent* event) {
+  EndModal(platform::IDCANCEL);
+  event->ignore();
+}
