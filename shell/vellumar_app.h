@@ -63,6 +63,13 @@ class RGVellumar : public platform::qt::CommandTarget {
   void CmExit();
   void CmAbout();
 
+  // Automation: the main window shown; shown on top without taking the focus,
+  // or hidden. Nothing happens without a main window.
+  bool IsVisible() const;
+  void SetVisible(bool shown);
+  // The program file's full name.
+  std::string GetFullName() const;
+
   // The folder the file dialogs start in.
   const std::filesystem::path& DialogFolder() const { return dialogFolder_; }
   const std::string& HelpFile() const { return helpFile_; }
