@@ -34,13 +34,13 @@ struct Fixture {
     ::close(fd);
     if (view == MAP_FAILED) std::abort();
     page = static_cast<unsigned char*>(view);
-    std::atexit([] {
-      Fixture& f = Get();
-      f.mailbox.Close();
-      ::shm_unlink(f.place.sharedName.c_str());
-      std::error_code ec;
-      std::filesystem::remove_all(f.place.socketFolder, ec);
-    });
+  }
+  ~Fixture() {
+    ::munmap(page, platform::kIntercomPageSize);
+    mailbox.Close();
+    ::shm_unlink(place.sharedName.c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(place.socketFolder, ec);
   }
   static Fixture& Get() {
     static Fixture fixture;
