@@ -52,7 +52,7 @@ target_link_libraries(shell_services PUBLIC vellumar_core)
 # The window side: the window layer on Qt Widgets, the program's windows, and the
 # program itself. Only these targets see Qt.
 if(VELLUMAR_UI)
-  find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport DBus Test)
   set(CMAKE_AUTOMOC ON)
   file(GLOB PLATFORM_QT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/qt/*.cpp)
   add_library(platform_qt STATIC ${PLATFORM_QT_SOURCES})
@@ -72,7 +72,7 @@ if(VELLUMAR_UI)
   list(REMOVE_ITEM UI_SOURCES ${SHELL_SERVICES_SOURCES})
   add_library(vellumar_ui STATIC ${UI_SOURCES})
   target_include_directories(vellumar_ui PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(vellumar_ui PUBLIC platform_qt shell_services vellumar_core)
+  target_link_libraries(vellumar_ui PUBLIC platform_qt shell_services vellumar_core Qt6::DBus)
   target_precompile_headers(vellumar_ui PRIVATE <QtWidgets>)
   target_compile_definitions(vellumar_ui PUBLIC
     VELLUMAR_VERSION="${PROJECT_VERSION}"

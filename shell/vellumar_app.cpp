@@ -19,6 +19,7 @@
 #include "shell/app_ui_services.h"
 #include "shell/help_links.h"
 #include "shell/installation.h"
+#include "shell/intercom_relay.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
 #include "shell/program_icons.h"
@@ -126,6 +127,7 @@ void RGVellumar::RegisterCommands() {
 
 void RGVellumar::InitMainWindow() {
   client_ = new RGMDIClient(*this);
+  InstallIntercomRelay(*client_);
   frame_ = new TBmpMenuDecoratedMDIFrame(QStringLiteral("Vellumar"), client_);
   QIcon icon;
   for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(DrawProgramIcon(1001, size)));

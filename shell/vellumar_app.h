@@ -68,6 +68,12 @@ class RGVellumar : public platform::qt::CommandTarget {
   // The open dialog's data every open command shares; its file name is the file
   // last opened.
   platform::FileDialogData& OpenDialogData() { return openDialog_; }
+  // Automation: the main window shown; shown on top without taking the focus,
+  // or hidden. Nothing happens without a main window.
+  bool IsVisible() const;
+  void SetVisible(bool shown);
+  // The program file's full name.
+  std::string GetFullName() const;
 
   // The folder the file dialogs start in.
   const std::filesystem::path& DialogFolder() const { return dialogFolder_; }

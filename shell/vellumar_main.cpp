@@ -10,6 +10,8 @@
 #include "platform/qt/qt_message_box.h"
 #include "platform/ui_services.h"
 #include "shell/app_registration.h"
+#include "shell/automation.h"
+#include "shell/mdi_client.h"
 #include "shell/start_options.h"
 #include "shell/vellumar_app.h"
 
@@ -36,6 +38,11 @@ int VellumarMain(int argc, char** argv) {
   try {
     RGVellumar vellumar({options.Hidden(), executable, InstalledDataFolder()});
     vellumar.InitInstance();
+    RGVellumarAutomation automation(vellumar);
+    automation.SetOpenDocument([&vellumar](const std::string& path) {
+      if (vellumar.Client()) vellumar.Client()->OpenFile(path);
+    });
+    automation.Register();
     return QApplication::exec();
   } catch (const std::exception& e) {
     platform::qt::ShowMessageBox(nullptr, e.what(), "Exception", platform::MB_OK);

@@ -1,0 +1,57 @@
+#pragma once
+// The application's automation class on the session bus: other programs show or
+// hide the main window, open documents, read the program's name and path, and
+// quit it. Service "org.vellumar.Vellumar", object "/Application", interface
+// "org.vellumar.Application".
+#include <QDBusContext>
+#include <QDBusObjectPath>
+#include <QObject>
+#include <functional>
+#include <string>
+
+class RGVellumar;
+
+class RGVellumarAutomation : public QObject, protected QDBusContext {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.vellumar.Application")
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_PROPERTY(QString Name READ Name)
+  Q_PROPERTY(QString FullName READ FullName)
+  Q_PROPERTY(QDBusObjectPath Application READ Application)
+
+ public:
+  static constexpr const char* kService = "org.vellumar.Vellumar";
+  static constexpr const char* kPath = "/Application";
+  static constexpr const char* kInterface = "org.vellumar.Application";
+
+  explicit RGVellumarAutomation(RGVellumar& app, QObject* parent = nullptr);
+
+  // Offers the object on the session bus; false when there is no session bus
+  // (none is started for us) or the object could not be offered.
+  bool Register();
+
+  // Opens a checked document path; until documents of their own are opened
+  // here, the application's status line tells what was asked.
+  void SetOpenDocument(std::function<void(const std::string& path)> open) { openDocument_ = std::move(open); }
+
+  bool Visible() const;
+  void SetVisible(bool shown);
+  QString Name() const { return QStringLiteral("Vellumar"); }
+  QString FullName() const;
+  QDBusObjectPath Application() const { return QDBusObjectPath(kPath); }
+
+  // Why a path given to OpenDocument is refused; empty when it may be opened:
+  // an absolute path without control characters naming a regular file.
+  static std::string DocumentPathProblem(const std::string& path);
+
+ public slots:
+  // The new or opened map document; "/" (no object) while there is none.
+  QDBusObjectPath NewDocument();
+  QDBusObjectPath OpenDocument(const QString& Name);
+  // Closes the program as its exit command does, after the reply has gone out.
+  void Quit();
+
+ private:
+  RGVellumar& app_;
+  std::function<void(const std::string&)> openDocument_;
+};

@@ -1,0 +1,95 @@
+// The real program on a session bus of its own: a second process reads its
+// name, path and visibility over the bus, shows it, and ends it with Quit.
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The driver: waits for the service with bounded retries, asks, and waits for
+// the program to end by itself after Quit.
+constexpr const char* kDriver = R"sh(
+"$VELLUMAR" -Automation >/dev/null 2>&1 &
+pid=$!
+iface=org.vellumar.Application
+send() { dbus-send --session --print-reply=literal --dest=org.vellumar.Vellumar /Application "$@"; }
+get() { send org.freedesktop.DBus.Properties.Get string:$iface string:"$1" | tr -s ' \n' ' '; }
+up=no; i=0
+while [ $i -lt 1200 ]; do
+  if dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+       string:org.vellumar.Vellumar 2>/dev/null | grep -q true; then up=yes; break; fi
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.05; i=$((i+1))
+done
+echo "up=$up"
+echo "Name=$(get Name)"
+echo "FullName=$(get FullName)"
+echo "Visible=$(get Visible)"
+send org.freedesktop.DBus.Properties.Set string:$iface string:Visible variant:boolean:true >/dev/null 2>&1
+echo "Shown=$(get Visible)"
+echo "Application=$(get Application)"
+echo "Refused=$(send $iface.OpenDocument string:"$VELLUMAR_DIR" 2>&1 | tr -s ' \n' ' ')"
+echo "New=$(send $iface.NewDocument | tr -s ' \n' ' ')"
+send $iface.Quit >/dev/null 2>&1
+i=0
+while kill -0 $pid 2>/dev/null && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done
+if kill -0 $pid 2>/dev/null; then echo "ended=no"; kill $pid; else wait $pid; echo "ended=yes"; echo "exit=$?"; fi
+)sh";
+
+std::string ShellQuote(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::map<std::string, std::string> Lines(const std::string& out) {
+  std::map<std::string, std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    if (auto eq = line.find('='); eq != std::string::npos) lines[line.substr(0, eq)] = line.substr(eq + 1);
+  return lines;
+}
+
+class AutomationOverTheBus : public VellumarTest {};
+
+}  // namespace
+
+TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
+  // The program runs from a folder of its own, which becomes its program folder.
+  const fs::path bin(VELLUMAR_BINARY_DIR);
+  fs::copy_file(bin / "vellumar", TempPath("vellumar"));
+  fs::copy_file(bin / "libkestrix.so", TempPath("libkestrix.so"));
+  fs::create_directory(TempPath("run"));
+  fs::permissions(TempPath("run"), fs::perms::owner_all, fs::perm_options::replace);
+
+  const std::string command =
+      "env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0"
+      " XDG_CONFIG_HOME=" + ShellQuote(TempPath("config").string()) +
+      " XDG_RUNTIME_DIR=" + ShellQuote(TempPath("run").string()) +
+      " VELLUMAR=" + ShellQuote(TempPath("vellumar").string()) +
+      " VELLUMAR_DIR=" + ShellQuote(Folder().string()) +
+      " timeout 180 dbus-run-session -- sh -c " + ShellQuote(kDriver) + " 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  auto lines = Lines(out);
+  ASSERT_EQ(lines["up"], "yes") << out;
+  EXPECT_NE(lines["Name"].find("Vellumar"), std::string::npos) << out;
+  EXPECT_NE(lines["FullName"].find(TempPath("vellumar").string()), std::string::npos) << out;
+  EXPECT_NE(lines["Visible"].find("false"), std::string::npos) << out;
+  EXPECT_NE(lines["Shown"].find("true"), std::string::npos) << out;
+  EXPECT_NE(lines["Application"].find("/Application"), std::string::npos) << out;
+  EXPECT_NE(lines["Refused"].find("InvalidArgs"), std::string::npos) << out;
+  EXPECT_NE(lines["New"].find("/"), std::string::npos) << out;
+  EXPECT_EQ(lines["ended"], "yes") << out;
+  EXPECT_EQ(lines["exit"], "0") << out;
+}
