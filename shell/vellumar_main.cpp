@@ -43,6 +43,8 @@ int VellumarMain(int argc, char** argv) {
       if (vellumar.Client()) vellumar.Client()->OpenFile(path);
     });
     automation.Register();
+    // Files named on the command line open as if dropped on the window.
+    if (!options.files.empty()) vellumar.EvDropFiles(options.files);
     return QApplication::exec();
   } catch (const std::exception& e) {
     platform::qt::ShowMessageBox(nullptr, e.what(), "Exception", platform::MB_OK);
