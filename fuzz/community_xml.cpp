@@ -53,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     community.GetCount();
     community.GetReadyCash();
     community.Describe(", ");
-    XmlDocPtr written = community.MakeDocument();
-    XmlParseResult again = ParseXmlMemory(XmlDocumentText(written.get()));
+    XmlParseResult again = ParseXmlMemory(community.DocumentText());
     if (!again.doc) continue;
     RGPopulationCollection back;
     back.ReadXml(again.doc.get(), nullptr, nullptr);

@@ -3,14 +3,12 @@
 // generated from a class and a race demographics table, measured (inhabitants,
 // influence, ready cash), named by the name generator and kept each in its own
 // community file. The configuration holds one collection of them.
-#include <libxml/tree.h>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "xmldata/xml_holders.h"
+#include "generators/xml_types.h"
 
 class RGPopulationRoll {
  public:
@@ -73,8 +71,8 @@ class RGPopulation {
   // it. FilePath becomes the file written. False (after an error box) when the
   // file could not be written.
   bool WriteXml(xmlNs* ns, xmlNode* parent);
-  // The community file's document: root "Community-File" holding one "Population".
-  XmlDocPtr MakeDocument() const;
+  // The community file's text: root "Community-File" holding one "Population".
+  std::string DocumentText() const;
   // Reads a "Population" element.
   void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
 

@@ -41,22 +41,28 @@ void RGPopulationRoll::ReadXml(xmlDoc*, xmlNs*, xmlNode* element) {
   ReadIntAttr(element, "Count", Count);
 }
 
-XmlDocPtr RGPopulation::MakeDocument() const {
+namespace {
+
+XmlDocPtr MakeCommunityDocument(const RGPopulation& p) {
   XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
   xmlNs* ns = nullptr;
   xmlNode* root = NewSchemaRoot(doc.get(), "Community-File", true, &ns);
   xmlNode* e = XmlAddChild(root, ns, "Population");
-  XmlSetText(e, "Name", Name);
-  XmlSetInt(e, "Count", GetCount());
-  XmlSetInt(e, "Influence", GetInfluence());
-  XmlSetText(e, "Class-Demographic", ClassDemographic);
-  XmlSetText(e, "Race-Demographic", RaceDemographic);
-  XmlSetText(e, "Community-Size", CommunitySize);
-  XmlSetInt(e, "Wealth-Limit", WealthLimit);
-  XmlSetInt(e, "Ready-Cash", GetReadyCash());
-  for (const RGPopulationRoll& roll : Rolls) roll.WriteXml(ns, e);
+  XmlSetText(e, "Name", p.Name);
+  XmlSetInt(e, "Count", p.GetCount());
+  XmlSetInt(e, "Influence", p.GetInfluence());
+  XmlSetText(e, "Class-Demographic", p.ClassDemographic);
+  XmlSetText(e, "Race-Demographic", p.RaceDemographic);
+  XmlSetText(e, "Community-Size", p.CommunitySize);
+  XmlSetInt(e, "Wealth-Limit", p.WealthLimit);
+  XmlSetInt(e, "Ready-Cash", p.GetReadyCash());
+  for (const RGPopulationRoll& roll : p.Rolls) roll.WriteXml(ns, e);
   return doc;
 }
+
+}  // namespace
+
+std::string RGPopulation::DocumentText() const { return XmlDocumentText(MakeCommunityDocument(*this).get()); }
 
 bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent) {
   std::string safe = Name;
@@ -73,7 +79,7 @@ bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent) {
   const std::filesystem::path path = folder / fileName;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  XmlDocPtr doc = MakeDocument();
+  XmlDocPtr doc = MakeCommunityDocument(*this);
   if (!SaveXmlDocument(doc.get(), path)) {
     ErrorMessage("The community could not be saved to %s.", path.string().c_str());
     return false;

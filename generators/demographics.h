@@ -2,11 +2,11 @@
 // Demographics tables: weighted lists of names (classes, races, size classes,
 // alignments), each with a dice expression, rolled by weight. The configuration
 // holds one collection of them; the community generator rolls on them by name.
-#include <libxml/tree.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "generators/xml_types.h"
 
 class class_data;
 class race_data;
