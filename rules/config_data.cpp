@@ -56,6 +56,8 @@ void TConfigData::ClearAll() {
   Charts.Clear();
   SpellCharts.Clear();
   MagicTables.Clear();
+  Demographics.Clear();
+  Populations.Clear();
 }
 
 const std::string& TConfigData::LanguageAt(int position) const {
@@ -262,6 +264,8 @@ void ForEachRuleMember(A& a, B& b, F f) {
   f(a.Charts, b.Charts);
   f(a.SpellCharts, b.SpellCharts);
   f(a.MagicTables, b.MagicTables);
+  f(a.Demographics, b.Demographics);
+  f(a.Populations, b.Populations);
   f(a.Credits, b.Credits);
   f(a.GameRules, b.GameRules);
   f(a.Hazards, b.Hazards);

@@ -25,6 +25,8 @@
 #include "editors/domains.h"
 #include "editors/professions.h"
 #include "generators/charts.h"
+#include "generators/communities.h"
+#include "generators/demographics.h"
 #include "generators/magic_tables.h"
 #include "generators/random_tables.h"
 #include "rules/class_data.h"
@@ -315,6 +317,8 @@ class TConfigData {
   RGCharts Charts;
   RGCharts SpellCharts{1};        // carries the spell-chart mark
   RGMagicTables MagicTables;      // magic item tables
+  RGDemographicCollection Demographics;  // demographics tables
+  RGPopulationCollection Populations;    // communities
   RGDungeonNotes Credits;
   RGDungeonNotes GameRules;
   RGDungeonNotes Hazards;

@@ -1,0 +1,105 @@
+#pragma once
+// Communities: a population of lines such as "3 x level 2 Human Warrior",
+// generated from a class and a race demographics table, measured (inhabitants,
+// influence, ready cash), named by the name generator and kept each in its own
+// community file. The configuration holds one collection of them.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generators/xml_types.h"
+
+class RGPopulationRoll {
+ public:
+  // True when `name` is not empty and equals Class (Race), ignoring case.
+  bool IsClass(std::string_view name) const;
+  bool IsRace(std::string_view name) const;
+  // The same level, and the other line's race and class not empty and equal to ours.
+  bool Matches(const RGPopulationRoll& other) const;
+  // "3 x level 2 Human Warrior".
+  std::string Text() const;
+  // Count * Level, halved for Commoners, Experts and Warriors.
+  int Influence() const;
+
+  // The "Population-Roll" element.
+  void WriteXml(xmlNs* ns, xmlNode* parent) const;
+  void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
+
+  bool operator==(const RGPopulationRoll&) const = default;
+
+  std::string Class = "None";
+  std::string Race = "None";
+  int Level = 0;
+  int Count = 0;
+};
+
+class RGPopulation {
+ public:
+  // Results of MakeName.
+  static constexpr int kNamed = 0;
+  static constexpr int kNoRuleFile = 2;
+  static constexpr int kNoNameGenerator = 3;
+
+  // The line that Matches `roll`; -1 when none.
+  int FindRoll(const RGPopulationRoll& roll) const;
+  // The number of inhabitants; sums are computed wide and held in the int range.
+  int GetCount() const;
+  int GetInfluence() const;
+  // (inhabitants / 10) * (WealthLimit / 2).
+  int GetReadyCash() const;
+  // Lines of that class (race); 0 for an empty name.
+  int CountClass(std::string_view name) const;
+  int CountRace(std::string_view name) const;
+  // Every line's Text, joined by the separator.
+  std::string Describe(std::string_view separator) const;
+
+  // `count` members of the class at the level, each of a race rolled on the race
+  // table (or the fixed split when there is none), merged into the lines.
+  void AddMembers(std::string_view className, std::string_view raceTable, int level, int count);
+  // Highest-level locals: 1 at `level`, 2 at half of it, 4 at a quarter, ... down
+  // to level 1 (with stopAbove1 the halving stops before level 1).
+  void AddMembersHalving(std::string_view className, std::string_view raceTable, int level, bool stopAbove1);
+  // Generates the population anew; false (with no lines) when the class table is missing.
+  bool Generate(std::string_view classTable, std::string_view raceTable, int modifier, int target);
+  // A name from "Towns and Cities.rul" through the name generator: kNamed with
+  // the name in `out`, otherwise kNoRuleFile or kNoNameGenerator with `out` untouched.
+  int MakeName(std::string& out) const;
+
+  // Writes the community file "Campaigns/Community_<safe name>.xml" under the
+  // configuration folder and, with a parent, appends an "include" reference to
+  // it. FilePath becomes the file written. False (after an error box) when the
+  // file could not be written.
+  bool WriteXml(xmlNs* ns, xmlNode* parent);
+  // The community file's text: root "Community-File" holding one "Population".
+  std::string DocumentText() const;
+  // Reads a "Population" element.
+  void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
+
+  std::vector<RGPopulationRoll> Rolls;
+  std::string Name = "New Community";
+  std::string FilePath = "None";
+  std::string ClassDemographic = "None";
+  std::string RaceDemographic = "None";
+  std::string CommunitySize = "None";
+  int WealthLimit = 40;
+};
+
+class RGPopulationCollection {
+ public:
+  // The community of that name (ignoring case); -1 for an empty name or none.
+  int FindByName(std::string_view name) const;
+
+  // Appends a "Populations" element to `parent` and writes every community with
+  // WriteXml(ns, that element); false when any community file failed.
+  bool WriteXml(xmlNs* ns, xmlNode* parent);
+  // Reads the "Population" children of `element`; without an element, those of
+  // the document's root ("empty document\n" when it has none).
+  void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
+
+  int Count() const { return static_cast<int>(Communities.size()); }
+  bool Empty() const { return Communities.empty(); }
+  void Clear() { Communities.clear(); }
+
+  std::vector<RGPopulation> Communities;
+};

@@ -1,0 +1,127 @@
+// Communities as XML: the "Population" element with its "Population-Roll" lines,
+// the community file holding one of them, and the "Populations" references.
+#include <filesystem>
+#include <system_error>
+
+#include "generators/communities.h"
+#include "generators/generator_xml.h"
+#include "platform/folders.h"
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_file.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+// The one folder community files are kept under: the configuration folder, or
+// the program folder while no configuration folder is set. The reference written
+// beside the configuration is relative to it.
+std::filesystem::path CommunityBaseFolder() {
+  if (gConfigData && !gConfigData->ConfigFolder.empty()) return platform::FromStoredPath(gConfigData->ConfigFolder);
+  return platform::ProgramFolder();
+}
+
+}  // namespace
+
+void RGPopulationRoll::WriteXml(xmlNs* ns, xmlNode* parent) const {
+  xmlNode* e = XmlAddChild(parent, ns, "Population-Roll");
+  XmlSetText(e, "Class", Class);
+  XmlSetText(e, "Race", Race);
+  XmlSetInt(e, "Level", Level);
+  XmlSetInt(e, "Count", Count);
+  XmlSetInt(e, "Influence", Influence());
+}
+
+void RGPopulationRoll::ReadXml(xmlDoc*, xmlNs*, xmlNode* element) {
+  ReadTextAttr(element, "Class", Class);
+  ReadTextAttr(element, "Race", Race);
+  ReadIntAttr(element, "Level", Level);
+  ReadIntAttr(element, "Count", Count);
+}
+
+namespace {
+
+XmlDocPtr MakeCommunityDocument(const RGPopulation& p) {
+  XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
+  xmlNs* ns = nullptr;
+  xmlNode* root = NewSchemaRoot(doc.get(), "Community-File", true, &ns);
+  xmlNode* e = XmlAddChild(root, ns, "Population");
+  XmlSetText(e, "Name", p.Name);
+  XmlSetInt(e, "Count", p.GetCount());
+  XmlSetInt(e, "Influence", p.GetInfluence());
+  XmlSetText(e, "Class-Demographic", p.ClassDemographic);
+  XmlSetText(e, "Race-Demographic", p.RaceDemographic);
+  XmlSetText(e, "Community-Size", p.CommunitySize);
+  XmlSetInt(e, "Wealth-Limit", p.WealthLimit);
+  XmlSetInt(e, "Ready-Cash", p.GetReadyCash());
+  for (const RGPopulationRoll& roll : p.Rolls) roll.WriteXml(ns, e);
+  return doc;
+}
+
+}  // namespace
+
+std::string RGPopulation::DocumentText() const { return XmlDocumentText(MakeCommunityDocument(*this).get()); }
+
+bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent) {
+  std::string safe = Name;
+  MakeSafeFileName(safe);
+  const std::string fileName = "Community_" + safe + ".xml";
+  if (parent) {
+    xmlNode* include = XmlAddChild(parent, ns, "include");
+    XmlSetText(include, "href", "./Campaigns/" + fileName);
+  }
+
+  // The folder is made, the file saved and FilePath set all under one base folder,
+  // and FilePath names the file only once it has been written.
+  const std::filesystem::path folder = CommunityBaseFolder() / "Campaigns";
+  const std::filesystem::path path = folder / fileName;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  XmlDocPtr doc = MakeCommunityDocument(*this);
+  if (!SaveXmlDocument(doc.get(), path)) {
+    ErrorMessage("The community could not be saved to %s.", path.string().c_str());
+    return false;
+  }
+  FilePath = path.string();
+  return true;
+}
+
+void RGPopulation::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
+  ReadTextAttr(element, "Name", Name);
+  ReadTextAttr(element, "Class-Demographic", ClassDemographic);
+  ReadTextAttr(element, "Race-Demographic", RaceDemographic);
+  ReadTextAttr(element, "Community-Size", CommunitySize);
+  ReadIntAttr(element, "Wealth-Limit", WealthLimit);
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (!IsWantedChild(child, "Population-Roll", ns)) continue;
+    RGPopulationRoll roll;
+    roll.ReadXml(doc, ns, child);
+    if (FindRoll(roll) < 0) Rolls.push_back(std::move(roll));
+  }
+}
+
+bool RGPopulationCollection::WriteXml(xmlNs* ns, xmlNode* parent) {
+  xmlNode* e = XmlAddChild(parent, ns, "Populations");
+  bool all = true;
+  for (RGPopulation& community : Communities) all = community.WriteXml(ns, e) && all;
+  return all;
+}
+
+void RGPopulationCollection::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
+  if (!element) {
+    element = doc ? xmlDocGetRootElement(doc) : nullptr;
+    if (!element) {
+      ErrorMessage("empty document\n");
+      return;
+    }
+    ns = FindSchemaNamespace(doc);
+  }
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (!IsWantedChild(child, "Population", ns)) continue;
+    RGPopulation community;
+    community.ReadXml(doc, ns, child);
+    if (FindByName(community.Name) < 0) Communities.push_back(std::move(community));
+  }
+}
