@@ -18,6 +18,7 @@
 //   character_languages.cpp  language points and learning languages
 //   character_weapon_proficiencies.cpp  weapon proficiencies and their givers
 //   character_caster_queries.cpp  caster level, turning and features asked by prerequisites
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -398,6 +399,7 @@ class character : public CharacterRecord,
   bool HasRealRace() const;
   int ClassFeatureLevelLimit(const RGClassFeature& feature, int type);
   int RollOneAbility();
+  int FillAbilities(const std::function<int()>& baseScore);
   void RollRacialHitDice(int dieSize, int constitutionModifier);
   int RacialDieSize(bool withModifiers);
   int ClassDieSize(int level);

@@ -1,6 +1,9 @@
 // Ability scores and modifiers of a character, with and without the affects
 // that change them; the race's adjustments; the effective size, face and reach.
 #include "character/character.h"
+
+#include <functional>
+
 #include "chargen/stat_roller.h"
 #include "rules/class_features.h"
 #include "rules/config_data.h"
@@ -32,10 +35,12 @@ int character::AbilityTypeOf(int ability) const {
 
 int character::RollOneAbility() { return RGStatRoller().Roll(); }
 
-int character::RollAbilities() {
+// Every ability takes the base score unless an affect sets it; race
+// adjustments start again from nothing.
+int character::FillAbilities(const std::function<int()>& baseScore) {
   for (int i = 0; i < AbilityCount(); ++i) {
     const auto at = static_cast<std::size_t>(i);
-    int score = RollOneAbility();
+    int score = baseScore();
     if (const std::string* name = StatName(i)) {
       int set = TotalAffectsFor(*name, kAffectSetStat);
       if (set > 0) score = set;
@@ -47,19 +52,12 @@ int character::RollAbilities() {
   return AbilityCount();
 }
 
+int character::RollAbilities() {
+  return FillAbilities([this] { return RollOneAbility(); });
+}
+
 int character::SetDefaultAbilities() {
-  for (int i = 0; i < AbilityCount(); ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    int score = 11;
-    if (const std::string* name = StatName(i)) {
-      int set = TotalAffectsFor(*name, kAffectSetStat);
-      if (set > 0) score = set;
-    }
-    AbilityScores.Scores[at] = score;
-    AbilityScores.Modifiers[at] = StatModifier(score);
-    AbilityScores.Adjustments[at] = 0;
-  }
-  return AbilityCount();
+  return FillAbilities([] { return 11; });
 }
 
 int character::RemoveRaceAdjustments() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "character/character.h"
+#include "character/configured_class.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int kFeatPickTries = 15;
 // Feats that give feats that give feats: deeper than this is a loop in the rules data.
 constexpr int kMaxGrantDepth = 16;
-
-const class_data* ClassOf(int classIndex) { return gConfigData ? gConfigData->ClassAt(classIndex) : nullptr; }
 
 bool IsFreeForAll(const FeatData* feat) {
   return feat && (feat->ClassSpecial == kFeatFreeForAll || feat->ClassSpecial == kFeatFreeNoPick ||

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "character/character.h"
+#include "character/configured_class.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
@@ -20,8 +21,6 @@ constexpr int kPickTries = 15;
 constexpr int kPrestigeClassKind = 2;
 // A prestige class with at least this many levels may be taken past them by an epic character.
 constexpr int kPrestigeEpicMaximum = 10;
-
-const class_data* ClassOf(int classIndex) { return gConfigData ? gConfigData->ClassAt(classIndex) : nullptr; }
 
 std::string_view AbilityKindWord(int kind) {
   return kind >= 0 && kind < static_cast<int>(kAbilityKindWords.size()) ? kAbilityKindWords[static_cast<std::size_t>(kind)]

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "character/character.h"
+#include "character/configured_class.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
@@ -19,8 +20,6 @@ constexpr int kNpcClassKind = 1;
 // Dice rolled one by one are bounded, whatever number the affects reach; no
 // creature comes near it.
 constexpr int kMostRolledHitDice = 10000;
-
-const class_data* ClassOf(int classIndex) { return gConfigData ? gConfigData->ClassAt(classIndex) : nullptr; }
 
 // A class's progression value of a row at a number of class levels; 0 without levels or row.
 int ProgressionValue(const class_data& data, int levels, int row) {

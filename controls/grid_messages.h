@@ -10,10 +10,6 @@ class QWidget;
 
 namespace controls {
 
-using platform::qt::LPARAM;
-using platform::qt::LRESULT;
-using platform::qt::WPARAM;
-
 // Grid-internal messages.
 inline constexpr unsigned RGM_CELLACTIVATE = 0x40B;
 inline constexpr unsigned RGM_CELLTAB = 0x40D;

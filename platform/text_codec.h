@@ -2,6 +2,7 @@
 // Conversion between the 8-bit Windows-1252 text of the legacy line files and
 // the UTF-8 text the program keeps in memory.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ std::string Utf8ToCp1252(std::string_view text);
 // Decodes a legacy file's bytes: kept as they are when they are valid UTF-8,
 // otherwise read as Windows-1252.
 std::string DecodeLegacyText(std::string_view bytes);
+
+// Appends the UTF-8 form of a code point (a surrogate half becomes U+FFFD).
+void AppendUtf8(std::string& out, std::uint32_t cp);
 
 // Number of characters (code points) of a UTF-8 text.
 std::size_t Utf8Length(std::string_view text);
