@@ -16,7 +16,7 @@
 #include "shell/splash_window.h"
 #include "shell/vellumar_app.h"
 #include "shell/window_messages.h"
-#include "platform/qt/color_ref.h"
+#include "platform/qt/colors.h"
 
 VellumarUi::VellumarUi(RGVellumar& app) : app_(app) {}
 VellumarUi::~VellumarUi() = default;
@@ -97,8 +97,8 @@ bool RunFileDialog(QWidget* owner, platform::FileDialogData& data, QFileDialog::
 
 }  // namespace
 
-using platform::qt::ColorRefFromQColor;
-using platform::qt::QColorFromColorRef;
+using platform::qt::ColorRefFromColor;
+using platform::qt::ColorFromColorRef;
 
 QWidget* VellumarUi::DialogOwner() const {
   QWidget* owner = QApplication::activeWindow();
@@ -114,11 +114,11 @@ bool VellumarUi::SaveFileDialog(platform::FileDialogData& data) {
 }
 
 bool VellumarUi::ChooseColor(std::uint32_t& color, std::array<std::uint32_t, 16>& customColors) {
-  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, QColorFromColorRef(customColors[i]));
-  QColor chosen = QColorDialog::getColor(QColorFromColorRef(color), DialogOwner());
-  for (int i = 0; i < 16; ++i) customColors[i] = ColorRefFromQColor(QColorDialog::customColor(i));
+  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, ColorFromColorRef(customColors[i]));
+  QColor chosen = QColorDialog::getColor(ColorFromColorRef(color), DialogOwner());
+  for (int i = 0; i < 16; ++i) customColors[i] = ColorRefFromColor(QColorDialog::customColor(i));
   if (!chosen.isValid()) return false;
-  color = ColorRefFromQColor(chosen);
+  color = ColorRefFromColor(chosen);
   return true;
 }
 

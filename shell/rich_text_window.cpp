@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "controls/rich_display.h"
-#include "platform/qt/color_ref.h"
+#include "platform/qt/colors.h"
 #include "platform/ui_services.h"
 #include "resources/command_ids.h"
 #include "shell/main_frame.h"
@@ -128,7 +128,7 @@ void TRichEdFrame::CmFont() {
   choice.italic = font.italic();
   choice.underline = font.underline();
   choice.strikeout = font.strikeOut();
-  choice.color = platform::qt::ColorRefFromQColor(current.foreground().color());
+  choice.color = platform::qt::ColorRefFromColor(current.foreground().color());
   if (!platform::Ui().ChooseFont(choice)) return;
   QTextCharFormat f;
   f.setFontFamilies({QString::fromStdString(choice.face)});
@@ -137,6 +137,6 @@ void TRichEdFrame::CmFont() {
   f.setFontItalic(choice.italic);
   f.setFontUnderline(choice.underline);
   f.setFontStrikeOut(choice.strikeout);
-  f.setForeground(platform::qt::QColorFromColorRef(choice.color));
+  f.setForeground(platform::qt::ColorFromColorRef(choice.color));
   richEdit_->mergeCurrentCharFormat(f);
 }
