@@ -6,9 +6,22 @@
 #include "xmldata/xml_holders.h"
 #include "xmldata/xml_namespace.h"
 
+namespace {
+
+std::string Quoted(char quote, std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += quote;
+  out.append(text);
+  out += quote;
+  return out;
+}
+
+}  // namespace
+
 std::string XPathLiteral(std::string_view text) {
-  if (text.find('\'') == std::string_view::npos) return "'" + std::string(text) + "'";
-  if (text.find('"') == std::string_view::npos) return "\"" + std::string(text) + "\"";
+  if (text.find('\'') == std::string_view::npos) return Quoted('\'', text);
+  if (text.find('"') == std::string_view::npos) return Quoted('"', text);
   // Both quotes: runs without a single quote in single quotes, each single quote in double quotes.
   std::string out = "concat(";
   std::size_t start = 0;
@@ -18,7 +31,7 @@ std::string XPathLiteral(std::string_view text) {
     std::string_view run = text.substr(start, quote == std::string_view::npos ? std::string_view::npos : quote - start);
     if (!run.empty()) {
       if (!first) out += ",";
-      out += "'" + std::string(run) + "'";
+      out += Quoted('\'', run);
       first = false;
     }
     if (quote == std::string_view::npos) break;
