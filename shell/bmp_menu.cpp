@@ -93,10 +93,9 @@ void TBmpMenu::SetupMenu(QMenu& menu, bool systemMenu) {
     bool ok = false;
     int id = action->data().toInt(&ok);
     if (!ok || id <= 0) continue;
-    std::string text = action->text().toStdString();
-    if (!action->shortcut().isEmpty())
-      text += "\t" + action->shortcut().toString(QKeySequence::NativeText).toStdString();
-    texts_[id] = text;
+    QString text = action->text();
+    if (!action->shortcut().isEmpty()) text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+    texts_[id] = text.toStdString();
     QIcon icon = Picture(id);
     if (!icon.isNull()) action->setIcon(icon);
   }
