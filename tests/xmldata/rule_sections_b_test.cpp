@@ -5,52 +5,16 @@
 #include <vector>
 
 #include "rules/config_data.h"
+#include "tests/xmldata/rule_section_fixture.h"
 #include "tests/xmldata/xml_test_support.h"
 #include "xmldata/sub_file_xml.h"
 #include "xmldata/xml_config.h"
 
 namespace {
 
-class RuleSectionsBTest : public XmlDataTest {
- protected:
-  void SetUp() override {
-    XmlDataTest::SetUp();
-    ResetSubFilePaths();
-    gConfigData->StatNames = {"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
-    gConfigData->StatAbbrevs = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
-    gConfigData->AlignmentNames = {"Lawful Good", "Lawful Neutral", "Lawful Evil", "Neutral Good", "Neutral",
-                                   "Neutral Evil", "Chaotic Good", "Chaotic Neutral", "Chaotic Evil"};
-    gConfigData->ConfigName = "Core35";
-    gConfigData->ConfigFolder = Folder().string();
-  }
-  void TearDown() override {
-    ResetSubFilePaths();
-    XmlDataTest::TearDown();
-  }
-  xmlNode* Parsed(const std::string& inner) {
-    doc_ = ParseXmlMemory(SchemaDoc("Config", inner)).doc;
-    EXPECT_TRUE(doc_);
-    return doc_ ? FirstElement(xmlDocGetRootElement(doc_.get())) : nullptr;
-  }
-  xmlNs* Ns() const { return FindSchemaNamespace(doc_.get()); }
-  template <class Write>
-  xmlNode* RoundTrip(Write write) {
-    NewSchemaDoc written;
-    write(written.ns, written.root);
-    text_ = written.Text();
-    doc_ = Reparse(written);
-    return doc_ ? FirstElement(xmlDocGetRootElement(doc_.get())) : nullptr;
-  }
-  bool Has(const std::string& what) const { return text_.find(what) != std::string::npos; }
-  XmlDocPtr doc_;
-  std::string text_;
-};
+class RuleSectionsBTest : public RuleSectionsTest {};
 
-int Occurrences(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
+
 
 TEST_F(RuleSectionsBTest, CreatureTypeSavesFollowTheConfigurationsSaveNames) {
   gConfigData->SaveNames = {"Fortitude", "Reflex", "Will", "Sanity"};
