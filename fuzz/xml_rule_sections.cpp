@@ -11,6 +11,7 @@
 
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "fuzz/xml_element_walk.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_file.h"
@@ -45,12 +46,7 @@ struct Sections {
 // the children of an element a reader took are left to that reader.
 void ReadAll(xmlDoc* doc, Sections& s) {
   xmlNs* ns = FindSchemaNamespace(doc);
-  std::vector<xmlNode*> pending{xmlDocGetRootElement(doc)};
-  std::size_t visited = 0;
-  while (!pending.empty() && visited++ < 20000) {
-    xmlNode* node = pending.back();
-    pending.pop_back();
-    if (!node) continue;
+  WalkElements(doc, [&](xmlNode* node) {
     auto is = [&](const char* name) { return XmlNameIs(node, name); };
     if (is("Skill")) {
       gXmlConfig.ReadSkill(doc, s.skills.emplace_back(), ns, node);
@@ -112,10 +108,10 @@ void ReadAll(xmlDoc* doc, Sections& s) {
     } else if (is("Alignments")) {
       gXmlConfig.ReadAlignments(doc, ns, node);
     } else {
-      for (xmlNode* child = node->children; child; child = child->next)
-        if (child->type == XML_ELEMENT_NODE) pending.push_back(child);
+      return false;
     }
-  }
+    return true;
+  });
 }
 
 // Everything goes into the one document: sub-files would write to disk.

@@ -9,6 +9,7 @@
 
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "fuzz/xml_element_walk.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_file.h"
@@ -31,12 +32,7 @@ struct Records {
 // children of an element a reader took are left to that reader, as in a document.
 void ReadAll(xmlDoc* doc, Records& r) {
   xmlNs* ns = FindSchemaNamespace(doc);
-  std::vector<xmlNode*> pending{xmlDocGetRootElement(doc)};
-  std::size_t visited = 0;
-  while (!pending.empty() && visited++ < 20000) {
-    xmlNode* node = pending.back();
-    pending.pop_back();
-    if (!node) continue;
+  WalkElements(doc, [&](xmlNode* node) {
     auto is = [&](const char* name) { return XmlNameIs(node, name); };
     gXmlConfig.ReadAlignmentTexts(doc, r.alignments, ns, node);
     if (is("Affects") || is("Affect-Choices")) {
@@ -75,10 +71,10 @@ void ReadAll(xmlDoc* doc, Records& r) {
     } else if (is("Spell-Groups")) {
       gXmlConfig.ReadSpellGroups(doc, r.groups, ns, node);
     } else {
-      for (xmlNode* child = node->children; child; child = child->next)
-        if (child->type == XML_ELEMENT_NODE) pending.push_back(child);
+      return false;
     }
-  }
+    return true;
+  });
 }
 
 std::string WriteAll(const Records& r) {
