@@ -85,7 +85,7 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   for (std::string_view type : kNamedNoteTrees)
     if (const RGDungeonNotes* notes = NamedNotesTree(type)) WriteNamedNotes(type, *notes, ns, root);
 
-  if (subFiles) MoveLegacyFiles();
+  MoveLegacyFiles();
   EnterConfigFolder();
   const std::string mainPath = platform::ToStoredPath(platform::CurrentFolder() / (c.ConfigName + ".xml"));
   return SaveDocument(doc.get(), mainPath);
