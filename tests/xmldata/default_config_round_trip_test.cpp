@@ -260,6 +260,15 @@ TEST_F(DefaultConfigRoundTripTest, MainFileWithSubFilesReadsBackEveryRecord) {
   EXPECT_EQ(gConfigData->Materials.Count(), original->Materials.Count());
   EXPECT_EQ(gConfigData->StandardFeatures.Count(), original->StandardFeatures.Count());
   EXPECT_EQ(gConfigData->Demographics.Count(), original->Demographics.Count());
+
+  // The expanded single file holds the same records.
+  ASSERT_EQ(gXmlConfig.BuildExpanded(mainPath, "Expanded.xml"), 1);
+  delete gConfigData;
+  gConfigData = new TConfigData;
+  gConfigData->CreatureTypes.Clear();
+  RGXMLConfig::SetConfigPath(mainPath);
+  ASSERT_EQ(gXmlConfig.ReadMainConfig((folder / "Expanded.xml").string()), 1);
+  ExpectSameRecords(*gConfigData, *original);
 }
 
 }  // namespace
