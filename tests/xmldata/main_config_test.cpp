@@ -97,7 +97,7 @@ TEST_F(MainConfigTest, ErrantElementsAndMergeRules) {
   const std::size_t capacity = gConfigData->Objects.capacity();
   Put("Mine.xml", SchemaDoc("Main-Config", "<vmxml:Notes/><vmxml:Coins/><vmxml:Object-Count Total=\"5000\"/>"
                                            "<vmxml:Skill Name=\"CLIMB\" Untrained=\"Yes\"/>"
-                                           "<vmxml:Object Name=\"Rope\" Weight=\"7\"/>"));
+                                           "<vmxml:Object Name=\"Rope\" Cost=\"7\"/>"));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   ASSERT_EQ(Errors().size(), 2u);
   EXPECT_EQ(Errors()[0], "Errant Note in root XML Node.");
@@ -105,7 +105,8 @@ TEST_F(MainConfigTest, ErrantElementsAndMergeRules) {
   EXPECT_EQ(gConfigData->Objects.capacity(), capacity);
   ASSERT_EQ(gConfigData->Skills.size(), 1u);
   EXPECT_FALSE(gConfigData->Skills[0].Untrained);  // an existing skill stays
-  ASSERT_EQ(gConfigData->Objects.size(), 1u);      // an existing object takes the stored values
+  ASSERT_EQ(gConfigData->Objects.size(), 1u);  // an existing object takes the stored values
+  EXPECT_EQ(gConfigData->Objects[0].Cost, 7);
 }
 
 TEST_F(MainConfigTest, ReadingNeverWritesAnIncludedSpellsFile) {
