@@ -75,6 +75,26 @@ class RGXMLConfig {
   // transform fails or is refused, or the save fails.
   bool TransformToFile(std::string_view stylesheetPath, std::string_view outputPath);
 
+  // Builds the whole configuration as a "Main-Config" document and saves it as
+  // "<configuration name>.xml" in the configuration folder. With `subFiles` every
+  // record of the per-item kinds goes to its own file, pulled in by an include.
+  // False when the main file could not be saved.
+  bool WriteMainConfig(bool subFiles);
+  // Reads a "Main-Config", "Config" or "Encounters" document into gConfigData,
+  // following its includes; `doc` is used when given, else the file is parsed.
+  // 1, or -1 unreadable, -2 no root, -3 no namespace, -4 wrong root.
+  int ReadMainConfig(std::string_view path, XmlDocPtr doc = nullptr);
+  // Merges a configuration and what it includes into one "Main-Config" file.
+  int BuildExpanded(std::string_view sourcePath, std::string_view outputPath);
+  // Deletes a configuration's main file and the sub-files its includes name,
+  // inside the configuration folder only. 1 done, 0 refused, negative as the read.
+  int RemoveFiles(std::string_view path);
+  // Moves files of the old flat layout into their sub-folders.
+  static void MoveLegacyFiles();
+  // A count element ("Total") and an include element ("href").
+  static xmlNode* WriteCount(const char* name, int count, xmlNs* ns, xmlNode* root);
+  static xmlNode* WriteInclude(std::string_view path, xmlNs* xi, xmlNode* parent);
+
   // The document slot: the last classified document, for the caller to hand on.
   xmlDoc* Document() const { return document_.get(); }
   // Hands the slot's document over to its one consumer; the slot is then empty.

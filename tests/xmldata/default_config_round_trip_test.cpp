@@ -1,5 +1,6 @@
 // Every record of the shipped configuration written to XML and read back into
 // an empty configuration, compared record by record.
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +16,83 @@ std::string TextOf(const Record& record, Write write) {
   std::ostringstream out;
   write(out, record);
   return out.str();
+}
+
+// Every record of `o` has come back equal in `b`, in the same order.
+void ExpectSameRecords(const TConfigData& b, const TConfigData& o) {
+  EXPECT_EQ(b.StatNames, o.StatNames);
+  EXPECT_EQ(b.StatAbbrevs, o.StatAbbrevs);
+  EXPECT_EQ(b.SaveNames, o.SaveNames);
+  EXPECT_EQ(b.AlignmentNames, o.AlignmentNames);
+  EXPECT_EQ(b.Languages, o.Languages);
+  EXPECT_EQ(b.ExclusiveLanguages, o.ExclusiveLanguages);
+  EXPECT_EQ(b.DamageCategories, o.DamageCategories);
+  EXPECT_EQ(b.CreatureTypes, o.CreatureTypes);
+  EXPECT_EQ(TextOf(b.Coins, [](std::ostream& out, const RGCoins& c) { c.Write(out); }),
+            TextOf(o.Coins, [](std::ostream& out, const RGCoins& c) { c.Write(out); }));
+  EXPECT_EQ(b.CustomPoints.Items, o.CustomPoints.Items);
+  EXPECT_EQ(b.PointBuyTable.Rows, o.PointBuyTable.Rows);
+  EXPECT_EQ(b.PointBuyTable.PointName, o.PointBuyTable.PointName);
+  EXPECT_EQ(b.PointMethods, o.PointMethods);
+
+  ASSERT_EQ(b.Objects.size(), o.Objects.size());
+  for (std::size_t i = 0; i < o.Objects.size(); ++i)
+    EXPECT_EQ(TextOf(b.Objects[i], [&](std::ostream& out, const Obj_Data& r) { b.WriteObject(out, r); }),
+              TextOf(o.Objects[i], [&](std::ostream& out, const Obj_Data& r) { o.WriteObject(out, r); }))
+        << o.Objects[i].Name;
+  ASSERT_EQ(b.Feats.Items.size(), o.Feats.Items.size());
+  for (std::size_t i = 0; i < o.Feats.Items.size(); ++i)
+    EXPECT_EQ(TextOf(b.Feats.Items[i], [](std::ostream& out, const FeatData& r) { r.Write(out); }),
+              TextOf(o.Feats.Items[i], [](std::ostream& out, const FeatData& r) { r.Write(out); }))
+        << o.Feats.Items[i].Name;
+  ASSERT_EQ(b.Skills.size(), o.Skills.size());
+  for (std::size_t i = 0; i < o.Skills.size(); ++i)
+    EXPECT_EQ(TextOf(b.Skills[i], [&](std::ostream& out, const RGSkillClass& r) { b.WriteSkill(out, r); }),
+              TextOf(o.Skills[i], [&](std::ostream& out, const RGSkillClass& r) { o.WriteSkill(out, r); }))
+        << o.Skills[i].Name;
+  ASSERT_EQ(b.Classes.size(), o.Classes.size());
+  for (std::size_t i = 0; i < o.Classes.size(); ++i) {
+    const class_data& was = o.Classes[i];
+    const class_data& now = b.Classes[i];
+    EXPECT_EQ(TextOf(now, [&](std::ostream& out, const class_data& r) { b.WriteClass(out, r); }),
+              TextOf(was, [&](std::ostream& out, const class_data& r) { o.WriteClass(out, r); }))
+        << was.Name;
+    // What the text form cannot hold.
+    EXPECT_EQ(now.SpellsKnownTable, was.SpellsKnownTable) << was.Name;
+    EXPECT_EQ(now.SpellsPerDayTable, was.SpellsPerDayTable) << was.Name;
+    EXPECT_EQ(now.Spells, was.Spells) << was.Name;
+    EXPECT_EQ(now.Progressions, was.Progressions) << was.Name;
+  }
+  ASSERT_EQ(b.Races.size(), o.Races.size());
+  for (std::size_t i = 0; i < o.Races.size(); ++i) {
+    EXPECT_EQ(TextOf(b.Races[i], [&](std::ostream& out, const race_data& r) { b.WriteRace(out, r); }),
+              TextOf(o.Races[i], [&](std::ostream& out, const race_data& r) { o.WriteRace(out, r); }))
+        << o.Races[i].Name;
+    EXPECT_EQ(b.Races[i].Names, o.Races[i].Names) << o.Races[i].Name;
+  }
+  EXPECT_EQ(b.ListGens.Items, o.ListGens.Items);
+  EXPECT_EQ(TextOf(b.Professions, [](std::ostream& out, const RGProfessions& r) { r.WriteText(out); }),
+            TextOf(o.Professions, [](std::ostream& out, const RGProfessions& r) { r.WriteText(out); }));
+  ASSERT_EQ(b.Domains.Count(), o.Domains.Count());
+  for (int i = 0; i < o.Domains.Count(); ++i) {
+    const RGDomain& was = *o.Domains.At(i);
+    const RGDomain& now = *b.Domains.At(i);
+    EXPECT_EQ(TextOf(now, [](std::ostream& out, const RGDomain& r) { r.WriteText(out); }),
+              TextOf(was, [](std::ostream& out, const RGDomain& r) { r.WriteText(out); }))
+        << was.Name;
+    EXPECT_EQ(now.AcceptableAlignments, was.AcceptableAlignments) << was.Name;
+    EXPECT_EQ(now.Spells, was.Spells) << was.Name;
+  }
+  EXPECT_EQ(TextOf(b.Deities, [](std::ostream& out, const RGDeities& r) { r.WriteText(out); }),
+            TextOf(o.Deities, [](std::ostream& out, const RGDeities& r) { r.WriteText(out); }));
+  EXPECT_EQ(TextOf(b.Tables, [](std::ostream& out, const RGTableCollection& r) { r.WriteText(out); }),
+            TextOf(o.Tables, [](std::ostream& out, const RGTableCollection& r) { r.WriteText(out); }));
+  EXPECT_EQ(TextOf(b.Charts, [](std::ostream& out, const RGCharts& r) { r.WriteText(out); }),
+            TextOf(o.Charts, [](std::ostream& out, const RGCharts& r) { r.WriteText(out); }));
+  EXPECT_EQ(TextOf(b.SpellCharts, [](std::ostream& out, const RGCharts& r) { r.WriteText(out); }),
+            TextOf(o.SpellCharts, [](std::ostream& out, const RGCharts& r) { r.WriteText(out); }));
+  EXPECT_EQ(TextOf(b.MagicTables, [](std::ostream& out, const RGMagicTables& r) { r.WriteText(out); }),
+            TextOf(o.MagicTables, [](std::ostream& out, const RGMagicTables& r) { r.WriteText(out); }));
 }
 
 class DefaultConfigRoundTripTest : public XmlDataTest {};
@@ -153,79 +231,44 @@ TEST_F(DefaultConfigRoundTripTest, EveryRecordComesBackEqual) {
     b.MagicTables.AddTable(std::move(t));
   });
 
-  EXPECT_EQ(b.StatNames, o.StatNames);
-  EXPECT_EQ(b.StatAbbrevs, o.StatAbbrevs);
-  EXPECT_EQ(b.SaveNames, o.SaveNames);
-  EXPECT_EQ(b.AlignmentNames, o.AlignmentNames);
-  EXPECT_EQ(b.Languages, o.Languages);
-  EXPECT_EQ(b.ExclusiveLanguages, o.ExclusiveLanguages);
-  EXPECT_EQ(b.DamageCategories, o.DamageCategories);
-  EXPECT_EQ(b.CreatureTypes, o.CreatureTypes);
-  EXPECT_EQ(TextOf(b.Coins, [](std::ostream& out, const RGCoins& c) { c.Write(out); }),
-            TextOf(o.Coins, [](std::ostream& out, const RGCoins& c) { c.Write(out); }));
-  EXPECT_EQ(b.CustomPoints.Items, o.CustomPoints.Items);
-  EXPECT_EQ(b.PointBuyTable.Rows, o.PointBuyTable.Rows);
-  EXPECT_EQ(b.PointBuyTable.PointName, o.PointBuyTable.PointName);
-  EXPECT_EQ(b.PointMethods, o.PointMethods);
+  ExpectSameRecords(b, o);
+}
 
-  ASSERT_EQ(b.Objects.size(), o.Objects.size());
-  for (std::size_t i = 0; i < o.Objects.size(); ++i)
-    EXPECT_EQ(TextOf(b.Objects[i], [&](std::ostream& out, const Obj_Data& r) { b.WriteObject(out, r); }),
-              TextOf(o.Objects[i], [&](std::ostream& out, const Obj_Data& r) { o.WriteObject(out, r); }))
-        << o.Objects[i].Name;
-  ASSERT_EQ(b.Feats.Items.size(), o.Feats.Items.size());
-  for (std::size_t i = 0; i < o.Feats.Items.size(); ++i)
-    EXPECT_EQ(TextOf(b.Feats.Items[i], [](std::ostream& out, const FeatData& r) { r.Write(out); }),
-              TextOf(o.Feats.Items[i], [](std::ostream& out, const FeatData& r) { r.Write(out); }))
-        << o.Feats.Items[i].Name;
-  ASSERT_EQ(b.Skills.size(), o.Skills.size());
-  for (std::size_t i = 0; i < o.Skills.size(); ++i)
-    EXPECT_EQ(TextOf(b.Skills[i], [&](std::ostream& out, const RGSkillClass& r) { b.WriteSkill(out, r); }),
-              TextOf(o.Skills[i], [&](std::ostream& out, const RGSkillClass& r) { o.WriteSkill(out, r); }))
-        << o.Skills[i].Name;
-  ASSERT_EQ(b.Classes.size(), o.Classes.size());
-  for (std::size_t i = 0; i < o.Classes.size(); ++i) {
-    const class_data& was = o.Classes[i];
-    const class_data& now = b.Classes[i];
-    EXPECT_EQ(TextOf(now, [&](std::ostream& out, const class_data& r) { b.WriteClass(out, r); }),
-              TextOf(was, [&](std::ostream& out, const class_data& r) { o.WriteClass(out, r); }))
-        << was.Name;
-    // What the text form cannot hold.
-    EXPECT_EQ(now.SpellsKnownTable, was.SpellsKnownTable) << was.Name;
-    EXPECT_EQ(now.SpellsPerDayTable, was.SpellsPerDayTable) << was.Name;
-    EXPECT_EQ(now.Spells, was.Spells) << was.Name;
-    EXPECT_EQ(now.Progressions, was.Progressions) << was.Name;
-  }
-  ASSERT_EQ(b.Races.size(), o.Races.size());
-  for (std::size_t i = 0; i < o.Races.size(); ++i) {
-    EXPECT_EQ(TextOf(b.Races[i], [&](std::ostream& out, const race_data& r) { b.WriteRace(out, r); }),
-              TextOf(o.Races[i], [&](std::ostream& out, const race_data& r) { o.WriteRace(out, r); }))
-        << o.Races[i].Name;
-    EXPECT_EQ(b.Races[i].Names, o.Races[i].Names) << o.Races[i].Name;
-  }
-  EXPECT_EQ(b.ListGens.Items, o.ListGens.Items);
-  EXPECT_EQ(TextOf(b.Professions, [](std::ostream& out, const RGProfessions& r) { r.WriteText(out); }),
-            TextOf(o.Professions, [](std::ostream& out, const RGProfessions& r) { r.WriteText(out); }));
-  ASSERT_EQ(b.Domains.Count(), o.Domains.Count());
-  for (int i = 0; i < o.Domains.Count(); ++i) {
-    const RGDomain& was = *o.Domains.At(i);
-    const RGDomain& now = *b.Domains.At(i);
-    EXPECT_EQ(TextOf(now, [](std::ostream& out, const RGDomain& r) { r.WriteText(out); }),
-              TextOf(was, [](std::ostream& out, const RGDomain& r) { r.WriteText(out); }))
-        << was.Name;
-    EXPECT_EQ(now.AcceptableAlignments, was.AcceptableAlignments) << was.Name;
-    EXPECT_EQ(now.Spells, was.Spells) << was.Name;
-  }
-  EXPECT_EQ(TextOf(b.Deities, [](std::ostream& out, const RGDeities& r) { r.WriteText(out); }),
-            TextOf(o.Deities, [](std::ostream& out, const RGDeities& r) { r.WriteText(out); }));
-  EXPECT_EQ(TextOf(b.Tables, [](std::ostream& out, const RGTableCollection& r) { r.WriteText(out); }),
-            TextOf(o.Tables, [](std::ostream& out, const RGTableCollection& r) { r.WriteText(out); }));
-  EXPECT_EQ(TextOf(b.Charts, [](std::ostream& out, const RGCharts& r) { r.WriteText(out); }),
-            TextOf(o.Charts, [](std::ostream& out, const RGCharts& r) { r.WriteText(out); }));
-  EXPECT_EQ(TextOf(b.SpellCharts, [](std::ostream& out, const RGCharts& r) { r.WriteText(out); }),
-            TextOf(o.SpellCharts, [](std::ostream& out, const RGCharts& r) { r.WriteText(out); }));
-  EXPECT_EQ(TextOf(b.MagicTables, [](std::ostream& out, const RGMagicTables& r) { r.WriteText(out); }),
-            TextOf(o.MagicTables, [](std::ostream& out, const RGMagicTables& r) { r.WriteText(out); }));
+TEST_F(DefaultConfigRoundTripTest, MainFileWithSubFilesReadsBackEveryRecord) {
+  ASSERT_TRUE(gConfigData->ReadTextConfig(std::string(VELLUMAR_SOURCE_DATA) + "/default.vmc", true));
+  const std::filesystem::path folder = TempPath("Rules");
+  std::filesystem::create_directories(folder);
+  const std::string mainPath = (folder / "Default.xml").string();
+  RGXMLConfig::SetConfigPath(mainPath);
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  EXPECT_EQ(gXmlConfig.FileName(), mainPath);
+  for (const char* sub : {"Skills", "Feats", "Objects", "Classes", "Races", "Deities", "Creatures"})
+    EXPECT_TRUE(std::filesystem::is_directory(folder / sub)) << sub;
+  std::unique_ptr<TConfigData> original(gConfigData);
+
+  gConfigData = new TConfigData;
+  gConfigData->CreatureTypes.Clear();
+  RGXMLConfig::SetConfigPath(mainPath);
+  gXmlConfig.SetFileName("Other.xml");
+  ASSERT_EQ(gXmlConfig.ReadMainConfig(mainPath), 1);
+  EXPECT_EQ(gXmlConfig.FileName(), mainPath);
+  // Writing races may ask the name generator for samples, which tests do not install.
+  for (const std::string& error : Errors()) EXPECT_EQ(error.find("XML"), std::string::npos) << error;
+  ExpectSameRecords(*gConfigData, *original);
+  EXPECT_EQ(gConfigData->RuleSetName, original->RuleSetName);
+  EXPECT_EQ(gConfigData->GeneralAffects.Count(), original->GeneralAffects.Count());
+  EXPECT_EQ(gConfigData->Materials.Count(), original->Materials.Count());
+  EXPECT_EQ(gConfigData->StandardFeatures.Count(), original->StandardFeatures.Count());
+  EXPECT_EQ(gConfigData->Demographics.Count(), original->Demographics.Count());
+
+  // The expanded single file holds the same records.
+  ASSERT_EQ(gXmlConfig.BuildExpanded(mainPath, "Expanded.xml"), 1);
+  delete gConfigData;
+  gConfigData = new TConfigData;
+  gConfigData->CreatureTypes.Clear();
+  RGXMLConfig::SetConfigPath(mainPath);
+  ASSERT_EQ(gXmlConfig.ReadMainConfig((folder / "Expanded.xml").string()), 1);
+  ExpectSameRecords(*gConfigData, *original);
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// Loading a configuration saved as a main file with per-item sub-files (about
+// 2,000 feats and objects, 200 classes and races, 150 skills at scale 1, four
+// times that at scale 4), against a plain libxml2 parse of the same files
+// without building records, measured in the same run. The "vs_parse" counter of
+// the load is its time over the plain parse of its own files.
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/folders.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+#include "xmldata/xml_config.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class List>
+void Grow(List& list, std::size_t target, int scale) {
+  const std::size_t base = list.size();
+  for (std::size_t i = 0; base > 0 && list.size() < target; ++i) {
+    auto copy = list[i % base];
+    copy.Name.append(" ").append(std::to_string(i)).append("-").append(std::to_string(scale));
+    list.push_back(std::move(copy));
+  }
+}
+
+struct Fixture {
+  fs::path folder;
+  std::string mainPath;
+  std::vector<fs::path> files;  // the main file and every sub-file
+};
+
+platform::RecordingUi ui;
+
+const Fixture& Generated(int scale) {
+  static std::map<int, Fixture> made;
+  auto found = made.find(scale);
+  if (found != made.end()) return found->second;
+  platform::InstallUi(&ui);
+  Fixture f;
+  f.folder = fs::temp_directory_path() / ("vellumar-bench-main-config-" + std::to_string(scale));
+  fs::remove_all(f.folder);
+  fs::create_directories(f.folder);
+  platform::SetProgramFolder(fs::temp_directory_path());
+  gConfigData = new TConfigData;
+  gConfigData->ReadTextConfig(std::string(VELLUMAR_SOURCE_DATA) + "/default.vmc", true);
+  Grow(gConfigData->Feats.Items, 2000u * scale, scale);
+  Grow(gConfigData->Objects, 2000u * scale, scale);
+  Grow(gConfigData->Classes, 200u * scale, scale);
+  Grow(gConfigData->Races, 200u * scale, scale);
+  Grow(gConfigData->Skills, 150u * scale, scale);
+  f.mainPath = (f.folder / "Bench.xml").string();
+  RGXMLConfig::SetConfigPath(f.mainPath);
+  gXmlConfig.WriteMainConfig(true);
+  delete gConfigData;
+  gConfigData = nullptr;
+  for (const auto& entry : fs::recursive_directory_iterator(f.folder))
+    if (entry.is_regular_file()) f.files.push_back(entry.path());
+  return made.emplace(scale, std::move(f)).first->second;
+}
+
+double PlainParseSeconds(const Fixture& f) {
+  const auto start = std::chrono::steady_clock::now();
+  for (const fs::path& file : f.files) {
+    xmlDoc* doc = xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_XINCLUDE | XML_PARSE_NOXINCNODE);
+    benchmark::DoNotOptimize(doc);
+    xmlFreeDoc(doc);
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_PlainParse(benchmark::State& state) {
+  const Fixture& f = Generated(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(PlainParseSeconds(f));
+  state.counters["files"] = static_cast<double>(f.files.size());
+}
+
+void BM_ReadMainConfig(benchmark::State& state) {
+  const Fixture& f = Generated(static_cast<int>(state.range(0)));
+  double loads = 0;
+  double plain = 0;
+  for (auto _ : state) {
+    gConfigData = new TConfigData;
+    RGXMLConfig::SetConfigPath(f.mainPath);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(gXmlConfig.ReadMainConfig(f.mainPath));
+    loads += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    delete gConfigData;
+    gConfigData = nullptr;
+    plain += PlainParseSeconds(f);
+    state.ResumeTiming();
+  }
+  state.counters["vs_parse"] = plain > 0 ? loads / plain : 0;
+  state.counters["files"] = static_cast<double>(f.files.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlainParse)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMainConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);

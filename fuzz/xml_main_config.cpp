@@ -1,0 +1,64 @@
+// Feeds arbitrary bytes to the configuration reader as a main file beside a
+// small set of sub-files (one including the main file back, a spells file, a
+// self-including file), then builds the expanded form and removes the files.
+// A file outside the configuration folder must never be read nor deleted.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "fuzz/disk_file.h"
+#include "platform/folders.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+std::string Doc(const std::string& root, const std::string& inner) {
+  return "<vmxml:" + root + " xmlns:vmxml=\"" + kSchemaNamespaceUri +
+         "\" xmlns:xi=\"http://www.w3.org/2001/XInclude\">" + inner + "</vmxml:" + root + ">";
+}
+
+void Put(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static platform::RecordingUi ui;
+  static const std::filesystem::path folder = [] {
+    platform::InstallUi(&ui);
+    const std::filesystem::path f = FuzzScratchFolder() / "Cfg";
+    std::filesystem::create_directories(f);
+    platform::SetProgramFolder(f);
+    return f;
+  }();
+  ui.calls.clear();
+  const std::filesystem::path outside = FuzzScratchFolder() / "Outside.xml";
+  Put(outside, Doc("Config", "<vmxml:Skill Name=\"Outside\"/>"));
+  Put(folder / "Skills" / "SkillFuzzA.xml",
+      Doc("Config", "<xi:include href=\"Fuzz.xml\"/><vmxml:Skill Name=\"A\"/>"));
+  Put(folder / "Spells" / "SpellChartFuzzB.xml", Doc("Spells", "<vmxml:SpellChart Name=\"B\"/>"));
+  Put(folder / "Self.xml", Doc("Config", "<xi:include href=\"Self.xml\"/>"));
+  WriteFuzzFile("Cfg/Fuzz.xml", data, size);
+
+  delete gConfigData;
+  gConfigData = new TConfigData;
+  RGXMLConfig::SetConfigPath((folder / "Fuzz.xml").string());
+  gXmlConfig.ReadMainConfig("Fuzz.xml");
+  if (gConfigData->FindSkill("Outside") >= 0) __builtin_trap();
+  gXmlConfig.BuildExpanded("Fuzz.xml", "Expanded.xml");
+
+  // Another configuration is open, so the fuzzed file may be removed.
+  gConfigData->ConfigName = "Other";
+  gXmlConfig.SetFileName("Other.xml");
+  gXmlConfig.RemoveFiles("Fuzz.xml");
+  if (!std::filesystem::exists(outside)) __builtin_trap();
+  gXmlConfig.TakeDocument();
+  return 0;
+}

@@ -1,0 +1,165 @@
+// Reading a configuration through its includes, the expanded single-file form
+// and the removal of a configuration's files, with hand-made small files.
+#include <filesystem>
+#include <string>
+
+#include "rules/config_data.h"
+#include "tests/xmldata/xml_test_support.h"
+#include "xmldata/xml_config.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Include(const std::string& href) {
+  return "<xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" href=\"" + href + "\"/>";
+}
+
+std::string Skill(const std::string& name) { return "<vmxml:Skill Name=\"" + name + "\" KeyAbility=\"None\"/>"; }
+
+class MainConfigTest : public XmlDataTest {
+ protected:
+  void SetUp() override {
+    XmlDataTest::SetUp();
+    folder_ = TempPath("Cfg");
+    fs::create_directories(folder_);
+    main_ = (folder_ / "Mine.xml").string();
+    RGXMLConfig::SetConfigPath(main_);
+  }
+  fs::path Put(const std::string& relative, const std::string& text) const {
+    return WriteFile("Cfg/" + relative, text);
+  }
+  bool HasSkill(const std::string& name) const { return gConfigData->FindSkill(name) >= 0; }
+
+  fs::path folder_;
+  std::string main_;
+};
+
+TEST_F(MainConfigTest, MissingIncludeIsReportedAndTheRestIsRead) {
+  Put("Skills/SkillMineA.xml", SchemaDoc("Config", Skill("Alpha")));
+  Put("Mine.xml", SchemaDoc("Main-Config", Include(".\\Skills\\SkillMineGone.xml") +
+                                               Include(".\\Skills\\SkillMineA.xml") + Skill("Beta")));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0], "Missing XML Include File:\r\n.\\Skills\\SkillMineGone.xml");
+  EXPECT_TRUE(HasSkill("Alpha"));
+  EXPECT_TRUE(HasSkill("Beta"));
+}
+
+TEST_F(MainConfigTest, IncludesOutsideTheFolderAreRefusedUnread) {
+  const fs::path outside = WriteFile("Elsewhere.xml", SchemaDoc("Config", Skill("Stolen")));
+  const std::string hrefs[] = {"..\\Elsewhere.xml", "../Elsewhere.xml", outside.string(),
+                               ".\\Skills\\..\\..\\Elsewhere.xml"};
+  std::string inner;
+  for (const std::string& href : hrefs) inner += Include(href);
+  // A link inside the folder that points out of it is refused as well.
+  fs::create_symlink(outside, folder_ / "Link.xml");
+  inner += Include(".\\Link.xml");
+  Put("Mine.xml", SchemaDoc("Main-Config", inner));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  EXPECT_FALSE(HasSkill("Stolen"));
+  EXPECT_EQ(Errors().size(), 5u);
+  for (const std::string& error : Errors())
+    EXPECT_EQ(error.rfind("XML Include File outside the configuration folder:\r\n", 0), 0u) << error;
+}
+
+TEST_F(MainConfigTest, SelfAndMutualIncludesEndWithAnError) {
+  Put("A.xml", SchemaDoc("Config", Include(".\\B.xml") + Skill("FromA")));
+  Put("B.xml", SchemaDoc("Config", Include("A.xml") + Skill("FromB")));
+  Put("Mine.xml", SchemaDoc("Main-Config", Include("Mine.xml") + Include("A.xml")));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  EXPECT_TRUE(HasSkill("FromA"));
+  EXPECT_TRUE(HasSkill("FromB"));
+  ASSERT_EQ(Errors().size(), 2u);
+  EXPECT_EQ(Errors()[0], "XML Include File includes itself:\r\nMine.xml");
+  EXPECT_EQ(Errors()[1], "XML Include File includes itself:\r\nA.xml");
+}
+
+TEST_F(MainConfigTest, OnlyAMainFileRenamesTheConfiguration) {
+  const fs::path sub = Put("Sub.xml", SchemaDoc("Config", Skill("S")));
+  gXmlConfig.SetFileName("Kept.xml");
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(sub.string()), 1);
+  EXPECT_EQ(gXmlConfig.FileName(), "Kept.xml");
+  Put("Mine.xml", SchemaDoc("Main-Config", Include("Sub.xml")));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  EXPECT_EQ(gXmlConfig.FileName(), main_);
+}
+
+TEST_F(MainConfigTest, ErrantElementsAndMergeRules) {
+  gConfigData->Skills.clear();
+  RGSkillClass kept;
+  kept.Name = "Climb";
+  kept.Untrained = false;
+  gConfigData->Skills.push_back(kept);
+  Obj_Data object;
+  object.Name = "Rope";
+  gConfigData->Objects = {object};
+  const std::size_t capacity = gConfigData->Objects.capacity();
+  Put("Mine.xml", SchemaDoc("Main-Config", "<vmxml:Notes/><vmxml:Coins/><vmxml:Object-Count Total=\"5000\"/>"
+                                           "<vmxml:Skill Name=\"CLIMB\" Untrained=\"Yes\"/>"
+                                           "<vmxml:Object Name=\"Rope\" Cost=\"7\"/>"));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  ASSERT_EQ(Errors().size(), 2u);
+  EXPECT_EQ(Errors()[0], "Errant Note in root XML Node.");
+  EXPECT_EQ(Errors()[1], "Errant Coins in root XML Node.");
+  EXPECT_EQ(gConfigData->Objects.capacity(), capacity);
+  ASSERT_EQ(gConfigData->Skills.size(), 1u);
+  EXPECT_FALSE(gConfigData->Skills[0].Untrained);  // an existing skill stays
+  ASSERT_EQ(gConfigData->Objects.size(), 1u);  // an existing object takes the stored values
+  EXPECT_EQ(gConfigData->Objects[0].Cost, 7);
+}
+
+TEST_F(MainConfigTest, ReadingNeverWritesAnIncludedSpellsFile) {
+  // Not well formed: the parser repairs it, and the read must leave the bytes alone.
+  const std::string damaged = SchemaDoc("Spells", "<vmxml:SpellChart Name=\"Wizard\"></vmxml:Spells>");
+  const fs::path spells = Put("Spells/SpellChartMineWizard.xml", damaged);
+  Put("Mine.xml", SchemaDoc("Main-Config", Include(".\\Spells\\SpellChartMineWizard.xml")));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  std::ifstream in(spells, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+  EXPECT_EQ(std::distance(fs::directory_iterator(spells.parent_path()), {}), 1);
+}
+
+TEST_F(MainConfigTest, ExpandedFormHoldsEveryRecordInlineAndReadsBack) {
+  Put("Skills/SkillMineA.xml", SchemaDoc("Config", Skill("Alpha")));
+  Put("Loop.xml", SchemaDoc("Config", Include("Loop.xml") + Skill("Gamma")));
+  Put("Mine.xml", SchemaDoc("Main-Config", Include(".\\Skills\\SkillMineA.xml") + Include("Loop.xml") +
+                                               Include("../x.xml") + Skill("Beta")));
+  EXPECT_EQ(gXmlConfig.BuildExpanded(main_, "Expanded.xml"), 1);
+  EXPECT_EQ(Errors().size(), 2u);
+  XmlDocPtr doc = ParseXmlFile(folder_ / "Expanded.xml").doc;
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(RGXMLConfig::ClassifyDocument(doc.get()), kXmlMainConfig);
+  int skills = 0;
+  for (xmlNode* e = xmlDocGetRootElement(doc.get())->children; e; e = e->next) {
+    EXPECT_FALSE(XmlNameIs(e, "include"));
+    skills += XmlNameIs(e, "Skill");
+  }
+  EXPECT_EQ(skills, 3);
+  gConfigData->Skills.clear();
+  EXPECT_EQ(gXmlConfig.ReadMainConfig((folder_ / "Expanded.xml").string()), 1);
+  EXPECT_TRUE(HasSkill("Alpha") && HasSkill("Beta") && HasSkill("Gamma"));
+}
+
+TEST_F(MainConfigTest, RemovalStaysInsideTheFolderAndRefusesTheOpenConfiguration) {
+  const fs::path victim = WriteFile("Victim.xml", SchemaDoc("Config", Skill("V")));
+  const fs::path sub = Put("Skills/SkillOldA.xml", SchemaDoc("Config", Skill("A")));
+  const fs::path old = Put("Old.xml", SchemaDoc("Main-Config", Include(".\\Skills\\SkillOldA.xml") +
+                                                                   Include("..\\Victim.xml") +
+                                                                   Include(victim.string())));
+  Put("Mine.xml", SchemaDoc("Main-Config"));
+
+  gXmlConfig.SetFileName("Something else.xml");  // a later save renamed the document
+  EXPECT_EQ(gXmlConfig.RemoveFiles(main_), 0);
+  EXPECT_EQ(gXmlConfig.RemoveFiles("MINE.XML"), 0);
+  EXPECT_TRUE(fs::exists(folder_ / "Mine.xml"));
+  EXPECT_EQ(Errors().size(), 2u);
+  EXPECT_EQ(Errors()[0], "This configuration file is currently open.");
+
+  EXPECT_EQ(gXmlConfig.RemoveFiles(old.string()), 1);
+  EXPECT_FALSE(fs::exists(old));
+  EXPECT_FALSE(fs::exists(sub));
+  EXPECT_TRUE(fs::exists(victim));
+}
+
+}  // namespace

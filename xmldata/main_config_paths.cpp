@@ -1,0 +1,31 @@
+#include "xmldata/main_config_paths.h"
+
+#include <system_error>
+
+#include "platform/folders.h"
+
+namespace fs = std::filesystem;
+
+IncludeTarget ResolveInclude(std::string_view href) {
+  IncludeTarget target;
+  if (href.empty()) return target;
+  const fs::path stored = platform::FromStoredPath(href);
+  for (const fs::path& part : stored)
+    if (part == "..") {
+      target.outside = true;
+      return target;
+    }
+  std::error_code ec;
+  const fs::path folder = fs::weakly_canonical(platform::CurrentFolder(), ec);
+  if (ec) return target;
+  const fs::path candidate = stored.is_absolute() ? stored : platform::ResolvePath(href);
+  const fs::path real = fs::weakly_canonical(candidate, ec);
+  if (ec) return target;
+  const fs::path relative = real.lexically_relative(folder);
+  if (relative.empty() || *relative.begin() == ".." || relative == ".") {
+    target.outside = true;
+    return target;
+  }
+  target.path = real;
+  return target;
+}

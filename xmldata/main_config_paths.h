@@ -1,0 +1,16 @@
+#pragma once
+// Where an include of a configuration may point: only at files inside the
+// configuration folder, so that a configuration received from someone else can
+// neither read nor delete anything else.
+#include <filesystem>
+#include <string_view>
+
+struct IncludeTarget {
+  std::filesystem::path path;  // the file to open; empty when refused or empty
+  bool outside = false;        // the href leaves the configuration folder
+};
+
+// Resolves an include's href against the current (configuration) folder. An
+// href with a ".." part, or whose real path (links followed) lies outside the
+// folder, is refused; an absolute path inside the folder is accepted.
+IncludeTarget ResolveInclude(std::string_view href);

@@ -1,0 +1,341 @@
+// Reading a configuration document into gConfigData, following its includes.
+// Includes are read only from inside the configuration folder, each file at
+// most once on the include stack and to a bounded depth, and nothing is
+// written while a configuration is read.
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "xmldata/config_folder.h"
+#include "xmldata/main_config_paths.h"
+#include "xmldata/notes_xml.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_file.h"
+#include "xmldata/xml_namespace.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Deeper than any configuration the program writes (main file, sub-file).
+constexpr int kMaxIncludeDepth = 16;
+
+class MainConfigReader {
+ public:
+  explicit MainConfigReader(TConfigData& config) : c_(config) {}
+
+  // The file being read first is on the include stack too.
+  void Enter(std::string_view path) {
+    EnterConfigFolder();
+    std::error_code ec;
+    if (!path.empty()) stack_.insert(fs::weakly_canonical(ResolveXmlPath(path), ec));
+  }
+
+  int Read(std::string_view path, XmlDocPtr doc, int depth);
+
+ private:
+  void Progress(std::string_view text) const { c_.ShowProgress(text, PROGRESS_XML); }
+  void ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth);
+  void ReadCount(xmlNode* e, bool empty, auto reserve);
+  // Follows an include or an old file reference; `href` as stored.
+  void FollowInclude(const std::string& href, int depth);
+  void ReadFileReference(xmlNode* e, int depth, bool spells);
+  void ReadSpellsDocument(xmlDoc* doc);
+
+  TConfigData& c_;
+  std::set<fs::path> stack_;  // canonical paths of the files being read
+};
+
+int MainConfigReader::Read(std::string_view path, XmlDocPtr doc, int depth) {
+  EnterConfigFolder();
+  const std::string remembered = gXmlConfig.FileName();
+  if (!path.empty()) gXmlConfig.SetFileName(path);
+  if (!doc) {
+    if (!path.empty()) doc = ParseXmlFile(ResolveXmlPath(path)).doc;
+    if (!doc) {
+      ErrorMessage("Unable to open file: %s", std::string(path).c_str());
+      return -1;
+    }
+  }
+  xmlNode* root = xmlDocGetRootElement(doc.get());
+  if (!root) {
+    ErrorMessage("empty document\n");
+    return -2;
+  }
+  xmlNs* ns = FindSchemaNamespace(doc.get());
+  if (!ns) {
+    ErrorMessage("Document of the wrong type, Namespace not found\n");
+    return -3;
+  }
+  const int kind = RGXMLConfig::ClassifyDocument(doc.get());
+  if (kind != kXmlMainConfig && kind != kXmlConfig && kind != kXmlEncounters) {
+    ErrorMessage("Document of the wrong type, root node incorrect");
+    return -4;
+  }
+  if (kind != kXmlMainConfig) gXmlConfig.SetFileName(remembered);
+  for (xmlNode* e = root->children; e; e = e->next)
+    if (e->type == XML_ELEMENT_NODE) ReadElement(doc.get(), ns, e, depth);
+  if (c_.BonusTypes.Empty()) c_.BonusTypes.FillDefaults();
+  if (c_.ClimateTerrains.Empty()) c_.ClimateTerrains.AddDefaults();
+  return 1;
+}
+
+void MainConfigReader::ReadCount(xmlNode* e, bool empty, auto reserve) {
+  std::string total;
+  if (!XmlGetAttr(e, total, "Total")) return;
+  const int n = XmlAttrToInt(total);
+  // Room for twice the records, held to a size a real configuration can reach.
+  constexpr int kMaxReserve = 100000;
+  if (empty && n >= 0) reserve(static_cast<std::size_t>(std::min(n, kMaxReserve)) * 2);
+}
+
+void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth) {
+  if (XmlNameIs(e, "include") && e->ns && e->ns->href &&
+      std::string_view(reinterpret_cast<const char*>(e->ns->href)) == kXIncludeNamespaceUri) {
+    std::string href;
+    XmlGetAttr(e, href, "href");
+    FollowInclude(href, depth);
+    return;
+  }
+  if (!IsInSchemaNamespace(e, ns)) return;
+  auto is = [e](const char* name) { return XmlNameIs(e, name); };
+  std::string text;
+  if (is("Info")) {
+    if (XmlGetNonEmptyAttr(e, text, "Name")) c_.RuleSetName = text;
+    if (XmlGetNonEmptyAttr(e, text, "Source")) c_.RuleSetSource = text;
+  } else if (is("Stats")) {
+    if (XmlGetAttr(e, text, "Divisor") && !text.empty() && text[0] >= '0' && text[0] <= '9')
+      c_.StatModDivisor = XmlAttrToInt(text);
+    if (XmlGetAttr(e, text, "Mod") && !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '-'))
+      c_.StatModOffset = XmlAttrToInt(text);
+    gXmlConfig.ReadStats(doc, ns, e);
+  } else if (is("Saves")) {
+    gXmlConfig.ReadSaves(doc, ns, e);
+  } else if (is("Alignments")) {
+    gXmlConfig.ReadAlignments(doc, ns, e);
+  } else if (is("Spell-Groups")) {
+    Progress("Spells...");
+    gXmlConfig.ReadSpellGroups(doc, c_.SpellGroups, ns, e);
+  } else if (is("PointBuy")) {
+    gXmlConfig.ReadPointBuy(doc, c_.PointBuyTable, ns, e);
+  } else if (is("Methods")) {
+    gXmlConfig.ReadMethods(doc, c_.PointMethods, ns, e);
+  } else if (is("Domains")) {
+    Progress("Domains...");
+    gXmlConfig.ReadDomains(doc, c_.Domains, ns, e);
+  } else if (is("Class-Update")) {
+    gXmlConfig.ReadClassUpdate(doc, ns, e);
+  } else if (is("Domain-Spell-Update")) {
+    gXmlConfig.ReadDomainSpellUpdate(doc, ns, e);
+  } else if (is("Languages")) {
+    gXmlConfig.ReadLanguages(doc, c_.Languages, ns, e);
+  } else if (is("Exclusive-Languages")) {
+    gXmlConfig.ReadLanguages(doc, c_.ExclusiveLanguages, ns, e);
+  } else if (is("Damage-Categories")) {
+    gXmlConfig.ReadDamageCategories(doc, c_.DamageCategories, ns, e);
+  } else if (is("Affects")) {
+    c_.GeneralAffects.Clear();
+    gXmlConfig.ReadAffects(doc, c_.GeneralAffects, ns, e);
+  } else if (is("Standard-Features")) {
+    c_.StandardFeatures.Clear();
+    gXmlConfig.ReadFeatures(doc, c_.StandardFeatures, ns, e);
+  } else if (is("Stack-Type")) {
+    RGStack stack;
+    gXmlConfig.ReadStackType(doc, stack, ns, e);
+    c_.BonusTypes.AddUnique(stack);
+  } else if (is("Climate-Terrain")) {
+    RGClimateTerrain entry;
+    gXmlConfig.ReadClimateTerrain(doc, entry, ns, e);
+    if (!c_.ClimateTerrains.Has(entry.name)) c_.ClimateTerrains.Entries.push_back(entry);
+  } else if (is("Materials")) {
+    c_.Materials.ReadXml(doc, ns, e);
+  } else if (is("Coins")) {
+    if (!XmlGetNonEmptyAttr(e, text, "Name"))
+      ErrorMessage("Errant Coins in root XML Node.");
+    else if (platform::EqualsNoCase(text, "Standard"))
+      gXmlConfig.ReadCoins(doc, c_.Coins, ns, e);
+  } else if (is("Notes")) {
+    if (!XmlGetNonEmptyAttr(e, text, "Type")) {
+      ErrorMessage("Errant Note in root XML Node.");
+    } else if (RGDungeonNotes* tree = NamedNotesTree(text)) {
+      Progress(text);
+      gXmlConfig.ReadNotes(doc, *tree, ns, e);
+    }
+  } else if (is("Skill-Count")) {
+    ReadCount(e, c_.Skills.empty(), [this](std::size_t n) { c_.Skills.reserve(n); });
+  } else if (is("Feat-Count")) {
+    ReadCount(e, c_.Feats.Empty(), [this](std::size_t n) { c_.Feats.Items.reserve(n); });
+  } else if (is("Object-Count")) {
+    ReadCount(e, c_.Objects.empty(), [this](std::size_t n) { c_.Objects.reserve(n); });
+  } else if (is("Class-Count")) {
+    ReadCount(e, c_.Classes.empty(), [this](std::size_t n) { c_.Classes.reserve(n); });
+  } else if (is("Profession-Count")) {
+    ReadCount(e, true, [this](std::size_t n) { c_.Professions.Items.reserve(c_.Professions.Items.size() + n / 2); });
+  } else if (is("Skill")) {
+    Progress("Skills...");
+    RGSkillClass skill;
+    gXmlConfig.ReadSkill(doc, skill, ns, e);
+    if (c_.FindSkill(skill.Name) < 0) c_.Skills.push_back(std::move(skill));
+  } else if (is("Feat")) {
+    Progress("Feats...");
+    FeatData feat;
+    gXmlConfig.ReadFeat(doc, feat, ns, e);
+    if (!c_.Feats.Find(feat.Name, true)) c_.Feats.Add(std::move(feat));
+  } else if (is("Class")) {
+    Progress("Classes...");
+    class_data cls("new class", "new");
+    gXmlConfig.ReadClass(doc, cls, ns, e);
+    if (c_.FindClass(cls.Name, false) < 0) c_.Classes.push_back(std::move(cls));
+  } else if (is("Creature-Type")) {
+    RGCreatureType type;
+    gXmlConfig.ReadCreatureType(doc, type, ns, e);
+    if (c_.CreatureTypes.FindByName(type.name) < 0) c_.CreatureTypes.Rows.push_back(std::move(type));
+  } else if (is("CustomPoint")) {
+    RGCustomPoint point;
+    gXmlConfig.ReadCustomPoint(doc, point, ns, e);
+    c_.CustomPoints.AddUnique(point);
+  } else if (is("Domain")) {
+    Progress("Domains...");
+    RGDomain domain("New");
+    gXmlConfig.ReadDomain(doc, domain, ns, e);
+    if (!c_.Domains.Find(domain.Name)) c_.Domains.Add(std::move(domain));
+  } else if (is("Deity")) {
+    Progress("Deities...");
+    RGDeity deity;
+    gXmlConfig.ReadDeity(doc, deity, ns, e);
+    if (!c_.Deities.Find(deity.Name)) c_.Deities.Add(std::move(deity));
+  } else if (is("Table-Group")) {
+    RGTableGroup group;
+    gXmlConfig.ReadTableGroup(doc, group, ns, e);
+    if (c_.Tables.FindGroup(group.Name) < 0) c_.Tables.Groups.push_back(std::move(group));
+  } else if (is("Chart")) {
+    RGChart chart;
+    gXmlConfig.ReadChart(doc, chart, ns, e);
+    if (c_.Charts.FindByName(chart.Name) < 0) c_.Charts.Items.push_back(std::move(chart));
+  } else if (is("SpellChart")) {
+    RGChart chart;
+    gXmlConfig.ReadSpellChart(doc, chart, ns, e);
+    if (c_.SpellCharts.FindByName(chart.Name) < 0) c_.SpellCharts.Items.push_back(std::move(chart));
+  } else if (is("List-Gen")) {
+    Progress("List Generation...");
+    RGListGen gen;
+    gXmlConfig.ReadListGen(doc, gen, ns, e);
+    if (c_.ListGens.FindByName(gen.name) < 0) c_.ListGens.Add(std::move(gen));
+  } else if (is("Profession")) {
+    Progress("Professions...");
+    Profession profession;
+    gXmlConfig.ReadProfession(doc, profession, ns, e);
+    if (!c_.Professions.Find(profession.Name)) c_.Professions.Add(profession);
+  } else if (is("Object")) {
+    Progress("Objects...");
+    Obj_Data object;
+    gXmlConfig.ReadObject(doc, object, ns, e);
+    if (platform::EqualsNoCase(object.Category, "None")) object.AssignProficiencyGroup();
+    const int at = c_.FindObject(object.Name, object.Kind == kObjectWeapon && object.IsSecondHead());
+    if (at >= 0)
+      *c_.ObjectAt(at) = std::move(object);
+    else
+      c_.Objects.push_back(std::move(object));
+  } else if (is("Race")) {
+    Progress("Races...");
+    race_data race("new race");
+    gXmlConfig.ReadRace(doc, race, ns, e);
+    if (race_data* existing = c_.RaceByName(race.Name))
+      *existing = std::move(race);
+    else
+      c_.Races.push_back(std::move(race));
+  } else if (is("Magic-Table")) {
+    RGMagicSpecials table;
+    gXmlConfig.ReadMagicTable(doc, table, ns, e);
+    Progress(table.name);
+    if (RGMagicSpecials* existing = c_.MagicTables.FindTable(table.name))
+      existing->MergeFrom(table);
+    else
+      c_.MagicTables.AddTable(std::move(table));
+  } else if (is("Demographic-Tables")) {
+    c_.Demographics.ReadXml(doc, ns, e);
+  } else if (is("ClassFile") || is("TableFile") || is("ChartFile")) {
+    ReadFileReference(e, depth, false);
+  } else if (is("SpellFile")) {
+    ReadFileReference(e, depth, true);
+  } else if (is("Encounter-File")) {
+    if (XmlGetNonEmptyAttr(e, text, "FileName") && !ResolveInclude(text).path.empty()) c_.EncounterTablesPath = text;
+  }
+}
+
+void MainConfigReader::ReadFileReference(xmlNode* e, int depth, bool spells) {
+  std::string name;
+  if (!XmlGetNonEmptyAttr(e, name, "FileName")) return;
+  std::error_code ec;
+  const fs::path resolved = ResolveInclude(name).path;
+  if (resolved.empty() || !fs::is_regular_file(resolved, ec)) return;
+  // A spells file is a "Spells" document, which FollowInclude reads by its root.
+  (void)spells;
+  FollowInclude(name, depth);
+}
+
+void MainConfigReader::ReadSpellsDocument(xmlDoc* doc) {
+  xmlNode* root = xmlDocGetRootElement(doc);
+  xmlNs* ns = FindSchemaNamespace(doc);
+  if (!root || !ns) return;
+  Progress("Spells...");
+  for (xmlNode* e = root->children; e; e = e->next)
+    if (IsSchemaElement(e, "SpellChart", ns)) ReadElement(doc, ns, e, kMaxIncludeDepth);
+}
+
+void MainConfigReader::FollowInclude(const std::string& href, int depth) {
+  EnterConfigFolder();
+  std::error_code ec;
+  const IncludeTarget target = ResolveInclude(href);
+  if (target.outside) {
+    ErrorMessage("XML Include File outside the configuration folder:\r\n%s", href.c_str());
+    return;
+  }
+  const fs::path* resolved = &target.path;
+  if (resolved->empty() || !fs::is_regular_file(*resolved, ec)) {
+    ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
+    return;
+  }
+  const fs::path canonical = fs::weakly_canonical(*resolved, ec);
+  if (stack_.count(canonical) || depth >= kMaxIncludeDepth) {
+    ErrorMessage("XML Include File includes itself:\r\n%s", href.c_str());
+    return;
+  }
+  const std::string before = gXmlConfig.FileName();
+  const int kind = gXmlConfig.LoadAndClassify(resolved->string());
+  XmlDocPtr doc = gXmlConfig.TakeDocument();
+  stack_.insert(canonical);
+  switch (kind) {
+    case kXmlMainConfig:
+    case kXmlConfig:
+      Read(resolved->string(), std::move(doc), depth + 1);
+      break;
+    case kXmlCreatures:
+      Progress("Creatures...");
+      c_.CreatureFilePath = href;
+      break;
+    case kXmlSpells:
+      Progress("Spells...");
+      ReadSpellsDocument(doc.get());
+      break;
+    default:
+      break;  // encounter tables and files of other kinds are not part of the rules
+  }
+  stack_.erase(canonical);
+  // Only an included main file names the configuration.
+  if (kind != kXmlMainConfig) gXmlConfig.SetFileName(before);
+}
+
+}  // namespace
+
+int RGXMLConfig::ReadMainConfig(std::string_view path, XmlDocPtr doc) {
+  if (!gConfigData) return -1;
+  MainConfigReader reader(*gConfigData);
+  reader.Enter(path);
+  return reader.Read(path, std::move(doc), 0);
+}

@@ -1,0 +1,122 @@
+// Writing the configuration as a main file with its per-item sub-files, and
+// tidying files of the old flat layout into their sub-folders.
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "rules/config_data.h"
+#include "xmldata/config_folder.h"
+#include "xmldata/sub_file_xml.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_config.h"
+#include "platform/folders.h"
+#include "xmldata/notes_xml.h"
+#include "xmldata/xml_namespace.h"
+
+namespace fs = std::filesystem;
+
+xmlNode* RGXMLConfig::WriteCount(const char* name, int count, xmlNs* ns, xmlNode* root) {
+  xmlNode* e = XmlAddChild(root, ns, name);
+  XmlSetInt(e, "Total", count);
+  return e;
+}
+
+xmlNode* RGXMLConfig::WriteInclude(std::string_view path, xmlNs* xi, xmlNode* parent) {
+  xmlNode* e = xmlNewChild(parent, xi, XmlChars("include"), nullptr);
+  XmlSetText(e, "href", std::string(path));
+  return e;
+}
+
+bool RGXMLConfig::WriteMainConfig(bool subFiles) {
+  if (!gConfigData) return false;
+  TConfigData& c = *gConfigData;
+  ResetSubFilePaths();
+  XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
+  xmlNs* ns = nullptr;
+  xmlNode* root = NewSchemaRoot(doc.get(), "Main-Config", true, &ns);
+
+  xmlNode* info = XmlAddChild(root, ns, "Info");
+  XmlSetText(info, "Name", c.RuleSetName);
+  XmlSetText(info, "Source", c.RuleSetSource);
+
+  WriteStats(ns, root);
+  WriteSaves(ns, root);
+  WriteAlignments(ns, root);
+  WriteLanguages(c.Languages, "Languages", ns, root);
+  WriteLanguages(c.ExclusiveLanguages, "Exclusive-Languages", ns, root);
+  WriteDamageCategories(c.DamageCategories, "Damage-Categories", ns, root);
+  for (const RGCreatureType& t : c.CreatureTypes.Rows) WriteCreatureType(t, ns, root, subFiles);
+  WriteAffects(c.GeneralAffects, ns, root);
+  for (const RGStack& s : c.BonusTypes) WriteStackType(s, ns, root);
+  for (const RGClimateTerrain& t : c.ClimateTerrains.Entries) WriteClimateTerrain(t, ns, root);
+  if (!c.Materials.Empty()) c.Materials.WriteXml(ns, root);
+  if (!c.StandardFeatures.Empty()) WriteFeatures(c.StandardFeatures, ns, root, "Standard-Features");
+  WriteCount("Skill-Count", c.SkillCount(), ns, root);
+  for (const RGSkillClass& s : c.Skills) WriteSkill(s, ns, root, subFiles);
+  WriteCount("Feat-Count", c.Feats.Count(), ns, root);
+  for (const FeatData& f : c.Feats) WriteFeat(f, ns, root, subFiles);
+  WriteCount("Object-Count", c.ObjectCount(), ns, root);
+  for (const Obj_Data& o : c.Objects) WriteObject(o, ns, root, subFiles);
+  if (!c.Coins.Empty()) WriteCoins(c.Coins, "Standard", ns, root);
+  WriteCount("Class-Count", c.ClassCount(), ns, root);
+  for (class_data& cls : c.Classes) WriteClass(cls, ns, root, subFiles);
+  for (const race_data& r : c.Races) WriteRace(r, ns, root, subFiles);
+  for (const RGCustomPoint& p : c.CustomPoints) WriteCustomPoint(p, ns, root);
+  WritePointBuy(c.PointBuyTable, ns, root);
+  WriteMethods(c.PointMethods, ns, root);
+  WriteDomains(c.Domains, ns, root, subFiles);
+  for (const RGDeity& d : c.Deities) WriteDeity(d, ns, root, subFiles);
+  for (const RGListGen& g : c.ListGens) WriteListGen(g, ns, root, subFiles);
+  WriteCount("Profession-Count", c.Professions.Count(), ns, root);
+  for (const Profession& p : c.Professions) WriteProfession(p, ns, root, subFiles);
+  WriteSpellGroups(c.SpellGroups, ns, root);
+  for (const RGTableGroup& g : c.Tables.Groups) WriteTableGroup(g, ns, root, subFiles);
+  for (const RGChart& ch : c.Charts) WriteChart(ch, ns, root, subFiles);
+  for (const RGChart& ch : c.SpellCharts) WriteSpellChart(ch, ns, root, subFiles);
+  for (const RGMagicSpecials& t : c.MagicTables.Tables) WriteMagicTable(t, ns, root, subFiles);
+  if (!c.Demographics.Empty()) {
+    if (subFiles)
+      WriteItemSubFile(root, "Tables", "Demographics", "", true,
+                       [&c](xmlNs* fileNs, xmlNode* fileRoot) { c.Demographics.WriteXml(fileNs, fileRoot); });
+    else
+      c.Demographics.WriteXml(ns, root);
+  }
+  for (std::string_view type : kNamedNoteTrees)
+    if (const RGDungeonNotes* notes = NamedNotesTree(type)) WriteNamedNotes(type, *notes, ns, root);
+
+  MoveLegacyFiles();
+  EnterConfigFolder();
+  const std::string mainPath = platform::ToStoredPath(platform::CurrentFolder() / (c.ConfigName + ".xml"));
+  return SaveDocument(doc.get(), mainPath);
+}
+
+void RGXMLConfig::MoveLegacyFiles() {
+  struct Move {
+    const char* prefix;
+    const char* folder;
+  };
+  static constexpr Move kMoves[] = {
+      {"Class", "Classes"}, {"Race", "Races"},   {"Skill", "Skills"},     {"Obj", "Objects"},
+      {"Feat", "Feats"},    {"Spell", "Spells"}, {"Creature", "Creatures"}, {"Table", "Tables"},
+      {"Chart", "Tables"},  {"Encounter", "Tables"}, {"MagicTable", "Tables"},
+  };
+  EnterConfigFolder();
+  const fs::path folder = platform::CurrentFolder();
+  for (const Move& move : kMoves) {
+    std::error_code ec;
+    std::vector<fs::path> matches;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      const std::string_view prefix(move.prefix);
+      if (name.size() >= prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
+          name.compare(name.size() - 4, 4, ".xml") == 0 && it->is_regular_file(ec))
+        matches.push_back(it->path());
+    }
+    for (const fs::path& from : matches) {
+      std::error_code moveError;
+      fs::create_directories(folder / move.folder, moveError);
+      fs::rename(from, folder / move.folder / from.filename(), moveError);
+    }
+  }
+}
