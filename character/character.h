@@ -18,6 +18,8 @@
 //   character_languages.cpp  language points and learning languages
 //   character_weapon_proficiencies.cpp  weapon proficiencies and their givers
 //   character_caster_queries.cpp  caster level, turning and features asked by prerequisites
+//   character_attacks.cpp    grapple, monk attacks, weapon attack and damage bonuses
+//   character_weapon_queries.cpp  proficiency, light weapons, weapon ability and criticals
 #include <functional>
 #include <string>
 #include <string_view>
@@ -121,6 +123,10 @@ struct CharacterRecord {
 };
 
 class character;
+class Obj_Data;
+// The iterative attack text: "+10/+5". Step 6 with the base attack, step 4
+// with the monk base attack; mode 1 adds an extra attack at 2 less.
+void FormatAttackBonuses(int base, int total, std::string& out, int step, int mode);
 // Position of the first skill whose name equals the text exactly, case counting; -1 when none.
 int FindSkillIndexExact(std::string_view name);
 // The hit die stepped up once per "Increase HD" point of the character.
@@ -377,6 +383,38 @@ class character : public CharacterRecord,
   int GetFeatureClassLevel(std::string_view name);
   int GetTurnUndeadLevel();
 
+  // ---- Attacks (character_attacks.cpp) ----
+  int GetGrapple();
+  bool HasMonkClass();
+  int CountMonkLevels();
+  int GetMonkBaseAttack();
+  bool NeedsTwoHands(int position);
+  bool CanWieldOneHanded(int position);
+  bool IsLightForWielder(int position);
+  int GetWeaponEnhancementBonus(int position);
+  // Equip state -1 is the item's own; 0 for anything but a weapon.
+  int GetWeaponAttackBonus(int position, int equipState);
+  // Position -1 is unarmed (Strength alone).
+  int GetWeaponDamageBonus(int position);
+  int GetDamageSizeShift(std::string_view objectName);
+  // False (and "None") without a "Monk Attack" affect on the name.
+  bool GetFlurryAttackText(int base, int other, std::string_view name, std::string& out);
+
+  // ---- Weapon queries (character_weapon_queries.cpp) ----
+  // What a weapon's ability gives when no ability applies to it.
+  static constexpr int kNoWeaponStat = -20;
+  bool IsProficientWith(int objectIndex);
+  bool IsLightWeapon(int objectIndex);
+  bool HasWeaponFocus(int objectIndex);
+  bool HasWeaponFocusForItem(const ItemCarried& item);
+  bool HasWeaponFamiliarity(std::string_view objectName);
+  int GetWeaponStatModifier(std::string_view displayName, bool melee);
+  int GetWeaponStatModifierAt(int position, bool melee);
+  int GetCriticalRangeBonus(const ItemCarried& item);
+  int GetCriticalRangeBonusAt(int position);
+  int GetCriticalMultiplierBonus(const ItemCarried& item);
+  int GetCriticalMultiplierBonusAt(int position);
+
   // ---- The remaining interface answers ----
   bool CanCharacterTake(std::string_view featName) override;
   int ClassLevelCount() override { return LastLevel + 1; }
@@ -413,5 +451,9 @@ class character : public CharacterRecord,
   void GiveFeatureFeats(const RGAffects& affects, int classIndex, int pickKind, std::string_view source);
   // The feats an entry's affects give: at exactly a level, or (level -1) once reached.
   void GrantFeatsOf(const FeatPickedData& entry, int exactLevel);
+  const ItemCarried* CarriedAt(int position) const;
+  // The object of the carried item at the position when it is a weapon.
+  const Obj_Data* WeaponAt(int position) const;
+  int WeaponStatModifier(int position, bool melee);
   int grant_depth_ = 0;  // nesting of feats that give feats
 };
