@@ -19,6 +19,7 @@
 //   character_weapon_proficiencies.cpp  weapon proficiencies and their givers
 //   character_caster_queries.cpp  caster level, turning and features asked by prerequisites
 //   character_attacks.cpp    grapple, monk attacks, weapon attack and damage bonuses
+//   character_armor_class.cpp  armour class, its parts and its breakdown text
 //   character_weapon_queries.cpp  proficiency, light weapons, weapon ability and criticals
 #include <functional>
 #include <string>
@@ -400,6 +401,29 @@ class character : public CharacterRecord,
   // False (and "None") without a "Monk Attack" affect on the name.
   bool GetFlurryAttackText(int base, int other, std::string_view name, std::string& out);
 
+  // ---- Armour class (character_armor_class.cpp) ----
+  // Computes and stores ShieldBonus and ArmorClass.
+  int CalcArmorClass();
+  // The cached BaseArmorClass, recomputed and stored with the flag.
+  int CalcBaseArmorClass(bool recompute);
+  int GetNaturalArmorBonus();
+  int GetClassArmorBonus();
+  int GetDeflectionBonus();
+  int GetArmorAffectBonus();
+  int GetArmorItemsBonus();
+  // Writes "armor [name]" of the worn armour (empty without); out may be null.
+  int GetArmorBonusText(std::string* out);
+  int GetShieldBonusText(std::string& out);
+  int GetDexBonusToAC();
+  int GetMaxDexBonus();
+  // Both from the armour class of the last CalcArmorClass.
+  int GetFlatFootedAC();
+  int GetTouchAC();
+  int GetSympatheticArmorBonus();
+  int GetMonkArmorBonus();
+  // Recomputes the armour class and writes "(+4 armor [Chain Shirt], +2 dex)" or nothing.
+  void GetArmorClassText(std::string& out);
+
   // ---- Weapon queries (character_weapon_queries.cpp) ----
   // What a weapon's ability gives when no ability applies to it.
   static constexpr int kNoWeaponStat = -20;
@@ -455,5 +479,10 @@ class character : public CharacterRecord,
   // The object of the carried item at the position when it is a weapon.
   const Obj_Data* WeaponAt(int position) const;
   int WeaponStatModifier(int position, bool melee);
+  int EquippedWithObject(int state) const;
+  // Armour value and enhancement of the first item with an object in the state.
+  int ArmorPartOf(int state) const;
+  // The Dexterity limit of the worn armour (which must be there).
+  int ArmorMaxDex();
   int grant_depth_ = 0;  // nesting of feats that give feats
 };
