@@ -20,6 +20,7 @@
 //   character_caster_queries.cpp  caster level, turning and features asked by prerequisites
 //   character_attacks.cpp    grapple, monk attacks, weapon attack and damage bonuses
 //   character_armor_class.cpp  armour class, its parts and its breakdown text
+//   character_speed_money.cpp  armour penalties, speed, item prices and starting money
 //   character_weapon_queries.cpp  proficiency, light weapons, weapon ability and criticals
 #include <functional>
 #include <string>
@@ -424,6 +425,27 @@ class character : public CharacterRecord,
   // Recomputes the armour class and writes "(+4 armor [Chain Shirt], +2 dex)" or nothing.
   void GetArmorClassText(std::string& out);
 
+  // ---- Armour penalties, speed and money (character_speed_money.cpp) ----
+  // Configuration object index of the worn armour / equipped shield; -1 none.
+  int GetArmorMaxDex() const;
+  int GetShieldMaxDex() const;
+  int GetArmorCheckPenalty();
+  int GetSpellFailure();
+  // Weight of everything carried, in tenths of a pound.
+  int GetCarriedLoad();
+  // Speed in feet with armour and load; a non-zero out-argument receives the
+  // Dexterity limit, respectively the check penalty, of armour and load.
+  int GetSpeed(int& maxDex, int& checkPenalty);
+  int GetSpeedInArmor(int position);
+  int GetItemPrice(int position);
+  int GetEquipmentCost();
+  int GetWealth() const;
+  int GetCoinCount(int unitValue) const;
+  void SetCoinsFromMoney();
+  // Copper pieces a level index (-1 the last) brings; index 0 rolls the class's gold once.
+  int GetStartingMoneyForLevel(int level);
+  void UpdateStartingMoney();
+
   // ---- Weapon queries (character_weapon_queries.cpp) ----
   // What a weapon's ability gives when no ability applies to it.
   static constexpr int kNoWeaponStat = -20;
@@ -479,6 +501,8 @@ class character : public CharacterRecord,
   // The object of the carried item at the position when it is a weapon.
   const Obj_Data* WeaponAt(int position) const;
   int WeaponStatModifier(int position, bool melee);
+  int WealthAt(int index) const;
+  int RollStartingGold();
   int EquippedWithObject(int state) const;
   // Armour value and enhancement of the first item with an object in the state.
   int ArmorPartOf(int state) const;
