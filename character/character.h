@@ -503,6 +503,8 @@ class character : public CharacterRecord,
   int WeaponStatModifier(int position, bool melee);
   int WealthAt(int index) const;
   int RollStartingGold();
+  // Gives (or takes back) a level's money; a negative amount moves the other way.
+  void MoveLevelMoney(int amount, bool give);
   int EquippedWithObject(int state) const;
   // Armour value and enhancement of the first item with an object in the state.
   int ArmorPartOf(int state) const;
