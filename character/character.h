@@ -21,6 +21,7 @@
 //   character_attacks.cpp    grapple, monk attacks, weapon attack and damage bonuses
 //   character_armor_class.cpp  armour class, its parts and its breakdown text
 //   character_speed_money.cpp  armour penalties, speed, item prices and starting money
+//   character_race.cpp       replacing the race
 //   character_weapon_queries.cpp  proficiency, light weapons, weapon ability and criticals
 #include <functional>
 #include <string>
@@ -424,6 +425,15 @@ class character : public CharacterRecord,
   int GetMonkArmorBonus();
   // Recomputes the armour class and writes "(+4 armor [Chain Shirt], +2 dex)" or nothing.
   void GetArmorClassText(std::string& out);
+
+  // ---- Race (character_race.cpp) ----
+  // Replaces the race copy and redoes what it gives; the same race (by name) keeps
+  // race feats, proficiencies, skills, items, age, height and weight.
+  bool SetRace(const race_data& race);
+  // The age group of the current class; 0 without one.
+  int GetAgeCategory();
+  // Items of unsized objects take the character's size; returns the item count.
+  int ResizeItems();
 
   // ---- Armour penalties, speed and money (character_speed_money.cpp) ----
   // Configuration object index of the worn armour / equipped shield; -1 none.
