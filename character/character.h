@@ -22,6 +22,7 @@
 //   character_armor_class.cpp  armour class, its parts and its breakdown text
 //   character_speed_money.cpp  armour penalties, speed, item prices and starting money
 //   character_race.cpp       replacing the race
+//   character_take_level.cpp  taking a class level during random generation
 //   character_weapon_queries.cpp  proficiency, light weapons, weapon ability and criticals
 #include <functional>
 #include <string>
@@ -434,6 +435,11 @@ class character : public CharacterRecord,
   int GetAgeCategory();
   // Items of unsized objects take the character's size; returns the item count.
   int ResizeItems();
+
+  // ---- Random generation (character_take_level.cpp) ----
+  // 1 when taken; -1 no such class, -2 its requirements are not met, -3 the
+  // level to replace could not be removed.
+  int TakeClassLevel(int classIndex, bool replace);
 
   // ---- Armour penalties, speed and money (character_speed_money.cpp) ----
   // Configuration object index of the worn armour / equipped shield; -1 none.

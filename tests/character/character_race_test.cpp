@@ -56,3 +56,29 @@ TEST_F(SetRaceTest, SizeFromTheSizeModifier) {
 }
 
 }  // namespace
+
+namespace {
+
+class TakeClassLevelTest : public CharacterTest {};
+
+TEST_F(TakeClassLevelTest, FirstLevelsAndReplacing) {
+  character c("Generated");
+  GiveRace(c, "Human");
+  SetScores(c, {10, 10, 10, 10, 10, 10});
+  EXPECT_EQ(c.TakeClassLevel(99, false), -1);
+  ASSERT_EQ(c.TakeClassLevel(ClassIndex("Fighter"), false), 1);
+  EXPECT_EQ(c.LastLevel, 0);
+  EXPECT_EQ(c.CurrentClass, ClassIndex("Fighter"));
+  EXPECT_GT(c.Age, 0);
+  EXPECT_GT(c.Height, 0);
+  // Replacing the only level: a wizard instead of a fighter.
+  ASSERT_EQ(c.TakeClassLevel(ClassIndex("Wizard"), true), 1);
+  EXPECT_EQ(c.LastLevel, 0);
+  EXPECT_EQ(c.GetClassLevels(ClassIndex("Fighter")), 0);
+  EXPECT_EQ(c.GetClassLevels(ClassIndex("Wizard")), 1);
+  ASSERT_EQ(c.TakeClassLevel(ClassIndex("Fighter"), false), 1);
+  EXPECT_EQ(c.LastLevel, 1);
+  EXPECT_EQ(c.CurrentClass, ClassIndex("Fighter"));
+}
+
+}  // namespace
