@@ -20,6 +20,14 @@ constexpr int kMaxDexValue = 1;
 
 constexpr std::array<int, 20> kMonkArmorBonus = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4};
 
+// "armor [Chain Shirt]".
+void BracketName(std::string& out, const char* what, const ItemCarried& item) {
+  out = what;
+  out += " [";
+  out += item.GetDisplayName();
+  out += ']';
+}
+
 }  // namespace
 
 // The first carried item in the state that has an object; -1 when none.
@@ -83,14 +91,14 @@ int character::GetArmorItemsBonus() {
 int character::GetArmorBonusText(std::string* out) {
   const int armor = EquippedWithObject(kEquipWornArmor);
   if (out) out->clear();
-  if (armor >= 0 && out) *out = "armor [" + ItemsCarried[static_cast<std::size_t>(armor)].GetDisplayName() + "]";
+  if (armor >= 0 && out) BracketName(*out, "armor", ItemsCarried[static_cast<std::size_t>(armor)]);
   return ClampToInt(static_cast<long long>(ArmorPartOf(kEquipWornArmor)) + SumAffects(kAffectArmorBonus, "Armor"));
 }
 
 int character::GetShieldBonusText(std::string& out) {
   const int shield = EquippedWithObject(kEquipShield);
   out.clear();
-  if (shield >= 0) out = "shield [" + ItemsCarried[static_cast<std::size_t>(shield)].GetDisplayName() + "]";
+  if (shield >= 0) BracketName(out, "shield", ItemsCarried[static_cast<std::size_t>(shield)]);
   return ClampToInt(static_cast<long long>(ArmorPartOf(kEquipShield)) + SumAffects(kAffectArmorBonus, "Shield"));
 }
 
@@ -171,7 +179,10 @@ void character::GetArmorClassText(std::string& out) {
   for (const Entry& e : entries) {
     if (e.value == 0) continue;
     out += out.empty() ? "(" : ", ";
-    out += (e.value > 0 ? "+" : "") + std::to_string(e.value) + " " + e.label;
+    if (e.value > 0) out += '+';
+    out += std::to_string(e.value);
+    out += ' ';
+    out += e.label;
   }
   if (!out.empty()) out += ")";
 }

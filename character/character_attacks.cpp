@@ -27,7 +27,14 @@ constexpr int kRangedOneHandedClass = 3;
 constexpr std::array<int, 20> kMonkBaseAttack = {0, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 14, 15};
 
 std::string Signed(int value, bool plusAtZero) {
-  return (value > 0 || (plusAtZero && value == 0) ? "+" : "") + std::to_string(value);
+  std::string text(value > 0 || (plusAtZero && value == 0) ? "+" : "");
+  text += std::to_string(value);
+  return text;
+}
+
+void AppendAttack(std::string& out, int value, bool plusAtZero) {
+  out += '/';
+  out += Signed(value, plusAtZero);
 }
 
 }  // namespace
@@ -193,13 +200,16 @@ bool character::GetFlurryAttackText(int base, int other, std::string_view name, 
   if (f == 1) base -= 2;
   else if (f == 2) base -= 1;
   int t = other + base;
-  out = std::string(name) + ": " + Signed(t, true) + "/" + Signed(t, true);
-  if (f == 4) out += "/" + Signed(t, true);
+  out.assign(name);
+  out += ": ";
+  out += Signed(t, true);
+  AppendAttack(out, t, true);
+  if (f == 4) AppendAttack(out, t, true);
   // A base attack far past any character's would only spin here.
   for (int passes = 0; base > 0 && passes < 100; ++passes) {
     base -= 5;
     t -= 5;
-    out += "/" + Signed(t, false);
+    AppendAttack(out, t, false);
   }
   return true;
 }
@@ -212,6 +222,6 @@ void FormatAttackBonuses(int base, int total, std::string& out, int step, int mo
   const int passes = mode == 0 ? 5 : 6;
   for (int pass = 0; base > 0 && pass < passes; ++pass) {
     if (!(mode == 1 && pass == 0)) base -= step - 1;
-    if (base > 0) out += "/" + Signed(base + d, false);
+    if (base > 0) AppendAttack(out, base + d, false);
   }
 }
