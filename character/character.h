@@ -440,6 +440,10 @@ class character : public CharacterRecord,
   // 1 when taken; -1 no such class, -2 its requirements are not met, -3 the
   // level to replace could not be removed.
   int TakeClassLevel(int classIndex, bool replace);
+  // Whether a level slot holds a class other than the current one.
+  bool IsMulticlass();
+  // The first level whose experience is above the character's; 1 when none.
+  int GetNextLevelForExperience() const;
 
   // ---- Armour penalties, speed and money (character_speed_money.cpp) ----
   // Configuration object index of the worn armour / equipped shield; -1 none.

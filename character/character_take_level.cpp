@@ -2,6 +2,7 @@
 // age, height, weight, free feats and starting money.
 #include "character/character.h"
 #include "character/configured_class.h"
+#include "rules/experience_and_loads.h"
 #include "rules/requirements.h"
 
 namespace {
@@ -18,7 +19,8 @@ int character::TakeClassLevel(int classIndex, bool replace) {
   if (levels >= 1 && replace && !RemoveLevel(-1)) return -3;
   if (levels <= 1) {
     CurrentClass = classIndex;
-    ClassLevels[0].ClassIndex = classIndex;
+    // A kept first level keeps its class; only an empty first slot takes the new one.
+    if (LastLevel < 0) ClassLevels[0].ClassIndex = classIndex;
     AddLevel(classIndex);
     Age = Race.RollStartingAge(GetAgeCategory());
     if (levels == 0) {
@@ -37,5 +39,19 @@ int character::TakeClassLevel(int classIndex, bool replace) {
   }
   CurrentClass = classIndex;
   HitPoints = CalcHitPoints(GetAbilityModifier(kConstitution, true));
+  return 1;
+}
+
+bool character::IsMulticlass() {
+  for (int level = 0; level < ClassLevels.Count(); ++level) {
+    const int classIndex = GetLevelClass(level);
+    if (classIndex != -1 && classIndex != CurrentClass) return true;
+  }
+  return false;
+}
+
+int character::GetNextLevelForExperience() const {
+  for (int level = 1; level <= kLevelSlots; ++level)
+    if (ExperienceForLevel(level) > Experience) return level;
   return 1;
 }

@@ -79,6 +79,12 @@ TEST_F(TakeClassLevelTest, FirstLevelsAndReplacing) {
   ASSERT_EQ(c.TakeClassLevel(ClassIndex("Fighter"), false), 1);
   EXPECT_EQ(c.LastLevel, 1);
   EXPECT_EQ(c.CurrentClass, ClassIndex("Fighter"));
+  // Taking a second level keeps the first level's class.
+  EXPECT_EQ(c.GetClassLevels(ClassIndex("Wizard")), 1);
+  EXPECT_TRUE(c.IsMulticlass());
+  // Level 2 was reached with 1000 experience; level 3 needs 3000.
+  EXPECT_EQ(c.Experience, 1000);
+  EXPECT_EQ(c.GetNextLevelForExperience(), 3);
 }
 
 }  // namespace
