@@ -18,6 +18,12 @@
 //   character_languages.cpp  language points and learning languages
 //   character_weapon_proficiencies.cpp  weapon proficiencies and their givers
 //   character_caster_queries.cpp  caster level, turning and features asked by prerequisites
+//   character_attacks.cpp    grapple, monk attacks, weapon attack and damage bonuses
+//   character_armor_class.cpp  armour class, its parts and its breakdown text
+//   character_speed_money.cpp  armour penalties, speed, item prices and starting money
+//   character_race.cpp       replacing the race
+//   character_take_level.cpp  taking a class level during random generation
+//   character_weapon_queries.cpp  proficiency, light weapons, weapon ability and criticals
 #include <functional>
 #include <string>
 #include <string_view>
@@ -121,6 +127,10 @@ struct CharacterRecord {
 };
 
 class character;
+class Obj_Data;
+// The iterative attack text: "+10/+5". Step 6 with the base attack, step 4
+// with the monk base attack; mode 1 adds an extra attack at 2 less.
+void FormatAttackBonuses(int base, int total, std::string& out, int step, int mode);
 // Position of the first skill whose name equals the text exactly, case counting; -1 when none.
 int FindSkillIndexExact(std::string_view name);
 // The hit die stepped up once per "Increase HD" point of the character.
@@ -377,6 +387,100 @@ class character : public CharacterRecord,
   int GetFeatureClassLevel(std::string_view name);
   int GetTurnUndeadLevel();
 
+  // ---- Attacks (character_attacks.cpp) ----
+  int GetGrapple();
+  bool HasMonkClass();
+  int CountMonkLevels();
+  int GetMonkBaseAttack();
+  bool NeedsTwoHands(int position);
+  bool CanWieldOneHanded(int position);
+  bool IsLightForWielder(int position);
+  int GetWeaponEnhancementBonus(int position);
+  // Equip state -1 is the item's own; 0 for anything but a weapon.
+  int GetWeaponAttackBonus(int position, int equipState);
+  // Position -1 is unarmed (Strength alone).
+  int GetWeaponDamageBonus(int position);
+  int GetDamageSizeShift(std::string_view objectName);
+  // False (and "None") without a "Monk Attack" affect on the name.
+  bool GetFlurryAttackText(int base, int other, std::string_view name, std::string& out);
+
+  // ---- Armour class (character_armor_class.cpp) ----
+  // Computes and stores ShieldBonus and ArmorClass.
+  int CalcArmorClass();
+  // The cached BaseArmorClass, recomputed and stored with the flag.
+  int CalcBaseArmorClass(bool recompute);
+  int GetNaturalArmorBonus();
+  int GetClassArmorBonus();
+  int GetDeflectionBonus();
+  int GetArmorAffectBonus();
+  int GetArmorItemsBonus();
+  // Writes "armor [name]" of the worn armour (empty without); out may be null.
+  int GetArmorBonusText(std::string* out);
+  int GetShieldBonusText(std::string& out);
+  int GetDexBonusToAC();
+  int GetMaxDexBonus();
+  // Both from the armour class of the last CalcArmorClass.
+  int GetFlatFootedAC();
+  int GetTouchAC();
+  int GetSympatheticArmorBonus();
+  int GetMonkArmorBonus();
+  // Recomputes the armour class and writes "(+4 armor [Chain Shirt], +2 dex)" or nothing.
+  void GetArmorClassText(std::string& out);
+
+  // ---- Race (character_race.cpp) ----
+  // Replaces the race copy and redoes what it gives; the same race (by name) keeps
+  // race feats, proficiencies, skills, items, age, height and weight.
+  bool SetRace(const race_data& race);
+  // The age group of the current class; 0 without one.
+  int GetAgeCategory();
+  // Items of unsized objects take the character's size; returns the item count.
+  int ResizeItems();
+
+  // ---- Random generation (character_take_level.cpp) ----
+  // 1 when taken; -1 no such class, -2 its requirements are not met, -3 the
+  // level to replace could not be removed.
+  int TakeClassLevel(int classIndex, bool replace);
+  // Whether a level slot holds a class other than the current one.
+  bool IsMulticlass();
+  // The first level whose experience is above the character's; 1 when none.
+  int GetNextLevelForExperience() const;
+
+  // ---- Armour penalties, speed and money (character_speed_money.cpp) ----
+  // Configuration object index of the worn armour / equipped shield; -1 none.
+  int GetArmorMaxDex() const;
+  int GetShieldMaxDex() const;
+  int GetArmorCheckPenalty();
+  int GetSpellFailure();
+  // Weight of everything carried, in tenths of a pound.
+  int GetCarriedLoad();
+  // Speed in feet with armour and load; a non-zero out-argument receives the
+  // Dexterity limit, respectively the check penalty, of armour and load.
+  int GetSpeed(int& maxDex, int& checkPenalty);
+  int GetSpeedInArmor(int position);
+  int GetItemPrice(int position);
+  int GetEquipmentCost();
+  int GetWealth() const;
+  int GetCoinCount(int unitValue) const;
+  void SetCoinsFromMoney();
+  // Copper pieces a level index (-1 the last) brings; index 0 rolls the class's gold once.
+  int GetStartingMoneyForLevel(int level);
+  void UpdateStartingMoney();
+
+  // ---- Weapon queries (character_weapon_queries.cpp) ----
+  // What a weapon's ability gives when no ability applies to it.
+  static constexpr int kNoWeaponStat = -20;
+  bool IsProficientWith(int objectIndex);
+  bool IsLightWeapon(int objectIndex);
+  bool HasWeaponFocus(int objectIndex);
+  bool HasWeaponFocusForItem(const ItemCarried& item);
+  bool HasWeaponFamiliarity(std::string_view objectName);
+  int GetWeaponStatModifier(std::string_view displayName, bool melee);
+  int GetWeaponStatModifierAt(int position, bool melee);
+  int GetCriticalRangeBonus(const ItemCarried& item);
+  int GetCriticalRangeBonusAt(int position);
+  int GetCriticalMultiplierBonus(const ItemCarried& item);
+  int GetCriticalMultiplierBonusAt(int position);
+
   // ---- The remaining interface answers ----
   bool CanCharacterTake(std::string_view featName) override;
   int ClassLevelCount() override { return LastLevel + 1; }
@@ -413,5 +517,18 @@ class character : public CharacterRecord,
   void GiveFeatureFeats(const RGAffects& affects, int classIndex, int pickKind, std::string_view source);
   // The feats an entry's affects give: at exactly a level, or (level -1) once reached.
   void GrantFeatsOf(const FeatPickedData& entry, int exactLevel);
+  const ItemCarried* CarriedAt(int position) const;
+  // The object of the carried item at the position when it is a weapon.
+  const Obj_Data* WeaponAt(int position) const;
+  int WeaponStatModifier(int position, bool melee);
+  int WealthAt(int index) const;
+  int RollStartingGold();
+  // Gives (or takes back) a level's money; a negative amount moves the other way.
+  void MoveLevelMoney(int amount, bool give);
+  int EquippedWithObject(int state) const;
+  // Armour value and enhancement of the first item with an object in the state.
+  int ArmorPartOf(int state) const;
+  // The Dexterity limit of the worn armour (which must be there).
+  int ArmorMaxDex();
   int grant_depth_ = 0;  // nesting of feats that give feats
 };

@@ -2,9 +2,11 @@
 // level, race and class features given and taken away, and the bookkeeping of
 // the level slots.
 #include <algorithm>
+#include <climits>
 #include <cctype>
 
 #include "character/character.h"
+#include "rules/experience_and_loads.h"
 #include "character/configured_class.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
@@ -297,13 +299,22 @@ bool character::AddLevel(int classIndex) {
   entry.SkillPoints = GetSkillPointsForLevel(classIndex, LastLevel == 0);
   const int classLevel = GetClassLevels(classIndex);
   if (classLevel == 1) AddClassWeaponProficiencies(classIndex);
-  // Experience and money join with their rules.
+  Experience = std::max(Experience, ExperienceForLevel(LastLevel + 1));
+  MoveLevelMoney(GetStartingMoneyForLevel(GetCharacterLevel(true) - 1), true);
   ResetCustomPoints(LastLevel);
   AddClassFeatures(classIndex, classLevel);
   SpellSorts.Clear();
   AddFeatGrantedFeatsAtLevel(LastLevel + 1, -1);
   AddFeatGrantedFeatsAtLevel(classLevel, classIndex);
   return true;
+}
+
+// A level's money is given when it is taken and taken back when it is lost; the
+// first level of a rich character can bring a negative amount, which moves the other way.
+void character::MoveLevelMoney(int amount, bool give) {
+  if (amount == 0 || amount == INT_MIN) return;
+  if ((amount > 0) == give) Coins.AddValue(amount > 0 ? amount : -amount);
+  else Coins.Spend(amount > 0 ? amount : -amount);
 }
 
 bool character::RemoveLevel(int classIndex) {
@@ -330,9 +341,12 @@ bool character::RemoveLevel(int classIndex) {
     const int firstClass = ClassLevels[0].ClassIndex;
     if (firstClass >= 0) AddClassFreeFeats(firstClass);
   }
-  // Spells, experience and money follow with their rules.
+  // Known spells follow with their rules.
+  const int removedLevelExperience = ExperienceForLevel(n + 1);
+  if (Experience >= removedLevelExperience) Experience = removedLevelExperience - 1;
   ResetCustomPoints(LastLevel);
   RemoveUnqualifiedClassFeatures(classIndex);
+  MoveLevelMoney(GetStartingMoneyForLevel(GetCharacterLevel(true)), false);
   SpellSorts.Clear();
   return true;
 }

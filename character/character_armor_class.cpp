@@ -1,0 +1,188 @@
+// Armour class: its cached parts, flat-footed and touch values, the Dexterity
+// limit of worn armour, and the breakdown text the sheet shows.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "character/character.h"
+#include "chargen/custom_points.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/int_range.h"
+#include "rules/object_data.h"
+
+namespace {
+
+constexpr int kDexterity = 1;
+constexpr int kWisdom = 4;
+constexpr int kArmorValue = 0;
+constexpr int kMaxDexValue = 1;
+
+constexpr std::array<int, 20> kMonkArmorBonus = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4};
+
+// "armor [Chain Shirt]".
+void BracketName(std::string& out, const char* what, const ItemCarried& item) {
+  out = what;
+  out += " [";
+  out += item.GetDisplayName();
+  out += ']';
+}
+
+}  // namespace
+
+// The first carried item in the state that has an object; -1 when none.
+int character::EquippedWithObject(int state) const {
+  const int at = ItemsCarried.FindByEquipState(state);
+  return at >= 0 && ItemsCarried[static_cast<std::size_t>(at)].Object ? at : -1;
+}
+
+int character::ArmorPartOf(int state) const {
+  const int at = EquippedWithObject(state);
+  if (at < 0) return 0;
+  const ItemCarried& item = ItemsCarried[static_cast<std::size_t>(at)];
+  return ClampToInt(static_cast<long long>(item.Object->Values[kArmorValue]) + item.GetEnhancement());
+}
+
+int character::ArmorMaxDex() {
+  const int armor = EquippedWithObject(kEquipWornArmor);
+  const int position = ItemsCarried[static_cast<std::size_t>(armor)].Object.Position();
+  return ClampToInt(static_cast<long long>(TotalAffectsFor("Dexterity", kAffectMaxStatMod)) +
+                    gConfigData->ObjectStat(position, kMaxDexValue));
+}
+
+// Past the table the monk keeps its last step.
+int character::GetMonkArmorBonus() {
+  const int levels = CountMonkLevels();
+  if (levels < 1) return 0;
+  return kMonkArmorBonus[static_cast<std::size_t>(std::min<int>(levels, kMonkArmorBonus.size()) - 1)];
+}
+
+int character::GetNaturalArmorBonus() {
+  const int increase = SumAffectsFor(GetSizeName(), kAffectArmorBonusIncrease, "Natural", false);
+  if (SumAffects(kAffectArmorBonusRemove, "Natural") > 0) return increase;
+  long long natural = static_cast<long long>(SumAffects(kAffectArmorBonus, "Natural")) + increase;
+  const int percent = SumAffects(kAffectArmorBonusPercentage, "Natural");
+  if (percent > 0) natural = natural * percent / 100;
+  return ClampToInt(natural);
+}
+
+int character::CalcBaseArmorClass(bool recompute) {
+  if (!recompute) return BaseArmorClass;
+  if (gConfigData && gConfigData->CustomPoints.FindDefensePoint()) {
+    BaseArmorClass = 0;
+  } else {
+    BaseArmorClass = ClampToInt(10LL + GetNaturalArmorBonus() + SumAffects(kAffectArmorBonus, "Class"));
+  }
+  return BaseArmorClass;
+}
+
+int character::GetClassArmorBonus() { return SumAffects(kAffectArmorBonus, "Class"); }
+int character::GetDeflectionBonus() { return SumAffects(kAffectArmorBonus, "Deflection"); }
+
+int character::GetArmorAffectBonus() {
+  return ClampToInt(static_cast<long long>(SumAffects(kAffectArmorBonus, "Armor")) +
+                    SumAffects(kAffectArmorBonus, "Shield"));
+}
+
+int character::GetArmorItemsBonus() {
+  return ClampToInt(static_cast<long long>(ArmorPartOf(kEquipShield)) + ArmorPartOf(kEquipWornArmor));
+}
+
+int character::GetArmorBonusText(std::string* out) {
+  const int armor = EquippedWithObject(kEquipWornArmor);
+  if (out) out->clear();
+  if (armor >= 0 && out) BracketName(*out, "armor", ItemsCarried[static_cast<std::size_t>(armor)]);
+  return ClampToInt(static_cast<long long>(ArmorPartOf(kEquipWornArmor)) + SumAffects(kAffectArmorBonus, "Armor"));
+}
+
+int character::GetShieldBonusText(std::string& out) {
+  const int shield = EquippedWithObject(kEquipShield);
+  out.clear();
+  if (shield >= 0) BracketName(out, "shield", ItemsCarried[static_cast<std::size_t>(shield)]);
+  return ClampToInt(static_cast<long long>(ArmorPartOf(kEquipShield)) + SumAffects(kAffectArmorBonus, "Shield"));
+}
+
+int character::GetMaxDexBonus() {
+  if (EquippedWithObject(kEquipWornArmor) < 0) return GetAbilityModifier(kDexterity, true);
+  return ArmorMaxDex();
+}
+
+int character::GetDexBonusToAC() {
+  const int dex = GetAbilityModifier(kDexterity, true);
+  if (EquippedWithObject(kEquipWornArmor) < 0) return dex;
+  return std::min(dex, ArmorMaxDex());
+}
+
+int character::GetFlatFootedAC() { return ClampToInt(static_cast<long long>(ArmorClass) - GetDexBonusToAC()); }
+int character::GetTouchAC() { return ClampToInt(static_cast<long long>(ArmorClass) - GetArmorItemsBonus()); }
+
+int character::GetSympatheticArmorBonus() {
+  const bool armorWorn = EquippedWithObject(kEquipWornArmor) >= 0;
+  const int level = GetCharacterLevel(false);
+  long long total = 0;
+  for (const ItemCarried& item : ItemsCarried.Items) {
+    if (item.EquipState == kEquipNone || item.EquipState == -1 || item.EquipState == kEquipStored) continue;
+    if (!item.Object || item.Object->Affects.Empty()) continue;
+    for (const RGAffect& affect : item.Object->Affects) {
+      if (affect.Type != kAffectSympatheticAC || affect.Level > level) continue;
+      const bool onArmor = platform::EqualsNoCase(affect.Name, "None") && armorWorn;
+      if (onArmor || ItemsCarried.FindByDisplayName(affect.Name) >= 0) total += affect.GetValue(this);
+    }
+  }
+  return ClampToInt(total);
+}
+
+int character::CalcArmorClass() {
+  const int dex = GetAbilityModifier(kDexterity, true);
+  const bool monk = HasMonkClass();
+  long long monkPart = 0;
+  if (monk) {
+    const int wisdom = GetAbilityModifier(kWisdom, true);
+    if (wisdom > 0) monkPart = wisdom;
+    monkPart += GetMonkArmorBonus();
+  }
+  ShieldBonus = ArmorPartOf(kEquipShield);
+  const int armor = EquippedWithObject(kEquipWornArmor);
+  long long total = static_cast<long long>(CalcBaseArmorClass(true)) + ShieldBonus + GetSizeModifier();
+  if (armor >= 0) {
+    total += std::min(dex, ArmorMaxDex()) + ItemsCarried[static_cast<std::size_t>(armor)].Object->Values[kArmorValue];
+  } else {
+    total += dex + monkPart;
+  }
+  for (const char* bonus : {"Deflection", "Standard", "None", "Luck"}) total += SumAffects(kAffectArmorBonus, bonus);
+  total += GetSympatheticArmorBonus();
+  if (armor >= 0) total += ItemsCarried[static_cast<std::size_t>(armor)].GetEnhancement();
+  ArmorClass = ClampToInt(total);
+  const int defense = GetDefensePointValue();
+  if (defense > 0) ArmorClass = defense;
+  return ArmorClass;
+}
+
+void character::GetArmorClassText(std::string& out) {
+  CalcArmorClass();
+  std::string armorText;
+  std::string shieldText;
+  struct Entry {
+    int value;
+    std::string label;
+  };
+  const int natural = GetNaturalArmorBonus();
+  const int classBonus = GetClassArmorBonus();
+  const int other = GetArmorAffectBonus();
+  const int deflection = GetDeflectionBonus();
+  const int dex = GetDexBonusToAC();
+  const int armor = GetArmorBonusText(&armorText);
+  const int shield = GetShieldBonusText(shieldText);
+  const Entry entries[] = {{natural, "natural"},   {classBonus, "class"}, {dex, "dex"},    {deflection, "deflection"},
+                           {armor, armorText},     {shield, shieldText},  {other, "other"}};
+  out.clear();
+  for (const Entry& e : entries) {
+    if (e.value == 0) continue;
+    out += out.empty() ? "(" : ", ";
+    if (e.value > 0) out += '+';
+    out += std::to_string(e.value);
+    out += ' ';
+    out += e.label;
+  }
+  if (!out.empty()) out += ")";
+}

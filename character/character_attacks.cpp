@@ -1,0 +1,227 @@
+// Grapple, monk attacks, how a weapon is held, and the attack and damage
+// bonuses of carried weapons with their iterative attack texts.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "character/character.h"
+#include "character/configured_class.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/int_range.h"
+#include "rules/object_data.h"
+
+namespace {
+
+constexpr int kStrength = 0;
+constexpr int kDexterity = 1;
+constexpr int kSmallSize = 3;
+constexpr int kNotProficientPenalty = 4;
+// Values of a weapon object.
+constexpr int kValueRangeIncrement = 3;
+constexpr int kValueWeaponSize = 5;
+constexpr int kValueProficiencyClass = 7;
+constexpr int kValueDamageModifier = 8;
+constexpr int kRangedOneHandedClass = 3;
+
+constexpr std::array<int, 20> kMonkBaseAttack = {0, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 14, 15};
+
+std::string Signed(int value, bool plusAtZero) {
+  std::string text(value > 0 || (plusAtZero && value == 0) ? "+" : "");
+  text += std::to_string(value);
+  return text;
+}
+
+void AppendAttack(std::string& out, int value, bool plusAtZero) {
+  out += '/';
+  out += Signed(value, plusAtZero);
+}
+
+}  // namespace
+
+const ItemCarried* character::CarriedAt(int position) const {
+  if (position < 0 || position >= ItemsCarried.Count()) return nullptr;
+  return &ItemsCarried[static_cast<std::size_t>(position)];
+}
+
+const Obj_Data* character::WeaponAt(int position) const {
+  const ItemCarried* item = CarriedAt(position);
+  if (!item || !item->Object || item->Object->Kind != kObjectWeapon) return nullptr;
+  return item->Object.get();
+}
+
+int character::GetGrapple() {
+  return ClampToInt(static_cast<long long>(GetBaseAttack()) + GetAbilityModifier(kStrength, true) +
+                    TotalAffects(kAffectGrapple));
+}
+
+int character::CountMonkLevels() {
+  int count = 0;
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level) {
+    const class_data* data = ClassOf(GetLevelClass(level));
+    if (data && data->HasMonkCombatBonuses()) ++count;
+  }
+  return count;
+}
+
+bool character::HasMonkClass() {
+  const class_data* current = ClassOf(CurrentClass);
+  if (current && current->HasMonkCombatBonuses() && ItemsCarried.FindByEquipState(kEquipWornArmor) < 0) return true;
+  return CountMonkLevels() > 0;
+}
+
+// Past the table the monk keeps its last step.
+int character::GetMonkBaseAttack() {
+  const int levels = CountMonkLevels();
+  if (levels < 1) return 0;
+  return kMonkBaseAttack[static_cast<std::size_t>(std::min<int>(levels, kMonkBaseAttack.size()) - 1)];
+}
+
+bool character::NeedsTwoHands(int position) {
+  const Obj_Data* weapon = WeaponAt(position);
+  if (!weapon) return false;
+  if (weapon->SpecialFlags() & kFlagRangedOnly) return true;
+  // Past the one-handed size of the wielder: a Small wielder holds a longsword in two hands.
+  const int size = weapon->Values[kValueWeaponSize];
+  return GetSize() == kSmallSize ? size > 2 : size > 3;
+}
+
+bool character::CanWieldOneHanded(int position) {
+  const Obj_Data* weapon = WeaponAt(position);
+  if (!weapon) return false;
+  if ((weapon->SpecialFlags() & kFlagRangedOnly) && weapon->Values[kValueProficiencyClass] != kRangedOneHandedClass)
+    return false;
+  const int size = weapon->Values[kValueWeaponSize];
+  if (GetSize() == kSmallSize) return size <= 2;
+  return weapon->IsSecondHead() || weapon->IsDoubleWeapon() || size <= 3;
+}
+
+bool character::IsLightForWielder(int position) {
+  const ItemCarried* item = CarriedAt(position);
+  if (!item) return true;
+  if (!item->Object) return false;
+  const Obj_Data& object = *item->Object;
+  if (object.Kind != kObjectWeapon) return true;
+  if (object.IsSecondHead()) return true;
+  for (const char* finesse : {"Rapier", "Spiked Chain", "Whip"})
+    if (platform::EqualsNoCase(object.Name, finesse)) return true;
+  // A weapon at least one size step below the wielder's one-handed weapons is light.
+  const int size = object.Values[kValueWeaponSize];
+  return GetSize() - 1 - size >= 1;
+}
+
+int character::GetWeaponEnhancementBonus(int position) {
+  const ItemCarried* item = CarriedAt(position);
+  if (!item) return 0;
+  const int enhancement = item->GetEnhancement();
+  long long total = static_cast<long long>(enhancement) + SumItemAffect(*item, kAffectMaterialAttackStacks, true);
+  if (enhancement == 0) total += SumItemAffect(*item, kAffectMaterialAttack, true);
+  return ClampToInt(total);
+}
+
+int character::GetWeaponAttackBonus(int position, int equipState) {
+  const Obj_Data* weapon = WeaponAt(position);
+  if (!weapon) return 0;
+  const ItemCarried& item = *CarriedAt(position);
+  const int state = equipState == -1 ? item.EquipState : equipState;
+  const bool rangedOnly = (weapon->SpecialFlags() & kFlagRangedOnly) != 0;
+  if (rangedOnly && weapon->Values[kValueRangeIncrement] == 0) return 0;  // ammunition
+  const int strength = GetAbilityModifier(kStrength, true);
+  const bool proficient = IsProficientWith(item.Object.Position());
+  const bool monkWeapon = weapon->Values[kValueWeaponSize] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon);
+  const bool flurry = SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1;
+  if (monkWeapon && !flurry && HasMonkClass()) {
+    long long r = static_cast<long long>(GetMonkBaseAttack()) +
+                  std::max(strength, GetWeaponStatModifierAt(position, true)) + GetSizeModifier() +
+                  SumItemAffect(item, kAffectAttackModifier, true) +
+                  TotalAffectsFor(weapon->Name, kAffectWeaponAttackMod);
+    if (!proficient) r -= kNotProficientPenalty;
+    return ClampToInt(r);
+  }
+  const int enhancement = item.GetEnhancement();
+  long long r = static_cast<long long>(GetBaseAttack()) + GetSizeModifier() +
+                SumItemAffect(item, kAffectAttackModifier, true) + TotalAffectsFor("None", kAffectAttackModifier) +
+                TotalAffectsFor(weapon->Name, kAffectWeaponAttackMod);
+  if (!proficient) r -= kNotProficientPenalty;
+  if (enhancement == 0) {
+    if (item.IsMasterwork()) r += 1;
+    r += SumItemAffect(item, kAffectMaterialAttack, true);
+  }
+  r += SumItemAffect(item, kAffectMaterialAttackStacks, true) + enhancement;
+  r += rangedOnly ? std::max(GetAbilityModifier(kDexterity, true), GetWeaponStatModifierAt(position, false))
+                  : std::max(strength, GetWeaponStatModifierAt(position, true));
+  if (rangedOnly || state == kEquipNone || state == kEquipMainHand || state == kEquipTwoHands || state == kEquipStored)
+    return ClampToInt(r);
+  if (state == kEquipOffHand || state == kEquipDualOffHand) {
+    r += -4 + SumAffects(kAffectTwoWeaponOffHand, "Any");
+    if (state == kEquipOffHand) return ClampToInt(r);
+  }
+  r += -2 - 4 + SumAffects(kAffectTwoWeaponAllHands, "Any");
+  const int offHand = ItemsCarried.FindByEquipState(kEquipDualOffHand);
+  if (offHand >= 0 && !IsLightForWielder(offHand)) r -= 2;
+  return ClampToInt(r);
+}
+
+int character::GetWeaponDamageBonus(int position) {
+  const int strength = GetAbilityModifier(kStrength, true);
+  const ItemCarried* item = CarriedAt(position);
+  if (!item) return strength;
+  const Obj_Data* object = item->Object.get();
+  const bool rangedOnly = object && (object->SpecialFlags() & kFlagRangedOnly);
+  if (rangedOnly && object->Values[kValueRangeIncrement] == 0) return 0;  // ammunition
+  long long r = strength;
+  if (rangedOnly) {
+    const int mighty = item->GetMighty();
+    r = mighty > 0 ? std::min(strength, mighty) : 0;
+    r += TotalAffectsFor("None", kAffectRangedDamage);
+  } else {
+    if (item->EquipState == kEquipTwoHands) r = strength + strength / 2;
+    else if (item->EquipState == kEquipOffHand) r = strength / 2;
+    r += TotalAffectsFor("None", kAffectMeleeDamage);
+  }
+  const int enhancement = item->GetEnhancement();
+  if (enhancement == 0) r += SumItemAffect(*item, kAffectMaterialDamage, true);
+  r += SumItemAffect(*item, kAffectMaterialDamageStacks, true) + enhancement +
+       SumItemAffect(*item, kAffectDamageModifier, true) + TotalAffectsFor("None", kAffectDamageModifier);
+  if (object) r += TotalAffectsFor(object->Name, kAffectWeaponDamageMod) + object->Values[kValueDamageModifier];
+  return ClampToInt(r);
+}
+
+int character::GetDamageSizeShift(std::string_view objectName) {
+  return TotalAffectsFor(objectName, kAffectEffectiveSizeDamage);
+}
+
+bool character::GetFlurryAttackText(int base, int other, std::string_view name, std::string& out) {
+  const int f = SumAffectsFor(name, kAffectMonkAttack, "Any", false);
+  if (f < 1) {
+    out = "None";
+    return false;
+  }
+  if (f == 1) base -= 2;
+  else if (f == 2) base -= 1;
+  int t = other + base;
+  out.assign(name);
+  out += ": ";
+  out += Signed(t, true);
+  AppendAttack(out, t, true);
+  if (f == 4) AppendAttack(out, t, true);
+  // A base attack far past any character's would only spin here.
+  for (int passes = 0; base > 0 && passes < 100; ++passes) {
+    base -= 5;
+    t -= 5;
+    AppendAttack(out, t, false);
+  }
+  return true;
+}
+
+void FormatAttackBonuses(int base, int total, std::string& out, int step, int mode) {
+  int d = total - base;
+  if (mode == 1) d -= 2;
+  out = Signed(base + d, false);
+  if (base > 100) return;
+  const int passes = mode == 0 ? 5 : 6;
+  for (int pass = 0; base > 0 && pass < passes; ++pass) {
+    if (!(mode == 1 && pass == 0)) base -= step - 1;
+    if (base > 0) AppendAttack(out, base + d, false);
+  }
+}

@@ -1,0 +1,101 @@
+// Replacing a character's race and redoing what a race gives it.
+#include "character/character.h"
+#include "character/configured_class.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/object_data.h"
+#include "rules/vocabulary.h"
+
+namespace {
+
+constexpr int kSmallSize = 3;
+
+// The size a race without a size code has, from its size modifier.
+int SizeFromModifier(int modifier) {
+  switch (modifier) {
+    case 1: return kSmallSize;
+    case 2: return 2;
+    case 4: return 1;
+    case 8: return 0;
+    case -1: return 5;
+    case -2: return 6;
+    case -4: return 7;
+    case -8: return 8;
+    default: return kMediumSize;
+  }
+}
+
+}  // namespace
+
+int character::GetAgeCategory() {
+  const class_data* data = ClassOf(CurrentClass);
+  return data ? data->AgeGroup : 0;
+}
+
+int character::ResizeItems() {
+  const int size = GetSize();
+  for (ItemCarried& item : ItemsCarried.Items)
+    if (item.Object && item.Object->Size == 0) item.Size = size;
+  return ItemsCarried.Count();
+}
+
+bool character::SetRace(const race_data& race) {
+  UpdateRaceHitDice();
+  UpdateLevelAdjustment();
+  const bool wasUndead = IsUndead();
+  const int oldHitDice = GetRaceHitDice();
+  const int oldSizeHitDice = TotalAffects(kAffectSizeMonsterHitDice);
+  RemoveRaceAdjustments();
+  const bool sameRace = platform::EqualsNoCase(race.Name, Race.Name);
+  if (!sameRace) RemoveFeats(-1, kPickRaceBonus);
+  // The argument may be a part of this character; copy before replacing.
+  const race_data copy = race;
+  Race = copy;
+  RaceSizeModifier = Race.SizeMod;
+  Size = Race.Size;
+  ResizeItems();
+  if (Size == -1) Size = SizeFromModifier(RaceSizeModifier);
+  Speed = Race.Speed;
+  ApplyRaceAdjustments();
+  if (!sameRace) {
+    AddRaceWeaponProficiencies();
+    RemoveRaceFreeFeats();
+    const int level = GetCharacterLevel(false);
+    const RGAffects affects = Race.Affects;
+    for (const RGAffect& affect : affects) {
+      if (affect.Type == kAffectBonusFeat && !platform::EqualsNoCase(affect.Name, "None") && affect.Level <= level)
+        AddRaceFreeFeat(affect.Name, Race.Name);
+      else if (affect.Type == kAffectSetGender)
+        Gender = platform::EqualsNoCase(affect.Name, "Female") ? 1 : 0;
+    }
+    for (const RGAffect& affect : affects) {
+      if (affect.Type != kAffectGiveItem || ItemsCarried.HasObject(affect.Name)) continue;
+      ItemsCarried.AddObjectByName(affect.Name, false, true, Size, affect.Value);
+      const int last = ItemsCarried.Count() - 1;
+      if (last < 0 || !ItemsCarried[static_cast<std::size_t>(last)].Object) continue;
+      ItemsCarried[static_cast<std::size_t>(last)].EquipState =
+          DefaultEquipState(ItemsCarried[static_cast<std::size_t>(last)].Object->Kind, NeedsTwoHands(last));
+    }
+  }
+  UpdateRaceHitDice();
+  UpdateLevelAdjustment();
+  if (wasUndead != IsUndead() || oldHitDice != GetRaceHitDice() ||
+      oldSizeHitDice != TotalAffects(kAffectSizeMonsterHitDice))
+    HitPoints = RollHitPoints();
+  if (GetRaceHitDice() > 0 && Coins.Empty()) Coins.AddValue(GetStartingMoneyForLevel(1));
+  if (!sameRace) {
+    RaceSkills.Clear();
+    AddRaceFeatures();
+  }
+  if (LastLevel + 1 <= 1) {
+    RecalculateSkillPoints();
+    CalcLanguagePoints(true);
+  }
+  if (CurrentClass >= 0 && LastLevel + 1 <= 1 && !sameRace) {
+    Age = Race.RollStartingAge(GetAgeCategory());
+    Height = Race.RollHeight(Gender == 1);
+    Weight = Race.RollWeight(Gender == 1, Height - (Gender == 1 ? Race.FemaleBaseHeight : Race.MaleBaseHeight));
+  }
+  if (!sameRace && !Race.WeaponChoices.Empty()) SendCharacterRequest(kRequestWeaponChoice, nullptr);
+  return true;
+}

@@ -1,0 +1,219 @@
+// Armour penalties, speed with armour and load, item prices and the money a
+// character starts with at each level.
+#include <algorithm>
+#include <array>
+
+#include "character/character.h"
+#include "rules/config_data.h"
+#include "rules/dice.h"
+#include "rules/experience_and_loads.h"
+#include "rules/int_range.h"
+#include "rules/object_data.h"
+
+namespace {
+
+constexpr int kValueMaxDex = 1;
+constexpr int kValueCheckPenalty = 2;
+constexpr int kValueSpellFailure = 3;
+constexpr int kValueSlows = 4;
+constexpr int kValueArmorType = 7;
+constexpr int kHeavyArmorType = 2;
+constexpr int kObjectClothingKind = 4;
+
+// Gold pieces by level index.
+constexpr std::array<int, 46> kCharacterWealth = {
+    -1,      900,     2700,    5400,    9000,    13000,   19000,    27000,    36000,    49000,    66000,    88000,
+    110000,  150000,  200000,  260000,  340000,  440000,  580000,   760000,   975000,   1200000,  1500000,  1800000,
+    2100000, 2500000, 2900000, 3300000, 3800000, 4300000, 4900000,  5600000,  6300000,  7000000,  7900000,  8800000,
+    9900000, 11000000, 12300000, 13600000, 15100000, 16600000, 16600000, 16600000, 16600000, 16600000};
+constexpr std::array<int, 22> kNpcGearValue = {-1,    900,   2000,  2500,  3300,  4300,   5600,   7200,
+                                               9400,  12000, 16000, 21000, 27000, 35000,  45000,  59000,
+                                               77000, 100000, 130000, 170000, 220000, -1};
+
+// How much slowing armour takes from a base speed.
+int ArmorSpeedReduction(int speed) {
+  if (speed <= 25) return 5;
+  if (speed <= 40) return 10;
+  if (speed <= 55) return 15;
+  if (speed <= 75) return 20;
+  if (speed <= 85) return 25;
+  if (speed <= 100) return 30;
+  return 0;
+}
+
+long long ApplyThirds(long long speed, int thirds) {
+  for (int i = 0; i < thirds && i < 64; ++i) speed += speed / 3;
+  for (int i = 0; i > thirds && i > -64; --i) speed -= speed / 3;
+  return speed;
+}
+
+}  // namespace
+
+int character::GetArmorMaxDex() const {
+  const int at = ItemsCarried.FindByEquipState(kEquipWornArmor);
+  return at < 0 ? -1 : ItemsCarried[static_cast<std::size_t>(at)].GetObjectIndex(false);
+}
+
+int character::GetShieldMaxDex() const {
+  const int at = ItemsCarried.FindByEquipState(kEquipShield);
+  return at < 0 ? -1 : ItemsCarried[static_cast<std::size_t>(at)].GetObjectIndex(false);
+}
+
+int character::GetArmorCheckPenalty() {
+  long long total = 0;
+  for (int state : {static_cast<int>(kEquipWornArmor), static_cast<int>(kEquipShield)}) {
+    const int at = ItemsCarried.FindByEquipState(state);
+    if (at < 0 || !ItemsCarried[static_cast<std::size_t>(at)].Object) continue;
+    total += ItemsCarried.GetObjectValue(at, kValueCheckPenalty);
+    if (ItemsCarried[static_cast<std::size_t>(at)].IsMasterwork()) total -= 1;
+  }
+  return ClampToInt(total + TotalAffects(kAffectArmorCheckPenalty));
+}
+
+int character::GetSpellFailure() {
+  long long total = 0;
+  for (int state : {static_cast<int>(kEquipWornArmor), static_cast<int>(kEquipShield)}) {
+    const int at = ItemsCarried.FindByEquipState(state);
+    if (at >= 0) total += ItemsCarried.GetObjectValue(at, kValueSpellFailure);
+  }
+  return ClampToInt(total + TotalAffects(kAffectSpellFailure));
+}
+
+int character::GetCarriedLoad() {
+  long long load = 0;
+  for (const ItemCarried& item : ItemsCarried.Items) {
+    if (!item.Object) continue;
+    const long long weight = item.Object->ScaledWeight(Size, GetItemAffect(item, kAffectMaterialWeightMult));
+    load += item.Quantity > 0 ? weight * item.Quantity : weight;
+  }
+  return ClampToInt(load);
+}
+
+int character::GetSpeed(int& maxDex, int& checkPenalty) {
+  int dexLimit = 20;
+  int penalty = 0;
+  const int armor = ItemsCarried.FindByEquipState(kEquipWornArmor);
+  if (armor >= 0) {
+    dexLimit = ItemsCarried.GetObjectValue(armor, kValueMaxDex);
+    penalty = ItemsCarried.GetObjectValue(armor, kValueCheckPenalty);
+  }
+  long long n = Speed;
+  if (armor >= 0 && ItemsCarried.GetObjectValue(armor, kValueSlows) > 0 && TotalAffects(kAffectNoSpeedReduction) <= 0)
+    n -= ArmorSpeedReduction(Speed);
+  const long long load = GetCarriedLoad();
+  const int strength = AbilityCount() > 0 ? AbilityScores.Scores[0] : 10;
+  const auto capacity = [&](int kind) { return 10LL * CarryingCapacity(kind, strength, Size); };
+  if (load > capacity(kLoadHeavy)) {
+    n = 0;
+  } else if (load > capacity(kLoadMedium)) {
+    if (n == 30) n = 20;
+    dexLimit = std::min(dexLimit, 1);
+    penalty = std::max(penalty, 6);
+  } else if (load > capacity(kLoadLight)) {
+    if (n == 30) n = 20;
+    dexLimit = std::min(dexLimit, 3);
+    penalty = std::max(penalty, 3);
+  }
+  if (maxDex != 0) maxDex = ClampToInt(static_cast<long long>(dexLimit) + TotalAffectsFor("Dexterity", kAffectMaxStatMod));
+  if (checkPenalty != 0) checkPenalty = penalty;
+  n += TotalAffects(kAffectSpeed);
+  if (armor < 0) {
+    n += n > 20 ? TotalAffects(kAffectNoArmorSpeed) + TotalAffects(kAffectLightSpeed)
+                : TotalAffects(kAffectNoArmorSpeedSmall) + TotalAffects(kAffectLightSpeedSmall);
+  } else if (ItemsCarried.GetObjectValue(armor, kValueArmorType) != kHeavyArmorType) {
+    n += n > 20 ? TotalAffects(kAffectLightSpeed) : TotalAffects(kAffectLightSpeedSmall);
+  }
+  n = ApplyThirds(n, TotalAffects(kAffectThirdSpeedAdjustment));
+  return ClampToInt(n - n % 5);
+}
+
+int character::GetSpeedInArmor(int position) {
+  if (position < 0 || position >= ItemsCarried.Count()) return Speed;
+  const ItemCarried& item = ItemsCarried[static_cast<std::size_t>(position)];
+  if (!item.Object || (item.Object->Kind != kObjectArmor && item.Object->Kind != kObjectShield)) return Speed;
+  long long n = Speed;
+  if (item.Object->Values[kValueSlows] > 0 && TotalAffects(kAffectNoSpeedReduction) <= 0)
+    n -= ArmorSpeedReduction(Speed);
+  n = ApplyThirds(n, TotalAffects(kAffectThirdSpeedAdjustment));
+  return ClampToInt(n - n % 5);
+}
+
+int character::GetItemPrice(int position) {
+  if (position < 0 || position >= ItemsCarried.Count()) return 0;
+  ItemCarried& item = ItemsCarried[static_cast<std::size_t>(position)];
+  if (item.Free) return 0;
+  if (item.Cost < 1) item.ComputeCost();
+  return item.Cost;
+}
+
+int character::GetEquipmentCost() {
+  long long total = 0;
+  bool clothingLeftOut = false;
+  for (int i = 0; i < ItemsCarried.Count(); ++i) {
+    const ItemCarried& item = ItemsCarried[static_cast<std::size_t>(i)];
+    if (!clothingLeftOut && item.Object && item.Object->Kind == kObjectClothingKind) {
+      clothingLeftOut = true;
+      continue;
+    }
+    if (!item.Free) total += GetItemPrice(i);
+  }
+  return ClampToInt(total);
+}
+
+int character::GetWealth() const { return Coins.GetTotalValue(); }
+
+int character::GetCoinCount(int unitValue) const {
+  const RGCoin* coin = Coins.FindByValue(unitValue);
+  return coin ? coin->Count : 0;
+}
+
+void character::SetCoinsFromMoney() {
+  if (gConfigData && !gConfigData->Coins.Empty()) Coins.SetValue(StoredMoney);
+}
+
+// Gold of the wealth table at a level index; past its end the table's last step holds.
+int character::WealthAt(int index) const {
+  if (IsNpc) {
+    const int at = std::clamp<int>(index, 0, static_cast<int>(kNpcGearValue.size()) - 2);
+    return kNpcGearValue[static_cast<std::size_t>(at)];
+  }
+  const int at = std::clamp<int>(index, 0, static_cast<int>(kCharacterWealth.size()) - 1);
+  return kCharacterWealth[static_cast<std::size_t>(at)];
+}
+
+int character::RollStartingGold() {
+  const class_data* data = gConfigData ? gConfigData->ClassAt(CurrentClass) : nullptr;
+  if (!data) return 0;
+  TDice dice(data->MoneySides, data->MoneyDice);
+  const int rolled = std::max(dice.Roll(), 1);
+  return ClampToInt(static_cast<long long>(rolled) * data->MoneyMultiplier * 100);
+}
+
+int character::GetStartingMoneyForLevel(int level) {
+  const int n = level == -1 ? LastLevel : level;
+  if (n < 0) return 0;
+  if (n == 0) {
+    if (Money >= 1 || StartingMoney >= 1) return StartingMoney;
+    Money = StartingMoney = RollStartingGold();
+    return StartingMoney;
+  }
+  if (n == 1) return ClampToInt(100LL * WealthAt(1) - StartingMoney);
+  return ClampToInt(100LL * (static_cast<long long>(WealthAt(n)) - WealthAt(n - 1)));
+}
+
+void character::UpdateStartingMoney() {
+  if (LastLevel != 0) {
+    const int value = ClampToInt(100LL * std::max(WealthAt(LastLevel), 0));
+    if (value > Money) {
+      Money = value;
+      Coins.SetValue(Money);
+    }
+    return;
+  }
+  if (Money < 1 && StartingMoney < 1) {
+    Money = StartingMoney = RollStartingGold();
+  } else if (Money < 1) {
+    Money = StartingMoney;
+  }
+  Coins.SetValue(Money);
+}

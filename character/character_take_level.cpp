@@ -1,0 +1,57 @@
+// Taking a class level as random generation does: the first level also sets the
+// age, height, weight, free feats and starting money.
+#include "character/character.h"
+#include "character/configured_class.h"
+#include "rules/experience_and_loads.h"
+#include "rules/requirements.h"
+
+namespace {
+
+constexpr int kConstitution = 2;
+
+}  // namespace
+
+int character::TakeClassLevel(int classIndex, bool replace) {
+  const class_data* data = ClassOf(classIndex);
+  if (!data) return -1;
+  if (!data->Requirements.IsMetBy(*this)) return -2;
+  const int levels = LastLevel + 1;
+  if (levels >= 1 && replace && !RemoveLevel(-1)) return -3;
+  if (levels <= 1) {
+    CurrentClass = classIndex;
+    // A kept first level keeps its class; only an empty first slot takes the new one.
+    if (LastLevel < 0) ClassLevels[0].ClassIndex = classIndex;
+    AddLevel(classIndex);
+    Age = Race.RollStartingAge(GetAgeCategory());
+    if (levels == 0) {
+      const bool female = Gender == 1;
+      if (Height == 0) Height = Race.RollHeight(female);
+      if (Weight == 0) Weight = Race.RollWeight(female, Height - (female ? Race.FemaleBaseHeight : Race.MaleBaseHeight));
+    }
+    AddClassFreeFeats(CurrentClass);
+    Money = 0;
+    UpdateStartingMoney();
+    if (levels == 1) CalcLanguagePoints(true);
+  } else {
+    CurrentClass = classIndex;
+    AddLevel(classIndex);
+    if (GetClassLevels(classIndex) == 1) AddClassFreeFeats(classIndex);
+  }
+  CurrentClass = classIndex;
+  HitPoints = CalcHitPoints(GetAbilityModifier(kConstitution, true));
+  return 1;
+}
+
+bool character::IsMulticlass() {
+  for (int level = 0; level < ClassLevels.Count(); ++level) {
+    const int classIndex = GetLevelClass(level);
+    if (classIndex != -1 && classIndex != CurrentClass) return true;
+  }
+  return false;
+}
+
+int character::GetNextLevelForExperience() const {
+  for (int level = 1; level <= kLevelSlots; ++level)
+    if (ExperienceForLevel(level) > Experience) return level;
+  return 1;
+}

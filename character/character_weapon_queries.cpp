@@ -1,0 +1,103 @@
+// What a character can do with a weapon: proficiency, familiarity, light
+// weapons, Weapon Focus, the ability a weapon attacks with, critical bonuses.
+#include <string>
+
+#include "character/character.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/int_range.h"
+#include "rules/object_data.h"
+
+namespace {
+
+constexpr int kValueWeaponSize = 5;
+constexpr int kValueCheckPenalty = 2;
+
+const Obj_Data* ObjectNumbered(int index) { return gConfigData ? gConfigData->ObjectAt(index) : nullptr; }
+
+}  // namespace
+
+bool character::HasWeaponFamiliarity(std::string_view objectName) {
+  return SumAffectsFor(objectName, kAffectWeaponFamiliarity, "Any", false) > 0;
+}
+
+bool character::IsProficientWith(int objectIndex) {
+  const Obj_Data* object = ObjectNumbered(objectIndex);
+  if (!object) return false;
+  if (object->Proficiencies.Count() == 0) return true;
+  for (int i = 0; i < object->Proficiencies.Count(); ++i) {
+    std::string_view entry = object->Proficiencies[static_cast<std::size_t>(i)];
+    if (!entry.empty() && entry.front() == '*') {
+      if (!HasWeaponFamiliarity(object->Name)) continue;
+      entry.remove_prefix(entry.find_first_not_of('*') == std::string_view::npos ? entry.size()
+                                                                                  : entry.find_first_not_of('*'));
+    }
+    if (!entry.empty() && HasFeat(entry, false)) return true;
+  }
+  if (TotalAffectsFor(object->Name, kAffectGiveProficiency) >= 1) return true;
+  for (const auto& proficiency : WeaponProficiencies)
+    if (gConfigData->FindObject(proficiency.WeaponName, false) == objectIndex) return true;
+  return false;
+}
+
+bool character::IsLightWeapon(int objectIndex) {
+  const Obj_Data* object = ObjectNumbered(objectIndex);
+  if (!object || object->Kind != kObjectWeapon) return false;
+  if (object->Values[kValueWeaponSize] + 2 == Size) return true;
+  return (object->SpecialFlags() & kFlagRangedOnly) != 0;
+}
+
+bool character::HasWeaponFocus(int objectIndex) {
+  const Obj_Data* object = ObjectNumbered(objectIndex);
+  return object && HasFeat("Weapon Focus (" + object->Name + ")", false);
+}
+
+bool character::HasWeaponFocusForItem(const ItemCarried& item) {
+  return item.Object && HasFeat("Weapon Focus (" + item.Object->Name + ")", false);
+}
+
+int character::WeaponStatModifier(int position, bool melee) {
+  const ItemCarried* item = CarriedAt(position);
+  if (!item) return kNoWeaponStat;
+  if (!melee) {
+    const int stat = SumItemAffect(*item, kAffectChangeRangedStat, true);
+    return stat > 0 ? GetAbilityModifier(stat - 1, true) : kNoWeaponStat;
+  }
+  int stat = SumItemAffect(*item, kAffectChangeMeleeStat, true);
+  if (stat <= 0) stat = TotalAffectsFor("None", kAffectChangeMeleeStat);
+  if (stat <= 0 && IsLightForWielder(position)) stat = TotalAffectsFor("None", kAffectChangeMeleeStatSmall);
+  // Without a stat the weapon has no ability of its own, so Strength stays.
+  if (stat <= 0) return kNoWeaponStat;
+  long long modifier = GetAbilityModifier(stat - 1, true);
+  const int shield = ItemsCarried.FindByEquipState(kEquipShield);
+  if (shield >= 0) modifier -= ItemsCarried.GetObjectValue(shield, kValueCheckPenalty);
+  return ClampToInt(modifier);
+}
+
+int character::GetWeaponStatModifier(std::string_view displayName, bool melee) {
+  return WeaponStatModifier(ItemsCarried.FindByDisplayName(displayName), melee);
+}
+
+int character::GetWeaponStatModifierAt(int position, bool melee) { return WeaponStatModifier(position, melee); }
+
+int character::GetCriticalRangeBonus(const ItemCarried& item) {
+  long long total = SumItemAffect(item, kAffectCriticalImprovement, true);
+  if (item.Object) total += TotalAffectsFor(item.Object->Name, kAffectCriticalImprovement);
+  return ClampToInt(total);
+}
+
+int character::GetCriticalMultiplierBonus(const ItemCarried& item) {
+  long long total = SumItemAffect(item, kAffectCriticalModifier, true);
+  if (item.Object) total += TotalAffectsFor(item.Object->Name, kAffectCriticalModifier);
+  return ClampToInt(total);
+}
+
+int character::GetCriticalRangeBonusAt(int position) {
+  const ItemCarried* item = CarriedAt(position);
+  return item ? GetCriticalRangeBonus(*item) : 0;
+}
+
+int character::GetCriticalMultiplierBonusAt(int position) {
+  const ItemCarried* item = CarriedAt(position);
+  return item ? GetCriticalMultiplierBonus(*item) : 0;
+}

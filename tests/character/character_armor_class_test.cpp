@@ -1,0 +1,128 @@
+// Armour class of characters built against the shipped d20 3.5 rules; every
+// expected number is the game's own, worked out by hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "character/character.h"
+#include "rules/config_data.h"
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+class ArmorClassTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
+    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
+  }
+
+  // A human of the class and level with Dex and Wis as given and 10 elsewhere.
+  static character Human(const std::string& className, int levels, int dexterity, int wisdom) {
+    character c(className);
+    c.Race = *gConfigData->RaceByName("Human");
+    const std::vector<int> scores = {10, dexterity, 10, 10, wisdom, 10};
+    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
+    const int classIndex = gConfigData->FindClass(className, false);
+    c.CurrentClass = classIndex;
+    for (int i = 0; i < levels; ++i) EXPECT_TRUE(c.AddLevel(classIndex));
+    return c;
+  }
+
+  static void Carry(character& c, const std::string& object, int state) {
+    c.ItemsCarried.AddObjectByName(object, false, false, 4, 1);
+    ASSERT_GT(c.ItemsCarried.Count(), 0);
+    c.ItemsCarried[static_cast<std::size_t>(c.ItemsCarried.Count() - 1)].EquipState = state;
+  }
+
+  static RGAffect Affect(const std::string& target, int type, int value, const std::string& bonus) {
+    RGAffect a(target);
+    a.Type = type;
+    a.Value = value;
+    a.StackAs = bonus;
+    return a;
+  }
+};
+
+// Fighter 3, Dex 14 (+2), chain shirt (+4, max Dex +4) and heavy steel shield (+2).
+TEST_F(ArmorClassTest, FighterInChainShirtWithShield) {
+  character c = Human("Fighter", 3, 14, 10);
+  Carry(c, "Chain Shirt", kEquipWornArmor);
+  Carry(c, "Heavy Steel Shield", kEquipShield);
+  EXPECT_EQ(c.CalcArmorClass(), 18);
+  EXPECT_EQ(c.ArmorClass, 18);
+  EXPECT_EQ(c.ShieldBonus, 2);
+  EXPECT_EQ(c.BaseArmorClass, 10);
+  EXPECT_EQ(c.GetTouchAC(), 12);
+  EXPECT_EQ(c.GetFlatFootedAC(), 16);
+  std::string text;
+  c.GetArmorClassText(text);
+  EXPECT_EQ(text, "(+2 dex, +4 armor [Chain Shirt], +2 shield [Heavy Steel Shield])");
+  // A +1 chain shirt: +1 more, and the touch value keeps out the armour's enhancement too.
+  c.ItemsCarried[0].SetEnhancement(1);
+  EXPECT_EQ(c.CalcArmorClass(), 19);
+  EXPECT_EQ(c.GetTouchAC(), 12);
+}
+
+TEST_F(ArmorClassTest, ArmorClassTable) {
+  struct Case {
+    const char* what;
+    const char* className;
+    int levels, dexterity, wisdom;
+    const char* armor;
+    std::vector<RGAffect> affects;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", "Fighter", 1, 10, 10, nullptr, {}, 10},
+      {"dex only", "Fighter", 1, 16, 10, nullptr, {}, 13},
+      // Full plate: +8, max Dex +1.
+      {"full plate caps dex", "Fighter", 1, 18, 10, "Full Plate", {}, 19},
+      {"max stat mod raises the cap", "Fighter", 1, 18, 10, "Full Plate",
+       {Affect("Dexterity", kAffectMaxStatMod, 2, "Standard")}, 21},
+      {"dodge does not count", "Fighter", 1, 10, 10, nullptr, {Affect("None", kAffectArmorBonus, 1, "Dodge")}, 10},
+      {"armor affect does not count", "Fighter", 1, 10, 10, nullptr,
+       {Affect("None", kAffectArmorBonus, 2, "Armor")}, 10},
+      {"deflection and luck", "Fighter", 1, 10, 10, nullptr,
+       {Affect("None", kAffectArmorBonus, 2, "Deflection"), Affect("None", kAffectArmorBonus, 1, "Luck")}, 13},
+      {"natural armor", "Fighter", 1, 10, 10, nullptr, {Affect("None", kAffectArmorBonus, 4, "Natural")}, 14},
+      {"natural armor at half", "Fighter", 1, 10, 10, nullptr,
+       {Affect("None", kAffectArmorBonus, 4, "Natural"), Affect("None", kAffectArmorBonusPercentage, 50, "Natural")},
+       12},
+      {"natural armor removed", "Fighter", 1, 10, 10, nullptr,
+       {Affect("None", kAffectArmorBonus, 4, "Natural"), Affect("None", kAffectArmorBonusRemove, 1, "Natural")}, 10},
+      // Monk 5, Wis 16 (+3): +3 and +1 unarmoured; nothing in armour.
+      {"monk", "Monk", 5, 10, 16, nullptr, {}, 14},
+      {"monk in armor", "Monk", 5, 10, 16, "Chain Shirt", {}, 14},
+  };
+  for (const auto& k : cases) {
+    character c = Human(k.className, k.levels, k.dexterity, k.wisdom);
+    if (k.armor) Carry(c, k.armor, kEquipWornArmor);
+    for (const auto& a : k.affects) c.GeneralAffects.Add(a);
+    EXPECT_EQ(c.CalcArmorClass(), k.expected) << k.what;
+  }
+}
+
+TEST_F(ArmorClassTest, DexterityLimitAndBreakdown) {
+  character c = Human("Fighter", 1, 18, 10);  // Dex +4
+  EXPECT_EQ(c.GetMaxDexBonus(), 4);
+  Carry(c, "Full Plate", kEquipWornArmor);
+  EXPECT_EQ(c.GetMaxDexBonus(), 1);
+  EXPECT_EQ(c.GetDexBonusToAC(), 1);
+  c.GeneralAffects.Add(Affect("None", kAffectArmorBonus, 2, "Armor"));
+  c.GeneralAffects.Add(Affect("None", kAffectArmorBonus, 1, "Dodge"));
+  std::string text;
+  c.GetArmorClassText(text);
+  // The "Armor" affect shows in the armour entry and as other, not in the total.
+  EXPECT_EQ(text, "(+1 dex, +10 armor [Full Plate], +2 other)");
+  EXPECT_EQ(c.ArmorClass, 19);
+
+  character bare = Human("Fighter", 1, 10, 10);
+  bare.GetArmorClassText(text);
+  EXPECT_EQ(text, "");
+}
+
+}  // namespace

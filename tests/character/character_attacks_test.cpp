@@ -1,0 +1,227 @@
+// Attack, damage and weapon queries of characters built against the shipped
+// d20 3.5 rules; every expected number is the game's own, worked out by hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "character/character.h"
+#include "rules/config_data.h"
+#include "rules/object_data.h"
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+class AttackTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
+    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
+  }
+
+  // A human of the class and level with Str and Dex as given and 10 elsewhere.
+  static character Human(const std::string& className, int levels, int strength, int dexterity) {
+    character c(className);
+    c.Race = *gConfigData->RaceByName("Human");
+    const std::vector<int> scores = {strength, dexterity, 10, 10, 10, 10};
+    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
+    const int classIndex = gConfigData->FindClass(className, false);
+    c.CurrentClass = classIndex;
+    for (int i = 0; i < levels; ++i) EXPECT_TRUE(c.AddLevel(classIndex));
+    c.AddClassFreeFeats(classIndex);
+    c.RebuildFeatures();
+    return c;
+  }
+
+  static int Carry(character& c, const std::string& object, int state) {
+    c.ItemsCarried.AddObjectByName(object, false, false, 4, 1);
+    const int position = c.ItemsCarried.Count() - 1;
+    EXPECT_GE(position, 0) << object;
+    c.ItemsCarried[static_cast<std::size_t>(position)].EquipState = state;
+    return position;
+  }
+
+  static RGAffect Affect(const std::string& target, int type, int value) {
+    RGAffect a(target);
+    a.Type = type;
+    a.Value = value;
+    a.StackAs = "Standard";
+    return a;
+  }
+};
+
+// Fighter 3, Str 16 (+3), Dex 14 (+2), with a heavy steel shield: melee +6, ranged +5.
+TEST_F(AttackTest, FighterThreeMeleeAndRanged) {
+  character c = Human("Fighter", 3, 16, 14);
+  Carry(c, "Heavy Steel Shield", kEquipShield);
+  EXPECT_EQ(c.GetBaseAttack(), 3);
+  EXPECT_EQ(c.GetGrapple(), 6);
+  struct Case {
+    const char* object;
+    int state;
+    int attack, damage;
+  };
+  const std::vector<Case> cases = {
+      {"Longsword", kEquipMainHand, 6, 3},
+      {"Longsword", kEquipTwoHands, 6, 4},   // Str +3 and a half in two hands
+      {"Longsword", kEquipOffHand, 2, 1},    // -4 in the off hand, half Strength
+      {"Longbow", kEquipTwoHands, 5, 0},     // Dexterity to attack, no Strength to damage
+      {"Composite Longbow", kEquipTwoHands, 5, 0},  // no mighty rating set
+      // A sling throws with Dexterity unless Strength is higher; Strength to damage.
+      {"Sling", kEquipMainHand, 6, 3},
+  };
+  for (const auto& k : cases) {
+    const int at = Carry(c, k.object, k.state);
+    EXPECT_TRUE(c.IsProficientWith(c.ItemsCarried[static_cast<std::size_t>(at)].Object.Position())) << k.object;
+    EXPECT_EQ(c.GetWeaponAttackBonus(at, -1), k.attack) << k.object << " " << k.state;
+    EXPECT_EQ(c.GetWeaponDamageBonus(at), k.damage) << k.object << " " << k.state;
+  }
+  std::string text;
+  EXPECT_EQ(c.GetWeaponAttackBonus(0, -1), 0);  // the shield is no weapon
+  FormatAttackBonuses(c.GetBaseAttack(), 6, text, 6, 0);
+  EXPECT_EQ(text, "+6");
+}
+
+// A nimble, weak rogue: the sling and the longbow as the rules give them.
+TEST_F(AttackTest, SlingAndLongbowOfANimbleCharacter) {
+  // Rogue 4: base attack +3; Str 8 (-1), Dex 16 (+3).
+  character c = Human("Rogue", 4, 8, 16);
+  const int sling = Carry(c, "Sling", kEquipMainHand);
+  const int bow = Carry(c, "Shortbow", kEquipTwoHands);
+  EXPECT_EQ(c.GetWeaponAttackBonus(sling, -1), 6);
+  EXPECT_EQ(c.GetWeaponDamageBonus(sling), -1);  // a sling takes the Strength penalty
+  EXPECT_EQ(c.GetWeaponStatModifierAt(bow, false), character::kNoWeaponStat);
+  EXPECT_EQ(c.GetWeaponAttackBonus(bow, -1), 6);
+  EXPECT_EQ(c.GetWeaponDamageBonus(bow), 0);  // a bow without a mighty rating adds no Strength
+  // Not proficient with a longbow: -4.
+  const int longbow = Carry(c, "Longbow", kEquipTwoHands);
+  EXPECT_EQ(c.GetWeaponAttackBonus(longbow, -1), 2);
+  // A shield's check penalty (2) lowers the sling's Dexterity figure: +1 from Dex, so Str -1 ... Dex wins at +1.
+  Carry(c, "Heavy Steel Shield", kEquipShield);
+  EXPECT_EQ(c.GetWeaponStatModifierAt(sling, true), 1);
+  EXPECT_EQ(c.GetWeaponAttackBonus(sling, -1), 4);
+}
+
+TEST_F(AttackTest, CompositeBowAddsStrengthUpToItsRating) {
+  character c = Human("Fighter", 6, 18, 10);  // Str +4
+  const int bow = Carry(c, "Composite Longbow", kEquipTwoHands);
+  c.ItemsCarried[static_cast<std::size_t>(bow)].SetMighty(2);
+  EXPECT_EQ(c.GetWeaponDamageBonus(bow), 2);
+  c.ItemsCarried[static_cast<std::size_t>(bow)].SetMighty(0);
+  c.ItemsCarried[static_cast<std::size_t>(bow)].SetMighty(6);
+  EXPECT_EQ(c.GetWeaponDamageBonus(bow), 4);
+  EXPECT_EQ(c.GetWeaponDamageBonus(-1), 4);  // unarmed
+}
+
+// Fighter 6, Str 16: +1 longsword attacks at +10/+5; masterwork counts only without enhancement.
+TEST_F(AttackTest, EnhancementMasterworkAndProficiency) {
+  character c = Human("Fighter", 6, 16, 10);
+  const int sword = Carry(c, "Longsword", kEquipMainHand);
+  auto& item = c.ItemsCarried[static_cast<std::size_t>(sword)];
+  EXPECT_EQ(c.GetWeaponAttackBonus(sword, -1), 9);
+  item.SetMasterwork(true);
+  EXPECT_EQ(c.GetWeaponAttackBonus(sword, -1), 10);
+  item.SetEnhancement(1);
+  EXPECT_EQ(c.GetWeaponAttackBonus(sword, -1), 10);
+  EXPECT_EQ(c.GetWeaponDamageBonus(sword), 4);
+  std::string text;
+  FormatAttackBonuses(c.GetBaseAttack(), c.GetWeaponAttackBonus(sword, -1), text, 6, 0);
+  EXPECT_EQ(text, "+10/+5");
+
+  // A wizard is not proficient with a longsword: -4. Wizard 6 base attack +3, Str +3.
+  character w = Human("Wizard", 6, 16, 10);
+  const int blade = Carry(w, "Longsword", kEquipMainHand);
+  EXPECT_FALSE(w.IsProficientWith(w.ItemsCarried[static_cast<std::size_t>(blade)].Object.Position()));
+  EXPECT_EQ(w.GetWeaponAttackBonus(blade, -1), 2);
+  // A "Give Proficiency" affect on the weapon's name lifts the penalty.
+  w.GeneralAffects.Add(Affect("Longsword", kAffectGiveProficiency, 1));
+  EXPECT_EQ(w.GetWeaponAttackBonus(blade, -1), 6);
+}
+
+// Two-weapon fighting: -6/-10 with a light off-hand weapon, -8/-12 otherwise.
+TEST_F(AttackTest, TwoWeaponPenalties) {
+  character c = Human("Fighter", 1, 10, 10);  // base attack +1
+  const int main = Carry(c, "Longsword", kEquipDualMainHand);
+  const int off = Carry(c, "Short Sword", kEquipDualOffHand);
+  EXPECT_TRUE(c.IsLightForWielder(off));
+  EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1 - 6);
+  EXPECT_EQ(c.GetWeaponAttackBonus(off, -1), 1 - 10);
+  c.ItemsCarried[static_cast<std::size_t>(off)].EquipState = kEquipNone;
+  const int heavy = Carry(c, "Longsword", kEquipDualOffHand);
+  EXPECT_FALSE(c.IsLightForWielder(heavy));
+  EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1 - 8);
+  EXPECT_EQ(c.GetWeaponAttackBonus(heavy, -1), 1 - 12);
+  // Two-Weapon Fighting's affects take 2 and 6 off.
+  c.GeneralAffects.Add(Affect("None", kAffectTwoWeaponAllHands, 2));
+  c.GeneralAffects.Add(Affect("None", kAffectTwoWeaponOffHand, 4));
+  EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1 - 6);
+  EXPECT_EQ(c.GetWeaponAttackBonus(heavy, -1), 1 - 6);
+}
+
+TEST_F(AttackTest, AmmunitionAndNonWeapons) {
+  character c = Human("Fighter", 3, 16, 14);
+  const int arrows = Carry(c, "Arrows (20)", kEquipNone);
+  EXPECT_EQ(c.GetWeaponAttackBonus(arrows, -1), 0);
+  EXPECT_EQ(c.GetWeaponAttackBonus(99, -1), 0);
+  EXPECT_EQ(c.GetWeaponAttackBonus(-1, -1), 0);
+}
+
+TEST_F(AttackTest, HowWeaponsAreHeld) {
+  character c = Human("Fighter", 1, 10, 10);  // Medium
+  const int dagger = Carry(c, "Dagger", kEquipNone);
+  const int sword = Carry(c, "Longsword", kEquipNone);
+  const int greatsword = Carry(c, "Greatsword", kEquipNone);
+  const int rapier = Carry(c, "Rapier", kEquipNone);
+  EXPECT_TRUE(c.IsLightForWielder(rapier));  // finesse weapons count as light
+  EXPECT_FALSE(c.CanWieldOneHanded(greatsword));
+  const int bow = Carry(c, "Longbow", kEquipNone);
+  EXPECT_TRUE(c.IsLightForWielder(dagger));
+  EXPECT_FALSE(c.IsLightForWielder(sword));
+  EXPECT_FALSE(c.NeedsTwoHands(sword));
+  EXPECT_TRUE(c.CanWieldOneHanded(sword));
+  EXPECT_TRUE(c.NeedsTwoHands(greatsword));
+  EXPECT_TRUE(c.NeedsTwoHands(bow));
+  EXPECT_FALSE(c.CanWieldOneHanded(bow));
+  const auto index = [&](int at) { return c.ItemsCarried[static_cast<std::size_t>(at)].Object.Position(); };
+  EXPECT_TRUE(c.IsLightWeapon(index(dagger)));
+  EXPECT_FALSE(c.IsLightWeapon(index(sword)));
+  EXPECT_TRUE(c.IsLightWeapon(index(bow)));  // ranged only
+  // A Small wielder holds a longsword in two hands and a short sword in one.
+  character small = Human("Fighter", 1, 10, 10);
+  small.Size = 3;
+  const int longsword = Carry(small, "Longsword", kEquipNone);
+  const int shortsword = Carry(small, "Short Sword", kEquipNone);
+  EXPECT_TRUE(small.NeedsTwoHands(longsword));
+  EXPECT_FALSE(small.CanWieldOneHanded(longsword));
+  EXPECT_FALSE(small.NeedsTwoHands(shortsword));
+  EXPECT_FALSE(small.IsLightForWielder(shortsword));
+}
+
+// Monk 5 unarmed without a flurry: monk base attack +3 instead of the class table.
+TEST_F(AttackTest, MonkAndFlurry) {
+  character c = Human("Monk", 5, 14, 10);  // Str +2
+  EXPECT_EQ(c.CountMonkLevels(), 5);
+  EXPECT_EQ(c.GetMonkBaseAttack(), 3);
+  std::string text;
+  FormatAttackBonuses(3, 5, text, 4, 0);
+  EXPECT_EQ(text, "+5");  // monk base attack 3 gives one attack
+  FormatAttackBonuses(4, 6, text, 4, 0);
+  EXPECT_EQ(text, "+6/+3");
+  FormatAttackBonuses(6, 4, text, 6, 1);  // mode 1: an extra attack, 2 less each
+  EXPECT_EQ(text, "+2/+2/-3");
+  FormatAttackBonuses(0, -1, text, 6, 0);
+  EXPECT_EQ(text, "-1");
+
+  character f = Human("Fighter", 1, 10, 10);
+  EXPECT_FALSE(f.GetFlurryAttackText(3, 2, "Flurry", text));
+  EXPECT_EQ(text, "None");
+  f.GeneralAffects.Add(Affect("Flurry", kAffectMonkAttack, 1));
+  EXPECT_TRUE(f.GetFlurryAttackText(3, 2, "Flurry", text));
+  EXPECT_EQ(text, "Flurry: +3/+3/-2");
+  EXPECT_TRUE(f.GetFlurryAttackText(2, 2, "Flurry", text));
+  EXPECT_EQ(text, "Flurry: +2/+2");
+}
+
+}  // namespace
