@@ -12,6 +12,16 @@
 namespace controls {
 namespace {
 
+// Escape (which cancels) and Enter end an in-place edit by giving the focus back
+// to the list; true when the key was one of them.
+bool EndsEditByKey(QKeyEvent* event, QWidget* list, bool& cancelled) {
+  const bool escape = event->key() == Qt::Key_Escape;
+  if (!escape && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+  if (escape) cancelled = true;
+  list->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
 constexpr int kEditedTextChars = 127;
 
 std::string FirstChars(const QString& text, int count) {
@@ -159,16 +169,7 @@ bool RGListText::event(QEvent* event) {
 }
 
 void RGListText::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    cancelled_ = true;
-    list_->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    list_->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  QLineEdit::keyPressEvent(event);
+  if (!EndsEditByKey(event, list_, cancelled_)) QLineEdit::keyPressEvent(event);
 }
 
 void RGListText::focusOutEvent(QFocusEvent* event) {
@@ -207,16 +208,7 @@ bool RGListSpinner::event(QEvent* event) {
 }
 
 void RGListSpinner::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    cancelled_ = true;
-    list_->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    list_->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  QSpinBox::keyPressEvent(event);
+  if (!EndsEditByKey(event, list_, cancelled_)) QSpinBox::keyPressEvent(event);
 }
 
 void RGListSpinner::focusOutEvent(QFocusEvent* event) {
