@@ -11,7 +11,7 @@
 //   character_levels.cpp     class level queries, skill points, features
 //   character_vitals.cpp     saves, creature type, hit points, character level, CR
 //   character_custom_points.cpp  custom point values and point types
-//   character_special_abilities.cpp  special qualities and attacks of feats and items
+//   character_qualities_and_attacks.cpp  special qualities and attacks of feats and items
 //   character_feats.cpp      feat slots, adding, granting and removing feats
 //   character_feature_lists.cpp  features and feats as the sheets list them
 //   character_skills.cpp     skill status, ranks, skill points, race skill ranks
@@ -167,7 +167,7 @@ class character : public CharacterRecord,
   bool ClassLevelHasAffectType(int type, int classLevel);
   // The n-th special quality (mode 0), special attack (1) or either (-1) that
   // feats give, as text or as a feature; false past the end
-  // (character_special_abilities.cpp).
+  // (character_qualities_and_attacks.cpp).
   bool GetFeatSpecialAbilityText(int n, std::string& out, int mode);
   bool GetFeatSpecialAbility(int n, RGClassFeature& feature, int mode);
   // The n-th special ability of the equipped magic items; false past the end.
