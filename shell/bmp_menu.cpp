@@ -77,16 +77,14 @@ QIcon TBmpMenu::Picture(int id) {
 }
 
 void TBmpMenu::SetupMenu(QMenuBar& bar) {
-  systemMenu_ = false;
   for (QAction* action : bar.actions())
-    if (QMenu* menu = action->menu()) SetupMenu(*menu, false);
+    if (QMenu* menu = action->menu()) SetupMenu(*menu);
 }
 
-void TBmpMenu::SetupMenu(QMenu& menu, bool systemMenu) {
-  systemMenu_ = systemMenu;
+void TBmpMenu::SetupMenu(QMenu& menu) {
   for (QAction* action : menu.actions()) {
     if (QMenu* sub = action->menu()) {
-      SetupMenu(*sub, systemMenu);
+      SetupMenu(*sub);
       continue;
     }
     if (action->isSeparator()) continue;

@@ -32,7 +32,7 @@ class TBmpMenu {
 
   // Gives the command items of the menus their pictures and records their texts.
   void SetupMenu(QMenuBar& bar);
-  void SetupMenu(QMenu& menu, bool systemMenu);
+  void SetupMenu(QMenu& menu);
 
   // The picture of a command (made once and cached); a null icon when it has none.
   QIcon Picture(int id);
@@ -48,7 +48,6 @@ class TBmpMenu {
 
  private:
   bool acceleratorInHint_ = true;
-  bool systemMenu_ = false;
   std::vector<int> noImage_;  // sorted
   std::map<int, QIcon> images_;
   std::map<int, std::string> texts_;

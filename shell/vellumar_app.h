@@ -77,7 +77,6 @@ class RGVellumar : public platform::qt::CommandTarget {
 
   // The folder the file dialogs start in.
   const std::filesystem::path& DialogFolder() const { return dialogFolder_; }
-  const std::string& HelpFile() const { return helpFile_; }
 
   // The printer, made on first use and kept; prints go to the system's default
   // printer unless a dialog chose otherwise.
@@ -108,7 +107,6 @@ class RGVellumar : public platform::qt::CommandTarget {
   TBmpMenuDecoratedMDIFrame* frame_ = nullptr;  // owned; deleted in the destructor
   RGMDIClient* client_ = nullptr;               // owned by the frame
   std::filesystem::path dialogFolder_;
-  std::string helpFile_ = "VMHelp.chm";
   platform::FileDialogData openDialog_;
   std::unique_ptr<QPrinter> printer_;
   int printCount_ = 0;
