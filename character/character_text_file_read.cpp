@@ -114,17 +114,30 @@ void ReadNumbersLine(character& c, TaggedReader& in) {
   if (c.StoredMoney >= 0) c.SetCoinsFromMoney();
 }
 
+// Whether a number comes next; the reader's position is kept. A damaged count
+// stops at the first text that is not a number instead of failing the reader,
+// so that the sections after it are still read.
+bool NumberFollows(TaggedReader& in) {
+  if (in.AtEnd()) return false;
+  const std::size_t at = in.Tell();
+  in.ReadInt();
+  const bool number = !in.Failed();
+  in.ClearFailure();
+  in.Seek(at);
+  return number;
+}
+
 // Old-style skills: a count, then ranks and level for the configuration's skills in order.
 void ReadOldSkills(character& c, TaggedReader& in) {
   int count = 0;
   ReadIntInto(in, count);
   const int skills = gConfigData ? static_cast<int>(gConfigData->Skills.size()) : 0;
-  // The count bounds the reading only; the data's end stops it first.
-  for (int skill = 0; skill < count && !in.AtEnd(); ++skill) {
+  for (int skill = 0; skill < std::min(count, skills) && NumberFollows(in); ++skill) {
     const int ranks = in.ReadInt();
     const int level = in.ReadInt();
     if (in.Failed()) break;
-    if (skill >= skills || (ranks <= 0 && level <= 0) || level < 0 || level >= kLevelSlots) continue;
+    // Only the level slots hold ranks.
+    if ((ranks <= 0 && level <= 0) || level < 0 || level >= kLevelSlots) continue;
     SkillPick pick;
     pick.Skill = skill;
     pick.LevelRanks[static_cast<std::size_t>(level)] = static_cast<float>(std::clamp(ranks, 0, int(kMostRanks)));
@@ -158,7 +171,7 @@ void ReadAbilities(character& c, TaggedReader& in) {
 void ReadOldItems(character& c, TaggedReader& in) {
   int count = 0;
   ReadIntInto(in, count);
-  for (int i = 0; i < count && !in.AtEnd(); ++i) {
+  for (int i = 0; i < count && NumberFollows(in); ++i) {
     const int position = in.ReadInt();
     in.ReadInt();
     if (in.Failed()) break;

@@ -266,6 +266,8 @@ TEST_F(CharacterTextFileTest, ShortAndDamagedFilesStillComplete) {
     EXPECT_EQ(huge->Alignment, -1);
     EXPECT_TRUE(huge->ItemsCarried.Empty());
   }
+  // A count larger than its entries leaves the sections after them readable.
+  EXPECT_EQ(Loaded(head.substr(0, head.size() - 2) + "9\n0 0\n<profession>\nGuard\n")->ProfessionName, "Guard");
 
   // A damaged number stops the reading; what came before stays.
   auto damaged = Loaded("107 <character file>\nBroken~x\n<levels>\n<\\levels>\n");
