@@ -6,7 +6,6 @@
 
 #include "character/character.h"
 #include "creatures/creature_source.h"
-#include "platform/case_fold.h"
 #include "platform/tagged_reader.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"

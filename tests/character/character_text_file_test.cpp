@@ -280,6 +280,24 @@ TEST_F(CharacterTextFileTest, ShortAndDamagedFilesStillComplete) {
   EXPECT_EQ(untouched.Name, "Kept");
 }
 
+// What the XML reader runs after filling a character.
+TEST_F(CharacterTextFileTest, FinishLoadingCompletesACharacter) {
+  character c("Filled");
+  GiveRace(c, "Orc");
+  c.Race.Speed = 40;
+  c.ArmorClass = 99;
+  c.FinishLoading();
+  EXPECT_EQ(c.Notes.Count(), 4);
+  EXPECT_EQ(*c.GetHomeland(), "Campaign World");
+  EXPECT_EQ(c.Speed, 40);
+  EXPECT_NE(c.ArmorClass, 99);
+  // The race's features were rebuilt: the Orc's darkvision and ferocity.
+  EXPECT_EQ(c.ClassFeatures.Count(), 2);
+  c.FinishLoading();
+  EXPECT_EQ(c.Notes.Count(), 4);
+  EXPECT_EQ(c.ClassFeatures.Count(), 2);
+}
+
 TEST_F(CharacterTextFileTest, ProficiencyStoredWithoutClassBelongsToTheCurrentClass) {
   std::string text = kLayout107;
   text.replace(text.find("Longsword\n0\n"), 12, "Longsword\n-1\nLongsword\n1\n");
