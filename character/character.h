@@ -575,5 +575,53 @@ class character : public CharacterRecord,
   int ArmorPartOf(int state) const;
   // The Dexterity limit of the worn armour (which must be there).
   int ArmorMaxDex();
+
+ public:
+  // ---- Character text file (character_text_file_write.cpp, character_text_file_read.cpp) ----
+  // Writes the character in the current layout; false (the old file kept) when it could not be saved.
+  bool SaveCharacterFile(const std::filesystem::path& path);
+  void WriteCharacterFile(std::ostream& out);
+  // Reads a character file of any layout; false, the character unchanged, when it cannot be opened.
+  bool LoadCharacterFile(const std::filesystem::path& path);
+  void ReadCharacterFile(platform::TaggedReader& in);
+  // Section writers; the readers run after the section's opening line and consume its closing line.
+  void WriteWeaponProficiencies(std::ostream& out) const;
+  void ReadWeaponProficiencies(platform::TaggedReader& in);
+  void WriteSpells(std::ostream& out) const;
+  void ReadSpells(platform::TaggedReader& in);
+  void WriteFeats(std::ostream& out) const;
+  void ReadFeats(platform::TaggedReader& in);
+  // Completes a character read from a file: default notes, race adjustments,
+  // speed, custom points, features, armour class and skill points.
+  void FinishLoading();
+  // Empties the lists a character file fills.
+  void ClearFileLists();
+
+  // ---- Descriptive notes and log (character_notes.cpp) ----
+  void SetDefaultHair();
+  void SetDefaultEyes();
+  void SetDefaultHomeland();
+  void SetHomeland(std::string_view text);
+  void SetDefaultPlayer();
+  // The text of the first note of the category; null when there is none.
+  const std::string* GetHair();
+  const std::string* GetEyes();
+  const std::string* GetHomeland();
+  const std::string* GetPlayer();
+  void AddCustomNote();
+  void AddLogEntry();
+  // Removes the note of that title, wherever it lies; false when there is none.
+  bool DeleteNote(std::string_view title);
+  void RenumberLogEntries();
+
+ private:
+  // The completion shared by the file reader and FinishLoading.
+  void CompleteLoadedCharacter();
+  // Replaces the first note of the category by a new one with the text.
+  void ReplaceDescriptiveNote(std::uint32_t category, std::string_view title, std::string_view text);
+  const std::string* DescriptiveText(std::uint32_t category);
+  // Sets the race a "<race>" section names, asking for a creature file when the configuration lacks it.
+  void SetRaceFromFile(std::string_view name);
+
   int grant_depth_ = 0;  // nesting of feats that give feats
 };
