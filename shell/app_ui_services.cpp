@@ -163,8 +163,10 @@ bool VellumarUi::PrintSetupDialog(platform::PrintDialogData& data) {
 
 int VellumarUi::InputBox(int resourceId, const std::vector<std::string>& items, const std::string& caption,
                          const std::string& message, bool sorted) {
-  // The plain box never changes its list; it works on a copy like the others.
+  // The caller's list stays as it is: a box that lets the user grow it works on a copy.
   std::vector<std::string> copy(items);
+  if (resourceId == controls::kInputBoxAddTemplate || resourceId == controls::kInputBoxAddRemoveTemplate)
+    return EditableInputBox(resourceId, copy, caption, message, sorted);
   controls::TInputBoxDialog box(DialogOwner(), resourceId, copy, caption, message, sorted);
   return box.Execute();
 }

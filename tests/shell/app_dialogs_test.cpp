@@ -60,6 +60,13 @@ TEST_F(AppDialogsTest, PickListsAndPickWindowsAnswerThroughTheUiServices) {
   });
   EXPECT_EQ(vui.InputBox(1003, {"Dagger", "Longsword", "Club"}, "Weapons", "Select a Weapon:", true), 11);
 
+  // A box that grows its list shows its Add button also to a caller whose list is fixed.
+  WhenShown<controls::TInputBoxDialog>([](controls::TInputBoxDialog& box) {
+    EXPECT_NE(dynamic_cast<controls::TInputBoxAdd*>(&box), nullptr);
+    box.CmCancel();
+  });
+  EXPECT_EQ(vui.InputBox(1004, {"General"}, "Feat Categories", "Select one of the following:", false), 2);
+
   std::vector<std::string> items{"A"};
   WhenShown<controls::TInputBoxDialog>([](controls::TInputBoxDialog& box) {
     EXPECT_NE(dynamic_cast<controls::TInputBoxAddRemove*>(&box), nullptr);
