@@ -75,6 +75,7 @@ TEST_F(CheckListPickerTest, ListPickShowsTheCandidatesTickedFromTheSelectionSort
   RGListPick window(nullptr, races, selection, QStringLiteral("Races"), true);
   window.show();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Races"));
+  EXPECT_TRUE(window.isModal());  // the windows behind take no input while it runs
   EXPECT_EQ(Shown(window.CheckList()), (Names{"Dwarf", "Elf", "Human"}));
   EXPECT_EQ(Ticked(window.CheckList()), (Names{"Human"}));
   Tick(window.CheckList(), "Dwarf");

@@ -169,6 +169,7 @@ TEST_F(SmallDialogsTest, NoteTypeAndExportTypeAnswerTheirOwnCodes) {
   RGNotesDlg notes(nullptr);
   EXPECT_EQ(notes.Choice(RGNotesDlg::kPlayer)->geometry().y(), 85);
   EXPECT_EQ(notes.windowTitle(), QStringLiteral("Notes Addition"));
+  EXPECT_TRUE(notes.isModal());
 
   struct ExportCase {
     std::vector<int> clicks;
