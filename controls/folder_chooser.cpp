@@ -10,7 +10,9 @@ CFolderDialog::CFolderDialog(QWidget* parent, std::string& result, const platfor
   // Qt's own dialog, so that "Select" is answered here and not by the platform's.
   setOption(QFileDialog::DontUseNativeDialog, true);
   setAcceptMode(QFileDialog::AcceptOpen);
-  setFileMode(QFileDialog::AnyFile);
+  // A folder is the answer: "Select" stays pressable with no file chosen, and the
+  // files the folder is for still show while the user browses.
+  setFileMode(QFileDialog::Directory);
   const QString filter = platform::qt::QtFileFilter(data.filter);
   if (!filter.isEmpty()) setNameFilter(filter);
   if (!data.folder.empty()) setDirectory(QString::fromStdString(data.folder));

@@ -1,6 +1,7 @@
 // The radio choice, spin, changes, progress, note-type, export-type and folder windows,
 // and Cancel in every pick window and dialog.
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -200,7 +201,16 @@ TEST_F(SmallDialogsTest, FolderChooserAnswersTheFolderShownWithoutAFileChosen) {
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Choose folder"));
   EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("Select"));
   dialog.setDirectory(QString::fromStdString(TempPath("Characters/Old").string()));
-  QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
+  // The user presses "Select" with no file chosen.
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    QPushButton* select = nullptr;
+    for (QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons())
+      if (b->text() == QStringLiteral("Select")) select = qobject_cast<QPushButton*>(b);
+    ASSERT_NE(select, nullptr);
+    EXPECT_TRUE(select->isEnabled());
+    QTest::mouseClick(select, Qt::LeftButton);
+    if (dialog.isVisible()) dialog.reject();
+  });
   EXPECT_EQ(dialog.Execute(), platform::IDOK);
   EXPECT_EQ(fs::path(result), fs::canonical(TempPath("Characters/Old")));
   EXPECT_EQ(platform::CurrentFolder(), fs::path(result));
