@@ -35,6 +35,7 @@ void RGTrap::WriteXml(xmlNs* ns, xmlNode* parent) const {
 }
 
 void RGTrap::ReadXml(xmlDoc*, xmlNs*, xmlNode* element) {
+  if (!element) return;
   for (const TextAttr& a : kTextAttrs) ReadTextAttr(element, a.name, this->*a.field);
   for (const IntAttr& a : kIntAttrs) ReadIntAttr(element, a.name, this->*a.field);
 }
