@@ -5,6 +5,7 @@
 // without any dungeon around them.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -102,10 +103,14 @@ void BM_GenerateDungeon(benchmark::State& state) {
   DungeonWorld world;
   platform::SeedRandom(20240601);
   const int rooms = static_cast<int>(state.range(0));
+  std::int64_t encounters = 0;
   for (auto _ : state) {
     Dungeon dungeon(rooms, true);
     benchmark::DoNotOptimize(dungeon.rooms.data());
+    for (const DungeonRoom& room : dungeon.rooms) encounters += room.encounter.rolled;
   }
+  state.counters["encounters/dungeon"] =
+      benchmark::Counter(static_cast<double>(encounters) / static_cast<double>(state.iterations()));
   state.counters["rooms/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * rooms, benchmark::Counter::kIsRate);
 }
