@@ -267,6 +267,7 @@ TEST_F(DungeonFilesTest, DamagedXmlIsHeldToTheRecordsLimits) {
       "<other:Minor-Feature>Ash</other:Minor-Feature>"
       "<vmxml:Minor-Feature>ash</vmxml:Minor-Feature>"
       "<other:Treasure>junk</other:Treasure>"
+      "<Treasure>&lt;treasure&gt;\n5 0 1 3 1 4 1 4 1\n</Treasure>"  // a treasure only in exactly our namespace
       "</vmxml:Dungeon-Room>"
       "<vmxml:Dungeon-Room/>"
       "</vmxml:Dungeon></vmxml:Campaign>";
@@ -283,6 +284,7 @@ TEST_F(DungeonFilesTest, DamagedXmlIsHeldToTheRecordsLimits) {
   EXPECT_EQ(room.minorFeatures[0], 2);
   EXPECT_EQ(room.minorFeatures[1], -1);
   EXPECT_FALSE(room.treasure->generated);
+  EXPECT_EQ(room.treasure->level, 1);
   EXPECT_EQ(dungeon.rooms[1].name, "Dungeon Room");
   EXPECT_EQ(RtfProblem(dungeon.RtfText()), "");
 }
