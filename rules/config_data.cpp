@@ -58,6 +58,7 @@ void TConfigData::ClearAll() {
   MagicTables.Clear();
   Demographics.Clear();
   Populations.Clear();
+  Traps.Clear();
 }
 
 const std::string& TConfigData::LanguageAt(int position) const {
@@ -266,6 +267,7 @@ void ForEachRuleMember(A& a, B& b, F f) {
   f(a.MagicTables, b.MagicTables);
   f(a.Demographics, b.Demographics);
   f(a.Populations, b.Populations);
+  f(a.Traps, b.Traps);
   f(a.Credits, b.Credits);
   f(a.GameRules, b.GameRules);
   f(a.Hazards, b.Hazards);

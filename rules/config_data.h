@@ -13,6 +13,7 @@
 #include "creatures/climate_terrain.h"
 #include "creatures/creature_types.h"
 #include "creatures/encounter_tables.h"
+#include "dungeons/trap.h"
 
 #include "platform/tagged_reader.h"
 #include "rules/coins.h"
@@ -319,6 +320,7 @@ class TConfigData {
   RGMagicTables MagicTables;      // magic item tables
   RGDemographicCollection Demographics;  // demographics tables
   RGPopulationCollection Populations;    // communities
+  RGTraps Traps;                         // example traps that dungeon rooms roll
   RGDungeonNotes Credits;
   RGDungeonNotes GameRules;
   RGDungeonNotes Hazards;
