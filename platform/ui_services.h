@@ -103,6 +103,13 @@ class UiServices {
   // The print dialog and the printer setup; true when the user confirmed.
   virtual bool PrintDialog(PrintDialogData& data);
   virtual bool PrintSetupDialog(PrintDialogData& data);
+
+  // ---- Tip questions ----
+  // A Yes/No/Cancel question with a "show this message again" box whose state the
+  // window keeps under `key` in the ini file's "Tips" section; callers ask only
+  // while that key is on. Answers IDYES, IDNO or IDCANCEL; without a window it is
+  // the plain message box.
+  virtual int TipQuestion(const std::string& key, const std::string& text, const std::string& caption);
 };
 
 UiServices& Ui();

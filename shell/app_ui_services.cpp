@@ -14,6 +14,7 @@
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
 #include "shell/splash_window.h"
+#include "shell/tip_dialog.h"
 #include "shell/vellumar_app.h"
 #include "shell/window_messages.h"
 #include "platform/qt/colors.h"
@@ -159,4 +160,12 @@ bool VellumarUi::PrintSetupDialog(platform::PrintDialogData& data) {
   if (dialog.exec() != QDialog::Accepted) return false;
   data.printerName = printer.printerName().toStdString();
   return true;
+}
+
+int VellumarUi::TipQuestion(const std::string& key, const std::string& text, const std::string& caption) {
+  TYesNoCancelTipDialog dialog(DialogOwner(), key);
+  dialog.ShowAtStartup();
+  dialog.SetTipText(text);
+  dialog.setWindowTitle(QString::fromStdString(caption));
+  return dialog.exec();
 }

@@ -33,6 +33,8 @@ class VellumarUi : public platform::UiServices {
   bool ChooseFont(platform::FontChoice& font) override;
   bool PrintDialog(platform::PrintDialogData& data) override;
   bool PrintSetupDialog(platform::PrintDialogData& data) override;
+  // The Yes/No/Cancel tip dialog 1051.
+  int TipQuestion(const std::string& key, const std::string& text, const std::string& caption) override;
 
   RGSplashWindow* Splash() const { return splash_.get(); }
   // The last changes text an import produced (its window comes with the pickers).
