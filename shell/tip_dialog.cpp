@@ -164,6 +164,8 @@ void TTipDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kSlateBlue);
   painter.drawImage(QPoint(0, 0), bitmap_);
+  // The notices and questions carry their own text and no tip heading.
+  if (resourceId_ != kTipOfTheDay) return;
   // The heading sits beside the picture, measured from the window's outer corner.
   const QPoint outer = frameGeometry().topLeft() - geometry().topLeft();
   painter.setPen(Qt::blue);
