@@ -205,6 +205,8 @@ void RGMDIClient::OpenTextConfiguration(const std::string& path) {
   platform::Ui().MessageBox("Configuration File Loaded Successfully.", "Vellumar", platform::MB_OK);
   app_.SetMainCaption(path);
   app_.WriteConfigFileSetting(path);
+  // From then on the XML written beside it is the configuration.
+  app_.SaveConvertedConfig();
 }
 
 TRichEdFrame* RGMDIClient::OpenRtfFile(const std::string& path) {

@@ -80,6 +80,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   void CmBuildConfig();
   void CmRemoveConfig();
   void CmTransform();
+  // Writes the loaded configuration as XML with its sub-files and makes that file
+  // the configuration (path, name, folder, ini); the XML path, empty on failure.
+  std::string SaveConvertedConfig();
   void CmExit();
   void CmAbout();
 
@@ -122,9 +125,6 @@ class RGVellumar : public platform::qt::CommandTarget {
   // Start-up: a shipped "install.xml" becomes "default35.xml"; true when it did.
   bool InstallShippedConfiguration();
   void RegisterConfigCommands();
-  // Writes the loaded configuration as XML with its sub-files and makes that file
-  // the configuration (path, name, folder, ini); the XML path, empty on failure.
-  std::string SaveConvertedConfig();
   // Classifies a shipped rule set of the program folder and loads it whole.
   bool LoadRuleSet(const char* fileName, bool remember);
   // The configuration file dialogs of the program folder.
