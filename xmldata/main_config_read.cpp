@@ -11,8 +11,10 @@
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "xmldata/config_folder.h"
+#include "xmldata/encounter_tables_xml.h"
 #include "xmldata/main_config_paths.h"
 #include "xmldata/notes_xml.h"
+#include "xmldata/spells_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_file.h"
@@ -44,8 +46,7 @@ class MainConfigReader {
   void ReadCount(xmlNode* e, bool empty, auto reserve);
   // Follows an include or an old file reference; `href` as stored.
   void FollowInclude(const std::string& href, int depth);
-  void ReadFileReference(xmlNode* e, int depth, bool spells);
-  void ReadSpellsDocument(xmlDoc* doc);
+  void ReadFileReference(xmlNode* e, int depth);
 
   TConfigData& c_;
   std::set<fs::path> stack_;  // canonical paths of the files being read
@@ -218,9 +219,9 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
     gXmlConfig.ReadChart(doc, chart, ns, e);
     if (c_.Charts.FindByName(chart.Name) < 0) c_.Charts.Items.push_back(std::move(chart));
   } else if (is("SpellChart")) {
-    RGChart chart;
-    gXmlConfig.ReadSpellChart(doc, chart, ns, e);
-    if (c_.SpellCharts.FindByName(chart.Name) < 0) c_.SpellCharts.Items.push_back(std::move(chart));
+    ReadSpellChartIntoConfig(c_, doc, ns, e);
+  } else if (is("Encounter-Table")) {
+    ReadEncounterTableIntoConfig(doc, ns, e);
   } else if (is("List-Gen")) {
     Progress("List Generation...");
     RGListGen gen;
@@ -259,33 +260,27 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
       c_.MagicTables.AddTable(std::move(table));
   } else if (is("Demographic-Tables")) {
     c_.Demographics.ReadXml(doc, ns, e);
-  } else if (is("ClassFile") || is("TableFile") || is("ChartFile")) {
-    ReadFileReference(e, depth, false);
-  } else if (is("SpellFile")) {
-    ReadFileReference(e, depth, true);
+  } else if (is("ClassFile") || is("TableFile") || is("ChartFile") || is("SpellFile")) {
+    ReadFileReference(e, depth);
   } else if (is("Encounter-File")) {
-    if (XmlGetNonEmptyAttr(e, text, "FileName") && !ResolveInclude(text).path.empty()) c_.EncounterTablesPath = text;
+    std::error_code ec;
+    if (!XmlGetNonEmptyAttr(e, text, "FileName")) return;
+    const fs::path resolved = ResolveInclude(text).path;
+    if (resolved.empty() || !fs::is_regular_file(resolved, ec)) return;
+    // Named now, read when the tables are asked for.
+    gEncounterTablesXml = std::make_shared<RGXMLEncounterTables>(text);
+    c_.EncounterTablesPath = text;
   }
 }
 
-void MainConfigReader::ReadFileReference(xmlNode* e, int depth, bool spells) {
+// A spells file is a "Spells" document, which FollowInclude reads by its root.
+void MainConfigReader::ReadFileReference(xmlNode* e, int depth) {
   std::string name;
   if (!XmlGetNonEmptyAttr(e, name, "FileName")) return;
   std::error_code ec;
   const fs::path resolved = ResolveInclude(name).path;
   if (resolved.empty() || !fs::is_regular_file(resolved, ec)) return;
-  // A spells file is a "Spells" document, which FollowInclude reads by its root.
-  (void)spells;
   FollowInclude(name, depth);
-}
-
-void MainConfigReader::ReadSpellsDocument(xmlDoc* doc) {
-  xmlNode* root = xmlDocGetRootElement(doc);
-  xmlNs* ns = FindSchemaNamespace(doc);
-  if (!root || !ns) return;
-  Progress("Spells...");
-  for (xmlNode* e = root->children; e; e = e->next)
-    if (IsSchemaElement(e, "SpellChart", ns)) ReadElement(doc, ns, e, kMaxIncludeDepth);
 }
 
 void MainConfigReader::FollowInclude(const std::string& href, int depth) {
@@ -319,12 +314,19 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
       Progress("Creatures...");
       c_.CreatureFilePath = href;
       break;
+    case kXmlEncounters:
+      Progress("Encounters...");
+      gEncounterTablesXml = std::make_shared<RGXMLEncounterTables>(href);
+      gEncounterTablesXml->Adopt(std::move(doc));
+      gEncounterTablesXml->Read();
+      c_.EncounterTablesPath = href;
+      break;
     case kXmlSpells:
       Progress("Spells...");
-      ReadSpellsDocument(doc.get());
+      ReadSpellChartDocument(c_, std::move(doc));
       break;
     default:
-      break;  // encounter tables and files of other kinds are not part of the rules
+      break;  // files of other kinds are not part of the rules
   }
   stack_.erase(canonical);
   // Only an included main file names the configuration.
