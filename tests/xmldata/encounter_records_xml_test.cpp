@@ -183,6 +183,7 @@ TEST_F(EncounterRecordsXmlTest, TreasureKeepsItsPursesAndItems) {
 
   RGTreasure back;
   back.gems.Add(RGCoin(2, "Opal", 1000));  // no stored gems: left as it was
+  const std::string gemsBefore = back.gems.Format(false);
   gXmlConfig.ReadTreasure(nullptr, back, written.ns, Reread(written));
   EXPECT_EQ(back.level, 7);
   EXPECT_EQ(back.findDc, 18);
@@ -194,7 +195,7 @@ TEST_F(EncounterRecordsXmlTest, TreasureKeepsItsPursesAndItems) {
   EXPECT_EQ(back.coins.Format(false), treasure.coins.Format(false));
   EXPECT_EQ(back.artwork.Format(false), treasure.artwork.Format(false));
   EXPECT_EQ(back.mundane.Format(false), treasure.mundane.Format(false));
-  EXPECT_EQ(back.gems.Format(false), "2 Opals");
+  EXPECT_EQ(back.gems.Format(false), gemsBefore);
   ASSERT_EQ(back.items.Count(), 2);
   EXPECT_EQ(back.items[1].name, "Wand");
 }
