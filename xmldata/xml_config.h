@@ -292,6 +292,8 @@ extern RGXMLConfig gXmlConfig;
 // characters, without its line end) is "<config>" or "<import config>" ignoring
 // case. A file that cannot be read, or whose first line is empty, gives false.
 bool IsOldTextConfig(const char* path);
+// The same test on the start of a file's bytes.
+bool IsOldTextConfigLine(std::string_view text);
 // Every '.', '/', ':', blank, '\', apostrophe and typographic apostrophe (U+2019)
 // becomes "_", so that an item name can be part of a file name.
 void MakeSafeFileName(std::string& text);
