@@ -260,6 +260,23 @@ TEST_F(EncounterTablesXmlTest, ATablesIncludeThatIsGoneIsReportedAndTheRestRead)
   EXPECT_GE(gConfigData->FindSkill("Climb"), 0);
 }
 
+TEST_F(EncounterTablesXmlTest, AnOldTablesFileReferenceIsNamedButNotRead) {
+  const fs::path folder = TempPath("Cfg");
+  fs::create_directories(folder);
+  RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
+  AddSampleTables();
+  ASSERT_TRUE(RGXMLEncounterTables((folder / "Old.xml").string()).Write());
+  FreshConfig();
+  RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
+  WriteFile("Cfg/Mine.xml", SchemaDoc("Main-Config", "<vmxml:Encounter-File FileName=\"Gone.xml\"/>"
+                                                     "<vmxml:Encounter-File FileName=\"Old.xml\"/>"));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig((folder / "Mine.xml").string()), 1);
+  ASSERT_NE(gEncounterTablesXml, nullptr);
+  EXPECT_EQ(gEncounterTablesXml->FileName(), "Old.xml");
+  EXPECT_EQ(gConfigData->EncounterTablesPath, "Old.xml");
+  EXPECT_TRUE(gConfigData->EncounterTables.empty());
+}
+
 TEST_F(EncounterTablesXmlTest, CommunitiesAreWrittenWithTheConfigurationOnlyWhenAny) {
   const fs::path folder = TempPath("Cfg");
   fs::create_directories(folder);
