@@ -286,7 +286,7 @@ RGBonusColumns::RGBonusColumns(std::vector<std::string_view> names) : names_(std
     kinds_.push_back(IsAny(name) ? Kind::kEvery : IsNotSet(name) ? Kind::kNothing : Kind::kNamed);
 }
 
-bool RGBonusColumns::Selects(int column, std::string_view stackAs, bool stackAsNotSet) const {
+bool RGBonusColumns::Selects(int column, std::string_view stackAs) const {
   const auto at = static_cast<std::size_t>(column);
   switch (kinds_[at]) {
     case Kind::kEvery:
@@ -296,7 +296,8 @@ bool RGBonusColumns::Selects(int column, std::string_view stackAs, bool stackAsN
     case Kind::kNamed:
       break;
   }
-  return !stackAsNotSet && EqualsNoCase(stackAs, names_[at]);
+  // A column named "Not-Set" selects nothing, so an affect that is not set is never selected by name.
+  return EqualsNoCase(stackAs, names_[at]);
 }
 
 // StackedSum for every column in one pass: the same affects in the same order
@@ -314,9 +315,8 @@ int RGAffects::StackedSums(const SumQuery& q, const RGBonusColumns& columns, int
     const int v = q.withPoints ? a.GetValue(q.character, q.className) : a.Value;
     const bool stacks = a.Stacks();
     Fold(any, v, stacks);
-    const bool notSet = IsNotSet(a.StackAs);
     for (int j = 0; j < count; ++j)
-      if (columns.Selects(j, a.StackAs, notSet)) Fold(out[j], v, stacks);
+      if (columns.Selects(j, a.StackAs)) Fold(out[j], v, stacks);
   }
   return any;
 }

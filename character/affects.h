@@ -67,7 +67,7 @@ class RGBonusColumns {
   explicit RGBonusColumns(std::vector<std::string_view> names);
   int Count() const { return static_cast<int>(names_.size()); }
   // Whether the name at `column` selects an affect of that bonus type.
-  bool Selects(int column, std::string_view stackAs, bool stackAsNotSet) const;
+  bool Selects(int column, std::string_view stackAs) const;
 
  private:
   enum class Kind { kEvery, kNothing, kNamed };
