@@ -2,6 +2,7 @@
 // level, and how the partial sums of the sources combine by bonus type.
 #include <algorithm>
 #include <string>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -89,8 +90,9 @@ template <class Visit>
 void character::VisitSumSources(int type, const Visit& visit) {
   const int characterLevel = GetCharacterLevel(false);
   const int classLevels = LastLevel + 1;
+  // An empty list adds nothing to any sum, so it is passed over unread.
   for (const auto& item : ItemsCarried) {
-    if (!ItemCounts(item)) continue;
+    if ((item.Affects.Empty() && !item.MagicItem) || !ItemCounts(item)) continue;
     visit(item.Affects, characterLevel);
     if (item.MagicItem) visit(item.MagicItem->affects, characterLevel);
   }
@@ -105,54 +107,83 @@ void character::VisitSumSources(int type, const Visit& visit) {
   }
   if (HasRealRace()) visit(Race.Affects, characterLevel);
   visit(GeneralAffects, classLevels);
-  for (const auto& feature : ClassFeatures) visit(feature.Affects, ClassFeatureLevelLimit(feature, type));
+  // The limit depends on the feature's class alone; features of a class come together.
+  std::optional<int> limitClass;
+  int limit = 0;
+  for (const auto& feature : ClassFeatures) {
+    if (feature.Affects.Empty()) continue;
+    if (feature.ClassIndex != limitClass) {
+      limitClass = feature.ClassIndex;
+      limit = ClassFeatureLevelLimit(feature, type);
+    }
+    visit(feature.Affects, limit);
+  }
 }
 
 namespace {
+
+// What a total over every configured bonus type needs to know of the bonus
+// types: the name each column asks for, its combining rule, whether it counts.
+// Worked out once per set of bonus types and kept while they stay the same.
+struct ColumnLayout {
+  std::vector<RGStack> bonusTypes;  // the bonus types it was made from; the names live here
+  RGBonusColumns columns{{}};
+  std::vector<bool> add;
+  std::vector<bool> counted;
+  bool anyAdd = true;
+
+  ColumnLayout(const std::vector<RGStack>& stacks, bool forTargets) : bonusTypes(stacks) {
+    std::vector<std::string_view> names;
+    for (const RGStack& stack : bonusTypes) {
+      // A target sum reads the bonus name "No" as "Any".
+      names.push_back(forTargets && EqualsNoCase(stack.Name, "No") ? std::string_view("Any")
+                                                                   : std::string_view(stack.Name));
+      bool rule = true;
+      counted.push_back(BonusRule(stack.Name, forTargets, rule));
+      add.push_back(rule);
+    }
+    columns = RGBonusColumns(std::move(names));
+    BonusRule("Any", forTargets, anyAdd);
+  }
+
+  static const ColumnLayout& For(bool forTargets) {
+    thread_local std::optional<ColumnLayout> layouts[2];
+    std::optional<ColumnLayout>& layout = layouts[forTargets ? 1 : 0];
+    if (!layout || layout->bonusTypes != gConfigData->BonusTypes.Items)
+      layout.emplace(gConfigData->BonusTypes.Items, forTargets);
+    return *layout;
+  }
+};
 
 // A total over every configured bonus type, gathered in one pass over the
 // sources: each column combines its partials exactly as a sum of that one
 // bonus type would, and "Any" decides whether there is a total at all.
 class ColumnTotals {
  public:
-  explicit ColumnTotals(bool forTargets) : columns_(QueryNames(forTargets)) {
-    const auto& stacks = gConfigData->BonusTypes;
-    combiners_.resize(stacks.Items.size());
-    counted_.resize(stacks.Items.size());
-    partials_.resize(stacks.Items.size());
-    for (std::size_t j = 0; j < stacks.Items.size(); ++j)
-      counted_[j] = BonusRule(stacks.Items[j].Name, forTargets, combiners_[j].add);
-    BonusRule("Any", forTargets, any_.add);
+  explicit ColumnTotals(bool forTargets)
+      : layout_(ColumnLayout::For(forTargets)), combiners_(layout_.add.size()), partials_(layout_.add.size()) {
+    for (std::size_t j = 0; j < combiners_.size(); ++j) combiners_[j].add = layout_.add[j];
+    any_.add = layout_.anyAdd;
   }
 
-  const RGBonusColumns& Columns() const { return columns_; }
+  const RGBonusColumns& Columns() const { return layout_.columns; }
   int* Partials() { return partials_.data(); }
   void Take(int anyPartial) {
     any_.Take(anyPartial);
     for (std::size_t j = 0; j < combiners_.size(); ++j)
-      if (counted_[j]) combiners_[j].Take(partials_[j]);
+      if (layout_.counted[j]) combiners_[j].Take(partials_[j]);
   }
   int Result() const {
     if (any_.Result() == 0) return 0;
     long long total = 0;
     for (std::size_t j = 0; j < combiners_.size(); ++j)
-      if (counted_[j]) total += combiners_[j].Result();
+      if (layout_.counted[j]) total += combiners_[j].Result();
     return ClampToInt(total);
   }
 
  private:
-  // A target sum reads the bonus name "No" as "Any".
-  static std::vector<std::string_view> QueryNames(bool forTargets) {
-    std::vector<std::string_view> names;
-    for (const auto& stack : gConfigData->BonusTypes)
-      names.push_back(forTargets && EqualsNoCase(stack.Name, "No") ? std::string_view("Any")
-                                                                   : std::string_view(stack.Name));
-    return names;
-  }
-
-  RGBonusColumns columns_;
+  const ColumnLayout& layout_;
   std::vector<Combiner> combiners_;
-  std::vector<bool> counted_;
   std::vector<int> partials_;
   Combiner any_;
 };
@@ -184,8 +215,9 @@ template <class Sum, class Visit>
 static void VisitTargetSources(character& c, std::string_view target, int type, bool excludeRace, const Sum& sum,
                                const Visit& visit) {
   const int classLevels = c.LastLevel + 1;
+  // An empty list adds nothing to any sum, so it is passed over unread.
   for (const auto& item : c.ItemsCarried) {
-    if (!ItemCounts(item)) continue;
+    if ((item.Affects.Empty() && !item.MagicItem) || !ItemCounts(item)) continue;
     const auto name = [&item] {
       std::string text;
       item.GetFullName(text);
@@ -214,14 +246,21 @@ static void VisitTargetSources(character& c, std::string_view target, int type, 
   if (!excludeRace && !c.Race.Name.empty() && !EqualsNoCase(c.Race.Name, "new race"))
     visit(sum(c.Race.Affects, true, classLevels, std::string_view()), c.Race.Name);
   visit(sum(c.GeneralAffects, true, classLevels, std::string_view()), "General");
+  // The limit depends on the feature's class alone; features of a class come together.
+  std::optional<int> limitClass;
+  int limit = 0;
   for (const auto& feature : c.ClassFeatures) {
-    const class_data* owner = gConfigData ? gConfigData->ClassAt(feature.ClassIndex) : nullptr;
-    int limit = 0;
-    if (owner) {
-      limit = c.GetClassLevels(feature.ClassIndex);
-      if (character::UsesEffectiveClassLevel(type))
-        limit = ClampToInt(static_cast<long long>(limit) +
-                           c.SumAffectsFor(owner->Name, kAffectEffectiveClassLevel, "Standard", false));
+    if (feature.Affects.Empty()) continue;
+    if (feature.ClassIndex != limitClass) {
+      limitClass = feature.ClassIndex;
+      const class_data* owner = gConfigData ? gConfigData->ClassAt(feature.ClassIndex) : nullptr;
+      limit = 0;
+      if (owner) {
+        limit = c.GetClassLevels(feature.ClassIndex);
+        if (character::UsesEffectiveClassLevel(type))
+          limit = ClampToInt(static_cast<long long>(limit) +
+                             c.SumAffectsFor(owner->Name, kAffectEffectiveClassLevel, "Standard", false));
+      }
     }
     visit(sum(feature.Affects, true, limit, std::string_view()), feature.Name);
   }
