@@ -483,8 +483,8 @@ class character : public CharacterRecord,
   int GetCriticalMultiplierBonus(const ItemCarried& item);
   int GetCriticalMultiplierBonusAt(int position);
 
-  // ---- Items, treasure and the remaining weapon queries (character_items.cpp,
-  // character_weapon_queries.cpp) ----
+  // ---- Items, treasure, the remaining weapon queries and NPC hit points
+  // (character_items.cpp, character_weapon_queries.cpp, character_levels.cpp) ----
   // The damage dice of a weapon ("1d8+3") or "+N" of armour and shields; false for anything else.
   bool GetItemStatText(int position, std::string& out);
   // Adds an item of the object (free when the flag is 1) and pays the price of the last item appended.
