@@ -121,6 +121,8 @@ TEST_F(ShippedMagicTablesTest, RollsWholeItemsOfEveryCategoryAndGrade) {
         RGMagicItem item;
         ASSERT_TRUE(Tables().RollItem(grade, item, category)) << "grade " << grade << " category " << category;
         EXPECT_FALSE(item.name.empty()) << "grade " << grade << " category " << category;
+        // Only an item with an enhancement shows a bonus: never "-1 Potion of ...".
+        EXPECT_NE(item.GetDisplayName()[0], '-') << item.GetDisplayName();
         EXPECT_NE(item.kind, kMagicNone) << item.name;
         EXPECT_TRUE(item.objectName == "None" || item.GetObjectIndex() >= 0) << item.name;
         // Potions, rings, rods, staffs, wands and wondrous items carry their price (a
