@@ -1,5 +1,6 @@
 // The random dungeon on a page, and the map file: open and save of a map of
-// 10,000 lines against reading and writing the same bytes with a plain stream.
+// 10,000 lines against reading (as bytes and as numbers) and writing the same
+// bytes with a plain stream.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -73,6 +74,37 @@ void BM_PlainStreamReadOfTheMap(benchmark::State& state) {
   }
 }
 
+// The same records read with a plain stream's number input, into nothing but sums.
+void BM_PlainStreamParseOfTheMap(benchmark::State& state) {
+  const auto& path = LargeMap();
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    long long sum = 0;
+    int count = 0, things = 0;
+    char c = 0;
+    std::string title;
+    in >> count;
+    std::getline(in, title);
+    for (int i = 0; i < count; ++i) {
+      int n = 0, v = 0;
+      in >> n;
+      for (int k = 0; k < 7; ++k) in >> v, sum += v;
+      for (int k = 0; k < n; ++k) {
+        int x = 0, y = 0;
+        in >> c >> x >> c >> y >> c;
+        sum += x + y;
+      }
+    }
+    in >> things;
+    for (int i = 0; i < things; ++i) {
+      int x = 0, y = 0, v = 0;
+      in >> c >> x >> c >> y >> c;
+      for (int k = 0; k < 7; ++k) in >> v, sum += v;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
 void BM_MapOpen(benchmark::State& state) {
   const auto& path = LargeMap();
   for (auto _ : state) {
@@ -110,6 +142,7 @@ void BM_MapSave(benchmark::State& state) {
 
 BENCHMARK(BM_RandomMapDungeonOnAPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainStreamReadOfTheMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainStreamParseOfTheMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainStreamWriteOfTheMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapSave)->Unit(benchmark::kMillisecond);

@@ -20,9 +20,9 @@ void RGCampaignReference::ReadText(platform::TaggedReader& in) {
   while (in.ReadLine(line, 512) && !line.empty()) {
     if (IsExactTag(line, "<\\reference>")) break;
     if (IsExactTag(line, "<link>")) {
-      link = in.ReadLine(512);
+      link = StripLineBreaks(in.ReadLine(512));
     } else if (IsExactTag(line, "<group>")) {
-      group = in.ReadLine(512);
+      group = StripLineBreaks(in.ReadLine(512));
     }
   }
 }

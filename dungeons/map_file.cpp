@@ -3,6 +3,7 @@
 // before it stays.
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
 
@@ -75,17 +76,34 @@ class RecordCursor {
 
 int ObjectSize(int value) { return std::clamp(value, -kMostObjectSize, kMostObjectSize); }
 
+// Numbers are appended without a format string: maps of many thousand lines
+// are written often.
+void AppendNumber(std::string& out, long long value) {
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, end);
+}
+
 void AppendPoint(std::string& out, const TPoint& p) {
   out += '(';
-  out += std::to_string(p.x);
+  AppendNumber(out, p.x);
   out += ',';
-  out += std::to_string(p.y);
+  AppendNumber(out, p.y);
   out += ')';
 }
 
+void AppendNumbers(std::string& out, std::initializer_list<long long> values, char after) {
+  for (long long v : values) {
+    AppendNumber(out, v);
+    out += after;
+  }
+}
+
 void AppendLineRecord(std::string& out, const TLine& line) {
-  out += FormatToString("%zu %u %d %d %d %d %d %d ", line.points.size(), ResolveColor(line.penColor), line.penSize,
-                        line.floor, line.reserved, line.roomNumber, line.kind, line.filled ? 1 : 0);
+  AppendNumbers(out,
+                {static_cast<long long>(line.points.size()), ResolveColor(line.penColor), line.penSize, line.floor,
+                 line.reserved, line.roomNumber, line.kind, line.filled ? 1 : 0},
+                ' ');
   for (const auto& p : line.points) AppendPoint(out, p);
   out += '\n';
   if (line.kind != TLine::ReferenceLine) return;
@@ -96,13 +114,21 @@ void AppendLineRecord(std::string& out, const TLine& line) {
 
 void AppendThingRecord(std::string& out, const TThing& thing) {
   AppendPoint(out, thing.position);
-  out += FormatToString(" %d %d %d %d %d %d %d\n", AngleToDegrees(thing.angle), thing.type, thing.width,
-                        thing.height, thing.roomNumber, thing.side, thing.reserved);
+  for (long long v : {static_cast<long long>(AngleToDegrees(thing.angle)), static_cast<long long>(thing.type),
+                      static_cast<long long>(thing.width), static_cast<long long>(thing.height),
+                      static_cast<long long>(thing.roomNumber), static_cast<long long>(thing.side),
+                      static_cast<long long>(thing.reserved)}) {
+    out += ' ';
+    AppendNumber(out, v);
+  }
+  out += '\n';
 }
 
 // The blank between the count and the title is not part of the title.
 std::string ReadTitle(platform::TaggedReader& in) {
-  std::string title = in.ReadLine(kTitleBuffer);
+  // A stray CR is a line end, not text: kept, it would be lost one at a time
+  // with each save.
+  std::string title = StripLineBreaks(in.ReadLine(kTitleBuffer));
   if (!title.empty() && title.front() == ' ') title.erase(0, 1);
   return title;
 }
@@ -135,7 +161,7 @@ bool ReadLineRecord(platform::TaggedReader& in, TLine& line) {
         reference.ReadText(in);
         line.SetReference(reference.kind, reference.link, reference.group);
       } else if (IsExactTag(tag, "<label>")) {
-        line.label = in.ReadLine(kTagLineBuffer);
+        line.label = StripLineBreaks(in.ReadLine(kTagLineBuffer));
       }
     }
   }
@@ -216,9 +242,9 @@ bool TDrawDocument::ReadMapText(std::string text) {
       break;
     }
     if (IsExactTag(tag, "<background>")) {
-      background = in.ReadLine(kTagLineBuffer);
+      background = StripLineBreaks(in.ReadLine(kTagLineBuffer));
     } else if (IsExactTag(tag, "<title>")) {
-      mapTitle = in.ReadLine(kTagLineBuffer);
+      mapTitle = StripLineBreaks(in.ReadLine(kTagLineBuffer));
     }
   }
   title = std::move(readTitle);

@@ -22,7 +22,7 @@ std::array<std::uint32_t, 16>& CustomColors() {
   return colours;
 }
 
-// The chosen position in a list of `count`, or -1.
+// The position the user picked in the list, or -1 on Cancel.
 int Pick(const std::vector<std::string>& items) {
   const int answer = platform::Ui().InputBox(kPickListResource, items, "Selection", "Select one of the following:",
                                              false);

@@ -68,6 +68,9 @@ TEST_F(MapEditTest, BringToFront) {
   EXPECT_EQ(doc.BringLineToFront(4), 4);
   EXPECT_EQ(RoomOrder(), (std::vector<int>{1, 3, 4, 5, 2}));
   EXPECT_EQ(doc.undoState, TDrawDocument::UndoAppend);
+  // Move to Top with a thing selected names no line: nothing happens.
+  doc.BringLineToFront(0x7FFFFFFF);
+  EXPECT_EQ(RoomOrder(), (std::vector<int>{1, 3, 4, 5, 2}));
 }
 
 TEST_F(MapEditTest, ClearLinesKeepsThingsAndTheDirtyFlag) {

@@ -131,6 +131,19 @@ TEST_F(MapFileTest, DamagedFilesKeepWhatCameBeforeAndSayWhere) {
   }
 }
 
+TEST_F(MapFileTest, CodesOutsideTheirTablesReadAsUnset) {
+  const auto path = WriteLegacyFile("codes.mpd",
+                                    "1 T\n2 0 0 9 0 0 0 0 (1,1)(90000000,-5)\n1\n(4,4) 0 40 20 20 0 0 0\n<\\endmap>\n");
+  TDrawDocument doc;
+  doc.SetDocPath(path);
+  ASSERT_TRUE(doc.Open(0));
+  ASSERT_FALSE(doc.Recovered());
+  EXPECT_EQ(doc.lines[0]->floor, -1);
+  EXPECT_EQ(doc.lines[0]->penSize, 1);
+  EXPECT_EQ(doc.lines[0]->points[1], (TPoint{kMostMapCoordinate, -5}));
+  EXPECT_EQ(doc.things[0]->type, kThingNone);
+}
+
 TEST_F(MapFileTest, SavingARecoveredMapKeepsTheOldFile) {
   const std::string damaged = "2 T\n5 0 1 0 0 1 0 1 (1,1)(9,1)(9,9)(1,9)(1,1)\nbroken\n";
   const auto path = WriteLegacyFile("cut.mpd", damaged);
