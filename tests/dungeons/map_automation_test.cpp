@@ -95,4 +95,31 @@ TEST_F(MapAutomationTest, ColourDialogChangesThePenOnlyOnOk) {
   EXPECT_EQ(line.penColor, 0x123456u);
 }
 
+// A colour dialog in which the user changes a custom colour each time.
+class CustomColourUi : public platform::RecordingUi {
+ public:
+  bool ChooseColor(std::uint32_t& color, std::array<std::uint32_t, 16>& custom) override {
+    offered.push_back(custom);
+    custom[3] = 0xABCDEF;
+    color = 0x000080;
+    return true;
+  }
+  std::vector<std::array<std::uint32_t, 16>> offered;
+};
+
+TEST_F(MapAutomationTest, ColourDialogOffersTheCustomColoursAsTheUserLeftThem) {
+  CustomColourUi dialog;
+  platform::InstallUi(&dialog);
+  TLine line;
+  EXPECT_TRUE(QueryPenColor(line));
+  EXPECT_TRUE(QueryPenColor(line));
+  platform::InstallUi(&ui);
+  ASSERT_EQ(dialog.offered.size(), 2u);
+  EXPECT_EQ(dialog.offered[0][0], 0x010101u);
+  EXPECT_EQ(dialog.offered[0][1], 0x101010u);
+  EXPECT_EQ(dialog.offered[0][15], 0xF0F0F0u);
+  EXPECT_EQ(dialog.offered[1][3], 0xABCDEFu);
+  EXPECT_EQ(line.penColor, 0x000080u);
+}
+
 }  // namespace
