@@ -272,6 +272,7 @@ bool RGXMLCreatures::ConvertMonsterRes(std::string_view fileName, bool save) {
     const std::string name = entry.name;
     void* data = nullptr;
     if (!archive.ReadRecord(name, &data) || !HasTerminatedName(*static_cast<const ResBlob*>(data))) {
+      archive.UnloadRecord(name);
       ErrorMessage("The creature record \"%s\" in %s is damaged; conversion stopped.", name.c_str(), shown.c_str());
       ok = false;
       break;
