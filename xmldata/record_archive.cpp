@@ -55,10 +55,9 @@ bool SeekTo(std::FILE* in, std::uint64_t offset) {
 }  // namespace
 
 CResFile::CResFile() {
-  if (RecordTypes().empty()) {
-    RegisterRecordType({0, &CResFile::ReadBlob, &CResFile::WriteBlob, &CResFile::FreeBlob});
-    RegisterRecordType({kMonsterType, &CResFile::ReadBlob, &CResFile::WriteBlob, &CResFile::FreeBlob});
-  }
+  // Types 0 and 1 are plain bytes; registering again leaves a type as it is.
+  RegisterRecordType({0, &CResFile::ReadBlob, &CResFile::WriteBlob, &CResFile::FreeBlob});
+  RegisterRecordType({kMonsterType, &CResFile::ReadBlob, &CResFile::WriteBlob, &CResFile::FreeBlob});
 }
 
 CResFile::~CResFile() { Close(); }
