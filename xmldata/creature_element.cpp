@@ -23,7 +23,7 @@
 namespace {
 
 std::string Text(long long value) { return std::to_string(value); }
-std::string Signed(long long value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
+std::string Signed(long long value) { return FormatToString("%s%lld", value >= 0 ? "+" : "", value); }
 
 std::string TypeName(int index) {
   const RGCreatureType* row = gConfigData ? gConfigData->CreatureTypes.At(index) : nullptr;

@@ -101,7 +101,7 @@ bool CResFile::Open(const std::filesystem::path& fileName, std::string_view mode
     file_ = std::fopen(fileName.c_str(), "w+b");
     if (!file_) return false;
     fileName_ = fileName;
-    mode_ = "w";
+    mode_ = Mode::Create;
     version_ = kVersion;
     nextId_ = 1;
     fileLength_ = 0;
@@ -111,7 +111,7 @@ bool CResFile::Open(const std::filesystem::path& fileName, std::string_view mode
   file_ = std::fopen(fileName.c_str(), read ? "rb" : "r+b");
   if (!file_) return false;
   fileName_ = fileName;
-  mode_ = read ? "r" : "r+";
+  mode_ = read ? Mode::Read : Mode::Update;
   if (!ReadHeader() || !ReadDirectory()) {
     Close();
     return false;
@@ -168,7 +168,7 @@ bool CResFile::ReadDirectory() {
   return true;
 }
 
-bool CResFile::Writable() const { return file_ && (mode_ == "w" || (mode_.size() > 1 && mode_[1] == '+')); }
+bool CResFile::Writable() const { return file_ && mode_ != Mode::Read; }
 
 void CResFile::FreeData(Entry& entry) {
   if (!entry.data) return;

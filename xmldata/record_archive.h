@@ -100,7 +100,8 @@ class CResFile {
 
   std::FILE* file_ = nullptr;
   std::filesystem::path fileName_;
-  std::string mode_;
+  enum class Mode { Read, Update, Create };
+  Mode mode_ = Mode::Read;
   std::uint16_t version_ = kVersion;
   std::int32_t nextId_ = 1;
   std::uint64_t fileLength_ = 0;
