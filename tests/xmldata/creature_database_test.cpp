@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "character/affect_types.h"
 #include "tests/creatures/creature_fixture.h"
 #include "tests/xmldata/xml_test_support.h"
 #include "xmldata/record_archive.h"
@@ -379,4 +380,23 @@ TEST_F(CreatureDatabaseTest, AWrittenCreatureReadsBack) {
   EXPECT_EQ(again.attacks.Items, (std::vector<RGCreatureAttack>{Attack("Bite", 3, 1, 1, 6, 1, true)}));
   EXPECT_EQ(again.feats.Items, std::vector<std::string>{"Track"});
   EXPECT_EQ(again.stats->speed, "40 ft.");
+}
+
+TEST_F(CreatureDatabaseTest, DamageReductionNamesThatAreNoElementNamesAreLeftOut) {
+  gConfigData->DamageCategories = RGStrings{"Magic", "Cold Iron"};
+  RGXMLCreatures& db = Database({"Golem"});
+  ASSERT_TRUE(db.SelectByName("Golem"));
+  for (const char* category : {"Magic", "Cold Iron"}) {
+    RGAffect dr(category);
+    dr.Type = kAffectDamageReduction;
+    dr.Value = 5;
+    dr.StackAs = "Standard";
+    db.CurrentCreature()->race->Affects.Add(dr);
+  }
+  db.CurrentCreature()->changed = 1;
+  db.CommitCurrent();
+  xmlNode* dr = Child(Child(db.FindByName("Golem"), "Creature-Stats"), "Damage-Reduction");
+  ASSERT_NE(dr, nullptr);
+  EXPECT_EQ(XmlNodeText(Child(dr, "Magic")), "5");
+  EXPECT_EQ(CountNamed(dr, "Cold Iron"), 0);
 }
