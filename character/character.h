@@ -387,6 +387,51 @@ class character : public CharacterRecord,
   int GetFeatureClassLevel(std::string_view name);
   int GetTurnUndeadLevel();
 
+  // ---- Spellcasting and known spells (character_spells.cpp; the spell lines and
+  // sheets are SpellChartLookup's, character_spell_lines.cpp). Class -1 is the
+  // current class; a caster level of -1 is computed. ----
+  // With -1: whether some class with levels gives first-level spells at them.
+  bool CanCastSpells(int classIndex);
+  // -1 when the class gives none at that level; with the bonus, spells the
+  // spell stat adds, and 0 when the stat is too low for the level.
+  int GetSpellsPerDay(int spellLevel, int classIndex, int casterLevel, bool withBonus);
+  // -1 below a score of 10.
+  static int GetBonusSpells(int spellLevel, int score);
+  int GetSpellSaveDC(int spellLevel, int classIndex);
+  bool HasSpells();
+  // False for a spell of a group that "School: Barred" affects bar and
+  // "School: Added" affects do not add back.
+  bool IsSpellSchoolAllowed(std::string_view spell);
+  bool CanCastSpell(const ClassSpellInfo* entry, int classIndex);
+  bool CanCastSpellPick(const SpellData& spell);
+  bool IsOnClassSpellList(int position, int classIndex);
+  bool CanLearnSpell(const ClassSpellInfo* entry, int classIndex);
+  // -1 when the class sets no limit.
+  int GetSpellsKnownLeft(int classIndex, int spellLevel);
+  bool CanLearnSpellNamed(std::string_view name, int classIndex, int casterLevel);
+  // Whether the class's spell list is open to the character: its current class,
+  // or one that "Spell List" affects of feats taken in the current class name.
+  bool HasClass(int classIndex);
+  // -1 when absent.
+  int GetSpellLevel(std::string_view name, int classIndex);
+  void AddSpell(std::string_view name, int spellLevel, int classIndex);
+  void RemoveSpell(std::string_view name, int classIndex);
+  void RemoveInvalidSpells();
+  int CountSpells(int classIndex) const;
+  int CountKnownAtLevel(int classIndex, int spellLevel) const;
+  // Appends to the groupings without emptying them first; true when anything was appended.
+  bool BuildSpellSorts();
+  bool HasSpellSorts() const;
+  void ClearSpellSorts();
+  int GetSpellSortCount();
+  // "Wiz1 Sleep", the long form with the chart's range, duration and summary; false past the end.
+  bool GetSpellText(int line, std::string& out, bool longForm);
+  bool CanCastNamedSpell(std::string_view name);
+  int CountCastableSpellsInGroup(std::string_view group);
+  // The domain spell slot (1) of each spell level from 1 that a divine class of
+  // the character casts, while it may pick domains; 0 otherwise.
+  int GetDomainSpellSlots(int spellLevel);
+
   // ---- Attacks (character_attacks.cpp) ----
   int GetGrapple();
   bool HasMonkClass();
@@ -530,5 +575,53 @@ class character : public CharacterRecord,
   int ArmorPartOf(int state) const;
   // The Dexterity limit of the worn armour (which must be there).
   int ArmorMaxDex();
+
+ public:
+  // ---- Character text file (character_text_file_write.cpp, character_text_file_read.cpp) ----
+  // Writes the character in the current layout; false (the old file kept) when it could not be saved.
+  bool SaveCharacterFile(const std::filesystem::path& path);
+  void WriteCharacterFile(std::ostream& out);
+  // Reads a character file of any layout; false, the character unchanged, when it cannot be opened.
+  bool LoadCharacterFile(const std::filesystem::path& path);
+  void ReadCharacterFile(platform::TaggedReader& in);
+  // Section writers; the readers run after the section's opening line and consume its closing line.
+  void WriteWeaponProficiencies(std::ostream& out) const;
+  void ReadWeaponProficiencies(platform::TaggedReader& in);
+  void WriteSpells(std::ostream& out) const;
+  void ReadSpells(platform::TaggedReader& in);
+  void WriteFeats(std::ostream& out) const;
+  void ReadFeats(platform::TaggedReader& in);
+  // Completes a character read from a file: default notes, race adjustments,
+  // speed, custom points, features, armour class and skill points.
+  void FinishLoading();
+  // Empties the lists a character file fills.
+  void ClearFileLists();
+
+  // ---- Descriptive notes and log (character_notes.cpp) ----
+  void SetDefaultHair();
+  void SetDefaultEyes();
+  void SetDefaultHomeland();
+  void SetHomeland(std::string_view text);
+  void SetDefaultPlayer();
+  // The text of the first note of the category; null when there is none.
+  const std::string* GetHair();
+  const std::string* GetEyes();
+  const std::string* GetHomeland();
+  const std::string* GetPlayer();
+  void AddCustomNote();
+  void AddLogEntry();
+  // Removes the note of that title, wherever it lies; false when there is none.
+  bool DeleteNote(std::string_view title);
+  void RenumberLogEntries();
+
+ private:
+  // The completion shared by the file reader and FinishLoading.
+  void CompleteLoadedCharacter();
+  // Replaces the first note of the category by a new one with the text.
+  void ReplaceDescriptiveNote(std::uint32_t category, std::string_view title, std::string_view text);
+  const std::string* DescriptiveText(std::uint32_t category);
+  // Sets the race a "<race>" section names, asking for a creature file when the configuration lacks it.
+  void SetRaceFromFile(std::string_view name);
+
   int grant_depth_ = 0;  // nesting of feats that give feats
 };

@@ -76,17 +76,15 @@ int character::GetPrimaryClass() {
 }
 
 int character::GetHighestSpellLevel(int selector) {
-  // Spells per day are the spellcasting issue's; until then the class's table counts.
   int highest = -1;
   for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c) {
     const class_data& data = gConfigData->Classes[static_cast<std::size_t>(c)];
     if (data.SpellKind == 0 || data.SpellKind == 4) continue;
     if (selector == 1 && data.SpellKind != 2) continue;
     if (selector == 2 && data.SpellKind != 1 && data.SpellKind != 3) continue;
-    const int levels = GetClassLevels(c);
-    if (levels < 1) continue;
-    for (int spellLevel = kSpellLevels - 1; spellLevel > highest; --spellLevel)
-      if (data.SpellsPerDay(spellLevel, levels - 1) > 0) highest = spellLevel;
+    const int casterLevel = GetCasterLevel(c, false);
+    for (int spellLevel = kSpellLevels - 1; casterLevel >= 1 && spellLevel > highest; --spellLevel)
+      if (GetSpellsPerDay(spellLevel, c, casterLevel, false) > 0) highest = spellLevel;
   }
   return highest;
 }
@@ -341,7 +339,7 @@ bool character::RemoveLevel(int classIndex) {
     const int firstClass = ClassLevels[0].ClassIndex;
     if (firstClass >= 0) AddClassFreeFeats(firstClass);
   }
-  // Known spells follow with their rules.
+  RemoveInvalidSpells();
   const int removedLevelExperience = ExperienceForLevel(n + 1);
   if (Experience >= removedLevelExperience) Experience = removedLevelExperience - 1;
   ResetCustomPoints(LastLevel);

@@ -64,7 +64,7 @@ void SendEndLabelEdit(RGListWindow* list, int row, int column, const std::string
 // ---- drop-down ----
 
 RGListCombo::RGListCombo(RGListWindow* list, int row, int column, bool sorted, std::string oldText)
-    : QComboBox(list->viewport()), list_(list), row_(row), column_(column), sorted_(sorted),
+    : QComboBox(list->viewport()), CellEditState(list, row, column), sorted_(sorted),
       oldText_(std::move(oldText)) {
   setObjectName(QStringLiteral("RGListCombo"));
   setMaxVisibleItems(8);
@@ -150,7 +150,7 @@ void RGListCombo::hidePopup() {
 // ---- text field ----
 
 RGListText::RGListText(RGListWindow* list, int row, int column)
-    : QLineEdit(QStringLiteral("Text"), list->viewport()), list_(list), row_(row), column_(column) {
+    : QLineEdit(QStringLiteral("Text"), list->viewport()), CellEditState(list, row, column) {
   setObjectName(QStringLiteral("RGListText"));
   setMaxLength(1024);
 }
@@ -179,8 +179,7 @@ void RGListText::focusOutEvent(QFocusEvent* event) {
 }
 
 void RGListText::End() {
-  if (ended_) return;
-  ended_ = true;
+  if (!BeginEnd()) return;
   std::string text;
   if (cancelled_) {
     text = FirstChars(QString::fromStdString(oldText_), kEditedTextChars);
@@ -196,7 +195,7 @@ void RGListText::End() {
 // ---- number field ----
 
 RGListSpinner::RGListSpinner(RGListWindow* list, int cancelValue, int row, int column)
-    : QSpinBox(list->viewport()), list_(list), cancelValue_(cancelValue), row_(row), column_(column) {
+    : QSpinBox(list->viewport()), CellEditState(list, row, column) {
   setObjectName(QStringLiteral("RGListSpinner"));
   setRange(-32768, 32767);
   setValue(cancelValue);
@@ -220,8 +219,7 @@ void RGListSpinner::focusOutEvent(QFocusEvent* event) {
 }
 
 void RGListSpinner::End() {
-  if (ended_) return;
-  ended_ = true;
+  if (!BeginEnd()) return;
   if (cancelled_) {
     SendEndLabelEdit(list_, row_, column_, nullptr);
   } else {

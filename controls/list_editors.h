@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace controls {
 
@@ -15,17 +16,36 @@ class RGListWindow;
 // Sends the grid of `list` the end of an edit of (row, column); a null text for none.
 void SendEndLabelEdit(RGListWindow* list, int row, int column, const std::string* text);
 
-class RGListCombo : public QComboBox {
+// Where an in-place editor edits and how its edit ends, shared by the three editors.
+class CellEditState {
+ public:
+  CellEditState(RGListWindow* list, int row, int column) : list_(list), row_(row), column_(column) {}
+
+  int Row() const { return row_; }
+  int Column() const { return column_; }
+  bool Cancelled() const { return cancelled_; }
+
+ protected:
+  // True the first time only: an edit is reported once however it ends.
+  bool BeginEnd() { return !std::exchange(ended_, true); }
+
+  RGListWindow* list_;
+  int row_;
+  int column_;
+  bool cancelled_ = false;
+
+ private:
+  bool ended_ = false;
+};
+
+class RGListCombo : public QComboBox, public CellEditState {
   Q_OBJECT
 
  public:
   // `oldText` is the cell's text when the editor opened; Escape reports it.
   RGListCombo(RGListWindow* list, int row, int column, bool sorted, std::string oldText);
 
-  int Row() const { return row_; }
-  int Column() const { return column_; }
   bool IsSorted() const { return sorted_; }
-  bool Cancelled() const { return cancelled_; }
   int SelIndex() const { return selIndex_; }
 
   // The operations a grid fills the drop-down with.
@@ -45,24 +65,17 @@ class RGListCombo : public QComboBox {
   void hidePopup() override;
 
  private:
-  RGListWindow* list_;
-  int row_;
-  int column_;
   bool sorted_;
   std::string oldText_;
   int selIndex_ = -1;
-  bool cancelled_ = false;
 };
 
-class RGListText : public QLineEdit {
+class RGListText : public QLineEdit, public CellEditState {
   Q_OBJECT
 
  public:
   RGListText(RGListWindow* list, int row, int column);
 
-  int Row() const { return row_; }
-  int Column() const { return column_; }
-  bool Cancelled() const { return cancelled_; }
   const std::string& OldText() const { return oldText_; }
   void SetOldText(std::string text) { oldText_ = std::move(text); }
 
@@ -74,23 +87,14 @@ class RGListText : public QLineEdit {
  private:
   void End();
 
-  RGListWindow* list_;
-  int row_;
-  int column_;
   std::string oldText_ = "Old";
-  bool cancelled_ = false;
-  bool ended_ = false;
 };
 
-class RGListSpinner : public QSpinBox {
+class RGListSpinner : public QSpinBox, public CellEditState {
   Q_OBJECT
 
  public:
   RGListSpinner(RGListWindow* list, int cancelValue, int row, int column);
-
-  int Row() const { return row_; }
-  int Column() const { return column_; }
-  bool Cancelled() const { return cancelled_; }
 
   void SetValue(int v) { setValue(v); }
   void SetRange(int low, int high) { setRange(low, high); }
@@ -103,13 +107,6 @@ class RGListSpinner : public QSpinBox {
 
  private:
   void End();
-
-  RGListWindow* list_;
-  int cancelValue_;
-  int row_;
-  int column_;
-  bool cancelled_ = false;
-  bool ended_ = false;
 };
 
 }  // namespace controls

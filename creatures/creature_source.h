@@ -10,6 +10,7 @@
 
 class RGClimateTerrains;
 class RGMonsterStats;
+class race_data;
 
 // What a monster line shows of the character that represents a creature.
 struct CreatureCharacterFacts {
@@ -31,6 +32,8 @@ class ICreatureSource {
   virtual void ReloadCurrent() {}
   // The current creature's record; null when there is none.
   virtual RGMonsterStats* CurrentRecord() = 0;
+  // The race definition of the current creature; null when there is none.
+  virtual const race_data* GetCurrentRace() { return nullptr; }
   // Builds the character that represents the current creature; called only
   // while there is a current record.
   virtual CreatureCharacterFacts BuildCurrentCharacter() = 0;

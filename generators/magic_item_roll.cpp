@@ -15,6 +15,7 @@
 #include "rules/dice.h"
 #include "rules/int_range.h"
 #include "rules/messages.h"
+#include "rules/selection_pickers.h"
 #include "rules/text_utils.h"
 
 namespace {
@@ -71,16 +72,6 @@ const SimpleCategory* SimpleCategoryOf(int category) {
 
 int Grow(int count, int add) {
   return ClampInt(static_cast<long long>(count) + add, -kMaxCount, kMaxCount);
-}
-
-// The number list of the pick dialog: low to high; the chosen number, -1 on Cancel.
-int PickNumber(int low, int high, const char* prompt) {
-  std::vector<std::string> numbers;
-  for (int n = low; n <= high; ++n) numbers.push_back(std::to_string(n));
-  int result = platform::Ui().InputBox(1003, numbers, "Number Selection", prompt, false);
-  int position = result - 10;
-  if (position < 0 || position >= static_cast<int>(numbers.size())) return -1;
-  return low + position;
 }
 
 // Where the entries come from: dice in a grade column, or the user's choice from
@@ -358,6 +349,7 @@ bool MakeScroll(const EntrySource& source, int grade, RGMagicItem& item, CasterL
   if (!scrollType) return false;
   int spells = 0;
   if (source.Asks()) {
+    // Over 1 to 10 the chosen position counted from 1 is the number itself.
     spells = PickNumber(1, 10, "Choose Number of Spells");
     if (spells < 0) return false;
   } else {

@@ -3,83 +3,64 @@
 namespace platform {
 namespace {
 
-// The letters outside Latin-1 are U+0152/3 (Œ œ), U+0160/1 (Š š), U+0178 (Ÿ,
-// whose small letter ÿ is U+00FF) and U+017D/E (Ž ž): C5 92/93, C5 A0/A1,
-// C5 B8 and C5 BD/BE in UTF-8; ÿ is C3 BF.
+// The letters outside Latin-1 (U+0152/3 Œ œ, U+0160/1 Š š, U+017D/E Ž ž) and
+// Ÿ U+0178, whose small letter ÿ U+00FF lies in Latin-1, in UTF-8.
+struct LetterPair {
+  unsigned char capital[2];
+  unsigned char small[2];
+};
+constexpr LetterPair kPairs[] = {
+    {{0xC5, 0x92}, {0xC5, 0x93}},
+    {{0xC5, 0xA0}, {0xC5, 0xA1}},
+    {{0xC5, 0xBD}, {0xC5, 0xBE}},
+    {{0xC5, 0xB8}, {0xC3, 0xBF}},
+};
 
-// Writes the small form of the character at `i` and returns the next index.
-std::size_t FoldAt(std::string_view s, std::size_t i, std::string& out) {
+// Writes the character at `i` in small (toUpper false) or capital form and
+// returns the next index. Latin-1 capitals U+00C0..U+00DE (C3 80..C3 9E) are
+// their small letters less 0x20, except the signs × and ÷ (C3 97, C3 B7).
+std::size_t MapCaseAt(std::string_view s, std::size_t i, bool toUpper, std::string& out) {
   auto b = static_cast<unsigned char>(s[i]);
   if (b < 0x80) {
-    out += static_cast<char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
+    if (toUpper && b >= 'a' && b <= 'z') b -= 32;
+    if (!toUpper && b >= 'A' && b <= 'Z') b += 32;
+    out += static_cast<char>(b);
     return i + 1;
   }
   if (i + 1 < s.size()) {
     auto b1 = static_cast<unsigned char>(s[i + 1]);
-    // Latin-1 capitals U+00C0..U+00DE (except the sign U+00D7) are C3 80..C3 9E.
-    if (b == 0xC3 && b1 >= 0x80 && b1 <= 0x9E && b1 != 0x97) {
-      b1 += 0x20;
-    } else if (b == 0xC5 && (b1 == 0x92 || b1 == 0xA0 || b1 == 0xBD)) {
-      b1 += 1;
-    } else if (b == 0xC5 && b1 == 0xB8) {
-      b = 0xC3;
-      b1 = 0xBF;
-    } else {
+    const unsigned char from = toUpper ? 0xA0 : 0x80;
+    if (b == 0xC3 && b1 >= from && b1 <= from + 0x1E && b1 != from + 0x17) {
       out += static_cast<char>(b);
-      return i + 1;
+      out += static_cast<char>(toUpper ? b1 - 0x20 : b1 + 0x20);
+      return i + 2;
     }
-    out += static_cast<char>(b);
-    out += static_cast<char>(b1);
-    return i + 2;
+    for (const LetterPair& pair : kPairs) {
+      const unsigned char* match = toUpper ? pair.small : pair.capital;
+      const unsigned char* other = toUpper ? pair.capital : pair.small;
+      if (b == match[0] && b1 == match[1]) {
+        out += static_cast<char>(other[0]);
+        out += static_cast<char>(other[1]);
+        return i + 2;
+      }
+    }
   }
   out += static_cast<char>(b);
   return i + 1;
 }
 
-// Writes the capital form of the character at `i` and returns the next index.
-std::size_t UpperAt(std::string_view s, std::size_t i, std::string& out) {
-  auto b = static_cast<unsigned char>(s[i]);
-  if (b < 0x80) {
-    out += static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b);
-    return i + 1;
-  }
-  if (i + 1 < s.size()) {
-    auto b1 = static_cast<unsigned char>(s[i + 1]);
-    // Latin-1 small letters U+00E0..U+00FE (except the sign U+00F7) are C3 A0..C3 BE.
-    if (b == 0xC3 && b1 >= 0xA0 && b1 <= 0xBE && b1 != 0xB7) {
-      b1 -= 0x20;
-    } else if (b == 0xC5 && (b1 == 0x93 || b1 == 0xA1 || b1 == 0xBE)) {
-      b1 -= 1;
-    } else if (b == 0xC3 && b1 == 0xBF) {
-      b = 0xC5;
-      b1 = 0xB8;
-    } else {
-      out += static_cast<char>(b);
-      return i + 1;
-    }
-    out += static_cast<char>(b);
-    out += static_cast<char>(b1);
-    return i + 2;
-  }
-  out += static_cast<char>(b);
-  return i + 1;
+std::string MapCase(std::string_view text, bool toUpper) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) i = MapCaseAt(text, i, toUpper, out);
+  return out;
 }
 
 }  // namespace
 
-std::string FoldCase(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) i = FoldAt(text, i, out);
-  return out;
-}
+std::string FoldCase(std::string_view text) { return MapCase(text, false); }
 
-std::string UpperCase(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) i = UpperAt(text, i, out);
-  return out;
-}
+std::string UpperCase(std::string_view text) { return MapCase(text, true); }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -161,6 +161,103 @@ bool RecordingUi::PrintSetupDialog(PrintDialogData& data) {
   return false;
 }
 
+int UiServices::EditableInputBox(int, std::vector<std::string>&, const std::string&, const std::string&, bool) {
+  return 2;
+}
+int UiServices::ListPick(const std::vector<std::string>&, std::vector<std::string>&, const std::string&, bool) {
+  return IDCANCEL;
+}
+int UiServices::FlagPick(std::uint32_t&, const std::vector<std::string>&) { return IDCANCEL; }
+int UiServices::AlignmentPick(std::uint32_t&, const std::vector<std::string>&) { return IDCANCEL; }
+int UiServices::RadioChoice(const std::string&, const std::vector<std::optional<std::string>>&) { return 2; }
+int UiServices::SpinNumber(const std::string&, int, int, int) { return 2; }
+int UiServices::NoteType() { return 2; }
+int UiServices::ExportType() { return 2; }
+bool UiServices::ChooseFolder(FileDialogData&, std::string&) { return false; }
+void UiServices::BeginProgress(const std::string&, int) {}
+bool UiServices::StepProgress(const std::string&) { return true; }
+void UiServices::EndProgress() {}
+
+int RecordingUi::EditableInputBox(int resourceId, std::vector<std::string>& items, const std::string& caption,
+                                  const std::string& message, bool sorted) {
+  int result = InputBox(resourceId, items, caption, message, sorted);
+  calls.back().kind = "EditableInputBox";
+  calls.back().flags = static_cast<unsigned>(resourceId);
+  return result;
+}
+
+int RecordingUi::ListPick(const std::vector<std::string>& items, std::vector<std::string>& selection,
+                          const std::string& title, bool sorted) {
+  std::optional<std::vector<std::string>> chosen = TakeAnswer(selectionAnswers).value_or(std::nullopt);
+  calls.push_back({"ListPick", title, {}, sorted ? 1u : 0u, chosen ? IDOK : IDCANCEL, items});
+  if (!chosen) return IDCANCEL;
+  selection = *chosen;
+  return IDOK;
+}
+
+namespace {
+
+int AnswerMask(RecordingUi& ui, const char* kind, std::uint32_t& mask, const std::vector<std::string>& names) {
+  std::optional<std::uint32_t> chosen = TakeAnswer(ui.maskAnswers).value_or(std::nullopt);
+  ui.calls.push_back({kind, std::to_string(mask), {}, 0, chosen ? IDOK : IDCANCEL, names});
+  if (!chosen) return IDCANCEL;
+  mask = *chosen;
+  return IDOK;
+}
+
+int AnswerChoice(RecordingUi& ui, const char* kind, const std::string& text, std::vector<std::string> items = {}) {
+  int result = TakeAnswer(ui.choiceAnswers).value_or(2);
+  ui.calls.push_back({kind, text, {}, 0, result, std::move(items)});
+  return result;
+}
+
+}  // namespace
+
+int RecordingUi::FlagPick(std::uint32_t& mask, const std::vector<std::string>& names) {
+  return AnswerMask(*this, "FlagPick", mask, names);
+}
+
+int RecordingUi::AlignmentPick(std::uint32_t& mask, const std::vector<std::string>& alignmentNames) {
+  return AnswerMask(*this, "AlignmentPick", mask, alignmentNames);
+}
+
+int RecordingUi::RadioChoice(const std::string& groupTitle, const std::vector<std::optional<std::string>>& choices) {
+  std::vector<std::string> shown;
+  for (const auto& c : choices) shown.push_back(c.value_or(std::string()));
+  return AnswerChoice(*this, "RadioChoice", groupTitle, std::move(shown));
+}
+
+int RecordingUi::SpinNumber(const std::string& message, int initial, int minimum, int maximum) {
+  return AnswerChoice(*this, "SpinNumber", message,
+                      {std::to_string(initial), std::to_string(minimum), std::to_string(maximum)});
+}
+
+int RecordingUi::NoteType() { return AnswerChoice(*this, "NoteType", {}); }
+int RecordingUi::ExportType() { return AnswerChoice(*this, "ExportType", {}); }
+
+bool RecordingUi::ChooseFolder(FileDialogData& data, std::string& folder) {
+  fileDialogs.push_back(data);
+  std::string chosen = TakeAnswer(fileAnswers).value_or(std::string());
+  calls.push_back({"ChooseFolder", data.filter, data.folder, 0, chosen.empty() ? IDCANCEL : IDOK});
+  if (chosen.empty()) return false;
+  folder = chosen;
+  return true;
+}
+
+void RecordingUi::BeginProgress(const std::string& title, int total) {
+  progressSteps = 0;
+  calls.push_back({"BeginProgress", title, {}, 0, total});
+}
+
+bool RecordingUi::StepProgress(const std::string& text) {
+  ++progressSteps;
+  const bool goOn = progressStopsAfter < 0 || progressSteps < progressStopsAfter;
+  calls.push_back({"StepProgress", text, {}, 0, goOn ? 1 : 0});
+  return goOn;
+}
+
+void RecordingUi::EndProgress() { calls.push_back({"EndProgress", {}, {}, 0, progressSteps}); }
+
 void RecordingUi::OpenCreatureFile() { calls.push_back({"OpenCreatureFile", {}, {}, 0, 0}); }
 
 std::vector<UiCall> RecordingUi::CallsOf(const std::string& kind) const {
@@ -177,6 +274,11 @@ void RecordingUi::Reset() {
   colorAnswers.clear();
   fontAnswers.clear();
   printAnswers.clear();
+  selectionAnswers.clear();
+  maskAnswers.clear();
+  choiceAnswers.clear();
+  progressStopsAfter = -1;
+  progressSteps = 0;
   fileDialogs.clear();
   characterWindow = nullptr;
   calls.clear();

@@ -103,6 +103,41 @@ class UiServices {
   // The print dialog and the printer setup; true when the user confirmed.
   virtual bool PrintDialog(PrintDialogData& data);
   virtual bool PrintSetupDialog(PrintDialogData& data);
+
+  // ---- Pick windows and small dialogs ----
+  // The pick list that lets the user grow the list (resource 1004) or grow and
+  // shrink it (27280) while it is open. Answers as InputBox; 27280 answers 10 on OK
+  // without a choice. The list changes only when the box ends with OK.
+  virtual int EditableInputBox(int resourceId, std::vector<std::string>& items, const std::string& caption,
+                               const std::string& message, bool sorted);
+  // Ticks names of `items` into `selection` ("Any" standing for none chosen).
+  // IDOK, or IDCANCEL leaving the selection as it was.
+  virtual int ListPick(const std::vector<std::string>& items, std::vector<std::string>& selection,
+                       const std::string& title, bool sorted);
+  // Ticks the bits of a mask, bit i named by names[i] (positions past 31 share bits).
+  // IDOK, or IDCANCEL leaving the mask as it was.
+  virtual int FlagPick(std::uint32_t& mask, const std::vector<std::string>& names);
+  // The same over the configuration's alignments.
+  virtual int AlignmentPick(std::uint32_t& mask, const std::vector<std::string>& alignmentNames);
+  // One of up to ten named choices under a group title; a missing choice has no
+  // button. 10 + the chosen slot (1 to 10), 10 when none was chosen, 2 on Cancel.
+  virtual int RadioChoice(const std::string& groupTitle, const std::vector<std::optional<std::string>>& choices);
+  // One number between minimum and maximum: 10 + the number, 2 on Cancel.
+  virtual int SpinNumber(const std::string& message, int initial, int minimum, int maximum);
+  // The kind of note to add: 10 Log Entry, 11 Hair, 12 Eyes, 13 Custom, 14 Homeland,
+  // 15 Player; 2 for none.
+  virtual int NoteType();
+  // The form of a character-list export: 10 + its position (0 to 5), 2 for none.
+  virtual int ExportType();
+  // A folder, browsed to with the file filter of `data` showing the files it is for,
+  // starting in data.folder. True with the folder in `folder`; false leaves it.
+  virtual bool ChooseFolder(FileDialogData& data, std::string& folder);
+  // A window with a bar for long work: `total` steps make the whole (0 or less: the
+  // bar only shows that work goes on). StepProgress answers false once the user
+  // asked to stop; the caller then ends its work and calls EndProgress.
+  virtual void BeginProgress(const std::string& title, int total);
+  virtual bool StepProgress(const std::string& text);
+  virtual void EndProgress();
 };
 
 UiServices& Ui();
@@ -149,6 +184,25 @@ class RecordingUi : public UiServices {
   // with none left, Cancel.
   bool PrintDialog(PrintDialogData& data) override;
   bool PrintSetupDialog(PrintDialogData& data) override;
+  // EditableInputBox answers from `pickAnswers` as InputBox does and adds nothing.
+  // ListPick answers with the next of `selectionAnswers`, the masks with the next of
+  // `maskAnswers`, ChooseFolder with the next of `fileAnswers` (nullopt or an empty
+  // path: Cancel); the choice dialogs return the next of `choiceAnswers` as their
+  // result. With none left, Cancel.
+  int EditableInputBox(int resourceId, std::vector<std::string>& items, const std::string& caption,
+                       const std::string& message, bool sorted) override;
+  int ListPick(const std::vector<std::string>& items, std::vector<std::string>& selection, const std::string& title,
+               bool sorted) override;
+  int FlagPick(std::uint32_t& mask, const std::vector<std::string>& names) override;
+  int AlignmentPick(std::uint32_t& mask, const std::vector<std::string>& alignmentNames) override;
+  int RadioChoice(const std::string& groupTitle, const std::vector<std::optional<std::string>>& choices) override;
+  int SpinNumber(const std::string& message, int initial, int minimum, int maximum) override;
+  int NoteType() override;
+  int ExportType() override;
+  bool ChooseFolder(FileDialogData& data, std::string& folder) override;
+  void BeginProgress(const std::string& title, int total) override;
+  bool StepProgress(const std::string& text) override;
+  void EndProgress() override;
 
   // The default answer of a box: its default button.
   static int DefaultAnswer(unsigned flags);
@@ -159,6 +213,11 @@ class RecordingUi : public UiServices {
   std::deque<std::optional<std::uint32_t>> colorAnswers;
   std::deque<std::optional<FontChoice>> fontAnswers;
   std::deque<std::string> printAnswers;
+  std::deque<std::optional<std::vector<std::string>>> selectionAnswers;
+  std::deque<std::optional<std::uint32_t>> maskAnswers;
+  std::deque<int> choiceAnswers;
+  int progressStopsAfter = -1;  // StepProgress answers false from this step on (-1: never)
+  int progressSteps = 0;        // steps since BeginProgress
   std::vector<FileDialogData> fileDialogs;  // what each file dialog was shown
   // Stands for an open character window: it gets each request and says whether it
   // answered. Without one, no window answers.

@@ -27,6 +27,35 @@ bool NamedCell(const RGChart& chart, int row, std::string_view column, std::stri
   return true;
 }
 
+// Walks the items of a level cell ("Sor/Wiz 3, Clr 4") from the left, giving
+// each item's class part (blanks trimmed) and number to visit until it returns
+// true. An item without a digit, or whose number cannot be read, is reported
+// and passed over.
+template <class Visit>
+void WalkLevelCell(std::string_view cell, const std::string& spell, const char* noDigitMessage, Visit visit) {
+  std::string_view rest = cell;
+  while (true) {
+    std::size_t comma = rest.find(',');
+    std::string_view item = rest.substr(0, comma);
+    std::size_t digit = item.find_first_of("0123456789");
+    if (digit == std::string_view::npos) {
+      ErrorMessage(noDigitMessage, spell.c_str());
+    } else {
+      std::string_view classPart = TrimBlanks(item.substr(0, digit));
+      std::string_view numberText = item.substr(digit);
+      int level = 0;
+      auto [end, ec] = std::from_chars(numberText.data(), numberText.data() + numberText.size(), level);
+      (void)end;
+      if (ec != std::errc())
+        ErrorMessage("No appropriate level in %s: %s", spell.c_str(), std::string(classPart).c_str());
+      else if (visit(classPart, level))
+        return;
+    }
+    if (comma == std::string_view::npos) return;
+    rest = rest.substr(comma + 1);
+  }
+}
+
 }  // namespace
 
 const RGChart* SpellChartLookup::FindSpellChart(std::string_view name) const {
@@ -105,34 +134,55 @@ int SpellChartLookup::GetSpellLevel(std::string_view classText, std::string_view
   if (!chart) return -1;
   int row = chart->FindRow(spell);
   if (row < 0) return -1;
-  const std::string spellName(spell);
 
-  std::string_view rest = CellOrEmpty(*chart, row, kLevelCell);
-  while (true) {
-    std::size_t comma = rest.find(',');
-    std::string_view item = rest.substr(0, comma);
-    std::size_t digit = item.find_first_of("0123456789");
-    if (digit == std::string_view::npos) {
-      // An item without a level cannot give one; the walk goes on with the next.
-      ErrorMessage("No level string found in %s", spellName.c_str());
-    } else {
-      std::string_view classPart = TrimBlanks(item.substr(0, digit));
-      std::string_view numberText = item.substr(digit);
-      int level = 0;
-      auto [end, ec] = std::from_chars(numberText.data(), numberText.data() + numberText.size(), level);
-      (void)end;
-      if (ec != std::errc()) {
-        ErrorMessage("No appropriate level in %s: %s", spellName.c_str(), std::string(classPart).c_str());
-      } else {
-        std::size_t slash = classPart.find('/');
-        if (slash != std::string_view::npos) {
-          if (platform::EqualsNoCase(classPart.substr(0, slash), classText)) return level;
-          classPart = classPart.substr(slash + 1);
-        }
-        if (platform::EqualsNoCase(classPart, classText)) return level;
+  int result = -1;
+  WalkLevelCell(CellOrEmpty(*chart, row, kLevelCell), std::string(spell), "No level string found in %s",
+                [&](std::string_view classPart, int level) {
+                  std::size_t slash = classPart.find('/');
+                  if (slash != std::string_view::npos) {
+                    if (platform::EqualsNoCase(classPart.substr(0, slash), classText)) result = level;
+                    classPart = classPart.substr(slash + 1);
+                  }
+                  if (result < 0 && platform::EqualsNoCase(classPart, classText)) result = level;
+                  return result >= 0;
+                });
+  return result;
+}
+
+void SpellChartLookup::SetClassSpellLevel(std::string_view spell, std::string_view classText, int level) const {
+  class_data* data = gConfigData ? gConfigData->ClassByName(classText, true) : nullptr;
+  if (!data) return;
+  const int at = data->Spells.Find(spell);
+  if (at < 0) {
+    data->Spells.AddSpell(spell, level);
+    return;
+  }
+  ClassSpellInfo& entry = data->Spells.Items[static_cast<std::size_t>(at)];
+  if (entry.Level == level) return;
+  ErrorMessage("%s spell %s changed from level %d to %d", std::string(classText).c_str(), std::string(spell).c_str(),
+               entry.Level, level);
+  entry.Level = level;
+}
+
+void SpellChartLookup::ReconcileSpellLevels(bool removeUnlisted) const {
+  const RGChart* chart = FindSpellChart(kSpellChart);
+  if (!chart) return;
+  if (removeUnlisted) {
+    MarkConfigChanged(gConfigData);
+    for (class_data& data : gConfigData->Classes)
+      std::erase_if(data.Spells.Items, [&](const ClassSpellInfo& entry) { return chart->FindRow(entry.SpellName) < 0; });
+  }
+  for (const RGStrings& row : chart->Rows) {
+    const std::string spell = row.Empty() ? std::string() : row[0];
+    const std::string cell = row.Count() > kLevelCell ? row[kLevelCell] : std::string();
+    WalkLevelCell(cell, spell, "No number string found in %s", [&](std::string_view classPart, int level) {
+      std::size_t slash = classPart.find('/');
+      if (slash != std::string_view::npos) {
+        SetClassSpellLevel(spell, classPart.substr(0, slash), level);
+        classPart = classPart.substr(slash + 1);
       }
-    }
-    if (comma == std::string_view::npos) return -1;
-    rest = rest.substr(comma + 1);
+      SetClassSpellLevel(spell, classPart, level);
+      return false;
+    });
   }
 }

@@ -3,6 +3,7 @@
 // has one row per spell (its name in the first cell), named columns such as
 // "Range" or "Duration", and a third cell listing the spell's level per class
 // ("Sor/Wiz 3, Clr 4").
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "rules/rg_strings.h"
 
 class RGChart;
+class character;
 
 class SpellChartLookup {
  public:
@@ -25,6 +27,23 @@ class SpellChartLookup {
   // The spell's level for the class (name or abbreviation as the cell writes
   // it); -1 when the class is not listed or the spell is unknown.
   int GetSpellLevel(std::string_view classText, std::string_view spell) const;
+
+  // Puts the spell into the class (named or abbreviated) at the level; a spell
+  // already listed at another level is moved there, with a message.
+  void SetClassSpellLevel(std::string_view spell, std::string_view classText, int level) const;
+  // Brings every class's spell list in line with the levels of "Spell Chart";
+  // with the flag, spells the chart does not describe leave the lists.
+  void ReconcileSpellLevels(bool removeUnlisted) const;
+
+  // The character's spells in one paragraph per spell level and class, headed
+  // "Spells: " (character_spell_lines.cpp). FormatSpellLine leaves the text as
+  // it was for a character without a caster level.
+  void WriteSpellLine(std::ostream& out, character& who) const;
+  void FormatSpellLine(std::string& out, character& who) const;
+  // Every spell of the character described, by spell level and class; the
+  // export wraps it in a whole RTF document and is false when it cannot be saved.
+  void WriteSpellSheet(std::ostream& out, character& who) const;
+  bool ExportSpellSheet(const std::filesystem::path& path, character& who) const;
 
   const RGChart* FindSpellChart(std::string_view name) const;
   // The first spell chart that has a row for the spell.

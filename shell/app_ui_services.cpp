@@ -8,7 +8,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "controls/changes_window.h"
+#include "controls/check_list_picker.h"
+#include "controls/folder_chooser.h"
+#include "controls/input_box.h"
+#include "controls/note_type_window.h"
+#include "controls/progress_window.h"
+#include "controls/radio_choice_dialog.h"
+#include "controls/spin_dialog.h"
 #include "platform/qt/command_router.h"
+#include "platform/qt/file_filter.h"
 #include "platform/qt/qt_message_box.h"
 #include "resources/command_ids.h"
 #include "shell/main_frame.h"
@@ -48,7 +57,13 @@ void VellumarUi::OpenSplash(const std::string& bitmapPath, const std::string& ca
 
 void VellumarUi::CloseSplash() { splash_.reset(); }
 
-void VellumarUi::ShowChanges(const std::string& rtf) { lastChanges_ = rtf; }
+void VellumarUi::ShowChanges(const std::string& rtf) {
+  // Over the splash window while a load shows one, else over the active window.
+  QWidget* owner = splash_ ? static_cast<QWidget*>(splash_.get()) : DialogOwner();
+  controls::RGChangesWindow window(owner, "Changes");
+  window.SetText(rtf, "Changes");
+  window.Execute();
+}
 
 void VellumarUi::ConfigChanged() {
   if (RGMDIClient* client = app_.Client()) client->Broadcast(RGM_REFRESH, 0, 0);
@@ -65,26 +80,11 @@ void VellumarUi::OpenCreatureFile() { app_.Responses().RunCommand(resources::CM_
 
 namespace {
 
-// "Description|*.A;*.B|...||..." as the Qt dialog reads it: "Description (*.A *.B);;...".
-QString QtFilter(const std::string& filter) {
-  QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
-  QStringList entries;
-  for (int i = 0; i + 1 < parts.size(); i += 2) {
-    if (parts[i].isEmpty()) break;
-    QString patterns = parts[i + 1];
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    QString description = parts[i];
-    if (!description.contains(QLatin1Char('('))) description += QStringLiteral(" (") + patterns + QLatin1Char(')');
-    entries << description;
-  }
-  return entries.join(QStringLiteral(";;"));
-}
-
 bool RunFileDialog(QWidget* owner, platform::FileDialogData& data, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setNameFilter(QtFilter(data.filter));
+  dialog.setNameFilter(platform::qt::QtFileFilter(data.filter));
   dialog.setDefaultSuffix(QString::fromStdString(data.defaultExt));
   dialog.setDirectory(QString::fromStdString(data.folder));
   if (!data.fileName.empty() && data.fileName.find('*') == std::string::npos)
@@ -160,3 +160,91 @@ bool VellumarUi::PrintSetupDialog(platform::PrintDialogData& data) {
   data.printerName = printer.printerName().toStdString();
   return true;
 }
+
+int VellumarUi::InputBox(int resourceId, const std::vector<std::string>& items, const std::string& caption,
+                         const std::string& message, bool sorted) {
+  // The caller's list stays as it is: a box that lets the user grow it works on a copy.
+  std::vector<std::string> copy(items);
+  if (resourceId == controls::kInputBoxAddTemplate || resourceId == controls::kInputBoxAddRemoveTemplate)
+    return EditableInputBox(resourceId, copy, caption, message, sorted);
+  controls::TInputBoxDialog box(DialogOwner(), resourceId, copy, caption, message, sorted);
+  return box.Execute();
+}
+
+int VellumarUi::EditableInputBox(int resourceId, std::vector<std::string>& items, const std::string& caption,
+                                 const std::string& message, bool sorted) {
+  if (resourceId == controls::kInputBoxAddRemoveTemplate) {
+    controls::TInputBoxAddRemove box(DialogOwner(), resourceId, items, caption, message, sorted);
+    return box.Execute();
+  }
+  controls::TInputBoxAdd box(DialogOwner(), resourceId, items, caption, message, sorted);
+  return box.Execute();
+}
+
+int VellumarUi::ListPick(const std::vector<std::string>& items, std::vector<std::string>& selection,
+                         const std::string& title, bool sorted) {
+  controls::RGListPick window(DialogOwner(), items, selection, QString::fromStdString(title), sorted);
+  return window.Execute();
+}
+
+int VellumarUi::FlagPick(std::uint32_t& mask, const std::vector<std::string>& names) {
+  controls::RGFlagPick window(DialogOwner(), &mask, names);
+  return window.Execute();
+}
+
+int VellumarUi::AlignmentPick(std::uint32_t& mask, const std::vector<std::string>& alignmentNames) {
+  controls::RGAlignmentPick window(DialogOwner(), &mask, alignmentNames);
+  return window.Execute();
+}
+
+int VellumarUi::RadioChoice(const std::string& groupTitle, const std::vector<std::optional<std::string>>& choices) {
+  controls::RGRadioDialog dialog(DialogOwner(), controls::kRadioDialogTemplate, groupTitle, choices);
+  return dialog.Execute();
+}
+
+int VellumarUi::SpinNumber(const std::string& message, int initial, int minimum, int maximum) {
+  controls::RGSpinDialog dialog(DialogOwner(), 0, message, initial, minimum, maximum);
+  return dialog.Execute();
+}
+
+int VellumarUi::NoteType() {
+  controls::RGNotesDlg window(DialogOwner());
+  return window.Execute();
+}
+
+int VellumarUi::ExportType() {
+  controls::RGCharListExport window(DialogOwner());
+  return window.Execute();
+}
+
+bool VellumarUi::ChooseFolder(platform::FileDialogData& data, std::string& folder) {
+  controls::CFolderDialog dialog(DialogOwner(), folder, data);
+  return dialog.Execute() == platform::IDOK;
+}
+
+void VellumarUi::BeginProgress(const std::string& title, int total) {
+  if (!progress_) {
+    // Owned here alone, not by the main window: centred over it instead.
+    QWidget* owner = app_.MainWindow();
+    progress_ = std::make_unique<controls::RGProgressWindow>(nullptr, 0, 0, 360, 110, QString::fromStdString(title));
+    progress_->EnableCancel();
+    progress_->setWindowModality(Qt::ApplicationModal);
+    if (owner) progress_->move(owner->geometry().center() - progress_->rect().center());
+  }
+  progress_->setWindowTitle(QString::fromStdString(title));
+  progress_->SetTotal(total);
+  progress_->show();
+  progress_->raise();
+  QApplication::processEvents();
+}
+
+bool VellumarUi::StepProgress(const std::string& text) {
+  if (!progress_) return true;
+  progress_->SetText(QString::fromStdString(text));
+  progress_->Step();
+  // The work runs on this thread: let the bar paint and the Cancel button be pressed.
+  QApplication::processEvents();
+  return !progress_->Cancelled();
+}
+
+void VellumarUi::EndProgress() { progress_.reset(); }

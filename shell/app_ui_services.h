@@ -9,6 +9,9 @@
 
 class QWidget;
 class RGSplashWindow;
+namespace controls {
+class RGProgressWindow;
+}
 class RGVellumar;
 
 class VellumarUi : public platform::UiServices {
@@ -33,14 +36,30 @@ class VellumarUi : public platform::UiServices {
   bool ChooseFont(platform::FontChoice& font) override;
   bool PrintDialog(platform::PrintDialogData& data) override;
   bool PrintSetupDialog(platform::PrintDialogData& data) override;
+  // The pick windows and small dialogs of the control set.
+  int InputBox(int resourceId, const std::vector<std::string>& items, const std::string& caption,
+               const std::string& message, bool sorted) override;
+  int EditableInputBox(int resourceId, std::vector<std::string>& items, const std::string& caption,
+                       const std::string& message, bool sorted) override;
+  int ListPick(const std::vector<std::string>& items, std::vector<std::string>& selection, const std::string& title,
+               bool sorted) override;
+  int FlagPick(std::uint32_t& mask, const std::vector<std::string>& names) override;
+  int AlignmentPick(std::uint32_t& mask, const std::vector<std::string>& alignmentNames) override;
+  int RadioChoice(const std::string& groupTitle, const std::vector<std::optional<std::string>>& choices) override;
+  int SpinNumber(const std::string& message, int initial, int minimum, int maximum) override;
+  int NoteType() override;
+  int ExportType() override;
+  bool ChooseFolder(platform::FileDialogData& data, std::string& folder) override;
+  void BeginProgress(const std::string& title, int total) override;
+  bool StepProgress(const std::string& text) override;
+  void EndProgress() override;
 
   RGSplashWindow* Splash() const { return splash_.get(); }
-  // The last changes text an import produced (its window comes with the pickers).
-  const std::string& LastChanges() const { return lastChanges_; }
+  controls::RGProgressWindow* Progress() const { return progress_.get(); }
 
  private:
   QWidget* DialogOwner() const;
   RGVellumar& app_;
   std::unique_ptr<RGSplashWindow> splash_;
-  std::string lastChanges_;
+  std::unique_ptr<controls::RGProgressWindow> progress_;
 };

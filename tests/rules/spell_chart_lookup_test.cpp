@@ -144,3 +144,46 @@ TEST_F(SpellChartLookupTest, ChartsListingSpells) {
   EXPECT_EQ(lookup.FindChartWithSpell("Ward"), &gConfigData->SpellCharts[1]);
   EXPECT_EQ(lookup.FindChartWithSpell("Nothing"), nullptr);
 }
+
+TEST_F(SpellChartLookupTest, ClassListsFollowTheChartLevels) {
+  class_data wizard("Wizard", "Wiz");
+  wizard.Spells.AddSpell("Glow", 1);
+  wizard.Spells.AddSpell("Forgotten", 2);
+  gConfigData->Classes = {wizard, class_data("Sorcerer", "Sor"), class_data("Cleric", "Clr")};
+  auto levels = [](int classIndex) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const ClassSpellInfo& entry : gConfigData->Classes[static_cast<std::size_t>(classIndex)].Spells)
+      out.emplace_back(entry.SpellName, entry.Level);
+    return out;
+  };
+  using Levels = std::vector<std::pair<std::string, int>>;
+
+  lookup.ReconcileSpellLevels(false);
+  EXPECT_EQ(levels(0), (Levels{{"Glow", 0}, {"Forgotten", 2}, {"Ember Burst", 3}}));
+  EXPECT_EQ(levels(1), (Levels{{"Ember Burst", 3}, {"Glow", 0}}));
+  EXPECT_EQ(levels(2), (Levels{{"Ember Burst", 4}, {"Glow", 0}, {"Odd Levels", 4}}));
+  EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{
+                                  "Wiz spell Glow changed from level 1 to 0",
+                                  "No number string found in Blank Page",
+                                  "No number string found in Odd Levels",
+                                  "No appropriate level in Odd Levels: Drd",
+                              }));
+  EXPECT_FALSE(gConfigData->Changed);
+
+  // With the flag, spells the chart does not describe leave the lists.
+  ui.Reset();
+  lookup.ReconcileSpellLevels(true);
+  EXPECT_EQ(levels(0), (Levels{{"Glow", 0}, {"Ember Burst", 3}}));
+  EXPECT_EQ(levels(2).size(), 3U);
+  EXPECT_TRUE(gConfigData->Changed);
+  EXPECT_EQ(MessageTexts(ui).size(), 3U);  // only the unreadable level items
+
+  // Full class names are accepted; an unknown class is left alone.
+  lookup.SetClassSpellLevel("Bolt", "wizard", 2);
+  lookup.SetClassSpellLevel("Bolt", "Bard", 2);
+  EXPECT_EQ(levels(0).back(), (std::pair<std::string, int>{"Bolt", 2}));
+
+  gConfigData->SpellCharts.Clear();
+  lookup.ReconcileSpellLevels(true);
+  EXPECT_EQ(levels(0).size(), 3U);
+}

@@ -1,0 +1,95 @@
+// Writing the character text file: a head of numbered lines, then the tagged
+// sections. The current layout is the only one written; the places where older
+// layouts kept a race index, money, skills and items hold placeholders.
+#include <sstream>
+
+#include "character/character.h"
+#include "editors/deities.h"
+#include "platform/tagged_writer.h"
+#include "platform/text_file.h"
+#include "rules/config_data.h"
+
+namespace {
+
+// A value of an ability array; arrays shorter than the configuration's stat list give 0.
+int AbilityValue(const std::vector<int>& values, std::size_t i) { return i < values.size() ? values[i] : 0; }
+
+}  // namespace
+
+bool character::SaveCharacterFile(const std::filesystem::path& path) {
+  std::ostringstream out;
+  WriteCharacterFile(out);
+  return platform::SaveLegacyTextFile(path, out.str());
+}
+
+void character::WriteCharacterFile(std::ostream& out) {
+  platform::WriteLine(out, "107 <character file>");
+  out << Name << '~' << HitPoints << '\n';
+  ClassLevels.Write(out);
+  // Positions 7 and 14 held the race index and the money of older layouts.
+  platform::WriteNumberRow(out, {LastLevel, BaseArmorClass, ShieldBonus, RaceSizeModifier, ArmorClass, Reserved, -1,
+                                 CurrentClass, Age, Gender, Alignment, Height, Weight, -1, Money, 0, 0, 0, 0,
+                                 StoredSkillPoints, LanguagesTaken});
+  platform::WriteLine(out, "0");  // no old-style skill entries
+  const std::size_t stats = gConfigData ? gConfigData->StatNames.Items.size() : 0;
+  for (std::size_t i = 0; i < stats; ++i)
+    out << AbilityValue(AbilityScores.Scores, i) << ' ' << AbilityValue(AbilityScores.Adjustments, i) << ' '
+        << AbilityValue(AbilityScores.Modifiers, i) << ' ';
+  out << '\n';
+  platform::WriteLine(out, "0");  // no old-style item entries
+  platform::WriteLine(out, "<race>");
+  platform::WriteLine(out, Race.Name);
+  WriteWeaponProficiencies(out);
+  WriteSpells(out);
+  WriteFeats(out);
+  platform::WriteLine(out, "<starting money>");
+  out << StartingMoney << '\n';
+  platform::WriteLine(out, "<languages>");
+  Languages.Write(out);
+  ItemsCarried.Write(out);
+  SkillsPicked.Write(out);
+  Notes.WriteText(out);
+  platform::WriteLine(out, "<profession>");
+  platform::WriteLine(out, ProfessionName);
+  if (RaceHitPoints > 0) {
+    platform::WriteLine(out, "<race hitpoints>");
+    out << RaceHitPoints << '\n';
+  }
+  if (!RaceSkills.Empty()) {
+    platform::WriteLine(out, "<race skills>");
+    RaceSkills.WriteText(out);
+  }
+  if (!GeneralAffects.Empty()) {
+    platform::WriteLine(out, "<general affects>");
+    GeneralAffects.WriteText(out);
+  }
+  if (Deity) {
+    platform::WriteLine(out, "<deity>");
+    platform::WriteLine(out, Deity->Name);
+  }
+  if (!ClassFeatures.Empty()) ClassFeatures.Write(out);
+  if (!Coins.Empty()) Coins.Write(out);
+  platform::WriteLine(out, "<size>");
+  out << Size << '\n';
+  DomainPicks.WriteText(out);
+  CharacterPoints.WriteText(out);
+}
+
+void character::WriteWeaponProficiencies(std::ostream& out) const {
+  platform::WriteLine(out, "<weapon proficiency>");
+  for (const WeaponProficiencyData& p : WeaponProficiencies) out << p.WeaponName << '\n' << p.Source << '\n';
+  platform::WriteLine(out, "<\\weapon proficiency>");
+}
+
+void character::WriteSpells(std::ostream& out) const {
+  if (Spells.Empty()) return;
+  platform::WriteLine(out, "<spells>");
+  for (const SpellData& spell : Spells) out << spell.SpellName << '\n' << spell.ClassIndex << '\n';
+  platform::WriteLine(out, "<\\spells>");
+}
+
+void character::WriteFeats(std::ostream& out) const {
+  platform::WriteLine(out, "<feats>");
+  for (const FeatPickedData& feat : FeatsPicked) feat.Write(out);
+  platform::WriteLine(out, "<\\feats>");
+}

@@ -1,0 +1,360 @@
+// The character text file: the four layouts a character is read from, the one
+// it is written in, the race question and saving that fails.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+
+#include "character/character.h"
+#include "creatures/creature_source.h"
+#include "editors/deities.h"
+#include "rules/object_data.h"
+#include "tests/character/character_fixture.h"
+#include "xmldata/xml_globals.h"
+
+namespace {
+
+// Everything after the class levels, shared by the fixtures of every layout:
+// the numbers line (last level 1, AC 12, current class 1, age 23, female,
+// alignment 2, 70 in., 180 lb., money 500), no old skills, six ability
+// triples, no old items, then the tagged sections.
+const std::string kTail =
+    "1 10 0 0 12 0 -1 1 23 1 2 70 180 -1 500 0 0 0 0 3 1 \n"
+    "0\n"
+    "14 0 2 12 0 1 13 0 1 10 0 0 8 0 -1 15 0 2 \n"
+    "0\n"
+    "<race>\nHuman\n"
+    "<weapon proficiency>\nLongsword\n0\n<\\weapon proficiency>\n"
+    "<spells>\nMagic Missile\n1\n<\\spells>\n"
+    "<feats>\n<\\feats>\n"
+    "<starting money>\n500\n"
+    "<languages>\nCommon\n<\\endstrings>\n"
+    "<profession>\nSoldier\n"
+    "<size>\n4\n"
+    "<domain picks>\n<\\domain picks>\n";
+
+// Grimble, 14 hit points, a level of Fighter (10 hp) then one of Wizard (4 hp, 1 skill point left).
+const std::string kLayout107 =
+    "107 <character file>\nGrimble~14\n<levels>\n"
+    "<level>\nFighter\nFighter\n10 0\n<\\level>\n"
+    "<level>\nWizard\nWizard\n4 1\n<\\level>\n<\\levels>\n" +
+    kTail;
+
+std::string Layout106() {
+  std::string text = "106 <character file>\nGrimble~14 and what follows is passed over\nFighter\n10 0\nWizard\n4 1 x\n";
+  for (int row = 2; row < 20; ++row) text += (row % 2 ? "NONE\n0 0\n" : "none\n0 0\n");
+  return text + "a line passed over\n" + kTail;
+}
+
+// Hit points, class index and skill points for 20 levels, continuing on the name line.
+std::string Triples(const std::string& firstLine) {
+  std::string text = firstLine + "\nGrimble~14 10 0 0 4 1 1\n";
+  for (int row = 2; row < 20; ++row) text += "0 -1 0 ";
+  return text + "\n" + kTail;
+}
+
+std::string Written(character& c) {
+  std::ostringstream out;
+  c.WriteCharacterFile(out);
+  return out.str();
+}
+
+// A creature database that knows one creature, whose race is the configuration's Orc renamed.
+class OneCreature : public ICreatureSource {
+ public:
+  explicit OneCreature(race_data race) : race_(std::move(race)) {}
+  bool SelectByName(std::string_view name) override { return selected_ = name == race_.Name; }
+  RGMonsterStats* CurrentRecord() override { return nullptr; }
+  CreatureCharacterFacts BuildCurrentCharacter() override { return {}; }
+  std::optional<std::string> PickMonster(const void*, std::string_view, const RGClimateTerrains*, bool,
+                                         std::string_view) override {
+    return std::nullopt;
+  }
+  const race_data* GetCurrentRace() override { return selected_ ? &race_ : nullptr; }
+
+ private:
+  race_data race_;
+  bool selected_ = false;
+};
+
+class CharacterTextFileTest : public CharacterTest {
+ protected:
+  void TearDown() override {
+    SetLoadedCreatureSource(nullptr);
+    CreatureDatabase = nullptr;
+    CharacterTest::TearDown();
+  }
+
+  // A character read from the text as a file.
+  std::unique_ptr<character> Loaded(const std::string& text, const std::string& name = "hero.ch5") {
+    auto c = std::make_unique<character>();
+    EXPECT_TRUE(c->LoadCharacterFile(WriteLegacyFile(name, text)));
+    return c;
+  }
+};
+
+TEST_F(CharacterTextFileTest, EveryLayoutLoadsToTheSameCharacter) {
+  auto current = Loaded(kLayout107);
+  character& c = *current;
+  EXPECT_EQ(c.Name, "Grimble");
+  EXPECT_EQ(c.HitPoints, 14);
+  EXPECT_EQ(c.ClassLevels[0], (ClassLevelPick{ClassIndex("Fighter"), ClassIndex("Fighter"), 10, 0}));
+  EXPECT_EQ(c.ClassLevels[1].ClassIndex, ClassIndex("Wizard"));
+  EXPECT_EQ(c.ClassLevels[1].HitPoints, 4);
+  // The numbers line said Wizard; the class of the first level slot wins.
+  EXPECT_EQ(c.CurrentClass, ClassIndex("Fighter"));
+  EXPECT_EQ(c.LastLevel, 1);
+  EXPECT_EQ((std::vector<int>{c.Age, c.Gender, c.Alignment, c.Height, c.Weight, c.Money, c.StoredSkillPoints}),
+            (std::vector<int>{23, 1, 2, 70, 180, 500, 3}));
+  EXPECT_EQ(c.AbilityScores.Scores, (std::vector<int>{14, 12, 13, 10, 8, 15}));
+  EXPECT_EQ(c.Race.Name, "Human");
+  ASSERT_EQ(c.Spells.Count(), 1);
+  EXPECT_EQ(c.Spells[0].SpellName, "Magic Missile");
+  EXPECT_EQ(c.Spells[0].SpellLevel, 0);
+  EXPECT_EQ(c.Spells[0].ClassIndex, ClassIndex("Wizard"));
+  EXPECT_EQ(c.Languages, RGStrings({"Common"}));
+  EXPECT_EQ(c.ProfessionName, "Soldier");
+  EXPECT_EQ(c.StartingMoney, 500);
+  // Completion: default notes, the race's speed.
+  ASSERT_NE(c.GetHair(), nullptr);
+  EXPECT_EQ(*c.GetPlayer(), "New Player");
+  EXPECT_EQ(c.Speed, 30);
+
+  const std::string expected = Written(c);
+  const struct {
+    const char* layout;
+    std::string text;
+  } older[] = {
+      {"106", Layout106()},
+      {"105", Triples("105 <CHARACTER FILE>")},
+      {"oldest", Triples("Grimble's old sheet")},
+  };
+  for (const auto& [layout, text] : older) {
+    auto read = Loaded(text, std::string(layout) + ".ch5");
+    EXPECT_EQ(Written(*read), expected) << layout;
+    for (int slot = 2; slot < 20; ++slot) EXPECT_EQ(read->ClassLevels[slot].ClassIndex, -1) << layout;
+  }
+}
+
+TEST_F(CharacterTextFileTest, OldLayoutsCarryARaceMoneySkillsAndItems) {
+  gConfigData->Coins.Add(RGCoin(0, "Copper Piece", 1));
+  gConfigData->Coins.Add(RGCoin(0, "Gold Piece", 100));
+  Obj_Data sword("Longsword");
+  sword.Kind = kObjectWeapon;
+  sword.Cost = 1500;
+  gConfigData->Objects.push_back(sword);
+  // Race index 1 (Orc), stored money 2512; Spellcraft 2 ranks at level 1; a
+  // longsword bought; a second item names no object.
+  std::string text = "105 <character file>\nGor~9 8 0 0 ";
+  for (int row = 1; row < 20; ++row) text += "0 -1 0 ";
+  text +=
+      "\n0 10 0 0 10 0 1 0 20 0 1 72 200 2512 0 0 0 0 0 0 0 \n"
+      "2 0 0 2 1 \n"
+      "14 0 2 12 0 1 13 0 1 10 0 0 8 0 -1 15 0 2 \n"
+      "2 0 7 99 7 \n";
+  auto read = Loaded(text);
+  character& c = *read;
+  EXPECT_EQ(c.Race.Name, "Orc");
+  EXPECT_EQ(c.ClassLevels[0].ClassIndex, ClassIndex("Fighter"));
+  ASSERT_EQ(c.SkillsPicked.Count(), 1);
+  EXPECT_EQ(c.SkillsPicked[0].Skill, 1);
+  EXPECT_EQ(c.SkillsPicked[0].LevelRanks[1], 2.0f);
+  EXPECT_EQ(c.SkillsPicked[0].TotalRanks, 2.0f);
+  ASSERT_EQ(c.ItemsCarried.Count(), 1);
+  EXPECT_EQ(c.ItemsCarried[0].Object->Name, "Longsword");
+  // 2512 copper as change, less the sword's 1500.
+  EXPECT_EQ(c.GetWealth(), 1012);
+  EXPECT_EQ(c.HitPoints, 9);
+  EXPECT_EQ(c.ClassLevels[0].HitPoints, 8);
+}
+
+TEST_F(CharacterTextFileTest, WrittenFileReadsBackAndWritesTheSameBytes) {
+  gConfigData->Coins.Add(RGCoin(0, "Copper Piece", 1));
+  gConfigData->Coins.Add(RGCoin(0, "Gold Piece", 100));
+  gConfigData->Deities.Add(RGDeity("Gruumsh"));
+  character c("Urzag ~the Tall~");
+  SetScores(c, {15, 12, 14, 8, 10, 9});
+  ASSERT_TRUE(c.SetRace(RaceNamed("Orc")));
+  TakeLevels(c, {{"Fighter", 2}, {"Wizard", 1}});
+  c.AddWeaponProficiency("Greataxe", -1);
+  c.Spells.Add(SpellData(ClassIndex("Wizard")));
+  c.Spells[0].SpellName = "Sleep";
+  c.Spells[0].SpellLevel = 0;
+  c.Languages.Add("Orc");
+  c.Coins.SetValue(12345);
+  c.RaceHitPoints = 3;
+  c.GeneralAffects.Add(Affect("Strength", 50, 1));
+  c.Deity = gConfigData->DeityByName("Gruumsh");
+  c.SetHomeland("Broken Hills");
+  c.AddLogEntry();
+  c.ProfessionName = "Raider";
+
+  const auto first = TempPath("urzag.ch5");
+  ASSERT_TRUE(c.SaveCharacterFile(first));
+  EXPECT_EQ(ReadBytes(first).substr(0, 22), "107 <character file>\r\n");
+  character loaded;
+  ASSERT_TRUE(loaded.LoadCharacterFile(first));
+  EXPECT_EQ(loaded.Name, "Urzag ~the Tall~");
+  EXPECT_EQ(loaded.HitPoints, c.HitPoints);
+  EXPECT_EQ(loaded.Race.Name, "Orc");
+  EXPECT_EQ(loaded.Deity, c.Deity);
+  EXPECT_EQ(loaded.GetWealth(), 12345);
+  EXPECT_EQ(loaded.RaceHitPoints, 3);
+  EXPECT_EQ(loaded.GeneralAffects.Count(), 1);
+  EXPECT_EQ(loaded.ClassFeatures.Count(), c.ClassFeatures.Count());
+  EXPECT_EQ(loaded.FeatsPicked.Count(), c.FeatsPicked.Count());
+  EXPECT_EQ(loaded.AbilityScores.Scores, c.AbilityScores.Scores);
+  // The notes reader ends every text line with a line break.
+  EXPECT_EQ(loaded.GetHomeland()->rfind("Broken Hills", 0), 0u);
+  EXPECT_EQ(loaded.Notes.Count(), 2);  // a character with notes gets no default ones
+
+  // Once read, the file the character writes reads and writes to the same bytes.
+  const auto second = TempPath("second.ch5");
+  ASSERT_TRUE(loaded.SaveCharacterFile(second));
+  character again;
+  ASSERT_TRUE(again.LoadCharacterFile(second));
+  const auto third = TempPath("third.ch5");
+  ASSERT_TRUE(again.SaveCharacterFile(third));
+  EXPECT_EQ(ReadBytes(third), ReadBytes(second));
+}
+
+TEST_F(CharacterTextFileTest, SectionsAreWrittenOnlyWhenTheyHoldSomething) {
+  character c("Plain");
+  c.CharacterPoints.Items.clear();
+  const std::string text = Written(c);
+  for (const char* absent : {"<spells>", "<race hitpoints>", "<race skills>", "<general affects>", "<deity>",
+                             "<class features>", "<coins>", "<character points>", "<notes>"})
+    EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+  EXPECT_NE(text.find("<domain picks>\n<\\domain picks>\n"), std::string::npos);
+}
+
+// Files that end early or hold damaged values still load, complete the
+// character and leave the values they could not read as they were.
+TEST_F(CharacterTextFileTest, ShortAndDamagedFilesStillComplete) {
+  const std::string head =
+      "107 <character file>\nShort~5\n<levels>\n<\\levels>\n"
+      "-1 10 0 1 10 0 -1 -1 0 0 -1 0 0 -1 0 0 0 0 0 0 0 \n0\n"
+      "10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 \n0\n";
+  const struct {
+    const char* what;
+    std::string text;
+    int size;
+  } cases[] = {
+      {"ends after the abilities", head, 3},
+      {"empty line where the sections begin", head + "\n<size>\n5\n", 3},
+      {"a later size wins over the size modifier", head + "<profession>\nGuard\n<size>\n5\n", 5},
+      {"a size beyond the size names is not taken", head + "<size>\n12\n", 3},
+      {"an unknown tag ends the sections", head + "<mystery>\n<size>\n5\n", 3},
+  };
+  for (const auto& [what, text, size] : cases) {
+    auto c = Loaded(text);
+    EXPECT_EQ(c->Name, "Short") << what;
+    EXPECT_EQ(c->Size, size) << what;
+    EXPECT_EQ(c->Notes.Count(), 4) << what;
+    EXPECT_EQ(c->Speed, 30) << what;
+  }
+
+  // Counts far beyond the data end at the data's end; codes out of range read as unset.
+  const std::string numbers =
+      "107 <character file>\nHuge~1\n<levels>\n<\\levels>\n"
+      "999 10 0 0 10 0 -1 -1 0 0 77 0 0 -1 0 0 0 0 0 0 0 \n";
+  for (const std::string& text : {numbers + "2000000000\n1 1 0 0\n",
+                                  numbers + "0\n10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 \n2000000000\n0 0\n"}) {
+    auto huge = Loaded(text);
+    EXPECT_EQ(huge->LastLevel, kLevelSlots - 1);
+    EXPECT_EQ(huge->Alignment, -1);
+    EXPECT_TRUE(huge->ItemsCarried.Empty());
+  }
+  // A count larger than its entries leaves the sections after them readable.
+  EXPECT_EQ(Loaded(head.substr(0, head.size() - 2) + "9\n0 0\n<profession>\nGuard\n")->ProfessionName, "Guard");
+
+  // A damaged number stops the reading; what came before stays.
+  auto damaged = Loaded("107 <character file>\nBroken~x\n<levels>\n<\\levels>\n");
+  EXPECT_EQ(damaged->Name, "Broken");
+  EXPECT_EQ(damaged->HitPoints, 0);
+
+  character untouched("Kept");
+  EXPECT_FALSE(untouched.LoadCharacterFile(TempPath("missing.ch5")));
+  EXPECT_FALSE(untouched.LoadCharacterFile(Folder()));
+  EXPECT_EQ(untouched.Name, "Kept");
+}
+
+// What the XML reader runs after filling a character.
+TEST_F(CharacterTextFileTest, FinishLoadingCompletesACharacter) {
+  character c("Filled");
+  GiveRace(c, "Orc");
+  c.Race.Speed = 40;
+  c.ArmorClass = 99;
+  c.FinishLoading();
+  EXPECT_EQ(c.Notes.Count(), 4);
+  EXPECT_EQ(*c.GetHomeland(), "Campaign World");
+  EXPECT_EQ(c.Speed, 40);
+  EXPECT_NE(c.ArmorClass, 99);
+  // The race's features were rebuilt: the Orc's darkvision and ferocity.
+  EXPECT_EQ(c.ClassFeatures.Count(), 2);
+  c.FinishLoading();
+  EXPECT_EQ(c.Notes.Count(), 4);
+  EXPECT_EQ(c.ClassFeatures.Count(), 2);
+}
+
+TEST_F(CharacterTextFileTest, ProficiencyStoredWithoutClassBelongsToTheCurrentClass) {
+  std::string text = kLayout107;
+  text.replace(text.find("Longsword\n0\n"), 12, "Longsword\n-1\nLongsword\n1\n");
+  auto c = Loaded(text);
+  // -1 is the current class (the first slot's Fighter); the second Longsword is not added.
+  int swords = 0;
+  for (const WeaponProficiencyData& p : c->WeaponProficiencies) {
+    if (p.WeaponName != "Longsword") continue;
+    ++swords;
+    EXPECT_EQ(p.Source, ClassIndex("Fighter"));
+  }
+  EXPECT_EQ(swords, 1);
+}
+
+TEST_F(CharacterTextFileTest, UnknownRaceAsksForACreatureFile) {
+  std::string withElf = kLayout107;
+  withElf.replace(withElf.find("<race>\nHuman\n"), 13, "<race>\nDrow\n");
+  std::string withoutRace = kLayout107;
+  withoutRace.erase(withoutRace.find("<race>\nHuman\n"), 13);
+
+  ui.answers = {platform::IDNO};
+  auto asked = Loaded(withElf);
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "The race 'Drow' may require loading a Creature File.  Do so now?");
+  EXPECT_TRUE(ui.CallsOf("OpenCreatureFile").empty());
+  // Answered No, the character is what the file without the race section gives.
+  EXPECT_EQ(Written(*asked), Written(*Loaded(withoutRace, "plain.ch5")));
+
+  // With a creature database open, a creature of that name gives its race at once.
+  race_data drow = RaceNamed("Orc");
+  drow.Name = "Drow";
+  OneCreature creatures(drow);
+  static char database;
+  CreatureDatabase = reinterpret_cast<RGXMLCreatures*>(&database);
+  SetLoadedCreatureSource(&creatures);
+  EXPECT_EQ(Loaded(withElf, "drow.ch5")->Race.Name, "Drow");
+  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+}
+
+TEST_F(CharacterTextFileTest, FailedSaveIsReportedAndKeepsTheOldFile) {
+  character c("Saved");
+  const auto path = TempPath("saved.ch5");
+  ASSERT_TRUE(c.SaveCharacterFile(path));
+  const std::string old = ReadBytes(path);
+  c.Name = "Changed";
+  EXPECT_FALSE(c.SaveCharacterFile(Folder() / "no-such-folder" / "saved.ch5"));
+  if (::geteuid() != 0) {
+    ::chmod(Folder().c_str(), 0500);
+    EXPECT_FALSE(c.SaveCharacterFile(path));
+    ::chmod(Folder().c_str(), 0700);
+  }
+  // A folder in the target's place cannot be replaced by the file.
+  std::filesystem::create_directories(TempPath("taken.ch5") / "inside");
+  EXPECT_FALSE(c.SaveCharacterFile(TempPath("taken.ch5")));
+  EXPECT_TRUE(std::filesystem::is_directory(TempPath("taken.ch5") / "inside"));
+  EXPECT_EQ(ReadBytes(path), old);
+}
+
+}  // namespace

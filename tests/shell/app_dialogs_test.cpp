@@ -1,0 +1,150 @@
+// The program's questions through the ui services reach the control set's dialogs.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "controls/changes_window.h"
+#include "controls/check_list.h"
+#include "controls/check_list_picker.h"
+#include "controls/folder_chooser.h"
+#include "controls/input_box.h"
+#include "controls/note_type_window.h"
+#include "controls/progress_window.h"
+#include "controls/radio_choice_dialog.h"
+#include "controls/rich_display.h"
+#include "controls/spin_dialog.h"
+#include "shell/app_ui_services.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+// The shown top-level window of a kind, once the program's question opened it.
+template <class W>
+W* ShownWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* found = dynamic_cast<W*>(w); found && found->isVisible()) return found;
+  return nullptr;
+}
+
+// Acts on the window of a kind as soon as the modal run has shown it.
+template <class W>
+void WhenShown(std::function<void(W&)> act) {
+  QTimer::singleShot(0, [act] {
+    W* window = ShownWindow<W>();
+    ASSERT_NE(window, nullptr);
+    act(*window);
+  });
+}
+
+class AppDialogsTest : public ShellTest {
+ protected:
+  platform::UiServices& Vui() {
+    Start(true);
+    return app->Ui();
+  }
+};
+
+TEST_F(AppDialogsTest, PickListsAndPickWindowsAnswerThroughTheUiServices) {
+  platform::UiServices& vui = Vui();
+  WhenShown<controls::TInputBoxDialog>([](controls::TInputBoxDialog& box) {
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Weapons"));
+    QTest::keyClicks(box.SearchEdit(), QStringLiteral("sw"));
+    box.ListBox()->item(0)->setSelected(true);
+    box.CmOk();
+  });
+  EXPECT_EQ(vui.InputBox(1003, {"Dagger", "Longsword", "Club"}, "Weapons", "Select a Weapon:", true), 11);
+
+  // A box that grows its list shows its Add button also to a caller whose list is fixed.
+  WhenShown<controls::TInputBoxDialog>([](controls::TInputBoxDialog& box) {
+    EXPECT_NE(dynamic_cast<controls::TInputBoxAdd*>(&box), nullptr);
+    box.CmCancel();
+  });
+  EXPECT_EQ(vui.InputBox(1004, {"General"}, "Feat Categories", "Select one of the following:", false), 2);
+
+  std::vector<std::string> items{"A"};
+  WhenShown<controls::TInputBoxDialog>([](controls::TInputBoxDialog& box) {
+    EXPECT_NE(dynamic_cast<controls::TInputBoxAddRemove*>(&box), nullptr);
+    box.ListBox()->item(0)->setSelected(true);
+    box.RunCommand(controls::kInputBoxRemoveItem);
+    box.CmOk();
+  });
+  EXPECT_EQ(vui.EditableInputBox(27280, items, "Affect Choices", "Choices available:", false), 10);
+  EXPECT_TRUE(items.empty());
+
+  std::vector<std::string> selection{"Any"};
+  WhenShown<controls::RGListPick>([](controls::RGListPick& window) {
+    window.CmSelectAll();
+    window.CmOk();
+  });
+  EXPECT_EQ(vui.ListPick({"Dwarf", "Elf"}, selection, "Races", true), platform::IDOK);
+  EXPECT_EQ(selection, (std::vector<std::string>{"Dwarf", "Elf"}));
+
+  std::uint32_t mask = 2;
+  WhenShown<controls::RGFlagPick>([](controls::RGFlagPick& window) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Alignment Selection"));
+    window.CmCancel();
+  });
+  EXPECT_EQ(vui.AlignmentPick(mask, {"Lawful Good", "Neutral"}), platform::IDCANCEL);
+  EXPECT_EQ(mask, 2u);
+}
+
+TEST_F(AppDialogsTest, SmallDialogsAnswerTheirCodesThroughTheUiServices) {
+  platform::UiServices& vui = Vui();
+  WhenShown<controls::RGRadioDialog>([](controls::RGRadioDialog& dialog) {
+    dialog.Choice(2)->setChecked(true);
+    dialog.CmOk();
+  });
+  EXPECT_EQ(vui.RadioChoice("Select a Climate", {"Cold", "Temperate", "Warm"}), 13);
+
+  WhenShown<controls::RGSpinDialog>([](controls::RGSpinDialog& dialog) { dialog.CmOk(); });
+  EXPECT_EQ(vui.SpinNumber("How many?", 7, 0, 9), 17);
+
+  WhenShown<controls::RGNotesDlg>([](controls::RGNotesDlg& window) {
+    window.Choice(controls::RGNotesDlg::kPlayer)->setChecked(true);
+    window.CmOk();
+  });
+  EXPECT_EQ(vui.NoteType(), 15);
+  WhenShown<controls::RGCharListExport>([](controls::RGCharListExport& window) { window.CmOk(); });
+  EXPECT_EQ(vui.ExportType(), 12);
+
+  WhenShown<controls::RGChangesWindow>([](controls::RGChangesWindow& window) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Changes"));
+    EXPECT_TRUE(window.Display()->toPlainText().startsWith(QStringLiteral("Skill renamed")));
+    window.OkayButton()->click();
+  });
+  vui.ShowChanges("Skill renamed\r\n");
+
+  std::string folder;
+  platform::FileDialogData data;
+  data.folder = Folder().string();
+  data.filter = "Campaign Files (*.cmp)|*.cmp|";
+  WhenShown<controls::CFolderDialog>([](controls::CFolderDialog& dialog) { dialog.accept(); });
+  EXPECT_TRUE(vui.ChooseFolder(data, folder));
+  EXPECT_EQ(std::filesystem::path(folder), std::filesystem::canonical(Folder()));
+}
+
+TEST_F(AppDialogsTest, LongWorkShowsABarThatFillsAndStopsWhenCancelled) {
+  platform::UiServices& vui = Vui();
+  auto& program = static_cast<VellumarUi&>(vui);
+  vui.BeginProgress("Building", 4);
+  ASSERT_NE(program.Progress(), nullptr);
+  EXPECT_TRUE(program.Progress()->isVisible());
+  EXPECT_EQ(program.Progress()->windowTitle(), QStringLiteral("Building"));
+  EXPECT_TRUE(vui.StepProgress("Skills"));
+  EXPECT_EQ(program.Progress()->Gauge()->value(), 25);
+  EXPECT_EQ(program.Progress()->TextLabel()->text(), QStringLiteral("Skills"));
+  program.Progress()->CancelButton()->click();
+  EXPECT_FALSE(vui.StepProgress("Classes"));
+  vui.EndProgress();
+  EXPECT_EQ(program.Progress(), nullptr);
+  // Without a begun bar, steps go on.
+  EXPECT_TRUE(vui.StepProgress("Feats"));
+}
+
+}  // namespace
