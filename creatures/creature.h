@@ -82,7 +82,7 @@ class RGCreature {
 
   // Makes or refreshes the character from the race and abilities (with the
   // creature's feats when asked) and saves it as "monster.ch5" in the current
-  // folder. 0 without a race or with a race of empty name.
+  // folder, replacing any earlier one. 0 without a race or with a race of empty name.
   int BuildCharacter(bool withFeats);
 
   // The statistics' name; empty without statistics.

@@ -10,6 +10,7 @@
 #include "creatures/creature.h"
 #include "creatures/monster_stats.h"
 #include "platform/case_fold.h"
+#include "platform/folders.h"
 #include "rules/class_features.h"
 #include "rules/config_data.h"
 #include "rules/race_data.h"
@@ -152,5 +153,7 @@ int RGCreature::BuildCharacter(bool withFeats) {
   if (stats) c.Alignment = stats->alignment;
   if (withFeats)
     for (const std::string& feat : feats.Items) c.TakeFeatByText(feat, "");
+  // A by-product for outside tools; nothing reads it back, so a failed save changes nothing here.
+  c.SaveCharacterFile(platform::CurrentFolder() / "monster.ch5");
   return 1;
 }

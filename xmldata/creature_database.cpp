@@ -67,7 +67,7 @@ xmlNs* RGXMLCreatures::RootNamespace() const { return document_ ? FindSchemaName
 
 character* RGXMLCreatures::GetCurrentCharacter() const { return current_ ? current_->characterPtr.get() : nullptr; }
 
-race_data* RGXMLCreatures::GetCurrentRace() const { return current_ ? current_->race.get() : nullptr; }
+const race_data* RGXMLCreatures::GetCurrentRace() { return current_ ? current_->race.get() : nullptr; }
 
 const std::string* RGXMLCreatures::GetCurrentName() const {
   return current_ && current_->stats ? &current_->stats->name : nullptr;

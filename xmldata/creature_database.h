@@ -26,7 +26,8 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
   RGCreature* CurrentCreature() const { return current_.get(); }
   xmlNode* CurrentElement() const { return currentElement_; }
   character* GetCurrentCharacter() const;
-  race_data* GetCurrentRace() const;
+  // The current creature's race; also what the character reader takes a creature's race from.
+  const race_data* GetCurrentRace() override;
   // The current creature's name; null without statistics.
   const std::string* GetCurrentName() const;
 

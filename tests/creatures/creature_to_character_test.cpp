@@ -117,10 +117,16 @@ TEST_F(CreatureToCharacterTest, BuildCharacterNeedsARace) {
   character* built = creature.characterPtr.get();
   EXPECT_EQ(built->GetAbilityScore(0, true), 21);
   EXPECT_EQ(built->Name, "Ogre");
+  ASSERT_TRUE(std::filesystem::exists(Folder() / "monster.ch5"));
+  character readBack;
+  ASSERT_TRUE(readBack.LoadCharacterFile(Folder() / "monster.ch5"));
+  EXPECT_EQ(readBack.Name, "Ogre");
+  std::filesystem::remove(Folder() / "monster.ch5");
   creature.race->Name.clear();
   EXPECT_EQ(creature.BuildCharacter(false), 0);
   creature.race.reset();
   EXPECT_EQ(creature.BuildCharacter(false), 0);
   EXPECT_EQ(creature.characterPtr.get(), built);
   EXPECT_EQ(built->GetAbilityScore(0, true), 21);
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "monster.ch5"));
 }

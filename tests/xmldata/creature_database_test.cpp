@@ -400,3 +400,20 @@ TEST_F(CreatureDatabaseTest, DamageReductionNamesThatAreNoElementNamesAreLeftOut
   EXPECT_EQ(XmlNodeText(Child(dr, "Magic")), "5");
   EXPECT_EQ(CountNamed(dr, "Cold Iron"), 0);
 }
+
+TEST_F(CreatureDatabaseTest, TheOpenDatabaseIsTheSourceEncountersAndCharactersUse) {
+  RGXMLCreatures& db = Database({"Ant", "Bat"});
+  ICreatureSource* source = LoadedCreatureSource();
+  ASSERT_EQ(source, &db);
+  ASSERT_TRUE(source->SelectByName("Bat"));
+  ASSERT_NE(source->CurrentRecord(), nullptr);
+  EXPECT_EQ(source->CurrentRecord()->name, "Bat");
+  ASSERT_NE(source->GetCurrentRace(), nullptr);
+  EXPECT_EQ(source->GetCurrentRace()->Name, "Bat");
+  const CreatureCharacterFacts facts = source->BuildCurrentCharacter();
+  EXPECT_EQ(facts.specialQualities, "None");
+  EXPECT_FALSE(source->PickMonster(nullptr, "Monster Selection", nullptr, false, "Ant"));  // no window: Cancel
+  InstallCreatureDatabase(nullptr);
+  EXPECT_EQ(LoadedCreatureSource(), nullptr);
+  EXPECT_EQ(CreatureDatabase, nullptr);
+}
