@@ -38,12 +38,13 @@ bool EvaluateSkillKeyword(character& c, int keyword, int n, std::string& value) 
       JoinedList skills;
       for (int s = 0; s < gConfigData->SkillCount(); ++s) {
         const RGSkillClass& each = gConfigData->Skills[static_cast<std::size_t>(s)];
-        if (c.GetSkillClassStatus(s) == 0) continue;
         const bool ranked = c.GetSkillRanks(s, true) > 0;
         if (!each.Untrained && !ranked) continue;
         if (each.HasParent() && !ranked) continue;
         const int modifier = c.GetSkillModifier(s, -1);
-        if (modifier > 0) skills.Add(each.GetDisplayName() + " " + SignedText(modifier));
+        // Whether any level allows the skill costs most, so it is asked last.
+        if (modifier > 0 && c.GetSkillClassStatus(s) != 0)
+          skills.Add(each.GetDisplayName() + " " + SignedText(modifier));
       }
       value = skills.text;
       return true;
