@@ -120,7 +120,7 @@ std::optional<std::string> character::EvaluateKeyword(std::string_view marker) {
   } else {
     EvaluateTemplateKeyword(*this, keyword, args, value);
   }
-  if (value.empty()) value = "\n";
+  if (value.empty()) value.push_back('\n');
   return value;
 }
 

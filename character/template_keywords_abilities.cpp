@@ -56,7 +56,7 @@ bool EvaluateSkillKeyword(character& c, int keyword, int n, std::string& value) 
   switch (keyword) {
     case kKwSkillName: value = definition->Name; break;
     case kKwSkillRank: value = std::to_string(static_cast<int>(c.GetSkillRanks(skill, true))); break;
-    case kKwIsCrossClass: value = c.IsCrossClassSkill(skill) ? "Y" : "N"; break;
+    case kKwIsCrossClass: value = c.IsCrossClassSkill(skill) ? 'Y' : 'N'; break;
     case kKwSkillMod: value = SignedText(c.GetSkillModifier(skill, -1)); break;
     case kKwSkillMisc: value = SignedText(c.GetSkillMiscModifier(skill)); break;
     case kKwSkillStat:

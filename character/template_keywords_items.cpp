@@ -106,7 +106,10 @@ std::string WeaponList(character& c, bool withAttack) {
     if (position < 0) break;
     const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
     std::string entry = FullName(item);
-    if (withAttack) entry += " " + AttackText(c, position, *item.Object);
+    if (withAttack) {
+      entry += ' ';
+      entry += AttackText(c, position, *item.Object);
+    }
     entry += " (" + DamageText(c, position, item) + " " + CriticalText(c, item, false) + ")";
     list.Add(entry);
   }
