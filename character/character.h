@@ -660,4 +660,19 @@ class character : public CharacterRecord,
 
   int SumChosenFeatAffect(std::string_view name, int type) const;
   int grant_depth_ = 0;  // nesting of feats that give feats
+
+ public:
+  // ---- Keyword templates and statblocks (keyword_template.cpp, template_keywords*.cpp, statblocks.cpp) ----
+  // The value of one marker's inner text ("WeaponAttack 1"); nothing for an empty text.
+  std::optional<std::string> EvaluateKeyword(std::string_view marker);
+  // The text with every "@|...|@" marker replaced by its value.
+  std::string ExpandTemplate(std::string_view text);
+  // The expanded text of a note (a custom statblock) and "\par "; nothing for no note.
+  void WriteNoteParagraph(std::ostream& out, const RGDungeonNote* note);
+  // Expands a whole file into another; false when either could not be read or written.
+  bool ExpandTemplateFile(const std::filesystem::path& input, const std::filesystem::path& output);
+  // The statblock of a form (0 to 4) as RTF, with the spell line, and the notes for form 3.
+  void WriteStatBlock(std::ostream& out, int form);
+  // The statblock of a form (0 to 3) into the buffer, with the notes for form 3.
+  void FormatStatBlock(std::string& buffer, int form);
 };
