@@ -98,8 +98,11 @@ TEST_F(ShippedSpellsTest, FifthLevelCastersFindSpellsAtEveryLevelTheyCast) {
       }
       EXPECT_GE(usable, 3) << "spell level " << level;
     }
-    for (const ClassSpellInfo& entry : data.Spells)
-      if (entry.Level >= 4) EXPECT_FALSE(c.CanCastSpell(&entry, index)) << entry.SpellName;
+    for (const ClassSpellInfo& entry : data.Spells) {
+      if (entry.Level >= 4) {
+        EXPECT_FALSE(c.CanCastSpell(&entry, index)) << entry.SpellName;
+      }
+    }
   }
 }
 
@@ -121,12 +124,18 @@ TEST_F(ShippedSpellsTest, ChartLevelCellsAndClassListsAgree) {
       std::stringstream sides(part);
       std::string side;
       while (std::getline(sides, side, '/')) {
-        const bool isClass = gConfigData->FindClass(side, true) >= 0;
-        EXPECT_TRUE(isClass || domains.count(side)) << name << ": " << side;
+        // Domains read "<name> domain", which no class name or abbreviation matches.
+        constexpr std::string_view kDomain = " domain";
+        const bool isDomain = side.size() > kDomain.size() && side.ends_with(kDomain);
+        const int classIndex = gConfigData->FindClass(side, true);
+        EXPECT_NE(isDomain, classIndex >= 0) << name << ": " << side;
         EXPECT_EQ(lookup.GetSpellLevel(side, name), level) << name << ": " << side;
-        if (domains.count(side)) domainLevels.insert({side, level});
-        if (isClass) {
-          const class_data* owner = gConfigData->ClassAt(gConfigData->FindClass(side, true));
+        if (isDomain) {
+          const std::string domain = side.substr(0, side.size() - kDomain.size());
+          EXPECT_TRUE(domains.count(domain)) << name << ": " << side;
+          domainLevels.insert({domain, level});
+        } else if (classIndex >= 0) {
+          const class_data* owner = gConfigData->ClassAt(classIndex);
           const int at = owner->Spells.Find(name);
           ASSERT_GE(at, 0) << name << " missing from the " << side << " list";
           EXPECT_EQ(owner->Spells.Items[static_cast<std::size_t>(at)].Level, level) << name;
@@ -134,9 +143,9 @@ TEST_F(ShippedSpellsTest, ChartLevelCellsAndClassListsAgree) {
       }
     }
   }
-  // Every domain grants a spell of each of the first three levels.
+  // Every domain grants a spell of each level from 1st to 9th.
   for (const std::string& d : domains)
-    for (int level = 1; level <= 3; ++level) EXPECT_TRUE(domainLevels.count({d, level})) << d << " " << level;
+    for (int level = 1; level <= 9; ++level) EXPECT_TRUE(domainLevels.count({d, level})) << d << " " << level;
 
   // Every spell of a class list has a row giving it that level for the class.
   for (const class_data& c : gConfigData->Classes)
@@ -144,6 +153,13 @@ TEST_F(ShippedSpellsTest, ChartLevelCellsAndClassListsAgree) {
       ASSERT_GE(chart->FindRow(entry.SpellName), 0) << entry.SpellName;
       EXPECT_EQ(lookup.GetSpellLevel(c.Abbreviation, entry.SpellName), entry.Level) << c.Name << " " << entry.SpellName;
     }
+  // Reconciling the lists with the chart changes nothing: no domain item lands in
+  // a class list and no level moves.
+  std::vector<SpellList> before;
+  for (const class_data& c : gConfigData->Classes) before.push_back(c.Spells);
+  lookup.ReconcileSpellLevels(false);
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(gConfigData->Classes[i].Spells, before[i]) << gConfigData->Classes[i].Name;
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }
 
