@@ -663,7 +663,7 @@ class character : public CharacterRecord,
 
  public:
   // ---- Professions, random equipment and weight carried (profession_build.cpp,
-  // profession_skills.cpp, random_equipment.cpp) ----
+  // profession_build_skills.cpp, random_equipment.cpp) ----
   // Builds the character from the profession named ProfessionName, taking that
   // many class levels (none for a negative number): 0 when built, 1 when no
   // profession has the name (the character is then unchanged).

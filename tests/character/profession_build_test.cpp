@@ -201,6 +201,22 @@ TEST_F(ProfessionBuildTest, TraitsComeFromTheRequirements) {
   EXPECT_EQ(c.Deity, nullptr);
 }
 
+TEST_F(ProfessionBuildTest, DomainPicksLeftFollowTheDomainPickAffects) {
+  character fighter = Fresh("None");
+  ASSERT_EQ(fighter.TakeClassLevel(ClassIndex("Fighter"), false), 1);
+  EXPECT_FALSE(fighter.HasDomainPicksLeft());
+
+  // A cleric chooses two domains.
+  character cleric = Fresh("None");
+  ASSERT_EQ(cleric.TakeClassLevel(ClassIndex("Cleric"), false), 1);
+  ASSERT_TRUE(cleric.CanPickDomains());
+  EXPECT_TRUE(cleric.HasDomainPicksLeft());
+  cleric.DomainPicks.AddUnique("Sun");
+  EXPECT_TRUE(cleric.HasDomainPicksLeft());
+  cleric.DomainPicks.AddUnique("Good");
+  EXPECT_FALSE(cleric.HasDomainPicksLeft());
+}
+
 TEST_F(ProfessionBuildTest, RandomSkillIsPickedOnceAndRaisedInLaterPasses) {
   AddProfession("Drifter", {Req(kReqClass, "Rogue"), Req(kReqSkill, "Random Skill", 1, 0)});
   bool raisedTwice = false;
@@ -366,6 +382,22 @@ TEST_F(ProfessionBuildTest, MagicGradeEnchantsThePickedObjectPricedOnce) {
     EXPECT_GE(bonus, 1) << k.object;
     EXPECT_EQ(item.Cost, item.Object->Cost + k.masterwork + bonus * bonus * k.perBonusSquared) << k.object;
   }
+}
+
+// Rules without coins cannot give change: the money rounds end instead of looping.
+class ProfessionWithoutCoinsTest : public VellumarTest {};
+
+TEST_F(ProfessionWithoutCoinsTest, MoneyRoundsEndWhenThePurseHoldsNothing) {
+  ASSERT_TRUE(gConfigData->ReadTextConfig(TestDataPath("character/small_rules.vmc").string(), true));
+  ASSERT_TRUE(gConfigData->Coins.Empty());
+  Profession p;
+  p.Name = "Wanderer";
+  p.Requirements.Add(Req(kReqClass, "Fighter"));
+  gConfigData->Professions.Add(p);
+  character c("Poor");
+  c.ProfessionName = "Wanderer";
+  ASSERT_EQ(c.BuildFromProfession(2), 0);
+  EXPECT_EQ(c.GetClassLevels(gConfigData->FindClass("Fighter", false)), 2);
 }
 
 }  // namespace
