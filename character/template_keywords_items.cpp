@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kAffectNaturalAttackSidesBest = 105;
-constexpr int kAffectNaturalAttackSides = 107;
 constexpr int kNormalSpeed20 = 20;
 constexpr int kArmorSpeedFor20 = 5;
 constexpr std::array<std::string_view, 4> kArmorTypeWords = {"Light", "Med", "Heavy", "Shield"};
@@ -79,23 +77,16 @@ std::string AttackText(character& c, int position, const Obj_Data& weapon) {
 }
 
 std::string DamageText(character& c, int position, const ItemCarried& item) {
-  const Obj_Data& weapon = *item.Object;
-  const int bonus = c.GetWeaponDamageBonus(position);
-  if (IsUnarmed(weapon) && c.HasMonkClass()) {
+  if (IsUnarmed(*item.Object) && c.HasMonkClass()) {
+    const int bonus = c.GetWeaponDamageBonus(position);
     const int monkLevels = c.CountMonkLevels();
     std::string text = std::to_string(UnarmedDamageDiceCount(monkLevels, c.Size)) + "d" +
                        std::to_string(UnarmedDamageDieSize(monkLevels, c.Size));
     return bonus == 0 ? text : text + SignedText(bonus);
   }
-  DamageDice dice(weapon.Values[kWeaponDiceCount], weapon.Values[kWeaponDieSides], bonus);
-  if (!weapon.Name.empty()) {
-    dice.ApplyNaturalAttackSums(c.SumAffectsFor(weapon.Name, kAffectNaturalAttackDiceBest, "None", false),
-                                c.SumAffectsFor(weapon.Name, kAffectNaturalAttackSidesBest, "None", false),
-                                c.SumAffectsFor(weapon.Name, kAffectNaturalAttackDice, "Any", false),
-                                c.SumAffectsFor(weapon.Name, kAffectNaturalAttackSides, "Any", false));
-  }
-  dice.ScaleToSize(item.Size + c.GetDamageSizeShift(weapon.Name));
-  return dice.Format();
+  std::string text;
+  c.GetItemStatText(position, text);
+  return text;
 }
 
 // Every weapon in order as the statblocks list them; "None" without a weapon.
