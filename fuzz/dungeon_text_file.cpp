@@ -11,6 +11,7 @@
 #include <string>
 
 #include "dungeons/dungeon.h"
+#include "fuzz/dungeon_limits.h"
 #include "fuzz/fuzz_session.h"
 #include "fuzz/saved_text.h"
 #include "platform/tagged_reader.h"
@@ -34,21 +35,6 @@ Dungeon Reread(const std::string& text) {
   Dungeon dungeon(1, false);
   dungeon.ReadText(in);
   return dungeon;
-}
-
-void Fail(const char* what, const std::string& detail) {
-  std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
-  std::abort();
-}
-
-void CheckLimits(const Dungeon& dungeon) {
-  if (platform::Utf8Length(dungeon.GetMapSettings().name) > Dungeon::kNameWidth) Fail("dungeon name", "");
-  for (const DungeonRoom& room : dungeon.rooms) {
-    if (platform::Utf8Length(room.name) > DungeonRoom::kNameWidth) Fail("room name", room.name);
-    for (const auto* slots : {&room.majorFeatures, &room.minorFeatures})
-      for (int slot : *slots)
-        if (slot < -1 || slot >= kFeatureNameCount) Fail("feature slot", std::to_string(slot));
-  }
 }
 
 }  // namespace

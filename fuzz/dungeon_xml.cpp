@@ -12,6 +12,7 @@
 
 #include "dungeons/dungeon.h"
 #include "dungeons/trap.h"
+#include "fuzz/dungeon_limits.h"
 #include "fuzz/fuzz_session.h"
 #include "platform/text_codec.h"
 #include "rules/config_data.h"
@@ -21,21 +22,6 @@
 #include "xmldata/xml_namespace.h"
 
 namespace {
-
-void Fail(const char* what, const std::string& detail) {
-  std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
-  std::abort();
-}
-
-void CheckLimits(const Dungeon& dungeon) {
-  if (platform::Utf8Length(dungeon.GetMapSettings().name) > Dungeon::kNameWidth) Fail("dungeon name", "");
-  for (const DungeonRoom& room : dungeon.rooms) {
-    if (platform::Utf8Length(room.name) > DungeonRoom::kNameWidth) Fail("room name", room.name);
-    for (const auto* slots : {&room.majorFeatures, &room.minorFeatures})
-      for (int slot : *slots)
-        if (slot < -1 || slot >= kFeatureNameCount) Fail("feature slot", std::to_string(slot));
-  }
-}
 
 // Writes a record as the only child of a new root and reads it back into a fresh one.
 template <class Record, class Write, class Read>
