@@ -60,8 +60,9 @@ const Fixture& Generated(int scale) {
   gXmlConfig.WriteMainConfig(true);
   delete gConfigData;
   gConfigData = nullptr;
+  // The second copy of the encounter tables beside the main file is not read by a load.
   for (const auto& entry : fs::recursive_directory_iterator(f.folder))
-    if (entry.is_regular_file()) f.files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().filename() != "EncounterTables.xml") f.files.push_back(entry.path());
   return made.emplace(scale, std::move(f)).first->second;
 }
 

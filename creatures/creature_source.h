@@ -11,6 +11,8 @@
 class RGClimateTerrains;
 class RGMonsterStats;
 class race_data;
+struct _xmlNs;
+struct _xmlNode;
 
 // What a monster line shows of the character that represents a creature.
 struct CreatureCharacterFacts {
@@ -43,6 +45,9 @@ class ICreatureSource {
   virtual std::optional<std::string> PickMonster(const void* parent, std::string_view caption,
                                                  const RGClimateTerrains* environment, bool templates,
                                                  std::string_view name) = 0;
+  // Appends the current creature's full element to `parent` in `ns`: a rolled
+  // encounter keeps the creatures it met with its monster lines.
+  virtual void WriteCurrentCreatureXml(_xmlNs* /*ns*/, _xmlNode* /*parent*/) {}
 };
 
 namespace creature_source_detail {

@@ -7,8 +7,15 @@
 namespace fs = std::filesystem;
 
 IncludeTarget ResolveInclude(std::string_view href) {
+  std::error_code ec;
+  const fs::path folder = fs::weakly_canonical(platform::CurrentFolder(), ec);
+  if (ec) return {};
+  return ResolveInclude(href, folder);
+}
+
+IncludeTarget ResolveInclude(std::string_view href, const fs::path& folder) {
   IncludeTarget target;
-  if (href.empty()) return target;
+  if (href.empty() || folder.empty()) return target;
   const fs::path stored = platform::FromStoredPath(href);
   for (const fs::path& part : stored)
     if (part == "..") {
@@ -16,8 +23,6 @@ IncludeTarget ResolveInclude(std::string_view href) {
       return target;
     }
   std::error_code ec;
-  const fs::path folder = fs::weakly_canonical(platform::CurrentFolder(), ec);
-  if (ec) return target;
   const fs::path candidate = stored.is_absolute() ? stored : platform::ResolvePath(href);
   const fs::path real = fs::weakly_canonical(candidate, ec);
   if (ec) return target;

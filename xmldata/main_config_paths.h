@@ -14,3 +14,6 @@ struct IncludeTarget {
 // href with a ".." part, or whose real path (links followed) lies outside the
 // folder, is refused; an absolute path inside the folder is accepted.
 IncludeTarget ResolveInclude(std::string_view href);
+// The same against the current folder's real path, already worked out by a
+// caller that resolves many includes.
+IncludeTarget ResolveInclude(std::string_view href, const std::filesystem::path& realFolder);

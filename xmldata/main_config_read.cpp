@@ -6,13 +6,17 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/case_fold.h"
+#include "platform/folders.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "xmldata/config_folder.h"
+#include "xmldata/encounter_tables_xml.h"
 #include "xmldata/main_config_paths.h"
 #include "xmldata/notes_xml.h"
+#include "xmldata/spells_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_file.h"
@@ -25,6 +29,23 @@ namespace {
 // Deeper than any configuration the program writes (main file, sub-file).
 constexpr int kMaxIncludeDepth = 16;
 
+// The first position of each key in a list that only grows or is changed in
+// place under the same key while it is indexed; records appended since the last
+// look-up are indexed at the next one.
+class NameIndex {
+ public:
+  template <class List, class KeyOf>
+  int Find(const List& list, const std::string& key, KeyOf keyOf) {
+    for (; indexed_ < list.size(); ++indexed_) positions_.emplace(keyOf(list[indexed_]), static_cast<int>(indexed_));
+    auto found = positions_.find(key);
+    return found == positions_.end() ? -1 : found->second;
+  }
+
+ private:
+  std::unordered_map<std::string, int> positions_;
+  std::size_t indexed_ = 0;
+};
+
 class MainConfigReader {
  public:
   explicit MainConfigReader(TConfigData& config) : c_(config) {}
@@ -33,6 +54,8 @@ class MainConfigReader {
   void Enter(std::string_view path) {
     EnterConfigFolder();
     std::error_code ec;
+    realFolder_ = fs::weakly_canonical(platform::CurrentFolder(), ec);
+    if (ec) realFolder_.clear();
     if (!path.empty()) stack_.insert(fs::weakly_canonical(ResolveXmlPath(path), ec));
   }
 
@@ -44,11 +67,25 @@ class MainConfigReader {
   void ReadCount(xmlNode* e, bool empty, auto reserve);
   // Follows an include or an old file reference; `href` as stored.
   void FollowInclude(const std::string& href, int depth);
-  void ReadFileReference(xmlNode* e, int depth, bool spells);
-  void ReadSpellsDocument(xmlDoc* doc);
+  void ReadFileReference(xmlNode* e, int depth);
+
+  // Positions of the feats and objects by folded name (objects also by head),
+  // so that each stored record is matched without a search through the list.
+  int FeatPosition(const std::string& name) {
+    return feats_.Find(c_.Feats.Items, platform::FoldCase(name),
+                       [](const FeatData& f) { return platform::FoldCase(f.Name); });
+  }
+  int ObjectPosition(const std::string& name, bool secondHead) {
+    auto key = [](const std::string& n, bool head) { return (head ? '2' : '1') + platform::FoldCase(n); };
+    return objects_.Find(c_.Objects, key(name, secondHead),
+                         [&key](const Obj_Data& o) { return key(o.Name, o.IsSecondHead()); });
+  }
 
   TConfigData& c_;
   std::set<fs::path> stack_;  // canonical paths of the files being read
+  fs::path realFolder_;       // the configuration folder, links followed
+  NameIndex feats_;
+  NameIndex objects_;
 };
 
 int MainConfigReader::Read(std::string_view path, XmlDocPtr doc, int depth) {
@@ -185,7 +222,7 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
     Progress("Feats...");
     FeatData feat;
     gXmlConfig.ReadFeat(doc, feat, ns, e);
-    if (!c_.Feats.Find(feat.Name, true)) c_.Feats.Add(std::move(feat));
+    if (FeatPosition(feat.Name) < 0) c_.Feats.Add(std::move(feat));
   } else if (is("Class")) {
     Progress("Classes...");
     class_data cls("new class", "new");
@@ -218,9 +255,9 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
     gXmlConfig.ReadChart(doc, chart, ns, e);
     if (c_.Charts.FindByName(chart.Name) < 0) c_.Charts.Items.push_back(std::move(chart));
   } else if (is("SpellChart")) {
-    RGChart chart;
-    gXmlConfig.ReadSpellChart(doc, chart, ns, e);
-    if (c_.SpellCharts.FindByName(chart.Name) < 0) c_.SpellCharts.Items.push_back(std::move(chart));
+    ReadSpellChartIntoConfig(c_, doc, ns, e);
+  } else if (is("Encounter-Table")) {
+    ReadEncounterTableIntoConfig(doc, ns, e);
   } else if (is("List-Gen")) {
     Progress("List Generation...");
     RGListGen gen;
@@ -236,7 +273,7 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
     Obj_Data object;
     gXmlConfig.ReadObject(doc, object, ns, e);
     if (platform::EqualsNoCase(object.Category, "None")) object.AssignProficiencyGroup();
-    const int at = c_.FindObject(object.Name, object.Kind == kObjectWeapon && object.IsSecondHead());
+    const int at = ObjectPosition(object.Name, object.Kind == kObjectWeapon && object.IsSecondHead());
     if (at >= 0)
       *c_.ObjectAt(at) = std::move(object);
     else
@@ -259,39 +296,33 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
       c_.MagicTables.AddTable(std::move(table));
   } else if (is("Demographic-Tables")) {
     c_.Demographics.ReadXml(doc, ns, e);
-  } else if (is("ClassFile") || is("TableFile") || is("ChartFile")) {
-    ReadFileReference(e, depth, false);
-  } else if (is("SpellFile")) {
-    ReadFileReference(e, depth, true);
+  } else if (is("ClassFile") || is("TableFile") || is("ChartFile") || is("SpellFile")) {
+    ReadFileReference(e, depth);
   } else if (is("Encounter-File")) {
-    if (XmlGetNonEmptyAttr(e, text, "FileName") && !ResolveInclude(text).path.empty()) c_.EncounterTablesPath = text;
+    std::error_code ec;
+    if (!XmlGetNonEmptyAttr(e, text, "FileName")) return;
+    const fs::path resolved = ResolveInclude(text).path;
+    if (resolved.empty() || !fs::is_regular_file(resolved, ec)) return;
+    // Named now, read when the tables are asked for.
+    gEncounterTablesXml = std::make_shared<RGXMLEncounterTables>(text);
+    c_.EncounterTablesPath = text;
   }
 }
 
-void MainConfigReader::ReadFileReference(xmlNode* e, int depth, bool spells) {
+// A spells file is a "Spells" document, which FollowInclude reads by its root.
+void MainConfigReader::ReadFileReference(xmlNode* e, int depth) {
   std::string name;
   if (!XmlGetNonEmptyAttr(e, name, "FileName")) return;
   std::error_code ec;
   const fs::path resolved = ResolveInclude(name).path;
   if (resolved.empty() || !fs::is_regular_file(resolved, ec)) return;
-  // A spells file is a "Spells" document, which FollowInclude reads by its root.
-  (void)spells;
   FollowInclude(name, depth);
-}
-
-void MainConfigReader::ReadSpellsDocument(xmlDoc* doc) {
-  xmlNode* root = xmlDocGetRootElement(doc);
-  xmlNs* ns = FindSchemaNamespace(doc);
-  if (!root || !ns) return;
-  Progress("Spells...");
-  for (xmlNode* e = root->children; e; e = e->next)
-    if (IsSchemaElement(e, "SpellChart", ns)) ReadElement(doc, ns, e, kMaxIncludeDepth);
 }
 
 void MainConfigReader::FollowInclude(const std::string& href, int depth) {
   EnterConfigFolder();
   std::error_code ec;
-  const IncludeTarget target = ResolveInclude(href);
+  const IncludeTarget target = ResolveInclude(href, realFolder_);
   if (target.outside) {
     ErrorMessage("XML Include File outside the configuration folder:\r\n%s", href.c_str());
     return;
@@ -301,7 +332,7 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
     ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
     return;
   }
-  const fs::path canonical = fs::weakly_canonical(*resolved, ec);
+  const fs::path& canonical = target.path;  // already the real path
   if (stack_.count(canonical) || depth >= kMaxIncludeDepth) {
     ErrorMessage("XML Include File includes itself:\r\n%s", href.c_str());
     return;
@@ -319,12 +350,19 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
       Progress("Creatures...");
       c_.CreatureFilePath = href;
       break;
+    case kXmlEncounters:
+      Progress("Encounters...");
+      gEncounterTablesXml = std::make_shared<RGXMLEncounterTables>(href);
+      gEncounterTablesXml->Adopt(std::move(doc));
+      gEncounterTablesXml->Read();
+      c_.EncounterTablesPath = href;
+      break;
     case kXmlSpells:
       Progress("Spells...");
-      ReadSpellsDocument(doc.get());
+      ReadSpellChartDocument(c_, std::move(doc));
       break;
     default:
-      break;  // encounter tables and files of other kinds are not part of the rules
+      break;  // files of other kinds are not part of the rules
   }
   stack_.erase(canonical);
   // Only an included main file names the configuration.

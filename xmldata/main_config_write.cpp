@@ -7,6 +7,7 @@
 
 #include "rules/config_data.h"
 #include "xmldata/config_folder.h"
+#include "xmldata/encounter_tables_xml.h"
 #include "xmldata/sub_file_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -82,13 +83,32 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
     else
       c.Demographics.WriteXml(ns, root);
   }
+  if (!c.Populations.Empty()) c.Populations.WriteXml(ns, root);
   for (std::string_view type : kNamedNoteTrees)
     if (const RGDungeonNotes* notes = NamedNotesTree(type)) WriteNamedNotes(type, *notes, ns, root);
 
   MoveLegacyFiles();
+  WriteEncounterTables(root);
   EnterConfigFolder();
   const std::string mainPath = platform::ToStoredPath(platform::CurrentFolder() / (c.ConfigName + ".xml"));
   return SaveDocument(doc.get(), mainPath);
+}
+
+void RGXMLConfig::WriteEncounterTables(xmlNode* root) {
+  TConfigData& c = *gConfigData;
+  EnterConfigFolder();
+  const fs::path folder = platform::CurrentFolder();
+  std::error_code ec;
+  fs::create_directories(folder / "Tables", ec);
+  const std::string tablesPath = platform::ToStoredPath(folder / "Tables" / ("Encounters" + c.ConfigName + ".xml"));
+  auto tables = std::make_shared<RGXMLEncounterTables>(tablesPath);
+  tables->Write();
+  // The second copy beside the main file; it becomes the object's file name.
+  tables->Save("EncounterTables.xml");
+  gEncounterTablesXml = std::move(tables);
+  c.EncounterTablesPath = tablesPath;
+  xmlNs* xi = xmlSearchNsByHref(root->doc, root, XmlChars(kXIncludeNamespaceUri));
+  WriteInclude(tablesPath, xi, root);
 }
 
 void RGXMLConfig::MoveLegacyFiles() {

@@ -41,8 +41,12 @@ int RGXMLConfig::LoadAndClassify(std::string_view path) {
   document_.reset();
   if (path.empty()) return kXmlNotOfFamily;
   const std::string name(path);
-  if (IsOldTextConfig(name.c_str())) return kXmlOldTextConfig;
-  XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(name));
+  // The file is read once, for its first line and for the parse.
+  const std::filesystem::path file = ResolveXmlPath(name);
+  const auto bytes = ReadRegularFile(file);
+  if (!bytes) return IsOldTextConfig(name.c_str()) ? kXmlOldTextConfig : kXmlNotOfFamily;
+  if (IsOldTextConfigLine(*bytes)) return kXmlOldTextConfig;
+  XmlParseResult parsed = ParseXmlFileBytes(*bytes, file);
   if (!parsed.doc) return kXmlNotOfFamily;
   document_ = std::move(parsed.doc);
   return KindOfRoot(document_.get());
@@ -87,8 +91,12 @@ bool IsOldTextConfig(const char* path) {
   if (!*path) return false;
   constexpr std::size_t kFirstLine = 99;
   auto head = ReadFilePrefix(ResolveXmlPath(path), kFirstLine);
-  if (!head) return false;
-  std::string_view line(*head);
+  return head && IsOldTextConfigLine(*head);
+}
+
+bool IsOldTextConfigLine(std::string_view text) {
+  constexpr std::size_t kFirstLine = 99;
+  std::string_view line = text.substr(0, kFirstLine);
   line = line.substr(0, line.find_first_of("\r\n"));
   return platform::EqualsNoCase(line, "<config>") || platform::EqualsNoCase(line, "<import config>");
 }

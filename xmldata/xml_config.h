@@ -8,10 +8,12 @@
 #include <string_view>
 
 #include "character/affects_xml.h"
+#include "xmldata/character_lists_xml.h"
 #include "xmldata/classes_xml.h"
 #include "xmldata/coins_xml.h"
 #include "xmldata/creature_types_xml.h"
 #include "xmldata/domains_xml.h"
+#include "xmldata/encounter_records_xml.h"
 #include "xmldata/feats_xml.h"
 #include "xmldata/features_xml.h"
 #include "xmldata/magic_tables_xml.h"
@@ -91,6 +93,11 @@ class RGXMLConfig {
   int RemoveFiles(std::string_view path);
   // Moves files of the old flat layout into their sub-folders.
   static void MoveLegacyFiles();
+  // Reads a "Spells" file (a given path becomes the file name) into the
+  // configuration's spell charts, charts of names present left as they are, and
+  // keeps its document as gSpellChartDoc. 1, or -1 unreadable, -2 no root, -3 no
+  // namespace, -4 another root; on failure no spells document is held.
+  int ReadSpellChartFile(std::string_view path);
   // A count element ("Total") and an include element ("href").
   static xmlNode* WriteCount(const char* name, int count, xmlNs* ns, xmlNode* root);
   static xmlNode* WriteInclude(std::string_view path, xmlNs* xi, xmlNode* parent);
@@ -249,10 +256,32 @@ class RGXMLConfig {
   void ReadLanguages(xmlDoc* doc, RGStrings& l, xmlNs* ns, xmlNode* e) { ::ReadLanguages(doc, l, ns, e); }
   void ReadDamageCategories(xmlDoc* doc, RGStrings& l, xmlNs* ns, xmlNode* e) { ::ReadDamageCategories(doc, l, ns, e); }
 
+  // The records campaigns, encounters, dungeon rooms and characters share.
+  void WriteMonster(const MonsterData& m, xmlNs* ns, xmlNode* parent, bool rolled) { ::WriteMonster(m, ns, parent, rolled); }
+  void ReadMonster(xmlDoc* doc, MonsterData& m, xmlNs* ns, xmlNode* e) { ::ReadMonster(doc, m, ns, e); }
+  void WriteMagicItem(const RGMagicItem& i, xmlNs* ns, xmlNode* parent) { ::WriteMagicItem(i, ns, parent); }
+  void ReadMagicItem(xmlDoc* doc, RGMagicItem& i, xmlNs* ns, xmlNode* e) { ::ReadMagicItem(doc, i, ns, e); }
+  void WriteTreasure(const RGTreasure& t, xmlNs* ns, xmlNode* parent) { ::WriteTreasure(t, ns, parent); }
+  void ReadTreasure(xmlDoc* doc, RGTreasure& t, xmlNs* ns, xmlNode* e) { ::ReadTreasure(doc, t, ns, e); }
+  int WriteCharacterCollection(const RGCharListCollection& c, xmlNs* ns, xmlNode* parent) {
+    return ::WriteCharacterCollection(c, ns, parent);
+  }
+  void ReadCharacterCollection(xmlDoc* doc, RGCharListCollection& c, xmlNs* ns, xmlNode* e) {
+    ::ReadCharacterCollection(doc, c, ns, e);
+  }
+  int WriteCharacterList(const RGCharList& l, xmlNs* ns, xmlNode* parent) { return ::WriteCharacterList(l, ns, parent); }
+  void ReadCharacterList(xmlDoc* doc, RGCharList& l, xmlNs* ns, xmlNode* e) { ::ReadCharacterList(doc, l, ns, e); }
+  void WriteCharListItem(const RGCharListItem& i, xmlNs* ns, xmlNode* parent) { ::WriteCharListItem(i, ns, parent); }
+  void ReadCharListItem(xmlDoc* doc, RGCharListItem& i, xmlNs* ns, xmlNode* e) { ::ReadCharListItem(doc, i, ns, e); }
+
   const std::string& FileName() const { return fileName_; }
   void SetFileName(std::string_view name) { fileName_.assign(name); }
 
  private:
+  // Saves the configuration's encounter tables document twice (under Tables and
+  // beside the main file), makes it gEncounterTablesXml and appends its include.
+  void WriteEncounterTables(xmlNode* root);
+
   XmlDocPtr document_;
   std::string fileName_ = "Test.xml";
 };
@@ -263,6 +292,8 @@ extern RGXMLConfig gXmlConfig;
 // characters, without its line end) is "<config>" or "<import config>" ignoring
 // case. A file that cannot be read, or whose first line is empty, gives false.
 bool IsOldTextConfig(const char* path);
+// The same test on the start of a file's bytes.
+bool IsOldTextConfigLine(std::string_view text);
 // Every '.', '/', ':', blank, '\', apostrophe and typographic apostrophe (U+2019)
 // becomes "_", so that an item name can be part of a file name.
 void MakeSafeFileName(std::string& text);

@@ -88,7 +88,11 @@ XmlParseResult ParseXmlMemory(std::string_view bytes, const std::string& name) {
 XmlParseResult ParseXmlFile(const std::filesystem::path& path) {
   auto bytes = ReadRegularFile(path);
   if (!bytes) return {};
-  XmlParseResult result = ParseXmlMemory(*bytes, path.string());
+  return ParseXmlFileBytes(*bytes, path);
+}
+
+XmlParseResult ParseXmlFileBytes(std::string_view bytes, const std::filesystem::path& path) {
+  XmlParseResult result = ParseXmlMemory(bytes, path.string());
   if (result.recovered) AwaitingBackup().insert(PathKey(path));
   return result;
 }

@@ -42,6 +42,8 @@ XmlParseResult ParseXmlMemory(std::string_view bytes, const std::string& name = 
 // Parses a file in recovery mode. A file that needed repair is remembered, so
 // that its first save keeps a backup copy of it.
 XmlParseResult ParseXmlFile(const std::filesystem::path& path);
+// The same for the bytes of the file at `path`, already read by the caller.
+XmlParseResult ParseXmlFileBytes(std::string_view bytes, const std::filesystem::path& path);
 
 // The document as indented UTF-8 text; empty when it cannot be serialized.
 std::string XmlDocumentText(xmlDoc* doc);

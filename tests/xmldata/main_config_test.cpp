@@ -2,6 +2,7 @@
 // and the removal of a configuration's files, with hand-made small files.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "rules/config_data.h"
 #include "tests/xmldata/xml_test_support.h"
@@ -107,6 +108,44 @@ TEST_F(MainConfigTest, ErrantElementsAndMergeRules) {
   EXPECT_FALSE(gConfigData->Skills[0].Untrained);  // an existing skill stays
   ASSERT_EQ(gConfigData->Objects.size(), 1u);  // an existing object takes the stored values
   EXPECT_EQ(gConfigData->Objects[0].Cost, 7);
+}
+
+TEST_F(MainConfigTest, RecordsReadEarlierInTheSameReadAreMatchedByLaterOnes) {
+  FeatData kept;
+  kept.Name = "Alertness";
+  gConfigData->Feats.Add(kept);
+  Obj_Data first("Quarterstaff");
+  first.Kind = kObjectWeapon;
+  first.ValueCount = kWeaponValueCount;
+  first.Values[kWeaponFlags] = kFlagDoubleWeapon;
+  Obj_Data second = first;
+  second.Values[kWeaponFlags] = kFlagDoubleWeapon | kFlagSecondHead;
+  int level = 0;  // marks which file a feat came from
+  auto file = [this, &level](const std::string& name, const std::vector<Obj_Data>& objects, const std::string& feat) {
+    NewSchemaDoc doc;
+    for (const Obj_Data& o : objects) gXmlConfig.WriteObject(o, doc.ns, doc.root, false);
+    FeatData f;
+    f.Name = feat;
+    f.MinLevel = ++level;
+    gXmlConfig.WriteFeat(f, doc.ns, doc.root, false);
+    Put(name, doc.Text());
+  };
+  file("A.xml", {first, second}, "Dodge");
+  second.Cost = 9;
+  first.Cost = 4;
+  file("B.xml", {second}, "DODGE");
+  file("C.xml", {}, "alertness");
+  Put("Mine.xml", SchemaDoc("Main-Config", Include("A.xml") + Include("B.xml") + Include("C.xml")));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  ASSERT_EQ(gConfigData->Feats.Count(), 2);
+  EXPECT_EQ(gConfigData->Feats.Items[1].Name, "Dodge");
+  EXPECT_EQ(gConfigData->Feats.Items[0].MinLevel, 0);
+  EXPECT_EQ(gConfigData->Feats.Items[1].MinLevel, 1);
+  ASSERT_EQ(gConfigData->Objects.size(), 2u);  // the stored second head replaces its namesake only
+  EXPECT_FALSE(gConfigData->Objects[0].IsSecondHead());
+  EXPECT_EQ(gConfigData->Objects[0].Cost, 0);
+  EXPECT_TRUE(gConfigData->Objects[1].IsSecondHead());
+  EXPECT_EQ(gConfigData->Objects[1].Cost, 9);
 }
 
 TEST_F(MainConfigTest, ReadingNeverWritesAnIncludedSpellsFile) {

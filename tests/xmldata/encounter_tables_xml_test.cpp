@@ -1,0 +1,296 @@
+// The encounter tables document, spells files, and the parts of the main
+// configuration that write them: written, read back to equal state, and
+// damaged input reported.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "rules/config_data.h"
+#include "tests/xmldata/xml_test_support.h"
+#include "xmldata/encounter_tables_xml.h"
+#include "xmldata/spells_xml.h"
+#include "xmldata/xml_config.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EncounterTablesXmlTest : public XmlDataTest {
+ protected:
+  void SetUp() override {
+    XmlDataTest::SetUp();
+    gEncounterTablesXml.reset();
+    gSpellChartDoc.reset();
+    gConfigData->ClimateTerrains.AddDefaults();
+  }
+  void TearDown() override {
+    gEncounterTablesXml.reset();
+    gSpellChartDoc.reset();
+    XmlDataTest::TearDown();
+  }
+  static void FreshConfig() {
+    delete gConfigData;
+    gConfigData = new TConfigData;
+    gConfigData->ClimateTerrains.AddDefaults();
+  }
+  // Two tables: one with an environment and encounters of every part, one empty.
+  static void AddSampleTables() {
+    RGEncounterTable forest;
+    forest.name = "Forest Paths";
+    forest.encounterLevel = 4;
+    forest.diceSize = 20;
+    forest.minCR = 3;
+    forest.maxCR = 12;
+    forest.environment.Select("Temperate");
+    forest.environment.Select("Forest");
+    EncounterData& wolves = forest.AddDefaultEntry();
+    wolves.weight = 7;
+    wolves.role = 3;
+    wolves.treasurePercent = 40;
+    wolves.treasureLevel = 5;
+    wolves.notes = "Howling at dusk.\r\n\r\nThey flee at half strength.";
+    MonsterData& wolf = wolves.AddNewMonster();
+    wolf.name = "Wolf";
+    wolf.challengeRating = 6;
+    wolf.diceCount = 2;
+    wolf.diceSides = 4;
+    wolf.number = 5;
+    wolves.treasure->coins.Add(RGCoin(30, "Gold", 100));
+    wolves.treasure->items.Add(RGMagicItem("Potion"));
+    wolves.treasure->generated = true;
+    RGCharList hunters;
+    hunters.name = "Hunters";
+    RGCharListItem hunter;
+    hunter.name = "Ayla";
+    hunter.path = "Ayla.ch5";
+    hunters.AppendEntry(hunter);
+    wolves.characterLists.AppendList(hunters);
+    EncounterData& quiet = forest.AddDefaultEntry();
+    quiet.rolled = false;
+    gConfigData->EncounterTables.push_back(forest);
+    RGEncounterTable empty;
+    empty.name = "Empty";
+    gConfigData->EncounterTables.push_back(empty);
+  }
+  static std::string Text(const fs::path& path) { return ReadBytes(path); }
+};
+
+TEST_F(EncounterTablesXmlTest, TablesRoundTripToEqualState) {
+  AddSampleTables();
+  const fs::path first = TempPath("first.xml");
+  RGXMLEncounterTables written(first.string());
+  ASSERT_TRUE(written.Write());
+  const std::string text = Text(first);
+  // The blank line becomes a paragraph mark; a quiet encounter keeps an empty
+  // character collection and no monster or notes.
+  EXPECT_NE(text.find("<vmxml:Notes>Howling at dusk. \\par\n\nThey flee at half strength.</vmxml:Notes>"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("TreasureEL=\"1\">\n      <vmxml:Character-Collection/>\n    </vmxml:Encounter>"),
+            std::string::npos)
+      << text;
+
+  FreshConfig();
+  RGXMLEncounterTables read(first.string());
+  ASSERT_EQ(read.Open(), kXmlOpened);
+  read.Read();
+  ASSERT_EQ(gConfigData->EncounterTables.size(), 2u);
+  const RGEncounterTable& forest = gConfigData->EncounterTables[0];
+  EXPECT_EQ(forest.environment.Count(), 2);
+  ASSERT_EQ(forest.Count(), 2);
+  EXPECT_EQ(forest.entries[0].environment, &forest.environment);
+  EXPECT_EQ(forest.entries[0].notes, "Howling at dusk. \\par\n\nThey flee at half strength.");
+  EXPECT_TRUE(forest.entries[0].treasure->generated);
+  EXPECT_EQ(forest.entries[1].notes, "No Notes");
+  EXPECT_FALSE(forest.entries[1].treasure->generated);
+
+  const fs::path second = TempPath("second.xml");
+  ASSERT_TRUE(RGXMLEncounterTables(second.string()).Write());
+  EXPECT_EQ(Text(second), text);
+}
+
+TEST_F(EncounterTablesXmlTest, TablesOfNamesPresentAreNotReadAgain) {
+  AddSampleTables();
+  const fs::path file = TempPath("tables.xml");
+  ASSERT_TRUE(RGXMLEncounterTables(file.string()).Write());
+  gConfigData->EncounterTables.resize(1);
+  gConfigData->EncounterTables[0].name = "FOREST PATHS";
+  gConfigData->EncounterTables[0].entries.clear();
+  RGXMLEncounterTables read(file.string(), true);
+  read.Read();
+  ASSERT_EQ(gConfigData->EncounterTables.size(), 2u);
+  EXPECT_EQ(gConfigData->EncounterTables[0].Count(), 0);
+  EXPECT_EQ(gConfigData->EncounterTables[1].name, "Empty");
+}
+
+TEST_F(EncounterTablesXmlTest, DamagedTablesDocumentsAreReportedAndDropped) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"<?xml version=\"1.0\"?>", "empty document\n"},
+      {"<Encounters><Encounter-Table Name=\"x\"/></Encounters>", "Document of the wrong type, Namespace not found\n"},
+  };
+  for (const Case& c : cases) {
+    ui.calls.clear();
+    RGXMLEncounterTables tables("t.xml");
+    tables.Adopt(ParseXmlMemory(c.text).doc);
+    tables.Read();
+    EXPECT_EQ(tables.Document(), nullptr);
+    EXPECT_EQ(Errors(), std::vector<std::string>{c.error});
+  }
+  // Odd values stay within their fields' ranges and unknown children are skipped.
+  RGXMLEncounterTables odd("odd.xml");
+  odd.Adopt(ParseXmlMemory(SchemaDoc("Encounters",
+                                     "<vmxml:Encounter-Table Name=\"" + std::string(300, 'n') +
+                                         "\" EL=\"-99999999999\" DiceSize=\"x\"><vmxml:Climate-Terrain Name=\"Lava\"/>"
+                                         "<vmxml:Encounter Weight=\"12\"><vmxml:Monster/><vmxml:Spell/>"
+                                         "</vmxml:Encounter></vmxml:Encounter-Table>"))
+                .doc);
+  odd.Read();
+  ASSERT_EQ(gConfigData->EncounterTables.size(), 1u);
+  const RGEncounterTable& table = gConfigData->EncounterTables[0];
+  EXPECT_EQ(table.name.size(), 127u);
+  EXPECT_EQ(table.encounterLevel, -2147483647 - 1);
+  EXPECT_EQ(table.diceSize, 0);
+  EXPECT_TRUE(table.environment.Empty());
+  ASSERT_EQ(table.Count(), 1);
+  EXPECT_EQ(table.entries[0].weight, 12);
+  ASSERT_EQ(table.entries[0].monsters.size(), 1u);
+  EXPECT_EQ(table.entries[0].monsters[0], MonsterData());
+}
+
+TEST_F(EncounterTablesXmlTest, SpellsFilesAreReadOnceAndWrongOnesRefused) {
+  std::string rows;
+  for (int i = 0; i < 600; ++i) rows += "<vmxml:Row><vmxml:Cell>Spell " + std::to_string(i) + "</vmxml:Cell></vmxml:Row>";
+  const fs::path spells = WriteFile(
+      "Spells.xml", SchemaDoc("Spells", "<vmxml:SpellChart Name=\"Wizard\"><vmxml:Column Name=\"Name\"/>" + rows +
+                                            "</vmxml:SpellChart>"));
+  EXPECT_EQ(gXmlConfig.ReadSpellChartFile(spells.string()), 1);
+  EXPECT_EQ(gXmlConfig.ReadSpellChartFile(""), 1);  // the file name kept from before
+  ASSERT_EQ(gConfigData->SpellCharts.Count(), 1);
+  EXPECT_EQ(gConfigData->SpellCharts[0].RowCount(), 600);
+  EXPECT_EQ(gConfigData->SpellCharts[0].SpellChart, 1);
+  EXPECT_NE(gSpellChartDoc, nullptr);
+  EXPECT_TRUE(Errors().empty());
+
+  struct Case {
+    std::string file;
+    std::string text;
+    int result;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"Config.xml", SchemaDoc("Config", "<vmxml:SpellChart Name=\"Cleric\"/>"), -4,
+       "Document of the wrong type, root node incorrect"},
+      {"Bare.xml", "<Spells><SpellChart Name=\"Cleric\"/></Spells>", -3,
+       "Document of the wrong type, Namespace not found\n"},
+      {"Empty.xml", "", -1, "Unable to open file: "},
+  };
+  for (const Case& c : cases) {
+    ui.calls.clear();
+    const fs::path file = WriteFile(c.file, c.text);
+    EXPECT_EQ(gXmlConfig.ReadSpellChartFile(file.string()), c.result) << c.file;
+    EXPECT_EQ(gSpellChartDoc, nullptr);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0].rfind(c.error, 0), 0u) << Errors()[0];
+  }
+  EXPECT_EQ(gConfigData->SpellCharts.Count(), 1);
+}
+
+TEST_F(EncounterTablesXmlTest, MainConfigurationKeepsItsEncounterTables) {
+  const fs::path folder = TempPath("Cfg");
+  fs::create_directories(folder);
+  RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
+  AddSampleTables();
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  const fs::path tables = folder / "Tables" / "EncountersMine.xml";
+  EXPECT_TRUE(fs::is_regular_file(tables));
+  EXPECT_EQ(Text(folder / "EncounterTables.xml"), Text(tables));
+  ASSERT_NE(gEncounterTablesXml, nullptr);
+  EXPECT_EQ(gEncounterTablesXml->FileName(), "EncounterTables.xml");
+  EXPECT_EQ(fs::path(gConfigData->EncounterTablesPath), tables);
+  const std::string main = Text(folder / "Mine.xml");
+  EXPECT_NE(main.find("<xi:include href=\"" + gConfigData->EncounterTablesPath + "\"/>\n</vmxml:Main-Config>"),
+            std::string::npos);
+
+  // The second save moves the first save's copy into Tables.
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  EXPECT_TRUE(fs::is_regular_file(folder / "Tables" / "EncounterTables.xml"));
+  EXPECT_TRUE(fs::is_regular_file(folder / "EncounterTables.xml"));
+
+  const std::string expected = Text(tables);
+  FreshConfig();
+  gEncounterTablesXml.reset();
+  RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
+  EXPECT_EQ(gXmlConfig.ReadMainConfig((folder / "Mine.xml").string()), 1);
+  EXPECT_TRUE(Errors().empty());
+  ASSERT_EQ(gConfigData->EncounterTables.size(), 2u);
+  EXPECT_EQ(gConfigData->EncounterTables[0].Count(), 2);
+  ASSERT_NE(gEncounterTablesXml, nullptr);
+  const fs::path again = TempPath("again.xml");
+  ASSERT_TRUE(RGXMLEncounterTables(again.string()).Write());
+  EXPECT_EQ(Text(again), expected);
+
+  // The expanded single file holds the tables inline and reads back the same.
+  ASSERT_EQ(gXmlConfig.BuildExpanded((folder / "Mine.xml").string(), (folder / "Whole.xml").string()), 1);
+  FreshConfig();
+  RGXMLConfig::SetConfigPath((folder / "Whole.xml").string());
+  EXPECT_EQ(gXmlConfig.ReadMainConfig((folder / "Whole.xml").string()), 1);
+  ASSERT_EQ(gConfigData->EncounterTables.size(), 2u);
+  ASSERT_TRUE(RGXMLEncounterTables(again.string()).Write());
+  EXPECT_EQ(Text(again), expected);
+}
+
+TEST_F(EncounterTablesXmlTest, ATablesIncludeThatIsGoneIsReportedAndTheRestRead) {
+  const fs::path folder = TempPath("Cfg");
+  fs::create_directories(folder);
+  RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
+  AddSampleTables();
+  gConfigData->Skills.emplace_back().Name = "Climb";
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  fs::remove(folder / "Tables" / "EncountersMine.xml");
+  const std::string href = gConfigData->EncounterTablesPath;
+  FreshConfig();
+  RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
+  EXPECT_EQ(gXmlConfig.ReadMainConfig((folder / "Mine.xml").string()), 1);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Missing XML Include File:\r\n" + href});
+  EXPECT_TRUE(gConfigData->EncounterTables.empty());
+  EXPECT_GE(gConfigData->FindSkill("Climb"), 0);
+}
+
+TEST_F(EncounterTablesXmlTest, AnOldTablesFileReferenceIsNamedButNotRead) {
+  const fs::path folder = TempPath("Cfg");
+  fs::create_directories(folder);
+  RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
+  AddSampleTables();
+  ASSERT_TRUE(RGXMLEncounterTables((folder / "Old.xml").string()).Write());
+  FreshConfig();
+  RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
+  WriteFile("Cfg/Mine.xml", SchemaDoc("Main-Config", "<vmxml:Encounter-File FileName=\"Gone.xml\"/>"
+                                                     "<vmxml:Encounter-File FileName=\"Old.xml\"/>"));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig((folder / "Mine.xml").string()), 1);
+  ASSERT_NE(gEncounterTablesXml, nullptr);
+  EXPECT_EQ(gEncounterTablesXml->FileName(), "Old.xml");
+  EXPECT_EQ(gConfigData->EncounterTablesPath, "Old.xml");
+  EXPECT_TRUE(gConfigData->EncounterTables.empty());
+}
+
+TEST_F(EncounterTablesXmlTest, CommunitiesAreWrittenWithTheConfigurationOnlyWhenAny) {
+  const fs::path folder = TempPath("Cfg");
+  fs::create_directories(folder);
+  RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  EXPECT_EQ(Text(folder / "Mine.xml").find("Populations"), std::string::npos);
+
+  gConfigData->Populations.Communities.emplace_back().Name = "Hollow Town";
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  const std::string main = Text(folder / "Mine.xml");
+  const std::size_t populations = main.find("<vmxml:Populations>");
+  ASSERT_NE(populations, std::string::npos);
+  EXPECT_LT(populations, main.find("<vmxml:Notes Type=\"Credits\""));
+  EXPECT_TRUE(fs::is_regular_file(folder / "Campaigns" / "Community_Hollow_Town.xml"));
+}
+
+}  // namespace

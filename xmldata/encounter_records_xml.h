@@ -1,0 +1,32 @@
+#pragma once
+// The record elements that encounters, dungeon rooms, campaigns and characters
+// share: "Monster" (one monster line of an encounter), "Magic-Item" and
+// "Treasure" (purses and magic items).
+#include <libxml/tree.h>
+
+#include "creatures/encounters.h"
+#include "generators/magic_items.h"
+#include "generators/treasure.h"
+
+// "Monster" with the line's name (cut to 127 characters), challenge rating as
+// text, dice and number. While a creature database is loaded and knows the
+// creature with statistics, one "Hit-Points" per monster appearing follows, each
+// a fresh roll, and with `rolled` also the creature's own element. Writing makes
+// that creature the database's current one.
+void WriteMonster(const MonsterData& monster, xmlNs* ns, xmlNode* parent, bool rolled);
+// Fills the line from the attributes present; a challenge rating that is no
+// rating keeps the caller's default. The stored hit points and creature are not read.
+void ReadMonster(xmlDoc* doc, MonsterData& monster, xmlNs* ns, xmlNode* element);
+
+// "Magic-Item" with its attributes, one "Special" per special ability and
+// "Affects" when it has any.
+void WriteMagicItem(const RGMagicItem& item, xmlNs* ns, xmlNode* parent);
+// The base object is found by name among the configuration's objects; "Worth"
+// and "Display" are derived and not read.
+void ReadMagicItem(xmlDoc* doc, RGMagicItem& item, xmlNs* ns, xmlNode* element);
+
+// "Treasure" with its settings, the purses that hold coins ("Coins", "Gems",
+// "Artwork", "Mundane") and one "Magic-Item" per item.
+void WriteTreasure(const RGTreasure& treasure, xmlNs* ns, xmlNode* parent);
+// Purses are read by their labels (ignoring case); items read are appended.
+void ReadTreasure(xmlDoc* doc, RGTreasure& treasure, xmlNs* ns, xmlNode* element);

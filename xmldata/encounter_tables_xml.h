@@ -1,0 +1,45 @@
+#pragma once
+// The encounter tables document: root "Encounters" holding one
+// "Encounter-Table" per table of the configuration. Its "Encounter" element is
+// also how campaigns and dungeon rooms keep their encounters.
+#include <libxml/tree.h>
+
+#include <memory>
+#include <string_view>
+
+#include "creatures/encounter_tables.h"
+#include "creatures/encounters.h"
+#include "xmldata/xml_document.h"
+
+class RGXMLEncounterTables : public RGXMLClass {
+ public:
+  using RGXMLClass::RGXMLClass;
+
+  // Builds a new document from gConfigData's encounter tables in place of the
+  // held one and saves it under the file name; false when nothing was written.
+  bool Write();
+  // Reads every "Encounter-Table" of the held document into gConfigData. A
+  // document without root or schema namespace is reported and dropped.
+  void Read();
+  // The same for the "Encounter-Table" children of `element`.
+  void ReadTablesFrom(xmlNs* ns, xmlNode* element);
+
+  // These use no state of the object, so the configuration reader, campaigns
+  // and dungeons call them while no tables document is open.
+  static void WriteTable(const RGEncounterTable& table, xmlNs* ns, xmlNode* parent);
+  static void ReadTable(xmlDoc* doc, RGEncounterTable& table, xmlNs* ns, xmlNode* element);
+  // "Encounter" with its notes (paragraph marks and LF line ends), characters,
+  // monster lines and, when present, treasure.
+  static void WriteEncounter(const EncounterData& encounter, xmlNs* ns, xmlNode* parent);
+  // Notes are taken as stored; treasure read is marked present.
+  static void ReadEncounter(xmlDoc* doc, EncounterData& encounter, xmlNs* ns, xmlNode* element);
+  static int CountEncounters(xmlNs* ns, xmlNode* element);
+};
+
+// The configuration's encounter tables document; null until one is made. Whoever
+// keeps using a replaced document holds its own reference to it.
+extern std::shared_ptr<RGXMLEncounterTables> gEncounterTablesXml;
+
+// Reads one "Encounter-Table" element into a new table and appends it to
+// gConfigData's tables unless one of that name is there; shows its name as progress.
+void ReadEncounterTableIntoConfig(xmlDoc* doc, xmlNs* ns, xmlNode* element);
