@@ -377,6 +377,17 @@ TEST_F(CharacterDocumentTest, DamagedDocumentsAreReportedAndLeaveTheCharacter) {
   EXPECT_EQ(RGXMLCharacter(TempPath("x.xml").string()).Write(nullptr), 1);
 }
 
+TEST_F(CharacterDocumentTest, MissingIncludeIsReportedAndTheCharacterStillRead) {
+  character c;
+  ReadXml("<vmxml:Character-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) + "\" xmlns:xi=\"" +
+              kXIncludeNamespaceUri + "\"><xi:include href=\"gone.xml\"/><vmxml:Character Name=\"Brom\"/>"
+              "</vmxml:Character-File>",
+          c);
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "Missing XML Include File:\r\ngone.xml");
+  EXPECT_EQ(c.Name, "Brom");
+}
+
 TEST_F(CharacterDocumentTest, ListItemEmbedsAnXmlCharacterOnly) {
   character c;
   BuildSample(c);
