@@ -8,6 +8,7 @@
 //   character_document_parts.cpp   the "Item" and "Skill" elements and the weapon texts
 //   character_document_spells.cpp  the "Spells" element
 //   character_document_read.cpp    the reader and the embedding in character-list items
+//   character_document_texts.cpp   the signed, size, weight and rank texts
 #include <libxml/tree.h>
 
 #include <string>
@@ -57,8 +58,6 @@ class RGXMLCharacter : public RGXMLClass {
   xmlNs* xi_ = nullptr;             // the XInclude declaration of the document being read
 };
 
-// The rank text of a sheet: the whole ranks, then "½" when there is a fraction.
-std::string RankString(float ranks);
 // Reads the character document of a character-list item's file and appends its
 // "Character" element under the item; the document is taken over.
 void EmbedListItemCharacter(XmlDocPtr characterDoc, xmlNs* ns, xmlNode* item);

@@ -127,7 +127,7 @@ void ReadFeat(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
 void ReadItemOther(ItemCarried& item, const xmlNode* e) {
   std::string text;
   if (Attr(e, "Size", text)) item.Size = SizeIndex(text);
-  if (Attr(e, "Quantity", text)) item.SetQuantity(XmlAttrToInt(text));
+  if (Attr(e, "Quantity", text)) item.SetQuantity(std::max(XmlAttrToInt(text), 1));
   if (Attr(e, "Worn", text)) item.EquipState = std::max(EquipStateIndex(text), 0);
   if (Attr(e, "Attached-To", text)) item.AttachedTo = text;
   if (Attr(e, "Free", text)) item.Free = XmlAttrToBool(text);

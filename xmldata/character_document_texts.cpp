@@ -6,7 +6,6 @@
 
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
-#include "xmldata/character_document.h"
 
 std::string SignedAboveZero(int n) { return n >= 1 ? "+" + std::to_string(n) : std::to_string(n); }
 

@@ -13,3 +13,5 @@ std::string CheckPenaltyText(int penalty);
 std::string SizeText(int sizeCode);
 // A weight in tenths of a pound as "12.5 lbs.".
 std::string CarriedWeightText(int tenths);
+// The rank text of a sheet: the whole ranks, then "½" (as UTF-8) when there is a fraction.
+std::string RankString(float ranks);
