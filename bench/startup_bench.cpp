@@ -69,9 +69,19 @@ double PlainLoadSeconds() {
   return seconds;
 }
 
+// One start in the folder: the first one converts the shipped text rules to XML.
+void StartOnce(const fs::path& folder) {
+  platform::SetProgramFolder(folder);
+  RGVellumar vellumar({false, folder / "vellumar", VELLUMAR_SOURCE_DATA});
+  vellumar.InitInstance();
+  vellumar.MainWindow()->SetCloseApproved(true);
+}
+
 void BM_StartToLoaded(benchmark::State& state) {
   App();
   Folder();
+  // The later starts read the XML configuration the first one wrote.
+  StartOnce(Folder());
   double startup = 0;
   double plain = 0;
   double rss = 0;
@@ -93,5 +103,26 @@ void BM_StartToLoaded(benchmark::State& state) {
   state.counters["rss_mb"] = rss;
 }
 BENCHMARK(BM_StartToLoaded)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A first start in an empty program folder: the shipped text rules are read and
+// written as an XML configuration with its sub-files. "vs_load" as above.
+void BM_FirstStartConverts(benchmark::State& state) {
+  App();
+  Folder();
+  double startup = 0;
+  double plain = 0;
+  int run = 0;
+  for (auto _ : state) {
+    const fs::path fresh = Folder() / ("first-" + std::to_string(run++));
+    fs::create_directories(fresh);
+    auto start = std::chrono::steady_clock::now();
+    StartOnce(fresh);
+    startup += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    platform::SetProgramFolder(Folder());
+    plain += PlainLoadSeconds();
+  }
+  state.counters["vs_load"] = plain > 0 ? startup / plain : 0;
+}
+BENCHMARK(BM_FirstStartConverts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

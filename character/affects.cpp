@@ -20,6 +20,19 @@ bool IsAny(std::string_view bonusName) { return bonusName.empty() || EqualsNoCas
 constexpr std::size_t kTextField = 127;
 constexpr std::size_t kLineBuffer = kTextField + 1;
 
+// One more value into a stacked sum: added for a stacking bonus type, else the
+// best bonus, or the worst penalty while nothing positive was seen.
+void Fold(int& result, int v, bool stacks) {
+  if (stacks)
+    result = AddClamped(result, v);
+  else if (result <= 0 && v <= 0)
+    result = std::min(result, v);
+  else
+    result = std::max(result, v);
+}
+
+bool IsNotSet(std::string_view text) { return EqualsNoCase(text, "Not-Set"); }
+
 }  // namespace
 
 // ---- RGAffect ----
@@ -40,7 +53,7 @@ int RGAffect::GetValue(AffectSubject* character, std::string_view className) con
 
 bool RGAffect::MatchesStackAs(std::string_view bonusName) const {
   if (IsAny(bonusName)) return true;
-  if (EqualsNoCase(bonusName, "Not-Set") || EqualsNoCase(StackAs, "Not-Set")) return false;
+  if (IsNotSet(bonusName) || IsNotSet(StackAs)) return false;
   return EqualsNoCase(StackAs, bonusName);
 }
 
@@ -257,19 +270,84 @@ int RGAffects::StackedSum(const SumQuery& q) const {
   const bool everyType = q.minusOneTakesEveryType && q.type == -1;
   int result = 0;
   for (const auto& a : Items) {
-    if (!everyLevel && a.Level > q.levelLimit) continue;
-    if (!a.MatchesStackAs(q.bonusName)) continue;
+    // The number tests first: they turn away most affects without comparing a text.
     if (!everyType && a.Type != q.type) continue;
+    if (!everyLevel && a.Level > q.levelLimit) continue;
     if (q.named && !EqualsNoCase(a.Name, q.name)) continue;
-    const int v = q.withPoints ? a.GetValue(q.character, q.className) : a.Value;
-    if (a.Stacks())
-      result = AddClamped(result, v);
-    else if (result <= 0 && v <= 0)
-      result = std::min(result, v);
-    else
-      result = std::max(result, v);
+    if (!a.MatchesStackAs(q.bonusName)) continue;
+    Fold(result, q.withPoints ? a.GetValue(q.character, q.className) : a.Value, a.Stacks());
   }
   return result;
+}
+
+RGBonusColumns::RGBonusColumns(std::vector<std::string_view> names) : names_(std::move(names)) {
+  kinds_.reserve(names_.size());
+  for (std::string_view name : names_)
+    kinds_.push_back(IsAny(name) ? Kind::kEvery : IsNotSet(name) ? Kind::kNothing : Kind::kNamed);
+}
+
+bool RGBonusColumns::Selects(int column, std::string_view stackAs) const {
+  const auto at = static_cast<std::size_t>(column);
+  switch (kinds_[at]) {
+    case Kind::kEvery:
+      return true;
+    case Kind::kNothing:
+      return false;
+    case Kind::kNamed:
+      break;
+  }
+  // A column named "Not-Set" selects nothing, so an affect that is not set is never selected by name.
+  return EqualsNoCase(stackAs, names_[at]);
+}
+
+// StackedSum for every column in one pass: the same affects in the same order
+// reach each column's sum, so each equals its own StackedSum.
+int RGAffects::StackedSums(const SumQuery& q, const RGBonusColumns& columns, int* out) const {
+  const bool everyLevel = q.minusOneTakesEveryLevel && q.levelLimit == -1;
+  const bool everyType = q.minusOneTakesEveryType && q.type == -1;
+  const int count = columns.Count();
+  std::fill(out, out + count, 0);
+  int any = 0;
+  for (const auto& a : Items) {
+    if (!everyType && a.Type != q.type) continue;
+    if (!everyLevel && a.Level > q.levelLimit) continue;
+    if (q.named && !EqualsNoCase(a.Name, q.name)) continue;
+    const int v = q.withPoints ? a.GetValue(q.character, q.className) : a.Value;
+    const bool stacks = a.Stacks();
+    Fold(any, v, stacks);
+    for (int j = 0; j < count; ++j)
+      if (columns.Selects(j, a.StackAs)) Fold(out[j], v, stacks);
+  }
+  return any;
+}
+
+int RGAffects::SumForColumns(AffectSubject* character, int type, int levelLimit, const RGBonusColumns& columns,
+                             int* out) const {
+  SumQuery q;
+  q.character = character;
+  q.type = type;
+  q.levelLimit = levelLimit;
+  q.minusOneTakesEveryLevel = true;
+  q.withPoints = true;
+  return StackedSums(q, columns, out);
+}
+
+int RGAffects::SumNamedForColumns(AffectSubject* character, std::string_view name, int type, int levelLimit,
+                                  std::string_view className, const RGBonusColumns& columns, int* out) const {
+  if (name.empty()) {
+    std::fill(out, out + columns.Count(), 0);
+    return 0;
+  }
+  SumQuery q;
+  q.character = character;
+  q.named = true;
+  q.name = name;
+  q.type = type;
+  q.minusOneTakesEveryType = true;
+  q.levelLimit = levelLimit;
+  q.withPoints = true;
+  q.className = className;
+  return StackedSums(q, columns, out);
 }
 
 int RGAffects::SumFor(AffectSubject* character, int type, int levelLimit, std::string_view bonusName) const {

@@ -60,6 +60,21 @@ struct RGAffect {
   RGStrings PickList;
 };
 
+// The bonus type names a total runs over, each read once: what every name
+// selects is settled before the affects are passed over.
+class RGBonusColumns {
+ public:
+  explicit RGBonusColumns(std::vector<std::string_view> names);
+  int Count() const { return static_cast<int>(names_.size()); }
+  // Whether the name at `column` selects an affect of that bonus type.
+  bool Selects(int column, std::string_view stackAs) const;
+
+ private:
+  enum class Kind { kEvery, kNothing, kNamed };
+  std::vector<std::string_view> names_;
+  std::vector<Kind> kinds_;
+};
+
 // An owned list of affects with a name. A copy-constructed list is named "None";
 // assigning a list copies its affects and keeps the target's name. A list moved
 // into a new place (a growing vector of its owners) keeps its name.
@@ -126,6 +141,12 @@ class RGAffects {
   int TotalNamed(std::string_view name, int type, int levelLimit) const;
   int TotalNamedFor(AffectSubject* character, std::string_view name, int type, int levelLimit,
                     std::string_view className) const;
+  // SumFor and SumNamedFor for every bonus name of the columns at once, written to
+  // `out` (one int per column); the result is the sum for "Any".
+  int SumForColumns(AffectSubject* character, int type, int levelLimit, const RGBonusColumns& columns,
+                    int* out) const;
+  int SumNamedForColumns(AffectSubject* character, std::string_view name, int type, int levelLimit,
+                         std::string_view className, const RGBonusColumns& columns, int* out) const;
   // False when the affects would leave one of the character's custom points below 0.
   // Class index -1 counts all class levels, any other the levels of the current class.
   bool AllowsCustomPoints(AffectSubject* character, int classIndex) const;
@@ -162,6 +183,7 @@ class RGAffects {
  private:
   struct SumQuery;
   int StackedSum(const SumQuery& query) const;
+  int StackedSums(const SumQuery& query, const RGBonusColumns& columns, int* out) const;
   template <class SumOf>
   int TotalOverBonusTypes(SumOf sumOf) const;
 };

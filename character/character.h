@@ -24,6 +24,7 @@
 //   character_race.cpp       replacing the race
 //   character_take_level.cpp  taking a class level during random generation
 //   character_weapon_queries.cpp  proficiency, light weapons, weapon ability and criticals
+//   character_items.cpp      buying, selling and upgrading items, magic items, treasure
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,7 @@
 #include "rules/vocabulary.h"
 
 class RGDeity;
+class RGTreasure;
 
 // The kinds of decision the model asks the active character window for.
 enum CharacterRequestKind : int {
@@ -526,6 +528,36 @@ class character : public CharacterRecord,
   int GetCriticalMultiplierBonus(const ItemCarried& item);
   int GetCriticalMultiplierBonusAt(int position);
 
+  // ---- Items, treasure, the remaining weapon queries and NPC hit points
+  // (character_items.cpp, character_weapon_queries.cpp, character_levels.cpp) ----
+  // The damage dice of a weapon ("1d8+3") or "+N" of armour and shields; false for anything else.
+  bool GetItemStatText(int position, std::string& out);
+  // Adds an item of the object (free when the flag is 1) and pays the price of the last item appended.
+  void AddItem(int objectIndex, int free, int quantity, bool withTwin);
+  // Pays the item's price back, removes it with a double weapon's other head;
+  // returns the count of attachments resolved afterwards.
+  int SellItem(int position);
+  // Makes the item masterwork and pays for it: 1; -1 no item, -2 no object, -3 not affordable.
+  int BuyItem(int position);
+  // Adds the magic item as a carried item, paid unless free; false when nothing is
+  // left of it or the purse cannot pay.
+  bool AddMagicItem(const RGMagicItem& magicItem, bool free);
+  // Coins into the purse (when asked), gems and art as coin items, then the magic
+  // items; false at the first magic item that is not added.
+  bool AddTreasure(const RGTreasure& treasure, bool free, bool takeCoins);
+  // The character's size less the weapon's size code less 1; 0 without an object.
+  int GetWeaponSizeStep(int objectIndex);
+  // What chosen feats whose choice is the name give to attack, respectively damage.
+  int GetFeatAttackModifier(std::string_view name) const;
+  int GetFeatDamageModifier(std::string_view name) const;
+  int GetWeaponStatModifierForItem(const ItemCarried& item, bool melee);
+  // -1 without "Improved Critical (name)"; else the code of the type (0-5), -1 for another.
+  int GetImprovedCriticalCode(std::string_view weaponName, int type);
+  // The hit points an NPC's entries hold: none, one set, one more (-1 rolls it).
+  void RollNpcHitPoints();
+  bool SetNpcHitPoints(int position, int value);
+  void AddNpcHitPoints(int value);
+
   // ---- The remaining interface answers ----
   bool CanCharacterTake(std::string_view featName) override;
   int ClassLevelCount() override { return LastLevel + 1; }
@@ -547,6 +579,9 @@ class character : public CharacterRecord,
   // Whether the character has a race other than the placeholder of a new character.
   bool HasRealRace() const;
   int ClassFeatureLevelLimit(const RGClassFeature& feature, int type);
+  // Calls visit(list, level limit) for every affect list an untargeted sum reads.
+  template <class Visit>
+  void VisitSumSources(int type, const Visit& visit);
   int RollOneAbility();
   int FillAbilities(const std::function<int()>& baseScore);
   void RollRacialHitDice(int dieSize, int constitutionModifier);
@@ -623,5 +658,21 @@ class character : public CharacterRecord,
   // Sets the race a "<race>" section names, asking for a creature file when the configuration lacks it.
   void SetRaceFromFile(std::string_view name);
 
+  int SumChosenFeatAffect(std::string_view name, int type) const;
   int grant_depth_ = 0;  // nesting of feats that give feats
+
+ public:
+  // ---- Keyword templates and statblocks (keyword_template.cpp, template_keywords*.cpp, statblocks.cpp) ----
+  // The value of one marker's inner text ("WeaponAttack 1"); nothing for an empty text.
+  std::optional<std::string> EvaluateKeyword(std::string_view marker);
+  // The text with every "@|...|@" marker replaced by its value.
+  std::string ExpandTemplate(std::string_view text);
+  // The expanded text of a note (a custom statblock) and "\par "; nothing for no note.
+  void WriteNoteParagraph(std::ostream& out, const RGDungeonNote* note);
+  // Expands a whole file into another; false when either could not be read or written.
+  bool ExpandTemplateFile(const std::filesystem::path& input, const std::filesystem::path& output);
+  // The statblock of a form (0 to 4) as RTF, with the spell line, and the notes for form 3.
+  void WriteStatBlock(std::ostream& out, int form);
+  // The statblock of a form (0 to 3) into the buffer, with the notes for form 3.
+  void FormatStatBlock(std::string& buffer, int form);
 };

@@ -1,7 +1,10 @@
 // Affect sums on a character: which of its sources count now, up to which
 // level, and how the partial sums of the sources combine by bonus type.
 #include <algorithm>
-#include <functional>
+#include <string>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 #include "character/character.h"
 #include "platform/case_fold.h"
@@ -82,87 +85,192 @@ int character::ClassFeatureLevelLimit(const RGClassFeature& feature, int type) {
 
 bool character::CanPickDomains() { return SumAffects(kAffectDomainPick, "Standard") >= 1; }
 
-int character::SumAffects(int type, std::string_view bonusName) {
-  Combiner combine;
-  if (!BonusRule(bonusName, false, combine.add)) return 0;
+// The lists an untargeted sum reads, each with the level up to which it counts.
+template <class Visit>
+void character::VisitSumSources(int type, const Visit& visit) {
   const int characterLevel = GetCharacterLevel(false);
   const int classLevels = LastLevel + 1;
-
+  // An empty list adds nothing to any sum, so it is passed over unread.
   for (const auto& item : ItemsCarried) {
-    if (!ItemCounts(item)) continue;
-    combine.Take(item.Affects.SumFor(this, type, characterLevel, bonusName));
-    if (item.MagicItem) combine.Take(item.MagicItem->affects.SumFor(this, type, characterLevel, bonusName));
+    if ((item.Affects.Empty() && !item.MagicItem) || !ItemCounts(item)) continue;
+    visit(item.Affects, characterLevel);
+    if (item.MagicItem) visit(item.MagicItem->affects, characterLevel);
   }
   for (const auto& pick : DomainPicks)
-    if (const RGDomain* domain = pick.GetDomain()) combine.Take(domain->Affects.SumFor(this, type, characterLevel, bonusName));
+    if (const RGDomain* domain = pick.GetDomain()) visit(domain->Affects, characterLevel);
   for (const auto& pick : FeatsPicked) {
     if (pick.PickKind == 7) continue;
     const FeatData* feat = pick.GetFeatData();
     if (!feat || feat->ChoiceIsWeapon(pick.Choice)) continue;
-    if (!pick.Affects.Empty()) combine.Take(pick.Affects.SumFor(this, type, characterLevel, bonusName));
-    if (!feat->Affects.Empty()) combine.Take(feat->Affects.SumFor(this, type, characterLevel, bonusName));
+    if (!pick.Affects.Empty()) visit(pick.Affects, characterLevel);
+    if (!feat->Affects.Empty()) visit(feat->Affects, characterLevel);
   }
-  if (HasRealRace()) combine.Take(Race.Affects.SumFor(this, type, characterLevel, bonusName));
-  combine.Take(GeneralAffects.SumFor(this, type, classLevels, bonusName));
-  for (const auto& feature : ClassFeatures)
-    combine.Take(feature.Affects.SumFor(this, type, ClassFeatureLevelLimit(feature, type), bonusName));
+  if (HasRealRace()) visit(Race.Affects, characterLevel);
+  visit(GeneralAffects, classLevels);
+  // The limit depends on the feature's class alone; features of a class come together.
+  std::optional<int> limitClass;
+  int limit = 0;
+  for (const auto& feature : ClassFeatures) {
+    if (feature.Affects.Empty()) continue;
+    if (feature.ClassIndex != limitClass) {
+      limitClass = feature.ClassIndex;
+      limit = ClassFeatureLevelLimit(feature, type);
+    }
+    visit(feature.Affects, limit);
+  }
+}
+
+namespace {
+
+// What a total over every configured bonus type needs to know of the bonus
+// types: the name each column asks for, its combining rule, whether it counts.
+// Worked out once per set of bonus types and kept while they stay the same.
+struct ColumnLayout {
+  std::vector<RGStack> bonusTypes;  // the bonus types it was made from; the names live here
+  RGBonusColumns columns{{}};
+  std::vector<bool> add;
+  std::vector<bool> counted;
+  bool anyAdd = true;
+
+  ColumnLayout(const std::vector<RGStack>& stacks, bool forTargets) : bonusTypes(stacks) {
+    std::vector<std::string_view> names;
+    for (const RGStack& stack : bonusTypes) {
+      // A target sum reads the bonus name "No" as "Any".
+      names.push_back(forTargets && EqualsNoCase(stack.Name, "No") ? std::string_view("Any")
+                                                                   : std::string_view(stack.Name));
+      bool rule = true;
+      counted.push_back(BonusRule(stack.Name, forTargets, rule));
+      add.push_back(rule);
+    }
+    columns = RGBonusColumns(std::move(names));
+    BonusRule("Any", forTargets, anyAdd);
+  }
+
+  static const ColumnLayout& For(bool forTargets) {
+    thread_local std::optional<ColumnLayout> layouts[2];
+    std::optional<ColumnLayout>& layout = layouts[forTargets ? 1 : 0];
+    if (!layout || layout->bonusTypes != gConfigData->BonusTypes.Items)
+      layout.emplace(gConfigData->BonusTypes.Items, forTargets);
+    return *layout;
+  }
+};
+
+// A total over every configured bonus type, gathered in one pass over the
+// sources: each column combines its partials exactly as a sum of that one
+// bonus type would, and "Any" decides whether there is a total at all.
+class ColumnTotals {
+ public:
+  explicit ColumnTotals(bool forTargets)
+      : layout_(ColumnLayout::For(forTargets)), combiners_(layout_.add.size()), partials_(layout_.add.size()) {
+    for (std::size_t j = 0; j < combiners_.size(); ++j) combiners_[j].add = layout_.add[j];
+    any_.add = layout_.anyAdd;
+  }
+
+  const RGBonusColumns& Columns() const { return layout_.columns; }
+  int* Partials() { return partials_.data(); }
+  void Take(int anyPartial) {
+    any_.Take(anyPartial);
+    for (std::size_t j = 0; j < combiners_.size(); ++j)
+      if (layout_.counted[j]) combiners_[j].Take(partials_[j]);
+  }
+  int Result() const {
+    if (any_.Result() == 0) return 0;
+    long long total = 0;
+    for (std::size_t j = 0; j < combiners_.size(); ++j)
+      if (layout_.counted[j]) total += combiners_[j].Result();
+    return ClampToInt(total);
+  }
+
+ private:
+  const ColumnLayout& layout_;
+  std::vector<Combiner> combiners_;
+  std::vector<int> partials_;
+  Combiner any_;
+};
+
+}  // namespace
+
+int character::SumAffects(int type, std::string_view bonusName) {
+  Combiner combine;
+  if (!BonusRule(bonusName, false, combine.add)) return 0;
+  VisitSumSources(type, [&](const RGAffects& list, int limit) { combine.Take(list.SumFor(this, type, limit, bonusName)); });
   return combine.Result();
 }
 
 int character::TotalAffects(int type) {
-  if (SumAffects(type, "Any") == 0 || !gConfigData) return 0;
-  long long total = 0;
-  for (const auto& stack : gConfigData->BonusTypes) total += SumAffects(type, stack.Name);
-  return ClampToInt(total);
+  if (!gConfigData) return 0;
+  ColumnTotals totals(false);
+  VisitSumSources(type, [&](const RGAffects& list, int limit) {
+    totals.Take(list.SumForColumns(this, type, limit, totals.Columns(), totals.Partials()));
+  });
+  return totals.Result();
 }
 
-// Visits the sources that count for a target query, giving each partial with
-// the text that names its source. Shared by the sums and the source list.
-namespace {
-using SourceVisitor = std::function<void(int partial, const std::string& source)>;
-}
-
-static void VisitTargetSources(character& c, std::string_view target, int type, std::string_view bonus,
-                               bool excludeRace, const SourceVisitor& visit) {
+// Visits the sources that count for a target query. `sum` gives the partial of
+// a list (named false: every affect of the type, not only those on the target);
+// `visit` receives it with what names its source: a text, or a callable that
+// makes one (the name of a carried item is built only when a source list asks
+// for it). Shared by the sums and the source list.
+template <class Sum, class Visit>
+static void VisitTargetSources(character& c, std::string_view target, int type, bool excludeRace, const Sum& sum,
+                               const Visit& visit) {
   const int classLevels = c.LastLevel + 1;
+  // An empty list adds nothing to any sum, so it is passed over unread.
   for (const auto& item : c.ItemsCarried) {
-    if (!ItemCounts(item)) continue;
-    std::string name;
-    item.GetFullName(name);
-    visit(item.Affects.SumNamedFor(&c, target, type, classLevels, bonus, {}), name);
-    if (item.MagicItem) visit(item.MagicItem->affects.SumNamedFor(&c, target, type, classLevels, bonus, {}), name);
+    if ((item.Affects.Empty() && !item.MagicItem) || !ItemCounts(item)) continue;
+    const auto name = [&item] {
+      std::string text;
+      item.GetFullName(text);
+      return text;
+    };
+    visit(sum(item.Affects, true, classLevels, std::string_view()), name);
+    if (item.MagicItem) visit(sum(item.MagicItem->affects, true, classLevels, std::string_view()), name);
   }
   if (!c.DomainPicks.Empty() && c.CanPickDomains())
     for (const auto& pick : c.DomainPicks)
       if (const RGDomain* domain = pick.GetDomain())
-        visit(domain->Affects.SumNamedFor(&c, target, type, classLevels, bonus, {}), domain->Name + " domain");
+        visit(sum(domain->Affects, true, classLevels, std::string_view()), [domain] { return domain->Name + " domain"; });
   for (const auto& pick : c.FeatsPicked) {
     if (pick.PickKind == 7) continue;
     const class_data* owner = gConfigData ? gConfigData->ClassAt(pick.ClassIndex) : nullptr;
     const std::string_view className = owner ? std::string_view(owner->Name) : std::string_view();
     const FeatData* feat = pick.GetFeatData();
     if (feat && feat->ChoiceIsWeapon(pick.Choice) && !EqualsNoCase(pick.Choice, target)) continue;
-    visit(pick.Affects.SumNamedFor(&c, target, type, classLevels, bonus, className), pick.DisplayName);
+    visit(sum(pick.Affects, true, classLevels, className), pick.DisplayName);
     if (!feat) continue;
-    visit(feat->Affects.SumNamedFor(&c, target, type, classLevels, bonus, className), pick.DisplayName);
+    visit(sum(feat->Affects, true, classLevels, className), pick.DisplayName);
     // The skill chosen with the feat receives every "Skill Choice" affect of the feat.
     if (type == kAffectSkillChoice && EqualsNoCase(pick.Choice, target))
-      visit(feat->Affects.SumFor(&c, kAffectSkillChoice, classLevels, bonus), pick.DisplayName);
+      visit(sum(feat->Affects, false, classLevels, std::string_view()), pick.DisplayName);
   }
   if (!excludeRace && !c.Race.Name.empty() && !EqualsNoCase(c.Race.Name, "new race"))
-    visit(c.Race.Affects.SumNamedFor(&c, target, type, classLevels, bonus, {}), c.Race.Name);
-  visit(c.GeneralAffects.SumNamedFor(&c, target, type, classLevels, bonus, {}), "General");
+    visit(sum(c.Race.Affects, true, classLevels, std::string_view()), c.Race.Name);
+  visit(sum(c.GeneralAffects, true, classLevels, std::string_view()), "General");
+  // The limit depends on the feature's class alone; features of a class come together.
+  std::optional<int> limitClass;
+  int limit = 0;
   for (const auto& feature : c.ClassFeatures) {
-    const class_data* owner = gConfigData ? gConfigData->ClassAt(feature.ClassIndex) : nullptr;
-    int limit = 0;
-    if (owner) {
-      limit = c.GetClassLevels(feature.ClassIndex);
-      if (character::UsesEffectiveClassLevel(type))
-        limit = ClampToInt(static_cast<long long>(limit) +
-                           c.SumAffectsFor(owner->Name, kAffectEffectiveClassLevel, "Standard", false));
+    if (feature.Affects.Empty()) continue;
+    if (feature.ClassIndex != limitClass) {
+      limitClass = feature.ClassIndex;
+      const class_data* owner = gConfigData ? gConfigData->ClassAt(feature.ClassIndex) : nullptr;
+      limit = 0;
+      if (owner) {
+        limit = c.GetClassLevels(feature.ClassIndex);
+        if (character::UsesEffectiveClassLevel(type))
+          limit = ClampToInt(static_cast<long long>(limit) +
+                             c.SumAffectsFor(owner->Name, kAffectEffectiveClassLevel, "Standard", false));
+      }
     }
-    visit(feature.Affects.SumNamedFor(&c, target, type, limit, bonus, {}), feature.Name);
+    visit(sum(feature.Affects, true, limit, std::string_view()), feature.Name);
   }
+}
+
+// The partial of one list for one bonus name of a target query.
+static auto TargetSum(character& c, std::string_view target, int type, std::string_view bonus) {
+  return [&c, target, type, bonus](const RGAffects& list, bool named, int limit, std::string_view className) {
+    return named ? list.SumNamedFor(&c, target, type, limit, bonus, className) : list.SumFor(&c, type, limit, bonus);
+  };
 }
 
 int character::SumAffectsFor(std::string_view target, int type, std::string_view bonusName, bool excludeRace) {
@@ -170,23 +278,32 @@ int character::SumAffectsFor(std::string_view target, int type, std::string_view
   if (!BonusRule(bonusName, true, combine.add)) return 0;
   if (target.empty()) return 0;
   const std::string_view bonus = EqualsNoCase(bonusName, "No") ? std::string_view("Any") : bonusName;
-  VisitTargetSources(*this, target, type, bonus, excludeRace, [&](int partial, const std::string&) { combine.Take(partial); });
+  VisitTargetSources(*this, target, type, excludeRace, TargetSum(*this, target, type, bonus),
+                     [&](int partial, const auto&) { combine.Take(partial); });
   return combine.Result();
 }
 
 int character::TotalAffectsFor(std::string_view target, int type) {
-  if (SumAffectsFor(target, type, "Any", false) == 0 || !gConfigData) return 0;
-  long long total = 0;
-  for (const auto& stack : gConfigData->BonusTypes) total += SumAffectsFor(target, type, stack.Name, false);
-  return ClampToInt(total);
+  if (target.empty() || !gConfigData) return 0;
+  ColumnTotals totals(true);
+  const auto sum = [&](const RGAffects& list, bool named, int limit, std::string_view className) {
+    return named ? list.SumNamedForColumns(this, target, type, limit, className, totals.Columns(), totals.Partials())
+                 : list.SumForColumns(this, type, limit, totals.Columns(), totals.Partials());
+  };
+  VisitTargetSources(*this, target, type, false, sum, [&](int partial, const auto&) { totals.Take(partial); });
+  return totals.Result();
 }
 
 int character::ListAffectSources(RGStrings& list, std::string_view target, int type, std::string_view bonusName) {
   bool add = true;
   if (!BonusRule(bonusName, true, add) || target.empty()) return 0;
   const std::string_view bonus = EqualsNoCase(bonusName, "No") ? std::string_view("Any") : bonusName;
-  VisitTargetSources(*this, target, type, bonus, false, [&](int partial, const std::string& source) {
-    if (partial != 0) list.Add(SourceLine(partial, bonusName, source));
+  VisitTargetSources(*this, target, type, false, TargetSum(*this, target, type, bonus), [&](int partial, const auto& source) {
+    if (partial == 0) return;
+    if constexpr (std::is_invocable_v<decltype(source)>)
+      list.Add(SourceLine(partial, bonusName, source()));
+    else
+      list.Add(SourceLine(partial, bonusName, source));
   });
   return 1;
 }

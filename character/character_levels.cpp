@@ -366,3 +366,19 @@ void character::ResolvePickLists(RGAffects& list) {
     list.PropagatePick(i, affect.Name);
   }
 }
+
+void character::RollNpcHitPoints() {
+  // The count comes from a file: it only hints at the room to keep.
+  NpcHitPoints = RGIntArray(std::clamp(NpcHitPointCount, 0, kLevelSlots));
+}
+
+bool character::SetNpcHitPoints(int position, int value) {
+  if (position < 0 || position >= static_cast<int>(NpcHitPoints.Values.size())) return false;
+  NpcHitPoints.Values[static_cast<std::size_t>(position)] = RGInt(value);
+  return true;
+}
+
+void character::AddNpcHitPoints(int value) {
+  NpcHitPoints.Values.emplace_back(value == -1 ? RollHitPointsUnstored() : value);
+  NpcHitPointCount = static_cast<int>(NpcHitPoints.Values.size());
+}

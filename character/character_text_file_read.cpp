@@ -174,13 +174,7 @@ void ReadOldItems(character& c, TaggedReader& in) {
     const int position = in.ReadInt();
     in.ReadInt();
     if (in.Failed()) break;
-    const Obj_Data* object = gConfigData ? gConfigData->ObjectAt(position) : nullptr;
-    if (!object) continue;
-    ItemCarried item(object);
-    item.Size = c.Size;
-    item.SetQuantity(1);
-    c.ItemsCarried.Add(item, true);
-    c.Coins.Spend(c.GetItemPrice(c.ItemsCarried.Count() - 1));
+    c.AddItem(position, 0, 1, true);
   }
   in.ReadLine();
 }
@@ -238,18 +232,6 @@ struct StoredState {
   RGStrings languages;
   int hitPoints, age, height, weight, gender, languagePoints, languagesTaken;
 };
-
-// A known spell as the spell list takes it: the class -1 is the current class,
-// and a spell of no class is not kept.
-void AddKnownSpell(character& c, std::string_view name, int level, int classIndex) {
-  if (classIndex == -1) classIndex = c.CurrentClass;
-  if (!gConfigData || !gConfigData->ClassAt(classIndex)) return;
-  SpellData spell(classIndex);
-  spell.SpellLevel = level;
-  spell.SpellFlag = 0;
-  spell.SpellName = std::string(name);
-  c.Spells.Add(spell);
-}
 
 }  // namespace
 
@@ -389,7 +371,7 @@ void character::ReadSpells(TaggedReader& in) {
     if (in.Failed()) break;
     in.ReadLine();
     // Spell levels are not stored; every known spell reads back at level 0.
-    AddKnownSpell(*this, name, 0, classIndex);
+    AddSpell(name, 0, classIndex);
   }
 }
 

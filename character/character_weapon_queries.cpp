@@ -1,10 +1,12 @@
 // What a character can do with a weapon: proficiency, familiarity, light
 // weapons, Weapon Focus, the ability a weapon attacks with, critical bonuses.
+#include <iterator>
 #include <string>
 
 #include "character/character.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/feats.h"
 #include "rules/int_range.h"
 #include "rules/object_data.h"
 
@@ -100,4 +102,40 @@ int character::GetCriticalRangeBonusAt(int position) {
 int character::GetCriticalMultiplierBonusAt(int position) {
   const ItemCarried* item = CarriedAt(position);
   return item ? GetCriticalMultiplierBonus(*item) : 0;
+}
+
+int character::GetWeaponSizeStep(int objectIndex) {
+  const Obj_Data* object = ObjectNumbered(objectIndex);
+  if (!object) return 0;
+  return ClampToInt(static_cast<long long>(Size) - object->Values[kValueWeaponSize] - 1);
+}
+
+// The first affect of the type in the definition of each chosen feat whose choice is the name.
+int character::SumChosenFeatAffect(std::string_view name, int type) const {
+  long long total = 0;
+  for (const FeatPickedData& pick : FeatsPicked) {
+    if (pick.PickKind == kPickVirtual || !platform::EqualsNoCase(pick.Choice, name)) continue;
+    const FeatData* definition = pick.GetFeatData();
+    if (!definition) continue;
+    if (const RGAffect* affect = definition->Affects.FindNthOfType(type, 0)) total += affect->Value;
+  }
+  return ClampToInt(total);
+}
+
+int character::GetFeatAttackModifier(std::string_view name) const {
+  return SumChosenFeatAffect(name, kAffectAttackModifier);
+}
+
+int character::GetFeatDamageModifier(std::string_view name) const {
+  return SumChosenFeatAffect(name, kAffectDamageModifier);
+}
+
+int character::GetWeaponStatModifierForItem(const ItemCarried& item, bool melee) {
+  return GetWeaponStatModifier(item.GetDisplayName(), melee);
+}
+
+int character::GetImprovedCriticalCode(std::string_view weaponName, int type) {
+  if (!HasFeat("Improved Critical (" + std::string(weaponName) + ")", false)) return -1;
+  static constexpr int kCodes[] = {1, 2, 6, 7, 8, 9};
+  return type >= 0 && type < static_cast<int>(std::size(kCodes)) ? kCodes[type] : -1;
 }

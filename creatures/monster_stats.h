@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class race_data;
+
 class RGMonsterStats {
  public:
   static constexpr std::size_t kPackedSize = 7764;
@@ -45,6 +47,13 @@ class RGMonsterStats {
   void ApplyTypeSaves();
   // hitDieSize becomes the type row's hit die; unchanged without a row.
   void ApplyTypeHitDie();
+
+  // Races made from records (creatures/creature_to_character.cpp). BuildRace
+  // fills a race named "new race" as this monster; the record's saves end as
+  // they were after the type's default saves were filled in. ApplyTemplateToRace
+  // treats this record as a template over `newRace`, a copy of `baseRace`.
+  void BuildRace(race_data& race);
+  void ApplyTemplateToRace(race_data& newRace, const race_data& baseRace);
 
   std::int32_t recordId = 0;
   std::string name;              // char[127]

@@ -1,6 +1,5 @@
 // Dungeons and rooms as XML: the "Dungeon" and "Dungeon-Room" elements of
 // campaign files and the room export document.
-#include "dungeons/dungeon_xml.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,6 +12,8 @@
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
 #include "xmldata/config_folder.h"
+#include "xmldata/encounter_records_xml.h"
+#include "xmldata/encounter_tables_xml.h"
 #include "xmldata/notes_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -20,8 +21,6 @@
 #include "xmldata/xml_namespace.h"
 
 namespace {
-
-RoomElementXml gRoomElements;
 
 // Feature names are short; a longer text cannot name one.
 constexpr std::size_t kFeatureNameChars = 80;
@@ -42,9 +41,6 @@ void WriteFeatures(xmlNode* e, xmlNs* ns, const char* tag, const std::array<int,
 
 }  // namespace
 
-void InstallRoomElementXml(const RoomElementXml& elements) { gRoomElements = elements; }
-const RoomElementXml& InstalledRoomElementXml() { return gRoomElements; }
-
 void DungeonRoom::WriteXml(xmlNs* ns, xmlNode* parent) const {
   xmlNode* e = XmlAddChild(parent, ns, "Dungeon-Room");
   XmlSetText(e, "Name", name);
@@ -52,8 +48,8 @@ void DungeonRoom::WriteXml(xmlNs* ns, xmlNode* parent) const {
   WriteFeatures(e, ns, "Major-Feature", majorFeatures, MajorFeatureName);
   WriteFeatures(e, ns, "Minor-Feature", minorFeatures, MinorFeatureName);
   trap.WriteXml(ns, e);
-  if (encounter.rolled && gRoomElements.writeEncounter) gRoomElements.writeEncounter(encounter, ns, e);
-  if (treasure && treasure->generated && gRoomElements.writeTreasure) gRoomElements.writeTreasure(*treasure, ns, e);
+  if (encounter.rolled) RGXMLEncounterTables::WriteEncounter(encounter, ns, e);
+  if (treasure && treasure->generated) WriteTreasure(*treasure, ns, e);
   if (!notes->Empty()) WriteNotes(*notes, ns, e);
 }
 
@@ -73,16 +69,15 @@ void DungeonRoom::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
     } else if (IsWantedChild(child, "Trap", ns)) {
       trap.ReadXml(doc, ns, child);
     } else if (IsWantedChild(child, "Treasure", ns)) {
-      if (!InExactNamespace(child, ns) || !gRoomElements.readTreasure) continue;
+      if (!InExactNamespace(child, ns)) continue;
       if (!treasure) treasure = std::make_shared<RGTreasure>(1);
-      gRoomElements.readTreasure(doc, *treasure, ns, child);
+      ReadTreasure(doc, *treasure, ns, child);
       treasure->generated = true;
     } else if (IsWantedChild(child, "Notes", ns)) {
       notes->Clear();
       ReadNotes(doc, *notes, ns, child);
     } else if (IsWantedChild(child, "Encounter", ns)) {
-      if (!gRoomElements.readEncounter) continue;
-      gRoomElements.readEncounter(doc, encounter, ns, child);
+      RGXMLEncounterTables::ReadEncounter(doc, encounter, ns, child);
       // The element is written only for a rolled encounter.
       encounter.rolled = true;
     }

@@ -335,6 +335,7 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
 
   item.bonus = bonus;
   item.name = weapon->FormatName(false);
+  item.kind = type->kind;  // the weapon kind of its type: common melee, uncommon or common ranged
   item.SetMighty(mighty);
   item.objectName = weapon->objectName;
   item.affects.Append(weapon->affects);

@@ -65,8 +65,12 @@ int RGMagicItem::EnhancementPrice(int enhancement) {
 
 void RGMagicItem::SetEnhancement(int enhancement) {
   if (IsEnhanceable(kind)) cost = EnhancementCost(kind, enhancement);
-  if (const Obj_Data* object = GetObject())
-    cost = ClampToInt(static_cast<std::int64_t>(cost) + object->Cost + kMasterworkPrice);
+  // The masterwork part follows the base object: 300 gp for a weapon (600 for a
+  // double weapon), 150 gp for armor and shields.
+  if (const Obj_Data* object = GetObject()) {
+    const std::int64_t masterwork = object->Kind == kObjectWeapon ? object->MasterworkCost() : kMasterworkPrice;
+    cost = ClampToInt(static_cast<std::int64_t>(cost) + object->Cost + masterwork);
+  }
 }
 
 int RGMagicItem::GetMighty() const {

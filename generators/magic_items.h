@@ -35,8 +35,9 @@ class RGMagicItem {
   // Prices an enhancement bonus (-1 takes `bonus`) for kinds 1 to 5 and returns the
   // bonus used; other kinds keep their cost.
   int EnhancementPrice(int enhancement);
-  // The price of `enhancement` itself, plus the base object's cost and 15,000 for
-  // the masterwork when the item has a base object.
+  // The price of `enhancement` itself, plus the base object's cost and its masterwork
+  // price (30,000 for a weapon, 60,000 for a double one, 15,000 otherwise) when the
+  // item has a base object.
   void SetEnhancement(int enhancement);
   // The strength rating of a composite bow; 0 for any other base object.
   int GetMighty() const;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <set>
 
 #include "platform/text_codec.h"
 
@@ -164,7 +165,31 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+struct SyncDeferral {
+  int depth = 0;
+  std::set<std::string> folders;  // the folders saved into while deferred
+};
+
+thread_local SyncDeferral tSync;
+
+// Flushes the file system holding `folder`.
+void SyncFileSystem(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::syncfs(fd);
+  ::close(fd);
+}
+
 }  // namespace
+
+DeferredSync::DeferredSync() { ++tSync.depth; }
+
+DeferredSync::~DeferredSync() {
+  if (--tSync.depth > 0) return;
+  std::set<std::string> folders;
+  folders.swap(tSync.folders);
+  for (const std::string& folder : folders) SyncFileSystem(folder);
+}
 
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   if (path.empty()) return false;
@@ -179,7 +204,9 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
   std::string tmpl = (folder / tempName).string();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool deferred = tSync.depth > 0;
+  bool ok = WriteAll(fd, bytes) && (deferred || ::fsync(fd) == 0);
+  if (deferred) tSync.folders.insert(folder.string());
   ok = (::close(fd) == 0) && ok;
   if (ok) {
     // Keep the permissions an existing file had; a new file gets the usual ones.

@@ -47,6 +47,18 @@ std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path,
 // is returned.
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// While one lives on this thread, atomic saves skip their own flush to disk; when
+// the outermost one ends it flushes each file system written to once. Saves that
+// write hundreds of files (a configuration with its sub-files) would otherwise
+// wait for the disk once per file.
+class DeferredSync {
+ public:
+  DeferredSync();
+  ~DeferredSync();
+  DeferredSync(const DeferredSync&) = delete;
+  DeferredSync& operator=(const DeferredSync&) = delete;
+};
+
 // The legacy form of UTF-8 text: Windows-1252 with CR LF line ends.
 std::string EncodeLegacyText(std::string_view text);
 

@@ -287,4 +287,9 @@ void RecordingUi::Reset() {
   configChangedCount = 0;
 }
 
+// ---- Tip questions ----
+int UiServices::TipQuestion(const std::string& /*key*/, const std::string& text, const std::string& caption) {
+  return MessageBox(text, caption, MB_YESNOCANCEL);
+}
+
 }  // namespace platform

@@ -138,6 +138,13 @@ class UiServices {
   virtual void BeginProgress(const std::string& title, int total);
   virtual bool StepProgress(const std::string& text);
   virtual void EndProgress();
+
+  // ---- Tip questions ----
+  // A Yes/No/Cancel question with a "show this message again" box whose state the
+  // window keeps under `key` in the ini file's "Tips" section; callers ask only
+  // while that key is on. Answers IDYES, IDNO or IDCANCEL; without a window it is
+  // the plain message box.
+  virtual int TipQuestion(const std::string& key, const std::string& text, const std::string& caption);
 };
 
 UiServices& Ui();

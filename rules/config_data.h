@@ -223,6 +223,18 @@ class TConfigData {
   int ReadShortMonster(platform::TaggedReader& in, int version);
   // A new default current creature of that name, not yet stored.
   bool NewCurrentCreature(std::string_view name);
+  // ---- The old creature archive and templates (rules/creature_import.cpp) ----
+  // Each makes a copy of an archive record the current creature, its hit die
+  // set from its type; false when the record is missing or lacks a type or name.
+  bool LoadCreature(std::string_view name, CResFile* archive);
+  bool LoadCreatureById(int id, CResFile* archive);
+  bool LoadFirstCreature(CResFile* archive);
+  bool AddNewCreature(CResFile* archive);
+  bool StoreCurrentCreature(CResFile* archive);
+  // New current creatures built from records of CreatureArchive; 0 when a
+  // record is missing, otherwise the result of saving the archive.
+  int ApplyTemplate(std::string_view baseName, std::string_view templateName);
+  int MakeAnthroTemplate(std::string_view name);
 
   // ---- Sorting and refreshing (rules/config_sort.cpp) ----
   // Stable sorts by kind or category position, then name (ignoring case); each

@@ -10,6 +10,7 @@
 #include "rules/messages.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
+#include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
 
 namespace {
@@ -203,7 +204,6 @@ int TConfigData::ReadShortMonster(platform::TaggedReader& in, int version) {
   if (!ReadShortMonsterRecord(in, version, record, open)) return 0;
   NewCurrentCreature(record.name);
   if (!open) return 0;
-  // Handing the record to the open creature database arrives with the database.
   *CurrentCreature = record;
-  return 0;
+  return CreatureDatabase->AddMonsterStats(*CurrentCreature) ? 1 : 0;
 }

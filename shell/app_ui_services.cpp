@@ -23,6 +23,7 @@
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
 #include "shell/splash_window.h"
+#include "shell/tip_dialog.h"
 #include "shell/vellumar_app.h"
 #include "shell/window_messages.h"
 #include "platform/qt/colors.h"
@@ -248,3 +249,11 @@ bool VellumarUi::StepProgress(const std::string& text) {
 }
 
 void VellumarUi::EndProgress() { progress_.reset(); }
+
+int VellumarUi::TipQuestion(const std::string& key, const std::string& text, const std::string& caption) {
+  TYesNoCancelTipDialog dialog(DialogOwner(), key);
+  dialog.ShowAtStartup();
+  dialog.SetTipText(text);
+  dialog.setWindowTitle(QString::fromStdString(caption));
+  return dialog.exec();
+}

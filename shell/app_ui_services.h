@@ -54,6 +54,9 @@ class VellumarUi : public platform::UiServices {
   bool StepProgress(const std::string& text) override;
   void EndProgress() override;
 
+  // The Yes/No/Cancel tip dialog 1051.
+  int TipQuestion(const std::string& key, const std::string& text, const std::string& caption) override;
+
   RGSplashWindow* Splash() const { return splash_.get(); }
   controls::RGProgressWindow* Progress() const { return progress_.get(); }
 

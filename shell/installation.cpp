@@ -139,6 +139,7 @@ int SeedProgramFolder(const fs::path& installedData) {
     if (!fs::exists(to, ec) && IsRegularFile(from) && CopyVerified(from, to)) ++copied;
   };
   seed(installedData / "default.vmc", program / "default.vmc");
+  seed(installedData / "tipfile.tip", program / "tipfile.tip");
   const fs::path nameRules = GetNameRulesFolder();
   for (const auto& file : RuleFilesIn(installedData / "NameRules"))
     if (!fs::exists(nameRules / file.filename(), ec)) seed(file, program / file.filename());

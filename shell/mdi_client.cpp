@@ -157,8 +157,12 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
   if (path.empty()) return;
   switch (gXmlConfig.LoadAndClassify(path)) {
     case kXmlOldTextConfig: OpenTextConfiguration(path); return;
-    case kXmlMainConfig: CannotOpenYet(path, "An XML configuration"); return;
-    case kXmlConfig: CannotOpenYet(path, "A configuration sub-file"); return;
+    case kXmlMainConfig:
+      if (!app_.LoadXmlConfig(path, true)) return;
+      app_.WriteConfigFileSetting(path);
+      app_.SetMainCaption(path);
+      return;
+    case kXmlConfig: app_.LoadXmlConfig(path, false); return;
     case kXmlEncounters: CannotOpenYet(path, "An encounter tables file"); return;
     case kXmlSpells: CannotOpenYet(path, "A spells file"); return;
     case kXmlCharacter: CannotOpenYet(path, "A character file"); return;
@@ -201,6 +205,8 @@ void RGMDIClient::OpenTextConfiguration(const std::string& path) {
   platform::Ui().MessageBox("Configuration File Loaded Successfully.", "Vellumar", platform::MB_OK);
   app_.SetMainCaption(path);
   app_.WriteConfigFileSetting(path);
+  // From then on the XML written beside it is the configuration.
+  app_.SaveConvertedConfig();
 }
 
 TRichEdFrame* RGMDIClient::OpenRtfFile(const std::string& path) {

@@ -27,6 +27,7 @@
 #include "shell/version_info.h"
 
 using namespace resources;
+namespace fs = std::filesystem;
 
 std::array<std::uint32_t, 16> gCustomColors{};
 
@@ -64,6 +65,9 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   SeedProgramFolder(start_.installedData);
   platform::SetCurrentFolder(platform::ProgramFolder());
   recentFiles_ = std::make_unique<TRecentFiles>(platform::VellumarIniFile());
+  // Saving races asks the name generator for sample names, so it is installed
+  // before a configuration can be converted or installed.
+  PrepareInstallation(start_.executable);
   LoadConfiguration();
 }
 
@@ -87,7 +91,36 @@ bool RGVellumar::WriteConfigFileSetting(const std::string& path) const {
   return platform::WriteProfileString(platform::VellumarIniFile(), kConfigSection, kConfigKey, path);
 }
 
+bool RGVellumar::InstallShippedConfiguration() {
+  const fs::path shipped = platform::ProgramFolder() / "install.xml";
+  std::error_code ec;
+  if (!fs::is_regular_file(shipped, ec)) return false;
+  const std::string installPath = platform::ToStoredPath(shipped);
+  // A damaged file is reported and left where it is; the configured rules load instead.
+  if (gXmlConfig.LoadAndClassify(installPath) != kXmlMainConfig) {
+    gXmlConfig.TakeDocument();
+    ErrorMessage("The shipped configuration %s is not a Vellumar configuration.", installPath.c_str());
+    return false;
+  }
+  if (!LoadXmlConfig(installPath, true)) return false;
+  const std::string target = platform::ToStoredPath(platform::ProgramFolder() / "default35.xml");
+  gXmlConfig.SetFileName(target);
+  gConfigData->TextConfigPath = target;
+  gConfigData->SetConfigName(target);
+  gConfigData->SetConfigFolder(target);
+  // "install.xml" goes only once its rules are safely in "default35.xml".
+  if (!gXmlConfig.WriteMainConfig(true)) {
+    ErrorMessage("The configuration could not be saved to %s.", target.c_str());
+    return true;
+  }
+  fs::remove(shipped, ec);
+  WriteConfigFileSetting(target);
+  openDialog_.fileName = target;
+  return true;
+}
+
 void RGVellumar::LoadConfiguration() {
+  if (InstallShippedConfiguration()) return;
   std::string path = ReadConfigFileSetting();
   gConfigData->TextConfigPath = path;
   gConfigData->SetConfigName(path);
@@ -95,14 +128,23 @@ void RGVellumar::LoadConfiguration() {
   gConfigData->Changed = false;
   gConfigData->FirstRun = false;
   platform::SeedRandomFromClock();
-  // The configured file, else the shipped rules; a file that fails to load leaves
-  // the previous state and is never written over.
+  if (gXmlConfig.LoadAndClassify(path) == kXmlMainConfig && LoadXmlConfig(path, true)) {
+    gConfigData->Changed = false;
+    return;
+  }
+  gXmlConfig.TakeDocument();
+  // An old text configuration (or the shipped rules when the configured file is
+  // missing or flawed) is converted to XML, which is the configuration from then
+  // on. A file that fails to load leaves the previous state and is never written over.
   bool loaded = gConfigData->ReadTextConfig(path, true);
   if (!loaded) {
     std::string fallback = (platform::ProgramFolder() / "default.vmc").string();
     if (fallback != path) loaded = gConfigData->ReadTextConfig(fallback, true);
   }
-  if (loaded && gConfigData->TextConfigPath != path) WriteConfigFileSetting(gConfigData->TextConfigPath);
+  if (loaded) {
+    const std::string xmlPath = SaveConvertedConfig();
+    if (!xmlPath.empty()) openDialog_.fileName = xmlPath;
+  }
   gConfigData->Changed = false;
 }
 
@@ -119,10 +161,9 @@ void RGVellumar::RegisterCommands() {
   r.OnCommand(CM_UPDATES, [] { CmUpdates(); });
   for (int id : std::initializer_list<int>{CM_HOMEPAGE, 38002, 38003, 38004, 38005, 38006, 38007, 38008, CM_EXPANSIONS, CM_TUTORIALS})
     r.OnCommand(id, [id] { OpenWebLink(id); });
-  r.OnCommand(CM_SAVECONFIG, [this] { CmSaveConfig(); });
+  RegisterConfigCommands();
   for (int i = 0; i < TRecentFiles::kMaxEntries; ++i)
     r.OnCommand(CM_RECENTFILE + i, [this, i] { EvMruFile(CM_RECENTFILE + i); });
-  r.OnEnable(CM_SAVECONFIG, [](platform::qt::CommandEnabler& ce) { ce.Enable(gConfigData && gConfigData->Changed); });
 }
 
 void RGVellumar::InitMainWindow() {
@@ -145,7 +186,6 @@ void RGVellumar::InitMainWindow() {
 void RGVellumar::InitInstance() {
   InitMainWindow();
   if (!start_.hidden) frame_->showMaximized();
-  PrepareInstallation(start_.executable);
 }
 
 void RGVellumar::StatusMessage(const char* format, ...) {
@@ -211,17 +251,6 @@ int RGVellumar::EvMruFile(int commandId) {
   std::string path = recentFiles_->GetMenuText(commandId);
   if (client_ && !path.empty()) client_->OpenFile(path);
   return 0;
-}
-
-bool RGVellumar::CmSaveConfig() {
-  if (!gConfigData) return false;
-  if (!gConfigData->WriteTextConfig(gConfigData->TextConfigPath)) {
-    ErrorMessage("The configuration could not be saved to %s.", gConfigData->TextConfigPath.c_str());
-    return false;
-  }
-  gConfigData->Changed = false;
-  StatusMessage("Saved file %s", gConfigData->TextConfigPath.c_str());
-  return true;
 }
 
 void RGVellumar::CmExit() {

@@ -60,8 +60,29 @@ class RGVellumar : public platform::qt::CommandTarget {
   std::string ReadConfigFileSetting() const;
   bool WriteConfigFileSetting(const std::string& path) const;
 
-  // Saves the configuration to its file; false (reported) when that failed.
+  // ---- Configuration file commands (shell/config_commands.cpp) ----
+  // Loads an XML configuration behind the splash window from the document the
+  // XML layer holds (the caller has classified `path`). With `reset` it replaces
+  // the configuration, which then has that path; a file that cannot be read
+  // leaves the previous rules whole. Without, its records are merged in and the
+  // result is saved under the configuration's name. False when nothing was read.
+  bool LoadXmlConfig(const std::string& path, bool reset);
+  // Saves the configuration with its sub-files; false (reported, the changed
+  // flag kept) when the main file could not be written.
   bool CmSaveConfig();
+  // Saves under a name the user chooses; false when cancelled or failed.
+  bool CmSaveConfigAs();
+  void CmOpenConfig();
+  void CmImportConfig();
+  void CmRules30();
+  void CmRules35();
+  void CmRulesModern();
+  void CmBuildConfig();
+  void CmRemoveConfig();
+  void CmTransform();
+  // Writes the loaded configuration as XML with its sub-files and makes that file
+  // the configuration (path, name, folder, ini); the XML path, empty on failure.
+  std::string SaveConvertedConfig();
   void CmExit();
   void CmAbout();
 
@@ -101,6 +122,14 @@ class RGVellumar : public platform::qt::CommandTarget {
  private:
   void LoadConfiguration();
   void RegisterCommands();
+  // Start-up: a shipped "install.xml" becomes "default35.xml"; true when it did.
+  bool InstallShippedConfiguration();
+  void RegisterConfigCommands();
+  // Classifies a shipped rule set of the program folder and loads it whole.
+  bool LoadRuleSet(const char* fileName, bool remember);
+  // The configuration file dialogs of the program folder.
+  platform::FileDialogData ConfigDialog(const char* filter, const std::string& folder,
+                                        const std::string& fileName = {}) const;
 
   VellumarStart start_;
   std::unique_ptr<VellumarUi> ui_;

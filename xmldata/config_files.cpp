@@ -147,14 +147,21 @@ int RGXMLConfig::RemoveFiles(std::string_view path) {
   XmlDocPtr doc;
   const int checked = CheckedSource(doc, name, {kXmlConfig, kXmlMainConfig});
   if (checked != 1) return checked;
+  // The includes are the removed file's own, relative to its folder: a file of
+  // the same name elsewhere must not take the open configuration's sub-files along.
+  platform::SetCurrentFolder(target.parent_path());
   for (xmlNode* child = xmlDocGetRootElement(doc.get())->children; child; child = child->next) {
     if (!IsIncludeElement(child)) continue;
     std::string href;
     XmlGetAttr(child, href, "href");
-    const fs::path file = IncludedFile(href);
-    if (!file.empty()) fs::remove(file, ec);
+    const IncludeTarget file = ResolveInclude(href);
+    if (file.outside)
+      ErrorMessage("XML Include File outside the configuration folder:\r\n%s", href.c_str());
+    else if (!file.path.empty() && fs::is_regular_file(file.path, ec))
+      fs::remove(file.path, ec);
   }
   doc.reset();
   if (fs::is_regular_file(target, ec)) fs::remove(target, ec);
+  EnterConfigFolder();
   return 1;
 }

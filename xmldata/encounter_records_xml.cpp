@@ -1,5 +1,6 @@
 #include "xmldata/encounter_records_xml.h"
 
+#include <algorithm>
 #include <string>
 
 #include "character/affects_xml.h"
@@ -25,7 +26,9 @@ void WriteMonster(const MonsterData& monster, xmlNs* ns, xmlNode* parent, bool r
   if (!database || !database->SelectByName(monster.name)) return;
   const RGMonsterStats* stats = database->CurrentRecord();
   if (!stats) return;
-  for (int i = 0; i < monster.number; ++i) XmlSetInt(XmlAddChild(node, ns, "Hit-Points"), "Total", stats->RollHitPoints());
+  // A number read from a damaged file must not make a save roll without end.
+  const int rolls = std::min(monster.number, kMaxHitPointRolls);
+  for (int i = 0; i < rolls; ++i) XmlSetInt(XmlAddChild(node, ns, "Hit-Points"), "Total", stats->RollHitPoints());
   if (rolled) database->WriteCurrentCreatureXml(ns, node);
 }
 

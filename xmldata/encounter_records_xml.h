@@ -14,6 +14,8 @@
 // a fresh roll, and with `rolled` also the creature's own element. Writing makes
 // that creature the database's current one.
 void WriteMonster(const MonsterData& monster, xmlNs* ns, xmlNode* parent, bool rolled);
+// More monsters than this on one line get no further hit-point rolls.
+inline constexpr int kMaxHitPointRolls = 1000;
 // Fills the line from the attributes present; a challenge rating that is no
 // rating keeps the caller's default. The stored hit points and creature are not read.
 void ReadMonster(xmlDoc* doc, MonsterData& monster, xmlNs* ns, xmlNode* element);

@@ -196,6 +196,12 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
       ErrorMessage("Errant Coins in root XML Node.");
     else if (platform::EqualsNoCase(text, "Standard"))
       gXmlConfig.ReadCoins(doc, c_.Coins, ns, e);
+  } else if (is("Traps")) {
+    // A merged configuration adds only the traps it does not hold yet.
+    RGTraps read;
+    read.ReadXml(doc, ns, e);
+    for (int i = 0; i < read.Count(); ++i)
+      if (c_.Traps.FindByName(read.At(i)->name) < 0) c_.Traps.Add(*read.At(i));
   } else if (is("Notes")) {
     if (!XmlGetNonEmptyAttr(e, text, "Type")) {
       ErrorMessage("Errant Note in root XML Node.");

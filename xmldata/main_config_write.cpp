@@ -12,6 +12,7 @@
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
 #include "platform/folders.h"
+#include "platform/text_file.h"
 #include "xmldata/notes_xml.h"
 #include "xmldata/xml_namespace.h"
 
@@ -32,6 +33,7 @@ xmlNode* RGXMLConfig::WriteInclude(std::string_view path, xmlNs* xi, xmlNode* pa
 bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   if (!gConfigData) return false;
   TConfigData& c = *gConfigData;
+  platform::DeferredSync sync;
   ResetSubFilePaths();
   XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
   xmlNs* ns = nullptr;
@@ -60,6 +62,7 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   WriteCount("Object-Count", c.ObjectCount(), ns, root);
   for (const Obj_Data& o : c.Objects) WriteObject(o, ns, root, subFiles);
   if (!c.Coins.Empty()) WriteCoins(c.Coins, "Standard", ns, root);
+  if (!c.Traps.Empty()) c.Traps.WriteXml(ns, root);
   WriteCount("Class-Count", c.ClassCount(), ns, root);
   for (class_data& cls : c.Classes) WriteClass(cls, ns, root, subFiles);
   for (const race_data& r : c.Races) WriteRace(r, ns, root, subFiles);

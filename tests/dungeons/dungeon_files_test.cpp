@@ -4,7 +4,6 @@
 #include <string>
 
 #include "dungeons/dungeon.h"
-#include "dungeons/dungeon_xml.h"
 #include "platform/rtf_document.h"
 #include "tests/dungeons/dungeon_fixture.h"
 #include "tests/rules/rtf_check.h"
@@ -14,40 +13,15 @@
 
 namespace {
 
-// Stand-ins for the encounter and treasure elements that the XML layer
-// installs: each carries its record's text block, so that a round trip keeps it.
 template <typename Record>
 std::string BlockText(const Record& record) {
   std::ostringstream out;
   record.WriteText(out);
   return out.str();
 }
-template <typename Record>
-void ReadBlock(Record& record, xmlNode* element) {
-  platform::TaggedReader in(XmlNodeText(element));
-  in.ReadLine();  // the block's tag
-  record.ReadText(in);
-}
-void WriteEncounterElement(const EncounterData& e, xmlNs* ns, xmlNode* parent) {
-  XmlAddTextChild(parent, ns, "Encounter", BlockText(e));
-}
-void WriteTreasureElement(const RGTreasure& t, xmlNs* ns, xmlNode* parent) {
-  XmlAddTextChild(parent, ns, "Treasure", BlockText(t));
-}
-void ReadEncounterElement(xmlDoc*, EncounterData& e, xmlNs*, xmlNode* element) { ReadBlock(e, element); }
-void ReadTreasureElement(xmlDoc*, RGTreasure& t, xmlNs*, xmlNode* element) { ReadBlock(t, element); }
 
 class DungeonFilesTest : public DungeonTest {
  protected:
-  void SetUp() override {
-    DungeonTest::SetUp();
-    InstallRoomElementXml({WriteEncounterElement, WriteTreasureElement, ReadEncounterElement, ReadTreasureElement});
-  }
-  void TearDown() override {
-    InstallRoomElementXml({});
-    DungeonTest::TearDown();
-  }
-
   static std::string Text(const Dungeon& dungeon) { return BlockText(dungeon); }
 
   static Dungeon ReadText(const std::string& text) {

@@ -52,6 +52,25 @@ TEST_F(TextFileTest, FailedSaveKeepsTheOldFileAndReportsFailure) {
   EXPECT_EQ(entries, 1);
 }
 
+// Saves under a deferred flush, nested or not, are complete files as soon as the
+// save returns; a failed one still leaves the old file.
+TEST_F(TextFileTest, DeferredSavesAreWholeFilesAndFailuresStillKeepTheOld) {
+  const auto a = TempPath("a.xml"), b = TempPath("b.xml");
+  ASSERT_TRUE(SaveFileAtomically(b, "old"));
+  {
+    DeferredSync outer;
+    ASSERT_TRUE(SaveFileAtomically(a, "first"));
+    {
+      DeferredSync inner;
+      ASSERT_TRUE(SaveFileAtomically(a, "second"));
+      EXPECT_FALSE(SaveFileAtomically(Folder() / "missing-folder" / "b.xml", "new"));
+    }
+    EXPECT_EQ(ReadBytes(a), "second");
+  }
+  EXPECT_EQ(ReadBytes(a), "second");
+  EXPECT_EQ(ReadBytes(b), "old");
+}
+
 // Whatever a name turns out to be, the whole-file read ends at once: a pipe
 // without a writer, a device without end, a folder and a file above the limit
 // are refused with their reason; a regular file up to the limit is read whole.

@@ -427,7 +427,7 @@ TEST_F(ItemCarriedTest, Enhancement) {
   EXPECT_EQ(sword.MagicItem->name, "Longsword");
   EXPECT_EQ(sword.MagicItem->kind, kMagicCommonMelee);
   EXPECT_EQ(sword.MagicItem->objectName, "Longsword");
-  EXPECT_EQ(sword.MagicItem->cost, 200000 + 1500 + 15000);
+  EXPECT_EQ(sword.MagicItem->cost, 200000 + 1500 + 30000);  // a weapon's masterwork part is 300 gp
   EXPECT_TRUE(sword.IsMasterwork());
   EXPECT_EQ(sword.GetEnhancement(), 1);
   EXPECT_EQ(sword.GetDisplayName(), "+1 Longsword");

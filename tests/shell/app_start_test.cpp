@@ -39,7 +39,8 @@ TEST_F(ShellTest, FirstStartLoadsTheShippedRulesAndShowsTheMainWindow) {
   auto& vellumar = Start();
   auto* frame = vellumar.MainWindow();
   ASSERT_NE(frame, nullptr);
-  const std::string config = (Folder() / "default.vmc").string();
+  // The shipped text rules are converted at the first start; the XML is the configuration.
+  const std::string config = (Folder() / "default.xml").string();
   EXPECT_TRUE(fs::exists(config));
   EXPECT_EQ(frame->windowTitle().toStdString(), "Vellumar - " + config);
   EXPECT_EQ(frame->statusBar()->currentMessage(), QStringLiteral("Vellumar successfully loaded"));
@@ -91,16 +92,16 @@ TEST_F(ShellTest, ConfiguredTextConfigurationIsLoadedAndAMissingOneFallsBackToTh
   ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Config Information", "File",
                                            TempPath("mine.vmc").string()));
   Start(true);
-  EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + TempPath("mine.vmc").string());
+  EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + TempPath("mine.xml").string());
   app.reset();
 
   ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Config Information", "File",
                                            TempPath("gone.vmc").string()));
   Start(true);
-  EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + TempPath("default.vmc").string());
+  EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + TempPath("default.xml").string());
   EXPECT_GT(gConfigData->ClassCount(), 10);
   EXPECT_EQ(platform::GetProfileString(platform::VellumarIniFile(), "Config Information", "File", ""),
-            TempPath("default.vmc").string());
+            TempPath("default.xml").string());
 }
 
 TEST_F(ShellTest, AFlawedConfigurationIsReportedAndNeverWrittenOver) {

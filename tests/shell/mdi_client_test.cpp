@@ -105,8 +105,10 @@ TEST_F(MdiClientTest, AnOldTextConfigurationLoadsOnlyWhenItReadsWhole) {
   EXPECT_EQ(LastBox(), "Configuration File Loaded Successfully.");
   EXPECT_EQ(seen[RGM_REFRESH], 1);
   EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + TempPath("other.vmc").string());
-  EXPECT_EQ(app->ReadConfigFileSetting(), TempPath("other.vmc").string());
+  // It is converted: the XML beside it is the configuration from then on.
+  EXPECT_EQ(app->ReadConfigFileSetting(), TempPath("other.xml").string());
   EXPECT_EQ(gConfigData->ConfigName, "other");
+  EXPECT_EQ(gConfigData->TextConfigPath, TempPath("other.xml").string());
 
   // A flawed configuration is reported by its reader; nothing is converted or recorded.
   WriteLegacyFile("flawed.vmc", "<config>\r\n<class>\r\nFighter\r\nnot a number\r\n");
@@ -115,7 +117,8 @@ TEST_F(MdiClientTest, AnOldTextConfigurationLoadsOnlyWhenItReadsWhole) {
   Client().OpenFile(TempPath("flawed.vmc").string());
   EXPECT_NE(LastBox(), "Configuration File Loaded Successfully.");
   EXPECT_EQ(gConfigData->ClassCount(), classes);
-  EXPECT_EQ(app->ReadConfigFileSetting(), TempPath("other.vmc").string());
+  EXPECT_EQ(app->ReadConfigFileSetting(), TempPath("other.xml").string());
+  EXPECT_FALSE(fs::exists(TempPath("flawed.xml")));
   EXPECT_EQ(seen[RGM_REFRESH], 1);
 }
 

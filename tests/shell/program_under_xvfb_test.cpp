@@ -92,7 +92,8 @@ TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
   ASSERT_GT(program, 0);
 
   // Wait for the main window by its caption, for at most a minute under the sanitizers.
-  const std::string caption = "Vellumar - " + TempPath("default.vmc").string();
+  // The shipped text rules are converted to XML at the first start.
+  const std::string caption = "Vellumar - " + TempPath("default.xml").string();
   bool shown = false;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!shown && std::chrono::steady_clock::now() < deadline) {

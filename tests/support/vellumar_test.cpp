@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/text_file.h"
 #include "rules/config_data.h"
+#include "xmldata/creature_database.h"
 #include "xmldata/xml_config.h"
 
 void VellumarTest::SetUp() {
@@ -37,6 +38,7 @@ void VellumarTest::SetUp() {
 }
 
 void VellumarTest::TearDown() {
+  InstallCreatureDatabase(nullptr);
   gXmlConfig.TakeDocument();
   platform::InstallUi(nullptr);
   platform::ClearRandomScript();

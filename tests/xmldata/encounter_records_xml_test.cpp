@@ -101,6 +101,13 @@ TEST_F(EncounterRecordsXmlTest, MonsterHitPointsOnlyWithAKnownCreature) {
   gXmlConfig.WriteMonster(line, withCreature.ns, withCreature.root, true);
   EXPECT_NE(withCreature.Text().find("<vmxml:Creature Name=\"goblin\"/></vmxml:Monster>"), std::string::npos);
 
+  // A number from a damaged file rolls a bounded count of hit points.
+  MonsterData horde = line;
+  horde.number = 2000000000;
+  NewSchemaDoc many;
+  gXmlConfig.WriteMonster(horde, many.ns, many.root, false);
+  EXPECT_EQ(RGXMLConfig::CountChildren("Hit-Points", many.ns, FirstElement(many.root)), kMaxHitPointRolls);
+
   // Neither stored hit points nor the creature are read back.
   MonsterData back;
   gXmlConfig.ReadMonster(nullptr, back, withCreature.ns, Reread(withCreature));

@@ -159,6 +159,27 @@ TEST_F(MainConfigTest, ReadingNeverWritesAnIncludedSpellsFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(spells.parent_path()), {}), 1);
 }
 
+TEST_F(MainConfigTest, TrapsAreSavedAndAMergeAddsOnlyNewOnes) {
+  RGTrap pit;
+  pit.name = "Camouflaged Pit";
+  pit.searchDc = 24;
+  pit.challengeRating = 3;
+  RGTrap needle;
+  needle.name = "Poison Needle";
+  needle.note = "100% {odd} text";
+  gConfigData->Traps.Clear();
+  gConfigData->Traps.Add(pit);
+  gConfigData->Traps.Add(needle);
+  const RGTraps saved = gConfigData->Traps;
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);  // into a configuration that holds them already
+  EXPECT_EQ(gConfigData->Traps, saved);
+  gConfigData->Traps.Clear();
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  EXPECT_EQ(gConfigData->Traps, saved);
+}
+
 TEST_F(MainConfigTest, ExpandedFormHoldsEveryRecordInlineAndReadsBack) {
   Put("Skills/SkillMineA.xml", SchemaDoc("Config", Skill("Alpha")));
   Put("Loop.xml", SchemaDoc("Config", Include("Loop.xml") + Skill("Gamma")));

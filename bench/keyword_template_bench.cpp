@@ -1,0 +1,91 @@
+// Time of expanding keyword templates for a level-20 fighter 10 / wizard 10
+// carrying 40 items, with skills, feats and known spells: the longest statblock
+// form (form 3 with its lists) and a template of all 157 keywords. The baseline
+// is copying the same template text, which every expansion does at least.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "character/character.h"
+#include "character/keyword_template.h"
+#include "character/statblocks.h"
+#include "rules/config_data.h"
+
+namespace {
+
+const char* const kObjects[] = {"Longsword", "Dagger", "Shortbow", "Chainmail", "Heavy Steel Shield",
+                                "Backpack",  "Rapier", "Dart",     "Explorer's Outfit", "Silk Rope (50 ft.)"};
+const char* const kSkills[] = {"Climb", "Jump", "Spellcraft", "Concentration", "Ride", "Swim", "Intimidate"};
+
+struct Scope {
+  Scope() {
+    gConfigData = new TConfigData;
+    gConfigData->ReadTextConfig((std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc").string(), true);
+    hero = new character("Bench");
+    hero->Race = *gConfigData->RaceByName("Human");
+    const int scores[] = {16, 14, 14, 16, 10, 10};
+    for (int i = 0; i < 6; ++i) hero->SetAbilityScore(i, scores[i]);
+    for (const char* name : {"Fighter", "Wizard"}) {
+      const int index = gConfigData->FindClass(name, false);
+      hero->CurrentClass = index;
+      for (int i = 0; i < 10; ++i) hero->AddLevel(index);
+    }
+    hero->RebuildFeatures();
+    for (int i = 0; i < 40; ++i) hero->ItemsCarried.AddObjectByName(kObjects[i % 10], false, false, 4, 1);
+    hero->ItemsCarried[0].EquipState = kEquipMainHand;
+    hero->ItemsCarried[3].EquipState = kEquipWornArmor;
+    for (const char* skill : kSkills) {
+      SkillPick pick;
+      pick.Skill = gConfigData->FindSkill(skill);
+      pick.TotalRanks = 10;
+      hero->SkillsPicked.Add(pick);
+    }
+    const int wizard = gConfigData->FindClass("Wizard", false);
+    for (const ClassSpellInfo& spell : gConfigData->Classes[static_cast<std::size_t>(wizard)].Spells)
+      hero->AddSpell(spell.SpellName, spell.Level, wizard);
+    hero->CalcArmorClass();
+    for (int k = 0; k < kTemplateKeywordCount; ++k)
+      everyKeyword += "@|" + std::string(TemplateKeywords[static_cast<std::size_t>(k)]) + " 1 1|@, ";
+  }
+  ~Scope() {
+    delete hero;
+    delete gConfigData;
+    gConfigData = nullptr;
+  }
+  character* hero = nullptr;
+  std::string everyKeyword;
+};
+
+void BM_CopyStatBlockTemplate(benchmark::State& state) {
+  const std::string text = StatBlockTemplate(3);
+  for (auto _ : state) {
+    std::string copy = text;
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_CopyStatBlockTemplate);
+
+void BM_ExpandStatBlockForm3(benchmark::State& state) {
+  Scope scope;
+  const std::string text = StatBlockTemplate(3);
+  for (auto _ : state) benchmark::DoNotOptimize(scope.hero->ExpandTemplate(text));
+}
+BENCHMARK(BM_ExpandStatBlockForm3)->Unit(benchmark::kMicrosecond);
+
+void BM_CopyEveryKeywordTemplate(benchmark::State& state) {
+  Scope scope;
+  for (auto _ : state) {
+    std::string copy = scope.everyKeyword;
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_CopyEveryKeywordTemplate);
+
+void BM_ExpandEveryKeyword(benchmark::State& state) {
+  Scope scope;
+  for (auto _ : state) benchmark::DoNotOptimize(scope.hero->ExpandTemplate(scope.everyKeyword));
+}
+BENCHMARK(BM_ExpandEveryKeyword)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,132 @@
+// What a character carries and owns: buying, selling and upgrading carried
+// items, magic items and treasure, and the short statistic text of an item.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "character/character.h"
+#include "generators/treasure.h"
+#include "rules/config_data.h"
+#include "rules/damage_dice.h"
+#include "rules/int_range.h"
+#include "rules/object_data.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+// The "sides" affects of natural attacks follow their "dice" affects.
+constexpr int kAffectNaturalAttackSidesBest = kAffectNaturalAttackDiceBest + 1;
+constexpr int kAffectNaturalAttackSides = kAffectNaturalAttackDice + 1;
+
+}  // namespace
+
+bool character::GetItemStatText(int position, std::string& out) {
+  const ItemCarried* item = CarriedAt(position);
+  if (!item || !item->Object) return false;
+  const Obj_Data& object = *item->Object;
+  if (object.Kind == kObjectWeapon) {
+    DamageDice dice(object.Values[kWeaponDiceCount], object.Values[kWeaponDieSides], GetWeaponDamageBonus(position));
+    if (!object.Name.empty()) {
+      dice.ApplyNaturalAttackSums(SumAffectsFor(object.Name, kAffectNaturalAttackDiceBest, "None", false),
+                                  SumAffectsFor(object.Name, kAffectNaturalAttackSidesBest, "None", false),
+                                  SumAffectsFor(object.Name, kAffectNaturalAttackDice, "Any", false),
+                                  SumAffectsFor(object.Name, kAffectNaturalAttackSides, "Any", false));
+    }
+    dice.ScaleToSize(ClampToInt(static_cast<long long>(item->Size) + GetDamageSizeShift(object.Name)));
+    dice.Format(out);
+    return true;
+  }
+  if (object.Kind == kObjectArmor || object.Kind == kObjectShield) {
+    const int bonus = ClampToInt(static_cast<long long>(object.Values[kArmorBonus]) + item->GetEnhancement());
+    out = FormatToString("%s%d", bonus >= 0 ? "+" : "", bonus);
+    return true;
+  }
+  return false;
+}
+
+void character::AddItem(int objectIndex, int free, int quantity, bool withTwin) {
+  const Obj_Data* object = gConfigData ? gConfigData->ObjectAt(objectIndex) : nullptr;
+  if (!object) return;
+  ItemCarried item(object);
+  item.Free = free == 1;
+  item.Size = Size;
+  item.SetQuantity(quantity);
+  const int before = ItemsCarried.Count();
+  ItemsCarried.Add(item, withTwin);
+  // The other head of a weapon given for free is given as well.
+  for (int i = before + 1; i < ItemsCarried.Count(); ++i) ItemsCarried[static_cast<std::size_t>(i)].Free = item.Free;
+  Coins.Spend(GetItemPrice(ItemsCarried.Count() - 1));
+}
+
+int character::SellItem(int position) {
+  const ItemCarried* item = CarriedAt(position);
+  if (!item) return ItemsCarried.ResolveAttachments();
+  int twin = -1;
+  if (item->Object && item->Object->IsDoubleWeapon() && gConfigData)
+    twin = gConfigData->FindDoubleWeaponTwin(*item->Object);
+  const int price = GetItemPrice(position);
+  if (price > 0) Coins.AddValue(price);
+  ItemsCarried.Items.erase(ItemsCarried.Items.begin() + position);
+  if (twin >= 0) {
+    // The other head goes with it, unpaid; heads share a name, so match the very object.
+    for (auto it = ItemsCarried.Items.begin(); it != ItemsCarried.Items.end(); ++it) {
+      if (it->Object.Position() != twin) continue;
+      ItemsCarried.Items.erase(it);
+      break;
+    }
+  }
+  return ItemsCarried.ResolveAttachments();
+}
+
+int character::BuyItem(int position) {
+  if (position < 0 || position >= ItemsCarried.Count()) return -1;
+  ItemCarried& item = ItemsCarried[static_cast<std::size_t>(position)];
+  if (!item.Object) return -2;
+  const int cost = ClampToInt(item.Object->MasterworkCost());
+  if (!item.Free && !Coins.CanAfford(cost)) return -3;
+  item.SetMasterwork(true);
+  Coins.Spend(cost);
+  return 1;
+}
+
+bool character::AddMagicItem(const RGMagicItem& magicItem, bool free) {
+  ItemCarried item;
+  item.SetMagicItem(magicItem);
+  RGMagicItem& held = *item.MagicItem;
+  if (const RGAffect* material = held.affects.FindNthOfType(kAffectMaterialSet, 0))
+    item.SetMaterialByName(material->Name);
+  if (const RGAffect* size = held.affects.FindNthOfType(kAffectItemSize, 0)) item.SetSizeByName(size->Name);
+  item.Free = free;
+  if (held.quantity > 0) item.SetQuantity(held.quantity);
+  held.EnhancementPrice(-1);
+  if (held.bonus == 0) {
+    // No bonus: what is left is the plain (perhaps masterwork) object.
+    if (held.affects.IndexOfType(kAffectMasterwork) < 0) item.SetMasterwork(false);
+    item.MagicItem.reset();
+    if (!item.Object && !item.Coin) return false;
+  }
+  // The cost of what is finally added, without a magic item that was dropped.
+  const int cost = item.ComputeCost();
+  if (!free && Coins.GetTotalValue() < cost) return false;
+  ItemsCarried.Add(item, free);
+  // An item that is not free is bought: adding it must not make money out of nothing.
+  if (!free) Coins.Spend(cost);
+  return true;
+}
+
+bool character::AddTreasure(const RGTreasure& treasure, bool free, bool takeCoins) {
+  if (takeCoins) Coins.AddCoins(treasure.coins);
+  for (const RGCoins* purse : {&treasure.gems, &treasure.artwork}) {
+    for (const RGCoin& coin : *purse) {
+      ItemCarried item;
+      item.Coin = coin;
+      item.Quantity = coin.Count > 0 ? coin.Count : 1;
+      item.Free = free;
+      item.ComputeCost();
+      ItemsCarried.Add(item, true);
+    }
+  }
+  for (const RGMagicItem& magic : treasure.items)
+    if (!AddMagicItem(magic, free)) return false;
+  return true;
+}

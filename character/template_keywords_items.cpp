@@ -1,0 +1,199 @@
+// Keyword values of the character's equipment: any carried item, and the n-th
+// weapon, armour, shield, gear or clothing with its numbers, attack and damage.
+#include <array>
+#include <string>
+
+#include "character/character.h"
+#include "character/template_keywords.h"
+#include "rules/damage_dice.h"
+#include "rules/item_carried.h"
+#include "rules/object_data.h"
+#include "rules/vocabulary.h"
+
+namespace {
+
+constexpr int kAffectNaturalAttackSidesBest = 105;
+constexpr int kAffectNaturalAttackSides = 107;
+constexpr int kNormalSpeed20 = 20;
+constexpr int kArmorSpeedFor20 = 5;
+constexpr std::array<std::string_view, 4> kArmorTypeWords = {"Light", "Med", "Heavy", "Shield"};
+
+// The object kind a keyword reads, or -1 for the keywords over all items.
+int KindOf(int keyword) {
+  switch (keyword) {
+    case kKwWeaponName: case kKwWeaponCost: case kKwWeaponWeight: case kKwWeaponFullWeight: case kKwWeaponDamage:
+    case kKwWeaponCritical: case kKwWeaponRange: case kKwWeaponSize: case kKwWeaponType: case kKwWeaponAttack:
+      return kObjectWeapon;
+    case kKwArmorName: case kKwArmorCost: case kKwArmorWeight: case kKwArmorFullWeight: case kKwArmorBonus:
+    case kKwArmorMaxDex: case kKwArmorCheck: case kKwArmorSpellFail: case kKwArmorSpeed: case kKwArmorType:
+      return kObjectArmor;
+    case kKwShieldName: case kKwShieldCost: case kKwShieldWeight: case kKwShieldFullWeight: case kKwShieldBonus:
+    case kKwShieldMaxDex: case kKwShieldCheck: case kKwShieldSpellFail: case kKwShieldSpeed:
+      return kObjectShield;
+    case kKwGearName: case kKwGearCost: case kKwGearWeight: case kKwGearFullWeight:
+      return kObjectGear;
+    case kKwClothingName: case kKwClothingCost: case kKwClothingWeight: case kKwClothingFullWeight:
+      return kObjectClothing;
+    default: return -1;
+  }
+}
+
+// Weight in tenths of a pound of one of the item, for the wearer's size and the item's material.
+int ItemWeight(character& c, const ItemCarried& item) {
+  return item.Object->ScaledWeight(c.Size, c.GetItemAffect(item, kAffectMaterialWeightMult));
+}
+
+// "1/2" for 5 tenths, "3/10" below a pound, else whole pounds.
+std::string WeightText(int tenths) {
+  if (tenths == 5) return "1/2";
+  if (tenths < 10) return std::to_string(tenths) + "/10";
+  return std::to_string(tenths / 10);
+}
+
+std::string FullName(const ItemCarried& item) {
+  std::string name;
+  item.GetFullName(name);
+  return name;
+}
+
+bool IsUnarmed(const Obj_Data& weapon) { return weapon.Values[kWeaponSizeCode] == 0; }
+
+std::string CriticalText(character& c, const ItemCarried& item, bool withModifier) {
+  int range = c.GetCriticalRangeBonus(item);
+  int modifier = withModifier ? c.GetCriticalMultiplierBonus(item) : 0;
+  if (range < 0) range = modifier = 0;
+  return item.Object->FormatCritical(range, modifier, true);
+}
+
+std::string AttackText(character& c, int position, const Obj_Data& weapon) {
+  const int total = c.GetWeaponAttackBonus(position, -1);
+  std::string text;
+  if ((IsUnarmed(weapon) || (weapon.SpecialFlags() & kFlagMonkWeapon)) && c.HasMonkClass()) {
+    const int base = c.GetBaseAttack();
+    if (!c.GetFlurryAttackText(base, total - base, "Flurry", text))
+      FormatAttackBonuses(c.GetMonkBaseAttack(), total, text, 4, 0);
+    return text;
+  }
+  FormatAttackBonuses(c.GetBaseAttack(), total, text, 6, 0);
+  return text;
+}
+
+std::string DamageText(character& c, int position, const ItemCarried& item) {
+  const Obj_Data& weapon = *item.Object;
+  const int bonus = c.GetWeaponDamageBonus(position);
+  if (IsUnarmed(weapon) && c.HasMonkClass()) {
+    const int monkLevels = c.CountMonkLevels();
+    std::string text = std::to_string(UnarmedDamageDiceCount(monkLevels, c.Size)) + "d" +
+                       std::to_string(UnarmedDamageDieSize(monkLevels, c.Size));
+    return bonus == 0 ? text : text + SignedText(bonus);
+  }
+  DamageDice dice(weapon.Values[kWeaponDiceCount], weapon.Values[kWeaponDieSides], bonus);
+  if (!weapon.Name.empty()) {
+    dice.ApplyNaturalAttackSums(c.SumAffectsFor(weapon.Name, kAffectNaturalAttackDiceBest, "None", false),
+                                c.SumAffectsFor(weapon.Name, kAffectNaturalAttackSidesBest, "None", false),
+                                c.SumAffectsFor(weapon.Name, kAffectNaturalAttackDice, "Any", false),
+                                c.SumAffectsFor(weapon.Name, kAffectNaturalAttackSides, "Any", false));
+  }
+  dice.ScaleToSize(item.Size + c.GetDamageSizeShift(weapon.Name));
+  return dice.Format();
+}
+
+// Every weapon in order as the statblocks list them; "None" without a weapon.
+std::string WeaponList(character& c, bool withAttack) {
+  JoinedList list;
+  for (int i = 0;; ++i) {
+    const int position = c.ItemsCarried.FindNthOfKind(i, kObjectWeapon);
+    if (position < 0) break;
+    const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
+    std::string entry = FullName(item);
+    if (withAttack) {
+      entry += ' ';
+      entry += AttackText(c, position, *item.Object);
+    }
+    entry += " (" + DamageText(c, position, item) + " " + CriticalText(c, item, false) + ")";
+    list.Add(entry);
+  }
+  return list.count > 0 ? list.text : std::string("None");
+}
+
+// Values of the n-th item of one kind, in the item's position.
+std::string KindValue(character& c, int keyword, int position) {
+  const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
+  const Obj_Data& object = *item.Object;
+  const auto number = [&](int slot) { return std::to_string(object.Values[static_cast<std::size_t>(slot)]); };
+  switch (keyword) {
+    case kKwWeaponName: case kKwArmorName: case kKwShieldName: return FullName(item);
+    case kKwGearName: case kKwClothingName: return object.Name;
+    case kKwWeaponCost: case kKwArmorCost: case kKwShieldCost: case kKwGearCost: case kKwClothingCost:
+      return std::to_string(object.Cost);
+    case kKwWeaponWeight: case kKwArmorWeight: case kKwShieldWeight: case kKwGearWeight: case kKwClothingWeight:
+      return WeightText(ItemWeight(c, item));
+    case kKwWeaponFullWeight: case kKwArmorFullWeight: case kKwShieldFullWeight: case kKwGearFullWeight:
+    case kKwClothingFullWeight:
+      return std::to_string(ItemWeight(c, item));
+    case kKwArmorBonus: case kKwShieldBonus: return number(kArmorBonus);
+    case kKwArmorMaxDex: case kKwShieldMaxDex: return number(kArmorMaxDex);
+    case kKwArmorCheck: case kKwShieldCheck: return number(kArmorCheck);
+    case kKwArmorSpellFail: case kKwShieldSpellFail: return number(kArmorSpellFailure) + "%";
+    case kKwArmorSpeed: case kKwShieldSpeed:
+      return number(c.Speed == kNormalSpeed20 ? kArmorSpeedFor20 : kArmorSpeed);
+    case kKwArmorType: return std::string(VocabularyWord(kArmorTypeWords, object.Values[kArmorClass]));
+    case kKwWeaponRange:
+      return object.Values[kWeaponRange] >= 1 ? number(kWeaponRange) + " ft" : std::string("-");
+    case kKwWeaponSize: return std::string(VocabularyWord(kWeaponSizeWords, object.Values[kWeaponSizeCode]));
+    case kKwWeaponType: {
+      const int bits = object.Values[kWeaponDamageTypes];
+      std::string letters;
+      if (bits & kDamageBludgeoning) letters += 'B';
+      if (bits & kDamagePiercing) letters += 'P';
+      if (bits & kDamageSlashing) letters += 'S';
+      return letters;
+    }
+    case kKwWeaponCritical: return CriticalText(c, item, true);
+    case kKwWeaponAttack: return AttackText(c, position, object);
+    case kKwWeaponDamage: return DamageText(c, position, item);
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool EvaluateItemKeyword(character& c, int keyword, const KeywordArguments& args, std::string& value) {
+  const int n = args.position;
+  const int kind = KindOf(keyword);
+  if (kind >= 0) {
+    const int position = n < 0 ? -1 : c.ItemsCarried.FindNthOfKind(n, kind);
+    value = position < 0 ? std::string() : KindValue(c, keyword, position);
+    return true;
+  }
+  const ItemCarried* item = n >= 0 && n < c.ItemsCarried.Count() ? &c.ItemsCarried[static_cast<std::size_t>(n)]
+                                                                  : nullptr;
+  switch (keyword) {
+    case kKwItemName: value = item ? FullName(*item) : std::string(); return true;
+    case kKwItemCost:
+      value.clear();
+      if (item) item->GetCostText(value);
+      return true;
+    case kKwItemWeight:
+      value.clear();
+      if (item) item->GetWeightText(value, c.Size, c.GetItemAffect(*item, kAffectMaterialWeightMult));
+      return true;
+    case kKwItemFullWeight:
+      if (!item) value.clear();
+      else value = item->Object ? std::to_string(ItemWeight(c, *item)) : std::string("None");
+      return true;
+    case kKwItemDisplay: {
+      JoinedList list;
+      for (const ItemCarried& each : c.ItemsCarried) {
+        const Obj_Data* object = each.Object.get();
+        if (object && object->Kind == kObjectWeapon && IsUnarmed(*object)) continue;
+        list.Add(FullName(each));
+      }
+      value = c.ItemsCarried.Empty() ? std::string("None") : list.text;
+      return true;
+    }
+    case kKwWeaponDisplay: value = WeaponList(c, true); return true;
+    case kKwWeaponDisplayDMF: value = WeaponList(c, false); return true;
+    default: return false;
+  }
+}

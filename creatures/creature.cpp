@@ -1,0 +1,375 @@
+#include "creatures/creature.h"
+
+#include <algorithm>
+#include <array>
+
+#include "character/affect_types.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/damage_dice.h"
+#include "rules/object_data.h"
+#include "rules/text_utils.h"
+#include "rules/vocabulary.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+const char* Sign(int value) { return value >= 0 ? "+" : ""; }
+
+const char* KindWord(const RGCreatureAttack& a) {
+  if (a.ranged && a.touch) return "ranged touch";
+  if (a.ranged) return "ranged";
+  if (a.touch) return "touch";
+  return "melee";
+}
+
+std::string OneAttack(const RGCreatureAttack& a, bool withNumber) {
+  std::string head = withNumber ? FormatToString("%d %s", a.number, a.plural.c_str()) : a.name;
+  if (a.modifier != 0)
+    return FormatToString("%s %s%d %s (%dd%d%s%d)", head.c_str(), Sign(a.bonus), a.bonus, KindWord(a), a.numDice,
+                          a.sizeDice, Sign(a.modifier), a.modifier);
+  return FormatToString("%s %s%d %s (%dd%d)", head.c_str(), Sign(a.bonus), a.bonus, KindWord(a), a.numDice,
+                        a.sizeDice);
+}
+
+// The four race affects that carry a natural attack.
+struct NaturalAttackTypes {
+  int dice = FindAffectType("Natural Attack # Dice");
+  int sides = FindAffectType("Natural Attack # Sides");
+  int giveItem = FindAffectType("Give Item");
+  int sizeShift = FindAffectType("Effective Size (Damage)");
+};
+
+std::string SizeWordAt(int size) {
+  if (size > 8) size = 8;  // nothing is larger than Colossal here
+  return std::string(VocabularyWord(kSizeWords, size));
+}
+
+struct DragonRow {
+  const char* name;
+  const char* plural;
+  int number, dice, sides;
+  char modifier;  // 's' Strength modifier, 'h' half of it, 't' both
+  bool primary;
+};
+
+struct DragonSize {
+  const char* faceReach;
+  std::vector<DragonRow> rows;
+};
+
+const DragonSize& DragonTable(int size) {
+  static const std::array<DragonSize, 8> table = {{
+      {"2-1/2 ft./0 ft. (5 ft. with bite)", {{"Bite", "Bites", 1, 1, 3, 's', true}, {"Claw", "Claws", 2, 1, 2, 'h', false}}},
+      {"2-1/2 ft./0 ft. (5 ft. with bite)", {{"Bite", "Bites", 1, 1, 4, 's', true}, {"Claw", "Claws", 2, 1, 3, 'h', false}}},
+      {"5 ft./5 ft.", {{"Bite", "Bites", 1, 1, 6, 's', true}, {"Claw", "Claws", 2, 1, 4, 'h', false}}},
+      {"5 ft./5 ft.",
+       {{"Bite", "Bites", 1, 1, 8, 's', true}, {"Claw", "Claws", 2, 1, 6, 'h', false},
+        {"Wing", "Wings", 2, 1, 4, 'h', false}}},
+      {"10 ft./5 ft. (10 ft. with bite)",
+       {{"Bite", "Bites", 1, 2, 6, 's', true}, {"Claw", "Claws", 2, 1, 8, 'h', false},
+        {"Wing", "Wings", 2, 1, 6, 'h', false}, {"Tail Slap", "Tail Slap", 1, 1, 8, 't', false}}},
+      {"15 ft./10 ft. (15 ft. with bite)",
+       {{"Bite", "Bites", 1, 2, 8, 's', true}, {"Claw", "Claws", 2, 2, 6, 'h', false},
+        {"Wing", "Wings", 2, 1, 8, 'h', false}, {"Tail Slap", "Tail Slap", 1, 2, 6, 't', false},
+        {"Crush", "Crushes", 1, 2, 6, 't', false}}},
+      {"20 ft./15 ft. (20 ft. with bite)",
+       {{"Bite", "Bites", 1, 4, 6, 's', true}, {"Claw", "Claws", 2, 2, 8, 'h', false},
+        {"Wing", "Wings", 2, 2, 6, 'h', false}, {"Tail Slap", "Tail Slaps", 1, 2, 8, 't', false},
+        {"Crush", "Crushes", 1, 4, 6, 't', false}, {"Tail Sweep", "Tail Sweeps", 1, 2, 6, 't', false}}},
+      {"30 ft./20 ft. (30 ft. with bite)",
+       {{"Bite", "Bites", 1, 4, 8, 's', true}, {"Claw", "Claws", 2, 4, 6, 'h', false},
+        {"Wing", "Wings", 2, 2, 8, 'h', false}, {"Tail Slap", "Tail Slaps", 1, 4, 6, 't', false},
+        {"Crush", "Crushes", 1, 4, 8, 't', false}, {"Tail Sweep", "Tail Sweeps", 1, 2, 8, 't', false}}},
+  }};
+  // Row 0 serves every size without a row of its own (Tiny is 2 ... Colossal 8).
+  if (size >= 2 && size <= 8) return table[static_cast<std::size_t>(size - 1)];
+  return table[0];
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCreatureList(std::string_view text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) comma = text.size();
+    std::string_view part = text.substr(start, comma - start);
+    while (!part.empty() && (part.front() == ' ' || part.front() == '\t')) part.remove_prefix(1);
+    if (platform::EqualsNoCase(part, "None")) break;
+    if (!part.empty()) parts.emplace_back(part);
+    start = comma + 1;
+  }
+  return parts;
+}
+
+int RGCreatureAttacks::FindByName(std::string_view name) const {
+  if (name.empty()) return -1;
+  for (std::size_t i = 0; i < Items.size(); ++i)
+    if (platform::EqualsNoCase(Items[i].name, name)) return static_cast<int>(i);
+  return -1;
+}
+
+RGCreature::RGCreature(const RGCreature& other) { *this = other; }
+
+RGCreature& RGCreature::operator=(const RGCreature& other) {
+  if (this == &other) return *this;
+  stats = other.stats ? std::make_unique<RGMonsterStats>(*other.stats) : nullptr;
+  race = other.race ? std::make_unique<race_data>(*other.race) : nullptr;
+  attacks = other.attacks;
+  alignments = other.alignments;
+  climates = other.climates;
+  skills = other.skills;
+  feats = other.feats;
+  augmentedType = other.augmentedType;
+  subType = other.subType;
+  attackString = other.attackString;
+  fullAttackString = other.fullAttackString;
+  abilities = other.abilities;
+  saves = other.saves;
+  characterPtr.reset();
+  changed = other.changed;
+  levelAdjustment = other.levelAdjustment;
+  return *this;
+}
+
+RGCreature::~RGCreature() = default;
+
+int RGCreature::AttackText(std::string& out) const {
+  out = "None";
+  int count = 0;
+  for (const auto& a : attacks.Items) {
+    if (!a.primary) continue;
+    if (count == 0)
+      out.clear();
+    else
+      out += " or ";
+    out += OneAttack(a, false);
+    ++count;
+  }
+  return count;
+}
+
+int RGCreature::FullAttackText(std::string& out) const {
+  out = "None";
+  int count = 0;
+  for (const auto& a : attacks.Items) {
+    if (count == 0)
+      out.clear();
+    else
+      out += ", ";
+    out += OneAttack(a, a.number > 1);
+    ++count;
+  }
+  return count;
+}
+
+void RGCreature::HitDiceText(std::string& out) {
+  out.clear();
+  if (!stats) return;
+  out = HitDiceCountText(stats->hitDiceCode) + FormatToString("d%d", stats->hitDieSize);
+  if (!BuildCharacter(true) || !characterPtr) return;
+  const long long bonus = static_cast<long long>(characterPtr->GetAbilityModifierByName("Constitution", true)) *
+                          stats->HitDiceCount();
+  if (bonus != 0) out += FormatToString("%s%lld", bonus >= 0 ? "+" : "", bonus);
+}
+
+void RGCreature::AdvancementText(int band, std::string& out) {
+  out = "--";
+  if (band < 0 || band > 2 || !stats) return;
+  RGMonsterStats& s = *stats;
+  s.advanceSameSize = std::max(0, s.advanceSameSize);
+  s.advanceOneLarger = std::max(0, s.advanceOneLarger);
+  s.advanceTwoLarger = std::max(0, s.advanceTwoLarger);
+  const std::array<int, 3> widths = {s.advanceSameSize, s.advanceOneLarger, s.advanceTwoLarger};
+  if (widths[static_cast<std::size_t>(band)] == 0) return;
+  // Computed wide: damaged records may hold huge numbers.
+  long long from = static_cast<long long>(s.hitDiceCode) + 1;
+  for (int b = 0; b < band; ++b) from += widths[static_cast<std::size_t>(b)] + 1;
+  const long long to = from + widths[static_cast<std::size_t>(band)];
+  auto code = [](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, -1, RGMonsterStats::kMaxHitDiceCode));
+  };
+  out = FormatToString("%s (%s-%s)", SizeWordAt(s.size + band).c_str(), HitDiceCountText(code(from)).c_str(),
+                       HitDiceCountText(code(to)).c_str());
+}
+
+void RGCreature::LevelAdjustmentText(std::string& out) {
+  int total = levelAdjustment;
+  if (characterPtr) total += characterPtr->TotalAffects(kAffectEffectiveCharacterLevel);
+  out = total < 0 ? std::string("--") : FormatToString("+%d", total);
+}
+
+void RGCreature::ApplyDefaultSaves() {
+  if (!stats || !gConfigData) return;
+  const int hd = stats->HitDiceCount();
+  const int count = gConfigData->SaveNames.Count();
+  saves.assign(static_cast<std::size_t>(count), hd / 3);
+  if (const RGCreatureType* row = gConfigData->CreatureTypes.At(stats->creatureType)) {
+    const std::array<int, 3> good = {row->goodFort, row->goodRef, row->goodWill};
+    for (int i = 0; i < 3 && i < count; ++i)
+      if (good[static_cast<std::size_t>(i)] == 1) saves[static_cast<std::size_t>(i)] = hd / 2 + 2;
+  }
+  if (!race) return;
+  for (int i = 0; i < count; ++i)
+    race->Affects.SetOrAdd(saves[static_cast<std::size_t>(i)], gConfigData->SaveNames[static_cast<std::size_t>(i)],
+                           kAffectSaveModifier, "Any", true);
+}
+
+void RGCreature::SyncNaturalAttacks() {
+  if (!race || !stats) return;
+  const NaturalAttackTypes types;
+  for (const auto& a : attacks.Items) {
+    race->Affects.SetOrAdd(a.numDice, a.name, types.dice, "Any", true);
+    race->Affects.SetOrAdd(a.sizeDice, a.name, types.sides, "Any", true);
+    race->Affects.SetOrAdd(a.number, a.name, types.giveItem, "Any", true);
+    race->Affects.SetOrAdd(4 - stats->size, a.name, types.sizeShift, "Any", true);
+  }
+  auto& items = race->Affects.Items;
+  items.erase(std::remove_if(items.begin(), items.end(),
+                             [&](const RGAffect& affect) {
+                               if (affect.Type != types.dice && affect.Type != types.sides &&
+                                   affect.Type != types.giveItem && affect.Type != types.sizeShift)
+                                 return false;
+                               if (attacks.FindByName(affect.Name) >= 0) return false;
+                               if (affect.Type != types.giveItem) return true;
+                               // Gear given by the race stays; only weapons and unknown names go.
+                               const int object = gConfigData ? gConfigData->FindObjectAny(affect.Name) : -1;
+                               return object < 0 ||
+                                      gConfigData->Objects[static_cast<std::size_t>(object)].Kind == kObjectWeapon;
+                             }),
+              items.end());
+}
+
+void RGCreature::SetAttack(std::string_view attackName, std::string_view plural, std::string_view other, int bonus,
+                           int number, int numDice, int sizeDice, int modifier, bool primary) {
+  int at = attacks.FindByName(attackName);
+  if (at < 0) {
+    attacks.Items.emplace_back(std::string(attackName));
+    at = attacks.Count() - 1;
+  }
+  RGCreatureAttack& a = attacks.Items[static_cast<std::size_t>(at)];
+  a.name.assign(attackName);
+  a.plural.assign(plural);
+  a.other.assign(other);
+  a.bonus = bonus;
+  a.number = number;
+  a.numDice = numDice;
+  a.sizeDice = sizeDice;
+  a.modifier = modifier;
+  a.primary = primary ? 1 : 0;
+  SyncNaturalAttacks();
+}
+
+void RGCreature::AttacksFromCharacter() {
+  if (!characterPtr || !gConfigData) return;
+  character& c = *characterPtr;
+  for (int n = 0;; ++n) {
+    const int position = c.ItemsCarried.FindNthOfKind(n, kObjectWeapon);
+    if (position < 0) break;
+    const ItemCarried& item = c.ItemsCarried.Items[static_cast<std::size_t>(position)];
+    const Obj_Data* object = item.Object.get();
+    if (!object) continue;
+    const int attackBonus = c.GetWeaponAttackBonus(position, -1);
+    DamageDice dice(object->Values[kWeaponDiceCount], object->Values[kWeaponDieSides],
+                    c.GetWeaponDamageBonus(position));
+    const std::string& target = object->Name;
+    dice.ApplyNaturalAttackSums(c.SumAffectsFor(target, kAffectNaturalAttackDiceBest),
+                                c.SumAffectsFor(target, kAffectNaturalAttackDiceBest + 1),
+                                c.SumAffectsFor(target, kAffectNaturalAttackDice),
+                                c.SumAffectsFor(target, kAffectNaturalAttackDice + 1));
+    const int at = attacks.FindByName(object->Name);
+    if (at >= 0) {
+      RGCreatureAttack& a = attacks.Items[static_cast<std::size_t>(at)];
+      a.bonus = attackBonus;
+      a.numDice = dice.DiceCount;
+      a.sizeDice = dice.DiceSides;
+      a.modifier = dice.DiceBonus;
+      continue;
+    }
+    RGCreatureAttack a(object->Name);
+    a.plural = object->Name + "s";
+    a.bonus = attackBonus;
+    dice.ScaleToSize(item.Size + c.GetDamageSizeShift(object->Name));
+    a.numDice = dice.DiceCount;
+    a.sizeDice = dice.DiceSides;
+    a.modifier = dice.DiceBonus;
+    attacks.Items.push_back(a);
+  }
+  SyncNaturalAttacks();
+}
+
+void RGCreature::CopyFeaturesToRace() {
+  if (!race || !characterPtr) return;
+  character& c = *characterPtr;
+  race->Features.Clear();
+  const RGClassFeatures& features = c.ClassFeatures;
+  for (int i = 0; i < features.Count(); ++i) {
+    const RGClassFeature* f = features.At(i);
+    if (features.IsFirstStacked(f->Name, i) == 0) continue;
+    race->Features.Add(*f);
+  }
+  RGClassFeature special;
+  for (int n = 0; c.GetFeatSpecialAbility(n, special, 0); ++n) race->Features.Add(special);
+}
+
+void RGCreature::AddStandardFeature(std::string_view featureName) {
+  if (!race || !gConfigData) return;
+  const int at = gConfigData->StandardFeatures.FindByName(featureName);
+  if (at < 0) return;
+  const RGClassFeature& standard = *gConfigData->StandardFeatures.At(at);
+  int mine = race->Features.FindByName(featureName);
+  if (mine < 0) {
+    race->Features.Add(RGClassFeature("New Feature"));
+    mine = race->Features.Count() - 1;
+  }
+  race->Features.Items[static_cast<std::size_t>(mine)] = standard;
+}
+
+void RGCreature::SetDragonAttacks(int size) {
+  if (!stats || !characterPtr) return;
+  const int s = characterPtr->GetAbilityModifierByName("Strength", true);
+  const int h = s / 2;
+  const int t = s + h;
+  const DragonSize& row = DragonTable(size);
+  stats->faceReach = row.faceReach;
+  for (const DragonRow& r : row.rows) {
+    const int modifier = r.modifier == 's' ? s : r.modifier == 'h' ? h : t;
+    SetAttack(r.name, r.plural, "None", 0, r.number, r.dice, r.sides, modifier, r.primary);
+  }
+}
+
+void RGCreature::MakeDragon(int size) {
+  if (!stats || !race || !characterPtr) return;
+  SetDragonAttacks(size < 0 ? stats->size : size);
+  for (const char* name : {"Breath Weapon", "Sorcerer Spells", "Spell-like abilities", "Immunity to ",
+                           "Spell Resistance", "Blindsense", "Keen Senses", "Frightful Presence", "Damage Reduction"})
+    AddStandardFeature(name);
+  race->Affects.SetOrAdd(1, "Draconic", kAffectBonusLanguage, "Draconic", true);
+  alignments.always = 1;
+  race->Speed = 60;
+}
+
+int RGCreatures::FindByName(std::string_view text) const {
+  if (text.empty()) return -1;
+  for (std::size_t i = 0; i < Items.size(); ++i)
+    if (Items[i]->stats && platform::EqualsNoCase(Items[i]->stats->name, text)) return static_cast<int>(i);
+  return -1;
+}
+
+void RGCreatures::LoadFromDatabase() {
+  RGXMLCreatures* database = CreatureDatabase;
+  if (!database || !database->Document()) return;
+  xmlNode* root = xmlDocGetRootElement(database->Document());
+  xmlNs* ns = FindSchemaNamespace(database->Document());
+  std::unique_ptr<RGCreature> kept = database->TakeCurrent();
+  for (xmlNode* child = root ? root->children : nullptr; child; child = child->next) {
+    if (!IsSchemaElement(child, "Creature", ns)) continue;
+    database->ReadCreature(ns, child, true);
+    Add(*database->CurrentCreature());
+  }
+  database->RestoreCurrent(std::move(kept));
+}

@@ -1,0 +1,134 @@
+#pragma once
+// A creature of the creature database as the program works with it: its
+// statistics record, natural attacks, alignments, environments, skills and
+// feats, the race built for it and the character that stands for it; the texts
+// computed from them; and the light list of every creature of the open database.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "character/character.h"
+#include "creatures/climate_terrain.h"
+#include "creatures/monster_stats.h"
+#include "rules/race_data.h"
+#include "rules/rg_strings.h"
+
+struct RGCreatureAttack {
+  explicit RGCreatureAttack(std::string attackName = "New Attack") : name(std::move(attackName)) {}
+
+  std::string name;
+  std::string plural = "Plural";
+  int bonus = 0;
+  int number = 1;
+  int numDice = -1;
+  int sizeDice = -1;
+  int modifier = 0;
+  std::uint8_t primary = 0;
+  std::uint8_t ranged = 0;
+  std::uint8_t touch = 0;
+  std::string other = "None";
+
+  bool operator==(const RGCreatureAttack&) const = default;
+};
+
+class RGCreatureAttacks {
+ public:
+  // Position of the first attack of that name (ignoring case); -1 for an empty name or none.
+  int FindByName(std::string_view name) const;
+  int Count() const { return static_cast<int>(Items.size()); }
+  bool Empty() const { return Items.empty(); }
+
+  std::vector<RGCreatureAttack> Items;
+
+  bool operator==(const RGCreatureAttacks&) const = default;
+};
+
+struct RGCreatureAlignments {
+  RGStrings texts;
+  std::uint8_t usually = 0;
+  std::uint8_t always = 0;
+
+  bool operator==(const RGCreatureAlignments&) const = default;
+};
+
+class RGCreature {
+ public:
+  RGCreature() = default;
+  // Copies are deep; a copy has no character until it builds one.
+  RGCreature(const RGCreature& other);
+  RGCreature& operator=(const RGCreature& other);
+  ~RGCreature();
+
+  // Attack lines; each returns the number of attacks written.
+  int AttackText(std::string& out) const;
+  int FullAttackText(std::string& out) const;
+  // "3d8+6": the hit dice with the Constitution part of the built character.
+  void HitDiceText(std::string& out);
+  // Band 0, 1 or 2 of the advancement: "Medium-size (5-8)", "--" when empty.
+  void AdvancementText(int band, std::string& out);
+  void LevelAdjustmentText(std::string& out);
+
+  void ApplyDefaultSaves();
+  void SyncNaturalAttacks();
+  void SetAttack(std::string_view attackName, std::string_view plural, std::string_view other, int bonus, int number,
+                 int numDice, int sizeDice, int modifier, bool primary);
+  void AttacksFromCharacter();
+  void CopyFeaturesToRace();
+  void AddStandardFeature(std::string_view featureName);
+  // Size -1: the creature's own size.
+  void MakeDragon(int size);
+  void SetDragonAttacks(int size);
+
+  // Makes or refreshes the character from the race and abilities (with the
+  // creature's feats when asked) and saves it as "monster.ch5" in the current
+  // folder, replacing any earlier one. 0 without a race or with a race of empty name.
+  int BuildCharacter(bool withFeats);
+
+  // The statistics' name; empty without statistics.
+  std::string Name() const { return stats ? stats->name : std::string(); }
+
+  std::unique_ptr<RGMonsterStats> stats;
+  std::unique_ptr<race_data> race;
+  RGCreatureAttacks attacks;
+  RGCreatureAlignments alignments;
+  RGClimateTerrains climates;
+  RGStrings skills;
+  RGStrings feats;
+  std::string augmentedType = "None";
+  std::string subType = "None";
+  std::string attackString = "None";
+  std::string fullAttackString = "None";
+  std::vector<int> abilities;  // one per configured ability, -1 unset; empty until read
+  std::vector<int> saves;      // one per configured save; empty until read
+  std::unique_ptr<character> characterPtr;
+  std::uint8_t changed = 0;
+  int levelAdjustment = -1;
+};
+
+// The light list of every creature of the open database.
+class RGCreatures {
+ public:
+  explicit RGCreatures(int capacity = 0) { Items.reserve(static_cast<std::size_t>(capacity) + 1); }
+
+  // -1 for an empty text; else the first creature with statistics whose name
+  // equals the text ignoring case; -1 when none.
+  int FindByName(std::string_view text) const;
+  // Appends a light copy of every "Creature" of the open creature database.
+  void LoadFromDatabase();
+
+  int Count() const { return static_cast<int>(Items.size()); }
+  std::size_t Capacity() const { return Items.capacity(); }
+  void Add(const RGCreature& creature) { Items.push_back(std::make_unique<RGCreature>(creature)); }
+  void RemoveAt(int index) {
+    if (index >= 0 && index < Count()) Items.erase(Items.begin() + index);
+  }
+  void Clear() { Items.clear(); }
+  RGCreature* At(int index) { return index >= 0 && index < Count() ? Items[index].get() : nullptr; }
+
+  std::vector<std::unique_ptr<RGCreature>> Items;
+};
+
+// The text of a list in the creature texts: parts split at ",", leading blanks
+// removed, up to the first part equal to "None" (ignoring case).
+std::vector<std::string> SplitCreatureList(std::string_view text);

@@ -1,0 +1,159 @@
+// Turning creature data into what the rules engine understands: a race that
+// carries a monster's size, speed, abilities, features, hit dice, saves and
+// natural armor, and a character of that race.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "character/affect_types.h"
+#include "character/character.h"
+#include "creatures/creature.h"
+#include "creatures/monster_stats.h"
+#include "platform/case_fold.h"
+#include "platform/folders.h"
+#include "rules/class_features.h"
+#include "rules/config_data.h"
+#include "rules/race_data.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+// Retired affect numbers that the affect list converts as they are added.
+constexpr int kRetiredNaturalArmor = 12;
+constexpr int kRetiredFortitude = 14;
+// A missing ability (score -1) is marked by this adjustment.
+constexpr int kMissingAbility = -40;
+
+constexpr std::array<const char*, 6> kStandardAbilities = {"Strength",     "Dexterity", "Constitution",
+                                                           "Intelligence", "Wisdom",    "Charisma"};
+
+void AddAffect(race_data& race, std::string_view name, int type, int value) {
+  RGAffect affect{std::string(name)};
+  affect.Type = type;
+  affect.Value = value;
+  affect.UpgradeLegacyType();
+  race.Affects.Add(affect);
+}
+
+// The number formed by the leading digits among the first three characters.
+int LeadingSpeed(std::string_view speed) {
+  int value = 0;
+  for (std::size_t i = 0; i < speed.size() && i < 3; ++i) {
+    if (speed[i] < '0' || speed[i] > '9') break;
+    value = value * 10 + (speed[i] - '0');
+  }
+  return value;
+}
+
+int Adjustment(int score) { return score == -1 ? kMissingAbility : AbilityAdjustment(score); }
+
+void AddQualities(race_data& race, std::string_view qualities) {
+  for (const std::string& item : SplitCreatureList(qualities)) {
+    if (ContainsNoCase("vision", item)) race.Vision = CutToField(item, race_data::kVisionWidth);
+    race.AddFeature(item, 0, 1);
+  }
+}
+
+}  // namespace
+
+void RGMonsterStats::BuildRace(race_data& race) {
+  race.Name = CutToField(name, race_data::kNameWidth);
+  if (!platform::EqualsNoCase(favoredClass, "None"))
+    race.FavoredClass = CutToField(favoredClass, race_data::kFavoredClassWidth);
+  if (!speed.empty()) race.Speed = LeadingSpeed(speed);
+  // Medium-size and Colossal+ keep the modifier the race has.
+  if (size >= 0 && size <= 9 && size != 4 && size != 9) {
+    static constexpr std::array<int, 9> kModifiers = {8, 4, 2, 1, 0, -1, -2, -4, -8};
+    race.SizeMod = kModifiers[static_cast<std::size_t>(size)];
+  }
+  race.Size = size;
+  for (std::size_t i = 0; i < abilities.size(); ++i) race.StatAdjustments[i] = Adjustment(abilities[i]);
+
+  AddQualities(race, specialQualities);
+  for (const std::string& item : SplitCreatureList(specialAttacks)) race.AddFeature(item, 0, 0);
+
+  if (fortSave == 0 && reflexSave == 0 && willSave == 0) ApplyTypeSaves();
+  const std::array<std::int32_t, 3> kept = {fortSave, reflexSave, willSave};
+
+  const int hd = HitDiceCount();
+  if (hd > 1) {
+    const std::array<int, 3> modifiers = {::StatModifier(abilities[2]), ::StatModifier(abilities[1]),
+                                          ::StatModifier(abilities[4])};
+    const int good = hd / 2 + 2;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const long long part = static_cast<long long>(kept[i]) - modifiers[i];
+      const int base = part == good ? good : hd / 3;
+      if (base != 0) AddAffect(race, "Save Bonus", kRetiredFortitude + static_cast<int>(i), base);
+    }
+  }
+  if (naturalArmor > 0) AddAffect(race, "Natural AC", kRetiredNaturalArmor, naturalArmor);
+  if (hitDiceCode < 4) {
+    AddAffect(race, "Creature HD", kAffectSizeMonsterHitDice, hitDieSize);
+  } else {
+    AddAffect(race, "Creature Level", kAffectNumMonsterHitDice, hitDiceCode - 2);
+    AddAffect(race, "Creature HD", kAffectSizeMonsterHitDice, hitDieSize);
+    if (const int bab = BaseAttackBonus(); bab > 0) AddAffect(race, "Base Attack Bonus", kAffectBaseAttack, bab);
+  }
+  AddAffect(race, "Challenge Rating", FindAffectType("Challenge Rating Mod"), challengeRating);
+
+  fortSave = kept[0];
+  reflexSave = kept[1];
+  willSave = kept[2];
+}
+
+void RGMonsterStats::ApplyTemplateToRace(race_data& newRace, const race_data& baseRace) {
+  newRace.Name = CutToField(name + " " + baseRace.Name, race_data::kNameWidth);
+  if (!speed.empty() && speed[0] >= '0' && speed[0] <= '9') newRace.Speed = LeadingSpeed(speed);
+  newRace.SizeMod = baseRace.SizeMod;
+  for (std::size_t i = 0; i < abilities.size(); ++i) {
+    const int adjustment = Adjustment(abilities[i]);
+    newRace.StatAdjustments[i] = adjustment < -10 ? -20 : adjustment + baseRace.StatAdjustments[i];
+  }
+  AddQualities(newRace, specialQualities);
+  for (const std::string& item : SplitCreatureList(specialAttacks)) newRace.AddFeature(item, 0, 1);
+
+  if (HitDiceCount() > 1) {
+    std::string_view rest = feats;
+    while (true) {
+      const std::size_t comma = rest.find(',');
+      std::string_view item = rest.substr(0, comma);
+      if (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+      if (platform::EqualsNoCase(item, "None")) break;
+      if (!item.empty()) AddAffect(newRace, item, kAffectBonusFeat, 1);
+      if (comma == std::string_view::npos) break;
+      rest.remove_prefix(comma + 1);
+    }
+  }
+  if (fortSave == 0 && reflexSave == 0 && willSave == 0) ApplyTypeSaves();
+  const std::array<std::int32_t, 3> templateSaves = {fortSave, reflexSave, willSave};
+  for (std::size_t i = 0; i < 3; ++i)
+    if (templateSaves[i] != 0)
+      AddAffect(newRace, "Save Bonus", kRetiredFortitude + static_cast<int>(i), templateSaves[i]);
+  if (naturalArmor > 0) AddAffect(newRace, "Natural AC", kRetiredNaturalArmor, naturalArmor);
+  for (std::size_t i = 0; i < kStandardAbilities.size(); ++i)
+    if (setAbilities & (1u << i)) AddAffect(newRace, kStandardAbilities[i], kAffectSetStat, abilities[i]);
+  if (hitDiceCode == -1) AddAffect(newRace, "+1 Die Type", kAffectIncreaseHitDie, 1);
+  if (hitDiceCode >= 2) {
+    AddAffect(newRace, "Monster Level", kAffectNumMonsterHitDice, hitDiceCode - 1);
+    AddAffect(newRace, "Monster HD", kAffectSizeMonsterHitDice, hitDieSize);
+  }
+}
+
+int RGCreature::BuildCharacter(bool withFeats) {
+  if (!race || race->Name.empty()) return 0;
+  if (!characterPtr) characterPtr = std::make_unique<character>(Name());
+  character& c = *characterPtr;
+  c.Clear();
+  c.SetRace(*race);
+  const int count = gConfigData ? gConfigData->StatNames.Count() : 0;
+  for (int i = 0; i < count && i < static_cast<int>(abilities.size()); ++i)
+    c.SetAbilityScore(i, abilities[static_cast<std::size_t>(i)]);
+  c.RemoveRaceAdjustments();
+  c.ApplyRaceAdjustments(-1);
+  if (stats) c.Alignment = stats->alignment;
+  if (withFeats)
+    for (const std::string& feat : feats.Items) c.TakeFeatByText(feat, "");
+  // A by-product for outside tools; nothing reads it back, so a failed save changes nothing here.
+  c.SaveCharacterFile(platform::CurrentFolder() / "monster.ch5");
+  return 1;
+}

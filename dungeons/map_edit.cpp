@@ -1,0 +1,107 @@
+// The editing operations of a map document and its one level of undo. An undo is
+// itself recorded, so a second undo redoes.
+#include "dungeons/map_document.h"
+
+int TDrawDocument::AddLine(const TLine& line) {
+  const int index = LineCount();
+  lines.push_back(std::make_unique<TLine>(line));
+  SetDirty(true);
+  NotifyViews(vnMapAppend, index);
+  undoState = UndoAppend;
+  undoOnThing = false;
+  return index;
+}
+
+// Things keep an undo record of their own: an undo after placing or removing a
+// thing must not take away or bring back a line.
+int TDrawDocument::AddThing(const TThing& thing) {
+  const int index = ThingCount();
+  things.push_back(std::make_unique<TThing>(thing));
+  SetDirty(true);
+  NotifyViews(vnMapAppend, index);
+  undoState = UndoAppend;
+  undoOnThing = true;
+  return index;
+}
+
+void TDrawDocument::DeleteLine(int index) {
+  TLine* line = GetLine(index);
+  if (!line) return;
+  undoLine = std::make_unique<TLine>(*line);
+  lines.erase(lines.begin() + index);
+  SetDirty(true);
+  NotifyViews(vnMapDelete, index);
+  undoState = UndoDelete;
+  undoOnThing = false;
+}
+
+void TDrawDocument::DeleteThing(int index) {
+  TThing* thing = GetThing(index);
+  if (!thing) return;
+  undoThing = std::make_unique<TThing>(*thing);
+  things.erase(things.begin() + index);
+  SetDirty(true);
+  NotifyViews(vnMapDelete, index);
+  undoState = UndoDelete;
+  undoOnThing = true;
+}
+
+int TDrawDocument::ModifyLine(const TLine& line, int index) {
+  TLine* stored = GetLine(index);
+  if (!stored) return index;
+  undoLine = std::make_unique<TLine>(*stored);
+  SetDirty(true);
+  *stored = line;
+  NotifyViews(vnMapModify, index);
+  undoState = UndoModify;
+  undoOnThing = false;
+  undoIndex = index;
+  return index;
+}
+
+int TDrawDocument::BringLineToFront(int index) {
+  TLine* line = GetLine(index);
+  if (!line) return index;
+  const TLine copy = *line;
+  SetDirty(true);
+  DeleteLine(index);
+  return AddLine(copy);
+}
+
+void TDrawDocument::ClearLines() {
+  lines.clear();
+  NotifyViews(vnMapRevert, 1);
+}
+
+void TDrawDocument::Undo() {
+  if (undoOnThing) {
+    if (undoState == UndoDelete && undoThing) {
+      const TThing copy = *undoThing;
+      undoThing.reset();
+      AddThing(copy);
+    } else if (undoState == UndoAppend) {
+      DeleteThing(ThingCount() - 1);
+    }
+    return;
+  }
+  switch (undoState) {
+    case UndoDelete:
+      if (undoLine) {
+        const TLine copy = *undoLine;
+        undoLine.reset();
+        AddLine(copy);
+      }
+      break;
+    case UndoAppend:
+      DeleteLine(LineCount() - 1);
+      break;
+    case UndoModify:
+      if (undoLine) {
+        const std::unique_ptr<TLine> previous = std::move(undoLine);
+        ModifyLine(*previous, undoIndex);
+      }
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,393 @@
+// The File > Config commands of the application: open, import, save and "save
+// as" a configuration, load a shipped rule set, build the expanded single file,
+// remove a configuration and transform an expanded file, and the XML load behind
+// the splash window that they share with the start-up.
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "platform/folders.h"
+#include "platform/qt/command_router.h"
+#include "resources/command_ids.h"
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "shell/help_links.h"
+#include "shell/tip_file.h"
+#include "shell/vellumar_app.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_namespace.h"
+
+using namespace resources;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kConfigFilter =
+    "Extensible Markup Language (*.XML)|*.XML|Configuration Files (Old) (*.VMC)|*.VMC|All Files (*.*)|*.*";
+constexpr const char* kXmlFilter = "Extensible Markup Language (*.XML)|*.XML|All Files (*.*)|*.*";
+constexpr const char* kStylesheetFilter = "Extensible Stylesheet Language (*.XSL)|*.XSL|All Files (*.*)|*.*";
+constexpr const char* kTransformOutputFilter =
+    "Web File (*.HTML)|*.HTML;*.HTM;*.PHP|Extensible Markup Language (*.XML)|*.XML|All Files (*.*)|*.*";
+
+constexpr const char* kImportQuestion =
+    "Do you wish to over-write existing configuration?\r\n\r\n(Choosing 'NO' is recommended if you are using the "
+    "default configuration.)\r\n\r\nYou should not Import a MODERN configuration file into a default (fantasy) one.";
+
+std::string FolderOf(const std::string& path) {
+  return platform::ToStoredPath(platform::FromStoredPath(path).parent_path());
+}
+
+// "<configuration folder>/<name>.xml": the main file the XML writer produces.
+std::string MainXmlPath() {
+  return platform::ToStoredPath(platform::FromStoredPath(gConfigData->ConfigFolder) /
+                                (gConfigData->ConfigName + ".xml"));
+}
+
+void NameConfiguration(const std::string& path) {
+  gConfigData->TextConfigPath = path;
+  gConfigData->SetConfigName(path);
+  gConfigData->SetConfigFolder(path);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ea, eb;
+  const fs::path left = fs::weakly_canonical(platform::ResolvePath(a), ea);
+  const fs::path right = fs::weakly_canonical(platform::ResolvePath(b), eb);
+  return !ea && !eb && left == right;
+}
+
+// The open configuration's main file (or its old text file) is never removed.
+bool IsOpenConfiguration(const std::string& path) {
+  return SameFile(path, gConfigData->TextConfigPath) || SameFile(path, MainXmlPath());
+}
+
+// Files whose kind has no document in this version yet.
+void CannotOpenYet(RGVellumar& app, const std::string& path, const char* what) {
+  app.StatusMessage("%s cannot be opened yet: %s", what, path.c_str());
+  platform::Ui().MessageBox(std::string(what) + " cannot be opened in this version of Vellumar yet:\n" + path, "Open File",
+                  platform::MB_OK | platform::MB_ICONINFORMATION);
+}
+
+// The held document's communities join the configuration's.
+void ReadCommunities(RGVellumar& app, const std::string& path) {
+  if (xmlDoc* doc = gXmlConfig.Document()) gConfigData->Populations.ReadXml(doc, FindSchemaNamespace(doc), nullptr);
+  app.StatusMessage("Loaded community %s", path.c_str());
+}
+
+// Opens the splash window for a long operation unless one is shown; closes only its own.
+class SplashScope {
+ public:
+  SplashScope(const char* progress, int kind) : own_(!platform::Ui().SplashOpen()) {
+    if (own_) {
+      platform::Ui().OpenSplash(platform::ToStoredPath(platform::ProgramFolder() / "splash.bmp"), "Loading...");
+      gConfigData->ShowProgress(progress, kind);
+    }
+  }
+  ~SplashScope() {
+    if (own_) platform::Ui().CloseSplash();
+  }
+  SplashScope(const SplashScope&) = delete;
+  SplashScope& operator=(const SplashScope&) = delete;
+
+ private:
+  bool own_;
+};
+
+}  // namespace
+
+platform::FileDialogData RGVellumar::ConfigDialog(const char* filter, const std::string& folder,
+                                                  const std::string& fileName) const {
+  platform::FileDialogData data;
+  data.filter = filter;
+  data.defaultExt = "XML";
+  data.folder = folder.empty() ? platform::ToStoredPath(platform::ProgramFolder()) : folder;
+  data.fileName = fileName;
+  return data;
+}
+
+void RGVellumar::RegisterConfigCommands() {
+  auto& r = Responses();
+  r.OnCommand(CM_SAVECONFIG, [this] { CmSaveConfig(); });
+  r.OnEnable(CM_SAVECONFIG, [](platform::qt::CommandEnabler& ce) { ce.Enable(gConfigData && gConfigData->Changed); });
+  r.OnCommand(CM_SAVECONFIGAS, [this] { CmSaveConfigAs(); });
+  r.OnCommand(CM_OPENCONFIG, [this] { CmOpenConfig(); });
+  r.OnCommand(CM_IMPORTCONFIG, [this] { CmImportConfig(); });
+  r.OnCommand(CM_RULES30, [this] { CmRules30(); });
+  r.OnCommand(CM_RULES35, [this] { CmRules35(); });
+  r.OnCommand(CM_RULESMODERN, [this] { CmRulesModern(); });
+  r.OnCommand(CM_BUILDCONFIG, [this] { CmBuildConfig(); });
+  r.OnCommand(CM_REMOVECONFIG, [this] { CmRemoveConfig(); });
+  r.OnCommand(CM_TRANSFORM, [this] { CmTransform(); });
+}
+
+bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
+  if (!gConfigData) return false;
+  TConfigData& config = *gConfigData;
+  // A whole load reads into an emptied configuration while the previous rules
+  // wait aside, so that a file that cannot be read takes nothing away.
+  std::unique_ptr<TConfigData> previous;
+  if (reset) {
+    previous = std::make_unique<TConfigData>();
+    previous->SwapRules(config);
+    config.CopyRulesFrom(*previous);
+    config.ClearAll();
+  }
+  SplashScope splash("Loading XML...", PROGRESS_LOADING);
+  if (reset) RGXMLConfig::SetConfigPath(path);
+  const int read = gXmlConfig.ReadMainConfig(path, gXmlConfig.TakeDocument());
+  if (read != 1) {
+    if (previous) config.SwapRules(*previous);
+    return false;
+  }
+  config.ShowProgress("Building and Sorting...", PROGRESS_LOADING);
+  config.RefreshAfterLoad();
+  config.ShowProgress("Saving history...", PROGRESS_LOADING);
+  if (reset) {
+    openDialog_.fileName = path;
+    config.TextConfigPath = path;
+  } else {
+    config.ShowProgress("Saving modified file...", PROGRESS_LOADING);
+    if (gXmlConfig.WriteMainConfig(true)) {
+      config.Changed = false;
+    } else {
+      // The merged rules stay in memory, marked for saving.
+      config.Changed = true;
+      ErrorMessage("The configuration could not be saved to %s.", MainXmlPath().c_str());
+    }
+  }
+  config.ShowProgress("Window cleanup...", PROGRESS_LOADING);
+  platform::Ui().ConfigChanged();
+  return true;
+}
+
+bool RGVellumar::CmSaveConfig() {
+  if (!gConfigData) return false;
+  const std::string path = MainXmlPath();
+  if (!gXmlConfig.WriteMainConfig(true)) {
+    ErrorMessage("The configuration could not be saved to %s.", path.c_str());
+    return false;
+  }
+  gConfigData->Changed = false;
+  StatusMessage("Saved file %s", path.c_str());
+  return true;
+}
+
+bool RGVellumar::CmSaveConfigAs() {
+  if (!gConfigData) return false;
+  const std::string current = gConfigData->TextConfigPath;
+  platform::FileDialogData dialog = ConfigDialog(kXmlFilter, FolderOf(current), current);
+  if (!platform::Ui().SaveFileDialog(dialog)) return false;
+  const std::string path = dialog.fileName;
+  NameConfiguration(path);
+  // The main file is written under the configuration's name: a chosen name
+  // with another extension still gets ".xml", and that is the file recorded.
+  const std::string written = MainXmlPath();
+  if (!gXmlConfig.WriteMainConfig(true)) {
+    ErrorMessage("The configuration could not be saved to %s.", written.c_str());
+    NameConfiguration(current);
+    return false;
+  }
+  gConfigData->TextConfigPath = written;
+  WriteConfigFileSetting(written);
+  StatusMessage("Saved file %s", written.c_str());
+  SetMainCaption(written);
+  AddRecentFile(written);
+  gConfigData->Changed = false;
+  return true;
+}
+
+std::string RGVellumar::SaveConvertedConfig() {
+  if (!gXmlConfig.WriteMainConfig(true)) {
+    ErrorMessage("The configuration could not be saved to %s.", MainXmlPath().c_str());
+    return {};
+  }
+  const std::string xmlPath = MainXmlPath();
+  NameConfiguration(xmlPath);
+  WriteConfigFileSetting(xmlPath);
+  return xmlPath;
+}
+
+void RGVellumar::CmOpenConfig() {
+  platform::FileDialogData dialog = ConfigDialog(kConfigFilter, {});
+  if (!platform::Ui().OpenFileDialog(dialog)) return;
+  const std::string path = dialog.fileName;
+  switch (gXmlConfig.LoadAndClassify(path)) {
+    case kXmlMainConfig:
+      if (!LoadXmlConfig(path, true)) return;
+      WriteConfigFileSetting(path);
+      SetMainCaption(path);
+      StatusMessage("Loaded file %s", path.c_str());
+      return;
+    case kXmlConfig:
+      LoadXmlConfig(path, false);
+      StatusMessage("Loaded file %s", path.c_str());
+      return;
+    case kXmlEncounters: CannotOpenYet(*this, path, "An encounter tables file"); return;
+    case kXmlCreatures: CannotOpenYet(*this, path, "A creature database"); return;
+    case kXmlSpells: CannotOpenYet(*this, path, "A spells file"); return;
+    case kXmlCommunity: ReadCommunities(*this, path); return;
+    case kXmlOldTextConfig: {
+      // A flawed file is reported by the reader and keeps the loaded rules;
+      // nothing is then converted or recorded.
+      if (!gConfigData->ReadTextConfig(path, true)) return;
+      NameConfiguration(path);
+      platform::Ui().ConfigChanged();
+      StatusMessage("Loaded VMC file %s for conversion", path.c_str());
+      SetMainCaption(path);
+      WriteConfigFileSetting(path);
+      SaveConvertedConfig();
+      return;
+    }
+    default: gXmlConfig.TakeDocument(); return;
+  }
+}
+
+void RGVellumar::CmImportConfig() {
+  const std::string key = "Config Warning";
+  if (LoadTipShowFlag(key)) {
+    int answer = platform::Ui().TipQuestion(key, kImportQuestion, "Overwrite Configuration?");
+    if (answer == platform::IDCANCEL) return;
+    // The user keeps the present configuration under another name first.
+    if (answer == platform::IDNO) CmSaveConfigAs();
+  }
+  platform::FileDialogData dialog = ConfigDialog(kConfigFilter, {});
+  if (!platform::Ui().OpenFileDialog(dialog)) return;
+  const std::string path = dialog.fileName;
+  switch (gXmlConfig.LoadAndClassify(path)) {
+    case kXmlMainConfig:
+      LoadXmlConfig(path, false);
+      StatusMessage("Loaded file %s", path.c_str());
+      platform::Ui().MessageBox(platform::ToStoredPath(platform::ProgramFolder()), "Vellumar", platform::MB_OK);
+      return;
+    case kXmlConfig: LoadXmlConfig(path, false); return;
+    case kXmlEncounters: CannotOpenYet(*this, path, "An encounter tables file"); return;
+    case kXmlCreatures: CannotOpenYet(*this, path, "A creature database"); return;
+    case kXmlSpells: CannotOpenYet(*this, path, "A spells file"); return;
+    case kXmlCommunity: ReadCommunities(*this, path); return;
+    case kXmlOldTextConfig: {
+      const std::string previous = gConfigData->TextConfigPath;
+      ErrorMessage("%s", previous.c_str());
+      // The merged rules are saved beside the imported file under its name; the
+      // configuration then goes back to its own name and folder.
+      const bool read = gConfigData->ReadTextConfig(path, false);
+      NameConfiguration(path);
+      if (read) {
+        platform::Ui().ConfigChanged();
+        StatusMessage("Opened file %s", path.c_str());
+        SetMainCaption(previous);
+        if (!gXmlConfig.WriteMainConfig(true))
+          ErrorMessage("The configuration could not be saved to %s.", MainXmlPath().c_str());
+      }
+      NameConfiguration(previous);
+      SetMainCaption(previous);
+      WriteConfigFileSetting(previous);
+      return;
+    }
+    default: gXmlConfig.TakeDocument(); return;
+  }
+}
+
+bool RGVellumar::LoadRuleSet(const char* fileName, bool remember) {
+  const std::string path = platform::ToStoredPath(platform::ProgramFolder() / fileName);
+  // Only a configuration is loaded: a missing or foreign file keeps the rules.
+  if (gXmlConfig.LoadAndClassify(path) != kXmlMainConfig) {
+    gXmlConfig.TakeDocument();
+    ErrorMessage("The rules file %s is missing or is not a Vellumar configuration.", path.c_str());
+    return false;
+  }
+  if (!LoadXmlConfig(path, true)) return false;
+  StatusMessage("Loaded file %s", path.c_str());
+  SetMainCaption(path);
+  if (remember) WriteConfigFileSetting(path);
+  return true;
+}
+
+void RGVellumar::CmRules30() { LoadRuleSet("default.xml", false); }
+void RGVellumar::CmRules35() { LoadRuleSet("default35.xml", true); }
+void RGVellumar::CmRulesModern() { LoadRuleSet("modern.xml", true); }
+
+void RGVellumar::CmRemoveConfig() {
+  const int withIncludes = platform::Ui().MessageBox("Do you wish to remove all included files?", "Remove Files",
+                                           platform::MB_YESNOCANCEL);
+  if (withIncludes == platform::IDCANCEL) return;
+  platform::FileDialogData dialog = ConfigDialog(kConfigFilter, {});
+  if (!platform::Ui().OpenFileDialog(dialog)) return;
+  const std::string path = dialog.fileName;
+  const int kind = gXmlConfig.LoadAndClassify(path);
+  gXmlConfig.TakeDocument();
+  if (kind != kXmlMainConfig && kind != kXmlEncounters && kind != kXmlSpells && kind != kXmlConfig &&
+      kind != kXmlOldTextConfig)
+    return;
+  if (IsOpenConfiguration(path)) {
+    ErrorMessage("This configuration file is currently open.");
+    return;
+  }
+  // Only configurations include sub-files; the other kinds are single files.
+  const bool followIncludes = withIncludes == platform::IDYES && (kind == kXmlMainConfig || kind == kXmlConfig);
+  if (followIncludes) {
+    if (gXmlConfig.RemoveFiles(path) != 1) return;
+  } else {
+    std::error_code ec;
+    const fs::path file = platform::ResolvePath(path);
+    if (fs::is_regular_file(file, ec)) fs::remove(file, ec);
+  }
+  if (kind == kXmlMainConfig) StatusMessage("Deleted file %s", path.c_str());
+}
+
+void RGVellumar::CmBuildConfig() {
+  if (platform::Ui().MessageBox("Select the file you wish to build from.", "Build", platform::MB_OKCANCEL) ==
+      platform::IDCANCEL)
+    return;
+  platform::FileDialogData source = ConfigDialog(kXmlFilter, {});
+  if (!platform::Ui().OpenFileDialog(source)) return;
+  const std::string sourcePath = source.fileName;
+  const int kind = gXmlConfig.LoadAndClassify(sourcePath);
+  gXmlConfig.TakeDocument();
+  if (kind != kXmlMainConfig) {
+    platform::Ui().MessageBox("Not a correct file-type.", "Incorrect File.", platform::MB_OK);
+    return;
+  }
+  if (platform::Ui().MessageBox("Select the file you wish to save.", "Build", platform::MB_OKCANCEL) == platform::IDCANCEL)
+    return;
+  const std::string current = gConfigData->TextConfigPath;
+  platform::FileDialogData target = ConfigDialog(kXmlFilter, FolderOf(current), current);
+  if (!platform::Ui().SaveFileDialog(target)) return;
+  const std::string targetPath = target.fileName;
+  int built = 0;
+  {
+    SplashScope splash("Building complete XML database...", PROGRESS_BUILDING);
+    // The source's includes are relative to its own folder.
+    const std::string configFolder = gConfigData->ConfigFolder;
+    gConfigData->ConfigFolder = FolderOf(platform::ToStoredPath(platform::ResolvePath(sourcePath)));
+    built = gXmlConfig.BuildExpanded(sourcePath, targetPath);
+    gConfigData->ConfigFolder = configFolder;
+  }
+  if (built != 1) {
+    ErrorMessage("The file %s could not be built.", targetPath.c_str());
+    return;
+  }
+  AddRecentFile(targetPath);
+  StatusMessage("File build complete for %s", targetPath.c_str());
+}
+
+void RGVellumar::CmTransform() {
+  platform::FileDialogData xml = ConfigDialog(kXmlFilter, {});
+  if (!platform::Ui().OpenFileDialog(xml)) return;
+  const std::string xmlPath = xml.fileName;
+  // Only a document of the program's family is transformed; any other file
+  // would leave an unrelated document behind for the stylesheet.
+  if (gXmlConfig.LoadAndClassify(xmlPath) < 0) {
+    gXmlConfig.TakeDocument();
+    ErrorMessage("%s is not a Vellumar Expanded XML file.", xmlPath.c_str());
+    return;
+  }
+  platform::FileDialogData stylesheet = ConfigDialog(kStylesheetFilter, {});
+  if (!platform::Ui().OpenFileDialog(stylesheet)) return;
+  platform::FileDialogData output = ConfigDialog(kTransformOutputFilter, {});
+  output.defaultExt = "HTML";
+  if (!platform::Ui().SaveFileDialog(output)) return;
+  if (!TransformXml(xmlPath, stylesheet.fileName, output.fileName)) return;
+  if (platform::Ui().MessageBox("Do you wish to view this file now?", "View File", platform::MB_YESNO) != platform::IDNO)
+    ShellOpen(output.fileName);
+}

@@ -1,0 +1,157 @@
+#include "creatures/creature.h"
+
+#include <gtest/gtest.h>
+
+#include "character/affect_types.h"
+#include "tests/creatures/creature_fixture.h"
+
+TEST_F(CreatureTest, AttackLines) {
+  struct Case {
+    const char* what;
+    std::vector<RGCreatureAttack> attacks;
+    const char* single;
+    const char* full;
+  };
+  RGCreatureAttack sting = Attack("Sting", 0, 1, 1, 4, 0, true);
+  sting.touch = 1;
+  RGCreatureAttack spit = Attack("Spit", 2, 1, 2, 6, 0, true);
+  spit.ranged = 1;
+  spit.touch = 1;
+  RGCreatureAttack rock = Attack("Rock", 1, 1, 2, 8, 0, false);
+  rock.ranged = 1;
+  const Case cases[] = {
+      {"bite and claws",
+       {Attack("Bite", 5, 1, 1, 8, 2, true), Attack("Claw", 3, 2, 1, 4, 1, false, "Claws")},
+       "Bite +5 melee (1d8+2)",
+       "Bite +5 melee (1d8+2), 2 Claws +3 melee (1d4+1)"},
+      {"negatives show their own sign", {Attack("Tail", -1, 1, 1, 6, -2, true)}, "Tail -1 melee (1d6-2)",
+       "Tail -1 melee (1d6-2)"},
+      {"kinds and a zero bonus", {sting, spit}, "Sting +0 touch (1d4) or Spit +2 ranged touch (2d6)",
+       "Sting +0 touch (1d4), Spit +2 ranged touch (2d6)"},
+      {"no primary attack", {rock}, "None", "Rock +1 ranged (2d8)"},
+      {"no attacks", {}, "None", "None"},
+  };
+  for (const Case& c : cases) {
+    RGCreature creature;
+    creature.attacks.Items = c.attacks;
+    std::string single, full;
+    creature.AttackText(single);
+    creature.FullAttackText(full);
+    EXPECT_EQ(single, c.single) << c.what;
+    EXPECT_EQ(full, c.full) << c.what;
+  }
+}
+
+TEST_F(CreatureTest, AdvancementBands) {
+  struct Case {
+    int size, same, one, two, band;
+    const char* text;
+  };
+  const Case cases[] = {
+      {4, 3, 4, 0, 0, "Medium-size (5-8)"},   // 4 hit dice, bands follow one another
+      {4, 3, 4, 0, 1, "Large (9-13)"},
+      {4, 3, 0, 5, 1, "--"},                  // an empty band even when band 0 has dice
+      {8, 2, 2, 4, 2, "Colossal (11-15)"},    // nothing beyond Colossal
+      {4, 3, 4, 0, 3, "--"},
+  };
+  for (const Case& c : cases) {
+    RGCreature creature = MakeCreature("Beast", c.size);
+    creature.stats->hitDiceCode = 6;
+    creature.stats->advanceSameSize = c.same;
+    creature.stats->advanceOneLarger = c.one;
+    creature.stats->advanceTwoLarger = c.two;
+    std::string text;
+    creature.AdvancementText(c.band, text);
+    EXPECT_EQ(text, c.text) << "band " << c.band << " size " << c.size;
+  }
+  RGCreature creature = MakeCreature("Odd");
+  creature.stats->advanceSameSize = -4;
+  std::string text;
+  creature.AdvancementText(0, text);
+  EXPECT_EQ(text, "--");
+  EXPECT_EQ(creature.stats->advanceSameSize, 0);
+}
+
+TEST_F(CreatureTest, SetAttackUpdatesTheAttackOfThatNameAndKeepsRaceAffectsInStep) {
+  RGCreature creature = MakeCreature("Wolf");
+  creature.SetAttack("Bite", "Bites", "Trip", 3, 1, 1, 6, 1, true);
+  creature.SetAttack("bite", "Bites", "Trip", 4, 1, 2, 4, 1, true);
+  ASSERT_EQ(creature.attacks.Count(), 1);
+  EXPECT_EQ(creature.attacks.Items[0].name, "bite");
+  EXPECT_EQ(creature.attacks.Items[0].bonus, 4);
+  const RGAffects& affects = creature.race->Affects;
+  EXPECT_EQ(affects.GetValueOf("bite", FindAffectType("Natural Attack # Dice"), "Any"), 2);
+  EXPECT_EQ(affects.GetValueOf("bite", FindAffectType("Natural Attack # Sides"), "Any"), 4);
+
+  // Natural-attack affects whose attack is gone are removed; a race's gear stays.
+  RGAffect stale("Gore");
+  stale.Type = FindAffectType("Give Item");
+  stale.Value = 1;
+  creature.race->Affects.Add(stale);
+  Obj_Data rope("Rope");
+  gConfigData->Objects.push_back(rope);
+  RGAffect gear("Rope");
+  gear.Type = FindAffectType("Give Item");
+  gear.Value = 1;
+  creature.race->Affects.Add(gear);
+  creature.SyncNaturalAttacks();
+  EXPECT_EQ(creature.race->Affects.Find("Gore", -1, "Any"), nullptr);
+  EXPECT_NE(creature.race->Affects.Find("Rope", -1, "Any"), nullptr);
+}
+
+TEST_F(CreatureTest, DefaultSavesFollowTheCreatureType) {
+  RGCreature creature = MakeCreature("Wight");
+  creature.stats->hitDiceCode = 8;  // 6 hit dice
+  creature.stats->creatureType = 15;  // Undead: good Will only
+  creature.ApplyDefaultSaves();
+  EXPECT_EQ(creature.saves, (std::vector<int>{2, 2, 5}));
+  EXPECT_EQ(creature.race->Affects.GetValueOf("Will", kAffectSaveModifier, "Any"), 5);
+  EXPECT_EQ(creature.race->Affects.GetValueOf("Fortitude", kAffectSaveModifier, "Any"), 2);
+}
+
+TEST_F(CreatureTest, AHugeDragonGetsItsTableRow) {
+  RGCreature creature = MakeCreature("Red Dragon", 6, {25, 10, 21, 14, 15, 14});  // Strength modifier +7
+  ASSERT_EQ(creature.BuildCharacter(false), 1);
+  creature.MakeDragon(-1);
+  struct Row {
+    const char* name;
+    int number, dice, sides, modifier;
+    bool primary;
+  };
+  const Row expected[] = {{"Bite", 1, 2, 8, 7, true},
+                          {"Claw", 2, 2, 6, 3, false},
+                          {"Wing", 2, 1, 8, 3, false},
+                          {"Tail Slap", 1, 2, 6, 10, false},
+                          {"Crush", 1, 2, 6, 10, false}};
+  ASSERT_EQ(creature.attacks.Count(), 5);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const RGCreatureAttack& a = creature.attacks.Items[i];
+    EXPECT_EQ(a.name, expected[i].name);
+    EXPECT_EQ(a.number, expected[i].number) << a.name;
+    EXPECT_EQ(a.numDice, expected[i].dice) << a.name;
+    EXPECT_EQ(a.sizeDice, expected[i].sides) << a.name;
+    EXPECT_EQ(a.modifier, expected[i].modifier) << a.name;
+    EXPECT_EQ(a.primary == 1, expected[i].primary) << a.name;
+    EXPECT_EQ(a.other, "None");
+  }
+  EXPECT_EQ(creature.stats->faceReach, "15 ft./10 ft. (15 ft. with bite)");
+  EXPECT_EQ(creature.race->Speed, 60);
+  EXPECT_EQ(creature.alignments.always, 1);
+  EXPECT_EQ(creature.race->Affects.GetValueOf("Draconic", kAffectBonusLanguage, "Draconic"), 1);
+}
+
+TEST_F(CreatureTest, LevelAdjustmentText) {
+  RGCreature creature = MakeCreature("Imp");
+  std::string text;
+  creature.LevelAdjustmentText(text);
+  EXPECT_EQ(text, "--");
+  creature.levelAdjustment = 2;
+  creature.LevelAdjustmentText(text);
+  EXPECT_EQ(text, "+2");
+}
+
+TEST_F(CreatureTest, CreatureListsSplitAtCommasUpToNone) {
+  EXPECT_EQ(SplitCreatureList("Bite,  2 claws, None, x"), (std::vector<std::string>{"Bite", "2 claws"}));
+  EXPECT_TRUE(SplitCreatureList("none").empty());
+  EXPECT_TRUE(SplitCreatureList("").empty());
+}

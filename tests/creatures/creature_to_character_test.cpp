@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "character/affect_types.h"
+#include "creatures/creature.h"
+#include "tests/creatures/creature_fixture.h"
+
+namespace {
+
+RGMonsterStats Monster(int hitDiceCode, std::array<std::int32_t, 6> scores) {
+  RGMonsterStats m;
+  m.name = "Test Beast";
+  m.hitDiceCode = hitDiceCode;
+  m.hitDieSize = 8;
+  m.abilities = scores;
+  m.creatureType = 1;  // Animal
+  return m;
+}
+
+int Affect(const race_data& race, const std::string& target, int type) {
+  return race.Affects.GetValueOf(target, type, "Any");
+}
+
+}  // namespace
+
+class CreatureToCharacterTest : public CreatureTest {};
+
+TEST_F(CreatureToCharacterTest, OneHitDieGivesNoSaveBonuses) {
+  RGMonsterStats m = Monster(3, {10, 10, 10, 10, 10, 10});
+  m.fortSave = 5;
+  m.challengeRating = 6;
+  race_data race("new race");
+  m.BuildRace(race);
+  EXPECT_EQ(race.Affects.IndexOfType(kAffectSaveModifier), -1);
+  EXPECT_EQ(race.Affects.IndexOfType(kAffectNumMonsterHitDice), -1);
+  EXPECT_EQ(Affect(race, "Creature HD", kAffectSizeMonsterHitDice), 8);
+  EXPECT_EQ(Affect(race, "Challenge Rating", FindAffectType("Challenge Rating Mod")), 6);
+  EXPECT_EQ(race.Name, "Test Beast");
+}
+
+TEST_F(CreatureToCharacterTest, SaveBasesFromTheRecordsSaves) {
+  struct Case {
+    int code, fort, reflex, dexterity;
+    int fortBase, reflexBase;
+  };
+  const Case cases[] = {
+      {6, 6, 1, 10, 4, 1},   // 4 HD, Con +2: 6 - 2 is the good value 4; else trunc(4/3)
+      {6, 3, 1, 10, 1, 1},
+      {8, 1, 7, 14, 2, 5},   // 6 HD, Dex +2: 7 - 2 is the good 5
+      {8, 1, 6, 14, 2, 2},   // 6 - 2 is not 5
+  };
+  for (const Case& c : cases) {
+    RGMonsterStats m = Monster(c.code, {10, c.dexterity, 14, 10, 10, 10});
+    m.fortSave = c.fort;
+    m.reflexSave = c.reflex;
+    m.willSave = 1;
+    race_data race("new race");
+    m.BuildRace(race);
+    EXPECT_EQ(Affect(race, "Fortitude", kAffectSaveModifier), c.fortBase) << c.code << "/" << c.fort;
+    EXPECT_EQ(Affect(race, "Reflex", kAffectSaveModifier), c.reflexBase) << c.code << "/" << c.reflex;
+    EXPECT_EQ(m.reflexSave, c.reflex);  // the record keeps its saves
+    EXPECT_EQ(Affect(race, "Creature Level", kAffectNumMonsterHitDice), c.code - 2);
+  }
+}
+
+TEST_F(CreatureToCharacterTest, SpeedSizeAbilitiesAndQualities) {
+  RGMonsterStats m = Monster(3, {-1, 10, 15, 3, 12, 7});
+  m.speed = "Fly 60 ft.";
+  m.size = 6;  // Huge
+  m.specialQualities = "Darkvision 60 ft., Scent";
+  m.specialAttacks = "Trample, None, Gore";
+  m.naturalArmor = 3;
+  race_data race("new race");
+  m.BuildRace(race);
+  EXPECT_EQ(race.Speed, 0);
+  EXPECT_EQ(race.SizeMod, -2);
+  EXPECT_EQ(race.Size, 6);
+  EXPECT_EQ(race.StatAdjustments[0], -40);  // no Strength at all
+  EXPECT_EQ(race.StatAdjustments[2], 4);
+  EXPECT_EQ(race.StatAdjustments[5], -4);
+  EXPECT_EQ(race.Vision, "Darkvision 60 ft.");
+  ASSERT_EQ(race.Features.Count(), 3);
+  EXPECT_EQ(race.Features.At(1)->Name, "Scent");
+  EXPECT_EQ(race.Features.At(1)->Category, kSpecialQuality);
+  EXPECT_EQ(race.Features.At(2)->Name, "Trample");
+  EXPECT_EQ(race.Features.At(2)->Category, kSpecialAttack);
+  const RGAffect* natural = race.Affects.Find("Natural AC", kAffectArmorBonus, "Natural");
+  ASSERT_NE(natural, nullptr);
+  EXPECT_EQ(natural->Value, 3);
+}
+
+TEST_F(CreatureToCharacterTest, TemplatesOverABaseRace) {
+  race_data base("Base");
+  base.StatAdjustments[2] = 4;
+  base.StatAdjustments[0] = 2;
+  base.Speed = 30;
+  base.SizeMod = 1;
+  RGMonsterStats t = Monster(-1, {14, 10, -1, 10, 10, 10});
+  t.name = "Tmpl";
+  t.speed = "Fly 60 ft.";
+  t.fortSave = 1;
+  t.setAbilities = 0x20;
+  race_data made = base;
+  t.ApplyTemplateToRace(made, base);
+  EXPECT_EQ(made.Name, "Tmpl Base");
+  EXPECT_EQ(made.StatAdjustments[2], -20);  // no Constitution whatever the base has
+  EXPECT_EQ(made.StatAdjustments[0], 6);    // +4 over the base's +2
+  EXPECT_EQ(made.Speed, 30);                // a speed text not starting with a digit keeps the copy
+  EXPECT_EQ(made.SizeMod, 1);
+  EXPECT_EQ(Affect(made, "+1 Die Type", kAffectIncreaseHitDie), 1);
+  EXPECT_EQ(Affect(made, "Fortitude", kAffectSaveModifier), 1);
+  EXPECT_EQ(Affect(made, "Charisma", kAffectSetStat), 10);
+}
+
+TEST_F(CreatureToCharacterTest, BuildCharacterNeedsARace) {
+  RGCreature creature = MakeCreature("Ogre", 5, {21, 8, 15, 6, 10, 7});
+  ASSERT_EQ(creature.BuildCharacter(false), 1);
+  character* built = creature.characterPtr.get();
+  EXPECT_EQ(built->GetAbilityScore(0, true), 21);
+  EXPECT_EQ(built->Name, "Ogre");
+  ASSERT_TRUE(std::filesystem::exists(Folder() / "monster.ch5"));
+  character readBack;
+  ASSERT_TRUE(readBack.LoadCharacterFile(Folder() / "monster.ch5"));
+  EXPECT_EQ(readBack.Name, "Ogre");
+  std::filesystem::remove(Folder() / "monster.ch5");
+  creature.race->Name.clear();
+  EXPECT_EQ(creature.BuildCharacter(false), 0);
+  creature.race.reset();
+  EXPECT_EQ(creature.BuildCharacter(false), 0);
+  EXPECT_EQ(creature.characterPtr.get(), built);
+  EXPECT_EQ(built->GetAbilityScore(0, true), 21);
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "monster.ch5"));
+}

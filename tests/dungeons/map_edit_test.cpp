@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "dungeons/map_document.h"
+#include "tests/dungeons/map_test_support.h"
+
+namespace {
+
+class MapEditTest : public MapTest {
+ protected:
+  using Seen = std::vector<std::pair<int, int>>;
+
+  // Five rooms numbered 1 to 5, clean, with no undo record.
+  void FillFive() {
+    for (int i = 0; i < 5; ++i) doc.lines.push_back(std::make_unique<TLine>(Box(i * 20 + 1, 1, i * 20 + 15, 15, i + 1)));
+  }
+  std::vector<int> RoomOrder() const {
+    std::vector<int> order;
+    for (const auto& line : doc.lines) order.push_back(line->roomNumber);
+    return order;
+  }
+
+  TDrawDocument doc;
+};
+
+TEST_F(MapEditTest, AppendToAnEmptyMap) {
+  RecordingView view(doc);
+  EXPECT_EQ(doc.AddLine(Box(1, 1, 9, 9)), 0);
+  EXPECT_EQ(view.seen, (Seen{{vnMapAppend, 0}}));
+  EXPECT_TRUE(doc.IsDirty());
+  EXPECT_EQ(doc.undoState, TDrawDocument::UndoAppend);
+}
+
+TEST_F(MapEditTest, UndoneDeleteComesBackLastAndASecondUndoDeletesItAgain) {
+  FillFive();
+  RecordingView view(doc);
+  doc.DeleteLine(2);
+  EXPECT_EQ(RoomOrder(), (std::vector<int>{1, 2, 4, 5}));
+  doc.Undo();
+  EXPECT_EQ(RoomOrder(), (std::vector<int>{1, 2, 4, 5, 3}));
+  doc.Undo();
+  EXPECT_EQ(RoomOrder(), (std::vector<int>{1, 2, 4, 5}));
+  EXPECT_EQ(view.seen, (Seen{{vnMapDelete, 2}, {vnMapAppend, 4}, {vnMapDelete, 4}}));
+
+  doc.DeleteLine(-1);
+  doc.DeleteLine(4);
+  EXPECT_EQ(doc.LineCount(), 4);
+}
+
+TEST_F(MapEditTest, ModifyUndoUndoEndsModifiedInPlace) {
+  FillFive();
+  TLine changed = *doc.lines[1];
+  changed.floor = 5;
+  changed.roomNumber = 20;
+  RecordingView view(doc);
+  EXPECT_EQ(doc.ModifyLine(changed, 1), 1);
+  doc.Undo();
+  EXPECT_EQ(doc.lines[1]->roomNumber, 2);
+  doc.Undo();
+  EXPECT_EQ(RoomOrder(), (std::vector<int>{1, 20, 3, 4, 5}));
+  EXPECT_EQ(doc.lines[1]->floor, 5);
+  EXPECT_EQ(view.seen, (Seen{{vnMapModify, 1}, {vnMapModify, 1}, {vnMapModify, 1}}));
+}
+
+TEST_F(MapEditTest, BringToFront) {
+  FillFive();
+  EXPECT_EQ(doc.BringLineToFront(1), 4);
+  EXPECT_EQ(RoomOrder(), (std::vector<int>{1, 3, 4, 5, 2}));
+  EXPECT_EQ(doc.BringLineToFront(4), 4);
+  EXPECT_EQ(RoomOrder(), (std::vector<int>{1, 3, 4, 5, 2}));
+  EXPECT_EQ(doc.undoState, TDrawDocument::UndoAppend);
+  // Move to Top with a thing selected names no line: nothing happens.
+  doc.BringLineToFront(0x7FFFFFFF);
+  EXPECT_EQ(RoomOrder(), (std::vector<int>{1, 3, 4, 5, 2}));
+}
+
+TEST_F(MapEditTest, ClearLinesKeepsThingsAndTheDirtyFlag) {
+  FillFive();
+  doc.things.push_back(std::make_unique<TThing>());
+  RecordingView view(doc);
+  doc.ClearLines();
+  EXPECT_EQ(doc.LineCount(), 0);
+  EXPECT_EQ(doc.ThingCount(), 1);
+  EXPECT_FALSE(doc.IsDirty());
+  EXPECT_EQ(view.seen, (Seen{{vnMapRevert, 1}}));
+}
+
+// Undo after a thing operation undoes that, and leaves the lines alone.
+TEST_F(MapEditTest, UndoOfThingsTouchesNoLine) {
+  FillFive();
+  TThing door;
+  door.type = kThingDoor;
+  doc.AddThing(door);
+  doc.Undo();
+  EXPECT_EQ(doc.ThingCount(), 0);
+  EXPECT_EQ(doc.LineCount(), 5);
+
+  doc.DeleteLine(0);
+  door.type = kThingSecretDoor;
+  doc.AddThing(door);
+  doc.DeleteThing(0);
+  doc.Undo();
+  ASSERT_EQ(doc.ThingCount(), 1);
+  EXPECT_EQ(doc.things[0]->type, kThingSecretDoor);
+  EXPECT_EQ(doc.LineCount(), 4);
+}
+
+}  // namespace

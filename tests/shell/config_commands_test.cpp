@@ -1,0 +1,309 @@
+// Start-up with XML configurations and the File > Config commands, driven through
+// the menu with scripted dialogs on the shipped rules.
+#include <QStatusBar>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/folders.h"
+#include "platform/ini.h"
+#include "platform/qt/command_actions.h"
+#include "platform/text_file.h"
+#include "resources/command_ids.h"
+#include "rules/config_data.h"
+#include "shell/main_frame.h"
+#include "shell/mdi_client.h"
+#include "tests/shell/shell_fixture.h"
+#include "xmldata/xml_config.h"
+
+using namespace resources;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kExtraFeat = "Zzyzx Practice Feat";
+
+class ConfigCommandsTest : public ShellTest {
+ protected:
+  void Run(int id) { app->MainWindow()->Actions().Run(id); }
+  std::string Status() const { return app->MainWindow()->statusBar()->currentMessage().toStdString(); }
+  std::string Caption() const { return app->MainWindow()->windowTitle().toStdString(); }
+  std::string IniConfig() const {
+    return platform::GetProfileString(platform::VellumarIniFile(), "Config Information", "File", "");
+  }
+  std::string Path(const std::string& name) const { return TempPath(name).string(); }
+  std::vector<std::string> Boxes() const {
+    std::vector<std::string> texts;
+    for (const auto& call : ui.CallsOf("MessageBox")) texts.push_back(call.text);
+    return texts;
+  }
+  bool HasFeat(const char* name) const { return gConfigData->Feats.IndexOf(name, true) >= 0; }
+  // A configuration of one feat, in the program's own namespace.
+  void WriteExtraConfig(const std::string& name, const char* root = "Main-Config") const {
+    std::ofstream(TempPath(name)) << "<?xml version=\"1.0\"?>\n<vmxml:" << root
+                                  << " xmlns:vmxml=\"urn:vellumar:vmxml:1\"><vmxml:Feat Name=\"" << kExtraFeat
+                                  << "\"/></vmxml:" << root << ">\n";
+  }
+  int SubFilesOf(const std::string& configName) const {
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder()))
+      if (entry.path().filename().string().find(configName) != std::string::npos &&
+          entry.path().parent_path() != Folder())
+        ++count;
+    return count;
+  }
+};
+
+TEST_F(ConfigCommandsTest, FirstStartConvertsTheShippedRulesWithoutABoxAndTheNextStartReadsTheXml) {
+  Start(true);
+  // The name generator is installed before the races are saved with sample names.
+  EXPECT_TRUE(Boxes().empty());
+  const std::string xml = Path("default.xml");
+  EXPECT_EQ(gXmlConfig.ClassifyXmlFile(xml), kXmlMainConfig);
+  EXPECT_EQ(IniConfig(), xml);
+  EXPECT_EQ(Caption(), "Vellumar - " + xml);
+  EXPECT_GT(SubFilesOf("default"), 10);
+  const int classes = gConfigData->ClassCount();
+  const int feats = gConfigData->Feats.Count();
+  app.reset();
+  ui.Reset();
+
+  Start(true);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Caption(), "Vellumar - " + xml);
+  EXPECT_EQ(gConfigData->ClassCount(), classes);
+  EXPECT_EQ(gConfigData->Feats.Count(), feats);
+  EXPECT_FALSE(gConfigData->Changed);
+}
+
+TEST_F(ConfigCommandsTest, AShippedInstallFileBecomesDefault35AndIsRemoved) {
+  Start(true);
+  ASSERT_EQ(gXmlConfig.BuildExpanded(Path("default.xml"), Path("install.xml")), 1);
+  app.reset();
+  ui.Reset();
+
+  Start(true);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_FALSE(fs::exists(TempPath("install.xml")));
+  EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("default35.xml")), kXmlMainConfig);
+  EXPECT_EQ(IniConfig(), Path("default35.xml"));
+  EXPECT_EQ(gConfigData->ConfigName, "default35");
+  EXPECT_GT(gConfigData->ClassCount(), 10);
+
+  // A damaged install file is reported and kept; the configured rules load.
+  app.reset();
+  ui.Reset();
+  std::ofstream(TempPath("install.xml")) << "<not xml";
+  Start(true);
+  EXPECT_EQ(Boxes().size(), 1u);
+  EXPECT_TRUE(fs::exists(TempPath("install.xml")));
+  EXPECT_EQ(gConfigData->ConfigName, "default35");
+  EXPECT_GT(gConfigData->ClassCount(), 10);
+}
+
+TEST_F(ConfigCommandsTest, OpenLoadsAConfigurationAndConvertsAnOldOne) {
+  Start(true);
+  WriteExtraConfig("extra.xml");
+  ui.fileAnswers = {Path("extra.xml")};
+  Run(CM_OPENCONFIG);
+  EXPECT_EQ(ui.fileDialogs.back().folder, platform::ToStoredPath(Folder()));
+  EXPECT_EQ(Status(), "Loaded file " + Path("extra.xml"));
+  EXPECT_EQ(IniConfig(), Path("extra.xml"));
+  EXPECT_EQ(Caption(), "Vellumar - " + Path("extra.xml"));
+  EXPECT_EQ(gConfigData->Feats.Count(), 1);
+  EXPECT_EQ(gConfigData->ClassCount(), 0);
+
+  fs::copy_file(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc", TempPath("old.vmc"));
+  ui.fileAnswers = {Path("old.vmc")};
+  Run(CM_OPENCONFIG);
+  EXPECT_EQ(Status(), "Loaded VMC file " + Path("old.vmc") + " for conversion");
+  EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("old.xml")), kXmlMainConfig);
+  EXPECT_EQ(IniConfig(), Path("old.xml"));
+  EXPECT_EQ(gConfigData->TextConfigPath, Path("old.xml"));
+  EXPECT_GT(gConfigData->ClassCount(), 10);
+
+  // Files of no configuration kind change nothing.
+  const int classes = gConfigData->ClassCount();
+  std::ofstream(TempPath("notes.txt")) << "just some words\n";
+  ui.fileAnswers = {Path("notes.txt"), ""};
+  Run(CM_OPENCONFIG);
+  Run(CM_OPENCONFIG);
+  EXPECT_EQ(gConfigData->ClassCount(), classes);
+  EXPECT_EQ(IniConfig(), Path("old.xml"));
+}
+
+TEST_F(ConfigCommandsTest, ImportMergesAndSavesAndItsQuestionCanBeSwitchedOff) {
+  Start(true);
+  WriteExtraConfig("extra.xml", "Config");
+  const int classes = gConfigData->ClassCount();
+
+  // Cancel on the question ends the command before any dialog.
+  ui.answers = {platform::IDCANCEL};
+  Run(CM_IMPORTCONFIG);
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Overwrite Configuration?");
+  EXPECT_TRUE(ui.fileDialogs.empty());
+
+  ui.Reset();
+  ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Tips", "Config Warning", "0"));
+  fs::remove(TempPath("default.xml"));
+  ui.fileAnswers = {Path("extra.xml")};
+  Run(CM_IMPORTCONFIG);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(HasFeat(kExtraFeat));
+  EXPECT_EQ(gConfigData->ClassCount(), classes);
+  EXPECT_EQ(gConfigData->ConfigName, "default");
+  EXPECT_FALSE(gConfigData->Changed);
+  // The merged rules were saved as the current configuration.
+  EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("default.xml")), kXmlMainConfig);
+  EXPECT_EQ(SubFilesOf("Zzyzx"), 1);
+}
+
+TEST_F(ConfigCommandsTest, SaveAsCancelledKeepsTheChangedFlagAndSaveAsWritesTheNewName) {
+  Start(true);
+  gConfigData->Changed = true;
+  ui.fileAnswers = {""};
+  Run(CM_SAVECONFIGAS);
+  EXPECT_TRUE(gConfigData->Changed);
+  app->MainWindow()->Actions().RefreshAll();
+  EXPECT_TRUE(ActionOf(CM_SAVECONFIG)->isEnabled());
+  EXPECT_EQ(IniConfig(), Path("default.xml"));
+
+  ui.fileAnswers = {Path("mine.xml")};
+  Run(CM_SAVECONFIGAS);
+  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_EQ(IniConfig(), Path("mine.xml"));
+  EXPECT_EQ(Caption(), "Vellumar - " + Path("mine.xml"));
+  EXPECT_EQ(Status(), "Saved file " + Path("mine.xml"));
+  EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("mine.xml")), kXmlMainConfig);
+  EXPECT_GT(SubFilesOf("mine"), 10);
+}
+
+TEST_F(ConfigCommandsTest, ASaveThatFailsIsReportedAndKeepsTheChangedFlag) {
+  Start(true);
+  // A folder where the main file should go: the save cannot replace it.
+  gConfigData->SetConfigName(Path("blocked.xml"));
+  fs::create_directory(TempPath("blocked.xml"));
+  gConfigData->Changed = true;
+  Run(CM_SAVECONFIG);
+  EXPECT_TRUE(gConfigData->Changed);
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_NE(Boxes().back().find("could not be saved"), std::string::npos);
+  EXPECT_NE(Status().rfind("Saved file", 0), 0u);
+}
+
+TEST_F(ConfigCommandsTest, RuleSetsLoadFromTheProgramFolderAndOnlySomeAreRemembered) {
+  Start(true);
+  fs::copy_file(TempPath("default.xml"), TempPath("default35.xml"));
+  fs::copy_file(TempPath("default.xml"), TempPath("modern.xml"));
+  struct Case {
+    int command;
+    const char* file;
+    bool remembered;
+  };
+  for (const Case& c : {Case{CM_RULESMODERN, "modern.xml", true}, Case{CM_RULES30, "default.xml", false},
+                        Case{CM_RULES35, "default35.xml", true}}) {
+    const std::string before = IniConfig();
+    Run(c.command);
+    EXPECT_EQ(Status(), "Loaded file " + Path(c.file)) << c.file;
+    EXPECT_EQ(Caption(), "Vellumar - " + Path(c.file)) << c.file;
+    EXPECT_EQ(IniConfig(), c.remembered ? Path(c.file) : before) << c.file;
+    EXPECT_GT(gConfigData->ClassCount(), 10) << c.file;
+  }
+  // A missing rule set is reported and takes nothing away.
+  fs::remove(TempPath("modern.xml"));
+  const int classes = gConfigData->ClassCount();
+  Run(CM_RULESMODERN);
+  EXPECT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(gConfigData->ClassCount(), classes);
+  EXPECT_EQ(gConfigData->ConfigName, "default35");
+}
+
+TEST_F(ConfigCommandsTest, RemoveDeletesTheChosenFileOrItsIncludesButNeverTheOpenConfiguration) {
+  Start(true);
+  ui.fileAnswers = {Path("qzsecond.xml")};
+  Run(CM_SAVECONFIGAS);
+  ui.fileAnswers = {Path("default.xml")};
+  Run(CM_OPENCONFIG);
+  ASSERT_EQ(gConfigData->ConfigName, "default");
+  const int otherSubFiles = SubFilesOf("qzsecond");
+  ASSERT_GT(otherSubFiles, 10);
+  ui.Reset();
+
+  // The open configuration is refused after Yes and after No.
+  for (int answer : {platform::IDYES, platform::IDNO}) {
+    ui.answers = {answer};
+    ui.fileAnswers = {Path("default.xml")};
+    Run(CM_REMOVECONFIG);
+    EXPECT_TRUE(fs::exists(TempPath("default.xml")));
+    EXPECT_EQ(Boxes().back(), "This configuration file is currently open.");
+  }
+
+  // A configuration of the same name elsewhere takes only its own files along.
+  const int openSubFiles = SubFilesOf("default");
+  fs::create_directory(TempPath("elsewhere"));
+  fs::copy_file(TempPath("default.xml"), TempPath("elsewhere/default.xml"));
+  ui.answers = {platform::IDYES};
+  ui.fileAnswers = {Path("elsewhere/default.xml")};
+  Run(CM_REMOVECONFIG);
+  EXPECT_FALSE(fs::exists(TempPath("elsewhere/default.xml")));
+  EXPECT_EQ(SubFilesOf("default"), openSubFiles);
+
+  fs::copy_file(TempPath("qzsecond.xml"), TempPath("copy.xml"));
+  ui.answers = {platform::IDNO};
+  ui.fileAnswers = {Path("copy.xml")};
+  Run(CM_REMOVECONFIG);
+  EXPECT_FALSE(fs::exists(TempPath("copy.xml")));
+  EXPECT_EQ(SubFilesOf("qzsecond"), otherSubFiles);
+  EXPECT_EQ(Status(), "Deleted file " + Path("copy.xml"));
+
+  ui.answers = {platform::IDYES};
+  ui.fileAnswers = {Path("qzsecond.xml")};
+  Run(CM_REMOVECONFIG);
+  EXPECT_FALSE(fs::exists(TempPath("qzsecond.xml")));
+  EXPECT_EQ(SubFilesOf("qzsecond"), 0);
+  EXPECT_EQ(SubFilesOf("default"), openSubFiles);
+}
+
+TEST_F(ConfigCommandsTest, BuildWritesOneExpandedFileAndRefusesOtherKinds) {
+  Start(true);
+  WriteExtraConfig("part.xml", "Config");
+  ui.fileAnswers = {Path("part.xml")};
+  Run(CM_BUILDCONFIG);
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 2u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[1].text, "Not a correct file-type.");
+  EXPECT_EQ(ui.CallsOf("MessageBox")[1].caption, "Incorrect File.");
+  ui.Reset();
+
+  ui.fileAnswers = {Path("default.xml"), Path("whole.xml")};
+  Run(CM_BUILDCONFIG);
+  EXPECT_EQ(Status(), "File build complete for " + Path("whole.xml"));
+  auto text = platform::ReadFileBytes(TempPath("whole.xml"));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->find("xi:include"), std::string::npos);
+  EXPECT_NE(text->find("Fighter"), std::string::npos);
+  EXPECT_EQ(ui.fileDialogs[1].fileName, Path("default.xml"));
+}
+
+TEST_F(ConfigCommandsTest, TransformRefusesAFileOutsideTheFamilyWithoutTransformingAStaleDocument) {
+  Start(true);
+  // A document of the family is held when the next file is chosen.
+  ASSERT_EQ(gXmlConfig.LoadAndClassify(Path("default.xml")), kXmlMainConfig);
+  ui.fileAnswers = {Path("default.vmc"), Path("any.xsl"), Path("out.html")};
+  Run(CM_TRANSFORM);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0], Path("default.vmc") + " is not a Vellumar Expanded XML file.");
+  EXPECT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_FALSE(fs::exists(TempPath("out.html")));
+}
+
+TEST_F(ConfigCommandsTest, AnXmlConfigurationOpenedAsAnyFileIsLoaded) {
+  Start(true);
+  WriteExtraConfig("extra.xml");
+  app->Client()->OpenFile(Path("extra.xml"));
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(IniConfig(), Path("extra.xml"));
+  EXPECT_EQ(Caption(), "Vellumar - " + Path("extra.xml"));
+  EXPECT_EQ(gConfigData->Feats.Count(), 1);
+}
+
+}  // namespace

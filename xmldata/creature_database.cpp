@@ -1,0 +1,320 @@
+#include "xmldata/creature_database.h"
+
+#include <cstring>
+#include <utility>
+
+#include "platform/folders.h"
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "rules/rg_strings.h"
+#include "xmldata/record_archive.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_globals.h"
+#include "xmldata/xml_namespace.h"
+#include "xmldata/xml_xpath.h"
+
+namespace {
+
+constexpr char kCreatureElement[] = "Creature";
+constexpr int kEmptyListCapacity = 500;
+
+RGXMLCreatures::MonsterPicker& Picker() {
+  static RGXMLCreatures::MonsterPicker picker;
+  return picker;
+}
+
+std::string ByNameExpression(std::string_view name) {
+  return "/vmxml:Creatures/vmxml:Creature[./@Name=" + XPathLiteral(name) + "]";
+}
+
+// The name text of a packed monster record (bytes 4 to 130) must end inside its field.
+bool HasTerminatedName(const ResBlob& body) {
+  constexpr std::size_t kNameOffset = 4, kNameField = 127;
+  return body.size() >= kNameOffset + kNameField &&
+         std::memchr(body.data() + kNameOffset, 0, kNameField) != nullptr;
+}
+
+}  // namespace
+
+RGXMLCreatures::RGXMLCreatures(std::string_view fileName, bool openNow) : RGXMLClass(fileName, openNow) {}
+
+RGXMLCreatures::~RGXMLCreatures() {
+  if (CreatureDatabase == this) CreatureDatabase = nullptr;
+  if (LoadedCreatureSource() == this) SetLoadedCreatureSource(nullptr);
+}
+
+void InstallCreatureDatabase(RGXMLCreatures* database) {
+  RGXMLCreatures* old = CreatureDatabase;
+  CreatureDatabase = database;
+  SetLoadedCreatureSource(database);
+  if (old && old != database) delete old;
+}
+
+void RGXMLCreatures::SetMonsterPicker(MonsterPicker picker) { Picker() = std::move(picker); }
+
+void RGXMLCreatures::NewDocument() {
+  currentElement_ = nullptr;
+  document_.reset(xmlNewDoc(XmlChars("1.0")));
+  NewSchemaRoot(document_.get(), "Creatures", false);
+}
+
+void RGXMLCreatures::FreeDocument() {
+  currentElement_ = nullptr;
+  document_.reset();
+}
+
+xmlNs* RGXMLCreatures::RootNamespace() const { return document_ ? FindSchemaNamespace(document_.get()) : nullptr; }
+
+character* RGXMLCreatures::GetCurrentCharacter() const { return current_ ? current_->characterPtr.get() : nullptr; }
+
+const race_data* RGXMLCreatures::GetCurrentRace() { return current_ ? current_->race.get() : nullptr; }
+
+const std::string* RGXMLCreatures::GetCurrentName() const {
+  return current_ && current_->stats ? &current_->stats->name : nullptr;
+}
+
+xmlNode* RGXMLCreatures::FindByName(std::string_view name) const { return XPathFirst(ByNameExpression(name)); }
+
+xmlNode* RGXMLCreatures::FindFirst() const { return XPathFirst("//vmxml:Creature[1]"); }
+
+xmlNode* RGXMLCreatures::FindLast() const { return XPathFirst("/vmxml:Creatures/vmxml:Creature[last()]"); }
+
+xmlNode* RGXMLCreatures::FindNext() const {
+  const std::string* name = GetCurrentName();
+  if (!name) return XPathFirst("/vmxml:Creature[1]");
+  return XPathFirst(ByNameExpression(*name) + "/following-sibling::*");
+}
+
+xmlNode* RGXMLCreatures::FindPrevious() const {
+  const std::string* name = GetCurrentName();
+  if (!name) return XPathLast("/vmxml:Creature[1]");
+  return XPathLast(ByNameExpression(*name) + "/preceding-sibling::*");
+}
+
+bool RGXMLCreatures::MoveTo(xmlNode* element, bool summary) {
+  currentElement_ = element;
+  if (!element) return false;
+  ReadCreature(RootNamespace(), element, summary);
+  return true;
+}
+
+bool RGXMLCreatures::SelectByName(std::string_view name) {
+  if (!name.empty()) {
+    currentElement_ = FindByName(name);
+    if (!currentElement_) return false;
+  }
+  if (!currentElement_) return false;
+  ReadCreature(RootNamespace(), currentElement_, false);
+  return true;
+}
+
+bool RGXMLCreatures::SelectFirst(bool summary) { return MoveTo(FindFirst(), summary); }
+bool RGXMLCreatures::SelectLast(bool summary) { return MoveTo(FindLast(), summary); }
+bool RGXMLCreatures::SelectNext(bool summary) { return MoveTo(FindNext(), summary); }
+bool RGXMLCreatures::SelectPrevious(bool summary) { return MoveTo(FindPrevious(), summary); }
+
+int RGXMLCreatures::BuildList() {
+  xmlNode* root = document_ ? xmlDocGetRootElement(document_.get()) : nullptr;
+  const int count = CountChildren(kCreatureElement, RootNamespace(), root);
+  if (!list_) list_ = std::make_unique<RGCreatures>(count > 0 ? count : kEmptyListCapacity);
+  list_->Clear();
+  list_->LoadFromDatabase();
+  return list_->Count();
+}
+
+std::unique_ptr<RGCreature> RGXMLCreatures::TakeCurrent() { return std::move(current_); }
+
+void RGXMLCreatures::RestoreCurrent(std::unique_ptr<RGCreature> creature) { current_ = std::move(creature); }
+
+int RGXMLCreatures::GetNames(RGStrings& names) const {
+  if (!list_) return -1;
+  for (const auto& entry : list_->Items) names.Add(entry->Name());
+  return names.Count();
+}
+
+void RGXMLCreatures::CommitCurrent() {
+  if (!current_ || !current_->changed) return;
+  xmlNode* root = document_ ? xmlDocGetRootElement(document_.get()) : nullptr;
+  if (!root) {
+    ErrorMessage("Empty creature document\n");
+    FreeDocument();
+    return;
+  }
+  WriteCreature(RootNamespace(), root, false);
+  current_->changed = 0;
+}
+
+int RGXMLCreatures::NewCreature() {
+  xmlNode* root = document_ ? xmlDocGetRootElement(document_.get()) : nullptr;
+  if (!list_ || !root) return 0;
+  if (FindByName("New Monster")) {
+    SelectByName("New Monster");
+    return 1;
+  }
+  auto creature = std::make_unique<RGCreature>();
+  creature->stats = std::make_unique<RGMonsterStats>();
+  creature->stats->name = "New Monster";
+  creature->race = std::make_unique<race_data>("new race");
+  creature->abilities.assign(static_cast<std::size_t>(gConfigData ? gConfigData->StatNames.Count() : 0), 11);
+  current_ = std::move(creature);
+  currentElement_ = nullptr;
+  WriteCreature(RootNamespace(), root, false);
+  list_->Add(*current_);
+  SelectLast(false);
+  return 1;
+}
+
+int RGXMLCreatures::CopyCurrent() {
+  xmlNode* root = document_ ? xmlDocGetRootElement(document_.get()) : nullptr;
+  if (!list_ || !root || !current_ || !current_->stats) return 0;
+  current_->stats->name = "Copied Creature";
+  if (current_->race) current_->race->Name = "Copied Creature";
+  currentElement_ = nullptr;
+  WriteCreature(RootNamespace(), root, false);
+  list_->Add(*current_);
+  SelectLast(false);
+  return 1;
+}
+
+int RGXMLCreatures::DeleteCurrent() {
+  if (!current_ || !currentElement_ || !list_) return 0;
+  xmlNode* neighbour = nullptr;
+  for (auto find : {&RGXMLCreatures::FindPrevious, &RGXMLCreatures::FindNext, &RGXMLCreatures::FindFirst,
+                    &RGXMLCreatures::FindLast}) {
+    neighbour = (this->*find)();
+    if (neighbour && neighbour != currentElement_) break;
+  }
+  if (!neighbour || neighbour == currentElement_) return 0;
+  list_->RemoveAt(list_->FindByName(current_->Name()));
+  XmlNodePtr removed(currentElement_);  // unlinked and freed
+  currentElement_ = neighbour;
+  SelectByName({});
+  BuildCurrentCharacter();
+  return 1;
+}
+
+bool RGXMLCreatures::AddMonsterStats(RGMonsterStats& stats) {
+  xmlNode* root = document_ ? xmlDocGetRootElement(document_.get()) : nullptr;
+  if (!root) {
+    ErrorMessage("empty document\n");
+    FreeDocument();
+    return false;
+  }
+  if (FindByName(stats.name)) return false;
+  WriteMonsterStats(stats, RootNamespace(), root);
+  return true;
+}
+
+int RGXMLCreatures::MergeFrom(RGXMLCreatures& other, bool overwrite) {
+  xmlNode* root = document_ ? xmlDocGetRootElement(document_.get()) : nullptr;
+  if (!list_ || !root) return 0;
+  if (&other == this || !other.Document()) return 1;
+  xmlNode* otherRoot = xmlDocGetRootElement(other.Document());
+  xmlNs* otherNs = other.RootNamespace();
+  xmlNs* ns = RootNamespace();
+  for (xmlNode* child = otherRoot ? otherRoot->children : nullptr; child; child = child->next) {
+    if (!IsSchemaElement(child, kCreatureElement, otherNs)) continue;
+    other.ReadCreature(otherNs, child, false);
+    RGCreature* read = other.CurrentCreature();
+    const bool exists = FindByName(read->Name()) != nullptr;
+    if (exists && !overwrite) continue;
+    current_ = std::make_unique<RGCreature>(*read);
+    currentElement_ = nullptr;
+    WriteCreature(ns, root, false);
+    if (!exists) list_->Add(*current_);
+  }
+  return 1;
+}
+
+int RGXMLCreatures::ExportSelected(RGXMLCreatures& target, const RGStrings& names) {
+  if (!list_ || &target == this) return -1;
+  target.NewDocument();
+  target.list_ = std::make_unique<RGCreatures>(names.Count());
+  xmlNode* targetRoot = xmlDocGetRootElement(target.Document());
+  xmlNs* targetNs = target.RootNamespace();
+  // The names are taken first: selecting below does not change the list, but
+  // entries are looked up again by name.
+  std::vector<std::string> wanted;
+  for (const auto& entry : list_->Items)
+    if (names.IndexOf(entry->Name()) >= 0) wanted.push_back(entry->Name());
+  for (const std::string& name : wanted) {
+    if (!SelectByName(name)) continue;
+    target.current_ = std::make_unique<RGCreature>(*current_);
+    target.currentElement_ = nullptr;
+    target.WriteCreature(targetNs, targetRoot, false);
+    target.list_->Add(*target.current_);
+  }
+  return 1;
+}
+
+bool RGXMLCreatures::ConvertMonsterRes(std::string_view fileName, bool save) {
+  NewDocument();
+  xmlNode* root = xmlDocGetRootElement(document_.get());
+  xmlNs* ns = RootNamespace();
+  const std::filesystem::path path = platform::ProgramFolder() / "monster.res";
+  const std::string shown = path.string();
+  CResFile archive;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    // Only a missing archive is made anew; an existing one is never truncated.
+    if (!archive.Open(path, "w") || !archive.Save() || (archive.Close(), !archive.Open(path, "r"))) {
+      ErrorMessage("Unable to create the creature archive %s", shown.c_str());
+      return false;
+    }
+  } else if (!archive.Open(path, "r")) {
+    ErrorMessage("The creature archive %s is damaged or is not a creature archive.", shown.c_str());
+    return false;
+  }
+  bool ok = true;
+  for (std::size_t i = 0; i < archive.Directory().size(); ++i) {
+    const CResFile::Entry& entry = archive.Directory()[i];
+    if (entry.type != CResFile::kMonsterType) continue;
+    const std::string name = entry.name;
+    void* data = nullptr;
+    if (!archive.ReadRecord(name, &data) || !HasTerminatedName(*static_cast<const ResBlob*>(data))) {
+      archive.UnloadRecord(name);
+      ErrorMessage("The creature record \"%s\" in %s is damaged; conversion stopped.", name.c_str(), shown.c_str());
+      ok = false;
+      break;
+    }
+    RGMonsterStats stats;
+    stats.Unpack(*static_cast<const ResBlob*>(data));
+    archive.UnloadRecord(name);
+    if (!FindByName(stats.name)) WriteMonsterStats(stats, ns, root);
+  }
+  if (save && !Save(fileName)) {
+    ErrorMessage("Unable to save the creature file %s", std::string(fileName).c_str());
+    return false;
+  }
+  return ok;
+}
+
+RGMonsterStats* RGXMLCreatures::CurrentRecord() { return current_ ? current_->stats.get() : nullptr; }
+
+void RGXMLCreatures::ReloadCurrent() { SelectByName({}); }
+
+CreatureCharacterFacts RGXMLCreatures::BuildCurrentCharacter() {
+  CreatureCharacterFacts facts;
+  if (!current_ || !current_->BuildCharacter(false)) return facts;
+  character& c = *current_->characterPtr;
+  facts.armorClass = c.CalcArmorClass();
+  facts.attacks = current_->attackString;
+  facts.fullAttacks = current_->fullAttackString;
+  for (const RGClassFeature& feature : current_->race->Features) {
+    std::string& list = feature.Category == kSpecialAttack ? facts.specialAttacks : facts.specialQualities;
+    if (!list.empty()) list += ", ";
+    list += feature.Name;
+  }
+  if (facts.specialAttacks.empty()) facts.specialAttacks = "None";
+  if (facts.specialQualities.empty()) facts.specialQualities = "None";
+  return facts;
+}
+
+std::optional<std::string> RGXMLCreatures::PickMonster(const void* parent, std::string_view caption,
+                                                       const RGClimateTerrains* environment, bool templates,
+                                                       std::string_view name) {
+  if (!Picker()) return std::nullopt;
+  std::optional<std::string> picked = Picker()(parent, caption, environment, templates, name);
+  if (picked && !SelectByName(*picked)) return std::nullopt;
+  return picked;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The creature database: one XML document of "Creature" elements under the
+// root "Creatures", a cursor that stands on one creature (its element and the
+// creature read from it), the light list of every creature, editing in place,
+// merging, exporting, and the conversion of the old record archive.
+#include <libxml/tree.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "creatures/creature.h"
+#include "creatures/creature_source.h"
+#include "rules/rg_strings.h"
+#include "xmldata/xml_document.h"
+
+class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
+ public:
+  explicit RGXMLCreatures(std::string_view fileName = {}, bool openNow = false);
+  ~RGXMLCreatures() override;
+
+  // ---- Access ----
+  RGCreature* CurrentCreature() const { return current_.get(); }
+  xmlNode* CurrentElement() const { return currentElement_; }
+  character* GetCurrentCharacter() const;
+  // The current creature's race; also what the character reader takes a creature's race from.
+  const race_data* GetCurrentRace() override;
+  // The current creature's name; null without statistics.
+  const std::string* GetCurrentName() const;
+
+  // ---- Lookups (first node; none when nothing matches) ----
+  xmlNode* FindByName(std::string_view name) const;
+  xmlNode* FindFirst() const;
+  xmlNode* FindLast() const;
+  // From the current creature's name; none without a current creature.
+  xmlNode* FindNext() const;
+  xmlNode* FindPrevious() const;
+
+  // ---- Cursor ----
+  // A non-empty name moves to that creature (false when there is none); an empty
+  // one rereads the current element. The element is read in full.
+  bool SelectByName(std::string_view name) override;
+  bool SelectFirst(bool summary);
+  bool SelectLast(bool summary);
+  bool SelectNext(bool summary);
+  bool SelectPrevious(bool summary);
+
+  // ---- The creature list ----
+  // Rebuilt from CreatureDatabase; returns the list's count.
+  int BuildList();
+  RGCreatures* List() const { return list_.get(); }
+  RGCreature* GetListEntry(int index) const { return list_ ? list_->At(index) : nullptr; }
+  // -1 without a list; else appends every entry's name and returns the names' count.
+  int GetNames(RGStrings& names) const;
+  // The list is filled by reading every creature through this object's cursor;
+  // the creature current before is set aside meanwhile and put back after.
+  std::unique_ptr<RGCreature> TakeCurrent();
+  void RestoreCurrent(std::unique_ptr<RGCreature> creature);
+  // Leaves the cursor without an element, so that the next write places the
+  // current creature by its name.
+  void ClearCurrentElement() { currentElement_ = nullptr; }
+
+  // ---- Editing ----
+  void CommitCurrent();
+  int NewCreature();
+  int CopyCurrent();
+  int DeleteCurrent();
+  // False when a creature of that name exists or there is no document to add to.
+  bool AddMonsterStats(RGMonsterStats& stats);
+
+  // ---- Other files ----
+  int MergeFrom(RGXMLCreatures& other, bool overwrite);
+  int ExportSelected(RGXMLCreatures& target, const RGStrings& names);
+  // Builds a new document from "monster.res" in the program folder; with `save`
+  // it is saved under `fileName`. False, with a message, when the archive is
+  // damaged or cannot be read; the document then holds what was converted so far.
+  bool ConvertMonsterRes(std::string_view fileName, bool save);
+
+  // ---- The "Creature" element (xmldata/creature_element.cpp) ----
+  void WriteCreature(xmlNs* ns, xmlNode* parent, bool copy);
+  void WriteMonsterStats(RGMonsterStats& stats, xmlNs* ns, xmlNode* parent);
+  void ReadCreature(xmlNs* ns, xmlNode* element, bool summary);
+
+  // ---- What encounters ask of the open database ----
+  RGMonsterStats* CurrentRecord() override;
+  void ReloadCurrent() override;
+  // Builds the current creature's character (without feats) and reports what a
+  // monster line shows of it.
+  CreatureCharacterFacts BuildCurrentCharacter() override;
+  std::optional<std::string> PickMonster(const void* parent, std::string_view caption,
+                                         const RGClimateTerrains* environment, bool templates,
+                                         std::string_view name) override;
+
+  // The monster selection window installs itself here; without it a pick is cancelled.
+  using MonsterPicker = std::function<std::optional<std::string>(
+      const void* parent, std::string_view caption, const RGClimateTerrains* environment, bool templates,
+      std::string_view name)>;
+  static void SetMonsterPicker(MonsterPicker picker);
+
+  // A new empty document: root "Creatures" declaring the schema namespace.
+  void NewDocument();
+
+ private:
+  xmlNs* RootNamespace() const;
+  bool MoveTo(xmlNode* element, bool summary);
+  xmlNode* BuildCreatureElement(xmlNs* ns);
+  void FreeDocument();
+
+  xmlNode* currentElement_ = nullptr;
+  std::unique_ptr<RGCreature> current_;
+  std::unique_ptr<RGCreatures> list_;
+};
+
+// Makes `database` the open creature database (CreatureDatabase and the source
+// encounters use), deleting the one it replaces; null closes it.
+void InstallCreatureDatabase(RGXMLCreatures* database);

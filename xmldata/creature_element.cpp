@@ -1,0 +1,406 @@
+// The "Creature" element: written from a creature (with the values the rules
+// compute for its character), written from an old statistics record, and read.
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+
+#include <string>
+
+#include "character/affect_types.h"
+#include "creatures/creature.h"
+#include "creatures/monster_stats.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "rules/text_utils.h"
+#include "rules/vocabulary.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/features_xml.h"
+#include "xmldata/races_xml.h"
+#include "xmldata/vocabulary_xml.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+std::string Text(long long value) { return std::to_string(value); }
+std::string Signed(long long value) { return FormatToString("%s%lld", value >= 0 ? "+" : "", value); }
+
+std::string TypeName(int index) {
+  const RGCreatureType* row = gConfigData ? gConfigData->CreatureTypes.At(index) : nullptr;
+  return row ? row->name : std::string("None");
+}
+
+std::string AlignmentAbbrev(const std::string& text) {
+  if (!gConfigData) return "None";
+  const int at = gConfigData->AlignmentNames.IndexOf(text);
+  if (at < 0 || at >= gConfigData->AlignmentAbbrevs.Count()) return "None";
+  return gConfigData->AlignmentAbbrevs[static_cast<std::size_t>(at)];
+}
+
+void WriteAttack(const RGCreatureAttack& a, xmlNs* ns, xmlNode* parent) {
+  xmlNode* e = XmlAddChild(parent, ns, "Attack");
+  XmlSetText(e, "Name", a.name);
+  XmlSetText(e, "Plural", a.plural);
+  XmlSetText(e, "Other", a.other);
+  XmlSetInt(e, "Bonus", a.bonus);
+  XmlSetInt(e, "Number", a.number);
+  XmlSetInt(e, "NumDice", a.numDice);
+  XmlSetInt(e, "SizeDice", a.sizeDice);
+  XmlSetInt(e, "Modifier", a.modifier);
+  XmlSetYesNo(e, "Primary", a.primary == 1);
+  XmlSetYesNo(e, "Range", a.ranged == 1);
+  XmlSetYesNo(e, "Touch", a.touch == 1);
+}
+
+void ReadAttack(RGCreatureAttack& a, xmlNode* e) {
+  std::string v;
+  if (XmlGetAttr(e, v, "Name")) a.name = v;
+  if (XmlGetAttr(e, v, "Plural")) a.plural = v;
+  if (XmlGetAttr(e, v, "Other")) a.other = v;
+  if (XmlGetAttr(e, v, "Bonus")) a.bonus = XmlAttrToInt(v);
+  if (XmlGetAttr(e, v, "Number")) a.number = XmlAttrToInt(v);
+  if (XmlGetAttr(e, v, "NumDice")) a.numDice = XmlAttrToInt(v);
+  if (XmlGetAttr(e, v, "SizeDice")) a.sizeDice = XmlAttrToInt(v);
+  if (XmlGetAttr(e, v, "Modifier")) a.modifier = XmlAttrToInt(v);
+  if (XmlGetAttr(e, v, "Primary")) a.primary = XmlAttrToBool(v) ? 1 : 0;
+  if (XmlGetAttr(e, v, "Range")) a.ranged = XmlAttrToBool(v) ? 1 : 0;
+  if (XmlGetAttr(e, v, "Touch")) a.touch = XmlAttrToBool(v) ? 1 : 0;
+}
+
+void WriteAlignments(const RGCreatureAlignments& alignments, xmlNs* ns, xmlNode* parent) {
+  xmlNode* e = XmlAddChild(parent, ns, "Alignments");
+  XmlSetYesNo(e, "Usually", alignments.usually == 1);
+  XmlSetYesNo(e, "Always", alignments.always == 1);
+  for (const std::string& text : alignments.texts.Items) {
+    xmlNode* a = XmlAddTextChild(e, ns, "Alignment", text);
+    XmlSetText(a, "Abbrev", AlignmentAbbrev(text));
+  }
+}
+
+void AddUnique(RGStrings& list, const std::string& text) {
+  if (list.IndexOf(text) < 0) list.Add(text);
+}
+
+void ReadAlignments(RGCreatureAlignments& alignments, xmlNs* ns, xmlNode* e) {
+  std::string v;
+  if (XmlGetAttr(e, v, "Usually")) alignments.usually = XmlAttrToBool(v) ? 1 : 0;
+  if (XmlGetAttr(e, v, "Always")) alignments.always = XmlAttrToBool(v) ? 1 : 0;
+  for (xmlNode* c = e->children; c; c = c->next)
+    if (IsSchemaElement(c, "Alignment", ns)) AddUnique(alignments.texts, XmlNodeText(c));
+}
+
+// Configured names may not be element names (a blank, a leading digit); such
+// a category is left out rather than making the file unreadable.
+bool IsElementName(const std::string& name) { return xmlValidateNCName(XmlChars(name.c_str()), 0) == 0; }
+
+void WriteStats(RGCreature& creature, character& c, xmlNs* ns, xmlNode* parent) {
+  const RGMonsterStats& s = *creature.stats;
+  xmlNode* stats = XmlAddChild(parent, ns, "Creature-Stats");
+
+  xmlNode* hd = XmlAddChild(stats, ns, "Hit-Dice");
+  XmlSetText(hd, "NumHitDice", HitDiceCountText(s.hitDiceCode));
+  XmlSetInt(hd, "SizeHitDice", s.hitDieSize);
+  XmlSetInt(hd, "HP-Bonus", s.hitPointBonus);
+  std::string hitDice;
+  creature.HitDiceText(hitDice);
+  XmlSetText(hd, "String", hitDice);
+
+  XmlAddTextChild(stats, ns, "Size", std::string(VocabularyWord(kSizeWords, s.size)));
+  XmlAddTextChild(stats, ns, "Encounter-Type", std::string(VocabularyWord(kRoleNames, s.role)));
+  if (!s.faceReach.empty()) XmlAddTextChild(stats, ns, "Face-Reach", s.faceReach);
+  XmlAddTextChild(stats, ns, "Speed", s.speed);
+  const int dexterity = c.GetAbilityModifier(1, true);
+  const int strength = c.GetAbilityModifier(0, true);
+  XmlAddTextChild(stats, ns, "Initiative", Signed(static_cast<long long>(dexterity) + c.TotalAffects(FindAffectType("Initiative"))));
+
+  xmlNode* ac = XmlAddChild(stats, ns, "Armor-Class");
+  XmlSetInt(ac, "Total", c.CalcArmorClass());
+  for (const char* bonus : {"Natural", "Deflection", "Dodge", "Luck"})
+    XmlAddTextChild(ac, ns, bonus, Text(c.SumAffects(kAffectArmorBonus, bonus)));
+  long long armor = static_cast<long long>(c.GetArmorItemsBonus()) + c.GetArmorAffectBonus();
+  if (armor == 0) armor = s.equipmentArmor;
+  XmlAddTextChild(ac, ns, "Armor", Text(armor));
+  XmlAddTextChild(ac, ns, "Dexterity", Text(dexterity));
+  XmlAddTextChild(ac, ns, "Flat-Footed", Text(c.GetFlatFootedAC()));
+  XmlAddTextChild(ac, ns, "Touch", Text(c.GetTouchAC()));
+
+  xmlNode* dr = XmlAddChild(stats, ns, "Damage-Reduction");
+  std::string drText;
+  c.GetDamageReductionText(drText);
+  XmlSetText(dr, "String", drText.empty() ? std::string("None") : drText);
+  for (const std::string& category : gConfigData->DamageCategories.Items) {
+    const int value = c.GetDamageReduction(category);
+    if (value > 0 && IsElementName(category)) XmlAddTextChild(dr, ns, category.c_str(), Text(value));
+  }
+
+  xmlNode* treasure = XmlAddTextChild(stats, ns, "Treasure", "No Special");
+  XmlSetInt(treasure, "Money", s.coinsFactor);
+  XmlSetInt(treasure, "Goods", s.goodsFactor);
+  XmlSetInt(treasure, "Items", s.itemsFactor);
+  xmlNode* advancement = XmlAddChild(stats, ns, "Advancement");
+  XmlSetInt(advancement, "Same-Size", s.advanceSameSize);
+  XmlSetInt(advancement, "One-Larger", s.advanceOneLarger);
+  XmlSetInt(advancement, "Two-Larger", s.advanceTwoLarger);
+
+  xmlNode* scores = XmlAddChild(stats, ns, "Ability-Scores");
+  const RGStrings& abbrevs = gConfigData->StatAbbrevs;
+  for (int i = 0; i < gConfigData->StatNames.Count(); ++i) {
+    xmlNode* stat = XmlAddChild(scores, ns, "Stat");
+    XmlSetText(stat, "Name", gConfigData->StatNames[static_cast<std::size_t>(i)]);
+    XmlSetText(stat, "Abbrev", i < abbrevs.Count() ? abbrevs[static_cast<std::size_t>(i)] : std::string());
+    XmlSetInt(stat, "Value", c.GetAbilityScore(i, true));
+  }
+
+  xmlNode* attack = XmlAddChild(stats, ns, "Attack-Bonus");
+  const long long base = c.GetBaseAttack();
+  const int sizeBonus = c.GetSizeModifier();
+  XmlSetInt(attack, "Base", base);
+  XmlSetInt(attack, "Melee", base + strength + sizeBonus);
+  XmlSetInt(attack, "Melee-Stat", strength);
+  XmlSetInt(attack, "Ranged", base + dexterity + sizeBonus);
+  XmlSetInt(attack, "Ranged-Stat", dexterity);
+  XmlAddTextChild(attack, ns, "Size-Bonus", Text(sizeBonus));
+  const int grapple = c.GetGrapple();
+  XmlAddTextChild(attack, ns, "Grapple", grapple >= 1 ? Signed(grapple) : Text(grapple));
+
+  xmlNode* saves = XmlAddChild(stats, ns, "Saves");
+  const RGStrings& saveAbbrevs = gConfigData->SaveAbbrevs;
+  for (int i = 0; i < gConfigData->SaveNames.Count(); ++i) {
+    const int value = c.GetSave(i);
+    xmlNode* save = XmlAddTextChild(saves, ns, "Save", Text(value));
+    XmlSetText(save, "Name", gConfigData->SaveNames[static_cast<std::size_t>(i)]);
+    XmlSetText(save, "Abbrev", i < saveAbbrevs.Count() ? saveAbbrevs[static_cast<std::size_t>(i)] : std::string());
+    XmlSetText(save, "String", Signed(value));
+  }
+
+  xmlNode* attacks = XmlAddChild(stats, ns, "Attacks");
+  XmlSetText(attacks, "String", creature.attackString);
+  XmlSetText(attacks, "Full-Attack", creature.fullAttackString);
+  for (const RGCreatureAttack& a : creature.attacks.Items) WriteAttack(a, ns, stats);
+  for (const RGClassFeature& feature : c.ClassFeatures)
+    WriteFeature(feature, c.ClassFeatures.GetCountByName(feature.Name, &c), ns, stats);
+  WriteAlignments(creature.alignments, ns, stats);
+  for (const std::string& feat : creature.feats.Items) XmlAddTextChild(stats, ns, "Feat", feat);
+  for (const std::string& skill : creature.skills.Items) XmlAddTextChild(stats, ns, "Skill", skill);
+}
+
+// Index of a configured name, -1 when none; `names` is a configuration list.
+int NameIndex(const RGStrings& names, const std::string& text) { return names.IndexOf(text); }
+
+void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
+  RGMonsterStats& s = *creature.stats;
+  const RGStrings& statNames = gConfigData->StatNames;
+  const RGStrings& saveNames = gConfigData->SaveNames;
+  std::string v;
+  for (xmlNode* e = element->children; e; e = e->next) {
+    if (e->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(e, ns)) continue;
+    const std::string name = reinterpret_cast<const char*>(e->name);
+    if (name == "Hit-Dice") {
+      if (XmlGetAttr(e, v, "NumHitDice")) s.hitDiceCode = ParseHitDiceCount(v);
+      if (XmlGetAttr(e, v, "SizeHitDice")) s.hitDieSize = XmlAttrToInt(v);
+      if (XmlGetAttr(e, v, "HP-Bonus")) s.hitPointBonus = XmlAttrToInt(v);
+    } else if (name == "Attacks") {
+      creature.attackString = "None";
+      creature.fullAttackString = "None";
+      if (XmlGetAttr(e, v, "String")) creature.attackString = v;
+      if (XmlGetAttr(e, v, "Full-Attack")) creature.fullAttackString = v;
+    } else if (name == "Size") {
+      s.size = SizeIndex(XmlNodeText(e));
+    } else if (name == "Encounter-Type") {
+      s.role = FindRoleByName(XmlNodeText(e));
+    } else if (name == "Face-Reach") {
+      s.faceReach = CutToField(XmlNodeText(e), 127);
+    } else if (name == "Speed") {
+      s.speed = CutToField(XmlNodeText(e), 127);
+    } else if (name == "Alignment") {
+      AddUnique(creature.alignments.texts, XmlNodeText(e));
+    } else if (name == "Treasure") {
+      if (XmlGetAttr(e, v, "Money") && IsXmlNumberText(v)) s.coinsFactor = XmlAttrToInt(v);
+      if (XmlGetAttr(e, v, "Goods") && IsXmlNumberText(v)) s.goodsFactor = XmlAttrToInt(v);
+      if (XmlGetAttr(e, v, "Items") && IsXmlNumberText(v)) s.itemsFactor = XmlAttrToInt(v);
+    } else if (name == "Advancement") {
+      if (XmlGetAttr(e, v, "Same-Size") && IsXmlNumberText(v)) s.advanceSameSize = XmlAttrToInt(v);
+      if (XmlGetAttr(e, v, "One-Larger") && IsXmlNumberText(v)) s.advanceOneLarger = XmlAttrToInt(v);
+      if (XmlGetAttr(e, v, "Two-Larger") && IsXmlNumberText(v)) s.advanceTwoLarger = XmlAttrToInt(v);
+    } else if (name == "Ability-Scores") {
+      creature.abilities.assign(static_cast<std::size_t>(statNames.Count()), -1);
+      for (xmlNode* c = e->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(c, ns)) continue;
+        int at = -1;
+        std::string value;
+        if (XmlNameIs(c, "Stat")) {
+          if (XmlGetAttr(c, v, "Name")) at = NameIndex(statNames, v);
+          XmlGetAttr(c, value, "Value");
+        } else {
+          at = NameIndex(statNames, reinterpret_cast<const char*>(c->name));
+          value = XmlNodeText(c);
+        }
+        if (at >= 0) creature.abilities[static_cast<std::size_t>(at)] = XmlAttrToInt(value);
+      }
+    } else if (name == "Saves") {
+      creature.saves.assign(static_cast<std::size_t>(saveNames.Count()), -1);
+      for (xmlNode* c = e->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(c, ns)) continue;
+        int at = -1;
+        if (XmlNameIs(c, "Save")) {
+          if (XmlGetAttr(c, v, "Name")) at = NameIndex(saveNames, v);
+        } else {
+          at = NameIndex(saveNames, reinterpret_cast<const char*>(c->name));
+        }
+        if (at >= 0) creature.saves[static_cast<std::size_t>(at)] = XmlAttrToInt(XmlNodeText(c));
+      }
+    } else if (name == "Attack") {
+      RGCreatureAttack attack("New Attack");
+      ReadAttack(attack, e);
+      if (creature.attacks.FindByName(attack.name) < 0) creature.attacks.Items.push_back(attack);
+    } else if (name == "Alignments") {
+      ReadAlignments(creature.alignments, ns, e);
+    } else if (name == "Feat") {
+      creature.feats.Add(XmlNodeText(e));
+    } else if (name == "Skill") {
+      creature.skills.Add(XmlNodeText(e));
+    }
+  }
+  if (creature.attackString.empty() || platform::EqualsNoCase(creature.attackString, "None"))
+    creature.AttackText(creature.attackString);
+  if (creature.fullAttackString.empty() || platform::EqualsNoCase(creature.fullAttackString, "None"))
+    creature.FullAttackText(creature.fullAttackString);
+}
+
+}  // namespace
+
+xmlNode* RGXMLCreatures::BuildCreatureElement(xmlNs* ns) {
+  RGCreature& creature = *current_;
+  const RGMonsterStats& s = *creature.stats;
+  character& c = *creature.characterPtr;
+  xmlNode* e = xmlNewDocNode(currentElement_->doc, ns, XmlChars("Creature"), nullptr);
+  XmlSetText(e, "Name", s.name);
+  XmlSetText(e, "Source", s.source);
+  xmlNode* cr = XmlAddTextChild(e, ns, "CR", Text(s.challengeRating));
+  XmlSetText(cr, "String", ChallengeRatingText(s.challengeRating));
+  for (const RGClimateTerrain& entry : creature.climates.Entries) WriteClimateTerrain(entry, ns, e);
+  XmlAddTextChild(e, ns, "Type", TypeName(s.creatureType));
+  XmlAddTextChild(e, ns, "Sub-Type", creature.subType);
+  XmlAddTextChild(e, ns, "Augmented-Type", creature.augmentedType);
+  XmlSetInt(XmlAddChild(e, ns, "Level-Adjustment"), "Value", creature.levelAdjustment);
+  WriteStats(creature, c, ns, e);
+  WriteRaceElement(*creature.race, ns, e, false);
+  return e;
+}
+
+void RGXMLCreatures::WriteCreature(xmlNs* ns, xmlNode* parent, bool copy) {
+  if (!current_ || !current_->stats || !parent) return;
+  if (!current_->BuildCharacter(true)) {
+    ErrorMessage("Unable to create creature character");
+    return;
+  }
+  if (!currentElement_) currentElement_ = FindByName(current_->stats->name);
+  if (!currentElement_ || copy) currentElement_ = XmlAddChild(parent, ns, "Creature");
+  xmlNode* built = BuildCreatureElement(ns);
+  XmlNodePtr replaced(xmlReplaceNode(currentElement_, built));
+  currentElement_ = FindByName(current_->stats->name);
+}
+
+void RGXMLCreatures::WriteMonsterStats(RGMonsterStats& stats, xmlNs* ns, xmlNode* parent) {
+  constexpr int kColossalPlus = 9;
+  if (stats.size == kColossalPlus || !parent) return;
+  xmlNode* e = XmlAddChild(parent, ns, "Creature");
+  XmlSetText(e, "Name", stats.name);
+  XmlSetText(e, "Source", stats.source);
+  XmlAddTextChild(e, ns, "CR", Text(stats.challengeRating));
+  if (stats.climateTerrain != 0) {
+    RGClimateTerrains climates;
+    climates.SelectByMask(stats.climateTerrain);
+    for (const RGClimateTerrain& entry : climates.Entries) WriteClimateTerrain(entry, ns, e);
+  }
+  XmlAddTextChild(e, ns, "Type", TypeName(stats.creatureType));
+
+  xmlNode* st = XmlAddChild(e, ns, "Creature-Stats");
+  xmlNode* hd = XmlAddChild(st, ns, "Hit-Dice");
+  XmlSetText(hd, "NumHitDice", HitDiceCountText(stats.hitDiceCode));
+  XmlSetInt(hd, "SizeHitDice", stats.hitDieSize);
+  XmlSetInt(hd, "HP-Bonus", stats.hitPointBonus);
+  XmlAddTextChild(st, ns, "Size", std::string(VocabularyWord(kSizeWords, stats.size)));
+  XmlAddTextChild(st, ns, "Encounter-Type", std::string(VocabularyWord(kRoleNames, stats.role)));
+  if (!stats.faceReach.empty()) XmlAddTextChild(st, ns, "Face-Reach", stats.faceReach);
+  XmlAddTextChild(st, ns, "Speed", stats.speed);
+  XmlAddTextChild(st, ns, "Initiative", Text(stats.InitiativeBonus()));
+  xmlNode* ac = XmlAddChild(st, ns, "Armor-Class");
+  XmlSetInt(ac, "Total", stats.ArmorClass());
+  XmlAddTextChild(ac, ns, "Natural", Text(stats.naturalArmor));
+  XmlAddTextChild(ac, ns, "Deflection", Text(stats.miscArmor));
+  XmlAddTextChild(ac, ns, "Armor", Text(stats.equipmentArmor));
+  XmlAddTextChild(ac, ns, "Dexterity", Text(::StatModifier(stats.abilities[1])));
+  xmlNode* treasure = XmlAddTextChild(st, ns, "Treasure", "No Special");
+  XmlSetInt(treasure, "Money", stats.coinsFactor);
+  XmlSetInt(treasure, "Goods", stats.goodsFactor);
+  XmlSetInt(treasure, "Items", stats.itemsFactor);
+  xmlNode* advancement = XmlAddChild(st, ns, "Advancement");
+  XmlSetInt(advancement, "Same-Size", stats.advanceSameSize);
+  XmlSetInt(advancement, "One-Larger", stats.advanceOneLarger);
+  XmlSetInt(advancement, "Two-Larger", stats.advanceTwoLarger);
+  xmlNode* scores = XmlAddChild(st, ns, "Ability-Scores");
+  static constexpr const char* kAbilities[] = {"Strength",     "Dexterity", "Constitution",
+                                               "Intelligence", "Wisdom",    "Charisma"};
+  for (std::size_t i = 0; i < 6; ++i) XmlAddTextChild(scores, ns, kAbilities[i], Text(stats.abilities[i]));
+  xmlNode* saves = XmlAddChild(st, ns, "Saves");
+  XmlAddTextChild(saves, ns, "Fort", Text(stats.fortSave));
+  XmlAddTextChild(saves, ns, "Reflex", Text(stats.reflexSave));
+  XmlAddTextChild(saves, ns, "Will", Text(stats.willSave));
+
+  const std::vector<std::string> names = SplitCreatureList(stats.attackText);
+  const std::vector<std::string> others = SplitCreatureList(stats.damageText);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    RGCreatureAttack attack(names[i]);
+    if (i < others.size()) attack.other = others[i];
+    WriteAttack(attack, ns, st);
+  }
+  RGCreatureAlignments alignments;
+  const RGStrings* alignmentNames = gConfigData ? &gConfigData->AlignmentNames : nullptr;
+  const bool known = alignmentNames && stats.alignment >= 0 && stats.alignment < alignmentNames->Count();
+  alignments.texts.Add(known ? (*alignmentNames)[static_cast<std::size_t>(stats.alignment)] : std::string("None"));
+  WriteAlignments(alignments, ns, st);
+  for (const std::string& feat : SplitCreatureList(stats.feats)) XmlAddTextChild(st, ns, "Feat", feat);
+  for (const std::string& skill : SplitCreatureList(stats.skills)) XmlAddTextChild(st, ns, "Skill", skill);
+
+  race_data race("new race");
+  stats.BuildRace(race);
+  WriteRaceElement(race, ns, e, true);
+}
+
+void RGXMLCreatures::ReadCreature(xmlNs* ns, xmlNode* element, bool summary) {
+  auto creature = std::make_unique<RGCreature>();
+  creature->stats = std::make_unique<RGMonsterStats>();
+  std::string v;
+  if (XmlGetNonEmptyAttr(element, v, "Name")) creature->stats->name = v;
+  if (XmlGetNonEmptyAttr(element, v, "Source")) creature->stats->source = v;
+  for (xmlNode* e = element->children; e; e = e->next) {
+    if (e->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(e, ns)) continue;
+    const std::string name = reinterpret_cast<const char*>(e->name);
+    if (name == "CR") {
+      creature->stats->challengeRating = XmlAttrToInt(XmlNodeText(e));
+    } else if (name == "Climate" || name == "Terrain") {
+      creature->climates.Select(XmlNodeText(e));
+    } else if (name == "Climate-Terrain") {
+      RGClimateTerrain entry("None", false, true);
+      ::ReadClimateTerrain(element->doc, entry, ns, e);
+      creature->climates.SelectEntry(entry);
+    } else if (name == "Type") {
+      creature->stats->creatureType = gConfigData ? gConfigData->CreatureTypes.FindByName(XmlNodeText(e)) : -1;
+    } else if (name == "Augmented-Type") {
+      creature->augmentedType = XmlNodeText(e);
+    } else if (name == "Sub-Type") {
+      creature->subType = XmlNodeText(e);
+    } else if (name == "Level-Adjustment") {
+      if (XmlGetAttr(e, v, "Value")) creature->levelAdjustment = XmlAttrToInt(v);
+    } else if (summary) {
+      continue;
+    } else if (name == "Creature-Stats") {
+      if (gConfigData) ReadStats(*creature, ns, e);
+    } else if (name == "Race") {
+      creature->race = std::make_unique<race_data>("new race");
+      ReadRace(element->doc, *creature->race, ns, e);
+    }
+  }
+  current_ = std::move(creature);
+}
