@@ -17,6 +17,7 @@
 #include "rules/vocabulary.h"
 #include "xmldata/character_document.h"
 #include "xmldata/character_lists_xml.h"
+#include "xmldata/creature_database.h"
 #include "xmldata/encounter_records_xml.h"
 #include "xmldata/encounter_tables_xml.h"
 #include "xmldata/xml_attr.h"
@@ -337,9 +338,20 @@ void RGXMLCharacter::ReadInclude(xmlNode* element) {
       gConfigData->EncounterTablesPath = href;
       break;
     }
+    case kXmlCreatures: {
+      gConfigData->ShowProgress("Creatures...", 2);
+      auto* creatures = new RGXMLCreatures(href, false);
+      if (XmlDocPtr parsed = gXmlConfig.TakeDocument())
+        creatures->Adopt(std::move(parsed));
+      else
+        creatures->Open(href);
+      // Installed as the loaded creature source, so the race of a character
+      // element that follows can be found in it.
+      InstallCreatureDatabase(creatures);
+      gConfigData->CreatureFilePath = href;
+      break;
+    }
     default:
-      // Creature databases open through the creature file command, which
-      // installs them as the loaded creature source.
       break;
   }
 }

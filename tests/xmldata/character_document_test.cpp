@@ -15,6 +15,8 @@
 #include "xmldata/character_document.h"
 #include "xmldata/character_document_texts.h"
 #include "xmldata/character_lists_xml.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
 
 namespace {
 
@@ -386,6 +388,23 @@ TEST_F(CharacterDocumentTest, MissingIncludeIsReportedAndTheCharacterStillRead) 
   ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "Missing XML Include File:\r\ngone.xml");
   EXPECT_EQ(c.Name, "Brom");
+}
+
+TEST_F(CharacterDocumentTest, IncludedCreatureFileIsLoadedBeforeTheCharacterAfterIt) {
+  const std::string beasts = WriteLegacyFile("beasts.xml", SchemaDoc("Creatures")).string();
+  character c;
+  ReadXml("<vmxml:Character-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) + "\" xmlns:xi=\"" +
+              kXIncludeNamespaceUri + "\"><xi:include href=\"" + beasts +
+              "\"/><vmxml:Character Name=\"Brom\"><vmxml:Character-Race>Dragon</vmxml:Character-Race>"
+              "</vmxml:Character></vmxml:Character-File>",
+          c);
+  ASSERT_NE(CreatureDatabase, nullptr);
+  EXPECT_EQ(CreatureDatabase->FileName(), beasts);
+  EXPECT_EQ(gConfigData->CreatureFilePath, beasts);
+  // A loaded database that lacks the creature leads to no question.
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_EQ(c.Name, "Brom");
+  InstallCreatureDatabase(nullptr);
 }
 
 TEST_F(CharacterDocumentTest, ListItemEmbedsAnXmlCharacterOnly) {
