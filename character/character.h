@@ -675,4 +675,38 @@ class character : public CharacterRecord,
   void WriteStatBlock(std::ostream& out, int form);
   // The statblock of a form (0 to 3) into the buffer, with the notes for form 3.
   void FormatStatBlock(std::string& buffer, int form);
+
+ public:
+  // ---- Professions, random equipment and weight carried (profession_build.cpp,
+  // profession_build_skills.cpp, random_equipment.cpp) ----
+  // Builds the character from the profession named ProfessionName, taking that
+  // many class levels (none for a negative number): 0 when built, 1 when no
+  // profession has the name (the character is then unchanged).
+  int BuildFromProfession(int levels);
+  // Only the equipment, random items and money of the profession: 0, or 1 as above.
+  int ApplyProfession();
+  // The configuration's deity of that name, stored in Deity; none (clearing it) when absent.
+  RGDeity* SetDeity(std::string_view name);
+  // Whether fewer domains are picked than the "Domain Pick" affects allow.
+  bool HasDomainPicksLeft();
+  // The skill with the most ranks (with affect ranks; the first wins a tie); -1 when none has any.
+  int GetBestSkill();
+  // Adds at most one random item the filter describes; true when one was added.
+  bool AddRandomEquipment(std::string_view filterName, std::uint32_t mask);
+  // Whether a carried item's object is clothing.
+  virtual bool HasClothing();
+  // Writes the weight carried ("2 1/2 lbs.") and returns it in tenths of a pound.
+  int GetWeightCarriedText(std::string& out);
+
+ private:
+  // The equipment, random items and money steps shared by the two profession operations.
+  void EquipFromProfession(const CharacterRequirements& requirements);
+  // Spends skill points over the profession's Skill requirements, rewriting the
+  // names of the skills it picks at random so later passes raise the same skill.
+  void DistributeProfessionSkills(CharacterRequirements& requirements);
+  // Takes each Feat requirement's feat, asking the character window where the build cannot choose.
+  void TakeProfessionFeats(const CharacterRequirements& requirements);
+  // Adds a magic item the roll fills, up to ten attempts, keeping the first whose
+  // name the filter admits (the last attempt is kept whatever it is).
+  void AddRolledMagicItem(std::string_view filterName, const std::function<bool(RGMagicItem&)>& roll);
 };

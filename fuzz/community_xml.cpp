@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_session.h"
+#include "fuzz/xml_element_walk.h"
 #include "generators/communities.h"
-#include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_file.h"
@@ -19,29 +20,17 @@ namespace {
 
 void ReadPopulations(xmlDoc* doc, RGPopulationCollection& communities) {
   xmlNs* ns = FindSchemaNamespace(doc);
-  std::vector<xmlNode*> pending{xmlDocGetRootElement(doc)};
-  std::size_t visited = 0;
-  while (!pending.empty() && visited++ < 20000) {
-    xmlNode* node = pending.back();
-    pending.pop_back();
-    if (!node) continue;
-    if (XmlNameIs(node, "Populations")) communities.ReadXml(doc, ns, node);
-    for (xmlNode* child = node->children; child; child = child->next)
-      if (child->type == XML_ELEMENT_NODE) pending.push_back(child);
-  }
+  WalkElements(doc, [&](xmlNode* node) {
+    if (!XmlNameIs(node, "Populations")) return false;
+    communities.ReadXml(doc, ns, node);
+    return true;
+  });
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static platform::RecordingUi ui;
-  static bool ready = [] {
-    platform::InstallUi(&ui);
-    gConfigData = new TConfigData;
-    return true;
-  }();
-  (void)ready;
-  ui.calls.clear();
+  BeginFuzzInput();
 
   XmlParseResult parsed = ParseXmlMemory(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!parsed.doc) return 0;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_session.h"
+#include "fuzz/xml_element_walk.h"
 #include "generators/demographics.h"
-#include "platform/random.h"
-#include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_file.h"
@@ -21,12 +21,7 @@ namespace {
 RGDemographicCollection ReadAll(xmlDoc* doc) {
   RGDemographicCollection tables;
   xmlNs* ns = FindSchemaNamespace(doc);
-  std::vector<xmlNode*> pending{xmlDocGetRootElement(doc)};
-  std::size_t visited = 0;
-  while (!pending.empty() && visited++ < 20000) {
-    xmlNode* node = pending.back();
-    pending.pop_back();
-    if (!node) continue;
+  WalkElements(doc, [&](xmlNode* node) {
     if (XmlNameIs(node, "Demographic-Tables")) {
       tables.ReadXml(doc, ns, node);
     } else if (XmlNameIs(node, "Demographics")) {
@@ -34,10 +29,10 @@ RGDemographicCollection ReadAll(xmlDoc* doc) {
       table.ReadXml(doc, ns, node);
       tables.Tables.push_back(std::move(table));
     } else {
-      for (xmlNode* child = node->children; child; child = child->next)
-        if (child->type == XML_ELEMENT_NODE) pending.push_back(child);
+      return false;
     }
-  }
+    return true;
+  });
   return tables;
 }
 
@@ -52,15 +47,7 @@ std::string WriteAll(const RGDemographicCollection& tables) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static platform::RecordingUi ui;
-  static bool ready = [] {
-    platform::InstallUi(&ui);
-    gConfigData = new TConfigData;
-    platform::SeedRandom(1);
-    return true;
-  }();
-  (void)ready;
-  ui.calls.clear();
+  BeginFuzzInput();
 
   XmlParseResult parsed = ParseXmlMemory(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!parsed.doc) return 0;

@@ -11,11 +11,10 @@
 #include <string>
 
 #include "dungeons/dungeon.h"
+#include "fuzz/fuzz_session.h"
 #include "fuzz/saved_text.h"
-#include "platform/random.h"
 #include "platform/tagged_reader.h"
 #include "platform/text_codec.h"
-#include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "tests/rules/rtf_check.h"
 #include "xmldata/xml_attr.h"
@@ -55,18 +54,11 @@ void CheckLimits(const Dungeon& dungeon) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static platform::RecordingUi ui;
-  static bool ready = [] {
-    platform::InstallUi(&ui);
-    gConfigData = new TConfigData;
+  BeginFuzzInput([](TConfigData& config) {
     RGTrap trap;
     trap.name = "Pit {deep}";
-    gConfigData->Traps.Add(trap);
-    return true;
-  }();
-  (void)ready;
-  ui.calls.clear();
-  platform::SeedRandom(1);
+    config.Traps.Add(trap);
+  });
 
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   platform::TaggedReader in(platform::DecodeLegacyText(bytes));

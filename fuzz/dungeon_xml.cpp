@@ -12,9 +12,8 @@
 
 #include "dungeons/dungeon.h"
 #include "dungeons/trap.h"
-#include "platform/random.h"
+#include "fuzz/fuzz_session.h"
 #include "platform/text_codec.h"
-#include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "tests/rules/rtf_check.h"
 #include "xmldata/xml_attr.h"
@@ -98,18 +97,11 @@ void Visit(xmlDoc* doc, xmlNode* node, xmlNs* ns) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static platform::RecordingUi ui;
-  static bool ready = [] {
-    platform::InstallUi(&ui);
-    gConfigData = new TConfigData;
+  BeginFuzzInput([](TConfigData& config) {
     RGEncounterTable table;
     table.name = "Caves";
-    gConfigData->EncounterTables.push_back(table);
-    return true;
-  }();
-  (void)ready;
-  ui.calls.clear();
-  platform::SeedRandom(1);
+    config.EncounterTables.push_back(table);
+  });
 
   XmlParseResult parsed = ParseXmlMemory(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!parsed.doc) return 0;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <mutex>
 #include <set>
 
 #include "platform/text_codec.h"
@@ -165,12 +166,11 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-struct SyncDeferral {
-  int depth = 0;
-  std::set<std::string> folders;  // the folders saved into while deferred
-};
-
-thread_local SyncDeferral tSync;
+// The depth is per thread; the folders are kept process-wide because a library
+// holding a thread-local object with a destructor can never be unloaded.
+thread_local int tSyncDepth = 0;
+std::mutex gDeferredMutex;
+std::set<std::string> gDeferredFolders;  // folders saved into while deferred
 
 // Flushes the file system holding `folder`.
 void SyncFileSystem(const std::string& folder) {
@@ -182,12 +182,15 @@ void SyncFileSystem(const std::string& folder) {
 
 }  // namespace
 
-DeferredSync::DeferredSync() { ++tSync.depth; }
+DeferredSync::DeferredSync() { ++tSyncDepth; }
 
 DeferredSync::~DeferredSync() {
-  if (--tSync.depth > 0) return;
+  if (--tSyncDepth > 0) return;
   std::set<std::string> folders;
-  folders.swap(tSync.folders);
+  {
+    std::lock_guard lock(gDeferredMutex);
+    folders.swap(gDeferredFolders);
+  }
   for (const std::string& folder : folders) SyncFileSystem(folder);
 }
 
@@ -204,9 +207,12 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
   std::string tmpl = (folder / tempName).string();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
-  const bool deferred = tSync.depth > 0;
+  const bool deferred = tSyncDepth > 0;
   bool ok = WriteAll(fd, bytes) && (deferred || ::fsync(fd) == 0);
-  if (deferred) tSync.folders.insert(folder.string());
+  if (deferred) {
+    std::lock_guard lock(gDeferredMutex);
+    gDeferredFolders.insert(folder.string());
+  }
   ok = (::close(fd) == 0) && ok;
   if (ok) {
     // Keep the permissions an existing file had; a new file gets the usual ones.

@@ -11,6 +11,7 @@
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
+#include "shell/companion_documents.h"
 #include "shell/help_links.h"
 #include "shell/tip_file.h"
 #include "shell/vellumar_app.h"
@@ -60,19 +61,6 @@ bool SameFile(const std::string& a, const std::string& b) {
 // The open configuration's main file (or its old text file) is never removed.
 bool IsOpenConfiguration(const std::string& path) {
   return SameFile(path, gConfigData->TextConfigPath) || SameFile(path, MainXmlPath());
-}
-
-// Files whose kind has no document in this version yet.
-void CannotOpenYet(RGVellumar& app, const std::string& path, const char* what) {
-  app.StatusMessage("%s cannot be opened yet: %s", what, path.c_str());
-  platform::Ui().MessageBox(std::string(what) + " cannot be opened in this version of Vellumar yet:\n" + path, "Open File",
-                  platform::MB_OK | platform::MB_ICONINFORMATION);
-}
-
-// The held document's communities join the configuration's.
-void ReadCommunities(RGVellumar& app, const std::string& path) {
-  if (xmlDoc* doc = gXmlConfig.Document()) gConfigData->Populations.ReadXml(doc, FindSchemaNamespace(doc), nullptr);
-  app.StatusMessage("Loaded community %s", path.c_str());
 }
 
 // Opens the splash window for a long operation unless one is shown; closes only its own.
@@ -223,10 +211,10 @@ void RGVellumar::CmOpenConfig() {
       LoadXmlConfig(path, false);
       StatusMessage("Loaded file %s", path.c_str());
       return;
-    case kXmlEncounters: CannotOpenYet(*this, path, "An encounter tables file"); return;
-    case kXmlCreatures: CannotOpenYet(*this, path, "A creature database"); return;
-    case kXmlSpells: CannotOpenYet(*this, path, "A spells file"); return;
-    case kXmlCommunity: ReadCommunities(*this, path); return;
+    case kXmlEncounters: OpenEncounterTablesFile(*this, path, true); return;
+    case kXmlCreatures: OpenCreatureFile(*this, path, true); return;
+    case kXmlSpells: OpenSpellsFile(*this, path, true); return;
+    case kXmlCommunity: OpenCommunityFile(*this, path); return;
     case kXmlOldTextConfig: {
       // A flawed file is reported by the reader and keeps the loaded rules;
       // nothing is then converted or recorded.
@@ -261,10 +249,10 @@ void RGVellumar::CmImportConfig() {
       platform::Ui().MessageBox(platform::ToStoredPath(platform::ProgramFolder()), "Vellumar", platform::MB_OK);
       return;
     case kXmlConfig: LoadXmlConfig(path, false); return;
-    case kXmlEncounters: CannotOpenYet(*this, path, "An encounter tables file"); return;
-    case kXmlCreatures: CannotOpenYet(*this, path, "A creature database"); return;
-    case kXmlSpells: CannotOpenYet(*this, path, "A spells file"); return;
-    case kXmlCommunity: ReadCommunities(*this, path); return;
+    case kXmlEncounters: OpenEncounterTablesFile(*this, path, false); return;
+    case kXmlCreatures: OpenCreatureFile(*this, path, false); return;
+    case kXmlSpells: OpenSpellsFile(*this, path, false); return;
+    case kXmlCommunity: OpenCommunityFile(*this, path); return;
     case kXmlOldTextConfig: {
       const std::string previous = gConfigData->TextConfigPath;
       ErrorMessage("%s", previous.c_str());

@@ -13,6 +13,7 @@
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/text_utils.h"
+#include "shell/companion_documents.h"
 #include "shell/main_frame.h"
 #include "shell/print_window.h"
 #include "shell/program_icons.h"
@@ -144,12 +145,6 @@ QMdiSubWindow* RGMDIClient::OpenChild(QWidget* window, int iconId) {
   return sub;
 }
 
-void RGMDIClient::CannotOpenYet(const std::string& path, const char* what) {
-  app_.StatusMessage("%s cannot be opened yet: %s", what, path.c_str());
-  platform::Ui().MessageBox(std::string(what) + " cannot be opened in this version of Vellumar yet:\n" + path,
-                            "Open File", platform::MB_OK | platform::MB_ICONINFORMATION);
-}
-
 void RGMDIClient::OpenFile(const std::string& pathIn) {
   auto& dialog = app_.OpenDialogData();
   if (!pathIn.empty()) dialog.fileName = pathIn;
@@ -163,12 +158,12 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
       app_.SetMainCaption(path);
       return;
     case kXmlConfig: app_.LoadXmlConfig(path, false); return;
-    case kXmlEncounters: CannotOpenYet(path, "An encounter tables file"); return;
-    case kXmlSpells: CannotOpenYet(path, "A spells file"); return;
-    case kXmlCharacter: CannotOpenYet(path, "A character file"); return;
-    case kXmlCampaign: CannotOpenYet(path, "A campaign file"); return;
-    case kXmlCommunity: CannotOpenYet(path, "A community file"); return;
-    case kXmlCreatures: CannotOpenYet(path, "A creature database"); return;
+    case kXmlEncounters: OpenEncounterTablesFile(app_, path, false); return;
+    case kXmlSpells: OpenSpellsFile(app_, path, false); return;
+    case kXmlCharacter: CannotOpenYet(app_, path, "A character file"); return;
+    case kXmlCampaign: CannotOpenYet(app_, path, "A campaign file"); return;
+    case kXmlCommunity: OpenCommunityFile(app_, path); return;
+    case kXmlCreatures: OpenCreatureFile(app_, path, true); return;
     default: break;
   }
   gXmlConfig.TakeDocument();
@@ -178,8 +173,8 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
     return;
   }
   switch (SniffTextFileKind(path.c_str())) {
-    case 3: CannotOpenYet(path, "An old campaign file"); return;
-    case 0: CannotOpenYet(path, "A character file"); return;
+    case 3: CannotOpenYet(app_, path, "An old campaign file"); return;
+    case 0: CannotOpenYet(app_, path, "A character file"); return;
     default:
       // Only files that open as configurations are read as configurations: any
       // other file would empty the rules before the reader found it flawed.

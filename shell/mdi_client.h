@@ -65,7 +65,6 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
  private:
   void RegisterDocumentCommands();
   void OpenTextConfiguration(const std::string& path);
-  void CannotOpenYet(const std::string& path, const char* what);
   void ChooseDisplayColor(std::uint32_t& color);
   RGVellumar& app_;
   int newCharacterCount_ = 0;

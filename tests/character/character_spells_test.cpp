@@ -1,8 +1,8 @@
 // Spellcasting against the shipped d20 3.5 rules: spells per day from the class
 // tables with bonus spells from the spell stat, save DCs, domain slots, caster
 // levels, turning, school restrictions, learning and casting, and the spell
-// lines and sheets. The shipped classes have empty spell lists, so each test
-// gives the Wizard and the Cleric a few spells and describes them in a small
+// lines and sheets. The shipped spell lists and chart are set aside so that
+// each test sees only a few Wizard and Cleric spells described in a small
 // "Spell Chart".
 #include <gtest/gtest.h>
 
@@ -34,6 +34,8 @@ class SpellcastingTest : public VellumarTest {
     fighter = gConfigData->FindClass("Fighter", false);
     ASSERT_TRUE(wizard >= 0 && cleric >= 0 && paladin >= 0 && fighter >= 0);
     ASSERT_LT(cleric, wizard);  // the walks visit the Cleric first
+    for (class_data& c : gConfigData->Classes) c.Spells.Items.clear();
+    gConfigData->SpellCharts.Items.clear();
 
     SpellList& wizardSpells = gConfigData->Classes[static_cast<std::size_t>(wizard)].Spells;
     for (const auto& [name, level] : std::vector<std::pair<const char*, int>>{

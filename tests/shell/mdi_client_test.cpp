@@ -21,6 +21,9 @@
 #include "shell/rich_text_window.h"
 #include "shell/window_messages.h"
 #include "tests/shell/shell_fixture.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/encounter_tables_xml.h"
+#include "xmldata/xml_globals.h"
 
 using namespace resources;
 namespace fs = std::filesystem;
@@ -93,6 +96,39 @@ TEST_F(MdiClientTest, FilesThatAreNoConfigurationNeverEmptyTheRules) {
     EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), caption) << name;
     EXPECT_TRUE(Client().subWindowList().isEmpty()) << name;
   }
+  EXPECT_TRUE(app->RecentFiles().Entries().empty());
+}
+
+// Encounter tables and a creature database open as the configuration's own
+// documents; neither opens a window or joins the recent files.
+TEST_F(MdiClientTest, EncounterTablesAndCreaturesOpenAsTheConfigurationsDocuments) {
+  Start(true);
+  RGEncounterTable marsh;
+  marsh.name = "Marsh Crossing";
+  gConfigData->EncounterTables.push_back(marsh);
+  const std::string tablesPath = TempPath("marsh.xml").string();
+  ASSERT_TRUE(RGXMLEncounterTables(tablesPath).Write());
+  gConfigData->EncounterTables.clear();
+
+  RGXMLCreatures written;
+  written.NewDocument();
+  RGMonsterStats toad;
+  toad.name = "Giant Toad";
+  ASSERT_TRUE(written.AddMonsterStats(toad));
+  const std::string creaturesPath = TempPath("bestiary.xml").string();
+  ASSERT_TRUE(written.Save(creaturesPath));
+
+  ui.Reset();
+  Client().OpenFile(tablesPath);
+  Client().OpenFile(creaturesPath);
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  ASSERT_NE(gConfigData->FindEncounterTable("marsh crossing"), nullptr);
+  EXPECT_EQ(gConfigData->EncounterTablesPath, tablesPath);
+  ASSERT_NE(gEncounterTablesXml, nullptr);
+  ASSERT_NE(CreatureDatabase, nullptr);
+  EXPECT_NE(CreatureDatabase->FindByName("Giant Toad"), nullptr);
+  EXPECT_EQ(gConfigData->CreatureFilePath, creaturesPath);
+  EXPECT_TRUE(Client().subWindowList().isEmpty());
   EXPECT_TRUE(app->RecentFiles().Entries().empty());
 }
 

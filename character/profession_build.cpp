@@ -1,0 +1,217 @@
+// Building a character from a profession: its requirements serve as a recipe
+// for race, class levels, equipment, money, ability order, skills, feats,
+// homeland, deity, alignment, gender and a weapon proficiency. Also the deity
+// and domain-pick questions the character window asks.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "character/character.h"
+#include "editors/deities.h"
+#include "editors/professions.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/dice.h"
+#include "rules/feats.h"
+#include "rules/int_range.h"
+#include "rules/object_data.h"
+#include "rules/requirements.h"
+#include "rules/skill.h"
+#include "rules/text_utils.h"
+#include "rules/vocabulary.h"
+
+namespace {
+
+// Levels are added while the last level index is below this: at most 21 class levels.
+constexpr int kLastLevelIndexBeforeCap = 20;
+// A profession does not grant more than this many alignments to choose from.
+constexpr int kAlignmentMaskBits = 32;
+constexpr int kProfessionNoteLength = 80;
+
+const Obj_Data* FirstCarriedWeapon(const ItemsCarried& items) {
+  for (const ItemCarried& item : items)
+    if (item.Object && item.Object->Kind == kObjectWeapon) return item.Object.get();
+  return nullptr;
+}
+
+}  // namespace
+
+void character::EquipFromProfession(const CharacterRequirements& requirements) {
+  for (const CharacterRequirement& req : requirements) {
+    if (req.Type != kReqEquipment) continue;
+    const int index = gConfigData->FindObject(req.Name, false);
+    if (index < 0) continue;
+    const int position = ItemsCarried.Count();
+    AddItem(index, 0, std::max(req.Value, 1), true);
+    if (ItemsCarried.Count() <= position) continue;
+    // The item itself is equipped, not the other head a double weapon brings along.
+    const int kind = ItemsCarried[static_cast<std::size_t>(position)].Object->Kind;
+    ItemsCarried.SetEquipState(position, DefaultEquipState(kind, NeedsTwoHands(position)));
+  }
+
+  const int level = GetCharacterLevel(true);
+  for (const CharacterRequirement& req : requirements)
+    if (req.Type == kReqRandomItem && req.Value <= level) AddRandomEquipment(req.Name, req.Extra);
+
+  const int minimum = RollDice(3, 6) * 100;
+  UpdateStartingMoney();
+  Coins.Spend(GetEquipmentCost());
+  // Each round gives change for the new starting money; a purse that cannot
+  // hold it (no coins configured) ends the rounds rather than looping.
+  while (GetWealth() < minimum) {
+    const int before = GetWealth();
+    StartingMoney = ClampToInt(static_cast<long long>(StartingMoney) + minimum - before);
+    Coins.SetValue(StartingMoney);
+    if (GetWealth() <= before) break;
+  }
+}
+
+void character::TakeProfessionFeats(const CharacterRequirements& requirements) {
+  for (const CharacterRequirement& req : requirements) {
+    if (req.Type != kReqFeat) continue;
+    const FeatData* feat = gConfigData->Feats.Find(req.Name);
+    // A feat the configuration lacks cannot be taken.
+    if (!feat) continue;
+    std::string choice = "Choice";
+    switch (feat->SubFeatKind) {
+      case kSubFeatNone:
+        choice = "None";
+        break;
+      case kSubFeatExoticWeapon:
+      case kSubFeatSmallWeapon:
+      case kSubFeatProficientWeapon:
+      case kSubFeatMartialWeapon: {
+        const Obj_Data* weapon = FirstCarriedWeapon(ItemsCarried);
+        const bool exoticWanted = feat->SubFeatKind == kSubFeatExoticWeapon;
+        if (weapon && (!exoticWanted || weapon->Values[kWeaponProficiency] == 2)) choice = weapon->Name;
+        break;
+      }
+      case kSubFeatSkillSelection: {
+        int skill = -1;
+        for (const CharacterRequirement& wanted : requirements) {
+          if (wanted.Type != kReqSkill) continue;
+          const int candidate = gConfigData->FindSkillByDisplayName(wanted.Name);
+          if (candidate < 0) continue;
+          const std::string display = gConfigData->Skills[static_cast<std::size_t>(candidate)].GetDisplayName();
+          if (HasFeat(FormatToString("%s (%s)", feat->Name.c_str(), display.c_str()), false)) continue;
+          skill = candidate;
+          break;
+        }
+        if (skill < 0) skill = GetBestSkill();
+        if (skill >= 0) choice = gConfigData->Skills[static_cast<std::size_t>(skill)].GetDisplayName();
+        break;
+      }
+      default:
+        break;
+    }
+    if (platform::EqualsNoCase(choice, "Choice"))
+      SendCharacterRequest(kRequestFeatChoice, const_cast<FeatData*>(feat));
+    else
+      TakeFeat(feat->Name, choice, {});
+  }
+}
+
+int character::BuildFromProfession(int levels) {
+  const Profession* found = gConfigData ? gConfigData->Professions.Find(ProfessionName) : nullptr;
+  if (!found) return 1;
+  // The build rewrites the names of skills it picks; the configuration keeps its own.
+  Profession profession = *found;
+  CharacterRequirements& requirements = profession.Requirements;
+
+  if (const CharacterRequirement* race = requirements.FindNthOfType(0, kReqRace)) {
+    if (const race_data* configured = gConfigData->RaceAt(gConfigData->FindRace(race->Name))) {
+      const race_data chosen = *configured;
+      SetRace(chosen);
+    }
+  } else {
+    // The race is taken again from a copy: setting a race replaces the character's own.
+    const race_data own = Race;
+    SetRace(own);
+  }
+
+  int remaining = levels;
+  if (const CharacterRequirement* first = requirements.FindNthOfType(0, kReqClass)) {
+    const int classIndex = gConfigData->FindClass(first->Name, false);
+    if (classIndex >= 0) {
+      TakeClassLevel(classIndex, true);
+      --remaining;
+    }
+  }
+  int k = 1;
+  for (int i = 0; i < remaining && LastLevel < kLastLevelIndexBeforeCap; ++i) {
+    const CharacterRequirement* next = requirements.FindNthOfType(k, kReqClass);
+    if (next && next->Value == i + 2) {
+      ++k;
+      const int classIndex = gConfigData->FindClass(next->Name, false);
+      // A class the character may not take yet (a prestige class) gives a level
+      // in the current class, so the level count is what was asked.
+      if (classIndex >= 0 && classIndex != CurrentClass && TakeClassLevel(classIndex, false) == 1) continue;
+    }
+    AddLevel(CurrentClass);
+  }
+
+  EquipFromProfession(requirements);
+
+  const int statCount = gConfigData->StatNames.Count();
+  for (int j = 0; j < statCount; ++j) {
+    const CharacterRequirement* stat = requirements.FindNthOfType(j, kReqStat);
+    if (!stat) break;
+    const int ability = FindStatIndex(stat->Name);
+    if (ability < 0) continue;
+    const int holder = GetNthHighestAbility(j);
+    if (holder >= 0) SwapAbilities(ability, holder);
+  }
+
+  RecalculateSkillPoints();
+  DistributeProfessionSkills(requirements);
+  TakeProfessionFeats(requirements);
+
+  if (const CharacterRequirement* homeland = requirements.FindNthOfType(0, kReqHomeland)) SetHomeland(homeland->Name);
+  if (const CharacterRequirement* deity = requirements.FindNthOfType(0, kReqDeity)) SetDeity(deity->Name);
+
+  if (const CharacterRequirement* alignment = requirements.FindNthOfType(0, kReqAlignment)) {
+    std::vector<int> allowed;
+    for (int i = 0; i < gConfigData->AlignmentNames.Count(); ++i)
+      if ((alignment->Extra >> (i % kAlignmentMaskBits)) & 1u) allowed.push_back(i);
+    if (!allowed.empty()) {
+      const int count = static_cast<int>(allowed.size());
+      Alignment = allowed[static_cast<std::size_t>(std::clamp(RollDice(1, count), 1, count) - 1)];
+    }
+  }
+
+  if (const CharacterRequirement* gender = requirements.FindNthOfType(0, kReqGender))
+    Gender = std::clamp(gender->Value, 0, 1);
+  else
+    Gender = RollDice(1, 2) - 1;
+
+  if (const class_data* data = gConfigData->ClassAt(CurrentClass); data && data->HasWeaponChoice()) {
+    const Obj_Data* weapon = FirstCarriedWeapon(ItemsCarried);
+    AddWeaponProficiency(weapon ? weapon->Name : data->WeaponChoices.Items.front().Name, -1);
+  }
+
+  RGDungeonNote note;
+  note.Title = "Profession";
+  note.Text = profession.Name;
+  note.MaxLength = kProfessionNoteLength;
+  note.Flags = 0;
+  Notes.AddNote(note, "None", true);
+
+  CalcArmorClass();
+  return 0;
+}
+
+int character::ApplyProfession() {
+  const Profession* found = gConfigData ? gConfigData->Professions.Find(ProfessionName) : nullptr;
+  if (!found) return 1;
+  const Profession profession = *found;
+  EquipFromProfession(profession.Requirements);
+  CalcArmorClass();
+  return 0;
+}
+
+RGDeity* character::SetDeity(std::string_view name) {
+  Deity = gConfigData ? gConfigData->DeityByName(name) : nullptr;
+  return Deity;
+}
+
+bool character::HasDomainPicksLeft() { return DomainPicks.Count() < SumAffects(kAffectDomainPick, "Standard"); }

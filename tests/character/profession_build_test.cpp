@@ -1,0 +1,403 @@
+// Characters built from professions against the shipped d20 3.5 rules: class
+// levels, equipment and money, skills, feats and the chosen traits, and a
+// seeded sweep over the shipped professions that checks every character is legal.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "character/character.h"
+#include "character/item_filters.h"
+#include "editors/deities.h"
+#include "editors/professions.h"
+#include "generators/magic_tables.h"
+#include "platform/random.h"
+#include "rules/config_data.h"
+#include "rules/feats.h"
+#include "rules/object_data.h"
+#include "rules/requirements.h"
+#include "rules/skill.h"
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+CharacterRequirement Req(int type, const std::string& name, int value = 1, std::uint32_t extra = 0) {
+  CharacterRequirement r;
+  r.Type = type;
+  r.Name = name;
+  r.Value = value;
+  r.Extra = extra;
+  return r;
+}
+
+class ProfessionBuildTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
+    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
+  }
+
+  static int ClassIndex(const std::string& name) { return gConfigData->FindClass(name, false); }
+  static int SkillIndex(const std::string& name) { return gConfigData->FindSkillByDisplayName(name); }
+
+  // A profession of that name holding the requirements, replacing one of the name.
+  static void AddProfession(const std::string& name, const std::vector<CharacterRequirement>& requirements) {
+    Profession p;
+    p.Name = name;
+    for (const CharacterRequirement& r : requirements) p.Requirements.Add(r);
+    if (Profession* present = gConfigData->Professions.Find(name))
+      *present = p;
+    else
+      gConfigData->Professions.Add(p);
+  }
+
+  // A human with average scores, as the generator hands it over before the build.
+  static character Fresh(const std::string& profession) {
+    character c("Test");
+    c.SetRace(*gConfigData->RaceByName("Human"));
+    for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 13);
+    c.ProfessionName = profession;
+    return c;
+  }
+
+  static std::map<std::string, int> LevelsByClass(character& c) {
+    std::map<std::string, int> levels;
+    for (int i = 0; i < gConfigData->ClassCount(); ++i)
+      if (int n = c.GetClassLevels(i)) levels[gConfigData->ClassAt(i)->Name] = n;
+    return levels;
+  }
+
+  static std::vector<int> RankedSkills(character& c) {
+    std::vector<int> ranked;
+    for (int i = 0; i < gConfigData->SkillCount(); ++i)
+      if (c.GetSkillRanks(i, false) > 0.0f) ranked.push_back(i);
+    return ranked;
+  }
+};
+
+TEST_F(ProfessionBuildTest, UnknownProfessionLeavesTheCharacterAlone) {
+  character c = Fresh("No Such Profession");
+  EXPECT_EQ(c.BuildFromProfession(3), 1);
+  EXPECT_EQ(c.ApplyProfession(), 1);
+  EXPECT_EQ(c.LastLevel, -1);
+  EXPECT_TRUE(c.Notes.Empty());
+}
+
+TEST_F(ProfessionBuildTest, ClassRequirementsGiveTheLevels) {
+  // Monk asks for a Strength nobody has, so the build cannot take it.
+  gConfigData->ClassAt(ClassIndex("Monk"))->Requirements.Add(Req(kReqStat, "Strength", 99));
+  struct Case {
+    const char* name;
+    std::vector<CharacterRequirement> requirements;
+    int levels;
+    std::map<std::string, int> expected;
+  };
+  const std::vector<Case> cases = {
+      {"no requirements: levels in the current class", {}, 2, {{"Wizard", 2}}},
+      {"one class", {Req(kReqClass, "Fighter")}, 3, {{"Fighter", 3}}},
+      // The second class comes at character level 3: levels 1 and 2 are fighter, 3 and 4 rogue.
+      {"second class at level 3", {Req(kReqClass, "Fighter"), Req(kReqClass, "Rogue", 3)}, 4,
+       {{"Fighter", 2}, {"Rogue", 2}}},
+      {"unknown second class", {Req(kReqClass, "Fighter"), Req(kReqClass, "Nosuch", 2)}, 3, {{"Fighter", 3}}},
+      {"class not open yet", {Req(kReqClass, "Fighter"), Req(kReqClass, "Monk", 2)}, 3, {{"Fighter", 3}}},
+      {"no more than 21 levels", {Req(kReqClass, "Fighter")}, 40, {{"Fighter", 21}}},
+      {"a negative count adds only the first class", {Req(kReqClass, "Rogue")}, -1, {{"Rogue", 1}}},
+  };
+  for (const Case& k : cases) {
+    AddProfession("Levels", k.requirements);
+    character c = Fresh("Levels");
+    c.CurrentClass = ClassIndex("Wizard");
+    ASSERT_EQ(c.BuildFromProfession(k.levels), 0) << k.name;
+    EXPECT_EQ(LevelsByClass(c), k.expected) << k.name;
+  }
+}
+
+TEST_F(ProfessionBuildTest, EquipmentIsAddedAndEquipped) {
+  AddProfession("Gear", {Req(kReqEquipment, "Dagger", 0), Req(kReqEquipment, "Nosuch"),
+                         Req(kReqEquipment, "Studded Leather Armor"), Req(kReqEquipment, "Light Wooden Shield"),
+                         Req(kReqEquipment, "Greatsword"), Req(kReqEquipment, "Crossbow Bolts (10)", 3)});
+  character c = Fresh("Gear");
+  ASSERT_TRUE(c.TakeClassLevel(ClassIndex("Fighter"), false) == 1);
+  ASSERT_EQ(c.ApplyProfession(), 0);
+  struct Expected {
+    const char* object;
+    int quantity;
+    int equipState;
+  };
+  const std::vector<Expected> expected = {{"Dagger", 1, kEquipMainHand},
+                                          {"Studded Leather Armor", 1, kEquipWornArmor},
+                                          {"Light Wooden Shield", 1, kEquipShield},
+                                          {"Greatsword", 1, kEquipTwoHands},
+                                          {"Crossbow Bolts (10)", 3, kEquipNone}};
+  ASSERT_EQ(c.ItemsCarried.Count(), static_cast<int>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const ItemCarried& item = c.ItemsCarried[i];
+    EXPECT_EQ(item.Object->Name, expected[i].object);
+    EXPECT_EQ(item.Quantity, expected[i].quantity) << expected[i].object;
+    EXPECT_EQ(item.EquipState, expected[i].equipState) << expected[i].object;
+  }
+}
+
+TEST_F(ProfessionBuildTest, MoneyIsToppedUpToTheRolledMinimum) {
+  // Starting money 500 cp, a dagger of 200 cp paid from it: 300 cp are left. The
+  // minimum is 3d6 x 100; below it the starting money grows by what is missing.
+  struct Case {
+    std::vector<int> dice;
+    int startingMoney;
+    int wealth;
+  };
+  const std::vector<Case> cases = {
+      {{6, 6, 6}, 2000, 2000},  // minimum 1800: 1500 missing
+      {{1, 1, 1}, 500, 300},    // minimum 300: nothing missing
+  };
+  AddProfession("Purse", {Req(kReqEquipment, "Dagger")});
+  for (const Case& k : cases) {
+    character c = Fresh("Purse");
+    ASSERT_EQ(c.TakeClassLevel(ClassIndex("Commoner"), false), 1);
+    c.Money = c.StartingMoney = 500;
+    ScriptDice(6, k.dice);
+    ASSERT_EQ(c.ApplyProfession(), 0);
+    EXPECT_EQ(c.StartingMoney, k.startingMoney);
+    EXPECT_EQ(c.GetWealth(), k.wealth);
+  }
+}
+
+TEST_F(ProfessionBuildTest, TraitsComeFromTheRequirements) {
+  gConfigData->Deities.Add(RGDeity("Pelor"));
+  const int alignments = gConfigData->AlignmentNames.Count();
+  ASSERT_GT(alignments, 1);
+  for (int a = 0; a < alignments; ++a) {
+    AddProfession("Traits", {Req(kReqAlignment, "Alignment", 0, 1u << a), Req(kReqGender, "Gender", 1),
+                             Req(kReqDeity, "Pelor")});
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+      platform::SeedRandom(seed);
+      character c = Fresh("Traits");
+      c.SetHomeland("Greyhawk");
+      ASSERT_EQ(c.BuildFromProfession(0), 0);
+      EXPECT_EQ(c.Alignment, a);
+      EXPECT_EQ(c.Gender, 1);
+      ASSERT_NE(c.Deity, nullptr);
+      EXPECT_EQ(c.Deity->Name, "Pelor");
+      ASSERT_NE(c.GetHomeland(), nullptr);
+      EXPECT_EQ(*c.GetHomeland(), "Greyhawk");  // a deity leaves the homeland alone
+      const RGDungeonNote* note = c.Notes.Find("Profession", false);
+      ASSERT_NE(note, nullptr);
+      EXPECT_EQ(note->Text, "Traits");
+      EXPECT_EQ(note->MaxLength, 80);
+    }
+  }
+
+  AddProfession("Home", {Req(kReqHomeland, "The Marches"), Req(kReqAlignment, "Alignment", 0, 0)});
+  character c = Fresh("Home");
+  c.Alignment = 2;
+  c.Deity = gConfigData->DeityByName("Pelor");
+  ASSERT_EQ(c.BuildFromProfession(0), 0);
+  EXPECT_EQ(*c.GetHomeland(), "The Marches");
+  EXPECT_EQ(c.Alignment, 2);  // no allowed alignment: it stays
+  EXPECT_EQ(c.SetDeity("Nobody"), nullptr);
+  EXPECT_EQ(c.Deity, nullptr);
+}
+
+TEST_F(ProfessionBuildTest, DomainPicksLeftFollowTheDomainPickAffects) {
+  character fighter = Fresh("None");
+  ASSERT_EQ(fighter.TakeClassLevel(ClassIndex("Fighter"), false), 1);
+  EXPECT_FALSE(fighter.HasDomainPicksLeft());
+
+  // A cleric chooses two domains.
+  character cleric = Fresh("None");
+  ASSERT_EQ(cleric.TakeClassLevel(ClassIndex("Cleric"), false), 1);
+  ASSERT_TRUE(cleric.CanPickDomains());
+  EXPECT_TRUE(cleric.HasDomainPicksLeft());
+  cleric.DomainPicks.AddUnique("Sun");
+  EXPECT_TRUE(cleric.HasDomainPicksLeft());
+  cleric.DomainPicks.AddUnique("Good");
+  EXPECT_FALSE(cleric.HasDomainPicksLeft());
+}
+
+TEST_F(ProfessionBuildTest, RandomSkillIsPickedOnceAndRaisedInLaterPasses) {
+  AddProfession("Drifter", {Req(kReqClass, "Rogue"), Req(kReqSkill, "Random Skill", 1, 0)});
+  bool raisedTwice = false;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    platform::SeedRandom(seed);
+    character c = Fresh("Drifter");
+    ASSERT_EQ(c.BuildFromProfession(1), 0);
+    const std::vector<int> ranked = RankedSkills(c);
+    ASSERT_LE(ranked.size(), 1u) << "seed " << seed;
+    // One pass raises a skill by one rank; more ranks took more passes on the same skill.
+    if (!ranked.empty() && c.GetSkillRanks(ranked[0], false) >= 2.0f) raisedTwice = true;
+  }
+  EXPECT_TRUE(raisedTwice);
+}
+
+TEST_F(ProfessionBuildTest, ParentSkillRaisesOneOfItsSubSkills) {
+  AddProfession("Artisan", {Req(kReqClass, "Expert"), Req(kReqSkill, "Craft")});
+  character c = Fresh("Artisan");
+  ASSERT_EQ(c.BuildFromProfession(1), 0);
+  const std::vector<int> ranked = RankedSkills(c);
+  ASSERT_EQ(ranked.size(), 1u);
+  EXPECT_EQ(gConfigData->Skills[static_cast<std::size_t>(ranked[0])].Parent, "Craft");
+}
+
+TEST_F(ProfessionBuildTest, CrossClassSkillWithThreePointsLeft) {
+  // A fighter with 3 points left and a cross-class skill: a first pass buys half a
+  // rank (1.5 points asked, a half-rank step), the next passes the rest, 1.5 ranks in all.
+  AddProfession("Scholar", {Req(kReqSkill, "Spellcraft")});
+  character c = Fresh("Scholar");
+  ASSERT_EQ(c.TakeClassLevel(ClassIndex("Fighter"), false), 1);
+  const int fighter = ClassIndex("Fighter");
+  for (const char* skill : {"Climb", "Jump", "Swim", "Ride", "Handle Animal", "Intimidate"}) {
+    const int s = SkillIndex(skill);
+    ASSERT_GE(s, 0) << skill;
+    while (c.GetUnspentClassSkillPoints(fighter) > 3 && c.GetSkillRanks(s, false) < 4.0f)
+      ASSERT_EQ(c.AddSkillRanks(s, c.GetSkillRanks(s, false) + 1.0f, fighter), 1);
+  }
+  ASSERT_EQ(c.GetUnspentClassSkillPoints(fighter), 3);
+  const int spellcraft = SkillIndex("Spellcraft");
+  ASSERT_EQ(c.GetSkillClassKind(fighter, spellcraft, true), 2);
+  ASSERT_EQ(c.BuildFromProfession(0), 0);
+  EXPECT_FLOAT_EQ(c.GetSkillRanks(spellcraft, false), 1.5f);
+  EXPECT_EQ(c.GetUnspentClassSkillPoints(fighter), 0);
+}
+
+TEST_F(ProfessionBuildTest, FeatChoicesComeFromSkillsAndWeapons) {
+  std::vector<const FeatData*> asked;
+  ui.characterWindow = [&](int kind, void* object) {
+    if (kind == kRequestFeatChoice) asked.push_back(static_cast<const FeatData*>(object));
+    return false;
+  };
+  struct Case {
+    const char* name;
+    std::vector<CharacterRequirement> requirements;
+    std::vector<std::string> feats;  // the feats the build takes, in order
+    std::vector<std::string> asked;  // the feats whose choice goes to the window
+  };
+  const std::vector<Case> cases = {
+      {"no choice", {Req(kReqFeat, "Alertness")}, {"Alertness"}, {}},
+      {"skill choices follow the skill requirements",
+       {Req(kReqSkill, "Climb"), Req(kReqSkill, "Jump"), Req(kReqFeat, "Skill Focus"), Req(kReqFeat, "Skill Focus")},
+       {"Skill Focus (Climb)", "Skill Focus (Jump)"},
+       {}},
+      {"weapon choice from the first weapon carried",
+       {Req(kReqEquipment, "Backpack"), Req(kReqEquipment, "Longsword"), Req(kReqFeat, "Weapon Focus")},
+       {"Weapon Focus (Longsword)"},
+       {}},
+      {"no weapon: the window is asked, and nobody answers", {Req(kReqFeat, "Weapon Focus")}, {}, {"Weapon Focus"}},
+      {"an exotic weapon feat needs an exotic weapon",
+       {Req(kReqEquipment, "Longsword"), Req(kReqFeat, "Exotic Weapon Proficiency")},
+       {},
+       {"Exotic Weapon Proficiency"}},
+  };
+  for (const Case& k : cases) {
+    asked.clear();
+    AddProfession("Feats", k.requirements);
+    character c = Fresh("Feats");
+    ASSERT_EQ(c.TakeClassLevel(ClassIndex("Fighter"), false), 1) << k.name;
+    const int before = c.FeatsPicked.Count();
+    ASSERT_EQ(c.BuildFromProfession(0), 0) << k.name;
+    std::vector<std::string> taken;
+    for (int i = before; i < c.FeatsPicked.Count(); ++i) taken.push_back(c.FeatsPicked[static_cast<std::size_t>(i)].DisplayName);
+    EXPECT_EQ(taken, k.feats) << k.name;
+    std::vector<std::string> askedNames;
+    for (const FeatData* f : asked) askedNames.push_back(f->Name);
+    EXPECT_EQ(askedNames, k.asked) << k.name;
+  }
+}
+
+TEST_F(ProfessionBuildTest, ShippedProfessionsBuildLegalCharacters) {
+  // Each run takes a shipped profession, a level count and a seed. A run takes
+  // about a tenth of a second under the sanitizers, so the test keeps to a few;
+  // fuzz/profession_build.cpp runs the same checks for as long as it is let.
+  const int professions = gConfigData->Professions.Count();
+  ASSERT_GT(professions, 0);
+  for (int run = 0; run < 20; ++run) {
+    platform::SeedRandom(static_cast<std::uint32_t>(run) * 7919u + 1u);
+    const Profession& p = *gConfigData->Professions.At(run % professions);
+    const int levels = 1 + run % 12;
+    character c = Fresh(p.Name);
+    c.RollAbilities();
+    ASSERT_EQ(c.BuildFromProfession(levels), 0) << p.Name;
+    SCOPED_TRACE(p.Name + " level " + std::to_string(levels) + " run " + std::to_string(run));
+
+    EXPECT_EQ(c.LastLevel + 1, levels);
+    for (int i = 0; i < c.FeatsPicked.Count(); ++i) {
+      const FeatPickedData& entry = c.FeatsPicked[static_cast<std::size_t>(i)];
+      const FeatData* feat = entry.GetFeatData();
+      ASSERT_NE(feat, nullptr) << entry.DisplayName;
+      EXPECT_TRUE(feat->Requirements.IsMetBy(c)) << entry.DisplayName;
+    }
+    for (int s = 0; s < gConfigData->SkillCount(); ++s)
+      EXPECT_LE(c.GetSkillRanks(s, false), c.GetMaxSkillRanks(s)) << gConfigData->Skills[static_cast<std::size_t>(s)].Name;
+    for (int i = 0; i < gConfigData->ClassCount(); ++i) EXPECT_GE(c.GetUnspentClassSkillPoints(i), 0);
+    EXPECT_GE(c.GetWealth(), 300);  // the smallest minimum 3d6 x 100 can roll
+    EXPECT_EQ(c.Notes.Find("Profession", false)->Text, p.Name);
+  }
+}
+
+TEST_F(ProfessionBuildTest, MagicFilterWithoutPassingObjectsRollsFromTheTables) {
+  struct Case {
+    const char* name;
+    std::uint32_t mask;
+  };
+  const std::vector<Case> cases = {
+      {"minor armor, no object named so", kFilterArmor | kFilterMinorMagic},
+      {"major weapon, no object named so", kFilterWeapon | kFilterMajorMagic},
+      {"ring: any magic item", kFilterRing},
+  };
+  for (const Case& k : cases) {
+    character c = Fresh("None");
+    ASSERT_TRUE(c.AddRandomEquipment("Zzz", k.mask)) << k.name;
+    ASSERT_EQ(c.ItemsCarried.Count(), 1) << k.name;
+    EXPECT_TRUE(c.ItemsCarried[0].MagicItem.has_value()) << k.name;
+  }
+  // A magic grade alone names no kind of item to roll.
+  character c = Fresh("None");
+  EXPECT_FALSE(c.AddRandomEquipment("Zzz", kFilterGear | kFilterMinorMagic));
+  EXPECT_TRUE(c.ItemsCarried.Empty());
+}
+
+TEST_F(ProfessionBuildTest, MagicGradeEnchantsThePickedObjectPricedOnce) {
+  // The price is the object, its masterwork part (300 gp a weapon, 150 gp armour)
+  // and the enhancement (bonus squared times 2,000 gp a weapon, 1,000 gp armour), each once.
+  struct Case {
+    const char* object;
+    std::uint32_t mask;
+    int masterwork;
+    int perBonusSquared;
+  };
+  const std::vector<Case> cases = {
+      {"Longsword", kFilterWeapon | kFilterMediumMagic, 30000, 200000},
+      {"Chainmail", kFilterArmor | kFilterMediumMagic, 15000, 100000},
+  };
+  for (const Case& k : cases) {
+    character c = Fresh("None");
+    ASSERT_TRUE(c.AddRandomEquipment(k.object, k.mask)) << k.object;
+    ASSERT_EQ(c.ItemsCarried.Count(), 1) << k.object;
+    const ItemCarried& item = c.ItemsCarried[0];
+    EXPECT_NE(item.Object->Name.find(k.object), std::string::npos) << item.Object->Name;
+    ASSERT_TRUE(item.MagicItem.has_value()) << k.object;
+    const int bonus = item.MagicItem->bonus;
+    EXPECT_GE(bonus, 1) << k.object;
+    EXPECT_EQ(item.Cost, item.Object->Cost + k.masterwork + bonus * bonus * k.perBonusSquared) << k.object;
+  }
+}
+
+// Rules without coins cannot give change: the money rounds end instead of looping.
+class ProfessionWithoutCoinsTest : public VellumarTest {};
+
+TEST_F(ProfessionWithoutCoinsTest, MoneyRoundsEndWhenThePurseHoldsNothing) {
+  ASSERT_TRUE(gConfigData->ReadTextConfig(TestDataPath("character/small_rules.vmc").string(), true));
+  ASSERT_TRUE(gConfigData->Coins.Empty());
+  Profession p;
+  p.Name = "Wanderer";
+  p.Requirements.Add(Req(kReqClass, "Fighter"));
+  gConfigData->Professions.Add(p);
+  character c("Poor");
+  c.ProfessionName = "Wanderer";
+  ASSERT_EQ(c.BuildFromProfession(2), 0);
+  EXPECT_EQ(c.GetClassLevels(gConfigData->FindClass("Fighter", false)), 2);
+}
+
+}  // namespace
