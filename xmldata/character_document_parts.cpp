@@ -1,0 +1,144 @@
+// The "Item" and "Skill" elements of the character document, with the attack,
+// damage and critical texts a weapon shows on a sheet.
+#include <string>
+
+#include "character/affect_types.h"
+#include "character/character.h"
+#include "rules/config_data.h"
+#include "rules/damage_dice.h"
+#include "rules/object_data.h"
+#include "rules/skill.h"
+#include "rules/text_utils.h"
+#include "rules/vocabulary.h"
+#include "xmldata/character_document.h"
+#include "xmldata/character_document_texts.h"
+#include "xmldata/encounter_records_xml.h"
+#include "xmldata/objects_xml.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_config.h"
+
+namespace {
+
+int AffectType(const char* name) { return FindAffectType(name); }
+
+std::string FullAttackText(character& c, const Obj_Data& weapon, int attack) {
+  const int flags = weapon.SpecialFlags();
+  std::string out;
+  if ((flags & kFlagMonkWeapon) && c.HasMonkClass()) {
+    const int base = c.GetBaseAttack();
+    if (!c.GetFlurryAttackText(base, attack - base, "Flurry", out))
+      FormatAttackBonuses(c.GetMonkBaseAttack(), attack, out, 4, 0);
+    return out;
+  }
+  if (weapon.Values[kWeaponSizeCode] == 0 && (flags & kFlagNaturalAttack)) return SignedText(attack);
+  FormatAttackBonuses(c.GetBaseAttack(), attack, out, 6, 0);
+  return out;
+}
+
+std::string DamageText(character& c, const Obj_Data& weapon, const ItemCarried& item, int position) {
+  DamageDice dice(weapon.Values[kWeaponDiceCount], weapon.Values[kWeaponDieSides], c.GetWeaponDamageBonus(position));
+  static const int best = AffectType("Natural Attack # Dice (Best-of)");
+  static const int bestSides = AffectType("Natural Attack # Sides (Best-of)");
+  static const int count = AffectType("Natural Attack # Dice");
+  static const int sides = AffectType("Natural Attack # Sides");
+  dice.ApplyNaturalAttackSums(c.TotalAffectsFor(weapon.Name, best), c.TotalAffectsFor(weapon.Name, bestSides),
+                              c.TotalAffectsFor(weapon.Name, count), c.TotalAffectsFor(weapon.Name, sides));
+  dice.ScaleToSize(c.GetDamageSizeShift(weapon.Name) + item.Size);
+  return dice.Format();
+}
+
+void WriteWeaponTexts(character& c, const Obj_Data& weapon, const ItemCarried& item, int position, xmlNs* ns,
+                      xmlNode* display) {
+  const int flags = weapon.SpecialFlags();
+  const bool ammunition = (flags & kFlagAmmunition) != 0;
+  const int attack = c.GetWeaponAttackBonus(position, 1);
+  const int enhancement = c.GetWeaponEnhancementBonus(position);
+  XmlAddTextChild(display, ns, "Attack-Text", SignedText(ammunition ? enhancement : attack));
+  XmlAddTextChild(display, ns, "Full-Attack-Text",
+                  ammunition ? SignedText(enhancement) : FullAttackText(c, weapon, attack));
+  XmlAddTextChild(display, ns, "Damage-Text", DamageText(c, weapon, item, position));
+  int range = c.GetCriticalRangeBonusAt(position);
+  int multiplier = c.GetCriticalMultiplierBonusAt(position);
+  if (range < 0) range = multiplier = 0;
+  XmlAddTextChild(display, ns, "Critical-Text", weapon.FormatCritical(range, multiplier, true));
+  XmlAddTextChild(display, ns, "Range-Text",
+                  (flags & kFlagRangedOnly) ? "ranged" : ammunition ? "ammo" : "melee");
+}
+
+}  // namespace
+
+void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int position, xmlNs* ns, xmlNode* parent) {
+  const Obj_Data* object = item.Object.get();
+  xmlNode* e = XmlAddChild(parent, ns, "Item");
+  XmlSetText(e, "Name", object ? object->Name : item.MagicItem ? "Magic Item" : "No Item");
+  XmlSetYesNo(e, "Magical", item.MagicItem.has_value());
+  XmlSetYesNo(e, "Natural",
+              object && object->Kind == kObjectWeapon && (object->SpecialFlags() & kFlagNaturalAttack) != 0);
+
+  xmlNode* display = XmlAddChild(e, ns, "Display");
+  std::string text;
+  item.GetFullName(text);
+  XmlSetText(display, "Name", text);
+  text.clear();
+  item.GetWeightText(text, c.GetSize(), c.GetItemAffect(item, kAffectMaterialWeightMult));
+  XmlSetText(display, "Weight", text);
+  text.clear();
+  item.GetCostText(text);
+  XmlSetText(display, "Cost", text);
+  if (object && object->Kind == kObjectWeapon) WriteWeaponTexts(c, *object, item, position, ns, display);
+  if (object && (object->Kind == kObjectArmor || object->Kind == kObjectShield))
+    XmlAddTextChild(display, ns, "Movement", FormatToString("%d ft.", c.GetSpeedInArmor(position)));
+
+  xmlNode* other = XmlAddChild(e, ns, "Other");
+  XmlSetText(other, "Size", SizeText(item.Size));
+  XmlSetInt(other, "Quantity", item.Quantity);
+  XmlSetText(other, "Worn", std::string(EquipStateName(item.EquipState)));
+  XmlSetText(other, "Attached-To", item.AttachedTo);
+  XmlSetYesNo(other, "Free", item.Free);
+
+  if (object) WriteObject(*object, ns, e, false);
+  if (item.Coin) WriteCoin(*item.Coin, ns, e);
+  if (item.MagicItem) WriteMagicItem(*item.MagicItem, ns, e);
+  if (item.HasMaterial()) item.Material.WriteXml(ns, e);
+}
+
+void RGXMLCharacter::WriteSkill(character& c, int skill, xmlNs* ns, xmlNode* parent) {
+  const RGSkillClass& definition = gConfigData->Skills[static_cast<std::size_t>(skill)];
+  const float ranks = c.GetSkillRanks(skill, false);
+  if (ranks == 0.0f && !IsNone(definition.Parent)) return;
+  const std::string name = definition.GetDisplayName();
+  xmlNode* e = XmlAddChild(parent, ns, "Skill");
+  XmlSetText(e, "Name", name);
+  XmlSetInt(e, "Total", c.GetSkillModifier(skill, -1));
+  XmlSetYesNo(e, "Cross-Class", c.IsCrossClassSkill(skill));
+  XmlSetText(e, "Rank", FormatToString("%f", static_cast<double>(ranks)));
+  XmlSetText(e, "Rank-String", RankString(ranks));
+  const int key = definition.KeyAbility;
+  const bool hasKey = key >= 0 && key < gConfigData->StatNames.Count();
+  XmlSetText(e, "Key-Ability-Name", hasKey ? gConfigData->StatNames[static_cast<std::size_t>(key)] : "None");
+  const bool hasAbbrev = hasKey && key < gConfigData->StatAbbrevs.Count();
+  XmlSetText(e, "Key-Ability-Abbrev", hasAbbrev ? gConfigData->StatAbbrevs[static_cast<std::size_t>(key)] : "None");
+  XmlSetInt(e, "Stat", hasKey ? c.GetAbilityModifier(key, true) : 0);
+  XmlSetInt(e, "Misc", c.GetSkillMiscModifier(skill));
+  XmlSetInt(e, "Armor-Mod", definition.ArmorCheck ? -c.GetArmorCheckPenalty() : 0);
+
+  RGStrings sources;
+  static constexpr const char* kBonuses[] = {"Standard", "Racial", "Luck", "Competence"};
+  for (const char* bonus : kBonuses) {
+    c.ListAffectSources(sources, name, kAffectSkillMod, bonus);
+    c.ListAffectSources(sources, name, kAffectSkillChoice, bonus);
+  }
+  for (const std::string& source : sources) XmlAddTextChild(e, ns, "Misc-Mod", source);
+
+  const int pick = c.SkillsPicked.Find(skill);
+  if (pick < 0) return;
+  const SkillPick& picked = c.SkillsPicked[static_cast<std::size_t>(pick)];
+  const int levels = std::min(c.LastLevel + 1, static_cast<int>(picked.LevelRanks.size()));
+  for (int level = 0; level < levels; ++level) {
+    const float bought = picked.LevelRanks[static_cast<std::size_t>(level)];
+    if (bought <= 0.0f) continue;
+    xmlNode* spent = XmlAddChild(e, ns, "Level-Spent");
+    XmlSetInt(spent, "Level", level + 1);
+    XmlSetText(spent, "Ranks", FormatToString("%f", static_cast<double>(bought)));
+  }
+}

@@ -1,0 +1,143 @@
+// The "Spells" element of the character document: per casting class the spells
+// per day with their save DCs and the spells castable at each level, each with
+// its spell-chart row; then the spells the character's domains grant.
+#include <algorithm>
+#include <string>
+
+#include "character/character.h"
+#include "editors/domains.h"
+#include "generators/charts.h"
+#include "rules/class_data.h"
+#include "rules/config_data.h"
+#include "rules/spell_chart_lookup.h"
+#include "rules/text_utils.h"
+#include "xmldata/character_document.h"
+#include "xmldata/xml_attr.h"
+
+namespace {
+
+enum CasterKind : int { kArcanePrepared = 1, kDivine = 2, kArcaneLearned = 3 };
+
+const char* CasterTypeText(int kind) {
+  switch (kind) {
+    case kArcanePrepared:
+      return "Arcane - Prepared";
+    case kDivine:
+      return "Divine";
+    case kArcaneLearned:
+      return "Arcane - Learned";
+    default:
+      return "Other";  // kinds without a caster type of their own
+  }
+}
+
+const char* SpellElementName(int kind) {
+  if (kind == kArcanePrepared || kind == kArcaneLearned) return "Arcane-Spell";
+  return kind == kDivine ? "Divine-Spell" : "Other-Spell";
+}
+
+// The ability whose modifier the kind's spell DCs add; -1 for none.
+int DcAbility(int kind) {
+  switch (kind) {
+    case kArcanePrepared:
+      return 3;
+    case kDivine:
+      return 4;
+    case kArcaneLearned:
+      return 5;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+void RGXMLCharacter::WriteSpellChart(std::string_view spellName, xmlNs* ns, xmlNode* spell) {
+  const RGChart* chart = SpellChartLookup().FindChartWithSpell(spellName);
+  if (!chart) return;
+  const int row = chart->FindRow(spellName);
+  if (row < 0) return;
+  xmlNode* e = XmlAddChild(spell, ns, "Chart");
+  XmlSetText(e, "Name", chart->Name);
+  const RGStrings& cells = chart->Rows[static_cast<std::size_t>(row)];
+  for (int column = 0; column < chart->ColumnCount(); ++column) {
+    xmlNode* cell = XmlAddChild(e, ns, "Cell");
+    XmlSetText(cell, "Name", chart->Columns[static_cast<std::size_t>(column)].Name);
+    // A row shorter than the chart shows its missing cells as empty.
+    XmlSetText(cell, "Value", column < cells.Count() ? cells[static_cast<std::size_t>(column)] : std::string());
+  }
+}
+
+void RGXMLCharacter::WriteSpells(character& c, xmlNs* ns, xmlNode* spells) {
+  xmlNode* daily = XmlAddChild(spells, ns, "Daily-Spells");
+  const auto writeSpell = [&](xmlNode* perDay, int kind, const std::string& name, int classIndex) {
+    const class_data* from = gConfigData->ClassAt(classIndex);
+    xmlNode* e = XmlAddChild(perDay, ns, SpellElementName(kind));
+    XmlSetText(e, "Name", name);
+    XmlSetText(e, "Class", from ? from->Name : "None");
+    XmlSetText(e, "Abbrev", from ? from->Abbreviation : "None");
+    WriteSpellChart(name, ns, e);
+  };
+
+  for (int j = 0; j < gConfigData->ClassCount(); ++j) {
+    const class_data& cls = gConfigData->Classes[static_cast<std::size_t>(j)];
+    const int casterLevel = c.GetCasterLevel(j, false);
+    if (casterLevel <= 0) continue;
+    // Caster levels past the table (from high levels or affects) use its last row.
+    const int row = std::clamp(casterLevel - 1, 0, kClassLevels - 1);
+    const int kind = cls.SpellKind;
+    xmlNode* e = XmlAddChild(daily, ns, "Daily-Spell");
+    XmlSetText(e, "Class", cls.Name);
+    XmlSetText(e, "Abbrev", cls.Abbreviation);
+    XmlSetInt(e, "Caster-Level", casterLevel - 1);
+    XmlSetText(e, "Caster-Type", CasterTypeText(kind));
+    const int dc = c.GetSpellSaveDC(0, j);
+    XmlSetText(e, "Save-DC", FormatToString("save DC %d + spell level", dc));
+    XmlSetInt(e, "DC-Val", dc);
+    std::string counts;
+    for (int level = 0; level < kSpellLevels; ++level) {
+      const int n = cls.SpellsPerDay(level, row);
+      if (n == -1) continue;
+      if (!counts.empty()) counts += '/';
+      counts += std::to_string(n);
+    }
+    XmlSetText(e, "Spell-Count", counts);
+
+    const int ability = DcAbility(kind);
+    const int modifier = ability >= 0 ? c.GetAbilityModifier(ability, true) : 0;
+    for (int level = 0; level < kSpellLevels; ++level) {
+      const int n = cls.SpellsPerDay(level, row);
+      if (n == -1) continue;
+      xmlNode* perDay = XmlAddChild(e, ns, "Per-Day");
+      XmlSetInt(perDay, "Level", level);
+      XmlSetText(perDay, "Level-String", FormatOrdinal(level));
+      XmlSetInt(perDay, "Number", n);
+      XmlSetInt(perDay, "DC", 10 + level + modifier);
+      if (kind != kDivine) {
+        for (const SpellData& spell : c.Spells)
+          if (spell.ClassIndex == j && spell.SpellLevel == level) writeSpell(perDay, kind, spell.SpellName, j);
+        continue;
+      }
+      for (const ClassSpellInfo& entry : cls.Spells)
+        if (entry.Level == level && c.CanLearnSpellNamed(entry.SpellName, j, -1))
+          writeSpell(perDay, kind, entry.SpellName, j);
+      for (int i = 0; i < gConfigData->ClassCount(); ++i) {
+        if (i == c.CurrentClass || !c.HasClass(i)) continue;
+        for (const ClassSpellInfo& entry : gConfigData->Classes[static_cast<std::size_t>(i)].Spells)
+          if (entry.Level == level && c.CanLearnSpell(&entry, -1) && c.CanLearnSpellNamed(entry.SpellName, i, -1))
+            writeSpell(perDay, kind, entry.SpellName, i);
+      }
+    }
+  }
+
+  for (const RGDomainPick& pick : c.DomainPicks) {
+    const RGDomain* domain = pick.GetDomain();
+    if (!domain) continue;
+    for (const ClassSpellInfo& entry : domain->Spells) {
+      xmlNode* e = XmlAddChild(spells, ns, "Domain-Spell");
+      XmlSetText(e, "Domain-Name", domain->Name);
+      XmlSetText(e, "Name", entry.SpellName);
+      XmlSetInt(e, "Level", entry.Level);
+    }
+  }
+}

@@ -1,0 +1,38 @@
+// The small number and name texts of the character document.
+#include "xmldata/character_document_texts.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "rules/text_utils.h"
+#include "rules/vocabulary.h"
+
+std::string SignedAboveZero(int n) { return n >= 1 ? "+" + std::to_string(n) : std::to_string(n); }
+
+std::string SignedText(int n) { return n >= 0 ? "+" + std::to_string(n) : std::to_string(n); }
+
+std::string CheckPenaltyText(int penalty) {
+  const long magnitude = std::labs(static_cast<long>(penalty));
+  return (penalty >= 1 ? "-" : "+") + std::to_string(magnitude);
+}
+
+std::string SizeText(int sizeCode) {
+  if (sizeCode < 0) return "Medium-Size";
+  const int last = static_cast<int>(kSizeWords.size()) - 1;
+  return std::string(kSizeWords[static_cast<std::size_t>(sizeCode > last ? last : sizeCode)]);
+}
+
+std::string CarriedWeightText(int tenths) {
+  const long whole = tenths / 10;
+  const long part = std::labs(static_cast<long>(tenths % 10));
+  if (part == 0) return FormatToString("%ld lbs.", whole);
+  return FormatToString("%s%ld.%ld lbs.", tenths < 0 && whole == 0 ? "-" : "", whole, part);
+}
+
+std::string RankString(float ranks) {
+  const double whole = std::floor(static_cast<double>(ranks));
+  std::string text = FormatToString("%.0f", whole);
+  // The half sign goes into the document as UTF-8, like every text it holds.
+  if (static_cast<double>(ranks) != whole) text += "\xC2\xBD";
+  return text;
+}

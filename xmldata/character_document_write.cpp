@@ -1,0 +1,332 @@
+// The character document writer: the root and the "Character" element in the
+// order stylesheets expect it.
+#include <string>
+
+#include "character/affect_types.h"
+#include "character/character.h"
+#include "creatures/monster_stats.h"
+#include "editors/deities.h"
+#include "editors/domains.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/experience_and_loads.h"
+#include "rules/text_utils.h"
+#include "rules/vocabulary.h"
+#include "xmldata/character_document.h"
+#include "xmldata/character_document_texts.h"
+#include "xmldata/encounter_records_xml.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+int SchoolBonusType() {
+  static const int type = FindAffectType("School: Bonus");
+  return type;
+}
+int InitiativeType() {
+  static const int type = FindAffectType("Initiative");
+  return type;
+}
+
+std::string Decimal(int n) { return std::to_string(n); }
+
+const std::string* ConfigName(const RGStrings& list, int position) {
+  return position >= 0 && position < list.Count() ? &list[static_cast<std::size_t>(position)] : nullptr;
+}
+
+void WriteLevels(character& c, xmlNs* ns, xmlNode* parent) {
+  xmlNode* levels = XmlAddChild(parent, ns, "Levels");
+  const int total = c.LastLevel + 1;
+  XmlSetInt(levels, "Total", total);
+  const int effective = c.GetCharacterLevel(true);
+  if (effective != total) XmlAddTextChild(levels, ns, "Effective", Decimal(effective));
+  if (c.GetRaceHitDice() > 0) XmlAddTextChild(levels, ns, "Race", Decimal(c.GetRaceHitDice()));
+  if (total < 1) return;
+  for (int i = 0; i < gConfigData->ClassCount(); ++i) {
+    const class_data& cls = gConfigData->Classes[static_cast<std::size_t>(i)];
+    const int count = cls.Name.empty() ? 0 : c.GetClassLevels(i);
+    if (count <= 0) continue;
+    xmlNode* e = XmlAddChild(levels, ns, "Class");
+    XmlAddTextChild(e, ns, "Name", cls.Name);
+    XmlAddTextChild(e, ns, "Abbrev", cls.Abbreviation);
+    XmlAddTextChild(e, ns, "Levels", Decimal(count));
+  }
+  for (int level = 0; level < total && level < c.ClassLevels.Count(); ++level) {
+    const ClassLevelPick& pick = c.ClassLevels[static_cast<std::size_t>(level)];
+    xmlNode* e = XmlAddChild(levels, ns, "Level");
+    XmlSetInt(e, "Value", level + 1);
+    const class_data* cls = gConfigData->ClassAt(pick.ClassIndex);
+    const std::string className = cls ? cls->Name : "None";
+    XmlSetText(e, "Class", className);
+    const class_data* caster = pick.CasterClass >= 0 ? gConfigData->ClassAt(pick.CasterClass) : nullptr;
+    XmlSetText(e, "Caster", caster ? caster->Name : className);
+    XmlSetInt(e, "Hit-Points", pick.HitPoints);
+    XmlSetInt(e, "Skill-Points", pick.SkillPoints);
+  }
+}
+
+void WriteSchools(character& c, xmlNs* ns, xmlNode* parent) {
+  if (c.SumAffects(SchoolBonusType(), "Any") <= 0) return;
+  for (const RGSpellGroup& group : gConfigData->SpellGroups) {
+    if (c.TotalAffectsFor(group.Name, SchoolBonusType()) > 0)
+      XmlSetText(XmlAddChild(parent, ns, "School-Specialization"), "School", group.Name);
+    if (c.TotalAffectsFor(group.Name, kAffectSchoolBarred) > 0)
+      XmlSetText(XmlAddChild(parent, ns, "School-Barred"), "School", group.Name);
+  }
+}
+
+void WriteHitPoints(character& c, xmlNs* ns, xmlNode* parent) {
+  xmlNode* e = XmlAddChild(parent, ns, "Hit-Points");
+  XmlSetInt(e, "Total", c.HitPoints);
+  std::string text;
+  c.GetHitDiceText(text);
+  XmlSetText(e, "String", text);
+  if (c.RaceHitPoints > 0) XmlAddTextChild(e, ns, "Race", Decimal(c.RaceHitPoints));
+  const int count = std::min(c.NpcHitPointCount, static_cast<int>(c.NpcHitPoints.Values.size()));
+  for (int i = 0; i < count; ++i)
+    XmlSetInt(XmlAddChild(e, ns, "NPC-Hit-Points"), "Total", c.NpcHitPoints.Values[static_cast<std::size_t>(i)].Value);
+}
+
+void WriteStatsAndSaves(character& c, xmlNs* ns, xmlNode* parent) {
+  const RGStrings& names = gConfigData->StatNames;
+  xmlNode* stats = XmlAddChild(parent, ns, "Stats");
+  for (int i = 0; i < names.Count(); ++i) {
+    xmlNode* e = XmlAddChild(stats, ns, "Stat");
+    XmlSetText(e, "Name", names[static_cast<std::size_t>(i)]);
+    const std::string* abbrev = ConfigName(gConfigData->StatAbbrevs, i);
+    XmlSetText(e, "Abbrev", abbrev ? *abbrev : std::string());
+    XmlSetInt(e, "Base", c.GetAbilityScore(i, false));
+    XmlSetInt(e, "Race-Modified", c.GetBaseAbilityScore(i));
+    XmlSetInt(e, "Modified", c.GetAbilityScore(i, true));
+    XmlSetInt(e, "Base-Modifier", c.GetAbilityModifier(i, false));
+    XmlSetInt(e, "Total-Modifier", c.GetAbilityModifier(i, true));
+  }
+  xmlNode* saves = XmlAddChild(parent, ns, "Saves");
+  for (int s = 0; s < gConfigData->SaveNames.Count(); ++s) {
+    const std::string* stat = ConfigName(gConfigData->SaveStats, s);
+    const int ability = stat ? names.IndexOf(*stat) : -1;
+    if (ability < 0) continue;
+    const std::string& name = gConfigData->SaveNames[static_cast<std::size_t>(s)];
+    xmlNode* e = XmlAddChild(saves, ns, "Save");
+    XmlSetText(e, "Name", name);
+    const std::string* abbrev = ConfigName(gConfigData->SaveAbbrevs, s);
+    XmlSetText(e, "Abbrev", abbrev ? *abbrev : std::string());
+    const std::string* statAbbrev = ConfigName(gConfigData->StatAbbrevs, ability);
+    XmlSetText(e, "Stat-Abbrev", statAbbrev ? *statAbbrev : std::string());
+    XmlSetInt(e, "Total", c.GetSave(s));
+    XmlSetInt(e, "Base", c.GetSaveBase(s));
+    XmlSetInt(e, "Stat", c.GetSaveAbilityModifier(s));
+    XmlSetInt(e, "Misc", c.SumAffectsFor(name, kAffectSaveModifier, "Standard", false));
+    XmlSetInt(e, "Race", c.SumAffectsFor(name, kAffectSaveModifier, "Racial", false));
+    XmlSetInt(e, "Resistance", c.SumAffectsFor(name, kAffectSaveModifier, "Resistance", false));
+  }
+}
+
+void WriteArmorClass(character& c, xmlNs* ns, xmlNode* parent) {
+  c.CalcArmorClass();
+  xmlNode* e = XmlAddChild(parent, ns, "Armor-Class");
+  XmlSetInt(e, "Total", c.ArmorClass);
+  std::string text;
+  c.GetArmorClassText(text);
+  XmlSetText(e, "String", text);
+  XmlAddTextChild(e, ns, "Check-Penalty", CheckPenaltyText(c.GetArmorCheckPenalty()));
+  XmlAddTextChild(e, ns, "Arcane-Failure", Decimal(c.GetSpellFailure()) + "%");
+  XmlAddTextChild(e, ns, "Max-Dex", Decimal(c.GetMaxDexBonus()));
+  XmlAddTextChild(e, ns, "Stat", Decimal(c.GetDexBonusToAC()));
+  XmlAddTextChild(e, ns, "Flat-Footed", Decimal(c.GetFlatFootedAC()));
+  XmlAddTextChild(e, ns, "Touch", Decimal(c.GetTouchAC()));
+  XmlAddTextChild(e, ns, "Base", Decimal(c.CalcBaseArmorClass(true)));
+  XmlAddTextChild(e, ns, "Natural", Decimal(c.GetNaturalArmorBonus()));
+  XmlAddTextChild(e, ns, "Class", Decimal(c.GetClassArmorBonus()));
+  XmlAddTextChild(e, ns, "Deflection", Decimal(c.GetDeflectionBonus()));
+  XmlAddTextChild(e, ns, "Gear", Decimal(c.GetArmorItemsBonus()));
+  XmlAddTextChild(e, ns, "Armor", Decimal(c.GetArmorBonusText(nullptr)));
+  XmlAddTextChild(e, ns, "Size-Bonus", Decimal(c.GetSizeModifier()));
+  std::string shield;
+  XmlAddTextChild(e, ns, "Shield", Decimal(c.GetShieldBonusText(shield)));
+}
+
+void WriteDefences(character& c, xmlNs* ns, xmlNode* parent) {
+  xmlNode* dr = XmlAddChild(parent, ns, "Damage-Reduction");
+  std::string text;
+  c.GetDamageReductionText(text);
+  XmlSetText(dr, "String", text);
+  for (const std::string& category : gConfigData->DamageCategories) {
+    const int value = c.GetDamageReduction(category);
+    // A category name that cannot be an element name is left out rather than
+    // making a document that no reader accepts.
+    if (value > 0 && xmlValidateNCName(XmlChars(category.c_str()), 0) == 0)
+      XmlAddTextChild(dr, ns, category.c_str(), Decimal(value));
+  }
+  XmlSetInt(XmlAddChild(parent, ns, "Spell-Resistance"), "Value", c.GetSpellResistance());
+
+  const int dexterity = c.GetAbilityModifier(1, true);
+  const int other = c.TotalAffects(InitiativeType());
+  xmlNode* init = XmlAddChild(parent, ns, "Initiative");
+  XmlSetInt(init, "Total", dexterity + other);
+  XmlAddTextChild(init, ns, "Stat", Decimal(dexterity));
+  XmlAddTextChild(init, ns, "Other", Decimal(other));
+  XmlAddTextChild(init, ns, "String", SignedAboveZero(dexterity + other));
+}
+
+void WriteCapacityAndAttacks(character& c, xmlNs* ns, xmlNode* parent) {
+  xmlNode* carry = XmlAddChild(parent, ns, "Carrying-Capacity");
+  static constexpr const char* kLoads[] = {"Light", "Medium", "Heavy", "Lift-Over", "Lift-Off", "Drag"};
+  const int strength = c.GetAbilityScore(0, true);
+  for (int kind = 0; kind < 6; ++kind)
+    XmlAddTextChild(carry, ns, kLoads[kind], Decimal(CarryingCapacity(kind, strength, c.GetSize())));
+  XmlAddTextChild(carry, ns, "Total-Carried", CarriedWeightText(c.GetCarriedLoad()));
+
+  const int base = c.GetBaseAttack();
+  const int str = c.GetAbilityModifier(0, true);
+  const int dex = c.GetAbilityModifier(1, true);
+  const int size = c.GetSizeModifier();
+  xmlNode* attack = XmlAddChild(parent, ns, "Attack-Bonus");
+  XmlSetInt(attack, "Base", base);
+  XmlSetInt(attack, "Melee", base + str + size);
+  XmlSetInt(attack, "Melee-Stat", str);
+  XmlSetInt(attack, "Ranged", base + dex + size);
+  XmlSetInt(attack, "Ranged-Stat", dex);
+  XmlAddTextChild(attack, ns, "Size-Bonus", Decimal(size));
+  XmlAddTextChild(attack, ns, "Grapple", SignedAboveZero(c.GetGrapple()));
+}
+
+void WriteMiscAndMoney(character& c, xmlNs* ns, xmlNode* parent) {
+  const std::string* alignment = ConfigName(gConfigData->AlignmentNames, c.Alignment);
+  XmlAddTextChild(parent, ns, "Alignment", alignment ? *alignment : "None");
+
+  xmlNode* misc = XmlAddChild(parent, ns, "Misc");
+  XmlSetInt(misc, "Height-Inches", c.Height);
+  XmlSetText(misc, "Height", FormatToString("%d ft. %d in.", c.Height / 12, c.Height % 12));
+  XmlSetInt(misc, "Weight", c.Weight);
+  XmlSetInt(misc, "Age", c.Age);
+  XmlSetText(misc, "Size", SizeText(c.GetSize()));
+  XmlSetText(misc, "Gender", c.Gender == 1 ? "Female" : "Male");
+  const RGCreatureType* type = gConfigData->CreatureTypes.At(c.GetCreatureType());
+  XmlSetText(misc, "Creature-Type", type ? type->name : "None");
+  XmlSetText(misc, "Sub-Type", c.GetRaceSubType());
+
+  XmlSetText(XmlAddChild(parent, ns, "Challenge-Rating"), "Total", ChallengeRatingText(c.GetChallengeRating()));
+
+  xmlNode* money = XmlAddChild(parent, ns, "Money");
+  XmlSetInt(money, "Starting", c.StartingMoney);
+  const int wealth = c.GetWealth();
+  XmlSetInt(money, "Total", wealth);
+  XmlSetText(money, "String", wealth < 1 ? "None" : c.Coins.Format(true));
+  if (!c.Coins.Empty()) WriteCoins(c.Coins, "Coins", ns, parent);
+}
+
+void WriteFeats(character& c, xmlNs* ns, xmlNode* parent) {
+  xmlNode* feats = XmlAddChild(parent, ns, "Feats");
+  for (const FeatPickedData& pick : c.FeatsPicked) {
+    xmlNode* e = XmlAddChild(feats, ns, "Feat");
+    XmlSetText(e, "Name", pick.FeatName);
+    XmlSetText(e, "Sub-Name", pick.Choice.empty() ? "None" : pick.Choice);
+    XmlSetText(e, "Total-Name", pick.DisplayName);
+    const FeatData* definition = pick.GetFeatData();
+    if (definition && !definition->CategoryGroup.empty() && !platform::EqualsNoCase(definition->CategoryGroup, "None"))
+      XmlSetText(e, "Category", definition->CategoryGroup);
+    const bool special = definition && definition->ClassSpecial >= 7 && definition->ClassSpecial <= 9;
+    XmlSetYesNo(e, "Special", special);
+    XmlSetText(e, "Given-Type", std::string(VocabularyWord(kPickKindWords, pick.PickKind)));
+    const class_data* cls = gConfigData->ClassAt(pick.ClassIndex);
+    XmlSetText(e, "Given-Class", cls ? cls->Name : "None");
+    XmlSetText(e, "Given-By", pick.GivenBy);
+    XmlSetInt(e, "Character-Level", pick.CharLevel < 0 ? 0 : pick.CharLevel);
+    if (!pick.Affects.Empty()) WriteAffects(pick.Affects, ns, e);
+  }
+}
+
+void WriteLanguagesAndFeatures(character& c, xmlNs* ns, xmlNode* parent) {
+  xmlNode* languages = XmlAddChild(parent, ns, "Languages");
+  XmlSetInt(languages, "Taken", c.LanguagesTaken);
+  for (const std::string& name : c.Languages) XmlSetText(XmlAddChild(languages, ns, "Language"), "Name", name);
+  for (const std::string& name : gConfigData->Languages)
+    if (c.SumAffectsFor(name, kAffectBonusLanguage, "Any", false) > 0)
+      XmlSetText(XmlAddChild(languages, ns, "Free-Language"), "Name", name);
+
+  for (const WeaponProficiencyData& proficiency : c.WeaponProficiencies) {
+    xmlNode* e = XmlAddChild(parent, ns, "Weapon-Proficiency");
+    XmlSetText(e, "Name", proficiency.WeaponName);
+    const class_data* cls = gConfigData->ClassAt(proficiency.Source);
+    XmlSetText(e, "Class", cls ? cls->Name : "None");
+  }
+
+  for (const RGClassFeature& feature : c.ClassFeatures)
+    WriteFeature(feature, c.ClassFeatures.GetCountByName(feature.Name, &c), ns, parent);
+  RGClassFeature granted;
+  for (int n = 0; n < 1000 && c.GetFeatSpecialAbility(n, granted, -1); ++n)
+    WriteFeature(granted, c.ClassFeatures.GetCountByName(granted.Name, &c), ns, parent);
+
+  for (const RGDomainPick& pick : c.DomainPicks) {
+    const RGDomain* domain = pick.GetDomain();
+    XmlAddTextChild(parent, ns, "Domain-Choice", domain ? domain->Name : pick.Name);
+  }
+}
+
+void WriteCustomPoints(character& c, xmlNs* ns, xmlNode* parent) {
+  const int levels = std::min(c.LastLevel + 1, RGCharacterPoint::kLevels);
+  for (const RGCharacterPoint& point : c.CharacterPoints) {
+    xmlNode* e = XmlAddChild(parent, ns, "Custom-Point");
+    XmlSetText(e, "Name", point.Name);
+    XmlSetInt(e, "Total", c.GetPointTypeValue(point.Name, {}));
+    for (int level = 0; level < levels; ++level) {
+      xmlNode* row = XmlAddChild(e, ns, "Level");
+      XmlSetInt(row, "Number", level + 1);
+      XmlSetInt(row, "Rolled", point.Roll(level));
+      XmlSetInt(row, "Modifier", point.Adjustment(level));
+    }
+  }
+}
+
+}  // namespace
+
+int RGXMLCharacter::Write(character* who) {
+  if (who) character_ = who;
+  if (!character_) return 1;
+  document_.reset(xmlNewDoc(XmlChars("1.0")));
+  xmlNs* ns = nullptr;
+  xmlNode* root = NewSchemaRoot(document_.get(), "Character-File", false, &ns);
+  const int result = WriteCharacterElement(ns, root);
+  if (result != 0) return result;
+  return Save() ? 0 : 2;
+}
+
+int RGXMLCharacter::WriteCharacterElement(xmlNs* ns, xmlNode* parent) {
+  if (!character_ || !gConfigData) return 1;
+  character& c = *character_;
+  xmlNode* e = XmlAddChild(parent, ns, "Character");
+  XmlSetText(e, "Name", c.Name);
+  WriteLevels(c, ns, e);
+  WriteSchools(c, ns, e);
+  WriteHitPoints(c, ns, e);
+  XmlSetInt(XmlAddChild(e, ns, "Skill-Points"), "Total", c.StoredSkillPoints);
+  WriteStatsAndSaves(c, ns, e);
+  XmlAddTextChild(e, ns, "Character-Race", c.Race.Name);
+  if (!c.RaceSkills.Empty()) WriteAffectsAs(c.RaceSkills, "Race-Skills", ns, e);
+  if (!c.GeneralAffects.Empty()) WriteAffectsAs(c.GeneralAffects, "General-Affects", ns, e);
+  XmlAddTextChild(e, ns, "Profession", c.ProfessionName);
+  int maxDex = 0;
+  int checkPenalty = 0;
+  XmlAddTextChild(e, ns, "Speed", FormatToString("%d ft.", c.GetSpeed(maxDex, checkPenalty)));
+  XmlAddTextChild(e, ns, "Deity", c.Deity ? c.Deity->Name : "None");
+  const class_data* current = gConfigData->ClassAt(c.CurrentClass);
+  XmlAddTextChild(e, ns, "Last-Class", current ? current->Name : "None");
+  WriteArmorClass(c, ns, e);
+  WriteDefences(c, ns, e);
+  WriteCapacityAndAttacks(c, ns, e);
+  WriteMiscAndMoney(c, ns, e);
+  WriteFeats(c, ns, e);
+  xmlNode* items = XmlAddChild(e, ns, "Items");
+  int position = 0;
+  for (const ItemCarried& item : c.ItemsCarried) WriteItem(c, item, position++, ns, items);
+  xmlNode* skills = XmlAddChild(e, ns, "Skills");
+  for (int skill = 0; skill < gConfigData->SkillCount(); ++skill) WriteSkill(c, skill, ns, skills);
+  WriteSpells(c, ns, XmlAddChild(e, ns, "Spells"));
+  WriteLanguagesAndFeatures(c, ns, e);
+  WriteCustomPoints(c, ns, e);
+  if (!c.Notes.Empty()) WriteNotes(c.Notes, ns, e);
+  return 0;
+}
