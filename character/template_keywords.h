@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "character/keyword_template.h"
+#include "rules/text_utils.h"
 
 class character;
 
@@ -24,8 +25,6 @@ bool EvaluateSpellKeyword(character& c, int keyword, const KeywordArguments& arg
 // Carried items, weapons, armour, shields, gear and clothing.
 bool EvaluateItemKeyword(character& c, int keyword, const KeywordArguments& args, std::string& value);
 
-// "+" before values of 0 and above: "+3", "+0", "-2".
-std::string SignedText(int value);
 // Entries joined by a separator; an empty entry still counts as one.
 struct JoinedList {
   explicit JoinedList(std::string_view separator = ", ") : separator(separator) {}

@@ -20,12 +20,6 @@ int SaveNamed(std::string_view text) { return gConfigData->FindSave(text); }
 
 }  // namespace
 
-std::string SignedText(int value) {
-  std::string text = std::to_string(value);
-  if (value >= 0) text.insert(text.begin(), '+');
-  return text;
-}
-
 bool EvaluateCombatKeyword(character& c, int keyword, const KeywordArguments& args, std::string& value) {
   switch (keyword) {
     case kKwHitpoints: value = std::to_string(c.HitPoints); return true;

@@ -78,6 +78,8 @@ void NormalizeLineBreaks(std::string& text) {
   if (text.find('\n') == std::string::npos) text += '\n';
 }
 
+std::string SignedText(int n) { return n >= 0 ? "+" + std::to_string(n) : std::to_string(n); }
+
 std::string FormatOrdinal(int n) {
   std::string out = std::to_string(n);
   if (n >= 4 && n <= 19) return out + "th";

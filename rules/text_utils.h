@@ -36,6 +36,8 @@ std::string_view SplitTwoWords(std::string_view text, std::string& first, std::s
 void NormalizeLineBreaks(std::string& text);
 // The number with its English suffix ("1st", "11th", "21st", "111st", "0", "-1th").
 std::string FormatOrdinal(int n);
+// The number with a leading "+" when it is 0 or more ("+0", "+3", "-2").
+std::string SignedText(int n);
 
 // Replaces every occurrence of `from`; the search resumes after the inserted text.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to);

@@ -9,8 +9,6 @@
 
 std::string SignedAboveZero(int n) { return n >= 1 ? "+" + std::to_string(n) : std::to_string(n); }
 
-std::string SignedText(int n) { return n >= 0 ? "+" + std::to_string(n) : std::to_string(n); }
-
 std::string CheckPenaltyText(int penalty) {
   const long magnitude = std::labs(static_cast<long>(penalty));
   return (penalty >= 1 ? "-" : "+") + std::to_string(magnitude);
@@ -20,13 +18,6 @@ std::string SizeText(int sizeCode) {
   if (sizeCode < 0) return "Medium-Size";
   const int last = static_cast<int>(kSizeWords.size()) - 1;
   return std::string(kSizeWords[static_cast<std::size_t>(sizeCode > last ? last : sizeCode)]);
-}
-
-std::string CarriedWeightText(int tenths) {
-  const long whole = tenths / 10;
-  const long part = std::labs(static_cast<long>(tenths % 10));
-  if (part == 0) return FormatToString("%ld lbs.", whole);
-  return FormatToString("%s%ld.%ld lbs.", tenths < 0 && whole == 0 ? "-" : "", whole, part);
 }
 
 std::string RankString(float ranks) {

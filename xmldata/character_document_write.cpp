@@ -177,7 +177,9 @@ void WriteCapacityAndAttacks(character& c, xmlNs* ns, xmlNode* parent) {
   const int strength = c.GetAbilityScore(0, true);
   for (int kind = 0; kind < 6; ++kind)
     XmlAddTextChild(carry, ns, kLoads[kind], Decimal(CarryingCapacity(kind, strength, c.GetSize())));
-  XmlAddTextChild(carry, ns, "Total-Carried", CarriedWeightText(c.GetCarriedLoad()));
+  std::string carried;
+  c.GetWeightCarriedText(carried);
+  XmlAddTextChild(carry, ns, "Total-Carried", carried);
 
   const int base = c.GetBaseAttack();
   const int str = c.GetAbilityModifier(0, true);
