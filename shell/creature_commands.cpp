@@ -18,6 +18,7 @@
 #include "shell/splash_scope.h"
 #include "shell/vellumar_app.h"
 #include "xmldata/creature_database.h"
+#include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
 
@@ -175,7 +176,16 @@ void RGVellumar::CmExportCreatures() {
   RGXMLCreatures exported(path);
   RGStrings chosen;
   chosen.Items = std::move(selection);
+  // Exporting walks the database's cursor; the creature being edited goes back
+  // on its own element afterwards with its unsaved changes.
+  std::string editedElement;
+  if (xmlNode* element = CreatureDatabase->CurrentElement()) XmlGetAttr(element, editedElement, "Name");
+  std::unique_ptr<RGCreature> edited = CreatureDatabase->TakeCurrent();
   CreatureDatabase->ExportSelected(exported, chosen);
+  if (edited) {
+    if (editedElement.empty() || !CreatureDatabase->SelectByName(editedElement)) CreatureDatabase->ClearCurrentElement();
+    CreatureDatabase->RestoreCurrent(std::move(edited));
+  }
   if (!exported.Save(path)) {
     ErrorMessage("The creature file could not be saved to %s.", path.c_str());
     return;

@@ -186,6 +186,16 @@ TEST_F(CreatureCommandsTest, ExportWritesOnlyTheTickedCreatures) {
   EXPECT_EQ(ui.fileDialogs.back().fileName, "CreatureExport.xml");
   EXPECT_EQ(Status(), "Exported creature file " + Path("some.xml"));
   EXPECT_EQ(Read(Path("some.xml")), (Creatures{{"Wolf", "50 ft."}, {"Owl", "60 ft."}}));
+
+  // The creature being edited keeps its unsaved change through an export.
+  ASSERT_TRUE(CreatureDatabase->SelectByName("Bear"));
+  CreatureDatabase->CurrentCreature()->stats->speed = "20 ft.";
+  CreatureDatabase->CurrentCreature()->changed = 1;
+  ui.selectionAnswers = {std::vector<std::string>{"Owl"}};
+  ui.fileAnswers = {Path("owl.xml")};
+  Run(CM_EXPORTCREATURES);
+  ASSERT_TRUE(Run(CM_SAVECREATURES));
+  EXPECT_EQ(Read(Path("beasts.xml")), (Creatures{{"Wolf", "50 ft."}, {"Bear", "20 ft."}, {"Owl", "60 ft."}}));
 }
 
 TEST_F(CreatureCommandsTest, ConvertReplacesTheLoadedDatabaseOnlyOnceSaved) {
