@@ -13,6 +13,7 @@
 #include "rules/messages.h"
 #include "shell/companion_documents.h"
 #include "shell/help_links.h"
+#include "shell/splash_scope.h"
 #include "shell/tip_file.h"
 #include "shell/vellumar_app.h"
 #include "xmldata/xml_config.h"
@@ -62,25 +63,6 @@ bool SameFile(const std::string& a, const std::string& b) {
 bool IsOpenConfiguration(const std::string& path) {
   return SameFile(path, gConfigData->TextConfigPath) || SameFile(path, MainXmlPath());
 }
-
-// Opens the splash window for a long operation unless one is shown; closes only its own.
-class SplashScope {
- public:
-  SplashScope(const char* progress, int kind) : own_(!platform::Ui().SplashOpen()) {
-    if (own_) {
-      platform::Ui().OpenSplash(platform::ToStoredPath(platform::ProgramFolder() / "splash.bmp"), "Loading...");
-      gConfigData->ShowProgress(progress, kind);
-    }
-  }
-  ~SplashScope() {
-    if (own_) platform::Ui().CloseSplash();
-  }
-  SplashScope(const SplashScope&) = delete;
-  SplashScope& operator=(const SplashScope&) = delete;
-
- private:
-  bool own_;
-};
 
 }  // namespace
 

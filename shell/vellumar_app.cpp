@@ -162,6 +162,7 @@ void RGVellumar::RegisterCommands() {
   for (int id : std::initializer_list<int>{CM_HOMEPAGE, 38002, 38003, 38004, 38005, 38006, 38007, 38008, CM_EXPANSIONS, CM_TUTORIALS})
     r.OnCommand(id, [id] { OpenWebLink(id); });
   RegisterConfigCommands();
+  RegisterCreatureCommands();
   for (int i = 0; i < TRecentFiles::kMaxEntries; ++i)
     r.OnCommand(CM_RECENTFILE + i, [this, i] { EvMruFile(CM_RECENTFILE + i); });
 }

@@ -83,6 +83,23 @@ class RGVellumar : public platform::qt::CommandTarget {
   // Writes the loaded configuration as XML with its sub-files and makes that file
   // the configuration (path, name, folder, ini); the XML path, empty on failure.
   std::string SaveConvertedConfig();
+
+  // ---- Creature database commands (shell/creature_commands.cpp) ----
+  // Opens a creature file as the database; a cancelled dialog or a file of
+  // another kind keeps the loaded one.
+  void CmOpenCreatureFile();
+  // Loads a creature file, or merges it into the loaded database.
+  void CmImportCreatures();
+  // Saves under the configuration's creature file path; false (reported) when
+  // nothing was written.
+  bool CmSaveCreatures();
+  // Saves under a name the user chooses; false when cancelled or failed.
+  bool CmSaveCreaturesAs();
+  void CmExportCreatures();
+  // Builds a database from "monster.res"; it replaces the loaded one only once saved.
+  void CmConvertCreatures();
+  static bool CeSaveCreatures();
+  static bool CeCreatureFileOpen();
   void CmExit();
   void CmAbout();
 
@@ -125,6 +142,7 @@ class RGVellumar : public platform::qt::CommandTarget {
   // Start-up: a shipped "install.xml" becomes "default35.xml"; true when it did.
   bool InstallShippedConfiguration();
   void RegisterConfigCommands();
+  void RegisterCreatureCommands();
   // Classifies a shipped rule set of the program folder and loads it whole.
   bool LoadRuleSet(const char* fileName, bool remember);
   // The configuration file dialogs of the program folder.
