@@ -11,35 +11,14 @@
 
 #include "character/character.h"
 #include "editors/deities.h"
-#include "platform/random.h"
-#include "platform/ui_services.h"
+#include "fuzz/fuzz_session.h"
+#include "fuzz/small_character_rules.h"
 #include "rules/config_data.h"
-#include "rules/object_data.h"
 #include "xmldata/character_document.h"
 #include "xmldata/xml_file.h"
 #include "xmldata/xml_namespace.h"
 
 namespace {
-
-TConfigData* MakeConfig() {
-  gConfigData = new TConfigData;
-  TConfigData& c = *gConfigData;
-  c.StatNames = {"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
-  c.StatAbbrevs = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
-  c.AlignmentNames = {"Lawful Good", "Neutral", "Chaotic Evil"};
-  c.Coins.Add(RGCoin(0, "Copper Piece", 1));
-  c.Coins.Add(RGCoin(0, "Gold Piece", 100));
-  Obj_Data sword("Longsword");
-  sword.Kind = kObjectWeapon;
-  sword.Cost = 1500;
-  c.Objects.push_back(sword);
-  c.Skills.emplace_back("Climb", true, 0, true);
-  c.Classes.emplace_back("Fighter", "Ftr");
-  c.Classes.emplace_back("Wizard", "Wiz");
-  c.Races.emplace_back("Human");
-  c.Deities.Add(RGDeity("Gruumsh"));
-  return gConfigData;
-}
 
 std::string Written(character& c) {
   XmlDocPtr doc(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
@@ -53,13 +32,7 @@ std::string Written(character& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static TConfigData* config = MakeConfig();
-  static platform::RecordingUi ui;
-  static bool installed = (platform::InstallUi(&ui), true);
-  (void)config;
-  (void)installed;
-  ui.calls.clear();
-  platform::SeedRandom(1);
+  BeginFuzzInput(FillSmallCharacterRules);
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   character first;

@@ -12,37 +12,13 @@
 #include "character/character.h"
 #include "editors/deities.h"
 #include "fuzz/disk_file.h"
+#include "fuzz/fuzz_session.h"
 #include "fuzz/saved_text.h"
-#include "platform/random.h"
+#include "fuzz/small_character_rules.h"
 #include "platform/tagged_reader.h"
-#include "platform/ui_services.h"
 #include "rules/config_data.h"
-#include "rules/object_data.h"
 
 namespace {
-
-TConfigData* MakeConfig() {
-  gConfigData = new TConfigData;
-  TConfigData& c = *gConfigData;
-  c.StatNames = {"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
-  c.AlignmentNames = {"Lawful Good", "Neutral", "Chaotic Evil"};
-  c.Coins.Add(RGCoin(0, "Copper Piece", 1));
-  c.Coins.Add(RGCoin(0, "Gold Piece", 100));
-  Obj_Data sword("Longsword");
-  sword.Kind = kObjectWeapon;
-  sword.Cost = 1500;
-  c.Objects.push_back(sword);
-  c.Skills.emplace_back("Climb", true, 0, true);
-  c.Classes.emplace_back("Fighter", "Ftr");
-  c.Classes.emplace_back("Wizard", "Wiz");
-  c.Races.emplace_back("Human");
-  race_data orc("Orc");
-  orc.StatAdjustments[0] = 2;
-  orc.StatAdjustments[3] = -2;
-  c.Races.push_back(orc);
-  c.Deities.Add(RGDeity("Gruumsh"));
-  return gConfigData;
-}
 
 std::string Written(character& c) {
   std::ostringstream out;
@@ -53,13 +29,7 @@ std::string Written(character& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static TConfigData* config = MakeConfig();
-  static platform::RecordingUi ui;
-  static bool installed = (platform::InstallUi(&ui), true);
-  (void)config;
-  (void)installed;
-  ui.calls.clear();  // the questions of one input only
-  platform::SeedRandom(1);
+  BeginFuzzInput(FillSmallCharacterRules);
 
   character first;
   if (!first.LoadCharacterFile(WriteFuzzFile("fuzz.ch5", data, size))) return 0;
