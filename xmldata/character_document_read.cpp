@@ -356,6 +356,19 @@ void RGXMLCharacter::ReadInclude(xmlNode* element) {
   }
 }
 
+// The document also lists the abilities the character's feats give, which the
+// feats give again once read: one stored feature per such ability is left out,
+// so a character does not gain a copy of them at every load.
+static void KeepStoredFeatures(character& who, std::vector<RGClassFeature> features) {
+  RGClassFeature granted;
+  for (int n = 0; n < 1000 && who.GetFeatSpecialAbility(n, granted, -1); ++n) {
+    auto copy = std::find_if(features.rbegin(), features.rend(),
+                             [&](const RGClassFeature& f) { return f.Name == granted.Name; });
+    if (copy != features.rend()) features.erase(std::next(copy).base());
+  }
+  for (RGClassFeature& feature : features) who.ClassFeatures.Add(std::move(feature));
+}
+
 void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
   xmlDoc* doc = document_.get();
   xmlNs* ns = ns_;
@@ -363,6 +376,7 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
   if (Attr(element, "Name", text)) who.Name = text;
   bool readItems = false;
   std::vector<int> filledPoints;
+  std::vector<RGClassFeature> features;
   for (xmlNode* e = element->children; e; e = e->next) {
     if (e->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(e, ns)) continue;
     if (XmlNameIs(e, "Levels")) {
@@ -395,7 +409,7 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
     } else if (XmlNameIs(e, "Feature")) {
       RGClassFeature feature;
       ReadFeature(doc, feature, ns, e);
-      if (feature.AbilityKind >= 0) who.ClassFeatures.Add(feature);
+      if (feature.AbilityKind >= 0) features.push_back(std::move(feature));
     } else if (XmlNameIs(e, "Hit-Points")) {
       ReadHitPoints(who, ns, doc, e);
     } else if (XmlNameIs(e, "Skill-Points")) {
@@ -434,6 +448,7 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
     }
   }
   if (readItems) who.ItemsCarried.ResolveAttachments();
+  KeepStoredFeatures(who, std::move(features));
   who.FinishLoading();
 }
 

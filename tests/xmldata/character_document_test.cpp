@@ -255,6 +255,28 @@ TEST_F(CharacterDocumentTest, SampleCharacterComesBackTheSame) {
   EXPECT_EQ(Kept(back), Kept(original));
 }
 
+// The document lists the abilities feats give beside the stored features; read
+// back, the feats give them again, so no load may add a copy.
+TEST_F(CharacterDocumentTest, AbilitiesFeatsGiveAreNotStoredAgainAtEveryLoad) {
+  FeatData fist;
+  fist.Name = "Stunning Fist";
+  fist.Affects.Add(Affect("Stunning Fist", kAffectSpecialAttack, 1));
+  gConfigData->Feats.Add(fist);
+  character original;
+  BuildSample(original);
+  original.FeatsPicked.Add(FeatPickedData("Stunning Fist", "", ClassIndex("Fighter"), kPickClassBonus));
+  const std::string saved = SaveXml(original);
+  ASSERT_NE(saved.find("Stunning Fist"), std::string::npos);
+
+  character once;
+  ReadXml(saved, once);
+  const std::string again = SaveXml(once);
+  character twice;
+  ReadXml(again, twice);
+  EXPECT_EQ(SaveXml(twice), again);
+  EXPECT_EQ(twice.ClassFeatures.Count(), once.ClassFeatures.Count());
+}
+
 TEST_F(CharacterDocumentTest, SheetTextsAreWrittenAsTheSheetsShowThem) {
   const struct {
     std::string got, expected;
