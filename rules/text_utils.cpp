@@ -78,7 +78,11 @@ void NormalizeLineBreaks(std::string& text) {
   if (text.find('\n') == std::string::npos) text += '\n';
 }
 
-std::string SignedText(int n) { return n >= 0 ? "+" + std::to_string(n) : std::to_string(n); }
+std::string SignedText(int n) {
+  std::string text = std::to_string(n);
+  if (n >= 0) text.insert(text.begin(), '+');
+  return text;
+}
 
 std::string FormatOrdinal(int n) {
   std::string out = std::to_string(n);
