@@ -38,7 +38,7 @@ bool character::GetItemStatText(int position, std::string& out) {
   }
   if (object.Kind == kObjectArmor || object.Kind == kObjectShield) {
     const int bonus = ClampToInt(static_cast<long long>(object.Values[kArmorBonus]) + item->GetEnhancement());
-    out = FormatToString("%s%d", bonus >= 0 ? "+" : "", bonus);
+    out = SignedText(bonus);
     return true;
   }
   return false;

@@ -84,6 +84,8 @@ std::string SignedText(int n) {
   return text;
 }
 
+std::string SignedAboveZero(int n) { return n >= 1 ? SignedText(n) : std::to_string(n); }
+
 std::string FormatOrdinal(int n) {
   std::string out = std::to_string(n);
   if (n >= 4 && n <= 19) return out + "th";

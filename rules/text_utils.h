@@ -38,6 +38,8 @@ void NormalizeLineBreaks(std::string& text);
 std::string FormatOrdinal(int n);
 // The number with a leading "+" when it is 0 or more ("+0", "+3", "-2").
 std::string SignedText(int n);
+// The number with a leading "+" only when it is 1 or more ("0", "+3", "-2").
+std::string SignedAboveZero(int n);
 
 // Replaces every occurrence of `from`; the search resumes after the inserted text.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to);

@@ -7,7 +7,6 @@
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 
-std::string SignedAboveZero(int n) { return n >= 1 ? "+" + std::to_string(n) : std::to_string(n); }
 
 std::string CheckPenaltyText(int penalty) {
   const long magnitude = std::labs(static_cast<long>(penalty));

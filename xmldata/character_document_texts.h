@@ -4,8 +4,6 @@
 
 #include "rules/text_utils.h"
 
-// "+n" for n of 1 or more, otherwise the plain number: 0 is "0".
-std::string SignedAboveZero(int n);
 // An armour check penalty p: "-p" for p of 1 or more, otherwise "+" and |p|, so 0 is "+0".
 std::string CheckPenaltyText(int penalty);
 // The size name of a size code: "Medium-Size" below 0, the largest size's

@@ -11,6 +11,7 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
+#include "rules/int_range.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 #include "xmldata/creature_database.h"
@@ -23,7 +24,6 @@
 namespace {
 
 std::string Text(long long value) { return std::to_string(value); }
-std::string Signed(long long value) { return FormatToString("%s%lld", value >= 0 ? "+" : "", value); }
 
 std::string TypeName(int index) {
   const RGCreatureType* row = gConfigData ? gConfigData->CreatureTypes.At(index) : nullptr;
@@ -111,7 +111,7 @@ void WriteStats(RGCreature& creature, character& c, xmlNs* ns, xmlNode* parent) 
   XmlAddTextChild(stats, ns, "Speed", s.speed);
   const int dexterity = c.GetAbilityModifier(1, true);
   const int strength = c.GetAbilityModifier(0, true);
-  XmlAddTextChild(stats, ns, "Initiative", Signed(static_cast<long long>(dexterity) + c.TotalAffects(FindAffectType("Initiative"))));
+  XmlAddTextChild(stats, ns, "Initiative", SignedText(ClampToInt(static_cast<long long>(dexterity) + c.TotalAffects(FindAffectType("Initiative")))));
 
   xmlNode* ac = XmlAddChild(stats, ns, "Armor-Class");
   XmlSetInt(ac, "Total", c.CalcArmorClass());
@@ -161,7 +161,7 @@ void WriteStats(RGCreature& creature, character& c, xmlNs* ns, xmlNode* parent) 
   XmlSetInt(attack, "Ranged-Stat", dexterity);
   XmlAddTextChild(attack, ns, "Size-Bonus", Text(sizeBonus));
   const int grapple = c.GetGrapple();
-  XmlAddTextChild(attack, ns, "Grapple", grapple >= 1 ? Signed(grapple) : Text(grapple));
+  XmlAddTextChild(attack, ns, "Grapple", SignedAboveZero(grapple));
 
   xmlNode* saves = XmlAddChild(stats, ns, "Saves");
   const RGStrings& saveAbbrevs = gConfigData->SaveAbbrevs;
@@ -170,7 +170,7 @@ void WriteStats(RGCreature& creature, character& c, xmlNs* ns, xmlNode* parent) 
     xmlNode* save = XmlAddTextChild(saves, ns, "Save", Text(value));
     XmlSetText(save, "Name", gConfigData->SaveNames[static_cast<std::size_t>(i)]);
     XmlSetText(save, "Abbrev", i < saveAbbrevs.Count() ? saveAbbrevs[static_cast<std::size_t>(i)] : std::string());
-    XmlSetText(save, "String", Signed(value));
+    XmlSetText(save, "String", SignedText(value));
   }
 
   xmlNode* attacks = XmlAddChild(stats, ns, "Attacks");
