@@ -7,10 +7,11 @@
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 
-
 std::string CheckPenaltyText(int penalty) {
   const long magnitude = std::labs(static_cast<long>(penalty));
-  return (penalty >= 1 ? "-" : "+") + std::to_string(magnitude);
+  std::string text(1, penalty >= 1 ? '-' : '+');
+  text += std::to_string(magnitude);
+  return text;
 }
 
 std::string SizeText(int sizeCode) {
