@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <cstdarg>
 
+#include "dungeons/ui/map_pictures.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/qt/command_router.h"
@@ -63,6 +64,7 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   gConfigData = new TConfigData;
   gConfigData->ReadSysData();
   SeedProgramFolder(start_.installedData);
+  dungeons::WriteMissingMapPictures(platform::ProgramFolder());
   platform::SetCurrentFolder(platform::ProgramFolder());
   recentFiles_ = std::make_unique<TRecentFiles>(platform::VellumarIniFile());
   // Saving races asks the name generator for sample names, so it is installed
