@@ -1,0 +1,98 @@
+// The shipped room stylesheet turns an exported room into HTML that shows the
+// room's parts and reads back as HTML.
+#include <libxml/HTMLparser.h>
+#include <libxslt/transform.h>
+#include <libxslt/xsltutils.h>
+
+#include <memory>
+#include <string>
+
+#include "dungeons/dungeon.h"
+#include "tests/dungeons/dungeon_fixture.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_file.h"
+
+namespace {
+
+// The HTML the stylesheet makes of an XML file, or "" when it fails.
+std::string Transform(const std::filesystem::path& stylesheet, const std::filesystem::path& xml) {
+  xsltStylesheetPtr sheet = xsltParseStylesheetFile(XmlChars(stylesheet.string().c_str()));
+  if (!sheet) return {};
+  std::unique_ptr<xsltStylesheet, void (*)(xsltStylesheetPtr)> sheetOwner(sheet, xsltFreeStylesheet);
+  XmlParseResult input = ParseXmlFile(xml);
+  if (!input.doc) return {};
+  XmlDocPtr result(xsltApplyStylesheet(sheet, input.doc.get(), nullptr));
+  if (!result) return {};
+  xmlChar* text = nullptr;
+  int length = 0;
+  if (xsltSaveResultToString(&text, &length, result.get(), sheet) != 0 || !text) return {};
+  std::string html(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
+  xmlFree(text);
+  return html;
+}
+
+// The text content of an HTML document, parsed with the HTML parser; `errors`
+// counts what the parser complained of.
+std::string HtmlText(const std::string& html, int& errors) {
+  errors = 0;
+  xmlSetStructuredErrorFunc(&errors, [](void* count, xmlErrorPtr) { ++*static_cast<int*>(count); });
+  htmlDocPtr doc = htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8", HTML_PARSE_NONET);
+  xmlSetStructuredErrorFunc(nullptr, nullptr);
+  if (!doc) return {};
+  xmlChar* content = xmlNodeGetContent(xmlDocGetRootElement(doc));
+  std::string text = content ? reinterpret_cast<const char*>(content) : "";
+  xmlFree(content);
+  xmlFreeDoc(doc);
+  return text;
+}
+
+class RoomStylesheetTest : public DungeonTest {};
+
+TEST_F(RoomStylesheetTest, ExportedRoomShowsFeaturesTrapEncounterTreasureAndNotes) {
+  AddLevelTables();
+  DungeonRoom room;
+  room.SetName("Hall of <Echoes> & Bones");
+  room.majorFeatures[0] = 5;
+  room.minorFeatures[0] = 5;
+  RGTrap pit = Trap("Camouflaged Pit");
+  pit.damage = "2d6";
+  room.trap = pit;
+  room.encounter = gConfigData->EncounterTables[2].entries[0];
+  room.encounter.RollMonsterNumbers(1, 1);
+  room.encounter.rolled = true;
+  room.treasure = std::make_shared<RGTreasure>(3);
+  room.treasure->generated = true;
+  room.treasure->coins.Add(RGCoin(140, "Gold Piece", 100));
+  room.notes->AddText("Read aloud", "Dust hangs in the still air.", "", false);
+  ASSERT_TRUE(room.ExportXml(TempPath("room.xml").string()));
+
+  const std::string html =
+      Transform(std::filesystem::path(VELLUMAR_SOURCE_DATA) / "Stylesheets" / "Dungeon Room 35.XSL", TempPath("room.xml"));
+  ASSERT_FALSE(html.empty());
+  int errors = -1;
+  const std::string text = HtmlText(html, errors);
+  EXPECT_EQ(errors, 0) << html;
+  const std::vector<std::string> shownTexts{"Hall of <Echoes> & Bones", "Room 1", "Camouflaged Pit", "2d6",
+                                            "DC 20 / DC 20", "Goblin 3", "Encounter level",
+                                            std::string(MajorFeatureName(5)), std::string(MinorFeatureName(5)), "140 Gold Piece", "Read aloud",
+                                            "Dust hangs in the still air."};
+  for (const std::string& shown : shownTexts)
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  EXPECT_EQ(text.find("None"), std::string::npos) << "unused trap fields are left out";
+}
+
+TEST_F(RoomStylesheetTest, EmptyRoomSaysSo) {
+  DungeonRoom room;
+  room.SetName("Closet");
+  ASSERT_TRUE(room.ExportXml(TempPath("closet.xml").string()));
+  int errors = -1;
+  const std::string text = HtmlText(
+      Transform(std::filesystem::path(VELLUMAR_SOURCE_DATA) / "Stylesheets" / "Dungeon Room 35.XSL",
+                TempPath("closet.xml")),
+      errors);
+  EXPECT_EQ(errors, 0);
+  for (const char* shown : {"Closet", "Nothing of note.", "No trap.", "The room is empty."})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+}
+
+}  // namespace
