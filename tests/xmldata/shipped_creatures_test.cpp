@@ -227,14 +227,36 @@ TEST_F(ShippedCreaturesTest, SampleCreaturesShowTheirRulesNumbers) {
   }
 }
 
-TEST_F(ShippedCreaturesTest, TheGoblinsGearGivesItsTouchArmorClassAndAttacks) {
-  RGCreature& goblin = Built("Goblin");
-  character& c = *goblin.characterPtr;
-  c.CalcArmorClass();
-  // Touch: 10 + 1 size + 1 Dexterity; the leather armour and the shield do not count.
-  EXPECT_EQ(c.GetTouchAC(), 12);
-  EXPECT_EQ(goblin.attackString, "Morningstar +2 melee (1d6) or Javelin +3 ranged (1d4)");
-  EXPECT_EQ(goblin.stats->coinsFactor, 3);  // standard treasure
+// What an encounter's monster line takes of a creature.
+TEST_F(ShippedCreaturesTest, MonsterLinesShowTheArmorAttacksAndAbilitiesOfTheBook) {
+  struct Case {
+    const char* name;
+    int armorClass;
+    const char* attacks;
+    const char* specialAttacks;
+    const char* specialQualities;
+  };
+  const Case cases[] = {
+      {"Goblin", 15, "Morningstar +2 melee (1d6) or Javelin +3 ranged (1d4)", "None", "Darkvision 60 ft."},
+      // An attack that deals no dice names what it does instead.
+      {"Rust Monster", 18, "Antennae touch +3 touch (rust)", "Rust", "Darkvision 60 ft., Scent"},
+      {"Troll", 16, "Claw +9 melee (1d6+6)", "Rend 2d6+9",
+       "Darkvision 90 ft., Low-light vision, Regeneration 5, Scent"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_TRUE(Database().SelectByName(k.name));
+    const CreatureCharacterFacts facts = Database().BuildCurrentCharacter();
+    EXPECT_EQ(facts.armorClass, k.armorClass);
+    EXPECT_EQ(facts.attacks, k.attacks);
+    EXPECT_EQ(facts.specialAttacks, k.specialAttacks);
+    EXPECT_EQ(facts.specialQualities, k.specialQualities);
+  }
+  // Touch: 10 + 1 size + 1 Dexterity; the goblin's leather armour and shield do not count.
+  character& goblin = *Built("Goblin").characterPtr;
+  goblin.CalcArmorClass();
+  EXPECT_EQ(goblin.GetTouchAC(), 12);
+  EXPECT_EQ(Database().CurrentCreature()->stats->coinsFactor, 3);  // standard treasure
 }
 
 }  // namespace
