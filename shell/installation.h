@@ -42,7 +42,8 @@ std::string GetCommonFilesFolder(std::string fallback);
 void PrepareInstallation(const std::filesystem::path& executable);
 
 // Copies what the program folder lacks from the installed data folder:
-// "default.vmc", "tipfile.tip", and each "NameRules/*.rul" into the program folder itself
+// "default.vmc", "tipfile.tip", "Creatures.xml" into the folder "Creatures", and each
+// "NameRules/*.rul" into the program folder itself
 // (where the name generator installation picks it up) unless the program
 // folder's NameRules holds that name already. Returns the number of files copied.
 int SeedProgramFolder(const std::filesystem::path& installedData);
