@@ -5,6 +5,7 @@
 #include <string>
 
 #include "creatures/creature.h"
+#include "platform/folders.h"
 #include "rules/config_data.h"
 #include "tests/xmldata/xml_test_support.h"
 #include "xmldata/creature_database.h"
@@ -27,6 +28,9 @@ class ShippedCreaturesBTest : public XmlDataTest {
     database->Adopt(gXmlConfig.TakeDocument());
     db_ = database.get();
     InstallCreatureDatabase(database.release());
+    // Loading moved the current folder to the shipped data; a built creature
+    // leaves its character file in the current folder, which must stay the test's.
+    platform::SetCurrentFolder(Folder());
   }
   void TearDown() override {
     InstallCreatureDatabase(nullptr);
