@@ -15,6 +15,12 @@ namespace {
 
 std::string ShippedCreatures() { return std::string(VELLUMAR_SOURCE_DATA) + "/creatures-b.xml"; }
 
+xmlNode* ChildNamed(xmlNode* parent, const char* name) {
+  for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
+    if (XmlNameIs(n, name)) return n;
+  return nullptr;
+}
+
 }  // namespace
 
 class ShippedCreaturesBTest : public XmlDataTest {
@@ -85,17 +91,18 @@ TEST_F(ShippedCreaturesBTest, SampleCreaturesCarryTheirRulesNumbers) {
     int fortitude, reflex, will;
     const char* challenge;
     const char* type;
+    const char* initiative;
   };
   const Case cases[] = {
       // Large magical beast, 5 HD, Str 21 Dex 12 Con 21 Wis 12: 10 + 1 + 5 - 1; 5 + 5 + 4;
       // Fort 4 + 5, Ref 4 + 1, Will 1 + 1.
-      {"Owlbear", "5d10+25", 15, 5, 14, 9, 5, 2, "4", "Magical Beast"},
+      {"Owlbear", "5d10+25", 15, 5, 14, 9, 5, 2, "4", "Magical Beast", "+1"},
       // Large outsider, 18 HD, Str 37 Dex 27 Con 27 Wis 26, Iron Will: 10 + 8 + 23 - 1;
-      // 18 + 13 + 4; Fort 11 + 8, Ref 11 + 8, Will 11 + 8 + 2.
-      {"Pit Fiend", "18d8+144", 40, 18, 35, 19, 19, 21, "20", "Outsider"},
+      // 18 + 13 + 4; Fort 11 + 8, Ref 11 + 8, Will 11 + 8 + 2; Improved Initiative 8 + 4.
+      {"Pit Fiend", "18d8+144", 40, 18, 35, 19, 19, 21, "20", "Outsider", "+12"},
       // Medium undead, 4 HD, Str 12 Dex 12 no Con Wis 13: 10 + 1 + 4; half the dice 2, + 1 Str;
       // Fort 1, Ref 1 + 1, Will 4 + 1.
-      {"Wight", "4d12", 15, 2, 3, 1, 2, 5, "3", "Undead"},
+      {"Wight", "4d12", 15, 2, 3, 1, 2, 5, "3", "Undead", "+1"},
   };
   for (const Case& c : cases) {
     RGCreature& creature = Select(c.name);
@@ -111,6 +118,8 @@ TEST_F(ShippedCreaturesBTest, SampleCreaturesCarryTheirRulesNumbers) {
     EXPECT_EQ(made.GetSave(2), c.will) << c.name;
     EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), c.challenge) << c.name;
     EXPECT_EQ(gConfigData->CreatureTypes.At(creature.stats->creatureType)->name, c.type) << c.name;
+    xmlNode* stats = ChildNamed(db_->FindByName(c.name), "Creature-Stats");
+    EXPECT_EQ(XmlNodeText(ChildNamed(stats, "Initiative")), c.initiative) << c.name;
   }
 }
 
