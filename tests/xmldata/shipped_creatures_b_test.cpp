@@ -133,6 +133,9 @@ TEST_F(ShippedCreaturesBTest, AttacksEnvironmentAndTreasureReadBack) {
   EXPECT_EQ(owlbear.alignments.always, 1);
   EXPECT_EQ(owlbear.alignments.texts.IndexOf("Neutral"), 0);
   EXPECT_EQ(owlbear.stats->coinsFactor, 0);  // no treasure
+  const RGDungeonNote* organization = owlbear.race->Notes.Find("Organization");
+  ASSERT_NE(organization, nullptr);
+  EXPECT_EQ(organization->Text, "Solitary, pair, or pack (3-8)");
 
   // Large, 5 HD, advancing to 8 HD at Large and to 15 HD at Huge.
   std::string band;
