@@ -187,20 +187,6 @@ void WriteStats(RGCreature& creature, character& c, xmlNs* ns, xmlNode* parent) 
 // Index of a configured name, -1 when none; `names` is a configuration list.
 int NameIndex(const RGStrings& names, const std::string& text) { return names.IndexOf(text); }
 
-// The monster record's six scores, in their order.
-constexpr const char* kRecordAbilities[] = {"Strength",     "Dexterity", "Constitution",
-                                            "Intelligence", "Wisdom",    "Charisma"};
-
-// The monster record keeps its own six scores, which encounters roll hit points
-// and initiative from: they follow the configured abilities of the same names.
-void CopyRecordAbilities(RGCreature& creature) {
-  for (std::size_t i = 0; i < std::size(kRecordAbilities); ++i) {
-    const int at = NameIndex(gConfigData->StatNames, kRecordAbilities[i]);
-    if (at >= 0 && static_cast<std::size_t>(at) < creature.abilities.size())
-      creature.stats->abilities[i] = creature.abilities[static_cast<std::size_t>(at)];
-  }
-}
-
 void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
   RGMonsterStats& s = *creature.stats;
   const RGStrings& statNames = gConfigData->StatNames;
@@ -251,7 +237,6 @@ void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
         }
         if (at >= 0) creature.abilities[static_cast<std::size_t>(at)] = XmlAttrToInt(value);
       }
-      CopyRecordAbilities(creature);
     } else if (name == "Saves") {
       creature.saves.assign(static_cast<std::size_t>(saveNames.Count()), -1);
       for (xmlNode* c = e->children; c; c = c->next) {
@@ -355,7 +340,9 @@ void RGXMLCreatures::WriteMonsterStats(RGMonsterStats& stats, xmlNs* ns, xmlNode
   XmlSetInt(advancement, "One-Larger", stats.advanceOneLarger);
   XmlSetInt(advancement, "Two-Larger", stats.advanceTwoLarger);
   xmlNode* scores = XmlAddChild(st, ns, "Ability-Scores");
-  for (std::size_t i = 0; i < 6; ++i) XmlAddTextChild(scores, ns, kRecordAbilities[i], Text(stats.abilities[i]));
+  static constexpr const char* kAbilities[] = {"Strength",     "Dexterity", "Constitution",
+                                               "Intelligence", "Wisdom",    "Charisma"};
+  for (std::size_t i = 0; i < 6; ++i) XmlAddTextChild(scores, ns, kAbilities[i], Text(stats.abilities[i]));
   xmlNode* saves = XmlAddChild(st, ns, "Saves");
   XmlAddTextChild(saves, ns, "Fort", Text(stats.fortSave));
   XmlAddTextChild(saves, ns, "Reflex", Text(stats.reflexSave));

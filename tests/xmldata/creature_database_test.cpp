@@ -341,8 +341,6 @@ TEST_F(CreatureDatabaseTest, ReadingTheElement) {
   EXPECT_EQ(full.stats->hitDiceCode, 4);
   EXPECT_EQ(full.stats->goodsFactor, -1);
   EXPECT_EQ(full.abilities, (std::vector<int>{13, -1, -1, -1, 12, -1}));
-  // Encounters roll from the record's scores: they follow the element's.
-  EXPECT_EQ(full.stats->abilities, (std::array<std::int32_t, 6>{13, -1, -1, -1, 12, -1}));
   EXPECT_EQ(full.saves, (std::vector<int>{-1, 5, -1}));
   ASSERT_EQ(full.attacks.Count(), 1);
   EXPECT_EQ(full.attacks.Items[0].bonus, 3);
