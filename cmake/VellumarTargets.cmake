@@ -1,7 +1,7 @@
 # Sources are gathered per folder so that a new file needs no edit here.
 # A folder's data and logic go into vellumar_core; its ui/ sub-folder (windows) never does.
 
-set(VELLUMAR_CORE_FOLDERS rules character xmldata chargen creatures generators campaign dungeons editors)
+set(VELLUMAR_CORE_FOLDERS rules character xmldata chargen creatures generators campaign dungeons editors charsheet)
 
 # ICU collates the names of the lists the user reads in the user's locale.
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
