@@ -30,7 +30,10 @@ struct LargeCharacter {
     for (const char* name : {"Fighter", "Rogue"}) {
       const int cls = gConfigData->FindClass(name, false);
       hero->CurrentClass = cls;
-      for (int i = 0; i < 20; ++i) hero->AddLevel(cls);
+      for (int i = 0; i < 20; ++i) {
+        hero->AddLevel(cls);
+        hero->AddClassFreeFeats(cls);
+      }
     }
     const char* objects[] = {"Longsword", "Dagger", "Longbow", "Backpack", "Bedroll", "Arrows (20)"};
     for (int i = 0; i < 120; ++i) hero->ItemsCarried.AddObjectByName(objects[i % 6], false, true, hero->Size, 1);

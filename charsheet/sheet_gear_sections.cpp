@@ -105,7 +105,7 @@ std::string CriticalText(character& c, const ItemCarried& item) {
 
 std::string SpecialText(character& c, int position, const Obj_Data* object) {
   if (!c.HasMonkClass()) return {};
-  if (Stat(object, kWeaponSizeCode) != 0 && !(Stat(object, kWeaponFlags) & kFlagMonkWeapon)) return {};
+  if (Stat(object, kWeaponSizeCode) != 0 && !(object && (object->SpecialFlags() & kFlagMonkWeapon))) return {};
   const int attack = c.GetWeaponAttackBonus(position, -1);
   const int base = c.GetBaseAttack();
   std::string text;
@@ -225,7 +225,7 @@ int DrawGearList(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
     }
   };
   for (const ItemCarried& item : c.ItemsCarried) {
-    if (item.Object && (item.Object->Values[kWeaponFlags] & kFlagSecondHead)) continue;
+    if (item.Object && item.Object->IsSecondHead()) continue;
     std::string text = FullName(item);
     if (item.Object) {
       std::string weight;

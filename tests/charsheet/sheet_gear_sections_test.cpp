@@ -114,9 +114,10 @@ TEST_F(GearSectionsTest, CodesOutsideTheirNameTablesLeaveTheCellEmpty) {
   DrawSheetPageOne(dc, c);
   EXPECT_EQ(BoxValue(dc, 25, 420), "Odd Blade");
   EXPECT_EQ(BoxValue(dc, 500, 420), "<none>");  // size class 9
-  EXPECT_EQ(BoxValue(dc, 25, 550), "Odd Plate");
-  EXPECT_EQ(BoxValue(dc, 380, 550), "<none>");  // armour type 9
-  EXPECT_EQ(BoxValue(dc, 305, 550), "+3");
+  // One weapon row and two empty ones end at 505; the armour row stands 40 lower.
+  EXPECT_EQ(BoxValue(dc, 25, 545), "Odd Plate");
+  EXPECT_EQ(BoxValue(dc, 380, 545), "<none>");  // armour type 9
+  EXPECT_EQ(BoxValue(dc, 305, 545), "+3");
 }
 
 TEST_F(GearSectionsTest, GearListStopsBelowTheBottomAndSkipsSecondHeads) {
