@@ -85,12 +85,12 @@ std::string DamageTypeText(int bits) {
 bool HasFlurry(character& c) { return c.SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1; }
 
 std::string DamageText(character& c, int position, const ItemCarried& item) {
-  const int bonus = c.GetWeaponDamageBonus(position);
   if (item.Object && (Stat(item.Object.get(), kWeaponSizeCode) != 0 || HasFlurry(c) || !c.HasMonkClass())) {
     std::string text;
     c.GetItemStatText(position, text);
     return text;
   }
+  const int bonus = c.GetWeaponDamageBonus(position);
   const int levels = c.CountMonkLevels();
   std::string text = FormatToString("%dd%d", UnarmedDamageDiceCount(levels, c.Size), UnarmedDamageDieSize(levels, c.Size));
   return bonus == 0 ? text : text + SignedText(bonus);
