@@ -1,7 +1,7 @@
 # Sources are gathered per folder so that a new file needs no edit here.
 # A folder's data and logic go into vellumar_core; its ui/ sub-folder (windows) never does.
 
-set(VELLUMAR_CORE_FOLDERS rules character xmldata chargen creatures generators campaign dungeons editors)
+set(VELLUMAR_CORE_FOLDERS rules character xmldata chargen creatures generators campaign dungeons editors charsheet)
 
 # ICU collates the names of the lists the user reads in the user's locale.
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
@@ -154,6 +154,11 @@ if(VELLUMAR_BENCH)
       add_dependencies(bench_${name} kestrix)
     endif()
     target_compile_definitions(bench_${name} PRIVATE VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data")
+    # The printed sheet is also measured on the Qt painter when the window layer is built.
+    if(name MATCHES "^sheet" AND VELLUMAR_UI)
+      target_link_libraries(bench_${name} PRIVATE platform_qt)
+      target_compile_definitions(bench_${name} PRIVATE VELLUMAR_BENCH_QT=1)
+    endif()
   endforeach()
 endif()
 
