@@ -11,7 +11,9 @@ bool RGCampaignTree::FillSkills(RGTreeItem* branch, RGTreeItem* select) {
   RGTreeItem* last = nullptr;
   for (int i = 0; i < Config->SkillCount(); ++i) {
     RGSkillClass& skill = Config->Skills[static_cast<std::size_t>(i)];
-    const std::string label = IsNone(skill.Parent) ? skill.Name : skill.Parent + " (" + skill.Name + ")";
+    // A specialised skill shows its own name first and the skill it specialises
+    // after it ("Arcana (Knowledge)"), the other way round from its display name.
+    const std::string label = IsNone(skill.Parent) ? skill.Name : skill.Name + " (" + skill.Parent + ")";
     RGTreeItem* item = Insert(branch, &skill, NK_SKILL, label, 13, 14, i);
     InsertNotes(item, &skill.Notes, "Skill Notes");
     Insert(item, &skill.Requirements, NK_REQUIREMENTS, "Prerequisites", 21, 21);

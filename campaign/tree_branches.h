@@ -107,6 +107,9 @@ class RGCampaignTree {
                      int index = -1, bool forceAppend = false);
   // An item that shows a notes collection, filled at once.
   RGTreeItem* InsertNotes(RGTreeItem* parent, RGDungeonNotes* notes, std::string_view text);
+  // The items of the notes from `start` on, appended under the item; the last
+  // one inserted at this level, or null.
+  RGTreeItem* AddNoteItems(RGDungeonNotes* notes, RGTreeItem* item, int start);
   void SelectWhenSetUp(RGTreeItem* item);
   void AddRaceItems(RGTreeItem* raceItem, race_data* race, int index);
   void BuildCampaignRoots();

@@ -37,21 +37,26 @@ void RGCampaignTree::SelectWhenSetUp(RGTreeItem* item) {
 bool RGCampaignTree::FillNotes(RGDungeonNotes* notes, RGTreeItem* item, int start, bool select) {
   if (start < 0) start = 0;
   if (start == 0 && !Tree.DeleteChildren(item)) return false;
-  RGTreeItem* last = nullptr;
-  if (notes) {
-    for (int i = start; i < notes->Count(); ++i) {
-      RGDungeonNote& note = (*notes)[static_cast<std::size_t>(i)];
-      // A note without a title gets no item; its chart and sub-notes are left out
-      // too, since filling them under this item would replace its children.
-      if (note.Title.empty()) continue;
-      RGTreeItem* noteItem = Insert(item, &note, NK_NOTE, note.Title, 26, 26, i);
-      if (!IsNone(note.Chart)) Insert(noteItem, &note, NK_CHART_REFERENCE, note.Chart, 26, 26, i);
-      if (note.GetChildCount() > 0 && !FillNotes(note.Children.get(), noteItem, 0, false)) return false;
-      last = noteItem;
-    }
-  }
+  RGTreeItem* last = AddNoteItems(notes, item, start);
   if (select) Tree.Select(last ? last : item);
   return true;
+}
+
+RGTreeItem* RGCampaignTree::AddNoteItems(RGDungeonNotes* notes, RGTreeItem* item, int start) {
+  RGTreeItem* last = nullptr;
+  if (!notes) return last;
+  for (int i = start; i < notes->Count(); ++i) {
+    RGDungeonNote& note = (*notes)[static_cast<std::size_t>(i)];
+    // A note without a title gets no item; its chart and sub-notes are left out
+    // too, since they would land among this item's own children.
+    if (note.Title.empty()) continue;
+    RGTreeItem* noteItem = Insert(item, &note, NK_NOTE, note.Title, 26, 26, i);
+    if (!IsNone(note.Chart)) Insert(noteItem, &note, NK_CHART_REFERENCE, note.Chart, 26, 26, i);
+    // The sub-notes go after the chart reference, which stays.
+    if (note.GetChildCount() > 0) AddNoteItems(note.Children.get(), noteItem, 0);
+    last = noteItem;
+  }
+  return last;
 }
 
 void RGCampaignTree::AddNotesRoot(RGDungeonNotes* notes, std::string_view text) { InsertNotes(nullptr, notes, text); }

@@ -17,7 +17,7 @@ const char* const kCharacterOutline =
     "    Skill Notes | NK_NOTE_GROUP | 25/25 | -1\n"
     "    Prerequisites | NK_REQUIREMENTS | 21/21 | -1\n"
     "    Synergies | NK_SYNERGIES | 13/14 | -1\n"
-    "  Knowledge (Arcana) | NK_SKILL | 13/14 | 1\n"
+    "  Arcana (Knowledge) | NK_SKILL | 13/14 | 1\n"
     "    Skill Notes | NK_NOTE_GROUP | 25/25 | -1\n"
     "    Prerequisites | NK_REQUIREMENTS | 21/21 | -1\n"
     "    Synergies | NK_SYNERGIES | 13/14 | -1\n"

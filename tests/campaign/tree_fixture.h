@@ -97,10 +97,14 @@ class TreeTest : public VellumarTest {
   // first with a chart and a sub-note.
   std::unique_ptr<Campaign> MakeCampaign() {
     auto campaign = std::make_unique<Campaign>(0);
-    Dungeon dungeon(2, false);
+    Dungeon dungeon;
     dungeon.SetMapName("Crypt");
-    dungeon.GetRoom(0)->name = "Gate";
-    dungeon.GetRoom(1)->name = "Altar";
+    for (const char* name : {"Gate", "Altar"}) {
+      DungeonRoom room;
+      room.name = name;
+      room.number = dungeon.GetRoomCount();
+      dungeon.rooms.push_back(room);
+    }
     dungeon.GetRoom(1)->trap.name = "Pit";
     campaign->Dungeons.items.push_back(std::move(dungeon));
 

@@ -16,10 +16,8 @@ std::vector<std::string> Labels(const RGTreeItem* parent) {
 TEST(TreeModel, EmptyLabelInsertsNothingAndAnswersTheParent) {
   RGEditorTree tree;
   RGTreeItem* folder = tree.InsertTreeNode(nullptr, nullptr, NK_SKILLS, "Skills", 13, 14, -1);
-  auto record = std::make_unique<RGNodeData>();
-  RGNodeData* raw = record.get();
-  EXPECT_EQ(tree.InsertTreeNode(folder, std::move(record), NK_SKILL, "", 13, 14, 4, false), folder);
-  EXPECT_EQ(raw->name, "None");  // not filled (and freed with the unused record)
+  EXPECT_EQ(tree.InsertTreeNode(folder, std::make_unique<RGNodeData>(), NK_SKILL, "", 13, 14, 4, false), folder);
+  EXPECT_EQ(folder->ChildCount(), 0);
   // What a builder adds next under the answer lands under the parent.
   RGTreeItem* notes = tree.InsertTreeNode(folder, nullptr, NK_NOTE_GROUP, "Skill Notes", 25, 25, -1);
   EXPECT_EQ(notes->Parent(), folder);
