@@ -51,6 +51,18 @@ void RGCampaignTree::AddRoomNode(int dungeonPosition, int roomNumber, RGTreeItem
   Insert(item, room->treasure.get(), NK_TREASURE, "Treasure", 7, 7, roomNumber);
 }
 
+bool RGCampaignTree::RefillDungeon(RGTreeItem* dungeonItem) {
+  if (RGEditorTree::GetNodeKind(dungeonItem) != NK_DUNGEON) return false;
+  const int position = RGEditorTree::GetNodeIndex(dungeonItem);
+  if (!Tree.DeleteChildren(dungeonItem)) return false;
+  if (!TheCampaign || position < 0 || position >= TheCampaign->Dungeons.Count()) return true;
+  Dungeon& dungeon = TheCampaign->Dungeons.items[static_cast<std::size_t>(position)];
+  dungeonItem->Data()->object = &dungeon;
+  InsertNotes(dungeonItem, &dungeon.notes, "Dungeon Notes");
+  for (int room = 0; room < dungeon.GetRoomCount(); ++room) AddRoomNode(position, room, dungeonItem);
+  return true;
+}
+
 bool RGCampaignTree::FillEncounterGroups(RGEncounterGroups* groups, RGTreeItem* branch) {
   if (!Tree.DeleteChildren(branch)) return false;
   if (!groups) return true;

@@ -84,6 +84,14 @@ int RGCampaignTree::RelabelEncounterNodes(int firstPosition, RGTreeItem* tableIt
   return 1;
 }
 
+bool RGCampaignTree::RefillEncounterTable(RGTreeItem* tableItem) {
+  RGEncounterTable* table = TableOfItem(tableItem);
+  if (!table) return false;
+  if (!Tree.DeleteChildren(tableItem)) return false;
+  for (int i = 0; i < table->Count(); ++i) AddEncounterNode(i, tableItem);
+  return true;
+}
+
 int RGCampaignTree::FillCreature(RGTreeItem* creatureItem, RGTreeItem* select) {
   SelectWhenSetUp(creatureItem);
   if (!Tree.DeleteChildren(creatureItem)) return 0;

@@ -37,6 +37,11 @@ class RGCampaignTree {
   void TvnSelChanged(RGTreeItem* item);
   // Items with image 0 or 9 show 1 or 10 while expanded, and back.
   void TvnItemExpanded(RGTreeItem* item, bool expanded);
+  // Hides every page, so that none stays bound to a record about to be
+  // destroyed. When the selected item is deleted the selection moves on (see
+  // RGEditorTree::DeleteItem) and the pages are hidden the same way instead of
+  // being bound to data that may be stale until the branch is rebuilt.
+  void ReleasePages();
 
   // ---- Builders shared by every mode ----
   // Notes of one collection under the item; start index 0 rebuilds the item's
@@ -70,12 +75,18 @@ class RGCampaignTree {
   int AddEncounterNode(int entryPosition, RGTreeItem* tableItem);
   int AddMonsterNode(int linePosition, RGTreeItem* entryItem);
   int RelabelEncounterNodes(int firstPosition, RGTreeItem* tableItem);
+  // Rebuilds the entry items of one table item from the table, so that their
+  // records hold the entries' current positions after an entry was removed.
+  bool RefillEncounterTable(RGTreeItem* tableItem);
   int FillCreature(RGTreeItem* creatureItem, RGTreeItem* select = nullptr);
 
   // ---- Campaign (mode 0) ----
   bool FillDungeons(RGTreeItem* branch);
   void AddDungeonNode(int position, RGTreeItem* dungeonsItem);
   void AddRoomNode(int dungeonPosition, int roomNumber, RGTreeItem* dungeonItem);
+  // Rebuilds one dungeon item's children (notes and rooms), so that its room
+  // items hold the rooms' current numbers after a room was removed.
+  bool RefillDungeon(RGTreeItem* dungeonItem);
   bool FillEncounterGroups(RGEncounterGroups* groups, RGTreeItem* branch);
   bool FillEncounterGroup(RGAdventureEncounters* group, RGTreeItem* groupItem, RGTreeItem* select = nullptr);
   bool FillCampaignCharacterLists(RGTreeItem* branch);

@@ -87,7 +87,9 @@ bool RGEditorTree::DeleteItem(RGTreeItem* item) {
     RGTreeItem* next = item->NextSibling();
     if (!next) next = item->PreviousSibling();
     if (!next && !IsRoot(item->parent_)) next = item->parent_;
+    movingAfterDelete_ = true;
     Select(next);
+    movingAfterDelete_ = false;
     // A notification may have rebuilt the tree; only delete what is still here.
     if (selected_ && Contains(item, selected_)) selected_ = nullptr;
   }

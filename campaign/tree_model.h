@@ -96,10 +96,16 @@ class RGEditorTree {
   // already selected does nothing; otherwise "changing" and then "changed" are
   // notified. The root cannot be selected.
   void Select(RGTreeItem* item);
+  // True while the notifications run for a selection that moved because the
+  // selected item was being deleted; the data of the new item may then be stale
+  // until its branch is rebuilt.
+  bool SelectionMovedByDeletion() const { return movingAfterDelete_; }
 
   // ---- Records ----
   // The item's record when it has one of a kind above 0, else null.
   static RGNodeData* GetNodeData(const RGTreeItem* item);
+  // The record when it is one of a kind above 0, else null.
+  static RGNodeData* ValidNodeData(RGNodeData* data) { return data && data->kind > 0 ? data : nullptr; }
   // Kind, index and object of GetNodeData; 0, 0 and null without one.
   static int GetNodeKind(const RGTreeItem* item);
   static int GetNodeIndex(const RGTreeItem* item);
@@ -148,5 +154,6 @@ class RGEditorTree {
   const int* sortFlag_;
   RGTreeItem root_;
   RGTreeItem* selected_ = nullptr;
+  bool movingAfterDelete_ = false;
   int count_ = 0;
 };

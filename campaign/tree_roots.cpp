@@ -121,9 +121,19 @@ void RGCampaignTree::BuildRoots() {
   AddNotesRoot(&c.Credits, "Credits");
 }
 
+void RGCampaignTree::ReleasePages() {
+  PageSelection hide;
+  hide.outcome = PageSelection::HidePages;
+  if (onPageSelection) onPageSelection(hide);
+}
+
 void RGCampaignTree::TvnSelChanged(RGTreeItem* item) {
   if (!SetUpDone) return;
   CurrentItemData = item ? item->Data() : nullptr;
+  if (Tree.SelectionMovedByDeletion()) {
+    ReleasePages();
+    return;
+  }
   const PageSelection selection = SelectPageFor(item, PageContext{Config, TheCampaign, CreatureDatabase});
   if (!selection.error.empty()) ErrorMessage("%s", selection.error.c_str());
   if (selection.outcome != PageSelection::KeepPage && onPageSelection) onPageSelection(selection);

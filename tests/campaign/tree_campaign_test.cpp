@@ -160,3 +160,57 @@ TEST_F(CampaignTreeTest, LocalesRebuildSelectsAfterSetUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CampaignTreeTest, RemovedRoomLeavesNoItemWithAStaleNumber) {
+  auto campaign = MakeCampaign();
+  RGCampaignTree tree(0, config, campaign.get());
+  RGTreeItem* dungeons = tree.Tree.InsertTreeNode(nullptr, nullptr, NK_DUNGEONS, "Dungeons", 0, 0, -1);
+  tree.FillDungeons(dungeons);
+  RGTreeItem* crypt = dungeons->Child(0);
+  Dungeon& dungeon = campaign->Dungeons.items[0];
+  dungeon.rooms.erase(dungeon.rooms.begin());
+  dungeon.rooms[0].number = 0;
+  EXPECT_TRUE(tree.RefillDungeon(crypt));
+  ASSERT_EQ(crypt->ChildCount(), 2);  // notes and the one room left
+  RGTreeItem* altar = crypt->Child(1);
+  EXPECT_EQ(altar->Label(), "Altar");
+  EXPECT_EQ(altar->Data()->index, 0);
+  EXPECT_EQ(altar->Data()->object, &dungeon.rooms[0]);
+  EXPECT_EQ(altar->Child(1)->Data()->index, 0);  // "Features"
+  EXPECT_FALSE(tree.RefillDungeon(dungeons));    // not a dungeon item
+}
+
+TEST_F(CampaignTreeTest, DeletingTheSelectedItemHidesThePagesInsteadOfBinding) {
+  for (const char* name : {"Adamantine", "Cold Iron", "Mithral"}) {
+    RGMaterial material;
+    material.SetName(name);
+    config->Materials.Items.push_back(material);
+  }
+  RGCampaignTree tree(4, config);
+  RecordedPages pages;
+  pages.Attach(tree);
+  tree.BuildRoots();
+  tree.SetUpDone = true;
+  RGTreeItem* materials = tree.Tree.Root()->Child(2);
+  ASSERT_EQ(materials->Label(), "Materials");
+  tree.Tree.Select(materials->Child(1));
+  ASSERT_EQ(pages.selections.size(), 1u);
+  EXPECT_EQ(pages.selections[0].page, "MaterialEdit");
+  // The record goes first, then its item.
+  config->Materials.Items.erase(config->Materials.Items.begin() + 1);
+  tree.Tree.DeleteItem(materials->Child(1));
+  EXPECT_EQ(tree.Tree.Selected()->Label(), "Mithral");
+  ASSERT_EQ(pages.selections.size(), 2u);
+  EXPECT_EQ(pages.selections[1].outcome, PageSelection::HidePages);
+  EXPECT_EQ(tree.CurrentItemData, tree.Tree.Selected()->Data());
+  // Selecting it afterwards binds it as usual.
+  tree.FillMaterials(materials);
+  tree.Tree.Select(materials->Child(1));
+  EXPECT_EQ(pages.selections.back().args, std::vector<PageArg>{PageArg::Object(&config->Materials.Items[1])});
+  tree.ReleasePages();
+  EXPECT_EQ(pages.selections.back().outcome, PageSelection::HidePages);
+}
+
+}  // namespace

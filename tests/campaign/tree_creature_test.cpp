@@ -168,3 +168,24 @@ TEST_F(CreatureTreeTest, CurrentCreatureBranch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CreatureTreeTest, RemovedEntryLeavesNoItemWithAStalePosition) {
+  Table({1, 3, 1});
+  RGCampaignTree tree(2, config);
+  RGTreeItem* tables = tree.Tree.InsertTreeNode(nullptr, &config->EncounterTables, NK_ENCOUNTER_TABLES,
+                                                "Encounter Tables", 12, 12, -1);
+  tree.AddEncounterTableNode(0, tables);
+  RGTreeItem* tableItem = tables->Child(0);
+  RGEncounterTable& table = config->EncounterTables[0];
+  ASSERT_TRUE(table.RemoveEntry(0));
+  EXPECT_TRUE(tree.RefillEncounterTable(tableItem));
+  EXPECT_EQ(EntryLabels(tableItem), (std::vector<std::string>{"1-3", "4"}));
+  EXPECT_EQ(tableItem->Child(1)->Data()->index, 1);
+  EXPECT_EQ(tableItem->Child(1)->Data()->object, &table.entries[1]);
+  EXPECT_EQ(tableItem->Child(1)->Child(0)->Label(), "M2");
+  EXPECT_FALSE(tree.RefillEncounterTable(tables));
+}
+
+}  // namespace
