@@ -90,7 +90,8 @@ bool RGEditorTree::DeleteItem(RGTreeItem* item) {
     movingAfterDelete_ = true;
     Select(next);
     movingAfterDelete_ = false;
-    // A notification may have rebuilt the tree; only delete what is still here.
+    // A notification that selected back into the subtree must not leave the
+    // selection on an item about to go.
     if (selected_ && Contains(item, selected_)) selected_ = nullptr;
   }
   RGTreeItem* parent = item->parent_;

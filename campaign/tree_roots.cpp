@@ -62,6 +62,7 @@ RGTreeItem* RGCampaignTree::AddNoteItems(RGDungeonNotes* notes, RGTreeItem* item
 void RGCampaignTree::AddNotesRoot(RGDungeonNotes* notes, std::string_view text) { InsertNotes(nullptr, notes, text); }
 
 void RGCampaignTree::BuildRoots() {
+  if (!Config) return;
   TConfigData& c = *Config;
   auto root = [&](void* object, int kind, std::string_view text, int image, int selectedImage) {
     return Insert(nullptr, object, kind, text, image, selectedImage);
