@@ -285,11 +285,24 @@ void RecordingUi::Reset() {
   splashOpen = false;
   splashText.clear();
   configChangedCount = 0;
+  textAnswers.clear();
 }
 
 // ---- Tip questions ----
 int UiServices::TipQuestion(const std::string& /*key*/, const std::string& text, const std::string& caption) {
   return MessageBox(text, caption, MB_YESNOCANCEL);
+}
+
+// ---- Text input ----
+std::optional<std::string> UiServices::InputText(const std::string&, const std::string&, const std::string&, int) {
+  return std::nullopt;
+}
+
+std::optional<std::string> RecordingUi::InputText(const std::string& caption, const std::string& prompt,
+                                                  const std::string& /*initial*/, int /*maxLength*/) {
+  std::optional<std::string> answer = TakeAnswer(textAnswers).value_or(std::nullopt);
+  calls.push_back({"InputText", prompt, caption, 0, answer ? IDOK : IDCANCEL});
+  return answer;
 }
 
 }  // namespace platform

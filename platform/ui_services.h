@@ -145,6 +145,13 @@ class UiServices {
   // while that key is on. Answers IDYES, IDNO or IDCANCEL; without a window it is
   // the plain message box.
   virtual int TipQuestion(const std::string& key, const std::string& text, const std::string& caption);
+
+  // ---- Text input ----
+  // A one-line text box under a caption and a prompt, starting with `initial` and
+  // taking at most `maxLength` characters. The text on OK, nothing on Cancel;
+  // without a window, nothing.
+  virtual std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
+                                               const std::string& initial, int maxLength);
 };
 
 UiServices& Ui();
@@ -223,6 +230,10 @@ class RecordingUi : public UiServices {
   std::deque<std::optional<std::vector<std::string>>> selectionAnswers;
   std::deque<std::optional<std::uint32_t>> maskAnswers;
   std::deque<int> choiceAnswers;
+  // InputText answers with the next of `textAnswers` (nullopt: Cancel); with none left, Cancel.
+  std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
+                                       const std::string& initial, int maxLength) override;
+  std::deque<std::optional<std::string>> textAnswers;
   int progressStopsAfter = -1;  // StepProgress answers false from this step on (-1: never)
   int progressSteps = 0;        // steps since BeginProgress
   std::vector<FileDialogData> fileDialogs;  // what each file dialog was shown

@@ -1,0 +1,176 @@
+// The campaign editor's tree: building the campaign tree of a large campaign
+// (about 27,000 items) and the character configuration tree of a large
+// configuration (about 14,000 items), with sorted insertion off and on, and
+// Find next over the campaign tree. The baseline is the same number of plain
+// records pushed into a std::vector (for the builds) or compared in a loop
+// (for the search), in the same run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "campaign/campaign.h"
+#include "campaign/tree_branches.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+
+namespace {
+
+void SetUpConfiguration() {
+  static platform::RecordingUi ui;
+  static bool done = [] {
+    platform::InstallUi(&ui);
+    gConfigData = new TConfigData;
+    TConfigData& c = *gConfigData;
+    c.FeatCategories.Clear();
+    c.Feats.Clear();
+    c.ObjectCategories.Clear();
+    c.Objects.clear();
+    c.Skills.clear();
+    c.Classes.clear();
+    for (int k = 0; k < 20; ++k) {
+      c.FeatCategories.Add("Feat Category " + std::to_string(k));
+      c.ObjectCategories.Add("Object Category " + std::to_string(k));
+    }
+    // Names in reverse order, the worst case of sorted insertion.
+    for (int i = 0; i < 1200; ++i) {
+      FeatData feat("Feat " + std::to_string(100000 - i));
+      feat.CategoryGroup = "Feat Category " + std::to_string(i % 20);
+      c.Feats.Add(std::move(feat));
+    }
+    for (int i = 0; i < 1500; ++i) {
+      c.Objects.emplace_back("Object " + std::to_string(100000 - i));
+      c.Objects.back().Category = "Object Category " + std::to_string(i % 20);
+    }
+    for (int i = 0; i < 150; ++i) c.Skills.emplace_back("Skill " + std::to_string(1000 - i));
+    for (int i = 0; i < 60; ++i) c.Classes.emplace_back("Class " + std::to_string(100 - i), "C");
+    return true;
+  }();
+  (void)done;
+}
+
+// 40 dungeons of 60 rooms and 60 groups of 25 encounters.
+Campaign& LargeCampaign() {
+  static Campaign* campaign = [] {
+    auto* c = new Campaign(0);
+    for (int d = 0; d < 40; ++d) {
+      Dungeon dungeon;
+      dungeon.SetMapName("Dungeon " + std::to_string(d));
+      for (int r = 0; r < 60; ++r) {
+        DungeonRoom room;
+        room.name = "Room " + std::to_string(r);
+        room.number = r;
+        dungeon.rooms.push_back(room);
+      }
+      c->Dungeons.items.push_back(std::move(dungeon));
+    }
+    for (int g = 0; g < 60; ++g) {
+      RGAdventureEncounters group;
+      group.Name = "Group " + std::to_string(g);
+      for (int e = 0; e < 25; ++e) {
+        AdventureEncounter encounter;
+        encounter.Name = "Encounter " + std::to_string(e);
+        group.Encounters.push_back(encounter);
+      }
+      c->EncounterGroups.Add(std::move(group));
+    }
+    return c;
+  }();
+  return *campaign;
+}
+
+void BM_CampaignTreeBuild(benchmark::State& state) {
+  SetUpConfiguration();
+  gConfigData->AlphabeticalSort = static_cast<int>(state.range(0));
+  Campaign& campaign = LargeCampaign();
+  int items = 0;
+  for (auto _ : state) {
+    RGCampaignTree tree(0, gConfigData, &campaign);
+    tree.BuildRoots();
+    items = tree.Tree.Count();
+    benchmark::DoNotOptimize(items);
+  }
+  state.counters["items"] = items;
+  state.SetItemsProcessed(state.iterations() * items);
+}
+BENCHMARK(BM_CampaignTreeBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ConfigurationTreeBuild(benchmark::State& state) {
+  SetUpConfiguration();
+  gConfigData->AlphabeticalSort = static_cast<int>(state.range(0));
+  int items = 0;
+  for (auto _ : state) {
+    RGCampaignTree tree(1, gConfigData);
+    tree.BuildRoots();
+    items = tree.Tree.Count();
+    benchmark::DoNotOptimize(items);
+  }
+  state.counters["items"] = items;
+  state.SetItemsProcessed(state.iterations() * items);
+}
+BENCHMARK(BM_ConfigurationTreeBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Baseline of the builds: as many plain records with a label pushed into a vector.
+struct PlainNode {
+  std::string label;
+  int kind = 0;
+  int index = -1;
+  void* object = nullptr;
+};
+
+void BM_BaselineVectorInserts(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    std::vector<PlainNode> nodes;
+    for (int i = 0; i < count; ++i) nodes.push_back(PlainNode{"Item " + std::to_string(i), 3, i, nullptr});
+    benchmark::DoNotOptimize(nodes.data());
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_BaselineVectorInserts)->Arg(27000)->Arg(14000)->Unit(benchmark::kMillisecond);
+
+// Find next for the last root, "Credits", from the root: every item is visited.
+void BM_FindNext(benchmark::State& state) {
+  SetUpConfiguration();
+  gConfigData->AlphabeticalSort = 0;
+  RGCampaignTree tree(0, gConfigData, &LargeCampaign());
+  tree.BuildRoots();
+  tree.SearchText = "credits";
+  bool found = false;
+  for (auto _ : state) {
+    tree.CmFindNext();
+    found = tree.Tree.Selected() != nullptr;
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["items"] = tree.Tree.Count();
+  state.SetItemsProcessed(state.iterations() * tree.Tree.Count());
+}
+BENCHMARK(BM_FindNext)->Unit(benchmark::kMicrosecond);
+
+// Baseline of the search: a case-blind compare of every label of a vector.
+void BM_BaselineVectorSearch(benchmark::State& state) {
+  std::vector<std::string> labels;
+  for (int i = 0; i < 27000; ++i) labels.push_back("Item " + std::to_string(i));
+  const std::string wanted = "item 26999";
+  for (auto _ : state) {
+    int found = -1;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const std::string& l = labels[i];
+      if (l.size() == wanted.size() &&
+          std::equal(l.begin(), l.end(), wanted.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+          })) {
+        found = static_cast<int>(i);
+        break;
+      }
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetItemsProcessed(state.iterations() * 27000);
+}
+BENCHMARK(BM_BaselineVectorSearch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

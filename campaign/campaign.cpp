@@ -1,0 +1,159 @@
+// The campaign's records in memory: dungeons, encounter groups and their
+// encounters, and the rolls that fill them.
+#include "campaign/campaign.h"
+
+#include <cstdint>
+
+#include "creatures/encounter_tables.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "xmldata/xml_config.h"
+
+AdventureEncounter::AdventureEncounter() = default;
+
+void AdventureEncounter::Roll(const RGEncounterTable* table) {
+  if (!table) return;
+  std::unique_ptr<EncounterData> drawn = table->RollEncounter();
+  if (!drawn) drawn = table->RollEncounter();
+  if (!drawn) return;
+
+  drawn->encounterLevel = Level;
+  drawn->treasureLevel = Level;
+  drawn->RollMonsterNumbers(0, 0);
+  drawn->RollTreasure();
+  drawn->rolled = true;
+  if (drawn->treasure) drawn->treasure->generated = true;
+  static_cast<EncounterData&>(*this) = std::move(*drawn);
+  // The encounter outlives any table of the configuration: it keeps no link to one.
+  environment = nullptr;
+}
+
+AdventureEncounter* RGAdventureEncounters::FindByName(std::string_view name) {
+  if (name.empty()) return nullptr;
+  for (AdventureEncounter& encounter : Encounters)
+    if (platform::EqualsNoCase(encounter.Name, name)) return &encounter;
+  return nullptr;
+}
+
+bool RGAdventureEncounters::GenerateEncounters(int count) {
+  if (count == -1) count = Count();
+  const RGEncounterTable* table = Table();
+  if (count < 1 || !table) return false;
+  Encounters.clear();
+  for (int i = 0; i < count; ++i) {
+    AdventureEncounter encounter;
+    encounter.Name = "Encounter #" + std::to_string(i + 1);
+    encounter.Number = i;
+    encounter.Level = Level;
+    encounter.Roll(table);
+    Encounters.push_back(std::move(encounter));
+  }
+  return true;
+}
+
+bool RGAdventureEncounters::AddEncounter(const AdventureEncounter& encounter) {
+  AdventureEncounter& added = Encounters.emplace_back(encounter);
+  added.Number = Count() - 1;
+  added.Level = Level;
+  return true;
+}
+
+bool RGAdventureEncounters::RemoveEncounter(int index) {
+  if (index < 0 || index >= Count()) return false;
+  Encounters.erase(Encounters.begin() + index);
+  return true;
+}
+
+void RGAdventureEncounters::RerollEncounter(int index) {
+  const RGEncounterTable* table = Table();
+  AdventureEncounter* encounter = At(index);
+  if (!table || !encounter) return;
+  encounter->Level = Level;
+  encounter->Roll(table);
+}
+
+int RGAdventureEncounters::AverageTreasureValue() const {
+  if (Encounters.empty()) return 0;
+  std::int64_t sum = 0;
+  for (const AdventureEncounter& encounter : Encounters)
+    if (encounter.treasure) sum += encounter.treasure->TotalValue();
+  return static_cast<int>(sum / static_cast<std::int64_t>(Encounters.size()));
+}
+
+RGEncounterTable* RGAdventureEncounters::Table() const {
+  if (TableName.empty() || !gConfigData) return nullptr;
+  return gConfigData->FindEncounterTable(TableName);
+}
+
+void RGAdventureEncounters::SetTable(const RGEncounterTable* table) { TableName = table ? table->name : std::string(); }
+
+AdventureEncounter* RGAdventureEncounters::At(int index) {
+  return index >= 0 && index < Count() ? &Encounters[static_cast<std::size_t>(index)] : nullptr;
+}
+
+const AdventureEncounter* RGAdventureEncounters::At(int index) const {
+  return index >= 0 && index < Count() ? &Encounters[static_cast<std::size_t>(index)] : nullptr;
+}
+
+RGAdventureEncounters* RGEncounterGroups::FindByName(std::string_view name) {
+  if (name.empty()) return nullptr;
+  for (RGAdventureEncounters& group : Groups)
+    if (platform::EqualsNoCase(group.Name, name)) return &group;
+  return nullptr;
+}
+
+RGAdventureEncounters* RGEncounterGroups::At(int index) {
+  return index >= 0 && index < Count() ? &Groups[static_cast<std::size_t>(index)] : nullptr;
+}
+
+const RGAdventureEncounters* RGEncounterGroups::At(int index) const {
+  return index >= 0 && index < Count() ? &Groups[static_cast<std::size_t>(index)] : nullptr;
+}
+
+RGAdventureEncounters& RGEncounterGroups::Add(RGAdventureEncounters group) {
+  return Groups.emplace_back(std::move(group));
+}
+
+bool RGEncounterGroups::Remove(int index) {
+  if (index < 0 || index >= Count()) return false;
+  Groups.erase(Groups.begin() + index);
+  return true;
+}
+
+Campaign::Campaign(int dungeonCount) : Dungeons(dungeonCount < 0 ? 0 : dungeonCount, true) {
+  DungeonCount = Dungeons.Count();
+}
+
+Dungeon* Campaign::FindDungeon(std::string_view name) { return Dungeons.FindDungeon(name); }
+
+const Dungeon::MapSettings* Campaign::GetDungeonName(int index) const {
+  if (index < 0 || index >= Dungeons.Count()) return nullptr;
+  return &Dungeons.items[static_cast<std::size_t>(index)].GetMapSettings();
+}
+
+bool Campaign::AddDungeon(std::string_view name) {
+  Dungeon& dungeon = Dungeons.items.emplace_back(10, true);
+  dungeon.SetMapTitle(name);
+  DungeonCount = Dungeons.Count();
+  Changed = true;
+  return true;
+}
+
+bool Campaign::RemoveDungeon(int index) {
+  if (index < 0 || index >= Dungeons.Count()) return false;
+  Dungeons.items.erase(Dungeons.items.begin() + index);
+  DungeonCount = Dungeons.Count();
+  Changed = true;
+  return true;
+}
+
+std::filesystem::path CampaignOutputFile(const std::filesystem::path& folder, std::string_view name,
+                                         std::string_view extension) {
+  std::string safe(name);
+  MakeSafeFileName(safe);
+  // Control characters have no place in a file name either.
+  for (char& c : safe)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
+  if (safe.empty()) safe = "_";
+  return folder / (safe + "." + std::string(extension));
+}

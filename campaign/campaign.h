@@ -1,0 +1,168 @@
+#pragma once
+// A campaign: what a game master prepares for play. Its dungeons, its encounter
+// groups (adventures and locales) of adventure encounters, its character lists
+// and its note tree, kept in one XML file with the root "Campaign-File".
+#include <libxml/tree.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chargen/character_lists.h"
+#include "creatures/encounters.h"
+#include "dungeons/dungeon.h"
+#include "dungeons/trap.h"
+#include "generators/treasure.h"
+#include "rules/notes.h"
+
+class RGEncounterTable;
+
+// One encounter of an encounter group: an encounter part rolled from a table,
+// with its own name, trap, treasure and notes. Copies share the trap, the
+// treasure and the notes, as the encounter part's copies share its treasure.
+class AdventureEncounter : public EncounterData {
+ public:
+  static constexpr std::size_t kNameWidth = 127;  // char[128] with its NUL
+
+  AdventureEncounter();
+
+  // The name; empty when the encounter has none.
+  std::string GetName() const { return Name; }
+  // Draws an encounter from the table (a second time when the first gives
+  // none) at this encounter's level, rolls its monsters and treasure and takes
+  // it as the encounter part. Nothing changes without a table or an encounter.
+  void Roll(const RGEncounterTable* table);
+
+  // The "Adventure-Encounter" element.
+  void WriteXml(xmlNs* ns, xmlNode* parent) const;
+  void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
+  // Appends the encounter's RTF: heading with number and name, level, notes and
+  // the encounter part. The name is escaped; notes may hold RTF of their own.
+  void WriteRtf(std::string& out);
+
+  std::shared_ptr<RGTrap> Trap = std::make_shared<RGTrap>();
+  int Number = 0;  // position in the group when generated or added, from 0
+  std::string Name = "New Encounter";
+  int Type = 0;
+  int Level = 1;
+  std::shared_ptr<RGDungeonNotes> Notes = std::make_shared<RGDungeonNotes>();
+  std::shared_ptr<RGTreasure> Treasure;  // the encounter's own; none by default
+};
+
+// One encounter group: its encounters, a level and type, a name, the table its
+// encounters are rolled from and notes.
+class RGAdventureEncounters {
+ public:
+  static constexpr std::size_t kNameWidth = 127;
+
+  RGAdventureEncounters() = default;
+
+  std::string GetName() const { return Name; }
+  // The first encounter of that name ignoring case; null for an empty name or none.
+  AdventureEncounter* FindByName(std::string_view name);
+  // Replaces the encounters by `count` new ones rolled from the table (-1: as
+  // many as there are now); false, changing nothing, for a count below 1 or
+  // without a table.
+  bool GenerateEncounters(int count);
+  // Numbers the encounter after the last, sets it to the group's level and appends it.
+  bool AddEncounter(const AdventureEncounter& encounter);
+  // False for an index outside the list.
+  bool RemoveEncounter(int index);
+  // Rolls the encounter again at the group's level; nothing without a table.
+  void RerollEncounter(int index);
+  // The mean treasure worth in copper pieces over all encounters (0 for none).
+  int AverageTreasureValue() const;
+
+  // The table chosen for the group among the configuration's, found by name;
+  // null for none or when the configuration has no table of that name.
+  RGEncounterTable* Table() const;
+  void SetTable(const RGEncounterTable* table);
+
+  // The "Encounter-Group" element.
+  void WriteXml(xmlNs* ns, xmlNode* parent) const;
+  void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
+  // The whole group as an RTF document.
+  std::string RtfText();
+  // Writes RtfText through the safe save; false when the file could not be written.
+  bool WriteRtfFile(const std::filesystem::path& path);
+
+  int Count() const { return static_cast<int>(Encounters.size()); }
+  bool Empty() const { return Encounters.empty(); }
+  AdventureEncounter* At(int index);
+  const AdventureEncounter* At(int index) const;
+
+  std::vector<AdventureEncounter> Encounters;
+  int Level = 1;
+  int Type = 0;
+  std::string Name = "New Encounter Group";
+  // The chosen table by name, so that no pointer into the configuration is
+  // kept; empty for none.
+  std::string TableName;
+  std::shared_ptr<RGDungeonNotes> Notes = std::make_shared<RGDungeonNotes>();
+};
+
+// The campaign's encounter groups.
+class RGEncounterGroups {
+ public:
+  // The first group of that name ignoring case; null for an empty name or none.
+  RGAdventureEncounters* FindByName(std::string_view name);
+  // One "Encounter-Group" element per group, in order.
+  void WriteXml(xmlNs* ns, xmlNode* parent) const;
+
+  int Count() const { return static_cast<int>(Groups.size()); }
+  bool Empty() const { return Groups.empty(); }
+  RGAdventureEncounters* At(int index);
+  const RGAdventureEncounters* At(int index) const;
+  RGAdventureEncounters& Add(RGAdventureEncounters group);
+  // False for an index outside the list.
+  bool Remove(int index);
+
+  std::vector<RGAdventureEncounters> Groups;
+};
+
+class Campaign {
+ public:
+  static constexpr std::size_t kNameWidth = 127;
+
+  // `dungeonCount` dungeons of 25 rooms each, generated; the window passes 0.
+  explicit Campaign(int dungeonCount = 0);
+  Campaign(const Campaign&) = delete;
+  Campaign& operator=(const Campaign&) = delete;
+
+  // The first dungeon of that name ignoring case; null for an empty name or none.
+  Dungeon* FindDungeon(std::string_view name);
+  // The name of the dungeon at the index; null outside the list.
+  const Dungeon::MapSettings* GetDungeonName(int index) const;
+  // Appends a new generated dungeon of 10 rooms named `name` (map "<name>.mpd").
+  bool AddDungeon(std::string_view name);
+  // False for an index outside the list.
+  bool RemoveDungeon(int index);
+
+  // The children of the "Campaign-File" root.
+  void WriteXml(xmlNs* ns, xmlNode* parent) const;
+  // Reads a "Campaign-File" document; without a root element given, the
+  // document's root. The document stays the caller's.
+  void ReadXml(xmlDoc* doc, xmlNs* ns = nullptr, xmlNode* root = nullptr);
+  // The whole document as text.
+  std::string DocumentText() const;
+  // Saves the campaign under the path and makes it the campaign's file name;
+  // false (the old file kept) when it could not be written.
+  bool WriteXmlFile(const std::filesystem::path& path);
+
+  std::string Name = "New Campaign";
+  int DungeonCount = 0;
+  ::Dungeons Dungeons;
+  RGEncounterGroups EncounterGroups;
+  RGCharListCollection CharacterLists;
+  std::string FileName = "New Campaign.cmp";
+  RGDungeonNotes Notes;
+  bool Changed = false;
+};
+
+// A file in `folder` named after a user's name and an extension ("rtf",
+// "XML"...): the name made safe for a file name, so the file stays in that folder.
+std::filesystem::path CampaignOutputFile(const std::filesystem::path& folder, std::string_view name,
+                                         std::string_view extension);

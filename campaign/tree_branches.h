@@ -1,0 +1,129 @@
+#pragma once
+// The tree side of the campaign editor window: the roots of each mode, the
+// builders that fill and rebuild their branches, the page selection that
+// follows the tree's selection, and Find / Find next. The window mirrors the
+// tree and carries out the page selections it is handed.
+#include <functional>
+#include <string>
+
+#include "campaign/page_dispatch.h"
+#include "campaign/tree_model.h"
+
+class TConfigData;
+class Campaign;
+class RGDungeonNotes;
+class RGStrings;
+class RGCharts;
+class race_data;
+class RGEncounterGroups;
+class RGAdventureEncounters;
+class RGCharListCollection;
+
+class RGCampaignTree {
+ public:
+  // Modes: 0 campaign, 1 character configuration, 2 creature information,
+  // 3 tables, 4 treasure, 5 spells, 6 rules notes.
+  RGCampaignTree(int mode, TConfigData* config, Campaign* campaign = nullptr);
+  RGCampaignTree(const RGCampaignTree&) = delete;
+  RGCampaignTree& operator=(const RGCampaignTree&) = delete;
+
+  // The roots of the mode, each filled by its builder, then "Tips, Hints and
+  // FAQs" and "Credits". Selects nothing while SetUpDone is clear.
+  void BuildRoots();
+
+  // ---- Notifications of the tree ----
+  // The page selection for the new item, handed to onPageSelection; nothing
+  // before SetUpDone.
+  void TvnSelChanged(RGTreeItem* item);
+  // Items with image 0 or 9 show 1 or 10 while expanded, and back.
+  void TvnItemExpanded(RGTreeItem* item, bool expanded);
+  // Hides every page, so that none stays bound to a record about to be
+  // destroyed. When the selected item is deleted the selection moves on (see
+  // RGEditorTree::DeleteItem) and the pages are hidden the same way instead of
+  // being bound to data that may be stale until the branch is rebuilt.
+  void ReleasePages();
+
+  // ---- Builders shared by every mode ----
+  // Notes of one collection under the item; start index 0 rebuilds the item's
+  // children, a later one appends from there. Selects the last note inserted at
+  // this level (the item when none) when asked, whatever SetUpDone says.
+  bool FillNotes(RGDungeonNotes* notes, RGTreeItem* item, int start, bool select);
+
+  // ---- Character configuration (mode 1) ----
+  bool FillSkills(RGTreeItem* branch, RGTreeItem* select = nullptr);
+  bool FillFeats(RGTreeItem* branch, RGTreeItem* select = nullptr);
+  bool FillListGeneration(RGTreeItem* branch);
+  bool FillGear(RGTreeItem* branch, RGTreeItem* select = nullptr);
+  // One object (negative position: the last) under its category; false without objects.
+  bool AddGearNode(RGTreeItem* branch, int position);
+  bool FillClasses(RGTreeItem* branch, RGTreeItem* select = nullptr);
+  bool FillRaces(RGTreeItem* branch, RGTreeItem* select = nullptr);
+  bool FillProfessions(RGTreeItem* branch, RGTreeItem* select = nullptr);
+  bool FillDomains(RGTreeItem* branch);
+  bool FillDeities(RGTreeItem* branch);
+
+  // ---- Treasure (mode 4) and tables (modes 3 and 5) ----
+  bool FillMaterials(RGTreeItem* branch, RGTreeItem* select = nullptr);
+  bool FillMagicItemTables(RGTreeItem* branch);
+  bool FillMagicTable(RGTreeItem* tableItem, int tablePosition);
+  bool FillGameTables(RGTreeItem* branch);
+  bool FillTableGroup(RGTreeItem* groupItem, int groupPosition);
+  bool FillCharts(RGTreeItem* branch, RGCharts* charts);
+
+  // ---- Creature information (mode 2) ----
+  bool AddEncounterTableNode(int tablePosition, RGTreeItem* tablesItem);
+  int AddEncounterNode(int entryPosition, RGTreeItem* tableItem);
+  int AddMonsterNode(int linePosition, RGTreeItem* entryItem);
+  int RelabelEncounterNodes(int firstPosition, RGTreeItem* tableItem);
+  // Rebuilds the entry items of one table item from the table, so that their
+  // records hold the entries' current positions after an entry was removed.
+  bool RefillEncounterTable(RGTreeItem* tableItem);
+  int FillCreature(RGTreeItem* creatureItem, RGTreeItem* select = nullptr);
+
+  // ---- Campaign (mode 0) ----
+  bool FillDungeons(RGTreeItem* branch);
+  void AddDungeonNode(int position, RGTreeItem* dungeonsItem);
+  void AddRoomNode(int dungeonPosition, int roomNumber, RGTreeItem* dungeonItem);
+  // Rebuilds one dungeon item's children (notes and rooms), so that its room
+  // items hold the rooms' current numbers after a room was removed.
+  bool RefillDungeon(RGTreeItem* dungeonItem);
+  bool FillEncounterGroups(RGEncounterGroups* groups, RGTreeItem* branch);
+  bool FillEncounterGroup(RGAdventureEncounters* group, RGTreeItem* groupItem, RGTreeItem* select = nullptr);
+  bool FillCampaignCharacterLists(RGTreeItem* branch);
+  bool FillCharacterLists(RGTreeItem* branch, RGCharListCollection* lists);
+  bool FillDemographics(RGTreeItem* branch, RGTreeItem* select = nullptr);
+  bool FillCommunities(RGTreeItem* branch, RGTreeItem* select = nullptr);
+
+  // ---- Search ----
+  // Asks for a text ("Find", "Enter Search Text:") and selects the first item of
+  // that label; "Search not Found" tells when there is none.
+  void CmFind();
+  // Find again with the last text; Find when nothing was searched yet.
+  void CmFindNext();
+
+  RGEditorTree Tree;
+  int Mode;
+  TConfigData* Config;
+  Campaign* TheCampaign;
+  bool SetUpDone = false;
+  // The record of the item selected last (whatever its kind); valid only while
+  // that item exists.
+  RGNodeData* CurrentItemData = nullptr;
+  std::string SearchText = "-No Search-";
+  // Carries out a page selection (the window shows, hides and binds its pages).
+  std::function<void(const PageSelection&)> onPageSelection;
+
+ private:
+  RGTreeItem* Insert(RGTreeItem* parent, void* object, int kind, std::string_view text, int image, int selectedImage,
+                     int index = -1, bool forceAppend = false);
+  // An item that shows a notes collection, filled at once.
+  RGTreeItem* InsertNotes(RGTreeItem* parent, RGDungeonNotes* notes, std::string_view text);
+  // The items of the notes from `start` on, appended under the item; the last
+  // one inserted at this level, or null.
+  RGTreeItem* AddNoteItems(RGDungeonNotes* notes, RGTreeItem* item, int start);
+  void SelectWhenSetUp(RGTreeItem* item);
+  void AddRaceItems(RGTreeItem* raceItem, race_data* race, int index);
+  void BuildCampaignRoots();
+  void AddNotesRoot(RGDungeonNotes* notes, std::string_view text);
+  void SearchLabel();
+};

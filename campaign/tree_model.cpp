@@ -1,0 +1,259 @@
+#include "campaign/tree_model.h"
+
+#include <string>
+
+#include "platform/case_fold.h"
+#include "platform/collate.h"
+
+RGTreeItem* RGTreeItem::Child(int position) const {
+  if (position < 0 || position >= ChildCount()) return nullptr;
+  return children_[static_cast<std::size_t>(position)].get();
+}
+
+int RGTreeItem::Position() const {
+  if (!parent_) return -1;
+  const auto& siblings = parent_->children_;
+  for (std::size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+RGTreeItem* RGTreeItem::NextSibling() const { return parent_ ? parent_->Child(Position() + 1) : nullptr; }
+
+RGTreeItem* RGTreeItem::PreviousSibling() const {
+  if (!parent_) return nullptr;
+  const int position = Position();
+  return position > 0 ? parent_->Child(position - 1) : nullptr;
+}
+
+RGEditorTree::RGEditorTree(const int* sortFlag) : sortFlag_(sortFlag) {}
+
+RGTreeItem* RGEditorTree::InsertTreeNode(RGTreeItem* parent, std::unique_ptr<RGNodeData> record, int kind,
+                                         std::string_view text, int image, int selectedImage, int index,
+                                         bool forceAppend) {
+  if (!parent) parent = &root_;
+  if (text.empty()) return parent;
+  if (!record) record = std::make_unique<RGNodeData>();
+  record->name = std::string(text);
+  record->kind = kind;
+  if (index >= 0) record->index = index;
+
+  auto item = std::make_unique<RGTreeItem>();
+  item->label_ = std::string(text);
+  item->image_ = image;
+  item->selectedImage_ = selectedImage;
+  item->data_ = std::move(record);
+  item->parent_ = parent;
+
+  auto& siblings = parent->children_;
+  auto at = siblings.end();
+  if (sortFlag_ && *sortFlag_ && IsSortableNodeKind(kind) && !forceAppend) {
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+      if (platform::CollateNames(text, (*it)->label_) < 0) {
+        at = it;
+        break;
+      }
+    }
+  }
+  RGTreeItem* inserted = siblings.insert(at, std::move(item))->get();
+  ++count_;
+  return inserted;
+}
+
+RGTreeItem* RGEditorTree::InsertTreeNode(RGTreeItem* parent, void* object, int kind, std::string_view text, int image,
+                                         int selectedImage, int index, bool forceAppend) {
+  auto record = std::make_unique<RGNodeData>();
+  record->object = object;
+  return InsertTreeNode(parent, std::move(record), kind, text, image, selectedImage, index, forceAppend);
+}
+
+bool RGEditorTree::Contains(const RGTreeItem* ancestor, const RGTreeItem* item) const {
+  for (; item; item = item->parent_)
+    if (item == ancestor) return true;
+  return false;
+}
+
+int RGEditorTree::CountBelow(const RGTreeItem* item) const {
+  int n = 0;
+  for (const auto& child : item->children_) n += 1 + CountBelow(child.get());
+  return n;
+}
+
+bool RGEditorTree::DeleteItem(RGTreeItem* item) {
+  if (!item || IsRoot(item) || !item->parent_) return false;
+  if (refuseDelete && refuseDelete(*item)) return false;
+  if (selected_ && Contains(item, selected_)) {
+    // The selection leaves the subtree before it goes, as a tree control moves it.
+    RGTreeItem* next = item->NextSibling();
+    if (!next) next = item->PreviousSibling();
+    if (!next && !IsRoot(item->parent_)) next = item->parent_;
+    movingAfterDelete_ = true;
+    Select(next);
+    movingAfterDelete_ = false;
+    // A notification that selected back into the subtree must not leave the
+    // selection on an item about to go.
+    if (selected_ && Contains(item, selected_)) selected_ = nullptr;
+  }
+  RGTreeItem* parent = item->parent_;
+  const int position = item->Position();
+  if (position < 0) return false;
+  count_ -= 1 + CountBelow(item);
+  NotifyDeleted(*item);
+  parent->children_.erase(parent->children_.begin() + position);
+  return true;
+}
+
+bool RGEditorTree::DeleteChildren(RGTreeItem* item) {
+  if (!item) item = &root_;
+  while (RGTreeItem* child = item->FirstChild())
+    if (!DeleteItem(child)) return false;
+  return true;
+}
+
+void RGEditorTree::NotifyDeleted(const RGTreeItem& item) {
+  if (!onItemDeleted) return;
+  for (const auto& child : item.children_) NotifyDeleted(*child);
+  onItemDeleted(item);
+}
+
+void RGEditorTree::Clear() {
+  RGTreeItem* old = selected_;
+  selected_ = nullptr;
+  for (const auto& child : root_.children_) NotifyDeleted(*child);
+  root_.children_.clear();
+  count_ = 0;
+  if (old && onSelChanged) onSelChanged(nullptr, nullptr);
+}
+
+void RGEditorTree::SetLabel(RGTreeItem* item, std::string_view text) {
+  if (item && !IsRoot(item)) item->label_ = std::string(text);
+}
+
+void RGEditorTree::SetImages(RGTreeItem* item, int image, int selectedImage) {
+  if (!item || IsRoot(item)) return;
+  item->image_ = image;
+  item->selectedImage_ = selectedImage;
+}
+
+void RGEditorTree::Expand(RGTreeItem* item, bool expand) {
+  if (!item || IsRoot(item) || item->expanded_ == expand) return;
+  item->expanded_ = expand;
+  if (onItemExpanded) onItemExpanded(item, expand);
+}
+
+void RGEditorTree::Select(RGTreeItem* item) {
+  if (item && IsRoot(item)) item = nullptr;
+  if (item == selected_) return;
+  RGTreeItem* old = selected_;
+  if (onSelChanging) onSelChanging(old, item);
+  selected_ = item;
+  if (onSelChanged) onSelChanged(old, item);
+}
+
+RGNodeData* RGEditorTree::GetNodeData(const RGTreeItem* item) {
+  if (!item || !item->data_ || item->data_->kind <= 0) return nullptr;
+  return item->data_.get();
+}
+
+int RGEditorTree::GetNodeKind(const RGTreeItem* item) {
+  const RGNodeData* data = GetNodeData(item);
+  return data ? data->kind : 0;
+}
+
+int RGEditorTree::GetNodeIndex(const RGTreeItem* item) {
+  const RGNodeData* data = GetNodeData(item);
+  return data ? data->index : 0;
+}
+
+void* RGEditorTree::GetNodeObject(const RGTreeItem* item) {
+  const RGNodeData* data = GetNodeData(item);
+  return data ? data->object : nullptr;
+}
+
+bool RGEditorTree::Matches(const RGTreeItem& item, const std::string* label, const void* object) {
+  if (label && !platform::EqualsNoCase(item.label_, *label)) return false;
+  if (object) {
+    const RGNodeData* data = GetNodeData(&item);
+    if (!data || data->object != object) return false;
+  }
+  return true;
+}
+
+RGEditorTree::Search RGEditorTree::SearchBelow(RGTreeItem* parent, RGTreeItem*& found, const std::string* label,
+                                               const void* object) {
+  for (const auto& owned : parent->children_) {
+    RGTreeItem* child = owned.get();
+    if (child->label_.empty()) return Search::Abort;
+    if (Matches(*child, label, object)) {
+      found = child;
+      return Search::Found;
+    }
+    if (!child->children_.empty()) {
+      const Search below = SearchBelow(child, found, label, object);
+      if (below != Search::NotFound) return below;
+    }
+  }
+  return Search::NotFound;
+}
+
+bool RGEditorTree::SearchSubtree(RGTreeItem* start, RGTreeItem*& found, const std::string* label, const void* object) {
+  if (!start) return false;
+  found = start;
+  if (!IsRoot(start)) {
+    if (start->label_.empty()) return false;
+    if (Matches(*start, label, object)) return true;
+  }
+  if (SearchBelow(start, found, label, object) == Search::Found) return true;
+  found = start;
+  return false;
+}
+
+bool RGEditorTree::SelectNodeByLabel(std::string_view label) {
+  const std::string text(label);
+  RGTreeItem* found = nullptr;
+  if (!SearchSubtree(&root_, found, &text, nullptr)) return false;
+  Select(found);
+  return selected_ == found;
+}
+
+bool RGEditorTree::SelectNodeByObject(const void* object) {
+  if (!object) return false;
+  RGTreeItem* found = nullptr;
+  if (!SearchSubtree(&root_, found, nullptr, object)) return false;
+  Select(found);
+  return selected_ == found;
+}
+
+int RGEditorTree::FindAncestorOfOtherKind(RGTreeItem* item, RGTreeItem*& ancestor) const {
+  ancestor = nullptr;
+  if (!item || item == &root_) return -1;
+  const int kind = GetNodeKind(item);
+  for (RGTreeItem* up = item->parent_; up && up != &root_; up = up->parent_) {
+    if (GetNodeKind(up) != kind) {
+      ancestor = up;
+      return 1;
+    }
+  }
+  ancestor = item->parent_ == &root_ ? nullptr : item->parent_;
+  return -1;
+}
+
+void RGEditorTree::OutlineBelow(const RGTreeItem* item, int depth, std::string& out) const {
+  for (const auto& owned : item->children_) {
+    const RGTreeItem& child = *owned;
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += child.label_;
+    out += " | ";
+    out += child.data_ ? NodeKindName(child.data_->kind) : std::string_view("-");
+    out += " | " + std::to_string(child.image_) + "/" + std::to_string(child.selectedImage_);
+    out += " | " + std::to_string(child.data_ ? child.data_->index : -1);
+    out += '\n';
+    OutlineBelow(&child, depth + 1, out);
+  }
+}
+
+std::string RGEditorTree::Outline(const RGTreeItem* from) const {
+  std::string out;
+  OutlineBelow(from ? from : &root_, 0, out);
+  return out;
+}
