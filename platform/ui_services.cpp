@@ -277,6 +277,7 @@ void RecordingUi::Reset() {
   selectionAnswers.clear();
   maskAnswers.clear();
   choiceAnswers.clear();
+  textAnswers.clear();
   progressStopsAfter = -1;
   progressSteps = 0;
   fileDialogs.clear();
@@ -290,6 +291,16 @@ void RecordingUi::Reset() {
 // ---- Tip questions ----
 int UiServices::TipQuestion(const std::string& /*key*/, const std::string& text, const std::string& caption) {
   return MessageBox(text, caption, MB_YESNOCANCEL);
+}
+
+bool UiServices::InputText(const std::string&, const std::string&, std::string&, int) { return false; }
+
+bool RecordingUi::InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) {
+  std::optional<std::string> entered = TakeAnswer(textAnswers).value_or(std::nullopt);
+  calls.push_back({"InputText", prompt, title, static_cast<unsigned>(maxLength), entered ? IDOK : IDCANCEL, {text}});
+  if (!entered) return false;
+  text = *entered;
+  return true;
 }
 
 }  // namespace platform
