@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "character/choice_prompts.h"
 #include "character/rule_choices.h"
 #include "tests/character/rule_choice_fixture.h"
 
@@ -66,6 +67,16 @@ TEST_F(RuleChoicesTest, CancelOfAMandatoryPickIsRefusedAndAskedAgain) {
   EXPECT_EQ(PickLists().size(), 2u);
   EXPECT_EQ(NotOptionalCount(), 1);
   EXPECT_EQ(list[0].Name, "Climb");
+}
+
+TEST_F(RuleChoicesTest, UserInterfaceThatOnlyCancelsDoesNotHoldTheProgram) {
+  // Without a window every pick list answers Cancel: the mandatory question ends
+  // unanswered after a bounded number of tries instead of asking forever.
+  character c;
+  RGAffects list = ListOf("None", {Affect("None", kAffectSkillMod, 2, {"Climb", "Spellcraft"})});
+  EXPECT_FALSE(ChooseClassFeaturePick(c, &list));
+  EXPECT_EQ(static_cast<int>(PickLists().size()), kMaxRefusals);
+  EXPECT_EQ(list[0].Name, "None");
 }
 
 TEST_F(RuleChoicesTest, AnswerOutsideThePickListEndsTheWholeOperation) {
