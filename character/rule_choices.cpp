@@ -24,6 +24,8 @@ namespace {
 
 constexpr const char* kSelectOne = "Select one of the following:";
 constexpr int kConstitution = 2;
+// The spellcasting kind of a class whose levels count towards another class's casting.
+constexpr int kCastsForAnotherClass = 4;
 
 character*& ActiveCharacter() {
   static character* active = nullptr;
@@ -253,7 +255,7 @@ ClassSelection SelectClass(character& who, int classIndex) {
     who.Money = 0;
     who.UpdateStartingMoney();
     if (who.HasDomainPicksLeft()) ChooseDomains(who);
-    if (chosen->SpellKind == 4) ChooseLevelCasterClass(who, -1);
+    if (chosen->SpellKind == kCastsForAnotherClass) ChooseLevelCasterClass(who, -1);
     result.rerollAbilities = gConfigData->PointBuyTable.IsPointActivated();
   }
   who.CurrentClass = classIndex;
