@@ -153,9 +153,9 @@ void RGCampaignTree::SearchLabel() {
 }
 
 void RGCampaignTree::CmFind() {
-  const std::optional<std::string> text = platform::Ui().InputText("Find", "Enter Search Text:", "", 256);
-  if (!text || text->empty()) return;
-  SearchText = *text;
+  std::string text;
+  if (!platform::Ui().InputText("Find", "Enter Search Text:", text, 256) || text.empty()) return;
+  SearchText = text;
   SearchLabel();
 }
 

@@ -277,6 +277,7 @@ void RecordingUi::Reset() {
   selectionAnswers.clear();
   maskAnswers.clear();
   choiceAnswers.clear();
+  textAnswers.clear();
   progressStopsAfter = -1;
   progressSteps = 0;
   fileDialogs.clear();
@@ -293,16 +294,14 @@ int UiServices::TipQuestion(const std::string& /*key*/, const std::string& text,
   return MessageBox(text, caption, MB_YESNOCANCEL);
 }
 
-// ---- Text input ----
-std::optional<std::string> UiServices::InputText(const std::string&, const std::string&, const std::string&, int) {
-  return std::nullopt;
-}
+bool UiServices::InputText(const std::string&, const std::string&, std::string&, int) { return false; }
 
-std::optional<std::string> RecordingUi::InputText(const std::string& caption, const std::string& prompt,
-                                                  const std::string& /*initial*/, int /*maxLength*/) {
-  std::optional<std::string> answer = TakeAnswer(textAnswers).value_or(std::nullopt);
-  calls.push_back({"InputText", prompt, caption, 0, answer ? IDOK : IDCANCEL});
-  return answer;
+bool RecordingUi::InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) {
+  std::optional<std::string> entered = TakeAnswer(textAnswers).value_or(std::nullopt);
+  calls.push_back({"InputText", prompt, title, static_cast<unsigned>(maxLength), entered ? IDOK : IDCANCEL, {text}});
+  if (!entered) return false;
+  text = *entered;
+  return true;
 }
 
 }  // namespace platform

@@ -139,19 +139,18 @@ class UiServices {
   virtual bool StepProgress(const std::string& text);
   virtual void EndProgress();
 
+  // ---- Text entry ----
+  // A one-line text under a title and a prompt, starting from `text`, at most
+  // `maxLength` characters; true with the entered text in `text`, false (text
+  // unchanged) on Cancel. Without a window, Cancel.
+  virtual bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength);
+
   // ---- Tip questions ----
   // A Yes/No/Cancel question with a "show this message again" box whose state the
   // window keeps under `key` in the ini file's "Tips" section; callers ask only
   // while that key is on. Answers IDYES, IDNO or IDCANCEL; without a window it is
   // the plain message box.
   virtual int TipQuestion(const std::string& key, const std::string& text, const std::string& caption);
-
-  // ---- Text input ----
-  // A one-line text box under a caption and a prompt, starting with `initial` and
-  // taking at most `maxLength` characters. The text on OK, nothing on Cancel;
-  // without a window, nothing.
-  virtual std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
-                                               const std::string& initial, int maxLength);
 };
 
 UiServices& Ui();
@@ -217,6 +216,8 @@ class RecordingUi : public UiServices {
   void BeginProgress(const std::string& title, int total) override;
   bool StepProgress(const std::string& text) override;
   void EndProgress() override;
+  // Answers with the next of `textAnswers` (nullopt for Cancel); with none left, Cancel.
+  bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) override;
 
   // The default answer of a box: its default button.
   static int DefaultAnswer(unsigned flags);
@@ -230,9 +231,6 @@ class RecordingUi : public UiServices {
   std::deque<std::optional<std::vector<std::string>>> selectionAnswers;
   std::deque<std::optional<std::uint32_t>> maskAnswers;
   std::deque<int> choiceAnswers;
-  // InputText answers with the next of `textAnswers` (nullopt: Cancel); with none left, Cancel.
-  std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
-                                       const std::string& initial, int maxLength) override;
   std::deque<std::optional<std::string>> textAnswers;
   int progressStopsAfter = -1;  // StepProgress answers false from this step on (-1: never)
   int progressSteps = 0;        // steps since BeginProgress

@@ -4,10 +4,13 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "character/rule_choices.h"
 #include "controls/changes_window.h"
 #include "controls/check_list_picker.h"
 #include "controls/folder_chooser.h"
@@ -71,10 +74,13 @@ void VellumarUi::ConfigChanged() {
 }
 
 bool VellumarUi::SendCharacterRequest(int kind, void* object) {
+  // The active window answers first; while none does, the rule choices answer for
+  // the character registered as active.
   auto* frame = app_.MainWindow();
-  if (!frame) return false;
-  return platform::qt::SendMessage(frame, RGM_CHARACTERREQUEST, static_cast<platform::qt::WPARAM>(kind),
-                                   reinterpret_cast<platform::qt::LPARAM>(object)) != 0;
+  if (frame && platform::qt::SendMessage(frame, RGM_CHARACTERREQUEST, static_cast<platform::qt::WPARAM>(kind),
+                                         reinterpret_cast<platform::qt::LPARAM>(object)) != 0)
+    return true;
+  return RouteCharacterRequest(kind, object) != 0;
 }
 
 void VellumarUi::OpenCreatureFile() { app_.Responses().RunCommand(resources::CM_OPENCREATUREFILE); }
@@ -249,6 +255,18 @@ bool VellumarUi::StepProgress(const std::string& text) {
 }
 
 void VellumarUi::EndProgress() { progress_.reset(); }
+
+bool VellumarUi::InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) {
+  QInputDialog dialog(DialogOwner());
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(QString::fromStdString(title));
+  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setTextValue(QString::fromStdString(text));
+  if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(maxLength);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  text = dialog.textValue().left(maxLength).toStdString();
+  return true;
+}
 
 int VellumarUi::TipQuestion(const std::string& key, const std::string& text, const std::string& caption) {
   TYesNoCancelTipDialog dialog(DialogOwner(), key);

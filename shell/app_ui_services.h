@@ -53,6 +53,7 @@ class VellumarUi : public platform::UiServices {
   void BeginProgress(const std::string& title, int total) override;
   bool StepProgress(const std::string& text) override;
   void EndProgress() override;
+  bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) override;
 
   // The Yes/No/Cancel tip dialog 1051.
   int TipQuestion(const std::string& key, const std::string& text, const std::string& caption) override;

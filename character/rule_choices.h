@@ -1,0 +1,51 @@
+#pragma once
+// The rules choices a character's rules leave to the user, as the character's
+// window answers them: the requests the character model sends (weapon
+// proficiency, a feat with its sub-choice, the picks of a list of affects), the
+// pick keywords of affects, and the set-up when the user picks a class.
+#include <functional>
+
+class character;
+struct RGAffect;
+class RGAffects;
+
+// ---- Requests of the character model ----
+// Answers a request of the kind (CharacterRequestKind) for the character as its
+// window does: non-zero when answered, 0 for a kind it does not answer or a
+// missing object. A feat whose choice is left open comes as its FeatData.
+int AnswerCharacterRequest(character& who, int kind, void* object);
+
+// The character whose requests are answered while no window answers them (its
+// window or a wizard registers it while it is active); null for none.
+void SetActiveRequestCharacter(character* who);
+character* ActiveRequestCharacter();
+// Answers a request for the active character; 0 when there is none.
+int RouteCharacterRequest(int kind, void* object);
+
+// ---- Picks of affects ----
+// Gives every affect of the list its target: keywords resolved, pick lists
+// offered, from-previous affects following the affect before them. False only
+// without a list, or when a pick list answered with a text it does not hold.
+bool ChooseClassFeaturePick(character& who, RGAffects* list);
+// Resolves the affect's feat category or "$" keyword (or, for a target of
+// "None", the choice its type implies); true when the target was set.
+bool ResolvePickKeyword(character& who, RGAffect& affect);
+
+// ---- Class set-up ----
+// What the window does besides repainting after a class was picked.
+struct ClassSelection {
+  bool changed = false;          // the class was set: refresh the pages and mark the character changed
+  bool firstLevel = false;       // the first level of a new character was taken
+  bool rerollAbilities = false;  // the point-buy custom point is active: roll the abilities again
+};
+// Makes the class current; a new character also takes its first level in it with
+// its weapon choice, age, height, weight, free feats, starting money, domains and
+// caster class. Index -1 (or a class the configuration lacks) does nothing.
+ClassSelection SelectClass(character& who, int classIndex);
+
+// Runs the deity and domain selection for the character when the configuration
+// has domains.
+void ChooseDomains(character& who);
+// The window that selects a deity and domains; without one nothing is asked.
+using DomainSelection = std::function<void(character&)>;
+void InstallDomainSelection(DomainSelection selection);
