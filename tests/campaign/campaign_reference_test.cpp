@@ -1,7 +1,6 @@
 #include "campaign/campaign_reference.h"
 
 #include "campaign/campaign.h"
-#include "platform/intercom.h"
 #include "platform/tagged_reader.h"
 #include "rules/config_data.h"
 #include "tests/campaign/campaign_fixture.h"
@@ -139,10 +138,11 @@ TEST(IntercomFields, SentNamesCannotShiftTheFieldsOrOverflowTheMailbox) {
   ASSERT_TRUE(GetIntercomField(message, 1, field));
   EXPECT_EQ(field, "Bog Barrow");
 
-  std::string full(platform::kIntercomMaxText - 3, 'x');
+  // A message carries 1023 characters; "é" is one of them, though two bytes.
+  std::string full = std::string(1017, 'x') + "\xC3\xA9~";
   const std::string before = full;
-  EXPECT_FALSE(AppendIntercomField(full, "abc"));
+  EXPECT_FALSE(AppendIntercomField(full, "abcd"));
   EXPECT_EQ(full, before);
-  EXPECT_TRUE(AppendIntercomField(full, "ab"));
-  EXPECT_EQ(full.size(), platform::kIntercomMaxText);
+  EXPECT_TRUE(AppendIntercomField(full, "abc"));
+  EXPECT_EQ(full.size(), 1024u);
 }
