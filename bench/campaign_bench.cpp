@@ -1,6 +1,7 @@
 // Loading and saving a large campaign file (40 dungeons of 60 rooms, 60
 // encounter groups of 25 encounters, 3,000 notes five deep) against a plain
-// libxml2 parse and serialisation of the same text in the same run.
+// libxml2 parse and serialisation of the same text in the same run (and, for
+// the save, a copy of the parsed tree serialised, which is what a save builds).
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -80,6 +81,24 @@ void BM_BaselineParse(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 
+// The tree a save builds, made by copying the parsed one, then serialised and
+// freed: the part of a save that is libxml2's own work.
+void BM_BaselineBuildAndSerialise(benchmark::State& state) {
+  const std::string& text = CampaignText();
+  xmlDoc* doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "campaign.xml", nullptr, XML_PARSE_NONET);
+  for (auto _ : state) {
+    xmlDoc* copy = xmlCopyDoc(doc, 1);
+    xmlChar* out = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(copy, &out, &size, "UTF-8", 1);
+    benchmark::DoNotOptimize(out);
+    xmlFree(out);
+    xmlFreeDoc(copy);
+  }
+  xmlFreeDoc(doc);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
 void BM_CampaignSave(benchmark::State& state) {
   const std::string& text = CampaignText();
   XmlParseResult parsed = ParseXmlMemory(text);
@@ -111,4 +130,5 @@ void BM_BaselineSerialise(benchmark::State& state) {
 BENCHMARK(BM_BaselineParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CampaignLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineSerialise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineBuildAndSerialise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CampaignSave)->Unit(benchmark::kMillisecond);
