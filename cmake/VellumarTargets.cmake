@@ -154,6 +154,11 @@ if(VELLUMAR_BENCH)
       add_dependencies(bench_${name} kestrix)
     endif()
     target_compile_definitions(bench_${name} PRIVATE VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data")
+    # The printed sheet is also measured on the Qt painter when the window layer is built.
+    if(name MATCHES "^sheet" AND VELLUMAR_UI)
+      target_link_libraries(bench_${name} PRIVATE platform_qt)
+      target_compile_definitions(bench_${name} PRIVATE VELLUMAR_BENCH_QT=1)
+    endif()
   endforeach()
 endif()
 
