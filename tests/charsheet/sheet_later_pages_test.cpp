@@ -11,9 +11,12 @@
 #include "charsheet/sheet_pages.h"
 #include "charsheet/sheet_primitives.h"
 #include "platform/recording_canvas.h"
+#include "rules/class_data.h"
+#include "rules/name_lists.h"
 #include "rules/feats.h"
 #include "rules/skill.h"
 #include "tests/character/character_fixture.h"
+#include "tests/charsheet/sheet_fixture.h"
 
 namespace {
 
@@ -240,6 +243,60 @@ TEST_F(LaterPagesTest, SpellPagesListEveryLineOnSomePage) {
   EXPECT_EQ(ys.front(), 143);
   EXPECT_EQ(ys.back(), 963);
   EXPECT_EQ(charsheet::SpellLinesPerPage(c), 42);
+}
+
+}  // namespace
+
+namespace {
+
+class SpellPagesTest : public SheetTest {};
+
+// The texts of the spell lines a spell page printed (the only texts it writes at a point).
+std::vector<std::string> PrintedSpellLines(character& c, int spellPage) {
+  platform::RecordingCanvas dc;
+  charsheet::DrawSpellPage(dc, c, spellPage);
+  std::vector<std::string> lines;
+  for (const CanvasOp* op : dc.OfKind(CanvasOp::Kind::TextAt)) lines.push_back(op->Text);
+  return lines;
+}
+
+TEST_F(SpellPagesTest, EverySpellLineIsPrintedOnExactlyOnePage) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, int>> levels;
+    int linesPerPage;
+  } cases[] = {
+      {"one spellcasting class", {{"Wizard", 5}}, 42},
+      {"two spellcasting classes", {{"Wizard", 3}, {"Cleric", 2}}, 40},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c("Caster");
+    Build(c, {10, 10, 10, 16, 14, 10}, k.levels);
+    const int wizard = ClassIndex("Wizard");
+    // The wizard knows every spell of levels 0 to 2 its class list has.
+    for (const ClassSpellInfo& entry : gConfigData->Classes[static_cast<std::size_t>(wizard)].Spells)
+      if (entry.Level <= 2) c.AddSpell(entry.SpellName, entry.Level, wizard);
+    ASSERT_EQ(charsheet::SpellLinesPerPage(c), k.linesPerPage);
+
+    std::vector<std::string> expected;
+    std::string text;
+    for (int line = 0; c.GetSpellText(line, text, true); ++line) expected.push_back(text);
+    const int total = static_cast<int>(expected.size());
+    ASSERT_GT(total, 2 * k.linesPerPage);
+    // The page count covers every line; the pages together print each once, in order.
+    const int pages = charsheet::SheetPageCount(c, total) - 3;
+    std::vector<std::string> printed;
+    for (int page = 0; page < pages; ++page) {
+      const std::vector<std::string> lines = PrintedSpellLines(c, page);
+      EXPECT_LE(static_cast<int>(lines.size()), k.linesPerPage);
+      printed.insert(printed.end(), lines.begin(), lines.end());
+    }
+    EXPECT_EQ(printed, expected);
+    // The second spell page (sheet page 5) starts with the line after the first page's block.
+    ASSERT_TRUE(c.GetSpellText(k.linesPerPage, text, true));
+    EXPECT_EQ(PrintedSpellLines(c, 1).front(), text);
+  }
 }
 
 }  // namespace
