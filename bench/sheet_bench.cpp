@@ -1,7 +1,8 @@
 // Drawing page one of the printed sheet for a large character (40 class levels,
 // 120 carried items) on the shipped rules: into a display list, and, with the
 // window layer, onto a 900 x 1000 image. Baselines: appending the same number of
-// plain operations to a list, and filling the image white.
+// plain operations to a list, replaying the page's list onto the image, and
+// filling the image white.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -30,7 +31,10 @@ struct LargeCharacter {
     for (const char* name : {"Fighter", "Rogue"}) {
       const int cls = gConfigData->FindClass(name, false);
       hero->CurrentClass = cls;
-      for (int i = 0; i < 20; ++i) hero->AddLevel(cls);
+      for (int i = 0; i < 20; ++i) {
+        hero->AddLevel(cls);
+        hero->AddClassFreeFeats(cls);
+      }
     }
     const char* objects[] = {"Longsword", "Dagger", "Longbow", "Backpack", "Bedroll", "Arrows (20)"};
     for (int i = 0; i < 120; ++i) hero->ItemsCarried.AddObjectByName(objects[i % 6], false, true, hero->Size, 1);
@@ -100,6 +104,34 @@ void BM_PageOneToImage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PageOneToImage)->Unit(benchmark::kMicrosecond);
+
+// The same page's display list replayed onto the image: the drawing alone, without rules or layout.
+void BM_ReplayDisplayListToImage(benchmark::State& state) {
+  App();
+  platform::RecordingCanvas list;
+  charsheet::DrawSheetPage(list, *Scope().hero, 0, 0);
+  QImage image(charsheet::kSheetWidth, charsheet::kSheetPageHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::qt::PainterCanvas dc(painter);
+    for (const platform::CanvasOp& op : list.Ops()) {
+      dc.SelectPen(op.Pen);
+      dc.SelectFont(op.Font);
+      dc.SetTextColor(op.TextColor);
+      dc.SetBackgroundColor(op.BackgroundColor);
+      dc.SetBackgroundMode(op.Mode);
+      switch (op.What) {
+        case platform::CanvasOp::Kind::TextAt: dc.TextAt(op.Rect.Left, op.Rect.Top, op.Text); break;
+        case platform::CanvasOp::Kind::TextInRect: dc.TextInRect(op.Rect, op.Text, op.Format); break;
+        case platform::CanvasOp::Kind::Line: dc.Line(op.Rect.Left, op.Rect.Top, op.Rect.Right, op.Rect.Bottom); break;
+        case platform::CanvasOp::Kind::Rectangle: dc.Rectangle(op.Rect); break;
+        case platform::CanvasOp::Kind::Fill: dc.FillRect(op.Rect, op.FillColor); break;
+      }
+    }
+  }
+}
+BENCHMARK(BM_ReplayDisplayListToImage)->Unit(benchmark::kMicrosecond);
 
 void BM_BaselineImageFill(benchmark::State& state) {
   App();

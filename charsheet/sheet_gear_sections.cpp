@@ -85,12 +85,12 @@ std::string DamageTypeText(int bits) {
 bool HasFlurry(character& c) { return c.SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1; }
 
 std::string DamageText(character& c, int position, const ItemCarried& item) {
-  const int bonus = c.GetWeaponDamageBonus(position);
   if (item.Object && (Stat(item.Object.get(), kWeaponSizeCode) != 0 || HasFlurry(c) || !c.HasMonkClass())) {
     std::string text;
     c.GetItemStatText(position, text);
     return text;
   }
+  const int bonus = c.GetWeaponDamageBonus(position);
   const int levels = c.CountMonkLevels();
   std::string text = FormatToString("%dd%d", UnarmedDamageDiceCount(levels, c.Size), UnarmedDamageDieSize(levels, c.Size));
   return bonus == 0 ? text : text + SignedText(bonus);
@@ -105,7 +105,7 @@ std::string CriticalText(character& c, const ItemCarried& item) {
 
 std::string SpecialText(character& c, int position, const Obj_Data* object) {
   if (!c.HasMonkClass()) return {};
-  if (Stat(object, kWeaponSizeCode) != 0 && !(Stat(object, kWeaponFlags) & kFlagMonkWeapon)) return {};
+  if (Stat(object, kWeaponSizeCode) != 0 && !(object && (object->SpecialFlags() & kFlagMonkWeapon))) return {};
   const int attack = c.GetWeaponAttackBonus(position, -1);
   const int base = c.GetBaseAttack();
   std::string text;
@@ -225,7 +225,7 @@ int DrawGearList(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
     }
   };
   for (const ItemCarried& item : c.ItemsCarried) {
-    if (item.Object && (item.Object->Values[kWeaponFlags] & kFlagSecondHead)) continue;
+    if (item.Object && item.Object->IsSecondHead()) continue;
     std::string text = FullName(item);
     if (item.Object) {
       std::string weight;

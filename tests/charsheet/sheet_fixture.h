@@ -30,7 +30,10 @@ class SheetTest : public VellumarTest {
     for (int i = 0; i < static_cast<int>(scores.size()); ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
     for (const auto& [name, count] : levels) {
       c.CurrentClass = ClassIndex(name);
-      for (int i = 0; i < count; ++i) ASSERT_TRUE(c.AddLevel(ClassIndex(name))) << name;
+      for (int i = 0; i < count; ++i) {
+        ASSERT_TRUE(c.AddLevel(ClassIndex(name))) << name;
+        c.AddClassFreeFeats(ClassIndex(name));  // what the character window does after each level
+      }
     }
   }
 

@@ -103,6 +103,33 @@ TEST_F(GearSectionsTest, AttachedWeaponRowShowsItsOwnAttack) {
   EXPECT_EQ(BoxValue(dc, 300, 420), "1d4+2");
 }
 
+TEST_F(GearSectionsTest, MonkUnarmedStrikeRow) {
+  {
+    // A first-level monk's flurry of blows: two attacks at -2.
+    character c("Test");
+    Build(c, {10, 10, 10, 10, 10, 10}, {{"Monk", 1}});
+    Give(c, "Unarmed Strike");
+    RecordingCanvas dc;
+    DrawSheetPageOne(dc, c);
+    EXPECT_EQ(BoxValue(dc, 500, 420), "None");
+    EXPECT_EQ(BoxValue(dc, 600, 420), "Flurry: -2/-2");
+  }
+  {
+    // Without the flurry the row shows a monk's unarmed damage: 1d6 for a Medium
+    // first-level monk, plus Strength.
+    const int monk = ClassIndex("Monk");
+    auto& features = gConfigData->ClassAt(monk)->Features.Items;
+    std::erase_if(features, [](const RGClassFeature& f) { return f.Name == "Flurry of Blows"; });
+    character c("Test");
+    Build(c, {12, 10, 10, 10, 10, 10}, {{"Monk", 1}});
+    Give(c, "Unarmed Strike");
+    RecordingCanvas dc;
+    DrawSheetPageOne(dc, c);
+    EXPECT_EQ(BoxValue(dc, 300, 420), "1d6+1");
+    EXPECT_NE(BoxValue(dc, 600, 420), "<none>");
+  }
+}
+
 TEST_F(GearSectionsTest, CodesOutsideTheirNameTablesLeaveTheCellEmpty) {
   const std::string blade = AddObject("Odd Blade", kObjectWeapon, {1, 6, 2, 0, 4, 9, 0, 0, 0, 0}, 20);
   const std::string plate = AddObject("Odd Plate", kObjectArmor, {3, 4, 1, 10, 30, 20, 0, 9}, 100);
@@ -114,9 +141,10 @@ TEST_F(GearSectionsTest, CodesOutsideTheirNameTablesLeaveTheCellEmpty) {
   DrawSheetPageOne(dc, c);
   EXPECT_EQ(BoxValue(dc, 25, 420), "Odd Blade");
   EXPECT_EQ(BoxValue(dc, 500, 420), "<none>");  // size class 9
-  EXPECT_EQ(BoxValue(dc, 25, 550), "Odd Plate");
-  EXPECT_EQ(BoxValue(dc, 380, 550), "<none>");  // armour type 9
-  EXPECT_EQ(BoxValue(dc, 305, 550), "+3");
+  // One weapon row and two empty ones end at 505; the armour row stands 40 lower.
+  EXPECT_EQ(BoxValue(dc, 25, 545), "Odd Plate");
+  EXPECT_EQ(BoxValue(dc, 380, 545), "<none>");  // armour type 9
+  EXPECT_EQ(BoxValue(dc, 305, 545), "+3");
 }
 
 TEST_F(GearSectionsTest, GearListStopsBelowTheBottomAndSkipsSecondHeads) {

@@ -136,7 +136,7 @@ TEST(SheetBox, ValueFormatFollowsLengthWidthAndFlags) {
       {"abcde", 30, BoxCenterValue | 1, 0x11, kLargeScript},
       {"abcde", 21, BoxSmallValue, 0x10, kSmallScript},  // 4 x 5 = 20 > 19
       {"abcde", 22, BoxSmallValue | BoxCenterValue, 0x25, kSmallScript},
-      {"\xC3\xA9l\xC3\xA9ve", 30, 0, 0x24, kLargeScript},  // five bytes, three characters
+      {"\xC3\xA9l\xC3\xA9v", 30, 0, 0x24, kLargeScript},  // six bytes, four characters: 28 fits
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.value) + " " + std::to_string(k.w));

@@ -77,7 +77,10 @@ TEST_F(PainterCanvasTest, PageOneOfAFifthLevelFighterToPngAndPdf) {
   for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[i]);
   const int fighter = gConfigData->FindClass("Fighter", false);
   c.CurrentClass = fighter;
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(c.AddLevel(fighter));
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(c.AddLevel(fighter));
+    c.AddClassFreeFeats(fighter);
+  }
   c.Height = 72;
   c.Weight = 190;
   c.Alignment = 0;
