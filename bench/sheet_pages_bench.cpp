@@ -75,6 +75,26 @@ void BM_DrawPagesTwoAndThree(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawPagesTwoAndThree);
 
+void BM_DrawPageTwo(benchmark::State& state) {
+  SheetScope scope;
+  for (auto _ : state) {
+    platform::RecordingCanvas dc;
+    charsheet::DrawSheetPageTwo(dc, *scope.hero);
+    benchmark::DoNotOptimize(dc.Ops().size());
+  }
+}
+BENCHMARK(BM_DrawPageTwo);
+
+void BM_DrawPageThree(benchmark::State& state) {
+  SheetScope scope;
+  for (auto _ : state) {
+    platform::RecordingCanvas dc;
+    charsheet::DrawSheetPageThree(dc, *scope.hero);
+    benchmark::DoNotOptimize(dc.Ops().size());
+  }
+}
+BENCHMARK(BM_DrawPageThree);
+
 void BM_SaveCharacterDocumentBaseline(benchmark::State& state) {
   SheetScope scope;
   const std::string path = (scope.folder / "Bench.XML").string();
