@@ -21,7 +21,6 @@ constexpr int kEntryWidth = 345;
 constexpr int kEntryStep = 20;
 constexpr int kFrameEntries = 40;
 constexpr int kLongEntry = 44;  // longer texts go in the small font
-constexpr int kPickKindTemplateGiven = 7;
 // Bounds the walks over the special abilities, whose ends the rules report.
 constexpr int kMaxSpecialAbilities = 10000;
 
@@ -71,7 +70,7 @@ class AbilityList {
 
 bool IsTemplate(const FeatPickedData& pick) {
   const FeatData* definition = pick.GetFeatData();
-  return pick.PickKind != kPickKindTemplateGiven && definition && definition->ClassSpecial == kFeatTemplate;
+  return pick.PickKind != kPickVirtual && definition && definition->ClassSpecial == kFeatTemplate;
 }
 
 void ListDomain(AbilityList& list, character& c, int pick) {
