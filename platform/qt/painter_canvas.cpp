@@ -159,6 +159,28 @@ QImage RenderCanvasImage(int width, int height, const std::function<void(platfor
   return image;
 }
 
+bool PrintCanvasPages(QPrinter& printer, int width, int height, int pageCount,
+                      const std::function<void(platform::DrawingCanvas&, int page)>& draw) {
+  if (width <= 0 || height <= 0) return false;
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  for (int page = 0; page < pageCount; ++page) {
+    if (page > 0 && !printer.newPage()) {
+      painter.end();
+      return false;
+    }
+    // The page's units fill the printable area as far as their proportions allow.
+    const QRect area = painter.viewport();
+    const double scale = std::min(double(area.width()) / width, double(area.height()) / height);
+    painter.setViewport(area.x(), area.y(), static_cast<int>(width * scale), static_cast<int>(height * scale));
+    painter.setWindow(0, 0, width, height);
+    PainterCanvas canvas(painter);
+    draw(canvas, page);
+    painter.setViewport(area);
+  }
+  return painter.end();
+}
+
 bool WriteCanvasPdf(const QString& path, int width, int height, int pageCount,
                     const std::function<void(platform::DrawingCanvas&, int page)>& draw) {
   QPrinter printer(QPrinter::HighResolution);
@@ -166,22 +188,7 @@ bool WriteCanvasPdf(const QString& path, int width, int height, int pageCount,
   printer.setOutputFileName(path);
   printer.setPageSize(QPageSize(QPageSize::Letter));
   printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  for (int page = 0; page < pageCount; ++page) {
-    if (page > 0 && !printer.newPage()) return false;
-    // The page's units fill the printable area as far as their proportions allow.
-    const QRect area = painter.viewport();
-    const double scale = std::min(double(area.width()) / width, double(area.height()) / height);
-    const int w = static_cast<int>(width * scale);
-    const int h = static_cast<int>(height * scale);
-    painter.setViewport(area.x(), area.y(), w, h);
-    painter.setWindow(0, 0, width, height);
-    PainterCanvas canvas(painter);
-    draw(canvas, page);
-    painter.setViewport(area);
-  }
-  return painter.end();
+  return PrintCanvasPages(printer, width, height, pageCount, draw);
 }
 
 }  // namespace platform::qt

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing canvas on a QPainter: an image for the screen, a printer or a PDF
-// file. It plays the part of a Windows device context: white-filled rectangles
+// file. It stands in for a Windows device context: white-filled rectangles
 // with the selected pen, text cells filled in opaque mode, the named font
 // replaced by an installed face of the same kind, sized to the requested cell
 // height and average character width.
@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <tuple>
+
+class QPrinter;
 
 #include "platform/drawing_canvas.h"
 
@@ -39,6 +41,12 @@ class PainterCanvas : public platform::DrawingCanvas {
 
 // A width x height image filled white with the drawing on it.
 QImage RenderCanvasImage(int width, int height, const std::function<void(platform::DrawingCanvas&)>& draw);
+
+// Prints pageCount pages on the printer, one page of width x height units on each
+// sheet of paper, scaled to its printable area keeping their proportions. False
+// when the printer cannot be started or a page cannot be begun.
+bool PrintCanvasPages(QPrinter& printer, int width, int height, int pageCount,
+                      const std::function<void(platform::DrawingCanvas&, int page)>& draw);
 
 // Writes a PDF of pageCount pages; each page's width x height units are scaled
 // to the paper keeping their proportions. False when the file cannot be written.

@@ -105,14 +105,15 @@ TEST_F(PainterCanvasTest, PageOneOfAFifthLevelFighterToPngAndPdf) {
   const std::filesystem::path pdf = std::filesystem::path(VELLUMAR_BINARY_DIR) / "sheet_page_one.pdf";
   std::filesystem::remove(pdf);
   ASSERT_TRUE(WriteCanvasPdf(QString::fromStdString(pdf.string()), charsheet::kSheetWidth,
-                             charsheet::kSheetPageHeight, 1,
+                             charsheet::kSheetPageHeight, pages.PageCount,
                              [&](platform::DrawingCanvas& dc, int page) {
                                charsheet::DrawSheetPage(dc, c, page, pages.SpellLineCount);
                              }));
   QFile file(QString::fromStdString(pdf.string()));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
-  EXPECT_GT(file.size(), 1000);
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF-"));
+  EXPECT_TRUE(bytes.contains("/Count 3"));  // one paper page per sheet page
 }
 
 TEST_F(PainterCanvasTest, PdfToAFolderThatDoesNotExistFails) {
