@@ -3,6 +3,7 @@
 // and the race skill ranks of creatures with racial hit dice.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "character/character.h"
 #include "creatures/monster_stats.h"
@@ -67,9 +68,15 @@ int character::GetSkillClassKind(int classIndex, int skill, bool useAffects) {
 }
 
 int character::GetSkillClassStatus(int skill) {
+  // The kind depends on the class alone, so each class of the level slots is
+  // asked once: a sheet asks this for every skill.
   int status = 0;
+  std::vector<int> asked;
   for (int level = 0; level < ClassLevels.Count(); ++level) {
-    const int kind = GetSkillClassKind(ClassLevels[static_cast<std::size_t>(level)].ClassIndex, skill, true);
+    const int classIndex = ClassLevels[static_cast<std::size_t>(level)].ClassIndex;
+    if (std::find(asked.begin(), asked.end(), classIndex) != asked.end()) continue;
+    asked.push_back(classIndex);
+    const int kind = GetSkillClassKind(classIndex, skill, true);
     if (kind == 1) return 1;
     if (kind == 2) status = 2;
   }

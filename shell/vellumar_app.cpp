@@ -15,6 +15,7 @@
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/text_utils.h"
+#include "xmldata/transform_xml_file.h"
 #include "xmldata/xml_config.h"
 #include "shell/about_dialog.h"
 #include "shell/app_ui_services.h"
@@ -215,24 +216,7 @@ void RGVellumar::FillFloorList() {}
 
 bool RGVellumar::TransformXml(const std::string& xmlPath, const std::string& stylesheetPath,
                               const std::string& outputPath) {
-  if (!platform::ReadFilePrefix(stylesheetPath, 1)) {
-    ErrorMessage("Stylesheet File %s does not exist.", stylesheetPath.c_str());
-    return false;
-  }
-  if (!platform::ReadFilePrefix(xmlPath, 1)) {
-    ErrorMessage("XML File %s does not exist.", xmlPath.c_str());
-    return false;
-  }
-  auto& ui = platform::Ui();
-  const bool ownSplash = !ui.SplashOpen();
-  if (ownSplash) {
-    ui.OpenSplash((platform::ProgramFolder() / "splash.bmp").string(), "Loading...");
-    gConfigData->ShowProgress("Transforming XML...", PROGRESS_LOADING);
-  }
-  gConfigData->ShowProgress(xmlPath, PROGRESS_TRANSFORMING);
-  bool written = gXmlConfig.TransformToFile(stylesheetPath, outputPath);
-  if (ownSplash) ui.CloseSplash();
-  return written;
+  return TransformXmlFile(xmlPath, stylesheetPath, outputPath);
 }
 
 QPrinter& RGVellumar::Printer() {

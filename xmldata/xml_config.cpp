@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/case_fold.h"
+#include "platform/text_file.h"
 #include "rules/config_data.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/xml_attr.h"
@@ -84,6 +85,13 @@ bool RGXMLConfig::SaveDocument(xmlDoc* doc, std::string_view path) {
   if (!path.empty()) fileName_.assign(path);
   if (!doc || fileName_.empty()) return false;
   return SaveXmlDocument(doc, ResolveXmlPath(fileName_));
+}
+
+bool RGXMLConfig::SaveText(std::string_view text, std::string_view path) {
+  EnterConfigFolder();
+  if (!path.empty()) fileName_.assign(path);
+  if (text.empty() || fileName_.empty()) return false;
+  return platform::SaveFileAtomically(ResolveXmlPath(fileName_), text);
 }
 
 bool IsOldTextConfig(const char* path) {

@@ -68,6 +68,8 @@ class RGXMLConfig {
   // name and saves the document (which stays the caller's) indented under it;
   // false when nothing was written.
   bool SaveDocument(xmlDoc* doc, std::string_view path);
+  // The same for text already serialized (a transform's output).
+  bool SaveText(std::string_view text, std::string_view path);
 
   // Applies the stylesheet to the document in the slot (which stays there) and
   // saves the result under `outputPath` through SaveDocument. The stylesheet may

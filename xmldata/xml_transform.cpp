@@ -164,6 +164,7 @@ bool RGXMLConfig::TransformToFile(std::string_view stylesheetPath, std::string_v
   scope.readable.push_back(stylesheet.parent_path());
 
   XmlDocPtr result;
+  std::string text;
   {
     ScopeGuard guard(scope);
     XsltStylesheetPtr style(xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(stylesheet.c_str())));
@@ -178,7 +179,14 @@ bool RGXMLConfig::TransformToFile(std::string_view stylesheetPath, std::string_v
     const char* noParams[] = {nullptr};
     result.reset(xsltApplyStylesheetUser(style.get(), document_.get(), noParams, nullptr, nullptr, context.get()));
     if (context->state != XSLT_STATE_OK) result.reset();
+    // The stylesheet's own output method decides the form: an HTML result is
+    // written as HTML, not as XML.
+    xmlChar* bytes = nullptr;
+    int size = 0;
+    if (result && xsltSaveResultToString(&bytes, &size, result.get(), style.get()) == 0 && bytes && size > 0)
+      text.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    xmlFree(bytes);
   }
-  if (!result || scope.refused) return false;
-  return SaveDocument(result.get(), outputPath);
+  if (!result || scope.refused || text.empty()) return false;
+  return SaveText(text, outputPath);
 }

@@ -1,0 +1,68 @@
+#pragma once
+// What the character window turns its character into: the statblock, sheet and
+// spell sheet HTML documents (the shipped stylesheets applied to the saved
+// character document) and the RTF statblock file. The window lends the save of
+// its character and the opening of a rich-text window; every question goes
+// through the ui services.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui_services.h"
+
+class character;
+
+// The character window's file dialog filter; the RTF export gives it back to
+// the shared dialog data when it ends.
+extern const char* const kCharacterFileFilter;
+constexpr const char* kCharacterFileExt = "XML";
+
+enum class HtmlExport { Statblock, Sheet, Spellsheet };
+
+struct HtmlExportPaths {
+  std::filesystem::path stylesheet;
+  std::filesystem::path output;
+  std::filesystem::path folder;  // made before the transform; empty when none is
+};
+
+// A character name as a file name: what MakeSafeFileName leaves, with control
+// characters also replaced, cut to a length every file system takes (never
+// inside a UTF-8 sequence); "Character" for a name that leaves nothing.
+std::string ExportFileStem(std::string_view name);
+
+// The stylesheet, output file and output folder of an export below the program
+// folder; stored folders whose case differs from ours are found as they are.
+HtmlExportPaths HtmlExportPathsFor(HtmlExport kind, const std::filesystem::path& programFolder,
+                                   std::string_view characterName);
+
+// Saves the character as the window's Save command does: the path of the saved
+// document, or nothing when the save was cancelled or failed (the saver has
+// told the user).
+using CharacterSaver = std::function<std::optional<std::string>()>;
+
+// Writes the character's document to `path`; false, with the user told, when it
+// could not be written (the old file is then left whole).
+bool WriteCharacterDocument(character& who, const std::string& path);
+
+// Opens a written file in the desktop's program for it; a file nothing could
+// open is reported.
+void OpenExportedFile(const std::filesystem::path& path);
+
+// Saves the character, makes the output folder, classifies the saved file and
+// applies the export's stylesheet to it, then opens the output. The output's
+// path when it was written; nothing when the save did not happen or the
+// transform wrote nothing.
+std::optional<std::filesystem::path> ExportCharacterHtml(character& who, HtmlExport kind, const CharacterSaver& save);
+
+// Opens an RTF file in the program's rich-text window.
+using RtfViewer = std::function<void(const std::string& path)>;
+
+// The RTF statblock: the form, the file and (for the custom form) the statblock
+// are asked for first; only then is the file written, whole or not at all. The
+// dialog data is the application's shared file-dialog data: the dialog runs on
+// a copy and the data takes the copy over at the end with the character filter.
+// The written file's path, or nothing.
+std::optional<std::string> ExportRtfStatblock(character& who, platform::FileDialogData& shared,
+                                              const RtfViewer& view);

@@ -1,0 +1,216 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!-- The statblock of one character in the 3.5 layout: a heading, then one
+     labelled line per entry, as a game master reads it at the table. -->
+<xsl:stylesheet version="1.0"
+    xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
+    xmlns:vmxml="urn:vellumar:vmxml:1"
+    exclude-result-prefixes="vmxml">
+  <xsl:output method="html" encoding="UTF-8" indent="yes"
+      doctype-public="-//W3C//DTD HTML 4.01//EN" doctype-system="http://www.w3.org/TR/html4/strict.dtd"/>
+
+  <xsl:template match="/">
+    <html>
+      <head>
+        <title><xsl:value-of select="//vmxml:Character/@Name"/> - Statblock</title>
+        <style type="text/css">
+          body { font-family: Georgia, "Times New Roman", serif; background: #fdfbf5; color: #222; margin: 2em; }
+          div.block { max-width: 44em; border-top: 3px solid #5a1e0e; border-bottom: 3px solid #5a1e0e; padding: 0.5em 1em; background: #fff; }
+          h1 { font-size: 1.5em; margin: 0.2em 0; color: #5a1e0e; }
+          p.summary { font-style: italic; margin: 0 0 0.6em 0; }
+          p.line { margin: 0.15em 0 0.15em 1.5em; text-indent: -1.5em; line-height: 1.35; }
+          span.label { font-weight: bold; }
+          h2 { font-size: 1em; margin: 0.8em 0 0.2em 0; border-bottom: 1px solid #5a1e0e; color: #5a1e0e; }
+        </style>
+      </head>
+      <body>
+        <xsl:apply-templates select="//vmxml:Character"/>
+      </body>
+    </html>
+  </xsl:template>
+
+  <xsl:template match="vmxml:Character">
+    <div class="block">
+      <h1><xsl:value-of select="@Name"/></h1>
+      <p class="summary">
+        <xsl:value-of select="vmxml:Character-Race"/>
+        <xsl:for-each select="vmxml:Levels/vmxml:Class">
+          <xsl:text> </xsl:text><xsl:value-of select="vmxml:Name"/>
+          <xsl:text> </xsl:text><xsl:value-of select="vmxml:Levels"/>
+          <xsl:if test="position() != last()">,</xsl:if>
+        </xsl:for-each>
+        <xsl:text>; CR </xsl:text><xsl:value-of select="vmxml:Challenge-Rating/@Total"/>
+      </p>
+      <p class="line">
+        <xsl:value-of select="vmxml:Misc/@Size"/><xsl:text> </xsl:text><xsl:value-of select="vmxml:Misc/@Creature-Type"/>
+        <xsl:if test="string(vmxml:Misc/@Sub-Type) != '' and vmxml:Misc/@Sub-Type != 'None'">
+          <xsl:text> (</xsl:text><xsl:value-of select="vmxml:Misc/@Sub-Type"/><xsl:text>)</xsl:text>
+        </xsl:if>
+      </p>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Alignment</xsl:with-param>
+        <xsl:with-param name="value" select="vmxml:Alignment"/>
+      </xsl:call-template>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Hit Dice</xsl:with-param>
+        <xsl:with-param name="value" select="concat(vmxml:Hit-Points/@String, ' (', vmxml:Hit-Points/@Total, ' hp)')"/>
+      </xsl:call-template>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Initiative</xsl:with-param>
+        <xsl:with-param name="value" select="vmxml:Initiative/vmxml:String"/>
+      </xsl:call-template>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Speed</xsl:with-param>
+        <xsl:with-param name="value" select="vmxml:Speed"/>
+      </xsl:call-template>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Armor Class</xsl:with-param>
+        <xsl:with-param name="value" select="concat(vmxml:Armor-Class/@Total, ' ', vmxml:Armor-Class/@String, ', touch ',
+            vmxml:Armor-Class/vmxml:Touch, ', flat-footed ', vmxml:Armor-Class/vmxml:Flat-Footed)"/>
+      </xsl:call-template>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Base Attack/Grapple</xsl:with-param>
+        <xsl:with-param name="value">
+          <xsl:call-template name="signed"><xsl:with-param name="n" select="vmxml:Attack-Bonus/@Base"/></xsl:call-template>
+          <xsl:text>/</xsl:text><xsl:value-of select="vmxml:Attack-Bonus/vmxml:Grapple"/>
+        </xsl:with-param>
+      </xsl:call-template>
+      <xsl:call-template name="attacks"><xsl:with-param name="label">Attack</xsl:with-param><xsl:with-param name="full" select="false()"/></xsl:call-template>
+      <xsl:call-template name="attacks"><xsl:with-param name="label">Full Attack</xsl:with-param><xsl:with-param name="full" select="true()"/></xsl:call-template>
+      <xsl:if test="vmxml:Feature">
+        <xsl:call-template name="line">
+          <xsl:with-param name="label">Special Qualities</xsl:with-param>
+          <xsl:with-param name="value">
+            <xsl:for-each select="vmxml:Feature">
+              <xsl:value-of select="@Name"/><xsl:if test="position() != last()">, </xsl:if>
+            </xsl:for-each>
+          </xsl:with-param>
+        </xsl:call-template>
+      </xsl:if>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Saves</xsl:with-param>
+        <xsl:with-param name="value">
+          <xsl:for-each select="vmxml:Saves/vmxml:Save">
+            <xsl:value-of select="@Abbrev"/><xsl:text> </xsl:text>
+            <xsl:call-template name="signed"><xsl:with-param name="n" select="@Total"/></xsl:call-template>
+            <xsl:if test="position() != last()">, </xsl:if>
+          </xsl:for-each>
+        </xsl:with-param>
+      </xsl:call-template>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Abilities</xsl:with-param>
+        <xsl:with-param name="value">
+          <xsl:for-each select="vmxml:Stats/vmxml:Stat">
+            <xsl:value-of select="@Name"/><xsl:text> </xsl:text>
+            <xsl:choose>
+              <xsl:when test="@Modified &lt; 0">-</xsl:when>
+              <xsl:otherwise><xsl:value-of select="@Modified"/></xsl:otherwise>
+            </xsl:choose>
+            <xsl:if test="position() != last()">, </xsl:if>
+          </xsl:for-each>
+        </xsl:with-param>
+      </xsl:call-template>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Skills</xsl:with-param>
+        <xsl:with-param name="value">
+          <xsl:for-each select="vmxml:Skills/vmxml:Skill[number(@Rank) &gt; 0]">
+            <xsl:value-of select="@Name"/><xsl:text> </xsl:text>
+            <xsl:call-template name="signed"><xsl:with-param name="n" select="@Total"/></xsl:call-template>
+            <xsl:if test="position() != last()">, </xsl:if>
+          </xsl:for-each>
+        </xsl:with-param>
+      </xsl:call-template>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Feats</xsl:with-param>
+        <xsl:with-param name="value">
+          <xsl:for-each select="vmxml:Feats/vmxml:Feat">
+            <xsl:value-of select="@Total-Name"/><xsl:if test="position() != last()">, </xsl:if>
+          </xsl:for-each>
+        </xsl:with-param>
+      </xsl:call-template>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Languages</xsl:with-param>
+        <xsl:with-param name="value">
+          <xsl:for-each select="vmxml:Languages/vmxml:Language">
+            <xsl:value-of select="@Name"/><xsl:if test="position() != last()">, </xsl:if>
+          </xsl:for-each>
+        </xsl:with-param>
+      </xsl:call-template>
+      <xsl:if test="vmxml:Spells/vmxml:Daily-Spells/vmxml:Daily-Spell">
+        <h2>Spells</h2>
+        <xsl:for-each select="vmxml:Spells/vmxml:Daily-Spells/vmxml:Daily-Spell">
+          <xsl:call-template name="line">
+            <xsl:with-param name="label" select="concat(@Class, ' spells per day')"/>
+            <xsl:with-param name="value" select="concat(@Spell-Count, ' (caster level ', @Caster-Level + 1, '; ', @Save-DC, ')')"/>
+          </xsl:call-template>
+          <xsl:for-each select="vmxml:Per-Day[*]">
+            <p class="line">
+              <span class="label"><xsl:value-of select="@Level-String"/>: </span>
+              <xsl:for-each select="*">
+                <xsl:value-of select="@Name"/><xsl:if test="position() != last()">, </xsl:if>
+              </xsl:for-each>
+            </p>
+          </xsl:for-each>
+        </xsl:for-each>
+      </xsl:if>
+      <h2>Possessions</h2>
+      <p class="line">
+        <xsl:for-each select="vmxml:Items/vmxml:Item">
+          <xsl:value-of select="vmxml:Display/@Name"/><xsl:if test="position() != last()">, </xsl:if>
+        </xsl:for-each>
+        <xsl:if test="not(vmxml:Items/vmxml:Item)">None</xsl:if>
+      </p>
+      <xsl:call-template name="line">
+        <xsl:with-param name="label">Money</xsl:with-param>
+        <xsl:with-param name="value" select="vmxml:Money/@String"/>
+      </xsl:call-template>
+      <xsl:if test="vmxml:Deity != 'None'">
+        <xsl:call-template name="line">
+          <xsl:with-param name="label">Deity</xsl:with-param>
+          <xsl:with-param name="value" select="vmxml:Deity"/>
+        </xsl:call-template>
+      </xsl:if>
+    </div>
+  </xsl:template>
+
+  <!-- One weapon per entry: the single attack, or the full attack sequence. -->
+  <xsl:template name="attacks">
+    <xsl:param name="label"/>
+    <xsl:param name="full"/>
+    <xsl:variable name="weapons" select="vmxml:Items/vmxml:Item[vmxml:Display/vmxml:Damage-Text and vmxml:Display/vmxml:Range-Text != 'ammo']"/>
+    <xsl:if test="$weapons">
+      <xsl:call-template name="line">
+        <xsl:with-param name="label" select="$label"/>
+        <xsl:with-param name="value">
+          <xsl:for-each select="$weapons">
+            <xsl:value-of select="vmxml:Display/@Name"/><xsl:text> </xsl:text>
+            <xsl:choose>
+              <xsl:when test="$full"><xsl:value-of select="vmxml:Display/vmxml:Full-Attack-Text"/></xsl:when>
+              <xsl:otherwise><xsl:value-of select="vmxml:Display/vmxml:Attack-Text"/></xsl:otherwise>
+            </xsl:choose>
+            <xsl:text> </xsl:text><xsl:value-of select="vmxml:Display/vmxml:Range-Text"/>
+            <xsl:text> (</xsl:text><xsl:value-of select="vmxml:Display/vmxml:Damage-Text"/>
+            <xsl:text>, </xsl:text><xsl:value-of select="vmxml:Display/vmxml:Critical-Text"/><xsl:text>)</xsl:text>
+            <xsl:if test="position() != last()"><xsl:text> or </xsl:text></xsl:if>
+          </xsl:for-each>
+        </xsl:with-param>
+      </xsl:call-template>
+    </xsl:if>
+  </xsl:template>
+
+  <xsl:template name="line">
+    <xsl:param name="label"/>
+    <xsl:param name="value"/>
+    <p class="line">
+      <span class="label"><xsl:value-of select="$label"/>: </span>
+      <xsl:choose>
+        <xsl:when test="string($value) = ''">None</xsl:when>
+        <xsl:otherwise><xsl:value-of select="$value"/></xsl:otherwise>
+      </xsl:choose>
+    </p>
+  </xsl:template>
+
+  <xsl:template name="signed">
+    <xsl:param name="n"/>
+    <xsl:if test="number($n) &gt;= 0">+</xsl:if><xsl:value-of select="$n"/>
+  </xsl:template>
+</xsl:stylesheet>

@@ -1,0 +1,35 @@
+#pragma once
+// Two characters of the shipped rules for the exports: a fifth-level human
+// fighter with a longsword and chain mail, and a seventh-level elf wizard with
+// spells. Dice rolls come from the fixture's seeded source; the tests read only
+// what the rules fix or what the test itself gave the character.
+#include <string>
+
+#include "character/character.h"
+#include "rules/item_carried.h"
+#include "tests/charsheet/sheet_fixture.h"
+
+class ShippedRulesTest : public SheetTest {
+ protected:
+  static character Fighter() {
+    character c("Brom Ironhand");
+    Build(c, {16, 13, 14, 10, 12, 8}, {{"Fighter", 5}});
+    Give(c, "Longsword", kEquipMainHand);
+    Give(c, "Chainmail", kEquipWornArmor);
+    return c;
+  }
+
+  static character Wizard() {
+    character c("Ilyra Moonwhisper");
+    c.SetRace(*gConfigData->RaceByName("Elf"));
+    const std::vector<int> scores = {8, 14, 12, 17, 13, 10};
+    for (int i = 0; i < static_cast<int>(scores.size()); ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
+    const int wizard = ClassIndex("Wizard");
+    c.CurrentClass = wizard;
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(c.AddLevel(wizard));
+    c.AddSpell("Magic Missile", 1, wizard);
+    c.AddSpell("Fireball", 3, wizard);
+    Give(c, "Quarterstaff", kEquipTwoHands);
+    return c;
+  }
+};
