@@ -244,15 +244,21 @@ TEST_F(ShippedTablesTest, VillageIsGeneratedFromTheShippedTables) {
   // Every entry of a class or race table names a class or race of the rules.
   for (const RGDemographics& table : all.Tables)
     for (const RGDemographic& e : table.Entries) {
-      if (table.Type == 1) EXPECT_NE(gConfigData->FindClass(e.Name, false), -1) << table.Name << ": " << e.Name;
-      if (table.Type == 2) EXPECT_NE(gConfigData->RaceByName(e.Name), nullptr) << table.Name << ": " << e.Name;
+      if (table.Type == 1) {
+        EXPECT_NE(gConfigData->FindClass(e.Name, false), -1) << table.Name << ": " << e.Name;
+      } else if (table.Type == 2) {
+        EXPECT_NE(gConfigData->RaceByName(e.Name), nullptr) << table.Name << ": " << e.Name;
+      }
     }
 
   platform::SeedRandom(650);
   RGPopulation village;
   // A village: level modifier -1, 650 people.
   ASSERT_TRUE(village.Generate("Standard Classes", "Mixed Races", -1, 650));
-  EXPECT_GE(village.GetCount(), 650);
+  // The level-1 people are shared out by weight and each share rounds down: the
+  // five weighted classes leave the village at most five short of its size.
+  EXPECT_LE(village.GetCount(), 650);
+  EXPECT_GE(village.GetCount(), 645);
   const RGDemographics& races = all.Tables[static_cast<std::size_t>(all.FindByName("Mixed Races"))];
   int commoners = 0;
   for (const RGPopulationRoll& roll : village.Rolls) {

@@ -6,6 +6,7 @@
 
 #include "platform/folders.h"
 #include "platform/ini.h"
+#include "platform/qt/command_actions.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "shell/installation.h"
@@ -68,8 +69,11 @@ TEST_F(FreshProgramTablesTest, ImportingTheShippedEncounterTablesAddsAllAndTheyA
   EXPECT_GT(gConfigData->ClassCount(), 10);
   EXPECT_EQ(gConfigData->ConfigName, "default");
 
-  // Saved with the configuration, they come back at the next start.
+  // The configuration itself is not saved yet: it counts as changed, so that
+  // the merge can be saved. Saved, the tables come back at the next start.
+  EXPECT_TRUE(gConfigData->Changed);
   Run(resources::CM_SAVECONFIG);
+  EXPECT_FALSE(gConfigData->Changed);
   Restart();
   ASSERT_EQ(gConfigData->EncounterTables.size(), 25u);
   EXPECT_EQ(gConfigData->FindEncounterTable("Underground EL 1")->entries.size(), entries);
