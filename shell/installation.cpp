@@ -143,6 +143,9 @@ int SeedProgramFolder(const fs::path& installedData) {
   seed(installedData / "tipfile.tip", program / "tipfile.tip");
   seed(installedData / kShippedEncounterTablesFile, program / kShippedEncounterTablesFile);
   seed(installedData / kShippedGeneratorTablesFile, program / kShippedGeneratorTablesFile);
+  // The shipped creatures lie in the folder where the creature file dialogs open.
+  if (IsRegularFile(installedData / "Creatures.xml")) fs::create_directories(program / "Creatures", ec);
+  seed(installedData / "Creatures.xml", program / "Creatures" / "Creatures.xml");
   const fs::path nameRules = GetNameRulesFolder();
   for (const auto& file : RuleFilesIn(installedData / "NameRules"))
     if (!fs::exists(nameRules / file.filename(), ec)) seed(file, program / file.filename());

@@ -49,7 +49,8 @@ constexpr const char* kShippedEncounterTablesFile = "EncounterTables.VMC";
 constexpr const char* kShippedGeneratorTablesFile = "GeneratorTables.xml";
 
 // Copies what the program folder lacks from the installed data folder:
-// "default.vmc", "tipfile.tip", the two files above, and each "NameRules/*.rul" into the program folder itself
+// "default.vmc", "tipfile.tip", the two files above, "Creatures.xml" into the
+// folder "Creatures", and each "NameRules/*.rul" into the program folder itself
 // (where the name generator installation picks it up) unless the program
 // folder's NameRules holds that name already. Returns the number of files copied.
 int SeedProgramFolder(const std::filesystem::path& installedData);

@@ -188,6 +188,18 @@ TEST_F(InstallationTest, SeedingCopiesWhatIsMissingAndTheInstallationMovesTheRul
   EXPECT_EQ(SeedProgramFolder(data), 0);
 }
 
+TEST_F(InstallationTest, TheShippedCreaturesGoWhereTheCreatureDialogsOpenAndAnEditedFileStays) {
+  const fs::path data = TempPath("installed");
+  Write(data / "Creatures.xml", "<shipped/>");
+  platform::SetProgramFolder(TempPath("program"));
+  fs::create_directories(Program(""));
+  EXPECT_EQ(SeedProgramFolder(data), 1);
+  EXPECT_EQ(ReadBytes(Program("Creatures/Creatures.xml")), "<shipped/>");
+  Write(Program("Creatures/Creatures.xml"), "<edited/>");
+  EXPECT_EQ(SeedProgramFolder(data), 0);
+  EXPECT_EQ(ReadBytes(Program("Creatures/Creatures.xml")), "<edited/>");
+}
+
 TEST_F(InstallationTest, TheShippedDataGivesNamesThroughTheInstalledComponent) {
   ASSERT_GT(SeedProgramFolder(VELLUMAR_SOURCE_DATA), 1);
   KestrixInstall result = InstallKestrix(BuiltLibrary());

@@ -1,0 +1,240 @@
+// The shipped creature database: it opens beside the shipped rules without a
+// message, every creature in it builds the character that stands for it, and
+// sample creatures come out with the numbers the d20 rules give them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "character/affect_types.h"
+#include "character/character.h"
+#include "creatures/creature.h"
+#include "creatures/monster_stats.h"
+#include "platform/folders.h"
+#include "rules/config_data.h"
+#include "rules/feats.h"
+#include "tests/support/vellumar_test.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
+
+namespace {
+
+std::filesystem::path Shipped(const std::string& name) { return std::filesystem::path(VELLUMAR_SOURCE_DATA) / name; }
+
+// Feats only monsters take, which the shipped player rules leave out.
+bool IsMonsterFeat(const std::string& feat) {
+  static const std::set<std::string> kMonsterFeats = {"Awesome Blow", "Flyby Attack", "Hover",
+                                                      "Improved Natural Attack", "Multiattack",
+                                                      "Multiweapon Fighting", "Snatch", "Wingover"};
+  return kMonsterFeats.count(feat.substr(0, feat.find(" ("))) > 0;
+}
+
+class ShippedCreaturesTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    ASSERT_TRUE(gConfigData->ReadTextConfig(Shipped("default.vmc").string(), true));
+    // Building a creature's character leaves a file in the current folder, and
+    // XML reads move into the configuration's folder: both are the test's own,
+    // where a copy of the creatures is opened.
+    gConfigData->SetConfigFolder(TempPath("default.vmc").string());
+    platform::SetCurrentFolder(Folder());
+    const std::string copy = TempPath("Creatures.xml").string();
+    std::filesystem::copy_file(Shipped("Creatures.xml"), copy);
+    auto* database = new RGXMLCreatures(copy);
+    InstallCreatureDatabase(database);
+    ASSERT_EQ(database->Open(copy), 1);
+    database->BuildList();
+  }
+  void TearDown() override {
+    InstallCreatureDatabase(nullptr);
+    VellumarTest::TearDown();
+  }
+
+  static RGXMLCreatures& Database() { return *CreatureDatabase; }
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const auto& call : ui.CallsOf("MessageBox")) texts.push_back(call.text);
+    return texts;
+  }
+
+  // The creature of that name, selected and with its character built as
+  // encounters build it, without the creature's feats.
+  RGCreature& Built(const std::string& name) {
+    EXPECT_TRUE(Database().SelectByName(name)) << name;
+    RGCreature& creature = *Database().CurrentCreature();
+    EXPECT_EQ(creature.BuildCharacter(false), 1) << name;
+    return creature;
+  }
+};
+
+TEST_F(ShippedCreaturesTest, IsACreatureFileThatOpensWithoutAMessage) {
+  EXPECT_EQ(gXmlConfig.LoadAndClassify(TempPath("Creatures.xml").string()), kXmlCreatures);
+  gXmlConfig.TakeDocument();
+  EXPECT_TRUE(Messages().empty());
+  ASSERT_NE(Database().List(), nullptr);
+  EXPECT_GT(Database().List()->Count(), 0);
+  std::set<std::string> names;
+  for (const auto& entry : Database().List()->Items)
+    EXPECT_TRUE(names.insert(entry->Name()).second) << "twice: " << entry->Name();
+}
+
+// Every creature: its character is built, keeps the scores the file gives it,
+// holds the gear the file hands it, and every feat it lists is one of the rules.
+TEST_F(ShippedCreaturesTest, EveryCreatureBuildsItsCharacter) {
+  const auto& entries = Database().List()->Items;
+  for (const auto& entry : entries) {
+    const std::string name = entry->Name();
+    SCOPED_TRACE(name);
+    RGCreature& creature = Built(name);
+    ASSERT_NE(creature.characterPtr, nullptr);
+    character& c = *creature.characterPtr;
+    ASSERT_EQ(creature.abilities.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+      const int expected = creature.abilities[static_cast<std::size_t>(i)];
+      EXPECT_EQ(c.GetAbilityScore(i, true), expected) << "ability " << i;
+    }
+    EXPECT_GE(creature.stats->creatureType, 0);
+    EXPECT_GT(creature.stats->HitDiceCount(), 0);
+    EXPECT_GT(c.GetRaceHitDice(), 0);
+    EXPECT_FALSE(creature.attackString.empty());
+    for (const std::string& feat : creature.feats.Items)
+      EXPECT_TRUE(gConfigData->Feats.Find(feat) || IsMonsterFeat(feat)) << "feat " << feat;
+    for (const RGAffect& affect : creature.race->Affects) {
+      if (affect.Type == FindAffectType("Give Item")) {
+        EXPECT_TRUE(c.ItemsCarried.HasObject(affect.Name)) << "item " << affect.Name;
+      }
+    }
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+xmlNode* Child(xmlNode* parent, const char* name) {
+  for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
+    if (XmlNameIs(n, name)) return n;
+  return nullptr;
+}
+
+// A signed number ("+4", "-1", "12"); 9999 when the text holds none.
+int Number(const std::string& text) {
+  try {
+    return std::stoi(text);
+  } catch (const std::exception&) {
+    return 9999;
+  }
+}
+
+int IntAttr(xmlNode* element, const char* name) {
+  std::string text;
+  EXPECT_TRUE(element && XmlGetAttr(element, text, name)) << name;
+  return Number(text);
+}
+
+// What the creature's feats add to its saves and initiative by the rules.
+struct FeatBonuses {
+  std::array<int, 3> saves{};
+  int initiative = 0;
+};
+
+FeatBonuses BonusesOf(const RGStrings& feats) {
+  FeatBonuses bonuses;
+  for (const std::string& feat : feats.Items) {
+    if (feat == "Great Fortitude") bonuses.saves[0] += 2;
+    if (feat == "Lightning Reflexes") bonuses.saves[1] += 2;
+    if (feat == "Iron Will") bonuses.saves[2] += 2;
+    if (feat == "Improved Initiative") bonuses.initiative += 4;
+  }
+  return bonuses;
+}
+
+// Each creature's file element records the book's figures next to its data:
+// the character built from the data, plus what its feats add, has to come to
+// the same armour class, initiative, base attack, grapple, saves and hit dice.
+TEST_F(ShippedCreaturesTest, EveryCharacterComesToTheFiguresItsCreatureRecords) {
+  for (const auto& entry : Database().List()->Items) {
+    const std::string name = entry->Name();
+    SCOPED_TRACE(name);
+    RGCreature& creature = Built(name);
+    character& c = *creature.characterPtr;
+    const FeatBonuses feats = BonusesOf(creature.feats);
+    xmlNode* stats = Child(Database().CurrentElement(), "Creature-Stats");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(c.CalcArmorClass(), IntAttr(Child(stats, "Armor-Class"), "Total"));
+    EXPECT_EQ(c.GetAbilityModifier(1, true) + c.TotalAffects(FindAffectType("Initiative")) + feats.initiative,
+              Number(XmlNodeText(Child(stats, "Initiative"))));
+    xmlNode* attack = Child(stats, "Attack-Bonus");
+    EXPECT_EQ(c.GetBaseAttack(), IntAttr(attack, "Base"));
+    EXPECT_EQ(c.GetGrapple(), Number(XmlNodeText(Child(attack, "Grapple"))));
+    ASSERT_EQ(creature.saves.size(), 3u);
+    for (int save = 0; save < 3; ++save) {
+      const auto at = static_cast<std::size_t>(save);
+      EXPECT_EQ(c.GetSave(save) + feats.saves[at], creature.saves[at]) << "save " << save;
+    }
+    std::string hitDice;
+    creature.HitDiceText(hitDice);
+    std::string recorded;
+    XmlGetAttr(Child(stats, "Hit-Dice"), recorded, "String");
+    EXPECT_EQ(hitDice, recorded);
+  }
+}
+
+// The numbers below are worked from the rules: armour class 10 + size + Dexterity
+// + natural + armour + shield + deflection; grapple base attack + Strength + the
+// grapple size modifier; saves the type's base (good: HD/2 + 2, poor: HD/3) plus
+// the ability; hit dice with the Constitution modifier once per die.
+TEST_F(ShippedCreaturesTest, SampleCreaturesShowTheirRulesNumbers) {
+  struct Case {
+    const char* name;
+    const char* hitDice;
+    const char* challenge;
+    int armorClass;
+    int flatFooted;  // -1: not compared
+    int baseAttack, grapple;
+    std::array<int, 3> saves;
+  };
+  const Case cases[] = {
+      // Small 1st-level warrior: Dex 13, leather armour and a light shield; Str 11, Con 12, Wis 9.
+      {"Goblin", "1d8+1", "1/3", 15, 14, 1, -3, {3, 1, -1}},
+      // Huge dragon of 22 dice: natural armour +21, Str 29, Dex 10, Con 21, Wis 17.
+      {"Adult Red Dragon", "22d12+110", "15", 29, 29, 22, 39, {18, 13, 16}},
+      // Large construct of 18 dice without Constitution: natural +22, Str 33, Dex 9, Wis 11.
+      // Its flat-footed figure would keep the Dexterity penalty, which the character's does not.
+      {"Iron Golem", "18d10", "13", 30, -1, 13, 28, {6, 5, 6}},
+      // Fey of 6 dice whose Charisma (+4) shields it and adds to every save: Dex 17, Con 12, Wis 17.
+      {"Nymph", "6d6+6", "7", 17, 14, 3, 3, {7, 12, 12}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    RGCreature& creature = Built(k.name);
+    character& c = *creature.characterPtr;
+    EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), k.challenge);
+    EXPECT_EQ(c.CalcArmorClass(), k.armorClass);
+    if (k.flatFooted >= 0) {
+      EXPECT_EQ(c.GetFlatFootedAC(), k.flatFooted);
+    }
+    EXPECT_EQ(c.GetBaseAttack(), k.baseAttack);
+    EXPECT_EQ(c.GetGrapple(), k.grapple);
+    for (int save = 0; save < 3; ++save) EXPECT_EQ(c.GetSave(save), k.saves[static_cast<std::size_t>(save)]) << save;
+    // Last: the text builds the character again, with its feats.
+    std::string hitDice;
+    creature.HitDiceText(hitDice);
+    EXPECT_EQ(hitDice, k.hitDice);
+  }
+}
+
+TEST_F(ShippedCreaturesTest, TheGoblinsGearGivesItsTouchArmorClassAndAttacks) {
+  RGCreature& goblin = Built("Goblin");
+  character& c = *goblin.characterPtr;
+  c.CalcArmorClass();
+  // Touch: 10 + 1 size + 1 Dexterity; the leather armour and the shield do not count.
+  EXPECT_EQ(c.GetTouchAC(), 12);
+  EXPECT_EQ(goblin.attackString, "Morningstar +2 melee (1d6) or Javelin +3 ranged (1d4)");
+  EXPECT_EQ(goblin.stats->coinsFactor, 3);  // standard treasure
+}
+
+}  // namespace
