@@ -1,0 +1,153 @@
+// The second shipped creature file, read as the program reads a creature file,
+// under the shipped configuration: it loads silently, every creature in it
+// makes a character, and a few creatures carry the numbers the rules give them.
+#include <memory>
+#include <string>
+
+#include "creatures/creature.h"
+#include "platform/folders.h"
+#include "rules/config_data.h"
+#include "tests/xmldata/xml_test_support.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
+
+namespace {
+
+std::string ShippedCreatures() { return std::string(VELLUMAR_SOURCE_DATA) + "/creatures-b.xml"; }
+
+xmlNode* ChildNamed(xmlNode* parent, const char* name) {
+  for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
+    if (XmlNameIs(n, name)) return n;
+  return nullptr;
+}
+
+}  // namespace
+
+class ShippedCreaturesBTest : public XmlDataTest {
+ protected:
+  void SetUp() override {
+    XmlDataTest::SetUp();
+    ASSERT_TRUE(gConfigData->ReadTextConfig(std::string(VELLUMAR_SOURCE_DATA) + "/default.vmc", true));
+    ui.calls.clear();  // what the configuration showed while loading
+    ASSERT_EQ(gXmlConfig.LoadAndClassify(ShippedCreatures()), kXmlCreatures);
+    auto database = std::make_unique<RGXMLCreatures>(ShippedCreatures());
+    database->Adopt(gXmlConfig.TakeDocument());
+    db_ = database.get();
+    InstallCreatureDatabase(database.release());
+    // Loading moved the current folder to the shipped data; a built creature
+    // leaves its character file in the current folder, which must stay the test's.
+    platform::SetCurrentFolder(Folder());
+  }
+  void TearDown() override {
+    InstallCreatureDatabase(nullptr);
+    XmlDataTest::TearDown();
+  }
+
+  // The named creature, read in full with its character built from its feats.
+  RGCreature& Select(const std::string& name) {
+    EXPECT_TRUE(db_->SelectByName(name)) << name;
+    RGCreature* creature = db_->CurrentCreature();
+    EXPECT_NE(creature, nullptr);
+    EXPECT_EQ(creature->BuildCharacter(true), 1) << name;
+    return *creature;
+  }
+
+  RGXMLCreatures* db_ = nullptr;
+};
+
+TEST_F(ShippedCreaturesBTest, LoadsSilentlyAndEveryCreatureMakesACharacter) {
+  ASSERT_GT(db_->BuildList(), 0);
+  RGStrings names;
+  ASSERT_EQ(db_->GetNames(names), db_->List()->Count());
+  for (const std::string& name : names) {
+    RGCreature& creature = Select(name);
+    ASSERT_NE(creature.race, nullptr) << name;
+    ASSERT_NE(creature.characterPtr, nullptr) << name;
+    EXPECT_GE(creature.stats->creatureType, 0) << name;
+    EXPECT_EQ(creature.abilities.size(), 6u) << name;
+    EXPECT_FALSE(creature.attacks.Empty() && name != "Shrieker") << name;
+    // The character's challenge rating is the creature's own.
+    EXPECT_EQ(creature.characterPtr->GetChallengeRating(), creature.stats->challengeRating) << name;
+    // Writing it back through the program's writer raises no error either.
+    db_->WriteCreature(xmlDocGetRootElement(db_->Document())->ns, xmlDocGetRootElement(db_->Document()), false);
+  }
+  // Building characters may ask the window for picks, which are answered by default;
+  // anything else (a message box above all) is a fault of the file.
+  for (const auto& call : ui.calls)
+    if (call.kind != "CharacterRequest") ADD_FAILURE() << call.kind << ": " << call.text;
+  // Every name is there once: a second element of a name could never be reached.
+  for (const std::string& name : names) EXPECT_EQ(db_->List()->FindByName(name), names.IndexOf(name)) << name;
+}
+
+// Hit dice: the Constitution modifier counts once per die; a creature without
+// Constitution adds nothing. Armour class: 10 + Dexterity + natural (+ deflection)
+// + size (Large -1). Grapple: base attack + Strength + 4 for Large.
+// Saves: the type's good (HD/2 + 2) or poor (HD/3) base plus the ability; feats add 2.
+TEST_F(ShippedCreaturesBTest, SampleCreaturesCarryTheirRulesNumbers) {
+  struct Case {
+    const char* name;
+    const char* hitDice;
+    int armorClass, baseAttack, grapple;
+    int fortitude, reflex, will;
+    const char* challenge;
+    const char* type;
+    const char* initiative;
+  };
+  const Case cases[] = {
+      // Large magical beast, 5 HD, Str 21 Dex 12 Con 21 Wis 12: 10 + 1 + 5 - 1; 5 + 5 + 4;
+      // Fort 4 + 5, Ref 4 + 1, Will 1 + 1.
+      {"Owlbear", "5d10+25", 15, 5, 14, 9, 5, 2, "4", "Magical Beast", "+1"},
+      // Large outsider, 18 HD, Str 37 Dex 27 Con 27 Wis 26, Iron Will: 10 + 8 + 23 - 1;
+      // 18 + 13 + 4; Fort 11 + 8, Ref 11 + 8, Will 11 + 8 + 2; Improved Initiative 8 + 4.
+      {"Pit Fiend", "18d8+144", 40, 18, 35, 19, 19, 21, "20", "Outsider", "+12"},
+      // Medium undead, 4 HD, Str 12 Dex 12 no Con Wis 13: 10 + 1 + 4; half the dice 2, + 1 Str;
+      // Fort 1, Ref 1 + 1, Will 4 + 1.
+      {"Wight", "4d12", 15, 2, 3, 1, 2, 5, "3", "Undead", "+1"},
+  };
+  for (const Case& c : cases) {
+    RGCreature& creature = Select(c.name);
+    std::string hitDice;
+    creature.HitDiceText(hitDice);
+    EXPECT_EQ(hitDice, c.hitDice) << c.name;
+    character& made = *creature.characterPtr;
+    EXPECT_EQ(made.CalcArmorClass(), c.armorClass) << c.name;
+    EXPECT_EQ(made.GetBaseAttack(), c.baseAttack) << c.name;
+    EXPECT_EQ(made.GetGrapple(), c.grapple) << c.name;
+    EXPECT_EQ(made.GetSave(0), c.fortitude) << c.name;
+    EXPECT_EQ(made.GetSave(1), c.reflex) << c.name;
+    EXPECT_EQ(made.GetSave(2), c.will) << c.name;
+    EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), c.challenge) << c.name;
+    EXPECT_EQ(gConfigData->CreatureTypes.At(creature.stats->creatureType)->name, c.type) << c.name;
+    xmlNode* stats = ChildNamed(db_->FindByName(c.name), "Creature-Stats");
+    EXPECT_EQ(XmlNodeText(ChildNamed(stats, "Initiative")), c.initiative) << c.name;
+  }
+}
+
+TEST_F(ShippedCreaturesBTest, AttacksEnvironmentAndTreasureReadBack) {
+  RGCreature& owlbear = Select("Owlbear");
+  EXPECT_EQ(owlbear.fullAttackString, "2 Claws +9 melee (1d6+5), Bite +4 melee (1d8+2)");
+  EXPECT_EQ(owlbear.attackString, "Claw +9 melee (1d6+5)");
+  EXPECT_TRUE(owlbear.climates.Has("Temperate"));
+  EXPECT_TRUE(owlbear.climates.Has("Forest"));
+  EXPECT_EQ(owlbear.climates.Count(), 2);
+  EXPECT_EQ(owlbear.alignments.always, 1);
+  EXPECT_EQ(owlbear.alignments.texts.IndexOf("Neutral"), 0);
+  EXPECT_EQ(owlbear.stats->coinsFactor, 0);  // no treasure
+  const RGDungeonNote* organization = owlbear.race->Notes.Find("Organization");
+  ASSERT_NE(organization, nullptr);
+  EXPECT_EQ(organization->Text, "Solitary, pair, or pack (3-8)");
+
+  // Large, 5 HD, advancing to 8 HD at Large and to 15 HD at Huge.
+  std::string band;
+  owlbear.AdvancementText(0, band);
+  EXPECT_EQ(band, "Large (6-8)");
+  owlbear.AdvancementText(1, band);
+  EXPECT_EQ(band, "Huge (9-15)");
+
+  // A standard hoard is the middle of each factor list.
+  RGCreature& fiend = Select("Pit Fiend");
+  EXPECT_EQ(fiend.stats->coinsFactor, 3);
+  EXPECT_EQ(fiend.stats->goodsFactor, 5);  // double goods
+  EXPECT_EQ(fiend.stats->itemsFactor, 4);
+  EXPECT_EQ(fiend.subType, "Baatezu, Evil, Extraplanar, Lawful");
+}
