@@ -13,9 +13,9 @@
 #include "generators/communities.h"
 #include "generators/demographics.h"
 #include "platform/case_fold.h"
+#include "platform/folders.h"
 #include "platform/random.h"
 #include "rules/config_data.h"
-#include "tests/creatures/fake_creature_source.h"
 #include "tests/dungeons/shipped_creature_names.h"
 #include "tests/support/vellumar_test.h"
 #include "xmldata/creature_database.h"
@@ -41,45 +41,50 @@ class ShippedTablesTest : public VellumarTest {
     ASSERT_TRUE(gConfigData->ReadTextConfig(Shipped("default.vmc").string(), true));
     ASSERT_TRUE(gConfigData->ReadTextConfig(Shipped("EncounterTables.VMC").string(), false));
     ASSERT_EQ(gXmlConfig.ReadMainConfig(Shipped("GeneratorTables.xml").string()), 1);
-    // The shipped creature database when it is there; otherwise every roster
-    // creature as a plain record, so numbers and treasure are still rolled.
-    if (fs::exists(Shipped("Creatures.xml"))) {
-      auto* database = new RGXMLCreatures(Shipped("Creatures.xml").string(), true);
-      database->BuildList();
-      if (fs::exists(Shipped("creatures-b.xml"))) {
-        RGXMLCreatures second(Shipped("creatures-b.xml").string(), true);
-        database->MergeFrom(second, false);
-        database->BuildList();
-      }
-      InstallCreatureDatabase(database);
-      database_ = database;
-    } else {
-      for (std::string_view name : kShippedCreatureNames) source_.Add(name, 6).coinsFactor = 1;
-      SetLoadedCreatureSource(&source_);
-    }
+    // Reads move into the configuration's folder, and a creature's character
+    // leaves a file in the current folder: both are the test's own.
+    gConfigData->SetConfigFolder(TempPath("default.vmc").string());
+    platform::SetCurrentFolder(Folder());
     ui.Reset();
   }
   void TearDown() override {
-    if (database_) InstallCreatureDatabase(nullptr);
-    SetLoadedCreatureSource(nullptr);
+    InstallCreatureDatabase(nullptr);
     VellumarTest::TearDown();
   }
 
-  // Whether the loaded creatures know the name: the shipped database when there
-  // is one, else the roster.
-  bool KnownCreature(const std::string& name) {
-    return database_ ? database_->FindByName(name) != nullptr : InRoster(name);
+  // The shipped creature database: both halves, opened from copies.
+  void LoadCreatures() {
+    auto* database = new RGXMLCreatures(CopyOf("Creatures.xml"));
+    InstallCreatureDatabase(database);
+    database_ = database;
+    ASSERT_EQ(database->Open(CopyOf("Creatures.xml")), 1);
+    database->BuildList();
+    RGXMLCreatures second(CopyOf("creatures-b.xml"));
+    ASSERT_EQ(second.Open(CopyOf("creatures-b.xml")), 1);
+    database->MergeFrom(second, false);
+    database->BuildList();
+    platform::SetCurrentFolder(Folder());
+    ui.Reset();
   }
+
+  // A copy of a shipped file in the test's folder, made once.
+  std::string CopyOf(const char* name) const {
+    const fs::path copy = TempPath(name);
+    if (!fs::exists(copy)) fs::copy_file(Shipped(name), copy);
+    return copy.string();
+  }
+
+  bool KnownCreature(const std::string& name) const { return database_->FindByName(name) != nullptr; }
 
   void ExpectNoMessage() const {
     for (const auto& call : ui.CallsOf("MessageBox")) ADD_FAILURE() << call.caption << ": " << call.text;
   }
 
   RGXMLCreatures* database_ = nullptr;
-  FakeCreatureSource source_;
 };
 
 TEST_F(ShippedTablesTest, EveryTableRollsAHundredEncountersOfKnownCreatures) {
+  LoadCreatures();
   const auto& tables = gConfigData->EncounterTables;
   ASSERT_EQ(tables.size(), 25u);
   platform::SeedRandom(20260);
@@ -129,6 +134,7 @@ TEST_F(ShippedTablesTest, EachLevelFromOneToTwentyHasItsUndergroundTable) {
 }
 
 TEST_F(ShippedTablesTest, FiftyRoomDungeonGetsEncountersTrapsAndTreasureWithoutAMessage) {
+  LoadCreatures();
   platform::SeedRandom(7);
   Dungeon dungeon(50, true);
   ASSERT_EQ(dungeon.GetRoomCount(), 50);
