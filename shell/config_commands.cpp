@@ -252,6 +252,9 @@ void RGVellumar::CmImportConfig() {
       NameConfiguration(previous);
       SetMainCaption(previous);
       WriteConfigFileSetting(previous);
+      // The merge went only into the copy named after the imported file; the
+      // configuration itself still has to be saved, or the merge is lost.
+      if (read) gConfigData->Changed = true;
       return;
     }
     default: gXmlConfig.TakeDocument(); return;

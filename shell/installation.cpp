@@ -11,6 +11,7 @@
 #include "platform/text_file.h"
 #include "rules/messages.h"
 #include "rules/program_folders.h"
+#include "xmldata/xml_config.h"
 
 namespace fs = std::filesystem;
 
@@ -140,6 +141,8 @@ int SeedProgramFolder(const fs::path& installedData) {
   };
   seed(installedData / "default.vmc", program / "default.vmc");
   seed(installedData / "tipfile.tip", program / "tipfile.tip");
+  seed(installedData / kShippedEncounterTablesFile, program / kShippedEncounterTablesFile);
+  seed(installedData / kShippedGeneratorTablesFile, program / kShippedGeneratorTablesFile);
   // The shipped creatures lie in the folder where the creature file dialogs open.
   if (IsRegularFile(installedData / "Creatures.xml")) fs::create_directories(program / "Creatures", ec);
   seed(installedData / "Creatures.xml", program / "Creatures" / "Creatures.xml");
@@ -147,4 +150,10 @@ int SeedProgramFolder(const fs::path& installedData) {
   for (const auto& file : RuleFilesIn(installedData / "NameRules"))
     if (!fs::exists(nameRules / file.filename(), ec)) seed(file, program / file.filename());
   return copied;
+}
+
+bool MergeShippedGeneratorTables() {
+  const fs::path file = platform::ProgramFolder() / kShippedGeneratorTablesFile;
+  if (!IsRegularFile(file)) return false;
+  return gXmlConfig.ReadMainConfig(platform::ToStoredPath(file)) == 1;
 }

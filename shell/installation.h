@@ -41,9 +41,22 @@ std::string GetCommonFilesFolder(std::string fallback);
 // Icon keys, the name generator, and the folders "Characters" and "Temp".
 void PrepareInstallation(const std::filesystem::path& executable);
 
+// The sample encounter tables, an old text configuration that File > Config >
+// Import merges into the loaded rules.
+constexpr const char* kShippedEncounterTablesFile = "EncounterTables.VMC";
+// The sample traps and the demographics tables: a configuration sub-file, since
+// the text configuration has no place for either.
+constexpr const char* kShippedGeneratorTablesFile = "GeneratorTables.xml";
+
 // Copies what the program folder lacks from the installed data folder:
-// "default.vmc", "tipfile.tip", "Creatures.xml" into the folder "Creatures", and each
-// "NameRules/*.rul" into the program folder itself
+// "default.vmc", "tipfile.tip", the two files above, "Creatures.xml" into the
+// folder "Creatures", and each "NameRules/*.rul" into the program folder itself
 // (where the name generator installation picks it up) unless the program
 // folder's NameRules holds that name already. Returns the number of files copied.
 int SeedProgramFolder(const std::filesystem::path& installedData);
+
+// Adds the program folder's generator tables file to the loaded configuration
+// (traps and tables it already has by name stay as they are). Start-up calls it
+// before it saves a text configuration as XML, so the converted configuration
+// carries them from then on. False when the file is missing or not read.
+bool MergeShippedGeneratorTables();

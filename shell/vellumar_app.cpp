@@ -145,6 +145,7 @@ void RGVellumar::LoadConfiguration() {
     if (fallback != path) loaded = gConfigData->ReadTextConfig(fallback, true);
   }
   if (loaded) {
+    MergeShippedGeneratorTables();
     const std::string xmlPath = SaveConvertedConfig();
     if (!xmlPath.empty()) openDialog_.fileName = xmlPath;
   }

@@ -1,0 +1,60 @@
+#pragma once
+// The creatures the shipped creature database holds, by exact name: the only
+// names the shipped encounter tables may use.
+#include <string_view>
+
+inline constexpr std::string_view kShippedCreatureNames[] = {
+    // Aberration
+    "Aboleth", "Athach", "Choker", "Chuul", "Cloaker", "Delver", "Destrachan", "Ettercap", "Gibbering Mouther",
+    "Grick", "Mimic", "Otyugh", "Rust Monster", "Skum", "Dark Naga", "Guardian Naga", "Spirit Naga", "Water Naga",
+    // Animal
+    "Ape", "Baboon", "Badger", "Bat", "Black Bear", "Brown Bear", "Polar Bear", "Bison", "Boar", "Camel", "Cat",
+    "Cheetah", "Crocodile", "Dire Rat", "Dire Wolf", "Dire Bear", "Dire Lion", "Dire Tiger", "Dire Boar", "Dog",
+    "Riding Dog", "Eagle", "Elephant", "Hawk", "Light Horse", "Heavy Warhorse", "Hyena", "Leopard", "Lion",
+    "Octopus", "Owl", "Pony", "Rat", "Raven", "Rhinoceros", "Medium Shark", "Small Viper", "Constrictor Snake",
+    "Tiger", "Toad", "Weasel", "Wolf", "Wolverine",
+    // Construct
+    "Homunculus", "Medium Animated Object", "Flesh Golem", "Clay Golem", "Stone Golem", "Iron Golem",
+    "Shield Guardian",
+    // Dragon
+    "White Dragon Wyrmling", "Young Black Dragon", "Young Green Dragon", "Juvenile Blue Dragon",
+    "Red Dragon Wyrmling", "Adult Red Dragon", "Young Adult Gold Dragon", "Young Silver Dragon",
+    "Juvenile Brass Dragon", "Pseudodragon", "Dragon Turtle",
+    // Elemental
+    "Small Air Elemental", "Medium Air Elemental", "Large Air Elemental", "Small Earth Elemental",
+    "Medium Earth Elemental", "Large Earth Elemental", "Small Fire Elemental", "Medium Fire Elemental",
+    "Large Fire Elemental", "Small Water Elemental", "Medium Water Elemental", "Large Water Elemental",
+    // Fey
+    "Dryad", "Grig", "Nixie", "Nymph", "Pixie", "Satyr",
+    // Giant
+    "Ogre", "Ogre Mage", "Troll", "Ettin", "Hill Giant", "Stone Giant", "Frost Giant", "Fire Giant", "Cloud Giant",
+    "Storm Giant",
+    // Humanoid
+    "Goblin", "Hobgoblin", "Bugbear", "Kobold", "Orc", "Gnoll", "Lizardfolk", "Troglodyte", "Merfolk",
+    "Human Warrior", "Dwarf Warrior", "Elf Warrior", "Halfling Warrior", "Gnome Warrior",
+    // Magical beast
+    "Ankheg", "Basilisk", "Behir", "Blink Dog", "Bulette", "Chimera", "Cockatrice", "Digester", "Dragonne",
+    "Girallon", "Gorgon", "Gray Render", "Griffon", "Hippogriff", "Five-Headed Hydra", "Krenshar", "Lamia",
+    "Manticore", "Owlbear", "Pegasus", "Phase Spider", "Purple Worm", "Remorhaz", "Roc", "Shocker Lizard", "Stirge",
+    "Unicorn", "Winter Wolf", "Worg", "Yrthak",
+    // Monstrous humanoid
+    "Centaur", "Doppelganger", "Gargoyle", "Grimlock", "Green Hag", "Annis", "Harpy", "Medusa", "Minotaur",
+    "Sahuagin",
+    // Ooze
+    "Black Pudding", "Gelatinous Cube", "Gray Ooze", "Ochre Jelly",
+    // Outsider
+    "Dretch", "Quasit", "Succubus", "Vrock", "Hezrou", "Glabrezu", "Balor", "Imp", "Lemure", "Bearded Devil",
+    "Erinyes", "Bone Devil", "Pit Fiend", "Lantern Archon", "Hound Archon", "Astral Deva", "Rakshasa",
+    "Average Salamander", "Hell Hound", "Nightmare", "Djinni", "Efreeti", "Xill", "Barghest", "Night Hag",
+    "Tiefling", "Aasimar", "Howler",
+    // Plant
+    "Assassin Vine", "Shambling Mound", "Shrieker", "Treant", "Violet Fungus", "Tendriculos",
+    // Undead
+    "Human Warrior Skeleton", "Human Commoner Zombie", "Ghoul", "Ghast", "Wight", "Wraith", "Spectre", "Mummy",
+    "Vampire Spawn", "Shadow", "Allip", "Bodak", "Mohrg", "Devourer", "Dread Wraith",
+    // Vermin
+    "Giant Ant Worker", "Giant Ant Soldier", "Giant Bee", "Giant Fire Beetle", "Giant Bombardier Beetle",
+    "Giant Stag Beetle", "Medium Monstrous Centipede", "Large Monstrous Centipede", "Medium Monstrous Scorpion",
+    "Large Monstrous Scorpion", "Small Monstrous Spider", "Medium Monstrous Spider", "Large Monstrous Spider",
+    "Giant Praying Mantis", "Giant Wasp",
+};

@@ -1,0 +1,81 @@
+// What a fresh program folder gets of the shipped generator data: the traps and
+// demographics tables in the configuration it converts at its first start, and
+// the sample encounter tables file that the import command merges.
+#include <QStatusBar>
+#include <filesystem>
+
+#include "platform/folders.h"
+#include "platform/ini.h"
+#include "platform/qt/command_actions.h"
+#include "resources/command_ids.h"
+#include "rules/config_data.h"
+#include "shell/installation.h"
+#include "shell/main_frame.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FreshProgramTablesTest : public ShellTest {
+ protected:
+  void Run(int id) { app->MainWindow()->Actions().Run(id); }
+  std::vector<std::string> Boxes() const {
+    std::vector<std::string> texts;
+    for (const auto& call : ui.CallsOf("MessageBox")) texts.push_back(call.text);
+    return texts;
+  }
+  void Restart() {
+    app.reset();
+    ui.Reset();
+    Start(true);
+  }
+};
+
+}  // namespace
+
+TEST_F(FreshProgramTablesTest, FirstStartKeepsTheTrapsAndDemographicsInTheConvertedRules) {
+  Start(true);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(fs::is_regular_file(TempPath(kShippedEncounterTablesFile)));
+  EXPECT_TRUE(fs::is_regular_file(TempPath(kShippedGeneratorTablesFile)));
+  const int traps = gConfigData->Traps.Count();
+  const std::size_t demographics = gConfigData->Demographics.Tables.size();
+  EXPECT_GT(traps, 30);
+  EXPECT_GE(gConfigData->Traps.FindByName("Basic Arrow Trap"), 0);
+  EXPECT_GE(gConfigData->Demographics.FindByName("Standard Classes"), 0);
+  EXPECT_GE(gConfigData->Demographics.FindByName("Mixed Races"), 0);
+  // No encounter tables until the user imports them.
+  EXPECT_TRUE(gConfigData->EncounterTables.empty());
+
+  // The next start reads the converted XML, which carries both.
+  Restart();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(gConfigData->Traps.Count(), traps);
+  EXPECT_EQ(gConfigData->Demographics.Tables.size(), demographics);
+}
+
+TEST_F(FreshProgramTablesTest, ImportingTheShippedEncounterTablesAddsAllAndTheyAreSaved) {
+  Start(true);
+  ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Tips", "Config Warning", "0"));
+  ui.fileAnswers = {TempPath(kShippedEncounterTablesFile).string()};
+  Run(resources::CM_IMPORTCONFIG);
+  ASSERT_EQ(gConfigData->EncounterTables.size(), 25u);
+  EXPECT_NE(gConfigData->FindEncounterTable("Underground EL 20"), nullptr);
+  EXPECT_NE(gConfigData->FindEncounterTable("Warm Aquatic"), nullptr);
+  const std::size_t entries = gConfigData->FindEncounterTable("Underground EL 1")->entries.size();
+  EXPECT_GT(entries, 5u);
+  // The rules imported into are still there.
+  EXPECT_GT(gConfigData->ClassCount(), 10);
+  EXPECT_EQ(gConfigData->ConfigName, "default");
+
+  // The configuration itself is not saved yet: it counts as changed, so that
+  // the merge can be saved. Saved, the tables come back at the next start.
+  EXPECT_TRUE(gConfigData->Changed);
+  Run(resources::CM_SAVECONFIG);
+  EXPECT_FALSE(gConfigData->Changed);
+  Restart();
+  ASSERT_EQ(gConfigData->EncounterTables.size(), 25u);
+  EXPECT_EQ(gConfigData->FindEncounterTable("Underground EL 1")->entries.size(), entries);
+  EXPECT_GT(gConfigData->Traps.Count(), 30);
+}
