@@ -146,6 +146,13 @@ int SeedProgramFolder(const fs::path& installedData) {
   // The shipped creatures lie in the folder where the creature file dialogs open.
   if (IsRegularFile(installedData / "Creatures.xml")) fs::create_directories(program / "Creatures", ec);
   seed(installedData / "Creatures.xml", program / "Creatures" / "Creatures.xml");
+  // The exports read their stylesheets from these folders of the program folder.
+  for (const char* folder : {"Stylesheets", "Character Sheets"}) {
+    if (!fs::is_directory(installedData / folder, ec)) continue;
+    fs::create_directories(program / folder, ec);
+    for (const auto& entry : fs::directory_iterator(installedData / folder, ec))
+      if (entry.path().extension() == ".XSL") seed(entry.path(), program / folder / entry.path().filename());
+  }
   const fs::path nameRules = GetNameRulesFolder();
   for (const auto& file : RuleFilesIn(installedData / "NameRules"))
     if (!fs::exists(nameRules / file.filename(), ec)) seed(file, program / file.filename());

@@ -1,34 +1,26 @@
 // The shipped room stylesheet turns an exported room into HTML that shows the
 // room's parts and reads back as HTML.
 #include <libxml/HTMLparser.h>
-#include <libxslt/transform.h>
-#include <libxslt/xsltutils.h>
 
-#include <memory>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dungeons/dungeon.h"
 #include "tests/dungeons/dungeon_fixture.h"
-#include "xmldata/xml_attr.h"
-#include "xmldata/xml_file.h"
+#include "xmldata/transform_xml_file.h"
+#include "xmldata/xml_config.h"
 
 namespace {
 
-// The HTML the stylesheet makes of an XML file, or "" when it fails.
-std::string Transform(const std::filesystem::path& stylesheet, const std::filesystem::path& xml) {
-  xsltStylesheetPtr sheet = xsltParseStylesheetFile(XmlChars(stylesheet.string().c_str()));
-  if (!sheet) return {};
-  std::unique_ptr<xsltStylesheet, void (*)(xsltStylesheetPtr)> sheetOwner(sheet, xsltFreeStylesheet);
-  XmlParseResult input = ParseXmlFile(xml);
-  if (!input.doc) return {};
-  XmlDocPtr result(xsltApplyStylesheet(sheet, input.doc.get(), nullptr));
-  if (!result) return {};
-  xmlChar* text = nullptr;
-  int length = 0;
-  if (xsltSaveResultToString(&text, &length, result.get(), sheet) != 0 || !text) return {};
-  std::string html(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
-  xmlFree(text);
-  return html;
+// The HTML the shipped room stylesheet makes of an exported room, as the
+// program makes it: classified by the XML layer, then transformed.
+std::string RoomHtml(const std::filesystem::path& xml, const std::filesystem::path& html) {
+  if (gXmlConfig.LoadAndClassify(xml.string()) < 0) return {};
+  const auto stylesheet = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "Stylesheets" / "Dungeon Room 35.XSL";
+  if (!TransformXmlFile(xml.string(), stylesheet.string(), html.string())) return {};
+  std::ifstream in(html, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The text content of an HTML document, parsed with the HTML parser; `errors`
@@ -66,8 +58,7 @@ TEST_F(RoomStylesheetTest, ExportedRoomShowsFeaturesTrapEncounterTreasureAndNote
   room.notes->AddText("Read aloud", "Dust hangs in the still air.", "", false);
   ASSERT_TRUE(room.ExportXml(TempPath("room.xml").string()));
 
-  const std::string html =
-      Transform(std::filesystem::path(VELLUMAR_SOURCE_DATA) / "Stylesheets" / "Dungeon Room 35.XSL", TempPath("room.xml"));
+  const std::string html = RoomHtml(TempPath("room.xml"), TempPath("room.html"));
   ASSERT_FALSE(html.empty());
   int errors = -1;
   const std::string text = HtmlText(html, errors);
@@ -86,10 +77,7 @@ TEST_F(RoomStylesheetTest, EmptyRoomSaysSo) {
   room.SetName("Closet");
   ASSERT_TRUE(room.ExportXml(TempPath("closet.xml").string()));
   int errors = -1;
-  const std::string text = HtmlText(
-      Transform(std::filesystem::path(VELLUMAR_SOURCE_DATA) / "Stylesheets" / "Dungeon Room 35.XSL",
-                TempPath("closet.xml")),
-      errors);
+  const std::string text = HtmlText(RoomHtml(TempPath("closet.xml"), TempPath("closet.html")), errors);
   EXPECT_EQ(errors, 0);
   for (const char* shown : {"Closet", "Nothing of note.", "No trap.", "The room is empty."})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;

@@ -188,16 +188,27 @@ TEST_F(InstallationTest, SeedingCopiesWhatIsMissingAndTheInstallationMovesTheRul
   EXPECT_EQ(SeedProgramFolder(data), 0);
 }
 
-TEST_F(InstallationTest, TheShippedCreaturesGoWhereTheCreatureDialogsOpenAndAnEditedFileStays) {
+TEST_F(InstallationTest, ShippedFilesGoToTheFoldersThatReadThemAndEditedFilesStay) {
+  struct Case {
+    const char* shipped;
+    const char* installed;
+  };
+  const Case cases[] = {{"Creatures.xml", "Creatures/Creatures.xml"},
+                        {"Stylesheets/Dungeon Room 35.XSL", "Stylesheets/Dungeon Room 35.XSL"},
+                        {"Character Sheets/Character Sheet.XSL", "Character Sheets/Character Sheet.XSL"}};
   const fs::path data = TempPath("installed");
-  Write(data / "Creatures.xml", "<shipped/>");
+  for (const Case& c : cases) Write(data / c.shipped, "<shipped/>");
+  Write(data / "Stylesheets/notes.txt", "not a stylesheet");
   platform::SetProgramFolder(TempPath("program"));
   fs::create_directories(Program(""));
-  EXPECT_EQ(SeedProgramFolder(data), 1);
-  EXPECT_EQ(ReadBytes(Program("Creatures/Creatures.xml")), "<shipped/>");
-  Write(Program("Creatures/Creatures.xml"), "<edited/>");
+  EXPECT_EQ(SeedProgramFolder(data), 3);
+  EXPECT_FALSE(fs::exists(Program("Stylesheets/notes.txt")));
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadBytes(Program(c.installed)), "<shipped/>") << c.installed;
+    Write(Program(c.installed), "<edited/>");
+  }
   EXPECT_EQ(SeedProgramFolder(data), 0);
-  EXPECT_EQ(ReadBytes(Program("Creatures/Creatures.xml")), "<edited/>");
+  for (const Case& c : cases) EXPECT_EQ(ReadBytes(Program(c.installed)), "<edited/>") << c.installed;
 }
 
 TEST_F(InstallationTest, TheShippedDataGivesNamesThroughTheInstalledComponent) {
