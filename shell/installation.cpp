@@ -131,6 +131,8 @@ void PrepareInstallation(const fs::path& executable) {
   fs::create_directory(GetTempFolder(), ec);
 }
 
+fs::path ShippedCreatureFile() { return platform::ProgramFolder() / "Creatures" / "Creatures.xml"; }
+
 int SeedProgramFolder(const fs::path& installedData) {
   const fs::path program = platform::ProgramFolder();
   std::error_code ec;
@@ -144,8 +146,8 @@ int SeedProgramFolder(const fs::path& installedData) {
   seed(installedData / kShippedEncounterTablesFile, program / kShippedEncounterTablesFile);
   seed(installedData / kShippedGeneratorTablesFile, program / kShippedGeneratorTablesFile);
   // The shipped creatures lie in the folder where the creature file dialogs open.
-  if (IsRegularFile(installedData / "Creatures.xml")) fs::create_directories(program / "Creatures", ec);
-  seed(installedData / "Creatures.xml", program / "Creatures" / "Creatures.xml");
+  if (IsRegularFile(installedData / "Creatures.xml")) fs::create_directories(ShippedCreatureFile().parent_path(), ec);
+  seed(installedData / "Creatures.xml", ShippedCreatureFile());
   // The exports read their stylesheets from these folders of the program folder.
   for (const char* folder : {"Stylesheets", "Character Sheets"}) {
     if (!fs::is_directory(installedData / folder, ec)) continue;

@@ -54,6 +54,9 @@ constexpr const char* kShippedGeneratorTablesFile = "GeneratorTables.xml";
 // (where the name generator installation picks it up) unless the program
 // folder's NameRules holds that name already. Returns the number of files copied.
 int SeedProgramFolder(const std::filesystem::path& installedData);
+// Where the shipped creature database lies in the program folder: the folder the
+// creature file dialogs open in.
+std::filesystem::path ShippedCreatureFile();
 
 // Adds the program folder's generator tables file to the loaded configuration
 // (traps and tables it already has by name stay as they are). Start-up calls it

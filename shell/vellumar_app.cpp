@@ -17,7 +17,9 @@
 #include "rules/text_utils.h"
 #include "xmldata/transform_xml_file.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
 #include "shell/about_dialog.h"
+#include "shell/companion_documents.h"
 #include "shell/app_ui_services.h"
 #include "shell/help_links.h"
 #include "shell/installation.h"
@@ -72,6 +74,22 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   // before a configuration can be converted or installed.
   PrepareInstallation(start_.executable);
   LoadConfiguration();
+  OpenShippedCreatures();
+}
+
+void RGVellumar::OpenShippedCreatures() {
+  // The creatures shipped beside the rules are there from the start, so that
+  // encounters and dungeons work without first asking for a creature file.
+  if (CreatureDatabase || !gConfigData->CreatureFilePath.empty()) return;
+  const fs::path shipped = ShippedCreatureFile();
+  std::error_code ec;
+  if (!fs::is_regular_file(shipped, ec)) return;
+  const std::string path = platform::ToStoredPath(shipped);
+  if (gXmlConfig.LoadAndClassify(path) != kXmlCreatures) {
+    gXmlConfig.TakeDocument();
+    return;
+  }
+  OpenCreatureFile(*this, path, false);
 }
 
 RGVellumar::~RGVellumar() {

@@ -138,6 +138,8 @@ class RGVellumar : public platform::qt::CommandTarget {
 
  private:
   void LoadConfiguration();
+  // Opens the shipped creature database when the rules name none.
+  void OpenShippedCreatures();
   void RegisterCommands();
   // Start-up: a shipped "install.xml" becomes "default35.xml"; true when it did.
   bool InstallShippedConfiguration();

@@ -100,6 +100,9 @@ TEST_F(CreatureCommandsTest, OpenLoadsACreatureFileAndKeepsTheLoadedOneOtherwise
 
 TEST_F(CreatureCommandsTest, ImportLoadsOrMergesAsTheAnswerSays) {
   Start(true);
+  // The shipped creatures open at start; this case begins with none loaded.
+  InstallCreatureDatabase(nullptr);
+  gConfigData->CreatureFilePath.clear();
   WriteCreatures("base.xml", {{"Wolf", "50 ft."}, {"Bear", "40 ft."}});
   WriteCreatures("more.xml", {{"Wolf", "10 ft."}, {"Owl", "60 ft."}});
 

@@ -8,10 +8,13 @@
 #include "platform/ini.h"
 #include "platform/qt/command_actions.h"
 #include "resources/command_ids.h"
+#include "dungeons/dungeon.h"
 #include "rules/config_data.h"
 #include "shell/installation.h"
 #include "shell/main_frame.h"
 #include "tests/shell/shell_fixture.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
 
 namespace fs = std::filesystem;
 
@@ -78,4 +81,29 @@ TEST_F(FreshProgramTablesTest, ImportingTheShippedEncounterTablesAddsAllAndTheyA
   ASSERT_EQ(gConfigData->EncounterTables.size(), 25u);
   EXPECT_EQ(gConfigData->FindEncounterTable("Underground EL 1")->entries.size(), entries);
   EXPECT_GT(gConfigData->Traps.Count(), 30);
+}
+
+TEST_F(FreshProgramTablesTest, TheShippedCreaturesAreOpenSoADungeonIsStockedWithoutAsking) {
+  Start(true);
+  ASSERT_NE(CreatureDatabase, nullptr);
+  EXPECT_EQ(fs::path(gConfigData->CreatureFilePath), ShippedCreatureFile());
+  ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Tips", "Config Warning", "0"));
+  ui.fileAnswers = {TempPath(kShippedEncounterTablesFile).string()};
+  Run(resources::CM_IMPORTCONFIG);
+  ASSERT_EQ(gConfigData->EncounterTables.size(), 25u);
+  ui.Reset();
+
+  Dungeon dungeon(50, true);
+  int encounters = 0;
+  for (const DungeonRoom& room : dungeon.rooms)
+    if (room.encounter.rolled) {
+      ++encounters;
+      for (const MonsterData& line : room.encounter.monsters) EXPECT_GE(line.number, 1) << line.name;
+    }
+  EXPECT_GT(encounters, 0);
+  EXPECT_TRUE(Boxes().empty()) << Boxes().front();
+
+  // Every start opens them again.
+  Restart();
+  EXPECT_NE(CreatureDatabase, nullptr);
 }
