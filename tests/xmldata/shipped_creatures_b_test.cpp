@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string ShippedCreatures() { return std::string(VELLUMAR_SOURCE_DATA) + "/creatures-b.xml"; }
+std::string ShippedCreatures() { return std::string(VELLUMAR_SOURCE_DATA) + "/Creatures.xml"; }
 
 xmlNode* ChildNamed(xmlNode* parent, const char* name) {
   for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
