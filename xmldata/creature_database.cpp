@@ -289,7 +289,14 @@ bool RGXMLCreatures::ConvertMonsterRes(std::string_view fileName, bool save) {
   return ok;
 }
 
-RGMonsterStats* RGXMLCreatures::CurrentRecord() { return current_ ? current_->stats.get() : nullptr; }
+// The record leaves for encounters here: it takes the creature's scores, which
+// the element gives per configured ability, only now, so building the creature's
+// character keeps reading the creature's own scores.
+RGMonsterStats* RGXMLCreatures::CurrentRecord() {
+  if (!current_ || !current_->stats) return nullptr;
+  current_->CopyScoresToRecord();
+  return current_->stats.get();
+}
 
 void RGXMLCreatures::ReloadCurrent() { SelectByName({}); }
 
