@@ -289,9 +289,8 @@ bool RGXMLCreatures::ConvertMonsterRes(std::string_view fileName, bool save) {
   return ok;
 }
 
-// The record leaves for encounters here: it takes the creature's scores, which
-// the element gives per configured ability, only now, so building the creature's
-// character keeps reading the creature's own scores.
+// Encounters take the record here, so here it takes the scores the element gave
+// the creature; reading the element leaves the record's own scores alone.
 RGMonsterStats* RGXMLCreatures::CurrentRecord() {
   if (!current_ || !current_->stats) return nullptr;
   current_->CopyScoresToRecord();

@@ -116,6 +116,18 @@ TEST_F(ShippedCreaturesTest, EveryCreatureBuildsItsCharacter) {
     EXPECT_FALSE(creature.attackString.empty());
     for (const std::string& feat : creature.feats.Items)
       EXPECT_TRUE(gConfigData->Feats.Find(feat) || IsMonsterFeat(feat)) << "feat " << feat;
+    // Each attack rides on the race as the editor keeps it: its dice, its sides,
+    // the item of its name, and the size shift that reckons its damage at Medium.
+    for (const RGCreatureAttack& attack : creature.attacks.Items) {
+      auto value = [&](const char* type) {
+        const RGAffect* found = creature.race->Affects.Find(attack.name, FindAffectType(type), "Any");
+        return found ? found->Value : 9999;
+      };
+      EXPECT_EQ(value("Natural Attack # Dice"), attack.numDice) << attack.name;
+      EXPECT_EQ(value("Natural Attack # Sides"), attack.sizeDice) << attack.name;
+      EXPECT_EQ(value("Give Item"), attack.number) << attack.name;
+      EXPECT_EQ(value("Effective Size (Damage)"), 4 - creature.stats->size) << attack.name;
+    }
     // A natural attack is handed as an item of its own name too, which is carried
     // only where the rules define such an object; every piece of gear they define is.
     for (const RGAffect& affect : creature.race->Affects) {
