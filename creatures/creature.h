@@ -84,6 +84,9 @@ class RGCreature {
   // creature's feats when asked) and saves it as "monster.ch5" in the current
   // folder, replacing any earlier one. 0 without a race or with a race of empty name.
   int BuildCharacter(bool withFeats);
+  // Gives the statistics record the creature's scores of the six standard
+  // abilities, which encounters roll hit points and show abilities from.
+  void CopyScoresToRecord();
 
   // The statistics' name; empty without statistics.
   std::string Name() const { return stats ? stats->name : std::string(); }

@@ -12,6 +12,7 @@
 #include "platform/case_fold.h"
 #include "platform/folders.h"
 #include "rules/class_features.h"
+#include "rules/int_range.h"
 #include "rules/config_data.h"
 #include "rules/race_data.h"
 #include "rules/text_utils.h"
@@ -46,6 +47,14 @@ int LeadingSpeed(std::string_view speed) {
 }
 
 int Adjustment(int score) { return score == -1 ? kMissingAbility : AbilityAdjustment(score); }
+
+// The score before a race adjustment: an absent score, or one the race takes
+// away, stays as it is.
+int BaseScore(int score, int adjustment) {
+  constexpr int kLacksAbility = -10;
+  if (score < 0 || adjustment < kLacksAbility) return score;
+  return ClampToInt(static_cast<long long>(score) - adjustment);
+}
 
 void AddQualities(race_data& race, std::string_view qualities) {
   for (const std::string& item : SplitCreatureList(qualities)) {
@@ -145,10 +154,14 @@ int RGCreature::BuildCharacter(bool withFeats) {
   character& c = *characterPtr;
   c.Clear();
   c.SetRace(*race);
+  // The creature's scores already hold its race's adjustments. Applying the race
+  // to the fresh character may have nudged an adjustment off the absent marker,
+  // so the scores are set as base scores with nothing applied, and the race's
+  // own adjustments are put back on them.
+  c.RemoveRaceAdjustments();
   const int count = gConfigData ? gConfigData->StatNames.Count() : 0;
   for (int i = 0; i < count && i < static_cast<int>(abilities.size()); ++i)
-    c.SetAbilityScore(i, abilities[static_cast<std::size_t>(i)]);
-  c.RemoveRaceAdjustments();
+    c.SetAbilityScore(i, BaseScore(abilities[static_cast<std::size_t>(i)], race->StatAdjustment(i)));
   c.ApplyRaceAdjustments(-1);
   if (stats) c.Alignment = stats->alignment;
   if (withFeats)
@@ -156,4 +169,13 @@ int RGCreature::BuildCharacter(bool withFeats) {
   // A by-product for outside tools; nothing reads it back, so a failed save changes nothing here.
   c.SaveCharacterFile(platform::CurrentFolder() / "monster.ch5");
   return 1;
+}
+
+void RGCreature::CopyScoresToRecord() {
+  if (!stats || !gConfigData) return;
+  for (std::size_t i = 0; i < kStandardAbilities.size(); ++i) {
+    const int at = gConfigData->StatNames.IndexOf(kStandardAbilities[i]);
+    if (at >= 0 && static_cast<std::size_t>(at) < abilities.size())
+      stats->abilities[i] = abilities[static_cast<std::size_t>(at)];
+  }
 }

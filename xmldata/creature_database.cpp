@@ -289,7 +289,13 @@ bool RGXMLCreatures::ConvertMonsterRes(std::string_view fileName, bool save) {
   return ok;
 }
 
-RGMonsterStats* RGXMLCreatures::CurrentRecord() { return current_ ? current_->stats.get() : nullptr; }
+// Encounters take the record here, so here it takes the scores the element gave
+// the creature; reading the element leaves the record's own scores alone.
+RGMonsterStats* RGXMLCreatures::CurrentRecord() {
+  if (!current_ || !current_->stats) return nullptr;
+  current_->CopyScoresToRecord();
+  return current_->stats.get();
+}
 
 void RGXMLCreatures::ReloadCurrent() { SelectByName({}); }
 

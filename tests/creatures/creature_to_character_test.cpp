@@ -130,3 +130,24 @@ TEST_F(CreatureToCharacterTest, BuildCharacterNeedsARace) {
   EXPECT_EQ(built->GetAbilityScore(0, true), 21);
   EXPECT_FALSE(std::filesystem::exists(Folder() / "monster.ch5"));
 }
+
+// A creature's race carries the adjustments of its scores (score rounded down to
+// even, minus 10), and its character shows the scores themselves, however the
+// fresh character's own scores met those adjustments: Str 15 (+4), Dex 8 (-2),
+// Con 15 (+4), Int 2 (-8), Wis 12 (+2), Cha 9 (-2).
+TEST_F(CreatureToCharacterTest, BuiltCharacterKeepsTheScoresItsRaceAdjusts) {
+  const std::vector<int> scores = {15, 8, 15, 2, 12, 9};
+  const std::array<int, 6> adjustments = {4, -2, 4, -8, 2, -2};
+  for (int fresh : {1, 3, 7, 10, 18}) {
+    SCOPED_TRACE(fresh);
+    RGCreature creature = MakeCreature("Basilisk", 4, scores);
+    for (std::size_t i = 0; i < adjustments.size(); ++i) creature.race->StatAdjustments[i] = adjustments[i];
+    creature.characterPtr = std::make_unique<character>("Basilisk");
+    for (int i = 0; i < 6; ++i) creature.characterPtr->SetAbilityScore(i, fresh);
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_EQ(creature.BuildCharacter(false), 1);
+      for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(creature.characterPtr->GetAbilityScore(i, true), scores[static_cast<std::size_t>(i)]) << i;
+    }
+  }
+}

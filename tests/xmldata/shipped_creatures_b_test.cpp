@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string ShippedCreatures() { return std::string(VELLUMAR_SOURCE_DATA) + "/creatures-b.xml"; }
+std::string ShippedCreatures() { return std::string(VELLUMAR_SOURCE_DATA) + "/Creatures.xml"; }
 
 xmlNode* ChildNamed(xmlNode* parent, const char* name) {
   for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
@@ -65,7 +65,9 @@ TEST_F(ShippedCreaturesBTest, LoadsSilentlyAndEveryCreatureMakesACharacter) {
     ASSERT_NE(creature.characterPtr, nullptr) << name;
     EXPECT_GE(creature.stats->creatureType, 0) << name;
     EXPECT_EQ(creature.abilities.size(), 6u) << name;
-    EXPECT_FALSE(creature.attacks.Empty() && name != "Shrieker") << name;
+    // Only creatures the rules give no attack at all have none.
+    const bool attackless = name == "Bat" || name == "Shrieker" || name == "Toad";
+    EXPECT_NE(creature.attacks.Empty(), !attackless) << name;
     // The character's challenge rating is the creature's own.
     EXPECT_EQ(creature.characterPtr->GetChallengeRating(), creature.stats->challengeRating) << name;
     // Writing it back through the program's writer raises no error either.

@@ -11,6 +11,7 @@
 #include "character/affect_types.h"
 #include "character/character.h"
 #include "creatures/creature.h"
+#include "creatures/encounters.h"
 #include "creatures/monster_stats.h"
 #include "platform/folders.h"
 #include "rules/config_data.h"
@@ -27,9 +28,19 @@ std::filesystem::path Shipped(const std::string& name) { return std::filesystem:
 
 // Feats only monsters take, which the shipped player rules leave out.
 bool IsMonsterFeat(const std::string& feat) {
-  static const std::set<std::string> kMonsterFeats = {"Awesome Blow", "Flyby Attack", "Hover",
-                                                      "Improved Natural Attack", "Multiattack",
-                                                      "Multiweapon Fighting", "Snatch", "Wingover"};
+  static const std::set<std::string> kMonsterFeats = {"Ability Focus",
+                                                      "Awesome Blow",
+                                                      "Craft Construct",
+                                                      "Empower Spell-Like Ability",
+                                                      "Flyby Attack",
+                                                      "Hover",
+                                                      "Improved Natural Armor",
+                                                      "Improved Natural Attack",
+                                                      "Multiattack",
+                                                      "Multiweapon Fighting",
+                                                      "Quicken Spell-Like Ability",
+                                                      "Snatch",
+                                                      "Wingover"};
   return kMonsterFeats.count(feat.substr(0, feat.find(" ("))) > 0;
 }
 
@@ -105,8 +116,22 @@ TEST_F(ShippedCreaturesTest, EveryCreatureBuildsItsCharacter) {
     EXPECT_FALSE(creature.attackString.empty());
     for (const std::string& feat : creature.feats.Items)
       EXPECT_TRUE(gConfigData->Feats.Find(feat) || IsMonsterFeat(feat)) << "feat " << feat;
+    // Each attack rides on the race as the editor keeps it: its dice, its sides,
+    // the item of its name, and the size shift that reckons its damage at Medium.
+    for (const RGCreatureAttack& attack : creature.attacks.Items) {
+      auto value = [&](const char* type) {
+        const RGAffect* found = creature.race->Affects.Find(attack.name, FindAffectType(type), "Any");
+        return found ? found->Value : 9999;
+      };
+      EXPECT_EQ(value("Natural Attack # Dice"), attack.numDice) << attack.name;
+      EXPECT_EQ(value("Natural Attack # Sides"), attack.sizeDice) << attack.name;
+      EXPECT_EQ(value("Give Item"), attack.number) << attack.name;
+      EXPECT_EQ(value("Effective Size (Damage)"), 4 - creature.stats->size) << attack.name;
+    }
+    // A natural attack is handed as an item of its own name too, which is carried
+    // only where the rules define such an object; every piece of gear they define is.
     for (const RGAffect& affect : creature.race->Affects) {
-      if (affect.Type == FindAffectType("Give Item")) {
+      if (affect.Type == FindAffectType("Give Item") && gConfigData->ObjectByName(affect.Name)) {
         EXPECT_TRUE(c.ItemsCarried.HasObject(affect.Name)) << "item " << affect.Name;
       }
     }
@@ -257,6 +282,42 @@ TEST_F(ShippedCreaturesTest, MonsterLinesShowTheArmorAttacksAndAbilitiesOfTheBoo
   goblin.CalcArmorClass();
   EXPECT_EQ(goblin.GetTouchAC(), 12);
   EXPECT_EQ(Database().CurrentCreature()->stats->coinsFactor, 3);  // standard treasure
+}
+
+// An encounter's monster line rolls each creature's hit points from its own
+// Constitution, once per die: a goblin (1d8, Con 12, +1) rolling 5 and 2 has 6
+// and 3; a wight (4d12, no Constitution) rolling 3, 4, 5 and 6 has 18.
+TEST_F(ShippedCreaturesTest, MonsterLinesRollHitPointsWithConstitution) {
+  struct Case {
+    const char* name;
+    int sides;
+    std::vector<int> dice;
+    std::vector<int> hitPoints;
+    const char* constitution;
+  };
+  const Case cases[] = {
+      {"Goblin", 8, {5, 2}, {6, 3}, "; Con: 12;"},
+      {"Wight", 12, {3, 4, 5, 6}, {18}, "; Con: --;"},
+  };
+  ICreatureSource* source = LoadedCreatureSource();
+  ASSERT_NE(source, nullptr);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    MonsterData line;
+    line.name = k.name;
+    line.number = static_cast<int>(k.hitPoints.size());
+    const std::string text = MonsterData::EncounterLineRtf(line);
+    EXPECT_NE(text.find(k.constitution), std::string::npos) << text;
+    ASSERT_TRUE(source->SelectByName(k.name));
+    const RGMonsterStats* record = source->CurrentRecord();
+    ASSERT_NE(record, nullptr);
+    ScriptDice(k.sides, k.dice);
+    std::vector<int> rolled;
+    for (std::size_t i = 0; i < k.hitPoints.size(); ++i) rolled.push_back(record->RollHitPoints());
+    EXPECT_EQ(rolled, k.hitPoints);
+  }
+  // The creature's character still shows its own scores after the line.
+  EXPECT_EQ(Built("Goblin").characterPtr->GetAbilityScore(2, true), 12);
 }
 
 }  // namespace
