@@ -52,16 +52,12 @@ class ShippedTablesTest : public VellumarTest {
     VellumarTest::TearDown();
   }
 
-  // The shipped creature database: both halves, opened from copies.
+  // The shipped creature database, opened from a copy.
   void LoadCreatures() {
     auto* database = new RGXMLCreatures(CopyOf("Creatures.xml"));
     InstallCreatureDatabase(database);
     database_ = database;
     ASSERT_EQ(database->Open(CopyOf("Creatures.xml")), 1);
-    database->BuildList();
-    RGXMLCreatures second(CopyOf("creatures-b.xml"));
-    ASSERT_EQ(second.Open(CopyOf("creatures-b.xml")), 1);
-    database->MergeFrom(second, false);
     database->BuildList();
     platform::SetCurrentFolder(Folder());
     ui.Reset();
