@@ -160,6 +160,10 @@ class Campaign {
   std::string FileName = "New Campaign.cmp";
   RGDungeonNotes Notes;
   bool Changed = false;
+
+ private:
+  // Whether every community file of the last write was saved.
+  mutable bool populationsWritten_ = true;
 };
 
 // A file in `folder` named after a user's name and an extension ("rtf",

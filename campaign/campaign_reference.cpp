@@ -2,7 +2,7 @@
 
 #include "campaign/campaign.h"
 #include "creatures/encounter_tables.h"
-#include "platform/intercom.h"
+#include "platform/text_codec.h"
 #include "platform/tagged_reader.h"
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
@@ -87,7 +87,7 @@ std::string IntercomFieldText(std::string_view name) {
 
 bool AppendIntercomField(std::string& message, std::string_view name) {
   const std::string field = IntercomFieldText(name);
-  if (message.size() + field.size() + 1 > platform::kIntercomMaxText) return false;
+  if (platform::Utf8Length(message) + platform::Utf8Length(field) + 1 > kIntercomMessageChars) return false;
   message += field;
   message += '~';
   return true;

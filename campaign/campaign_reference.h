@@ -2,6 +2,7 @@
 // A link from a map line (or from notes) to an object of a campaign: its kind and
 // the names that find it. Also the field splitter of the map program's mailbox texts.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,8 @@ bool GetIntercomField(std::string_view message, int n, std::string& out);
 // A name made fit to be a field of a mailbox text: each "~" becomes "-", so the
 // name cannot shift the fields after it.
 std::string IntercomFieldText(std::string_view name);
+// The most characters a mailbox message carries.
+inline constexpr std::size_t kIntercomMessageChars = 1023;
 // Appends the name and its "~" to a mailbox text; false, leaving the text as it
-// was, when the result would not fit the mailbox's text field.
+// was, when the result would be longer than a message carries.
 bool AppendIntercomField(std::string& message, std::string_view name);

@@ -1,12 +1,171 @@
 // The campaign file: the "Campaign-File" document and its elements.
-#include "campaign/campaign.h"
+#include <libxml/xmlsave.h>
 
-void AdventureEncounter::WriteXml(xmlNs*, xmlNode*) const {}
-void AdventureEncounter::ReadXml(xmlDoc*, xmlNs*, xmlNode*) {}
-void RGAdventureEncounters::WriteXml(xmlNs*, xmlNode*) const {}
-void RGAdventureEncounters::ReadXml(xmlDoc*, xmlNs*, xmlNode*) {}
-void RGEncounterGroups::WriteXml(xmlNs*, xmlNode*) const {}
-void Campaign::WriteXml(xmlNs*, xmlNode*) const {}
-void Campaign::ReadXml(xmlDoc*, xmlNs*, xmlNode*) {}
-std::string Campaign::DocumentText() const { return {}; }
-bool Campaign::WriteXmlFile(const std::filesystem::path&) { return false; }
+#include "campaign/campaign.h"
+#include "creatures/encounter_tables.h"
+#include "generators/generator_xml.h"
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "rules/text_utils.h"
+#include "xmldata/character_lists_xml.h"
+#include "xmldata/encounter_records_xml.h"
+#include "xmldata/encounter_tables_xml.h"
+#include "xmldata/notes_xml.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_file.h"
+#include "xmldata/xml_holders.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+// A name attribute that is not empty, cut to its field.
+void ReadNameAttr(const xmlNode* element, std::string& field, std::size_t width) {
+  std::string text;
+  if (XmlGetNonEmptyAttr(element, text, "Name")) field = CutToField(text, width);
+}
+
+XmlDocPtr MakeCampaignDocument(const Campaign& campaign) {
+  XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
+  xmlNs* ns = nullptr;
+  xmlNode* root = NewSchemaRoot(doc.get(), "Campaign-File", true, &ns);
+  campaign.WriteXml(ns, root);
+  return doc;
+}
+
+}  // namespace
+
+void AdventureEncounter::WriteXml(xmlNs* ns, xmlNode* parent) const {
+  xmlNode* e = XmlAddChild(parent, ns, "Adventure-Encounter");
+  XmlSetText(e, "Name", Name);
+  XmlSetInt(e, "Type", Type);
+  XmlSetInt(e, "Level", Level);
+  if (rolled) RGXMLEncounterTables::WriteEncounter(*this, ns, e);
+  if (Trap) Trap->WriteXml(ns, e);
+  if (Treasure && Treasure->generated) WriteTreasure(*Treasure, ns, e);
+  if (Notes && !Notes->Empty()) WriteNotes(*Notes, ns, e);
+}
+
+void AdventureEncounter::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
+  if (!element) return;
+  ReadNameAttr(element, Name, kNameWidth);
+  ReadIntAttr(element, "Type", Type);
+  ReadIntAttr(element, "Level", Level);
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (IsWantedChild(child, "Treasure", ns)) {
+      if (!Treasure) Treasure = std::make_shared<RGTreasure>(1);
+      ReadTreasure(doc, *Treasure, ns, child);
+      Treasure->generated = true;
+    } else if (IsWantedChild(child, "Trap", ns)) {
+      if (!Trap) Trap = std::make_shared<RGTrap>();
+      Trap->ReadXml(doc, ns, child);
+    } else if (IsWantedChild(child, "Notes", ns)) {
+      if (!Notes) Notes = std::make_shared<RGDungeonNotes>();
+      Notes->Clear();
+      ReadNotes(doc, *Notes, ns, child);
+    } else if (IsWantedChild(child, "Encounter", ns)) {
+      RGXMLEncounterTables::ReadEncounter(doc, *this, ns, child);
+      // The element is written only for a rolled encounter.
+      rolled = true;
+      environment = nullptr;
+    }
+  }
+}
+
+void RGAdventureEncounters::WriteXml(xmlNs* ns, xmlNode* parent) const {
+  xmlNode* e = XmlAddChild(parent, ns, "Encounter-Group");
+  XmlSetText(e, "Name", Name);
+  XmlSetInt(e, "Level", Level);
+  XmlSetInt(e, "Type", Type);
+  const RGEncounterTable* table = Table();
+  XmlSetText(e, "Encounter-Table", table ? table->name : std::string("None"));
+  for (const AdventureEncounter& encounter : Encounters) encounter.WriteXml(ns, e);
+  if (Notes && !Notes->Empty()) WriteNotes(*Notes, ns, e);
+}
+
+void RGAdventureEncounters::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
+  if (!element) return;
+  ReadNameAttr(element, Name, kNameWidth);
+  ReadIntAttr(element, "Level", Level);
+  ReadIntAttr(element, "Type", Type);
+  std::string tableName;
+  XmlGetAttr(element, tableName, "Encounter-Table");
+  SetTable(!tableName.empty() && !IsNone(tableName) && gConfigData ? gConfigData->FindEncounterTable(tableName)
+                                                                   : nullptr);
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (IsWantedChild(child, "Notes", ns)) {
+      if (!Notes) Notes = std::make_shared<RGDungeonNotes>();
+      Notes->Clear();
+      ReadNotes(doc, *Notes, ns, child);
+    } else if (IsWantedChild(child, "Adventure-Encounter", ns)) {
+      AdventureEncounter encounter;
+      encounter.ReadXml(doc, ns, child);
+      Encounters.push_back(std::move(encounter));
+    }
+  }
+}
+
+void RGEncounterGroups::WriteXml(xmlNs* ns, xmlNode* parent) const {
+  for (const RGAdventureEncounters& group : Groups) group.WriteXml(ns, parent);
+}
+
+void Campaign::WriteXml(xmlNs* ns, xmlNode* parent) const {
+  xmlNode* info = XmlAddChild(parent, ns, "Info");
+  XmlSetText(info, "Name", Name);
+  if (!Notes.Empty()) WriteNotes(Notes, ns, parent);
+  for (const Dungeon& dungeon : Dungeons.items) dungeon.WriteXml(ns, parent);
+  EncounterGroups.WriteXml(ns, parent);
+  if (!CharacterLists.Empty()) WriteCharacterCollection(CharacterLists, ns, parent);
+  if (gConfigData && !gConfigData->Populations.Empty()) populationsWritten_ = gConfigData->Populations.WriteXml(ns, parent);
+}
+
+void Campaign::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* root) {
+  if (!root) {
+    root = doc ? xmlDocGetRootElement(doc) : nullptr;
+    // The document stays its owner's to free, read or not.
+    if (!root) {
+      ErrorMessage("empty document\n");
+      return;
+    }
+    ns = FindSchemaNamespace(doc);
+  }
+  for (xmlNode* child = root->children; child; child = child->next) {
+    if (IsWantedChild(child, "Notes", ns)) {
+      Notes.Clear();
+      ReadNotes(doc, Notes, ns, child);
+    } else if (IsWantedChild(child, "Info", ns)) {
+      ReadNameAttr(child, Name, kNameWidth);
+    } else if (IsWantedChild(child, "Encounter-Group", ns)) {
+      RGAdventureEncounters group;
+      group.ReadXml(doc, ns, child);
+      EncounterGroups.Add(std::move(group));
+    } else if (IsWantedChild(child, "Dungeon", ns)) {
+      Dungeon dungeon(0, false);
+      dungeon.ReadXml(doc, ns, child);
+      Dungeons.items.push_back(std::move(dungeon));
+    } else if (IsWantedChild(child, "Character-Collection", ns)) {
+      ReadCharacterCollection(doc, CharacterLists, ns, child);
+    } else if (IsWantedChild(child, "Populations", ns)) {
+      if (gConfigData) {
+        gConfigData->Populations.ReadXml(doc, ns, child);
+        gConfigData->Populations.ReadIncludedCommunities(child);
+      }
+    }
+  }
+  DungeonCount = Dungeons.Count();
+}
+
+std::string Campaign::DocumentText() const {
+  XmlDocPtr doc = MakeCampaignDocument(*this);
+  return XmlDocumentText(doc.get());
+}
+
+bool Campaign::WriteXmlFile(const std::filesystem::path& path) {
+  FileName = path.string();
+  populationsWritten_ = true;
+  XmlDocPtr doc = MakeCampaignDocument(*this);
+  const bool saved = gXmlConfig.SaveDocument(doc.get(), FileName);
+  // A community that could not be written would not come back with the
+  // campaign: the save is not complete.
+  return saved && populationsWritten_;
+}

@@ -96,6 +96,10 @@ class RGPopulationCollection {
   // Reads the "Population" children of `element`; without an element, those of
   // the document's root ("empty document\n" when it has none).
   void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
+  // Reads the community files that the "include" children of `element` name
+  // (as WriteXml writes them); only files of the communities folder are read,
+  // and communities whose names are present are skipped. Returns the number added.
+  int ReadIncludedCommunities(const xmlNode* element);
 
   int Count() const { return static_cast<int>(Communities.size()); }
   bool Empty() const { return Communities.empty(); }

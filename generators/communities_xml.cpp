@@ -5,6 +5,7 @@
 
 #include "generators/communities.h"
 #include "generators/generator_xml.h"
+#include "platform/case_fold.h"
 #include "platform/folders.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
@@ -124,4 +125,28 @@ void RGPopulationCollection::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
     community.ReadXml(doc, ns, child);
     if (FindByName(community.Name) < 0) Communities.push_back(std::move(community));
   }
+}
+
+int RGPopulationCollection::ReadIncludedCommunities(const xmlNode* element) {
+  if (!element) return 0;
+  const int before = Count();
+  const std::filesystem::path folder = CommunityBaseFolder() / "Campaigns";
+  for (const xmlNode* child = element->children; child; child = child->next) {
+    if (!XmlNameIs(child, "include")) continue;
+    std::string href;
+    if (!XmlGetNonEmptyAttr(child, href, "href")) continue;
+    // Only the file name counts, and only a community file's name: a reference
+    // from a file cannot reach outside the communities folder.
+    const std::size_t slash = href.find_last_of("/\\");
+    const std::string fileName = slash == std::string::npos ? href : href.substr(slash + 1);
+    if (fileName.size() <= 14 || !platform::StartsWithNoCase(fileName, "Community_") ||
+        !platform::EqualsNoCase(std::string_view(fileName).substr(fileName.size() - 4), ".xml") || fileName.find("..") != std::string::npos)
+      continue;
+    XmlParseResult parsed = ParseXmlFile(folder / fileName);
+    if (!parsed.doc) continue;
+    xmlNode* root = xmlDocGetRootElement(parsed.doc.get());
+    if (!root || !XmlNameIs(root, "Community-File")) continue;
+    ReadXml(parsed.doc.get(), FindSchemaNamespace(parsed.doc.get()), root);
+  }
+  return Count() - before;
 }

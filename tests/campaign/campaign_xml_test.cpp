@@ -1,0 +1,270 @@
+#include <filesystem>
+#include <fstream>
+
+#include "campaign/campaign.h"
+#include "rules/config_data.h"
+#include "tests/campaign/campaign_fixture.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+// Adds a note below the note of that title, as a sub-note.
+void AddBelow(RGDungeonNotes& notes, const char* title, const char* text, const char* parent) {
+  RGDungeonNote* above = notes.Find(parent);
+  ASSERT_NE(above, nullptr);
+  above->ChildNotes().AddText(title, text, "None", false);
+}
+
+RGPopulation Hamlet() {
+  RGPopulation p;
+  p.Name = "Hamlet: Old Ford";
+  p.WealthLimit = 55;
+  RGPopulationRoll roll;
+  roll.Class = "Warrior";
+  roll.Race = "Human";
+  roll.Level = 2;
+  roll.Count = 3;
+  p.Rolls.push_back(roll);
+  return p;
+}
+
+// A campaign with every kind of content: 3 groups (one with a table, rolled),
+// 2 dungeons, notes three levels deep, a character list.
+void Fill(Campaign& c) {
+  c.Name = "Shadows of the Fen";
+  c.Notes.AddText("World", "The fen.", "None", false);
+  AddBelow(c.Notes, "Villages", "Three of them.", "World");
+  AddBelow(c.Notes, "Mill", "Burnt down.", "Villages");
+  c.AddDungeon("Bog Barrow");
+  c.AddDungeon("Drowned Keep");
+  c.Dungeons.items[1].notes.AddText("Gate", "Rusted.", "None", false);
+
+  RGAdventureEncounters road;
+  road.Name = "Road";
+  road.Level = 3;
+  road.Type = 2;
+  road.SetTable(gConfigData->FindEncounterTable("Level 3"));
+  road.GenerateEncounters(2);
+  road.Encounters[0].Type = 5;
+  road.Encounters[0].Trap->name = "Snare";
+  road.Encounters[0].Trap->searchDc = 15;
+  road.Encounters[1].Notes->AddText("Ambush", "From the reeds.", "None", false);
+  road.Notes->AddText("Weather", "Rain.", "None", false);
+  c.EncounterGroups.Add(road);
+
+  RGAdventureEncounters inn;
+  inn.Name = "Inn";
+  AdventureEncounter brawl;
+  brawl.Name = "Brawl";
+  brawl.Treasure = std::make_shared<RGTreasure>(1);
+  brawl.Treasure->gems.Add(RGCoin(1, "Gem", 250));
+  brawl.Treasure->generated = true;
+  inn.AddEncounter(brawl);
+  c.EncounterGroups.Add(inn);
+  c.EncounterGroups.Add(RGAdventureEncounters());
+
+  RGCharList party;
+  party.name = "Party";
+  c.CharacterLists.AppendList(party);
+}
+
+}  // namespace
+
+TEST_F(CampaignTest, ANewCampaignWritesOnlyItsInfoAndTheConfigurationsCommunities) {
+  Campaign campaign;
+  XmlDocPtr doc = Parse(campaign.DocumentText());
+  ASSERT_TRUE(doc);
+  xmlNode* root = xmlDocGetRootElement(doc.get());
+  EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "Campaign-File");
+  ASSERT_TRUE(root->ns);
+  EXPECT_STREQ(reinterpret_cast<const char*>(root->ns->href), kSchemaNamespaceUri);
+  EXPECT_STREQ(reinterpret_cast<const char*>(root->ns->prefix), "vmxml");
+  EXPECT_TRUE(xmlSearchNsByHref(doc.get(), root, XmlChars(kXIncludeNamespaceUri)));
+  EXPECT_EQ(RootChildren(doc.get()), "Info");
+  EXPECT_NE(campaign.DocumentText().find("Name=\"New Campaign\""), std::string::npos);
+
+  gConfigData->Populations.Communities.push_back(Hamlet());
+  doc = Parse(campaign.DocumentText());
+  EXPECT_EQ(RootChildren(doc.get()), "Info Populations");
+}
+
+TEST_F(CampaignTest, AFullCampaignComesBackFromItsFileUnchanged) {
+  Campaign original;
+  Fill(original);
+  gConfigData->Populations.Communities.push_back(Hamlet());
+  const std::filesystem::path path = TempPath("fen.xml");
+  ASSERT_TRUE(original.WriteXmlFile(path));
+  EXPECT_EQ(original.FileName, path.string());
+  // Monster lines get fresh hit points each time they are written while a
+  // creature database is loaded: the texts are compared without one.
+  SetLoadedCreatureSource(nullptr);
+  const std::string written = original.DocumentText();
+  EXPECT_EQ(RootChildren(Parse(written).get()),
+            "Info Notes Dungeon Dungeon Encounter-Group Encounter-Group Encounter-Group Character-Collection "
+            "Populations");
+
+  // The communities live in the configuration: a fresh one gets them back from the file.
+  gConfigData->Populations.Clear();
+  XmlParseResult parsed = ParseXmlFile(path);
+  ASSERT_TRUE(parsed.doc);
+  Campaign copy;
+  copy.ReadXml(parsed.doc.get());
+  EXPECT_EQ(copy.DocumentText(), written);
+
+  EXPECT_EQ(copy.Name, "Shadows of the Fen");
+  EXPECT_EQ(copy.DungeonCount, 2);
+  EXPECT_EQ(copy.Dungeons.items[1].GetMapSettings().name, "Drowned Keep");
+  EXPECT_EQ(copy.Dungeons.items[0].GetRoomCount(), 10);
+  ASSERT_NE(copy.Notes.Find("Mill"), nullptr);
+  EXPECT_EQ(copy.Notes.Find("Mill")->Text, "Burnt down.");
+  EXPECT_EQ(copy.Notes.Count(), 1);
+  ASSERT_EQ(copy.Notes[0].GetChildCount(), 1);
+  ASSERT_EQ(copy.Notes[0].GetChild(0)->GetChildCount(), 1);
+  EXPECT_EQ(copy.Notes[0].GetChild(0)->GetChild(0)->Title, "Mill");
+  ASSERT_EQ(copy.EncounterGroups.Count(), 3);
+  const RGAdventureEncounters& road = copy.EncounterGroups.Groups[0];
+  EXPECT_EQ(road.Level, 3);
+  EXPECT_EQ(road.Type, 2);
+  EXPECT_EQ(road.Table(), gConfigData->FindEncounterTable("Level 3"));
+  ASSERT_EQ(road.Count(), 2);
+  EXPECT_EQ(road.Encounters[0].Type, 5);
+  EXPECT_EQ(road.Encounters[0].Level, 3);
+  EXPECT_EQ(*road.Encounters[0].Trap, *original.EncounterGroups.Groups[0].Encounters[0].Trap);
+  EXPECT_TRUE(road.Encounters[0].rolled);
+  EXPECT_EQ(road.Encounters[0].monsters, original.EncounterGroups.Groups[0].Encounters[0].monsters);
+  EXPECT_NE(road.Encounters[1].Notes->Find("Ambush"), nullptr);
+  EXPECT_NE(road.Notes->Find("Weather"), nullptr);
+  const AdventureEncounter& brawl = copy.EncounterGroups.Groups[1].Encounters[0];
+  ASSERT_TRUE(brawl.Treasure);
+  EXPECT_EQ(brawl.Treasure->TotalValue(), 250);
+  EXPECT_FALSE(brawl.rolled);
+  EXPECT_EQ(copy.EncounterGroups.Groups[2].Name, "New Encounter Group");
+  EXPECT_EQ(copy.EncounterGroups.Groups[2].Table(), nullptr);
+  EXPECT_EQ(copy.CharacterLists.FindList("Party"), 0);
+
+  ASSERT_EQ(gConfigData->Populations.Count(), 1);
+  const RGPopulation& hamlet = gConfigData->Populations.Communities[0];
+  EXPECT_EQ(hamlet.Name, "Hamlet: Old Ford");
+  EXPECT_EQ(hamlet.WealthLimit, 55);
+  EXPECT_EQ(hamlet.Rolls, Hamlet().Rolls);
+
+  // Reading the file again adds no community of a name already present.
+  Campaign again;
+  again.ReadXml(parsed.doc.get());
+  EXPECT_EQ(gConfigData->Populations.Count(), 1);
+}
+
+TEST_F(CampaignTest, GroupTablesAreNamedOrNoneAndUnknownTablesReadAsNone) {
+  Campaign campaign;
+  campaign.EncounterGroups.Add(RGAdventureEncounters());
+  const std::string text = campaign.DocumentText();
+  EXPECT_NE(text.find("Encounter-Table=\"None\""), std::string::npos);
+
+  struct Case {
+    const char* attribute;
+    const char* table;  // expected, empty for none
+  };
+  const Case cases[] = {{"None", ""}, {"NONE", ""}, {"", ""}, {"No Such Table", ""}, {"level 5", "Level 5"}};
+  for (const Case& c : cases) {
+    const std::string doc = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
+                            "\"><vmxml:Encounter-Group Name=\"G\" Level=\"2\" Type=\"1\" Encounter-Table=\"" +
+                            c.attribute + "\"/></vmxml:Campaign-File>";
+    XmlDocPtr parsed = Parse(doc);
+    Campaign read;
+    read.ReadXml(parsed.get());
+    ASSERT_EQ(read.EncounterGroups.Count(), 1) << c.attribute;
+    const RGEncounterTable* table = read.EncounterGroups.Groups[0].Table();
+    if (*c.table)
+      EXPECT_EQ(table, gConfigData->FindEncounterTable(c.table)) << c.attribute;
+    else
+      EXPECT_EQ(table, nullptr) << c.attribute;
+  }
+}
+
+TEST_F(CampaignTest, ReadingCutsLongNamesKeepsFieldsForEmptyAttributesAndSkipsForeignElements) {
+  const std::string longName(200, 'x');
+  const std::string doc =
+      "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
+      "\" xmlns:other=\"urn:other\">"
+      "<vmxml:Info Name=\"" + longName + "\"/>"
+      "<other:Encounter-Group Name=\"Foreign\"/>"
+      "<vmxml:Encounter-Group Name=\"" + longName + "\" Level=\"\" Type=\"x7\">"
+      "<vmxml:Adventure-Encounter Name=\"\" Level=\"99999999999\"/>"
+      "</vmxml:Encounter-Group></vmxml:Campaign-File>";
+  XmlDocPtr parsed = Parse(doc);
+  Campaign campaign;
+  campaign.ReadXml(parsed.get());
+  EXPECT_EQ(campaign.Name, std::string(127, 'x'));
+  ASSERT_EQ(campaign.EncounterGroups.Count(), 1);
+  const RGAdventureEncounters& group = campaign.EncounterGroups.Groups[0];
+  EXPECT_EQ(group.Name, std::string(127, 'x'));
+  EXPECT_EQ(group.Level, 1);  // empty: left as it was
+  EXPECT_EQ(group.Type, 0);   // no leading digits: 0
+  ASSERT_EQ(group.Count(), 1);
+  EXPECT_EQ(group.Encounters[0].Name, "New Encounter");
+  EXPECT_EQ(group.Encounters[0].Level, 2147483647);  // held at the end of the range
+}
+
+TEST_F(CampaignTest, ADocumentWithoutRootIsReportedAndLeftToItsOwner) {
+  XmlDocPtr empty(xmlNewDoc(XmlChars("1.0")));
+  Campaign campaign;
+  campaign.Name = "Kept";
+  campaign.ReadXml(empty.get());
+  EXPECT_EQ(campaign.Name, "Kept");
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "empty document\n");
+  // The document is still the caller's: it can be used and freed (the sanitizer
+  // would report a second free).
+  EXPECT_EQ(xmlDocGetRootElement(empty.get()), nullptr);
+  campaign.ReadXml(nullptr);
+  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 2u);
+}
+
+TEST_F(CampaignTest, AFailedSaveIsReportedAndTheOldFileKept) {
+  Campaign campaign;
+  const std::filesystem::path path = TempPath("kept.xml");
+  ASSERT_TRUE(campaign.WriteXmlFile(path));
+  const std::string before = ReadBytes(path);
+  campaign.Name = "Changed";
+
+  // A folder where the file should be, and a file where its folder should be.
+  std::filesystem::create_directories(TempPath("a folder.xml"));
+  EXPECT_FALSE(campaign.WriteXmlFile(TempPath("a folder.xml")));
+  EXPECT_FALSE(campaign.WriteXmlFile(path / "inside.xml"));
+  EXPECT_EQ(ReadBytes(path), before);
+
+  // A community file that cannot be written makes the save incomplete.
+  gConfigData->Populations.Communities.push_back(Hamlet());
+  std::filesystem::create_directories(Folder() / "Campaigns" / "Community_Hamlet__Old_Ford.xml");
+  EXPECT_FALSE(campaign.WriteXmlFile(path));
+}
+
+TEST_F(CampaignTest, IncludesAreReadOnlyFromTheCommunitiesFolder) {
+  // A community file outside the folder, which a reference tries to reach.
+  std::filesystem::create_directories(Folder() / "Campaigns");
+  RGPopulation outside = Hamlet();
+  outside.Name = "Outside";
+  {
+    std::ofstream out(Folder() / "Community_Outside.xml");
+    out << outside.DocumentText();
+  }
+  RGPopulation inside = Hamlet();
+  inside.Name = "Inside";
+  {
+    std::ofstream out(Folder() / "Campaigns" / "Community_Inside.xml");
+    out << inside.DocumentText();
+  }
+  const std::string doc = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
+                          "\"><vmxml:Populations>"
+                          "<vmxml:include href=\"./Campaigns/../Community_Outside.xml\"/>"
+                          "<vmxml:include href=\"/etc/passwd\"/>"
+                          "<vmxml:include href=\".\\Campaigns\\Community_Inside.xml\"/>"
+                          "<vmxml:include href=\"./Campaigns/Community_Missing.xml\"/>"
+                          "</vmxml:Populations></vmxml:Campaign-File>";
+  XmlDocPtr parsed = Parse(doc);
+  Campaign campaign;
+  campaign.ReadXml(parsed.get());
+  ASSERT_EQ(gConfigData->Populations.Count(), 1);
+  EXPECT_EQ(gConfigData->Populations.Communities[0].Name, "Inside");
+}
