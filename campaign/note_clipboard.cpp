@@ -9,9 +9,8 @@
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
 
-void RGNoteClipboard::Copy(const RGDungeonNote& note) {
+void RGNoteClipboard::Copy(const RGDungeonNote& note, const RGDungeonNotes* owner) {
   Clear();
-  const RGDungeonNotes* owner = note.Owner;
   if (owner) {
     for (std::size_t i = 0; i < owner->Notes.size(); ++i)
       if (&owner->Notes[i] == &note) position_ = static_cast<int>(i);
@@ -59,7 +58,13 @@ void NoteBox(const char* text, const char* caption = "") { platform::Ui().Messag
 void RGTreeCommands::CmCopyNote() {
   RGDungeonNote* note = editedNote ? editedNote() : nullptr;
   if (!note || !tree_.Config) return;
-  NoteClipboard().Copy(*note);
+  // The note's own record of its collection, or else the collection of the
+  // selected item that stands for it.
+  const RGDungeonNotes* owner = note->Owner;
+  RGTreeItem* selected = tree_.Tree.Selected();
+  if (!owner && RGEditorTree::GetNodeKind(selected) == NK_NOTE && RGEditorTree::GetNodeObject(selected) == note)
+    owner = NoteCollectionOf(selected);
+  NoteClipboard().Copy(*note, owner);
   tree_.Config->CopiedNote = NoteClipboard().Note();
 }
 

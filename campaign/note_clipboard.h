@@ -8,8 +8,9 @@
 
 class RGNoteClipboard {
  public:
-  // Remembers the note and the notes of its collection that hang below it.
-  void Copy(const RGDungeonNote& note);
+  // Remembers the note and the notes of its collection (`owner`, null when it
+  // has none) that hang below it.
+  void Copy(const RGDungeonNote& note, const RGDungeonNotes* owner);
   void Clear();
   // The remembered note; null when nothing is held.
   RGDungeonNote* Note();

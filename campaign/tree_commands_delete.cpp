@@ -36,6 +36,7 @@ void RGTreeCommands::DeleteForKind(RGTreeItem* node, RGNodeData& data) {
       RGDungeonNote note;
       note.Title = "New Note";
       note.Text = "Insert new Note text here.";
+      note.Parent = owner.Title;
       ReleasePages();
       below.AddNote(note, owner.Title, false);
       tree_.RefillNoteItem(node, false);

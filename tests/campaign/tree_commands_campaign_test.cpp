@@ -82,6 +82,7 @@ TEST_F(CampaignCommandsTest, AddNoteUnderANoteSelectsItAndASecondGetsAnotherTitl
   // Lore keeps its chart reference first, then its sub-notes.
   ASSERT_TRUE(Select("Lore"));
   Run(255);
+  ASSERT_TRUE(Select("Lore"));
   Run(255);
   RGTreeItem* lore = Item("Lore");
   ASSERT_EQ(lore->ChildCount(), 4);
@@ -101,7 +102,8 @@ TEST_F(CampaignCommandsTest, PasteRulesAndTexts) {
   commands->CmPasteNote();
   EXPECT_EQ(MessageTexts(), (Strings{"Nothing to paste."}));
 
-  edited = &campaign->Notes.Notes[1];  // Rumours
+  edited = &campaign->Notes.Notes[1];  // Rumours, shown in the note editor when its item is selected
+  ASSERT_TRUE(Select("Rumours"));
   commands->CmCopyNote();
   ASSERT_TRUE(Select("Rumours"));
   commands->CmPasteNote();
@@ -110,13 +112,16 @@ TEST_F(CampaignCommandsTest, PasteRulesAndTexts) {
   EXPECT_EQ(ui.CallsOf("MessageBox")[1].caption, "Note placement");
 
   // Into a note group twice: the clipboard keeps the note.
+  ui.calls.clear();
   ASSERT_TRUE(Select("Notes"));
   commands->CmPasteNote();
   ASSERT_TRUE(Select("Notes"));
   commands->CmPasteNote();
   EXPECT_EQ(campaign->Notes.Count(), 4);
   EXPECT_EQ(Item("Notes")->ChildCount(), 4);
-  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 2u);
+  // The copies take free titles, which the user is told of.
+  EXPECT_EQ(MessageTexts(), (Strings{"Correcting note name: Rumours is now Rumours 1",
+                                     "Correcting note name: Rumours is now Rumours 2"}));
 
   // Under a note once: the clipboard is emptied.
   ASSERT_TRUE(Select("Lore"));
@@ -133,7 +138,9 @@ TEST_F(CampaignCommandsTest, PasteRulesAndTexts) {
   EXPECT_EQ(MessageTexts().back(), "Nothing to paste.");
 
   // Anything but a note or a note group is no place for a note.
-  edited = &campaign->Notes.Notes[1];
+  RGTreeItem* rumours = Item("Notes")->Child(1);
+  edited = static_cast<RGDungeonNote*>(rumours->Data()->object);
+  tree->Tree.Select(rumours);
   commands->CmCopyNote();
   ASSERT_TRUE(Select("Dungeons"));
   commands->CmPasteNote();
@@ -144,6 +151,7 @@ TEST_F(CampaignCommandsTest, ClipboardOutlivesTheNoteAndTheCampaignItCameFrom) {
   Build(0, campaign.get());
   campaign->Notes.Notes[1].Text = "The mill burns at night.";
   commands->editedNote = [&] { return &campaign->Notes.Notes[1]; };
+  ASSERT_TRUE(Select("Rumours"));
   commands->CmCopyNote();
   ASSERT_TRUE(Select("Rumours"));
   Run(254);  // "Delete Selected Note"

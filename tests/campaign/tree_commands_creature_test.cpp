@@ -66,9 +66,10 @@ TEST_F(CreatureCommandsTest, TemplateWithoutTheAffectIsAddedToTheFeats) {
 
 TEST_F(CreatureCommandsTest, TemplateStopsWhenTheCharacterCannotBeBuilt) {
   AddTemplate("Ghostly", true);
-  RGCreature& creature = ReadyCreature();
-  creature.race.reset();
+  ReadyCreature();
   Build(2);
+  // Building the tree reads a creature without a race again; the race goes afterwards.
+  CreatureDatabase->CurrentCreature()->race.reset();
   int shown = 0;
   commands->showCurrentCreature = [&](RGTreeItem*) { ++shown; };
   ui.pickAnswers.push_back(0);
@@ -94,11 +95,11 @@ TEST_F(CreatureCommandsTest, AttacksAreAddedAndRemovedOnTheCurrentCreature) {
   Build(2);
   std::vector<std::string> shown;
   commands->showCurrentCreature = [&](RGTreeItem* select) { shown.push_back(select ? select->Label() : "-"); };
-  ASSERT_TRUE(Select("Creatures"));
+  ASSERT_TRUE(Select("Creature: Wolf"));
   Run(256);
   ASSERT_EQ(creature.attacks.Items.size(), 3u);
   EXPECT_EQ(creature.attacks.Items[2].name, "New Attack");
-  tree->FillCreature(Item("Creatures"));
+  tree->FillCreature(Item("Creature: Wolf"));
   ASSERT_TRUE(Select("Bite"));
   const std::string parent = tree->Tree.Selected()->Parent()->Label();
   Run(254);
