@@ -40,6 +40,8 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       RGDungeonNote note;
       note.Title = "New Note";
       note.Text = "Insert new Note text here.";
+      // Adding may move the notes the group's other items point at.
+      ReleasePages();
       notes->AddNote(note, "None", false);
       tree_.FillNotes(notes, node, 0, true);
       return;
@@ -63,6 +65,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       list.name = "New List";
       list.folder = GetProgramFolder();
       list.collection = lists;
+      ReleasePages();
       lists->AppendList(std::move(list));
       tree_.FillCharacterLists(node, lists);
       MarkCampaignChanged();
@@ -97,12 +100,31 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_ENCOUNTER_TABLE: {
       auto* table = static_cast<RGEncounterTable*>(data.object);
       if (!table) return;
+      ReleasePages();
       table->AddDefaultEntry();
       tree_.RefillEncounterTable(node);
       MarkConfigChanged();
       return;
     }
+    case NK_ENCOUNTER_ENTRY: {
+      auto* entry = static_cast<EncounterData*>(data.object);
+      if (!entry) return;
+      MonsterData line;
+      line.name = "New Monster";
+      line.diceCount = 1;
+      line.diceSides = 1;
+      line.modifier = 0;
+      line.number = 0;
+      if (!line.PickMonster(nullptr, entry->encounterLevel, entry->environment, false)) return;
+      ReleasePages();
+      entry->monsters.push_back(line);
+      tree_.Tree.DeleteChildren(node);
+      for (int j = 0; j < static_cast<int>(entry->monsters.size()); ++j) tree_.AddMonsterNode(j, node);
+      MarkConfigChanged();
+      return;
+    }
     case NK_SKILLS:
+      ReleasePages();
       config.AddNewSkill();
       tree_.FillSkills(node);
       MarkConfigChanged();
@@ -112,6 +134,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       const std::optional<std::string> category = ChooseCategory("Feat Categories", config.FeatCategories);
       if (!category) return;
       feat.CategoryGroup = category->empty() ? "None" : *category;
+      ReleasePages();
       config.Feats.Add(std::move(feat));
       config.RebuildFeatCategories(false);
       tree_.FillFeats(node);
@@ -129,11 +152,13 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       return;
     }
     case NK_CLASSES:
+      ReleasePages();
       config.AddNewClass();
       tree_.FillClasses(node);
       MarkConfigChanged();
       return;
     case NK_RACES:
+      ReleasePages();
       config.AddNewRace();
       tree_.FillRaces(node);
       MarkConfigChanged();
@@ -141,6 +166,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_PROFESSIONS: {
       Profession profession;
       profession.SetName("New Profession");
+      ReleasePages();
       config.Professions.Add(profession);
       tree_.FillProfessions(node);
       MarkConfigChanged();

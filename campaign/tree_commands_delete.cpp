@@ -79,7 +79,24 @@ void RGTreeCommands::DeleteForKind(RGTreeItem* node, RGNodeData& data) {
       MarkConfigChanged();
       return;
     }
+    case NK_RACES: {
+      MonsterData line;
+      line.name = "New Monster";
+      line.diceCount = 1;
+      line.diceSides = 1;
+      if (!line.PickMonster(nullptr, 0, nullptr, false)) return;
+      RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
+      if (!creature) return;
+      creature->BuildCharacter(true);
+      if (!creature->race) return;
+      ReleasePages();
+      config.Races.push_back(*creature->race);
+      tree_.FillRaces(node);
+      MarkConfigChanged();
+      return;
+    }
     case NK_PROFESSION:
+      ReleasePages();
       if (!config.DuplicateProfession(index)) return;
       tree_.FillProfessions(parent);
       MarkConfigChanged();

@@ -302,3 +302,33 @@ TEST_F(CampaignCommandsTest, EncounterAddedToAGroupAndRemovedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CampaignCommandsTest, ChartIsAttachedToANoteAndItsReferenceRemoved) {
+  RGChart loot;
+  loot.Name = "Loot";
+  config->Charts.Items.push_back(loot);
+  Build(0, campaign.get());
+  int picks = 0;
+  commands->pickChart = [&] { return picks++ == 0 ? -1 : 0; };
+  ASSERT_TRUE(Select("Rumours"));
+  Run(256);  // cancelled
+  EXPECT_EQ(campaign->Notes.Notes[1].Chart, "None");
+  Run(256);
+  EXPECT_EQ(campaign->Notes.Notes[1].Chart, "Loot");
+  RGTreeItem* reference = Item("Loot", Item("Rumours"));
+  ASSERT_NE(reference, nullptr);
+  EXPECT_EQ(RGEditorTree::GetNodeKind(reference), NK_CHART_REFERENCE);
+  tree->Tree.Select(reference);
+  Run(254);
+  EXPECT_EQ(campaign->Notes.Notes[1].Chart, "None");
+  EXPECT_EQ(Item("Loot", Item("Rumours")), nullptr);
+
+  config->Charts.Clear();
+  ASSERT_TRUE(Select("Rumours"));
+  Run(256);
+  EXPECT_EQ(MessageTexts().back(), "You have no charts made up!");
+}
+
+}  // namespace

@@ -146,3 +146,90 @@ TEST_F(CreatureCommandsTest, EncounterEntryRemovalRebuildsTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+class PickedCreatureTest : public CreatureCommandsTest {
+ protected:
+  void TearDown() override {
+    RGXMLCreatures::SetMonsterPicker(nullptr);
+    CreatureCommandsTest::TearDown();
+  }
+  // The monster selection answers with the name (nullopt: Cancel).
+  static void Pick(std::optional<std::string> name) {
+    RGXMLCreatures::SetMonsterPicker(
+        [name](const void*, std::string_view, const RGClimateTerrains*, bool, std::string_view) { return name; });
+  }
+};
+
+TEST_F(PickedCreatureTest, MonsterIsAddedToAnEncounterEntryUnlessCancelled) {
+  RGEncounterTable table;
+  table.name = "Lair";
+  table.AddDefaultEntry();
+  config->EncounterTables.push_back(table);
+  OpenCreatures("Ogre");
+  Build(2);
+  RGTreeItem* entry = Item("Lair")->Child(0);
+  const auto& monsters = config->EncounterTables[0].entries[0].monsters;
+  // Building the branch may have given the entry a line of its own already.
+  const std::size_t before = monsters.size();
+  tree->Tree.Select(entry);
+  Pick(std::nullopt);
+  Run(254);
+  EXPECT_EQ(monsters.size(), before);
+  Pick("Ogre");
+  tree->Tree.Select(entry);
+  Run(254);
+  ASSERT_EQ(monsters.size(), before + 1);
+  EXPECT_EQ(monsters.back().name, "Ogre");
+  EXPECT_GE(monsters.back().number, 1);
+  ASSERT_EQ(entry->ChildCount(), static_cast<int>(before + 1));
+  EXPECT_EQ(entry->LastChild()->Label(), "Ogre");
+  EXPECT_EQ(entry->LastChild()->Data()->object, &monsters.back());
+}
+
+TEST_F(PickedCreatureTest, RaceIsAddedFromThePickedCreature) {
+  FillCharacterConfiguration();
+  OpenCreatures("Ogre");
+  Build(1);
+  ASSERT_TRUE(Select("Races"));
+  Pick("Ogre");
+  Run(255);
+  ASSERT_EQ(config->Races.size(), 2u);
+  ASSERT_NE(CreatureDatabase->CurrentCreature()->race, nullptr);
+  EXPECT_EQ(config->Races.back().Name, CreatureDatabase->CurrentCreature()->race->Name);
+  EXPECT_NE(Item(config->Races.back().Name, Item("Races")), nullptr);
+}
+
+TEST_F(CreatureCommandsTest, CopyAndDeleteTheCurrentCreature) {
+  RGXMLCreatures* db = OpenCreatures("Wolf");
+  RGMonsterStats bear;
+  bear.name = "Bear";
+  ASSERT_TRUE(db->AddMonsterStats(bear));
+  db->BuildList();
+  ASSERT_TRUE(db->SelectByName("Wolf"));
+  Build(2);
+  std::vector<RGTreeItem*> shown;
+  commands->showCurrentCreature = [&](RGTreeItem* select) { shown.push_back(select); };
+  RGTreeItem* root = tree->Tree.Root()->LastChild();
+  while (root && RGEditorTree::GetNodeKind(root) != NK_CREATURES) root = root->PreviousSibling();
+  ASSERT_NE(root, nullptr);
+  tree->Tree.Select(root);
+  commands->CmCopyCreature();
+  EXPECT_EQ(db->CurrentCreature()->Name(), "Copied Creature");
+  EXPECT_EQ(shown, (std::vector<RGTreeItem*>{root}));
+
+  ui.answers.push_back(platform::IDNO);
+  Run(254);
+  EXPECT_NE(db->FindByName("Copied Creature"), nullptr);
+  ui.answers.push_back(platform::IDYES);
+  Run(254);
+  EXPECT_EQ(db->FindByName("Copied Creature"), nullptr);
+  EXPECT_EQ(MessageTexts(), (Strings{"Are you sure you wish to delete this creature?",
+                                     "Are you sure you wish to delete this creature?"}));
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Delete Creature");
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown.back(), nullptr);
+}
+
+}  // namespace
