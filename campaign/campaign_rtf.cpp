@@ -27,10 +27,9 @@ void AppendNotesRtf(RGDungeonNotes* notes, std::string& out) {
 void AdventureEncounter::WriteRtf(std::string& out) {
   // Names come from files and users: escaped, so they cannot break the document.
   out += "\\b\\fs25 " + std::to_string(static_cast<long long>(Number) + 1) + ") " + RtfEscape(Name) + " \\fs20 ";
-  if (encounterLevel > 0) {
-    out += "EL: " + std::to_string(encounterLevel);
-    out += " \\b0 \\par \n";
-  }
+  if (encounterLevel > 0) out += "EL: " + std::to_string(encounterLevel);
+  // The heading's bold ends with or without a level.
+  out += " \\b0 \\par \n";
   AppendNotesRtf(Notes.get(), out);
   if (rolled || !characterLists.Empty()) {
     std::string part;

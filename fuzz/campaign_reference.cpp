@@ -1,5 +1,5 @@
 // Feeds arbitrary text to the campaign reference reader and the mailbox field
-// splitter. Texts keep to their lines, and a written reference settles: read
+// splitter. Texts keep to their lines of 511 characters, and a written reference settles: read
 // back and written again it gives the same text.
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "fuzz/dungeon_limits.h"
 #include "fuzz/fuzz_session.h"
 #include "platform/tagged_reader.h"
+#include "platform/text_codec.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RGCampaignReference reference;
   reference.ReadText(in);
   for (const auto* field : {&reference.link, &reference.group})
-    if (*field && (*field)->size() > 511) Fail("reference text longer than its line", **field);
+    if (*field && platform::Utf8Length(**field) > 511) Fail("reference text longer than its line", **field);
 
   static Campaign campaign;  // empty: nothing can be found in it
   if (reference.kind != RGCampaignReference::EncounterTableRef && reference.Resolve(campaign))

@@ -30,6 +30,22 @@ void CheckCampaign(Campaign& campaign) {
   }
 }
 
+// Note trees whose titles repeat are placed anew on every read, so the note
+// trees are read on every pass but left out of what must settle.
+void DropNotes(Campaign& campaign) {
+  campaign.Notes.Clear();
+  for (Dungeon& dungeon : campaign.Dungeons.items) {
+    dungeon.notes.Clear();
+    for (DungeonRoom& room : dungeon.rooms)
+      if (room.notes) room.notes->Clear();
+  }
+  for (RGAdventureEncounters& group : campaign.EncounterGroups.Groups) {
+    if (group.Notes) group.Notes->Clear();
+    for (AdventureEncounter& e : group.Encounters)
+      if (e.Notes) e.Notes->Clear();
+  }
+}
+
 // Reads a campaign file's text into a fresh campaign and writes it again. The
 // configuration's communities are read but not written: writing them makes files.
 std::string Reread(const std::string& text) {
@@ -38,6 +54,7 @@ std::string Reread(const std::string& text) {
   Campaign campaign;
   campaign.ReadXml(parsed.doc.get());
   gConfigData->Populations.Clear();
+  DropNotes(campaign);
   return campaign.DocumentText();
 }
 

@@ -15,6 +15,7 @@ bool EveryLineEndIsCrLf(const std::string& text) {
 TEST_F(CampaignTest, AGroupsRtfFileIsAWholeDocumentWithCrLfLineEnds) {
   RGAdventureEncounters group = Group("Fen Road", 2, 3);
   group.Encounters[0].encounterLevel = 4;
+  group.Encounters[1].encounterLevel = 0;
   group.Encounters[0].Notes->AddText("Reeds", "Tall.", "None", false);
   group.Notes->AddText("Weather", "Rain.", "None", false);
   const std::filesystem::path path = TempPath("road.rtf");
@@ -27,7 +28,7 @@ TEST_F(CampaignTest, AGroupsRtfFileIsAWholeDocumentWithCrLfLineEnds) {
             std::string::npos);
   EXPECT_NE(rtf.find("\\i Fen Road\r\n \\plain\\f1\\fs20\\cf0\\par \r\n"), std::string::npos);
   EXPECT_NE(rtf.find("\\b\\fs25 1) Fen Road 1 \\fs20 EL: 4 \\b0 \\par \r\n"), std::string::npos);
-  EXPECT_NE(rtf.find("\\b\\fs25 2) Fen Road 2 \\fs20 EL: 1 \\b0 \\par \r\n"), std::string::npos);
+  EXPECT_NE(rtf.find("\\b\\fs25 2) Fen Road 2 \\fs20  \\b0 \\par \r\n"), std::string::npos);
   EXPECT_NE(rtf.find("Tall."), std::string::npos);
   EXPECT_NE(rtf.find("Rain."), std::string::npos);
   EXPECT_EQ(rtf.substr(rtf.size() - 3), "\r\n}");
