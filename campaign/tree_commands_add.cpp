@@ -198,6 +198,18 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillProfessions(branch); });
       MarkConfigChanged();
       return;
+    case NK_MAGIC_ITEM_TABLE: {
+      auto* table = static_cast<RGMagicSpecials*>(data.object);
+      if (!table) return;
+      RGMagicSpecial entry;
+      entry.name = "New " + table->name;
+      entry.notes.AddText("Description", "No Description", "None", false);
+      ReleasePages();
+      table->Add(std::move(entry));
+      tree_.FillMagicTable(node, index);
+      MarkConfigChanged();
+      return;
+    }
     case NK_MAGIC_SPECIAL: {
       auto* table = static_cast<RGMagicSpecials*>(RGEditorTree::GetNodeObject(parent));
       if (!table || index < 0 || index >= table->Count()) return;

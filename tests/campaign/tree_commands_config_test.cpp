@@ -179,3 +179,32 @@ TEST_F(TreeCommandsTest, InvalidObjectIsNotCopied) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TreeCommandsTest, MagicTableEntriesAreAddedAndDeleted) {
+  RGMagicSpecials armor;
+  armor.name = "Armor";
+  RGMagicSpecial glamered;
+  glamered.name = "Glamered";
+  armor.Add(glamered);
+  config->MagicTables.Tables.push_back(armor);
+  Build(4);
+  ASSERT_TRUE(Select("Armor"));
+  Run(254);
+  RGMagicSpecials& table = config->MagicTables.Tables[0];
+  ASSERT_EQ(table.Count(), 2);
+  EXPECT_EQ(table.Entries[1].name, "New Armor");
+  ASSERT_EQ(table.Entries[1].notes.Count(), 1);
+  EXPECT_EQ(table.Entries[1].notes.Notes[0].Title, "Description");
+  EXPECT_EQ(table.Entries[1].notes.Notes[0].Text, "No Description");
+  ASSERT_TRUE(Select("Glamered"));
+  Run(254);
+  ASSERT_EQ(table.Count(), 1);
+  EXPECT_EQ(table.Entries[0].name, "New Armor");
+  RGTreeItem* armorItem = Item("Armor");
+  ASSERT_EQ(armorItem->ChildCount(), 1);
+  EXPECT_EQ(armorItem->Child(0)->Data()->object, &table.Entries[0]);
+}
+
+}  // namespace
