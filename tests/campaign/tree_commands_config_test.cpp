@@ -204,7 +204,8 @@ TEST_F(TreeCommandsTest, MagicTableEntriesAreAddedAndDeleted) {
   EXPECT_EQ(table.Entries[0].name, "New Armor");
   RGTreeItem* armorItem = Item("Armor");
   ASSERT_EQ(armorItem->ChildCount(), 1);
-  EXPECT_EQ(armorItem->Child(0)->Data()->object, &table.Entries[0]);
+  EXPECT_EQ(armorItem->Child(0)->Data()->object, &table);  // an entry item stands for its table
+  EXPECT_EQ(armorItem->Child(0)->Data()->index, 0);
 }
 
 }  // namespace
