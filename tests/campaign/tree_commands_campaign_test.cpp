@@ -332,3 +332,37 @@ TEST_F(CampaignCommandsTest, ChartIsAttachedToANoteAndItsReferenceRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CampaignCommandsTest, CharacterListsAndEncounterGroupsAreAddedAndDeleted) {
+  Build(0, campaign.get());
+  std::vector<std::string> handedOver;
+  commands->deleteCharacterList = [&](RGTreeItem* item) { handedOver.push_back(item->Label()); };
+  RGTreeItem* lists = Item("Party")->Parent();
+  tree->Tree.Select(lists);
+  Run(254);
+  ASSERT_EQ(campaign->CharacterLists.Count(), 2);
+  EXPECT_EQ(campaign->CharacterLists.At(1)->name, "New List");
+  EXPECT_EQ(campaign->CharacterLists.At(1)->collection, &campaign->CharacterLists);
+  EXPECT_EQ(lists->ChildCount(), 2);
+  ASSERT_TRUE(Select("Party"));
+  Run(254);  // the character-list page asks and deletes
+  EXPECT_EQ(handedOver, (Strings{"Party"}));
+  EXPECT_EQ(campaign->CharacterLists.Count(), 2);
+
+  ASSERT_TRUE(Select("Locales"));
+  Run(254);
+  ASSERT_EQ(campaign->EncounterGroups.Count(), 2);
+  EXPECT_EQ(campaign->EncounterGroups.At(1)->Name, "New Encounter Group");
+  ASSERT_TRUE(Select("Forest"));
+  Run(255);
+  ASSERT_EQ(campaign->EncounterGroups.Count(), 1);
+  EXPECT_EQ(campaign->EncounterGroups.At(0)->Name, "New Encounter Group");
+  RGTreeItem* locales = Item("Locales");
+  ASSERT_EQ(locales->ChildCount(), 1);
+  EXPECT_EQ(locales->Child(0)->Data()->object, campaign->EncounterGroups.At(0));
+  EXPECT_TRUE(campaign->Changed);
+}
+
+}  // namespace
