@@ -332,10 +332,19 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (!RequireCreatures()) return;
       DungeonRoom* room = RoomOfItem(node);
       if (!room) return;
-      // Clearing replaces the room's notes, trap and treasure the pages may be bound to.
+      // Clearing replaces the room's treasure and encounter, which the room
+      // item's children stand for: they are made again, while the room item
+      // keeps its label until the dungeon's branch is rebuilt.
       ReleasePages();
       room->Clear(true);
       room->Generate(0);
+      const std::string label = node->Label();
+      const int position = node->Position();
+      tree_.RefillDungeon(parent);
+      if (RGTreeItem* again = parent->Child(position)) {
+        tree_.Tree.SetLabel(again, label);
+        tree_.Tree.Select(again);
+      }
       MarkCampaignChanged();
       return;
     }

@@ -366,3 +366,23 @@ TEST_F(CampaignCommandsTest, CharacterListsAndEncounterGroupsAreAddedAndDeleted)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CampaignCommandsTest, RegeneratedRoomKeepsItsLabelAndItsItemsStandForTheNewRecords) {
+  OpenCreatures();
+  Build(0, campaign.get());
+  ASSERT_TRUE(Select("Gate"));
+  Run(254);
+  DungeonRoom& gate = *campaign->Dungeons.items[0].GetRoom(0);
+  EXPECT_EQ(gate.name, "Dungeon Room");
+  RGTreeItem* item = Item("Gate");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(tree->Tree.Selected(), item);
+  EXPECT_EQ(item->Data()->object, &gate);
+  RGTreeItem* treasure = Item("Treasure", item);
+  ASSERT_NE(treasure, nullptr);
+  EXPECT_EQ(treasure->Data()->object, gate.treasure.get());
+}
+
+}  // namespace
