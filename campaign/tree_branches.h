@@ -48,6 +48,10 @@ class RGCampaignTree {
   // children, a later one appends from there. Selects the last note inserted at
   // this level (the item when none) when asked, whatever SetUpDone says.
   bool FillNotes(RGDungeonNotes* notes, RGTreeItem* item, int start, bool select);
+  // Rebuilds a note item's children (its chart reference and sub-notes) after
+  // its sub-note list changed, since the other sub-note items may point at
+  // notes that moved. Selects the last sub-note (the item when none) when asked.
+  bool RefillNoteItem(RGTreeItem* noteItem, bool select);
 
   // ---- Character configuration (mode 1) ----
   bool FillSkills(RGTreeItem* branch, RGTreeItem* select = nullptr);

@@ -1,0 +1,124 @@
+// Steps the item commands share: the creature database they need, the
+// category choice, the rebuild that keeps a neighbour selected, the changed
+// marks and the look-ups from an item to its records.
+#include "campaign/tree_commands.h"
+
+#include <vector>
+
+#include "campaign/campaign.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
+
+namespace {
+
+// Positions from `branch` down to `item`; empty when the item is not below it.
+std::vector<int> PathBelow(const RGTreeItem* branch, const RGTreeItem* item) {
+  std::vector<int> path;
+  for (; item && item != branch; item = item->Parent()) path.insert(path.begin(), item->Position());
+  if (item != branch) path.clear();
+  return path;
+}
+
+RGTreeItem* ItemAtPath(RGTreeItem* branch, const std::vector<int>& path) {
+  RGTreeItem* item = branch;
+  for (int position : path) {
+    if (!item) return nullptr;
+    item = item->Child(position);
+  }
+  return item;
+}
+
+}  // namespace
+
+bool RGTreeCommands::RequireCreatures() {
+  if (!CreatureDatabase) {
+    if (RequireCreatureFile("No creature file loaded.  Load one now?") != platform::IDYES) return false;
+    if (!CreatureDatabase) return false;
+  }
+  if (!CreatureDatabase->List()) CreatureDatabase->BuildList();
+  return true;
+}
+
+std::optional<std::string> RGTreeCommands::ChooseCategory(const std::string& caption, const RGStrings& categories) {
+  RGStrings offered;
+  categories.AppendTo(offered);
+  std::vector<std::string> items(offered.begin(), offered.end());
+  const int result =
+      platform::Ui().EditableInputBox(1004, items, caption, "Select one of the following:", false);
+  if (result == platform::IDCANCEL) return std::nullopt;
+  const int position = result - 10;
+  if (position >= 0 && position < static_cast<int>(items.size())) return items[static_cast<std::size_t>(position)];
+  return std::string();
+}
+
+void RGTreeCommands::RebuildWithNeighbour(RGTreeItem* node, RGTreeItem* branch,
+                                          const std::function<void(RGTreeItem*)>& fill) {
+  // The builder re-creates every item of the branch, so the neighbour is found
+  // again by its place: the previous sibling keeps its own, the next one moves
+  // up into the removed item's.
+  const int kind = RGEditorTree::GetNodeKind(node);
+  std::vector<int> path;
+  if (RGTreeItem* previous = node->PreviousSibling())
+    path = PathBelow(branch, previous);
+  else if (node->NextSibling())
+    path = PathBelow(branch, node);
+  fill(branch);
+  if (path.empty()) return;
+  RGTreeItem* again = ItemAtPath(branch, path);
+  if (again && RGEditorTree::GetNodeKind(again) == kind) tree_.Tree.Select(again);
+}
+
+void RGTreeCommands::ConfigListsChanged() {
+  MarkConfigChanged();
+  platform::Ui().ConfigChanged();
+}
+
+void RGTreeCommands::MarkConfigChanged() {
+  if (tree_.Config) tree_.Config->Changed = true;
+}
+
+void RGTreeCommands::MarkCampaignChanged() {
+  if (tree_.TheCampaign) tree_.TheCampaign->Changed = true;
+}
+
+RGTreeItem* RGTreeCommands::FindGearRoot(RGTreeItem* node) const {
+  RGTreeItem* up = node ? node->Parent() : nullptr;
+  for (int level = 0; up && level < 10; ++level, up = up->Parent())
+    if (RGEditorTree::GetNodeKind(up) == NK_GEAR) return up;
+  return nullptr;
+}
+
+RGDungeonNotes* RGTreeCommands::NoteCollectionOf(RGTreeItem* noteItem) const {
+  RGTreeItem* parent = noteItem ? noteItem->Parent() : nullptr;
+  if (!parent) return nullptr;
+  if (RGEditorTree::GetNodeKind(parent) == NK_NOTE) {
+    auto* parentNote = static_cast<RGDungeonNote*>(RGEditorTree::GetNodeObject(parent));
+    return parentNote ? parentNote->Children.get() : nullptr;
+  }
+  return static_cast<RGDungeonNotes*>(RGEditorTree::GetNodeObject(parent));
+}
+
+RGAdventureEncounters* RGTreeCommands::GroupOfEncounterItem(RGTreeItem* encounterItem) const {
+  RGTreeItem* groupItem = encounterItem ? encounterItem->Parent() : nullptr;
+  RGTreeItem* groupsItem = groupItem ? groupItem->Parent() : nullptr;
+  auto* groups = static_cast<RGEncounterGroups*>(RGEditorTree::GetNodeObject(groupsItem));
+  return groups ? groups->At(RGEditorTree::GetNodeIndex(groupItem)) : nullptr;
+}
+
+void RGTreeCommands::ShowCurrentCreature(RGTreeItem* select) {
+  if (showCurrentCreature) showCurrentCreature(select);
+}
+
+Dungeon* RGTreeCommands::DungeonAt(int position) const {
+  if (!tree_.TheCampaign || position < 0 || position >= tree_.TheCampaign->Dungeons.Count()) return nullptr;
+  return &tree_.TheCampaign->Dungeons.items[static_cast<std::size_t>(position)];
+}
+
+DungeonRoom* RGTreeCommands::RoomOfItem(RGTreeItem* roomItem) const {
+  if (!roomItem) return nullptr;
+  Dungeon* dungeon = DungeonAt(RGEditorTree::GetNodeIndex(roomItem->Parent()));
+  return dungeon ? dungeon->GetRoom(RGEditorTree::GetNodeIndex(roomItem)) : nullptr;
+}

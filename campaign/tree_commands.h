@@ -1,0 +1,101 @@
+#pragma once
+// The commands of the campaign editor tree's context menus as operations on
+// the data behind the selected item: add, delete, copy and move records,
+// rebuild the branch that shows them and choose the item selected afterwards.
+// What needs a window (the creature page, the character-list page, the
+// equipment wizard, saving the campaign, the mailbox) goes through hooks that
+// the window fills; without a hook that step is skipped.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "campaign/tree_branches.h"
+
+class Obj_Data;
+class RGDungeonNote;
+class RGAdventureEncounters;
+
+class RGTreeCommands {
+ public:
+  explicit RGTreeCommands(RGCampaignTree& tree) : tree_(tree) {}
+
+  // The first, second and third entries of the context menus: what each does
+  // depends on the selected item's kind.
+  void CmAddItem();
+  void CmDeleteItem();
+  void CmCopyItem();
+
+  // The note clipboard, shared by every editor window.
+  void CmCopyNote();
+  void CmPasteNote();
+
+  // Creature, room export and map-program commands.
+  void CmCopyCreature();
+  void CmApplyTemplate();
+  void CmViewRoomExport();
+  void CmSendToMap();
+
+  // ---- Hooks the window fills ----
+  // The creature page shows the current creature; the item to select, or none.
+  std::function<void(RGTreeItem* select)> showCurrentCreature;
+  // The character-list page asks and deletes the list of the item.
+  std::function<void(RGTreeItem* listItem)> deleteCharacterList;
+  // The equipment wizard on a new object; 2 is Cancel. Without it nothing is added.
+  std::function<int(Obj_Data& object)> equipmentWizard;
+  // The window's Save command for its campaign.
+  std::function<void()> saveCampaign;
+  // The mailbox: code and text to the map program.
+  std::function<void(int code, const std::string& text)> sendToMap;
+  // The shell's stylesheet transform (xml, stylesheet, output) and its viewer.
+  std::function<bool(const std::string& xml, const std::string& stylesheet, const std::string& output)> transformXml;
+  std::function<void(const std::string& path)> shellOpen;
+  // The note the note editor page edits while it is shown; null otherwise.
+  std::function<RGDungeonNote*()> editedNote;
+  // Picks one of the configuration's charts: its position, or -1 on Cancel.
+  std::function<int()> pickChart;
+
+  // The mailbox code of a campaign item sent to the map program.
+  static constexpr int kSendToMapCode = 101;
+
+ private:
+  // Handlers by command; each returns after rebuilding what it changed.
+  void AddForKind(RGTreeItem* node, RGNodeData& data);
+  void DeleteForKind(RGTreeItem* node, RGNodeData& data);
+
+  // Loads the creature database when none is open; false when the command must end.
+  bool RequireCreatures();
+  // The category choice over one of the configuration's category lists: nullopt
+  // on Cancel; an empty text when the choice lies outside the list.
+  std::optional<std::string> ChooseCategory(const std::string& caption, const class RGStrings& categories);
+  // Rebuilds `branch` with `fill` after the node's record was removed and selects
+  // the rebuilt neighbour: the previous sibling, else the next, else the builder's choice.
+  void RebuildWithNeighbour(RGTreeItem* node, RGTreeItem* branch, const std::function<void(RGTreeItem*)>& fill);
+  // Before a record goes: no page may stay bound to it.
+  void ReleasePages() { tree_.ReleasePages(); }
+  // After records were removed or moved within a configuration list: open
+  // characters hold positions into those lists, so every window is told.
+  void ConfigListsChanged();
+  void MarkConfigChanged();
+  void MarkCampaignChanged();
+  // The Gear root above the item (at most 10 levels up); null when there is none.
+  RGTreeItem* FindGearRoot(RGTreeItem* node) const;
+  // The collection holding a note item's note: its parent note's sub-notes, or the parent's collection.
+  RGDungeonNotes* NoteCollectionOf(RGTreeItem* noteItem) const;
+  // The encounter group of an adventure-encounter item.
+  RGAdventureEncounters* GroupOfEncounterItem(RGTreeItem* encounterItem) const;
+  void ShowCurrentCreature(RGTreeItem* select);
+  // The campaign's dungeon at the position; null outside the list or without a campaign.
+  class Dungeon* DungeonAt(int position) const;
+  // The room of a room item (its dungeon through the parent item's position).
+  class DungeonRoom* RoomOfItem(RGTreeItem* roomItem) const;
+  // Moves or copies a feat, object or list generator into a chosen category.
+  void CopyFeat(RGTreeItem* node, bool move);
+  void CopyObject(RGTreeItem* node, bool move);
+  void CopyListGen(RGTreeItem* node, bool move);
+  void MoveOrAddForKind(RGTreeItem* node, RGNodeData& data);
+  // The text sent for the item, or nullopt when its kind sends nothing.
+  std::optional<std::string> MapText(RGTreeItem* node);
+
+  RGCampaignTree& tree_;
+};

@@ -1,0 +1,473 @@
+// The first entry of the tree's context menus: add a record to a list, or for
+// some kinds delete, copy, regenerate or reroll the record the item shows.
+#include <cstddef>
+
+#include "campaign/campaign.h"
+#include "campaign/tree_commands.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+#include "rules/program_folders.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
+
+namespace {
+
+template <class Vector>
+bool EraseAt(Vector& items, int index) {
+  if (index < 0 || index >= static_cast<int>(items.size())) return false;
+  items.erase(items.begin() + index);
+  return true;
+}
+
+}  // namespace
+
+void RGTreeCommands::CmAddItem() {
+  RGTreeItem* node = tree_.Tree.Selected();
+  RGNodeData* data = RGEditorTree::GetNodeData(node);
+  if (!data || !tree_.Config) return;
+  AddForKind(node, *data);
+}
+
+void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
+  TConfigData& config = *tree_.Config;
+  RGTreeItem* parent = node->Parent();
+  RGTreeItem* grandparent = parent ? parent->Parent() : nullptr;
+  const int index = data.index;
+  switch (data.kind) {
+    case NK_NOTE_GROUP: {
+      auto* notes = static_cast<RGDungeonNotes*>(data.object);
+      if (!notes) return;
+      RGDungeonNote note;
+      note.Title = "New Note";
+      note.Text = "Insert new Note text here.";
+      // Adding may move the notes the group's other items point at.
+      ReleasePages();
+      notes->AddNote(note, "None", false);
+      tree_.FillNotes(notes, node, 0, true);
+      return;
+    }
+    case NK_NOTE: {
+      RGDungeonNotes* notes = NoteCollectionOf(node);
+      if (!notes || index < 0 || index >= notes->Count()) return;
+      ReleasePages();
+      notes->RemoveAt(index);
+      if (RGEditorTree::GetNodeKind(parent) == NK_NOTE)
+        tree_.RefillNoteItem(parent, true);
+      else
+        tree_.FillNotes(notes, parent, 0, true);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_CHARACTER_LISTS: {
+      auto* lists = static_cast<RGCharListCollection*>(data.object);
+      if (!lists) return;
+      RGCharList list;
+      list.name = "New List";
+      list.folder = GetProgramFolder();
+      list.collection = lists;
+      ReleasePages();
+      lists->AppendList(std::move(list));
+      tree_.FillCharacterLists(node, lists);
+      MarkCampaignChanged();
+      return;
+    }
+    case NK_ENCOUNTER_GROUP: {
+      auto* groups = static_cast<RGEncounterGroups*>(RGEditorTree::GetNodeObject(parent));
+      RGAdventureEncounters* group = groups ? groups->At(index) : nullptr;
+      if (!group) return;
+      if (!group->Table()) {
+        platform::Ui().MessageBox("Please select an Encounter Table.", "Message", platform::MB_ICONERROR);
+        return;
+      }
+      if (!RequireCreatures()) return;
+      ReleasePages();
+      group->GenerateEncounters(group->Count() > 0 ? group->Count() : 5);
+      tree_.FillEncounterGroup(group, node);
+      MarkCampaignChanged();
+      return;
+    }
+    case NK_ENCOUNTER_TABLES: {
+      RGEncounterTable table;
+      table.name = "New Table";
+      config.EncounterTables.push_back(std::move(table));
+      // Appending may move every table, and the other table items point at them.
+      ReleasePages();
+      tree_.Tree.DeleteChildren(node);
+      for (int j = 0; j < static_cast<int>(config.EncounterTables.size()); ++j) tree_.AddEncounterTableNode(j, node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_ENCOUNTER_TABLE: {
+      auto* table = static_cast<RGEncounterTable*>(data.object);
+      if (!table) return;
+      ReleasePages();
+      table->AddDefaultEntry();
+      tree_.RefillEncounterTable(node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_ENCOUNTER_ENTRY: {
+      auto* entry = static_cast<EncounterData*>(data.object);
+      if (!entry) return;
+      MonsterData line;
+      line.name = "New Monster";
+      line.diceCount = 1;
+      line.diceSides = 1;
+      line.modifier = 0;
+      line.number = 0;
+      if (!line.PickMonster(nullptr, entry->encounterLevel, entry->environment, false)) return;
+      ReleasePages();
+      entry->monsters.push_back(line);
+      tree_.Tree.DeleteChildren(node);
+      for (int j = 0; j < static_cast<int>(entry->monsters.size()); ++j) tree_.AddMonsterNode(j, node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_SKILLS:
+      ReleasePages();
+      config.AddNewSkill();
+      tree_.FillSkills(node);
+      MarkConfigChanged();
+      return;
+    case NK_FEATS: {
+      FeatData feat("New Feat");
+      const std::optional<std::string> category = ChooseCategory("Feat Categories", config.FeatCategories);
+      if (!category) return;
+      feat.CategoryGroup = category->empty() ? "None" : *category;
+      ReleasePages();
+      config.Feats.Add(std::move(feat));
+      config.RebuildFeatCategories(false);
+      tree_.FillFeats(node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_GEAR: {
+      Obj_Data object("New Object");
+      if (!equipmentWizard || equipmentWizard(object) == platform::IDCANCEL) return;
+      config.Objects.push_back(std::move(object));
+      // The other object items point into the list that may just have moved.
+      ReleasePages();
+      tree_.FillGear(node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_CLASSES:
+      ReleasePages();
+      config.AddNewClass();
+      tree_.FillClasses(node);
+      MarkConfigChanged();
+      return;
+    case NK_RACES:
+      ReleasePages();
+      config.AddNewRace();
+      tree_.FillRaces(node);
+      MarkConfigChanged();
+      return;
+    case NK_PROFESSIONS: {
+      Profession profession;
+      profession.SetName("New Profession");
+      ReleasePages();
+      config.Professions.Add(profession);
+      tree_.FillProfessions(node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_DOMAINS:
+      config.Domains.Add(RGDomain("New Domain"));
+      tree_.FillDomains(node);
+      MarkConfigChanged();
+      return;
+    case NK_DEITIES:
+      config.Deities.Add(RGDeity("New Deity"));
+      tree_.FillDeities(node);
+      MarkConfigChanged();
+      return;
+    case NK_GAME_TABLES: {
+      RGTableGroup group;
+      group.Name = "New Group";
+      ReleasePages();
+      config.Tables.Groups.push_back(std::move(group));
+      tree_.FillGameTables(node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_PROFESSION:
+      if (!config.Professions.At(index)) return;
+      ReleasePages();
+      config.Professions.RemoveAt(index);
+      RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillProfessions(branch); });
+      MarkConfigChanged();
+      return;
+    case NK_MAGIC_ITEM_TABLE: {
+      auto* table = static_cast<RGMagicSpecials*>(data.object);
+      if (!table) return;
+      RGMagicSpecial entry;
+      entry.name = "New " + table->name;
+      entry.notes.AddText("Description", "No Description", "None", false);
+      ReleasePages();
+      table->Add(std::move(entry));
+      tree_.FillMagicTable(node, index);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_MAGIC_SPECIAL: {
+      auto* table = static_cast<RGMagicSpecials*>(RGEditorTree::GetNodeObject(parent));
+      if (!table || index < 0 || index >= table->Count()) return;
+      ReleasePages();
+      table->Entries.erase(table->Entries.begin() + index);
+      tree_.FillMagicTable(parent, RGEditorTree::GetNodeIndex(parent));
+      MarkConfigChanged();
+      return;
+    }
+    case NK_TABLE_GROUP: {
+      if (index < 0 || index >= config.Tables.Count()) return;
+      RGTableClass table;
+      table.Name = "New Table";
+      config.Tables.Groups[static_cast<std::size_t>(index)].AddTable(table);
+      ReleasePages();
+      tree_.FillGameTables(parent);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_TABLE: {
+      const int groupIndex = RGEditorTree::GetNodeIndex(parent);
+      if (groupIndex < 0 || groupIndex >= config.Tables.Count()) return;
+      auto& tables = config.Tables.Groups[static_cast<std::size_t>(groupIndex)].Tables;
+      if (index < 0 || index >= static_cast<int>(tables.size())) return;
+      ReleasePages();
+      EraseAt(tables, index);
+      tree_.FillTableGroup(parent, groupIndex);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_ENCOUNTER_GROUPS: {
+      auto* groups = static_cast<RGEncounterGroups*>(data.object);
+      if (!groups) return;
+      ReleasePages();
+      groups->Add(RGAdventureEncounters());
+      tree_.FillEncounterGroups(groups, node);
+      MarkCampaignChanged();
+      return;
+    }
+    case NK_CHARACTER_LIST:
+      if (deleteCharacterList) deleteCharacterList(node);
+      return;
+    case NK_ADVENTURE_ENCOUNTER: {
+      RGAdventureEncounters* group = GroupOfEncounterItem(node);
+      if (!group || !RequireCreatures()) return;
+      ReleasePages();
+      group->RerollEncounter(index);
+      tree_.FillEncounterGroup(group, parent);
+      MarkCampaignChanged();
+      return;
+    }
+    case NK_SKILL:
+      if (!config.DuplicateSkill(index)) return;
+      ReleasePages();
+      tree_.FillSkills(parent);
+      MarkConfigChanged();
+      return;
+    case NK_FEAT: {
+      // Found by the record, not the item's position: the position may be stale.
+      int position = -1;
+      for (int i = 0; i < config.Feats.Count(); ++i)
+        if (config.Feats.At(i) == data.object) position = i;
+      if (position < 0 || !grandparent) return;
+      ReleasePages();
+      config.Feats.Items.erase(config.Feats.Items.begin() + position);
+      config.RebuildFeatCategories(true);
+      RebuildWithNeighbour(node, grandparent, [this](RGTreeItem* branch) { tree_.FillFeats(branch); });
+      ConfigListsChanged();
+      return;
+    }
+    case NK_DOMAIN:
+      if (!config.Domains.At(index)) return;
+      ReleasePages();
+      config.Domains.RemoveAt(index);
+      tree_.FillDomains(parent);
+      MarkConfigChanged();
+      return;
+    case NK_DEITY:
+      if (!config.Deities.At(index)) return;
+      ReleasePages();
+      config.Deities.RemoveAt(index);
+      tree_.FillDeities(parent);
+      MarkConfigChanged();
+      return;
+    case NK_OBJECT: {
+      RGTreeItem* gear = FindGearRoot(node);
+      if (!gear || index < 0 || index >= config.ObjectCount()) return;
+      ReleasePages();
+      EraseAt(config.Objects, index);
+      RebuildWithNeighbour(node, gear, [this](RGTreeItem* branch) { tree_.FillGear(branch); });
+      ConfigListsChanged();
+      return;
+    }
+    case NK_CLASS:
+      if (index < 0 || index >= config.ClassCount()) return;
+      ReleasePages();
+      config.DeleteClass(index);
+      RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillClasses(branch); });
+      ConfigListsChanged();
+      return;
+    case NK_RACE:
+      if (index < 0 || index >= config.RaceCount()) return;
+      ReleasePages();
+      config.DeleteRace(index);
+      RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillRaces(branch); });
+      ConfigListsChanged();
+      return;
+    case NK_DUNGEON: {
+      auto* dungeon = static_cast<Dungeon*>(data.object);
+      if (!dungeon || !RequireCreatures()) return;
+      ReleasePages();
+      dungeon->RegenerateRooms();
+      RGTreeItem* dungeons = nullptr;
+      tree_.Tree.FindAncestorOfOtherKind(node, dungeons);
+      if (dungeons) tree_.FillDungeons(dungeons);
+      MarkCampaignChanged();
+      return;
+    }
+    case NK_ROOM: {
+      if (!RequireCreatures()) return;
+      DungeonRoom* room = RoomOfItem(node);
+      if (!room) return;
+      // Clearing replaces the room's treasure and encounter, which the room
+      // item's children stand for: they are made again, while the room item
+      // keeps its label until the dungeon's branch is rebuilt.
+      ReleasePages();
+      room->Clear(true);
+      room->Generate(0);
+      const std::string label = node->Label();
+      const int position = node->Position();
+      tree_.RefillDungeon(parent);
+      if (RGTreeItem* again = parent->Child(position)) {
+        tree_.Tree.SetLabel(again, label);
+        tree_.Tree.Select(again);
+      }
+      MarkCampaignChanged();
+      return;
+    }
+    case NK_CHARTS: {
+      auto* charts = static_cast<RGCharts*>(data.object);
+      if (!charts) return;
+      RGChart chart(5, 5);
+      chart.Name = "New Chart";
+      ReleasePages();
+      charts->Items.push_back(std::move(chart));
+      tree_.FillCharts(node, charts);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_CHART: {
+      auto* charts = static_cast<RGCharts*>(RGEditorTree::GetNodeObject(parent));
+      if (!charts || index < 0 || index >= charts->Count()) return;
+      ReleasePages();
+      EraseAt(charts->Items, index);
+      tree_.FillCharts(parent, charts);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_CHART_REFERENCE: {
+      auto* note = static_cast<RGDungeonNote*>(data.object);
+      if (!note) return;
+      note->Chart = "None";
+      tree_.Tree.DeleteItem(node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_LIST_GENERATION: {
+      RGListGen generator;
+      generator.name = "New List Generator";
+      const std::optional<std::string> category =
+          ChooseCategory("List Generation Categories", config.ListGenCategories);
+      if (!category) return;
+      generator.category = category->empty() ? "None" : *category;
+      ReleasePages();
+      config.ListGens.Add(std::move(generator));
+      config.RebuildListGenCategories(false);
+      tree_.FillListGeneration(node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_LIST_GENERATOR: {
+      int position = -1;
+      for (int i = 0; i < config.ListGens.Count(); ++i)
+        if (config.ListGens.At(i) == data.object) position = i;
+      if (position < 0 || !grandparent) return;
+      ReleasePages();
+      config.ListGens.RemoveAt(position);
+      config.RebuildListGenCategories(true);
+      tree_.FillListGeneration(grandparent);
+      ConfigListsChanged();
+      return;
+    }
+    case NK_CREATURES: {
+      if (!CreatureDatabase || !CreatureDatabase->CurrentCreature()) return;
+      if (platform::Ui().MessageBox("Are you sure you wish to delete this creature?", "Delete Creature",
+                                    platform::MB_YESNO) != platform::IDYES)
+        return;
+      ReleasePages();
+      if (CreatureDatabase->DeleteCurrent()) ShowCurrentCreature(nullptr);
+      return;
+    }
+    case NK_CREATURE_ATTACK: {
+      RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
+      if (!creature) return;
+      ReleasePages();
+      EraseAt(creature->attacks.Items, index);
+      ShowCurrentCreature(parent);
+      return;
+    }
+    case NK_MATERIALS: {
+      RGMaterial material;
+      material.SetName("New Material");
+      ReleasePages();
+      config.Materials.Add(std::move(material));
+      tree_.FillMaterials(node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_MATERIAL:
+      if (!config.Materials.At(index)) return;
+      ReleasePages();
+      EraseAt(config.Materials.Items, index);
+      RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillMaterials(branch); });
+      MarkConfigChanged();
+      return;
+    case NK_DEMOGRAPHICS: {
+      RGDemographics table;
+      table.Name = "New Demographic Table";
+      ReleasePages();
+      config.Demographics.Tables.push_back(std::move(table));
+      tree_.FillDemographics(node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_DEMOGRAPHIC_TABLE:
+      if (index < 0 || index >= config.Demographics.Count()) return;
+      ReleasePages();
+      EraseAt(config.Demographics.Tables, index);
+      RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillDemographics(branch); });
+      MarkConfigChanged();
+      return;
+    case NK_COMMUNITIES: {
+      RGPopulation community;
+      community.Name = "New Community";
+      ReleasePages();
+      config.Populations.Communities.push_back(std::move(community));
+      tree_.FillCommunities(node);
+      MarkConfigChanged();
+      return;
+    }
+    case NK_COMMUNITY:
+      if (index < 0 || index >= config.Populations.Count()) return;
+      ReleasePages();
+      EraseAt(config.Populations.Communities, index);
+      RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillCommunities(branch); });
+      MarkConfigChanged();
+      return;
+    default:
+      return;
+  }
+}

@@ -1,0 +1,45 @@
+// Creature commands of the tree: copy the current creature and apply a
+// template to it.
+#include "campaign/tree_commands.h"
+#include "character/character.h"
+#include "rules/messages.h"
+#include "rules/selection_pickers.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
+
+namespace {
+
+constexpr int kNoFeatsAffect = 110;
+constexpr int kNoSkillsAffect = 111;
+
+}  // namespace
+
+void RGTreeCommands::CmCopyCreature() {
+  if (!CreatureDatabase || !CreatureDatabase->CurrentCreature()) return;
+  ReleasePages();
+  if (CreatureDatabase->CopyCurrent()) ShowCurrentCreature(tree_.Tree.Selected());
+}
+
+void RGTreeCommands::CmApplyTemplate() {
+  RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
+  if (!creature) return;
+  // Without a character there is nothing to check the template against or to
+  // take it: the command stops here.
+  if (!creature->BuildCharacter(true) || !creature->characterPtr) {
+    ErrorMessage("Incomplete creature - unable to create character");
+    return;
+  }
+  character& who = *creature->characterPtr;
+  std::string name;
+  // -1 is Cancel; -2 says no template qualifies, so there is none to apply.
+  if (PickFeatForCharacter(name, true, std::string(), who) < 0 || name.empty()) return;
+  who.TakeFeatByText(name, "");
+  if (who.SumAffects(kNoFeatsAffect, "Any") > 0) creature->feats.Clear();
+  if (who.SumAffects(kNoSkillsAffect, "Any") > 0) creature->skills.Clear();
+  creature->feats.Add(name);
+  creature->AttacksFromCharacter();
+  creature->CopyFeaturesToRace();
+  creature->changed = 1;
+  CreatureDatabase->CommitCurrent();
+  ShowCurrentCreature(nullptr);
+}
