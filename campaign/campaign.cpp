@@ -149,11 +149,5 @@ bool Campaign::RemoveDungeon(int index) {
 
 std::filesystem::path CampaignOutputFile(const std::filesystem::path& folder, std::string_view name,
                                          std::string_view extension) {
-  std::string safe(name);
-  MakeSafeFileName(safe);
-  // Control characters have no place in a file name either.
-  for (char& c : safe)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
-  if (safe.empty()) safe = "_";
-  return folder / (safe + "." + std::string(extension));
+  return folder / (SafeOutputStem(name, "_") + "." + std::string(extension));
 }

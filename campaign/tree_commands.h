@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "campaign/tree_branches.h"
+#include "xmldata/transform_xml_file.h"
 
 class Obj_Data;
 class RGDungeonNote;
@@ -47,9 +48,11 @@ class RGTreeCommands {
   std::function<void()> saveCampaign;
   // The mailbox: code and text to the map program.
   std::function<void(int code, const std::string& text)> sendToMap;
-  // The shell's stylesheet transform (xml, stylesheet, output) and its viewer.
-  std::function<bool(const std::string& xml, const std::string& stylesheet, const std::string& output)> transformXml;
-  std::function<void(const std::string& path)> shellOpen;
+  // The stylesheet transform (xml, stylesheet, output) and the viewer of its
+  // output; the program's own unless a test replaces them.
+  std::function<bool(const std::string& xml, const std::string& stylesheet, const std::string& output)> transformXml =
+      TransformXmlFile;
+  std::function<void(const std::string& path)> shellOpen = OpenExportedFile;
   // The note the note editor page edits while it is shown; null otherwise.
   std::function<RGDungeonNote*()> editedNote;
   // Picks one of the configuration's charts: its position, or -1 on Cancel.

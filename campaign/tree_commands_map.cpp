@@ -10,20 +10,6 @@
 #include "rules/program_folders.h"
 #include "xmldata/xml_config.h"
 
-namespace {
-
-// "<room name>.<extension>" with every character that could lead out of the
-// folder (separators, control characters, a name of dots) made harmless.
-std::string RoomFileName(std::string_view name, std::string_view extension) {
-  std::string safe(name);
-  for (char& c : safe)
-    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
-  if (safe.find_first_not_of('.') == std::string::npos) safe = "_" + safe;
-  return safe + "." + std::string(extension);
-}
-
-}  // namespace
-
 void RGTreeCommands::CmViewRoomExport() {
   RGTreeItem* node = tree_.Tree.Selected();
   if (RGEditorTree::GetNodeKind(node) != NK_ROOM) return;
@@ -31,9 +17,8 @@ void RGTreeCommands::CmViewRoomExport() {
   const DungeonRoom* room = RoomOfItem(node);
   if (!room) return;
   const std::string stylesheet = MakeStylesheetsPath("Dungeon Room 35.XSL");
-  // The room's name becomes a file name: made safe so the files stay in their folders.
-  const std::string output = (std::filesystem::path(GetExportsFolder()) / RoomFileName(room->name, "HTML")).string();
-  const std::string xml = (std::filesystem::path(GetTempFolder()) / RoomFileName(room->name, "XML")).string();
+  const std::string output = CampaignOutputFile(GetExportsFolder(), room->name, "HTML").string();
+  const std::string xml = CampaignOutputFile(GetTempFolder(), room->name, "XML").string();
   std::error_code ignored;
   std::filesystem::create_directories(GetTempFolder(), ignored);
   std::filesystem::create_directories(GetExportsFolder(), ignored);

@@ -24,7 +24,6 @@ const char* const kCharacterFileFilter =
 namespace {
 
 // Far below the 255 bytes a file name may have, leaving room for the suffixes.
-constexpr std::size_t kStemBytes = 200;
 
 constexpr int kCustomForm = 5;
 // With this many custom statblocks the form is not asked: the custom one is meant.
@@ -64,19 +63,7 @@ void GiveBack(platform::FileDialogData& shared, platform::FileDialogData dialog)
 
 }  // namespace
 
-std::string ExportFileStem(std::string_view name) {
-  std::string stem(name);
-  MakeSafeFileName(stem);
-  for (char& c : stem)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
-  if (stem.size() > kStemBytes) {
-    std::size_t end = kStemBytes;
-    // Back over continuation bytes so that no character is cut in two.
-    while (end > 0 && (static_cast<unsigned char>(stem[end]) & 0xC0) == 0x80) --end;
-    stem.resize(end);
-  }
-  return stem.empty() ? "Character" : stem;
-}
+std::string ExportFileStem(std::string_view name) { return SafeOutputStem(name, "Character"); }
 
 HtmlExportPaths HtmlExportPathsFor(HtmlExport kind, const fs::path& programFolder, std::string_view characterName) {
   const HtmlExportFiles& files = FilesOf(kind);
@@ -95,11 +82,6 @@ bool WriteCharacterDocument(character& who, const std::string& path) {
   return false;
 }
 
-void OpenExportedFile(const fs::path& path) {
-  if (platform::DesktopLauncher().Open(path.string()) <= 32)
-    ErrorMessage("No program could be found to open %s.", path.string().c_str());
-}
-
 std::optional<fs::path> ExportCharacterHtml(character& who, HtmlExport kind, const CharacterSaver& save) {
   const std::optional<std::string> saved = save ? save() : std::nullopt;
   if (!saved || saved->empty()) return std::nullopt;
@@ -114,7 +96,7 @@ std::optional<fs::path> ExportCharacterHtml(character& who, HtmlExport kind, con
   // An output that was not written now is not opened: an older one of the same
   // name would look like the result.
   if (!TransformXmlFile(*saved, paths.stylesheet.string(), paths.output.string())) return std::nullopt;
-  OpenExportedFile(paths.output);
+  OpenExportedFile(paths.output.string());
   return paths.output;
 }
 

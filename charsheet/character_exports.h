@@ -27,9 +27,7 @@ struct HtmlExportPaths {
   std::filesystem::path folder;  // made before the transform; empty when none is
 };
 
-// A character name as a file name: what MakeSafeFileName leaves, with control
-// characters also replaced, cut to a length every file system takes (never
-// inside a UTF-8 sequence); "Character" for a name that leaves nothing.
+// A character name as a file name ("Character" for a name that leaves nothing).
 std::string ExportFileStem(std::string_view name);
 
 // The stylesheet, output file and output folder of an export below the program
@@ -45,10 +43,6 @@ using CharacterSaver = std::function<std::optional<std::string>()>;
 // Writes the character's document to `path`; false, with the user told, when it
 // could not be written (the old file is then left whole).
 bool WriteCharacterDocument(character& who, const std::string& path);
-
-// Opens a written file in the desktop's program for it; a file nothing could
-// open is reported.
-void OpenExportedFile(const std::filesystem::path& path);
 
 // Saves the character, makes the output folder, classifies the saved file and
 // applies the export's stylesheet to it, then opens the output. The output's

@@ -1,6 +1,7 @@
 #include "xmldata/transform_xml_file.h"
 
 #include "platform/folders.h"
+#include "platform/launcher.h"
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -27,4 +28,8 @@ bool TransformXmlFile(const std::string& xmlPath, const std::string& stylesheetP
   if (ownSplash) ui.CloseSplash();
   if (!written) ErrorMessage("Could not transform %s with %s.", xmlPath.c_str(), stylesheetPath.c_str());
   return written;
+}
+
+void OpenExportedFile(const std::string& path) {
+  if (platform::DesktopLauncher().Open(path) <= 32) ErrorMessage("No program could be found to open %s.", path.c_str());
 }

@@ -8,3 +8,7 @@
 // Reports "Stylesheet File %s does not exist." and "XML File %s does not
 // exist." and a failed or refused transform; false when nothing was written.
 bool TransformXmlFile(const std::string& xmlPath, const std::string& stylesheetPath, const std::string& outputPath);
+
+// Opens a written output file in the desktop's program for it; a file nothing
+// could open is reported.
+void OpenExportedFile(const std::string& path);

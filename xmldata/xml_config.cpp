@@ -126,3 +126,18 @@ void MakeSafeFileName(std::string& text) {
   }
   text = std::move(out);
 }
+
+std::string SafeOutputStem(std::string_view name, std::string_view fallback) {
+  constexpr std::size_t kMostStemBytes = 200;
+  std::string stem(name);
+  MakeSafeFileName(stem);
+  for (char& c : stem)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
+  if (stem.size() > kMostStemBytes) {
+    std::size_t end = kMostStemBytes;
+    // Back over continuation bytes so that no character is cut in two.
+    while (end > 0 && (static_cast<unsigned char>(stem[end]) & 0xC0) == 0x80) --end;
+    stem.resize(end);
+  }
+  return stem.empty() ? std::string(fallback) : stem;
+}

@@ -299,3 +299,8 @@ bool IsOldTextConfigLine(std::string_view text);
 // Every '.', '/', ':', blank, '\', apostrophe and typographic apostrophe (U+2019)
 // becomes "_", so that an item name can be part of a file name.
 void MakeSafeFileName(std::string& text);
+// A user's name (character, campaign, room...) as the stem of an output file:
+// what MakeSafeFileName leaves, with control characters also replaced, cut to a
+// length every file system takes (never inside a UTF-8 sequence); `fallback`
+// when nothing is left. The file then stays in the folder it is made for.
+std::string SafeOutputStem(std::string_view name, std::string_view fallback);

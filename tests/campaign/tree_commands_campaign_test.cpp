@@ -271,12 +271,12 @@ TEST_F(CampaignCommandsTest, RoomExportWritesTheRoomAndOpensItsPage) {
   tree->RefillDungeon(Item("Crypt"));
   ASSERT_TRUE(Select("Room 5"));
   commands->CmViewRoomExport();
-  const std::filesystem::path xml = std::filesystem::path(GetTempFolder()) / "Room 5.XML";
+  const std::filesystem::path xml = std::filesystem::path(GetTempFolder()) / "Room_5.XML";
   EXPECT_TRUE(std::filesystem::exists(xml));
   ASSERT_EQ(transformed.size(), 3u);
   EXPECT_EQ(std::filesystem::path(transformed[0]), xml);
   EXPECT_EQ(std::filesystem::path(transformed[1]).filename(), "Dungeon Room 35.XSL");
-  EXPECT_EQ(std::filesystem::path(transformed[2]), std::filesystem::path(GetExportsFolder()) / "Room 5.HTML");
+  EXPECT_EQ(std::filesystem::path(transformed[2]), std::filesystem::path(GetExportsFolder()) / "Room_5.HTML");
   EXPECT_EQ(opened, transformed[2]);
 
   // A name that reaches out of the folder stays in it.
