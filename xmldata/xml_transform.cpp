@@ -54,13 +54,14 @@ fs::path LocalPathOf(const char* uri) {
     text.erase(0, 7);
     if (text.rfind("localhost/", 0) == 0) text.erase(0, 9);
     if (text.empty() || text[0] != '/') return {};
-    XmlCharsPtr plain(reinterpret_cast<xmlChar*>(xmlURIUnescapeString(text.c_str(), 0, nullptr)));
-    return plain ? fs::path(reinterpret_cast<const char*>(plain.get())) : fs::path();
+  } else {
+    std::size_t colon = text.find(':');
+    std::size_t slash = text.find('/');
+    if (colon != std::string::npos && (slash == std::string::npos || colon < slash)) return {};  // another scheme
   }
-  std::size_t colon = text.find(':');
-  std::size_t slash = text.find('/');
-  if (colon != std::string::npos && (slash == std::string::npos || colon < slash)) return {};  // another scheme
-  return fs::path(text);
+  // Both forms come escaped: an import of "Dungeon%20Room.XSL" names "Dungeon Room.XSL".
+  XmlCharsPtr plain(reinterpret_cast<xmlChar*>(xmlURIUnescapeString(text.c_str(), 0, nullptr)));
+  return plain ? fs::path(reinterpret_cast<const char*>(plain.get())) : fs::path();
 }
 
 bool MayRead(const char* uri) {

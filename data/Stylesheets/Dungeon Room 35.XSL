@@ -133,7 +133,7 @@
     <xsl:for-each select="vmxml:Character-Collection/*[@Name]">
       <p>With <xsl:value-of select="@Name"/></p>
     </xsl:for-each>
-    <xsl:if test="vmxml:Treasure/vmxml:Coins/vmxml:Coin[@Number &gt; 0] or vmxml:Treasure/vmxml:Magic-Item">
+    <xsl:if test="vmxml:Treasure/vmxml:Coins/vmxml:Coin[@Number &gt; 0] or vmxml:Treasure/vmxml:Magic-Item[@Display != '']">
       <p><em>They carry:</em></p>
       <xsl:apply-templates select="vmxml:Treasure"/>
     </xsl:if>
@@ -142,7 +142,7 @@
   <xsl:template match="vmxml:Treasure">
     <xsl:variable name="coins" select="vmxml:Coins/vmxml:Coin[@Number &gt; 0]"/>
     <xsl:choose>
-      <xsl:when test="$coins or vmxml:Magic-Item">
+      <xsl:when test="$coins or vmxml:Magic-Item[@Display != '']">
         <ul>
           <xsl:for-each select="vmxml:Coins">
             <xsl:if test="vmxml:Coin[@Number &gt; 0]">
@@ -161,7 +161,7 @@
               </li>
             </xsl:if>
           </xsl:for-each>
-          <xsl:for-each select="vmxml:Magic-Item">
+          <xsl:for-each select="vmxml:Magic-Item[@Display != '']">
             <li>
               <xsl:if test="@Quantity &gt; 1"><xsl:value-of select="@Quantity"/> &#215; </xsl:if>
               <xsl:value-of select="@Display"/>
@@ -179,7 +179,7 @@
       <xsl:if test="vmxml:Boxed = 'Yes'"><xsl:attribute name="class">boxed</xsl:attribute></xsl:if>
       <p class="note-title"><xsl:value-of select="@Title"/></p>
       <div class="body"><xsl:value-of select="vmxml:Body"/></div>
-      <xsl:apply-templates select="vmxml:Note"/>
+      <xsl:apply-templates select="vmxml:Notes/vmxml:Note"/>
     </div>
   </xsl:template>
 </xsl:stylesheet>

@@ -4,6 +4,9 @@
 #include "campaign/campaign.h"
 #include "rules/config_data.h"
 #include "tests/campaign/campaign_fixture.h"
+#include "tests/support/html_check.h"
+#include "xmldata/transform_xml_file.h"
+#include "xmldata/xml_config.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_namespace.h"
 
@@ -267,4 +270,23 @@ TEST_F(CampaignTest, IncludesAreReadOnlyFromTheCommunitiesFolder) {
   campaign.ReadXml(parsed.get());
   ASSERT_EQ(gConfigData->Populations.Count(), 1);
   EXPECT_EQ(gConfigData->Populations.Communities[0].Name, "Inside");
+}
+
+TEST_F(CampaignTest, TheShippedStylesheetShowsTheWholeCampaignAsValidHtml) {
+  Campaign campaign;
+  Fill(campaign);
+  gConfigData->Populations.Communities.push_back(Hamlet());
+  const std::filesystem::path xml = TempPath("fen.xml"), html = TempPath("fen.html");
+  ASSERT_TRUE(campaign.WriteXmlFile(xml));
+  ASSERT_GE(gXmlConfig.LoadAndClassify(xml.string()), 0);
+  const auto stylesheet = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "Stylesheets" / "Campaign Stylesheet 35.XSL";
+  ASSERT_TRUE(TransformXmlFile(xml.string(), stylesheet.string(), html.string()));
+  std::ifstream in(html, std::ios::binary);
+  const HtmlReading page = ReadHtml(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_EQ(page.errors, 0);
+  for (const char* shown : {"Shadows of the Fen", "Burnt down.", "Bog Barrow", "Drowned Keep", "Rusted.",
+                            "Room 10: Dungeon Room", "Goblin 1", "Road", "Snare", "From the reeds.", "Rain.",
+                            "Brawl", "1 Gem", "No encounters yet.", "Party", "Hamlet  Old Ford"})
+    EXPECT_NE(page.text.find(shown), std::string::npos) << shown;
+  EXPECT_TRUE(ReadHtml("<html><body><p>open</zz></body></html>").errors > 0) << "the check itself sees faults";
 }

@@ -1,7 +1,6 @@
 // The character exports: file names made from character names, the stylesheet
 // and output paths, the HTML export's save, transform and open, and the RTF
 // statblock with its questions asked before anything is written.
-#include <libxml/HTMLparser.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/launcher.h"
 #include "rules/rtf.h"
+#include "tests/support/html_check.h"
 #include "tests/charsheet/shipped_characters.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_namespace.h"
@@ -303,17 +303,6 @@ TEST_F(RtfStatblockTest, CancelledQuestionsLeaveEveryFileAsItWas) {
   EXPECT_TRUE(viewed.empty());
 }
 
-// The HTML parser's verdict on a file: the count of errors it reported.
-int HtmlErrors(const std::string& html) {
-  htmlParserCtxtPtr context = htmlNewParserCtxt();
-  htmlDocPtr doc = htmlCtxtReadMemory(context, html.data(), static_cast<int>(html.size()), "export.html", "UTF-8",
-                                      HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
-  const int errors = doc && context->wellFormed && context->errNo == 0 ? 0 : 1;
-  xmlFreeDoc(doc);
-  htmlFreeParserCtxt(context);
-  return errors;
-}
-
 TEST_F(CharacterExportTest, TheShippedStylesheetsMakeValidHtmlOfAFighterAndAWizard) {
   const fs::path shipped = fs::path(VELLUMAR_SOURCE_DATA);
   for (const char* sheet : {"Stylesheets/Character Statblock 35.XSL", "Stylesheets/Character Spellsheet.XSL",
@@ -335,7 +324,7 @@ TEST_F(CharacterExportTest, TheShippedStylesheetsMakeValidHtmlOfAFighterAndAWiza
       const auto output = ExportCharacterHtml(e.who, kind, SaverTo(e.who, saved));
       ASSERT_TRUE(output) << ::testing::PrintToString(BoxTexts());
       const std::string html = ReadBytes(*output);
-      EXPECT_EQ(HtmlErrors(html), 0) << output->string();
+      EXPECT_EQ(ReadHtml(html).errors, 0) << output->string();
       EXPECT_NE(html.find(e.who.Name), std::string::npos);
       if (kind == HtmlExport::Spellsheet) continue;
       for (const std::string& text : e.texts) EXPECT_NE(html.find(text), std::string::npos) << text;

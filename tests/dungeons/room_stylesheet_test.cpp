@@ -1,13 +1,12 @@
 // The shipped room stylesheet turns an exported room into HTML that shows the
 // room's parts and reads back as HTML.
-#include <libxml/HTMLparser.h>
-
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "dungeons/dungeon.h"
 #include "tests/dungeons/dungeon_fixture.h"
+#include "tests/support/html_check.h"
 #include "xmldata/transform_xml_file.h"
 #include "xmldata/xml_config.h"
 
@@ -21,21 +20,6 @@ std::string RoomHtml(const std::filesystem::path& xml, const std::filesystem::pa
   if (!TransformXmlFile(xml.string(), stylesheet.string(), html.string())) return {};
   std::ifstream in(html, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The text content of an HTML document, parsed with the HTML parser; `errors`
-// counts what the parser complained of.
-std::string HtmlText(const std::string& html, int& errors) {
-  errors = 0;
-  xmlSetStructuredErrorFunc(&errors, [](void* count, xmlErrorPtr) { ++*static_cast<int*>(count); });
-  htmlDocPtr doc = htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8", HTML_PARSE_NONET);
-  xmlSetStructuredErrorFunc(nullptr, nullptr);
-  if (!doc) return {};
-  xmlChar* content = xmlNodeGetContent(xmlDocGetRootElement(doc));
-  std::string text = content ? reinterpret_cast<const char*>(content) : "";
-  xmlFree(content);
-  xmlFreeDoc(doc);
-  return text;
 }
 
 class RoomStylesheetTest : public DungeonTest {};
@@ -60,9 +44,9 @@ TEST_F(RoomStylesheetTest, ExportedRoomShowsFeaturesTrapEncounterTreasureAndNote
 
   const std::string html = RoomHtml(TempPath("room.xml"), TempPath("room.html"));
   ASSERT_FALSE(html.empty());
-  int errors = -1;
-  const std::string text = HtmlText(html, errors);
-  EXPECT_EQ(errors, 0) << html;
+  const HtmlReading page = ReadHtml(html);
+  const std::string& text = page.text;
+  EXPECT_EQ(page.errors, 0) << html;
   const std::vector<std::string> shownTexts{"Hall of <Echoes> & Bones", "Room 1", "Camouflaged Pit", "2d6",
                                             "DC 20 / DC 20", "Goblin 3", "Encounter level",
                                             std::string(MajorFeatureName(5)), std::string(MinorFeatureName(5)), "140 Gold Piece", "Read aloud",
@@ -76,9 +60,9 @@ TEST_F(RoomStylesheetTest, EmptyRoomSaysSo) {
   DungeonRoom room;
   room.SetName("Closet");
   ASSERT_TRUE(room.ExportXml(TempPath("closet.xml").string()));
-  int errors = -1;
-  const std::string text = HtmlText(RoomHtml(TempPath("closet.xml"), TempPath("closet.html")), errors);
-  EXPECT_EQ(errors, 0);
+  const HtmlReading page = ReadHtml(RoomHtml(TempPath("closet.xml"), TempPath("closet.html")));
+  const std::string& text = page.text;
+  EXPECT_EQ(page.errors, 0);
   for (const char* shown : {"Closet", "Nothing of note.", "No trap.", "The room is empty."})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }
