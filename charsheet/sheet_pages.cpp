@@ -41,8 +41,19 @@ int SheetPageCount(character& c, int spellLineCount) {
   return std::max(spellLineCount, 0) / SpellLinesPerPage(c) + kFixedPages + 1;
 }
 
+namespace {
+
+// The spell lines the spell pages print: every spell the character may cast,
+// which for a divine caster is the whole list, not only the spells it knows.
+int CountSpellLines(character& c, bool fresh) {
+  if (fresh) c.ClearSpellSorts();
+  return c.GetSpellSortCount();
+}
+
+}  // namespace
+
 int SheetPages::CountSheetPages(bool recount) {
-  if (recount || SpellLineCount == -1) SpellLineCount = character_.CountSpells(-1);
+  if (recount || SpellLineCount == -1) SpellLineCount = CountSpellLines(character_, true);
   return SheetPageCount(character_, SpellLineCount);
 }
 
@@ -55,7 +66,7 @@ void SheetPages::NextSheetPage() {
 }
 
 void SheetPages::PrepareToDraw() {
-  if (SpellLineCount == -1) SpellLineCount = character_.CountSpells(-1);
+  if (SpellLineCount == -1) SpellLineCount = CountSpellLines(character_, true);
   PageCount = SheetPageCount(character_, SpellLineCount);
   if (SheetPage == -1) SheetPage = 0;
   if (SheetPage >= PageCount) SheetPage = PageCount - 1;

@@ -12,8 +12,16 @@ namespace {
 
 class SheetPagesTest : public SheetTest {
  protected:
+  // The first `count` spells of levels 1 to 3 of the class's shipped list.
   static void KnowSpells(character& c, const std::string& cls, int count) {
-    for (int i = 0; i < count; ++i) c.AddSpell("Spell " + std::to_string(i), 1, ClassIndex(cls));
+    const int at = ClassIndex(cls);
+    for (const ClassSpellInfo& entry : gConfigData->Classes[static_cast<std::size_t>(at)].Spells) {
+      if (count == 0) return;
+      if (entry.Level < 1 || entry.Level > 3) continue;
+      c.AddSpell(entry.SpellName, entry.Level, at);
+      --count;
+    }
+    ADD_FAILURE() << cls << " has too few spells";
   }
 };
 
@@ -36,18 +44,16 @@ TEST_F(SheetPagesTest, NonCasterHasThreePagesAndNextCyclesThroughThem) {
 
 TEST_F(SheetPagesTest, SpellPagesByBlocksOfLines) {
   struct Case {
-    const char* cls;
     int spells;
     int pages;
   };
-  // One spellcasting class: 42 lines a page. A cleric has spell pages even without known spells.
-  const Case cases[] = {{"Cleric", 0, 4}, {"Wizard", 1, 4}, {"Wizard", 41, 4}, {"Wizard", 42, 5}, {"Wizard", 83, 5},
-                        {"Wizard", 84, 6}};
+  // One spellcasting class: 42 lines a page, one line per spell it may cast.
+  const Case cases[] = {{1, 4}, {41, 4}, {42, 5}, {83, 5}, {84, 6}};
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.cls) + " " + std::to_string(k.spells));
+    SCOPED_TRACE(k.spells);
     character c("Test");
-    Build(c, {10, 10, 10, 16, 16, 10}, {{k.cls, 1}});
-    KnowSpells(c, k.cls, k.spells);
+    Build(c, {10, 10, 10, 16, 16, 10}, {{"Wizard", 5}});
+    KnowSpells(c, "Wizard", k.spells);
     EXPECT_EQ(SpellLinesPerPage(c), 42);
     SheetPages pages(c);
     EXPECT_EQ(pages.CountSheetPages(false), k.pages);
@@ -55,9 +61,21 @@ TEST_F(SheetPagesTest, SpellPagesByBlocksOfLines) {
   }
 }
 
+TEST_F(SheetPagesTest, ADivineCastersPagesHoldEverySpellItMayCast) {
+  // A cleric knows no spells but casts its whole list: a first-level cleric's
+  // 0- and 1st-level spells and domain spells fill more than one spell page.
+  character c("Test");
+  Build(c, {10, 10, 10, 10, 16, 10}, {{"Cleric", 1}});
+  SheetPages pages(c);
+  const int pageCount = pages.CountSheetPages(true);
+  EXPECT_EQ(pages.SpellLineCount, c.GetSpellSortCount());
+  EXPECT_GT(pages.SpellLineCount, 42);
+  EXPECT_EQ(pageCount, 5);
+}
+
 TEST_F(SheetPagesTest, TwoSpellcastingClassesPageEveryLine) {
   character c("Test");
-  Build(c, {10, 10, 10, 16, 16, 10}, {{"Wizard", 1}, {"Cleric", 1}});
+  Build(c, {10, 10, 10, 16, 10, 16}, {{"Wizard", 5}, {"Sorcerer", 1}});
   KnowSpells(c, "Wizard", 83);
   // Two class rows: lines from page y 175 while above 970, 20 apart: 40 a page;
   // 83 lines need three spell pages.
@@ -68,7 +86,7 @@ TEST_F(SheetPagesTest, TwoSpellcastingClassesPageEveryLine) {
 
 TEST_F(SheetPagesTest, CountIsKeptUntilRecountAndPaintClampsThePage) {
   character c("Test");
-  Build(c, {10, 10, 10, 16, 10, 10}, {{"Wizard", 1}});
+  Build(c, {10, 10, 10, 16, 10, 10}, {{"Wizard", 5}});
   KnowSpells(c, "Wizard", 42);
   SheetPages pages(c);
   EXPECT_EQ(pages.CountSheetPages(false), 5);
