@@ -31,7 +31,6 @@ constexpr int kLanguagesEnd = 2960;
 constexpr int kPageThreeBottom = 2980;
 
 constexpr int kSpellLevels = 10;
-constexpr int kSpellLinesEnd = 970;  // page y the spell lines stay above
 constexpr int kSpellLineWidth = 750;
 
 // The two-column list of feats and abilities; counts its entries.
@@ -181,14 +180,14 @@ void DrawSpellPage(DrawingCanvas& dc, character& c, int spellPage) {
   int lineY = rowY + 50;
   int drawn = 0;
   std::string text;
-  for (int k = 0; k < perPage && lineY < kSpellLinesEnd; ++k) {
+  for (int k = 0; k < perPage && lineY < kSpellLinesBottom; ++k) {
     text.clear();
     if (firstLine + k > INT_MAX || !c.GetSpellText(static_cast<int>(firstLine + k), text, true)) continue;
     DrawFieldLine(dc, 25, lineY, kSpellLineWidth, {}, text, 0);
-    lineY += 20;
+    lineY += kSpellLineHeight;
     ++drawn;
   }
-  for (; drawn < perPage && lineY < kSpellLinesEnd; ++drawn, lineY += 20)
+  for (; drawn < perPage && lineY < kSpellLinesBottom; ++drawn, lineY += kSpellLineHeight)
     DrawFieldLine(dc, 25, lineY, kSpellLineWidth, {}, {}, 0);
 }
 

@@ -10,13 +10,11 @@ namespace charsheet {
 namespace {
 
 constexpr int kFixedPages = 3;
-// Page y of the daily spells table's top bar, of the first line below one class
-// row, and the y the spell lines must stay above.
+// Page y of the daily spells table's top bar, the height of a class row, and
+// the distance from the last row to the first spell line.
 constexpr int kSpellTableTop = 65;
 constexpr int kClassRowHeight = 30;
 constexpr int kLinesBelowRows = 50;
-constexpr int kSpellLinesBottom = 970;
-constexpr int kSpellLineHeight = 20;
 
 int CountCasterRows(character& c) {
   if (!gConfigData) return 0;

@@ -13,6 +13,9 @@ inline constexpr int kSheetWidth = 900;
 inline constexpr int kSheetPageHeight = 1000;
 // The spell lines a spell page holds when one class row stands above them.
 inline constexpr int kSpellLinesPerBlock = 42;
+// Page y the spell lines of a spell page stay above, and their distance apart.
+inline constexpr int kSpellLinesBottom = 970;
+inline constexpr int kSpellLineHeight = 20;
 
 // Spell lines that fit on a spell page of the character: the daily spells
 // table has one row per spellcasting class, and every row takes room from the
