@@ -63,7 +63,7 @@ void RGTreeCommands::CmCopyNote() {
   const RGDungeonNotes* owner = note->Owner;
   RGTreeItem* selected = tree_.Tree.Selected();
   if (!owner && RGEditorTree::GetNodeKind(selected) == NK_NOTE && RGEditorTree::GetNodeObject(selected) == note)
-    owner = NoteCollectionOf(selected);
+    owner = NoteCollectionOfItem(selected);
   NoteClipboard().Copy(*note, owner);
   tree_.Config->CopiedNote = NoteClipboard().Note();
 }
@@ -105,7 +105,7 @@ void RGTreeCommands::CmPasteNote() {
     NoteBox("Note location error.");
     return;
   }
-  RGDungeonNotes* notes = NoteCollectionOf(item);
+  RGDungeonNotes* notes = NoteCollectionOfItem(item);
   if (!notes || data->index < 0 || data->index >= notes->Count()) {
     NoteBox("Note location error.");
     return;

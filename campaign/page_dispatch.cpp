@@ -124,17 +124,9 @@ RGCreature* CurrentCreature(const PageContext& context) {
 // The note a note item stands for: the entry at its index in the collection its
 // parent item names. Fills `error` when that collection is missing.
 const RGDungeonNote* NoteOfItem(const RGTreeItem& item, const RGNodeData& data, std::string& error) {
-  const RGTreeItem* parent = item.Parent();
-  const RGNodeData* parentData = parent ? parent->Data() : nullptr;
-  const bool parentIsNote = parentData && parentData->kind == NK_NOTE;
-  RGDungeonNotes* collection = nullptr;
-  if (parentIsNote) {
-    auto* parentNote = static_cast<RGDungeonNote*>(parentData->object);
-    collection = parentNote ? parentNote->Children.get() : nullptr;
-  } else if (parentData) {
-    collection = static_cast<RGDungeonNotes*>(parentData->object);
-  }
+  RGDungeonNotes* collection = NoteCollectionOfItem(&item);
   if (!collection) {
+    const bool parentIsNote = RGEditorTree::GetNodeKind(item.Parent()) == NK_NOTE;
     error = parentIsNote ? "Unable to select note group.\r\nParent is a note" : "Unable to select note group.";
     return nullptr;
   }
@@ -157,6 +149,17 @@ RGMethods* ClassPointMethods(const RGTreeItem& item, RGNodeData& data, const Pag
 }
 
 }  // namespace
+
+RGDungeonNotes* NoteCollectionOfItem(const RGTreeItem* noteItem) {
+  const RGTreeItem* parent = noteItem ? noteItem->Parent() : nullptr;
+  const RGNodeData* parentData = parent ? parent->Data() : nullptr;
+  if (!parentData) return nullptr;
+  if (parentData->kind == NK_NOTE) {
+    auto* parentNote = static_cast<RGDungeonNote*>(parentData->object);
+    return parentNote ? parentNote->Children.get() : nullptr;
+  }
+  return static_cast<RGDungeonNotes*>(parentData->object);
+}
 
 PageSelection SelectPageFor(const RGTreeItem* item, const PageContext& context) {
   PageSelection result;

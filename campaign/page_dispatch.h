@@ -11,6 +11,7 @@
 
 class TConfigData;
 class RGXMLCreatures;
+class RGDungeonNotes;
 
 enum class PageStep { Hide, Bind, Show };
 
@@ -51,6 +52,10 @@ struct PageContext {
 // "Custom Point Methods" that holds no method gives the class a copy of the
 // configuration's methods first (named after the class, kind 0).
 PageSelection SelectPageFor(const RGTreeItem* item, const PageContext& context);
+
+// The collection a note item's note lives in: the parent note's sub-notes under
+// a note, else the collection the parent item stands for; null when missing.
+RGDungeonNotes* NoteCollectionOfItem(const RGTreeItem* noteItem);
 
 // The image an item takes when it is expanded or collapsed: the pairs 0/1 and
 // 9/10 swap; -1 when the image stays.

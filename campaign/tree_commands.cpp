@@ -91,16 +91,6 @@ RGTreeItem* RGTreeCommands::FindGearRoot(RGTreeItem* node) const {
   return nullptr;
 }
 
-RGDungeonNotes* RGTreeCommands::NoteCollectionOf(RGTreeItem* noteItem) const {
-  RGTreeItem* parent = noteItem ? noteItem->Parent() : nullptr;
-  if (!parent) return nullptr;
-  if (RGEditorTree::GetNodeKind(parent) == NK_NOTE) {
-    auto* parentNote = static_cast<RGDungeonNote*>(RGEditorTree::GetNodeObject(parent));
-    return parentNote ? parentNote->Children.get() : nullptr;
-  }
-  return static_cast<RGDungeonNotes*>(RGEditorTree::GetNodeObject(parent));
-}
-
 RGAdventureEncounters* RGTreeCommands::GroupOfEncounterItem(RGTreeItem* encounterItem) const {
   RGTreeItem* groupItem = encounterItem ? encounterItem->Parent() : nullptr;
   RGTreeItem* groupsItem = groupItem ? groupItem->Parent() : nullptr;

@@ -83,8 +83,6 @@ class RGTreeCommands {
   void MarkCampaignChanged();
   // The Gear root above the item (at most 10 levels up); null when there is none.
   RGTreeItem* FindGearRoot(RGTreeItem* node) const;
-  // The collection holding a note item's note: its parent note's sub-notes, or the parent's collection.
-  RGDungeonNotes* NoteCollectionOf(RGTreeItem* noteItem) const;
   // The encounter group of an adventure-encounter item.
   RGAdventureEncounters* GroupOfEncounterItem(RGTreeItem* encounterItem) const;
   void ShowCurrentCreature(RGTreeItem* select);

@@ -47,7 +47,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       return;
     }
     case NK_NOTE: {
-      RGDungeonNotes* notes = NoteCollectionOf(node);
+      RGDungeonNotes* notes = NoteCollectionOfItem(node);
       if (!notes || index < 0 || index >= notes->Count()) return;
       ReleasePages();
       notes->RemoveAt(index);

@@ -28,7 +28,7 @@ void RGTreeCommands::DeleteForKind(RGTreeItem* node, RGNodeData& data) {
   const int index = data.index;
   switch (data.kind) {
     case NK_NOTE: {
-      RGDungeonNotes* notes = NoteCollectionOf(node);
+      RGDungeonNotes* notes = NoteCollectionOfItem(node);
       if (!notes || index < 0 || index >= notes->Count()) return;
       RGDungeonNote& owner = (*notes)[static_cast<std::size_t>(index)];
       RGDungeonNotes& below = owner.ChildNotes();

@@ -181,18 +181,7 @@ void WriteCapacityAndAttacks(character& c, xmlNs* ns, xmlNode* parent) {
   c.GetWeightCarriedText(carried);
   XmlAddTextChild(carry, ns, "Total-Carried", carried);
 
-  const int base = c.GetBaseAttack();
-  const int str = c.GetAbilityModifier(0, true);
-  const int dex = c.GetAbilityModifier(1, true);
-  const int size = c.GetSizeModifier();
-  xmlNode* attack = XmlAddChild(parent, ns, "Attack-Bonus");
-  XmlSetInt(attack, "Base", base);
-  XmlSetInt(attack, "Melee", base + str + size);
-  XmlSetInt(attack, "Melee-Stat", str);
-  XmlSetInt(attack, "Ranged", base + dex + size);
-  XmlSetInt(attack, "Ranged-Stat", dex);
-  XmlAddTextChild(attack, ns, "Size-Bonus", Decimal(size));
-  XmlAddTextChild(attack, ns, "Grapple", SignedAboveZero(c.GetGrapple()));
+  WriteAttackBonusElement(c, ns, parent);
 }
 
 void WriteMiscAndMoney(character& c, xmlNs* ns, xmlNode* parent) {
@@ -284,6 +273,21 @@ void WriteCustomPoints(character& c, xmlNs* ns, xmlNode* parent) {
 }
 
 }  // namespace
+
+void WriteAttackBonusElement(character& c, xmlNs* ns, xmlNode* parent) {
+  const long long base = c.GetBaseAttack();
+  const int str = c.GetAbilityModifier(0, true);
+  const int dex = c.GetAbilityModifier(1, true);
+  const int size = c.GetSizeModifier();
+  xmlNode* attack = XmlAddChild(parent, ns, "Attack-Bonus");
+  XmlSetInt(attack, "Base", base);
+  XmlSetInt(attack, "Melee", base + str + size);
+  XmlSetInt(attack, "Melee-Stat", str);
+  XmlSetInt(attack, "Ranged", base + dex + size);
+  XmlSetInt(attack, "Ranged-Stat", dex);
+  XmlAddTextChild(attack, ns, "Size-Bonus", std::to_string(size));
+  XmlAddTextChild(attack, ns, "Grapple", SignedAboveZero(c.GetGrapple()));
+}
 
 int RGXMLCharacter::Write(character* who) {
   if (who) character_ = who;

@@ -14,6 +14,7 @@
 #include "rules/int_range.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
+#include "xmldata/character_document.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/features_xml.h"
 #include "xmldata/races_xml.h"
@@ -22,6 +23,19 @@
 #include "xmldata/xml_namespace.h"
 
 namespace {
+
+// The treasure factors and advancement bands of a monster record, written the
+// same way for creatures and for old monster records.
+void WriteTreasureAndAdvancement(const RGMonsterStats& s, xmlNs* ns, xmlNode* parent) {
+  xmlNode* treasure = XmlAddTextChild(parent, ns, "Treasure", "No Special");
+  XmlSetInt(treasure, "Money", s.coinsFactor);
+  XmlSetInt(treasure, "Goods", s.goodsFactor);
+  XmlSetInt(treasure, "Items", s.itemsFactor);
+  xmlNode* advancement = XmlAddChild(parent, ns, "Advancement");
+  XmlSetInt(advancement, "Same-Size", s.advanceSameSize);
+  XmlSetInt(advancement, "One-Larger", s.advanceOneLarger);
+  XmlSetInt(advancement, "Two-Larger", s.advanceTwoLarger);
+}
 
 std::string Text(long long value) { return std::to_string(value); }
 
@@ -110,7 +124,6 @@ void WriteStats(RGCreature& creature, character& c, xmlNs* ns, xmlNode* parent) 
   if (!s.faceReach.empty()) XmlAddTextChild(stats, ns, "Face-Reach", s.faceReach);
   XmlAddTextChild(stats, ns, "Speed", s.speed);
   const int dexterity = c.GetAbilityModifier(1, true);
-  const int strength = c.GetAbilityModifier(0, true);
   XmlAddTextChild(stats, ns, "Initiative", SignedText(ClampToInt(static_cast<long long>(dexterity) + c.TotalAffects(FindAffectType("Initiative")))));
 
   xmlNode* ac = XmlAddChild(stats, ns, "Armor-Class");
@@ -133,14 +146,7 @@ void WriteStats(RGCreature& creature, character& c, xmlNs* ns, xmlNode* parent) 
     if (value > 0 && IsElementName(category)) XmlAddTextChild(dr, ns, category.c_str(), Text(value));
   }
 
-  xmlNode* treasure = XmlAddTextChild(stats, ns, "Treasure", "No Special");
-  XmlSetInt(treasure, "Money", s.coinsFactor);
-  XmlSetInt(treasure, "Goods", s.goodsFactor);
-  XmlSetInt(treasure, "Items", s.itemsFactor);
-  xmlNode* advancement = XmlAddChild(stats, ns, "Advancement");
-  XmlSetInt(advancement, "Same-Size", s.advanceSameSize);
-  XmlSetInt(advancement, "One-Larger", s.advanceOneLarger);
-  XmlSetInt(advancement, "Two-Larger", s.advanceTwoLarger);
+  WriteTreasureAndAdvancement(s, ns, stats);
 
   xmlNode* scores = XmlAddChild(stats, ns, "Ability-Scores");
   const RGStrings& abbrevs = gConfigData->StatAbbrevs;
@@ -151,17 +157,7 @@ void WriteStats(RGCreature& creature, character& c, xmlNs* ns, xmlNode* parent) 
     XmlSetInt(stat, "Value", c.GetAbilityScore(i, true));
   }
 
-  xmlNode* attack = XmlAddChild(stats, ns, "Attack-Bonus");
-  const long long base = c.GetBaseAttack();
-  const int sizeBonus = c.GetSizeModifier();
-  XmlSetInt(attack, "Base", base);
-  XmlSetInt(attack, "Melee", base + strength + sizeBonus);
-  XmlSetInt(attack, "Melee-Stat", strength);
-  XmlSetInt(attack, "Ranged", base + dexterity + sizeBonus);
-  XmlSetInt(attack, "Ranged-Stat", dexterity);
-  XmlAddTextChild(attack, ns, "Size-Bonus", Text(sizeBonus));
-  const int grapple = c.GetGrapple();
-  XmlAddTextChild(attack, ns, "Grapple", SignedAboveZero(grapple));
+  WriteAttackBonusElement(c, ns, stats);
 
   xmlNode* saves = XmlAddChild(stats, ns, "Saves");
   const RGStrings& saveAbbrevs = gConfigData->SaveAbbrevs;
@@ -331,14 +327,7 @@ void RGXMLCreatures::WriteMonsterStats(RGMonsterStats& stats, xmlNs* ns, xmlNode
   XmlAddTextChild(ac, ns, "Deflection", Text(stats.miscArmor));
   XmlAddTextChild(ac, ns, "Armor", Text(stats.equipmentArmor));
   XmlAddTextChild(ac, ns, "Dexterity", Text(::StatModifier(stats.abilities[1])));
-  xmlNode* treasure = XmlAddTextChild(st, ns, "Treasure", "No Special");
-  XmlSetInt(treasure, "Money", stats.coinsFactor);
-  XmlSetInt(treasure, "Goods", stats.goodsFactor);
-  XmlSetInt(treasure, "Items", stats.itemsFactor);
-  xmlNode* advancement = XmlAddChild(st, ns, "Advancement");
-  XmlSetInt(advancement, "Same-Size", stats.advanceSameSize);
-  XmlSetInt(advancement, "One-Larger", stats.advanceOneLarger);
-  XmlSetInt(advancement, "Two-Larger", stats.advanceTwoLarger);
+  WriteTreasureAndAdvancement(stats, ns, st);
   xmlNode* scores = XmlAddChild(st, ns, "Ability-Scores");
   static constexpr const char* kAbilities[] = {"Strength",     "Dexterity", "Constitution",
                                                "Intelligence", "Wisdom",    "Charisma"};
