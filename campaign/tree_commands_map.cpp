@@ -18,11 +18,10 @@ void RGTreeCommands::CmViewRoomExport() {
   if (!room) return;
   const std::string stylesheet = MakeStylesheetsPath("Dungeon Room 35.XSL");
   const std::string output = CampaignOutputFile(GetExportsFolder(), room->name, "HTML").string();
-  const std::string xml = CampaignOutputFile(GetTempFolder(), room->name, "XML").string();
+  const std::string xml = room->DefaultExportPath().string();
   std::error_code ignored;
-  std::filesystem::create_directories(GetTempFolder(), ignored);
   std::filesystem::create_directories(GetExportsFolder(), ignored);
-  room->ExportXml(xml);
+  room->ExportXml("");
   if (gXmlConfig.LoadAndClassify(xml) < 0) ErrorMessage("%s is not a Vellumar Expanded XML file.", xml.c_str());
   if (transformXml) transformXml(xml, stylesheet, output);
   if (shellOpen) shellOpen(output);

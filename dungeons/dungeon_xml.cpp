@@ -8,8 +8,8 @@
 
 #include "dungeons/dungeon.h"
 #include "generators/generator_xml.h"
-#include "platform/folders.h"
 #include "rules/config_data.h"
+#include "rules/program_folders.h"
 #include "rules/text_utils.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/encounter_records_xml.h"
@@ -85,9 +85,7 @@ void DungeonRoom::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
 }
 
 std::filesystem::path DungeonRoom::DefaultExportPath() const {
-  std::string safe = name;
-  MakeSafeFileName(safe);
-  return platform::ProgramFolder() / "Temp" / (safe + ".XML");
+  return std::filesystem::path(GetTempFolder()) / (SafeOutputStem(name, "_") + ".XML");
 }
 
 bool DungeonRoom::ExportXml(std::string_view path) const {
