@@ -46,8 +46,9 @@ bool IsBelow(const fs::path& path, const fs::path& folder) {
   return end == folder.end();
 }
 
-// The local path a URI or file name names; empty for any other scheme.
-fs::path LocalPathOf(const char* uri) {
+// The local path a URI or file name names; empty for any other scheme. URIs
+// come escaped ("Dungeon%20Room.XSL"); a file name handed in as it is does not.
+fs::path LocalPathOf(const char* uri, bool escaped = true) {
   if (!uri || !*uri) return {};
   std::string text(uri);
   if (text.rfind("file://", 0) == 0) {
@@ -59,7 +60,7 @@ fs::path LocalPathOf(const char* uri) {
     std::size_t slash = text.find('/');
     if (colon != std::string::npos && (slash == std::string::npos || colon < slash)) return {};  // another scheme
   }
-  // Both forms come escaped: an import of "Dungeon%20Room.XSL" names "Dungeon Room.XSL".
+  if (!escaped) return fs::path(text);
   XmlCharsPtr plain(reinterpret_cast<xmlChar*>(xmlURIUnescapeString(text.c_str(), 0, nullptr)));
   return plain ? fs::path(reinterpret_cast<const char*>(plain.get())) : fs::path();
 }
@@ -93,7 +94,8 @@ xmlDocPtr ConfinedLoader(const xmlChar* uri, xmlDictPtr dict, int options, void*
     if (gScope) gScope->refused = true;
     return nullptr;
   }
-  fs::path path = LocalPathOf(name);
+  // The stylesheet itself comes as the file name it was opened by; its imports as URIs.
+  fs::path path = LocalPathOf(name, type != XSLT_LOAD_START);
   auto bytes = path.empty() ? std::nullopt : ReadRegularFile(path);
   if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
   xmlParserCtxtPtr context = NewSafeParserContext();

@@ -153,6 +153,20 @@ TEST_F(XmlTransformTest, AStylesheetTurnsTheHeldDocumentIntoAFile) {
   EXPECT_NE(ReadBytes(TempPath("Exports/Reads.html")).find("beside"), std::string::npos);
 }
 
+TEST_F(XmlTransformTest, StylesheetNamesWithBlanksAndPercentSignsLoadAndImport) {
+  LoadCharacter();
+  // An import names its file as a URI ("Common%20Parts.xsl"); the stylesheet
+  // itself is opened by its plain name, which may hold a literal "%41".
+  WriteFile("Stylesheets/Common Parts.xsl",
+            "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+            "<xsl:template name=\"mark\"><b>shared</b></xsl:template></xsl:stylesheet>");
+  WriteFile("Stylesheets/Sheet %41.xsl",
+            Stylesheet("<xsl:call-template name=\"mark\"/>").insert(
+                Stylesheet("").find('>') + 1, "<xsl:import href=\"Common%20Parts.xsl\"/>"));
+  ASSERT_TRUE(gXmlConfig.TransformToFile("Stylesheets/Sheet %41.xsl", "Exports/Hero.html"));
+  EXPECT_NE(ReadBytes(TempPath("Exports/Hero.html")).find("shared"), std::string::npos);
+}
+
 TEST_F(XmlTransformTest, NothingIsWrittenWithoutADocumentOrAStylesheet) {
   WriteFile("Stylesheets/Sheet.xsl", Stylesheet("x"));
   EXPECT_FALSE(gXmlConfig.TransformToFile("Stylesheets/Sheet.xsl", "Out.html"));
