@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextFrame>
+#include <filesystem>
 
+#include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "platform/qt/rtf_reader.h"
 #include "platform/qt/rtf_writer.h"
@@ -17,11 +19,6 @@ using namespace resources;
 namespace {
 
 constexpr const char* kRtfFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
-
-std::string FolderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 }  // namespace
 
@@ -86,7 +83,7 @@ bool RGRichDisplay::Read(const std::string& fileName) {
     format_ = kPlainText;
   }
   ApplyMargins();
-  fileName_ = fileName;
+  SetFileName(fileName);
   document()->setModified(false);
   moveCursor(QTextCursor::Start);
   return true;
@@ -102,15 +99,27 @@ bool RGRichDisplay::Write(const std::string& fileName) {
                               platform::MB_OK | platform::MB_ICONERROR);
     return false;
   }
-  fileName_ = target;
+  SetFileName(target);
   document()->setModified(false);
   return true;
 }
 
 bool RGRichDisplay::Save() { return fileName_.empty() ? SaveAs() : Write(); }
 
+void RGRichDisplay::SetFileName(const std::string& fileName) {
+  if (fileName == fileName_) return;
+  fileName_ = fileName;
+  emit FileNameChanged(QString::fromStdString(fileName_));
+}
+
+std::string RGRichDisplay::DialogFolder() const {
+  const std::filesystem::path file = platform::FromStoredPath(fileName_);
+  if (file.has_parent_path()) return platform::ToStoredPath(file.parent_path());
+  return platform::ToStoredPath(platform::ProgramFolder());
+}
+
 bool RGRichDisplay::SaveAs() {
-  platform::FileDialogData data{kRtfFilter, format_ == kRtf ? "rtf" : "txt", FolderOf(fileName_), fileName_};
+  platform::FileDialogData data{kRtfFilter, format_ == kRtf ? "rtf" : "txt", DialogFolder(), fileName_};
   if (!platform::Ui().SaveFileDialog(data)) return false;
   return Write(data.fileName);
 }
@@ -118,13 +127,13 @@ bool RGRichDisplay::SaveAs() {
 void RGRichDisplay::NewFile() {
   clear();
   ApplyMargins();
-  fileName_.clear();
+  SetFileName({});
   document()->setModified(false);
 }
 
 bool RGRichDisplay::Open() {
   if (!CanClear()) return false;
-  platform::FileDialogData data{kRtfFilter, "rtf", FolderOf(fileName_), "*.rtf"};
+  platform::FileDialogData data{kRtfFilter, "rtf", DialogFolder(), "*.rtf"};
   if (!platform::Ui().OpenFileDialog(data)) return false;
   return Read(data.fileName);
 }

@@ -43,16 +43,24 @@ class RGRichDisplay : public QTextEdit, public platform::qt::CommandTarget {
   // The field itself never holds the window open.
   bool CanClose() override { return true; }
 
+  // The folder the field's file dialogs start in: its file's own, else the program folder.
+  std::string DialogFolder() const;
+
   // Toggles an attribute on the selection: bold 1, italic 2, underline 4, strikeout 8.
   void ToggleCharAttribute(unsigned effect);
   // Whether the selection (or the caret's format) carries the attribute.
   bool HasCharAttribute(unsigned effect) const;
+
+ signals:
+  // The field's file became another one (read, saved under a name, or none after NewFile).
+  void FileNameChanged(const QString& fileName);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ApplyMargins();
+  void SetFileName(const std::string& fileName);
   void Changed();
   int id_;
   std::string fileName_;

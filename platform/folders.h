@@ -27,5 +27,7 @@ std::string ToStoredPath(const std::filesystem::path& path);
 // Resolves a stored path: relative ones against the current folder. When the
 // path is not found as written, each part is looked up case-insensitively.
 std::filesystem::path ResolvePath(std::string_view stored);
+// Whether two stored paths name the same file once resolved; false when either is empty.
+bool SameFile(std::string_view a, std::string_view b);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,18 @@ Launcher*& InstalledLauncher() {
   static Launcher* installed = nullptr;
   return installed;
 }
+
+// The sink is set on the program's thread and called on the openers' threads.
+std::mutex& SinkMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+OpenFailureSink& FailureSink() {
+  static OpenFailureSink sink;
+  return sink;
+}
+
 
 // "word:" at the start, as an address has; a drive letter alone does not count.
 bool HasScheme(const std::string& target) {
@@ -67,13 +80,26 @@ int DesktopOpener::Open(const std::string& target) {
   int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return kOpenNoAssociation;
-  // The opener runs on its own; a thread collects its exit so that none is left behind.
-  std::thread([pid] {
+  // The opener runs on its own; a thread collects its exit so that none is left
+  // behind, and says so when the opener found nothing to open the target with.
+  std::thread([pid, target] {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    pid_t ended = -1;
+    while ((ended = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
+    if (ended == pid && WIFEXITED(status) && WEXITSTATUS(status) != 0) ReportOpenFailure(target);
   }).detach();
   return kOpenStarted;
+}
+
+void SetOpenFailureSink(OpenFailureSink sink) {
+  std::lock_guard lock(SinkMutex());
+  FailureSink() = std::move(sink);
+}
+
+void ReportOpenFailure(const std::string& target) {
+  std::lock_guard lock(SinkMutex());
+  if (FailureSink()) FailureSink()(target);
 }
 
 Launcher& DesktopLauncher() {

@@ -2,6 +2,7 @@
 // Opening a file or web address in the program the desktop has for it. The
 // result follows the shell's convention that callers test: greater than 32 on
 // success, 32 or less on failure.
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -36,6 +37,14 @@ class DesktopOpener : public Launcher {
  private:
   std::string program_;
 };
+
+// Told about a started opener that then ended with a failure status (nothing
+// on the computer could open the target after all). Called on the thread that
+// waited for the opener; an empty sink tells no one.
+using OpenFailureSink = std::function<void(const std::string& target)>;
+void SetOpenFailureSink(OpenFailureSink sink);
+// Tells the sink, from any thread, that nothing could open the target.
+void ReportOpenFailure(const std::string& target);
 
 // The launcher in use: the desktop opener unless another one is installed.
 Launcher& DesktopLauncher();

@@ -67,7 +67,7 @@ constexpr MenuLine kMainMenu[] = {
     {1, CM_EDITNOTESRULES, "&Notes && Rules..."},
     {1, kSeparator, ""},
     {1, CM_CHARACTERGENERATION, "Character &Generation..."},
-    {0, kPopup, "C&haracter"},
+    {0, kPopup, "Ch&aracter"},
     {1, CM_EXPORTSTATBLOCK, "Create Statblock"},
     {1, CM_EXPORTSHEET, "Create Sheet"},
     {1, CM_EXPORTSPELLSHEET, "Create Spell Sheet"},

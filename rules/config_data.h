@@ -160,6 +160,9 @@ class TConfigData {
   // "<\endfile>"; false when it cannot be opened (nothing changes) or is flawed
   // (reported). A flawed full load leaves the previous configuration in place.
   bool ReadTextConfig(std::string_view path, bool fullLoad);
+  // Whether the text configuration at `path` is one meant for merging: its
+  // first line is "<import config>".
+  static bool IsImportTextConfig(std::string_view path);
   // The same on text already read; `path` names the configuration.
   bool ReadTextConfigText(std::string text, std::string_view path, bool fullLoad);
   // Writes the configuration to `path` (stored as TextConfigPath) or, for an

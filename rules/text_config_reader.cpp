@@ -297,10 +297,23 @@ bool TConfigData::ReadTextConfig(std::string_view path, bool fullLoad) {
   return ReadTextConfigText(std::move(*text), target, fullLoad);
 }
 
+namespace {
+
+constexpr std::string_view kImportConfigTag = "<import config>";
+
+}  // namespace
+
+bool TConfigData::IsImportTextConfig(std::string_view path) {
+  auto start = platform::ReadFilePrefix(platform::ResolvePath(path), kConfigLineBuffer);
+  if (!start) return false;
+  platform::TaggedReader in(std::move(*start));
+  return IsExactTag(in.ReadLine(kConfigLineBuffer), kImportConfigTag);
+}
+
 bool TConfigData::ReadTextConfigText(std::string text, std::string_view path, bool fullLoad) {
   ActiveConfiguration active(this);
   platform::TaggedReader in(std::move(text));
-  const bool import = IsExactTag(in.ReadLine(kConfigLineBuffer), "<import config>");
+  const bool import = IsExactTag(in.ReadLine(kConfigLineBuffer), kImportConfigTag);
   const bool full = fullLoad && !import;
   in.Seek(0);
   in.ClearFailure();

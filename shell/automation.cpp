@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "shell/main_frame.h"
+#include "shell/map_automation_bus.h"
+#include "shell/map_documents.h"
 #include "shell/mdi_client.h"
 #include "shell/vellumar_app.h"
 
@@ -47,9 +49,7 @@ void RGVellumar::SetVisible(bool shown) {
 std::string RGVellumar::GetFullName() const { return start_.executable.string(); }
 
 RGVellumarAutomation::RGVellumarAutomation(RGVellumar& app, QObject* parent)
-    : QObject(parent), app_(app), openDocument_([&app](const std::string& path) {
-        app.StatusMessage("Automation asked to open %s", path.c_str());
-      }) {}
+    : QObject(parent), app_(app), maps_(new RGMapDocuments(this)) {}
 
 bool RGVellumarAutomation::Register() {
   if (!SessionBusAvailable()) return false;
@@ -77,7 +77,14 @@ std::string RGVellumarAutomation::DocumentPathProblem(const std::string& path) {
   return {};
 }
 
-QDBusObjectPath RGVellumarAutomation::NewDocument() { return kNoObject; }
+QDBusObjectPath RGVellumarAutomation::Offer(const std::string& path) {
+  std::string problem;
+  if (TDrawDocBus* map = maps_->Open(path, problem)) return QDBusObjectPath(map->Path());
+  if (calledFromDBus()) sendErrorReply(QDBusError::Failed, QString::fromStdString(problem));
+  return kNoObject;
+}
+
+QDBusObjectPath RGVellumarAutomation::NewDocument() { return Offer({}); }
 
 QDBusObjectPath RGVellumarAutomation::OpenDocument(const QString& Name) {
   const std::string path = Name.toStdString();
@@ -86,8 +93,7 @@ QDBusObjectPath RGVellumarAutomation::OpenDocument(const QString& Name) {
     if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, QString::fromStdString(problem));
     return kNoObject;
   }
-  if (openDocument_) openDocument_(path);
-  return kNoObject;
+  return Offer(path);
 }
 
 void RGVellumarAutomation::Quit() {

@@ -6,9 +6,9 @@
 #include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QObject>
-#include <functional>
 #include <string>
 
+class RGMapDocuments;
 class RGVellumar;
 
 class RGVellumarAutomation : public QObject, protected QDBusContext {
@@ -30,10 +30,6 @@ class RGVellumarAutomation : public QObject, protected QDBusContext {
   // (none is started for us) or the object could not be offered.
   bool Register();
 
-  // Opens a checked document path; until documents of their own are opened
-  // here, the application's status line tells what was asked.
-  void SetOpenDocument(std::function<void(const std::string& path)> open) { openDocument_ = std::move(open); }
-
   bool Visible() const;
   void SetVisible(bool shown);
   QString Name() const { return QStringLiteral("Vellumar"); }
@@ -44,14 +40,24 @@ class RGVellumarAutomation : public QObject, protected QDBusContext {
   // an absolute path without control characters naming a regular file.
   static std::string DocumentPathProblem(const std::string& path);
 
+  // The map documents handed out so far and not yet released.
+  RGMapDocuments& MapDocuments() { return *maps_; }
+
  public slots:
-  // The new or opened map document; "/" (no object) while there is none.
+  // A new map document. "/" (no object), and an error to a caller on the bus,
+  // when none could be made.
   QDBusObjectPath NewDocument();
+  // Opens a map file: the automation object opens the documents it automates and
+  // nothing else. Any other file, or a damaged map, is refused at once with the
+  // reason ("/" and an error to a caller on the bus); nothing asks the user.
   QDBusObjectPath OpenDocument(const QString& Name);
   // Closes the program as its exit command does, after the reply has gone out.
   void Quit();
 
  private:
+  // The object path of a document made, or "/" after telling a bus caller why none was.
+  QDBusObjectPath Offer(const std::string& path);
+
   RGVellumar& app_;
-  std::function<void(const std::string&)> openDocument_;
+  RGMapDocuments* maps_;  // a child of this object
 };

@@ -27,6 +27,7 @@ void OpenCreatureFile(RGVellumar& app, const std::string& path, bool status) {
   if (XmlDocPtr doc = gXmlConfig.TakeDocument()) database->Adopt(std::move(doc));
   else database->Open(path);
   InstallCreatureDatabase(database.release());
+  RGVellumar::PrepareCreatureDatabase();
   gConfigData->CreatureFilePath = path;
   if (status) app.StatusMessage("Loaded creature file %s", path.c_str());
 }

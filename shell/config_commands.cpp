@@ -13,6 +13,7 @@
 #include "rules/messages.h"
 #include "shell/companion_documents.h"
 #include "shell/help_links.h"
+#include "shell/installation.h"
 #include "shell/splash_scope.h"
 #include "shell/tip_file.h"
 #include "shell/vellumar_app.h"
@@ -51,18 +52,25 @@ void NameConfiguration(const std::string& path) {
   gConfigData->SetConfigFolder(path);
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code ea, eb;
-  const fs::path left = fs::weakly_canonical(platform::ResolvePath(a), ea);
-  const fs::path right = fs::weakly_canonical(platform::ResolvePath(b), eb);
-  return !ea && !eb && left == right;
-}
-
 // The open configuration's main file (or its old text file) is never removed.
 bool IsOpenConfiguration(const std::string& path) {
-  return SameFile(path, gConfigData->TextConfigPath) || SameFile(path, MainXmlPath());
+  return platform::SameFile(path, gConfigData->TextConfigPath) || platform::SameFile(path, MainXmlPath());
 }
+
+// A file cut short still parses, as an almost empty configuration: one without
+// classes, races or skills never replaces the rules.
+bool HoldsRules(const TConfigData& config) {
+  return config.ClassCount() > 0 && config.RaceCount() > 0 && config.SkillCount() > 0;
+}
+
+// The shipped rule sets of the program folder and how the user calls them.
+struct RuleSet {
+  const char* fileName;
+  const char* name;
+};
+constexpr RuleSet kRules30{"default.xml", "3.0"};
+constexpr RuleSet kRules35{"default35.xml", "3.5"};
+constexpr RuleSet kRulesModern{"modern.xml", "Modern"};
 
 }  // namespace
 
@@ -94,6 +102,14 @@ void RGVellumar::RegisterConfigCommands() {
 bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
   if (!gConfigData) return false;
   TConfigData& config = *gConfigData;
+  // A damaged file gives only what the repair could save of it: it is neither
+  // taken as the rules nor merged into them.
+  if (gXmlConfig.Document() && gXmlConfig.DocumentRecovered()) {
+    gXmlConfig.TakeDocument();
+    ErrorMessage("The configuration %s is damaged and could be read only in part. The loaded rules are kept.",
+                 path.c_str());
+    return false;
+  }
   // A whole load reads into an emptied configuration while the previous rules
   // wait aside, so that a file that cannot be read takes nothing away.
   std::unique_ptr<TConfigData> previous;
@@ -103,41 +119,66 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
     config.CopyRulesFrom(*previous);
     config.ClearAll();
   }
-  SplashScope splash("Loading XML...", PROGRESS_LOADING);
-  if (reset) RGXMLConfig::SetConfigPath(path);
-  const int read = gXmlConfig.ReadMainConfig(path, gXmlConfig.TakeDocument());
-  if (read != 1) {
-    if (previous) config.SwapRules(*previous);
-    return false;
-  }
-  config.ShowProgress("Building and Sorting...", PROGRESS_LOADING);
-  config.RefreshAfterLoad();
-  config.ShowProgress("Saving history...", PROGRESS_LOADING);
-  if (reset) {
-    openDialog_.fileName = path;
-    config.TextConfigPath = path;
-  } else {
-    config.ShowProgress("Saving modified file...", PROGRESS_LOADING);
-    if (gXmlConfig.WriteMainConfig(true)) {
-      config.Changed = false;
-    } else {
-      // The merged rules stay in memory, marked for saving.
-      config.Changed = true;
-      ErrorMessage("The configuration could not be saved to %s.", MainXmlPath().c_str());
+  {
+    SplashScope splash("Loading XML...", PROGRESS_LOADING);
+    if (reset) RGXMLConfig::SetConfigPath(path);
+    const int read = gXmlConfig.ReadMainConfig(path, gXmlConfig.TakeDocument());
+    if (read == 1 && previous && !HoldsRules(config)) {
+      config.SwapRules(*previous);
+      ErrorMessage("The configuration %s holds no classes, races or skills. The loaded rules are kept.",
+                   path.c_str());
+      return false;
     }
+    if (read != 1) {
+      if (previous) config.SwapRules(*previous);
+      return false;
+    }
+    config.ShowProgress("Building and Sorting...", PROGRESS_LOADING);
+    config.RefreshAfterLoad();
+    config.ShowProgress("Saving history...", PROGRESS_LOADING);
+    if (reset) {
+      openDialog_.fileName = path;
+      config.TextConfigPath = path;
+    } else {
+      config.ShowProgress("Saving modified file...", PROGRESS_LOADING);
+      SaveMergedConfig();
+    }
+    config.ShowProgress("Window cleanup...", PROGRESS_LOADING);
   }
-  config.ShowProgress("Window cleanup...", PROGRESS_LOADING);
+  PrepareCreatureDatabase();
   platform::Ui().ConfigChanged();
   return true;
+}
+
+bool RGVellumar::WriteConfiguration() {
+  const std::string path = MainXmlPath();
+  // The main file goes over a file of another kind (encounter tables, a
+  // character, any other file) only when the user says so.
+  std::error_code ec;
+  if (fs::exists(platform::ResolvePath(path), ec) && RGXMLConfig::ClassifyXmlFile(path) != kXmlMainConfig &&
+      platform::Ui().MessageBox("The file " + path +
+                                    " is not a Vellumar configuration.\n\nDo you want to replace it with the "
+                                    "configuration?",
+                                "Config Save", platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES) {
+    StatusMessage("The configuration was not saved to %s", path.c_str());
+    return false;
+  }
+  if (!gXmlConfig.WriteMainConfig(true)) {
+    ErrorMessage("The configuration could not be saved to %s.", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+void RGVellumar::SaveMergedConfig() {
+  // Unsaved merged rules stay in memory, marked for saving.
+  gConfigData->Changed = !WriteConfiguration();
 }
 
 bool RGVellumar::CmSaveConfig() {
   if (!gConfigData) return false;
   const std::string path = MainXmlPath();
-  if (!gXmlConfig.WriteMainConfig(true)) {
-    ErrorMessage("The configuration could not be saved to %s.", path.c_str());
-    return false;
-  }
+  if (!WriteConfiguration()) return false;
   gConfigData->Changed = false;
   StatusMessage("Saved file %s", path.c_str());
   return true;
@@ -153,8 +194,7 @@ bool RGVellumar::CmSaveConfigAs() {
   // The main file is written under the configuration's name: a chosen name
   // with another extension still gets ".xml", and that is the file recorded.
   const std::string written = MainXmlPath();
-  if (!gXmlConfig.WriteMainConfig(true)) {
-    ErrorMessage("The configuration could not be saved to %s.", written.c_str());
+  if (!WriteConfiguration()) {
     NameConfiguration(current);
     return false;
   }
@@ -168,10 +208,7 @@ bool RGVellumar::CmSaveConfigAs() {
 }
 
 std::string RGVellumar::SaveConvertedConfig() {
-  if (!gXmlConfig.WriteMainConfig(true)) {
-    ErrorMessage("The configuration could not be saved to %s.", MainXmlPath().c_str());
-    return {};
-  }
+  if (!WriteConfiguration()) return {};
   const std::string xmlPath = MainXmlPath();
   NameConfiguration(xmlPath);
   WriteConfigFileSetting(xmlPath);
@@ -198,6 +235,10 @@ void RGVellumar::CmOpenConfig() {
     case kXmlSpells: OpenSpellsFile(*this, path, true); return;
     case kXmlCommunity: OpenCommunityFile(*this, path); return;
     case kXmlOldTextConfig: {
+      if (TConfigData::IsImportTextConfig(path)) {
+        if (ImportTextConfig(path)) StatusMessage("Opened file %s", path.c_str());
+        return;
+      }
       // A flawed file is reported by the reader and keeps the loaded rules;
       // nothing is then converted or recorded.
       if (!gConfigData->ReadTextConfig(path, true)) return;
@@ -236,8 +277,11 @@ void RGVellumar::CmImportConfig() {
     case kXmlSpells: OpenSpellsFile(*this, path, false); return;
     case kXmlCommunity: OpenCommunityFile(*this, path); return;
     case kXmlOldTextConfig: {
+      if (TConfigData::IsImportTextConfig(path)) {
+        if (ImportTextConfig(path)) StatusMessage("Opened file %s", path.c_str());
+        return;
+      }
       const std::string previous = gConfigData->TextConfigPath;
-      ErrorMessage("%s", previous.c_str());
       // The merged rules are saved beside the imported file under its name; the
       // configuration then goes back to its own name and folder.
       const bool read = gConfigData->ReadTextConfig(path, false);
@@ -246,8 +290,7 @@ void RGVellumar::CmImportConfig() {
         platform::Ui().ConfigChanged();
         StatusMessage("Opened file %s", path.c_str());
         SetMainCaption(previous);
-        if (!gXmlConfig.WriteMainConfig(true))
-          ErrorMessage("The configuration could not be saved to %s.", MainXmlPath().c_str());
+        WriteConfiguration();
       }
       NameConfiguration(previous);
       SetMainCaption(previous);
@@ -261,12 +304,59 @@ void RGVellumar::CmImportConfig() {
   }
 }
 
-bool RGVellumar::LoadRuleSet(const char* fileName, bool remember) {
+bool RGVellumar::ImportTextConfig(const std::string& path) {
+  TConfigData& config = *gConfigData;
+  // The reader names the configuration after the file it reads; a file meant
+  // for merging leaves the configuration its own name, folder and files.
+  const std::string textPath = config.TextConfigPath;
+  const std::string name = config.ConfigName;
+  const std::string folder = config.ConfigFolder;
+  const bool read = config.ReadTextConfig(path, false);
+  config.TextConfigPath = textPath;
+  config.ConfigName = name;
+  config.ConfigFolder = folder;
+  if (!read) return false;
+  platform::Ui().ConfigChanged();
+  SaveMergedConfig();
+  return true;
+}
+
+bool RGVellumar::ConvertShippedRules() {
+  const fs::path shipped = platform::ProgramFolder() / "default.vmc";
+  if (!gConfigData->ReadTextConfig(platform::ToStoredPath(shipped), true)) return false;
+  MergeShippedGeneratorTables();
+  // The shipped text rules are the 3.5 rule set, kept where Load 3.5 Rules finds it.
+  NameConfiguration(platform::ToStoredPath(platform::ProgramFolder() / kRules35.fileName));
+  const std::string xmlPath = SaveConvertedConfig();
+  if (xmlPath.empty()) return false;
+  openDialog_.fileName = xmlPath;
+  return true;
+}
+
+bool RGVellumar::LoadRuleSet(const char* fileName, const char* ruleSet, bool remember) {
   const std::string path = platform::ToStoredPath(platform::ProgramFolder() / fileName);
-  // Only a configuration is loaded: a missing or foreign file keeps the rules.
+  std::error_code ec;
+  if (!fs::exists(platform::ProgramFolder() / fileName, ec)) {
+    // The shipped rules are converted at the first start; should that file have
+    // gone, they are converted again.
+    if (fileName == std::string_view(kRules35.fileName) &&
+        fs::is_regular_file(platform::ProgramFolder() / "default.vmc", ec)) {
+      if (!ConvertShippedRules()) return false;
+      platform::Ui().ConfigChanged();
+      StatusMessage("Loaded file %s", path.c_str());
+      SetMainCaption(path);
+      return true;
+    }
+    platform::Ui().MessageBox(std::string("Vellumar does not come with the ") + ruleSet +
+                                  " rules, so there are none to load.\n\nA " + ruleSet +
+                                  " configuration of your own, saved as " + path + ", is loaded by this command.",
+                              "Load Rules", platform::MB_OK | platform::MB_ICONINFORMATION);
+    return false;
+  }
+  // Only a configuration is loaded: a foreign file keeps the rules.
   if (gXmlConfig.LoadAndClassify(path) != kXmlMainConfig) {
     gXmlConfig.TakeDocument();
-    ErrorMessage("The rules file %s is missing or is not a Vellumar configuration.", path.c_str());
+    ErrorMessage("The rules file %s is not a Vellumar configuration.", path.c_str());
     return false;
   }
   if (!LoadXmlConfig(path, true)) return false;
@@ -276,9 +366,9 @@ bool RGVellumar::LoadRuleSet(const char* fileName, bool remember) {
   return true;
 }
 
-void RGVellumar::CmRules30() { LoadRuleSet("default.xml", false); }
-void RGVellumar::CmRules35() { LoadRuleSet("default35.xml", true); }
-void RGVellumar::CmRulesModern() { LoadRuleSet("modern.xml", true); }
+void RGVellumar::CmRules30() { LoadRuleSet(kRules30.fileName, kRules30.name, false); }
+void RGVellumar::CmRules35() { LoadRuleSet(kRules35.fileName, kRules35.name, true); }
+void RGVellumar::CmRulesModern() { LoadRuleSet(kRulesModern.fileName, kRulesModern.name, true); }
 
 void RGVellumar::CmRemoveConfig() {
   const int withIncludes = platform::Ui().MessageBox("Do you wish to remove all included files?", "Remove Files",
@@ -362,5 +452,5 @@ void RGVellumar::CmTransform() {
   if (!platform::Ui().SaveFileDialog(output)) return;
   if (!TransformXml(xmlPath, stylesheet.fileName, output.fileName)) return;
   if (platform::Ui().MessageBox("Do you wish to view this file now?", "View File", platform::MB_YESNO) != platform::IDNO)
-    ShellOpen(output.fileName);
+    ShellOpenOrTell(output.fileName);
 }

@@ -116,7 +116,6 @@ void RGVellumar::CmOpenCreatureFile() {
   SplashScope splash("Loading XML...", PROGRESS_LOADING);
   if (!ClassifyCreatureFile(*this, path)) return;
   OpenCreatureFile(*this, path, false);
-  CreatureDatabase->BuildList();
   StatusMessage("Opened creature file %s", path.c_str());
 }
 
@@ -130,7 +129,6 @@ void RGVellumar::CmImportCreatures() {
     if (!ClassifyCreatureFile(*this, path)) return;
     if (!CreatureDatabase) {
       OpenCreatureFile(*this, path, false);
-      CreatureDatabase->BuildList();
       StatusMessage("Opened creature file %s", path.c_str());
       return;
     }

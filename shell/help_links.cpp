@@ -48,6 +48,26 @@ std::string EncodePath(const std::string& path) {
 
 int ShellOpen(const std::string& target) { return platform::DesktopLauncher().Open(target); }
 
+void TellCannotOpen(const std::string& target, int result) {
+  std::string text;
+  switch (result) {
+    case platform::kOpenFileNotFound: text = "The file " + target + " was not found, so it cannot be opened."; break;
+    case platform::kOpenAccessDenied: text = "Vellumar does not open addresses of this kind:\n" + target; break;
+    default:
+      text = "Nothing on this computer could open\n" + target +
+             "\n\nVellumar opens web pages and files with the desktop's opener (xdg-open, of the xdg-utils "
+             "package) and the programs it finds for them, such as a web browser. Install them to open this.";
+      break;
+  }
+  platform::Ui().MessageBox(text, "Vellumar", platform::MB_OK | platform::MB_ICONWARNING);
+}
+
+int ShellOpenOrTell(const std::string& target) {
+  const int result = ShellOpen(target);
+  if (result <= 32) TellCannotOpen(target, result);
+  return result;
+}
+
 std::filesystem::path HelpFile() { return platform::ProgramFolder() / "Help" / "VMHelp.html"; }
 
 std::string HelpTopicAddress(int topic) {
@@ -83,14 +103,14 @@ void CmUpdates() {
       "Download the file VMXInstall.exe to update your version of Vellumar.\r\n"
       "Ensure Vellumar is not running during update.",
       "Update Protocol", platform::MB_OK);
-  ShellOpen(WebLinkAddress(kCmUpdates));
+  ShellOpenOrTell(WebLinkAddress(kCmUpdates));
 }
 
-void CmHomePage() { ShellOpen(WebLinkAddress(kCmHomePage)); }
+void CmHomePage() { ShellOpenOrTell(WebLinkAddress(kCmHomePage)); }
 
 void CmWebLink(int command) {
   std::string address = WebLinkAddress(command);
-  if (!address.empty()) ShellOpen(address);
+  if (!address.empty()) ShellOpenOrTell(address);
 }
 
 void OpenWebLink(int command) {

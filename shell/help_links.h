@@ -20,6 +20,11 @@ constexpr const char* kUpdateVersion = "12.13.5";
 // Opens a file or address in the program the desktop has for it; greater than
 // 32 on success. The target travels as one argument whatever it holds.
 int ShellOpen(const std::string& target);
+// Tells the user that the target could not be opened, in words fitting the
+// launcher's result (`result` 32 or less).
+void TellCannotOpen(const std::string& target, int result);
+// ShellOpen, telling the user when nothing could open the target.
+int ShellOpenOrTell(const std::string& target);
 
 // The help file: "Help/VMHelp.html" in the program folder, one anchor per topic.
 std::filesystem::path HelpFile();

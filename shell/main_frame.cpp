@@ -9,6 +9,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QMenu>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <algorithm>
 
 #include "platform/qt/command_actions.h"
 #include "platform/qt/command_router.h"
@@ -17,6 +20,7 @@
 #include "resources/menu_resource.h"
 #include "shell/mdi_client.h"
 #include "shell/program_icons.h"
+#include "shell/recent_files.h"
 #include "shell/vellumar_app.h"
 #include "shell/window_messages.h"
 
@@ -68,8 +72,16 @@ TBmpMenuDecoratedMDIFrame::~TBmpMenuDecoratedMDIFrame() {
 
 void TBmpMenuDecoratedMDIFrame::SetMenu() {
   menuBar()->clear();
+  windowEntries_.clear();
   BuildMenuBar(*menuBar(), resources::MainMenu(), resources::MainAccelerators(), *actions_);
   if (bmpMenu_) bmpMenu_->SetupMenu(*menuBar());
+  // The Window menu lists the open windows below its own commands.
+  QAction* cascade = actions_->Find(resources::CM_CASCADECHILDREN);
+  for (QAction* top : menuBar()->actions()) {
+    QMenu* menu = top->menu();
+    if (menu && cascade && menu->actions().contains(cascade))
+      connect(menu, &QMenu::aboutToShow, this, [this, menu] { ListWindows(*menu); });
+  }
 }
 
 void TBmpMenuDecoratedMDIFrame::SetupToolBar(const std::vector<int>& ids, int contextHelpId) {
@@ -118,20 +130,46 @@ void TBmpMenuDecoratedMDIFrame::SetRecentFiles(const std::vector<std::string>& p
   for (QAction* top : menuBar()->actions())
     if (top->menu() && exitAction && top->menu()->actions().contains(exitAction)) fileMenu = top->menu();
   if (!fileMenu) return;
-  for (int i = 0; i < 4; ++i) {
-    QAction* entry = actions_->Action(resources::CM_RECENTFILE + i);
-    if (i >= static_cast<int>(paths.size())) {
-      fileMenu->removeAction(entry);
-      continue;
-    }
-    QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(paths[i]).replace("&", "&&"));
-    entry->setText(text);
-    if (!fileMenu->actions().contains(entry)) fileMenu->insertAction(exitAction, entry);
+  if (!recentSeparator_) {
+    recentSeparator_ = new QAction(this);
+    recentSeparator_->setSeparator(true);
   }
-  if (!recentSeparator_) recentSeparator_ = new QAction(this);
-  recentSeparator_->setSeparator(true);
-  if (paths.empty()) fileMenu->removeAction(recentSeparator_);
-  else if (!fileMenu->actions().contains(recentSeparator_)) fileMenu->insertAction(exitAction, recentSeparator_);
+  // The entries are laid out afresh each time, newest first, with their
+  // separator between the last of them and Exit.
+  fileMenu->removeAction(recentSeparator_);
+  for (int i = 0; i < TRecentFiles::kMaxEntries; ++i) fileMenu->removeAction(actions_->Action(resources::CM_RECENTFILE + i));
+  const int count = std::min(static_cast<int>(paths.size()), static_cast<int>(TRecentFiles::kMaxEntries));
+  for (int i = 0; i < count; ++i) {
+    QAction* entry = actions_->Action(resources::CM_RECENTFILE + i);
+    entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(paths[i]).replace("&", "&&")));
+    fileMenu->insertAction(exitAction, entry);
+  }
+  if (count > 0) fileMenu->insertAction(exitAction, recentSeparator_);
+}
+
+void TBmpMenuDecoratedMDIFrame::ListWindows(QMenu& windowMenu) {
+  for (QAction* entry : windowEntries_) {
+    windowMenu.removeAction(entry);
+    delete entry;
+  }
+  windowEntries_.clear();
+  const QList<QMdiSubWindow*> windows = client_->subWindowList();
+  if (windows.isEmpty()) return;
+  windowEntries_.push_back(windowMenu.addSeparator());
+  int number = 0;
+  for (QMdiSubWindow* window : windows) {
+    QString title = window->windowTitle();
+    auto* entry = windowMenu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(title.replace("&", "&&")));
+    entry->setCheckable(true);
+    entry->setChecked(window == client_->activeSubWindow());
+    QPointer<QMdiSubWindow> target(window);
+    connect(entry, &QAction::triggered, this, [this, target] {
+      if (!target) return;
+      if (target->isMinimized()) target->showNormal();
+      client_->setActiveSubWindow(target);
+    });
+    windowEntries_.push_back(entry);
+  }
 }
 
 void TBmpMenuDecoratedMDIFrame::dragEnterEvent(QDragEnterEvent* event) {

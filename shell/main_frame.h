@@ -5,12 +5,14 @@
 #include <QMainWindow>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/qt/response_table.h"
 #include "shell/bmp_menu.h"
 
 class QAction;
 class QLabel;
+class QMenu;
 class QToolBar;
 class RGMDIClient;
 class RGVellumar;
@@ -38,6 +40,9 @@ class TBmpMenuDecoratedMDIFrame : public QMainWindow, public platform::qt::Comma
 
   // The recent-file entries of the File menu, before its last item.
   void SetRecentFiles(const std::vector<std::string>& paths);
+  // Puts the open windows, numbered, at the end of the Window menu (the active
+  // one checked); choosing one activates it. Run each time the menu opens.
+  void ListWindows(QMenu& windowMenu);
 
   bool Closing() const { return closing_; }
   platform::qt::CommandTarget* RouteClient() override;
@@ -58,4 +63,5 @@ class TBmpMenuDecoratedMDIFrame : public QMainWindow, public platform::qt::Comma
   bool closing_ = false;
   bool closeApproved_ = false;
   QAction* recentSeparator_ = nullptr;
+  std::vector<QAction*> windowEntries_;  // the Window menu's list of open windows
 };

@@ -7,6 +7,7 @@
 
 #include "controls/rich_display.h"
 #include "platform/qt/command_router.h"
+#include "platform/rtf_document.h"
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
 #include "resources/command_ids.h"
@@ -167,9 +168,14 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
     default: break;
   }
   gXmlConfig.TakeDocument();
-  if (!platform::ReadFileBytes(path)) {
+  const auto bytes = platform::ReadFileBytes(path);
+  if (!bytes) {
     platform::Ui().MessageBox("The file " + path + " could not be read.", "Open File",
                               platform::MB_OK | platform::MB_ICONERROR);
+    return;
+  }
+  if (platform::LooksLikeRtf(*bytes)) {
+    OpenRtfFile(path);
     return;
   }
   switch (SniffTextFileKind(path.c_str())) {
@@ -189,6 +195,12 @@ void RGMDIClient::OpenTextConfiguration(const std::string& path) {
   if (!platform::ReadFileBytes(path)) {
     platform::Ui().MessageBox("The configuration file " + path + " could not be read.", "Open File",
                               platform::MB_OK | platform::MB_ICONERROR);
+    return;
+  }
+  // A file meant for merging is imported into the loaded configuration.
+  if (TConfigData::IsImportTextConfig(path)) {
+    if (!app_.ImportTextConfig(path)) return;
+    app_.StatusMessage("Opened file %s", path.c_str());
     return;
   }
   // A flawed file is reported by the reader and leaves the loaded rules in place;

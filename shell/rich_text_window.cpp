@@ -47,10 +47,12 @@ TRichEdFrame::TRichEdFrame(QWidget* parent, const std::string& title, QWidget* c
   r.OnCommand(CM_FILEPRINT, [this] { CmPrint(); });
   r.OnCommand(CM_FILEPRINTPREVIEW, [this] { CmPrintPreview(); });
   if (!richEdit_) return;
-  r.OnCommand(CM_FILENEW, [this] { richEdit_->NewFile(); });
-  r.OnCommand(CM_FILEOPEN, [this] {
-    if (richEdit_->Open()) setWindowTitle(QString::fromStdString(richEdit_->FileName()));
+  // The caption names the document's file once it has one, however it got it.
+  connect(richEdit_, &RGRichDisplay::FileNameChanged, this, [this](const QString& fileName) {
+    if (!fileName.isEmpty()) setWindowTitle(fileName);
   });
+  r.OnCommand(CM_FILENEW, [this] { richEdit_->NewFile(); });
+  r.OnCommand(CM_FILEOPEN, [this] { richEdit_->Open(); });
   r.OnCommand(CM_FILESAVE, [this] { richEdit_->Save(); });
   r.OnCommand(CM_FILESAVEAS, [this] { richEdit_->SaveAs(); });
   r.OnCommand(CM_RICHFONT, [this] { CmFont(); });

@@ -8,6 +8,7 @@
 #include "dungeons/ui/map_pictures.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
+#include "platform/launcher.h"
 #include "platform/qt/command_router.h"
 #include "platform/random.h"
 #include "platform/text_file.h"
@@ -15,6 +16,7 @@
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/text_utils.h"
+#include "xmldata/creature_database.h"
 #include "xmldata/transform_xml_file.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
@@ -61,6 +63,13 @@ const std::vector<int>& RGVellumar::ToolBarLayout() {
 RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::make_unique<VellumarUi>(*this)) {
   gApplication = this;
   platform::InstallUi(start.ui ? start.ui : ui_.get());
+  // An opener that finds nothing to open its target with says so on its own
+  // thread; the user is told on the window's.
+  platform::SetOpenFailureSink([](const std::string& target) {
+    if (QCoreApplication* events = QCoreApplication::instance())
+      QMetaObject::invokeMethod(events, [target] { TellCannotOpen(target, platform::kOpenNoAssociation); },
+                                Qt::QueuedConnection);
+  });
   platform::qt::SetApplicationTarget(this);
   RegisterCommands();
   delete gConfigData;
@@ -92,7 +101,12 @@ void RGVellumar::OpenShippedCreatures() {
   OpenCreatureFile(*this, path, false);
 }
 
+void RGVellumar::PrepareCreatureDatabase() {
+  if (CreatureDatabase && !CreatureDatabase->List()) CreatureDatabase->BuildList();
+}
+
 RGVellumar::~RGVellumar() {
+  platform::SetOpenFailureSink(nullptr);
   delete frame_;
   frame_ = nullptr;
   client_ = nullptr;
@@ -157,15 +171,13 @@ void RGVellumar::LoadConfiguration() {
   // An old text configuration (or the shipped rules when the configured file is
   // missing or flawed) is converted to XML, which is the configuration from then
   // on. A file that fails to load leaves the previous state and is never written over.
-  bool loaded = gConfigData->ReadTextConfig(path, true);
-  if (!loaded) {
-    std::string fallback = (platform::ProgramFolder() / "default.vmc").string();
-    if (fallback != path) loaded = gConfigData->ReadTextConfig(fallback, true);
-  }
-  if (loaded) {
+  const std::string shipped = platform::ToStoredPath(platform::ProgramFolder() / "default.vmc");
+  if (!platform::SameFile(path, shipped) && gConfigData->ReadTextConfig(path, true)) {
     MergeShippedGeneratorTables();
     const std::string xmlPath = SaveConvertedConfig();
     if (!xmlPath.empty()) openDialog_.fileName = xmlPath;
+  } else {
+    ConvertShippedRules();
   }
   gConfigData->Changed = false;
 }

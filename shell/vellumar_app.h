@@ -83,6 +83,14 @@ class RGVellumar : public platform::qt::CommandTarget {
   // Writes the loaded configuration as XML with its sub-files and makes that file
   // the configuration (path, name, folder, ini); the XML path, empty on failure.
   std::string SaveConvertedConfig();
+  // Writes the configuration with its sub-files under its own name. A main file
+  // that would go over a file of another kind is written only after the user
+  // agrees; false (said to the user) when nothing was written.
+  bool WriteConfiguration();
+  // Merges an old text configuration meant for importing ("<import config>")
+  // into the loaded one, which keeps its name, and saves the result; false when
+  // the file could not be read.
+  bool ImportTextConfig(const std::string& path);
 
   // ---- Creature database commands (shell/creature_commands.cpp) ----
   // Opens a creature file as the database; a cancelled dialog or a file of
@@ -98,6 +106,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   void CmExportCreatures();
   // Builds a database from "monster.res"; it replaces the loaded one only once saved.
   void CmConvertCreatures();
+  // A creature database just loaded gets its list and stands on its first
+  // creature, so that its commands have something to work on.
+  static void PrepareCreatureDatabase();
   static bool CeSaveCreatures();
   static bool CeCreatureFileOpen();
   void CmExit();
@@ -145,8 +156,15 @@ class RGVellumar : public platform::qt::CommandTarget {
   bool InstallShippedConfiguration();
   void RegisterConfigCommands();
   void RegisterCreatureCommands();
-  // Classifies a shipped rule set of the program folder and loads it whole.
-  bool LoadRuleSet(const char* fileName, bool remember);
+  // Classifies a rule set of the program folder and loads it whole; a rule set
+  // that is not there is said to be missing in the user's words (`ruleSet`).
+  bool LoadRuleSet(const char* fileName, const char* ruleSet, bool remember);
+  // Reads the shipped text rules ("default.vmc") and makes them the 3.5 rule
+  // set's configuration file, which also the ini file names then.
+  bool ConvertShippedRules();
+  // Saves merged rules under the configuration's name; they stay marked
+  // changed when that failed.
+  void SaveMergedConfig();
   // The configuration file dialogs of the program folder.
   platform::FileDialogData ConfigDialog(const char* filter, const std::string& folder,
                                         const std::string& fileName = {}) const;

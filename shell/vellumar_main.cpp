@@ -11,7 +11,6 @@
 #include "platform/ui_services.h"
 #include "shell/app_registration.h"
 #include "shell/automation.h"
-#include "shell/mdi_client.h"
 #include "shell/start_options.h"
 #include "shell/vellumar_app.h"
 
@@ -39,9 +38,6 @@ int VellumarMain(int argc, char** argv) {
     RGVellumar vellumar({options.Hidden(), executable, InstalledDataFolder()});
     vellumar.InitInstance();
     RGVellumarAutomation automation(vellumar);
-    automation.SetOpenDocument([&vellumar](const std::string& path) {
-      if (vellumar.Client()) vellumar.Client()->OpenFile(path);
-    });
     automation.Register();
     // Files named on the command line open as if dropped on the window.
     if (!options.files.empty()) vellumar.EvDropFiles(options.files);

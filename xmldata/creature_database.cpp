@@ -119,6 +119,9 @@ int RGXMLCreatures::BuildList() {
   if (!list_) list_ = std::make_unique<RGCreatures>(count > 0 ? count : kEmptyListCapacity);
   list_->Clear();
   list_->LoadFromDatabase();
+  // A database without a creature in hand stands on its first one, so that the
+  // commands on "the current creature" have one.
+  if (!current_) SelectFirst(false);
   return list_->Count();
 }
 

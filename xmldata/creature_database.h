@@ -49,7 +49,8 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
   bool SelectPrevious(bool summary);
 
   // ---- The creature list ----
-  // Rebuilt from CreatureDatabase; returns the list's count.
+  // Rebuilt from CreatureDatabase; returns the list's count. Without a current
+  // creature the first creature becomes current.
   int BuildList();
   RGCreatures* List() const { return list_.get(); }
   RGCreature* GetListEntry(int index) const { return list_ ? list_->At(index) : nullptr; }

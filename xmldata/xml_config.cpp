@@ -40,6 +40,7 @@ int KindOfRoot(xmlDoc* doc) {
 int RGXMLConfig::LoadAndClassify(std::string_view path) {
   EnterConfigFolder();
   document_.reset();
+  recovered_ = false;
   if (path.empty()) return kXmlNotOfFamily;
   const std::string name(path);
   // The file is read once, for its first line and for the parse.
@@ -50,6 +51,7 @@ int RGXMLConfig::LoadAndClassify(std::string_view path) {
   XmlParseResult parsed = ParseXmlFileBytes(*bytes, file);
   if (!parsed.doc) return kXmlNotOfFamily;
   document_ = std::move(parsed.doc);
+  recovered_ = parsed.recovered;
   return KindOfRoot(document_.get());
 }
 

@@ -106,6 +106,8 @@ class RGXMLConfig {
 
   // The document slot: the last classified document, for the caller to hand on.
   xmlDoc* Document() const { return document_.get(); }
+  // Whether the last classified file could be read only by repairing it.
+  bool DocumentRecovered() const { return recovered_; }
   // Hands the slot's document over to its one consumer; the slot is then empty.
   XmlDocPtr TakeDocument() { return std::move(document_); }
   void SetDocument(XmlDocPtr doc) { document_ = std::move(doc); }
@@ -285,6 +287,7 @@ class RGXMLConfig {
   void WriteEncounterTables(xmlNode* root);
 
   XmlDocPtr document_;
+  bool recovered_ = false;
   std::string fileName_ = "Test.xml";
 };
 

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/folders.h"
@@ -71,6 +73,21 @@ TEST_F(LauncherTest, TheTargetReachesTheOpenerAsOneArgument) {
   const std::string target = "https://vellumar.example/a b?x=\"1 2\";rm -rf $HOME";
   ASSERT_GT(opener.Open(target), 32);
   EXPECT_EQ(ReadReport(), "1|" + target);
+}
+
+// xdg-open ends with status 3 when it finds no program to open the target with.
+TEST_F(LauncherTest, AnOpenerThatFindsNothingToOpenWithIsReported) {
+  const auto script = TempPath("nothing.sh");
+  std::ofstream(script) << "#!/bin/sh\nexit 3\n";
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  std::promise<std::string> reported;
+  std::future<std::string> told = reported.get_future();
+  platform::SetOpenFailureSink([&reported](const std::string& target) { reported.set_value(target); });
+  DesktopOpener opener(script.string());
+  ASSERT_GT(opener.Open("https://vellumar.example/page"), 32);
+  ASSERT_EQ(told.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+  EXPECT_EQ(told.get(), "https://vellumar.example/page");
+  platform::SetOpenFailureSink(nullptr);
 }
 
 TEST_F(LauncherTest, AnInstalledLauncherStandsInUntilRemoved) {

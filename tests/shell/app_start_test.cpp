@@ -1,19 +1,24 @@
 // Start-up, the main window as a user first sees it, and the way out.
 #include <QAction>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <thread>
 
 #include "platform/ini.h"
+#include "platform/launcher.h"
 #include "platform/qt/command_actions.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/shell_services/recording_launcher.h"
 #include "xmldata/xml_config.h"
 
 using namespace resources;
@@ -40,7 +45,7 @@ TEST_F(ShellTest, FirstStartLoadsTheShippedRulesAndShowsTheMainWindow) {
   auto* frame = vellumar.MainWindow();
   ASSERT_NE(frame, nullptr);
   // The shipped text rules are converted at the first start; the XML is the configuration.
-  const std::string config = (Folder() / "default.xml").string();
+  const std::string config = (Folder() / "default35.xml").string();
   EXPECT_TRUE(fs::exists(config));
   EXPECT_EQ(frame->windowTitle().toStdString(), "Vellumar - " + config);
   EXPECT_EQ(frame->statusBar()->currentMessage(), QStringLiteral("Vellumar successfully loaded"));
@@ -66,7 +71,7 @@ TEST_F(ShellTest, EveryMenuIsThereAndCommandsWithoutAWindowAreDisabled) {
   Start();
   auto* frame = app->MainWindow();
   EXPECT_EQ(MenuTitles(*frame->menuBar()),
-            (QStringList{"&File", "&Edit", "&Search", "&View", "&Configuration", "C&haracter", "Ca&mpaign",
+            (QStringList{"&File", "&Edit", "&Search", "&View", "&Configuration", "Ch&aracter", "Ca&mpaign",
                          "&Rich Text Docs", "Web &Links", "&Window", "&Help"}));
   frame->Actions().RefreshAll();
   // Commands the application answers are enabled; those whose windows come later are shown disabled.
@@ -77,6 +82,56 @@ TEST_F(ShellTest, EveryMenuIsThereAndCommandsWithoutAWindowAreDisabled) {
   gConfigData->Changed = true;
   frame->Actions().RefreshAll();
   EXPECT_TRUE(ActionOf(CM_SAVECONFIG)->isEnabled());
+}
+
+// Alt and a menu's letter open that menu and no other.
+TEST_F(ShellTest, EveryMenuOfTheBarHasALetterOfItsOwn) {
+  Start(true);
+  std::map<QChar, QString> letters;
+  QMenu* opened = nullptr;
+  for (QAction* top : app->MainWindow()->menuBar()->actions()) {
+    const QString title = top->text();
+    const qsizetype amp = title.indexOf('&');
+    ASSERT_GE(amp, 0) << title.toStdString();
+    const QChar letter = title.at(amp + 1).toLower();
+    EXPECT_TRUE(letters.emplace(letter, title).second)
+        << title.toStdString() << " shares its letter with " << letters[letter].toStdString();
+    if (letter == 'h') opened = top->menu();
+  }
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(opened->actions().contains(ActionOf(CM_ABOUT)));
+}
+
+// Like every MDI program's, the Window menu lists the open windows, the active one
+// checked, and choosing one brings it forward.
+TEST_F(ShellTest, TheWindowMenuListsTheOpenWindows) {
+  Start(true);
+  auto* frame = app->MainWindow();
+  QMenu* windowMenu = nullptr;
+  for (QAction* top : frame->menuBar()->actions())
+    if (top->menu() && top->menu()->actions().contains(ActionOf(CM_CASCADECHILDREN))) windowMenu = top->menu();
+  ASSERT_NE(windowMenu, nullptr);
+  const int own = static_cast<int>(windowMenu->actions().size());
+  auto listed = [&] {
+    emit windowMenu->aboutToShow();
+    QStringList entries;
+    for (QAction* a : windowMenu->actions().mid(own))
+      if (!a->isSeparator()) entries << a->text() + (a->isChecked() ? "*" : "");
+    return entries;
+  };
+  EXPECT_TRUE(listed().isEmpty());
+  EXPECT_EQ(static_cast<int>(windowMenu->actions().size()), own);
+
+  app->Client()->CmNewRtf();
+  app->Client()->CmNewRtf();
+  QMdiSubWindow* first = app->Client()->subWindowList().at(0);
+  first->widget()->setWindowTitle(QStringLiteral("Notes & Lore"));
+  EXPECT_EQ(listed(), (QStringList{"&1 Notes && Lore", "&2 New Rich Text File*"}));
+  // Opening the menu again lists them once.
+  EXPECT_EQ(listed().size(), 2);
+  windowMenu->actions().at(own + 1)->trigger();
+  EXPECT_EQ(app->Client()->activeSubWindow(), first);
+  EXPECT_EQ(listed(), (QStringList{"&1 Notes && Lore*", "&2 New Rich Text File"}));
 }
 
 TEST_F(ShellTest, ToolTipsComeFromTheMenuTexts) {
@@ -98,10 +153,10 @@ TEST_F(ShellTest, ConfiguredTextConfigurationIsLoadedAndAMissingOneFallsBackToTh
   ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Config Information", "File",
                                            TempPath("gone.vmc").string()));
   Start(true);
-  EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + TempPath("default.xml").string());
+  EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + TempPath("default35.xml").string());
   EXPECT_GT(gConfigData->ClassCount(), 10);
   EXPECT_EQ(platform::GetProfileString(platform::VellumarIniFile(), "Config Information", "File", ""),
-            TempPath("default.xml").string());
+            TempPath("default35.xml").string());
 }
 
 TEST_F(ShellTest, AFlawedConfigurationIsReportedAndNeverWrittenOver) {
@@ -155,6 +210,47 @@ TEST_F(ShellTest, ARefusedCloseLeavesTheFrameOpenAndNotClosing) {
   ui.answers = {platform::IDCANCEL};
   EXPECT_FALSE(app->MainWindow()->close());
   EXPECT_FALSE(app->MainWindow()->Closing());
+}
+
+// Web links, the transformed file and an opener that gave up all say when
+// nothing on the computer could open what was asked for.
+TEST_F(ShellTest, NothingToOpenAFileOrAddressWithIsSaid) {
+  Start(true);
+  RecordingLauncher launcher(ui);
+  launcher.result = platform::kOpenNoAssociation;
+  auto lastBox = [&] { return ui.CallsOf("MessageBox").empty() ? std::string() : ui.CallsOf("MessageBox").back().text; };
+
+  for (int link : {int{CM_HOMEPAGE}, int{CM_TUTORIALS}, int{CM_EXPANSIONS}, 38003}) {
+    ui.Reset();
+    app->MainWindow()->Actions().Run(link);
+    ASSERT_EQ(launcher.opened.size(), 1u) << link;
+    EXPECT_EQ(lastBox(), "Nothing on this computer could open\n" + launcher.opened[0].target +
+                             "\n\nVellumar opens web pages and files with the desktop's opener (xdg-open, of the "
+                             "xdg-utils package) and the programs it finds for them, such as a web browser. Install "
+                             "them to open this.")
+        << link;
+    launcher.opened.clear();
+  }
+
+  const std::string xml = TempPath("export.xml").string();
+  const std::string xsl = TempPath("sheet.xsl").string();
+  const std::string out = TempPath("out.html").string();
+  std::ofstream(xml) << "<vmxml:Export-File xmlns:vmxml=\"urn:vellumar:vmxml:1\" Name=\"Borin\"/>";
+  std::ofstream(xsl) << "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                        "<xsl:template match=\"/\"><html/></xsl:template></xsl:stylesheet>";
+  ui.Reset();
+  ui.fileAnswers = {xml, xsl, out};
+  ui.answers = {platform::IDYES};
+  app->MainWindow()->Actions().Run(CM_TRANSFORM);
+  ASSERT_EQ(launcher.opened.size(), 1u);
+  EXPECT_EQ(launcher.opened[0].target, out);
+  EXPECT_EQ(lastBox().rfind("Nothing on this computer could open\n" + out, 0), 0u) << lastBox();
+
+  // An opener that was started and then found no program reports from its own thread.
+  ui.Reset();
+  std::thread([] { platform::ReportOpenFailure("https://vellumar.example/late"); }).join();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(lastBox().rfind("Nothing on this computer could open\nhttps://vellumar.example/late", 0), 0u) << lastBox();
 }
 
 TEST_F(ShellTest, TransformWritesTheStylesheetsOutputAndNamesWhatIsMissing) {

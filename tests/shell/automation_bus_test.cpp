@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "dungeons/map_automation.h"
+#include "platform/ini.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -35,6 +37,13 @@ send org.freedesktop.DBus.Properties.Set string:$iface string:Visible variant:bo
 echo "Shown=$(get Visible)"
 echo "Application=$(get Application)"
 echo "Refused=$(send $iface.OpenDocument string:"$VELLUMAR_DIR" 2>&1 | tr -s ' \n' ' ')"
+echo "Map=$(send $iface.OpenDocument string:"$VELLUMAR_DIR/keep.mpd" 2>&1 | tr -s ' \n' ' ')"
+echo "Notes=$(send $iface.OpenDocument string:"$VELLUMAR_DIR/notes.txt" 2>&1 | tr -s ' \n' ' ')"
+echo "Rules=$(send $iface.OpenDocument string:"$VELLUMAR_DIR/rules.vmc" 2>&1 | tr -s ' \n' ' ')"
+map() { path=$1; shift; dbus-send --session --print-reply=literal --dest=org.vellumar.Vellumar "$path" "$@"; }
+map /Documents/1 org.vellumar.TDrawDoc.AddPoint int16:1 int16:2 >/dev/null 2>&1
+map /Documents/1 org.vellumar.TDrawDoc.AddLine >/dev/null 2>&1
+echo "MapPen=$(map /Documents/1 org.freedesktop.DBus.Properties.Get string:org.vellumar.TDrawDoc string:PenSize 2>&1 | tr -s ' \n' ' ')"
 echo "New=$(send $iface.NewDocument | tr -s ' \n' ' ')"
 send $iface.Quit >/dev/null 2>&1
 i=0
@@ -67,6 +76,15 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
   fs::copy_file(bin / "libkestrix.so", TempPath("libkestrix.so"));
   fs::create_directory(TempPath("run"));
   fs::permissions(TempPath("run"), fs::perms::owner_all, fs::perm_options::replace);
+  // A map, and files that File > Open would take as a configuration or answer with a box.
+  TDrawDocument drawn;
+  TDrawDocAutomation pen(drawn);
+  pen.AddPoint(3, 4);
+  pen.AddPoint(-7, 9);
+  pen.AddLine();
+  WriteLegacyFile("keep.mpd", drawn.MapText());
+  WriteLegacyFile("notes.txt", "Just some notes\r\n");
+  fs::copy_file(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc", TempPath("rules.vmc"));
 
   const std::string command =
       "env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0"
@@ -89,7 +107,17 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
   EXPECT_NE(lines["Shown"].find("true"), std::string::npos) << out;
   EXPECT_NE(lines["Application"].find("/Application"), std::string::npos) << out;
   EXPECT_NE(lines["Refused"].find("InvalidArgs"), std::string::npos) << out;
-  EXPECT_NE(lines["New"].find("/"), std::string::npos) << out;
+  // A map opens as a document object; other files are refused at once with the
+  // reason, never by a box that waits for a click, and never become the rules.
+  EXPECT_NE(lines["Map"].find("/Documents/1"), std::string::npos) << out;
+  EXPECT_NE(lines["MapPen"].find("int16"), std::string::npos) << out;
+  for (const char* refused : {"Notes", "Rules"}) {
+    EXPECT_NE(lines[refused].find("is not a map Vellumar can open"), std::string::npos) << refused << "\n" << out;
+    EXPECT_EQ(lines[refused].find("NoReply"), std::string::npos) << refused << "\n" << out;
+  }
+  EXPECT_NE(lines["New"].find("/Documents/2"), std::string::npos) << out;
   EXPECT_EQ(lines["ended"], "yes") << out;
   EXPECT_EQ(lines["exit"], "0") << out;
+  EXPECT_EQ(platform::GetProfileString(TempPath("Vellumar.ini"), "Config Information", "File", ""),
+            TempPath("default35.xml").string());
 }

@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QStatusBar>
 #include <QEvent>
 #include <QWidget>
 #include <fstream>
 
+#include "dungeons/map_automation.h"
+#include "platform/ini.h"
+#include "rules/config_data.h"
 #include "shell/main_frame.h"
+#include "shell/map_documents.h"
+#include "shell/mdi_client.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -65,8 +69,6 @@ TEST_F(AutomationTest, VisibleShowsAHiddenWindowWithoutActivatingIt) {
 TEST_F(AutomationTest, OpenDocumentTakesOnlyARegularFileByItsFullPath) {
   RGVellumar& vellumar = Start(true);
   RGVellumarAutomation automation(vellumar);
-  std::vector<std::string> opened;
-  automation.SetOpenDocument([&](const std::string& path) { opened.push_back(path); });
 
   const auto file = TempPath("castle.xml");
   std::ofstream(file) << "<x/>";
@@ -85,19 +87,48 @@ TEST_F(AutomationTest, OpenDocumentTakesOnlyARegularFileByItsFullPath) {
     EXPECT_FALSE(RGVellumarAutomation::DocumentPathProblem(path).empty()) << path;
     EXPECT_EQ(automation.OpenDocument(QString::fromStdString(path)).path(), "/");
   }
-  EXPECT_TRUE(opened.empty());
-
-  EXPECT_EQ(automation.OpenDocument(QString::fromStdString(file.string())).path(), "/");
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], file.string());
+  EXPECT_TRUE(RGVellumarAutomation::DocumentPathProblem(file.string()).empty());
+  EXPECT_EQ(automation.MapDocuments().Count(), 0);
 }
 
-TEST_F(AutomationTest, OpenDocumentByDefaultTellsTheStatusLine) {
+// Automation opens the documents it automates, maps, and nothing else: a file
+// of any other kind, and a damaged map, are refused at once with the reason;
+// no box waits on a person, and the rules, the ini file and the windows stay.
+TEST_F(AutomationTest, OpenDocumentTakesMapsOnlyAndAsksNoOne) {
   RGVellumar& vellumar = Start(true);
   RGVellumarAutomation automation(vellumar);
-  const auto file = TempPath("castle.xml");
-  std::ofstream(file) << "<x/>";
-  automation.OpenDocument(QString::fromStdString(file.string()));
-  EXPECT_NE(vellumar.MainWindow()->statusBar()->currentMessage().toStdString().find(file.string()),
-            std::string::npos);
+  TDrawDocument drawn;
+  TDrawDocAutomation pen(drawn);
+  pen.AddPoint(3, 4);
+  pen.AddPoint(-7, 9);
+  pen.AddLine();
+  const std::string whole = drawn.MapText();
+  WriteLegacyFile("keep.mpd", whole);
+  WriteLegacyFile("torn.mpd", whole.substr(0, whole.find('\n', whole.find('\n') + 1) + 4));
+  WriteLegacyFile("rules.vmc", "<config>\r\n<\\endfile>\r\n");
+  WriteLegacyFile("tables.vmc", "<import config>\r\n<\\endfile>\r\n");
+  WriteLegacyFile("notes.txt", "Just some notes\r\n");
+  std::ofstream(TempPath("letter.rtf")) << "{\\rtf1 Dear reader}";
+  const std::string ini = ReadBytes(platform::VellumarIniFile());
+  const int classes = gConfigData->ClassCount();
+  ui.Reset();
+  for (const char* name : {"torn.mpd", "rules.vmc", "tables.vmc", "notes.txt", "letter.rtf", "default35.xml"}) {
+    const std::string path = TempPath(name).string();
+    TDrawDocument doc;
+    const std::string problem = RGMapDocuments::ReadMap(path, doc);
+    EXPECT_NE(problem.find(path + " is not a map Vellumar can open"), std::string::npos) << problem;
+    EXPECT_EQ(automation.OpenDocument(QString::fromStdString(path)).path(), "/") << name;
+  }
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_EQ(gConfigData->ClassCount(), classes);
+  EXPECT_EQ(gConfigData->ConfigName, "default35");
+  EXPECT_EQ(ReadBytes(platform::VellumarIniFile()), ini);
+  EXPECT_TRUE(vellumar.Client()->subWindowList().isEmpty());
+  EXPECT_EQ(automation.MapDocuments().Count(), 0);
+
+  TDrawDocument map;
+  EXPECT_EQ(RGMapDocuments::ReadMap(TempPath("keep.mpd").string(), map), "");
+  ASSERT_EQ(map.LineCount(), 1);
+  EXPECT_EQ(map.lines[0]->points, (std::vector<TPoint>{{3, 4}, {-7, 9}}));
+  EXPECT_FALSE(map.IsDirty());
 }

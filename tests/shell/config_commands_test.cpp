@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -37,11 +38,17 @@ class ConfigCommandsTest : public ShellTest {
     return texts;
   }
   bool HasFeat(const char* name) const { return gConfigData->Feats.IndexOf(name, true) >= 0; }
-  // A configuration of one feat, in the program's own namespace.
+  // A configuration of one feat, in the program's own namespace; a whole one
+  // ("Main-Config") also holds the class, race and skill that rules need.
   void WriteExtraConfig(const std::string& name, const char* root = "Main-Config") const {
+    const bool whole = std::string_view(root) == "Main-Config";
     std::ofstream(TempPath(name)) << "<?xml version=\"1.0\"?>\n<vmxml:" << root
                                   << " xmlns:vmxml=\"urn:vellumar:vmxml:1\"><vmxml:Feat Name=\"" << kExtraFeat
-                                  << "\"/></vmxml:" << root << ">\n";
+                                  << "\"/>"
+                                  << (whole ? "<vmxml:Skill Name=\"Zzyzx Lore\"/><vmxml:Class Name=\"Zzyzx Adept\"/>"
+                                              "<vmxml:Race Name=\"Zzyzx\"/>"
+                                            : "")
+                                  << "</vmxml:" << root << ">\n";
   }
   int SubFilesOf(const std::string& configName) const {
     int count = 0;
@@ -57,7 +64,7 @@ TEST_F(ConfigCommandsTest, FirstStartConvertsTheShippedRulesWithoutABoxAndTheNex
   Start(true);
   // The name generator is installed before the races are saved with sample names.
   EXPECT_TRUE(Boxes().empty());
-  const std::string xml = Path("default.xml");
+  const std::string xml = Path("default35.xml");
   EXPECT_EQ(gXmlConfig.ClassifyXmlFile(xml), kXmlMainConfig);
   EXPECT_EQ(IniConfig(), xml);
   EXPECT_EQ(Caption(), "Vellumar - " + xml);
@@ -77,7 +84,7 @@ TEST_F(ConfigCommandsTest, FirstStartConvertsTheShippedRulesWithoutABoxAndTheNex
 
 TEST_F(ConfigCommandsTest, AShippedInstallFileBecomesDefault35AndIsRemoved) {
   Start(true);
-  ASSERT_EQ(gXmlConfig.BuildExpanded(Path("default.xml"), Path("install.xml")), 1);
+  ASSERT_EQ(gXmlConfig.BuildExpanded(Path("default35.xml"), Path("install.xml")), 1);
   app.reset();
   ui.Reset();
 
@@ -110,7 +117,7 @@ TEST_F(ConfigCommandsTest, OpenLoadsAConfigurationAndConvertsAnOldOne) {
   EXPECT_EQ(IniConfig(), Path("extra.xml"));
   EXPECT_EQ(Caption(), "Vellumar - " + Path("extra.xml"));
   EXPECT_EQ(gConfigData->Feats.Count(), 1);
-  EXPECT_EQ(gConfigData->ClassCount(), 0);
+  EXPECT_EQ(gConfigData->ClassCount(), 1);
 
   fs::copy_file(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc", TempPath("old.vmc"));
   ui.fileAnswers = {Path("old.vmc")};
@@ -145,17 +152,117 @@ TEST_F(ConfigCommandsTest, ImportMergesAndSavesAndItsQuestionCanBeSwitchedOff) {
 
   ui.Reset();
   ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Tips", "Config Warning", "0"));
-  fs::remove(TempPath("default.xml"));
+  fs::remove(TempPath("default35.xml"));
   ui.fileAnswers = {Path("extra.xml")};
   Run(CM_IMPORTCONFIG);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(HasFeat(kExtraFeat));
   EXPECT_EQ(gConfigData->ClassCount(), classes);
-  EXPECT_EQ(gConfigData->ConfigName, "default");
+  EXPECT_EQ(gConfigData->ConfigName, "default35");
   EXPECT_FALSE(gConfigData->Changed);
   // The merged rules were saved as the current configuration.
-  EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("default.xml")), kXmlMainConfig);
+  EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("default35.xml")), kXmlMainConfig);
   EXPECT_EQ(SubFilesOf("Zzyzx"), 1);
+}
+
+// A file cut short parses, repaired, as an almost empty configuration: neither
+// it nor a whole one without classes, races or skills replaces the rules, and a
+// damaged part is not merged; File > Open and Config > Open alike.
+TEST_F(ConfigCommandsTest, ADamagedOrRulelessConfigurationIsReportedAndTheRulesStay) {
+  Start(true);
+  const int classes = gConfigData->ClassCount();
+  const std::string caption = Caption();
+  const std::string head =
+      "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
+      "xmlns:xi=\"http://www.w3.org/2001/XInclude\">";
+  std::ofstream(TempPath("cut.xml")) << head << "<vmxml:Info Name=\"Cut";
+  std::ofstream(TempPath("hollow.xml")) << head << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/></vmxml:Main-Config>\n";
+  std::ofstream(TempPath("cutpart.xml")) << "<?xml version=\"1.0\"?>\n<vmxml:Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">"
+                                         << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/><vmxml:Feat Name=\"Hal";
+  for (const char* file : {"cut.xml", "hollow.xml", "cutpart.xml"}) {
+    for (bool configMenu : {false, true}) {
+      ui.Reset();
+      if (configMenu) {
+        ui.fileAnswers = {Path(file)};
+        Run(CM_OPENCONFIG);
+      } else {
+        app->Client()->OpenFile(Path(file));
+      }
+      const std::string where = std::string(file) + (configMenu ? " by Config > Open" : " by File > Open");
+      ASSERT_EQ(Boxes().size(), 1u) << where;
+      EXPECT_NE(Boxes()[0].find(Path(file)), std::string::npos) << where << ": " << Boxes()[0];
+      EXPECT_EQ(gConfigData->ClassCount(), classes) << where;
+      EXPECT_FALSE(HasFeat(kExtraFeat)) << where;
+      EXPECT_EQ(gConfigData->ConfigName, "default35") << where;
+      EXPECT_EQ(IniConfig(), Path("default35.xml")) << where;
+      EXPECT_EQ(Caption(), caption) << where;
+    }
+  }
+}
+
+// The shipped encounter tables are a file meant for merging: however they are
+// opened they join the loaded rules, which keep their name, and nothing is
+// written over the encounter tables file beside the configuration.
+TEST_F(ConfigCommandsTest, TheShippedEncounterTablesJoinTheRulesWhicheverWayTheyAreOpened) {
+  Start(true);
+  ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Tips", "Config Warning", "0"));
+  const std::string vmc = Path("EncounterTables.VMC");
+  fs::copy_file(fs::path(VELLUMAR_SOURCE_DATA) / "EncounterTables.VMC", vmc, fs::copy_options::overwrite_existing);
+  const std::string caption = Caption();
+  struct Route {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Route routes[] = {
+      {"File > Open", [&] { app->Client()->OpenFile(vmc); }},
+      {"Config > Open", [&] { ui.fileAnswers = {vmc}; Run(CM_OPENCONFIG); }},
+      {"Config > Import", [&] { ui.fileAnswers = {vmc}; Run(CM_IMPORTCONFIG); }},
+  };
+  for (const Route& route : routes) {
+    ui.Reset();
+    route.open();
+    EXPECT_TRUE(Boxes().empty()) << route.name << ": " << (Boxes().empty() ? "" : Boxes()[0]);
+    EXPECT_NE(gConfigData->FindEncounterTable("Underground EL 1"), nullptr) << route.name;
+    EXPECT_EQ(Status(), "Opened file " + vmc) << route.name;
+    EXPECT_EQ(gConfigData->ConfigName, "default35") << route.name;
+    EXPECT_EQ(IniConfig(), Path("default35.xml")) << route.name;
+    EXPECT_EQ(Caption(), caption) << route.name;
+    // Merged and saved under the configuration's own name.
+    EXPECT_FALSE(gConfigData->Changed) << route.name;
+    EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("EncounterTables.xml")), kXmlEncounters) << route.name;
+    // No configuration was written under the imported file's name.
+    EXPECT_FALSE(fs::exists(TempPath("Skills/SkillEncounterTablesClimb.xml"))) << route.name;
+    EXPECT_FALSE(fs::exists(TempPath("Tables/EncountersEncounterTables.xml"))) << route.name;
+    EXPECT_TRUE(fs::exists(TempPath("Skills/Skilldefault35Climb.xml"))) << route.name;
+  }
+}
+
+TEST_F(ConfigCommandsTest, ASaveAsksBeforeItsMainFileGoesOverAFileOfAnotherKind) {
+  Start(true);
+  std::ofstream(TempPath("mine.xml")) << "a letter, not a configuration\n";
+  const std::string letter = ReadBytes(TempPath("mine.xml"));
+  gConfigData->SetConfigName(Path("mine.xml"));
+  gConfigData->Changed = true;
+  ui.answers = {platform::IDNO};
+  Run(CM_SAVECONFIG);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Config Save");
+  EXPECT_NE(Boxes()[0].find(Path("mine.xml") + " is not a Vellumar configuration"), std::string::npos);
+  EXPECT_EQ(ReadBytes(TempPath("mine.xml")), letter);
+  EXPECT_TRUE(gConfigData->Changed);
+  EXPECT_NE(Status().rfind("Saved file", 0), 0u);
+
+  ui.Reset();
+  ui.answers = {platform::IDYES};
+  Run(CM_SAVECONFIG);
+  EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("mine.xml")), kXmlMainConfig);
+  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_EQ(Status(), "Saved file " + Path("mine.xml"));
+
+  // The configuration's own main file is saved over without a question.
+  ui.Reset();
+  Run(CM_SAVECONFIG);
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(ConfigCommandsTest, SaveAsCancelledKeepsTheChangedFlagAndSaveAsWritesTheNewName) {
@@ -166,7 +273,7 @@ TEST_F(ConfigCommandsTest, SaveAsCancelledKeepsTheChangedFlagAndSaveAsWritesTheN
   EXPECT_TRUE(gConfigData->Changed);
   app->MainWindow()->Actions().RefreshAll();
   EXPECT_TRUE(ActionOf(CM_SAVECONFIG)->isEnabled());
-  EXPECT_EQ(IniConfig(), Path("default.xml"));
+  EXPECT_EQ(IniConfig(), Path("default35.xml"));
 
   ui.fileAnswers = {Path("mine.xml")};
   Run(CM_SAVECONFIGAS);
@@ -191,40 +298,63 @@ TEST_F(ConfigCommandsTest, ASaveThatFailsIsReportedAndKeepsTheChangedFlag) {
   EXPECT_NE(Status().rfind("Saved file", 0), 0u);
 }
 
-TEST_F(ConfigCommandsTest, RuleSetsLoadFromTheProgramFolderAndOnlySomeAreRemembered) {
+TEST_F(ConfigCommandsTest, EachRuleSetLoadsItsOwnFileAndOneNotShippedSaysSo) {
   Start(true);
-  fs::copy_file(TempPath("default.xml"), TempPath("default35.xml"));
-  fs::copy_file(TempPath("default.xml"), TempPath("modern.xml"));
+  // Only the 3.5 rules are shipped: 3.0 and Modern say so and take nothing away.
+  const int shipped = gConfigData->ClassCount();
+  for (int command : {CM_RULES30, CM_RULESMODERN}) {
+    ui.Reset();
+    Run(command);
+    ASSERT_EQ(Boxes().size(), 1u) << command;
+    EXPECT_NE(Boxes()[0].find("does not come with the"), std::string::npos) << Boxes()[0];
+    EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Load Rules");
+    EXPECT_EQ(gConfigData->ClassCount(), shipped);
+    EXPECT_EQ(gConfigData->ConfigName, "default35");
+    EXPECT_EQ(IniConfig(), Path("default35.xml"));
+  }
+  ui.Reset();
+  Run(CM_RULES35);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Status(), "Loaded file " + Path("default35.xml"));
+  EXPECT_EQ(gConfigData->ClassCount(), shipped);
+
+  // Rule sets of the user's own load from their files; 3.0 is not remembered.
+  WriteExtraConfig("default.xml");
+  WriteExtraConfig("modern.xml");
   struct Case {
     int command;
     const char* file;
+    int classes;
     bool remembered;
   };
-  for (const Case& c : {Case{CM_RULESMODERN, "modern.xml", true}, Case{CM_RULES30, "default.xml", false},
-                        Case{CM_RULES35, "default35.xml", true}}) {
+  for (const Case& c : {Case{CM_RULESMODERN, "modern.xml", 1, true}, Case{CM_RULES30, "default.xml", 1, false},
+                        Case{CM_RULES35, "default35.xml", shipped, true}}) {
     const std::string before = IniConfig();
     Run(c.command);
     EXPECT_EQ(Status(), "Loaded file " + Path(c.file)) << c.file;
     EXPECT_EQ(Caption(), "Vellumar - " + Path(c.file)) << c.file;
     EXPECT_EQ(IniConfig(), c.remembered ? Path(c.file) : before) << c.file;
-    EXPECT_GT(gConfigData->ClassCount(), 10) << c.file;
+    EXPECT_EQ(gConfigData->ClassCount(), c.classes) << c.file;
   }
-  // A missing rule set is reported and takes nothing away.
-  fs::remove(TempPath("modern.xml"));
-  const int classes = gConfigData->ClassCount();
-  Run(CM_RULESMODERN);
-  EXPECT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(gConfigData->ClassCount(), classes);
-  EXPECT_EQ(gConfigData->ConfigName, "default35");
+
+  // The shipped rules are converted again when their file has gone.
+  fs::remove(TempPath("default35.xml"));
+  ui.Reset();
+  Run(CM_RULES35);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("default35.xml")), kXmlMainConfig);
+  EXPECT_EQ(gConfigData->ClassCount(), shipped);
+  EXPECT_EQ(IniConfig(), Path("default35.xml"));
+  EXPECT_EQ(Caption(), "Vellumar - " + Path("default35.xml"));
 }
 
 TEST_F(ConfigCommandsTest, RemoveDeletesTheChosenFileOrItsIncludesButNeverTheOpenConfiguration) {
   Start(true);
   ui.fileAnswers = {Path("qzsecond.xml")};
   Run(CM_SAVECONFIGAS);
-  ui.fileAnswers = {Path("default.xml")};
+  ui.fileAnswers = {Path("default35.xml")};
   Run(CM_OPENCONFIG);
-  ASSERT_EQ(gConfigData->ConfigName, "default");
+  ASSERT_EQ(gConfigData->ConfigName, "default35");
   const int otherSubFiles = SubFilesOf("qzsecond");
   ASSERT_GT(otherSubFiles, 10);
   ui.Reset();
@@ -232,20 +362,20 @@ TEST_F(ConfigCommandsTest, RemoveDeletesTheChosenFileOrItsIncludesButNeverTheOpe
   // The open configuration is refused after Yes and after No.
   for (int answer : {platform::IDYES, platform::IDNO}) {
     ui.answers = {answer};
-    ui.fileAnswers = {Path("default.xml")};
+    ui.fileAnswers = {Path("default35.xml")};
     Run(CM_REMOVECONFIG);
-    EXPECT_TRUE(fs::exists(TempPath("default.xml")));
+    EXPECT_TRUE(fs::exists(TempPath("default35.xml")));
     EXPECT_EQ(Boxes().back(), "This configuration file is currently open.");
   }
 
   // A configuration of the same name elsewhere takes only its own files along.
   const int openSubFiles = SubFilesOf("default");
   fs::create_directory(TempPath("elsewhere"));
-  fs::copy_file(TempPath("default.xml"), TempPath("elsewhere/default.xml"));
+  fs::copy_file(TempPath("default35.xml"), TempPath("elsewhere/default35.xml"));
   ui.answers = {platform::IDYES};
-  ui.fileAnswers = {Path("elsewhere/default.xml")};
+  ui.fileAnswers = {Path("elsewhere/default35.xml")};
   Run(CM_REMOVECONFIG);
-  EXPECT_FALSE(fs::exists(TempPath("elsewhere/default.xml")));
+  EXPECT_FALSE(fs::exists(TempPath("elsewhere/default35.xml")));
   EXPECT_EQ(SubFilesOf("default"), openSubFiles);
 
   fs::copy_file(TempPath("qzsecond.xml"), TempPath("copy.xml"));
@@ -274,20 +404,20 @@ TEST_F(ConfigCommandsTest, BuildWritesOneExpandedFileAndRefusesOtherKinds) {
   EXPECT_EQ(ui.CallsOf("MessageBox")[1].caption, "Incorrect File.");
   ui.Reset();
 
-  ui.fileAnswers = {Path("default.xml"), Path("whole.xml")};
+  ui.fileAnswers = {Path("default35.xml"), Path("whole.xml")};
   Run(CM_BUILDCONFIG);
   EXPECT_EQ(Status(), "File build complete for " + Path("whole.xml"));
   auto text = platform::ReadFileBytes(TempPath("whole.xml"));
   ASSERT_TRUE(text);
   EXPECT_EQ(text->find("xi:include"), std::string::npos);
   EXPECT_NE(text->find("Fighter"), std::string::npos);
-  EXPECT_EQ(ui.fileDialogs[1].fileName, Path("default.xml"));
+  EXPECT_EQ(ui.fileDialogs[1].fileName, Path("default35.xml"));
 }
 
 TEST_F(ConfigCommandsTest, TransformRefusesAFileOutsideTheFamilyWithoutTransformingAStaleDocument) {
   Start(true);
   // A document of the family is held when the next file is chosen.
-  ASSERT_EQ(gXmlConfig.LoadAndClassify(Path("default.xml")), kXmlMainConfig);
+  ASSERT_EQ(gXmlConfig.LoadAndClassify(Path("default35.xml")), kXmlMainConfig);
   ui.fileAnswers = {Path("default.vmc"), Path("any.xsl"), Path("out.html")};
   Run(CM_TRANSFORM);
   ASSERT_EQ(Boxes().size(), 1u);

@@ -82,8 +82,14 @@ TEST_F(CreatureCommandsTest, OpenLoadsACreatureFileAndKeepsTheLoadedOneOtherwise
   EXPECT_EQ(gConfigData->CreatureFilePath, Path("beasts.xml"));
   RGStrings names;
   EXPECT_EQ(CreatureDatabase->GetNames(names), 2);
-  // Without a current creature there is nothing to save or export yet.
-  EXPECT_FALSE(Run(CM_SAVECREATURESAS));
+  // The first creature is current: the database can be saved under a name and
+  // exported at once; there is no change to save yet.
+  ASSERT_NE(CreatureDatabase->CurrentCreature(), nullptr);
+  EXPECT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Wolf");
+  app->MainWindow()->Actions().RefreshAll();
+  EXPECT_TRUE(ActionOf(CM_SAVECREATURESAS)->isEnabled());
+  EXPECT_TRUE(ActionOf(CM_EXPORTCREATURES)->isEnabled());
+  EXPECT_FALSE(ActionOf(CM_SAVECREATURES)->isEnabled());
 
   // A cancelled dialog, or a file of another kind, leaves the database in use.
   RGXMLCreatures* loaded = CreatureDatabase;
@@ -96,6 +102,26 @@ TEST_F(CreatureCommandsTest, OpenLoadsACreatureFileAndKeepsTheLoadedOneOtherwise
   EXPECT_EQ(Status(), "Unable to open creature file " + Path("notes.xml"));
   EXPECT_EQ(gConfigData->CreatureFilePath, Path("beasts.xml"));
   EXPECT_FALSE(ui.SplashOpen());
+}
+
+TEST_F(CreatureCommandsTest, WithTheShippedCreaturesOpenSaveAsAndExportWork) {
+  Start(true);
+  ASSERT_NE(CreatureDatabase, nullptr);
+  app->MainWindow()->Actions().RefreshAll();
+  EXPECT_TRUE(ActionOf(CM_SAVECREATURESAS)->isEnabled());
+  EXPECT_TRUE(ActionOf(CM_EXPORTCREATURES)->isEnabled());
+  RGStrings names;
+  ASSERT_GT(CreatureDatabase->GetNames(names), 200);
+
+  ui.selectionAnswers = {std::vector<std::string>{names.Items[0], names.Items[1]}};
+  ui.fileAnswers = {Path("two.xml")};
+  EXPECT_TRUE(Run(CM_EXPORTCREATURES));
+  EXPECT_EQ(Read(Path("two.xml")).size(), 2u);
+
+  ui.fileAnswers = {Path("all.xml")};
+  EXPECT_TRUE(Run(CM_SAVECREATURESAS));
+  EXPECT_EQ(Read(Path("all.xml")).size(), names.Items.size());
+  EXPECT_EQ(gConfigData->CreatureFilePath, Path("all.xml"));
 }
 
 TEST_F(CreatureCommandsTest, ImportLoadsOrMergesAsTheAnswerSays) {

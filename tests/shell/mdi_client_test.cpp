@@ -2,6 +2,8 @@
 // dropped files, relays, colours, toggles, printing a window and its preview.
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QTimer>
 #include <filesystem>
@@ -210,6 +212,42 @@ TEST_F(MdiClientTest, RecentFilesAndDroppedFilesOpenThroughTheClient) {
   EXPECT_NE(boxes[0].text.find("two.txt"), std::string::npos);
   EXPECT_NE(boxes[1].text.find("one.txt"), std::string::npos);
   EXPECT_NE(boxes[2].text.find("three.txt"), std::string::npos);
+}
+
+// Recent files added during a session stand together, newest first, between
+// the separator above them and the one before Exit.
+TEST_F(MdiClientTest, RecentFilesStandTogetherAboveExit) {
+  Start(true);
+  QMenu* fileMenu = nullptr;
+  for (QAction* top : app->MainWindow()->menuBar()->actions())
+    if (top->menu() && top->menu()->actions().contains(ActionOf(CM_EXIT))) fileMenu = top->menu();
+  ASSERT_NE(fileMenu, nullptr);
+  auto tail = [&] {
+    QStringList items;
+    for (QAction* a : fileMenu->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return items.mid(items.indexOf(QStringLiteral("&Expansions Online...")));
+  };
+  EXPECT_EQ(tail(), (QStringList{"&Expansions Online...", "-", "E&xit"}));
+  app->AddRecentFile("/a/1.ch5");
+  EXPECT_EQ(tail(), (QStringList{"&Expansions Online...", "-", "&1 /a/1.ch5", "-", "E&xit"}));
+  app->AddRecentFile("/a/2.ch5");
+  app->AddRecentFile("/a/3.ch5");
+  EXPECT_EQ(tail(), (QStringList{"&Expansions Online...", "-", "&1 /a/3.ch5", "&2 /a/2.ch5", "&3 /a/1.ch5", "-",
+                                 "E&xit"}));
+}
+
+// File > Open takes a rich-text file by its content, as Open RTF does.
+TEST_F(MdiClientTest, ARichTextFileOpensInARichTextWindow) {
+  Start(true);
+  std::ofstream(TempPath("letter.txt")) << "{\\rtf1 {\\b Dear} reader}";
+  ui.fileAnswers = {TempPath("letter.txt").string()};
+  Client().CmFileOpen();
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty()) << LastBox();
+  ASSERT_NE(Client().activeSubWindow(), nullptr);
+  auto* window = dynamic_cast<TRichEdFrame*>(Client().activeSubWindow()->widget());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->RichEdit()->toPlainText(), QStringLiteral("Dear reader"));
+  EXPECT_EQ(window->windowTitle().toStdString(), TempPath("letter.txt").string());
 }
 
 TEST_F(MdiClientTest, RelaysReachTheirChildrenAndNewChildrenFollowTheActiveOne) {

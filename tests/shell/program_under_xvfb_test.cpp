@@ -93,7 +93,7 @@ TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
 
   // Wait for the main window by its caption, for at most a minute under the sanitizers.
   // The shipped text rules are converted to XML at the first start.
-  const std::string caption = "Vellumar - " + TempPath("default.xml").string();
+  const std::string caption = "Vellumar - " + TempPath("default35.xml").string();
   bool shown = false;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!shown && std::chrono::steady_clock::now() < deadline) {

@@ -17,6 +17,7 @@
 #include "generators/charts.h"
 #include "generators/random_tables.h"
 #include "generators/treasure.h"
+#include "platform/folders.h"
 #include "platform/qt/command_actions.h"
 #include "platform/qt/command_router.h"
 #include "platform/qt/rtf_reader.h"
@@ -192,6 +193,37 @@ TEST_F(RichTextTest, FormatMenuTogglesEmphasisAndChoosesTheFileFormat) {
   EXPECT_EQ(app->Client()->subWindowList().size(), 1);
   EXPECT_EQ(edit->toPlainText(), QStringLiteral("Other text"));
   EXPECT_EQ(window->windowTitle().toStdString(), TempPath("other.rtf").string());
+}
+
+// A new document's save dialog starts in the program folder, and once saved the
+// window is captioned with its file, on Save As as on Save.
+TEST_F(RichTextTest, ASavedDocumentIsCaptionedWithItsFile) {
+  Start(true);
+  Run(CM_NEWRTF);
+  QMdiSubWindow* sub = app->Client()->activeSubWindow();
+  ASSERT_NE(sub, nullptr);
+  auto* window = dynamic_cast<TRichEdFrame*>(sub->widget());
+  ASSERT_NE(window, nullptr);
+  RGRichDisplay* edit = window->RichEdit();
+  edit->setFocus();
+  edit->setPlainText(QStringLiteral("A letter"));
+  const std::string first = TempPath("letter.rtf").string();
+  ui.fileAnswers = {first};
+  Run(CM_FILESAVE);
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].folder, platform::ToStoredPath(platform::ProgramFolder()));
+  EXPECT_TRUE(fs::exists(first));
+  EXPECT_EQ(window->windowTitle().toStdString(), first);
+  EXPECT_EQ(sub->windowTitle().toStdString(), first);
+
+  fs::create_directory(TempPath("Letters"));
+  const std::string second = TempPath("Letters/copy.rtf").string();
+  ui.fileAnswers = {second};
+  Run(CM_FILESAVEAS);
+  ASSERT_EQ(ui.fileDialogs.size(), 2u);
+  EXPECT_EQ(ui.fileDialogs[1].folder, platform::ToStoredPath(Folder()));
+  EXPECT_EQ(window->windowTitle().toStdString(), second);
+  EXPECT_EQ(sub->windowTitle().toStdString(), second);
 }
 
 TEST_F(RichTextTest, PreviewShowsTheDocumentUntilDone) {

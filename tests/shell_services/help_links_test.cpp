@@ -67,7 +67,9 @@ TEST_F(HelpLinksTest, TheHelpAddressEncodesBlanksAndOtherSigns) {
 TEST_F(HelpLinksTest, UpdatesShowsItsBoxBeforeOpeningTheVersionedPageAlsoWhenThatFails) {
   launcher.result = platform::kOpenNoAssociation;
   OpenWebLink(kCmUpdates);
-  ASSERT_EQ(ui.calls.size(), 1u);
+  // The box first; then the page, whose failure is said too.
+  ASSERT_EQ(ui.calls.size(), 2u);
+  EXPECT_EQ(ui.calls[1].text.rfind("Nothing on this computer could open\n" + WebLinkAddress(kCmUpdates), 0), 0u);
   EXPECT_EQ(ui.calls[0].text,
             "Download the file VMXInstall.exe to update your version of Vellumar.\r\n"
             "Ensure Vellumar is not running during update.");
@@ -98,6 +100,30 @@ TEST_F(HelpLinksTest, EveryWebLinkCommandOpensItsOwnAddressAndOthersNothing) {
     OpenWebLink(command);
   }
   EXPECT_TRUE(launcher.opened.empty());
+}
+
+TEST_F(HelpLinksTest, AWebLinkThatCannotBeOpenedSaysWhy) {
+  struct Case {
+    int result;
+    std::string start;
+  } cases[] = {
+      {platform::kOpenNoAssociation, "Nothing on this computer could open\n" + WebLinkAddress(38003)},
+      {platform::kOpenAccessDenied, "Vellumar does not open addresses of this kind:\n" + WebLinkAddress(38003)},
+      {platform::kOpenFileNotFound, "The file " + WebLinkAddress(38003) + " was not found"},
+  };
+  for (const auto& c : cases) {
+    ui.Reset();
+    launcher.result = c.result;
+    CmWebLink(38003);
+    ASSERT_EQ(ui.calls.size(), 1u) << c.result;
+    EXPECT_EQ(ui.calls[0].text.rfind(c.start, 0), 0u) << ui.calls[0].text;
+    EXPECT_EQ(ui.calls[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+  }
+  // Opened: nothing is said.
+  ui.Reset();
+  launcher.result = platform::kOpenStarted;
+  CmWebLink(38003);
+  EXPECT_TRUE(ui.calls.empty());
 }
 
 TEST_F(HelpLinksTest, ShellOpenHandsTheTargetOverWholeAndReturnsTheLaunchersResult) {
