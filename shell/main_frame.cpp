@@ -160,8 +160,10 @@ void TBmpMenuDecoratedMDIFrame::ListWindows(QMenu& windowMenu) {
   for (QMdiSubWindow* window : windows) {
     QString title = window->windowTitle();
     auto* entry = windowMenu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(title.replace("&", "&&")));
-    entry->setCheckable(true);
-    entry->setChecked(window == client_->activeSubWindow());
+    // Only the active window carries a check; the others show no box.
+    const bool active = window == client_->activeSubWindow();
+    entry->setCheckable(active);
+    entry->setChecked(active);
     QPointer<QMdiSubWindow> target(window);
     connect(entry, &QAction::triggered, this, [this, target] {
       if (!target) return;

@@ -1,6 +1,5 @@
 // The real program on a session bus of its own: a second process reads its
 // name, path and visibility over the bus, shows it, and ends it with Quit.
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -93,12 +92,7 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
       " VELLUMAR=" + ShellQuote(TempPath("vellumar").string()) +
       " VELLUMAR_DIR=" + ShellQuote(Folder().string()) +
       " timeout 180 dbus-run-session -- sh -c " + ShellQuote(kDriver) + " 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    ::pclose(pipe);
-  }
+  const std::string out = CommandOutput(command);
   auto lines = Lines(out);
   ASSERT_EQ(lines["up"], "yes") << out;
   EXPECT_NE(lines["Name"].find("Vellumar"), std::string::npos) << out;

@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -92,12 +91,7 @@ TEST_F(MapAutomationBus, DrawsOverTheSessionBus) {
                               " ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='" + TempPath("run").string() +
                               "' timeout 120 dbus-run-session -- '" + self +
                               "' --gtest_filter=MapAutomationBus.ChildOnAPrivateBus 2>&1";
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    ::pclose(pipe);
-  }
+  const std::string out = CommandOutput(command);
   EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
   EXPECT_EQ(out.find("SKIPPED"), std::string::npos) << out;
 }

@@ -9,7 +9,6 @@
 
 #include <QImage>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -37,17 +36,6 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   pid_t pid = -1;
   if (posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), envp.data()) != 0) return -1;
   return pid;
-}
-
-// Runs a command to its end; its standard output.
-std::string Capture(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return out;
 }
 
 void Stop(pid_t pid) {
@@ -97,7 +85,7 @@ TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
   bool shown = false;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!shown && std::chrono::steady_clock::now() < deadline) {
-    std::string tree = Capture("xwininfo -display " + display + " -root -tree 2>/dev/null");
+    std::string tree = CommandOutput("xwininfo -display " + display + " -root -tree 2>/dev/null");
     shown = tree.find(caption) != std::string::npos;
     if (!shown) {
       pollfd none{-1, 0, 0};
@@ -108,7 +96,7 @@ TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
   if (shown) {
     // Give the window its first paint: grab until the picture holds the drawn frame.
     for (int tries = 0; tries < 40; ++tries) {
-      Capture("import -display " + display + " -window root " + shot.string() + " 2>/dev/null");
+      CommandOutput("import -display " + display + " -window root " + shot.string() + " 2>/dev/null");
       QImage image(QString::fromStdString(shot.string()));
       std::set<QRgb> colours;
       for (int y = 0; y < image.height(); y += 4)

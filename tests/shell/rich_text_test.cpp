@@ -49,6 +49,14 @@ bool IsBoldSomewhere(const QTextDocument& doc, const QString& text) {
 class RichTextTest : public ShellTest {
  protected:
   TRichEdFrame* Open(const fs::path& path) { return app->Client()->OpenRtfFile(path.string()); }
+  // Rich Text Docs > New RTF: the new window, active, with the focus in its text.
+  TRichEdFrame* NewDocument() {
+    Run(CM_NEWRTF);
+    QMdiSubWindow* sub = app->Client()->activeSubWindow();
+    auto* window = sub ? dynamic_cast<TRichEdFrame*>(sub->widget()) : nullptr;
+    if (window) window->RichEdit()->setFocus();
+    return window;
+  }
   void Run(int id) { app->MainWindow()->Actions().Run(id); }
   platform::qt::CommandEnabler State(int id) {
     return platform::qt::RouteEnabler(platform::qt::RouteStart(app->MainWindow()), id);
@@ -139,14 +147,10 @@ TEST_F(RichTextTest, EveryDocumentTheProgramWritesOpensWithItsTextAndEmphasis) {
 
 TEST_F(RichTextTest, FormatMenuTogglesEmphasisAndChoosesTheFileFormat) {
   Start(true);
-  Run(CM_NEWRTF);
-  auto* sub = app->Client()->activeSubWindow();
-  ASSERT_NE(sub, nullptr);
-  auto* window = dynamic_cast<TRichEdFrame*>(sub->widget());
+  TRichEdFrame* window = NewDocument();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("New Rich Text File"));
   RGRichDisplay* edit = window->RichEdit();
-  edit->setFocus();
   edit->setPlainText(QStringLiteral("word"));
   edit->selectAll();
 
@@ -199,13 +203,10 @@ TEST_F(RichTextTest, FormatMenuTogglesEmphasisAndChoosesTheFileFormat) {
 // window is captioned with its file, on Save As as on Save.
 TEST_F(RichTextTest, ASavedDocumentIsCaptionedWithItsFile) {
   Start(true);
-  Run(CM_NEWRTF);
-  QMdiSubWindow* sub = app->Client()->activeSubWindow();
-  ASSERT_NE(sub, nullptr);
-  auto* window = dynamic_cast<TRichEdFrame*>(sub->widget());
+  TRichEdFrame* window = NewDocument();
   ASSERT_NE(window, nullptr);
+  QMdiSubWindow* sub = app->Client()->activeSubWindow();
   RGRichDisplay* edit = window->RichEdit();
-  edit->setFocus();
   edit->setPlainText(QStringLiteral("A letter"));
   const std::string first = TempPath("letter.rtf").string();
   ui.fileAnswers = {first};

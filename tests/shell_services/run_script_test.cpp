@@ -1,7 +1,6 @@
 // scripts/run, the README's command that builds and starts the program: it
 // builds with the number of jobs CMAKE_BUILD_PARALLEL_LEVEL asks for, and with
 // every core it may use only when that is not set.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,16 +10,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Capture(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return out;
-}
 
 class RunScriptTest : public VellumarTest {
  protected:
@@ -54,7 +43,7 @@ class RunScriptTest : public VellumarTest {
 };
 
 TEST_F(RunScriptTest, BuildJobsFollowCmakeBuildParallelLevel) {
-  std::string cores = Capture("nproc");
+  std::string cores = CommandOutput("nproc");
   while (!cores.empty() && (cores.back() == '\n' || cores.back() == ' ')) cores.pop_back();
   ASSERT_FALSE(cores.empty());
   const std::string other = cores == "3" ? "5" : "3";

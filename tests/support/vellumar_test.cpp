@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -68,3 +69,13 @@ std::string VellumarTest::ReadBytes(const std::filesystem::path& path) {
 }
 
 std::filesystem::path TestDataPath(const std::string& name) { return std::filesystem::path(VELLUMAR_TEST_DATA) / name; }
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return out;
+}

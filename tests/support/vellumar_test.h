@@ -35,3 +35,6 @@ class VellumarTest : public ::testing::Test {
 
 // Path of a hand-written fixture under tests/data.
 std::filesystem::path TestDataPath(const std::string& name);
+
+// The standard output of a shell command, run to its end.
+std::string CommandOutput(const std::string& command);
