@@ -18,7 +18,7 @@ using namespace resources;
 
 namespace {
 
-constexpr const char* kRtfFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
+constexpr const char* kRichOrTextFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
 
 }  // namespace
 
@@ -113,13 +113,12 @@ void RGRichDisplay::SetFileName(const std::string& fileName) {
 }
 
 std::string RGRichDisplay::DialogFolder() const {
-  const std::filesystem::path file = platform::FromStoredPath(fileName_);
-  if (file.has_parent_path()) return platform::ToStoredPath(file.parent_path());
+  if (platform::FromStoredPath(fileName_).has_parent_path()) return platform::StoredFolderOf(fileName_);
   return platform::ToStoredPath(platform::ProgramFolder());
 }
 
 bool RGRichDisplay::SaveAs() {
-  platform::FileDialogData data{kRtfFilter, format_ == kRtf ? "rtf" : "txt", DialogFolder(), fileName_};
+  platform::FileDialogData data{kRichOrTextFilter, format_ == kRtf ? "rtf" : "txt", DialogFolder(), fileName_};
   if (!platform::Ui().SaveFileDialog(data)) return false;
   return Write(data.fileName);
 }
@@ -133,7 +132,7 @@ void RGRichDisplay::NewFile() {
 
 bool RGRichDisplay::Open() {
   if (!CanClear()) return false;
-  platform::FileDialogData data{kRtfFilter, "rtf", DialogFolder(), "*.rtf"};
+  platform::FileDialogData data{kRichOrTextFilter, "rtf", DialogFolder(), "*.rtf"};
   if (!platform::Ui().OpenFileDialog(data)) return false;
   return Read(data.fileName);
 }

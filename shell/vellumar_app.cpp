@@ -138,12 +138,12 @@ bool RGVellumar::InstallShippedConfiguration() {
     return false;
   }
   if (!LoadXmlConfig(installPath, true)) return false;
-  const std::string target = platform::ToStoredPath(platform::ProgramFolder() / "default35.xml");
+  const std::string target = platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile);
   gXmlConfig.SetFileName(target);
   gConfigData->TextConfigPath = target;
   gConfigData->SetConfigName(target);
   gConfigData->SetConfigFolder(target);
-  // "install.xml" goes only once its rules are safely in "default35.xml".
+  // "install.xml" goes only once its rules are safely in the shipped rules file.
   if (!gXmlConfig.WriteMainConfig(true)) {
     ErrorMessage("The configuration could not be saved to %s.", target.c_str());
     return true;

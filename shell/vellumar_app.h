@@ -21,6 +21,9 @@ class VellumarUi;
 // The 16 custom colours every colour dialog of the program shares.
 extern std::array<std::uint32_t, 16> gCustomColors;
 
+// The program folder's file of the shipped 3.5 rules, converted at the first start.
+inline constexpr const char* kShippedRulesFile = "default35.xml";
+
 struct VellumarStart {
   bool hidden = false;                  // started for embedding or automation
   std::filesystem::path executable;     // the program file

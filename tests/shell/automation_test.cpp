@@ -14,7 +14,7 @@
 #include "shell/main_frame.h"
 #include "shell/map_documents.h"
 #include "shell/mdi_client.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 
 namespace {
 class AutomationTest : public ShellTest {};
