@@ -70,12 +70,10 @@ TEST_F(FreshProgramTablesTest, ImportingTheShippedEncounterTablesAddsAllAndTheyA
   EXPECT_GT(entries, 5u);
   // The rules imported into are still there.
   EXPECT_GT(gConfigData->ClassCount(), 10);
-  EXPECT_EQ(gConfigData->ConfigName, "default");
+  EXPECT_EQ(gConfigData->ConfigName, fs::path(kShippedRulesFile).stem().string());
 
-  // The configuration itself is not saved yet: it counts as changed, so that
-  // the merge can be saved. Saved, the tables come back at the next start.
-  EXPECT_TRUE(gConfigData->Changed);
-  Run(resources::CM_SAVECONFIG);
+  // The tables file is meant for merging: the merge is saved at once under the
+  // configuration's own name, and the tables come back at the next start.
   EXPECT_FALSE(gConfigData->Changed);
   Restart();
   ASSERT_EQ(gConfigData->EncounterTables.size(), 25u);
