@@ -128,7 +128,7 @@ TEST_F(ShellTest, TheWindowMenuListsTheOpenWindows) {
   first->widget()->setWindowTitle(QStringLiteral("Notes & Lore"));
   EXPECT_EQ(listed(), (QStringList{"&1 Notes && Lore", "&2 New Rich Text File*"}));
   // Opening the menu again lists them once.
-  EXPECT_EQ(listed().size(), 2);
+  ASSERT_EQ(listed().size(), 2);
   windowMenu->actions().at(own + 1)->trigger();
   EXPECT_EQ(app->Client()->activeSubWindow(), first);
   EXPECT_EQ(listed(), (QStringList{"&1 Notes && Lore*", "&2 New Rich Text File"}));
