@@ -35,6 +35,20 @@ class AttackTest : public VellumarTest {
     return c;
   }
 
+  // A first-level character of the race and class; scores Str to Cha before the race's adjustments.
+  static character FirstLevel(const std::string& race, const std::string& className, const std::vector<int>& scores) {
+    character c(race);
+    c.SetRace(*gConfigData->RaceByName(race));
+    c.RemoveRaceAdjustments();
+    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
+    c.ApplyRaceAdjustments();
+    const int classIndex = gConfigData->FindClass(className, false);
+    c.CurrentClass = classIndex;
+    EXPECT_TRUE(c.AddLevel(classIndex));
+    c.AddClassFreeFeats(classIndex);
+    return c;
+  }
+
   static int Carry(character& c, const std::string& object, int state) {
     c.ItemsCarried.AddObjectByName(object, false, false, 4, 1);
     const int position = c.ItemsCarried.Count() - 1;
@@ -130,16 +144,7 @@ TEST_F(AttackTest, StrengthToDamageOfBowsCrossbowsAndThrownWeapons) {
 
 // An elf wizard 1 with Str 8 and a longbow (elves are proficient): +0 base, Dex 10 to hit, -1 damage.
 TEST_F(AttackTest, WeakElfWithALongbow) {
-  character c("Elf");
-  c.SetRace(*gConfigData->RaceByName("Elf"));
-  c.RemoveRaceAdjustments();
-  const std::vector<int> scores = {8, 8, 12, 14, 10, 10};  // Dex 8 + 2 and Con 12 - 2 as an elf
-  for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
-  c.ApplyRaceAdjustments();
-  const int wizard = gConfigData->FindClass("Wizard", false);
-  c.CurrentClass = wizard;
-  ASSERT_TRUE(c.AddLevel(wizard));
-  c.AddClassFreeFeats(wizard);
+  character c = FirstLevel("Elf", "Wizard", {8, 8, 12, 14, 10, 10});  // Dex 8 + 2 and Con 12 - 2 as an elf
   const int bow = Carry(c, "Longbow", kEquipTwoHands);
   EXPECT_EQ(c.GetAbilityScore(1, true), 10);
   EXPECT_EQ(c.GetWeaponAttackBonus(bow, -1), 0);
@@ -163,17 +168,7 @@ TEST_F(AttackTest, ThrownWeaponsHitWithDexterity) {
 // A halfling's +1 with slings and thrown weapons, beside its +1 size bonus.
 // Halfling fighter 1, Dex 12 + 2 = 14 (+2): a sling hits at 1 + 1 + 2 + 1 = +5.
 TEST_F(AttackTest, HalflingsThrowAndSlingBetter) {
-  character c("Pip");
-  c.SetRace(*gConfigData->RaceByName("Halfling"));
-  c.RemoveRaceAdjustments();
-  const std::vector<int> scores = {12, 12, 10, 10, 10, 10};
-  for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
-  c.ApplyRaceAdjustments();
-  const int fighter = gConfigData->FindClass("Fighter", false);
-  c.CurrentClass = fighter;
-  ASSERT_TRUE(c.AddLevel(fighter));
-  c.AddClassFreeFeats(fighter);
-  c.RebuildFeatures();
+  character c = FirstLevel("Halfling", "Fighter", {12, 12, 10, 10, 10, 10});
   struct Case {
     const char* object;
     int attack;
@@ -265,15 +260,8 @@ TEST_F(AttackTest, LongswordAndShortSwordWithTheShippedFeat) {
 TEST_F(AttackTest, GrappleOfTheShippedRaces) {
   const std::vector<std::pair<const char*, int>> cases = {
       {"Human", 1 + 2}, {"Dwarf", 1 + 2}, {"Gnome", 1 + 1 - 4}, {"Halfling", 1 + 1 - 4}};
-  const int fighter = gConfigData->FindClass("Fighter", false);
   for (const auto& [race, grapple] : cases) {
-    character c(race);
-    c.SetRace(*gConfigData->RaceByName(race));
-    c.RemoveRaceAdjustments();
-    c.SetAbilityScore(0, 14);
-    c.ApplyRaceAdjustments();
-    c.CurrentClass = fighter;
-    ASSERT_TRUE(c.AddLevel(fighter));
+    character c = FirstLevel(race, "Fighter", {14, 10, 10, 10, 10, 10});
     EXPECT_EQ(c.GetGrapple(), grapple) << race;
   }
 }
