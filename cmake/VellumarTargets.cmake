@@ -58,7 +58,6 @@ if(VELLUMAR_UI)
   add_library(platform_qt STATIC ${PLATFORM_QT_SOURCES})
   target_include_directories(platform_qt PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(platform_qt PUBLIC platform Qt6::Widgets Qt6::PrintSupport)
-  target_precompile_headers(platform_qt PRIVATE <QtWidgets>)
 
   set(UI_SOURCES)
   foreach(folder IN ITEMS shell controls charwindow resources)
@@ -73,7 +72,6 @@ if(VELLUMAR_UI)
   add_library(vellumar_ui STATIC ${UI_SOURCES})
   target_include_directories(vellumar_ui PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vellumar_ui PUBLIC platform_qt shell_services vellumar_core Qt6::DBus)
-  target_precompile_headers(vellumar_ui PRIVATE <QtWidgets>)
   target_compile_definitions(vellumar_ui PUBLIC
     VELLUMAR_VERSION="${PROJECT_VERSION}"
     VELLUMAR_INSTALLED_DATA="${PROJECT_SOURCE_DIR}/data")
@@ -86,8 +84,32 @@ endif()
 
 if(VELLUMAR_TESTS)
   enable_testing()
+
+  # A test program runs its cases in a few processes (shards) rather than one
+  # process per case: starting a sanitized process and loading its fixtures
+  # costs more than most cases. A failing case is named in its shard's output.
+  # Shards per program, for the programs whose cases are slow:
+  set(VELLUMAR_TEST_SHARDS_test_shell 3)
+  set(VELLUMAR_TEST_SHARDS_test_xmldata 2)
+  set(VELLUMAR_TEST_SHARDS_test_character 2)
+  function(vellumar_add_test_shards target)
+    set(shards 1)
+    if(DEFINED VELLUMAR_TEST_SHARDS_${target})
+      set(shards ${VELLUMAR_TEST_SHARDS_${target}})
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR number "${index} + 1")
+      set(test_name ${target})
+      if(shards GREATER 1)
+        set(test_name ${target}.${number}of${shards})
+      endif()
+      add_test(NAME ${test_name} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+      set_tests_properties(${test_name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+  endfunction()
   find_package(GTest REQUIRED)
-  include(GoogleTest)
   file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   add_library(test_support STATIC ${SUPPORT_SOURCES})
   target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR})
@@ -123,7 +145,6 @@ if(VELLUMAR_TESTS)
         target_link_libraries(test_${name} PRIVATE test_support vellumar_ui Qt6::Test GTest::gtest_main)
         add_dependencies(test_${name} vellumar)
       endif()
-      target_precompile_headers(test_${name} PRIVATE <QtWidgets> <gtest/gtest.h>)
     else()
       add_executable(test_${name} ${test_sources})
       target_link_libraries(test_${name} PRIVATE test_support GTest::gtest_main)
@@ -132,9 +153,7 @@ if(VELLUMAR_TESTS)
       endif()
     endif()
     add_dependencies(test_${name} kestrix)
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    vellumar_add_test_shards(test_${name})
   endforeach()
 endif()
 

@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMaxIncludeDepth = 16;
 
 // Parses and checks a source document; 1 or the negative code, with the message shown.
 int CheckedSource(XmlDocPtr& doc, const std::string& path, std::initializer_list<int> kinds) {

@@ -11,6 +11,9 @@ struct IncludeTarget {
   bool outside = false;        // the file lies outside the configuration folder
 };
 
+// How deep includes may nest below the main file.
+inline constexpr int kMaxIncludeDepth = 16;
+
 // Resolves an include's href against the current (configuration) folder. An
 // empty href, or one that names no regular file, is missing, wherever it points;
 // of the files that exist, one named with a ".." part, or whose real path (links

@@ -36,7 +36,7 @@ QStringList MenuTitles(QMenuBar& bar) {
 }  // namespace
 
 TEST_F(ShellTest, FirstStartLoadsTheShippedRulesAndShowsTheMainWindow) {
-  auto& vellumar = Start();
+  auto& vellumar = StartFirstTime();
   auto* frame = vellumar.MainWindow();
   ASSERT_NE(frame, nullptr);
   // The shipped text rules are converted at the first start; the XML is the configuration.

@@ -54,7 +54,7 @@ class ConfigCommandsTest : public ShellTest {
 };
 
 TEST_F(ConfigCommandsTest, FirstStartConvertsTheShippedRulesWithoutABoxAndTheNextStartReadsTheXml) {
-  Start(true);
+  StartFirstTime(true);
   // The name generator is installed before the races are saved with sample names.
   EXPECT_TRUE(Boxes().empty());
   const std::string xml = Path("default.xml");

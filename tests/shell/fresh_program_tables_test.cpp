@@ -40,7 +40,7 @@ class FreshProgramTablesTest : public ShellTest {
 }  // namespace
 
 TEST_F(FreshProgramTablesTest, FirstStartKeepsTheTrapsAndDemographicsInTheConvertedRules) {
-  Start(true);
+  StartFirstTime(true);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(fs::is_regular_file(TempPath(kShippedEncounterTablesFile)));
   EXPECT_TRUE(fs::is_regular_file(TempPath(kShippedGeneratorTablesFile)));
