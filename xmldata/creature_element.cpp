@@ -319,7 +319,8 @@ void RGXMLCreatures::WriteCreature(xmlNs* ns, xmlNode* parent, bool copy) {
     return;
   }
   const CreatureArmorClass armorClass(*current_->characterPtr, *current_->stats);
-  if (!current_->BuildCharacter(true)) {
+  // Without feats the character just built is the creature's whole character.
+  if (!current_->feats.Empty() && !current_->BuildCharacter(true)) {
     ErrorMessage("Unable to create creature character");
     return;
   }
