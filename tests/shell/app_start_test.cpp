@@ -13,7 +13,7 @@
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 #include "xmldata/xml_config.h"
 
 using namespace resources;

@@ -13,7 +13,7 @@
 #include "rules/config_data.h"
 #include "shell/installation.h"
 #include "shell/main_frame.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
 #include "xmldata/xml_namespace.h"

@@ -33,6 +33,11 @@ class ShellTest : public VellumarTest {
   bool seeded_ = false;
 };
 
-// One program folder per test program in which the shipped rules were converted
-// at a first start; tests start on copies of it instead of converting again.
+// A program folder in which the shipped rules were converted at a first start;
+// tests start on copies of it instead of converting again. Under ctest it is the
+// one folder converted for the whole run (VELLUMAR_CONVERTED_PROGRAM); a test
+// program started by hand converts its own.
 const std::filesystem::path& ConvertedProgramFolder();
+// Starts the program for the first time in the folder; true when the shipped
+// rules were converted without a message.
+bool ConvertProgramFolder(const std::filesystem::path& folder);

@@ -1,4 +1,4 @@
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 
 #include <unistd.h>
 
@@ -20,10 +20,13 @@ fs::path& SharedFolderPath() {
   return folder;
 }
 
+// A folder this process converted is its own to remove; one made for the whole run is not.
 void RemoveSharedFolder() {
   std::error_code ec;
-  if (!SharedFolderPath().empty()) fs::remove_all(SharedFolderPath(), ec);
+  if (!SharedFolderPath().empty() && !std::getenv("VELLUMAR_CONVERTED_PROGRAM")) fs::remove_all(SharedFolderPath(), ec);
 }
+
+constexpr const char* kConvertedMark = "converted.mark";
 
 // Stored paths name the folder they were written in; a copy names its own.
 void RenameFolderInFile(const fs::path& file, const std::string& from, const std::string& to) {
@@ -43,13 +46,10 @@ void RenameFolderInFile(const fs::path& file, const std::string& from, const std
 
 }  // namespace
 
-const fs::path& ConvertedProgramFolder() {
-  fs::path& folder = SharedFolderPath();
-  if (!folder.empty()) return folder;
-  folder = fs::temp_directory_path() / ("vellumar-shell-program-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  std::atexit(RemoveSharedFolder);
+bool ConvertProgramFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  if (!fs::create_directories(folder, ec)) return false;
   // The first start of a program folder: the shipped rules are converted and
   // the shipped data seeded. Its questions go to a ui of its own.
   platform::RecordingUi quiet;
@@ -59,7 +59,23 @@ const fs::path& ConvertedProgramFolder() {
   platform::SetCurrentFolder(folder);
   { RGVellumar first(VellumarStart{true, folder / "vellumar", VELLUMAR_SOURCE_DATA, &quiet}); }
   platform::SetRegistryFile(registry);
-  fs::remove(folder / "registry.ini");
+  fs::remove(folder / "registry.ini", ec);
+  const bool converted = quiet.CallsOf("MessageBox").empty() && fs::is_regular_file(folder / "default.xml", ec);
+  if (converted) std::ofstream(folder / kConvertedMark) << "converted\n";
+  return converted;
+}
+
+const fs::path& ConvertedProgramFolder() {
+  fs::path& folder = SharedFolderPath();
+  if (!folder.empty()) return folder;
+  // Under ctest one folder is converted before the window tests start.
+  if (const char* shared = std::getenv("VELLUMAR_CONVERTED_PROGRAM")) {
+    std::error_code ec;
+    if (fs::is_regular_file(fs::path(shared) / kConvertedMark, ec)) return folder = shared;
+  }
+  folder = fs::temp_directory_path() / ("vellumar-shell-program-" + std::to_string(::getpid()));
+  std::atexit(RemoveSharedFolder);
+  ConvertProgramFolder(folder);
   return folder;
 }
 
@@ -87,6 +103,7 @@ RGVellumar& ShellTest::Start(bool hidden) {
     const std::string to = Folder().generic_string();
     for (const auto& entry : fs::recursive_directory_iterator(shared)) {
       const fs::path target = Folder() / fs::relative(entry.path(), shared);
+      if (entry.path().filename() == kConvertedMark) continue;
       if (entry.is_directory()) {
         fs::create_directories(target);
       } else if (!fs::exists(target)) {
