@@ -125,11 +125,9 @@ TEST_F(ShippedMagicTablesTest, RollsWholeItemsOfEveryCategoryAndGrade) {
         EXPECT_NE(item.GetDisplayName()[0], '-') << item.GetDisplayName();
         EXPECT_NE(item.kind, kMagicNone) << item.name;
         EXPECT_TRUE(item.objectName == "None" || item.GetObjectIndex() >= 0) << item.name;
-        // Potions, rings, rods, staffs, wands and wondrous items carry their price (a
-        // rare category may give way to another after its rerolls).
-        if (item.kind >= kMagicPotion && item.kind != kMagicScroll && item.kind != kMagicMundane) {
-          EXPECT_GT(item.cost, 0) << item.name;
-        }
+        // Every item carries its price: armor, shields and weapons rolled or specific,
+        // scrolls, potions and the rest.
+        EXPECT_GT(item.cost, 0) << item.GetDisplayName();
       }
     }
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
@@ -151,10 +149,17 @@ TEST_F(ShippedMagicTablesTest, TreasuresComeOutWholeAtEveryLevel) {
       RGTreasure treasure(level);
       treasure.SetItems(true, 6);  // three item rolls each
       treasure.Generate(level, true, true, true);
+      std::int64_t itemsValue = 0;
       for (const RGMagicItem& item : treasure.items) {
         ++items;
         EXPECT_FALSE(item.name.empty()) << "level " << level << " seed " << seed;
+        EXPECT_GT(item.cost, 0) << item.GetDisplayName();
+        itemsValue += item.cost;
       }
+      // The hoard is worth its purses and its items.
+      EXPECT_EQ(treasure.TotalValue(), treasure.coins.GetTotalValue() + treasure.gems.GetTotalValue() +
+                                           treasure.artwork.GetTotalValue() + treasure.mundane.GetTotalValue() +
+                                           itemsValue);
     }
     EXPECT_GT(items, 0) << "level " << level;
   }

@@ -3,6 +3,7 @@
 // the sample encounter tables file that the import command merges.
 #include <QStatusBar>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -15,6 +16,7 @@
 #include "tests/support_ui/shell_fixture.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
+#include "xmldata/xml_namespace.h"
 
 namespace fs = std::filesystem;
 
@@ -106,4 +108,27 @@ TEST_F(FreshProgramTablesTest, TheShippedCreaturesAreOpenSoADungeonIsStockedWith
   // Every start opens them again.
   Restart();
   EXPECT_NE(CreatureDatabase, nullptr);
+}
+
+// A creature file the configuration includes is the open creature database at the
+// next start, in place of the shipped creatures.
+TEST_F(FreshProgramTablesTest, ACreatureFileTheConfigurationIncludesIsOpenAtTheNextStart) {
+  Start(true);
+  const fs::path main = fs::path(gConfigData->ConfigFolder) / (gConfigData->ConfigName + ".xml");
+  ASSERT_TRUE(fs::is_regular_file(main));
+  fs::create_directories(TempPath("Bestiary"));
+  std::ofstream(TempPath("Bestiary/Bestiary.xml"))
+      << "<vmxml:Creatures xmlns:vmxml=\"" << kSchemaNamespaceUri << "\"><vmxml:Creature Name=\"Cave Bear\"/>"
+      << "</vmxml:Creatures>";
+  std::string text = ReadBytes(main);
+  const std::size_t end = text.rfind("</vmxml:Main-Config>");
+  ASSERT_NE(end, std::string::npos);
+  text.insert(end, "<xi:include href=\"Bestiary/Bestiary.xml\"/>\n");
+  std::ofstream(main, std::ios::binary) << text;
+
+  Restart();
+  EXPECT_TRUE(Boxes().empty());
+  ASSERT_NE(CreatureDatabase, nullptr);
+  EXPECT_TRUE(CreatureDatabase->SelectByName("Cave Bear"));
+  EXPECT_EQ(fs::path(gConfigData->CreatureFilePath), fs::weakly_canonical(TempPath("Bestiary/Bestiary.xml")));
 }

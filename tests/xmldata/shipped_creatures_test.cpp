@@ -180,6 +180,28 @@ FeatBonuses BonusesOf(const RGStrings& feats) {
 // Each creature's file element records the book's figures next to its data:
 // the character built from the data, plus what its feats add, has to come to
 // the same armour class, initiative, base attack, grapple, saves and hit dice.
+// A creature's level adjustment is its own field: no race of the file adds it a
+// second time as an "Effective Character Level" affect.
+TEST_F(ShippedCreaturesTest, LevelAdjustmentsAreCountedOnce) {
+  for (const auto& entry : Database().List()->Items) {
+    const std::string name = entry->Name();
+    SCOPED_TRACE(name);
+    RGCreature& creature = Built(name);
+    std::string text;
+    creature.LevelAdjustmentText(text);
+    EXPECT_EQ(text, creature.levelAdjustment < 0 ? std::string("--") : "+" + std::to_string(creature.levelAdjustment));
+  }
+  // The level adjustments of the SRD.
+  const std::pair<const char*, const char*> book[] = {
+      {"Centaur", "+2"}, {"Minotaur", "+2"}, {"Gargoyle", "+5"}, {"Rakshasa", "+7"}, {"Tiefling", "+1"}};
+  for (const auto& [name, adjustment] : book) {
+    std::string text;
+    Built(name).LevelAdjustmentText(text);
+    EXPECT_EQ(text, adjustment) << name;
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(ShippedCreaturesTest, EveryCharacterComesToTheFiguresItsCreatureRecords) {
   for (const auto& entry : Database().List()->Items) {
     const std::string name = entry->Name();
