@@ -183,8 +183,8 @@ TEST_F(ShippedTablesTest, SampleTrapsCarryTheirRulesNumbers) {
   // Figures of the rules' sample traps.
   const Case cases[] = {{"Basic Arrow Trap", 1, 20, 20, "2,000 gp"},
                         {"Camouflaged Pit Trap", 1, 24, 20, "1,800 gp"},
-                        {"Lightning Bolt Trap", 4, 28, 28, "7,500 gp"},
-                        {"Fireball Trap", 5, 28, 28, "12,000 gp"}};
+                        {"Lightning Bolt Trap", 4, 28, 28, "7,500 gp, 600 XP"},
+                        {"Fireball Trap", 5, 28, 28, "12,000 gp, 960 XP"}};
   for (const Case& c : cases) {
     const int at = gConfigData->Traps.FindByName(c.name);
     ASSERT_GE(at, 0) << c.name;

@@ -151,5 +151,5 @@ TEST_F(ShippedCreaturesBTest, AttacksEnvironmentAndTreasureReadBack) {
   EXPECT_EQ(fiend.stats->coinsFactor, 3);
   EXPECT_EQ(fiend.stats->goodsFactor, 5);  // double goods
   EXPECT_EQ(fiend.stats->itemsFactor, 4);
-  EXPECT_EQ(fiend.subType, "Baatezu, Evil, Extraplanar, Lawful");
+  EXPECT_EQ(fiend.subType, "Evil, Extraplanar, Lawful");
 }
