@@ -153,3 +153,33 @@ TEST_F(ShippedCreaturesBTest, AttacksEnvironmentAndTreasureReadBack) {
   EXPECT_EQ(fiend.stats->itemsFactor, 4);
   EXPECT_EQ(fiend.subType, "Evil, Extraplanar, Lawful");
 }
+
+// The advancement numbers are band widths: band 0 runs from one die above the
+// creature's own to that plus its width, each later band starts one die past the
+// last. A band of a single hit die has width 0, which reads as no band; the
+// band after it still starts where the rules put it.
+TEST_F(ShippedCreaturesBTest, AdvancementBandsShowTheRulesHitDice) {
+  struct Case {
+    const char* name;
+    const char* sameSize;
+    const char* oneLarger;
+  };
+  const Case cases[] = {
+      {"Aboleth", "Huge (9-16)", "Gargantuan (17-24)"},  // 8 HD Huge
+      {"Choker", "Small (4-6)", "Medium-size (7-12)"},   // 3 HD Small
+      {"Guardian Naga", "Large (12-16)", "Huge (17-33)"},
+      {"Average Salamander", "Medium-size (10-14)", "--"},
+      {"Hyena", "--", "Large (4-5)"},  // 3 HD (Medium) is a single die
+      // The rules' first band is one size up (5-12 HD Large): after an empty band 0
+      // the next one starts two dice above the creature's own.
+      {"Gibbering Mouther", "--", "Large (6-12)"},
+  };
+  for (const Case& c : cases) {
+    RGCreature& creature = Select(c.name);
+    std::string band;
+    creature.AdvancementText(0, band);
+    EXPECT_EQ(band, c.sameSize) << c.name;
+    creature.AdvancementText(1, band);
+    EXPECT_EQ(band, c.oneLarger) << c.name;
+  }
+}
