@@ -89,7 +89,11 @@ TEST_F(ShippedTablesTest, EveryTableRollsAHundredEncountersOfKnownCreatures) {
     for (const EncounterData& entry : table.entries)
       for (const MonsterData& line : entry.monsters) {
         EXPECT_TRUE(InRoster(line.name)) << table.name << ": " << line.name;
-        EXPECT_TRUE(KnownCreature(line.name)) << table.name << ": " << line.name;
+        ASSERT_TRUE(KnownCreature(line.name)) << table.name << ": " << line.name;
+        // The line's challenge rating is the creature's own.
+        ASSERT_TRUE(database_->SelectByName(line.name));
+        EXPECT_EQ(line.challengeRating, database_->CurrentCreature()->stats->challengeRating)
+            << table.name << ": " << line.name;
       }
     EXPECT_EQ(table.diceSize, table.TotalWeight()) << table.name;
     for (int i = 0; i < 100; ++i) {
