@@ -233,13 +233,25 @@ void DrawMap(QImage& picture, TDrawDocument& doc, const MapDrawState& state, boo
   p.setClipRect(rect);
   p.fillRect(rect, Qt::white);
   if (state.showGrid) DrawGrid(p, state.gridStep, picture.width(), picture.height());
+  // A part redrawn after an edit skips the lines that cannot reach into it: they
+  // would be clipped away whole. Labels may stick out of any bounds and are kept.
+  std::vector<TLine*> reaching;
+  reaching.reserve(doc.lines.size());
   for (auto& line : doc.lines) {
     line->UpdateBounds();
-    DrawMapLine(p, picture, *line);
+    if (!all && !line->label) {
+      // A room's number is centred in the room but may be wider than a small one.
+      const int pen = std::max(line->penSize, 1) + (line->roomNumber > 0 ? 24 : 0);
+      const QRect reach = QRect(QPoint(line->bounds.left, line->bounds.top),
+                                QPoint(line->bounds.right, line->bounds.bottom)).adjusted(-pen, -pen, pen, pen);
+      if (!reach.intersects(rect)) continue;
+    }
+    reaching.push_back(line.get());
   }
+  for (TLine* line : reaching) DrawMapLine(p, picture, *line);
   if (state.workingLine && !state.workingLine->points.empty()) DrawMapLine(p, picture, *state.workingLine);
   p.save();
-  for (auto& line : doc.lines) FillRoom(p, *line, -1, false, state);
+  for (TLine* line : reaching) FillRoom(p, *line, -1, false, state);
   p.restore();
   const MapPictures* pictures = state.pictures;
   for (auto& thing : doc.things) {
