@@ -26,6 +26,16 @@ QPen Ink(double width = 1.0, const QColor& colour = kInk) {
   return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// Bold letters in the middle of the button.
+void Lettering(QPainter& p, const QString& text, int pixelSize) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(kInk);
+  p.drawText(QRectF(0, 0, kSide, kSide), Qt::AlignCenter, text);
+}
+
 // A pencil from the top right down to its point at the bottom left.
 void Pencil(QPainter& p, QPointF tip) {
   QPolygonF body({tip, tip + QPointF(3, -7), tip + QPointF(14, -18), tip + QPointF(18, -14), tip + QPointF(7, -3)});
@@ -158,15 +168,7 @@ bool Draw(QPainter& p, int id) {
       return true;
     case CM_MAPZOOMIN: Magnifier(p, 1); return true;
     case CM_MAPZOOMOUT: Magnifier(p, -1); return true;
-    case CM_MAPZOOM100: {
-      QFont font(QStringLiteral("DejaVu Sans"));
-      font.setPixelSize(9);
-      font.setBold(true);
-      p.setFont(font);
-      p.setPen(kInk);
-      p.drawText(QRectF(0, 0, kSide, kSide), Qt::AlignCenter, QStringLiteral("1:1"));
-      return true;
-    }
+    case CM_MAPZOOM100: Lettering(p, QStringLiteral("1:1"), 9); return true;
     case CM_MAPFRACTALIZE: {
       QPolygonF jagged({{3, 14}, {6, 9}, {8, 13}, {11, 6}, {14, 12}, {16, 8}, {18, 14}, {21, 10}});
       p.setPen(Ink(1.6));
@@ -219,15 +221,7 @@ bool Draw(QPainter& p, int id) {
       p.drawEllipse(QRectF(3, 8, 10, 8));
       p.drawEllipse(QRectF(11, 8, 10, 8));
       return true;
-    case CM_MAPEDITLABEL: {
-      QFont font(QStringLiteral("DejaVu Sans"));
-      font.setPixelSize(14);
-      font.setBold(true);
-      p.setFont(font);
-      p.setPen(kInk);
-      p.drawText(QRectF(0, 0, kSide, kSide), Qt::AlignCenter, QStringLiteral("Ab"));
-      return true;
-    }
+    case CM_MAPEDITLABEL: Lettering(p, QStringLiteral("Ab"), 14); return true;
     default: return false;
   }
 }

@@ -167,6 +167,12 @@ class TDrawView : public QAbstractScrollArea, public platform::qt::CommandTarget
   void DropSelectionIfGone();
   // Drops the selection without touching a deleted object.
   void DropSelection();
+  // Deletes the selected object (at `index` of its list) after a cut or a move
+  // out of the window, then selects the first object of the same list.
+  void DeleteSelected(bool wasThing, int index);
+  // Shows a thing that was turned where it lay (`before`) and where it lies now;
+  // the map is changed.
+  void ThingTurned(TThing& thing, const TRect& before);
   void NotifyReference();
   int IndexOfSelected() const;
   // Redraws the picture of the whole map when it is not up to date.

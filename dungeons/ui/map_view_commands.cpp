@@ -113,13 +113,17 @@ void TDrawView::CmRotate(int id) {
       return;
   }
   thing->angle = DegreesToAngle(n);
-  thing->UpdateBounds();
+  ThingTurned(*thing, before);
+}
+
+void TDrawView::ThingTurned(TThing& thing, const TRect& before) {
+  thing.UpdateBounds();
   // A turned thing is a change of the map like any other.
   doc_.SetDirty(true);
   TRect old = before;
   old.Inflate(10);
   RepaintRect(old);
-  InvalidateObject(*thing);
+  InvalidateObject(thing);
 }
 
 void TDrawView::CmFractalize() {
@@ -127,12 +131,7 @@ void TDrawView::CmFractalize() {
     auto* thing = static_cast<TThing*>(selected_);
     const TRect before = ThingBox(*thing);
     thing->angle = DegreesToAngle(RollDice(1, 360));
-    thing->UpdateBounds();
-    doc_.SetDirty(true);
-    TRect old = before;
-    old.Inflate(10);
-    RepaintRect(old);
-    InvalidateObject(*thing);
+    ThingTurned(*thing, before);
   }
   fractalize_ = !fractalize_;
 }

@@ -52,9 +52,11 @@ void TDrawView::CmCut() {
   auto data = SelectionData();
   if (!data) return;
   QGuiApplication::clipboard()->setMimeData(data.release());
-  const bool wasThing = selected_->isThing;
-  const int index = IndexOfSelected();
-  // The cut object is let go without being touched once it is deleted.
+  DeleteSelected(selected_->isThing, IndexOfSelected());
+}
+
+void TDrawView::DeleteSelected(bool wasThing, int index) {
+  // The object is let go without being touched once it is deleted.
   selected_ = nullptr;
   selectionIsLine_ = selectionIsThing_ = false;
   if (wasThing) {
@@ -96,15 +98,7 @@ void TDrawView::DragSelectionOut() {
   const Qt::DropAction action = runDrag(data.release());
   if (action != Qt::MoveAction) return;
   // Moved elsewhere: the object leaves this map.
-  selected_ = nullptr;
-  selectionIsLine_ = selectionIsThing_ = false;
-  if (wasThing) {
-    doc_.DeleteThing(index);
-    SelectThing(doc_.GetThing(0));
-  } else {
-    doc_.DeleteLine(index);
-    SelectLine(doc_.GetLine(0));
-  }
+  DeleteSelected(wasThing, index);
   ClearSelection();
 }
 
