@@ -1,6 +1,6 @@
 // The expanded single-file form of a configuration and the removal of a
 // configuration's files. Both follow includes only inside the configuration
-// folder; the build follows each file at most once on its include stack.
+// folder; the build merges each file once, however often it is named.
 #include <filesystem>
 #include <set>
 #include <string>
@@ -69,7 +69,11 @@ class ExpandedBuilder {
   explicit ExpandedBuilder(xmlNode* outRoot) : out_(outRoot) {}
 
   // The file the build starts from is on the include stack too.
-  void Enter(const fs::path& canonical) { stack_.insert(canonical); }
+  void Enter(const fs::path& canonical) {
+    stack_.insert(canonical);
+    merged_.insert(canonical);
+  }
+  const std::string& FirstRepeat() const { return firstRepeat_; }
 
   int Merge(XmlDocPtr source, const std::string& path, int depth) {
     const int checked =
@@ -98,6 +102,11 @@ class ExpandedBuilder {
       ErrorMessage("XML Include File includes itself:\r\n%s", href.c_str());
       return;
     }
+    // Merged twice, a file would double the output at every level that names it again.
+    if (!merged_.insert(canonical).second) {
+      if (firstRepeat_.empty()) firstRepeat_ = href;
+      return;
+    }
     const int kind = gXmlConfig.LoadAndClassify(file.string());
     XmlDocPtr doc = gXmlConfig.TakeDocument();
     if (kind != kXmlMainConfig && kind != kXmlEncounters && kind != kXmlSpells && kind != kXmlConfig) return;
@@ -108,6 +117,8 @@ class ExpandedBuilder {
 
   xmlNode* out_;
   std::set<fs::path> stack_;
+  std::set<fs::path> merged_;
+  std::string firstRepeat_;
 };
 
 }  // namespace
@@ -120,6 +131,9 @@ int RGXMLConfig::BuildExpanded(std::string_view sourcePath, std::string_view out
   std::error_code ec;
   builder.Enter(fs::weakly_canonical(ResolveXmlPath(sourcePath), ec));
   const int merged = builder.Merge(nullptr, std::string(sourcePath), 0);
+  if (!builder.FirstRepeat().empty())
+    ErrorMessage("XML Include File named more than once, read only the first time:\r\n%s",
+                 builder.FirstRepeat().c_str());
   if (merged != 1) return merged;
   xmlReconciliateNs(out.get(), root);
   return SaveDocument(out.get(), outputPath) ? 1 : -1;

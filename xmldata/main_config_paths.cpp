@@ -14,8 +14,14 @@ IncludeTarget ResolveInclude(std::string_view href) {
 }
 
 IncludeTarget ResolveInclude(std::string_view href, const fs::path& folder) {
+  return ResolveInclude(href, std::vector<fs::path>{folder});
+}
+
+IncludeTarget ResolveInclude(std::string_view href, const std::vector<fs::path>& folders) {
   IncludeTarget target;
-  if (href.empty() || folder.empty()) return target;
+  bool anyFolder = false;
+  for (const fs::path& folder : folders) anyFolder = anyFolder || !folder.empty();
+  if (href.empty() || !anyFolder) return target;
   const fs::path stored = platform::FromStoredPath(href);
   for (const fs::path& part : stored)
     if (part == "..") {
@@ -26,11 +32,14 @@ IncludeTarget ResolveInclude(std::string_view href, const fs::path& folder) {
   const fs::path candidate = stored.is_absolute() ? stored : platform::ResolvePath(href);
   const fs::path real = fs::weakly_canonical(candidate, ec);
   if (ec) return target;
-  const fs::path relative = real.lexically_relative(folder);
-  if (relative.empty() || *relative.begin() == ".." || relative == ".") {
-    target.outside = true;
-    return target;
+  for (const fs::path& folder : folders) {
+    if (folder.empty()) continue;
+    const fs::path relative = real.lexically_relative(folder);
+    if (!relative.empty() && *relative.begin() != ".." && relative != ".") {
+      target.path = real;
+      return target;
+    }
   }
-  target.path = real;
+  target.outside = true;
   return target;
 }

@@ -20,6 +20,12 @@ std::map<std::string, std::string>& HandedOut() {
   return paths;
 }
 
+// Sub-files that could not be saved since the paths were last reset.
+int& FailedSaves() {
+  static int failed = 0;
+  return failed;
+}
+
 std::string FoldedKey(const std::string& path) {
   std::string key = path;
   for (char& c : key)
@@ -45,7 +51,12 @@ std::string SubFilePath(std::string_view folder, std::string_view prefix, std::s
   }
 }
 
-void ResetSubFilePaths() { HandedOut().clear(); }
+void ResetSubFilePaths() {
+  HandedOut().clear();
+  FailedSaves() = 0;
+}
+
+int FailedSubFileSaves() { return FailedSaves(); }
 
 bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view prefix, std::string_view itemName,
                       bool withXInclude, const std::function<void(xmlNs* ns, xmlNode* root)>& fill,
@@ -69,5 +80,6 @@ bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view
   const std::string previous = gXmlConfig.FileName();
   const bool saved = gXmlConfig.SaveDocument(doc.get(), path);
   gXmlConfig.SetFileName(previous);
+  if (!saved) ++FailedSaves();
   return saved;
 }

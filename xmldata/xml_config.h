@@ -82,12 +82,19 @@ class RGXMLConfig {
   // Builds the whole configuration as a "Main-Config" document and saves it as
   // "<configuration name>.xml" in the configuration folder. With `subFiles` every
   // record of the per-item kinds goes to its own file, pulled in by an include.
-  // False when the main file could not be saved.
+  // False when a sub-file, the encounter tables or the main file could not be
+  // saved; the main file is then not written over, so the previous one stays.
   bool WriteMainConfig(bool subFiles);
   // Reads a "Main-Config", "Config" or "Encounters" document into gConfigData,
   // following its includes; `doc` is used when given, else the file is parsed.
   // 1, or -1 unreadable, -2 no root, -3 no namespace, -4 wrong root.
   int ReadMainConfig(std::string_view path, XmlDocPtr doc = nullptr);
+  // Reads a configuration document as ReadMainConfig does, but only adds the
+  // records the loaded rules lack: no record present is replaced, no list or
+  // setting of the rules changes, the configuration keeps its name, and included
+  // encounter tables and creature databases are not taken up. For files that
+  // come with a document (a character's includes), which must not replace the rules.
+  int AddFromConfig(std::string_view path, XmlDocPtr doc = nullptr);
   // Merges a configuration and what it includes into one "Main-Config" file.
   int BuildExpanded(std::string_view sourcePath, std::string_view outputPath);
   // Deletes a configuration's main file and the sub-files its includes name,
@@ -281,8 +288,10 @@ class RGXMLConfig {
 
  private:
   // Saves the configuration's encounter tables document twice (under Tables and
-  // beside the main file), makes it gEncounterTablesXml and appends its include.
-  void WriteEncounterTables(xmlNode* root);
+  // beside the main file), makes it gEncounterTablesXml and appends its include;
+  // false when the copy under Tables could not be saved.
+  bool WriteEncounterTables(xmlNode* root);
+  int ReadConfig(std::string_view path, XmlDocPtr doc, bool adding);
 
   XmlDocPtr document_;
   std::string fileName_ = "Test.xml";

@@ -22,6 +22,7 @@
 #include "rules/config_data.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/xml_entities.h"
 #include "xmldata/xml_file.h"
 
 namespace {
@@ -109,7 +110,7 @@ xmlDocPtr ConfinedLoader(const xmlChar* uri, xmlDictPtr dict, int options, void*
   const int unsafe = XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_DTDVALID | XML_PARSE_XINCLUDE;
   const int safe = (options & ~unsafe) | XML_PARSE_NONET;
   xmlDocPtr doc = xmlCtxtReadMemory(context, bytes->data(), static_cast<int>(bytes->size()), name, nullptr, safe);
-  if (doc && !context->wellFormed) {
+  if (doc && (!context->wellFormed || !EntityExpansionWithin(doc, EntityExpansionLimit(bytes->size())))) {
     xmlFreeDoc(doc);
     doc = nullptr;
   }
