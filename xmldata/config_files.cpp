@@ -5,12 +5,14 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/case_fold.h"
 #include "platform/folders.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "xmldata/config_folder.h"
+#include "xmldata/config_sub_files.h"
 #include "xmldata/main_config_paths.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -139,7 +141,8 @@ int RGXMLConfig::BuildExpanded(std::string_view sourcePath, std::string_view out
   return SaveDocument(out.get(), outputPath) ? 1 : -1;
 }
 
-int RGXMLConfig::RemoveFiles(std::string_view path) {
+int RGXMLConfig::RemovableFiles(std::string_view path, std::vector<fs::path>& subFiles) {
+  subFiles.clear();
   EnterConfigFolder();
   if (path.empty()) return 0;
   const std::string name(path);
@@ -163,7 +166,9 @@ int RGXMLConfig::RemoveFiles(std::string_view path) {
   if (checked != 1) return checked;
   // The includes are the removed file's own, relative to its folder: a file of
   // the same name elsewhere must not take the open configuration's sub-files along.
-  platform::SetCurrentFolder(target.parent_path());
+  const fs::path folder = target.parent_path();
+  platform::SetCurrentFolder(folder);
+  std::set<fs::path> listed;
   for (xmlNode* child = xmlDocGetRootElement(doc.get())->children; child; child = child->next) {
     if (!IsIncludeElement(child)) continue;
     std::string href;
@@ -171,11 +176,25 @@ int RGXMLConfig::RemoveFiles(std::string_view path) {
     const IncludeTarget file = ResolveInclude(href);
     if (file.outside)
       ErrorMessage("XML Include File outside the configuration folder:\r\n%s", href.c_str());
-    else if (!file.path.empty() && fs::is_regular_file(file.path, ec))
-      fs::remove(file.path, ec);
+    else if (file.path.empty() || !fs::is_regular_file(file.path, ec))
+      ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
+    else if (!IsConfigSubFileOfItsKind(file.path, folder))
+      // A received configuration may name any file beside it: only its own sub-files go.
+      ErrorMessage("XML Include File is no sub-file of the configuration and is kept:\r\n%s", href.c_str());
+    else if (listed.insert(file.path).second)
+      subFiles.push_back(file.path);
   }
-  doc.reset();
-  if (fs::is_regular_file(target, ec)) fs::remove(target, ec);
   EnterConfigFolder();
+  return 1;
+}
+
+int RGXMLConfig::RemoveFiles(std::string_view path) {
+  std::vector<fs::path> subFiles;
+  const int planned = RemovableFiles(path, subFiles);
+  if (planned != 1) return planned;
+  std::error_code ec;
+  for (const fs::path& file : subFiles) fs::remove(file, ec);
+  const fs::path target = fs::weakly_canonical(ResolveXmlPath(path), ec);
+  if (fs::is_regular_file(target, ec)) fs::remove(target, ec);
   return 1;
 }

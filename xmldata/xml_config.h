@@ -4,8 +4,10 @@
 // helpers of the XML layer and the XSL transform. The one instance is gXmlConfig.
 #include <libxml/tree.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "character/affects_xml.h"
 #include "xmldata/character_lists_xml.h"
@@ -25,6 +27,7 @@
 #include "xmldata/skills_xml.h"
 #include "xmldata/tables_charts_xml.h"
 #include "xmldata/text_lists_xml.h"
+#include "xmldata/transform_watch.h"
 #include "xmldata/vocabulary_xml.h"
 #include "xmldata/xml_holders.h"
 
@@ -76,8 +79,12 @@ class RGXMLConfig {
   // read files only below the program, configuration and stylesheet folders and
   // may neither write files, create folders nor use the network. False, with no
   // file written, when the slot is empty, the stylesheet cannot be read, the
-  // transform fails or is refused, or the save fails.
+  // transform fails or is refused, or the save fails. The transform runs on a
+  // thread of its own under CurrentTransformLimits while the ui services wait
+  // (the window goes on handling its events); one past a limit is stopped.
   bool TransformToFile(std::string_view stylesheetPath, std::string_view outputPath);
+  // Why the last transform was stopped, or None.
+  TransformStop LastTransformStop() const { return transformStop_; }
 
   // Builds the whole configuration as a "Main-Config" document and saves it as
   // "<configuration name>.xml" in the configuration folder. With `subFiles` every
@@ -97,9 +104,16 @@ class RGXMLConfig {
   int AddFromConfig(std::string_view path, XmlDocPtr doc = nullptr);
   // Merges a configuration and what it includes into one "Main-Config" file.
   int BuildExpanded(std::string_view sourcePath, std::string_view outputPath);
-  // Deletes a configuration's main file and the sub-files its includes name,
-  // inside the configuration folder only. 1 done, 0 refused, negative as the read.
+  // Deletes a configuration's main file and the sub-files its includes name
+  // that RemovableFiles lists. 1 done, 0 refused, negative as the read.
   int RemoveFiles(std::string_view path);
+  // The sub-files the removal of a configuration would delete: the files its
+  // includes name that are sub-files of the kind their place names, inside the
+  // main file's folder (IsConfigSubFileOfItsKind). Includes outside the folder,
+  // missing or naming any other file are reported and left out. 1 with the list
+  // filled, 0 for an empty path or the open configuration (reported), negative
+  // as the read.
+  int RemovableFiles(std::string_view path, std::vector<std::filesystem::path>& subFiles);
   // Moves files of the old flat layout into their sub-folders.
   static void MoveLegacyFiles();
   // Reads a "Spells" file (a given path becomes the file name) into the
@@ -295,6 +309,7 @@ class RGXMLConfig {
 
   XmlDocPtr document_;
   std::string fileName_ = "Test.xml";
+  TransformStop transformStop_ = TransformStop::None;
 };
 
 extern RGXMLConfig gXmlConfig;

@@ -146,4 +146,25 @@ TEST_F(HostileFilesTest, MalformedUtf8ReadsAsReplacementCharactersAndEverySavedF
   EXPECT_TRUE(HasSkill("Raw\xEF\xBF\xBD\xEF\xBF\xBD name"));
 }
 
+// Feats/ cannot take files (a file stands in its place, which stops root as
+// well as anyone): the save fails, says so, and the main file stays as it was.
+TEST_F(HostileFilesTest, ASaveWhoseSubFilesFailKeepsThePreviousMainFile) {
+  FeatData alertness;
+  alertness.Name = "Alertness";
+  gConfigData->Feats.Add(alertness);
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  const std::string before = ReadBytes(main_);
+  fs::remove_all(folder_ / "Feats");
+  Put("Feats", "not a folder");
+  FeatData dodge;
+  dodge.Name = "Dodge";
+  gConfigData->Feats.Add(dodge);
+  EXPECT_FALSE(gXmlConfig.WriteMainConfig(true));
+  EXPECT_EQ(ReadBytes(main_), before);
+  // Once the folder can be written again, the next save succeeds.
+  fs::remove(folder_ / "Feats");
+  EXPECT_TRUE(gXmlConfig.WriteMainConfig(true));
+  EXPECT_NE(ReadBytes(main_), before);
+}
+
 }  // namespace

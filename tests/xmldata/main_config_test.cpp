@@ -222,4 +222,34 @@ TEST_F(MainConfigTest, RemovalStaysInsideTheFolderAndRefusesTheOpenConfiguration
   EXPECT_TRUE(fs::exists(victim));
 }
 
+// A received configuration named a private key, a document and .bashrc beside
+// it: removal deletes only sub-files of the kind their folder and name stand for,
+// and reports every include it leaves.
+TEST_F(MainConfigTest, RemovalDeletesOnlySubFilesOfTheKindTheirPlaceNames) {
+  const fs::path key = Put("id_rsa", "-----BEGIN PRIVATE KEY-----");
+  const fs::path letter = Put("Letter.xml", SchemaDoc("Config", Skill("NotASubFile")));
+  const fs::path bashrc = Put(".bashrc", "alias ls=rm");
+  const fs::path wrongKind = Put("Feats/FeatOldB.xml", SchemaDoc("Config", Skill("B")));
+  const fs::path notXml = Put("Skills/SkillOldC.txt", SchemaDoc("Config", Skill("C")));
+  const fs::path skill = Put("Skills/SkillOldA.xml", SchemaDoc("Config", Skill("A")));
+  const fs::path tables = Put("Tables/EncountersOld.xml", SchemaDoc("Encounters"));
+  std::string includes;
+  for (const char* href : {"id_rsa", "Letter.xml", ".bashrc", ".\\Feats\\FeatOldB.xml", ".\\Skills\\SkillOldC.txt",
+                           ".\\Skills\\SkillOldA.xml", ".\\Skills\\SkillOldGone.xml"})
+    includes += Include(href);
+  const fs::path old = Put("Old.xml", SchemaDoc("Main-Config", includes + Include(tables.string())));
+
+  std::vector<fs::path> listed;
+  EXPECT_EQ(gXmlConfig.RemovableFiles(old.string(), listed), 1);
+  EXPECT_EQ(listed, (std::vector<fs::path>{fs::weakly_canonical(skill), fs::weakly_canonical(tables)}));
+  const std::vector<std::string> reported = Errors();
+  ASSERT_EQ(reported.size(), 6u);
+  EXPECT_EQ(reported[0], "XML Include File is no sub-file of the configuration and is kept:\r\nid_rsa");
+  EXPECT_EQ(reported[5], "Missing XML Include File:\r\n.\\Skills\\SkillOldGone.xml");
+
+  EXPECT_EQ(gXmlConfig.RemoveFiles(old.string()), 1);
+  for (const fs::path& kept : {key, letter, bashrc, wrongKind, notXml}) EXPECT_TRUE(fs::exists(kept)) << kept;
+  for (const fs::path& gone : {skill, tables, old}) EXPECT_FALSE(fs::exists(gone)) << gone;
+}
+
 }  // namespace
