@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/text_codec.h"
 #include "rules/config_data.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/xml_attr.h"
@@ -37,7 +38,8 @@ std::string FoldedKey(const std::string& path) {
 
 std::string SubFilePath(std::string_view folder, std::string_view prefix, std::string_view itemName,
                         std::string_view suffix) {
-  std::string safe = std::string(itemName) + std::string(suffix);
+  // The href is written as valid XML text: the file name must be the same text.
+  std::string safe = platform::MakeXmlText(std::string(itemName) + std::string(suffix));
   MakeSafeFileName(safe);
   const std::string configName = gConfigData ? gConfigData->ConfigName : std::string();
   const std::string stem = ".\\" + std::string(folder) + "\\" + std::string(prefix) + configName + safe;

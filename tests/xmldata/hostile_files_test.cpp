@@ -105,14 +105,16 @@ TEST_F(HostileFilesTest, IncludesThatFanOutReadEachFileOnce) {
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   for (int i = 1; i <= 9; ++i) EXPECT_TRUE(HasSkill("S" + std::to_string(i))) << i;
   ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(Errors()[0], "XML Include File named more than once, read only the first time:\r\nF1.xml");
+  // The deepest file is the first named again.
+  EXPECT_EQ(Errors()[0], "XML Include File named more than once, read only the first time:\r\nF9.xml");
 
   ui.calls.clear();
   EXPECT_EQ(gXmlConfig.BuildExpanded(main_, "Expanded.xml"), 1);
   EXPECT_EQ(Errors().size(), 1u);
   XmlDocPtr expanded = ParseXmlFile(folder_ / "Expanded.xml").doc;
   ASSERT_TRUE(expanded);
-  EXPECT_EQ(RGXMLConfig::CountChildren("Skill", nullptr, xmlDocGetRootElement(expanded.get())), 9);
+  EXPECT_EQ(RGXMLConfig::CountChildren("Skill", FindSchemaNamespace(expanded.get()), xmlDocGetRootElement(expanded.get())),
+            9);
 }
 
 // Names holding FF FE and the overlong C0 80 read as U+FFFD, so the configuration
