@@ -21,22 +21,21 @@ std::string RGNotePlacer::MatchKey(const RGDungeonNote& note) {
 }
 
 void RGNotePlacer::Index(const Path& path) {
+  Path at = path;
+  IndexBelow(At(path), at);
+}
+
+void RGNotePlacer::IndexBelow(const RGDungeonNote& note, Path& at) {
   // Search order is the order of the paths: a note before its sub-notes, they
   // before the note's next sibling. A path smaller than the one kept comes first.
-  std::vector<Path> pending{path};
-  while (!pending.empty()) {
-    Path at = std::move(pending.back());
-    pending.pop_back();
-    RGDungeonNote& note = At(at);
-    auto [kept, added] = first_.try_emplace(platform::FoldCase(note.Title), at);
-    if (!added && at < kept->second) kept->second = at;
-    if (at.size() == 1) topMatches_.insert(MatchKey(note));
-    if (note.Children)
-      for (std::size_t i = 0; i < note.Children->Notes.size(); ++i) {
-        Path child = at;
-        child.push_back(i);
-        pending.push_back(std::move(child));
-      }
+  auto [kept, added] = first_.try_emplace(platform::FoldCase(note.Title));
+  if (added || at < kept->second) kept->second = at;
+  if (at.size() == 1) topMatches_.insert(MatchKey(note));
+  if (!note.Children) return;
+  for (std::size_t i = 0; i < note.Children->Notes.size(); ++i) {
+    at.push_back(i);
+    IndexBelow(note.Children->Notes[i], at);
+    at.pop_back();
   }
 }
 

@@ -37,6 +37,7 @@ class RGNotePlacer {
   RGDungeonNote& At(const Path& path);
   // Indexes the note at `path` and every sub-note below it.
   void Index(const Path& path);
+  void IndexBelow(const RGDungeonNote& note, Path& at);
   void Append(RGDungeonNotes& holder, Path path, RGDungeonNote note);
   static std::string MatchKey(const RGDungeonNote& note);
 
