@@ -18,13 +18,13 @@ std::vector<RGDungeonNote> MakeNotes(int count) {
   std::vector<RGDungeonNote> notes;
   for (int i = 0; i < count; ++i) {
     RGDungeonNote note;
-    note.Title = "Note " + std::to_string(i);
-    note.Text = "x";
+    note.Title = std::string("Note ").append(std::to_string(i));
+    note.Text.assign(1, 'x');
     notes.push_back(note);
     if (i % 2 == 0) {
       RGDungeonNote sub;
-      sub.Title = "Sub " + note.Title;
-      sub.Text = "y";
+      sub.Title = std::string("Sub ").append(note.Title);
+      sub.Text.assign(1, 'y');
       sub.Parent = note.Title;
       notes.push_back(sub);
     }
@@ -34,17 +34,20 @@ std::vector<RGDungeonNote> MakeNotes(int count) {
 
 std::string TaggedText(const std::vector<RGDungeonNote>& notes) {
   std::string text;
-  for (const RGDungeonNote& n : notes)
-    text += "<note>\n" + n.Title + "\n" + n.Text + "\n<parent>\n" + n.EffectiveParent() + "\n<\\note>\n";
-  return text + "<\\notes>\n";
+  for (const RGDungeonNote& n : notes) {
+    text.append("<note>\n").append(n.Title).append("\n").append(n.Text);
+    text.append("\n<parent>\n").append(n.EffectiveParent()).append("\n<\\note>\n");
+  }
+  return text.append("<\\notes>\n");
 }
 
 std::string XmlText(const std::vector<RGDungeonNote>& notes) {
   std::string text = std::string("<vmxml:Config xmlns:vmxml=\"") + kSchemaNamespaceUri + "\"><vmxml:Notes>";
-  for (const RGDungeonNote& n : notes)
-    text += "<vmxml:Note Title=\"" + n.Title + "\"><vmxml:Body>" + n.Text + "</vmxml:Body><vmxml:Parent>" +
-            n.Parent + "</vmxml:Parent></vmxml:Note>";
-  return text + "</vmxml:Notes></vmxml:Config>";
+  for (const RGDungeonNote& n : notes) {
+    text.append("<vmxml:Note Title=\"").append(n.Title).append("\"><vmxml:Body>").append(n.Text);
+    text.append("</vmxml:Body><vmxml:Parent>").append(n.Parent).append("</vmxml:Parent></vmxml:Note>");
+  }
+  return text.append("</vmxml:Notes></vmxml:Config>");
 }
 
 // The baseline: the same notes appended where they belong, with no look-up.
@@ -53,7 +56,8 @@ void BM_BuildTreePlainly(benchmark::State& state) {
   for (auto _ : state) {
     RGDungeonNotes tree;
     for (const RGDungeonNote& n : notes) {
-      if (n.Parent == "None")
+      // A copy names its own title as parent when it has none.
+      if (n.EffectiveParent() == n.Title)
         tree.Notes.push_back(n);
       else
         tree.Notes.back().ChildNotes().Notes.push_back(n);
@@ -84,8 +88,8 @@ void BM_PlaceXmlNotes(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_BuildTreePlainly)->Arg(2000)->Arg(20000);
-BENCHMARK(BM_PlaceTaggedTextNotes)->Arg(2000)->Arg(20000);
-BENCHMARK(BM_PlaceXmlNotes)->Arg(2000)->Arg(20000);
+BENCHMARK(BM_BuildTreePlainly)->Arg(2000)->Arg(20000)->Arg(60000);
+BENCHMARK(BM_PlaceTaggedTextNotes)->Arg(2000)->Arg(20000)->Arg(60000);
+BENCHMARK(BM_PlaceXmlNotes)->Arg(2000)->Arg(20000)->Arg(60000);
 
 }  // namespace
