@@ -269,6 +269,9 @@ void VellumarUi::WaitUntil(const std::function<bool()>& done) {
   });
   poll.start(10);
   loop.exec(QEventLoop::ExcludeUserInputEvents);
+  // Quitting the application ends every event loop at once; the work still
+  // has to finish before its caller goes on.
+  if (!done()) UiServices::WaitUntil(done);
 }
 
 bool VellumarUi::InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) {
