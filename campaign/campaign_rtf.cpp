@@ -6,7 +6,7 @@
 namespace {
 
 // The file keeps the line ends of a text-mode stream: CR LF.
-std::string WithCrLf(std::string_view text) {
+std::string LfAsCrLf(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -53,7 +53,7 @@ std::string RGAdventureEncounters::RtfText() {
   AppendNotesRtf(Notes.get(), out);
   for (AdventureEncounter& encounter : Encounters) encounter.WriteRtf(out);
   out += "\n}";
-  return WithCrLf(out);
+  return LfAsCrLf(out);
 }
 
 bool RGAdventureEncounters::WriteRtfFile(const std::filesystem::path& path) {

@@ -37,7 +37,7 @@ enum class Args {
   ChartOfNote,         // the game chart the note names
 };
 
-struct Row {
+struct DispatchRow {
   int kind;
   std::string_view page;
   std::string_view binder;
@@ -46,7 +46,7 @@ struct Row {
   bool tabNext = false;
 };
 
-constexpr Row kRows[] = {
+constexpr DispatchRow kRows[] = {
     {NK_NOTE, "NoteEdit", "RGNoteEdit::SetNote", Args::Note, kHideBindShow},
     {NK_CAMPAIGN, "CampaignEdit", "RGCampaignEdit::SetCampaign", Args::Object, kHideBindShow},
     {NK_WEATHER, "WeatherEdit", "RGWeatherEdit::SetCampaign", Args::Campaign, kHideBindShow},
@@ -111,8 +111,8 @@ constexpr Row kRows[] = {
     {NK_CHART_REFERENCE, "ChartPage", "RGChartPage::SetChart", Args::ChartOfNote, kHideBindShow},
 };
 
-const Row* FindRow(int kind) {
-  for (const Row& row : kRows)
+const DispatchRow* FindRow(int kind) {
+  for (const DispatchRow& row : kRows)
     if (row.kind == kind) return &row;
   return nullptr;
 }
@@ -165,7 +165,7 @@ PageSelection SelectPageFor(const RGTreeItem* item, const PageContext& context) 
   PageSelection result;
   RGNodeData* data = RGEditorTree::GetNodeData(item);
   if (!data) return result;  // a category label or no record: the page stays
-  const Row* row = FindRow(data->kind);
+  const DispatchRow* row = FindRow(data->kind);
   if (!row) {
     result.outcome = PageSelection::HidePages;
     return result;

@@ -6,20 +6,10 @@
 #include "campaign/tree_commands.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "rules/list_positions.h"
 #include "rules/program_folders.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
-
-namespace {
-
-template <class Vector>
-bool EraseAt(Vector& items, int index) {
-  if (index < 0 || index >= static_cast<int>(items.size())) return false;
-  items.erase(items.begin() + index);
-  return true;
-}
-
-}  // namespace
 
 void RGTreeCommands::CmAddItem() {
   RGTreeItem* node = tree_.Tree.Selected();

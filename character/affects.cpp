@@ -17,8 +17,7 @@ using platform::EqualsNoCase;
 bool IsAny(std::string_view bonusName) { return bonusName.empty() || EqualsNoCase(bonusName, "Any"); }
 
 // Target names are lines of the text form, which hold at most 127 characters.
-constexpr std::size_t kTextField = 127;
-constexpr std::size_t kLineBuffer = kTextField + 1;
+constexpr std::size_t kAffectLine = RGAffect::kTextWidth + 1;
 
 // One more value into a stacked sum: added for a stacking bonus type, else the
 // best bonus, or the worst penalty while nothing positive was seen.
@@ -91,13 +90,13 @@ void RGAffect::WriteText(std::ostream& out) const {
 
 void RGAffect::ReadText(platform::TaggedReader& in) {
   std::string line;
-  in.ReadLine(line, kLineBuffer);
+  in.ReadLine(line, kAffectLine);
   Name = line;
   Type = CheckedAffectType(in.ReadInt());
   Value = in.ReadInt();
   Flags = in.ReadInt();
   in.SkipLine();
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kAffectLine)) {
     if (line.empty() || IsExactTag(line, "<\\affect>")) break;
     if (IsExactTag(line, "<level>")) {
       Level = in.ReadInt();
@@ -105,7 +104,7 @@ void RGAffect::ReadText(platform::TaggedReader& in) {
     } else if (IsExactTag(line, "<from previous>")) {
       FromPrevious = true;
     } else if (IsExactTag(line, "<point type>")) {
-      in.ReadLine(line, kLineBuffer);
+      in.ReadLine(line, kAffectLine);
       PointType = line.empty() ? "None" : line;
     } else if (IsExactTag(line, "<pick list>")) {
       PickList.Read(in);
@@ -214,7 +213,7 @@ int RGAffects::SumTypeToLevel(int type, int level) const {
 bool RGAffects::PropagatePick(int position, std::string_view text) {
   if (position < 0 || position >= Count()) return true;
   std::string pick =
-      CutToField(text.empty() ? std::string_view(Items[static_cast<std::size_t>(position)].Name) : text, kTextField);
+      CutToField(text.empty() ? std::string_view(Items[static_cast<std::size_t>(position)].Name) : text, RGAffect::kTextWidth);
   for (std::size_t i = static_cast<std::size_t>(position) + 1; i < Items.size() && Items[i].FromPrevious; ++i)
     Items[i].Name = pick;
   return true;
@@ -439,7 +438,7 @@ void RGAffects::WriteText(std::ostream& out) const {
 
 void RGAffects::ReadText(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLineBuffer) && IsExactTag(line, "<affect>")) {
+  while (in.ReadLine(line, kAffectLine) && IsExactTag(line, "<affect>")) {
     RGAffect a("New");
     a.ReadText(in);
     Add(a);

@@ -19,6 +19,9 @@ typedef struct _xmlNs xmlNs;
 
 // One affect: a value of some type applied to a target, counted by a bonus type.
 struct RGAffect {
+  // The widest name, stacking name or pick-list entry an affect keeps.
+  static constexpr std::size_t kTextWidth = 127;
+
   explicit RGAffect(std::string name = {}) : Name(std::move(name)) {}
 
   // A copy that leaves the pick list empty.

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 void SetIntProp(xmlNode* node, const char* name, int value) {
   xmlSetProp(node, XmlChars(name), XmlChars(std::to_string(value).c_str()));
 }
@@ -21,7 +20,6 @@ bool IsNumberText(const std::string& text) {
 }
 
 // Fixed text fields of the affect record hold 127 characters.
-constexpr std::size_t kTextField = 127;
 
 }  // namespace
 
@@ -71,11 +69,11 @@ void ReadAffects(xmlDoc* doc, RGAffects& affects, xmlNs* ns, xmlNode* list) {
 void ReadAffect(xmlDoc*, RGAffect& affect, xmlNs* ns, xmlNode* element) {
   if (!element) return;
   std::string text;
-  if (XmlGetAttr(element, text, "Name") && !text.empty()) affect.Name = CutToField(text, kTextField);
+  if (XmlGetAttr(element, text, "Name") && !text.empty()) affect.Name = CutToField(text, RGAffect::kTextWidth);
   // Files written by the program hold the type's name here; only older files hold a number.
   if (XmlGetAttr(element, text, "Type") && IsNumberText(text)) affect.Type = CheckedAffectType(XmlAttrToInt(text));
   if (XmlGetAttr(element, text, "Stack-As") && !text.empty())
-    affect.StackAs = CutToField(text, kTextField);
+    affect.StackAs = CutToField(text, RGAffect::kTextWidth);
   else
     affect.UpgradeLegacyType();
   if (XmlGetAttr(element, text, "TypeNum") && IsNumberText(text)) affect.Type = CheckedAffectType(XmlAttrToInt(text));
@@ -86,13 +84,13 @@ void ReadAffect(xmlDoc*, RGAffect& affect, xmlNs* ns, xmlNode* element) {
   for (xmlNode* child = element->children; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(child, ns)) continue;
     if (NameIs(child, "Previous")) {
-      text = XmlNodeText(child, kTextField);
+      text = XmlNodeText(child, RGAffect::kTextWidth);
       affect.FromPrevious = !text.empty() && (text[0] == 'y' || text[0] == 'Y');
     } else if (NameIs(child, "Point")) {
-      text = XmlNodeText(child, kTextField);
+      text = XmlNodeText(child, RGAffect::kTextWidth);
       affect.PointType = text.empty() ? "None" : text;
     } else if (NameIs(child, "PickItem")) {
-      affect.PickList.Add(XmlNodeText(child, kTextField));
+      affect.PickList.Add(XmlNodeText(child, RGAffect::kTextWidth));
     }
   }
 }

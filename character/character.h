@@ -61,18 +61,6 @@ enum CharacterRequestKind : int {
   kRequestAffectPicks = 4,   // the RGAffects list whose pick lists want targets
 };
 
-// Why a character has a feat (the pick kind of its entry).
-enum FeatPickKind : int {
-  kPickNormal = 0,      // fills a general feat slot
-  kPickRaceBonus = 1,   // fills a race bonus feat slot
-  kPickClassBonus = 2,  // fills a bonus feat slot of the entry's class
-  kPickClassFree = 3,   // given by a class or a class feature
-  kPickRaceFree = 4,    // given by the race, a race feature or a general affect
-  kPickAllFree = 5,     // a free-for-all or template feat, taken without a slot
-  kPickFeatFree = 6,    // given by another feat
-  kPickVirtual = 7,     // counts for prerequisites and effects, not a chosen feat
-};
-
 // What a character holds: what was chosen, rolled or bought for it, and a few cached results.
 struct CharacterRecord {
   // The longest name a character keeps.

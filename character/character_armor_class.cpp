@@ -10,11 +10,10 @@
 #include "rules/config_data.h"
 #include "rules/int_range.h"
 #include "rules/object_data.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
-constexpr int kDexterity = 1;
-constexpr int kWisdom = 4;
 constexpr int kArmorValue = 0;
 constexpr int kMaxDexValue = 1;
 

@@ -10,16 +10,13 @@
 #include "rules/config_data.h"
 #include "rules/int_range.h"
 #include "rules/object_data.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
-constexpr int kStrength = 0;
-constexpr int kDexterity = 1;
-constexpr int kSmallSize = 3;
 constexpr int kNotProficientPenalty = 4;
 // Values of a weapon object.
 constexpr int kValueRangeIncrement = 3;
-constexpr int kValueWeaponSize = 5;
 constexpr int kValueProficiencyClass = 7;
 constexpr int kValueDamageModifier = 8;
 constexpr int kRangedOneHandedClass = 3;
@@ -82,7 +79,7 @@ bool character::NeedsTwoHands(int position) {
   if (!weapon) return false;
   if (weapon->SpecialFlags() & kFlagRangedOnly) return true;
   // Past the one-handed size of the wielder: a Small wielder holds a longsword in two hands.
-  const int size = weapon->Values[kValueWeaponSize];
+  const int size = weapon->Values[kWeaponSizeCode];
   return GetSize() == kSmallSize ? size > 2 : size > 3;
 }
 
@@ -91,7 +88,7 @@ bool character::CanWieldOneHanded(int position) {
   if (!weapon) return false;
   if ((weapon->SpecialFlags() & kFlagRangedOnly) && weapon->Values[kValueProficiencyClass] != kRangedOneHandedClass)
     return false;
-  const int size = weapon->Values[kValueWeaponSize];
+  const int size = weapon->Values[kWeaponSizeCode];
   if (GetSize() == kSmallSize) return size <= 2;
   return weapon->IsSecondHead() || weapon->IsDoubleWeapon() || size <= 3;
 }
@@ -106,7 +103,7 @@ bool character::IsLightForWielder(int position) {
   for (const char* finesse : {"Rapier", "Spiked Chain", "Whip"})
     if (platform::EqualsNoCase(object.Name, finesse)) return true;
   // A weapon at least one size step below the wielder's one-handed weapons is light.
-  const int size = object.Values[kValueWeaponSize];
+  const int size = object.Values[kWeaponSizeCode];
   return GetSize() - 1 - size >= 1;
 }
 
@@ -128,7 +125,7 @@ int character::GetWeaponAttackBonus(int position, int equipState) {
   if (rangedOnly && weapon->Values[kValueRangeIncrement] == 0) return 0;  // ammunition
   const int strength = GetAbilityModifier(kStrength, true);
   const bool proficient = IsProficientWith(item.Object.Position());
-  const bool monkWeapon = weapon->Values[kValueWeaponSize] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon);
+  const bool monkWeapon = weapon->Values[kWeaponSizeCode] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon);
   const bool flurry = SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1;
   if (monkWeapon && !flurry && HasMonkClass()) {
     long long r = static_cast<long long>(GetMonkBaseAttack()) +

@@ -7,12 +7,12 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
+#include "rules/vocabulary.h"
 
 using platform::EqualsNoCase;
 
 namespace {
 
-constexpr int kIntelligence = 3;
 constexpr std::string_view kSpeakLanguage = "Speak Language";
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kSmallSize = 3;
 
 // The size a race without a size code has, from its size modifier.
 int SizeFromModifier(int modifier) {

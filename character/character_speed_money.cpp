@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kValueMaxDex = 1;
-constexpr int kValueCheckPenalty = 2;
 constexpr int kValueSpellFailure = 3;
 constexpr int kValueSlows = 4;
 constexpr int kValueArmorType = 7;
@@ -64,7 +63,7 @@ int character::GetArmorCheckPenalty() {
   for (int state : {static_cast<int>(kEquipWornArmor), static_cast<int>(kEquipShield)}) {
     const int at = ItemsCarried.FindByEquipState(state);
     if (at < 0 || !ItemsCarried[static_cast<std::size_t>(at)].Object) continue;
-    total += ItemsCarried.GetObjectValue(at, kValueCheckPenalty);
+    total += ItemsCarried.GetObjectValue(at, kArmorCheck);
     if (ItemsCarried[static_cast<std::size_t>(at)].IsMasterwork()) total -= 1;
   }
   return ClampToInt(total + TotalAffects(kAffectArmorCheckPenalty));
@@ -95,7 +94,7 @@ int character::GetSpeed(int& maxDex, int& checkPenalty) {
   const int armor = ItemsCarried.FindByEquipState(kEquipWornArmor);
   if (armor >= 0) {
     dexLimit = ItemsCarried.GetObjectValue(armor, kValueMaxDex);
-    penalty = ItemsCarried.GetObjectValue(armor, kValueCheckPenalty);
+    penalty = ItemsCarried.GetObjectValue(armor, kArmorCheck);
   }
   long long n = Speed;
   if (armor >= 0 && ItemsCarried.GetObjectValue(armor, kValueSlows) > 0 && TotalAffects(kAffectNoSpeedReduction) <= 0)

@@ -9,6 +9,7 @@
 #include "rules/int_range.h"
 #include "rules/rtf.h"
 #include "rules/spell_chart_lookup.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
@@ -16,9 +17,6 @@ constexpr int kArcaneKind = 1;
 constexpr int kDivineKind = 2;
 constexpr int kLearnedArcaneKind = 3;
 // Ability positions whose modifier sets the sheet's save DC, by spellcasting kind.
-constexpr int kIntelligence = 3;
-constexpr int kWisdom = 4;
-constexpr int kCharisma = 5;
 
 // One spell level of one class in the walk: the class's spells per day at its
 // caster level (-1 none) and the spells of that level it can cast.

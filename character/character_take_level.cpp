@@ -4,10 +4,10 @@
 #include "character/configured_class.h"
 #include "rules/experience_and_loads.h"
 #include "rules/requirements.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
-constexpr int kConstitution = 2;
 
 }  // namespace
 

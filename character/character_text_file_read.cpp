@@ -12,6 +12,7 @@
 #include "rules/messages.h"
 #include "rules/object_data.h"
 #include "rules/text_utils.h"
+#include "rules/vocabulary.h"
 
 using platform::ReadIntInto;
 using platform::TaggedReader;
@@ -23,9 +24,7 @@ namespace {
 constexpr std::size_t kShortLine = 100;
 constexpr std::size_t kLongLine = 128;
 // A line read whole, for positions inside it.
-constexpr std::size_t kWholeLine = std::string::npos;
 constexpr int kOldLevelRows = 20;
-constexpr int kSmallSize = 3;
 constexpr int kLargestSize = 9;
 
 enum class Layout { Current, Rows106, Triples };
@@ -45,7 +44,7 @@ int CheckedClass(int position) { return gConfigData && gConfigData->ClassAt(posi
 bool ReadNameLine(character& c, TaggedReader& in) {
   const std::size_t start = in.Tell();
   std::string line;
-  if (!in.ReadLine(line, kWholeLine)) return false;
+  if (!in.ReadLine(line, platform::TaggedReader::kWholeLine)) return false;
   const std::size_t mark = line.rfind('~');
   c.Name = CutToField(line.substr(0, mark), CharacterRecord::kNameWidth);
   if (mark == std::string::npos) return false;

@@ -10,12 +10,12 @@
 #include "rules/dice.h"
 #include "rules/hit_dice_sorts.h"
 #include "rules/int_range.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
 constexpr int kUndeadHitDie = 12;
 // The Constitution modifier counts on every hit die.
-constexpr int kConstitution = 2;
 constexpr int kNpcClassKind = 1;
 // Dice rolled one by one are bounded, whatever number the affects reach; no
 // creature comes near it.

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kValueWeaponSize = 5;
-constexpr int kValueCheckPenalty = 2;
 
 const Obj_Data* ObjectNumbered(int index) { return gConfigData ? gConfigData->ObjectAt(index) : nullptr; }
 
@@ -45,7 +43,7 @@ bool character::IsProficientWith(int objectIndex) {
 bool character::IsLightWeapon(int objectIndex) {
   const Obj_Data* object = ObjectNumbered(objectIndex);
   if (!object || object->Kind != kObjectWeapon) return false;
-  if (object->Values[kValueWeaponSize] + 2 == Size) return true;
+  if (object->Values[kWeaponSizeCode] + 2 == Size) return true;
   return (object->SpecialFlags() & kFlagRangedOnly) != 0;
 }
 
@@ -72,7 +70,7 @@ int character::WeaponStatModifier(int position, bool melee) {
   if (stat <= 0) return kNoWeaponStat;
   long long modifier = GetAbilityModifier(stat - 1, true);
   const int shield = ItemsCarried.FindByEquipState(kEquipShield);
-  if (shield >= 0) modifier -= ItemsCarried.GetObjectValue(shield, kValueCheckPenalty);
+  if (shield >= 0) modifier -= ItemsCarried.GetObjectValue(shield, kArmorCheck);
   return ClampToInt(modifier);
 }
 
@@ -107,7 +105,7 @@ int character::GetCriticalMultiplierBonusAt(int position) {
 int character::GetWeaponSizeStep(int objectIndex) {
   const Obj_Data* object = ObjectNumbered(objectIndex);
   if (!object) return 0;
-  return ClampToInt(static_cast<long long>(Size) - object->Values[kValueWeaponSize] - 1);
+  return ClampToInt(static_cast<long long>(Size) - object->Values[kWeaponSizeCode] - 1);
 }
 
 // The first affect of the type in the definition of each chosen feat whose choice is the name.

@@ -37,12 +37,12 @@ const std::array<std::string_view, kTemplateKeywordCount + 1> TemplateKeywords =
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsKeywordDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The value of the leading decimal digits; a number past the int range stays at its top.
-int LeadingNumber(std::string_view text) {
+int LeadingKeywordNumber(std::string_view text) {
   long long n = 0;
-  for (std::size_t i = 0; i < text.size() && IsDigit(text[i]); ++i) {
+  for (std::size_t i = 0; i < text.size() && IsKeywordDigit(text[i]); ++i) {
     n = n * 10 + (text[i] - '0');
     if (n > INT_MAX) return INT_MAX;
   }
@@ -66,8 +66,8 @@ KeywordArguments ParseKeywordMarker(std::string_view marker) {
   // A word that ran to the end leaves no arguments.
   if (rest.empty()) return args;
   rest.remove_prefix(1);  // the white-space character that ended the word
-  if (!rest.empty() && IsDigit(rest.front())) {
-    const int n = LeadingNumber(rest);
+  if (!rest.empty() && IsKeywordDigit(rest.front())) {
+    const int n = LeadingKeywordNumber(rest);
     args.position = n > 0 ? n - 1 : n;
     std::string number;
     rest = SplitFirstWord(rest, number);
@@ -76,7 +76,7 @@ KeywordArguments ParseKeywordMarker(std::string_view marker) {
     if (rest.front() == ' ') rest.remove_prefix(1);
     args.text.assign(rest);
   }
-  if (!args.text.empty() && IsDigit(args.text.front())) args.second = LeadingNumber(args.text);
+  if (!args.text.empty() && IsKeywordDigit(args.text.front())) args.second = LeadingKeywordNumber(args.text);
   return args;
 }
 

@@ -19,11 +19,10 @@
 #include "rules/messages.h"
 #include "rules/selection_pickers.h"
 #include "rules/text_utils.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
-constexpr const char* kSelectOne = "Select one of the following:";
-constexpr int kConstitution = 2;
 // The spellcasting kind of a class whose levels count towards another class's casting.
 constexpr int kCastsForAnotherClass = 4;
 

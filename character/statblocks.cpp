@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::uint32_t kNoCategory = 0;
-constexpr std::uint32_t kLogCategory = 8;
+constexpr std::uint32_t kStatblockLogCategory = 8;
 
 const char* const kLongHead =
     "\\b @|Name|@, @|Sex|@ @|Race|@ @|Profession|@@|ClassDisplay|@: \\b0 @|Size|@ @|Type|@ (@|Race|@); "
@@ -76,13 +76,13 @@ void character::WriteStatBlock(std::ostream& out, int form) {
   SpellChartLookup().WriteSpellLine(out, *this);
   if (form != 3) return;
   Notes.WriteRtf(out, "Notes", true, kNoCategory);
-  Notes.WriteRtf(out, "Diary", true, kLogCategory);
+  Notes.WriteRtf(out, "Diary", true, kStatblockLogCategory);
 }
 
 void character::FormatStatBlock(std::string& buffer, int form) {
   buffer = ExpandForRtf(*this, BufferStatBlockTemplate(form));
   if (form != 3) return;
-  for (std::uint32_t category : {kNoCategory, kLogCategory}) {
+  for (std::uint32_t category : {kNoCategory, kStatblockLogCategory}) {
     std::string notes;
     if (Notes.RtfToText(notes, "Notes", true, category) > 0) buffer += notes;
   }

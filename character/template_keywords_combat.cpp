@@ -8,11 +8,10 @@
 #include "rules/config_data.h"
 #include "rules/experience_and_loads.h"
 #include "rules/int_range.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
-constexpr int kStrength = 0;
-constexpr int kDexterity = 1;
 constexpr int kAffectInitiative = 41;
 
 // The save the configuration knows by that name or abbreviation, -1 when none.

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint32_t kLogCategory = 8;
+constexpr std::uint32_t kDescriptionLogCategory = 8;
 
 std::string OrNone(const std::string* text) { return text ? *text : std::string("None"); }
 
@@ -88,7 +88,7 @@ bool EvaluateDescriptionKeyword(character& c, int keyword, const KeywordArgument
       return true;
     case kKwLog:
       value.clear();
-      c.Notes.RtfToText(value, "Notes", true, kLogCategory);
+      c.Notes.RtfToText(value, "Notes", true, kDescriptionLogCategory);
       return true;
 
     case kKwStr: case kKwDex: case kKwCon: case kKwInt: case kKwWis: case kKwCha:

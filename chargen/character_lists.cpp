@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kLineBuffer = 256;  // lines of up to 255 characters
+constexpr std::size_t kCharListLine = 256;  // lines of up to 255 characters
 // Suffixes tried before a name is given up as taken; far beyond any real folder.
 constexpr int kMaxNameSuffix = 10000;
 
@@ -87,10 +87,10 @@ void RGCharListItem::WriteText(std::ostream& out) const {
 }
 
 void RGCharListItem::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(path, kLineBuffer);
-  in.ReadLine(name, kLineBuffer);
+  in.ReadLine(path, kCharListLine);
+  in.ReadLine(name, kCharListLine);
   std::string closing;
-  in.ReadLine(closing, kLineBuffer);
+  in.ReadLine(closing, kCharListLine);
 }
 
 // ---- RGCharList ----
@@ -175,10 +175,10 @@ void RGCharList::WriteText(std::ostream& out) const {
 }
 
 void RGCharList::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(name, kLineBuffer);
-  in.ReadLine(folder, kLineBuffer);
+  in.ReadLine(name, kCharListLine);
+  in.ReadLine(folder, kCharListLine);
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kCharListLine)) {
     if (line.empty() || IsExactTag(line, "<\\character list>")) break;
     if (IsExactTag(line, "<notes>")) {
       notes.ReadText(in);
@@ -253,7 +253,7 @@ void RGCharListCollection::WriteText(std::ostream& out) const {
 
 void RGCharListCollection::ReadText(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kCharListLine)) {
     if (line.empty() || IsExactTag(line, "<\\character list collection>")) break;
     RGCharList l;
     l.ReadText(in);

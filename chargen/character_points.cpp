@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::size_t kLineBuffer = 128;
+constexpr std::size_t kCharPointLine = 128;
 // Affect types that switch a custom point on and off for one character.
 
 bool InRange(int level) { return level >= 0 && level < RGCharacterPoint::kLevels; }
@@ -144,13 +144,13 @@ void RGCharacterPoint::WriteText(std::ostream& out) const {
 }
 
 void RGCharacterPoint::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(Name, kLineBuffer);
+  in.ReadLine(Name, kCharPointLine);
   // The level rows present (twenty in every file written), never more than the
   // levels a point has; the first line that is not a row closes the point.
   std::string line;
   int level = 0;
   for (; level < kLevels; ++level) {
-    if (!in.ReadLine(line, kLineBuffer)) return;
+    if (!in.ReadLine(line, kCharPointLine)) return;
     if (!LooksLikeNumberRow(line)) return;
     platform::TaggedReader row(line);
     int adjustment = row.ReadInt();
@@ -199,7 +199,7 @@ void RGCharacterPoints::WriteText(std::ostream& out) const {
 
 void RGCharacterPoints::ReadText(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kCharPointLine)) {
     if (line.empty() || IsExactTag(line, "<\\character points>")) break;
     if (!IsExactTag(line, "<character point>")) continue;
     RGCharacterPoint point(Owner);

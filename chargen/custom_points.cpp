@@ -6,7 +6,7 @@
 #include "rules/text_utils.h"
 
 namespace {
-constexpr std::size_t kLineBuffer = 256;
+constexpr std::size_t kCustomPointLine = 256;
 }  // namespace
 
 void RGCustomPoint::WriteText(std::ostream& out) const {
@@ -19,9 +19,9 @@ void RGCustomPoint::WriteText(std::ostream& out) const {
 }
 
 void RGCustomPoint::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(Name, kLineBuffer);
-  in.ReadLine(Abbreviation, kLineBuffer);
-  in.ReadLine(Source, kLineBuffer);
+  in.ReadLine(Name, kCustomPointLine);
+  in.ReadLine(Abbreviation, kCustomPointLine);
+  in.ReadLine(Source, kCustomPointLine);
   Flags = in.ReadInt();
   Minimum = in.ReadInt();
   Maximum = in.ReadInt();
@@ -74,7 +74,7 @@ void RGCustomPoints::WriteText(std::ostream& out) const {
 
 void RGCustomPoints::ReadText(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kCustomPointLine)) {
     if (line.empty() || IsExactTag(line, "<\\custom points>")) break;
     if (!IsExactTag(line, "<custom point>")) continue;
     RGCustomPoint point;

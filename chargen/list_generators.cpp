@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr std::size_t kLineBuffer = 256;  // lines of up to 255 characters
+constexpr std::size_t kListGenLine = 256;  // lines of up to 255 characters
 
 int PercentOrHalf(int value) { return value < 0 || value > 100 ? 50 : value; }
 
 // One number after a tag line (blanks and line ends before it skipped), then the
 // rest of its line.
-int ReadNumberLine(platform::TaggedReader& in) {
+int ReadNumberThenSkipLine(platform::TaggedReader& in) {
   int value = in.ReadInt();
   in.SkipLine();
   return value;
@@ -42,20 +42,20 @@ void RGListGenItem::WriteText(std::ostream& out) const {
 
 void RGListGenItem::ReadText(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kListGenLine)) {
     if (line.empty() || IsExactTag(line, "<\\list gen item>")) break;
     if (IsExactTag(line, "<class>")) {
-      in.ReadLine(className, kLineBuffer);
+      in.ReadLine(className, kListGenLine);
     } else if (IsExactTag(line, "<race>")) {
-      in.ReadLine(race, kLineBuffer);
+      in.ReadLine(race, kListGenLine);
     } else if (IsExactTag(line, "<profession>")) {
-      in.ReadLine(profession, kLineBuffer);
+      in.ReadLine(profession, kListGenLine);
     } else if (IsExactTag(line, "<chance>")) {
-      chance = ReadNumberLine(in);
+      chance = ReadNumberThenSkipLine(in);
     } else if (IsExactTag(line, "<sex>")) {
-      sex = ReadNumberLine(in);
+      sex = ReadNumberThenSkipLine(in);
     } else if (IsExactTag(line, "<level>")) {
-      level = ReadNumberLine(in);
+      level = ReadNumberThenSkipLine(in);
     } else if (IsExactTag(line, "<number>")) {
       diceCount = in.ReadInt();
       diceSides = in.ReadInt();
@@ -104,12 +104,12 @@ void RGListGen::WriteText(std::ostream& out) const {
 
 void RGListGen::ReadText(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kListGenLine)) {
     if (line.empty() || IsExactTag(line, "<\\list gen>")) break;
     if (IsExactTag(line, "<name>")) {
-      in.ReadLine(name, kLineBuffer);
+      in.ReadLine(name, kListGenLine);
     } else if (IsExactTag(line, "<category>")) {
-      in.ReadLine(category, kLineBuffer);
+      in.ReadLine(category, kListGenLine);
       if (category.empty()) category = "None";
     } else if (IsExactTag(line, "<list gen item>")) {
       RGListGenItem row;

@@ -10,7 +10,7 @@
 #include "rules/text_utils.h"
 
 namespace {
-constexpr std::size_t kLineBuffer = 128;
+constexpr std::size_t kPointBuyLine = 128;
 }  // namespace
 
 void RGPointBuy::WriteText(std::ostream& out) const {
@@ -77,9 +77,9 @@ void RGPointBuyTable::WriteText(std::ostream& out) const {
 
 void RGPointBuyTable::ReadText(platform::TaggedReader& in) {
   std::string line;
-  in.ReadLine(line, kLineBuffer);
+  in.ReadLine(line, kPointBuyLine);
   PointName = line.empty() ? "None" : line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kPointBuyLine)) {
     if (line.empty() || IsExactTag(line, "<\\point buy table>")) break;
     if (!IsExactTag(line, "<point buy>")) continue;
     RGPointBuy row;

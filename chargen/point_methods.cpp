@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::size_t kLineBuffer = 128;
+constexpr std::size_t kPointMethodLine = 128;
 constexpr std::size_t kNameBuffer = 256;
 // Dice counts come from configuration files or ability scores; a row never
 // rolls more dice than this.
@@ -105,9 +105,9 @@ void RGPointMethod::ReadText(platform::TaggedReader& in) {
     *field = in.ReadInt();
   in.EndNumberLine();
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kPointMethodLine)) {
     if (line.empty() || IsExactTag(line, "<\\point method>")) break;
-    if (IsExactTag(line, "<other>")) in.ReadLine(Other, kLineBuffer);
+    if (IsExactTag(line, "<other>")) in.ReadLine(Other, kPointMethodLine);
   }
 }
 
@@ -187,7 +187,7 @@ void RGMethods::WriteText(std::ostream& out) const {
 
 void RGMethods::ReadText(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kPointMethodLine)) {
     if (line.empty() || IsExactTag(line, "<\\custom point methods>")) break;
     if (!IsExactTag(line, "<method>")) continue;
     RGMethod method;
@@ -243,8 +243,8 @@ PointMethodTables& ConfigPointMethodTables() {
 }
 
 void ReadCustomPointMethods(platform::TaggedReader& in, PointMethodTables& tables) {
-  std::string kind = in.ReadLine(kLineBuffer);
-  std::string name = in.ReadLine(kLineBuffer);
+  std::string kind = in.ReadLine(kPointMethodLine);
+  std::string name = in.ReadLine(kPointMethodLine);
   std::string ownerName;
 
   if (!IsExactTag(kind, "<race>")) {

@@ -50,8 +50,6 @@ std::string_view NameAt(const std::array<std::string_view, N>& names, int index)
   return index >= 0 && index < static_cast<int>(N) ? names[static_cast<std::size_t>(index)] : std::string_view{};
 }
 
-int Length(std::string_view text) { return static_cast<int>(platform::Utf8Length(text)); }
-
 const ItemCarried* ItemAt(const character& c, int position) {
   return position >= 0 && position < c.ItemsCarried.Count() ? &c.ItemsCarried[static_cast<std::size_t>(position)]
                                                               : nullptr;
@@ -136,10 +134,10 @@ int DrawWeaponRow(platform::DrawingCanvas& dc, character& c, int x, int y, int x
     unsigned PlainFlags;
     int PlainLines;
   };
-  const bool longName = Length(name) > 19;
+  const bool longName = TextLength(name) > 19;
   const std::array<Cell, 9> cells = {{
       {name, longName, longName ? (BoxSmallValue | BoxCenterValue) : BoxCenterValue, longName ? 3 : 1},
-      {bonus, Length(bonus) >= 4, BoxSmallValue | BoxCenterValue, 1},
+      {bonus, TextLength(bonus) >= 4, BoxSmallValue | BoxCenterValue, 1},
       {DamageText(c, itemPosition, *item), true, BoxSmallValue | BoxCenterValue, 1},
       {CriticalText(c, *item), true, BoxSmallValue | BoxCenterValue, 1},
       {range, false, BoxCenterValue, 1},
@@ -198,7 +196,7 @@ int DrawArmorRow(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
   };
   for (std::size_t i = 0; i < values.size(); ++i) {
     const Column& column = kArmorColumns[i];
-    const bool smallValue = i == 0 && Length(name) >= 21;
+    const bool smallValue = i == 0 && TextLength(name) >= 21;
     DrawHeaderBox(dc, X + column.X, Y, column.W, kRowHeight, column.Caption, values[i], i != 0, smallValue);
   }
   return y;
@@ -232,7 +230,7 @@ int DrawGearList(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
       item.GetWeightText(weight, c.Size, c.GetItemAffect(item, kAffectMaterialWeightMult));
       text = FormatToString("%s (%s)", text.c_str(), weight.c_str());
     }
-    const unsigned flags = Length(text) > 15 ? (BoxLabelBelow | BoxSmallValue) : BoxLabelBelow;
+    const unsigned flags = TextLength(text) > 15 ? (BoxLabelBelow | BoxSmallValue) : BoxLabelBelow;
     DrawBox(dc, x - xOffset, y - yOffset, 201, 26, {}, text, flags, 3);
     step();
     if (y > kBottom) return y;

@@ -22,16 +22,12 @@ namespace {
 
 using platform::DrawingCanvas;
 
-constexpr int kStrength = 0;
-constexpr int kDexterity = 1;
 // Affect types the sheet totals: a retired number still counted as a misc armour bonus, and initiative.
 constexpr int kAffectMiscArmor = 10;
 constexpr int kAffectInitiative = 41;
 
-int Length(std::string_view text) { return static_cast<int>(platform::Utf8Length(text)); }
-
 // The small value font for a signed text of three or more characters (+10, -10).
-unsigned SmallFromThree(const std::string& text) { return Length(text) >= 3 ? BoxSmallValue : 0u; }
+unsigned SmallFromThree(const std::string& text) { return TextLength(text) >= 3 ? BoxSmallValue : 0u; }
 
 // A note's text on one line, or the fallback when the note is missing.
 std::string NoteOr(const std::string* note, std::string_view fallback) {

@@ -16,7 +16,7 @@
 namespace charsheet {
 namespace {
 
-constexpr int kColumnStep = 350;
+constexpr int kFeatColumnStep = 350;
 constexpr int kEntryWidth = 345;
 constexpr int kEntryStep = 20;
 constexpr int kFrameEntries = 40;
@@ -45,7 +45,7 @@ class AbilityList {
       column_ = left_;
       row_ += kEntryStep;
     } else {
-      column_ += kColumnStep;
+      column_ += kFeatColumnStep;
     }
     ++count_;
   }

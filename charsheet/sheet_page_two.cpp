@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kPageTop = 1000;  // canvas y of page two
 constexpr int kLeftColumn = 25;
-constexpr int kColumnStep = 370;
+constexpr int kSkillColumnStep = 370;
 constexpr int kLastColumnX = 599;  // a column further right starts a new row
 constexpr int kRowStep = 25;
 constexpr int kNotesBottom = 1980;
@@ -53,7 +53,7 @@ void DrawSkillsHeader(DrawingCanvas& dc, int x, int y, int xOffset, int yOffset)
   const int py = y - yOffset;
   DrawTitleBar(dc, px + 10, py + 15, 700, 15, {}, {});
   for (int block = 0; block < 2; ++block) {
-    const int bx = px + block * kColumnStep;
+    const int bx = px + block * kSkillColumnStep;
     DrawTitleBar(dc, bx + 10, py, 170, 30, "SKILL NAME", "x = Cross Class");
     DrawTitleBar(dc, bx + 185, py + 15, 40, 15, {}, "Ability");
     DrawTitleBar(dc, bx + 230, py + 15, 25, 15, {}, "Mod");
@@ -98,7 +98,7 @@ int DrawSkills(DrawingCanvas& dc, character& c, int x, int y, int xOffset, int y
   int column = x;
   int row = y + 80;
   const auto step = [&] {
-    column += kColumnStep;
+    column += kSkillColumnStep;
     if (column > kLastColumnX) {
       column = x;
       row += kRowStep;

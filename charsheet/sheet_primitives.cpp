@@ -49,8 +49,6 @@ void ApplyStyle(DrawingCanvas& dc, const SheetTextStyle& style) {
   dc.SelectFont(style.Font);
 }
 
-int Length(std::string_view text) { return static_cast<int>(platform::Utf8Length(text)); }
-
 }  // namespace
 
 const SheetTextStyle& TextAtStyle(int style) { return AtStyles()[StyleSlot(style)]; }
@@ -78,8 +76,8 @@ void DrawFieldLine(DrawingCanvas& dc, int x, int y, int w, std::string_view labe
     int d = 0;
     int style = 4;
     switch (align) {
-      case 1: d = w / 2 - 4 * Length(value); break;
-      case 2: d = w / 2 - 2 * Length(value); style = 7; break;
+      case 1: d = w / 2 - 4 * TextLength(value); break;
+      case 2: d = w / 2 - 2 * TextLength(value); style = 7; break;
       case 3: style = 7; break;
       default: break;
     }
@@ -103,7 +101,7 @@ void DrawBox(DrawingCanvas& dc, int x, int y, int w, int h, std::string_view lab
   if (!value.empty()) {
     const bool small = (flags & BoxSmallValue) != 0;
     const int perCharacter = small ? 4 : 7;
-    unsigned format = perCharacter * Length(value) > w - 2 ? kFormatWrapped : kFormatMiddleLeft;
+    unsigned format = perCharacter * TextLength(value) > w - 2 ? kFormatWrapped : kFormatMiddleLeft;
     if (flags & BoxCenterValue) format |= platform::kTextCenter;
     DrawTextInRect(dc, {x + 2, y, x + w, y + h}, value, small ? 7 : 4, format);
   }

@@ -8,8 +8,12 @@
 #include <string_view>
 
 #include "platform/drawing_canvas.h"
+#include "platform/text_codec.h"
 
 namespace charsheet {
+
+// The characters of a text, as the sheet measures its fields (not bytes).
+inline int TextLength(std::string_view text) { return static_cast<int>(platform::Utf8Length(text)); }
 
 using platform::CanvasRect;
 using platform::DrawingCanvas;

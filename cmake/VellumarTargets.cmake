@@ -58,7 +58,6 @@ if(VELLUMAR_UI)
   add_library(platform_qt STATIC ${PLATFORM_QT_SOURCES})
   target_include_directories(platform_qt PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(platform_qt PUBLIC platform Qt6::Widgets Qt6::PrintSupport)
-  target_precompile_headers(platform_qt PRIVATE <QtWidgets>)
 
   set(UI_SOURCES)
   foreach(folder IN ITEMS shell controls charwindow resources)
@@ -73,7 +72,6 @@ if(VELLUMAR_UI)
   add_library(vellumar_ui STATIC ${UI_SOURCES})
   target_include_directories(vellumar_ui PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vellumar_ui PUBLIC platform_qt shell_services vellumar_core Qt6::DBus)
-  target_precompile_headers(vellumar_ui PRIVATE <QtWidgets>)
   target_compile_definitions(vellumar_ui PUBLIC
     VELLUMAR_VERSION="${PROJECT_VERSION}"
     VELLUMAR_INSTALLED_DATA="${PROJECT_SOURCE_DIR}/data")
@@ -86,8 +84,37 @@ endif()
 
 if(VELLUMAR_TESTS)
   enable_testing()
+
+  # A test program runs its cases in a few processes (shards) rather than one
+  # process per case: starting a sanitized process and loading its fixtures
+  # costs more than most cases. A failing case is named in its shard's output.
+  # Shards per program, for the programs whose cases are slow:
+  set(VELLUMAR_TEST_SHARDS_test_shell 3)
+  set(VELLUMAR_TEST_SHARDS_test_xmldata 2)
+  set(VELLUMAR_TEST_SHARDS_test_character 2)
+  function(vellumar_add_test_shards target window_tests)
+    set(shards 1)
+    if(DEFINED VELLUMAR_TEST_SHARDS_${target})
+      set(shards ${VELLUMAR_TEST_SHARDS_${target}})
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR number "${index} + 1")
+      set(test_name ${target})
+      if(shards GREATER 1)
+        set(test_name ${target}.${number}of${shards})
+      endif()
+      add_test(NAME ${test_name} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+      set_tests_properties(${test_name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+      if(window_tests)
+        set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT
+          "VELLUMAR_CONVERTED_PROGRAM=${PROJECT_BINARY_DIR}/converted-program")
+        set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED converted_program)
+      endif()
+    endforeach()
+  endfunction()
   find_package(GTest REQUIRED)
-  include(GoogleTest)
   file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   add_library(test_support STATIC ${SUPPORT_SOURCES})
   target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR})
@@ -97,11 +124,28 @@ if(VELLUMAR_TESTS)
     VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data"
     VELLUMAR_BINARY_DIR="${PROJECT_BINARY_DIR}")
 
+  # The fixture that starts the program in a test's own folder, for the window tests.
+  if(VELLUMAR_UI)
+    file(GLOB SUPPORT_UI_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support_ui/*.cpp)
+    add_library(test_support_ui STATIC ${SUPPORT_UI_SOURCES})
+    target_link_libraries(test_support_ui PUBLIC test_support vellumar_ui Qt6::Test)
+    # One program folder converted per ctest run; the window tests copy it.
+    add_executable(convert_program_folder ${PROJECT_SOURCE_DIR}/tests/support_ui/tools/convert_program_folder.cpp
+      ${PROJECT_SOURCE_DIR}/tests/leak_suppressions.cpp)
+    target_link_libraries(convert_program_folder PRIVATE test_support_ui)
+    add_dependencies(convert_program_folder kestrix)
+    add_test(NAME converted_program_folder
+      COMMAND convert_program_folder ${PROJECT_BINARY_DIR}/converted-program
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(converted_program_folder PROPERTIES
+      FIXTURES_SETUP converted_program ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+
   set(UI_TEST_FOLDERS shell platform_qt controls)
   file(GLOB test_folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
   foreach(dir IN LISTS test_folders)
     get_filename_component(name ${dir} NAME)
-    if(NOT IS_DIRECTORY ${dir} OR name STREQUAL "support" OR name STREQUAL "data")
+    if(NOT IS_DIRECTORY ${dir} OR name MATCHES "^support" OR name STREQUAL "data")
       continue()
     endif()
     file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -120,10 +164,9 @@ if(VELLUMAR_TESTS)
       if(name STREQUAL "platform_qt")
         target_link_libraries(test_${name} PRIVATE test_support platform_qt GTest::gtest_main)
       else()
-        target_link_libraries(test_${name} PRIVATE test_support vellumar_ui Qt6::Test GTest::gtest_main)
+        target_link_libraries(test_${name} PRIVATE test_support_ui GTest::gtest_main)
         add_dependencies(test_${name} vellumar)
       endif()
-      target_precompile_headers(test_${name} PRIVATE <QtWidgets> <gtest/gtest.h>)
     else()
       add_executable(test_${name} ${test_sources})
       target_link_libraries(test_${name} PRIVATE test_support GTest::gtest_main)
@@ -132,9 +175,11 @@ if(VELLUMAR_TESTS)
       endif()
     endif()
     add_dependencies(test_${name} kestrix)
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set(window_tests OFF)
+    if(name IN_LIST UI_TEST_FOLDERS AND NOT name STREQUAL "platform_qt")
+      set(window_tests ON)
+    endif()
+    vellumar_add_test_shards(test_${name} ${window_tests})
   endforeach()
 endif()
 

@@ -4,11 +4,20 @@
 // Windows colour 0xFFFF00 (cyan) are transparent. Pixels outside an image read
 // as invalid and are never written.
 #include <QImage>
+#include <QPointF>
 #include <QRect>
+#include <cmath>
+#include <numbers>
 
 namespace controls {
 
 // The transparent colour of frame strips, as a QRgb.
+// The point at a distance and an angle (degrees, clockwise from east on screen) from a centre.
+inline QPointF PolarPoint(QPointF centre, double radius, double degrees) {
+  const double a = degrees * std::numbers::pi / 180.0;
+  return centre + QPointF(radius * std::cos(a), radius * std::sin(a));
+}
+
 QRgb TransparentColor();
 
 void DrawTransparentBitmap(QImage& target, const QImage& source, int x, int y, int w, int h, int sourceX);

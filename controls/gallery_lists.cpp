@@ -74,9 +74,9 @@ class SampleTreasureGrid : public RGGridControl {
   }
 };
 
-class GalleryPage : public QWidget, public platform::qt::CommandTarget {
+class ListsGalleryPage : public QWidget, public platform::qt::CommandTarget {
  public:
-  explicit GalleryPage(QWidget* parent) : QWidget(parent) {}
+  explicit ListsGalleryPage(QWidget* parent) : QWidget(parent) {}
 };
 
 void Caption(QWidget* page, const char* text, int x, int y) {
@@ -110,7 +110,7 @@ void FillSampleConfiguration(TConfigData& config) {
 }  // namespace
 
 QWidget* MakeListControlsGalleryPage(QWidget* parent) {
-  auto* page = new GalleryPage(parent);
+  auto* page = new ListsGalleryPage(parent);
   page->resize(1000, 540);
   page->setAutoFillBackground(true);
 

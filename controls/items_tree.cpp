@@ -11,8 +11,8 @@
 namespace controls {
 namespace {
 
-constexpr int kImageRole = Qt::UserRole + 1;
-constexpr int kDataRole = Qt::UserRole + 2;
+constexpr int kTreeImageRole = Qt::UserRole + 1;
+constexpr int kTreeDataRole = Qt::UserRole + 2;
 constexpr long long kCategoryData = (0xFFFFLL << 16) | 1;
 constexpr int kCategoryTextChars = 127;
 
@@ -49,21 +49,21 @@ int RGItemsList::CategoryImage(const std::string& category) {
   return 11;
 }
 
-int RGItemsList::NodeImage(const QTreeWidgetItem* node) { return node ? node->data(0, kImageRole).toInt() : -1; }
+int RGItemsList::NodeImage(const QTreeWidgetItem* node) { return node ? node->data(0, kTreeImageRole).toInt() : -1; }
 
 long long RGItemsList::NodeData(const QTreeWidgetItem* node) {
-  return node ? node->data(0, kDataRole).toLongLong() : 0;
+  return node ? node->data(0, kTreeDataRole).toLongLong() : 0;
 }
 
 void RGItemsList::SetImage(QTreeWidgetItem* node, int image) {
-  node->setData(0, kImageRole, image);
+  node->setData(0, kTreeImageRole, image);
   node->setIcon(0, image >= 0 && image < static_cast<int>(images_.size()) ? images_[image] : QIcon());
 }
 
 QTreeWidgetItem* RGItemsList::AddNode(QTreeWidgetItem* parent, const std::string& text, int image, long long data) {
   auto* node = new QTreeWidgetItem(parent);
   node->setText(0, QString::fromStdString(text));
-  node->setData(0, kDataRole, data);
+  node->setData(0, kTreeDataRole, data);
   SetImage(node, image);
   return node;
 }

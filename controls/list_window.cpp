@@ -14,7 +14,7 @@ namespace controls {
 namespace {
 
 constexpr int kCellTextChars = 127;
-constexpr int kDataRole = Qt::UserRole;
+constexpr int kListDataRole = Qt::UserRole;
 
 QString CutCellText(const std::string& text) {
   QString t = QString::fromStdString(text).left(kCellTextChars);
@@ -69,7 +69,7 @@ void RGListWindow::InsertColumn(int column, const std::string& title, int width)
 int RGListWindow::AddRow(const std::string& text, LPARAM itemData) {
   auto* item = new QTreeWidgetItem(this);
   item->setText(0, CutCellText(text));
-  item->setData(0, kDataRole, QVariant::fromValue<qlonglong>(itemData));
+  item->setData(0, kListDataRole, QVariant::fromValue<qlonglong>(itemData));
   return indexOfTopLevelItem(item);
 }
 
@@ -85,11 +85,11 @@ std::string RGListWindow::GetCellText(int row, int column) const {
 
 LPARAM RGListWindow::GetItemData(int row) const {
   QTreeWidgetItem* item = topLevelItem(row);
-  return item ? static_cast<LPARAM>(item->data(0, kDataRole).toLongLong()) : 0;
+  return item ? static_cast<LPARAM>(item->data(0, kListDataRole).toLongLong()) : 0;
 }
 
 void RGListWindow::SetItemData(int row, LPARAM data) {
-  if (QTreeWidgetItem* item = topLevelItem(row)) item->setData(0, kDataRole, QVariant::fromValue<qlonglong>(data));
+  if (QTreeWidgetItem* item = topLevelItem(row)) item->setData(0, kListDataRole, QVariant::fromValue<qlonglong>(data));
 }
 
 int RGListWindow::GetSelectedRow() const {

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextFrame>
 
+#include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "platform/qt/rtf_reader.h"
 #include "platform/qt/rtf_writer.h"
@@ -16,12 +17,7 @@ using namespace resources;
 
 namespace {
 
-constexpr const char* kRtfFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
-
-std::string FolderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
+constexpr const char* kRichOrTextFilter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
 
 }  // namespace
 
@@ -110,7 +106,7 @@ bool RGRichDisplay::Write(const std::string& fileName) {
 bool RGRichDisplay::Save() { return fileName_.empty() ? SaveAs() : Write(); }
 
 bool RGRichDisplay::SaveAs() {
-  platform::FileDialogData data{kRtfFilter, format_ == kRtf ? "rtf" : "txt", FolderOf(fileName_), fileName_};
+  platform::FileDialogData data{kRichOrTextFilter, format_ == kRtf ? "rtf" : "txt", platform::StoredFolderOf(fileName_), fileName_};
   if (!platform::Ui().SaveFileDialog(data)) return false;
   return Write(data.fileName);
 }
@@ -124,7 +120,7 @@ void RGRichDisplay::NewFile() {
 
 bool RGRichDisplay::Open() {
   if (!CanClear()) return false;
-  platform::FileDialogData data{kRtfFilter, "rtf", FolderOf(fileName_), "*.rtf"};
+  platform::FileDialogData data{kRichOrTextFilter, "rtf", platform::StoredFolderOf(fileName_), "*.rtf"};
   if (!platform::Ui().OpenFileDialog(data)) return false;
   return Read(data.fileName);
 }

@@ -34,7 +34,7 @@ constexpr std::array<BuiltInRow, 18> kBuiltInRows = {{{0, 8},
                                                       {0, 8},
                                                       {0, 8}}};
 
-constexpr std::size_t kLineBuffer = 128;
+constexpr std::size_t kCreatureTypeLine = 128;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ std::ostream& RGCreatureType::WriteText(std::ostream& out) const {
 }
 
 platform::TaggedReader& RGCreatureType::ReadText(platform::TaggedReader& in) {
-  name = CutToField(in.ReadLine(kLineBuffer), kNameWidth);
+  name = CutToField(in.ReadLine(kCreatureTypeLine), kNameWidth);
   baseAttack = in.ReadInt();
   hitDie = in.ReadInt();
   goodFort = in.ReadInt();
@@ -105,7 +105,7 @@ std::ostream& RGCreatureTypes::WriteText(std::ostream& out) const {
 platform::TaggedReader& RGCreatureTypes::ReadText(platform::TaggedReader& in) {
   std::string line;
   while (true) {
-    in.ReadLine(line, kLineBuffer);
+    in.ReadLine(line, kCreatureTypeLine);
     if (line.empty() || IsExactTag(line, "<\\creature types>")) break;
     if (!IsExactTag(line, "<creature type>")) continue;
     RGCreatureType row;

@@ -9,7 +9,7 @@
 #include "rules/text_utils.h"
 
 namespace {
-constexpr std::size_t kLineBuffer = 512;
+constexpr std::size_t kEncounterTableLine = 512;
 }  // namespace
 
 RGEncounterTable::RGEncounterTable(const RGEncounterTable& other)
@@ -117,7 +117,7 @@ void RGEncounterTable::WriteText(std::ostream& out) const {
 }
 
 void RGEncounterTable::ReadText(platform::TaggedReader& in) {
-  name = CutToField(in.ReadLine(kLineBuffer), kNameWidth);
+  name = CutToField(in.ReadLine(kEncounterTableLine), kNameWidth);
   encounterLevel = in.ReadInt();
   diceSize = in.ReadInt();
   const auto mask = static_cast<std::uint32_t>(in.ReadInt64());
@@ -128,7 +128,7 @@ void RGEncounterTable::ReadText(platform::TaggedReader& in) {
 
   std::string line;
   while (true) {
-    in.ReadLine(line, kLineBuffer);
+    in.ReadLine(line, kEncounterTableLine);
     if (IsLenientTag(line, "<\\encounter table>")) break;  // an empty line or the end too
     EncounterData entry;
     entry.ReadText(in);

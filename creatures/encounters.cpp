@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr std::size_t kNameLine = 1024;    // monster names are cut to their field after reading
-constexpr std::size_t kSectionLine = 512;  // lines of up to 511 characters
+constexpr std::size_t kMonsterNameLine = 1024;    // monster names are cut to their field after reading
+constexpr std::size_t kEncounterSectionLine = 512;  // lines of up to 511 characters
 // Note lines are read whole: a paragraph longer than a line buffer must not lose its end.
 constexpr std::size_t kNoteLine = 1 << 20;
 
@@ -35,7 +35,7 @@ std::string_view SizeName(int size) {
 }
 
 // The built-in name of a type; for a type the configuration added, its row's name.
-std::string CreatureTypeName(int type) {
+std::string EncounterCreatureTypeName(int type) {
   if (type >= 0 && type < static_cast<int>(kCreatureTypeNames.size()))
     return std::string(kCreatureTypeNames[static_cast<std::size_t>(type)]);
   if (gConfigData)
@@ -61,7 +61,7 @@ void MakeConfigurationCurrent(RGMonsterStats* record) {
 void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats& stats,
                       const CreatureCharacterFacts& facts) {
   out += FormatToString(" %s %s;", RtfEscape(SizeName(stats.size)).c_str(),
-                        RtfEscape(CreatureTypeName(stats.creatureType)).c_str());
+                        RtfEscape(EncounterCreatureTypeName(stats.creatureType)).c_str());
   if (stats.hitDiceCode == 1)
     out += " HD 1/4";
   else if (stats.hitDiceCode == 2)
@@ -333,7 +333,7 @@ void EncounterData::ReadText(platform::TaggedReader& in) {
   // Notes and character lists, up to "<monsters>" (an empty line or the end too).
   std::string line;
   while (true) {
-    in.ReadLine(line, kSectionLine);
+    in.ReadLine(line, kEncounterSectionLine);
     if (IsLenientTag(line, "<monsters>")) break;
     if (IsExactTag(line, "<character list collection>")) {
       characterLists.ReadText(in);
@@ -351,7 +351,7 @@ void EncounterData::ReadText(platform::TaggedReader& in) {
 
   // Monster lines and the treasure, up to "<\monsters>" or an empty line.
   while (true) {
-    in.ReadLine(line, kNameLine);
+    in.ReadLine(line, kMonsterNameLine);
     if (line.empty() || IsExactTag(line, "<\\monsters>")) break;
     if (IsExactTag(line, "<treasure>")) {
       treasure = std::make_shared<RGTreasure>(1);

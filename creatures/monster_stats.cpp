@@ -46,12 +46,12 @@ void PutU32(std::uint8_t* p, std::uint32_t v) {
   p[2] = static_cast<std::uint8_t>(v >> 16);
   p[3] = static_cast<std::uint8_t>(v >> 24);
 }
-std::uint32_t GetU32(const std::uint8_t* p) {
+std::uint32_t RecordU32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 void PutI32(std::uint8_t* p, std::int32_t v) { PutU32(p, static_cast<std::uint32_t>(v)); }
-std::int32_t GetI32(const std::uint8_t* p) { return static_cast<std::int32_t>(GetU32(p)); }
+std::int32_t RecordI32(const std::uint8_t* p) { return static_cast<std::int32_t>(RecordU32(p)); }
 
 // The text in Windows-1252, cut to leave room for its NUL; the rest of the array is zero.
 void PutText(std::uint8_t* p, std::size_t width, const std::string& text) {
@@ -120,7 +120,7 @@ int AverageHitPointsOf(int code, int dieSize, int size, int creatureType, int co
   return ClampToInt(hp);
 }
 
-int LeadingNumber(std::string_view text) {
+int LeadingStatNumber(std::string_view text) {
   std::int64_t v = 0;
   for (char c : text) {
     if (c < '0' || c > '9') break;
@@ -129,7 +129,7 @@ int LeadingNumber(std::string_view text) {
   return static_cast<int>(v);
 }
 
-bool StartsWithDigit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+bool StatStartsWithDigit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
 
 int IndexIn(std::span<const std::string_view> names, std::string_view text) {
   for (std::size_t i = 0; i < names.size(); ++i)
@@ -276,7 +276,7 @@ void RGMonsterStats::PackInto(std::span<std::uint8_t, kPackedSize> out) const {
 bool RGMonsterStats::Unpack(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kPackedSize) return false;
   const std::uint8_t* p = bytes.data();
-  recordId = GetI32(p + kRecordId);
+  recordId = RecordI32(p + kRecordId);
   name = GetText(p + kName, kNameWidth);
   attackText = GetText(p + kAttackText, kWideTextWidth);
   damageText = GetText(p + kDamageText, kWideTextWidth);
@@ -288,37 +288,37 @@ bool RGMonsterStats::Unpack(std::span<const std::uint8_t> bytes) {
   skills = GetText(p + kSkills, kLongTextWidth);
   feats = GetText(p + kFeats, kLongTextWidth);
   favoredClass = GetText(p + kFavoredClass, kShortTextWidth);
-  for (std::size_t i = 0; i < abilities.size(); ++i) abilities[i] = GetI32(p + kAbilities + 4 * i);
-  hitDieSize = GetI32(p + kHitDieSize);
-  hitDiceCode = GetI32(p + kHitDiceCode);
-  hitPointBonus = GetI32(p + kHitPointBonus);
-  size = GetI32(p + kSize);
-  creatureType = GetI32(p + kCreatureType);
-  naturalArmor = GetI32(p + kNaturalArmor);
+  for (std::size_t i = 0; i < abilities.size(); ++i) abilities[i] = RecordI32(p + kAbilities + 4 * i);
+  hitDieSize = RecordI32(p + kHitDieSize);
+  hitDiceCode = RecordI32(p + kHitDiceCode);
+  hitPointBonus = RecordI32(p + kHitPointBonus);
+  size = RecordI32(p + kSize);
+  creatureType = RecordI32(p + kCreatureType);
+  naturalArmor = RecordI32(p + kNaturalArmor);
   improvedInitiative = p[kImprovedInitiative];
-  challengeRating = GetI32(p + kChallengeRating);
-  fortSave = GetI32(p + kFortSave);
-  reflexSave = GetI32(p + kReflexSave);
-  willSave = GetI32(p + kWillSave);
-  goodSaves = GetU32(p + kGoodSaves);
-  climateTerrain = GetU32(p + kClimateTerrain);
-  goodsFactor = GetI32(p + kGoodsFactor);
-  coinsFactor = GetI32(p + kCoinsFactor);
-  itemsFactor = GetI32(p + kItemsFactor);
-  alignment = GetI32(p + kAlignment);
-  role = GetI32(p + kRole);
-  miscArmor = GetI32(p + kMiscArmor);
-  equipmentArmor = GetI32(p + kEquipmentArmor);
-  advanceSameSize = GetI32(p + kAdvanceSameSize);
-  advanceOneLarger = GetI32(p + kAdvanceOneLarger);
-  advanceTwoLarger = GetI32(p + kAdvanceTwoLarger);
+  challengeRating = RecordI32(p + kChallengeRating);
+  fortSave = RecordI32(p + kFortSave);
+  reflexSave = RecordI32(p + kReflexSave);
+  willSave = RecordI32(p + kWillSave);
+  goodSaves = RecordU32(p + kGoodSaves);
+  climateTerrain = RecordU32(p + kClimateTerrain);
+  goodsFactor = RecordI32(p + kGoodsFactor);
+  coinsFactor = RecordI32(p + kCoinsFactor);
+  itemsFactor = RecordI32(p + kItemsFactor);
+  alignment = RecordI32(p + kAlignment);
+  role = RecordI32(p + kRole);
+  miscArmor = RecordI32(p + kMiscArmor);
+  equipmentArmor = RecordI32(p + kEquipmentArmor);
+  advanceSameSize = RecordI32(p + kAdvanceSameSize);
+  advanceOneLarger = RecordI32(p + kAdvanceOneLarger);
+  advanceTwoLarger = RecordI32(p + kAdvanceTwoLarger);
   noDelete = p[kNoDelete];
   std::memcpy(reservedBytes1.data(), p + kReservedBytes1, reservedBytes1.size());
   std::memcpy(reservedBytes2.data(), p + kReservedBytes2, reservedBytes2.size());
-  armorCheckPenalty = GetI32(p + kArmorCheckPenalty);
-  for (std::size_t i = 0; i < reservedInts1.size(); ++i) reservedInts1[i] = GetI32(p + kReservedInts1 + 4 * i);
-  setAbilities = GetU32(p + kSetAbilities);
-  for (std::size_t i = 0; i < reservedInts2.size(); ++i) reservedInts2[i] = GetI32(p + kReservedInts2 + 4 * i);
+  armorCheckPenalty = RecordI32(p + kArmorCheckPenalty);
+  for (std::size_t i = 0; i < reservedInts1.size(); ++i) reservedInts1[i] = RecordI32(p + kReservedInts1 + 4 * i);
+  setAbilities = RecordU32(p + kSetAbilities);
+  for (std::size_t i = 0; i < reservedInts2.size(); ++i) reservedInts2[i] = RecordI32(p + kReservedInts2 + 4 * i);
   for (std::size_t i = 0; i < reservedTexts128.size(); ++i)
     reservedTexts128[i] = GetText(p + kReservedTexts128 + kShortTextWidth * i, kShortTextWidth);
   reservedText256 = GetText(p + kReservedText256, kWideTextWidth);
@@ -424,7 +424,7 @@ int ParseHitDiceCount(std::string_view text) {
   if (platform::EqualsNoCase(text, "None")) return 0;
   if (platform::EqualsNoCase(text, "1/4")) return 1;
   if (platform::EqualsNoCase(text, "1/2")) return 2;
-  if (StartsWithDigit(text)) return std::min(LeadingNumber(text), INT_MAX - 2) + 2;
+  if (StatStartsWithDigit(text)) return std::min(LeadingStatNumber(text), INT_MAX - 2) + 2;
   return -1;
 }
 
@@ -439,7 +439,7 @@ int ParseChallengeRating(std::string_view text) {
   if (text.empty()) return -1;
   int i = IndexIn(kChallengeFractionNames, text);
   if (i >= 0) return i;
-  if (StartsWithDigit(text)) return std::min(LeadingNumber(text), INT_MAX - 5) + 5;
+  if (StatStartsWithDigit(text)) return std::min(LeadingStatNumber(text), INT_MAX - 5) + 5;
   return -1;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kNameLine = 1024;  // names are cut to their field afterwards
+constexpr std::size_t kDungeonNameLine = 1024;  // names are cut to their field afterwards
 constexpr std::size_t kTagLine = 256;
 constexpr int kMostFeatureIndex = kFeatureNameCount - 1;
 
@@ -44,7 +44,7 @@ void DungeonRoom::WriteText(std::ostream& out) const {
 }
 
 void DungeonRoom::ReadText(platform::TaggedReader& in) {
-  SetName(in.ReadLine(kNameLine));
+  SetName(in.ReadLine(kDungeonNameLine));
   platform::ReadIntInto(in, number);
   platform::ReadIntInto(in, level);
   platform::ReadIntInto(in, reserved1);
@@ -81,7 +81,7 @@ void Dungeon::WriteText(std::ostream& out) const {
 
 void Dungeon::ReadText(platform::TaggedReader& in) {
   in.ReadLine(kTagLine);
-  SetMapName(in.ReadLine(kNameLine));
+  SetMapName(in.ReadLine(kDungeonNameLine));
   platform::ReadIntInto(in, level);
   platform::ReadIntInto(in, mapSettings.roomCount);
   in.SkipLine();

@@ -21,7 +21,6 @@ constexpr int kMostObjectSize = 1 << 16;
 // The line buffers of the tagged parts of the file.
 constexpr std::size_t kTagLineBuffer = 512;
 constexpr std::size_t kTitleBuffer = 100;
-constexpr std::size_t kWholeLine = std::numeric_limits<std::size_t>::max();
 
 // Numbers and single characters read from one text line, blanks skipped before each.
 class RecordCursor {
@@ -135,7 +134,7 @@ std::string ReadTitle(platform::TaggedReader& in) {
 
 bool ReadLineRecord(platform::TaggedReader& in, TLine& line) {
   std::string text;
-  if (!in.ReadLine(text, kWholeLine)) return false;
+  if (!in.ReadLine(text, platform::TaggedReader::kWholeLine)) return false;
   RecordCursor cursor(text);
   const int count = cursor.Int();
   line.penColor = static_cast<TColor>(cursor.Number(std::numeric_limits<int>::min(), 0xFFFFFFFFLL));
@@ -170,7 +169,7 @@ bool ReadLineRecord(platform::TaggedReader& in, TLine& line) {
 
 bool ReadThingRecord(platform::TaggedReader& in, TThing& thing) {
   std::string text;
-  if (!in.ReadLine(text, kWholeLine)) return false;
+  if (!in.ReadLine(text, platform::TaggedReader::kWholeLine)) return false;
   RecordCursor cursor(text);
   thing.position = cursor.Point();
   const int degrees = cursor.Int();

@@ -5,7 +5,7 @@
 #include "rules/text_utils.h"
 
 namespace {
-constexpr std::size_t kLineBuffer = 128;
+constexpr std::size_t kProfessionLine = 128;
 }  // namespace
 
 void Profession::WriteText(std::ostream& out) const {
@@ -15,7 +15,7 @@ void Profession::WriteText(std::ostream& out) const {
 }
 
 void Profession::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(Name, kLineBuffer);
+  in.ReadLine(Name, kProfessionLine);
   in.SkipLine();  // "<requirements>"
   Requirements.Read(in);
 }
@@ -55,7 +55,7 @@ void RGProfessions::WriteText(std::ostream& out) const {
 
 void RGProfessions::ReadText(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kProfessionLine)) {
     if (line.empty() || IsExactTag(line, "<\\professions>")) break;
     if (!IsExactTag(line, "<profession>")) continue;
     Profession profession;

@@ -11,7 +11,7 @@ using platform::EqualsNoCase;
 
 namespace {
 
-constexpr std::size_t kLine = 1024;  // lines of the chart blocks: 1,023 characters
+constexpr std::size_t kChartLine = 1024;  // lines of the chart blocks: 1,023 characters
 // Columns a chart read from text may have. Each column pads every row read before
 // it, so damaged data with thousands of columns after thousands of rows would
 // otherwise grow without measure.
@@ -31,14 +31,14 @@ void RGChartColumn::WriteText(std::ostream& out) const {
 }
 
 void RGChartColumn::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(Name, kLine);
+  in.ReadLine(Name, kChartLine);
   platform::ReadIntInto(in, Type);
-  in.ReadLine(kLine);
+  in.ReadLine(kChartLine);
   std::string line;
-  while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\column>")) {
+  while (in.ReadLine(line, kChartLine) && !line.empty() && !IsExactTag(line, "<\\column>")) {
     if (IsExactTag(line, "<width>")) {
       platform::ReadIntInto(in, Width);
-      in.ReadLine(kLine);
+      in.ReadLine(kChartLine);
     }
   }
 }
@@ -209,9 +209,9 @@ void RGChart::WriteText(std::ostream& out) const {
 }
 
 void RGChart::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(Name, kLine);
+  in.ReadLine(Name, kChartLine);
   std::string line;
-  while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\chart>")) {
+  while (in.ReadLine(line, kChartLine) && !line.empty() && !IsExactTag(line, "<\\chart>")) {
     if (IsExactTag(line, "<column>")) {
       RGChartColumn column;
       column.ReadText(in);
@@ -241,7 +241,7 @@ void RGCharts::WriteText(std::ostream& out) const {
 
 void RGCharts::ReadText(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\charts>")) {
+  while (in.ReadLine(line, kChartLine) && !line.empty() && !IsExactTag(line, "<\\charts>")) {
     if (!IsExactTag(line, "<chart>")) continue;
     RGChart chart(10, 50);
     chart.ReadText(in);

@@ -15,7 +15,7 @@ using platform::EqualsNoCase;
 
 namespace {
 
-constexpr std::size_t kLine = 1024;  // lines of the item block: 1,023 characters
+constexpr std::size_t kMagicItemLine = 1024;  // lines of the item block: 1,023 characters
 constexpr int kMasterworkPrice = 15000;
 
 // Copper pieces of an enhancement bonus: armor and shields b x b x 100,000, weapons
@@ -192,24 +192,24 @@ void RGMagicItem::WriteText(std::ostream& out) const {
 }
 
 void RGMagicItem::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(name, kLine);
+  in.ReadLine(name, kMagicItemLine);
   int number = in.ReadInt();
   if (!in.Failed()) kind = number;
-  in.ReadLine(kLine);
+  in.ReadLine(kMagicItemLine);
 
   std::string line;
-  while (in.ReadLine(line, kLine)) {
+  while (in.ReadLine(line, kMagicItemLine)) {
     if (!line.empty() && (line[0] == '\r' || line[0] == '\n')) continue;
     if (IsExactTag(line, "<special>")) {
       specials.Read(in);
     } else if (IsExactTag(line, "<affects>")) {
       affects.ReadText(in);
     } else if (IsExactTag(line, "<object>")) {
-      in.ReadLine(objectName, kLine);
+      in.ReadLine(objectName, kMagicItemLine);
     } else if (IsExactTag(line, "<cost>") || IsExactTag(line, "<bonus>")) {
       number = in.ReadInt();
       if (!in.Failed()) (IsExactTag(line, "<cost>") ? cost : bonus) = number;
-      in.ReadLine(kLine);
+      in.ReadLine(kMagicItemLine);
     } else {
       break;  // "<\magic item>", an empty line or anything else ends the block
     }
@@ -230,7 +230,7 @@ void RGMagicItems::WriteText(std::ostream& out) const {
 
 void RGMagicItems::ReadText(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\magic items>")) {
+  while (in.ReadLine(line, kMagicItemLine) && !line.empty() && !IsExactTag(line, "<\\magic items>")) {
     if (!IsExactTag(line, "<magic item>")) continue;
     RGMagicItem item;
     item.ReadText(in);

@@ -14,7 +14,7 @@ using platform::EqualsNoCase;
 
 namespace {
 
-constexpr std::size_t kLine = 1024;  // lines of the magic table blocks: 1,023 characters
+constexpr std::size_t kMagicTableLine = 1024;  // lines of the magic table blocks: 1,023 characters
 
 }  // namespace
 
@@ -58,14 +58,14 @@ void RGMagicSpecial::WriteText(std::ostream& out) const {
 }
 
 void RGMagicSpecial::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(name, kLine);
+  in.ReadLine(name, kMagicTableLine);
 
   // The current form marks itself; older files carry the description here instead.
-  std::string line = in.ReadLine(kLine);
+  std::string line = in.ReadLine(kMagicTableLine);
   if (!IsExactTag(line, "<version 101>")) {
     std::string text;
     if (IsExactTag(line, "<description>")) {
-      while (in.ReadLine(line, kLine) && !IsExactTag(line, "<\\description>")) text += line + "\r\n";
+      while (in.ReadLine(line, kMagicTableLine) && !IsExactTag(line, "<\\description>")) text += line + "\r\n";
     } else {
       text = line + "\r\n";
     }
@@ -81,20 +81,20 @@ void RGMagicSpecial::ReadText(platform::TaggedReader& in) {
   platform::ReadIntInto(in, casterLevel);
   platform::ReadIntInto(in, cost);
   platform::ReadIntInto(in, kind);
-  in.ReadLine(kLine);
+  in.ReadLine(kMagicTableLine);
 
-  while (in.ReadLine(line, kLine)) {
+  while (in.ReadLine(line, kMagicTableLine)) {
     if (IsExactTag(line, "<affects>")) {
       affects.ReadText(in);
     } else if (IsExactTag(line, "<object>")) {
-      in.ReadLine(objectName, kLine);
+      in.ReadLine(objectName, kMagicTableLine);
     } else if (IsExactTag(line, "<\\affects>")) {
       continue;
     } else if (IsExactTag(line, "<criteria>")) {
       std::int64_t flags = in.ReadInt64();
       if (!in.Failed()) criteriaFlags = static_cast<std::uint32_t>(flags);
-      in.ReadLine(kLine);
-      in.ReadLine(searchString, kLine);
+      in.ReadLine(kMagicTableLine);
+      in.ReadLine(searchString, kMagicTableLine);
       if (searchString.empty()) searchString = "None";
     } else if (IsExactTag(line, "<notes>")) {
       notes.Clear();
@@ -164,13 +164,13 @@ void RGMagicSpecials::WriteText(std::ostream& out) const {
 }
 
 void RGMagicSpecials::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(name, kLine);
+  in.ReadLine(name, kMagicTableLine);
   if (gConfigData) gConfigData->ShowProgress(FormatToString("Table (%s)...", name.c_str()), PROGRESS_LOADING);
   int count = -1;
   platform::ReadIntInto(in, kind);
   platform::ReadIntInto(in, dieSides);
   platform::ReadIntInto(in, count);
-  in.ReadLine(kLine);
+  in.ReadLine(kMagicTableLine);
 
   if (count >= 0) {
     // The count is only an upper bound: the data may end long before it.
@@ -179,11 +179,11 @@ void RGMagicSpecials::ReadText(platform::TaggedReader& in) {
       entry.ReadText(in);
       Entries.push_back(std::move(entry));
     }
-    in.ReadLine(kLine);
+    in.ReadLine(kMagicTableLine);
     return;
   }
   std::string line;
-  while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\magic specials>")) {
+  while (in.ReadLine(line, kMagicTableLine) && !line.empty() && !IsExactTag(line, "<\\magic specials>")) {
     if (!IsExactTag(line, "<magic special>")) continue;
     RGMagicSpecial entry;
     entry.ReadText(in);
@@ -237,11 +237,11 @@ void RGMagicTables::WriteText(std::ostream& out) const {
 void RGMagicTables::ReadText(platform::TaggedReader& in) {
   int count = -1;
   platform::ReadIntInto(in, count);
-  in.ReadLine(kLine);
+  in.ReadLine(kMagicTableLine);
 
   if (count >= 0) {
     for (int i = 0; i < count && !in.AtEnd(); ++i) {
-      in.ReadLine(kLine);
+      in.ReadLine(kMagicTableLine);
       RGMagicSpecials table;
       table.ReadText(in);
       AddTable(std::move(table));
@@ -249,7 +249,7 @@ void RGMagicTables::ReadText(platform::TaggedReader& in) {
     return;
   }
   std::string line;
-  while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\magic tables>")) {
+  while (in.ReadLine(line, kMagicTableLine) && !line.empty() && !IsExactTag(line, "<\\magic tables>")) {
     if (!IsExactTag(line, "<magic specials>")) continue;
     RGMagicSpecials table;
     table.ReadText(in);

@@ -15,7 +15,7 @@ using platform::EqualsNoCase;
 
 namespace {
 
-constexpr std::size_t kLine = 1024;  // lines of the table blocks: 1,023 characters
+constexpr std::size_t kTableLine = 1024;  // lines of the table blocks: 1,023 characters
 
 // A signed decimal number at `i` as the C library's %d reads it (leading white
 // space skipped); false when there is none or it does not fit an int.
@@ -85,13 +85,13 @@ void RGTableRoll::WriteText(std::ostream& out) const {
 }
 
 void RGTableRoll::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(Result, kLine);
+  in.ReadLine(Result, kTableLine);
   platform::ReadIntInto(in, Weight);
   platform::ReadIntInto(in, Prev);
   platform::ReadIntInto(in, Reroll);
   platform::ReadIntInto(in, Flags);
-  in.ReadLine(kLine);
-  in.ReadLine(kLine);
+  in.ReadLine(kTableLine);
+  in.ReadLine(kTableLine);
 }
 
 // ---- RGTableClass ----
@@ -242,15 +242,15 @@ void RGTableClass::WriteText(std::ostream& out) const {
 }
 
 void RGTableClass::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(Name, kLine);
+  in.ReadLine(Name, kTableLine);
   platform::ReadIntInto(in, Start);
   platform::ReadIntInto(in, NumSides);
   platform::ReadIntInto(in, NumDice);
   platform::ReadIntInto(in, Modifier);
   platform::ReadIntInto(in, Flags);
-  in.ReadLine(kLine);
+  in.ReadLine(kTableLine);
   std::string line;
-  while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\table>")) {
+  while (in.ReadLine(line, kTableLine) && !line.empty() && !IsExactTag(line, "<\\table>")) {
     if (IsExactTag(line, "<notes>")) {
       Notes.ReadText(in);
     } else if (IsExactTag(line, "<table item>")) {
@@ -260,7 +260,7 @@ void RGTableClass::ReadText(platform::TaggedReader& in) {
     } else if (IsExactTag(line, "<table convert>")) {
       RGTableRoll roll;
       // A line without a leading range says nothing usable and is passed over.
-      if (roll.ReadConvertLine(in.ReadLine(kLine))) AddRoll(roll);
+      if (roll.ReadConvertLine(in.ReadLine(kTableLine))) AddRoll(roll);
     }
   }
   RecomputeStarts(0);
@@ -328,11 +328,11 @@ void RGTableGroup::WriteText(std::ostream& out) const {
 }
 
 void RGTableGroup::ReadText(platform::TaggedReader& in) {
-  in.ReadLine(Name, kLine);
+  in.ReadLine(Name, kTableLine);
   platform::ReadIntInto(in, Flags);
-  in.ReadLine(kLine);
+  in.ReadLine(kTableLine);
   std::string line;
-  while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\table group>")) {
+  while (in.ReadLine(line, kTableLine) && !line.empty() && !IsExactTag(line, "<\\table group>")) {
     if (IsExactTag(line, "<notes>")) {
       Notes.ReadText(in);
     } else if (IsExactTag(line, "<table>")) {
@@ -369,7 +369,7 @@ void RGTableCollection::WriteText(std::ostream& out) const {
 
 void RGTableCollection::ReadText(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLine) && !line.empty() && !IsExactTag(line, "<\\table collection>")) {
+  while (in.ReadLine(line, kTableLine) && !line.empty() && !IsExactTag(line, "<\\table collection>")) {
     if (!IsExactTag(line, "<table group>")) continue;
     RGTableGroup group;
     group.ReadText(in);

@@ -33,12 +33,12 @@ struct Band {
 };
 
 // The rolls up to `nothing` give nothing; the bands follow in order up to 100.
-struct Row {
+struct TreasureRow {
   int nothing = 0;
   std::array<Band, 4> bands{};
 };
 
-const Band* PickBand(const Row& row, int roll) {
+const Band* PickBand(const TreasureRow& row, int roll) {
   if (roll <= row.nothing) return nullptr;
   for (const Band& b : row.bands)
     if (b.last != 0 && roll <= b.last) return &b;
@@ -50,7 +50,7 @@ constexpr int kCp = 1, kSp = 10, kGp = 100, kPp = 1000;
 
 // Coins by treasure level 1 to 20. Level 3 silver is x 1,000 and level 11 gold is
 // x 1,000 as the rules give them.
-constexpr std::array<Row, 20> kCoinRows = {{
+constexpr std::array<TreasureRow, 20> kCoinRows = {{
     {14, {{{29, kCp, D(1, 6, 1000)}, {52, kSp, D(1, 8, 100)}, {95, kGp, D(2, 8, 10)}, {100, kPp, D(1, 4, 10)}}}},
     {13, {{{23, kCp, D(1, 10, 1000)}, {43, kSp, D(2, 10, 100)}, {95, kGp, D(4, 10, 10)}, {100, kPp, D(2, 8, 10)}}}},
     {11, {{{21, kCp, D(3, 10, 1000)}, {41, kSp, D(4, 12, 1000)}, {95, kGp, D(1, 4, 100)}, {100, kPp, D(1, 10, 10)}}}},
@@ -75,7 +75,7 @@ constexpr std::array<Row, 20> kCoinRows = {{
 
 // Goods by treasure level 1 to 20: how many gems or art objects.
 constexpr int kGems = 0, kArt = 1;
-constexpr std::array<Row, 20> kGoodsRows = {{
+constexpr std::array<TreasureRow, 20> kGoodsRows = {{
     {90, {{{95, kGems, kOne}, {100, kArt, kOne}}}},
     {81, {{{95, kGems, D(1, 3)}, {100, kArt, D(1, 3)}}}},
     {77, {{{95, kGems, D(1, 3)}, {100, kArt, D(1, 3)}}}},
@@ -100,7 +100,7 @@ constexpr std::array<Row, 20> kGoodsRows = {{
 
 // Items by treasure level 1 to 20: how many mundane, minor, medium or major items.
 constexpr int kMundane = -1;
-constexpr std::array<Row, 20> kItemRows = {{
+constexpr std::array<TreasureRow, 20> kItemRows = {{
     {71, {{{95, kMundane, kOne}, {100, 0, kOne}}}},
     {49, {{{85, kMundane, kOne}, {100, 0, kOne}}}},
     {49, {{{79, kMundane, D(1, 3)}, {100, 0, kOne}}}},
@@ -127,7 +127,7 @@ constexpr std::array<Row, 20> kItemRows = {{
 constexpr std::array<int, 10> kEpicItemBonus = {1, 2, 4, 6, 9, 12, 17, 23, 31, 42};
 
 // The row of a level in a table of 20 rows; 0 and anything past the table use the last.
-const Row& RowOf(const std::array<Row, 20>& rows, int level) {
+const TreasureRow& RowOf(const std::array<TreasureRow, 20>& rows, int level) {
   return rows[static_cast<std::size_t>(level >= 1 && level <= 20 ? level - 1 : 19)];
 }
 

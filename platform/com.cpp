@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/text_codec.h"
+
 namespace platform {
 
 bool operator==(const GUID& a, const GUID& b) {
@@ -27,18 +29,11 @@ std::string GuidToString(const GUID& id) {
 
 namespace {
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Reads `digits` hexadecimal digits at `pos`.
 bool ReadHex(std::string_view text, std::size_t pos, int digits, std::uint32_t& value) {
   value = 0;
   for (int i = 0; i < digits; ++i) {
-    int v = HexValue(text[pos + static_cast<std::size_t>(i)]);
+    int v = HexDigitValue(text[pos + static_cast<std::size_t>(i)]);
     if (v < 0) return false;
     value = value << 4 | static_cast<std::uint32_t>(v);
   }

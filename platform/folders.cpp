@@ -72,6 +72,8 @@ std::filesystem::path FromStoredPath(std::string_view stored) {
 
 std::string ToStoredPath(const std::filesystem::path& path) { return path.generic_string(); }
 
+std::string StoredFolderOf(const std::string& path) { return ToStoredPath(FromStoredPath(path).parent_path()); }
+
 std::filesystem::path ResolvePath(std::string_view stored) {
   std::filesystem::path p = FromStoredPath(stored);
   if (p.is_relative()) p = CurrentFolder() / p;

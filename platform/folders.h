@@ -23,6 +23,8 @@ void SetCurrentFolder(const std::filesystem::path& folder);
 std::filesystem::path FromStoredPath(std::string_view stored);
 // The stored form of a path the program writes: '/' separators.
 std::string ToStoredPath(const std::filesystem::path& path);
+// The folder of a stored path, itself stored ("" for a bare name).
+std::string StoredFolderOf(const std::string& path);
 
 // Resolves a stored path: relative ones against the current folder. When the
 // path is not found as written, each part is looked up case-insensitively.

@@ -24,13 +24,6 @@ struct GroupState {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 
 // Destinations whose contents are not part of the document's text.
 bool IsSkippedDestination(std::string_view word) {
@@ -213,13 +206,13 @@ class Reader {
         TextByte(static_cast<unsigned char>(c));
         return i + 1;
       case '\'': {
-        if (i + 2 < in_.size() && HexValue(in_[i + 1]) >= 0 && HexValue(in_[i + 2]) >= 0) {
-          TextByte(static_cast<unsigned char>(HexValue(in_[i + 1]) * 16 + HexValue(in_[i + 2])));
+        if (i + 2 < in_.size() && HexDigitValue(in_[i + 1]) >= 0 && HexDigitValue(in_[i + 2]) >= 0) {
+          TextByte(static_cast<unsigned char>(HexDigitValue(in_[i + 1]) * 16 + HexDigitValue(in_[i + 2])));
           return i + 3;
         }
         // A broken escape drops its digits.
         ++i;
-        for (int k = 0; k < 2 && i < in_.size() && HexValue(in_[i]) >= 0; ++k) ++i;
+        for (int k = 0; k < 2 && i < in_.size() && HexDigitValue(in_[i]) >= 0; ++k) ++i;
         return i;
       }
       case '~':

@@ -14,6 +14,9 @@ namespace platform {
 
 class TaggedReader {
  public:
+  // A buffer size that never cuts a line.
+  static constexpr std::size_t kWholeLine = static_cast<std::size_t>(-1);
+
   // `text` is UTF-8 with lines ending in LF (a CR before the LF is dropped).
   explicit TaggedReader(std::string text);
 

@@ -49,4 +49,12 @@ inline bool Utf8ShorterThan(std::string_view text, std::size_t count) {
 // The first `count` characters of a UTF-8 text; never cuts inside a sequence.
 std::string_view Utf8Prefix(std::string_view text, std::size_t count);
 
+// The value of a hexadecimal digit of either case; -1 for any other character.
+inline int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 }  // namespace platform

@@ -26,11 +26,6 @@ const std::array<const char*, kProgressionCodes> kSaveRowNames = {"Strongest", "
 
 namespace {
 
-const std::string* EntryAt(const ClassSkillsData& list, int position) {
-  if (position < 0 || position >= list.Count()) return nullptr;
-  return &list.Items[static_cast<std::size_t>(position)].Name;
-}
-
 bool IsProgressionCode(int code) { return code >= 0 && code < kProgressionCodes; }
 
 // The table cell of a spell level and class level index, null outside the table
@@ -67,9 +62,9 @@ class_data::class_data(const class_data& other) : class_data(other.Name, other.A
   if (SpellStat.empty()) SpellStat = "None";
 }
 
-const std::string* class_data::ClassSkillAt(int position) const { return EntryAt(ClassSkills, position); }
+const std::string* class_data::ClassSkillAt(int position) const { return ClassSkills.NameAt(position); }
 
-const std::string* class_data::WeaponChoiceAt(int position) const { return EntryAt(WeaponChoices, position); }
+const std::string* class_data::WeaponChoiceAt(int position) const { return WeaponChoices.NameAt(position); }
 
 const std::string* class_data::ClassFeatureName(int position) const {
   const RGClassFeature* feature = Features.At(position);

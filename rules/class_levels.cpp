@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character/configured_class.h"
 #include "platform/case_fold.h"
 #include "rules/class_data.h"
 #include "rules/config_data.h"
@@ -11,11 +12,10 @@
 
 namespace {
 
-constexpr std::size_t kLineBuffer = 128;
+constexpr std::size_t kClassLevelLine = 128;
 // Class names are fields of 129 characters; their lines get room for all of them.
 constexpr std::size_t kClassNameBuffer = class_data::kNameWidth + 1;
 
-const class_data* ClassOf(int position) { return gConfigData ? gConfigData->ClassAt(position) : nullptr; }
 
 int ClassByName(std::string_view name) {
   if (!gConfigData || name.empty() || platform::EqualsNoCase(name, "None")) return -1;
@@ -70,7 +70,7 @@ void ClassLevels::Write(std::ostream& out) const {
 void ClassLevels::Read(platform::TaggedReader& in) {
   std::size_t entry = 0;
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kClassLevelLine)) {
     if (line.empty() || IsExactTag(line, "<\\levels>")) break;
     if (!IsExactTag(line, "<level>")) continue;
     ClassLevelPick level;

@@ -20,7 +20,7 @@ std::int64_t TotalWorth(const std::vector<RGCoin>& coins) {
   return total;
 }
 
-constexpr std::size_t kLineBuffer = 128;         // lines of at most 127 characters
+constexpr std::size_t kCoinLine = 128;         // lines of at most 127 characters
 constexpr std::size_t kDescriptionLimit = 20000;  // characters of a coin's description
 
 // The description block: the text up to the next "~".
@@ -141,18 +141,18 @@ void RGCoin::Write(std::ostream& out) const {
 }
 
 void RGCoin::Read(platform::TaggedReader& in) {
-  SetName(in.ReadLine(kLineBuffer));
+  SetName(in.ReadLine(kCoinLine));
   UnitValue = in.ReadInt();
   Count = in.ReadInt();
   in.ReadLine(6);  // the rest of the numbers line
 
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kCoinLine)) {
     if (line.empty() || IsExactTag(line, "<\\coin>")) break;
     if (IsExactTag(line, "<abbrev>"))
-      SetAbbreviation(in.ReadLine(kLineBuffer));
+      SetAbbreviation(in.ReadLine(kCoinLine));
     else if (IsExactTag(line, "<plural>"))
-      SetPlural(in.ReadLine(kLineBuffer));
+      SetPlural(in.ReadLine(kCoinLine));
     else if (IsExactTag(line, "<default>"))
       IsDefault = true;
     else if (IsExactTag(line, "<no combine>"))
@@ -328,7 +328,7 @@ void RGCoins::Write(std::ostream& out) const {
 
 void RGCoins::Read(platform::TaggedReader& in) {
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kCoinLine)) {
     if (line.empty() || str_cmp(line, "<\\coins>") == 0) break;
     if (str_cmp(line, "<coin>") != 0) continue;
     RGCoin coin(0, "", 1);

@@ -4,6 +4,7 @@
 
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/list_positions.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ auto* AppendCopyOf(List& list, int position) {
   auto copy = *source;
   list.push_back(std::move(copy));
   return &list.back();
-}
-
-template <class List>
-void EraseAt(List& list, int position) {
-  if (position >= 0 && static_cast<std::size_t>(position) < list.size()) list.erase(list.begin() + position);
 }
 
 }  // namespace

@@ -17,18 +17,18 @@ constexpr std::size_t kMaxNumberDigits = 5;
 constexpr int kTemplateType = 17;
 constexpr std::size_t kAttackWidth = 255, kShortWidth = 127, kLongWidth = 1023;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsArchiveDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string RaiseNumbers(std::string_view text, long long by) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    if (!IsDigit(text[i])) {
+    if (!IsArchiveDigit(text[i])) {
       out += text[i++];
       continue;
     }
     std::size_t n = 0;
     long long value = 0;
-    while (i + n < text.size() && n < kMaxNumberDigits && IsDigit(text[i + n])) value = value * 10 + (text[i + n++] - '0');
+    while (i + n < text.size() && n < kMaxNumberDigits && IsArchiveDigit(text[i + n])) value = value * 10 + (text[i + n++] - '0');
     out += std::to_string(value + by);
     i += n;
   }
@@ -59,9 +59,9 @@ std::string MergeTemplateText(std::string_view base, std::string_view templ, boo
   if (platform::EqualsNoCase(templ, "As base creature") || platform::EqualsNoCase(templ, "None"))
     return std::string(base);
   if (!templ.empty() && templ[0] == '-') return std::string(templ.substr(1));
-  if (templ.size() > 1 && templ[0] == '+' && IsDigit(templ[1])) {
+  if (templ.size() > 1 && templ[0] == '+' && IsArchiveDigit(templ[1])) {
     long long by = 0;
-    for (std::size_t i = 1; i < templ.size() && i <= 9 && IsDigit(templ[i]); ++i) by = by * 10 + (templ[i] - '0');
+    for (std::size_t i = 1; i < templ.size() && i <= 9 && IsArchiveDigit(templ[i]); ++i) by = by * 10 + (templ[i] - '0');
     return RaiseNumbers(base, by);
   }
   if (!templ.empty() && templ[0] == '+') return std::string(templ.substr(1));

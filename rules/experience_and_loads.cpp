@@ -4,10 +4,10 @@
 #include <climits>
 
 #include "rules/int_range.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
-constexpr int kSmallSize = 3;
 // From here the experience a level needs no longer fits an int.
 constexpr int kLevelPastIntRange = 3000;
 constexpr std::array<int, 30> kHeavyLoad = {0,   10,  20,  30,  40,  50,  60,  70,  80,   90,

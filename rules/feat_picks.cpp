@@ -3,17 +3,14 @@
 #include "character/affect_types.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/definition_sections.h"
 #include "rules/feats.h"
 #include "rules/pick_character.h"
 #include "rules/text_utils.h"
 
 namespace {
 
-constexpr std::size_t kLineBuffer = 100;
-
-constexpr int kPickVirtual = 7;
-
-bool IsNoneText(std::string_view text) { return platform::EqualsNoCase(text, "None"); }
+constexpr std::size_t kFeatPickLine = 100;
 
 }  // namespace
 
@@ -85,8 +82,8 @@ void FeatPickedData::Write(std::ostream& out) const {
 }
 
 void FeatPickedData::Read(platform::TaggedReader& in) {
-  std::string name = in.ReadLine(kLineBuffer);
-  std::string choice = in.ReadLine(kLineBuffer);
+  std::string name = in.ReadLine(kFeatPickLine);
+  std::string choice = in.ReadLine(kFeatPickLine);
   int kind = in.ReadInt();
   int classIndex = in.ReadInt();
   Set(name, choice, kind, classIndex);
@@ -94,12 +91,12 @@ void FeatPickedData::Read(platform::TaggedReader& in) {
   in.SkipLine();
 
   std::string line;
-  while (in.ReadLine(line, kLineBuffer)) {
+  while (in.ReadLine(line, kFeatPickLine)) {
     if (line.empty() || IsExactTag(line, "<\\feat>")) break;
     if (IsExactTag(line, "<affects>")) {
       Affects.ReadText(in);
     } else if (IsExactTag(line, "<given by>")) {
-      GivenBy = in.ReadLine(kLineBuffer);
+      GivenBy = in.ReadLine(kFeatPickLine);
     } else if (IsExactTag(line, "<char level>")) {
       CharLevel = in.ReadInt();
       in.SkipLine();

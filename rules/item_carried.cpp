@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::size_t kLineBuffer = 256;
+constexpr std::size_t kItemLine = 256;
 
 bool IsWeaponAffect(int type) {
   return type == kAffectCriticalImprovement || type == kAffectCriticalModifier || type == kAffectWeaponAttackMod ||
@@ -333,13 +333,13 @@ void ItemCarried::Write(std::ostream& out) const {
 void ItemCarried::Read(platform::TaggedReader& in) {
   Tagged = in.ReadInt() != 0;
   EquipState = in.ReadInt();
-  std::string rest = in.ReadLine(kLineBuffer);
+  std::string rest = in.ReadLine(kItemLine);
   bool magic = rest.size() >= 2 && rest[1] == '1';
 
   if (Tagged) {
     std::string line;
     for (;;) {
-      in.ReadLine(line, kLineBuffer);
+      in.ReadLine(line, kItemLine);
       if (IsExactTag(line, "<affects>")) {
         Affects.ReadText(in);
       } else if (IsExactTag(line, "<free>")) {
@@ -354,7 +354,7 @@ void ItemCarried::Read(platform::TaggedReader& in) {
         else
           Quantity = value;
       } else if (IsExactTag(line, "<attached>")) {
-        AttachedTo = in.ReadLine(kLineBuffer);
+        AttachedTo = in.ReadLine(kItemLine);
       } else if (IsExactTag(line, "<coin>")) {
         Coin.emplace(0, "", 1);
         Coin->Read(in);
@@ -364,7 +364,7 @@ void ItemCarried::Read(platform::TaggedReader& in) {
     }
   }
 
-  std::string name = in.ReadLine(kLineBuffer);
+  std::string name = in.ReadLine(kItemLine);
   if (name != "Magic Item" && gConfigData) Object = ObjectRef(gConfigData->ObjectByName2(name));
 
   if (magic) {

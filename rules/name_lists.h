@@ -30,6 +30,10 @@ class ClassSkillsData {
 
   void Add(std::string_view name);
   int Count() const { return static_cast<int>(Items.size()); }
+  // The name at a position; null outside the list.
+  const std::string* NameAt(int position) const {
+    return position >= 0 && position < Count() ? &Items[static_cast<std::size_t>(position)].Name : nullptr;
+  }
   bool Empty() const { return Items.empty(); }
   auto begin() const { return Items.begin(); }
   auto end() const { return Items.end(); }

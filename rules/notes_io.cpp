@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kTitleLine = 10000;      // titles and placing lines: 9,999 characters
 constexpr std::size_t kTextLine = 1u << 20;    // one paragraph of a note's text
-constexpr std::size_t kSectionLine = 256;      // the section's own tag lines
+constexpr std::size_t kNoteSectionLine = 256;      // the section's own tag lines
 
 bool LocalTime(std::int64_t stamp, std::tm& out) {
   auto t = static_cast<std::time_t>(stamp);
@@ -193,7 +193,7 @@ void RGDungeonNotes::WriteNested(std::ostream& out, const RGDungeonNote& holder)
 void RGDungeonNotes::ReadText(platform::TaggedReader& in) {
   RGNotePlacer placer(*this, RGNotePlacer::Orphan::Strict);
   std::string line;
-  while (in.ReadLine(line, kSectionLine)) {
+  while (in.ReadLine(line, kNoteSectionLine)) {
     if (!IsExactTag(line, "<note>")) break;
     RGDungeonNote note;
     note.Owner = this;

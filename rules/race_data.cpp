@@ -17,12 +17,6 @@
 
 namespace {
 
-constexpr int kSampleNames = 10;
-
-const std::string* EntryAt(const ClassSkillsData& list, int position) {
-  if (position < 0 || position >= list.Count()) return nullptr;
-  return &list.Items[static_cast<std::size_t>(position)].Name;
-}
 
 // The number of ability positions the configuration names, never past the table.
 int ConfiguredAbilities() {
@@ -38,9 +32,9 @@ const std::string* race_data::FeatureName(int position) const {
   return feature ? &feature->Name : nullptr;
 }
 
-const std::string* race_data::WeaponChoiceAt(int position) const { return EntryAt(WeaponChoices, position); }
+const std::string* race_data::WeaponChoiceAt(int position) const { return WeaponChoices.NameAt(position); }
 
-const std::string* race_data::WeaponAt(int position) const { return EntryAt(Weapons, position); }
+const std::string* race_data::WeaponAt(int position) const { return Weapons.NameAt(position); }
 
 void race_data::AddFeature(std::string_view text, int abilityKind, int category) {
   if (!text.empty() && text.front() == ' ') text.remove_prefix(1);

@@ -29,6 +29,8 @@ class race_data {
   // Widths of the fixed text fields (characters, without the terminator).
   static constexpr std::size_t kNameWidth = 129;
   static constexpr std::size_t kFavoredClassWidth = 59;
+  // Sample names shown or stored of each gender.
+  static constexpr int kSampleNames = 10;
   static constexpr std::size_t kVisionWidth = 29;
   static constexpr std::size_t kFreeLanguageWidth = 59;
 

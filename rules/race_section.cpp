@@ -15,7 +15,7 @@ namespace {
 // language line is read with a buffer of 60.
 constexpr std::size_t kFreeLanguageBuffer = 60;
 
-bool StartsWithDigit(std::string_view line) {
+bool LineStartsWithDigit(std::string_view line) {
   return !line.empty() && std::isdigit(static_cast<unsigned char>(line.front()));
 }
 
@@ -73,7 +73,7 @@ void TConfigData::ReadRaceHead(platform::TaggedReader& in, race_data& race) cons
   race.Name = CutToField(in.ReadLine(kDefinitionNameBuffer), race_data::kNameWidth);
   std::string line = in.ReadLine(kConfigLineBuffer);
   int abilities = StatNames.Count();
-  if (StartsWithDigit(line)) {
+  if (LineStartsWithDigit(line)) {
     long long count = 0;
     std::from_chars(line.data(), line.data() + line.size(), count);
     abilities = static_cast<int>(std::clamp<long long>(count, 0, kMaxAbilities));

@@ -15,7 +15,6 @@ namespace {
 using Entries = std::vector<std::string>;
 
 constexpr const char* kSelection = "Selection";
-constexpr const char* kSelectOne = "Select one of the following:";
 
 // Runs the pick list; the chosen position in `entries`, -1 for none.
 int Choose(const Entries& entries, const std::string& caption, const std::string& prompt, bool sorted) {

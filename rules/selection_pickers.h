@@ -7,6 +7,9 @@
 
 class character;
 
+// The prompt of a pick list that asks for one entry.
+inline constexpr const char* kSelectOne = "Select one of the following:";
+
 int PickEquipment();
 int PickStat();
 // 0 "Random", 1 "Selection", 2 "Random Childskill".

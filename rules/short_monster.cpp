@@ -19,9 +19,9 @@ constexpr std::size_t kMonsterLineBuffer = 1024;
 
 // Field widths of the record (characters, without the terminator).
 constexpr std::size_t kMonsterNameWidth = 126;
-constexpr std::size_t kAttackWidth = 255;
+constexpr std::size_t kShortAttackWidth = 255;
 constexpr std::size_t kSpeedWidth = 127;
-constexpr std::size_t kLongTextWidth = 1023;
+constexpr std::size_t kShortLongTextWidth = 1023;
 
 // Encounter roles.
 constexpr int kRoleNone = 0;
@@ -35,7 +35,6 @@ constexpr int kRoleUndead = 8;
 
 // Positions of the built-in creature types that decide a role.
 constexpr int kDragonType = 4;
-constexpr int kIntelligence = 3;
 
 constexpr std::array<const char*, 6> kAbilitySetTags = {"<strset>", "<dexset>", "<conset>",
                                                         "<intset>", "<wisset>", "<chaset>"};
@@ -74,7 +73,7 @@ void ReadTaggedLines(platform::TaggedReader& in, RGMonsterStats& stats) {
   while (in.ReadLine(line, kMonsterLineBuffer)) {
     if (line.empty() || IsExactTag(line, "<\\short monster>")) break;
     if (IsExactTag(line, "<source>")) {
-      stats.source = ReadText(in, kLongTextWidth);
+      stats.source = ReadText(in, kShortLongTextWidth);
     } else if (IsExactTag(line, "<favored class>")) {
       stats.favoredClass = ReadText(in, kSpeedWidth);
     } else if (IsExactTag(line, "<no delete>")) {
@@ -151,13 +150,13 @@ bool ReadShortMonsterRecord(platform::TaggedReader& in, int version, RGMonsterSt
   }
 
   stats.speed = ReadText(in, kSpeedWidth);
-  stats.attackText = ReadText(in, kAttackWidth);
-  stats.damageText = ReadText(in, kAttackWidth);
+  stats.attackText = ReadText(in, kShortAttackWidth);
+  stats.damageText = ReadText(in, kShortAttackWidth);
   stats.faceReach = ReadText(in, kSpeedWidth);
-  stats.specialAttacks = ReadText(in, kLongTextWidth);
-  stats.specialQualities = ReadText(in, kLongTextWidth);
-  stats.skills = ReadText(in, kLongTextWidth);
-  stats.feats = ReadText(in, kLongTextWidth);
+  stats.specialAttacks = ReadText(in, kShortLongTextWidth);
+  stats.specialQualities = ReadText(in, kShortLongTextWidth);
+  stats.skills = ReadText(in, kShortLongTextWidth);
+  stats.feats = ReadText(in, kShortLongTextWidth);
 
   stats.challengeRating = in.ReadInt();
   stats.hitDiceCode = ShortMonsterHitDiceCode(in.ReadDouble());

@@ -12,6 +12,9 @@
 
 class RGSkillClass {
  public:
+  // The widest skill name a skill keeps.
+  static constexpr std::size_t kNameWidth = 127;
+
   explicit RGSkillClass(std::string name = "New Skill", bool untrained = false, int keyAbility = -1,
                         bool armorCheck = false, bool exclusive = false);
 

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr std::size_t kLineBuffer = 128;
+constexpr std::size_t kSkillPickLine = 128;
 // The level line holds 70 values of up to 127 characters each.
-constexpr std::size_t kLevelLineBuffer = kLevelSlots * kLineBuffer;
+constexpr std::size_t kLevelLineBuffer = kLevelSlots * kSkillPickLine;
 
 // Ranks are floats and may come from a damaged file: a value outside the int
 // range (or not a number) must not make the conversion undefined.
@@ -122,7 +122,7 @@ void SkillPick::Write(std::ostream& out) const {
 
 void SkillPick::Read(platform::TaggedReader& in) {
   PointsSpent = in.ReadInt();
-  std::string rest = in.ReadLine(kLineBuffer);
+  std::string rest = in.ReadLine(kSkillPickLine);
   if (rest.find_first_not_of(" \t") != std::string::npos) TotalRanks = RanksOnRead(ParseFloat(rest), kMostTotalRanks);
 
   // Every value the line holds, up to one per level: ranks bought after the
@@ -135,11 +135,11 @@ void SkillPick::Read(platform::TaggedReader& in) {
     values.remove_prefix(start);
     std::size_t stop = values.find_first_of(" \t");
     std::string_view value = values.substr(0, stop);
-    LevelRanks[slot++] = RanksOnRead(ParseFloat(platform::Utf8Prefix(value, kLineBuffer - 1)));
+    LevelRanks[slot++] = RanksOnRead(ParseFloat(platform::Utf8Prefix(value, kSkillPickLine - 1)));
     values.remove_prefix(value.size());
   }
 
-  std::string name = in.ReadLine(kLineBuffer);
+  std::string name = in.ReadLine(kSkillPickLine);
   Skill = -1;
   if (gConfigData && !name.empty() && name != "Skill Error") {
     // Display names first; plain names of older files are accepted as well.

@@ -13,7 +13,6 @@ constexpr int kParentOfSubSkills = 1;  // no further line
 constexpr int kParentLineFollows = 2;  // the parent skill's name follows
 
 // The skill's name and its parent's name are fields of 127 characters.
-constexpr std::size_t kSkillNameWidth = 127;
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void TConfigData::WriteSkill(std::ostream& out, const RGSkillClass& skill) const
 }
 
 void TConfigData::ReadSkill(platform::TaggedReader& in, RGSkillClass& skill) const {
-  skill.Name = CutToField(in.ReadLine(kConfigLineBuffer), kSkillNameWidth);
+  skill.Name = CutToField(in.ReadLine(kConfigLineBuffer), RGSkillClass::kNameWidth);
   // A record cut short keeps its defaults for the numbers it lacks.
   platform::ReadIntInto(in, skill.Untrained);
   platform::ReadIntInto(in, skill.ArmorCheck);
@@ -49,7 +48,7 @@ void TConfigData::ReadSkill(platform::TaggedReader& in, RGSkillClass& skill) con
   platform::ReadIntInto(in, mode);
   in.EndNumberLine();
   if (mode == kParentOfSubSkills) skill.HasSubSkills = true;
-  if (mode == kParentLineFollows) skill.Parent = CutToField(in.ReadLine(kConfigLineBuffer), kSkillNameWidth);
+  if (mode == kParentLineFollows) skill.Parent = CutToField(in.ReadLine(kConfigLineBuffer), RGSkillClass::kNameWidth);
 
   std::string line;
   while (in.ReadLine(line, kConfigLineBuffer)) {

@@ -68,7 +68,16 @@ inline constexpr std::array<std::string_view, 6> kSpellcastingKindWords = {
 inline constexpr std::array<std::string_view, 10> kSizeWords = {
     "Fine", "Diminutive", "Tiny", "Small", "Medium-size", "Large", "Huge", "Gargantuan", "Colossal", "Colossal+"};
 inline constexpr std::array<int, 10> kSizeModifiers = {8, 4, 2, 1, 0, -1, -2, -4, -8, 0};
+inline constexpr int kSmallSize = 3;
 inline constexpr int kMediumSize = 4;
+
+// Positions of the six abilities in a character's scores and the ability lists.
+inline constexpr int kStrength = 0;
+inline constexpr int kDexterity = 1;
+inline constexpr int kConstitution = 2;
+inline constexpr int kIntelligence = 3;
+inline constexpr int kWisdom = 4;
+inline constexpr int kCharisma = 5;
 
 // Weapon size code w is size code w + 1.
 inline constexpr std::array<std::string_view, 5> kWeaponSizeWords = {"None", "Tiny", "Small", "Med", "Large"};

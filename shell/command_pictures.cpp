@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "controls/bitmap_drawing.h"
 #include "resources/command_ids.h"
 #include "shell/program_icons.h"
 
@@ -16,8 +17,6 @@ using namespace resources;
 
 constexpr int kSide = 24;
 constexpr QRgb kBackground = 0xFFC0C0C0;  // the tool bar's transparent colour
-constexpr double kPi = 3.14159265358979323846;
-
 // One small palette keeps the pictures of a tool bar alike.
 const QColor kInk(34, 36, 48);
 const QColor kPaper(255, 255, 255);
@@ -37,11 +36,6 @@ const QColor kWood(150, 92, 44);
 
 QPen Ink(double width = 1.0, const QColor& colour = kInk) {
   return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QPointF Polar(QPointF centre, double radius, double degrees) {
-  const double a = degrees * kPi / 180.0;
-  return centre + QPointF(radius * std::cos(a), radius * std::sin(a));
 }
 
 // A line with a dark rim: the rim is drawn wider underneath.
@@ -113,7 +107,7 @@ void Person(QPainter& p, QPointF head, double scale, const QColor& shirt) {
 
 void Star(QPainter& p, QPointF centre, double outer, const QColor& fill, const QColor& rim) {
   QPolygonF star;
-  for (int k = 0; k < 10; ++k) star << Polar(centre, k % 2 ? outer * 0.45 : outer, -90.0 + 36.0 * k);
+  for (int k = 0; k < 10; ++k) star << controls::PolarPoint(centre, k % 2 ? outer * 0.45 : outer, -90.0 + 36.0 * k);
   p.setPen(Ink(1.0, rim));
   p.setBrush(fill);
   p.drawPolygon(star);

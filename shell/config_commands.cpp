@@ -37,10 +37,6 @@ constexpr const char* kImportQuestion =
     "Do you wish to over-write existing configuration?\r\n\r\n(Choosing 'NO' is recommended if you are using the "
     "default configuration.)\r\n\r\nYou should not Import a MODERN configuration file into a default (fantasy) one.";
 
-std::string FolderOf(const std::string& path) {
-  return platform::ToStoredPath(platform::FromStoredPath(path).parent_path());
-}
-
 // "<configuration folder>/<name>.xml": the main file the XML writer produces.
 std::string MainXmlPath() {
   return platform::ToStoredPath(platform::FromStoredPath(gConfigData->ConfigFolder) /
@@ -160,7 +156,7 @@ bool RGVellumar::CmSaveConfig() {
 bool RGVellumar::CmSaveConfigAs() {
   if (!gConfigData) return false;
   const std::string current = gConfigData->TextConfigPath;
-  platform::FileDialogData dialog = ConfigDialog(kXmlFilter, FolderOf(current), current);
+  platform::FileDialogData dialog = ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), current);
   if (!platform::Ui().SaveFileDialog(dialog)) return false;
   const std::string path = dialog.fileName;
   NameConfiguration(path);
@@ -337,7 +333,7 @@ void RGVellumar::CmBuildConfig() {
   if (platform::Ui().MessageBox("Select the file you wish to save.", "Build", platform::MB_OKCANCEL) == platform::IDCANCEL)
     return;
   const std::string current = gConfigData->TextConfigPath;
-  platform::FileDialogData target = ConfigDialog(kXmlFilter, FolderOf(current), current);
+  platform::FileDialogData target = ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), current);
   if (!platform::Ui().SaveFileDialog(target)) return;
   const std::string targetPath = target.fileName;
   int built = 0;
@@ -345,7 +341,7 @@ void RGVellumar::CmBuildConfig() {
     SplashScope splash("Building complete XML database...", PROGRESS_BUILDING);
     // The source's includes are relative to its own folder.
     const std::string configFolder = gConfigData->ConfigFolder;
-    gConfigData->ConfigFolder = FolderOf(platform::ToStoredPath(platform::ResolvePath(sourcePath)));
+    gConfigData->ConfigFolder = platform::StoredFolderOf(platform::ToStoredPath(platform::ResolvePath(sourcePath)));
     built = gXmlConfig.BuildExpanded(sourcePath, targetPath);
     gConfigData->ConfigFolder = configFolder;
   }

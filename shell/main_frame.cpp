@@ -1,5 +1,6 @@
 #include "shell/main_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -8,6 +9,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QMdiSubWindow>
 #include <QMenu>
 
 #include "platform/qt/command_actions.h"

@@ -7,14 +7,9 @@
 #include <array>
 #include <cmath>
 
+#include "controls/bitmap_drawing.h"
+
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-QPointF Polar(QPointF centre, double radius, double degrees) {
-  const double a = degrees * kPi / 180.0;
-  return centre + QPointF(radius * std::cos(a), radius * std::sin(a));
-}
 
 // Light falls from the upper left: faces turned that way are lighter.
 QColor Shade(const QColor& base, QPointF direction) {
@@ -78,10 +73,10 @@ void PaintDie20(QPainter& painter, const QRectF& bounds, const QColor& face, con
   const QPointF centre = bounds.center();
   const double radius = side / 2.0 - edgeWidth / 2.0;
   std::array<QPointF, 6> hex;
-  for (int k = 0; k < 6; ++k) hex[k] = Polar(centre, radius, -90.0 + 60.0 * k);
+  for (int k = 0; k < 6; ++k) hex[k] = controls::PolarPoint(centre, radius, -90.0 + 60.0 * k);
   const double inner = radius * 0.56;
-  const std::array<QPointF, 3> tri = {Polar(centre, inner, -90.0), Polar(centre, inner, 30.0),
-                                      Polar(centre, inner, 150.0)};
+  const std::array<QPointF, 3> tri = {controls::PolarPoint(centre, inner, -90.0), controls::PolarPoint(centre, inner, 30.0),
+                                      controls::PolarPoint(centre, inner, 150.0)};
   // The ten faces seen: the front one and the nine around it.
   const std::array<std::array<QPointF, 3>, 10> faces = {{
       {tri[0], tri[1], tri[2]},

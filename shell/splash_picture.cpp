@@ -9,7 +9,7 @@
 namespace {
 
 const QColor kSlate(75, 85, 125);
-const QColor kGold(232, 190, 80);
+const QColor kSplashGold(232, 190, 80);
 
 QFont TitleFont(int pixelSize, bool bold) {
   QFont font(QStringLiteral("DejaVu Serif"));
@@ -39,13 +39,13 @@ QImage DrawSplashPicture() {
   glow.setColorAt(1.0, QColor(140, 150, 200, 0));
   painter.fillRect(upper, glow);
 
-  PaintDie20(painter, QRectF(62, 22, 176, 176), QColor(58, 68, 112), kGold, 4.0, true);
+  PaintDie20(painter, QRectF(62, 22, 176, 176), QColor(58, 68, 112), kSplashGold, 4.0, true);
 
   const QRectF title(0, 204, kSplashWidth, 50);
   painter.setFont(TitleFont(44, true));
   painter.setPen(QColor(20, 24, 44, 160));
   painter.drawText(title.translated(2, 2), Qt::AlignCenter, QStringLiteral("Vellumar"));
-  painter.setPen(kGold);
+  painter.setPen(kSplashGold);
   painter.drawText(title, Qt::AlignCenter, QStringLiteral("Vellumar"));
 
   painter.setFont(TitleFont(15, false));

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QColor kSlateBlue(75, 85, 125);
+const QColor kTipSlateBlue(75, 85, 125);
 
 constexpr const char* kInvalidTipFile = "Invalid TIP file located!";                          // string 1044
 constexpr const char* kNoTipFile = "No tips to show: the file tipfile.tip is missing or empty.";  // string 1045
@@ -27,7 +27,7 @@ struct Button {
 
 QImage DrawTipBitmap() {
   QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
-  image.fill(kSlateBlue);
+  image.fill(kTipSlateBlue);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
@@ -59,7 +59,7 @@ TTipDialog::TTipDialog(QWidget* parent, int resourceId, std::string keyName)
 
   QPalette onSlate = palette();
   onSlate.setColor(QPalette::WindowText, Qt::white);
-  onSlate.setColor(QPalette::Window, kSlateBlue);
+  onSlate.setColor(QPalette::Window, kTipSlateBlue);
   text_ = new QLabel(QStringLiteral("Some String"), this);
   text_->setObjectName(QString::number(kTipText));
   text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -162,7 +162,7 @@ void TTipDialog::SaveSettings(long position) { SaveTipSettings(position, show_);
 
 void TTipDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), kSlateBlue);
+  painter.fillRect(rect(), kTipSlateBlue);
   painter.drawImage(QPoint(0, 0), bitmap_);
   // The notices and questions carry their own text and no tip heading.
   if (resourceId_ != kTipOfTheDay) return;

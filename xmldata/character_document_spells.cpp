@@ -16,13 +16,13 @@
 
 namespace {
 
-enum CasterKind : int { kArcanePrepared = 1, kDivine = 2, kArcaneLearned = 3 };
+enum CasterKind : int { kArcanePrepared = 1, kDivinePrepared = 2, kArcaneLearned = 3 };
 
 const char* CasterTypeText(int kind) {
   switch (kind) {
     case kArcanePrepared:
       return "Arcane - Prepared";
-    case kDivine:
+    case kDivinePrepared:
       return "Divine";
     case kArcaneLearned:
       return "Arcane - Learned";
@@ -33,7 +33,7 @@ const char* CasterTypeText(int kind) {
 
 const char* SpellElementName(int kind) {
   if (kind == kArcanePrepared || kind == kArcaneLearned) return "Arcane-Spell";
-  return kind == kDivine ? "Divine-Spell" : "Other-Spell";
+  return kind == kDivinePrepared ? "Divine-Spell" : "Other-Spell";
 }
 
 // The ability whose modifier the kind's spell DCs add; -1 for none.
@@ -41,7 +41,7 @@ int DcAbility(int kind) {
   switch (kind) {
     case kArcanePrepared:
       return 3;
-    case kDivine:
+    case kDivinePrepared:
       return 4;
     case kArcaneLearned:
       return 5;
@@ -113,7 +113,7 @@ void RGXMLCharacter::WriteSpells(character& c, xmlNs* ns, xmlNode* spells) {
       XmlSetText(perDay, "Level-String", FormatOrdinal(level));
       XmlSetInt(perDay, "Number", n);
       XmlSetInt(perDay, "DC", 10 + level + modifier);
-      if (kind != kDivine) {
+      if (kind != kDivinePrepared) {
         for (const SpellData& spell : c.Spells)
           if (spell.ClassIndex == j && spell.SpellLevel == level) writeSpell(perDay, kind, spell.SpellName, j);
         continue;

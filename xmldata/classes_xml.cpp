@@ -10,6 +10,7 @@
 #include "xmldata/notes_xml.h"
 #include "xmldata/requirements_xml.h"
 #include "xmldata/sub_file_xml.h"
+#include "xmldata/vocabulary_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_namespace.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 // The lowest spells-per-day value a class keeps.
 constexpr int kLowestSpellsPerDay = -2;
-
-const RGStrings& SaveNames() {
-  static const RGStrings none;
-  return gConfigData ? gConfigData->SaveNames : none;
-}
 
 void AppendNames(const ClassSkillsData& list, const char* name, xmlNs* ns, xmlNode* parent) {
   for (const ClassSkillInfo& entry : list) XmlAddTextChild(parent, ns, name, entry.Name);
@@ -40,7 +36,7 @@ void AppendClassLevel(class_data& cls, int level, xmlNs* ns, xmlNode* parent) {
     XmlSetInt(daily, "Known", cls.SpellsKnownTable[static_cast<std::size_t>(level)][static_cast<std::size_t>(s)]);
   }
   XmlSetInt(XmlAddChild(node, ns, "BAB"), "Value", cls.BaseAttackAt(level));
-  const RGStrings& saves = SaveNames();
+  const RGStrings& saves = ConfiguredSaveNames();
   for (int s = 0; s < saves.Count(); ++s) {
     xmlNode* save = XmlAddChild(node, ns, "Save");
     XmlSetText(save, "Name", saves[static_cast<std::size_t>(s)]);
@@ -189,8 +185,8 @@ void ReadClassLevel(xmlDoc*, class_data& cls, int level, xmlNs* ns, xmlNode* ele
       const int bab = XmlGetNonEmptyAttr(child, value, "Value") ? XmlAttrToInt(value) : -1;
       ProgressionRow(cls, 0)[L] = bab;
     } else if (XmlNameIs(child, "Save")) {
-      const int save = XmlGetNonEmptyAttr(child, value, "Name") ? SaveNames().IndexOf(value) : 0;
-      if (save < 0 || save >= std::max(1, SaveNames().Count())) continue;
+      const int save = XmlGetNonEmptyAttr(child, value, "Name") ? ConfiguredSaveNames().IndexOf(value) : 0;
+      if (save < 0 || save >= std::max(1, ConfiguredSaveNames().Count())) continue;
       const int saveValue = XmlGetNonEmptyAttr(child, value, "Value") ? XmlAttrToInt(value) : -1;
       ProgressionRow(cls, static_cast<std::size_t>(save) + 1)[L] = saveValue;
     }

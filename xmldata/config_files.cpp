@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMaxIncludeDepth = 16;
 
 bool IsIncludeElement(const xmlNode* e) {
   return XmlNameIs(e, "include") && e->ns && e->ns->href &&

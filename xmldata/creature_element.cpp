@@ -181,7 +181,7 @@ void WriteStats(RGCreature& creature, character& c, xmlNs* ns, xmlNode* parent) 
 }
 
 // Index of a configured name, -1 when none; `names` is a configuration list.
-int NameIndex(const RGStrings& names, const std::string& text) { return names.IndexOf(text); }
+int StatNameIndex(const RGStrings& names, const std::string& text) { return names.IndexOf(text); }
 
 void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
   RGMonsterStats& s = *creature.stats;
@@ -225,10 +225,10 @@ void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
         int at = -1;
         std::string value;
         if (XmlNameIs(c, "Stat")) {
-          if (XmlGetAttr(c, v, "Name")) at = NameIndex(statNames, v);
+          if (XmlGetAttr(c, v, "Name")) at = StatNameIndex(statNames, v);
           XmlGetAttr(c, value, "Value");
         } else {
-          at = NameIndex(statNames, reinterpret_cast<const char*>(c->name));
+          at = StatNameIndex(statNames, reinterpret_cast<const char*>(c->name));
           value = XmlNodeText(c);
         }
         if (at >= 0) creature.abilities[static_cast<std::size_t>(at)] = XmlAttrToInt(value);
@@ -239,9 +239,9 @@ void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
         if (c->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(c, ns)) continue;
         int at = -1;
         if (XmlNameIs(c, "Save")) {
-          if (XmlGetAttr(c, v, "Name")) at = NameIndex(saveNames, v);
+          if (XmlGetAttr(c, v, "Name")) at = StatNameIndex(saveNames, v);
         } else {
-          at = NameIndex(saveNames, reinterpret_cast<const char*>(c->name));
+          at = StatNameIndex(saveNames, reinterpret_cast<const char*>(c->name));
         }
         if (at >= 0) creature.saves[static_cast<std::size_t>(at)] = XmlAttrToInt(XmlNodeText(c));
       }

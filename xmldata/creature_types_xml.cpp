@@ -13,14 +13,9 @@
 namespace {
 
 // The save names the rows are written under; three when the configuration has none.
-const RGStrings& SaveNames() {
+const RGStrings& SaveNamesOrStandard() {
   static const RGStrings standard{"Fortitude", "Reflex", "Will"};
   return gConfigData && !gConfigData->SaveNames.Empty() ? gConfigData->SaveNames : standard;
-}
-
-void ReadInt(const xmlNode* element, const char* name, int& field) {
-  std::string value;
-  if (XmlGetAttr(element, value, name)) field = XmlAttrToInt(value);
 }
 
 void AppendTypeElement(const RGCreatureType& type, xmlNs* ns, xmlNode* parent) {
@@ -32,7 +27,7 @@ void AppendTypeElement(const RGCreatureType& type, xmlNs* ns, xmlNode* parent) {
   XmlSetInt(node, "Skills", type.featFormula);
   XmlSetInt(node, "EncounterType", type.spare);
   const int values[] = {type.goodFort, type.goodRef, type.goodWill};
-  const RGStrings& saves = SaveNames();
+  const RGStrings& saves = SaveNamesOrStandard();
   for (int s = 0; s < saves.Count(); ++s) {
     xmlNode* save = XmlAddChild(node, ns, "Save");
     XmlSetText(save, "Name", saves[static_cast<std::size_t>(s)]);
@@ -62,15 +57,15 @@ void ReadCreatureType(xmlDoc*, RGCreatureType& type, xmlNs* ns, xmlNode* element
   if (!element) return;
   std::string value;
   if (XmlGetAttr(element, value, "Name")) type.name = CutToField(value, RGCreatureType::kNameWidth);
-  ReadInt(element, "BaseAttack", type.baseAttack);
-  ReadInt(element, "HitDice", type.hitDie);
-  ReadInt(element, "BaseSkills", type.skillFormula);
-  ReadInt(element, "Skills", type.featFormula);
-  ReadInt(element, "EncounterType", type.spare);
+  XmlReadIntAttr(element, "BaseAttack", type.baseAttack);
+  XmlReadIntAttr(element, "HitDice", type.hitDie);
+  XmlReadIntAttr(element, "BaseSkills", type.skillFormula);
+  XmlReadIntAttr(element, "Skills", type.featFormula);
+  XmlReadIntAttr(element, "EncounterType", type.spare);
   int* fields[] = {&type.goodFort, &type.goodRef, &type.goodWill};
   for (xmlNode* child = element->children; child; child = child->next) {
     if (!IsSchemaElement(child, "Save", ns)) continue;
-    const int save = XmlGetNonEmptyAttr(child, value, "Name") ? SaveNames().IndexOf(value) : 0;
+    const int save = XmlGetNonEmptyAttr(child, value, "Name") ? SaveNamesOrStandard().IndexOf(value) : 0;
     if (save < 0 || save > 2) continue;
     *fields[save] = XmlGetAttr(child, value, "Value") ? XmlAttrToInt(value) : -1;
   }
@@ -96,13 +91,13 @@ void ReadListGenItem(xmlDoc*, RGListGenItem& item, xmlNs*, xmlNode* element) {
   if (XmlGetAttr(element, value, "Class")) item.className = value;
   if (XmlGetAttr(element, value, "Race")) item.race = value;
   if (XmlGetAttr(element, value, "Profession")) item.profession = value;
-  ReadInt(element, "Chance", item.chance);
+  XmlReadIntAttr(element, "Chance", item.chance);
   if (XmlGetAttr(element, value, "Gender")) item.sex = platform::EqualsNoCase(value, "Male") ? 100 : 0;
   if (XmlGetNonEmptyAttr(element, value, "Male-Chance")) item.sex = std::clamp(XmlAttrToInt(value), 0, 100);
-  ReadInt(element, "Level", item.level);
-  ReadInt(element, "NumDice", item.diceCount);
-  ReadInt(element, "SizeDice", item.diceSides);
-  ReadInt(element, "Modifier", item.bonus);
+  XmlReadIntAttr(element, "Level", item.level);
+  XmlReadIntAttr(element, "NumDice", item.diceCount);
+  XmlReadIntAttr(element, "SizeDice", item.diceSides);
+  XmlReadIntAttr(element, "Modifier", item.bonus);
 }
 
 void WriteListGen(const RGListGen& gen, xmlNs* ns, xmlNode* parent, bool subFile) {

@@ -26,11 +26,6 @@ std::string MinimumName(std::size_t position) {
   return kMinimumNames[position];
 }
 
-void ReadInt(const xmlNode* element, const char* name, int& field) {
-  std::string value;
-  if (XmlGetAttr(element, value, name)) field = XmlAttrToInt(value);
-}
-
 void AppendFeatElement(const FeatData& feat, xmlNs* ns, xmlNode* parent) {
   xmlNode* node = XmlAddChild(parent, ns, "Feat");
   XmlSetText(node, "Name", feat.Name);
@@ -81,13 +76,13 @@ void ReadFeat(xmlDoc* doc, FeatData& feat, xmlNs* ns, xmlNode* element) {
   for (xmlNode* child = element->children; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(child, ns)) continue;
     if (XmlNameIs(child, "Statistics")) {
-      ReadInt(child, "LevelMin", feat.MinLevel);
-      ReadInt(child, "CasterLevelMin", feat.MinCasterLevel);
-      ReadInt(child, "ClassSpecial", feat.ClassSpecial);
-      ReadInt(child, "BaseAttack", feat.MinBaseAttack);
-      ReadInt(child, "SubFeat", feat.SubFeatKind);
+      XmlReadIntAttr(child, "LevelMin", feat.MinLevel);
+      XmlReadIntAttr(child, "CasterLevelMin", feat.MinCasterLevel);
+      XmlReadIntAttr(child, "ClassSpecial", feat.ClassSpecial);
+      XmlReadIntAttr(child, "BaseAttack", feat.MinBaseAttack);
+      XmlReadIntAttr(child, "SubFeat", feat.SubFeatKind);
       if (XmlGetAttr(child, value, "MultiSelect")) feat.MultiSelect = XmlAttrToBool(value);
-      for (std::size_t a = 0; a < kMinimumNames.size(); ++a) ReadInt(child, kMinimumNames[a], feat.AbilityMinimums[a]);
+      for (std::size_t a = 0; a < kMinimumNames.size(); ++a) XmlReadIntAttr(child, kMinimumNames[a], feat.AbilityMinimums[a]);
     } else if (XmlNameIs(child, "Notes")) {
       ReadNotes(doc, feat.Notes, ns, child);
     } else if (XmlNameIs(child, "Requirements")) {

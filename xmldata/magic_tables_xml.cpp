@@ -11,11 +11,6 @@
 
 namespace {
 
-void ReadInt(const xmlNode* element, const char* name, int& field) {
-  std::string value;
-  if (XmlGetAttr(element, value, name)) field = XmlAttrToInt(value);
-}
-
 void AppendTableElement(const RGMagicSpecials& table, xmlNs* ns, xmlNode* parent) {
   xmlNode* node = XmlAddChild(parent, ns, "Magic-Table");
   XmlSetText(node, "Name", table.name);
@@ -54,17 +49,17 @@ void ReadMagicRoll(xmlDoc* doc, RGMagicSpecial& entry, xmlNs* ns, xmlNode* eleme
   if (!element) return;
   std::string value;
   if (XmlGetAttr(element, value, "Name")) entry.name = value;
-  ReadInt(element, "Type", entry.kind);
-  ReadInt(element, "Bonus", entry.bonus);
-  ReadInt(element, "Minor", entry.minor);
-  ReadInt(element, "Medium", entry.medium);
-  ReadInt(element, "Major", entry.major);
-  ReadInt(element, "Cost", entry.cost);
-  ReadInt(element, "CasterLevel", entry.casterLevel);
-  ReadInt(element, "RollAgain", entry.rollAgain);
-  ReadInt(element, "Num-Dice", entry.numDice);
-  ReadInt(element, "Num-Sides", entry.numSides);
-  ReadInt(element, "Dice-Mod", entry.diceMod);
+  XmlReadIntAttr(element, "Type", entry.kind);
+  XmlReadIntAttr(element, "Bonus", entry.bonus);
+  XmlReadIntAttr(element, "Minor", entry.minor);
+  XmlReadIntAttr(element, "Medium", entry.medium);
+  XmlReadIntAttr(element, "Major", entry.major);
+  XmlReadIntAttr(element, "Cost", entry.cost);
+  XmlReadIntAttr(element, "CasterLevel", entry.casterLevel);
+  XmlReadIntAttr(element, "RollAgain", entry.rollAgain);
+  XmlReadIntAttr(element, "Num-Dice", entry.numDice);
+  XmlReadIntAttr(element, "Num-Sides", entry.numSides);
+  XmlReadIntAttr(element, "Dice-Mod", entry.diceMod);
   if (XmlGetAttr(element, value, "Object")) {
     entry.SetObjectName(value);
     entry.SetObject(entry.GetObjectIndex());
@@ -95,8 +90,8 @@ void ReadMagicTable(xmlDoc* doc, RGMagicSpecials& table, xmlNs* ns, xmlNode* ele
   if (!element) return;
   std::string value;
   if (XmlGetAttr(element, value, "Name")) table.name = value;
-  ReadInt(element, "Type", table.kind);
-  ReadInt(element, "Dice", table.dieSides);
+  XmlReadIntAttr(element, "Type", table.kind);
+  XmlReadIntAttr(element, "Dice", table.dieSides);
   for (xmlNode* child = element->children; child; child = child->next) {
     if (!IsSchemaElement(child, "Magic-Roll", ns)) continue;
     RGMagicSpecial entry;

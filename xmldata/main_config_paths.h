@@ -11,6 +11,9 @@ struct IncludeTarget {
   bool outside = false;        // the href leaves the configuration folder
 };
 
+// How deep includes may nest below the main file.
+inline constexpr int kMaxIncludeDepth = 16;
+
 // Resolves an include's href against the current (configuration) folder. An
 // href with a ".." part, or whose real path (links followed) lies outside the
 // folder, is refused; an absolute path inside the folder is accepted.

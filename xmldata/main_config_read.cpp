@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // Deeper than any configuration the program writes (main file, sub-file).
-constexpr int kMaxIncludeDepth = 16;
 
 // The first position of each key in a list that only grows or is changed in
 // place under the same key while it is indexed; records appended since the last

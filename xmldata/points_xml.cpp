@@ -4,20 +4,11 @@
 
 #include "rules/config_data.h"
 #include "xmldata/skills_xml.h"
+#include "xmldata/vocabulary_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_namespace.h"
 
 namespace {
-
-const RGStrings& StatNames() {
-  static const RGStrings none;
-  return gConfigData ? gConfigData->StatNames : none;
-}
-
-void ReadInt(const xmlNode* element, const char* name, int& field) {
-  std::string value;
-  if (XmlGetNonEmptyAttr(element, value, name)) field = XmlAttrToInt(value);
-}
 
 void ReadText(const xmlNode* element, const char* name, std::string& field) {
   std::string value;
@@ -44,9 +35,9 @@ void ReadCustomPoint(xmlDoc*, RGCustomPoint& point, xmlNs* ns, xmlNode* element)
     if (!IsSchemaElement(child, "Statistics", ns)) continue;
     ReadText(child, "Abbrev", point.Abbreviation);
     ReadText(child, "Source", point.Source);
-    ReadInt(child, "Flags", point.Flags);
-    ReadInt(child, "Min", point.Minimum);
-    ReadInt(child, "Max", point.Maximum);
+    XmlReadNonEmptyIntAttr(child, "Flags", point.Flags);
+    XmlReadNonEmptyIntAttr(child, "Min", point.Minimum);
+    XmlReadNonEmptyIntAttr(child, "Max", point.Maximum);
   }
 }
 
@@ -68,8 +59,8 @@ void ReadPointBuy(xmlDoc*, RGPointBuyTable& table, xmlNs* ns, xmlNode* element) 
     if (!IsSchemaElement(child, "Point", ns)) continue;
     int score = -1;
     int cost = -1;
-    ReadInt(child, "Value", score);
-    ReadInt(child, "Cost", cost);
+    XmlReadNonEmptyIntAttr(child, "Value", score);
+    XmlReadNonEmptyIntAttr(child, "Cost", cost);
     if (score >= 0 && cost >= 0) table.SetCost(cost, score);
   }
 }
@@ -84,7 +75,7 @@ void WritePointMethod(const RGPointMethod& row, xmlNs* ns, xmlNode* parent) {
   XmlSetInt(node, "Discards", row.Discards);
   XmlSetInt(node, "Modifier", row.Modify);
   XmlSetInt(node, "Levels", row.Levels);
-  XmlSetText(node, "Stat", NameAtOrNone(StatNames(), row.Ability));
+  XmlSetText(node, "Stat", NameAtOrNone(ConfiguredStatNames(), row.Ability));
   XmlSetInt(node, "StatMod", row.ModifierMult);
   XmlSetInt(node, "StatBonus", row.BonusMult);
   XmlSetInt(node, "StatValue", row.ValueMult);
@@ -105,19 +96,19 @@ void WriteMethods(const RGMethods& table, xmlNs* ns, xmlNode* parent) {
 
 void ReadPointMethod(xmlDoc*, RGPointMethod& row, xmlNs*, xmlNode* element) {
   if (!element) return;
-  ReadInt(element, "Mult", row.Multiplier);
-  ReadInt(element, "MinRoll", row.MinRoll);
-  ReadInt(element, "MaxRoll", row.MaxRoll);
-  ReadInt(element, "NumDice", row.Dice);
-  ReadInt(element, "SizeDice", row.Sides);
-  ReadInt(element, "Discards", row.Discards);
-  ReadInt(element, "Modifier", row.Modify);
-  ReadInt(element, "Levels", row.Levels);
+  XmlReadNonEmptyIntAttr(element, "Mult", row.Multiplier);
+  XmlReadNonEmptyIntAttr(element, "MinRoll", row.MinRoll);
+  XmlReadNonEmptyIntAttr(element, "MaxRoll", row.MaxRoll);
+  XmlReadNonEmptyIntAttr(element, "NumDice", row.Dice);
+  XmlReadNonEmptyIntAttr(element, "SizeDice", row.Sides);
+  XmlReadNonEmptyIntAttr(element, "Discards", row.Discards);
+  XmlReadNonEmptyIntAttr(element, "Modifier", row.Modify);
+  XmlReadNonEmptyIntAttr(element, "Levels", row.Levels);
   std::string value;
-  if (XmlGetNonEmptyAttr(element, value, "Stat")) row.Ability = StatNames().IndexOf(value);
-  ReadInt(element, "StatMod", row.ModifierMult);
-  ReadInt(element, "StatBonus", row.BonusMult);
-  ReadInt(element, "StatValue", row.ValueMult);
+  if (XmlGetNonEmptyAttr(element, value, "Stat")) row.Ability = ConfiguredStatNames().IndexOf(value);
+  XmlReadNonEmptyIntAttr(element, "StatMod", row.ModifierMult);
+  XmlReadNonEmptyIntAttr(element, "StatBonus", row.BonusMult);
+  XmlReadNonEmptyIntAttr(element, "StatValue", row.ValueMult);
   ReadText(element, "Other", row.Other);
 }
 

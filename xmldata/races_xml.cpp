@@ -12,18 +12,11 @@
 #include "xmldata/features_xml.h"
 #include "xmldata/notes_xml.h"
 #include "xmldata/sub_file_xml.h"
+#include "xmldata/vocabulary_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_namespace.h"
 
 namespace {
-
-// At most this many sample names of each gender.
-constexpr int kSampleNames = 10;
-
-const RGStrings& StatNames() {
-  static const RGStrings none;
-  return gConfigData ? gConfigData->StatNames : none;
-}
 
 bool IsNone(const std::string& text) { return platform::EqualsNoCase(text, "None"); }
 
@@ -32,7 +25,7 @@ bool HasNameData(const race_data& race) {
 }
 
 // The creature type's name, or a text that names no creature type.
-std::string CreatureTypeName(int index) {
+std::string RaceCreatureTypeName(int index) {
   const RGCreatureType* type = gConfigData ? gConfigData->CreatureTypes.At(index) : nullptr;
   if (type) return type->name;
   return gConfigData && gConfigData->CreatureTypes.FindByName("None") >= 0 ? std::string() : std::string("None");
@@ -46,7 +39,7 @@ void AppendDice(xmlNode* node, int male, int female, int dice, int sides) {
 }
 
 void AppendSampleNames(const race_data& race, int kind, const char* elementName, xmlNs* ns, xmlNode* parent) {
-  for (int i = 0; i < kSampleNames; ++i) {
+  for (int i = 0; i < race_data::kSampleNames; ++i) {
     xmlNode* sample = XmlAddChild(parent, ns, elementName);
     std::string name;
     if (GenerateRaceName(race, kind, name) != 0) return;
@@ -76,7 +69,7 @@ void WriteRaceElement(const race_data& race, xmlNs* ns, xmlNode* parent, bool sa
   XmlSetInt(stats, "BonusFeats", race.BonusFeats);
   XmlSetInt(stats, "SkillPoints", race.BonusSkillPoints);
   XmlSetText(stats, "Size", std::string(VocabularyWord(kSizeWords, race.Size)));
-  XmlSetText(stats, "Type", CreatureTypeName(race.CreatureType));
+  XmlSetText(stats, "Type", RaceCreatureTypeName(race.CreatureType));
   XmlSetText(stats, "Sub-Type", race.SubType);
   // The language every member speaks, which the other elements do not carry.
   XmlSetText(stats, "Free-Language", race.FreeLanguage);
@@ -86,7 +79,7 @@ void WriteRaceElement(const race_data& race, xmlNs* ns, xmlNode* parent, bool sa
              race.HeightSides);
   AppendDice(XmlAddChild(node, ns, "Weight"), race.MaleBaseWeight, race.FemaleBaseWeight, race.WeightDice,
              race.WeightSides);
-  const RGStrings& stats_names = StatNames();
+  const RGStrings& stats_names = ConfiguredStatNames();
   for (int a = 0; a < std::min(stats_names.Count(), kMaxAbilities); ++a) {
     if (race.StatAdjustment(a) == 0) continue;
     xmlNode* mod = XmlAddChild(node, ns, "StatMod");
@@ -182,7 +175,7 @@ void ReadRace(xmlDoc* doc, race_data& race, xmlNs* ns, xmlNode* element) {
       if (XmlGetNonEmptyAttr(child, value, "Sides")) race.AgeSides[g] = XmlAttrToInt(value);
     } else if (XmlNameIs(child, "StatMod")) {
       if (!XmlGetNonEmptyAttr(child, value, "Name")) continue;
-      const int ability = StatNames().IndexOf(value);
+      const int ability = ConfiguredStatNames().IndexOf(value);
       // The adjustments hold a fixed number of abilities, whatever the names list holds.
       if (ability < 0 || ability >= kMaxAbilities) continue;
       if (XmlGetNonEmptyAttr(child, value, "Value"))

@@ -30,7 +30,7 @@ const ResRecordType* TypeOf(std::int32_t type) {
   return it != types.end() ? &*it : nullptr;
 }
 
-std::uint32_t GetU32(const unsigned char* p) {
+std::uint32_t ArchiveU32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
@@ -131,8 +131,8 @@ bool CResFile::ReadHeader() {
     return false;
   version_ = static_cast<std::uint16_t>(header[4] | header[5] << 8);
   if (version_ > kVersion) return false;
-  nextId_ = static_cast<std::int32_t>(GetU32(header + 8));
-  const std::uint32_t check = GetU32(header + 16);
+  nextId_ = static_cast<std::int32_t>(ArchiveU32(header + 8));
+  const std::uint32_t check = ArchiveU32(header + 16);
   if (check != static_cast<std::uint32_t>(~fileLength_) || fileLength_ > UINT32_MAX) return false;
   return true;
 }
@@ -140,8 +140,8 @@ bool CResFile::ReadHeader() {
 bool CResFile::ReadDirectory() {
   unsigned char header[kHeaderSize];
   if (!SeekTo(file_, 0) || !ReadExactly(file_, header, kHeaderSize)) return false;
-  const std::uint64_t count = GetU32(header + 12);
-  const std::uint64_t directory = GetU32(header + 20);
+  const std::uint64_t count = ArchiveU32(header + 12);
+  const std::uint64_t directory = ArchiveU32(header + 20);
   if (directory < kHeaderSize || directory > fileLength_) return false;
   // Every entry takes at least its fixed bytes: the count cannot claim more.
   if (count > (fileLength_ - directory) / kEntryFixedSize) return false;
@@ -152,9 +152,9 @@ bool CResFile::ReadDirectory() {
     unsigned char fixed[kEntryFixedSize];
     if (!ReadExactly(file_, fixed, kEntryFixedSize)) return false;
     Entry entry;
-    entry.size = GetU32(fixed);
-    entry.offset = GetU32(fixed + 4);
-    entry.type = static_cast<std::int32_t>(GetU32(fixed + 8));
+    entry.size = ArchiveU32(fixed);
+    entry.offset = ArchiveU32(fixed + 4);
+    entry.type = static_cast<std::int32_t>(ArchiveU32(fixed + 8));
     const std::size_t nameLength = fixed[12];
     entry.name.resize(nameLength);
     if (nameLength > 0 && !ReadExactly(file_, entry.name.data(), nameLength)) return false;

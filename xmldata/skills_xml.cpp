@@ -7,25 +7,20 @@
 #include "xmldata/notes_xml.h"
 #include "xmldata/requirements_xml.h"
 #include "xmldata/sub_file_xml.h"
+#include "xmldata/vocabulary_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_namespace.h"
 
 namespace {
 
 // Skill and parent names are fields of 127 characters.
-constexpr std::size_t kSkillNameWidth = 127;
-
-const RGStrings& StatNames() {
-  static const RGStrings none;
-  return gConfigData ? gConfigData->StatNames : none;
-}
 
 void AppendSkillElement(const RGSkillClass& skill, xmlNs* ns, xmlNode* parent) {
   xmlNode* node = XmlAddChild(parent, ns, "Skill");
   XmlSetText(node, "Name", skill.Name);
   XmlSetYesNo(node, "Untrained", skill.Untrained);
   XmlSetYesNo(node, "ArmorMod", skill.ArmorCheck);
-  XmlSetText(node, "KeyAbility", NameAtOrNone(StatNames(), skill.KeyAbility));
+  XmlSetText(node, "KeyAbility", NameAtOrNone(ConfiguredStatNames(), skill.KeyAbility));
   XmlSetYesNo(node, "Exclusive", skill.Exclusive);
   if (skill.HasSubSkills)
     XmlAddTextChild(node, ns, "SubSkills", "Yes");
@@ -57,14 +52,14 @@ void WriteSkill(const RGSkillClass& skill, xmlNs* ns, xmlNode* parent, bool subF
 void ReadSkill(xmlDoc* doc, RGSkillClass& skill, xmlNs* ns, xmlNode* element) {
   if (!element) return;
   std::string value;
-  if (XmlGetNonEmptyAttr(element, value, "Name")) skill.Name = CutToField(value, kSkillNameWidth);
+  if (XmlGetNonEmptyAttr(element, value, "Name")) skill.Name = CutToField(value, RGSkillClass::kNameWidth);
   XmlGetAttr(element, value, "Untrained");
   skill.Untrained = XmlAttrToBool(value);
   XmlGetAttr(element, value, "ArmorMod");
   skill.ArmorCheck = XmlAttrToBool(value);
   XmlGetAttr(element, value, "Exclusive");
   skill.Exclusive = XmlAttrToBool(value);
-  skill.KeyAbility = XmlGetNonEmptyAttr(element, value, "KeyAbility") ? StatNames().IndexOf(value) : -1;
+  skill.KeyAbility = XmlGetNonEmptyAttr(element, value, "KeyAbility") ? ConfiguredStatNames().IndexOf(value) : -1;
 
   for (xmlNode* child = element->children; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(child, ns)) continue;
@@ -80,7 +75,7 @@ void ReadSkill(xmlDoc* doc, RGSkillClass& skill, xmlNs* ns, xmlNode* element) {
       value = XmlNodeText(child);
       skill.PointType = value.empty() ? std::string("None") : value;
     } else if (XmlNameIs(child, "Parent")) {
-      skill.Parent = CutToField(XmlNodeText(child), kSkillNameWidth);
+      skill.Parent = CutToField(XmlNodeText(child), RGSkillClass::kNameWidth);
     } else if (XmlNameIs(child, "SubSkills")) {
       skill.HasSubSkills = XmlAttrToBool(XmlNodeText(child));
     }

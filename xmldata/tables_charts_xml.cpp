@@ -9,11 +9,6 @@
 
 namespace {
 
-void ReadInt(const xmlNode* element, const char* name, int& field) {
-  std::string value;
-  if (XmlGetNonEmptyAttr(element, value, name)) field = XmlAttrToInt(value);
-}
-
 // Flags are written as the signed number of the same bits, as they are read.
 void ReadFlags(const xmlNode* element, std::uint32_t& field) {
   std::string value;
@@ -85,16 +80,16 @@ void ReadTable(xmlDoc*, RGTableClass& table, xmlNs* ns, xmlNode* element) {
   for (xmlNode* child = element->children; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(child, ns)) continue;
     if (XmlNameIs(child, "Statistics")) {
-      ReadInt(child, "NumDice", table.NumDice);
-      ReadInt(child, "NumSides", table.NumSides);
-      ReadInt(child, "Modifier", table.Modifier);
-      ReadInt(child, "Start", table.Start);
+      XmlReadNonEmptyIntAttr(child, "NumDice", table.NumDice);
+      XmlReadNonEmptyIntAttr(child, "NumSides", table.NumSides);
+      XmlReadNonEmptyIntAttr(child, "Modifier", table.Modifier);
+      XmlReadNonEmptyIntAttr(child, "Start", table.Start);
       ReadFlags(child, table.Flags);
     } else if (XmlNameIs(child, "TableRoll")) {
       RGTableRoll roll;
-      ReadInt(child, "Weight", roll.Weight);
-      ReadInt(child, "Prev", roll.Prev);
-      ReadInt(child, "Reroll", roll.Reroll);
+      XmlReadNonEmptyIntAttr(child, "Weight", roll.Weight);
+      XmlReadNonEmptyIntAttr(child, "Prev", roll.Prev);
+      XmlReadNonEmptyIntAttr(child, "Reroll", roll.Reroll);
       ReadFlags(child, roll.Flags);
       roll.Result = XmlNodeText(child);
       table.Rolls.push_back(std::move(roll));
@@ -148,8 +143,8 @@ void ReadChart(xmlDoc* doc, RGChart& chart, xmlNs* ns, xmlNode* element) {
     if (XmlNameIs(child, "Column")) {
       RGChartColumn column;
       if (XmlGetNonEmptyAttr(child, value, "Name")) column.Name = value;
-      ReadInt(child, "Type", column.Type);
-      ReadInt(child, "Width", column.Width);
+      XmlReadNonEmptyIntAttr(child, "Type", column.Type);
+      XmlReadNonEmptyIntAttr(child, "Width", column.Width);
       chart.AddColumn(column, "--");
     } else if (XmlNameIs(child, "Row")) {
       RGStrings cells;

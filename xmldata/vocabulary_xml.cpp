@@ -18,6 +18,16 @@ void AppendNonEmpty(const xmlNode* element, const char* name, RGStrings& list) {
 
 }  // namespace
 
+const RGStrings& ConfiguredStatNames() {
+  static const RGStrings none;
+  return gConfigData ? gConfigData->StatNames : none;
+}
+
+const RGStrings& ConfiguredSaveNames() {
+  static const RGStrings none;
+  return gConfigData ? gConfigData->SaveNames : none;
+}
+
 void WriteStats(xmlNs* ns, xmlNode* parent) {
   if (!gConfigData) return;
   xmlNode* stats = XmlAddChild(parent, ns, "Stats");

@@ -11,6 +11,10 @@
 #include "rules/rg_strings.h"
 #include "rules/spell_groups.h"
 
+// The configuration's ability and save names; empty lists without a configuration.
+const RGStrings& ConfiguredStatNames();
+const RGStrings& ConfiguredSaveNames();
+
 // "Stats" with "Divisor", "Mod" and one "Stat" (Name, Abbrev) per ability.
 void WriteStats(xmlNs* ns, xmlNode* parent);
 // Replaces the ability names and abbreviations; each list takes the non-empty

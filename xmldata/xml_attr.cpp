@@ -97,3 +97,13 @@ xmlNode* XmlAddChild(xmlNode* parent, xmlNs* ns, const char* name) {
   xmlAddChild(parent, node);
   return node;
 }
+
+void XmlReadIntAttr(const xmlNode* element, const char* name, int& field) {
+  std::string value;
+  if (XmlGetAttr(element, value, name)) field = XmlAttrToInt(value);
+}
+
+void XmlReadNonEmptyIntAttr(const xmlNode* element, const char* name, int& field) {
+  std::string value;
+  if (XmlGetNonEmptyAttr(element, value, name)) field = XmlAttrToInt(value);
+}

@@ -27,6 +27,10 @@ bool IsXmlNumberText(const std::string& text);
 bool XmlGetAttr(const xmlNode* element, std::string& out, const char* name);
 // The attribute's value when it is present and not empty.
 bool XmlGetNonEmptyAttr(const xmlNode* element, std::string& out, const char* name);
+// Sets the field from the attribute when the element has it; leaves it alone otherwise.
+void XmlReadIntAttr(const xmlNode* element, const char* name, int& field);
+// The same, where an empty attribute also leaves the field alone.
+void XmlReadNonEmptyIntAttr(const xmlNode* element, const char* name, int& field);
 // The text content of an element (empty for none), cut to `maxChars` characters.
 std::string XmlNodeText(const xmlNode* element, std::size_t maxChars = std::string::npos);
 

@@ -15,12 +15,11 @@
 #include "rules/config_data.h"
 #include "rules/spell_chart_lookup.h"
 #include "rules/text_utils.h"
+#include "rules/vocabulary.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
 
-constexpr int kIntelligence = 3;
-constexpr int kWisdom = 4;
 
 class ShippedSpellsTest : public VellumarTest {
  protected:

@@ -1,5 +1,6 @@
 #include "controls/spinners.h"
 
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "controls/control_messages.h"

@@ -26,7 +26,7 @@ RGDemographics MakeTable(const std::string& name, int type, std::initializer_lis
   return t;
 }
 
-std::vector<int> Weights(const RGDemographics& t) {
+std::vector<int> TableWeights(const RGDemographics& t) {
   std::vector<int> w;
   for (const auto& e : t.Entries) w.push_back(e.Weight);
   return w;
@@ -90,11 +90,11 @@ TEST_F(DemographicsTest, EntriesAreFoundMarkedAndAppended) {
   EXPECT_EQ(t.FindEntry("Entry 9"), -1);
 
   t.RemoveMarked();
-  EXPECT_EQ(Weights(t), (std::vector<int>{5, 2}));
+  EXPECT_EQ(TableWeights(t), (std::vector<int>{5, 2}));
   EXPECT_EQ(t.Entries[1].Name, "Entry 3");
 
   EXPECT_EQ(t.AppendEntries(t), 2);  // a table may take its own entries, duplicates included
-  EXPECT_EQ(Weights(t), (std::vector<int>{5, 2, 5, 2}));
+  EXPECT_EQ(TableWeights(t), (std::vector<int>{5, 2, 5, 2}));
 }
 
 TEST_F(DemographicsTest, TypeNamesAndTableLookups) {

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kDisplayStack = 35;
+constexpr int kHardeningDisplayStack = 35;
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -110,7 +110,7 @@ TEST_F(FileHardeningTest, ExtremeNumbersFromAFileAreHeldAtTheEndsOfTheRange) {
   for (int i = 0; i < 3; ++i) {
     RGClassFeature feature("Weapon Training");
     RGAffect stack("None");
-    stack.Type = kDisplayStack;
+    stack.Type = kHardeningDisplayStack;
     stack.Value = 7777;
     stack.StackAs = "Standard";
     feature.Affects.Add(stack);

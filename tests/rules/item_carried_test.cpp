@@ -16,7 +16,7 @@
 
 namespace {
 
-RGAffect Affect(int type, std::string target, int value = 0) {
+RGAffect ItemAffect(int type, std::string target, int value = 0) {
   RGAffect affect(std::move(target));
   affect.Type = type;
   affect.Value = value;
@@ -34,7 +34,7 @@ Obj_Data Object(const char* name, int kind, int cost, int weight, int flags = 0)
   return object;
 }
 
-RGCoin CoinType(const char* name, int value, const char* abbreviation, bool isDefault = false) {
+RGCoin ItemCoinType(const char* name, int value, const char* abbreviation, bool isDefault = false) {
   RGCoin coin(0, name, value);
   coin.SetAbbreviation(abbreviation);
   coin.SetPlural("");
@@ -88,13 +88,13 @@ class ItemCarriedTest : public VellumarTest {
     objects[kBite].Values[kWeaponSizeCode] = 0;
 
     RGCoins& coins = gConfigData->Coins;
-    coins.Add(CoinType("Copper Piece", 1, "CP"));
-    coins.Add(CoinType("Silver Piece", 10, "SP"));
-    coins.Add(CoinType("Gold Piece", 100, "GP", true));
+    coins.Add(ItemCoinType("Copper Piece", 1, "CP"));
+    coins.Add(ItemCoinType("Silver Piece", 10, "SP"));
+    coins.Add(ItemCoinType("Gold Piece", 100, "GP", true));
 
     RGMaterial mithral;
     mithral.Name = "Mithral";
-    mithral.Affects.Add(Affect(136, "Mithral"));
+    mithral.Affects.Add(ItemAffect(136, "Mithral"));
     gConfigData->Materials.Add(mithral);
   }
 
@@ -271,12 +271,12 @@ TEST_F(ItemCarriedTest, EquipStates) {
 }
 
 TEST_F(ItemCarriedTest, ItemWithCoinAffectsAndMagicItemRoundTrips) {
-  gConfigData->Objects[kLongsword].Affects.Add(Affect(37, "Longsword", 1));
+  gConfigData->Objects[kLongsword].Affects.Add(ItemAffect(37, "Longsword", 1));
   ItemsCarried items;
   ItemCarried sword(Obj(kLongsword));
   sword.SetEnhancement(2);
   sword.MagicItem->AddSpecial("Flaming");
-  sword.MagicItem->affects.Add(Affect(44, "Flames"));
+  sword.MagicItem->affects.Add(ItemAffect(44, "Flames"));
   sword.Coin = *gConfigData->Coins.FindByName("Gold Piece");
   sword.SetQuantity(3);
   sword.Free = true;
@@ -358,13 +358,13 @@ TEST_F(ItemCarriedTest, AttachmentsAreResolvedAgainstTheList) {
   ItemsCarried items;
   items.AddObjectByIndex(kLongsword, false);
   ItemCarried sight(Obj(kBackpack));
-  sight.Affects.Add(Affect(91, "None", 1));
-  sight.Affects.Add(Affect(92, "None", 1));
-  sight.Affects.Add(Affect(37, "Strength", 1));
+  sight.Affects.Add(ItemAffect(91, "None", 1));
+  sight.Affects.Add(ItemAffect(92, "None", 1));
+  sight.Affects.Add(ItemAffect(37, "Strength", 1));
   sight.AttachedTo = "longsword";
   items.Add(sight, false);
   ItemCarried lost(Obj(kBackpack));
-  lost.Affects.Add(Affect(43, "Dagger", 1));
+  lost.Affects.Add(ItemAffect(43, "Dagger", 1));
   lost.AttachedTo = "Dagger";
   items.Add(lost, false);
 
@@ -406,7 +406,7 @@ TEST_F(ItemCarriedTest, MasterworkAndMighty) {
   EXPECT_FALSE(sword.IsMasterwork());
 
   // A rating on a weapon that is not a composite bow removes the Mighty affect.
-  sword.Affects.Add(Affect(kAffectMighty, "Mighty", 3));
+  sword.Affects.Add(ItemAffect(kAffectMighty, "Mighty", 3));
   sword.SetMighty(2);
   EXPECT_EQ(sword.Affects.IndexOfType(kAffectMighty), -1);
   EXPECT_EQ(sword.GetMighty(), 0);
@@ -460,7 +460,7 @@ TEST_F(ItemCarriedTest, Enhancement) {
 
 TEST_F(ItemCarriedTest, MagicItemBringsItsBaseObject) {
   RGMagicItem magic = Magic("Composite Longbow", kBow, 1);
-  magic.affects.Add(Affect(kAffectMighty, "Mighty", 3));
+  magic.affects.Add(ItemAffect(kAffectMighty, "Mighty", 3));
   ItemsCarried items;
   items.AddMagicItem(magic);
   ASSERT_EQ(items.Count(), 1);
@@ -488,7 +488,7 @@ TEST_F(ItemCarriedTest, CopiesOwnTheirPartsAndTakeAffectsOnlyWithAnObject) {
   EXPECT_TRUE(sword.IsMasterwork());
 
   ItemCarried bare;
-  bare.Affects.Add(Affect(37, "Strength", 1));
+  bare.Affects.Add(ItemAffect(37, "Strength", 1));
   ItemCarried bareCopy(bare);
   EXPECT_TRUE(bareCopy.Affects.Empty());
 }

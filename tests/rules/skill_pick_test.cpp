@@ -20,7 +20,7 @@ std::string Written(const SkillsPicked& picks) {
 
 // Reads a section written by Write (its "<skills picked>" line consumed, as the
 // character file reader does).
-SkillsPicked ReadBack(const std::string& text) {
+SkillsPicked ReadSkillsBack(const std::string& text) {
   platform::TaggedReader in(text);
   in.ReadLine();
   SkillsPicked picks;
@@ -67,7 +67,7 @@ TEST_F(SkillPickTest, SubSkillAndLateLevelRanksSurviveSaveAndLoad) {
   EXPECT_NE(text.find("\nCraft (Alchemy)\n"), std::string::npos) << text;
   EXPECT_NE(text.find("13 7\n0.5 0 "), std::string::npos) << text;
 
-  SkillsPicked back = ReadBack(text);
+  SkillsPicked back = ReadSkillsBack(text);
   ASSERT_EQ(back.Count(), 2);
   EXPECT_EQ(back[0].Skill, kCraftAlchemy);
   EXPECT_EQ(back[0].LevelRanks, craft.LevelRanks);
@@ -101,7 +101,7 @@ TEST_F(SkillPickTest, DeletedSkillIsWrittenAsSkillError) {
   picks.Add(pick);
   std::string text = Written(picks);
   EXPECT_NE(text.find("\nSkill Error\n"), std::string::npos);
-  EXPECT_EQ(ReadBack(text)[0].Skill, -1);
+  EXPECT_EQ(ReadSkillsBack(text)[0].Skill, -1);
 }
 
 TEST_F(SkillPickTest, OlderLinesOfTwentyValuesStillRead) {
@@ -152,7 +152,7 @@ TEST_F(SkillPickTest, HugeCountEndsAtTheEndOfTheData) {
   text.replace(text.find("\n1\n"), 3, "\n2000000000\n");
 
   auto start = std::chrono::steady_clock::now();
-  SkillsPicked atEnd = ReadBack(text);
+  SkillsPicked atEnd = ReadSkillsBack(text);
   EXPECT_EQ(atEnd.Count(), 1);
 
   // With a section after it, the reader stops at that section's line and leaves it.

@@ -15,7 +15,7 @@ std::string Description(const RGSkillClass& skill) {
   return out.str();
 }
 
-CharacterRequirement Req(int type, std::string name, int value = 0, std::uint32_t extra = 0) {
+CharacterRequirement SkillReq(int type, std::string name, int value = 0, std::uint32_t extra = 0) {
   CharacterRequirement r;
   r.Type = type;
   r.Name = std::move(name);
@@ -69,7 +69,7 @@ TEST_F(SkillTest, CopyKeepsNamesAndOwnsItsLists) {
   skill.Parent = "Craft";
   skill.PointType = "Craft Points";
   skill.Synergies.Add("Knowledge (arcana)");
-  skill.Requirements.Add(Req(3, "Skill Focus"));
+  skill.Requirements.Add(SkillReq(3, "Skill Focus"));
   skill.Affects.Add(RGAffect("Alchemy"));
   skill.Affects.Name = "Own";
   skill.Notes.AddText("Alchemy", "Brewing.", "None", true);
@@ -136,10 +136,10 @@ TEST_F(SkillTest, DescriptionWithParentPointTypeRequirementsAndNotes) {
   RGSkillClass skill("Alchemy", true, 3, false, false);
   skill.Parent = "Craft";
   skill.PointType = "Craft {Points}";
-  skill.Requirements.Add(Req(12, "Intelligence", 13));
-  skill.Requirements.Add(Req(13, "Will Save", 2));
-  skill.Requirements.Add(Req(7, "Alignment", 0, 5));
-  skill.Requirements.Add(Req(0, "ignored"));
+  skill.Requirements.Add(SkillReq(12, "Intelligence", 13));
+  skill.Requirements.Add(SkillReq(13, "Will Save", 2));
+  skill.Requirements.Add(SkillReq(7, "Alignment", 0, 5));
+  skill.Requirements.Add(SkillReq(0, "ignored"));
   skill.Notes.AddText("Use", "Brew potions.", "None", true);
   const std::string text = Description(skill);
   EXPECT_EQ(text.rfind("\\b Craft (Alchemy) \\b0\\i (Intelligence) \\i0\\par\n"

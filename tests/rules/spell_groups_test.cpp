@@ -16,7 +16,7 @@ std::string Written(const RGSpellGroups& groups) {
 }
 
 // Reads a section whose "<spell groups>" line the caller has read.
-RGSpellGroups ReadSection(const std::string& text) {
+RGSpellGroups ReadGroupsSection(const std::string& text) {
   platform::TaggedReader in(text);
   EXPECT_EQ(in.ReadLine(), "<spell groups>");
   RGSpellGroups groups;
@@ -44,18 +44,18 @@ TEST_F(SpellGroupsTest, SectionRoundTripsIdentically) {
       "<spell group>\nEvocation\nEvoker\n<\\spell group>\n"
       "<spell group>\nIllusion\nIllusionist\n<\\spell group>\n"
       "<\\spell groups>\n";
-  RGSpellGroups groups = ReadSection(text);
+  RGSpellGroups groups = ReadGroupsSection(text);
   EXPECT_EQ(groups.Label, "School");
   EXPECT_EQ(groups.LabelPlural, "Schools");
   ASSERT_EQ(groups.Count(), 2);
   EXPECT_EQ(groups[1].Name, "Illusion");
   EXPECT_EQ(groups[1].Specialist, "Illusionist");
   EXPECT_EQ(Written(groups), text);
-  EXPECT_EQ(ReadSection(Written(groups)), groups);
+  EXPECT_EQ(ReadGroupsSection(Written(groups)), groups);
 }
 
 TEST_F(SpellGroupsTest, DuplicateNamesKeepTheFirst) {
-  RGSpellGroups groups = ReadSection(
+  RGSpellGroups groups = ReadGroupsSection(
       "<spell groups>\nSchool\nSchools\n"
       "<spell group>\nEvocation\nEvoker\n<\\spell group>\n"
       "<spell group>\nEVOCATION\nBlaster\n<\\spell group>\n"
@@ -96,19 +96,19 @@ TEST_F(SpellGroupsTest, SectionsCutShort) {
   EXPECT_EQ(in.ReadLine(), "<spell group>");
 
   // The data ends inside a group: what was read is kept and the reader stops.
-  RGSpellGroups cut = ReadSection("<spell groups>\nSchool\nSchools\n<spell group>\nEvocation\n");
+  RGSpellGroups cut = ReadGroupsSection("<spell groups>\nSchool\nSchools\n<spell group>\nEvocation\n");
   ASSERT_EQ(cut.Count(), 1);
   EXPECT_EQ(cut[0].Name, "Evocation");
   EXPECT_EQ(cut[0].Specialist, "");
 
-  RGSpellGroups empty = ReadSection("<spell groups>\n");
+  RGSpellGroups empty = ReadGroupsSection("<spell groups>\n");
   EXPECT_TRUE(empty.Empty());
   EXPECT_EQ(empty.Label, "");
 }
 
 TEST_F(SpellGroupsTest, AnyLineOpensAGroupAndLongLinesAreCut) {
   const std::string longName(200, 'n');
-  RGSpellGroups groups = ReadSection("<spell groups>\nSchool\nSchools\n<group>\n" + longName +
+  RGSpellGroups groups = ReadGroupsSection("<spell groups>\nSchool\nSchools\n<group>\n" + longName +
                                      "\nSpecialist\n<\\spell group>\n<\\spell groups>\n");
   ASSERT_EQ(groups.Count(), 1);
   EXPECT_EQ(groups[0].Name, std::string(127, 'n'));
@@ -121,7 +121,7 @@ TEST_F(SpellGroupsTest, WrittenTextsStayOnTheirLine) {
   RGSpellGroup group;
   group.Name = "Evo\r\ncation";
   groups.Add(group);
-  RGSpellGroups read = ReadSection(Written(groups));
+  RGSpellGroups read = ReadGroupsSection(Written(groups));
   EXPECT_EQ(read.Label, "School");
   ASSERT_EQ(read.Count(), 1);
   EXPECT_EQ(read[0].Name, "Evocation");

@@ -20,7 +20,7 @@
 #include "controls/rich_display.h"
 #include "controls/spin_dialog.h"
 #include "shell/app_ui_services.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 
 namespace {
 

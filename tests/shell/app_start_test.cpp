@@ -13,7 +13,7 @@
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 #include "xmldata/xml_config.h"
 
 using namespace resources;
@@ -36,7 +36,7 @@ QStringList MenuTitles(QMenuBar& bar) {
 }  // namespace
 
 TEST_F(ShellTest, FirstStartLoadsTheShippedRulesAndShowsTheMainWindow) {
-  auto& vellumar = Start();
+  auto& vellumar = StartFirstTime();
   auto* frame = vellumar.MainWindow();
   ASSERT_NE(frame, nullptr);
   // The shipped text rules are converted at the first start; the XML is the configuration.

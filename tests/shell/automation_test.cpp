@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "shell/main_frame.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 
 namespace {
 class AutomationTest : public ShellTest {};

@@ -7,7 +7,7 @@
 #include "resources/command_ids.h"
 #include "shell/bmp_menu.h"
 #include "shell/main_frame.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 
 TEST(HintText, FromMenuTexts) {
   struct Case {

@@ -12,7 +12,7 @@
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 #include "xmldata/xml_config.h"
 
 using namespace resources;
@@ -54,7 +54,7 @@ class ConfigCommandsTest : public ShellTest {
 };
 
 TEST_F(ConfigCommandsTest, FirstStartConvertsTheShippedRulesWithoutABoxAndTheNextStartReadsTheXml) {
-  Start(true);
+  StartFirstTime(true);
   // The name generator is installed before the races are saved with sample names.
   EXPECT_TRUE(Boxes().empty());
   const std::string xml = Path("default.xml");

@@ -9,7 +9,7 @@
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/record_archive.h"
 #include "xmldata/xml_globals.h"

@@ -12,7 +12,7 @@
 #include "rules/config_data.h"
 #include "shell/installation.h"
 #include "shell/main_frame.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
 
@@ -38,7 +38,7 @@ class FreshProgramTablesTest : public ShellTest {
 }  // namespace
 
 TEST_F(FreshProgramTablesTest, FirstStartKeepsTheTrapsAndDemographicsInTheConvertedRules) {
-  Start(true);
+  StartFirstTime(true);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(fs::is_regular_file(TempPath(kShippedEncounterTablesFile)));
   EXPECT_TRUE(fs::is_regular_file(TempPath(kShippedGeneratorTablesFile)));

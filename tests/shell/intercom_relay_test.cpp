@@ -14,7 +14,7 @@
 #include "platform/qt/command_router.h"
 #include "platform/qt/intercom_notifier.h"
 #include "shell/mdi_client.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 
 namespace {
 

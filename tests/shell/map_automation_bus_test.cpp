@@ -88,7 +88,8 @@ TEST_F(MapAutomationBus, DrawsOverTheSessionBus) {
   std::filesystem::permissions(TempPath("run"), std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::replace);
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string command = "env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=offscreen VELLUMAR_MAP_BUS_CHILD=1"
+  const std::string command = "env -u DBUS_SESSION_BUS_ADDRESS -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX"
+                              " QT_QPA_PLATFORM=offscreen VELLUMAR_MAP_BUS_CHILD=1"
                               " ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR='" + TempPath("run").string() +
                               "' timeout 120 dbus-run-session -- '" + self +
                               "' --gtest_filter=MapAutomationBus.ChildOnAPrivateBus 2>&1";

@@ -20,7 +20,7 @@
 #include "shell/recent_files.h"
 #include "shell/rich_text_window.h"
 #include "shell/window_messages.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/encounter_tables_xml.h"
 #include "xmldata/xml_globals.h"

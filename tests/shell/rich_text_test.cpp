@@ -29,7 +29,7 @@
 #include "shell/mdi_client.h"
 #include "shell/print_window.h"
 #include "shell/rich_text_window.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 
 using namespace resources;
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "character/rule_choices.h"
 #include "rules/config_data.h"
 #include "shell/app_ui_services.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "shell/app_ui_services.h"
 #include "shell/splash_window.h"
 #include "shell/version_info.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 
 TEST_F(ShellTest, ProgressRepaintsOnlyWhenTheTextChangesAndALoadReusesAnOpenSplash) {
   Start(true);

@@ -25,6 +25,11 @@ void VellumarTest::SetUp() {
             ("vellumar-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name);
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
+  ResetGlobals();
+}
+
+void VellumarTest::ResetGlobals() {
+  InstallCreatureDatabase(nullptr);
   platform::SetProgramFolder(folder_);
   platform::SetCurrentFolder(folder_);
   platform::InstallUi(&ui);

@@ -16,6 +16,11 @@ class VellumarTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Puts the program's globals back as SetUp leaves them: the test's folder as
+  // program and current folder, its recording ui, the seeded random source, the
+  // fixed clock, an empty configuration and no open documents.
+  void ResetGlobals();
+
   // Scripts the next dice so that dice of `sides` faces give the results listed.
   static void ScriptDice(int sides, const std::vector<int>& results);
 

@@ -139,7 +139,7 @@ TEST_F(ShippedCreaturesTest, EveryCreatureBuildsItsCharacter) {
   EXPECT_TRUE(Messages().empty());
 }
 
-xmlNode* Child(xmlNode* parent, const char* name) {
+xmlNode* ShippedChild(xmlNode* parent, const char* name) {
   for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
     if (XmlNameIs(n, name)) return n;
   return nullptr;
@@ -187,14 +187,14 @@ TEST_F(ShippedCreaturesTest, EveryCharacterComesToTheFiguresItsCreatureRecords) 
     RGCreature& creature = Built(name);
     character& c = *creature.characterPtr;
     const FeatBonuses feats = BonusesOf(creature.feats);
-    xmlNode* stats = Child(Database().CurrentElement(), "Creature-Stats");
+    xmlNode* stats = ShippedChild(Database().CurrentElement(), "Creature-Stats");
     ASSERT_NE(stats, nullptr);
-    EXPECT_EQ(c.CalcArmorClass(), IntAttr(Child(stats, "Armor-Class"), "Total"));
+    EXPECT_EQ(c.CalcArmorClass(), IntAttr(ShippedChild(stats, "Armor-Class"), "Total"));
     EXPECT_EQ(c.GetAbilityModifier(1, true) + c.TotalAffects(FindAffectType("Initiative")) + feats.initiative,
-              Number(XmlNodeText(Child(stats, "Initiative"))));
-    xmlNode* attack = Child(stats, "Attack-Bonus");
+              Number(XmlNodeText(ShippedChild(stats, "Initiative"))));
+    xmlNode* attack = ShippedChild(stats, "Attack-Bonus");
     EXPECT_EQ(c.GetBaseAttack(), IntAttr(attack, "Base"));
-    EXPECT_EQ(c.GetGrapple(), Number(XmlNodeText(Child(attack, "Grapple"))));
+    EXPECT_EQ(c.GetGrapple(), Number(XmlNodeText(ShippedChild(attack, "Grapple"))));
     ASSERT_EQ(creature.saves.size(), 3u);
     for (int save = 0; save < 3; ++save) {
       const auto at = static_cast<std::size_t>(save);
@@ -203,7 +203,7 @@ TEST_F(ShippedCreaturesTest, EveryCharacterComesToTheFiguresItsCreatureRecords) 
     std::string hitDice;
     creature.HitDiceText(hitDice);
     std::string recorded;
-    XmlGetAttr(Child(stats, "Hit-Dice"), recorded, "String");
+    XmlGetAttr(ShippedChild(stats, "Hit-Dice"), recorded, "String");
     EXPECT_EQ(hitDice, recorded);
   }
 }
