@@ -6,6 +6,7 @@
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
 #include <libxml/uri.h>
+#include <libxml/xmlerror.h>
 #include <libxslt/documents.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
@@ -134,22 +135,25 @@ XsltSecurityPrefsPtr ConfinedPrefs() {
   return prefs;
 }
 
-// Installs the scope and the loader for one transform and takes both away again.
+void IgnoreMessage(void*, const char*, ...) {}
+
+// Installs the scope, the loader and the silenced stylesheet errors for one
+// transform and takes them away again.
 class ScopeGuard {
  public:
   explicit ScopeGuard(TransformScope& scope) {
     gScope = &scope;
     xsltSetLoaderFunc(ConfinedLoader);
+    xsltSetGenericErrorFunc(nullptr, IgnoreMessage);
   }
   ~ScopeGuard() {
+    xsltSetGenericErrorFunc(nullptr, nullptr);
     xsltSetLoaderFunc(nullptr);
     gScope = nullptr;
   }
   ScopeGuard(const ScopeGuard&) = delete;
   ScopeGuard& operator=(const ScopeGuard&) = delete;
 };
-
-void IgnoreMessage(void*, const char*, ...) {}
 
 void RegisterExtensionsOnce() {
   static const bool registered = [] {
@@ -163,6 +167,9 @@ void RegisterExtensionsOnce() {
 // source, under the watch of the limits. The output text, empty on any failure.
 std::string RunTransform(const fs::path& stylesheet, xmlDoc* source, const TransformLimits& limits,
                          TransformStop& stop) {
+  // A hostile stylesheet's parse errors are not printed either (libxml2's
+  // handler is this thread's own).
+  xmlSetGenericErrorFunc(nullptr, IgnoreMessage);
   TransformWatch watch(limits);
   std::string text;
   {

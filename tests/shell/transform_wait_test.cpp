@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "shell/app_ui_services.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support_ui/shell_fixture.h"
 #include "xmldata/transform_watch.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_namespace.h"

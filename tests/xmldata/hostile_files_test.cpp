@@ -14,10 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Include(const std::string& href) {
-  return "<xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" href=\"" + href + "\"/>";
-}
-
 // A document with an internal subset declaring one entity of `entityBytes` letters.
 std::string WithEntity(std::size_t entityBytes, const std::string& rootName, const std::string& inner) {
   return "<!DOCTYPE vmxml:" + rootName + " [<!ENTITY e \"" + std::string(entityBytes, 'x') + "\">]>" +
@@ -97,11 +93,11 @@ TEST_F(HostileFilesTest, EntitiesOfOrdinarySizeStillRead) {
 // written that is 10^8 reads; each file is read once.
 TEST_F(HostileFilesTest, IncludesThatFanOutReadEachFileOnce) {
   for (int i = 1; i <= 9; ++i) {
-    const std::string next = i < 9 ? Repeated(Include("F" + std::to_string(i + 1) + ".xml"), 10) : "";
+    const std::string next = i < 9 ? Repeated(IncludeElement("F" + std::to_string(i + 1) + ".xml"), 10) : "";
     Put("F" + std::to_string(i) + ".xml",
         SchemaDoc("Config", next + "<vmxml:Skill Name=\"S" + std::to_string(i) + "\" KeyAbility=\"None\"/>"));
   }
-  Put("Mine.xml", SchemaDoc("Main-Config", Repeated(Include("F1.xml"), 10)));
+  Put("Mine.xml", SchemaDoc("Main-Config", Repeated(IncludeElement("F1.xml"), 10)));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   for (int i = 1; i <= 9; ++i) EXPECT_TRUE(HasSkill("S" + std::to_string(i))) << i;
   ASSERT_EQ(Errors().size(), 1u);

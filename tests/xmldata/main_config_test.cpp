@@ -12,10 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Include(const std::string& href) {
-  return "<xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" href=\"" + href + "\"/>";
-}
-
 std::string Skill(const std::string& name) { return "<vmxml:Skill Name=\"" + name + "\" KeyAbility=\"None\"/>"; }
 
 class MainConfigTest : public XmlDataTest {
@@ -38,8 +34,8 @@ class MainConfigTest : public XmlDataTest {
 
 TEST_F(MainConfigTest, MissingIncludeIsReportedAndTheRestIsRead) {
   Put("Skills/SkillMineA.xml", SchemaDoc("Config", Skill("Alpha")));
-  Put("Mine.xml", SchemaDoc("Main-Config", Include(".\\Skills\\SkillMineGone.xml") +
-                                               Include(".\\Skills\\SkillMineA.xml") + Skill("Beta")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement(".\\Skills\\SkillMineGone.xml") +
+                                               IncludeElement(".\\Skills\\SkillMineA.xml") + Skill("Beta")));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_EQ(Errors()[0], "Missing XML Include File:\r\n.\\Skills\\SkillMineGone.xml");
@@ -52,10 +48,10 @@ TEST_F(MainConfigTest, IncludesOutsideTheFolderAreRefusedUnread) {
   const std::string hrefs[] = {"..\\Elsewhere.xml", "../Elsewhere.xml", outside.string(),
                                ".\\Skills\\..\\..\\Elsewhere.xml"};
   std::string inner;
-  for (const std::string& href : hrefs) inner += Include(href);
+  for (const std::string& href : hrefs) inner += IncludeElement(href);
   // A link inside the folder that points out of it is refused as well.
   fs::create_symlink(outside, folder_ / "Link.xml");
-  inner += Include(".\\Link.xml");
+  inner += IncludeElement(".\\Link.xml");
   Put("Mine.xml", SchemaDoc("Main-Config", inner));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   EXPECT_FALSE(HasSkill("Stolen"));
@@ -65,9 +61,9 @@ TEST_F(MainConfigTest, IncludesOutsideTheFolderAreRefusedUnread) {
 }
 
 TEST_F(MainConfigTest, SelfAndMutualIncludesEndWithAnError) {
-  Put("A.xml", SchemaDoc("Config", Include(".\\B.xml") + Skill("FromA")));
-  Put("B.xml", SchemaDoc("Config", Include("A.xml") + Skill("FromB")));
-  Put("Mine.xml", SchemaDoc("Main-Config", Include("Mine.xml") + Include("A.xml")));
+  Put("A.xml", SchemaDoc("Config", IncludeElement(".\\B.xml") + Skill("FromA")));
+  Put("B.xml", SchemaDoc("Config", IncludeElement("A.xml") + Skill("FromB")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement("Mine.xml") + IncludeElement("A.xml")));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   EXPECT_TRUE(HasSkill("FromA"));
   EXPECT_TRUE(HasSkill("FromB"));
@@ -81,7 +77,7 @@ TEST_F(MainConfigTest, OnlyAMainFileRenamesTheConfiguration) {
   gXmlConfig.SetFileName("Kept.xml");
   EXPECT_EQ(gXmlConfig.ReadMainConfig(sub.string()), 1);
   EXPECT_EQ(gXmlConfig.FileName(), "Kept.xml");
-  Put("Mine.xml", SchemaDoc("Main-Config", Include("Sub.xml")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement("Sub.xml")));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   EXPECT_EQ(gXmlConfig.FileName(), main_);
 }
@@ -135,7 +131,7 @@ TEST_F(MainConfigTest, RecordsReadEarlierInTheSameReadAreMatchedByLaterOnes) {
   first.Cost = 4;
   file("B.xml", {second}, "DODGE");
   file("C.xml", {}, "alertness");
-  Put("Mine.xml", SchemaDoc("Main-Config", Include("A.xml") + Include("B.xml") + Include("C.xml")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement("A.xml") + IncludeElement("B.xml") + IncludeElement("C.xml")));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   ASSERT_EQ(gConfigData->Feats.Count(), 2);
   EXPECT_EQ(gConfigData->Feats.Items[1].Name, "Dodge");
@@ -152,7 +148,7 @@ TEST_F(MainConfigTest, ReadingNeverWritesAnIncludedSpellsFile) {
   // Not well formed: the parser repairs it, and the read must leave the bytes alone.
   const std::string damaged = SchemaDoc("Spells", "<vmxml:SpellChart Name=\"Wizard\"></vmxml:Spells>");
   const fs::path spells = Put("Spells/SpellChartMineWizard.xml", damaged);
-  Put("Mine.xml", SchemaDoc("Main-Config", Include(".\\Spells\\SpellChartMineWizard.xml")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement(".\\Spells\\SpellChartMineWizard.xml")));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   std::ifstream in(spells, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
@@ -182,9 +178,9 @@ TEST_F(MainConfigTest, TrapsAreSavedAndAMergeAddsOnlyNewOnes) {
 
 TEST_F(MainConfigTest, ExpandedFormHoldsEveryRecordInlineAndReadsBack) {
   Put("Skills/SkillMineA.xml", SchemaDoc("Config", Skill("Alpha")));
-  Put("Loop.xml", SchemaDoc("Config", Include("Loop.xml") + Skill("Gamma")));
-  Put("Mine.xml", SchemaDoc("Main-Config", Include(".\\Skills\\SkillMineA.xml") + Include("Loop.xml") +
-                                               Include("../x.xml") + Skill("Beta")));
+  Put("Loop.xml", SchemaDoc("Config", IncludeElement("Loop.xml") + Skill("Gamma")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement(".\\Skills\\SkillMineA.xml") + IncludeElement("Loop.xml") +
+                                               IncludeElement("../x.xml") + Skill("Beta")));
   EXPECT_EQ(gXmlConfig.BuildExpanded(main_, "Expanded.xml"), 1);
   EXPECT_EQ(Errors().size(), 2u);
   XmlDocPtr doc = ParseXmlFile(folder_ / "Expanded.xml").doc;
@@ -204,9 +200,9 @@ TEST_F(MainConfigTest, ExpandedFormHoldsEveryRecordInlineAndReadsBack) {
 TEST_F(MainConfigTest, RemovalStaysInsideTheFolderAndRefusesTheOpenConfiguration) {
   const fs::path victim = WriteFile("Victim.xml", SchemaDoc("Config", Skill("V")));
   const fs::path sub = Put("Skills/SkillOldA.xml", SchemaDoc("Config", Skill("A")));
-  const fs::path old = Put("Old.xml", SchemaDoc("Main-Config", Include(".\\Skills\\SkillOldA.xml") +
-                                                                   Include("..\\Victim.xml") +
-                                                                   Include(victim.string())));
+  const fs::path old = Put("Old.xml", SchemaDoc("Main-Config", IncludeElement(".\\Skills\\SkillOldA.xml") +
+                                                                   IncludeElement("..\\Victim.xml") +
+                                                                   IncludeElement(victim.string())));
   Put("Mine.xml", SchemaDoc("Main-Config"));
 
   gXmlConfig.SetFileName("Something else.xml");  // a later save renamed the document
@@ -236,8 +232,8 @@ TEST_F(MainConfigTest, RemovalDeletesOnlySubFilesOfTheKindTheirPlaceNames) {
   std::string includes;
   for (const char* href : {"id_rsa", "Letter.xml", ".bashrc", ".\\Feats\\FeatOldB.xml", ".\\Skills\\SkillOldC.txt",
                            ".\\Skills\\SkillOldA.xml", ".\\Skills\\SkillOldGone.xml"})
-    includes += Include(href);
-  const fs::path old = Put("Old.xml", SchemaDoc("Main-Config", includes + Include(tables.string())));
+    includes += IncludeElement(href);
+  const fs::path old = Put("Old.xml", SchemaDoc("Main-Config", includes + IncludeElement(tables.string())));
 
   std::vector<fs::path> listed;
   EXPECT_EQ(gXmlConfig.RemovableFiles(old.string(), listed), 1);

@@ -47,6 +47,11 @@ inline std::string SchemaDoc(const std::string& root, const std::string& inner =
   return "<vmxml:" + root + " xmlns:vmxml=\"" + kSchemaNamespaceUri + "\">" + inner + "</vmxml:" + root + ">";
 }
 
+// An include element naming `href`, as a configuration holds one.
+inline std::string IncludeElement(const std::string& href) {
+  return "<xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" href=\"" + href + "\"/>";
+}
+
 // A new document whose root is in the schema namespace, as every writer starts one.
 struct NewSchemaDoc {
   explicit NewSchemaDoc(const char* rootName = "Config") : doc(xmlNewDoc(XmlChars("1.0"))) {
