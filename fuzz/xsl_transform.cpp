@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   << "\"><vmxml:Character Name=\"Aldo\"><vmxml:Ability Name=\"Str\" Value=\"14\"/>"
                                      "</vmxml:Character></vmxml:Character-File>";
     TransformLimits& limits = CurrentTransformLimits();
-    limits.time = std::chrono::milliseconds(1000);
+    limits.time = std::chrono::milliseconds(250);
     limits.bytes = std::size_t{32} << 20;
     return f;
   }();

@@ -37,21 +37,12 @@ bool ParsesStrictly(const std::string& text) {
   return ok;
 }
 
-class HostileFilesTest : public XmlDataTest {
+class HostileFilesTest : public ConfigFolderTest {
  protected:
   void SetUp() override {
-    XmlDataTest::SetUp();
-    folder_ = TempPath("Cfg");
-    fs::create_directories(folder_);
-    main_ = (folder_ / "Mine.xml").string();
-    RGXMLConfig::SetConfigPath(main_);
+    ConfigFolderTest::SetUp();
     gConfigData->Skills.clear();
   }
-  fs::path Put(const std::string& relative, const std::string& text) const { return WriteFile("Cfg/" + relative, text); }
-  bool HasSkill(const std::string& name) const { return gConfigData->FindSkill(name) >= 0; }
-
-  fs::path folder_;
-  std::string main_;
 };
 
 // A 65 KB file whose one 50 KB entity is named 5,000 times in an attribute, and a

@@ -14,23 +14,7 @@ namespace fs = std::filesystem;
 
 std::string Skill(const std::string& name) { return "<vmxml:Skill Name=\"" + name + "\" KeyAbility=\"None\"/>"; }
 
-class MainConfigTest : public XmlDataTest {
- protected:
-  void SetUp() override {
-    XmlDataTest::SetUp();
-    folder_ = TempPath("Cfg");
-    fs::create_directories(folder_);
-    main_ = (folder_ / "Mine.xml").string();
-    RGXMLConfig::SetConfigPath(main_);
-  }
-  fs::path Put(const std::string& relative, const std::string& text) const {
-    return WriteFile("Cfg/" + relative, text);
-  }
-  bool HasSkill(const std::string& name) const { return gConfigData->FindSkill(name) >= 0; }
-
-  fs::path folder_;
-  std::string main_;
-};
+class MainConfigTest : public ConfigFolderTest {};
 
 TEST_F(MainConfigTest, MissingIncludeIsReportedAndTheRestIsRead) {
   Put("Skills/SkillMineA.xml", SchemaDoc("Config", Skill("Alpha")));

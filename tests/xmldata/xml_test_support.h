@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "rules/config_data.h"
 #include "tests/support/vellumar_test.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -40,6 +42,26 @@ class XmlDataTest : public VellumarTest {
       if (call.kind == "MessageBox" && call.caption == "Error") texts.push_back(call.text);
     return texts;
   }
+};
+
+// A configuration "Cfg/Mine.xml" in the test's folder, set as the configuration
+// path, with its sub-files put beside it.
+class ConfigFolderTest : public XmlDataTest {
+ protected:
+  void SetUp() override {
+    XmlDataTest::SetUp();
+    folder_ = TempPath("Cfg");
+    std::filesystem::create_directories(folder_);
+    main_ = (folder_ / "Mine.xml").string();
+    RGXMLConfig::SetConfigPath(main_);
+  }
+  std::filesystem::path Put(const std::string& relative, const std::string& text) const {
+    return WriteFile("Cfg/" + relative, text);
+  }
+  bool HasSkill(const std::string& name) const { return gConfigData->FindSkill(name) >= 0; }
+
+  std::filesystem::path folder_;
+  std::string main_;
 };
 
 // A root element in the schema namespace with the given name and inner text.
