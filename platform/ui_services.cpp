@@ -1,5 +1,8 @@
 #include "platform/ui_services.h"
 
+#include <chrono>
+#include <thread>
+
 namespace platform {
 namespace {
 
@@ -282,6 +285,7 @@ void RecordingUi::Reset() {
   progressSteps = 0;
   fileDialogs.clear();
   characterWindow = nullptr;
+  whileWaiting = nullptr;
   calls.clear();
   splashOpen = false;
   splashText.clear();
@@ -302,6 +306,17 @@ bool RecordingUi::InputText(const std::string& title, const std::string& prompt,
   if (!entered) return false;
   text = *entered;
   return true;
+}
+
+// ---- Waiting ----
+void UiServices::WaitUntil(const std::function<bool()>& done) {
+  while (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+void RecordingUi::WaitUntil(const std::function<bool()>& done) {
+  calls.push_back({"Wait", "", "", 0, 0});
+  if (whileWaiting) whileWaiting();
+  UiServices::WaitUntil(done);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "shell/app_ui_services.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -255,6 +257,22 @@ bool VellumarUi::StepProgress(const std::string& text) {
 }
 
 void VellumarUi::EndProgress() { progress_.reset(); }
+
+void VellumarUi::WaitUntil(const std::function<bool()>& done) {
+  if (done()) return;
+  // The windows paint and the program answers its other callers; what the user
+  // types or clicks waits, so no command starts in the middle of the work.
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  poll.start(10);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  // Quitting the application ends every event loop at once; the work still
+  // has to finish before its caller goes on.
+  if (!done()) UiServices::WaitUntil(done);
+}
 
 bool VellumarUi::InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) {
   QInputDialog dialog(DialogOwner());

@@ -53,6 +53,7 @@ class VellumarUi : public platform::UiServices {
   void BeginProgress(const std::string& title, int total) override;
   bool StepProgress(const std::string& text) override;
   void EndProgress() override;
+  void WaitUntil(const std::function<bool()>& done) override;
   bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) override;
 
   // The Yes/No/Cancel tip dialog 1051.
