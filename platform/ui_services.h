@@ -151,6 +151,10 @@ class UiServices {
   // while that key is on. Answers IDYES, IDNO or IDCANCEL; without a window it is
   // the plain message box.
   virtual int TipQuestion(const std::string& key, const std::string& text, const std::string& caption);
+  // An OK notice with a "show this message again" box kept the same way under
+  // `key`; shown only while that key is on. Without a window it is the plain
+  // message box.
+  virtual void TipNotice(const std::string& key, const std::string& text, const std::string& caption);
 };
 
 UiServices& Ui();
@@ -218,6 +222,8 @@ class RecordingUi : public UiServices {
   void EndProgress() override;
   // Answers with the next of `textAnswers` (nullopt for Cancel); with none left, Cancel.
   bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) override;
+  // Recorded with the key in `items`; it takes no answer from the queues.
+  void TipNotice(const std::string& key, const std::string& text, const std::string& caption) override;
 
   // The default answer of a box: its default button.
   static int DefaultAnswer(unsigned flags);
