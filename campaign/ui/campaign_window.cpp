@@ -145,9 +145,11 @@ void TCampaignMDIChild::RegisterResponses() {
 
 void TCampaignMDIChild::SetupWindow() {
   if (setUpDone_) return;
-  const int treeWidth = std::max(kLeastTreeWidth, width() / 2 - kSplitterShift);
-  splitter_->setSizes({treeWidth, std::max(1, width() - treeWidth)});
   editor_->SetUp();
+  // The roots' labels are never cut at the start; the user drags the splitter for deeper ones.
+  const int treeWidth =
+      std::min(std::max({kLeastTreeWidth, width() / 2 - kSplitterShift, tree_->ShownItemsWidth()}), width() * 2 / 5);
+  splitter_->setSizes({treeWidth, std::max(1, width() - treeWidth)});
   ShowCampaignNotice();
   BuildTabOrder();
   if (QWidget* first = tabHandler_.First()) first->setFocus();
@@ -164,7 +166,17 @@ void TCampaignMDIChild::ShowCampaignNotice() {
 }
 
 void TCampaignMDIChild::PlaceWindow(QMdiSubWindow& frame) const {
-  frame.resize(placement_.width, placement_.height);
+  if (!frame.isMaximized()) {
+    // The stored size may come from a larger screen: the window stays whole inside the client area.
+    QSize size(placement_.width, placement_.height);
+    QPoint at = frame.pos();
+    if (const QWidget* area = frame.parentWidget()) {
+      size = size.boundedTo(area->size()).expandedTo(frame.minimumSizeHint());
+      at.setX(std::max(0, std::min(at.x(), area->width() - size.width())));
+      at.setY(std::max(0, std::min(at.y(), area->height() - size.height())));
+    }
+    frame.setGeometry(QRect(at, size));
+  }
   if (placement_.state == 2) frame.showMaximized();
   else if (placement_.state == 0) frame.showMinimized();
   const_cast<TCampaignMDIChild*>(this)->TrackPlacement();

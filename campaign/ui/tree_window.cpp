@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "campaign/tree_menus.h"
 #include "campaign/ui/campaign_window.h"
@@ -49,6 +50,10 @@ RGTreeWindow::RGTreeWindow(TCampaignMDIChild* window, RGCampaignEditor& editor, 
     platform::qt::RouteCommand(this, action->data().toInt());
   });
   RegisterCommands();
+}
+
+int RGTreeWindow::ShownItemsWidth() const {
+  return sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 RGTreeWindow::~RGTreeWindow() { disconnect(model_, nullptr, this, nullptr); }

@@ -36,6 +36,8 @@ class RGTreeWindow : public QTreeView, public platform::qt::CommandTarget, publi
   bool FillPopupMenu();
   // The view rectangle of the item (the viewport's coordinates).
   QRect ItemRect(const RGTreeItem* item) const;
+  // The width that shows the labels of the items now shown without cutting them.
+  int ShownItemsWidth() const;
 
   bool PreProcessKey(QKeyEvent& key, bool dryRun) override;
 
