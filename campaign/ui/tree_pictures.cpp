@@ -9,28 +9,11 @@
 #include <map>
 #include <utility>
 
+#include "controls/picture_palette.h"
+
 namespace {
 
-// One small palette keeps the pictures alike; the ink rims every shape.
-const QColor kInk(40, 40, 52);
-const QColor kPaper(252, 252, 246);
-const QColor kLine(120, 130, 150);
-const QColor kFolder(250, 210, 90);
-const QColor kFolderBack(208, 160, 48);
-const QColor kGold(244, 196, 44);
-const QColor kGoldDark(170, 120, 20);
-const QColor kRed(200, 44, 40);
-const QColor kGreen(52, 150, 70);
-const QColor kBlue(50, 100, 200);
-const QColor kSky(150, 200, 245);
-const QColor kPurple(120, 60, 160);
-const QColor kBrown(140, 90, 46);
-const QColor kSteel(160, 168, 184);
-const QColor kSkin(240, 200, 160);
-
-QPen Ink(double width = 1.0, const QColor& colour = kInk) {
-  return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+using namespace controls::palette;
 
 void Shape(QPainter& p, const QPolygonF& outline, const QColor& fill) {
   p.setPen(Ink());
@@ -53,7 +36,7 @@ void Sheet(QPainter& p, const QRectF& r, int lines) {
   Shape(p, QPolygonF({r.topLeft(), {r.right() - 3, r.top()}, {r.right(), r.top() + 3}, r.bottomRight(),
                       r.bottomLeft()}),
         kPaper);
-  p.setPen(QPen(kLine, 1.0));
+  p.setPen(QPen(kTextLine, 1.0));
   for (int i = 0; i < lines; ++i) {
     const double y = r.top() + 3.5 + 2.0 * i;
     if (y > r.bottom() - 1) break;
@@ -122,7 +105,7 @@ const std::array<Painter, kTreeImageCount>& Pictures() {
       [](QPainter& p) { OpenFolder(p); },
       // 2: a door
       [](QPainter& p) {
-        Shape(p, QPolygonF({{3.5, 13.5}, {3.5, 2.5}, {11.5, 2.5}, {11.5, 13.5}}), kBrown);
+        Shape(p, QPolygonF({{3.5, 13.5}, {3.5, 2.5}, {11.5, 2.5}, {11.5, 13.5}}), kWood);
         p.setPen(Ink(1.0, kGold));
         p.drawPoint(QPointF(9.5, 8.5));
       },
@@ -174,7 +157,7 @@ const std::array<Painter, kTreeImageCount>& Pictures() {
           p.setPen(Ink(1.0, kSteel));
           p.drawLine(QPointF(x0, 1.5), QPointF(x1, 12.5));
         }
-        p.setPen(Ink(1.5, kBrown));
+        p.setPen(Ink(1.5, kWood));
         p.drawLine(QPointF(3, 10), QPointF(5, 12));
         p.drawLine(QPointF(12, 10), QPointF(10, 12));
       },
@@ -196,12 +179,12 @@ const std::array<Painter, kTreeImageCount>& Pictures() {
         for (int i = 0; i < 3; ++i) {
           p.setPen(Ink(1.5, kBlue));
           p.drawPoint(QPointF(4.5, 4 + 3 * i));
-          p.setPen(QPen(kLine, 1.0));
+          p.setPen(QPen(kTextLine, 1.0));
           p.drawLine(QPointF(6.5, 4 + 3 * i), QPointF(10.5, 4 + 3 * i));
         }
       },
       // 13, 14: skills: a tool, and the same lit when selected
-      [](QPainter& p) { Tools(p, kBrown); },
+      [](QPainter& p) { Tools(p, kWood); },
       [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 240, 150));
@@ -248,7 +231,7 @@ const std::array<Painter, kTreeImageCount>& Pictures() {
       // 21: gear: a backpack
       [](QPainter& p) {
         p.setPen(Ink());
-        p.setBrush(kBrown);
+        p.setBrush(kWood);
         p.drawRoundedRect(QRectF(3.5, 3.5, 8, 9), 2, 2);
         p.setBrush(QColor(180, 120, 60));
         p.drawRect(QRectF(4.5, 7.5, 6, 3));

@@ -8,6 +8,7 @@
 #include "campaign/campaign.h"
 #include "campaign/tree_branches.h"
 #include "rules/config_data.h"
+#include "tests/campaign/sample_dungeon.h"
 #include "tests/support/vellumar_test.h"
 
 class TreeTest : public VellumarTest {
@@ -97,14 +98,7 @@ class TreeTest : public VellumarTest {
   // first with a chart and a sub-note.
   std::unique_ptr<Campaign> MakeCampaign() {
     auto campaign = std::make_unique<Campaign>(0);
-    Dungeon dungeon;
-    dungeon.SetMapName("Crypt");
-    for (const char* name : {"Gate", "Altar"}) {
-      DungeonRoom room;
-      room.name = name;
-      room.number = dungeon.GetRoomCount();
-      dungeon.rooms.push_back(room);
-    }
+    Dungeon dungeon = CryptOfTwoRooms();
     dungeon.GetRoom(1)->trap.name = "Pit";
     campaign->Dungeons.items.push_back(std::move(dungeon));
 

@@ -16,6 +16,7 @@
 #include "campaign/ui/tree_window.h"
 #include "platform/qt/command_router.h"
 #include "rules/config_data.h"
+#include "tests/campaign/sample_dungeon.h"
 #include "tests/support/qt_test_application.h"
 #include "tests/support/vellumar_test.h"
 
@@ -43,14 +44,7 @@ class CampaignWindowTest : public VellumarTest {
   static std::unique_ptr<Campaign> SmallCampaign() {
     auto campaign = std::make_unique<Campaign>(0);
     campaign->Name = "Camp";
-    Dungeon dungeon;
-    dungeon.SetMapName("Crypt");
-    for (const char* name : {"Gate", "Altar"}) {
-      DungeonRoom room;
-      room.name = name;
-      room.number = dungeon.GetRoomCount();
-      dungeon.rooms.push_back(room);
-    }
+    Dungeon dungeon = CryptOfTwoRooms();
     campaign->Dungeons.items.push_back(std::move(dungeon));
     RGAdventureEncounters group;
     group.Name = "Forest";
