@@ -8,7 +8,7 @@
 #include "campaign/campaign.h"
 #include "campaign/tree_branches.h"
 #include "rules/config_data.h"
-#include "tests/campaign/sample_dungeon.h"
+#include "tests/campaign/campaign_samples.h"
 #include "tests/support/vellumar_test.h"
 
 class TreeTest : public VellumarTest {
@@ -102,11 +102,7 @@ class TreeTest : public VellumarTest {
     dungeon.GetRoom(1)->trap.name = "Pit";
     campaign->Dungeons.items.push_back(std::move(dungeon));
 
-    RGAdventureEncounters group;
-    group.Name = "Forest";
-    AdventureEncounter wolves;
-    wolves.Name = "Wolves";
-    group.Encounters.push_back(wolves);
+    RGAdventureEncounters group = ForestWithWolves();
     AdventureEncounter nameless;
     nameless.Name = "";
     group.Encounters.push_back(nameless);

@@ -16,7 +16,7 @@
 #include "campaign/ui/tree_window.h"
 #include "platform/qt/command_router.h"
 #include "rules/config_data.h"
-#include "tests/campaign/sample_dungeon.h"
+#include "tests/campaign/campaign_samples.h"
 #include "tests/support/qt_test_application.h"
 #include "tests/support/vellumar_test.h"
 
@@ -46,11 +46,7 @@ class CampaignWindowTest : public VellumarTest {
     campaign->Name = "Camp";
     Dungeon dungeon = CryptOfTwoRooms();
     campaign->Dungeons.items.push_back(std::move(dungeon));
-    RGAdventureEncounters group;
-    group.Name = "Forest";
-    AdventureEncounter wolves;
-    wolves.Name = "Wolves";
-    group.Encounters.push_back(wolves);
+    RGAdventureEncounters group = ForestWithWolves();
     campaign->EncounterGroups.Add(std::move(group));
     RGDungeonNote lore = Note("Lore");
     campaign->Notes.Notes.push_back(lore);
