@@ -263,6 +263,10 @@ void RecordingUi::EndProgress() { calls.push_back({"EndProgress", {}, {}, 0, pro
 
 void RecordingUi::OpenCreatureFile() { calls.push_back({"OpenCreatureFile", {}, {}, 0, 0}); }
 
+void RecordingUi::TipNotice(const std::string& key, const std::string& text, const std::string& caption) {
+  calls.push_back({"TipNotice", text, caption, 0, platform::IDOK, {key}});
+}
+
 std::vector<UiCall> RecordingUi::CallsOf(const std::string& kind) const {
   std::vector<UiCall> out;
   for (const auto& c : calls)
@@ -296,6 +300,10 @@ void RecordingUi::Reset() {
 // ---- Tip questions ----
 int UiServices::TipQuestion(const std::string& /*key*/, const std::string& text, const std::string& caption) {
   return MessageBox(text, caption, MB_YESNOCANCEL);
+}
+
+void UiServices::TipNotice(const std::string& /*key*/, const std::string& text, const std::string& caption) {
+  MessageBox(text, caption, MB_OK);
 }
 
 bool UiServices::InputText(const std::string&, const std::string&, std::string&, int) { return false; }

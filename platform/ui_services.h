@@ -156,6 +156,10 @@ class UiServices {
   // while that key is on. Answers IDYES, IDNO or IDCANCEL; without a window it is
   // the plain message box.
   virtual int TipQuestion(const std::string& key, const std::string& text, const std::string& caption);
+  // An OK notice with a "show this message again" box kept the same way under
+  // `key`; shown only while that key is on. Without a window it is the plain
+  // message box.
+  virtual void TipNotice(const std::string& key, const std::string& text, const std::string& caption);
 };
 
 UiServices& Ui();
@@ -225,6 +229,8 @@ class RecordingUi : public UiServices {
   bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) override;
   // Records a "Wait" call, runs `whileWaiting` (when set) once, then waits.
   void WaitUntil(const std::function<bool()>& done) override;
+  // Recorded with the key in `items`; it takes no answer from the queues.
+  void TipNotice(const std::string& key, const std::string& text, const std::string& caption) override;
 
   // The default answer of a box: its default button.
   static int DefaultAnswer(unsigned flags);

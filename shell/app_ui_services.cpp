@@ -286,6 +286,14 @@ bool VellumarUi::InputText(const std::string& title, const std::string& prompt, 
   return true;
 }
 
+void VellumarUi::TipNotice(const std::string& key, const std::string& text, const std::string& caption) {
+  TCampaignTipDialog dialog(DialogOwner(), key);
+  if (!dialog.ShowAtStartup()) return;
+  dialog.SetTipText(text);
+  dialog.setWindowTitle(QString::fromStdString(caption));
+  dialog.exec();
+}
+
 int VellumarUi::TipQuestion(const std::string& key, const std::string& text, const std::string& caption) {
   TYesNoCancelTipDialog dialog(DialogOwner(), key);
   dialog.ShowAtStartup();

@@ -58,6 +58,8 @@ class VellumarUi : public platform::UiServices {
 
   // The Yes/No/Cancel tip dialog 1051.
   int TipQuestion(const std::string& key, const std::string& text, const std::string& caption) override;
+  // The OK notice dialog 1049.
+  void TipNotice(const std::string& key, const std::string& text, const std::string& caption) override;
 
   RGSplashWindow* Splash() const { return splash_.get(); }
   controls::RGProgressWindow* Progress() const { return progress_.get(); }
