@@ -17,6 +17,7 @@
 #include "controls/buttons.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
+#include "shell/doc_manager.h"
 #include "shell/help_links.h"
 #include "shell/intercom_relay.h"
 #include "shell/vellumar_app.h"
@@ -112,6 +113,10 @@ void TCampaignMDIChild::FillHooks() {
     RebindSelectedPage();
   };
   e.Commands.sendToMap = [](int code, const std::string& text) { RGIntercomMsg{code, text}.Send(); };
+  e.Commands.openDungeonMap = [this](Dungeon& dungeon) {
+    RGVellumar* app = GetVellumarApp();
+    if (app && app->DocManager() && editor_->EditedCampaign) app->DocManager()->OpenDungeonMap(dungeon, *editor_->EditedCampaign);
+  };
 }
 
 void TCampaignMDIChild::RegisterResponses() {
