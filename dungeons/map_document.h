@@ -61,6 +61,9 @@ class TDrawDocument {
   // new map); false only when the file cannot be read. Commit writes it when
   // forced or dirty; false when it cannot be written.
   bool Open(int mode, const char* path = nullptr);
+  // Opens the document's own file only when it is whole, asking nothing: false
+  // when it cannot be read or is damaged (ReadProblem then says where).
+  bool OpenWhole();
   bool Commit(bool force);
   // Empties both lists (the undo record stays).
   bool Close();
@@ -71,6 +74,8 @@ class TDrawDocument {
   // The "RodiVaz" stream of a copied line: the line, moved so that its bounds
   // start at (15, 15), under a header with the document's title.
   bool CommitSelection(std::string& stream, TLine* selection);
+  // The same for a copied thing: it is stored with the top-left of its box at (15, 15).
+  bool CommitThingSelection(std::string& stream, TThing& selection);
   // Appends the lines and things of a "RodiVaz" stream, moved by the drop point
   // when one is given. The document becomes dirty and its views are told.
   bool ReadSelection(std::string_view stream, const TPoint* dropPoint);
@@ -122,6 +127,10 @@ class TDrawDocument {
   std::optional<std::string> mapTitle;
 
  private:
+  // Reads the file as Open does; a damaged map is kept in part (after telling the
+  // user) only when `keepDamaged`, else refused.
+  bool OpenFile(const char* path, bool keepDamaged);
+
   std::filesystem::path docPath_;
   bool dirty_ = false;
   bool keepBackup_ = false;  // the file on disk is whole and the document is not

@@ -253,7 +253,11 @@ bool TDrawDocument::ReadMapText(std::string text) {
   return false;
 }
 
-bool TDrawDocument::Open(int /*mode*/, const char* path) {
+bool TDrawDocument::Open(int /*mode*/, const char* path) { return OpenFile(path, true); }
+
+bool TDrawDocument::OpenWhole() { return OpenFile(nullptr, false); }
+
+bool TDrawDocument::OpenFile(const char* path, bool keepDamaged) {
   readProblem_.clear();
   if (docPath_.empty() || path) {
     title = kNewMapTitle;
@@ -261,6 +265,7 @@ bool TDrawDocument::Open(int /*mode*/, const char* path) {
     auto bytes = platform::ReadLegacyTextFile(docPath_);
     if (!bytes) return false;
     if (!ReadMapText(std::move(*bytes))) {
+      if (!keepDamaged) return false;
       // Saving the incomplete map must not silently replace the whole file.
       keepBackup_ = true;
       platform::Ui().MessageBox(readProblem_, docPath_.filename().string(), platform::MB_OK | platform::MB_ICONWARNING);
@@ -300,6 +305,17 @@ bool TDrawDocument::CommitSelection(std::string& stream, TLine* selection) {
   AppendLineRecord(stream, *selection);
   TPoint back{-delta.x, -delta.y};
   selection->MoveBy(back);
+  return true;
+}
+
+// Things travel too: a thing that is cut must be pasted back, not lost.
+bool TDrawDocument::CommitThingSelection(std::string& stream, TThing& selection) {
+  stream = FormatToString("0 1 %s\n", title.c_str());
+  TThing copy = selection;
+  copy.UpdateBounds();
+  const TRect box = copy.region.IsEmpty() ? copy.bounds : copy.region.Box();
+  copy.MoveBy(15 - box.left, 15 - box.top);
+  AppendThingRecord(stream, copy);
   return true;
 }
 

@@ -32,4 +32,8 @@ std::filesystem::path ResolvePath(std::string_view stored);
 // Whether two stored paths name the same file once resolved; false when either is empty.
 bool SameFile(std::string_view a, std::string_view b);
 
+// Two stored paths name the same file when they resolve to it, whatever their
+// spelling; an empty path names no file.
+bool SameFile(std::string_view a, std::string_view b);
+
 }  // namespace platform

@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "shell/doc_manager.h"
 #include "shell/main_frame.h"
-#include "shell/map_automation_bus.h"
-#include "shell/map_documents.h"
 #include "shell/mdi_client.h"
 #include "shell/vellumar_app.h"
 
@@ -48,8 +47,7 @@ void RGVellumar::SetVisible(bool shown) {
 
 std::string RGVellumar::GetFullName() const { return start_.executable.string(); }
 
-RGVellumarAutomation::RGVellumarAutomation(RGVellumar& app, QObject* parent)
-    : QObject(parent), app_(app), maps_(new RGMapDocuments(this)) {}
+RGVellumarAutomation::RGVellumarAutomation(RGVellumar& app, QObject* parent) : QObject(parent), app_(app) {}
 
 bool RGVellumarAutomation::Register() {
   if (!SessionBusAvailable()) return false;
@@ -77,14 +75,19 @@ std::string RGVellumarAutomation::DocumentPathProblem(const std::string& path) {
   return {};
 }
 
-QDBusObjectPath RGVellumarAutomation::Offer(const std::string& path) {
+QDBusObjectPath RGVellumarAutomation::Offer(const std::string* path) {
   std::string problem;
-  if (TDrawDocBus* map = maps_->Open(path, problem)) return QDBusObjectPath(map->Path());
+  if (TDrawDocument* doc = app_.CreateMapDocument(path, &problem); doc && app_.DocManager()) {
+    const QDBusObjectPath object = app_.DocManager()->AutomationPath(doc);
+    if (object.path() != kNoObject.path() || !calledFromDBus()) return object;
+    problem = "The map could not be offered on the session bus.";
+  }
+  if (problem.empty()) problem = "No map could be made.";
   if (calledFromDBus()) sendErrorReply(QDBusError::Failed, QString::fromStdString(problem));
   return kNoObject;
 }
 
-QDBusObjectPath RGVellumarAutomation::NewDocument() { return Offer({}); }
+QDBusObjectPath RGVellumarAutomation::NewDocument() { return Offer(nullptr); }
 
 QDBusObjectPath RGVellumarAutomation::OpenDocument(const QString& Name) {
   const std::string path = Name.toStdString();
@@ -93,7 +96,7 @@ QDBusObjectPath RGVellumarAutomation::OpenDocument(const QString& Name) {
     if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, QString::fromStdString(problem));
     return kNoObject;
   }
-  return Offer(path);
+  return Offer(&path);
 }
 
 void RGVellumarAutomation::Quit() {

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <string>
 
-class RGMapDocuments;
 class RGVellumar;
 
 class RGVellumarAutomation : public QObject, protected QDBusContext {
@@ -40,12 +39,9 @@ class RGVellumarAutomation : public QObject, protected QDBusContext {
   // an absolute path without control characters naming a regular file.
   static std::string DocumentPathProblem(const std::string& path);
 
-  // The map documents handed out so far and not yet released.
-  RGMapDocuments& MapDocuments() { return *maps_; }
-
  public slots:
-  // A new map document. "/" (no object), and an error to a caller on the bus,
-  // when none could be made.
+  // A new map document's object ("/Documents/<n>"); "/" (and an error to a
+  // caller on the bus) when none could be made.
   QDBusObjectPath NewDocument();
   // Opens a map file: the automation object opens the documents it automates and
   // nothing else. Any other file, or a damaged map, is refused at once with the
@@ -55,9 +51,9 @@ class RGVellumarAutomation : public QObject, protected QDBusContext {
   void Quit();
 
  private:
-  // The object path of a document made, or "/" after telling a bus caller why none was.
-  QDBusObjectPath Offer(const std::string& path);
+  // The object of a new map (no path) or of the map read from the file; "/"
+  // after telling a bus caller why none could be made.
+  QDBusObjectPath Offer(const std::string* path);
 
   RGVellumar& app_;
-  RGMapDocuments* maps_;  // a child of this object
 };

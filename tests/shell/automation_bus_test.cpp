@@ -1,11 +1,11 @@
 // The real program on a session bus of its own: a second process reads its
 // name, path and visibility over the bus, shows it, and ends it with Quit.
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
-#include "dungeons/map_automation.h"
 #include "platform/ini.h"
 #include "tests/support/vellumar_test.h"
 
@@ -36,14 +36,16 @@ send org.freedesktop.DBus.Properties.Set string:$iface string:Visible variant:bo
 echo "Shown=$(get Visible)"
 echo "Application=$(get Application)"
 echo "Refused=$(send $iface.OpenDocument string:"$VELLUMAR_DIR" 2>&1 | tr -s ' \n' ' ')"
-echo "Map=$(send $iface.OpenDocument string:"$VELLUMAR_DIR/keep.mpd" 2>&1 | tr -s ' \n' ' ')"
 echo "Notes=$(send $iface.OpenDocument string:"$VELLUMAR_DIR/notes.txt" 2>&1 | tr -s ' \n' ' ')"
 echo "Rules=$(send $iface.OpenDocument string:"$VELLUMAR_DIR/rules.vmc" 2>&1 | tr -s ' \n' ' ')"
-map() { path=$1; shift; dbus-send --session --print-reply=literal --dest=org.vellumar.Vellumar "$path" "$@"; }
-map /Documents/1 org.vellumar.TDrawDoc.AddPoint int16:1 int16:2 >/dev/null 2>&1
-map /Documents/1 org.vellumar.TDrawDoc.AddLine >/dev/null 2>&1
-echo "MapPen=$(map /Documents/1 org.freedesktop.DBus.Properties.Get string:org.vellumar.TDrawDoc string:PenSize 2>&1 | tr -s ' \n' ' ')"
 echo "New=$(send $iface.NewDocument | tr -s ' \n' ' ')"
+doc=$(send $iface.NewDocument | grep -o '/Documents/[0-9]*' | head -n 1)
+dsend() { dbus-send --session --print-reply=literal --dest=org.vellumar.Vellumar "$doc" "$@"; }
+dsend org.freedesktop.DBus.Properties.Set string:org.vellumar.TDrawDoc string:PenSize variant:int16:0 >/dev/null 2>&1
+echo "PenSize=$(dsend org.freedesktop.DBus.Properties.Get string:org.vellumar.TDrawDoc string:PenSize | tr -s ' \n' ' ')"
+echo "Point=$(dsend org.vellumar.TDrawDoc.AddPoint int16:3 int16:4 2>&1 | tr -s ' \n' ' ')"
+echo "Cleared=$(dsend org.vellumar.TDrawDoc.ClearLine 2>&1 | tr -s ' \n' ' ')"
+echo "Opened=$(send $iface.OpenDocument string:"$VELLUMAR_MAP" 2>&1 | tr -s ' \n' ' ')"
 send $iface.Quit >/dev/null 2>&1
 i=0
 while kill -0 $pid 2>/dev/null && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done
@@ -76,12 +78,7 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
   fs::create_directory(TempPath("run"));
   fs::permissions(TempPath("run"), fs::perms::owner_all, fs::perm_options::replace);
   // A map, and files that File > Open would take as a configuration or answer with a box.
-  TDrawDocument drawn;
-  TDrawDocAutomation pen(drawn);
-  pen.AddPoint(3, 4);
-  pen.AddPoint(-7, 9);
-  pen.AddLine();
-  WriteLegacyFile("keep.mpd", drawn.MapText());
+  std::ofstream(TempPath("keep.mpd")) << "0 Keep\r\n0\r\n<\\endmap>\r\n";
   WriteLegacyFile("notes.txt", "Just some notes\r\n");
   fs::copy_file(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc", TempPath("rules.vmc"));
 
@@ -91,6 +88,7 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
       " XDG_RUNTIME_DIR=" + ShellQuote(TempPath("run").string()) +
       " VELLUMAR=" + ShellQuote(TempPath("vellumar").string()) +
       " VELLUMAR_DIR=" + ShellQuote(Folder().string()) +
+      " VELLUMAR_MAP=" + ShellQuote(TempPath("keep.mpd").string()) +
       " timeout 180 dbus-run-session -- sh -c " + ShellQuote(kDriver) + " 2>/dev/null";
   const std::string out = CommandOutput(command);
   auto lines = Lines(out);
@@ -101,15 +99,19 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
   EXPECT_NE(lines["Shown"].find("true"), std::string::npos) << out;
   EXPECT_NE(lines["Application"].find("/Application"), std::string::npos) << out;
   EXPECT_NE(lines["Refused"].find("InvalidArgs"), std::string::npos) << out;
-  // A map opens as a document object; other files are refused at once with the
-  // reason, never by a box that waits for a click, and never become the rules.
-  EXPECT_NE(lines["Map"].find("/Documents/1"), std::string::npos) << out;
-  EXPECT_NE(lines["MapPen"].find("int16"), std::string::npos) << out;
+  // Files other than maps are refused at once with the reason, never by a box
+  // that waits for a click, and never become the rules.
   for (const char* refused : {"Notes", "Rules"}) {
     EXPECT_NE(lines[refused].find("is not a map Vellumar can open"), std::string::npos) << refused << "\n" << out;
     EXPECT_EQ(lines[refused].find("NoReply"), std::string::npos) << refused << "\n" << out;
   }
-  EXPECT_NE(lines["New"].find("/Documents/2"), std::string::npos) << out;
+  // Each new or opened map is an object of its own; drawing on it leaves it unchanged
+  // until a line is added, so the program ends without asking.
+  EXPECT_NE(lines["New"].find("/Documents/1"), std::string::npos) << out;
+  EXPECT_NE(lines["PenSize"].find("int16 0"), std::string::npos) << out;
+  EXPECT_EQ(lines["Point"].find("Error"), std::string::npos) << out;
+  EXPECT_EQ(lines["Cleared"].find("Error"), std::string::npos) << out;
+  EXPECT_NE(lines["Opened"].find("/Documents/3"), std::string::npos) << out;
   EXPECT_EQ(lines["ended"], "yes") << out;
   EXPECT_EQ(lines["exit"], "0") << out;
   EXPECT_EQ(platform::GetProfileString(TempPath("Vellumar.ini"), "Config Information", "File", ""),

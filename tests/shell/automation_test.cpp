@@ -5,14 +5,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <fstream>
 
 #include "dungeons/map_automation.h"
+#include "dungeons/map_document.h"
 #include "platform/ini.h"
 #include "rules/config_data.h"
+#include "shell/doc_manager.h"
 #include "shell/main_frame.h"
-#include "shell/map_documents.h"
 #include "shell/mdi_client.h"
 #include "tests/support_ui/shell_fixture.h"
 
@@ -27,7 +29,6 @@ TEST_F(AutomationTest, NamesOfTheProgram) {
   EXPECT_EQ(automation.FullName().toStdString(), (Folder() / "vellumar").string());
   EXPECT_TRUE(automation.FullName().endsWith("/vellumar"));
   EXPECT_EQ(automation.Application().path(), "/Application");
-  EXPECT_EQ(automation.NewDocument().path(), "/");
 }
 
 // Remembers whether the window was asked to show without being activated.
@@ -70,16 +71,16 @@ TEST_F(AutomationTest, OpenDocumentTakesOnlyARegularFileByItsFullPath) {
   RGVellumar& vellumar = Start(true);
   RGVellumarAutomation automation(vellumar);
 
-  const auto file = TempPath("castle.xml");
-  std::ofstream(file) << "<x/>";
+  const auto file = TempPath("castle.mpd");
+  std::ofstream(file) << "0 Castle\n0\n<\\endmap>\n";
   const auto fifo = TempPath("pipe");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string refused[] = {
       "",
-      "castle.xml",
+      "castle.mpd",
       file.string() + "\n",
-      TempPath("castle\x1b.xml").string(),
-      TempPath("missing.xml").string(),
+      TempPath("castle\x1b.mpd").string(),
+      TempPath("missing.mpd").string(),
       Folder().string(),
       fifo.string(),
   };
@@ -88,7 +89,22 @@ TEST_F(AutomationTest, OpenDocumentTakesOnlyARegularFileByItsFullPath) {
     EXPECT_EQ(automation.OpenDocument(QString::fromStdString(path)).path(), "/");
   }
   EXPECT_TRUE(RGVellumarAutomation::DocumentPathProblem(file.string()).empty());
-  EXPECT_EQ(automation.MapDocuments().Count(), 0);
+  EXPECT_EQ(vellumar.DocManager()->DocumentCount(), 0);
+
+  // Without a session bus the map opens but has no object to hand out.
+  EXPECT_EQ(automation.OpenDocument(QString::fromStdString(file.string())).path(), "/");
+  ASSERT_EQ(vellumar.DocManager()->DocumentCount(), 1);
+  EXPECT_EQ(vellumar.DocManager()->DocumentAt(0)->GetDocPath(), file);
+}
+
+TEST_F(AutomationTest, OpenedMapIsShownInAWindowOfItsOwn) {
+  RGVellumar& vellumar = Start(true);
+  RGVellumarAutomation automation(vellumar);
+  const auto file = TempPath("castle.mpd");
+  std::ofstream(file) << "0 Castle\n0\n<title>\nCastle Keep\n<\\endmap>\n";
+  automation.OpenDocument(QString::fromStdString(file.string()));
+  ASSERT_EQ(vellumar.Client()->subWindowList().size(), 1);
+  EXPECT_EQ(vellumar.Client()->subWindowList()[0]->windowTitle().toStdString(), "Castle Keep");
 }
 
 // Automation opens the documents it automates, maps, and nothing else: a file
@@ -114,8 +130,8 @@ TEST_F(AutomationTest, OpenDocumentTakesMapsOnlyAndAsksNoOne) {
   ui.Reset();
   for (const char* name : {"torn.mpd", "rules.vmc", "tables.vmc", "notes.txt", "letter.rtf", "default35.xml"}) {
     const std::string path = TempPath(name).string();
-    TDrawDocument doc;
-    const std::string problem = RGMapDocuments::ReadMap(path, doc);
+    std::string problem;
+    EXPECT_EQ(vellumar.CreateMapDocument(&path, &problem), nullptr) << name;
     EXPECT_NE(problem.find(path + " is not a map Vellumar can open"), std::string::npos) << problem;
     EXPECT_EQ(automation.OpenDocument(QString::fromStdString(path)).path(), "/") << name;
   }
@@ -124,11 +140,15 @@ TEST_F(AutomationTest, OpenDocumentTakesMapsOnlyAndAsksNoOne) {
   EXPECT_EQ(gConfigData->ConfigName, "default35");
   EXPECT_EQ(ReadBytes(platform::VellumarIniFile()), ini);
   EXPECT_TRUE(vellumar.Client()->subWindowList().isEmpty());
-  EXPECT_EQ(automation.MapDocuments().Count(), 0);
+  EXPECT_EQ(vellumar.DocManager()->DocumentCount(), 0);
 
-  TDrawDocument map;
-  EXPECT_EQ(RGMapDocuments::ReadMap(TempPath("keep.mpd").string(), map), "");
+  // A whole map opens in a window of its own, unchanged, still without a box.
+  automation.OpenDocument(QString::fromStdString(TempPath("keep.mpd").string()));
+  ASSERT_EQ(vellumar.DocManager()->DocumentCount(), 1);
+  const TDrawDocument& map = *vellumar.DocManager()->DocumentAt(0);
   ASSERT_EQ(map.LineCount(), 1);
   EXPECT_EQ(map.lines[0]->points, (std::vector<TPoint>{{3, 4}, {-7, 9}}));
   EXPECT_FALSE(map.IsDirty());
+  EXPECT_EQ(vellumar.Client()->subWindowList().size(), 1);
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }

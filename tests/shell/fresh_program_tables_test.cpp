@@ -4,6 +4,8 @@
 #include <QStatusBar>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -46,8 +48,16 @@ TEST_F(FreshProgramTablesTest, FirstStartKeepsTheTrapsAndDemographicsInTheConver
   EXPECT_TRUE(fs::is_regular_file(TempPath(kShippedGeneratorTablesFile)));
   const int traps = gConfigData->Traps.Count();
   const std::size_t demographics = gConfigData->Demographics.Tables.size();
-  EXPECT_GT(traps, 30);
+  // Every trap of the shipped file arrives: traps are told apart by name, so
+  // two of one name would lose one.
+  std::ifstream shipped(TempPath(kShippedGeneratorTablesFile), std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+  int inFile = 0;
+  for (auto at = file.find("<vmxml:Trap "); at != std::string::npos; at = file.find("<vmxml:Trap ", at + 1)) ++inFile;
+  EXPECT_EQ(traps, inFile);
+  EXPECT_GT(traps, 100);
   EXPECT_GE(gConfigData->Traps.FindByName("Basic Arrow Trap"), 0);
+  EXPECT_GE(gConfigData->Traps.FindByName("Forcecage and Summon Monster VII Trap"), 0);
   EXPECT_GE(gConfigData->Demographics.FindByName("Standard Classes"), 0);
   EXPECT_GE(gConfigData->Demographics.FindByName("Mixed Races"), 0);
   // No encounter tables until the user imports them.

@@ -247,8 +247,8 @@ TEST_F(ShippedCreaturesTest, SampleCreaturesShowTheirRulesNumbers) {
   const Case cases[] = {
       // Small 1st-level warrior: Dex 13, leather armour and a light shield; Str 11, Con 12, Wis 9.
       {"Goblin", "1d8+1", "1/3", 15, 14, 1, -3, {3, 1, -1}},
-      // Huge dragon of 22 dice: natural armour +21, Str 29, Dex 10, Con 21, Wis 17.
-      {"Adult Red Dragon", "22d12+110", "15", 29, 29, 22, 39, {18, 13, 16}},
+      // Huge dragon of 22 dice: natural armour +21, Str 33, Dex 10, Con 21, Wis 19.
+      {"Adult Red Dragon", "22d12+110", "15", 29, 29, 22, 41, {18, 13, 17}},
       // Large construct of 18 dice without Constitution: natural +22, Str 33, Dex 9, Wis 11.
       // Its flat-footed figure would keep the Dexterity penalty, which the character's does not.
       {"Iron Golem", "18d10", "13", 30, -1, 13, 28, {6, 5, 6}},
