@@ -268,6 +268,11 @@ bool VellumarUi::InputText(const std::string& title, const std::string& prompt, 
   return true;
 }
 
+void VellumarUi::TipOfTheDay(const std::string& keyName) {
+  TTipDialog dialog(DialogOwner(), TTipDialog::kTipOfTheDay, keyName);
+  if (dialog.ShowAtStartup()) dialog.exec();
+}
+
 int VellumarUi::TipQuestion(const std::string& key, const std::string& text, const std::string& caption) {
   TYesNoCancelTipDialog dialog(DialogOwner(), key);
   dialog.ShowAtStartup();

@@ -4,12 +4,15 @@
 // the program's messages to the children, answers the document, print, colour
 // and settings commands and has the first say when the program closes.
 #include <QMdiArea>
+#include <memory>
 #include <string>
 
 #include "platform/qt/response_table.h"
 
+class RGCharacterMDIChild;
 class RGVellumar;
 class TRichEdFrame;
+class character;
 
 // The open-file dialog's filter; the empty entry ends what the dialog offers.
 extern const char* const kOpenFileFilter;
@@ -45,6 +48,13 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   void OpenFile(const std::string& path = {});
   // A rich-text window on the file.
   TRichEdFrame* OpenRtfFile(const std::string& path);
+  // A character window on a character file; the file joins the recent files.
+  RGCharacterMDIChild* OpenCharacterFile(const std::string& path);
+  // A character window for a character made elsewhere (ownership passes to the
+  // window) and the file it belongs to, which may be empty.
+  RGCharacterMDIChild* OpenCharacter(std::unique_ptr<character> who, const std::string& path);
+  // A window with a new character, "New Character 1", 2, ... in the order made.
+  RGCharacterMDIChild* CmNewCharacter();
 
   void CmFileOpen();
   void CmOpenRtf();
@@ -65,6 +75,9 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
  private:
   void RegisterDocumentCommands();
   void OpenTextConfiguration(const std::string& path);
+  // Adds the window as the character windows open: with the size and state the
+  // last one closed with, maximised when the active child is.
+  RGCharacterMDIChild* OpenCharacterWindow(RGCharacterMDIChild* window);
   void ChooseDisplayColor(std::uint32_t& color);
   RGVellumar& app_;
   int newCharacterCount_ = 0;
