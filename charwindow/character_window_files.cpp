@@ -9,6 +9,7 @@
 
 #include "character/character.h"
 #include "character/rule_choices.h"
+#include "chargen/character_lists.h"
 #include "charsheet/character_exports.h"
 #include "charwindow/character_window.h"
 #include "charwindow/main_page.h"
@@ -119,8 +120,12 @@ bool RGCharacterMDIChild::SaveAs() {
   fileData_.defaultExt = kCharacterFileExt;
   fileData_.folder = GetCharactersFolder();
   if (RGCharMain* main = MainPage()) main->TakeName();
-  // The proposed file is the name made safe for a file name.
-  if (untitled_) fileData_.fileName = ExportFileStem(character_->Name) + "." + kCharacterFileExt;
+  // The proposed file is the name as typed, spaces kept, with nothing that would
+  // lead out of the folder.
+  if (untitled_) {
+    const std::string stem = CharacterFileStem(character_->Name);
+    fileData_.fileName = (stem.empty() ? std::string("Character") : stem) + "." + kCharacterFileExt;
+  }
   if (!platform::Ui().SaveFileDialog(fileData_)) return false;
   if (!WriteCharacter()) return false;
   if (RGVellumar* app = GetVellumarApp()) app->AddRecentFile(fileData_.fileName);

@@ -56,12 +56,16 @@ class CharacterWindowTest : public ShellTest {
 
   // Picks the entry in the drop-down list as a user does: the list opens, the
   // entry is chosen, the list closes.
+  // The list's own window takes the activation while it is open: the box's window
+  // is made active again, as closing the list does on a real screen.
   static void Choose(controls::RGDropDownBox* box, const QString& text) {
     const int index = box->findText(text, Qt::MatchFixedString);
     ASSERT_GE(index, 0) << text.toStdString();
     box->showPopup();
     box->setCurrentIndex(index);
     box->hidePopup();
+    Settle();
+    if (QApplication::activeWindow() != box->window()) QApplication::setActiveWindow(box->window());
   }
   // Types the text into the score cell of the ability's row and presses Enter.
   static void TypeScore(RGStatsGrid* grid, int row, const QString& typed) {

@@ -38,12 +38,21 @@ struct GridOwner : QWidget, platform::qt::CommandTarget {
 class GridsTest : public CharacterWindowTest {
  protected:
   void MakeFighter(int levels) {
-    hero.SetRace(*gConfigData->RaceByName("Human"));
-    hero.CurrentClass = gConfigData->FindClass("Fighter", false);
+    hero->SetRace(*gConfigData->RaceByName("Human"));
+    hero->CurrentClass = gConfigData->FindClass("Fighter", false);
     ui.pickAnswers.assign(60, 0);
-    for (int i = 0; i < levels; ++i) hero.AddLevel(-1);
+    for (int i = 0; i < levels; ++i) hero->AddLevel(-1);
   }
-  character hero{"Grid Hero"};
+  // The character is made once the rules are loaded: its abilities are the configuration's.
+  void StartShown() {
+    CharacterWindowTest::StartShown();
+    heroOwner_ = std::make_unique<character>("Grid Hero");
+    hero = heroOwner_.get();
+  }
+  character* hero = nullptr;
+
+ private:
+  std::unique_ptr<character> heroOwner_;
 };
 
 }  // namespace
@@ -53,17 +62,19 @@ TEST_F(GridsTest, StatsGridShowsScoresAndRefusedEditsPutTheOldScoreBack) {
   GridOwner owner;
   auto* grid = new RGStatsGrid(&owner, RGCharMain::kStatsGrid, 0, 0, 110, 200);
   owner.show();
-  hero.SetRace(*gConfigData->RaceByName("Human"));
+  hero->SetRace(*gConfigData->RaceByName("Human"));
   const int scores[] = {15, 10, 11, 12, 9, 14};
-  for (int i = 0; i < 6; ++i) hero.SetAbilityScore(i, scores[i]);
+  for (int i = 0; i < 6; ++i) hero->SetAbilityScore(i, scores[i]);
   // An affect that takes Charisma away.
   RGAffect noCharisma;
   noCharisma.Name = gConfigData->StatNames[5];
   noCharisma.Type = kAffectNoStat;
   noCharisma.Value = 1;
-  hero.GeneralAffects.Add(noCharisma);
-  grid->SetCharacter(&hero);
+  hero->GeneralAffects.Add(noCharisma);
+  grid->SetCharacter(hero);
   grid->FillList();
+  QApplication::setActiveWindow(&owner);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
   ASSERT_EQ(grid->List()->RowCount(), 6);
   EXPECT_EQ(Cell(grid, 0, 0), gConfigData->StatAbbrevs[0]);
   EXPECT_EQ(Cell(grid, 0, 1), "15");
@@ -94,7 +105,7 @@ TEST_F(GridsTest, StatsGridShowsScoresAndRefusedEditsPutTheOldScoreBack) {
   owner.answer = -1;
   const std::string typed = "20";
   controls::SendEndLabelEdit(grid->List(), 3, 1, &typed);
-  EXPECT_EQ(hero.GetAbilityScore(3, false), 12);
+  EXPECT_EQ(hero->GetAbilityScore(3, false), 12);
   EXPECT_EQ(Cell(grid, 3, 1), "12");
 }
 
@@ -105,26 +116,26 @@ TEST_F(GridsTest, SwappingTwoAbilitiesAndUndoingARefusedSwap) {
   owner.show();
   MakeFighter(1);
   const int scores[] = {15, 10, 11, 8, 9, 14};
-  for (int i = 0; i < 6; ++i) hero.SetAbilityScore(i, scores[i]);
-  hero.AbilityScores.Modifiers[kIntelligence] = StatModifier(8);
-  grid->SetCharacter(&hero);
+  for (int i = 0; i < 6; ++i) hero->SetAbilityScore(i, scores[i]);
+  hero->AbilityScores.Modifiers[kIntelligence] = StatModifier(8);
+  grid->SetCharacter(hero);
   grid->FillList();
-  const int points = hero.ClassLevels[0].SkillPoints;
+  const int points = hero->ClassLevels[0].SkillPoints;
   grid->SwapAbilities(0, kIntelligence);
-  EXPECT_EQ(hero.GetAbilityScore(0, false), 8);
-  EXPECT_EQ(hero.GetAbilityScore(kIntelligence, false), 15);
+  EXPECT_EQ(hero->GetAbilityScore(0, false), 8);
+  EXPECT_EQ(hero->GetAbilityScore(kIntelligence, false), 15);
   EXPECT_EQ(Cell(grid, kIntelligence, 1), "15");
   // Int 8 to 15: the modifier goes from -1 to +2, three more points a level, four times at first level.
-  EXPECT_EQ(hero.ClassLevels[0].SkillPoints, points + 12);
+  EXPECT_EQ(hero->ClassLevels[0].SkillPoints, points + 12);
   ASSERT_EQ(owner.reports.back().message, controls::RGM_NUMBERDROP);
   EXPECT_EQ(owner.reports.back().id, kFirstAbilityReportId);
 
   owner.answer = -1;
   grid->SwapAbilities(1, 5);
-  EXPECT_EQ(hero.GetAbilityScore(1, false), 10);
-  EXPECT_EQ(hero.GetAbilityScore(5, false), 14);
+  EXPECT_EQ(hero->GetAbilityScore(1, false), 10);
+  EXPECT_EQ(hero->GetAbilityScore(5, false), 14);
   grid->SwapAbilities(-1, 2);
-  EXPECT_EQ(hero.GetAbilityScore(2, false), 11);
+  EXPECT_EQ(hero->GetAbilityScore(2, false), 11);
 
   // The name dragged onto another row, with the mouse.
   owner.answer = 0;
@@ -135,15 +146,15 @@ TEST_F(GridsTest, SwappingTwoAbilitiesAndUndoingARefusedSwap) {
   QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(viewport, &move);
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
-  EXPECT_EQ(hero.GetAbilityScore(1, false), 14);
-  EXPECT_EQ(hero.GetAbilityScore(5, false), 10);
+  EXPECT_EQ(hero->GetAbilityScore(1, false), 14);
+  EXPECT_EQ(hero->GetAbilityScore(5, false), 10);
   // A drop outside the rows changes nothing.
   QTest::mousePress(viewport, Qt::LeftButton, {}, from);
   const QPoint away(from.x(), viewport->height() + 40);
   QMouseEvent out(QEvent::MouseMove, away, viewport->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(viewport, &out);
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, away);
-  EXPECT_EQ(hero.GetAbilityScore(1, false), 14);
+  EXPECT_EQ(hero->GetAbilityScore(1, false), 14);
 }
 
 TEST_F(GridsTest, LevelGridRowsAndItsMenu) {
@@ -151,9 +162,9 @@ TEST_F(GridsTest, LevelGridRowsAndItsMenu) {
   GridOwner owner;
   auto* grid = new RGCharLevelShortGrid(&owner, -1, 0, 0, 154, 300);
   owner.show();
-  hero.SetRace(*gConfigData->RaceByName("Human"));
-  hero.CurrentClass = gConfigData->FindClass("Wizard", false);
-  grid->SetCharacter(&hero);
+  hero->SetRace(*gConfigData->RaceByName("Human"));
+  hero->CurrentClass = gConfigData->FindClass("Wizard", false);
+  grid->SetCharacter(hero);
   grid->FillList();
   // A current class without levels is shown with 0.
   std::vector<std::string> names;
@@ -164,12 +175,12 @@ TEST_F(GridsTest, LevelGridRowsAndItsMenu) {
   EXPECT_NE(type, "Race") << "the human's creature type has a name";
 
   MakeFighter(2);
-  hero.HitPoints = 999;
+  hero->HitPoints = 999;
   grid->FillList();
   EXPECT_EQ(ValueOf(grid, "Fighter"), "2");
   EXPECT_EQ(ValueOf(grid, "Level"), "2");
-  EXPECT_EQ(hero.HitPoints, hero.CalcHitPoints(hero.GetAbilityModifier(kConstitution, true)));
-  EXPECT_EQ(ValueOf(grid, "HP"), std::to_string(hero.HitPoints));
+  EXPECT_EQ(hero->HitPoints, hero->CalcHitPoints(hero->GetAbilityModifier(kConstitution, true)));
+  EXPECT_EQ(ValueOf(grid, "HP"), std::to_string(hero->HitPoints));
 
   // With the point-buy table active its row comes sixth; the menu on it finds no class.
   RGCustomPoint point;
@@ -181,13 +192,13 @@ TEST_F(GridsTest, LevelGridRowsAndItsMenu) {
   grid->List()->SelectRow(5);
   EXPECT_EQ(grid->SelectedClass(), -1);
   grid->AddClassLevel();
-  EXPECT_EQ(hero.LastLevel, 1);
+  EXPECT_EQ(hero->LastLevel, 1);
   grid->List()->SelectRow(1);
   EXPECT_EQ(grid->SelectedClass(), -1);
   grid->List()->SelectRow(6);
-  EXPECT_EQ(grid->SelectedClass(), hero.CurrentClass);
+  EXPECT_EQ(grid->SelectedClass(), hero->CurrentClass);
   grid->RemoveClassLevel();
-  EXPECT_EQ(hero.LastLevel, 0);
+  EXPECT_EQ(hero->LastLevel, 0);
   EXPECT_EQ(ValueOf(grid, "Fighter"), "1");
   ASSERT_NE(controls::FindCommand(grid->PopupMenu(), kAddClassLevelCommand), nullptr);
   EXPECT_EQ(controls::FindCommand(grid->PopupMenu(), kAddClassLevelCommand)->text(), QStringLiteral("Add a class level"));
@@ -202,14 +213,14 @@ TEST_F(GridsTest, SaveAndMiscGrids) {
   auto* misc = new RGMiscGrid(&owner, -1, 0, 100, 154, 80);
   owner.show();
   MakeFighter(3);
-  saves->SetCharacter(&hero);
+  saves->SetCharacter(hero);
   saves->FillList();
   ASSERT_EQ(saves->List()->RowCount(), gConfigData->SaveNames.Count());
   for (int s = 0; s < 3; ++s) {
     EXPECT_EQ(Cell(saves, s, 0), gConfigData->SaveAbbrevs[static_cast<std::size_t>(s)]);
-    EXPECT_EQ(Cell(saves, s, 1), std::to_string(hero.GetSave(s)));
+    EXPECT_EQ(Cell(saves, s, 1), std::to_string(hero->GetSave(s)));
   }
-  misc->SetCharacter(&hero);
+  misc->SetCharacter(hero);
   misc->FillList();
   EXPECT_EQ(ValueOf(misc, "Deity"), "None");
   EXPECT_EQ(ValueOf(misc, "Profession"), "No Profession");
@@ -223,7 +234,7 @@ TEST_F(GridsTest, SaveAndMiscGrids) {
 TEST_F(GridsTest, LevelEditorShowsAndStoresHitPointsAndCancelPutsEveryLevelBack) {
   StartShown();
   MakeFighter(22);
-  RGLevelEdit editor(nullptr, hero);
+  RGLevelEdit editor(nullptr, *hero);
   editor.show();
   Settle();
   RGCharLevelGrid* grid = editor.Grid();
@@ -234,20 +245,20 @@ TEST_F(GridsTest, LevelEditorShowsAndStoresHitPointsAndCancelPutsEveryLevelBack)
   EXPECT_EQ(Cell(grid, 0, 4), "None");
 
   // Constitution 14 (+2): a level holding 6 shows 8; 10 typed stores 8.
-  hero.SetAbilityScore(kConstitution, 14);
-  hero.ClassLevels.SetHitPoints(1, 6);
+  hero->SetAbilityScore(kConstitution, 14);
+  hero->ClassLevels.SetHitPoints(1, 6);
   editor.ShowConstitutionBox()->click();
   EXPECT_TRUE(grid->ShowConstitution());
   EXPECT_EQ(Cell(grid, 1, 3), "8");
   const std::string ten = "10";
   controls::SendEndLabelEdit(grid->List(), 1, RGCharLevelGrid::kHitPointsColumn, &ten);
-  EXPECT_EQ(hero.ClassLevels[1].HitPoints, 8);
-  EXPECT_EQ(hero.HitPoints, hero.CalcHitPoints(2));
+  EXPECT_EQ(hero->ClassLevels[1].HitPoints, 8);
+  EXPECT_EQ(hero->HitPoints, hero->CalcHitPoints(2));
   // A cleared or cancelled cell keeps the level's hit points.
   const std::string empty;
   controls::SendEndLabelEdit(grid->List(), 1, RGCharLevelGrid::kHitPointsColumn, &empty);
   controls::SendEndLabelEdit(grid->List(), 1, RGCharLevelGrid::kHitPointsColumn, nullptr);
-  EXPECT_EQ(hero.ClassLevels[1].HitPoints, 8);
+  EXPECT_EQ(hero->ClassLevels[1].HitPoints, 8);
   // The spinner offers 1 to the hit die plus the shown modifier.
   grid->List()->SelectRow(1);
   controls::RGListSpinner* spin = grid->List()->OpenSpinEditor(1, RGCharLevelGrid::kHitPointsColumn);
@@ -259,29 +270,29 @@ TEST_F(GridsTest, LevelEditorShowsAndStoresHitPointsAndCancelPutsEveryLevelBack)
   Settle();
 
   // A level of a class the configuration does not hold: "None", and its roll stays.
-  hero.ClassLevels[2].ClassIndex = 999;
+  hero->ClassLevels[2].ClassIndex = 999;
   grid->Fill();
   EXPECT_EQ(Cell(grid, 2, 1), "None");
-  const int kept = hero.ClassLevels[2].HitPoints;
+  const int kept = hero->ClassLevels[2].HitPoints;
   grid->RerollLevel(2);
-  EXPECT_EQ(hero.ClassLevels[2].HitPoints, kept);
+  EXPECT_EQ(hero->ClassLevels[2].HitPoints, kept);
   ScriptDice(10, {3});
   grid->RerollLevel(3);
-  EXPECT_EQ(hero.ClassLevels[3].HitPoints, 3);
+  EXPECT_EQ(hero->ClassLevels[3].HitPoints, 3);
   EXPECT_TRUE(editor.Modified());
 
   // Cancel puts back the hit points of every level, the twenty-first and past it too.
   std::vector<int> before;
-  RGLevelEdit second(nullptr, hero);
-  for (int level = 0; level < 22; ++level) before.push_back(hero.ClassLevels[static_cast<std::size_t>(level)].HitPoints);
+  RGLevelEdit second(nullptr, *hero);
+  for (int level = 0; level < 22; ++level) before.push_back(hero->ClassLevels[static_cast<std::size_t>(level)].HitPoints);
   second.show();
   Settle();
   second.CmRerollAll();
   second.Grid()->RerollLevel(21);
   second.CmCancel();
   for (int level = 0; level < 22; ++level)
-    EXPECT_EQ(hero.ClassLevels[static_cast<std::size_t>(level)].HitPoints, before[static_cast<std::size_t>(level)]) << level;
-  EXPECT_EQ(hero.HitPoints, hero.CalcHitPoints(hero.GetAbilityModifier(kConstitution, true)));
+    EXPECT_EQ(hero->ClassLevels[static_cast<std::size_t>(level)].HitPoints, before[static_cast<std::size_t>(level)]) << level;
+  EXPECT_EQ(hero->HitPoints, hero->CalcHitPoints(hero->GetAbilityModifier(kConstitution, true)));
   EXPECT_FALSE(second.Modified());
 }
 
@@ -292,6 +303,9 @@ TEST_F(GridsTest, TheMainPageOpensTheLevelEditorAndMarksItsChanges) {
   Choose(main.RaceBox, "Human");
   ui.pickAnswers.assign(20, 0);
   Choose(main.ClassBox, "Fighter");
+  // A second level: the first is always at its die's maximum, so only a later one rolls anew.
+  ScriptDice(10, {7});
+  main.AdvanceButton->click();
   window->SetChanged(false);
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -3,6 +3,8 @@
 // kept in a file; and what typed nonsense does.
 #include <QLineEdit>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 #include "character/character.h"
 #include "charwindow/character_ids.h"
@@ -15,6 +17,7 @@
 #include "rules/vocabulary.h"
 #include "shell/recent_files.h"
 #include "tests/charwindow/character_window_fixture.h"
+#include "xmldata/creature_database.h"
 
 namespace fs = std::filesystem;
 
@@ -63,11 +66,23 @@ TEST_F(MainPageTest, AdvanceSaysWhyNoLevelCanBeAdded) {
   Choose(main.ClassBox, "Fighter");
   ASSERT_EQ(Hero().LastLevel, 0);
   class_data* fighter = gConfigData->ClassAt(ClassIndex("Fighter"));
+  // A class of one level has no advancement; a longer one stops at its last level.
   fighter->MaxLevel = 1;
   ui.Reset();
   main.AdvanceButton->click();
-  EXPECT_EQ(LastBoxText(), "You cannot advance beyond level 1 in the class 'Fighter'.");
+  EXPECT_EQ(LastBoxText(), "The class 'Fighter' is not a class with advancement.");
   EXPECT_EQ(LastBoxCaption(), "Full Advancement");
+  EXPECT_EQ(Hero().LastLevel, 0);
+  fighter->MaxLevel = 2;
+  ScriptDice(10, {4});
+  main.AdvanceButton->click();
+  ASSERT_EQ(Hero().LastLevel, 1);
+  main.AdvanceButton->click();
+  EXPECT_EQ(LastBoxText(), "You cannot advance beyond level 2 in the class 'Fighter'.");
+  EXPECT_EQ(LastBoxCaption(), "Full Advancement");
+  EXPECT_EQ(Hero().LastLevel, 1);
+  main.ReduceButton->click();
+  ASSERT_EQ(Hero().LastLevel, 0);
   fighter->MaxLevel = 0;
   Hero().LastLevel = kLevelSlots - 1;
   main.AdvanceButton->click();
@@ -130,7 +145,11 @@ TEST_F(MainPageTest, AClassWhoseRequirementsAreUnmetIsRefusedWithTheList) {
   auto shown = ui.CallsOf("ShowChanges");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text.rfind("You do not meet the requirements for this class:\r\n", 0), 0u);
-  EXPECT_NE(shown[0].text.find("Lawful Good"), std::string::npos);
+  // The unmet requirement's line names the alignment by its abbreviation.
+  const int lawfulGood = gConfigData->AlignmentNames.IndexOf("Lawful Good");
+  ASSERT_GE(lawfulGood, 0);
+  const std::string line = "Alignment: " + gConfigData->AlignmentAbbrevs[static_cast<std::size_t>(lawfulGood)] + "\r\n";
+  EXPECT_NE(shown[0].text.find(line), std::string::npos) << shown[0].text;
   EXPECT_EQ(Hero().CurrentClass, -1);
   EXPECT_EQ(main.ClassBox->currentIndex(), -1);
   // Lawful good, the paladin may be taken.
@@ -263,10 +282,24 @@ TEST_F(MainPageTest, ACreatureRaceFromTheCreatureFile) {
   StartShown();
   RGCharMain& main = NewMain();
   ASSERT_NE(CreatureDatabase, nullptr);
-  // The pick is the monster dialog's; its first creature is taken.
-  ui.pickAnswers = {0};
+  struct PickerReset {
+    ~PickerReset() { RGXMLCreatures::SetMonsterPicker(nullptr); }
+  } reset;
+  // The monster selection answers with the name given (nullopt: Cancel).
+  auto pick = [](std::optional<std::string> name) {
+    RGXMLCreatures::SetMonsterPicker(
+        [name](const void*, std::string_view, const RGClimateTerrains*, bool, std::string_view) { return name; });
+  };
+  pick(std::nullopt);
+  window->SetChanged(false);
+  const std::string race = Hero().Race.Name;
   main.CreatureButton->click();
-  if (Hero().Race.Name.empty() || Hero().Race.Name == "new race") GTEST_SKIP() << "no creature could be picked";
+  EXPECT_EQ(Hero().Race.Name, race);
+  EXPECT_FALSE(window->Changed());
+
+  pick("Choker");
+  main.CreatureButton->click();
+  EXPECT_EQ(Hero().Race.Name, "Choker");
   EXPECT_EQ(main.RaceBox->currentIndex(), -1);
   EXPECT_TRUE(window->Changed());
 }

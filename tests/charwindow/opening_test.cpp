@@ -74,15 +74,24 @@ TEST_F(CharacterWindowTest, CharacterFilesOpenFromEveryRoadAndJoinTheRecentFiles
 
 TEST_F(CharacterWindowTest, ADamagedCharacterFileOpensAWindowWithWhatCouldBeRead) {
   StartShown();
+  // An old character file cut short: the window opens on what could be read.
+  WriteLegacyFile("short.ch5", "12 Character\r\n<race>\r\n");
+  Client().OpenFile(TempPath("short.ch5").string());
+  Settle();
+  RGCharacterMDIChild* window = ActiveWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->GetCharacter()->Name.empty());
+  EXPECT_FALSE(window->Changed());
+
+  // An XML file cut short cannot be told from any other file: it is refused with
+  // a message, opens no window and leaves the rules alone.
+  const std::size_t races = gConfigData->Races.size();
   std::ofstream(TempPath("broken.xml")) << "<?xml version=\"1.0\"?>\n<Character-File xmlns=\"http://www.vellumar.org/schema\">"
                                             "<Character><Name>Half";
-  WriteLegacyFile("short.ch5", "12 Character\r\n<race>\r\n");
-  for (const char* name : {"broken.xml", "short.ch5"}) {
-    Client().OpenFile(TempPath(name).string());
-    Settle();
-    RGCharacterMDIChild* window = ActiveWindow();
-    ASSERT_NE(window, nullptr) << name;
-    EXPECT_FALSE(window->GetCharacter()->Name.empty()) << name;
-    EXPECT_FALSE(window->Changed()) << name;
-  }
+  ui.Reset();
+  Client().OpenFile(TempPath("broken.xml").string());
+  Settle();
+  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(Client().subWindowList().size(), 1);
+  EXPECT_EQ(gConfigData->Races.size(), races);
 }
