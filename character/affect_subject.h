@@ -22,6 +22,7 @@ class AffectSubject {
   // The character's levels in its current class; -1 when it has no current class
   // or the configuration does not know it.
   virtual int CurrentClassLevelCount() = 0;
-  // The names of the configuration's custom point types, in the configuration's order.
-  virtual std::vector<std::string> CustomPointTypeNames() = 0;
+  // The names of the configuration's custom point types that are in force for
+  // the character, in the configuration's order; a point switched off limits nothing.
+  virtual std::vector<std::string> CustomPointsInForce() = 0;
 };

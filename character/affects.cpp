@@ -419,7 +419,7 @@ bool RGAffects::AllowsCustomPoints(AffectSubject* character, int classIndex) con
     limit = character->CurrentClassLevelCount();
     if (limit < 0) return false;
   }
-  for (const std::string& point : character->CustomPointTypeNames()) {
+  for (const std::string& point : character->CustomPointsInForce()) {
     const std::int64_t left = static_cast<std::int64_t>(TotalNamed(point, kAffectCustomPointAdjustment, limit)) +
                               character->GetCustomPointValue(point);
     if (left < 0) return false;

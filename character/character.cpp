@@ -63,10 +63,11 @@ int character::CurrentClassLevelCount() {
   return GetClassLevels(CurrentClass);
 }
 
-std::vector<std::string> character::CustomPointTypeNames() {
+std::vector<std::string> character::CustomPointsInForce() {
   std::vector<std::string> names;
   if (!gConfigData) return names;
-  for (const auto& point : gConfigData->CustomPoints) names.push_back(point.Name);
+  for (const auto& point : gConfigData->CustomPoints)
+    if (IsCustomPointInForce(point, this)) names.push_back(point.Name);
   return names;
 }
 

@@ -550,7 +550,7 @@ class character : public CharacterRecord,
   bool CanCharacterTake(std::string_view featName) override;
   int ClassLevelCount() override { return LastLevel + 1; }
   int CurrentClassLevelCount() override;
-  std::vector<std::string> CustomPointTypeNames() override;
+  std::vector<std::string> CustomPointsInForce() override;
   int SumAffectsFor(std::string_view target, int type) override;
   int SkillPointsSpent(int skillPosition) override;
   int GetLastLevel() override { return LastLevel; }

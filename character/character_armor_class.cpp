@@ -113,7 +113,10 @@ int character::GetDexBonusToAC() {
 }
 
 int character::GetFlatFootedAC() { return ClampToInt(static_cast<long long>(ArmorClass) - GetDexBonusToAC()); }
-int character::GetTouchAC() { return ClampToInt(static_cast<long long>(ArmorClass) - GetArmorItemsBonus()); }
+// A touch attack ignores armour, shield and natural armour.
+int character::GetTouchAC() {
+  return ClampToInt(static_cast<long long>(ArmorClass) - GetArmorItemsBonus() - GetNaturalArmorBonus());
+}
 
 int character::GetSympatheticArmorBonus() {
   const bool armorWorn = EquippedWithObject(kEquipWornArmor) >= 0;

@@ -123,13 +123,16 @@ int character::GetWeaponAttackBonus(int position, int equipState) {
   const int state = equipState == -1 ? item.EquipState : equipState;
   const bool rangedOnly = (weapon->SpecialFlags() & kFlagRangedOnly) != 0;
   if (rangedOnly && weapon->Values[kValueRangeIncrement] == 0) return 0;  // ammunition
-  const int strength = GetAbilityModifier(kStrength, true);
+  // Shot or thrown, a weapon hits with Dexterity (or the ability its ranged stat
+  // names); in melee with the better of Strength and its melee stat.
+  const int ability = rangedOnly || weapon->IsThrownWeapon()
+                          ? std::max(GetAbilityModifier(kDexterity, true), GetWeaponStatModifierAt(position, false))
+                          : std::max(GetAbilityModifier(kStrength, true), GetWeaponStatModifierAt(position, true));
   const bool proficient = IsProficientWith(item.Object.Position());
   const bool monkWeapon = weapon->Values[kWeaponSizeCode] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon);
   const bool flurry = SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1;
   if (monkWeapon && !flurry && HasMonkClass()) {
-    long long r = static_cast<long long>(GetMonkBaseAttack()) +
-                  std::max(strength, GetWeaponStatModifierAt(position, true)) + GetSizeModifier() +
+    long long r = static_cast<long long>(GetMonkBaseAttack()) + ability + GetSizeModifier() +
                   SumItemAffect(item, kAffectAttackModifier, true) +
                   TotalAffectsFor(weapon->Name, kAffectWeaponAttackMod);
     if (!proficient) r -= kNotProficientPenalty;
@@ -144,18 +147,18 @@ int character::GetWeaponAttackBonus(int position, int equipState) {
     if (item.IsMasterwork()) r += 1;
     r += SumItemAffect(item, kAffectMaterialAttack, true);
   }
-  r += SumItemAffect(item, kAffectMaterialAttackStacks, true) + enhancement;
-  r += rangedOnly ? std::max(GetAbilityModifier(kDexterity, true), GetWeaponStatModifierAt(position, false))
-                  : std::max(strength, GetWeaponStatModifierAt(position, true));
+  r += SumItemAffect(item, kAffectMaterialAttackStacks, true) + enhancement + ability;
   if (rangedOnly || state == kEquipNone || state == kEquipMainHand || state == kEquipTwoHands || state == kEquipStored)
     return ClampToInt(r);
   if (state == kEquipOffHand || state == kEquipDualOffHand) {
     r += -4 + SumAffects(kAffectTwoWeaponOffHand, "Any");
     if (state == kEquipOffHand) return ClampToInt(r);
   }
+  // Two weapons: -6 in the main hand and -10 in the off hand, each 2 less
+  // when the off-hand weapon is light.
   r += -2 - 4 + SumAffects(kAffectTwoWeaponAllHands, "Any");
   const int offHand = ItemsCarried.FindByEquipState(kEquipDualOffHand);
-  if (offHand >= 0 && !IsLightForWielder(offHand)) r -= 2;
+  if (offHand >= 0 && IsLightForWielder(offHand)) r += 2;
   return ClampToInt(r);
 }
 
@@ -168,13 +171,18 @@ int character::GetWeaponDamageBonus(int position) {
   if (rangedOnly && object->Values[kValueRangeIncrement] == 0) return 0;  // ammunition
   long long r = strength;
   if (rangedOnly) {
+    // A bow passes on a Strength penalty, and a bonus only up to its mighty rating;
+    // other ranged-only weapons (crossbows) take no Strength.
     const int mighty = item->GetMighty();
-    r = mighty > 0 ? std::min(strength, mighty) : 0;
+    if (mighty > 0) r = std::min(strength, mighty);
+    else r = object->IsBow() ? std::min(strength, 0) : 0;
     r += TotalAffectsFor("None", kAffectRangedDamage);
   } else {
-    if (item->EquipState == kEquipTwoHands) r = strength + strength / 2;
-    else if (item->EquipState == kEquipOffHand) r = strength / 2;
-    r += TotalAffectsFor("None", kAffectMeleeDamage);
+    const int state = item->EquipState;
+    if (state == kEquipTwoHands) r = strength + strength / 2;
+    else if (state == kEquipOffHand || state == kEquipDualOffHand) r = strength / 2;
+    const bool thrown = object && object->IsThrownWeapon();
+    r += TotalAffectsFor("None", thrown ? kAffectRangedDamage : kAffectMeleeDamage);
   }
   const int enhancement = item->GetEnhancement();
   if (enhancement == 0) r += SumItemAffect(*item, kAffectMaterialDamage, true);

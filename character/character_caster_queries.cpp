@@ -12,9 +12,12 @@ int character::GetCasterLevel(int classIndex, bool halve) {
   classIndex = ResolveClass(classIndex);
   const class_data* data = gConfigData ? gConfigData->ClassAt(classIndex) : nullptr;
   if (!data) return 0;
-  int n = GetClassLevels(classIndex);
+  const int levels = GetClassLevels(classIndex);
+  // Whether the class casts at all is read at its own level; a class that casts
+  // late (ranger, paladin) then casts at half that level when asked to halve.
+  const bool casts = levels > 0 && data->SpellsPerDay(1, std::min(levels, kClassLevels) - 1) != -1;
+  int n = casts ? levels : 0;
   if (halve && data->SpellsPerDay(1, 0) == -1) n /= 2;
-  if (n == 0 || data->SpellsPerDay(1, std::min(n, kClassLevels) - 1) == -1) n = 0;
   return ClampToInt(static_cast<long long>(n) + TotalAffectsFor(data->Name, kAffectCasterLevelMod));
 }
 

@@ -1,6 +1,7 @@
 // A character's custom points (rolled level by level from the point methods of
 // its classes) and the point-type names that affects, requirements and
 // keywords turn into numbers.
+#include <algorithm>
 #include <optional>
 
 #include "character/character.h"
@@ -101,6 +102,12 @@ bool character::PointTypeForStat(std::string_view name, std::string_view classNa
   }
   if ((stat = StatWithSuffix(name, "Modifier")) >= 0) {
     value = GetAbilityModifier(stat, true);
+    return true;
+  }
+  // "<stat> Bonus": the modifier when it is a bonus, else nothing (a paladin's
+  // Divine Grace adds a Charisma bonus but no penalty).
+  if ((stat = StatWithSuffix(name, "Bonus")) >= 0) {
+    value = std::max(GetAbilityModifier(stat, true), 0);
     return true;
   }
   const bool half = (stat = StatWithSuffix(name, "Modifier x Half Class Levels")) >= 0;

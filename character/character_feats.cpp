@@ -241,6 +241,12 @@ int character::AddClassFreeFeats(int classIndex) {
   if (!data) return 0;
   const ClassSkillsData freeFeats = data->FreeFeats;
   for (const ClassSkillInfo& free : freeFeats) {
+    // The class gives each of its free feats once, however often this is asked
+    // (every level does); a feat that may be repeated would otherwise pile up.
+    const bool alreadyGiven = std::any_of(FeatsPicked.begin(), FeatsPicked.end(), [&](const FeatPickedData& f) {
+      return f.PickKind == kPickClassFree && f.ClassIndex == classIndex && EqualsNoCase(f.DisplayName, free.Name);
+    });
+    if (alreadyGiven) continue;
     if (!HasFeat(free.Name, false) || HasFeatIndex(gConfigData->Feats.IndexOf(free.Name, false), false))
       AddFeat(free.Name, "None", classIndex, kPickClassFree, {});
   }

@@ -135,7 +135,9 @@ float character::GetMaxSkillRanks(int skill) {
   }
   const long long hitDice = GetRaceHitDice();
   if (classLevels > 0) return static_cast<float>(hitDice + classLevels + crossLevels + 3);
-  return static_cast<float>(hitDice + (crossLevels + 3) / 2);
+  // Cross-class: half of (hit dice + 3), racial hit dice included, and the half
+  // rank stays, for cross-class ranks are bought in half steps.
+  return static_cast<float>(hitDice + crossLevels + 3) / 2.0f;
 }
 
 // ---- Skill points ----

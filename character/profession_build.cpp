@@ -148,6 +148,9 @@ int character::BuildFromProfession(int levels) {
       if (classIndex >= 0 && classIndex != CurrentClass && TakeClassLevel(classIndex, false) == 1) continue;
     }
     AddLevel(CurrentClass);
+    // The feats the class gives at the level reached (a monk's bonus feat, a
+    // ranger's combat style), as the character window gives them after a level.
+    AddClassFreeFeats(CurrentClass);
   }
 
   EquipFromProfession(requirements);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kNormalSpeed20 = 20;
-constexpr int kArmorSpeedFor20 = 5;
 constexpr std::array<std::string_view, 4> kArmorTypeWords = {"Light", "Med", "Heavy", "Shield"};
 
 // The object kind a keyword reads, or -1 for the keywords over all items.
@@ -126,8 +124,10 @@ std::string KindValue(character& c, int keyword, int position) {
     case kKwArmorMaxDex: case kKwShieldMaxDex: return number(kArmorMaxDex);
     case kKwArmorCheck: case kKwShieldCheck: return number(kArmorCheck);
     case kKwArmorSpellFail: case kKwShieldSpellFail: return number(kArmorSpellFailure) + "%";
-    case kKwArmorSpeed: case kKwShieldSpeed:
-      return number(c.Speed == kNormalSpeed20 ? kArmorSpeedFor20 : kArmorSpeed);
+    // The wearer's speed in the armour (30 ft. slowed to 20, 20 ft. to 15); a
+    // shield does not slow and has no speed of its own.
+    case kKwArmorSpeed: return std::to_string(c.GetSpeedInArmor(position));
+    case kKwShieldSpeed: return "-";
     case kKwArmorType: return std::string(VocabularyWord(kArmorTypeWords, object.Values[kArmorClass]));
     case kKwWeaponRange:
       return object.Values[kWeaponRange] >= 1 ? number(kWeaponRange) + " ft" : std::string("-");

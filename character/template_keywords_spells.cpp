@@ -20,10 +20,12 @@ std::vector<int> CastingClasses(character& c) {
 
 // "Wizard (Lv 3): 4 (DC 13) , 3 (DC 14) -- -- ..." for one class, then the text.
 std::string DailySpellsLine(character& c, int classIndex, const std::string& tail) {
-  const int casterLevel = c.GetCasterLevel(classIndex, false);
+  // The table is read at the class level; a ranger or paladin casts at half of it.
+  const int tableLevel = c.GetCasterLevel(classIndex, false);
+  const int casterLevel = c.GetCasterLevel(classIndex, true);
   std::string line = gConfigData->ClassAt(classIndex)->Name + " (Lv " + std::to_string(casterLevel) + "): ";
   for (int level = 0; level < kSpellLevels; ++level) {
-    const int perDay = c.GetSpellsPerDay(level, classIndex, casterLevel, true);
+    const int perDay = c.GetSpellsPerDay(level, classIndex, tableLevel, true);
     if (perDay < 0) {
       line += "-- ";
       continue;

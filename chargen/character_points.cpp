@@ -128,12 +128,15 @@ const RGCustomPoint* RGCharacterPoint::GetDefinition() const {
   return gConfigData->CustomPoints.At(gConfigData->CustomPoints.FindByName(Name));
 }
 
+bool IsCustomPointInForce(const RGCustomPoint& definition, PointCharacter* character) {
+  if (!definition.Has(RGCustomPoint::kActivated))
+    return character && character->SumAffectsFor(definition.Name, kAffectCustomPointOn) > 0;
+  return !(character && character->SumAffectsFor(definition.Name, kAffectCustomPointOff) > 0);
+}
+
 bool RGCharacterPoint::IsActive(PointCharacter* character) const {
   const RGCustomPoint* definition = GetDefinition();
-  if (!definition) return false;
-  if (!definition->Has(RGCustomPoint::kActivated))
-    return character && character->SumAffectsFor(Name, kAffectCustomPointOn) > 0;
-  return !(character && character->SumAffectsFor(Name, kAffectCustomPointOff) > 0);
+  return definition && IsCustomPointInForce(*definition, character);
 }
 
 void RGCharacterPoint::WriteText(std::ostream& out) const {

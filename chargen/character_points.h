@@ -13,6 +13,11 @@
 class PointCharacter;
 class RGCustomPoint;
 
+// Whether a custom point is in force for a character (which may be null): an
+// activated point unless an affect switches it off, any other only while an
+// affect switches it on.
+bool IsCustomPointInForce(const RGCustomPoint& definition, PointCharacter* character);
+
 class RGCharacterPoint {
  public:
   static constexpr int kLevels = 70;

@@ -182,7 +182,9 @@ int DrawArmorRow(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
   const int Y = y - yOffset;
   const std::string name = FullName(*item);
   const int penalty = object.Values[kArmorCheck] - (item->IsMasterwork() ? 1 : 0);
-  const int speed = c.Speed == 20 ? object.Values[5] : object.Values[4];
+  // A shield does not slow its bearer and has no speed of its own.
+  const std::string speed =
+      object.Kind == kObjectShield ? std::string("-") : FormatToString("%d ft.", c.GetSpeedInArmor(itemPosition));
   const std::array<std::string, 9> values = {
       name,
       SignedAboveZero(object.Values[kArmorBonus] + item->GetEnhancement()),
@@ -190,7 +192,7 @@ int DrawArmorRow(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
       SignedText(penalty),
       SignedAboveZero(object.Values[kArmorMaxDex]),
       SignedAboveZero(object.Values[kArmorSpellFailure]) + "%",
-      FormatToString("%d ft.", speed),
+      speed,
       FormatToString("%d lb.", object.ScaledWeight(4, 4) / 10),
       {},
   };

@@ -164,8 +164,9 @@ void DrawSpellPage(DrawingCanvas& dc, character& c, int spellPage) {
     if (casterLevel < 1) continue;
     rowY += 30;
     const class_data* cls = gConfigData->ClassAt(j);
-    DrawBox(dc, 25, rowY, 170, 25, {}, FormatToString("%s (%d)", cls ? cls->Name.c_str() : "", casterLevel),
-            BoxCenterValue, 1);
+    // A ranger or paladin casts at half its class level.
+    const std::string title = FormatToString("%s (%d)", cls ? cls->Name.c_str() : "", c.GetCasterLevel(j, true));
+    DrawBox(dc, 25, rowY, 170, 25, {}, title, BoxCenterValue, 1);
     for (int s = 0; s < kSpellLevels; ++s) {
       const int perDay = c.GetSpellsPerDay(s, j, -1, true);
       const std::string value = perDay == -1 ? std::string("--") : FormatToString("%d (%d)", perDay, c.GetSpellSaveDC(s, j));

@@ -47,13 +47,18 @@ struct Failed {};
 class Generation {
  public:
   Generation(const RuleSet& rules, const std::string& path, RandomSource& random, MessageBoxService& messages)
-      : rules_(rules), path_(path), random_(random), messages_(messages), pools_(rules.Defines.size()) {}
+      : rules_(rules), path_(path), random_(random), messages_(messages) {
+    // A rule set built without the reader is indexed here.
+    if (!rules.Index.Fits(rules.Defines.size())) {
+      localIndex_ = IndexRules(rules);
+      index_ = &localIndex_;
+    }
+  }
 
   std::string Run() {
     try {
-      std::vector<int> pool;
-      if (!BuildPool(rules_.Generate, pool)) Fail(kNotValid);
-      name_ = rules_.Generate.Items[static_cast<std::size_t>(Pick(pool))];
+      if (!index_->GeneratePool) Fail(kNotValid);
+      name_ = rules_.Generate.Items[static_cast<std::size_t>(Pick(*index_->GeneratePool))];
       ResolveSections();
       ResolveDefines();
       ResolveDice();
@@ -104,27 +109,6 @@ class Generation {
     return static_cast<int>(std::clamp(k, 0.0, static_cast<double>(n - 1)));
   }
 
-  // One slot per unit of weight, filled in entry order from a running position
-  // (a negative weight moves it back). False for a total below 1 or above the
-  // format's limit, or a slot outside the pool.
-  static bool BuildPool(const RuleBlock& block, std::vector<int>& pool) {
-    std::size_t n = std::min(block.Items.size(), block.Weights.size());
-    std::int64_t total = 0;
-    for (std::size_t i = 0; i < n; ++i) total += block.Weights[i];
-    if (total < 1 || total > kMaxFormatCount) return false;
-    pool.assign(static_cast<std::size_t>(total), 0);
-    std::int64_t pos = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      std::int64_t w = block.Weights[i];
-      if (w > 0) {
-        if (pos < 0 || pos + w > total) return false;
-        std::fill(pool.begin() + pos, pool.begin() + pos + w, static_cast<int>(i));
-      }
-      pos += w;
-    }
-    return true;
-  }
-
   int Pick(const std::vector<int>& pool) { return pool[static_cast<std::size_t>(DrawBelow(pool.size()))]; }
 
   void ResolveSections() {
@@ -139,11 +123,11 @@ class Generation {
     }
   }
 
+  // Block by block in their order, each replacing every reference to it left to
+  // right (text it inserts included), in rounds until no reference is left.
   void ResolveDefines() {
     const auto& defines = rules_.Defines;
-    std::vector<std::string> references;
-    references.reserve(defines.size());
-    for (const auto& block : defines) references.push_back(platform::FoldCase("<" + block.Name + ">"));
+    const RuleIndex& index = *index_;
 
     int replacements = 0, rounds = 0;
     // Searches run on a folded copy kept in step with the name; folding keeps
@@ -152,24 +136,42 @@ class Generation {
     // The length in characters is kept as the name changes: counting it anew
     // after every replacement would cost as much as the name is long.
     std::size_t characters = platform::Utf8Length(name_);
+    std::vector<char> present(defines.size(), 0);
     while (folded.find('<') != std::string::npos && folded.find('>') != std::string::npos) {
       if (++rounds > kMaxDefineRounds) Fail(kNotValid);
+      // Which blocks the name refers to: read from its "<...>" tokens, or, when
+      // a block's name holds a bracket, by searching for every block.
+      if (index.Tokens) {
+        std::fill(present.begin(), present.end(), 0);
+        MarkReferences(index, folded, 0, folded.size(), present);
+      } else {
+        std::fill(present.begin(), present.end(), 1);
+      }
       // No block is replaced before the first one found, so a round that finds
       // none has found no reference at all.
       bool found = false;
       for (std::size_t i = 0; i < defines.size(); ++i) {
-        const std::string& ref = references[i];
+        if (!present[i]) continue;
+        const std::string& ref = index.References[i];
         std::size_t pos = folded.find(ref);
         if (pos == std::string::npos) continue;
         found = true;
         const std::vector<int>& pool = PoolOf(i);
         while (pos != std::string::npos) {
           if (++replacements > kMaxDefineReplacements) Fail(kNotValid);
-          const std::string& entry = defines[i].Items[static_cast<std::size_t>(Pick(pool))];
+          const auto item = static_cast<std::size_t>(Pick(pool));
+          const std::string& entry = defines[i].Items[item];
           name_.replace(pos, ref.size(), entry);
-          folded.replace(pos, ref.size(), platform::FoldCase(entry));
-          characters = characters - platform::Utf8Length(ref) + platform::Utf8Length(entry);
+          folded.replace(pos, ref.size(), index.FoldedItems[i][item]);
+          characters = characters - index.ReferenceLengths[i] + index.ItemLengths[i][item];
           if (characters > static_cast<std::size_t>(kMaxFormatCount)) FailGeneric(kErrOverflow);
+          // References the entry brings, or forms with the text around it, are
+          // for the blocks still to come in this round.
+          if (index.Tokens) {
+            const std::size_t margin = index.LongestReference;
+            const std::size_t from = pos > margin ? pos - margin : 0;
+            MarkReferences(index, folded, from, std::min(folded.size(), pos + entry.size() + margin), present);
+          }
           // Text before the replaced place is unchanged; a new occurrence may
           // begin at most a reference's length before it.
           pos = folded.find(ref, pos >= ref.size() ? pos - ref.size() + 1 : 0);
@@ -179,14 +181,24 @@ class Generation {
     }
   }
 
-  const std::vector<int>& PoolOf(std::size_t block) {
-    auto& slot = pools_[block];
-    if (!slot) {
-      std::vector<int> pool;
-      if (!BuildPool(rules_.Defines[block], pool)) Fail(kNotValid);
-      slot = std::move(pool);
+  // Marks the blocks of the "<...>" tokens that start within [from, to).
+  static void MarkReferences(const RuleIndex& index, const std::string& folded, std::size_t from, std::size_t to,
+                             std::vector<char>& present) {
+    for (std::size_t open = folded.find('<', from); open != std::string::npos && open < to;
+         open = folded.find('<', open + 1)) {
+      const std::size_t close = folded.find('>', open + 1);
+      if (close == std::string::npos) return;
+      if (close - open + 1 > index.LongestReference) continue;
+      auto hit = index.Blocks.find(std::string_view(folded).substr(open, close - open + 1));
+      if (hit != index.Blocks.end())
+        for (std::size_t block : hit->second) present[block] = 1;
     }
-    return *slot;
+  }
+
+  const std::vector<int>& PoolOf(std::size_t block) {
+    const auto& pool = index_->Pools[block];
+    if (!pool) Fail(kNotValid);
+    return *pool;
   }
 
   double Number(std::string_view text) {
@@ -291,7 +303,8 @@ class Generation {
   const std::string& path_;
   RandomSource& random_;
   MessageBoxService& messages_;
-  std::vector<std::optional<std::vector<int>>> pools_;
+  RuleIndex localIndex_;
+  const RuleIndex* index_ = &rules_.Index;
   std::string name_;
   double dieSize_ = 0;  // stays for an expression that names no size
 };

@@ -1,5 +1,6 @@
 #include "kestrix/rule_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -367,9 +368,68 @@ class Parser {
 
 }  // namespace
 
+bool BuildWeightPool(const RuleBlock& block, std::vector<int>& pool) {
+  std::size_t n = std::min(block.Items.size(), block.Weights.size());
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < n; ++i) total += block.Weights[i];
+  if (total < 1 || total > kMaxFormatCount) return false;
+  pool.assign(static_cast<std::size_t>(total), 0);
+  std::int64_t pos = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::int64_t w = block.Weights[i];
+    if (w > 0) {
+      if (pos < 0 || pos + w > total) return false;
+      std::fill(pool.begin() + pos, pool.begin() + pos + w, static_cast<int>(i));
+    }
+    pos += w;
+  }
+  return true;
+}
+
+namespace {
+
+std::optional<std::vector<int>> PoolOfBlock(const RuleBlock& block) {
+  std::vector<int> pool;
+  if (!BuildWeightPool(block, pool)) return std::nullopt;
+  return pool;
+}
+
+}  // namespace
+
+RuleIndex IndexRules(const RuleSet& rules) {
+  const std::vector<RuleBlock>& defines = rules.Defines;
+  RuleIndex index;
+  index.GeneratePool = PoolOfBlock(rules.Generate);
+  index.Pools.reserve(defines.size());
+  index.Tokens = true;
+  index.References.reserve(defines.size());
+  index.ReferenceLengths.reserve(defines.size());
+  index.FoldedItems.reserve(defines.size());
+  index.ItemLengths.reserve(defines.size());
+  for (std::size_t i = 0; i < defines.size(); ++i) {
+    const std::string& name = defines[i].Name;
+    if (name.find_first_of("<>") != std::string::npos) index.Tokens = false;
+    std::string reference = platform::FoldCase("<" + name + ">");
+    index.ReferenceLengths.push_back(platform::Utf8Length(reference));
+    index.LongestReference = std::max(index.LongestReference, reference.size());
+    index.Blocks[reference].push_back(i);
+    index.References.push_back(std::move(reference));
+    index.Pools.push_back(PoolOfBlock(defines[i]));
+    auto& folded = index.FoldedItems.emplace_back();
+    auto& lengths = index.ItemLengths.emplace_back();
+    for (const std::string& item : defines[i].Items) {
+      folded.push_back(platform::FoldCase(item));
+      lengths.push_back(platform::Utf8Length(item));
+    }
+  }
+  return index;
+}
+
 RuleSet ParseRuleText(std::string_view bytes, MessageBoxService& messages) {
   std::string text = platform::DecodeLegacyText(bytes);
-  return Parser(text, messages).Run();
+  RuleSet rules = Parser(text, messages).Run();
+  rules.Index = IndexRules(rules);
+  return rules;
 }
 
 RuleSet ParseFile(const std::string& path, MessageBoxService& messages) {

@@ -4,9 +4,11 @@
 // never fails towards its caller: problems are shown to the user and the caller
 // always receives a rule set to generate from.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kestrix {
@@ -32,11 +34,48 @@ struct FixPair {
   std::string Replace;
 };
 
+// Looks texts up by view, without making a string of each.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// What generation needs of a rule set, worked out once per rule file rather than
+// once per name: the weighted pools, and the "<name>" references of the define
+// blocks and their entries, case-folded and measured.
+struct RuleIndex {
+  // One slot per unit of weight (entry positions); none for a block whose
+  // weights make no pool, which fails when a name needs it.
+  std::optional<std::vector<int>> GeneratePool;
+  std::vector<std::optional<std::vector<int>>> Pools;  // per define block
+  std::vector<std::string> References;       // one per define block, in block order
+  std::vector<std::size_t> ReferenceLengths;  // in characters
+  std::vector<std::vector<std::string>> FoldedItems;   // per block, per entry
+  std::vector<std::vector<std::size_t>> ItemLengths;   // in characters
+  // The blocks of each reference (several when names repeat); usable only when
+  // no block name holds '<' or '>', so that every reference in a name reads as
+  // one "<...>" token.
+  std::unordered_map<std::string, std::vector<std::size_t>, TextHash, std::equal_to<>> Blocks;
+  bool Tokens = false;
+  std::size_t LongestReference = 0;  // in bytes
+
+  bool Fits(std::size_t blocks) const { return References.size() == blocks; }
+};
+
 struct RuleSet {
   RuleBlock Generate;
   std::vector<RuleBlock> Defines{RuleBlock{}};  // always ends with one empty block
   std::vector<FixPair> Fixes{FixPair{}};        // empty pairs change nothing
+  RuleIndex Index;                              // filled by the reader
 };
+
+// The index of the rule set as it is now.
+RuleIndex IndexRules(const RuleSet& rules);
+
+// One slot per unit of weight, filled in entry order from a running position
+// (a negative weight moves it back). False for a total below 1 or above the
+// format's limit, or a slot outside the pool.
+bool BuildWeightPool(const RuleBlock& block, std::vector<int>& pool);
 
 // Counts, positions and line lengths are 16-bit numbers in the format.
 constexpr std::int64_t kMaxFormatCount = 32767;

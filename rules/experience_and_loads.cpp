@@ -38,7 +38,7 @@ int CarryingCapacity(int loadKind, int strength, int size) {
   long long load = heavy;
   switch (loadKind) {
     case kLoadLight: load = heavy / 3; break;
-    case kLoadMedium: load = static_cast<long long>(static_cast<double>(heavy) * 66.66666666 * 0.01); break;
+    case kLoadMedium: load = heavy * 2 / 3; break;  // exactly two thirds: Str 13 carries 100 lb.
     case kLoadOffGround: load = heavy * 2; break;
     case kLoadDrag: load = heavy * 5; break;
     default: break;

@@ -61,6 +61,17 @@ Obj_Data& Obj_Data::operator=(const Obj_Data& other) {
 
 int Obj_Data::SpecialFlags() const { return ValueCount > kWeaponFlags ? Values[kWeaponFlags] : 0; }
 
+bool Obj_Data::IsThrownWeapon() const {
+  return Kind == kObjectWeapon && !(SpecialFlags() & kFlagRangedOnly) && Values[kWeaponRange] > 0 &&
+         ContainsNoCase("Ranged", Category);
+}
+
+bool Obj_Data::IsBow() const {
+  if (Kind != kObjectWeapon || !(SpecialFlags() & kFlagRangedOnly)) return false;
+  // The flags do not tell a plain bow from a crossbow; its name does.
+  return (SpecialFlags() & kFlagMighty) || (ContainsNoCase("bow", Name) && !ContainsNoCase("crossbow", Name));
+}
+
 int Obj_Data::ScaleWeightBySize(int size, int weight) {
   std::int64_t w = weight;
   if (size <= 2) return ClampToInt(w / 10);

@@ -90,6 +90,12 @@ class Obj_Data {
   int SpecialFlags() const;
   bool IsDoubleWeapon() const { return (SpecialFlags() & kFlagDoubleWeapon) != 0; }
   bool IsSecondHead() const { return (SpecialFlags() & kFlagSecondHead) != 0; }
+  // A weapon thrown (or slung) at its target: not ranged only, with a range
+  // increment, in a ranged-weapons category. A dagger or spear, kept among the
+  // melee weapons, is used in melee.
+  bool IsThrownWeapon() const;
+  // A bow, plain or composite; a crossbow is none.
+  bool IsBow() const;
 
   // Weight in tenths of a pound for a wearer of that size (armour only is scaled)
   // and a material weight code: 1 quarter, 2 third, 3 half, 0 or less unchanged,

@@ -67,6 +67,19 @@ TEST_F(ArmorClassTest, FighterInChainShirtWithShield) {
   EXPECT_EQ(c.GetTouchAC(), 12);
 }
 
+// Touch armour class leaves out armour, shield and natural armour: a creature's
+// statblock with natural armour +3, Dex 12 (+1), Small size (+1) and a light
+// wooden shield (+1) shows AC 16, touch 12, flat-footed 15.
+TEST_F(ArmorClassTest, TouchLeavesOutNaturalArmor) {
+  character c = Human("Fighter", 1, 12, 10);
+  c.Size = 3;
+  c.GeneralAffects.Add(Affect("None", kAffectArmorBonus, 3, "Natural"));
+  Carry(c, "Light Wooden Shield", kEquipShield);
+  EXPECT_EQ(c.CalcArmorClass(), 16);
+  EXPECT_EQ(c.GetTouchAC(), 12);
+  EXPECT_EQ(c.GetFlatFootedAC(), 15);
+}
+
 TEST_F(ArmorClassTest, ArmorClassTable) {
   struct Case {
     const char* what;

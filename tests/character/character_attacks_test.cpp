@@ -35,6 +35,20 @@ class AttackTest : public VellumarTest {
     return c;
   }
 
+  // A first-level character of the race and class; scores Str to Cha before the race's adjustments.
+  static character FirstLevel(const std::string& race, const std::string& className, const std::vector<int>& scores) {
+    character c(race);
+    c.SetRace(*gConfigData->RaceByName(race));
+    c.RemoveRaceAdjustments();
+    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
+    c.ApplyRaceAdjustments();
+    const int classIndex = gConfigData->FindClass(className, false);
+    c.CurrentClass = classIndex;
+    EXPECT_TRUE(c.AddLevel(classIndex));
+    c.AddClassFreeFeats(classIndex);
+    return c;
+  }
+
   static int Carry(character& c, const std::string& object, int state) {
     c.ItemsCarried.AddObjectByName(object, false, false, 4, 1);
     const int position = c.ItemsCarried.Count() - 1;
@@ -67,10 +81,11 @@ TEST_F(AttackTest, FighterThreeMeleeAndRanged) {
       {"Longsword", kEquipMainHand, 6, 3},
       {"Longsword", kEquipTwoHands, 6, 4},   // Str +3 and a half in two hands
       {"Longsword", kEquipOffHand, 2, 1},    // -4 in the off hand, half Strength
-      {"Longbow", kEquipTwoHands, 5, 0},     // Dexterity to attack, no Strength to damage
+      {"Longbow", kEquipTwoHands, 5, 0},     // Dexterity to attack, no Strength bonus to damage
       {"Composite Longbow", kEquipTwoHands, 5, 0},  // no mighty rating set
-      // A sling throws with Dexterity unless Strength is higher; Strength to damage.
-      {"Sling", kEquipMainHand, 6, 3},
+      // A sling hits with Dexterity, even for a stronger character; Strength to damage.
+      {"Sling", kEquipMainHand, 5, 3},
+      {"Javelin", kEquipMainHand, 5, 3},
   };
   for (const auto& k : cases) {
     const int at = Carry(c, k.object, k.state);
@@ -94,14 +109,76 @@ TEST_F(AttackTest, SlingAndLongbowOfANimbleCharacter) {
   EXPECT_EQ(c.GetWeaponDamageBonus(sling), -1);  // a sling takes the Strength penalty
   EXPECT_EQ(c.GetWeaponStatModifierAt(bow, false), character::kNoWeaponStat);
   EXPECT_EQ(c.GetWeaponAttackBonus(bow, -1), 6);
-  EXPECT_EQ(c.GetWeaponDamageBonus(bow), 0);  // a bow without a mighty rating adds no Strength
+  EXPECT_EQ(c.GetWeaponDamageBonus(bow), -1);  // a bow passes on the Strength penalty
   // Not proficient with a longbow: -4.
   const int longbow = Carry(c, "Longbow", kEquipTwoHands);
   EXPECT_EQ(c.GetWeaponAttackBonus(longbow, -1), 2);
-  // A shield's check penalty (2) lowers the sling's Dexterity figure: +1 from Dex, so Str -1 ... Dex wins at +1.
+  // A crossbow takes no Strength at all; a composite bow without a rating takes the penalty.
+  EXPECT_EQ(c.GetWeaponDamageBonus(Carry(c, "Light Crossbow", kEquipTwoHands)), 0);
+  EXPECT_EQ(c.GetWeaponDamageBonus(Carry(c, "Composite Shortbow", kEquipTwoHands)), -1);
+  // A shield's check penalty does not touch a sling's ranged attack.
   Carry(c, "Heavy Steel Shield", kEquipShield);
-  EXPECT_EQ(c.GetWeaponStatModifierAt(sling, true), 1);
-  EXPECT_EQ(c.GetWeaponAttackBonus(sling, -1), 4);
+  EXPECT_EQ(c.GetWeaponAttackBonus(sling, -1), 6);
+}
+
+// Strength to damage by the weapon and the hand: a bow takes a penalty but no
+// bonus, a crossbow neither, a thrown weapon or a sling both, as melee does.
+TEST_F(AttackTest, StrengthToDamageOfBowsCrossbowsAndThrownWeapons) {
+  struct Case {
+    const char* object;
+    int strength, state, damage;
+  };
+  const std::vector<Case> cases = {
+      {"Longbow", 8, kEquipTwoHands, -1},        {"Longbow", 16, kEquipTwoHands, 0},
+      {"Shortbow", 6, kEquipTwoHands, -2},       {"Heavy Crossbow", 6, kEquipTwoHands, 0},
+      {"Hand Crossbow", 16, kEquipMainHand, 0},  {"Javelin", 16, kEquipMainHand, 3},
+      {"Dart", 8, kEquipMainHand, -1},           {"Sling", 14, kEquipMainHand, 2},
+      {"Dagger", 14, kEquipDualOffHand, 1},      {"Short Sword", 16, kEquipOffHand, 1},
+  };
+  for (const Case& k : cases) {
+    character c = Human("Fighter", 1, k.strength, 10);
+    const int at = Carry(c, k.object, k.state);
+    EXPECT_EQ(c.GetWeaponDamageBonus(at), k.damage) << k.object << " Str " << k.strength;
+  }
+}
+
+// An elf wizard 1 with Str 8 and a longbow (elves are proficient): +0 base, Dex 10 to hit, -1 damage.
+TEST_F(AttackTest, WeakElfWithALongbow) {
+  character c = FirstLevel("Elf", "Wizard", {8, 8, 12, 14, 10, 10});  // Dex 8 + 2 and Con 12 - 2 as an elf
+  const int bow = Carry(c, "Longbow", kEquipTwoHands);
+  EXPECT_EQ(c.GetAbilityScore(1, true), 10);
+  EXPECT_EQ(c.GetWeaponAttackBonus(bow, -1), 0);
+  EXPECT_EQ(c.GetWeaponDamageBonus(bow), -1);
+}
+
+// Fighter 1 with Str 16 (+3) and Dex 10 (+0): a javelin is thrown with Dexterity
+// (+1) and deals Strength damage (+3); in melee a dagger hits with Strength (+4).
+TEST_F(AttackTest, ThrownWeaponsHitWithDexterity) {
+  character c = Human("Fighter", 1, 16, 10);
+  const int javelin = Carry(c, "Javelin", kEquipMainHand);
+  EXPECT_EQ(c.GetWeaponAttackBonus(javelin, -1), 1);
+  EXPECT_EQ(c.GetWeaponDamageBonus(javelin), 3);
+  const int dagger = Carry(c, "Dagger", kEquipMainHand);
+  EXPECT_EQ(c.GetWeaponAttackBonus(dagger, -1), 4);
+  // The better of Dex and an ability a "Change ranged stat" affect names still counts.
+  c.ItemsCarried[static_cast<std::size_t>(javelin)].Affects.Add(Affect("Javelin", kAffectChangeRangedStat, 1));
+  EXPECT_EQ(c.GetWeaponAttackBonus(javelin, -1), 4);
+}
+
+// A halfling's +1 with slings and thrown weapons, beside its +1 size bonus.
+// Halfling fighter 1, Dex 12 + 2 = 14 (+2): a sling hits at 1 + 1 + 2 + 1 = +5.
+TEST_F(AttackTest, HalflingsThrowAndSlingBetter) {
+  character c = FirstLevel("Halfling", "Fighter", {12, 12, 10, 10, 10, 10});
+  struct Case {
+    const char* object;
+    int attack;
+  };
+  // Str 12 - 2 = 10 (+0): a short sword hits at 1 + 1 + 0, without the halfling's bonus.
+  const std::vector<Case> cases = {{"Sling", 5}, {"Javelin", 5}, {"Dart", 5}, {"Short Sword", 2}};
+  for (const Case& k : cases) {
+    const int at = Carry(c, k.object, kEquipMainHand);
+    EXPECT_EQ(c.GetWeaponAttackBonus(at, -1), k.attack) << k.object;
+  }
 }
 
 TEST_F(AttackTest, CompositeBowAddsStrengthUpToItsRating) {
@@ -140,24 +217,53 @@ TEST_F(AttackTest, EnhancementMasterworkAndProficiency) {
   EXPECT_EQ(w.GetWeaponAttackBonus(blade, -1), 6);
 }
 
-// Two-weapon fighting: -6/-10 with a light off-hand weapon, -8/-12 otherwise.
+// Two-weapon fighting: -6/-10, each 2 less with a light off-hand weapon; the
+// Two-Weapon Fighting feat takes 2 and 6 off.
 TEST_F(AttackTest, TwoWeaponPenalties) {
   character c = Human("Fighter", 1, 10, 10);  // base attack +1
   const int main = Carry(c, "Longsword", kEquipDualMainHand);
   const int off = Carry(c, "Short Sword", kEquipDualOffHand);
   EXPECT_TRUE(c.IsLightForWielder(off));
-  EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1 - 6);
-  EXPECT_EQ(c.GetWeaponAttackBonus(off, -1), 1 - 10);
+  EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1 - 4);
+  EXPECT_EQ(c.GetWeaponAttackBonus(off, -1), 1 - 8);
   c.ItemsCarried[static_cast<std::size_t>(off)].EquipState = kEquipNone;
   const int heavy = Carry(c, "Longsword", kEquipDualOffHand);
   EXPECT_FALSE(c.IsLightForWielder(heavy));
-  EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1 - 8);
-  EXPECT_EQ(c.GetWeaponAttackBonus(heavy, -1), 1 - 12);
+  EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1 - 6);
+  EXPECT_EQ(c.GetWeaponAttackBonus(heavy, -1), 1 - 10);
   // Two-Weapon Fighting's affects take 2 and 6 off.
   c.GeneralAffects.Add(Affect("None", kAffectTwoWeaponAllHands, 2));
   c.GeneralAffects.Add(Affect("None", kAffectTwoWeaponOffHand, 4));
-  EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1 - 6);
-  EXPECT_EQ(c.GetWeaponAttackBonus(heavy, -1), 1 - 6);
+  EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1 - 4);
+  EXPECT_EQ(c.GetWeaponAttackBonus(heavy, -1), 1 - 4);
+}
+
+// Fighter 1, Str 14 (+2): longsword and short sword at -1/-5, at +1/+1 with the
+// feat Two-Weapon Fighting; the off hand deals half the Strength bonus.
+TEST_F(AttackTest, LongswordAndShortSwordWithTheShippedFeat) {
+  character c = Human("Fighter", 1, 14, 15);
+  const int main = Carry(c, "Longsword", kEquipDualMainHand);
+  const int off = Carry(c, "Short Sword", kEquipDualOffHand);
+  EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), -1);
+  EXPECT_EQ(c.GetWeaponAttackBonus(off, -1), -5);
+  EXPECT_EQ(c.GetWeaponDamageBonus(main), 2);
+  EXPECT_EQ(c.GetWeaponDamageBonus(off), 1);
+  ASSERT_TRUE(c.CanCharacterTake("Two-Weapon Fighting"));
+  ASSERT_TRUE(c.TakeFeat("Two-Weapon Fighting", "None", {}));
+  EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1);
+  EXPECT_EQ(c.GetWeaponAttackBonus(off, -1), 1);
+}
+
+// Grapple: base attack + Str + the size's grapple modifier, which a race carries
+// as a Grapple affect (Small -4). Fighter 1 with Str 14 before race adjustments:
+// a gnome's or halfling's Str 12 (+1) gives 1 + 1 - 4.
+TEST_F(AttackTest, GrappleOfTheShippedRaces) {
+  const std::vector<std::pair<const char*, int>> cases = {
+      {"Human", 1 + 2}, {"Dwarf", 1 + 2}, {"Gnome", 1 + 1 - 4}, {"Halfling", 1 + 1 - 4}};
+  for (const auto& [race, grapple] : cases) {
+    character c = FirstLevel(race, "Fighter", {14, 10, 10, 10, 10, 10});
+    EXPECT_EQ(c.GetGrapple(), grapple) << race;
+  }
 }
 
 TEST_F(AttackTest, AmmunitionAndNonWeapons) {

@@ -2,9 +2,12 @@
 // d20 3.5 rules; every expected number is worked out from the game's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "character/character.h"
+#include "chargen/custom_points.h"
+#include "platform/random.h"
 #include "rules/config_data.h"
 #include "tests/support/vellumar_test.h"
 
@@ -152,6 +155,102 @@ TEST_F(DefaultRulesFeatsTest, RogueBuysClassAndCrossClassRanksWithinTheirLimits)
   EXPECT_EQ(c.ClassLevels[1].SkillPoints, second);
   ASSERT_TRUE(c.CanRaiseSkill(spellcraft, -1, false));
   EXPECT_EQ(c.ClassLevels[0].SkillPoints, first);
+}
+
+// The shipped point-buy pool is switched off: whatever the scores would cost, it
+// limits no feat. Switched on, an overspent pool refuses every feat.
+TEST_F(DefaultRulesFeatsTest, OnlyAPoolInForceLimitsFeats) {
+  RGCustomPoint* pool = gConfigData->CustomPoints.At(gConfigData->CustomPoints.FindByName("Ability Points"));
+  ASSERT_NE(pool, nullptr);
+  EXPECT_FALSE(pool->Has(RGCustomPoint::kActivated));
+  for (const bool activated : {false, true}) {
+    if (activated) pool->Flags |= RGCustomPoint::kActivated;
+    character c;
+    // Rolled scores cost 16 + 6 + 6 + 2 + 2 + 2 = 34 of the pool's 25 points.
+    Make(c, "Human", {18, 14, 14, 10, 10, 10});
+    Levels(c, "Fighter", 1);
+    EXPECT_EQ(c.GetCustomPointValue("Ability Points"), 25 - 34);
+    EXPECT_EQ(c.CanCharacterTake("Power Attack"), !activated) << activated;
+    EXPECT_EQ(c.CanCharacterTake("Alertness"), !activated) << activated;
+  }
+}
+
+// Cross-class ranks: (level + 3) / 2 with the half rank kept; class skills level + 3.
+TEST_F(DefaultRulesFeatsTest, CrossClassMaximumKeepsTheHalfRank) {
+  struct Case {
+    int levels;
+    float crossClass, classSkill;
+  };
+  const Case cases[] = {{1, 2.0f, 4.0f}, {2, 2.5f, 5.0f}, {7, 5.0f, 10.0f}, {20, 11.5f, 23.0f}};
+  for (const Case& k : cases) {
+    character c;
+    Make(c, "Human", {10, 10, 10, 10, 10, 10});
+    Levels(c, "Fighter", k.levels);
+    EXPECT_EQ(c.GetMaxSkillRanks(Skill("Hide")), k.crossClass) << k.levels;
+    EXPECT_EQ(c.GetMaxSkillRanks(Skill("Climb")), k.classSkill) << k.levels;
+  }
+}
+
+// The shipped rules give a feat at first level and at every third level.
+TEST_F(DefaultRulesFeatsTest, GeneralFeatsAtFirstAndEveryThirdLevel) {
+  const std::vector<std::pair<int, int>> cases = {{1, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {12, 5}, {20, 7}};
+  for (const auto& [levels, feats] : cases) {
+    character c;
+    Make(c, "Human", {10, 10, 10, 10, 10, 10});
+    Levels(c, "Wizard", levels);
+    EXPECT_EQ(c.GetFeatCount(), feats) << levels;
+  }
+}
+
+// A ranger gets its free feats once, however many levels pass; the character
+// window asks for a class's free feats after every level.
+TEST_F(DefaultRulesFeatsTest, FreeFeatsOfAClassAreGivenOnce) {
+  character c;
+  Make(c, "Human", {10, 10, 10, 10, 10, 10});
+  const int ranger = gConfigData->FindClass("Ranger", false);
+  c.CurrentClass = ranger;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(c.AddLevel(ranger));
+    c.AddClassFreeFeats(ranger);
+  }
+  for (const char* feat : {"Simple Weapon Proficiency", "Martial Weapon Proficiency", "Shield Proficiency"}) {
+    const auto held = std::count_if(c.FeatsPicked.begin(), c.FeatsPicked.end(),
+                                    [&](const FeatPickedData& f) { return f.DisplayName == feat; });
+    EXPECT_EQ(held, 1) << feat;
+  }
+}
+
+// A monk's bonus feats at levels 1, 2 and 6 come without their prerequisites:
+// Stunning Fist wants base attack +8, Deflect Arrows Dex 13, Improved Trip Int 13.
+TEST_F(DefaultRulesFeatsTest, MonkBonusFeatsIgnorePrerequisites) {
+  struct Case {
+    int level;
+    const char* first;
+    const char* second;
+  };
+  const Case pairs[] = {{1, "Improved Grapple", "Stunning Fist"},
+                        {2, "Combat Reflexes", "Deflect Arrows"},
+                        {6, "Improved Disarm", "Improved Trip"}};
+  for (const int pick : {1, 2}) {
+    character c;
+    Make(c, "Human", {10, 10, 10, 10, 10, 10});
+    const int monk = gConfigData->FindClass("Monk", false);
+    c.CurrentClass = monk;
+    // Every die shows `pick`, so each feature's pick list gives its first or second name.
+    ScriptDice(2, std::vector<int>(1000, pick));
+    for (int level = 1; level <= 6; ++level) {
+      ASSERT_TRUE(c.AddLevel(monk));
+      c.AddClassFreeFeats(monk);
+    }
+    platform::ClearRandomScript();
+    for (const Case& k : pairs) {
+      const char* wanted = pick == 1 ? k.first : k.second;
+      const char* other = pick == 1 ? k.second : k.first;
+      EXPECT_TRUE(c.HasFeat(wanted, false)) << wanted;
+      EXPECT_FALSE(c.HasFeat(other, false)) << other;
+    }
+    EXPECT_FALSE(gConfigData->Feats.Find("Stunning Fist")->CanBeTakenBy(c));
+  }
 }
 
 }  // namespace

@@ -75,4 +75,25 @@ TEST_F(DefaultRulesCharacterTest, HumanFighterThreeWizardTwo) {
   EXPECT_EQ(c.GetChallengeRating(), 10);  // challenge rating 5
 }
 
+// Divine Grace (paladin 2nd level) adds the Charisma bonus, never a penalty, to
+// every save. Paladin saves at levels 1 and 2: Fortitude +2 and +3, the others +0.
+TEST_F(DefaultRulesCharacterTest, DivineGraceAddsTheCharismaBonusToSaves) {
+  struct Case {
+    int levels, charisma;
+    int fortitude, reflex, will;
+  };
+  const Case cases[] = {{1, 14, 2, 0, 0}, {2, 14, 5, 2, 2}, {2, 8, 3, 0, 0}, {2, 18, 7, 4, 4}};
+  const int paladin = gConfigData->FindClass("Paladin", false);
+  for (const Case& k : cases) {
+    character c("Paladin");
+    c.SetRace(*gConfigData->RaceByName("Human"));
+    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, i == 5 ? k.charisma : 10);
+    c.CurrentClass = paladin;
+    for (int i = 0; i < k.levels; ++i) ASSERT_TRUE(c.AddLevel(paladin));
+    EXPECT_EQ(c.GetSave(0), k.fortitude) << k.levels << " Cha " << k.charisma;
+    EXPECT_EQ(c.GetSave(1), k.reflex) << k.levels << " Cha " << k.charisma;
+    EXPECT_EQ(c.GetSave(2), k.will) << k.levels << " Cha " << k.charisma;
+  }
+}
+
 }  // namespace

@@ -105,6 +105,38 @@ TEST_F(ShippedSpellsTest, FifthLevelCastersFindSpellsAtEveryLevelTheyCast) {
   }
 }
 
+// Rangers and paladins cast from their fourth level, at half their class level;
+// spells a day still follow the class level. Other casters cast at their level.
+TEST_F(ShippedSpellsTest, RangersAndPaladinsCastAtHalfTheirLevel) {
+  struct Case {
+    const char* className;
+    int levels;
+    int tableLevel, casterLevel;
+  };
+  const Case cases[] = {{"Ranger", 3, 0, 0},  {"Ranger", 4, 4, 2},   {"Ranger", 6, 6, 3},
+                        {"Paladin", 11, 11, 5}, {"Ranger", 20, 20, 10}, {"Wizard", 5, 5, 5}};
+  for (const Case& k : cases) {
+    character c("Caster");
+    c.Race = *gConfigData->RaceByName("Human");
+    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, i == kWisdom || i == kIntelligence ? 14 : 10);
+    const int index = gConfigData->FindClass(k.className, false);
+    c.CurrentClass = index;
+    for (int i = 0; i < k.levels; ++i) ASSERT_TRUE(c.AddLevel(index));
+    EXPECT_EQ(c.GetCasterLevel(index, false), k.tableLevel) << k.className << " " << k.levels;
+    EXPECT_EQ(c.GetCasterLevel(index, true), k.casterLevel) << k.className << " " << k.levels;
+  }
+  // Ranger 6, Wis 14: one 1st-level spell and a bonus one, save DC 10 + 1 + 2.
+  character ranger("Ranger");
+  ranger.Race = *gConfigData->RaceByName("Human");
+  for (int i = 0; i < 6; ++i) ranger.SetAbilityScore(i, i == kWisdom ? 14 : 10);
+  const int index = gConfigData->FindClass("Ranger", false);
+  ranger.CurrentClass = index;
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(ranger.AddLevel(index));
+  EXPECT_EQ(ranger.GetSpellsPerDay(1, index, -1, true), 2);
+  const std::string line = ranger.EvaluateKeyword("DailySpells").value_or("");
+  EXPECT_EQ(line.rfind("Ranger (Lv 3): -- , 2 (DC 13) --", 0), 0u) << line;
+}
+
 // Every chart row is whole, every level cell names known classes or domains and
 // reads back through the lookup, and the class lists agree with the chart.
 TEST_F(ShippedSpellsTest, ChartLevelCellsAndClassListsAgree) {

@@ -32,13 +32,13 @@ TEST_F(CharacterSkillsTest, MaximumRanksByClassAndCrossClassLevels) {
   character f;
   GiveRace(f, "Human");
   TakeLevels(f, {{"Fighter", 6}});
-  // Spellcraft is cross-class at all 6 levels: (6 + 3) / 2 = 4.
-  EXPECT_EQ(f.GetMaxSkillRanks(spellcraft), 4.0f);
-  // Two racial hit dice count on top.
+  // Spellcraft is cross-class at all 6 levels: (6 + 3) / 2 = 4 1/2, half ranks kept.
+  EXPECT_EQ(f.GetMaxSkillRanks(spellcraft), 4.5f);
+  // Two racial hit dice count as levels: (2 + 6 + 3) / 2 = 5 1/2.
   character orc;
   GiveRace(orc, "Orc");
   TakeLevels(orc, {{"Fighter", 6}});
-  EXPECT_EQ(orc.GetMaxSkillRanks(spellcraft), 6.0f);
+  EXPECT_EQ(orc.GetMaxSkillRanks(spellcraft), 5.5f);
 }
 
 TEST_F(CharacterSkillsTest, RanksMoveOneStepPerCallAndRequirementsForbidASkill) {

@@ -23,7 +23,7 @@ class FakeAffectSubject : public AffectSubject {
   bool CanCharacterTake(std::string_view feat) override { return takeableFeats.count(platform::FoldCase(feat)) > 0; }
   int ClassLevelCount() override { return classLevels; }
   int CurrentClassLevelCount() override { return currentClassLevels; }
-  std::vector<std::string> CustomPointTypeNames() override { return customPointNames; }
+  std::vector<std::string> CustomPointsInForce() override { return customPointNames; }
 
   // Keys are folded names.
   std::map<std::string, int> customPoints;

@@ -117,6 +117,12 @@ class KeywordTemplateTest : public VellumarTest {
     c.ItemsCarried[0] = ItemCarried(&gConfigData->Objects.back());
   }
 
+  // The chainmail (the third item) becomes the named armour.
+  static void WearInstead(character& c, const char* armor) {
+    c.ItemsCarried[2] = ItemCarried(gConfigData->ObjectAt(gConfigData->FindObject(armor, false)));
+    c.ItemsCarried[2].EquipState = kEquipWornArmor;
+  }
+
   character mira{"Mira"};
 };
 
@@ -243,7 +249,12 @@ TEST_F(KeywordTemplateTest, KeywordValues) {
       {"WeaponDamage 1", "1d8+2", {}},
       {"ArmorType 1", "Med", {}},
       {"ArmorSpellFail 1", "30%", {}},
+      // Speed in the chainmail: 30 ft. slowed to 20, a 20-foot wearer to 15; light
+      // armour does not slow. A shield has no speed of its own.
       {"ArmorSpeed 1", "20", {}},
+      {"ArmorSpeed 1", "15", [](character& c) { c.Speed = 20; }},
+      {"ArmorSpeed 1", "30", [](character& c) { WearInstead(c, "Chain Shirt"); }},
+      {"ShieldSpeed 1", "-", {}},
       {"ArmorCheck 1", "5", {}},
       {"ShieldBonus 1", "2", {}},
       {"ArmorType 2", "\n", {}},
@@ -252,7 +263,8 @@ TEST_F(KeywordTemplateTest, KeywordValues) {
       {"ItemName 5", "Backpack", {}},
       {"ItemFullWeight 3", "400", {}},
       {"ItemDisplay", "Longsword, Dart, Chainmail, Heavy Steel Shield, Backpack, Explorer's Outfit", {}},
-      {"WeaponDisplay", "Longsword +4 (1d8+2 19-20(x2)), Dart +4 (1d4+2 (x2))", {}},
+      // The dart is thrown with Dex (+1) and deals Strength damage (+2).
+      {"WeaponDisplay", "Longsword +4 (1d8+2 19-20(x2)), Dart +3 (1d4+2 (x2))", {}},
       {"WeaponDisplayDMF", "Longsword (1d8+2 19-20(x2)), Dart (1d4+2 (x2))", {}},
       {"ItemDisplay", "None", [](character& c) { c.ItemsCarried.Clear(); }},
       {"WeaponDisplay", "None", [](character& c) { c.ItemsCarried.Clear(); }},

@@ -306,6 +306,41 @@ TEST_F(ProfessionBuildTest, FeatChoicesComeFromSkillsAndWeapons) {
   }
 }
 
+// A 25-point fighter (15, 14, 13, 12, 10, 8) whose Strength rose at levels 4 and
+// 8 now costs 13 + 6 + 5 + 4 + 2 + 0 = 30 points. The shipped point-buy pool is
+// switched off, so built to level 8 as the character wizard builds it, the
+// character is still offered feats.
+TEST_F(ProfessionBuildTest, PointBuyCharacterIsOfferedFeatsAtLevelEight) {
+  AddProfession("Sword Hand", {Req(kReqClass, "Fighter")});
+  character c = Fresh("Sword Hand");
+  const int scores[] = {17, 14, 13, 12, 10, 8};
+  for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[i]);
+  ASSERT_EQ(c.BuildFromProfession(8), 0);
+  ASSERT_EQ(c.GetClassLevels(ClassIndex("Fighter")), 8);
+  EXPECT_EQ(c.GetCustomPointValue("Ability Points"), 25 - 30);
+  // Three general feats (levels 1, 3 and 6), the human's and five fighter bonus feats are open.
+  EXPECT_EQ(c.GetFeatCount(), 3);
+  EXPECT_TRUE(c.CanCharacterTake("Power Attack"));
+  EXPECT_TRUE(c.CanCharacterTake("Alertness"));
+}
+
+// A monk built from a profession gets a bonus feat at levels 1, 2 and 6, one of
+// each pair and whatever its prerequisites.
+TEST_F(ProfessionBuildTest, MonkGetsItsBonusFeatsLevelByLevel) {
+  AddProfession("Temple Student", {Req(kReqClass, "Monk")});
+  character c = Fresh("Temple Student");
+  c.Alignment = 0;  // a monk is lawful
+  ASSERT_EQ(c.BuildFromProfession(6), 0);
+  ASSERT_EQ(c.GetClassLevels(ClassIndex("Monk")), 6);
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"Improved Grapple", "Stunning Fist"},
+      {"Combat Reflexes", "Deflect Arrows"},
+      {"Improved Disarm", "Improved Trip"}};
+  for (const auto& [first, second] : pairs)
+    EXPECT_NE(c.HasFeat(first, false), c.HasFeat(second, false)) << first << " or " << second;
+  EXPECT_TRUE(c.HasFeat("Improved Unarmed Strike", false));
+}
+
 TEST_F(ProfessionBuildTest, ShippedProfessionsBuildLegalCharacters) {
   // Each run takes a shipped profession, a level count and a seed. A run takes
   // about a tenth of a second under the sanitizers, so the test keeps to a few;

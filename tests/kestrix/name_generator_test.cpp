@@ -235,3 +235,37 @@ TEST_F(NameGeneratorTest, GenericFailuresNameTheModule) {
 }
 
 }  // namespace
+
+// The references a name holds are found from its "<...>" tokens; rule sets whose
+// block names hold brackets are searched block by block. Both give the same
+// names from the same draws, including references that an entry forms with the
+// text beside it, blocks of one name, and blocks referring to earlier ones.
+TEST_F(NameGeneratorTest, TokenLookupOfReferencesGivesTheNamesOfASearchByEveryBlock) {
+  const std::vector<std::vector<std::string>> files = {
+      {"#generate", "<a><B>x<c>", "#define A", "<b>", "<C>y", "#define b", "<a", "c>", "z", "#define C", "q<", "w"},
+      {"#generate", "<Tail>-<tail>", "#define Tail", "<Mid>", "#define mid", "<Tail>", "end", "#define TAIL",
+       "other"},
+      {"#generate", "[<x>]<y>", "#define y", "<x>{1d4}", "#define x", "<", ">x", "<y>", "#define z", "zz"},
+      {"#generate", "<>a<>", "#define q", "q"},
+      {"#generate", "<<a><c>", "#define a", "b>", "#define b", "1", "2", "3", "#define c", "4", "5", "6"},
+  };
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    kestrix::RuleSet tokens = kestrix::ParseRuleText(Crlf(files[f]), messages);
+    ASSERT_TRUE(tokens.Index.Tokens);
+    kestrix::RuleSet searched = tokens;
+    searched.Index.Tokens = false;
+    for (int seed = 0; seed < 200; ++seed) {
+      std::mt19937 a(seed), b(seed);
+      struct Engine : kestrix::RandomSource {
+        explicit Engine(std::mt19937& e) : engine(e) {}
+        float Draw() override { return static_cast<float>(engine() >> 8) * (1.0f / 16777216.0f); }
+        std::mt19937& engine;
+      } first(a), second(b);
+      const std::string viaTokens = kestrix::DoGenerate(tokens, kPath, first, messages);
+      const std::string viaSearch = kestrix::DoGenerate(searched, kPath, second, messages);
+      ASSERT_EQ(viaTokens, viaSearch) << "file " << f << " seed " << seed;
+      ASSERT_EQ(a(), b()) << "file " << f << " seed " << seed << ": draws differ";
+    }
+    messages.shown.clear();
+  }
+}

@@ -59,7 +59,28 @@ TEST_F(DefaultRulesTest, LoadsWithoutAMessageAndWritesBackTheSameText) {
   std::ostringstream written;
   gConfigData->WriteTextConfig(written);
   // Any line the reader skipped or changed would be missing from what it writes.
-  EXPECT_EQ(written.str(), *file);
+  // The character generation settings are read into the settings, which the
+  // settings file keeps, so the writer leaves their block out.
+  std::string shipped = *file;
+  const std::string settings = "<chargen>\n0 0 4 6 1 3 1 0\n<\\chargen>\n";
+  const std::size_t at = shipped.find(settings);
+  ASSERT_NE(at, std::string::npos);
+  shipped.erase(at, settings.size());
+  EXPECT_EQ(written.str(), shipped);
+}
+
+// The rules' character generation: 4d6 dropping the lowest for each ability, a
+// feat at first level and one at every third level.
+TEST_F(DefaultRulesTest, CarriesTheCharacterGenerationOfTheRules) {
+  const RGCharGen& settings = Config().CharGen;
+  EXPECT_EQ(settings.NumDice, 4);
+  EXPECT_EQ(settings.DieSize, 6);
+  EXPECT_EQ(settings.Discards, 1);
+  EXPECT_EQ(settings.Modifier, 0);
+  EXPECT_EQ(settings.MinRoll, 0);
+  EXPECT_EQ(settings.MaxRoll, 0);
+  EXPECT_EQ(settings.BaseFeats, 1);
+  EXPECT_EQ(settings.LevelsBetweenFeats, 3);
 }
 
 TEST_F(DefaultRulesTest, HoldsTheCoreRuleSet) {
@@ -173,44 +194,39 @@ TEST_F(DefaultRulesTest, WeaponsHoldTheirMediumDamageAndFlags) {
     EXPECT_NE(Object(monkWeapon)->SpecialFlags() & kFlagMonkWeapon, 0) << monkWeapon;
   }
 
-  // The character model adds Strength to the damage of a weapon that is not ranged-only, and
-  // none (beyond a mighty rating) to one that is; a ranged-only weapon attacks with Dexterity.
-  // A sling or a thrown weapon adds Strength, so it is not ranged-only: its own "Change melee
-  // stat" affect of 2 (Dexterity) lets the attack take Dexterity when that is the higher.
+  // A bow or crossbow is ranged only: Dexterity to attack and Strength to damage
+  // only as a bow allows. A sling or a thrown weapon is not ranged only but sits
+  // in a ranged category with a range increment: the model throws it with
+  // Dexterity and adds Strength to its damage, with no affect standing in for that.
   const int changeMeleeStat = FindAffectType("Change melee stat");
   struct Ranged {
     const char* name;
-    bool rangedOnly;
+    bool rangedOnly, thrown, bow;
   };
   const Ranged ranged[] = {
-      {"Sling", false},
-      {"Bolas", false},
-      {"Dart", false},
-      {"Javelin", false},
-      {"Shuriken", false},
-      {"Shortbow", true},
-      {"Longbow", true},
-      {"Composite Longbow", true},
-      {"Light Crossbow", true},
-      {"Heavy Crossbow", true},
-      {"Hand Crossbow", true},
-      {"Repeating Light Crossbow", true},
-      {"Repeating Heavy Crossbow", true},
+      {"Sling", false, true, false},
+      {"Bolas", false, true, false},
+      {"Dart", false, true, false},
+      {"Javelin", false, true, false},
+      {"Shuriken", false, true, false},
+      {"Dagger", false, false, false},  // a melee weapon that may be thrown: used in melee
+      {"Shortbow", true, false, true},
+      {"Longbow", true, false, true},
+      {"Composite Longbow", true, false, true},
+      {"Light Crossbow", true, false, false},
+      {"Heavy Crossbow", true, false, false},
+      {"Hand Crossbow", true, false, false},
+      {"Repeating Light Crossbow", true, false, false},
+      {"Repeating Heavy Crossbow", true, false, false},
   };
   for (const Ranged& row : ranged) {
     const Obj_Data* weapon = Object(row.name);
     ASSERT_NE(weapon, nullptr) << row.name;
     EXPECT_GT(weapon->Values[kWeaponRange], 0) << row.name;
     EXPECT_EQ((weapon->SpecialFlags() & kFlagRangedOnly) != 0, row.rangedOnly) << row.name;
-    const RGAffect* stat = weapon->Affects.FindNthOfType(changeMeleeStat, 0);
-    if (row.rangedOnly) {
-      EXPECT_EQ(stat, nullptr) << row.name;
-    } else {
-      ASSERT_NE(stat, nullptr) << row.name;
-      EXPECT_EQ(stat->Value, 2) << row.name;
-      // Named after the weapon, so that a carried one never changes the stat of other weapons.
-      EXPECT_EQ(stat->Name, row.name);
-    }
+    EXPECT_EQ(weapon->IsThrownWeapon(), row.thrown) << row.name;
+    EXPECT_EQ(weapon->IsBow(), row.bow) << row.name;
+    EXPECT_EQ(weapon->Affects.FindNthOfType(changeMeleeStat, 0), nullptr) << row.name;
   }
 }
 

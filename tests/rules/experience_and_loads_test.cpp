@@ -19,9 +19,13 @@ TEST(ExperienceAndLoadsTest, CarryingCapacity) {
   struct Case {
     int kind, strength, size, pounds;
   };
+  // The medium load is two thirds of the heavy load, rounded down: the rules'
+  // table gives Str 3 up to 20 lb., Str 13 up to 100 lb. and Str 18 up to 200 lb.;
+  // a Small creature carries three quarters (Str 6: 40 lb., so 30 lb.).
   const std::vector<Case> cases = {
-      {kLoadLight, 10, 4, 33},   {kLoadMedium, 10, 4, 66},    {kLoadMedium, 3, 4, 19},
-      {kLoadMedium, 18, 4, 199}, {kLoadHeavy, 16, 4, 230},    {kLoadOverHead, 16, 4, 230},
+      {kLoadLight, 10, 4, 33},   {kLoadMedium, 10, 4, 66},    {kLoadMedium, 3, 4, 20},
+      {kLoadMedium, 13, 4, 100}, {kLoadMedium, 6, 3, 30},     {kLoadLight, 13, 4, 50},
+      {kLoadMedium, 18, 4, 200}, {kLoadHeavy, 16, 4, 230},    {kLoadOverHead, 16, 4, 230},
       {kLoadDrag, 18, 4, 1500},  {kLoadHeavy, 18, 3, 225},    {kLoadOffGround, 10, 4, 200},
       {kLoadLight, -1, 4, 130},  {kLoadHeavy, 0, 4, 0},       {kLoadHeavy, 29, 4, 1400},
       // Past the table: ten more points of Strength carry four times as much.
