@@ -116,6 +116,8 @@ class RGCharMain : public RGPage {
   // group and the gender, and shows them.
   void RollVitals(bool withAge);
   void MarkChanged();
+  // Adds or takes a level through the level grid's menu command.
+  void ChangeClassLevel(void (RGCharLevelShortGrid::*change)());
   void SetSpinnerValue(controls::RGSpinner* spinner, int value);
   // The confirmation asked before a race change resets the skills of a character
   // past its first level; false when the user declined.

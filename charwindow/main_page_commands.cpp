@@ -149,27 +149,20 @@ void RGCharMain::CmReduce() {
 }
 
 // The level grid's menu. A level added or taken there is a change to save.
-void RGCharMain::CmAddClassLevel() {
+void RGCharMain::ChangeClassLevel(void (RGCharLevelShortGrid::*change)()) {
   character* c = GetCharacter();
   RGCharacterMDIChild* window = GetCharacterWindow();
   if (!c || !window) return;
   const int before = c->CurrentClass;
   const int levels = c->LastLevel;
-  LevelGrid->AddClassLevel();
+  (LevelGrid->*change)();
   if (c->CurrentClass != before) window->SelectClass(c->CurrentClass);
   if (c->LastLevel != levels) MarkChanged();
 }
 
-void RGCharMain::CmRemoveClassLevel() {
-  character* c = GetCharacter();
-  RGCharacterMDIChild* window = GetCharacterWindow();
-  if (!c || !window) return;
-  const int before = c->CurrentClass;
-  const int levels = c->LastLevel;
-  LevelGrid->RemoveClassLevel();
-  if (c->CurrentClass != before) window->SelectClass(c->CurrentClass);
-  if (c->LastLevel != levels) MarkChanged();
-}
+void RGCharMain::CmAddClassLevel() { ChangeClassLevel(&RGCharLevelShortGrid::AddClassLevel); }
+
+void RGCharMain::CmRemoveClassLevel() { ChangeClassLevel(&RGCharLevelShortGrid::RemoveClassLevel); }
 
 void RGCharMain::CmTemplate() {
   character* c = GetCharacter();

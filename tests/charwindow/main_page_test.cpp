@@ -302,6 +302,15 @@ TEST_F(MainPageTest, ACreatureRaceFromTheCreatureFile) {
   EXPECT_EQ(Hero().Race.Name, "Choker");
   EXPECT_EQ(main.RaceBox->currentIndex(), -1);
   EXPECT_TRUE(window->Changed());
+
+  // Without a creature file the user is asked to load one; No leaves the race alone.
+  InstallCreatureDatabase(nullptr);
+  pick("Athach");
+  ui.Reset();
+  ui.answers = {platform::IDNO};
+  main.CreatureButton->click();
+  EXPECT_EQ(LastBoxText(), "This command requires loading a Creature File.  Do so now?");
+  EXPECT_EQ(Hero().Race.Name, "Choker");
 }
 
 // A human fighter made on the page shows the rules' numbers in its grids, and

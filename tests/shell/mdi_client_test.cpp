@@ -82,7 +82,7 @@ TEST_F(MdiClientTest, FilesThatAreNoConfigurationNeverEmptyTheRules) {
   const int classes = gConfigData->ClassCount();
   const std::string caption = app->MainWindow()->windowTitle().toStdString();
   WriteLegacyFile("notes.txt", "Just some notes\r\nabout nothing\r\n");
-  WriteLegacyFile("number.txt", "7\r\n");
+  WriteLegacyFile("number.txt", "7\n");  // written with CR LF
   WriteLegacyFile("old.cmp", "101 Campaign File\r\n");
   std::ofstream(TempPath("creatures.xml"))
       << "<?xml version=\"1.0\"?>\n<Creatures xmlns=\"http://www.vellumar.org/schema\"/>\n";
