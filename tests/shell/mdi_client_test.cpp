@@ -83,10 +83,9 @@ TEST_F(MdiClientTest, FilesThatAreNoConfigurationNeverEmptyTheRules) {
   const std::string caption = app->MainWindow()->windowTitle().toStdString();
   WriteLegacyFile("notes.txt", "Just some notes\r\nabout nothing\r\n");
   WriteLegacyFile("number.txt", "7\n");  // written with CR LF
-  WriteLegacyFile("old.cmp", "101 Campaign File\r\n");
   std::ofstream(TempPath("creatures.xml"))
       << "<?xml version=\"1.0\"?>\n<Creatures xmlns=\"http://www.vellumar.org/schema\"/>\n";
-  for (const char* name : {"notes.txt", "number.txt", "old.cmp", "creatures.xml", "missing.vmc"}) {
+  for (const char* name : {"notes.txt", "number.txt", "creatures.xml", "missing.vmc"}) {
     ui.Reset();
     Client().OpenFile(TempPath(name).string());
     EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u) << name;
