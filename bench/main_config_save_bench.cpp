@@ -1,6 +1,6 @@
 // Saving a configuration as a main file with per-item sub-files into a new
-// folder (about 1,300 files at scale 1, four and sixteen times the records at
-// scales 4 and 16), against writing the very same files' bytes with plain
+// folder (the shipped rules at scale 0, about 1,300 files; 4,600 files at scale
+// 1 and four times its records at scale 4), against writing the very same files' bytes with plain
 // open(2), write(2) and close(2) into a new folder, measured in the same run. The
 // "vs_write" counter of the save is its time over the plain write of its files.
 #include <benchmark/benchmark.h>
@@ -141,8 +141,5 @@ void BM_SaveConfigIntoNewFolder(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PlainWriteOfTheSameFiles)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveConfigIntoNewFolder)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
-// Sixteen times the records: run alone with --benchmark_filter=/16 (minutes before the save grew linearly).
-BENCHMARK(BM_SaveConfigIntoNewFolder)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainWriteOfTheSameFiles)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainWriteOfTheSameFiles)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveConfigIntoNewFolder)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);

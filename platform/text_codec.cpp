@@ -45,6 +45,14 @@ std::size_t SequenceLength(std::string_view s, std::size_t pos, std::uint32_t* c
   return len;
 }
 
+// The Windows-1252 byte of a code point; '?' for one it has no byte for.
+char Cp1252Of(std::uint32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (std::size_t k = 0; k < kHighControls.size(); ++k)
+    if (kHighControls[k] == cp) return static_cast<char>(0x80 + k);
+  return '?';
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, std::uint32_t cp) {
@@ -111,20 +119,38 @@ std::string Utf8ToCp1252(std::string_view text) {
       continue;
     }
     i += len;
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    char mapped = '?';
-    for (std::size_t k = 0; k < kHighControls.size(); ++k) {
-      if (kHighControls[k] == cp) {
-        mapped = static_cast<char>(0x80 + k);
-        break;
-      }
-    }
-    out += mapped;
+    out += Cp1252Of(cp);
   }
   return out;
+}
+
+std::size_t AppendLegacyForm(std::string& out, std::string_view text, bool atEnd) {
+  // A sequence is judged on at most four bytes, all of them present before `stop`.
+  const std::size_t stop = atEnd ? text.size() : (text.size() > 3 ? text.size() - 3 : 0);
+  std::size_t i = 0;
+  while (i < stop) {
+    // Runs of ASCII without a line end are copied whole.
+    std::size_t run = i;
+    while (run < stop && static_cast<unsigned char>(text[run]) < 0x80 && text[run] != '\n') ++run;
+    out.append(text.data() + i, run - i);
+    i = run;
+    if (i >= stop) break;
+    if (text[i] == '\n') {
+      out += "\r\n";
+      ++i;
+      continue;
+    }
+    std::uint32_t cp = 0;
+    const std::size_t len = SequenceLength(text, i, &cp);
+    if (len == 0) {
+      out += text[i];
+      ++i;
+      continue;
+    }
+    i += len;
+    out += Cp1252Of(cp);
+  }
+  return i;
 }
 
 std::string DecodeLegacyText(std::string_view bytes) {

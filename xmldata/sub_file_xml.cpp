@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/folders.h"
 #include "rules/config_data.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/xml_attr.h"
@@ -65,7 +66,8 @@ bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view
 
   EnterConfigFolder();
   std::error_code ignored;
-  std::filesystem::create_directories(ResolveXmlPath(".\\" + std::string(folder) + "\\"), ignored);
+  const std::filesystem::path subFolder = ResolveXmlPath(".\\" + std::string(folder) + "\\");
+  if (std::filesystem::create_directories(subFolder, ignored)) platform::NoteNewFolderEntry(subFolder);
   const std::string previous = gXmlConfig.FileName();
   const bool saved = gXmlConfig.SaveDocument(doc.get(), path);
   gXmlConfig.SetFileName(previous);
