@@ -92,4 +92,17 @@ void BM_RecomputeAfterEquip(benchmark::State& state) {
 }
 BENCHMARK(BM_RecomputeAfterEquip)->Unit(benchmark::kMicrosecond);
 
+// The same, with the sums shared over one recompute as a page shares them.
+void BM_RecomputeAfterEquipSharingSums(benchmark::State& state) {
+  Scope scope;
+  bool on = false;
+  for (auto _ : state) {
+    on = !on;
+    scope.hero->ItemsCarried[5].EquipState = on ? kEquipShield : kEquipNone;
+    character::SharedTotals shared(*scope.hero);
+    benchmark::DoNotOptimize(Recompute(*scope.hero));
+  }
+}
+BENCHMARK(BM_RecomputeAfterEquipSharingSums)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
