@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/grown_records.h"
+#include "bench/seconds_of.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
@@ -23,16 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-template <class List>
-void Grow(List& list, std::size_t target, int scale) {
-  const std::size_t base = list.size();
-  for (std::size_t i = 0; base > 0 && list.size() < target; ++i) {
-    auto copy = list[i % base];
-    copy.Name.append(" ").append(std::to_string(i)).append("-").append(std::to_string(scale));
-    list.push_back(std::move(copy));
-  }
-}
 
 struct SavedFile {
   fs::path relative;
@@ -125,9 +117,9 @@ void BM_SaveConfigIntoNewFolder(benchmark::State& state) {
   double plain = 0;
   for (auto _ : state) {
     const fs::path folder = FreshFolder();
-    const auto start = std::chrono::steady_clock::now();
-    if (!SaveInto(f, folder)) state.SkipWithError("save failed");
-    saves += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    saves += SecondsOf([&] {
+      if (!SaveInto(f, folder)) state.SkipWithError("save failed");
+    });
     state.PauseTiming();
     fs::remove_all(folder);
     const fs::path plainFolder = FreshFolder();

@@ -53,6 +53,19 @@ char Cp1252Of(std::uint32_t cp) {
   return '?';
 }
 
+// Appends the byte of the character at `i` (a malformed byte stands for
+// itself) and gives the position after it.
+std::size_t AppendCp1252Of(std::string& out, std::string_view text, std::size_t i) {
+  std::uint32_t cp = 0;
+  const std::size_t len = SequenceLength(text, i, &cp);
+  if (len == 0) {
+    out += text[i];
+    return i + 1;
+  }
+  out += Cp1252Of(cp);
+  return i + len;
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, std::uint32_t cp) {
@@ -110,17 +123,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    std::uint32_t cp = 0;
-    std::size_t len = SequenceLength(text, i, &cp);
-    if (len == 0) {
-      out += text[i];
-      ++i;
-      continue;
-    }
-    i += len;
-    out += Cp1252Of(cp);
-  }
+  for (std::size_t i = 0; i < text.size();) i = AppendCp1252Of(out, text, i);
   return out;
 }
 
@@ -140,15 +143,7 @@ std::size_t AppendLegacyForm(std::string& out, std::string_view text, bool atEnd
       ++i;
       continue;
     }
-    std::uint32_t cp = 0;
-    const std::size_t len = SequenceLength(text, i, &cp);
-    if (len == 0) {
-      out += text[i];
-      ++i;
-      continue;
-    }
-    i += len;
-    out += Cp1252Of(cp);
+    i = AppendCp1252Of(out, text, i);
   }
   return i;
 }

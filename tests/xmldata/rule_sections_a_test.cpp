@@ -136,17 +136,14 @@ TEST_F(RuleSectionsTest, NamesDifferingOnlyInTheCaseOfAccentedLettersGetFilesOfT
   NewSchemaDoc main;
   for (const RGSkillClass* s : {&first, &second}) gXmlConfig.WriteSkill(*s, main.ns, main.root, true);
 
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"SkillCore35\xC3\x89lan.xml", first.Name},
-      {"SkillCore35\xC3\xA9lan_2.xml", second.Name},
-  };
-  for (const auto& [file, name] : expected) {
-    doc_ = ParseXmlFile(Folder() / "Skills" / file).doc;
-    ASSERT_TRUE(doc_) << file;
+  const auto nameIn = [this](const std::string& file) {
     RGSkillClass back;
-    gXmlConfig.ReadSkill(doc_.get(), back, Ns(), FirstElement(xmlDocGetRootElement(doc_.get())));
-    EXPECT_EQ(back.Name, name) << file;
-  }
+    if ((doc_ = ParseXmlFile(Folder() / "Skills" / file).doc))
+      gXmlConfig.ReadSkill(doc_.get(), back, Ns(), FirstElement(xmlDocGetRootElement(doc_.get())));
+    return back.Name;
+  };
+  EXPECT_EQ(nameIn("SkillCore35\xC3\x89lan.xml"), first.Name);
+  EXPECT_EQ(nameIn("SkillCore35\xC3\xA9lan_2.xml"), second.Name);
 }
 
 TEST_F(RuleSectionsTest, ClassProgressionRoundTripsThroughItsSubFile) {
