@@ -1,5 +1,8 @@
 #include "campaign/campaign_reference.h"
 
+#include <charconv>
+#include <system_error>
+
 #include "campaign/campaign.h"
 #include "creatures/encounter_tables.h"
 #include "platform/text_codec.h"
@@ -16,11 +19,27 @@ void RGCampaignReference::WriteText(std::string& out) const {
   out += "<\\reference>\n";
 }
 
+namespace {
+
+// The kind on its line: a number of the kind list, anything else (letters, a
+// number out of range) no reference. Read as a line, so a damaged kind does not
+// stop the reading of what follows the reference.
+int KindFromLine(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return RGCampaignReference::None;
+  line.remove_prefix(first);
+  int kind = RGCampaignReference::None;
+  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), kind);
+  if (error != std::errc() || end == line.data()) return RGCampaignReference::None;
+  return kind >= 0 && kind < static_cast<int>(ReferenceKindNames.size()) ? kind : RGCampaignReference::None;
+}
+
+}  // namespace
+
 void RGCampaignReference::ReadText(platform::TaggedReader& in) {
-  int k = in.ReadInt();
-  if (!in.Failed()) kind = k;
-  in.ReadLine(512);  // the rest of the kind's line
   std::string line;
+  if (!in.ReadLine(line, 512)) return;
+  kind = KindFromLine(line);
   while (in.ReadLine(line, 512) && !line.empty()) {
     if (IsExactTag(line, "<\\reference>")) break;
     if (IsExactTag(line, "<link>")) {

@@ -27,8 +27,6 @@ constexpr std::size_t kNoteLine = 1 << 20;
 // Dice of damaged data are held here, so the roll and its sum stay in range.
 constexpr int kMaxRolledDice = 1000;
 constexpr int kMaxDieSides = 1000000;
-// Hit points listed for one monster line; far beyond any real group.
-constexpr std::int64_t kMaxListedHitPoints = 10000;
 
 std::string_view SizeName(int size) {
   return size >= 0 && size < static_cast<int>(kSizeWords.size()) ? kSizeWords[static_cast<std::size_t>(size)] : "--";
@@ -69,10 +67,10 @@ void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats&
   else
     out += FormatToString(" HD %lld", static_cast<long long>(stats.hitDiceCode) - 2);
   out += FormatToString(" d%d; hp", stats.hitDieSize);
-  const std::int64_t listed = std::min<std::int64_t>(line.number, kMaxListedHitPoints);
-  for (std::int64_t i = 0; i < listed; ++i) {
-    out += FormatToString(" %d", stats.RollHitPoints());
-    if (i + 1 < listed) out += ",";
+  const std::vector<int>& hitPoints = line.KeptHitPoints(stats);
+  for (std::size_t i = 0; i < hitPoints.size(); ++i) {
+    out += FormatToString(" %d", hitPoints[i]);
+    if (i + 1 < hitPoints.size()) out += ",";
   }
   const int initiative = stats.InitiativeBonus();
   out += FormatToString("; Init %s%d", initiative >= 0 ? "+" : "", initiative);
@@ -131,7 +129,20 @@ int MonsterData::RollNumberAppearing(int num, int den) {
   std::int64_t n = static_cast<std::int64_t>(RollDice(count, sides)) + modifier;
   if (num > 0 && den > 0) n = n * num / den;
   number = n < 1 ? 1 : ClampToInt(n);
+  hitPoints.clear();
   return number;
+}
+
+void MonsterData::RollHitPoints(const RGMonsterStats& record) {
+  hitPoints.clear();
+  KeptHitPoints(record);
+}
+
+const std::vector<int>& MonsterData::KeptHitPoints(const RGMonsterStats& record) const {
+  const std::size_t count = static_cast<std::size_t>(std::clamp(number, 0, kMaxHitPointRolls));
+  if (hitPoints.size() > count) hitPoints.resize(count);
+  while (hitPoints.size() < count) hitPoints.push_back(record.RollHitPoints());
+  return hitPoints;
 }
 
 bool MonsterData::PickMonster(const void* parent, int el, const RGClimateTerrains* environmentFilter, bool templates) {
@@ -147,6 +158,7 @@ bool MonsterData::PickMonster(const void* parent, int el, const RGClimateTerrain
   TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record->challengeRating), el));
   challengeRating = record->challengeRating;
   RollNumberAppearing(0, 0);
+  RollHitPoints(*record);
   return true;
 }
 
@@ -198,7 +210,8 @@ std::string MonsterData::EncounterLineRtf(const MonsterData& original) {
   if (!record) return out + " \\par";
   const CreatureCharacterFacts facts = source->BuildCurrentCharacter();
   MakeConfigurationCurrent(record);
-  AppendStatistics(out, line, *record, facts);
+  // The hit points rolled now are kept with the line itself, not its copy.
+  AppendStatistics(out, original, *record, facts);
   return out;
 }
 
@@ -279,6 +292,7 @@ void EncounterData::RollMonsterNumbers(int num, int den) {
       line.challengeRating = record->challengeRating;
     }
     line.RollNumberAppearing(num, den);
+    line.RollHitPoints(*record);
   }
   UpdateEncounterLevel();
 }
@@ -338,14 +352,13 @@ void EncounterData::ReadText(platform::TaggedReader& in) {
     if (IsExactTag(line, "<character list collection>")) {
       characterLists.ReadText(in);
     } else if (IsExactTag(line, "<notes>")) {
-      std::string text;
+      std::vector<std::string> lines;
       while (in.ReadLine(line, kNoteLine)) {
         if (line.empty()) continue;
         if (IsLenientTag(line, "<\\notes>")) break;
-        text += line;
-        text += "\r\n";
+        lines.push_back(line);
       }
-      notes = std::move(text);
+      notes = TextFromNormalizedLines(lines);
     }
   }
 

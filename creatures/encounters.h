@@ -43,6 +43,12 @@ inline constexpr std::array<NumberAppearingDice, 7> NumberAppearingTable = {{
 // creature against the level, the larger the group.
 int NumberAppearingRow(double crValue, int el);
 
+class RGMonsterStats;
+
+// More monsters than this on one line get no hit points of their own (a number
+// that large comes from a damaged file).
+inline constexpr int kMaxHitPointRolls = 1000;
+
 struct MonsterData {
   static constexpr std::size_t kNameWidth = 127;  // char[128] with its NUL
 
@@ -51,8 +57,15 @@ struct MonsterData {
   // Takes the dice of a row of the number-appearing table (rows outside 0..6 are ignored).
   void TakeNumberAppearingRow(int row);
   // number = the dice plus the modifier, times num / den when both are above 0,
-  // at least 1; stored and returned.
+  // at least 1; stored and returned. A new number is a new group: the hit points
+  // kept for the old one are dropped.
   int RollNumberAppearing(int num, int den);
+  // Rolls the hit points of every monster appearing anew from the creature's record.
+  void RollHitPoints(const RGMonsterStats& record);
+  // The hit points of the monsters appearing (at most kMaxHitPointRolls), as they
+  // were rolled once: a monster without any yet (a line read from a file that kept
+  // none) gets its roll now, and keeps it; a smaller number drops the last ones.
+  const std::vector<int>& KeptHitPoints(const RGMonsterStats& record) const;
   // Lets the user pick the line's creature in the monster selection dialog; on
   // success the line takes the creature's name, challenge rating and the dice of
   // its number-appearing row at el, and rolls its number. False on Cancel, when
@@ -79,6 +92,10 @@ struct MonsterData {
   int diceSides = 1;
   int modifier = 0;
   int number = 0;  // as rolled; 0: not rolled
+  // One per monster appearing, rolled once and then written and read with the
+  // line, so that every export shows the same group. Filled on first use, also
+  // while the line is written.
+  mutable std::vector<int> hitPoints{};
 
   bool operator==(const MonsterData&) const = default;
 };

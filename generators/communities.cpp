@@ -109,6 +109,12 @@ std::string RGPopulation::Describe(std::string_view separator) const {
 }
 
 void RGPopulation::AddMembers(std::string_view className, std::string_view raceTable, int level, int count) {
+  bool rollFailed = false;
+  AddMembers(className, raceTable, level, count, rollFailed);
+}
+
+void RGPopulation::AddMembers(std::string_view className, std::string_view raceTable, int level, int count,
+                              bool& rollFailed) {
   if (count <= 0) return;
   const RGDemographics* races = gConfigData ? gConfigData->Demographics.Find(raceTable) : nullptr;
 
@@ -123,7 +129,8 @@ void RGPopulation::AddMembers(std::string_view className, std::string_view raceT
   for (int member = 0; member < count; ++member) {
     std::string race;
     if (races) {
-      int entry = races->Roll();
+      const int entry = races->Roll(!rollFailed);
+      if (entry < 0) rollFailed = true;
       race = entry < 0 ? "Roll Error" : races->Entries[static_cast<std::size_t>(entry)].Name;
     } else {
       race = FixedRace(RollDice(1, 100));
@@ -145,10 +152,16 @@ void RGPopulation::AddMembers(std::string_view className, std::string_view raceT
 
 void RGPopulation::AddMembersHalving(std::string_view className, std::string_view raceTable, int level,
                                      bool stopAbove1) {
+  bool rollFailed = false;
+  AddMembersHalving(className, raceTable, level, stopAbove1, rollFailed);
+}
+
+void RGPopulation::AddMembersHalving(std::string_view className, std::string_view raceTable, int level,
+                                     bool stopAbove1, bool& rollFailed) {
   if (level < 1) return;
   int count = 1;
   for (;;) {
-    AddMembers(className, raceTable, level, count);
+    AddMembers(className, raceTable, level, count, rollFailed);
     if (level <= 1) break;
     level /= 2;
     count *= 2;
@@ -164,6 +177,7 @@ bool RGPopulation::Generate(std::string_view classTable, std::string_view raceTa
   // the race table is looked up in the same collection on every call.
   const RGDemographics table = *classes;
 
+  bool rollFailed = false;
   const int passes = std::max(modifier / 3, 1);
   for (int pass = 0; pass < passes; ++pass) {
     for (const RGDemographic& entry : table.Entries) {
@@ -172,7 +186,7 @@ bool RGPopulation::Generate(std::string_view classTable, std::string_view raceTa
         if (platform::EqualsNoCase(entry.Name, "Druid")) n += 10;
         if (platform::EqualsNoCase(entry.Name, "Ranger")) n += 10;
       }
-      AddMembersHalving(entry.Name, raceTable, HoldInt(n), entry.Weight > 0);
+      AddMembersHalving(entry.Name, raceTable, HoldInt(n), entry.Weight > 0, rollFailed);
     }
   }
 
@@ -187,7 +201,7 @@ bool RGPopulation::Generate(std::string_view classTable, std::string_view raceTa
     if (entry.Weight > 0) shares += entry.Weight;
   if (shares <= 0) return true;
   for (const RGDemographic& entry : table.Entries)
-    if (entry.Weight >= 1) AddMembers(entry.Name, raceTable, 1, HoldInt(remaining * entry.Weight / shares));
+    if (entry.Weight >= 1) AddMembers(entry.Name, raceTable, 1, HoldInt(remaining * entry.Weight / shares), rollFailed);
   return true;
 }
 

@@ -83,6 +83,13 @@ class RGPopulation {
   std::string RaceDemographic = "None";
   std::string CommunitySize = "None";
   int WealthLimit = 40;
+
+ private:
+  // A race table that cannot be rolled fails for every member alike: only its
+  // first failure in one operation is shown, `rollFailed` remembers it.
+  void AddMembers(std::string_view className, std::string_view raceTable, int level, int count, bool& rollFailed);
+  void AddMembersHalving(std::string_view className, std::string_view raceTable, int level, bool stopAbove1,
+                         bool& rollFailed);
 };
 
 class RGPopulationCollection {

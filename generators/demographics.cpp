@@ -38,7 +38,7 @@ int RGDemographics::TotalWeight() const {
   return static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
 }
 
-int RGDemographics::Roll() const {
+int RGDemographics::Roll(bool report) const {
   const int total = TotalWeight();
   const int roll = RollDice(1, total);
   std::int64_t before = 0;  // the weights of the entries before the one looked at
@@ -46,7 +46,7 @@ int RGDemographics::Roll() const {
     if (before + Entries[i].Weight >= roll) return static_cast<int>(i);
     before += Entries[i].Weight;
   }
-  ErrorMessage("Roll: %d, Returning Error.\r\nTotal: %d", roll, total);
+  if (report) ErrorMessage("Roll: %d, Returning Error.\r\nTotal: %d", roll, total);
   return -1;
 }
 

@@ -42,9 +42,9 @@ class RGDemographics {
  public:
   // The sum of the weights, computed wide and held in the int range.
   int TotalWeight() const;
-  // The weighted roll: the position of the chosen entry; -1 (after the error box)
-  // when no entry reaches the roll.
-  int Roll() const;
+  // The weighted roll: the position of the chosen entry; -1 (after the error box
+  // when `report` is set) when no entry reaches the roll.
+  int Roll(bool report = true) const;
   // The first entry with a non-empty name equal to `name` (ignoring case); -1 for
   // an empty name or none.
   int FindEntry(std::string_view name) const;

@@ -110,6 +110,25 @@ struct CasterLevel {
   void Note(const RGMagicSpecial& entry) { value = std::max(value, entry.casterLevel); }
 };
 
+// What an enchanted item's price is made of: the enhancement total (its bonus and
+// the bonus equivalents of its abilities) and the flat prices of abilities that
+// carry one instead.
+struct Enchantment {
+  int total = 0;
+  std::int64_t flat = 0;
+  void Add(const RGMagicSpecial& ability) {
+    total = AddClamped(total, ability.bonus);
+    flat += std::max(ability.cost, 0);
+  }
+};
+
+// The enhancement total priced with the base object and its masterwork part,
+// plus the abilities' flat prices.
+void PriceEnchanted(RGMagicItem& item, const Enchantment& enchantment) {
+  item.SetEnhancement(enchantment.total);
+  item.cost = ClampToInt(static_cast<std::int64_t>(item.cost) + enchantment.flat);
+}
+
 // Name, object, cost, affects and kind from one entry.
 void TakeEntry(RGMagicItem& item, const RGMagicSpecial& entry, int kind, bool withCost) {
   item.name = entry.FormatName(false);
@@ -119,11 +138,11 @@ void TakeEntry(RGMagicItem& item, const RGMagicSpecial& entry, int kind, bool wi
   item.kind = kind;
 }
 
-// A specific armor or shield: name, kind, object, bonus and affects of its entry.
+// A specific armor or shield: name, kind, object, bonus, affects and price of its entry.
 bool TakeSpecific(const EntrySource& source, const char* tableName, int kind, RGMagicItem& item, CasterLevel& level) {
   const RGMagicSpecial* entry = source.Take(tableName);
   if (!entry) return false;
-  TakeEntry(item, *entry, kind, false);
+  TakeEntry(item, *entry, kind, true);
   item.bonus = entry->bonus;
   level.Note(*entry);
   return true;
@@ -134,8 +153,9 @@ bool TakeSpecific(const EntrySource& source, const char* tableName, int kind, RG
 // limit is replaced by another roll, and reaching the limit ends the abilities.
 // False when the table is missing, a roll gives nothing, the user cancels or the
 // rolls run out; `last` is the last entry taken.
-bool AddArmorAbilities(const EntrySource& source, const char* tableName, int count, int& total, RGMagicItem& item,
-                       CasterLevel& level, const RGMagicSpecial** last = nullptr) {
+bool AddArmorAbilities(const EntrySource& source, const char* tableName, int count, Enchantment& enchantment,
+                       RGMagicItem& item, CasterLevel& level, const RGMagicSpecial** last = nullptr) {
+  int& total = enchantment.total;
   if (count <= 0) return true;
   const RGMagicSpecials* table = source.Tables().FindTable(tableName);
   if (!table) return false;
@@ -152,7 +172,7 @@ bool AddArmorAbilities(const EntrySource& source, const char* tableName, int cou
       count = Grow(count, 1);
     } else {
       item.AddSpecial(entry->FormatName(false));
-      total = AddClamped(total, entry->bonus);
+      enchantment.Add(*entry);
       level.Note(*entry);
     }
   }
@@ -160,36 +180,29 @@ bool AddArmorAbilities(const EntrySource& source, const char* tableName, int cou
 }
 
 // Armor or a shield of a final "Armor and Shields" entry: abilities, then the type
-// (name, object, affects), priced by the total bonus. A shield is priced after its
-// type is known, armor before.
+// (name, object, affects); the price follows the type, so that it holds the base
+// armor or shield with its masterwork part.
 bool FinishArmor(const EntrySource& source, const RGMagicSpecial& final, int count, RGMagicItem& item,
                  CasterLevel& level) {
-  int total = final.bonus;
+  Enchantment enchantment;
+  enchantment.total = final.bonus;
   item.bonus = final.bonus;
   const bool shield = final.kind == kMagicShield;
-  if (!AddArmorAbilities(source, shield ? "Shield Special Abilities" : "Armor Special Abilities", count, total, item,
-                         level))
+  if (!AddArmorAbilities(source, shield ? "Shield Special Abilities" : "Armor Special Abilities", count, enchantment,
+                         item, level))
     return false;
-  const char* typeTable = shield ? "Random Shield Type" : "Random Armor Type";
-  if (shield) {
-    const RGMagicSpecial* type = source.Take(typeTable);
-    if (!type) return false;
-    TakeEntry(item, *type, kMagicShield, false);
-    level.Note(*type);
-    item.SetEnhancement(total);
-    return true;
-  }
-  item.kind = kMagicArmor;
-  item.SetEnhancement(total);
-  const RGMagicSpecial* type = source.Take(typeTable);
+  const RGMagicSpecial* type = source.Take(shield ? "Random Shield Type" : "Random Armor Type");
   if (!type) return false;
-  TakeEntry(item, *type, kMagicArmor, false);
+  TakeEntry(item, *type, shield ? kMagicShield : kMagicArmor, false);
   level.Note(*type);
+  PriceEnchanted(item, enchantment);
   return true;
 }
 
-// Category 0 by dice.
-bool RollArmorCategory(const EntrySource& source, RGMagicItem& item, CasterLevel& level) {
+// Category 0, by dice or by choice. The entries of "Armor and Shields" are read
+// alike either way: kind 1 armor, kind 2 shield; bonus 0 with a roll-again is a
+// special ability, bonus 0 without one a specific armor or shield.
+bool MakeArmor(const EntrySource& source, RGMagicItem& item, CasterLevel& level) {
   const RGMagicSpecials* table = source.Tables().FindTable(kArmorAndShields);
   if (!table) return false;
   const RGMagicSpecial* entry = source.Take(*table);
@@ -220,43 +233,6 @@ bool RollArmorCategory(const EntrySource& source, RGMagicItem& item, CasterLevel
   return FinishArmor(source, *entry, count, item, level);
 }
 
-// Category 0 by choice: kind 2 and 3 open the specific lists, kind 4 is a special
-// ability that asks for another choice, kind 1 goes on as armor, kind 0 is the
-// bonus alone.
-bool ChooseArmorCategory(const EntrySource& source, RGMagicItem& item, CasterLevel& level) {
-  const RGMagicSpecials* table = source.Tables().FindTable(kArmorAndShields);
-  if (!table) return false;
-  const RGMagicSpecial* entry = source.Take(*table);
-  if (!entry) return false;
-  if (entry->kind == 2) return TakeSpecific(source, "Specific Armor", kMagicArmor, item, level);
-  if (entry->kind == 3) return TakeSpecific(source, "Specific Shield", kMagicShield, item, level);
-  int count = 0;
-  if (entry->kind == 4) {
-    count = 1;
-    for (int rolls = 0;;) {
-      if (++rolls > kMaxMagicRolls) return false;
-      entry = source.Take(*table);
-      if (!entry) return false;
-      if (entry->kind == 4) count = Grow(count, 1);
-      if (entry->kind == 0 || entry->kind == 1) break;
-    }
-  }
-  if (entry->kind != 1) {
-    item.bonus = entry->bonus;
-    return true;
-  }
-  int total = entry->bonus;
-  item.bonus = entry->bonus;
-  if (!AddArmorAbilities(source, "Armor Special Abilities", count, total, item, level)) return false;
-  item.kind = kMagicArmor;
-  item.SetEnhancement(total);
-  const RGMagicSpecial* type = source.Take("Random Armor Type");
-  if (!type) return false;
-  TakeEntry(item, *type, kMagicArmor, false);
-  level.Note(*type);
-  return true;
-}
-
 // Category 1, by dice or by choice.
 bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level) {
   const RGMagicSpecials* table = source.Tables().FindTable(kWeapons);
@@ -271,6 +247,7 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
     item.bonus = specific->bonus;
     item.objectName = specific->objectName;
     item.kind = specific->kind;
+    item.cost = specific->cost;
     level.Note(*specific);
     return true;
   }
@@ -291,6 +268,8 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
     }
   }
   const int bonus = entry->bonus;
+  Enchantment enchantment;
+  enchantment.total = bonus;
 
   const RGMagicSpecial* type = source.Take("Weapon Type Determination");
   if (!type) return false;
@@ -328,6 +307,7 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
     if (ability->criteriaFlags == 0 ||
         ObjectMatchesFilter(item.GetObjectIndex(), ability->searchString, ability->criteriaFlags)) {
       item.AddSpecial(ability->FormatName(false));
+      enchantment.Add(*ability);
       level.Note(*ability);
     }
     --count;
@@ -339,7 +319,24 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
   item.SetMighty(mighty);
   item.objectName = weapon->objectName;
   item.affects.Append(weapon->affects);
+  PriceEnchanted(item, enchantment);
   return true;
+}
+
+// A scroll of `spells` spells of the level and type entries: its name, kind, object,
+// affects and price (the level entry's price is that of one spell).
+void MakeScrollOf(const RGMagicSpecial& scrollLevel, const RGMagicSpecial& scrollType, int spells,
+                  RGMagicItem& item, CasterLevel& level) {
+  const std::string typeName = scrollType.FormatName(false);
+  item.AddSpecial(typeName);
+  item.name = FormatToString("%s %s Scroll of %d spells", scrollLevel.FormatName(false).c_str(), typeName.c_str(),
+                             spells);
+  item.kind = kMagicScroll;
+  item.objectName = scrollLevel.objectName;
+  item.affects.Append(scrollLevel.affects);
+  item.cost = MulClamped(std::max(scrollLevel.cost, 0), spells);
+  level.Note(scrollLevel);
+  level.Note(scrollType);
 }
 
 // Category 5: the spell count is rolled by grade (1d3, 1d4, 1d6) or picked from 1 to 10.
@@ -356,15 +353,7 @@ bool MakeScroll(const EntrySource& source, int grade, RGMagicItem& item, CasterL
   } else {
     spells = RollDice(1, grade <= kGradeMinor ? 3 : grade == kGradeMedium ? 4 : 6);
   }
-  const std::string typeName = scrollType->FormatName(false);
-  item.AddSpecial(typeName);
-  item.name = FormatToString("%s %s Scroll of %d spells", scrollLevel->FormatName(false).c_str(), typeName.c_str(),
-                             spells);
-  item.kind = kMagicScroll;
-  item.objectName = scrollLevel->objectName;
-  item.affects.Append(scrollLevel->affects);
-  level.Note(*scrollLevel);
-  level.Note(*scrollType);
+  MakeScrollOf(*scrollLevel, *scrollType, spells, item, level);
   return true;
 }
 
@@ -373,7 +362,7 @@ bool MakeItemOfCategory(const EntrySource& source, int grade, int category, RGMa
   CasterLevel level;
   bool made = true;
   if (category == kCatArmor) {
-    made = source.Asks() ? ChooseArmorCategory(source, item, level) : RollArmorCategory(source, item, level);
+    made = MakeArmor(source, item, level);
   } else if (category == kCatWeapons) {
     made = MakeWeapon(source, item, level);
   } else if (category == kCatScrolls) {
@@ -446,7 +435,7 @@ bool RGMagicTables::PickItem(RGMagicItem& item) const {
   } else if (category == kCatWeapons) {
     const RGMagicSpecial* weapon = choice.Take("Specific Weapons");
     if (!weapon) return false;
-    TakeEntry(item, *weapon, weapon->kind, false);
+    TakeEntry(item, *weapon, weapon->kind, true);
     item.bonus = weapon->bonus;
     level.Note(*weapon);
   } else if (category == kCatScrolls) {
@@ -457,13 +446,7 @@ bool RGMagicTables::PickItem(RGMagicItem& item) const {
     RGStrings counts;
     for (int n = 1; n <= 8; ++n) counts.Add(FormatToString("%d %s", n, n == 1 ? "Spell" : "Spells"));
     const int spells = std::max(ChooseFromList(counts), 0) + 1;
-    const std::string typeName = scrollType->FormatName(false);
-    TakeEntry(item, *scrollLevel, kMagicScroll, true);
-    item.AddSpecial(typeName);
-    item.name = FormatToString("%s %s Scroll of %d spells", scrollLevel->FormatName(false).c_str(), typeName.c_str(),
-                               spells);
-    level.Note(*scrollLevel);
-    level.Note(*scrollType);
+    MakeScrollOf(*scrollLevel, *scrollType, spells, item, level);
   } else if (const SimpleCategory* simple = SimpleCategoryOf(category)) {
     const RGMagicSpecial* picked = choice.Take(simple->table);
     if (!picked) return false;
@@ -560,7 +543,8 @@ bool RGMagicTables::RollArmor(int grade, RGMagicItem& item, bool shield) const {
       if (entry->kind == 0 || entry->kind == 1) break;
     }
   }
-  int total = entry->bonus;
+  Enchantment enchantment;
+  enchantment.total = entry->bonus;
   item.bonus = entry->bonus;
 
   EntrySource dice(*this, grade, false);
@@ -568,10 +552,10 @@ bool RGMagicTables::RollArmor(int grade, RGMagicItem& item, bool shield) const {
   const RGMagicSpecial* last = nullptr;
   const char* abilities = shield ? "Shield Special Abilities" : "Armor Special Abilities";
   if (!FindTable(abilities)) return false;
-  if (!AddArmorAbilities(dice, abilities, count, total, item, level, &last)) return false;
+  if (!AddArmorAbilities(dice, abilities, count, enchantment, item, level, &last)) return false;
   if (shield && last) item.affects.Append(last->affects);
   item.kind = shield ? kMagicShield : kMagicArmor;
-  item.SetEnhancement(total);
+  PriceEnchanted(item, enchantment);
   if (item.GetObjectIndex() != -1) item.name = MagicObjectNameAt(item.GetObjectIndex());
   return true;
 }

@@ -203,6 +203,8 @@ void RGTreasure::Generate(int newLevel, bool fresh, bool withCoins, bool withGoo
     if (itemsFactor > 4) RollItems(level);
     if (itemsFactor == 6) RollItems(level);
   }
+  // Purses are kept in ascending worth, as a saved treasure reads back.
+  for (RGCoins* purse : {&coins, &gems, &artwork, &mundane}) purse->SortByValue();
   generated = true;
 }
 

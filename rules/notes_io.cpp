@@ -52,6 +52,9 @@ std::string TextBlockLines(const std::string& text) {
   std::string body = WithCrLf(text);
   ParagraphBreaksToRtf(body);
   NormalizeLineBreaks(body);
+  // An empty line follows every text, as it follows a text read from a file, which
+  // the reader gives without its final line break.
+  if (body.back() != '\n') body += '\n';
   std::string out;
   out.reserve(body.size() + 8);
   std::size_t start = 0;
@@ -121,7 +124,7 @@ void RGDungeonNote::WriteBlock(std::ostream& out, const std::string& parentLine)
 
 void RGDungeonNote::ReadText(platform::TaggedReader& in) {
   if (!in.ReadLine(Title, kTitleLine)) return;
-  std::string text;
+  std::vector<std::string> textLines;
   std::string line;
   int emptyLines = 0;
   for (;;) {
@@ -160,12 +163,12 @@ void RGDungeonNote::ReadText(platform::TaggedReader& in) {
     } else {
       // Undo the blank the writer put before a tag-like line.
       if (line[0] == ' ' && LooksLikeTag(line)) line.erase(0, 1);
-      text += line;
-      text += "\r\n";
+      textLines.push_back(line);
       emptyLines = 0;
     }
   }
-  Text = std::move(text);
+  // The text as it was before it was written: no line break gained after its last line.
+  Text = TextFromNormalizedLines(textLines);
 }
 
 // ---- the "<notes>" section ----

@@ -6,6 +6,7 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
+#include "rules/rtf.h"
 #include "rules/text_utils.h"
 
 namespace {
@@ -120,10 +121,12 @@ bool SpellChartLookup::WriteSpellRtf(std::ostream& out, std::string_view spell) 
       {"Source", "; Source: ", "\n"},
       {"Brief desc.", " \\par\\i ", " \\i0\n"},
   };
-  out << "\\b " << spell << " \\b0 \n";
+  // The name and the cells are the chart's plain text: a brace or a backslash in
+  // them must not end a group of the document or start a control word.
+  out << "\\b " << RtfEscape(spell) << " \\b0 \n";
   std::string_view cell;
   for (const Part& part : kParts)
-    if (NamedCell(*chart, row, part.column, cell)) out << part.before << cell << part.after;
+    if (NamedCell(*chart, row, part.column, cell)) out << part.before << RtfEscape(cell) << part.after;
   out << " \\par\\par \n";
   return true;
 }

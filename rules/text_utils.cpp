@@ -78,6 +78,45 @@ void NormalizeLineBreaks(std::string& text) {
   if (text.find('\n') == std::string::npos) text += '\n';
 }
 
+namespace {
+constexpr std::string_view kParagraphMark = " \\par";
+}
+
+std::string TextFromNormalizedLines(std::string_view written) {
+  if (!written.empty() && written.find('\n') == written.size() - 1) written.remove_suffix(1);
+  std::string text;
+  text.reserve(written.size() + written.size() / 8);
+  std::size_t start = 0;
+  while (start <= written.size()) {
+    std::size_t end = written.find('\n', start);
+    if (end == std::string_view::npos) {
+      text.append(written.substr(start));
+      break;
+    }
+    std::string_view line = written.substr(start, end - start);
+    // The mark and its LF stand for the CR LF that a blank line followed.
+    if (line.ends_with(kParagraphMark)) line.remove_suffix(kParagraphMark.size());
+    text.append(line);
+    text += "\r\n";
+    start = end + 1;
+  }
+  return text;
+}
+
+std::string TextFromNormalizedLines(const std::vector<std::string>& lines) {
+  std::string written;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) written += '\n';
+    written += lines[i];
+    // A marked line was followed by an empty line, unless that empty line was
+    // marked in turn (a run of blank lines) and is the next line itself.
+    if (lines[i].ends_with(kParagraphMark) && (i + 1 == lines.size() || lines[i + 1] != kParagraphMark))
+      written += '\n';
+  }
+  // A text ending in a blank line: the empty line after the mark ended it too.
+  if (!lines.empty() && lines.back().ends_with(kParagraphMark)) written += '\n';
+  return TextFromNormalizedLines(written);
+}
 std::string SignedText(int n) {
   std::string text = std::to_string(n);
   if (n >= 0) text.insert(text.begin(), '+');

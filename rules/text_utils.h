@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The tolerant comparison of tag lines: case folded (A-Z only), equal when one
 // text is a leading part of the other or either is empty; otherwise the
@@ -34,6 +35,13 @@ std::string_view SplitFirstWord(std::string_view text, std::string& word);
 std::string_view SplitTwoWords(std::string_view text, std::string& first, std::string& second);
 // Every CR LF becomes LF; a text without any LF gets one appended.
 void NormalizeLineBreaks(std::string& text);
+// The text that ParagraphBreaksToRtf and then NormalizeLineBreaks made `written`
+// of: " \par" LF is the first CR LF of a blank line again, every other LF a CR LF,
+// and the LF that the normalising appended to a text of one line is dropped.
+std::string TextFromNormalizedLines(std::string_view written);
+// The same for the lines of a text block, read without their empty lines: the
+// empty line that always follows a paragraph mark is put back first.
+std::string TextFromNormalizedLines(const std::vector<std::string>& lines);
 // The number with its English suffix ("1st", "11th", "21st", "111st", "0", "-1th").
 std::string FormatOrdinal(int n);
 // The number with a leading "+" when it is 0 or more ("+0", "+3", "-2").

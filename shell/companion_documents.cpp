@@ -23,11 +23,7 @@ void OpenEncounterTablesFile(RGVellumar& app, const std::string& path, bool stat
 
 void OpenCreatureFile(RGVellumar& app, const std::string& path, bool status) {
   gConfigData->ShowProgress("Creatures...", 2);
-  auto database = std::make_unique<RGXMLCreatures>(path);
-  if (XmlDocPtr doc = gXmlConfig.TakeDocument()) database->Adopt(std::move(doc));
-  else database->Open(path);
-  InstallCreatureDatabase(database.release());
-  gConfigData->CreatureFilePath = path;
+  OpenCreatureDatabase(path, gXmlConfig.TakeDocument());
   if (status) app.StatusMessage("Loaded creature file %s", path.c_str());
 }
 

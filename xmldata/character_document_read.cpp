@@ -310,7 +310,7 @@ void RGXMLCharacter::ReadRoot(character& who) {
   for (xmlNode* child = root->children; child; child = child->next) {
     if (IsSchemaElement(child, "Character", ns_))
       ReadCharacterElement(who, child);
-    else if (xi_ && XmlNameIs(child, "include") && child->ns == xi_)
+    else if (IsIncludeElement(child, xi_))
       ReadInclude(child);
   }
 }
@@ -338,19 +338,12 @@ void RGXMLCharacter::ReadInclude(xmlNode* element) {
       gConfigData->EncounterTablesPath = href;
       break;
     }
-    case kXmlCreatures: {
+    case kXmlCreatures:
       gConfigData->ShowProgress("Creatures...", 2);
-      auto* creatures = new RGXMLCreatures(href, false);
-      if (XmlDocPtr parsed = gXmlConfig.TakeDocument())
-        creatures->Adopt(std::move(parsed));
-      else
-        creatures->Open(href);
       // Installed as the loaded creature source, so the race of a character
       // element that follows can be found in it.
-      InstallCreatureDatabase(creatures);
-      gConfigData->CreatureFilePath = href;
+      OpenCreatureDatabase(href, gXmlConfig.TakeDocument());
       break;
-    }
     default:
       break;
   }

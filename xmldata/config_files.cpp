@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 
-bool IsIncludeElement(const xmlNode* e) {
-  return XmlNameIs(e, "include") && e->ns && e->ns->href &&
-         std::string_view(reinterpret_cast<const char*>(e->ns->href)) == kXIncludeNamespaceUri;
-}
-
 // Parses and checks a source document; 1 or the negative code, with the message shown.
 int CheckedSource(XmlDocPtr& doc, const std::string& path, std::initializer_list<int> kinds) {
   if (!doc) doc = ParseXmlFile(ResolveXmlPath(path)).doc;
@@ -53,11 +48,10 @@ int CheckedSource(XmlDocPtr& doc, const std::string& path, std::initializer_list
 fs::path IncludedFile(const std::string& href) {
   EnterConfigFolder();
   const IncludeTarget target = ResolveInclude(href);
-  std::error_code ec;
-  if (target.outside)
-    ErrorMessage("XML Include File outside the configuration folder:\r\n%s", href.c_str());
-  else if (target.path.empty() || !fs::is_regular_file(target.path, ec))
+  if (target.missing)
     ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
+  else if (target.outside)
+    ErrorMessage("XML Include File outside the configuration folder:\r\n%s", href.c_str());
   else
     return target.path;
   return {};
@@ -74,9 +68,10 @@ class ExpandedBuilder {
     const int checked =
         CheckedSource(source, path, {kXmlConfig, kXmlMainConfig, kXmlSpells, kXmlEncounters});
     if (checked != 1) return checked;
+    const xmlNs* xi = FindXIncludeNamespace(source.get());
     for (xmlNode* child = xmlDocGetRootElement(source.get())->children; child; child = child->next) {
       if (child->type == XML_TEXT_NODE) continue;
-      if (IsIncludeElement(child)) {
+      if (IsIncludeElement(child, xi)) {
         std::string href;
         XmlGetAttr(child, href, "href");
         FollowInclude(href, depth);
@@ -149,8 +144,9 @@ int RGXMLConfig::RemoveFiles(std::string_view path) {
   // The includes are the removed file's own, relative to its folder: a file of
   // the same name elsewhere must not take the open configuration's sub-files along.
   platform::SetCurrentFolder(target.parent_path());
+  const xmlNs* xi = FindXIncludeNamespace(doc.get());
   for (xmlNode* child = xmlDocGetRootElement(doc.get())->children; child; child = child->next) {
-    if (!IsIncludeElement(child)) continue;
+    if (!IsIncludeElement(child, xi)) continue;
     std::string href;
     XmlGetAttr(child, href, "href");
     const IncludeTarget file = ResolveInclude(href);

@@ -1,6 +1,7 @@
 #include "xmldata/creature_database.h"
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "platform/folders.h"
@@ -48,6 +49,18 @@ void InstallCreatureDatabase(RGXMLCreatures* database) {
   CreatureDatabase = database;
   SetLoadedCreatureSource(database);
   if (old && old != database) delete old;
+}
+
+RGXMLCreatures* OpenCreatureDatabase(const std::string& path, XmlDocPtr doc) {
+  auto database = std::make_unique<RGXMLCreatures>(path);
+  if (doc)
+    database->Adopt(std::move(doc));
+  else
+    database->Open(path);
+  RGXMLCreatures* opened = database.release();
+  InstallCreatureDatabase(opened);
+  if (gConfigData) gConfigData->CreatureFilePath = path;
+  return opened;
 }
 
 void RGXMLCreatures::SetMonsterPicker(MonsterPicker picker) { Picker() = std::move(picker); }

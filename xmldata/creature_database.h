@@ -17,6 +17,8 @@
 #include "rules/rg_strings.h"
 #include "xmldata/xml_document.h"
 
+struct CreatureArmorClass;
+
 class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
  public:
   explicit RGXMLCreatures(std::string_view fileName = {}, bool openNow = false);
@@ -93,6 +95,8 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
   std::optional<std::string> PickMonster(const void* parent, std::string_view caption,
                                          const RGClimateTerrains* environment, bool templates,
                                          std::string_view name) override;
+  // The current creature's whole "Creature" element, written as a copy under `parent`.
+  void WriteCurrentCreatureXml(xmlNs* ns, xmlNode* parent) override { WriteCreature(ns, parent, true); }
 
   // The monster selection window installs itself here; without it a pick is cancelled.
   using MonsterPicker = std::function<std::optional<std::string>(
@@ -106,7 +110,7 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
  private:
   xmlNs* RootNamespace() const;
   bool MoveTo(xmlNode* element, bool summary);
-  xmlNode* BuildCreatureElement(xmlNs* ns);
+  xmlNode* BuildCreatureElement(xmlNs* ns, const CreatureArmorClass& armorClass);
   void FreeDocument();
 
   xmlNode* currentElement_ = nullptr;
@@ -117,3 +121,7 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
 // Makes `database` the open creature database (CreatureDatabase and the source
 // encounters use), deleting the one it replaces; null closes it.
 void InstallCreatureDatabase(RGXMLCreatures* database);
+// Opens the creature file at `path` as the open creature database, adopting `doc`
+// when the caller has parsed the file already, and makes the path the
+// configuration's creature file. Returns the database installed.
+RGXMLCreatures* OpenCreatureDatabase(const std::string& path, XmlDocPtr doc);

@@ -3,6 +3,7 @@
 #include <libxml/tree.h>
 #include <libxml/valid.h>
 
+#include <array>
 #include <string>
 
 #include "character/affect_types.h"
@@ -103,11 +104,40 @@ void ReadAlignments(RGCreatureAlignments& alignments, xmlNs* ns, xmlNode* e) {
     if (IsSchemaElement(c, "Alignment", ns)) AddUnique(alignments.texts, XmlNodeText(c));
 }
 
+}  // namespace
+
+// The armor class of a creature's statblock, as its character without feats has
+// it (as encounters show the creature): a Dodge feat counts against one chosen
+// opponent only, and statblocks leave it out.
+struct CreatureArmorClass {
+  static constexpr std::array<const char*, 4> kBonusNames = {"Natural", "Deflection", "Dodge", "Luck"};
+
+  CreatureArmorClass(character& c, const RGMonsterStats& s) {
+    total = c.CalcArmorClass();
+    for (std::size_t i = 0; i < kBonusNames.size(); ++i) bonuses[i] = c.SumAffects(kAffectArmorBonus, kBonusNames[i]);
+    armor = static_cast<long long>(c.GetArmorItemsBonus()) + c.GetArmorAffectBonus();
+    if (armor == 0) armor = s.equipmentArmor;
+    dexterity = c.GetAbilityModifier(1, true);
+    flatFooted = c.GetFlatFootedAC();
+    touch = c.GetTouchAC();
+  }
+
+  int total = 0;
+  std::array<int, 4> bonuses{};
+  long long armor = 0;
+  int dexterity = 0;
+  int flatFooted = 0;
+  int touch = 0;
+};
+
+namespace {
+
 // Configured names may not be element names (a blank, a leading digit); such
 // a category is left out rather than making the file unreadable.
 bool IsElementName(const std::string& name) { return xmlValidateNCName(XmlChars(name.c_str()), 0) == 0; }
 
-void WriteStats(RGCreature& creature, character& c, xmlNs* ns, xmlNode* parent) {
+void WriteStats(RGCreature& creature, character& c, const CreatureArmorClass& armorClass, xmlNs* ns,
+                xmlNode* parent) {
   const RGMonsterStats& s = *creature.stats;
   xmlNode* stats = XmlAddChild(parent, ns, "Creature-Stats");
 
@@ -127,15 +157,13 @@ void WriteStats(RGCreature& creature, character& c, xmlNs* ns, xmlNode* parent) 
   XmlAddTextChild(stats, ns, "Initiative", SignedText(ClampToInt(static_cast<long long>(dexterity) + c.TotalAffects(FindAffectType("Initiative")))));
 
   xmlNode* ac = XmlAddChild(stats, ns, "Armor-Class");
-  XmlSetInt(ac, "Total", c.CalcArmorClass());
-  for (const char* bonus : {"Natural", "Deflection", "Dodge", "Luck"})
-    XmlAddTextChild(ac, ns, bonus, Text(c.SumAffects(kAffectArmorBonus, bonus)));
-  long long armor = static_cast<long long>(c.GetArmorItemsBonus()) + c.GetArmorAffectBonus();
-  if (armor == 0) armor = s.equipmentArmor;
-  XmlAddTextChild(ac, ns, "Armor", Text(armor));
-  XmlAddTextChild(ac, ns, "Dexterity", Text(dexterity));
-  XmlAddTextChild(ac, ns, "Flat-Footed", Text(c.GetFlatFootedAC()));
-  XmlAddTextChild(ac, ns, "Touch", Text(c.GetTouchAC()));
+  XmlSetInt(ac, "Total", armorClass.total);
+  for (std::size_t i = 0; i < armorClass.bonuses.size(); ++i)
+    XmlAddTextChild(ac, ns, CreatureArmorClass::kBonusNames[i], Text(armorClass.bonuses[i]));
+  XmlAddTextChild(ac, ns, "Armor", Text(armorClass.armor));
+  XmlAddTextChild(ac, ns, "Dexterity", Text(armorClass.dexterity));
+  XmlAddTextChild(ac, ns, "Flat-Footed", Text(armorClass.flatFooted));
+  XmlAddTextChild(ac, ns, "Touch", Text(armorClass.touch));
 
   xmlNode* dr = XmlAddChild(stats, ns, "Damage-Reduction");
   std::string drText;
@@ -265,7 +293,7 @@ void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
 
 }  // namespace
 
-xmlNode* RGXMLCreatures::BuildCreatureElement(xmlNs* ns) {
+xmlNode* RGXMLCreatures::BuildCreatureElement(xmlNs* ns, const CreatureArmorClass& armorClass) {
   RGCreature& creature = *current_;
   const RGMonsterStats& s = *creature.stats;
   character& c = *creature.characterPtr;
@@ -279,20 +307,26 @@ xmlNode* RGXMLCreatures::BuildCreatureElement(xmlNs* ns) {
   XmlAddTextChild(e, ns, "Sub-Type", creature.subType);
   XmlAddTextChild(e, ns, "Augmented-Type", creature.augmentedType);
   XmlSetInt(XmlAddChild(e, ns, "Level-Adjustment"), "Value", creature.levelAdjustment);
-  WriteStats(creature, c, ns, e);
+  WriteStats(creature, c, armorClass, ns, e);
   WriteRaceElement(*creature.race, ns, e, false);
   return e;
 }
 
 void RGXMLCreatures::WriteCreature(xmlNs* ns, xmlNode* parent, bool copy) {
   if (!current_ || !current_->stats || !parent) return;
-  if (!current_->BuildCharacter(true)) {
+  if (!current_->BuildCharacter(false)) {
+    ErrorMessage("Unable to create creature character");
+    return;
+  }
+  const CreatureArmorClass armorClass(*current_->characterPtr, *current_->stats);
+  // Without feats the character just built is the creature's whole character.
+  if (!current_->feats.Empty() && !current_->BuildCharacter(true)) {
     ErrorMessage("Unable to create creature character");
     return;
   }
   if (!currentElement_) currentElement_ = FindByName(current_->stats->name);
   if (!currentElement_ || copy) currentElement_ = XmlAddChild(parent, ns, "Creature");
-  xmlNode* built = BuildCreatureElement(ns);
+  xmlNode* built = BuildCreatureElement(ns, armorClass);
   XmlNodePtr replaced(xmlReplaceNode(currentElement_, built));
   currentElement_ = FindByName(current_->stats->name);
 }

@@ -26,13 +26,11 @@ void WriteMonster(const MonsterData& monster, xmlNs* ns, xmlNode* parent, bool r
   if (!database || !database->SelectByName(monster.name)) return;
   const RGMonsterStats* stats = database->CurrentRecord();
   if (!stats) return;
-  // A number read from a damaged file must not make a save roll without end.
-  const int rolls = std::min(monster.number, kMaxHitPointRolls);
-  for (int i = 0; i < rolls; ++i) XmlSetInt(XmlAddChild(node, ns, "Hit-Points"), "Total", stats->RollHitPoints());
+  for (int hp : monster.KeptHitPoints(*stats)) XmlSetInt(XmlAddChild(node, ns, "Hit-Points"), "Total", hp);
   if (rolled) database->WriteCurrentCreatureXml(ns, node);
 }
 
-void ReadMonster(xmlDoc*, MonsterData& monster, xmlNs*, xmlNode* element) {
+void ReadMonster(xmlDoc*, MonsterData& monster, xmlNs* ns, xmlNode* element) {
   if (!element) return;
   std::string value;
   if (XmlGetAttr(element, value, "Name")) monster.name = CutToField(value, MonsterData::kNameWidth);
@@ -44,6 +42,12 @@ void ReadMonster(xmlDoc*, MonsterData& monster, xmlNs*, xmlNode* element) {
   if (XmlGetAttr(element, value, "SizeDice")) monster.diceSides = XmlAttrToInt(value);
   if (XmlGetAttr(element, value, "Modifier")) monster.modifier = XmlAttrToInt(value);
   if (XmlGetAttr(element, value, "Number")) monster.number = XmlAttrToInt(value);
+  monster.hitPoints.clear();
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (!IsSchemaElement(child, "Hit-Points", ns)) continue;
+    if (static_cast<int>(monster.hitPoints.size()) >= kMaxHitPointRolls) break;
+    if (XmlGetNonEmptyAttr(child, value, "Total")) monster.hitPoints.push_back(XmlAttrToInt(value));
+  }
 }
 
 void WriteMagicItem(const RGMagicItem& item, xmlNs* ns, xmlNode* parent) {

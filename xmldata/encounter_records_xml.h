@@ -10,14 +10,14 @@
 
 // "Monster" with the line's name (cut to 127 characters), challenge rating as
 // text, dice and number. While a creature database is loaded and knows the
-// creature with statistics, one "Hit-Points" per monster appearing follows, each
-// a fresh roll, and with `rolled` also the creature's own element. Writing makes
-// that creature the database's current one.
+// creature with statistics, one "Hit-Points" per monster appearing follows (the
+// line's kept hit points, rolled for the monsters that have none yet), and with
+// `rolled` also the creature's own element. Writing makes that creature the
+// database's current one.
 void WriteMonster(const MonsterData& monster, xmlNs* ns, xmlNode* parent, bool rolled);
-// More monsters than this on one line get no further hit-point rolls.
-inline constexpr int kMaxHitPointRolls = 1000;
 // Fills the line from the attributes present; a challenge rating that is no
-// rating keeps the caller's default. The stored hit points and creature are not read.
+// rating keeps the caller's default. The stored hit points are kept with the
+// line; the stored creature is not read (the database is its home).
 void ReadMonster(xmlDoc* doc, MonsterData& monster, xmlNs* ns, xmlNode* element);
 
 // "Magic-Item" with its attributes, one "Special" per special ability and

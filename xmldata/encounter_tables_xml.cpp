@@ -119,7 +119,7 @@ void RGXMLEncounterTables::ReadEncounter(xmlDoc* doc, EncounterData& encounter, 
   if (XmlGetAttr(element, value, "TreasureEL")) encounter.treasureLevel = XmlAttrToInt(value);
   for (xmlNode* child = element->children; child; child = child->next) {
     if (IsSchemaElement(child, "Notes", ns)) {
-      encounter.notes = XmlNodeText(child);
+      encounter.notes = TextFromNormalizedLines(XmlNodeText(child));
     } else if (IsSchemaElement(child, "Character-Collection", ns)) {
       ReadCharacterCollection(doc, encounter.characterLists, ns, child);
     } else if (IsSchemaElement(child, "Monster", ns)) {

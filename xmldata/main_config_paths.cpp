@@ -9,23 +9,29 @@ namespace fs = std::filesystem;
 IncludeTarget ResolveInclude(std::string_view href) {
   std::error_code ec;
   const fs::path folder = fs::weakly_canonical(platform::CurrentFolder(), ec);
-  if (ec) return {};
-  return ResolveInclude(href, folder);
+  return ResolveInclude(href, ec ? fs::path() : folder);
 }
 
 IncludeTarget ResolveInclude(std::string_view href, const fs::path& folder) {
   IncludeTarget target;
-  if (href.empty() || folder.empty()) return target;
   const fs::path stored = platform::FromStoredPath(href);
+  const fs::path candidate = href.empty() ? fs::path() : stored.is_absolute() ? stored : platform::ResolvePath(href);
+  std::error_code ec;
+  // Looked for by its name alone: "Skills\..\x.xml" names x.xml whether Skills exists or not.
+  if (candidate.empty() || folder.empty() || !fs::is_regular_file(candidate.lexically_normal(), ec)) {
+    target.missing = true;
+    return target;
+  }
   for (const fs::path& part : stored)
     if (part == "..") {
       target.outside = true;
       return target;
     }
-  std::error_code ec;
-  const fs::path candidate = stored.is_absolute() ? stored : platform::ResolvePath(href);
   const fs::path real = fs::weakly_canonical(candidate, ec);
-  if (ec) return target;
+  if (ec) {
+    target.missing = true;
+    return target;
+  }
   const fs::path relative = real.lexically_relative(folder);
   if (relative.empty() || *relative.begin() == ".." || relative == ".") {
     target.outside = true;

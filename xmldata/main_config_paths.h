@@ -6,16 +6,19 @@
 #include <string_view>
 
 struct IncludeTarget {
-  std::filesystem::path path;  // the file to open; empty when refused or empty
-  bool outside = false;        // the href leaves the configuration folder
+  std::filesystem::path path;  // the file to open; empty when missing or refused
+  bool missing = false;        // the href is empty or names no file
+  bool outside = false;        // the file lies outside the configuration folder
 };
 
 // How deep includes may nest below the main file.
 inline constexpr int kMaxIncludeDepth = 16;
 
 // Resolves an include's href against the current (configuration) folder. An
-// href with a ".." part, or whose real path (links followed) lies outside the
-// folder, is refused; an absolute path inside the folder is accepted.
+// empty href, or one that names no regular file, is missing, wherever it points;
+// of the files that exist, one named with a ".." part, or whose real path (links
+// followed) lies outside the folder, is refused; an absolute path inside the
+// folder is accepted.
 IncludeTarget ResolveInclude(std::string_view href);
 // The same against the current folder's real path, already worked out by a
 // caller that resolves many includes.

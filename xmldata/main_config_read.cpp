@@ -13,6 +13,7 @@
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "xmldata/config_folder.h"
+#include "xmldata/creature_database.h"
 #include "xmldata/encounter_tables_xml.h"
 #include "xmldata/main_config_paths.h"
 #include "xmldata/notes_xml.h"
@@ -131,8 +132,7 @@ void MainConfigReader::ReadCount(xmlNode* e, bool empty, auto reserve) {
 }
 
 void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth) {
-  if (XmlNameIs(e, "include") && e->ns && e->ns->href &&
-      std::string_view(reinterpret_cast<const char*>(e->ns->href)) == kXIncludeNamespaceUri) {
+  if (XmlNameIs(e, "include") && IsIncludeElement(e, FindXIncludeNamespace(doc))) {
     std::string href;
     XmlGetAttr(e, href, "href");
     FollowInclude(href, depth);
@@ -275,7 +275,7 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
     if (!c_.Professions.Find(profession.Name)) c_.Professions.Add(profession);
   } else if (is("Object")) {
     Progress("Objects...");
-    Obj_Data object;
+    Obj_Data object("New Object");
     gXmlConfig.ReadObject(doc, object, ns, e);
     if (platform::EqualsNoCase(object.Category, "None")) object.AssignProficiencyGroup();
     const int at = ObjectPosition(object.Name, object.Kind == kObjectWeapon && object.IsSecondHead());
@@ -326,17 +326,18 @@ void MainConfigReader::ReadFileReference(xmlNode* e, int depth) {
 
 void MainConfigReader::FollowInclude(const std::string& href, int depth) {
   EnterConfigFolder();
-  std::error_code ec;
   const IncludeTarget target = ResolveInclude(href, realFolder_);
+  // A file that is not there is missing wherever it would lie (a moved configuration
+  // still names its tables file by the old full path).
+  if (target.missing) {
+    ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
+    return;
+  }
   if (target.outside) {
     ErrorMessage("XML Include File outside the configuration folder:\r\n%s", href.c_str());
     return;
   }
   const fs::path* resolved = &target.path;
-  if (resolved->empty() || !fs::is_regular_file(*resolved, ec)) {
-    ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
-    return;
-  }
   const fs::path& canonical = target.path;  // already the real path
   if (stack_.count(canonical) || depth >= kMaxIncludeDepth) {
     ErrorMessage("XML Include File includes itself:\r\n%s", href.c_str());
@@ -353,7 +354,9 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
       break;
     case kXmlCreatures:
       Progress("Creatures...");
-      c_.CreatureFilePath = href;
+      // Opened under its real path, so that saving it later does not depend on
+      // the folder that is current then.
+      OpenCreatureDatabase(resolved->string(), std::move(doc));
       break;
     case kXmlEncounters:
       Progress("Encounters...");

@@ -27,6 +27,18 @@ xmlNs* FindSchemaNamespace(xmlDoc* doc) {
   return root ? xmlSearchNsByHref(doc, root, XmlChars(kSchemaNamespaceUri)) : nullptr;
 }
 
+xmlNs* FindXIncludeNamespace(xmlDoc* doc) {
+  xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
+  return root ? xmlSearchNsByHref(doc, root, XmlChars(kXIncludeNamespaceUri)) : nullptr;
+}
+
+bool IsIncludeElement(const xmlNode* node, const xmlNs* xi) {
+  if (!node || node->type != XML_ELEMENT_NODE || !XmlNameIs(node, "include")) return false;
+  if (IsInSchemaNamespace(node, xi)) return true;
+  return node->ns && node->ns->href &&
+         std::string_view(reinterpret_cast<const char*>(node->ns->href)) == kXIncludeNamespaceUri;
+}
+
 xmlNode* NewSchemaRoot(xmlDoc* doc, const char* name, bool withXInclude, xmlNs** ns) {
   xmlNode* root = xmlNewNode(nullptr, XmlChars(name));
   xmlNs* schema = xmlNewNs(root, XmlChars(kSchemaNamespaceUri), XmlChars(kSchemaPrefix));

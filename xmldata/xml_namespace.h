@@ -20,6 +20,12 @@ bool IsSchemaElement(const xmlNode* node, const char* name, const xmlNs* ns);
 // The declaration of the schema namespace in scope of the document's root; null
 // when the document has no root or the root does not see it.
 xmlNs* FindSchemaNamespace(xmlDoc* doc);
+// The same for the XInclude namespace.
+xmlNs* FindXIncludeNamespace(xmlDoc* doc);
+// An "include" element: the namespace test against `xi`, the XInclude declaration
+// of the root (so an include without a namespace is one too), or an element
+// declared in the XInclude namespace itself.
+bool IsIncludeElement(const xmlNode* node, const xmlNs* xi);
 
 // Makes a root element of that name in the schema namespace (prefix "vmxml"),
 // declaring the XInclude namespace after it when asked, and sets it as the

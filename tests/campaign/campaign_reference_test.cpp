@@ -41,7 +41,9 @@ TEST(CampaignReferenceText, ReadingStopsAtAnEmptyLineOrTheEndTagAndKeepsTheLastT
       {"3 rest of line\n<link>\nInn\n\n<group>\nNever\n", 3, "Inn", std::nullopt},
       {"4\n<GROUP>\nRoad\n<LINK>\nFirst\n<link>\nSecond\n<\\REFERENCE>\n<link>\nAfter\n", 4, "Second", "Road"},
       {"1\nstray line\n<link>\nKeep\n", 1, "Keep", std::nullopt},
-      {"x\n<link>\nA\n", 0, std::nullopt, std::nullopt},  // a damaged kind ends the block
+      {"x\n<link>\nA\n", 0, "A", std::nullopt},   // a damaged kind is no reference; the block goes on
+      {"99\n<link>\nB\n", 0, "B", std::nullopt},  // so is a kind past the list
+      {"-1\n<\\reference>\n", 0, std::nullopt, std::nullopt},
       {"5\n<link>\n", 5, "", std::nullopt},       // the text ends early
   };
   for (const Case& c : cases) {

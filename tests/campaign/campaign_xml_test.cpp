@@ -99,9 +99,8 @@ TEST_F(CampaignTest, AFullCampaignComesBackFromItsFileUnchanged) {
   const std::filesystem::path path = TempPath("fen.xml");
   ASSERT_TRUE(original.WriteXmlFile(path));
   EXPECT_EQ(original.FileName, path.string());
-  // Monster lines get fresh hit points each time they are written while a
-  // creature database is loaded: the texts are compared without one.
-  SetLoadedCreatureSource(nullptr);
+  // The monster lines keep the hit points they were rolled with, so the text
+  // written again is the file's own.
   const std::string written = original.DocumentText();
   EXPECT_EQ(RootChildren(Parse(written).get()),
             "Info Notes Dungeon Dungeon Encounter-Group Encounter-Group Encounter-Group Character-Collection "

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/character.h"
@@ -210,6 +211,47 @@ TEST_F(ShippedSpellsTest, SampleSpellsFollowTheRules) {
   EXPECT_FALSE(lookup.IsSpellInGroup("Fireball", "Necromancy"));
   EXPECT_EQ(*chart->Lookup("Magic Missile", "Saving Throw"), "None");
   EXPECT_EQ(*chart->Lookup("Magic Missile", "Spell Resistance"), "Yes");
+}
+
+// Cells of the chart against the rules' spell entries, for spells whose cells
+// are easy to get wrong, and the two spells only the sorcerer and wizard cast.
+TEST_F(ShippedSpellsTest, SpellCellsFollowTheRulesEntries) {
+  struct Cell {
+    const char* spell;
+    const char* column;
+    const char* text;
+  } const cells[] = {
+      {"Blight", "Range", "Touch"},
+      {"Passwall", "Duration", "1 hour/level (D)"},
+      {"Scrying, Greater", "Casting Time", "1 standard action"},
+      {"Silence", "Casting Time", "1 standard action"},
+      {"Sleet Storm", "Casting Time", "1 standard action"},
+      {"Geas, Lesser", "Casting Time", "1 round"},
+      {"Statue", "Casting Time", "1 round"},
+      {"Feather Fall", "Casting Time", "1 free action"},
+      {"Goodberry", "Spell Resistance", "Yes"},
+      {"Spider Climb", "Saving Throw", "Will negates (harmless)"},
+      {"Energy Drain", "Saving Throw", "Fortitude partial; see text for enervation"},
+      {"Cause Fear", "Saving Throw", "Will partial"},
+      {"Cone of Cold", "Components", "V, S, M/DF"},
+      {"Permanent Image", "Components", "V, S, F"},
+      {"Deathwatch", "Group", "Necromancy [Evil]"},
+      {"Planar Ally, Lesser", "Target/Effect", "One called elemental or outsider of 6 HD or less"},
+      {"Mage's Private Sanctum", "Group", "Abjuration"},
+      {"Mage's Private Sanctum", "Casting Time", "10 minutes"},
+      {"Shadow Evocation, Greater", "Group", "Illusion (Shadow)"},
+  };
+  for (const Cell& c : cells) {
+    const std::string* text = chart->Lookup(c.spell, c.column);
+    ASSERT_NE(text, nullptr) << c.spell << " " << c.column;
+    EXPECT_EQ(*text, c.text) << c.spell << " " << c.column;
+  }
+  for (const auto& [caster, abbreviation] : {std::pair{"Sorcerer", "Sor"}, std::pair{"Wizard", "Wiz"}}) {
+    EXPECT_EQ(lookup.GetSpellLevel(abbreviation, "Mage's Private Sanctum"), 5) << caster;
+    EXPECT_EQ(lookup.GetSpellLevel(abbreviation, "Shadow Evocation, Greater"), 8) << caster;
+    EXPECT_GE(ClassNamed(caster).Spells.Find("Shadow Evocation, Greater"), 0) << caster;
+  }
+  EXPECT_EQ(lookup.GetSpellLevel("Brd", "Shadow Evocation, Greater"), -1);
 }
 
 // The chart block as shipped is exactly what the configuration writes back.

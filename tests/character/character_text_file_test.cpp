@@ -205,8 +205,8 @@ TEST_F(CharacterTextFileTest, WrittenFileReadsBackAndWritesTheSameBytes) {
   EXPECT_EQ(loaded.ClassFeatures.Count(), c.ClassFeatures.Count());
   EXPECT_EQ(loaded.FeatsPicked.Count(), c.FeatsPicked.Count());
   EXPECT_EQ(loaded.AbilityScores.Scores, c.AbilityScores.Scores);
-  // The notes reader ends every text line with a line break.
-  EXPECT_EQ(loaded.GetHomeland()->rfind("Broken Hills", 0), 0u);
+  // A note comes back as it was written, without a line break gained at its end.
+  EXPECT_EQ(*loaded.GetHomeland(), "Broken Hills");
   EXPECT_EQ(loaded.Notes.Count(), 2);  // a character with notes gets no default ones
 
   // Once read, the file the character writes reads and writes to the same bytes.

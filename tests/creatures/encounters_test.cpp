@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "creatures/climate_terrain.h"
+#include "platform/random.h"
 #include "rules/config_data.h"
 #include "tests/creatures/fake_creature_source.h"
 #include "tests/rules/rtf_check.h"
@@ -32,6 +33,12 @@ class EncounterTest : public VellumarTest {
     line.diceSides = sides;
     line.modifier = modifier;
     line.number = number;
+    return line;
+  }
+
+  // The line with the hit points of its monsters.
+  static MonsterData WithHitPoints(MonsterData line, std::vector<int> hitPoints) {
+    line.hitPoints = std::move(hitPoints);
     return line;
   }
 
@@ -248,12 +255,16 @@ TEST_F(EncounterTest, RollingNumbersUsesTheDatabaseAndUpdatesTheLevel) {
   encounter.encounterLevel = 2;
   encounter.monsters.push_back(Line("Goblin", 1, 0, 0, 0, 0));   // no dice: the row of CR 1/3 at EL 2
   encounter.monsters.push_back(Line("Mystery", 6, 2, 4, 0, 0));  // unknown: the goblin stays current
+  // Each line: its number, then the hit points of each monster appearing (one d8
+  // of the goblin's record, Constitution 11).
   ScriptDice(6, {3});
+  ScriptDice(8, {1, 2, 3, 4, 5, 6, 7, 8});
   ScriptDice(4, {1, 2});
+  ScriptDice(8, {8, 7, 6});
   encounter.RollMonsterNumbers(0, 0);
 
-  EXPECT_EQ(encounter.monsters[0], Line("Goblin", 4, 1, 6, 5, 8));
-  EXPECT_EQ(encounter.monsters[1], Line("Mystery", 6, 2, 4, 0, 3));
+  EXPECT_EQ(encounter.monsters[0], WithHitPoints(Line("Goblin", 4, 1, 6, 5, 8), {1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(encounter.monsters[1], WithHitPoints(Line("Mystery", 6, 2, 4, 0, 3), {8, 7, 6}));
   EXPECT_EQ(source.selected, (std::vector<std::string>{"Goblin", "Mystery"}));
   EXPECT_EQ(encounter.encounterLevel, 6);  // 8 goblins EL 3, then 3 CR 1 creatures EL 4
 }
@@ -283,8 +294,9 @@ TEST_F(EncounterTest, PickMonsterTakesTheCreatureAndItsRow) {
   EXPECT_TRUE(source.pickTemplates);
 
   ScriptDice(6, {2});
+  ScriptDice(8, {1, 2, 3, 4, 5, 6, 7});  // the hit points of the seven orcs
   EXPECT_TRUE(line.PickMonster(nullptr, 7, &environment, false));
-  EXPECT_EQ(line, Line("orc", 6, 1, 6, 5, 7));  // CR 1 at EL 7: 1d6+5
+  EXPECT_EQ(line, WithHitPoints(Line("orc", 6, 1, 6, 5, 7), {1, 2, 3, 4, 5, 6, 7}));  // CR 1 at EL 7: 1d6+5
 
   source.current = -1;
   EXPECT_FALSE(line.PickMonster(nullptr, 7, nullptr, false));  // an unknown name and no current creature
@@ -344,7 +356,7 @@ TEST_F(EncounterTest, TextBlockRoundTripsWithListsTreasureAndItems) {
   encounter.role = 2;
   encounter.treasurePercent = 50;
   encounter.treasureLevel = 6;
-  encounter.notes = "First line\r\nSecond line\r\n";
+  encounter.notes = "First line\r\nSecond line";
   RGCharList guards;
   guards.name = "Guards";
   guards.folder = "$p\\Characters";
@@ -452,7 +464,7 @@ TEST_F(EncounterTest, DamagedBlocksEndWithoutHarm) {
 
 TEST_F(EncounterTest, LongNoteLinesSurviveTheRoundTrip) {
   EncounterData encounter;
-  encounter.notes = std::string(700, 'w') + "\r\n";
+  encounter.notes = std::string(700, 'w') + "\r\n\r\n" + std::string(600, 'v');
   EXPECT_EQ(Read(Write(encounter)).notes, encounter.notes);
 }
 
@@ -500,6 +512,54 @@ TEST_F(EncounterTest, RtfOfARolledEncounterAppendsEveryLine) {
   EXPECT_EQ(gConfigData->CurrentCreature, &goblin);
   EXPECT_FALSE(gConfigData->OwnsCurrentCreature);
   EXPECT_EQ(source.builds, 1);
+}
+
+// The hit points of the monsters met are rolled once, when the encounter is made
+// (or at the first export of a line read from a file that kept none), and every
+// export after shows the same monsters.
+TEST_F(EncounterTest, HitPointsAreRolledOnceAndKept) {
+  RGMonsterStats& goblin = source.Add("Goblin", 4);
+  goblin.hitDiceCode = 3;  // one hit die
+  goblin.hitDieSize = 8;
+  goblin.abilities = {11, 13, 10, 10, 9, 6};  // Con 10: no modifier
+  UseSource();
+  EncounterData encounter;
+  encounter.rolled = true;
+  encounter.monsters.push_back(Line("Goblin", 4, 1, 1, 1, 0));  // 1d1+1: two goblins
+  ScriptDice(8, {1, 5, 7});  // the d1 of the number, then a d8 for each goblin
+  encounter.RollMonsterNumbers(0, 0);
+  EXPECT_EQ(encounter.monsters[0].hitPoints, (std::vector<int>{5, 7}));
+
+  // Two exports of the encounter, which must show the same monsters.
+  auto exportTwice = [](EncounterData& e) {
+    std::string first, second;
+    e.WriteRtf(first);
+    e.WriteRtf(second);
+    EXPECT_EQ(second, first);
+    return first;
+  };
+  ScriptDice(8, {1, 1});
+  const std::string rtf = exportTwice(encounter);
+  EXPECT_NE(rtf.find("; hp 5, 7;"), std::string::npos) << rtf;
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 2u);  // no die rolled again
+  platform::ClearRandomScript();
+
+  // The text block keeps no hit points: the first export rolls them, for good.
+  EncounterData read = Read(Write(encounter));
+  ASSERT_EQ(read.monsters.size(), 1u);
+  EXPECT_TRUE(read.monsters[0].hitPoints.empty());
+  read.rolled = true;
+  ScriptDice(8, {3, 4});
+  const std::string readRtf = exportTwice(read);
+  EXPECT_NE(readRtf.find("; hp 3, 4;"), std::string::npos) << readRtf;
+
+  // A number rolled anew is a new group with hit points of its own; a number
+  // made smaller keeps the first monsters'.
+  ScriptDice(8, {1, 2, 8});
+  encounter.RollMonsterNumbers(0, 0);
+  EXPECT_EQ(encounter.monsters[0].hitPoints, (std::vector<int>{2, 8}));
+  encounter.monsters[0].number = 1;
+  EXPECT_EQ(encounter.monsters[0].KeptHitPoints(goblin), std::vector<int>{2});
 }
 
 TEST_F(EncounterTest, RtfLinesNeedARolledNumberAndADatabase) {

@@ -1,6 +1,5 @@
 #include <climits>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -19,11 +18,6 @@ std::string BlockText(const Record& record) {
   std::ostringstream out;
   record.WriteText(out);
   return out.str();
-}
-
-std::string WithoutHitPoints(std::string xml) {
-  static const std::regex hitPoints(R"(\s*<vmxml:Hit-Points [^>]*/>)");
-  return std::regex_replace(xml, hitPoints, "");
 }
 
 class DungeonFilesTest : public DungeonTest {
@@ -100,7 +94,10 @@ TEST_F(DungeonFilesTest, HundredRoomDungeonReadsBackFromText) {
     EXPECT_EQ(b.majorFeatures, a.majorFeatures);
     EXPECT_EQ(b.minorFeatures, a.minorFeatures);
     EXPECT_EQ(b.encounter.rolled, a.encounter.rolled);
-    EXPECT_EQ(b.encounter.monsters, a.encounter.monsters);
+    // The text form keeps no hit points: they are rolled again when the room is shown.
+    std::vector<MonsterData> monsters = a.encounter.monsters;
+    for (MonsterData& line : monsters) line.hitPoints.clear();
+    EXPECT_EQ(b.encounter.monsters, monsters);
     EXPECT_EQ(b.treasure->TotalValue(), a.treasure->TotalValue());
     EXPECT_EQ(b.treasure->generated, a.treasure->generated);
     EXPECT_EQ(b.notes->Count(), a.notes->Count());
@@ -116,8 +113,8 @@ TEST_F(DungeonFilesTest, HundredRoomDungeonReadsBackFromXml) {
 
   const std::string xml = XmlText(dungeon);
   Dungeon back = ReadXml(xml);
-  // Monster hit points are rolled afresh each time they are written.
-  EXPECT_EQ(WithoutHitPoints(XmlText(back)), WithoutHitPoints(xml));
+  // The monsters keep the hit points they were rolled with.
+  EXPECT_EQ(XmlText(back), xml);
   EXPECT_NE(xml.find("<vmxml:Hit-Points"), std::string::npos);
   EXPECT_EQ(back.GetMapSettings().name, "The Sunless Vault");
   EXPECT_EQ(back.GetMapSettings().roomCount, 100);

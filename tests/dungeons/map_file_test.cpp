@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "campaign/campaign_reference.h"
 #include "dungeons/map_document.h"
 #include "platform/text_file.h"
 #include "tests/dungeons/map_test_support.h"
@@ -128,6 +130,50 @@ TEST_F(MapFileTest, DamagedFilesKeepWhatCameBeforeAndSayWhere) {
     EXPECT_TRUE(doc.Recovered());
     EXPECT_EQ(doc.LineCount(), c.lines);
     EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  }
+}
+
+// A reference whose kind is damaged (letters, a kind past the list) is no
+// reference; the lines and things after it are read as written.
+TEST_F(MapFileTest, ADamagedReferenceKindReadsAsNoReference) {
+  for (const std::string damagedKind : {"x", "77", "-3"}) {
+    SCOPED_TRACE(damagedKind);
+    TDrawDocument doc;
+    TLine first = Box(10, 10, 40, 40);
+    first.SetReference(2, "Room 4", "Tomb");
+    first.label = "Crypt";
+    doc.lines.push_back(std::make_unique<TLine>(first));
+    TLine second = Box(50, 50, 90, 90);
+    second.SetReference(1, "Tomb", std::nullopt);
+    doc.lines.push_back(std::make_unique<TLine>(second));
+    TThing door;
+    door.type = kThingSecretDoor;
+    door.SetPosition(40, 60);
+    doc.things.push_back(std::make_unique<TThing>(door));
+    doc.SetDocPath(TempPath("refs.mpd"));
+    ASSERT_TRUE(doc.Commit(true));
+
+    std::string text = ReadBytes(TempPath("refs.mpd"));
+    const std::string kind = "<reference>\r\n2\r\n";
+    const std::size_t at = text.find(kind);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, kind.size(), "<reference>\r\n" + damagedKind + "\r\n");
+    std::ofstream(TempPath("refs.mpd"), std::ios::binary) << text;
+
+    TDrawDocument again;
+    again.SetDocPath(TempPath("refs.mpd"));
+    ASSERT_TRUE(again.Open(0));
+    EXPECT_FALSE(again.Recovered());
+    EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+    ASSERT_EQ(again.LineCount(), 2);
+    ASSERT_TRUE(again.lines[0]->reference);
+    EXPECT_EQ(again.lines[0]->reference->kind, RGCampaignReference::None);
+    EXPECT_EQ(again.lines[0]->label, "Crypt");
+    ASSERT_TRUE(again.lines[1]->reference);
+    EXPECT_EQ(again.lines[1]->reference->kind, RGCampaignReference::DungeonRef);
+    EXPECT_EQ(again.lines[1]->reference->link, "Tomb");
+    ASSERT_EQ(again.ThingCount(), 1);
+    EXPECT_EQ(again.things[0]->type, kThingSecretDoor);
   }
 }
 

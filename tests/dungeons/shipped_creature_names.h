@@ -12,7 +12,9 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Cheetah", "Crocodile", "Dire Rat", "Dire Wolf", "Dire Bear", "Dire Lion", "Dire Tiger", "Dire Boar", "Dog",
     "Riding Dog", "Eagle", "Elephant", "Hawk", "Light Horse", "Heavy Warhorse", "Hyena", "Leopard", "Lion",
     "Octopus", "Owl", "Pony", "Rat", "Raven", "Rhinoceros", "Medium Shark", "Small Viper", "Constrictor Snake",
-    "Tiger", "Toad", "Weasel", "Wolf", "Wolverine",
+    "Tiger", "Toad", "Weasel", "Wolf", "Wolverine", "Lizard", "Monkey", "Donkey", "Mule", "War Pony",
+    "Medium Viper", "Large Viper", "Squid", "Porpoise", "Large Shark", "Dire Weasel", "Dire Badger", "Dire Bat",
+    "Dire Ape", "Deinonychus",
     // Construct
     "Homunculus", "Medium Animated Object", "Flesh Golem", "Clay Golem", "Stone Golem", "Iron Golem",
     "Shield Guardian",
@@ -36,7 +38,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Ankheg", "Basilisk", "Behir", "Blink Dog", "Bulette", "Chimera", "Cockatrice", "Digester", "Dragonne",
     "Girallon", "Gorgon", "Gray Render", "Griffon", "Hippogriff", "Five-Headed Hydra", "Krenshar", "Lamia",
     "Manticore", "Owlbear", "Pegasus", "Phase Spider", "Purple Worm", "Remorhaz", "Roc", "Shocker Lizard", "Stirge",
-    "Unicorn", "Winter Wolf", "Worg", "Yrthak",
+    "Unicorn", "Winter Wolf", "Worg", "Yrthak", "Darkmantle", "Giant Owl", "Giant Eagle",
     // Monstrous humanoid
     "Centaur", "Doppelganger", "Gargoyle", "Grimlock", "Green Hag", "Annis", "Harpy", "Medusa", "Minotaur",
     "Sahuagin",
@@ -46,15 +48,17 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Dretch", "Quasit", "Succubus", "Vrock", "Hezrou", "Glabrezu", "Balor", "Imp", "Lemure", "Bearded Devil",
     "Erinyes", "Bone Devil", "Pit Fiend", "Lantern Archon", "Hound Archon", "Astral Deva", "Rakshasa",
     "Average Salamander", "Hell Hound", "Nightmare", "Djinni", "Efreeti", "Xill", "Barghest", "Night Hag",
-    "Tiefling", "Aasimar", "Howler",
+    "Tiefling", "Aasimar", "Howler", "Vargouille", "Triton", "Yeth Hound",
     // Plant
-    "Assassin Vine", "Shambling Mound", "Shrieker", "Treant", "Violet Fungus", "Tendriculos",
+    "Assassin Vine", "Shambling Mound", "Shrieker", "Treant", "Violet Fungus", "Tendriculos", "Phantom Fungus",
     // Undead
     "Human Warrior Skeleton", "Human Commoner Zombie", "Ghoul", "Ghast", "Wight", "Wraith", "Spectre", "Mummy",
-    "Vampire Spawn", "Shadow", "Allip", "Bodak", "Mohrg", "Devourer", "Dread Wraith",
+    "Vampire Spawn", "Shadow", "Allip", "Bodak", "Mohrg", "Devourer", "Dread Wraith", "Wolf Skeleton",
+    "Troll Skeleton",
     // Vermin
     "Giant Ant Worker", "Giant Ant Soldier", "Giant Bee", "Giant Fire Beetle", "Giant Bombardier Beetle",
     "Giant Stag Beetle", "Medium Monstrous Centipede", "Large Monstrous Centipede", "Medium Monstrous Scorpion",
     "Large Monstrous Scorpion", "Small Monstrous Spider", "Medium Monstrous Spider", "Large Monstrous Spider",
-    "Giant Praying Mantis", "Giant Wasp",
+    "Giant Praying Mantis", "Giant Wasp", "Tiny Monstrous Centipede", "Small Monstrous Centipede",
+    "Huge Monstrous Centipede", "Tiny Monstrous Spider",
 };

@@ -89,7 +89,11 @@ TEST_F(ShippedTablesTest, EveryTableRollsAHundredEncountersOfKnownCreatures) {
     for (const EncounterData& entry : table.entries)
       for (const MonsterData& line : entry.monsters) {
         EXPECT_TRUE(InRoster(line.name)) << table.name << ": " << line.name;
-        EXPECT_TRUE(KnownCreature(line.name)) << table.name << ": " << line.name;
+        ASSERT_TRUE(KnownCreature(line.name)) << table.name << ": " << line.name;
+        // The line's challenge rating is the creature's own.
+        ASSERT_TRUE(database_->SelectByName(line.name));
+        EXPECT_EQ(line.challengeRating, database_->CurrentCreature()->stats->challengeRating)
+            << table.name << ": " << line.name;
       }
     EXPECT_EQ(table.diceSize, table.TotalWeight()) << table.name;
     for (int i = 0; i < 100; ++i) {
@@ -181,10 +185,18 @@ TEST_F(ShippedTablesTest, SampleTrapsCarryTheirRulesNumbers) {
     const char* price;
   };
   // Figures of the rules' sample traps.
+  // A magic device trap's price carries the experience its making costs.
   const Case cases[] = {{"Basic Arrow Trap", 1, 20, 20, "2,000 gp"},
                         {"Camouflaged Pit Trap", 1, 24, 20, "1,800 gp"},
-                        {"Lightning Bolt Trap", 4, 28, 28, "7,500 gp"},
-                        {"Fireball Trap", 5, 28, 28, "12,000 gp"}};
+                        {"Deeper Pit Trap", 1, 20, 23, "1,300 gp"},
+                        {"Acid Arrow Trap", 3, 27, 27, "3,000 gp, 240 XP"},
+                        {"Lightning Bolt Trap", 4, 28, 28, "7,500 gp, 600 XP"},
+                        {"Fireball Trap", 5, 28, 28, "12,000 gp, 960 XP"},
+                        {"Camouflaged Pit Trap (20 ft. deep)", 2, 24, 19, "3,400 gp"},
+                        {"Poison Needle Trap (CR 2)", 2, 22, 17, "4,720 gp"},
+                        {"Extended Bane Trap", 3, 27, 27, "6,000 gp, 480 XP"},
+                        {"Word of Chaos Trap", 8, 32, 32, "46,000 gp, 3,680 XP"},
+                        {"Forcecage and Summon Monster VII Trap", 10, 32, 32, "241,000 gp, 7,280 XP"}};
   for (const Case& c : cases) {
     const int at = gConfigData->Traps.FindByName(c.name);
     ASSERT_GE(at, 0) << c.name;
@@ -194,6 +206,8 @@ TEST_F(ShippedTablesTest, SampleTrapsCarryTheirRulesNumbers) {
     EXPECT_EQ(trap.disableDc, c.disable) << c.name;
     EXPECT_EQ(trap.cost, c.price) << c.name;
   }
+  const int pit = gConfigData->Traps.FindByName("Camouflaged Pit Trap");
+  EXPECT_EQ(gConfigData->Traps.At(pit)->reset, "Manual");
   // Every level from 1 to 10 has traps, and every trap is found and disabled
   // against a DC a rogue can reach.
   std::set<int> levels;

@@ -119,7 +119,30 @@ TEST_F(CommunitiesTest, RacesComeFromTheFixedSplitWithoutARaceTableAndRollErrors
   RGPopulation p;
   p.AddMembers("Commoner", "Nobody", 1, 2);
   EXPECT_EQ(p.Describe("|"), "2 x level 1 Roll Error Commoner");
-  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 2u);
+  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);  // one message for the table, not one per member
+}
+
+// A whole community on a race table that cannot be rolled (no entries, or no
+// weight) shows the table's error once; every member is recorded as a roll error.
+TEST_F(CommunitiesTest, ARaceTableThatCannotBeRolledIsReportedOncePerCommunity) {
+  AddTable("Town", {Entry("Commoner", 3, 0, 0), Entry("Warrior", 1, 0, 0)});
+  AddTable("No Races", {});
+  AddTable("Weightless", {Entry("Elf", 0, 0, 0), Entry("Dwarf", 0, 0, 0)});
+  for (const char* races : {"No Races", "Weightless"}) {
+    SCOPED_TRACE(races);
+    ui.calls.clear();
+    RGPopulation p;
+    ASSERT_TRUE(p.Generate("Town", races, 0, 40));
+    EXPECT_EQ(p.GetCount(), 40);
+    EXPECT_EQ(p.CountRace("Roll Error"), static_cast<int>(p.Rolls.size()));
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("Roll: ", 0), 0u);
+
+    ui.calls.clear();
+    p.AddMembersHalving("Warrior", races, 8, false);  // 1 + 2 + 4 + 8 members
+    EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  }
 }
 
 TEST_F(CommunitiesTest, MembersOfTheSameClassRaceAndLevelShareOneLine) {

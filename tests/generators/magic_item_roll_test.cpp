@@ -18,6 +18,11 @@ RGMagicSpecial WithCaster(RGMagicSpecial e, int casterLevel) {
   return e;
 }
 
+RGMagicSpecial WithCost(RGMagicSpecial e, int cost) {
+  e.cost = cost;
+  return e;
+}
+
 RGMagicSpecial WithAffect(RGMagicSpecial e, const char* target) {
   e.affects.Add(MakeAffect(target, 44, 1));
   return e;
@@ -49,8 +54,10 @@ class MagicItemRollTest : public MagicFixture {
     Table("Shield Special Abilities", {WithCaster(Entry("Bashing", 1, Minor(100)), 8)});
     Table("Random Armor Type", {WithObject(Entry("Chain Shirt", 0, Minor(1)), "Chain Shirt")}, 1);
     Table("Random Shield Type", {WithObject(Entry("Heavy Steel Shield", 0, Minor(1)), "Heavy Steel Shield")}, 1);
-    Table("Specific Armor", {WithCaster(WithObject(Entry("Elven Chain", 1, Minor(1)), "Chain Shirt"), 5)}, 1);
-    Table("Specific Shield", {Entry("Lion's Shield", 2, Minor(1))}, 1);
+    // Specific items carry their whole price: 4,150 gp and 9,170 gp.
+    Table("Specific Armor",
+          {WithCost(WithCaster(WithObject(Entry("Elven Chain", 1, Minor(1)), "Chain Shirt"), 5), 415000)}, 1);
+    Table("Specific Shield", {WithCost(Entry("Lion's Shield", 2, Minor(1)), 917000)}, 1);
   }
 
   // Weapons: "+1" and "+2" bonuses, a roll-again and a specific-weapon entry.
@@ -68,7 +75,9 @@ class MagicItemRollTest : public MagicFixture {
     Table("Melee Weapon Special Abilities",
           {keen, WithCaster(Entry("Flaming", 1, Minor(30)), 10), Entry("Roll twice", 0, Minor(40), 0, 2)});
     Table("Specific Weapons",
-          {WithCaster(WithObject(Entry("Holy Avenger", 5, Minor(1), kMagicCommonMelee), "Longsword"), 18)}, 1);
+          {WithCost(WithCaster(WithObject(Entry("Holy Avenger", 5, Minor(1), kMagicCommonMelee), "Longsword"), 18),
+                    12063500)},
+          1);
   }
 
   static void ScrollTables() {
@@ -174,7 +183,8 @@ TEST_F(MagicItemRollTest, AnArmorAbilityPastTheLimitIsRolledAgain) {
   EXPECT_EQ(item.kind, kMagicArmor);
   EXPECT_EQ(item.name, "Chain Shirt");
   EXPECT_EQ(item.objectName, "Chain Shirt");
-  EXPECT_EQ(item.cost, 100 * 100000);  // priced for +10 before the armor type is known
+  // A +10 total (10² × 1,000 gp) with the chain shirt (100 gp) and its masterwork part (150 gp).
+  EXPECT_EQ(item.cost, 100 * 100000 + 10000 + 15000);
 }
 
 TEST_F(MagicItemRollTest, ReachingTheLimitEndsTheArmorAbilities) {
@@ -198,7 +208,7 @@ TEST_F(MagicItemRollTest, AnArmorBonusAtTheEndOfTheRangeDoesNotWrap) {
   EXPECT_EQ(item.bonus, INT_MIN);
   EXPECT_EQ(item.specials, (RGStrings{"Dire"}));
   EXPECT_EQ(item.kind, kMagicArmor);
-  EXPECT_EQ(item.cost, 400000);  // a total outside +1..+10 is priced as the format's fallback
+  EXPECT_EQ(item.cost, 400000 + 10000 + 15000);  // a total outside +1..+10 is priced as the format's fallback
 }
 
 TEST_F(MagicItemRollTest, ShieldsAndSpecificItems) {
@@ -225,12 +235,27 @@ TEST_F(MagicItemRollTest, ShieldsAndSpecificItems) {
   EXPECT_EQ(specific.kind, kMagicArmor);
   EXPECT_EQ(specific.bonus, 1);
   EXPECT_EQ(specific.casterLevel, 5);
+  EXPECT_EQ(specific.cost, 415000);
 
   ScriptDice(100, {1, 55, 1});
   RGMagicItem lion;
   ASSERT_TRUE(Tables().RollItem(0, lion, -1));
   EXPECT_EQ(lion.name, "Lion's Shield");
   EXPECT_EQ(lion.kind, kMagicShield);
+  EXPECT_EQ(lion.cost, 917000);
+}
+
+// An ability priced in gold rather than as a bonus adds its price to the enhancement.
+TEST_F(MagicItemRollTest, AnAbilityWithAFlatPriceAddsIt) {
+  ArmorTables();
+  Table("Armor Special Abilities", {WithCost(Entry("Fire Resistance", 0, Minor(100)), 1800000)});
+  ScriptDice(100, {1, 35, 90, 1, 1});  // category; special ability, "+5 armor"; Fire Resistance; armor type
+  RGMagicItem item;
+  ASSERT_TRUE(Tables().RollItem(0, item, 0));
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  EXPECT_EQ(item.specials, (RGStrings{"Fire Resistance"}));
+  // +5 (25,000 gp), the chain shirt with its masterwork part (250 gp) and 18,000 gp.
+  EXPECT_EQ(item.cost, 25 * 100000 + 10000 + 15000 + 1800000);
 }
 
 // ---- weapons by dice ----
@@ -249,7 +274,8 @@ TEST_F(MagicItemRollTest, WeaponAbilitiesFollowRollAgainAndCriteria) {
   EXPECT_EQ(item.objectName, "Longsword");
   EXPECT_EQ(item.casterLevel, 10);
   EXPECT_EQ(item.affects.Count(), 2);  // the weapon's affects are taken twice
-  EXPECT_EQ(item.cost, 0);             // a weapon gets no price
+  // +1 and Flaming make a +2 total: 2,000 × 2² gp, the longsword's 15 gp and 300 gp of masterwork.
+  EXPECT_EQ(item.cost, 800000 + 1500 + 30000);
   EXPECT_EQ(item.GetDisplayName(), "+1 Longsword(Flaming)");
 
   gConfigData->Objects[0].Values[kWeaponDamageTypes] = kDamageSlashing;
@@ -257,6 +283,7 @@ TEST_F(MagicItemRollTest, WeaponAbilitiesFollowRollAgainAndCriteria) {
   RGMagicItem keen;
   ASSERT_TRUE(Tables().RollItem(0, keen, -1));
   EXPECT_EQ(keen.specials, (RGStrings{"Keen"}));
+  EXPECT_EQ(keen.cost, 800000 + 1500 + 30000);
 }
 
 TEST_F(MagicItemRollTest, ACompositeBowTakesTheEntryBonusAsMighty) {
@@ -278,6 +305,7 @@ TEST_F(MagicItemRollTest, ASpecificWeaponKeepsItsEntryKindAndCasterLevel) {
   EXPECT_EQ(item.bonus, 5);
   EXPECT_EQ(item.objectName, "Longsword");
   EXPECT_EQ(item.casterLevel, 18);
+  EXPECT_EQ(item.cost, 12063500);  // the entry's price: 120,635 gp
 }
 
 // ---- scrolls ----
@@ -294,7 +322,7 @@ TEST_F(MagicItemRollTest, ScrollSpellsByGrade) {
     EXPECT_EQ(item.name, "3rd level Arcane Scroll of " + std::to_string(c.spells) + " spells");
     EXPECT_EQ(item.specials, (RGStrings{"Arcane"}));
     EXPECT_EQ(item.kind, kMagicScroll);
-    EXPECT_EQ(item.cost, 0);
+    EXPECT_EQ(item.cost, 37500 * c.spells);  // 375 gp for each 3rd-level spell
     EXPECT_EQ(item.casterLevel, 5);
   }
 }
@@ -412,7 +440,7 @@ TEST_F(MagicItemRollTest, PickItemChoosesEveryPart) {
   RGMagicItem scroll;
   ASSERT_TRUE(Tables().PickItem(scroll));
   EXPECT_EQ(scroll.name, "3rd level Divine Scroll of 3 spells");
-  EXPECT_EQ(scroll.cost, 37500);
+  EXPECT_EQ(scroll.cost, 3 * 37500);
   EXPECT_EQ(scroll.kind, kMagicScroll);
   EXPECT_EQ(scroll.specials, (RGStrings{"Divine"}));
   EXPECT_EQ(ui.CallsOf("InputBox").back().items.size(), 8u);
@@ -429,6 +457,7 @@ TEST_F(MagicItemRollTest, PickItemChoosesEveryPart) {
   EXPECT_EQ(shield.name, "Lion's Shield");
   EXPECT_EQ(shield.kind, kMagicShield);
   EXPECT_EQ(shield.bonus, 2);
+  EXPECT_EQ(shield.cost, 917000);
 }
 
 TEST_F(MagicItemRollTest, CancelLeavesThePickedItemAsItWas) {
@@ -471,39 +500,50 @@ TEST_F(MagicItemRollTest, ChooseItemFollowsTheStepsOfTheDice) {
   EXPECT_FALSE(Tables().ChooseItem(cancelled));
 }
 
-TEST_F(MagicItemRollTest, ChooseItemReadsArmorEntriesByKind) {
-  Categories({0});
-  Table("Armor and Shields", {Entry("+1 shield", 1, Minor(1), 0), Entry("+3 armor", 3, Minor(1), 1),
-                              Entry("Specific armor", 0, Minor(1), 2), Entry("Specific shield", 0, Minor(1), 3),
-                              Entry("Ability", 0, Minor(1), 4)});
-  Table("Armor Special Abilities", {Entry("Glamered", 1, Minor(1)), Entry("Etherealness", 8, Minor(1))});
-  Table("Random Armor Type", {WithObject(Entry("Chain Shirt", 0, Minor(1)), "Chain Shirt")});
-  Table("Specific Armor", {Entry("Elven Chain", 1, Minor(1))});
-  Table("Specific Shield", {Entry("Lion's Shield", 2, Minor(1))});
-
-  // ability, ability (count 2), "+3 armor"; Etherealness would pass 10 and is asked
-  // again; Glamered, Glamered; the armor type.
-  Pick({0, 0, 4, 4, 1, 1, 0, 0, 0});
-  RGMagicItem armor;
-  ASSERT_TRUE(Tables().ChooseItem(armor));
-  EXPECT_EQ(armor.specials, (RGStrings{"Glamered", "Glamered"}));
-  EXPECT_EQ(armor.bonus, 3);
-  EXPECT_EQ(armor.kind, kMagicArmor);
-  EXPECT_EQ(armor.name, "Chain Shirt");
-  EXPECT_EQ(armor.cost, 25 * 100000);
-
+// The guided choice reads "Armor and Shields" as the dice do: kind 1 armor, kind
+// 2 shield, bonus 0 a specific item or (with a roll-again) a special ability.
+TEST_F(MagicItemRollTest, ChooseItemReadsArmorAndShieldEntriesAsTheDiceDo) {
+  ArmorTables();
+  // The entries in the minor column: 0 "+1 armor", 1 "Special ability", 2 "Specific
+  // armor", 3 "Specific shield", 4 "+4 shield", 5 "+5 armor".
   struct Case {
-    int pick;
+    const char* what;
+    std::vector<int> picks;  // grade, category, then the lists in order
     const char* name;
-    int kind, bonus;
-  } cases[] = {{2, "Elven Chain", kMagicArmor, 1}, {3, "Lion's Shield", kMagicShield, 2}, {0, "", kMagicNone, 1}};
+    int kind, bonus, cost;
+    RGStrings specials;
+  } cases[] = {
+      {"a plain shield", {0, 0, 4, 0}, "Heavy Steel Shield", kMagicShield, 4, 16 * 100000 + 2000 + 15000, {}},
+      {"a shield with an ability",
+       {0, 0, 1, 4, 0, 0},
+       "Heavy Steel Shield",
+       kMagicShield,
+       4,
+       25 * 100000 + 2000 + 15000,
+       {"Bashing"}},
+      {"a specific shield", {0, 0, 3, 0}, "Lion's Shield", kMagicShield, 2, 917000, {}},
+      {"a specific armor", {0, 0, 2, 0}, "Elven Chain", kMagicArmor, 1, 415000, {}},
+      {"a plain armor", {0, 0, 5, 0}, "Chain Shirt", kMagicArmor, 5, 25 * 100000 + 10000 + 15000, {}},
+      // Three abilities: Etherealness would take 8 past 10 and is asked again; 10 ends them.
+      {"armor at the limit",
+       {0, 0, 1, 1, 1, 5, 1, 2, 0, 0, 0},
+       "Chain Shirt",
+       kMagicArmor,
+       5,
+       100 * 100000 + 10000 + 15000,
+       {"Fortification", "Glamered", "Glamered"}},
+  };
   for (const Case& c : cases) {
-    Pick({0, 0, c.pick, 0});
+    SCOPED_TRACE(c.what);
+    ui.pickAnswers.assign(c.picks.begin(), c.picks.end());
     RGMagicItem item;
-    ASSERT_TRUE(Tables().ChooseItem(item)) << c.pick;
+    ASSERT_TRUE(Tables().ChooseItem(item));
+    EXPECT_TRUE(ui.pickAnswers.empty());
     EXPECT_EQ(item.name, c.name);
     EXPECT_EQ(item.kind, c.kind);
     EXPECT_EQ(item.bonus, c.bonus);
+    EXPECT_EQ(item.cost, c.cost);
+    EXPECT_EQ(item.specials, c.specials);
   }
 }
 

@@ -142,7 +142,7 @@ TEST_F(MagicTablesTest, CurrentFormKeepsEveryWrittenField) {
   EXPECT_EQ(r.criteriaFlags, 0x80000002u);
   EXPECT_EQ(r.searchString, "sword");
   ASSERT_EQ(r.notes.Count(), 1);
-  EXPECT_EQ(r.notes[0].Text, "Burns.\r\n");
+  EXPECT_EQ(r.notes[0].Text, "Burns.");  // the line break ending it is the block's own
   ASSERT_EQ(r.affects.Count(), 1);
   EXPECT_EQ(r.affects[0].Value, 6);
   EXPECT_EQ(r.numDice, 0);

@@ -269,7 +269,7 @@ TEST_F(RandomTablesTest, CollectionRoundTrips) {
   EXPECT_EQ(b->Rolls[2].Prev, 53);
   ASSERT_EQ(b->Notes.Count(), 1);
   EXPECT_FALSE(b->Notes[0].OpenContent);
-  EXPECT_EQ(b->Notes[0].Text, "From the north \\par\r\n<data>\r\n");
+  EXPECT_EQ(b->Notes[0].Text, "From the north\r\n\r\n<data>");  // as typed
   EXPECT_EQ(back.Groups[0].Flags, 7u);
   EXPECT_EQ(back.Groups[0].Notes.Count(), 1);
 }

@@ -125,11 +125,9 @@ TEST_F(ShippedMagicTablesTest, RollsWholeItemsOfEveryCategoryAndGrade) {
         EXPECT_NE(item.GetDisplayName()[0], '-') << item.GetDisplayName();
         EXPECT_NE(item.kind, kMagicNone) << item.name;
         EXPECT_TRUE(item.objectName == "None" || item.GetObjectIndex() >= 0) << item.name;
-        // Potions, rings, rods, staffs, wands and wondrous items carry their price (a
-        // rare category may give way to another after its rerolls).
-        if (item.kind >= kMagicPotion && item.kind != kMagicScroll && item.kind != kMagicMundane) {
-          EXPECT_GT(item.cost, 0) << item.name;
-        }
+        // Every item carries its price: armor, shields and weapons rolled or specific,
+        // scrolls, potions and the rest.
+        EXPECT_GT(item.cost, 0) << item.GetDisplayName();
       }
     }
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
@@ -151,10 +149,17 @@ TEST_F(ShippedMagicTablesTest, TreasuresComeOutWholeAtEveryLevel) {
       RGTreasure treasure(level);
       treasure.SetItems(true, 6);  // three item rolls each
       treasure.Generate(level, true, true, true);
+      std::int64_t itemsValue = 0;
       for (const RGMagicItem& item : treasure.items) {
         ++items;
         EXPECT_FALSE(item.name.empty()) << "level " << level << " seed " << seed;
+        EXPECT_GT(item.cost, 0) << item.GetDisplayName();
+        itemsValue += item.cost;
       }
+      // The hoard is worth its purses and its items.
+      EXPECT_EQ(treasure.TotalValue(), treasure.coins.GetTotalValue() + treasure.gems.GetTotalValue() +
+                                           treasure.artwork.GetTotalValue() + treasure.mundane.GetTotalValue() +
+                                           itemsValue);
     }
     EXPECT_GT(items, 0) << "level " << level;
   }
@@ -201,6 +206,72 @@ TEST_F(ShippedMagicTablesTest, PricesFollowTheRules) {
     EXPECT_EQ(table->Entries[static_cast<std::size_t>(at)].cost, l.gold * 100) << l.entry;
     EXPECT_EQ(table->Entries[static_cast<std::size_t>(at)].casterLevel, l.casterLevel) << l.entry;
   }
+}
+
+// Entries whose chances, grade or price once strayed from the rules' tables: the
+// weight of an entry in a column is the width of its d% range there.
+TEST_F(ShippedMagicTablesTest, EntriesCarryTheRulesChancesAndPrices) {
+  struct Row {
+    const char* table;
+    const char* entry;
+    int minor, medium, major;
+    int gold;  // -1: not compared
+  } const rows[] = {
+      {"Specific Weapons", "Oathbow", 0, 2, 4, 25600},
+      {"Specific Weapons", "Sword of Life Stealing", 0, 3, 5, -1},
+      {"Specific Weapons", "Screaming Bolt", 10, 0, 0, 267},
+      {"Staffs", "Staff of Healing", 0, -1, 6, -1},
+      {"Staffs", "Staff of Size Alteration", 0, -1, 2, -1},
+      {"Rods", "Rod of the Python", 0, -1, 4, -1},
+      {"Rods", "Rod of Flame Extinguishing", 0, -1, 3, -1},
+      {"Potions", "Potion of Haste", -1, 2, -1, -1},
+      {"Potions", "Oil of Keen Edge", -1, 2, -1, -1},
+      {"Wands", "Wand of Mirror Image", -1, 2, -1, -1},
+      {"Wands", "Wand of Restoration", -1, -1, 2, -1},
+      {"Wands", "Wand of Stoneskin", -1, -1, 1, -1},
+      // The rings' medium column as the rules' d% ranges give it.
+      {"Rings", "Ring of Evasion", 0, 2, -1, 25000},
+      {"Rings", "Ring of Protection +4", 0, 2, -1, -1},
+      // The wondrous lists weigh each item 1 in each column.
+      {"Minor Wondrous Items", "Bag of Tricks (Rust)", 1, 1, 1, 3000},
+      {"Minor Wondrous Items", "Bag of Tricks (Tan)", 1, 1, 1, 6300},
+      {"Minor Wondrous Items", "Amulet of Mighty Fists +1", 1, 1, 1, 6000},
+      {"Minor Wondrous Items", "Goggles of Minute Seeing", 1, 1, 1, 1250},
+      {"Medium Wondrous Items", "Boots of Levitation", 1, 1, 1, 7500},
+      {"Medium Wondrous Items", "Amulet of Mighty Fists +2", 1, 1, 1, 24000},
+      {"Medium Wondrous Items", "Talisman of the Sphere", 1, 1, 1, 16000},
+      {"Major Wondrous Items", "Drums of Panic", 1, 1, 1, 30000},
+      {"Major Wondrous Items", "Dimensional Shackles", 1, 1, 1, 28000},
+      {"Armor Special Abilities", "Improved Fire Resistance", 0, 0, 3, 42000},
+      {"Shield Special Abilities", "Greater Acid Resistance", 0, 0, 1, 66000},
+      // Masterwork shields: a tenth of a d1000 roll, split as the rules split it.
+      {"Mundane Armor", "Buckler", 17, 17, 17, 165},
+      {"Mundane Armor", "Light Wooden Shield", 23, 23, 23, 153},
+      {"Mundane Armor", "Heavy Wooden Shield", 23, 23, 23, 157},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.table) + ": " + r.entry);
+    const RGMagicSpecials* table = Tables().FindTable(r.table);
+    ASSERT_NE(table, nullptr);
+    const int at = table->IndexOfName(r.entry);
+    ASSERT_GE(at, 0);
+    const RGMagicSpecial& e = table->Entries[static_cast<std::size_t>(at)];
+    const int weights[] = {r.minor, r.medium, r.major};
+    for (int column : {kGradeMinor, kGradeMedium, kGradeMajor}) {
+      if (weights[column] >= 0) {
+        EXPECT_EQ(e.Weight(column), weights[column]) << "column " << column;
+      }
+    }
+    if (r.gold >= 0) {
+      EXPECT_EQ(e.cost, r.gold * 100);
+    }
+  }
+  EXPECT_EQ(Tables().FindTable("Mundane Armor")->dieSides, 1000);
+  // Items of one grade only, and reflecting only on shields.
+  EXPECT_LT(Tables().FindTable("Minor Wondrous Items")->IndexOfName("Boots of Levitation"), 0);
+  EXPECT_LT(Tables().FindTable("Medium Wondrous Items")->IndexOfName("Drums of Panic"), 0);
+  EXPECT_LT(Tables().FindTable("Armor Special Abilities")->IndexOfName("Reflecting"), 0);
+  EXPECT_GE(Tables().FindTable("Shield Special Abilities")->IndexOfName("Reflecting"), 0);
 }
 
 }  // namespace

@@ -550,3 +550,19 @@ TEST_F(TreasureTest, RemoveCoinByTextSearchesThePursesInOrder) {
   EXPECT_TRUE(t.RemoveCoinByText("2 Gold Pieces (worth 2 GP)"));
   EXPECT_TRUE(t.coins.Empty());
 }
+
+// A rolled hoard holds its gems and art objects in ascending worth, the order in
+// which a saved treasure reads back, so saving it again writes the same file.
+TEST_F(TreasureTest, RolledPursesAreKeptInAscendingWorth) {
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    platform::SeedRandom(seed);
+    RGTreasure t(20);
+    t.SetGoods(true, 6);  // three goods rolls
+    t.Generate(20, true, true, true);
+    for (const RGCoins* purse : {&t.coins, &t.gems, &t.artwork}) {
+      EXPECT_TRUE(std::is_sorted(purse->Items.begin(), purse->Items.end(),
+                                 [](const RGCoin& a, const RGCoin& b) { return a.UnitValue < b.UnitValue; }))
+          << "seed " << seed;
+    }
+  }
+}

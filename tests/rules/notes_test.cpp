@@ -226,13 +226,39 @@ TEST_F(NotesTest, BlankLinesKeepTheirParagraphMark) {
   RGDungeonNotes notes;
   notes.AddText("T", "A\r\n\r\nB", "None", true);
   std::string text = Written(notes);
-  EXPECT_NE(text.find("<note>\nT\nA \\par\n\nB\n<data>\n-1 0 1700000000\n<parent>\nT\n<group>\nT\n<\\note>\n"),
+  EXPECT_NE(text.find("<note>\nT\nA \\par\n\nB\n\n<data>\n-1 0 1700000000\n<parent>\nT\n<group>\nT\n<\\note>\n"),
             std::string::npos)
       << text;
   RGDungeonNotes back = RoundTrip(notes);
   ASSERT_EQ(back.Count(), 1);
-  EXPECT_EQ(back[0].Text, "A \\par\r\nB\r\n");
+  EXPECT_EQ(back[0].Text, "A\r\n\r\nB");  // read back as it was written
   EXPECT_EQ(back[0].Parent, "T");
+}
+
+// A note's text comes back as it was typed, through any number of saves: line
+// breaks, blank lines and runs of them; only a line break that ends the text is
+// the block's own and is not kept.
+TEST_F(NotesTest, TextsComeBackAsTyped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Broken Hills", "Broken Hills"},
+      {"North road\r\nthen east", "North road\r\nthen east"},
+      {"A\r\n\r\nB", "A\r\n\r\nB"},
+      {"A\r\n\r\n\r\nB", "A\r\n\r\n\r\nB"},
+      {"\r\n\r\nAfter two blank lines", "\r\n\r\nAfter two blank lines"},
+      {"Ends in a blank line\r\n\r\n", "Ends in a blank line\r\n\r\n"},
+      {"Ends in a line break\r\n", "Ends in a line break"},
+      {"", ""},
+  };
+  for (const auto& [typed, read] : cases) {
+    RGDungeonNotes notes;
+    notes.AddText("T", typed, "None", true);
+    RGDungeonNotes back = RoundTrip(notes);
+    ASSERT_EQ(back.Count(), 1) << typed;
+    EXPECT_EQ(back[0].Text, read) << typed;
+    for (int cycle = 0; cycle < 10; ++cycle) back = RoundTrip(back);
+    EXPECT_EQ(back[0].Text, read) << typed;
+    EXPECT_EQ(Written(back), Written(RoundTrip(notes))) << typed;
+  }
 }
 
 TEST_F(NotesTest, WrittenFieldsReadBack) {
@@ -253,7 +279,7 @@ TEST_F(NotesTest, WrittenFieldsReadBack) {
   ASSERT_EQ(back.Count(), 1);
   const RGDungeonNote& b = back[0];
   EXPECT_EQ(b.Title, "Hair");
-  EXPECT_EQ(b.Text, "Long\r\n");
+  EXPECT_EQ(b.Text, "Long");  // the one empty line is the block's own
   EXPECT_EQ(b.Chart, "Colours");
   EXPECT_FALSE(b.OpenContent);
   EXPECT_EQ(b.Heading, 3);
@@ -269,7 +295,7 @@ TEST_F(NotesTest, TagLikeTextLinesStayText) {
   // Lines a reader could take for structure: each must come back exactly.
   const std::string text =
       "<data>\r\n<parent>\r\nSomeone\r\n<\\note>\r\n<\r\n<not open content>\r\n <indented>\r\n  <two>\r\n"
-      "<\\notes>\r\n<heading>\r\nend\r\n";
+      "<\\notes>\r\n<heading>\r\nend";
   RGDungeonNotes notes;
   notes.AddText("Odd", text, "None", true);
   notes.AddText("After", "still here", "None", true);
@@ -278,7 +304,7 @@ TEST_F(NotesTest, TagLikeTextLinesStayText) {
   EXPECT_EQ(back[0].Text, text);
   EXPECT_EQ(back[0].Parent, "Odd");
   EXPECT_TRUE(back[0].OpenContent);
-  EXPECT_EQ(back[1].Text, "still here\r\n");
+  EXPECT_EQ(back[1].Text, "still here");
 }
 
 TEST_F(NotesTest, TextWithBareLineFeedsCannotEndTheNoteEarly) {
@@ -287,7 +313,7 @@ TEST_F(NotesTest, TextWithBareLineFeedsCannotEndTheNoteEarly) {
   notes.AddText("Next", "n", "None", true);
   RGDungeonNotes back = RoundTrip(notes);
   ASSERT_EQ(back.Count(), 2);
-  EXPECT_EQ(back[0].Text, "one \\par\r\n \\par\r\n \\par\r\ntwo\r\n");
+  EXPECT_EQ(back[0].Text, "one\r\n\r\n\r\n\r\ntwo");
   EXPECT_EQ(back[1].Title, "Next");
 }
 
@@ -296,7 +322,7 @@ TEST_F(NotesTest, ThreeEmptyLinesEndTheNote) {
       "<note>\nT\nline\n\n\n\n<\\note>\n"  // the note ends at the third empty line
       "<\\notes>\nnot read\n");
   ASSERT_EQ(notes.Count(), 1);
-  EXPECT_EQ(notes[0].Text, "line\r\n");
+  EXPECT_EQ(notes[0].Text, "line");
 }
 
 TEST_F(NotesTest, SectionEndWithoutNoteEndLeavesTheNextLine) {
@@ -304,7 +330,7 @@ TEST_F(NotesTest, SectionEndWithoutNoteEndLeavesTheNextLine) {
   RGDungeonNotes notes;
   notes.ReadText(in);
   ASSERT_EQ(notes.Count(), 1);
-  EXPECT_EQ(notes[0].Text, "body\r\n");
+  EXPECT_EQ(notes[0].Text, "body");
   EXPECT_EQ(in.ReadLine(), "<table item>");
 }
 
@@ -312,7 +338,7 @@ TEST_F(NotesTest, RepeatedTopTitleNestsUnderTheFirst) {
   RGDungeonNotes notes = ReadSection(BlockText("Dup", "one\n") + BlockText("Dup", "two\n") + "<\\notes>\n");
   ASSERT_EQ(notes.Count(), 1);
   ASSERT_EQ(notes[0].GetChildCount(), 1);
-  EXPECT_EQ(notes[0].GetChild(0)->Text, "two\r\n");
+  EXPECT_EQ(notes[0].GetChild(0)->Text, "two");
 }
 
 TEST_F(NotesTest, ThreeLevelTreeRoundTrips) {
@@ -331,7 +357,7 @@ TEST_F(NotesTest, ThreeLevelTreeRoundTrips) {
   ASSERT_EQ(back[0].GetChildCount(), 1);
   RGDungeonNote* realm = back[0].GetChild(0);
   EXPECT_EQ(realm->Title, "Realm");
-  EXPECT_EQ(realm->Text, "r\r\n");
+  EXPECT_EQ(realm->Text, "r");
   ASSERT_EQ(realm->GetChildCount(), 2);
   EXPECT_EQ(realm->GetChild(0)->Title, "City");
   EXPECT_EQ(realm->GetChild(1)->Title, "Town");

@@ -119,6 +119,20 @@ TEST_F(SpellChartLookupTest, SpellRtfWritesTheColumnsTheChartHas) {
             "; Sv: None\n; SR: No\n; Source: \n \\par\\i  \\i0\n \\par\\par \n");
 }
 
+// A spell name or cell holding braces, a backslash or letters beyond ASCII is
+// plain text: the written entry stays one balanced part of the document.
+TEST_F(SpellChartLookupTest, SpellRtfEscapesTheNameAndTheCells) {
+  gConfigData->SpellCharts[0] = MakeChart("Spell Chart", {"Spell", "Group", "Range"},
+                                          {{"Ward {of} C:\\Keep", "Abjuration}", "Clos\xC3\xA9"}});
+  std::ostringstream out;
+  ASSERT_TRUE(lookup.WriteSpellRtf(out, "Ward {of} C:\\Keep"));
+  EXPECT_EQ(out.str(),
+            "\\b Ward \\{of\\} C:\\\\Keep \\b0 \n"
+            " \\i Abjuration\\} \\i0 \n"
+            "; Rng: Clos\\'e9\n"
+            " \\par\\par \n");
+}
+
 TEST_F(SpellChartLookupTest, GroupMembership) {
   EXPECT_TRUE(lookup.IsSpellInGroup("Ember Burst", "fire"));
   EXPECT_TRUE(lookup.IsSpellInGroup("Ember Burst", ""));

@@ -3,6 +3,9 @@
 // the sample encounter tables file that the import command merges.
 #include <QStatusBar>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -15,6 +18,7 @@
 #include "tests/support_ui/shell_fixture.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
+#include "xmldata/xml_namespace.h"
 
 namespace fs = std::filesystem;
 
@@ -44,8 +48,16 @@ TEST_F(FreshProgramTablesTest, FirstStartKeepsTheTrapsAndDemographicsInTheConver
   EXPECT_TRUE(fs::is_regular_file(TempPath(kShippedGeneratorTablesFile)));
   const int traps = gConfigData->Traps.Count();
   const std::size_t demographics = gConfigData->Demographics.Tables.size();
-  EXPECT_GT(traps, 30);
+  // Every trap of the shipped file arrives: traps are told apart by name, so
+  // two of one name would lose one.
+  std::ifstream shipped(TempPath(kShippedGeneratorTablesFile), std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+  int inFile = 0;
+  for (auto at = file.find("<vmxml:Trap "); at != std::string::npos; at = file.find("<vmxml:Trap ", at + 1)) ++inFile;
+  EXPECT_EQ(traps, inFile);
+  EXPECT_GT(traps, 100);
   EXPECT_GE(gConfigData->Traps.FindByName("Basic Arrow Trap"), 0);
+  EXPECT_GE(gConfigData->Traps.FindByName("Forcecage and Summon Monster VII Trap"), 0);
   EXPECT_GE(gConfigData->Demographics.FindByName("Standard Classes"), 0);
   EXPECT_GE(gConfigData->Demographics.FindByName("Mixed Races"), 0);
   // No encounter tables until the user imports them.
@@ -106,4 +118,27 @@ TEST_F(FreshProgramTablesTest, TheShippedCreaturesAreOpenSoADungeonIsStockedWith
   // Every start opens them again.
   Restart();
   EXPECT_NE(CreatureDatabase, nullptr);
+}
+
+// A creature file the configuration includes is the open creature database at the
+// next start, in place of the shipped creatures.
+TEST_F(FreshProgramTablesTest, ACreatureFileTheConfigurationIncludesIsOpenAtTheNextStart) {
+  Start(true);
+  const fs::path main = fs::path(gConfigData->ConfigFolder) / (gConfigData->ConfigName + ".xml");
+  ASSERT_TRUE(fs::is_regular_file(main));
+  fs::create_directories(TempPath("Bestiary"));
+  std::ofstream(TempPath("Bestiary/Bestiary.xml"))
+      << "<vmxml:Creatures xmlns:vmxml=\"" << kSchemaNamespaceUri << "\"><vmxml:Creature Name=\"Cave Bear\"/>"
+      << "</vmxml:Creatures>";
+  std::string text = ReadBytes(main);
+  const std::size_t end = text.rfind("</vmxml:Main-Config>");
+  ASSERT_NE(end, std::string::npos);
+  text.insert(end, "<xi:include href=\"Bestiary/Bestiary.xml\"/>\n");
+  std::ofstream(main, std::ios::binary) << text;
+
+  Restart();
+  EXPECT_TRUE(Boxes().empty());
+  ASSERT_NE(CreatureDatabase, nullptr);
+  EXPECT_TRUE(CreatureDatabase->SelectByName("Cave Bear"));
+  EXPECT_EQ(fs::path(gConfigData->CreatureFilePath), fs::weakly_canonical(TempPath("Bestiary/Bestiary.xml")));
 }

@@ -7,7 +7,9 @@
 
 #include "character/affect_types.h"
 #include "tests/creatures/creature_fixture.h"
+#include "creatures/encounters.h"
 #include "tests/xmldata/xml_test_support.h"
+#include "xmldata/xml_config.h"
 #include "xmldata/record_archive.h"
 #include "xmldata/xml_globals.h"
 #include "xmldata/xml_namespace.h"
@@ -252,6 +254,43 @@ TEST_F(CreatureDatabaseTest, ACopyIntoAnEncounterLeavesTheDatabaseAlone) {
   EXPECT_EQ(DocText(db.Document()), before);
   EXPECT_EQ(CountNamed(monster, "Creature"), 1);
   EXPECT_EQ(db.CurrentElement(), db.FindByName("Bat"));
+}
+
+// A rolled monster line written through the open database carries its creature's
+// whole element, as the database itself holds it, and leaves the database alone.
+TEST_F(CreatureDatabaseTest, ARolledMonsterLineCarriesItsWholeCreature) {
+  RGXMLCreatures& db = Database({"Ant", "Bat"});
+  MonsterData line;
+  line.name = "Bat";
+  line.number = 2;
+  for (bool rolled : {false, true}) {
+    SCOPED_TRACE(rolled);
+    NewSchemaDoc encounter("Encounters");
+    gXmlConfig.WriteMonster(line, encounter.ns, encounter.root, rolled);
+    xmlNode* monster = Child(encounter.root, "Monster");
+    EXPECT_EQ(CountNamed(monster, "Hit-Points"), 2);
+    ASSERT_EQ(CountNamed(monster, "Creature"), rolled ? 1 : 0);
+    if (!rolled) continue;
+    xmlNode* creature = Child(monster, "Creature");
+    std::string name;
+    XmlGetAttr(creature, name, "Name");
+    EXPECT_EQ(name, "Bat");
+    EXPECT_NE(Child(creature, "Creature-Stats"), nullptr);
+    EXPECT_NE(Child(creature, "Race"), nullptr);
+    // The element is the one the database writes for the creature itself.
+    ASSERT_TRUE(db.SelectByName("Bat"));
+    db.CurrentCreature()->changed = 1;
+    db.CommitCurrent();
+    xmlBuffer* embedded = xmlBufferCreate();
+    xmlBuffer* own = xmlBufferCreate();
+    xmlNodeDump(embedded, encounter.doc.get(), creature, 0, 0);
+    xmlNodeDump(own, db.Document(), db.FindByName("Bat"), 0, 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(xmlBufferContent(embedded))),
+              std::string(reinterpret_cast<const char*>(xmlBufferContent(own))));
+    xmlBufferFree(embedded);
+    xmlBufferFree(own);
+  }
+  EXPECT_EQ(Names(db.Document()), (std::vector<std::string>{"Ant", "Bat"}));
 }
 
 TEST_F(CreatureDatabaseTest, MergingAddsNewCreaturesAndOverwritesOnlyWhenAsked) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/random.h"
 #include "rules/config_data.h"
 #include "tests/creatures/fake_creature_source.h"
 #include "tests/xmldata/xml_test_support.h"
@@ -108,10 +109,38 @@ TEST_F(EncounterRecordsXmlTest, MonsterHitPointsOnlyWithAKnownCreature) {
   gXmlConfig.WriteMonster(horde, many.ns, many.root, false);
   EXPECT_EQ(RGXMLConfig::CountChildren("Hit-Points", many.ns, FirstElement(many.root)), kMaxHitPointRolls);
 
-  // Neither stored hit points nor the creature are read back.
+  // The stored hit points come back with the line; the creature stays in the database.
   MonsterData back;
   gXmlConfig.ReadMonster(nullptr, back, withCreature.ns, Reread(withCreature));
   EXPECT_EQ(back, line);
+}
+
+// A line's hit points are written as kept and read back, so that saving the
+// same encounter again writes the same monsters.
+TEST_F(EncounterRecordsXmlTest, MonsterHitPointsAreKeptThroughWritesAndReads) {
+  FakeCreatureSource database;
+  RGMonsterStats& orc = database.Add("Orc", 6);
+  orc.hitDiceCode = 3;
+  orc.hitDieSize = 8;
+  SetLoadedCreatureSource(&database);
+  MonsterData line;
+  line.name = "Orc";
+  line.number = 3;
+  line.hitPoints = {4, 9, 6};
+  NewSchemaDoc written;
+  gXmlConfig.WriteMonster(line, written.ns, written.root, false);
+  EXPECT_NE(written.Text().find("<vmxml:Hit-Points Total=\"4\"/><vmxml:Hit-Points Total=\"9\"/>"
+                                "<vmxml:Hit-Points Total=\"6\"/>"),
+            std::string::npos)
+      << written.Text();
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+
+  MonsterData back;
+  gXmlConfig.ReadMonster(nullptr, back, written.ns, Reread(written));
+  EXPECT_EQ(back.hitPoints, (std::vector<int>{4, 9, 6}));
+  NewSchemaDoc again;
+  gXmlConfig.WriteMonster(back, again.ns, again.root, false);
+  EXPECT_EQ(again.Text(), written.Text());
 }
 
 TEST_F(EncounterRecordsXmlTest, MagicItemRoundTripWithItsBaseObject) {

@@ -99,7 +99,7 @@ TEST_F(EncounterTablesXmlTest, TablesRoundTripToEqualState) {
   EXPECT_EQ(forest.environment.Count(), 2);
   ASSERT_EQ(forest.Count(), 2);
   EXPECT_EQ(forest.entries[0].environment, &forest.environment);
-  EXPECT_EQ(forest.entries[0].notes, "Howling at dusk. \\par\n\nThey flee at half strength.");
+  EXPECT_EQ(forest.entries[0].notes, "Howling at dusk.\r\n\r\nThey flee at half strength.");
   EXPECT_TRUE(forest.entries[0].treasure->generated);
   EXPECT_EQ(forest.entries[1].notes, "No Notes");
   EXPECT_FALSE(forest.entries[1].treasure->generated);

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "rules/config_data.h"
+#include "creatures/creature_source.h"
 #include "tests/xmldata/xml_test_support.h"
+#include "xmldata/creature_database.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
 
 namespace {
 
@@ -64,6 +67,70 @@ TEST_F(MainConfigTest, IncludesOutsideTheFolderAreRefusedUnread) {
     EXPECT_EQ(error.rfind("XML Include File outside the configuration folder:\r\n", 0), 0u) << error;
 }
 
+// A configuration moved to another folder still names its encounter tables by the
+// old full path: that file is missing, not refused, and everything else is read.
+TEST_F(MainConfigTest, AMovedConfigurationReportsItsOldTablesPathAsMissing) {
+  const std::string gone = TempPath("OldPlace/Tables/EncountersMine.xml").string();
+  Put("Mine.xml", SchemaDoc("Main-Config", Skill("Beta") + Include(gone)));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Missing XML Include File:\r\n" + gone});
+  EXPECT_TRUE(HasSkill("Beta"));
+
+  ui.calls.clear();
+  EXPECT_EQ(gXmlConfig.BuildExpanded(main_, "Expanded.xml"), 1);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Missing XML Include File:\r\n" + gone});
+}
+
+// Include elements pass the namespace test every element passes, against the
+// root's declaration of the XInclude namespace.
+TEST_F(MainConfigTest, IncludesAreRecognisedByTheNamespaceTest) {
+  const std::string xi = "http://www.w3.org/2001/XInclude";
+  struct Case {
+    const char* what;
+    std::string element;
+    bool read;
+  } const cases[] = {
+      {"no namespace", "<include href=\"Sub.xml\"/>", true},
+      {"the root's prefix", "<xi:include href=\"Sub.xml\"/>", true},
+      {"the root's prefix in capitals", "<XI:include xmlns:XI=\"urn:elsewhere\" href=\"Sub.xml\"/>", true},
+      {"declared on the element", "<x:include xmlns:x=\"" + xi + "\" href=\"Sub.xml\"/>", true},
+      {"the schema namespace", "<vmxml:include href=\"Sub.xml\"/>", false},
+      {"another namespace", "<o:include xmlns:o=\"urn:elsewhere\" href=\"Sub.xml\"/>", false},
+  };
+  Put("Sub.xml", SchemaDoc("Config", Skill("Included")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gConfigData->Skills.clear();
+    Put("Mine.xml", "<vmxml:Main-Config xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) + "\" xmlns:xi=\"" + xi +
+                        "\">" + c.element + "</vmxml:Main-Config>");
+    EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+    EXPECT_EQ(HasSkill("Included"), c.read);
+    EXPECT_EQ(gXmlConfig.BuildExpanded(main_, "Expanded.xml"), 1);
+    XmlDocPtr expanded = ParseXmlFile(folder_ / "Expanded.xml").doc;
+    ASSERT_TRUE(expanded);
+    bool merged = false;
+    for (xmlNode* e = xmlDocGetRootElement(expanded.get())->children; e; e = e->next)
+      merged = merged || XmlNameIs(e, "Skill");
+    EXPECT_EQ(merged, c.read);
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+// A creature file the configuration includes becomes the open creature database.
+TEST_F(MainConfigTest, AnIncludedCreatureFileBecomesTheOpenCreatureDatabase) {
+  const fs::path creatures =
+      Put("Creatures/Bestiary.xml", SchemaDoc("Creatures", "<vmxml:Creature Name=\"Cave Bear\"/>"));
+  Put("Mine.xml", SchemaDoc("Main-Config", Include(".\\Creatures\\Bestiary.xml")));
+  ASSERT_EQ(CreatureDatabase, nullptr);
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  EXPECT_TRUE(Errors().empty());
+  ASSERT_NE(CreatureDatabase, nullptr);
+  EXPECT_EQ(LoadedCreatureSource(), CreatureDatabase);
+  EXPECT_TRUE(CreatureDatabase->SelectByName("Cave Bear"));
+  EXPECT_EQ(fs::path(gConfigData->CreatureFilePath), fs::weakly_canonical(creatures));
+  EXPECT_EQ(fs::path(CreatureDatabase->FileName()), fs::weakly_canonical(creatures));
+}
+
 TEST_F(MainConfigTest, SelfAndMutualIncludesEndWithAnError) {
   Put("A.xml", SchemaDoc("Config", Include(".\\B.xml") + Skill("FromA")));
   Put("B.xml", SchemaDoc("Config", Include("A.xml") + Skill("FromB")));
@@ -108,6 +175,13 @@ TEST_F(MainConfigTest, ErrantElementsAndMergeRules) {
   EXPECT_FALSE(gConfigData->Skills[0].Untrained);  // an existing skill stays
   ASSERT_EQ(gConfigData->Objects.size(), 1u);  // an existing object takes the stored values
   EXPECT_EQ(gConfigData->Objects[0].Cost, 7);
+
+  // An object stored without a name is the editor's new object.
+  Put("Mine.xml", SchemaDoc("Main-Config", "<vmxml:Object Cost=\"3\"><vmxml:Gear/></vmxml:Object>"));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  ASSERT_EQ(gConfigData->Objects.size(), 2u);
+  EXPECT_EQ(gConfigData->Objects[1].Name, "New Object");
+  EXPECT_EQ(gConfigData->Objects[1].Cost, 3);
 }
 
 TEST_F(MainConfigTest, RecordsReadEarlierInTheSameReadAreMatchedByLaterOnes) {

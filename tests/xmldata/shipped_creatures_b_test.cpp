@@ -1,6 +1,7 @@
 // The second shipped creature file, read as the program reads a creature file,
 // under the shipped configuration: it loads silently, every creature in it
 // makes a character, and a few creatures carry the numbers the rules give them.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -151,5 +152,123 @@ TEST_F(ShippedCreaturesBTest, AttacksEnvironmentAndTreasureReadBack) {
   EXPECT_EQ(fiend.stats->coinsFactor, 3);
   EXPECT_EQ(fiend.stats->goodsFactor, 5);  // double goods
   EXPECT_EQ(fiend.stats->itemsFactor, 4);
-  EXPECT_EQ(fiend.subType, "Baatezu, Evil, Extraplanar, Lawful");
+  EXPECT_EQ(fiend.subType, "Evil, Extraplanar, Lawful");
+}
+
+// Creatures whose figures once strayed from the rules, as the program builds
+// them now. Worked from the rules: hit dice with the Constitution modifier once
+// per die; armour class 10 + size + Dexterity + natural + armour + shield;
+// grapple base attack + Strength + the grapple size modifier (+ racial bonuses);
+// saves the type's base (good HD/2 + 2, poor HD/3) + ability + save feats.
+TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
+  struct Case {
+    const char* name;
+    const char* hitDice;
+    const char* challenge;
+    int size;  // 2 Tiny .. 6 Huge
+    int armorClass, touch, grapple;
+    std::array<int, 3> saves;
+    const char* levelAdjustment;
+  };
+  const Case cases[] = {
+      // Medium dragon of 11 dice, Str 17 Dex 10 Con 15 Wis 13, natural +10.
+      {"Young Green Dragon", "11d12+22", "5", 4, 20, 10, 14, {9, 7, 8}, "+5"},
+      // Tiny dragon of 3 dice, Str 11 Dex 10 Con 13 Wis 11, natural +2: 10 + 2 + 2; 3 + 0 - 8.
+      {"White Dragon Wyrmling", "3d12+3", "2", 2, 14, 12, -5, {4, 3, 3}, "+2"},
+      // Large outsider of 10 dice, Str 21 Dex 10 Con 29 Wis 14, natural +14: Fort 7 + 9.
+      {"Hezrou", "10d8+90", "11", 5, 23, 9, 19, {16, 7, 9}, "+9"},
+      // Large aberration of 11 dice, Str 21 Dex 14, Lightning Reflexes: Ref 3 + 2 + 2.
+      {"Guardian Naga", "11d8+44", "10", 5, 18, 11, 17, {7, 7, 11}, "--"},
+      // Huge aberration of 15 dice, Str 27 Dex 13 Con 21 Wis 14, natural +15, Great
+      // Fortitude: Fort 5 + 5 + 2; grapple 11 + 8 + 8.
+      {"Delver", "15d8+75", "9", 6, 24, 9, 27, {12, 6, 11}, "--"},
+      // Medium plant without Strength or Dexterity: each counts -5.
+      {"Shrieker", "2d8+2", "1", 4, 8, 5, -4, {4, -5, -4}, "--"},
+      // Small aberration of 3 dice, Str 16 Dex 14, +4 racial grapple, Lightning Reflexes.
+      {"Choker", "3d8+3", "2", 3, 17, 13, 5, {2, 5, 4}, "--"},
+      // Large animal of 4 dice, Con 17: Fort 4 + 3.
+      {"Heavy Warhorse", "4d8+12", "2", 5, 14, 10, 11, {7, 5, 2}, "--"},
+      // Aasimar warrior in scale mail and a heavy shield, Improved Initiative.
+      {"Aasimar", "1d8+1", "1/2", 4, 16, 10, 2, {3, 0, 0}, "+1"},
+      // Huge aberration of 14 dice, Str 26 Dex 13 Con 21 Wis 12, natural +8, hide armour +3.
+      {"Athach", "14d8+70", "8", 6, 20, 9, 26, {9, 5, 10}, "+5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Built as encounters build it, without its feats (a statblock leaves Dodge
+    // out); the save feats it lists add their +2 to the figures.
+    ASSERT_TRUE(db_->SelectByName(c.name));
+    RGCreature& creature = *db_->CurrentCreature();
+    ASSERT_EQ(creature.BuildCharacter(false), 1);
+    auto feat = [&creature](const char* name) { return creature.feats.IndexOf(name) >= 0 ? 2 : 0; };
+    const std::array<int, 3> saveFeats = {feat("Great Fortitude"), feat("Lightning Reflexes"), feat("Iron Will")};
+    EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), c.challenge);
+    EXPECT_EQ(creature.stats->size, c.size);
+    character& made = *creature.characterPtr;
+    EXPECT_EQ(made.CalcArmorClass(), c.armorClass);
+    EXPECT_EQ(made.GetTouchAC(), c.touch);
+    EXPECT_EQ(made.GetGrapple(), c.grapple);
+    for (int save = 0; save < 3; ++save) {
+      const auto at = static_cast<std::size_t>(save);
+      EXPECT_EQ(made.GetSave(save) + saveFeats[at], c.saves[at]) << save;
+    }
+    std::string text;
+    creature.LevelAdjustmentText(text);
+    EXPECT_EQ(text, c.levelAdjustment);
+    // Last: the text builds the character again, with its feats.
+    creature.HitDiceText(text);
+    EXPECT_EQ(text, c.hitDice);
+  }
+
+  // Treasure (0 none, 1 a tenth, 2 half, 3 standard for coins; 2 half, 4
+  // standard for goods and items), alignment and attacks of the rules.
+  struct Hoard {
+    const char* name;
+    int coins, goods, items;
+  };
+  for (const Hoard& h : {Hoard{"Athach", 2, 5, 4}, Hoard{"Skum", 0, 0, 0}, Hoard{"Choker", 1, 2, 2},
+                         Hoard{"Xill", 3, 4, 4}, Hoard{"Large Monstrous Spider", 1, 2, 2}}) {
+    const RGMonsterStats& s = *Select(h.name).stats;
+    EXPECT_EQ(s.coinsFactor, h.coins) << h.name;
+    EXPECT_EQ(s.goodsFactor, h.goods) << h.name;
+    EXPECT_EQ(s.itemsFactor, h.items) << h.name;
+  }
+  EXPECT_EQ(Select("Ettercap").alignments.usually, 1);
+  EXPECT_EQ(Select("Ettercap").alignments.always, 0);
+  EXPECT_EQ(Select("Gorgon").fullAttackString, "Gore +12 melee (1d8+7)");
+  RGCreature& grig = Select("Grig");
+  ASSERT_EQ(grig.attacks.Count(), 2);
+  EXPECT_EQ(grig.attacks.Items[0].name, "Short Sword");
+  EXPECT_EQ(grig.attacks.Items[1].sizeDice, 4);  // longbow 1d4
+  EXPECT_GE(Select("Delver").feats.IndexOf("Great Fortitude"), 0);
+}
+
+// The advancement numbers are band widths: band 0 runs from one die above the
+// creature's own to that plus its width, each later band starts one die past the
+// last. A band of a single hit die has width 0, which reads as no band; the
+// band after it still starts where the rules put it.
+TEST_F(ShippedCreaturesBTest, AdvancementBandsShowTheRulesHitDice) {
+  struct Case {
+    const char* name;
+    const char* sameSize;
+    const char* oneLarger;
+  };
+  const Case cases[] = {
+      {"Aboleth", "Huge (9-16)", "Gargantuan (17-24)"},  // 8 HD Huge
+      {"Choker", "Small (4-6)", "Medium-size (7-12)"},   // 3 HD Small
+      {"Guardian Naga", "Large (12-16)", "Huge (17-33)"},
+      {"Average Salamander", "Medium-size (10-14)", "--"},
+      {"Hyena", "--", "Large (4-5)"},  // 3 HD (Medium) is a single die
+      // The rules' first band is one size up (5-12 HD Large): after an empty band 0
+      // the next one starts two dice above the creature's own.
+      {"Gibbering Mouther", "--", "Large (6-12)"},
+  };
+  for (const Case& c : cases) {
+    RGCreature& creature = Select(c.name);
+    std::string band;
+    creature.AdvancementText(0, band);
+    EXPECT_EQ(band, c.sameSize) << c.name;
+    creature.AdvancementText(1, band);
+    EXPECT_EQ(band, c.oneLarger) << c.name;
+  }
 }

@@ -180,6 +180,28 @@ FeatBonuses BonusesOf(const RGStrings& feats) {
 // Each creature's file element records the book's figures next to its data:
 // the character built from the data, plus what its feats add, has to come to
 // the same armour class, initiative, base attack, grapple, saves and hit dice.
+// A creature's level adjustment is its own field: no race of the file adds it a
+// second time as an "Effective Character Level" affect.
+TEST_F(ShippedCreaturesTest, LevelAdjustmentsAreCountedOnce) {
+  for (const auto& entry : Database().List()->Items) {
+    const std::string name = entry->Name();
+    SCOPED_TRACE(name);
+    RGCreature& creature = Built(name);
+    std::string text;
+    creature.LevelAdjustmentText(text);
+    EXPECT_EQ(text, creature.levelAdjustment < 0 ? std::string("--") : "+" + std::to_string(creature.levelAdjustment));
+  }
+  // The level adjustments of the SRD.
+  const std::pair<const char*, const char*> book[] = {
+      {"Centaur", "+2"}, {"Minotaur", "+2"}, {"Gargoyle", "+5"}, {"Rakshasa", "+7"}, {"Tiefling", "+1"}};
+  for (const auto& [name, adjustment] : book) {
+    std::string text;
+    Built(name).LevelAdjustmentText(text);
+    EXPECT_EQ(text, adjustment) << name;
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(ShippedCreaturesTest, EveryCharacterComesToTheFiguresItsCreatureRecords) {
   for (const auto& entry : Database().List()->Items) {
     const std::string name = entry->Name();
@@ -225,8 +247,8 @@ TEST_F(ShippedCreaturesTest, SampleCreaturesShowTheirRulesNumbers) {
   const Case cases[] = {
       // Small 1st-level warrior: Dex 13, leather armour and a light shield; Str 11, Con 12, Wis 9.
       {"Goblin", "1d8+1", "1/3", 15, 14, 1, -3, {3, 1, -1}},
-      // Huge dragon of 22 dice: natural armour +21, Str 29, Dex 10, Con 21, Wis 17.
-      {"Adult Red Dragon", "22d12+110", "15", 29, 29, 22, 39, {18, 13, 16}},
+      // Huge dragon of 22 dice: natural armour +21, Str 33, Dex 10, Con 21, Wis 19.
+      {"Adult Red Dragon", "22d12+110", "15", 29, 29, 22, 41, {18, 13, 17}},
       // Large construct of 18 dice without Constitution: natural +22, Str 33, Dex 9, Wis 11.
       // Its flat-footed figure would keep the Dexterity penalty, which the character's does not.
       {"Iron Golem", "18d10", "13", 30, -1, 13, 28, {6, 5, 6}},
