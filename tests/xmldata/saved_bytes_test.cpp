@@ -1,7 +1,8 @@
 // Saves must keep writing exactly the same bytes when the way they are written
 // changes: each scenario's digest was taken from the files as they were written
 // before the configuration save kept its folder listings and the legacy text
-// encoding became a single pass.
+// encoding became a single pass (the configuration's digest again after
+// encounter tables began to keep the hit points they had rolled).
 #include <gtest/gtest.h>
 
 #include "tests/support/vellumar_test.h"
@@ -18,7 +19,7 @@ class SavedBytesTest : public VellumarTest {
 };
 
 TEST_F(SavedBytesTest, ConfigurationIntoANewFolderWithItsSubFiles) {
-  EXPECT_EQ(save_scenarios::SaveMainConfig(TempPath("Main")), 13623931729495668551ULL);
+  EXPECT_EQ(save_scenarios::SaveMainConfig(TempPath("Main")), 9374633988435598619ULL);
 }
 
 TEST_F(SavedBytesTest, TextConfiguration) {
