@@ -13,6 +13,7 @@
 #include "campaign/tree_branches.h"
 #include "xmldata/transform_xml_file.h"
 
+class Dungeon;
 class Obj_Data;
 class RGDungeonNote;
 class RGAdventureEncounters;
@@ -48,6 +49,8 @@ class RGTreeCommands {
   std::function<void()> saveCampaign;
   // The mailbox: code and text to the map program.
   std::function<void(int code, const std::string& text)> sendToMap;
+  // Opens the map of a dungeon sent to the map program.
+  std::function<void(Dungeon& dungeon)> openDungeonMap;
   // The stylesheet transform (xml, stylesheet, output) and the viewer of its
   // output; the program's own unless a test replaces them.
   std::function<bool(const std::string& xml, const std::string& stylesheet, const std::string& output)> transformXml =
@@ -61,13 +64,15 @@ class RGTreeCommands {
   // The mailbox code of a campaign item sent to the map program.
   static constexpr int kSendToMapCode = 101;
 
+  // Loads the creature database when none is open ("No creature file loaded.
+  // Load one now?") and builds its list; false when the command must end.
+  static bool RequireCreatures();
+
  private:
   // Handlers by command; each returns after rebuilding what it changed.
   void AddForKind(RGTreeItem* node, RGNodeData& data);
   void DeleteForKind(RGTreeItem* node, RGNodeData& data);
 
-  // Loads the creature database when none is open; false when the command must end.
-  bool RequireCreatures();
   // The category choice over one of the configuration's category lists: nullopt
   // on Cancel; an empty text when the choice lies outside the list.
   std::optional<std::string> ChooseCategory(const std::string& caption, const class RGStrings& categories);

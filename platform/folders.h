@@ -48,4 +48,8 @@ class FolderListingScope {
 // Tells the listings kept on this thread that `path` has just been created.
 void NoteNewFolderEntry(const std::filesystem::path& path);
 
+// Two stored paths name the same file when they resolve to it, whatever their
+// spelling; an empty path names no file.
+bool SameFile(std::string_view a, std::string_view b);
+
 }  // namespace platform

@@ -4,8 +4,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <filesystem>
 
 #include "controls/rich_display.h"
+#include "platform/case_fold.h"
 #include "platform/qt/command_router.h"
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
@@ -14,6 +16,7 @@
 #include "rules/messages.h"
 #include "rules/text_utils.h"
 #include "shell/companion_documents.h"
+#include "shell/doc_manager.h"
 #include "shell/main_frame.h"
 #include "shell/print_window.h"
 #include "shell/program_icons.h"
@@ -81,6 +84,7 @@ RGMDIClient::RGMDIClient(RGVellumar& app, QWidget* parent) : QMdiArea(parent), a
   auto anyChild = [this](CommandEnabler& ce) { ce.Enable(!subWindowList().isEmpty()); };
   for (int id : {CM_CASCADECHILDREN, CM_TILECHILDREN, CM_ARRANGEICONS, CM_CLOSECHILDREN}) r.OnEnable(id, anyChild);
   RegisterDocumentCommands();
+  RegisterCampaignCommands();
   // Dropped files go to the frame, which opens each in turn.
   setAcceptDrops(false);
   app_.OpenDialogData().filter = kOpenFileFilter;
@@ -90,6 +94,9 @@ RGMDIClient::RGMDIClient(RGVellumar& app, QWidget* parent) : QMdiArea(parent), a
 void RGMDIClient::RegisterDocumentCommands() {
   auto& r = Responses();
   r.OnCommand(CM_FILEOPEN, [this] { CmFileOpen(); });
+  r.OnCommand(CM_NEWMAP, [this] {
+    if (app_.DocManager()) app_.DocManager()->CreateMapDocument(nullptr);
+  });
   r.OnCommand(CM_OPENRTF, [this] { CmOpenRtf(); });
   r.OnCommand(CM_NEWRTF, [this] { CmNewRtf(); });
   r.OnCommand(CM_FILEPRINT, [this] { CmFilePrint(); });
@@ -150,6 +157,11 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
   if (!pathIn.empty()) dialog.fileName = pathIn;
   const std::string path = dialog.fileName;
   if (path.empty()) return;
+  // A map is known by its extension: its first line is its own title.
+  if (IsMapFile(path)) {
+    OpenMapFile(path);
+    return;
+  }
   switch (gXmlConfig.LoadAndClassify(path)) {
     case kXmlOldTextConfig: OpenTextConfiguration(path); return;
     case kXmlMainConfig:
@@ -161,7 +173,7 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
     case kXmlEncounters: OpenEncounterTablesFile(app_, path, false); return;
     case kXmlSpells: OpenSpellsFile(app_, path, false); return;
     case kXmlCharacter: CannotOpenYet(app_, path, "A character file"); return;
-    case kXmlCampaign: CannotOpenYet(app_, path, "A campaign file"); return;
+    case kXmlCampaign: OpenCampaignFile(path); return;
     case kXmlCommunity: OpenCommunityFile(app_, path); return;
     case kXmlCreatures: OpenCreatureFile(app_, path, true); return;
     default: break;
@@ -173,7 +185,8 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
     return;
   }
   switch (SniffTextFileKind(path.c_str())) {
-    case 3: CannotOpenYet(app_, path, "An old campaign file"); return;
+    case 1: OpenMapFile(path); return;
+    case 3: OpenOldCampaignFile(path); return;
     case 0: CannotOpenYet(app_, path, "A character file"); return;
     default:
       // Only files that open as configurations are read as configurations: any
@@ -183,6 +196,15 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
                                 platform::MB_OK | platform::MB_ICONWARNING);
       return;
   }
+}
+
+bool IsMapFile(const std::string& path) {
+  return platform::EqualsNoCase(std::filesystem::path(path).extension().string(), ".mpd");
+}
+
+void RGMDIClient::OpenMapFile(const std::string& path) {
+  if (!app_.DocManager()) return;
+  if (app_.DocManager()->CreateMapDocument(&path)) app_.StatusMessage("Loaded map %s", path.c_str());
 }
 
 void RGMDIClient::OpenTextConfiguration(const std::string& path) {

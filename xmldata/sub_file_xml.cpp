@@ -6,6 +6,7 @@
 
 #include "platform/case_fold.h"
 #include "platform/folders.h"
+#include "platform/text_codec.h"
 #include "rules/config_data.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/xml_attr.h"
@@ -22,12 +23,18 @@ std::map<std::string, std::string>& HandedOut() {
   return paths;
 }
 
+// Sub-files that could not be saved since the paths were last reset.
+int& FailedSaves() {
+  static int failed = 0;
+  return failed;
+}
 
 }  // namespace
 
 std::string SubFilePath(std::string_view folder, std::string_view prefix, std::string_view itemName,
                         std::string_view suffix) {
-  std::string safe = std::string(itemName) + std::string(suffix);
+  // The href is written as valid XML text: the file name must be the same text.
+  std::string safe = platform::MakeXmlText(std::string(itemName) + std::string(suffix));
   MakeSafeFileName(safe);
   const std::string configName = gConfigData ? gConfigData->ConfigName : std::string();
   const std::string stem = ".\\" + std::string(folder) + "\\" + std::string(prefix) + configName + safe;
@@ -41,7 +48,12 @@ std::string SubFilePath(std::string_view folder, std::string_view prefix, std::s
   }
 }
 
-void ResetSubFilePaths() { HandedOut().clear(); }
+void ResetSubFilePaths() {
+  HandedOut().clear();
+  FailedSaves() = 0;
+}
+
+int FailedSubFileSaves() { return FailedSaves(); }
 
 bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view prefix, std::string_view itemName,
                       bool withXInclude, const std::function<void(xmlNs* ns, xmlNode* root)>& fill,
@@ -66,5 +78,6 @@ bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view
   const std::string previous = gXmlConfig.FileName();
   const bool saved = gXmlConfig.SaveDocument(doc.get(), path);
   gXmlConfig.SetFileName(previous);
+  if (!saved) ++FailedSaves();
   return saved;
 }

@@ -91,7 +91,9 @@ TEST_F(CampaignCommandsTest, AddNoteUnderANoteSelectsItAndASecondGetsAnotherTitl
   EXPECT_NE(lore->Child(3)->Label(), "New Note");
   EXPECT_EQ(lore->Child(3)->Data()->object, campaign->Notes.Notes[0].GetChild(2));
   EXPECT_EQ(tree->Tree.Selected(), lore->Child(3));
-  EXPECT_TRUE(config->Changed);
+  // The notes are the campaign's: closing must ask to save the campaign.
+  EXPECT_TRUE(campaign->Changed);
+  EXPECT_FALSE(config->Changed);
 }
 
 TEST_F(CampaignCommandsTest, PasteRulesAndTexts) {
@@ -238,6 +240,22 @@ TEST_F(CampaignCommandsTest, SendToMapTextsAfterSavingTheCampaign) {
     commands->CmSendToMap();
     EXPECT_EQ(events, (Strings{"save"}));
   }
+}
+
+TEST_F(CampaignCommandsTest, SendingADungeonToTheMapOpensItsOwnMap) {
+  Build(0, campaign.get());
+  std::vector<std::string> events;
+  commands->saveCampaign = [&] { events.push_back("save"); };
+  commands->sendToMap = [&](int, const std::string& text) { events.push_back(text); };
+  commands->openDungeonMap = [&](Dungeon& dungeon) { events.push_back("map " + dungeon.GetMapSettings().name); };
+  ASSERT_TRUE(Select("Crypt", Item("Dungeons")));
+  commands->CmSendToMap();
+  EXPECT_EQ(events, (Strings{"save", "map Crypt", "Camp~Crypt~"}));
+  // A room of the dungeon is sent, but opens no map.
+  events.clear();
+  ASSERT_TRUE(Select("Altar", Item("Crypt")));
+  commands->CmSendToMap();
+  EXPECT_EQ(events, (Strings{"save", "Camp~Crypt~Altar~"}));
 }
 
 TEST_F(CampaignCommandsTest, NameWithTheFieldSeparatorIsNotSent) {
