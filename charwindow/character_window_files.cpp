@@ -31,7 +31,7 @@ using platform::qt::WPARAM;
 
 namespace {
 
-constexpr const char* kSettingsSection = "Chargen Window";
+constexpr const char* kCharacterWindowSection = "Chargen Window";
 // The window's frame when no size was kept: room for the main page's three columns.
 constexpr int kDefaultFrameWidth = 820;
 constexpr int kDefaultFrameHeight = 600;
@@ -61,7 +61,7 @@ class LoadingScope {
 };
 
 int ReadFrameSide(const char* key, int fallback) {
-  const int value = platform::GetProfileInt(platform::VellumarIniFile(), kSettingsSection, key, fallback);
+  const int value = platform::GetProfileInt(platform::VellumarIniFile(), kCharacterWindowSection, key, fallback);
   return value < kSmallestFrame || value > kLargestFrame ? fallback : value;
 }
 
@@ -149,7 +149,7 @@ bool RGCharacterMDIChild::CanClose() {
 
 void RGCharacterMDIChild::ReadWindowSettings() {
   savedSize_ = QSize(ReadFrameSide("Width", kDefaultFrameWidth), ReadFrameSide("Height", kDefaultFrameHeight));
-  const int state = platform::GetProfileInt(platform::VellumarIniFile(), kSettingsSection, "State", 1);
+  const int state = platform::GetProfileInt(platform::VellumarIniFile(), kCharacterWindowSection, "State", 1);
   savedState_ = state == 0 || state == 2 ? state : 1;
 }
 
@@ -159,9 +159,9 @@ void RGCharacterMDIChild::WriteWindowSettings() {
   // A minimised or maximised window keeps the size it had before.
   const QSize size = state == 1 ? frame->size() : savedSize_;
   const auto& ini = platform::VellumarIniFile();
-  if (!platform::WriteProfileString(ini, kSettingsSection, "Width", std::to_string(size.width()))) return;
-  if (!platform::WriteProfileString(ini, kSettingsSection, "Height", std::to_string(size.height()))) return;
-  platform::WriteProfileString(ini, kSettingsSection, "State", std::to_string(state));
+  if (!platform::WriteProfileString(ini, kCharacterWindowSection, "Width", std::to_string(size.width()))) return;
+  if (!platform::WriteProfileString(ini, kCharacterWindowSection, "Height", std::to_string(size.height()))) return;
+  platform::WriteProfileString(ini, kCharacterWindowSection, "State", std::to_string(state));
 }
 
 // ---- Exports ----

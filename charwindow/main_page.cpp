@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "character/character.h"
@@ -171,6 +172,10 @@ void RGCharMain::RefreshSaveAndLevelGrids() {
 }
 
 void RGCharMain::RefreshGrids() {
+  // The grids only read the character, so each affect total is summed once for all of them.
+  character* c = GetCharacter();
+  std::optional<character::SharedTotals> shared;
+  if (c) shared.emplace(*c);
   StatsGrid->FillList();
   RefreshSaveAndLevelGrids();
 }
