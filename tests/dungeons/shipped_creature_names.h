@@ -6,7 +6,7 @@
 inline constexpr std::string_view kShippedCreatureNames[] = {
     // Aberration
     "Aboleth", "Athach", "Choker", "Chuul", "Cloaker", "Delver", "Destrachan", "Ettercap", "Gibbering Mouther",
-    "Grick", "Mimic", "Otyugh", "Rust Monster", "Skum", "Dark Naga", "Guardian Naga", "Spirit Naga", "Water Naga",
+    "Grick", "Mimic", "Otyugh", "Rust Monster", "Skum", "Dark Naga", "Guardian Naga", "Spirit Naga", "Water Naga", "Ethereal Filcher",
     // Animal
     "Ape", "Baboon", "Badger", "Bat", "Black Bear", "Brown Bear", "Polar Bear", "Bison", "Boar", "Camel", "Cat",
     "Cheetah", "Crocodile", "Dire Rat", "Dire Wolf", "Dire Bear", "Dire Lion", "Dire Tiger", "Dire Boar", "Dog",
@@ -52,6 +52,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Average Salamander", "Hell Hound", "Nightmare", "Djinni", "Efreeti", "Xill", "Barghest", "Night Hag",
     "Tiefling", "Aasimar", "Howler", "Vargouille", "Triton", "Yeth Hound",
     "Air Mephit", "Dust Mephit", "Formian Worker", "Formian Warrior", "Azer",
+    "Ethereal Marauder", "Flamebrother Salamander",
     // Plant
     "Assassin Vine", "Shambling Mound", "Shrieker", "Treant", "Violet Fungus", "Tendriculos", "Phantom Fungus",
     // Undead
@@ -60,7 +61,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Troll Skeleton",
     "Kobold Zombie", "Troglodyte Zombie", "Bugbear Zombie", "Ogre Zombie", "Owlbear Skeleton",
     // Vermin
-    "Giant Ant Worker", "Giant Ant Soldier", "Giant Bee", "Giant Fire Beetle", "Giant Bombardier Beetle",
+    "Giant Ant Worker", "Giant Ant Soldier", "Giant Ant Queen", "Giant Bee", "Giant Fire Beetle", "Giant Bombardier Beetle",
     "Giant Stag Beetle", "Medium Monstrous Centipede", "Large Monstrous Centipede", "Medium Monstrous Scorpion",
     "Large Monstrous Scorpion", "Small Monstrous Spider", "Medium Monstrous Spider", "Large Monstrous Spider",
     "Giant Praying Mantis", "Giant Wasp", "Tiny Monstrous Centipede", "Small Monstrous Centipede",

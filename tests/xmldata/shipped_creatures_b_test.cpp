@@ -308,6 +308,11 @@ TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
       {"Air Mephit", "3d8", "3", 3, 17, 14, -1, {3, 6, 3}, "+3"},
       // Medium outsider of 3 dice, Str 13 Dex 16 Con 13 Wis 12, natural +5.
       {"Formian Warrior", "3d8+3", "3", 4, 18, 13, 4, {4, 6, 4}, "--"},
+      // Small outsider of 4 dice, Str 12 Dex 13 Con 12, natural +7: 10 + 1 + 1 + 7; 4 + 1 - 4.
+      {"Flamebrother Salamander", "4d8+4", "3", 3, 19, 12, 1, {5, 5, 4}, "+4"},
+      // Large vermin of 4 dice, Str 16 Dex 9 Con 13 Wis 13, natural +9: 10 - 1 - 1 + 9; 3 + 3 + 4;
+      // Fort 4 + 1, Ref 1 - 1, Will 1 + 1.
+      {"Giant Ant Queen", "4d8+4", "2", 5, 17, 8, 10, {5, 0, 2}, "--"},
   };
   for (const RulesFigures& c : cases) ExpectRulesFigures(c);
 
