@@ -52,7 +52,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Average Salamander", "Hell Hound", "Nightmare", "Djinni", "Efreeti", "Xill", "Barghest", "Night Hag",
     "Tiefling", "Aasimar", "Howler", "Vargouille", "Triton", "Yeth Hound",
     "Air Mephit", "Dust Mephit", "Formian Worker", "Formian Warrior", "Azer",
-    "Ethereal Marauder", "Flamebrother Salamander",
+    "Ethereal Marauder", "Flamebrother Salamander", "Minor Xorn",
     // Plant
     "Assassin Vine", "Shambling Mound", "Shrieker", "Treant", "Violet Fungus", "Tendriculos", "Phantom Fungus",
     // Undead
