@@ -6,6 +6,7 @@
 
 #include "creatures/encounter_tables.h"
 #include "platform/case_fold.h"
+#include "rules/program_folders.h"
 #include "rules/config_data.h"
 #include "xmldata/xml_config.h"
 
@@ -145,6 +146,12 @@ bool Campaign::RemoveDungeon(int index) {
   DungeonCount = Dungeons.Count();
   Changed = true;
   return true;
+}
+
+std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon) {
+  const std::filesystem::path file(campaign.FileName);
+  const std::filesystem::path folder = file.is_absolute() ? file.parent_path() : std::filesystem::path(GetCampaignsFolder());
+  return CampaignOutputFile(folder, dungeon.GetMapSettings().name, "mpd");
 }
 
 std::filesystem::path CampaignOutputFile(const std::filesystem::path& folder, std::string_view name,

@@ -166,6 +166,11 @@ class Campaign {
   mutable bool populationsWritten_ = true;
 };
 
+// The map file of a campaign's dungeon: "<dungeon name>.mpd", the name made
+// safe for a file name, beside the campaign's file (in the campaigns folder
+// while the campaign's file name is not a full path).
+std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon);
+
 // A file in `folder` named after a user's name and an extension ("rtf",
 // "XML"...): the name made safe for a file name, so the file stays in that folder.
 std::filesystem::path CampaignOutputFile(const std::filesystem::path& folder, std::string_view name,

@@ -13,6 +13,7 @@
 #include "campaign/tree_branches.h"
 #include "xmldata/transform_xml_file.h"
 
+class Dungeon;
 class Obj_Data;
 class RGDungeonNote;
 class RGAdventureEncounters;
@@ -48,6 +49,8 @@ class RGTreeCommands {
   std::function<void()> saveCampaign;
   // The mailbox: code and text to the map program.
   std::function<void(int code, const std::string& text)> sendToMap;
+  // Opens the map of a dungeon sent to the map program.
+  std::function<void(Dungeon& dungeon)> openDungeonMap;
   // The stylesheet transform (xml, stylesheet, output) and the viewer of its
   // output; the program's own unless a test replaces them.
   std::function<bool(const std::string& xml, const std::string& stylesheet, const std::string& output)> transformXml =

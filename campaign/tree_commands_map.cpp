@@ -98,6 +98,9 @@ void RGTreeCommands::CmSendToMap() {
   RGTreeItem* node = tree_.Tree.Selected();
   if (!node) return;
   if (saveCampaign) saveCampaign();
+  // A dungeon sent to the map program also opens its own map.
+  if (RGEditorTree::GetNodeKind(node) == NK_DUNGEON && openDungeonMap)
+    if (auto* dungeon = static_cast<Dungeon*>(RGEditorTree::GetNodeObject(node))) openDungeonMap(*dungeon);
   const std::optional<std::string> text = MapText(node);
   if (!text) return;
   // The peer splits the text at every "~": a name holding one would shift

@@ -71,6 +71,8 @@ class TDrawDocument {
   // The "RodiVaz" stream of a copied line: the line, moved so that its bounds
   // start at (15, 15), under a header with the document's title.
   bool CommitSelection(std::string& stream, TLine* selection);
+  // The same for a copied thing: it is stored with the top-left of its box at (15, 15).
+  bool CommitThingSelection(std::string& stream, TThing& selection);
   // Appends the lines and things of a "RodiVaz" stream, moved by the drop point
   // when one is given. The document becomes dirty and its views are told.
   bool ReadSelection(std::string_view stream, const TPoint* dropPoint);

@@ -303,6 +303,17 @@ bool TDrawDocument::CommitSelection(std::string& stream, TLine* selection) {
   return true;
 }
 
+// Things travel too: a thing that is cut must be pasted back, not lost.
+bool TDrawDocument::CommitThingSelection(std::string& stream, TThing& selection) {
+  stream = FormatToString("0 1 %s\n", title.c_str());
+  TThing copy = selection;
+  copy.UpdateBounds();
+  const TRect box = copy.region.IsEmpty() ? copy.bounds : copy.region.Box();
+  copy.MoveBy(15 - box.left, 15 - box.top);
+  AppendThingRecord(stream, copy);
+  return true;
+}
+
 bool TDrawDocument::ReadSelection(std::string_view stream, const TPoint* dropPoint) {
   if (stream.empty()) return false;
   platform::TaggedReader in{std::string(stream)};

@@ -181,3 +181,18 @@ TColor ResolveColor(TColor colour) {
   if ((colour >> 24) != 0x80) return colour;
   return gResolver(static_cast<int>(colour & 0xFFFFFF)) & 0xFFFFFF;
 }
+
+TColor DrawnColor(TColor colour) {
+  // The twenty colours of the default palette, 0x00BBGGRR.
+  static const std::array<TColor, 20> palette{
+      0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0, 0xC0DCC0, 0xF0CAA6,
+      0xF0FBFF, 0xA4A0A0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+  switch (colour >> 24) {
+    case 0x01: {
+      const TColor index = colour & 0xFFFF;
+      return index < palette.size() ? palette[index] : 0;
+    }
+    case 0x80: return ResolveColor(colour);
+    default: return colour & 0xFFFFFF;
+  }
+}

@@ -128,3 +128,6 @@ const std::vector<std::string>& FloorTexts();
 using SystemColorResolver = TColor (*)(int index);
 void SetSystemColorResolver(SystemColorResolver resolver);
 TColor ResolveColor(TColor colour);
+// The RGB value a line is drawn in: a palette entry (top byte 0x01) is looked up
+// in the default palette, a system colour resolved; an unknown entry is black.
+TColor DrawnColor(TColor colour);

@@ -39,6 +39,13 @@ void ApplyPenSizeText(TLine& line, const std::string& typed) {
   line.SetPenSize(value > 99999 ? 99999 : static_cast<int>(value < 0 ? 0 : value));
 }
 
+bool QueryPenSize(TLine& line) {
+  std::string text = PenSizeText(line);
+  if (!platform::Ui().InputText("Line Thickness", "Input a new thickness:", text, 5)) return false;
+  ApplyPenSizeText(line, text);
+  return true;
+}
+
 bool QueryPenColor(TLine& line) {
   std::uint32_t colour = line.penColor;
   if (!platform::Ui().ChooseColor(colour, CustomColors())) return false;

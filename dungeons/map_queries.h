@@ -9,6 +9,8 @@
 // The input box's starting text, and the typed text as a pen size (at least 1).
 std::string PenSizeText(const TLine& line);
 void ApplyPenSizeText(TLine& line, const std::string& typed);
+// The input box "Line Thickness"; on OK the typed number becomes the pen size.
+bool QueryPenSize(TLine& line);
 
 // The colour dialog with the custom colours kept for as long as the program runs.
 bool QueryPenColor(TLine& line);

@@ -97,4 +97,12 @@ std::filesystem::path ResolvePath(std::string_view stored) {
   return built;
 }
 
+bool SameFile(std::string_view a, std::string_view b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ea, eb;
+  const std::filesystem::path left = std::filesystem::weakly_canonical(ResolvePath(a), ea);
+  const std::filesystem::path right = std::filesystem::weakly_canonical(ResolvePath(b), eb);
+  return !ea && !eb && left == right;
+}
+
 }  // namespace platform

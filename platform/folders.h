@@ -30,4 +30,8 @@ std::string StoredFolderOf(const std::string& path);
 // path is not found as written, each part is looked up case-insensitively.
 std::filesystem::path ResolvePath(std::string_view stored);
 
+// Two stored paths name the same file when they resolve to it, whatever their
+// spelling; an empty path names no file.
+bool SameFile(std::string_view a, std::string_view b);
+
 }  // namespace platform

@@ -9,6 +9,7 @@ constexpr MenuLine kMainMenu[] = {
     {1, CM_NEWCHARACTER, "&New Character...\tCtrl+N"},
     {1, CM_CHARACTERWIZARD, "Character Wizard...\tCtrl+W"},
     {1, CM_NEWCAMPAIGN, "&New Campaign..."},
+    {1, CM_NEWMAP, "New &Map"},
     {1, kSeparator, ""},
     {1, CM_FILEOPEN, "&Open...\tCtrl+O"},
     {1, CM_FILESAVE, "&Save\tCtrl+S"},

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "shell/doc_manager.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
 #include "shell/vellumar_app.h"
@@ -46,10 +47,7 @@ void RGVellumar::SetVisible(bool shown) {
 
 std::string RGVellumar::GetFullName() const { return start_.executable.string(); }
 
-RGVellumarAutomation::RGVellumarAutomation(RGVellumar& app, QObject* parent)
-    : QObject(parent), app_(app), openDocument_([&app](const std::string& path) {
-        app.StatusMessage("Automation asked to open %s", path.c_str());
-      }) {}
+RGVellumarAutomation::RGVellumarAutomation(RGVellumar& app, QObject* parent) : QObject(parent), app_(app) {}
 
 bool RGVellumarAutomation::Register() {
   if (!SessionBusAvailable()) return false;
@@ -77,7 +75,10 @@ std::string RGVellumarAutomation::DocumentPathProblem(const std::string& path) {
   return {};
 }
 
-QDBusObjectPath RGVellumarAutomation::NewDocument() { return kNoObject; }
+QDBusObjectPath RGVellumarAutomation::NewDocument() {
+  TDrawDocument* doc = app_.CreateMapDocument(nullptr);
+  return doc && app_.DocManager() ? app_.DocManager()->AutomationPath(doc) : kNoObject;
+}
 
 QDBusObjectPath RGVellumarAutomation::OpenDocument(const QString& Name) {
   const std::string path = Name.toStdString();
@@ -86,8 +87,12 @@ QDBusObjectPath RGVellumarAutomation::OpenDocument(const QString& Name) {
     if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, QString::fromStdString(problem));
     return kNoObject;
   }
-  if (openDocument_) openDocument_(path);
-  return kNoObject;
+  TDrawDocument* doc = app_.CreateMapDocument(&path);
+  if (!doc || !app_.DocManager()) {
+    if (calledFromDBus()) sendErrorReply(QDBusError::Failed, QString::fromStdString("The map " + path + " could not be opened."));
+    return kNoObject;
+  }
+  return app_.DocManager()->AutomationPath(doc);
 }
 
 void RGVellumarAutomation::Quit() {

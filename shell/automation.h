@@ -30,10 +30,6 @@ class RGVellumarAutomation : public QObject, protected QDBusContext {
   // (none is started for us) or the object could not be offered.
   bool Register();
 
-  // Opens a checked document path; until documents of their own are opened
-  // here, the application's status line tells what was asked.
-  void SetOpenDocument(std::function<void(const std::string& path)> open) { openDocument_ = std::move(open); }
-
   bool Visible() const;
   void SetVisible(bool shown);
   QString Name() const { return QStringLiteral("Vellumar"); }
@@ -45,7 +41,8 @@ class RGVellumarAutomation : public QObject, protected QDBusContext {
   static std::string DocumentPathProblem(const std::string& path);
 
  public slots:
-  // The new or opened map document; "/" (no object) while there is none.
+  // The new or opened map document's object ("/Documents/<n>"); "/" when none
+  // could be made. A map that cannot be opened is an error reply.
   QDBusObjectPath NewDocument();
   QDBusObjectPath OpenDocument(const QString& Name);
   // Closes the program as its exit command does, after the reply has gone out.
@@ -53,5 +50,4 @@ class RGVellumarAutomation : public QObject, protected QDBusContext {
 
  private:
   RGVellumar& app_;
-  std::function<void(const std::string&)> openDocument_;
 };

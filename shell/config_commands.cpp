@@ -47,17 +47,9 @@ void NameConfiguration(const std::string& path) {
   gConfigData->SetConfigFolder(path);
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code ea, eb;
-  const fs::path left = fs::weakly_canonical(platform::ResolvePath(a), ea);
-  const fs::path right = fs::weakly_canonical(platform::ResolvePath(b), eb);
-  return !ea && !eb && left == right;
-}
-
 // The open configuration's main file (or its old text file) is never removed.
 bool IsOpenConfiguration(const std::string& path) {
-  return SameFile(path, gConfigData->TextConfigPath) || SameFile(path, MainXmlPath());
+  return platform::SameFile(path, gConfigData->TextConfigPath) || platform::SameFile(path, MainXmlPath());
 }
 
 }  // namespace

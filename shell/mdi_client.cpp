@@ -4,8 +4,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <filesystem>
 
 #include "controls/rich_display.h"
+#include "platform/case_fold.h"
 #include "platform/qt/command_router.h"
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
@@ -14,6 +16,7 @@
 #include "rules/messages.h"
 #include "rules/text_utils.h"
 #include "shell/companion_documents.h"
+#include "shell/doc_manager.h"
 #include "shell/main_frame.h"
 #include "shell/print_window.h"
 #include "shell/program_icons.h"
@@ -90,6 +93,9 @@ RGMDIClient::RGMDIClient(RGVellumar& app, QWidget* parent) : QMdiArea(parent), a
 void RGMDIClient::RegisterDocumentCommands() {
   auto& r = Responses();
   r.OnCommand(CM_FILEOPEN, [this] { CmFileOpen(); });
+  r.OnCommand(CM_NEWMAP, [this] {
+    if (app_.DocManager()) app_.DocManager()->CreateMapDocument(nullptr);
+  });
   r.OnCommand(CM_OPENRTF, [this] { CmOpenRtf(); });
   r.OnCommand(CM_NEWRTF, [this] { CmNewRtf(); });
   r.OnCommand(CM_FILEPRINT, [this] { CmFilePrint(); });
@@ -150,6 +156,11 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
   if (!pathIn.empty()) dialog.fileName = pathIn;
   const std::string path = dialog.fileName;
   if (path.empty()) return;
+  // A map is known by its extension: its first line is its own title.
+  if (IsMapFile(path)) {
+    OpenMapFile(path);
+    return;
+  }
   switch (gXmlConfig.LoadAndClassify(path)) {
     case kXmlOldTextConfig: OpenTextConfiguration(path); return;
     case kXmlMainConfig:
@@ -173,6 +184,7 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
     return;
   }
   switch (SniffTextFileKind(path.c_str())) {
+    case 1: OpenMapFile(path); return;
     case 3: CannotOpenYet(app_, path, "An old campaign file"); return;
     case 0: CannotOpenYet(app_, path, "A character file"); return;
     default:
@@ -183,6 +195,15 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
                                 platform::MB_OK | platform::MB_ICONWARNING);
       return;
   }
+}
+
+bool IsMapFile(const std::string& path) {
+  return platform::EqualsNoCase(std::filesystem::path(path).extension().string(), ".mpd");
+}
+
+void RGMDIClient::OpenMapFile(const std::string& path) {
+  if (!app_.DocManager()) return;
+  if (app_.DocManager()->CreateMapDocument(&path)) app_.StatusMessage("Loaded map %s", path.c_str());
 }
 
 void RGMDIClient::OpenTextConfiguration(const std::string& path) {

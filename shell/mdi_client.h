@@ -19,6 +19,8 @@ extern const char* const kOpenFileFilter;
 // begin with a number followed by some text (also an unreadable file), 0 else (a
 // character file).
 int SniffTextFileKind(const char* path);
+// True for a path with the map files' extension ".mpd" in any case.
+bool IsMapFile(const std::string& path);
 
 class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   Q_OBJECT
@@ -43,6 +45,8 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // chose. Files whose kind the program cannot open are reported, and nothing
   // else changes.
   void OpenFile(const std::string& path = {});
+  // A map window on the map file; a file that cannot be read is reported.
+  void OpenMapFile(const std::string& path);
   // A rich-text window on the file.
   TRichEdFrame* OpenRtfFile(const std::string& path);
 

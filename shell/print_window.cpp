@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/qt/command_router.h"
+#include "platform/qt/printable.h"
 #include "resources/command_ids.h"
 #include "shell/program_icons.h"
 
@@ -31,8 +32,14 @@ bool TApxPrintout::HasPage(int page) const {
 }
 
 void TApxPrintout::PrintPage(QPainter& painter, int) {
-  if (!window_ || window_->width() <= 0 || window_->height() <= 0) return;
+  if (!window_) return;
   const QRect page = printer_.pageLayout().paintRectPixels(printer_.resolution());
+  // A window with a picture of its own prints that picture, not its screen.
+  if (auto* printable = dynamic_cast<platform::qt::PrintablePicture*>(window_)) {
+    printable->PaintForPrint(painter, QRect(QPoint(0, 0), page.size()));
+    return;
+  }
+  if (window_->width() <= 0 || window_->height() <= 0) return;
   const qreal screenDpi = window_->logicalDpiX() > 0 ? window_->logicalDpiX() : 96;
   qreal s = printer_.resolution() / screenDpi;
   if (scale_) {

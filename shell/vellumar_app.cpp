@@ -1,10 +1,16 @@
 #include "shell/vellumar_app.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QPointer>
 #include <QPrinter>
+#include <QSignalBlocker>
 #include <QStatusBar>
+#include <QToolBar>
 #include <cstdarg>
 
+#include "dungeons/map_document.h"
 #include "dungeons/ui/map_pictures.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -20,6 +26,7 @@
 #include "xmldata/xml_globals.h"
 #include "shell/about_dialog.h"
 #include "shell/companion_documents.h"
+#include "shell/doc_manager.h"
 #include "shell/app_ui_services.h"
 #include "shell/help_links.h"
 #include "shell/installation.h"
@@ -70,6 +77,8 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
   platform::SetCurrentFolder(platform::ProgramFolder());
   recentFiles_ = std::make_unique<TRecentFiles>(platform::VellumarIniFile());
+  // Every map saved goes on the recent-files list.
+  TDrawDocument::RecentFileSink = [this](const fs::path& path) { AddRecentFile(path.string()); };
   // Saving races asks the name generator for sample names, so it is installed
   // before a configuration can be converted or installed.
   PrepareInstallation(start_.executable);
@@ -93,6 +102,7 @@ void RGVellumar::OpenShippedCreatures() {
 }
 
 RGVellumar::~RGVellumar() {
+  TDrawDocument::RecentFileSink = nullptr;
   delete frame_;
   frame_ = nullptr;
   client_ = nullptr;
@@ -198,6 +208,15 @@ void RGVellumar::InitMainWindow() {
   frame_->setWindowIcon(icon);
   frame_->SetMenu();
   frame_->SetupToolBar(ToolBarLayout(), CM_CONTEXTHELP);
+  docManager_ = std::make_unique<RGDocManager>(*this);
+  // The floor of rooms drawn in background-draw mode, shown once a map is edited.
+  floorList_ = new QComboBox(frame_->ToolBar());
+  floorList_->setObjectName(QStringLiteral("FloorList"));
+  floorList_->setToolTip(QStringLiteral("Dungeon Floor"));
+  floorList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  floorList_->setFocusPolicy(Qt::NoFocus);
+  floorListAction_ = frame_->ToolBar()->addWidget(floorList_);
+  floorListAction_->setVisible(false);
   frame_->SetRecentFiles(recentFiles_->Entries());
   gCustomColors.fill(0x00FFFFFF);
   SetMainCaption(gConfigData->TextConfigPath);
@@ -231,7 +250,27 @@ void RGVellumar::RepaintMainWindow() {
   if (client_) client_->viewport()->update();
 }
 
-void RGVellumar::FillFloorList() {}
+void RGVellumar::FillFloorList() {
+  if (!floorList_) return;
+  const QSignalBlocker quiet(floorList_);
+  floorList_->clear();
+  for (const std::string& text : FloorTexts()) floorList_->addItem(QString::fromStdString(text));
+  if (floorListAction_) floorListAction_->setVisible(true);
+}
+
+void RGVellumar::SelectFloor(int position) {
+  if (floorList_ && position >= 0 && position < floorList_->count()) floorList_->setCurrentIndex(position);
+}
+
+int RGVellumar::FloorListPosition() const { return floorList_ ? floorList_->currentIndex() : -1; }
+
+TDrawDocument* RGVellumar::CreateMapDocument(const std::string* path) {
+  if (!docManager_) return nullptr;
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  TDrawDocument* doc = docManager_->CreateMapDocument(path);
+  if (focus) focus->setFocus();
+  return doc;
+}
 
 bool RGVellumar::TransformXml(const std::string& xmlPath, const std::string& stylesheetPath,
                               const std::string& outputPath) {

@@ -12,8 +12,12 @@
 #include "platform/qt/response_table.h"
 #include "platform/ui_services.h"
 
+class QAction;
+class QComboBox;
 class QPrinter;
+class RGDocManager;
 class RGMDIClient;
+class TDrawDocument;
 class TRecentFiles;
 class TBmpMenuDecoratedMDIFrame;
 class VellumarUi;
@@ -53,8 +57,19 @@ class RGVellumar : public platform::qt::CommandTarget {
   // Applies the stylesheet to the document the XML layer holds (the caller has
   // classified `xmlPath`) behind the splash window; false when nothing was written.
   bool TransformXml(const std::string& xmlPath, const std::string& stylesheetPath, const std::string& outputPath);
-  // The map editor's floor list; nothing while none is registered.
+  // The map editor's floor list in the tool bar: filled with the floor texts
+  // when a map view gets the focus; nothing while there is none.
   void FillFloorList();
+  void SelectFloor(int position);
+  // The position picked in the floor list; -1 for none.
+  int FloorListPosition() const;
+
+  // The document manager of the map documents (null before the main window).
+  RGDocManager* DocManager() const { return docManager_.get(); }
+  // Asks the document manager for a map document: new without a path, else
+  // read from the file; the keyboard focus goes back where it was. Null when
+  // none was made.
+  TDrawDocument* CreateMapDocument(const std::string* path);
 
   // The configuration path of the ini file (its default when none is set).
   std::string ReadConfigFileSetting() const;
@@ -160,6 +175,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   std::unique_ptr<QPrinter> printer_;
   int printCount_ = 0;
   std::unique_ptr<TRecentFiles> recentFiles_;
+  std::unique_ptr<RGDocManager> docManager_;
+  QComboBox* floorList_ = nullptr;  // owned by the tool bar
+  QAction* floorListAction_ = nullptr;
 };
 
 // The running application object; null when there is none.

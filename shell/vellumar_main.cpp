@@ -39,9 +39,6 @@ int VellumarMain(int argc, char** argv) {
     RGVellumar vellumar({options.Hidden(), executable, InstalledDataFolder()});
     vellumar.InitInstance();
     RGVellumarAutomation automation(vellumar);
-    automation.SetOpenDocument([&vellumar](const std::string& path) {
-      if (vellumar.Client()) vellumar.Client()->OpenFile(path);
-    });
     automation.Register();
     // Files named on the command line open as if dropped on the window.
     if (!options.files.empty()) vellumar.EvDropFiles(options.files);

@@ -9,6 +9,8 @@ namespace platform::qt {
 namespace {
 
 CommandTarget* gApplicationTarget = nullptr;
+// Clients within clients are followed this deep, so that a loop cannot hang the road.
+constexpr int kMostClients = 4;
 
 template <class Visit>
 bool WalkRoad(QWidget* start, Visit&& visit) {
@@ -17,9 +19,13 @@ bool WalkRoad(QWidget* start, Visit&& visit) {
     auto* target = dynamic_cast<CommandTarget*>(w);
     if (!target) continue;
     if (CommandTarget* client = target->RouteClient(); client && client != passed) {
-      // A client that has a client of its own (the MDI client's active child) lets it answer first.
-      if (CommandTarget* inner = client->RouteClient(); inner && inner != passed && visit(*inner)) return true;
-      if (visit(*client)) return true;
+      // A client that has clients of its own (the MDI client's active child and
+      // that child's view) lets the innermost answer first.
+      CommandTarget* chain[kMostClients];
+      int depth = 0;
+      for (CommandTarget* c = client; c && c != passed && depth < kMostClients; c = c->RouteClient()) chain[depth++] = c;
+      for (int i = depth - 1; i >= 0; --i)
+        if (visit(*chain[i])) return true;
     }
     if (visit(*target)) return true;
     passed = target;

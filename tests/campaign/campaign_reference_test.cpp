@@ -1,6 +1,7 @@
 #include "campaign/campaign_reference.h"
 
 #include "campaign/campaign.h"
+#include "campaign/reference_choice.h"
 #include "platform/tagged_reader.h"
 #include "rules/config_data.h"
 #include "tests/campaign/campaign_fixture.h"
@@ -109,6 +110,65 @@ TEST_F(CampaignTest, ReferencesResolveByKindAndNameIgnoringCase) {
       EXPECT_FALSE(reference.Resolve(other));
     }
   }
+}
+
+TEST_F(CampaignTest, EditReferenceSetsTheChosenKindAndOnlyTheNamesItUses) {
+  Campaign campaign;
+  campaign.AddDungeon("Bog Barrow");
+  campaign.AddDungeon("Sunken Keep");
+  campaign.Dungeons.items[1].rooms[2].SetName("Well Room");
+  campaign.EncounterGroups.Add(Group("Fen Road", 2));
+  campaign.EncounterGroups.Add(Group("Old Mill", 3));
+
+  struct Case {
+    std::vector<int> picks;  // the positions chosen, one per list; -1 cancels
+    int kind;
+    std::optional<std::string> link;
+    std::optional<std::string> group;
+    std::vector<std::string> captions;  // the lists shown, in order
+  };
+  const std::optional<std::string> oldLink = "Old link", oldGroup = "Old group";
+  const Case cases[] = {
+      {{1, 1}, 1, "Sunken Keep", oldGroup, {"Reference Type Selection", "Dungeon Selection"}},
+      {{2, 1, 2}, 2, "Well Room", "Sunken Keep", {"Reference Type Selection", "Dungeon Selection", "Dungeon Selection"}},
+      {{3, 1}, 3, "Old Mill", oldGroup, {"Reference Type Selection", "Locale Selection"}},
+      {{4, 1, 2}, 4, "Old Mill 3", "Old Mill",
+       {"Reference Type Selection", "Locale Selection", "Encounter Selection"}},
+      {{5, 1}, 5, "Level 2", oldGroup, {"Reference Type Selection", "Encounter Table Selection"}},
+      // "None", a cancel at any step and a list without entries leave the reference as it was.
+      {{0}, 4, oldLink, oldGroup, {"Reference Type Selection"}},
+      {{-1}, 4, oldLink, oldGroup, {"Reference Type Selection"}},
+      {{2, 0, -1}, 4, oldLink, oldGroup, {"Reference Type Selection", "Dungeon Selection", "Dungeon Selection"}},
+      {{4, -1}, 4, oldLink, oldGroup, {"Reference Type Selection", "Locale Selection"}},
+  };
+  for (const Case& c : cases) {
+    ui.calls.clear();
+    ui.pickAnswers.assign(c.picks.begin(), c.picks.end());
+    RGCampaignReference reference(4, oldLink, oldGroup);
+    EditReference(reference, campaign);
+    const std::string label = "picks starting " + std::to_string(c.picks.front());
+    EXPECT_EQ(reference.kind, c.kind) << label;
+    EXPECT_EQ(reference.link, c.link) << label;
+    EXPECT_EQ(reference.group, c.group) << label;
+    std::vector<std::string> captions;
+    for (const platform::UiCall& call : ui.CallsOf("InputBox")) captions.push_back(call.caption);
+    EXPECT_EQ(captions, c.captions) << label;
+  }
+  // The lists hold the names in their order, unsorted, under their own questions.
+  ui.calls.clear();
+  ui.pickAnswers.assign({2, 1, -1});
+  RGCampaignReference reference;
+  EditReference(reference, campaign);
+  const auto lists = ui.CallsOf("InputBox");
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_EQ(lists[0].text, "Choose the Reference Type:");
+  EXPECT_EQ(lists[0].items, (std::vector<std::string>{"None", "Dungeon", "Dungeon Room", "Locales", "Encounter",
+                                                      "Encounter Table"}));
+  EXPECT_EQ(lists[1].items, (std::vector<std::string>{"Bog Barrow", "Sunken Keep"}));
+  EXPECT_EQ(lists[2].text, "Choose the Dungeon Room Reference:");
+  EXPECT_EQ(lists[2].items.at(2), "Well Room");
+  EXPECT_EQ(lists[2].flags, 0u);
+  EXPECT_EQ(reference.kind, 0);
 }
 
 TEST(IntercomFields, FieldsAreSplitAtEachTilde) {

@@ -240,6 +240,22 @@ TEST_F(CampaignCommandsTest, SendToMapTextsAfterSavingTheCampaign) {
   }
 }
 
+TEST_F(CampaignCommandsTest, SendingADungeonToTheMapOpensItsOwnMap) {
+  Build(0, campaign.get());
+  std::vector<std::string> events;
+  commands->saveCampaign = [&] { events.push_back("save"); };
+  commands->sendToMap = [&](int, const std::string& text) { events.push_back(text); };
+  commands->openDungeonMap = [&](Dungeon& dungeon) { events.push_back("map " + dungeon.GetMapSettings().name); };
+  ASSERT_TRUE(Select("Crypt", Item("Dungeons")));
+  commands->CmSendToMap();
+  EXPECT_EQ(events, (Strings{"save", "map Crypt", "Camp~Crypt~"}));
+  // A room of the dungeon is sent, but opens no map.
+  events.clear();
+  ASSERT_TRUE(Select("Altar", Item("Crypt")));
+  commands->CmSendToMap();
+  EXPECT_EQ(events, (Strings{"save", "Camp~Crypt~Altar~"}));
+}
+
 TEST_F(CampaignCommandsTest, NameWithTheFieldSeparatorIsNotSent) {
   Forest().Encounters[0].Name = "Wolves~Bears";
   Build(0, campaign.get());

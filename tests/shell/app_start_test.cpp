@@ -23,7 +23,9 @@ namespace {
 
 std::vector<int> ToolBarIds(QToolBar& bar) {
   std::vector<int> ids;
-  for (QAction* a : bar.actions()) ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
+  // The floor list of the map windows is hidden until a map is edited.
+  for (QAction* a : bar.actions())
+    if (a->isVisible()) ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
   return ids;
 }
 

@@ -2,6 +2,7 @@
 // name, path and visibility over the bus, shows it, and ends it with Quit.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -36,6 +37,13 @@ echo "Shown=$(get Visible)"
 echo "Application=$(get Application)"
 echo "Refused=$(send $iface.OpenDocument string:"$VELLUMAR_DIR" 2>&1 | tr -s ' \n' ' ')"
 echo "New=$(send $iface.NewDocument | tr -s ' \n' ' ')"
+doc=$(send $iface.NewDocument | grep -o '/Documents/[0-9]*' | head -n 1)
+dsend() { dbus-send --session --print-reply=literal --dest=org.vellumar.Vellumar "$doc" "$@"; }
+dsend org.freedesktop.DBus.Properties.Set string:org.vellumar.TDrawDoc string:PenSize variant:int16:0 >/dev/null 2>&1
+echo "PenSize=$(dsend org.freedesktop.DBus.Properties.Get string:org.vellumar.TDrawDoc string:PenSize | tr -s ' \n' ' ')"
+echo "Point=$(dsend org.vellumar.TDrawDoc.AddPoint int16:3 int16:4 2>&1 | tr -s ' \n' ' ')"
+echo "Cleared=$(dsend org.vellumar.TDrawDoc.ClearLine 2>&1 | tr -s ' \n' ' ')"
+echo "Opened=$(send $iface.OpenDocument string:"$VELLUMAR_MAP" 2>&1 | tr -s ' \n' ' ')"
 send $iface.Quit >/dev/null 2>&1
 i=0
 while kill -0 $pid 2>/dev/null && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done
@@ -67,6 +75,7 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
   fs::copy_file(bin / "libkestrix.so", TempPath("libkestrix.so"));
   fs::create_directory(TempPath("run"));
   fs::permissions(TempPath("run"), fs::perms::owner_all, fs::perm_options::replace);
+  std::ofstream(TempPath("keep.mpd")) << "0 Keep\r\n0\r\n<\\endmap>\r\n";
 
   const std::string command =
       "env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0"
@@ -74,6 +83,7 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
       " XDG_RUNTIME_DIR=" + ShellQuote(TempPath("run").string()) +
       " VELLUMAR=" + ShellQuote(TempPath("vellumar").string()) +
       " VELLUMAR_DIR=" + ShellQuote(Folder().string()) +
+      " VELLUMAR_MAP=" + ShellQuote(TempPath("keep.mpd").string()) +
       " timeout 180 dbus-run-session -- sh -c " + ShellQuote(kDriver) + " 2>/dev/null";
   std::string out;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
@@ -89,7 +99,13 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
   EXPECT_NE(lines["Shown"].find("true"), std::string::npos) << out;
   EXPECT_NE(lines["Application"].find("/Application"), std::string::npos) << out;
   EXPECT_NE(lines["Refused"].find("InvalidArgs"), std::string::npos) << out;
-  EXPECT_NE(lines["New"].find("/"), std::string::npos) << out;
+  // Each new or opened map is an object of its own; drawing on it leaves it unchanged
+  // until a line is added, so the program ends without asking.
+  EXPECT_NE(lines["New"].find("/Documents/1"), std::string::npos) << out;
+  EXPECT_NE(lines["PenSize"].find("int16 0"), std::string::npos) << out;
+  EXPECT_EQ(lines["Point"].find("Error"), std::string::npos) << out;
+  EXPECT_EQ(lines["Cleared"].find("Error"), std::string::npos) << out;
+  EXPECT_NE(lines["Opened"].find("/Documents/3"), std::string::npos) << out;
   EXPECT_EQ(lines["ended"], "yes") << out;
   EXPECT_EQ(lines["exit"], "0") << out;
 }

@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QStatusBar>
 #include <QEvent>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <fstream>
 
+#include "dungeons/map_document.h"
+#include "shell/doc_manager.h"
 #include "shell/main_frame.h"
+#include "shell/mdi_client.h"
 #include "tests/support_ui/shell_fixture.h"
 
 namespace {
@@ -23,7 +27,6 @@ TEST_F(AutomationTest, NamesOfTheProgram) {
   EXPECT_EQ(automation.FullName().toStdString(), (Folder() / "vellumar").string());
   EXPECT_TRUE(automation.FullName().endsWith("/vellumar"));
   EXPECT_EQ(automation.Application().path(), "/Application");
-  EXPECT_EQ(automation.NewDocument().path(), "/");
 }
 
 // Remembers whether the window was asked to show without being activated.
@@ -65,19 +68,17 @@ TEST_F(AutomationTest, VisibleShowsAHiddenWindowWithoutActivatingIt) {
 TEST_F(AutomationTest, OpenDocumentTakesOnlyARegularFileByItsFullPath) {
   RGVellumar& vellumar = Start(true);
   RGVellumarAutomation automation(vellumar);
-  std::vector<std::string> opened;
-  automation.SetOpenDocument([&](const std::string& path) { opened.push_back(path); });
 
-  const auto file = TempPath("castle.xml");
-  std::ofstream(file) << "<x/>";
+  const auto file = TempPath("castle.mpd");
+  std::ofstream(file) << "0 Castle\n0\n<\\endmap>\n";
   const auto fifo = TempPath("pipe");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string refused[] = {
       "",
-      "castle.xml",
+      "castle.mpd",
       file.string() + "\n",
-      TempPath("castle\x1b.xml").string(),
-      TempPath("missing.xml").string(),
+      TempPath("castle\x1b.mpd").string(),
+      TempPath("missing.mpd").string(),
       Folder().string(),
       fifo.string(),
   };
@@ -85,19 +86,20 @@ TEST_F(AutomationTest, OpenDocumentTakesOnlyARegularFileByItsFullPath) {
     EXPECT_FALSE(RGVellumarAutomation::DocumentPathProblem(path).empty()) << path;
     EXPECT_EQ(automation.OpenDocument(QString::fromStdString(path)).path(), "/");
   }
-  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(vellumar.DocManager()->DocumentCount(), 0);
 
+  // Without a session bus the map opens but has no object to hand out.
   EXPECT_EQ(automation.OpenDocument(QString::fromStdString(file.string())).path(), "/");
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], file.string());
+  ASSERT_EQ(vellumar.DocManager()->DocumentCount(), 1);
+  EXPECT_EQ(vellumar.DocManager()->DocumentAt(0)->GetDocPath(), file);
 }
 
-TEST_F(AutomationTest, OpenDocumentByDefaultTellsTheStatusLine) {
+TEST_F(AutomationTest, OpenedMapIsShownInAWindowOfItsOwn) {
   RGVellumar& vellumar = Start(true);
   RGVellumarAutomation automation(vellumar);
-  const auto file = TempPath("castle.xml");
-  std::ofstream(file) << "<x/>";
+  const auto file = TempPath("castle.mpd");
+  std::ofstream(file) << "0 Castle\n0\n<title>\nCastle Keep\n<\\endmap>\n";
   automation.OpenDocument(QString::fromStdString(file.string()));
-  EXPECT_NE(vellumar.MainWindow()->statusBar()->currentMessage().toStdString().find(file.string()),
-            std::string::npos);
+  ASSERT_EQ(vellumar.Client()->subWindowList().size(), 1);
+  EXPECT_EQ(vellumar.Client()->subWindowList()[0]->windowTitle().toStdString(), "Castle Keep");
 }
