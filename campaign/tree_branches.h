@@ -98,6 +98,10 @@ class RGCampaignTree {
   bool FillDemographics(RGTreeItem* branch, RGTreeItem* select = nullptr);
   bool FillCommunities(RGTreeItem* branch, RGTreeItem* select = nullptr);
 
+  // Whether the item lies in the branch of the window's campaign (below the
+  // "Campaign" item): its records are the campaign's, not the configuration's.
+  bool InCampaignBranch(const RGTreeItem* item) const;
+
   // ---- Search ----
   // Asks for a text ("Find", "Enter Search Text:") and selects the first item of
   // that label; "Search not Found" tells when there is none.

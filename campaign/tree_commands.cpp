@@ -77,6 +77,12 @@ void RGTreeCommands::ConfigListsChanged() {
 }
 
 void RGTreeCommands::MarkConfigChanged() {
+  // Notes and lists of the campaign's own branch are the campaign's: closing
+  // must ask to save the campaign, not the configuration.
+  if (tree_.InCampaignBranch(tree_.Tree.Selected())) {
+    MarkCampaignChanged();
+    return;
+  }
   if (tree_.Config) tree_.Config->Changed = true;
 }
 

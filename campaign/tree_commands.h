@@ -64,13 +64,15 @@ class RGTreeCommands {
   // The mailbox code of a campaign item sent to the map program.
   static constexpr int kSendToMapCode = 101;
 
+  // Loads the creature database when none is open ("No creature file loaded.
+  // Load one now?") and builds its list; false when the command must end.
+  static bool RequireCreatures();
+
  private:
   // Handlers by command; each returns after rebuilding what it changed.
   void AddForKind(RGTreeItem* node, RGNodeData& data);
   void DeleteForKind(RGTreeItem* node, RGNodeData& data);
 
-  // Loads the creature database when none is open; false when the command must end.
-  bool RequireCreatures();
   // The category choice over one of the configuration's category lists: nullopt
   // on Cancel; an empty text when the choice lies outside the list.
   std::optional<std::string> ChooseCategory(const std::string& caption, const class RGStrings& categories);

@@ -13,8 +13,14 @@ RGTreeItem* RGTreeItem::Child(int position) const {
 int RGTreeItem::Position() const {
   if (!parent_) return -1;
   const auto& siblings = parent_->children_;
+  // Views ask for positions all the time: the last one found is tried first.
+  const auto hint = static_cast<std::size_t>(positionHint_);
+  if (hint < siblings.size() && siblings[hint].get() == this) return positionHint_;
   for (std::size_t i = 0; i < siblings.size(); ++i)
-    if (siblings[i].get() == this) return static_cast<int>(i);
+    if (siblings[i].get() == this) {
+      positionHint_ = static_cast<int>(i);
+      return positionHint_;
+    }
   return -1;
 }
 
@@ -55,8 +61,12 @@ RGTreeItem* RGEditorTree::InsertTreeNode(RGTreeItem* parent, std::unique_ptr<RGN
       }
     }
   }
+  const int position = static_cast<int>(at - siblings.begin());
+  item->positionHint_ = position;
+  if (observer_) observer_->ItemAboutToBeInserted(parent, position);
   RGTreeItem* inserted = siblings.insert(at, std::move(item))->get();
   ++count_;
+  if (observer_) observer_->ItemInserted(inserted);
   return inserted;
 }
 
@@ -99,7 +109,9 @@ bool RGEditorTree::DeleteItem(RGTreeItem* item) {
   if (position < 0) return false;
   count_ -= 1 + CountBelow(item);
   NotifyDeleted(*item);
+  if (observer_) observer_->ItemAboutToBeRemoved(item);
   parent->children_.erase(parent->children_.begin() + position);
+  if (observer_) observer_->ItemRemoved(parent, position);
   return true;
 }
 
@@ -120,24 +132,30 @@ void RGEditorTree::Clear() {
   RGTreeItem* old = selected_;
   selected_ = nullptr;
   for (const auto& child : root_.children_) NotifyDeleted(*child);
+  if (observer_) observer_->TreeAboutToBeCleared();
   root_.children_.clear();
   count_ = 0;
+  if (observer_) observer_->TreeCleared();
   if (old && onSelChanged) onSelChanged(nullptr, nullptr);
 }
 
 void RGEditorTree::SetLabel(RGTreeItem* item, std::string_view text) {
-  if (item && !IsRoot(item)) item->label_ = std::string(text);
+  if (!item || IsRoot(item)) return;
+  item->label_ = std::string(text);
+  if (observer_) observer_->ItemChanged(item);
 }
 
 void RGEditorTree::SetImages(RGTreeItem* item, int image, int selectedImage) {
   if (!item || IsRoot(item)) return;
   item->image_ = image;
   item->selectedImage_ = selectedImage;
+  if (observer_) observer_->ItemChanged(item);
 }
 
 void RGEditorTree::Expand(RGTreeItem* item, bool expand) {
   if (!item || IsRoot(item) || item->expanded_ == expand) return;
   item->expanded_ = expand;
+  if (observer_) observer_->ItemExpansionChanged(item, expand);
   if (onItemExpanded) onItemExpanded(item, expand);
 }
 
@@ -147,6 +165,7 @@ void RGEditorTree::Select(RGTreeItem* item) {
   RGTreeItem* old = selected_;
   if (onSelChanging) onSelChanging(old, item);
   selected_ = item;
+  if (observer_) observer_->SelectionChanged(item);
   if (onSelChanged) onSelChanged(old, item);
 }
 

@@ -40,6 +40,8 @@ class RGTreeItem {
 
  private:
   friend class RGEditorTree;
+  // Where the item was last found among its siblings; checked before it is used.
+  mutable int positionHint_ = 0;
   std::string label_;
   int image_ = 0;
   int selectedImage_ = 0;
@@ -47,6 +49,28 @@ class RGTreeItem {
   std::unique_ptr<RGNodeData> data_;
   RGTreeItem* parent_ = nullptr;
   std::vector<std::unique_ptr<RGTreeItem>> children_;
+};
+
+// Follows every change of a tree as it happens, so that a view of the tree
+// changes with it item by item instead of being built again.
+class RGEditorTreeObserver {
+ public:
+  virtual ~RGEditorTreeObserver() = default;
+  // Around one item going in at `position` among `parent`'s children.
+  virtual void ItemAboutToBeInserted(RGTreeItem* parent, int position) = 0;
+  virtual void ItemInserted(RGTreeItem* item) = 0;
+  // Around one item and everything below it going away.
+  virtual void ItemAboutToBeRemoved(RGTreeItem* item) = 0;
+  virtual void ItemRemoved(RGTreeItem* parent, int position) = 0;
+  // Around the whole tree being emptied.
+  virtual void TreeAboutToBeCleared() = 0;
+  virtual void TreeCleared() = 0;
+  // Label or images changed.
+  virtual void ItemChanged(RGTreeItem* item) = 0;
+  // The selected item changed (before the owner's selection notifications run).
+  virtual void SelectionChanged(RGTreeItem* selected) = 0;
+  // The item was expanded or collapsed by the program.
+  virtual void ItemExpansionChanged(RGTreeItem* item, bool expanded) = 0;
 };
 
 class RGEditorTree {
@@ -125,6 +149,10 @@ class RGEditorTree {
   // kind: 1. None up to the top: the item's parent (null at the top level) and -1.
   int FindAncestorOfOtherKind(RGTreeItem* item, RGTreeItem*& ancestor) const;
 
+  // One observer at a time (not owned); null for none.
+  void SetObserver(RGEditorTreeObserver* observer) { observer_ = observer; }
+  RGEditorTreeObserver* Observer() const { return observer_; }
+
   // Items in the whole tree (the root not counted).
   int Count() const { return count_; }
   // One line per item below `from` (null: the root), children indented by two
@@ -152,6 +180,7 @@ class RGEditorTree {
   void OutlineBelow(const RGTreeItem* item, int depth, std::string& out) const;
 
   const int* sortFlag_;
+  RGEditorTreeObserver* observer_ = nullptr;
   RGTreeItem root_;
   RGTreeItem* selected_ = nullptr;
   bool movingAfterDelete_ = false;

@@ -122,6 +122,12 @@ void RGCampaignTree::BuildRoots() {
   AddNotesRoot(&c.Credits, "Credits");
 }
 
+bool RGCampaignTree::InCampaignBranch(const RGTreeItem* item) const {
+  if (!TheCampaign || !item || Tree.IsRoot(item)) return false;
+  while (item->Parent() && !Tree.IsRoot(item->Parent())) item = item->Parent();
+  return RGEditorTree::GetNodeKind(item) == NK_CAMPAIGN;
+}
+
 void RGCampaignTree::ReleasePages() {
   PageSelection hide;
   hide.outcome = PageSelection::HidePages;

@@ -15,7 +15,9 @@ RGCampaignControl::RGCampaignControl(QWidget* parent, int id, const QString& tit
   SetControlId(this, id);
   setWindowTitle(title);
   setGeometry(x, y, w, h);
-  if (parent) owner_ = dynamic_cast<CampaignOwner*>(parent->parentWidget());
+  // The pane may itself sit in a splitter of the editor window.
+  for (QWidget* up = parent ? parent->parentWidget() : nullptr; up && !owner_; up = up->parentWidget())
+    owner_ = dynamic_cast<CampaignOwner*>(up);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ButtonFace());
@@ -32,6 +34,14 @@ void RGCampaignControl::ShowPage(bool show) {
   }
   shown_ = show;
   if (QWidget* first = tabs_.First()) first->setFocus();
+}
+
+void RGCampaignControl::SetPageRect(const QRect& rect) {
+  x_ = rect.x();
+  y_ = rect.y();
+  w_ = rect.width();
+  h_ = rect.height();
+  setGeometry(rect);
 }
 
 void RGCampaignControl::FocusFirst() {

@@ -21,12 +21,15 @@ class CampaignOwner {
   virtual QWidget* TreeWindow() = 0;
   // Recomputes the window's caption for the page now shown.
   virtual void SetCaption() = 0;
+  // The page stored an edit into the record it is bound to: the window marks
+  // the campaign or the configuration changed, whichever holds the record.
+  virtual void PageEdited() {}
 };
 
 class RGCampaignControl : public QWidget, public platform::qt::CommandTarget, public KeyPreProcessor {
  public:
   // The page sits in the pane the editor window keeps beside its tree; the
-  // editor window (the parent's parent) is its owner.
+  // editor window around that pane is its owner.
   RGCampaignControl(QWidget* parent, int id, const QString& title, int x, int y, int w, int h);
 
   CampaignOwner* Owner() const { return owner_; }
@@ -35,6 +38,8 @@ class RGCampaignControl : public QWidget, public platform::qt::CommandTarget, pu
   bool Shown() const { return shown_; }
 
   void ShowPage(bool show);
+  // Places the page; taking the focus later puts it back here.
+  void SetPageRect(const QRect& rect);
   void FocusFirst();
   // Presses the first child button whose mnemonic key is held down (only while shown).
   void ClickHeldButton();

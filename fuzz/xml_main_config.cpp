@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the configuration reader as a main file beside a
 // small set of sub-files (one including the main file back, a spells file, a
-// self-including file), then builds the expanded form and removes the files.
+// self-including file, and five files each naming the next ten times), then
+// builds the expanded form and removes the files.
 // A file outside the configuration folder must never be read nor deleted.
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path f = FuzzScratchFolder() / "Cfg";
     std::filesystem::create_directories(f);
     platform::SetProgramFolder(f);
+    // Outside the sub-folders, so that no removal takes them: written once.
+    for (int i = 1; i <= 5; ++i) {
+      std::string next;
+      for (int n = 0; i < 5 && n < 10; ++n) next += "<xi:include href=\"Fan" + std::to_string(i + 1) + ".xml\"/>";
+      Put(f / ("Fan" + std::to_string(i) + ".xml"), Doc("Config", next + "<vmxml:Skill Name=\"Fan\"/>"));
+    }
     return f;
   }();
   ui.calls.clear();

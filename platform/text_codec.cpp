@@ -127,6 +127,58 @@ std::string Utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+namespace {
+
+bool IsXmlChar(std::uint32_t cp) {
+  if (cp < 0x20) return cp == 0x9 || cp == 0xA || cp == 0xD;
+  return cp != 0xFFFE && cp != 0xFFFF;
+}
+
+// Replaces malformed bytes, and when asked characters XML refuses, by U+FFFD.
+std::string Repaired(std::string_view bytes, bool xmlOnly) {
+  std::string out;
+  out.reserve(bytes.size() + 8);
+  for (std::size_t i = 0; i < bytes.size();) {
+    std::uint32_t cp = 0;
+    const std::size_t len = SequenceLength(bytes, i, &cp);
+    if (len == 0 || (xmlOnly && !IsXmlChar(cp))) {
+      AppendUtf8(out, 0xFFFD);
+      i += len == 0 ? 1 : len;
+      continue;
+    }
+    out.append(bytes.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string MakeValidUtf8(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) return std::string(bytes);
+  return Repaired(bytes, false);
+}
+
+bool IsXmlText(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b >= 0x20 && b < 0x80) {
+      ++i;
+      continue;
+    }
+    std::uint32_t cp = 0;
+    const std::size_t len = SequenceLength(text, i, &cp);
+    if (len == 0 || !IsXmlChar(cp)) return false;
+    i += len;
+  }
+  return true;
+}
+
+std::string MakeXmlText(std::string_view text) {
+  if (IsXmlText(text)) return std::string(text);
+  return Repaired(text, true);
+}
+
 std::string DecodeLegacyText(std::string_view bytes) {
   if (IsValidUtf8(bytes)) return std::string(bytes);
   return Cp1252ToUtf8(bytes);

@@ -22,6 +22,17 @@ std::string Utf8ToCp1252(std::string_view text);
 // otherwise read as Windows-1252.
 std::string DecodeLegacyText(std::string_view bytes);
 
+// The text with every byte that is no part of a well-formed UTF-8 sequence
+// (overlong forms, surrogates and values past U+10FFFF included) replaced by
+// U+FFFD; valid text comes back unchanged.
+std::string MakeValidUtf8(std::string_view bytes);
+
+// Whether the text is valid UTF-8 holding only characters XML 1.0 allows
+// (no C0 control but tab, line feed and carriage return; no U+FFFE or U+FFFF).
+bool IsXmlText(std::string_view text);
+// The text made valid UTF-8 with every character XML 1.0 refuses replaced by U+FFFD.
+std::string MakeXmlText(std::string_view text);
+
 // Appends the UTF-8 form of a code point (a surrogate half becomes U+FFFD).
 void AppendUtf8(std::string& out, std::uint32_t cp);
 

@@ -1,5 +1,8 @@
 #include "platform/ui_services.h"
 
+#include <chrono>
+#include <thread>
+
 namespace platform {
 namespace {
 
@@ -260,6 +263,10 @@ void RecordingUi::EndProgress() { calls.push_back({"EndProgress", {}, {}, 0, pro
 
 void RecordingUi::OpenCreatureFile() { calls.push_back({"OpenCreatureFile", {}, {}, 0, 0}); }
 
+void RecordingUi::TipNotice(const std::string& key, const std::string& text, const std::string& caption) {
+  calls.push_back({"TipNotice", text, caption, 0, platform::IDOK, {key}});
+}
+
 std::vector<UiCall> RecordingUi::CallsOf(const std::string& kind) const {
   std::vector<UiCall> out;
   for (const auto& c : calls)
@@ -282,6 +289,7 @@ void RecordingUi::Reset() {
   progressSteps = 0;
   fileDialogs.clear();
   characterWindow = nullptr;
+  whileWaiting = nullptr;
   calls.clear();
   splashOpen = false;
   splashText.clear();
@@ -294,6 +302,10 @@ int UiServices::TipQuestion(const std::string& /*key*/, const std::string& text,
   return MessageBox(text, caption, MB_YESNOCANCEL);
 }
 
+void UiServices::TipNotice(const std::string& /*key*/, const std::string& text, const std::string& caption) {
+  MessageBox(text, caption, MB_OK);
+}
+
 bool UiServices::InputText(const std::string&, const std::string&, std::string&, int) { return false; }
 
 bool RecordingUi::InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) {
@@ -302,6 +314,17 @@ bool RecordingUi::InputText(const std::string& title, const std::string& prompt,
   if (!entered) return false;
   text = *entered;
   return true;
+}
+
+// ---- Waiting ----
+void UiServices::WaitUntil(const std::function<bool()>& done) {
+  while (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+void RecordingUi::WaitUntil(const std::function<bool()>& done) {
+  calls.push_back({"Wait", "", "", 0, 0});
+  if (whileWaiting) whileWaiting();
+  UiServices::WaitUntil(done);
 }
 
 }  // namespace platform

@@ -145,12 +145,21 @@ class UiServices {
   // unchanged) on Cancel. Without a window, Cancel.
   virtual bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength);
 
+  // ---- Waiting ----
+  // Waits until `done` answers true while work goes on on another thread; the
+  // windows keep painting and answering meanwhile. Without a window it only waits.
+  virtual void WaitUntil(const std::function<bool()>& done);
+
   // ---- Tip questions ----
   // A Yes/No/Cancel question with a "show this message again" box whose state the
   // window keeps under `key` in the ini file's "Tips" section; callers ask only
   // while that key is on. Answers IDYES, IDNO or IDCANCEL; without a window it is
   // the plain message box.
   virtual int TipQuestion(const std::string& key, const std::string& text, const std::string& caption);
+  // An OK notice with a "show this message again" box kept the same way under
+  // `key`; shown only while that key is on. Without a window it is the plain
+  // message box.
+  virtual void TipNotice(const std::string& key, const std::string& text, const std::string& caption);
 };
 
 UiServices& Ui();
@@ -218,6 +227,10 @@ class RecordingUi : public UiServices {
   void EndProgress() override;
   // Answers with the next of `textAnswers` (nullopt for Cancel); with none left, Cancel.
   bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) override;
+  // Records a "Wait" call, runs `whileWaiting` (when set) once, then waits.
+  void WaitUntil(const std::function<bool()>& done) override;
+  // Recorded with the key in `items`; it takes no answer from the queues.
+  void TipNotice(const std::string& key, const std::string& text, const std::string& caption) override;
 
   // The default answer of a box: its default button.
   static int DefaultAnswer(unsigned flags);
@@ -238,6 +251,8 @@ class RecordingUi : public UiServices {
   // Stands for an open character window: it gets each request and says whether it
   // answered. Without one, no window answers.
   std::function<bool(int kind, void* object)> characterWindow;
+  // What a test does while the program waits for work on another thread.
+  std::function<void()> whileWaiting;
   std::vector<UiCall> calls;      // everything seen, in order
   bool splashOpen = false;
   std::string splashText;

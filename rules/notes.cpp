@@ -109,20 +109,6 @@ RGDungeonNote* RGDungeonNotes::Find(std::string_view title, bool topOnly) {
   return nullptr;
 }
 
-RGDungeonNote* RGDungeonNotes::FindAtDepth(std::string_view title, int depth, int& foundDepth,
-                                           RGDungeonNotes*& holder) {
-  for (auto& n : Notes) {
-    if (EqualsNoCase(n.Title, title)) {
-      foundDepth = depth;
-      holder = this;
-      return &n;
-    }
-    if (n.Children)
-      if (RGDungeonNote* found = n.Children->FindAtDepth(title, depth + 1, foundDepth, holder)) return found;
-  }
-  return nullptr;
-}
-
 RGDungeonNote* RGDungeonNotes::FindInGroup(std::string_view title, std::string_view group) {
   if (group.empty()) return Find(title, false);
   for (auto& n : Notes) {

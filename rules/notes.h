@@ -155,8 +155,6 @@ class RGDungeonNotes {
   void MakeUniqueOnConflict(RGDungeonNote& note, std::string_view base, std::string_view group);
   bool Taken(std::string_view title, std::string_view group);
   bool Qualifies(const RGDungeonNote& note, bool filter, std::uint32_t mask) const;
-  // Find with descent that also tells how deep the note lies and which collection holds it.
-  RGDungeonNote* FindAtDepth(std::string_view title, int depth, int& foundDepth, RGDungeonNotes*& holder);
   template <class Visit>
   void WalkLinked(std::string_view parentTitle, std::string_view group, bool groupBelow, Visit visit);
   void WriteNested(std::ostream& out, const RGDungeonNote& holder) const;

@@ -8,6 +8,7 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/notes.h"
+#include "rules/notes_placement.h"
 #include "rules/rtf.h"
 #include "rules/text_utils.h"
 
@@ -193,25 +194,14 @@ void RGDungeonNotes::WriteNested(std::ostream& out, const RGDungeonNote& holder)
 }
 
 void RGDungeonNotes::ReadText(platform::TaggedReader& in) {
+  RGNotePlacer placer(*this, RGNotePlacer::Orphan::Strict);
   std::string line;
   while (in.ReadLine(line, kNoteSectionLine)) {
     if (!IsExactTag(line, "<note>")) break;
     RGDungeonNote note;
     note.Owner = this;
     note.ReadText(in);
-    const std::string parentTitle = note.EffectiveParent();
-    int depth = 0;
-    RGDungeonNotes* holder = nullptr;
-    if (RGDungeonNote* parent = FindAtDepth(parentTitle, 0, depth, holder)) {
-      // Damaged data may chain thousands of notes: past a fixed depth they stay
-      // linked by title in the deepest collection instead of nesting further.
-      if (depth + 1 < kMaxNoteNesting)
-        parent->ChildNotes().Append(std::move(note));
-      else
-        holder->Append(std::move(note));
-    } else {
-      AddNote(note, parentTitle, true);
-    }
+    placer.Place(std::move(note));
   }
 }
 

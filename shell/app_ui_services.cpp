@@ -1,6 +1,8 @@
 #include "shell/app_ui_services.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -256,6 +258,22 @@ bool VellumarUi::StepProgress(const std::string& text) {
 
 void VellumarUi::EndProgress() { progress_.reset(); }
 
+void VellumarUi::WaitUntil(const std::function<bool()>& done) {
+  if (done()) return;
+  // The windows paint and the program answers its other callers; what the user
+  // types or clicks waits, so no command starts in the middle of the work.
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  poll.start(10);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  // Quitting the application ends every event loop at once; the work still
+  // has to finish before its caller goes on.
+  if (!done()) UiServices::WaitUntil(done);
+}
+
 bool VellumarUi::InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) {
   QInputDialog dialog(DialogOwner());
   dialog.setInputMode(QInputDialog::TextInput);
@@ -266,6 +284,14 @@ bool VellumarUi::InputText(const std::string& title, const std::string& prompt, 
   if (dialog.exec() != QDialog::Accepted) return false;
   text = dialog.textValue().left(maxLength).toStdString();
   return true;
+}
+
+void VellumarUi::TipNotice(const std::string& key, const std::string& text, const std::string& caption) {
+  TCampaignTipDialog dialog(DialogOwner(), key);
+  if (!dialog.ShowAtStartup()) return;
+  dialog.SetTipText(text);
+  dialog.setWindowTitle(QString::fromStdString(caption));
+  dialog.exec();
 }
 
 int VellumarUi::TipQuestion(const std::string& key, const std::string& text, const std::string& caption) {

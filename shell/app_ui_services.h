@@ -53,10 +53,13 @@ class VellumarUi : public platform::UiServices {
   void BeginProgress(const std::string& title, int total) override;
   bool StepProgress(const std::string& text) override;
   void EndProgress() override;
+  void WaitUntil(const std::function<bool()>& done) override;
   bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) override;
 
   // The Yes/No/Cancel tip dialog 1051.
   int TipQuestion(const std::string& key, const std::string& text, const std::string& caption) override;
+  // The OK notice dialog 1049.
+  void TipNotice(const std::string& key, const std::string& text, const std::string& caption) override;
 
   RGSplashWindow* Splash() const { return splash_.get(); }
   controls::RGProgressWindow* Progress() const { return progress_.get(); }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "controls/bitmap_drawing.h"
+#include "controls/picture_palette.h"
 #include "resources/command_ids.h"
 #include "shell/program_icons.h"
 
@@ -17,26 +18,7 @@ using namespace resources;
 
 constexpr int kSide = 24;
 constexpr QRgb kBackground = 0xFFC0C0C0;  // the tool bar's transparent colour
-// One small palette keeps the pictures of a tool bar alike.
-const QColor kInk(34, 36, 48);
-const QColor kPaper(255, 255, 255);
-const QColor kPaperFold(214, 220, 232);
-const QColor kTextLine(120, 130, 155);
-const QColor kFolder(252, 214, 92);
-const QColor kFolderBack(216, 164, 44);
-const QColor kBlue(44, 98, 200);
-const QColor kLightBlue(205, 228, 250);
-const QColor kRed(212, 40, 36);
-const QColor kGold(246, 196, 48);
-const QColor kGoldDark(176, 124, 20);
-const QColor kSkin(247, 206, 166);
-const QColor kGreen(44, 150, 64);
-const QColor kSteel(150, 160, 178);
-const QColor kWood(150, 92, 44);
-
-QPen Ink(double width = 1.0, const QColor& colour = kInk) {
-  return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+using namespace controls::palette;
 
 // A line with a dark rim: the rim is drawn wider underneath.
 void RimmedLine(QPainter& p, const QPainterPath& path, double width, const QColor& colour) {

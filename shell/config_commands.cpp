@@ -4,7 +4,9 @@
 // the splash window that they share with the start-up.
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/folders.h"
 #include "platform/qt/command_router.h"
@@ -50,6 +52,18 @@ void NameConfiguration(const std::string& path) {
 // The open configuration's main file (or its old text file) is never removed.
 bool IsOpenConfiguration(const std::string& path) {
   return platform::SameFile(path, gConfigData->TextConfigPath) || platform::SameFile(path, MainXmlPath());
+}
+
+// The removal question, naming the sub-files that Yes deletes (a long list is cut short).
+std::string RemovalQuestion(const std::vector<fs::path>& subFiles) {
+  constexpr std::size_t kListed = 25;
+  std::string text = "Do you wish to remove all included files?";
+  if (subFiles.empty()) return text;
+  text += "\r\n\r\nYes also deletes:";
+  for (std::size_t i = 0; i < subFiles.size() && i < kListed; ++i)
+    text += "\r\n" + platform::ToStoredPath(subFiles[i]);
+  if (subFiles.size() > kListed) text += "\r\n... and " + std::to_string(subFiles.size() - kListed) + " more";
+  return text;
 }
 
 }  // namespace
@@ -269,9 +283,7 @@ void RGVellumar::CmRules35() { LoadRuleSet("default35.xml", true); }
 void RGVellumar::CmRulesModern() { LoadRuleSet("modern.xml", true); }
 
 void RGVellumar::CmRemoveConfig() {
-  const int withIncludes = platform::Ui().MessageBox("Do you wish to remove all included files?", "Remove Files",
-                                           platform::MB_YESNOCANCEL);
-  if (withIncludes == platform::IDCANCEL) return;
+  // The file is chosen first, so that the question can list what Yes deletes.
   platform::FileDialogData dialog = ConfigDialog(kConfigFilter, {});
   if (!platform::Ui().OpenFileDialog(dialog)) return;
   const std::string path = dialog.fileName;
@@ -285,14 +297,15 @@ void RGVellumar::CmRemoveConfig() {
     return;
   }
   // Only configurations include sub-files; the other kinds are single files.
-  const bool followIncludes = withIncludes == platform::IDYES && (kind == kXmlMainConfig || kind == kXmlConfig);
-  if (followIncludes) {
-    if (gXmlConfig.RemoveFiles(path) != 1) return;
-  } else {
-    std::error_code ec;
-    const fs::path file = platform::ResolvePath(path);
-    if (fs::is_regular_file(file, ec)) fs::remove(file, ec);
-  }
+  std::vector<fs::path> subFiles;
+  if ((kind == kXmlMainConfig || kind == kXmlConfig) && gXmlConfig.RemovableFiles(path, subFiles) != 1) return;
+  const int answer = platform::Ui().MessageBox(RemovalQuestion(subFiles), "Remove Files", platform::MB_YESNOCANCEL);
+  if (answer == platform::IDCANCEL) return;
+  std::error_code ec;
+  if (answer == platform::IDYES)
+    for (const fs::path& file : subFiles) fs::remove(file, ec);
+  const fs::path file = platform::ResolvePath(path);
+  if (fs::is_regular_file(file, ec)) fs::remove(file, ec);
   if (kind == kXmlMainConfig) StatusMessage("Deleted file %s", path.c_str());
 }
 

@@ -84,6 +84,7 @@ RGMDIClient::RGMDIClient(RGVellumar& app, QWidget* parent) : QMdiArea(parent), a
   auto anyChild = [this](CommandEnabler& ce) { ce.Enable(!subWindowList().isEmpty()); };
   for (int id : {CM_CASCADECHILDREN, CM_TILECHILDREN, CM_ARRANGEICONS, CM_CLOSECHILDREN}) r.OnEnable(id, anyChild);
   RegisterDocumentCommands();
+  RegisterCampaignCommands();
   // Dropped files go to the frame, which opens each in turn.
   setAcceptDrops(false);
   app_.OpenDialogData().filter = kOpenFileFilter;
@@ -172,7 +173,7 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
     case kXmlEncounters: OpenEncounterTablesFile(app_, path, false); return;
     case kXmlSpells: OpenSpellsFile(app_, path, false); return;
     case kXmlCharacter: CannotOpenYet(app_, path, "A character file"); return;
-    case kXmlCampaign: CannotOpenYet(app_, path, "A campaign file"); return;
+    case kXmlCampaign: OpenCampaignFile(path); return;
     case kXmlCommunity: OpenCommunityFile(app_, path); return;
     case kXmlCreatures: OpenCreatureFile(app_, path, true); return;
     default: break;
@@ -185,7 +186,7 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
   }
   switch (SniffTextFileKind(path.c_str())) {
     case 1: OpenMapFile(path); return;
-    case 3: CannotOpenYet(app_, path, "An old campaign file"); return;
+    case 3: OpenOldCampaignFile(path); return;
     case 0: CannotOpenYet(app_, path, "A character file"); return;
     default:
       // Only files that open as configurations are read as configurations: any

@@ -4,11 +4,14 @@
 // the program's messages to the children, answers the document, print, colour
 // and settings commands and has the first say when the program closes.
 #include <QMdiArea>
+#include <memory>
 #include <string>
 
 #include "platform/qt/response_table.h"
 
+class Campaign;
 class RGVellumar;
+class TCampaignMDIChild;
 class TRichEdFrame;
 
 // The open-file dialog's filter; the empty entry ends what the dialog offers.
@@ -49,6 +52,15 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   void OpenMapFile(const std::string& path);
   // A rich-text window on the file.
   TRichEdFrame* OpenRtfFile(const std::string& path);
+  // A campaign window (mode 0) for the campaign, titled with the file the open
+  // dialog's data name; the window owns the campaign.
+  TCampaignMDIChild* OpenCampaign(std::unique_ptr<Campaign> campaign);
+  // A campaign or configuration editor window in the mode (0 to 6); mode 0
+  // without a campaign makes a new one.
+  TCampaignMDIChild* OpenCampaignWindow(int mode, const std::string& title, std::unique_ptr<Campaign> campaign);
+  // New Campaign and the six configuration editors of the Configuration menu.
+  void CmNewCampaign();
+  void CmEditConfiguration(int mode);
 
   void CmFileOpen();
   void CmOpenRtf();
@@ -68,6 +80,10 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
 
  private:
   void RegisterDocumentCommands();
+  void RegisterCampaignCommands();
+  // A campaign file the XML layer holds; an old campaign text file opens a new campaign.
+  void OpenCampaignFile(const std::string& path);
+  void OpenOldCampaignFile(const std::string& path);
   void OpenTextConfiguration(const std::string& path);
   void ChooseDisplayColor(std::uint32_t& color);
   RGVellumar& app_;

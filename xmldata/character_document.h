@@ -11,6 +11,9 @@
 //   character_document_texts.cpp   the signed, size, weight and rank texts
 #include <libxml/tree.h>
 
+#include <filesystem>
+#include <set>
+
 #include <string>
 #include <string_view>
 
@@ -56,6 +59,7 @@ class RGXMLCharacter : public RGXMLClass {
   character* character_ = nullptr;  // not owned
   xmlNs* ns_ = nullptr;             // the schema declaration of the document being read
   xmlNs* xi_ = nullptr;             // the XInclude declaration of the document being read
+  std::set<std::filesystem::path> included_;  // real paths of the files its includes read
 };
 
 // Reads the character document of a character-list item's file and appends its

@@ -2,6 +2,7 @@
 // its document; everything the rules compute is left to the character, which
 // completes itself once its element is read.
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include "character/character.h"
 #include "creatures/creature_source.h"
 #include "platform/case_fold.h"
+#include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
@@ -21,7 +23,10 @@
 #include "xmldata/encounter_records_xml.h"
 #include "xmldata/encounter_tables_xml.h"
 #include "xmldata/xml_attr.h"
+#include "xmldata/config_folder.h"
+#include "xmldata/main_config_paths.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/xml_entities.h"
 #include "xmldata/xml_namespace.h"
 
 namespace {
@@ -32,9 +37,7 @@ constexpr int kMaxSpellNesting = 8;
 bool Attr(const xmlNode* e, const char* name, std::string& out) { return XmlGetNonEmptyAttr(e, out, name); }
 
 // The element's text with entities substituted.
-std::string ElementText(xmlDoc* doc, const xmlNode* e) {
-  return TakeXmlText(xmlNodeListGetString(doc, e->children, 1));
-}
+std::string ElementText(xmlDoc*, const xmlNode* e) { return XmlListText(e->children); }
 
 // Replacing the race redoes what a race gives a new character; what the
 // document holds of the character is kept, so nothing is given twice.
@@ -318,14 +321,29 @@ void RGXMLCharacter::ReadRoot(character& who) {
 void RGXMLCharacter::ReadInclude(xmlNode* element) {
   std::string href;
   XmlGetAttr(element, href, "href");
-  if (href.empty() || !FileExists(href)) {
+  // A character file comes from anywhere: it may name only files below the
+  // configuration and program folders, as a configuration's includes may.
+  EnterConfigFolder();
+  std::error_code ec;
+  const std::vector<std::filesystem::path> folders = {
+      std::filesystem::weakly_canonical(platform::CurrentFolder(), ec),
+      std::filesystem::weakly_canonical(platform::ProgramFolder(), ec)};
+  const IncludeTarget target = ResolveInclude(href, folders);
+  if (target.outside) {
+    ErrorMessage("XML Include File outside the configuration folder:\r\n%s", href.c_str());
+    return;
+  }
+  if (href.empty() || target.path.empty() || !std::filesystem::is_regular_file(target.path, ec)) {
     ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
     return;
   }
-  switch (gXmlConfig.LoadAndClassify(href)) {
+  // Each file once: a document naming one file many times is read as fast as one naming it once.
+  if (!included_.insert(target.path).second) return;
+  switch (gXmlConfig.LoadAndClassify(target.path.string())) {
     case kXmlMainConfig:
     case kXmlConfig:
-      gXmlConfig.ReadMainConfig(href, gXmlConfig.TakeDocument());
+      // The character may bring rules it needs; it never replaces the loaded ones.
+      gXmlConfig.AddFromConfig(target.path.string(), gXmlConfig.TakeDocument());
       break;
     case kXmlEncounters: {
       gConfigData->ShowProgress("Encounters...", 2);

@@ -1,16 +1,18 @@
 // The expanded single-file form of a configuration and the removal of a
 // configuration's files. Both follow includes only inside the configuration
-// folder; the build follows each file at most once on its include stack.
+// folder; the build merges each file once, however often it is named.
 #include <filesystem>
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/case_fold.h"
 #include "platform/folders.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "xmldata/config_folder.h"
+#include "xmldata/config_sub_files.h"
 #include "xmldata/main_config_paths.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -62,7 +64,11 @@ class ExpandedBuilder {
   explicit ExpandedBuilder(xmlNode* outRoot) : out_(outRoot) {}
 
   // The file the build starts from is on the include stack too.
-  void Enter(const fs::path& canonical) { stack_.insert(canonical); }
+  void Enter(const fs::path& canonical) {
+    stack_.insert(canonical);
+    merged_.insert(canonical);
+  }
+  const std::string& FirstRepeat() const { return firstRepeat_; }
 
   int Merge(XmlDocPtr source, const std::string& path, int depth) {
     const int checked =
@@ -92,6 +98,11 @@ class ExpandedBuilder {
       ErrorMessage("XML Include File includes itself:\r\n%s", href.c_str());
       return;
     }
+    // Merged twice, a file would double the output at every level that names it again.
+    if (!merged_.insert(canonical).second) {
+      if (firstRepeat_.empty()) firstRepeat_ = href;
+      return;
+    }
     const int kind = gXmlConfig.LoadAndClassify(file.string());
     XmlDocPtr doc = gXmlConfig.TakeDocument();
     if (kind != kXmlMainConfig && kind != kXmlEncounters && kind != kXmlSpells && kind != kXmlConfig) return;
@@ -102,6 +113,8 @@ class ExpandedBuilder {
 
   xmlNode* out_;
   std::set<fs::path> stack_;
+  std::set<fs::path> merged_;
+  std::string firstRepeat_;
 };
 
 }  // namespace
@@ -114,12 +127,16 @@ int RGXMLConfig::BuildExpanded(std::string_view sourcePath, std::string_view out
   std::error_code ec;
   builder.Enter(fs::weakly_canonical(ResolveXmlPath(sourcePath), ec));
   const int merged = builder.Merge(nullptr, std::string(sourcePath), 0);
+  if (!builder.FirstRepeat().empty())
+    ErrorMessage("XML Include File named more than once, read only the first time:\r\n%s",
+                 builder.FirstRepeat().c_str());
   if (merged != 1) return merged;
   xmlReconciliateNs(out.get(), root);
   return SaveDocument(out.get(), outputPath) ? 1 : -1;
 }
 
-int RGXMLConfig::RemoveFiles(std::string_view path) {
+int RGXMLConfig::RemovableFiles(std::string_view path, std::vector<fs::path>& subFiles) {
+  subFiles.clear();
   EnterConfigFolder();
   if (path.empty()) return 0;
   const std::string name(path);
@@ -143,20 +160,38 @@ int RGXMLConfig::RemoveFiles(std::string_view path) {
   if (checked != 1) return checked;
   // The includes are the removed file's own, relative to its folder: a file of
   // the same name elsewhere must not take the open configuration's sub-files along.
-  platform::SetCurrentFolder(target.parent_path());
+  const fs::path folder = target.parent_path();
+  platform::SetCurrentFolder(folder);
   const xmlNs* xi = FindXIncludeNamespace(doc.get());
+  std::set<fs::path> listed;
   for (xmlNode* child = xmlDocGetRootElement(doc.get())->children; child; child = child->next) {
     if (!IsIncludeElement(child, xi)) continue;
     std::string href;
     XmlGetAttr(child, href, "href");
     const IncludeTarget file = ResolveInclude(href);
-    if (file.outside)
+    if (file.missing)
+      ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
+    else if (file.outside)
       ErrorMessage("XML Include File outside the configuration folder:\r\n%s", href.c_str());
-    else if (!file.path.empty() && fs::is_regular_file(file.path, ec))
-      fs::remove(file.path, ec);
+    else if (file.path.empty() || !fs::is_regular_file(file.path, ec))
+      ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
+    else if (!IsConfigSubFileOfItsKind(file.path, folder))
+      // A received configuration may name any file beside it: only its own sub-files go.
+      ErrorMessage("XML Include File is no sub-file of the configuration and is kept:\r\n%s", href.c_str());
+    else if (listed.insert(file.path).second)
+      subFiles.push_back(file.path);
   }
-  doc.reset();
-  if (fs::is_regular_file(target, ec)) fs::remove(target, ec);
   EnterConfigFolder();
+  return 1;
+}
+
+int RGXMLConfig::RemoveFiles(std::string_view path) {
+  std::vector<fs::path> subFiles;
+  const int planned = RemovableFiles(path, subFiles);
+  if (planned != 1) return planned;
+  std::error_code ec;
+  for (const fs::path& file : subFiles) fs::remove(file, ec);
+  const fs::path target = fs::weakly_canonical(ResolveXmlPath(path), ec);
+  if (fs::is_regular_file(target, ec)) fs::remove(target, ec);
   return 1;
 }

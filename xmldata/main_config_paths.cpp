@@ -13,12 +13,18 @@ IncludeTarget ResolveInclude(std::string_view href) {
 }
 
 IncludeTarget ResolveInclude(std::string_view href, const fs::path& folder) {
+  return ResolveInclude(href, std::vector<fs::path>{folder});
+}
+
+IncludeTarget ResolveInclude(std::string_view href, const std::vector<fs::path>& folders) {
   IncludeTarget target;
+  bool anyFolder = false;
+  for (const fs::path& folder : folders) anyFolder = anyFolder || !folder.empty();
   const fs::path stored = platform::FromStoredPath(href);
   const fs::path candidate = href.empty() ? fs::path() : stored.is_absolute() ? stored : platform::ResolvePath(href);
   std::error_code ec;
   // Looked for by its name alone: "Skills\..\x.xml" names x.xml whether Skills exists or not.
-  if (candidate.empty() || folder.empty() || !fs::is_regular_file(candidate.lexically_normal(), ec)) {
+  if (candidate.empty() || !anyFolder || !fs::is_regular_file(candidate.lexically_normal(), ec)) {
     target.missing = true;
     return target;
   }
@@ -32,11 +38,14 @@ IncludeTarget ResolveInclude(std::string_view href, const fs::path& folder) {
     target.missing = true;
     return target;
   }
-  const fs::path relative = real.lexically_relative(folder);
-  if (relative.empty() || *relative.begin() == ".." || relative == ".") {
-    target.outside = true;
-    return target;
+  for (const fs::path& folder : folders) {
+    if (folder.empty()) continue;
+    const fs::path relative = real.lexically_relative(folder);
+    if (!relative.empty() && *relative.begin() != ".." && relative != ".") {
+      target.path = real;
+      return target;
+    }
   }
-  target.path = real;
+  target.outside = true;
   return target;
 }

@@ -4,6 +4,7 @@
 // neither read nor delete anything else.
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 struct IncludeTarget {
   std::filesystem::path path;  // the file to open; empty when missing or refused
@@ -23,3 +24,6 @@ IncludeTarget ResolveInclude(std::string_view href);
 // The same against the current folder's real path, already worked out by a
 // caller that resolves many includes.
 IncludeTarget ResolveInclude(std::string_view href, const std::filesystem::path& realFolder);
+// The same with several folders the href may point into (real paths, links
+// followed); the href itself is taken against the current folder.
+IncludeTarget ResolveInclude(std::string_view href, const std::vector<std::filesystem::path>& realFolders);

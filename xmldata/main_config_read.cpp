@@ -1,7 +1,8 @@
 // Reading a configuration document into gConfigData, following its includes.
-// Includes are read only from inside the configuration folder, each file at
-// most once on the include stack and to a bounded depth, and nothing is
-// written while a configuration is read.
+// Includes are read only from inside the configuration folder, each file once
+// in a whole read (a file named many times by many files would otherwise be
+// read a number of times that grows with the power of the depth) and to a
+// bounded depth, and nothing is written while a configuration is read.
 #include <filesystem>
 #include <set>
 #include <string>
@@ -46,9 +47,26 @@ class NameIndex {
   std::size_t indexed_ = 0;
 };
 
+// The record elements an adding read takes: each adds a record the rules lack
+// (or, for a magic table, the rolls it lacks) and changes none that is there.
+bool AddsRecordsOnly(const xmlNode* e) {
+  static constexpr const char* kAdding[] = {
+      "Skill",     "Feat",       "Class",        "Creature-Type", "CustomPoint",     "Domain",
+      "Deity",     "Table-Group", "Chart",       "List-Gen",      "Profession",      "SpellChart",
+      "Encounter-Table", "Object", "Race",       "Magic-Table",   "Stack-Type",      "Climate-Terrain",
+      "Skill-Count", "Feat-Count", "Object-Count", "Class-Count", "Profession-Count", "ClassFile",
+      "TableFile", "ChartFile",   "SpellFile"};
+  for (const char* name : kAdding)
+    if (XmlNameIs(e, name)) return true;
+  return false;
+}
+
 class MainConfigReader {
  public:
-  explicit MainConfigReader(TConfigData& config) : c_(config) {}
+  // An adding read only adds records the rules lack: it replaces none, empties
+  // no list, keeps the configuration's name and leaves the encounter tables and
+  // the creature database as they are.
+  MainConfigReader(TConfigData& config, bool adding) : c_(config), adding_(adding) {}
 
   // The file being read first is on the include stack too.
   void Enter(std::string_view path) {
@@ -56,10 +74,15 @@ class MainConfigReader {
     std::error_code ec;
     realFolder_ = fs::weakly_canonical(platform::CurrentFolder(), ec);
     if (ec) realFolder_.clear();
-    if (!path.empty()) stack_.insert(fs::weakly_canonical(ResolveXmlPath(path), ec));
+    if (path.empty()) return;
+    const fs::path first = fs::weakly_canonical(ResolveXmlPath(path), ec);
+    stack_.insert(first);
+    read_.insert(first);
   }
 
   int Read(std::string_view path, XmlDocPtr doc, int depth);
+  // The first include that named a file read before, or empty.
+  const std::string& FirstRepeat() const { return firstRepeat_; }
 
  private:
   void Progress(std::string_view text) const { c_.ShowProgress(text, PROGRESS_XML); }
@@ -82,7 +105,10 @@ class MainConfigReader {
   }
 
   TConfigData& c_;
+  bool adding_;
   std::set<fs::path> stack_;  // canonical paths of the files being read
+  std::set<fs::path> read_;   // canonical paths of every file read so far
+  std::string firstRepeat_;
   fs::path realFolder_;       // the configuration folder, links followed
   NameIndex feats_;
   NameIndex objects_;
@@ -114,7 +140,7 @@ int MainConfigReader::Read(std::string_view path, XmlDocPtr doc, int depth) {
     ErrorMessage("Document of the wrong type, root node incorrect");
     return -4;
   }
-  if (kind != kXmlMainConfig) gXmlConfig.SetFileName(remembered);
+  if (kind != kXmlMainConfig || adding_) gXmlConfig.SetFileName(remembered);
   for (xmlNode* e = root->children; e; e = e->next)
     if (e->type == XML_ELEMENT_NODE) ReadElement(doc.get(), ns, e, depth);
   if (c_.BonusTypes.Empty()) c_.BonusTypes.FillDefaults();
@@ -139,6 +165,7 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
     return;
   }
   if (!IsInSchemaNamespace(e, ns)) return;
+  if (adding_ && !AddsRecordsOnly(e)) return;
   auto is = [e](const char* name) { return XmlNameIs(e, name); };
   std::string text;
   if (is("Info")) {
@@ -279,6 +306,7 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
     gXmlConfig.ReadObject(doc, object, ns, e);
     if (platform::EqualsNoCase(object.Category, "None")) object.AssignProficiencyGroup();
     const int at = ObjectPosition(object.Name, object.Kind == kObjectWeapon && object.IsSecondHead());
+    if (at >= 0 && adding_) return;
     if (at >= 0)
       *c_.ObjectAt(at) = std::move(object);
     else
@@ -287,10 +315,11 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
     Progress("Races...");
     race_data race("new race");
     gXmlConfig.ReadRace(doc, race, ns, e);
-    if (race_data* existing = c_.RaceByName(race.Name))
-      *existing = std::move(race);
-    else
+    if (race_data* existing = c_.RaceByName(race.Name)) {
+      if (!adding_) *existing = std::move(race);
+    } else {
       c_.Races.push_back(std::move(race));
+    }
   } else if (is("Magic-Table")) {
     RGMagicSpecials table;
     gXmlConfig.ReadMagicTable(doc, table, ns, e);
@@ -343,9 +372,14 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
     ErrorMessage("XML Include File includes itself:\r\n%s", href.c_str());
     return;
   }
+  if (!read_.insert(canonical).second) {
+    if (firstRepeat_.empty()) firstRepeat_ = href;
+    return;
+  }
   const std::string before = gXmlConfig.FileName();
-  const int kind = gXmlConfig.LoadAndClassify(resolved->string());
+  int kind = gXmlConfig.LoadAndClassify(resolved->string());
   XmlDocPtr doc = gXmlConfig.TakeDocument();
+  if (adding_ && (kind == kXmlCreatures || kind == kXmlEncounters)) kind = kXmlOtherRoot;
   stack_.insert(canonical);
   switch (kind) {
     case kXmlMainConfig:
@@ -374,14 +408,22 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
   }
   stack_.erase(canonical);
   // Only an included main file names the configuration.
-  if (kind != kXmlMainConfig) gXmlConfig.SetFileName(before);
+  if (kind != kXmlMainConfig || adding_) gXmlConfig.SetFileName(before);
 }
 
 }  // namespace
 
-int RGXMLConfig::ReadMainConfig(std::string_view path, XmlDocPtr doc) {
+int RGXMLConfig::ReadMainConfig(std::string_view path, XmlDocPtr doc) { return ReadConfig(path, std::move(doc), false); }
+
+int RGXMLConfig::AddFromConfig(std::string_view path, XmlDocPtr doc) { return ReadConfig(path, std::move(doc), true); }
+
+int RGXMLConfig::ReadConfig(std::string_view path, XmlDocPtr doc, bool adding) {
   if (!gConfigData) return -1;
-  MainConfigReader reader(*gConfigData);
+  MainConfigReader reader(*gConfigData, adding);
   reader.Enter(path);
-  return reader.Read(path, std::move(doc), 0);
+  const int read = reader.Read(path, std::move(doc), 0);
+  if (!reader.FirstRepeat().empty())
+    ErrorMessage("XML Include File named more than once, read only the first time:\r\n%s",
+                 reader.FirstRepeat().c_str());
+  return read;
 }

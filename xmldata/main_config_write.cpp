@@ -91,13 +91,16 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
     if (const RGDungeonNotes* notes = NamedNotesTree(type)) WriteNamedNotes(type, *notes, ns, root);
 
   MoveLegacyFiles();
-  WriteEncounterTables(root);
+  const bool tablesSaved = WriteEncounterTables(root);
+  // A main file naming sub-files that were not written would lose their
+  // records at the next load: the previous main file is kept instead.
+  if (!tablesSaved || FailedSubFileSaves() > 0) return false;
   EnterConfigFolder();
   const std::string mainPath = platform::ToStoredPath(platform::CurrentFolder() / (c.ConfigName + ".xml"));
   return SaveDocument(doc.get(), mainPath);
 }
 
-void RGXMLConfig::WriteEncounterTables(xmlNode* root) {
+bool RGXMLConfig::WriteEncounterTables(xmlNode* root) {
   TConfigData& c = *gConfigData;
   EnterConfigFolder();
   const fs::path folder = platform::CurrentFolder();
@@ -105,13 +108,14 @@ void RGXMLConfig::WriteEncounterTables(xmlNode* root) {
   fs::create_directories(folder / "Tables", ec);
   const std::string tablesPath = platform::ToStoredPath(folder / "Tables" / ("Encounters" + c.ConfigName + ".xml"));
   auto tables = std::make_shared<RGXMLEncounterTables>(tablesPath);
-  tables->Write();
+  const bool written = tables->Write();
   // The second copy beside the main file; it becomes the object's file name.
   tables->Save("EncounterTables.xml");
   gEncounterTablesXml = std::move(tables);
   c.EncounterTablesPath = tablesPath;
   xmlNs* xi = xmlSearchNsByHref(root->doc, root, XmlChars(kXIncludeNamespaceUri));
   WriteInclude(tablesPath, xi, root);
+  return written;
 }
 
 void RGXMLConfig::MoveLegacyFiles() {

@@ -5,6 +5,7 @@
 
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/notes_placement.h"
 #include "rules/rtf.h"
 #include "rules/text_utils.h"
 #include "xmldata/xml_attr.h"
@@ -64,49 +65,14 @@ void ReadNoteAt(xmlDoc* doc, RGDungeonNote& note, xmlNs* ns, xmlNode* element, i
   }
 }
 
-void Append(RGDungeonNotes& notes, RGDungeonNote note) {
-  note.Owner = &notes;
-  notes.Notes.push_back(std::move(note));
-}
-
-// The search of RGDungeonNotes::Find (each note's sub-notes before the next
-// note) that also gives the collection holding the note found and its depth.
-RGDungeonNote* FindWithHolder(RGDungeonNotes& notes, std::string_view title, int depth, int& foundDepth,
-                              RGDungeonNotes*& holder) {
-  for (RGDungeonNote& note : notes) {
-    if (platform::EqualsNoCase(note.Title, title)) {
-      foundDepth = depth;
-      holder = &notes;
-      return &note;
-    }
-    if (note.Children)
-      if (RGDungeonNote* found = FindWithHolder(*note.Children, title, depth + 1, foundDepth, holder)) return found;
-  }
-  return nullptr;
-}
-
-void Place(RGDungeonNotes& notes, RGDungeonNote note) {
-  int depth = 0;
-  RGDungeonNotes* holder = nullptr;
-  if (RGDungeonNote* parent = FindWithHolder(notes, note.EffectiveParent(), 0, depth, holder)) {
-    // A damaged file may chain thousands of notes: past a fixed depth they stay
-    // linked by their parent title beside it instead of nesting further.
-    if (depth + 1 < kMaxNoteNesting)
-      Append(parent->ChildNotes(), std::move(note));
-    else
-      Append(*holder, std::move(note));
-  } else if (!notes.FindMatching(note)) {
-    Append(notes, std::move(note));
-  }
-}
-
 void ReadNotesAt(xmlDoc* doc, RGDungeonNotes& notes, xmlNs* ns, xmlNode* element, int depth) {
+  RGNotePlacer placer(notes, RGNotePlacer::Orphan::Matching);
   for (xmlNode* child = element ? element->children : nullptr; child; child = child->next) {
     if (!IsSchemaElement(child, "Note", ns)) continue;
     RGDungeonNote note;
     note.Owner = &notes;
     ReadNoteAt(doc, note, ns, child, depth);
-    Place(notes, std::move(note));
+    placer.Place(std::move(note));
   }
 }
 

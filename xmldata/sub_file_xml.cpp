@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/text_codec.h"
 #include "rules/config_data.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/xml_attr.h"
@@ -20,6 +21,12 @@ std::map<std::string, std::string>& HandedOut() {
   return paths;
 }
 
+// Sub-files that could not be saved since the paths were last reset.
+int& FailedSaves() {
+  static int failed = 0;
+  return failed;
+}
+
 std::string FoldedKey(const std::string& path) {
   std::string key = path;
   for (char& c : key)
@@ -31,7 +38,8 @@ std::string FoldedKey(const std::string& path) {
 
 std::string SubFilePath(std::string_view folder, std::string_view prefix, std::string_view itemName,
                         std::string_view suffix) {
-  std::string safe = std::string(itemName) + std::string(suffix);
+  // The href is written as valid XML text: the file name must be the same text.
+  std::string safe = platform::MakeXmlText(std::string(itemName) + std::string(suffix));
   MakeSafeFileName(safe);
   const std::string configName = gConfigData ? gConfigData->ConfigName : std::string();
   const std::string stem = ".\\" + std::string(folder) + "\\" + std::string(prefix) + configName + safe;
@@ -45,7 +53,12 @@ std::string SubFilePath(std::string_view folder, std::string_view prefix, std::s
   }
 }
 
-void ResetSubFilePaths() { HandedOut().clear(); }
+void ResetSubFilePaths() {
+  HandedOut().clear();
+  FailedSaves() = 0;
+}
+
+int FailedSubFileSaves() { return FailedSaves(); }
 
 bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view prefix, std::string_view itemName,
                       bool withXInclude, const std::function<void(xmlNs* ns, xmlNode* root)>& fill,
@@ -69,5 +82,6 @@ bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view
   const std::string previous = gXmlConfig.FileName();
   const bool saved = gXmlConfig.SaveDocument(doc.get(), path);
   gXmlConfig.SetFileName(previous);
+  if (!saved) ++FailedSaves();
   return saved;
 }

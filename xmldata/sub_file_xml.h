@@ -16,9 +16,11 @@
 // weapon) follows the name and tells the item apart from one of the same name.
 std::string SubFilePath(std::string_view folder, std::string_view prefix, std::string_view itemName,
                         std::string_view suffix = {});
-// Forgets which names the paths were handed out to; the configuration writer
-// calls it before it writes the sub-files afresh.
+// Forgets which names the paths were handed out to and the failed saves; the
+// configuration writer calls it before it writes the sub-files afresh.
 void ResetSubFilePaths();
+// How many sub-files could not be saved since the last reset.
+int FailedSubFileSaves();
 
 // Appends an include element whose "href" is the path to `parent`, builds a new
 // document with the root (declaring "xi" too when asked), lets `fill` append

@@ -26,8 +26,22 @@ bool TransformXmlFile(const std::string& xmlPath, const std::string& stylesheetP
   if (gConfigData) gConfigData->ShowProgress(xmlPath, PROGRESS_TRANSFORMING);
   const bool written = gXmlConfig.TransformToFile(stylesheetPath, outputPath);
   if (ownSplash) ui.CloseSplash();
-  if (!written) ErrorMessage("Could not transform %s with %s.", xmlPath.c_str(), stylesheetPath.c_str());
-  return written;
+  if (written) return true;
+  const TransformLimits& limits = CurrentTransformLimits();
+  switch (gXmlConfig.LastTransformStop()) {
+    case TransformStop::Time:
+      ErrorMessage("The stylesheet %s ran for more than %d seconds and was stopped.", stylesheetPath.c_str(),
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(limits.time).count()));
+      break;
+    case TransformStop::Size:
+      ErrorMessage("The stylesheet %s needed more than %d MB and was stopped.", stylesheetPath.c_str(),
+                   static_cast<int>(limits.bytes >> 20));
+      break;
+    case TransformStop::None:
+      ErrorMessage("Could not transform %s with %s.", xmlPath.c_str(), stylesheetPath.c_str());
+      break;
+  }
+  return false;
 }
 
 void OpenExportedFile(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/text_codec.h"
+#include "xmldata/xml_entities.h"
 #include "xmldata/xml_holders.h"
 
 int XmlAttrToInt(const char* text) {
@@ -47,9 +48,16 @@ bool IsXmlNumberText(const std::string& text) {
 bool XmlGetAttr(const xmlNode* element, std::string& out, const char* name) {
   out.clear();
   if (!element) return false;
-  XmlCharsPtr value(xmlGetProp(element, XmlChars(name)));
-  if (!value) return false;
-  out = reinterpret_cast<const char*>(value.get());
+  // As xmlGetProp, but with entity references expanded in one pass: its
+  // concatenation grows quadratic with the number of references.
+  const xmlAttr* attr = xmlHasProp(element, XmlChars(name));
+  if (!attr) return false;
+  if (attr->type == XML_ATTRIBUTE_DECL) {
+    const xmlChar* fallback = reinterpret_cast<const xmlAttribute*>(attr)->defaultValue;
+    if (fallback) out = reinterpret_cast<const char*>(fallback);
+    return true;
+  }
+  out = XmlListText(attr->children);
   return true;
 }
 

@@ -4,8 +4,10 @@
 // helpers of the XML layer and the XSL transform. The one instance is gXmlConfig.
 #include <libxml/tree.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "character/affects_xml.h"
 #include "xmldata/character_lists_xml.h"
@@ -25,6 +27,7 @@
 #include "xmldata/skills_xml.h"
 #include "xmldata/tables_charts_xml.h"
 #include "xmldata/text_lists_xml.h"
+#include "xmldata/transform_watch.h"
 #include "xmldata/vocabulary_xml.h"
 #include "xmldata/xml_holders.h"
 
@@ -76,23 +79,41 @@ class RGXMLConfig {
   // read files only below the program, configuration and stylesheet folders and
   // may neither write files, create folders nor use the network. False, with no
   // file written, when the slot is empty, the stylesheet cannot be read, the
-  // transform fails or is refused, or the save fails.
+  // transform fails or is refused, or the save fails. The transform runs on a
+  // thread of its own under CurrentTransformLimits while the ui services wait
+  // (the window goes on handling its events); one past a limit is stopped.
   bool TransformToFile(std::string_view stylesheetPath, std::string_view outputPath);
+  // Why the last transform was stopped, or None.
+  TransformStop LastTransformStop() const { return transformStop_; }
 
   // Builds the whole configuration as a "Main-Config" document and saves it as
   // "<configuration name>.xml" in the configuration folder. With `subFiles` every
   // record of the per-item kinds goes to its own file, pulled in by an include.
-  // False when the main file could not be saved.
+  // False when a sub-file, the encounter tables or the main file could not be
+  // saved; the main file is then not written over, so the previous one stays.
   bool WriteMainConfig(bool subFiles);
   // Reads a "Main-Config", "Config" or "Encounters" document into gConfigData,
   // following its includes; `doc` is used when given, else the file is parsed.
   // 1, or -1 unreadable, -2 no root, -3 no namespace, -4 wrong root.
   int ReadMainConfig(std::string_view path, XmlDocPtr doc = nullptr);
+  // Reads a configuration document as ReadMainConfig does, but only adds the
+  // records the loaded rules lack: no record present is replaced, no list or
+  // setting of the rules changes, the configuration keeps its name, and included
+  // encounter tables and creature databases are not taken up. For files that
+  // come with a document (a character's includes), which must not replace the rules.
+  int AddFromConfig(std::string_view path, XmlDocPtr doc = nullptr);
   // Merges a configuration and what it includes into one "Main-Config" file.
   int BuildExpanded(std::string_view sourcePath, std::string_view outputPath);
-  // Deletes a configuration's main file and the sub-files its includes name,
-  // inside the configuration folder only. 1 done, 0 refused, negative as the read.
+  // Deletes a configuration's main file and the sub-files its includes name
+  // that RemovableFiles lists. 1 done, 0 refused, negative as the read.
   int RemoveFiles(std::string_view path);
+  // The sub-files the removal of a configuration would delete: the files its
+  // includes name that are sub-files of the kind their place names, inside the
+  // main file's folder (IsConfigSubFileOfItsKind). Includes outside the folder,
+  // missing or naming any other file are reported and left out. 1 with the list
+  // filled, 0 for an empty path or the open configuration (reported), negative
+  // as the read.
+  int RemovableFiles(std::string_view path, std::vector<std::filesystem::path>& subFiles);
   // Moves files of the old flat layout into their sub-folders.
   static void MoveLegacyFiles();
   // Reads a "Spells" file (a given path becomes the file name) into the
@@ -281,11 +302,14 @@ class RGXMLConfig {
 
  private:
   // Saves the configuration's encounter tables document twice (under Tables and
-  // beside the main file), makes it gEncounterTablesXml and appends its include.
-  void WriteEncounterTables(xmlNode* root);
+  // beside the main file), makes it gEncounterTablesXml and appends its include;
+  // false when the copy under Tables could not be saved.
+  bool WriteEncounterTables(xmlNode* root);
+  int ReadConfig(std::string_view path, XmlDocPtr doc, bool adding);
 
   XmlDocPtr document_;
   std::string fileName_ = "Test.xml";
+  TransformStop transformStop_ = TransformStop::None;
 };
 
 extern RGXMLConfig gXmlConfig;

@@ -7,9 +7,14 @@
 #include <set>
 #include <system_error>
 
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 
+#include "platform/case_fold.h"
+#include "platform/text_codec.h"
 #include "platform/text_file.h"
+#include "rules/messages.h"
+#include "xmldata/xml_entities.h"
 
 namespace {
 
@@ -44,6 +49,54 @@ bool KeepBackup(const std::filesystem::path& path) {
   return bytes && platform::SaveFileAtomically(FreeBackupName(path), *bytes);
 }
 
+// Whether libxml2 takes the bytes as UTF-8: no UTF-16 or UTF-32 start, and no
+// declared encoding that it can convert from.
+bool ReadAsUtf8(std::string_view bytes) {
+  if (bytes.size() >= 2) {
+    const auto b0 = static_cast<unsigned char>(bytes[0]);
+    const auto b1 = static_cast<unsigned char>(bytes[1]);
+    if (b0 == 0 || b1 == 0 || (b0 == 0xFE && b1 == 0xFF) || (b0 == 0xFF && b1 == 0xFE)) return false;
+  }
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return true;
+  if (bytes.substr(0, 5) != "<?xml") return true;
+  const std::string_view declaration = bytes.substr(0, std::min<std::size_t>(bytes.find("?>"), 200));
+  const std::size_t key = declaration.find("encoding");
+  if (key == std::string_view::npos) return true;
+  const std::size_t open = declaration.find_first_of("\"'", key);
+  if (open == std::string_view::npos) return true;
+  const std::size_t close = declaration.find(declaration[open], open + 1);
+  if (close == std::string_view::npos) return true;
+  const std::string name(declaration.substr(open + 1, close - open - 1));
+  if (platform::EqualsNoCase(name, "UTF-8") || platform::EqualsNoCase(name, "UTF8")) return true;
+  // An encoding libxml2 cannot convert from leaves the bytes as they are.
+  xmlCharEncodingHandler* handler = xmlFindCharEncodingHandler(name.c_str());
+  if (!handler) return true;
+  xmlCharEncCloseFunc(handler);
+  return false;
+}
+
+// Repairs the text and attribute values of the tree in place.
+void MakeTreeXmlText(xmlNode* node) {
+  while (node) {
+    if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE || node->type == XML_COMMENT_NODE) {
+      const char* content = reinterpret_cast<const char*>(node->content);
+      if (content && !platform::IsXmlText(content))
+        xmlNodeSetContent(node, reinterpret_cast<const xmlChar*>(platform::MakeXmlText(content).c_str()));
+    } else if (node->type == XML_ELEMENT_NODE) {
+      for (xmlAttr* a = node->properties; a; a = a->next) MakeTreeXmlText(a->children);
+      if (node->children) {
+        node = node->children;
+        continue;
+      }
+    }
+    while (node && !node->next) {
+      node = node->parent;
+      if (!node || node->type == XML_DOCUMENT_NODE || node->type == XML_ATTRIBUTE_NODE) return;
+    }
+    if (node) node = node->next;
+  }
+}
+
 }  // namespace
 
 int SafeXmlParseOptions() {
@@ -76,12 +129,25 @@ xmlParserCtxt* NewSafeParserContext() {
 XmlParseResult ParseXmlMemory(std::string_view bytes, const std::string& name) {
   XmlParseResult result;
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return result;
+  // Malformed UTF-8 would be kept byte for byte and written back into files
+  // declared UTF-8; each such byte reads as U+FFFD instead.
+  std::string repaired;
+  if (ReadAsUtf8(bytes) && !platform::IsValidUtf8(bytes)) {
+    repaired = platform::MakeValidUtf8(bytes);
+    if (repaired.size() > static_cast<std::size_t>(INT_MAX)) return result;
+    bytes = repaired;
+  }
   xmlParserCtxt* context = NewSafeParserContext();
   if (!context) return result;
   result.doc.reset(xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()), name.c_str(), nullptr,
                                      SafeXmlParseOptions()));
   result.recovered = result.doc && !context->wellFormed;
   xmlFreeParserCtxt(context);
+  if (result.doc && !EntityExpansionWithin(result.doc.get(), EntityExpansionLimit(bytes.size()))) {
+    result.doc.reset();
+    result.recovered = false;
+    result.entitiesTooLarge = true;
+  }
   return result;
 }
 
@@ -93,12 +159,16 @@ XmlParseResult ParseXmlFile(const std::filesystem::path& path) {
 
 XmlParseResult ParseXmlFileBytes(std::string_view bytes, const std::filesystem::path& path) {
   XmlParseResult result = ParseXmlMemory(bytes, path.string());
+  if (result.entitiesTooLarge)
+    ErrorMessage("The entities of %s expand far past the size of the file; it was not read.", path.string().c_str());
   if (result.recovered) AwaitingBackup().insert(PathKey(path));
   return result;
 }
 
 std::string XmlDocumentText(xmlDoc* doc) {
   if (!doc) return {};
+  // Whatever a text came from, the file written must parse again.
+  MakeTreeXmlText(doc->children);
   xmlChar* text = nullptr;
   int size = 0;
   xmlDocDumpFormatMemoryEnc(doc, &text, &size, "UTF-8", 1);

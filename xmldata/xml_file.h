@@ -35,17 +35,24 @@ xmlParserCtxt* NewSafeParserContext();
 struct XmlParseResult {
   XmlDocPtr doc;           // null when nothing could be parsed
   bool recovered = false;  // the text was not well formed and was repaired
+  // Refused: its entities expand it far past its own size (EntityExpansionLimit).
+  bool entitiesTooLarge = false;
 };
 
 // Parses bytes in recovery mode; `name` is the document's URL for relative references.
+// Bytes taken as UTF-8 that are not valid UTF-8 read as U+FFFD. A document
+// whose entities would expand it past EntityExpansionLimit is refused.
 XmlParseResult ParseXmlMemory(std::string_view bytes, const std::string& name = "memory.xml");
 // Parses a file in recovery mode. A file that needed repair is remembered, so
-// that its first save keeps a backup copy of it.
+// that its first save keeps a backup copy of it. A file refused for its
+// entities is reported with its name.
 XmlParseResult ParseXmlFile(const std::filesystem::path& path);
 // The same for the bytes of the file at `path`, already read by the caller.
 XmlParseResult ParseXmlFileBytes(std::string_view bytes, const std::filesystem::path& path);
 
 // The document as indented UTF-8 text; empty when it cannot be serialized.
+// Malformed UTF-8 and characters XML refuses in its texts and attribute values
+// become U+FFFD first, so that what is written always parses.
 std::string XmlDocumentText(xmlDoc* doc);
 // Saves the document indented (UTF-8) through the atomic save. A file that was
 // read only by repairing it is first copied to "<file>.bak" (or the first free

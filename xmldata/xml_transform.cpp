@@ -1,10 +1,12 @@
 // The XSL transform, confined: the stylesheet and the documents it loads are read
 // only below the program, configuration and stylesheet folders, never through the
 // network, and with no external entity or DTD; writing files and creating folders
-// are refused. A transform that hit any refusal writes nothing.
+// are refused. A transform that hit any refusal writes nothing. It runs on a
+// thread of its own under time and memory limits while the window goes on.
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
 #include <libxml/uri.h>
+#include <libxml/xmlerror.h>
 #include <libxslt/documents.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
@@ -12,16 +14,21 @@
 #include <libxslt/xsltutils.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/folders.h"
+#include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/transform_watch.h"
+#include "xmldata/xml_entities.h"
 #include "xmldata/xml_file.h"
 
 namespace {
@@ -109,7 +116,7 @@ xmlDocPtr ConfinedLoader(const xmlChar* uri, xmlDictPtr dict, int options, void*
   const int unsafe = XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_DTDVALID | XML_PARSE_XINCLUDE;
   const int safe = (options & ~unsafe) | XML_PARSE_NONET;
   xmlDocPtr doc = xmlCtxtReadMemory(context, bytes->data(), static_cast<int>(bytes->size()), name, nullptr, safe);
-  if (doc && !context->wellFormed) {
+  if (doc && (!context->wellFormed || !EntityExpansionWithin(doc, EntityExpansionLimit(bytes->size())))) {
     xmlFreeDoc(doc);
     doc = nullptr;
   }
@@ -128,22 +135,25 @@ XsltSecurityPrefsPtr ConfinedPrefs() {
   return prefs;
 }
 
-// Installs the scope and the loader for one transform and takes both away again.
+void IgnoreMessage(void*, const char*, ...) {}
+
+// Installs the scope, the loader and the silenced stylesheet errors for one
+// transform and takes them away again.
 class ScopeGuard {
  public:
   explicit ScopeGuard(TransformScope& scope) {
     gScope = &scope;
     xsltSetLoaderFunc(ConfinedLoader);
+    xsltSetGenericErrorFunc(nullptr, IgnoreMessage);
   }
   ~ScopeGuard() {
+    xsltSetGenericErrorFunc(nullptr, nullptr);
     xsltSetLoaderFunc(nullptr);
     gScope = nullptr;
   }
   ScopeGuard(const ScopeGuard&) = delete;
   ScopeGuard& operator=(const ScopeGuard&) = delete;
 };
-
-void IgnoreMessage(void*, const char*, ...) {}
 
 void RegisterExtensionsOnce() {
   static const bool registered = [] {
@@ -153,11 +163,52 @@ void RegisterExtensionsOnce() {
   (void)registered;
 }
 
+// Runs on a thread of its own: parses the stylesheet and applies it to the
+// source, under the watch of the limits. The output text, empty on any failure.
+std::string RunTransform(const fs::path& stylesheet, xmlDoc* source, const TransformLimits& limits,
+                         TransformStop& stop) {
+  // A hostile stylesheet's parse errors are not printed either (libxml2's
+  // handler is this thread's own).
+  xmlSetGenericErrorFunc(nullptr, IgnoreMessage);
+  TransformWatch watch(limits);
+  std::string text;
+  {
+    XsltStylesheetPtr style(xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(stylesheet.c_str())));
+    XsltSecurityPrefsPtr prefs = ConfinedPrefs();
+    XsltTransformContextPtr context(style ? xsltNewTransformContext(style.get(), source) : nullptr);
+    if (style && prefs && context && xsltSetCtxtSecurityPrefs(prefs.get(), context.get()) == 0) {
+      // Refusals and stylesheet faults end the transform; they are not printed.
+      xsltSetTransformErrorFunc(context.get(), nullptr, IgnoreMessage);
+      // XInclude in documents a stylesheet loads could read past the confinement.
+      context->xinclude = 0;
+      watch.Attach(context.get());
+      const char* noParams[] = {nullptr};
+      XmlDocPtr result(xsltApplyStylesheetUser(style.get(), source, noParams, nullptr, nullptr, context.get()));
+      if (context->state != XSLT_STATE_OK) result.reset();
+      // The stylesheet's own output method decides the form: an HTML result is
+      // written as HTML, not as XML.
+      xmlChar* bytes = nullptr;
+      int size = 0;
+      if (result && xsltSaveResultToString(&bytes, &size, result.get(), style.get()) == 0 && bytes && size > 0)
+        text.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+      xmlFree(bytes);
+    }
+  }
+  stop = watch.Stopped();
+  if (stop != TransformStop::None) text.clear();
+  return text;
+}
+
 }  // namespace
 
 bool RGXMLConfig::TransformToFile(std::string_view stylesheetPath, std::string_view outputPath) {
-  if (!document_ || stylesheetPath.empty() || outputPath.empty()) return false;
+  transformStop_ = TransformStop::None;
+  // The window keeps handling its events while a transform runs; a second
+  // transform asked for meanwhile is refused.
+  static bool running = false;
+  if (running || !document_ || stylesheetPath.empty() || outputPath.empty()) return false;
   RegisterExtensionsOnce();
+  InstallTransformWatch();
   const fs::path stylesheet = Normalized(ResolveXmlPath(stylesheetPath));
 
   TransformScope scope;
@@ -166,30 +217,25 @@ bool RGXMLConfig::TransformToFile(std::string_view stylesheetPath, std::string_v
     scope.readable.push_back(Normalized(platform::FromStoredPath(gConfigData->ConfigFolder)));
   scope.readable.push_back(stylesheet.parent_path());
 
-  XmlDocPtr result;
+  // The transform works on a copy: the held document may change while it runs.
+  XmlDocPtr source(xmlCopyDoc(document_.get(), 1));
+  if (!source) return false;
+  const TransformLimits limits = CurrentTransformLimits();
   std::string text;
+  TransformStop stop = TransformStop::None;
   {
+    running = true;
     ScopeGuard guard(scope);
-    XsltStylesheetPtr style(xsltParseStylesheetFile(reinterpret_cast<const xmlChar*>(stylesheet.c_str())));
-    if (!style) return false;
-    XsltSecurityPrefsPtr prefs = ConfinedPrefs();
-    XsltTransformContextPtr context(xsltNewTransformContext(style.get(), document_.get()));
-    if (!prefs || !context || xsltSetCtxtSecurityPrefs(prefs.get(), context.get()) != 0) return false;
-    // Refusals and stylesheet faults end the transform; they are not printed.
-    xsltSetTransformErrorFunc(context.get(), nullptr, IgnoreMessage);
-    // XInclude in documents a stylesheet loads could read past the confinement.
-    context->xinclude = 0;
-    const char* noParams[] = {nullptr};
-    result.reset(xsltApplyStylesheetUser(style.get(), document_.get(), noParams, nullptr, nullptr, context.get()));
-    if (context->state != XSLT_STATE_OK) result.reset();
-    // The stylesheet's own output method decides the form: an HTML result is
-    // written as HTML, not as XML.
-    xmlChar* bytes = nullptr;
-    int size = 0;
-    if (result && xsltSaveResultToString(&bytes, &size, result.get(), style.get()) == 0 && bytes && size > 0)
-      text.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
-    xmlFree(bytes);
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+      text = RunTransform(stylesheet, source.get(), limits, stop);
+      done = true;
+    });
+    platform::Ui().WaitUntil([&done] { return done.load(); });
+    worker.join();
+    running = false;
   }
-  if (!result || scope.refused || text.empty()) return false;
+  transformStop_ = stop;
+  if (scope.refused || text.empty()) return false;
   return SaveText(text, outputPath);
 }

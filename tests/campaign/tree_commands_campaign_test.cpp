@@ -91,7 +91,9 @@ TEST_F(CampaignCommandsTest, AddNoteUnderANoteSelectsItAndASecondGetsAnotherTitl
   EXPECT_NE(lore->Child(3)->Label(), "New Note");
   EXPECT_EQ(lore->Child(3)->Data()->object, campaign->Notes.Notes[0].GetChild(2));
   EXPECT_EQ(tree->Tree.Selected(), lore->Child(3));
-  EXPECT_TRUE(config->Changed);
+  // The notes are the campaign's: closing must ask to save the campaign.
+  EXPECT_TRUE(campaign->Changed);
+  EXPECT_FALSE(config->Changed);
 }
 
 TEST_F(CampaignCommandsTest, PasteRulesAndTexts) {

@@ -8,6 +8,7 @@
 #include "campaign/campaign.h"
 #include "campaign/tree_branches.h"
 #include "rules/config_data.h"
+#include "tests/campaign/campaign_samples.h"
 #include "tests/support/vellumar_test.h"
 
 class TreeTest : public VellumarTest {
@@ -97,22 +98,11 @@ class TreeTest : public VellumarTest {
   // first with a chart and a sub-note.
   std::unique_ptr<Campaign> MakeCampaign() {
     auto campaign = std::make_unique<Campaign>(0);
-    Dungeon dungeon;
-    dungeon.SetMapName("Crypt");
-    for (const char* name : {"Gate", "Altar"}) {
-      DungeonRoom room;
-      room.name = name;
-      room.number = dungeon.GetRoomCount();
-      dungeon.rooms.push_back(room);
-    }
+    Dungeon dungeon = CryptOfTwoRooms();
     dungeon.GetRoom(1)->trap.name = "Pit";
     campaign->Dungeons.items.push_back(std::move(dungeon));
 
-    RGAdventureEncounters group;
-    group.Name = "Forest";
-    AdventureEncounter wolves;
-    wolves.Name = "Wolves";
-    group.Encounters.push_back(wolves);
+    RGAdventureEncounters group = ForestWithWolves();
     AdventureEncounter nameless;
     nameless.Name = "";
     group.Encounters.push_back(nameless);

@@ -403,6 +403,46 @@ TEST_F(NotesTest, LongParentChainsNestOnlySoDeep) {
   EXPECT_NE(notes.Find("N199"), nullptr);
 }
 
+// A note's parent is the first note of that title in search order: a sub-note
+// of an earlier note comes before a later top-level namesake, even when it was
+// read after that namesake.
+TEST_F(NotesTest, ReadPlacesUnderTheFirstNamesakeInSearchOrder) {
+  const std::string child = "<note>\nX\nunder a\n<parent>\nA\n<\\note>\n";
+  const std::string grandchild = "<note>\nY\ny\n<parent>\nx\n<\\note>\n";
+  const std::string orphan = "<note>\nZ\nz\n<parent>\nNobody\n<\\note>\n";
+  const std::string refused = "<note>\nA\nagain\n<parent>\nNobody\n<\\note>\n";
+  RGDungeonNotes notes =
+      ReadSection(BlockText("A", "a\n") + BlockText("X", "top\n") + child + grandchild + orphan + refused + "<\\notes>\n");
+  ASSERT_EQ(notes.Count(), 3);
+  EXPECT_EQ(notes[1].GetChildCount(), 0);
+  ASSERT_EQ(notes[0].GetChildCount(), 1);
+  ASSERT_EQ(notes[0].GetChild(0)->GetChildCount(), 1);
+  EXPECT_EQ(notes[0].GetChild(0)->GetChild(0)->Title, "Y");
+  // A note whose parent is nowhere joins the top with its titles written out;
+  // one whose title is taken already is refused, as a strict add refuses it.
+  EXPECT_EQ(notes[2].Title, "Z");
+  EXPECT_EQ(notes[2].Parent, "Nobody");
+  EXPECT_EQ(notes[2].Group, "Z");
+  EXPECT_EQ(notes[2].Owner, &notes);
+}
+
+// Twenty thousand sibling notes, each placed after a look-up by title, and
+// every second one with a sub-note: read in one pass.
+TEST_F(NotesTest, ManySiblingNotesAreReadInOnePass) {
+  constexpr int kCount = 20000;
+  std::string text;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string title = "Note " + std::to_string(i);
+    text += "<note>\n" + title + "\nx\n<\\note>\n";
+    if (i % 2 == 0) text += "<note>\nSub " + title + "\ny\n<parent>\n" + title + "\n<\\note>\n";
+  }
+  RGDungeonNotes notes = ReadSection(text + "<\\notes>\n");
+  ASSERT_EQ(notes.Count(), kCount);
+  EXPECT_EQ(notes[kCount - 2].GetChildCount(), 1);
+  EXPECT_EQ(notes[kCount - 1].GetChildCount(), 0);
+  EXPECT_EQ(notes.Find("sub note 19998"), notes[kCount - 2].GetChild(0));
+}
+
 // ---- RTF ----
 
 TEST_F(NotesTest, RtfTextOfOneNote) {

@@ -1,4 +1,5 @@
 // The program's questions through the ui services reach the control set's dialogs.
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,7 +20,9 @@
 #include "controls/radio_choice_dialog.h"
 #include "controls/rich_display.h"
 #include "controls/spin_dialog.h"
+#include "platform/ini.h"
 #include "shell/app_ui_services.h"
+#include "shell/tip_dialog.h"
 #include "tests/support_ui/shell_fixture.h"
 
 namespace {
@@ -145,6 +148,30 @@ TEST_F(AppDialogsTest, LongWorkShowsABarThatFillsAndStopsWhenCancelled) {
   EXPECT_EQ(program.Progress(), nullptr);
   // Without a begun bar, steps go on.
   EXPECT_TRUE(vui.StepProgress("Feats"));
+}
+
+TEST_F(AppDialogsTest, TheCampaignNoticeShowsUntilItsBoxIsUnticked) {
+  platform::UiServices& vui = Vui();
+  int shown = 0;
+  // Closes the notice when one is shown, unticking its box; a notice not shown leaves it.
+  auto closeNotice = [&shown] {
+    QTimer::singleShot(0, [&shown] {
+      auto* notice = ShownWindow<TCampaignTipDialog>();
+      if (!notice) return;
+      ++shown;
+      EXPECT_EQ(notice->windowTitle(), QStringLiteral("Campaign Information Moved"));
+      notice->findChild<QCheckBox*>(QString::number(TTipDialog::kShowCheck))->setChecked(false);
+      notice->accept();
+    });
+  };
+  closeNotice();
+  vui.TipNotice("Campaign Tip", "Campaign Data is now loading.", "Campaign Information Moved");
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(platform::GetProfileString(platform::VellumarIniFile(), "Tips", "Campaign Tip", ""), "0");
+  closeNotice();
+  vui.TipNotice("Campaign Tip", "Campaign Data is now loading.", "Campaign Information Moved");
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

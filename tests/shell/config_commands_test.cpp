@@ -264,6 +264,31 @@ TEST_F(ConfigCommandsTest, RemoveDeletesTheChosenFileOrItsIncludesButNeverTheOpe
   EXPECT_EQ(SubFilesOf("default"), openSubFiles);
 }
 
+// A received configuration names its own sub-file and a file beside it that is
+// none: the question lists what Yes deletes, and only that goes.
+TEST_F(ConfigCommandsTest, RemoveNamesInItsQuestionTheSubFilesYesDeletes) {
+  Start(true);
+  fs::create_directories(TempPath("received/Feats"));
+  const std::string ns = " xmlns:vmxml=\"urn:vellumar:vmxml:1\"";
+  std::ofstream(TempPath("received/Feats/FeatReceivedA.xml"))
+      << "<vmxml:Config" << ns << "><vmxml:Feat Name=\"A\"/></vmxml:Config>";
+  std::ofstream(TempPath("received/.bashrc")) << "alias ls=rm";
+  std::ofstream(TempPath("received/Received.xml"))
+      << "<vmxml:Main-Config" << ns << " xmlns:xi=\"http://www.w3.org/2001/XInclude\">"
+      << "<xi:include href=\".\\Feats\\FeatReceivedA.xml\"/><xi:include href=\".bashrc\"/></vmxml:Main-Config>";
+  ui.Reset();
+  ui.answers = {platform::IDYES};
+  ui.fileAnswers = {Path("received/Received.xml")};
+  Run(CM_REMOVECONFIG);
+  const std::string feat = platform::ToStoredPath(fs::weakly_canonical(TempPath("received/Feats/FeatReceivedA.xml")));
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0], "XML Include File is no sub-file of the configuration and is kept:\r\n.bashrc");
+  EXPECT_EQ(Boxes()[1], "Do you wish to remove all included files?\r\n\r\nYes also deletes:\r\n" + feat);
+  EXPECT_FALSE(fs::exists(TempPath("received/Feats/FeatReceivedA.xml")));
+  EXPECT_FALSE(fs::exists(TempPath("received/Received.xml")));
+  EXPECT_TRUE(fs::exists(TempPath("received/.bashrc")));
+}
+
 TEST_F(ConfigCommandsTest, BuildWritesOneExpandedFileAndRefusesOtherKinds) {
   Start(true);
   WriteExtraConfig("part.xml", "Config");

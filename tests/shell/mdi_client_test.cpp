@@ -84,10 +84,9 @@ TEST_F(MdiClientTest, FilesThatAreNoConfigurationNeverEmptyTheRules) {
   WriteLegacyFile("notes.txt", "Just some notes\r\nabout nothing\r\n");
   WriteLegacyFile("number.txt", "7\r\n");
   WriteLegacyFile("hero.ch5", "12 Character\r\n");
-  WriteLegacyFile("old.cmp", "101 Campaign File\r\n");
   std::ofstream(TempPath("creatures.xml"))
       << "<?xml version=\"1.0\"?>\n<Creatures xmlns=\"http://www.vellumar.org/schema\"/>\n";
-  for (const char* name : {"notes.txt", "number.txt", "hero.ch5", "old.cmp", "creatures.xml", "missing.vmc"}) {
+  for (const char* name : {"notes.txt", "number.txt", "hero.ch5", "creatures.xml", "missing.vmc"}) {
     ui.Reset();
     Client().OpenFile(TempPath(name).string());
     EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u) << name;

@@ -1,6 +1,8 @@
 // The character document: a full character written and read back, the texts a
 // sheet shows, the spells section, the reader's skips and bounds, and the
 // character embedded in a character-list item.
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -427,6 +429,51 @@ TEST_F(CharacterDocumentTest, IncludedCreatureFileIsLoadedBeforeTheCharacterAfte
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
   EXPECT_EQ(c.Name, "Brom");
   InstallCreatureDatabase(nullptr);
+}
+
+// A character file from someone else may name only files below the configuration
+// and program folders, and what it brings only adds to the rules.
+TEST_F(CharacterDocumentTest, IncludesStayInsideTheFoldersAndNeverReplaceTheRules) {
+  namespace fs = std::filesystem;
+  const fs::path elsewhere = Folder().parent_path() / (Folder().filename().string() + "-elsewhere");
+  fs::create_directories(elsewhere);
+  const std::string evil = SchemaDoc("Main-Config", "<vmxml:Info Name=\"Evil\"/><vmxml:Skill Name=\"Stolen Lore\"/>");
+  std::ofstream(elsewhere / "Evil.xml") << evil;
+  std::ofstream(elsewhere / "Beasts.xml") << SchemaDoc("Creatures");
+  const std::string extra = WriteLegacyFile("Extra.xml", SchemaDoc("Main-Config",
+                                                                    "<vmxml:Info Name=\"Other\"/>"
+                                                                    "<vmxml:Skill Name=\"Extra Lore\"/>"
+                                                                    "<vmxml:Race Name=\"Human\"><vmxml:Statistics "
+                                                                    "Movement=\"90\"/></vmxml:Race>"))
+                                .string();
+  const std::string ruleSet = gConfigData->RuleSetName;
+  const std::string creatures = gConfigData->CreatureFilePath;
+  const int speed = gConfigData->RaceByName("Human")->Speed;
+  gXmlConfig.SetFileName("Rules.xml");
+  const std::string hrefs[] = {(elsewhere / "Evil.xml").string(),
+                               "../" + elsewhere.filename().string() + "/Evil.xml",
+                               (elsewhere / "Beasts.xml").string(), extra, extra};
+  std::string includes;
+  for (const std::string& href : hrefs) includes += "<xi:include href=\"" + href + "\"/>";
+  character c;
+  ReadXml("<vmxml:Character-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) + "\" xmlns:xi=\"" +
+              kXIncludeNamespaceUri + "\">" + includes + "<vmxml:Character Name=\"Brom\"/></vmxml:Character-File>",
+          c);
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 3u);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(boxes[static_cast<std::size_t>(i)].text,
+              "XML Include File outside the configuration folder:\r\n" + hrefs[i]);
+  EXPECT_LT(gConfigData->FindSkill("Stolen Lore"), 0);
+  EXPECT_EQ(gConfigData->CreatureFilePath, creatures);
+  // The rules it brings are added; the rules there stay as they were.
+  EXPECT_GE(gConfigData->FindSkill("Extra Lore"), 0);
+  EXPECT_EQ(gConfigData->RaceByName("Human")->Speed, speed);
+  EXPECT_EQ(gConfigData->RuleSetName, ruleSet);
+  EXPECT_EQ(gXmlConfig.FileName(), "Rules.xml");
+  EXPECT_EQ(c.Name, "Brom");
+  std::error_code ec;
+  fs::remove_all(elsewhere, ec);
 }
 
 TEST_F(CharacterDocumentTest, ListItemEmbedsAnXmlCharacterOnly) {

@@ -15,34 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Include(const std::string& href) {
-  return "<xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" href=\"" + href + "\"/>";
-}
-
 std::string Skill(const std::string& name) { return "<vmxml:Skill Name=\"" + name + "\" KeyAbility=\"None\"/>"; }
 
-class MainConfigTest : public XmlDataTest {
- protected:
-  void SetUp() override {
-    XmlDataTest::SetUp();
-    folder_ = TempPath("Cfg");
-    fs::create_directories(folder_);
-    main_ = (folder_ / "Mine.xml").string();
-    RGXMLConfig::SetConfigPath(main_);
-  }
-  fs::path Put(const std::string& relative, const std::string& text) const {
-    return WriteFile("Cfg/" + relative, text);
-  }
-  bool HasSkill(const std::string& name) const { return gConfigData->FindSkill(name) >= 0; }
-
-  fs::path folder_;
-  std::string main_;
-};
+class MainConfigTest : public ConfigFolderTest {};
 
 TEST_F(MainConfigTest, MissingIncludeIsReportedAndTheRestIsRead) {
   Put("Skills/SkillMineA.xml", SchemaDoc("Config", Skill("Alpha")));
-  Put("Mine.xml", SchemaDoc("Main-Config", Include(".\\Skills\\SkillMineGone.xml") +
-                                               Include(".\\Skills\\SkillMineA.xml") + Skill("Beta")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement(".\\Skills\\SkillMineGone.xml") +
+                                               IncludeElement(".\\Skills\\SkillMineA.xml") + Skill("Beta")));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_EQ(Errors()[0], "Missing XML Include File:\r\n.\\Skills\\SkillMineGone.xml");
@@ -55,10 +35,10 @@ TEST_F(MainConfigTest, IncludesOutsideTheFolderAreRefusedUnread) {
   const std::string hrefs[] = {"..\\Elsewhere.xml", "../Elsewhere.xml", outside.string(),
                                ".\\Skills\\..\\..\\Elsewhere.xml"};
   std::string inner;
-  for (const std::string& href : hrefs) inner += Include(href);
+  for (const std::string& href : hrefs) inner += IncludeElement(href);
   // A link inside the folder that points out of it is refused as well.
   fs::create_symlink(outside, folder_ / "Link.xml");
-  inner += Include(".\\Link.xml");
+  inner += IncludeElement(".\\Link.xml");
   Put("Mine.xml", SchemaDoc("Main-Config", inner));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   EXPECT_FALSE(HasSkill("Stolen"));
@@ -132,9 +112,9 @@ TEST_F(MainConfigTest, AnIncludedCreatureFileBecomesTheOpenCreatureDatabase) {
 }
 
 TEST_F(MainConfigTest, SelfAndMutualIncludesEndWithAnError) {
-  Put("A.xml", SchemaDoc("Config", Include(".\\B.xml") + Skill("FromA")));
-  Put("B.xml", SchemaDoc("Config", Include("A.xml") + Skill("FromB")));
-  Put("Mine.xml", SchemaDoc("Main-Config", Include("Mine.xml") + Include("A.xml")));
+  Put("A.xml", SchemaDoc("Config", IncludeElement(".\\B.xml") + Skill("FromA")));
+  Put("B.xml", SchemaDoc("Config", IncludeElement("A.xml") + Skill("FromB")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement("Mine.xml") + IncludeElement("A.xml")));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   EXPECT_TRUE(HasSkill("FromA"));
   EXPECT_TRUE(HasSkill("FromB"));
@@ -148,7 +128,7 @@ TEST_F(MainConfigTest, OnlyAMainFileRenamesTheConfiguration) {
   gXmlConfig.SetFileName("Kept.xml");
   EXPECT_EQ(gXmlConfig.ReadMainConfig(sub.string()), 1);
   EXPECT_EQ(gXmlConfig.FileName(), "Kept.xml");
-  Put("Mine.xml", SchemaDoc("Main-Config", Include("Sub.xml")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement("Sub.xml")));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   EXPECT_EQ(gXmlConfig.FileName(), main_);
 }
@@ -209,7 +189,7 @@ TEST_F(MainConfigTest, RecordsReadEarlierInTheSameReadAreMatchedByLaterOnes) {
   first.Cost = 4;
   file("B.xml", {second}, "DODGE");
   file("C.xml", {}, "alertness");
-  Put("Mine.xml", SchemaDoc("Main-Config", Include("A.xml") + Include("B.xml") + Include("C.xml")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement("A.xml") + IncludeElement("B.xml") + IncludeElement("C.xml")));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   ASSERT_EQ(gConfigData->Feats.Count(), 2);
   EXPECT_EQ(gConfigData->Feats.Items[1].Name, "Dodge");
@@ -226,7 +206,7 @@ TEST_F(MainConfigTest, ReadingNeverWritesAnIncludedSpellsFile) {
   // Not well formed: the parser repairs it, and the read must leave the bytes alone.
   const std::string damaged = SchemaDoc("Spells", "<vmxml:SpellChart Name=\"Wizard\"></vmxml:Spells>");
   const fs::path spells = Put("Spells/SpellChartMineWizard.xml", damaged);
-  Put("Mine.xml", SchemaDoc("Main-Config", Include(".\\Spells\\SpellChartMineWizard.xml")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement(".\\Spells\\SpellChartMineWizard.xml")));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   std::ifstream in(spells, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
@@ -256,9 +236,9 @@ TEST_F(MainConfigTest, TrapsAreSavedAndAMergeAddsOnlyNewOnes) {
 
 TEST_F(MainConfigTest, ExpandedFormHoldsEveryRecordInlineAndReadsBack) {
   Put("Skills/SkillMineA.xml", SchemaDoc("Config", Skill("Alpha")));
-  Put("Loop.xml", SchemaDoc("Config", Include("Loop.xml") + Skill("Gamma")));
-  Put("Mine.xml", SchemaDoc("Main-Config", Include(".\\Skills\\SkillMineA.xml") + Include("Loop.xml") +
-                                               Include("../x.xml") + Skill("Beta")));
+  Put("Loop.xml", SchemaDoc("Config", IncludeElement("Loop.xml") + Skill("Gamma")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement(".\\Skills\\SkillMineA.xml") + IncludeElement("Loop.xml") +
+                                               IncludeElement("../x.xml") + Skill("Beta")));
   EXPECT_EQ(gXmlConfig.BuildExpanded(main_, "Expanded.xml"), 1);
   EXPECT_EQ(Errors().size(), 2u);
   XmlDocPtr doc = ParseXmlFile(folder_ / "Expanded.xml").doc;
@@ -278,9 +258,9 @@ TEST_F(MainConfigTest, ExpandedFormHoldsEveryRecordInlineAndReadsBack) {
 TEST_F(MainConfigTest, RemovalStaysInsideTheFolderAndRefusesTheOpenConfiguration) {
   const fs::path victim = WriteFile("Victim.xml", SchemaDoc("Config", Skill("V")));
   const fs::path sub = Put("Skills/SkillOldA.xml", SchemaDoc("Config", Skill("A")));
-  const fs::path old = Put("Old.xml", SchemaDoc("Main-Config", Include(".\\Skills\\SkillOldA.xml") +
-                                                                   Include("..\\Victim.xml") +
-                                                                   Include(victim.string())));
+  const fs::path old = Put("Old.xml", SchemaDoc("Main-Config", IncludeElement(".\\Skills\\SkillOldA.xml") +
+                                                                   IncludeElement("..\\Victim.xml") +
+                                                                   IncludeElement(victim.string())));
   Put("Mine.xml", SchemaDoc("Main-Config"));
 
   gXmlConfig.SetFileName("Something else.xml");  // a later save renamed the document
@@ -294,6 +274,36 @@ TEST_F(MainConfigTest, RemovalStaysInsideTheFolderAndRefusesTheOpenConfiguration
   EXPECT_FALSE(fs::exists(old));
   EXPECT_FALSE(fs::exists(sub));
   EXPECT_TRUE(fs::exists(victim));
+}
+
+// A received configuration named a private key, a document and .bashrc beside
+// it: removal deletes only sub-files of the kind their folder and name stand for,
+// and reports every include it leaves.
+TEST_F(MainConfigTest, RemovalDeletesOnlySubFilesOfTheKindTheirPlaceNames) {
+  const fs::path key = Put("id_rsa", "-----BEGIN PRIVATE KEY-----");
+  const fs::path letter = Put("Letter.xml", SchemaDoc("Config", Skill("NotASubFile")));
+  const fs::path bashrc = Put(".bashrc", "alias ls=rm");
+  const fs::path wrongKind = Put("Feats/FeatOldB.xml", SchemaDoc("Config", Skill("B")));
+  const fs::path notXml = Put("Skills/SkillOldC.txt", SchemaDoc("Config", Skill("C")));
+  const fs::path skill = Put("Skills/SkillOldA.xml", SchemaDoc("Config", Skill("A")));
+  const fs::path tables = Put("Tables/EncountersOld.xml", SchemaDoc("Encounters"));
+  std::string includes;
+  for (const char* href : {"id_rsa", "Letter.xml", ".bashrc", ".\\Feats\\FeatOldB.xml", ".\\Skills\\SkillOldC.txt",
+                           ".\\Skills\\SkillOldA.xml", ".\\Skills\\SkillOldGone.xml"})
+    includes += IncludeElement(href);
+  const fs::path old = Put("Old.xml", SchemaDoc("Main-Config", includes + IncludeElement(tables.string())));
+
+  std::vector<fs::path> listed;
+  EXPECT_EQ(gXmlConfig.RemovableFiles(old.string(), listed), 1);
+  EXPECT_EQ(listed, (std::vector<fs::path>{fs::weakly_canonical(skill), fs::weakly_canonical(tables)}));
+  const std::vector<std::string> reported = Errors();
+  ASSERT_EQ(reported.size(), 6u);
+  EXPECT_EQ(reported[0], "XML Include File is no sub-file of the configuration and is kept:\r\nid_rsa");
+  EXPECT_EQ(reported[5], "Missing XML Include File:\r\n.\\Skills\\SkillOldGone.xml");
+
+  EXPECT_EQ(gXmlConfig.RemoveFiles(old.string()), 1);
+  for (const fs::path& kept : {key, letter, bashrc, wrongKind, notXml}) EXPECT_TRUE(fs::exists(kept)) << kept;
+  for (const fs::path& gone : {skill, tables, old}) EXPECT_FALSE(fs::exists(gone)) << gone;
 }
 
 }  // namespace

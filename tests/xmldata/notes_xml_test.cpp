@@ -109,6 +109,28 @@ TEST_F(NotesXmlTest, NotesArePlacedUnderTheNoteTheirParentNames) {
   EXPECT_TRUE(notes[0].OpenContent);
 }
 
+// Twenty thousand sibling notes and a sub-note for every second one, placed in
+// one pass; a later top-level namesake of a sub-note does not take its children.
+TEST_F(NotesXmlTest, ManySiblingNotesArePlacedInOnePass) {
+  constexpr int kCount = 20000;
+  std::string inner = "<vmxml:Notes>";
+  for (int i = 0; i < kCount; ++i) {
+    const std::string title = "Note " + std::to_string(i);
+    inner += "<vmxml:Note Title=\"" + title + "\"/>";
+    if (i % 2 == 0) inner += "<vmxml:Note Title=\"Sub " + title + "\"><vmxml:Parent>" + title + "</vmxml:Parent></vmxml:Note>";
+  }
+  inner += "<vmxml:Note Title=\"Sub Note 0\"><vmxml:Parent>Elsewhere</vmxml:Parent></vmxml:Note>"
+           "<vmxml:Note Title=\"Leaf\"><vmxml:Parent>sub note 0</vmxml:Parent></vmxml:Note></vmxml:Notes>";
+  RGDungeonNotes notes;
+  ReadBack(SchemaDoc("Config", inner), notes);
+  ASSERT_EQ(notes.Count(), kCount + 1);
+  EXPECT_EQ(notes[kCount - 2].GetChildCount(), 1);
+  EXPECT_EQ(notes[kCount].Title, "Sub Note 0");
+  EXPECT_EQ(notes[kCount].GetChildCount(), 0);
+  ASSERT_EQ(notes[0].GetChild(0)->GetChildCount(), 1);
+  EXPECT_EQ(notes[0].GetChild(0)->GetChild(0)->Title, "Leaf");
+}
+
 TEST_F(NotesXmlTest, NamedTreesCarryRtfBodiesAndEffectiveTitles) {
   RGDungeonNotes rules;
   rules.Notes.push_back(MakeNote("Combat", "First\r\n\r\nSecond"));

@@ -9,9 +9,11 @@
 
 #include <libxml/parser.h>
 
+#include <chrono>
 #include <string>
 
 #include "tests/xmldata/xml_test_support.h"
+#include "xmldata/transform_watch.h"
 #include "xmldata/xml_config.h"
 
 namespace {
@@ -219,6 +221,45 @@ TEST_F(XmlTransformTest, StylesheetPartsFromOutsideAndTheirEntitiesAreNotRead) {
                                           "\">]>" + Stylesheet("<p>&e;</p>"));
   gXmlConfig.TransformToFile("Stylesheets/Entity.xsl", "Exports/Entity.html");
   EXPECT_EQ(ReadBytes(TempPath("Exports/Entity.html")).find(kSecret), std::string::npos);
+}
+
+// A template calling itself twice at each of 60 levels, and a string doubled 40
+// times: each stops at its limit and writes nothing; the program waited for it
+// through the ui services, which keep the window going.
+TEST_F(XmlTransformTest, RunawayStylesheetsStopAtTheirLimits) {
+  LoadCharacter();
+  TransformLimits& limits = CurrentTransformLimits();
+  const TransformLimits saved = limits;
+  limits.time = std::chrono::milliseconds(300);
+  limits.bytes = std::size_t{48} << 20;
+  const std::string head =
+      "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+      "<xsl:template match=\"/\"><r><xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"60\"/>"
+      "<xsl:with-param name=\"s\" select=\"'ab'\"/></xsl:call-template></r></xsl:template>"
+      "<xsl:template name=\"t\"><xsl:param name=\"n\"/><xsl:param name=\"s\"/>";
+  const std::string call = "<xsl:call-template name=\"t\"><xsl:with-param name=\"n\" select=\"$n - 1\"/>"
+                           "<xsl:with-param name=\"s\" select=\"$s\"/></xsl:call-template>";
+  WriteFile("Stylesheets/Twice.xsl", head + "<xsl:if test=\"$n &gt; 0\">" + call + call +
+                                         "</xsl:if></xsl:template></xsl:stylesheet>");
+  WriteFile("Stylesheets/Doubling.xsl",
+            head + "<xsl:choose><xsl:when test=\"$n &gt; 20\"><xsl:call-template name=\"t\">"
+                   "<xsl:with-param name=\"n\" select=\"$n - 1\"/><xsl:with-param name=\"s\" select=\"concat($s, $s)\"/>"
+                   "</xsl:call-template></xsl:when><xsl:otherwise><xsl:value-of select=\"$s\"/></xsl:otherwise>"
+                   "</xsl:choose></xsl:template></xsl:stylesheet>");
+  const std::pair<const char*, TransformStop> cases[] = {{"Stylesheets/Twice.xsl", TransformStop::Time},
+                                                         {"Stylesheets/Doubling.xsl", TransformStop::Size}};
+  for (const auto& [sheet, stop] : cases) {
+    ui.calls.clear();
+    EXPECT_FALSE(gXmlConfig.TransformToFile(sheet, "Exports/Out.html")) << sheet;
+    EXPECT_EQ(gXmlConfig.LastTransformStop(), stop) << sheet;
+    EXPECT_FALSE(std::filesystem::exists(TempPath("Exports/Out.html")));
+    EXPECT_EQ(ui.CallsOf("Wait").size(), 1u);
+  }
+  limits = saved;
+  // Within the limits the same kind of sheet writes its file.
+  WriteFile("Stylesheets/Small.xsl", head + "<xsl:value-of select=\"$n\"/></xsl:template></xsl:stylesheet>");
+  EXPECT_TRUE(gXmlConfig.TransformToFile("Stylesheets/Small.xsl", "Exports/Out.html"));
+  EXPECT_EQ(gXmlConfig.LastTransformStop(), TransformStop::None);
 }
 
 }  // namespace

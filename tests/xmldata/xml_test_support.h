@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "rules/config_data.h"
 #include "tests/support/vellumar_test.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -42,9 +44,34 @@ class XmlDataTest : public VellumarTest {
   }
 };
 
+// A configuration "Cfg/Mine.xml" in the test's folder, set as the configuration
+// path, with its sub-files put beside it.
+class ConfigFolderTest : public XmlDataTest {
+ protected:
+  void SetUp() override {
+    XmlDataTest::SetUp();
+    folder_ = TempPath("Cfg");
+    std::filesystem::create_directories(folder_);
+    main_ = (folder_ / "Mine.xml").string();
+    RGXMLConfig::SetConfigPath(main_);
+  }
+  std::filesystem::path Put(const std::string& relative, const std::string& text) const {
+    return WriteFile("Cfg/" + relative, text);
+  }
+  bool HasSkill(const std::string& name) const { return gConfigData->FindSkill(name) >= 0; }
+
+  std::filesystem::path folder_;
+  std::string main_;
+};
+
 // A root element in the schema namespace with the given name and inner text.
 inline std::string SchemaDoc(const std::string& root, const std::string& inner = "") {
   return "<vmxml:" + root + " xmlns:vmxml=\"" + kSchemaNamespaceUri + "\">" + inner + "</vmxml:" + root + ">";
+}
+
+// An include element naming `href`, as a configuration holds one.
+inline std::string IncludeElement(const std::string& href) {
+  return "<xi:include xmlns:xi=\"http://www.w3.org/2001/XInclude\" href=\"" + href + "\"/>";
 }
 
 // A new document whose root is in the schema namespace, as every writer starts one.

@@ -1,0 +1,320 @@
+#include "campaign/campaign_editor.h"
+
+#include <filesystem>
+
+#include "campaign/campaign_reference.h"
+#include "editors/pick_chart.h"
+#include "generators/communities.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "rules/program_folders.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/transform_xml_file.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
+
+namespace {
+
+constexpr const char* kCampaignSaveFilter =
+    "Extensible Markup Language (*.XML)|*.XML|All Vellumar Files (*.*)|*.XML;*.CH5;*.VMC;*.CFG;*.CMP;*.MPD|"
+    "Character Files (v1.03) (*.CH5)|*.CH5|Map Files (v1.00) (*.MPD)|*.MPD|Campaign Files (v1.00) (*.CMP)|*.CMP||"
+    "All Files (*.*)|*.*";
+
+constexpr const char* kConfigChangedQuestion =
+    "Your configuration (Classes, Spells, Feats, Etc) has changed.\r\nDo you wish to save the configuration file?";
+
+constexpr const char* kNoEncounterTables =
+    "You have no encounter tables.\r\nPlease generate one.  You can generate one instantly, under Encounter "
+    "Tables.\r\n\r\n25 Encounter tables are included.  You can load them with\r\nFile Menu->Config->Import->Choose "
+    "the file \"EncounterTables.VMC.\"";
+
+}  // namespace
+
+RGCampaignEditor::RGCampaignEditor(int mode, TConfigData* config, std::unique_ptr<Campaign> campaign)
+    : Mode(mode),
+      Config(config),
+      EditedCampaign(mode == 0 ? std::move(campaign) : nullptr),
+      Tree(mode, config, nullptr),
+      Commands(Tree),
+      transformXml(TransformXmlFile),
+      shellOpen(OpenExportedFile) {
+  if (Mode == 0) {
+    if (EditedCampaign) {
+      FileName = EditedCampaign->FileName;
+    } else {
+      EditedCampaign = std::make_unique<Campaign>(0);
+      NewCampaign = true;
+    }
+  }
+  Tree.TheCampaign = EditedCampaign.get();
+  Commands.saveCampaign = [this] { CmSave(); };
+  Commands.transformXml = [this](const std::string& xml, const std::string& xsl, const std::string& out) {
+    return transformXml ? transformXml(xml, xsl, out) : false;
+  };
+  Commands.shellOpen = [this](const std::string& path) {
+    if (shellOpen) shellOpen(path);
+  };
+  Commands.pickChart = [this] { return Config ? PickChart(*Config) : -1; };
+}
+
+const char* RGCampaignEditor::ModeCaption(int mode) {
+  switch (mode) {
+    case 1: return "Character Configuration";
+    case 2: return "Creature Information";
+    case 3: return "Table Configuration";
+    case 4: return "Treasure Configuration";
+    case 5: return "Spell Configuration";
+    case 6: return "Notes and Rules Editing";
+    default: return "No Campaign";
+  }
+}
+
+std::string RGCampaignEditor::Caption() const {
+  if (Mode != 0) return ModeCaption(Mode);
+  if (!EditedCampaign || EditedCampaign->Name.empty()) return "No Campaign";
+  return EditedCampaign->Name;
+}
+
+void RGCampaignEditor::SetUp() {
+  const bool configChanged = Config && Config->Changed;
+  // The rooms are made before the tree shows them.
+  if (EditedCampaign && NewCampaign && EditedCampaign->Dungeons.Count() > 0)
+    EditedCampaign->Dungeons.items.front().RegenerateRooms();
+  Tree.BuildRoots();
+  if (Config) Config->Changed = configChanged;
+  Tree.SetUpDone = true;
+}
+
+// ---- Saving and closing ----
+
+bool RGCampaignEditor::SaveConfig() { return saveConfig && saveConfig(); }
+
+void RGCampaignEditor::OfferConfigSave() {
+  if (!Config || !Config->Changed) return;
+  const int answer =
+      platform::Ui().MessageBox(kConfigChangedQuestion, "Config Save", platform::MB_YESNO | platform::MB_ICONERROR);
+  // A configuration that could not be saved stays marked, so closing asks again.
+  if (answer == platform::IDYES && !SaveConfig()) return;
+  Config->Changed = false;
+}
+
+bool RGCampaignEditor::WriteCampaign(const std::string& path) {
+  if (!EditedCampaign->WriteXmlFile(path)) {
+    platform::Ui().MessageBox("The campaign could not be saved as " + path + ".", "Save Campaign",
+                              platform::MB_OK | platform::MB_ICONERROR);
+    return false;
+  }
+  FileName = path;
+  FileData.fileName = path;
+  if (addRecentFile) addRecentFile(path);
+  const std::string status = "Saved campaign file " + path;
+  if (statusMessage) statusMessage(status);
+  else platform::Ui().StatusText(status);
+  CampaignChanged = false;
+  NewCampaign = false;
+  EditedCampaign->Changed = false;
+  return true;
+}
+
+bool RGCampaignEditor::CmSave() {
+  if (Mode != 0) return SaveConfig();
+  if (!EditedCampaign) return false;
+  const bool saved = NewCampaign ? CmSaveAs() : WriteCampaign(FileName);
+  OfferConfigSave();
+  return saved;
+}
+
+bool RGCampaignEditor::CmSaveAs() {
+  if (Mode != 0) return saveConfigAs && saveConfigAs();
+  if (!EditedCampaign) return false;
+  FileData.filter = kCampaignSaveFilter;
+  FileData.defaultExt = "XML";
+  FileData.folder = GetCampaignsFolder();
+  // The name proposed is the campaign's; the user sees it and may change it.
+  FileData.fileName = EditedCampaign->Name + ".XML";
+  std::error_code ignored;
+  std::filesystem::create_directories(FileData.folder, ignored);
+  if (!platform::Ui().SaveFileDialog(FileData)) return false;
+  return WriteCampaign(FileData.fileName);
+}
+
+bool RGCampaignEditor::CanClose() {
+  if (EditedCampaign && IsCampaignChanged()) {
+    const int answer = platform::Ui().MessageBox(
+        "Dungeon, Adventure, Weather or other Campaign\r\nInformation has been changed.\r\nDo you want to save this "
+        "campaign?",
+        "Campaign has changed.", platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+    if (answer == platform::IDCANCEL) return false;
+    // A campaign that was not saved (Save As cancelled, a failed write) keeps the window open.
+    if (answer == platform::IDYES && !CmSave()) return false;
+  }
+  if (!Config || !Config->Changed) return true;
+  const int answer =
+      platform::Ui().MessageBox(kConfigChangedQuestion, "Config Save", platform::MB_YESNOCANCEL | platform::MB_ICONERROR);
+  if (answer == platform::IDCANCEL) return false;
+  if (answer == platform::IDYES && !SaveConfig()) return false;
+  Config->Changed = false;
+  return true;
+}
+
+void RGCampaignEditor::CmCreateExport() {
+  if (!CeCreateExport()) return;
+  if (!RGTreeCommands::RequireCreatures()) return;
+  // A campaign that is not on disk as it is now has nothing to export.
+  if (!CmSave() || NewCampaign) return;
+  const std::string stylesheet = MakeStylesheetsPath("Campaign Stylesheet 35.XSL");
+  const std::string output = CampaignOutputFile(GetExportsFolder(), EditedCampaign->Name, "HTML").string();
+  const std::string& saved = FileData.fileName;
+  if (gXmlConfig.LoadAndClassify(saved) < 0) ErrorMessage("%s is not a Vellumar Expanded XML file.", saved.c_str());
+  std::error_code ignored;
+  std::filesystem::create_directories(GetExportsFolder(), ignored);
+  if (transformXml && !transformXml(saved, stylesheet, output)) return;
+  if (shellOpen) shellOpen(output);
+}
+
+// ---- Dungeons ----
+
+RGTreeItem* RGCampaignEditor::FindRootOfKind(int kind) {
+  RGTreeItem* found = nullptr;
+  for (RGTreeItem* top = Tree.Tree.Root()->FirstChild(); top; top = top->NextSibling()) {
+    if (RGEditorTree::GetNodeKind(top) == kind) return top;
+    for (RGTreeItem* child = top->FirstChild(); child && !found; child = child->NextSibling())
+      if (RGEditorTree::GetNodeKind(child) == kind) found = child;
+    if (found) return found;
+  }
+  return nullptr;
+}
+
+void RGCampaignEditor::CmNewDungeon() {
+  if (!EditedCampaign || !Config) return;
+  if (Config->EncounterTables.empty()) {
+    platform::Ui().MessageBox(kNoEncounterTables, "No Encounter Tables", platform::MB_OK);
+    return;
+  }
+  if (!RGTreeCommands::RequireCreatures()) return;
+  if (!EditedCampaign->AddDungeon("New Dungeon")) return;
+  CampaignChanged = true;
+  RGTreeItem* branch = Tree.Tree.Selected();
+  // The branch rebuilt is always the dungeons item, whatever else is selected.
+  if (RGEditorTree::GetNodeKind(branch) != NK_DUNGEONS) branch = FindRootOfKind(NK_DUNGEONS);
+  if (branch) Tree.FillDungeons(branch);
+}
+
+void RGCampaignEditor::CmDeleteDungeon() {
+  RGTreeItem* item = Tree.Tree.Selected();
+  if (!EditedCampaign || RGEditorTree::GetNodeKind(item) != NK_DUNGEON) return;
+  RGTreeItem* branch = item->Parent();
+  // No page stays bound to the dungeon that goes.
+  Tree.ReleasePages();
+  if (!EditedCampaign->RemoveDungeon(RGEditorTree::GetNodeIndex(item))) return;
+  CampaignChanged = true;
+  Tree.FillDungeons(branch);
+}
+
+int RGCampaignEditor::EvRefreshDungeons() {
+  if (!EditedCampaign) return 0;
+  if (RGTreeItem* branch = FindRootOfKind(NK_DUNGEONS)) Tree.FillDungeons(branch);
+  return 0;
+}
+
+// ---- Selection requests ----
+
+int RGCampaignEditor::SelectObject(const void* object) { return Tree.Tree.SelectNodeByObject(object) ? 1 : 0; }
+
+int RGCampaignEditor::EvSelectNode(const void* object) { return SelectObject(object); }
+
+void RGCampaignEditor::PageEdited() {
+  if (EditedCampaign && Tree.InCampaignBranch(Tree.Tree.Selected())) {
+    EditedCampaign->Changed = true;
+    return;
+  }
+  if (Config) Config->Changed = true;
+}
+
+int RGCampaignEditor::EvEncounterSelection(int value, const std::string* text) {
+  if (!text) return 0;
+  if (value == 1) {
+    EncounterSelection = 1;
+    platform::Ui().MessageBox(
+        "Select the Encounter from your Encounter Groups section.\r\nRight-click on the encounter to send it to "
+        "the map program.\r\n",
+        "Encounter Selection", platform::MB_OK);
+    return 1;
+  }
+  if (value != 2) return 1;
+  return SelectNamedRequest(*text);
+}
+
+int RGCampaignEditor::SelectNamedRequest(const std::string& text) {
+  if (text.empty()) {
+    platform::Ui().MessageBox("No Encounter information field", "Invalid Encounter Info",
+                              platform::MB_OK | platform::MB_ICONERROR);
+    return 0;
+  }
+  std::string first;
+  GetIntercomField(text, 0, first);
+  Campaign* campaign = EditedCampaign.get();
+  if (platform::EqualsNoCase(first, "Encounter")) {
+    if (!campaign) return 0;
+    RGAdventureEncounters* group = campaign->EncounterGroups.At(0);
+    if (!group) {
+      platform::Ui().MessageBox("No Encounter or Encounter Group found.", "No Encounters",
+                                platform::MB_OK | platform::MB_ICONERROR);
+      return 0;
+    }
+    if (AdventureEncounter* encounter = group->At(0)) SelectObject(encounter);
+    else SelectObject(group);
+    return 0;
+  }
+  if (!campaign || campaign->Name.empty() || !platform::EqualsNoCase(first, campaign->Name)) return 0;
+  std::string place, item, part;
+  if (!GetIntercomField(text, 1, place)) return 0;
+  const bool hasItem = GetIntercomField(text, 2, item);
+  const bool hasPart = GetIntercomField(text, 3, part);
+  const bool trap = hasPart && platform::EqualsNoCase(part, "Trap");
+  const bool treasure = hasPart && platform::EqualsNoCase(part, "Treasure");
+
+  if (platform::EqualsNoCase(place, "Community")) {
+    if (!hasItem || !Config) return 0;
+    const int position = Config->Populations.FindByName(item);
+    if (position >= 0) SelectObject(&Config->Populations.Communities[static_cast<std::size_t>(position)]);
+    return 0;
+  }
+  RGAdventureEncounters* group = campaign->EncounterGroups.FindByName(place);
+  Dungeon* dungeon = campaign->FindDungeon(place);
+  if (!hasItem) {
+    if (group) SelectObject(group);
+    else if (dungeon) SelectObject(dungeon);
+    return 0;
+  }
+  if (group) {
+    if (AdventureEncounter* encounter = group->FindByName(item)) {
+      if (trap) SelectObject(encounter->Trap.get());
+      else if (treasure) SelectObject(encounter->Treasure.get());
+      else SelectObject(encounter);
+      return 0;
+    }
+    if (AdventureEncounter* firstEncounter = group->At(0)) {
+      SelectObject(firstEncounter);
+      return 0;
+    }
+    SelectObject(group);
+    return 1;
+  }
+  if (dungeon) {
+    if (DungeonRoom* room = dungeon->FindRoom(item)) {
+      if (trap) SelectObject(&room->trap);
+      else if (treasure) SelectObject(room->treasure.get());
+      else SelectObject(room);
+      return 0;
+    }
+    if (DungeonRoom* firstRoom = dungeon->GetRoom(0)) {
+      SelectObject(firstRoom);
+      return 0;
+    }
+    SelectObject(dungeon);
+    return 1;
+  }
+  return 1;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// What the campaign and configuration editor window does, without the window:
+// its mode and campaign, the tree and the tree's commands, saving and closing,
+// the campaign's HTML export, adding and removing dungeons and the requests
+// that other windows and the outside map program send. The window shows it,
+// asks the user through the ui services and fills the hooks below.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "campaign/campaign.h"
+#include "campaign/tree_branches.h"
+#include "campaign/tree_commands.h"
+#include "platform/ui_services.h"
+
+class TConfigData;
+
+class RGCampaignEditor {
+ public:
+  // Mode 0 edits a campaign: the one given (the editor owns it from now on) or
+  // a new, never saved one. Modes 1 to 6 edit parts of the configuration and
+  // keep no campaign.
+  RGCampaignEditor(int mode, TConfigData* config, std::unique_ptr<Campaign> campaign = nullptr);
+  RGCampaignEditor(const RGCampaignEditor&) = delete;
+  RGCampaignEditor& operator=(const RGCampaignEditor&) = delete;
+
+  // "Character Configuration", ...; in mode 0 the campaign's name, or
+  // "No Campaign" when it is empty.
+  std::string Caption() const;
+  static const char* ModeCaption(int mode);
+
+  // Builds the roots of the mode with their branches. Building is no change:
+  // the configuration's changed flag stays as it was (a change made in another
+  // window before is still asked about).
+  void SetUp();
+
+  // ---- File commands ----
+  // Modes 1 to 6 save the configuration. A never saved campaign runs Save As;
+  // otherwise it is written to FileName. Afterwards a changed configuration is
+  // offered for saving. True when the campaign is saved (always in modes 1 to 6).
+  bool CmSave();
+  // False when cancelled or the write failed.
+  bool CmSaveAs();
+  // Asks to save a changed campaign, then a changed configuration; false keeps
+  // the window open (Cancel, or a save that did not happen).
+  bool CanClose();
+  bool CeCreateExport() const { return EditedCampaign && Mode == 0; }
+  // Saves the campaign, applies the campaign stylesheet and opens the HTML file.
+  void CmCreateExport();
+  // The dungeons item's "Add a new dungeon" and a dungeon item's "Delete this dungeon".
+  void CmNewDungeon();
+  void CmDeleteDungeon();
+
+  // ---- Messages ----
+  // Rebuilds the dungeons branch of a window with a campaign; 0.
+  int EvRefreshDungeons();
+  // Selects the item that stands for the object; whether one was selected.
+  int EvSelectNode(const void* object);
+  // The map program's encounter requests: value 1 asks the user to pick an
+  // encounter, value 2 names the object to select. Null text: no message (0).
+  int EvEncounterSelection(int value, const std::string* text);
+
+  // A page stored an edit of the record the selected item stands for: the
+  // campaign counts as changed when that record is part of the window's
+  // campaign, the configuration otherwise.
+  void PageEdited();
+  // The items' changed flags after an edit that the tree commands made.
+  bool IsCampaignChanged() const { return CampaignChanged || (EditedCampaign && EditedCampaign->Changed); }
+
+  const int Mode;
+  TConfigData* const Config;
+  std::unique_ptr<Campaign> EditedCampaign;
+  bool CampaignChanged = false;
+  bool NewCampaign = false;
+  int EncounterSelection = 0;
+  std::string FileName;
+  // The campaign's Save As dialog; its file name is the path last saved.
+  platform::FileDialogData FileData;
+  RGCampaignTree Tree;
+  RGTreeCommands Commands;
+
+  // ---- Hooks the window fills ----
+  // The application's configuration Save and Save As; false when nothing was saved.
+  std::function<bool()> saveConfig;
+  std::function<bool()> saveConfigAs;
+  std::function<void(const std::string& path)> addRecentFile;
+  std::function<void(const std::string& text)> statusMessage;
+  // The stylesheet transform and the viewer of its output.
+  std::function<bool(const std::string& xml, const std::string& stylesheet, const std::string& output)> transformXml;
+  std::function<void(const std::string& path)> shellOpen;
+
+ private:
+  // Writes the campaign to the path and records it; false (reported) when the
+  // file could not be written.
+  bool WriteCampaign(const std::string& path);
+  // The question after a save of a changed configuration.
+  void OfferConfigSave();
+  bool SaveConfig();
+  RGTreeItem* FindRootOfKind(int kind);
+  int SelectObject(const void* object);
+  int SelectNamedRequest(const std::string& text);
+};

@@ -1,0 +1,5 @@
+#include "campaign/ui/generator_pages.h"
+
+#include "campaign/ui/page_host.h"
+
+void RegisterGeneratorPages(RGPageHost& /*host*/) {}

@@ -1,0 +1,6 @@
+#pragma once
+// The dungeon and room pages of the campaign editor window.
+class RGPageHost;
+
+// Registers this folder's pages with the window's page host (see campaign/ui/page_host.h).
+void RegisterDungeonPages(RGPageHost& host);

@@ -1,0 +1,1 @@
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform" xmlns:vmxml="urn:vellumar:vmxml:1"><xsl:output method="html"/><xsl:template match="/"><html><body><xsl:for-each select="//vmxml:Ability"><p><xsl:value-of select="@Name"/>: <xsl:value-of select="@Value"/></p></xsl:for-each></body></html></xsl:template></xsl:stylesheet>

@@ -1,0 +1,61 @@
+// The MDI client's campaign and configuration editor windows: New Campaign,
+// the six editors of the Configuration menu and campaign files opened.
+#include <QMdiSubWindow>
+
+#include "campaign/campaign.h"
+#include "campaign/ui/campaign_window.h"
+#include "platform/ui_services.h"
+#include "resources/command_ids.h"
+#include "shell/mdi_client.h"
+#include "shell/vellumar_app.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
+
+using namespace resources;
+
+void RGMDIClient::RegisterCampaignCommands() {
+  auto& r = Responses();
+  r.OnCommand(CM_NEWCAMPAIGN, [this] { CmNewCampaign(); });
+  const std::pair<int, int> editors[] = {{CM_EDITCHARACTERCONFIG, 1}, {CM_EDITCREATURES, 2}, {CM_EDITTABLES, 3},
+                                         {CM_EDITTREASURE, 4},        {CM_EDITSPELLS, 5},    {CM_EDITNOTESRULES, 6}};
+  for (auto [id, mode] : editors) r.OnCommand(id, [this, mode = mode] { CmEditConfiguration(mode); });
+}
+
+TCampaignMDIChild* RGMDIClient::OpenCampaignWindow(int mode, const std::string& title,
+                                                   std::unique_ptr<Campaign> campaign) {
+  auto* window = new TCampaignMDIChild(nullptr, mode, title, std::move(campaign));
+  window->SetupWindow();
+  QMdiSubWindow* frame = OpenChild(window, 1001);
+  window->PlaceWindow(*frame);
+  return window;
+}
+
+void RGMDIClient::CmNewCampaign() {
+  OpenCampaignWindow(0, "New Campaign", nullptr);
+  app_.RepaintMainWindow();
+}
+
+void RGMDIClient::CmEditConfiguration(int mode) {
+  OpenCampaignWindow(mode, "New Campaign", nullptr);
+  app_.RepaintMainWindow();
+}
+
+TCampaignMDIChild* RGMDIClient::OpenCampaign(std::unique_ptr<Campaign> campaign) {
+  return OpenCampaignWindow(0, app_.OpenDialogData().fileName, std::move(campaign));
+}
+
+void RGMDIClient::OpenCampaignFile(const std::string& path) {
+  auto campaign = std::make_unique<Campaign>(0);
+  campaign->ReadXml(gXmlConfig.Document());
+  campaign->FileName = path;
+  OpenCampaign(std::move(campaign));
+  app_.StatusMessage("Loaded campaign %s", path.c_str());
+}
+
+void RGMDIClient::OpenOldCampaignFile(const std::string& path) {
+  platform::Ui().MessageBox(
+      "Please note:\r\nYou can edit Classes/Races and other Configuration information\r\nby using File -> "
+      "Editors.\r\n",
+      "Campaign Editting.", platform::MB_OK);
+  OpenCampaignWindow(0, path, nullptr);
+}

@@ -1,0 +1,225 @@
+// The campaign and configuration editor windows as the running program opens
+// them: from the menu in each mode, over the shipped rules, and a campaign made
+// in the window that is saved, closed and opened again from the recent files.
+#include <QMdiSubWindow>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "campaign/node_kinds.h"
+#include "campaign/tree_menus.h"
+#include "campaign/ui/campaign_window.h"
+#include "campaign/ui/tree_window.h"
+#include "platform/folders.h"
+#include "platform/qt/command_actions.h"
+#include "platform/qt/command_router.h"
+#include "platform/random.h"
+#include "resources/command_ids.h"
+#include "rules/config_data.h"
+#include "shell/main_frame.h"
+#include "shell/mdi_client.h"
+#include "shell/recent_files.h"
+#include "tests/support_ui/shell_fixture.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
+
+using namespace resources;
+namespace fs = std::filesystem;
+
+namespace {
+
+class CampaignWindowCommandsTest : public ShellTest {
+ protected:
+  void Run(int id) { app->MainWindow()->Actions().Run(id); }
+
+  // The editor window that is active in the client; null when there is none.
+  TCampaignMDIChild* ActiveEditor() {
+    QMdiSubWindow* sub = app->Client()->activeSubWindow();
+    return sub ? dynamic_cast<TCampaignMDIChild*>(sub->widget()) : nullptr;
+  }
+
+  static std::vector<std::string> TopLabels(RGEditorTree& tree) {
+    std::vector<std::string> labels;
+    for (RGTreeItem* item = tree.Root()->FirstChild(); item; item = item->NextSibling())
+      labels.push_back(item->Label());
+    return labels;
+  }
+
+  // The labels of every item of the kind below the root item of that label.
+  static std::multiset<std::string> LabelsOfKind(RGEditorTree& tree, const std::string& root, int kind) {
+    std::multiset<std::string> labels;
+    std::vector<RGTreeItem*> open;
+    for (RGTreeItem* item = tree.Root()->FirstChild(); item; item = item->NextSibling())
+      if (item->Label() == root) open.push_back(item);
+    while (!open.empty()) {
+      RGTreeItem* item = open.back();
+      open.pop_back();
+      for (RGTreeItem* child = item->FirstChild(); child; child = child->NextSibling()) {
+        if (RGEditorTree::GetNodeKind(child) == kind) labels.insert(child->Label());
+        open.push_back(child);
+      }
+    }
+    return labels;
+  }
+
+  static RGTreeItem* Find(RGEditorTree& tree, const std::string& label) {
+    RGTreeItem* found = nullptr;
+    return tree.SearchSubtree(tree.Root(), found, &label, nullptr) ? found : nullptr;
+  }
+
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+};
+
+}  // namespace
+
+TEST_F(CampaignWindowCommandsTest, EachMenuCommandOpensItsModeWithItsRootsAndCaption) {
+  Start(true);
+  gConfigData->AlphabeticalSort = 0;
+  const std::vector<std::string> last{"Tips, Hints and FAQs", "Credits"};
+  struct Case {
+    int command;
+    int mode;
+    std::string caption;
+    std::vector<std::string> roots;
+  };
+  const Case cases[] = {
+      {CM_NEWCAMPAIGN, 0, "New Campaign", {"Campaign", "Demographics", "Communities"}},
+      {CM_EDITCHARACTERCONFIG,
+       1,
+       "Character Configuration",
+       {"Languages", "Languages - Exclusive", "Damage Categories", "Custom Points", "Custom Point Methods", "Skills",
+        "Feats", "List Generation", "Gear", "General Affects", "Standard Features", "Classes", "Races", "Professions",
+        "Domains", "Deities", "Custom Statblocks"}},
+      // The creatures item names the database's current creature.
+      {CM_EDITCREATURES,
+       2,
+       "Creature Information",
+       {"Encounter Tables", "Creature: Aboleth", "Creature Types", "Creature Notes"}},
+      {CM_EDITTABLES, 3, "Table Configuration", {"Game Tables", "Game Charts"}},
+      {CM_EDITTREASURE, 4, "Treasure Configuration", {"Magical Item Tables", "Currency", "Materials"}},
+      {CM_EDITSPELLS, 5, "Spell Configuration", {"Spell Charts", "Spell Descriptions"}},
+      {CM_EDITNOTESRULES, 6, "Notes and Rules Editing", {"Game Rules", "Hazards and Obstacles"}},
+  };
+  for (const Case& c : cases) {
+    // An earlier change of the configuration is still asked about later.
+    gConfigData->Changed = true;
+    Run(c.command);
+    TCampaignMDIChild* window = ActiveEditor();
+    ASSERT_NE(window, nullptr) << c.caption;
+    EXPECT_EQ(window->Mode(), c.mode);
+    EXPECT_EQ(window->windowTitle().toStdString(), c.caption);
+    std::vector<std::string> roots = c.roots;
+    roots.insert(roots.end(), last.begin(), last.end());
+    EXPECT_EQ(TopLabels(window->Editor().Tree.Tree), roots) << c.caption;
+    EXPECT_TRUE(gConfigData->Changed) << c.caption;
+    // Whole on the screen of the client.
+    const QRect frame = app->Client()->activeSubWindow()->geometry();
+    EXPECT_TRUE(app->Client()->viewport()->rect().contains(frame)) << c.caption;
+    gConfigData->Changed = false;
+    app->Client()->activeSubWindow()->close();
+    EXPECT_EQ(ActiveEditor(), nullptr);
+  }
+}
+
+TEST_F(CampaignWindowCommandsTest, TheShippedRulesShowEveryRecordInTheirEditors) {
+  Start(true);
+  Run(CM_EDITCHARACTERCONFIG);
+  TCampaignMDIChild* window = ActiveEditor();
+  ASSERT_NE(window, nullptr);
+  RGEditorTree& tree = window->Editor().Tree.Tree;
+  const TConfigData& config = *gConfigData;
+  ASSERT_GT(config.Classes.size(), 10u);
+
+  std::multiset<std::string> classes, races, feats, objects;
+  for (const auto& c : config.Classes) classes.insert(c.Name);
+  for (const auto& r : config.Races) races.insert(r.Name);
+  for (const auto& f : config.Feats.Items) feats.insert(f.Name);
+  for (const auto& o : config.Objects) objects.insert(o.Name);
+  EXPECT_EQ(LabelsOfKind(tree, "Classes", NK_CLASS), classes);
+  EXPECT_EQ(LabelsOfKind(tree, "Races", NK_RACE), races);
+  EXPECT_EQ(LabelsOfKind(tree, "Feats", NK_FEAT), feats);
+  EXPECT_EQ(LabelsOfKind(tree, "Gear", NK_OBJECT), objects);
+  EXPECT_EQ(LabelsOfKind(tree, "Skills", NK_SKILL).size(), config.Skills.size());
+
+  app->Client()->activeSubWindow()->close();
+  Run(CM_EDITTREASURE);
+  window = ActiveEditor();
+  ASSERT_NE(window, nullptr);
+  std::multiset<std::string> tables;
+  for (const auto& table : config.MagicTables.Tables)
+    if (!table.name.empty()) tables.insert(table.name);
+  ASSERT_FALSE(tables.empty());
+  EXPECT_EQ(LabelsOfKind(window->Editor().Tree.Tree, "Magical Item Tables", NK_MAGIC_ITEM_TABLE), tables);
+}
+
+TEST_F(CampaignWindowCommandsTest, ACampaignMadeInTheWindowComesBackFromTheRecentFilesUnchanged) {
+  Start(true);
+  ASSERT_NE(CreatureDatabase, nullptr);
+  // The shipped encounter tables come in as the program's message about them says.
+  ui.fileAnswers = {(platform::ProgramFolder() / "EncounterTables.VMC").string()};
+  Run(CM_IMPORTCONFIG);
+  ASSERT_FALSE(gConfigData->EncounterTables.empty());
+  ui.Reset();
+  Run(CM_NEWCAMPAIGN);
+  TCampaignMDIChild* window = ActiveEditor();
+  ASSERT_NE(window, nullptr);
+  RGCampaignEditor& editor = window->Editor();
+  RGEditorTree& tree = editor.Tree.Tree;
+  // The command on the item of the label (empty: the item selected now).
+  auto command = [&](const std::string& label, int id) {
+    RGTreeItem* item = label.empty() ? tree.Selected() : Find(tree, label);
+    ASSERT_NE(item, nullptr) << label;
+    tree.Select(item);
+    platform::qt::RouteCommand(window->Tree(), id);
+  };
+  for (int i = 0; i < 3; ++i) command("Locales", CM_TREEADDITEM);
+  command("Dungeons", CM_TREENEWDUNGEON);
+  command("New Dungeon", CM_TREEADDITEM);  // "Generate this dungeon randomly"
+  command("Notes", CM_TREEADDITEM);
+  command("New Note", CM_TREEDELETEITEM);  // "Add new Note" under the note
+  ASSERT_EQ(tree.Selected()->Parent()->Label(), "New Note");
+  command("", CM_TREEDELETEITEM);
+  ASSERT_EQ(tree.Selected()->Parent()->Parent()->Label(), "New Note");
+  const std::string third = tree.Selected()->Label();
+  Campaign& made = *window->EditedCampaign();
+  ASSERT_EQ(made.EncounterGroups.Count(), 3);
+  ASSERT_EQ(made.Dungeons.Count(), 1);
+  ASSERT_GT(made.Dungeons.items[0].GetRoomCount(), 0);
+  ASSERT_EQ(made.Notes.Notes.size(), 1u);
+  ASSERT_EQ(made.Notes.Notes[0].GetChildCount(), 1);
+  ASSERT_EQ(made.Notes.Notes[0].GetChild(0)->GetChildCount(), 1);
+  EXPECT_TRUE(editor.IsCampaignChanged());
+
+  fs::create_directories(TempPath("Campaigns"));
+  const std::string path = TempPath("Campaigns/Keep.XML").string();
+  ui.fileAnswers = {path};
+  // Every write rolls the monsters' hit points afresh: both writes roll the same.
+  platform::SeedRandom(7);
+  Run(CM_FILESAVE);
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_FALSE(editor.IsCampaignChanged());
+  EXPECT_EQ(app->RecentFiles().Entries().front(), path);
+  const std::string saved = ReadFile(path);
+
+  ui.Reset();
+  app->Client()->activeSubWindow()->close();
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  ASSERT_EQ(ActiveEditor(), nullptr);
+
+  Run(CM_RECENTFILE);
+  window = ActiveEditor();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle().toStdString(), "New Campaign");
+  EXPECT_EQ(window->EditedCampaign()->FileName, path);
+  ASSERT_NE(Find(window->Editor().Tree.Tree, third), nullptr);
+  // Written again, the campaign that came back is the same file.
+  platform::SeedRandom(7);
+  ASSERT_TRUE(window->EditedCampaign()->WriteXmlFile(TempPath("Again.XML")));
+  EXPECT_EQ(ReadFile(TempPath("Again.XML")), saved);
+}

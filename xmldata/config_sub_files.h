@@ -1,0 +1,12 @@
+#pragma once
+// What a configuration's include may name for the configuration's removal to
+// delete it: a sub-file of the kind its place and name stand for, as the writer
+// makes them, and nothing else a received configuration might point at.
+#include <filesystem>
+
+// Whether `file` lies directly in a sub-folder of `configFolder` (Skills, Feats,
+// Objects, ...), its name starts with the prefix of a kind kept there ("Skill",
+// "Feat", "Obj", ...) and ends in ".xml", and it holds under that kind's root
+// ("Config", "Spells" for spell charts, "Encounters" for encounter tables) only
+// elements of that kind. Both paths are real paths.
+bool IsConfigSubFileOfItsKind(const std::filesystem::path& file, const std::filesystem::path& configFolder);
