@@ -15,7 +15,7 @@ constexpr int kSide = 24;
 const QColor kInk(34, 36, 48);
 const QColor kPaper(255, 255, 255);
 const QColor kStone(176, 168, 150);
-const QColor kRoomFloorColor(196, 150, 110);
+const QColor kFloorTileColour(196, 150, 110);
 const QColor kBlue(44, 98, 200);
 const QColor kRed(212, 40, 36);
 const QColor kGreen(44, 150, 64);
@@ -150,7 +150,7 @@ bool Draw(QPainter& p, int id) {
       return true;
     }
     case CM_MAPFLOOR:
-      Room(p, QRectF(3, 3, 18, 18), kRoomFloorColor);
+      Room(p, QRectF(3, 3, 18, 18), kFloorTileColour);
       p.setPen(QPen(kWood, 1));
       for (int y = 7; y < 21; y += 4) p.drawLine(QPointF(4, y), QPointF(20, y));
       return true;
@@ -177,7 +177,7 @@ bool Draw(QPainter& p, int id) {
       return true;
     }
     case CM_MAPDRAWTOOL:
-      Room(p, QRectF(3, 6, 18, 14), kRoomFloorColor);
+      Room(p, QRectF(3, 6, 18, 14), kFloorTileColour);
       p.setPen(Ink(3.0, kWood));
       p.drawLine(QPointF(14, 14), QPointF(21, 3));
       return true;
@@ -192,7 +192,7 @@ bool Draw(QPainter& p, int id) {
     case CM_MAPROTATE180: Turn(p, 180); return true;
     case CM_MAPMOVETOTOP:
       Room(p, QRectF(3, 9, 12, 12), kStone);
-      Room(p, QRectF(9, 3, 12, 12), kRoomFloorColor);
+      Room(p, QRectF(9, 3, 12, 12), kFloorTileColour);
       return true;
     case CM_MAPRANDOMDUNGEON:
       Room(p, QRectF(2, 3, 9, 8), kStone);

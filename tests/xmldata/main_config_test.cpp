@@ -51,7 +51,7 @@ TEST_F(MainConfigTest, IncludesOutsideTheFolderAreRefusedUnread) {
 // old full path: that file is missing, not refused, and everything else is read.
 TEST_F(MainConfigTest, AMovedConfigurationReportsItsOldTablesPathAsMissing) {
   const std::string gone = TempPath("OldPlace/Tables/EncountersMine.xml").string();
-  Put("Mine.xml", SchemaDoc("Main-Config", Skill("Beta") + Include(gone)));
+  Put("Mine.xml", SchemaDoc("Main-Config", Skill("Beta") + IncludeElement(gone)));
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   EXPECT_EQ(Errors(), std::vector<std::string>{"Missing XML Include File:\r\n" + gone});
   EXPECT_TRUE(HasSkill("Beta"));
@@ -100,7 +100,7 @@ TEST_F(MainConfigTest, IncludesAreRecognisedByTheNamespaceTest) {
 TEST_F(MainConfigTest, AnIncludedCreatureFileBecomesTheOpenCreatureDatabase) {
   const fs::path creatures =
       Put("Creatures/Bestiary.xml", SchemaDoc("Creatures", "<vmxml:Creature Name=\"Cave Bear\"/>"));
-  Put("Mine.xml", SchemaDoc("Main-Config", Include(".\\Creatures\\Bestiary.xml")));
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement(".\\Creatures\\Bestiary.xml")));
   ASSERT_EQ(CreatureDatabase, nullptr);
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   EXPECT_TRUE(Errors().empty());
