@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "character/character.h"
@@ -81,15 +82,24 @@ void BM_FullRecompute(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRecompute)->Unit(benchmark::kMicrosecond);
 
-void BM_RecomputeAfterEquip(benchmark::State& state) {
+// Recomputes after equipping or putting away one shield, with the sums shared
+// over each recompute as a sheet page shares them, or not.
+void RecomputeAfterEquip(benchmark::State& state, bool sharing) {
   Scope scope;
   bool on = false;
   for (auto _ : state) {
     on = !on;
     scope.hero->ItemsCarried[5].EquipState = on ? kEquipShield : kEquipNone;
+    std::optional<character::SharedTotals> shared;
+    if (sharing) shared.emplace(*scope.hero);
     benchmark::DoNotOptimize(Recompute(*scope.hero));
   }
 }
+
+void BM_RecomputeAfterEquip(benchmark::State& state) { RecomputeAfterEquip(state, false); }
 BENCHMARK(BM_RecomputeAfterEquip)->Unit(benchmark::kMicrosecond);
+
+void BM_RecomputeAfterEquipSharingSums(benchmark::State& state) { RecomputeAfterEquip(state, true); }
+BENCHMARK(BM_RecomputeAfterEquipSharingSums)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A generated creature database of 5,000 creatures: opening it, finding one
 // creature by name (moving the cursor there and reading it in full) and
-// building the light list of every creature, each against a plain libxml2
-// parse of the same file measured in the same run. The "vs_parse" counter is
-// the operation's time over the plain parse.
+// building the light list of every creature, and opening the shipped creature
+// file, each against a plain libxml2 parse of the same file measured in the
+// same run. The "vs_parse" counter is the operation's time over the plain parse.
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 
@@ -101,8 +101,8 @@ void BM_PlainParse(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainParse)->Unit(benchmark::kMillisecond);
 
-void BM_Open(benchmark::State& state) {
-  const std::string& file = GeneratedFile();
+// Opening the file against its plain parse.
+void MeasureOpen(benchmark::State& state, const std::string& file) {
   double total = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -113,7 +113,24 @@ void BM_Open(benchmark::State& state) {
   }
   state.counters["vs_parse"] = total / static_cast<double>(state.iterations()) / ParseBaseline(file);
 }
+
+void BM_Open(benchmark::State& state) { MeasureOpen(state, GeneratedFile()); }
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
+
+// The creature file the program ships, under the same configuration.
+std::string ShippedFile() {
+  GeneratedFile();
+  return std::string(VELLUMAR_SOURCE_DATA) + "/Creatures.xml";
+}
+
+void BM_PlainParseShipped(benchmark::State& state) {
+  const std::string file = ShippedFile();
+  for (auto _ : state) benchmark::DoNotOptimize(PlainParseSeconds(file));
+}
+BENCHMARK(BM_PlainParseShipped)->Unit(benchmark::kMillisecond);
+
+void BM_OpenShipped(benchmark::State& state) { MeasureOpen(state, ShippedFile()); }
+BENCHMARK(BM_OpenShipped)->Unit(benchmark::kMillisecond);
 
 void BM_FindByName(benchmark::State& state) {
   const std::string& file = GeneratedFile();

@@ -1,15 +1,15 @@
 // The guarded whole-file read (descriptor opened without blocking, checked to be
-// a regular file of bounded size, read in chunks) against a plain stream read of
-// the same file: the checks must cost nothing that matters.
+// a regular file of bounded size, read in chunks) against a plain read(2) of the
+// same file into a buffer of its size: the checks must cost nothing that matters.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench/plain_io.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -23,13 +23,10 @@ std::filesystem::path MakeFile(std::int64_t bytes) {
   return path;
 }
 
-void BM_PlainStreamRead(benchmark::State& state) {
+void BM_PlainRead(benchmark::State& state) {
   const auto path = MakeFile(state.range(0));
   for (auto _ : state) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    std::string bytes = std::move(buffer).str();
+    std::string bytes = plain_io::ReadWhole(path);
     benchmark::DoNotOptimize(bytes.data());
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
@@ -48,5 +45,5 @@ void BM_GuardedRead(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PlainStreamRead)->Arg(4 << 10)->Arg(1 << 20)->Arg(16 << 20);
+BENCHMARK(BM_PlainRead)->Arg(4 << 10)->Arg(1 << 20)->Arg(16 << 20);
 BENCHMARK(BM_GuardedRead)->Arg(4 << 10)->Arg(1 << 20)->Arg(16 << 20);

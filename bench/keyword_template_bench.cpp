@@ -1,11 +1,15 @@
 // Time of expanding keyword templates for a level-20 fighter 10 / wizard 10
 // carrying 40 items, with skills, feats and known spells: the longest statblock
-// form (form 3 with its lists) and a template of all 157 keywords. The baseline
-// is copying the same template text, which every expansion does at least.
+// form (form 3 with its lists) and a template of all 157 keywords. The floor is
+// the same expansion with every value ready: the same markers found and replaced
+// by their texts, looked up by marker, without working out any number.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "character/character.h"
 #include "character/keyword_template.h"
@@ -57,14 +61,33 @@ struct Scope {
   std::string everyKeyword;
 };
 
-void BM_CopyStatBlockTemplate(benchmark::State& state) {
-  const std::string text = StatBlockTemplate(3);
-  for (auto _ : state) {
-    std::string copy = text;
-    benchmark::DoNotOptimize(copy.data());
-  }
+// Each marker's text as the character gives it, for the floor.
+std::unordered_map<std::string, std::string> ReadyValues(character& hero, const std::string& text) {
+  std::unordered_map<std::string, std::string> values;
+  ExpandMarkers(text, [&](std::string_view marker) {
+    std::optional<std::string> value = hero.EvaluateKeyword(marker);
+    if (value) values.emplace(std::string(marker), *value);
+    return value;
+  });
+  return values;
 }
-BENCHMARK(BM_CopyStatBlockTemplate);
+
+void ExpandWithReadyValues(benchmark::State& state, character& hero, const std::string& text) {
+  const auto values = ReadyValues(hero, text);
+  const auto ready = [&values](std::string_view marker) -> std::optional<std::string> {
+    auto found = values.find(std::string(marker));
+    if (found == values.end()) return std::nullopt;
+    return found->second;
+  };
+  if (ExpandMarkers(text, ready) != hero.ExpandTemplate(text)) state.SkipWithError("ready values differ");
+  for (auto _ : state) benchmark::DoNotOptimize(ExpandMarkers(text, ready));
+}
+
+void BM_StatBlockForm3WithReadyValues(benchmark::State& state) {
+  Scope scope;
+  ExpandWithReadyValues(state, *scope.hero, StatBlockTemplate(3));
+}
+BENCHMARK(BM_StatBlockForm3WithReadyValues)->Unit(benchmark::kMicrosecond);
 
 void BM_ExpandStatBlockForm3(benchmark::State& state) {
   Scope scope;
@@ -73,14 +96,11 @@ void BM_ExpandStatBlockForm3(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpandStatBlockForm3)->Unit(benchmark::kMicrosecond);
 
-void BM_CopyEveryKeywordTemplate(benchmark::State& state) {
+void BM_EveryKeywordWithReadyValues(benchmark::State& state) {
   Scope scope;
-  for (auto _ : state) {
-    std::string copy = scope.everyKeyword;
-    benchmark::DoNotOptimize(copy.data());
-  }
+  ExpandWithReadyValues(state, *scope.hero, scope.everyKeyword);
 }
-BENCHMARK(BM_CopyEveryKeywordTemplate);
+BENCHMARK(BM_EveryKeywordWithReadyValues)->Unit(benchmark::kMicrosecond);
 
 void BM_ExpandEveryKeyword(benchmark::State& state) {
   Scope scope;

@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+#include "bench/grown_records.h"
+#include "bench/seconds_of.h"
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -19,16 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-template <class List>
-void Grow(List& list, std::size_t target, int scale) {
-  const std::size_t base = list.size();
-  for (std::size_t i = 0; base > 0 && list.size() < target; ++i) {
-    auto copy = list[i % base];
-    copy.Name.append(" ").append(std::to_string(i)).append("-").append(std::to_string(scale));
-    list.push_back(std::move(copy));
-  }
-}
 
 struct Fixture {
   fs::path folder;
@@ -89,9 +81,7 @@ void BM_ReadMainConfig(benchmark::State& state) {
   for (auto _ : state) {
     gConfigData = new TConfigData;
     RGXMLConfig::SetConfigPath(f.mainPath);
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(gXmlConfig.ReadMainConfig(f.mainPath));
-    loads += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    loads += SecondsOf([&] { benchmark::DoNotOptimize(gXmlConfig.ReadMainConfig(f.mainPath)); });
     state.PauseTiming();
     delete gConfigData;
     gConfigData = nullptr;

@@ -1,15 +1,17 @@
 // The random dungeon on a page, and the map file: open and save of a map of
-// 10,000 lines against reading (as bytes and as numbers) and writing the same
-// bytes with a plain stream.
+// 10,000 lines against reading the same bytes with read(2) and as numbers with a
+// plain stream, and the save of 2,500, 10,000 and 40,000 lines against writing
+// the same bytes with write(2).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <map>
 #include <string>
 
+#include "bench/plain_io.h"
 #include "dungeons/map_document.h"
 #include "dungeons/random_map.h"
 #include "platform/random.h"
@@ -22,40 +24,38 @@ std::filesystem::path BenchFile(const char* name) {
   return std::filesystem::temp_directory_path() / ("vellumar-map-bench-" + std::to_string(::getpid()) + name);
 }
 
-// 10,000 box rooms and 1,000 things, saved once.
-const std::filesystem::path& LargeMap() {
-  static const std::filesystem::path path = [] {
-    gMapExtent = {0, 0, 100000, 100000};
-    TDrawDocument doc;
-    for (int i = 0; i < kLines; ++i) {
-      const int x = (i % 100) * 60 + 12, y = (i / 100) * 60 + 12;
-      auto line = std::make_unique<TLine>();
-      line->points = {{x, y}, {x + 48, y}, {x + 48, y + 36}, {x, y + 36}, {x, y}};
-      line->roomNumber = i + 1;
-      line->UpdateRegion();
-      doc.lines.push_back(std::move(line));
-    }
-    for (int i = 0; i < 1000; ++i) {
-      auto thing = std::make_unique<TThing>();
-      thing->type = i % 13;
-      thing->angle = (i % 2) ? 1.57f : 0.0f;
-      thing->SetPosition((i % 100) * 60 + 20, (i / 10) * 60);
-      doc.things.push_back(std::move(thing));
-    }
-    const auto file = BenchFile(".mpd");
-    doc.SetDocPath(file);
-    doc.Commit(true);
-    return file;
-  }();
-  return path;
+// Box rooms and a tenth as many things, saved once per size.
+const std::filesystem::path& MapOf(int lineCount) {
+  static std::map<int, std::filesystem::path> made;
+  auto found = made.find(lineCount);
+  if (found != made.end()) return found->second;
+  gMapExtent = {0, 0, 100000, 100000};
+  TDrawDocument doc;
+  for (int i = 0; i < lineCount; ++i) {
+    const int x = (i % 100) * 60 + 12, y = (i / 100) * 60 + 12;
+    auto line = std::make_unique<TLine>();
+    line->points = {{x, y}, {x + 48, y}, {x + 48, y + 36}, {x, y + 36}, {x, y}};
+    line->roomNumber = i + 1;
+    line->UpdateRegion();
+    doc.lines.push_back(std::move(line));
+  }
+  for (int i = 0; i < lineCount / 10; ++i) {
+    auto thing = std::make_unique<TThing>();
+    thing->type = i % 13;
+    thing->angle = (i % 2) ? 1.57f : 0.0f;
+    thing->SetPosition((i % 100) * 60 + 20, (i / 10) * 60);
+    doc.things.push_back(std::move(thing));
+  }
+  std::string suffix = std::to_string(lineCount);
+  suffix.insert(0, 1, '-');
+  suffix.append(".mpd");
+  const auto file = BenchFile(suffix.c_str());
+  doc.SetDocPath(file);
+  doc.Commit(true);
+  return made.emplace(lineCount, file).first->second;
 }
 
-std::string PlainRead(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return std::move(buffer).str();
-}
+const std::filesystem::path& LargeMap() { return MapOf(kLines); }
 
 void BM_RandomMapDungeonOnAPage(benchmark::State& state) {
   platform::SeedRandom(12);
@@ -66,10 +66,10 @@ void BM_RandomMapDungeonOnAPage(benchmark::State& state) {
   }
 }
 
-void BM_PlainStreamReadOfTheMap(benchmark::State& state) {
+void BM_PlainReadOfTheMap(benchmark::State& state) {
   const auto& path = LargeMap();
   for (auto _ : state) {
-    std::string bytes = PlainRead(path);
+    std::string bytes = plain_io::ReadWhole(path);
     benchmark::DoNotOptimize(bytes.data());
   }
 }
@@ -116,19 +116,17 @@ void BM_MapOpen(benchmark::State& state) {
   }
 }
 
-void BM_PlainStreamWriteOfTheMap(benchmark::State& state) {
-  const std::string bytes = PlainRead(LargeMap());
+void BM_PlainWriteOfTheMap(benchmark::State& state) {
+  const std::string bytes = plain_io::ReadWhole(MapOf(static_cast<int>(state.range(0))));
   const auto out = BenchFile("-plain.mpd");
-  for (auto _ : state) {
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  for (auto _ : state)
+    if (!plain_io::WriteWhole(out, bytes)) state.SkipWithError("write failed");
   std::filesystem::remove(out);
 }
 
 void BM_MapSave(benchmark::State& state) {
   TDrawDocument doc;
-  doc.SetDocPath(LargeMap());
+  doc.SetDocPath(MapOf(static_cast<int>(state.range(0))));
   doc.Open(0);
   const auto out = BenchFile("-saved.mpd");
   doc.SetDocPath(out);
@@ -141,8 +139,8 @@ void BM_MapSave(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RandomMapDungeonOnAPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainStreamReadOfTheMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadOfTheMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainStreamParseOfTheMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapOpen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainStreamWriteOfTheMap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWriteOfTheMap)->Arg(2500)->Arg(kLines)->Arg(4 * kLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapSave)->Arg(2500)->Arg(kLines)->Arg(4 * kLines)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // read of the same file's lines. Scale 4 holds four times the records of scale
 // 1; the load should grow about linearly. The "vs_lines" counter of the load is
 // its time over the plain line read of the same file, measured in the same run.
+// The write is compared with writing the bytes it writes with write(2).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/plain_io.h"
 #include "platform/folders.h"
 #include "platform/tagged_reader.h"
 #include "platform/text_file.h"
@@ -192,6 +194,20 @@ void BM_WriteConfig(benchmark::State& state) {
   std::filesystem::remove(out);
 }
 
+// The floor of the write: the very bytes it writes, written with write(2).
+void BM_PlainWriteOfTheConfig(benchmark::State& state) {
+  Scope scope;
+  const Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+  gConfigData->ReadTextConfig(fixture.path.string(), true);
+  const auto out = std::filesystem::temp_directory_path() / "vellumar-bench-config-plain.vmc";
+  gConfigData->WriteTextConfig(out.string());
+  const std::string bytes = plain_io::ReadWhole(out);
+  for (auto _ : state)
+    if (!plain_io::WriteWhole(out, bytes)) state.SkipWithError("write failed");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+  std::filesystem::remove(out);
+}
+
 // The shipped default rules, as the program loads them at start.
 void BM_LoadShippedDefault(benchmark::State& state) {
   Scope scope;
@@ -210,6 +226,7 @@ void BM_LoadShippedDefault(benchmark::State& state) {
 BENCHMARK(BM_ReadLines)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadShippedDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWriteOfTheConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "character/affects.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
@@ -281,8 +283,24 @@ int RGAffects::StackedSum(const SumQuery& q) const {
 
 RGBonusColumns::RGBonusColumns(std::vector<std::string_view> names) : names_(std::move(names)) {
   kinds_.reserve(names_.size());
-  for (std::string_view name : names_)
+  for (std::string_view name : names_) {
     kinds_.push_back(IsAny(name) ? Kind::kEvery : IsNotSet(name) ? Kind::kNothing : Kind::kNamed);
+    if (kinds_.back() == Kind::kEvery) everyColumns_.push_back(static_cast<int>(kinds_.size() - 1));
+  }
+}
+
+const RGBonusColumns::Reach& RGBonusColumns::ReachOf(std::string_view stackAs) const {
+  auto found = reach_.find(stackAs);
+  if (found != reach_.end()) return found->second;
+  Reach reach;
+  RGAffect probe;
+  probe.StackAs = stackAs;
+  reach.stacks = probe.Stacks();
+  reach.first = reachColumns_.size();
+  for (int j = 0; j < Count(); ++j)
+    if (kinds_[static_cast<std::size_t>(j)] == Kind::kNamed && Selects(j, stackAs)) reachColumns_.push_back(j);
+  reach.count = reachColumns_.size() - reach.first;
+  return reach_.emplace(std::string(stackAs), reach).first->second;
 }
 
 bool RGBonusColumns::Selects(int column, std::string_view stackAs) const {
@@ -301,42 +319,52 @@ bool RGBonusColumns::Selects(int column, std::string_view stackAs) const {
 
 // StackedSum for every column in one pass: the same affects in the same order
 // reach each column's sum, so each equals its own StackedSum.
-int RGAffects::StackedSums(const SumQuery& q, const RGBonusColumns& columns, int* out) const {
+int RGAffects::StackedSums(const SumQuery& q, const RGBonusColumns& columns, int* out, bool* matched) const {
   const bool everyLevel = q.minusOneTakesEveryLevel && q.levelLimit == -1;
   const bool everyType = q.minusOneTakesEveryType && q.type == -1;
   const int count = columns.Count();
   std::fill(out, out + count, 0);
   int any = 0;
+  if (matched) *matched = false;
   for (const auto& a : Items) {
     if (!everyType && a.Type != q.type) continue;
     if (!everyLevel && a.Level > q.levelLimit) continue;
     if (q.named && !EqualsNoCase(a.Name, q.name)) continue;
+    if (matched) *matched = true;
     const int v = q.withPoints ? a.GetValue(q.character, q.className) : a.Value;
-    const bool stacks = a.Stacks();
-    Fold(any, v, stacks);
-    for (int j = 0; j < count; ++j)
-      if (columns.Selects(j, a.StackAs)) Fold(out[j], v, stacks);
+    const RGBonusColumns::Reach& reach = columns.ReachOf(a.StackAs);
+    Fold(any, v, reach.stacks);
+    for (int j : columns.EveryColumns()) Fold(out[j], v, reach.stacks);
+    for (std::size_t k = reach.first; k < reach.first + reach.count; ++k)
+      Fold(out[columns.NamedColumn(k)], v, reach.stacks);
   }
   return any;
 }
 
-int RGAffects::SumForColumns(AffectSubject* character, int type, int levelLimit, const RGBonusColumns& columns,
-                             int* out) const {
+// The three kinds of query the sums answer, without their bonus name.
+RGAffects::SumQuery RGAffects::ForQuery(AffectSubject* character, int type, int levelLimit) {
   SumQuery q;
   q.character = character;
   q.type = type;
   q.levelLimit = levelLimit;
   q.minusOneTakesEveryLevel = true;
   q.withPoints = true;
-  return StackedSums(q, columns, out);
+  return q;
 }
 
-int RGAffects::SumNamedForColumns(AffectSubject* character, std::string_view name, int type, int levelLimit,
-                                  std::string_view className, const RGBonusColumns& columns, int* out) const {
-  if (name.empty()) {
-    std::fill(out, out + columns.Count(), 0);
-    return 0;
-  }
+RGAffects::SumQuery RGAffects::NamedQuery(std::string_view name, int type, int levelLimit) {
+  SumQuery q;
+  q.named = true;
+  q.name = name;
+  q.type = type;
+  q.minusOneTakesEveryType = true;
+  q.levelLimit = levelLimit;
+  q.minusOneTakesEveryLevel = true;
+  return q;
+}
+
+RGAffects::SumQuery RGAffects::NamedForQuery(AffectSubject* character, std::string_view name, int type, int levelLimit,
+                                             std::string_view className) {
   SumQuery q;
   q.character = character;
   q.named = true;
@@ -346,29 +374,34 @@ int RGAffects::SumNamedForColumns(AffectSubject* character, std::string_view nam
   q.levelLimit = levelLimit;
   q.withPoints = true;
   q.className = className;
-  return StackedSums(q, columns, out);
+  return q;
+}
+
+int RGAffects::SumForColumns(AffectSubject* character, int type, int levelLimit, const RGBonusColumns& columns,
+                             int* out, bool* matched) const {
+  return StackedSums(ForQuery(character, type, levelLimit), columns, out, matched);
+}
+
+int RGAffects::SumNamedForColumns(AffectSubject* character, std::string_view name, int type, int levelLimit,
+                                  std::string_view className, const RGBonusColumns& columns, int* out,
+                                  bool* matched) const {
+  if (name.empty()) {
+    std::fill(out, out + columns.Count(), 0);
+    if (matched) *matched = false;
+    return 0;
+  }
+  return StackedSums(NamedForQuery(character, name, type, levelLimit, className), columns, out, matched);
 }
 
 int RGAffects::SumFor(AffectSubject* character, int type, int levelLimit, std::string_view bonusName) const {
-  SumQuery q;
-  q.character = character;
-  q.type = type;
-  q.levelLimit = levelLimit;
-  q.minusOneTakesEveryLevel = true;
+  SumQuery q = ForQuery(character, type, levelLimit);
   q.bonusName = bonusName;
-  q.withPoints = true;
   return StackedSum(q);
 }
 
 int RGAffects::SumNamed(std::string_view name, int type, int levelLimit, std::string_view bonusName) const {
   if (name.empty()) return 0;
-  SumQuery q;
-  q.named = true;
-  q.name = name;
-  q.type = type;
-  q.minusOneTakesEveryType = true;
-  q.levelLimit = levelLimit;
-  q.minusOneTakesEveryLevel = true;
+  SumQuery q = NamedQuery(name, type, levelLimit);
   q.bonusName = bonusName;
   return StackedSum(q);
 }
@@ -376,40 +409,66 @@ int RGAffects::SumNamed(std::string_view name, int type, int levelLimit, std::st
 int RGAffects::SumNamedFor(AffectSubject* character, std::string_view name, int type, int levelLimit,
                            std::string_view bonusName, std::string_view className) const {
   if (name.empty()) return 0;
-  SumQuery q;
-  q.character = character;
-  q.named = true;
-  q.name = name;
-  q.type = type;
-  q.minusOneTakesEveryType = true;
-  q.levelLimit = levelLimit;
+  SumQuery q = NamedForQuery(character, name, type, levelLimit, className);
   q.bonusName = bonusName;
-  q.withPoints = true;
-  q.className = className;
   return StackedSum(q);
 }
 
-template <class SumOf>
-int RGAffects::TotalOverBonusTypes(SumOf sumOf) const {
-  if (sumOf(std::string_view("Any")) == 0 || !gConfigData) return 0;
+namespace {
+
+// The configured bonus types as columns, kept while they stay the same.
+struct BonusTypeColumns {
+  std::vector<RGStack> types;  // the names the columns look at live here
+  RGBonusColumns columns{{}};
+
+  explicit BonusTypeColumns(const std::vector<RGStack>& stacks) : types(stacks) {
+    std::vector<std::string_view> names;
+    names.reserve(types.size());
+    for (const RGStack& stack : types) names.emplace_back(stack.Name);
+    columns = RGBonusColumns(std::move(names));
+  }
+
+  static const RGBonusColumns& Current() {
+    thread_local std::optional<BonusTypeColumns> kept;
+    if (!kept || kept->types != gConfigData->BonusTypes.Items) kept.emplace(gConfigData->BonusTypes.Items);
+    return kept->columns;
+  }
+};
+
+}  // namespace
+
+// The sum over every configured bonus type, each combined by its own rule, in
+// one pass over the affects; nothing when the sum over "Any" is 0.
+int RGAffects::TotalOverBonusTypes(const SumQuery& q) const {
+  if (!gConfigData) return 0;
+  const RGBonusColumns& columns = BonusTypeColumns::Current();
+  constexpr int kFewColumns = 64;
+  std::array<int, kFewColumns> few{};
+  std::vector<int> many;
+  int* partials = few.data();
+  if (columns.Count() > kFewColumns) {
+    many.resize(static_cast<std::size_t>(columns.Count()));
+    partials = many.data();
+  }
+  if (StackedSums(q, columns, partials) == 0) return 0;
   int total = 0;
-  for (const RGStack& stack : gConfigData->BonusTypes) total = AddClamped(total, sumOf(std::string_view(stack.Name)));
+  for (int j = 0; j < columns.Count(); ++j) total = AddClamped(total, partials[j]);
   return total;
 }
 
 int RGAffects::TotalFor(AffectSubject* character, int type, int levelLimit) const {
-  return TotalOverBonusTypes([&](std::string_view bonus) { return SumFor(character, type, levelLimit, bonus); });
+  return TotalOverBonusTypes(ForQuery(character, type, levelLimit));
 }
 
 int RGAffects::TotalNamed(std::string_view name, int type, int levelLimit) const {
-  return TotalOverBonusTypes([&](std::string_view bonus) { return SumNamed(name, type, levelLimit, bonus); });
+  if (name.empty()) return 0;
+  return TotalOverBonusTypes(NamedQuery(name, type, levelLimit));
 }
 
 int RGAffects::TotalNamedFor(AffectSubject* character, std::string_view name, int type, int levelLimit,
                              std::string_view className) const {
   if (name.empty()) return 0;
-  return TotalOverBonusTypes(
-      [&](std::string_view bonus) { return SumNamedFor(character, name, type, levelLimit, bonus, className); });
+  return TotalOverBonusTypes(NamedForQuery(character, name, type, levelLimit, className));
 }
 
 bool RGAffects::AllowsCustomPoints(AffectSubject* character, int classIndex) const {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,9 @@ struct RGAffect {
 };
 
 // The bonus type names a total runs over, each read once: what every name
-// selects is settled before the affects are passed over.
+// selects is settled before the affects are passed over. An object serves one
+// set of configured bonus types: it remembers, for each bonus type an affect
+// names, whether it stacks and which columns select it. Not shared between threads.
 class RGBonusColumns {
  public:
   explicit RGBonusColumns(std::vector<std::string_view> names);
@@ -72,10 +75,29 @@ class RGBonusColumns {
   // Whether the name at `column` selects an affect of that bonus type.
   bool Selects(int column, std::string_view stackAs) const;
 
+  // An affect's bonus type as a sum over the columns sees it: whether it stacks,
+  // and the columns besides the every-type ones that select it.
+  struct Reach {
+    bool stacks = false;
+    std::size_t first = 0;  // into NamedColumn
+    std::size_t count = 0;
+  };
+  const Reach& ReachOf(std::string_view stackAs) const;
+  int NamedColumn(std::size_t at) const { return reachColumns_[at]; }
+  // The columns that select every affect.
+  const std::vector<int>& EveryColumns() const { return everyColumns_; }
+
  private:
   enum class Kind { kEvery, kNothing, kNamed };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
   std::vector<std::string_view> names_;
   std::vector<Kind> kinds_;
+  std::vector<int> everyColumns_;
+  mutable std::unordered_map<std::string, Reach, NameHash, std::equal_to<>> reach_;
+  mutable std::vector<int> reachColumns_;
 };
 
 // An owned list of affects with a name. A copy-constructed list is named "None";
@@ -145,11 +167,13 @@ class RGAffects {
   int TotalNamedFor(AffectSubject* character, std::string_view name, int type, int levelLimit,
                     std::string_view className) const;
   // SumFor and SumNamedFor for every bonus name of the columns at once, written to
-  // `out` (one int per column); the result is the sum for "Any".
-  int SumForColumns(AffectSubject* character, int type, int levelLimit, const RGBonusColumns& columns,
-                    int* out) const;
+  // `out` (one int per column); the result is the sum for "Any". `matched`, when
+  // given, tells whether any affect was summed: when none was, every sum is 0.
+  int SumForColumns(AffectSubject* character, int type, int levelLimit, const RGBonusColumns& columns, int* out,
+                    bool* matched = nullptr) const;
   int SumNamedForColumns(AffectSubject* character, std::string_view name, int type, int levelLimit,
-                         std::string_view className, const RGBonusColumns& columns, int* out) const;
+                         std::string_view className, const RGBonusColumns& columns, int* out,
+                         bool* matched = nullptr) const;
   // False when the affects would leave one of the character's custom points below 0.
   // Class index -1 counts all class levels, any other the levels of the current class.
   bool AllowsCustomPoints(AffectSubject* character, int classIndex) const;
@@ -185,8 +209,11 @@ class RGAffects {
 
  private:
   struct SumQuery;
+  static SumQuery ForQuery(AffectSubject* character, int type, int levelLimit);
+  static SumQuery NamedQuery(std::string_view name, int type, int levelLimit);
+  static SumQuery NamedForQuery(AffectSubject* character, std::string_view name, int type, int levelLimit,
+                                std::string_view className);
   int StackedSum(const SumQuery& query) const;
-  int StackedSums(const SumQuery& query, const RGBonusColumns& columns, int* out) const;
-  template <class SumOf>
-  int TotalOverBonusTypes(SumOf sumOf) const;
+  int StackedSums(const SumQuery& query, const RGBonusColumns& columns, int* out, bool* matched = nullptr) const;
+  int TotalOverBonusTypes(const SumQuery& query) const;
 };

@@ -145,6 +145,20 @@ class character : public CharacterRecord,
   bool SendCharacterRequest(int kind, void* object);
 
   // ---- Affect sums (character_affects.cpp) ----
+  // While one lives, each affect sum of the character is worked out once and
+  // shared: a statblock or a sheet page asks for the same sums many times and
+  // changes nothing that they count meanwhile.
+  class SharedTotals {
+   public:
+    explicit SharedTotals(character& c);
+    ~SharedTotals();
+    SharedTotals(const SharedTotals&) = delete;
+    SharedTotals& operator=(const SharedTotals&) = delete;
+
+   private:
+    character& c_;
+    bool owner_ = false;
+  };
   int SumAffects(int type, std::string_view bonusName);
   int TotalAffects(int type) override;
   int SumAffectsFor(std::string_view target, int type, std::string_view bonusName, bool excludeRace) override;
@@ -570,6 +584,18 @@ class character : public CharacterRecord,
   // Calls visit(list, level limit) for every affect list an untargeted sum reads.
   template <class Visit>
   void VisitSumSources(int type, const Visit& visit);
+  // The sum `work` gives, kept for its query while SharedTotals lives.
+  template <class Work>
+  int Shared(char kind, std::string_view target, int type, std::string_view bonus, bool flag, const Work& work);
+  // The sums kept by a SharedTotals; a copy of the character keeps none.
+  struct SharedSums;
+  struct SharedSumsSlot {
+    SharedSumsSlot() = default;
+    SharedSumsSlot(const SharedSumsSlot&) {}
+    SharedSumsSlot& operator=(const SharedSumsSlot&) { return *this; }
+    SharedSums* sums = nullptr;
+  };
+  SharedSumsSlot sharedSums_;
   int RollOneAbility();
   int FillAbilities(const std::function<int()>& baseScore);
   void RollRacialHitDice(int dieSize, int constitutionModifier);

@@ -1,9 +1,12 @@
 // Affect sums on a character: which of its sources count now, up to which
 // level, and how the partial sums of the sources combine by bonus type.
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "character/character.h"
@@ -160,50 +163,106 @@ struct ColumnLayout {
 // bonus type would, and "Any" decides whether there is a total at all.
 class ColumnTotals {
  public:
-  explicit ColumnTotals(bool forTargets)
-      : layout_(ColumnLayout::For(forTargets)), combiners_(layout_.add.size()), partials_(layout_.add.size()) {
-    for (std::size_t j = 0; j < combiners_.size(); ++j) combiners_[j].add = layout_.add[j];
+  explicit ColumnTotals(bool forTargets) : layout_(ColumnLayout::For(forTargets)), count_(layout_.add.size()) {
+    // Sums are asked for by the hundred: the usual few columns live on the stack.
+    if (count_ > kFewColumns) {
+      manyCombiners_.resize(count_);
+      manyPartials_.resize(count_);
+      combiners_ = manyCombiners_.data();
+      partials_ = manyPartials_.data();
+    }
+    for (std::size_t j = 0; j < count_; ++j) combiners_[j].add = layout_.add[j];
     any_.add = layout_.anyAdd;
   }
+  ColumnTotals(const ColumnTotals&) = delete;
+  ColumnTotals& operator=(const ColumnTotals&) = delete;
 
   const RGBonusColumns& Columns() const { return layout_.columns; }
-  int* Partials() { return partials_.data(); }
+  int* Partials() { return partials_; }
+  bool* Matched() { return &matched_; }
+  // Takes the partials of the list just summed. A list of which no affect was
+  // summed gives 0 everywhere, and a 0 changes no combiner, so it is passed over.
   void Take(int anyPartial) {
+    if (!matched_) return;
     any_.Take(anyPartial);
-    for (std::size_t j = 0; j < combiners_.size(); ++j)
+    for (std::size_t j = 0; j < count_; ++j)
       if (layout_.counted[j]) combiners_[j].Take(partials_[j]);
   }
   int Result() const {
     if (any_.Result() == 0) return 0;
     long long total = 0;
-    for (std::size_t j = 0; j < combiners_.size(); ++j)
+    for (std::size_t j = 0; j < count_; ++j)
       if (layout_.counted[j]) total += combiners_[j].Result();
     return ClampToInt(total);
   }
 
  private:
+  static constexpr std::size_t kFewColumns = 32;
   const ColumnLayout& layout_;
-  std::vector<Combiner> combiners_;
-  std::vector<int> partials_;
+  std::size_t count_;
+  std::array<Combiner, kFewColumns> fewCombiners_{};
+  std::array<int, kFewColumns> fewPartials_{};
+  std::vector<Combiner> manyCombiners_;
+  std::vector<int> manyPartials_;
+  Combiner* combiners_ = fewCombiners_.data();
+  int* partials_ = fewPartials_.data();
+  bool matched_ = true;
   Combiner any_;
 };
 
 }  // namespace
 
+struct character::SharedSums {
+  std::unordered_map<std::string, int> sums;
+};
+
+character::SharedTotals::SharedTotals(character& c) : c_(c) {
+  if (c_.sharedSums_.sums) return;
+  c_.sharedSums_.sums = new SharedSums;
+  owner_ = true;
+}
+
+character::SharedTotals::~SharedTotals() {
+  if (!owner_) return;
+  delete c_.sharedSums_.sums;
+  c_.sharedSums_.sums = nullptr;
+}
+
+template <class Work>
+int character::Shared(char kind, std::string_view target, int type, std::string_view bonus, bool flag,
+                      const Work& work) {
+  // A sum asked for while a point is being worked out may count that point as 0: never kept.
+  if (!sharedSums_.sums || PointsInWork()) return work();
+  std::string key(sizeof type + 2, kind);
+  key[1] = flag ? '1' : '0';
+  std::memcpy(key.data() + 2, &type, sizeof type);
+  key.append(target).append(1, '\n').append(bonus);
+  auto& sums = sharedSums_.sums->sums;
+  if (auto found = sums.find(key); found != sums.end()) return found->second;
+  const int sum = work();
+  sums.emplace(std::move(key), sum);
+  return sum;
+}
+
 int character::SumAffects(int type, std::string_view bonusName) {
-  Combiner combine;
-  if (!BonusRule(bonusName, false, combine.add)) return 0;
-  VisitSumSources(type, [&](const RGAffects& list, int limit) { combine.Take(list.SumFor(this, type, limit, bonusName)); });
-  return combine.Result();
+  return Shared('s', {}, type, bonusName, false, [&] {
+    Combiner combine;
+    if (!BonusRule(bonusName, false, combine.add)) return 0;
+    VisitSumSources(type,
+                    [&](const RGAffects& list, int limit) { combine.Take(list.SumFor(this, type, limit, bonusName)); });
+    return combine.Result();
+  });
 }
 
 int character::TotalAffects(int type) {
   if (!gConfigData) return 0;
-  ColumnTotals totals(false);
-  VisitSumSources(type, [&](const RGAffects& list, int limit) {
-    totals.Take(list.SumForColumns(this, type, limit, totals.Columns(), totals.Partials()));
+  return Shared('t', {}, type, {}, false, [&] {
+    ColumnTotals totals(false);
+    VisitSumSources(type, [&](const RGAffects& list, int limit) {
+      totals.Take(list.SumForColumns(this, type, limit, totals.Columns(), totals.Partials(), totals.Matched()));
+    });
+    return totals.Result();
   });
-  return totals.Result();
 }
 
 // Visits the sources that count for a target query. `sum` gives the partial of
@@ -274,24 +333,29 @@ static auto TargetSum(character& c, std::string_view target, int type, std::stri
 }
 
 int character::SumAffectsFor(std::string_view target, int type, std::string_view bonusName, bool excludeRace) {
-  Combiner combine;
-  if (!BonusRule(bonusName, true, combine.add)) return 0;
-  if (target.empty()) return 0;
-  const std::string_view bonus = EqualsNoCase(bonusName, "No") ? std::string_view("Any") : bonusName;
-  VisitTargetSources(*this, target, type, excludeRace, TargetSum(*this, target, type, bonus),
-                     [&](int partial, const auto&) { combine.Take(partial); });
-  return combine.Result();
+  return Shared('f', target, type, bonusName, excludeRace, [&] {
+    Combiner combine;
+    if (!BonusRule(bonusName, true, combine.add)) return 0;
+    if (target.empty()) return 0;
+    const std::string_view bonus = EqualsNoCase(bonusName, "No") ? std::string_view("Any") : bonusName;
+    VisitTargetSources(*this, target, type, excludeRace, TargetSum(*this, target, type, bonus),
+                       [&](int partial, const auto&) { combine.Take(partial); });
+    return combine.Result();
+  });
 }
 
 int character::TotalAffectsFor(std::string_view target, int type) {
   if (target.empty() || !gConfigData) return 0;
-  ColumnTotals totals(true);
-  const auto sum = [&](const RGAffects& list, bool named, int limit, std::string_view className) {
-    return named ? list.SumNamedForColumns(this, target, type, limit, className, totals.Columns(), totals.Partials())
-                 : list.SumForColumns(this, type, limit, totals.Columns(), totals.Partials());
-  };
-  VisitTargetSources(*this, target, type, false, sum, [&](int partial, const auto&) { totals.Take(partial); });
-  return totals.Result();
+  return Shared('F', target, type, {}, false, [&] {
+    ColumnTotals totals(true);
+    const auto sum = [&](const RGAffects& list, bool named, int limit, std::string_view className) {
+      return named ? list.SumNamedForColumns(this, target, type, limit, className, totals.Columns(),
+                                             totals.Partials(), totals.Matched())
+                   : list.SumForColumns(this, type, limit, totals.Columns(), totals.Partials(), totals.Matched());
+    };
+    VisitTargetSources(*this, target, type, false, sum, [&](int partial, const auto&) { totals.Take(partial); });
+    return totals.Result();
+  });
 }
 
 int character::ListAffectSources(RGStrings& list, std::string_view target, int type, std::string_view bonusName) {

@@ -125,6 +125,8 @@ std::optional<std::string> character::EvaluateKeyword(std::string_view marker) {
 }
 
 std::string character::ExpandTemplate(std::string_view text) {
+  // A statblock asks for the same sums over and over (each weapon, each skill).
+  SharedTotals shared(*this);
   return ExpandMarkers(text, [this](std::string_view marker) { return EvaluateKeyword(marker); });
 }
 

@@ -33,6 +33,8 @@ class PointCharacter {
   // What is being worked out for a point while a guard holds it; Evaluating is
   // the character's own turning of a point-type name into a number.
   enum class PointWork { Rolling, Totalling, Evaluating };
+  // Whether a guard holds any point: a sum worked out meanwhile may count 0 for it.
+  bool PointsInWork() const { return !pointsInWork_.empty(); }
 
   // Configuration data can make a point's value depend on itself (a method row
   // whose Other names the point, an adjustment affect whose point type is the

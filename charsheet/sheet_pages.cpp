@@ -75,6 +75,8 @@ void SheetPages::DrawSheetPage(platform::DrawingCanvas& dc) {
 }
 
 void DrawSheetPage(platform::DrawingCanvas& dc, character& c, int sheetPage, int spellLineCount) {
+  // A page asks for the same sums over and over (each weapon row, each skill line).
+  character::SharedTotals shared(c);
   dc.SetBackgroundColor(platform::kCanvasWhite);
   switch (sheetPage) {
     case 0: DrawSheetPageOne(dc, c); break;

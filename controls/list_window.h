@@ -7,14 +7,12 @@
 #include <string>
 
 #include "controls/grid_messages.h"
+#include "controls/list_editors.h"
 #include "platform/qt/response_table.h"
 
 namespace controls {
 
 class RGGridControl;
-class RGListCombo;
-class RGListSpinner;
-class RGListText;
 
 class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
   Q_OBJECT

@@ -197,7 +197,10 @@ int ReadCount(platform::TaggedReader& in) {
 }  // namespace
 
 std::string TDrawDocument::MapText() const {
-  std::string out = std::to_string(lines.size()) + " " + title + "\n";
+  // Room boxes take about 60 bytes a line and things about 40: the text grows once or twice at most.
+  std::string out;
+  out.reserve(64 * lines.size() + 40 * things.size() + title.size() + 64);
+  out.append(std::to_string(lines.size())).append(1, ' ').append(title).append(1, '\n');
   for (const auto& line : lines) AppendLineRecord(out, *line);
   out += std::to_string(things.size()) + "\n";
   for (const auto& thing : things) AppendThingRecord(out, *thing);

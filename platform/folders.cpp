@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/case_fold.h"
 
@@ -28,7 +30,73 @@ std::filesystem::path DataHomeFolder() {
   return std::filesystem::temp_directory_path() / "vellumar";
 }
 
+// The entries of each folder searched while a FolderListingScope lives, by
+// their folded names; the first entry the folder lists keeps a name, as a scan
+// of the folder would find it first.
+struct FolderListings {
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders;
+
+  static std::string Key(const std::filesystem::path& folder) { return folder.lexically_normal().string(); }
+
+  const std::unordered_map<std::string, std::string>& Of(const std::filesystem::path& folder) {
+    auto [it, added] = folders.try_emplace(Key(folder));
+    if (added) {
+      std::error_code ec;
+      for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        it->second.emplace(FoldCase(name), name);
+      }
+    }
+    return it->second;
+  }
+};
+
+// Owned by the outermost scope: a library holding a thread-local object with a
+// destructor could never be unloaded.
+thread_local FolderListings* tListings = nullptr;
+
+// The entry of `folder` named `part` without regard to case, as a scan finds it first.
+std::optional<std::filesystem::path> FindNoCase(const std::filesystem::path& folder, const std::filesystem::path& part) {
+  const std::string wanted = part.string();
+  if (tListings) {
+    const auto& listing = tListings->Of(folder);
+    auto found = listing.find(FoldCase(wanted));
+    if (found == listing.end()) return std::nullopt;
+    return std::filesystem::path(found->second);
+  }
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (EqualsNoCase(entry.path().filename().string(), wanted)) return entry.path().filename();
+  return std::nullopt;
+}
+
 }  // namespace
+
+FolderListingScope::FolderListingScope() {
+  if (tListings) return;
+  tListings = new FolderListings;
+  owner_ = true;
+}
+
+FolderListingScope::~FolderListingScope() {
+  if (!owner_) return;
+  delete tListings;
+  tListings = nullptr;
+}
+
+void NoteNewFolderEntry(const std::filesystem::path& created) {
+  if (!tListings) return;
+  // A folder may be named with a separator at its end.
+  const std::filesystem::path path = created.has_filename() ? created : created.parent_path();
+  const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  auto folder = tListings->folders.find(FolderListings::Key(parent));
+  if (folder == tListings->folders.end()) return;
+  const std::string name = path.filename().string();
+  auto [it, added] = folder->second.emplace(FoldCase(name), name);
+  // A second name of the same letters: which one a scan finds first is up to the
+  // folder's own order, so the folder is read again when next searched.
+  if (!added && it->second != name) tListings->folders.erase(folder);
+}
 
 std::filesystem::path ExecutableFolder() {
   std::error_code ec;
@@ -84,14 +152,9 @@ std::filesystem::path ResolvePath(std::string_view stored) {
   std::filesystem::path built = p.root_path();
   for (const auto& part : p.relative_path()) {
     std::filesystem::path candidate = built / part;
-    if (!std::filesystem::exists(candidate, ec) && std::filesystem::is_directory(built.empty() ? "." : built, ec)) {
-      for (const auto& entry : std::filesystem::directory_iterator(built.empty() ? "." : built, ec)) {
-        if (EqualsNoCase(entry.path().filename().string(), part.string())) {
-          candidate = built / entry.path().filename();
-          break;
-        }
-      }
-    }
+    const std::filesystem::path folder = built.empty() ? "." : built;
+    if (!std::filesystem::exists(candidate, ec) && std::filesystem::is_directory(folder, ec))
+      if (auto found = FindNoCase(folder, part)) candidate = built / *found;
     built = candidate;
   }
   return built;

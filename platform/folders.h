@@ -32,6 +32,24 @@ std::filesystem::path ResolvePath(std::string_view stored);
 // Whether two stored paths name the same file once resolved; false when either is empty.
 bool SameFile(std::string_view a, std::string_view b);
 
+// While one lives on this thread, ResolvePath reads each folder it has to search
+// by name once and keeps that listing, and files saved meanwhile are added to it.
+// A save that writes thousands of new files into a folder would otherwise read
+// the whole folder again for every one of them.
+class FolderListingScope {
+ public:
+  FolderListingScope();
+  ~FolderListingScope();
+  FolderListingScope(const FolderListingScope&) = delete;
+  FolderListingScope& operator=(const FolderListingScope&) = delete;
+
+ private:
+  bool owner_ = false;
+};
+
+// Tells the listings kept on this thread that `path` has just been created.
+void NoteNewFolderEntry(const std::filesystem::path& path);
+
 // Two stored paths name the same file when they resolve to it, whatever their
 // spelling; an empty path names no file.
 bool SameFile(std::string_view a, std::string_view b);

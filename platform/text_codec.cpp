@@ -45,6 +45,27 @@ std::size_t SequenceLength(std::string_view s, std::size_t pos, std::uint32_t* c
   return len;
 }
 
+// The Windows-1252 byte of a code point; '?' for one it has no byte for.
+char Cp1252Of(std::uint32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (std::size_t k = 0; k < kHighControls.size(); ++k)
+    if (kHighControls[k] == cp) return static_cast<char>(0x80 + k);
+  return '?';
+}
+
+// Appends the byte of the character at `i` (a malformed byte stands for
+// itself) and gives the position after it.
+std::size_t AppendCp1252Of(std::string& out, std::string_view text, std::size_t i) {
+  std::uint32_t cp = 0;
+  const std::size_t len = SequenceLength(text, i, &cp);
+  if (len == 0) {
+    out += text[i];
+    return i + 1;
+  }
+  out += Cp1252Of(cp);
+  return i + len;
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, std::uint32_t cp) {
@@ -102,29 +123,29 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    std::uint32_t cp = 0;
-    std::size_t len = SequenceLength(text, i, &cp);
-    if (len == 0) {
-      out += text[i];
+  for (std::size_t i = 0; i < text.size();) i = AppendCp1252Of(out, text, i);
+  return out;
+}
+
+std::size_t AppendLegacyForm(std::string& out, std::string_view text, bool atEnd) {
+  // A sequence is judged on at most four bytes, all of them present before `stop`.
+  const std::size_t stop = atEnd ? text.size() : (text.size() > 3 ? text.size() - 3 : 0);
+  std::size_t i = 0;
+  while (i < stop) {
+    // Runs of ASCII without a line end are copied whole.
+    std::size_t run = i;
+    while (run < stop && static_cast<unsigned char>(text[run]) < 0x80 && text[run] != '\n') ++run;
+    out.append(text.data() + i, run - i);
+    i = run;
+    if (i >= stop) break;
+    if (text[i] == '\n') {
+      out += "\r\n";
       ++i;
       continue;
     }
-    i += len;
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    char mapped = '?';
-    for (std::size_t k = 0; k < kHighControls.size(); ++k) {
-      if (kHighControls[k] == cp) {
-        mapped = static_cast<char>(0x80 + k);
-        break;
-      }
-    }
-    out += mapped;
+    i = AppendCp1252Of(out, text, i);
   }
-  return out;
+  return i;
 }
 
 namespace {

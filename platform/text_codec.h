@@ -18,6 +18,12 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // taken as Windows-1252 bytes, so nothing is lost from text that was never UTF-8.
 std::string Utf8ToCp1252(std::string_view text);
 
+// Appends the legacy form of UTF-8 text to `out` in one pass: Utf8ToCp1252 with
+// every LF written as CR LF. Unless `atEnd`, stops before the last three bytes,
+// which may begin a sequence that the text still to come completes, and returns
+// how many bytes it took; at the end it takes them all.
+std::size_t AppendLegacyForm(std::string& out, std::string_view text, bool atEnd);
+
 // Decodes a legacy file's bytes: kept as they are when they are valid UTF-8,
 // otherwise read as Windows-1252.
 std::string DecodeLegacyText(std::string_view bytes);

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <random>
 #include <mutex>
 #include <set>
 
+#include "platform/folders.h"
 #include "platform/text_codec.h"
 
 namespace platform {
@@ -221,20 +223,46 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
     if (::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
     ::chmod(tmpl.c_str(), mode);
     ok = ::rename(tmpl.c_str(), path.c_str()) == 0;
+    if (ok) NoteNewFolderEntry(path);
   }
   if (!ok) ::unlink(tmpl.c_str());
   return ok;
 }
 
 std::string EncodeLegacyText(std::string_view text) {
-  std::string crlf;
-  crlf.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
-    if (c == '\n') crlf += '\r';
-    crlf += c;
-  }
-  return Utf8ToCp1252(crlf);
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  AppendLegacyForm(out, text, true);
+  return out;
 }
+
+LegacyTextStream::Buffer::Buffer() { setp(chunk_.data(), chunk_.data() + chunk_.size()); }
+
+void LegacyTextStream::Buffer::Drain(bool atEnd) {
+  const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  const std::size_t taken = AppendLegacyForm(encoded_, pending, atEnd);
+  // The start of a sequence that may go on moves to the front for the next bytes.
+  const std::size_t kept = pending.size() - taken;
+  std::memmove(chunk_.data(), pending.data() + taken, kept);
+  setp(chunk_.data(), chunk_.data() + chunk_.size());
+  pbump(static_cast<int>(kept));
+}
+
+LegacyTextStream::Buffer::int_type LegacyTextStream::Buffer::overflow(int_type c) {
+  Drain(false);
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  return traits_type::not_eof(c);
+}
+
+const std::string& LegacyTextStream::Buffer::Bytes() {
+  Drain(true);
+  return encoded_;
+}
+
+LegacyTextStream::LegacyTextStream() : std::ostream(nullptr) { rdbuf(&buffer_); }
 
 bool SaveLegacyTextFile(const std::filesystem::path& path, std::string_view text) {
   return SaveFileAtomically(path, EncodeLegacyText(text));

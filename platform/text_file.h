@@ -1,9 +1,12 @@
 #pragma once
 // Whole-file reads and the one way the program saves a file.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <streambuf>
 #include <string_view>
 
 namespace platform {
@@ -61,6 +64,31 @@ class DeferredSync {
 
 // The legacy form of UTF-8 text: Windows-1252 with CR LF line ends.
 std::string EncodeLegacyText(std::string_view text);
+
+// A stream whose text is kept in the legacy form as it is written: the bytes
+// EncodeLegacyText would give for all of it, without a whole UTF-8 copy first.
+class LegacyTextStream : public std::ostream {
+ public:
+  LegacyTextStream();
+  // The encoded bytes once everything is written.
+  const std::string& Bytes() { return buffer_.Bytes(); }
+
+ private:
+  class Buffer : public std::streambuf {
+   public:
+    Buffer();
+    const std::string& Bytes();
+
+   protected:
+    int_type overflow(int_type c) override;
+
+   private:
+    void Drain(bool atEnd);
+    std::array<char, 16384> chunk_{};
+    std::string encoded_;
+  };
+  Buffer buffer_;
+};
 
 // Saves UTF-8 text (lines ending in LF) as a legacy line file.
 bool SaveLegacyTextFile(const std::filesystem::path& path, std::string_view text);

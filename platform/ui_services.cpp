@@ -308,6 +308,10 @@ void UiServices::TipNotice(const std::string& /*key*/, const std::string& text, 
 
 bool UiServices::InputText(const std::string&, const std::string&, std::string&, int) { return false; }
 
+void UiServices::TipOfTheDay(const std::string&) {}
+
+void RecordingUi::TipOfTheDay(const std::string& keyName) { calls.push_back({"TipOfTheDay", keyName, {}, 0, 0}); }
+
 bool RecordingUi::InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) {
   std::optional<std::string> entered = TakeAnswer(textAnswers).value_or(std::nullopt);
   calls.push_back({"InputText", prompt, title, static_cast<unsigned>(maxLength), entered ? IDOK : IDCANCEL, {text}});

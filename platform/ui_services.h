@@ -156,6 +156,9 @@ class UiServices {
   // while that key is on. Answers IDYES, IDNO or IDCANCEL; without a window it is
   // the plain message box.
   virtual int TipQuestion(const std::string& key, const std::string& text, const std::string& caption);
+  // The tip of the day of a window (dialog 1047) whose key names the window's tips;
+  // shown only while the tip settings say so. Without a window nothing shows.
+  virtual void TipOfTheDay(const std::string& keyName);
   // An OK notice with a "show this message again" box kept the same way under
   // `key`; shown only while that key is on. Without a window it is the plain
   // message box.
@@ -227,6 +230,8 @@ class RecordingUi : public UiServices {
   void EndProgress() override;
   // Answers with the next of `textAnswers` (nullopt for Cancel); with none left, Cancel.
   bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) override;
+  // Recorded; nothing shows.
+  void TipOfTheDay(const std::string& keyName) override;
   // Records a "Wait" call, runs `whileWaiting` (when set) once, then waits.
   void WaitUntil(const std::function<bool()>& done) override;
   // Recorded with the key in `items`; it takes no answer from the queues.

@@ -1,5 +1,5 @@
 // Writing the text configuration file, in the order its readers expect.
-#include <sstream>
+#include <ostream>
 #include <string>
 
 #include "platform/folders.h"
@@ -65,9 +65,9 @@ void TConfigData::WriteTextConfig(std::ostream& out) const {
 
 bool TConfigData::WriteTextConfig(std::string_view path) {
   if (!path.empty()) TextConfigPath = path;
-  std::ostringstream out;
+  platform::LegacyTextStream out;
   WriteTextConfig(out);
-  const bool saved = platform::SaveLegacyTextFile(platform::ResolvePath(TextConfigPath), out.str());
+  const bool saved = platform::SaveFileAtomically(platform::ResolvePath(TextConfigPath), out.Bytes());
   const bool settingsSaved = WriteSysData();
   return saved && settingsSaved;
 }

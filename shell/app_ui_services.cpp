@@ -286,6 +286,11 @@ bool VellumarUi::InputText(const std::string& title, const std::string& prompt, 
   return true;
 }
 
+void VellumarUi::TipOfTheDay(const std::string& keyName) {
+  TTipDialog dialog(DialogOwner(), TTipDialog::kTipOfTheDay, keyName);
+  if (dialog.ShowAtStartup()) dialog.exec();
+}
+
 void VellumarUi::TipNotice(const std::string& key, const std::string& text, const std::string& caption) {
   TCampaignTipDialog dialog(DialogOwner(), key);
   if (!dialog.ShowAtStartup()) return;

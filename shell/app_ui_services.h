@@ -58,6 +58,8 @@ class VellumarUi : public platform::UiServices {
 
   // The Yes/No/Cancel tip dialog 1051.
   int TipQuestion(const std::string& key, const std::string& text, const std::string& caption) override;
+  // The tip of the day (dialog 1047) while the tip settings say to show it.
+  void TipOfTheDay(const std::string& keyName) override;
   // The OK notice dialog 1049.
   void TipNotice(const std::string& key, const std::string& text, const std::string& caption) override;
 

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <filesystem>
 
+#include "character/character.h"
+#include "charwindow/character_window.h"
 #include "controls/rich_display.h"
 #include "platform/case_fold.h"
 #include "platform/qt/command_router.h"
@@ -94,6 +96,8 @@ RGMDIClient::RGMDIClient(RGVellumar& app, QWidget* parent) : QMdiArea(parent), a
 
 void RGMDIClient::RegisterDocumentCommands() {
   auto& r = Responses();
+  r.OnCommand(CM_NEWCHARACTER, [this] { CmNewCharacter(); });
+  r.OnEnable(CM_NEWCHARACTER, [](CommandEnabler& ce) { ce.Enable(true); });
   r.OnCommand(CM_FILEOPEN, [this] { CmFileOpen(); });
   r.OnCommand(CM_NEWMAP, [this] {
     if (app_.DocManager()) app_.DocManager()->CreateMapDocument(nullptr);
@@ -173,7 +177,10 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
     case kXmlConfig: app_.LoadXmlConfig(path, false); return;
     case kXmlEncounters: OpenEncounterTablesFile(app_, path, false); return;
     case kXmlSpells: OpenSpellsFile(app_, path, false); return;
-    case kXmlCharacter: CannotOpenYet(app_, path, "A character file"); return;
+    case kXmlCharacter:
+      gXmlConfig.TakeDocument();
+      OpenCharacterFile(path);
+      return;
     case kXmlCampaign: OpenCampaignFile(path); return;
     case kXmlCommunity: OpenCommunityFile(app_, path); return;
     case kXmlCreatures: OpenCreatureFile(app_, path, true); return;
@@ -193,7 +200,7 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
   switch (SniffTextFileKind(path.c_str())) {
     case 1: OpenMapFile(path); return;
     case 3: OpenOldCampaignFile(path); return;
-    case 0: CannotOpenYet(app_, path, "A character file"); return;
+    case 0: OpenCharacterFile(path); return;
     default:
       // Only files that open as configurations are read as configurations: any
       // other file would empty the rules before the reader found it flawed.
@@ -236,6 +243,36 @@ void RGMDIClient::OpenTextConfiguration(const std::string& path) {
   app_.WriteConfigFileSetting(path);
   // From then on the XML written beside it is the configuration.
   app_.SaveConvertedConfig();
+}
+
+RGCharacterMDIChild* RGMDIClient::OpenCharacterWindow(RGCharacterMDIChild* window) {
+  const bool followMaximised = activeSubWindow() && activeSubWindow()->isMaximized();
+  QMdiSubWindow* sub = OpenChild(window, 1002);
+  if (!followMaximised) {
+    sub->resize(window->SavedFrameSize());
+    if (window->SavedState() == 2) sub->showMaximized();
+    if (window->SavedState() == 0) sub->showMinimized();
+  }
+  return window;
+}
+
+RGCharacterMDIChild* RGMDIClient::OpenCharacterFile(const std::string& path) {
+  app_.OpenDialogData().fileName = path;
+  auto* window = OpenCharacterWindow(new RGCharacterMDIChild(nullptr, "", path, nullptr));
+  app_.AddRecentFile(path);
+  return window;
+}
+
+RGCharacterMDIChild* RGMDIClient::OpenCharacter(std::unique_ptr<character> who, const std::string& path) {
+  const std::string title = who ? who->Name : std::string();
+  if (!path.empty()) app_.OpenDialogData().fileName = path;
+  return OpenCharacterWindow(new RGCharacterMDIChild(nullptr, title, path, std::move(who)));
+}
+
+RGCharacterMDIChild* RGMDIClient::CmNewCharacter() {
+  ++newCharacterCount_;
+  return OpenCharacterWindow(
+      new RGCharacterMDIChild(nullptr, "New Character " + std::to_string(newCharacterCount_), "", nullptr));
 }
 
 TRichEdFrame* RGMDIClient::OpenRtfFile(const std::string& path) {

@@ -9,10 +9,12 @@
 
 #include "platform/qt/response_table.h"
 
+class RGCharacterMDIChild;
 class Campaign;
 class RGVellumar;
 class TCampaignMDIChild;
 class TRichEdFrame;
+class character;
 
 // The open-file dialog's filter; the empty entry ends what the dialog offers.
 extern const char* const kOpenFileFilter;
@@ -52,6 +54,13 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   void OpenMapFile(const std::string& path);
   // A rich-text window on the file.
   TRichEdFrame* OpenRtfFile(const std::string& path);
+  // A character window on a character file; the file joins the recent files.
+  RGCharacterMDIChild* OpenCharacterFile(const std::string& path);
+  // A character window for a character made elsewhere (ownership passes to the
+  // window) and the file it belongs to, which may be empty.
+  RGCharacterMDIChild* OpenCharacter(std::unique_ptr<character> who, const std::string& path);
+  // A window with a new character, "New Character 1", 2, ... in the order made.
+  RGCharacterMDIChild* CmNewCharacter();
   // A campaign window (mode 0) for the campaign, titled with the file the open
   // dialog's data name; the window owns the campaign.
   TCampaignMDIChild* OpenCampaign(std::unique_ptr<Campaign> campaign);
@@ -85,6 +94,9 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   void OpenCampaignFile(const std::string& path);
   void OpenOldCampaignFile(const std::string& path);
   void OpenTextConfiguration(const std::string& path);
+  // Adds the window as the character windows open: with the size and state the
+  // last one closed with, maximised when the active child is.
+  RGCharacterMDIChild* OpenCharacterWindow(RGCharacterMDIChild* window);
   void ChooseDisplayColor(std::uint32_t& color);
   RGVellumar& app_;
   int newCharacterCount_ = 0;

@@ -1,6 +1,7 @@
 // Writing the configuration as a main file with its per-item sub-files, and
 // tidying files of the old flat layout into their sub-folders.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -34,6 +35,8 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   if (!gConfigData) return false;
   TConfigData& c = *gConfigData;
   platform::DeferredSync sync;
+  // Thousands of sub-files go into new folders: each folder is listed once.
+  std::optional<platform::FolderListingScope> listings(std::in_place);
   ResetSubFilePaths();
   XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
   xmlNs* ns = nullptr;
@@ -90,6 +93,8 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   for (std::string_view type : kNamedNoteTrees)
     if (const RGDungeonNotes* notes = NamedNotesTree(type)) WriteNamedNotes(type, *notes, ns, root);
 
+  // Moving files of the old layout changes the folders behind the listings' back.
+  listings.reset();
   MoveLegacyFiles();
   const bool tablesSaved = WriteEncounterTables(root);
   // A main file naming sub-files that were not written would lose their

@@ -4,6 +4,8 @@
 #include <map>
 #include <system_error>
 
+#include "platform/case_fold.h"
+#include "platform/folders.h"
 #include "platform/text_codec.h"
 #include "rules/config_data.h"
 #include "xmldata/config_folder.h"
@@ -14,8 +16,8 @@
 
 namespace {
 
-// Stored path, folded to one case as file systems of other systems compare
-// names, to the item name it was handed out for.
+// Stored path, folded to one case as stored paths are looked up (accented
+// letters too), to the item name it was handed out for.
 std::map<std::string, std::string>& HandedOut() {
   static std::map<std::string, std::string> paths;
   return paths;
@@ -25,13 +27,6 @@ std::map<std::string, std::string>& HandedOut() {
 int& FailedSaves() {
   static int failed = 0;
   return failed;
-}
-
-std::string FoldedKey(const std::string& path) {
-  std::string key = path;
-  for (char& c : key)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return key;
 }
 
 }  // namespace
@@ -48,7 +43,7 @@ std::string SubFilePath(std::string_view folder, std::string_view prefix, std::s
     std::string path = attempt == 1 ? stem + ".xml" : stem + "_" + std::to_string(attempt) + ".xml";
     // A line end cannot be part of a name, so it keeps name and suffix apart.
     const std::string identity = std::string(itemName) + '\n' + std::string(suffix);
-    auto [it, added] = paths.emplace(FoldedKey(path), identity);
+    auto [it, added] = paths.emplace(platform::FoldCase(path), identity);
     if (added || it->second == identity) return path;
   }
 }
@@ -78,7 +73,8 @@ bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view
 
   EnterConfigFolder();
   std::error_code ignored;
-  std::filesystem::create_directories(ResolveXmlPath(".\\" + std::string(folder) + "\\"), ignored);
+  const std::filesystem::path subFolder = ResolveXmlPath(".\\" + std::string(folder) + "\\");
+  if (std::filesystem::create_directories(subFolder, ignored)) platform::NoteNewFolderEntry(subFolder);
   const std::string previous = gXmlConfig.FileName();
   const bool saved = gXmlConfig.SaveDocument(doc.get(), path);
   gXmlConfig.SetFileName(previous);

@@ -14,7 +14,7 @@ namespace dungeons {
 
 namespace {
 
-constexpr int kEditUndo = 24321;
+constexpr int kLineListUndo = 24321;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ TDrawListView::TDrawListView(TDrawDocument& doc, MapViewHost* host, QWidget* par
     int id;
     const char* text;
   };
-  const Item items[] = {{kEditUndo, "&Undo\tCtrl+Z"},  {0, nullptr},          {CM_MAPDELETE, "&Delete\tDel"},
+  const Item items[] = {{kLineListUndo, "&Undo\tCtrl+Z"},  {0, nullptr},          {CM_MAPDELETE, "&Delete\tDel"},
                         {CM_MAPCLEARALL, "C&lear All\tCtrl+Del"}, {0, nullptr}, {CM_MAPPENSIZE, "Pen Si&ze"},
                         {CM_MAPPENCOLOR, "Pen Colo&r"}};
   for (const Item& item : items) {
@@ -46,8 +46,8 @@ TDrawListView::TDrawListView(TDrawDocument& doc, MapViewHost* host, QWidget* par
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { editMenu_->popup(viewport()->mapToGlobal(at)); });
-  const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Z), kEditUndo},
-                                               {QKeySequence(Qt::ALT | Qt::Key_Backspace), kEditUndo},
+  const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Z), kLineListUndo},
+                                               {QKeySequence(Qt::ALT | Qt::Key_Backspace), kLineListUndo},
                                                {QKeySequence(Qt::Key_Delete), CM_MAPDELETE},
                                                {QKeySequence(Qt::CTRL | Qt::Key_Delete), CM_MAPCLEARALL}};
   for (const auto& [sequence, id] : keys) {
@@ -65,7 +65,7 @@ void TDrawListView::RegisterCommands() {
   r.OnCommand(CM_MAPPENSIZE, [this] { ChangePen(false); });
   r.OnCommand(CM_MAPPENCOLOR, [this] { ChangePen(true); });
   r.OnCommand(CM_MAPDELETE, [this] { doc_.DeleteLine(currentRow()); });
-  r.OnCommand(kEditUndo, [this] { doc_.Undo(); });
+  r.OnCommand(kLineListUndo, [this] { doc_.Undo(); });
   r.OnCommand(CM_MAPCLEARALL, [this] { doc_.ClearLines(); });
 }
 

@@ -94,6 +94,20 @@ TEST_F(AffectsTest, TotalsAddTheSumOfEachConfiguredBonusType) {
   EXPECT_EQ(mixed.TotalNamedFor(nullptr, "", 50, 0, ""), 0);
 }
 
+TEST_F(AffectsTest, TotalsCountEveryConfiguredBonusTypeOfTheSameNameAndOneCalledAny) {
+  // A second "Enhancement" (another case) collects what the first does, each
+  // affect combining by the first entry of its name (not stacking).
+  gConfigData->BonusTypes.Items.push_back({true, "ENHANCEMENT"});
+  const RGAffects list = ListOf({MakeAffect("Strength", 50, 2, "Enhancement"),
+                                 MakeAffect("Strength", 50, 4, "enhancement"), MakeAffect("Strength", 50, 1, "Luck"),
+                                 MakeAffect("Strength", 50, 1, "Luck"), MakeAffect("Strength", 50, -1, "Not-Set")});
+  EXPECT_EQ(list.TotalNamed("Strength", 50, -1), 4 + 4 + 2);
+  EXPECT_EQ(list.TotalFor(nullptr, 50, -1), 4 + 4 + 2);
+  // A bonus type called "Any" collects every affect: the best 4, then 1 + 1 stacked; the -1 is no better.
+  gConfigData->BonusTypes.Items.push_back({false, "Any"});
+  EXPECT_EQ(list.TotalNamed("Strength", 50, -1), 4 + 4 + 2 + 6);
+}
+
 TEST_F(AffectsTest, TotalsReadTheBonusTypesAsTheyAreNow) {
   RGAffects list = ListOf({MakeAffect("Strength", 50, 2, "Insight"), MakeAffect("Strength", 50, 3, "Insight")});
   // The "Any" test sees the affects, but no configured bonus type collects them.

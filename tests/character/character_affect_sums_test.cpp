@@ -2,6 +2,8 @@
 // combine by bonus type, level limits, and the list of contributing sources.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rules/object_data.h"
 #include "tests/character/character_fixture.h"
 
@@ -78,6 +80,36 @@ TEST_F(AffectSumsTest, RaceCountsUnlessExcludedOrStillNew) {
   c.Race.Affects.Add(Affect("Wisdom", kAffectStatModifier, 1));
   EXPECT_EQ(c.SumAffectsFor("Wisdom", kAffectStatModifier, "Any", false), 1);
   EXPECT_EQ(c.SumAffectsFor("Wisdom", kAffectStatModifier, "Any", true), 0);
+}
+
+TEST_F(AffectSumsTest, SharedSumsAreTheSumsAndEndWithTheirScope) {
+  character c("Sharer");
+  GiveRace(c, "Orc");
+  c.GeneralAffects.Add(Affect("Wisdom", kAffectStatModifier, 2, "Morale"));
+  c.GeneralAffects.Add(Affect("Wisdom", kAffectStatModifier, 1, "Luck"));
+  c.GeneralAffects.Add(Affect("None", kAffectSpellResistance, 4));
+  const auto sums = [&c] {
+    return std::vector<int>{c.SumAffectsFor("Wisdom", kAffectStatModifier, "Morale", false),
+                            c.SumAffectsFor("Wisdom", kAffectStatModifier, "Any", true),
+                            c.TotalAffectsFor("Wisdom", kAffectStatModifier), c.SumAffects(kAffectSpellResistance, "Any"),
+                            c.TotalAffects(kAffectSpellResistance), c.TotalAffects(kAffectNumMonsterHitDice)};
+  };
+  const std::vector<int> alone = sums();
+  EXPECT_EQ(alone, (std::vector<int>{2, 3, 3, 4, 4, 2}));
+  {
+    character::SharedTotals shared(c);
+    EXPECT_EQ(sums(), alone);
+    character::SharedTotals inner(c);
+    EXPECT_EQ(sums(), alone);
+  }
+  c.GeneralAffects.Add(Affect("Wisdom", kAffectStatModifier, 5, "Morale"));
+  EXPECT_EQ(c.TotalAffectsFor("Wisdom", kAffectStatModifier), 5 + 1);
+  // A copy made while sums are shared shares none of them.
+  character::SharedTotals shared(c);
+  EXPECT_EQ(c.TotalAffectsFor("Wisdom", kAffectStatModifier), 6);
+  character copy = c;
+  copy.GeneralAffects.Clear();
+  EXPECT_EQ(copy.TotalAffectsFor("Wisdom", kAffectStatModifier), 0);
 }
 
 TEST_F(AffectSumsTest, ClassFeatureAffectsWaitForTheirClassLevel) {

@@ -6,7 +6,7 @@
 inline constexpr std::string_view kShippedCreatureNames[] = {
     // Aberration
     "Aboleth", "Athach", "Choker", "Chuul", "Cloaker", "Delver", "Destrachan", "Ettercap", "Gibbering Mouther",
-    "Grick", "Mimic", "Otyugh", "Rust Monster", "Skum", "Dark Naga", "Guardian Naga", "Spirit Naga", "Water Naga",
+    "Grick", "Mimic", "Otyugh", "Rust Monster", "Skum", "Dark Naga", "Guardian Naga", "Spirit Naga", "Water Naga", "Ethereal Filcher",
     // Animal
     "Ape", "Baboon", "Badger", "Bat", "Black Bear", "Brown Bear", "Polar Bear", "Bison", "Boar", "Camel", "Cat",
     "Cheetah", "Crocodile", "Dire Rat", "Dire Wolf", "Dire Bear", "Dire Lion", "Dire Tiger", "Dire Boar", "Dog",
@@ -15,6 +15,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Tiger", "Toad", "Weasel", "Wolf", "Wolverine", "Lizard", "Monkey", "Donkey", "Mule", "War Pony",
     "Medium Viper", "Large Viper", "Squid", "Porpoise", "Large Shark", "Dire Weasel", "Dire Badger", "Dire Bat",
     "Dire Ape", "Deinonychus",
+    "Tiny Viper", "Huge Viper", "Heavy Horse", "Light Warhorse", "Monitor Lizard",
     // Construct
     "Homunculus", "Medium Animated Object", "Flesh Golem", "Clay Golem", "Stone Golem", "Iron Golem",
     "Shield Guardian",
@@ -25,7 +26,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     // Elemental
     "Small Air Elemental", "Medium Air Elemental", "Large Air Elemental", "Small Earth Elemental",
     "Medium Earth Elemental", "Large Earth Elemental", "Small Fire Elemental", "Medium Fire Elemental",
-    "Large Fire Elemental", "Small Water Elemental", "Medium Water Elemental", "Large Water Elemental",
+    "Large Fire Elemental", "Small Water Elemental", "Medium Water Elemental", "Large Water Elemental", "Thoqqua",
     // Fey
     "Dryad", "Grig", "Nixie", "Nymph", "Pixie", "Satyr",
     // Giant
@@ -34,6 +35,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     // Humanoid
     "Goblin", "Hobgoblin", "Bugbear", "Kobold", "Orc", "Gnoll", "Lizardfolk", "Troglodyte", "Merfolk",
     "Human Warrior", "Dwarf Warrior", "Elf Warrior", "Halfling Warrior", "Gnome Warrior",
+    "Drow Warrior", "Locathah",
     // Magical beast
     "Ankheg", "Basilisk", "Behir", "Blink Dog", "Bulette", "Chimera", "Cockatrice", "Digester", "Dragonne",
     "Girallon", "Gorgon", "Gray Render", "Griffon", "Hippogriff", "Five-Headed Hydra", "Krenshar", "Lamia",
@@ -49,14 +51,17 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Erinyes", "Bone Devil", "Pit Fiend", "Lantern Archon", "Hound Archon", "Astral Deva", "Rakshasa",
     "Average Salamander", "Hell Hound", "Nightmare", "Djinni", "Efreeti", "Xill", "Barghest", "Night Hag",
     "Tiefling", "Aasimar", "Howler", "Vargouille", "Triton", "Yeth Hound",
+    "Air Mephit", "Dust Mephit", "Formian Worker", "Formian Warrior", "Azer",
+    "Ethereal Marauder", "Flamebrother Salamander", "Minor Xorn",
     // Plant
     "Assassin Vine", "Shambling Mound", "Shrieker", "Treant", "Violet Fungus", "Tendriculos", "Phantom Fungus",
     // Undead
     "Human Warrior Skeleton", "Human Commoner Zombie", "Ghoul", "Ghast", "Wight", "Wraith", "Spectre", "Mummy",
     "Vampire Spawn", "Shadow", "Allip", "Bodak", "Mohrg", "Devourer", "Dread Wraith", "Wolf Skeleton",
     "Troll Skeleton",
+    "Kobold Zombie", "Troglodyte Zombie", "Bugbear Zombie", "Ogre Zombie", "Owlbear Skeleton",
     // Vermin
-    "Giant Ant Worker", "Giant Ant Soldier", "Giant Bee", "Giant Fire Beetle", "Giant Bombardier Beetle",
+    "Giant Ant Worker", "Giant Ant Soldier", "Giant Ant Queen", "Giant Bee", "Giant Fire Beetle", "Giant Bombardier Beetle",
     "Giant Stag Beetle", "Medium Monstrous Centipede", "Large Monstrous Centipede", "Medium Monstrous Scorpion",
     "Large Monstrous Scorpion", "Small Monstrous Spider", "Medium Monstrous Spider", "Large Monstrous Spider",
     "Giant Praying Mantis", "Giant Wasp", "Tiny Monstrous Centipede", "Small Monstrous Centipede",

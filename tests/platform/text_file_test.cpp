@@ -118,3 +118,26 @@ TEST_F(TextFileTest, WholeFileReadRefusesWhatIsNotARegularFileOfBoundedSize) {
   }
   EXPECT_FALSE(ReadLegacyTextFile(fifo));
 }
+
+TEST_F(TextFileTest, LegacyStreamEncodesAsTheWholeTextWouldBeWhereverItsWritesEnd) {
+  // The old two-step form: CR LF first, then Windows-1252.
+  const auto twoSteps = [](const std::string& text) {
+    std::string crlf;
+    for (char c : text) {
+      if (c == '\n') crlf += '\r';
+      crlf += c;
+    }
+    return Utf8ToCp1252(crlf);
+  };
+  // Sequences whole, cut short, malformed and without a Windows-1252 form, next to line ends.
+  const std::string tail = "\xC3\xA9\xE2\x82\xAC\n\xC3\n\xE2\x82\n\xF0\x9F\x98\x80\xC5\x92\xFF\xC0\xAF\n\n";
+  for (std::size_t lead = 16370; lead <= 16390; ++lead) {
+    const std::string text = std::string(lead, 'a') + "\n" + tail + "\xE2\x82";
+    LegacyTextStream out;
+    // Written in pieces of one to seven bytes, so that pieces end inside the sequences.
+    for (std::size_t at = 0, piece = 1; at < text.size(); at += piece, piece = piece % 7 + 1)
+      out << text.substr(at, piece);
+    ASSERT_EQ(out.Bytes(), twoSteps(text)) << lead;
+    EXPECT_EQ(EncodeLegacyText(text), twoSteps(text)) << lead;
+  }
+}

@@ -84,11 +84,10 @@ TEST_F(MdiClientTest, FilesThatAreNoConfigurationNeverEmptyTheRules) {
   const int classes = gConfigData->ClassCount();
   const std::string caption = app->MainWindow()->windowTitle().toStdString();
   WriteLegacyFile("notes.txt", "Just some notes\r\nabout nothing\r\n");
-  WriteLegacyFile("number.txt", "7\r\n");
-  WriteLegacyFile("hero.ch5", "12 Character\r\n");
+  WriteLegacyFile("number.txt", "7\n");  // written with CR LF
   std::ofstream(TempPath("creatures.xml"))
       << "<?xml version=\"1.0\"?>\n<Creatures xmlns=\"http://www.vellumar.org/schema\"/>\n";
-  for (const char* name : {"notes.txt", "number.txt", "hero.ch5", "creatures.xml", "missing.vmc"}) {
+  for (const char* name : {"notes.txt", "number.txt", "creatures.xml", "missing.vmc"}) {
     ui.Reset();
     Client().OpenFile(TempPath(name).string());
     EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u) << name;

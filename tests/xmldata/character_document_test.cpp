@@ -10,6 +10,7 @@
 #include "chargen/character_lists.h"
 #include "editors/deities.h"
 #include "generators/charts.h"
+#include "platform/folders.h"
 #include "rules/object_data.h"
 #include "rules/text_utils.h"
 #include "tests/character/character_fixture.h"
@@ -17,6 +18,7 @@
 #include "xmldata/character_document.h"
 #include "xmldata/character_document_texts.h"
 #include "xmldata/character_lists_xml.h"
+#include "xmldata/config_folder.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
 
@@ -450,8 +452,11 @@ TEST_F(CharacterDocumentTest, IncludesStayInsideTheFoldersAndNeverReplaceTheRule
   const std::string creatures = gConfigData->CreatureFilePath;
   const int speed = gConfigData->RaceByName("Human")->Speed;
   gXmlConfig.SetFileName("Rules.xml");
+  // The second names the same file through ".." from the folder includes are read from.
+  EnterConfigFolder();
+  const fs::path from = fs::weakly_canonical(platform::CurrentFolder());
   const std::string hrefs[] = {(elsewhere / "Evil.xml").string(),
-                               "../" + elsewhere.filename().string() + "/Evil.xml",
+                               fs::weakly_canonical(elsewhere / "Evil.xml").lexically_relative(from).string(),
                                (elsewhere / "Beasts.xml").string(), extra, extra};
   std::string includes;
   for (const std::string& href : hrefs) includes += "<xi:include href=\"" + href + "\"/>";

@@ -126,6 +126,26 @@ TEST_F(RuleSectionsTest, NamesThatBecomeTheSameFileNameGetFilesOfTheirOwn) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder() / "Skills"), {}), 3);
 }
 
+TEST_F(RuleSectionsTest, NamesDifferingOnlyInTheCaseOfAccentedLettersGetFilesOfTheirOwn) {
+  // Stored paths are found without regard to case, accented letters too: one
+  // shared file would hold only the later skill.
+  RGSkillClass first("\xC3\x89lan");    // Élan
+  RGSkillClass second("\xC3\xA9lan");   // élan
+  first.Synergies.Add("first");
+  second.Synergies.Add("second");
+  NewSchemaDoc main;
+  for (const RGSkillClass* s : {&first, &second}) gXmlConfig.WriteSkill(*s, main.ns, main.root, true);
+
+  const auto nameIn = [this](const std::string& file) {
+    RGSkillClass back;
+    if ((doc_ = ParseXmlFile(Folder() / "Skills" / file).doc))
+      gXmlConfig.ReadSkill(doc_.get(), back, Ns(), FirstElement(xmlDocGetRootElement(doc_.get())));
+    return back.Name;
+  };
+  EXPECT_EQ(nameIn("SkillCore35\xC3\x89lan.xml"), first.Name);
+  EXPECT_EQ(nameIn("SkillCore35\xC3\xA9lan_2.xml"), second.Name);
+}
+
 TEST_F(RuleSectionsTest, ClassProgressionRoundTripsThroughItsSubFile) {
   class_data fighter("Fighter", "Ftr");
   fighter.Kind = 2;

@@ -22,6 +22,17 @@ xmlNode* ChildNamed(xmlNode* parent, const char* name) {
   return nullptr;
 }
 
+// A creature's figures as the rules give them, worked by hand.
+struct RulesFigures {
+  const char* name;
+  const char* hitDice;
+  const char* challenge;
+  int size;  // 2 Tiny .. 6 Huge
+  int armorClass, touch, grapple;
+  std::array<int, 3> saves;
+  const char* levelAdjustment;
+};
+
 }  // namespace
 
 class ShippedCreaturesBTest : public XmlDataTest {
@@ -51,6 +62,33 @@ class ShippedCreaturesBTest : public XmlDataTest {
     EXPECT_NE(creature, nullptr);
     EXPECT_EQ(creature->BuildCharacter(true), 1) << name;
     return *creature;
+  }
+
+  // Built as encounters build it, without its feats (a statblock leaves Dodge
+  // out); the save feats it lists add their +2 to the figures.
+  void ExpectRulesFigures(const RulesFigures& c) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(db_->SelectByName(c.name));
+    RGCreature& creature = *db_->CurrentCreature();
+    ASSERT_EQ(creature.BuildCharacter(false), 1);
+    auto feat = [&creature](const char* name) { return creature.feats.IndexOf(name) >= 0 ? 2 : 0; };
+    const std::array<int, 3> saveFeats = {feat("Great Fortitude"), feat("Lightning Reflexes"), feat("Iron Will")};
+    EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), c.challenge);
+    EXPECT_EQ(creature.stats->size, c.size);
+    character& made = *creature.characterPtr;
+    EXPECT_EQ(made.CalcArmorClass(), c.armorClass);
+    EXPECT_EQ(made.GetTouchAC(), c.touch);
+    EXPECT_EQ(made.GetGrapple(), c.grapple);
+    for (int save = 0; save < 3; ++save) {
+      const auto at = static_cast<std::size_t>(save);
+      EXPECT_EQ(made.GetSave(save) + saveFeats[at], c.saves[at]) << save;
+    }
+    std::string text;
+    creature.LevelAdjustmentText(text);
+    EXPECT_EQ(text, c.levelAdjustment);
+    // Last: the text builds the character again, with its feats.
+    creature.HitDiceText(text);
+    EXPECT_EQ(text, c.hitDice);
   }
 
   RGXMLCreatures* db_ = nullptr;
@@ -161,16 +199,7 @@ TEST_F(ShippedCreaturesBTest, AttacksEnvironmentAndTreasureReadBack) {
 // grapple base attack + Strength + the grapple size modifier (+ racial bonuses);
 // saves the type's base (good HD/2 + 2, poor HD/3) + ability + save feats.
 TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
-  struct Case {
-    const char* name;
-    const char* hitDice;
-    const char* challenge;
-    int size;  // 2 Tiny .. 6 Huge
-    int armorClass, touch, grapple;
-    std::array<int, 3> saves;
-    const char* levelAdjustment;
-  };
-  const Case cases[] = {
+  const RulesFigures cases[] = {
       // Medium dragon of 11 dice, Str 17 Dex 10 Con 15 Wis 13, natural +10.
       {"Young Green Dragon", "11d12+22", "5", 4, 20, 10, 14, {9, 7, 8}, "+5"},
       // Tiny dragon of 3 dice, Str 11 Dex 10 Con 13 Wis 11, natural +2: 10 + 2 + 2; 3 + 0 - 8.
@@ -193,32 +222,7 @@ TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
       // Huge aberration of 14 dice, Str 26 Dex 13 Con 21 Wis 12, natural +8, hide armour +3.
       {"Athach", "14d8+70", "8", 6, 20, 9, 26, {9, 5, 10}, "+5"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    // Built as encounters build it, without its feats (a statblock leaves Dodge
-    // out); the save feats it lists add their +2 to the figures.
-    ASSERT_TRUE(db_->SelectByName(c.name));
-    RGCreature& creature = *db_->CurrentCreature();
-    ASSERT_EQ(creature.BuildCharacter(false), 1);
-    auto feat = [&creature](const char* name) { return creature.feats.IndexOf(name) >= 0 ? 2 : 0; };
-    const std::array<int, 3> saveFeats = {feat("Great Fortitude"), feat("Lightning Reflexes"), feat("Iron Will")};
-    EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), c.challenge);
-    EXPECT_EQ(creature.stats->size, c.size);
-    character& made = *creature.characterPtr;
-    EXPECT_EQ(made.CalcArmorClass(), c.armorClass);
-    EXPECT_EQ(made.GetTouchAC(), c.touch);
-    EXPECT_EQ(made.GetGrapple(), c.grapple);
-    for (int save = 0; save < 3; ++save) {
-      const auto at = static_cast<std::size_t>(save);
-      EXPECT_EQ(made.GetSave(save) + saveFeats[at], c.saves[at]) << save;
-    }
-    std::string text;
-    creature.LevelAdjustmentText(text);
-    EXPECT_EQ(text, c.levelAdjustment);
-    // Last: the text builds the character again, with its feats.
-    creature.HitDiceText(text);
-    EXPECT_EQ(text, c.hitDice);
-  }
+  for (const RulesFigures& c : cases) ExpectRulesFigures(c);
 
   // Treasure (0 none, 1 a tenth, 2 half, 3 standard for coins; 2 half, 4
   // standard for goods and items), alignment and attacks of the rules.
@@ -271,4 +275,57 @@ TEST_F(ShippedCreaturesBTest, AdvancementBandsShowTheRulesHitDice) {
     creature.AdvancementText(1, band);
     EXPECT_EQ(band, c.oneLarger) << c.name;
   }
+}
+
+// Creatures added from the rules, worked by hand: hit dice with Constitution
+// once per die (none for undead, whose Toughness the text leaves out); armour
+// class 10 + size + Dexterity + natural + armour + shield; grapple base attack +
+// Strength + the grapple size modifier; saves the type's base + ability + feats.
+TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
+  const RulesFigures cases[] = {
+      // Tiny animal of 1 die, Str 4 Dex 17 Con 11 Wis 12, natural +2: 10 + 2 + 3 + 2;
+      // grapple 0 - 3 - 8; Fort 2 + 0, Ref 2 + 3, Will 0 + 1.
+      {"Tiny Viper", "1d8", "1/3", 2, 17, 15, -11, {2, 5, 1}, "--"},
+      // Huge animal of 6 dice, Str 16 Dex 15 Con 13 Wis 12, natural +5: 10 - 2 + 2 + 5;
+      // 4 + 3 + 8; Fort 5 + 1, Ref 5 + 2, Will 2 + 1.
+      {"Huge Viper", "6d8+6", "3", 6, 15, 10, 15, {6, 7, 3}, "--"},
+      // Medium animal of 3 dice, Str 17 Dex 15 Con 17, Great Fortitude: Fort 3 + 3 + 2.
+      {"Monitor Lizard", "3d8+9", "2", 4, 15, 12, 5, {8, 5, 2}, "--"},
+      // Small zombie of 2 dice, Str 11 Dex 11, natural +2: 10 + 1 + 2; 1 + 0 - 4; Will 2 + 1.
+      {"Kobold Zombie", "2d12", "1/2", 3, 13, 11, -3, {0, 0, 3}, "--"},
+      // Large zombie of 8 dice, Str 23 Dex 6, natural +8: 10 - 1 - 2 + 8; 4 + 6 + 4;
+      // Fort 2, Ref 2 - 2, Will 4 + 2.
+      {"Ogre Zombie", "8d12", "3", 5, 15, 7, 14, {2, 0, 6}, "--"},
+      // Large skeleton of 5 dice, Str 21 Dex 14, natural +2: 10 - 1 + 2 + 2; 2 + 5 + 4.
+      {"Owlbear Skeleton", "5d12", "2", 5, 13, 11, 11, {1, 3, 4}, "--"},
+      // 1st-level warrior, Str 13 Dex 13 Con 10 Wis 9, chain shirt +4 and light shield +1.
+      {"Drow Warrior", "1d8", "1", 4, 16, 11, 2, {2, 1, -1}, "+2"},
+      // Humanoid of 2 dice (good Reflex), Dex 12 Wis 13, natural +3.
+      {"Locathah", "2d8", "1/2", 4, 14, 11, 1, {0, 4, 1}, "+1"},
+      // Outsider of 2 dice, Str 13 Dex 13 Con 13 Wis 12, natural +6, scale mail +4, heavy shield +2.
+      {"Azer", "2d8+2", "2", 4, 23, 11, 3, {4, 4, 4}, "+4"},
+      // Small outsider of 3 dice, Str 10 Dex 17 Con 10, natural +3: 10 + 1 + 3 + 3; 3 + 0 - 4.
+      {"Air Mephit", "3d8", "3", 3, 17, 14, -1, {3, 6, 3}, "+3"},
+      // Medium outsider of 3 dice, Str 13 Dex 16 Con 13 Wis 12, natural +5.
+      {"Formian Warrior", "3d8+3", "3", 4, 18, 13, 4, {4, 6, 4}, "--"},
+      // Small outsider of 4 dice, Str 12 Dex 13 Con 12, natural +7: 10 + 1 + 1 + 7; 4 + 1 - 4.
+      {"Flamebrother Salamander", "4d8+4", "3", 3, 19, 12, 1, {5, 5, 4}, "+4"},
+      // Large vermin of 4 dice, Str 16 Dex 9 Con 13 Wis 13, natural +9: 10 - 1 - 1 + 9; 3 + 3 + 4;
+      // Fort 4 + 1, Ref 1 - 1, Will 1 + 1.
+      {"Giant Ant Queen", "4d8+4", "2", 5, 17, 8, 10, {5, 0, 2}, "--"},
+  };
+  for (const RulesFigures& c : cases) ExpectRulesFigures(c);
+
+  // Attacks: a lone natural attack adds one and a half times Strength, a
+  // secondary one half and five less to hit; advancement bands of the rules.
+  EXPECT_EQ(Select("Light Warhorse").fullAttackString, "2 Hooves +4 melee (1d4+3), Bite -1 melee (1d3+1)");
+  EXPECT_EQ(Select("Huge Viper").attackString.rfind("Bite +6 melee (1d6+4", 0), 0u);
+  RGCreature& lizard = Select("Monitor Lizard");
+  std::string band;
+  lizard.AdvancementText(0, band);
+  EXPECT_EQ(band, "Medium-size (4-5)");
+  lizard.AdvancementText(1, band);
+  EXPECT_EQ(band, "Large (6-9)");
+  Select("Huge Viper").AdvancementText(0, band);
+  EXPECT_EQ(band, "Huge (7-18)");
 }

@@ -1,0 +1,185 @@
+// The character window's files: the character read from its file, saved as XML,
+// the question before a changed character's window closes, the window's size
+// kept in the settings file, the exports, and the rules requests answered for
+// the window's character.
+#include <QMdiSubWindow>
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "character/character.h"
+#include "character/rule_choices.h"
+#include "chargen/character_lists.h"
+#include "charsheet/character_exports.h"
+#include "charwindow/character_window.h"
+#include "charwindow/main_page.h"
+#include "controls/data_edit.h"
+#include "platform/ini.h"
+#include "platform/ui_services.h"
+#include "resources/command_ids.h"
+#include "rules/program_folders.h"
+#include "shell/mdi_client.h"
+#include "shell/vellumar_app.h"
+#include "shell/window_messages.h"
+#include "xmldata/character_document.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
+
+using platform::qt::LPARAM;
+using platform::qt::LRESULT;
+using platform::qt::WPARAM;
+
+namespace {
+
+constexpr const char* kCharacterWindowSection = "Chargen Window";
+// The window's frame when no size was kept: room for the main page's three columns.
+constexpr int kDefaultFrameWidth = 820;
+constexpr int kDefaultFrameHeight = 600;
+// Kept sizes outside these are read as the default.
+constexpr int kSmallestFrame = 200;
+constexpr int kLargestFrame = 10000;
+
+// While a window reads its character the rules' questions are that character's:
+// no window answers them, and the reading character stands as the active one.
+int gCharactersLoading = 0;
+
+class LoadingScope {
+ public:
+  explicit LoadingScope(character* reading) : previous_(ActiveRequestCharacter()) {
+    ++gCharactersLoading;
+    SetActiveRequestCharacter(reading);
+  }
+  ~LoadingScope() {
+    --gCharactersLoading;
+    SetActiveRequestCharacter(previous_);
+  }
+  LoadingScope(const LoadingScope&) = delete;
+  LoadingScope& operator=(const LoadingScope&) = delete;
+
+ private:
+  character* previous_;
+};
+
+int ReadFrameSide(const char* key, int fallback) {
+  const int value = platform::GetProfileInt(platform::VellumarIniFile(), kCharacterWindowSection, key, fallback);
+  return value < kSmallestFrame || value > kLargestFrame ? fallback : value;
+}
+
+}  // namespace
+
+void RGCharacterMDIChild::LoadCharacter(const std::string& path) {
+  character_ = std::make_unique<character>("Loaded Character");
+  fileData_.fileName = path;
+  {
+    LoadingScope scope(character_.get());
+    if (gXmlConfig.LoadAndClassify(path) == kXmlCharacter) {
+      RGXMLCharacter document(path);
+      document.Read(gXmlConfig.TakeDocument(), *character_);
+    } else {
+      gXmlConfig.TakeDocument();
+      character_->LoadCharacterFile(path);
+    }
+    character_->CalcLanguagePoints(true);
+  }
+  isNew_ = false;
+  untitled_ = false;
+  changed_ = false;
+}
+
+LRESULT RGCharacterMDIChild::EvCharacterRequest(WPARAM kind, LPARAM object) {
+  if (gCharactersLoading > 0 || !character_) return 0;
+  switch (static_cast<int>(kind)) {
+    case kRequestWeaponChoice:
+    case kRequestFeatChoice:
+    case kRequestAffectPicks:
+      return AnswerCharacterRequest(*character_, static_cast<int>(kind), reinterpret_cast<void*>(object));
+    default:
+      // A taken feat's choices are the feats page's; unanswered, the rules resolve them.
+      return 0;
+  }
+}
+
+// ---- Saving ----
+
+bool RGCharacterMDIChild::WriteCharacter() {
+  if (!WriteCharacterDocument(*character_, fileData_.fileName)) return false;
+  if (RGVellumar* app = GetVellumarApp(); app && app->Client()) app->Client()->Broadcast(RGM_CHARACTERSAVED, 0, 0);
+  changed_ = false;
+  untitled_ = false;
+  return true;
+}
+
+bool RGCharacterMDIChild::Save() {
+  if (RGCharMain* main = MainPage()) main->TakeName();
+  if (untitled_) return SaveAs();
+  return WriteCharacter();
+}
+
+bool RGCharacterMDIChild::SaveAs() {
+  fileData_.filter = kCharacterFileFilter;
+  fileData_.defaultExt = kCharacterFileExt;
+  fileData_.folder = GetCharactersFolder();
+  if (RGCharMain* main = MainPage()) main->TakeName();
+  // The proposed file is the name as typed, spaces kept, with nothing that would
+  // lead out of the folder.
+  if (untitled_) {
+    const std::string stem = CharacterFileStem(character_->Name);
+    fileData_.fileName = (stem.empty() ? std::string("Character") : stem) + "." + kCharacterFileExt;
+  }
+  if (!platform::Ui().SaveFileDialog(fileData_)) return false;
+  if (!WriteCharacter()) return false;
+  if (RGVellumar* app = GetVellumarApp()) app->AddRecentFile(fileData_.fileName);
+  fileData_.filter = kCharacterFileFilter;
+  fileData_.defaultExt = kCharacterFileExt;
+  return true;
+}
+
+bool RGCharacterMDIChild::CanClose() {
+  if (changed_) {
+    const int answer = platform::Ui().MessageBox("Do you want to save this character?", "Character has changed",
+                                                 platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+    if (answer == platform::IDCANCEL) return false;
+    if (answer == platform::IDYES) return Save();
+  }
+  WriteWindowSettings();
+  return true;
+}
+
+// ---- Window settings ----
+
+void RGCharacterMDIChild::ReadWindowSettings() {
+  savedSize_ = QSize(ReadFrameSide("Width", kDefaultFrameWidth), ReadFrameSide("Height", kDefaultFrameHeight));
+  const int state = platform::GetProfileInt(platform::VellumarIniFile(), kCharacterWindowSection, "State", 1);
+  savedState_ = state == 0 || state == 2 ? state : 1;
+}
+
+void RGCharacterMDIChild::WriteWindowSettings() {
+  const QWidget* frame = SubWindow() ? static_cast<const QWidget*>(SubWindow()) : this;
+  const int state = frame->isMinimized() ? 0 : (frame->isMaximized() ? 2 : 1);
+  // A minimised or maximised window keeps the size it had before.
+  const QSize size = state == 1 ? frame->size() : savedSize_;
+  const auto& ini = platform::VellumarIniFile();
+  if (!platform::WriteProfileString(ini, kCharacterWindowSection, "Width", std::to_string(size.width()))) return;
+  if (!platform::WriteProfileString(ini, kCharacterWindowSection, "Height", std::to_string(size.height()))) return;
+  platform::WriteProfileString(ini, kCharacterWindowSection, "State", std::to_string(state));
+}
+
+// ---- Exports ----
+
+void RGCharacterMDIChild::ExportHtml(int command) {
+  const HtmlExport kind = command == resources::CM_EXPORTSTATBLOCK    ? HtmlExport::Statblock
+                          : command == resources::CM_EXPORTSPELLSHEET ? HtmlExport::Spellsheet
+                                                                      : HtmlExport::Sheet;
+  ExportCharacterHtml(*character_, kind, [this]() -> std::optional<std::string> {
+    if (!Save() || untitled_) return std::nullopt;
+    return fileData_.fileName;
+  });
+}
+
+void RGCharacterMDIChild::ExportRtfStatblock() {
+  RGVellumar* app = GetVellumarApp();
+  if (!app) return;
+  ::ExportRtfStatblock(*character_, app->OpenDialogData(), [app](const std::string& path) {
+    if (app->Client()) app->Client()->OpenRtfFile(path);
+  });
+}

@@ -1,0 +1,396 @@
+// The character window: its pages and buttons, saving and closing, the size it
+// keeps, its keys and context help, and the rules requests it answers.
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "character/affect_types.h"
+#include "character/affects.h"
+#include "character/character.h"
+#include "charsheet/character_exports.h"
+#include "charwindow/character_ids.h"
+#include "controls/buttons.h"
+#include "controls/data_edit.h"
+#include "controls/spinners.h"
+#include "platform/ini.h"
+#include "platform/qt/command_router.h"
+#include "rules/config_data.h"
+#include "rules/program_folders.h"
+#include "shell/app_ui_services.h"
+#include "shell/help_links.h"
+#include "shell/recent_files.h"
+#include "shell/window_messages.h"
+#include "tests/charwindow/character_window_fixture.h"
+#include "tests/shell_services/recording_launcher.h"
+#include "xmldata/character_document.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
+
+using namespace charwindow;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A document window that counts the character-saved messages it gets.
+struct SavedCounter : QLabel, platform::qt::CommandTarget {
+  explicit SavedCounter(int& count) : QLabel("counter") {
+    Responses().OnMessage(RGM_CHARACTERSAVED, [&count](platform::qt::WPARAM, platform::qt::LPARAM) {
+      ++count;
+      return platform::qt::LRESULT{0};
+    });
+  }
+};
+
+std::string ChargenSetting(const char* key) {
+  return platform::GetProfileString(platform::VellumarIniFile(), "Chargen Window", key, "unset");
+}
+
+}  // namespace
+
+TEST_F(CharacterWindowTest, ANewCharacterIsSavedThroughTheDialogAndThenToItsFile) {
+  StartShown();
+  int saved = 0;
+  Client().OpenChild(new SavedCounter(saved), 1001);
+  RGCharacterMDIChild* window = NewWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Client().NewCharacterCount(), 1);
+  EXPECT_TRUE(window->Untitled());
+  EXPECT_TRUE(window->IsNew());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("New Character"));
+
+  const std::string path = (fs::path(GetCharactersFolder()) / "New Character.XML").string();
+  ui.fileAnswers = {path};
+  Run(resources::CM_FILESAVE);
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].fileName, "New Character.XML");
+  EXPECT_EQ(ui.fileDialogs[0].folder, GetCharactersFolder());
+  EXPECT_EQ(ui.fileDialogs[0].filter, kCharacterFileFilter);
+  EXPECT_EQ(ui.fileDialogs[0].defaultExt, "XML");
+  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_FALSE(window->Untitled());
+  EXPECT_FALSE(window->Changed());
+  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(app->RecentFiles().Entries().front(), path);
+
+  // Once it has a file the character goes there without a dialog.
+  window->SetChanged(true);
+  window->GetCharacter()->Age = 77;
+  Run(resources::CM_FILESAVE);
+  EXPECT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(saved, 2);
+  EXPECT_FALSE(window->Changed());
+  character back("x");
+  ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
+  RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), back);
+  EXPECT_EQ(back.Age, 77);
+
+  // A character handed over with its file saves there at once.
+  const std::string given = TempPath("given.xml").string();
+  RGCharacterMDIChild* handed = Client().OpenCharacter(std::make_unique<character>("Handed"), given);
+  Settle();
+  EXPECT_FALSE(handed->Untitled());
+  EXPECT_TRUE(handed->Save());
+  EXPECT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(given));
+}
+
+TEST_F(CharacterWindowTest, ASaveThatCannotBeWrittenKeepsTheChangesAndSaysSo) {
+  StartShown();
+  RGCharacterMDIChild* window = NewWindow();
+  // A folder where the file should be: nothing can be written there.
+  const fs::path blocked = TempPath("blocked.xml");
+  fs::create_directories(blocked);
+  ui.fileAnswers = {blocked.string()};
+  window->SetChanged(true);
+  EXPECT_FALSE(window->Save());
+  EXPECT_TRUE(window->Changed());
+  EXPECT_TRUE(window->Untitled());
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().text.find("Unable to save"), std::string::npos);
+  // Closing asks, the save fails again, the window stays.
+  ui.answers = {platform::IDYES};
+  ui.fileAnswers = {blocked.string()};
+  QMdiSubWindow* sub = Client().activeSubWindow();
+  sub->close();
+  Settle();
+  EXPECT_TRUE(Client().subWindowList().contains(sub));
+}
+
+TEST_F(CharacterWindowTest, PageCycleAndPageButtons) {
+  StartShown();
+  RGCharacterMDIChild* window = NewWindow();
+  auto shownPages = [window] {
+    std::vector<int> shown;
+    for (int id : {kMainPage, kSkillsPage, kFeatsPage, kSpellsPage, kGearPage, kMiscPage, kNotesPage, kPrintPage})
+      if (window->Page(id)->IsShown()) shown.push_back(id);
+    return shown;
+  };
+  EXPECT_EQ(window->CurrentPage(), kMainPage);
+  EXPECT_EQ(shownPages(), std::vector<int>{kMainPage});
+  std::vector<int> cycle;
+  for (int i = 0; i < 7; ++i) {
+    window->Button(CM_NEXTPAGE)->click();
+    cycle.push_back(window->CurrentPage());
+    EXPECT_EQ(shownPages(), std::vector<int>{window->CurrentPage()});
+  }
+  EXPECT_EQ(cycle, (std::vector<int>{kSkillsPage, kFeatsPage, kSpellsPage, kGearPage, kMiscPage, kNotesPage, kMainPage}));
+
+  const std::pair<int, int> buttons[] = {{CM_GEARPAGE, kGearPage},   {CM_SKILLSPAGE, kSkillsPage},
+                                         {CM_SPELLSPAGE, kSpellsPage}, {CM_MISCPAGE, kMiscPage},
+                                         {CM_NOTESPAGE, kNotesPage},   {CM_FEATSPAGE, kFeatsPage},
+                                         {CM_FEATSPAGE, kFeatsPage},   {CM_MAINPAGE, kMainPage}};
+  for (const auto& [command, page] : buttons) {
+    window->Button(command)->click();
+    EXPECT_EQ(window->CurrentPage(), page) << command;
+    EXPECT_EQ(shownPages(), std::vector<int>{page}) << command;
+  }
+
+  // The printout page is reached by its own command; "&Page" leads from it to the main page.
+  controls::RGButton* print = window->Button(resources::CM_EXPORTSHEET);
+  EXPECT_EQ(print->text(), QStringLiteral("Print"));
+  platform::qt::RouteCommand(window, CM_PRINTOUTPAGE);
+  EXPECT_EQ(window->CurrentPage(), kPrintPage);
+  EXPECT_EQ(print->text(), QStringLiteral("Next Pg"));
+  window->Button(CM_NEXTPAGE)->click();
+  EXPECT_EQ(window->CurrentPage(), kMainPage);
+  EXPECT_EQ(print->text(), QStringLiteral("Print"));
+  platform::qt::RouteCommand(window, CM_PRINTOUTPAGE);
+  window->Button(CM_GEARPAGE)->click();
+  EXPECT_EQ(print->text(), QStringLiteral("Print"));
+}
+
+TEST_F(CharacterWindowTest, ButtonsAndPagesFollowTheWindowsSize) {
+  StartShown();
+  RGCharacterMDIChild* window = NewWindow();
+  QMdiSubWindow* sub = Client().activeSubWindow();
+  sub->showNormal();
+  sub->resize(760, 540);
+  Settle();
+  const int w = window->width();
+  EXPECT_EQ(window->Page(kMainPage)->geometry(), QRect(0, 0, w - 70, window->height()));
+  EXPECT_EQ(window->Button(CM_NEXTPAGE)->geometry(), QRect(w - 60, 10, 50, 25));
+  EXPECT_EQ(window->Button(resources::CM_EXPORTSHEET)->geometry(), QRect(w - 60, 250, 50, 25));
+  EXPECT_EQ(window->Button(CM_MISCPAGE)->geometry(), QRect(w - 60, 190, 50, 25));
+}
+
+TEST_F(CharacterWindowTest, ClosingKeepsTheWindowsSizeUnlessASaveIsCancelled) {
+  StartShown();
+  NewWindow();
+  QMdiSubWindow* sub = Client().activeSubWindow();
+  sub->showNormal();
+  sub->resize(700, 520);
+  ui.Reset();
+  sub->close();
+  Settle();
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_EQ(ChargenSetting("Width"), "700");
+  EXPECT_EQ(ChargenSetting("Height"), "520");
+  EXPECT_EQ(ChargenSetting("State"), "1");
+
+  // Yes to the question, then Cancel in the save dialog: the window stays and nothing is written.
+  RGCharacterMDIChild* changed = NewWindow();
+  EXPECT_EQ(Client().activeSubWindow()->size(), QSize(700, 520));
+  changed->SetChanged(true);
+  sub = Client().activeSubWindow();
+  sub->resize(640, 480);
+  ui.answers = {platform::IDYES};
+  sub->close();
+  Settle();
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Do you want to save this character?");
+  EXPECT_EQ(boxes[0].caption, "Character has changed");
+  EXPECT_EQ(boxes[0].flags, platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+  EXPECT_TRUE(Client().subWindowList().contains(sub));
+  EXPECT_EQ(ChargenSetting("Width"), "700");
+  // Cancel keeps it open too; No closes it and writes the size.
+  ui.answers = {platform::IDCANCEL};
+  sub->close();
+  Settle();
+  EXPECT_TRUE(Client().subWindowList().contains(sub));
+  ui.answers = {platform::IDNO};
+  sub->close();
+  Settle();
+  EXPECT_FALSE(Client().subWindowList().contains(sub));
+  EXPECT_EQ(ChargenSetting("Width"), "640");
+
+  // The state kept opens the next window maximised or minimised.
+  platform::WriteProfileString(platform::VellumarIniFile(), "Chargen Window", "State", "2");
+  NewWindow();
+  EXPECT_TRUE(Client().activeSubWindow()->isMaximized());
+  Client().activeSubWindow()->close();
+  Settle();
+  EXPECT_EQ(ChargenSetting("State"), "2");
+  platform::WriteProfileString(platform::VellumarIniFile(), "Chargen Window", "State", "0");
+  RGCharacterMDIChild* minimised = NewWindow();
+  ASSERT_NE(minimised, nullptr);
+  EXPECT_TRUE(Client().activeSubWindow()->isMinimized());
+}
+
+TEST_F(CharacterWindowTest, DamagedWindowSettingsOpenAtTheDefaultSize) {
+  StartShown();
+  for (const char* width : {"-40", "99999999999", "wide", "0"}) {
+    platform::WriteProfileString(platform::VellumarIniFile(), "Chargen Window", "Width", width);
+    platform::WriteProfileString(platform::VellumarIniFile(), "Chargen Window", "State", "7");
+    RGCharacterMDIChild* window = NewWindow();
+    EXPECT_EQ(window->SavedFrameSize().width(), 820) << width;
+    EXPECT_EQ(window->SavedState(), 1) << width;
+    EXPECT_FALSE(Client().activeSubWindow()->isMinimized()) << width;
+    Client().activeSubWindow()->close();
+    Settle();
+  }
+}
+
+TEST_F(CharacterWindowTest, AltLetterPressesTheShownPagesButtonsOnly) {
+  StartShown();
+  RGCharacterMDIChild* window = NewWindow();
+  RGCharMain* main = window->MainPage();
+  main->NameEdit->Field()->setFocus();
+  // Alt+E: "F&eats" of the button column.
+  QTest::keyClick(main->NameEdit->Field(), Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(window->CurrentPage(), kFeatsPage);
+  // Alt+A is the main page's "R&andom": nothing while that page is hidden.
+  const QString name = main->NameEdit->GetText();
+  window->Button(CM_NEXTPAGE)->setFocus();
+  QTest::keyClick(window->Button(CM_NEXTPAGE), Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(main->NameEdit->GetText(), name);
+  // The letter no shown button claims goes on to the menu bar, whose "Ch&aracter" menu opens.
+  auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->title(), QStringLiteral("Ch&aracter"));
+  // Escape closes it and a second Escape leaves the menu bar, as a person would.
+  QTest::keyClick(opened, Qt::Key_Escape);
+  if (QWidget* bar = opened->parentWidget(); bar && QApplication::focusWidget() == bar) QTest::keyClick(bar, Qt::Key_Escape);
+  window->Button(CM_NEXTPAGE)->setFocus();
+  QKeyEvent altA(QEvent::KeyPress, Qt::Key_A, Qt::AltModifier);
+  EXPECT_FALSE(main->PreProcessKey(altA, false));
+  // Shown again, its button answers.
+  QTest::keyClick(window->Button(CM_NEXTPAGE), Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(window->CurrentPage(), kMainPage);
+  main->NameEdit->Field()->setFocus();
+  QTest::keyClick(main->NameEdit->Field(), Qt::Key_A, Qt::AltModifier);
+  EXPECT_NE(main->NameEdit->GetText(), name);
+  EXPECT_EQ(window->GetCharacter()->Name, main->NameEdit->GetText().toStdString());
+}
+
+TEST_F(CharacterWindowTest, ContextHelpOpensTheTopicOfTheClickedControl) {
+  StartShown();
+  fs::create_directories(TempPath("Help"));
+  std::ofstream(TempPath("Help/VMHelp.html")) << "<html></html>";
+  RecordingLauncher launcher(ui);
+  RGCharacterMDIChild* window = NewWindow();
+  RGCharMain* main = window->MainPage();
+  auto checked = [this] {
+    return platform::qt::RouteEnabler(platform::qt::RouteStart(app->MainWindow()), resources::CM_CONTEXTHELP).checked;
+  };
+
+  struct Case {
+    QWidget* clicked;
+    int topic;
+  };
+  // A spinner's field and a grid's list stand for their parent control.
+  const Case cases[] = {{main->AgeSpinner->Field(), RGCharMain::kAgeSpinner},
+                        {main->StatsGrid->List()->viewport(), RGCharMain::kStatsGrid},
+                        {main->RerollButton, RGCharMain::kRerollButton},
+                        {window->Button(CM_GEARPAGE), CM_GEARPAGE}};
+  for (const Case& c : cases) {
+    Run(resources::CM_CONTEXTHELP);
+    ASSERT_TRUE(window->HelpMode());
+    EXPECT_TRUE(checked());
+    const std::size_t before = launcher.opened.size();
+    QTest::mouseClick(c.clicked, Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_EQ(launcher.opened.size(), before + 1) << c.topic;
+    EXPECT_EQ(launcher.opened.back().target, HelpTopicAddress(c.topic));
+    EXPECT_FALSE(window->HelpMode());
+    EXPECT_FALSE(checked());
+  }
+  EXPECT_EQ(window->CurrentPage(), kMainPage) << "the click was the help's, not the button's";
+
+  // A right click ends the mode without a topic; the command again ends it too.
+  Run(resources::CM_CONTEXTHELP);
+  QTest::mouseClick(main->RerollButton, Qt::RightButton);
+  EXPECT_FALSE(window->HelpMode());
+  Run(resources::CM_CONTEXTHELP);
+  Run(resources::CM_CONTEXTHELP);
+  EXPECT_FALSE(window->HelpMode());
+  EXPECT_EQ(launcher.opened.size(), std::size(cases));
+}
+
+TEST_F(CharacterWindowTest, RepaintsWaitForTheWindowsSetUp) {
+  StartShown();
+  RGCharacterMDIChild window(nullptr, "Unshown", "", nullptr);
+  EXPECT_FALSE(window.Ready());
+  // Asked for before the set-up, the repaints do nothing and break nothing.
+  window.RepaintStrengthAreas();
+  window.RepaintSkillPointsLine();
+  window.InvalidateButtons();
+  window.SetCaption("Ignored");
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Unshown"));
+  window.show();
+  Settle();
+  EXPECT_TRUE(window.Ready());
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("New Character"));
+  EXPECT_EQ(ui.CallsOf("TipOfTheDay").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("TipOfTheDay")[0].text, "Software\\Dunmarrow\\CharTips");
+}
+
+TEST_F(CharacterWindowTest, RulesRequestsAreAnsweredForTheActiveWindowsCharacter) {
+  StartShown();
+  FeatData* alertness = gConfigData->Feats.Find("Alertness");
+  ASSERT_NE(alertness, nullptr);
+  RGCharacterMDIChild* first = NewWindow();
+  RGCharacterMDIChild* second = NewWindow();
+  ASSERT_NE(first, second);
+  character& hero = *second->GetCharacter();
+  hero.CurrentClass = gConfigData->FindClass("Fighter", false);
+  ASSERT_TRUE(hero.AddLevel(hero.CurrentClass));
+  platform::UiServices& program = app->Ui();
+  EXPECT_TRUE(program.SendCharacterRequest(kRequestFeatChoice, alertness));
+  EXPECT_TRUE(hero.HasFeat("Alertness", true));
+  EXPECT_FALSE(first->GetCharacter()->HasFeat("Alertness", true));
+
+  // A list of affects whose pick list has one entry takes it without asking.
+  RGAffects list;
+  RGAffect affect;
+  affect.Name = "None";
+  affect.Type = kAffectSkillMod;
+  affect.Value = 2;
+  affect.PickList.Add("Climb");
+  list.Add(affect);
+  EXPECT_TRUE(program.SendCharacterRequest(kRequestAffectPicks, &list));
+  EXPECT_EQ(list[0].Name, "Climb");
+  // A taken feat's choices are not the main page's: unanswered.
+  FeatPickedData pick;
+  EXPECT_EQ(platform::qt::SendMessage(second, RGM_CHARACTERREQUEST, kRequestFeatPicks,
+                                      reinterpret_cast<platform::qt::LPARAM>(&pick)),
+            0);
+  EXPECT_EQ(platform::qt::SendMessage(second, RGM_CHARACTERREQUEST, 9, 0), 0);
+
+  // The other window, made active, answers for its own character.
+  Client().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+  Settle();
+  EXPECT_EQ(ActiveRequestCharacter(), first->GetCharacter());
+}
+
+TEST_F(CharacterWindowTest, AConfigurationChangeRefillsTheMainPagesLists) {
+  StartShown();
+  RGCharacterMDIChild* window = NewWindow();
+  RGCharMain* main = window->MainPage();
+  const int races = main->RaceBox->count();
+  race_data added("Tiefling");
+  gConfigData->Races.push_back(added);
+  gConfigData->AlignmentNames.Add("Unaligned");
+  const int alignments = main->AlignmentBox->count();
+  Client().Broadcast(RGM_REFRESH, 0, 0);
+  EXPECT_EQ(main->RaceBox->count(), races + 1);
+  EXPECT_EQ(main->RaceBox->itemText(races), QStringLiteral("Tiefling"));
+  EXPECT_EQ(main->AlignmentBox->count(), alignments + 1);
+  // Twice gives the same lists, one entry each.
+  Client().Broadcast(RGM_REFRESH, 0, 0);
+  EXPECT_EQ(main->RaceBox->count(), races + 1);
+  EXPECT_EQ(main->GenderBox->count(), 2);
+}

@@ -1,0 +1,53 @@
+// The program started on a virtual X display with a level-5 character file on its
+// command line: the character window opens maximised on its main page, and the
+// screenshot is kept for a person to look at (VELLUMAR_KEEP_SCREENSHOT).
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+
+#include "charsheet/character_exports.h"
+#include "platform/ini.h"
+#include "tests/charwindow/character_window_fixture.h"
+#include "tests/support_ui/xvfb_session.h"
+
+namespace fs = std::filesystem;
+
+TEST_F(CharacterWindowTest, ALevelFiveCharacterOnTheMainPageUnderXvfb) {
+  Start(true);
+  const std::unique_ptr<character> hero = MakeFighterFive("Brannoc Vell");
+  hero->Alignment = gConfigData->AlignmentNames.IndexOf("Neutral Good");
+  hero->Age = 27;
+  hero->Height = 70;
+  hero->Weight = 180;
+  const fs::path file = TempPath("Brannoc Vell.xml");
+  ASSERT_TRUE(WriteCharacterDocument(*hero, file.string()));
+  // The program of this test ends before the one on the display starts in its folder.
+  app.reset();
+  const fs::path ini = platform::VellumarIniFile();
+  platform::WriteProfileString(ini, "Chargen Window", "State", "2");
+  platform::WriteProfileString(ini, "Tips", "StartUp", "0");
+  const fs::path bin(VELLUMAR_BINARY_DIR);
+  fs::copy_file(bin / "vellumar", TempPath("vellumar"));
+  fs::copy_file(bin / "libkestrix.so", TempPath("libkestrix.so"));
+
+  XvfbSession screen;
+  ASSERT_FALSE(screen.Display().empty()) << "Xvfb could not be started";
+  pid_t program = screen.StartProgram({TempPath("vellumar").string(), file.string()},
+                                      {"XDG_CONFIG_HOME=" + TempPath("config").string(), "ASAN_OPTIONS=detect_leaks=0"});
+  ASSERT_GT(program, 0);
+  const bool shown = screen.WaitForWindow("Vellumar - ", 60);
+  const fs::path shot = TempPath("character-window.png");
+  QImage image;
+  if (shown) image = screen.SettledScreenshot(shot);
+  StopProgram(program);
+  ASSERT_TRUE(shown);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(1280, 800));
+  EXPECT_GT(SampledColours(image), 8u) << "the screen is blank";
+  // Kept beside the main window's screenshot, or in the folder named.
+  if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
+    const fs::path where(keep);
+    const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
+    fs::copy_file(shot, folder / "character-window.png", fs::copy_options::overwrite_existing);
+  }
+}

@@ -1,0 +1,484 @@
+// The main page: race, class, alignment and gender; abilities typed, rolled or set
+// to their base; levels added and taken away; a character made on the page and
+// kept in a file; and what typed nonsense does.
+#include <QLineEdit>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "character/character.h"
+#include "charwindow/character_ids.h"
+#include "controls/buttons.h"
+#include "controls/data_edit.h"
+#include "controls/spinners.h"
+#include "platform/registry.h"
+#include "rules/config_data.h"
+#include "rules/program_folders.h"
+#include "rules/vocabulary.h"
+#include "shell/recent_files.h"
+#include "tests/charwindow/character_window_fixture.h"
+#include "xmldata/creature_database.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MainPageTest : public CharacterWindowTest {
+ protected:
+  // A new window with its main page.
+  RGCharMain& NewMain() {
+    window = NewWindow();
+    EXPECT_NE(window, nullptr);
+    return *window->MainPage();
+  }
+  character& Hero() { return *window->GetCharacter(); }
+  std::string LastBoxText() {
+    auto boxes = ui.CallsOf("MessageBox");
+    return boxes.empty() ? std::string() : boxes.back().text;
+  }
+  std::string LastBoxCaption() {
+    auto boxes = ui.CallsOf("MessageBox");
+    return boxes.empty() ? std::string() : boxes.back().caption;
+  }
+  // Every pick list the rules ask while the character is made takes its first entry.
+  void AnswerPicksWithTheFirstEntry() { ui.pickAnswers.assign(40, 0); }
+
+  RGCharacterMDIChild* window = nullptr;
+};
+
+int ClassIndex(const char* name) { return gConfigData->FindClass(name, false); }
+
+}  // namespace
+
+TEST_F(MainPageTest, AdvanceSaysWhyNoLevelCanBeAdded) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  main.AdvanceButton->click();
+  EXPECT_EQ(LastBoxText(), "You must select a Character Class.");
+  EXPECT_EQ(LastBoxCaption(), "No Class");
+  EXPECT_EQ(Hero().LastLevel, -1);
+  // Reduce without levels does nothing.
+  main.ReduceButton->click();
+  EXPECT_EQ(Hero().LastLevel, -1);
+
+  Choose(main.RaceBox, "Human");
+  AnswerPicksWithTheFirstEntry();
+  Choose(main.ClassBox, "Fighter");
+  ASSERT_EQ(Hero().LastLevel, 0);
+  class_data* fighter = gConfigData->ClassAt(ClassIndex("Fighter"));
+  // A class of one level has no advancement; a longer one stops at its last level.
+  fighter->MaxLevel = 1;
+  ui.Reset();
+  main.AdvanceButton->click();
+  EXPECT_EQ(LastBoxText(), "The class 'Fighter' is not a class with advancement.");
+  EXPECT_EQ(LastBoxCaption(), "Full Advancement");
+  EXPECT_EQ(Hero().LastLevel, 0);
+  fighter->MaxLevel = 2;
+  ScriptDice(10, {4});
+  main.AdvanceButton->click();
+  ASSERT_EQ(Hero().LastLevel, 1);
+  main.AdvanceButton->click();
+  EXPECT_EQ(LastBoxText(), "You cannot advance beyond level 2 in the class 'Fighter'.");
+  EXPECT_EQ(LastBoxCaption(), "Full Advancement");
+  EXPECT_EQ(Hero().LastLevel, 1);
+  main.ReduceButton->click();
+  ASSERT_EQ(Hero().LastLevel, 0);
+  fighter->MaxLevel = 0;
+  Hero().LastLevel = kLevelSlots - 1;
+  main.AdvanceButton->click();
+  EXPECT_EQ(LastBoxText(), "You cannot advance beyond level 70.");
+  Hero().LastLevel = 0;
+
+  // A level added and taken away through the buttons.
+  ScriptDice(10, {4});
+  main.AdvanceButton->click();
+  EXPECT_EQ(Hero().LastLevel, 1);
+  EXPECT_EQ(ValueOf(main.LevelGrid, "Fighter"), "2");
+  window->SetChanged(false);
+  main.ReduceButton->click();
+  EXPECT_EQ(Hero().LastLevel, 0);
+  EXPECT_EQ(ValueOf(main.LevelGrid, "Fighter"), "1");
+  EXPECT_TRUE(window->Changed());
+}
+
+TEST_F(MainPageTest, RaceChangesPastTheFirstLevelAskFirst) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  Choose(main.RaceBox, "Dwarf");
+  EXPECT_EQ(Hero().Race.Name, "Dwarf");
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  AnswerPicksWithTheFirstEntry();
+  Choose(main.ClassBox, "Fighter");
+  // One level: no question.
+  Choose(main.RaceBox, "Human");
+  EXPECT_EQ(Hero().Race.Name, "Human");
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  ScriptDice(10, {5});
+  main.AdvanceButton->click();
+  ASSERT_EQ(Hero().LastLevel, 1);
+
+  ui.answers = {platform::IDNO};
+  Choose(main.RaceBox, "Elf");
+  EXPECT_EQ(LastBoxText(), "Changing the character's race after level 1 will reset all skills\r\nAre you sure?");
+  EXPECT_EQ(LastBoxCaption(), "Changing Race");
+  EXPECT_EQ(Hero().Race.Name, "Human");
+  EXPECT_EQ(main.RaceBox->currentText(), QStringLiteral("Human"));
+
+  // The race it has already: nothing, not even a question.
+  window->SetChanged(false);
+  ui.Reset();
+  Choose(main.RaceBox, "Human");
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_FALSE(window->Changed());
+
+  ui.answers = {platform::IDYES};
+  Choose(main.RaceBox, "Elf");
+  EXPECT_EQ(Hero().Race.Name, "Elf");
+  EXPECT_TRUE(window->Changed());
+}
+
+TEST_F(MainPageTest, AClassWhoseRequirementsAreUnmetIsRefusedWithTheList) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  Choose(main.RaceBox, "Human");
+  Choose(main.ClassBox, "Paladin");
+  auto shown = ui.CallsOf("ShowChanges");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text.rfind("You do not meet the requirements for this class:\r\n", 0), 0u);
+  // The unmet requirement's line names the alignment by its abbreviation.
+  const int lawfulGood = gConfigData->AlignmentNames.IndexOf("Lawful Good");
+  ASSERT_GE(lawfulGood, 0);
+  const std::string line = "Alignment: " + gConfigData->AlignmentAbbrevs[static_cast<std::size_t>(lawfulGood)] + "\r\n";
+  EXPECT_NE(shown[0].text.find(line), std::string::npos) << shown[0].text;
+  EXPECT_EQ(Hero().CurrentClass, -1);
+  EXPECT_EQ(main.ClassBox->currentIndex(), -1);
+  // Lawful good, the paladin may be taken.
+  Choose(main.AlignmentBox, "Lawful Good");
+  AnswerPicksWithTheFirstEntry();
+  ui.choiceAnswers.assign(5, 11);
+  Choose(main.ClassBox, "Paladin");
+  EXPECT_EQ(Hero().CurrentClass, ClassIndex("Paladin"));
+  EXPECT_EQ(Hero().LastLevel, 0);
+}
+
+TEST_F(MainPageTest, AlignmentAndGender) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  EXPECT_EQ(main.AlignmentBox->itemText(0), QStringLiteral("None"));
+  EXPECT_EQ(main.GenderBox->itemText(1), QStringLiteral("Female"));
+  Choose(main.AlignmentBox, "Chaotic Neutral");
+  EXPECT_EQ(Hero().Alignment, gConfigData->AlignmentNames.IndexOf("Chaotic Neutral"));
+  Choose(main.AlignmentBox, "None");
+  EXPECT_EQ(Hero().Alignment, -1);
+  window->SetChanged(false);
+  Choose(main.AlignmentBox, "None");
+  EXPECT_FALSE(window->Changed());
+
+  // A new gender rolls height and weight again, even without a class.
+  Choose(main.RaceBox, "Human");
+  Hero().Height = 0;
+  Hero().Weight = 0;
+  Choose(main.GenderBox, "Female");
+  EXPECT_EQ(Hero().Gender, 1);
+  EXPECT_GT(Hero().Height, 0);
+  EXPECT_EQ(main.HeightSpinner->GetValue(), Hero().Height);
+  EXPECT_EQ(main.WeightSpinner->GetValue(), Hero().Weight);
+  EXPECT_TRUE(window->Changed());
+}
+
+TEST_F(MainPageTest, ConstitutionAndIntelligenceTakeEffectAtOnce) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  Choose(main.RaceBox, "Human");
+  AnswerPicksWithTheFirstEntry();
+  Choose(main.ClassBox, "Fighter");
+  TypeScore(main.StatsGrid, kConstitution, "10");
+  EXPECT_EQ(Hero().HitPoints, 10);
+  TypeScore(main.StatsGrid, kConstitution, "14");
+  EXPECT_EQ(Hero().HitPoints, 12);
+  EXPECT_EQ(ValueOf(main.LevelGrid, "HP"), "12");
+  EXPECT_EQ(Cell(main.StatsGrid, kConstitution, 2), "+2");
+
+  TypeScore(main.StatsGrid, kIntelligence, "10");
+  const int languages = Hero().LanguagePoints;
+  const int points = Hero().ClassLevels[0].SkillPoints;
+  TypeScore(main.StatsGrid, kIntelligence, "14");
+  // Fighter: (2 + Int) x 4 at first level, so +2 Int gives 8 more points and 2 languages.
+  EXPECT_EQ(Hero().ClassLevels[0].SkillPoints, points + 8);
+  EXPECT_EQ(Hero().LanguagePoints, languages + 2);
+}
+
+TEST_F(MainPageTest, RerollAndBaseStartFromEightUnderPointBuy) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  RGCustomPoint point;
+  point.Name = "Build Points";
+  gConfigData->CustomPoints.AddUnique(point);
+  gConfigData->PointBuyTable.PointName = "Build Points";
+  ASSERT_TRUE(gConfigData->PointBuyTable.IsPointActivated());
+  Choose(main.RaceBox, "Dwarf");
+  main.RerollButton->click();
+  for (int i = 0; i < Hero().AbilityCount(); ++i)
+    EXPECT_EQ(Hero().GetAbilityScore(i, false), 8) << i;
+  // The dwarf's +2 Constitution shows in the grid.
+  EXPECT_EQ(Cell(main.StatsGrid, kConstitution, 1), "10");
+  EXPECT_EQ(ValueOf(main.LevelGrid, "Stat Points"), std::to_string(Hero().GetCustomPointValue("Build Points")));
+  TypeScore(main.StatsGrid, 0, "15");
+  main.BaseButton->click();
+  EXPECT_EQ(Hero().GetAbilityScore(0, false), 8);
+  EXPECT_EQ(Hero().HitPoints, 0);
+
+  // Without the table the base is every ability at its default.
+  gConfigData->PointBuyTable.PointName = "None";
+  main.BaseButton->click();
+  EXPECT_EQ(Hero().GetAbilityScore(0, false), 11);
+}
+
+TEST_F(MainPageTest, ARandomNameWithoutTheGeneratorComesFromThePatterns) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  Choose(main.RaceBox, "Human");
+  // No registry: the name generator cannot be found.
+  platform::SetRegistryFile(TempPath("empty-registry.ini"));
+  main.RandomButton->click();
+  bool reported = false;
+  for (const auto& box : ui.CallsOf("MessageBox")) reported |= box.text == "Error: No DLL";
+  EXPECT_TRUE(reported);
+  EXPECT_FALSE(main.NameEdit->GetText().isEmpty());
+  EXPECT_EQ(Hero().Name, main.NameEdit->GetText().toStdString());
+  EXPECT_EQ(window->windowTitle(), main.NameEdit->GetText());
+  EXPECT_TRUE(window->Changed());
+}
+
+TEST_F(MainPageTest, ATemplateAndTheLevelMenuAreChangesToSave) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  Choose(main.RaceBox, "Human");
+  AnswerPicksWithTheFirstEntry();
+  Choose(main.ClassBox, "Fighter");
+  window->SetChanged(false);
+  // No template qualifies, or the user cancels: nothing changes.
+  ui.pickAnswers = {-1};
+  main.TemplateButton->click();
+  EXPECT_FALSE(window->Changed());
+
+  // "Add a class level" on the level grid's Fighter row.
+  controls::RGListWindow* list = main.LevelGrid->List();
+  for (int row = 0; row < list->RowCount(); ++row)
+    if (list->GetCellText(row, 0) == "Fighter") list->SelectRow(row);
+  ScriptDice(10, {3});
+  platform::qt::RouteCommand(main.LevelGrid, kAddClassLevelCommand);
+  EXPECT_EQ(Hero().LastLevel, 1);
+  EXPECT_TRUE(window->Changed());
+  window->SetChanged(false);
+  for (int row = 0; row < list->RowCount(); ++row)
+    if (list->GetCellText(row, 0) == "Fighter") list->SelectRow(row);
+  platform::qt::RouteCommand(main.LevelGrid, kRemoveClassLevelCommand);
+  EXPECT_EQ(Hero().LastLevel, 0);
+  EXPECT_TRUE(window->Changed());
+}
+
+TEST_F(MainPageTest, ACreatureRaceFromTheCreatureFile) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  ASSERT_NE(CreatureDatabase, nullptr);
+  struct PickerReset {
+    ~PickerReset() { RGXMLCreatures::SetMonsterPicker(nullptr); }
+  } reset;
+  // The monster selection answers with the name given (nullopt: Cancel).
+  auto pick = [](std::optional<std::string> name) {
+    RGXMLCreatures::SetMonsterPicker(
+        [name](const void*, std::string_view, const RGClimateTerrains*, bool, std::string_view) { return name; });
+  };
+  pick(std::nullopt);
+  window->SetChanged(false);
+  const std::string race = Hero().Race.Name;
+  main.CreatureButton->click();
+  EXPECT_EQ(Hero().Race.Name, race);
+  EXPECT_FALSE(window->Changed());
+
+  pick("Choker");
+  main.CreatureButton->click();
+  EXPECT_EQ(Hero().Race.Name, "Choker");
+  EXPECT_EQ(main.RaceBox->currentIndex(), -1);
+  EXPECT_TRUE(window->Changed());
+
+  // Without a creature file the user is asked to load one; No leaves the race alone.
+  InstallCreatureDatabase(nullptr);
+  pick("Athach");
+  ui.Reset();
+  ui.answers = {platform::IDNO};
+  main.CreatureButton->click();
+  EXPECT_EQ(LastBoxText(), "This command requires loading a Creature File.  Do so now?");
+  EXPECT_EQ(Hero().Race.Name, "Choker");
+}
+
+// A human fighter made on the page shows the rules' numbers in its grids, and
+// shows them again once saved, closed and opened from the recent files.
+TEST_F(MainPageTest, AFighterMadeOnThePageKeepsItsNumbersThroughItsFile) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  Choose(main.RaceBox, "Human");
+  AnswerPicksWithTheFirstEntry();
+  Choose(main.ClassBox, "Fighter");
+  // The first level has the die's maximum; four more levels roll 6, 7, 8 and 5.
+  for (int roll : {6, 7, 8, 5}) {
+    ScriptDice(10, {roll});
+    main.AdvanceButton->click();
+  }
+  const int scores[] = {16, 13, 14, 10, 12, 8};
+  for (int i = 0; i < 6; ++i) TypeScore(main.StatsGrid, i, QString::number(scores[i]));
+  main.NameEdit->Field()->setFocus();
+  main.NameEdit->Field()->selectAll();
+  QTest::keyClicks(main.NameEdit->Field(), "Brannoc");
+
+  auto expectFighter = [this](RGCharacterMDIChild* shown, const char* when) {
+    RGCharMain& page = *shown->MainPage();
+    character& c = *shown->GetCharacter();
+    const char* values[] = {"16", "13", "14", "10", "12", "8"};
+    const char* modifiers[] = {"+3", "+1", "+2", "--", "+1", "-1"};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(Cell(page.StatsGrid, i, 1), values[i]) << when << i;
+      EXPECT_EQ(Cell(page.StatsGrid, i, 2), modifiers[i]) << when << i;
+    }
+    // 10 + 6 + 7 + 8 + 5 from the dice, +2 Constitution at each of five levels.
+    EXPECT_EQ(ValueOf(page.LevelGrid, "HP"), "46") << when;
+    EXPECT_EQ(c.HitPoints, 46) << when;
+    EXPECT_EQ(ValueOf(page.LevelGrid, "Level"), "5") << when;
+    EXPECT_EQ(ValueOf(page.LevelGrid, "ECL"), "5") << when;
+    EXPECT_EQ(ValueOf(page.LevelGrid, "Adjustment"), "0") << when;
+    EXPECT_EQ(ValueOf(page.LevelGrid, "Fighter"), "5") << when;
+    EXPECT_EQ(Cell(page.LevelGrid, 2, 1), "0") << when << ": no racial hit dice";
+    // Good Fortitude 4 + Con 2, poor Reflex 1 + Dex 1, poor Will 1 + Wis 1.
+    EXPECT_EQ(Cell(page.SaveGrid, 0, 1), "6") << when;
+    EXPECT_EQ(Cell(page.SaveGrid, 1, 1), "2") << when;
+    EXPECT_EQ(Cell(page.SaveGrid, 2, 1), "2") << when;
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(Cell(page.SaveGrid, s, 1), std::to_string(c.GetSave(s))) << when;
+    EXPECT_EQ(c.GetBaseAttack(), 5) << when;
+    EXPECT_EQ(c.GetCharacterLevel(true), 5) << when;
+    EXPECT_EQ(page.NameEdit->GetText(), QStringLiteral("Brannoc")) << when;
+    EXPECT_EQ(page.RaceBox->currentText(), QStringLiteral("Human")) << when;
+    EXPECT_EQ(page.ClassBox->currentText(), QStringLiteral("Fighter")) << when;
+  };
+  expectFighter(window, "made");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Brannoc"));
+
+  const std::string path = (fs::path(GetCharactersFolder()) / "Brannoc.XML").string();
+  ui.fileAnswers = {path};
+  Run(resources::CM_FILESAVE);
+  ASSERT_EQ(ui.fileDialogs.back().fileName, "Brannoc.XML");
+  ASSERT_TRUE(fs::is_regular_file(path));
+  Client().activeSubWindow()->close();
+  Settle();
+  ASSERT_TRUE(Client().subWindowList().isEmpty());
+
+  ASSERT_EQ(app->RecentFiles().Entries().front(), path);
+  Run(resources::CM_RECENTFILE);
+  Settle();
+  RGCharacterMDIChild* reopened = ActiveWindow();
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_FALSE(reopened->Changed());
+  EXPECT_FALSE(reopened->Untitled());
+  expectFighter(reopened, "reopened");
+  EXPECT_FALSE(reopened->Changed()) << "showing the character changes nothing";
+}
+
+// The same character kept in the old text format opens from File > Open, saves
+// to its file and opens again from the recent files with the same numbers.
+TEST_F(MainPageTest, AnOldCharacterFileOpensSavesAndOpensAgain) {
+  StartShown();
+  const std::unique_ptr<character> kept = MakeFighterFive("Old Brannoc");
+  character& made = *kept;
+  const fs::path old = TempPath("brannoc.ch5");
+  ASSERT_TRUE(made.SaveCharacterFile(old));
+
+  ui.fileAnswers = {old.string()};
+  Run(resources::CM_FILEOPEN);
+  Settle();
+  RGCharacterMDIChild* opened = ActiveWindow();
+  ASSERT_NE(opened, nullptr);
+  auto expectSame = [&made, this](RGCharacterMDIChild* shown, const char* when) {
+    RGCharMain& page = *shown->MainPage();
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(Cell(page.StatsGrid, i, 1), std::to_string(made.GetAbilityScore(i, true))) << when << i;
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(Cell(page.SaveGrid, s, 1), std::to_string(made.GetSave(s))) << when << s;
+    EXPECT_EQ(ValueOf(page.LevelGrid, "HP"), "46") << when;
+    EXPECT_EQ(ValueOf(page.LevelGrid, "Fighter"), "5") << when;
+    EXPECT_EQ(ValueOf(page.LevelGrid, "ECL"), "5") << when;
+    EXPECT_EQ(shown->GetCharacter()->GetBaseAttack(), 5) << when;
+    EXPECT_EQ(page.NameEdit->GetText(), QStringLiteral("Old Brannoc")) << when;
+  };
+  expectSame(opened, "opened");
+  EXPECT_EQ(app->RecentFiles().Entries().front(), old.string());
+  EXPECT_EQ(opened->FileName(), old.string());
+
+  // Saved to its own file (now a character document), closed, opened again.
+  opened->SetChanged(true);
+  Run(resources::CM_FILESAVE);
+  EXPECT_TRUE(ui.fileDialogs.size() == 1u) << "only the open dialog";
+  Client().activeSubWindow()->close();
+  Settle();
+  Run(resources::CM_RECENTFILE);
+  Settle();
+  RGCharacterMDIChild* again = ActiveWindow();
+  ASSERT_NE(again, nullptr);
+  expectSame(again, "again");
+}
+
+TEST_F(MainPageTest, TypedNonsenseIsRefusedAndTheFileStillReadsBack) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  Choose(main.RaceBox, "Human");
+  AnswerPicksWithTheFirstEntry();
+  Choose(main.ClassBox, "Fighter");
+  TypeScore(main.StatsGrid, 0, "12");
+
+  // Letters in the number fields: the score cell and the age.
+  TypeScore(main.StatsGrid, 0, "abc");
+  EXPECT_EQ(Cell(main.StatsGrid, 0, 1), "12");
+  main.AgeSpinner->Field()->setFocus();
+  main.AgeSpinner->Field()->selectAll();
+  QTest::keyClicks(main.AgeSpinner->Field(), "old");
+  EXPECT_EQ(Hero().Age, main.AgeSpinner->GetValue());
+  QTest::keyClicks(main.AgeSpinner->Field(), "99999");
+  EXPECT_LE(Hero().Age, 5000);
+
+  // Scores far outside 1 to 50, typed and as the cell's text: the old score stays.
+  TypeScore(main.StatsGrid, 0, "9999");
+  EXPECT_LE(Hero().GetAbilityScore(0, false), 50);
+  for (const char* text : {"9999", "-9999", "12x", "70000", "-1"}) {
+    const std::string typed = text;
+    TypeScore(main.StatsGrid, 0, "12");
+    controls::SendEndLabelEdit(main.StatsGrid->List(), 0, 1, &typed);
+    EXPECT_EQ(Hero().GetAbilityScore(0, false), 12) << text;
+    EXPECT_EQ(Cell(main.StatsGrid, 0, 1), "12") << text;
+  }
+  // An empty cell is a score of 0, shown as "--"; a cancelled edit keeps the score.
+  const std::string empty;
+  controls::SendEndLabelEdit(main.StatsGrid->List(), 1, 1, &empty);
+  EXPECT_EQ(Hero().GetAbilityScore(1, false), 0);
+  EXPECT_EQ(Cell(main.StatsGrid, 1, 1), "--");
+  controls::SendEndLabelEdit(main.StatsGrid->List(), 0, 1, nullptr);
+  EXPECT_EQ(Hero().GetAbilityScore(0, false), 12);
+
+  // A 500-character name keeps the field's 80; an empty name saves as "Character".
+  main.NameEdit->Field()->setFocus();
+  main.NameEdit->Field()->selectAll();
+  QTest::keyClicks(main.NameEdit->Field(), QString(500, QChar('n')));
+  EXPECT_EQ(Hero().Name, std::string(80, 'n'));
+  main.NameEdit->Field()->selectAll();
+  QTest::keyClick(main.NameEdit->Field(), Qt::Key_Delete);
+  EXPECT_EQ(Hero().Name, "");
+  const std::string path = (fs::path(GetCharactersFolder()) / "Character.XML").string();
+  ui.fileAnswers = {path};
+  ASSERT_TRUE(window->Save());
+  EXPECT_EQ(ui.fileDialogs.back().fileName, "Character.XML");
+  Client().activeSubWindow()->close();
+  Settle();
+  Client().OpenFile(path);
+  Settle();
+  RGCharacterMDIChild* back = ActiveWindow();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetCharacter()->GetAbilityScore(0, false), 12);
+  EXPECT_EQ(ValueOf(back->MainPage()->LevelGrid, "Fighter"), "1");
+}

@@ -1,0 +1,97 @@
+// Character files reach the character window from File > Open, the recent files,
+// the command line (files handed to the program as if dropped) and the tool bar's
+// new-character button.
+#include <filesystem>
+#include <fstream>
+
+#include "character/character.h"
+#include "charsheet/character_exports.h"
+#include "controls/spinners.h"
+#include "platform/qt/command_router.h"
+#include "rules/config_data.h"
+#include "shell/recent_files.h"
+#include "tests/charwindow/character_window_fixture.h"
+
+namespace fs = std::filesystem;
+
+TEST_F(CharacterWindowTest, NewCharacterWindowsAreNumberedInTheOrderMade) {
+  StartShown();
+  ASSERT_TRUE(platform::qt::RouteEnabler(platform::qt::RouteStart(app->MainWindow()), resources::CM_NEWCHARACTER).enabled);
+  std::vector<QString> titles;
+  for (int i = 0; i < 3; ++i) {
+    NewWindow();
+    titles.push_back(Client().activeSubWindow()->windowTitle());
+    // Closing a window does not give its number back.
+    if (i == 0) Client().activeSubWindow()->close();
+    Settle();
+  }
+  EXPECT_EQ(Client().NewCharacterCount(), 3);
+  EXPECT_EQ(Client().subWindowList().size(), 2);
+  for (const QString& title : titles) EXPECT_EQ(title, QStringLiteral("New Character"));
+}
+
+TEST_F(CharacterWindowTest, CharacterFilesOpenFromEveryRoadAndJoinTheRecentFiles) {
+  StartShown();
+  character hero("Ysolde");
+  hero.SetRace(*gConfigData->RaceByName("Elf"));
+  hero.Age = 140;
+  const std::string xml = TempPath("ysolde.xml").string();
+  ASSERT_TRUE(WriteCharacterDocument(hero, xml));
+  const fs::path ch5 = TempPath("ysolde.ch5");
+  ASSERT_TRUE(hero.SaveCharacterFile(ch5));
+
+  // File > Open.
+  ui.fileAnswers = {xml};
+  Run(resources::CM_FILEOPEN);
+  Settle();
+  RGCharacterMDIChild* opened = ActiveWindow();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->GetCharacter()->Name, "Ysolde");
+  EXPECT_EQ(opened->windowTitle(), QStringLiteral("Ysolde"));
+  EXPECT_EQ(opened->MainPage()->RaceBox->currentText(), QStringLiteral("Elf"));
+  EXPECT_EQ(opened->MainPage()->AgeSpinner->GetValue(), 140);
+  EXPECT_FALSE(opened->Changed());
+  EXPECT_FALSE(opened->IsNew());
+  EXPECT_EQ(app->RecentFiles().Entries().front(), xml);
+
+  // The command line hands its files over as if dropped on the window.
+  app->EvDropFiles({ch5.string()});
+  Settle();
+  RGCharacterMDIChild* fromCommandLine = ActiveWindow();
+  ASSERT_NE(fromCommandLine, nullptr);
+  ASSERT_NE(fromCommandLine, opened);
+  EXPECT_EQ(fromCommandLine->GetCharacter()->Name, "Ysolde");
+  EXPECT_EQ(fromCommandLine->GetCharacter()->Age, 140);
+  EXPECT_EQ(app->RecentFiles().Entries(), (std::vector<std::string>{ch5.string(), xml}));
+
+  // The second recent file is the XML one.
+  Run(resources::CM_RECENTFILE + 1);
+  Settle();
+  EXPECT_EQ(Client().subWindowList().size(), 3);
+  EXPECT_EQ(ActiveWindow()->FileName(), xml);
+  EXPECT_EQ(app->RecentFiles().Entries().front(), xml);
+}
+
+TEST_F(CharacterWindowTest, ADamagedCharacterFileOpensAWindowWithWhatCouldBeRead) {
+  StartShown();
+  // An old character file cut short: the window opens on what could be read.
+  WriteLegacyFile("short.ch5", "12 Character\r\n<race>\r\n");
+  Client().OpenFile(TempPath("short.ch5").string());
+  Settle();
+  RGCharacterMDIChild* window = ActiveWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->GetCharacter()->Name.empty());
+  EXPECT_FALSE(window->Changed());
+
+  // An XML file cut short cannot be told from any other file: it is refused with
+  // a message, opens no window and leaves the rules alone.
+  const std::size_t races = gConfigData->Races.size();
+  std::ofstream(TempPath("broken.xml")) << "<?xml version=\"1.0\"?>\n<Character-File xmlns=\"http://www.vellumar.org/schema\">"
+                                            "<Character><Name>Half";
+  ui.Reset();
+  Client().OpenFile(TempPath("broken.xml").string());
+  Settle();
+  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(Client().subWindowList().size(), 1);
+  EXPECT_EQ(gConfigData->Races.size(), races);
+}

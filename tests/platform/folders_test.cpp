@@ -1,0 +1,57 @@
+// Stored paths found without regard to case, with and without kept folder listings.
+#include "platform/folders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+class FoldersTest : public VellumarTest {
+ protected:
+  void Touch(const std::string& name) const { std::ofstream(TempPath(name)) << name; }
+};
+
+TEST_F(FoldersTest, KeptListingsFindWhatAScanOfTheFolderFinds) {
+  std::filesystem::create_directories(TempPath("Sub"));
+  Touch("Alpha.xml");
+  Touch("\xC3\x89lan.xml");  // É
+  Touch("Sub/Beta.xml");
+  const char* const asked[] = {"alpha.XML", "\xC3\xA9LAN.xml", "sub/BETA.xml", "SUB/missing.xml", "Gamma.xml",
+                               "gamma.xml", "Sub/new.xml"};
+  const auto resolveAll = [&] {
+    std::vector<std::filesystem::path> found;
+    for (const char* name : asked) found.push_back(platform::ResolvePath(name));
+    return found;
+  };
+  const auto scanned = resolveAll();
+  EXPECT_EQ(scanned[0], Folder() / "Alpha.xml");
+  EXPECT_EQ(scanned[1], Folder() / "\xC3\x89lan.xml");
+  EXPECT_EQ(scanned[2], Folder() / "Sub" / "Beta.xml");
+
+  std::filesystem::path kept;
+  {
+    platform::FolderListingScope listings;
+    EXPECT_EQ(resolveAll(), scanned);
+    // Files saved while the listings are kept are found by other cases of their names.
+    ASSERT_TRUE(platform::SaveFileAtomically(platform::ResolvePath("Gamma.xml"), "g"));
+    ASSERT_TRUE(platform::SaveFileAtomically(platform::ResolvePath("Sub/New.xml"), "n"));
+    EXPECT_EQ(platform::ResolvePath("GAMMA.XML"), Folder() / "Gamma.xml");
+    EXPECT_EQ(platform::ResolvePath("sub/NEW.xml"), Folder() / "Sub" / "New.xml");
+    // A second name of the same letters: the folder's own order decides which is found.
+    ASSERT_TRUE(platform::SaveFileAtomically(TempPath("gAMMA.xml"), "h"));
+    kept = platform::ResolvePath("GAMMA.xml");
+    // A nested scope shares the listings of the outer one.
+    platform::FolderListingScope inner;
+    EXPECT_EQ(platform::ResolvePath("GAMMA.xml"), kept);
+  }
+  EXPECT_EQ(platform::ResolvePath("GAMMA.xml"), kept);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// A virtual X display for the tests that start the whole program as a user does
+// and look at what it draws: Xvfb on a display of its own, the program started
+// on it, its windows found by their captions, and screenshots of the screen.
+#include <sys/types.h>
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class XvfbSession {
+ public:
+  // Starts Xvfb with a 1280 x 800 screen; Display() is empty when it did not start.
+  XvfbSession();
+  ~XvfbSession();
+  XvfbSession(const XvfbSession&) = delete;
+  XvfbSession& operator=(const XvfbSession&) = delete;
+
+  // ":N", or empty.
+  const std::string& Display() const { return display_; }
+  // Starts a program on the display (its environment adds `env`); its process, or -1.
+  pid_t StartProgram(const std::vector<std::string>& args, const std::vector<std::string>& env);
+  // Waits for a window whose title holds the text, at most `seconds`.
+  bool WaitForWindow(const std::string& title, int seconds);
+  // Grabs the whole screen into the file until the picture holds more than a few
+  // colours (the windows have drawn themselves), at most `tries` times; the picture.
+  QImage Screenshot(const std::filesystem::path& png, int tries = 40);
+  // Grabs the screen until two grabs in a row are the same (the program has
+  // stopped drawing), at most `tries` times; the last picture.
+  QImage SettledScreenshot(const std::filesystem::path& png, int tries = 80);
+
+ private:
+  pid_t xvfb_ = -1;
+  std::string display_;
+};
+
+// Ends a started program and waits for it.
+void StopProgram(pid_t pid);
+// The number of different colours in every fourth pixel of every fourth row.
+std::size_t SampledColours(const QImage& image);

@@ -1,0 +1,33 @@
+// Saves must keep writing exactly the same bytes when the way they are written
+// changes: each scenario's digest was taken from the files as they were written
+// before the configuration save kept its folder listings and the legacy text
+// encoding became a single pass (the configuration's digest again after
+// encounter tables began to keep the hit points they had rolled).
+#include <gtest/gtest.h>
+
+#include "tests/support/vellumar_test.h"
+#include "tests/xmldata/save_scenarios.h"
+
+namespace {
+
+class SavedBytesTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    ASSERT_TRUE(save_scenarios::LoadFullConfig(TestDataPath("text_config/full_config.vmc")));
+  }
+};
+
+TEST_F(SavedBytesTest, ConfigurationIntoANewFolderWithItsSubFiles) {
+  EXPECT_EQ(save_scenarios::SaveMainConfig(TempPath("Main")), 9374633988435598619ULL);
+}
+
+TEST_F(SavedBytesTest, TextConfiguration) {
+  EXPECT_EQ(save_scenarios::SaveTextConfig(TempPath("Text")), 3359824804027331885ULL);
+}
+
+TEST_F(SavedBytesTest, MapWithTextsOutsideAscii) {
+  EXPECT_EQ(save_scenarios::SaveMap(TempPath("Map")), 2879842095528231295ULL);
+}
+
+}  // namespace
