@@ -14,8 +14,8 @@
 #include "charwindow/character_window.h"
 #include "charwindow/main_page.h"
 #include "controls/data_edit.h"
-#include "platform/ini.h"
 #include "platform/ui_services.h"
+#include "platform/window_settings.h"
 #include "resources/command_ids.h"
 #include "rules/program_folders.h"
 #include "shell/mdi_client.h"
@@ -35,9 +35,6 @@ constexpr const char* kCharacterWindowSection = "Chargen Window";
 // The window's frame when no size was kept: room for the main page's three columns.
 constexpr int kDefaultFrameWidth = 820;
 constexpr int kDefaultFrameHeight = 600;
-// Kept sizes outside these are read as the default.
-constexpr int kSmallestFrame = 200;
-constexpr int kLargestFrame = 10000;
 
 // While a window reads its character the rules' questions are that character's:
 // no window answers them, and the reading character stands as the active one.
@@ -59,11 +56,6 @@ class LoadingScope {
  private:
   character* previous_;
 };
-
-int ReadFrameSide(const char* key, int fallback) {
-  const int value = platform::GetProfileInt(platform::VellumarIniFile(), kCharacterWindowSection, key, fallback);
-  return value < kSmallestFrame || value > kLargestFrame ? fallback : value;
-}
 
 }  // namespace
 
@@ -148,9 +140,10 @@ bool RGCharacterMDIChild::CanClose() {
 // ---- Window settings ----
 
 void RGCharacterMDIChild::ReadWindowSettings() {
-  savedSize_ = QSize(ReadFrameSide("Width", kDefaultFrameWidth), ReadFrameSide("Height", kDefaultFrameHeight));
-  const int state = platform::GetProfileInt(platform::VellumarIniFile(), kCharacterWindowSection, "State", 1);
-  savedState_ = state == 0 || state == 2 ? state : 1;
+  const platform::WindowPlacement placement =
+      platform::LoadWindowPlacement(kCharacterWindowSection, {kDefaultFrameWidth, kDefaultFrameHeight, 1});
+  savedSize_ = QSize(placement.width, placement.height);
+  savedState_ = placement.state;
 }
 
 void RGCharacterMDIChild::WriteWindowSettings() {
@@ -158,10 +151,7 @@ void RGCharacterMDIChild::WriteWindowSettings() {
   const int state = frame->isMinimized() ? 0 : (frame->isMaximized() ? 2 : 1);
   // A minimised or maximised window keeps the size it had before.
   const QSize size = state == 1 ? frame->size() : savedSize_;
-  const auto& ini = platform::VellumarIniFile();
-  if (!platform::WriteProfileString(ini, kCharacterWindowSection, "Width", std::to_string(size.width()))) return;
-  if (!platform::WriteProfileString(ini, kCharacterWindowSection, "Height", std::to_string(size.height()))) return;
-  platform::WriteProfileString(ini, kCharacterWindowSection, "State", std::to_string(state));
+  platform::SaveWindowPlacement(kCharacterWindowSection, {size.width(), size.height(), state});
 }
 
 // ---- Exports ----
