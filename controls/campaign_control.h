@@ -5,6 +5,7 @@
 // Enter to the buttons of those key roles, Alt+letter to a button's mnemonic.
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "controls/key_preprocessing.h"
 #include "controls/tab_handler.h"
@@ -24,6 +25,9 @@ class CampaignOwner {
   // The page stored an edit into the record it is bound to: the window marks
   // the campaign or the configuration changed, whichever holds the record.
   virtual void PageEdited() {}
+  // The page renamed the record of the selected tree item: the item shows the
+  // name (at most 60 characters).
+  virtual void RenameSelectedItem(const std::string&) {}
 };
 
 class RGCampaignControl : public QWidget, public platform::qt::CommandTarget, public KeyPreProcessor {

@@ -158,4 +158,10 @@ RGListClassFeatures::RGListClassFeatures(QWidget* parent, int id, int x, int y, 
   AddCommand(37160, "Update affects for selected feature...");
 }
 
+void RGListClassFeatures::PrepareMenu() {
+  for (QAction* action : PopupMenu().actions())
+    if (!action->isSeparator())
+      action->setEnabled(platform::qt::RouteEnabler(parentWidget(), action->data().toInt()).enabled);
+}
+
 }  // namespace controls

@@ -108,6 +108,9 @@ class RGListClassFeatures : public RGDragList {
 
  protected:
   bool RightClickOnNothing() override { return true; }
+  // Each entry is offered as the page's enablers decide; a command the page
+  // does not answer is greyed.
+  void PrepareMenu() override;
 };
 
 }  // namespace controls

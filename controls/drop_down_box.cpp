@@ -16,7 +16,7 @@ RGDropDownBox::RGDropDownBox(QWidget* parent, int id, int x, int y, int w, int t
   resize(w, sizeHint().height());
   // A closed list changed by a key or the wheel has settled at once.
   connect(this, &QComboBox::activated, this, [this] {
-    if (!view()->isVisible() && onCloseUp) onCloseUp();
+    if (settlesOnKeys && !view()->isVisible() && onCloseUp) onCloseUp();
   });
 }
 

@@ -17,6 +17,7 @@
 #include "controls/buttons.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
+#include "rules/text_utils.h"
 #include "shell/doc_manager.h"
 #include "shell/help_links.h"
 #include "shell/intercom_relay.h"
@@ -202,6 +203,11 @@ void TCampaignMDIChild::SetCaption() {
 }
 
 void TCampaignMDIChild::PageEdited() { editor_->PageEdited(); }
+
+void TCampaignMDIChild::RenameSelectedItem(const std::string& name) {
+  RGEditorTree& tree = editor_->Tree.Tree;
+  if (tree.Selected()) tree.SetLabel(tree.Selected(), CutToField(name, 60));
+}
 
 controls::RGCampaignControl* TCampaignMDIChild::GetShownPage() const { return pageHost_->ShownPage(); }
 

@@ -49,6 +49,7 @@ class TCampaignMDIChild : public QWidget,
   QWidget* TreeWindow() override;
   void SetCaption() override;
   void PageEdited() override;
+  void RenameSelectedItem(const std::string& name) override;
 
   // The page shown; null when none is.
   controls::RGCampaignControl* GetShownPage() const;

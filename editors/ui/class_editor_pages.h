@@ -1,0 +1,5 @@
+#pragma once
+// The class editor pages and the material page of the configuration editor window.
+class RGPageHost;
+
+void RegisterClassEditorPages(RGPageHost& host);
