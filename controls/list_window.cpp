@@ -218,7 +218,8 @@ void RGListWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     QTreeWidget::mousePressEvent(event);
     if (RGGridControl* grid = Grid()) {
-      QPoint p = grid->mapFrom(viewport(), event->position().toPoint());
+      // The point in the grid, which holds the list and its viewport.
+      QPoint p = viewport()->mapTo(grid, event->position().toPoint());
       LPARAM packed = static_cast<LPARAM>((static_cast<std::uint32_t>(p.x()) & 0xFFFFu) |
                                           ((static_cast<std::uint32_t>(p.y()) & 0xFFFFu) << 16));
       platform::qt::SendMessage(grid, WM_RBUTTONDOWN, 0, packed);

@@ -5,20 +5,6 @@
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
 
-void BoundClassRecord::Bind(TConfigData* config, class_data* cls) {
-  config_ = config;
-  class_ = cls;
-  index_ = -1;
-  if (!config || !cls) return;
-  for (std::size_t i = 0; i < config->Classes.size(); ++i)
-    if (&config->Classes[i] == cls) index_ = static_cast<int>(i);
-}
-
-class_data* BoundClassRecord::Get() const {
-  if (index_ >= 0) return config_->ClassAt(index_);
-  return class_;
-}
-
 void ReportMissingClassData(std::string_view what) {
   platform::Ui().MessageBox("Data missing - " + std::string(what) + ".  Please restart Vellumar.", "Missing Data Entry",
                             platform::MB_OK);

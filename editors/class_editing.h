@@ -7,39 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "rules/config_data.h"
-
-// A list of a class or race record that a page edits. The configuration's
-// record lists may move their records when they grow, so a page holding a list
-// of one finds it again through the record's position each time it is used.
-template <class List>
-class BoundRecordList {
- public:
-  // Notes whose member the list is; a list of no class or race is kept as given.
-  void Bind(TConfigData* config, List* list, List class_data::*classMember, List race_data::*raceMember = nullptr);
-  List* Get() const;
-  void Clear() { *this = BoundRecordList(); }
-
- private:
-  TConfigData* config_ = nullptr;
-  List* list_ = nullptr;
-  int classIndex_ = -1;
-  int raceIndex_ = -1;
-  List class_data::*classMember_ = nullptr;
-  List race_data::*raceMember_ = nullptr;
-};
-
-// A class of the configuration that a page shows, found again through its position.
-class BoundClassRecord {
- public:
-  void Bind(TConfigData* config, class_data* cls);
-  class_data* Get() const;
-
- private:
-  TConfigData* config_ = nullptr;
-  class_data* class_ = nullptr;
-  int index_ = -1;
-};
+class TConfigData;
+class class_data;
 
 // The box of a class editor page whose record is gone: "Data missing - <what>.
 // Please restart Vellumar." under "Missing Data Entry".
@@ -101,31 +70,3 @@ std::vector<std::string> AllClassSpellNames(const TConfigData& config);
 // The first cells of the rows of the spell chart of that name, each once; empty without such a chart.
 std::vector<std::string> SpellChartFirstColumn(const TConfigData& config, std::string_view chartName);
 
-template <class List>
-void BoundRecordList<List>::Bind(TConfigData* config, List* list, List class_data::*classMember,
-                                 List race_data::*raceMember) {
-  Clear();
-  config_ = config;
-  list_ = list;
-  classMember_ = classMember;
-  raceMember_ = raceMember;
-  if (!config || !list) return;
-  for (std::size_t i = 0; i < config->Classes.size(); ++i)
-    if (&(config->Classes[i].*classMember) == list) classIndex_ = static_cast<int>(i);
-  if (raceMember)
-    for (std::size_t i = 0; i < config->Races.size(); ++i)
-      if (&(config->Races[i].*raceMember) == list) raceIndex_ = static_cast<int>(i);
-}
-
-template <class List>
-List* BoundRecordList<List>::Get() const {
-  if (classIndex_ >= 0) {
-    class_data* cls = config_->ClassAt(classIndex_);
-    return cls ? &(cls->*classMember_) : nullptr;
-  }
-  if (raceIndex_ >= 0) {
-    race_data* race = config_->RaceAt(raceIndex_);
-    return race ? &(race->*raceMember_) : nullptr;
-  }
-  return list_;
-}

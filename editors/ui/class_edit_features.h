@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "controls/campaign_control.h"
+#include "editors/bound_records.h"
 #include "editors/class_editing.h"
 
 class RGAffects;

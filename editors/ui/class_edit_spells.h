@@ -5,6 +5,7 @@
 #include <array>
 
 #include "controls/campaign_control.h"
+#include "editors/bound_records.h"
 #include "editors/class_editing.h"
 
 class SpellList;

@@ -4,6 +4,7 @@
 // progression. Activating a cell raises it and every cell below it; a right
 // click lowers them.
 #include "controls/grid_control.h"
+#include "editors/bound_records.h"
 #include "editors/class_editing.h"
 
 class RGSpellLevelGrid : public controls::RGGridControl {

@@ -1,4 +1,5 @@
 // What the class editor pages change in a class beyond storing a field.
+#include "editors/bound_records.h"
 #include "editors/class_editing.h"
 
 #include <gtest/gtest.h>

@@ -35,6 +35,7 @@ class ClassEditFeaturesTest : public ClassEditorTest {
 };
 
 TEST_F(ClassEditFeaturesTest, TheFirstFeatureShowsWithALevelOfAtLeastOne) {
+  Class(0).Features.Items[0].Level = 0;
   RGClassEditFeatures& page = FeaturesPage();
   EXPECT_EQ(Shown(page), (Names{"Bravery"}));
   EXPECT_EQ(page.NameEdit()->GetText(), QStringLiteral("Bravery"));
@@ -155,7 +156,7 @@ TEST_F(ClassEditFeaturesTest, AffectsOpenOnTheSelectedFeature) {
 }
 
 TEST_F(ClassEditFeaturesTest, StandardFeaturesAndMissingLists) {
-  Open(1);
+  OpenConfigurationWindow();
   ASSERT_TRUE(Click("Standard Features"));
   auto* page = dynamic_cast<RGClassEditFeatures*>(window->PageHost()->Page("ClassEditFeatures"));
   ASSERT_NE(page, nullptr);

@@ -44,10 +44,17 @@ class ClassEditorTest : public CampaignWindowTest {
     return Tree().Selected() == item;
   }
 
+  // The Character Configuration window, with the notice it shows on opening forgotten.
+  TCampaignMDIChild& OpenConfigurationWindow() {
+    TCampaignMDIChild& w = Open(1);
+    ui.calls.clear();
+    return w;
+  }
+
   // Opens the window and shows the page of the class's item; null when it does not show.
   template <class Page>
   Page* OpenClassPage(const std::string& pageId, const std::string& className, const std::string& child = {}) {
-    if (!window) Open(1);
+    if (!window) OpenConfigurationWindow();
     if (!ClickItem(ClassItem(className, child))) return nullptr;
     auto* page = dynamic_cast<Page*>(window->PageHost()->Page(pageId));
     return page && page->isVisible() ? page : nullptr;

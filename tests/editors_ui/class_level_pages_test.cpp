@@ -114,7 +114,7 @@ TEST_F(ClassLevelPagesTest, ASaveTheClassHoldsNoRowForIsLeftAlone) {
 }
 
 TEST_F(ClassLevelPagesTest, AnUnboundPageIgnoresItsCommands) {
-  Open(1);
+  OpenConfigurationWindow();
   auto* page = dynamic_cast<RGProgressPage*>(window->PageHost()->Obtain("ProgressPage"));
   ASSERT_NE(page, nullptr);
   page->SetItem(nullptr);

@@ -80,6 +80,8 @@ TEST_F(WarbladeClassTest, ANewClassKeepsItsNumbersThroughTheSavedConfiguration) 
   add->trigger();
   w->Tree()->PopupMenu().hide();
   Settle();
+  // The menu took the activation; closing it gives it back, as on a real screen.
+  QApplication::setActiveWindow(app->MainWindow());
   ASSERT_EQ(gConfigData->ClassCount(), classesBefore + 1);
   RGTreeItem* newClass = Child(Root(*w, "Classes"), "New Class");
   ASSERT_TRUE(ClickTreeItem(*w, newClass));
@@ -125,6 +127,7 @@ TEST_F(WarbladeClassTest, ANewClassKeepsItsNumbersThroughTheSavedConfiguration) 
     RGAffect affect(gConfigData->SaveNames[0]);
     affect.Type = kAffectSaveModifier;
     affect.Value = 1;
+    affect.StackAs = "Standard";  // what a new row of the affects window holds
     return affect;
   }();
   // The affects window itself belongs to the affects editor; the page hands it the feature's affects.
@@ -132,6 +135,7 @@ TEST_F(WarbladeClassTest, ANewClassKeepsItsNumbersThroughTheSavedConfiguration) 
   QTest::mouseClick(features->Button(RGClassEditFeatures::kAffectsId), Qt::LeftButton);
   EXPECT_TRUE(gConfigData->Changed);
 
+  ASSERT_NE(gConfigData->ClassByName("Warblade", false), nullptr);
   const class_data made = *gConfigData->ClassByName("Warblade", false);
   ASSERT_TRUE(app->CmSaveConfig());
   EXPECT_FALSE(gConfigData->Changed);
