@@ -52,6 +52,7 @@ RGClassEditFeatures::RGClassEditFeatures(QWidget* parent, int id)
       typeList_(FeatureList(this, kTypeId, 80, kFeatureTypeNames)),
       qualityList_(FeatureList(this, kQualityId, 110, kFeatureQualityNames)) {
   level_->SetRange(1, 70);
+  affects_->setEnabled(false);
   typeList_->onCloseUp = [this] { EvTypeClosed(); };
   qualityList_->onCloseUp = [this] { EvQualityClosed(); };
   connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -90,6 +91,7 @@ void RGClassEditFeatures::RegisterCommands() {
   r.OnCommand(kClearAllId, [this] { CmClearAll(); });
   const auto whileSelected = [this](CommandEnabler& e) { e.Enable(SelectedRow() >= 0); };
   for (int id : {kCutId, kCopyId, kRemoveId}) r.OnEnable(id, whileSelected);
+  r.OnEnable(kAffectsId, [this](CommandEnabler& e) { e.Enable(runAffectsWindow_ && SelectedRow() >= 0); });
   r.OnEnable(kPasteId, [](CommandEnabler& e) {
     const int kind = gConfigData ? gConfigData->ClipboardKind : CLIP_NOTHING;
     e.Enable(gConfigData && gConfigData->ClipboardItem && (kind == CLIP_CLASS_FEATURE || kind == CLIP_CLASS_FEATURES));
@@ -250,10 +252,15 @@ void RGClassEditFeatures::CmPick() {
   ShowLastAdded();
 }
 
+void RGClassEditFeatures::SetAffectsWindow(AffectsWindow window) {
+  runAffectsWindow_ = std::move(window);
+  affects_->setEnabled(static_cast<bool>(runAffectsWindow_));
+}
+
 void RGClassEditFeatures::CmAffects() {
   const int row = SelectedRow();
-  if (row < 0 || !runAffectsWindow) return;
-  runAffectsWindow(this, BoundFeatures()->Items[static_cast<std::size_t>(row)].Affects);
+  if (row < 0 || !runAffectsWindow_) return;
+  runAffectsWindow_(this, BoundFeatures()->Items[static_cast<std::size_t>(row)].Affects);
 }
 
 void RGClassEditFeatures::CmCopyFeature() {

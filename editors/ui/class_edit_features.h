@@ -46,9 +46,10 @@ class RGClassEditFeatures : public controls::RGCampaignControl {
   // The feature the fields show; null when none is.
   RGClassFeature* ShownFeature() const;
 
-  // Runs the affects window on a feature's affects, modally; the program sets it
-  // when it has that window.
-  std::function<void(QWidget* parent, RGAffects& affects)> runAffectsWindow;
+  // The affects window, run modally on a feature's affects. Until one is given
+  // the Affects button and menu entry are greyed.
+  using AffectsWindow = std::function<void(QWidget* parent, RGAffects& affects)>;
+  void SetAffectsWindow(AffectsWindow window);
 
   void ShowFeature();
   void EvTypeClosed();
@@ -95,6 +96,7 @@ class RGClassEditFeatures : public controls::RGCampaignControl {
   controls::RGNumericSpinner* level_;
   controls::RGDropDownBox* typeList_;
   controls::RGDropDownBox* qualityList_;
+  AffectsWindow runAffectsWindow_;
   BoundRecordList<RGClassFeatures> features_;
   int shownFeature_ = -1;  // position in the list of the feature the fields show
   bool loading_ = false;

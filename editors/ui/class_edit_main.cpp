@@ -1,5 +1,6 @@
 #include "editors/ui/class_edit_main.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ RGClassEditMain::RGClassEditMain(QWidget* parent, int id)
 
   for (const char* name : kClassKindNames) kindList_->AddString(QString::fromUtf8(name));
   for (const char* name : kClassSpellTypeNames) spellTypeList_->AddString(QString::fromUtf8(name));
+  // The open list shows its longest entry whole.
+  spellTypeList_->view()->setMinimumWidth(spellTypeList_->view()->sizeHintForColumn(0) + 10);
   spellStatList_->AddString(QStringLiteral("None"));
   if (gConfigData)
     for (const std::string& stat : gConfigData->StatNames) spellStatList_->AddString(QString::fromStdString(stat));

@@ -149,9 +149,13 @@ TEST_F(ClassEditFeaturesTest, TheMenuOffersWhatCanBeDone) {
 
 TEST_F(ClassEditFeaturesTest, AffectsOpenOnTheSelectedFeature) {
   RGClassEditFeatures& page = FeaturesPage();
+  // Without an affects window the button is greyed.
+  EXPECT_FALSE(page.Button(RGClassEditFeatures::kAffectsId)->isEnabled());
+  EXPECT_FALSE(platform::qt::RouteEnabler(page.List(), RGClassEditFeatures::kAffectsId).enabled);
   RGAffects* opened = nullptr;
-  page.runAffectsWindow = [&](QWidget*, RGAffects& affects) { opened = &affects; };
+  page.SetAffectsWindow([&](QWidget*, RGAffects& affects) { opened = &affects; });
   QTest::mouseClick(page.Button(RGClassEditFeatures::kAffectsId), Qt::LeftButton);
+  EXPECT_TRUE(page.Button(RGClassEditFeatures::kAffectsId)->isEnabled());
   EXPECT_EQ(opened, &Class(0).Features.Items[0].Affects);
 }
 

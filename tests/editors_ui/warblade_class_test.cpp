@@ -131,7 +131,7 @@ TEST_F(WarbladeClassTest, ANewClassKeepsItsNumbersThroughTheSavedConfiguration) 
     return affect;
   }();
   // The affects window itself belongs to the affects editor; the page hands it the feature's affects.
-  features->runAffectsWindow = [&saveBonus](QWidget*, RGAffects& affects) { affects.Add(saveBonus); };
+  features->SetAffectsWindow([&saveBonus](QWidget*, RGAffects& affects) { affects.Add(saveBonus); });
   QTest::mouseClick(features->Button(RGClassEditFeatures::kAffectsId), Qt::LeftButton);
   EXPECT_TRUE(gConfigData->Changed);
 
