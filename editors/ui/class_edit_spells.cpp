@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "controls/buttons.h"
-#include "controls/control_messages.h"
 #include "controls/drag_lists.h"
 #include "editors/pick_spell.h"
 #include "platform/ui_services.h"
@@ -38,14 +37,7 @@ RGClassEditSpells::RGClassEditSpells(QWidget* parent, int id)
   Responses().OnCommand(kRemoveId, [this] { CmRemove(); });
   Responses().OnCommand(kAddNewId, [this] { CmAddNew(); });
   Responses().OnCommand(kLevelId, [this] { CmLevel(); });
-  Responses().OnMessage(controls::RGM_EDITCHANGED, [](platform::qt::WPARAM, platform::qt::LPARAM) {
-    SetConfigChangedFlag();
-    return platform::qt::LRESULT{0};
-  });
-  Responses().OnMessage(controls::RGM_SPINCHANGED, [](platform::qt::WPARAM, platform::qt::LPARAM) {
-    SetConfigChangedFlag();
-    return platform::qt::LRESULT{0};
-  });
+  AnswerEditsAsConfigChanges(Responses());
 
   for (int level = 0; level < 10; ++level)
     AddTabStopWithTip(LevelBox(level), QStringLiteral("Show spells of level %1").arg(level));

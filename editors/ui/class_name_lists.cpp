@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "controls/buttons.h"
-#include "controls/control_messages.h"
 #include "controls/drag_lists.h"
 #include "controls/drop_down_box.h"
 #include "controls/input_box.h"
 #include "editors/class_editing.h"
+#include "editors/ui/config_edit_messages.h"
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -50,15 +50,7 @@ RGClassNameListPage::RGClassNameListPage(QWidget* parent, int id, const QString&
     block_ = new controls::RGButton(this, kAddBlockId, controls::kNoKey, blockCaption, 195, 250, 65, 30);
   Responses().OnCommand(kAddId, [this] { CmAdd(); });
   Responses().OnCommand(kRemoveId, [this] { CmRemove(); });
-  // Edits and spinners elsewhere on the page count as changes of the configuration.
-  Responses().OnMessage(controls::RGM_EDITCHANGED, [](platform::qt::WPARAM, platform::qt::LPARAM) {
-    SetConfigChangedFlag();
-    return platform::qt::LRESULT{0};
-  });
-  Responses().OnMessage(controls::RGM_SPINCHANGED, [](platform::qt::WPARAM, platform::qt::LPARAM) {
-    SetConfigChangedFlag();
-    return platform::qt::LRESULT{0};
-  });
+  AnswerEditsAsConfigChanges(Responses());
 }
 
 class_data* RGClassNameListPage::BoundClass() const {

@@ -31,19 +31,6 @@ class ClassEditorTest : public CampaignWindowTest {
     return nullptr;
   }
 
-  // Clicks the item as the user does; false when it is not in the tree or not selected.
-  bool ClickItem(RGTreeItem* item) {
-    if (!item) return false;
-    RGTreeWindow& tree = *window->Tree();
-    for (RGTreeItem* up = item->Parent(); up && !Tree().IsRoot(up); up = up->Parent())
-      tree.expand(tree.Model().IndexOf(up));
-    tree.scrollTo(tree.Model().IndexOf(item));
-    const QRect rect = tree.ItemRect(item);
-    if (!rect.isValid()) return false;
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, rect.center());
-    return Tree().Selected() == item;
-  }
-
   // The Character Configuration window, with the notice it shows on opening forgotten.
   TCampaignMDIChild& OpenConfigurationWindow() {
     TCampaignMDIChild& w = Open(1);
