@@ -7,6 +7,7 @@
 #include "controls/buttons.h"
 #include "controls/drag_lists.h"
 #include "editors/pick_spell.h"
+#include "editors/ui/config_edit_messages.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 
