@@ -1,5 +1,7 @@
 #include "editors/class_editing.h"
 
+#include <unordered_map>
+
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -43,11 +45,20 @@ int SpellStatListPosition(const std::vector<std::string>& listTexts, std::string
 }
 
 std::vector<ClassSkillRow> ClassSkillRows(const TConfigData& config, const class_data& cls) {
+  // The lookup of TConfigData::FindSkillByDisplayName, made once for every class
+  // skill: the first skill whose name, or (for a specialised skill) whose display
+  // form, equals the text ignoring case.
+  std::unordered_map<std::string, std::size_t> byName;
+  for (std::size_t i = 0; i < config.Skills.size(); ++i) {
+    const RGSkillClass& skill = config.Skills[i];
+    byName.emplace(platform::FoldCase(skill.Name), i);
+    if (skill.HasParent()) byName.emplace(platform::FoldCase(skill.GetDisplayName()), i);
+  }
   std::vector<ClassSkillRow> rows;
   for (int i = 0; i < cls.ClassSkills.Count(); ++i) {
-    const int skill = config.FindSkillByDisplayName(*cls.ClassSkills.NameAt(i));
-    if (skill < 0) continue;
-    rows.push_back({config.Skills[static_cast<std::size_t>(skill)].GetDisplayName(), i});
+    const auto found = byName.find(platform::FoldCase(*cls.ClassSkills.NameAt(i)));
+    if (found == byName.end()) continue;
+    rows.push_back({config.Skills[found->second].GetDisplayName(), i});
   }
   return rows;
 }
