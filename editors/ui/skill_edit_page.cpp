@@ -82,7 +82,7 @@ void RGSkillEditPage::SetItem(int position) {
   int pointPosition = 0;
   if (!skill_->PointType.empty() && !IsNone(skill_->PointType)) {
     for (int i = 1; i < pointTypeList_->count(); ++i)
-      if (StartsWithNoCase(pointTypeList_->itemText(i).toStdString(), skill_->PointType)) {
+      if (platform::StartsWithNoCase(pointTypeList_->itemText(i).toStdString(), skill_->PointType)) {
         pointPosition = i;
         break;
       }

@@ -6,6 +6,8 @@
 #include "controls/drop_down_box.h"
 #include "controls/list_editors.h"
 #include "controls/spinners.h"
+#include "controls/up_down.h"
+#include <QToolButton>
 #include "editors/ui/race_edit_height.h"
 #include "editors/ui/race_edit_main.h"
 #include "editors/ui/race_edit_names.h"
@@ -203,11 +205,11 @@ TEST_F(RacePagesTest, SizeSpeedAndTheDiceOfTheShownAgeGroup) {
   for (auto [id, low, high] : ranges) {
     controls::RGNumericSpinner& spinner = *page.Spinner(id);
     spinner.SetValue(low, false);
-    QTest::keyClick(&spinner, Qt::Key_Down);
-    EXPECT_LE(low, spinner.Value()) << id;
+    QTest::mouseClick(spinner.UpDown()->DownArrow(), Qt::LeftButton);
+    EXPECT_EQ(spinner.Value(), low) << id;
     spinner.SetValue(high, false);
-    QTest::keyClick(&spinner, Qt::Key_Up);
-    EXPECT_GE(high, spinner.Value()) << id;
+    QTest::mouseClick(spinner.UpDown()->UpArrow(), Qt::LeftButton);
+    EXPECT_EQ(spinner.Value(), high) << id;
   }
 
   // Binding again shows the youngest group.
