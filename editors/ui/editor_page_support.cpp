@@ -10,6 +10,14 @@ void MarkPageEdited(controls::RGCampaignControl& page) {
   if (controls::CampaignOwner* owner = page.Owner()) owner->PageEdited();
 }
 
+void MarkOnUnusedNotifications(controls::RGCampaignControl& page, std::initializer_list<unsigned> messages) {
+  for (unsigned message : messages)
+    page.Responses().OnMessage(message, [&page](platform::qt::WPARAM, platform::qt::LPARAM) {
+      MarkPageEdited(page);
+      return platform::qt::LRESULT{0};
+    });
+}
+
 void LoadEditQuietly(controls::RGDataEdit& edit, const std::string& text) {
   edit.SetText(QString::fromStdString(text), false);
   edit.Field()->SetChanged(false);

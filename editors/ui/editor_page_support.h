@@ -2,6 +2,7 @@
 // What the configuration editor pages share beyond the page base: telling the
 // window that the record changed, and the list boxes they refill and select
 // themselves without taking it for the user's choice.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ class RGDataEdit;
 
 // The page stored an edit into the configuration: its window marks what holds the record changed.
 void MarkPageEdited(controls::RGCampaignControl& page);
+
+// Answers the control messages no control of the page sends by only marking the
+// record changed, as every page of the editor does.
+void MarkOnUnusedNotifications(controls::RGCampaignControl& page, std::initializer_list<unsigned> messages);
 
 // Shows the record's text in the field without telling the page, and without
 // leaving the field marked as changed by the user.

@@ -39,11 +39,8 @@ RGFeatEdit::RGFeatEdit(QWidget* parent, int id)
   Responses().OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
     return EvEditChanged(static_cast<int>(w), l);
   });
-  // No control of this page reports it; the answer only marks the configuration.
-  Responses().OnMessage(controls::RGM_SPINCHANGED, [this](controls::WPARAM, controls::LPARAM) {
-    MarkPageEdited(*this);
-    return controls::LRESULT{0};
-  });
+  // No control of this page reports it.
+  MarkOnUnusedNotifications(*this, {controls::RGM_SPINCHANGED});
 
   AddTabStopWithTip(nameEdit_, QStringLiteral("Enter the name of the Feat"));
   AddTabStopWithTip(subFeatList_, QStringLiteral("How this Feat relates to multiple-choosing"));

@@ -59,11 +59,8 @@ RGRaceEditHeight::RGRaceEditHeight(QWidget* parent, int id)
   Responses().OnMessage(controls::RGM_SPINCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
     return EvSpinChanged(static_cast<int>(w), controls::TaggedValue(l));
   });
-  // No control of this page sends it; the answer only marks the configuration.
-  Responses().OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM, controls::LPARAM) {
-    MarkPageEdited(*this);
-    return controls::LRESULT{0};
-  });
+  // No control of this page reports it.
+  MarkOnUnusedNotifications(*this, {controls::RGM_EDITCHANGED});
   for (controls::RGDropDownBox* list : {speedList_, ageList_, sizeList_}) list->onCloseUp = [this] { EvListClosed(); };
 
   AddTabStopWithTip(sizeList_, QStringLiteral("Size of the race."));

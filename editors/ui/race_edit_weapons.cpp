@@ -21,12 +21,8 @@ RGRaceEditWeapons::RGRaceEditWeapons(QWidget* parent, int id)
   modeList_->onCloseUp = [this] { EvModeClosed(); };
   Responses().OnCommand(kAddId, [this] { CmAdd(); });
   Responses().OnCommand(kRemoveId, [this] { CmRemove(); });
-  // No control of this page reports these; the answers only mark the configuration.
-  for (unsigned message : {controls::RGM_EDITCHANGED, controls::RGM_SPINCHANGED})
-    Responses().OnMessage(message, [this](controls::WPARAM, controls::LPARAM) {
-      MarkPageEdited(*this);
-      return controls::LRESULT{0};
-    });
+  // No control of this page reports these.
+  MarkOnUnusedNotifications(*this, {controls::RGM_EDITCHANGED, controls::RGM_SPINCHANGED});
 
   AddTabStopWithTip(modeList_, QStringLiteral("Is it a free weapon list, or a selection?"));
   AddTabStopWithTip(weaponList_, QStringLiteral("List of weapons."));

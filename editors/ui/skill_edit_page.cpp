@@ -49,11 +49,8 @@ RGSkillEditPage::RGSkillEditPage(QWidget* parent, int id)
   Responses().OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
     return EvEditChanged(static_cast<int>(w), l);
   });
-  // No control of this page reports it; the answer only marks the configuration.
-  Responses().OnMessage(controls::RGM_SPINCHANGED, [this](controls::WPARAM, controls::LPARAM) {
-    MarkPageEdited(*this);
-    return controls::LRESULT{0};
-  });
+  // No control of this page reports it.
+  MarkOnUnusedNotifications(*this, {controls::RGM_SPINCHANGED});
 
   AddTabStop(nameEdit_);
   AddTabStopWithTip(abilityList_, QStringLiteral("Ability used to modify the skill."));

@@ -2,32 +2,17 @@
 
 #include <QListWidget>
 
-#include "controls/buttons.h"
-#include "controls/control_messages.h"
 #include "controls/drag_lists.h"
 #include "editors/ui/editor_page_support.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 
 RGSkillSynergies::RGSkillSynergies(QWidget* parent, int id)
-    : controls::RGCampaignControl(parent, id, QStringLiteral("Page"), 160, 0, 550, 300),
-      listBox_(new controls::RGListClassFeatures(this, kListId, 5, 40, 250, 150)),
-      addButton_(new controls::RGButton(this, kAddId, controls::kNoKey, QStringLiteral("Add"), 10, 210, 60, 30)),
-      removeButton_(
-          new controls::RGButton(this, kRemoveId, controls::kNoKey, QStringLiteral("Remove"), 130, 210, 60, 30)) {
-  connect(listBox_, &QListWidget::itemSelectionChanged, this, [this] { FillList(); });
-  Responses().OnCommand(kAddId, [this] { CmAdd(); });
-  Responses().OnCommand(kRemoveId, [this] { CmRemove(); });
-  // No control of this page reports these; the answers only mark the configuration.
-  for (unsigned message : {controls::RGM_EDITCHANGED, controls::RGM_SPINCHANGED})
-    Responses().OnMessage(message, [this](controls::WPARAM, controls::LPARAM) {
-      MarkPageEdited(*this);
-      return controls::LRESULT{0};
-    });
-  AddTabStopWithTip(listBox_, QStringLiteral("List of skills that syngerize with the edited skill."));
-  AddTabStopWithTip(addButton_, QStringLiteral("Add/Remove skill syngergies."));
-  AddTabStopWithTip(removeButton_, QStringLiteral("Remove selected syngergy."));
-  AddTreeTabStop();
+    : RGPickListPage(parent, id,
+                     {QStringLiteral("Add"), QStringLiteral("Remove"),
+                      QStringLiteral("List of skills that syngerize with the edited skill."),
+                      QStringLiteral("Add/Remove skill syngergies."), QStringLiteral("Remove selected syngergy.")}) {
+  connect(ListBox(), &QListWidget::itemSelectionChanged, this, [this] { FillList(); });
 }
 
 void RGSkillSynergies::FillList() {
@@ -38,14 +23,14 @@ void RGSkillSynergies::FillList() {
       const int skill = gConfigData->FindSkillByDisplayName(text);
       shown.push_back(skill >= 0 ? gConfigData->Skills[static_cast<std::size_t>(skill)].GetDisplayName() : text);
     }
-  RefillKeepingSelection(*listBox_, shown);
+  RefillKeepingSelection(*ListBox(), shown);
 }
 
 void RGSkillSynergies::SetItem(RGStrings* synergies) {
   if (!synergies) return;
   synergies_ = synergies;
   FillList();
-  if (listBox_->count() > 0) SelectQuietly(*listBox_, 0);
+  if (ListBox()->count() > 0) SelectQuietly(*ListBox(), 0);
   update();
 }
 
@@ -60,19 +45,9 @@ void RGSkillSynergies::CmAdd() {
 
 void RGSkillSynergies::CmRemove() {
   if (!synergies_) return;
-  const int position = SelectedPosition(*listBox_);
+  const int position = SelectedPosition(*ListBox());
   if (position < 0 || position >= synergies_->Count()) return;
   synergies_->Items.erase(synergies_->Items.begin() + position);
-  SelectQuietly(*listBox_, -1);
+  SelectQuietly(*ListBox(), -1);
   FillList();
-}
-
-void RGSkillSynergies::resizeEvent(QResizeEvent* event) {
-  controls::RGCampaignControl::resizeEvent(event);
-  const int w = width();
-  const int h = height();
-  listBox_->setGeometry(5, 5, w - 20, h - 80);
-  addButton_->setGeometry(5, h - 50, 65, 30);
-  removeButton_->setGeometry(105, h - 50, 65, 30);
-  update();
 }

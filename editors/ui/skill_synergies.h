@@ -1,20 +1,13 @@
 #pragma once
 // The skills that work together with a skill: each one in which a character
 // has more than 4 ranks gives the skill +2.
-#include "controls/campaign_control.h"
+#include "editors/ui/pick_list_page.h"
 
 class RGStrings;
-namespace controls {
-class RGButton;
-class RGListClassFeatures;
-}  // namespace controls
 
-class RGSkillSynergies : public controls::RGCampaignControl {
+class RGSkillSynergies : public RGPickListPage {
  public:
   static constexpr int kPageId = 37070;
-  static constexpr int kListId = 934;
-  static constexpr int kAddId = 214;
-  static constexpr int kRemoveId = 215;
 
   RGSkillSynergies(QWidget* parent, int id);
 
@@ -22,18 +15,10 @@ class RGSkillSynergies : public controls::RGCampaignControl {
   void SetItem(RGStrings* synergies);
   RGStrings* Synergies() const { return synergies_; }
 
-  controls::RGListClassFeatures* ListBox() const { return listBox_; }
-
-  void FillList();
-  void CmAdd();
-  void CmRemove();
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
+  void FillList() override;
+  void CmAdd() override;
+  void CmRemove() override;
 
  private:
   RGStrings* synergies_ = nullptr;
-  controls::RGListClassFeatures* listBox_;
-  controls::RGButton* addButton_;
-  controls::RGButton* removeButton_;
 };

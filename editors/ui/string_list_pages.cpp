@@ -145,27 +145,12 @@ void RGStringListEdit::paintEvent(QPaintEvent* event) {
 }
 
 RGStringListPick::RGStringListPick(QWidget* parent, int id)
-    : controls::RGCampaignControl(parent, id, QStringLiteral("Page"), 160, 0, 550, 300),
-      listBox_(new controls::RGListClassFeatures(this, kListId, 5, 40, 250, 150)),
-      addButton_(new controls::RGButton(this, kAddId, controls::kNoKey, QStringLiteral("&Add"), 10, 210, 60, 30)),
-      removeButton_(
-          new controls::RGButton(this, kRemoveId, controls::kNoKey, QStringLiteral("&Remove"), 130, 210, 60, 30)) {
-  Responses().OnCommand(kAddId, [this] { CmAdd(); });
-  Responses().OnCommand(kRemoveId, [this] { CmRemove(); });
-  // No control of this page reports these; the answers only mark the configuration.
-  for (unsigned message : {controls::RGM_EDITCHANGED, controls::RGM_SPINCHANGED})
-    Responses().OnMessage(message, [this](controls::WPARAM, controls::LPARAM) {
-      MarkPageEdited(*this);
-      return controls::LRESULT{0};
-    });
-  AddTabStopWithTip(listBox_, QStringLiteral("List of selected items."));
-  AddTabStopWithTip(addButton_, QStringLiteral("Add new."));
-  AddTabStopWithTip(removeButton_, QStringLiteral("Remove selected item."));
-  AddTreeTabStop();
-}
+    : RGPickListPage(parent, id,
+                     {QStringLiteral("&Add"), QStringLiteral("&Remove"), QStringLiteral("List of selected items."),
+                      QStringLiteral("Add new."), QStringLiteral("Remove selected item.")}) {}
 
 void RGStringListPick::FillList() {
-  RefillKeepingSelection(*listBox_, selection_ ? selection_->Items : std::vector<std::string>{});
+  RefillKeepingSelection(*ListBox(), selection_ ? selection_->Items : std::vector<std::string>{});
 }
 
 void RGStringListPick::SetItem(RGStrings* selection, RGStrings* choices) {
@@ -181,25 +166,16 @@ void RGStringListPick::CmAdd() {
   const int result = platform::Ui().ListPick(choices_->Items, selection_->Items, "Add/Remove", true);
   FillList();
   if (result != platform::IDOK) return;
-  SelectQuietly(*listBox_, listBox_->count() - 1);
+  SelectQuietly(*ListBox(), ListBox()->count() - 1);
   MarkPageEdited(*this);
 }
 
 void RGStringListPick::CmRemove() {
   if (!selection_) return;
-  int position = SelectedPosition(*listBox_);
+  int position = SelectedPosition(*ListBox());
   if (position < 0 || position >= selection_->Count()) return;
   selection_->Items.erase(selection_->Items.begin() + position);
   if (position >= selection_->Count()) position = selection_->Count() - 1;
-  SelectQuietly(*listBox_, position);
+  SelectQuietly(*ListBox(), position);
   FillList();
-}
-
-void RGStringListPick::resizeEvent(QResizeEvent* event) {
-  controls::RGCampaignControl::resizeEvent(event);
-  const int w = width();
-  const int h = height();
-  listBox_->setGeometry(5, 5, w - 20, h - 80);
-  addButton_->setGeometry(5, h - 50, 65, 30);
-  removeButton_->setGeometry(105, h - 50, 65, 30);
 }

@@ -4,6 +4,7 @@
 // creature's feats and skills); RGStringListPick ticks a selection out of the
 // configuration's languages.
 #include "controls/campaign_control.h"
+#include "editors/ui/pick_list_page.h"
 #include "platform/qt/response_table.h"
 
 class QListWidget;
@@ -11,7 +12,6 @@ class RGStrings;
 namespace controls {
 class RGButton;
 class RGDataEdit;
-class RGListClassFeatures;
 }  // namespace controls
 
 class RGStringListEdit : public controls::RGCampaignControl {
@@ -55,12 +55,9 @@ class RGStringListEdit : public controls::RGCampaignControl {
   QListWidget* listBox_;
 };
 
-class RGStringListPick : public controls::RGCampaignControl {
+class RGStringListPick : public RGPickListPage {
  public:
   static constexpr int kPageId = 37070;
-  static constexpr int kListId = 934;
-  static constexpr int kAddId = 214;
-  static constexpr int kRemoveId = 215;
 
   RGStringListPick(QWidget* parent, int id);
 
@@ -68,19 +65,11 @@ class RGStringListPick : public controls::RGCampaignControl {
   void SetItem(RGStrings* selection, RGStrings* choices);
   RGStrings* Selection() const { return selection_; }
 
-  controls::RGListClassFeatures* ListBox() const { return listBox_; }
-
-  void FillList();
-  void CmAdd();
-  void CmRemove();
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
+  void FillList() override;
+  void CmAdd() override;
+  void CmRemove() override;
 
  private:
   RGStrings* selection_ = nullptr;
   RGStrings* choices_ = nullptr;
-  controls::RGListClassFeatures* listBox_;
-  controls::RGButton* addButton_;
-  controls::RGButton* removeButton_;
 };

@@ -10,11 +10,11 @@
 #include "editors/ui/skill_edit_page.h"
 #include "editors/ui/skill_synergies.h"
 #include "editors/ui/string_list_pages.h"
-#include "tests/editors_ui/config_pages_fixture.h"
+#include "tests/editors_ui/race_feat_skill_fixture.h"
 
 namespace {
 
-class FeatSkillListPagesTest : public ConfigPagesTest {
+class FeatSkillListPagesTest : public RaceFeatSkillPagesTest {
  protected:
   FeatData& Feat(int i) { return gConfigData->Feats[static_cast<std::size_t>(i)]; }
   RGSkillClass& Skill(int i) { return gConfigData->Skills[static_cast<std::size_t>(i)]; }
@@ -63,7 +63,7 @@ TEST_F(FeatSkillListPagesTest, FeatNameCategoryChoiceAndMultipleSelect) {
   EXPECT_EQ(Feat(1).PickList.Items, (std::vector<std::string>{"Armor"}));
   // Changing the category while the kind is "Item From Category" asks again;
   // unticking every category there stores "Any".
-  UntickAllUi unticking;
+  UntickingListPickUi unticking;
   platform::InstallUi(&unticking);
   Choose(page.CategoryList(), 0);
   platform::InstallUi(&ui);
@@ -208,7 +208,7 @@ TEST_F(FeatSkillListPagesTest, LanguagePickTicksFromTheLanguages) {
   gConfigData->Changed = false;
   page.CmAdd();
   EXPECT_FALSE(gConfigData->Changed);
-  UntickAllUi unticking;
+  UntickingListPickUi unticking;
   platform::InstallUi(&unticking);
   page.CmAdd();
   platform::InstallUi(&ui);
@@ -248,7 +248,7 @@ TEST_F(FeatSkillListPagesTest, SynergiesListSkillsInTheirDisplayForm) {
   EXPECT_FALSE(gConfigData->Changed);
 
   // Nothing ticked leaves "Any", shown as stored.
-  UntickAllUi unticking;
+  UntickingListPickUi unticking;
   platform::InstallUi(&unticking);
   page.CmAdd();
   platform::InstallUi(&ui);

@@ -15,6 +15,7 @@
 #include "resources/command_ids.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
+#include "tests/campaign_ui/tree_clicks.h"
 #include "tests/support_ui/shell_fixture.h"
 
 namespace {
@@ -26,12 +27,7 @@ class RaceFeatPageScreenshots : public ShellTest {
     RGEditorTree& tree = window.Editor().Tree.Tree;
     RGTreeItem* item = nullptr;
     ASSERT_TRUE(tree.SearchSubtree(tree.Root(), item, &label, nullptr)) << label;
-    RGTreeWindow& view = *window.Tree();
-    for (RGTreeItem* up = item->Parent(); up && !tree.IsRoot(up); up = up->Parent())
-      view.expand(view.Model().IndexOf(up));
-    view.scrollTo(view.Model().IndexOf(item));
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.ItemRect(item).center());
-    ASSERT_EQ(tree.Selected(), item);
+    ASSERT_TRUE(ClickTreeItem(*window.Tree(), tree, item)) << label;
     QTest::qWait(300);
     QApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(file));
   }

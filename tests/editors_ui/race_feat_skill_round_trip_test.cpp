@@ -2,6 +2,7 @@
 // on the shipped rules, saved, found unchanged after a restart, and a character
 // of that race with that feat getting the numbers the d20 rules give.
 #include <QListWidget>
+#include <algorithm>
 #include <QMdiSubWindow>
 
 #include "campaign/ui/campaign_window.h"
@@ -30,14 +31,16 @@
 #include "rules/feat_picks.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
+#include "tests/campaign_ui/tree_clicks.h"
+#include "tests/editors_ui/page_input.h"
 #include "tests/support_ui/shell_fixture.h"
 
 namespace {
 
-constexpr const char* kRaceName = "Burrow Gnome";
-constexpr const char* kFeatName = "Nimble Footing";
-constexpr const char* kSkillName = "Leap Lore";
-constexpr const char* kFamiliarWeapon = "Gnome Hooked Hammer";
+constexpr const char* kRoundTripRace = "Burrow Gnome";
+constexpr const char* kRoundTripFeat = "Nimble Footing";
+constexpr const char* kRoundTripSkill = "Leap Lore";
+constexpr const char* kRoundTripWeapon = "Gnome Hooked Hammer";
 
 class RaceFeatSkillRoundTripTest : public ShellTest {
  protected:
@@ -56,16 +59,7 @@ class RaceFeatSkillRoundTripTest : public ShellTest {
       if (item->Label() == label) return item;
     return nullptr;
   }
-  // Selects the item with a click, as the user does.
-  void Click(RGTreeItem* item) {
-    ASSERT_NE(item, nullptr);
-    RGTreeWindow& tree = *editor->Tree();
-    for (RGTreeItem* up = item->Parent(); up && !Tree().IsRoot(up); up = up->Parent())
-      tree.expand(tree.Model().IndexOf(up));
-    tree.scrollTo(tree.Model().IndexOf(item));
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.ItemRect(item).center());
-    ASSERT_EQ(Tree().Selected(), item);
-  }
+  void Click(RGTreeItem* item) { ASSERT_TRUE(ClickTreeItem(*editor->Tree(), Tree(), item)); }
   // The tree's "add" command on a branch, as its context menu gives it.
   void AddUnder(const std::string& branch) {
     Tree().Select(Find(branch));
@@ -76,18 +70,6 @@ class RaceFeatSkillRoundTripTest : public ShellTest {
     auto* page = dynamic_cast<Page*>(editor->PageHost()->Page(id));
     EXPECT_TRUE(page && page->isVisible()) << id;
     return *page;
-  }
-  static void TypeAndLeave(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
-  }
-  template <class Box>
-  static void Choose(Box* box, int position) {
-    box->showPopup();
-    box->setCurrentIndex(position);
-    box->hidePopup();
   }
   static void EditModifier(RGStatModGrid& grid, int row, int value) {
     controls::RGListWindow& list = *grid.List();
@@ -107,8 +89,8 @@ class RaceFeatSkillRoundTripTest : public ShellTest {
     ASSERT_NE(item, nullptr);
     Click(item);
     auto& main = Shown<RGRaceEditMain>("RaceEditMain");
-    TypeAndLeave(main.NameEdit()->Field(), kRaceName);
-    ASSERT_EQ(item->Label(), kRaceName);
+    TypeAndLeave(main.NameEdit()->Field(), kRoundTripRace);
+    ASSERT_EQ(item->Label(), kRoundTripRace);
     EditModifier(*main.Grid(), 0, -2);  // Strength
     EditModifier(*main.Grid(), 1, 2);   // Dexterity
     main.BonusSkillPointsSpinner()->SetValue(0, true);
@@ -123,7 +105,7 @@ class RaceFeatSkillRoundTripTest : public ShellTest {
     std::vector<std::string> offered;
     for (const Obj_Data& object : gConfigData->Objects)
       if (object.Kind == kObjectWeapon) offered.push_back(object.Name);
-    const auto at = std::find(offered.begin(), offered.end(), kFamiliarWeapon);
+    const auto at = std::find(offered.begin(), offered.end(), kRoundTripWeapon);
     ASSERT_NE(at, offered.end());
     ui.pickAnswers = {static_cast<int>(at - offered.begin())};
     weapons.CmAdd();
@@ -146,7 +128,7 @@ class RaceFeatSkillRoundTripTest : public ShellTest {
     ASSERT_NE(item, nullptr);
     Click(item);
     auto& page = Shown<RGFeatEdit>("FeatEdit");
-    TypeAndLeave(page.NameEdit()->Field(), kFeatName);
+    TypeAndLeave(page.NameEdit()->Field(), kRoundTripFeat);
     Choose(page.CategoryList(), kFeatGeneral);
     // Its prerequisite (Dexterity 13) and its affect (+1 on Reflex saves) hang
     // under the feat's "Prerequisites" and "Affects" items, edited by their own pages.
@@ -169,11 +151,11 @@ class RaceFeatSkillRoundTripTest : public ShellTest {
     ASSERT_NE(item, nullptr);
     Click(item);
     auto& page = Shown<RGSkillEditPage>("SkillEditPage");
-    page.NameEdit()->SetText(kSkillName, false);
+    page.NameEdit()->SetText(kRoundTripSkill, false);
     Choose(page.AbilityList(), 1);  // Dexterity
     QTest::mouseClick(page.TrainedOnlyBox(), Qt::LeftButton);
     QTest::keyClick(&page, Qt::Key_U, Qt::AltModifier);
-    ASSERT_EQ(page.Skill()->Name, kSkillName);
+    ASSERT_EQ(page.Skill()->Name, kRoundTripSkill);
 
     Click(ChildOf(item, "Synergies"));
     auto& synergies = Shown<RGSkillSynergies>("SkillSynergies");
@@ -184,13 +166,13 @@ class RaceFeatSkillRoundTripTest : public ShellTest {
   TCampaignMDIChild* editor = nullptr;
 };
 
-struct RaceSnapshot {
+struct RoundTripRaceSnapshot {
   std::array<int, kMaxAbilities> adjustments;
   int size, sizeMod, speed;
   std::vector<ClassSkillInfo> weapons;
   std::string maleFile, femaleFile;
-  bool operator==(const RaceSnapshot&) const = default;
-  static RaceSnapshot Of(const race_data& r) {
+  bool operator==(const RoundTripRaceSnapshot&) const = default;
+  static RoundTripRaceSnapshot Of(const race_data& r) {
     return {r.StatAdjustments, r.Size, r.SizeMod, r.Speed, r.Weapons.Items, r.Names.MaleNameFile,
             r.Names.FemaleNameFile};
   }
@@ -205,16 +187,16 @@ TEST_F(RaceFeatSkillRoundTripTest, MadeInTheEditorSavedReloadedAndPlayed) {
   ASSERT_NO_FATAL_FAILURE(MakeFeat());
   ASSERT_NO_FATAL_FAILURE(MakeSkill());
 
-  race_data* race = gConfigData->RaceByName(kRaceName);
+  race_data* race = gConfigData->RaceByName(kRoundTripRace);
   ASSERT_NE(race, nullptr);
-  const RaceSnapshot made = RaceSnapshot::Of(*race);
+  const RoundTripRaceSnapshot made = RoundTripRaceSnapshot::Of(*race);
   EXPECT_EQ(made.adjustments[0], -2);
   EXPECT_EQ(made.adjustments[1], 2);
   EXPECT_EQ(made.size, 3);
   EXPECT_EQ(made.sizeMod, 1);
   EXPECT_EQ(made.speed, 20);
   ASSERT_EQ(made.weapons.size(), 1u);
-  EXPECT_EQ(made.weapons[0].Name, kFamiliarWeapon);
+  EXPECT_EQ(made.weapons[0].Name, kRoundTripWeapon);
   EXPECT_EQ(made.maleFile, "Gnome Male.rul");
   EXPECT_EQ(made.femaleFile, "Gnome Female.rul");
   EXPECT_TRUE(gConfigData->Changed);
@@ -226,10 +208,10 @@ TEST_F(RaceFeatSkillRoundTripTest, MadeInTheEditorSavedReloadedAndPlayed) {
   ui.Reset();
 
   Start(true);
-  race = gConfigData->RaceByName(kRaceName);
+  race = gConfigData->RaceByName(kRoundTripRace);
   ASSERT_NE(race, nullptr);
-  EXPECT_EQ(RaceSnapshot::Of(*race), made);
-  const int featPosition = gConfigData->Feats.IndexOf(kFeatName);
+  EXPECT_EQ(RoundTripRaceSnapshot::Of(*race), made);
+  const int featPosition = gConfigData->Feats.IndexOf(kRoundTripFeat);
   ASSERT_GE(featPosition, 0);
   const FeatData& feat = *gConfigData->FeatAt(featPosition);
   EXPECT_EQ(feat.CategoryGroup, "General");
@@ -241,7 +223,7 @@ TEST_F(RaceFeatSkillRoundTripTest, MadeInTheEditorSavedReloadedAndPlayed) {
   EXPECT_EQ(feat.Affects.Items[0].Name, "Reflex");
   EXPECT_EQ(feat.Affects.Items[0].Type, kAffectSaveModifier);
   EXPECT_EQ(feat.Affects.Items[0].Value, 1);
-  const int skill = gConfigData->FindSkill(kSkillName);
+  const int skill = gConfigData->FindSkill(kRoundTripSkill);
   ASSERT_GE(skill, 0);
   const RGSkillClass& leap = gConfigData->Skills[static_cast<std::size_t>(skill)];
   EXPECT_EQ(leap.KeyAbility, 1);
@@ -273,12 +255,12 @@ TEST_F(RaceFeatSkillRoundTripTest, MadeInTheEditorSavedReloadedAndPlayed) {
   EXPECT_EQ(pell->CalcArmorClass(), 13);
   int maxDex = 0, penalty = 0;
   EXPECT_EQ(pell->GetSpeed(maxDex, penalty), 20);
-  EXPECT_TRUE(pell->HasWeaponProficiency(kFamiliarWeapon));
+  EXPECT_TRUE(pell->HasWeaponProficiency(kRoundTripWeapon));
 
   // Dexterity 14 meets the feat's prerequisite; Reflex: fighter 2 +0, Dex +2, feat +1.
   EXPECT_EQ(pell->GetSave(1), 2);
   EXPECT_TRUE(feat.CanBeTakenBy(*pell));
-  ASSERT_TRUE(pell->AddFeat(kFeatName, "None", -1, kPickNormal, {}));
+  ASSERT_TRUE(pell->AddFeat(kRoundTripFeat, "None", -1, kPickNormal, {}));
   EXPECT_EQ(pell->GetSave(1), 3);
   EXPECT_EQ(pell->GetSave(0), 4);  // Fortitude: fighter 2 +3, Con +1
   // Dexterity 10 + 2 = 12 does not.

@@ -13,11 +13,11 @@
 #include "editors/ui/race_edit_names.h"
 #include "editors/ui/race_edit_weapons.h"
 #include "editors/ui/stat_mod_grid.h"
-#include "tests/editors_ui/config_pages_fixture.h"
+#include "tests/editors_ui/race_feat_skill_fixture.h"
 
 namespace {
 
-class RacePagesTest : public ConfigPagesTest {
+class RacePagesTest : public RaceFeatSkillPagesTest {
  protected:
   race_data& Elf() { return gConfigData->Races[0]; }
   RGRaceEditMain& MainPage(const std::string& race = "Elf") {

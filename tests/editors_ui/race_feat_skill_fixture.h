@@ -6,10 +6,11 @@
 #include "campaign/ui/tree_window.h"
 #include "controls/check_list_picker.h"
 #include "tests/campaign_ui/window_fixture.h"
+#include "tests/editors_ui/page_input.h"
 
 // Answers every check list with the program's own window, everything unticked
 // and "Okay" pressed.
-class UntickAllUi : public platform::RecordingUi {
+class UntickingListPickUi : public platform::RecordingUi {
  public:
   int ListPick(const std::vector<std::string>& items, std::vector<std::string>& selection, const std::string& title,
                bool sorted) override {
@@ -21,7 +22,7 @@ class UntickAllUi : public platform::RecordingUi {
   }
 };
 
-class ConfigPagesTest : public CampaignWindowTest {
+class RaceFeatSkillPagesTest : public CampaignWindowTest {
  protected:
   void SetUp() override {
     CampaignWindowTest::SetUp();
@@ -46,7 +47,7 @@ class ConfigPagesTest : public CampaignWindowTest {
     c.Skills.emplace_back("Jump");
     for (const char* name : {"Alertness", "Weapon Focus"}) {
       c.Feats.Add(FeatData(name));
-      c.Feats[c.Feats.Count() - 1].CategoryGroup = "General";
+      c.Feats[static_cast<std::size_t>(c.Feats.Count() - 1)].CategoryGroup = "General";
     }
     c.RebuildFeatCategories(true);
     c.Languages = {"Common", "Elven", "Dwarven"};
@@ -63,18 +64,7 @@ class ConfigPagesTest : public CampaignWindowTest {
     return nullptr;
   }
 
-  // Clicks the item as the user does; false when that did not select it.
-  bool ClickItem(RGTreeItem* item) {
-    if (!item) return false;
-    RGTreeWindow& tree = *window->Tree();
-    for (RGTreeItem* up = item->Parent(); up && !Tree().IsRoot(up); up = up->Parent())
-      tree.expand(tree.Model().IndexOf(up));
-    tree.scrollTo(tree.Model().IndexOf(item));
-    const QRect rect = tree.ItemRect(item);
-    if (!rect.isValid()) return false;
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, rect.center());
-    return Tree().Selected() == item;
-  }
+  bool ClickItem(RGTreeItem* item) { return ClickTreeItem(*window->Tree(), Tree(), item); }
 
   template <class Page>
   Page& ShownPage(const char* id) {
@@ -82,21 +72,5 @@ class ConfigPagesTest : public CampaignWindowTest {
     EXPECT_NE(page, nullptr) << id;
     EXPECT_TRUE(page && page->isVisible()) << id;
     return *page;
-  }
-
-  // Types into a field and leaves it with Tab, as the user does.
-  static void TypeAndLeave(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
-  }
-
-  // Opens a drop-down list, chooses the position and closes it.
-  template <class Box>
-  static void Choose(Box* box, int position) {
-    box->showPopup();
-    box->setCurrentIndex(position);
-    box->hidePopup();
   }
 };
