@@ -93,7 +93,7 @@ TEST_F(FeatSkillListPagesTest, SkillUpdateRenamesRefusesDuplicatesAndStoresTheCo
   EXPECT_EQ(Skill(1).KeyAbility, 3);  // the lists store at once
   EXPECT_FALSE(Skill(1).Exclusive);    // the boxes wait for Update
   EXPECT_FALSE(gConfigData->Changed);
-  QTest::keyClick(&page, Qt::Key_U, Qt::AltModifier);
+  ASSERT_TRUE(ClickButton(page, QStringLiteral("&Update")));
   EXPECT_TRUE(Skill(1).Exclusive);
   EXPECT_EQ(Skill(1).PointType, "None");
   EXPECT_EQ(Tree().Selected()->Label(), "Craft (Armorsmithing)");
@@ -120,7 +120,7 @@ TEST_F(FeatSkillListPagesTest, SkillParentShowsAtOnceAndUnsavedTicksAreLost) {
   RGSkillEditPage& page = SkillPage("Tumble");
   // Only skills without a parent are offered.
   ui.pickAnswers = {0};
-  QTest::keyClick(&page, Qt::Key_P, Qt::AltModifier);
+  ASSERT_TRUE(ClickButton(page, QStringLiteral("&Parent")));
   ASSERT_EQ(ui.CallsOf("InputBox").size(), 1u);
   EXPECT_EQ(ui.CallsOf("InputBox")[0].items, (std::vector<std::string>{"Craft", "Tumble", "Jump"}));
   EXPECT_EQ(Skill(2).Parent, "Craft");
@@ -147,7 +147,7 @@ TEST_F(FeatSkillListPagesTest, StringListSetBlockSplitsAtCommas) {
   EXPECT_FALSE(gConfigData->Changed);  // binding marks nothing
   for (const Case& c : cases) {
     ui.textAnswers = {c.typed};
-    QTest::keyClick(&page, Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(ClickButton(page, QStringLiteral("Set B&lock")));
     EXPECT_EQ(gConfigData->Languages.Items, c.list) << c.typed;
     EXPECT_EQ(Texts(*page.ListBox()), c.list) << c.typed;
     EXPECT_EQ(page.TextEdit()->GetText().toStdString(), c.list[0]) << c.typed;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QMdiSubWindow>
 
+#include "campaign/tree_menus.h"
 #include "campaign/ui/campaign_window.h"
 #include "campaign/ui/page_host.h"
 #include "campaign/ui/tree_window.h"
@@ -15,6 +16,7 @@
 #include "controls/drag_lists.h"
 #include "controls/drop_down_box.h"
 #include "controls/list_editors.h"
+#include "controls/spinners.h"
 #include "editors/ui/feat_edit.h"
 #include "editors/ui/race_edit_height.h"
 #include "editors/ui/race_edit_main.h"
@@ -142,6 +144,7 @@ class RaceFeatSkillRoundTripTest : public ShellTest {
     RGAffect reflex("Reflex");
     reflex.Type = kAffectSaveModifier;
     reflex.Value = 1;
+    reflex.StackAs = "Standard";
     feat->Affects.Add(reflex);
   }
 
@@ -153,8 +156,8 @@ class RaceFeatSkillRoundTripTest : public ShellTest {
     auto& page = Shown<RGSkillEditPage>("SkillEditPage");
     page.NameEdit()->SetText(kRoundTripSkill, false);
     Choose(page.AbilityList(), 1);  // Dexterity
-    QTest::mouseClick(page.TrainedOnlyBox(), Qt::LeftButton);
-    QTest::keyClick(&page, Qt::Key_U, Qt::AltModifier);
+    ASSERT_TRUE(page.TrainedOnlyBox()->isChecked());  // a new skill needs training
+    ASSERT_TRUE(ClickButton(page, QStringLiteral("&Update")));
     ASSERT_EQ(page.Skill()->Name, kRoundTripSkill);
 
     Click(ChildOf(item, "Synergies"));
@@ -179,7 +182,11 @@ struct RoundTripRaceSnapshot {
 };
 
 TEST_F(RaceFeatSkillRoundTripTest, MadeInTheEditorSavedReloadedAndPlayed) {
-  Start(true);
+  // Shown and active: the pages take what is typed once a field is left.
+  Start(false);
+  app->MainWindow()->show();
+  app->MainWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainWindow()));
   Run(resources::CM_EDITCHARACTERCONFIG);
   editor = ActiveEditor();
   ASSERT_NE(editor, nullptr);
@@ -240,8 +247,8 @@ TEST_F(RaceFeatSkillRoundTripTest, MadeInTheEditorSavedReloadedAndPlayed) {
   ASSERT_GE(fighter, 0);
   auto fighterOfRace = [&](int dexterity) {
     auto c = std::make_unique<character>("Pell");
-    c->SetRace(*race);
     for (int i = 0; i < 6; ++i) c->SetAbilityScore(i, i == 1 ? dexterity : 12);
+    c->SetRace(*race);
     c->CurrentClass = fighter;
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(c->AddLevel(fighter));
     return c;

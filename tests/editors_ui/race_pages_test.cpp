@@ -225,8 +225,7 @@ TEST_F(RacePagesTest, WeaponListsAddAndRemoveWithoutMarking) {
   auto& page = SubPage<RGRaceEditWeapons>("RaceEditWeapons", "Weapons");
   // The selection offers the weapons only, in object order.
   ui.pickAnswers = {1, 1, 0};
-  page.WeaponList()->setFocus();
-  QTest::keyClick(&page, Qt::Key_A, Qt::AltModifier);
+  ASSERT_TRUE(ClickButton(page, QStringLiteral("&Add")));
   ASSERT_FALSE(ui.CallsOf("InputBox").empty());
   EXPECT_EQ(ui.CallsOf("InputBox")[0].items, (std::vector<std::string>{"Longsword", "Dagger"}));
   page.CmAdd();
@@ -304,7 +303,7 @@ TEST_F(RacePagesTest, NamesPageEditsRowsOfTheShownKindAndKeepsOnlyTheRuleFilesNa
 
   // The rule file chosen anywhere is kept by its name alone, for the kind shown.
   ui.fileAnswers = {"/any/dir/Elf.rul", ""};
-  QTest::keyClick(&page, Qt::Key_I, Qt::AltModifier);
+  ASSERT_TRUE(ClickButton(page, QStringLiteral("F&ile")));
   EXPECT_EQ(Elf().Names.FemaleNameFile, "Elf.rul");
   EXPECT_EQ(Elf().Names.MaleNameFile, "None");
   EXPECT_EQ(page.RuleFileLine()->text(), QStringLiteral("File: Elf.rul"));
