@@ -23,7 +23,9 @@ RGFeatEdit::RGFeatEdit(QWidget* parent, int id)
       nameEdit_(new controls::RGDataEdit(this, kNameId, QStringLiteral("None"), QString(), 45, 5, 180, 20,
                                          kFeatNameEditLimit)),
       categoryList_(new controls::RGDropDownBox(this, kCategoryListId, 10, 40, 150, 50)),
-      subFeatList_(new controls::RGDropDownBox(this, kSubFeatListId, 10, 80, 150, 50)),
+      // The second list sits a little lower than a Windows list would, so that the
+      // taller drop-down above it leaves its label room.
+      subFeatList_(new controls::RGDropDownBox(this, kSubFeatListId, 10, 88, 150, 50)),
       multipleBox_(new controls::RGCheckBox(this, kMultipleSelectId, QStringLiteral("Multiple Select"), 10, 200, 150,
                                             15)) {
   auto* group = new QGroupBox(this);
@@ -93,5 +95,5 @@ void RGFeatEdit::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   DrawLabel(painter, 5, 10, QStringLiteral("Name"));
   DrawLabel(painter, 10, 30, QStringLiteral("Special Requirements"));
-  DrawLabel(painter, 10, 75, QStringLiteral("Sub-Feat Selection"));
+  DrawLabel(painter, 10, 78, QStringLiteral("Sub-Feat Selection"));
 }

@@ -16,8 +16,10 @@ int RGStatModGrid::ShownAbilities() {
 
 void RGStatModGrid::SetupWindow() {
   List()->SetExtendedStyle(controls::LVS_EX_FULLROWSELECT | controls::LVS_EX_GRIDLINES);
-  List()->InsertColumn(0, "Stat", 50);
-  List()->InsertColumn(1, "Modifier", 50);
+  // The ability column is narrower than the modifier column so that "Modifier"
+  // shows whole in the grid's 105 pixels.
+  List()->InsertColumn(0, "Stat", 40);
+  List()->InsertColumn(1, "Modifier", 60);
   SetTooltip("Modifiers for Statistics.");
 }
 
