@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <cstdarg>
 
+#include "creatures/ui/monster_pick.h"
 #include "dungeons/map_document.h"
 #include "dungeons/ui/map_pictures.h"
 #include "platform/folders.h"
@@ -93,6 +94,7 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   PrepareInstallation(start_.executable);
   LoadConfiguration();
   OpenShippedCreatures();
+  InstallMonsterPicker();
 }
 
 void RGVellumar::OpenShippedCreatures() {
@@ -115,6 +117,7 @@ void RGVellumar::PrepareCreatureDatabase() {
 }
 
 RGVellumar::~RGVellumar() {
+  RGXMLCreatures::SetMonsterPicker(nullptr);
   platform::SetOpenFailureSink(nullptr);
   TDrawDocument::RecentFileSink = nullptr;
   delete frame_;
