@@ -14,6 +14,7 @@
 #include "controls/up_down.h"
 #include "creatures/creature.h"
 #include "creatures/creature_editing.h"
+#include "creatures/creature_types.h"
 #include "creatures/encounters.h"
 #include "creatures/ui/creature_page_support.h"
 #include "rules/config_data.h"
@@ -68,8 +69,6 @@ RGCreaturePage::RGCreaturePage(QWidget* parent, int id)
     lists_[i]->onCloseUp = [this, i] { EvListCloseUp(static_cast<List>(i)); };
   }
   for (const char* size : kCreatureSizeNames) lists_[kSizeList]->AddString(QString::fromUtf8(size));
-  if (gConfigData)
-    for (const RGCreatureType& type : gConfigData->CreatureTypes.Rows) lists_[kTypeList]->AddString(FromText(type.name));
   for (std::string_view role : kRoleNames) lists_[kRoleList]->AddString(QString::fromUtf8(role.data(), int(role.size())));
   for (std::string_view coins : kCoinsFactorNames)
     lists_[kCoinsList]->AddString(QString::fromUtf8(coins.data(), int(coins.size())));
@@ -170,6 +169,10 @@ void RGCreaturePage::SetItem() {
   Edit(kSpeedId)->SetText(FromText(s.speed), false);
   Edit(kSourceId)->SetText(FromText(s.source), false);
   ReconcileCreatureType(creature);
+  // Types may have been added in the configuration since the last creature.
+  lists_[kTypeList]->clear();
+  if (gConfigData)
+    for (const RGCreatureType& type : gConfigData->CreatureTypes.Rows) lists_[kTypeList]->AddString(FromText(type.name));
   SelectIndex(lists_[kSizeList], s.size);
   SelectIndex(lists_[kTypeList], s.creatureType);
   SelectIndex(lists_[kRoleList], s.role);

@@ -1,5 +1,6 @@
 #include "creatures/ui/encounter_page.h"
 
+#include <QHideEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -146,4 +147,10 @@ void RGEncounterPage::paintEvent(QPaintEvent* event) {
   DrawLabel(painter, 70, 40, QStringLiteral("Table Weight"));
   DrawLabel(painter, 215, 85, QStringLiteral("Encounter Level"));
   DrawSmallLabel(painter, 215, 110, QStringLiteral("Treasure Level Modifier"));
+}
+
+void RGEncounterPage::hideEvent(QHideEvent* event) {
+  // Hidden by the window: the record may go before the page is shown again.
+  if (isHidden()) encounter_ = nullptr;
+  controls::RGCampaignControl::hideEvent(event);
 }

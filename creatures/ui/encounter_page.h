@@ -40,6 +40,7 @@ class RGEncounterPage : public controls::RGCampaignControl {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -1,5 +1,6 @@
 #include "creatures/ui/monster_line_page.h"
 
+#include <QHideEvent>
 #include <QPainter>
 
 #include "controls/control_messages.h"
@@ -90,4 +91,10 @@ void RGMonsterTablePage::paintEvent(QPaintEvent* event) {
   DrawLabel(painter, 60, 35, QStringLiteral("Challenge Rating"));
   DrawLabel(painter, 60, 65, QStringLiteral("d"));
   DrawLabel(painter, 140, 65, QStringLiteral("+"));
+}
+
+void RGMonsterTablePage::hideEvent(QHideEvent* event) {
+  // Hidden by the window: the record may go before the page is shown again.
+  if (isHidden()) line_ = nullptr;
+  controls::RGCampaignControl::hideEvent(event);
 }

@@ -33,6 +33,7 @@ class RGMonsterTablePage : public controls::RGCampaignControl {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   platform::qt::LRESULT EvEditChanged(int id);
