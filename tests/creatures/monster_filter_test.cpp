@@ -27,30 +27,30 @@ class MonsterFilterTest : public CreatureTest {
   RGCreatures list;
 };
 
-using Names = std::vector<std::string>;
+using NameList = std::vector<std::string>;
 
 TEST_F(MonsterFilterTest, NameAndChallengeRatingBounds) {
   MonsterFilter filter;
-  EXPECT_EQ(Names(filter), (Names{"Goblin", "Hobgoblin", "Red Dragon", "Tarrasque"}));
+  EXPECT_EQ(Names(filter), (NameList{"Goblin", "Hobgoblin", "Red Dragon", "Tarrasque"}));
   filter.search = "GOB";
-  EXPECT_EQ(Names(filter), (Names{"Goblin", "Hobgoblin"}));
+  EXPECT_EQ(Names(filter), (NameList{"Goblin", "Hobgoblin"}));
   filter.search.clear();
   // A maximum of 0 is no upper bound, not "1/10".
   filter.minCR = 6;
-  EXPECT_EQ(Names(filter), (Names{"Hobgoblin", "Red Dragon", "Tarrasque"}));
+  EXPECT_EQ(Names(filter), (NameList{"Hobgoblin", "Red Dragon", "Tarrasque"}));
   filter.maxCR = 25;
-  EXPECT_EQ(Names(filter), (Names{"Hobgoblin", "Tarrasque"}));
+  EXPECT_EQ(Names(filter), (NameList{"Hobgoblin", "Tarrasque"}));
   filter.minCR = 0;
   filter.maxCR = 5;
-  EXPECT_EQ(Names(filter), Names{"Goblin"});
+  EXPECT_EQ(Names(filter), NameList{"Goblin"});
 }
 
 TEST_F(MonsterFilterTest, SourcesSplitOnTheStandardMonsterSourceInAnyCase) {
   MonsterFilter filter;
   filter.source = kOtherSources;
-  EXPECT_EQ(Names(filter), (Names{"Red Dragon", "Tarrasque"}));
+  EXPECT_EQ(Names(filter), (NameList{"Red Dragon", "Tarrasque"}));
   filter.source = kStandardSources;
-  EXPECT_EQ(Names(filter), (Names{"Goblin", "Hobgoblin"}));
+  EXPECT_EQ(Names(filter), (NameList{"Goblin", "Hobgoblin"}));
 }
 
 TEST_F(MonsterFilterTest, EnvironmentNeedsBothClimateAndTerrainAndEmptyPassesAll) {
@@ -60,9 +60,9 @@ TEST_F(MonsterFilterTest, EnvironmentNeedsBothClimateAndTerrainAndEmptyPassesAll
   EXPECT_EQ(Names(filter).size(), 4u);
   environment.Select("Warm");
   environment.Select("Hill");
-  EXPECT_EQ(Names(filter), Names{"Hobgoblin"});
+  EXPECT_EQ(Names(filter), NameList{"Hobgoblin"});
   environment.Select("Mountains");
-  EXPECT_EQ(Names(filter), (Names{"Hobgoblin", "Red Dragon"}));
+  EXPECT_EQ(Names(filter), (NameList{"Hobgoblin", "Red Dragon"}));
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ class CreaturePagesTest : public CreatureWindowTest {
   }
   static void Leave(controls::RGDataEdit& edit, const QString& text, QWidget& next) {
     QLineEdit* field = edit.Field();
+    // Focus moves only inside the active window.
+    field->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(field->window()));
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, text);
@@ -84,17 +87,17 @@ TEST_F(CreaturePagesTest, ACreatureEditedWithASuggestedAttackIsSavedAndReadBackU
   EXPECT_EQ(attackPage->Attack()->name, "New Attack");  // Cancel changes nothing
   QTest::mouseClick(attackPage->PrimaryBox(), Qt::LeftButton);
   ASSERT_EQ(attackPage->Attack()->primary, 1);
-  ui.pickAnswers = {3};
+  ui.pickAnswers = {9};  // the dragon bites already: a gore of its own name
   platform::qt::RouteCommand(attackPage, RGCreatureAttackPage::kSuggestId);
   ASSERT_EQ(ui.CallsOf("InputBox").back().caption, "Selection");
   RGCreatureAttack suggested = *attackPage->Attack();
-  EXPECT_EQ(suggested.name, "Bite");
-  EXPECT_EQ(suggested.plural, "Bites");
-  EXPECT_EQ(suggested.numDice, 2);  // Huge bite: 2d6
+  EXPECT_EQ(suggested.name, "Gore");
+  EXPECT_EQ(suggested.plural, "Gores");
+  EXPECT_EQ(suggested.numDice, 2);  // Huge gore: 2d6
   EXPECT_EQ(suggested.sizeDice, 6);
   ASSERT_NE(Current().characterPtr, nullptr);
   EXPECT_EQ(suggested.modifier, Current().characterPtr->GetAbilityModifier(0, true));
-  EXPECT_EQ(attackPage->NameEdit()->GetText(), QStringLiteral("Bite"));
+  EXPECT_EQ(attackPage->NameEdit()->GetText(), QStringLiteral("Gore"));
   EXPECT_EQ(attackPage->DamageDice()->Value(), 2);
 
   // Ticking and clearing Primary Attack gives the bonus back.
@@ -117,7 +120,7 @@ TEST_F(CreaturePagesTest, ACreatureEditedWithASuggestedAttackIsSavedAndReadBackU
   ASSERT_TRUE(reopened.SelectByName("Adult Red Dragon"));
   const RGCreatureAttacks& saved = reopened.CurrentCreature()->attacks;
   ASSERT_EQ(saved.Count(), attacksBefore + 1);
-  const int at = saved.FindByName("Bite");
+  const int at = saved.FindByName("Gore");
   ASSERT_GE(at, 0);
   EXPECT_EQ(saved.Items[static_cast<std::size_t>(at)], suggested);
 }

@@ -3,6 +3,7 @@
 // Information" window open, as the user opens it from the menu.
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QToolButton>
 #include <string>
 
 #include "campaign/node_kinds.h"

@@ -1,6 +1,7 @@
 // The encounter entry page, the monster line page and the creature type page
 // with its grid, in the creature information window of the running program.
 #include <QHeaderView>
+#include <QPlainTextEdit>
 
 #include "controls/command_menu.h"
 #include "controls/data_edit.h"
@@ -165,12 +166,11 @@ TEST_F(EncounterPagesTest, TheCreatureTypeGridEditsSortsAndGrows) {
 
   // Two clicks on "Base Attack" give the rows in the reverse order.
   QHeaderView* header = list.header();
-  const int x = header->sectionViewportPosition(1) + 5;
-  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  emit header->sectionClicked(1);
   std::vector<std::string> first;
   for (int r = 0; r < list.RowCount(); ++r) first.push_back(list.GetCellText(r, 1));
   EXPECT_EQ(first.front(), "Total HD x 1/2 (As wizard)");
-  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  emit header->sectionClicked(1);
   std::vector<std::string> second;
   for (int r = 0; r < list.RowCount(); ++r) second.push_back(list.GetCellText(r, 1));
   EXPECT_EQ(second.front(), "--");

@@ -122,7 +122,8 @@ TEST_F(EncounterTablePageTest, ATemperateForestTableIsGeneratedSavedAndRolledFro
   EXPECT_EQ(again->environment.Count(), 2);
 
   // A dungeon on that table rolls its rooms' encounters from it.
-  Dungeon dungeon(1, false);
+  Dungeon dungeon;
+  ASSERT_TRUE(dungeon.AddRoom());
   dungeon.SetEncounterTable(again);
   DungeonRoom* room = dungeon.GetRoom(0);
   ASSERT_NE(room, nullptr);

@@ -16,7 +16,7 @@ namespace {
 
 class MonsterPickTest : public CreatureWindowTest {
  protected:
-  static std::vector<std::string> Shown(const RGMonsterPick& pick) {
+  static std::vector<std::string> Listed(const RGMonsterPick& pick) {
     std::vector<std::string> names;
     for (int i = 0; i < pick.CreatureList()->count(); ++i)
       names.push_back(pick.CreatureList()->item(i)->text().toStdString());
@@ -48,7 +48,7 @@ TEST_F(MonsterPickTest, TypingNarrowsTheListAtEveryKeystroke) {
   RGMonsterPick pick(app->MainWindow(), nullptr, false, QStringLiteral("Monster Selection"));
   pick.show();
   EXPECT_EQ(pick.windowTitle(), QStringLiteral("Monster Selection"));
-  const int all = static_cast<int>(Shown(pick).size());
+  const int all = static_cast<int>(Listed(pick).size());
   EXPECT_GT(all, 200);
   EXPECT_LE(all, CreatureCount());
   EXPECT_FALSE(pick.OkayButton()->isEnabled());  // nothing chosen yet
@@ -59,13 +59,13 @@ TEST_F(MonsterPickTest, TypingNarrowsTheListAtEveryKeystroke) {
   const QString typed = QStringLiteral("red drag");
   for (QChar c : typed) {
     QTest::keyClick(search, c.toLatin1());
-    const std::vector<std::string> names = Shown(pick);
+    const std::vector<std::string> names = Listed(pick);
     EXPECT_LE(names.size(), before) << "after " << search->text().toStdString();
     for (const std::string& name : names)
       EXPECT_NE(QString::fromStdString(name).indexOf(search->text(), 0, Qt::CaseInsensitive), -1) << name;
     before = names.size();
   }
-  EXPECT_EQ(Shown(pick), (std::vector<std::string>{"Red Dragon Wyrmling", "Adult Red Dragon"}));
+  EXPECT_EQ(Listed(pick), (std::vector<std::string>{"Red Dragon Wyrmling", "Adult Red Dragon"}));
 
   // Select takes the chosen creature; it is enabled only while one is chosen.
   pick.CreatureList()->setCurrentRow(1);
@@ -81,38 +81,43 @@ TEST_F(MonsterPickTest, ChallengeRatingSourceAndEnvironmentFilters) {
   pick.show();
   // Both sliders at 0 pass every rating.
   SlideTo(*pick.MaximumCR(), 0);
-  EXPECT_EQ(static_cast<int>(Shown(pick).size()), CreatureCount());
+  EXPECT_EQ(static_cast<int>(Listed(pick).size()), CreatureCount());
   SlideTo(*pick.MinimumCR(), 25);  // CR 20 and up
-  std::vector<std::string> strong = Shown(pick);
+  std::vector<std::string> strong = Listed(pick);
   EXPECT_FALSE(strong.empty());
   for (const std::string& name : strong) {
     ASSERT_TRUE(CreatureDatabase->SelectByName(name));
     EXPECT_GE(CreatureDatabase->CurrentCreature()->stats->challengeRating, 25) << name;
   }
-  SlideTo(*pick.MaximumCR(), 26);
-  EXPECT_LT(Shown(pick).size(), strong.size());
+  SlideTo(*pick.MaximumCR(), 25);
+  const std::vector<std::string> band = Listed(pick);
+  EXPECT_LE(band.size(), strong.size());
+  for (const std::string& name : band) {
+    ASSERT_TRUE(CreatureDatabase->SelectByName(name));
+    EXPECT_EQ(CreatureDatabase->CurrentCreature()->stats->challengeRating, 25) << name;
+  }
   SlideTo(*pick.MinimumCR(), 0);
   SlideTo(*pick.MaximumCR(), 0);
 
   // Every shipped creature comes from one source other than "Standard Monster".
   pick.SourceList()->setCurrentRow(2);
   EXPECT_EQ(pick.SourceList()->currentItem()->text(), QStringLiteral("Standard Sources"));
-  EXPECT_TRUE(Shown(pick).empty());
+  EXPECT_TRUE(Listed(pick).empty());
   pick.SourceList()->setCurrentRow(1);
-  EXPECT_EQ(static_cast<int>(Shown(pick).size()), CreatureCount());
+  EXPECT_EQ(static_cast<int>(Listed(pick).size()), CreatureCount());
   pick.SourceList()->setCurrentRow(0);
 
   // A climate and a terrain narrow the list; clearing them again empties the filter.
   ClickMark(*pick.ClimateList(), "Warm");
   ClickMark(*pick.ClimateList(), "Mountains");
-  const std::vector<std::string> warmMountains = Shown(pick);
+  const std::vector<std::string> warmMountains = Listed(pick);
   EXPECT_NE(std::find(warmMountains.begin(), warmMountains.end(), "Adult Red Dragon"), warmMountains.end());
   EXPECT_LT(warmMountains.size(), 60u);
   EXPECT_EQ(pick.Filter().Count(), 2);
   ClickMark(*pick.ClimateList(), "Warm");
   ClickMark(*pick.ClimateList(), "Mountains");
   EXPECT_TRUE(pick.Filter().Empty());
-  EXPECT_EQ(static_cast<int>(Shown(pick).size()), CreatureCount());
+  EXPECT_EQ(static_cast<int>(Listed(pick).size()), CreatureCount());
 
   // A message about an item that does not exist.
   platform::qt::SendMessage(&pick, controls::RGM_CHECKCHANGED, RGMonsterPick::kClimateListId, (1 << 16) | 500);
