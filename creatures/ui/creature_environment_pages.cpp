@@ -131,8 +131,6 @@ void RGClimateTerrainPage::Refill() {
 }
 
 bool RGClimateTerrainPage::Apply(const std::string& name, bool ticked) {
-  const int held = climates_->FindByName(name);
-  if (ticked && held < 0) climates_->Select(name);
-  if (!ticked && held >= 0) climates_->Entries.erase(climates_->Entries.begin() + held);
+  climates_->SetSelected(name, ticked);
   return true;
 }

@@ -168,6 +168,8 @@ void RGCreaturePage::SetItem() {
   Edit(kFaceReachId)->SetText(FromText(s.faceReach), false);
   Edit(kSpeedId)->SetText(FromText(s.speed), false);
   Edit(kSourceId)->SetText(FromText(s.source), false);
+  // Long texts show from their beginning.
+  for (controls::RGDataEdit* edit : edits_) edit->Field()->setCursorPosition(0);
   ReconcileCreatureType(creature);
   // Types may have been added in the configuration since the last creature.
   lists_[kTypeList]->clear();

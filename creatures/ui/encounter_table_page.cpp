@@ -137,10 +137,7 @@ LRESULT RGEncounterTablePage::EvCheckChanged(int id, LPARAM lParam) {
     platform::Ui().MessageBox("No checklist item", "Error", platform::MB_OK | platform::MB_ICONERROR);
     return 0;
   }
-  RGClimateTerrains& environment = table_->environment;
-  const int held = environment.FindByName(item->text);
-  if (ticked && held < 0) environment.Select(item->text);
-  if (!ticked && held >= 0) environment.Entries.erase(environment.Entries.begin() + held);
+  table_->environment.SetSelected(item->text, ticked);
   MarkConfigurationChanged();
   return 1;
 }

@@ -115,9 +115,7 @@ platform::qt::LRESULT RGMonsterPick::EvCheckChanged(platform::qt::WPARAM id, pla
     platform::Ui().MessageBox("No checklist item", "Error", platform::MB_OK | platform::MB_ICONERROR);
     return 0;
   }
-  const int held = filter_.FindByName(item->text);
-  if (ticked && held < 0) filter_.Select(item->text);
-  if (!ticked && held >= 0) filter_.Entries.erase(filter_.Entries.begin() + held);
+  filter_.SetSelected(item->text, ticked);
   FillMonsterList();
   return 1;
 }

@@ -2,6 +2,7 @@
 // The running program on the shipped rules and creatures with its "Creature
 // Information" window open, as the user opens it from the menu.
 #include <QMdiSubWindow>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 #include <string>
@@ -11,6 +12,8 @@
 #include "campaign/ui/page_host.h"
 #include "campaign/ui/tree_item_model.h"
 #include "campaign/ui/tree_window.h"
+#include "controls/check_list.h"
+#include "controls/track_bar.h"
 #include "platform/qt/command_actions.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
@@ -72,6 +75,21 @@ class CreatureWindowTest : public ShellTest {
   Page* Shown(const char* id) {
     auto* page = dynamic_cast<Page*>(window->PageHost()->Page(id));
     return page && page->isVisible() ? page : nullptr;
+  }
+
+  // Moves a challenge-rating slider as a released drag does.
+  static void SlideTo(controls::RGTrackBar& track, int position) {
+    QSlider* slider = track.Slider();
+    slider->setSliderDown(true);
+    slider->setSliderPosition(position);
+    slider->setSliderDown(false);
+  }
+  // Ticks or clears the item of that name with a click on its mark.
+  static void ClickMark(controls::RGCheckList& list, const std::string& name) {
+    QTreeWidgetItem* item = list.FindItem(name);
+    ASSERT_NE(item, nullptr) << name;
+    list.scrollToItem(item);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.ImageRect(item).center());
   }
 
   TCampaignMDIChild* window = nullptr;

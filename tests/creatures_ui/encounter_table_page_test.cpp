@@ -19,18 +19,6 @@ namespace {
 
 class EncounterTablePageTest : public CreatureWindowTest {
  protected:
-  static void SlideTo(controls::RGTrackBar& track, int position) {
-    QSlider* slider = track.Slider();
-    slider->setSliderDown(true);
-    slider->setSliderPosition(position);
-    slider->setSliderDown(false);
-  }
-  static void ClickMark(controls::RGCheckList& list, const std::string& name) {
-    QTreeWidgetItem* item = list.FindItem(name);
-    ASSERT_NE(item, nullptr) << name;
-    list.scrollToItem(item);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.ImageRect(item).center());
-  }
   static void Type(controls::RGDataEdit& edit, const QString& text) {
     QLineEdit* field = edit.Field();
     field->setFocus();

@@ -22,20 +22,6 @@ class MonsterPickTest : public CreatureWindowTest {
       names.push_back(pick.CreatureList()->item(i)->text().toStdString());
     return names;
   }
-  // Moves a slider as a released drag does.
-  static void SlideTo(controls::RGTrackBar& track, int position) {
-    QSlider* slider = track.Slider();
-    slider->setSliderDown(true);
-    slider->setSliderPosition(position);
-    slider->setSliderDown(false);
-  }
-  // Ticks or clears the climate and terrain item of that name with a click on its mark.
-  static void ClickMark(controls::RGCheckList& list, const std::string& name) {
-    QTreeWidgetItem* item = list.FindItem(name);
-    ASSERT_NE(item, nullptr) << name;
-    list.scrollToItem(item);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.ImageRect(item).center());
-  }
   int CreatureCount() {
     if (!CreatureDatabase->List()) CreatureDatabase->BuildList();
     return CreatureDatabase->List()->Count();
