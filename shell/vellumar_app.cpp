@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <cstdarg>
 
+#include "creatures/ui/monster_pick.h"
 #include "dungeons/map_document.h"
 #include "dungeons/ui/map_pictures.h"
 #include "platform/folders.h"
@@ -94,6 +95,7 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   PrepareInstallation(start_.executable);
   LoadConfiguration();
   OpenShippedCreatures();
+  InstallMonsterPicker();
 }
 
 void RGVellumar::OpenShippedCreatures() {
@@ -124,6 +126,7 @@ void RGVellumar::PrepareCreatureDatabase() {
 }
 
 RGVellumar::~RGVellumar() {
+  RGXMLCreatures::SetMonsterPicker(nullptr);
   platform::SetOpenFailureSink(nullptr);
   TDrawDocument::RecentFileSink = nullptr;
   delete frame_;
