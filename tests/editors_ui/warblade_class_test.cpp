@@ -15,6 +15,7 @@
 #include "editors/ui/class_edit_main.h"
 #include "editors/ui/class_level_pages.h"
 #include "editors/ui/class_name_lists.h"
+#include "tests/campaign_ui/tree_clicks.h"
 #include "tests/charwindow/character_window_fixture.h"
 
 namespace {
@@ -28,18 +29,8 @@ class WarbladeClassTest : public CharacterWindowTest {
     return sub ? dynamic_cast<TCampaignMDIChild*>(sub->widget()) : nullptr;
   }
 
-  // Clicks the item as the user does, with the given button.
   static bool ClickTreeItem(TCampaignMDIChild& w, RGTreeItem* item, Qt::MouseButton button = Qt::LeftButton) {
-    if (!item) return false;
-    RGTreeWindow& tree = *w.Tree();
-    RGEditorTree& model = w.Editor().Tree.Tree;
-    for (RGTreeItem* up = item->Parent(); up && !model.IsRoot(up); up = up->Parent())
-      tree.expand(tree.Model().IndexOf(up));
-    tree.scrollTo(tree.Model().IndexOf(item));
-    const QRect rect = tree.ItemRect(item);
-    if (!rect.isValid()) return false;
-    QTest::mouseClick(tree.viewport(), button, {}, rect.center());
-    return model.Selected() == item;
+    return ::ClickTreeItem(*w.Tree(), w.Editor().Tree.Tree, item, button);
   }
   static RGTreeItem* Child(RGTreeItem* parent, const std::string& label) {
     for (RGTreeItem* item = parent ? parent->FirstChild() : nullptr; item; item = item->NextSibling())
