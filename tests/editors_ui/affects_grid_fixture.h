@@ -1,0 +1,127 @@
+#pragma once
+// The affects page in a configuration editor window over a small configuration,
+// and the user's ways with an affects grid: clicks into cells, typing, the
+// drop-downs, double clicks, the popup menu and the column headers.
+#include <QAction>
+#include <QHeaderView>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "character/affect_types.h"
+#include "character/affects.h"
+#include "controls/command_menu.h"
+#include "controls/list_editors.h"
+#include "controls/list_window.h"
+#include "editors/ui/affects_edit.h"
+#include "editors/ui/affects_grid.h"
+#include "tests/campaign_ui/window_fixture.h"
+
+class AffectsGridTest : public CampaignWindowTest {
+ protected:
+  void SetUp() override {
+    CampaignWindowTest::SetUp();
+    TConfigData& c = *gConfigData;
+    c.BonusTypes.FillDefaults();
+    c.StatNames = {"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
+    c.StatAbbrevs = {"STR", "DEX", "CON", "INT", "WIS", "CHA"};
+    c.Feats.Add(FeatData("Alertness"));
+  }
+
+  static RGAffect Affect(const std::string& name, int type, int value, int level = 0) {
+    RGAffect affect(name);
+    affect.Type = type;
+    affect.Value = value;
+    affect.Level = level;
+    affect.StackAs = "Standard";
+    return affect;
+  }
+
+  // Opens the window in "Character Configuration" and shows the item's affects.
+  RGAffectsGrid& ShowAffects(const std::string& label) {
+    if (!window) Open(1);
+    EXPECT_TRUE(Click(label)) << label;
+    page = dynamic_cast<RGAffectsEdit*>(window->PageHost()->Page("AffectsEdit"));
+    EXPECT_NE(page, nullptr);
+    return *page->Grid();
+  }
+  RGAffectsGrid& Grid() { return *page->Grid(); }
+  controls::RGListWindow& List() { return *page->Grid()->List(); }
+
+  static void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  std::string Cell(int row, int column) { return List().GetCellText(row, column); }
+  std::vector<std::string> Column(int column) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < List().RowCount(); ++row) texts.push_back(Cell(row, column));
+    return texts;
+  }
+  QPoint CellPoint(int row, int column) {
+    List().scrollToItem(List().topLevelItem(row));
+    List().scrollTo(List().model()->index(row, column));
+    return List().CellRect(row, column).center();
+  }
+  void ClickCell(int row, int column, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, modifiers, CellPoint(row, column));
+    Settle();
+  }
+  void DoubleClickCell(int row, int column) {
+    QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, CellPoint(row, column));
+    Settle();
+  }
+  // Selects the row, clicks into the cell again and types into the text or number editor.
+  void TypeIntoCell(int row, int column, const QString& text) {
+    ClickCell(row, column);
+    ClickCell(row, column);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(dynamic_cast<QLineEdit*>(editor) || dynamic_cast<QAbstractSpinBox*>(editor)) << row << "," << column;
+    if (auto* line = dynamic_cast<QLineEdit*>(editor)) line->selectAll();
+    if (auto* spin = dynamic_cast<QAbstractSpinBox*>(editor)) spin->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+  }
+  // Opens the cell's drop-down; the caller picks with ChooseInDropDown.
+  controls::RGListCombo* OpenDropDown(int row, int column) {
+    ClickCell(row, column);
+    ClickCell(row, column);
+    return List().ComboEditor();
+  }
+  void ChooseInDropDown(controls::RGListCombo* combo, const QString& text) {
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(text, Qt::MatchFixedString);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(index, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    Settle();
+    Settle();
+  }
+  // Right-clicks the row (or the empty list below the rows for -1) and answers
+  // whether the popup offers the command enabled.
+  bool Offered(int command, int row = -1) {
+    const QPoint at = row >= 0 ? CellPoint(row, 0) : QPoint(10, List().viewport()->height() - 5);
+    QTest::mouseClick(List().viewport(), Qt::RightButton, {}, at);
+    QAction* action = controls::FindCommand(Grid().PopupMenu(), command);
+    const bool enabled = action && action->isEnabled();
+    Grid().PopupMenu().hide();
+    Settle();
+    return enabled;
+  }
+  // Right-clicks the row and chooses the command from the popup menu.
+  void Choose(int command, int row = -1) {
+    ASSERT_TRUE(Offered(command, row)) << command;
+    controls::FindCommand(Grid().PopupMenu(), command)->trigger();
+    Settle();
+  }
+  void ClickHeader(int column) {
+    QHeaderView* header = List().header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    Settle();
+  }
+
+  RGAffectsEdit* page = nullptr;
+};
