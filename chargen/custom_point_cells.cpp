@@ -21,11 +21,11 @@ constexpr std::array<CustomPointColumnInfo, kPointColumnCount> kCustomPointColum
     {"Defense", 75},
 }};
 
-int FlagOfColumn(int column) {
+int CustomPointFlagOfColumn(int column) {
   return column >= kPointColUserAdjust && column <= kPointColDefense ? 1 << (column - kPointColUserAdjust) : 0;
 }
 
-std::string* TextField(RGCustomPoint& point, int column) {
+std::string* CustomPointTextField(RGCustomPoint& point, int column) {
   switch (column) {
     case kPointColName:
       return &point.Name;
@@ -38,7 +38,7 @@ std::string* TextField(RGCustomPoint& point, int column) {
   }
 }
 
-int* BoundField(RGCustomPoint& point, int column) {
+int* CustomPointBoundField(RGCustomPoint& point, int column) {
   return column == kPointColMin ? &point.Minimum : (column == kPointColMax ? &point.Maximum : nullptr);
 }
 
@@ -51,18 +51,18 @@ const CustomPointColumnInfo& CustomPointColumnAt(int column) {
 
 std::string CustomPointCellText(const RGCustomPoint& point, int column) {
   auto& editable = const_cast<RGCustomPoint&>(point);
-  if (const std::string* text = TextField(editable, column)) return *text;
-  if (const int* bound = BoundField(editable, column)) return std::to_string(*bound);
-  if (const int flag = FlagOfColumn(column)) return point.Has(flag) ? "Yes" : "No";
+  if (const std::string* text = CustomPointTextField(editable, column)) return *text;
+  if (const int* bound = CustomPointBoundField(editable, column)) return std::to_string(*bound);
+  if (const int flag = CustomPointFlagOfColumn(column)) return point.Has(flag) ? "Yes" : "No";
   return {};
 }
 
 std::optional<std::string> StoreCustomPointCell(RGCustomPoint& point, int column, std::string_view text) {
-  if (std::string* field = TextField(point, column)) {
+  if (std::string* field = CustomPointTextField(point, column)) {
     *field = text.empty() ? "None" : std::string(text);
     return *field;
   }
-  if (int* bound = BoundField(point, column)) {
+  if (int* bound = CustomPointBoundField(point, column)) {
     *bound = LeadingNumber(text);
     return std::to_string(*bound);
   }
@@ -70,7 +70,7 @@ std::optional<std::string> StoreCustomPointCell(RGCustomPoint& point, int column
 }
 
 bool ToggleCustomPointFlag(RGCustomPoint& point, int column) {
-  const int flag = FlagOfColumn(column);
+  const int flag = CustomPointFlagOfColumn(column);
   if (!flag) return false;
   point.Flags ^= flag;
   return true;

@@ -6,6 +6,7 @@
 
 class RGCharacterPoint;
 class RGCharacterPoints;
+class RGPage;
 
 class RGCharPointGrid : public controls::RGGridControl {
  public:
@@ -34,3 +35,8 @@ class RGCharPointGrid : public controls::RGGridControl {
   RGCharacterPoints* points_ = nullptr;  // not owned
   bool sortAscending_ = true;            // the first sort flips it to descending
 };
+
+// Puts the grid on a page of the character window (id -1, at 0, 0, 300 x 200):
+// each time the page is shown the grid takes the points of the page's
+// character and is filled again.
+RGCharPointGrid* PlaceCharPointGrid(RGPage& page);

@@ -23,7 +23,7 @@ constexpr std::array<AffectColumnInfo, kAffectColumnCount> kAffectColumns{{
 
 constexpr int kAffectLevelChoiceCount = 70;
 
-int CompareNumbersLargestFirst(int a, int b) { return a > b ? -1 : (a < b ? 1 : 0); }
+int AffectCompareLargestFirst(int a, int b) { return a > b ? -1 : (a < b ? 1 : 0); }
 
 }  // namespace
 
@@ -86,11 +86,11 @@ int CompareAffectsBy(const RGAffect& a, const RGAffect& b, int column) {
     case kAffectColStackAs:
       return platform::CompareNoCase(a.StackAs, b.StackAs);
     case kAffectColType:
-      return CompareNumbersLargestFirst(a.Type, b.Type);
+      return AffectCompareLargestFirst(a.Type, b.Type);
     case kAffectColValue:
-      return CompareNumbersLargestFirst(a.Value, b.Value);
+      return AffectCompareLargestFirst(a.Value, b.Value);
     case kAffectColLevel:
-      return CompareNumbersLargestFirst(a.Level, b.Level);
+      return AffectCompareLargestFirst(a.Level, b.Level);
     default:
       return 0;
   }

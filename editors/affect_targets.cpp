@@ -15,24 +15,24 @@
 
 namespace {
 
-using TargetNames = std::vector<std::string>;
+using AffectTargetNames = std::vector<std::string>;
 constexpr int kSubFeatTextWidth = 127;
 
 // The text at a picked position; none for Cancel or a position past the list.
 template <class List>
-bool TakePicked(int position, const List& list, std::string& out) {
+bool TakePickedAffectTarget(int position, const List& list, std::string& out) {
   if (position < 0 || position >= static_cast<int>(list.size())) return false;
   out = std::string(list[static_cast<std::size_t>(position)]);
   return true;
 }
 
-bool PickedSkillName(int position, std::string& out) {
+bool PickedAffectSkillName(int position, std::string& out) {
   if (position < 0 || position >= static_cast<int>(gConfigData->Skills.size())) return false;
   out = gConfigData->Skills[static_cast<std::size_t>(position)].Name;
   return true;
 }
 
-bool PickedObjectName(int position, std::string& out) {
+bool PickedAffectObjectName(int position, std::string& out) {
   const Obj_Data* object = position < 0 ? nullptr : gConfigData->ObjectAt(position);
   if (!object) return false;
   out = object->Name;
@@ -45,13 +45,13 @@ bool PickSubFeatChoice(const FeatData& feat, std::string& choice) {
   const TConfigData& config = *gConfigData;
   switch (feat.SubFeatKind) {
     case kSubFeatSkillSelection:
-      return PickedSkillName(PickSkill(), choice);
+      return PickedAffectSkillName(PickSkill(), choice);
     case kSubFeatSmallWeapon:
-      return PickedObjectName(PickLightWeapon(), choice);
+      return PickedAffectObjectName(PickLightWeapon(), choice);
     case kSubFeatExoticWeapon:
-      return PickedObjectName(PickExoticWeapon(), choice);
+      return PickedAffectObjectName(PickExoticWeapon(), choice);
     case kSubFeatProficientWeapon:
-      return PickedObjectName(PickWeapon(), choice);
+      return PickedAffectObjectName(PickWeapon(), choice);
     case kSubFeatSpellSchool: {
       const int position = PickSpellGroup();
       if (position < 0 || position >= config.SpellGroups.Count()) return false;
@@ -87,25 +87,25 @@ bool PickTargetOfType(int type, std::string& target) {
     case kAffectSkillMod:
     case kAffectClassSkill:
     case kAffectSkillRanks:
-      return PickedSkillName(PickSkill(), target);
+      return PickedAffectSkillName(PickSkill(), target);
     case kAffectSaveModifier:
-      return TakePicked(PickSave(), config.SaveNames.Items, target);
+      return TakePickedAffectTarget(PickSave(), config.SaveNames.Items, target);
     case kAffectStatModifier:
     case kAffectMaxStatMod:
     case kAffectSetStat:
     case kAffectNoStat:
-      return TakePicked(PickStat(), config.StatNames.Items, target);
+      return TakePickedAffectTarget(PickStat(), config.StatNames.Items, target);
     case kAffectSympatheticAC: {
       const int position = PickEquipment();
       if (position < 0) return false;
-      if (!PickedObjectName(position, target)) {
+      if (!PickedAffectObjectName(position, target)) {
         platform::Ui().MessageBox("No Such Item.", "Error", platform::MB_OK | platform::MB_ICONERROR);
         return false;
       }
       return true;
     }
     case kAffectBonusLanguage:
-      return TakePicked(PickLanguage(), config.Languages.Items, target);
+      return TakePickedAffectTarget(PickLanguage(), config.Languages.Items, target);
     case kAffectCustomPointAdjustment:
     case kAffectRetiredAdjustment:
     case kAffectCustomPointOn:
@@ -117,20 +117,20 @@ bool PickTargetOfType(int type, std::string& target) {
       return true;
     }
     case kAffectArmorBonusIncrease:
-      return TakePicked(PickSize(), kSizeWords, target);
+      return TakePickedAffectTarget(PickSize(), kSizeWords, target);
     case kAffectNoSpecialAttacks:
     case kAffectNoSpecialQualities:
-      return TakePicked(PickAbilityType(), kAbilityKindWords, target);
+      return TakePickedAffectTarget(PickAbilityType(), kAbilityKindWords, target);
     case kAffectDamageReduction:
     case kAffectDamageReductionMod:
-      return TakePicked(PickDamageCategory(), config.DamageCategories.Items, target);
+      return TakePickedAffectTarget(PickDamageCategory(), config.DamageCategories.Items, target);
     default:
       return false;
   }
 }
 
 // The candidates of the check list for the type; none for the free-list types.
-bool PickListCandidates(int type, TargetNames& candidates) {
+bool AffectPickListCandidates(int type, AffectTargetNames& candidates) {
   const TConfigData& config = *gConfigData;
   switch (type) {
     case kAffectSkillMod:
@@ -174,8 +174,8 @@ bool PickAffectTarget(RGAffect& affect) {
 
 bool UpdateAffectPickList(RGAffect& affect) {
   if (!gConfigData) return false;
-  TargetNames candidates;
-  if (PickListCandidates(affect.Type, candidates)) {
+  AffectTargetNames candidates;
+  if (AffectPickListCandidates(affect.Type, candidates)) {
     std::vector<std::string> selection = affect.PickList.Items;
     if (platform::Ui().ListPick(candidates, selection, "Selections", true) != platform::IDOK) return false;
     affect.PickList.Clear();

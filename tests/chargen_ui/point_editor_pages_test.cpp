@@ -1,6 +1,7 @@
 // The custom point editor and the point method editor in the configuration
 // editor window.
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "chargen/custom_points.h"
 #include "chargen/point_methods.h"
@@ -47,8 +48,11 @@ class PointEditorPagesTest : public CampaignWindowTest {
     QTest::mouseClick(grid.List()->viewport(), Qt::LeftButton, {}, CellPoint(grid, row, column));
     Settle();
   }
+  // Clicks into the cell of the selected row (selecting the row first when it is
+  // not) and types into its text or number editor.
   static void TypeIntoCell(controls::RGGridControl& grid, int row, int column, const QString& text) {
-    ClickCell(grid, row, column);
+    QTreeWidgetItem* item = grid.List()->topLevelItem(row);
+    if (!item || !item->isSelected() || grid.List()->currentItem() != item) ClickCell(grid, row, column);
     ClickCell(grid, row, column);
     QWidget* editor = QApplication::focusWidget();
     ASSERT_TRUE(dynamic_cast<QLineEdit*>(editor) || dynamic_cast<QAbstractSpinBox*>(editor));
@@ -122,6 +126,7 @@ TEST_F(PointEditorPagesTest, AfterSortingEveryActionReachesTheDefinitionShown) {
   EXPECT_EQ(points.Items[3].Source, "Lore Book");  // the very row, not the first of its name
   EXPECT_EQ(points.Items[2].Source, "Vellumar");
   ClickCell(grid, 0, 9);
+  ClickCell(grid, 0, 9);  // the second click, into the selected row, switches the flag
   EXPECT_TRUE(points.Items[1].Has(RGCustomPoint::kDefense));
 
   ClickCell(grid, 2, 9);  // selects the second "Fate"
@@ -163,7 +168,12 @@ TEST_F(PointEditorPagesTest, RowsNeedCustomPointsAndKeepTheirNumbers) {
   EXPECT_EQ(methods.Items[0].Rows[0].Dice, 3);
   EXPECT_EQ(methods.Items[0].Rows[0].Sides, 6);
   ui.pickAnswers = {-1};
-  QTest::mouseDClick(grid.List()->viewport(), Qt::LeftButton, {}, CellPoint(grid, 0, 12));
+  grid.List()->clearSelection();
+  const QPoint other = CellPoint(grid, 0, 12);
+  QTest::mousePress(grid.List()->viewport(), Qt::LeftButton, {}, other);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, other, grid.List()->viewport()->mapToGlobal(other), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid.List()->viewport(), &dbl);
   Settle();
   EXPECT_EQ(methods.Items[0].Rows[0].Other, "None");
   ClickCell(grid, 0, 0);

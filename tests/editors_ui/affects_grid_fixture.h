@@ -4,6 +4,7 @@
 // drop-downs, double clicks, the popup menu and the column headers.
 #include <QAction>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "controls/command_menu.h"
 #include "controls/list_editors.h"
 #include "controls/list_window.h"
+#include "editors/affect_cells.h"
 #include "editors/ui/affects_edit.h"
 #include "editors/ui/affects_grid.h"
 #include "tests/campaign_ui/window_fixture.h"
@@ -67,14 +69,29 @@ class AffectsGridTest : public CampaignWindowTest {
     QTest::mouseClick(List().viewport(), Qt::LeftButton, modifiers, CellPoint(row, column));
     Settle();
   }
+  // A double click as the window system delivers it, on a row not yet selected
+  // (on the selected row the first click already acts on the cell).
   void DoubleClickCell(int row, int column) {
-    QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, CellPoint(row, column));
+    List().clearSelection();
+    const QPoint at = CellPoint(row, column);
+    QWidget* viewport = List().viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dbl);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
     Settle();
   }
-  // Selects the row, clicks into the cell again and types into the text or number editor.
+  // Clicks into the cell of the selected row, selecting the row first when it is not.
+  void ClickIntoSelectedRow(int row, int column) {
+    QTreeWidgetItem* item = List().topLevelItem(row);
+    if (!item || !item->isSelected() || List().currentItem() != item) ClickCell(row, column);
+    ClickCell(row, column);
+  }
+  // Clicks into the cell of the selected row and types into its text or number editor.
   void TypeIntoCell(int row, int column, const QString& text) {
-    ClickCell(row, column);
-    ClickCell(row, column);
+    ClickIntoSelectedRow(row, column);
     QWidget* editor = QApplication::focusWidget();
     ASSERT_TRUE(dynamic_cast<QLineEdit*>(editor) || dynamic_cast<QAbstractSpinBox*>(editor)) << row << "," << column;
     if (auto* line = dynamic_cast<QLineEdit*>(editor)) line->selectAll();
@@ -85,8 +102,7 @@ class AffectsGridTest : public CampaignWindowTest {
   }
   // Opens the cell's drop-down; the caller picks with ChooseInDropDown.
   controls::RGListCombo* OpenDropDown(int row, int column) {
-    ClickCell(row, column);
-    ClickCell(row, column);
+    ClickIntoSelectedRow(row, column);
     return List().ComboEditor();
   }
   void ChooseInDropDown(controls::RGListCombo* combo, const QString& text) {
