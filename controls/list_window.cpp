@@ -38,6 +38,8 @@ RGListWindow::RGListWindow(RGGridControl* grid) : QTreeWidget(grid) {
   setColumnCount(0);
   header()->setStretchLastSection(false);
   header()->setSectionsMovable(false);
+  // Headers report clicks, so that grids can sort by a column.
+  header()->setSectionsClickable(true);
 
   connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { Notify(LVN_ITEMCHANGED, GetSelectedRow(), 0); });
   connect(header(), &QHeaderView::sectionClicked, this, [this](int column) { Notify(LVN_COLUMNCLICK, -1, column); });
@@ -248,7 +250,7 @@ void RGListWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     QTreeWidget::mousePressEvent(event);
     if (RGGridControl* grid = Grid()) {
-      QPoint p = grid->mapFrom(viewport(), event->position().toPoint());
+      QPoint p = viewport()->mapTo(grid, event->position().toPoint());
       LPARAM packed = static_cast<LPARAM>((static_cast<std::uint32_t>(p.x()) & 0xFFFFu) |
                                           ((static_cast<std::uint32_t>(p.y()) & 0xFFFFu) << 16));
       platform::qt::SendMessage(grid, WM_RBUTTONDOWN, 0, packed);

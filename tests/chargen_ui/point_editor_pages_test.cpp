@@ -2,6 +2,7 @@
 // editor window.
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "chargen/custom_points.h"
 #include "chargen/point_methods.h"
@@ -40,8 +41,10 @@ class PointEditorPagesTest : public CampaignWindowTest {
       cells.push_back(grid.List()->GetCellText(row, column));
     return cells;
   }
+  // The cell's middle, scrolled into view.
   static QPoint CellPoint(controls::RGGridControl& grid, int row, int column) {
-    grid.List()->scrollTo(grid.List()->model()->index(row, column));
+    grid.List()->scrollToItem(grid.List()->topLevelItem(row));
+    grid.List()->horizontalScrollBar()->setValue(grid.List()->header()->sectionPosition(column));
     return grid.List()->CellRect(row, column).center();
   }
   static void ClickCell(controls::RGGridControl& grid, int row, int column) {
@@ -50,7 +53,7 @@ class PointEditorPagesTest : public CampaignWindowTest {
   }
   // Clicks into the cell of the selected row (selecting the row first when it is
   // not) and types into its text or number editor.
-  static void TypeIntoCell(controls::RGGridControl& grid, int row, int column, const QString& text) {
+  void TypeIntoCell(controls::RGGridControl& grid, int row, int column, const QString& text) {
     QTreeWidgetItem* item = grid.List()->topLevelItem(row);
     if (!item || !item->isSelected() || grid.List()->currentItem() != item) ClickCell(grid, row, column);
     ClickCell(grid, row, column);
@@ -62,14 +65,19 @@ class PointEditorPagesTest : public CampaignWindowTest {
     QTest::keyClick(editor, Qt::Key_Return);
     Settle();
   }
-  // Right-clicks the grid and chooses the command from its popup menu.
-  static void Choose(controls::RGGridControl& grid, int command) {
-    QTest::mouseClick(grid.List()->viewport(), Qt::RightButton, {}, QPoint(10, grid.List()->viewport()->height() - 5));
+  // Right-clicks the row (the empty list below the rows for -1) and chooses the
+  // command from the grid's popup menu.
+  void Choose(controls::RGGridControl& grid, int command, int row = -1) {
+    const QPoint at = row >= 0 ? CellPoint(grid, row, 0) : QPoint(10, grid.List()->viewport()->height() - 5);
+    QTest::mouseClick(grid.List()->viewport(), Qt::RightButton, {}, at);
     QAction* action = controls::FindCommand(grid.PopupMenu(), command);
     ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(grid.PopupMenu().isVisible());
     grid.PopupMenu().hide();
     action->trigger();
     Settle();
+    // The menu took the activation; closing it gives it back, as on a real screen.
+    QApplication::setActiveWindow(window.get());
   }
   static void ClickHeader(controls::RGGridControl& grid, int column) {
     QHeaderView* header = grid.List()->header();
@@ -130,7 +138,7 @@ TEST_F(PointEditorPagesTest, AfterSortingEveryActionReachesTheDefinitionShown) {
   EXPECT_TRUE(points.Items[1].Has(RGCustomPoint::kDefense));
 
   ClickCell(grid, 2, 9);  // selects the second "Fate"
-  Choose(grid, CM_REMOVECUSTOMPOINT);
+  Choose(grid, CM_REMOVECUSTOMPOINT, 2);
   ASSERT_EQ(points.Count(), 3);
   EXPECT_EQ(points.Items[2].Abbreviation, "NP");
 
@@ -168,16 +176,15 @@ TEST_F(PointEditorPagesTest, RowsNeedCustomPointsAndKeepTheirNumbers) {
   EXPECT_EQ(methods.Items[0].Rows[0].Dice, 3);
   EXPECT_EQ(methods.Items[0].Rows[0].Sides, 6);
   ui.pickAnswers = {-1};
-  grid.List()->clearSelection();
+  grid.List()->SelectRow(0);
   const QPoint other = CellPoint(grid, 0, 12);
-  QTest::mousePress(grid.List()->viewport(), Qt::LeftButton, {}, other);
   QMouseEvent dbl(QEvent::MouseButtonDblClick, other, grid.List()->viewport()->mapToGlobal(other), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(grid.List()->viewport(), &dbl);
   Settle();
   EXPECT_EQ(methods.Items[0].Rows[0].Other, "None");
   ClickCell(grid, 0, 0);
-  Choose(grid, CM_REMOVEMETHODROW);
+  Choose(grid, CM_REMOVEMETHODROW, 0);
   EXPECT_TRUE(methods.Items[0].Rows.empty());
   EXPECT_FALSE(gConfigData->Changed);  // edits and removal leave the flag alone
 }

@@ -2,6 +2,7 @@
 // hand where the definition allows it.
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <memory>
@@ -51,7 +52,8 @@ class CharPointGridTest : public VellumarTest {
   }
   std::string Cell(int row, int column) { return grid->List()->GetCellText(row, column); }
   QPoint CellPoint(int row, int column) {
-    grid->List()->scrollTo(grid->List()->model()->index(row, column));
+    grid->List()->scrollToItem(grid->List()->topLevelItem(row));
+    grid->List()->horizontalScrollBar()->setValue(grid->List()->header()->sectionPosition(column));
     return grid->List()->CellRect(row, column).center();
   }
   // Selects the row and clicks the cell again: the number editor when the cell has one.

@@ -51,7 +51,7 @@ class AffectsAndPointsInProgramTest : public CharacterWindowTest {
     action->trigger();
     Settle();
   }
-  static void ChooseInCell(controls::RGGridControl& grid, int row, int column, bool sorted, const QString& text) {
+  void ChooseInCell(controls::RGGridControl& grid, int row, int column, bool sorted, const QString& text) {
     controls::RGListCombo* combo = grid.List()->OpenComboEditor(row, column, sorted);
     ASSERT_NE(combo, nullptr);
     const int index = combo->findText(text, Qt::MatchFixedString);
@@ -62,7 +62,9 @@ class AffectsAndPointsInProgramTest : public CharacterWindowTest {
     Settle();
     Settle();
   }
-  static void TypeInCell(controls::RGGridControl& grid, int row, int column, const QString& text) {
+  // The editor ends by giving the focus back to the list, so the window must be the active one.
+  void TypeInCell(controls::RGGridControl& grid, int row, int column, const QString& text) {
+    QApplication::setActiveWindow(app->MainWindow());
     grid.List()->SelectRow(row);
     QWidget* editor = grid.List()->OpenTextEditor(row, column);
     if (!editor) editor = grid.List()->OpenSpinEditor(row, column);
@@ -182,6 +184,10 @@ TEST_F(AffectsAndPointsInProgramTest, ACustomPointWithAMethodShowsInTheClassChar
   TypeInCell(grid, 1, 3, "1");
   class_data& fighterClass = *gConfigData->ClassByName("Fighter", false);
   EXPECT_EQ(methods->Methods(), &fighterClass.PointMethods);
+  ASSERT_EQ(grid.Method()->Rows.size(), 2u);
+  EXPECT_EQ(grid.Method()->Rows[0].Modify, 3);
+  EXPECT_EQ(grid.Method()->Rows[1].Levels, 1);
+  EXPECT_EQ(grid.Method()->Rows[1].Modify, 1);
 
   auto check = [this](const char* when) {
     RGCharacterMDIChild* window = Client().OpenCharacter(MakeFighterFive("Brom"), "");

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -60,23 +61,21 @@ class AffectsGridTest : public CampaignWindowTest {
     for (int row = 0; row < List().RowCount(); ++row) texts.push_back(Cell(row, column));
     return texts;
   }
+  // The cell's middle, scrolled into view (the wide columns push the last ones out).
   QPoint CellPoint(int row, int column) {
     List().scrollToItem(List().topLevelItem(row));
-    List().scrollTo(List().model()->index(row, column));
+    List().horizontalScrollBar()->setValue(List().header()->sectionPosition(column));
     return List().CellRect(row, column).center();
   }
   void ClickCell(int row, int column, Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(List().viewport(), Qt::LeftButton, modifiers, CellPoint(row, column));
     Settle();
   }
-  // A double click as the window system delivers it, on a row not yet selected
-  // (on the selected row the first click already acts on the cell).
+  // The double click on a cell as the list receives it once the row is selected.
   void DoubleClickCell(int row, int column) {
-    List().clearSelection();
+    List().SelectRow(row);
     const QPoint at = CellPoint(row, column);
     QWidget* viewport = List().viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
     QApplication::sendEvent(viewport, &dbl);
@@ -114,6 +113,8 @@ class AffectsGridTest : public CampaignWindowTest {
     QTest::keyClick(combo->view(), Qt::Key_Return);
     Settle();
     Settle();
+    // The list's own window took the activation; closing it gives it back, as on a real screen.
+    QApplication::setActiveWindow(window.get());
   }
   // Right-clicks the row (or the empty list below the rows for -1) and answers
   // whether the popup offers the command enabled.
@@ -124,6 +125,8 @@ class AffectsGridTest : public CampaignWindowTest {
     const bool enabled = action && action->isEnabled();
     Grid().PopupMenu().hide();
     Settle();
+    // The menu took the activation; closing it gives it back, as on a real screen.
+    QApplication::setActiveWindow(window.get());
     return enabled;
   }
   // Right-clicks the row and chooses the command from the popup menu.

@@ -98,8 +98,9 @@ TEST_F(AffectsPageTest, CopiedRowsPasteIntoAnotherListAndCutTakesOnlyTheFirst) {
   ASSERT_EQ(List().GetSelectedRows(), (std::vector<int>{0, 2}));
   Choose(CM_COPYAFFECTS, 2);
 
-  ShowAffects("Affects");  // the feat's
   RGAffects& feat = gConfigData->Feats.Items[0].Affects;
+  ASSERT_TRUE(Tree().SelectNodeByObject(&feat));  // the feat's "Affects"
+  Settle();
   ASSERT_EQ(page->Affects(), &feat);
   Choose(CM_PASTEAFFECTS);
   EXPECT_EQ(Column(kAffectColTarget), (std::vector<std::string>{"Climb", "Swim"}));
