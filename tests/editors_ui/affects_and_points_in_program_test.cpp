@@ -16,6 +16,7 @@
 #include "platform/qt/command_router.h"
 #include "rules/experience_and_loads.h"
 #include "tests/charwindow/character_window_fixture.h"
+#include "tests/editors_ui/cell_drop_down.h"
 
 namespace {
 
@@ -52,15 +53,7 @@ class AffectsAndPointsInProgramTest : public CharacterWindowTest {
     Settle();
   }
   void ChooseInCell(controls::RGGridControl& grid, int row, int column, bool sorted, const QString& text) {
-    controls::RGListCombo* combo = grid.List()->OpenComboEditor(row, column, sorted);
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(text, Qt::MatchFixedString);
-    ASSERT_GE(index, 0) << text.toStdString();
-    combo->showPopup();
-    combo->view()->setCurrentIndex(combo->model()->index(index, 0));
-    QTest::keyClick(combo->view(), Qt::Key_Return);
-    Settle();
-    Settle();
+    ChooseInCellDropDown(grid.List()->OpenComboEditor(row, column, sorted), text, app->MainWindow());
   }
   // The editor ends by giving the focus back to the list, so the window must be the active one.
   void TypeInCell(controls::RGGridControl& grid, int row, int column, const QString& text) {

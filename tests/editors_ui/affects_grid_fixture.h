@@ -19,6 +19,7 @@
 #include "editors/ui/affects_edit.h"
 #include "editors/ui/affects_grid.h"
 #include "tests/campaign_ui/window_fixture.h"
+#include "tests/editors_ui/cell_drop_down.h"
 
 class AffectsGridTest : public CampaignWindowTest {
  protected:
@@ -105,16 +106,7 @@ class AffectsGridTest : public CampaignWindowTest {
     return List().ComboEditor();
   }
   void ChooseInDropDown(controls::RGListCombo* combo, const QString& text) {
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(text, Qt::MatchFixedString);
-    ASSERT_GE(index, 0) << text.toStdString();
-    combo->showPopup();
-    combo->view()->setCurrentIndex(combo->model()->index(index, 0));
-    QTest::keyClick(combo->view(), Qt::Key_Return);
-    Settle();
-    Settle();
-    // The list's own window took the activation; closing it gives it back, as on a real screen.
-    QApplication::setActiveWindow(window.get());
+    ChooseInCellDropDown(combo, text, window.get());
   }
   // Right-clicks the row (or the empty list below the rows for -1) and answers
   // whether the popup offers the command enabled.
