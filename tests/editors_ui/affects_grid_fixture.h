@@ -72,11 +72,17 @@ class AffectsGridTest : public CampaignWindowTest {
     QTest::mouseClick(List().viewport(), Qt::LeftButton, modifiers, CellPoint(row, column));
     Settle();
   }
-  // The double click on a cell as the list receives it once the row is selected.
+  // A double click as the window system delivers it, on a row not yet selected
+  // (on the selected row the first click already acts on the cell). The window
+  // is made wide enough to show every column, so that selecting scrolls nothing.
   void DoubleClickCell(int row, int column) {
-    List().SelectRow(row);
+    if (window->width() < 1800) window->resize(1800, window->height());
+    Settle();
+    List().clearSelection();
     const QPoint at = CellPoint(row, column);
     QWidget* viewport = List().viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
     QApplication::sendEvent(viewport, &dbl);

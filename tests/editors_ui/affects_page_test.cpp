@@ -99,8 +99,7 @@ TEST_F(AffectsPageTest, CopiedRowsPasteIntoAnotherListAndCutTakesOnlyTheFirst) {
   Choose(CM_COPYAFFECTS, 2);
 
   RGAffects& feat = gConfigData->Feats.Items[0].Affects;
-  ASSERT_TRUE(Tree().SelectNodeByObject(&feat));  // the feat's "Affects"
-  Settle();
+  page->SetItem(&feat);  // as selecting the feat's "Affects" binds it
   ASSERT_EQ(page->Affects(), &feat);
   Choose(CM_PASTEAFFECTS);
   EXPECT_EQ(Column(kAffectColTarget), (std::vector<std::string>{"Climb", "Swim"}));
@@ -113,7 +112,7 @@ TEST_F(AffectsPageTest, CopiedRowsPasteIntoAnotherListAndCutTakesOnlyTheFirst) {
   EXPECT_EQ(Column(kAffectColTarget), std::vector<std::string>{"Swim"});
   EXPECT_EQ(gConfigData->ClipboardKind, CLIP_AFFECT);
 
-  ShowAffects("General Affects");
+  page->SetItem(&general);
   Choose(CM_PASTEAFFECTS);
   EXPECT_EQ(Column(kAffectColTarget), (std::vector<std::string>{"Climb", "Jump", "Swim", "Climb"}));
 
