@@ -2,7 +2,9 @@
 
 #include "campaign/ui/page_host.h"
 #include "editors/ui/affects_pages.h"
+#include "editors/ui/race_feat_skill_pages.h"
 
 void RegisterEditorPages(RGPageHost& host) {
   RegisterAffectsPages(host);
+  RegisterRaceFeatSkillPages(host);
 }
