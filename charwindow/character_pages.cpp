@@ -1,5 +1,6 @@
 #include "charwindow/character_pages.h"
 
+#include "charwindow/char_point_grid.h"
 #include "charwindow/character_ids.h"
 #include "charwindow/main_page.h"
 #include "charwindow/placeholder_page.h"
@@ -15,11 +16,19 @@ RGPage* MakeMainPage(RGCharacterMDIChild& window, int id) {
   return new RGCharMain(&window, id, QStringLiteral("Main Character Screen"));
 }
 
+constexpr char kMiscTitle[] = "Misc";
+
+// The misc page shows the character's custom points.
+RGPage* MakeMiscPage(RGCharacterMDIChild& window, int id) {
+  auto* page = new RGPlaceholderPage(&window, id, QString::fromLatin1(kMiscTitle));
+  PlaceCharPointGrid(*page);
+  return page;
+}
+
 constexpr char kSkillsTitle[] = "Skills and Languages";
 constexpr char kFeatsTitle[] = "Feats";
 constexpr char kSpellsTitle[] = "Spells";
 constexpr char kGearTitle[] = "Gear";
-constexpr char kMiscTitle[] = "Misc";
 constexpr char kNotesTitle[] = "Notes";
 constexpr char kPrintTitle[] = "Character Sheet";
 
@@ -33,7 +42,7 @@ const std::array<CharacterPageEntry, 8>& CharacterPageEntries() {
       {kFeatsPage, MakePlaceholder<kFeatsTitle>},
       {kSpellsPage, MakePlaceholder<kSpellsTitle>},
       {kGearPage, MakePlaceholder<kGearTitle>},
-      {kMiscPage, MakePlaceholder<kMiscTitle>},
+      {kMiscPage, MakeMiscPage},
       {kNotesPage, MakePlaceholder<kNotesTitle>},
       {kPrintPage, MakePlaceholder<kPrintTitle>},
   }};

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 #include "controls/grid_control.h"
 #include "controls/list_editors.h"
@@ -37,6 +38,8 @@ RGListWindow::RGListWindow(RGGridControl* grid) : QTreeWidget(grid) {
   setColumnCount(0);
   header()->setStretchLastSection(false);
   header()->setSectionsMovable(false);
+  // Headers report clicks, so that grids can sort by a column.
+  header()->setSectionsClickable(true);
 
   connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { Notify(LVN_ITEMCHANGED, GetSelectedRow(), 0); });
   connect(header(), &QHeaderView::sectionClicked, this, [this](int column) { Notify(LVN_COLUMNCLICK, -1, column); });
@@ -96,6 +99,35 @@ int RGListWindow::GetSelectedRow() const {
   for (int row = 0; row < topLevelItemCount(); ++row)
     if (topLevelItem(row)->isSelected()) return row;
   return -1;
+}
+
+std::vector<int> RGListWindow::GetSelectedRows() const {
+  std::vector<int> rows;
+  for (int row = 0; row < topLevelItemCount(); ++row)
+    if (topLevelItem(row)->isSelected()) rows.push_back(row);
+  return rows;
+}
+
+void RGListWindow::SetMultipleSelection(bool on) {
+  setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void RGListWindow::SortRows(const std::function<bool(LPARAM, LPARAM)>& less) {
+  QTreeWidgetItem* current = currentItem();
+  std::vector<QTreeWidgetItem*> items;
+  std::vector<QTreeWidgetItem*> selected;
+  while (topLevelItemCount() > 0) {
+    QTreeWidgetItem* item = topLevelItem(0);
+    if (item->isSelected()) selected.push_back(item);
+    items.push_back(takeTopLevelItem(0));
+  }
+  std::stable_sort(items.begin(), items.end(), [&less](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+    return less(static_cast<LPARAM>(a->data(0, kListDataRole).toLongLong()),
+                static_cast<LPARAM>(b->data(0, kListDataRole).toLongLong()));
+  });
+  for (QTreeWidgetItem* item : items) addTopLevelItem(item);
+  if (current) setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+  for (QTreeWidgetItem* item : selected) item->setSelected(true);
 }
 
 void RGListWindow::SelectRow(int row) {
@@ -227,6 +259,13 @@ void RGListWindow::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton) {
+    QTreeWidget::mousePressEvent(event);
+    return;
+  }
+  // Ctrl and Shift clicks only add to or extend a selection of several rows.
+  if (selectionMode() == QAbstractItemView::ExtendedSelection &&
+      (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
+    CloseComboEditor();
     QTreeWidget::mousePressEvent(event);
     return;
   }

@@ -4,7 +4,9 @@
 // a click into another row only moves the selection.
 #include <QPointer>
 #include <QTreeWidget>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/grid_messages.h"
 #include "controls/list_editors.h"
@@ -44,7 +46,11 @@ class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
 
   // The first selected row, or -1.
   int GetSelectedRow() const;
+  // Every selected row, top to bottom.
+  std::vector<int> GetSelectedRows() const;
   void SelectRow(int row);
+  // Lets Ctrl and Shift clicks select several rows (one row at a time by default).
+  void SetMultipleSelection(bool on);
   void SelectLastRow() { SelectRow(RowCount() - 1); }
   // Row under a point of the list's viewport, or -1; the column too when asked.
   int HitTestCell(const QPoint& point, int* column) const;
@@ -55,6 +61,10 @@ class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
   RGListCombo* OpenComboEditor(int row, int column, bool sorted);
   RGListText* OpenTextEditor(int row, int column);
   RGListSpinner* OpenSpinEditor(int row, int column);
+
+  // Orders the rows by their item data, stably; `less` answers whether the first
+  // row belongs before the second. Rows keep their cells, data and selection.
+  void SortRows(const std::function<bool(LPARAM, LPARAM)>& less);
 
   int SortColumn = -1;
   RGListCombo* ComboEditor() const { return combo_; }

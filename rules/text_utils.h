@@ -57,6 +57,11 @@ void ReplaceToken(std::string& text, std::string_view token, std::string_view re
 std::string FormatToString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatToStringV(const char* format, va_list args);
 
+// The number a typed text begins with, as the C library reads it: leading white
+// space, a sign, then digits up to the first other character; 0 when there is no
+// digit. Held within the range of int.
+int LeadingNumber(std::string_view text);
+
 // a / b, plus 1 when the remainder is exactly 1.
 int DivideRoundingOne(int a, int b);
 

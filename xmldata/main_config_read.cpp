@@ -18,6 +18,7 @@
 #include "xmldata/encounter_tables_xml.h"
 #include "xmldata/main_config_paths.h"
 #include "xmldata/notes_xml.h"
+#include "xmldata/points_xml.h"
 #include "xmldata/spells_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -187,7 +188,7 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
   } else if (is("PointBuy")) {
     gXmlConfig.ReadPointBuy(doc, c_.PointBuyTable, ns, e);
   } else if (is("Methods")) {
-    gXmlConfig.ReadMethods(doc, c_.PointMethods, ns, e);
+    ReadRoutedMethods(doc, c_, ns, e);
   } else if (is("Domains")) {
     Progress("Domains...");
     gXmlConfig.ReadDomains(doc, c_.Domains, ns, e);

@@ -72,6 +72,7 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   for (const RGCustomPoint& p : c.CustomPoints) WriteCustomPoint(p, ns, root);
   WritePointBuy(c.PointBuyTable, ns, root);
   WriteMethods(c.PointMethods, ns, root);
+  WriteOwnedMethods(c, ns, root);
   WriteDomains(c.Domains, ns, root, subFiles);
   for (const RGDeity& d : c.Deities) WriteDeity(d, ns, root, subFiles);
   for (const RGListGen& g : c.ListGens) WriteListGen(g, ns, root, subFiles);

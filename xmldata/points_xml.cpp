@@ -135,3 +135,38 @@ void ReadMethods(xmlDoc* doc, RGMethods& table, xmlNs* ns, xmlNode* element) {
     table.Items.push_back(std::move(method));
   }
 }
+
+void WriteOwnedMethods(const TConfigData& config, xmlNs* ns, xmlNode* parent) {
+  auto write = [ns, parent](const RGMethods& table, const std::string& owner, bool race) {
+    if (table.Empty()) return;
+    RGMethods named = table;
+    named.Name = owner;
+    WriteMethods(named, ns, parent);
+    if (race) XmlSetText(xmlGetLastChild(parent), "Owner", "Race");
+  };
+  for (const class_data& cls : config.Classes) write(cls.PointMethods, cls.Name, false);
+  for (const race_data& race : config.Races) write(race.PointMethods, race.Name, true);
+}
+
+void ReadRoutedMethods(xmlDoc* doc, TConfigData& config, xmlNs* ns, xmlNode* element) {
+  if (!element) return;
+  std::string owner;
+  std::string kind;
+  XmlGetNonEmptyAttr(element, owner, "Class");
+  XmlGetAttr(element, kind, "Owner");
+  if (!owner.empty() && kind == "Race") {
+    if (race_data* race = config.RaceByName(owner)) {
+      ReadMethods(doc, race->PointMethods, ns, element);
+      race->PointMethods.Name = race->Name;
+      race->PointMethods.Kind = RGMethods::kRaceKind;
+    }
+    return;
+  }
+  if (class_data* cls = owner.empty() ? nullptr : config.ClassByName(owner, false)) {
+    ReadMethods(doc, cls->PointMethods, ns, element);
+    cls->PointMethods.Name = cls->Name;
+    cls->PointMethods.Kind = RGMethods::kClassKind;
+    return;
+  }
+  ReadMethods(doc, config.PointMethods, ns, element);
+}

@@ -22,4 +22,13 @@ void WritePointMethod(const RGPointMethod& row, xmlNs* ns, xmlNode* parent);
 // already, are dropped.
 void ReadMethods(xmlDoc* doc, RGMethods& table, xmlNs* ns, xmlNode* element);
 void ReadMethod(xmlDoc* doc, RGMethod& method, xmlNs* ns, xmlNode* element);
+
+class TConfigData;
+// The method tables of the classes and races, each a "Methods" element beside the
+// configuration's own, named after its owner; a race's carries Owner="Race".
+// Written after the custom points, so that reading finds the points they name.
+void WriteOwnedMethods(const TConfigData& config, xmlNs* ns, xmlNode* parent);
+// Reads a "Methods" element into the table its owner names: a race's (Owner
+// "Race"), else the class's of that name, else the configuration's own.
+void ReadRoutedMethods(xmlDoc* doc, TConfigData& config, xmlNs* ns, xmlNode* element);
 void ReadPointMethod(xmlDoc* doc, RGPointMethod& row, xmlNs* ns, xmlNode* element);

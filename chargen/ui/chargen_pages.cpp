@@ -1,5 +1,8 @@
 #include "chargen/ui/chargen_pages.h"
 
 #include "campaign/ui/page_host.h"
+#include "chargen/ui/point_editor_pages.h"
 
-void RegisterChargenPages(RGPageHost& /*host*/) {}
+void RegisterChargenPages(RGPageHost& host) {
+  RegisterPointEditorPages(host);
+}

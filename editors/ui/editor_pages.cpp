@@ -1,10 +1,12 @@
 #include "editors/ui/editor_pages.h"
 
 #include "campaign/ui/page_host.h"
+#include "editors/ui/affects_pages.h"
 #include "editors/ui/class_editor_pages.h"
 #include "editors/ui/race_feat_skill_pages.h"
 
 void RegisterEditorPages(RGPageHost& host) {
   RegisterClassEditorPages(host);
+  RegisterAffectsPages(host);
   RegisterRaceFeatSkillPages(host);
 }

@@ -91,3 +91,11 @@ TEST_F(ProgramFoldersTest, FoldersLieBelowTheProgramFolder) {
   GetParentFolder(out, "C:\\Games\\x.vmc");
   EXPECT_EQ(out, "C:\\Games");
 }
+
+TEST(TextUtilsTest, LeadingNumberReadsTypedTextsLikeTheCLibrary) {
+  struct Case { const char* text; int value; };
+  for (auto c : {Case{"12abc", 12}, Case{"  -7", -7}, Case{"+3", 3}, Case{"abc", 0}, Case{"", 0}, Case{"-", 0},
+                 Case{"0x10", 0}, Case{"99999999999999999999", 2147483647}, Case{"-99999999999", -2147483647 - 1},
+                 Case{"4 5", 4}})
+    EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+}

@@ -307,3 +307,40 @@ TEST_F(MainConfigTest, RemovalDeletesOnlySubFilesOfTheKindTheirPlaceNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainConfigTest, TheMethodTablesOfClassesAndRacesComeBackToTheirOwners) {
+  RGCustomPoint fate;
+  fate.Name = "Fate";
+  gConfigData->CustomPoints.Items = {fate};
+  RGMethod method;
+  method.Name = "Fate";
+  method.Rows.emplace_back();
+  method.Rows[0].Modify = 3;
+  gConfigData->PointMethods.Items = {method};
+  gConfigData->PointMethods.Name = "All";
+  class_data fighter;
+  fighter.Name = "Fighter";
+  method.Rows[0].Modify = 5;
+  fighter.PointMethods.Items = {method};
+  gConfigData->Classes.push_back(fighter);
+  race_data elf;
+  elf.Name = "Fighter";  // a race may share a class's name
+  method.Rows[0].Modify = 7;
+  elf.PointMethods.Items = {method};
+  gConfigData->Races.push_back(elf);
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+
+  gConfigData->PointMethods.Items.clear();
+  gConfigData->Classes[0].PointMethods.Items.clear();
+  gConfigData->Races[0].PointMethods.Items.clear();
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  auto modifyOf = [](const RGMethods& table) { return table.Count() == 1 ? table.Items[0].Rows.at(0).Modify : -1; };
+  EXPECT_EQ(modifyOf(gConfigData->PointMethods), 3);
+  EXPECT_EQ(modifyOf(gConfigData->Classes[0].PointMethods), 5);
+  EXPECT_EQ(modifyOf(gConfigData->Races[0].PointMethods), 7);
+  EXPECT_EQ(gConfigData->Races[0].PointMethods.Kind, RGMethods::kRaceKind);
+}
+
+}  // namespace

@@ -18,8 +18,9 @@ class SavedBytesTest : public VellumarTest {
   }
 };
 
+// The digest covers the method tables of the classes and races written beside the configuration's own.
 TEST_F(SavedBytesTest, ConfigurationIntoANewFolderWithItsSubFiles) {
-  EXPECT_EQ(save_scenarios::SaveMainConfig(TempPath("Main")), 9374633988435598619ULL);
+  EXPECT_EQ(save_scenarios::SaveMainConfig(TempPath("Main")), 9441458063957902981ULL);
 }
 
 TEST_F(SavedBytesTest, TextConfiguration) {
