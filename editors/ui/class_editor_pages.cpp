@@ -1,6 +1,7 @@
 #include "editors/ui/class_editor_pages.h"
 
 #include "campaign/ui/page_host.h"
+#include "editors/ui/affects_window.h"
 #include "editors/ui/class_edit_features.h"
 #include "editors/ui/class_edit_main.h"
 #include "editors/ui/class_edit_spells.h"
@@ -34,7 +35,12 @@ void RegisterClassEditorPages(RGPageHost& host) {
       "ClassEditSpells", [](QWidget* pane) { return new RGClassEditSpells(pane, RGClassEditSpells::kPageId); },
       [](RGClassEditSpells& page, const PageArgs& args) { page.SetItem(args.Object<SpellList>(0)); });
   host.Register<RGClassEditFeatures>(
-      "ClassEditFeatures", [](QWidget* pane) { return new RGClassEditFeatures(pane, RGClassEditFeatures::kPageId); },
+      "ClassEditFeatures",
+      [](QWidget* pane) {
+        auto* page = new RGClassEditFeatures(pane, RGClassEditFeatures::kPageId);
+        page->SetAffectsWindow([](QWidget* parent, RGAffects& affects) { EditAffectsInWindow(parent, &affects); });
+        return page;
+      },
       [](RGClassEditFeatures& page, const PageArgs& args) { page.SetItem(args.Object<RGClassFeatures>(0)); });
   host.Register<RGDailySpellPage>(
       "DailySpellPage", [](QWidget* pane) { return new RGDailySpellPage(pane, RGDailySpellPage::kPageId); },
