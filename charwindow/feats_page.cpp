@@ -40,6 +40,8 @@ RGCharFeats::RGCharFeats(RGCharacterMDIChild* window, int id, const QString& tit
   FeatCategoryBox = new controls::RGDropDownBox(this, kCategoryBox, 185, 5, 275);
   FeatCounterFrame = new QGroupBox(this);
   FeatCounterFrame->setGeometry(10, 3, 20, 20);
+  AvailableFeatsList->setToolTip(QStringLiteral("List of all available feats"));
+  PickedFeatsList->setToolTip(QStringLiteral("The feats you have selected"));
   auto& r = Responses();
   r.OnCommand(kAddFeat, [this] { CmAddSelectedFeat(); });
   r.OnCommand(kRemoveFeat, [this] { CmRemoveSelectedFeat(); });
@@ -142,7 +144,7 @@ void RGCharFeats::CmRemoveSelectedFeat() {
     platform::Ui().MessageBox("You can't remove a free feat!", "Illegal Feat", platform::MB_OK);
     return;
   }
-  // Marked changed, unlike adding's old twin, so that closing asks to keep the removal.
+  // Marked changed, so that closing asks to keep the removal.
   if (c->RemoveFeat(text)) MarkChanged();
   FillCategoryBox();
   FillFeatLists();

@@ -78,6 +78,11 @@ RGCharSkills::RGCharSkills(RGCharacterMDIChild* window, int id, const QString& t
   MaxButton = new controls::RGButton(this, kMaxButton, controls::kNoKey, QStringLiteral("Max"), w / 3 + 250, 35, 65, 20);
   RemoveButton =
       new controls::RGButton(this, kRemoveButton, controls::kNoKey, QStringLiteral("Remove"), w / 3 + 250, 60, 65, 20);
+  SkillList->setToolTip(QStringLiteral("List of all available skills"));
+  LanguageList->setToolTip(QStringLiteral("Languages you can select"));
+  RankSpinner->setToolTip(QStringLiteral("Adjust Skill Ranks"));
+  MaxButton->setToolTip(QStringLiteral("Set to maxium rank for this level."));
+  SkillClassBox->setToolTip(QStringLiteral("Select a current working class"));
   RegisterResponses();
 }
 

@@ -28,6 +28,10 @@ RGCharSpells::RGCharSpells(RGCharacterMDIChild* window, int id, const QString& t
         new controls::RGCheckBox(this, kLevelCheck, QStringLiteral("Spell Level"), 410, 20 * n + 5, 15, 15);
   SpellsExportButton =
       new controls::RGButton(this, kExportButton, controls::kNoKey, QStringLiteral("Export"), 10, 10, 65, 25);
+  AvailableSpellsList->setToolTip(QStringLiteral("All the spells available"));
+  KnownSpellsList->setToolTip(QStringLiteral("All the spells you have selected"));
+  for (controls::RGCheckBox* box : SpellLevelChecks)
+    box->setToolTip(QStringLiteral("All the spell levels that should be displayed - Check the levels"));
   auto& r = Responses();
   r.OnCommand(kAddSpell, [this] { CmAddSelectedSpell(); });
   r.OnCommand(kRemoveSpell, [this] { CmRemoveSelectedSpell(); });
@@ -69,6 +73,7 @@ void RGCharSpells::CmAddSelectedSpell() {
   const int at = item->data(Qt::UserRole).toInt();
   if (at < 0 || at >= static_cast<int>(offered_.size())) return;
   LearnSpell(*c, offered_[static_cast<std::size_t>(at)]);
+  MarkChanged();
   FillSpellLists();
   update();
 }
@@ -78,8 +83,14 @@ void RGCharSpells::CmRemoveSelectedSpell() {
   QListWidgetItem* item = KnownSpellsList->currentItem();
   if (!c || !item) return;
   c->RemoveSpell(item->text().toStdString(), c->CurrentClass);
+  MarkChanged();
   FillSpellLists();
   update();
+}
+
+// Learning and forgetting mark the character changed, so that closing asks to keep them.
+void RGCharSpells::MarkChanged() {
+  if (RGCharacterMDIChild* window = GetCharacterWindow()) window->SetChanged(true);
 }
 
 void RGCharSpells::CmExportSpells() {

@@ -28,9 +28,9 @@ class FeatChoicesTest : public RuleChoiceTest {
   void NeedSlots() {
     for (FeatData& feat : gConfigData->Feats) feat.ClassSpecial = kFeatGeneral;
   }
-  // General slots from an affect, race bonus slots from the race.
+  // General slots of a character without levels, race bonus slots from the race.
   void GiveSlots(int general, int race) {
-    if (general > 0) Hero().GeneralAffects.Add(Affect("None", kAffectBonusFeatSelection, general));
+    gConfigData->CharGen.BaseFeats = general;
     Hero().Race.BonusFeats = race;
   }
   int PickKindOf(const std::string& display) {
@@ -183,7 +183,9 @@ TEST_F(FeatChoicesTest, MoreClassBonusFeatsThanAllowedOpenNoSlot) {
   c.FeatsPicked.Add(FeatPickedData("Power Attack", "None", kFighter, kPickClassBonus));
   c.FeatsPicked.Add(FeatPickedData("Cleave", "None", kFighter, kPickClassBonus));
   EXPECT_EQ(CountFeatSlotsLeft(c).classBonus, -2);
-  EXPECT_EQ(AddFeatInFirstSlot(c, "Alertness", true, CancelRule::Lenient), FeatAddOutcome::NoSlot);
+  for (int open = CountFeatSlotsLeft(c).general; open > 0; --open)
+    c.FeatsPicked.Add(FeatPickedData("Alertness", "None", -1, kPickNormal));
+  EXPECT_EQ(AddFeatInFirstSlot(c, "Weapon Focus", true, CancelRule::Lenient), FeatAddOutcome::NoSlot);
 }
 
 TEST_F(FeatChoicesTest, AFeatJustTakenAsksItsOpenChoiceAndItsAffectChoices) {

@@ -52,10 +52,12 @@ class FeatsPageTest : public CharacterPagesTest {
   }
 };
 
-// A human fighter 4: general feats at levels 1 and 3, the human's bonus feat, and
+// A human fighter 4: general feats at levels 1 and 3 (a feat every third level, as
+// the settings of the character generation give it), the human's bonus feat, and
 // fighter bonus feats at levels 1, 2 and 4.
 TEST_F(FeatsPageTest, AFighterTakesExactlyTheFeatsHisSlotsAllow) {
   StartShown();
+  gConfigData->CharGen.LevelsBetweenFeats = 3;
   RGCharacterMDIChild* window = MakeCharacter("Human", "Fighter", {16, 14, 14, 10, 12, 8}, 4);
   ASSERT_NE(window, nullptr);
   character& c = *window->GetCharacter();

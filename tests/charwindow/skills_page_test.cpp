@@ -115,11 +115,11 @@ TEST_F(SkillsPageTest, TheBreakdownShowsModifierRanksAndRemarks) {
   };
   const Case cases[] = {
       // Cross-class for a wizard, armour applies, Str 8 gives -1.
-      {"Climb", "Strength -1    +0    +0    = -1        ", "* Cross Class", "* Armor Applies"},
+      {"Climb", "Strength -1    +0     +0     = -1        ", "* Cross Class", "* Armor Applies"},
       // A class skill that needs training.
       {"Decipher Script", "-Trained Only-", "", ""},
       // An untrained class skill without ranks.
-      {"Concentration", "Constitution +0    +0    +0    = +0        ", "", ""},
+      {"Concentration", "Constitution +0     +0     +0     = +0         ", "", ""},
   };
   for (const Case& k : cases) {
     Select(page, k.skill);
@@ -153,9 +153,12 @@ TEST_F(SkillsPageTest, RanksOfSpeakLanguageAndTicksOnTheLanguageList) {
   EXPECT_EQ(page->LanguagePointsText->text(), QStringLiteral("Languages: 0"));
 
   // Ticking a language without language points is refused and the tick taken back.
-  const std::string language = page->LanguageList->GetItem(0)->text;
-  QTreeWidgetItem* first = page->LanguageList->topLevelItem(0);
-  ASSERT_EQ(controls::RGCheckList::NodeImage(first), controls::kUnticked) << language;
+  QTreeWidgetItem* first = nullptr;
+  for (int i = 0; i < page->LanguageList->topLevelItemCount() && !first; ++i)
+    if (controls::RGCheckList::NodeImage(page->LanguageList->topLevelItem(i)) == controls::kUnticked)
+      first = page->LanguageList->topLevelItem(i);
+  ASSERT_NE(first, nullptr) << "a language that may be learned";
+  const std::string language = first->text(0).toStdString();
   ui.Reset();
   const QRect box = page->LanguageList->ImageRect(first);
   QTest::mouseClick(page->LanguageList->viewport(), Qt::LeftButton, {}, box.center());

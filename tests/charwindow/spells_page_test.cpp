@@ -106,12 +106,14 @@ TEST_F(SpellsPageTest, ACharacterWithoutSpellsShowsEmptyListsAndExportsFromTheBu
   for (int level = 0; level < 10; ++level) Tick(page, level);
   EXPECT_EQ(page->AvailableSpellsList->count(), 0);
   EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: None"));
-  // The export of a character never saved asks for its file first; Cancel writes nothing.
+  // The button runs the window's spell sheet export: a character never saved asks
+  // for its file first, and Cancel writes nothing.
   ui.Reset();
   page->SpellsExportButton->click();
   Settle();
-  EXPECT_FALSE(ui.CallsOf("SaveFileDialog").empty() && ui.CallsOf("MessageBox").empty())
-      << "the button runs the window's spell sheet export";
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].defaultExt, "XML");
+  EXPECT_TRUE(window->Untitled());
 }
 
 }  // namespace
