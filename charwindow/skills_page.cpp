@@ -130,7 +130,8 @@ void RGCharSkills::ConfigurationChanged(bool shown) {
 void RGCharSkills::CurrentClassChanged() { ShowSkill(currentSkill_); }
 
 void RGCharSkills::SkillPointsReset() {
-  RankSpinner->SetValue(0, true);
+  // Quietly: a brand-new character has no rank to take away, and is not changed by this.
+  RankSpinner->SetValueQuiet(0);
   ShowSkill(currentSkill_);
 }
 

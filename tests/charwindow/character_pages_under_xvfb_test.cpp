@@ -74,8 +74,16 @@ TEST_F(CharacterWindowTest, TheSkillsFeatsSpellsAndNotesPagesOfAWizardUnderXvfb)
   std::vector<QImage> images;
   if (shown) {
     QImage before = screen.SettledScreenshot(TempPath("main-page.png"));
+    // A click into the name field gives the window the keyboard.
+    screen.Click(120, 72);
+    before = screen.SettledScreenshot(TempPath("main-page.png"));
     for (const Shot& shot : shots) {
       if (!screen.PressKey("Alt_L", shot.key)) break;
+      // Where the window opens on this screen: the spells page's first four level
+      // boxes are ticked, and the notes page's first note is chosen.
+      if (std::string(shot.key) == "l")
+        for (int level = 0; level < 4; ++level) screen.Click(408, 70 + 20 * level);
+      if (std::string(shot.key) == "n") screen.Click(600, 90);
       const fs::path png = TempPath(std::string(shot.name) + ".png");
       QImage image = screen.SettledScreenshot(png);
       EXPECT_NE(image, before) << shot.name << ": the page did not change";

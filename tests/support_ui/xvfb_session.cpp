@@ -37,7 +37,7 @@ void PauseQuarterSecond() {
   ::poll(&none, 0, 250);
 }
 
-// The few calls of the X client library and its test extension that press keys,
+// The few calls of the X client library and its test extension that press keys and buttons,
 // found at run time so that the tests need neither's headers to build.
 struct XKeyboard {
   using OpenDisplay = void* (*)(const char*);
@@ -46,6 +46,8 @@ struct XKeyboard {
   using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
   using FakeKeyEvent = int (*)(void*, unsigned, int, unsigned long);
   using Flush = int (*)(void*);
+  using FakeMotionEvent = int (*)(void*, int, int, int, unsigned long);
+  using FakeButtonEvent = int (*)(void*, unsigned, int, unsigned long);
 
   XKeyboard() {
     x11 = ::dlopen("libX11.so.6", RTLD_NOW);
@@ -57,12 +59,14 @@ struct XKeyboard {
     keycode = reinterpret_cast<KeysymToKeycode>(::dlsym(x11, "XKeysymToKeycode"));
     flush = reinterpret_cast<Flush>(::dlsym(x11, "XFlush"));
     fake = reinterpret_cast<FakeKeyEvent>(::dlsym(xtst, "XTestFakeKeyEvent"));
+    motion = reinterpret_cast<FakeMotionEvent>(::dlsym(xtst, "XTestFakeMotionEvent"));
+    button = reinterpret_cast<FakeButtonEvent>(::dlsym(xtst, "XTestFakeButtonEvent"));
   }
   ~XKeyboard() {
     if (xtst) ::dlclose(xtst);
     if (x11) ::dlclose(x11);
   }
-  bool Usable() const { return open && close && keysym && keycode && flush && fake; }
+  bool Usable() const { return open && close && keysym && keycode && flush && fake && motion && button; }
 
   void* x11 = nullptr;
   void* xtst = nullptr;
@@ -72,6 +76,8 @@ struct XKeyboard {
   KeysymToKeycode keycode = nullptr;
   Flush flush = nullptr;
   FakeKeyEvent fake = nullptr;
+  FakeMotionEvent motion = nullptr;
+  FakeButtonEvent button = nullptr;
 };
 
 }  // namespace
@@ -128,6 +134,19 @@ bool XvfbSession::PressKey(const std::string& modifier, const std::string& key) 
   }
   keyboard.close(display);
   return pressed != 0;
+}
+
+bool XvfbSession::Click(int x, int y) {
+  XKeyboard keyboard;
+  if (!keyboard.Usable() || display_.empty()) return false;
+  void* display = keyboard.open(display_.c_str());
+  if (!display) return false;
+  keyboard.motion(display, -1, x, y, 0);
+  keyboard.button(display, 1, 1, 0);
+  keyboard.button(display, 1, 0, 0);
+  keyboard.flush(display);
+  keyboard.close(display);
+  return true;
 }
 
 QImage XvfbSession::Screenshot(const std::filesystem::path& png, int tries) {
