@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <chrono>

@@ -102,17 +102,14 @@ std::string ChooseFeatPageSkillFromList(character& who, const RGStrings& listed)
 std::string ChooseFeatChoice(character& who, std::string_view featName) {
   const FeatData* feat = gConfigData ? gConfigData->Feats.Find(featName, false) : nullptr;
   if (!feat) return kCancelledChoice;
+  if (IsWeaponSelectionKind(feat->SubFeatKind)) {
+    std::string weapon;
+    ChooseWeaponOfKind(who, feat->SubFeatKind, weapon);
+    return weapon;
+  }
   switch (feat->SubFeatKind) {
     case kSubFeatNone:
       return "None";
-    case kSubFeatExoticWeapon:
-    case kSubFeatSmallWeapon:
-    case kSubFeatProficientWeapon:
-    case kSubFeatMartialWeapon: {
-      std::string weapon;
-      ChooseWeaponOfKind(who, feat->SubFeatKind, weapon);
-      return weapon;
-    }
     case kSubFeatSkillSelection:
       return feat->PickList.Empty() ? ChooseFeatPageSkill(who) : ChooseFeatPageSkillFromList(who, feat->PickList);
     case kSubFeatSpellSchool:

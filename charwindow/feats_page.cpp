@@ -60,10 +60,6 @@ void RGCharFeats::ConfigurationChanged(bool shown) {
   if (shown) EnterPage(PageEntry::Command);
 }
 
-void RGCharFeats::MarkChanged() {
-  if (RGCharacterMDIChild* window = GetCharacterWindow()) window->SetChanged(true);
-}
-
 // ---- Lists ----
 
 bool RGCharFeats::CategoryHasFeats(const std::string& category) const {

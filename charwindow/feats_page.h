@@ -57,7 +57,4 @@ class RGCharFeats : public RGPage {
  protected:
   void PaintPage(QPainter& painter) override;
   void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void MarkChanged();
 };

@@ -58,10 +58,6 @@ RGDungeonNotes* RGCharNotes::Notes() const {
   return c ? &c->Notes : nullptr;
 }
 
-void RGCharNotes::MarkChanged() {
-  if (RGCharacterMDIChild* window = GetCharacterWindow()) window->SetChanged(true);
-}
-
 void RGCharNotes::SelectRow(int row) {
   const QSignalBlocker quiet(NoteList);
   NoteList->setCurrentRow(row);

@@ -66,7 +66,6 @@ class RGCharNotes : public RGPage {
 
  private:
   RGDungeonNotes* Notes() const;
-  void MarkChanged();
   void SelectRow(int row);
   void PlaceTextView();
 

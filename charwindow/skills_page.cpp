@@ -141,10 +141,6 @@ bool RGCharSkills::RacialMode() const {
          SkillClassBox->currentText() == kRacialSkill;
 }
 
-void RGCharSkills::MarkChanged() {
-  if (RGCharacterMDIChild* window = GetCharacterWindow()) window->SetChanged(true);
-}
-
 // ---- Lists ----
 
 void RGCharSkills::FillClassBox() {

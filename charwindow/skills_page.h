@@ -87,7 +87,6 @@ class RGCharSkills : public RGPage {
   // The end every rank change shares: language points, the item's text and
   // picture, the detail, and the character marked changed.
   void UpdateSkill(int skill, float ranksBefore, bool plainNameWhenEmpty);
-  void MarkChanged();
   void RepaintDetail();
   void ShowLanguagePoints();
 

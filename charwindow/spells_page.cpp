@@ -88,11 +88,6 @@ void RGCharSpells::CmRemoveSelectedSpell() {
   update();
 }
 
-// Learning and forgetting mark the character changed, so that closing asks to keep them.
-void RGCharSpells::MarkChanged() {
-  if (RGCharacterMDIChild* window = GetCharacterWindow()) window->SetChanged(true);
-}
-
 void RGCharSpells::CmExportSpells() {
   if (RGCharacterMDIChild* window = GetCharacterWindow())
     platform::qt::RouteCommand(window, resources::CM_EXPORTSPELLSHEET);

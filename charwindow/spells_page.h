@@ -54,7 +54,6 @@ class RGCharSpells : public RGPage {
 
  private:
   SpellLevelFilter TickedLevels() const;
-  void MarkChanged();
   // What the available list offers, by the item data of its entries.
   std::vector<LearnableSpell> offered_;
 };
