@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/window_bench_program.h"
 #include "character/character.h"
 #include "character/rule_choices.h"
 #include "charwindow/character_grids.h"
@@ -41,44 +42,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_character_window";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Kept to the end of the process: Qt's own globals go before static objects would.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
-// The program once, in a folder of its own, answering every question itself.
-struct Program {
-  Program() {
-    App();
-    folder = fs::temp_directory_path() / ("vellumar-character-window-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    platform::SetProgramFolder(folder);
-    platform::SetRegistryFile(folder / "registry.ini");
-    ui.pickAnswers.assign(100000, 0);
-    vellumar = std::make_unique<RGVellumar>(VellumarStart{false, folder / "vellumar", VELLUMAR_SOURCE_DATA, &ui});
-    vellumar->InitInstance();
-    vellumar->MainWindow()->SetCloseApproved(true);
-  }
-  ~Program() {
-    vellumar.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
-  fs::path folder;
-  platform::RecordingUi ui;
-  std::unique_ptr<RGVellumar> vellumar;
-};
-
-Program& TheProgram() {
-  static Program program;
-  return program;
-}
 
 // Fighter 10 / wizard 10 with 100 items of the configuration.
 std::unique_ptr<character> MakeHeavyCharacter(Program& program) {

@@ -12,6 +12,7 @@
 #include "character/caster_choices.h"
 #include "character/character.h"
 #include "character/choice_prompts.h"
+#include "character/feat_choices.h"
 #include "character/weapon_choices.h"
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
@@ -73,16 +74,6 @@ bool ChooseTakeableFeat(character& who, RGAffect& affect) {
   const int position = AskMandatory(feats, PickCaption(affect, nullptr));
   if (position < 0) return false;
   TakeChoice(affect, feats[static_cast<std::size_t>(position)]);
-  return true;
-}
-
-// A feat of the named category through the feat picker, asked again after every
-// Cancel; false when no feat of the category qualifies.
-bool ChooseFeatOfCategory(character& who, RGAffect& affect, const std::string& category) {
-  std::string name;
-  const int picked = AskUntilAnswered([&] { return PickFeatForCharacter(name, false, category, who); }, true);
-  if (picked < 0 || name.empty()) return false;
-  affect.Name = name;
   return true;
 }
 
@@ -195,6 +186,62 @@ bool ChooseClassFeaturePick(character& who, RGAffects* list) {
     TakeChoice(affect, offered[chosen]);
     list->PropagatePick(i, {});
   }
+  return true;
+}
+
+void ResolveFeatChoices(character& who, FeatPickedData& pick) {
+  const FeatData* definition = pick.GetFeatData();
+  if (!definition) return;
+  if (pick.Choice.empty() || IsNone(pick.Choice) || platform::EqualsNoCase(pick.Choice, "Choice")) {
+    std::string choice = ChooseFeatChoice(who, definition->Name);
+    if (choice.empty() || IsCancelledChoice(choice)) choice = "None";
+    pick.Choice = choice;
+    if (!IsNone(choice)) pick.DisplayName = definition->Name + " (" + choice + ")";
+  }
+  const RGAffects& choices = definition->AffectChoices;
+  for (const RGAffect& affect : choices) {
+    if (affect.FromPrevious) {
+      pick.Affects.Add(affect);
+      continue;
+    }
+    if (affect.Type == kAffectCasterLevelMod) {
+      RGAffect copy = affect;
+      ChooseSpellcastingClass(who, copy.Name, -1);
+      pick.Affects.Add(copy);
+      continue;
+    }
+    if (!IsNone(affect.Name) && IsFeatGivingType(affect.Type) && gConfigData)
+      for (const std::string& category : gConfigData->FeatCategories) {
+        if (!platform::EqualsNoCase(category, affect.Name)) continue;
+        RGAffect copy = affect;
+        if (ChooseFeatOfCategory(who, copy, category)) pick.Affects.Add(copy);
+      }
+    if (!affect.PickList.Empty()) {
+      const std::vector<std::string> offered = OfferedPicks(who, affect);
+      if (offered.empty()) continue;
+      std::size_t chosen = 0;
+      if (offered.size() > 1) {
+        const int position = AskMandatory(offered, PickCaption(affect, &choices));
+        if (position < 0) continue;
+        chosen = static_cast<std::size_t>(position);
+      }
+      RGAffect copy = affect.CopyWithoutPickList();
+      copy.Name = offered[chosen];
+      pick.Affects.Add(copy);
+      continue;
+    }
+    RGAffect copy = affect;
+    ResolvePickKeyword(who, copy);
+    pick.Affects.Add(copy);
+  }
+  pick.Affects.ResolvePrevious();
+}
+
+bool ChooseFeatOfCategory(character& who, RGAffect& affect, const std::string& category) {
+  std::string name;
+  const int picked = AskUntilAnswered([&] { return PickFeatForCharacter(name, false, category, who); }, true);
+  if (picked < 0 || name.empty()) return false;
+  affect.Name = name;
   return true;
 }
 

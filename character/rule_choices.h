@@ -4,8 +4,10 @@
 // proficiency, a feat with its sub-choice, the picks of a list of affects), the
 // pick keywords of affects, and the set-up when the user picks a class.
 #include <functional>
+#include <string>
 
 class character;
+class FeatPickedData;
 struct RGAffect;
 class RGAffects;
 
@@ -22,6 +24,12 @@ character* ActiveRequestCharacter();
 // Answers a request for the active character; 0 when there is none.
 int RouteCharacterRequest(int kind, void* object);
 
+// Asks what a feat just taken leaves open, as the feats page does: its own choice
+// when it is unset, then a target for each affect of its definition's affect
+// choices, appended to the pick's affects; the from-previous affects follow the
+// affect before them.
+void ResolveFeatChoices(character& who, FeatPickedData& pick);
+
 // ---- Picks of affects ----
 // Gives every affect of the list its target: keywords resolved, pick lists
 // offered, from-previous affects following the affect before them. False only
@@ -30,6 +38,9 @@ bool ChooseClassFeaturePick(character& who, RGAffects* list);
 // Resolves the affect's feat category or "$" keyword (or, for a target of
 // "None", the choice its type implies); true when the target was set.
 bool ResolvePickKeyword(character& who, RGAffect& affect);
+// A feat of the named feat category for the affect's target, through the feat
+// picker, asked again after every Cancel; false when no feat of it qualifies.
+bool ChooseFeatOfCategory(character& who, RGAffect& affect, const std::string& category);
 
 // ---- Class set-up ----
 // What the window does besides repainting after a class was picked.

@@ -109,10 +109,14 @@ void CmWeaponProficiency(character& who) {
   if (weapon) who.AddWeaponProficiency(*weapon, -1);
 }
 
+bool IsWeaponSelectionKind(int kind) {
+  return kind == kChooseExoticWeapon || kind == kChooseSmallWeapon || kind == kChooseProficientWeapon ||
+         kind == kChooseMartialWeapon;
+}
+
 std::string ChooseFeatWeapon(const FeatData& feat, character& who) {
   const int kind = feat.SubFeatKind;
-  const bool filtered = kind == kChooseExoticWeapon || kind == kChooseSmallWeapon ||
-                        kind == kChooseProficientWeapon || kind == kChooseMartialWeapon;
+  const bool filtered = IsWeaponSelectionKind(kind);
   const std::vector<std::string> names = WeaponNames([&](const Obj_Data& weapon, int position) {
     return !filtered ||
            PassesKind(who, kind, weapon, position, [](const std::string& name) {
@@ -139,14 +143,10 @@ std::string ChooseFeatSkill(character& who, const std::string& prompt) {
 std::string ChooseFeatSelection(std::string_view featName, character& who) {
   const FeatData* feat = gConfigData ? gConfigData->Feats.Find(featName, false) : nullptr;
   if (!feat) return kCancelledChoice;
+  if (IsWeaponSelectionKind(feat->SubFeatKind)) return ChooseFeatWeapon(*feat, who);
   switch (feat->SubFeatKind) {
     case kSubFeatNone:
       return "None";
-    case kSubFeatExoticWeapon:
-    case kSubFeatSmallWeapon:
-    case kSubFeatProficientWeapon:
-    case kSubFeatMartialWeapon:
-      return ChooseFeatWeapon(*feat, who);
     case kSubFeatSpellSchool:
       return ChooseSpellGroup();
     case kSubFeatSkillSelection:

@@ -30,6 +30,8 @@ bool ChooseWeaponProficiency(character* who);
 // proficiency of the current class.
 void CmWeaponProficiency(character& who);
 
+// Whether a feat of that selection kind chooses a weapon.
+bool IsWeaponSelectionKind(int kind);
 // A weapon for a weapon feat of that selection kind, or "CANCEL".
 std::string ChooseFeatWeapon(const FeatData& feat, character& who);
 // One of the skills in which the character has a rank, or "CANCEL".

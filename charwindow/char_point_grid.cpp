@@ -1,12 +1,10 @@
 #include "charwindow/char_point_grid.h"
 
-#include <QEvent>
 #include <string>
 
 #include "chargen/character_points.h"
 #include "chargen/custom_points.h"
 #include "character/character.h"
-#include "charwindow/character_page.h"
 #include "controls/list_editors.h"
 #include "controls/record_rows.h"
 #include "platform/case_fold.h"
@@ -22,36 +20,6 @@ constexpr int kCharPointTotalColumn = 1;
 // The value a column shows of a point: the total, or one level's value.
 int CharPointColumnValue(const RGCharacterPoint& point, int column) {
   return point.GetValue(column == kCharPointTotalColumn ? -1 : column - RGCharPointGrid::kFirstLevelColumn);
-}
-
-// Refills the grid from the page's character whenever the page is shown.
-class CharPointGridRefresher : public QObject {
- public:
-  CharPointGridRefresher(RGPage& page, RGCharPointGrid& grid) : QObject(&grid), page_(page), grid_(grid) {
-    page.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &page_ && event->type() == QEvent::Show) {
-      character* who = page_.GetCharacter();
-      grid_.SetPoints(who ? &who->CharacterPoints : nullptr);
-      grid_.FillList();
-    }
-    return false;
-  }
-
- private:
-  RGPage& page_;
-  RGCharPointGrid& grid_;
-};
-
-}  // namespace
-
-RGCharPointGrid* PlaceCharPointGrid(RGPage& page) {
-  auto* grid = new RGCharPointGrid(&page, -1, 0, 0, 300, 200);
-  new CharPointGridRefresher(page, *grid);
-  return grid;
 }
 
 RGCharPointGrid::RGCharPointGrid(QWidget* parent, int id, int x, int y, int w, int h)

@@ -6,7 +6,6 @@
 
 class RGCharacterPoint;
 class RGCharacterPoints;
-class RGPage;
 
 class RGCharPointGrid : public controls::RGGridControl {
  public:
@@ -36,7 +35,3 @@ class RGCharPointGrid : public controls::RGGridControl {
   bool sortAscending_ = true;            // the first sort flips it to descending
 };
 
-// Puts the grid on a page of the character window (id -1, at 0, 0, 300 x 200):
-// each time the page is shown the grid takes the points of the page's
-// character and is filled again.
-RGCharPointGrid* PlaceCharPointGrid(RGPage& page);

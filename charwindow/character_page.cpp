@@ -49,6 +49,10 @@ void RGPage::InvalidateArea(int x, int y, int w, int h) {
   if (window_ && window_->Ready()) update(x, y, w, h);
 }
 
+void RGPage::MarkChanged() {
+  if (window_) window_->SetChanged(true);
+}
+
 bool RGPage::PreProcessKey(QKeyEvent& key, bool dryRun) {
   const int letter = controls::MnemonicKeyOf(key);
   if (!letter || !IsShown()) return false;

@@ -40,6 +40,8 @@ class RGPage : public QWidget, public platform::qt::CommandTarget, public contro
   void PaintBackground(QPainter& painter, const QRect& area) const;
   // Repaints the rectangle once the window is set up; before that nothing happens.
   void InvalidateArea(int x, int y, int w, int h);
+  // The window's character has unsaved changes.
+  void MarkChanged();
 
   // ---- What the window asks of its pages (each page does its own part) ----
   // The page is about to be shown: it reads the character again.

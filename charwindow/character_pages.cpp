@@ -1,9 +1,13 @@
 #include "charwindow/character_pages.h"
 
-#include "charwindow/char_point_grid.h"
 #include "charwindow/character_ids.h"
+#include "charwindow/feats_page.h"
 #include "charwindow/main_page.h"
+#include "charwindow/misc_page.h"
+#include "charwindow/notes_page.h"
 #include "charwindow/placeholder_page.h"
+#include "charwindow/skills_page.h"
+#include "charwindow/spells_page.h"
 
 namespace {
 
@@ -16,16 +20,12 @@ RGPage* MakeMainPage(RGCharacterMDIChild& window, int id) {
   return new RGCharMain(&window, id, QStringLiteral("Main Character Screen"));
 }
 
-constexpr char kMiscTitle[] = "Misc";
-
-// The misc page shows the character's custom points.
-RGPage* MakeMiscPage(RGCharacterMDIChild& window, int id) {
-  auto* page = new RGPlaceholderPage(&window, id, QString::fromLatin1(kMiscTitle));
-  PlaceCharPointGrid(*page);
-  return page;
+template <class Page, const char* Title>
+RGPage* MakePage(RGCharacterMDIChild& window, int id) {
+  return new Page(&window, id, QString::fromLatin1(Title));
 }
 
-constexpr char kSkillsTitle[] = "Skills and Languages";
+constexpr char kSkillsTitle[] = "Character Skills";
 constexpr char kFeatsTitle[] = "Feats";
 constexpr char kSpellsTitle[] = "Spells";
 constexpr char kGearTitle[] = "Gear";
@@ -38,12 +38,12 @@ const std::array<CharacterPageEntry, 8>& CharacterPageEntries() {
   using namespace charwindow;
   static const std::array<CharacterPageEntry, 8> entries{{
       {kMainPage, MakeMainPage},
-      {kSkillsPage, MakePlaceholder<kSkillsTitle>},
-      {kFeatsPage, MakePlaceholder<kFeatsTitle>},
-      {kSpellsPage, MakePlaceholder<kSpellsTitle>},
+      {kSkillsPage, MakePage<RGCharSkills, kSkillsTitle>},
+      {kFeatsPage, MakePage<RGCharFeats, kFeatsTitle>},
+      {kSpellsPage, MakePage<RGCharSpells, kSpellsTitle>},
       {kGearPage, MakePlaceholder<kGearTitle>},
-      {kMiscPage, MakeMiscPage},
-      {kNotesPage, MakePlaceholder<kNotesTitle>},
+      {kMiscPage, MakePage<RGCharMisc, kMiscTitle>},
+      {kNotesPage, MakePage<RGCharNotes, kNotesTitle>},
       {kPrintPage, MakePlaceholder<kPrintTitle>},
   }};
   return entries;

@@ -11,7 +11,9 @@
 #include "character/rule_choices.h"
 #include "chargen/character_lists.h"
 #include "charsheet/character_exports.h"
+#include "charwindow/character_ids.h"
 #include "charwindow/character_window.h"
+#include "charwindow/feats_page.h"
 #include "charwindow/main_page.h"
 #include "controls/data_edit.h"
 #include "platform/ui_services.h"
@@ -80,13 +82,23 @@ void RGCharacterMDIChild::LoadCharacter(const std::string& path) {
 
 LRESULT RGCharacterMDIChild::EvCharacterRequest(WPARAM kind, LPARAM object) {
   if (gCharactersLoading > 0 || !character_) return 0;
+  auto* feats = dynamic_cast<RGCharFeats*>(Page(charwindow::kFeatsPage));
   switch (static_cast<int>(kind)) {
     case kRequestWeaponChoice:
-    case kRequestFeatChoice:
     case kRequestAffectPicks:
       return AnswerCharacterRequest(*character_, static_cast<int>(kind), reinterpret_cast<void*>(object));
+    case kRequestFeatChoice: {
+      // A feat whose choice is left open comes as its definition.
+      const auto* feat = reinterpret_cast<const FeatData*>(object);
+      if (!feats || !feat) return AnswerCharacterRequest(*character_, static_cast<int>(kind), reinterpret_cast<void*>(object));
+      feats->AddFeatByName(feat->Name);
+      return 1;
+    }
+    case kRequestFeatPicks:
+      if (!feats || !object) return 0;
+      feats->ResolveFeatChoices(*reinterpret_cast<FeatPickedData*>(object));
+      return 1;
     default:
-      // A taken feat's choices are the feats page's; unanswered, the rules resolve them.
       return 0;
   }
 }

@@ -187,10 +187,6 @@ void RGCharMain::TakeName() {
   if (RGCharacterMDIChild* window = GetCharacterWindow()) window->SetCaption(c->Name);
 }
 
-void RGCharMain::MarkChanged() {
-  if (RGCharacterMDIChild* window = GetCharacterWindow()) window->SetChanged(true);
-}
-
 void RGCharMain::EnterPage(PageEntry) { RefreshGrids(); }
 
 void RGCharMain::ConfigurationChanged(bool) { FillLists(); }

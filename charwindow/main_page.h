@@ -115,7 +115,6 @@ class RGCharMain : public RGPage {
   // Rolls age (when `withAge`), height and weight anew for the race, the class's age
   // group and the gender, and shows them.
   void RollVitals(bool withAge);
-  void MarkChanged();
   // Adds or takes a level through the level grid's menu command.
   void ChangeClassLevel(void (RGCharLevelShortGrid::*change)());
   void SetSpinnerValue(controls::RGSpinner* spinner, int value);

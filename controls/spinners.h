@@ -60,6 +60,8 @@ class RGNumericSpinner : public QWidget, public platform::qt::CommandTarget {
   int SetValue(int value, bool notify);
   int SetValueQuiet(int value);
   int Value() const { return value_; }
+  int Minimum() const { return minimum_; }
+  int Maximum() const { return maximum_; }
   int Digits() const { return digits_; }
   int Mode() const { return mode_; }
   void MoveTo(int x, int y, int w, int h, bool redraw);

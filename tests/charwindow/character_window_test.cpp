@@ -363,11 +363,13 @@ TEST_F(CharacterWindowTest, RulesRequestsAreAnsweredForTheActiveWindowsCharacter
   list.Add(affect);
   EXPECT_TRUE(program.SendCharacterRequest(kRequestAffectPicks, &list));
   EXPECT_EQ(list[0].Name, "Climb");
-  // A taken feat's choices are not the main page's: unanswered.
+  // A taken feat's choices are the feats page's: answered, here with nothing to ask
+  // for a pick the configuration has no feat of.
   FeatPickedData pick;
   EXPECT_EQ(platform::qt::SendMessage(second, RGM_CHARACTERREQUEST, kRequestFeatPicks,
                                       reinterpret_cast<platform::qt::LPARAM>(&pick)),
-            0);
+            1);
+  EXPECT_TRUE(ui.CallsOf("InputBox").empty());
   EXPECT_EQ(platform::qt::SendMessage(second, RGM_CHARACTERREQUEST, 9, 0), 0);
 
   // The other window, made active, answers for its own character.

@@ -8,6 +8,7 @@
 #include "charsheet/character_exports.h"
 #include "platform/ini.h"
 #include "tests/charwindow/character_window_fixture.h"
+#include "tests/charwindow/program_on_display.h"
 #include "tests/support_ui/xvfb_session.h"
 
 namespace fs = std::filesystem;
@@ -23,17 +24,9 @@ TEST_F(CharacterWindowTest, ALevelFiveCharacterOnTheMainPageUnderXvfb) {
   ASSERT_TRUE(WriteCharacterDocument(*hero, file.string()));
   // The program of this test ends before the one on the display starts in its folder.
   app.reset();
-  const fs::path ini = platform::VellumarIniFile();
-  platform::WriteProfileString(ini, "Chargen Window", "State", "2");
-  platform::WriteProfileString(ini, "Tips", "StartUp", "0");
-  const fs::path bin(VELLUMAR_BINARY_DIR);
-  fs::copy_file(bin / "vellumar", TempPath("vellumar"));
-  fs::copy_file(bin / "libkestrix.so", TempPath("libkestrix.so"));
-
   XvfbSession screen;
   ASSERT_FALSE(screen.Display().empty()) << "Xvfb could not be started";
-  pid_t program = screen.StartProgram({TempPath("vellumar").string(), file.string()},
-                                      {"XDG_CONFIG_HOME=" + TempPath("config").string(), "ASAN_OPTIONS=detect_leaks=0"});
+  pid_t program = StartCharacterFileOnDisplay(screen, TempPath(""), file);
   ASSERT_GT(program, 0);
   const bool shown = screen.WaitForWindow("Vellumar - ", 60);
   const fs::path shot = TempPath("character-window.png");

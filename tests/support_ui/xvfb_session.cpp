@@ -1,5 +1,6 @@
 #include "tests/support_ui/xvfb_session.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -35,6 +36,49 @@ void PauseQuarterSecond() {
   pollfd none{-1, 0, 0};
   ::poll(&none, 0, 250);
 }
+
+// The few calls of the X client library and its test extension that press keys and buttons,
+// found at run time so that the tests need neither's headers to build.
+struct XKeyboard {
+  using OpenDisplay = void* (*)(const char*);
+  using CloseDisplay = int (*)(void*);
+  using StringToKeysym = unsigned long (*)(const char*);
+  using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
+  using FakeKeyEvent = int (*)(void*, unsigned, int, unsigned long);
+  using Flush = int (*)(void*);
+  using FakeMotionEvent = int (*)(void*, int, int, int, unsigned long);
+  using FakeButtonEvent = int (*)(void*, unsigned, int, unsigned long);
+
+  XKeyboard() {
+    x11 = ::dlopen("libX11.so.6", RTLD_NOW);
+    xtst = ::dlopen("libXtst.so.6", RTLD_NOW);
+    if (!x11 || !xtst) return;
+    open = reinterpret_cast<OpenDisplay>(::dlsym(x11, "XOpenDisplay"));
+    close = reinterpret_cast<CloseDisplay>(::dlsym(x11, "XCloseDisplay"));
+    keysym = reinterpret_cast<StringToKeysym>(::dlsym(x11, "XStringToKeysym"));
+    keycode = reinterpret_cast<KeysymToKeycode>(::dlsym(x11, "XKeysymToKeycode"));
+    flush = reinterpret_cast<Flush>(::dlsym(x11, "XFlush"));
+    fake = reinterpret_cast<FakeKeyEvent>(::dlsym(xtst, "XTestFakeKeyEvent"));
+    motion = reinterpret_cast<FakeMotionEvent>(::dlsym(xtst, "XTestFakeMotionEvent"));
+    button = reinterpret_cast<FakeButtonEvent>(::dlsym(xtst, "XTestFakeButtonEvent"));
+  }
+  ~XKeyboard() {
+    if (xtst) ::dlclose(xtst);
+    if (x11) ::dlclose(x11);
+  }
+  bool Usable() const { return open && close && keysym && keycode && flush && fake && motion && button; }
+
+  void* x11 = nullptr;
+  void* xtst = nullptr;
+  OpenDisplay open = nullptr;
+  CloseDisplay close = nullptr;
+  StringToKeysym keysym = nullptr;
+  KeysymToKeycode keycode = nullptr;
+  Flush flush = nullptr;
+  FakeKeyEvent fake = nullptr;
+  FakeMotionEvent motion = nullptr;
+  FakeButtonEvent button = nullptr;
+};
 
 }  // namespace
 
@@ -72,6 +116,37 @@ bool XvfbSession::WaitForWindow(const std::string& title, int seconds) {
     PauseQuarterSecond();
   }
   return false;
+}
+
+bool XvfbSession::PressKey(const std::string& modifier, const std::string& key) {
+  XKeyboard keyboard;
+  if (!keyboard.Usable() || display_.empty()) return false;
+  void* display = keyboard.open(display_.c_str());
+  if (!display) return false;
+  const unsigned held = modifier.empty() ? 0 : keyboard.keycode(display, keyboard.keysym(modifier.c_str()));
+  const unsigned pressed = keyboard.keycode(display, keyboard.keysym(key.c_str()));
+  if (pressed != 0) {
+    if (held != 0) keyboard.fake(display, held, 1, 0);
+    keyboard.fake(display, pressed, 1, 0);
+    keyboard.fake(display, pressed, 0, 0);
+    if (held != 0) keyboard.fake(display, held, 0, 0);
+    keyboard.flush(display);
+  }
+  keyboard.close(display);
+  return pressed != 0;
+}
+
+bool XvfbSession::Click(int x, int y) {
+  XKeyboard keyboard;
+  if (!keyboard.Usable() || display_.empty()) return false;
+  void* display = keyboard.open(display_.c_str());
+  if (!display) return false;
+  keyboard.motion(display, -1, x, y, 0);
+  keyboard.button(display, 1, 1, 0);
+  keyboard.button(display, 1, 0, 0);
+  keyboard.flush(display);
+  keyboard.close(display);
+  return true;
 }
 
 QImage XvfbSession::Screenshot(const std::filesystem::path& png, int tries) {

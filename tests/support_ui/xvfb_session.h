@@ -23,6 +23,12 @@ class XvfbSession {
   pid_t StartProgram(const std::vector<std::string>& args, const std::vector<std::string>& env);
   // Waits for a window whose title holds the text, at most `seconds`.
   bool WaitForWindow(const std::string& title, int seconds);
+  // Presses a key with the modifier held (both X key names, such as "Alt_L" and
+  // "s"; an empty modifier for none) on the display, as the user's keyboard does;
+  // false when the display's test extension cannot be reached.
+  bool PressKey(const std::string& modifier, const std::string& key);
+  // Clicks the left mouse button at a point of the screen.
+  bool Click(int x, int y);
   // Grabs the whole screen into the file until the picture holds more than a few
   // colours (the windows have drawn themselves), at most `tries` times; the picture.
   QImage Screenshot(const std::filesystem::path& png, int tries = 40);

@@ -1,0 +1,97 @@
+// The skills page of the character window on Qt's offscreen platform, on the
+// shipped rules, with a human rogue 10: one rank added to a skill through the
+// rank spinner with the refresh of the page that follows it (the skill's item,
+// its detail, the points line, and the whole skill tree when the points
+// changed), against refilling a plain tree widget with the same rows in the
+// same run ("vs_plain"). Target: under 16 ms (one frame).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/window_bench_program.h"
+#include "character/character.h"
+#include "character/rule_choices.h"
+#include "charwindow/character_ids.h"
+#include "charwindow/character_window.h"
+#include "charwindow/skills_page.h"
+#include "controls/buttons.h"
+#include "controls/check_list.h"
+#include "controls/spinners.h"
+#include "controls/up_down.h"
+#include "rules/config_data.h"
+#include "shell/mdi_client.h"
+
+namespace {
+
+using SkillsClock = std::chrono::steady_clock;
+
+std::unique_ptr<character> MakeRogue(Program& program) {
+  auto made = std::make_unique<character>("Bench Rogue");
+  character& c = *made;
+  program.ui.characterWindow = [&c](int kind, void* object) { return AnswerCharacterRequest(c, kind, object) != 0; };
+  c.SetRace(*gConfigData->RaceByName("Human"));
+  const int rogue = gConfigData->FindClass("Rogue", false);
+  SelectClass(c, rogue);
+  for (int i = 1; i < 10; ++i) c.AddLevel(rogue);
+  program.ui.characterWindow = nullptr;
+  return made;
+}
+
+// The rows the page's tree holds, filled into a plain tree as plainly as it gets.
+double FillPlainTree(QTreeWidget& tree, const std::vector<QString>& rows) {
+  const auto start = SkillsClock::now();
+  tree.clear();
+  for (const QString& row : rows) new QTreeWidgetItem(&tree, {row});
+  QApplication::processEvents();
+  return std::chrono::duration<double>(SkillsClock::now() - start).count();
+}
+
+void BM_RankAddedRefreshesTheSkillsPage(benchmark::State& state) {
+  Program& program = TheProgram();
+  RGMDIClient& client = *program.vellumar->Client();
+  RGCharacterMDIChild* window = client.OpenCharacter(MakeRogue(program), "");
+  QApplication::processEvents();
+  window->Button(charwindow::CM_SKILLSPAGE)->click();
+  QApplication::processEvents();
+  auto* page = dynamic_cast<RGCharSkills*>(window->Page(charwindow::kSkillsPage));
+  if (!page) {
+    state.SkipWithError("no skills page");
+    return;
+  }
+  std::vector<QString> rows;
+  for (int i = 0; i < gConfigData->SkillCount(); ++i)
+    rows.push_back(QString::fromStdString(gConfigData->Skills[static_cast<std::size_t>(i)].Name));
+  QTreeWidget plain;
+  plain.show();
+  page->SkillList->setCurrentItem(page->SkillList->FindLabelItem("Hide"));
+  QApplication::processEvents();
+  double step = 0;
+  double filled = 0;
+  for (auto _ : state) {
+    if (page->RankSpinner->Value() >= page->RankSpinner->Maximum()) {
+      page->RemoveButton->click();
+      QApplication::processEvents();
+    }
+    const auto start = SkillsClock::now();
+    page->RankSpinner->UpDown()->UpArrow()->click();
+    page->RefreshSelection();
+    QApplication::processEvents();
+    const double seconds = std::chrono::duration<double>(SkillsClock::now() - start).count();
+    state.SetIterationTime(seconds);
+    step += seconds;
+    filled += FillPlainTree(plain, rows);
+  }
+  state.counters["vs_plain"] = filled > 0 ? step / filled : 0;
+  state.counters["plain_ms"] = filled * 1000.0 / static_cast<double>(state.iterations());
+  delete client.activeSubWindow();
+}
+BENCHMARK(BM_RankAddedRefreshesTheSkillsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "character/spell_learning.h"
+
+#include "character/character.h"
+#include "rules/config_data.h"
+
+namespace {
+
+bool LevelShown(const SpellLevelFilter& levels, int level) {
+  return level >= 0 && level < static_cast<int>(levels.size()) && levels[static_cast<std::size_t>(level)];
+}
+
+}  // namespace
+
+std::vector<LearnableSpell> SpellsToLearn(character& who, const SpellLevelFilter& levels) {
+  std::vector<LearnableSpell> offered;
+  const int current = who.CurrentClass;
+  if (!gConfigData || !gConfigData->ClassAt(current)) return offered;
+  auto offerFrom = [&](const class_data& list) {
+    for (const ClassSpellInfo& entry : list.Spells.Items)
+      if (LevelShown(levels, entry.Level) && who.CanLearnSpell(&entry, current) &&
+          !who.CanLearnSpellNamed(entry.SpellName, current, -1))
+        offered.push_back({entry.SpellName, entry.Level});
+  };
+  offerFrom(*gConfigData->ClassAt(current));
+  for (int c = 0; c < gConfigData->ClassCount(); ++c)
+    if (c != current && who.HasClass(c)) offerFrom(*gConfigData->ClassAt(c));
+  return offered;
+}
+
+std::vector<std::string> KnownSpellsShown(const character& who, const SpellLevelFilter& levels) {
+  std::vector<std::string> names;
+  if (who.CurrentClass < 0) return names;
+  for (const SpellData& spell : who.Spells)
+    if (spell.ClassIndex == who.CurrentClass && LevelShown(levels, spell.SpellLevel)) names.push_back(spell.SpellName);
+  return names;
+}
+
+bool LearnSpell(character& who, const LearnableSpell& spell) {
+  if (!gConfigData || !gConfigData->ClassAt(who.CurrentClass)) return false;
+  who.AddSpell(spell.name, spell.level, who.CurrentClass);
+  return true;
+}

@@ -1,0 +1,119 @@
+// The spells page on the shipped rules: a wizard 5 learns spells of the levels his
+// slots reach and no higher, up to a limit of spells known where the class sets
+// one, and keeps them in the file.
+#include <QCheckBox>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "character/character.h"
+#include "charwindow/spells_page.h"
+#include "controls/drag_lists.h"
+#include "platform/qt/command_router.h"
+#include "tests/charwindow/character_pages_fixture.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class SpellsPageTest : public CharacterPagesTest {
+ protected:
+  RGCharSpells* Spells(RGCharacterMDIChild* window) {
+    ShowPage(window, charwindow::CM_SPELLSPAGE);
+    return dynamic_cast<RGCharSpells*>(window->Page(charwindow::kSpellsPage));
+  }
+  static void Tick(RGCharSpells* page, int level) {
+    page->SpellLevelChecks[static_cast<std::size_t>(level)]->click();
+    Settle();
+  }
+  static bool Offers(RGCharSpells* page, const char* spell) {
+    return !page->AvailableSpellsList->findItems(QString::fromLatin1(spell), Qt::MatchExactly).isEmpty();
+  }
+  static void DoubleClick(QListWidget* list, const char* spell) {
+    const auto found = list->findItems(QString::fromLatin1(spell), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << spell;
+    list->setCurrentItem(found[0]);
+    emit list->itemDoubleClicked(found[0]);
+    Settle();
+  }
+};
+
+// A human wizard 5 with Int 16 casts spells of levels 0 to 3.
+TEST_F(SpellsPageTest, AWizardLearnsSpellsUpToTheLevelsHisSlotsReach) {
+  StartShown();
+  RGCharacterMDIChild* window = MakeCharacter("Human", "Wizard", {10, 14, 12, 16, 12, 10}, 5);
+  ASSERT_NE(window, nullptr);
+  character& c = *window->GetCharacter();
+  RGCharSpells* page = Spells(window);
+  ASSERT_NE(page, nullptr);
+
+  // Nothing ticked: empty lists, the labels still there.
+  EXPECT_EQ(page->AvailableSpellsList->count(), 0);
+  EXPECT_EQ(page->KnownSpellsList->count(), 0);
+  EXPECT_EQ(page->LevelLabel(1), QStringLiteral("Level 1 Spells")) << "the wizard's spells known are not limited";
+  EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: None"));
+
+  for (int level = 0; level <= 4; ++level) Tick(page, level);
+  for (const char* spell : {"Light", "Magic Missile", "Sleep", "Fireball"}) EXPECT_TRUE(Offers(page, spell)) << spell;
+  for (const char* spell : {"Animate Dead", "Arcane Eye", "Bestow Curse"})
+    EXPECT_FALSE(Offers(page, spell)) << spell << ": a fourth-level spell is beyond a wizard 5";
+
+  window->SetChanged(false);
+  DoubleClick(page->AvailableSpellsList, "Magic Missile");
+  DoubleClick(page->AvailableSpellsList, "Fireball");
+  EXPECT_EQ(Entries(page->KnownSpellsList), (Names{"Fireball", "Magic Missile"})) << "sorted";
+  EXPECT_FALSE(Offers(page, "Magic Missile"));
+  EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: 2   "));
+  EXPECT_TRUE(window->Changed());
+
+  // Where the class limits the spells known: one more first-level spell, then none.
+  gConfigData->ClassAt(c.CurrentClass)->SetSpellsKnown(1, 4, 2);
+  page->Refresh();
+  EXPECT_EQ(page->LevelLabel(1), QStringLiteral("Level 1 Spells (1 remaining)"));
+  DoubleClick(page->AvailableSpellsList, "Sleep");
+  EXPECT_EQ(page->LevelLabel(1), QStringLiteral("Level 1 Spells (0 remaining)"));
+  EXPECT_FALSE(Offers(page, "Shield")) << "the limit is reached";
+  EXPECT_TRUE(Offers(page, "Light"));
+
+  // A known spell double clicked is forgotten and offered again.
+  DoubleClick(page->KnownSpellsList, "Sleep");
+  EXPECT_TRUE(Offers(page, "Shield"));
+  EXPECT_TRUE(Offers(page, "Sleep"));
+  DoubleClick(page->AvailableSpellsList, "Shield");
+
+  // Unticking a level hides its spells from both lists.
+  Tick(page, 3);
+  EXPECT_EQ(Entries(page->KnownSpellsList), (Names{"Magic Missile", "Shield"}));
+  EXPECT_FALSE(Offers(page, "Lightning Bolt"));
+
+  gConfigData->ClassAt(c.CurrentClass)->SetSpellsKnown(1, 4, -1);
+  RGCharacterMDIChild* reopened = SaveCloseAndReopen(window, "Spellwright");
+  ASSERT_NE(reopened, nullptr);
+  character& again = *reopened->GetCharacter();
+  Names known;
+  for (const SpellData& spell : again.Spells) known.push_back(spell.SpellName + "/" + std::to_string(spell.SpellLevel));
+  std::sort(known.begin(), known.end());
+  EXPECT_EQ(known, (Names{"Fireball/3", "Magic Missile/1", "Shield/1"}));
+  RGCharSpells* shown = Spells(reopened);
+  EXPECT_EQ(shown->TotalLabel(), QStringLiteral("Total: 3   "));
+}
+
+TEST_F(SpellsPageTest, ACharacterWithoutSpellsShowsEmptyListsAndExportsFromTheButton) {
+  StartShown();
+  RGCharacterMDIChild* window = NewWindow();
+  ASSERT_NE(window, nullptr);
+  RGCharSpells* page = Spells(window);
+  for (int level = 0; level < 10; ++level) Tick(page, level);
+  EXPECT_EQ(page->AvailableSpellsList->count(), 0);
+  EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: None"));
+  // The button runs the window's spell sheet export: a character never saved asks
+  // for its file first, and Cancel writes nothing.
+  ui.Reset();
+  page->SpellsExportButton->click();
+  Settle();
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].defaultExt, "XML");
+  EXPECT_TRUE(window->Untitled());
+}
+
+}  // namespace
