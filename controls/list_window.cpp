@@ -98,6 +98,17 @@ int RGListWindow::GetSelectedRow() const {
   return -1;
 }
 
+std::vector<int> RGListWindow::GetSelectedRows() const {
+  std::vector<int> rows;
+  for (int row = 0; row < topLevelItemCount(); ++row)
+    if (topLevelItem(row)->isSelected()) rows.push_back(row);
+  return rows;
+}
+
+void RGListWindow::AllowMultipleSelection(bool allow) {
+  setSelectionMode(allow ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
 void RGListWindow::SelectRow(int row) {
   QTreeWidgetItem* item = topLevelItem(row);
   if (!item) return;
@@ -234,6 +245,10 @@ void RGListWindow::mousePressEvent(QMouseEvent* event) {
   int column = 0;
   int row = HitTestCell(event->position().toPoint(), &column);
   if (row < 0) return;
+  // Ctrl and Shift clicks only add to or take from a selection of several rows.
+  if (selectionMode() == QAbstractItemView::ExtendedSelection &&
+      (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))
+    return;
   QTreeWidgetItem* item = topLevelItem(row);
   bool selectedAndFocused = item->isSelected() && currentItem() == item;
   if (!selectedAndFocused || row != before) {

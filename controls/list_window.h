@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTreeWidget>
 #include <string>
+#include <vector>
 
 #include "controls/grid_messages.h"
 #include "controls/list_editors.h"
@@ -44,6 +45,9 @@ class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
 
   // The first selected row, or -1.
   int GetSelectedRow() const;
+  // Every selected row in row order; a list may let several rows be selected at once.
+  std::vector<int> GetSelectedRows() const;
+  void AllowMultipleSelection(bool allow);
   void SelectRow(int row);
   void SelectLastRow() { SelectRow(RowCount() - 1); }
   // Row under a point of the list's viewport, or -1; the column too when asked.

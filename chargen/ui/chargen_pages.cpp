@@ -1,5 +1,6 @@
 #include "chargen/ui/chargen_pages.h"
 
 #include "campaign/ui/page_host.h"
+#include "chargen/ui/character_list_pages.h"
 
-void RegisterChargenPages(RGPageHost& /*host*/) {}
+void RegisterChargenPages(RGPageHost& host) { RegisterCharacterListPages(host); }
