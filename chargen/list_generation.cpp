@@ -61,10 +61,13 @@ bool RGListGenItem::Generate(RGCharList& list, const DomainChooser& chooseDomain
     who->CurrentClass = gConfigData->FindClass(className, false);
     TakeListRace(*who, race);
     if (level < 1) level = 1;
-    who->Gender = RollDice(1, 100) > sex ? 1 : 0;
+    const int gender = RollDice(1, 100) > sex ? 1 : 0;
+    who->Gender = gender;
     who->ProfessionName = profession;
     if (who->BuildFromProfession(level) != 0) return false;
     if (who->CurrentClass == -1) return false;
+    // The profession build draws a gender of its own; the row's share of men decides.
+    who->Gender = gender;
 
     const bool female = who->Gender == 1;
     const race_data& ownRace = who->Race;

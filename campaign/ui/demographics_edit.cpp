@@ -70,11 +70,7 @@ void RGDemographicsGrid::SetupWindow() {
   SetTooltip("Demographics that apply to generation.");
 }
 
-int RGDemographicsGrid::RowToIndex(int row) {
-  if (!table_ || row < 0 || row >= List()->RowCount()) return -1;
-  const auto index = static_cast<int>(List()->GetItemData(row));
-  return index >= 0 && index < table_->Count() ? index : -1;
-}
+int RGDemographicsGrid::RowToIndex(int row) { return table_ ? RecordOfRow(row, table_->Count()) : -1; }
 
 void RGDemographicsGrid::AddRowFor(int index) {
   const RGDemographic& entry = table_->Entries[static_cast<std::size_t>(index)];
@@ -93,9 +89,6 @@ void RGDemographicsGrid::Refresh() {
 
 void RGDemographicsGrid::SortByColumn(int column, bool ascending) {
   if (!table_) return;
-  std::vector<int> order;
-  for (int row = 0; row < List()->RowCount(); ++row)
-    if (const int index = RowToIndex(row); index >= 0) order.push_back(index);
   const auto& entries = table_->Entries;
   // Names compare without regard to case, heavier weights come first, dice never decide.
   auto compare = [&](int a, int b) {
@@ -105,11 +98,7 @@ void RGDemographicsGrid::SortByColumn(int column, bool ascending) {
     if (column == kWeightColumn) return x.Weight == y.Weight ? 0 : (x.Weight > y.Weight ? -1 : 1);
     return 0;
   };
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return ascending ? compare(a, b) < 0 : compare(a, b) > 0; });
-  List()->DeleteAllItems();
-  for (int index : order) AddRowFor(index);
-  List()->SortColumn = column;
+  SortRecordRows(column, table_->Count(), ascending, compare, [this](int entry) { AddRowFor(entry); });
   descending_ = !ascending;
 }
 

@@ -66,9 +66,7 @@ void RGPopulationGrid::SetupWindow() {
 }
 
 int RGPopulationGrid::RowToIndex(int row) {
-  if (!community_ || row < 0 || row >= List()->RowCount()) return -1;
-  const auto index = static_cast<int>(List()->GetItemData(row));
-  return index >= 0 && index < static_cast<int>(community_->Rolls.size()) ? index : -1;
+  return community_ ? RecordOfRow(row, static_cast<int>(community_->Rolls.size())) : -1;
 }
 
 void RGPopulationGrid::AddRowFor(int index) {
@@ -88,9 +86,6 @@ void RGPopulationGrid::Refresh() {
 
 void RGPopulationGrid::SortByColumn(int column, bool ascending) {
   if (!community_) return;
-  std::vector<int> order;
-  for (int row = 0; row < List()->RowCount(); ++row)
-    if (const int index = RowToIndex(row); index >= 0) order.push_back(index);
   const auto& groups = community_->Rolls;
   auto larger = [](int a, int b) { return a == b ? 0 : (a > b ? -1 : 1); };
   auto compare = [&](int a, int b) {
@@ -104,11 +99,7 @@ void RGPopulationGrid::SortByColumn(int column, bool ascending) {
       default: return 0;
     }
   };
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return ascending ? compare(a, b) < 0 : compare(a, b) > 0; });
-  List()->DeleteAllItems();
-  for (int index : order) AddRowFor(index);
-  List()->SortColumn = column;
+  SortRecordRows(column, static_cast<int>(groups.size()), ascending, compare, [this](int group) { AddRowFor(group); });
   descending_ = !ascending;
 }
 

@@ -71,11 +71,7 @@ void RGCharListGrid::SetupWindow() {
   SetTooltip("Character Collection");
 }
 
-int RGCharListGrid::RowToIndex(int row) {
-  if (!list_ || row < 0 || row >= List()->RowCount()) return -1;
-  const auto index = static_cast<int>(List()->GetItemData(row));
-  return index >= 0 && index < list_->Count() ? index : -1;
-}
+int RGCharListGrid::RowToIndex(int row) { return list_ ? RecordOfRow(row, list_->Count()) : -1; }
 
 void RGCharListGrid::Refresh() {
   Create();
@@ -313,7 +309,8 @@ void RGCharListEdit::DeleteList(RGTreeItem* listItem) {
 }
 
 void RGCharListEdit::ResaveAll() {
-  if (!list_) return;
+  // A hidden page shows no list: the one it showed last may be gone.
+  if (!list_ || !Shown()) return;
   for (int i = 0; i < list_->Count(); ++i) {
     if (list_->LoadEntry(i) != 1) continue;
     RGCharListItem& entry = list_->entries[static_cast<std::size_t>(i)];

@@ -74,8 +74,8 @@ void RGChartGrid::FillList() {
 
 int RGChartGrid::RowToIndex(int row) {
   if (!chart_ || row < 0 || row >= List()->RowCount()) return -1;
-  const auto index = static_cast<int>(List()->GetItemData(row));
-  return index >= 0 && index < chart_->RowCount() ? index : row;
+  const int index = RecordOfRow(row, chart_->RowCount());
+  return index >= 0 ? index : row;
 }
 
 int RGChartGrid::GetCellEditor(int row, int column) {
@@ -125,8 +125,6 @@ void RGChartGrid::SortByColumn(int column) {
     return;
   const bool ascending = descending_;
   descending_ = !ascending;
-  std::vector<int> order;
-  for (int row = 0; row < List()->RowCount(); ++row) order.push_back(RowToIndex(row));
   // An empty cell comes first when ascending; other cells compare as text without regard to case.
   auto compare = [&](int a, int b) {
     const std::string* x = chart_->GetCell(a, column);
@@ -136,11 +134,7 @@ void RGChartGrid::SortByColumn(int column) {
     if (xEmpty || yEmpty) return xEmpty == yEmpty ? 0 : (xEmpty ? -1 : 1);
     return platform::CompareNoCase(*x, *y);
   };
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return ascending ? compare(a, b) < 0 : compare(a, b) > 0; });
-  List()->DeleteAllItems();
-  for (int index : order) AddRowFor(index);
-  List()->SortColumn = column;
+  SortRecordRows(column, chart_->RowCount(), ascending, compare, [this](int chartRow) { AddRowFor(chartRow); });
 }
 
 // ---- The page ----

@@ -153,10 +153,13 @@ void RGTablePage::SetTable(RGTableClass* table) {
   update();
 }
 
-platform::qt::LRESULT RGTablePage::EvSpinChanged(int id, platform::qt::LPARAM lParam) {
+platform::qt::LRESULT RGTablePage::EvSpinChanged(int id, platform::qt::LPARAM) {
   if (!table_) return 0;
   MarkTableChanged();
-  const int value = controls::TaggedValue(lParam);
+  controls::RGNumericSpinner* spinner = Spinner(id);
+  if (!spinner) return 0;
+  // The spinner's own value: the message's low word holds only 16 bits of it.
+  const int value = spinner->Value();
   switch (id) {
     case kDiceId: table_->NumDice = value; break;
     case kSidesId: table_->NumSides = value; break;

@@ -64,7 +64,7 @@ class RGTablePage : public controls::RGCampaignControl {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  platform::qt::LRESULT EvSpinChanged(int id, platform::qt::LPARAM lParam);
+  platform::qt::LRESULT EvSpinChanged(int id, platform::qt::LPARAM);
   platform::qt::LRESULT EvEditChanged(int controlId, platform::qt::LPARAM lParam);
 
   controls::RGDataEdit* nameEdit_;

@@ -7,10 +7,13 @@
 #include "chargen/list_generators.h"
 #include "chargen/ui/char_list_edit.h"
 #include "chargen/ui/list_gen_edit.h"
+#include "rules/config_data.h"
+#include "rules/race_data.h"
 #include "controls/command_menu.h"
 #include "controls/data_edit.h"
 #include "shell/window_messages.h"
 #include "tests/campaign_ui/window_fixture.h"
+#include "tests/support_ui/grid_commands.h"
 #include "xmldata/character_document.h"
 
 namespace {
@@ -19,30 +22,22 @@ namespace fs = std::filesystem;
 
 constexpr int kCharacterConfigurationMode = 1;
 
-void Choose(controls::RGGridControl& grid, int command) {
-  QAction* action = controls::FindCommand(grid.PopupMenu(), command);
-  ASSERT_NE(action, nullptr) << command;
-  action->trigger();
-}
-
-void CommitCell(controls::RGGridControl& grid, int row, int column, const char* text) {
-  controls::NMLVDISPINFO info;
-  info.item.iItem = row;
-  info.item.iSubItem = column;
-  info.item.pszText = text;
-  grid.EvEndLabelEdit(info);
-}
-
 class CharacterListPagesTest : public CampaignWindowTest {
  protected:
   // A campaign holding the list "Heroes", whose characters go to $p\Characters.
   TCampaignMDIChild& OpenWithList(const std::vector<std::string>& characters = {}) {
+    // The characters' race is known, so that reading them asks for nothing.
+    if (!gConfigData->RaceByName("Human")) gConfigData->Races.push_back(race_data("Human"));
     auto campaign = SmallCampaign();
     RGCharList heroes;
     heroes.name = "Heroes";
     heroes.folder = "$p\\Characters";
     RGCharList& list = campaign->CharacterLists.AppendList(heroes);
-    for (const std::string& name : characters) EXPECT_TRUE(list.AddCharacter(std::make_unique<character>(name)));
+    for (const std::string& name : characters) {
+      auto who = std::make_unique<character>(name);
+      who->SetRace(*gConfigData->RaceByName("Human"));
+      EXPECT_TRUE(list.AddCharacter(std::move(who)));
+    }
     return Open(0, std::move(campaign));
   }
 
@@ -191,6 +186,7 @@ TEST_F(CharacterListPagesTest, DeletingTheListAsksFirst) {
   OpenWithList({"Ann"});
   ListPage();
   RGTreeItem* item = Item("Heroes");
+  RGTreeItem* lists = item->Parent();
   ui.answers = {platform::IDNO};
   window->Editor().Commands.deleteCharacterList(item);
   EXPECT_EQ(window->EditedCampaign()->CharacterLists.Count(), 1);
@@ -198,7 +194,7 @@ TEST_F(CharacterListPagesTest, DeletingTheListAsksFirst) {
   window->Editor().Commands.deleteCharacterList(item);
   EXPECT_EQ(window->EditedCampaign()->CharacterLists.Count(), 0);
   EXPECT_EQ(Item("Heroes"), nullptr);
-  EXPECT_EQ(Tree().Selected(), Item("Character Lists"));
+  EXPECT_EQ(Tree().Selected(), lists);
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Delete character list?");
 }
 
@@ -224,8 +220,8 @@ TEST_F(ListGenPageTest, RowsAreAddedWithTheirDefaultsAndEditedByTheCommitRules) 
   EXPECT_FALSE(gConfigData->Changed);  // showing a generator changes nothing
   RGListGenGrid& grid = *page.Grid();
   EXPECT_EQ(grid.List()->RowCount(), 0);
-  Choose(grid, RGListGenGrid::kAddCommand);
-  Choose(grid, RGListGenGrid::kAddCommand);
+  ChooseGridCommand(grid, RGListGenGrid::kAddCommand);
+  ChooseGridCommand(grid, RGListGenGrid::kAddCommand);
   EXPECT_FALSE(gConfigData->Changed);  // the menu does not mark the configuration
   ASSERT_EQ(grid.List()->RowCount(), 2);
   std::vector<std::string> row;
@@ -241,7 +237,7 @@ TEST_F(ListGenPageTest, RowsAreAddedWithTheirDefaultsAndEditedByTheCommitRules) 
                {4, "-5", "0"},    {3, "0", "0"},   {3, "", "1"},    {5, "0", "0"},
                {7, "12x", "12x"}};
   for (const auto& c : cases) {
-    CommitCell(grid, 1, c.column, c.text);
+    CommitGridCell(grid, 1, c.column, c.text);
     EXPECT_EQ(grid.List()->GetCellText(1, c.column), c.shown) << c.column << " " << c.text;
   }
   const RGListGenItem& edited = Patrol().rows[1];
@@ -255,10 +251,10 @@ TEST_F(ListGenPageTest, RowsAreAddedWithTheirDefaultsAndEditedByTheCommitRules) 
   EXPECT_TRUE(gConfigData->Changed);
 
   gConfigData->Changed = false;
-  Choose(grid, RGListGenGrid::kRemoveCommand);  // nothing selected
+  ChooseGridCommand(grid, RGListGenGrid::kRemoveCommand);  // nothing selected
   EXPECT_EQ(Patrol().rows.size(), 2u);
   grid.List()->SelectRow(0);
-  Choose(grid, RGListGenGrid::kRemoveCommand);
+  ChooseGridCommand(grid, RGListGenGrid::kRemoveCommand);
   ASSERT_EQ(Patrol().rows.size(), 1u);
   EXPECT_EQ(Patrol().rows[0].race, "Random");
   EXPECT_FALSE(gConfigData->Changed);

@@ -14,31 +14,17 @@
 #include "generators/random_tables.h"
 #include "rules/class_data.h"
 #include "tests/campaign_ui/window_fixture.h"
+#include "tests/support_ui/grid_commands.h"
 
 namespace {
 
 constexpr int kTableMode = 3;
 constexpr int kSpellMode = 5;
 
-// Ends a cell edit with the text, as the grid's in-place editor does.
-void CommitCell(controls::RGGridControl& grid, int row, int column, const char* text) {
-  controls::NMLVDISPINFO info;
-  info.item.iItem = row;
-  info.item.iSubItem = column;
-  info.item.pszText = text;
-  grid.EvEndLabelEdit(info);
-}
-
 std::vector<std::string> ColumnTexts(controls::RGGridControl& grid, int column) {
   std::vector<std::string> texts;
   for (int row = 0; row < grid.List()->RowCount(); ++row) texts.push_back(grid.List()->GetCellText(row, column));
   return texts;
-}
-
-void Choose(controls::RGGridControl& grid, int command) {
-  QAction* action = controls::FindCommand(grid.PopupMenu(), command);
-  ASSERT_NE(action, nullptr) << command;
-  action->trigger();
 }
 
 class TablePagesTest : public CampaignWindowTest {
@@ -86,15 +72,15 @@ TEST_F(TablePagesTest, RangesFollowTheWidthsAndTheStart) {
   EXPECT_TRUE(gConfigData->Changed);
 
   RGTableGrid& grid = *page.Grid();
-  for (int i = 0; i < 6; ++i) Choose(grid, RGTableGrid::kAddRollCommand);
+  for (int i = 0; i < 6; ++i) ChooseGridCommand(grid, RGTableGrid::kAddRollCommand);
   EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"1 - 1", "2 - 2", "3 - 3", "4 - 4", "5 - 5", "6 - 6"}));
   EXPECT_EQ(grid.List()->GetCellText(0, 1), "New Table Roll");
 
-  CommitCell(grid, 3, 0, "5");  // the fourth entry widens; later ranges shift by 4
+  CommitGridCell(grid, 3, 0, "5");  // the fourth entry widens; later ranges shift by 4
   EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"1 - 1", "2 - 2", "3 - 3", "4 - 8", "9 - 9", "10 - 10"}));
-  CommitCell(grid, 4, 0, "0");  // an empty range
+  CommitGridCell(grid, 4, 0, "0");  // an empty range
   EXPECT_EQ(grid.List()->GetCellText(4, 0), "9 - 8");
-  CommitCell(grid, 4, 0, "");  // an empty text is a width of 1
+  CommitGridCell(grid, 4, 0, "");  // an empty text is a width of 1
   EXPECT_EQ(Table().Rolls[4].Weight, 1);
 
   page.Spinner(RGTablePage::kStartId)->SetValue(10, true);
@@ -102,23 +88,23 @@ TEST_F(TablePagesTest, RangesFollowTheWidthsAndTheStart) {
   EXPECT_EQ(grid.List()->GetCellText(0, 0), "11 - 11");
   EXPECT_EQ(grid.List()->GetCellText(5, 0), "20 - 20");
 
-  CommitCell(grid, 1, 1, "Goblins");
-  CommitCell(grid, 2, 1, "");  // an empty result is not stored
+  CommitGridCell(grid, 1, 1, "Goblins");
+  CommitGridCell(grid, 2, 1, "");  // an empty result is not stored
   EXPECT_EQ(Table().Rolls[1].Result, "Goblins");
   EXPECT_EQ(Table().Rolls[2].Result, "New Table Roll");
 }
 
 TEST_F(TablePagesTest, RemoveWantsASelectedRoll) {
   RGTablePage& page = TablePage();
-  Choose(*page.Grid(), RGTableGrid::kAddRollCommand);
-  Choose(*page.Grid(), RGTableGrid::kAddRollCommand);
-  Choose(*page.Grid(), RGTableGrid::kRemoveRollCommand);
+  ChooseGridCommand(*page.Grid(), RGTableGrid::kAddRollCommand);
+  ChooseGridCommand(*page.Grid(), RGTableGrid::kAddRollCommand);
+  ChooseGridCommand(*page.Grid(), RGTableGrid::kRemoveRollCommand);
   ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "No selection");
   EXPECT_EQ(Table().Rolls.size(), 2u);
 
   page.Grid()->List()->SelectRow(0);
-  Choose(*page.Grid(), RGTableGrid::kRemoveRollCommand);
+  ChooseGridCommand(*page.Grid(), RGTableGrid::kRemoveRollCommand);
   ASSERT_EQ(Table().Rolls.size(), 1u);
   EXPECT_EQ(page.Grid()->List()->GetCellText(0, 0), "1 - 1");
 }
@@ -130,9 +116,9 @@ TEST_F(TablePagesTest, RollWritesTheChosenNumberOfTickedResults) {
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Not enough rolls");
   EXPECT_TRUE(ui.fileDialogs.empty());
 
-  Choose(*page.Grid(), RGTableGrid::kAddRollCommand);
-  CommitCell(*page.Grid(), 0, 0, "100");  // the one entry covers every roll of 1d100
-  CommitCell(*page.Grid(), 0, 1, "Wolves");
+  ChooseGridCommand(*page.Grid(), RGTableGrid::kAddRollCommand);
+  CommitGridCell(*page.Grid(), 0, 0, "100");  // the one entry covers every roll of 1d100
+  CommitGridCell(*page.Grid(), 0, 1, "Wolves");
   ui.pickAnswers = {-1};  // no number chosen: nothing more is asked
   page.CmRoll();
   EXPECT_TRUE(ui.fileDialogs.empty());
@@ -172,18 +158,18 @@ TEST_F(TablePagesTest, ChartRowsAppearOnceTheChartHasColumns) {
   RGChartPage& page = ChartPage("Prices");
   RGChart& chart = gConfigData->Charts[0];
   RGChartGrid& grid = *page.Grid();
-  Choose(grid, RGChartGrid::kAddRowCommand);
+  ChooseGridCommand(grid, RGChartGrid::kAddRowCommand);
   EXPECT_EQ(chart.RowCount(), 1);
   EXPECT_EQ(grid.List()->RowCount(), 0);
-  Choose(grid, RGChartGrid::kAddColumnCommand);
-  Choose(grid, RGChartGrid::kAddColumnCommand);
+  ChooseGridCommand(grid, RGChartGrid::kAddColumnCommand);
+  ChooseGridCommand(grid, RGChartGrid::kAddColumnCommand);
   ASSERT_EQ(grid.List()->RowCount(), 1);
   EXPECT_EQ(grid.List()->GetCellText(0, 0), "--");
   EXPECT_EQ(chart.Columns[1].Name, "Column");
 
   // Remove this column before any click removes the last one.
   chart.Columns[0].Name = "Item";
-  Choose(grid, RGChartGrid::kRemoveColumnCommand);
+  ChooseGridCommand(grid, RGChartGrid::kRemoveColumnCommand);
   ASSERT_EQ(chart.ColumnCount(), 1);
   EXPECT_EQ(chart.Columns[0].Name, "Item");
 }
@@ -212,7 +198,7 @@ TEST_F(TablePagesTest, ShortChartRowsAreFilledAndOnlySortableColumnsSort) {
   grid.SortByColumn(0);
   EXPECT_EQ(ColumnTexts(grid, 0), (std::vector<std::string>{"Axe", "rope"}));
   // A sorted row still edits its own chart row.
-  CommitCell(grid, 0, 1, "6 gp");
+  CommitGridCell(grid, 0, 1, "6 gp");
   EXPECT_EQ(*chart.GetCell(1, 1), "6 gp");
 }
 
@@ -232,10 +218,10 @@ TEST_F(TablePagesTest, RenamingASpellInTheSpellChartRenamesItInTheClasses) {
   prices.AddRow(std::string_view("Light"));
 
   Open(kTableMode);
-  CommitCell(*ChartPage("Prices").Grid(), 0, 0, "Lamp");  // an ordinary chart touches no class
+  CommitGridCell(*ChartPage("Prices").Grid(), 0, 0, "Lamp");  // an ordinary chart touches no class
   EXPECT_EQ(gConfigData->Classes[0].Spells.Items[0].SpellName, "Light");
   Open(kSpellMode);
-  CommitCell(*ChartPage("Spell List").Grid(), 0, 0, "Daylight");
+  CommitGridCell(*ChartPage("Spell List").Grid(), 0, 0, "Daylight");
   EXPECT_EQ(gConfigData->Classes[0].Spells.Items[0].SpellName, "Daylight");
   EXPECT_EQ(gConfigData->Classes[0].Spells.Items[1].SpellName, "Light");  // only the first
 }
