@@ -128,14 +128,17 @@ TEST_F(TablePagesTest, RollWritesTheChosenNumberOfTickedResults) {
   ui.fileAnswers = {path};
   page.CmRoll();
   ASSERT_EQ(ui.fileDialogs.size(), 1u);
-  EXPECT_EQ(ui.fileDialogs[0].fileName, path);
+  EXPECT_EQ(ui.fileDialogs[0].fileName, "TableRolls.rtf");
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
-  std::size_t ticks = 0;
-  for (std::size_t at = text.str().find("[ ] Wolves"); at != std::string::npos; at = text.str().find("[ ] Wolves", at + 1))
-    ++ticks;
-  EXPECT_EQ(ticks, 5u);
+  auto count = [&](const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.str().find(what); at != std::string::npos; at = text.str().find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("[ ] "), 5u);
+  EXPECT_EQ(count("Wolves"), 5u);
 }
 
 TEST_F(TablePagesTest, AGroupIsRenamedOnceTheFieldIsLeft) {

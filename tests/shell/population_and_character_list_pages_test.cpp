@@ -4,6 +4,8 @@
 // generated from the shipped list generator into a character list, each member
 // opened in a character window; and a random table rolled into a rich-text
 // window. VELLUMAR_KEEP_SCREENSHOT names a folder that keeps pictures of the pages.
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <cstdlib>
@@ -105,10 +107,11 @@ TEST_F(GeneratorPagesInTheProgramTest, AVillageIsGeneratedSavedAndExported) {
   EXPECT_GT(page->Grid()->List()->RowCount(), 3);
 
   QLineEdit* name = page->NameEdit()->Field();
-  name->setFocus();
   name->selectAll();
   QTest::keyClicks(name, QStringLiteral("Millbrook"));
-  window->Tree()->setFocus();
+  // The user leaves the field.
+  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(name, &leave);
   EXPECT_EQ(village.Name, "Millbrook");
   EXPECT_NE(Find(*window, "Millbrook"), nullptr);
   KeepPicture(*app->MainWindow(), "population-editor.png");
