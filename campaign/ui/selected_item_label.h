@@ -1,10 +1,13 @@
 #pragma once
-// Pages that edit the name of the item they show give the selected tree item
-// of their window the new name.
+// Pages that edit the name of the record they show rename the tree item the
+// user selected to reach them, and nothing else of the tree.
 #include <string_view>
 
 class QWidget;
 
-// The selected item of the page's campaign window takes the text, cut to 60
-// characters; nothing happens outside such a window.
-void RenameSelectedTreeItem(QWidget* page, std::string_view text);
+// Labels of renamed items are cut to this many characters.
+inline constexpr int kTreeLabelWidth = 60;
+
+// Gives the item selected in the tree of the page's editor window the label (cut
+// to kTreeLabelWidth characters). Nothing happens outside such a window.
+void RenameSelectedTreeItem(QWidget* page, std::string_view label);

@@ -1,6 +1,10 @@
 #include "editors/ui/editor_pages.h"
 
 #include "campaign/ui/page_host.h"
+#include "editors/ui/race_feat_skill_pages.h"
 #include "editors/ui/table_pages.h"
 
-void RegisterEditorPages(RGPageHost& host) { RegisterTablePages(host); }
+void RegisterEditorPages(RGPageHost& host) {
+  RegisterRaceFeatSkillPages(host);
+  RegisterTablePages(host);
+}
