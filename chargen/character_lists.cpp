@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "character/character.h"
 #include "platform/case_fold.h"
 #include "platform/folders.h"
 #include "platform/tagged_writer.h"
@@ -124,7 +125,8 @@ RGCharList::RGCharList(RGCharList&& other) noexcept
       folder(std::move(other.folder)),
       name(std::move(other.name)),
       notes(std::move(other.notes)),
-      collection(other.collection) {
+      collection(other.collection),
+      working_(std::move(other.working_)) {
   AdoptEntries();
 }
 
@@ -136,6 +138,7 @@ RGCharList& RGCharList::operator=(RGCharList&& other) noexcept {
     name = std::move(other.name);
     notes = std::move(other.notes);
     collection = other.collection;
+    working_ = std::move(other.working_);
     AdoptEntries();
   }
   return *this;

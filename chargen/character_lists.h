@@ -7,6 +7,7 @@
 // when the program moves.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 
 class RGCharList;
 class RGCharListCollection;
+class character;
 
 // The token that stands for the program folder in stored paths and folders.
 inline constexpr std::string_view kProgramFolderToken = "$p";
@@ -68,7 +70,7 @@ class RGCharList {
   RGCharList& operator=(const RGCharList& other);
   RGCharList(RGCharList&& other) noexcept;
   RGCharList& operator=(RGCharList&& other) noexcept;
-  ~RGCharList() = default;
+  ~RGCharList();
 
   // Index of the first entry of that name (ignoring case); -1 for an empty name or none.
   int FindEntry(std::string_view name) const;
@@ -76,6 +78,25 @@ class RGCharList {
   RGCharListItem& AppendEntry(RGCharListItem entry);
   bool RemoveEntry(int index);
   int Count() const { return static_cast<int>(entries.size()); }
+
+  // Loading and saving entries (character_list_files.cpp). An index of -1
+  // stands for the current entry, and for entry 0 when there is none.
+  // Appends an entry for the character (a new "New Character" when null), writes
+  // its file and keeps it as the working character. A character whose file
+  // cannot be written is not added: false after an error box.
+  bool AddCharacter(std::unique_ptr<character> who);
+  // Reads the entry's file into the working character (made when missing):
+  // LoadListCharacter's result, 0 when no entry has the index.
+  int LoadEntry(int index);
+  // Writes the working character to the entry's file: SaveListCharacter's result,
+  // 0 when no entry has the index.
+  int SaveEntry(int index);
+  // The character entries are loaded into, made on first need.
+  character& WorkingCharacter();
+  character* PeekWorkingCharacter() const { return working_.get(); }
+  // Hands the working character over (to a character window); the list makes a
+  // new one at its next load.
+  std::unique_ptr<character> TakeWorkingCharacter();
 
   // "<character list>", the name, the folder, the entries, the "<notes>" block
   // when the list has a note, "<\character list>".
@@ -93,7 +114,18 @@ class RGCharList {
 
  private:
   void AdoptEntries();
+  int ResolveIndex(int index) const;
+  // Copies of a list start without one: a working character is never shared.
+  std::unique_ptr<character> working_;
 };
+
+// Reads a character file (a character document, or the older text form) into
+// the character: 1 when read, -1 without a character, -3 for an empty or missing
+// path or an old file that cannot be read. "$p" in the path is expanded.
+int LoadListCharacter(std::string_view path, character* who);
+// Writes the character as a character document to the entry's file: 1, or -2
+// when the file could not be written.
+int SaveListCharacter(const RGCharListItem& entry, character& who);
 
 class RGCharListCollection {
  public:

@@ -2,12 +2,20 @@
 // List generators: configuration records that say, row by row, what kinds of
 // characters to make for a character list and how many, grouped by category,
 // with their "<list gen>" text blocks.
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/tagged_reader.h"
+
+class character;
+class RGCharList;
+
+// Asks the user for a generated character's deity and domains (the window that
+// runs the generation gives one; generation without a window asks nothing).
+using DomainChooser = std::function<void(character& who)>;
 
 // One row: what characters to make and how many.
 class RGListGenItem {
@@ -24,6 +32,11 @@ class RGListGenItem {
   // sex percentage outside 0..100 becomes 50, a level outside 1..20 becomes 1;
   // dice, sides and bonus are held to 0..50, 0..100 and -100..100.
   void ReadText(platform::TaggedReader& in);
+
+  // Makes the row's characters and adds each to the list, which writes its file.
+  // False when generation must stop: the profession or the class is not in the
+  // configuration, or a character could not be written.
+  bool Generate(RGCharList& list, const DomainChooser& chooseDomains = {});
 
   std::string className = "Commoner";
   std::string race = "Human";  // or "Random": drawn by the races' frequencies
@@ -48,6 +61,8 @@ class RGListGen {
   RGListGen& operator=(RGListGen&&) noexcept = default;
 
   bool HasCategory() const;
+  // Runs every row in order; false at the first row that stops (later rows do not run).
+  bool Generate(RGCharList& list, const DomainChooser& chooseDomains = {});
 
   // "<list gen>", "<name>" and the name, "<category>" and the category unless it
   // is "None", every row, "<\list gen>".

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <algorithm>
+#include <vector>
 
 #include "controls/command_menu.h"
 #include "controls/list_editors.h"
@@ -107,6 +109,25 @@ int RGGridControl::GetSelectedIndex() {
   int row = list_->GetSelectedRow();
   if (row < 0) return -1;
   return list_->SortColumn >= 0 ? RowToIndex(row) : row;
+}
+
+int RGGridControl::RecordOfRow(int row, int recordCount) const {
+  if (row < 0 || row >= list_->RowCount()) return -1;
+  const LPARAM record = list_->GetItemData(row);
+  return record >= 0 && record < recordCount ? static_cast<int>(record) : -1;
+}
+
+void RGGridControl::SortRecordRows(int column, int recordCount, bool ascending,
+                                   const std::function<int(int, int)>& compare,
+                                   const std::function<void(int record)>& addRow) {
+  std::vector<int> order;
+  for (int row = 0; row < list_->RowCount(); ++row)
+    if (const int record = RecordOfRow(row, recordCount); record >= 0) order.push_back(record);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return ascending ? compare(a, b) < 0 : compare(a, b) > 0; });
+  list_->DeleteAllItems();
+  for (int record : order) addRow(record);
+  list_->SortColumn = column;
 }
 
 std::string RGGridControl::GetSelectedCellText(int column) const {

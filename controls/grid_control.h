@@ -4,6 +4,7 @@
 // editor, what a drop-down offers and how an edited value is stored.
 #include <QMenu>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "controls/grid_messages.h"
@@ -45,6 +46,13 @@ class RGGridControl : public QWidget, public platform::qt::CommandTarget {
 
   // Selected row as a data index; -1 for none.
   int GetSelectedIndex();
+  // For rows that carry their record's position as item data: that position,
+  // -1 for a row or a position out of range (0 to recordCount - 1).
+  int RecordOfRow(int row, int recordCount) const;
+  // Shows the rows' records again in the order `compare` gives (-1, 0, 1;
+  // reversed when not ascending), each through `addRow`, and records the sort column.
+  void SortRecordRows(int column, int recordCount, bool ascending, const std::function<int(int, int)>& compare,
+                      const std::function<void(int record)>& addRow);
   std::string GetSelectedCellText(int column) const;
   // Shows the popup menu at a global position, right-aligned; its commands go to the page.
   void ShowPopupMenu(const QPoint& globalPos);

@@ -274,6 +274,10 @@ void RGListWindow::mousePressEvent(QMouseEvent* event) {
   int column = 0;
   int row = HitTestCell(event->position().toPoint(), &column);
   if (row < 0) return;
+  // Ctrl and Shift clicks only add to or take from a selection of several rows.
+  if (selectionMode() == QAbstractItemView::ExtendedSelection &&
+      (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))
+    return;
   QTreeWidgetItem* item = topLevelItem(row);
   bool selectedAndFocused = item->isSelected() && currentItem() == item;
   if (!selectedAndFocused || row != before) {

@@ -4,9 +4,11 @@
 #include "editors/ui/affects_pages.h"
 #include "editors/ui/class_editor_pages.h"
 #include "editors/ui/race_feat_skill_pages.h"
+#include "editors/ui/table_pages.h"
 
 void RegisterEditorPages(RGPageHost& host) {
   RegisterClassEditorPages(host);
   RegisterAffectsPages(host);
   RegisterRaceFeatSkillPages(host);
+  RegisterTablePages(host);
 }

@@ -70,7 +70,10 @@ void ExpectSameRecords(const TConfigData& b, const TConfigData& o) {
         << o.Races[i].Name;
     EXPECT_EQ(b.Races[i].Names, o.Races[i].Names) << o.Races[i].Name;
   }
-  EXPECT_EQ(b.ListGens.Items, o.ListGens.Items);
+  // As they are written: a generator's category position is worked out by the configuration, not kept.
+  EXPECT_EQ(TextOf(b.ListGens, [](std::ostream& out, const RGListGenCollection& r) { r.WriteText(out); }),
+            TextOf(o.ListGens, [](std::ostream& out, const RGListGenCollection& r) { r.WriteText(out); }));
+  EXPECT_EQ(b.ListGens.Count(), o.ListGens.Count());
   EXPECT_EQ(TextOf(b.Professions, [](std::ostream& out, const RGProfessions& r) { r.WriteText(out); }),
             TextOf(o.Professions, [](std::ostream& out, const RGProfessions& r) { r.WriteText(out); }));
   ASSERT_EQ(b.Domains.Count(), o.Domains.Count());

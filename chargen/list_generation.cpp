@@ -1,0 +1,102 @@
+// Generation of characters into a character list, row by row of a list generator.
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "character/character.h"
+#include "chargen/character_lists.h"
+#include "chargen/list_generators.h"
+#include "chargen/name_patterns.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/dice.h"
+#include "rules/vocabulary.h"
+
+namespace {
+
+// The race of a "Random" row: the first race, in order, at which the running sum
+// of the frequencies (of races with at least 1) reaches a d100 roll.
+const race_data* RandomListRace(const TConfigData& config) {
+  const int roll = RollDice(1, 100);
+  long long sum = 0;
+  for (int i = 0; i < config.RaceCount(); ++i) {
+    const race_data* race = config.RaceAt(i);
+    if (!race || race->Frequency < 1) continue;
+    sum += race->Frequency;
+    if (sum >= roll) return race;
+  }
+  return nullptr;
+}
+
+void TakeListRace(character& who, const std::string& rowRace) {
+  TConfigData& config = *gConfigData;
+  if (platform::EqualsNoCase(rowRace, "Random")) {
+    if (const race_data* race = RandomListRace(config)) who.SetRace(*race);
+    if (who.Race.Name.empty() || platform::EqualsNoCase(who.Race.Name, "new race"))
+      if (const race_data* human = config.RaceByName("Human")) who.SetRace(*human);
+    return;
+  }
+  if (const race_data* race = config.RaceByName(rowRace)) who.SetRace(*race);
+}
+
+void NameListCharacter(character& who) {
+  if (who.Race.HasNames()) {
+    who.Name = ExpandNamePattern(who.Race.RandomName(who.Gender));
+    return;
+  }
+  std::string buffer(name_patterns::kBuiltinNameBuffer);
+  MakeBuiltinName(buffer);
+  who.Name = buffer;
+}
+
+}  // namespace
+
+bool RGListGenItem::Generate(RGCharList& list, const DomainChooser& chooseDomains) {
+  if (!gConfigData) return false;
+  if (RollDice(1, 100) > chance) return true;
+  // Wide: a row read from a file may hold anything.
+  const long long wanted = static_cast<long long>(RollDice(diceCount, diceSides)) + bonus;
+  for (long long made = 0; made < wanted; ++made) {
+    auto who = std::make_unique<character>("New Character");
+    who->CurrentClass = gConfigData->FindClass(className, false);
+    TakeListRace(*who, race);
+    if (level < 1) level = 1;
+    const int gender = RollDice(1, 100) > sex ? 1 : 0;
+    who->Gender = gender;
+    who->ProfessionName = profession;
+    if (who->BuildFromProfession(level) != 0) return false;
+    if (who->CurrentClass == -1) return false;
+    // The profession build draws a gender of its own; the row's share of men decides.
+    who->Gender = gender;
+
+    const bool female = who->Gender == 1;
+    const race_data& ownRace = who->Race;
+    who->Age = ownRace.RollStartingAge(who->GetAgeCategory());
+    // A race without height or weight dice rolls -1: the character keeps 0.
+    who->Height = std::max(ownRace.RollHeight(female), 0);
+    who->Weight = std::max(
+        ownRace.RollWeight(female, who->Height - (female ? ownRace.FemaleBaseHeight : ownRace.MaleBaseHeight)), 0);
+    who->AddClassFreeFeats(who->CurrentClass);
+    who->CalcLanguagePoints(true);
+    who->Money = 0;
+    who->UpdateStartingMoney();
+    NameListCharacter(*who);
+    who->ApplyRaceAdjustments();
+    who->HitPoints = who->CalcHitPoints(who->GetAbilityModifier(kConstitution, true));
+    who->SetDefaultHair();
+    who->SetDefaultEyes();
+    if (!who->GetHomeland()) who->SetDefaultHomeland();
+    who->SetDefaultPlayer();
+    if (chooseDomains && who->HasDomainPicksLeft() && gConfigData->Domains.Count() > 1) chooseDomains(*who);
+    who->Speed = who->Race.Speed;
+    // A character that could not be written stops the generator: the rest would fail alike.
+    if (!list.AddCharacter(std::move(who))) return false;
+  }
+  return true;
+}
+
+bool RGListGen::Generate(RGCharList& list, const DomainChooser& chooseDomains) {
+  for (RGListGenItem& row : rows)
+    if (!row.Generate(list, chooseDomains)) return false;
+  return true;
+}
