@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 #include "controls/grid_control.h"
 #include "controls/list_editors.h"
@@ -90,6 +91,20 @@ LPARAM RGListWindow::GetItemData(int row) const {
 
 void RGListWindow::SetItemData(int row, LPARAM data) {
   if (QTreeWidgetItem* item = topLevelItem(row)) item->setData(0, kListDataRole, QVariant::fromValue<qlonglong>(data));
+}
+
+void RGListWindow::SortItems(int column, const std::function<bool(LPARAM, LPARAM)>& less) {
+  SortColumn = column;
+  const int selected = GetSelectedRow();
+  QTreeWidgetItem* selectedItem = selected >= 0 ? topLevelItem(selected) : nullptr;
+  QList<QTreeWidgetItem*> rows;
+  while (topLevelItemCount() > 0) rows.append(takeTopLevelItem(0));
+  std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+    return less(static_cast<LPARAM>(a->data(0, kListDataRole).toLongLong()),
+                static_cast<LPARAM>(b->data(0, kListDataRole).toLongLong()));
+  });
+  addTopLevelItems(rows);
+  if (selectedItem) SelectRow(indexOfTopLevelItem(selectedItem));
 }
 
 int RGListWindow::GetSelectedRow() const {

@@ -4,6 +4,7 @@
 // a click into another row only moves the selection.
 #include <QPointer>
 #include <QTreeWidget>
+#include <functional>
 #include <string>
 
 #include "controls/grid_messages.h"
@@ -57,6 +58,9 @@ class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
   RGListSpinner* OpenSpinEditor(int row, int column);
 
   int SortColumn = -1;
+  // Orders the rows by their item data (stable; `less` compares two rows' data)
+  // and records the column; the selection stays on its row.
+  void SortItems(int column, const std::function<bool(LPARAM, LPARAM)>& less);
   RGListCombo* ComboEditor() const { return combo_; }
   bool ComboSelectionEnded() const { return comboSelectionEnded_; }
 
