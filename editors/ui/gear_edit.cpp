@@ -189,7 +189,7 @@ void RGGearEdit::HideKindControls() {
   for (QWidget* control : armorNumbers_) control->hide();
   for (QWidget* control : weaponNumbers_) control->hide();
   for (QWidget* control : flagBoxes_) control->hide();
-  for (QWidget* control : {static_cast<QWidget*>(armorType_), speed_, range_, weaponSize_, proficiency_})
+  for (QWidget* control : std::initializer_list<QWidget*>{armorType_, speed_, range_, weaponSize_, proficiency_})
     control->hide();
 }
 

@@ -7,6 +7,7 @@
 class CharacterRequirements;
 class RGRequirementGrid;
 namespace controls {
+class RGTextureButton;
 }
 
 class RGReqPage : public controls::RGCampaignControl {
