@@ -14,9 +14,9 @@
 
 namespace {
 
-using Answer = std::optional<CharacterRequirement>;
+using RequirementAnswer = std::optional<CharacterRequirement>;
 
-CharacterRequirement Made(int kind, std::string name, int value = 0, std::uint32_t extra = 0) {
+CharacterRequirement MadeRequirement(int kind, std::string name, int value = 0, std::uint32_t extra = 0) {
   CharacterRequirement requirement;
   requirement.Type = kind;
   requirement.Name = std::move(name);
@@ -26,47 +26,47 @@ CharacterRequirement Made(int kind, std::string name, int value = 0, std::uint32
 }
 
 // A text typed by the user; none on Cancel.
-std::optional<std::string> AskText(const char* title, const char* prompt, int maxLength) {
+std::optional<std::string> AskRequirementText(const char* title, const char* prompt, int maxLength) {
   std::string text;
   if (!platform::Ui().InputText(title, prompt, text, maxLength)) return std::nullopt;
   return text;
 }
 
 template <std::size_t N>
-std::vector<std::string> WordsOf(const std::array<std::string_view, N>& words) {
+std::vector<std::string> RequirementWordList(const std::array<std::string_view, N>& words) {
   return std::vector<std::string>(words.begin(), words.end());
 }
 
-const std::string* ObjectNameAt(int position) {
+const std::string* RequirementObjectName(int position) {
   if (!gConfigData || position < 0 || position >= static_cast<int>(gConfigData->Objects.size())) return nullptr;
   return &gConfigData->Objects[static_cast<std::size_t>(position)].Name;
 }
 
-const RGSkillClass* SkillAt(int position) {
+const RGSkillClass* RequirementSkillAt(int position) {
   if (!gConfigData || position < 0 || position >= static_cast<int>(gConfigData->Skills.size())) return nullptr;
   return &gConfigData->Skills[static_cast<std::size_t>(position)];
 }
 
-std::optional<std::string> RaceName() {
+std::optional<std::string> RequirementRaceName() {
   const race_data* race = gConfigData ? gConfigData->RaceAt(PickRace()) : nullptr;
   if (!race) return std::nullopt;
   return race->Name;
 }
 
-std::optional<std::string> ClassName() {
+std::optional<std::string> RequirementClassName() {
   const class_data* chosen = gConfigData ? gConfigData->ClassAt(PickClass()) : nullptr;
   if (!chosen) return std::nullopt;
   return chosen->Name;
 }
 
-std::optional<std::string> StatName() {
+std::optional<std::string> RequirementStatName() {
   const int stat = PickStat();
   if (!gConfigData || stat < 0 || stat >= gConfigData->StatNames.Count()) return std::nullopt;
   return gConfigData->StatNames[static_cast<std::size_t>(stat)];
 }
 
 // "Custom" stands for whichever deity the character follows.
-std::optional<std::string> DeityName() {
+std::optional<std::string> RequirementDeityName() {
   const int chosen = PickDeity();
   if (chosen == -2) return std::string("Custom");
   const RGDeity* deity = gConfigData ? gConfigData->DeityAt(chosen) : nullptr;
@@ -74,7 +74,7 @@ std::optional<std::string> DeityName() {
   return deity->Name;
 }
 
-std::optional<std::uint32_t> AlignmentMask() {
+std::optional<std::uint32_t> RequirementAlignmentMask() {
   std::uint32_t mask = 0;
   const std::vector<std::string> names =
       gConfigData ? std::vector<std::string>(gConfigData->AlignmentNames.begin(), gConfigData->AlignmentNames.end())
@@ -83,17 +83,17 @@ std::optional<std::uint32_t> AlignmentMask() {
   return mask;
 }
 
-std::optional<std::uint32_t> FlagMask(const std::vector<std::string>& names) {
+std::optional<std::uint32_t> RequirementFlagMask(const std::vector<std::string>& names) {
   std::uint32_t mask = 0;
   if (platform::Ui().FlagPick(mask, names) != platform::IDOK) return std::nullopt;
   return mask;
 }
 
 // The sub-choice of a feat with one, by its selection kind; none on Cancel.
-std::optional<std::string> FeatSubChoice(int selectionKind) {
+std::optional<std::string> RequirementFeatSubChoice(int selectionKind) {
   switch (selectionKind) {
     case kSubFeatSkillSelection: {
-      const RGSkillClass* skill = SkillAt(PickSkill());
+      const RGSkillClass* skill = RequirementSkillAt(PickSkill());
       if (!skill) return std::nullopt;
       return skill->Name;
     }
@@ -103,7 +103,7 @@ std::optional<std::string> FeatSubChoice(int selectionKind) {
       const int object = selectionKind == kSubFeatSmallWeapon    ? PickLightWeapon()
                          : selectionKind == kSubFeatExoticWeapon ? PickExoticWeapon()
                                                                  : PickWeapon();
-      const std::string* name = ObjectNameAt(object);
+      const std::string* name = RequirementObjectName(object);
       if (!name) return std::nullopt;
       return *name;
     }
@@ -118,7 +118,7 @@ std::optional<std::string> FeatSubChoice(int selectionKind) {
   }
 }
 
-bool SubChoiceIsPickList(int selectionKind) {
+bool RequirementSubChoiceIsPickList(int selectionKind) {
   return selectionKind == kSubFeatSkillSelection || selectionKind == kSubFeatSmallWeapon ||
          selectionKind == kSubFeatExoticWeapon || selectionKind == kSubFeatProficientWeapon ||
          selectionKind == kSubFeatSpellSchool;
@@ -126,27 +126,27 @@ bool SubChoiceIsPickList(int selectionKind) {
 
 // Kinds 3 and 24: the feat and its sub-choice. A cancelled pick list gives
 // " (Any)" for kind 3; for kind 24 any cancelled question ends the command.
-Answer AskFeat(int kind) {
+RequirementAnswer AskRequirementFeat(int kind) {
   std::string name;
   const int position = PickFeat(name, false, "");
   const FeatData* feat = gConfigData ? gConfigData->FeatAt(position) : nullptr;
   if (position < 0 || !feat) return std::nullopt;
   const int selection = feat->SubFeatKind;
-  if (selection <= 0) return Made(kind, name);
+  if (selection <= 0) return MadeRequirement(kind, name);
   std::optional<std::string> choice;
-  if (SubChoiceIsPickList(selection)) {
-    choice = FeatSubChoice(selection);
+  if (RequirementSubChoiceIsPickList(selection)) {
+    choice = RequirementFeatSubChoice(selection);
     if (!choice && kind == kReqMustNotHaveFeat) return std::nullopt;
     if (!choice) choice = "Any";
   } else {
-    choice = AskText("Special", "Enter SubFeat Text:", 128);
+    choice = AskRequirementText("Special", "Enter SubFeat Text:", 128);
     if (!choice) return std::nullopt;
   }
-  return Made(kind, name + " (" + *choice + ")");
+  return MadeRequirement(kind, name + " (" + *choice + ")");
 }
 
-Answer AskSkillPrerequisite() {
-  const RGSkillClass* skill = SkillAt(PickSkill());
+RequirementAnswer AskSkillPrerequisite() {
+  const RGSkillClass* skill = RequirementSkillAt(PickSkill());
   if (!skill) return std::nullopt;
   const std::optional<int> rank = ChooseNumberInRange(1, 40, "Choose Minimum Rank");
   if (!rank) return std::nullopt;
@@ -156,10 +156,10 @@ Answer AskSkillPrerequisite() {
     if (!count) return std::nullopt;
     subSkills = *count;
   }
-  return Made(kReqSkill, skill->Name, *rank, static_cast<std::uint32_t>(subSkills));
+  return MadeRequirement(kReqSkill, skill->Name, *rank, static_cast<std::uint32_t>(subSkills));
 }
 
-Answer AskFeatCategories() {
+RequirementAnswer AskFeatCategories() {
   const std::vector<std::string> categories =
       gConfigData ? std::vector<std::string>(gConfigData->FeatCategories.begin(), gConfigData->FeatCategories.end())
                   : std::vector<std::string>{};
@@ -171,45 +171,45 @@ Answer AskFeatCategories() {
   for (std::string& text : chosen) joined.Add(std::move(text));
   std::string name;
   joined.Join(name, std::string(1, kFeatListSeparator));
-  return Made(kReqFeatCategories, name, *count);
+  return MadeRequirement(kReqFeatCategories, name, *count);
 }
 
-Answer AskFeatList() {
+RequirementAnswer AskFeatList() {
   const std::optional<std::string> text =
-      AskText("Enter Feat List Text", "Ex: Weapon Focus (Longbow)|Weapon Focus (Shortbow)", 1024);
+      AskRequirementText("Enter Feat List Text", "Ex: Weapon Focus (Longbow)|Weapon Focus (Shortbow)", 1024);
   if (!text || text->empty()) return std::nullopt;
   const std::optional<int> count = ChooseNumberInRange(1, 20, "Choose minimum number of feats");
   if (!count) return std::nullopt;
-  return Made(kReqFeatList, *text, *count);
+  return MadeRequirement(kReqFeatList, *text, *count);
 }
 
 // Asks a number and stores it as the value under a fixed or formatted name.
-Answer NumberRequirement(int kind, int low, int high, const char* prompt, const char* nameFormat) {
+RequirementAnswer NumberRequirement(int kind, int low, int high, const char* prompt, const char* nameFormat) {
   const std::optional<int> number = ChooseNumberInRange(low, high, prompt);
   if (!number) return std::nullopt;
-  return Made(kind, FormatToString(nameFormat, *number), *number);
+  return MadeRequirement(kind, FormatToString(nameFormat, *number), *number);
 }
 
 // A name and then a minimum from a number list.
-Answer NamedMinimum(int kind, const std::optional<std::string>& name, int low, int high, const char* prompt) {
+RequirementAnswer RequirementNamedMinimum(int kind, const std::optional<std::string>& name, int low, int high, const char* prompt) {
   if (!name) return std::nullopt;
   const std::optional<int> number = ChooseNumberInRange(low, high, prompt);
   if (!number) return std::nullopt;
-  return Made(kind, *name, *number);
+  return MadeRequirement(kind, *name, *number);
 }
 
-Answer TextRequirement(int kind, const char* title, const char* prompt) {
-  const std::optional<std::string> text = AskText(title, prompt, 512);
+RequirementAnswer TextRequirement(int kind, const char* title, const char* prompt) {
+  const std::optional<std::string> text = AskRequirementText(title, prompt, 512);
   if (!text) return std::nullopt;
-  return Made(kind, *text);
+  return MadeRequirement(kind, *text);
 }
 
-Answer NameOnly(int kind, const std::optional<std::string>& name) {
+RequirementAnswer RequirementNameOnly(int kind, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
-  return Made(kind, *name);
+  return MadeRequirement(kind, *name);
 }
 
-const char* SaveName(int save) {
+const char* RequirementSaveName(int save) {
   if (save == 0) return "Fortitude Save";
   if (save == 1) return "Reflex Save";
   return "Will Save";
@@ -217,23 +217,23 @@ const char* SaveName(int save) {
 
 // ---- Professions ----
 
-Answer AskProfessionSkill() {
+RequirementAnswer AskProfessionSkill() {
   const int mode = PickSkillMode();
   std::string name;
   std::uint32_t flags = 0;
   if (mode == 0) {
     const std::optional<std::string> text =
-        AskText("Search Text", "Enter Search Text (eg: craft, pro, d.  Enter for None):", 128);
+        AskRequirementText("Search Text", "Enter Search Text (eg: craft, pro, d.  Enter for None):", 128);
     name = text && !text->empty() ? *text : std::string("Random Skill");
-    const std::optional<std::uint32_t> mask = FlagMask(WordsOf(kSkillFilterWords));
+    const std::optional<std::uint32_t> mask = RequirementFlagMask(RequirementWordList(kSkillFilterWords));
     if (!mask) return std::nullopt;
     flags = *mask;
   } else if (mode == 1) {
-    const RGSkillClass* skill = SkillAt(PickSkill());
+    const RGSkillClass* skill = RequirementSkillAt(PickSkill());
     if (!skill) return std::nullopt;
     name = skill->Name;
   } else if (mode == 2) {
-    const RGSkillClass* skill = SkillAt(PickTopLevelSkill());
+    const RGSkillClass* skill = RequirementSkillAt(PickTopLevelSkill());
     if (!skill) return std::nullopt;
     name = skill->Name;
   } else {
@@ -241,28 +241,28 @@ Answer AskProfessionSkill() {
   }
   const std::optional<int> rank = ChooseNumberInRange(1, 12, "Select Rank");
   if (!rank) return std::nullopt;
-  return Made(kReqSkill, name, *rank, flags);
+  return MadeRequirement(kReqSkill, name, *rank, flags);
 }
 
-Answer AskProfessionEquipment() {
-  const std::string* name = ObjectNameAt(PickEquipment());
+RequirementAnswer AskProfessionEquipment() {
+  const std::string* name = RequirementObjectName(PickEquipment());
   if (!name) {
     platform::Ui().MessageBox("No Such Item.", "Error", platform::MB_OK | platform::MB_ICONERROR);
     return std::nullopt;
   }
   const std::optional<int> quantity = ChooseNumberInRange(1, 20, "Select Quantity");
-  return Made(kReqEquipment, *name, quantity.value_or(1));
+  return MadeRequirement(kReqEquipment, *name, quantity.value_or(1));
 }
 
-Answer AskProfessionRandomItem() {
+RequirementAnswer AskProfessionRandomItem() {
   const std::optional<std::string> text =
-      AskText("Search Text", "Enter Search Text (eg: sword, dag, ka.  Enter for None):", 128);
+      AskRequirementText("Search Text", "Enter Search Text (eg: sword, dag, ka.  Enter for None):", 128);
   const std::string name = text && !text->empty() ? *text : std::string("Random Equipment");
-  const std::optional<std::uint32_t> mask = FlagMask(WordsOf(kItemKindWords));
+  const std::optional<std::uint32_t> mask = RequirementFlagMask(RequirementWordList(kItemKindWords));
   if (!mask) return std::nullopt;
   const std::optional<int> level = ChooseNumberInRange(0, 70, "Select Minimum Level");
   if (!level) return std::nullopt;
-  return Made(kReqRandomItem, name, *level, *mask);
+  return MadeRequirement(kReqRandomItem, name, *level, *mask);
 }
 
 }  // namespace
@@ -283,12 +283,12 @@ std::optional<CharacterRequirement> AskPrerequisite() {
 std::optional<CharacterRequirement> AskPrerequisiteOfKind(int kind) {
   switch (kind) {
     case kReqRace:
-      return NameOnly(kind, RaceName());
+      return RequirementNameOnly(kind, RequirementRaceName());
     case kReqSkill:
       return AskSkillPrerequisite();
     case kReqFeat:
     case kReqMustNotHaveFeat:
-      return AskFeat(kind);
+      return AskRequirementFeat(kind);
     case kReqBaseAttack:
       return NumberRequirement(kind, 1, 80, "Choose minimum Base Attack", "Base Attack Bonus +%d");
     case kReqArcaneSpells:
@@ -296,27 +296,27 @@ std::optional<CharacterRequirement> AskPrerequisiteOfKind(int kind) {
     case kReqDivineSpells:
       return NumberRequirement(kind, 0, 9, "Choose spell level", "Ability to cast %d level divine spells");
     case kReqAlignment: {
-      const std::optional<std::uint32_t> mask = AlignmentMask();
+      const std::optional<std::uint32_t> mask = RequirementAlignmentMask();
       if (!mask) return std::nullopt;
-      return Made(kind, "Alignment", 0, *mask);
+      return MadeRequirement(kind, "Alignment", 0, *mask);
     }
     case kReqSevenDivinations:
-      return Made(kind, "Ability to cast 7 Divinitions");
+      return MadeRequirement(kind, "Ability to cast 7 Divinitions");
     case kReqWeaponFocusAnyBow:
-      return Made(kind, "Weapon Focus (Any Bow except Crossbow)");
+      return MadeRequirement(kind, "Weapon Focus (Any Bow except Crossbow)");
     case kReqClass:
-      return NamedMinimum(kind, ClassName(), 1, 20, "Choose Minimum Level");
+      return RequirementNamedMinimum(kind, RequirementClassName(), 1, 20, "Choose Minimum Level");
     case kReqStat:
-      return NamedMinimum(kind, StatName(), 1, 50, "Choose Minimum Value");
+      return RequirementNamedMinimum(kind, RequirementStatName(), 1, 50, "Choose Minimum Value");
     case kReqSaves: {
       const int save = PickSave();
       if (save < 0) return std::nullopt;
-      return NamedMinimum(kind, std::string(SaveName(save)), 1, 80, "Choose minimum save");
+      return RequirementNamedMinimum(kind, std::string(RequirementSaveName(save)), 1, 80, "Choose minimum save");
     }
     case kReqSpecial:
       return TextRequirement(kind, "Special Text", "Enter special text:");
     case kReqDeity:
-      return NameOnly(kind, DeityName());
+      return RequirementNameOnly(kind, RequirementDeityName());
     case kReqHomeland:
       return TextRequirement(kind, "Homeland", "Required Homeland:");
     case kReqFeature:
@@ -331,22 +331,22 @@ std::optional<CharacterRequirement> AskPrerequisiteOfKind(int kind) {
     case kReqCharacterLevel: {
       const std::optional<int> level = ChooseNumberInRange(1, 70, "Choose minimum level");
       if (!level) return std::nullopt;
-      return Made(kind, "None", *level);
+      return MadeRequirement(kind, "None", *level);
     }
     case kReqSize: {
       const int size = PickSize();
       if (size < 0 || size >= static_cast<int>(kSizeWords.size())) return std::nullopt;
-      return Made(kind, std::string(kSizeWords[static_cast<std::size_t>(size)]));
+      return MadeRequirement(kind, std::string(kSizeWords[static_cast<std::size_t>(size)]));
     }
     case kReqCreatureType: {
       const RGCreatureType* type = gConfigData ? gConfigData->CreatureTypes.At(PickCreatureType()) : nullptr;
       if (!type) return std::nullopt;
-      return Made(kind, type->name);
+      return MadeRequirement(kind, type->name);
     }
     case kReqSpellcastingStat: {
       const std::optional<int> score = ChooseNumberInRange(1, 50, "Choose Minimum Value");
       if (!score) return std::nullopt;
-      return Made(kind, "Spellcasting", *score);
+      return MadeRequirement(kind, "Spellcasting", *score);
     }
     default:
       // The spell and custom point pickers are not available here yet: nothing is added.
@@ -363,38 +363,38 @@ std::optional<CharacterRequirement> AskProfessionRequirement() {
 std::optional<CharacterRequirement> AskProfessionRequirementOfKind(int kind) {
   switch (kind) {
     case kReqRace:
-      return NameOnly(kind, RaceName());
+      return RequirementNameOnly(kind, RequirementRaceName());
     case kReqSkill:
       return AskProfessionSkill();
     case kReqFeat: {
       std::string name;
       if (PickFeat(name, false, "") < 0) return std::nullopt;
-      return Made(kind, name);
+      return MadeRequirement(kind, name);
     }
     case kReqAlignment: {
-      const std::optional<std::uint32_t> mask = AlignmentMask();
+      const std::optional<std::uint32_t> mask = RequirementAlignmentMask();
       if (!mask) return std::nullopt;
-      return Made(kind, "Alignment", 0, *mask);
+      return MadeRequirement(kind, "Alignment", 0, *mask);
     }
     case kReqEquipment:
       return AskProfessionEquipment();
     case kReqClass: {
-      const std::optional<std::string> name = ClassName();
+      const std::optional<std::string> name = RequirementClassName();
       if (!name) return std::nullopt;
-      return Made(kind, *name, ChooseNumberInRange(1, 70, "Select Minimum Level").value_or(0));
+      return MadeRequirement(kind, *name, ChooseNumberInRange(1, 70, "Select Minimum Level").value_or(0));
     }
     case kReqStat:
-      return NameOnly(kind, StatName());
+      return RequirementNameOnly(kind, RequirementStatName());
     case kReqRandomItem:
       return AskProfessionRandomItem();
     case kReqDeity:
-      return NameOnly(kind, DeityName());
+      return RequirementNameOnly(kind, RequirementDeityName());
     case kReqHomeland:
       return TextRequirement(kind, "Homeland", "Required Homeland:");
     case kReqGender: {
       const int gender = PickGender();
       if (gender < 0) return std::nullopt;
-      return Made(kind, gender == 0 ? "Male" : "Female", gender);
+      return MadeRequirement(kind, gender == 0 ? "Male" : "Female", gender);
     }
     case kReqSpecial:
     case kReqRandomSkill:

@@ -13,7 +13,7 @@
 namespace {
 
 // The pick-list position of a kind in the type list of its editor.
-int KindPosition(int kind, bool forProfessions) {
+int QuestionKindPosition(int kind, bool forProfessions) {
   const std::vector<int> codes = OfferedRequirementTypes(forProfessions);
   return static_cast<int>(std::find(codes.begin(), codes.end(), kind) - codes.begin());
 }
@@ -49,7 +49,7 @@ class RequirementQuestionsTest : public VellumarTest {
   void Picks(std::initializer_list<int> positions) { ui.pickAnswers.assign(positions); }
 };
 
-struct Asked {
+struct AskedCase {
   const char* what;
   int kind;
   std::vector<int> picks;                         // after the kind
@@ -58,7 +58,7 @@ struct Asked {
   std::optional<CharacterRequirement> expected;
 };
 
-CharacterRequirement Req(int kind, std::string name, int value = 0, std::uint32_t extra = 0) {
+CharacterRequirement QuestionReq(int kind, std::string name, int value = 0, std::uint32_t extra = 0) {
   CharacterRequirement r;
   r.Type = kind;
   r.Name = std::move(name);
@@ -68,39 +68,39 @@ CharacterRequirement Req(int kind, std::string name, int value = 0, std::uint32_
 }
 
 TEST_F(RequirementQuestionsTest, EachPrerequisiteKindStoresItsAnswers) {
-  const Asked cases[] = {
-      {"race", kReqRace, {1}, {}, {}, Req(kReqRace, "Dwarf")},
+  const AskedCase cases[] = {
+      {"race", kReqRace, {1}, {}, {}, QuestionReq(kReqRace, "Dwarf")},
       {"race cancelled", kReqRace, {-1}, {}, {}, std::nullopt},
-      {"skill without sub-skills", kReqSkill, {1, 4}, {}, {}, Req(kReqSkill, "Climb", 5, 0)},
-      {"skill with sub-skills", kReqSkill, {0, 1, 2}, {}, {}, Req(kReqSkill, "Craft", 2, 3)},
+      {"skill without sub-skills", kReqSkill, {1, 4}, {}, {}, QuestionReq(kReqSkill, "Climb", 5, 0)},
+      {"skill with sub-skills", kReqSkill, {0, 1, 2}, {}, {}, QuestionReq(kReqSkill, "Craft", 2, 3)},
       {"skill rank cancelled", kReqSkill, {1, -1}, {}, {}, std::nullopt},
-      {"feat without choice", kReqFeat, {0}, {}, {}, Req(kReqFeat, "Alertness")},
-      {"feat with weapon", kReqFeat, {1, 0}, {}, {}, Req(kReqFeat, "Weapon Focus (Longsword)")},
-      {"feat weapon cancelled", kReqFeat, {1, -1}, {}, {}, Req(kReqFeat, "Weapon Focus (Any)")},
+      {"feat without choice", kReqFeat, {0}, {}, {}, QuestionReq(kReqFeat, "Alertness")},
+      {"feat with weapon", kReqFeat, {1, 0}, {}, {}, QuestionReq(kReqFeat, "Weapon Focus (Longsword)")},
+      {"feat weapon cancelled", kReqFeat, {1, -1}, {}, {}, QuestionReq(kReqFeat, "Weapon Focus (Any)")},
       {"must-not feat weapon cancelled", kReqMustNotHaveFeat, {1, -1}, {}, {}, std::nullopt},
-      {"feat with typed choice", kReqFeat, {2}, {"Dragons"}, {}, Req(kReqFeat, "Lore Mastery (Dragons)")},
+      {"feat with typed choice", kReqFeat, {2}, {"Dragons"}, {}, QuestionReq(kReqFeat, "Lore Mastery (Dragons)")},
       {"feat typed choice cancelled", kReqFeat, {2}, {std::nullopt}, {}, std::nullopt},
-      {"base attack", kReqBaseAttack, {5}, {}, {}, Req(kReqBaseAttack, "Base Attack Bonus +6", 6)},
-      {"arcane level 0", kReqArcaneSpells, {0}, {}, {}, Req(kReqArcaneSpells, "Ability to cast 0 level arcane spells", 0)},
-      {"divine level 9", kReqDivineSpells, {9}, {}, {}, Req(kReqDivineSpells, "Ability to cast 9 level divine spells", 9)},
-      {"alignment", kReqAlignment, {}, {}, {2u}, Req(kReqAlignment, "Alignment", 0, 2)},
+      {"base attack", kReqBaseAttack, {5}, {}, {}, QuestionReq(kReqBaseAttack, "Base Attack Bonus +6", 6)},
+      {"arcane level 0", kReqArcaneSpells, {0}, {}, {}, QuestionReq(kReqArcaneSpells, "Ability to cast 0 level arcane spells", 0)},
+      {"divine level 9", kReqDivineSpells, {9}, {}, {}, QuestionReq(kReqDivineSpells, "Ability to cast 9 level divine spells", 9)},
+      {"alignment", kReqAlignment, {}, {}, {2u}, QuestionReq(kReqAlignment, "Alignment", 0, 2)},
       {"alignment cancelled", kReqAlignment, {}, {}, {std::nullopt}, std::nullopt},
-      {"seven divinations", kReqSevenDivinations, {}, {}, {}, Req(kReqSevenDivinations, "Ability to cast 7 Divinitions")},
-      {"any bow", kReqWeaponFocusAnyBow, {}, {}, {}, Req(kReqWeaponFocusAnyBow, "Weapon Focus (Any Bow except Crossbow)")},
-      {"class", kReqClass, {0, 19}, {}, {}, Req(kReqClass, "Fighter", 20)},
-      {"stat", kReqStat, {1, 12}, {}, {}, Req(kReqStat, "Dexterity", 13)},
-      {"third save", kReqSaves, {2, 3}, {}, {}, Req(kReqSaves, "Will Save", 4)},
-      {"special text may be empty", kReqSpecial, {}, {""}, {}, Req(kReqSpecial, "")},
-      {"homeland", kReqHomeland, {}, {"Northmark"}, {}, Req(kReqHomeland, "Northmark")},
-      {"feature", kReqFeature, {}, {"Rage"}, {}, Req(kReqFeature, "Rage")},
+      {"seven divinations", kReqSevenDivinations, {}, {}, {}, QuestionReq(kReqSevenDivinations, "Ability to cast 7 Divinitions")},
+      {"any bow", kReqWeaponFocusAnyBow, {}, {}, {}, QuestionReq(kReqWeaponFocusAnyBow, "Weapon Focus (Any Bow except Crossbow)")},
+      {"class", kReqClass, {0, 19}, {}, {}, QuestionReq(kReqClass, "Fighter", 20)},
+      {"stat", kReqStat, {1, 12}, {}, {}, QuestionReq(kReqStat, "Dexterity", 13)},
+      {"third save", kReqSaves, {2, 3}, {}, {}, QuestionReq(kReqSaves, "Will Save", 4)},
+      {"special text may be empty", kReqSpecial, {}, {""}, {}, QuestionReq(kReqSpecial, "")},
+      {"homeland", kReqHomeland, {}, {"Northmark"}, {}, QuestionReq(kReqHomeland, "Northmark")},
+      {"feature", kReqFeature, {}, {"Rage"}, {}, QuestionReq(kReqFeature, "Rage")},
       {"disabled", kReqDisabled, {}, {}, {}, std::nullopt},
-      {"feat list", kReqFeatList, {1}, {"Dodge|Mobility"}, {}, Req(kReqFeatList, "Dodge|Mobility", 2)},
+      {"feat list", kReqFeatList, {1}, {"Dodge|Mobility"}, {}, QuestionReq(kReqFeatList, "Dodge|Mobility", 2)},
       {"empty feat list", kReqFeatList, {}, {""}, {}, std::nullopt},
-      {"character level", kReqCharacterLevel, {69}, {}, {}, Req(kReqCharacterLevel, "None", 70)},
-      {"size", kReqSize, {9}, {}, {}, Req(kReqSize, "Colossal+")},
-      {"spellcasting stat", kReqSpellcastingStat, {14}, {}, {}, Req(kReqSpellcastingStat, "Spellcasting", 15)},
+      {"character level", kReqCharacterLevel, {69}, {}, {}, QuestionReq(kReqCharacterLevel, "None", 70)},
+      {"size", kReqSize, {9}, {}, {}, QuestionReq(kReqSize, "Colossal+")},
+      {"spellcasting stat", kReqSpellcastingStat, {14}, {}, {}, QuestionReq(kReqSpellcastingStat, "Spellcasting", 15)},
   };
-  for (const Asked& c : cases) {
+  for (const AskedCase& c : cases) {
     SCOPED_TRACE(c.what);
     ui.Reset();
     ui.pickAnswers.assign(c.picks.begin(), c.picks.end());
@@ -111,9 +111,9 @@ TEST_F(RequirementQuestionsTest, EachPrerequisiteKindStoresItsAnswers) {
 }
 
 TEST_F(RequirementQuestionsTest, FeatCategoriesJoinTheTickedOnesOrAny) {
-  ui.pickAnswers = {KindPosition(kReqFeatCategories, false), 2};
+  ui.pickAnswers = {QuestionKindPosition(kReqFeatCategories, false), 2};
   ui.selectionAnswers = {std::vector<std::string>{"Combat", "Magic"}};
-  EXPECT_EQ(AskPrerequisite(), Req(kReqFeatCategories, "Combat|Magic", 3));
+  EXPECT_EQ(AskPrerequisite(), QuestionReq(kReqFeatCategories, "Combat|Magic", 3));
   ASSERT_EQ(ui.CallsOf("ListPick").size(), 1u);
   EXPECT_EQ(ui.CallsOf("ListPick")[0].caption, "Categories");
 }
@@ -133,35 +133,35 @@ TEST_F(RequirementQuestionsTest, TheKindListsDifferForPrerequisitesAndProfession
   EXPECT_TRUE(has(picks[1].items, "Equipment"));
   EXPECT_FALSE(has(picks[1].items, "Base Attack Bonus"));
   // "None" ends the command at once.
-  ui.pickAnswers = {KindPosition(kReqNone, false)};
+  ui.pickAnswers = {QuestionKindPosition(kReqNone, false)};
   EXPECT_EQ(AskPrerequisite(), std::nullopt);
   EXPECT_EQ(ui.CallsOf("InputBox").size(), 3u);
 }
 
 TEST_F(RequirementQuestionsTest, EachProfessionKindStoresItsAnswers) {
-  const Asked cases[] = {
-      {"random skill, no text", kReqSkill, {0, 1}, {""}, {0u}, Req(kReqSkill, "Random Skill", 2, 0)},
-      {"random skill, cancelled text", kReqSkill, {0, 0}, {std::nullopt}, {5u}, Req(kReqSkill, "Random Skill", 1, 5)},
-      {"random skill with text", kReqSkill, {0, 11}, {"craft"}, {1u}, Req(kReqSkill, "craft", 12, 1)},
+  const AskedCase cases[] = {
+      {"random skill, no text", kReqSkill, {0, 1}, {""}, {0u}, QuestionReq(kReqSkill, "Random Skill", 2, 0)},
+      {"random skill, cancelled text", kReqSkill, {0, 0}, {std::nullopt}, {5u}, QuestionReq(kReqSkill, "Random Skill", 1, 5)},
+      {"random skill with text", kReqSkill, {0, 11}, {"craft"}, {1u}, QuestionReq(kReqSkill, "craft", 12, 1)},
       {"random skill flags cancelled", kReqSkill, {0}, {"craft"}, {std::nullopt}, std::nullopt},
       {"rank cancelled after text and flags", kReqSkill, {0, -1}, {"craft"}, {3u}, std::nullopt},
-      {"chosen skill", kReqSkill, {1, 1, 3}, {}, {}, Req(kReqSkill, "Climb", 4, 0)},
-      {"child skill", kReqSkill, {2, 0, 0}, {}, {}, Req(kReqSkill, "Craft", 1, 0)},
-      {"feat", kReqFeat, {1}, {}, {}, Req(kReqFeat, "Weapon Focus")},
-      {"equipment", kReqEquipment, {0, 2}, {}, {}, Req(kReqEquipment, "Longsword", 3)},
-      {"equipment quantity cancelled", kReqEquipment, {1, -1}, {}, {}, Req(kReqEquipment, "Rope", 1)},
-      {"class level cancelled", kReqClass, {0, -1}, {}, {}, Req(kReqClass, "Fighter", 0)},
-      {"class level", kReqClass, {0, 69}, {}, {}, Req(kReqClass, "Fighter", 70)},
-      {"stat", kReqStat, {0}, {}, {}, Req(kReqStat, "Strength", 0)},
-      {"random item, no text", kReqRandomItem, {0}, {""}, {6u}, Req(kReqRandomItem, "Random Equipment", 0, 6)},
-      {"random item at level 70", kReqRandomItem, {70}, {"sword"}, {0u}, Req(kReqRandomItem, "sword", 70, 0)},
+      {"chosen skill", kReqSkill, {1, 1, 3}, {}, {}, QuestionReq(kReqSkill, "Climb", 4, 0)},
+      {"child skill", kReqSkill, {2, 0, 0}, {}, {}, QuestionReq(kReqSkill, "Craft", 1, 0)},
+      {"feat", kReqFeat, {1}, {}, {}, QuestionReq(kReqFeat, "Weapon Focus")},
+      {"equipment", kReqEquipment, {0, 2}, {}, {}, QuestionReq(kReqEquipment, "Longsword", 3)},
+      {"equipment quantity cancelled", kReqEquipment, {1, -1}, {}, {}, QuestionReq(kReqEquipment, "Rope", 1)},
+      {"class level cancelled", kReqClass, {0, -1}, {}, {}, QuestionReq(kReqClass, "Fighter", 0)},
+      {"class level", kReqClass, {0, 69}, {}, {}, QuestionReq(kReqClass, "Fighter", 70)},
+      {"stat", kReqStat, {0}, {}, {}, QuestionReq(kReqStat, "Strength", 0)},
+      {"random item, no text", kReqRandomItem, {0}, {""}, {6u}, QuestionReq(kReqRandomItem, "Random Equipment", 0, 6)},
+      {"random item at level 70", kReqRandomItem, {70}, {"sword"}, {0u}, QuestionReq(kReqRandomItem, "sword", 70, 0)},
       {"random item level cancelled", kReqRandomItem, {-1}, {"sword"}, {0u}, std::nullopt},
-      {"gender", kReqGender, {1}, {}, {}, Req(kReqGender, "Female", 1)},
-      {"deity custom", kReqDeity, {0}, {}, {}, Req(kReqDeity, "Custom")},
+      {"gender", kReqGender, {1}, {}, {}, QuestionReq(kReqGender, "Female", 1)},
+      {"deity custom", kReqDeity, {0}, {}, {}, QuestionReq(kReqDeity, "Custom")},
       {"special refused", kReqSpecial, {}, {}, {}, std::nullopt},
       {"random feat refused", kReqRandomFeat, {}, {}, {}, std::nullopt},
   };
-  for (const Asked& c : cases) {
+  for (const AskedCase& c : cases) {
     SCOPED_TRACE(c.what);
     ui.Reset();
     ui.pickAnswers.assign(c.picks.begin(), c.picks.end());

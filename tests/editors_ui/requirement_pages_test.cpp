@@ -13,7 +13,7 @@
 
 namespace {
 
-CharacterRequirement Requirement(int kind, const std::string& name, int value = 0, std::uint32_t extra = 0) {
+CharacterRequirement PageRequirement(int kind, const std::string& name, int value = 0, std::uint32_t extra = 0) {
   CharacterRequirement r;
   r.Type = kind;
   r.Name = name;
@@ -32,9 +32,9 @@ class RequirementPagesTest : public RequirementItemPagesTest {
   // The skill "Climb" with three prerequisites, its page shown.
   RGReqPage& ClimbPrerequisites() {
     CharacterRequirements& list = gConfigData->Skills[0].Requirements;
-    list.Add(Requirement(kReqRace, "Human"));
-    list.Add(Requirement(kReqSkill, "Climb", 4, 2));
-    list.Add(Requirement(kReqArcaneSpells, "Ability to cast 0 level arcane spells", 0));
+    list.Add(PageRequirement(kReqRace, "Human"));
+    list.Add(PageRequirement(kReqSkill, "Climb", 4, 2));
+    list.Add(PageRequirement(kReqArcaneSpells, "Ability to cast 0 level arcane spells", 0));
     Open(1);
     EXPECT_TRUE(ClickItem(ChildItem("Climb", "Prerequisites")));
     RGReqPage* page = ShownPage<RGReqPage>("ReqPage");
@@ -238,8 +238,8 @@ TEST_F(RequirementPagesTest, ThePopupMenuSendsAddAndRemoveToThePage) {
 
 TEST_F(RequirementPagesTest, TheProfessionDisplayOpensNoEditorButTogglesNot) {
   Profession& smith = gConfigData->Professions.Items[0];
-  smith.Requirements.Add(Requirement(kReqEquipment, "Longsword", 3));
-  smith.Requirements.Add(Requirement(kReqRandomItem, "Random Equipment", 0, 0x2 | 0x4));
+  smith.Requirements.Add(PageRequirement(kReqEquipment, "Longsword", 3));
+  smith.Requirements.Add(PageRequirement(kReqRandomItem, "Random Equipment", 0, 0x2 | 0x4));
   RGProfessionPage& page = SmithPage();
   EXPECT_EQ(page.BoundProfession(), &smith);
   EXPECT_EQ(page.NameEdit()->GetText(), QStringLiteral("Smith"));
