@@ -115,7 +115,7 @@ TEST_F(RequirementQuestionsTest, FeatCategoriesJoinTheTickedOnesOrAny) {
   ui.selectionAnswers = {std::vector<std::string>{"Combat", "Magic"}};
   EXPECT_EQ(AskPrerequisite(), QuestionReq(kReqFeatCategories, "Combat|Magic", 3));
   ASSERT_EQ(ui.CallsOf("ListPick").size(), 1u);
-  EXPECT_EQ(ui.CallsOf("ListPick")[0].caption, "Categories");
+  EXPECT_EQ(ui.CallsOf("ListPick")[0].text, "Categories");
 }
 
 TEST_F(RequirementQuestionsTest, TheKindListsDifferForPrerequisitesAndProfessions) {
