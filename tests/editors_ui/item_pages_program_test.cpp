@@ -74,9 +74,15 @@ class ItemPagesProgramTest : public ShellTest {
     field->selectAll();
     QTest::keyClicks(field, text);
   }
-  static int ObjectIndex(const std::string& name) { return gConfigData->FindObject(name, false); }
+  static int ObjectIndex(const std::string& name) { return gConfigData->FindObjectAny(name); }
   static int PickPosition(const std::vector<std::string>& items, const std::string& name) {
     return static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin());
+  }
+  // Starts the program shown and active, so that focus moves as the user moves it.
+  void StartActive() {
+    Start();
+    app->MainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainWindow()));
   }
   void Restart() {
     app.reset();
@@ -85,12 +91,13 @@ class ItemPagesProgramTest : public ShellTest {
 };
 
 TEST_F(ItemPagesProgramTest, AWeaponAMagicSpecialAndACoinComeBackAfterARestart) {
-  Start();
+  StartActive();
   ASSERT_FALSE(gConfigData->ObjectCategories.Empty());
   // What the equipment wizard leaves in the list: a plain new object.
   Obj_Data fresh("New Object");
   fresh.Category = gConfigData->ObjectCategories[0];
   gConfigData->Objects.push_back(fresh);
+  gConfigData->Objects.back().Values.fill(0);
   Run(CM_EDITCHARACTERCONFIG);
   ASSERT_NE(ActiveEditor(), nullptr);
   ASSERT_NE(SelectItem("New Object", "Gear"), nullptr);
@@ -108,6 +115,9 @@ TEST_F(ItemPagesProgramTest, AWeaponAMagicSpecialAndACoinComeBackAfterARestart) 
   for (int box : {1, 4}) QTest::mouseClick(gear.FlagBoxes()[static_cast<std::size_t>(box)], Qt::LeftButton, {}, QPoint(5, 7));
   Type(gear.CostSpinner()->Field(), QStringLiteral("3500"));
   Type(gear.WeightSpinner()->Field(), QStringLiteral("60"));
+  ASSERT_EQ(gear.BoundObject(), &gConfigData->Objects.back());
+  EXPECT_EQ(gConfigData->Objects.back().Name, "Frost Brand");
+  ASSERT_GE(ObjectIndex("Frost Brand"), 0);
   const Obj_Data made = gConfigData->Objects[static_cast<std::size_t>(ObjectIndex("Frost Brand"))];
   EXPECT_EQ(made.Values[kWeaponCritRange], 2);
   EXPECT_EQ(made.Values[kWeaponFlags], kFlagReach);
@@ -118,6 +128,7 @@ TEST_F(ItemPagesProgramTest, AWeaponAMagicSpecialAndACoinComeBackAfterARestart) 
   Run(CM_EDITTREASURE);
   ASSERT_FALSE(gConfigData->MagicTables.Tables.empty());
   RGMagicSpecials& table = gConfigData->MagicTables.Tables[0];
+  const std::string tableName = table.name;
   ASSERT_NE(SelectItem(table.name, "Magical Item Tables"), nullptr);
   platform::qt::RouteCommand(ActiveEditor()->Tree(), CM_TREEADDITEM);
   RGMagicSpecialEdit& special = ShownPage<RGMagicSpecialEdit>("MagicSpecialEdit");
@@ -162,7 +173,7 @@ TEST_F(ItemPagesProgramTest, AWeaponAMagicSpecialAndACoinComeBackAfterARestart) 
     EXPECT_EQ(back.Values[static_cast<std::size_t>(slot)], made.Values[static_cast<std::size_t>(slot)]) << slot;
   EXPECT_EQ(back.FormatCritical(0, 0, true), "18-20(x3)");
 
-  const RGMagicSpecials* tableBack = gConfigData->MagicTables.FindTable(table.name);
+  const RGMagicSpecials* tableBack = gConfigData->MagicTables.FindTable(tableName);
   ASSERT_NE(tableBack, nullptr);
   ASSERT_EQ(tableBack->Entries.size(), specialCount);
   const RGMagicSpecial& frostbite = tableBack->Entries.back();

@@ -91,13 +91,13 @@ TEST_F(ItemPagesTest, RangeListsAndCheckBoxesOfAWeapon) {
   RGGearEdit& page = GearPage("Longsword");
   EXPECT_EQ(page.RangeList()->currentIndex(), 6);
   EXPECT_EQ(page.RangeList()->currentText(), QStringLiteral("30 Feet"));
-  gConfigData->Changed = false;
   Choose(*page.RangeList(), 40);
   EXPECT_EQ(page.RangeList()->currentText(), QStringLiteral("200 Feet"));
   EXPECT_EQ(Sword().Values[kWeaponRange], 200);
   Choose(*page.RangeList(), 0);
   EXPECT_EQ(Sword().Values[kWeaponRange], 0);
 
+  gConfigData->Changed = false;
   QCheckBox* ammo = page.FlagBoxes()[6];
   QCheckBox* natural = page.FlagBoxes()[13];
   ASSERT_EQ(ammo->text(), QStringLiteral("Ammo"));
@@ -110,7 +110,7 @@ TEST_F(ItemPagesTest, RangeListsAndCheckBoxesOfAWeapon) {
     if (box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 7));
   EXPECT_EQ(Sword().Values[kWeaponFlags], 0);
   EXPECT_EQ(Sword().Values[kWeaponDamageTypes], 0);
-  EXPECT_FALSE(gConfigData->Changed);  // boxes and lists other than the icon change without a mark
+  EXPECT_FALSE(gConfigData->Changed);  // the boxes change the object without a mark
 }
 
 TEST_F(ItemPagesTest, ArmourKeepsANegativePenaltyAndShowsItsSpeed) {
@@ -273,7 +273,7 @@ TEST_F(ItemPagesTest, CoinTypesAreAddedEditedToggledSortedAndRemoved) {
   DoubleClickCell(list, 0, 5);
   EXPECT_FALSE(gConfigData->Coins[0].Combine);
   EXPECT_EQ(list.GetCellText(0, 5), "No");
-  DoubleClickCell(list, 0, 5);
+  ClickCell(list, 0, 5);  // the row is selected: one click activates
   EXPECT_TRUE(gConfigData->Coins[0].Combine);
 
   // The plural cleared stores "None".

@@ -127,7 +127,7 @@ TEST_F(RequirementPagesTest, DraggingARowOntoAnotherSwapsThemAndElsewhereChanges
 
   grid.EvBeginDrag(0, 1, CellPoint(list, 0, 1));
   ASSERT_TRUE(grid.Dragging());
-  grid.EvDrop(global(2, 1));
+  grid.EvDrop(global(2, 0));
   EXPECT_FALSE(grid.Dragging());
   EXPECT_EQ(Names(requirements), (std::vector<std::string>{"Ability to cast 0 level arcane spells", "Climb", "Human"}));
   EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"Arcane Spells", "Skill", "Race"}));
@@ -138,14 +138,14 @@ TEST_F(RequirementPagesTest, DraggingARowOntoAnotherSwapsThemAndElsewhereChanges
   const QRect last = list.CellRect(2, 1);
   ASSERT_LT(last.bottom() + 20, list.viewport()->height());
   grid.EvBeginDrag(0, 1, CellPoint(list, 0, 1));
-  grid.EvDrop(list.viewport()->mapToGlobal(QPoint(last.center().x(), last.bottom() + 20)));
+  grid.EvDrop(list.viewport()->mapToGlobal(QPoint(CellPoint(list, 2, 0).x(), last.bottom() + 20)));
   EXPECT_EQ(Names(requirements), before);
   grid.EvBeginDrag(0, 0, CellPoint(list, 0, 0));
   grid.EvDrop(window->Tree()->viewport()->mapToGlobal(QPoint(5, 5)));
   EXPECT_EQ(Names(requirements), before);
   grid.EvBeginDrag(0, 2, CellPoint(list, 0, 2));
   EXPECT_FALSE(grid.Dragging());
-  grid.EvDrop(global(2, 1));
+  grid.EvDrop(global(2, 0));
   EXPECT_EQ(Names(requirements), before);
 }
 
