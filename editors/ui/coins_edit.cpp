@@ -14,8 +14,10 @@ struct CoinColumnHead {
   const char* title;
   int width;
 };
-constexpr CoinColumnHead kCoinColumnHeads[kCoinTypeColumnCount] = {{"Coin", 100},  {"Abbrev", 35},  {"Plural", 100},
-                                                                  {"Value", 75},  {"Default", 50}, {"Combine", 50}};
+// The short columns are a little wider than the old list's, so that their
+// titles show whole in the desktop's font.
+constexpr CoinColumnHead kCoinColumnHeads[kCoinTypeColumnCount] = {{"Coin", 100},  {"Abbrev", 55},  {"Plural", 100},
+                                                                  {"Value", 75},  {"Default", 60}, {"Combine", 65}};
 
 RGCoin* CoinOfItemData(controls::LPARAM data) { return reinterpret_cast<RGCoin*>(data); }
 

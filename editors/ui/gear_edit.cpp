@@ -67,15 +67,17 @@ void SelectGearPosition(controls::RGDropDownBox& list, int position) {
 RGGearEdit::RGGearEdit(QWidget* parent, int id, const QString& title, int x, int y, int w, int h)
     : controls::RGCampaignControl(parent, id, title, x, y, w, h),
       nameEdit_(new controls::RGDataEdit(this, kNameId, QStringLiteral("None"), QString(), 75, 5, 180, 20, 50)),
-      cost_(new controls::RGSpinner(this, nullptr, kCostId, QStringLiteral("Cost"), 5, 30, 60, 24, 0)),
-      weight_(new controls::RGSpinner(this, nullptr, kWeightId, QStringLiteral("Weight"), 80, 30, 60, 24, 0)) {
+      // The cost field is wide enough for its eight digits in the desktop's font;
+      // weight and type move right by as much.
+      cost_(new controls::RGSpinner(this, nullptr, kCostId, QStringLiteral("Cost"), 5, 30, 85, 24, 0)),
+      weight_(new controls::RGSpinner(this, nullptr, kWeightId, QStringLiteral("Weight"), 95, 30, 60, 24, 0)) {
   cost_->SetRange(0, 99999999);
   weight_->SetRange(0, 9999);
   cost_->notifying = true;
   weight_->notifying = true;
   AddTooltip(cost_, QStringLiteral("Cost, given in Copper Pieces (the smallest denomination)"));
   AddTooltip(weight_, QStringLiteral("Weight, given in 1/10th of a pound"));
-  itemType_ = MakeList(kItemTypeId, 155, 30, {"Equipment", "Weapon", "Armor", "Shield", "Clothing"}, nullptr);
+  itemType_ = MakeList(kItemTypeId, 165, 30, {"Equipment", "Weapon", "Armor", "Shield", "Clothing"}, nullptr);
   icon_ = MakeList(kIconId, 10, 130, {}, nullptr);
   for (const char* name : kGearIconNames) icon_->AddString(QString::fromUtf8(name));
 
@@ -318,8 +320,8 @@ void RGGearEdit::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   DrawLabel(painter, 5, 10, QStringLiteral("Name"));
   DrawSmallLabel(painter, 5, 54, QStringLiteral("Cost (CP)"));
-  DrawSmallLabel(painter, 80, 54, QStringLiteral("Wt.(1/10 lb.)"));
-  DrawSmallLabel(painter, 155, 54, QStringLiteral("Type"));
+  DrawSmallLabel(painter, 95, 54, QStringLiteral("Wt.(1/10 lb.)"));
+  DrawSmallLabel(painter, 165, 54, QStringLiteral("Type"));
   DrawSmallLabel(painter, 10, 155, QStringLiteral("Icon"));
   if (!object_) return;
   if (object_->Kind == kObjectArmor || object_->Kind == kObjectShield) {
