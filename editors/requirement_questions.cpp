@@ -16,15 +16,6 @@ namespace {
 
 using RequirementAnswer = std::optional<CharacterRequirement>;
 
-CharacterRequirement MadeRequirement(int kind, std::string name, int value = 0, std::uint32_t extra = 0) {
-  CharacterRequirement requirement;
-  requirement.Type = kind;
-  requirement.Name = std::move(name);
-  requirement.Value = value;
-  requirement.Extra = extra;
-  return requirement;
-}
-
 // A text typed by the user; none on Cancel.
 std::optional<std::string> AskRequirementText(const char* title, const char* prompt, int maxLength) {
   std::string text;
@@ -132,7 +123,7 @@ RequirementAnswer AskRequirementFeat(int kind) {
   const FeatData* feat = gConfigData ? gConfigData->FeatAt(position) : nullptr;
   if (position < 0 || !feat) return std::nullopt;
   const int selection = feat->SubFeatKind;
-  if (selection <= 0) return MadeRequirement(kind, name);
+  if (selection <= 0) return CharacterRequirement::Of(kind, name);
   std::optional<std::string> choice;
   if (RequirementSubChoiceIsPickList(selection)) {
     choice = RequirementFeatSubChoice(selection);
@@ -142,7 +133,7 @@ RequirementAnswer AskRequirementFeat(int kind) {
     choice = AskRequirementText("Special", "Enter SubFeat Text:", 128);
     if (!choice) return std::nullopt;
   }
-  return MadeRequirement(kind, name + " (" + *choice + ")");
+  return CharacterRequirement::Of(kind, name + " (" + *choice + ")");
 }
 
 RequirementAnswer AskSkillPrerequisite() {
@@ -156,7 +147,7 @@ RequirementAnswer AskSkillPrerequisite() {
     if (!count) return std::nullopt;
     subSkills = *count;
   }
-  return MadeRequirement(kReqSkill, skill->Name, *rank, static_cast<std::uint32_t>(subSkills));
+  return CharacterRequirement::Of(kReqSkill, skill->Name, *rank, static_cast<std::uint32_t>(subSkills));
 }
 
 RequirementAnswer AskFeatCategories() {
@@ -171,7 +162,7 @@ RequirementAnswer AskFeatCategories() {
   for (std::string& text : chosen) joined.Add(std::move(text));
   std::string name;
   joined.Join(name, std::string(1, kFeatListSeparator));
-  return MadeRequirement(kReqFeatCategories, name, *count);
+  return CharacterRequirement::Of(kReqFeatCategories, name, *count);
 }
 
 RequirementAnswer AskFeatList() {
@@ -180,14 +171,14 @@ RequirementAnswer AskFeatList() {
   if (!text || text->empty()) return std::nullopt;
   const std::optional<int> count = ChooseNumberInRange(1, 20, "Choose minimum number of feats");
   if (!count) return std::nullopt;
-  return MadeRequirement(kReqFeatList, *text, *count);
+  return CharacterRequirement::Of(kReqFeatList, *text, *count);
 }
 
 // Asks a number and stores it as the value under a fixed or formatted name.
 RequirementAnswer NumberRequirement(int kind, int low, int high, const char* prompt, const char* nameFormat) {
   const std::optional<int> number = ChooseNumberInRange(low, high, prompt);
   if (!number) return std::nullopt;
-  return MadeRequirement(kind, FormatToString(nameFormat, *number), *number);
+  return CharacterRequirement::Of(kind, FormatToString(nameFormat, *number), *number);
 }
 
 // A name and then a minimum from a number list.
@@ -195,18 +186,18 @@ RequirementAnswer RequirementNamedMinimum(int kind, const std::optional<std::str
   if (!name) return std::nullopt;
   const std::optional<int> number = ChooseNumberInRange(low, high, prompt);
   if (!number) return std::nullopt;
-  return MadeRequirement(kind, *name, *number);
+  return CharacterRequirement::Of(kind, *name, *number);
 }
 
 RequirementAnswer TextRequirement(int kind, const char* title, const char* prompt) {
   const std::optional<std::string> text = AskRequirementText(title, prompt, 512);
   if (!text) return std::nullopt;
-  return MadeRequirement(kind, *text);
+  return CharacterRequirement::Of(kind, *text);
 }
 
 RequirementAnswer RequirementNameOnly(int kind, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
-  return MadeRequirement(kind, *name);
+  return CharacterRequirement::Of(kind, *name);
 }
 
 const char* RequirementSaveName(int save) {
@@ -241,7 +232,7 @@ RequirementAnswer AskProfessionSkill() {
   }
   const std::optional<int> rank = ChooseNumberInRange(1, 12, "Select Rank");
   if (!rank) return std::nullopt;
-  return MadeRequirement(kReqSkill, name, *rank, flags);
+  return CharacterRequirement::Of(kReqSkill, name, *rank, flags);
 }
 
 RequirementAnswer AskProfessionEquipment() {
@@ -251,7 +242,7 @@ RequirementAnswer AskProfessionEquipment() {
     return std::nullopt;
   }
   const std::optional<int> quantity = ChooseNumberInRange(1, 20, "Select Quantity");
-  return MadeRequirement(kReqEquipment, *name, quantity.value_or(1));
+  return CharacterRequirement::Of(kReqEquipment, *name, quantity.value_or(1));
 }
 
 RequirementAnswer AskProfessionRandomItem() {
@@ -262,7 +253,7 @@ RequirementAnswer AskProfessionRandomItem() {
   if (!mask) return std::nullopt;
   const std::optional<int> level = ChooseNumberInRange(0, 70, "Select Minimum Level");
   if (!level) return std::nullopt;
-  return MadeRequirement(kReqRandomItem, name, *level, *mask);
+  return CharacterRequirement::Of(kReqRandomItem, name, *level, *mask);
 }
 
 }  // namespace
@@ -298,12 +289,12 @@ std::optional<CharacterRequirement> AskPrerequisiteOfKind(int kind) {
     case kReqAlignment: {
       const std::optional<std::uint32_t> mask = RequirementAlignmentMask();
       if (!mask) return std::nullopt;
-      return MadeRequirement(kind, "Alignment", 0, *mask);
+      return CharacterRequirement::Of(kind, "Alignment", 0, *mask);
     }
     case kReqSevenDivinations:
-      return MadeRequirement(kind, "Ability to cast 7 Divinitions");
+      return CharacterRequirement::Of(kind, "Ability to cast 7 Divinitions");
     case kReqWeaponFocusAnyBow:
-      return MadeRequirement(kind, "Weapon Focus (Any Bow except Crossbow)");
+      return CharacterRequirement::Of(kind, "Weapon Focus (Any Bow except Crossbow)");
     case kReqClass:
       return RequirementNamedMinimum(kind, RequirementClassName(), 1, 20, "Choose Minimum Level");
     case kReqStat:
@@ -331,22 +322,22 @@ std::optional<CharacterRequirement> AskPrerequisiteOfKind(int kind) {
     case kReqCharacterLevel: {
       const std::optional<int> level = ChooseNumberInRange(1, 70, "Choose minimum level");
       if (!level) return std::nullopt;
-      return MadeRequirement(kind, "None", *level);
+      return CharacterRequirement::Of(kind, "None", *level);
     }
     case kReqSize: {
       const int size = PickSize();
       if (size < 0 || size >= static_cast<int>(kSizeWords.size())) return std::nullopt;
-      return MadeRequirement(kind, std::string(kSizeWords[static_cast<std::size_t>(size)]));
+      return CharacterRequirement::Of(kind, std::string(kSizeWords[static_cast<std::size_t>(size)]));
     }
     case kReqCreatureType: {
       const RGCreatureType* type = gConfigData ? gConfigData->CreatureTypes.At(PickCreatureType()) : nullptr;
       if (!type) return std::nullopt;
-      return MadeRequirement(kind, type->name);
+      return CharacterRequirement::Of(kind, type->name);
     }
     case kReqSpellcastingStat: {
       const std::optional<int> score = ChooseNumberInRange(1, 50, "Choose Minimum Value");
       if (!score) return std::nullopt;
-      return MadeRequirement(kind, "Spellcasting", *score);
+      return CharacterRequirement::Of(kind, "Spellcasting", *score);
     }
     default:
       // The spell and custom point pickers are not available here yet: nothing is added.
@@ -369,19 +360,19 @@ std::optional<CharacterRequirement> AskProfessionRequirementOfKind(int kind) {
     case kReqFeat: {
       std::string name;
       if (PickFeat(name, false, "") < 0) return std::nullopt;
-      return MadeRequirement(kind, name);
+      return CharacterRequirement::Of(kind, name);
     }
     case kReqAlignment: {
       const std::optional<std::uint32_t> mask = RequirementAlignmentMask();
       if (!mask) return std::nullopt;
-      return MadeRequirement(kind, "Alignment", 0, *mask);
+      return CharacterRequirement::Of(kind, "Alignment", 0, *mask);
     }
     case kReqEquipment:
       return AskProfessionEquipment();
     case kReqClass: {
       const std::optional<std::string> name = RequirementClassName();
       if (!name) return std::nullopt;
-      return MadeRequirement(kind, *name, ChooseNumberInRange(1, 70, "Select Minimum Level").value_or(0));
+      return CharacterRequirement::Of(kind, *name, ChooseNumberInRange(1, 70, "Select Minimum Level").value_or(0));
     }
     case kReqStat:
       return RequirementNameOnly(kind, RequirementStatName());
@@ -394,7 +385,7 @@ std::optional<CharacterRequirement> AskProfessionRequirementOfKind(int kind) {
     case kReqGender: {
       const int gender = PickGender();
       if (gender < 0) return std::nullopt;
-      return MadeRequirement(kind, gender == 0 ? "Male" : "Female", gender);
+      return CharacterRequirement::Of(kind, gender == 0 ? "Male" : "Female", gender);
     }
     case kReqSpecial:
     case kReqRandomSkill:

@@ -57,6 +57,23 @@ constexpr const char* kGearIconNames[] = {
 
 constexpr std::size_t kGearNameCharacters = 127;
 
+struct GearLabel {
+  int x;
+  int y;
+  const char* text;
+  bool large;
+};
+constexpr GearLabel kGearCommonLabels[] = {
+    {5, 10, "Name", true}, {5, 54, "Cost (CP)", false}, {95, 54, "Wt.(1/10 lb.)", false},
+    {165, 54, "Type", false}, {10, 155, "Icon", false}};
+constexpr GearLabel kGearArmorLabels[] = {
+    {10, 104, "AC Bonus", false}, {80, 104, "Max Dex", false}, {150, 104, "Penalty", false},
+    {220, 104, "Spell Fail %", false}, {10, 195, "Class", false}, {10, 238, "Speed", false}};
+constexpr GearLabel kGearWeaponLabels[] = {
+    {50, 80, "d", true},           {115, 80, "+", true},          {175, 80, "= Damage Dice", false},
+    {10, 120, "Threat Range", false}, {90, 120, "Crit Multiplier", false}, {10, 195, "Range", false},
+    {10, 238, "Size", false},        {10, 275, "Class", false}};
+
 // The stored value a slot shows in a list; no selection for a value the list lacks.
 void SelectGearPosition(controls::RGDropDownBox& list, int position) {
   list.setCurrentIndex(position >= 0 && position < list.count() ? position : -1);
@@ -318,27 +335,17 @@ void RGGearEdit::EvListClosed() {
 void RGGearEdit::paintEvent(QPaintEvent* event) {
   controls::RGCampaignControl::paintEvent(event);
   QPainter painter(this);
-  DrawLabel(painter, 5, 10, QStringLiteral("Name"));
-  DrawSmallLabel(painter, 5, 54, QStringLiteral("Cost (CP)"));
-  DrawSmallLabel(painter, 95, 54, QStringLiteral("Wt.(1/10 lb.)"));
-  DrawSmallLabel(painter, 165, 54, QStringLiteral("Type"));
-  DrawSmallLabel(painter, 10, 155, QStringLiteral("Icon"));
+  auto draw = [&](const GearLabel& label) {
+    const QString text = QString::fromUtf8(label.text);
+    if (label.large)
+      DrawLabel(painter, label.x, label.y, text);
+    else
+      DrawSmallLabel(painter, label.x, label.y, text);
+  };
+  for (const GearLabel& label : kGearCommonLabels) draw(label);
   if (!object_) return;
-  if (object_->Kind == kObjectArmor || object_->Kind == kObjectShield) {
-    DrawSmallLabel(painter, 10, 104, QStringLiteral("AC Bonus"));
-    DrawSmallLabel(painter, 80, 104, QStringLiteral("Max Dex"));
-    DrawSmallLabel(painter, 150, 104, QStringLiteral("Penalty"));
-    DrawSmallLabel(painter, 220, 104, QStringLiteral("Spell Fail %"));
-    DrawSmallLabel(painter, 10, 195, QStringLiteral("Class"));
-    DrawSmallLabel(painter, 10, 238, QStringLiteral("Speed"));
-  } else if (object_->Kind == kObjectWeapon) {
-    DrawLabel(painter, 50, 80, QStringLiteral("d"));
-    DrawLabel(painter, 115, 80, QStringLiteral("+"));
-    DrawSmallLabel(painter, 175, 80, QStringLiteral("= Damage Dice"));
-    DrawSmallLabel(painter, 10, 120, QStringLiteral("Threat Range"));
-    DrawSmallLabel(painter, 90, 120, QStringLiteral("Crit Multiplier"));
-    DrawSmallLabel(painter, 10, 195, QStringLiteral("Range"));
-    DrawSmallLabel(painter, 10, 238, QStringLiteral("Size"));
-    DrawSmallLabel(painter, 10, 275, QStringLiteral("Class"));
-  }
+  if (object_->Kind == kObjectArmor || object_->Kind == kObjectShield)
+    for (const GearLabel& label : kGearArmorLabels) draw(label);
+  else if (object_->Kind == kObjectWeapon)
+    for (const GearLabel& label : kGearWeaponLabels) draw(label);
 }

@@ -79,7 +79,9 @@ class CampaignWindowTest : public VellumarTest {
 
   // Clicks the item as the user does; false when it is not in the tree.
   bool Click(const std::string& label, Qt::MouseButton button = Qt::LeftButton) {
-    RGTreeItem* item = Item(label);
+    return ClickItem(Item(label), button);
+  }
+  bool ClickItem(RGTreeItem* item, Qt::MouseButton button = Qt::LeftButton) {
     if (!item) return false;
     RGTreeWindow& tree = *window->Tree();
     for (RGTreeItem* up = item->Parent(); up && !Tree().IsRoot(up); up = up->Parent())

@@ -59,16 +59,24 @@ struct AskedCase {
 };
 
 CharacterRequirement QuestionReq(int kind, std::string name, int value = 0, std::uint32_t extra = 0) {
-  CharacterRequirement r;
-  r.Type = kind;
-  r.Name = std::move(name);
-  r.Value = value;
-  r.Extra = extra;
-  return r;
+  return CharacterRequirement::Of(kind, std::move(name), value, extra);
+}
+
+// Answers each case's questions from its scripted picks, texts and masks.
+template <class Ask>
+void CheckAskedCases(platform::RecordingUi& ui, const std::vector<AskedCase>& cases, Ask ask) {
+  for (const AskedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.Reset();
+    ui.pickAnswers.assign(c.picks.begin(), c.picks.end());
+    ui.textAnswers.assign(c.texts.begin(), c.texts.end());
+    ui.maskAnswers.assign(c.masks.begin(), c.masks.end());
+    EXPECT_EQ(ask(c.kind), c.expected);
+  }
 }
 
 TEST_F(RequirementQuestionsTest, EachPrerequisiteKindStoresItsAnswers) {
-  const AskedCase cases[] = {
+  const std::vector<AskedCase> cases = {
       {"race", kReqRace, {1}, {}, {}, QuestionReq(kReqRace, "Dwarf")},
       {"race cancelled", kReqRace, {-1}, {}, {}, std::nullopt},
       {"skill without sub-skills", kReqSkill, {1, 4}, {}, {}, QuestionReq(kReqSkill, "Climb", 5, 0)},
@@ -100,14 +108,7 @@ TEST_F(RequirementQuestionsTest, EachPrerequisiteKindStoresItsAnswers) {
       {"size", kReqSize, {9}, {}, {}, QuestionReq(kReqSize, "Colossal+")},
       {"spellcasting stat", kReqSpellcastingStat, {14}, {}, {}, QuestionReq(kReqSpellcastingStat, "Spellcasting", 15)},
   };
-  for (const AskedCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    ui.Reset();
-    ui.pickAnswers.assign(c.picks.begin(), c.picks.end());
-    ui.textAnswers.assign(c.texts.begin(), c.texts.end());
-    ui.maskAnswers.assign(c.masks.begin(), c.masks.end());
-    EXPECT_EQ(AskPrerequisiteOfKind(c.kind), c.expected);
-  }
+  CheckAskedCases(ui, cases, AskPrerequisiteOfKind);
 }
 
 TEST_F(RequirementQuestionsTest, FeatCategoriesJoinTheTickedOnesOrAny) {
@@ -139,7 +140,7 @@ TEST_F(RequirementQuestionsTest, TheKindListsDifferForPrerequisitesAndProfession
 }
 
 TEST_F(RequirementQuestionsTest, EachProfessionKindStoresItsAnswers) {
-  const AskedCase cases[] = {
+  const std::vector<AskedCase> cases = {
       {"random skill, no text", kReqSkill, {0, 1}, {""}, {0u}, QuestionReq(kReqSkill, "Random Skill", 2, 0)},
       {"random skill, cancelled text", kReqSkill, {0, 0}, {std::nullopt}, {5u}, QuestionReq(kReqSkill, "Random Skill", 1, 5)},
       {"random skill with text", kReqSkill, {0, 11}, {"craft"}, {1u}, QuestionReq(kReqSkill, "craft", 12, 1)},
@@ -161,14 +162,7 @@ TEST_F(RequirementQuestionsTest, EachProfessionKindStoresItsAnswers) {
       {"special refused", kReqSpecial, {}, {}, {}, std::nullopt},
       {"random feat refused", kReqRandomFeat, {}, {}, {}, std::nullopt},
   };
-  for (const AskedCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    ui.Reset();
-    ui.pickAnswers.assign(c.picks.begin(), c.picks.end());
-    ui.textAnswers.assign(c.texts.begin(), c.texts.end());
-    ui.maskAnswers.assign(c.masks.begin(), c.masks.end());
-    EXPECT_EQ(AskProfessionRequirementOfKind(c.kind), c.expected);
-  }
+  CheckAskedCases(ui, cases, AskProfessionRequirementOfKind);
 }
 
 TEST_F(RequirementQuestionsTest, RefusedKindsAndMissingItemsSayWhy) {

@@ -50,18 +50,6 @@ class RequirementItemPagesTest : public CampaignWindowTest {
     RGTreeItem* top = Item(parent);
     return top && Tree().SearchSubtree(top, found, &child, nullptr) ? found : nullptr;
   }
-  bool ClickItem(RGTreeItem* item) {
-    if (!item) return false;
-    RGTreeWindow& tree = *window->Tree();
-    for (RGTreeItem* up = item->Parent(); up && !Tree().IsRoot(up); up = up->Parent())
-      tree.expand(tree.Model().IndexOf(up));
-    tree.scrollTo(tree.Model().IndexOf(item));
-    const QRect rect = tree.ItemRect(item);
-    if (!rect.isValid()) return false;
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, rect.center());
-    return Tree().Selected() == item;
-  }
-
   template <class Page>
   Page* ShownPage(const char* id) {
     auto* page = dynamic_cast<Page*>(window->PageHost()->Page(id));

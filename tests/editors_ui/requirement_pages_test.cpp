@@ -13,15 +13,6 @@
 
 namespace {
 
-CharacterRequirement PageRequirement(int kind, const std::string& name, int value = 0, std::uint32_t extra = 0) {
-  CharacterRequirement r;
-  r.Type = kind;
-  r.Name = name;
-  r.Value = value;
-  r.Extra = extra;
-  return r;
-}
-
 int PrerequisiteKindPosition(int kind, bool forProfessions) {
   const std::vector<int> codes = OfferedRequirementTypes(forProfessions);
   return static_cast<int>(std::find(codes.begin(), codes.end(), kind) - codes.begin());
@@ -32,9 +23,9 @@ class RequirementPagesTest : public RequirementItemPagesTest {
   // The skill "Climb" with three prerequisites, its page shown.
   RGReqPage& ClimbPrerequisites() {
     CharacterRequirements& list = gConfigData->Skills[0].Requirements;
-    list.Add(PageRequirement(kReqRace, "Human"));
-    list.Add(PageRequirement(kReqSkill, "Climb", 4, 2));
-    list.Add(PageRequirement(kReqArcaneSpells, "Ability to cast 0 level arcane spells", 0));
+    list.Add(CharacterRequirement::Of(kReqRace, "Human"));
+    list.Add(CharacterRequirement::Of(kReqSkill, "Climb", 4, 2));
+    list.Add(CharacterRequirement::Of(kReqArcaneSpells, "Ability to cast 0 level arcane spells", 0));
     Open(1);
     EXPECT_TRUE(ClickItem(ChildItem("Climb", "Prerequisites")));
     RGReqPage* page = ShownPage<RGReqPage>("ReqPage");
@@ -238,8 +229,8 @@ TEST_F(RequirementPagesTest, ThePopupMenuSendsAddAndRemoveToThePage) {
 
 TEST_F(RequirementPagesTest, TheProfessionDisplayOpensNoEditorButTogglesNot) {
   Profession& smith = gConfigData->Professions.Items[0];
-  smith.Requirements.Add(PageRequirement(kReqEquipment, "Longsword", 3));
-  smith.Requirements.Add(PageRequirement(kReqRandomItem, "Random Equipment", 0, 0x2 | 0x4));
+  smith.Requirements.Add(CharacterRequirement::Of(kReqEquipment, "Longsword", 3));
+  smith.Requirements.Add(CharacterRequirement::Of(kReqRandomItem, "Random Equipment", 0, 0x2 | 0x4));
   RGProfessionPage& page = SmithPage();
   EXPECT_EQ(page.BoundProfession(), &smith);
   EXPECT_EQ(page.NameEdit()->GetText(), QStringLiteral("Smith"));
