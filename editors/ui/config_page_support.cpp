@@ -2,16 +2,8 @@
 
 #include <QWidget>
 
-#include "campaign/ui/campaign_window.h"
 #include "controls/campaign_control.h"
-#include "platform/text_codec.h"
 #include "rules/config_data.h"
-
-namespace {
-
-constexpr std::size_t kTreeLabelCharacters = 60;
-
-}  // namespace
 
 void MarkConfigurationEdited(QWidget* from) {
   for (QWidget* widget = from; widget; widget = widget->parentWidget()) {
@@ -22,11 +14,4 @@ void MarkConfigurationEdited(QWidget* from) {
     }
   }
   if (gConfigData) gConfigData->Changed = true;
-}
-
-void RenameSelectedTreeItem(QWidget* from, std::string_view text) {
-  TCampaignMDIChild* window = CampaignWindowOf(from);
-  if (!window) return;
-  RGEditorTree& tree = window->Editor().Tree.Tree;
-  if (RGTreeItem* selected = tree.Selected()) tree.SetLabel(selected, platform::Utf8Prefix(text, kTreeLabelCharacters));
 }

@@ -1,8 +1,10 @@
 #include "editors/ui/editor_pages.h"
 
 #include "campaign/ui/page_host.h"
+#include "editors/ui/race_feat_skill_pages.h"
 #include "editors/ui/requirement_and_item_pages.h"
 
 void RegisterEditorPages(RGPageHost& host) {
+  RegisterRaceFeatSkillPages(host);
   RegisterRequirementAndItemPages(host);
 }

@@ -11,6 +11,7 @@
 #include "controls/drop_down_box.h"
 #include "controls/spinners.h"
 #include "editors/magic_special_editing.h"
+#include "campaign/ui/selected_item_label.h"
 #include "editors/ui/config_page_support.h"
 #include "generators/magic_tables.h"
 #include "platform/text_codec.h"
