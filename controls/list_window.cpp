@@ -95,6 +95,11 @@ void RGListWindow::SetItemData(int row, LPARAM data) {
   if (QTreeWidgetItem* item = topLevelItem(row)) item->setData(0, kListDataRole, QVariant::fromValue<qlonglong>(data));
 }
 
+void RGListWindow::SortItems(int column, const std::function<bool(LPARAM, LPARAM)>& less) {
+  SortColumn = column;
+  SortRows(less);
+}
+
 int RGListWindow::GetSelectedRow() const {
   for (int row = 0; row < topLevelItemCount(); ++row)
     if (topLevelItem(row)->isSelected()) return row;

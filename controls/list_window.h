@@ -67,6 +67,8 @@ class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
   void SortRows(const std::function<bool(LPARAM, LPARAM)>& less);
 
   int SortColumn = -1;
+  // SortRows, remembering the column sorted by.
+  void SortItems(int column, const std::function<bool(LPARAM, LPARAM)>& less);
   RGListCombo* ComboEditor() const { return combo_; }
   bool ComboSelectionEnded() const { return comboSelectionEnded_; }
 

@@ -88,6 +88,16 @@ class CharacterRequirement {
   int Count = 0;
   bool Negate = false;
 
+  // A requirement of a kind with its name, value and extra; count 0, not negated.
+  static CharacterRequirement Of(int type, std::string name, int value = 0, std::uint32_t extra = 0) {
+    CharacterRequirement requirement;
+    requirement.Type = type;
+    requirement.Name = std::move(name);
+    requirement.Value = value;
+    requirement.Extra = extra;
+    return requirement;
+  }
+
   // The wording for a person: "<type>: " when asked, "Not " when negated, the body.
   std::string GetText(bool withTypeName) const;
 

@@ -24,12 +24,7 @@
 namespace {
 
 CharacterRequirement Req(int type, const std::string& name, int value = 1, std::uint32_t extra = 0) {
-  CharacterRequirement r;
-  r.Type = type;
-  r.Name = name;
-  r.Value = value;
-  r.Extra = extra;
-  return r;
+  return CharacterRequirement::Of(type, name, value, extra);
 }
 
 class ProfessionBuildTest : public VellumarTest {

@@ -16,12 +16,7 @@ std::string Description(const RGSkillClass& skill) {
 }
 
 CharacterRequirement SkillReq(int type, std::string name, int value = 0, std::uint32_t extra = 0) {
-  CharacterRequirement r;
-  r.Type = type;
-  r.Name = std::move(name);
-  r.Value = value;
-  r.Extra = extra;
-  return r;
+  return CharacterRequirement::Of(type, std::move(name), value, extra);
 }
 
 }  // namespace

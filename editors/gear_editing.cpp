@@ -1,0 +1,64 @@
+#include "editors/gear_editing.h"
+
+#include <cstddef>
+
+#include "rules/object_data.h"
+
+const std::array<GearFlagBox, 14> kGearFlagBoxes = {{
+    {kWeaponDamageTypes, kDamageBludgeoning},
+    {kWeaponDamageTypes, kDamagePiercing},
+    {kWeaponDamageTypes, kDamageSlashing},
+    {kWeaponFlags, kFlagSubdual},
+    {kWeaponFlags, kFlagReach},
+    {kWeaponFlags, kFlagDoubleWeapon},
+    {kWeaponFlags, kFlagAmmunition},
+    {kWeaponFlags, kFlagSetForCharge},
+    {kWeaponFlags, kFlagRangedOnly},
+    {kWeaponFlags, kFlagMighty},
+    {kWeaponFlags, kFlagMonkWeapon},
+    {kWeaponFlags, kFlagSecondHead},
+    {kWeaponFlags, kFlagTouchAttack},
+    {kWeaponFlags, kFlagNaturalAttack},
+}};
+
+int GearSpeedPosition(int speed) {
+  for (std::size_t i = 0; i < kGearSpeeds.size(); ++i)
+    if (kGearSpeeds[i] == speed) return static_cast<int>(i);
+  return static_cast<int>(kGearSpeeds.size()) - 1;
+}
+
+int GearSpeedOfPosition(int position) {
+  if (position < 0 || position >= static_cast<int>(kGearSpeeds.size())) return 10;
+  return kGearSpeeds[static_cast<std::size_t>(position)];
+}
+
+int GearRangePosition(int range) {
+  if (range < 0 || range % kGearRangeStep != 0 || range / kGearRangeStep >= kGearRangeEntries) return -1;
+  return range / kGearRangeStep;
+}
+
+void StoreGearFlags(Obj_Data& object, const std::array<bool, 14>& ticked) {
+  for (std::size_t i = 0; i < kGearFlagBoxes.size(); ++i) {
+    int& slot = object.Values[static_cast<std::size_t>(kGearFlagBoxes[i].slot)];
+    if (ticked[i])
+      slot |= kGearFlagBoxes[i].bit;
+    else
+      slot &= ~kGearFlagBoxes[i].bit;
+  }
+}
+
+void FitGearValueCount(Obj_Data& object) {
+  switch (object.Kind) {
+    case kObjectArmor:
+    case kObjectShield:
+      object.ValueCount = kArmorValueCount;
+      break;
+    case kObjectWeapon:
+      if (object.ValueCount == 8 || object.ValueCount == 9) object.ConvertOldWeaponStats(101);
+      object.ValueCount = kWeaponValueCount;
+      break;
+    default:
+      object.ValueCount = 0;
+      break;
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The questions the requirement editors ask to make a new requirement of a
+// kind, and what each answer stores in the requirement. They reach the user
+// only through the pickers and the ui services, so they run without a window.
+#include <optional>
+
+#include "rules/requirements.h"
+
+// Message boxes of the two requirement editors.
+inline constexpr const char* kRequirementNotYetImplemented = "Warning: Now yet Implemented";
+inline constexpr const char* kRequirementInvalidSelection = "Invalid Selection";
+inline constexpr const char* kProfessionKindNotAllowed =
+    "You have selected a Requirement Type not allowed for Character Professions.";
+
+// The number chosen in a number list from `low` to `high`; none on Cancel.
+std::optional<int> ChooseNumberInRange(int low, int high, const char* prompt);
+
+// A prerequisite of a skill, feat or class: asks the kind and then its
+// parameters. None when a question was cancelled or the kind adds nothing.
+std::optional<CharacterRequirement> AskPrerequisite();
+// The parameters of one prerequisite kind (the kind already chosen).
+std::optional<CharacterRequirement> AskPrerequisiteOfKind(int kind);
+
+// A requirement of a profession: the kind and its parameters, as above.
+std::optional<CharacterRequirement> AskProfessionRequirement();
+std::optional<CharacterRequirement> AskProfessionRequirementOfKind(int kind);

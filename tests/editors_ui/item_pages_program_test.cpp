@@ -1,0 +1,285 @@
+// The equipment, magic special, coin type and profession pages in the running
+// program on the shipped rules: what they make is saved with the configuration
+// and comes back after a restart, and a profession made there builds a character.
+#include <QImage>
+#include <QMdiSubWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+
+#include "campaign/tree_menus.h"
+#include "campaign/ui/campaign_window.h"
+#include "campaign/ui/page_host.h"
+#include "campaign/ui/tree_window.h"
+#include "character/character.h"
+#include "controls/data_edit.h"
+#include "controls/drop_down_box.h"
+#include "controls/list_editors.h"
+#include "controls/spinners.h"
+#include "editors/professions.h"
+#include "editors/requirement_questions.h"
+#include "editors/ui/coins_edit.h"
+#include "editors/ui/gear_edit.h"
+#include "editors/ui/magic_special_edit.h"
+#include "editors/ui/profession_page.h"
+#include "editors/ui/requirement_grid.h"
+#include "editors/ui/requirements_page.h"
+#include "generators/magic_tables.h"
+#include "platform/qt/command_actions.h"
+#include "platform/qt/command_router.h"
+#include "resources/command_ids.h"
+#include "rules/config_data.h"
+#include "shell/main_frame.h"
+#include "shell/mdi_client.h"
+#include "tests/support_ui/shell_fixture.h"
+#include "tests/support_ui/xvfb_session.h"
+
+using namespace resources;
+
+namespace {
+
+class ItemPagesProgramTest : public ShellTest {
+ protected:
+  void Run(int id) { app->MainWindow()->Actions().Run(id); }
+  TCampaignMDIChild* ActiveEditor() {
+    QMdiSubWindow* sub = app->Client()->activeSubWindow();
+    return sub ? dynamic_cast<TCampaignMDIChild*>(sub->widget()) : nullptr;
+  }
+  // Selects the item of the label (below `under` when given) in the active editor.
+  RGTreeItem* SelectItem(const std::string& label, const std::string& under = {}) {
+    RGEditorTree& tree = ActiveEditor()->Editor().Tree.Tree;
+    RGTreeItem* from = tree.Root();
+    if (!under.empty() && !tree.SearchSubtree(tree.Root(), from, &under, nullptr)) return nullptr;
+    RGTreeItem* found = nullptr;
+    if (!tree.SearchSubtree(from, found, &label, nullptr)) return nullptr;
+    tree.Select(found);
+    return found;
+  }
+  template <class Page>
+  Page& ShownPage(const char* id) {
+    auto* page = dynamic_cast<Page*>(ActiveEditor()->PageHost()->Page(id));
+    EXPECT_TRUE(page && page->isVisible()) << id;
+    return *page;
+  }
+  static void Choose(controls::RGDropDownBox& list, int position) {
+    list.showPopup();
+    list.setCurrentIndex(position);
+    list.hidePopup();
+  }
+  static void Type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+  }
+  static int ObjectIndex(const std::string& name) { return gConfigData->FindObjectAny(name); }
+  static int PickPosition(const std::vector<std::string>& items, const std::string& name) {
+    return static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin());
+  }
+  // Starts the program shown and active, so that focus moves as the user moves it.
+  void StartActive() {
+    Start();
+    app->MainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainWindow()));
+  }
+  void Restart() {
+    app.reset();
+    Start();
+  }
+};
+
+TEST_F(ItemPagesProgramTest, AWeaponAMagicSpecialAndACoinComeBackAfterARestart) {
+  StartActive();
+  ASSERT_FALSE(gConfigData->ObjectCategories.Empty());
+  // What the equipment wizard leaves in the list: a plain new object.
+  Obj_Data fresh("New Object");
+  fresh.Category = gConfigData->ObjectCategories[0];
+  gConfigData->Objects.push_back(fresh);
+  gConfigData->Objects.back().Values.fill(0);
+  Run(CM_EDITCHARACTERCONFIG);
+  ASSERT_NE(ActiveEditor(), nullptr);
+  ASSERT_NE(SelectItem("New Object", "Gear"), nullptr);
+  RGGearEdit& gear = ShownPage<RGGearEdit>("GearEdit");
+  Type(gear.NameEdit()->Field(), QStringLiteral("Frost Brand"));
+  Choose(*gear.ItemTypeList(), kObjectWeapon);
+  gear.NumberField(RGGearEdit::kDiceNumberId)->SetValue(2, true);
+  gear.NumberField(RGGearEdit::kDiceSizeId)->SetValue(6, true);
+  gear.NumberField(RGGearEdit::kDamageModifierId)->SetValue(-1, true);
+  gear.NumberField(RGGearEdit::kThreatId)->SetValue(18, true);
+  gear.NumberField(RGGearEdit::kCritMultiplierId)->SetValue(3, true);
+  Choose(*gear.RangeList(), 6);
+  Choose(*gear.WeaponSizeList(), 4);
+  Choose(*gear.ProficiencyList(), 1);
+  for (int box : {1, 4}) QTest::mouseClick(gear.FlagBoxes()[static_cast<std::size_t>(box)], Qt::LeftButton, {}, QPoint(5, 7));
+  Type(gear.CostSpinner()->Field(), QStringLiteral("3500"));
+  Type(gear.WeightSpinner()->Field(), QStringLiteral("60"));
+  ASSERT_EQ(gear.BoundObject(), &gConfigData->Objects.back());
+  EXPECT_EQ(gConfigData->Objects.back().Name, "Frost Brand");
+  ASSERT_GE(ObjectIndex("Frost Brand"), 0);
+  const Obj_Data made = gConfigData->Objects[static_cast<std::size_t>(ObjectIndex("Frost Brand"))];
+  EXPECT_EQ(made.Values[kWeaponCritRange], 2);
+  EXPECT_EQ(made.Values[kWeaponFlags], kFlagReach);
+  EXPECT_EQ(made.Values[kWeaponDamageTypes], kDamagePiercing);
+  EXPECT_EQ(made.ValueCount, 10);
+  app->Client()->activeSubWindow()->close();
+
+  Run(CM_EDITTREASURE);
+  ASSERT_FALSE(gConfigData->MagicTables.Tables.empty());
+  RGMagicSpecials& table = gConfigData->MagicTables.Tables[0];
+  const std::string tableName = table.name;
+  ASSERT_NE(SelectItem(table.name, "Magical Item Tables"), nullptr);
+  platform::qt::RouteCommand(ActiveEditor()->Tree(), CM_TREEADDITEM);
+  RGMagicSpecialEdit& special = ShownPage<RGMagicSpecialEdit>("MagicSpecialEdit");
+  ASSERT_EQ(special.BoundEntry(), &table.Entries.back());
+  Type(special.NameEdit()->Field(), QStringLiteral("Frostbite"));
+  special.TypeList()->setFocus();
+  special.NumberField(RGMagicSpecialEdit::kBonusId)->SetValue(2, true);
+  special.NumberField(RGMagicSpecialEdit::kMinorId)->SetValue(7, true);
+  Type(special.CostSpinner()->Field(), QStringLiteral("8000000"));
+  const std::size_t specialCount = table.Entries.size();
+  EXPECT_EQ(table.Entries.back().name, "Frostbite");
+
+  ASSERT_NE(SelectItem("Currency"), nullptr);
+  RGCoinsEdit& coins = ShownPage<RGCoinsEdit>("CoinsEdit");
+  coins.Grid()->AddCoinType();
+  controls::RGListWindow& list = *coins.Grid()->List();
+  const int row = list.RowCount() - 1;
+  list.SelectRow(row);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.CellRect(row, 0).center());
+  auto* text = list.viewport()->findChild<controls::RGListText*>();
+  ASSERT_NE(text, nullptr);
+  text->setText(QStringLiteral("Trade Bar"));
+  QTest::keyClick(text, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(gConfigData->Coins.Items.back().Name, "Trade Bar");
+  gConfigData->Coins.Items.back().UnitValue = 500;
+  const std::size_t coinCount = gConfigData->Coins.Items.size();
+
+  ui.Reset();
+  Run(CM_SAVECONFIG);
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_FALSE(gConfigData->Changed);
+  Restart();
+
+  const int weapon = ObjectIndex("Frost Brand");
+  ASSERT_GE(weapon, 0);
+  const Obj_Data& back = gConfigData->Objects[static_cast<std::size_t>(weapon)];
+  EXPECT_EQ(back.Kind, kObjectWeapon);
+  EXPECT_EQ(back.Cost, 3500);
+  EXPECT_EQ(back.Weight, 60);
+  for (int slot = 0; slot < kWeaponValueCount; ++slot)
+    EXPECT_EQ(back.Values[static_cast<std::size_t>(slot)], made.Values[static_cast<std::size_t>(slot)]) << slot;
+  EXPECT_EQ(back.FormatCritical(0, 0, true), "18-20(x3)");
+
+  const RGMagicSpecials* tableBack = gConfigData->MagicTables.FindTable(tableName);
+  ASSERT_NE(tableBack, nullptr);
+  ASSERT_EQ(tableBack->Entries.size(), specialCount);
+  const RGMagicSpecial& frostbite = tableBack->Entries.back();
+  EXPECT_EQ(frostbite.name, "Frostbite");
+  EXPECT_EQ(frostbite.bonus, 2);
+  EXPECT_EQ(frostbite.minor, 7);
+  EXPECT_EQ(frostbite.cost, 8000000);
+
+  ASSERT_EQ(gConfigData->Coins.Items.size(), coinCount);
+  const RGCoin* bar = gConfigData->Coins.FindByName("Trade Bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->UnitValue, 500);
+  EXPECT_EQ(bar->Abbreviation, "NP");
+}
+
+TEST_F(ItemPagesProgramTest, AProfessionMadeInItsPageBuildsACharacter) {
+  Start();
+  Run(CM_EDITCHARACTERCONFIG);
+  ASSERT_NE(ActiveEditor(), nullptr);
+  ASSERT_NE(SelectItem("Professions"), nullptr);
+  platform::qt::RouteCommand(ActiveEditor()->Tree(), CM_TREEADDITEM);
+  ASSERT_NE(SelectItem("New Profession", "Professions"), nullptr);
+  RGProfessionPage& page = ShownPage<RGProfessionPage>("ProfessionPage");
+  Type(page.NameEdit()->Field(), QStringLiteral("Watch Guard"));
+  Profession* guard = gConfigData->Professions.Find("Watch Guard");
+  ASSERT_NE(guard, nullptr);
+
+  auto kind = [](int code) {
+    const std::vector<int> codes = OfferedRequirementTypes(true);
+    return static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
+  };
+  std::vector<std::string> objects, classes, feats;
+  for (const Obj_Data& o : gConfigData->Objects) objects.push_back(o.Name);
+  for (const class_data& c : gConfigData->Classes) classes.push_back(c.Name);
+  for (const FeatData& f : gConfigData->Feats.Items)
+    if (f.ClassSpecial != kFeatTemplate) feats.push_back(f.Name);
+  int climb = -1;
+  for (std::size_t i = 0; i < gConfigData->Skills.size(); ++i)
+    if (gConfigData->Skills[i].Name == "Climb") climb = static_cast<int>(i);
+  ASSERT_GE(climb, 0);
+
+  ui.pickAnswers = {kind(kReqClass), PickPosition(classes, "Fighter"), 0};
+  page.CmAdd();
+  ui.pickAnswers = {kind(kReqEquipment), PickPosition(objects, "Longsword"), 0};
+  page.CmAdd();
+  ui.pickAnswers = {kind(kReqSkill), 1, climb, 3};
+  page.CmAdd();
+  ui.pickAnswers = {kind(kReqFeat), PickPosition(feats, "Alertness")};
+  page.CmAdd();
+  ASSERT_EQ(guard->Requirements.Count(), 4);
+  EXPECT_EQ(page.Grid()->List()->GetCellText(2, 1), "Climb (Rank 4)");
+
+  character c("Bram");
+  c.SetRace(*gConfigData->RaceByName("Human"));
+  for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 13);
+  c.ProfessionName = "Watch Guard";
+  ASSERT_EQ(c.BuildFromProfession(1), 0);
+  EXPECT_EQ(c.GetClassLevels(gConfigData->FindClass("Fighter", false)), 1);
+  bool hasSword = false;
+  for (int i = 0; i < c.ItemsCarried.Count(); ++i)
+    if (c.ItemsCarried[static_cast<std::size_t>(i)].Object && c.ItemsCarried[static_cast<std::size_t>(i)].Object->Name == "Longsword")
+      hasSword = true;
+  EXPECT_TRUE(hasSword);
+  EXPECT_GE(c.GetSkillRanks(climb, false), 4.0f);
+  EXPECT_TRUE(c.HasFeat("Alertness", false));
+}
+
+// Pictures of the main window for a person to look at: kept in the folder
+// VELLUMAR_KEEP_SCREENSHOT names (run under xvfb-run with QT_QPA_PLATFORM=xcb to
+// see the real drawing).
+TEST_F(ItemPagesProgramTest, TheRequirementsAndEquipmentPagesAreDrawn) {
+  Start();
+  app->MainWindow()->resize(1100, 700);
+  Run(CM_EDITCHARACTERCONFIG);
+  ASSERT_NE(ActiveEditor(), nullptr);
+  app->Client()->activeSubWindow()->showMaximized();
+  auto keep = [&](const char* name) {
+    QCoreApplication::processEvents();
+    const QImage image = app->MainWindow()->grab().toImage();
+    EXPECT_GT(SampledColours(image), 8u) << name;
+    const std::filesystem::path shot = TempPath(name);
+    image.save(QString::fromStdString(shot.string()));
+    if (const char* folder = std::getenv("VELLUMAR_KEEP_SCREENSHOT"))
+      std::filesystem::copy_file(shot, std::filesystem::path(folder) / name,
+                                 std::filesystem::copy_options::overwrite_existing);
+  };
+  ASSERT_NE(SelectItem("Longsword", "Gear"), nullptr);
+  ShownPage<RGGearEdit>("GearEdit");
+  keep("equipment-page.png");
+  const auto armour = std::find_if(gConfigData->Objects.begin(), gConfigData->Objects.end(),
+                                   [](const Obj_Data& o) { return o.Kind == kObjectArmor; });
+  ASSERT_NE(armour, gConfigData->Objects.end());
+  ASSERT_NE(SelectItem(armour->Name, "Gear"), nullptr);
+  keep("armour-page.png");
+  ASSERT_NE(SelectItem("Requirements", "Classes"), nullptr);
+  ShownPage<RGReqPage>("ReqPage");
+  keep("requirements-page.png");
+  app->Client()->activeSubWindow()->close();
+  Run(CM_EDITTREASURE);
+  ASSERT_NE(SelectItem(gConfigData->MagicTables.Tables[0].name, "Magical Item Tables"), nullptr);
+  RGEditorTree& tree = ActiveEditor()->Editor().Tree.Tree;
+  tree.Select(tree.Selected()->FirstChild());
+  app->Client()->activeSubWindow()->showMaximized();
+  keep("magic-special-page.png");
+  ASSERT_NE(SelectItem("Currency"), nullptr);
+  keep("currency-page.png");
+}
+
+}  // namespace
