@@ -103,9 +103,16 @@ void RGVellumar::RegisterCreatureCommands() {
   r.OnCommand(CM_CONVERTCREATURES, [this] { CmConvertCreatures(); });
 }
 
-bool RGVellumar::CeCreatureFileOpen() { return CreatureDatabase && CreatureDatabase->CurrentCreature(); }
+// The menus ask these all the time: a creature file still waiting to be read
+// counts as open and unchanged, and is not read for the asking.
+bool RGVellumar::CeCreatureFileOpen() {
+  return CreatureDatabase.Waiting() || (CreatureDatabase.Opened() && CreatureDatabase.Opened()->CurrentCreature());
+}
 
-bool RGVellumar::CeSaveCreatures() { return CeCreatureFileOpen() && CreatureDatabase->CurrentCreature()->changed; }
+bool RGVellumar::CeSaveCreatures() {
+  return CreatureDatabase.Opened() && CreatureDatabase.Opened()->CurrentCreature() &&
+         CreatureDatabase.Opened()->CurrentCreature()->changed;
+}
 
 void RGVellumar::CmOpenCreatureFile() {
   // The loaded database stays until another one has been read, so that a
