@@ -47,10 +47,10 @@ void RGCharPointGrid::FillList() {
 }
 
 // A row reaches the very point it shows (two points may share a name or an abbreviation).
-int RGCharPointGrid::RowToIndex(int row) { return points_ ? RecordIndexOfRow(*List(), points_->Items, row) : -1; }
+int RGCharPointGrid::RowToIndex(int row) { return points_ ? controls::RecordIndexOfRow(*List(), points_->Items, row) : -1; }
 
 RGCharacterPoint* RGCharPointGrid::PointOfRow(int row) const {
-  return points_ ? RecordOfRow(*List(), points_->Items, row) : nullptr;
+  return points_ ? controls::RecordOfRow(*List(), points_->Items, row) : nullptr;
 }
 
 int RGCharPointGrid::GetCellEditor(int row, int column) {

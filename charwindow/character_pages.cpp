@@ -27,6 +27,7 @@ RGPage* MakePage(RGCharacterMDIChild& window, int id) {
 
 constexpr char kSkillsTitle[] = "Character Skills";
 constexpr char kFeatsTitle[] = "Feats";
+constexpr char kMiscTitle[] = "Misc";
 constexpr char kSpellsTitle[] = "Spells";
 constexpr char kGearTitle[] = "Gear";
 constexpr char kNotesTitle[] = "Notes";

@@ -37,11 +37,11 @@ void RGCustomPointGrid::FillList() {
 
 // A row reaches the very definition it shows, also when two share a name.
 int RGCustomPointGrid::RowToIndex(int row) {
-  return points_ ? RecordIndexOfRow(*List(), points_->Items, row) : -1;
+  return points_ ? controls::RecordIndexOfRow(*List(), points_->Items, row) : -1;
 }
 
 RGCustomPoint* RGCustomPointGrid::PointOfRow(int row) const {
-  return points_ ? RecordOfRow(*List(), points_->Items, row) : nullptr;
+  return points_ ? controls::RecordOfRow(*List(), points_->Items, row) : nullptr;
 }
 
 int RGCustomPointGrid::GetCellEditor(int row, int column) {

@@ -50,7 +50,7 @@ void RGMethodGrid::FillList() {
 }
 
 RGPointMethod* RGMethodGrid::RowOf(int row) const {
-  return method_ ? RecordOfRow(*List(), method_->Rows, row) : nullptr;
+  return method_ ? controls::RecordOfRow(*List(), method_->Rows, row) : nullptr;
 }
 
 void RGMethodGrid::AddRow() {
@@ -67,7 +67,7 @@ void RGMethodGrid::AddRow() {
 
 void RGMethodGrid::RemoveRow() {
   if (!method_) return;
-  const int position = RecordIndexOfRow(*List(), method_->Rows, List()->GetSelectedRow());
+  const int position = controls::RecordIndexOfRow(*List(), method_->Rows, List()->GetSelectedRow());
   if (position < 0) return;
   method_->Rows.erase(method_->Rows.begin() + position);
   FillList();

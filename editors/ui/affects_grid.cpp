@@ -69,10 +69,10 @@ void RGAffectsGrid::FillList() {
   }
 }
 
-int RGAffectsGrid::RowToIndex(int row) { return affects_ ? RecordIndexOfRow(*List(), affects_->Items, row) : -1; }
+int RGAffectsGrid::RowToIndex(int row) { return affects_ ? controls::RecordIndexOfRow(*List(), affects_->Items, row) : -1; }
 
 RGAffect* RGAffectsGrid::AffectOfRow(int row) const {
-  return affects_ ? RecordOfRow(*List(), affects_->Items, row) : nullptr;
+  return affects_ ? controls::RecordOfRow(*List(), affects_->Items, row) : nullptr;
 }
 
 std::vector<RGAffect*> RGAffectsGrid::SelectedAffects() const {
