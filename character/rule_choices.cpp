@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "character/affect_types.h"
@@ -29,6 +30,11 @@ constexpr int kCastsForAnotherClass = 4;
 character*& ActiveCharacter() {
   static character* active = nullptr;
   return active;
+}
+
+ScopedRequestAnswerer*& InnermostRequestAnswerer() {
+  static ScopedRequestAnswerer* innermost = nullptr;
+  return innermost;
 }
 
 DomainSelection& InstalledDomainSelection() {
@@ -150,6 +156,19 @@ int AnswerCharacterRequest(character& who, int kind, void* object) {
       // A taken feat's own choices are the feats page's; unanswered, the model resolves them.
       return 0;
   }
+}
+
+ScopedRequestAnswerer::ScopedRequestAnswerer(const character& who, RequestAnswerer answerer)
+    : who_(&who), answerer_(std::move(answerer)), outer_(InnermostRequestAnswerer()) {
+  InnermostRequestAnswerer() = this;
+}
+
+ScopedRequestAnswerer::~ScopedRequestAnswerer() { InnermostRequestAnswerer() = outer_; }
+
+const RequestAnswerer* RequestAnswererFor(const character* who) {
+  for (const ScopedRequestAnswerer* scope = InnermostRequestAnswerer(); scope; scope = scope->outer_)
+    if (scope->who_ == who) return scope->answerer_ ? &scope->answerer_ : nullptr;
+  return nullptr;
 }
 
 void SetActiveRequestCharacter(character* who) { ActiveCharacter() = who; }

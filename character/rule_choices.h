@@ -22,6 +22,26 @@ character* ActiveRequestCharacter();
 // Answers a request for the active character; 0 when there is none.
 int RouteCharacterRequest(int kind, void* object);
 
+// A window that builds a character (a wizard) answers that character's requests
+// itself while it lives, before and instead of every other window: an answer of
+// 0 leaves the model to its default.
+using RequestAnswerer = std::function<int(int kind, void* object)>;
+class ScopedRequestAnswerer {
+ public:
+  ScopedRequestAnswerer(const character& who, RequestAnswerer answerer);
+  ~ScopedRequestAnswerer();
+  ScopedRequestAnswerer(const ScopedRequestAnswerer&) = delete;
+  ScopedRequestAnswerer& operator=(const ScopedRequestAnswerer&) = delete;
+
+ private:
+  friend const RequestAnswerer* RequestAnswererFor(const character* who);
+  const character* who_;
+  RequestAnswerer answerer_;
+  ScopedRequestAnswerer* outer_;
+};
+// The answerer the character's requests go to; null when none is set for it.
+const RequestAnswerer* RequestAnswererFor(const character* who);
+
 // ---- Picks of affects ----
 // Gives every affect of the list its target: keywords resolved, pick lists
 // offered, from-previous affects following the affect before them. False only

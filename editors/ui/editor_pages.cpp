@@ -1,5 +1,6 @@
 #include "editors/ui/editor_pages.h"
 
 #include "campaign/ui/page_host.h"
+#include "editors/ui/domain_deity_pages.h"
 
-void RegisterEditorPages(RGPageHost& /*host*/) {}
+void RegisterEditorPages(RGPageHost& host) { RegisterDomainDeityPages(host); }
