@@ -60,7 +60,10 @@ class CharacterWizardTest : public ChargenWindowsTest, public ::testing::WithPar
     for (int i = 0; i < c.FeatsPicked.Count(); ++i) {
       const FeatPickedData& entry = c.FeatsPicked[static_cast<std::size_t>(i)];
       const FeatData* feat = entry.GetFeatData();
-      if (!feat || !feat->Requirements.IsMetBy(c)) return "feat " + entry.DisplayName;
+      // Feats a class or race gives ask no prerequisites (a monk's or ranger's bonus feats).
+      if (entry.PickKind >= kPickClassFree) continue;
+      if (!feat || !feat->Requirements.IsMetBy(c))
+        return "feat " + entry.DisplayName + " of kind " + std::to_string(entry.PickKind);
     }
     for (int s = 0; s < gConfigData->SkillCount(); ++s)
       if (c.GetSkillRanks(s, false) > c.GetMaxSkillRanks(s)) return "ranks of skill " + std::to_string(s);
