@@ -42,13 +42,6 @@ DomainSelection& InstalledDomainSelection() {
   return selection;
 }
 
-// "Skill Mod [2]", with " (From Racial Traits)" for a list that has a name.
-std::string PickCaption(const RGAffect& affect, const RGAffects* list) {
-  std::string caption = FormatToString("%s [%d]", AffectTypeName(affect.Type), affect.Value);
-  if (list && !IsNone(list->Name)) caption += " (From " + list->Name + ")";
-  return caption;
-}
-
 // A pick list the user may not cancel: the chosen position, or kPickNotListed.
 int AskMandatory(const std::vector<std::string>& items, const std::string& caption) {
   return AskUntilAnswered([&] { return AskPickList(items, caption, kSelectOne, false); }, true);
@@ -59,15 +52,6 @@ void TakeChoice(RGAffect& affect, std::string name) {
   affect.PickList.Clear();
 }
 
-// A skill from the skill picker, shown again after every Cancel; false without skills.
-bool ChooseSkillTarget(RGAffect& affect) {
-  if (!gConfigData || gConfigData->Skills.empty()) return false;
-  const int skill = AskUntilAnswered([] { return PickSkill(); }, false);
-  if (skill < 0 || skill >= gConfigData->SkillCount()) return false;
-  affect.Name = gConfigData->Skills[static_cast<std::size_t>(skill)].Name;
-  return true;
-}
-
 // One of the feats the character may take now; false when none may be taken or
 // the answer is not among them.
 bool ChooseTakeableFeat(character& who, RGAffect& affect) {
@@ -76,7 +60,7 @@ bool ChooseTakeableFeat(character& who, RGAffect& affect) {
     for (const FeatData& feat : gConfigData->Feats)
       if (feat.CanBeTakenBy(who)) feats.push_back(feat.Name);
   if (feats.empty()) return false;
-  const int position = AskMandatory(feats, PickCaption(affect, nullptr));
+  const int position = AskMandatory(feats, AffectPickCaption(affect, nullptr));
   if (position < 0) return false;
   TakeChoice(affect, feats[static_cast<std::size_t>(position)]);
   return true;
@@ -93,11 +77,6 @@ bool ChooseFeatOfCategory(character& who, RGAffect& affect, const std::string& c
 }
 
 bool IsFeatGivingType(int type) { return type == kAffectBonusFeat || type == kAffectGiveFeatIfRequirements; }
-
-bool IsSkillType(int type) {
-  return type == kAffectSkillMod || type == kAffectClassSkill || type == kAffectClassSkillOrMod ||
-         type == kAffectSkillRanks;
-}
 
 bool IsCasterLevelType(int type) { return type == kAffectCasterLevelMod || type == kAffectEffectiveClassLevel; }
 
@@ -122,7 +101,7 @@ const Keyword* FindKeyword(const std::array<Keyword, N>& table, std::string_view
 
 // The choice the affect's type implies for a target of "None".
 bool ResolveByType(character& who, RGAffect& affect) {
-  if (IsSkillType(affect.Type)) return ChooseSkillTarget(affect);
+  if (IsSkillAffectType(affect.Type)) return ChooseSkillTarget(affect);
   if (affect.Type == kAffectGiveFeatIfRequirements) return ChooseTakeableFeat(who, affect);
   return false;
 }
@@ -141,6 +120,25 @@ std::vector<std::string> OfferedPicks(character& who, const RGAffect& affect) {
 }
 
 }  // namespace
+
+std::string AffectPickCaption(const RGAffect& affect, const RGAffects* list) {
+  std::string caption = FormatToString("%s [%d]", AffectTypeName(affect.Type), affect.Value);
+  if (list && !IsNone(list->Name)) caption += " (From " + list->Name + ")";
+  return caption;
+}
+
+bool IsSkillAffectType(int type) {
+  return type == kAffectSkillMod || type == kAffectClassSkill || type == kAffectClassSkillOrMod ||
+         type == kAffectSkillRanks;
+}
+
+bool ChooseSkillTarget(RGAffect& affect) {
+  if (!gConfigData || gConfigData->Skills.empty()) return false;
+  const int skill = AskUntilAnswered([] { return PickSkill(); }, false);
+  if (skill < 0 || skill >= gConfigData->SkillCount()) return false;
+  affect.Name = gConfigData->Skills[static_cast<std::size_t>(skill)].Name;
+  return true;
+}
 
 int AnswerCharacterRequest(character& who, int kind, void* object) {
   switch (kind) {
@@ -207,7 +205,7 @@ bool ChooseClassFeaturePick(character& who, RGAffects* list) {
     }
     std::size_t chosen = 0;
     if (offered.size() > 1) {
-      const int position = AskMandatory(offered, PickCaption(affect, list));
+      const int position = AskMandatory(offered, AffectPickCaption(affect, list));
       if (position < 0) return false;
       chosen = static_cast<std::size_t>(position);
     }

@@ -4,6 +4,7 @@
 // proficiency, a feat with its sub-choice, the picks of a list of affects), the
 // pick keywords of affects, and the set-up when the user picks a class.
 #include <functional>
+#include <string>
 
 class character;
 struct RGAffect;
@@ -47,6 +48,13 @@ const RequestAnswerer* RequestAnswererFor(const character* who);
 // offered, from-previous affects following the affect before them. False only
 // without a list, or when a pick list answered with a text it does not hold.
 bool ChooseClassFeaturePick(character& who, RGAffects* list);
+// "Skill Mod [2]", with " (From Racial Traits)" for a list that has a name.
+std::string AffectPickCaption(const RGAffect& affect, const RGAffects* list);
+// Whether an affect of the type works on the skill it names.
+bool IsSkillAffectType(int type);
+// The skill the user picks (asked again after every Cancel) becomes the affect's
+// target; false without skills.
+bool ChooseSkillTarget(RGAffect& affect);
 // Resolves the affect's feat category or "$" keyword (or, for a target of
 // "None", the choice its type implies); true when the target was set.
 bool ResolvePickKeyword(character& who, RGAffect& affect);

@@ -9,16 +9,15 @@
 #include "character/affects.h"
 #include "character/caster_choices.h"
 #include "character/character.h"
+#include "character/rule_choices.h"
 #include "character/choice_prompts.h"
 #include "character/weapon_choices.h"
-#include "chargen/name_patterns.h"
 #include "chargen/race_names.h"
 #include "editors/professions.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
 #include "rules/requirements.h"
-#include "rules/selection_pickers.h"
 #include "rules/text_utils.h"
 
 namespace {
@@ -29,18 +28,6 @@ constexpr std::size_t kWizardNameWidth = 127;
 // Notes of this category are homelands.
 constexpr std::uint32_t kHomelandNoteFlag = 32;
 constexpr int kConstitutionAbility = 2;
-
-bool IsWizardSkillType(int type) {
-  return type == kAffectSkillMod || type == kAffectClassSkill || type == kAffectClassSkillOrMod ||
-         type == kAffectSkillRanks;
-}
-
-// "Skill Mod [2]", with " (From Racial Traits)" for a list that has a name.
-std::string WizardPickTitle(const RGAffect& affect, const RGAffects& list) {
-  std::string title = FormatToString("%s [%d]", AffectTypeName(affect.Type), affect.Value);
-  if (!IsNone(list.Name)) title += " (From " + list.Name + ")";
-  return title;
-}
 
 // Hit points, languages and money as both wizards recount them after a build.
 void RecountAfterBuild(character& who) {
@@ -104,14 +91,7 @@ void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices)
 
 std::string WizardCharacterName(const race_data& race, int gender) {
   std::string name;
-  if (GenerateRaceName(race, gender, name) != 0) {
-    if (race.HasNames()) {
-      name = ExpandNamePattern(race.RandomName(gender));
-    } else {
-      name = std::string(name_patterns::kBuiltinNameBuffer);
-      MakeBuiltinName(name);
-    }
-  }
+  if (GenerateRaceName(race, gender, name) != 0) name = RacePatternName(race, gender);
   return CutToField(name, kWizardNameWidth);
 }
 
@@ -154,7 +134,7 @@ int ChooseWizardAffectPicks(character& who, RGAffects& list) {
     }
     std::size_t chosen = 0;
     if (candidates.size() > 1) {
-      const std::string title = WizardPickTitle(affect, list);
+      const std::string title = AffectPickCaption(affect, &list);
       const int position = AskUntilAnswered(
           [&] { return AskPickList(candidates, title, "Select one of the following:", false); }, true);
       if (position < 0 || position >= affect.PickList.Count()) return 0;
@@ -167,12 +147,8 @@ int ChooseWizardAffectPicks(character& who, RGAffects& list) {
 }
 
 bool PickSkillForAffect(RGAffect& affect) {
-  if (!IsNone(affect.Name) || !IsWizardSkillType(affect.Type)) return false;
-  if (!gConfigData || gConfigData->Skills.empty()) return false;
-  const int skill = AskUntilAnswered([] { return PickSkill(); }, false);
-  if (skill < 0 || skill >= gConfigData->SkillCount()) return false;
-  affect.Name = gConfigData->Skills[static_cast<std::size_t>(skill)].Name;
-  return true;
+  if (!IsNone(affect.Name) || !IsSkillAffectType(affect.Type)) return false;
+  return ChooseSkillTarget(affect);
 }
 
 bool CheckProfessionWizardChoices(const ProfessionWizardChoices& choices) {
