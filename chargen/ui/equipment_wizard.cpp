@@ -14,10 +14,11 @@ RGAddEquipmentWizard::RGAddEquipmentWizard(QWidget* parent, Obj_Data& object)
   group->setGeometry(5, 20, 520, 275);
   for (std::size_t n = 0; n < buttons_.size(); ++n) {
     const std::string_view text = kObjectTypeChoices[n];
-    // The buttons lie on the group box, which makes them one exclusive set.
+    // The buttons lie on the group box, which makes them one exclusive set; they
+    // start below the box's title, which Qt draws inside the box.
     auto* button = new QRadioButton(QString::fromUtf8(text.data(), static_cast<int>(text.size())), group);
     controls::SetControlId(button, kTypeButtonId);
-    button->setGeometry(5, 15 + 20 * static_cast<int>(n), 230, 19);
+    button->setGeometry(5, 22 + 20 * static_cast<int>(n), 230, 19);
     buttons_[n] = button;
   }
 }
