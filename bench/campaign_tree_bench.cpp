@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,34 +53,35 @@ void SetUpConfiguration() {
   (void)done;
 }
 
-// 40 dungeons of 60 rooms and 60 groups of 25 encounters.
-Campaign& LargeCampaign() {
-  static Campaign* campaign = [] {
-    auto* c = new Campaign(0);
-    for (int d = 0; d < 40; ++d) {
-      Dungeon dungeon;
-      dungeon.SetMapName("Dungeon " + std::to_string(d));
-      for (int r = 0; r < 60; ++r) {
-        DungeonRoom room;
-        room.name = "Room " + std::to_string(r);
-        room.number = r;
-        dungeon.rooms.push_back(room);
-      }
-      c->Dungeons.items.push_back(std::move(dungeon));
+// 40 dungeons of 60 rooms and 60 groups of 25 encounters, times `scale` / 4.
+Campaign& LargeCampaign(int scale = 4) {
+  static std::map<int, std::unique_ptr<Campaign>> campaigns;
+  std::unique_ptr<Campaign>& made = campaigns[scale];
+  if (made) return *made;
+  made = std::make_unique<Campaign>(0);
+  Campaign* c = made.get();
+  for (int d = 0; d < 10 * scale; ++d) {
+    Dungeon dungeon;
+    dungeon.SetMapName("Dungeon " + std::to_string(d));
+    for (int r = 0; r < 60; ++r) {
+      DungeonRoom room;
+      room.name = "Room " + std::to_string(r);
+      room.number = r;
+      dungeon.rooms.push_back(room);
     }
-    for (int g = 0; g < 60; ++g) {
-      RGAdventureEncounters group;
-      group.Name = "Group " + std::to_string(g);
-      for (int e = 0; e < 25; ++e) {
-        AdventureEncounter encounter;
-        encounter.Name = "Encounter " + std::to_string(e);
-        group.Encounters.push_back(encounter);
-      }
-      c->EncounterGroups.Add(std::move(group));
+    c->Dungeons.items.push_back(std::move(dungeon));
+  }
+  for (int g = 0; g < 15 * scale; ++g) {
+    RGAdventureEncounters group;
+    group.Name = "Group " + std::to_string(g);
+    for (int e = 0; e < 25; ++e) {
+      AdventureEncounter encounter;
+      encounter.Name = "Encounter " + std::to_string(e);
+      group.Encounters.push_back(encounter);
     }
-    return c;
-  }();
-  return *campaign;
+    c->EncounterGroups.Add(std::move(group));
+  }
+  return *c;
 }
 
 void BM_CampaignTreeBuild(benchmark::State& state) {
@@ -97,6 +99,25 @@ void BM_CampaignTreeBuild(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * items);
 }
 BENCHMARK(BM_CampaignTreeBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same build at a quarter, one and four times the size (sorted insertion
+// on), to show how it grows per 4x items; the floor is BM_BaselineVectorInserts
+// at the same item counts.
+void BM_CampaignTreeBuildScaled(benchmark::State& state) {
+  SetUpConfiguration();
+  gConfigData->AlphabeticalSort = 1;
+  Campaign& campaign = LargeCampaign(static_cast<int>(state.range(0)));
+  int items = 0;
+  for (auto _ : state) {
+    RGCampaignTree tree(0, gConfigData, &campaign);
+    tree.BuildRoots();
+    items = tree.Tree.Count();
+    benchmark::DoNotOptimize(items);
+  }
+  state.counters["items"] = items;
+  state.SetItemsProcessed(state.iterations() * items);
+}
+BENCHMARK(BM_CampaignTreeBuildScaled)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_ConfigurationTreeBuild(benchmark::State& state) {
   SetUpConfiguration();
@@ -130,7 +151,7 @@ void BM_BaselineVectorInserts(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_BaselineVectorInserts)->Arg(27000)->Arg(14000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineVectorInserts)->Arg(6750)->Arg(14000)->Arg(27000)->Arg(108000)->Unit(benchmark::kMillisecond);
 
 // Find next for the last root, "Credits", from the root: every item is visited.
 void BM_FindNext(benchmark::State& state) {

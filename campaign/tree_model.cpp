@@ -7,7 +7,7 @@
 
 RGTreeItem* RGTreeItem::Child(int position) const {
   if (position < 0 || position >= ChildCount()) return nullptr;
-  return children_[static_cast<std::size_t>(position)].get();
+  return children_[static_cast<std::size_t>(position)];
 }
 
 int RGTreeItem::Position() const {
@@ -15,9 +15,9 @@ int RGTreeItem::Position() const {
   const auto& siblings = parent_->children_;
   // Views ask for positions all the time: the last one found is tried first.
   const auto hint = static_cast<std::size_t>(positionHint_);
-  if (hint < siblings.size() && siblings[hint].get() == this) return positionHint_;
+  if (hint < siblings.size() && siblings[hint] == this) return positionHint_;
   for (std::size_t i = 0; i < siblings.size(); ++i)
-    if (siblings[i].get() == this) {
+    if (siblings[i] == this) {
       positionHint_ = static_cast<int>(i);
       return positionHint_;
     }
@@ -34,21 +34,39 @@ RGTreeItem* RGTreeItem::PreviousSibling() const {
 
 RGEditorTree::RGEditorTree(const int* sortFlag) : sortFlag_(sortFlag) {}
 
+RGTreeItem* RGEditorTree::NewItem() {
+  if (!freeItems_.empty()) {
+    RGTreeItem* item = freeItems_.back();
+    freeItems_.pop_back();
+    return item;
+  }
+  if (usedInLastBlock_ == kItemsPerBlock) {
+    blocks_.push_back(std::make_unique<RGTreeItem[]>(kItemsPerBlock));
+    usedInLastBlock_ = 0;
+  }
+  return &blocks_.back()[usedInLastBlock_++];
+}
+
+void RGEditorTree::ReleaseSubtree(RGTreeItem* item) {
+  for (RGTreeItem* child : item->children_) ReleaseSubtree(child);
+  *item = RGTreeItem();
+  freeItems_.push_back(item);
+}
+
 RGTreeItem* RGEditorTree::InsertTreeNode(RGTreeItem* parent, std::unique_ptr<RGNodeData> record, int kind,
                                          std::string_view text, int image, int selectedImage, int index,
                                          bool forceAppend) {
   if (!parent) parent = &root_;
   if (text.empty()) return parent;
-  if (!record) record = std::make_unique<RGNodeData>();
-  record->name = std::string(text);
-  record->kind = kind;
-  if (index >= 0) record->index = index;
-
-  auto item = std::make_unique<RGTreeItem>();
+  RGTreeItem* item = NewItem();
+  if (record) item->data_ = std::move(*record);
+  item->hasData_ = true;
+  item->data_.name = std::string(text);
+  item->data_.kind = kind;
+  if (index >= 0) item->data_.index = index;
   item->label_ = std::string(text);
   item->image_ = image;
   item->selectedImage_ = selectedImage;
-  item->data_ = std::move(record);
   item->parent_ = parent;
 
   auto& siblings = parent->children_;
@@ -64,7 +82,7 @@ RGTreeItem* RGEditorTree::InsertTreeNode(RGTreeItem* parent, std::unique_ptr<RGN
   const int position = static_cast<int>(at - siblings.begin());
   item->positionHint_ = position;
   if (observer_) observer_->ItemAboutToBeInserted(parent, position);
-  RGTreeItem* inserted = siblings.insert(at, std::move(item))->get();
+  RGTreeItem* inserted = *siblings.insert(at, item);
   ++count_;
   if (observer_) observer_->ItemInserted(inserted);
   return inserted;
@@ -72,9 +90,10 @@ RGTreeItem* RGEditorTree::InsertTreeNode(RGTreeItem* parent, std::unique_ptr<RGN
 
 RGTreeItem* RGEditorTree::InsertTreeNode(RGTreeItem* parent, void* object, int kind, std::string_view text, int image,
                                          int selectedImage, int index, bool forceAppend) {
-  auto record = std::make_unique<RGNodeData>();
-  record->object = object;
-  return InsertTreeNode(parent, std::move(record), kind, text, image, selectedImage, index, forceAppend);
+  RGTreeItem* item = InsertTreeNode(parent, std::unique_ptr<RGNodeData>(), kind, text, image, selectedImage, index,
+                                    forceAppend);
+  if (item != (parent ? parent : &root_)) item->data_.object = object;
+  return item;
 }
 
 bool RGEditorTree::Contains(const RGTreeItem* ancestor, const RGTreeItem* item) const {
@@ -85,7 +104,7 @@ bool RGEditorTree::Contains(const RGTreeItem* ancestor, const RGTreeItem* item) 
 
 int RGEditorTree::CountBelow(const RGTreeItem* item) const {
   int n = 0;
-  for (const auto& child : item->children_) n += 1 + CountBelow(child.get());
+  for (const RGTreeItem* child : item->children_) n += 1 + CountBelow(child);
   return n;
 }
 
@@ -111,6 +130,7 @@ bool RGEditorTree::DeleteItem(RGTreeItem* item) {
   NotifyDeleted(*item);
   if (observer_) observer_->ItemAboutToBeRemoved(item);
   parent->children_.erase(parent->children_.begin() + position);
+  ReleaseSubtree(item);
   if (observer_) observer_->ItemRemoved(parent, position);
   return true;
 }
@@ -124,16 +144,19 @@ bool RGEditorTree::DeleteChildren(RGTreeItem* item) {
 
 void RGEditorTree::NotifyDeleted(const RGTreeItem& item) {
   if (!onItemDeleted) return;
-  for (const auto& child : item.children_) NotifyDeleted(*child);
+  for (const RGTreeItem* child : item.children_) NotifyDeleted(*child);
   onItemDeleted(item);
 }
 
 void RGEditorTree::Clear() {
   RGTreeItem* old = selected_;
   selected_ = nullptr;
-  for (const auto& child : root_.children_) NotifyDeleted(*child);
+  for (const RGTreeItem* child : root_.children_) NotifyDeleted(*child);
   if (observer_) observer_->TreeAboutToBeCleared();
   root_.children_.clear();
+  freeItems_.clear();
+  blocks_.clear();
+  usedInLastBlock_ = kItemsPerBlock;
   count_ = 0;
   if (observer_) observer_->TreeCleared();
   if (old && onSelChanged) onSelChanged(nullptr, nullptr);
@@ -170,8 +193,8 @@ void RGEditorTree::Select(RGTreeItem* item) {
 }
 
 RGNodeData* RGEditorTree::GetNodeData(const RGTreeItem* item) {
-  if (!item || !item->data_ || item->data_->kind <= 0) return nullptr;
-  return item->data_.get();
+  RGNodeData* data = item ? item->Data() : nullptr;
+  return data && data->kind > 0 ? data : nullptr;
 }
 
 int RGEditorTree::GetNodeKind(const RGTreeItem* item) {
@@ -200,8 +223,7 @@ bool RGEditorTree::Matches(const RGTreeItem& item, const std::string* label, con
 
 RGEditorTree::Search RGEditorTree::SearchBelow(RGTreeItem* parent, RGTreeItem*& found, const std::string* label,
                                                const void* object) {
-  for (const auto& owned : parent->children_) {
-    RGTreeItem* child = owned.get();
+  for (RGTreeItem* child : parent->children_) {
     if (child->label_.empty()) return Search::Abort;
     if (Matches(*child, label, object)) {
       found = child;
@@ -258,14 +280,14 @@ int RGEditorTree::FindAncestorOfOtherKind(RGTreeItem* item, RGTreeItem*& ancesto
 }
 
 void RGEditorTree::OutlineBelow(const RGTreeItem* item, int depth, std::string& out) const {
-  for (const auto& owned : item->children_) {
+  for (const RGTreeItem* owned : item->children_) {
     const RGTreeItem& child = *owned;
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += child.label_;
     out += " | ";
-    out += child.data_ ? NodeKindName(child.data_->kind) : std::string_view("-");
+    out += child.hasData_ ? NodeKindName(child.data_.kind) : std::string_view("-");
     out += " | " + std::to_string(child.image_) + "/" + std::to_string(child.selectedImage_);
-    out += " | " + std::to_string(child.data_ ? child.data_->index : -1);
+    out += " | " + std::to_string(child.hasData_ ? child.data_.index : -1);
     out += '\n';
     OutlineBelow(&child, depth + 1, out);
   }

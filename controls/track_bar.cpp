@@ -1,5 +1,6 @@
 #include "controls/track_bar.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -77,9 +78,14 @@ QFont RGTrackBar::ValueFont() const { return DisplayFont(18, QFont::Bold); }
 
 void RGTrackBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setFont(ValueFont());
+  const QString text = ValueText();
+  QFont font = ValueFont();
+  // A long value ("1/10") is drawn smaller rather than cut by the button beside it.
+  while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(text) > clickArea_.width())
+    font.setPixelSize(font.pixelSize() - 1);
+  painter.setFont(font);
   painter.setPen(FontColor());
-  painter.drawText(clickArea_, Qt::AlignCenter | Qt::TextSingleLine, ValueText());
+  painter.drawText(clickArea_, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 void RGTrackBar::mousePressEvent(QMouseEvent* event) {

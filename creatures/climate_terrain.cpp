@@ -193,3 +193,9 @@ std::string_view ClimateTerrainName(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= kClimateTerrainNames.size()) return "None";
   return kClimateTerrainNames[static_cast<std::size_t>(index)];
 }
+
+void RGClimateTerrains::SetSelected(std::string_view name, bool selected) {
+  const int held = FindByName(name);
+  if (selected && held < 0) Select(name);
+  if (!selected && held >= 0) Entries.erase(Entries.begin() + held);
+}

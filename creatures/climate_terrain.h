@@ -38,6 +38,9 @@ class RGClimateTerrains {
   void SelectMasterIndex(int index);
   // Adds the entry itself, with its own flags, when the master list knows its name.
   void SelectEntry(const RGClimateTerrain& entry);
+  // A ticked name adds the master entry (as Select), a cleared one removes the
+  // list's entry of that name.
+  void SetSelected(std::string_view name, bool selected);
   // Selects every master entry whose bit (index modulo 32) is set; returns the
   // master list's count.
   int SelectByMask(std::uint32_t mask);

@@ -8,26 +8,25 @@
 
 #include "platform/folders.h"
 #include "fuzz/disk_file.h"
+#include "fuzz/fuzz_session.h"
 #include "rules/config_data.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static TConfigData* config = [] {
-    gConfigData = new TConfigData;
-    gConfigData->StatModDivisor = 2;
-    gConfigData->StatModOffset = -5;
-    gConfigData->StatNames = RGStrings{"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
-    gConfigData->StatAbbrevs = RGStrings{"Str", "Dex", "Con", "Int", "Wis", "Cha"};
-    gConfigData->AlignmentNames = RGStrings{"Lawful Good", "Neutral", "Chaotic Evil"};
-    gConfigData->AlignmentAbbrevs = RGStrings{"LG", "N", "CE"};
-    gConfigData->CreatureTypes.AddDefaults();
-    gConfigData->ClimateTerrains.AddDefaults();
+  // Messages of damaged creatures go to a recording ui that forgets them at each input.
+  BeginFuzzInput([](TConfigData& c) {
+    c.StatModDivisor = 2;
+    c.StatModOffset = -5;
+    c.StatNames = RGStrings{"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
+    c.StatAbbrevs = RGStrings{"Str", "Dex", "Con", "Int", "Wis", "Cha"};
+    c.AlignmentNames = RGStrings{"Lawful Good", "Neutral", "Chaotic Evil"};
+    c.AlignmentAbbrevs = RGStrings{"LG", "N", "CE"};
+    c.CreatureTypes.AddDefaults();
+    c.ClimateTerrains.AddDefaults();
     platform::SetProgramFolder(FuzzScratchFolder());
     platform::SetCurrentFolder(FuzzScratchFolder());
-    return gConfigData;
-  }();
-  (void)config;
+  });
   XmlParseResult parsed = ParseXmlMemory(std::string(reinterpret_cast<const char*>(data), size));
   if (!parsed.doc) return 0;
   auto* database = new RGXMLCreatures;

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <cstdarg>
 
+#include "creatures/ui/monster_pick.h"
 #include "dungeons/map_document.h"
 #include "dungeons/ui/map_pictures.h"
 #include "platform/folders.h"
@@ -24,6 +25,7 @@
 #include "rules/text_utils.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/transform_xml_file.h"
+#include "xmldata/xml_file.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
 #include "shell/about_dialog.h"
@@ -93,21 +95,30 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   PrepareInstallation(start_.executable);
   LoadConfiguration();
   OpenShippedCreatures();
+  InstallMonsterPicker();
 }
 
 void RGVellumar::OpenShippedCreatures() {
   // The creatures shipped beside the rules are there from the start, so that
-  // encounters and dungeons work without first asking for a creature file.
-  if (CreatureDatabase || !gConfigData->CreatureFilePath.empty()) return;
+  // encounters and dungeons work without first asking for a creature file;
+  // the file is read when the database is first asked for.
+  if (CreatureDatabase.Opened() || CreatureDatabase.Waiting() || !gConfigData->CreatureFilePath.empty()) return;
   const fs::path shipped = ShippedCreatureFile();
   std::error_code ec;
   if (!fs::is_regular_file(shipped, ec)) return;
   const std::string path = platform::ToStoredPath(shipped);
-  if (gXmlConfig.LoadAndClassify(path) != kXmlCreatures) {
-    gXmlConfig.TakeDocument();
-    return;
-  }
-  OpenCreatureFile(*this, path, false);
+  gConfigData->CreatureFilePath = path;
+  // Parsed on its own, so that opening it in the middle of another read
+  // leaves the configuration reader's document alone.
+  CreatureDatabase.OpenWhenNeeded([shipped, path] {
+    XmlParseResult parsed = ParseXmlFile(shipped);
+    if (!parsed.doc || RGXMLConfig::ClassifyDocument(parsed.doc.get()) != kXmlCreatures) {
+      if (gConfigData && gConfigData->CreatureFilePath == path) gConfigData->CreatureFilePath.clear();
+      return;
+    }
+    OpenCreatureDatabase(path, std::move(parsed.doc));
+    PrepareCreatureDatabase();
+  });
 }
 
 void RGVellumar::PrepareCreatureDatabase() {
@@ -115,6 +126,7 @@ void RGVellumar::PrepareCreatureDatabase() {
 }
 
 RGVellumar::~RGVellumar() {
+  RGXMLCreatures::SetMonsterPicker(nullptr);
   platform::SetOpenFailureSink(nullptr);
   TDrawDocument::RecentFileSink = nullptr;
   delete frame_;
@@ -122,6 +134,8 @@ RGVellumar::~RGVellumar() {
   client_ = nullptr;
   delete gConfigData;
   gConfigData = nullptr;
+  // A creature file still waiting to be read belonged to this start.
+  if (CreatureDatabase.Waiting()) CreatureDatabase = nullptr;
   platform::qt::SetApplicationTarget(nullptr);
   platform::InstallUi(nullptr);
   if (gApplication == this) gApplication = nullptr;

@@ -40,12 +40,12 @@ bool HasTerminatedName(const ResBlob& body) {
 RGXMLCreatures::RGXMLCreatures(std::string_view fileName, bool openNow) : RGXMLClass(fileName, openNow) {}
 
 RGXMLCreatures::~RGXMLCreatures() {
-  if (CreatureDatabase == this) CreatureDatabase = nullptr;
+  if (CreatureDatabase.Opened() == this) CreatureDatabase = nullptr;
   if (LoadedCreatureSource() == this) SetLoadedCreatureSource(nullptr);
 }
 
 void InstallCreatureDatabase(RGXMLCreatures* database) {
-  RGXMLCreatures* old = CreatureDatabase;
+  RGXMLCreatures* old = CreatureDatabase.Opened();
   CreatureDatabase = database;
   SetLoadedCreatureSource(database);
   if (old && old != database) delete old;

@@ -211,6 +211,17 @@ void WriteStats(RGCreature& creature, character& c, const CreatureArmorClass& ar
 // Index of a configured name, -1 when none; `names` is a configuration list.
 int StatNameIndex(const RGStrings& names, const std::string& text) { return names.IndexOf(text); }
 
+// Only the encounter role of a "Creature-Stats" element.
+void ReadSummaryRole(RGMonsterStats& s, xmlNs* ns, xmlNode* element) {
+  for (xmlNode* e = element->children; e; e = e->next) {
+    if (e->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(e, ns)) continue;
+    if (xmlStrEqual(e->name, reinterpret_cast<const xmlChar*>("Encounter-Type"))) {
+      s.role = FindRoleByName(XmlNodeText(e));
+      return;
+    }
+  }
+}
+
 void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
   RGMonsterStats& s = *creature.stats;
   const RGStrings& statNames = gConfigData->StatNames;
@@ -417,6 +428,8 @@ void RGXMLCreatures::ReadCreature(xmlNs* ns, xmlNode* element, bool summary) {
     } else if (name == "Level-Adjustment") {
       if (XmlGetAttr(e, v, "Value")) creature->levelAdjustment = XmlAttrToInt(v);
     } else if (summary) {
+      // The light list keeps the role: encounter tables are generated from it.
+      if (name == "Creature-Stats") ReadSummaryRole(*creature->stats, ns, e);
       continue;
     } else if (name == "Creature-Stats") {
       if (gConfigData) ReadStats(*creature, ns, e);

@@ -143,6 +143,9 @@ XmlParseResult ParseXmlMemory(std::string_view bytes, const std::string& name) {
                                      SafeXmlParseOptions()));
   result.recovered = result.doc && !context->wellFormed;
   xmlFreeParserCtxt(context);
+  // The parser keeps a global copy of its last message, which nothing here
+  // reads; dropping it keeps a parse from holding memory past its end.
+  xmlResetLastError();
   if (result.doc && !EntityExpansionWithin(result.doc.get(), EntityExpansionLimit(bytes.size()))) {
     result.doc.reset();
     result.recovered = false;

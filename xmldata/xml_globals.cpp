@@ -1,3 +1,3 @@
 #include "xmldata/xml_globals.h"
 
-RGXMLCreatures* CreatureDatabase = nullptr;
+CreatureDatabaseHandle CreatureDatabase;

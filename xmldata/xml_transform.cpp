@@ -121,6 +121,7 @@ xmlDocPtr ConfinedLoader(const xmlChar* uri, xmlDictPtr dict, int options, void*
     doc = nullptr;
   }
   xmlFreeParserCtxt(context);
+  xmlResetLastError();
   return doc;
 }
 

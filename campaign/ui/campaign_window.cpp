@@ -109,7 +109,16 @@ void TCampaignMDIChild::FillHooks() {
     return app ? app->TransformXml(xml, stylesheet, output) : TransformXmlFile(xml, stylesheet, output);
   };
   e.Commands.showCurrentCreature = [this](RGTreeItem* select) {
-    if (select) editor_->Tree.Tree.Select(select);
+    // Another creature, or the same with other attacks: its branch is built again
+    // (an item inside the branch goes with it, so the branch's own item is kept).
+    RGEditorTree& tree = editor_->Tree.Tree;
+    RGTreeItem* creatures = nullptr;
+    for (RGTreeItem* item = tree.Root()->FirstChild(); item && !creatures; item = item->NextSibling())
+      if (RGEditorTree::GetNodeKind(item) == NK_CREATURES) creatures = item;
+    for (RGTreeItem* up = select ? select->Parent() : nullptr; creatures && up; up = up->Parent())
+      if (up == creatures) select = creatures;
+    if (creatures) editor_->Tree.FillCreature(creatures, select);
+    else if (select) tree.Select(select);
     RebindSelectedPage();
   };
   e.Commands.sendToMap = [](int code, const std::string& text) { RGIntercomMsg{code, text}.Send(); };

@@ -2,5 +2,9 @@
 
 #include "campaign/ui/page_host.h"
 #include "editors/ui/domain_deity_pages.h"
+#include "editors/ui/race_feat_skill_pages.h"
 
-void RegisterEditorPages(RGPageHost& host) { RegisterDomainDeityPages(host); }
+void RegisterEditorPages(RGPageHost& host) {
+  RegisterRaceFeatSkillPages(host);
+  RegisterDomainDeityPages(host);
+}

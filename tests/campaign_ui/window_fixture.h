@@ -17,6 +17,7 @@
 #include "platform/qt/command_router.h"
 #include "rules/config_data.h"
 #include "tests/campaign/campaign_samples.h"
+#include "tests/campaign_ui/tree_clicks.h"
 #include "tests/support/qt_test_application.h"
 #include "tests/support/vellumar_test.h"
 
@@ -79,16 +80,7 @@ class CampaignWindowTest : public VellumarTest {
 
   // Clicks the item as the user does; false when it is not in the tree.
   bool Click(const std::string& label, Qt::MouseButton button = Qt::LeftButton) {
-    RGTreeItem* item = Item(label);
-    if (!item) return false;
-    RGTreeWindow& tree = *window->Tree();
-    for (RGTreeItem* up = item->Parent(); up && !Tree().IsRoot(up); up = up->Parent())
-      tree.expand(tree.Model().IndexOf(up));
-    tree.scrollTo(tree.Model().IndexOf(item));
-    const QRect rect = tree.ItemRect(item);
-    if (!rect.isValid()) return false;
-    QTest::mouseClick(tree.viewport(), button, {}, rect.center());
-    return Tree().Selected() == item;
+    return ClickTreeItem(*window->Tree(), Tree(), Item(label), button);
   }
 
   std::vector<std::string> TopLabels() {

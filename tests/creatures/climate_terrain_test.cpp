@@ -90,6 +90,15 @@ TEST_F(ClimateTerrainTest, AddingAndSelectingNeverDuplicates) {
 
   EXPECT_EQ(list.FindByName("HILL"), 3);
   EXPECT_EQ(list.FindByName(""), -1);
+
+  // Ticking and clearing a name as the check lists do.
+  list.SetSelected("Warm", true);
+  list.SetSelected("WARM", true);
+  EXPECT_EQ(list.Count(), 5);
+  list.SetSelected("warm", false);
+  list.SetSelected("Swamp Of Nowhere", true);
+  list.SetSelected("Cold", false);
+  EXPECT_EQ(Names(list), (std::vector<std::string>{"forest", "Aquatic", "Hill"}));
 }
 
 TEST_F(ClimateTerrainTest, SelectByMask) {

@@ -265,3 +265,18 @@ TEST_F(CreatureCommandsTest, ConvertReplacesTheLoadedDatabaseOnlyOnceSaved) {
 }
 
 }  // namespace
+
+TEST_F(CreatureCommandsTest, TheShippedCreaturesAreReadWhenFirstNeededWithoutAskingForAFile) {
+  Start(true);
+  // Starting reads no creature: the shipped file waits until a command needs it.
+  EXPECT_EQ(CreatureDatabase.Opened(), nullptr);
+  EXPECT_TRUE(CreatureDatabase.Waiting());
+  ui.Reset();
+  // Export needs the database; with no creature ticked it writes nothing.
+  Run(CM_EXPORTCREATURES);
+  ASSERT_NE(CreatureDatabase.Opened(), nullptr);
+  EXPECT_FALSE(CreatureDatabase.Waiting());
+  RGStrings names;
+  EXPECT_GT(CreatureDatabase->GetNames(names), 200);
+  EXPECT_TRUE(ui.fileDialogs.empty());
+}

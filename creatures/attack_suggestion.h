@@ -1,0 +1,40 @@
+#pragma once
+// What the attacks page suggests for a creature's natural attack: a name from
+// the usual natural weapons, the attack bonus from the creature's statistics
+// and the damage dice by the creature's size; and the bonus that follows the
+// primary and ranged marks.
+#include <array>
+#include <string_view>
+
+class RGCreature;
+struct RGCreatureAttack;
+
+inline constexpr std::array<std::string_view, 10> kSuggestedAttackNames = {
+    "Slam", "Fist", "Tentacle", "Bite", "Claw", "Sting", "Tail", "Tail Slap", "Tail Whip", "Gore"};
+
+// Damage dice of a natural attack; no dice with one added point stands for "+1".
+struct NaturalDamage {
+  int numDice = 0;
+  int sizeDice = 0;
+  int addedPoint = 0;
+  bool operator==(const NaturalDamage&) const = default;
+};
+// By the attack's name (ignoring case) and the race's size, 0 Fine to 8 Colossal;
+// nothing for any other size.
+NaturalDamage NaturalDamageBySize(std::string_view attackName, int raceSize);
+
+// Builds the creature's character and sets the attack's bonus: base attack, size
+// modifier and Strength (Dexterity when ranged); a secondary attack takes -5
+// offset by the character's multi-attack affects. False without statistics.
+bool SuggestAttackBonus(RGCreature& creature, RGCreatureAttack& attack);
+// Builds the creature's character and sets the attack's dice by its name and the
+// race's size and its damage modifier from Strength (none when ranged, half for a
+// secondary attack). False without a name or a race.
+bool SuggestDamage(RGCreature& creature, RGCreatureAttack& attack);
+// Name and plural ("Bite", "Bites"), then the bonus and the damage.
+void SuggestAttack(RGCreature& creature, RGCreatureAttack& attack, std::string_view name);
+
+// The marks: primary moves the bonus by 5, ranged trades the Strength modifier
+// for the Dexterity modifier. The character is built first when there is none.
+void SetAttackPrimary(RGCreature& creature, RGCreatureAttack& attack, bool primary);
+void SetAttackRanged(RGCreature& creature, RGCreatureAttack& attack, bool ranged);

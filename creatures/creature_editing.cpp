@@ -1,0 +1,165 @@
+#include "creatures/creature_editing.h"
+
+#include <string>
+
+#include "character/affect_types.h"
+#include "character/character.h"
+#include "creatures/creature.h"
+#include "creatures/creature_types.h"
+#include "platform/case_fold.h"
+#include "rules/class_features.h"
+#include "rules/config_data.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+struct StepRange {
+  int low;
+  int high;
+};
+
+StepRange RangeOf(CreatureStep field) {
+  switch (field) {
+    case CreatureStep::ChallengeRating: return {0, 100};
+    case CreatureStep::HitDiceCode:
+    case CreatureStep::HitDieSize: return {1, 250};
+    default: return {-1, 100};
+  }
+}
+
+int* NumberOf(RGCreature& creature, CreatureStep field) {
+  RGMonsterStats& s = *creature.stats;
+  switch (field) {
+    case CreatureStep::ChallengeRating: return &s.challengeRating;
+    case CreatureStep::LevelAdjustment: return &creature.levelAdjustment;
+    case CreatureStep::HitDiceCode: return &s.hitDiceCode;
+    case CreatureStep::HitDieSize: return &s.hitDieSize;
+    case CreatureStep::AdvanceSameSize: return &s.advanceSameSize;
+    case CreatureStep::AdvanceOneLarger: return &s.advanceOneLarger;
+    case CreatureStep::AdvanceTwoLarger: return &s.advanceTwoLarger;
+  }
+  return nullptr;
+}
+
+int AugmentedSubTypes(character& who) { return who.SumAffectsFor("None", kAffectAugmentedSubType, "Any", false); }
+
+}  // namespace
+
+int CreatureStepValue(const RGCreature& creature, CreatureStep field) {
+  if (!creature.stats) return 0;
+  return *NumberOf(const_cast<RGCreature&>(creature), field);
+}
+
+bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step) {
+  if (!creature.stats) return false;
+  int* number = NumberOf(creature, field);
+  const long long result = static_cast<long long>(*number) + step;
+  const StepRange range = RangeOf(field);
+  if (result < range.low || result > range.high) return false;
+  *number = static_cast<int>(result);
+  const int value = *number;
+  race_data* race = creature.race.get();
+  switch (field) {
+    case CreatureStep::ChallengeRating:
+      if (race) {
+        race->Affects.SetOrAdd(value, "Any", kAffectChallengeRatingBase, "Racial", true);
+        if (creature.characterPtr) creature.characterPtr->SetRace(*race);
+      }
+      break;
+    case CreatureStep::LevelAdjustment:
+      if (race) race->Affects.SetOrAdd(value, "Any", kAffectEffectiveCharacterLevel, "Any", true);
+      break;
+    case CreatureStep::HitDiceCode:
+      if (race) {
+        race->Affects.SetOrAdd(value > 2 ? value - 2 : 1, "Any", kAffectNumMonsterHitDice, "Any", true);
+        creature.ApplyDefaultSaves();
+      }
+      break;
+    case CreatureStep::HitDieSize:
+      if (race) race->Affects.SetOrAdd(value, "Any", kAffectSizeMonsterHitDice, "Any", true);
+      break;
+    default:
+      break;
+  }
+  creature.changed = 1;
+  return true;
+}
+
+int TypeForcedByCharacter(RGCreature& creature) {
+  character* who = creature.characterPtr.get();
+  if (!who || !gConfigData) return -1;
+  const RGCreatureTypes& types = gConfigData->CreatureTypes;
+  for (int i = 0; i < types.Count(); ++i)
+    if (who->SumAffectsFor(types.At(i)->name, kAffectCreatureType, "Any", true) > 0) return i;
+  return -1;
+}
+
+int ApplyCreatureType(RGCreature& creature, int type) {
+  if (!creature.stats) return type;
+  RGMonsterStats& s = *creature.stats;
+  s.creatureType = type;
+  const int forced = TypeForcedByCharacter(creature);
+  if (forced >= 0 && forced != s.creatureType) s.creatureType = forced;
+  const RGCreatureType* row = gConfigData ? gConfigData->CreatureTypes.At(s.creatureType) : nullptr;
+  if (row) {
+    s.hitDieSize = row->hitDie;
+    if (race_data* race = creature.race.get()) {
+      race->Affects.SetOrAdd(row->hitDie, "Any", kAffectSizeMonsterHitDice, "Any", true);
+      race->Affects.SetOrAddRenamed(1, row->name, "Any", kAffectCreatureType, "Any", true);
+      race->CreatureType = s.creatureType;
+    }
+    creature.ApplyDefaultSaves();
+  }
+  creature.changed = 1;
+  return s.creatureType;
+}
+
+void ReconcileCreatureType(RGCreature& creature) {
+  character* who = creature.characterPtr.get();
+  if (!who || !creature.stats || !gConfigData) return;
+  RGMonsterStats& s = *creature.stats;
+  const int forced = TypeForcedByCharacter(creature);
+  if (forced >= 0 && forced != s.creatureType) {
+    const int old = s.creatureType;
+    s.creatureType = forced;
+    if (AugmentedSubTypes(*who) >= 1) {
+      const RGCreatureType* oldRow = gConfigData->CreatureTypes.At(old);
+      creature.augmentedType = oldRow ? oldRow->name : std::string("None");
+    } else {
+      ApplyCreatureType(creature, forced);
+    }
+    return;
+  }
+  if (forced >= 0 || platform::EqualsNoCase(creature.augmentedType, "None")) return;
+  const int augmented = gConfigData->CreatureTypes.FindByName(creature.augmentedType);
+  if (augmented >= 0 && AugmentedSubTypes(*who) < 1) {
+    creature.augmentedType = "None";
+    ApplyCreatureType(creature, augmented);
+  }
+}
+
+bool RenameCreature(RGCreature& creature, RGCreatures* list, std::string_view newName) {
+  if (!creature.stats || newName.empty() || platform::EqualsNoCase(newName, creature.stats->name)) return false;
+  const int entry = list ? list->FindByName(creature.stats->name) : -1;
+  if (entry < 0) return false;
+  const std::string name = CutToField(newName, 126);
+  if (RGCreature* listed = list->At(entry); listed && listed->stats) listed->stats->name = name;
+  creature.stats->name = name;
+  if (creature.race) creature.race->Name = name;
+  creature.changed = 1;
+  return true;
+}
+
+void SetCreatureAbilityScore(RGCreature& creature, int ability, int score) {
+  character* who = creature.characterPtr.get();
+  if (!who || !creature.stats || ability < 0 || ability >= who->AbilityCount()) return;
+  who->SetAbilityScore(ability, score);
+  who->ApplyRaceAdjustments();
+  auto& scores = who->AbilityScores;
+  const auto at = static_cast<std::size_t>(ability);
+  if (at < scores.Modifiers.size()) scores.Modifiers[at] = StatModifier(who->GetAbilityScore(ability, true));
+  const int count = who->AbilityCount();
+  creature.abilities.resize(static_cast<std::size_t>(count), -1);
+  for (int i = 0; i < count; ++i) creature.abilities[static_cast<std::size_t>(i)] = who->GetAbilityScore(i, true);
+  creature.changed = 1;
+}

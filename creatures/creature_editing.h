@@ -1,0 +1,49 @@
+#pragma once
+// The creature editor's changes to the current creature: the stepped numbers
+// with their ranges and the race affects that follow them, the creature type
+// with the type a template forces through the character, renaming, and the
+// ability scores.
+#include <string_view>
+
+class RGCreature;
+class RGCreatures;
+
+// The numbers the creature editor steps with its arrows.
+enum class CreatureStep {
+  ChallengeRating,   // 0 to 100
+  LevelAdjustment,   // -1 to 100
+  HitDiceCode,       // 1 to 250
+  HitDieSize,        // 1 to 250
+  AdvanceSameSize,   // -1 to 100
+  AdvanceOneLarger,  // -1 to 100
+  AdvanceTwoLarger,  // -1 to 100
+};
+
+// Adds `step` to the number; false (nothing changed) without statistics or when
+// the result leaves the number's range. The race affects of the number follow
+// it, and the creature is marked changed.
+bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step);
+// The number as stepped (levelAdjustment lives on the creature, the rest on its statistics).
+int CreatureStepValue(const RGCreature& creature, CreatureStep field);
+
+// The first configured creature type that the creature's character carries a
+// "Creature Type" affect for; -1 without a character or such a type.
+int TypeForcedByCharacter(RGCreature& creature);
+// The type chosen in the list: a type the character forces wins; then the
+// type's hit die, the race's type affect and index and the saves follow.
+// Answers the type the creature now has.
+int ApplyCreatureType(RGCreature& creature, int type);
+// Shows the creature as its character sees it: a forced type replaces the
+// chosen one (the old one becomes the augmented type when the character has an
+// augmented sub-type); otherwise an augmented type comes back when the
+// character no longer has an augmented sub-type.
+void ReconcileCreatureType(RGCreature& creature);
+
+// Gives the creature a new name in its statistics, its race and the entry of
+// the database's list; false (nothing changed) for an empty name, the same name
+// in any case, or when the list has no entry of the old name.
+bool RenameCreature(RGCreature& creature, RGCreatures* list, std::string_view newName);
+
+// A new base score from the ability grid: the race adjustments go on again and
+// the creature keeps the scores with affects.
+void SetCreatureAbilityScore(RGCreature& creature, int ability, int score);

@@ -1,0 +1,28 @@
+#include "creatures/monster_filter.h"
+
+#include "creatures/climate_terrain.h"
+#include "creatures/creature.h"
+#include "platform/case_fold.h"
+#include "rules/text_utils.h"
+
+bool MonsterFilter::Passes(const RGCreature& creature) const {
+  const RGMonsterStats* s = creature.stats.get();
+  if (!s) return false;
+  if (!ContainsNoCase(search, s->name)) return false;
+  const bool standard = platform::EqualsNoCase(s->source, kStandardMonsterSource);
+  if (source == kOtherSources && standard) return false;
+  if (source == kStandardSources && !standard) return false;
+  if (environment && !environment->Matches(creature.climates)) return false;
+  if (minCR != 0 && s->challengeRating < minCR) return false;
+  if (maxCR != 0 && s->challengeRating > maxCR) return false;
+  return true;
+}
+
+std::vector<std::string> FilterMonsterNames(RGCreatures& creatures, const MonsterFilter& filter) {
+  std::vector<std::string> names;
+  for (int i = 0; i < creatures.Count(); ++i) {
+    const RGCreature* creature = creatures.At(i);
+    if (creature && filter.Passes(*creature)) names.push_back(creature->stats->name);
+  }
+  return names;
+}

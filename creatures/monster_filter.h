@@ -1,0 +1,27 @@
+#pragma once
+// Which creatures the monster selection shows: a part of the name, a range of
+// challenge ratings, the source and the environment.
+#include <string>
+#include <string_view>
+#include <vector>
+
+class RGClimateTerrains;
+class RGCreature;
+class RGCreatures;
+
+// The source choices in the order the sorted list shows them.
+enum MonsterSourceChoice { kAllSources = 0, kOtherSources = 1, kStandardSources = 2 };
+inline constexpr std::string_view kStandardMonsterSource = "Standard Monster";
+
+struct MonsterFilter {
+  std::string search;  // part of the name, ignoring case; empty: every name
+  int minCR = 0;       // challenge rating indices; 0: no bound on that side
+  int maxCR = 0;
+  int source = kAllSources;
+  const RGClimateTerrains* environment = nullptr;  // none or empty: every environment
+
+  bool Passes(const RGCreature& creature) const;
+};
+
+// The names of the list's creatures that pass, in list order.
+std::vector<std::string> FilterMonsterNames(RGCreatures& creatures, const MonsterFilter& filter);

@@ -1,0 +1,325 @@
+#include "creatures/ui/creature_page.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <string>
+
+#include "campaign/tree_branches.h"
+#include "character/character.h"
+#include "charwindow/stats_grid.h"
+#include "controls/buttons.h"
+#include "controls/control_messages.h"
+#include "controls/data_edit.h"
+#include "controls/drop_down_box.h"
+#include "controls/up_down.h"
+#include "creatures/creature.h"
+#include "creatures/creature_editing.h"
+#include "creatures/creature_types.h"
+#include "creatures/encounters.h"
+#include "creatures/ui/creature_page_support.h"
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "rules/text_utils.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
+
+using platform::qt::LPARAM;
+using platform::qt::LRESULT;
+using platform::qt::WPARAM;
+
+namespace {
+
+// The seven edits in the order of the page's Tab order.
+constexpr std::array<int, 7> kCreatureEditIds = {RGCreaturePage::kNameId,      RGCreaturePage::kAttackId,
+                                                 RGCreaturePage::kFullAttackId, RGCreaturePage::kSpeedId,
+                                                 RGCreaturePage::kSubTypeId,    RGCreaturePage::kFaceReachId,
+                                                 RGCreaturePage::kSourceId};
+constexpr std::array<int, 7> kCreatureArrowIds = {37317, 37318, 37319, 37320, 37325, 37326, 37327};
+constexpr std::array<int, 6> kCreatureListIds = {37331, 37332, 37333, 37328, 37329, 37330};
+constexpr std::array<const char*, 10> kCreatureSizeNames = {"Fine",  "Diminutive", "Tiny",       "Small",    "Medium-size",
+                                                           "Large", "Huge",       "Gargantuan", "Colossal", "Colossal+"};
+constexpr std::array<CreatureStep, 7> kCreatureArrowFields = {
+    CreatureStep::ChallengeRating, CreatureStep::LevelAdjustment,  CreatureStep::HitDiceCode,
+    CreatureStep::HitDieSize,      CreatureStep::AdvanceSameSize, CreatureStep::AdvanceOneLarger,
+    CreatureStep::AdvanceTwoLarger};
+
+enum CreatureCursorMove { kCursorFirst, kCursorPrevious, kCursorNext, kCursorLast };
+
+QString FromText(const std::string& text) { return QString::fromStdString(text); }
+
+void SelectIndex(controls::RGDropDownBox* box, int index) {
+  box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
+
+}  // namespace
+
+RGCreaturePage::RGCreaturePage(QWidget* parent, int id)
+    : controls::RGCampaignControl(parent, id, QStringLiteral("Page"), 0, 0, 550, 330),
+      stats_(new RGStatsGrid(this, kStatsGridId, 10, 30, 250, 120)) {
+  stats_->setWindowTitle(QStringLiteral("Stats"));
+  for (std::size_t i = 0; i < edits_.size(); ++i)
+    edits_[i] = new controls::RGDataEdit(this, kCreatureEditIds[i], QString(), QString(), 0, 0, 100, 20, kEditLimit);
+  for (std::size_t i = 0; i < arrows_.size(); ++i) {
+    arrows_[i] = new controls::RGUpDown(this, 0, 0, 15, 20);
+    controls::SetControlId(arrows_[i], kCreatureArrowIds[i]);
+    arrows_[i]->onDelta = [this, i](int step) { StepArrow(static_cast<Arrow>(i), step); };
+  }
+  for (std::size_t i = 0; i < lists_.size(); ++i) {
+    lists_[i] = new controls::RGDropDownBox(this, kCreatureListIds[i], 0, 0, 150, 100);
+    lists_[i]->onCloseUp = [this, i] { EvListCloseUp(static_cast<List>(i)); };
+  }
+  for (const char* size : kCreatureSizeNames) lists_[kSizeList]->AddString(QString::fromUtf8(size));
+  for (std::string_view role : kRoleNames) lists_[kRoleList]->AddString(QString::fromUtf8(role.data(), int(role.size())));
+  for (std::string_view coins : kCoinsFactorNames)
+    lists_[kCoinsList]->AddString(QString::fromUtf8(coins.data(), int(coins.size())));
+  for (List list : {kGoodsList, kItemsList})
+    for (std::string_view goods : kGoodsFactorNames)
+      lists_[list]->AddString(QString::fromUtf8(goods.data(), int(goods.size())));
+
+  const std::array<std::pair<int, const char*>, 5> buttons = {
+      {{kFirstId, "Firs&t"}, {kPreviousId, "&Prev"}, {kPickId, "P&ick"}, {kNextId, "&Next"}, {kLastId, "&Last"}}};
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    buttons_[i] = new controls::RGButton(this, buttons[i].first, controls::kNoKey, QString::fromUtf8(buttons[i].second),
+                                         10 + 75 * static_cast<int>(i), 280, 65, 29);
+  Responses().OnCommand(kFirstId, [this] { CmFirst(); });
+  Responses().OnCommand(kPreviousId, [this] { CmPrevious(); });
+  Responses().OnCommand(kPickId, [this] { CmPick(); });
+  Responses().OnCommand(kNextId, [this] { CmNext(); });
+  Responses().OnCommand(kLastId, [this] { CmLast(); });
+  Responses().OnMessage(controls::RGM_EDITCHANGED,
+                        [this](WPARAM w, LPARAM l) { return EvEditChanged(static_cast<int>(w), l); });
+  Responses().OnMessage(controls::RGM_SPINCHANGED,
+                        [this](WPARAM w, LPARAM l) { return EvSpinChanged(static_cast<int>(w), static_cast<int>(l)); });
+  for (controls::RGDataEdit* edit : edits_) AddTabStop(edit);
+  PlaceControls();
+}
+
+controls::RGDataEdit* RGCreaturePage::Edit(int id) const {
+  for (std::size_t i = 0; i < edits_.size(); ++i)
+    if (kCreatureEditIds[i] == id) return edits_[i];
+  return nullptr;
+}
+
+controls::RGButton* RGCreaturePage::Button(int id) const {
+  for (controls::RGButton* button : buttons_)
+    if (controls::ControlIdOf(button) == id) return button;
+  return nullptr;
+}
+
+RGCreature* RGCreaturePage::Creature() const { return shown_ ? CurrentCreatureWithStats() : nullptr; }
+
+void RGCreaturePage::PlaceControls() {
+  const int w = width(), h = height(), half = w / 2, third = w / 3;
+  Edit(kNameId)->setGeometry(45, 5, std::max(20, half - 60), 20);
+  const std::array<QPoint, 7> arrowPlaces = {QPoint(half + 10, 5),  QPoint(half + 10, 30),  QPoint(half + 10, 55),
+                                             QPoint(half + 60, 55), QPoint(half + 10, 80),  QPoint(half + 10, 105),
+                                             QPoint(half + 10, 130)};
+  for (std::size_t i = 0; i < arrows_.size(); ++i) arrows_[i]->setGeometry(QRect(arrowPlaces[i], QSize(15, 20)));
+  lists_[kSizeList]->setGeometry(half + 10, 155, 150, lists_[kSizeList]->height());
+  lists_[kTypeList]->setGeometry(half + 10, 180, 150, lists_[kTypeList]->height());
+  lists_[kRoleList]->setGeometry(half + 10, 205, 150, lists_[kRoleList]->height());
+  lists_[kCoinsList]->setGeometry(10, 150, std::max(20, third - 5), lists_[kCoinsList]->height());
+  lists_[kGoodsList]->setGeometry(10, 175, std::max(20, third - 5), lists_[kGoodsList]->height());
+  lists_[kItemsList]->setGeometry(10, 200, std::max(20, third - 5), lists_[kItemsList]->height());
+  const int wide = std::max(20, half - 70);
+  Edit(kAttackId)->setGeometry(70, 230, wide, 20);
+  Edit(kFullAttackId)->setGeometry(70, 250, wide, 20);
+  Edit(kSpeedId)->setGeometry(70, 270, wide, 20);
+  Edit(kSubTypeId)->setGeometry(half + 10, 230, 150, 20);
+  Edit(kFaceReachId)->setGeometry(half + 10, 250, 150, 20);
+  Edit(kSourceId)->setGeometry(half + 10, 270, 150, 20);
+  stats_->setGeometry(10, 30, std::max(20, half - 25), 120);
+  for (std::size_t i = 0; i < buttons_.size(); ++i)
+    buttons_[i]->setGeometry(10 + 75 * static_cast<int>(i), h - 50, 65, 29);
+}
+
+void RGCreaturePage::resizeEvent(QResizeEvent* event) {
+  controls::RGCampaignControl::resizeEvent(event);
+  PlaceControls();
+  update();
+}
+
+bool RGCreaturePage::EnsureCreature() {
+  if (!CreatureDatabase) {
+    shown_ = false;
+    if (RequireCreatureFile("No creature file loaded.  Load one now?") != platform::IDYES) return false;
+    if (!CreatureDatabase) return false;
+  }
+  if (!CreatureDatabase->List()) CreatureDatabase->BuildList();
+  RGCreature* current = CreatureDatabase->CurrentCreature();
+  if (!current || !current->race) CreatureDatabase->SelectFirst(false);
+  return CurrentCreatureWithStats() != nullptr;
+}
+
+void RGCreaturePage::SetItem() {
+  const bool found = EnsureCreature();
+  shown_ = found;
+  if (!found) {
+    update();
+    return;
+  }
+  RGCreature& creature = *CurrentCreatureWithStats();
+  RGMonsterStats& s = *creature.stats;
+  creature.BuildCharacter(true);
+  Edit(kNameId)->SetText(FromText(s.name), false);
+  Edit(kSubTypeId)->SetText(FromText(creature.subType), false);
+  Edit(kAttackId)->SetText(FromText(creature.attackString), false);
+  Edit(kFullAttackId)->SetText(FromText(creature.fullAttackString), false);
+  Edit(kFaceReachId)->SetText(FromText(s.faceReach), false);
+  Edit(kSpeedId)->SetText(FromText(s.speed), false);
+  Edit(kSourceId)->SetText(FromText(s.source), false);
+  // Long texts show from their beginning.
+  for (controls::RGDataEdit* edit : edits_) edit->Field()->setCursorPosition(0);
+  ReconcileCreatureType(creature);
+  // Types may have been added in the configuration since the last creature.
+  lists_[kTypeList]->clear();
+  if (gConfigData)
+    for (const RGCreatureType& type : gConfigData->CreatureTypes.Rows) lists_[kTypeList]->AddString(FromText(type.name));
+  SelectIndex(lists_[kSizeList], s.size);
+  SelectIndex(lists_[kTypeList], s.creatureType);
+  SelectIndex(lists_[kRoleList], s.role);
+  SelectIndex(lists_[kCoinsList], s.coinsFactor);
+  SelectIndex(lists_[kGoodsList], s.goodsFactor);
+  SelectIndex(lists_[kItemsList], s.itemsFactor);
+  stats_->SetCharacter(creature.characterPtr.get());
+  stats_->FillList();
+  creature.SyncNaturalAttacks();
+  creature.changed = 1;
+  update();
+}
+
+void RGCreaturePage::ShowCurrentCreature(RGTreeItem* node) {
+  RGCampaignTree* tree = EditorTreeOf(this);
+  if (!node && tree) node = tree->Tree.Selected();
+  if (RGCreature* creature = CurrentCreatureWithStats()) creature->BuildCharacter(true);
+  SetItem();
+  // The creature's branch is rebuilt at its own item, wherever below it the selection was.
+  RGTreeItem* creatureItem = node;
+  while (creatureItem && RGEditorTree::GetNodeKind(creatureItem) != NK_CREATURES) creatureItem = creatureItem->Parent();
+  if (tree && creatureItem) tree->FillCreature(creatureItem);
+}
+
+void RGCreaturePage::MoveCursor(int which) {
+  if (!EnsureCreature()) return;
+  CreatureDatabase->CommitCurrent();
+  switch (which) {
+    case kCursorFirst: CreatureDatabase->SelectFirst(false); break;
+    case kCursorPrevious: CreatureDatabase->SelectPrevious(false); break;
+    case kCursorNext: CreatureDatabase->SelectNext(false); break;
+    default: CreatureDatabase->SelectLast(false); break;
+  }
+  ShowCurrentCreature(nullptr);
+}
+
+void RGCreaturePage::CmFirst() { MoveCursor(kCursorFirst); }
+void RGCreaturePage::CmPrevious() { MoveCursor(kCursorPrevious); }
+void RGCreaturePage::CmNext() { MoveCursor(kCursorNext); }
+void RGCreaturePage::CmLast() { MoveCursor(kCursorLast); }
+
+void RGCreaturePage::CmPick() {
+  if (!EnsureCreature()) return;
+  CreatureDatabase->CommitCurrent();
+  MonsterData line;
+  line.name = "New Monster";
+  line.challengeRating = 1;
+  RGClimateTerrains noFilter;
+  if (line.PickMonster(static_cast<QWidget*>(this), 0, &noFilter, false) && CreatureDatabase && CreatureDatabase->CurrentCreature())
+    ShowCurrentCreature(nullptr);
+}
+
+bool RGCreaturePage::StepArrow(Arrow arrow, int step) {
+  RGCreature* creature = Creature();
+  if (!creature || !StepCreatureNumber(*creature, kCreatureArrowFields[arrow], step)) return false;
+  update();
+  return true;
+}
+
+void RGCreaturePage::EvListCloseUp(List list) {
+  RGCreature* creature = Creature();
+  if (!creature) return;
+  RGMonsterStats& s = *creature->stats;
+  const int choice = lists_[list]->currentIndex();
+  switch (list) {
+    case kSizeList: s.size = choice; break;
+    case kTypeList: SelectIndex(lists_[kTypeList], ApplyCreatureType(*creature, choice)); break;
+    case kRoleList: s.role = choice; break;
+    case kCoinsList: s.coinsFactor = choice; break;
+    case kGoodsList: s.goodsFactor = choice; break;
+    case kItemsList: s.itemsFactor = choice; break;
+    default: break;
+  }
+  creature->changed = 1;
+  update();
+}
+
+LRESULT RGCreaturePage::EvEditChanged(int id, LPARAM lParam) {
+  RGCreature* creature = Creature();
+  if (lParam != controls::kEditLeftAfterChange || !creature) return 0;
+  controls::RGDataEdit* edit = Edit(id);
+  if (!edit) return 0;
+  const std::string text = edit->GetText().left(kReadLimit).toStdString();
+  RGMonsterStats& s = *creature->stats;
+  switch (id) {
+    case kNameId:
+      if (RenameCreature(*creature, CreatureDatabase ? CreatureDatabase->List() : nullptr, text))
+        RelabelSelectedItem(this, "Creature: " + s.name);
+      break;
+    case kSubTypeId:
+      creature->subType = text;
+      if (creature->race) creature->race->SubType = text;
+      break;
+    case kAttackId: creature->attackString = text; break;
+    case kFullAttackId: creature->fullAttackString = text; break;
+    case kSpeedId: s.speed = CutToField(text, 127); break;
+    case kFaceReachId: s.faceReach = CutToField(text, 127); break;
+    case kSourceId: s.source = CutToField(text, 1023); break;
+    default: return 0;
+  }
+  creature->changed = 1;
+  update();
+  return 0;
+}
+
+LRESULT RGCreaturePage::EvSpinChanged(int id, int value) {
+  RGCreature* creature = Creature();
+  if (!creature || !stats_->Reporting()) return 0;
+  SetCreatureAbilityScore(*creature, id - kFirstAbilityReportId, value);
+  update();
+  return 0;
+}
+
+void RGCreaturePage::paintEvent(QPaintEvent* event) {
+  controls::RGCampaignControl::paintEvent(event);
+  QPainter painter(this);
+  const int w = width(), half = w / 2, third = w / 3;
+  DrawLabel(painter, 0, 10, QStringLiteral("Name"));
+  DrawLabel(painter, third + 15, 157, QStringLiteral("Coins"));
+  DrawLabel(painter, third + 15, 182, QStringLiteral("Goods"));
+  DrawLabel(painter, third + 15, 207, QStringLiteral("Items"));
+  DrawLabel(painter, 5, 237, QStringLiteral("Attack"));
+  DrawLabel(painter, 5, 257, QStringLiteral("Full-Attack"));
+  DrawLabel(painter, 5, 277, QStringLiteral("Speed"));
+  DrawLabel(painter, half + 160, 237, QStringLiteral("SubType"));
+  DrawLabel(painter, half + 160, 257, QStringLiteral("Space/Reach"));
+  DrawLabel(painter, half + 160, 277, QStringLiteral("Source"));
+  RGCreature* creature = Creature();
+  if (!creature) return;
+  RGMonsterStats& s = *creature->stats;
+  character* who = creature->characterPtr.get();
+  DrawLabel(painter, half + 30, 60, QStringLiteral("Num"));
+  DrawLabel(painter, half + 80, 60, QStringLiteral("Size"));
+  const int cr = who ? who->GetChallengeRating() : s.challengeRating;
+  DrawLabel(painter, half + 40, 10, QStringLiteral("CR: %1").arg(FromText(ChallengeRatingText(cr))));
+  DrawLabel(painter, half + 90, 10, QStringLiteral("Equip AC: %1").arg(who ? who->CalcArmorClass() : 0));
+  const int average = s.AverageHitPoints();
+  QString hitDice = QStringLiteral("HD: %1d%2").arg(FromText(HitDiceCountText(s.hitDiceCode))).arg(s.hitDieSize);
+  if (s.hitPointBonus != 0) hitDice += QStringLiteral("%1%2").arg(s.hitPointBonus > 0 ? "+" : "").arg(s.hitPointBonus);
+  DrawLabel(painter, half + 120, 60, hitDice + QStringLiteral(" (%1)").arg(average));
+  std::string text;
+  creature->LevelAdjustmentText(text);
+  DrawLabel(painter, half + 40, 35, QStringLiteral("Level Adjustment: %1").arg(FromText(text)));
+  for (int band = 0; band < 3; ++band) {
+    creature->AdvancementText(band, text);
+    DrawLabel(painter, half + 40, 85 + 25 * band, QStringLiteral("Advancement: %1").arg(FromText(text)));
+  }
+}

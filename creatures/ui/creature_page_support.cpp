@@ -1,0 +1,41 @@
+#include "creatures/ui/creature_page_support.h"
+
+#include <string>
+
+#include "campaign/tree_branches.h"
+#include "campaign/ui/campaign_window.h"
+#include "rules/config_data.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
+
+RGCampaignTree* EditorTreeOf(QWidget* page) {
+  TCampaignMDIChild* window = CampaignWindowOf(page);
+  return window ? &window->Editor().Tree : nullptr;
+}
+
+RGTreeItem* SelectedTreeItem(QWidget* page) {
+  RGCampaignTree* tree = EditorTreeOf(page);
+  return tree ? tree->Tree.Selected() : nullptr;
+}
+
+bool RelabelSelectedItem(QWidget* page, std::string_view text) {
+  RGCampaignTree* tree = EditorTreeOf(page);
+  RGTreeItem* item = tree ? tree->Tree.Selected() : nullptr;
+  if (!item) return false;
+  tree->Tree.SetLabel(item, text);
+  if (item->Data()) item->Data()->name = std::string(text);
+  return true;
+}
+
+void MarkConfigurationChanged() {
+  if (gConfigData) gConfigData->Changed = true;
+}
+
+RGCreature* CurrentCreatureWithStats() {
+  RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
+  return creature && creature->stats ? creature : nullptr;
+}
+
+void MarkCurrentCreatureChanged() {
+  if (RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr) creature->changed = 1;
+}

@@ -1,0 +1,47 @@
+#include "editors/ui/editor_page_support.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "controls/campaign_control.h"
+#include "controls/data_edit.h"
+
+void MarkPageEdited(controls::RGCampaignControl& page) {
+  if (controls::CampaignOwner* owner = page.Owner()) owner->PageEdited();
+}
+
+void MarkOnUnusedNotifications(controls::RGCampaignControl& page, std::initializer_list<unsigned> messages) {
+  for (unsigned message : messages)
+    page.Responses().OnMessage(message, [&page](platform::qt::WPARAM, platform::qt::LPARAM) {
+      MarkPageEdited(page);
+      return platform::qt::LRESULT{0};
+    });
+}
+
+void LoadEditQuietly(controls::RGDataEdit& edit, const std::string& text) {
+  edit.SetText(QString::fromStdString(text), false);
+  edit.Field()->SetChanged(false);
+}
+
+void RefillKeepingSelection(QListWidget& list, const std::vector<std::string>& texts) {
+  const int selected = SelectedPosition(list);
+  const QSignalBlocker quiet(list);
+  list.clear();
+  for (const std::string& text : texts) list.addItem(QString::fromStdString(text));
+  SelectQuietly(list, selected);
+}
+
+void SelectQuietly(QListWidget& list, int position) {
+  const QSignalBlocker quiet(list);
+  if (position < 0 || position >= list.count()) {
+    list.setCurrentRow(-1);
+    list.clearSelection();
+    return;
+  }
+  list.setCurrentRow(position);
+}
+
+int SelectedPosition(const QListWidget& list) {
+  const QList<QListWidgetItem*> selected = list.selectedItems();
+  return selected.isEmpty() ? -1 : list.row(selected.first());
+}

@@ -1,0 +1,122 @@
+#include "creatures/creature_editing.h"
+
+#include <string>
+
+#include "character/affect_types.h"
+#include "creatures/creature.h"
+#include "tests/creatures/creature_fixture.h"
+
+namespace {
+
+class CreatureEditingTest : public CreatureTest {
+ protected:
+  static int RaceAffect(const RGCreature& creature, int type) {
+    return creature.race->Affects.GetValueOf("Any", type, "Any");
+  }
+};
+
+TEST_F(CreatureEditingTest, HitDiceCodesSetTheMonsterHitDiceOfTheRace) {
+  RGCreature creature = MakeCreature("Ogre");
+  creature.stats->hitDiceCode = 0;
+  const std::vector<int> expected = {1, 1, 1, 2, 3};  // codes 1 ("1/4"), 2 ("1/2"), 3 (one die), 4, 5
+  for (int code = 1; code <= 5; ++code) {
+    ASSERT_TRUE(StepCreatureNumber(creature, CreatureStep::HitDiceCode, 1));
+    EXPECT_EQ(creature.stats->hitDiceCode, code);
+    EXPECT_EQ(RaceAffect(creature, kAffectNumMonsterHitDice), expected[static_cast<std::size_t>(code - 1)])
+        << "code " << code;
+  }
+  EXPECT_TRUE(StepCreatureNumber(creature, CreatureStep::HitDieSize, 1));
+  EXPECT_EQ(RaceAffect(creature, kAffectSizeMonsterHitDice), creature.stats->hitDieSize);
+  EXPECT_EQ(creature.changed, 1);
+}
+
+TEST_F(CreatureEditingTest, StepsOutsideTheirRangesAreRefused) {
+  RGCreature creature = MakeCreature("Ogre");
+  struct Row {
+    CreatureStep field;
+    int start, step;
+    bool accepted;
+  };
+  const std::vector<Row> rows = {
+      {CreatureStep::HitDiceCode, 1, -1, false},     {CreatureStep::HitDiceCode, 250, 1, false},
+      {CreatureStep::ChallengeRating, 100, 1, false}, {CreatureStep::ChallengeRating, 0, -1, false},
+      {CreatureStep::ChallengeRating, 99, 1, true},   {CreatureStep::LevelAdjustment, -1, -1, false},
+      {CreatureStep::LevelAdjustment, 0, -1, true},   {CreatureStep::AdvanceTwoLarger, 100, 1, false},
+      {CreatureStep::AdvanceSameSize, 0, -1, true},   {CreatureStep::HitDieSize, 1, -1, false},
+  };
+  for (const Row& row : rows) {
+    const int before = row.start;
+    // Set the start through the same number the page steps.
+    int* number = nullptr;
+    switch (row.field) {
+      case CreatureStep::HitDiceCode: number = &creature.stats->hitDiceCode; break;
+      case CreatureStep::HitDieSize: number = &creature.stats->hitDieSize; break;
+      case CreatureStep::ChallengeRating: number = &creature.stats->challengeRating; break;
+      case CreatureStep::LevelAdjustment: number = &creature.levelAdjustment; break;
+      case CreatureStep::AdvanceSameSize: number = &creature.stats->advanceSameSize; break;
+      default: number = &creature.stats->advanceTwoLarger; break;
+    }
+    *number = before;
+    EXPECT_EQ(StepCreatureNumber(creature, row.field, row.step), row.accepted) << "start " << row.start;
+    EXPECT_EQ(*number, row.accepted ? before + row.step : before);
+    EXPECT_EQ(CreatureStepValue(creature, row.field), *number);
+  }
+  // The rating and the level adjustment go on the race.
+  creature.stats->challengeRating = 9;
+  ASSERT_TRUE(StepCreatureNumber(creature, CreatureStep::ChallengeRating, 1));
+  EXPECT_EQ(creature.race->Affects.GetValueOf("Any", kAffectChallengeRatingBase, "Racial"), 10);
+  creature.levelAdjustment = 2;
+  ASSERT_TRUE(StepCreatureNumber(creature, CreatureStep::LevelAdjustment, 1));
+  EXPECT_EQ(RaceAffect(creature, kAffectEffectiveCharacterLevel), 3);
+
+  RGCreature bare;
+  EXPECT_FALSE(StepCreatureNumber(bare, CreatureStep::ChallengeRating, 1));
+}
+
+TEST_F(CreatureEditingTest, RenamingNeedsANewNameAndTheListEntry) {
+  RGCreatures list;
+  list.Add(MakeCreature("Ogre"));
+  RGCreature creature = MakeCreature("Ogre");
+  EXPECT_FALSE(RenameCreature(creature, &list, ""));
+  EXPECT_FALSE(RenameCreature(creature, &list, "OGRE"));
+  EXPECT_EQ(creature.stats->name, "Ogre");
+  ASSERT_TRUE(RenameCreature(creature, &list, "Ogre Mage"));
+  EXPECT_EQ(creature.stats->name, "Ogre Mage");
+  EXPECT_EQ(creature.race->Name, "Ogre Mage");
+  EXPECT_EQ(list.At(0)->stats->name, "Ogre Mage");
+
+  // A name longer than its field is cut to 126 characters.
+  ASSERT_TRUE(RenameCreature(creature, &list, std::string(300, 'x')));
+  EXPECT_EQ(creature.stats->name.size(), 126u);
+  EXPECT_EQ(list.At(0)->stats->name, creature.stats->name);
+  // Without the old name in the list nothing changes.
+  RGCreature stranger = MakeCreature("Wyvern");
+  EXPECT_FALSE(RenameCreature(stranger, &list, "Drake"));
+  EXPECT_EQ(stranger.stats->name, "Wyvern");
+}
+
+TEST_F(CreatureEditingTest, TheChosenTypeSetsHitDieRaceAndSaves) {
+  RGCreature creature = MakeCreature("Thing");
+  ASSERT_TRUE(creature.BuildCharacter(false));
+  EXPECT_EQ(ApplyCreatureType(creature, 4), 4);  // Dragon: d12
+  EXPECT_EQ(creature.stats->hitDieSize, 12);
+  EXPECT_EQ(creature.race->CreatureType, 4);
+  EXPECT_EQ(creature.race->Affects.GetValueOf("Dragon", kAffectCreatureType, "Any"), 1);
+  EXPECT_EQ(RaceAffect(creature, kAffectSizeMonsterHitDice), 12);
+  // The race's own type affect never forces a type: a later choice stands.
+  ASSERT_TRUE(creature.BuildCharacter(false));
+  EXPECT_EQ(ApplyCreatureType(creature, 15), 15);  // Undead: d12 as well
+  EXPECT_EQ(creature.race->Affects.GetValueOf("Undead", kAffectCreatureType, "Any"), 1);
+}
+
+TEST_F(CreatureEditingTest, AbilityScoresAreKeptWithTheirAffects) {
+  RGCreature creature = MakeCreature("Ogre", 5, {21, 8, 15, 6, 10, 7});
+  ASSERT_TRUE(creature.BuildCharacter(false));
+  SetCreatureAbilityScore(creature, 0, 25);
+  EXPECT_EQ(creature.abilities[0], 25);
+  EXPECT_EQ(creature.abilities[1], 8);
+  EXPECT_EQ(creature.characterPtr->AbilityScores.Modifiers[0], 7);
+  EXPECT_EQ(creature.changed, 1);
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// The creature editor page, the attacks page and the alignments and
+// environment pages on the shipped creatures.
+#include <QLineEdit>
+
+#include "campaign/tree_menus.h"
+#include "charwindow/stats_grid.h"
+#include "controls/buttons.h"
+#include "controls/check_list.h"
+#include "controls/control_messages.h"
+#include "controls/data_edit.h"
+#include "controls/drop_down_box.h"
+#include "controls/list_window.h"
+#include "controls/spinners.h"
+#include "controls/up_down.h"
+#include "platform/qt/command_router.h"
+#include "character/affect_types.h"
+#include "creatures/creature.h"
+#include "creatures/ui/creature_attack_page.h"
+#include "creatures/ui/creature_environment_pages.h"
+#include "creatures/ui/creature_page.h"
+#include "tests/creatures_ui/creature_window_fixture.h"
+
+namespace {
+
+class CreaturePagesTest : public CreatureWindowTest {
+ protected:
+  void TearDown() override {
+    RGXMLCreatures::SetMonsterPicker(nullptr);
+    CreatureWindowTest::TearDown();
+  }
+  // The creature page on the shipped creature of that name, picked with its Pick button.
+  RGCreaturePage* CreaturePageOn(const std::string& name) {
+    OpenCreatureInformation();
+    if (!Click(ItemOfKind(NK_CREATURES))) return nullptr;
+    auto* page = Shown<RGCreaturePage>("CreaturePage");
+    if (!page) return nullptr;
+    RGXMLCreatures::SetMonsterPicker([name](const void*, std::string_view caption, const RGClimateTerrains*, bool,
+                                            std::string_view) -> std::optional<std::string> {
+      EXPECT_EQ(caption, "Monster Selection");
+      return name;
+    });
+    QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
+    return page;
+  }
+  static void Leave(controls::RGDataEdit& edit, const QString& text, QWidget& next) {
+    QLineEdit* field = edit.Field();
+    // Focus moves only inside the active window.
+    field->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    next.setFocus();
+  }
+  RGCreature& Current() { return *CreatureDatabase->CurrentCreature(); }
+  static void Send(QWidget* page, unsigned message, int id, int index, int state) {
+    platform::qt::SendMessage(page, message, static_cast<platform::qt::WPARAM>(id),
+                              static_cast<platform::qt::LPARAM>((state << 16) | index));
+  }
+};
+
+TEST_F(CreaturePagesTest, ACreatureEditedWithASuggestedAttackIsSavedAndReadBackUnchanged) {
+  RGCreaturePage* page = CreaturePageOn("Adult Red Dragon");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(Current().Name(), "Adult Red Dragon");
+  EXPECT_EQ(page->ListBox(RGCreaturePage::kSizeList)->currentText(), QStringLiteral("Huge"));
+  EXPECT_EQ(page->ListBox(RGCreaturePage::kTypeList)->currentText(), QStringLiteral("Dragon"));
+  EXPECT_EQ(page->StatsGrid()->List()->RowCount(), gConfigData->StatNames.Count());
+  const int attacksBefore = Current().attacks.Count();
+
+  // A new attack from the tree, then a suggested bite for a Huge creature.
+  RGTreeItem* creatures = ItemOfKind(NK_CREATURES);
+  ASSERT_EQ(creatures->Label(), "Creature: Adult Red Dragon");
+  window->Tree()->Responses().RunCommand(CM_TREECOPYITEM);
+  ASSERT_EQ(Current().attacks.Count(), attacksBefore + 1);
+  RGTreeItem* newAttack = nullptr;
+  for (RGTreeItem* item = creatures->FirstChild(); item; item = item->NextSibling())
+    if (item->Label() == "New Attack") newAttack = item;
+  ASSERT_TRUE(Click(newAttack));
+  auto* attackPage = Shown<RGCreatureAttackPage>("CreatureAttackPage");
+  ASSERT_NE(attackPage, nullptr);
+  ASSERT_NE(attackPage->Attack(), nullptr);
+  EXPECT_EQ(attackPage->NameEdit()->GetText(), QStringLiteral("New Attack"));
+
+  ui.pickAnswers = {-1};
+  platform::qt::RouteCommand(attackPage, RGCreatureAttackPage::kSuggestId);
+  EXPECT_EQ(attackPage->Attack()->name, "New Attack");  // Cancel changes nothing
+  QTest::mouseClick(attackPage->PrimaryBox(), Qt::LeftButton);
+  ASSERT_EQ(attackPage->Attack()->primary, 1);
+  ui.pickAnswers = {9};  // the dragon bites already: a gore of its own name
+  platform::qt::RouteCommand(attackPage, RGCreatureAttackPage::kSuggestId);
+  ASSERT_EQ(ui.CallsOf("InputBox").back().caption, "Selection");
+  RGCreatureAttack suggested = *attackPage->Attack();
+  EXPECT_EQ(suggested.name, "Gore");
+  EXPECT_EQ(suggested.plural, "Gores");
+  EXPECT_EQ(suggested.numDice, 2);  // Huge gore: 2d6
+  EXPECT_EQ(suggested.sizeDice, 6);
+  ASSERT_NE(Current().characterPtr, nullptr);
+  EXPECT_EQ(suggested.modifier, Current().characterPtr->GetAbilityModifier(0, true));
+  EXPECT_EQ(attackPage->NameEdit()->GetText(), QStringLiteral("Gore"));
+  EXPECT_EQ(attackPage->DamageDice()->Value(), 2);
+
+  // Ticking and clearing Primary Attack gives the bonus back.
+  QTest::mouseClick(attackPage->PrimaryBox(), Qt::LeftButton);
+  EXPECT_EQ(attackPage->Attack()->bonus, suggested.bonus - 5);
+  QTest::mouseClick(attackPage->PrimaryBox(), Qt::LeftButton);
+  EXPECT_EQ(attackPage->Attack()->bonus, suggested.bonus);
+
+  // The creature is written back and the database saved from the menu.
+  ASSERT_TRUE(Click(ItemOfKind(NK_CREATURES)));
+  EXPECT_EQ(attackPage->Attack(), nullptr);  // hidden: it lets go of the attack
+  QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
+  EXPECT_NE(Current().Name(), "Adult Red Dragon");
+  const std::string path = gConfigData->CreatureFilePath;
+  app->MainWindow()->Actions().RefreshAll();
+  app->MainWindow()->Actions().Run(resources::CM_SAVECREATURES);
+
+  RGXMLCreatures reopened(path);
+  ASSERT_EQ(reopened.Open(), kXmlOpened);
+  ASSERT_TRUE(reopened.SelectByName("Adult Red Dragon"));
+  const RGCreatureAttacks& saved = reopened.CurrentCreature()->attacks;
+  ASSERT_EQ(saved.Count(), attacksBefore + 1);
+  const int at = saved.FindByName("Gore");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(saved.Items[static_cast<std::size_t>(at)], suggested);
+}
+
+TEST_F(CreaturePagesTest, NamesArrowsAndMovesOfTheCreaturePage) {
+  RGCreaturePage* page = CreaturePageOn("Adult Red Dragon");
+  ASSERT_NE(page, nullptr);
+  RGCreature& dragon = Current();
+  controls::RGDataEdit& name = *page->Edit(RGCreaturePage::kNameId);
+  QWidget& elsewhere = *page->Edit(RGCreaturePage::kSpeedId)->Field();
+
+  // An empty name or the same name in other letters changes nothing.
+  Leave(name, QString(), elsewhere);
+  Leave(name, QStringLiteral("ADULT RED DRAGON"), elsewhere);
+  EXPECT_EQ(dragon.Name(), "Adult Red Dragon");
+  Leave(name, QStringLiteral("Great Red Dragon"), elsewhere);
+  EXPECT_EQ(dragon.Name(), "Great Red Dragon");
+  EXPECT_EQ(dragon.race->Name, "Great Red Dragon");
+  EXPECT_EQ(ItemOfKind(NK_CREATURES)->Label(), "Creature: Great Red Dragon");
+  EXPECT_GE(CreatureDatabase->List()->FindByName("Great Red Dragon"), 0);
+  // Texts longer than their fields are cut.
+  Leave(*page->Edit(RGCreaturePage::kSpeedId), QString(200, QChar('s')), *name.Field());
+  EXPECT_EQ(dragon.stats->speed.size(), 127u);
+
+  // Arrows: hit dice codes and the rating's upper end.
+  dragon.stats->hitDiceCode = 2;
+  QTest::mouseClick(page->Arrows(RGCreaturePage::kHitDiceArrows)->UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(dragon.stats->hitDiceCode, 3);
+  EXPECT_EQ(dragon.race->Affects.GetValueOf("Any", kAffectNumMonsterHitDice, "Any"), 1);
+  QTest::mouseClick(page->Arrows(RGCreaturePage::kHitDiceArrows)->UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(dragon.race->Affects.GetValueOf("Any", kAffectNumMonsterHitDice, "Any"), 2);
+  dragon.stats->challengeRating = 100;
+  EXPECT_FALSE(page->StepArrow(RGCreaturePage::kCRArrows, 1));
+  EXPECT_EQ(dragon.stats->challengeRating, 100);
+  dragon.stats->challengeRating = 20;
+
+  // Choosing another type brings its hit die.
+  controls::RGDropDownBox* type = page->ListBox(RGCreaturePage::kTypeList);
+  type->setCurrentIndex(15);  // Undead
+  page->EvListCloseUp(RGCreaturePage::kTypeList);
+  EXPECT_EQ(dragon.stats->creatureType, 15);
+  EXPECT_EQ(dragon.stats->hitDieSize, 12);
+  EXPECT_EQ(dragon.race->CreatureType, 15);
+
+  // Next writes the shown creature back even without edits, then shows the next one.
+  QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
+  const std::string next = Current().Name();
+  EXPECT_NE(next, "Great Red Dragon");
+  EXPECT_EQ(page->Edit(RGCreaturePage::kNameId)->GetText().toStdString(), next);
+  EXPECT_EQ(ItemOfKind(NK_CREATURES)->Label(), "Creature: " + next);
+  ASSERT_TRUE(CreatureDatabase->SelectByName("Great Red Dragon"));
+  EXPECT_EQ(Current().stats->creatureType, 15);
+  EXPECT_EQ(Current().stats->speed.size(), 127u);
+}
+
+TEST_F(CreaturePagesTest, AlignmentAndEnvironmentPagesEditTheCreaturesLists) {
+  RGCreaturePage* page = CreaturePageOn("Adult Red Dragon");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Click(Item("Alignments")));
+  auto* alignments = Shown<RGCreatureAlignmentsPage>("CreatureAlignmentsPage");
+  ASSERT_NE(alignments, nullptr);
+  RGCreatureAlignments& list = Current().alignments;
+  list.texts = RGStrings{"chaotic evil", "Chaotic Evil", "Lawful Good"};
+  list.usually = 1;
+  alignments->SetItem(&list);
+  EXPECT_EQ(alignments->Frequency()->currentText(), QStringLiteral("Usually"));
+  controls::RGCheckList& checks = *alignments->CheckList();
+  auto position = [&](const std::string& text) {
+    for (int i = 0; i < checks.topLevelItemCount(); ++i)
+      if (checks.topLevelItem(i)->text(0).toStdString() == text) return i;
+    return -1;
+  };
+  // Ticking one it has adds no copy; clearing removes every copy.
+  Send(alignments, controls::RGM_CHECKCHANGED, RGCreatureCheckListPage::kCheckListId, position("Chaotic Evil"), 1);
+  EXPECT_EQ(list.texts.Count(), 3);
+  Send(alignments, controls::RGM_CHECKCHANGED, RGCreatureCheckListPage::kCheckListId, position("Chaotic Evil"), 0);
+  EXPECT_EQ(list.texts.Items, std::vector<std::string>{"Lawful Good"});
+  Send(alignments, controls::RGM_CHECKCHANGED, RGCreatureCheckListPage::kCheckListId, position("Neutral"), 1);
+  EXPECT_EQ(list.texts.Items, (std::vector<std::string>{"Lawful Good", "Neutral"}));
+  EXPECT_EQ(platform::qt::SendMessage(alignments, controls::RGM_CHECKCHANGED, RGCreatureCheckListPage::kCheckListId,
+                                      (1 << 16) | 999),
+            0);
+  ui.Reset();
+  Send(alignments, controls::RGM_CHECKCHANGED, 4711, 0, 1);
+  EXPECT_EQ(ui.CallsOf("MessageBox").at(0).text, "No valid ID");
+  alignments->Frequency()->setCurrentIndex(0);
+  alignments->EvFrequencyCloseUp();
+  EXPECT_EQ(list.usually, 0);
+  EXPECT_EQ(list.always, 0);
+  alignments->Frequency()->setCurrentIndex(2);
+  alignments->EvFrequencyCloseUp();
+  EXPECT_EQ(list.always, 1);
+
+  ASSERT_TRUE(Click(Item("Environment")));
+  EXPECT_EQ(alignments->Alignments(), nullptr);  // hidden: bound to nothing
+  auto* environment = Shown<RGClimateTerrainPage>("ClimateTerrainPage");
+  ASSERT_NE(environment, nullptr);
+  RGClimateTerrains& climates = Current().climates;
+  ASSERT_EQ(environment->Climates(), &climates);
+  climates.Entries.push_back(RGClimateTerrain("Astral Sea", false, true));
+  environment->SetItem(&climates);
+  EXPECT_EQ(environment->CheckList()->FindItem("Astral Sea"), nullptr);
+  QTreeWidgetItem* hill = environment->CheckList()->FindItem("Hill");
+  ASSERT_NE(hill, nullptr);
+  const int hillAt = environment->CheckList()->indexOfTopLevelItem(hill);
+  Send(environment, controls::RGM_CHECKCHANGED, RGCreatureCheckListPage::kCheckListId, hillAt, 1);
+  EXPECT_TRUE(climates.Has("Hill"));
+  Send(environment, controls::RGM_CHECKCHANGED, RGCreatureCheckListPage::kCheckListId, hillAt, 0);
+  EXPECT_FALSE(climates.Has("Hill"));
+  EXPECT_TRUE(climates.Has("Astral Sea"));
+  EXPECT_EQ(Current().changed, 1);
+}
+
+}  // namespace

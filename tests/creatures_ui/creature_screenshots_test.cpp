@@ -1,0 +1,62 @@
+// Pictures of the creature editor on the adult red dragon and of the monster
+// selection window, kept for a person to look at (VELLUMAR_KEEP_SCREENSHOT names
+// a folder, or a file beside which they go).
+#include <QImage>
+#include <QListWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "controls/data_edit.h"
+#include "creatures/ui/creature_page.h"
+#include "creatures/ui/monster_pick.h"
+#include "tests/creatures_ui/creature_window_fixture.h"
+#include "tests/support_ui/xvfb_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CreatureScreenshotsTest : public CreatureWindowTest {
+ protected:
+  void TearDown() override {
+    RGXMLCreatures::SetMonsterPicker(nullptr);
+    CreatureWindowTest::TearDown();
+  }
+  void Keep(const QImage& image, const std::string& name) {
+    const fs::path shot = TempPath(name);
+    ASSERT_TRUE(image.save(QString::fromStdString(shot.string())));
+    if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
+      const fs::path where(keep);
+      const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
+      fs::copy_file(shot, folder / name, fs::copy_options::overwrite_existing);
+    }
+  }
+};
+
+TEST_F(CreatureScreenshotsTest, TheCreatureEditorOnTheAdultRedDragonAndTheMonsterSelection) {
+  TCampaignMDIChild& w = OpenCreatureInformation();
+  w.parentWidget()->resize(900, 560);
+  ASSERT_TRUE(Click(ItemOfKind(NK_CREATURES)));
+  auto* page = Shown<RGCreaturePage>("CreaturePage");
+  ASSERT_NE(page, nullptr);
+  RGXMLCreatures::SetMonsterPicker([](const void*, std::string_view, const RGClimateTerrains*, bool,
+                                      std::string_view) -> std::optional<std::string> { return "Adult Red Dragon"; });
+  QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
+  ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Adult Red Dragon");
+  QApplication::processEvents();
+  const QImage editor = w.parentWidget()->grab().toImage();
+  EXPECT_GT(SampledColours(editor), 8u);
+  Keep(editor, "creature-editor.png");
+
+  RGMonsterPick pick(app->MainWindow(), nullptr, false, QStringLiteral("Monster Selection"));
+  pick.show();
+  QTest::keyClicks(pick.SearchEdit()->Field(), QStringLiteral("dragon"));
+  pick.CreatureList()->setCurrentRow(0);
+  QApplication::processEvents();
+  const QImage selection = pick.grab().toImage();
+  EXPECT_EQ(selection.size(), QSize(500, 480));
+  EXPECT_GT(SampledColours(selection), 8u);
+  Keep(selection, "monster-selection.png");
+}
+
+}  // namespace
