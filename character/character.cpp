@@ -2,6 +2,8 @@
 // the character window, and the small answers of the narrow interfaces.
 #include "character/character.h"
 
+#include "character/rule_choices.h"
+
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -49,7 +51,11 @@ void character::Clear() {
   Race = race_data("None");
 }
 
-bool character::SendCharacterRequest(int kind, void* object) { return platform::Ui().SendCharacterRequest(kind, object); }
+bool character::SendCharacterRequest(int kind, void* object) {
+  // A wizard building this character answers before any window, and alone.
+  if (const RequestAnswerer* answerer = RequestAnswererFor(this)) return (*answerer)(kind, object) != 0;
+  return platform::Ui().SendCharacterRequest(kind, object);
+}
 
 bool character::HasRealRace() const { return !Race.Name.empty() && !platform::EqualsNoCase(Race.Name, "new race"); }
 

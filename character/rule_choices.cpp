@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "character/affect_types.h"
@@ -32,16 +33,14 @@ character*& ActiveCharacter() {
   return active;
 }
 
+ScopedRequestAnswerer*& InnermostRequestAnswerer() {
+  static ScopedRequestAnswerer* innermost = nullptr;
+  return innermost;
+}
+
 DomainSelection& InstalledDomainSelection() {
   static DomainSelection selection;
   return selection;
-}
-
-// "Skill Mod [2]", with " (From Racial Traits)" for a list that has a name.
-std::string PickCaption(const RGAffect& affect, const RGAffects* list) {
-  std::string caption = FormatToString("%s [%d]", AffectTypeName(affect.Type), affect.Value);
-  if (list && !IsNone(list->Name)) caption += " (From " + list->Name + ")";
-  return caption;
 }
 
 // A pick list the user may not cancel: the chosen position, or kPickNotListed.
@@ -54,15 +53,6 @@ void TakeChoice(RGAffect& affect, std::string name) {
   affect.PickList.Clear();
 }
 
-// A skill from the skill picker, shown again after every Cancel; false without skills.
-bool ChooseSkillTarget(RGAffect& affect) {
-  if (!gConfigData || gConfigData->Skills.empty()) return false;
-  const int skill = AskUntilAnswered([] { return PickSkill(); }, false);
-  if (skill < 0 || skill >= gConfigData->SkillCount()) return false;
-  affect.Name = gConfigData->Skills[static_cast<std::size_t>(skill)].Name;
-  return true;
-}
-
 // One of the feats the character may take now; false when none may be taken or
 // the answer is not among them.
 bool ChooseTakeableFeat(character& who, RGAffect& affect) {
@@ -71,18 +61,13 @@ bool ChooseTakeableFeat(character& who, RGAffect& affect) {
     for (const FeatData& feat : gConfigData->Feats)
       if (feat.CanBeTakenBy(who)) feats.push_back(feat.Name);
   if (feats.empty()) return false;
-  const int position = AskMandatory(feats, PickCaption(affect, nullptr));
+  const int position = AskMandatory(feats, AffectPickCaption(affect, nullptr));
   if (position < 0) return false;
   TakeChoice(affect, feats[static_cast<std::size_t>(position)]);
   return true;
 }
 
 bool IsFeatGivingType(int type) { return type == kAffectBonusFeat || type == kAffectGiveFeatIfRequirements; }
-
-bool IsSkillType(int type) {
-  return type == kAffectSkillMod || type == kAffectClassSkill || type == kAffectClassSkillOrMod ||
-         type == kAffectSkillRanks;
-}
 
 bool IsCasterLevelType(int type) { return type == kAffectCasterLevelMod || type == kAffectEffectiveClassLevel; }
 
@@ -107,7 +92,7 @@ const Keyword* FindKeyword(const std::array<Keyword, N>& table, std::string_view
 
 // The choice the affect's type implies for a target of "None".
 bool ResolveByType(character& who, RGAffect& affect) {
-  if (IsSkillType(affect.Type)) return ChooseSkillTarget(affect);
+  if (IsSkillAffectType(affect.Type)) return ChooseSkillTarget(affect);
   if (affect.Type == kAffectGiveFeatIfRequirements) return ChooseTakeableFeat(who, affect);
   return false;
 }
@@ -127,6 +112,25 @@ std::vector<std::string> OfferedPicks(character& who, const RGAffect& affect) {
 
 }  // namespace
 
+std::string AffectPickCaption(const RGAffect& affect, const RGAffects* list) {
+  std::string caption = FormatToString("%s [%d]", AffectTypeName(affect.Type), affect.Value);
+  if (list && !IsNone(list->Name)) caption += " (From " + list->Name + ")";
+  return caption;
+}
+
+bool IsSkillAffectType(int type) {
+  return type == kAffectSkillMod || type == kAffectClassSkill || type == kAffectClassSkillOrMod ||
+         type == kAffectSkillRanks;
+}
+
+bool ChooseSkillTarget(RGAffect& affect) {
+  if (!gConfigData || gConfigData->Skills.empty()) return false;
+  const int skill = AskUntilAnswered([] { return PickSkill(); }, false);
+  if (skill < 0 || skill >= gConfigData->SkillCount()) return false;
+  affect.Name = gConfigData->Skills[static_cast<std::size_t>(skill)].Name;
+  return true;
+}
+
 int AnswerCharacterRequest(character& who, int kind, void* object) {
   switch (kind) {
     case kRequestWeaponChoice:
@@ -141,6 +145,19 @@ int AnswerCharacterRequest(character& who, int kind, void* object) {
       // A taken feat's own choices are the feats page's; unanswered, the model resolves them.
       return 0;
   }
+}
+
+ScopedRequestAnswerer::ScopedRequestAnswerer(const character& who, RequestAnswerer answerer)
+    : who_(&who), answerer_(std::move(answerer)), outer_(InnermostRequestAnswerer()) {
+  InnermostRequestAnswerer() = this;
+}
+
+ScopedRequestAnswerer::~ScopedRequestAnswerer() { InnermostRequestAnswerer() = outer_; }
+
+const RequestAnswerer* RequestAnswererFor(const character* who) {
+  for (const ScopedRequestAnswerer* scope = InnermostRequestAnswerer(); scope; scope = scope->outer_)
+    if (scope->who_ == who) return scope->answerer_ ? &scope->answerer_ : nullptr;
+  return nullptr;
 }
 
 void SetActiveRequestCharacter(character* who) { ActiveCharacter() = who; }
@@ -179,7 +196,7 @@ bool ChooseClassFeaturePick(character& who, RGAffects* list) {
     }
     std::size_t chosen = 0;
     if (offered.size() > 1) {
-      const int position = AskMandatory(offered, PickCaption(affect, list));
+      const int position = AskMandatory(offered, AffectPickCaption(affect, list));
       if (position < 0) return false;
       chosen = static_cast<std::size_t>(position);
     }

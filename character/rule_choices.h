@@ -30,11 +30,38 @@ int RouteCharacterRequest(int kind, void* object);
 // affect before them.
 void ResolveFeatChoices(character& who, FeatPickedData& pick);
 
+// A window that builds a character (a wizard) answers that character's requests
+// itself while it lives, before and instead of every other window: an answer of
+// 0 leaves the model to its default.
+using RequestAnswerer = std::function<int(int kind, void* object)>;
+class ScopedRequestAnswerer {
+ public:
+  ScopedRequestAnswerer(const character& who, RequestAnswerer answerer);
+  ~ScopedRequestAnswerer();
+  ScopedRequestAnswerer(const ScopedRequestAnswerer&) = delete;
+  ScopedRequestAnswerer& operator=(const ScopedRequestAnswerer&) = delete;
+
+ private:
+  friend const RequestAnswerer* RequestAnswererFor(const character* who);
+  const character* who_;
+  RequestAnswerer answerer_;
+  ScopedRequestAnswerer* outer_;
+};
+// The answerer the character's requests go to; null when none is set for it.
+const RequestAnswerer* RequestAnswererFor(const character* who);
+
 // ---- Picks of affects ----
 // Gives every affect of the list its target: keywords resolved, pick lists
 // offered, from-previous affects following the affect before them. False only
 // without a list, or when a pick list answered with a text it does not hold.
 bool ChooseClassFeaturePick(character& who, RGAffects* list);
+// "Skill Mod [2]", with " (From Racial Traits)" for a list that has a name.
+std::string AffectPickCaption(const RGAffect& affect, const RGAffects* list);
+// Whether an affect of the type works on the skill it names.
+bool IsSkillAffectType(int type);
+// The skill the user picks (asked again after every Cancel) becomes the affect's
+// target; false without skills.
+bool ChooseSkillTarget(RGAffect& affect);
 // Resolves the affect's feat category or "$" keyword (or, for a target of
 // "None", the choice its type implies); true when the target was set.
 bool ResolvePickKeyword(character& who, RGAffect& affect);

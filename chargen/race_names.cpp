@@ -50,3 +50,10 @@ int GenerateRaceName(const race_data& race, int kind, std::string& name) {
   name = ExpandNamePattern(race.RandomName(kind));
   return result;
 }
+
+std::string RacePatternName(const race_data& race, int gender) {
+  if (race.HasNames()) return ExpandNamePattern(race.RandomName(gender));
+  std::string name(name_patterns::kBuiltinNameBuffer);
+  MakeBuiltinName(name);
+  return name;
+}

@@ -13,3 +13,7 @@ class race_data;
 // message has been shown) and 2 when no rule file exists; with 1 and 2 the name
 // comes from one of the race's patterns of the kind ("!*!*" when it has none).
 int GenerateRaceName(const race_data& race, int kind, std::string& name);
+
+// A name from the race's own patterns of the gender when it has any names, else
+// from the built-in patterns: what stands in when the generator made none.
+std::string RacePatternName(const race_data& race, int gender);

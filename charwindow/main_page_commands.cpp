@@ -6,7 +6,6 @@
 #include "character/caster_choices.h"
 #include "character/character.h"
 #include "character/rule_choices.h"
-#include "chargen/name_patterns.h"
 #include "chargen/race_names.h"
 #include "charwindow/character_grids.h"
 #include "charwindow/character_ids.h"
@@ -85,15 +84,7 @@ void RGCharMain::CmRandomName() {
   const int answer = GenerateRaceName(c->Race, c->Gender, name);
   if (answer != 0) {
     ErrorMessage("Error: %s", answer == 1 ? "No DLL" : "Misc Error");
-    name.clear();
-    if (c->Race.HasNames()) {
-      std::string pattern = c->Race.RandomName(c->Gender);
-      if (pattern.empty()) pattern = c->Race.RandomName(0);
-      name = ExpandNamePattern(pattern);
-    } else {
-      name = std::string(name_patterns::kBuiltinNameBuffer);
-      MakeBuiltinName(name);
-    }
+    name = RacePatternName(c->Race, c->Gender);
   }
   NameEdit->SetText(QString::fromStdString(name), true);
   NameEdit->update();

@@ -82,6 +82,14 @@ void RGFrameWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
+void RGFrameWindow::RunButtonEnablers() {
+  for (RGButton* button : findChildren<RGButton*>()) {
+    platform::qt::CommandEnabler state;
+    state.id = ControlIdOf(button);
+    if (Responses().RunEnabler(state)) button->setEnabled(state.enabled);
+  }
+}
+
 bool RGFrameWindow::PreProcessKey(QKeyEvent& key, bool dryRun) {
   return PressButtonForKey(this, key, dryRun);
 }

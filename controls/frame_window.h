@@ -40,6 +40,10 @@ class RGFrameWindow : public QWidget, public platform::qt::CommandTarget, public
 
   bool PreProcessKey(QKeyEvent& key, bool dryRun) override;
 
+  // Greys or enables each button of the frame by its command's enabler in the
+  // frame's table; frames call it whenever what the enablers look at changed.
+  void RunButtonEnablers();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

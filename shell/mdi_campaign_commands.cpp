@@ -4,6 +4,8 @@
 
 #include "campaign/campaign.h"
 #include "campaign/ui/campaign_window.h"
+#include "chargen/ui/chargen_settings_window.h"
+#include "chargen/ui/equipment_wizard.h"
 #include "platform/ui_services.h"
 #include "resources/command_ids.h"
 #include "shell/mdi_client.h"
@@ -24,6 +26,7 @@ void RGMDIClient::RegisterCampaignCommands() {
 TCampaignMDIChild* RGMDIClient::OpenCampaignWindow(int mode, const std::string& title,
                                                    std::unique_ptr<Campaign> campaign) {
   auto* window = new TCampaignMDIChild(nullptr, mode, title, std::move(campaign));
+  window->Editor().Commands.equipmentWizard = [window](Obj_Data& object) { return RunAddEquipmentWizard(window, object); };
   window->SetupWindow();
   QMdiSubWindow* frame = OpenChild(window, 1001);
   window->PlaceWindow(*frame);
@@ -31,11 +34,13 @@ TCampaignMDIChild* RGMDIClient::OpenCampaignWindow(int mode, const std::string& 
 }
 
 void RGMDIClient::CmNewCampaign() {
+  EditCharGenSettings(this, false);
   OpenCampaignWindow(0, "New Campaign", nullptr);
   app_.RepaintMainWindow();
 }
 
 void RGMDIClient::CmEditConfiguration(int mode) {
+  EditCharGenSettings(this, false);
   OpenCampaignWindow(mode, "New Campaign", nullptr);
   app_.RepaintMainWindow();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "character/character.h"
+#include "chargen/ui/chargen_settings_window.h"
 #include "charwindow/character_window.h"
 #include "controls/rich_display.h"
 #include "platform/case_fold.h"
@@ -88,6 +89,7 @@ RGMDIClient::RGMDIClient(RGVellumar& app, QWidget* parent) : QMdiArea(parent), a
   for (int id : {CM_CASCADECHILDREN, CM_TILECHILDREN, CM_ARRANGEICONS, CM_CLOSECHILDREN}) r.OnEnable(id, anyChild);
   RegisterDocumentCommands();
   RegisterCampaignCommands();
+  RegisterChargenCommands();
   // Dropped files go to the frame, which opens each in turn.
   setAcceptDrops(false);
   app_.OpenDialogData().filter = kOpenFileFilter;
@@ -162,6 +164,7 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
   if (!pathIn.empty()) dialog.fileName = pathIn;
   const std::string path = dialog.fileName;
   if (path.empty()) return;
+  EditCharGenSettings(this, false);
   // A map is known by its extension: its first line is its own title.
   if (IsMapFile(path)) {
     OpenMapFile(path);
@@ -270,6 +273,7 @@ RGCharacterMDIChild* RGMDIClient::OpenCharacter(std::unique_ptr<character> who, 
 }
 
 RGCharacterMDIChild* RGMDIClient::CmNewCharacter() {
+  EditCharGenSettings(this, false);
   ++newCharacterCount_;
   return OpenCharacterWindow(
       new RGCharacterMDIChild(nullptr, "New Character " + std::to_string(newCharacterCount_), "", nullptr));

@@ -70,6 +70,8 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // New Campaign and the six configuration editors of the Configuration menu.
   void CmNewCampaign();
   void CmEditConfiguration(int mode);
+  // A character built by the character wizard, opened unless the wizard was cancelled.
+  void CmCharacterWizard();
 
   void CmFileOpen();
   void CmOpenRtf();
@@ -90,6 +92,7 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
  private:
   void RegisterDocumentCommands();
   void RegisterCampaignCommands();
+  void RegisterChargenCommands();
   // A campaign file the XML layer holds; an old campaign text file opens a new campaign.
   void OpenCampaignFile(const std::string& path);
   void OpenOldCampaignFile(const std::string& path);

@@ -3,6 +3,7 @@
 #include "campaign/ui/page_host.h"
 #include "editors/ui/affects_pages.h"
 #include "editors/ui/class_editor_pages.h"
+#include "editors/ui/domain_deity_pages.h"
 #include "editors/ui/race_feat_skill_pages.h"
 #include "editors/ui/requirement_and_item_pages.h"
 #include "editors/ui/table_pages.h"
@@ -13,4 +14,5 @@ void RegisterEditorPages(RGPageHost& host) {
   RegisterRaceFeatSkillPages(host);
   RegisterRequirementAndItemPages(host);
   RegisterTablePages(host);
+  RegisterDomainDeityPages(host);
 }

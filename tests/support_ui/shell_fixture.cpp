@@ -9,6 +9,7 @@
 
 #include "platform/folders.h"
 #include "platform/qt/command_actions.h"
+#include "rules/config_data.h"
 #include "shell/main_frame.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +58,12 @@ bool ConvertProgramFolder(const fs::path& folder) {
   platform::SetRegistryFile(folder / "registry.ini");
   platform::SetProgramFolder(folder);
   platform::SetCurrentFolder(folder);
-  { RGVellumar first(VellumarStart{true, folder / "vellumar", VELLUMAR_SOURCE_DATA, &quiet}); }
+  {
+    RGVellumar first(VellumarStart{true, folder / "vellumar", VELLUMAR_SOURCE_DATA, &quiet});
+    // A first run ends by writing the settings file, with the character generation
+    // settings the shipped rules brought; later starts find them there.
+    if (gConfigData) gConfigData->WriteSysData();
+  }
   platform::SetRegistryFile(registry);
   fs::remove(folder / "registry.ini", ec);
   const bool converted = quiet.CallsOf("MessageBox").empty() && fs::is_regular_file(folder / kShippedRulesFile, ec);

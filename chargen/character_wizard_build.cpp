@@ -1,0 +1,173 @@
+#include "chargen/character_wizard_build.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "character/affect_types.h"
+#include "character/affects.h"
+#include "character/caster_choices.h"
+#include "character/character.h"
+#include "character/rule_choices.h"
+#include "character/choice_prompts.h"
+#include "character/weapon_choices.h"
+#include "chargen/race_names.h"
+#include "editors/professions.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+#include "rules/feats.h"
+#include "rules/requirements.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+constexpr const char* kIncompleteWizardCaption = "Incomplete Character Generation Wizard";
+// A name from a rule file or a pattern is cut to what a character's name field holds.
+constexpr std::size_t kWizardNameWidth = 127;
+// Notes of this category are homelands.
+constexpr std::uint32_t kHomelandNoteFlag = 32;
+constexpr int kConstitutionAbility = 2;
+
+// Hit points, languages and money as both wizards recount them after a build.
+void RecountAfterBuild(character& who) {
+  who.CalcLanguagePoints(true);
+  who.LanguagesTaken = 0;
+  who.UpdateStartingMoney();
+}
+
+}  // namespace
+
+bool CheckCharacterWizardChoices(const CharacterWizardChoices& choices) {
+  const bool haveProfessions = gConfigData && !gConfigData->Professions.Empty();
+  if (choices.profession.empty() && haveProfessions) {
+    platform::Ui().MessageBox("You must select a race, class, and profession.", kIncompleteWizardCaption,
+                              platform::MB_OK);
+    return false;
+  }
+  const Profession* profession =
+      choices.profession.empty() || !gConfigData ? nullptr : gConfigData->Professions.Find(choices.profession);
+  const bool raceGiven = choices.race >= 0 || (profession && profession->Requirements.FindNthOfType(0, kReqRace));
+  const bool classGiven =
+      !choices.className.empty() || (profession && profession->Requirements.FindNthOfType(0, kReqClass));
+  if (!raceGiven || !classGiven) {
+    platform::Ui().MessageBox("You must select a race, class, and profession (If Any).", kIncompleteWizardCaption,
+                              platform::MB_OK);
+    return false;
+  }
+  return true;
+}
+
+void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices) {
+  if (!gConfigData) return;
+  // Setting the race (not only copying it) gives its feats and proficiencies: the
+  // profession build sets the same race again and would then keep what it found.
+  if (const race_data* race = gConfigData->RaceAt(choices.race)) who.SetRace(*race);
+  who.CurrentClass = choices.className.empty() ? -1 : gConfigData->FindClass(choices.className, false);
+  const int level = choices.levelBox < 0 ? 1 : choices.levelBox + 1;
+  who.ProfessionName = choices.profession;
+  who.Gender = choices.gender < 0 ? 0 : choices.gender;
+
+  who.BuildFromProfession(level);
+
+  const race_data& race = who.Race;
+  const bool female = who.Gender == 1;
+  who.Age = std::max(race.RollStartingAge(who.GetAgeCategory()), 0);
+  // A race without height or weight dice rolls -1: the character keeps 0.
+  who.Height = std::max(race.RollHeight(female), 0);
+  who.Weight = std::max(race.RollWeight(female, who.Height - race.MaleBaseHeight), 0);
+
+  who.AddClassFreeFeats(who.GetLevelClass(0));
+  RecountAfterBuild(who);
+  who.Name = WizardCharacterName(who.Race, who.Gender);
+  who.HitPoints = who.CalcHitPoints(who.GetAbilityModifier(kConstitutionAbility, true));
+
+  who.SetDefaultHair();
+  who.SetDefaultEyes();
+  if (!who.Notes.GetFlagged(kHomelandNoteFlag, 0)) who.SetDefaultHomeland();
+  who.SetDefaultPlayer();
+  who.Speed = who.Race.Speed;
+}
+
+std::string WizardCharacterName(const race_data& race, int gender) {
+  std::string name;
+  if (GenerateRaceName(race, gender, name) != 0) name = RacePatternName(race, gender);
+  return CutToField(name, kWizardNameWidth);
+}
+
+int AnswerWizardRequest(character& who, int kind, void* object) {
+  switch (kind) {
+    case kRequestWeaponChoice: return ChooseWeaponProficiency(&who) ? 1 : 0;
+    case kRequestFeatChoice:
+      if (!object) return 0;
+      return AddFeatWithSelection(&who, static_cast<const FeatData*>(object)->Name) ? 1 : 0;
+    case kRequestAffectPicks:
+      if (!object) return 0;
+      return ChooseWizardAffectPicks(who, *static_cast<RGAffects*>(object));
+    default: return 0;
+  }
+}
+
+int ChooseWizardAffectPicks(character& who, RGAffects& list) {
+  for (int i = 0; i < list.Count(); ++i) {
+    RGAffect& affect = list[static_cast<std::size_t>(i)];
+    if (affect.Type == kAffectCasterLevelMod) {
+      ChooseSpellcastingClass(who, affect.Name, -1);
+      affect.PickList.Clear();
+      continue;
+    }
+    if (affect.PickList.Empty()) {
+      PickSkillForAffect(affect);
+      continue;
+    }
+    std::vector<std::string> candidates;
+    for (const std::string& choice : affect.PickList) {
+      if (affect.Type == kAffectGiveFeatIfRequirements && gConfigData) {
+        const FeatData* feat = gConfigData->Feats.Find(choice, false);
+        if (feat && !feat->CanBeTakenBy(who)) continue;
+      }
+      candidates.push_back(choice);
+    }
+    if (candidates.empty()) {
+      PickSkillForAffect(affect);
+      continue;
+    }
+    std::size_t chosen = 0;
+    if (candidates.size() > 1) {
+      const std::string title = AffectPickCaption(affect, &list);
+      const int position = AskUntilAnswered(
+          [&] { return AskPickList(candidates, title, "Select one of the following:", false); }, true);
+      if (position < 0 || position >= affect.PickList.Count()) return 0;
+      chosen = static_cast<std::size_t>(position);
+    }
+    affect.Name = candidates[chosen];
+    affect.PickList.Clear();
+  }
+  return 1;
+}
+
+bool PickSkillForAffect(RGAffect& affect) {
+  if (!IsNone(affect.Name) || !IsSkillAffectType(affect.Type)) return false;
+  return ChooseSkillTarget(affect);
+}
+
+bool CheckProfessionWizardChoices(const ProfessionWizardChoices& choices) {
+  if (!choices.profession.empty() || !gConfigData || gConfigData->Professions.Empty()) return true;
+  platform::Ui().MessageBox("You must select a profession.", kIncompleteWizardCaption, platform::MB_OK);
+  return false;
+}
+
+void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choices) {
+  const std::string remembered = who.ProfessionName.empty() ? choices.profession : who.ProfessionName;
+  who.ProfessionName = choices.profession;
+  if (who.Gender == -1) who.Gender = 0;
+  if (choices.removeGear) {
+    who.ItemsCarried.Clear();
+    who.UpdateStartingMoney();
+  }
+  // The box position itself: "1" adds no level, "5" adds four.
+  who.BuildFromProfession(choices.levelBox);
+  if (choices.onlyAddGear) who.ProfessionName = remembered;
+  RecountAfterBuild(who);
+  who.HitPoints = who.CalcHitPoints(who.GetAbilityModifier(kConstitutionAbility, true));
+}

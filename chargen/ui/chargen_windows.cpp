@@ -1,0 +1,14 @@
+#include "chargen/ui/chargen_windows.h"
+
+#include <QApplication>
+
+#include "character/rule_choices.h"
+#include "chargen/ui/profession_wizard.h"
+#include "charwindow/character_grids.h"
+#include "editors/ui/deity_domain_pick.h"
+
+void InstallChargenWindows() {
+  // The window the user works in owns the selection.
+  InstallDomainSelection([](character& who) { RunDeityDomainPick(QApplication::activeWindow(), who); });
+  InstallProfessionWizard([](QWidget* parent, character& who) { return RunProfessionWizard(parent, who); });
+}

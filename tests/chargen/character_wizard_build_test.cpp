@@ -1,0 +1,242 @@
+#include "chargen/character_wizard_build.h"
+
+#include <filesystem>
+#include <string>
+
+#include "character/affect_types.h"
+#include "character/affects.h"
+#include "character/character.h"
+#include "chargen/chargen_preview.h"
+#include "chargen/chargen_settings.h"
+#include "chargen/object_types.h"
+#include "editors/professions.h"
+#include "rules/config_data.h"
+#include "rules/object_data.h"
+#include "rules/program_folders.h"
+#include "rules/race_data.h"
+#include "rules/requirements.h"
+#include "rules/text_utils.h"
+#include "tests/platform/component_fixture.h"
+
+namespace {
+
+class CharacterWizardBuildTest : public ComponentTest {
+ protected:
+  // The shipped rules, read from the source tree's text configuration.
+  void LoadShippedRules() {
+    ASSERT_TRUE(gConfigData->ReadTextConfig((std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc").string(), true));
+    ui.Reset();
+  }
+  static Profession& AddProfession(const std::string& name) {
+    Profession profession;
+    profession.SetName(name);
+    gConfigData->Professions.Add(profession);
+    return *gConfigData->Professions.Find(name);
+  }
+  int MessagesCaptioned(const std::string& caption) const {
+    int n = 0;
+    for (const auto& call : ui.CallsOf("MessageBox")) n += call.caption == caption;
+    return n;
+  }
+};
+
+TEST_F(CharacterWizardBuildTest, PreviewTextsFollowTheSettings) {
+  struct Case {
+    int dice, size, modifier, minimum, maximum, discards;
+    const char* roll;
+    const char* reroll;
+    const char* discard;
+  } cases[] = {
+      {3, 6, -2, 0, 0, 0, "You will roll: 3d6-2", "", ""},
+      {3, 6, 0, 0, 6, 1, "You will roll: 3d6+0", "", "Discard the lowest"},
+      {4, 6, 1, 2, 5, 2, "You will roll: 4d6+1", "Rerolling if less than 2 or greater than 5", "Discard the 2 lowest"},
+      {4, 6, 0, 2, 0, 0, "You will roll: 4d6+0", "Rerolling if less than 2", ""},
+      {4, 6, 0, 0, 5, 0, "You will roll: 4d6+0", "Rerolling if greater than 5", ""},
+  };
+  for (const Case& c : cases) {
+    RGCharGen s;
+    s.NumDice = c.dice, s.DieSize = c.size, s.Modifier = c.modifier;
+    s.MinRoll = c.minimum, s.MaxRoll = c.maximum, s.Discards = c.discards;
+    EXPECT_EQ(ChargenRollText(s), c.roll);
+    EXPECT_EQ(ChargenRerollText(s), c.reroll) << c.roll;
+    EXPECT_EQ(ChargenDiscardText(s), c.discard) << c.roll;
+  }
+}
+
+TEST_F(CharacterWizardBuildTest, FeatColumnShowsTheFeatLevels) {
+  RGCharGen s;
+  s.LevelsBetweenFeats = 3;
+  s.BaseFeats = 1;
+  for (int level = 1; level <= 20; ++level) {
+    const bool feat = level == 1 || level % 3 == 0;
+    EXPECT_EQ(ChargenFeatLevelText(s, level), FormatToString("L%2d: %s", level, feat ? "Feat" : "--"));
+  }
+  s.LevelsBetweenFeats = 1;
+  EXPECT_EQ(ChargenFeatLevelText(s, 1), "L 1: Feat (x 2)");
+  EXPECT_EQ(ChargenFeatLevelText(s, 2), "L 2: Feat");
+  s.BaseFeats = 0;
+  s.LevelsBetweenFeats = 0;
+  EXPECT_EQ(ChargenFeatLevelText(s, 1), "L 1: --");
+}
+
+TEST_F(CharacterWizardBuildTest, ObjectTypeChoicesSetTheKindFields) {
+  struct Case {
+    int choice, kind, proficiency, size;
+    bool ranged;
+    int values;
+  } cases[] = {
+      {0, kObjectWeapon, 0, 3, false, 10}, {3, kObjectWeapon, 1, 3, true, 10}, {5, kObjectWeapon, 2, 3, true, 10},
+      {8, kObjectArmor, 2, 0, false, 8},   {9, kObjectShield, 0, 0, false, 8}, {10, kObjectClothing, 0, 0, false, 0},
+      {11, kObjectGear, 0, 0, false, 0},   {-1, kObjectGear, 0, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    Obj_Data object("New Object");
+    ApplyObjectTypeChoice(object, c.choice);
+    EXPECT_EQ(object.Kind, c.kind) << c.choice;
+    EXPECT_EQ(object.Values[7], c.proficiency) << c.choice;  // weapon proficiency and armour class share it
+    EXPECT_EQ(object.Values[kWeaponSizeCode], c.size) << c.choice;
+    EXPECT_EQ((object.Values[kWeaponFlags] & kFlagRangedOnly) != 0, c.ranged) << c.choice;
+    EXPECT_EQ(object.ValueCount, c.values) << c.choice;
+  }
+  Obj_Data ranged("Sling");
+  ApplyObjectTypeChoice(ranged, 1);
+  EXPECT_EQ(ranged.Category, "Simple Ranged Weapons");
+}
+
+TEST_F(CharacterWizardBuildTest, IncompleteChoicesAreRefusedWithTheirMessage) {
+  gConfigData->Races.emplace_back("Elf");
+  AddProfession("Drifter");
+  CharacterRequirement elf;
+  elf.Name = "Elf";
+  elf.Type = kReqRace;
+  AddProfession("Elf Scout").Requirements.Add(elf);
+  struct Case {
+    const char* what;
+    CharacterWizardChoices choices;
+    const char* message;  // null: accepted
+  } cases[] = {
+      {"no profession", {0, "Fighter", "", -1, -1}, "You must select a race, class, and profession."},
+      {"no race", {-1, "Fighter", "Drifter", -1, -1}, "You must select a race, class, and profession (If Any)."},
+      {"no class", {0, "", "Drifter", -1, -1}, "You must select a race, class, and profession (If Any)."},
+      {"the profession gives the race", {-1, "Fighter", "Elf Scout", -1, -1}, nullptr},
+      {"everything", {0, "Fighter", "Drifter", 4, 1}, nullptr},
+  };
+  for (const Case& c : cases) {
+    ui.Reset();
+    EXPECT_EQ(CheckCharacterWizardChoices(c.choices), c.message == nullptr) << c.what;
+    const auto boxes = ui.CallsOf("MessageBox");
+    if (c.message) {
+      ASSERT_EQ(boxes.size(), 1u) << c.what;
+      EXPECT_EQ(boxes[0].text, c.message);
+      EXPECT_EQ(boxes[0].caption, "Incomplete Character Generation Wizard");
+    } else {
+      EXPECT_TRUE(boxes.empty()) << c.what;
+    }
+  }
+}
+
+TEST_F(CharacterWizardBuildTest, AffectPicksAskWithTheirTitleAndAreNotOptional) {
+  character who("Ann");
+  RGAffects list;
+  list.Name = "Racial Traits";
+  RGAffect several("None");
+  several.Type = kAffectSkillMod;
+  several.Value = 2;
+  several.PickList.Add("Climb");
+  several.PickList.Add("Jump");
+  list.Add(several);
+  RGAffect single("None");
+  single.Type = kAffectSkillMod;
+  single.PickList.Add("Swim");
+  list.Add(single);
+  ui.pickAnswers = {-1, 1};  // Cancel first, then "Jump"
+  EXPECT_EQ(ChooseWizardAffectPicks(who, list), 1);
+  EXPECT_EQ(list[0].Name, "Jump");
+  EXPECT_TRUE(list[0].PickList.Empty());
+  EXPECT_EQ(list[1].Name, "Swim");
+  const auto picks = ui.CallsOf("InputBox");
+  ASSERT_EQ(picks.size(), 2u);
+  EXPECT_EQ(picks[0].caption, "Skill Mod [2] (From Racial Traits)");
+  EXPECT_EQ(MessagesCaptioned("Invalid Selection"), 1);
+}
+
+TEST_F(CharacterWizardBuildTest, AFeatChoiceTheCharacterCannotTakeStaysOpen) {
+  LoadShippedRules();
+  character who("Ann");
+  RGAffects list;
+  RGAffect feat("None");
+  feat.Type = kAffectGiveFeatIfRequirements;
+  feat.PickList.Add("Improved Critical");  // needs a base attack the new character lacks
+  list.Add(feat);
+  EXPECT_EQ(ChooseWizardAffectPicks(who, list), 1);
+  EXPECT_EQ(list[0].Name, "None");
+  EXPECT_EQ(list[0].PickList.Count(), 1);
+  EXPECT_TRUE(ui.CallsOf("InputBox").empty());
+}
+
+TEST_F(CharacterWizardBuildTest, NamesComeFromTheGeneratorCutToTheNameField) {
+  ASSERT_TRUE(RegisterGenerator(BuiltLibrary()));
+  std::filesystem::create_directories(GetNameRulesFolder());
+  WriteRules("NameRules/Human Names.rul", {"#generate", std::string(300, 'a')});
+  race_data race("Human");
+  const std::string name = WizardCharacterName(race, 0);
+  EXPECT_EQ(name, std::string(127, 'a'));
+}
+
+TEST_F(CharacterWizardBuildTest, WithoutTheGeneratorNamesComeFromPatterns) {
+  race_data plain("Orc");
+  for (int i = 0; i < 20; ++i) {
+    const std::string name = WizardCharacterName(plain, i % 2);
+    EXPECT_FALSE(name.empty());
+    EXPECT_LE(name.size(), 21u) << name;
+  }
+  race_data named("Elf");
+  named.AddName(std::string(127, '&'), 0);  // every mark gives two letters
+  EXPECT_EQ(WizardCharacterName(named, 0).size(), 127u);
+}
+
+TEST_F(CharacterWizardBuildTest, TheWizardBuildsTheLevelsChosen) {
+  LoadShippedRules();
+  Profession& drifter = AddProfession("Drifter");
+  (void)drifter;
+  struct Case {
+    int levelBox, levels;
+  } cases[] = {{-1, 1}, {0, 1}, {4, 5}, {19, 20}};
+  for (const Case& c : cases) {
+    character who("New Character");
+    CharacterWizardChoices choices{gConfigData->FindRace("Dwarf"), "Fighter", "Drifter", c.levelBox, 1};
+    BuildWizardCharacter(who, choices);
+    EXPECT_EQ(who.LastLevel + 1, c.levels) << c.levelBox;
+    EXPECT_EQ(who.Race.Name, "Dwarf");
+    EXPECT_EQ(who.GetClassLevels(gConfigData->FindClass("Fighter", false)), c.levels);
+    EXPECT_FALSE(who.Name.empty());
+    EXPECT_EQ(who.Speed, who.Race.Speed);
+    EXPECT_GT(who.HitPoints, 0);
+  }
+}
+
+TEST_F(CharacterWizardBuildTest, TheProfessionWizardAddsOneLevelLessThanShown) {
+  LoadShippedRules();
+  character who("Ann");
+  who.SetRace(*gConfigData->RaceByName("Human"));
+  who.ProfessionName.clear();
+  who.ItemsCarried.AddObjectByName("Backpack", false, true, 4, 1);
+  ASSERT_GT(who.ItemsCarried.Count(), 0);
+  ProfessionWizardChoices choices{"Town Guard", 4, true, true};
+  ApplyProfessionWizard(who, choices);
+  // "5" shown is position 4: the build takes four levels, the first in the profession's class.
+  EXPECT_EQ(who.LastLevel + 1, 4);
+  // "Only add gear" on a character without a profession keeps the new name.
+  EXPECT_EQ(who.ProfessionName, "Town Guard");
+  EXPECT_FALSE(who.ItemsCarried.HasObject("Backpack"));
+}
+
+TEST_F(CharacterWizardBuildTest, TheProfessionWizardNeedsAProfessionWhenThereAreSome) {
+  EXPECT_TRUE(CheckProfessionWizardChoices({}));
+  AddProfession("Drifter");
+  EXPECT_FALSE(CheckProfessionWizardChoices({}));
+  EXPECT_EQ(MessagesCaptioned("Incomplete Character Generation Wizard"), 1);
+  EXPECT_TRUE(CheckProfessionWizardChoices({"Drifter", 0, false, false}));
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "chargen/ui/character_wizard.h"
+
+#include <QMdiSubWindow>
+#include <string>
+#include <vector>
+
+#include "character/character.h"
+#include "charwindow/character_window.h"
+#include "controls/check_list.h"
+#include "controls/control_messages.h"
+#include "controls/drop_down_box.h"
+#include "editors/professions.h"
+#include "editors/ui/deity_domain_pick.h"
+#include "platform/qt/command_router.h"
+#include "platform/random.h"
+#include "resources/command_ids.h"
+#include "rules/class_data.h"
+#include "rules/config_data.h"
+#include "rules/feat_picks.h"
+#include "rules/feats.h"
+#include "rules/race_data.h"
+#include "shell/main_frame.h"
+#include "shell/mdi_client.h"
+#include "tests/chargen_ui/chargen_windows_fixture.h"
+
+namespace {
+
+// A profession that leaves race and class to the wizard's lists.
+constexpr const char* kFreeProfession = "Wanderer";
+
+class CharacterWizardTest : public ChargenWindowsTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    ChargenWindowsTest::SetUp();
+    Start(true);
+    Profession wanderer;
+    wanderer.SetName(kFreeProfession);
+    gConfigData->Professions.Add(wanderer);
+    ui.Reset();
+  }
+  RGCharacterMDIChild* OpenedWindow() {
+    QMdiSubWindow* sub = app->Client()->activeSubWindow();
+    return sub ? dynamic_cast<RGCharacterMDIChild*>(sub->widget()) : nullptr;
+  }
+  // Answers the deity and domain selection as a user does: the first domains
+  // listed ticked, as many as allowed, then Okay.
+  void AnswerDomainsWithFirstOffered() {
+    WhenShown<RGDeityDomainPick>([this](RGDeityDomainPick& pick) {
+      ++domainDialogs;
+      ownerAlive = pick.parentWidget() && pick.parentWidget()->isVisible();
+      const int allowed = pick.Character().SumAffects(73, "Standard");
+      for (int i = 0; i < allowed; ++i)
+        platform::qt::SendMessage(&pick, controls::RGM_CHECKCHANGED, RGDeityDomainPick::kDomainListId,
+                                  (controls::kTicked << 16) | i);
+      pick.OkayButton()->Click();
+    });
+  }
+  // What the model itself says a legal character is; empty when it is one.
+  static std::string Illegality(character& c) {
+    for (int i = 0; i < c.FeatsPicked.Count(); ++i) {
+      const FeatPickedData& entry = c.FeatsPicked[static_cast<std::size_t>(i)];
+      const FeatData* feat = entry.GetFeatData();
+      // Feats a class or race gives ask no prerequisites (a monk's or ranger's bonus feats).
+      if (entry.PickKind >= kPickClassFree) continue;
+      if (!feat || !feat->Requirements.IsMetBy(c))
+        return "feat " + entry.DisplayName + " of kind " + std::to_string(entry.PickKind);
+    }
+    for (int s = 0; s < gConfigData->SkillCount(); ++s)
+      if (c.GetSkillRanks(s, false) > c.GetMaxSkillRanks(s)) return "ranks of skill " + std::to_string(s);
+    for (int k = 0; k < gConfigData->ClassCount(); ++k) {
+      if (c.GetUnspentClassSkillPoints(k) < 0) return "skill points overspent";
+      for (int level = 0; level < 10; ++level)
+        if (c.GetSpellsKnownLeft(k, level) < -1) return "spells past the slots";
+    }
+    for (const SpellData& spell : c.Spells.Items)
+      if (!c.CanCastSpellPick(spell)) return "spell " + spell.SpellName;
+    if (c.GetWealth() < 0) return "money";
+    return {};
+  }
+
+  int domainDialogs = 0;
+  bool ownerAlive = false;
+};
+
+// Every race with every class a wizard offers, at levels 1, 5 and 20, from the
+// Character Wizard command to the character window.
+TEST_P(CharacterWizardTest, BuildsALegalCharacterOfEveryClassForTheRace) {
+  const race_data* race = gConfigData->RaceAt(GetParam());
+  ASSERT_NE(race, nullptr);
+  std::vector<std::string> classes;
+  for (int i = 0; i < gConfigData->ClassCount(); ++i)
+    if (gConfigData->ClassAt(i)->Kind != 2) classes.push_back(gConfigData->ClassAt(i)->Name);
+  AnswerDomainsWithFirstOffered();
+  std::string className;
+  int level = 0;
+  WhenShown<RGCharacterWizard>([&](RGCharacterWizard& wizard) {
+    EXPECT_FALSE(wizard.OkayButton()->isEnabled());
+    ASSERT_TRUE(SelectRow(wizard.RaceList(), QString::fromStdString(race->Name)));
+    ASSERT_TRUE(SelectRow(wizard.ClassList(), QString::fromStdString(className)));
+    ASSERT_TRUE(SelectRow(wizard.ProfessionList(), kFreeProfession));
+    EXPECT_TRUE(wizard.OkayButton()->isEnabled());
+    wizard.LevelBox()->setCurrentIndex(level - 1);
+    wizard.GenderBox()->setCurrentIndex(level % 2);
+    wizard.OkayButton()->Click();
+  });
+  for (const std::string& name : classes) {
+    for (int levels : {1, 5, 20}) {
+      className = name, level = levels;
+      platform::SeedRandom(static_cast<unsigned>(GetParam() * 1000 + levels));
+      const std::string what = race->Name + " " + name + " " + std::to_string(levels);
+      const int before = static_cast<int>(app->Client()->subWindowList().size());
+      app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);
+      ASSERT_EQ(static_cast<int>(app->Client()->subWindowList().size()), before + 1) << what;
+      RGCharacterMDIChild* window = OpenedWindow();
+      ASSERT_NE(window, nullptr) << what;
+      character& c = *window->GetCharacter();
+      EXPECT_EQ(c.LastLevel + 1, levels) << what;
+      EXPECT_EQ(c.Race.Name, race->Name) << what;
+      EXPECT_EQ(c.GetClassLevels(gConfigData->FindClass(name, false)), levels) << what;
+      EXPECT_EQ(Illegality(c), "") << what;
+      EXPECT_FALSE(c.Name.empty()) << what;
+      EXPECT_LE(c.Name.size(), 127u) << what;
+      EXPECT_FALSE(c.HasDomainPicksLeft()) << what;
+      app->Client()->closeAllSubWindows();
+      QCoreApplication::processEvents();
+    }
+  }
+  // Clerics pick their domains with the wizard still open as the dialog's owner.
+  if (gConfigData->ClassByName("Cleric", false)) {
+    EXPECT_GT(domainDialogs, 0);
+    EXPECT_TRUE(ownerAlive);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRace, CharacterWizardTest, ::testing::Range(0, 7));
+
+TEST_F(ChargenWindowsTest, CancelOpensNoCharacterWindow) {
+  Start(true);
+  WhenShown<RGCharacterWizard>([](RGCharacterWizard& wizard) { wizard.CancelButton()->Click(); });
+  app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);
+  EXPECT_TRUE(app->Client()->subWindowList().isEmpty());
+}
+
+TEST_F(ChargenWindowsTest, AnIncompleteChoiceKeepsTheWizardOpen) {
+  Start(true);
+  character who("New Character");
+  RGCharacterWizard wizard(app->MainWindow(), who, QStringLiteral("Character Wizard"));
+  wizard.show();
+  ASSERT_TRUE(SelectRow(wizard.RaceList(), QStringLiteral("Dwarf")));
+  ASSERT_TRUE(SelectRow(wizard.ClassList(), QStringLiteral("Fighter")));
+  wizard.CmOk();
+  EXPECT_EQ(wizard.Result(), 0);
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "You must select a race, class, and profession.");
+  EXPECT_EQ(who.LastLevel, -1);
+  EXPECT_EQ(who.Name, "New Character");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// The character generation window tests: the program on the shipped rules, and a
+// way to act in a modal window once it shows, as a user would while the command
+// that opened it waits.
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "controls/buttons.h"
+#include "controls/frame_window.h"
+#include "platform/qt/command_actions.h"
+#include "shell/main_frame.h"
+#include "shell/mdi_client.h"
+#include "tests/support_ui/shell_fixture.h"
+
+class ChargenWindowsTest : public ShellTest {
+ protected:
+  void TearDown() override {
+    watchers_.clear();
+    ShellTest::TearDown();
+  }
+
+  // Each time a window of type W shows, `act` runs on it from the event loop
+  // (until the test ends); watches of several window types run side by side.
+  template <class W>
+  void WhenShown(std::function<void(W&)> act) {
+    auto& watcher = watchers_.emplace_back(std::make_unique<QTimer>());
+    watcher->setInterval(0);
+    QObject::connect(watcher.get(), &QTimer::timeout, [act] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<W*>(w);
+        // Each window is acted on once, however long it stays open.
+        if (!window || !window->isVisible() || window->property("testActedOn").toBool()) continue;
+        window->setProperty("testActedOn", true);
+        act(*window);
+        return;
+      }
+    });
+    watcher->start();
+  }
+
+  // Selects the row whose text is `text`; false when the list has none.
+  static bool SelectRow(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchFixedString);
+    if (found.isEmpty()) return false;
+    list->setCurrentItem(found.front());
+    found.front()->setSelected(true);
+    return true;
+  }
+  static void Press(controls::RGButton* button) { button->Click(); }
+
+ private:
+  std::vector<std::unique_ptr<QTimer>> watchers_;
+};

@@ -1,0 +1,95 @@
+#include <QMdiSubWindow>
+#include <QRadioButton>
+
+#include "campaign/ui/campaign_window.h"
+#include "character/character.h"
+#include "chargen/ui/equipment_wizard.h"
+#include "chargen/ui/profession_wizard.h"
+#include "controls/drop_down_box.h"
+#include "resources/command_ids.h"
+#include "rules/config_data.h"
+#include "rules/object_data.h"
+#include "shell/main_frame.h"
+#include "shell/mdi_client.h"
+#include "tests/chargen_ui/chargen_windows_fixture.h"
+
+namespace {
+
+class ProfessionEquipmentWizardTest : public ChargenWindowsTest {
+ protected:
+  void SetUp() override {
+    ChargenWindowsTest::SetUp();
+    Start(true);
+    ui.Reset();
+  }
+};
+
+TEST_F(ProfessionEquipmentWizardTest, TheProfessionWizardBuildsOneLevelLessThanShown) {
+  character who("Ann");
+  who.SetRace(*gConfigData->RaceByName("Human"));
+  RGProfessionWizard wizard(app->MainWindow(), who, QStringLiteral("Character Wizard"));
+  wizard.show();
+  EXPECT_FALSE(wizard.OkayButton()->isEnabled());
+  EXPECT_EQ(wizard.OkayButton()->text(), QStringLiteral("&Select"));
+  ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Town Guard")));
+  EXPECT_TRUE(wizard.OkayButton()->isEnabled());
+  wizard.LevelBox()->setCurrentIndex(4);  // "5"
+  wizard.OkayButton()->Click();
+  EXPECT_EQ(wizard.Result(), platform::IDOK);
+  // The build takes the box's position in levels: four for "5".
+  EXPECT_EQ(who.LastLevel + 1, 4);
+  EXPECT_EQ(who.ProfessionName, "Town Guard");
+  EXPECT_GT(who.HitPoints, 0);
+}
+
+TEST_F(ProfessionEquipmentWizardTest, CancelChangesNothing) {
+  character who("Ann");
+  RGProfessionWizard wizard(app->MainWindow(), who, QStringLiteral("Character Wizard"));
+  WhenShown<RGProfessionWizard>([](RGProfessionWizard& w) {
+    ASSERT_TRUE(SelectRow(w.ProfessionList(), QStringLiteral("Town Guard")));
+    w.CancelButton()->Click();
+  });
+  EXPECT_EQ(wizard.Execute(), platform::IDCANCEL);
+  EXPECT_EQ(who.LastLevel, -1);
+  EXPECT_EQ(who.ProfessionName, "None");
+}
+
+TEST_F(ProfessionEquipmentWizardTest, TheObjectTypeChosenSetsTheNewObject) {
+  struct Case {
+    int choice;  // -1: none ticked
+    int kind, values;
+  } cases[] = {{3, kObjectWeapon, 10}, {8, kObjectArmor, 8}, {-1, kObjectGear, 0}};
+  for (const Case& c : cases) {
+    Obj_Data object("New Object");
+    RGAddEquipmentWizard wizard(app->MainWindow(), object);
+    EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Object Types"));
+    if (c.choice >= 0) wizard.TypeButton(c.choice)->click();
+    wizard.CmOk();
+    EXPECT_EQ(wizard.Result(), platform::IDOK);
+    EXPECT_EQ(object.Kind, c.kind) << c.choice;
+    EXPECT_EQ(object.ValueCount, c.values) << c.choice;
+  }
+  Obj_Data untouched("New Object");
+  RGAddEquipmentWizard cancelled(app->MainWindow(), untouched);
+  cancelled.TypeButton(0)->click();
+  cancelled.CmCancel();
+  EXPECT_EQ(untouched.Kind, kObjectGear);
+}
+
+TEST_F(ProfessionEquipmentWizardTest, AddingEquipmentInTheEditorRunsTheWizard) {
+  app->MainWindow()->Actions().Run(resources::CM_EDITCHARACTERCONFIG);
+  QMdiSubWindow* sub = app->Client()->activeSubWindow();
+  ASSERT_NE(sub, nullptr);
+  auto* window = dynamic_cast<TCampaignMDIChild*>(sub->widget());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->Editor().Commands.equipmentWizard);
+  WhenShown<RGAddEquipmentWizard>([](RGAddEquipmentWizard& w) {
+    w.TypeButton(9)->click();
+    w.OkayButton()->Click();
+  });
+  Obj_Data object("New Object");
+  EXPECT_EQ(window->Editor().Commands.equipmentWizard(object), platform::IDOK);
+  EXPECT_EQ(object.Kind, kObjectShield);
+}
+
+}  // namespace
