@@ -238,7 +238,7 @@ void ResolveFeatChoices(character& who, FeatPickedData& pick) {
       if (offered.empty()) continue;
       std::size_t chosen = 0;
       if (offered.size() > 1) {
-        const int position = AskMandatory(offered, PickCaption(affect, &choices));
+        const int position = AskMandatory(offered, AffectPickCaption(affect, &choices));
         if (position < 0) continue;
         chosen = static_cast<std::size_t>(position);
       }

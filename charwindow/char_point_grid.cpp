@@ -22,6 +22,8 @@ int CharPointColumnValue(const RGCharacterPoint& point, int column) {
   return point.GetValue(column == kCharPointTotalColumn ? -1 : column - RGCharPointGrid::kFirstLevelColumn);
 }
 
+}  // namespace
+
 RGCharPointGrid::RGCharPointGrid(QWidget* parent, int id, int x, int y, int w, int h)
     : RGGridControl(parent, id, x, y, w, h) {}
 

@@ -12,6 +12,7 @@
 #include "character/affect_types.h"
 #include "character/character.h"
 #include "chargen/race_names.h"
+#include "controls/buttons.h"
 #include "controls/data_edit.h"
 #include "controls/drag_lists.h"
 #include "controls/drop_down_box.h"
