@@ -84,10 +84,10 @@ Campaign& LargeCampaign(int scale = 4) {
   return *c;
 }
 
-void BM_CampaignTreeBuild(benchmark::State& state) {
+// Builds the campaign's tree again and again.
+void BuildCampaignTrees(benchmark::State& state, Campaign& campaign, int sort) {
   SetUpConfiguration();
-  gConfigData->AlphabeticalSort = static_cast<int>(state.range(0));
-  Campaign& campaign = LargeCampaign();
+  gConfigData->AlphabeticalSort = sort;
   int items = 0;
   for (auto _ : state) {
     RGCampaignTree tree(0, gConfigData, &campaign);
@@ -98,24 +98,17 @@ void BM_CampaignTreeBuild(benchmark::State& state) {
   state.counters["items"] = items;
   state.SetItemsProcessed(state.iterations() * items);
 }
+
+void BM_CampaignTreeBuild(benchmark::State& state) {
+  BuildCampaignTrees(state, LargeCampaign(), static_cast<int>(state.range(0)));
+}
 BENCHMARK(BM_CampaignTreeBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same build at a quarter, one and four times the size (sorted insertion
 // on), to show how it grows per 4x items; the floor is BM_BaselineVectorInserts
 // at the same item counts.
 void BM_CampaignTreeBuildScaled(benchmark::State& state) {
-  SetUpConfiguration();
-  gConfigData->AlphabeticalSort = 1;
-  Campaign& campaign = LargeCampaign(static_cast<int>(state.range(0)));
-  int items = 0;
-  for (auto _ : state) {
-    RGCampaignTree tree(0, gConfigData, &campaign);
-    tree.BuildRoots();
-    items = tree.Tree.Count();
-    benchmark::DoNotOptimize(items);
-  }
-  state.counters["items"] = items;
-  state.SetItemsProcessed(state.iterations() * items);
+  BuildCampaignTrees(state, LargeCampaign(static_cast<int>(state.range(0))), 1);
 }
 BENCHMARK(BM_CampaignTreeBuildScaled)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 

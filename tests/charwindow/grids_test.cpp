@@ -114,10 +114,12 @@ TEST_F(GridsTest, SwappingTwoAbilitiesAndUndoingARefusedSwap) {
   GridOwner owner;
   auto* grid = new RGStatsGrid(&owner, RGCharMain::kStatsGrid, 0, 0, 110, 200);
   owner.show();
-  MakeFighter(1);
+  // The scores are set before the level, whose skill points then come from Int 8
+  // whatever the character generation settings rolled for a new character.
   const int scores[] = {15, 10, 11, 8, 9, 14};
   for (int i = 0; i < 6; ++i) hero->SetAbilityScore(i, scores[i]);
   hero->AbilityScores.Modifiers[kIntelligence] = StatModifier(8);
+  MakeFighter(1);
   grid->SetCharacter(hero);
   grid->FillList();
   const int points = hero->ClassLevels[0].SkillPoints;

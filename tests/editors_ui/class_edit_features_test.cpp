@@ -149,7 +149,8 @@ TEST_F(ClassEditFeaturesTest, TheMenuOffersWhatCanBeDone) {
 
 TEST_F(ClassEditFeaturesTest, AffectsOpenOnTheSelectedFeature) {
   RGClassEditFeatures& page = FeaturesPage();
-  // Without an affects window the button is greyed.
+  // Without an affects window the button is greyed (the program installs one).
+  page.SetAffectsWindow(nullptr);
   EXPECT_FALSE(page.Button(RGClassEditFeatures::kAffectsId)->isEnabled());
   EXPECT_FALSE(platform::qt::RouteEnabler(page.List(), RGClassEditFeatures::kAffectsId).enabled);
   RGAffects* opened = nullptr;
