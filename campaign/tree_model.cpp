@@ -7,7 +7,7 @@
 
 RGTreeItem* RGTreeItem::Child(int position) const {
   if (position < 0 || position >= ChildCount()) return nullptr;
-  return children_[static_cast<std::size_t>(position)];
+  return children_[static_cast<std::size_t>(position)].get();
 }
 
 int RGTreeItem::Position() const {
@@ -15,9 +15,9 @@ int RGTreeItem::Position() const {
   const auto& siblings = parent_->children_;
   // Views ask for positions all the time: the last one found is tried first.
   const auto hint = static_cast<std::size_t>(positionHint_);
-  if (hint < siblings.size() && siblings[hint] == this) return positionHint_;
+  if (hint < siblings.size() && siblings[hint].get() == this) return positionHint_;
   for (std::size_t i = 0; i < siblings.size(); ++i)
-    if (siblings[i] == this) {
+    if (siblings[i].get() == this) {
       positionHint_ = static_cast<int>(i);
       return positionHint_;
     }
@@ -34,39 +34,21 @@ RGTreeItem* RGTreeItem::PreviousSibling() const {
 
 RGEditorTree::RGEditorTree(const int* sortFlag) : sortFlag_(sortFlag) {}
 
-RGTreeItem* RGEditorTree::NewItem() {
-  if (!freeItems_.empty()) {
-    RGTreeItem* item = freeItems_.back();
-    freeItems_.pop_back();
-    return item;
-  }
-  if (usedInLastBlock_ == kItemsPerBlock) {
-    blocks_.push_back(std::make_unique<RGTreeItem[]>(kItemsPerBlock));
-    usedInLastBlock_ = 0;
-  }
-  return &blocks_.back()[usedInLastBlock_++];
-}
-
-void RGEditorTree::ReleaseSubtree(RGTreeItem* item) {
-  for (RGTreeItem* child : item->children_) ReleaseSubtree(child);
-  *item = RGTreeItem();
-  freeItems_.push_back(item);
-}
-
 RGTreeItem* RGEditorTree::InsertTreeNode(RGTreeItem* parent, std::unique_ptr<RGNodeData> record, int kind,
                                          std::string_view text, int image, int selectedImage, int index,
                                          bool forceAppend) {
   if (!parent) parent = &root_;
   if (text.empty()) return parent;
-  RGTreeItem* item = NewItem();
-  if (record) item->data_ = std::move(*record);
-  item->hasData_ = true;
-  item->data_.name = std::string(text);
-  item->data_.kind = kind;
-  if (index >= 0) item->data_.index = index;
+  if (!record) record = std::make_unique<RGNodeData>();
+  record->name = std::string(text);
+  record->kind = kind;
+  if (index >= 0) record->index = index;
+
+  auto item = std::make_unique<RGTreeItem>();
   item->label_ = std::string(text);
   item->image_ = image;
   item->selectedImage_ = selectedImage;
+  item->data_ = std::move(record);
   item->parent_ = parent;
 
   auto& siblings = parent->children_;
@@ -82,7 +64,7 @@ RGTreeItem* RGEditorTree::InsertTreeNode(RGTreeItem* parent, std::unique_ptr<RGN
   const int position = static_cast<int>(at - siblings.begin());
   item->positionHint_ = position;
   if (observer_) observer_->ItemAboutToBeInserted(parent, position);
-  RGTreeItem* inserted = *siblings.insert(at, item);
+  RGTreeItem* inserted = siblings.insert(at, std::move(item))->get();
   ++count_;
   if (observer_) observer_->ItemInserted(inserted);
   return inserted;
@@ -90,10 +72,9 @@ RGTreeItem* RGEditorTree::InsertTreeNode(RGTreeItem* parent, std::unique_ptr<RGN
 
 RGTreeItem* RGEditorTree::InsertTreeNode(RGTreeItem* parent, void* object, int kind, std::string_view text, int image,
                                          int selectedImage, int index, bool forceAppend) {
-  RGTreeItem* item = InsertTreeNode(parent, std::unique_ptr<RGNodeData>(), kind, text, image, selectedImage, index,
-                                    forceAppend);
-  if (item != (parent ? parent : &root_)) item->data_.object = object;
-  return item;
+  auto record = std::make_unique<RGNodeData>();
+  record->object = object;
+  return InsertTreeNode(parent, std::move(record), kind, text, image, selectedImage, index, forceAppend);
 }
 
 bool RGEditorTree::Contains(const RGTreeItem* ancestor, const RGTreeItem* item) const {
@@ -104,7 +85,7 @@ bool RGEditorTree::Contains(const RGTreeItem* ancestor, const RGTreeItem* item) 
 
 int RGEditorTree::CountBelow(const RGTreeItem* item) const {
   int n = 0;
-  for (const RGTreeItem* child : item->children_) n += 1 + CountBelow(child);
+  for (const auto& child : item->children_) n += 1 + CountBelow(child.get());
   return n;
 }
 
@@ -130,7 +111,6 @@ bool RGEditorTree::DeleteItem(RGTreeItem* item) {
   NotifyDeleted(*item);
   if (observer_) observer_->ItemAboutToBeRemoved(item);
   parent->children_.erase(parent->children_.begin() + position);
-  ReleaseSubtree(item);
   if (observer_) observer_->ItemRemoved(parent, position);
   return true;
 }
@@ -144,19 +124,16 @@ bool RGEditorTree::DeleteChildren(RGTreeItem* item) {
 
 void RGEditorTree::NotifyDeleted(const RGTreeItem& item) {
   if (!onItemDeleted) return;
-  for (const RGTreeItem* child : item.children_) NotifyDeleted(*child);
+  for (const auto& child : item.children_) NotifyDeleted(*child);
   onItemDeleted(item);
 }
 
 void RGEditorTree::Clear() {
   RGTreeItem* old = selected_;
   selected_ = nullptr;
-  for (const RGTreeItem* child : root_.children_) NotifyDeleted(*child);
+  for (const auto& child : root_.children_) NotifyDeleted(*child);
   if (observer_) observer_->TreeAboutToBeCleared();
   root_.children_.clear();
-  freeItems_.clear();
-  blocks_.clear();
-  usedInLastBlock_ = kItemsPerBlock;
   count_ = 0;
   if (observer_) observer_->TreeCleared();
   if (old && onSelChanged) onSelChanged(nullptr, nullptr);
@@ -193,8 +170,8 @@ void RGEditorTree::Select(RGTreeItem* item) {
 }
 
 RGNodeData* RGEditorTree::GetNodeData(const RGTreeItem* item) {
-  RGNodeData* data = item ? item->Data() : nullptr;
-  return data && data->kind > 0 ? data : nullptr;
+  if (!item || !item->data_ || item->data_->kind <= 0) return nullptr;
+  return item->data_.get();
 }
 
 int RGEditorTree::GetNodeKind(const RGTreeItem* item) {
@@ -223,7 +200,8 @@ bool RGEditorTree::Matches(const RGTreeItem& item, const std::string* label, con
 
 RGEditorTree::Search RGEditorTree::SearchBelow(RGTreeItem* parent, RGTreeItem*& found, const std::string* label,
                                                const void* object) {
-  for (RGTreeItem* child : parent->children_) {
+  for (const auto& owned : parent->children_) {
+    RGTreeItem* child = owned.get();
     if (child->label_.empty()) return Search::Abort;
     if (Matches(*child, label, object)) {
       found = child;
@@ -280,14 +258,14 @@ int RGEditorTree::FindAncestorOfOtherKind(RGTreeItem* item, RGTreeItem*& ancesto
 }
 
 void RGEditorTree::OutlineBelow(const RGTreeItem* item, int depth, std::string& out) const {
-  for (const RGTreeItem* owned : item->children_) {
+  for (const auto& owned : item->children_) {
     const RGTreeItem& child = *owned;
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += child.label_;
     out += " | ";
-    out += child.hasData_ ? NodeKindName(child.data_.kind) : std::string_view("-");
+    out += child.data_ ? NodeKindName(child.data_->kind) : std::string_view("-");
     out += " | " + std::to_string(child.image_) + "/" + std::to_string(child.selectedImage_);
-    out += " | " + std::to_string(child.hasData_ ? child.data_.index : -1);
+    out += " | " + std::to_string(child.data_ ? child.data_->index : -1);
     out += '\n';
     OutlineBelow(&child, depth + 1, out);
   }

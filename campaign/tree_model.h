@@ -25,8 +25,8 @@ class RGTreeItem {
   const std::string& Label() const { return label_; }
   int Image() const { return image_; }
   int SelectedImage() const { return selectedImage_; }
-  // The item data; may be a record of kind 0 or less, or none at all (the root).
-  RGNodeData* Data() const { return hasData_ ? &data_ : nullptr; }
+  // The item data; may be a record of kind 0 or less, or none at all.
+  RGNodeData* Data() const { return data_.get(); }
   RGTreeItem* Parent() const { return parent_; }
   bool Expanded() const { return expanded_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -46,11 +46,9 @@ class RGTreeItem {
   int image_ = 0;
   int selectedImage_ = 0;
   bool expanded_ = false;
-  bool hasData_ = false;
-  mutable RGNodeData data_;
+  std::unique_ptr<RGNodeData> data_;
   RGTreeItem* parent_ = nullptr;
-  // Owned by the tree's item store, not by the parent.
-  std::vector<RGTreeItem*> children_;
+  std::vector<std::unique_ptr<RGTreeItem>> children_;
 };
 
 // Follows every change of a tree as it happens, so that a view of the tree
@@ -180,15 +178,6 @@ class RGEditorTree {
   Search SearchBelow(RGTreeItem* parent, RGTreeItem*& found, const std::string* label, const void* object);
   static bool Matches(const RGTreeItem& item, const std::string* label, const void* object);
   void OutlineBelow(const RGTreeItem* item, int depth, std::string& out) const;
-  // Items live in blocks the tree owns, so that a large tree is built and
-  // freed in a few allocations and walked in memory order; deleted items are
-  // reused.
-  RGTreeItem* NewItem();
-  void ReleaseSubtree(RGTreeItem* item);
-  static constexpr std::size_t kItemsPerBlock = 512;
-  std::vector<std::unique_ptr<RGTreeItem[]>> blocks_;
-  std::size_t usedInLastBlock_ = kItemsPerBlock;
-  std::vector<RGTreeItem*> freeItems_;
 
   const int* sortFlag_;
   RGEditorTreeObserver* observer_ = nullptr;
