@@ -42,13 +42,14 @@ CharacterRequirements ManyRequirements(int count) {
 
 struct RequirementBenchSetup {
   RequirementBenchSetup() {
-    RequirementBenchApp();
     if (!gConfigData) gConfigData = new TConfigData();
     gConfigData->AlignmentNames = {"Lawful Good", "Neutral Good", "Chaotic Good"};
     gConfigData->AlignmentAbbrevs = {"LG", "NG", "CG"};
     page.resize(800, 600);
     list = ManyRequirements(1000);
   }
+  // First, so that the application exists before the page widget is made.
+  QApplication& app = RequirementBenchApp();
   QWidget page;
   CharacterRequirements list;
 };
