@@ -1,5 +1,5 @@
 #pragma once
-// The texts the magic special page shows for a table entry: the roll range of
+// The texts the magic item table entry page shows for an entry: the roll range of
 // a column and the object criteria.
 #include <string>
 

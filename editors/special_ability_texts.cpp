@@ -1,4 +1,4 @@
-#include "editors/magic_special_editing.h"
+#include "editors/special_ability_texts.h"
 
 #include <cstdint>
 
