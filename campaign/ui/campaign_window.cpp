@@ -11,6 +11,7 @@
 #include "campaign/tree_menus.h"
 
 #include "campaign/ui/page_host.h"
+#include "campaign/ui/selected_item_label.h"
 #include "campaign/ui/tree_item_model.h"
 #include "campaign/ui/tree_window.h"
 #include "controls/control_messages.h"
@@ -215,7 +216,7 @@ void TCampaignMDIChild::PageEdited() { editor_->PageEdited(); }
 
 void TCampaignMDIChild::RenameSelectedItem(const std::string& name) {
   RGEditorTree& tree = editor_->Tree.Tree;
-  if (tree.Selected()) tree.SetLabel(tree.Selected(), CutToField(name, 60));
+  if (tree.Selected()) tree.SetLabel(tree.Selected(), CutToField(name, kTreeLabelWidth));
 }
 
 controls::RGCampaignControl* TCampaignMDIChild::GetShownPage() const { return pageHost_->ShownPage(); }

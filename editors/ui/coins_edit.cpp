@@ -5,7 +5,7 @@
 #include "controls/command_menu.h"
 #include "controls/list_editors.h"
 #include "editors/coin_type_editing.h"
-#include "editors/ui/config_page_support.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/coins.h"
 
 namespace {

@@ -2,12 +2,25 @@
 
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QWidget>
 
 #include "controls/campaign_control.h"
 #include "controls/data_edit.h"
+#include "rules/config_data.h"
 
 void MarkPageEdited(controls::RGCampaignControl& page) {
   if (controls::CampaignOwner* owner = page.Owner()) owner->PageEdited();
+}
+
+void MarkConfigurationEdited(QWidget* from) {
+  for (QWidget* widget = from; widget; widget = widget->parentWidget()) {
+    auto* page = dynamic_cast<controls::RGCampaignControl*>(widget);
+    if (page && page->Owner()) {
+      MarkPageEdited(*page);
+      return;
+    }
+  }
+  if (gConfigData) gConfigData->Changed = true;
 }
 
 void MarkOnUnusedNotifications(controls::RGCampaignControl& page, std::initializer_list<unsigned> messages) {

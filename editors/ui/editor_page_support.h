@@ -7,6 +7,7 @@
 #include <vector>
 
 class QListWidget;
+class QWidget;
 namespace controls {
 class RGCampaignControl;
 class RGDataEdit;
@@ -14,6 +15,9 @@ class RGDataEdit;
 
 // The page stored an edit into the configuration: its window marks what holds the record changed.
 void MarkPageEdited(controls::RGCampaignControl& page);
+// The same from a control on a page (or the page itself): the nearest page with
+// a window marks it; without a window the configuration's flag is set directly.
+void MarkConfigurationEdited(QWidget* from);
 
 // Answers the control messages no control of the page sends by only marking the
 // record changed, as every page of the editor does.

@@ -12,7 +12,7 @@
 #include "controls/spinners.h"
 #include "editors/gear_editing.h"
 #include "campaign/ui/selected_item_label.h"
-#include "editors/ui/config_page_support.h"
+#include "editors/ui/editor_page_support.h"
 #include "platform/text_codec.h"
 #include "rules/object_data.h"
 #include "rules/vocabulary.h"

@@ -9,7 +9,7 @@
 #include "editors/professions.h"
 #include "editors/requirement_questions.h"
 #include "campaign/ui/selected_item_label.h"
-#include "editors/ui/config_page_support.h"
+#include "editors/ui/editor_page_support.h"
 #include "editors/ui/requirement_grid.h"
 #include "editors/ui/requirements_page.h"
 #include "platform/text_codec.h"

@@ -11,7 +11,7 @@
 #include "controls/command_menu.h"
 #include "controls/control_messages.h"
 #include "controls/list_editors.h"
-#include "editors/ui/config_page_support.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/requirements.h"
 
 namespace {

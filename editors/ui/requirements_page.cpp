@@ -4,7 +4,7 @@
 
 #include "controls/buttons.h"
 #include "editors/requirement_questions.h"
-#include "editors/ui/config_page_support.h"
+#include "editors/ui/editor_page_support.h"
 #include "editors/ui/requirement_grid.h"
 #include "platform/ui_services.h"
 #include "rules/requirements.h"

@@ -12,7 +12,7 @@
 #include "controls/spinners.h"
 #include "editors/special_ability_texts.h"
 #include "campaign/ui/selected_item_label.h"
-#include "editors/ui/config_page_support.h"
+#include "editors/ui/editor_page_support.h"
 #include "generators/magic_tables.h"
 #include "platform/text_codec.h"
 #include "platform/ui_services.h"
