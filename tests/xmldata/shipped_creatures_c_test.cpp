@@ -1,150 +1,79 @@
 // More creatures of the shipped creature file, read as the program reads a creature
 // file under the shipped configuration: each comes to the figures the rules give it.
-#include <array>
-#include <memory>
 #include <string>
 
-#include "creatures/creature.h"
-#include "platform/folders.h"
-#include "rules/config_data.h"
-#include "tests/xmldata/xml_test_support.h"
-#include "xmldata/creature_database.h"
-#include "xmldata/xml_globals.h"
+#include "tests/xmldata/shipped_creatures_fixture.h"
 
-namespace {
-
-std::string ShippedCreatureFileC() { return std::string(VELLUMAR_SOURCE_DATA) + "/Creatures.xml"; }
-
-xmlNode* ChildOfC(xmlNode* parent, const char* name) {
-  for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
-    if (XmlNameIs(n, name)) return n;
-  return nullptr;
-}
-
-// A creature's figures as the rules give them, worked by hand.
-struct HandWorkedCreature {
-  const char* name;
-  const char* hitDice;
-  const char* challenge;
-  int size;  // 2 Tiny, 3 Small, 4 Medium, 5 Large, 6 Huge, 8 Colossal
-  int armorClass, touch, flatFooted, grapple;
-  std::array<int, 3> saves;
-  const char* levelAdjustment;
-};
-
-}  // namespace
-
-class ShippedCreaturesCTest : public XmlDataTest {
+class ShippedCreaturesCTest : public ShippedCreaturesFixture {
  protected:
-  void SetUp() override {
-    XmlDataTest::SetUp();
-    ASSERT_TRUE(gConfigData->ReadTextConfig(std::string(VELLUMAR_SOURCE_DATA) + "/default.vmc", true));
-    ui.calls.clear();
-    ASSERT_EQ(gXmlConfig.LoadAndClassify(ShippedCreatureFileC()), kXmlCreatures);
-    auto database = std::make_unique<RGXMLCreatures>(ShippedCreatureFileC());
-    database->Adopt(gXmlConfig.TakeDocument());
-    db_ = database.get();
-    InstallCreatureDatabase(database.release());
-    // A built creature leaves its character file in the current folder, which must stay the test's.
-    platform::SetCurrentFolder(Folder());
-  }
-  void TearDown() override {
-    InstallCreatureDatabase(nullptr);
-    XmlDataTest::TearDown();
-  }
+  // The figures, and the file's flat-footed armour class: the rules' figure, which
+  // keeps a Dexterity penalty and loses a dodge bonus.
+  struct HandWorked {
+    CreatureRulesFigures figures;
+    int flatFooted;
+  };
 
-  RGCreature& Select(const std::string& name) {
-    EXPECT_TRUE(db_->SelectByName(name)) << name;
-    RGCreature* creature = db_->CurrentCreature();
-    EXPECT_NE(creature, nullptr);
-    EXPECT_EQ(creature->BuildCharacter(true), 1) << name;
-    return *creature;
+  void ExpectHandWorked(const HandWorked& c) {
+    ExpectRulesFigures(c.figures);
+    xmlNode* stats = ChildElementNamed(db_->FindByName(c.figures.name), "Creature-Stats");
+    EXPECT_EQ(XmlNodeText(ChildElementNamed(ChildElementNamed(stats, "Armor-Class"), "Flat-Footed")),
+              std::to_string(c.flatFooted))
+        << c.figures.name;
   }
-
-  // Built without its feats, as encounters build it; the save feats it lists add their +2.
-  void ExpectHandWorked(const HandWorkedCreature& c) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(db_->SelectByName(c.name));
-    RGCreature& creature = *db_->CurrentCreature();
-    ASSERT_EQ(creature.BuildCharacter(false), 1);
-    auto feat = [&creature](const char* name) { return creature.feats.IndexOf(name) >= 0 ? 2 : 0; };
-    const std::array<int, 3> saveFeats = {feat("Great Fortitude"), feat("Lightning Reflexes"), feat("Iron Will")};
-    EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), c.challenge);
-    EXPECT_EQ(creature.stats->size, c.size);
-    character& made = *creature.characterPtr;
-    EXPECT_EQ(made.CalcArmorClass(), c.armorClass);
-    EXPECT_EQ(made.GetTouchAC(), c.touch);
-    // The file records the rules' flat-footed figure: a Dexterity penalty and the
-    // dodge bonus stay out of what it loses.
-    xmlNode* armor = ChildOfC(ChildOfC(db_->FindByName(c.name), "Creature-Stats"), "Armor-Class");
-    EXPECT_EQ(XmlNodeText(ChildOfC(armor, "Flat-Footed")), std::to_string(c.flatFooted));
-    EXPECT_EQ(made.GetGrapple(), c.grapple);
-    for (int save = 0; save < 3; ++save) {
-      const auto at = static_cast<std::size_t>(save);
-      EXPECT_EQ(made.GetSave(save) + saveFeats[at], c.saves[at]) << save;
-    }
-    std::string text;
-    creature.LevelAdjustmentText(text);
-    EXPECT_EQ(text, c.levelAdjustment);
-    creature.HitDiceText(text);  // builds the character again, with its feats
-    EXPECT_EQ(text, c.hitDice);
-  }
-
-  RGXMLCreatures* db_ = nullptr;
 };
 
 // Hit dice with the Constitution modifier once per die (a creature without
 // Constitution adds none; Toughness stays out of the text); armour class 10 + size
 // + Dexterity + natural + armour + shield + dodge, touch without armour and natural,
-// flat-footed without Dexterity and dodge; grapple base attack + Strength + the
+// flat-footed without a Dexterity bonus and dodge; grapple base attack + Strength + the
 // grapple size modifier (+ racial); saves the type's base (good HD/2 + 2, poor
 // HD/3) + ability + save feats.
 TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
-  const HandWorkedCreature cases[] = {
+  const HandWorked cases[] = {
       // Small outsider, 3 dice, Str 17 Dex 8 Con 15, natural +6: 10 + 1 - 1 + 6; 3 + 3 - 4;
       // Fort 3 + 2, Ref 3 - 1, Will 3.
-      {"Earth Mephit", "3d8+6", "3", 3, 16, 10, 16, 2, {5, 2, 3}, "+3"},
+      {{"Earth Mephit", "3d8+6", "3", 3, 16, 10, 2, {5, 2, 3}, "+3"}, 16},
       // Str 14 Dex 10 Con 13, natural +5, Toughness (hit points only).
-      {"Ooze Mephit", "3d8+3", "3", 3, 16, 11, 16, 1, {4, 3, 3}, "+3"},
+      {{"Ooze Mephit", "3d8+3", "3", 3, 16, 11, 1, {4, 3, 3}, "+3"}, 16},
       // Tiny construct of half a die, Str 8 Dex 14, Wis 1: 10 + 2 + 2; 0 - 1 - 8; Will 0 - 5.
-      {"Tiny Animated Object", "1/2d10", "1/2", 2, 14, 14, 12, -9, {0, 2, -5}, "--"},
+      {{"Tiny Animated Object", "1/2d10", "1/2", 2, 14, 14, -9, {0, 2, -5}, "--"}, 12},
       // Large construct of 4 dice, Str 14, natural +5: 10 - 1 + 5; 3 + 2 + 4; saves 1, Will 1 - 5.
-      {"Large Animated Object", "4d10", "3", 5, 14, 9, 14, 9, {1, 1, -4}, "--"},
+      {{"Large Animated Object", "4d10", "3", 5, 14, 9, 9, {1, 1, -4}, "--"}, 14},
       // Colossal construct of 32 dice, Str 20 Dex 4, natural +12: 10 - 8 - 3 + 12; 24 + 5 + 16.
-      {"Colossal Animated Object", "32d10", "10", 8, 11, -1, 11, 45, {10, 7, 5}, "--"},
+      {{"Colossal Animated Object", "32d10", "10", 8, 11, -1, 45, {10, 7, 5}, "--"}, 11},
       // Tiny vermin of half a die, Str 3, natural +2: 10 + 2 + 2; 0 - 4 - 8; Fort 2.
-      {"Tiny Monstrous Scorpion", "1/2d8", "1/4", 2, 14, 12, 14, -12, {2, 0, 0}, "--"},
+      {{"Tiny Monstrous Scorpion", "1/2d8", "1/4", 2, 14, 12, -12, {2, 0, 0}, "--"}, 14},
       // Colossal vermin of 40 dice, Str 31 Dex 8 Con 16, natural +25: 10 - 8 - 1 + 25;
       // 30 + 10 + 16; Fort 22 + 3, Ref 13 - 1, Will 13.
-      {"Colossal Monstrous Scorpion", "40d8+120", "12", 8, 26, 1, 26, 56, {25, 12, 13}, "--"},
+      {{"Colossal Monstrous Scorpion", "40d8+120", "12", 8, 26, 1, 56, {25, 12, 13}, "--"}, 26},
       // Large animal of 4 dice, Str 15 Dex 11 Con 10 Wis 12, natural +3: 10 - 1 + 3; 3 + 2 + 4.
-      {"Manta Ray", "4d8", "1", 5, 12, 9, 12, 9, {4, 4, 2}, "--"},
+      {{"Manta Ray", "4d8", "1", 5, 12, 9, 9, {4, 4, 2}, "--"}, 12},
       // Huge animal of 12 dice, Str 26 Dex 17 Con 13, natural +6, +4 on grapple: 9 + 8 + 8 + 4.
-      {"Giant Squid", "12d8+12", "9", 6, 17, 11, 14, 29, {9, 11, 5}, "--"},
+      {{"Giant Squid", "12d8+12", "9", 6, 17, 11, 29, {9, 11, 5}, "--"}, 14},
       // Small elemental of 2 dice (good Reflex), Str 12 Con 13, natural +6, Great Fortitude.
-      {"Magmin", "2d8+2", "3", 3, 17, 11, 17, -2, {3, 3, 0}, "--"},
+      {{"Magmin", "2d8+2", "3", 3, 17, 11, -2, {3, 3, 0}, "--"}, 17},
       // Small monstrous humanoid of 3 dice, Dex 14 Wis 5 Cha 16, natural +2, studded leather +3,
       // buckler +1: 10 + 1 + 2 + 2 + 4; madness puts Charisma in place of Wisdom: Will 3 + 3.
-      {"Derro", "3d8+3", "3", 3, 19, 13, 17, -1, {2, 5, 6}, "+4"},
+      {{"Derro", "3d8+3", "3", 3, 19, 13, -1, {2, 5, 6}, "+4"}, 17},
       // Small warrior, Dex 13, chain shirt +4 and a dodge bonus of +4 that flat-footed loses;
       // +2 on every save; grapple 1 + 0 - 4.
-      {"Svirfneblin Warrior", "1d8+1", "1", 3, 20, 16, 15, -3, {5, 3, 2}, "+3"},
+      {{"Svirfneblin Warrior", "1d8+1", "1", 3, 20, 16, -3, {5, 3, 2}, "+3"}, 15},
       // Warrior, Str 13 Con 14 Wis 9, scale mail and heavy shield +6.
-      {"Duergar Warrior", "1d8+2", "1", 4, 16, 10, 16, 2, {4, 0, -1}, "+1"},
+      {{"Duergar Warrior", "1d8+2", "1", 4, 16, 10, 2, {4, 0, -1}, "+1"}, 16},
       // Tiny dragon of 4 dice, Str 11 Con 13, natural +3: 10 + 2 + 3; 4 + 0 - 8; Fort 4 + 1.
-      {"Black Dragon Wyrmling", "4d12+4", "3", 2, 15, 12, 15, -4, {5, 4, 4}, "+3"},
+      {{"Black Dragon Wyrmling", "4d12+4", "3", 2, 15, 12, -4, {5, 4, 4}, "+3"}, 15},
       // Small dragon of 6 dice, Str 13 Con 15, natural +5: 10 + 1 + 5; 6 + 1 - 4; Fort 5 + 2.
-      {"Very Young White Dragon", "6d12+12", "3", 3, 16, 11, 16, 3, {7, 5, 5}, "+3"},
+      {{"Very Young White Dragon", "6d12+12", "3", 3, 16, 11, 3, {7, 5, 5}, "+3"}, 16},
       // Small outsider of 3 dice, Str 12 Dex 21 Con 12 Wis 13, natural +4: 10 + 1 + 5 + 4; 3 + 1 - 4.
-      {"Juvenile Arrowhawk", "3d8+3", "3", 3, 20, 16, 15, 0, {4, 8, 4}, "--"},
+      {{"Juvenile Arrowhawk", "3d8+3", "3", 3, 20, 16, 0, {4, 8, 4}, "--"}, 15},
       // Huge elemental of 16 dice (good Fortitude), Str 29 Dex 8 Con 21, natural +11:
       // 10 - 2 - 1 + 11; 12 + 9 + 8; Fort 10 + 5, Ref 5 - 1, Will 5.
-      {"Huge Earth Elemental", "16d8+80", "7", 6, 18, 7, 18, 29, {15, 4, 5}, "--"},
+      {{"Huge Earth Elemental", "16d8+80", "7", 6, 18, 7, 29, {15, 4, 5}, "--"}, 18},
       // 24 dice (good Reflex), Str 22 Dex 33 Con 18, natural +8, Iron Will: 10 - 2 + 11 + 8;
       // 18 + 6 + 8; Fort 8 + 4, Ref 14 + 11, Will 8 + 2.
-      {"Elder Air Elemental", "24d8+96", "11", 6, 27, 19, 16, 32, {12, 25, 10}, "--"},
+      {{"Elder Air Elemental", "24d8+96", "11", 6, 27, 19, 32, {12, 25, 10}, "--"}, 16},
   };
-  for (const HandWorkedCreature& c : cases) ExpectHandWorked(c);
+  for (const HandWorked& c : cases) ExpectHandWorked(c);
 }
 
 // A lone natural attack adds one and a half times Strength, a secondary one half
@@ -173,12 +102,7 @@ TEST_F(ShippedCreaturesCTest, AttackLinesFollowTheRules) {
 // Bands as the reader reads them: the first from one die above the creature's own,
 // each later one from one die past the last.
 TEST_F(ShippedCreaturesCTest, AdvancementBandsShowTheRulesHitDice) {
-  struct Case {
-    const char* name;
-    const char* sameSize;
-    const char* oneLarger;
-  };
-  const Case cases[] = {
+  const AdvancementBands cases[] = {
       {"Earth Mephit", "Small (4-6)", "Medium-size (7-9)"},  // 3 HD
       {"Giant Octopus", "Large (9-12)", "Huge (13-24)"},     // 8 HD
       {"Elder Air Elemental", "Huge (25-48)", "--"},         // 24 HD
@@ -186,14 +110,7 @@ TEST_F(ShippedCreaturesCTest, AdvancementBandsShowTheRulesHitDice) {
       {"Magmin", "Small (3-4)", "Medium-size (5-6)"},        // 2 HD
       {"Tiny Animated Object", "--", "--"},
   };
-  for (const Case& c : cases) {
-    RGCreature& creature = Select(c.name);
-    std::string band;
-    creature.AdvancementText(0, band);
-    EXPECT_EQ(band, c.sameSize) << c.name;
-    creature.AdvancementText(1, band);
-    EXPECT_EQ(band, c.oneLarger) << c.name;
-  }
+  for (const AdvancementBands& c : cases) ExpectAdvancementBands(c);
 }
 
 // Hoards: a true dragon's is triple (coins 5, goods and items 6), the deep folk's
