@@ -70,7 +70,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Earth Mephit", "Fire Mephit", "Ice Mephit", "Magma Mephit", "Ooze Mephit", "Salt Mephit", "Steam Mephit",
     "Water Mephit", "Juvenile Arrowhawk", "Juvenile Tojanida", "Achaierai", "Babau", "Bebilith", "Chaos Beast",
     "Hellcat", "Formian Taskmaster", "Formian Myrmarch", "Couatl", "Avoral", "Greater Barghest", "Adult Arrowhawk",
-    "Chain Devil", "Adult Tojanida", "Elder Tojanida", "Janni",
+    "Chain Devil", "Adult Tojanida", "Elder Tojanida", "Janni", "Average Xorn", "Elder Xorn",
     "Elder Arrowhawk", "Blue Slaad", "Green Slaad",
     // Plant
     "Assassin Vine", "Shambling Mound", "Shrieker", "Treant", "Violet Fungus", "Tendriculos", "Phantom Fungus",
