@@ -1,0 +1,62 @@
+// Pictures of a generated room's encounter page and treasure page, kept for a
+// person to look at (VELLUMAR_KEEP_SCREENSHOT names a folder, or a file beside
+// which they go).
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+
+#include "creatures/encounters.h"
+#include "dungeons/ui/dungeon_encounter_page.h"
+#include "dungeons/ui/dungeon_treasure_page.h"
+#include "tests/dungeons_ui/dungeon_encounter_window_fixture.h"
+#include "tests/support_ui/xvfb_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DungeonEncounterScreenshotsTest : public DungeonEncounterWindowTest {
+ protected:
+  void Keep(const QImage& image, const std::string& name) {
+    const fs::path shot = TempPath(name);
+    ASSERT_TRUE(image.save(QString::fromStdString(shot.string())));
+    if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
+      const fs::path where(keep);
+      const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
+      fs::copy_file(shot, folder / name, fs::copy_options::overwrite_existing);
+    }
+  }
+};
+
+TEST_F(DungeonEncounterScreenshotsTest, ARoomsEncounterAndTreasurePages) {
+  OpenCampaignWithDungeon();
+  window->parentWidget()->resize(900, 560);
+  int room = 0;
+  for (int i = 0; i < Dungeon().GetRoomCount(); ++i)
+    if (Dungeon().rooms[static_cast<std::size_t>(i)].encounter.monsters.size() > 1) room = i;
+  DungeonRoom& chosen = Dungeon().rooms[static_cast<std::size_t>(room)];
+  if (chosen.encounter.monsters.empty()) {
+    chosen.encounter.monsters.push_back(MonsterData{});
+    chosen.encounter.monsters.back().name = "Troll";
+    chosen.encounter.monsters.back().number = 1;
+  }
+  ASSERT_TRUE(Click(ChildOfKind(RoomItem(room), NK_ROOM_ENCOUNTER)));
+  ASSERT_NE(Shown<RGDungeonEncountersPage>("RoomEncountersPage"), nullptr);
+  QApplication::processEvents();
+  const QImage encounter = window->parentWidget()->grab().toImage();
+  EXPECT_GT(SampledColours(encounter), 8u);
+  Keep(encounter, "dungeon-room-encounter.png");
+
+  ASSERT_TRUE(Click(ChildOfKind(RoomItem(room), NK_TREASURE)));
+  auto* treasure = Shown<RGDungeonTreasurePage>("RoomTreasurePage");
+  ASSERT_NE(treasure, nullptr);
+  if (chosen.treasure && chosen.treasure->PurseLines().empty())
+    QTest::mouseClick(treasure->Button(RGDungeonTreasurePage::kRollId), Qt::LeftButton);
+  QApplication::processEvents();
+  const QImage hoard = window->parentWidget()->grab().toImage();
+  EXPECT_GT(SampledColours(hoard), 8u);
+  Keep(hoard, "dungeon-room-treasure.png");
+}
+
+}  // namespace
