@@ -126,7 +126,7 @@ void RGDungeonEncountersPage::CmAdd() {
   // The choice is unfiltered for an encounter without climates; the encounter
   // keeps none of its own, as the page's empty list dies with the page.
   const RGClimateTerrains* environment = encounter_->environment ? encounter_->environment : &noEnvironment_;
-  if (!line.PickMonster(this, encounter_->encounterLevel, environment, false)) return;
+  if (!line.PickMonster(static_cast<QWidget*>(this), encounter_->encounterLevel, environment, false)) return;
   encounter_->monsters.push_back(line);
   encounter_->UpdateEncounterLevel();
   encounter_->rolled = true;
@@ -161,7 +161,7 @@ LRESULT RGDungeonEncountersPage::EvTableRow(int row, LPARAM action) {
         MonsterData chosen = DungeonEncounterNewLine();
         const RGClimateTerrains* environment =
             encounter_->environment ? encounter_->environment : &noEnvironment_;
-        if (!chosen.PickMonster(this, encounter_->encounterLevel, environment, false)) return 1;
+        if (!chosen.PickMonster(static_cast<QWidget*>(this), encounter_->encounterLevel, environment, false)) return 1;
         line = chosen;
         break;
       }

@@ -90,7 +90,7 @@ TEST_F(DungeonTreasurePageTest, AddingAndRemovingCoinsGoodsAndMagic) {
   treasure.mundane.Clear();
   treasure.items.Clear();
   treasure.level = 1;
-  treasure.goodsFactor = 4;
+  treasure.SetGoods(true, 4);
   RGCoin gold(*gConfigData->Coins.FindByValue(100));
   gold.Count = 7;
   treasure.coins.Add(gold);
