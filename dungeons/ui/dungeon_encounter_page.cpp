@@ -1,7 +1,7 @@
 #include "dungeons/ui/dungeon_encounter_page.h"
 
-#include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "campaign/campaign.h"
 #include "campaign/node_kinds.h"
@@ -20,20 +20,8 @@ using platform::qt::WPARAM;
 
 namespace {
 
-constexpr std::array<const char*, 8> kDungeonEncounterRoles = {"Critter", "Dragon", "Fiend", "Friend",
-                                                               "NPC",     "Terror", "Tough", "Undead"};
-
-// A line the user is about to choose a creature for.
-MonsterData DungeonEncounterNewLine() {
-  MonsterData line;
-  line.name = "New Monster";
-  line.challengeRating = 1;
-  line.diceCount = 1;
-  line.diceSides = 1;
-  line.modifier = 0;
-  line.number = 0;
-  return line;
-}
+// The roles an encounter can play, "Critter" to "Undead"; "None" is no choice.
+constexpr int kDungeonEncounterRoleCount = 8;
 
 bool DungeonEncounterSelectsAdventure(QWidget* page) {
   return RGEditorTree::GetNodeKind(SelectedTreeItem(page)) == NK_ADVENTURE_ENCOUNTER;
@@ -49,7 +37,10 @@ RGDungeonEncountersPage::RGDungeonEncountersPage(QWidget* parent, int id)
       add_(new controls::RGTextureButton(this, kAddId, QStringLiteral("Add"), 80, 250, 65, 29)),
       table_(new controls::RGTableControl(this, kTableId, QStringLiteral("Table"), 5, 100)) {
   role_->setMaxVisibleItems(8);
-  for (const char* role : kDungeonEncounterRoles) role_->AddString(QString::fromUtf8(role));
+  for (int role = 0; role < kDungeonEncounterRoleCount; ++role) {
+    const std::string_view name = EncounterRoleName(role);
+    role_->AddString(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+  }
   role_->onCloseUp = [this] { CbRoleChanged(); };
   name_->hide();
   Responses().OnCommand(kNumberId, [this] { CmNumber(); });
@@ -122,7 +113,7 @@ void RGDungeonEncountersPage::CmNumber() {
 
 void RGDungeonEncountersPage::CmAdd() {
   if (!encounter_) return;
-  MonsterData line = DungeonEncounterNewLine();
+  MonsterData line = MonsterData::Unchosen();
   // The choice is unfiltered for an encounter without climates; the encounter
   // keeps none of its own, as the page's empty list dies with the page.
   const RGClimateTerrains* environment = encounter_->environment ? encounter_->environment : &noEnvironment_;
@@ -158,7 +149,7 @@ LRESULT RGDungeonEncountersPage::EvTableRow(int row, LPARAM action) {
         encounter_->RemoveMonster(row);
         break;
       case controls::kTableRowThirdButton: {
-        MonsterData chosen = DungeonEncounterNewLine();
+        MonsterData chosen = MonsterData::Unchosen();
         const RGClimateTerrains* environment =
             encounter_->environment ? encounter_->environment : &noEnvironment_;
         if (!chosen.PickMonster(static_cast<QWidget*>(this), encounter_->encounterLevel, environment, false)) return 1;

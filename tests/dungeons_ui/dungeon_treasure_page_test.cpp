@@ -30,6 +30,13 @@ class DungeonTreasurePageTest : public DungeonEncounterWindowTest {
     for (int i = 0; i < list.count(); ++i) lines.push_back(list.item(i)->text().toStdString());
     return lines;
   }
+  // The treasure of the room with nothing in its purses and no items.
+  RGTreasure& EmptiedTreasure(int room) {
+    RGTreasure& treasure = RoomTreasure(room);
+    for (RGCoins* purse : {&treasure.coins, &treasure.gems, &treasure.artwork, &treasure.mundane}) purse->Clear();
+    treasure.items.Clear();
+    return treasure;
+  }
   void Unchange() {
     window->Editor().CampaignChanged = false;
     Campaign().Changed = false;
@@ -38,12 +45,7 @@ class DungeonTreasurePageTest : public DungeonEncounterWindowTest {
 
 TEST_F(DungeonTreasurePageTest, ThePageShowsTheRoomsTreasure) {
   OpenCampaignWithDungeon();
-  RGTreasure& treasure = RoomTreasure(0);
-  treasure.coins.Clear();
-  treasure.gems.Clear();
-  treasure.artwork.Clear();
-  treasure.mundane.Clear();
-  treasure.items.Clear();
+  RGTreasure& treasure = EmptiedTreasure(0);
   RGCoin gold(*gConfigData->Coins.FindByValue(100));
   gold.Count = 12;
   treasure.coins.Add(gold);
@@ -83,12 +85,7 @@ TEST_F(DungeonTreasurePageTest, ThePageShowsTheRoomsTreasure) {
 
 TEST_F(DungeonTreasurePageTest, AddingAndRemovingCoinsGoodsAndMagic) {
   OpenCampaignWithDungeon();
-  RGTreasure& treasure = RoomTreasure(0);
-  treasure.coins.Clear();
-  treasure.gems.Clear();
-  treasure.artwork.Clear();
-  treasure.mundane.Clear();
-  treasure.items.Clear();
+  RGTreasure& treasure = EmptiedTreasure(0);
   treasure.level = 1;
   treasure.SetGoods(true, 4);
   RGCoin gold(*gConfigData->Coins.FindByValue(100));
