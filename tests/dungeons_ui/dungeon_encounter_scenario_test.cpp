@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "controls/buttons.h"
+#include "controls/table_item_list.h"
 #include "creatures/encounters.h"
 #include "dungeons/ui/dungeon_encounter_page.h"
 #include "dungeons/ui/dungeon_treasure_page.h"

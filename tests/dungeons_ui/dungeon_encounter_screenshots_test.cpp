@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include "controls/buttons.h"
 #include "creatures/encounters.h"
 #include "dungeons/ui/dungeon_encounter_page.h"
 #include "dungeons/ui/dungeon_treasure_page.h"

@@ -3,6 +3,8 @@
 // a new campaign open that holds one dungeon generated from those tables, as
 // the user makes it with the tree's commands.
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/node_kinds.h"
+#include "campaign/tree_menus.h"
 #include "campaign/ui/campaign_window.h"
 #include "campaign/ui/page_host.h"
 #include "campaign/ui/tree_window.h"
@@ -53,8 +56,8 @@ class DungeonEncounterWindowTest : public ShellTest {
     Run(resources::CM_NEWCAMPAIGN);
     window = ActiveEditor();
     ASSERT_NE(window, nullptr);
-    Command("Dungeons", resources::CM_TREENEWDUNGEON);
-    Command("New Dungeon", resources::CM_TREEADDITEM);  // "Generate this dungeon randomly"
+    Command("Dungeons", CM_TREENEWDUNGEON);
+    Command("New Dungeon", CM_TREEADDITEM);  // "Generate this dungeon randomly"
     ASSERT_EQ(Campaign().Dungeons.Count(), 1);
     ASSERT_GT(Dungeon().GetRoomCount(), 1);
   }
