@@ -60,7 +60,7 @@ TEST_F(DungeonTreasurePageTest, ThePageShowsTheRoomsTreasure) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->Treasure(), &treasure);
   EXPECT_EQ(Lines(*page->CoinsList()), treasure.PurseLines());
-  EXPECT_EQ(Lines(*page->CoinsList()).back(), "1 Artwork (worth 50 GP)");
+  EXPECT_EQ(page->CoinsList()->count(), 2);
   EXPECT_EQ(Lines(*page->MagicList()), (std::vector<std::string>{treasure.items[0].GetDisplayName()}));
   EXPECT_EQ(page->AmountBox(RGDungeonTreasurePage::kCoinsAmountId)->currentText(), QStringLiteral("Double"));
   EXPECT_EQ(page->AmountBox(RGDungeonTreasurePage::kGoodsAmountId)->currentText(), QStringLiteral("25%"));

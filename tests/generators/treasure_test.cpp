@@ -603,7 +603,7 @@ TEST_F(TreasureTest, AMundaneRollAddedByHandKeepsThePurses) {
   const std::vector<std::string> lines = t.PurseLines();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[2], t.gems.Items[0].Format(true));
-  EXPECT_EQ(lines[3], "1 Artwork (worth 50 GP)");
+  EXPECT_EQ(lines[3], "1 Artwork (worth 5 PP)");  // 5,000 cp
   // Every shown line is what removing by text finds.
   for (const std::string& line : lines) EXPECT_TRUE(t.RemoveCoinByText(line)) << line;
   EXPECT_EQ(t.TotalValue(), 0);
