@@ -52,12 +52,16 @@ QImage TablePictureStrip() {
       const int shift = state == 1 ? 1 : 0;
       painter.setPen(QPen(ink[state], 2));
       switch (picture) {
-        case 0:  // a die with three pips
+        case 0: {  // a die showing five
+          painter.setPen(QPen(ink[state], 1));
           painter.setBrush(QColor(250, 250, 250));
-          painter.drawRect(x + 3 + shift, 3 + shift, 13, 13);
+          painter.drawRoundedRect(x + 2 + shift, 2 + shift, 15, 15, 3, 3);
+          painter.setPen(Qt::NoPen);
           painter.setBrush(ink[state]);
-          for (int pip = 0; pip < 3; ++pip) painter.drawEllipse(QPoint(x + 6 + pip * 3 + shift, 6 + pip * 3 + shift), 1, 1);
+          const QPoint pips[] = {{6, 6}, {13, 6}, {6, 13}, {13, 13}, {10, 10}};
+          for (QPoint pip : pips) painter.drawEllipse(QRect(x + pip.x() - 1 + shift, pip.y() - 1 + shift, 3, 3));
           break;
+        }
         case 1:  // a cross
           painter.drawLine(x + 4 + shift, 4 + shift, x + 15 + shift, 15 + shift);
           painter.drawLine(x + 15 + shift, 4 + shift, x + 4 + shift, 15 + shift);
@@ -231,7 +235,7 @@ void RGTableControl::UpdateScrollRange() {
   // The scrolled area is as tall as the rows in use need; it is at least as wide
   // as a row, so that the row's last button can be scrolled to.
   const int rowsBottom = kRowPitch * lastRow_ + 5 + RGTableItem::kHeight + 5;
-  content_->resize(std::max(250, RGTableItem::kWidth + 10), std::max({lastRow_ * 30 + 10, rowsBottom, 0}));
+  content_->resize(std::max(250, RGTableItem::kWidth + 5), std::max({lastRow_ * 30 + 10, rowsBottom, 0}));
   viewport()->update();
 }
 

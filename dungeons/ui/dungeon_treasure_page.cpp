@@ -70,10 +70,12 @@ RGDungeonTreasurePage::RGDungeonTreasurePage(QWidget* parent, int id)
   findDc_->SetValueQuiet(0);
 
   auto* roll = new controls::RGTextureButton(this, kRollId, QStringLiteral("Roll"), 5, 263, 65, 29);
-  new controls::RGTextureButton(this, kAddMagicId, QStringLiteral("Add Magic"), 70, 263, 65, 29);
-  new controls::RGTextureButton(this, kRemoveMagicId, QStringLiteral("Rem Magic"), 135, 263, 65, 29);
-  new controls::RGTextureButton(this, kAddCoinsId, QStringLiteral("Add Coins"), 200, 263, 65, 29);
-  new controls::RGTextureButton(this, kRemoveCoinsId, QStringLiteral("Rem Coins"), 265, 263, 65, 29);
+  for (auto* button : {new controls::RGTextureButton(this, kAddMagicId, QStringLiteral("Add Magic"), 70, 263, 65, 29),
+                       new controls::RGTextureButton(this, kRemoveMagicId, QStringLiteral("Rem Magic"), 135, 263, 65, 29),
+                       new controls::RGTextureButton(this, kAddCoinsId, QStringLiteral("Add Coins"), 200, 263, 65, 29),
+                       new controls::RGTextureButton(this, kRemoveCoinsId, QStringLiteral("Rem Coins"), 265, 263, 65,
+                                                     29)})
+    controls::ShrinkCaptionToFit(*button);
   Responses().OnCommand(kRollId, [this] { CmRoll(); });
   Responses().OnCommand(kAddMagicId, [this] { CmAddMagic(); });
   Responses().OnCommand(kRemoveMagicId, [this] { CmRemoveMagic(); });

@@ -21,9 +21,12 @@ class DungeonEncounterScreenshotsTest : public DungeonEncounterWindowTest {
 TEST_F(DungeonEncounterScreenshotsTest, ARoomsEncounterAndTreasurePages) {
   OpenCampaignWithDungeon();
   window->parentWidget()->resize(900, 560);
+  // The room with the most monster lines.
   int room = 0;
   for (int i = 0; i < Dungeon().GetRoomCount(); ++i)
-    if (Dungeon().rooms[static_cast<std::size_t>(i)].encounter.monsters.size() > 1) room = i;
+    if (Dungeon().rooms[static_cast<std::size_t>(i)].encounter.monsters.size() >
+        Dungeon().rooms[static_cast<std::size_t>(room)].encounter.monsters.size())
+      room = i;
   DungeonRoom& chosen = Dungeon().rooms[static_cast<std::size_t>(room)];
   if (chosen.encounter.monsters.empty()) {
     chosen.encounter.monsters.push_back(MonsterData{});
