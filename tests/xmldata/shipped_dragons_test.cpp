@@ -1,0 +1,81 @@
+// The true dragons of the shipped creature file, read as the program reads a
+// creature file under the shipped configuration: each comes to the figures the
+// dragon rules give its age and colour.
+#include <string>
+
+#include "tests/xmldata/shipped_creatures_fixture.h"
+
+class ShippedDragonsTest : public ShippedCreaturesFixture {};
+
+// A true dragon has d12 hit dice, a base attack equal to them and all three saves
+// good (2 + HD/2); its natural armour is one less than its hit dice; its bite is a
+// primary attack with the full Strength bonus, claws and wings hit five less with
+// half of it.
+TEST_F(ShippedDragonsTest, DragonsShowTheirAgeFigures) {
+  struct Case {
+    CreatureRulesFigures figures;
+    const char* fullAttack;
+    const char* sameSizeBand;
+  };
+  const Case cases[] = {
+      // Medium, 8 dice, Str 17 Con 15 Wis 15, natural +7: AC 17, touch 10; grapple 8 + 3;
+      // Fort 6 + 2, Ref 6, Will 6 + 2; bite 8 + 3, claws and wings 11 - 5 with +1.
+      {{"Gold Dragon Wyrmling", "8d12+16", "5", 4, 17, 10, 11, {8, 6, 8}, "+4"},
+       "Bite +11 melee (1d8+3), 2 Claws +6 melee (1d6+1), 2 Wings +6 melee (1d4+1)",
+       "Medium-size (9-10)"},
+      // Small, 7 dice, Str 13 Con 13 Wis 15, natural +6: AC 10 + 1 + 6, touch 11; grapple
+      // 7 + 1 - 4; Fort 5 + 1, Ref 5, Will 5 + 2; bite 7 + 1 + 1, claws 9 - 5 with +0.
+      {{"Silver Dragon Wyrmling", "7d12+7", "4", 3, 17, 11, 4, {6, 5, 7}, "+4"},
+       "Bite +9 melee (1d6+1), 2 Claws +4 melee (1d4)", "Small (8-9)"},
+  };
+  for (const Case& c : cases) {
+    ExpectRulesFigures(c.figures);
+    EXPECT_EQ(Select(c.figures.name).fullAttackString, c.fullAttack) << c.figures.name;
+    ExpectAdvancementBands({c.figures.name, c.sameSizeBand, "--"});
+  }
+}
+
+// The breath weapon's reach follows the dragon's size (a line twice as long as the
+// cone: Tiny 30/15 ft., Small 40/20, Medium 60/30, Large 80/40, Huge 100/50) and its
+// damage one die for each age category.
+TEST_F(ShippedDragonsTest, BreathWeaponsFollowSizeAndAge) {
+  struct Case {
+    const char* name;
+    const char* breath;
+  };
+  const Case cases[] = {
+      {"White Dragon Wyrmling", "Breath weapon (15-ft. cone, 1d6 cold)"},       // Tiny, 1st age
+      {"Very Young White Dragon", "Breath weapon (20-ft. cone, 2d6 cold)"},     // Small, 2nd
+      {"Green Dragon Wyrmling", "Breath weapon (20-ft. cone, 2d6 acid)"},       // Small, 1st
+      {"Silver Dragon Wyrmling", "Breath weapon (20-ft. cone, 2d8 cold)"},      // Small, 1st
+      {"Red Dragon Wyrmling", "Breath weapon (30-ft. cone, 2d10 fire)"},        // Medium, 1st
+      {"Gold Dragon Wyrmling", "Breath weapon (30-ft. cone, 2d10 fire)"},       // Medium, 1st
+      {"Young Green Dragon", "Breath weapon (30-ft. cone, 6d6 acid)"},          // Medium, 3rd
+      {"Young Silver Dragon", "Breath weapon (30-ft. cone, 6d8 cold)"},         // Medium, 3rd
+      {"Juvenile Blue Dragon", "Breath weapon (80-ft. line, 8d8 electricity)"}, // Large, 4th
+      {"Adult Red Dragon", "Breath weapon (50-ft. cone, 12d10 fire)"},          // Huge, 6th
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(db_->SelectByName(c.name));
+    const std::string attacks = db_->BuildCurrentCharacter().specialAttacks;
+    EXPECT_EQ(attacks.substr(0, attacks.find(')') + 1), c.breath);
+  }
+}
+
+// A dragon takes one feat, and one more for every three hit dice.
+TEST_F(ShippedDragonsTest, FeatsFollowHitDice) {
+  struct Case {
+    const char* name;
+    int feats;
+  };
+  const Case cases[] = {
+      {"Silver Dragon Wyrmling", 3},  // 7 HD
+      {"Gold Dragon Wyrmling", 3},    // 8 HD
+      {"Young Green Dragon", 4},      // 11 HD
+      {"Juvenile Brass Dragon", 5},   // 13 HD
+      {"Juvenile Blue Dragon", 6},    // 15 HD
+      {"Adult Red Dragon", 8},        // 22 HD
+  };
+  for (const Case& c : cases) EXPECT_EQ(Select(c.name).feats.Count(), c.feats) << c.name;
+}
