@@ -27,6 +27,11 @@ TEST_F(ShippedDragonsTest, DragonsShowTheirAgeFigures) {
       // 7 + 1 - 4; Fort 5 + 1, Ref 5, Will 5 + 2; bite 7 + 1 + 1, claws 9 - 5 with +0.
       {{"Silver Dragon Wyrmling", "7d12+7", "4", 3, 17, 11, 4, {6, 5, 7}, "+4"},
        "Bite +9 melee (1d6+1), 2 Claws +4 melee (1d4)", "Small (8-9)"},
+      // Medium, 9 dice, Str 15 Con 15, natural +8: AC 18, touch 10; grapple 9 + 2; Fort 6 + 2,
+      // Ref 6, Will 6; bite 9 + 2, claws and wings 11 - 5 with +1; the juvenile has 12 dice.
+      {{"Young White Dragon", "9d12+18", "4", 4, 18, 10, 11, {8, 6, 6}, "+3"},
+       "Bite +11 melee (1d8+2), 2 Claws +6 melee (1d6+1), 2 Wings +6 melee (1d4+1)",
+       "Medium-size (10-11)"},
   };
   for (const Case& c : cases) {
     ExpectRulesFigures(c.figures);
@@ -46,6 +51,7 @@ TEST_F(ShippedDragonsTest, BreathWeaponsFollowSizeAndAge) {
   const Case cases[] = {
       {"White Dragon Wyrmling", "Breath weapon (15-ft. cone, 1d6 cold)"},       // Tiny, 1st age
       {"Very Young White Dragon", "Breath weapon (20-ft. cone, 2d6 cold)"},     // Small, 2nd
+      {"Young White Dragon", "Breath weapon (30-ft. cone, 3d6 cold)"},         // Medium, 3rd
       {"Green Dragon Wyrmling", "Breath weapon (20-ft. cone, 2d6 acid)"},       // Small, 1st
       {"Silver Dragon Wyrmling", "Breath weapon (20-ft. cone, 2d8 cold)"},      // Small, 1st
       {"Red Dragon Wyrmling", "Breath weapon (30-ft. cone, 2d10 fire)"},        // Medium, 1st
