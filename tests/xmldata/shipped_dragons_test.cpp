@@ -32,6 +32,13 @@ TEST_F(ShippedDragonsTest, DragonsShowTheirAgeFigures) {
       {{"Young White Dragon", "9d12+18", "4", 4, 18, 10, 11, {8, 6, 6}, "+3"},
        "Bite +11 melee (1d8+2), 2 Claws +6 melee (1d6+1), 2 Wings +6 melee (1d4+1)",
        "Medium-size (10-11)"},
+      // Large, 13 dice, Str 25 Con 17 Wis 13, natural +12: AC 10 - 1 + 12, touch 9; grapple
+      // 13 + 7 + 4; Fort 8 + 3, Ref 8, Will 8 + 1; bite 13 + 7 - 1, claws and wings 19 - 5 with
+      // +3, the tail slap with one and a half times Strength.
+      {{"Young Red Dragon", "13d12+39", "7", 5, 21, 9, 24, {11, 8, 9}, "+5"},
+       "Bite +19 melee (2d6+7), 2 Claws +14 melee (1d8+3), 2 Wings +14 melee (1d6+3), "
+       "Tail slap +14 melee (1d8+10)",
+       "Large (14-15)"},
   };
   for (const Case& c : cases) {
     ExpectRulesFigures(c.figures);
@@ -55,6 +62,7 @@ TEST_F(ShippedDragonsTest, BreathWeaponsFollowSizeAndAge) {
       {"Green Dragon Wyrmling", "Breath weapon (20-ft. cone, 2d6 acid)"},       // Small, 1st
       {"Silver Dragon Wyrmling", "Breath weapon (20-ft. cone, 2d8 cold)"},      // Small, 1st
       {"Red Dragon Wyrmling", "Breath weapon (30-ft. cone, 2d10 fire)"},        // Medium, 1st
+      {"Very Young Red Dragon", "Breath weapon (40-ft. cone, 4d10 fire)"},      // Large, 2nd
       {"Gold Dragon Wyrmling", "Breath weapon (30-ft. cone, 2d10 fire)"},       // Medium, 1st
       {"Young Green Dragon", "Breath weapon (30-ft. cone, 6d6 acid)"},          // Medium, 3rd
       {"Young Silver Dragon", "Breath weapon (30-ft. cone, 6d8 cold)"},         // Medium, 3rd
