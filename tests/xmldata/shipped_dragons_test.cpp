@@ -63,6 +63,7 @@ TEST_F(ShippedDragonsTest, BreathWeaponsFollowSizeAndAge) {
       {"Silver Dragon Wyrmling", "Breath weapon (20-ft. cone, 2d8 cold)"},      // Small, 1st
       {"Red Dragon Wyrmling", "Breath weapon (30-ft. cone, 2d10 fire)"},        // Medium, 1st
       {"Very Young Red Dragon", "Breath weapon (40-ft. cone, 4d10 fire)"},      // Large, 2nd
+      {"Young Gold Dragon", "Breath weapon (40-ft. cone, 6d10 fire)"},          // Large, 3rd
       {"Gold Dragon Wyrmling", "Breath weapon (30-ft. cone, 2d10 fire)"},       // Medium, 1st
       {"Young Green Dragon", "Breath weapon (30-ft. cone, 6d6 acid)"},          // Medium, 3rd
       {"Young Silver Dragon", "Breath weapon (30-ft. cone, 6d8 cold)"},         // Medium, 3rd
@@ -87,7 +88,9 @@ TEST_F(ShippedDragonsTest, FeatsFollowHitDice) {
       {"Silver Dragon Wyrmling", 3},  // 7 HD
       {"Gold Dragon Wyrmling", 3},    // 8 HD
       {"Young Green Dragon", 4},      // 11 HD
+      {"Very Young Gold Dragon", 4},  // 11 HD
       {"Juvenile Brass Dragon", 5},   // 13 HD
+      {"Young Gold Dragon", 5},       // 14 HD
       {"Juvenile Blue Dragon", 6},    // 15 HD
       {"Adult Red Dragon", 8},        // 22 HD
   };
