@@ -244,7 +244,7 @@ TEST(SheetBars, ShadedBarGreyByDarknessTextShiftedRight) {
   EXPECT_EQ(dc.Ops()[4].Format, 0x29u);
 }
 
-TEST(SheetBars, HeaderBoxCaptionBarHighWhiteOrLowBlack) {
+TEST(SheetBars, HeaderBoxCaptionBarHighOrLowWithAWhiteCaption) {
   RecordingCanvas dc;
   DrawHeaderBox(dc, 25, 420, 200, 25, "WEAPON", "Longsword", false, false);
   ASSERT_EQ(dc.Ops().size(), 4u);

@@ -1,0 +1,78 @@
+// The program started on a virtual X display with a fighter's file on its command
+// line; the printout page is reached as a user reaches it (File > Print, OK to
+// "Prepared to print.", Cancel in the print dialog) and its sheet pages are
+// stepped with the "Next Pg" button; each is kept as a screenshot for a person to
+// look at (VELLUMAR_KEEP_SCREENSHOT).
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "charsheet/character_exports.h"
+#include "tests/charwindow/character_window_fixture.h"
+#include "tests/charwindow/program_on_display.h"
+#include "tests/support_ui/xvfb_session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where the character window's "Next Pg" button lies on the 1280 x 800 screen
+// with the window maximised: 60 from the client's right edge, 250 down.
+constexpr int kNextPageButtonX = 1245;
+constexpr int kNextPageButtonY = 322;
+
+void KeepPrintoutShot(const fs::path& png) {
+  if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
+    const fs::path where(keep);
+    const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
+    fs::copy_file(png, folder / png.filename(), fs::copy_options::overwrite_existing);
+  }
+}
+
+}  // namespace
+
+TEST_F(CharacterWindowTest, ThePrintoutPagesOfAFighterUnderXvfb) {
+  Start(true);
+  const std::unique_ptr<character> hero = MakeFighterFive("Brannoc Vell");
+  hero->ItemsCarried.AddObjectByName("Longsword", false, true, hero->Size, 1);
+  hero->ItemsCarried.SetEquipState(hero->ItemsCarried.Count() - 1, kEquipMainHand);
+  hero->ItemsCarried.AddObjectByName("Chainmail", false, true, hero->Size, 1);
+  hero->ItemsCarried.SetEquipState(hero->ItemsCarried.Count() - 1, kEquipWornArmor);
+  const fs::path file = TempPath("Brannoc Vell.xml");
+  ASSERT_TRUE(WriteCharacterDocument(*hero, file.string()));
+  app.reset();
+  XvfbSession screen;
+  ASSERT_FALSE(screen.Display().empty()) << "Xvfb could not be started";
+  pid_t program = StartCharacterFileOnDisplay(screen, TempPath(""), file);
+  ASSERT_GT(program, 0);
+  const bool shown = screen.WaitForWindow("Vellumar - ", 60);
+  std::vector<QImage> pages;
+  if (shown) {
+    QImage before = screen.SettledScreenshot(TempPath("printout-before.png"));
+    // File > Print: OK to the notice, Cancel in the print dialog; the printout page stays.
+    bool keyed = screen.PressKey("Alt_L", "f") && screen.PressKey("", "p");
+    if (keyed) {
+      screen.SettledScreenshot(TempPath("printout-notice.png"));
+      keyed = screen.PressKey("", "Return");
+    }
+    if (keyed) {
+      screen.SettledScreenshot(TempPath("printout-dialog.png"));
+      screen.PressKey("", "Escape");
+      for (int n = 1; n <= 3; ++n) {
+        const fs::path png = TempPath("printout-page-" + std::to_string(n) + ".png");
+        QImage image = screen.SettledScreenshot(png);
+        EXPECT_NE(image, before) << png.filename() << ": the page did not change";
+        before = image;
+        pages.push_back(image);
+        KeepPrintoutShot(png);
+        if (n < 3) screen.Click(kNextPageButtonX, kNextPageButtonY);
+      }
+    }
+  }
+  StopProgram(program);
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(pages.size(), 3u) << "the keys could not be pressed on the display";
+  for (const QImage& image : pages) EXPECT_GT(SampledColours(image), 2u);
+}
