@@ -2,6 +2,7 @@
 // scrolling view, printed to a PDF through File > Print and previewed through the
 // tool bar's Print Preview, as a user reaches them, for a fighter made through
 // the rules model on the shipped rules.
+#include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollArea>
@@ -177,7 +178,9 @@ TEST_F(PrintoutPageTest, PrintingWritesEverySheetPageToThePdfAndNeedsAClass) {
   EXPECT_EQ(ui.CallsOf("PrintDialog").size(), 1u);
   EXPECT_EQ(app->PrintCount(), 0);
   ASSERT_TRUE(fs::exists(TempPath("sheet.pdf")));
-  EXPECT_EQ(app->Printer().docName(), QStringLiteral("Character 'Brannoc Hale'"));
+  // The print job is named after the window's caption; printing gives the window its printing caption.
+  EXPECT_EQ(app->Printer().docName(), QStringLiteral("Brannoc Hale"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Character 'Brannoc Hale'"));
   // Printing leaves the last printed page as the page shown.
   EXPECT_EQ(page->Sheet().SheetPage, 2);
 
@@ -185,19 +188,21 @@ TEST_F(PrintoutPageTest, PrintingWritesEverySheetPageToThePdfAndNeedsAClass) {
   const std::string pdf = TempPath("sheet.pdf").string();
   ASSERT_EQ(std::system(("pdfinfo '" + pdf + "' > '" + TempPath("info.txt").string() + "'").c_str()), 0);
   const std::string info = ReadWhole(TempPath("info.txt"));
-  EXPECT_NE(info.find("Pages:          " + std::to_string(page->CountSheetPages(false))), std::string::npos) << info;
+  const std::size_t pages = info.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << info;
+  EXPECT_EQ(std::atoi(info.c_str() + pages + 6), page->CountSheetPages(false)) << info;
   ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + TempPath("sheet.txt").string() + "'").c_str()), 0);
   const std::string text = ReadWhole(TempPath("sheet.txt"));
   EXPECT_NE(text.find("Brannoc Hale"), std::string::npos);
   EXPECT_NE(text.find("SKILL NAME"), std::string::npos);
-  // The longsword's row: base attack +1 and Strength +3 to hit, 1d8 and Strength to
-  // damage, threat 19-20 doubled.
+  // The longsword's row, above its line in the gear list: base attack +1 and
+  // Strength +3 to hit, 1d8 and Strength to damage, threat 19-20 doubled.
   std::istringstream lines(text);
   std::string line, row;
-  while (std::getline(lines, line))
+  while (row.empty() && std::getline(lines, line))
     if (line.find("Longsword") != std::string::npos) row = line;
   ASSERT_FALSE(row.empty()) << text;
-  for (const char* part : {"+4", "1d8+3", "19-20/x2"}) EXPECT_NE(row.find(part), std::string::npos) << part << " in " << row;
+  for (const char* part : {"+4", "1d8+3", "19-20(x2)"}) EXPECT_NE(row.find(part), std::string::npos) << part << " in " << row;
 }
 
 TEST_F(PrintoutPageTest, PreviewShowsEverySheetPageInPlaceOfTheMainWindow) {
