@@ -18,10 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where the character window's "Next Pg" button lies on the 1280 x 800 screen
-// with the window maximised: 60 from the client's right edge, 250 down.
-constexpr int kNextPageButtonX = 1245;
-constexpr int kNextPageButtonY = 322;
+// Where the program's window opens on the 1280 x 800 screen: the character
+// window's "Next Pg" button, and the troughs of the sheet's vertical scroll bar
+// below and above its handle.
+constexpr int kNextPageButtonX = 817;
+constexpr int kNextPageButtonY = 320;
+constexpr int kScrollTroughX = 775;
+constexpr int kLowerTroughY = 470;
+constexpr int kUpperTroughY = 75;
 
 void KeepPrintoutShot(const fs::path& png) {
   if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
@@ -61,18 +65,25 @@ TEST_F(CharacterWindowTest, ThePrintoutPagesOfAFighterUnderXvfb) {
       screen.SettledScreenshot(TempPath("printout-dialog.png"));
       screen.PressKey("", "Escape");
       for (int n = 1; n <= 3; ++n) {
-        const fs::path png = TempPath("printout-page-" + std::to_string(n) + ".png");
-        QImage image = screen.SettledScreenshot(png);
-        EXPECT_NE(image, before) << png.filename() << ": the page did not change";
-        before = image;
-        pages.push_back(image);
-        KeepPrintoutShot(png);
+        // The top of the sheet page, then its bottom: the view scrolls a page at a time.
+        for (const char* part : {"top", "bottom"}) {
+          const bool bottom = std::string(part) == "bottom";
+          if (bottom)
+            for (int i = 0; i < 3; ++i) screen.Click(kScrollTroughX, kLowerTroughY);
+          const fs::path png = TempPath("printout-page-" + std::to_string(n) + "-" + part + ".png");
+          QImage image = screen.SettledScreenshot(png);
+          EXPECT_NE(image, before) << png.filename() << ": the view did not change";
+          before = image;
+          pages.push_back(image);
+          KeepPrintoutShot(png);
+        }
+        for (int i = 0; i < 3; ++i) screen.Click(kScrollTroughX, kUpperTroughY);
         if (n < 3) screen.Click(kNextPageButtonX, kNextPageButtonY);
       }
     }
   }
   StopProgram(program);
   ASSERT_TRUE(shown);
-  ASSERT_EQ(pages.size(), 3u) << "the keys could not be pressed on the display";
+  ASSERT_EQ(pages.size(), 6u) << "the keys could not be pressed on the display";
   for (const QImage& image : pages) EXPECT_GT(SampledColours(image), 2u);
 }
