@@ -4,6 +4,7 @@
 // the rules model on the shipped rules.
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "charwindow/printout_page.h"
+#include "controls/data_edit.h"
 #include "shell/print_window.h"
 #include "tests/charwindow/character_window_fixture.h"
 
@@ -165,6 +167,12 @@ TEST_F(PrintoutPageTest, PrintingWritesEverySheetPageToThePdfAndNeedsAClass) {
 
   RGCharacterMDIChild* window = OpenFighterOne("Brannoc Hale");
   RGCharPrint* page = PrintoutOf(window);
+  // A name typed on the main page is the name the sheet prints.
+  QLineEdit* name = window->MainPage()->NameEdit->Field();
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClicks(name, "Brannoc Vale");
+  Settle();
   ui.Reset();
   ui.printAnswers = {TempPath("sheet.pdf").string()};
   // File > Print from the main page: the printout page comes up first.
@@ -179,8 +187,8 @@ TEST_F(PrintoutPageTest, PrintingWritesEverySheetPageToThePdfAndNeedsAClass) {
   EXPECT_EQ(app->PrintCount(), 0);
   ASSERT_TRUE(fs::exists(TempPath("sheet.pdf")));
   // The print job is named after the window's caption; printing gives the window its printing caption.
-  EXPECT_EQ(app->Printer().docName(), QStringLiteral("Brannoc Hale"));
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Character 'Brannoc Hale'"));
+  EXPECT_EQ(app->Printer().docName(), QStringLiteral("Brannoc Vale"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Character 'Brannoc Vale'"));
   // Printing leaves the last printed page as the page shown.
   EXPECT_EQ(page->Sheet().SheetPage, 2);
 
@@ -193,7 +201,7 @@ TEST_F(PrintoutPageTest, PrintingWritesEverySheetPageToThePdfAndNeedsAClass) {
   EXPECT_EQ(std::atoi(info.c_str() + pages + 6), page->CountSheetPages(false)) << info;
   ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + TempPath("sheet.txt").string() + "'").c_str()), 0);
   const std::string text = ReadWhole(TempPath("sheet.txt"));
-  EXPECT_NE(text.find("Brannoc Hale"), std::string::npos);
+  EXPECT_NE(text.find("Brannoc Vale"), std::string::npos);
   EXPECT_NE(text.find("SKILL NAME"), std::string::npos);
   // The longsword's row, above its line in the gear list: base attack +1 and
   // Strength +3 to hit, 1d8 and Strength to damage, threat 19-20 doubled.
