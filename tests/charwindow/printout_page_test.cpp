@@ -41,19 +41,10 @@ class PrintoutPageTest : public CharacterWindowTest {
   // A human fighter 1 with Str 16, Dex 13, Con 14, Int 10, Wis 12, Cha 8 and a
   // longsword in the main hand, made through the rules model and opened in a window.
   RGCharacterMDIChild* OpenFighterOne(const std::string& name) {
-    auto made = std::make_unique<character>(name);
+    std::unique_ptr<character> made = MakeFighter(name, {});
     character& c = *made;
-    const int fighter = gConfigData->FindClass("Fighter", false);
-    ui.characterWindow = [&c](int kind, void* object) { return AnswerCharacterRequest(c, kind, object) != 0; };
-    ui.pickAnswers.assign(40, 0);
-    c.SetRace(*gConfigData->RaceByName("Human"));
-    SelectClass(c, fighter);
-    const int scores[] = {16, 13, 14, 10, 12, 8};
-    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[i]);
     c.ItemsCarried.AddObjectByName("Longsword", false, true, c.Size, 1);
     c.ItemsCarried.SetEquipState(c.ItemsCarried.Count() - 1, kEquipMainHand);
-    ui.characterWindow = nullptr;
-    ui.pickAnswers.clear();
     Client().OpenCharacter(std::move(made), "");
     Settle();
     return ActiveWindow();

@@ -27,14 +27,6 @@ constexpr int kScrollTroughX = 775;
 constexpr int kLowerTroughY = 470;
 constexpr int kUpperTroughY = 75;
 
-void KeepPrintoutShot(const fs::path& png) {
-  if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
-    const fs::path where(keep);
-    const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
-    fs::copy_file(png, folder / png.filename(), fs::copy_options::overwrite_existing);
-  }
-}
-
 }  // namespace
 
 TEST_F(CharacterWindowTest, ThePrintoutPagesOfAFighterUnderXvfb) {
@@ -44,16 +36,13 @@ TEST_F(CharacterWindowTest, ThePrintoutPagesOfAFighterUnderXvfb) {
   hero->ItemsCarried.SetEquipState(hero->ItemsCarried.Count() - 1, kEquipMainHand);
   hero->ItemsCarried.AddObjectByName("Chainmail", false, true, hero->Size, 1);
   hero->ItemsCarried.SetEquipState(hero->ItemsCarried.Count() - 1, kEquipWornArmor);
-  const fs::path file = TempPath("Brannoc Vell.xml");
-  ASSERT_TRUE(WriteCharacterDocument(*hero, file.string()));
-  app.reset();
-  XvfbSession screen;
-  ASSERT_FALSE(screen.Display().empty()) << "Xvfb could not be started";
-  pid_t program = StartCharacterFileOnDisplay(screen, TempPath(""), file);
-  ASSERT_GT(program, 0);
-  const bool shown = screen.WaitForWindow("Vellumar - ", 60);
+  CharacterOnDisplay run(TempPath(""), *hero, "Brannoc Vell.xml", app);
+  ASSERT_TRUE(run.written);
+  ASSERT_FALSE(run.screen.Display().empty()) << "Xvfb could not be started";
+  ASSERT_GT(run.program, 0);
+  XvfbSession& screen = run.screen;
   std::vector<QImage> pages;
-  if (shown) {
+  if (run.shown) {
     QImage before = screen.SettledScreenshot(TempPath("printout-before.png"));
     // File > Print: OK to the notice, Cancel in the print dialog; the printout page stays.
     bool keyed = screen.PressKey("Alt_L", "f") && screen.PressKey("", "p");
@@ -75,15 +64,15 @@ TEST_F(CharacterWindowTest, ThePrintoutPagesOfAFighterUnderXvfb) {
           EXPECT_NE(image, before) << png.filename() << ": the view did not change";
           before = image;
           pages.push_back(image);
-          KeepPrintoutShot(png);
+          KeepScreenshot(png);
         }
         for (int i = 0; i < 3; ++i) screen.Click(kScrollTroughX, kUpperTroughY);
         if (n < 3) screen.Click(kNextPageButtonX, kNextPageButtonY);
       }
     }
   }
-  StopProgram(program);
-  ASSERT_TRUE(shown);
+  run.Stop();
+  ASSERT_TRUE(run.shown);
   ASSERT_EQ(pages.size(), 6u) << "the keys could not be pressed on the display";
   for (const QImage& image : pages) EXPECT_GT(SampledColours(image), 2u);
 }
