@@ -96,13 +96,18 @@ struct PrintoutBenchWindow {
     page = dynamic_cast<RGCharPrint*>(window->Page(charwindow::kPrintPage));
     QApplication::processEvents();
   }
-  ~PrintoutBenchWindow() { delete TheProgram().vellumar->Client()->activeSubWindow(); }
   RGCharacterMDIChild* window = nullptr;
   RGCharPrint* page = nullptr;
 };
 
+// One window for every benchmark, left to the program to close.
+PrintoutBenchWindow& OpenPrintout() {
+  static PrintoutBenchWindow open;
+  return open;
+}
+
 void BM_PrintoutPageStep(benchmark::State& state) {
-  PrintoutBenchWindow open;
+  PrintoutBenchWindow& open = OpenPrintout();
   if (!open.page) {
     state.SkipWithError("no printout page");
     return;
@@ -128,7 +133,7 @@ void BM_PrintoutPageStep(benchmark::State& state) {
 BENCHMARK(BM_PrintoutPageStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(150);
 
 void BM_PrintoutPageOneDrawn(benchmark::State& state) {
-  PrintoutBenchWindow open;
+  PrintoutBenchWindow& open = OpenPrintout();
   if (!open.page) {
     state.SkipWithError("no printout page");
     return;
