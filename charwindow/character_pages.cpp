@@ -6,6 +6,7 @@
 #include "charwindow/misc_page.h"
 #include "charwindow/notes_page.h"
 #include "charwindow/placeholder_page.h"
+#include "charwindow/printout_page.h"
 #include "charwindow/skills_page.h"
 #include "charwindow/spells_page.h"
 
@@ -31,7 +32,7 @@ constexpr char kMiscTitle[] = "Misc";
 constexpr char kSpellsTitle[] = "Spells";
 constexpr char kGearTitle[] = "Gear";
 constexpr char kNotesTitle[] = "Notes";
-constexpr char kPrintTitle[] = "Character Sheet";
+constexpr char kPrintTitle[] = "Character Printout";
 
 }  // namespace
 
@@ -45,7 +46,7 @@ const std::array<CharacterPageEntry, 8>& CharacterPageEntries() {
       {kGearPage, MakePlaceholder<kGearTitle>},
       {kMiscPage, MakePage<RGCharMisc, kMiscTitle>},
       {kNotesPage, MakePage<RGCharNotes, kNotesTitle>},
-      {kPrintPage, MakePlaceholder<kPrintTitle>},
+      {kPrintPage, MakePage<RGCharPrint, kPrintTitle>},
   }};
   return entries;
 }
