@@ -39,9 +39,9 @@ void RGCoinsGrid::SetupWindow() {
   SetTooltip("Money this character has.");
 }
 
-RGCoin* RGCoinsGrid::CoinOfRow(int row) const { return purse_ ? RecordOfRow(*List(), purse_->Items, row) : nullptr; }
+RGCoin* RGCoinsGrid::CoinOfRow(int row) const { return purse_ ? controls::RecordOfRow(*List(), purse_->Items, row) : nullptr; }
 
-int RGCoinsGrid::RowToIndex(int row) { return purse_ ? RecordIndexOfRow(*List(), purse_->Items, row) : -1; }
+int RGCoinsGrid::RowToIndex(int row) { return purse_ ? controls::RecordIndexOfRow(*List(), purse_->Items, row) : -1; }
 
 void RGCoinsGrid::FillList() {
   Create();
@@ -95,7 +95,7 @@ void RGCoinsGrid::SortByColumn(int column, bool ascending) {
   if (!purse_ || column < kCoinColumn || column > kValueColumn) return;
   sortDirection_ = ascending ? 1 : -1;
   List()->SortColumn = column;
-  SortRowsByRecords(
+  controls::SortRowsByRecords(
       *List(), purse_->Items,
       [column](const RGCoin& a, const RGCoin& b) {
         switch (column) {

@@ -42,6 +42,13 @@ std::string InventorySpecialsText(const ItemCarried& item) {
   return text + ")";
 }
 
+// The name as the grid shows it (a coin item's count and coin name).
+std::string InventoryShownName(const ItemCarried& item) {
+  std::string shown;
+  item.GetDisplayName(shown);
+  return shown;
+}
+
 int InventoryObjectKind(const ItemCarried& item) { return item.Object ? item.Object->Kind : -1; }
 
 bool InventoryTakesEnhancement(const ItemCarried& item) {
@@ -101,11 +108,11 @@ std::string RGInventoryGrid::EquippedText(const ItemCarried& item) {
 }
 
 ItemCarried* RGInventoryGrid::ItemOfRow(int row) const {
-  return character_ ? RecordOfRow(*List(), character_->ItemsCarried.Items, row) : nullptr;
+  return character_ ? controls::RecordOfRow(*List(), character_->ItemsCarried.Items, row) : nullptr;
 }
 
 int RGInventoryGrid::RowToIndex(int row) {
-  return character_ ? RecordIndexOfRow(*List(), character_->ItemsCarried.Items, row) : -1;
+  return character_ ? controls::RecordIndexOfRow(*List(), character_->ItemsCarried.Items, row) : -1;
 }
 
 void RGInventoryGrid::Fill() {
@@ -113,7 +120,7 @@ void RGInventoryGrid::Fill() {
   List()->DeleteAllItems();
   if (!character_) return;
   for (ItemCarried& item : character_->ItemsCarried.Items) {
-    const int row = List()->AddRow(item.GetDisplayName(), reinterpret_cast<LPARAM>(&item));
+    const int row = List()->AddRow(InventoryShownName(item), reinterpret_cast<LPARAM>(&item));
     ShowRow(row);
   }
   if (List()->SortColumn >= 0 && sortDirection_ != 0) SortByColumn(List()->SortColumn, sortDirection_ > 0);
@@ -123,7 +130,7 @@ void RGInventoryGrid::ShowRow(int row) {
   ItemCarried* item = ItemOfRow(row);
   if (!item) return;
   RGListWindow& list = *List();
-  list.SetCellText(kNameColumn, row, item->GetDisplayName());
+  list.SetCellText(kNameColumn, row, InventoryShownName(*item));
   list.SetCellText(kEquippedColumn, row, EquippedText(*item));
   list.SetCellText(kMasterworkColumn, row, item->IsMasterwork() ? "Y" : "N");
   list.SetCellText(kMightyColumn, row, InventoryBonusText(item->GetMighty()));
@@ -282,7 +289,7 @@ int RGInventoryGrid::CompareRows(const ItemCarried* first, const ItemCarried* se
   if (!first || !second) return 0;
   int raw = 0;
   switch (column) {
-    case kNameColumn: raw = platform::CompareNoCase(first->GetDisplayName(), second->GetDisplayName()); break;
+    case kNameColumn: raw = platform::CompareNoCase(InventoryShownName(*first), InventoryShownName(*second)); break;
     case kMasterworkColumn: raw = InventoryLargerFirst(first->IsMasterwork(), second->IsMasterwork()); break;
     case kMightyColumn: raw = InventoryLargerFirst(first->GetMighty(), second->GetMighty()); break;
     case kBonusColumn: raw = InventoryLargerFirst(first->GetEnhancement(), second->GetEnhancement()); break;
@@ -296,7 +303,7 @@ void RGInventoryGrid::SortByColumn(int column, bool ascending) {
   sortDirection_ = ascending ? 1 : -1;
   const std::uint32_t param = (static_cast<std::uint32_t>(column) & 0xFFFFu) | ((ascending ? 1u : 0u) << 16);
   List()->SortColumn = column;
-  SortRowsByRecords(
+  controls::SortRowsByRecords(
       *List(), character_->ItemsCarried.Items,
       [param](const ItemCarried& a, const ItemCarried& b) { return CompareRows(&a, &b, param); }, true);
 }

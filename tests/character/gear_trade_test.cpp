@@ -216,7 +216,9 @@ TEST_F(GearTradeTest, GoodsValuesAndGoodsBoughtAtTheirWorth) {
   ASSERT_EQ(gear::AddGoods(c, gear::GoodsKind::Gem, 250, false), gear::TradeResult::Done);
   ASSERT_EQ(c.ItemsCarried.Count(), 1);
   EXPECT_EQ(c.ItemsCarried[0].Cost, 25000);
-  EXPECT_EQ(c.ItemsCarried[0].GetDisplayName(), "1 Gem");
+  std::string shown;
+  c.ItemsCarried[0].GetDisplayName(shown);
+  EXPECT_EQ(shown, "1 Gem (worth 250 GP)");
   EXPECT_EQ(c.Coins.GetTotalValue(), 50 * kGold);
   EXPECT_EQ(gear::AddGoods(c, gear::GoodsKind::Art, 51, false), gear::TradeResult::NotEnoughMoney);
   gear::SellCarried(c, 0);
@@ -235,6 +237,8 @@ TEST_F(GearTradeTest, TreasureLevelFollowsTheChallengeRating) {
 }
 
 TEST_F(GearTradeTest, ExchangingAStackMakesTheLargestCoins) {
+  // Change runs up to the largest coin once no coin type is the default one.
+  for (RGCoin& type : gConfigData->Coins.Items) type.IsDefault = false;
   RGCoins purse;
   purse.Add(RGCoin(1000, "Copper Piece", 1));
   purse.Add(RGCoin(3, "Gold Piece", 100));
@@ -258,6 +262,7 @@ TEST_F(GearTradeTest, ExchangingAStackMakesTheLargestCoins) {
 
 TEST_F(GearTradeTest, RemovingEverythingLeavesTheStartingMoneyAsChange) {
   character c = WithPurse(0);
+  ASSERT_TRUE(c.AddLevel(gConfigData->FindClass("Fighter", false)));
   c.StartingMoney = c.Money = 120 * kGold;
   c.Coins.SetValue(c.Money);
   gear::BuyObject(c, Object("Longsword"), false, 1);
@@ -265,8 +270,8 @@ TEST_F(GearTradeTest, RemovingEverythingLeavesTheStartingMoneyAsChange) {
   gear::RemoveAllItems(c);
   EXPECT_TRUE(c.ItemsCarried.Empty());
   EXPECT_EQ(c.Coins.GetTotalValue(), 120 * kGold);
-  ASSERT_NE(c.Coins.FindByName("Platinum Piece"), nullptr);
-  EXPECT_EQ(c.Coins.FindByName("Platinum Piece")->Count, 12);
+  ASSERT_NE(c.Coins.FindByName("Gold Piece"), nullptr) << "the shipped rules make change up to gold";
+  EXPECT_EQ(c.Coins.FindByName("Gold Piece")->Count, 120);
 }
 
 TEST_F(GearTradeTest, SpecialAbilityTablesFollowTheObjectKind) {

@@ -14,6 +14,7 @@
 #include "charwindow/gear_page.h"
 #include "charwindow/inventory_grid.h"
 #include "controls/command_menu.h"
+#include "platform/qt/command_router.h"
 #include "controls/items_tree.h"
 #include "rules/object_data.h"
 #include "tests/charwindow/character_pages_fixture.h"
@@ -27,6 +28,7 @@ class GearPageTest : public CharacterPagesTest {
  protected:
   // A human fighter 1 (Str 16, Dex 13) with `gold` gold pieces, on the gear page.
   RGCharGear* FighterOnGearPage(int gold) {
+    StartShown();
     window = MakeCharacter("Human", "Fighter", {16, 13, 14, 10, 12, 8}, 1);
     if (!window) return nullptr;
     c = window->GetCharacter();
@@ -84,7 +86,7 @@ class GearPageTest : public CharacterPagesTest {
   }
 
   int Purse() const { return c->Coins.GetTotalValue(); }
-  std::vector<UiCall> Boxes() const { return ui.CallsOf("MessageBox"); }
+  std::vector<platform::UiCall> Boxes() const { return ui.CallsOf("MessageBox"); }
 
   RGCharacterMDIChild* window = nullptr;
   character* c = nullptr;
@@ -122,11 +124,11 @@ TEST_F(GearPageTest, AFighterBuysEquipsAndSellsHisKit) {
   // Base attack +1 and Str +3; a longsword deals 1d8 and threatens on 19-20 for x2.
   const int swordPosition = page->Inventory->RowToIndex(sword);
   EXPECT_EQ(c->GetWeaponAttackBonus(swordPosition, -1), 4);
-  EXPECT_EQ(Cell(page->Inventory, sword, RGInventoryGrid::kStatsColumn), "1d8+3");
   const ItemCarried& longsword = c->ItemsCarried[static_cast<std::size_t>(swordPosition)];
-  EXPECT_EQ(longsword.Object->FormatCritical(c->GetCriticalRangeBonus(longsword),
-                                             c->GetCriticalMultiplierBonus(longsword), false),
-            "19-20/x2");
+  EXPECT_EQ(Cell(page->Inventory, sword, RGInventoryGrid::kStatsColumn) +
+                longsword.Object->FormatCritical(c->GetCriticalRangeBonus(longsword),
+                                                 c->GetCriticalMultiplierBonus(longsword), false),
+            "1d8+3/19-20/x2");
   EXPECT_EQ(Cell(page->Inventory, mail, RGInventoryGrid::kStatsColumn), "+5");
 
   // Selling the armour gives its price back and takes its bonus away.
@@ -160,11 +162,11 @@ TEST_F(GearPageTest, AWeaponEditedInTheRulesFightsAsEditedOnceBought) {
   ASSERT_GE(row, 0);
   ChooseInCell(*page->Inventory, row, RGInventoryGrid::kEquippedColumn, "Wielded, Main Hand");
   const int position = page->Inventory->RowToIndex(row);
-  EXPECT_EQ(Cell(page->Inventory, row, RGInventoryGrid::kStatsColumn), "1d10+3");
   EXPECT_EQ(c->GetWeaponAttackBonus(position, -1), 4);
   const ItemCarried& sword = c->ItemsCarried[static_cast<std::size_t>(position)];
-  EXPECT_EQ(sword.Object->FormatCritical(c->GetCriticalRangeBonus(sword), c->GetCriticalMultiplierBonus(sword), false),
-            "18-20/x3");
+  EXPECT_EQ(Cell(page->Inventory, row, RGInventoryGrid::kStatsColumn) +
+                sword.Object->FormatCritical(c->GetCriticalRangeBonus(sword), c->GetCriticalMultiplierBonus(sword), false),
+            "1d10+3/18-20/x3");
 }
 
 TEST_F(GearPageTest, FreePurchasesCostNothingAndSellForNothing) {
@@ -187,7 +189,7 @@ TEST_F(GearPageTest, FreePurchasesCostNothingAndSellForNothing) {
   page->Inventory->List()->clearSelection();
   page->ItemsTree->setCurrentItem(nullptr);
   page->ItemsTree->clearSelection();
-  for (int command : {RGInventoryGrid::kRemoveSelected, controls::kAddItemFreeCommand}) {
+  for (int command : {static_cast<int>(RGInventoryGrid::kRemoveSelected), controls::kAddItemFreeCommand}) {
     platform::qt::RouteCommand(page, command);
     Settle();
     EXPECT_EQ(Boxes().back().text, "No item selected.") << command;
@@ -270,7 +272,7 @@ TEST_F(GearPageTest, GoodsAreChosenFromTheirValues) {
   ASSERT_NE(page, nullptr);
   ui.pickAnswers = {39};  // "250": after "Random", 20 values to 20 and 18 to 200
   MenuCommand(*page, -1, RGInventoryGrid::kAddGems);
-  const UiCall asked = ui.CallsOf("InputBox").back();
+  const platform::UiCall asked = ui.CallsOf("InputBox").back();
   EXPECT_EQ(asked.caption, "Goods Value");
   EXPECT_EQ(asked.text, "Select a value or Random:");
   ASSERT_EQ(asked.items.size(), 123u);
@@ -298,6 +300,16 @@ TEST_F(GearPageTest, TheCoinsGridExchangesAndTakesTypedNumbers) {
   ASSERT_EQ(page->CoinsGrid->List()->RowCount(), 1);
   EXPECT_EQ(Cell(page->CoinsGrid, 0, RGCoinsGrid::kAbbrevColumn), "CP");
 
+  // The shipped coins make change up to the gold piece, their default coin.
+  page->CoinsGrid->EvCellActivate(0, controls::PackCell(0, RGCoinsGrid::kCoinColumn));
+  ASSERT_EQ(page->CoinsGrid->List()->RowCount(), 2);
+  EXPECT_EQ(Cell(page->CoinsGrid, 1, RGCoinsGrid::kCoinColumn), "Gold Piece");
+  EXPECT_EQ(Cell(page->CoinsGrid, 1, RGCoinsGrid::kNumberColumn), "10");
+  // Without a default coin, change runs up to the platinum piece.
+  for (RGCoin& type : gConfigData->Coins.Items) type.IsDefault = false;
+  c->Coins.Clear();
+  c->Coins.Add(copper);
+  page->RefreshMoney();
   page->CoinsGrid->EvCellActivate(0, controls::PackCell(0, RGCoinsGrid::kCoinColumn));
   ASSERT_EQ(page->CoinsGrid->List()->RowCount(), 2);
   EXPECT_EQ(Cell(page->CoinsGrid, 0, RGCoinsGrid::kNumberColumn), "0");
