@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <functional>
 #include <utility>
 
 #include "character/character.h"
@@ -30,12 +31,30 @@ bool GearSettlePriceChange(character& c, long long oldPrice, long long newPrice)
   return true;
 }
 
-// Everything of an item that an upgrade may change, to put back when it is refused.
-struct GearItemSnapshot {
-  explicit GearItemSnapshot(const ItemCarried& item) : saved(item) {}
-  void Restore(ItemCarried& item) const { item = saved; }
-  ItemCarried saved;
-};
+// Runs `change` on the item and settles the change of its price with the purse;
+// the item is put back as it was when the purse cannot pay or `change` declines.
+TradeResult GearChangePaid(character& c, int position, const std::function<bool(ItemCarried&)>& change) {
+  ItemCarried* item = GearItemAt(c, position);
+  if (!item) return TradeResult::NoItem;
+  // A copy keeps affects only with an object: they are kept aside as well.
+  const ItemCarried before(*item);
+  const RGAffects affectsBefore = item->Affects;
+  auto restore = [&] {
+    *item = before;
+    item->Affects = affectsBefore;
+  };
+  const long long oldPrice = c.GetItemPrice(position);
+  if (!change(*item)) {
+    restore();
+    return TradeResult::NotApplicable;
+  }
+  item->ComputeCost();
+  if (!GearSettlePriceChange(c, oldPrice, c.GetItemPrice(position))) {
+    restore();
+    return TradeResult::NotEnoughMoney;
+  }
+  return TradeResult::Done;
+}
 
 }  // namespace
 
@@ -65,21 +84,11 @@ TradeResult SellCarried(character& c, int position) {
 }
 
 TradeResult ChangeQuantity(character& c, int position, long long delta) {
-  ItemCarried* item = GearItemAt(c, position);
-  if (!item) return TradeResult::NoItem;
-  if (delta == 0) return TradeResult::Done;
-  const int oldQuantity = item->Quantity;
-  const long long oldPrice = c.GetItemPrice(position);
-  const long long wanted = AddWide(std::max(oldQuantity, 1), delta);
-  item->SetQuantity(static_cast<int>(std::clamp<long long>(wanted, 1, INT_MAX)));
-  item->Cost = 0;
-  if (!GearSettlePriceChange(c, oldPrice, c.GetItemPrice(position))) {
-    item->SetQuantity(oldQuantity);
-    item->Cost = 0;
-    c.GetItemPrice(position);
-    return TradeResult::NotEnoughMoney;
-  }
-  return TradeResult::Done;
+  return GearChangePaid(c, position, [delta](ItemCarried& item) {
+    const long long wanted = AddWide(std::max(item.Quantity, 1), delta);
+    item.SetQuantity(static_cast<int>(std::clamp<long long>(wanted, 1, INT_MAX)));
+    return true;
+  });
 }
 
 void RepriceSpecialAbilities(character& c, int position, const RGMagicTables& tables) {
@@ -96,72 +105,53 @@ void RepriceSpecialAbilities(character& c, int position, const RGMagicTables& ta
 
 TradeResult ChangeSpecialAbilities(character& c, int position, const RGMagicTables& tables,
                                    const std::function<bool(RGMagicItem&)>& change) {
-  ItemCarried* item = GearItemAt(c, position);
+  const ItemCarried* item = GearItemAt(c, position);
   if (!item || !item->MagicItem) return TradeResult::NotApplicable;
-  const GearItemSnapshot before(*item);
-  const long long oldPrice = c.GetItemPrice(position);
-  if (!change(*item->MagicItem)) return TradeResult::NotApplicable;
-  RepriceSpecialAbilities(c, position, tables);
-  if (!GearSettlePriceChange(c, oldPrice, c.GetItemPrice(position))) {
-    before.Restore(*item);
-    return TradeResult::NotEnoughMoney;
-  }
-  return TradeResult::Done;
+  return GearChangePaid(c, position, [&](ItemCarried& held) {
+    if (!change(*held.MagicItem)) return false;
+    RepriceSpecialAbilities(c, position, tables);
+    return true;
+  });
 }
 
 TradeResult SetEnhancementPaid(character& c, int position, int bonus) {
-  ItemCarried* item = GearItemAt(c, position);
+  const ItemCarried* item = GearItemAt(c, position);
   if (!item || !item->Object) return TradeResult::NoItem;
   const int kind = item->Object->Kind;
   if (kind < kObjectWeapon || kind > kObjectShield) return TradeResult::NotApplicable;
-  bonus = std::clamp(bonus, 0, 5);
-  const GearItemSnapshot before(*item);
-  const long long oldPrice = c.GetItemPrice(position);
-  item->SetEnhancement(bonus);
-  if (bonus == 0) item->SetMasterwork(false);
-  // The magic item's price follows its bonus (and its abilities), whether it is
-  // new or was there before.
-  if (gConfigData && item->MagicItem) RepriceSpecialAbilities(c, position, gConfigData->MagicTables);
-  item->ComputeCost();
-  if (!GearSettlePriceChange(c, oldPrice, c.GetItemPrice(position))) {
-    before.Restore(*item);
-    return TradeResult::NotEnoughMoney;
-  }
-  return TradeResult::Done;
+  return GearChangePaid(c, position, [&](ItemCarried& held) {
+    held.SetEnhancement(std::clamp(bonus, 0, 5));
+    if (bonus <= 0) held.SetMasterwork(false);
+    // The magic item's price follows its bonus (and its abilities), whether it
+    // is new or was there before.
+    if (gConfigData && held.MagicItem) RepriceSpecialAbilities(c, position, gConfigData->MagicTables);
+    return true;
+  });
 }
 
 TradeResult SetMightyPaid(character& c, int position, int rating) {
-  ItemCarried* item = GearItemAt(c, position);
+  const ItemCarried* item = GearItemAt(c, position);
   if (!item || !item->Object) return TradeResult::NoItem;
   if ((item->Object->SpecialFlags() & kFlagMighty) == 0) return TradeResult::NotApplicable;
-  const GearItemSnapshot before(*item);
-  const long long oldPrice = c.GetItemPrice(position);
-  item->SetMighty(std::clamp(rating, 0, 50));
-  item->ComputeCost();
-  if (!GearSettlePriceChange(c, oldPrice, c.GetItemPrice(position))) {
-    before.Restore(*item);
-    return TradeResult::NotEnoughMoney;
-  }
-  return TradeResult::Done;
+  return GearChangePaid(c, position, [&](ItemCarried& held) {
+    held.SetMighty(std::clamp(rating, 0, 50));
+    return true;
+  });
 }
 
 TradeResult ToggleMasterwork(character& c, int position) {
   ItemCarried* item = GearItemAt(c, position);
   if (!item || !item->Object) return TradeResult::NoItem;
   if (item->IsMasterwork()) {
+    // Taken off without a refund.
     item->SetMasterwork(false);
     item->ComputeCost();
     return TradeResult::Done;
   }
-  const long long oldPrice = c.GetItemPrice(position);
-  item->SetMasterwork(true);
-  item->ComputeCost();
-  if (!GearSettlePriceChange(c, oldPrice, c.GetItemPrice(position))) {
-    item->SetMasterwork(false);
-    item->ComputeCost();
-    return TradeResult::NotEnoughMoney;
-  }
-  return TradeResult::Done;
+  return GearChangePaid(c, position, [](ItemCarried& held) {
+    held.SetMasterwork(true);
+    return true;
+  });
 }
 
 void RemoveAllItems(character& c) {

@@ -320,20 +320,26 @@ void RGCharGear::CmSetMaterial() {
   RefreshInventory();
 }
 
-void RGCharGear::CmAddSpecialAbility() {
+int RGCharGear::SpecialAbilityItem(bool adding) {
   character* c = GetCharacter();
   const int position = Inventory->GetSelectedIndex();
-  if (!c || !gConfigData) return;
-  const int table = gear::SpecialAbilityTable(*c, position);
-  if (table < 0) return;
-  if (!c->ItemsCarried[static_cast<std::size_t>(position)].MagicItem) {
+  if (!c || !gConfigData || gear::SpecialAbilityTable(*c, position) < 0) return -1;
+  if (adding && !c->ItemsCarried[static_cast<std::size_t>(position)].MagicItem) {
     platform::Ui().MessageBox("An item must have an enhancement bonus of +1 or\r\ngreater to have special abilities.", "",
                               platform::MB_OK);
-    return;
+    return -1;
   }
+  return position;
+}
+
+void RGCharGear::CmAddSpecialAbility() {
+  const int position = SpecialAbilityItem(true);
+  if (position < 0) return;
+  character& c = *GetCharacter();
+  const int table = gear::SpecialAbilityTable(c, position);
   const RGMagicTables& tables = gConfigData->MagicTables;
   const gear::TradeResult result = gear::ChangeSpecialAbilities(
-      *c, position, tables, [&](RGMagicItem& magic) { return tables.ChooseSpecialAbility(magic, table) == 1; });
+      c, position, tables, [&](RGMagicItem& magic) { return tables.ChooseSpecialAbility(magic, table) == 1; });
   if (result == gear::TradeResult::NotEnoughMoney) NotEnoughMoney();
   if (result != gear::TradeResult::Done) return;
   MarkChanged();
@@ -341,18 +347,12 @@ void RGCharGear::CmAddSpecialAbility() {
 }
 
 void RGCharGear::CmAddCustomAbility() {
-  character* c = GetCharacter();
-  const int position = Inventory->GetSelectedIndex();
-  if (!c || !gConfigData || gear::SpecialAbilityTable(*c, position) < 0) return;
-  if (!c->ItemsCarried[static_cast<std::size_t>(position)].MagicItem) {
-    platform::Ui().MessageBox("An item must have an enhancement bonus of +1 or\r\ngreater to have special abilities.", "",
-                              platform::MB_OK);
-    return;
-  }
+  const int position = SpecialAbilityItem(true);
+  if (position < 0) return;
   std::string name = "Custom";
   if (!platform::Ui().InputText("Special Ability", "Enter Custom Ability:", name, 127) || name.empty()) return;
   // A custom ability adds no bonus, so the price stays.
-  gear::ChangeSpecialAbilities(*c, position, gConfigData->MagicTables, [&](RGMagicItem& magic) {
+  gear::ChangeSpecialAbilities(*GetCharacter(), position, gConfigData->MagicTables, [&](RGMagicItem& magic) {
     magic.AddSpecial(name);
     return true;
   });
@@ -361,15 +361,15 @@ void RGCharGear::CmAddCustomAbility() {
 }
 
 void RGCharGear::CmRemoveSpecialAbility() {
-  character* c = GetCharacter();
-  const int position = Inventory->GetSelectedIndex();
-  if (!c || !gConfigData || gear::SpecialAbilityTable(*c, position) < 0) return;
-  const ItemCarried& item = c->ItemsCarried[static_cast<std::size_t>(position)];
+  const int position = SpecialAbilityItem(false);
+  if (position < 0) return;
+  character& c = *GetCharacter();
+  const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
   if (!item.MagicItem || item.MagicItem->specials.Empty()) return;
   const std::vector<std::string> abilities = item.MagicItem->specials.Items;
   const int chosen = PickEntry(abilities, "Selection", kSelectOne);
   if (chosen < 0) return;
-  gear::ChangeSpecialAbilities(*c, position, gConfigData->MagicTables, [&](RGMagicItem& magic) {
+  gear::ChangeSpecialAbilities(c, position, gConfigData->MagicTables, [&](RGMagicItem& magic) {
     magic.specials.Items.erase(magic.specials.Items.begin() + chosen);
     return true;
   });

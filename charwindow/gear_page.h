@@ -85,5 +85,9 @@ class RGCharGear : public RGPage {
   void ChangeQuantity(bool add);
   void AddGoods(bool gems);
   void NotEnoughMoney();
+  // The selected item's position when it can carry special abilities (a weapon,
+  // armour or shield); -1 otherwise. For adding, an item without an enhancement
+  // is refused with a message.
+  int SpecialAbilityItem(bool adding);
   void PlaceControls();
 };

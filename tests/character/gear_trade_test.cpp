@@ -12,30 +12,14 @@
 
 #include "character/character.h"
 #include "rules/config_data.h"
-#include "tests/support/vellumar_test.h"
+#include "tests/character/shipped_items_fixture.h"
 
 namespace {
 
 constexpr int kGold = 100;
 
-class GearTradeTest : public VellumarTest {
+class GearTradeTest : public ShippedItemsTest {
  protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
-    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
-  }
-
-  static int Object(const std::string& name) { return gConfigData->FindObject(name, false); }
-
-  static character WithPurse(int copper) {
-    character c("Shopper");
-    c.Race = *gConfigData->RaceByName("Human");
-    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, 10);
-    c.Coins.SetValue(copper);
-    return c;
-  }
-
   // The purse plus what selling every item would give back: no trade may change it.
   static long long Holdings(character& c) {
     long long total = c.Coins.GetTotalValue();

@@ -81,11 +81,7 @@ TEST_F(CharacterWindowTest, TheSkillsFeatsSpellsAndNotesPagesOfAWizardUnderXvfb)
       EXPECT_NE(image, before) << shot.name << ": the page did not change";
       before = image;
       images.push_back(image);
-      if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
-        const fs::path where(keep);
-        const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
-        fs::copy_file(png, folder / png.filename(), fs::copy_options::overwrite_existing);
-      }
+      KeepScreenshot(png);
     }
   }
   StopProgram(program);

@@ -38,9 +38,5 @@ TEST_F(CharacterWindowTest, ALevelFiveCharacterOnTheMainPageUnderXvfb) {
   EXPECT_EQ(image.size(), QSize(1280, 800));
   EXPECT_GT(SampledColours(image), 8u) << "the screen is blank";
   // Kept beside the main window's screenshot, or in the folder named.
-  if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
-    const fs::path where(keep);
-    const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
-    fs::copy_file(shot, folder / "character-window.png", fs::copy_options::overwrite_existing);
-  }
+  KeepScreenshot(shot);
 }

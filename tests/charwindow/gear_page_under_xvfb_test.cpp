@@ -63,11 +63,7 @@ TEST_F(CharacterWindowTest, TheGearPageOfAFighterUnderXvfb) {
     const fs::path png = TempPath("gear-page.png");
     image = screen.SettledScreenshot(png);
     EXPECT_NE(image, before) << "the page did not change";
-    if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
-      const fs::path where(keep);
-      const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
-      fs::copy_file(png, folder / png.filename(), fs::copy_options::overwrite_existing);
-    }
+    KeepScreenshot(png);
   }
   StopProgram(program);
   ASSERT_TRUE(shown);

@@ -4,6 +4,7 @@
 // maximised and no tip of the day shows.
 #include <sys/types.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/ini.h"
@@ -22,4 +23,15 @@ inline pid_t StartCharacterFileOnDisplay(XvfbSession& screen, const std::filesys
   fs::copy_file(bin / "libkestrix.so", folder / "libkestrix.so", fs::copy_options::overwrite_existing);
   return screen.StartProgram({(folder / "vellumar").string(), file.string()},
                              {"XDG_CONFIG_HOME=" + (folder / "config").string(), "ASAN_OPTIONS=detect_leaks=0"});
+}
+
+// Copies a screenshot beside the one named by VELLUMAR_KEEP_SCREENSHOT (or into
+// the folder it names), for a person to look at; nothing when it is not set.
+inline void KeepScreenshot(const std::filesystem::path& png) {
+  namespace fs = std::filesystem;
+  const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT");
+  if (!keep) return;
+  const fs::path where(keep);
+  const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
+  fs::copy_file(png, folder / png.filename(), fs::copy_options::overwrite_existing);
 }
