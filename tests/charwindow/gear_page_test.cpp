@@ -131,6 +131,19 @@ TEST_F(GearPageTest, AFighterBuysEquipsAndSellsHisKit) {
             "1d8+3/19-20/x2");
   EXPECT_EQ(Cell(page->Inventory, mail, RGInventoryGrid::kStatsColumn), "+5");
 
+  // A second suit worn takes the first off; "Not Worn" takes it off too.
+  BuyFromTree(*page, "Padded Armor");
+  const int padded = RowNamed(*page, "Padded Armor");
+  ASSERT_GE(padded, 0);
+  ChooseInCell(*page->Inventory, padded, RGInventoryGrid::kEquippedColumn, "Worn");
+  EXPECT_EQ(Cell(page->Inventory, RowNamed(*page, "Chainmail"), RGInventoryGrid::kEquippedColumn), "Not worn");
+  EXPECT_EQ(c->CalcArmorClass(), 10 + 1 + 1 + 2);
+  ChooseInCell(*page->Inventory, padded, RGInventoryGrid::kEquippedColumn, "Not Worn");
+  EXPECT_EQ(Cell(page->Inventory, padded, RGInventoryGrid::kEquippedColumn), "Not worn");
+  ChooseInCell(*page->Inventory, RowNamed(*page, "Chainmail"), RGInventoryGrid::kEquippedColumn, "Worn");
+  MenuCommand(*page, RowNamed(*page, "Padded Armor"), RGInventoryGrid::kRemoveSelected);
+  EXPECT_EQ(Purse(), (200 - 15 - 150 - 20) * kGold);
+
   // Selling the armour gives its price back and takes its bonus away.
   MenuCommand(*page, RowNamed(*page, "Chainmail"), RGInventoryGrid::kRemoveSelected);
   EXPECT_EQ(Purse(), (200 - 15 - 20) * kGold);
