@@ -2,6 +2,7 @@
 
 #include "charwindow/character_ids.h"
 #include "charwindow/feats_page.h"
+#include "charwindow/gear_page.h"
 #include "charwindow/main_page.h"
 #include "charwindow/misc_page.h"
 #include "charwindow/notes_page.h"
@@ -43,7 +44,7 @@ const std::array<CharacterPageEntry, 8>& CharacterPageEntries() {
       {kSkillsPage, MakePage<RGCharSkills, kSkillsTitle>},
       {kFeatsPage, MakePage<RGCharFeats, kFeatsTitle>},
       {kSpellsPage, MakePage<RGCharSpells, kSpellsTitle>},
-      {kGearPage, MakePlaceholder<kGearTitle>},
+      {kGearPage, MakePage<RGCharGear, kGearTitle>},
       {kMiscPage, MakePage<RGCharMisc, kMiscTitle>},
       {kNotesPage, MakePage<RGCharNotes, kNotesTitle>},
       {kPrintPage, MakePage<RGCharPrint, kPrintTitle>},

@@ -57,15 +57,3 @@ class CharacterOnDisplay {
   pid_t program = -1;
   bool shown = false;  // the program's main window came up
 };
-
-// Copies a screenshot for a person to look at into the folder VELLUMAR_KEEP_SCREENSHOT
-// names (or the folder of the file it names); nothing without it.
-inline void KeepScreenshot(const std::filesystem::path& png, const std::string& keptName = {}) {
-  namespace fs = std::filesystem;
-  const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT");
-  if (!keep) return;
-  const fs::path where(keep);
-  const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
-  fs::copy_file(png, folder / (keptName.empty() ? png.filename() : fs::path(keptName)),
-                fs::copy_options::overwrite_existing);
-}
