@@ -23,7 +23,6 @@
 #include "creatures/encounter_tables.h"
 #include "dungeons/ui/dungeon_page.h"
 #include "platform/folders.h"
-#include "platform/launcher.h"
 #include "platform/qt/command_actions.h"
 #include "platform/qt/command_router.h"
 #include "platform/random.h"
@@ -31,6 +30,7 @@
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
+#include "tests/shell_services/recording_launcher.h"
 #include "tests/support_ui/shell_fixture.h"
 #include "xmldata/creature_database.h"
 
@@ -38,18 +38,6 @@ using namespace resources;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Stands for the desktop: records what the program asks it to open.
-class DungeonProgramOpened : public platform::Launcher {
- public:
-  DungeonProgramOpened() { platform::InstallLauncher(this); }
-  ~DungeonProgramOpened() override { platform::InstallLauncher(nullptr); }
-  int Open(const std::string& target) override {
-    opened.push_back(target);
-    return platform::kOpenStarted;
-  }
-  std::vector<std::string> opened;
-};
 
 class DungeonPagesProgramTest : public ShellTest {
  protected:
@@ -79,7 +67,7 @@ class DungeonPagesProgramTest : public ShellTest {
     return text.str();
   }
 
-  DungeonProgramOpened opened;
+  RecordingLauncher opened{ui};
 };
 
 }  // namespace
@@ -139,7 +127,7 @@ TEST_F(DungeonPagesProgramTest, ATwentyRoomDungeonIsMadeExportedSavedAndOpenedAg
   ASSERT_NE(roomItem, nullptr);
   TreeCommand(*window, roomItem, CM_TREEVIEWROOMEXPORT);
   ASSERT_EQ(opened.opened.size(), 1u);
-  const fs::path html = opened.opened[0];
+  const fs::path html = opened.opened[0].target;
   ASSERT_TRUE(fs::exists(html)) << html;
   EXPECT_NE(FileText(html).find(roomItem->Label()), std::string::npos);
 
