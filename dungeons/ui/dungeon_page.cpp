@@ -48,14 +48,8 @@ RGDungeonPage::RGDungeonPage(QWidget* parent, int id)
   level_->SetRange(1, 30);
   level_->SetValueQuiet(1);
   auto& r = Responses();
-  r.OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM) {
-    EvEditChanged(static_cast<int>(w));
-    return controls::LRESULT{0};
-  });
-  r.OnMessage(controls::RGM_SPINCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
-    EvSpinChanged(static_cast<int>(w), controls::TaggedValue(l));
-    return controls::LRESULT{0};
-  });
+  controls::AnswerTypedEdits(r, [this](int id) { EvEditChanged(id); });
+  controls::AnswerSpins(r, [this](int id, int value) { EvSpinChanged(id, value); });
   r.OnCommand(kSelectId, [this] { CmSelectTable(); });
   r.OnCommand(kBalanceId, [this] { CmBalance(); });
   r.OnCommand(CM_TREEEXPORTRTF, [this] { ExportRtf(); });

@@ -42,10 +42,7 @@ RGDungeonRoomPage::RGDungeonRoomPage(QWidget* parent, int id)
     : controls::RGCampaignControl(parent, id, QStringLiteral("Page"), 0, 0, 550, 300),
       nameEdit_(new controls::RGDataEdit(this, kNameId, QStringLiteral("None"), RoomPageFirstName(parent), 5, 50, 180,
                                          20, kNameLimit)) {
-  Responses().OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM) {
-    EvEditChanged(static_cast<int>(w));
-    return controls::LRESULT{0};
-  });
+  controls::AnswerTypedEdits(Responses(), [this](int id) { EvEditChanged(id); });
   AddTabStopWithTip(nameEdit_, QStringLiteral("Enter the Rooms Name"));
   AddTreeTabStop();
 }

@@ -63,14 +63,8 @@ RGDungeonTrapsPage::RGDungeonTrapsPage(QWidget* parent, int id)
   }
   examples_->onCloseUp = [this] { CmExampleTrap(); };
   auto& r = Responses();
-  r.OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM) {
-    EvEditChanged(static_cast<int>(w));
-    return controls::LRESULT{0};
-  });
-  r.OnMessage(controls::RGM_SPINCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
-    EvSpinChanged(static_cast<int>(w), controls::TaggedValue(l));
-    return controls::LRESULT{0};
-  });
+  controls::AnswerTypedEdits(r, [this](int id) { EvEditChanged(id); });
+  controls::AnswerSpins(r, [this](int id, int value) { EvSpinChanged(id, value); });
   r.OnCommand(kRandomId, [this] { CmRandom(); });
   AddTooltip(challengeRating_, QStringLiteral("Challenge Rating of the trap"));
   AddTooltip(searchDc_, QStringLiteral("Search check DC to find"));

@@ -1,5 +1,6 @@
 // The dungeon page of a campaign window, for a dungeon and for an encounter group.
 #include <QTest>
+#include <QToolButton>
 #include <filesystem>
 #include <string>
 

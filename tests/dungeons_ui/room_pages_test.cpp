@@ -1,6 +1,7 @@
 // The room, features and trap pages of a campaign window.
 #include <QApplication>
 #include <QTest>
+#include <QToolButton>
 #include <string>
 
 #include "controls/buttons.h"
