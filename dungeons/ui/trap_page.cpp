@@ -32,13 +32,13 @@ struct TrapTextField {
 const std::array<TrapTextField, RGDungeonTrapsPage::kTextCount> kTrapTextFields = {{
     {RGDungeonTrapsPage::kNameId, 5, 30, 180, kTrapTextLimit, "Name of the trap", &RGTrap::name},
     {RGDungeonTrapsPage::kTypeId, 185, 30, 180, kTrapTextLimit, "Type", &RGTrap::type},
-    {RGDungeonTrapsPage::kAttackId, 5, 60, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::attack},
-    {RGDungeonTrapsPage::kDamageId, 185, 60, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::damage},
-    {RGDungeonTrapsPage::kTriggerId, 5, 90, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::trigger},
-    {RGDungeonTrapsPage::kResetId, 185, 90, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::reset},
-    {RGDungeonTrapsPage::kCostId, 5, 120, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::cost},
-    {RGDungeonTrapsPage::kSpecialId, 185, 120, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::special},
-    {RGDungeonTrapsPage::kNoteId, 35, 220, 300, kTrapNoteLimit, "Special note", &RGTrap::note},
+    {RGDungeonTrapsPage::kAttackId, 5, 65, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::attack},
+    {RGDungeonTrapsPage::kDamageId, 185, 65, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::damage},
+    {RGDungeonTrapsPage::kTriggerId, 5, 100, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::trigger},
+    {RGDungeonTrapsPage::kResetId, 185, 100, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::reset},
+    {RGDungeonTrapsPage::kCostId, 5, 135, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::cost},
+    {RGDungeonTrapsPage::kSpecialId, 185, 135, 180, kTrapTextLimit, "Trap To-hit", &RGTrap::special},
+    {RGDungeonTrapsPage::kNoteId, 45, 255, 300, kTrapNoteLimit, "Special note", &RGTrap::note},
 }};
 
 controls::RGNumericSpinner* MakeTrapSpinner(QWidget* page, int id, int y, int minimum, int maximum) {
@@ -53,10 +53,10 @@ controls::RGNumericSpinner* MakeTrapSpinner(QWidget* page, int id, int y, int mi
 RGDungeonTrapsPage::RGDungeonTrapsPage(QWidget* parent, int id)
     : controls::RGCampaignControl(parent, id, QStringLiteral("Page"), 0, 0, 550, 300),
       examples_(new controls::RGDropDownBox(this, kExampleListId, 5, 5, 180)),
-      challengeRating_(MakeTrapSpinner(this, kChallengeRatingId, 140, 0, 20)),
-      searchDc_(MakeTrapSpinner(this, kSearchDcId, 165, 10, 40)),
-      disableDc_(MakeTrapSpinner(this, kDisableDcId, 190, 10, 40)),
-      random_(new controls::RGTextureButton(this, kRandomId, QStringLiteral("Random"), 5, 240, 65, 29)) {
+      challengeRating_(MakeTrapSpinner(this, kChallengeRatingId, 175, 0, 20)),
+      searchDc_(MakeTrapSpinner(this, kSearchDcId, 200, 10, 40)),
+      disableDc_(MakeTrapSpinner(this, kDisableDcId, 225, 10, 40)),
+      random_(new controls::RGTextureButton(this, kRandomId, QStringLiteral("Random"), 5, 285, 65, 29)) {
   for (std::size_t i = 0; i < kTrapTextFields.size(); ++i) {
     const TrapTextField& f = kTrapTextFields[i];
     edits_[i] = new controls::RGDataEdit(this, f.id, QStringLiteral("None"), QString(), f.x, f.y, f.w, 20, f.limit);
@@ -158,17 +158,18 @@ void RGDungeonTrapsPage::CmRandom() {
 void RGDungeonTrapsPage::paintEvent(QPaintEvent* event) {
   controls::RGCampaignControl::paintEvent(event);
   QPainter painter(this);
-  DrawSmallLabel(painter, 5, 55, QStringLiteral("Trap Name"));
-  DrawSmallLabel(painter, 185, 55, QStringLiteral("Trap Type"));
-  DrawSmallLabel(painter, 5, 85, QStringLiteral("Trap Attack"));
-  DrawSmallLabel(painter, 185, 85, QStringLiteral("Trap Damage"));
-  DrawSmallLabel(painter, 5, 115, QStringLiteral("Trap Trigger"));
-  DrawSmallLabel(painter, 185, 115, QStringLiteral("Trap Reset"));
-  DrawSmallLabel(painter, 5, 145, QStringLiteral("Trap Cost"));
-  DrawLabel(painter, 85, 145, QStringLiteral("Trap CR:"));
-  DrawLabel(painter, 85, 170, QStringLiteral("Search DC:"));
-  DrawLabel(painter, 85, 195, QStringLiteral("Disable Device DC:"));
-  DrawLabel(painter, 5, 230, QStringLiteral("Note:"));
+  // Each text's label sits under its edit.
+  DrawSmallLabel(painter, 5, 52, QStringLiteral("Trap Name"));
+  DrawSmallLabel(painter, 185, 52, QStringLiteral("Trap Type"));
+  DrawSmallLabel(painter, 5, 87, QStringLiteral("Trap Attack"));
+  DrawSmallLabel(painter, 185, 87, QStringLiteral("Trap Damage"));
+  DrawSmallLabel(painter, 5, 122, QStringLiteral("Trap Trigger"));
+  DrawSmallLabel(painter, 185, 122, QStringLiteral("Trap Reset"));
+  DrawSmallLabel(painter, 5, 157, QStringLiteral("Trap Cost"));
+  DrawLabel(painter, 40, 180, QStringLiteral("Trap CR:"));
+  DrawLabel(painter, 40, 205, QStringLiteral("Search DC:"));
+  DrawLabel(painter, 40, 230, QStringLiteral("Disable Device DC:"));
+  DrawLabel(painter, 5, 265, QStringLiteral("Note:"));
 }
 
 void RGDungeonTrapsPage::hideEvent(QHideEvent* event) {
