@@ -9,6 +9,7 @@
 // the later ones), Qt's offscreen platform unless QT_QPA_PLATFORM says another.
 // Counters (medians over the iterations): wall, CPU (user + system) and peak
 // resident memory of each process, and the program's over the minimal window's.
+// VELLUMAR_BENCH_PROGRAM names another build of the program to measure instead.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -61,9 +62,16 @@ StartupFolders& Folders() {
   return folders;
 }
 
+// The program measured: this build's, or another build's named by
+// VELLUMAR_BENCH_PROGRAM (to compare two versions in one run).
+fs::path ProgramToMeasure() {
+  const char* other = std::getenv("VELLUMAR_BENCH_PROGRAM");
+  return other && *other ? fs::path(other) : fs::path(VELLUMAR_PROGRAM);
+}
+
 // The program runs from a folder of its own, which becomes its program folder.
 void PlaceProgram(const fs::path& folder) {
-  for (const fs::path& from : {fs::path(VELLUMAR_PROGRAM), fs::path(VELLUMAR_KESTRIX)}) {
+  for (const fs::path& from : {ProgramToMeasure(), fs::path(VELLUMAR_KESTRIX)}) {
     std::error_code ec;
     fs::create_hard_link(from, folder / from.filename(), ec);
     if (ec) fs::copy_file(from, folder / from.filename(), fs::copy_options::overwrite_existing);
