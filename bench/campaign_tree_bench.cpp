@@ -15,6 +15,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/tree_branches.h"
+#include "campaign/tree_model.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 
@@ -105,8 +106,9 @@ void BM_CampaignTreeBuild(benchmark::State& state) {
 BENCHMARK(BM_CampaignTreeBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same build at a quarter, one and four times the size (sorted insertion
-// on), to show how it grows per 4x items; the floor is BM_BaselineVectorInserts
-// at the same item counts.
+// on), to show how it grows per 4x items; the floors are BM_BaselinePlainTreeScaled
+// (the same tree of plain heap nodes) and BM_BaselineVectorInserts at the same
+// item counts.
 void BM_CampaignTreeBuildScaled(benchmark::State& state) {
   BuildCampaignTrees(state, LargeCampaign(static_cast<int>(state.range(0))), 1);
 }
@@ -134,6 +136,61 @@ struct PlainNode {
   int index = -1;
   void* object = nullptr;
 };
+
+// The floor of the scaled builds as a tree: the same items in the same shape,
+// each a node made with new holding its label, its own small record made with
+// new and a vector of its children, built in order and freed whole. It makes
+// as many allocations of about the same sizes as the editor tree, with no
+// sorting, observers or bookkeeping, so its growth per 4x items is what the
+// allocator and the memory of this machine give to any tree of heap nodes.
+struct PlainTreeNode {
+  std::string label;
+  std::unique_ptr<PlainNode> record;
+  std::vector<std::unique_ptr<PlainTreeNode>> children;
+};
+
+struct PlainTreeShape {
+  std::string label;
+  std::vector<PlainTreeShape> children;
+};
+
+PlainTreeShape ShapeOf(const RGTreeItem& item) {
+  PlainTreeShape shape{item.Label(), {}};
+  shape.children.reserve(static_cast<std::size_t>(item.ChildCount()));
+  for (int i = 0; i < item.ChildCount(); ++i) shape.children.push_back(ShapeOf(*item.Child(i)));
+  return shape;
+}
+
+void BuildPlainTree(PlainTreeNode& node, const PlainTreeShape& shape) {
+  for (const PlainTreeShape& child : shape.children) {
+    auto made = std::make_unique<PlainTreeNode>();
+    made->label = child.label;
+    made->record = std::make_unique<PlainNode>(PlainNode{child.label, 3, 0, nullptr});
+    BuildPlainTree(*made, child);
+    node.children.push_back(std::move(made));
+  }
+}
+
+void BM_BaselinePlainTreeScaled(benchmark::State& state) {
+  SetUpConfiguration();
+  gConfigData->AlphabeticalSort = 1;
+  PlainTreeShape shape;
+  int items = 0;
+  {
+    RGCampaignTree tree(0, gConfigData, &LargeCampaign(static_cast<int>(state.range(0))));
+    tree.BuildRoots();
+    shape = ShapeOf(*tree.Tree.Root());
+    items = tree.Tree.Count();
+  }
+  for (auto _ : state) {
+    PlainTreeNode root;
+    BuildPlainTree(root, shape);
+    benchmark::DoNotOptimize(root.children.data());
+  }
+  state.counters["items"] = items;
+  state.SetItemsProcessed(state.iterations() * items);
+}
+BENCHMARK(BM_BaselinePlainTreeScaled)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_BaselineVectorInserts(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));

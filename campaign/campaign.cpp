@@ -148,10 +148,13 @@ bool Campaign::RemoveDungeon(int index) {
   return true;
 }
 
-std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon) {
+std::filesystem::path CampaignFolder(const Campaign& campaign) {
   const std::filesystem::path file(campaign.FileName);
-  const std::filesystem::path folder = file.is_absolute() ? file.parent_path() : std::filesystem::path(GetCampaignsFolder());
-  return CampaignOutputFile(folder, dungeon.GetMapSettings().name, "mpd");
+  return file.is_absolute() ? file.parent_path() : std::filesystem::path(GetCampaignsFolder());
+}
+
+std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon) {
+  return CampaignOutputFile(CampaignFolder(campaign), dungeon.GetMapSettings().name, "mpd");
 }
 
 std::filesystem::path CampaignOutputFile(const std::filesystem::path& folder, std::string_view name,

@@ -166,6 +166,10 @@ class Campaign {
   mutable bool populationsWritten_ = true;
 };
 
+// The folder of the campaign's files: its file's folder, or the campaigns folder
+// while the campaign's file name is not a full path.
+std::filesystem::path CampaignFolder(const Campaign& campaign);
+
 // The map file of a campaign's dungeon: "<dungeon name>.mpd", the name made
 // safe for a file name, beside the campaign's file (in the campaigns folder
 // while the campaign's file name is not a full path).

@@ -30,6 +30,8 @@ enum TreeMenuCommand : int {
   CM_TREEAPPLYTEMPLATE = 27604,
   CM_TREESENDTOMAP = 27605,
   CM_TREEVIEWROOMEXPORT = 27711,
+  // Sent on to the page shown for the item (the dungeon page's rich-text export).
+  CM_TREEEXPORTRTF = 27712,
 };
 
 // The entries, in order, for an item with this record; none for an item

@@ -148,9 +148,11 @@ void DrawHeaderBox(DrawingCanvas& dc, int x, int y, int w, int h, std::string_vi
     dc.FillRect(bar, kCanvasBlack);
     DrawTextInRect(dc, bar, caption, 1, kFormatMiddleCentred);
   } else {
+    // The low bar's caption is written small and white, as on a paper sheet: black
+    // on the black bar it would show only where the background mode is opaque.
     const CanvasRect bar{x, y - 10, x + w, y};
     dc.FillRect(bar, kCanvasBlack);
-    DrawTextInRect(dc, bar, caption, 4, kFormatMiddleCentred);
+    DrawTextInRect(dc, bar, caption, 3, kFormatMiddleCentred);
   }
 }
 

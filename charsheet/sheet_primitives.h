@@ -68,7 +68,7 @@ void DrawTitleBar(DrawingCanvas& dc, int x, int y, int w, int h, std::string_vie
 void DrawShadedBar(DrawingCanvas& dc, int x, int y, int w, int h, std::string_view title, std::string_view subtitle,
                    bool dark);
 // A value box with a black caption bar above it: 20 high with a white caption, or
-// 10 high (smallCaption) with the caption in black.
+// 10 high (smallCaption) with a small white caption.
 void DrawHeaderBox(DrawingCanvas& dc, int x, int y, int w, int h, std::string_view caption, std::string_view value,
                    bool smallCaption, bool smallValue);
 

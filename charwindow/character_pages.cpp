@@ -2,10 +2,12 @@
 
 #include "charwindow/character_ids.h"
 #include "charwindow/feats_page.h"
+#include "charwindow/gear_page.h"
 #include "charwindow/main_page.h"
 #include "charwindow/misc_page.h"
 #include "charwindow/notes_page.h"
 #include "charwindow/placeholder_page.h"
+#include "charwindow/printout_page.h"
 #include "charwindow/skills_page.h"
 #include "charwindow/spells_page.h"
 
@@ -31,7 +33,7 @@ constexpr char kMiscTitle[] = "Misc";
 constexpr char kSpellsTitle[] = "Spells";
 constexpr char kGearTitle[] = "Gear";
 constexpr char kNotesTitle[] = "Notes";
-constexpr char kPrintTitle[] = "Character Sheet";
+constexpr char kPrintTitle[] = "Character Printout";
 
 }  // namespace
 
@@ -42,10 +44,10 @@ const std::array<CharacterPageEntry, 8>& CharacterPageEntries() {
       {kSkillsPage, MakePage<RGCharSkills, kSkillsTitle>},
       {kFeatsPage, MakePage<RGCharFeats, kFeatsTitle>},
       {kSpellsPage, MakePage<RGCharSpells, kSpellsTitle>},
-      {kGearPage, MakePlaceholder<kGearTitle>},
+      {kGearPage, MakePage<RGCharGear, kGearTitle>},
       {kMiscPage, MakePage<RGCharMisc, kMiscTitle>},
       {kNotesPage, MakePage<RGCharNotes, kNotesTitle>},
-      {kPrintPage, MakePlaceholder<kPrintTitle>},
+      {kPrintPage, MakePage<RGCharPrint, kPrintTitle>},
   }};
   return entries;
 }

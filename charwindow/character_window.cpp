@@ -174,6 +174,7 @@ void RGCharacterMDIChild::RegisterResponses() {
     else ExportHtml(resources::CM_EXPORTSHEET);
   });
   r.OnCommand(CM_EXPORTRTFSTATBLOCK, [this] { ExportRtfStatblock(); });
+  RegisterPrintResponses();
   r.OnMessage(RGM_REFRESH, [this](WPARAM, LPARAM) { return EvPagesChanged(); });
   r.OnMessage(RGM_CHARACTERREQUEST, [this](WPARAM w, LPARAM l) { return EvCharacterRequest(w, l); });
 }

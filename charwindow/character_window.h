@@ -69,6 +69,10 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   void CmMisc();
   void CmNotes();
   void CmPrintout();
+  // The printed sheet on the printer, and its preview in place of the main window;
+  // neither does anything for a character without a class.
+  void CmPrint();
+  void CmPrintPreview();
 
   // ---- What the pages call ----
   // Makes the class current; a character without levels takes its first level in it.
@@ -108,6 +112,7 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   void CreatePages();
   void CreateButtons();
   void RegisterResponses();
+  void RegisterPrintResponses();
   void RegisterToolTips();
   void ReadWindowSettings();
   void WriteWindowSettings();

@@ -187,10 +187,17 @@ endif()
 if(VELLUMAR_BENCH)
   find_package(benchmark REQUIRED)
   file(GLOB bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+  if(VELLUMAR_UI)
+    # The floor of the process start-up benchmark: a bare Qt main window with a menu bar.
+    add_executable(minimal_qt_window ${PROJECT_SOURCE_DIR}/bench/minimal_window/minimal_window.cpp
+                                     ${PROJECT_SOURCE_DIR}/shell/exit_when_drawn.cpp)
+    target_include_directories(minimal_qt_window PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(minimal_qt_window PRIVATE Qt6::Widgets)
+  endif()
   foreach(src IN LISTS bench_sources)
     get_filename_component(name ${src} NAME_WE)
     # Benchmarks of windows (named after them) need the window side.
-    if(name MATCHES "^(startup|map_view)|_window_" AND NOT VELLUMAR_UI)
+    if(name MATCHES "^(startup|map_view|process_startup)|_window_" AND NOT VELLUMAR_UI)
       continue()
     endif()
     add_executable(bench_${name} ${src})
@@ -200,6 +207,14 @@ if(VELLUMAR_BENCH)
       add_dependencies(bench_${name} kestrix)
     endif()
     target_compile_definitions(bench_${name} PRIVATE VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data")
+    # The whole program is started as a process, against a minimal Qt window.
+    if(name STREQUAL "process_startup_bench")
+      add_dependencies(bench_${name} vellumar kestrix minimal_qt_window)
+      target_compile_definitions(bench_${name} PRIVATE
+        VELLUMAR_PROGRAM="$<TARGET_FILE:vellumar>"
+        VELLUMAR_KESTRIX="$<TARGET_FILE:kestrix>"
+        MINIMAL_QT_WINDOW="$<TARGET_FILE:minimal_qt_window>")
+    endif()
     # The printed sheet is also measured on the Qt painter when the window layer is built.
     if(name MATCHES "^sheet" AND VELLUMAR_UI)
       target_link_libraries(bench_${name} PRIVATE platform_qt)

@@ -23,4 +23,18 @@ LRESULT NotifyParent(QWidget* control, unsigned message, LPARAM lParam) {
   return platform::qt::SendMessage(control->parentWidget(), message, static_cast<WPARAM>(ControlIdOf(control)), lParam);
 }
 
+void AnswerTypedEdits(platform::qt::ResponseTable& responses, std::function<void(int id)> edited) {
+  responses.OnMessage(RGM_EDITCHANGED, [edited = std::move(edited)](WPARAM w, LPARAM l) {
+    if (l != kEditLeftAfterChange) edited(static_cast<int>(w));
+    return LRESULT{0};
+  });
+}
+
+void AnswerSpins(platform::qt::ResponseTable& responses, std::function<void(int id, int value)> spun) {
+  responses.OnMessage(RGM_SPINCHANGED, [spun = std::move(spun)](WPARAM w, LPARAM l) {
+    spun(static_cast<int>(w), TaggedValue(l));
+    return LRESULT{0};
+  });
+}
+
 }  // namespace controls

@@ -2,6 +2,7 @@
 // The messages by which controls report to the page that holds them, sent
 // synchronously with platform::qt::SendMessage, wParam the control's id.
 #include <cstdint>
+#include <functional>
 
 #include "platform/qt/response_table.h"
 #include "platform/ui_services.h"
@@ -38,5 +39,12 @@ int ControlIdOf(const QWidget* control);
 
 // Sends a control's report to its parent window (the page); the page's answer.
 LRESULT NotifyParent(QWidget* control, unsigned message, LPARAM lParam);
+
+// For pages that store every change of a field as it is typed: the page's
+// handler gets the control id of each change; the report on leaving a field
+// afterwards is left out, as the text is stored already.
+void AnswerTypedEdits(platform::qt::ResponseTable& responses, std::function<void(int id)> edited);
+// The page's handler gets the spinner's id and its new value.
+void AnswerSpins(platform::qt::ResponseTable& responses, std::function<void(int id, int value)> spun);
 
 }  // namespace controls

@@ -75,33 +75,4 @@ QIcon CheckListPicture(int image) {
   return QIcon(pixmap);
 }
 
-std::vector<QIcon> ItemCategoryPictures() {
-  // Weapons in reds, armour in blues, shields, clothing and the rest.
-  const QColor colours[kItemImageCount] = {
-      {200, 70, 60}, {220, 120, 60}, {170, 40, 40}, {190, 90, 40}, {120, 30, 90}, {150, 60, 120},
-      {90, 140, 200}, {60, 100, 170}, {40, 60, 120}, {110, 110, 110}, {120, 170, 90}, {170, 150, 110}};
-  const char* letters = "SSMMEELMHSCG";
-  std::vector<QIcon> icons;
-  for (int i = 0; i < kItemImageCount; ++i) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(colours[i].darker(150));
-    p.setBrush(colours[i]);
-    if (i % 2 == 1 && i < 6)
-      p.drawEllipse(QRectF(1, 1, 14, 14));  // ranged weapons
-    else
-      p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
-    QFont font = p.font();
-    font.setPixelSize(10);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(QChar(letters[i])));
-    icons.emplace_back(pixmap);
-  }
-  return icons;
-}
-
 }  // namespace controls

@@ -174,16 +174,20 @@ void DungeonRoom::Generate(int newNumber) {
     treasure->generated = true;
   }
   if (contents.monster) GenerateEncounter();
-  if (contents.features) {
-    const int roll = RollDice(1, 100);
-    if (roll <= 40) {
-      RollMinorFeatures(RollDice(1, 4));
-    } else if (roll <= 80) {
-      RollMajorFeatures(RollDice(1, 4));
-    } else {
-      RollMinorFeatures(RollDice(1, 4));
-      RollMajorFeatures(RollDice(1, 4));
-    }
+  if (contents.features) RollFeatures(false);
+}
+
+void DungeonRoom::RollFeatures(bool emptyOther) {
+  const int roll = RollDice(1, 100);
+  if (roll <= 40) {
+    RollMinorFeatures(RollDice(1, 4));
+    if (emptyOther) RollMajorFeatures(0);
+  } else if (roll <= 80) {
+    if (emptyOther) RollMinorFeatures(0);
+    RollMajorFeatures(RollDice(1, 4));
+  } else {
+    RollMinorFeatures(RollDice(1, 4));
+    RollMajorFeatures(RollDice(1, 4));
   }
 }
 

@@ -65,6 +65,10 @@ class DungeonRoom {
   void RollMajorFeatures(int count);
   void RollMinorFeatures(int count);
   void RollMonsters(int count);
+  // The features step of a room's roll: a d% picks minor features only (1-40),
+  // major only (41-80) or both (81-100), each 1d4 of them. With `emptyOther`
+  // the list that is not rolled is emptied, else it is left as it was.
+  void RollFeatures(bool emptyOther);
 
   // Rolls the room's monster encounter on the dungeon's table, else on the
   // configuration's table of the rolled level; unchanged when neither gives one.

@@ -169,7 +169,8 @@ bool Save(const Store& store) {
   std::filesystem::path file = RegistryFile();
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  return SaveFileAtomically(file, text);
+  // Every start sets the same registration again: an unchanged store is not rewritten.
+  return SaveFileIfChanged(file, text);
 }
 
 // Adds the key and its missing parents; returns the key.

@@ -229,6 +229,13 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
   return ok;
 }
 
+bool SaveFileIfChanged(const std::filesystem::path& path, std::string_view bytes) {
+  // Read with a limit just past the new size: a longer file differs anyway.
+  const std::optional<std::string> old = ReadFileBytes(path, nullptr, bytes.size() + 1);
+  if (old && *old == bytes) return true;
+  return SaveFileAtomically(path, bytes);
+}
+
 std::string EncodeLegacyText(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);

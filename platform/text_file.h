@@ -50,6 +50,11 @@ std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path,
 // is returned.
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Saves as SaveFileAtomically does, unless the file already holds exactly these
+// bytes: then nothing is written (no wait for the disk) and true is returned.
+// For small settings files rewritten with the same contents again and again.
+bool SaveFileIfChanged(const std::filesystem::path& path, std::string_view bytes);
+
 // While one lives on this thread, atomic saves skip their own flush to disk; when
 // the outermost one ends it flushes each file system written to once. Saves that
 // write hundreds of files (a configuration with its sub-files) would otherwise

@@ -178,6 +178,10 @@ int PickTopLevelSkill() {
   return gConfigData->FindSkillByDisplayName(names[static_cast<std::size_t>(position)]);
 }
 
+int PickEntry(const std::vector<std::string>& entries, const std::string& caption, const std::string& prompt) {
+  return Choose(entries, caption, prompt, false);
+}
+
 int PickNumber(int low, int high, const std::string& prompt) {
   Entries numbers;
   for (long long n = low; n <= high; ++n) numbers.push_back(std::to_string(n));

@@ -4,6 +4,7 @@
 // the pick list, and answer which one: an index the caller uses, or -1 when the
 // user cancelled. They read the configuration and change nothing.
 #include <string>
+#include <vector>
 
 class character;
 
@@ -39,6 +40,9 @@ int PickFeatForCharacter(std::string& name, bool templates, const std::string& c
 int PickSkill();
 // A skill with specialised skills; its index found by name.
 int PickTopLevelSkill();
+// One of the texts in the pick list with its caption and prompt: the chosen
+// position, -1 on Cancel.
+int PickEntry(const std::vector<std::string>& entries, const std::string& caption, const std::string& prompt);
 // The numbers low to high: the chosen number's position counted from 1.
 int PickNumber(int low, int high, const std::string& prompt);
 // Weapons of Size below Medium and any "Rapier"; exotic weapons; every weapon.

@@ -105,5 +105,6 @@ bool TConfigData::WriteSysData() const {
   WriteColor(out, Color1);
   WriteColor(out, Color2);
   platform::WriteLine(out, "<\\sysconfig>");
-  return platform::SaveLegacyTextFile(SysDataPath(), out.str());
+  // Written whenever the View menu's enablers run, mostly with nothing changed.
+  return platform::SaveFileIfChanged(SysDataPath(), platform::EncodeLegacyText(out.str()));
 }

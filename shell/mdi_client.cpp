@@ -343,22 +343,7 @@ void RGMDIClient::CmFilePrintPreview() {
   if (!active || !active->widget() || !main) return;
   QPrinter& printer = app_.Printer();
   app_.BeginPrinting();
-  {
-    TApxPrintout printout(printer, "Print Preview", active->widget(), true);
-    TApxPreviewWin preview(
-        main, printer,
-        [&printout](QPrinter* p) {
-          QPainter painter(p);
-          printout.PrintPage(painter, 1);
-        },
-        [this] { CmFilePrint(); }, QStringLiteral("Print Preview"), 1);
-    preview.setGeometry(main->geometry());
-    preview.show();
-    main->hide();
-    preview.RunModal();
-    main->setGeometry(preview.geometry());
-    main->showMaximized();
-  }
+  PreviewInPlaceOfMain(main, printer, active->widget(), [this] { CmFilePrint(); });
   app_.EndPrinting();
 }
 

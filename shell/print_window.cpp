@@ -25,18 +25,23 @@ void TApxPrintout::GetDialogInfo(int& minPage, int&, int& selFrom, int&) const {
   selFrom = 0;
 }
 
-bool TApxPrintout::HasPage(int page) const {
-  int from = printer_.fromPage() > 0 ? printer_.fromPage() : 1;
-  int to = printer_.toPage() > 0 ? printer_.toPage() : 1;
-  return page >= from && page <= to;
+int TApxPrintout::PageCount() const {
+  auto* printable = dynamic_cast<platform::qt::PrintablePicture*>(window_);
+  return printable ? std::max(printable->PrintPageCount(), 1) : 1;
 }
 
-void TApxPrintout::PrintPage(QPainter& painter, int) {
+bool TApxPrintout::HasPage(int page) const {
+  int from = printer_.fromPage() > 0 ? printer_.fromPage() : 1;
+  int to = printer_.toPage() > 0 ? printer_.toPage() : PageCount();
+  return page >= from && page <= to && page <= PageCount();
+}
+
+void TApxPrintout::PrintPage(QPainter& painter, int pageNumber) {
   if (!window_) return;
   const QRect page = printer_.pageLayout().paintRectPixels(printer_.resolution());
   // A window with a picture of its own prints that picture, not its screen.
   if (auto* printable = dynamic_cast<platform::qt::PrintablePicture*>(window_)) {
-    printable->PaintForPrint(painter, QRect(QPoint(0, 0), page.size()));
+    printable->PaintPrintPage(painter, QRect(QPoint(0, 0), page.size()), pageNumber);
     return;
   }
   if (window_->width() <= 0 || window_->height() <= 0) return;
@@ -59,8 +64,13 @@ bool TApxPrintout::Print() {
   QPainter painter;
   if (!painter.begin(&printer_)) return false;
   bool first = true;
-  for (int page = 1; page <= 1 && HasPage(page); ++page) {
-    if (!first) printer_.newPage();
+  const int last = PageCount();
+  for (int page = 1; page <= last; ++page) {
+    if (!HasPage(page)) continue;
+    if (!first && !printer_.newPage()) {
+      painter.end();
+      return false;
+    }
     PrintPage(painter, page);
     first = false;
   }
@@ -80,6 +90,27 @@ bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data) {
   if (data.fromPage > 0 && data.toPage >= data.fromPage) printer.setFromTo(data.fromPage, data.toPage);
   else printer.setFromTo(0, 0);
   return true;
+}
+
+void PreviewInPlaceOfMain(QWidget* main, QPrinter& printer, QWidget* window, std::function<void()> print) {
+  TApxPrintout printout(printer, "Print Preview", window, true);
+  TApxPreviewWin preview(
+      main, printer,
+      [&printout](QPrinter* p) {
+        // The preview shows every page, whatever range the last print dialog chose.
+        QPainter painter(p);
+        for (int page = 1; page <= printout.PageCount(); ++page) {
+          if (page > 1) p->newPage();
+          printout.PrintPage(painter, page);
+        }
+      },
+      std::move(print), QStringLiteral("Print Preview"), printout.PageCount());
+  preview.setGeometry(main->geometry());
+  preview.show();
+  main->hide();
+  preview.RunModal();
+  main->setGeometry(preview.geometry());
+  main->showMaximized();
 }
 
 TApxPreviewWin::TApxPreviewWin(QWidget* parent, QPrinter& printer, std::function<void(QPrinter*)> paint,

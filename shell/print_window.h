@@ -32,11 +32,13 @@ class TApxPrintout {
   const std::string& Title() const { return title_; }
   // The page range the print dialog offers: from page 1.
   void GetDialogInfo(int& minPage, int& maxPage, int& selFrom, int& selTo) const;
-  // Pages between the printer's first and last page, both included.
+  // The pages of the window's picture: a printable picture's own count, else 1.
+  int PageCount() const;
+  // Pages between the printer's first and last page (every page for none), both included.
   bool HasPage(int page) const;
-  // Paints the window into the page through a painter transform.
+  // Paints the window (a printable picture: its page) into the page through a painter transform.
   void PrintPage(QPainter& painter, int page);
-  // Prints every page there is onto the printer; false when the printer failed.
+  // Prints every page in the printer's range onto it; false when the printer failed.
   bool Print();
 
  private:
@@ -48,6 +50,11 @@ class TApxPrintout {
 
 // Shows the print dialog and sets the printer from the answer; false on Cancel.
 bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data);
+
+// Previews every page of the window's picture (a printout titled "Print
+// Preview", scaled) modally in place of the main window, which afterwards takes
+// the preview's place, maximised. `print` is what the preview's Print button does.
+void PreviewInPlaceOfMain(QWidget* main, QPrinter& printer, QWidget* window, std::function<void()> print);
 
 class TApxPreviewWin : public QMainWindow, public platform::qt::CommandTarget {
   Q_OBJECT

@@ -54,3 +54,11 @@ QImage DrawSplashPicture() {
                    QStringLiteral("Character and Campaign Manager"));
   return image;
 }
+
+bool WriteMissingSplashPicture(const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / "splash.bmp";
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) || ec) return false;
+  // The picture is opaque: a 32-bit bitmap without alpha reads back the same.
+  return DrawSplashPicture().convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path.string()), "BMP");
+}

@@ -39,6 +39,7 @@
 #include "shell/mdi_client.h"
 #include "shell/program_icons.h"
 #include "shell/recent_files.h"
+#include "shell/splash_picture.h"
 #include "shell/version_info.h"
 
 using namespace resources;
@@ -86,6 +87,7 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   gConfigData->ReadSysData();
   SeedProgramFolder(start_.installedData);
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
+  WriteMissingSplashPicture(platform::ProgramFolder());
   platform::SetCurrentFolder(platform::ProgramFolder());
   recentFiles_ = std::make_unique<TRecentFiles>(platform::VellumarIniFile());
   // Every map saved goes on the recent-files list.

@@ -11,6 +11,8 @@
 #include "platform/ui_services.h"
 #include "shell/app_registration.h"
 #include "shell/automation.h"
+#include "shell/exit_when_drawn.h"
+#include "shell/main_frame.h"
 #include "shell/start_options.h"
 #include "shell/vellumar_app.h"
 
@@ -41,6 +43,7 @@ int VellumarMain(int argc, char** argv) {
     automation.Register();
     // Files named on the command line open as if dropped on the window.
     if (!options.files.empty()) vellumar.EvDropFiles(options.files);
+    if (ExitWhenDrawnRequested() && vellumar.MainWindow()) ExitOnceDrawn(*vellumar.MainWindow());
     return QApplication::exec();
   } catch (const std::exception& e) {
     platform::qt::ShowMessageBox(nullptr, e.what(), "Exception", platform::MB_OK);

@@ -3,7 +3,9 @@
 // configuration folder, so that a configuration received from someone else can
 // neither read nor delete anything else.
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct IncludeTarget {
@@ -24,6 +26,15 @@ IncludeTarget ResolveInclude(std::string_view href);
 // The same against the current folder's real path, already worked out by a
 // caller that resolves many includes.
 IncludeTarget ResolveInclude(std::string_view href, const std::filesystem::path& realFolder);
+
+// The real paths (links followed) of the folders whose files were resolved, for
+// a caller that resolves hundreds of includes in a few folders: each folder's
+// links are then followed once, not once per file.
+struct RealFolderPaths {
+  std::unordered_map<std::string, std::filesystem::path> folders;
+};
+// The same as above, with the folders' real paths kept in `known`.
+IncludeTarget ResolveInclude(std::string_view href, const std::filesystem::path& realFolder, RealFolderPaths& known);
 // The same with several folders the href may point into (real paths, links
 // followed); the href itself is taken against the current folder.
 IncludeTarget ResolveInclude(std::string_view href, const std::vector<std::filesystem::path>& realFolders);

@@ -111,6 +111,7 @@ class MainConfigReader {
   std::set<fs::path> read_;   // canonical paths of every file read so far
   std::string firstRepeat_;
   fs::path realFolder_;       // the configuration folder, links followed
+  RealFolderPaths realFolders_;  // the folders of the files included so far, links followed
   NameIndex feats_;
   NameIndex objects_;
 };
@@ -356,7 +357,7 @@ void MainConfigReader::ReadFileReference(xmlNode* e, int depth) {
 
 void MainConfigReader::FollowInclude(const std::string& href, int depth) {
   EnterConfigFolder();
-  const IncludeTarget target = ResolveInclude(href, realFolder_);
+  const IncludeTarget target = ResolveInclude(href, realFolder_, realFolders_);
   // A file that is not there is missing wherever it would lie (a moved configuration
   // still names its tables file by the old full path).
   if (target.missing) {

@@ -152,6 +152,10 @@ void TCampaignMDIChild::RegisterResponses() {
   r.OnCommand(CM_TREEDELETEDUNGEON, [this] { CmDeleteDungeon(); });
   r.OnCommand(resources::CM_CONTEXTHELP, [this] { CmContextHelp(); });
   r.OnEnable(resources::CM_CONTEXTHELP, [this](CommandEnabler& ce) { ce.SetCheck(helpMode_); });
+  // The page shown for the selected item carries out the commands that belong to it.
+  r.OnCommand(CM_TREEEXPORTRTF, [this] {
+    if (controls::RGCampaignControl* page = GetShownPage()) page->Responses().RunCommand(CM_TREEEXPORTRTF);
+  });
   // The tree's item commands reach the tree also when the window gets them first.
   for (int id : {CM_TREEADDITEM, CM_TREEDELETEITEM, CM_TREECOPYITEM, CM_TREECOPYNOTE, CM_TREEPASTENOTE})
     r.OnCommand(id, [this, id] { tree_->Responses().RunCommand(id); });

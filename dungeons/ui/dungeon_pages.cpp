@@ -2,7 +2,9 @@
 
 #include "campaign/ui/page_host.h"
 #include "dungeons/ui/dungeon_encounter_pages.h"
+#include "dungeons/ui/dungeon_room_pages.h"
 
 void RegisterDungeonPages(RGPageHost& host) {
+  RegisterDungeonRoomPages(host);
   RegisterDungeonEncounterPages(host);
 }

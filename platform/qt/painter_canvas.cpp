@@ -159,6 +159,13 @@ QImage RenderCanvasImage(int width, int height, const std::function<void(platfor
   return image;
 }
 
+void FitUnitsToArea(QPainter& painter, const QRect& area, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  const double scale = std::min(double(area.width()) / width, double(area.height()) / height);
+  painter.setViewport(area.x(), area.y(), static_cast<int>(width * scale), static_cast<int>(height * scale));
+  painter.setWindow(0, 0, width, height);
+}
+
 bool PrintCanvasPages(QPrinter& printer, int width, int height, int pageCount,
                       const std::function<void(platform::DrawingCanvas&, int page)>& draw) {
   if (width <= 0 || height <= 0) return false;
@@ -169,11 +176,8 @@ bool PrintCanvasPages(QPrinter& printer, int width, int height, int pageCount,
       painter.end();
       return false;
     }
-    // The page's units fill the printable area as far as their proportions allow.
     const QRect area = painter.viewport();
-    const double scale = std::min(double(area.width()) / width, double(area.height()) / height);
-    painter.setViewport(area.x(), area.y(), static_cast<int>(width * scale), static_cast<int>(height * scale));
-    painter.setWindow(0, 0, width, height);
+    FitUnitsToArea(painter, area, width, height);
     PainterCanvas canvas(painter);
     draw(canvas, page);
     painter.setViewport(area);

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <map>
@@ -41,6 +42,10 @@ class PainterCanvas : public platform::DrawingCanvas {
 
 // A width x height image filled white with the drawing on it.
 QImage RenderCanvasImage(int width, int height, const std::function<void(platform::DrawingCanvas&)>& draw);
+
+// Sets the painter so that width x height units fill `area` (device units) as
+// far as their proportions allow, from its top-left corner.
+void FitUnitsToArea(QPainter& painter, const QRect& area, int width, int height);
 
 // Prints pageCount pages on the printer, one page of width x height units on each
 // sheet of paper, scaled to its printable area keeping their proportions. False

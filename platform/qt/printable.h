@@ -15,6 +15,12 @@ class PrintablePicture {
   virtual QSize PrintSize() const = 0;
   // Paints the picture into `page` (device units of the painter), keeping its shape.
   virtual void PaintForPrint(QPainter& painter, const QRect& page) = 0;
+  // A picture of several pages: how many, and page `pageNumber` (from 1) painted as above.
+  virtual int PrintPageCount() { return 1; }
+  virtual void PaintPrintPage(QPainter& painter, const QRect& page, int pageNumber) {
+    (void)pageNumber;
+    PaintForPrint(painter, page);
+  }
 };
 
 }  // namespace platform::qt

@@ -35,8 +35,8 @@ TEST(TreeMenus, EntriesFollowTheItemsKind) {
       {NK_SKILL, "255 Remove this skill | 254 Copy this skill | 2009 About"},
       {NK_PROFESSION, "254 Delete selected profession | 255 Copy selected profession | 2009 About"},
       {NK_DUNGEON,
-       "881 Delete this dungeon | 254 Generate this dungeon randomly | 255 Add new room to this dungeon | - | 27605 "
-       "Send this dungeon to the map program"},
+       "881 Delete this dungeon | 254 Generate this dungeon randomly | 255 Add new room to this dungeon | - | 27712 "
+       "Export as rich text... | - | 27605 Send this dungeon to the map program"},
       {NK_ROOM,
        "254 Re-Generate this Room | 255 Remove this Room | - | 27711 View Export... | - | 27605 Send this room to the "
        "map program | - | 2009 About"},

@@ -71,13 +71,19 @@ TEST_F(CampaignWindowTest, SelectingAnItemShowsItsPageBoundToItsRecord) {
   EXPECT_EQ(notePage->EditedNote(), &w.EditedCampaign()->Notes[2]);
   EXPECT_EQ(host.Pages().size(), 2u);
 
-  // A folder hides every page; a kind whose page does not exist yet shows the empty pane.
+  // A folder hides every page; an id no page is registered for shows the empty pane.
   ASSERT_TRUE(Click("Dungeons"));
   EXPECT_EQ(w.GetShownPage(), nullptr);
   ASSERT_TRUE(Click("Lore"));
   ASSERT_TRUE(Click("Crypt"));
+  EXPECT_EQ(w.GetShownPage(), host.Page("DungeonPage"));
+  EXPECT_EQ(host.Pages().size(), 3u);
+  PageSelection unknown;
+  unknown.outcome = PageSelection::ShowPage;
+  unknown.page = "NoSuchPage";
+  EXPECT_FALSE(host.Select(unknown));
   EXPECT_EQ(w.GetShownPage(), nullptr);
-  EXPECT_EQ(host.Pages().size(), 2u);
+  EXPECT_EQ(host.Pages().size(), 3u);
   // The page fills the pane.
   ASSERT_TRUE(Click("Rumours"));
   EXPECT_EQ(notePage->geometry(), QRect(QPoint(0, 0), host.size()));

@@ -13,6 +13,7 @@
 #include "generators/treasure.h"
 #include "rules/config_data.h"
 #include "rules/object_data.h"
+#include "tests/character/shipped_items_fixture.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -20,24 +21,8 @@ namespace {
 constexpr int kLongsword = 1500;
 constexpr int kChainShirt = 10000;
 
-class ItemsTest : public VellumarTest {
+class ItemsTest : public ShippedItemsTest {
  protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
-    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
-  }
-
-  static int Object(const std::string& name) { return gConfigData->FindObject(name, false); }
-
-  static character WithPurse(int copper) {
-    character c("Shopper");
-    c.Race = *gConfigData->RaceByName("Human");
-    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, 10);
-    c.Coins.SetValue(copper);
-    return c;
-  }
-
   // The two heads of a double weapon (each 10 gp), appended to the configuration.
   static int AddDoubleWeapon() {
     for (int head : {0, static_cast<int>(kFlagSecondHead)}) {

@@ -144,3 +144,45 @@ TEST_F(PageOneTest, ValuesOutsideTheirNameListsPrintAsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Inside(const platform::CanvasRect& inner, const platform::CanvasRect& outer) {
+  return inner.Left >= outer.Left && inner.Right <= outer.Right && inner.Top >= outer.Top &&
+         inner.Bottom <= outer.Bottom;
+}
+
+// Every caption laid out on a black bar of page one (the weapon, armour and
+// ammunition sections included) must differ from the bar and fit its width, or the
+// paper shows an empty bar.
+TEST_F(PageOneTest, CaptionsOnBlackBarsAreReadableAndFitTheirBars) {
+  character c("Aldo");
+  Build(c, {15, 13, 14, 10, 12, 8}, {{"Fighter", 1}});
+  Give(c, "Longsword", kEquipMainHand);
+  Give(c, "Chainmail", kEquipWornArmor);
+  RecordingCanvas dc;
+  DrawSheetPageOne(dc, c);
+  std::vector<const Op*> bars;
+  for (const Op* fill : dc.OfKind(Op::Kind::Fill))
+    if (fill->FillColor == platform::kCanvasBlack) bars.push_back(fill);
+  int captions = 0;
+  for (const Op* text : dc.OfKind(Op::Kind::TextInRect)) {
+    for (const Op* bar : bars) {
+      if (!Inside(text->Rect, bar->Rect)) continue;
+      ++captions;
+      SCOPED_TRACE(text->Text);
+      EXPECT_NE(text->TextColor, platform::kCanvasBlack);
+      EXPECT_LE(charsheet::TextLength(text->Text) * text->Font.Width, bar->Rect.Right - bar->Rect.Left);
+    }
+  }
+  // The weapon row's eight small captions and the armour row's eight at the least.
+  EXPECT_GE(captions, 16);
+  for (const char* small : {"CRITICAL", "SPELL FAIL", "MAX DEX", "PENALTY"}) {
+    const Op* caption = dc.FirstText(small);
+    ASSERT_NE(caption, nullptr) << small;
+    EXPECT_EQ(caption->TextColor, platform::kCanvasWhite) << small;
+    EXPECT_EQ(caption->Rect.Bottom - caption->Rect.Top, 10) << small;
+  }
+}
+
+}  // namespace

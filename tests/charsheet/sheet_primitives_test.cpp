@@ -244,7 +244,7 @@ TEST(SheetBars, ShadedBarGreyByDarknessTextShiftedRight) {
   EXPECT_EQ(dc.Ops()[4].Format, 0x29u);
 }
 
-TEST(SheetBars, HeaderBoxCaptionBarHighWhiteOrLowBlack) {
+TEST(SheetBars, HeaderBoxCaptionBarHighOrLowWithAWhiteCaption) {
   RecordingCanvas dc;
   DrawHeaderBox(dc, 25, 420, 200, 25, "WEAPON", "Longsword", false, false);
   ASSERT_EQ(dc.Ops().size(), 4u);
@@ -256,7 +256,7 @@ TEST(SheetBars, HeaderBoxCaptionBarHighWhiteOrLowBlack) {
   EXPECT_EQ(dc.Ops()[3].TextColor, kWhite);
   EXPECT_EQ(dc.Ops()[3].Format, 0x25u);
 
-  // The low bar writes its caption in black: seen only where the mode is opaque.
+  // The low bar writes its caption small and white, readable on the bar whatever the background mode.
   RecordingCanvas low;
   DrawHeaderBox(low, 225, 420, 75, 25, "BONUS", "+8/+3", true, true);
   ASSERT_EQ(low.Ops().size(), 4u);
@@ -265,7 +265,8 @@ TEST(SheetBars, HeaderBoxCaptionBarHighWhiteOrLowBlack) {
   EXPECT_EQ(low.Ops()[2].Rect, (CanvasRect{225, 410, 300, 420}));
   EXPECT_EQ(low.Ops()[2].FillColor, kBlack);
   EXPECT_EQ(low.Ops()[3].Text, "BONUS");
-  EXPECT_EQ(low.Ops()[3].TextColor, kBlack);
-  EXPECT_EQ(low.Ops()[3].BackgroundColor, kWhite);
-  ExpectFont(low.Ops()[3], kLargeScript);
+  EXPECT_EQ(low.Ops()[3].Rect, (CanvasRect{225, 410, 300, 420}));
+  EXPECT_EQ(low.Ops()[3].TextColor, kWhite);
+  EXPECT_EQ(low.Ops()[3].BackgroundColor, kBlack);
+  ExpectFont(low.Ops()[3], kSmallScript);
 }

@@ -50,14 +50,12 @@ std::unique_ptr<character> MakeWizardFive(platform::RecordingUi& ui) {
 TEST_F(CharacterWindowTest, TheSkillsFeatsSpellsAndNotesPagesOfAWizardUnderXvfb) {
   Start(true);
   const std::unique_ptr<character> hero = MakeWizardFive(ui);
-  const fs::path file = TempPath("Ysolde Marr.xml");
-  ASSERT_TRUE(WriteCharacterDocument(*hero, file.string()));
-  app.reset();
-  XvfbSession screen;
-  ASSERT_FALSE(screen.Display().empty()) << "Xvfb could not be started";
-  pid_t program = StartCharacterFileOnDisplay(screen, TempPath(""), file);
-  ASSERT_GT(program, 0);
-  const bool shown = screen.WaitForWindow("Vellumar - ", 60);
+  CharacterOnDisplay run(TempPath(""), *hero, "Ysolde Marr.xml", app);
+  ASSERT_TRUE(run.written);
+  ASSERT_FALSE(run.screen.Display().empty()) << "Xvfb could not be started";
+  ASSERT_GT(run.program, 0);
+  XvfbSession& screen = run.screen;
+  const bool shown = run.shown;
   struct Shot {
     const char* key;
     const char* name;
@@ -81,14 +79,10 @@ TEST_F(CharacterWindowTest, TheSkillsFeatsSpellsAndNotesPagesOfAWizardUnderXvfb)
       EXPECT_NE(image, before) << shot.name << ": the page did not change";
       before = image;
       images.push_back(image);
-      if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
-        const fs::path where(keep);
-        const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
-        fs::copy_file(png, folder / png.filename(), fs::copy_options::overwrite_existing);
-      }
+      KeepScreenshot(png);
     }
   }
-  StopProgram(program);
+  run.Stop();
   ASSERT_TRUE(shown);
   ASSERT_EQ(images.size(), std::size(shots)) << "the keys could not be pressed on the display";
   for (const QImage& image : images) EXPECT_GT(SampledColours(image), 8u);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "character/character.h"
 #include "character/rule_choices.h"
@@ -84,7 +85,9 @@ class CharacterWindowTest : public ShellTest {
   // A human fighter 5 made by the rules alone: the first level at its die's
   // maximum, then 6, 7, 8 and 5; Str 16, Dex 13, Con 14, Int 10, Wis 12, Cha 8.
   // Every pick list the rules ask takes its first entry.
-  std::unique_ptr<character> MakeFighterFive(const std::string& name) {
+  std::unique_ptr<character> MakeFighterFive(const std::string& name) { return MakeFighter(name, {6, 7, 8, 5}); }
+  // The same fighter with a level more for each hit die roll given after the first level.
+  std::unique_ptr<character> MakeFighter(const std::string& name, const std::vector<int>& laterHitDice) {
     auto made = std::make_unique<character>(name);
     character& c = *made;
     const int fighter = gConfigData->FindClass("Fighter", false);
@@ -92,7 +95,7 @@ class CharacterWindowTest : public ShellTest {
     ui.pickAnswers.assign(40, 0);
     c.SetRace(*gConfigData->RaceByName("Human"));
     SelectClass(c, fighter);
-    for (int roll : {6, 7, 8, 5}) {
+    for (int roll : laterHitDice) {
       ScriptDice(10, {roll});
       c.AddLevel(-1);
       c.AddClassFreeFeats(fighter);

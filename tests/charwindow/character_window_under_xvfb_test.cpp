@@ -20,27 +20,19 @@ TEST_F(CharacterWindowTest, ALevelFiveCharacterOnTheMainPageUnderXvfb) {
   hero->Age = 27;
   hero->Height = 70;
   hero->Weight = 180;
-  const fs::path file = TempPath("Brannoc Vell.xml");
-  ASSERT_TRUE(WriteCharacterDocument(*hero, file.string()));
   // The program of this test ends before the one on the display starts in its folder.
-  app.reset();
-  XvfbSession screen;
-  ASSERT_FALSE(screen.Display().empty()) << "Xvfb could not be started";
-  pid_t program = StartCharacterFileOnDisplay(screen, TempPath(""), file);
-  ASSERT_GT(program, 0);
-  const bool shown = screen.WaitForWindow("Vellumar - ", 60);
+  CharacterOnDisplay run(TempPath(""), *hero, "Brannoc Vell.xml", app);
+  ASSERT_TRUE(run.written);
+  ASSERT_FALSE(run.screen.Display().empty()) << "Xvfb could not be started";
+  ASSERT_GT(run.program, 0);
   const fs::path shot = TempPath("character-window.png");
   QImage image;
-  if (shown) image = screen.SettledScreenshot(shot);
-  StopProgram(program);
-  ASSERT_TRUE(shown);
+  if (run.shown) image = run.screen.SettledScreenshot(shot);
+  run.Stop();
+  ASSERT_TRUE(run.shown);
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(1280, 800));
   EXPECT_GT(SampledColours(image), 8u) << "the screen is blank";
   // Kept beside the main window's screenshot, or in the folder named.
-  if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
-    const fs::path where(keep);
-    const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
-    fs::copy_file(shot, folder / "character-window.png", fs::copy_options::overwrite_existing);
-  }
+  KeepScreenshot(shot, "character-window.png");
 }

@@ -4,9 +4,14 @@
 // maximised and no tip of the day shows.
 #include <sys/types.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
 
+#include "charsheet/character_exports.h"
 #include "platform/ini.h"
+#include "shell/vellumar_app.h"
 #include "tests/support_ui/xvfb_session.h"
 
 // `folder` is the test's own folder, whose ini file the program reads. The
@@ -23,3 +28,32 @@ inline pid_t StartCharacterFileOnDisplay(XvfbSession& screen, const std::filesys
   return screen.StartProgram({(folder / "vellumar").string(), file.string()},
                              {"XDG_CONFIG_HOME=" + (folder / "config").string(), "ASAN_OPTIONS=detect_leaks=0"});
 }
+
+// A character written to a file in the test's own folder, the test's own program
+// ended, and the built program started with the file on a virtual display of its
+// own; that program ends at Stop or with this object.
+class CharacterOnDisplay {
+ public:
+  CharacterOnDisplay(const std::filesystem::path& folder, character& hero, const std::string& fileName,
+                     std::unique_ptr<RGVellumar>& testProgram) {
+    const std::filesystem::path file = folder / fileName;
+    written = WriteCharacterDocument(hero, file.string());
+    testProgram.reset();
+    if (!written || screen.Display().empty()) return;
+    program = StartCharacterFileOnDisplay(screen, folder, file);
+    shown = program > 0 && screen.WaitForWindow("Vellumar - ", 60);
+  }
+  ~CharacterOnDisplay() { Stop(); }
+  CharacterOnDisplay(const CharacterOnDisplay&) = delete;
+  CharacterOnDisplay& operator=(const CharacterOnDisplay&) = delete;
+
+  void Stop() {
+    if (program > 0) StopProgram(program);
+    program = -1;
+  }
+
+  XvfbSession screen;
+  bool written = false;
+  pid_t program = -1;
+  bool shown = false;  // the program's main window came up
+};

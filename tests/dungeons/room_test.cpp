@@ -281,3 +281,33 @@ TEST_F(RoomTest, NamesKeepToTheirField) {
 }
 
 }  // namespace
+
+// The features roll of the room's page: the list that the band does not roll is emptied.
+TEST_F(RoomTest, RollingFeaturesAnewEmptiesTheListNotRolled) {
+  struct Case {
+    std::vector<int> dice;  // the band roll, then the 1d4 counts and each feature's d%
+    std::array<int, 8> major;
+    std::array<int, 8> minor;
+  };
+  constexpr int n = -1;
+  const std::vector<Case> cases = {
+      // 30: 1 to 4 minor features, no major ones
+      {{30, 2, 11, 12}, {n, n, n, n, n, n, n, n}, {11, 12, n, n, n, n, n, n}},
+      {{40, 4, 1, 2, 3, 4}, {n, n, n, n, n, n, n, n}, {1, 2, 3, 4, n, n, n, n}},
+      // 41-80: major features only
+      {{41, 1, 100}, {100, n, n, n, n, n, n, n}, {n, n, n, n, n, n, n, n}},
+      {{80, 3, 7, 8, 9}, {7, 8, 9, n, n, n, n, n}, {n, n, n, n, n, n, n, n}},
+      // 81-100: both, the minor count and features first
+      {{100, 1, 50, 2, 60, 61}, {60, 61, n, n, n, n, n, n}, {50, n, n, n, n, n, n, n}},
+  };
+  for (const Case& c : cases) {
+    DungeonRoom room;
+    room.majorFeatures.fill(33);
+    room.minorFeatures.fill(44);
+    ScriptDice(100, c.dice);
+    room.RollFeatures(true);
+    EXPECT_EQ(room.majorFeatures, c.major) << c.dice[0];
+    EXPECT_EQ(room.minorFeatures, c.minor) << c.dice[0];
+    EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  }
+}

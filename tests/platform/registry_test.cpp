@@ -39,6 +39,22 @@ TEST_F(RegistryTest, TextsWithQuotesBackslashesAndLineBreaksSurviveTheFile) {
   EXPECT_FALSE(platform::RegSetValue(RegRoot::CurrentUser, "Bad\nKey", "", "x"));
 }
 
+// Each start writes the same registration again: the store is rewritten only
+// when a value or key really changes.
+TEST_F(RegistryTest, SettingAStoredValueAgainLeavesTheStoreAlone) {
+  auto inode = [this] {
+    struct stat st {};
+    return ::stat(TempPath("registry.ini").c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  ASSERT_TRUE(platform::RegSetValue(RegRoot::ClassesRoot, "App\\DefaultIcon", "", "/bin/app"));
+  const ino_t first = inode();
+  ASSERT_TRUE(platform::RegSetValue(RegRoot::ClassesRoot, "app\\defaulticon", "", "/bin/app"));
+  EXPECT_EQ(inode(), first);
+  ASSERT_TRUE(platform::RegSetValue(RegRoot::ClassesRoot, "App\\DefaultIcon", "", "/bin/App"));
+  EXPECT_NE(inode(), first);
+  EXPECT_EQ(platform::RegQueryValue(RegRoot::ClassesRoot, "App\\DefaultIcon"), "/bin/App");
+}
+
 TEST_F(RegistryTest, DeletingATreeKeepsKeysThatOnlyShareItsPrefix) {
   platform::RegSetValue(RegRoot::ClassesRoot, "App\\Sub\\Deep", "", "1");
   platform::RegSetValue(RegRoot::ClassesRoot, "App", "", "2");

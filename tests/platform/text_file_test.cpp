@@ -141,3 +141,27 @@ TEST_F(TextFileTest, LegacyStreamEncodesAsTheWholeTextWouldBeWhereverItsWritesEn
     EXPECT_EQ(EncodeLegacyText(text), twoSteps(text)) << lead;
   }
 }
+
+// A file that already holds the bytes is left alone (same inode, no temporary
+// file); any other content, shorter, longer or different, is replaced whole.
+TEST_F(TextFileTest, SaveIfChangedWritesOnlyWhatDiffers) {
+  auto inode = [](const std::filesystem::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  const auto path = TempPath("settings.dat");
+  ASSERT_TRUE(SaveFileIfChanged(path, "same\r\n"));
+  EXPECT_EQ(ReadBytes(path), "same\r\n");
+  const ino_t first = inode(path);
+  ASSERT_TRUE(SaveFileIfChanged(path, "same\r\n"));
+  EXPECT_EQ(inode(path), first);
+
+  for (const std::string next : {"same", "same\r\n\r\n", "Same\r\n", ""}) {
+    ASSERT_TRUE(SaveFileIfChanged(path, next)) << next;
+    EXPECT_EQ(ReadBytes(path), next);
+  }
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(Folder())) ++entries;
+  EXPECT_EQ(entries, 1);
+  EXPECT_FALSE(SaveFileIfChanged(Folder() / "missing-folder" / "x.dat", "x"));
+}

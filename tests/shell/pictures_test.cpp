@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "resources/command_ids.h"
 #include "shell/command_pictures.h"
 #include "shell/program_icons.h"
 #include "shell/splash_picture.h"
 #include "tests/support/qt_test_application.h"
+#include "tests/support/vellumar_test.h"
 
 namespace {
 
@@ -72,6 +75,22 @@ TEST(PicturesTest, ProgramIconsAtEverySizeAndTheSplashPicture) {
   for (int y = 285; y < 328; ++y)
     for (int x = 0; x < 300; ++x) ASSERT_EQ(splash.pixel(x, y), foot) << x << "," << y;
   EXPECT_FALSE(IsFlat(splash.copy(0, 0, 300, 285)));
+}
+
+// The drawn splash picture is kept once as the program folder's "splash.bmp",
+// which reads back as the same pixels; a file already there is never replaced.
+class SplashBitmapTest : public VellumarTest {};
+
+TEST_F(SplashBitmapTest, TheDrawnPictureIsKeptOnceAndReadsBackTheSame) {
+  TestApplication();
+  ASSERT_TRUE(WriteMissingSplashPicture(Folder()));
+  QImage saved(QString::fromStdString(TempPath("splash.bmp").string()));
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), DrawSplashPicture().convertToFormat(QImage::Format_RGB32));
+
+  std::ofstream(TempPath("splash.bmp"), std::ios::binary | std::ios::trunc) << "the user's own";
+  EXPECT_FALSE(WriteMissingSplashPicture(Folder()));
+  EXPECT_EQ(ReadBytes(TempPath("splash.bmp")), "the user's own");
 }
 
 }  // namespace

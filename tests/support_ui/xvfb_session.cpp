@@ -185,14 +185,18 @@ std::size_t SampledColours(const QImage& image) {
   return colours.size();
 }
 
+void KeepScreenshot(const std::filesystem::path& png, const std::string& keptName) {
+  const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT");
+  if (!keep) return;
+  const std::filesystem::path where(keep);
+  const std::filesystem::path folder = std::filesystem::is_directory(where) ? where : where.parent_path();
+  std::error_code error;
+  std::filesystem::copy_file(png, folder / (keptName.empty() ? png.filename() : std::filesystem::path(keptName)),
+                             std::filesystem::copy_options::overwrite_existing, error);
+}
+
 bool KeepScreenshot(const QImage& image, const std::filesystem::path& shot) {
   if (!image.save(QString::fromStdString(shot.string()))) return false;
-  if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
-    const std::filesystem::path where(keep);
-    const std::filesystem::path folder = std::filesystem::is_directory(where) ? where : where.parent_path();
-    std::error_code error;
-    std::filesystem::copy_file(shot, folder / shot.filename(), std::filesystem::copy_options::overwrite_existing,
-                               error);
-  }
+  KeepScreenshot(shot);
   return true;
 }

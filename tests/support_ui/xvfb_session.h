@@ -41,6 +41,9 @@ class XvfbSession {
   std::string display_;
 };
 
+// Copies a screenshot file for a person to look at into the folder VELLUMAR_KEEP_SCREENSHOT
+// names (or the folder of the file it names), under keptName when given; nothing without it.
+void KeepScreenshot(const std::filesystem::path& png, const std::string& keptName = {});
 // Ends a started program and waits for it.
 void StopProgram(pid_t pid);
 // The number of different colours in every fourth pixel of every fourth row.

@@ -47,6 +47,35 @@ TEST_F(MainConfigTest, IncludesOutsideTheFolderAreRefusedUnread) {
     EXPECT_EQ(error.rfind("XML Include File outside the configuration folder:\r\n", 0), 0u) << error;
 }
 
+// A sub-folder that is a link is followed for each of its files: one pointing
+// out of the configuration folder refuses every file in it, one pointing at a
+// folder inside lets them all in, and a plain file beside them is read as usual.
+TEST_F(MainConfigTest, FilesInLinkedFoldersAreJudgedByWhereTheFolderLeads) {
+  fs::create_directories(TempPath("Away"));
+  fs::create_directories(folder_ / "Real");
+  fs::create_symlink(TempPath("Away"), folder_ / "Out");
+  fs::create_symlink(folder_ / "Real", folder_ / "In");
+  std::string inner;
+  for (const char* name : {"A", "B"}) {
+    WriteFile(std::string("Away/Skill") + name + ".xml", SchemaDoc("Config", Skill(std::string("Away ") + name)));
+    Put(std::string("Real/Skill") + name + ".xml", SchemaDoc("Config", Skill(std::string("Real ") + name)));
+    inner += IncludeElement(std::string(".\\Out\\Skill") + name + ".xml");
+    inner += IncludeElement(std::string(".\\In\\Skill") + name + ".xml");
+  }
+  Put("Plain.xml", SchemaDoc("Config", Skill("Plain")));
+  inner += IncludeElement(".\\Plain.xml");
+  Put("Mine.xml", SchemaDoc("Main-Config", inner));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  EXPECT_FALSE(HasSkill("Away A"));
+  EXPECT_FALSE(HasSkill("Away B"));
+  EXPECT_TRUE(HasSkill("Real A"));
+  EXPECT_TRUE(HasSkill("Real B"));
+  EXPECT_TRUE(HasSkill("Plain"));
+  ASSERT_EQ(Errors().size(), 2u);
+  for (const std::string& error : Errors())
+    EXPECT_EQ(error.rfind("XML Include File outside the configuration folder:\r\n.\\Out\\", 0), 0u) << error;
+}
+
 // A configuration moved to another folder still names its encounter tables by the
 // old full path: that file is missing, not refused, and everything else is read.
 TEST_F(MainConfigTest, AMovedConfigurationReportsItsOldTablesPathAsMissing) {

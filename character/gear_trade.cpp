@@ -1,0 +1,248 @@
+#include "character/gear_trade.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+#include "character/character.h"
+#include "generators/magic_items.h"
+#include "generators/magic_tables.h"
+#include "generators/treasure.h"
+#include "rules/config_data.h"
+#include "rules/int_range.h"
+#include "rules/object_data.h"
+
+namespace gear {
+
+namespace {
+
+ItemCarried* GearItemAt(character& c, int position) {
+  if (position < 0 || position >= c.ItemsCarried.Count()) return nullptr;
+  return &c.ItemsCarried[static_cast<std::size_t>(position)];
+}
+
+// The purse pays (or gets back) the change of an item's price. False, with
+// nothing taken, when it cannot pay.
+bool GearSettlePriceChange(character& c, long long oldPrice, long long newPrice) {
+  if (newPrice > oldPrice) return c.Coins.Spend(ClampToInt(newPrice - oldPrice));
+  if (newPrice < oldPrice) c.Coins.AddValue(ClampToInt(oldPrice - newPrice));
+  return true;
+}
+
+// Runs `change` on the item and settles the change of its price with the purse;
+// the item is put back as it was when the purse cannot pay or `change` declines.
+TradeResult GearChangePaid(character& c, int position, const std::function<bool(ItemCarried&)>& change) {
+  ItemCarried* item = GearItemAt(c, position);
+  if (!item) return TradeResult::NoItem;
+  // A copy keeps affects only with an object: they are kept aside as well.
+  const ItemCarried before(*item);
+  const RGAffects affectsBefore = item->Affects;
+  auto restore = [&] {
+    *item = before;
+    item->Affects = affectsBefore;
+  };
+  const long long oldPrice = c.GetItemPrice(position);
+  if (!change(*item)) {
+    restore();
+    return TradeResult::NotApplicable;
+  }
+  item->ComputeCost();
+  if (!GearSettlePriceChange(c, oldPrice, c.GetItemPrice(position))) {
+    restore();
+    return TradeResult::NotEnoughMoney;
+  }
+  return TradeResult::Done;
+}
+
+}  // namespace
+
+TradeResult BuyObject(character& c, int objectIndex, bool free, int quantity) {
+  const Obj_Data* object = gConfigData ? gConfigData->ObjectAt(objectIndex) : nullptr;
+  if (!object) return TradeResult::NoItem;
+  quantity = std::max(quantity, 1);
+  if (!free) {
+    ItemCarried probe(object);
+    probe.Size = c.Size;
+    probe.SetQuantity(quantity);
+    if (!c.Coins.CanAfford(probe.ComputeCost())) {
+      if (object->Kind != kObjectClothing || !c.HasClothing()) return TradeResult::NotEnoughMoney;
+      // Clothing is not refused; what the purse cannot pay for is given, so
+      // that selling it returns nothing.
+      free = true;
+    }
+  }
+  c.AddItem(objectIndex, free ? 1 : 0, quantity, true);
+  return TradeResult::Done;
+}
+
+TradeResult SellCarried(character& c, int position) {
+  if (!GearItemAt(c, position)) return TradeResult::NoItem;
+  c.SellItem(position);
+  return TradeResult::Done;
+}
+
+TradeResult ChangeQuantity(character& c, int position, long long delta) {
+  return GearChangePaid(c, position, [delta](ItemCarried& item) {
+    const long long wanted = AddWide(std::max(item.Quantity, 1), delta);
+    item.SetQuantity(static_cast<int>(std::clamp<long long>(wanted, 1, INT_MAX)));
+    return true;
+  });
+}
+
+void RepriceSpecialAbilities(character& c, int position, const RGMagicTables& tables) {
+  ItemCarried* item = GearItemAt(c, position);
+  if (!item || !item->MagicItem) return;
+  const int table = SpecialAbilityTable(c, position);
+  long long total = item->GetEnhancement();
+  if (table >= 0)
+    for (const std::string& ability : item->MagicItem->specials.Items)
+      total += tables.SpecialAbilityBonus(ability, table);
+  item->MagicItem->EnhancementPrice(ClampToInt(total));
+  item->ComputeCost();
+}
+
+TradeResult ChangeSpecialAbilities(character& c, int position, const RGMagicTables& tables,
+                                   const std::function<bool(RGMagicItem&)>& change) {
+  const ItemCarried* item = GearItemAt(c, position);
+  if (!item || !item->MagicItem) return TradeResult::NotApplicable;
+  return GearChangePaid(c, position, [&](ItemCarried& held) {
+    if (!change(*held.MagicItem)) return false;
+    RepriceSpecialAbilities(c, position, tables);
+    return true;
+  });
+}
+
+TradeResult SetEnhancementPaid(character& c, int position, int bonus) {
+  const ItemCarried* item = GearItemAt(c, position);
+  if (!item || !item->Object) return TradeResult::NoItem;
+  const int kind = item->Object->Kind;
+  if (kind < kObjectWeapon || kind > kObjectShield) return TradeResult::NotApplicable;
+  return GearChangePaid(c, position, [&](ItemCarried& held) {
+    held.SetEnhancement(std::clamp(bonus, 0, 5));
+    if (bonus <= 0) held.SetMasterwork(false);
+    // The magic item's price follows its bonus (and its abilities), whether it
+    // is new or was there before.
+    if (gConfigData && held.MagicItem) RepriceSpecialAbilities(c, position, gConfigData->MagicTables);
+    return true;
+  });
+}
+
+TradeResult SetMightyPaid(character& c, int position, int rating) {
+  const ItemCarried* item = GearItemAt(c, position);
+  if (!item || !item->Object) return TradeResult::NoItem;
+  if ((item->Object->SpecialFlags() & kFlagMighty) == 0) return TradeResult::NotApplicable;
+  return GearChangePaid(c, position, [&](ItemCarried& held) {
+    held.SetMighty(std::clamp(rating, 0, 50));
+    return true;
+  });
+}
+
+TradeResult ToggleMasterwork(character& c, int position) {
+  ItemCarried* item = GearItemAt(c, position);
+  if (!item || !item->Object) return TradeResult::NoItem;
+  if (item->IsMasterwork()) {
+    // Taken off without a refund.
+    item->SetMasterwork(false);
+    item->ComputeCost();
+    return TradeResult::Done;
+  }
+  return GearChangePaid(c, position, [](ItemCarried& held) {
+    held.SetMasterwork(true);
+    return true;
+  });
+}
+
+void RemoveAllItems(character& c) {
+  c.ItemsCarried.Clear();
+  c.UpdateStartingMoney();
+}
+
+void RerollMoney(character& c) {
+  c.StartingMoney = 0;
+  c.Money = 0;
+  c.UpdateStartingMoney();
+}
+
+const std::vector<int>& GoodsValues() {
+  static const std::vector<int> values = [] {
+    std::vector<int> made;
+    for (int v = 1; v <= 20; ++v) made.push_back(v);
+    for (int v = 30; v <= 200; v += 10) made.push_back(v);
+    for (int v = 250; v <= 1000; v += 50) made.push_back(v);
+    for (int v = 1100; v <= 3000; v += 100) made.push_back(v);
+    for (int v = 4000; made.back() <= 50000; v += 1000) made.push_back(v);
+    return made;
+  }();
+  return values;
+}
+
+TradeResult AddGoods(character& c, GoodsKind kind, long long valueInGold, bool free) {
+  if (valueInGold < 1) return TradeResult::NotApplicable;
+  const long long value = MulWide(valueInGold, kBaseUnitsPerGold);
+  // A worth beyond the int range could not be kept, paid or refunded whole.
+  if (value > INT_MAX) return TradeResult::NotEnoughMoney;
+  if (!free && !c.Coins.CanAfford(static_cast<int>(value))) return TradeResult::NotEnoughMoney;
+  const bool gem = kind == GoodsKind::Gem;
+  ItemCarried item;
+  RGCoin coin(1, gem ? "Gem" : "Artwork", static_cast<int>(value));
+  coin.SetPlural(gem ? "Gems" : "Artworks");
+  item.Coin = coin;
+  item.Free = free;
+  item.ComputeCost();
+  c.ItemsCarried.Add(item, true);
+  // Paid like any purchase, since selling it refunds its worth.
+  if (!free) c.Coins.Spend(static_cast<int>(value));
+  return TradeResult::Done;
+}
+
+int TreasureLevelForChallengeRating(int challengeRating) {
+  return challengeRating < 6 ? 1 : challengeRating - 5;
+}
+
+void AddTreasureForCharacter(character& c) {
+  const int level = TreasureLevelForChallengeRating(c.GetChallengeRating());
+  RGTreasure treasure(level);
+  treasure.Generate(level, true, true, true);
+  c.AddTreasure(treasure, true, true);
+}
+
+bool AddMagicItemPaid(character& c, const RGMagicItem& item, bool free) { return c.AddMagicItem(item, free); }
+
+int SpecialAbilityTable(const character& c, int position) {
+  if (position < 0 || position >= c.ItemsCarried.Count()) return -1;
+  const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
+  if (!item.Object) return -1;
+  switch (item.Object->Kind) {
+    case kObjectArmor: return 3;
+    case kObjectShield: return 2;
+    case kObjectWeapon: return (item.Object->SpecialFlags() & kFlagRangedOnly) != 0 ? 1 : 0;
+    default: return -1;
+  }
+}
+
+bool ExchangeCoinStack(RGCoins& purse, int position) {
+  if (position < 0 || position >= purse.Count()) return false;
+  RGCoin& coin = purse[static_cast<std::size_t>(position)];
+  const long long worth = coin.Worth();
+  // Change is made in the int range: a larger stack is exchanged in whole coins
+  // as far as it goes and keeps the rest.
+  const long long unit = std::max(coin.UnitValue, 1);
+  const int value = worth <= INT_MAX ? static_cast<int>(worth) : static_cast<int>(INT_MAX / unit * unit);
+  RGCoins change;
+  if (value > 0) change.SetValue(value);
+  const long long made = [&] {
+    long long sum = 0;
+    for (const RGCoin& c : change) sum += c.Worth();
+    return sum;
+  }();
+  // What change could not be made of stays in the stack.
+  const long long left = worth - made;
+  coin.Count = coin.UnitValue > 0 ? ClampToInt(left / coin.UnitValue) : 0;
+  purse.AddCoins(change);
+  purse.SortByValue();
+  return true;
+}
+
+}  // namespace gear

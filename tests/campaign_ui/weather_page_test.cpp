@@ -1,0 +1,77 @@
+// The weather page of a campaign window: the questions of Generate, the report
+// written beside the campaign and shown.
+#include <QTest>
+#include <filesystem>
+#include <string>
+
+#include "campaign/ui/weather_edit.h"
+#include "controls/buttons.h"
+#include "controls/rich_display.h"
+#include "tests/campaign_ui/window_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WeatherPageTest : public CampaignWindowTest {
+ protected:
+  void SetUp() override {
+    CampaignWindowTest::SetUp();
+    auto campaign = SmallCampaign();
+    campaign->FileName = TempPath("Camp.XML").string();
+    Open(0, std::move(campaign));
+  }
+
+  RGWeatherEdit& WeatherPage() {
+    EXPECT_TRUE(Click("Weather"));
+    auto* page = dynamic_cast<RGWeatherEdit*>(window->PageHost()->Page("WeatherEdit"));
+    EXPECT_NE(page, nullptr);
+    EXPECT_EQ(window->GetShownPage(), page);
+    return *page;
+  }
+
+  // Temperate, Summer, Middle, not a desert, not a sea coast, 7 days.
+  void AnswerAWeekOfSummer() {
+    ui.choiceAnswers = {12, 13, 12};
+    ui.answers = {platform::IDNO, platform::IDNO};
+    ui.pickAnswers = {6};
+  }
+};
+
+TEST_F(WeatherPageTest, GenerateWritesTheWeekBesideTheCampaignAndShowsIt) {
+  RGWeatherEdit& page = WeatherPage();
+  EXPECT_EQ(page.ReportPath(), TempPath("Weather.rtf"));
+  EXPECT_EQ(page.Display()->toPlainText(), QStringLiteral("Click 'Generate' to roll random weather"));
+
+  AnswerAWeekOfSummer();
+  QTest::mouseClick(page.GenerateButton(), Qt::LeftButton);
+  ASSERT_TRUE(fs::exists(TempPath("Weather.rtf")));
+  EXPECT_EQ(ui.CallsOf("MessageBox").back().text, "Exported");
+  const QString shown = page.Display()->toPlainText();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Temperate Weather for 7 days in the middle of Summer")))
+      << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Day 7")));
+  EXPECT_FALSE(shown.contains(QStringLiteral("Day 8")));
+  // The report is a file of its own, no edit of the campaign.
+  EXPECT_FALSE(window->Editor().IsCampaignChanged());
+
+  // Shown again later, the page shows the report that is there.
+  Click("Crypt");
+  page.Display()->clear();
+  WeatherPage();
+  EXPECT_TRUE(page.Display()->toPlainText().contains(QStringLiteral("Day 7")));
+}
+
+TEST_F(WeatherPageTest, CancelKeepsTheReportThatWasThere) {
+  RGWeatherEdit& page = WeatherPage();
+  AnswerAWeekOfSummer();
+  QTest::mouseClick(page.GenerateButton(), Qt::LeftButton);
+  const std::string before = ReadBytes(TempPath("Weather.rtf"));
+  ui.Reset();
+  ui.choiceAnswers = {12, platform::IDCANCEL};
+  QTest::mouseClick(page.GenerateButton(), Qt::LeftButton);
+  EXPECT_EQ(ReadBytes(TempPath("Weather.rtf")), before);
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// Buying, selling and changing gear against the shipped d20 3.5 rules. Prices in
+// copper pieces: a longsword 15 gp, chainmail 150 gp, a heavy steel shield
+// 20 gp, a sack 1 sp, a cold weather outfit 8 gp; masterwork weapons 300 gp
+// more; a +1 weapon enhancement 2,000 gp, +2 8,000 gp.
+#include "character/gear_trade.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+
+#include "character/character.h"
+#include "rules/config_data.h"
+#include "tests/character/shipped_items_fixture.h"
+
+namespace {
+
+constexpr int kGold = 100;
+
+class GearTradeTest : public ShippedItemsTest {
+ protected:
+  // The purse plus what selling every item would give back: no trade may change it.
+  static long long Holdings(character& c) {
+    long long total = c.Coins.GetTotalValue();
+    for (int i = 0; i < c.ItemsCarried.Count(); ++i) total += c.GetItemPrice(i);
+    return total;
+  }
+};
+
+TEST_F(GearTradeTest, AFighterKitIsPaidExactlyAndRefundedOnSale) {
+  character c = WithPurse(200 * kGold);
+  for (const char* name : {"Longsword", "Chainmail", "Heavy Steel Shield"})
+    ASSERT_EQ(gear::BuyObject(c, Object(name), false, 1), gear::TradeResult::Done) << name;
+  EXPECT_EQ(c.Coins.GetTotalValue(), (200 - 15 - 150 - 20) * kGold);
+  ASSERT_EQ(c.ItemsCarried.Count(), 3);
+
+  EXPECT_EQ(gear::SellCarried(c, 1), gear::TradeResult::Done);
+  EXPECT_EQ(c.Coins.GetTotalValue(), (200 - 15 - 20) * kGold);
+  EXPECT_EQ(c.ItemsCarried.Count(), 2);
+  EXPECT_EQ(gear::SellCarried(c, 5), gear::TradeResult::NoItem);
+  EXPECT_EQ(gear::SellCarried(c, -1), gear::TradeResult::NoItem);
+}
+
+TEST_F(GearTradeTest, APurchaseThePurseCannotPayIsRefusedUnlessFreeOrClothing) {
+  character c = WithPurse(10 * kGold);
+  EXPECT_EQ(gear::BuyObject(c, Object("Longsword"), false, 1), gear::TradeResult::NotEnoughMoney);
+  EXPECT_TRUE(c.ItemsCarried.Empty());
+  EXPECT_EQ(c.Coins.GetTotalValue(), 10 * kGold);
+  EXPECT_EQ(gear::BuyObject(c, -1, false, 1), gear::TradeResult::NoItem);
+
+  // Free: added to an unchanged purse, and selling it gives nothing back.
+  character poor = WithPurse(0);
+  ASSERT_EQ(gear::BuyObject(poor, Object("Longsword"), true, 1), gear::TradeResult::Done);
+  EXPECT_TRUE(poor.ItemsCarried[0].Free);
+  gear::SellCarried(poor, 0);
+  EXPECT_EQ(poor.Coins.GetTotalValue(), 0);
+
+  // A second outfit is never refused, but what the purse cannot pay is given, not lent.
+  character dressed = WithPurse(8 * kGold);
+  ASSERT_EQ(gear::BuyObject(dressed, Object("Cold Weather Outfit"), false, 1), gear::TradeResult::Done);
+  EXPECT_EQ(dressed.Coins.GetTotalValue(), 0);
+  ASSERT_EQ(gear::BuyObject(dressed, Object("Cold Weather Outfit"), false, 1), gear::TradeResult::Done);
+  ASSERT_EQ(dressed.ItemsCarried.Count(), 2);
+  EXPECT_TRUE(dressed.ItemsCarried[1].Free);
+  gear::SellCarried(dressed, 1);
+  EXPECT_EQ(dressed.Coins.GetTotalValue(), 0);
+}
+
+TEST_F(GearTradeTest, QuantitiesAtTheEndsOfTheirRangeKeepPurseAndItemsConsistent) {
+  struct Case {
+    const char* what;
+    int bought;
+    int quantity;  // what the item holds afterwards; 0: refused
+  };
+  const Case cases[] = {
+      {"zero buys one", 0, 1},
+      {"a negative number buys one", -5, 1},
+      {"the largest number costs more than any purse", INT_MAX, 0},
+      {"three", 3, 3},
+  };
+  for (const Case& k : cases) {
+    character c = WithPurse(1000 * kGold);
+    const long long before = Holdings(c);
+    const gear::TradeResult result = gear::BuyObject(c, Object("Sack"), false, k.bought);
+    EXPECT_EQ(Holdings(c), before) << k.what;
+    if (k.quantity == 0) {
+      EXPECT_EQ(result, gear::TradeResult::NotEnoughMoney) << k.what;
+      EXPECT_TRUE(c.ItemsCarried.Empty()) << k.what;
+      continue;
+    }
+    ASSERT_EQ(c.ItemsCarried.Count(), 1) << k.what;
+    EXPECT_EQ(c.ItemsCarried[0].Quantity, k.quantity) << k.what;
+    EXPECT_EQ(c.Coins.GetTotalValue(), 1000 * kGold - 10 * k.quantity) << k.what;
+  }
+}
+
+TEST_F(GearTradeTest, ChangingAQuantityPaysOrRefundsThePriceDifference) {
+  character c = WithPurse(10 * kGold);
+  ASSERT_EQ(gear::BuyObject(c, Object("Sack"), false, 1), gear::TradeResult::Done);
+  ASSERT_EQ(c.Coins.GetTotalValue(), 990);
+
+  EXPECT_EQ(gear::ChangeQuantity(c, 0, 5), gear::TradeResult::Done);
+  EXPECT_EQ(c.ItemsCarried[0].Quantity, 6);
+  EXPECT_EQ(c.Coins.GetTotalValue(), 940) << "five more sacks at 10 each";
+  EXPECT_EQ(gear::ChangeQuantity(c, 0, -2), gear::TradeResult::Done);
+  EXPECT_EQ(c.ItemsCarried[0].Quantity, 4);
+  EXPECT_EQ(c.Coins.GetTotalValue(), 960);
+  EXPECT_EQ(gear::ChangeQuantity(c, 0, -50), gear::TradeResult::Done);
+  EXPECT_EQ(c.ItemsCarried[0].Quantity, 1) << "never below one";
+  EXPECT_EQ(c.Coins.GetTotalValue(), 990);
+  EXPECT_EQ(gear::ChangeQuantity(c, 0, -1), gear::TradeResult::Done);
+  EXPECT_EQ(c.Coins.GetTotalValue(), 990) << "at one, subtracting moves no money";
+
+  // More than the purse holds, up to past the int range: refused, nothing changes.
+  for (long long delta : {1000LL, 1LL << 31, LLONG_MAX}) {
+    EXPECT_EQ(gear::ChangeQuantity(c, 0, delta), gear::TradeResult::NotEnoughMoney) << delta;
+    EXPECT_EQ(c.ItemsCarried[0].Quantity, 1) << delta;
+    EXPECT_EQ(c.Coins.GetTotalValue(), 990) << delta;
+    EXPECT_EQ(c.GetItemPrice(0), 10) << delta;
+  }
+  EXPECT_EQ(gear::ChangeQuantity(c, 0, LLONG_MIN), gear::TradeResult::Done);
+  EXPECT_EQ(c.ItemsCarried[0].Quantity, 1);
+  EXPECT_EQ(gear::ChangeQuantity(c, 3, 1), gear::TradeResult::NoItem);
+
+  // A free stack grows to the end of the int range at no cost and sells for nothing.
+  character given = WithPurse(0);
+  gear::BuyObject(given, Object("Sack"), true, 1);
+  EXPECT_EQ(gear::ChangeQuantity(given, 0, 1LL << 31), gear::TradeResult::Done);
+  EXPECT_EQ(given.ItemsCarried[0].Quantity, INT_MAX);
+  gear::SellCarried(given, 0);
+  EXPECT_EQ(given.Coins.GetTotalValue(), 0);
+}
+
+TEST_F(GearTradeTest, AnEnhancementPaysExactlyThePriceDifference) {
+  character c = WithPurse(10000 * kGold);
+  ASSERT_EQ(gear::BuyObject(c, Object("Longsword"), false, 1), gear::TradeResult::Done);
+  const int start = c.Coins.GetTotalValue();
+
+  // +1: the magic item (2,000 gp) and masterwork (300 gp).
+  ASSERT_EQ(gear::SetEnhancementPaid(c, 0, 1), gear::TradeResult::Done);
+  EXPECT_TRUE(c.ItemsCarried[0].IsMasterwork());
+  EXPECT_EQ(c.ItemsCarried[0].GetEnhancement(), 1);
+  EXPECT_EQ(c.GetItemPrice(0), (15 + 300 + 2000) * kGold);
+  EXPECT_EQ(c.Coins.GetTotalValue(), start - 2300 * kGold);
+  // +2: the bonus costs 8,000 gp in all, 6,000 more.
+  ASSERT_EQ(gear::SetEnhancementPaid(c, 0, 2), gear::TradeResult::Done);
+  EXPECT_EQ(c.GetItemPrice(0), (15 + 300 + 8000) * kGold);
+  EXPECT_EQ(c.Coins.GetTotalValue(), start - 8300 * kGold);
+  // Back to none: refunded, masterwork gone.
+  ASSERT_EQ(gear::SetEnhancementPaid(c, 0, 0), gear::TradeResult::Done);
+  EXPECT_FALSE(c.ItemsCarried[0].IsMasterwork());
+  EXPECT_FALSE(c.ItemsCarried[0].MagicItem.has_value());
+  EXPECT_EQ(c.Coins.GetTotalValue(), start);
+
+  // Unaffordable: the item is as it was and the purse unchanged.
+  character poor = WithPurse(100 * kGold);
+  gear::BuyObject(poor, Object("Longsword"), false, 1);
+  EXPECT_EQ(gear::SetEnhancementPaid(poor, 0, 1), gear::TradeResult::NotEnoughMoney);
+  EXPECT_EQ(poor.ItemsCarried[0].GetEnhancement(), 0);
+  EXPECT_FALSE(poor.ItemsCarried[0].IsMasterwork());
+  EXPECT_EQ(poor.Coins.GetTotalValue(), 85 * kGold);
+  EXPECT_EQ(poor.GetItemPrice(0), 15 * kGold);
+
+  // Free items cost nothing to enchant; gear takes no enhancement.
+  character given = WithPurse(0);
+  gear::BuyObject(given, Object("Longsword"), true, 1);
+  EXPECT_EQ(gear::SetEnhancementPaid(given, 0, 5), gear::TradeResult::Done);
+  EXPECT_EQ(given.ItemsCarried[0].GetEnhancement(), 5);
+  gear::BuyObject(given, Object("Sack"), true, 1);
+  EXPECT_EQ(gear::SetEnhancementPaid(given, 1, 1), gear::TradeResult::NotApplicable);
+}
+
+TEST_F(GearTradeTest, MasterworkIsBoughtForEveryItemOfAStackAndDroppedWithoutRefund) {
+  character c = WithPurse(1000 * kGold);
+  gear::BuyObject(c, Object("Longsword"), false, 2);
+  ASSERT_EQ(c.Coins.GetTotalValue(), 970 * kGold);
+  ASSERT_EQ(gear::ToggleMasterwork(c, 0), gear::TradeResult::Done);
+  EXPECT_TRUE(c.ItemsCarried[0].IsMasterwork());
+  EXPECT_EQ(c.Coins.GetTotalValue(), 370 * kGold);
+  ASSERT_EQ(gear::ToggleMasterwork(c, 0), gear::TradeResult::Done);
+  EXPECT_FALSE(c.ItemsCarried[0].IsMasterwork());
+  EXPECT_EQ(c.Coins.GetTotalValue(), 370 * kGold) << "nothing refunded";
+  EXPECT_EQ(gear::ToggleMasterwork(c, 0), gear::TradeResult::NotEnoughMoney);
+  EXPECT_FALSE(c.ItemsCarried[0].IsMasterwork());
+  EXPECT_EQ(c.Coins.GetTotalValue(), 370 * kGold);
+}
+
+TEST_F(GearTradeTest, GoodsValuesAndGoodsBoughtAtTheirWorth) {
+  const auto& values = gear::GoodsValues();
+  ASSERT_EQ(values.size(), 122u);
+  EXPECT_EQ(values.front(), 1);
+  EXPECT_EQ(values[19], 20);
+  EXPECT_EQ(values[20], 30);
+  EXPECT_EQ(values.back(), 51000);
+  EXPECT_EQ(values[values.size() - 2], 50000);
+  for (std::size_t i = 1; i < values.size(); ++i) EXPECT_LT(values[i - 1], values[i]);
+
+  character c = WithPurse(300 * kGold);
+  ASSERT_EQ(gear::AddGoods(c, gear::GoodsKind::Gem, 250, false), gear::TradeResult::Done);
+  ASSERT_EQ(c.ItemsCarried.Count(), 1);
+  EXPECT_EQ(c.ItemsCarried[0].Cost, 25000);
+  std::string shown;
+  c.ItemsCarried[0].GetDisplayName(shown);
+  EXPECT_EQ(shown, "1 Gem (worth 250 GP)");
+  EXPECT_EQ(c.Coins.GetTotalValue(), 50 * kGold);
+  EXPECT_EQ(gear::AddGoods(c, gear::GoodsKind::Art, 51, false), gear::TradeResult::NotEnoughMoney);
+  gear::SellCarried(c, 0);
+  EXPECT_EQ(c.Coins.GetTotalValue(), 300 * kGold);
+
+  for (long long worth : {0LL, -3LL}) EXPECT_EQ(gear::AddGoods(c, gear::GoodsKind::Art, worth, true), gear::TradeResult::NotApplicable);
+  EXPECT_EQ(gear::AddGoods(c, gear::GoodsKind::Art, LLONG_MAX, true), gear::TradeResult::NotEnoughMoney);
+  ASSERT_EQ(gear::AddGoods(c, gear::GoodsKind::Art, 51000, true), gear::TradeResult::Done);
+  EXPECT_EQ(c.Coins.GetTotalValue(), 300 * kGold) << "free goods are not paid for";
+  EXPECT_EQ(c.ItemsCarried.Count(), 1);
+}
+
+TEST_F(GearTradeTest, TreasureLevelFollowsTheChallengeRating) {
+  const int cases[][2] = {{0, 1}, {3, 1}, {5, 1}, {6, 1}, {7, 2}, {9, 4}, {20, 15}};
+  for (const auto& [cr, level] : cases) EXPECT_EQ(gear::TreasureLevelForChallengeRating(cr), level) << cr;
+}
+
+TEST_F(GearTradeTest, ExchangingAStackMakesTheLargestCoins) {
+  // Change runs up to the largest coin once no coin type is the default one.
+  for (RGCoin& type : gConfigData->Coins.Items) type.IsDefault = false;
+  RGCoins purse;
+  purse.Add(RGCoin(1000, "Copper Piece", 1));
+  purse.Add(RGCoin(3, "Gold Piece", 100));
+  ASSERT_TRUE(gear::ExchangeCoinStack(purse, 0));
+  ASSERT_NE(purse.FindByName("Copper Piece"), nullptr);
+  EXPECT_EQ(purse.FindByName("Copper Piece")->Count, 0) << "the stack stays, empty";
+  ASSERT_NE(purse.FindByName("Platinum Piece"), nullptr);
+  EXPECT_EQ(purse.FindByName("Platinum Piece")->Count, 1);
+  EXPECT_EQ(purse.GetTotalValue(), 1300);
+  EXPECT_FALSE(gear::ExchangeCoinStack(purse, 9));
+
+  // A stack worth more than the int range keeps what could not be changed.
+  RGCoins rich;
+  rich.Add(RGCoin(9999999, "Platinum Piece", 1000));
+  const long long worth = 9999999LL * 1000;
+  ASSERT_TRUE(gear::ExchangeCoinStack(rich, 0));
+  long long total = 0;
+  for (const RGCoin& coin : rich) total += coin.Worth();
+  EXPECT_EQ(total, worth);
+}
+
+TEST_F(GearTradeTest, RemovingEverythingLeavesTheStartingMoneyAsChange) {
+  character c = WithPurse(0);
+  ASSERT_TRUE(c.AddLevel(gConfigData->FindClass("Fighter", false)));
+  c.StartingMoney = c.Money = 120 * kGold;
+  c.Coins.SetValue(c.Money);
+  gear::BuyObject(c, Object("Longsword"), false, 1);
+  gear::AddGoods(c, gear::GoodsKind::Gem, 10, true);
+  gear::RemoveAllItems(c);
+  EXPECT_TRUE(c.ItemsCarried.Empty());
+  EXPECT_EQ(c.Coins.GetTotalValue(), 120 * kGold);
+  ASSERT_NE(c.Coins.FindByName("Gold Piece"), nullptr) << "the shipped rules make change up to gold";
+  EXPECT_EQ(c.Coins.FindByName("Gold Piece")->Count, 120);
+}
+
+TEST_F(GearTradeTest, SpecialAbilityTablesFollowTheObjectKind) {
+  character c = WithPurse(0);
+  for (const char* name : {"Longsword", "Longbow", "Heavy Steel Shield", "Chainmail", "Sack"})
+    gear::BuyObject(c, Object(name), true, 1);
+  ASSERT_EQ(c.ItemsCarried.Count(), 5);
+  const int tables[] = {0, 1, 2, 3, -1};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(gear::SpecialAbilityTable(c, i), tables[i]) << i;
+  EXPECT_EQ(gear::SpecialAbilityTable(c, 5), -1);
+}
+
+}  // namespace
