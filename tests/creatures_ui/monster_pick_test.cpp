@@ -51,10 +51,11 @@ TEST_F(MonsterPickTest, TypingNarrowsTheListAtEveryKeystroke) {
       EXPECT_NE(QString::fromStdString(name).indexOf(search->text(), 0, Qt::CaseInsensitive), -1) << name;
     before = names.size();
   }
-  EXPECT_EQ(Listed(pick), (std::vector<std::string>{"Red Dragon Wyrmling", "Adult Red Dragon"}));
+  EXPECT_EQ(Listed(pick), (std::vector<std::string>{"Very Young Red Dragon", "Red Dragon Wyrmling",
+                                                     "Adult Red Dragon", "Young Red Dragon"}));
 
   // Select takes the chosen creature; it is enabled only while one is chosen.
-  pick.CreatureList()->setCurrentRow(1);
+  pick.CreatureList()->setCurrentRow(2);
   EXPECT_TRUE(pick.OkayButton()->isEnabled());
   QTest::mouseClick(pick.OkayButton(), Qt::LeftButton);
   EXPECT_EQ(pick.PickedName(), "Adult Red Dragon");
