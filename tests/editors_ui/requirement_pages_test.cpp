@@ -61,6 +61,24 @@ TEST_F(RequirementPagesTest, TheRequirementsDisplayShowsKindWordingCountAndNot) 
   EXPECT_EQ(list.ColumnWidth(1), 600);
 }
 
+TEST_F(RequirementPagesTest, CountAndNotStayInSightWhateverThePagesWidth) {
+  RGReqPage& page = ClimbPrerequisites();
+  controls::RGListWindow& list = *page.Grid()->List();
+  for (int width : {360, 700, 1400}) {
+    SCOPED_TRACE(width);
+    page.resize(width, 400);
+    QCoreApplication::processEvents();
+    const int right = list.CellRect(0, RGRequirementGrid::kNotColumn).right();
+    EXPECT_LE(right, list.viewport()->width());
+    EXPECT_EQ(list.ColumnWidth(0), 125);
+    EXPECT_EQ(list.ColumnWidth(RGRequirementGrid::kCountColumn), 50);
+    EXPECT_EQ(list.ColumnWidth(RGRequirementGrid::kNotColumn), 35);
+    // The wording has its full width where there is room for it.
+    if (width == 1400) EXPECT_EQ(list.ColumnWidth(1), 600);
+    else EXPECT_LT(list.ColumnWidth(1), 600);
+  }
+}
+
 TEST_F(RequirementPagesTest, TheCountIsChosenFromNoneToSeventyAndMarksTheConfigurationChanged) {
   RGReqPage& page = ClimbPrerequisites();
   controls::RGListWindow& list = *page.Grid()->List();
