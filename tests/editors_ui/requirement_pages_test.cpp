@@ -74,8 +74,11 @@ TEST_F(RequirementPagesTest, CountAndNotStayInSightWhateverThePagesWidth) {
     EXPECT_EQ(list.ColumnWidth(RGRequirementGrid::kCountColumn), 50);
     EXPECT_EQ(list.ColumnWidth(RGRequirementGrid::kNotColumn), 35);
     // The wording has its full width where there is room for it.
-    if (width == 1400) EXPECT_EQ(list.ColumnWidth(1), 600);
-    else EXPECT_LT(list.ColumnWidth(1), 600);
+    if (width == 1400) {
+      EXPECT_EQ(list.ColumnWidth(1), 600);
+    } else {
+      EXPECT_LT(list.ColumnWidth(1), 600);
+    }
   }
 }
 

@@ -126,7 +126,9 @@ TEST_F(HelpLinksTest, TheShippedPagesHoldEveryTopicAndTheirLinksLeadSomewhere) {
       SCOPED_TRACE(entry.path().filename().string() + " -> " + it->str());
       const std::optional<std::string> page = platform::ReadFileBytes(HelpFolder() / target);
       ASSERT_TRUE(page.has_value());
-      if ((*it)[3].matched) EXPECT_NE(page->find("id=\"" + (*it)[3].str() + "\""), std::string::npos);
+      if ((*it)[3].matched) {
+        EXPECT_NE(page->find("id=\"" + (*it)[3].str() + "\""), std::string::npos);
+      }
     }
   }
 }
