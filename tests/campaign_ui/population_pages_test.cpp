@@ -1,5 +1,6 @@
 // The demographics and community pages of a campaign window.
 #include <QLineEdit>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -229,6 +230,21 @@ TEST_F(PopulationPagesTest, ACommunityIsGeneratedFromTheChosenTablesAndSize) {
   EXPECT_GT(Keep().GetCount(), 600);  // members in proportion to the weights come near the target
   EXPECT_EQ(page.Grid()->List()->RowCount(), static_cast<int>(Keep().Rolls.size()));
   EXPECT_EQ(page.Grid()->List()->GetCellText(0, 0), std::to_string(Keep().Rolls[0].Count));
+}
+
+// A picture of the community page for a person to look at, kept in the folder
+// VELLUMAR_KEEP_SCREENSHOT names (under xvfb-run with QT_QPA_PLATFORM=xcb).
+TEST_F(PopulationPagesTest, TheCommunityPageIsDrawn) {
+  const char* folder = std::getenv("VELLUMAR_KEEP_SCREENSHOT");
+  if (!folder) GTEST_SKIP() << "no screenshot folder asked for";
+  RGPopulationEdit& page = CommunityPage();
+  page.ClassList()->setCurrentIndex(0);
+  page.RaceList()->setCurrentIndex(0);
+  page.SizeList()->setCurrentIndex(2);
+  page.SizeList()->onCloseUp();
+  page.CmGenerate();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->window()->grab().toImage().save(QString::fromStdString((fs::path(folder) / "community-page.png").string())));
 }
 
 TEST_F(PopulationPagesTest, SaveAndExportWriteTheCommunityUnderSafeNames) {
