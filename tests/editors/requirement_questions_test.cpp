@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chargen/custom_points.h"
+#include "editors/point_type_pick.h"
 #include "rules/config_data.h"
 #include "tests/support/vellumar_test.h"
 
@@ -81,6 +82,8 @@ void CheckAskedCases(platform::RecordingUi& ui, const std::vector<AskedCase>& ca
 }
 
 TEST_F(RequirementQuestionsTest, EachPrerequisiteKindStoresItsAnswers) {
+  // The custom points close the list of point types.
+  const int luck = static_cast<int>(PointTypeNames(*gConfigData).size()) - 1;
   const std::vector<AskedCase> cases = {
       {"race", kReqRace, {1}, {}, {}, QuestionReq(kReqRace, "Dwarf")},
       {"race cancelled", kReqRace, {-1}, {}, {}, std::nullopt},
@@ -106,11 +109,10 @@ TEST_F(RequirementQuestionsTest, EachPrerequisiteKindStoresItsAnswers) {
       // Without a spell chart the spells of every class are offered.
       {"spell", kReqSpell, {0}, {}, {}, QuestionReq(kReqSpell, "Bless Weapon")},
       {"spell cancelled", kReqSpell, {-1}, {}, {}, std::nullopt},
-      // Point types: two fixed, two stats, two modifiers, three level kinds, four stat products, then custom points.
-      {"custom point", kReqCustomPoint, {13, 199}, {}, {}, QuestionReq(kReqCustomPoint, "Luck", 200)},
+      {"custom point", kReqCustomPoint, {luck, 199}, {}, {}, QuestionReq(kReqCustomPoint, "Luck", 200)},
       {"built-in point type", kReqCustomPoint, {0, 0}, {}, {}, QuestionReq(kReqCustomPoint, "Hit Points", 1)},
       {"point type cancelled", kReqCustomPoint, {-1}, {}, {}, std::nullopt},
-      {"point minimum cancelled", kReqCustomPoint, {13, -1}, {}, {}, std::nullopt},
+      {"point minimum cancelled", kReqCustomPoint, {luck, -1}, {}, {}, std::nullopt},
       {"special text may be empty", kReqSpecial, {}, {""}, {}, QuestionReq(kReqSpecial, "")},
       {"homeland", kReqHomeland, {}, {"Northmark"}, {}, QuestionReq(kReqHomeland, "Northmark")},
       {"feature", kReqFeature, {}, {"Rage"}, {}, QuestionReq(kReqFeature, "Rage")},
