@@ -1,11 +1,10 @@
 #include "editors/ui/requirement_grid.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -20,13 +19,6 @@ namespace {
 
 // The drag image hangs this far above and left of the cursor.
 const QPoint kRequirementDragHotSpot(8, 8);
-
-constexpr int kRequirementTypeWidth = 125;
-constexpr int kRequirementInformationWidth = 600;
-constexpr int kRequirementCountWidth = 50;
-constexpr int kRequirementNotWidth = 35;
-// The wording keeps at least this much when the grid is narrow.
-constexpr int kRequirementInformationNarrowest = 120;
 
 std::string RequirementCountText(int count) { return count >= 1 ? std::to_string(count) : std::string("None"); }
 
@@ -49,21 +41,14 @@ void RGRequirementGrid::Bind(CharacterRequirements* list, bool professionDisplay
 void RGRequirementGrid::SetupWindow() {
   controls::RGListWindow& list = *List();
   list.SetExtendedStyle(controls::LVS_EX_FULLROWSELECT | controls::LVS_EX_GRIDLINES);
-  list.InsertColumn(0, "Type", kRequirementTypeWidth);
-  list.InsertColumn(1, "Information", kRequirementInformationWidth);
-  list.InsertColumn(kCountColumn, "Count", kRequirementCountWidth);
-  list.InsertColumn(kNotColumn, "Not?", kRequirementNotWidth);
+  list.InsertColumn(0, "Type", 125);
+  list.InsertColumn(1, "Information", 600);
+  list.InsertColumn(kCountColumn, "Count", 50);
+  list.InsertColumn(kNotColumn, "Not?", 35);
+  // The wide wording is shown last, so that on a page narrower than the four
+  // columns Count and Not? stay in sight; the columns keep their numbers.
+  list.header()->moveSection(list.header()->visualIndex(1), kNotColumn);
   SetTooltip("Requirements");
-  FitInformationColumn();
-}
-
-// A page narrower than the four columns would hide Count and Not? to the right
-// of the wording: the wording gives up width first, never past its full 600.
-void RGRequirementGrid::FitInformationColumn() {
-  controls::RGListWindow& list = *List();
-  if (list.ColumnCount() <= kNotColumn) return;
-  const int room = list.viewport()->width() - kRequirementTypeWidth - kRequirementCountWidth - kRequirementNotWidth;
-  list.setColumnWidth(1, std::clamp(room, kRequirementInformationNarrowest, kRequirementInformationWidth));
 }
 
 void RGRequirementGrid::FillList() {
@@ -180,9 +165,6 @@ void RGRequirementGrid::EndDragImage() {
 bool RGRequirementGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched != List()->viewport()) return controls::RGGridControl::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::Resize:
-      FitInformationColumn();
-      break;
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton) {

@@ -50,7 +50,6 @@ class RGRequirementGrid : public controls::RGGridControl {
 
  private:
   bool IsDropWindow(const QWidget* window) const;
-  void FitInformationColumn();
   void EndDragImage();
   void Edited();
 

@@ -61,25 +61,21 @@ TEST_F(RequirementPagesTest, TheRequirementsDisplayShowsKindWordingCountAndNot) 
   EXPECT_EQ(list.ColumnWidth(1), 600);
 }
 
-TEST_F(RequirementPagesTest, CountAndNotStayInSightWhateverThePagesWidth) {
+TEST_F(RequirementPagesTest, CountAndNotStayInSightOnANarrowPage) {
   RGReqPage& page = ClimbPrerequisites();
   controls::RGListWindow& list = *page.Grid()->List();
-  for (int width : {360, 700, 1400}) {
-    SCOPED_TRACE(width);
-    page.resize(width, 400);
-    QCoreApplication::processEvents();
-    const int right = list.CellRect(0, RGRequirementGrid::kNotColumn).right();
-    EXPECT_LE(right, list.viewport()->width());
-    EXPECT_EQ(list.ColumnWidth(0), 125);
-    EXPECT_EQ(list.ColumnWidth(RGRequirementGrid::kCountColumn), 50);
-    EXPECT_EQ(list.ColumnWidth(RGRequirementGrid::kNotColumn), 35);
-    // The wording has its full width where there is room for it.
-    if (width == 1400) {
-      EXPECT_EQ(list.ColumnWidth(1), 600);
-    } else {
-      EXPECT_LT(list.ColumnWidth(1), 600);
-    }
+  page.resize(360, 400);
+  QCoreApplication::processEvents();
+  for (int column : {0, RGRequirementGrid::kCountColumn, RGRequirementGrid::kNotColumn}) {
+    SCOPED_TRACE(column);
+    const QRect cell = list.CellRect(0, column);
+    EXPECT_GE(cell.left(), 0);
+    EXPECT_LE(cell.right(), list.viewport()->width());
   }
+  // The wording comes last and keeps its full width.
+  EXPECT_GT(list.CellRect(0, 1).left(), list.CellRect(0, RGRequirementGrid::kNotColumn).left());
+  EXPECT_EQ(list.ColumnWidth(1), 600);
+  EXPECT_EQ(list.GetCellText(0, RGRequirementGrid::kCountColumn), "None");
 }
 
 TEST_F(RequirementPagesTest, TheCountIsChosenFromNoneToSeventyAndMarksTheConfigurationChanged) {
