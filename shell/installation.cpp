@@ -159,7 +159,8 @@ int SeedProgramFolder(const fs::path& installedData) {
   if (fs::is_directory(installedData / "help", ec)) {
     fs::create_directories(program / "Help", ec);
     for (const auto& entry : fs::directory_iterator(installedData / "help", ec))
-      if (entry.path().extension() == ".html") seed(entry.path(), program / "Help" / entry.path().filename());
+      if (entry.path().extension() == ".html" || entry.path().extension() == ".css")
+        seed(entry.path(), program / "Help" / entry.path().filename());
   }
   const fs::path nameRules = GetNameRulesFolder();
   for (const auto& file : RuleFilesIn(installedData / "NameRules"))
