@@ -131,7 +131,7 @@ TEST_F(ShippedCreaturesLateLettersTest, AttackLinesFollowTheRules) {
       // Talons 6 + 5 - 1; foreclaws and bite 10 - 5 (no Multiattack), half of Str +5.
       {"Megaraptor", "Talons +10 melee (2d6+5), 2 Foreclaws +5 melee (1d4+2), Bite +5 melee (1d8+2)"},
       // Shock through Weapon Finesse: 6 + 9 + 1, electricity only.
-      {"Will-O'-Wisp", "Shock +16 melee touch (2d8)"},
+      {"Will-O'-Wisp", "Shock +16 touch (2d8)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
   EXPECT_EQ(Select("Wyvern").attackString, "Sting +10 melee (1d6+4)");
