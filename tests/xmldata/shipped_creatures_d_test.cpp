@@ -90,6 +90,9 @@ TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
       {"Orca Whale", "9d8+45", "5", 6, 16, 10, 22, {11, 8, 5}, "--"},
       // Large outsider, 7 HD, Str 24 Dex 17 Con 21 Wis 6, natural +10: Will 5 - 2.
       {"Red Slaad", "7d8+35", "7", 5, 22, 12, 18, {10, 8, 3}, "+6"},
+      // Large outsider, 22 HD, Str 28 Dex 20 Con 20 Wis 25, natural +21: 10 - 1 + 5 + 21;
+      // 22 + 9 + 4; all saves good, 13: Fort 13 + 5, Ref 13 + 5, Will 13 + 7.
+      {"Solar", "22d8+110", "23", 5, 35, 14, 35, {18, 18, 20}, "--"},
   };
   for (const LateLettersFigures& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,6 +135,10 @@ TEST_F(ShippedCreaturesLateLettersTest, AttackLinesFollowTheRules) {
       {"Megaraptor", "Talons +10 melee (2d6+5), 2 Foreclaws +5 melee (1d4+2), Bite +5 melee (1d8+2)"},
       // Shock through Weapon Finesse: 6 + 9 + 1, electricity only.
       {"Will-O'-Wisp", "Shock +16 touch (2d8)"},
+      // A magic greatsword in two hands: 22 + 9 - 1 + 5, Str x1.5 + 5; the slam instead of it
+      // at full bonus, 22 + 9 - 1; the bow 22 + 5 - 1 + 2 with its Strength rating +5.
+      {"Solar",
+       "Dancing greatsword +35 melee (3d6+18), Slam +30 melee (2d8+13), Composite Longbow +28 ranged (2d6+7)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
   EXPECT_EQ(Select("Wyvern").attackString, "Sting +10 melee (1d6+4)");
