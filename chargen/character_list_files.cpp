@@ -11,6 +11,7 @@
 #include "xmldata/character_document.h"
 #include "xmldata/xml_config.h"
 
+RGCharList::RGCharList() = default;
 RGCharList::~RGCharList() = default;
 
 int LoadListCharacter(std::string_view path, character* who) {

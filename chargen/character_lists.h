@@ -64,7 +64,8 @@ class RGCharListItem {
 
 class RGCharList {
  public:
-  RGCharList() = default;
+  // Out of line: the working character's type is only declared here.
+  RGCharList();
   // Copies and moves keep every entry pointing at the list that holds it.
   RGCharList(const RGCharList& other);
   RGCharList& operator=(const RGCharList& other);
