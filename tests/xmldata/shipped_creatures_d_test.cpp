@@ -2,70 +2,20 @@
 // creature file, read as the program reads it: their figures as the d20 rules
 // work them out, their attack lines and their advancement bands.
 #include <array>
-#include <memory>
 #include <string>
+#include <utility>
 
 #include "creatures/creature.h"
-#include "platform/folders.h"
-#include "rules/config_data.h"
-#include "tests/xmldata/xml_test_support.h"
-#include "xmldata/creature_database.h"
-#include "xmldata/xml_globals.h"
+#include "tests/xmldata/shipped_creature_fixture.h"
 
-namespace {
-
-std::string LateLettersCreatureFile() { return std::string(VELLUMAR_SOURCE_DATA) + "/Creatures.xml"; }
-
-// One creature's figures, worked by hand from its hit dice, size, abilities and feats.
-struct LateLettersFigures {
-  const char* name;
-  const char* hitDice;
-  const char* challenge;
-  int size;  // 3 Small, 4 Medium, 5 Large, 6 Huge, 8 Colossal
-  int armorClass, touch, grapple;
-  std::array<int, 3> saves;
-  const char* levelAdjustment;
-};
-
-}  // namespace
-
-class ShippedCreaturesLateLettersTest : public XmlDataTest {
- protected:
-  void SetUp() override {
-    XmlDataTest::SetUp();
-    ASSERT_TRUE(gConfigData->ReadTextConfig(std::string(VELLUMAR_SOURCE_DATA) + "/default.vmc", true));
-    ui.calls.clear();
-    ASSERT_EQ(gXmlConfig.LoadAndClassify(LateLettersCreatureFile()), kXmlCreatures);
-    auto database = std::make_unique<RGXMLCreatures>(LateLettersCreatureFile());
-    database->Adopt(gXmlConfig.TakeDocument());
-    db_ = database.get();
-    InstallCreatureDatabase(database.release());
-    // A built creature leaves its character file in the current folder: the test's own.
-    platform::SetCurrentFolder(Folder());
-  }
-  void TearDown() override {
-    InstallCreatureDatabase(nullptr);
-    XmlDataTest::TearDown();
-  }
-
-  RGCreature& Select(const std::string& name) {
-    EXPECT_TRUE(db_->SelectByName(name)) << name;
-    RGCreature* creature = db_->CurrentCreature();
-    EXPECT_NE(creature, nullptr);
-    EXPECT_EQ(creature->BuildCharacter(true), 1) << name;
-    return *creature;
-  }
-
-  RGXMLCreatures* db_ = nullptr;
-};
+class ShippedCreaturesLateLettersTest : public ShippedCreatureFileTest {};
 
 // Hit dice with the Constitution modifier once per die (none for undead; the
 // text leaves Toughness out); armour class 10 + size + Dexterity + natural +
 // deflection + shield; grapple base attack + Strength + the grapple size
 // modifier; saves the type's base (good HD/2 + 2, poor HD/3) + ability + feats.
-// Built as encounters build them, without feats, then the save feats added.
 TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
-  const LateLettersFigures cases[] = {
+  const RulesFigures cases[] = {
       // Large magical beast, 7 HD, Str 23 Dex 12 Con 17 Wis 17, natural +10, Iron Will:
       // 10 - 1 + 1 + 10; 7 + 6 + 4; Fort 5 + 3, Ref 5 + 1, Will 2 + 3 + 2.
       {"Lammasu", "7d10+21", "8", 5, 20, 10, 17, {8, 6, 7}, "+5"},
@@ -94,29 +44,7 @@ TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
       // 22 + 9 + 4; all saves good, 13: Fort 13 + 5, Ref 13 + 5, Will 13 + 7.
       {"Solar", "22d8+110", "23", 5, 35, 14, 35, {18, 18, 20}, "--"},
   };
-  for (const LateLettersFigures& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(db_->SelectByName(c.name));
-    RGCreature& creature = *db_->CurrentCreature();
-    ASSERT_EQ(creature.BuildCharacter(false), 1);
-    auto feat = [&creature](const char* name) { return creature.feats.IndexOf(name) >= 0 ? 2 : 0; };
-    const std::array<int, 3> saveFeats = {feat("Great Fortitude"), feat("Lightning Reflexes"), feat("Iron Will")};
-    EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), c.challenge);
-    EXPECT_EQ(creature.stats->size, c.size);
-    character& made = *creature.characterPtr;
-    EXPECT_EQ(made.CalcArmorClass(), c.armorClass);
-    EXPECT_EQ(made.GetTouchAC(), c.touch);
-    EXPECT_EQ(made.GetGrapple(), c.grapple);
-    for (int save = 0; save < 3; ++save) {
-      const auto at = static_cast<std::size_t>(save);
-      EXPECT_EQ(made.GetSave(save) + saveFeats[at], c.saves[at]) << save;
-    }
-    std::string text;
-    creature.LevelAdjustmentText(text);
-    EXPECT_EQ(text, c.levelAdjustment);
-    creature.HitDiceText(text);
-    EXPECT_EQ(text, c.hitDice);
-  }
+  for (const RulesFigures& c : cases) ExpectRulesFigures(c);
 }
 
 // Attack bonus: base attack + Strength (Dexterity at range or with Weapon

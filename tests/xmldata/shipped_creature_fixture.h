@@ -1,0 +1,85 @@
+#pragma once
+// The shipped creature file read as the program reads a creature file, under
+// the shipped configuration, and the figures the rules give a creature of it.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "creatures/creature.h"
+#include "platform/folders.h"
+#include "rules/config_data.h"
+#include "tests/xmldata/xml_test_support.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
+
+inline std::string ShippedCreatureFile() { return std::string(VELLUMAR_SOURCE_DATA) + "/Creatures.xml"; }
+
+// A creature's figures as the rules give them, worked by hand.
+struct RulesFigures {
+  const char* name;
+  const char* hitDice;
+  const char* challenge;
+  int size;  // 2 Tiny .. 6 Huge, 8 Colossal
+  int armorClass, touch, grapple;
+  std::array<int, 3> saves;
+  const char* levelAdjustment;
+};
+
+class ShippedCreatureFileTest : public XmlDataTest {
+ protected:
+  void SetUp() override {
+    XmlDataTest::SetUp();
+    ASSERT_TRUE(gConfigData->ReadTextConfig(std::string(VELLUMAR_SOURCE_DATA) + "/default.vmc", true));
+    ui.calls.clear();  // what the configuration showed while loading
+    ASSERT_EQ(gXmlConfig.LoadAndClassify(ShippedCreatureFile()), kXmlCreatures);
+    auto database = std::make_unique<RGXMLCreatures>(ShippedCreatureFile());
+    database->Adopt(gXmlConfig.TakeDocument());
+    db_ = database.get();
+    InstallCreatureDatabase(database.release());
+    // Loading moved the current folder to the shipped data; a built creature
+    // leaves its character file in the current folder, which must stay the test's.
+    platform::SetCurrentFolder(Folder());
+  }
+  void TearDown() override {
+    InstallCreatureDatabase(nullptr);
+    XmlDataTest::TearDown();
+  }
+
+  // The named creature, read in full with its character built from its feats.
+  RGCreature& Select(const std::string& name) {
+    EXPECT_TRUE(db_->SelectByName(name)) << name;
+    RGCreature* creature = db_->CurrentCreature();
+    EXPECT_NE(creature, nullptr);
+    EXPECT_EQ(creature->BuildCharacter(true), 1) << name;
+    return *creature;
+  }
+
+  // Built as encounters build it, without its feats (a statblock leaves Dodge
+  // out); the save feats it lists add their +2 to the figures.
+  void ExpectRulesFigures(const RulesFigures& c) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(db_->SelectByName(c.name));
+    RGCreature& creature = *db_->CurrentCreature();
+    ASSERT_EQ(creature.BuildCharacter(false), 1);
+    auto feat = [&creature](const char* name) { return creature.feats.IndexOf(name) >= 0 ? 2 : 0; };
+    const std::array<int, 3> saveFeats = {feat("Great Fortitude"), feat("Lightning Reflexes"), feat("Iron Will")};
+    EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), c.challenge);
+    EXPECT_EQ(creature.stats->size, c.size);
+    character& made = *creature.characterPtr;
+    EXPECT_EQ(made.CalcArmorClass(), c.armorClass);
+    EXPECT_EQ(made.GetTouchAC(), c.touch);
+    EXPECT_EQ(made.GetGrapple(), c.grapple);
+    for (int save = 0; save < 3; ++save) {
+      const auto at = static_cast<std::size_t>(save);
+      EXPECT_EQ(made.GetSave(save) + saveFeats[at], c.saves[at]) << save;
+    }
+    std::string text;
+    creature.LevelAdjustmentText(text);
+    EXPECT_EQ(text, c.levelAdjustment);
+    // Last: the text builds the character again, with its feats.
+    creature.HitDiceText(text);
+    EXPECT_EQ(text, c.hitDice);
+  }
+
+  RGXMLCreatures* db_ = nullptr;
+};
