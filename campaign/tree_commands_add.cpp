@@ -99,12 +99,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_ENCOUNTER_ENTRY: {
       auto* entry = static_cast<EncounterData*>(data.object);
       if (!entry) return;
-      MonsterData line;
-      line.name = "New Monster";
-      line.diceCount = 1;
-      line.diceSides = 1;
-      line.modifier = 0;
-      line.number = 0;
+      MonsterData line = MonsterData::Unchosen();
       if (!line.PickMonster(nullptr, entry->encounterLevel, entry->environment, false)) return;
       ReleasePages();
       entry->monsters.push_back(line);

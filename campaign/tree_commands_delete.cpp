@@ -80,10 +80,7 @@ void RGTreeCommands::DeleteForKind(RGTreeItem* node, RGNodeData& data) {
       return;
     }
     case NK_RACES: {
-      MonsterData line;
-      line.name = "New Monster";
-      line.diceCount = 1;
-      line.diceSides = 1;
+      MonsterData line = MonsterData::Unchosen();
       if (!line.PickMonster(nullptr, 0, nullptr, false)) return;
       RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
       if (!creature) return;

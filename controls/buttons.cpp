@@ -1,5 +1,6 @@
 #include "controls/buttons.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -107,6 +108,16 @@ RGTextureButton::RGTextureButton(QWidget* parent, int id, const QString& caption
   setAutoDefault(false);
   setGeometry(x, y, w, h);
   connect(this, &QPushButton::clicked, this, [this] { SendCommand(this); });
+}
+
+void ShrinkCaptionToFit(QPushButton& button) {
+  QFont font = button.font();
+  if (font.pixelSize() <= 0) font.setPixelSize(QFontMetrics(font).height() * 3 / 4 + 1);
+  // The button's frame and margins take a few pixels on either side.
+  const int room = button.width() - 8;
+  while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(button.text()) > room)
+    font.setPixelSize(font.pixelSize() - 1);
+  button.setFont(font);
 }
 
 void SetHelpCursorShown(bool shown) { gHelpCursorShown = shown; }

@@ -54,6 +54,10 @@ class RGTextureButton : public QPushButton {
   int textureId_;
 };
 
+// Makes the button's font smaller (down to 9 pixels) until its caption fits
+// inside the button's width.
+void ShrinkCaptionToFit(QPushButton& button);
+
 // The context-help cursor of the character and campaign windows: while it shows,
 // graphic buttons ignore the mouse.
 void SetHelpCursorShown(bool shown);

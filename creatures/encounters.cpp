@@ -115,6 +115,17 @@ int NumberAppearingRow(double crValue, int el) {
 
 // ---- MonsterData ----
 
+MonsterData MonsterData::Unchosen() {
+  MonsterData line;
+  line.name = "New Monster";
+  line.challengeRating = 1;
+  line.diceCount = 1;
+  line.diceSides = 1;
+  line.modifier = 0;
+  line.number = 0;
+  return line;
+}
+
 void MonsterData::TakeNumberAppearingRow(int row) {
   if (row < 0 || row >= static_cast<int>(NumberAppearingTable.size())) return;
   const NumberAppearingDice& dice = NumberAppearingTable[static_cast<std::size_t>(row)];

@@ -52,6 +52,9 @@ inline constexpr int kMaxHitPointRolls = 1000;
 struct MonsterData {
   static constexpr std::size_t kNameWidth = 127;  // char[128] with its NUL
 
+  // A line the user is about to choose a creature for: "New Monster", CR 1,
+  // one die of one side, nothing rolled.
+  static MonsterData Unchosen();
   // Dice count, sides and modifier all below 1.
   bool DiceUnset() const { return diceCount < 1 && diceSides < 1 && modifier < 1; }
   // Takes the dice of a row of the number-appearing table (rows outside 0..6 are ignored).

@@ -299,6 +299,18 @@ std::string RGTreasure::WriteRtf() const {
   return out;
 }
 
+void RGTreasure::AddMundaneRoll(MundaneRoll kind) {
+  if (kind == MundaneRoll::Random) kind = RollDice(1, 2) == 1 ? MundaneRoll::Coins : MundaneRoll::Goods;
+  Generate(0, false, kind == MundaneRoll::Coins, kind == MundaneRoll::Goods);
+}
+
+std::vector<std::string> RGTreasure::PurseLines() const {
+  std::vector<std::string> lines;
+  for (const RGCoins* purse : {&coins, &gems, &artwork, &mundane})
+    for (const RGCoin& coin : purse->Items) lines.push_back(coin.Format(true));
+  return lines;
+}
+
 bool RGTreasure::RemoveCoinByText(std::string_view text) {
   for (RGCoins* purse : {&coins, &gems, &artwork, &mundane}) {
     for (auto it = purse->Items.begin(); it != purse->Items.end(); ++it) {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generators/magic_items.h"
 #include "platform/tagged_reader.h"
@@ -37,6 +38,13 @@ class RGTreasure {
   int TotalValue() const;
   // The treasure's RTF lines (the caller frames them); empty for a worthless treasure.
   std::string WriteRtf() const;
+  // What is added by hand: a roll of coins, of goods, or of either chosen by a d2.
+  enum class MundaneRoll { Random, Coins, Goods };
+  // One more roll of that kind is added to the purses; nothing is emptied.
+  void AddMundaneRoll(MundaneRoll kind);
+  // The shown text (with its worth) of every entry of the coins, gems, artwork
+  // and mundane purses, in that order.
+  std::vector<std::string> PurseLines() const;
   // Removes the first purse entry whose shown text (with its worth) equals `text`,
   // ignoring case; false when none does.
   bool RemoveCoinByText(std::string_view text);

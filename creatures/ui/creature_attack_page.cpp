@@ -13,6 +13,7 @@
 #include "creatures/attack_suggestion.h"
 #include "creatures/creature.h"
 #include "creatures/ui/creature_page_support.h"
+#include "campaign/ui/selected_item_label.h"
 #include "platform/ui_services.h"
 
 using platform::qt::LPARAM;
@@ -197,7 +198,7 @@ LRESULT RGCreatureAttackPage::EvEditChanged(int id, LPARAM lParam) {
   if (!attack || !creature || lParam != controls::kEditLeftAfterChange) return 0;
   if (id == kNameId) {
     attack->name = name_->GetText().left(kTextLimit).toStdString();
-    RelabelSelectedItem(this, attack->name);
+    RenameSelectedTreeItem(this, attack->name);
     creature->SyncNaturalAttacks();
   } else if (id == kPluralId) {
     attack->plural = plural_->GetText().left(kTextLimit).toStdString();

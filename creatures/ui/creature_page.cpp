@@ -17,6 +17,7 @@
 #include "creatures/creature_types.h"
 #include "creatures/encounters.h"
 #include "creatures/ui/creature_page_support.h"
+#include "campaign/ui/selected_item_label.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/text_utils.h"
@@ -262,7 +263,7 @@ LRESULT RGCreaturePage::EvEditChanged(int id, LPARAM lParam) {
   switch (id) {
     case kNameId:
       if (RenameCreature(*creature, CreatureDatabase ? CreatureDatabase->List() : nullptr, text))
-        RelabelSelectedItem(this, "Creature: " + s.name);
+        RenameSelectedTreeItem(this, "Creature: " + s.name);
       break;
     case kSubTypeId:
       creature->subType = text;

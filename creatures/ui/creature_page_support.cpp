@@ -18,19 +18,6 @@ RGTreeItem* SelectedTreeItem(QWidget* page) {
   return tree ? tree->Tree.Selected() : nullptr;
 }
 
-bool RelabelSelectedItem(QWidget* page, std::string_view text) {
-  RGCampaignTree* tree = EditorTreeOf(page);
-  RGTreeItem* item = tree ? tree->Tree.Selected() : nullptr;
-  if (!item) return false;
-  tree->Tree.SetLabel(item, text);
-  if (item->Data()) item->Data()->name = std::string(text);
-  return true;
-}
-
-void MarkConfigurationChanged() {
-  if (gConfigData) gConfigData->Changed = true;
-}
-
 RGCreature* CurrentCreatureWithStats() {
   RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
   return creature && creature->stats ? creature : nullptr;

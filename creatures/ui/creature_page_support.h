@@ -1,6 +1,6 @@
 #pragma once
 // What the creature and encounter pages share: the editor tree they sit
-// beside, the changed marks of the configuration and of the current creature.
+// beside and the changed mark of the current creature.
 #include <string_view>
 
 class QWidget;
@@ -12,10 +12,6 @@ class RGTreeItem;
 RGCampaignTree* EditorTreeOf(QWidget* page);
 // The tree's selected item; null without a tree or a selection.
 RGTreeItem* SelectedTreeItem(QWidget* page);
-// Gives the selected item a new label; false when there is none.
-bool RelabelSelectedItem(QWidget* page, std::string_view text);
-// The page changed a record of the configuration.
-void MarkConfigurationChanged();
 // The open creature database's current creature; null without one or without statistics.
 RGCreature* CurrentCreatureWithStats();
 // The current creature changed: the database writes it back on the next move.

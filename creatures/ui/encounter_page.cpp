@@ -12,6 +12,7 @@
 #include "controls/spinners.h"
 #include "creatures/encounters.h"
 #include "creatures/ui/creature_page_support.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 
 using platform::qt::LPARAM;
@@ -104,7 +105,7 @@ bool RGEncounterPage::SetEncounter(EncounterData* encounter, int index) {
 
 LRESULT RGEncounterPage::EvSpinChanged(int id, int value) {
   if (!encounter_) return 0;
-  MarkConfigurationChanged();
+  MarkConfigurationEdited(this);
   if (id == kTreasurePlusId) {
     encounter_->treasureLevel = value + encounter_->encounterLevel;
   } else if (id == kEncounterLevelId) {
@@ -121,7 +122,7 @@ LRESULT RGEncounterPage::EvSpinChanged(int id, int value) {
 
 void RGEncounterPage::EvComboCloseUp() {
   if (!encounter_) return;
-  MarkConfigurationChanged();
+  MarkConfigurationEdited(this);
   encounter_->role = role_->currentIndex();
   const int choice = treasure_->currentIndex();
   if (choice < 0) return;
@@ -131,7 +132,7 @@ void RGEncounterPage::EvComboCloseUp() {
 
 void RGEncounterPage::EvNotesChanged() {
   if (!encounter_ || showing_) return;
-  MarkConfigurationChanged();
+  MarkConfigurationEdited(this);
   encounter_->notes = notes_->toPlainText().left(kNotesLimit).toStdString();
   notes_->document()->setModified(false);
 }

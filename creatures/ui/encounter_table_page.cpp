@@ -16,6 +16,8 @@
 #include "creatures/encounter_table_generation.h"
 #include "creatures/encounter_tables.h"
 #include "creatures/ui/creature_page_support.h"
+#include "editors/ui/editor_page_support.h"
+#include "campaign/ui/selected_item_label.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
@@ -103,17 +105,17 @@ void RGEncounterTablePage::hideEvent(QHideEvent* event) {
 
 LRESULT RGEncounterTablePage::EvEditChanged(int id) {
   if (!table_) return 0;
-  MarkConfigurationChanged();
+  MarkConfigurationEdited(this);
   if (id == kNameId && SelectedTreeItem(this)) {
     table_->name = CutToField(name_->GetText().toStdString(), kTableNameWidth);
-    RelabelSelectedItem(this, table_->name);
+    RenameSelectedTreeItem(this, table_->name);
   }
   return 0;
 }
 
 LRESULT RGEncounterTablePage::EvSpinChanged(int id, int value) {
   if (!table_) return 0;
-  MarkConfigurationChanged();
+  MarkConfigurationEdited(this);
   if (id == kSizeOfRollId) table_->diceSize = value;
   if (id == kEncounterLevelId) table_->encounterLevel = value;
   return 0;
@@ -121,7 +123,7 @@ LRESULT RGEncounterTablePage::EvSpinChanged(int id, int value) {
 
 LRESULT RGEncounterTablePage::EvTrackChanged(int id, LPARAM lParam) {
   if (!table_) return 0;
-  MarkConfigurationChanged();
+  MarkConfigurationEdited(this);
   const int position = static_cast<int>((lParam >> 16) & 0xFFFF);
   if (id == kLowestCRId) table_->minCR = position;
   if (id == kHighestCRId) table_->maxCR = position;
@@ -138,7 +140,7 @@ LRESULT RGEncounterTablePage::EvCheckChanged(int id, LPARAM lParam) {
     return 0;
   }
   table_->environment.SetSelected(item->text, ticked);
-  MarkConfigurationChanged();
+  MarkConfigurationEdited(this);
   return 1;
 }
 
@@ -180,7 +182,7 @@ void RGEncounterTablePage::Generate(std::uint32_t typeMask) {
   const std::string status = "Encounter Table generated";
   if (window && window->Editor().statusMessage) window->Editor().statusMessage(status);
   else platform::Ui().StatusText(status);
-  MarkConfigurationChanged();
+  MarkConfigurationEdited(this);
   sizeOfRoll_->SetValue(table_->diceSize, true);
   sizeOfRoll_->update();
 }

@@ -9,6 +9,8 @@
 #include "controls/track_bar.h"
 #include "creatures/encounters.h"
 #include "creatures/ui/creature_page_support.h"
+#include "editors/ui/editor_page_support.h"
+#include "campaign/ui/selected_item_label.h"
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
 
@@ -61,17 +63,17 @@ bool RGMonsterTablePage::SetItem(MonsterData* line) {
 
 LRESULT RGMonsterTablePage::EvEditChanged(int id) {
   if (!line_) return 0;
-  MarkConfigurationChanged();
+  MarkConfigurationEdited(this);
   if (id == kNameId) {
     line_->name = CutToField(name_->GetText().toStdString(), MonsterData::kNameWidth);
-    RelabelSelectedItem(this, line_->name);
+    RenameSelectedTreeItem(this, line_->name);
   }
   return 0;
 }
 
 LRESULT RGMonsterTablePage::EvSpinChanged(int id, int value) {
   if (!line_) return 0;
-  MarkConfigurationChanged();
+  MarkConfigurationEdited(this);
   if (id == kDiceCountId) line_->diceCount = value;
   if (id == kDiceSidesId) line_->diceSides = value;
   if (id == kBonusId) line_->modifier = value;
@@ -80,7 +82,7 @@ LRESULT RGMonsterTablePage::EvSpinChanged(int id, int value) {
 
 LRESULT RGMonsterTablePage::EvTrackChanged(int id, LPARAM lParam) {
   if (!line_) return 0;
-  MarkConfigurationChanged();
+  MarkConfigurationEdited(this);
   if (id == kChallengeRatingId) line_->challengeRating = static_cast<int>((lParam >> 16) & 0xFFFF);
   return 0;
 }

@@ -22,15 +22,7 @@ class CreatureScreenshotsTest : public CreatureWindowTest {
     RGXMLCreatures::SetMonsterPicker(nullptr);
     CreatureWindowTest::TearDown();
   }
-  void Keep(const QImage& image, const std::string& name) {
-    const fs::path shot = TempPath(name);
-    ASSERT_TRUE(image.save(QString::fromStdString(shot.string())));
-    if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
-      const fs::path where(keep);
-      const fs::path folder = fs::is_directory(where) ? where : where.parent_path();
-      fs::copy_file(shot, folder / name, fs::copy_options::overwrite_existing);
-    }
-  }
+  void Keep(const QImage& image, const std::string& name) { ASSERT_TRUE(KeepScreenshot(image, TempPath(name))); }
 };
 
 TEST_F(CreatureScreenshotsTest, TheCreatureEditorOnTheAdultRedDragonAndTheMonsterSelection) {

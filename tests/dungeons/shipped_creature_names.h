@@ -16,17 +16,27 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Medium Viper", "Large Viper", "Squid", "Porpoise", "Large Shark", "Dire Weasel", "Dire Badger", "Dire Bat",
     "Dire Ape", "Deinonychus",
     "Tiny Viper", "Huge Viper", "Heavy Horse", "Light Warhorse", "Monitor Lizard",
+    "Manta Ray", "Giant Octopus", "Giant Squid", "Dire Wolverine", "Giant Crocodile", "Huge Shark",
+    "Giant Constrictor Snake",
     // Construct
     "Homunculus", "Medium Animated Object", "Flesh Golem", "Clay Golem", "Stone Golem", "Iron Golem",
     "Shield Guardian",
+    "Tiny Animated Object", "Small Animated Object", "Large Animated Object", "Huge Animated Object",
+    "Gargantuan Animated Object", "Colossal Animated Object",
     // Dragon
     "White Dragon Wyrmling", "Young Black Dragon", "Young Green Dragon", "Juvenile Blue Dragon",
     "Red Dragon Wyrmling", "Adult Red Dragon", "Young Adult Gold Dragon", "Young Silver Dragon",
     "Juvenile Brass Dragon", "Pseudodragon", "Dragon Turtle",
+    "Black Dragon Wyrmling", "Blue Dragon Wyrmling", "Green Dragon Wyrmling", "Brass Dragon Wyrmling",
+    "Bronze Dragon Wyrmling", "Copper Dragon Wyrmling", "Very Young White Dragon",
     // Elemental
     "Small Air Elemental", "Medium Air Elemental", "Large Air Elemental", "Small Earth Elemental",
     "Medium Earth Elemental", "Large Earth Elemental", "Small Fire Elemental", "Medium Fire Elemental",
     "Large Fire Elemental", "Small Water Elemental", "Medium Water Elemental", "Large Water Elemental", "Thoqqua",
+    "Magmin", "Huge Air Elemental", "Greater Air Elemental", "Elder Air Elemental", "Huge Earth Elemental",
+    "Greater Earth Elemental", "Elder Earth Elemental", "Huge Fire Elemental", "Greater Fire Elemental",
+    "Elder Fire Elemental", "Huge Water Elemental", "Greater Water Elemental", "Elder Water Elemental", "Belker",
+    "Invisible Stalker",
     // Fey
     "Dryad", "Grig", "Nixie", "Nymph", "Pixie", "Satyr",
     // Giant
@@ -36,16 +46,20 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Goblin", "Hobgoblin", "Bugbear", "Kobold", "Orc", "Gnoll", "Lizardfolk", "Troglodyte", "Merfolk",
     "Human Warrior", "Dwarf Warrior", "Elf Warrior", "Halfling Warrior", "Gnome Warrior",
     "Drow Warrior", "Locathah",
+    "Duergar Warrior", "Svirfneblin Warrior",
     // Magical beast
     "Ankheg", "Basilisk", "Behir", "Blink Dog", "Bulette", "Chimera", "Cockatrice", "Digester", "Dragonne",
     "Girallon", "Gorgon", "Gray Render", "Griffon", "Hippogriff", "Five-Headed Hydra", "Krenshar", "Lamia",
     "Manticore", "Owlbear", "Pegasus", "Phase Spider", "Purple Worm", "Remorhaz", "Roc", "Shocker Lizard", "Stirge",
     "Unicorn", "Winter Wolf", "Worg", "Yrthak", "Darkmantle", "Giant Owl", "Giant Eagle",
+    "Aranea", "Displacer Beast", "Androsphinx", "Criosphinx", "Gynosphinx", "Hieracosphinx",
     // Monstrous humanoid
     "Centaur", "Doppelganger", "Gargoyle", "Grimlock", "Green Hag", "Annis", "Harpy", "Medusa", "Minotaur",
     "Sahuagin",
+    "Derro",
     // Ooze
     "Black Pudding", "Gelatinous Cube", "Gray Ooze", "Ochre Jelly",
+    "Elder Black Pudding",
     // Outsider
     "Dretch", "Quasit", "Succubus", "Vrock", "Hezrou", "Glabrezu", "Balor", "Imp", "Lemure", "Bearded Devil",
     "Erinyes", "Bone Devil", "Pit Fiend", "Lantern Archon", "Hound Archon", "Astral Deva", "Rakshasa",
@@ -53,6 +67,11 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Tiefling", "Aasimar", "Howler", "Vargouille", "Triton", "Yeth Hound",
     "Air Mephit", "Dust Mephit", "Formian Worker", "Formian Warrior", "Azer",
     "Ethereal Marauder", "Flamebrother Salamander", "Minor Xorn",
+    "Earth Mephit", "Fire Mephit", "Ice Mephit", "Magma Mephit", "Ooze Mephit", "Salt Mephit", "Steam Mephit",
+    "Water Mephit", "Juvenile Arrowhawk", "Juvenile Tojanida", "Achaierai", "Babau", "Bebilith", "Chaos Beast",
+    "Hellcat", "Formian Taskmaster", "Formian Myrmarch", "Couatl", "Avoral", "Greater Barghest", "Adult Arrowhawk",
+    "Chain Devil", "Adult Tojanida", "Elder Tojanida", "Janni", "Average Xorn", "Elder Xorn",
+    "Elder Arrowhawk", "Blue Slaad", "Green Slaad",
     // Plant
     "Assassin Vine", "Shambling Mound", "Shrieker", "Treant", "Violet Fungus", "Tendriculos", "Phantom Fungus",
     // Undead
@@ -66,4 +85,8 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Large Monstrous Scorpion", "Small Monstrous Spider", "Medium Monstrous Spider", "Large Monstrous Spider",
     "Giant Praying Mantis", "Giant Wasp", "Tiny Monstrous Centipede", "Small Monstrous Centipede",
     "Huge Monstrous Centipede", "Tiny Monstrous Spider",
+    "Tiny Monstrous Scorpion", "Small Monstrous Scorpion", "Gargantuan Monstrous Centipede",
+    "Colossal Monstrous Centipede", "Huge Monstrous Scorpion", "Gargantuan Monstrous Scorpion",
+    "Colossal Monstrous Scorpion", "Huge Monstrous Spider", "Gargantuan Monstrous Spider",
+    "Colossal Monstrous Spider",
 };

@@ -566,3 +566,45 @@ TEST_F(TreasureTest, RolledPursesAreKeptInAscendingWorth) {
     }
   }
 }
+
+// A roll added by hand keeps everything already in the treasure: a d2 of 1 rolls
+// coins, of 2 goods; the purses are shown coins first, then gems, art, mundane.
+TEST_F(TreasureTest, AMundaneRollAddedByHandKeepsThePurses) {
+  RGTreasure t(1);
+  RGCoin gold(*gConfigData->Coins.FindByValue(100));
+  gold.Count = 2;
+  t.coins.Add(gold);
+  t.items.Add(RGMagicItem("Kept"));
+
+  // d2 2: goods; d% 93 at level 1 is one gem; d% 10 gives 4d4 gp: 1+2+3+4.
+  ScriptDice(100, {2, 93, 10, 1, 2, 3, 4});
+  t.AddMundaneRoll(RGTreasure::MundaneRoll::Random);
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  EXPECT_EQ(t.coins.GetTotalValue(), 200);
+  ASSERT_EQ(t.gems.Count(), 1);
+  EXPECT_EQ(t.gems.GetTotalValue(), 1000);
+  EXPECT_EQ(ItemNames(t), (std::vector<std::string>{"Kept"}));
+  EXPECT_TRUE(t.generated);
+
+  // Coins chosen: d% 15 at level 1 is 1d6 x 1,000 copper; a 2 adds 2,000 cp.
+  ScriptDice(100, {15, 2});
+  t.AddMundaneRoll(RGTreasure::MundaneRoll::Coins);
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  EXPECT_EQ(t.coins.GetTotalValue(), 2200);
+  EXPECT_EQ(t.gems.Count(), 1);
+
+  // d2 1: coins, and nothing at d% 1.
+  ScriptDice(100, {1, 1});
+  t.AddMundaneRoll(RGTreasure::MundaneRoll::Random);
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  EXPECT_EQ(t.coins.GetTotalValue(), 2200);
+
+  t.artwork.Add(RGCoin(1, "Artwork", 5000));
+  const std::vector<std::string> lines = t.PurseLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], t.gems.Items[0].Format(true));
+  EXPECT_EQ(lines[3], "1 Artwork (worth 5 PP)");  // 5,000 cp
+  // Every shown line is what removing by text finds.
+  for (const std::string& line : lines) EXPECT_TRUE(t.RemoveCoinByText(line)) << line;
+  EXPECT_EQ(t.TotalValue(), 0);
+}

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <set>
 
 #include "tests/support/vellumar_test.h"
@@ -182,4 +183,16 @@ std::size_t SampledColours(const QImage& image) {
   for (int y = 0; y < image.height(); y += 4)
     for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
   return colours.size();
+}
+
+bool KeepScreenshot(const QImage& image, const std::filesystem::path& shot) {
+  if (!image.save(QString::fromStdString(shot.string()))) return false;
+  if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) {
+    const std::filesystem::path where(keep);
+    const std::filesystem::path folder = std::filesystem::is_directory(where) ? where : where.parent_path();
+    std::error_code error;
+    std::filesystem::copy_file(shot, folder / shot.filename(), std::filesystem::copy_options::overwrite_existing,
+                               error);
+  }
+  return true;
 }

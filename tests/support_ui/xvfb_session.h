@@ -45,3 +45,7 @@ class XvfbSession {
 void StopProgram(pid_t pid);
 // The number of different colours in every fourth pixel of every fourth row.
 std::size_t SampledColours(const QImage& image);
+// Saves the picture as `shot` and, when VELLUMAR_KEEP_SCREENSHOT names a folder
+// (or a file beside which they go), copies it there for a person to look at;
+// false when it could not be saved.
+bool KeepScreenshot(const QImage& image, const std::filesystem::path& shot);

@@ -1,26 +1,11 @@
 // The second shipped creature file, read as the program reads a creature file,
 // under the shipped configuration: it loads silently, every creature in it
 // makes a character, and a few creatures carry the numbers the rules give them.
-#include <array>
 #include <string>
 
-#include "creatures/creature.h"
-#include "rules/config_data.h"
-#include "tests/xmldata/shipped_creature_fixture.h"
-#include "xmldata/creature_database.h"
-#include "xmldata/xml_globals.h"
+#include "tests/xmldata/shipped_creatures_fixture.h"
 
-namespace {
-
-xmlNode* ChildNamed(xmlNode* parent, const char* name) {
-  for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
-    if (XmlNameIs(n, name)) return n;
-  return nullptr;
-}
-
-}  // namespace
-
-class ShippedCreaturesBTest : public ShippedCreatureFileTest {};
+class ShippedCreaturesBTest : public ShippedCreaturesFixture {};
 
 TEST_F(ShippedCreaturesBTest, LoadsSilentlyAndEveryCreatureMakesACharacter) {
   ASSERT_GT(db_->BuildList(), 0);
@@ -87,8 +72,8 @@ TEST_F(ShippedCreaturesBTest, SampleCreaturesCarryTheirRulesNumbers) {
     EXPECT_EQ(made.GetSave(2), c.will) << c.name;
     EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), c.challenge) << c.name;
     EXPECT_EQ(gConfigData->CreatureTypes.At(creature.stats->creatureType)->name, c.type) << c.name;
-    xmlNode* stats = ChildNamed(db_->FindByName(c.name), "Creature-Stats");
-    EXPECT_EQ(XmlNodeText(ChildNamed(stats, "Initiative")), c.initiative) << c.name;
+    xmlNode* stats = ChildElementNamed(db_->FindByName(c.name), "Creature-Stats");
+    EXPECT_EQ(XmlNodeText(ChildElementNamed(stats, "Initiative")), c.initiative) << c.name;
   }
 }
 
@@ -127,7 +112,7 @@ TEST_F(ShippedCreaturesBTest, AttacksEnvironmentAndTreasureReadBack) {
 // grapple base attack + Strength + the grapple size modifier (+ racial bonuses);
 // saves the type's base (good HD/2 + 2, poor HD/3) + ability + save feats.
 TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
-  const RulesFigures cases[] = {
+  const CreatureRulesFigures cases[] = {
       // Medium dragon of 11 dice, Str 17 Dex 10 Con 15 Wis 13, natural +10.
       {"Young Green Dragon", "11d12+22", "5", 4, 20, 10, 14, {9, 7, 8}, "+5"},
       // Tiny dragon of 3 dice, Str 11 Dex 10 Con 13 Wis 11, natural +2: 10 + 2 + 2; 3 + 0 - 8.
@@ -150,7 +135,7 @@ TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
       // Huge aberration of 14 dice, Str 26 Dex 13 Con 21 Wis 12, natural +8, hide armour +3.
       {"Athach", "14d8+70", "8", 6, 20, 9, 26, {9, 5, 10}, "+5"},
   };
-  for (const RulesFigures& c : cases) ExpectRulesFigures(c);
+  for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 
   // Treasure (0 none, 1 a tenth, 2 half, 3 standard for coins; 2 half, 4
   // standard for goods and items), alignment and attacks of the rules.
@@ -180,12 +165,7 @@ TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
 // last. A band of a single hit die has width 0, which reads as no band; the
 // band after it still starts where the rules put it.
 TEST_F(ShippedCreaturesBTest, AdvancementBandsShowTheRulesHitDice) {
-  struct Case {
-    const char* name;
-    const char* sameSize;
-    const char* oneLarger;
-  };
-  const Case cases[] = {
+  const AdvancementBands cases[] = {
       {"Aboleth", "Huge (9-16)", "Gargantuan (17-24)"},  // 8 HD Huge
       {"Choker", "Small (4-6)", "Medium-size (7-12)"},   // 3 HD Small
       {"Guardian Naga", "Large (12-16)", "Huge (17-33)"},
@@ -195,14 +175,7 @@ TEST_F(ShippedCreaturesBTest, AdvancementBandsShowTheRulesHitDice) {
       // the next one starts two dice above the creature's own.
       {"Gibbering Mouther", "--", "Large (6-12)"},
   };
-  for (const Case& c : cases) {
-    RGCreature& creature = Select(c.name);
-    std::string band;
-    creature.AdvancementText(0, band);
-    EXPECT_EQ(band, c.sameSize) << c.name;
-    creature.AdvancementText(1, band);
-    EXPECT_EQ(band, c.oneLarger) << c.name;
-  }
+  for (const AdvancementBands& c : cases) ExpectAdvancementBands(c);
 }
 
 // Creatures added from the rules, worked by hand: hit dice with Constitution
@@ -210,7 +183,7 @@ TEST_F(ShippedCreaturesBTest, AdvancementBandsShowTheRulesHitDice) {
 // class 10 + size + Dexterity + natural + armour + shield; grapple base attack +
 // Strength + the grapple size modifier; saves the type's base + ability + feats.
 TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
-  const RulesFigures cases[] = {
+  const CreatureRulesFigures cases[] = {
       // Tiny animal of 1 die, Str 4 Dex 17 Con 11 Wis 12, natural +2: 10 + 2 + 3 + 2;
       // grapple 0 - 3 - 8; Fort 2 + 0, Ref 2 + 3, Will 0 + 1.
       {"Tiny Viper", "1d8", "1/3", 2, 17, 15, -11, {2, 5, 1}, "--"},
@@ -242,7 +215,7 @@ TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
       // Fort 4 + 1, Ref 1 - 1, Will 1 + 1.
       {"Giant Ant Queen", "4d8+4", "2", 5, 17, 8, 10, {5, 0, 2}, "--"},
   };
-  for (const RulesFigures& c : cases) ExpectRulesFigures(c);
+  for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 
   // Attacks: a lone natural attack adds one and a half times Strength, a
   // secondary one half and five less to hit; advancement bands of the rules.

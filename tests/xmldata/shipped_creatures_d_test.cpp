@@ -6,16 +6,16 @@
 #include <utility>
 
 #include "creatures/creature.h"
-#include "tests/xmldata/shipped_creature_fixture.h"
+#include "tests/xmldata/shipped_creatures_fixture.h"
 
-class ShippedCreaturesLateLettersTest : public ShippedCreatureFileTest {};
+class ShippedCreaturesLateLettersTest : public ShippedCreaturesFixture {};
 
 // Hit dice with the Constitution modifier once per die (none for undead; the
 // text leaves Toughness out); armour class 10 + size + Dexterity + natural +
 // deflection + shield; grapple base attack + Strength + the grapple size
 // modifier; saves the type's base (good HD/2 + 2, poor HD/3) + ability + feats.
 TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
-  const RulesFigures cases[] = {
+  const CreatureRulesFigures cases[] = {
       // Large magical beast, 7 HD, Str 23 Dex 12 Con 17 Wis 17, natural +10, Iron Will:
       // 10 - 1 + 1 + 10; 7 + 6 + 4; Fort 5 + 3, Ref 5 + 1, Will 2 + 3 + 2.
       {"Lammasu", "7d10+21", "8", 5, 20, 10, 17, {8, 6, 7}, "+5"},
@@ -44,7 +44,7 @@ TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
       // 22 + 9 + 4; all saves good, 13: Fort 13 + 5, Ref 13 + 5, Will 13 + 7.
       {"Solar", "22d8+110", "23", 5, 35, 14, 35, {18, 18, 20}, "--"},
   };
-  for (const RulesFigures& c : cases) ExpectRulesFigures(c);
+  for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 }
 
 // Attack bonus: base attack + Strength (Dexterity at range or with Weapon

@@ -1,6 +1,7 @@
 #pragma once
-// The shipped creature file read as the program reads a creature file, under
-// the shipped configuration, and the figures the rules give a creature of it.
+// The shipped creature file, read as the program reads a creature file under the
+// shipped configuration, and the check of a creature against its figures worked
+// by hand from the rules.
 #include <array>
 #include <memory>
 #include <string>
@@ -14,18 +15,32 @@
 
 inline std::string ShippedCreatureFile() { return std::string(VELLUMAR_SOURCE_DATA) + "/Creatures.xml"; }
 
+// The first child element of that name, or null.
+inline xmlNode* ChildElementNamed(xmlNode* parent, const char* name) {
+  for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
+    if (XmlNameIs(n, name)) return n;
+  return nullptr;
+}
+
 // A creature's figures as the rules give them, worked by hand.
-struct RulesFigures {
+struct CreatureRulesFigures {
   const char* name;
   const char* hitDice;
   const char* challenge;
-  int size;  // 2 Tiny .. 6 Huge, 8 Colossal
+  int size;  // 2 Tiny, 3 Small, 4 Medium, 5 Large, 6 Huge, 7 Gargantuan, 8 Colossal
   int armorClass, touch, grapple;
   std::array<int, 3> saves;
   const char* levelAdjustment;
 };
 
-class ShippedCreatureFileTest : public XmlDataTest {
+// A creature's first two advancement bands as the reader shows them.
+struct AdvancementBands {
+  const char* name;
+  const char* sameSize;
+  const char* oneLarger;
+};
+
+class ShippedCreaturesFixture : public XmlDataTest {
  protected:
   void SetUp() override {
     XmlDataTest::SetUp();
@@ -56,7 +71,7 @@ class ShippedCreatureFileTest : public XmlDataTest {
 
   // Built as encounters build it, without its feats (a statblock leaves Dodge
   // out); the save feats it lists add their +2 to the figures.
-  void ExpectRulesFigures(const RulesFigures& c) {
+  void ExpectRulesFigures(const CreatureRulesFigures& c) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(db_->SelectByName(c.name));
     RGCreature& creature = *db_->CurrentCreature();
@@ -79,6 +94,15 @@ class ShippedCreatureFileTest : public XmlDataTest {
     // Last: the text builds the character again, with its feats.
     creature.HitDiceText(text);
     EXPECT_EQ(text, c.hitDice);
+  }
+
+  void ExpectAdvancementBands(const AdvancementBands& c) {
+    RGCreature& creature = Select(c.name);
+    std::string band;
+    creature.AdvancementText(0, band);
+    EXPECT_EQ(band, c.sameSize) << c.name;
+    creature.AdvancementText(1, band);
+    EXPECT_EQ(band, c.oneLarger) << c.name;
   }
 
   RGXMLCreatures* db_ = nullptr;

@@ -1,0 +1,170 @@
+// The treasure page of a dungeon room, reached from the campaign tree of the
+// running program.
+#include "dungeons/ui/dungeon_treasure_page.h"
+
+#include <QListWidget>
+
+#include "controls/buttons.h"
+#include "controls/spinners.h"
+#include "controls/up_down.h"
+#include "generators/treasure.h"
+#include "tests/dungeons_ui/dungeon_encounter_window_fixture.h"
+
+namespace {
+
+class DungeonTreasurePageTest : public DungeonEncounterWindowTest {
+ protected:
+  RGTreasure& RoomTreasure(int room) { return *Dungeon().rooms[static_cast<std::size_t>(room)].treasure; }
+  RGDungeonTreasurePage* PageOnRoom(int room) {
+    if (!Dungeon().rooms[static_cast<std::size_t>(room)].treasure) return nullptr;
+    if (!Click(ChildOfKind(RoomItem(room), NK_TREASURE))) return nullptr;
+    return Shown<RGDungeonTreasurePage>("RoomTreasurePage");
+  }
+  static void Press(RGDungeonTreasurePage& page, int id) {
+    controls::RGTextureButton* button = page.Button(id);
+    ASSERT_NE(button, nullptr) << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  static std::vector<std::string> Lines(QListWidget& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.count(); ++i) lines.push_back(list.item(i)->text().toStdString());
+    return lines;
+  }
+  // The treasure of the room with nothing in its purses and no items.
+  RGTreasure& EmptiedTreasure(int room) {
+    RGTreasure& treasure = RoomTreasure(room);
+    for (RGCoins* purse : {&treasure.coins, &treasure.gems, &treasure.artwork, &treasure.mundane}) purse->Clear();
+    treasure.items.Clear();
+    return treasure;
+  }
+  void Unchange() {
+    window->Editor().CampaignChanged = false;
+    Campaign().Changed = false;
+  }
+};
+
+TEST_F(DungeonTreasurePageTest, ThePageShowsTheRoomsTreasure) {
+  OpenCampaignWithDungeon();
+  RGTreasure& treasure = EmptiedTreasure(0);
+  RGCoin gold(*gConfigData->Coins.FindByValue(100));
+  gold.Count = 12;
+  treasure.coins.Add(gold);
+  treasure.artwork.Add(RGCoin(1, "Artwork", 5000));
+  treasure.items.Add(RGMagicItem("Rope"));
+  treasure.level = 6;
+  treasure.findDc = 26;
+  treasure.coinsFactor = 4;
+  treasure.goodsFactor = 1;
+  treasure.itemsFactor = 6;  // "Triple": no choice of the box shows it
+  RGDungeonTreasurePage* page = PageOnRoom(0);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Treasure(), &treasure);
+  EXPECT_EQ(Lines(*page->CoinsList()), treasure.PurseLines());
+  EXPECT_EQ(page->CoinsList()->count(), 2);
+  EXPECT_EQ(Lines(*page->MagicList()), (std::vector<std::string>{treasure.items[0].GetDisplayName()}));
+  EXPECT_EQ(page->AmountBox(RGDungeonTreasurePage::kCoinsAmountId)->currentText(), QStringLiteral("Double"));
+  EXPECT_EQ(page->AmountBox(RGDungeonTreasurePage::kGoodsAmountId)->currentText(), QStringLiteral("25%"));
+  EXPECT_EQ(page->AmountBox(RGDungeonTreasurePage::kItemsAmountId)->currentIndex(), -1);
+  EXPECT_EQ(page->LevelSpinner()->Value(), 6);
+  EXPECT_EQ(page->FindDcSpinner()->Value(), 26);
+  EXPECT_EQ(page->AmountBox(RGDungeonTreasurePage::kCoinsAmountId)->count(), 5);
+  EXPECT_EQ(page->AmountBox(RGDungeonTreasurePage::kGoodsAmountId)->count(), 6);
+
+  // Each amount box sets its own factor only: the items stay at "Triple".
+  Unchange();
+  Choose(*page->AmountBox(RGDungeonTreasurePage::kGoodsAmountId), 5);
+  EXPECT_EQ(treasure.goodsFactor, 5);
+  EXPECT_EQ(treasure.coinsFactor, 4);
+  EXPECT_EQ(treasure.itemsFactor, 6);
+  EXPECT_TRUE(window->Editor().IsCampaignChanged());
+  Choose(*page->AmountBox(RGDungeonTreasurePage::kCoinsAmountId), 0);
+  EXPECT_EQ(treasure.coinsFactor, 0);
+  EXPECT_EQ(treasure.goodsFactor, 5);
+  EXPECT_EQ(treasure.itemsFactor, 6);
+}
+
+TEST_F(DungeonTreasurePageTest, AddingAndRemovingCoinsGoodsAndMagic) {
+  OpenCampaignWithDungeon();
+  RGTreasure& treasure = EmptiedTreasure(0);
+  treasure.level = 1;
+  treasure.SetGoods(true, 4);
+  RGCoin gold(*gConfigData->Coins.FindByValue(100));
+  gold.Count = 7;
+  treasure.coins.Add(gold);
+  RGDungeonTreasurePage* page = PageOnRoom(0);
+  ASSERT_NE(page, nullptr);
+
+  // Cancel adds nothing.
+  ui.pickAnswers = {-1};
+  Press(*page, RGDungeonTreasurePage::kAddCoinsId);
+  EXPECT_EQ(treasure.PurseLines().size(), 1u);
+  ASSERT_EQ(ui.CallsOf("InputBox").size(), 1u);
+
+  // "Goods" at level 1: d% 93 is one gem, d% 10 a gem of 4d4 gp (1+2+3+4).
+  Unchange();
+  ui.pickAnswers = {2};
+  ScriptDice(100, {93, 10, 1, 2, 3, 4});
+  Press(*page, RGDungeonTreasurePage::kAddCoinsId);
+  EXPECT_EQ(treasure.coins.GetTotalValue(), 700);
+  ASSERT_EQ(treasure.gems.Count(), 1);
+  EXPECT_EQ(treasure.gems.GetTotalValue(), 1000);
+  EXPECT_EQ(page->CoinsList()->count(), 2);
+  EXPECT_TRUE(window->Editor().IsCampaignChanged());
+
+  // "Rem Coins" takes the selected line; without a selection nothing.
+  page->CoinsList()->clearSelection();
+  page->CoinsList()->setCurrentRow(-1);
+  Press(*page, RGDungeonTreasurePage::kRemoveCoinsId);
+  EXPECT_EQ(page->CoinsList()->count(), 2);
+  page->CoinsList()->setCurrentRow(0);
+  Press(*page, RGDungeonTreasurePage::kRemoveCoinsId);
+  EXPECT_TRUE(treasure.coins.Empty());
+  EXPECT_EQ(treasure.gems.Count(), 1);
+  EXPECT_EQ(Lines(*page->CoinsList()), treasure.PurseLines());
+
+  // "Rem Magic" the same for the item list.
+  treasure.items.Add(RGMagicItem("Lantern"));
+  treasure.items.Add(RGMagicItem("Rope"));
+  page->RefreshLists();
+  Press(*page, RGDungeonTreasurePage::kRemoveMagicId);
+  EXPECT_EQ(treasure.items.Count(), 2);
+  page->MagicList()->setCurrentRow(1);
+  Press(*page, RGDungeonTreasurePage::kRemoveMagicId);
+  ASSERT_EQ(treasure.items.Count(), 1);
+  EXPECT_EQ(treasure.items[0].name, "Lantern");
+  EXPECT_EQ(page->MagicList()->count(), 1);
+
+  // "Roll" rolls the whole treasure anew at its level.
+  Press(*page, RGDungeonTreasurePage::kRollId);
+  EXPECT_TRUE(treasure.generated);
+  EXPECT_EQ(Lines(*page->CoinsList()), treasure.PurseLines());
+  EXPECT_EQ(page->MagicList()->count(), treasure.items.Count());
+}
+
+// A level set by hand stays when the dungeon's level changes; a find DC set by
+// hand does not hold the level.
+TEST_F(DungeonTreasurePageTest, ALevelSetByHandOutlivesTheDungeonsLevel) {
+  OpenCampaignWithDungeon();
+  Dungeon().SetLevel(3);
+  RGDungeonTreasurePage* page = PageOnRoom(0);
+  ASSERT_NE(page, nullptr);
+  RGTreasure& first = RoomTreasure(0);
+  ASSERT_EQ(first.level, 3);
+  QTest::mouseClick(page->LevelSpinner()->UpDown()->UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(first.level, 4);
+  EXPECT_TRUE(first.levelFixed);
+
+  page = PageOnRoom(1);
+  ASSERT_NE(page, nullptr);
+  RGTreasure& second = RoomTreasure(1);
+  QTest::mouseClick(page->FindDcSpinner()->UpDown()->UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(second.findDc, 24);
+  EXPECT_FALSE(second.levelFixed);
+
+  Dungeon().SetLevel(9);
+  EXPECT_EQ(first.level, 4);
+  EXPECT_EQ(second.level, 9);
+  EXPECT_EQ(second.findDc, 29);
+}
+
+}  // namespace
