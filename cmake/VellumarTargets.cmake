@@ -80,6 +80,15 @@ if(VELLUMAR_UI)
   target_link_libraries(vellumar PRIVATE vellumar_ui)
   set_target_properties(vellumar PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   add_dependencies(vellumar kestrix)
+
+  # Installed, the program keeps its component and its shipped data (the help
+  # pages among them) in one folder, where it looks for them.
+  include(GNUInstallDirs)
+  set(VELLUMAR_INSTALL_FOLDER ${CMAKE_INSTALL_LIBDIR}/vellumar)
+  install(TARGETS vellumar kestrix
+    RUNTIME DESTINATION ${VELLUMAR_INSTALL_FOLDER}
+    LIBRARY DESTINATION ${VELLUMAR_INSTALL_FOLDER})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${VELLUMAR_INSTALL_FOLDER}/data)
 endif()
 
 if(VELLUMAR_TESTS)

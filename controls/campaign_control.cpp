@@ -82,11 +82,12 @@ QPoint RGCampaignControl::DrawLabel(QPainter& painter, int x, int y, const QStri
   return at;
 }
 
-QPoint RGCampaignControl::DrawSmallLabel(QPainter& painter, int x, int y, const QString& text) const {
+QPoint RGCampaignControl::DrawSmallLabel(QPainter& painter, int x, int y, const QString& text, int width) const {
   const QPoint at(x, y);
   painter.setFont(LabelFont(10));
   painter.setPen(FontColor());
-  painter.drawText(QRect(at, QSize(4000, 100)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  const QString shown = width > 0 ? painter.fontMetrics().elidedText(text, Qt::ElideMiddle, width) : text;
+  painter.drawText(QRect(at, QSize(4000, 100)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
   return at;
 }
 

@@ -56,7 +56,8 @@ class RGCampaignControl : public QWidget, public platform::qt::CommandTarget, pu
   // Labels in the label font and the configuration's text colour. DrawLabel lifts
   // the text 5 pixels; each answers the top-left corner the text was drawn at.
   QPoint DrawLabel(QPainter& painter, int x, int y, const QString& text) const;
-  QPoint DrawSmallLabel(QPainter& painter, int x, int y, const QString& text) const;
+  // A small label given a width is shortened in its middle to fit it.
+  QPoint DrawSmallLabel(QPainter& painter, int x, int y, const QString& text, int width = 0) const;
   // 5 pixels right of the control, level with its top; the control's text when none is given.
   QPoint DrawControlLabel(QPainter& painter, const QWidget* control, const QString* text = nullptr) const;
   // Draws the part (x, y, cx, cy) of page-sized background art at the same place.

@@ -1,5 +1,6 @@
 #include "editors/gear_editing.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "rules/object_data.h"
@@ -48,17 +49,13 @@ void StoreGearFlags(Obj_Data& object, const std::array<bool, 14>& ticked) {
 }
 
 void FitGearValueCount(Obj_Data& object) {
-  switch (object.Kind) {
-    case kObjectArmor:
-    case kObjectShield:
-      object.ValueCount = kArmorValueCount;
-      break;
-    case kObjectWeapon:
-      if (object.ValueCount == 8 || object.ValueCount == 9) object.ConvertOldWeaponStats(101);
-      object.ValueCount = kWeaponValueCount;
-      break;
-    default:
-      object.ValueCount = 0;
-      break;
-  }
+  const int before = std::clamp(object.ValueCount, 0, kObjectValueSlots);
+  int after = 0;
+  if (object.Kind == kObjectArmor || object.Kind == kObjectShield) after = kArmorValueCount;
+  if (object.Kind == kObjectWeapon) after = kWeaponValueCount;
+  // Slots the object did not use hold nothing it meant (a copy fills them with
+  // -1, which as weapon flags would set every flag): they start at 0.
+  for (int i = before; i < after; ++i) object.Values[static_cast<std::size_t>(i)] = 0;
+  if (object.Kind == kObjectWeapon && (before == 8 || before == 9)) object.ConvertOldWeaponStats(101);
+  object.ValueCount = after;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "editors/deities.h"
+#include "editors/pick_spell.h"
+#include "editors/point_type_pick.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/selection_pickers.h"
@@ -304,6 +306,11 @@ std::optional<CharacterRequirement> AskPrerequisiteOfKind(int kind) {
       if (save < 0) return std::nullopt;
       return RequirementNamedMinimum(kind, std::string(RequirementSaveName(save)), 1, 80, "Choose minimum save");
     }
+    case kReqSpell: {
+      std::string spell;
+      if (!gConfigData || PickSpell(*gConfigData, spell) < 0) return std::nullopt;
+      return CharacterRequirement::Of(kind, spell);
+    }
     case kReqSpecial:
       return TextRequirement(kind, "Special Text", "Enter special text:");
     case kReqDeity:
@@ -324,6 +331,12 @@ std::optional<CharacterRequirement> AskPrerequisiteOfKind(int kind) {
       if (!level) return std::nullopt;
       return CharacterRequirement::Of(kind, "None", *level);
     }
+    case kReqCustomPoint: {
+      // Cancel in the point type list ends the command, like every other question here.
+      std::string pointType;
+      if (!PickPointType(pointType)) return std::nullopt;
+      return RequirementNamedMinimum(kind, pointType, 1, 200, "Choose minimum value");
+    }
     case kReqSize: {
       const int size = PickSize();
       if (size < 0 || size >= static_cast<int>(kSizeWords.size())) return std::nullopt;
@@ -340,7 +353,6 @@ std::optional<CharacterRequirement> AskPrerequisiteOfKind(int kind) {
       return CharacterRequirement::Of(kind, "Spellcasting", *score);
     }
     default:
-      // The spell and custom point pickers are not available here yet: nothing is added.
       return std::nullopt;
   }
 }

@@ -1,6 +1,11 @@
 #include "shell/help_links.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "platform/folders.h"
+#include "platform/text_file.h"
 #include "platform/launcher.h"
 #include "platform/ui_services.h"
 
@@ -68,15 +73,32 @@ int ShellOpenOrTell(const std::string& target) {
   return result;
 }
 
-std::filesystem::path HelpFile() { return platform::ProgramFolder() / "Help" / "VMHelp.html"; }
+std::filesystem::path HelpFolder() { return platform::ProgramFolder() / "Help"; }
+
+std::filesystem::path HelpFile() { return HelpFolder() / "VMHelp.html"; }
+
+std::filesystem::path HelpPageOfTopic(int topic) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> pages;
+  for (const auto& entry : std::filesystem::directory_iterator(HelpFolder(), ec))
+    if (entry.path().extension() == ".html") pages.push_back(entry.path());
+  std::sort(pages.begin(), pages.end());
+  const std::string anchor = "id=\"topic-" + std::to_string(topic) + "\"";
+  for (const auto& page : pages) {
+    const std::optional<std::string> text = platform::ReadFileBytes(page);
+    if (text && text->find(anchor) != std::string::npos) return page;
+  }
+  return HelpFile();
+}
 
 std::string HelpTopicAddress(int topic) {
-  return "file://" + EncodePath(std::filesystem::absolute(HelpFile()).string()) + "#topic-" + std::to_string(topic);
+  return "file://" + EncodePath(std::filesystem::absolute(HelpPageOfTopic(topic)).string()) + "#topic-" +
+         std::to_string(topic);
 }
 
 int RunHelp(int topic) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(HelpFile(), ec)) return platform::kOpenFileNotFound;
+  if (!std::filesystem::is_regular_file(HelpPageOfTopic(topic), ec)) return platform::kOpenFileNotFound;
   return ShellOpen(HelpTopicAddress(topic));
 }
 

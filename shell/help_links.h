@@ -26,12 +26,18 @@ void TellCannotOpen(const std::string& target, int result);
 // ShellOpen, telling the user when nothing could open the target.
 int ShellOpenOrTell(const std::string& target);
 
-// The help file: "Help/VMHelp.html" in the program folder, one anchor per topic.
+// The help pages: the folder "Help" of the program folder, one page per window;
+// a page holds the anchor "topic-<n>" of each topic it explains.
+std::filesystem::path HelpFolder();
+// The help's contents page, "VMHelp.html".
 std::filesystem::path HelpFile();
-// "file://<help file>#topic-<n>".
+// The page holding the topic's anchor (pages in name order); the contents page
+// when no page holds it.
+std::filesystem::path HelpPageOfTopic(int topic);
+// "file://<page of the topic>#topic-<n>".
 std::string HelpTopicAddress(int topic);
-// Opens the help file at the topic; 2 when there is no help file, otherwise the
-// launcher's result.
+// Opens the topic's page at the topic; 2 when there is no such page, otherwise
+// the launcher's result.
 int RunHelp(int topic);
 // Opens the topic, or tells the user that there is no help for it.
 void ShowHelpTopic(int topic);

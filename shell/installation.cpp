@@ -155,6 +155,13 @@ int SeedProgramFolder(const fs::path& installedData) {
     for (const auto& entry : fs::directory_iterator(installedData / folder, ec))
       if (entry.path().extension() == ".XSL") seed(entry.path(), program / folder / entry.path().filename());
   }
+  // The help commands open the pages of the program folder's "Help".
+  if (fs::is_directory(installedData / "help", ec)) {
+    fs::create_directories(program / "Help", ec);
+    for (const auto& entry : fs::directory_iterator(installedData / "help", ec))
+      if (entry.path().extension() == ".html" || entry.path().extension() == ".css")
+        seed(entry.path(), program / "Help" / entry.path().filename());
+  }
   const fs::path nameRules = GetNameRulesFolder();
   for (const auto& file : RuleFilesIn(installedData / "NameRules"))
     if (!fs::exists(nameRules / file.filename(), ec)) seed(file, program / file.filename());

@@ -32,6 +32,9 @@ enum PopulationColumn : int { kCountColumn, kClassColumn, kRaceColumn, kLevelCol
 constexpr int kDemographicClassType = 1;
 constexpr int kDemographicRaceType = 2;
 
+// Where the labels "Race" and "Population" stand: 5 pixels right of the class list.
+int PopulationSecondColumn(int listWidth) { return 75 + listWidth + 5; }
+
 void MarkPopulationChanged() {
   if (gConfigData) gConfigData->Changed = true;
 }
@@ -235,9 +238,10 @@ void RGPopulationEdit::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   DrawLabel(painter, 5, 13, QStringLiteral("Name"));
   DrawLabel(painter, 5, 40, QStringLiteral("Class"));
-  DrawLabel(painter, 230, 40, QStringLiteral("Race"));
+  const int secondColumn = PopulationSecondColumn(classList_->width());
+  DrawLabel(painter, secondColumn, 40, QStringLiteral("Race"));
   DrawLabel(painter, 5, 65, QStringLiteral("Size"));
-  DrawLabel(painter, 230, 65, QStringLiteral("Population"));
+  DrawLabel(painter, secondColumn, 65, QStringLiteral("Population"));
 }
 
 void RGPopulationEdit::resizeEvent(QResizeEvent* event) {
@@ -247,11 +251,15 @@ void RGPopulationEdit::resizeEvent(QResizeEvent* event) {
   grid_->setGeometry(5, 90, w - 20, h - 140);
   nameEdit_->setGeometry(75, 5, w - 185, 20);
   randomButton_->setGeometry(w - 85, 5, 65, 20);
-  classList_->setGeometry(75, 30, 150, classList_->height());
-  raceList_->setGeometry(265, 30, 150, raceList_->height());
-  sizeList_->setGeometry(75, 55, 150, sizeList_->height());
+  // The drop-downs give up width on a narrow page so that the race list and the
+  // population stay inside it; from 550 pixels on they have their full 150.
+  const int listWidth = std::clamp((w - 20 - 75 - 40) / 2, 80, 150);
+  const int secondColumn = PopulationSecondColumn(listWidth);
+  classList_->setGeometry(75, 30, listWidth, classList_->height());
+  raceList_->setGeometry(secondColumn + 35, 30, listWidth, raceList_->height());
+  sizeList_->setGeometry(75, 55, listWidth, sizeList_->height());
   generateButton_->setGeometry(5, h - 50, 65, 25);
   exportButton_->setGeometry(85, h - 50, 65, 25);
-  population_->setGeometry(295, 55, 85, 25);
+  population_->setGeometry(secondColumn + 65, 55, 85, 25);
   update();
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -336,7 +337,9 @@ void RGCharListEdit::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   DrawLabel(painter, 5, 10, QStringLiteral("Name"));
   DrawLabel(painter, 5, 35, QStringLiteral("Path"));
-  if (list_) DrawSmallLabel(painter, 100, 35, QString::fromStdString(list_->folder));
+  // A long folder is shortened in its middle rather than run under the Set Path button.
+  if (list_)
+    DrawSmallLabel(painter, 100, 35, QString::fromStdString(list_->folder), std::max(1, setPathButton_->x() - 105));
 }
 
 void RGCharListEdit::resizeEvent(QResizeEvent* event) {

@@ -320,6 +320,8 @@ void RGGearEdit::EvListClosed() {
   const int kind = itemType_->currentIndex();
   if (kind >= 0 && kind != object_->Kind) {
     object_->Kind = kind;
+    // The new kind's values are settled before its controls show them.
+    FitGearValueCount(*object_);
     ShowKindControls();
   } else if (object_->Kind == kObjectArmor || object_->Kind == kObjectShield) {
     object_->Values[kArmorSpeed] = GearSpeedOfPosition(speed_->currentIndex());

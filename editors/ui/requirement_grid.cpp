@@ -1,6 +1,7 @@
 #include "editors/ui/requirement_grid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -44,6 +45,9 @@ void RGRequirementGrid::SetupWindow() {
   list.InsertColumn(1, "Information", 600);
   list.InsertColumn(kCountColumn, "Count", 50);
   list.InsertColumn(kNotColumn, "Not?", 35);
+  // The wide wording is shown last, so that on a page narrower than the four
+  // columns Count and Not? stay in sight; the columns keep their numbers.
+  list.header()->moveSection(list.header()->visualIndex(1), kNotColumn);
   SetTooltip("Requirements");
 }
 

@@ -46,6 +46,8 @@ constexpr MagicSpecialNumberPlace kMagicSpecialNumbers[6] = {
 };
 
 constexpr std::size_t kMagicSpecialNameCharacters = 19999;
+// Labels of the numbers sit level with the middle of their spinners.
+constexpr int kMagicSpecialLabelDrop = 10;
 constexpr int kMagicSpecialRangeX = 200;
 
 int MagicSpecialColumnOfId(int controlId) {
@@ -61,8 +63,10 @@ RGMagicSpecialEdit::RGMagicSpecialEdit(QWidget* parent, int id)
     : controls::RGCampaignControl(parent, id, QStringLiteral("Page"), 0, 0, 550, 300),
       nameEdit_(new controls::RGDataEdit(this, kNameId, QStringLiteral("Item"), QString(), 75, 5, 120, 20, 128)),
       typeList_(new controls::RGDropDownBox(this, kTypeId, 200, 5, 150, 50)),
-      pickObject_(new controls::RGTextureButton(this, kPickObjectId, QStringLiteral("Pick Obj"), 5, 35, 65, 15)),
-      criteria_(new controls::RGTextureButton(this, kCriteriaId, QStringLiteral("Criteria"), 5, 51, 65, 15)),
+      // Qt's buttons need a little more height than 15 for their text: the two stand
+      // apart and end above the first number's label.
+      pickObject_(new controls::RGTextureButton(this, kPickObjectId, QStringLiteral("Pick Obj"), 5, 29, 65, 17)),
+      criteria_(new controls::RGTextureButton(this, kCriteriaId, QStringLiteral("Criteria"), 5, 49, 65, 17)),
       cost_(new controls::RGSpinner(this, nullptr, kCostId, QStringLiteral("Cost"), 100, 245, 95, 25, 0)) {
   for (const char* type : kMagicSpecialTypes) typeList_->AddString(QString::fromUtf8(type));
   typeList_->onCloseUp = [this] { EvTypeClosed(); };
@@ -211,13 +215,13 @@ void RGMagicSpecialEdit::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   DrawLabel(painter, 5, 10, QStringLiteral("Name"));
   if (entry_) {
-    DrawLabel(painter, 100, 40, ObjectText());
-    DrawLabel(painter, 100, 56, CriteriaText());
+    DrawLabel(painter, 100, pickObject_->y() + 6, ObjectText());
+    DrawLabel(painter, 100, criteria_->y() + 6, CriteriaText());
   }
   for (const MagicSpecialNumberPlace& place : kMagicSpecialNumbers)
-    DrawLabel(painter, 5, place.y + 5, QString::fromUtf8(place.label));
-  DrawLabel(painter, 5, 250, QStringLiteral("Cost (CP)"));
+    DrawLabel(painter, 5, place.y + kMagicSpecialLabelDrop, QString::fromUtf8(place.label));
+  DrawLabel(painter, 5, 245 + kMagicSpecialLabelDrop, QStringLiteral("Cost (CP)"));
   if (!entry_) return;
   for (int column = kGradeMinor; column <= kGradeMajor; ++column)
-    DrawLabel(painter, kMagicSpecialRangeX, 100 + 30 * column, RollRangeText(column));
+    DrawLabel(painter, kMagicSpecialRangeX, 95 + 30 * column + kMagicSpecialLabelDrop, RollRangeText(column));
 }

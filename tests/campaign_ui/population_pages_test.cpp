@@ -1,5 +1,6 @@
 // The demographics and community pages of a campaign window.
 #include <QLineEdit>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -229,6 +230,39 @@ TEST_F(PopulationPagesTest, ACommunityIsGeneratedFromTheChosenTablesAndSize) {
   EXPECT_GT(Keep().GetCount(), 600);  // members in proportion to the weights come near the target
   EXPECT_EQ(page.Grid()->List()->RowCount(), static_cast<int>(Keep().Rolls.size()));
   EXPECT_EQ(page.Grid()->List()->GetCellText(0, 0), std::to_string(Keep().Rolls[0].Count));
+}
+
+// On a narrow page the drop-downs give up width so that the race list and the
+// population stay inside it; at full width they stand where they always did.
+TEST_F(PopulationPagesTest, TheRaceListAndPopulationStayInsideANarrowPage) {
+  RGPopulationEdit& page = CommunityPage();
+  for (int width : {380, 450, 550}) {
+    SCOPED_TRACE(width);
+    page.resize(width, 300);
+    for (QWidget* control : std::initializer_list<QWidget*>{page.RaceList(), page.PopulationSpinner()})
+      EXPECT_LE(control->geometry().right(), width - 1);
+    EXPECT_LT(page.ClassList()->geometry().right(), page.RaceList()->x() - 30);
+    EXPECT_LT(page.SizeList()->geometry().right(), page.PopulationSpinner()->x() - 60);
+  }
+  EXPECT_EQ(page.RaceList()->geometry(), QRect(265, 30, 150, page.RaceList()->height()));
+  EXPECT_EQ(page.PopulationSpinner()->geometry(), QRect(295, 55, 85, 25));
+}
+
+// A picture of the community page for a person to look at, kept in the folder
+// VELLUMAR_KEEP_SCREENSHOT names (under xvfb-run with QT_QPA_PLATFORM=xcb).
+TEST_F(PopulationPagesTest, TheCommunityPageIsDrawn) {
+  const char* folder = std::getenv("VELLUMAR_KEEP_SCREENSHOT");
+  if (!folder) GTEST_SKIP() << "no screenshot folder asked for";
+  RGPopulationEdit& page = CommunityPage();
+  page.ClassList()->setCurrentIndex(0);
+  page.RaceList()->setCurrentIndex(0);
+  page.SizeList()->setCurrentIndex(2);
+  page.SizeList()->onCloseUp();
+  page.CmGenerate();
+  // A small editor window, where the page is narrower than its controls' full widths.
+  window->window()->resize(600, 420);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->window()->grab().toImage().save(QString::fromStdString((fs::path(folder) / "community-page.png").string())));
 }
 
 TEST_F(PopulationPagesTest, SaveAndExportWriteTheCommunityUnderSafeNames) {

@@ -1,5 +1,6 @@
 // The character list page and the list generator page in their windows.
 #include <QLineEdit>
+#include <cstdlib>
 #include <filesystem>
 
 #include "character/character.h"
@@ -10,6 +11,7 @@
 #include "rules/config_data.h"
 #include "rules/race_data.h"
 #include "controls/command_menu.h"
+#include "controls/control_messages.h"
 #include "controls/data_edit.h"
 #include "shell/window_messages.h"
 #include "tests/campaign_ui/window_fixture.h"
@@ -126,6 +128,48 @@ TEST_F(CharacterListPagesTest, SetPathAndFile) {
   ui.fileAnswers = {TempPath("nothing.xml").string()};
   page.CmFile();
   EXPECT_EQ(Heroes().Count(), 1);
+}
+
+// The folder line stops short of the Set Path button: with the button out of the
+// way, the strip from its left edge to the page's right edge looks the same
+// whether the folder is empty or very long.
+TEST_F(CharacterListPagesTest, ALongFolderIsShortenedBeforeTheSetPathButton) {
+  OpenWithList();
+  RGCharListEdit& page = ListPage();
+  page.resize(600, 300);
+  QWidget* setPath = nullptr;
+  for (QWidget* child : page.findChildren<QWidget*>())
+    if (controls::ControlIdOf(child) == RGCharListEdit::kSetPathId) setPath = child;
+  ASSERT_NE(setPath, nullptr);
+  setPath->hide();
+  const QRect strip(setPath->x(), 30, page.width() - setPath->x(), setPath->y() + setPath->height() - 30);
+  Heroes().folder.clear();
+  const QImage empty = page.grab(strip).toImage();
+  std::string longFolder = "/srv";
+  for (int i = 0; i < 20; ++i) longFolder += "/campaign-archive-" + std::to_string(i);
+  Heroes().folder = longFolder;
+  const QImage shown = page.grab(strip).toImage();
+  EXPECT_EQ(shown, empty);
+  // The folder itself is drawn: the part left of the button changes.
+  const QRect before(100, 30, setPath->x() - 100, 20);
+  Heroes().folder.clear();
+  const QImage blank = page.grab(before).toImage();
+  Heroes().folder = longFolder;
+  EXPECT_NE(page.grab(before).toImage(), blank);
+}
+
+// A picture of the page for a person to look at, kept in the folder
+// VELLUMAR_KEEP_SCREENSHOT names (under xvfb-run with QT_QPA_PLATFORM=xcb).
+TEST_F(CharacterListPagesTest, ThePageIsDrawn) {
+  const char* folder = std::getenv("VELLUMAR_KEEP_SCREENSHOT");
+  if (!folder) GTEST_SKIP() << "no screenshot folder asked for";
+  OpenWithList({"Ann", "Bram"});
+  std::string longFolder = "/srv";
+  for (int i = 0; i < 20; ++i) longFolder += "/campaign-archive-" + std::to_string(i);
+  Heroes().folder = longFolder;
+  ListPage();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->window()->grab().toImage().save(QString::fromStdString((fs::path(folder) / "character-list-page.png").string())));
 }
 
 TEST_F(CharacterListPagesTest, ASavedCharacterMovesToAFileOfItsNewNameWithoutOverwritingAnother) {

@@ -156,4 +156,26 @@ TEST_F(ChargenWindowsTest, AnIncompleteChoiceKeepsTheWizardOpen) {
   EXPECT_EQ(who.Name, "New Character");
 }
 
+// A profession that names a class overrides the class list: "Professional
+// Commoner" makes a commoner whatever class was picked beside it.
+TEST_F(ChargenWindowsTest, AProfessionsOwnClassWinsOverTheClassList) {
+  Start(true);
+  character who("New Character");
+  RGCharacterWizard wizard(app->MainWindow(), who, QStringLiteral("Character Wizard"));
+  wizard.show();
+  // The profession list stands at the top, level with the two drop-downs and right of the class list.
+  EXPECT_EQ(wizard.ProfessionList()->geometry().top(), wizard.GenderBox()->geometry().top());
+  EXPECT_EQ(wizard.ProfessionList()->geometry().top(), wizard.LevelBox()->geometry().top());
+  EXPECT_GT(wizard.ProfessionList()->geometry().left(), wizard.ClassList()->geometry().right());
+  EXPECT_GT(wizard.ProfessionList()->geometry().left(), wizard.LevelBox()->geometry().right());
+  ASSERT_TRUE(SelectRow(wizard.RaceList(), QStringLiteral("Human")));
+  ASSERT_TRUE(SelectRow(wizard.ClassList(), QStringLiteral("Wizard")));
+  ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Professional Commoner")));
+  wizard.OkayButton()->Click();
+  EXPECT_EQ(wizard.Result(), platform::IDOK);
+  EXPECT_EQ(who.LastLevel, 0);
+  EXPECT_EQ(who.GetClassLevels(gConfigData->FindClass("Commoner", false)), 1);
+  EXPECT_EQ(who.GetClassLevels(gConfigData->FindClass("Wizard", false)), 0);
+}
+
 }  // namespace

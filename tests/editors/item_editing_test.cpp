@@ -80,6 +80,29 @@ TEST_F(ItemEditingTest, ValueCountFollowsTheKind) {
   EXPECT_EQ(object.Values[kWeaponCritMultiplier], expected.Values[kWeaponCritMultiplier]);
 }
 
+TEST_F(ItemEditingTest, ACopiedEmptyObjectMadeAWeaponOrArmourStartsWithNothingSet) {
+  for (int kind : {kObjectWeapon, kObjectArmor, kObjectShield}) {
+    SCOPED_TRACE(kind);
+    const Obj_Data plain("New Object");
+    Obj_Data copy(plain);
+    copy.Kind = kind;
+    FitGearValueCount(copy);
+    for (int i = 0; i < copy.ValueCount; ++i) EXPECT_EQ(copy.Values[static_cast<std::size_t>(i)], 0) << i;
+    EXPECT_EQ(copy.SpecialFlags(), 0);
+  }
+  // Armour made a weapon keeps its first eight values and gains an empty bonus.
+  Obj_Data mail("Mail");
+  mail.Kind = kObjectArmor;
+  mail.ValueCount = kArmorValueCount;
+  mail.Values = {5, 2, -5, 30, 20, 0, 0, 1};
+  Obj_Data copied(mail);
+  copied.Kind = kObjectWeapon;
+  FitGearValueCount(copied);
+  EXPECT_EQ(copied.Values[kWeaponDiceCount], 5);
+  EXPECT_EQ(copied.Values[kWeaponDamageBonus], 0);
+  EXPECT_EQ(copied.Values[kWeaponFlags], 0);
+}
+
 TEST_F(ItemEditingTest, RollRangeTextsByWeight) {
   EXPECT_EQ(MagicSpecialRollRangeText(5, 4, kGradeMinor), "6 - 9");
   EXPECT_EQ(MagicSpecialRollRangeText(5, 4, kGradeMedium), "6 - 9   ");

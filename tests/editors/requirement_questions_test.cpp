@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "chargen/custom_points.h"
+#include "editors/point_type_pick.h"
 #include "rules/config_data.h"
 #include "tests/support/vellumar_test.h"
 
@@ -26,6 +28,10 @@ class RequirementQuestionsTest : public VellumarTest {
     config.Races.emplace_back("Human");
     config.Races.emplace_back("Dwarf");
     config.Classes.emplace_back("Fighter", "Ftr");
+    config.Classes.back().Spells.AddSpell("Bless Weapon", 1);
+    RGCustomPoint luck;
+    luck.Name = "Luck";
+    config.CustomPoints.AddUnique(luck);
     config.StatNames = {"Strength", "Dexterity"};
     config.AlignmentNames = {"Lawful Good", "Neutral Good"};
     config.FeatCategories = {"Combat", "Magic"};
@@ -76,6 +82,8 @@ void CheckAskedCases(platform::RecordingUi& ui, const std::vector<AskedCase>& ca
 }
 
 TEST_F(RequirementQuestionsTest, EachPrerequisiteKindStoresItsAnswers) {
+  // The custom points close the list of point types.
+  const int luck = static_cast<int>(PointTypeNames(*gConfigData).size()) - 1;
   const std::vector<AskedCase> cases = {
       {"race", kReqRace, {1}, {}, {}, QuestionReq(kReqRace, "Dwarf")},
       {"race cancelled", kReqRace, {-1}, {}, {}, std::nullopt},
@@ -98,6 +106,13 @@ TEST_F(RequirementQuestionsTest, EachPrerequisiteKindStoresItsAnswers) {
       {"class", kReqClass, {0, 19}, {}, {}, QuestionReq(kReqClass, "Fighter", 20)},
       {"stat", kReqStat, {1, 12}, {}, {}, QuestionReq(kReqStat, "Dexterity", 13)},
       {"third save", kReqSaves, {2, 3}, {}, {}, QuestionReq(kReqSaves, "Will Save", 4)},
+      // Without a spell chart the spells of every class are offered.
+      {"spell", kReqSpell, {0}, {}, {}, QuestionReq(kReqSpell, "Bless Weapon")},
+      {"spell cancelled", kReqSpell, {-1}, {}, {}, std::nullopt},
+      {"custom point", kReqCustomPoint, {luck, 199}, {}, {}, QuestionReq(kReqCustomPoint, "Luck", 200)},
+      {"built-in point type", kReqCustomPoint, {0, 0}, {}, {}, QuestionReq(kReqCustomPoint, "Hit Points", 1)},
+      {"point type cancelled", kReqCustomPoint, {-1}, {}, {}, std::nullopt},
+      {"point minimum cancelled", kReqCustomPoint, {luck, -1}, {}, {}, std::nullopt},
       {"special text may be empty", kReqSpecial, {}, {""}, {}, QuestionReq(kReqSpecial, "")},
       {"homeland", kReqHomeland, {}, {"Northmark"}, {}, QuestionReq(kReqHomeland, "Northmark")},
       {"feature", kReqFeature, {}, {"Rage"}, {}, QuestionReq(kReqFeature, "Rage")},

@@ -15,6 +15,11 @@
 #include "campaign/ui/page_host.h"
 #include "campaign/ui/tree_window.h"
 #include "character/character.h"
+#include "chargen/ui/profession_wizard.h"
+#include "charwindow/character_grids.h"
+#include "charwindow/character_ids.h"
+#include "charwindow/character_window.h"
+#include "charwindow/misc_page.h"
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/list_editors.h"
@@ -34,6 +39,7 @@
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
+#include "tests/chargen_ui/chargen_windows_fixture.h"
 #include "tests/support_ui/shell_fixture.h"
 #include "tests/support_ui/xvfb_session.h"
 
@@ -41,7 +47,7 @@ using namespace resources;
 
 namespace {
 
-class ItemPagesProgramTest : public ShellTest {
+class ItemPagesProgramTest : public ChargenWindowsTest {
  protected:
   void Run(int id) { app->MainWindow()->Actions().Run(id); }
   TCampaignMDIChild* ActiveEditor() {
@@ -87,6 +93,54 @@ class ItemPagesProgramTest : public ShellTest {
   void Restart() {
     app.reset();
     Start();
+  }
+  // "Watch Guard" made in the profession page as a user makes it: Fighter, a
+  // longsword, Climb at rank 4 and Alertness.
+  Profession* MakeWatchGuardInItsPage() {
+    Run(CM_EDITCHARACTERCONFIG);
+    if (!ActiveEditor() || !SelectItem("Professions")) return nullptr;
+    platform::qt::RouteCommand(ActiveEditor()->Tree(), CM_TREEADDITEM);
+    if (!SelectItem("New Profession", "Professions")) return nullptr;
+    RGProfessionPage& page = ShownPage<RGProfessionPage>("ProfessionPage");
+    Type(page.NameEdit()->Field(), QStringLiteral("Watch Guard"));
+    Profession* guard = gConfigData->Professions.Find("Watch Guard");
+    if (!guard) return nullptr;
+
+    auto kind = [](int code) {
+      const std::vector<int> codes = OfferedRequirementTypes(true);
+      return static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
+    };
+    std::vector<std::string> objects, classes, feats;
+    for (const Obj_Data& o : gConfigData->Objects) objects.push_back(o.Name);
+    for (const class_data& c : gConfigData->Classes) classes.push_back(c.Name);
+    for (const FeatData& f : gConfigData->Feats.Items)
+      if (f.ClassSpecial != kFeatTemplate) feats.push_back(f.Name);
+    const int climb = ClimbSkill();
+    if (climb < 0) return nullptr;
+
+    ui.pickAnswers = {kind(kReqClass), PickPosition(classes, "Fighter"), 0};
+    page.CmAdd();
+    ui.pickAnswers = {kind(kReqEquipment), PickPosition(objects, "Longsword"), 0};
+    page.CmAdd();
+    ui.pickAnswers = {kind(kReqSkill), 1, climb, 3};
+    page.CmAdd();
+    ui.pickAnswers = {kind(kReqFeat), PickPosition(feats, "Alertness")};
+    page.CmAdd();
+    EXPECT_EQ(guard->Requirements.Count(), 4);
+    EXPECT_EQ(page.Grid()->List()->GetCellText(2, 1), "Climb (Rank 4)");
+    return guard;
+  }
+  static int ClimbSkill() {
+    for (std::size_t i = 0; i < gConfigData->Skills.size(); ++i)
+      if (gConfigData->Skills[i].Name == "Climb") return static_cast<int>(i);
+    return -1;
+  }
+  static bool Carries(const character& c, const std::string& object) {
+    for (int i = 0; i < c.ItemsCarried.Count(); ++i) {
+      const auto& item = c.ItemsCarried[static_cast<std::size_t>(i)];
+      if (item.Object && item.Object->Name == object) return true;
+    }
+    return false;
   }
 };
 
@@ -191,53 +245,49 @@ TEST_F(ItemPagesProgramTest, AWeaponAMagicSpecialAndACoinComeBackAfterARestart) 
 
 TEST_F(ItemPagesProgramTest, AProfessionMadeInItsPageBuildsACharacter) {
   Start();
-  Run(CM_EDITCHARACTERCONFIG);
-  ASSERT_NE(ActiveEditor(), nullptr);
-  ASSERT_NE(SelectItem("Professions"), nullptr);
-  platform::qt::RouteCommand(ActiveEditor()->Tree(), CM_TREEADDITEM);
-  ASSERT_NE(SelectItem("New Profession", "Professions"), nullptr);
-  RGProfessionPage& page = ShownPage<RGProfessionPage>("ProfessionPage");
-  Type(page.NameEdit()->Field(), QStringLiteral("Watch Guard"));
-  Profession* guard = gConfigData->Professions.Find("Watch Guard");
-  ASSERT_NE(guard, nullptr);
-
-  auto kind = [](int code) {
-    const std::vector<int> codes = OfferedRequirementTypes(true);
-    return static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
-  };
-  std::vector<std::string> objects, classes, feats;
-  for (const Obj_Data& o : gConfigData->Objects) objects.push_back(o.Name);
-  for (const class_data& c : gConfigData->Classes) classes.push_back(c.Name);
-  for (const FeatData& f : gConfigData->Feats.Items)
-    if (f.ClassSpecial != kFeatTemplate) feats.push_back(f.Name);
-  int climb = -1;
-  for (std::size_t i = 0; i < gConfigData->Skills.size(); ++i)
-    if (gConfigData->Skills[i].Name == "Climb") climb = static_cast<int>(i);
-  ASSERT_GE(climb, 0);
-
-  ui.pickAnswers = {kind(kReqClass), PickPosition(classes, "Fighter"), 0};
-  page.CmAdd();
-  ui.pickAnswers = {kind(kReqEquipment), PickPosition(objects, "Longsword"), 0};
-  page.CmAdd();
-  ui.pickAnswers = {kind(kReqSkill), 1, climb, 3};
-  page.CmAdd();
-  ui.pickAnswers = {kind(kReqFeat), PickPosition(feats, "Alertness")};
-  page.CmAdd();
-  ASSERT_EQ(guard->Requirements.Count(), 4);
-  EXPECT_EQ(page.Grid()->List()->GetCellText(2, 1), "Climb (Rank 4)");
-
+  ASSERT_NE(MakeWatchGuardInItsPage(), nullptr);
   character c("Bram");
   c.SetRace(*gConfigData->RaceByName("Human"));
   for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 13);
   c.ProfessionName = "Watch Guard";
   ASSERT_EQ(c.BuildFromProfession(1), 0);
   EXPECT_EQ(c.GetClassLevels(gConfigData->FindClass("Fighter", false)), 1);
-  bool hasSword = false;
-  for (int i = 0; i < c.ItemsCarried.Count(); ++i)
-    if (c.ItemsCarried[static_cast<std::size_t>(i)].Object && c.ItemsCarried[static_cast<std::size_t>(i)].Object->Name == "Longsword")
-      hasSword = true;
-  EXPECT_TRUE(hasSword);
-  EXPECT_GE(c.GetSkillRanks(climb, false), 4.0f);
+  EXPECT_TRUE(Carries(c, "Longsword"));
+  EXPECT_GE(c.GetSkillRanks(ClimbSkill(), false), 4.0f);
+  EXPECT_TRUE(c.HasFeat("Alertness", false));
+}
+
+TEST_F(ItemPagesProgramTest, TheProfessionWizardOfTheCharacterWindowGivesTheProfessionsGearSkillsAndFeats) {
+  StartActive();
+  ASSERT_NE(MakeWatchGuardInItsPage(), nullptr);
+  Run(CM_NEWCHARACTER);
+  QMdiSubWindow* sub = app->Client()->activeSubWindow();
+  auto* window = sub ? dynamic_cast<RGCharacterMDIChild*>(sub->widget()) : nullptr;
+  ASSERT_NE(window, nullptr);
+  character& c = *window->GetCharacter();
+  platform::qt::RouteCommand(window, charwindow::CM_MISCPAGE);
+  auto* misc = dynamic_cast<RGCharMisc*>(window->Page(charwindow::kMiscPage));
+  ASSERT_NE(misc, nullptr);
+  ASSERT_TRUE(misc->IsShown());
+  controls::RGListWindow& grid = *misc->MiscGrid->List();
+
+  QString offered;
+  WhenShown<RGProfessionWizard>([&](RGProfessionWizard& wizard) {
+    offered = wizard.windowTitle();
+    ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Watch Guard")));
+    wizard.OkayButton()->Click();
+  });
+  // The profession row opens the wizard as a user opens it, with a double click.
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, 1).center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(offered, QStringLiteral("Character Wizard"));
+  EXPECT_EQ(c.ProfessionName, "Watch Guard");
+  EXPECT_EQ(grid.GetCellText(1, 1), "Watch Guard");
+  // "1" in the level box adds no level past the profession's own first one.
+  EXPECT_EQ(c.LastLevel, 0);
+  EXPECT_EQ(c.GetClassLevels(gConfigData->FindClass("Fighter", false)), 1);
+  EXPECT_TRUE(Carries(c, "Longsword"));
+  EXPECT_GE(c.GetSkillRanks(ClimbSkill(), false), 4.0f);
   EXPECT_TRUE(c.HasFeat("Alertness", false));
 }
 

@@ -231,6 +231,20 @@ TEST_F(ItemPagesTest, PickObjectAndCriteriaOfAnEntry) {
   EXPECT_EQ(entry.searchString, "None");  // Cancel in the kinds keeps everything
 }
 
+// The page's controls stand apart, at least a pixel between any two: the two buttons included.
+TEST_F(ItemPagesTest, TheEntryPagesControlsDoNotTouch) {
+  AddArmorSpecials();
+  RGMagicSpecialEdit& page = SpecialPage("Shadow");
+  std::vector<QWidget*> controls;
+  for (QWidget* child : page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child->isVisible()) controls.push_back(child);
+  ASSERT_GE(controls.size(), 10u);
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    for (std::size_t j = i + 1; j < controls.size(); ++j)
+      EXPECT_FALSE(controls[i]->geometry().adjusted(-2, -2, 2, 2).intersects(controls[j]->geometry()))
+          << controls[i]->windowTitle().toStdString() << " / " << controls[j]->windowTitle().toStdString();
+}
+
 TEST_F(ItemPagesTest, TheEntryNameCountsOnceTheFieldIsLeft) {
   AddArmorSpecials();
   RGMagicSpecialEdit& page = SpecialPage("Glamered");

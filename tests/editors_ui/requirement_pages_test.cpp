@@ -5,6 +5,8 @@
 #include "controls/buttons.h"
 #include "controls/data_edit.h"
 #include "controls/list_editors.h"
+#include "chargen/custom_points.h"
+#include "editors/point_type_pick.h"
 #include "editors/requirement_questions.h"
 #include "editors/ui/profession_page.h"
 #include "editors/ui/requirement_grid.h"
@@ -57,6 +59,23 @@ TEST_F(RequirementPagesTest, TheRequirementsDisplayShowsKindWordingCountAndNot) 
   EXPECT_EQ(Column(list, 3), (std::vector<std::string>{"No", "No", "No"}));
   EXPECT_EQ(page.Grid()->Id(), -1);
   EXPECT_EQ(list.ColumnWidth(1), 600);
+}
+
+TEST_F(RequirementPagesTest, CountAndNotStayInSightOnANarrowPage) {
+  RGReqPage& page = ClimbPrerequisites();
+  controls::RGListWindow& list = *page.Grid()->List();
+  page.resize(360, 400);
+  QCoreApplication::processEvents();
+  for (int column : {0, RGRequirementGrid::kCountColumn, RGRequirementGrid::kNotColumn}) {
+    SCOPED_TRACE(column);
+    const QRect cell = list.CellRect(0, column);
+    EXPECT_GE(cell.left(), 0);
+    EXPECT_LE(cell.right(), list.viewport()->width());
+  }
+  // The wording comes last and keeps its full width.
+  EXPECT_GT(list.CellRect(0, 1).left(), list.CellRect(0, RGRequirementGrid::kNotColumn).left());
+  EXPECT_EQ(list.ColumnWidth(1), 600);
+  EXPECT_EQ(list.GetCellText(0, RGRequirementGrid::kCountColumn), "None");
 }
 
 TEST_F(RequirementPagesTest, TheCountIsChosenFromNoneToSeventyAndMarksTheConfigurationChanged) {
@@ -191,6 +210,32 @@ TEST_F(RequirementPagesTest, AddAsksAndAppendsAndCancelStillMarksAChange) {
   EXPECT_EQ(list.Count(), 5);
   ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "Invalid Selection");
+}
+
+TEST_F(RequirementPagesTest, SpellAndCustomPointRowsComeFromTheirPickers) {
+  gConfigData->Classes[0].Spells.AddSpell("Bless Weapon", 1);
+  RGCustomPoint luck;
+  luck.Name = "Luck";
+  gConfigData->CustomPoints.AddUnique(luck);
+  RGReqPage& page = ClimbPrerequisites();
+  const CharacterRequirements& list = gConfigData->Skills[0].Requirements;
+  const int luckPosition = static_cast<int>(PointTypeNames(*gConfigData).size()) - 1;
+  ui.pickAnswers = {PrerequisiteKindPosition(kReqSpell, false), 0};
+  QTest::mouseClick(page.AddButton(), Qt::LeftButton);
+  ui.pickAnswers = {PrerequisiteKindPosition(kReqCustomPoint, false), luckPosition, 11};
+  QTest::mouseClick(page.AddButton(), Qt::LeftButton);
+  ASSERT_EQ(list.Count(), 5);
+  EXPECT_EQ(list.Items[3], CharacterRequirement::Of(kReqSpell, "Bless Weapon"));
+  EXPECT_EQ(list.Items[4], CharacterRequirement::Of(kReqCustomPoint, "Luck", 12));
+  controls::RGListWindow& grid = *page.Grid()->List();
+  EXPECT_EQ(grid.GetCellText(3, 0), "Spell");
+  EXPECT_EQ(grid.GetCellText(3, 1), "Bless Weapon (0)");
+  EXPECT_EQ(grid.GetCellText(4, 0), "Custom Point");
+  EXPECT_EQ(grid.GetCellText(4, 1), "Luck (12)");
+  const auto lists = ui.CallsOf("InputBox");
+  ASSERT_GE(lists.size(), 4u);
+  EXPECT_EQ(lists[1].caption, "Spell Selection");
+  EXPECT_EQ(lists[3].caption, "Select a Point Type");
 }
 
 TEST_F(RequirementPagesTest, RemoveTakesTheSelectedRowOnly) {

@@ -1,9 +1,14 @@
 #include "shell/help_links.h"
 
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/folders.h"
+#include "platform/text_file.h"
 #include "tests/shell_services/recording_launcher.h"
 #include "tests/support/vellumar_test.h"
 
@@ -62,6 +67,70 @@ TEST_F(HelpLinksTest, TheHelpAddressEncodesBlanksAndOtherSigns) {
   std::filesystem::create_directories(folder);
   platform::SetProgramFolder(folder);
   EXPECT_EQ(HelpTopicAddress(600), "file://" + Folder().string() + "/My%20Programs%20%231/Help/VMHelp.html#topic-600");
+}
+
+TEST_F(HelpLinksTest, ATopicOpensThePageThatHoldsItsAnchorElseTheContents) {
+  std::filesystem::create_directories(HelpFolder());
+  std::ofstream(HelpFile()) << "<h1 id=\"topic-600\">Contents</h1>";
+  std::ofstream(HelpFolder() / "character-window.html") << "<h1 id=\"topic-23000\">Character</h1><p id=\"topic-107\">";
+  // Not a page, and a page that only mentions a topic without its anchor.
+  std::ofstream(HelpFolder() / "notes.txt") << "id=\"topic-5\"";
+  std::ofstream(HelpFolder() / "about.html") << "see topic-1070";
+  struct Case {
+    int topic;
+    std::filesystem::path page;
+  } cases[] = {{23000, HelpFolder() / "character-window.html"},
+               {107, HelpFolder() / "character-window.html"},
+               {600, HelpFile()},
+               {5, HelpFile()},
+               {1070, HelpFile()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.topic);
+    EXPECT_EQ(HelpPageOfTopic(c.topic), c.page);
+    launcher.opened.clear();
+    ShowHelpTopic(c.topic);
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(launcher.opened[0].target,
+              "file://" + std::filesystem::absolute(c.page).string() + "#topic-" + std::to_string(c.topic));
+  }
+  EXPECT_TRUE(ui.calls.empty());
+}
+
+// The shipped pages: every topic a window asks for has its anchor, and every
+// link between the pages reaches a page and an anchor that exist.
+TEST_F(HelpLinksTest, TheShippedPagesHoldEveryTopicAndTheirLinksLeadSomewhere) {
+  const std::filesystem::path shipped = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "help";
+  std::filesystem::create_directories(HelpFolder());
+  for (const auto& entry : std::filesystem::directory_iterator(shipped))
+    std::filesystem::copy_file(entry.path(), HelpFolder() / entry.path().filename());
+  ASSERT_TRUE(std::filesystem::is_regular_file(HelpFile()));
+
+  const int topics[] = {
+      600, 601, 4,                                      // the Help menu
+      23000, 107, 280, 279, 281, 283, 660, 37100, 282,  // the character window and its pages
+      23001,                                            // character generation settings
+      257, 260, 262, 27800, 770, 750, 37020, 37040,     // campaign, dungeon and weather pages
+      37140, 37147, 961, 890, 919, 957, 962, 37090,     // tables, notes and the rules' pages
+      963, 38100, 37000, 37010, 37060, 37065, 37070, 37110, 37253};
+  for (int topic : topics) {
+    const std::filesystem::path page = HelpPageOfTopic(topic);
+    const std::string anchor = "id=\"topic-" + std::to_string(topic) + "\"";
+    EXPECT_NE(platform::ReadFileBytes(page)->find(anchor), std::string::npos) << topic << " has no anchor";
+  }
+
+  const std::regex link("href=\"([^\"#]+)(#([^\"]+))?\"");
+  for (const auto& entry : std::filesystem::directory_iterator(HelpFolder())) {
+    const std::string text = *platform::ReadFileBytes(entry.path());
+    for (std::sregex_iterator it(text.begin(), text.end(), link), end; it != end; ++it) {
+      const std::string target = (*it)[1];
+      SCOPED_TRACE(entry.path().filename().string() + " -> " + it->str());
+      const std::optional<std::string> page = platform::ReadFileBytes(HelpFolder() / target);
+      ASSERT_TRUE(page.has_value());
+      if ((*it)[3].matched) {
+        EXPECT_NE(page->find("id=\"" + (*it)[3].str() + "\""), std::string::npos);
+      }
+    }
+  }
 }
 
 TEST_F(HelpLinksTest, UpdatesShowsItsBoxBeforeOpeningTheVersionedPageAlsoWhenThatFails) {

@@ -195,14 +195,19 @@ TEST_F(InstallationTest, ShippedFilesGoToTheFoldersThatReadThemAndEditedFilesSta
   };
   const Case cases[] = {{"Creatures.xml", "Creatures/Creatures.xml"},
                         {"Stylesheets/Dungeon Room 35.XSL", "Stylesheets/Dungeon Room 35.XSL"},
-                        {"Character Sheets/Character Sheet.XSL", "Character Sheets/Character Sheet.XSL"}};
+                        {"Character Sheets/Character Sheet.XSL", "Character Sheets/Character Sheet.XSL"},
+                        {"help/VMHelp.html", "Help/VMHelp.html"},
+                        {"help/map-window.html", "Help/map-window.html"},
+                        {"help/help.css", "Help/help.css"}};
   const fs::path data = TempPath("installed");
   for (const Case& c : cases) Write(data / c.shipped, "<shipped/>");
   Write(data / "Stylesheets/notes.txt", "not a stylesheet");
+  Write(data / "help/drafts.txt", "not a page");
   platform::SetProgramFolder(TempPath("program"));
   fs::create_directories(Program(""));
-  EXPECT_EQ(SeedProgramFolder(data), 3);
+  EXPECT_EQ(SeedProgramFolder(data), 6);
   EXPECT_FALSE(fs::exists(Program("Stylesheets/notes.txt")));
+  EXPECT_FALSE(fs::exists(Program("Help/drafts.txt")));
   for (const Case& c : cases) {
     EXPECT_EQ(ReadBytes(Program(c.installed)), "<shipped/>") << c.installed;
     Write(Program(c.installed), "<edited/>");
