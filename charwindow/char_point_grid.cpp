@@ -32,7 +32,7 @@ void RGCharPointGrid::SetupWindow() {
   List()->InsertColumn(kCharPointNameColumn, "Point", 200);
   List()->InsertColumn(kCharPointTotalColumn, "Total", 75);
   for (int level = 0; level < RGCharacterPoint::kLevels; ++level)
-    List()->InsertColumn(kFirstLevelColumn + level, "L" + std::to_string(level + 1), 50);
+    List()->InsertColumn(kFirstLevelColumn + level, LevelColumnTitle(level + 1), 50);
   SetTooltip("Points posessed by this character.");
 }
 

@@ -142,4 +142,11 @@ void RGGridControl::resizeEvent(QResizeEvent* event) {
   list_->setGeometry(0, 0, width(), height());
 }
 
+std::string LevelColumnTitle(int level) {
+  // Appended rather than "L" + number: GCC 12 warns wrongly about the inserting form.
+  std::string title = "L";
+  title += std::to_string(level);
+  return title;
+}
+
 }  // namespace controls

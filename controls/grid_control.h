@@ -68,4 +68,7 @@ class RGGridControl : public QWidget, public platform::qt::CommandTarget {
   bool created_ = false;
 };
 
+// The title of a grid column that holds one level's figures: "L" and the level.
+std::string LevelColumnTitle(int level);
+
 }  // namespace controls

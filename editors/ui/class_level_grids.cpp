@@ -29,7 +29,7 @@ void RGSpellLevelGrid::SetupWindow() {
   controls::RGListWindow* list = List();
   list->SetExtendedStyle(controls::LVS_EX_FULLROWSELECT | controls::LVS_EX_GRIDLINES);
   list->InsertColumn(0, " ", 20);
-  for (int level = 0; level < kSpellLevels; ++level) list->InsertColumn(level + 1, "L" + std::to_string(level), 35);
+  for (int level = 0; level < kSpellLevels; ++level) list->InsertColumn(level + 1, controls::LevelColumnTitle(level), 35);
   SetupTooltip();
   Fill();
 }

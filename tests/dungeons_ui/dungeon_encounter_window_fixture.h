@@ -37,12 +37,7 @@ class DungeonEncounterWindowTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  void Run(int id) { app->MainWindow()->Actions().Run(id); }
 
-  TCampaignMDIChild* ActiveEditor() {
-    QMdiSubWindow* sub = app->Client()->activeSubWindow();
-    return sub ? dynamic_cast<TCampaignMDIChild*>(sub->widget()) : nullptr;
-  }
 
   // Starts the program, brings in the shipped encounter tables, makes a new
   // campaign and generates one dungeon in it with the tree's commands.

@@ -49,11 +49,6 @@ namespace {
 
 class ItemPagesProgramTest : public ChargenWindowsTest {
  protected:
-  void Run(int id) { app->MainWindow()->Actions().Run(id); }
-  TCampaignMDIChild* ActiveEditor() {
-    QMdiSubWindow* sub = app->Client()->activeSubWindow();
-    return sub ? dynamic_cast<TCampaignMDIChild*>(sub->widget()) : nullptr;
-  }
   // Selects the item of the label (below `under` when given) in the active editor.
   RGTreeItem* SelectItem(const std::string& label, const std::string& under = {}) {
     RGEditorTree& tree = ActiveEditor()->Editor().Tree.Tree;

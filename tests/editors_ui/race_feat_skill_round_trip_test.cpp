@@ -47,11 +47,6 @@ constexpr const char* kRoundTripWeapon = "Gnome Hooked Hammer";
 
 class RaceFeatSkillRoundTripTest : public ShellTest {
  protected:
-  void Run(int id) { app->MainWindow()->Actions().Run(id); }
-  TCampaignMDIChild* ActiveEditor() {
-    QMdiSubWindow* sub = app->Client()->activeSubWindow();
-    return sub ? dynamic_cast<TCampaignMDIChild*>(sub->widget()) : nullptr;
-  }
   RGEditorTree& Tree() { return editor->Editor().Tree.Tree; }
   RGTreeItem* Find(const std::string& label, RGTreeItem* start = nullptr) {
     RGTreeItem* found = nullptr;

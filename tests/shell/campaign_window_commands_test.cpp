@@ -31,14 +31,6 @@ namespace {
 
 class CampaignWindowCommandsTest : public ShellTest {
  protected:
-  void Run(int id) { app->MainWindow()->Actions().Run(id); }
-
-  // The editor window that is active in the client; null when there is none.
-  TCampaignMDIChild* ActiveEditor() {
-    QMdiSubWindow* sub = app->Client()->activeSubWindow();
-    return sub ? dynamic_cast<TCampaignMDIChild*>(sub->widget()) : nullptr;
-  }
-
   static std::vector<std::string> TopLabels(RGEditorTree& tree) {
     std::vector<std::string> labels;
     for (RGTreeItem* item = tree.Root()->FirstChild(); item; item = item->NextSibling())

@@ -25,7 +25,6 @@ constexpr const char* kExtraFeat = "Zzyzx Practice Feat";
 
 class ConfigCommandsTest : public ShellTest {
  protected:
-  void Run(int id) { app->MainWindow()->Actions().Run(id); }
   std::string Status() const { return app->MainWindow()->statusBar()->currentMessage().toStdString(); }
   std::string Caption() const { return app->MainWindow()->windowTitle().toStdString(); }
   std::string IniConfig() const {

@@ -41,13 +41,6 @@ namespace {
 
 class DungeonPagesProgramTest : public ShellTest {
  protected:
-  void Run(int id) { app->MainWindow()->Actions().Run(id); }
-
-  TCampaignMDIChild* ActiveEditor() {
-    QMdiSubWindow* sub = app->Client()->activeSubWindow();
-    return sub ? dynamic_cast<TCampaignMDIChild*>(sub->widget()) : nullptr;
-  }
-
   static RGTreeItem* FindLabel(RGEditorTree& tree, const std::string& label) {
     RGTreeItem* found = nullptr;
     return tree.SearchSubtree(tree.Root(), found, &label, nullptr) ? found : nullptr;

@@ -26,7 +26,6 @@ namespace {
 
 class FreshProgramTablesTest : public ShellTest {
  protected:
-  void Run(int id) { app->MainWindow()->Actions().Run(id); }
   std::vector<std::string> Boxes() const {
     std::vector<std::string> texts;
     for (const auto& call : ui.CallsOf("MessageBox")) texts.push_back(call.text);

@@ -28,7 +28,6 @@ namespace {
 class MapWindowsTest : public ShellTest {
  protected:
   RGDocManager& Docs() { return *app->DocManager(); }
-  void Run(int id) { app->MainWindow()->Actions().Run(id); }
   // Commands reach the active map window through the frame, as the menus send them.
   void RunOnMap(int id) { platform::qt::RouteCommand(app->Client()->activeSubWindow()->widget(), id); }
   TDrawView& View(TDrawDocument& doc) {

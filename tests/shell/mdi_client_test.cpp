@@ -47,7 +47,6 @@ struct CountingChild : QLabel, platform::qt::CommandTarget {
 class MdiClientTest : public ShellTest {
  protected:
   RGMDIClient& Client() { return *app->Client(); }
-  void Run(int id) { app->MainWindow()->Actions().Run(id); }
   platform::qt::CommandEnabler State(int id) {
     return platform::qt::RouteEnabler(platform::qt::RouteStart(app->MainWindow()), id);
   }

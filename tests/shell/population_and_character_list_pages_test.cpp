@@ -46,11 +46,6 @@ namespace {
 
 class GeneratorPagesInTheProgramTest : public ShellTest {
  protected:
-  TCampaignMDIChild* ActiveEditor() {
-    QMdiSubWindow* sub = app->Client()->activeSubWindow();
-    return sub ? dynamic_cast<TCampaignMDIChild*>(sub->widget()) : nullptr;
-  }
-
   static RGTreeItem* Find(TCampaignMDIChild& window, const std::string& label) {
     RGEditorTree& tree = window.Editor().Tree.Tree;
     RGTreeItem* found = nullptr;

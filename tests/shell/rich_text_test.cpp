@@ -57,7 +57,6 @@ class RichTextTest : public ShellTest {
     if (window) window->RichEdit()->setFocus();
     return window;
   }
-  void Run(int id) { app->MainWindow()->Actions().Run(id); }
   platform::qt::CommandEnabler State(int id) {
     return platform::qt::RouteEnabler(platform::qt::RouteStart(app->MainWindow()), id);
   }

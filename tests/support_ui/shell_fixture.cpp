@@ -3,14 +3,17 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "campaign/ui/campaign_window.h"
 #include "platform/folders.h"
 #include "platform/qt/command_actions.h"
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
+#include "shell/mdi_client.h"
 
 namespace fs = std::filesystem;
 
@@ -132,4 +135,11 @@ RGVellumar& ShellTest::StartFirstTime(bool hidden) {
 
 QAction* ShellTest::ActionOf(int id) const {
   return app && app->MainWindow() ? app->MainWindow()->Actions().Find(id) : nullptr;
+}
+
+void ShellTest::Run(int id) { app->MainWindow()->Actions().Run(id); }
+
+TCampaignMDIChild* ShellTest::ActiveEditor() const {
+  QMdiSubWindow* sub = app && app->Client() ? app->Client()->activeSubWindow() : nullptr;
+  return sub ? dynamic_cast<TCampaignMDIChild*>(sub->widget()) : nullptr;
 }

@@ -11,6 +11,8 @@
 #include "tests/support/qt_test_application.h"
 #include "tests/support/vellumar_test.h"
 
+class TCampaignMDIChild;
+
 class ShellTest : public VellumarTest {
  protected:
   void SetUp() override;
@@ -26,6 +28,10 @@ class ShellTest : public VellumarTest {
   RGVellumar& StartFirstTime(bool hidden = false);
   // The command's action in the main window (null when none).
   QAction* ActionOf(int id) const;
+  // Runs the main window's command as its menu item does.
+  void Run(int id);
+  // The campaign editor window active in the client; null when there is none.
+  TCampaignMDIChild* ActiveEditor() const;
 
   std::unique_ptr<RGVellumar> app;
 
