@@ -112,7 +112,10 @@ int character::GetDexBonusToAC() {
   return std::min(dex, ArmorMaxDex());
 }
 
-int character::GetFlatFootedAC() { return ClampToInt(static_cast<long long>(ArmorClass) - GetDexBonusToAC()); }
+// Caught flat-footed a creature loses its Dexterity bonus, never a penalty.
+int character::GetFlatFootedAC() {
+  return ClampToInt(static_cast<long long>(ArmorClass) - std::max(0, GetDexBonusToAC()));
+}
 // A touch attack ignores armour, shield and natural armour.
 int character::GetTouchAC() {
   return ClampToInt(static_cast<long long>(ArmorClass) - GetArmorItemsBonus() - GetNaturalArmorBonus());

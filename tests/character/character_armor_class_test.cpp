@@ -80,6 +80,48 @@ TEST_F(ArmorClassTest, TouchLeavesOutNaturalArmor) {
   EXPECT_EQ(c.GetFlatFootedAC(), 15);
 }
 
+// Caught flat-footed a character loses its Dexterity bonus to armour class, if
+// any; a Dexterity penalty stays, and so do armour, natural armour and the monk's
+// Wisdom bonus.
+TEST_F(ArmorClassTest, FlatFootedLosesOnlyADexterityBonus) {
+  struct Case {
+    const char* what;
+    const char* className;
+    int levels, dexterity, wisdom;
+    const char* armor;
+    int size;  // 4: Medium
+    std::vector<RGAffect> affects;
+    int armorClass, flatFooted;
+  };
+  const std::vector<Case> cases = {
+      // Dex 8 (-1): 10 - 1 = 9 either way.
+      {"dex 8", "Fighter", 1, 8, 10, nullptr, 4, {}, 9, 9},
+      {"dex 10", "Fighter", 1, 10, 10, nullptr, 4, {}, 10, 10},
+      // Dex 14 (+2): 12, flat-footed 10.
+      {"dex 14", "Fighter", 1, 14, 10, nullptr, 4, {}, 12, 10},
+      // A dodge bonus stays out of the total, so flat-footed has none to lose.
+      {"dex 14 with dodge", "Fighter", 1, 14, 10, nullptr, 4, {Affect("None", kAffectArmorBonus, 1, "Dodge")}, 12,
+       10},
+      // Full plate (+8, max Dex +1) with Dex 18 (+4): 10 + 8 + 1 = 19; flat-footed loses the +1 allowed.
+      {"dex 18 in full plate", "Fighter", 1, 18, 10, "Full Plate", 4, {}, 19, 18},
+      // Dex 8 in full plate: 10 + 8 - 1 = 17, the penalty kept.
+      {"dex 8 in full plate", "Fighter", 1, 8, 10, "Full Plate", 4, {}, 17, 17},
+      // Small, Dex 8, natural +6 (as an earth mephit): 10 + 1 - 1 + 6 = 16 either way.
+      {"small clumsy natural armor", "Fighter", 1, 8, 10, nullptr, 3,
+       {Affect("None", kAffectArmorBonus, 6, "Natural")}, 16, 16},
+      // Monk 5, Dex 14 (+2), Wis 16 (+3), +1 monk bonus: 16; flat-footed keeps Wisdom and the monk bonus: 14.
+      {"monk", "Monk", 5, 14, 16, nullptr, 4, {}, 16, 14},
+  };
+  for (const auto& k : cases) {
+    character c = Human(k.className, k.levels, k.dexterity, k.wisdom);
+    c.Size = k.size;
+    if (k.armor) Carry(c, k.armor, kEquipWornArmor);
+    for (const auto& a : k.affects) c.GeneralAffects.Add(a);
+    EXPECT_EQ(c.CalcArmorClass(), k.armorClass) << k.what;
+    EXPECT_EQ(c.GetFlatFootedAC(), k.flatFooted) << k.what;
+  }
+}
+
 TEST_F(ArmorClassTest, ArmorClassTable) {
   struct Case {
     const char* what;

@@ -240,7 +240,7 @@ TEST_F(ShippedCreaturesTest, SampleCreaturesShowTheirRulesNumbers) {
     const char* hitDice;
     const char* challenge;
     int armorClass;
-    int flatFooted;  // -1: not compared
+    int flatFooted;
     int baseAttack, grapple;
     std::array<int, 3> saves;
   };
@@ -250,8 +250,8 @@ TEST_F(ShippedCreaturesTest, SampleCreaturesShowTheirRulesNumbers) {
       // Huge dragon of 22 dice: natural armour +21, Str 33, Dex 10, Con 21, Wis 19.
       {"Adult Red Dragon", "22d12+110", "15", 29, 29, 22, 41, {18, 13, 17}},
       // Large construct of 18 dice without Constitution: natural +22, Str 33, Dex 9, Wis 11.
-      // Its flat-footed figure would keep the Dexterity penalty, which the character's does not.
-      {"Iron Golem", "18d10", "13", 30, -1, 13, 28, {6, 5, 6}},
+      // 10 - 1 - 1 + 22 = 30; flat-footed keeps the Dexterity penalty: 30.
+      {"Iron Golem", "18d10", "13", 30, 30, 13, 28, {6, 5, 6}},
       // Fey of 6 dice whose Charisma (+4) shields it and adds to every save: Dex 17, Con 12, Wis 17.
       {"Nymph", "6d6+6", "7", 17, 14, 3, 3, {7, 12, 12}},
   };
@@ -261,9 +261,7 @@ TEST_F(ShippedCreaturesTest, SampleCreaturesShowTheirRulesNumbers) {
     character& c = *creature.characterPtr;
     EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), k.challenge);
     EXPECT_EQ(c.CalcArmorClass(), k.armorClass);
-    if (k.flatFooted >= 0) {
-      EXPECT_EQ(c.GetFlatFootedAC(), k.flatFooted);
-    }
+    EXPECT_EQ(c.GetFlatFootedAC(), k.flatFooted);
     EXPECT_EQ(c.GetBaseAttack(), k.baseAttack);
     EXPECT_EQ(c.GetGrapple(), k.grapple);
     for (int save = 0; save < 3; ++save) EXPECT_EQ(c.GetSave(save), k.saves[static_cast<std::size_t>(save)]) << save;
