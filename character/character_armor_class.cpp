@@ -17,6 +17,9 @@ namespace {
 constexpr int kArmorValue = 0;
 constexpr int kMaxDexValue = 1;
 
+// The armour bonus types that add to the total besides natural and class.
+constexpr std::array<const char*, 4> kArmorClassTotalBonuses = {"Deflection", "Standard", "None", "Luck"};
+
 constexpr std::array<int, 20> kMonkArmorBonus = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4};
 
 // "armor [Chain Shirt]".
@@ -112,9 +115,12 @@ int character::GetDexBonusToAC() {
   return std::min(dex, ArmorMaxDex());
 }
 
-// Caught flat-footed a creature loses its Dexterity bonus, never a penalty.
+// Caught flat-footed a creature loses its Dexterity bonus, never a penalty, and
+// any dodge bonus the total counts (a racial dodge comes as a bonus named "Dodge").
 int character::GetFlatFootedAC() {
-  return ClampToInt(static_cast<long long>(ArmorClass) - std::max(0, GetDexBonusToAC()));
+  long long dodge = 0;
+  for (const char* bonus : kArmorClassTotalBonuses) dodge += SumAffectsFor("Dodge", kAffectArmorBonus, bonus, false);
+  return ClampToInt(static_cast<long long>(ArmorClass) - std::max(0, GetDexBonusToAC()) - dodge);
 }
 // A touch attack ignores armour, shield and natural armour.
 int character::GetTouchAC() {
@@ -154,7 +160,7 @@ int character::CalcArmorClass() {
   } else {
     total += dex + monkPart;
   }
-  for (const char* bonus : {"Deflection", "Standard", "None", "Luck"}) total += SumAffects(kAffectArmorBonus, bonus);
+  for (const char* bonus : kArmorClassTotalBonuses) total += SumAffects(kAffectArmorBonus, bonus);
   total += GetSympatheticArmorBonus();
   if (armor >= 0) total += ItemsCarried[static_cast<std::size_t>(armor)].GetEnhancement();
   ArmorClass = ClampToInt(total);

@@ -81,8 +81,8 @@ TEST_F(ArmorClassTest, TouchLeavesOutNaturalArmor) {
 }
 
 // Caught flat-footed a character loses its Dexterity bonus to armour class, if
-// any; a Dexterity penalty stays, and so do armour, natural armour and the monk's
-// Wisdom bonus.
+// any, and its dodge bonus; a Dexterity penalty stays, and so do armour, natural
+// armour, deflection and the monk's Wisdom bonus.
 TEST_F(ArmorClassTest, FlatFootedLosesOnlyADexterityBonus) {
   struct Case {
     const char* what;
@@ -102,6 +102,14 @@ TEST_F(ArmorClassTest, FlatFootedLosesOnlyADexterityBonus) {
       // A dodge bonus stays out of the total, so flat-footed has none to lose.
       {"dex 14 with dodge", "Fighter", 1, 14, 10, nullptr, 4, {Affect("None", kAffectArmorBonus, 1, "Dodge")}, 12,
        10},
+      // A racial dodge +4 the total counts (Dex 14): 10 + 2 + 4 = 16, flat-footed loses both: 10.
+      {"dex 14 with racial dodge", "Fighter", 1, 14, 10, nullptr, 4,
+       {Affect("Dodge", kAffectArmorBonus, 4, "Standard")}, 16, 10},
+      // Other bonuses the total counts stay: deflection +2, luck +1, a plain +1: 14 either way.
+      {"deflection, luck and plain bonuses", "Fighter", 1, 10, 10, nullptr, 4,
+       {Affect("None", kAffectArmorBonus, 2, "Deflection"), Affect("None", kAffectArmorBonus, 1, "Luck"),
+        Affect("None", kAffectArmorBonus, 1, "Standard")},
+       14, 14},
       // Full plate (+8, max Dex +1) with Dex 18 (+4): 10 + 8 + 1 = 19; flat-footed loses the +1 allowed.
       {"dex 18 in full plate", "Fighter", 1, 18, 10, "Full Plate", 4, {}, 19, 18},
       // Dex 8 in full plate: 10 + 8 - 1 = 17, the penalty kept.

@@ -211,7 +211,9 @@ TEST_F(ShippedCreaturesTest, EveryCharacterComesToTheFiguresItsCreatureRecords) 
     const FeatBonuses feats = BonusesOf(creature.feats);
     xmlNode* stats = ShippedChild(Database().CurrentElement(), "Creature-Stats");
     ASSERT_NE(stats, nullptr);
-    EXPECT_EQ(c.CalcArmorClass(), IntAttr(ShippedChild(stats, "Armor-Class"), "Total"));
+    xmlNode* armorClass = ShippedChild(stats, "Armor-Class");
+    EXPECT_EQ(c.CalcArmorClass(), IntAttr(armorClass, "Total"));
+    EXPECT_EQ(c.GetFlatFootedAC(), Number(XmlNodeText(ShippedChild(armorClass, "Flat-Footed"))));
     EXPECT_EQ(c.GetAbilityModifier(1, true) + c.TotalAffects(FindAffectType("Initiative")) + feats.initiative,
               Number(XmlNodeText(ShippedChild(stats, "Initiative"))));
     xmlNode* attack = ShippedChild(stats, "Attack-Bonus");
