@@ -8,6 +8,7 @@
 
 #include "character/character.h"
 #include "rules/config_data.h"
+#include "rules/vocabulary.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -80,45 +81,58 @@ TEST_F(ArmorClassTest, TouchLeavesOutNaturalArmor) {
   EXPECT_EQ(c.GetFlatFootedAC(), 15);
 }
 
-// Caught flat-footed a character loses its Dexterity bonus to armour class, if
-// any, and its dodge bonus; a Dexterity penalty stays, and so do armour, natural
-// armour, deflection and the monk's Wisdom bonus.
-TEST_F(ArmorClassTest, FlatFootedLosesOnlyADexterityBonus) {
+// The total, and flat-footed: caught flat-footed a character loses its Dexterity
+// bonus to armour class, if any, and its dodge bonus; a Dexterity penalty stays,
+// and so do armour, natural armour, deflection and the monk's Wisdom bonus.
+TEST_F(ArmorClassTest, ArmorClassTable) {
   struct Case {
     const char* what;
     const char* className;
     int levels, dexterity, wisdom;
     const char* armor;
-    int size;  // 4: Medium
     std::vector<RGAffect> affects;
     int armorClass, flatFooted;
+    int size = kMediumSize;
   };
   const std::vector<Case> cases = {
-      // Dex 8 (-1): 10 - 1 = 9 either way.
-      {"dex 8", "Fighter", 1, 8, 10, nullptr, 4, {}, 9, 9},
-      {"dex 10", "Fighter", 1, 10, 10, nullptr, 4, {}, 10, 10},
+      {"nothing", "Fighter", 1, 10, 10, nullptr, {}, 10, 10},
+      // Dex 8 (-1): 9 either way.
+      {"dex 8", "Fighter", 1, 8, 10, nullptr, {}, 9, 9},
       // Dex 14 (+2): 12, flat-footed 10.
-      {"dex 14", "Fighter", 1, 14, 10, nullptr, 4, {}, 12, 10},
-      // A dodge bonus stays out of the total, so flat-footed has none to lose.
-      {"dex 14 with dodge", "Fighter", 1, 14, 10, nullptr, 4, {Affect("None", kAffectArmorBonus, 1, "Dodge")}, 12,
-       10},
-      // A racial dodge +4 the total counts (Dex 14): 10 + 2 + 4 = 16, flat-footed loses both: 10.
-      {"dex 14 with racial dodge", "Fighter", 1, 14, 10, nullptr, 4,
-       {Affect("Dodge", kAffectArmorBonus, 4, "Standard")}, 16, 10},
-      // Other bonuses the total counts stay: deflection +2, luck +1, a plain +1: 14 either way.
-      {"deflection, luck and plain bonuses", "Fighter", 1, 10, 10, nullptr, 4,
-       {Affect("None", kAffectArmorBonus, 2, "Deflection"), Affect("None", kAffectArmorBonus, 1, "Luck"),
-        Affect("None", kAffectArmorBonus, 1, "Standard")},
-       14, 14},
-      // Full plate (+8, max Dex +1) with Dex 18 (+4): 10 + 8 + 1 = 19; flat-footed loses the +1 allowed.
-      {"dex 18 in full plate", "Fighter", 1, 18, 10, "Full Plate", 4, {}, 19, 18},
+      {"dex 14", "Fighter", 1, 14, 10, nullptr, {}, 12, 10},
+      {"dex only", "Fighter", 1, 16, 10, nullptr, {}, 13, 10},
+      // Full plate: +8, max Dex +1; flat-footed loses only the +1 allowed.
+      {"full plate caps dex", "Fighter", 1, 18, 10, "Full Plate", {}, 19, 18},
+      {"max stat mod raises the cap", "Fighter", 1, 18, 10, "Full Plate",
+       {Affect("Dexterity", kAffectMaxStatMod, 2, "Standard")}, 21, 18},
       // Dex 8 in full plate: 10 + 8 - 1 = 17, the penalty kept.
-      {"dex 8 in full plate", "Fighter", 1, 8, 10, "Full Plate", 4, {}, 17, 17},
+      {"dex 8 in full plate", "Fighter", 1, 8, 10, "Full Plate", {}, 17, 17},
+      // A dodge bonus stays out of the total, so flat-footed has none to lose.
+      {"dodge does not count", "Fighter", 1, 10, 10, nullptr, {Affect("None", kAffectArmorBonus, 1, "Dodge")}, 10, 10},
+      {"dex 14 with dodge", "Fighter", 1, 14, 10, nullptr, {Affect("None", kAffectArmorBonus, 1, "Dodge")}, 12, 10},
+      // A racial dodge +4 the total counts (Dex 14): 10 + 2 + 4 = 16; flat-footed loses both: 10.
+      {"dex 14 with racial dodge", "Fighter", 1, 14, 10, nullptr, {Affect("Dodge", kAffectArmorBonus, 4, "Standard")},
+       16, 10},
+      {"armor affect does not count", "Fighter", 1, 10, 10, nullptr,
+       {Affect("None", kAffectArmorBonus, 2, "Armor")}, 10, 10},
+      {"deflection and luck", "Fighter", 1, 10, 10, nullptr,
+       {Affect("None", kAffectArmorBonus, 2, "Deflection"), Affect("None", kAffectArmorBonus, 1, "Luck")}, 13, 13},
+      {"plain bonus", "Fighter", 1, 10, 10, nullptr, {Affect("None", kAffectArmorBonus, 1, "Standard")}, 11, 11},
+      {"natural armor", "Fighter", 1, 10, 10, nullptr, {Affect("None", kAffectArmorBonus, 4, "Natural")}, 14, 14},
+      {"natural armor at half", "Fighter", 1, 10, 10, nullptr,
+       {Affect("None", kAffectArmorBonus, 4, "Natural"), Affect("None", kAffectArmorBonusPercentage, 50, "Natural")},
+       12, 12},
+      {"natural armor removed", "Fighter", 1, 10, 10, nullptr,
+       {Affect("None", kAffectArmorBonus, 4, "Natural"), Affect("None", kAffectArmorBonusRemove, 1, "Natural")}, 10,
+       10},
       // Small, Dex 8, natural +6 (as an earth mephit): 10 + 1 - 1 + 6 = 16 either way.
-      {"small clumsy natural armor", "Fighter", 1, 8, 10, nullptr, 3,
-       {Affect("None", kAffectArmorBonus, 6, "Natural")}, 16, 16},
-      // Monk 5, Dex 14 (+2), Wis 16 (+3), +1 monk bonus: 16; flat-footed keeps Wisdom and the monk bonus: 14.
-      {"monk", "Monk", 5, 14, 16, nullptr, 4, {}, 16, 14},
+      {"small clumsy natural armor", "Fighter", 1, 8, 10, nullptr, {Affect("None", kAffectArmorBonus, 6, "Natural")},
+       16, 16, 3},
+      // Monk 5, Wis 16 (+3): +3 and +1 unarmoured, kept flat-footed; nothing in armour.
+      {"monk", "Monk", 5, 10, 16, nullptr, {}, 14, 14},
+      // Monk 5, Dex 14 (+2): 16; flat-footed loses only the Dexterity: 14.
+      {"monk dex 14", "Monk", 5, 14, 16, nullptr, {}, 16, 14},
+      {"monk in armor", "Monk", 5, 10, 16, "Chain Shirt", {}, 14, 14},
   };
   for (const auto& k : cases) {
     character c = Human(k.className, k.levels, k.dexterity, k.wisdom);
@@ -127,45 +141,6 @@ TEST_F(ArmorClassTest, FlatFootedLosesOnlyADexterityBonus) {
     for (const auto& a : k.affects) c.GeneralAffects.Add(a);
     EXPECT_EQ(c.CalcArmorClass(), k.armorClass) << k.what;
     EXPECT_EQ(c.GetFlatFootedAC(), k.flatFooted) << k.what;
-  }
-}
-
-TEST_F(ArmorClassTest, ArmorClassTable) {
-  struct Case {
-    const char* what;
-    const char* className;
-    int levels, dexterity, wisdom;
-    const char* armor;
-    std::vector<RGAffect> affects;
-    int expected;
-  };
-  const std::vector<Case> cases = {
-      {"nothing", "Fighter", 1, 10, 10, nullptr, {}, 10},
-      {"dex only", "Fighter", 1, 16, 10, nullptr, {}, 13},
-      // Full plate: +8, max Dex +1.
-      {"full plate caps dex", "Fighter", 1, 18, 10, "Full Plate", {}, 19},
-      {"max stat mod raises the cap", "Fighter", 1, 18, 10, "Full Plate",
-       {Affect("Dexterity", kAffectMaxStatMod, 2, "Standard")}, 21},
-      {"dodge does not count", "Fighter", 1, 10, 10, nullptr, {Affect("None", kAffectArmorBonus, 1, "Dodge")}, 10},
-      {"armor affect does not count", "Fighter", 1, 10, 10, nullptr,
-       {Affect("None", kAffectArmorBonus, 2, "Armor")}, 10},
-      {"deflection and luck", "Fighter", 1, 10, 10, nullptr,
-       {Affect("None", kAffectArmorBonus, 2, "Deflection"), Affect("None", kAffectArmorBonus, 1, "Luck")}, 13},
-      {"natural armor", "Fighter", 1, 10, 10, nullptr, {Affect("None", kAffectArmorBonus, 4, "Natural")}, 14},
-      {"natural armor at half", "Fighter", 1, 10, 10, nullptr,
-       {Affect("None", kAffectArmorBonus, 4, "Natural"), Affect("None", kAffectArmorBonusPercentage, 50, "Natural")},
-       12},
-      {"natural armor removed", "Fighter", 1, 10, 10, nullptr,
-       {Affect("None", kAffectArmorBonus, 4, "Natural"), Affect("None", kAffectArmorBonusRemove, 1, "Natural")}, 10},
-      // Monk 5, Wis 16 (+3): +3 and +1 unarmoured; nothing in armour.
-      {"monk", "Monk", 5, 10, 16, nullptr, {}, 14},
-      {"monk in armor", "Monk", 5, 10, 16, "Chain Shirt", {}, 14},
-  };
-  for (const auto& k : cases) {
-    character c = Human(k.className, k.levels, k.dexterity, k.wisdom);
-    if (k.armor) Carry(c, k.armor, kEquipWornArmor);
-    for (const auto& a : k.affects) c.GeneralAffects.Add(a);
-    EXPECT_EQ(c.CalcArmorClass(), k.expected) << k.what;
   }
 }
 
