@@ -7,6 +7,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     // Aberration
     "Aboleth", "Athach", "Choker", "Chuul", "Cloaker", "Delver", "Destrachan", "Ettercap", "Gibbering Mouther",
     "Grick", "Mimic", "Otyugh", "Rust Monster", "Skum", "Dark Naga", "Guardian Naga", "Spirit Naga", "Water Naga", "Ethereal Filcher",
+    "Umber Hulk", "Phasm",
     // Animal
     "Ape", "Baboon", "Badger", "Bat", "Black Bear", "Brown Bear", "Polar Bear", "Bison", "Boar", "Camel", "Cat",
     "Cheetah", "Crocodile", "Dire Rat", "Dire Wolf", "Dire Bear", "Dire Lion", "Dire Tiger", "Dire Boar", "Dog",
@@ -29,6 +30,8 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Juvenile Brass Dragon", "Pseudodragon", "Dragon Turtle",
     "Black Dragon Wyrmling", "Blue Dragon Wyrmling", "Green Dragon Wyrmling", "Brass Dragon Wyrmling",
     "Bronze Dragon Wyrmling", "Copper Dragon Wyrmling", "Very Young White Dragon",
+    "Silver Dragon Wyrmling", "Young White Dragon", "Juvenile White Dragon", "Very Young Red Dragon",
+    "Young Red Dragon", "Wyvern",
     // Elemental
     "Small Air Elemental", "Medium Air Elemental", "Large Air Elemental", "Small Earth Elemental",
     "Medium Earth Elemental", "Large Earth Elemental", "Small Fire Elemental", "Medium Fire Elemental",
@@ -53,6 +56,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Manticore", "Owlbear", "Pegasus", "Phase Spider", "Purple Worm", "Remorhaz", "Roc", "Shocker Lizard", "Stirge",
     "Unicorn", "Winter Wolf", "Worg", "Yrthak", "Darkmantle", "Giant Owl", "Giant Eagle",
     "Aranea", "Displacer Beast", "Androsphinx", "Criosphinx", "Gynosphinx", "Hieracosphinx",
+    "Roper", "Tarrasque",
     // Monstrous humanoid
     "Centaur", "Doppelganger", "Gargoyle", "Grimlock", "Green Hag", "Annis", "Harpy", "Medusa", "Minotaur",
     "Sahuagin",
@@ -79,6 +83,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Vampire Spawn", "Shadow", "Allip", "Bodak", "Mohrg", "Devourer", "Dread Wraith", "Wolf Skeleton",
     "Troll Skeleton",
     "Kobold Zombie", "Troglodyte Zombie", "Bugbear Zombie", "Ogre Zombie", "Owlbear Skeleton",
+    "Megaraptor Skeleton",
     // Vermin
     "Giant Ant Worker", "Giant Ant Soldier", "Giant Ant Queen", "Giant Bee", "Giant Fire Beetle", "Giant Bombardier Beetle",
     "Giant Stag Beetle", "Medium Monstrous Centipede", "Large Monstrous Centipede", "Medium Monstrous Scorpion",
