@@ -4,7 +4,7 @@
 #include "editors/professions.h"
 #include "editors/ui/coins_edit.h"
 #include "editors/ui/gear_edit.h"
-#include "editors/ui/special_ability_table_page.h"
+#include "editors/ui/item_roll_entry_page.h"
 #include "editors/ui/profession_page.h"
 #include "editors/ui/requirements_page.h"
 #include "generators/magic_tables.h"

@@ -6,7 +6,7 @@
 
 #include "editors/coin_type_editing.h"
 #include "editors/gear_editing.h"
-#include "editors/special_ability_texts.h"
+#include "editors/item_roll_entry_texts.h"
 #include "generators/magic_tables.h"
 #include "rules/coins.h"
 #include "rules/object_data.h"

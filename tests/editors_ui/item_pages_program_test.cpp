@@ -28,7 +28,7 @@
 #include "editors/requirement_questions.h"
 #include "editors/ui/coins_edit.h"
 #include "editors/ui/gear_edit.h"
-#include "editors/ui/special_ability_table_page.h"
+#include "editors/ui/item_roll_entry_page.h"
 #include "editors/ui/profession_page.h"
 #include "editors/ui/requirement_grid.h"
 #include "editors/ui/requirements_page.h"

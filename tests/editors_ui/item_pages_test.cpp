@@ -8,7 +8,7 @@
 #include "controls/up_down.h"
 #include "editors/ui/coins_edit.h"
 #include "editors/ui/gear_edit.h"
-#include "editors/ui/special_ability_table_page.h"
+#include "editors/ui/item_roll_entry_page.h"
 #include "generators/magic_tables.h"
 #include "tests/editors_ui/requirement_item_fixture.h"
 

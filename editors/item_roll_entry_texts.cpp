@@ -1,4 +1,4 @@
-#include "editors/special_ability_texts.h"
+#include "editors/item_roll_entry_texts.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "editors/ui/special_ability_table_page.h"
+#include "editors/ui/item_roll_entry_page.h"
 
 #include <QPainter>
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/spinners.h"
-#include "editors/special_ability_texts.h"
+#include "editors/item_roll_entry_texts.h"
 #include "campaign/ui/selected_item_label.h"
 #include "editors/ui/editor_page_support.h"
 #include "generators/magic_tables.h"
