@@ -151,7 +151,7 @@ if(VELLUMAR_TESTS)
       FIXTURES_SETUP converted_program ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 
-  set(UI_TEST_FOLDERS shell platform_qt controls dungeons_ui campaign_ui charwindow editors_ui chargen_ui creatures_ui)
+  set(UI_TEST_FOLDERS shell platform_qt controls dungeons_ui campaign_ui charwindow editors_ui chargen_ui creatures_ui scenarios)
   file(GLOB test_folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
   foreach(dir IN LISTS test_folders)
     get_filename_component(name ${dir} NAME)
