@@ -62,7 +62,12 @@ bool RGFrameWindow::AllCanClose() {
 void RGFrameWindow::End(int result) {
   result_ = result;
   ending_ = true;
+  // The window that opened it takes the keyboard back, as an owner does when its
+  // popup closes; without it the keys after Okay reach no window of the program.
+  const bool active = isActiveWindow();
   hide();
+  if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr; active && owner && owner->isVisible())
+    owner->activateWindow();
   if (loop_) loop_->quit();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <set>
 
@@ -29,7 +30,11 @@ class KeyFilter : public QObject {
     if (focus ? widget != focus : !widget->isWindow()) return false;
     if (type == QEvent::KeyPress && !key->isAutoRepeat()) held.insert(key->key());
     const bool dryRun = type == QEvent::ShortcutOverride;
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
+    // An MDI child without a focusable control leaves the focus on its frame: the
+    // child still sees the keys first, as the window the user is working in.
+    QWidget* first = widget;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(widget); frame && frame->widget()) first = frame->widget();
+    for (QWidget* w = first; w; w = w->parentWidget()) {
       if (auto* pre = dynamic_cast<KeyPreProcessor*>(w); pre && pre->PreProcessKey(*key, dryRun)) {
         if (dryRun) key->accept();  // the key comes as a key press instead of a shortcut
         return true;

@@ -1,0 +1,173 @@
+// A player's character from start to paper, in the whole program as a user runs
+// it: an elf wizard of level 5 from the character wizard, a spell learned on the
+// spells page, a wand bought on the gear page, the character saved, closed and
+// opened again from the File menu's recent files, and printed into a PDF file
+// whose text names the character and the spell.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ini.h"
+#include "tests/scenarios/scenario_program.h"
+#include "tests/support/vellumar_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CharacterScenario : public VellumarTest {};
+
+constexpr const char* kWizardCaption = "Character Wizard";
+
+// The character window opens maximised, so its pages lie at fixed places in the
+// main window: the first row of the spells page's list of spells to learn.
+constexpr int kFirstSpellToLearnX = 30;
+constexpr int kFirstSpellToLearnY = 70;
+
+std::string CharacterScenarioTitles(const std::vector<std::string>& titles) {
+  std::string text;
+  for (const auto& t : titles) text += "\"" + t + "\" ";
+  return text;
+}
+
+// The name in "... - [Name]", the main window's title while a character window is maximised.
+std::string CharacterScenarioChildName(const std::string& mainTitle) {
+  const std::size_t open = mainTitle.rfind(" - [");
+  if (open == std::string::npos || mainTitle.back() != ']') return {};
+  return mainTitle.substr(open + 4, mainTitle.size() - open - 5);
+}
+
+// Waits until the screen differs from the picture.
+bool CharacterScenarioScreenChanged(ScenarioProgram& program, const fs::path& folder, const QImage& before) {
+  return WaitUntil([&] { return program.Screen().Screenshot(folder / "screen.png", 1) != before; });
+}
+
+// Without a window manager a closed dialog hands the keyboard to no window: the
+// user clicks the main window's status bar to work in it again.
+bool CharacterScenarioBackToMainWindow(ScenarioProgram& program) {
+  const auto main = program.Screen().FindWindow(program.MainCaption());
+  return main && program.Screen().ClickInWindow(program.MainCaption(), 20, main->frame.height() - 8) &&
+         program.WaitForFocus(program.MainCaption());
+}
+
+// Picks an entry in the "Selection" box as a user does by keyboard: the search
+// narrows the list, Tab and Space select its first entry, Enter chooses it.
+bool CharacterScenarioSelect(ScenarioProgram& program, const fs::path& folder, const std::string& search) {
+  if (!program.WaitForFocus("Selection")) return false;
+  if (!program.Screen().TypeText(search)) return false;
+  for (const char* key : {"Tab", "space"})
+    if (!program.Press(key)) return false;
+  const QImage before = program.Screen().SettledScreenshot(folder / "screen.png");
+  return program.Press("Return") && CharacterScenarioScreenChanged(program, folder, before);
+}
+
+}  // namespace
+
+TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
+  ScenarioProgram program(Folder());
+  ASSERT_FALSE(program.Screen().Display().empty()) << "Xvfb could not be started";
+  ASSERT_TRUE(program.InstallConverted());
+  // A returning user: the tips switched off, character windows kept maximised.
+  ASSERT_TRUE(platform::WriteProfileString(program.IniFile(), "Tips", "StartUp", "0"));
+  ASSERT_TRUE(platform::WriteProfileString(program.IniFile(), "Chargen Window", "State", "2"));
+  ASSERT_TRUE(program.StartAndWaitForMainWindow()) << "no window titled " << program.MainCaption();
+  ASSERT_TRUE(CharacterScenarioBackToMainWindow(program));
+
+  // The wizard: gender left to chance, level 5, Elf, Wizard, the apprentice wizard's profession.
+  ASSERT_TRUE(program.Press("ctrl+w"));
+  ASSERT_TRUE(program.WaitForFocus(kWizardCaption)) << "no character wizard";
+  for (const char* key : {"Tab", "Tab", "5", "Tab", "E", "Tab", "W", "Tab", "A"}) ASSERT_TRUE(program.Press(key));
+  program.Screenshot("character-wizard");
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(program.WaitUntilGone(kWizardCaption));
+  std::string name;
+  ASSERT_TRUE(WaitUntil([&] {
+    const auto main = program.Screen().FindWindow(program.MainCaption());
+    return main && !(name = CharacterScenarioChildName(main->title)).empty();
+  })) << "no character window opened maximised";
+  EXPECT_TRUE(program.OtherWindows().empty()) << CharacterScenarioTitles(program.OtherWindows());
+
+  // The spells page: first-level spells shown, the first one offered learned.
+  ASSERT_TRUE(program.WaitForFocus(program.MainCaption()));
+  ASSERT_TRUE(program.Press("alt+l"));
+  const QImage noSpells = program.Screenshot("character-spells-page");
+  // Back from the Spells button over the other page buttons and the export button
+  // to the level boxes, from the ninth level down to the first.
+  for (int i = 0; i < 14; ++i) ASSERT_TRUE(program.Press("shift+Tab"));
+  ASSERT_TRUE(program.Press("space"));
+  ASSERT_TRUE(CharacterScenarioScreenChanged(program, Folder(), noSpells)) << "no first-level spells offered";
+  const auto main = program.Screen().FindWindow(program.MainCaption());
+  ASSERT_TRUE(main.has_value());
+  const int x = main->frame.x() + kFirstSpellToLearnX;
+  const int y = main->frame.y() + kFirstSpellToLearnY;
+  const QImage offered = program.Screenshot("character-spells-offered");
+  ASSERT_TRUE(program.Screen().Click(x, y) && program.Screen().Click(x, y));
+  ASSERT_TRUE(CharacterScenarioScreenChanged(program, Folder(), offered)) << "the spell was not learned";
+  program.Screenshot("character-spell-learned");
+
+  // The gear page: Magic, a minor item, a wand, the wand of magic missile.
+  ASSERT_TRUE(program.Press("alt+g"));
+  ASSERT_TRUE(program.Press("alt+m"));
+  for (const char* choice : {"Minor", "Wands", "Wand of Magic Missile (1st)"})
+    ASSERT_TRUE(CharacterScenarioSelect(program, Folder(), choice)) << "no choice of " << choice;
+  program.Screenshot("character-gear-wand");
+  EXPECT_TRUE(program.OtherWindows().empty()) << CharacterScenarioTitles(program.OtherWindows());
+
+  // Saved under the name the save dialog proposes, then closed without a question.
+  const fs::path file = program.ProgramFolder() / "Characters" / (name + ".XML");
+  ASSERT_TRUE(CharacterScenarioBackToMainWindow(program));
+  ASSERT_TRUE(program.Press("ctrl+s"));
+  ASSERT_TRUE(program.WaitForFocus("Save As")) << "no save dialog";
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(WaitUntil([&] { return fs::is_regular_file(file) && fs::file_size(file) > 0; })) << file;
+  const std::string saved = ScenarioFileText(file);
+  EXPECT_NE(saved.find(name), std::string::npos) << name;
+  EXPECT_NE(saved.find("Wand of Magic Missile (1st)"), std::string::npos) << "the wand was not saved";
+  EXPECT_NE(saved.find("Alarm"), std::string::npos) << "the spell was not saved";
+  ASSERT_TRUE(CharacterScenarioBackToMainWindow(program));
+  ASSERT_TRUE(program.Press("alt+f"));
+  ASSERT_TRUE(program.Press("c"));
+  ASSERT_TRUE(WaitUntil([&] {
+    const auto now = program.Screen().FindWindow(program.MainCaption());
+    return now && CharacterScenarioChildName(now->title).empty();
+  })) << "the character window did not close";
+  EXPECT_TRUE(program.OtherWindows().empty()) << CharacterScenarioTitles(program.OtherWindows());
+
+  // Opened again from the File menu's first recent file.
+  ASSERT_TRUE(CharacterScenarioBackToMainWindow(program));
+  ASSERT_TRUE(program.Press("alt+f"));
+  ASSERT_TRUE(program.Press("1"));
+  ASSERT_TRUE(WaitUntil([&] {
+    const auto now = program.Screen().FindWindow(program.MainCaption());
+    return now && CharacterScenarioChildName(now->title) == name;
+  })) << "the character did not open again";
+
+  // Printed into a PDF file: the notice, then the print dialog, whose printer
+  // here is a PDF file in the home folder.
+  const fs::path pdf = Folder() / "home" / "print.pdf";
+  ASSERT_TRUE(CharacterScenarioBackToMainWindow(program));
+  ASSERT_TRUE(program.Press("alt+f"));
+  ASSERT_TRUE(program.Press("p"));
+  ASSERT_TRUE(WaitUntil([&] {
+    const auto others = program.OtherWindows();
+    return others.size() == 1 && others.front() == "Vellumar";
+  })) << "no notice: " << CharacterScenarioTitles(program.OtherWindows());
+  ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Vellumar"; }, 20))
+      << "focus on " << program.Screen().FocusedWindowTitle();
+  program.Screenshot("character-print-notice");
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(program.WaitForFocus("Print")) << "no print dialog";
+  program.Screenshot("character-print-dialog");
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(WaitUntil([&] { return fs::is_regular_file(pdf) && fs::file_size(pdf) > 0; })) << pdf;
+  ASSERT_TRUE(program.WaitUntilGone("Print"));
+  const std::string text = CommandOutput("pdftotext '" + pdf.string() + "' -");
+  EXPECT_NE(text.find(name), std::string::npos) << text;
+  EXPECT_NE(text.find("Alarm"), std::string::npos) << text;
+  EXPECT_NE(text.find("Wand of Magic Missile (1st)"), std::string::npos) << text;
+  program.Screenshot("character-printed");
+  EXPECT_TRUE(program.OtherWindows().empty()) << CharacterScenarioTitles(program.OtherWindows());
+}
