@@ -1,5 +1,6 @@
 #include "tests/scenarios/scenario_program.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -61,7 +62,13 @@ ScenarioBus::ScenarioBus() {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  if (posix_spawnp(&daemon_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+  // Its complaints about the test machine's limits are no concern of the scenarios.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  const int spawned = posix_spawnp(&daemon_, argv[0], &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (spawned != 0) {
     daemon_ = -1;
     return;
   }
