@@ -1,5 +1,6 @@
 #include "tests/scenarios/scenario_program.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -61,7 +62,13 @@ ScenarioBus::ScenarioBus() {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  if (posix_spawnp(&daemon_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+  // Its complaints about the test machine's limits are no concern of the scenarios.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  const int spawned = posix_spawnp(&daemon_, argv[0], &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (spawned != 0) {
     daemon_ = -1;
     return;
   }
@@ -108,7 +115,18 @@ bool ScenarioProgram::Start(const std::vector<std::string>& args, const Scenario
 }
 
 bool ScenarioProgram::StartAndWaitForMainWindow(const std::vector<std::string>& args, const ScenarioBus* bus) {
-  return Start(args, bus) && WaitFor(MainCaption()).has_value();
+  return Start(args, bus) && WaitFor(MainCaption()).has_value() && FocusMainWindow();
+}
+
+bool ScenarioProgram::FocusMainWindow() {
+  constexpr int kStatusBarFromBottom = 8;
+  constexpr int kClickAgainAfter = 2;
+  // A click that comes while the window is still being shown may be lost: it is repeated.
+  return WaitUntil([&] {
+    const std::optional<ShownWindow> main = screen_.FindWindow(MainCaption());
+    return main && Running() && screen_.Click(main->frame.center().x(), main->frame.bottom() - kStatusBarFromBottom) &&
+           WaitForFocus(MainCaption(), kClickAgainAfter);
+  });
 }
 
 bool ScenarioProgram::Running() {
@@ -163,6 +181,13 @@ bool ScenarioProgram::Press(const std::string& keys) {
   for (auto& c : modifier) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const std::string held = modifier == "alt" ? "Alt_L" : modifier == "ctrl" ? "Control_L" : "Shift_L";
   return screen_.PressKey(held, keys.substr(plus + 1));
+}
+
+QImage ScenarioProgram::SettledScreen() { return screen_.SettledScreenshot(folder_ / "screen.png"); }
+
+bool ScenarioProgram::WaitForScreenChange(const QImage& before, int seconds) {
+  const fs::path png = folder_ / "screen.png";
+  return WaitUntil([&] { return screen_.Screenshot(png, 1) != before; }, seconds) && !SettledScreen().isNull();
 }
 
 QImage ScenarioProgram::Screenshot(const std::string& name) {

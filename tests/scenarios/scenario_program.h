@@ -59,7 +59,7 @@ class ScenarioProgram {
   // Starts the program with the arguments; on the bus when one is given, else
   // on none. False when it could not be started.
   bool Start(const std::vector<std::string>& args = {}, const ScenarioBus* bus = nullptr);
-  // Starts it and waits for its main window.
+  // Starts it, waits for its main window and gives it the keyboard focus.
   bool StartAndWaitForMainWindow(const std::vector<std::string>& args = {}, const ScenarioBus* bus = nullptr);
   bool Running();
   // Waits for the program to end by itself; its exit status, or -1 when it did
@@ -74,10 +74,18 @@ class ScenarioProgram {
   // Waits until a window whose title holds the text has the keyboard focus, so
   // that the keys pressed next reach it.
   bool WaitForFocus(const std::string& title, int seconds = kScenarioPatience);
+  // Clicks the main window's status bar, as a user clicks a window to type into
+  // it: without a window manager a window gets the keyboard focus only so, at
+  // start and again after a dialog closed. True once it has the focus.
+  bool FocusMainWindow();
   // The titles of the program's windows shown now, other than its main window.
   std::vector<std::string> OtherWindows();
   // Presses keys: "Alt+f", "Return", "ctrl+s" (one modifier at most).
   bool Press(const std::string& keys);
+  // The screen once the program has stopped drawing, not kept.
+  QImage SettledScreen();
+  // Waits until the screen differs from the picture and has settled again.
+  bool WaitForScreenChange(const QImage& before, int seconds = kScenarioPatience);
   // Waits until the program has stopped drawing, saves the screen in the test's
   // folder and keeps it in the build folder's "scenario-screenshots" under the name.
   QImage Screenshot(const std::string& name);
