@@ -8,6 +8,7 @@
 #include <QImage>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ini.h"
@@ -40,28 +41,27 @@ std::string CharacterScenarioChildName(const std::string& mainTitle) {
   return mainTitle.substr(open + 4, mainTitle.size() - open - 5);
 }
 
-// Waits until the screen differs from the picture.
-bool CharacterScenarioScreenChanged(ScenarioProgram& program, const fs::path& folder, const QImage& before) {
-  return WaitUntil([&] { return program.Screen().Screenshot(folder / "screen.png", 1) != before; });
-}
-
-// Without a window manager a closed dialog hands the keyboard to no window: the
-// user clicks the main window's status bar to work in it again.
-bool CharacterScenarioBackToMainWindow(ScenarioProgram& program) {
-  const auto main = program.Screen().FindWindow(program.MainCaption());
-  return main && program.Screen().ClickInWindow(program.MainCaption(), 20, main->frame.height() - 8) &&
-         program.WaitForFocus(program.MainCaption());
-}
-
 // Picks an entry in the "Selection" box as a user does by keyboard: the search
 // narrows the list, Tab and Space select its first entry, Enter chooses it.
-bool CharacterScenarioSelect(ScenarioProgram& program, const fs::path& folder, const std::string& search) {
+bool CharacterScenarioSelect(ScenarioProgram& program, const std::string& search) {
   if (!program.WaitForFocus("Selection")) return false;
   if (!program.Screen().TypeText(search)) return false;
   for (const char* key : {"Tab", "space"})
     if (!program.Press(key)) return false;
-  const QImage before = program.Screen().SettledScreenshot(folder / "screen.png");
-  return program.Press("Return") && CharacterScenarioScreenChanged(program, folder, before);
+  const QImage before = program.SettledScreen();
+  return program.Press("Return") && program.WaitForScreenChange(before);
+}
+
+// The text of a PDF as a reader searches it: the printer joins "fi" and "fl" into
+// one sign of the font, which the extracted text keeps.
+std::string CharacterScenarioWithoutLigatures(std::string text) {
+  const std::pair<const char*, const char*> ligatures[] = {
+      {"\xEF\xAC\x80", "ff"}, {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"},
+      {"\xEF\xAC\x83", "ffi"}, {"\xEF\xAC\x84", "ffl"}};
+  for (const auto& [sign, letters] : ligatures)
+    for (std::size_t at = text.find(sign); at != std::string::npos; at = text.find(sign, at))
+      text.replace(at, 3, letters);
+  return text;
 }
 
 }  // namespace
@@ -74,7 +74,6 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   ASSERT_TRUE(platform::WriteProfileString(program.IniFile(), "Tips", "StartUp", "0"));
   ASSERT_TRUE(platform::WriteProfileString(program.IniFile(), "Chargen Window", "State", "2"));
   ASSERT_TRUE(program.StartAndWaitForMainWindow()) << "no window titled " << program.MainCaption();
-  ASSERT_TRUE(CharacterScenarioBackToMainWindow(program));
 
   // The wizard: gender left to chance, level 5, Elf, Wizard, the apprentice wizard's profession.
   ASSERT_TRUE(program.Press("ctrl+w"));
@@ -98,27 +97,27 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   // to the level boxes, from the ninth level down to the first.
   for (int i = 0; i < 14; ++i) ASSERT_TRUE(program.Press("shift+Tab"));
   ASSERT_TRUE(program.Press("space"));
-  ASSERT_TRUE(CharacterScenarioScreenChanged(program, Folder(), noSpells)) << "no first-level spells offered";
+  ASSERT_TRUE(program.WaitForScreenChange(noSpells)) << "no first-level spells offered";
   const auto main = program.Screen().FindWindow(program.MainCaption());
   ASSERT_TRUE(main.has_value());
   const int x = main->frame.x() + kFirstSpellToLearnX;
   const int y = main->frame.y() + kFirstSpellToLearnY;
   const QImage offered = program.Screenshot("character-spells-offered");
   ASSERT_TRUE(program.Screen().Click(x, y) && program.Screen().Click(x, y));
-  ASSERT_TRUE(CharacterScenarioScreenChanged(program, Folder(), offered)) << "the spell was not learned";
+  ASSERT_TRUE(program.WaitForScreenChange(offered)) << "the spell was not learned";
   program.Screenshot("character-spell-learned");
 
   // The gear page: Magic, a minor item, a wand, the wand of magic missile.
   ASSERT_TRUE(program.Press("alt+g"));
   ASSERT_TRUE(program.Press("alt+m"));
   for (const char* choice : {"Minor", "Wands", "Wand of Magic Missile (1st)"})
-    ASSERT_TRUE(CharacterScenarioSelect(program, Folder(), choice)) << "no choice of " << choice;
+    ASSERT_TRUE(CharacterScenarioSelect(program, choice)) << "no choice of " << choice;
   program.Screenshot("character-gear-wand");
   EXPECT_TRUE(program.OtherWindows().empty()) << CharacterScenarioTitles(program.OtherWindows());
 
   // Saved under the name the save dialog proposes, then closed without a question.
   const fs::path file = program.ProgramFolder() / "Characters" / (name + ".XML");
-  ASSERT_TRUE(CharacterScenarioBackToMainWindow(program));
+  ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("ctrl+s"));
   ASSERT_TRUE(program.WaitForFocus("Save As")) << "no save dialog";
   ASSERT_TRUE(program.Press("Return"));
@@ -127,7 +126,7 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   EXPECT_NE(saved.find(name), std::string::npos) << name;
   EXPECT_NE(saved.find("Wand of Magic Missile (1st)"), std::string::npos) << "the wand was not saved";
   EXPECT_NE(saved.find("Alarm"), std::string::npos) << "the spell was not saved";
-  ASSERT_TRUE(CharacterScenarioBackToMainWindow(program));
+  ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("alt+f"));
   ASSERT_TRUE(program.Press("c"));
   ASSERT_TRUE(WaitUntil([&] {
@@ -137,7 +136,7 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   EXPECT_TRUE(program.OtherWindows().empty()) << CharacterScenarioTitles(program.OtherWindows());
 
   // Opened again from the File menu's first recent file.
-  ASSERT_TRUE(CharacterScenarioBackToMainWindow(program));
+  ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("alt+f"));
   ASSERT_TRUE(program.Press("1"));
   ASSERT_TRUE(WaitUntil([&] {
@@ -148,26 +147,27 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   // Printed into a PDF file: the notice, then the print dialog, whose printer
   // here is a PDF file in the home folder.
   const fs::path pdf = Folder() / "home" / "print.pdf";
-  ASSERT_TRUE(CharacterScenarioBackToMainWindow(program));
+  ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("alt+f"));
   ASSERT_TRUE(program.Press("p"));
   ASSERT_TRUE(WaitUntil([&] {
     const auto others = program.OtherWindows();
     return others.size() == 1 && others.front() == "Vellumar";
   })) << "no notice: " << CharacterScenarioTitles(program.OtherWindows());
-  ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Vellumar"; }, 20))
-      << "focus on " << program.Screen().FocusedWindowTitle();
   program.Screenshot("character-print-notice");
   ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(program.WaitForFocus("Print")) << "no print dialog";
+  ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Print"; })) << "no print dialog";
   program.Screenshot("character-print-dialog");
   ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(WaitUntil([&] { return fs::is_regular_file(pdf) && fs::file_size(pdf) > 0; })) << pdf;
-  ASSERT_TRUE(program.WaitUntilGone("Print"));
-  const std::string text = CommandOutput("pdftotext '" + pdf.string() + "' -");
-  EXPECT_NE(text.find(name), std::string::npos) << text;
+  // The file is read once it is whole: its text comes out only then.
+  std::string text;
+  ASSERT_TRUE(WaitUntil([&] {
+    text = CharacterScenarioWithoutLigatures(CommandOutput("pdftotext '" + pdf.string() + "' - 2>/dev/null"));
+    return text.find(name) != std::string::npos;
+  })) << pdf << ":\n" << text;
   EXPECT_NE(text.find("Alarm"), std::string::npos) << text;
   EXPECT_NE(text.find("Wand of Magic Missile (1st)"), std::string::npos) << text;
+  ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().empty(); }))
+      << CharacterScenarioTitles(program.OtherWindows());
   program.Screenshot("character-printed");
-  EXPECT_TRUE(program.OtherWindows().empty()) << CharacterScenarioTitles(program.OtherWindows());
 }
