@@ -1,0 +1,190 @@
+// A game master's campaign in the whole program as a user runs it: the shipped
+// encounter tables imported, a new campaign, an encounter group rolled from one
+// of those tables, a dungeon of twenty rooms generated, its map opened and
+// printed into a PDF file, and the campaign, saved on the way, opened again
+// from the File menu's recent files.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ini.h"
+#include "tests/scenarios/scenario_program.h"
+#include "tests/support/vellumar_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CampaignScenario : public VellumarTest {};
+
+// The campaign window opens maximised, so the rows of its tree lie at fixed
+// places in the main window: the first row's middle, and the height of a row.
+constexpr int kTreeRowX = 110;
+constexpr int kFirstTreeRowY = 66;
+constexpr int kTreeRowHeight = 16;
+
+std::string CampaignScenarioTitles(const std::vector<std::string>& titles) {
+  std::string text;
+  for (const auto& t : titles) text += "\"" + t + "\" ";
+  return text;
+}
+
+std::size_t CampaignScenarioCount(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+// Clicks a row of the campaign tree twice: the first click selects it (and its
+// page takes the keyboard), the second gives the keyboard back to the tree.
+bool CampaignScenarioTreeRow(ScenarioProgram& program, int row) {
+  if (!program.FocusMainWindow()) return false;
+  const int y = kFirstTreeRowY + row * kTreeRowHeight;
+  if (!program.Screen().ClickInWindow(program.MainCaption(), kTreeRowX, y)) return false;
+  const QImage selected = program.SettledScreen();
+  return program.Screen().ClickInWindow(program.MainCaption(), kTreeRowX, y) && !selected.isNull();
+}
+
+// Runs the n-th command of the selected tree item's menu: the Menu key opens it,
+// and the keys go on once it shows and has the keyboard.
+bool CampaignScenarioTreeCommand(ScenarioProgram& program, int n) {
+  if (!program.Press("Menu")) return false;
+  if (!WaitUntil([&] { return program.OtherWindows().size() == 1; })) return false;
+  for (int i = 0; i < n; ++i)
+    if (!program.Press("Down")) return false;
+  return program.Press("Return") && WaitUntil([&] { return program.OtherWindows().empty(); }) &&
+         !program.SettledScreen().isNull();
+}
+
+// Picks the first entry the search leaves in the "Selection" box.
+bool CampaignScenarioSelect(ScenarioProgram& program, const std::string& search) {
+  if (!program.WaitForFocus("Selection")) return false;
+  if (!program.Screen().TypeText(search)) return false;
+  for (const char* key : {"Tab", "space"})
+    if (!program.Press(key)) return false;
+  const QImage before = program.SettledScreen();
+  return program.Press("Return") && program.WaitForScreenChange(before);
+}
+
+bool CampaignScenarioChildShown(ScenarioProgram& program, const std::string& child) {
+  return WaitUntil([&] {
+    const auto main = program.Screen().FindWindow(program.MainCaption());
+    return main && main->title.find(" - [" + child + "]") != std::string::npos;
+  });
+}
+
+}  // namespace
+
+TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSavedAndReopened) {
+  ScenarioProgram program(Folder());
+  ASSERT_FALSE(program.Screen().Display().empty()) << "Xvfb could not be started";
+  ASSERT_TRUE(program.InstallConverted());
+  // A returning user: the tips switched off, campaign windows kept maximised.
+  ASSERT_TRUE(platform::WriteProfileString(program.IniFile(), "Tips", "StartUp", "0"));
+  ASSERT_TRUE(platform::WriteProfileString(program.IniFile(), "Campaign Window", "State", "2"));
+  ASSERT_TRUE(program.StartAndWaitForMainWindow()) << "no window titled " << program.MainCaption();
+
+  // The shipped encounter tables, imported into the rules as the program's own notice says.
+  ASSERT_TRUE(program.Press("alt+f"));
+  ASSERT_TRUE(program.Press("g"));
+  ASSERT_TRUE(program.Press("i"));
+  ASSERT_TRUE(program.WaitForFocus("Overwrite Configuration?"));
+  program.Screenshot("campaign-import-question");
+  ASSERT_TRUE(program.Press("alt+y"));
+  ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Open"; })) << "no file dialog";
+  ASSERT_TRUE(program.Screen().TypeText((program.ProgramFolder() / "EncounterTables.VMC").string()));
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(program.WaitUntilGone("Open"));
+
+  // A new campaign; its notice answered once and for all.
+  ASSERT_TRUE(program.FocusMainWindow());
+  ASSERT_TRUE(program.Press("alt+f"));
+  for (const char* key : {"Down", "Down", "Return"}) ASSERT_TRUE(program.Press(key));
+  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
+  const QImage notice = program.Screenshot("campaign-notice");
+  ASSERT_TRUE(program.Press("alt+s"));
+  ASSERT_TRUE(program.WaitForScreenChange(notice)) << "the tick did not go";
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(CampaignScenarioChildShown(program, "New Campaign"));
+  EXPECT_TRUE(program.OtherWindows().empty()) << CampaignScenarioTitles(program.OtherWindows());
+
+  // Rows: Campaign; opened: Dungeons, Adventures; Adventures opened: Locales.
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 0));
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 3));
+  ASSERT_TRUE(CampaignScenarioTreeCommand(program, 1)) << "no encounter group added";
+  // The new group's page: its table chosen with the Select button.
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(program.Press("Down"));
+  ASSERT_TRUE(program.Press("shift+Tab"));
+  ASSERT_TRUE(program.Press("space"));
+  ASSERT_TRUE(CampaignScenarioSelect(program, "Underground EL 1"));
+  program.Screenshot("campaign-encounter-group-table");
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 4));
+  ASSERT_TRUE(CampaignScenarioTreeCommand(program, 1)) << "the group was not rolled";
+  ASSERT_TRUE(program.Press("Right"));
+  program.Screenshot("campaign-encounter-group");
+  EXPECT_TRUE(program.OtherWindows().empty()) << CampaignScenarioTitles(program.OtherWindows());
+
+  // A dungeon: ten rooms more than a new one has, then all twenty generated.
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 1));
+  ASSERT_TRUE(CampaignScenarioTreeCommand(program, 1)) << "no dungeon added";
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(CampaignScenarioTreeCommand(program, 3)) << "no room added";
+  ASSERT_TRUE(CampaignScenarioTreeCommand(program, 2)) << "the dungeon was not generated";
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
+  ASSERT_TRUE(program.Press("Right"));
+  program.Screenshot("campaign-dungeon");
+  ASSERT_TRUE(program.Press("Left"));
+
+  // Sent to the map program: the campaign is saved first, under the name the
+  // save dialog proposes, and the dungeon's own map opens.
+  const fs::path file = program.ProgramFolder() / "Campaigns" / "New Campaign.XML";
+  ASSERT_TRUE(program.Press("Menu"));
+  ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; })) << "no menu";
+  for (const char* key : {"Down", "Down", "Down", "Down", "Down", "Return"}) ASSERT_TRUE(program.Press(key));
+  ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Save As"; })) << "no save dialog";
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(CampaignScenarioChildShown(program, "New Dungeon")) << "no map window";
+  const std::string saved = ScenarioFileText(file);
+  EXPECT_EQ(CampaignScenarioCount(saved, "<vmxml:Dungeon-Room "), 20u) << file;
+  EXPECT_NE(saved.find("New Encounter Group"), std::string::npos) << file;
+  program.Screenshot("campaign-map");
+
+  // The map printed into a PDF file of one page.
+  const fs::path pdf = Folder() / "home" / "print.pdf";
+  ASSERT_TRUE(program.FocusMainWindow());
+  ASSERT_TRUE(program.Press("alt+f"));
+  ASSERT_TRUE(program.Press("p"));
+  ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Print"; })) << "no print dialog";
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(WaitUntil([&] {
+    return CommandOutput("pdfinfo '" + pdf.string() + "' 2>/dev/null").find("Pages:          1") != std::string::npos;
+  })) << pdf;
+  ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().empty(); }))
+      << CampaignScenarioTitles(program.OtherWindows());
+
+  // Every window closed without a question, the campaign opened again from the recent files.
+  ASSERT_TRUE(program.FocusMainWindow());
+  ASSERT_TRUE(program.Press("alt+w"));
+  ASSERT_TRUE(program.Press("l"));
+  ASSERT_TRUE(WaitUntil([&] {
+    const auto main = program.Screen().FindWindow(program.MainCaption());
+    return main && main->title.find(" - [") == std::string::npos;
+  })) << "windows left open";
+  EXPECT_TRUE(program.OtherWindows().empty()) << CampaignScenarioTitles(program.OtherWindows());
+  ASSERT_TRUE(program.FocusMainWindow());
+  ASSERT_TRUE(program.Press("alt+f"));
+  ASSERT_TRUE(program.Press("1"));
+  ASSERT_TRUE(CampaignScenarioChildShown(program, "New Campaign")) << "the campaign did not open again";
+  EXPECT_TRUE(program.OtherWindows().empty()) << CampaignScenarioTitles(program.OtherWindows());
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 0));
+  ASSERT_TRUE(program.Press("Right"));
+  program.Screenshot("campaign-reopened");
+}
