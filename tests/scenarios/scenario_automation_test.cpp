@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 class AutomationScenario : public VellumarTest {};
 
-constexpr const char* kMapTitle = "Sunken Vault";
+constexpr const char* kAutomationMapTitle = "Sunken Vault";
 
 // A generated dungeon map with a title of its own, written where a user keeps maps.
 fs::path AutomationScenarioMap(const fs::path& folder) {
@@ -35,7 +35,7 @@ fs::path AutomationScenarioMap(const fs::path& folder) {
   TDrawDocument doc;
   platform::SeedRandom(64);
   GenerateRandomDungeon(doc, {0, 0}, {600, 480}, 24, 65, 30, 70);
-  doc.mapTitle = kMapTitle;
+  doc.mapTitle = kAutomationMapTitle;
   const fs::path file = folder / "sunken vault.mpd";
   doc.SetDocPath(file);
   return doc.Commit(true) ? file : fs::path();

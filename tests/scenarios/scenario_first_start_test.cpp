@@ -15,7 +15,7 @@ namespace {
 
 class FirstStartScenario : public VellumarTest {};
 
-constexpr const char* kTipCaption = "Tip of the Day";
+constexpr const char* kFirstStartTipCaption = "Tip of the Day";
 
 std::string FirstStartTitles(const std::vector<std::string>& titles) {
   std::string text;
@@ -40,14 +40,14 @@ TEST_F(FirstStartScenario, RulesLoadQuietlyAndTheTipShowsOnceUntilSwitchedOff) {
 
   // The first character window brings the tip of the day, once.
   ASSERT_TRUE(program.Press("ctrl+n"));
-  ASSERT_TRUE(program.WaitForFocus(kTipCaption)) << "no tip of the day";
+  ASSERT_TRUE(program.WaitForFocus(kFirstStartTipCaption)) << "no tip of the day";
   const QImage tip = program.Screenshot("first-start-tip");
   // Alt+S switches "Show Tips on Startup" off (the box is clicked a moment after
   // the key, as a button pressed by its letter is); Enter presses Close.
   ASSERT_TRUE(program.Press("alt+s"));
   ASSERT_TRUE(program.WaitForScreenChange(tip)) << "the tick did not go";
   ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(program.WaitUntilGone(kTipCaption));
+  ASSERT_TRUE(program.WaitUntilGone(kFirstStartTipCaption));
   EXPECT_TRUE(program.OtherWindows().empty()) << "left on the screen: " << FirstStartTitles(program.OtherWindows());
   EXPECT_EQ(platform::GetProfileString(program.IniFile(), "Tips", "StartUp", ""), "0");
 

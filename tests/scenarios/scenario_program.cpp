@@ -25,7 +25,7 @@ void ScenarioPause() {
   ::poll(&none, 0, 50);
 }
 
-bool CopyBuiltProgram(const fs::path& to) {
+bool ScenarioCopyBuiltProgram(const fs::path& to) {
   std::error_code ec;
   fs::create_directories(to, ec);
   const fs::path bin(VELLUMAR_BINARY_DIR);
@@ -88,11 +88,11 @@ ScenarioProgram::ScenarioProgram(const fs::path& folder) : folder_(folder), prog
 
 ScenarioProgram::~ScenarioProgram() { Stop(); }
 
-bool ScenarioProgram::InstallFresh() { return CopyBuiltProgram(program_); }
+bool ScenarioProgram::InstallFresh() { return ScenarioCopyBuiltProgram(program_); }
 
 bool ScenarioProgram::InstallConverted() {
   CopyConvertedProgramFolder(program_);
-  return CopyBuiltProgram(program_) && fs::is_regular_file(program_ / kShippedRulesFile);
+  return ScenarioCopyBuiltProgram(program_) && fs::is_regular_file(program_ / kShippedRulesFile);
 }
 
 std::string ScenarioProgram::MainCaption() const { return "Vellumar - " + (program_ / kShippedRulesFile).string(); }
@@ -123,7 +123,7 @@ bool ScenarioProgram::FocusMainWindow() {
   constexpr int kClickAgainAfter = 2;
   // A click that comes while the window is still being shown may be lost: it is repeated.
   return WaitUntil([&] {
-    const std::optional<ShownWindow> main = screen_.FindWindow(MainCaption());
+    const std::optional<TopLevelWindow> main = screen_.FindWindow(MainCaption());
     return main && Running() && screen_.Click(main->frame.center().x(), main->frame.bottom() - kStatusBarFromBottom) &&
            WaitForFocus(MainCaption(), kClickAgainAfter);
   });
@@ -149,8 +149,8 @@ void ScenarioProgram::Stop() {
   pid_ = -1;
 }
 
-std::optional<ShownWindow> ScenarioProgram::WaitFor(const std::string& title, int seconds) {
-  std::optional<ShownWindow> window;
+std::optional<TopLevelWindow> ScenarioProgram::WaitFor(const std::string& title, int seconds) {
+  std::optional<TopLevelWindow> window;
   WaitUntil([&] { return (window = screen_.FindWindow(title)).has_value() || !Running(); }, seconds);
   return window;
 }
@@ -169,7 +169,7 @@ std::vector<std::string> ScenarioProgram::OtherWindows() {
   // The main window's title also names a maximised child window after its own.
   std::vector<std::string> titles;
   const std::string main = MainCaption();
-  for (const ShownWindow& window : screen_.ShownWindows())
+  for (const TopLevelWindow& window : screen_.ShownWindows())
     if (window.title.rfind(main, 0) != 0) titles.push_back(window.title);
   return titles;
 }

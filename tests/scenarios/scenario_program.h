@@ -69,7 +69,7 @@ class ScenarioProgram {
   void Stop();
 
   // Waits for a window; the window or nothing.
-  std::optional<ShownWindow> WaitFor(const std::string& title, int seconds = kScenarioPatience);
+  std::optional<TopLevelWindow> WaitFor(const std::string& title, int seconds = kScenarioPatience);
   bool WaitUntilGone(const std::string& title, int seconds = kScenarioPatience);
   // Waits until a window whose title holds the text has the keyboard focus, so
   // that the keys pressed next reach it.

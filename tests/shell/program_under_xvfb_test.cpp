@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "shell/vellumar_app.h"
@@ -37,11 +38,18 @@ TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
   const bool shown = screen.WaitForWindow(caption, 60);
   const fs::path shot = TempPath("main-window.png");
   QImage image;
-  if (shown) image = screen.Screenshot(shot);
+  std::optional<TopLevelWindow> frame;
+  if (shown) {
+    image = screen.Screenshot(shot);
+    frame = screen.FindWindow(caption);
+  }
   StopProgram(program);
   ASSERT_TRUE(shown) << "no window titled " << caption;
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(1280, 800));
   EXPECT_GT(SampledColours(image), 8u) << "the screen is blank";
+  // Maximised, it fills the screen even where no window manager places it.
+  ASSERT_TRUE(frame) << "the main window is not shown";
+  EXPECT_EQ(frame->frame, QRect(0, 0, 1280, 800));
   if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
 }

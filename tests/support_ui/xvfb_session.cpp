@@ -180,18 +180,28 @@ bool XvfbSession::PressKey(const std::string& modifier, const std::string& key) 
   return pressed != 0;
 }
 
-bool XvfbSession::Click(int x, int y) {
+namespace {
+
+bool XvfbClicks(const std::string& displayName, int x, int y, int clicks) {
   XKeyboard keyboard;
-  if (!keyboard.Usable() || display_.empty()) return false;
-  void* display = keyboard.open(display_.c_str());
+  if (!keyboard.Usable() || displayName.empty()) return false;
+  void* display = keyboard.open(displayName.c_str());
   if (!display) return false;
   keyboard.motion(display, -1, x, y, 0);
-  keyboard.button(display, 1, 1, 0);
-  keyboard.button(display, 1, 0, 0);
+  for (int i = 0; i < clicks; ++i) {
+    keyboard.button(display, 1, 1, 0);
+    keyboard.button(display, 1, 0, 0);
+  }
   keyboard.flush(display);
   keyboard.close(display);
   return true;
 }
+
+}  // namespace
+
+bool XvfbSession::Click(int x, int y) { return XvfbClicks(display_, x, y, 1); }
+
+bool XvfbSession::DoubleClick(int x, int y) { return XvfbClicks(display_, x, y, 2); }
 
 bool XvfbSession::TypeText(const std::string& text) {
   XKeyboard keyboard;
@@ -217,8 +227,8 @@ bool XvfbSession::TypeText(const std::string& text) {
   return typed;
 }
 
-std::vector<ShownWindow> XvfbSession::ShownWindows() const {
-  std::vector<ShownWindow> shown;
+std::vector<TopLevelWindow> XvfbSession::ShownWindows() const {
+  std::vector<TopLevelWindow> shown;
   if (display_.empty()) return shown;
   // A line of the root's children: 0x400005 "Title": ("res" "Class")  640x480+0+0  +12+34
   static const std::regex kChild(R"re(^\s*(0x[0-9a-f]+) "(.*)":.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+([+-]-?\d+)([+-]-?\d+)\s*$)re");
@@ -264,19 +274,10 @@ std::string XvfbSession::FocusedWindowTitle() const {
   return title;
 }
 
-std::optional<ShownWindow> XvfbSession::FindWindow(const std::string& title) const {
-  const std::vector<ShownWindow> shown = ShownWindows();
+std::optional<TopLevelWindow> XvfbSession::FindWindow(const std::string& title) const {
+  const std::vector<TopLevelWindow> shown = ShownWindows();
   for (auto it = shown.rbegin(); it != shown.rend(); ++it)
     if (it->title.find(title) != std::string::npos) return *it;
-  return std::nullopt;
-}
-
-std::optional<ShownWindow> XvfbSession::WaitForShownWindow(const std::string& title, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  do {
-    if (auto window = FindWindow(title)) return window;
-    PauseBriefly();
-  } while (std::chrono::steady_clock::now() < deadline);
   return std::nullopt;
 }
 
@@ -290,7 +291,7 @@ bool XvfbSession::WaitForWindowGone(const std::string& title, int seconds) {
 }
 
 bool XvfbSession::ClickInWindow(const std::string& title, int x, int y) {
-  const std::optional<ShownWindow> window = FindWindow(title);
+  const std::optional<TopLevelWindow> window = FindWindow(title);
   return window && Click(window->frame.x() + x, window->frame.y() + y);
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 // A top-level window mapped on the display: its title and where it lies on the screen.
-struct ShownWindow {
+struct TopLevelWindow {
   std::string title;
   QRect frame;
 };
@@ -37,16 +37,15 @@ class XvfbSession {
   bool PressKey(const std::string& modifier, const std::string& key);
   // Clicks the left mouse button at a point of the screen.
   bool Click(int x, int y);
+  // Clicks it twice in quick succession, as a double click.
+  bool DoubleClick(int x, int y);
   // Types the text key by key as a US keyboard does (Shift for capitals and the
   // shifted signs); false when a character has no key or the display cannot be reached.
   bool TypeText(const std::string& text);
   // The top-level windows mapped now that have a title, in stacking order (the topmost last).
-  std::vector<ShownWindow> ShownWindows() const;
+  std::vector<TopLevelWindow> ShownWindows() const;
   // The topmost mapped window whose title holds the text.
-  std::optional<ShownWindow> FindWindow(const std::string& title) const;
-  // Waits until a window whose title holds the text is mapped, at most `seconds`;
-  // unlike WaitForWindow it does not count a window that was shown and closed again.
-  std::optional<ShownWindow> WaitForShownWindow(const std::string& title, int seconds);
+  std::optional<TopLevelWindow> FindWindow(const std::string& title) const;
   // Waits until no mapped window's title holds the text, at most `seconds`.
   bool WaitForWindowGone(const std::string& title, int seconds);
   // The title of the window that holds the keyboard focus (or of its nearest titled ancestor).
