@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/ini.h"
 #include "tests/scenarios/scenario_program.h"
+#include "tests/scenarios/scenario_user_steps.h"
 #include "tests/support/vellumar_test.h"
 
 namespace fs = std::filesystem;
@@ -26,16 +27,17 @@ constexpr int kTreeRowX = 110;
 constexpr int kFirstTreeRowY = 66;
 constexpr int kTreeRowHeight = 16;
 
-std::string CampaignScenarioTitles(const std::vector<std::string>& titles) {
-  std::string text;
-  for (const auto& t : titles) text += "\"" + t + "\" ";
-  return text;
-}
-
 std::size_t CampaignScenarioCount(const std::string& text, const std::string& what) {
   std::size_t count = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
   return count;
+}
+
+// The pages of a PDF file as its reader counts them; 0 while it is not whole.
+int CampaignScenarioPdfPages(const fs::path& pdf) {
+  const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
 }
 
 // Clicks a row of the campaign tree twice: the first click selects it (and its
@@ -59,33 +61,11 @@ bool CampaignScenarioTreeCommand(ScenarioProgram& program, int n) {
          !program.SettledScreen().isNull();
 }
 
-// Picks the first entry the search leaves in the "Selection" box.
-bool CampaignScenarioSelect(ScenarioProgram& program, const std::string& search) {
-  if (!program.WaitForFocus("Selection")) return false;
-  if (!program.Screen().TypeText(search)) return false;
-  for (const char* key : {"Tab", "space"})
-    if (!program.Press(key)) return false;
-  const QImage before = program.SettledScreen();
-  return program.Press("Return") && program.WaitForScreenChange(before);
-}
-
-bool CampaignScenarioChildShown(ScenarioProgram& program, const std::string& child) {
-  return WaitUntil([&] {
-    const auto main = program.Screen().FindWindow(program.MainCaption());
-    return main && main->title.find(" - [" + child + "]") != std::string::npos;
-  });
-}
-
 }  // namespace
 
 TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSavedAndReopened) {
   ScenarioProgram program(Folder());
-  ASSERT_FALSE(program.Screen().Display().empty()) << "Xvfb could not be started";
-  ASSERT_TRUE(program.InstallConverted());
-  // A returning user: the tips switched off, campaign windows kept maximised.
-  ASSERT_TRUE(platform::WriteProfileString(program.IniFile(), "Tips", "StartUp", "0"));
-  ASSERT_TRUE(platform::WriteProfileString(program.IniFile(), "Campaign Window", "State", "2"));
-  ASSERT_TRUE(program.StartAndWaitForMainWindow()) << "no window titled " << program.MainCaption();
+  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
 
   // The shipped encounter tables, imported into the rules as the program's own notice says.
   ASSERT_TRUE(program.Press("alt+f"));
@@ -108,8 +88,8 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   ASSERT_TRUE(program.Press("alt+s"));
   ASSERT_TRUE(program.WaitForScreenChange(notice)) << "the tick did not go";
   ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(CampaignScenarioChildShown(program, "New Campaign"));
-  EXPECT_TRUE(program.OtherWindows().empty()) << CampaignScenarioTitles(program.OtherWindows());
+  ASSERT_TRUE(WaitForMaximisedChild(program, "New Campaign"));
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
 
   // Rows: Campaign; opened: Dungeons, Adventures; Adventures opened: Locales.
   ASSERT_TRUE(CampaignScenarioTreeRow(program, 0));
@@ -123,13 +103,13 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   ASSERT_TRUE(program.Press("Down"));
   ASSERT_TRUE(program.Press("shift+Tab"));
   ASSERT_TRUE(program.Press("space"));
-  ASSERT_TRUE(CampaignScenarioSelect(program, "Underground EL 1"));
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Underground EL 1"));
   program.Screenshot("campaign-encounter-group-table");
   ASSERT_TRUE(CampaignScenarioTreeRow(program, 4));
   ASSERT_TRUE(CampaignScenarioTreeCommand(program, 1)) << "the group was not rolled";
   ASSERT_TRUE(program.Press("Right"));
   program.Screenshot("campaign-encounter-group");
-  EXPECT_TRUE(program.OtherWindows().empty()) << CampaignScenarioTitles(program.OtherWindows());
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
 
   // A dungeon: ten rooms more than a new one has, then all twenty generated.
   ASSERT_TRUE(CampaignScenarioTreeRow(program, 1));
@@ -151,7 +131,7 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   for (const char* key : {"Down", "Down", "Down", "Down", "Down", "Return"}) ASSERT_TRUE(program.Press(key));
   ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Save As"; })) << "no save dialog";
   ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(CampaignScenarioChildShown(program, "New Dungeon")) << "no map window";
+  ASSERT_TRUE(WaitForMaximisedChild(program, "New Dungeon")) << "no map window";
   const std::string saved = ScenarioFileText(file);
   EXPECT_EQ(CampaignScenarioCount(saved, "<vmxml:Dungeon-Room "), 20u) << file;
   EXPECT_NE(saved.find("New Encounter Group"), std::string::npos) << file;
@@ -164,11 +144,9 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   ASSERT_TRUE(program.Press("p"));
   ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Print"; })) << "no print dialog";
   ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(WaitUntil([&] {
-    return CommandOutput("pdfinfo '" + pdf.string() + "' 2>/dev/null").find("Pages:          1") != std::string::npos;
-  })) << pdf;
+  ASSERT_TRUE(WaitUntil([&] { return CampaignScenarioPdfPages(pdf) == 1; })) << pdf;
   ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().empty(); }))
-      << CampaignScenarioTitles(program.OtherWindows());
+      << QuotedTitles(program.OtherWindows());
 
   // Every window closed without a question, the campaign opened again from the recent files.
   ASSERT_TRUE(program.FocusMainWindow());
@@ -178,12 +156,12 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
     const auto main = program.Screen().FindWindow(program.MainCaption());
     return main && main->title.find(" - [") == std::string::npos;
   })) << "windows left open";
-  EXPECT_TRUE(program.OtherWindows().empty()) << CampaignScenarioTitles(program.OtherWindows());
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
   ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("alt+f"));
   ASSERT_TRUE(program.Press("1"));
-  ASSERT_TRUE(CampaignScenarioChildShown(program, "New Campaign")) << "the campaign did not open again";
-  EXPECT_TRUE(program.OtherWindows().empty()) << CampaignScenarioTitles(program.OtherWindows());
+  ASSERT_TRUE(WaitForMaximisedChild(program, "New Campaign")) << "the campaign did not open again";
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
   ASSERT_TRUE(CampaignScenarioTreeRow(program, 0));
   ASSERT_TRUE(program.Press("Right"));
   program.Screenshot("campaign-reopened");

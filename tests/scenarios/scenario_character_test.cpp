@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ini.h"
 #include "tests/scenarios/scenario_program.h"
+#include "tests/scenarios/scenario_user_steps.h"
 #include "tests/support/vellumar_test.h"
 
 namespace fs = std::filesystem;
@@ -27,30 +27,6 @@ constexpr const char* kWizardCaption = "Character Wizard";
 // main window: the first row of the spells page's list of spells to learn.
 constexpr int kFirstSpellToLearnX = 30;
 constexpr int kFirstSpellToLearnY = 70;
-
-std::string CharacterScenarioTitles(const std::vector<std::string>& titles) {
-  std::string text;
-  for (const auto& t : titles) text += "\"" + t + "\" ";
-  return text;
-}
-
-// The name in "... - [Name]", the main window's title while a character window is maximised.
-std::string CharacterScenarioChildName(const std::string& mainTitle) {
-  const std::size_t open = mainTitle.rfind(" - [");
-  if (open == std::string::npos || mainTitle.back() != ']') return {};
-  return mainTitle.substr(open + 4, mainTitle.size() - open - 5);
-}
-
-// Picks an entry in the "Selection" box as a user does by keyboard: the search
-// narrows the list, Tab and Space select its first entry, Enter chooses it.
-bool CharacterScenarioSelect(ScenarioProgram& program, const std::string& search) {
-  if (!program.WaitForFocus("Selection")) return false;
-  if (!program.Screen().TypeText(search)) return false;
-  for (const char* key : {"Tab", "space"})
-    if (!program.Press(key)) return false;
-  const QImage before = program.SettledScreen();
-  return program.Press("Return") && program.WaitForScreenChange(before);
-}
 
 // The text of a PDF as a reader searches it: the printer joins "fi" and "fl" into
 // one sign of the font, which the extracted text keeps.
@@ -68,12 +44,7 @@ std::string CharacterScenarioWithoutLigatures(std::string text) {
 
 TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   ScenarioProgram program(Folder());
-  ASSERT_FALSE(program.Screen().Display().empty()) << "Xvfb could not be started";
-  ASSERT_TRUE(program.InstallConverted());
-  // A returning user: the tips switched off, character windows kept maximised.
-  ASSERT_TRUE(platform::WriteProfileString(program.IniFile(), "Tips", "StartUp", "0"));
-  ASSERT_TRUE(platform::WriteProfileString(program.IniFile(), "Chargen Window", "State", "2"));
-  ASSERT_TRUE(program.StartAndWaitForMainWindow()) << "no window titled " << program.MainCaption();
+  ASSERT_TRUE(StartAsReturningUser(program, "Chargen Window")) << "no window titled " << program.MainCaption();
 
   // The wizard: gender left to chance, level 5, Elf, Wizard, the apprentice wizard's profession.
   ASSERT_TRUE(program.Press("ctrl+w"));
@@ -85,9 +56,9 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   std::string name;
   ASSERT_TRUE(WaitUntil([&] {
     const auto main = program.Screen().FindWindow(program.MainCaption());
-    return main && !(name = CharacterScenarioChildName(main->title)).empty();
+    return main && !(name = MaximisedChildName(main->title)).empty();
   })) << "no character window opened maximised";
-  EXPECT_TRUE(program.OtherWindows().empty()) << CharacterScenarioTitles(program.OtherWindows());
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
 
   // The spells page: first-level spells shown, the first one offered learned.
   ASSERT_TRUE(program.WaitForFocus(program.MainCaption()));
@@ -103,7 +74,7 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   const int x = main->frame.x() + kFirstSpellToLearnX;
   const int y = main->frame.y() + kFirstSpellToLearnY;
   const QImage offered = program.Screenshot("character-spells-offered");
-  ASSERT_TRUE(program.Screen().Click(x, y) && program.Screen().Click(x, y));
+  ASSERT_TRUE(program.Screen().DoubleClick(x, y));
   ASSERT_TRUE(program.WaitForScreenChange(offered)) << "the spell was not learned";
   program.Screenshot("character-spell-learned");
 
@@ -111,9 +82,9 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   ASSERT_TRUE(program.Press("alt+g"));
   ASSERT_TRUE(program.Press("alt+m"));
   for (const char* choice : {"Minor", "Wands", "Wand of Magic Missile (1st)"})
-    ASSERT_TRUE(CharacterScenarioSelect(program, choice)) << "no choice of " << choice;
+    ASSERT_TRUE(ChooseInSelectionBox(program, choice)) << "no choice of " << choice;
   program.Screenshot("character-gear-wand");
-  EXPECT_TRUE(program.OtherWindows().empty()) << CharacterScenarioTitles(program.OtherWindows());
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
 
   // Saved under the name the save dialog proposes, then closed without a question.
   const fs::path file = program.ProgramFolder() / "Characters" / (name + ".XML");
@@ -131,18 +102,15 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   ASSERT_TRUE(program.Press("c"));
   ASSERT_TRUE(WaitUntil([&] {
     const auto now = program.Screen().FindWindow(program.MainCaption());
-    return now && CharacterScenarioChildName(now->title).empty();
+    return now && MaximisedChildName(now->title).empty();
   })) << "the character window did not close";
-  EXPECT_TRUE(program.OtherWindows().empty()) << CharacterScenarioTitles(program.OtherWindows());
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
 
   // Opened again from the File menu's first recent file.
   ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("alt+f"));
   ASSERT_TRUE(program.Press("1"));
-  ASSERT_TRUE(WaitUntil([&] {
-    const auto now = program.Screen().FindWindow(program.MainCaption());
-    return now && CharacterScenarioChildName(now->title) == name;
-  })) << "the character did not open again";
+  ASSERT_TRUE(WaitForMaximisedChild(program, name)) << "the character did not open again";
 
   // Printed into a PDF file: the notice, then the print dialog, whose printer
   // here is a PDF file in the home folder.
@@ -153,7 +121,7 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   ASSERT_TRUE(WaitUntil([&] {
     const auto others = program.OtherWindows();
     return others.size() == 1 && others.front() == "Vellumar";
-  })) << "no notice: " << CharacterScenarioTitles(program.OtherWindows());
+  })) << "no notice: " << QuotedTitles(program.OtherWindows());
   program.Screenshot("character-print-notice");
   ASSERT_TRUE(program.Press("Return"));
   ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Print"; })) << "no print dialog";
@@ -168,6 +136,6 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   EXPECT_NE(text.find("Alarm"), std::string::npos) << text;
   EXPECT_NE(text.find("Wand of Magic Missile (1st)"), std::string::npos) << text;
   ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().empty(); }))
-      << CharacterScenarioTitles(program.OtherWindows());
+      << QuotedTitles(program.OtherWindows());
   program.Screenshot("character-printed");
 }

@@ -1,0 +1,39 @@
+#include "tests/scenarios/scenario_user_steps.h"
+
+#include <QImage>
+
+#include "platform/ini.h"
+
+bool StartAsReturningUser(ScenarioProgram& program, const std::string& maximisedWindows) {
+  return !program.Screen().Display().empty() && program.InstallConverted() &&
+         platform::WriteProfileString(program.IniFile(), "Tips", "StartUp", "0") &&
+         platform::WriteProfileString(program.IniFile(), maximisedWindows, "State", "2") &&
+         program.StartAndWaitForMainWindow();
+}
+
+std::string MaximisedChildName(const std::string& mainTitle) {
+  const std::size_t open = mainTitle.rfind(" - [");
+  if (open == std::string::npos || mainTitle.back() != ']') return {};
+  return mainTitle.substr(open + 4, mainTitle.size() - open - 5);
+}
+
+bool WaitForMaximisedChild(ScenarioProgram& program, const std::string& name) {
+  return WaitUntil([&] {
+    const auto main = program.Screen().FindWindow(program.MainCaption());
+    return main && MaximisedChildName(main->title) == name;
+  });
+}
+
+bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search) {
+  if (!program.WaitForFocus("Selection") || !program.Screen().TypeText(search)) return false;
+  for (const char* key : {"Tab", "space"})
+    if (!program.Press(key)) return false;
+  const QImage before = program.SettledScreen();
+  return program.Press("Return") && program.WaitForScreenChange(before);
+}
+
+std::string QuotedTitles(const std::vector<std::string>& titles) {
+  std::string text;
+  for (const auto& title : titles) text += "\"" + title + "\" ";
+  return text;
+}

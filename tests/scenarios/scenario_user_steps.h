@@ -1,0 +1,23 @@
+#pragma once
+// Steps a user takes in several scenarios: the program started as a returning
+// user keeps it, an entry picked in the "Selection" box by keyboard, and the
+// texts a failed step reports.
+#include <string>
+#include <vector>
+
+#include "tests/scenarios/scenario_program.h"
+
+// Installs the program with the shipped rules converted, the tips switched off
+// and the windows of the ini section given ("Chargen Window", "Campaign Window")
+// kept maximised, starts it and waits for its main window with the focus.
+bool StartAsReturningUser(ScenarioProgram& program, const std::string& maximisedWindows);
+// The name in "... - [Name]", the main window's title while a child window is
+// maximised; empty when none is.
+std::string MaximisedChildName(const std::string& mainTitle);
+// Waits until the main window's title names the maximised child window.
+bool WaitForMaximisedChild(ScenarioProgram& program, const std::string& name);
+// Picks the first entry that the search leaves in the "Selection" box: the
+// search narrows the list, Tab and Space select its first entry, Enter chooses it.
+bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search);
+// The titles, quoted, for the message of a failed step.
+std::string QuotedTitles(const std::vector<std::string>& titles);
