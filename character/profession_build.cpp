@@ -155,14 +155,26 @@ int character::BuildFromProfession(int levels) {
 
   EquipFromProfession(requirements);
 
+  // Each ability the profession names takes the best rolled score that no ability
+  // named before it holds. Counting places instead would hand a tied top score
+  // back and forth, leaving the first ability named with a low one.
   const int statCount = gConfigData->StatNames.Count();
+  std::vector<bool> placed(static_cast<std::size_t>(std::max(AbilityCount(), 0)), false);
   for (int j = 0; j < statCount; ++j) {
     const CharacterRequirement* stat = requirements.FindNthOfType(j, kReqStat);
     if (!stat) break;
     const int ability = FindStatIndex(stat->Name);
-    if (ability < 0) continue;
-    const int holder = GetNthHighestAbility(j);
+    if (ability < 0 || ability >= AbilityCount() || placed[static_cast<std::size_t>(ability)]) continue;
+    RemoveRaceAdjustments();
+    int holder = -1;
+    for (int i = 0; i < AbilityCount(); ++i) {
+      const int score = AbilityScores.Scores[static_cast<std::size_t>(i)];
+      if (placed[static_cast<std::size_t>(i)] || score <= 0) continue;
+      if (holder < 0 || score > AbilityScores.Scores[static_cast<std::size_t>(holder)]) holder = i;
+    }
+    ApplyRaceAdjustments(0);
     if (holder >= 0) SwapAbilities(ability, holder);
+    placed[static_cast<std::size_t>(ability)] = true;
   }
 
   RecalculateSkillPoints();
