@@ -19,6 +19,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Tiny Viper", "Huge Viper", "Heavy Horse", "Light Warhorse", "Monitor Lizard",
     "Manta Ray", "Giant Octopus", "Giant Squid", "Dire Wolverine", "Giant Crocodile", "Huge Shark",
     "Giant Constrictor Snake",
+    "Bat Swarm", "Rat Swarm",
     // Construct
     "Homunculus", "Medium Animated Object", "Flesh Golem", "Clay Golem", "Stone Golem", "Iron Golem",
     "Shield Guardian",
@@ -50,13 +51,18 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Human Warrior", "Dwarf Warrior", "Elf Warrior", "Halfling Warrior", "Gnome Warrior",
     "Drow Warrior", "Locathah",
     "Duergar Warrior", "Svirfneblin Warrior",
+    "Werewolf (Human Form)", "Werewolf (Wolf Form)", "Werewolf (Hybrid Form)", "Wererat (Human Form)",
+    "Wererat (Dire Rat Form)", "Wererat (Hybrid Form)", "Werebear (Human Form)", "Werebear (Brown Bear Form)",
+    "Werebear (Hybrid Form)", "Wereboar (Human Form)", "Wereboar (Boar Form)", "Wereboar (Hybrid Form)",
+    "Weretiger (Human Form)", "Weretiger (Tiger Form)", "Weretiger (Hybrid Form)", "Werewolf Lord (Human Form)",
+    "Werewolf Lord (Dire Wolf Form)", "Werewolf Lord (Hybrid Form)",
     // Magical beast
     "Ankheg", "Basilisk", "Behir", "Blink Dog", "Bulette", "Chimera", "Cockatrice", "Digester", "Dragonne",
     "Girallon", "Gorgon", "Gray Render", "Griffon", "Hippogriff", "Five-Headed Hydra", "Krenshar", "Lamia",
     "Manticore", "Owlbear", "Pegasus", "Phase Spider", "Purple Worm", "Remorhaz", "Roc", "Shocker Lizard", "Stirge",
     "Unicorn", "Winter Wolf", "Worg", "Yrthak", "Darkmantle", "Giant Owl", "Giant Eagle",
     "Aranea", "Displacer Beast", "Androsphinx", "Criosphinx", "Gynosphinx", "Hieracosphinx",
-    "Roper", "Tarrasque",
+    "Roper", "Tarrasque", "Hellwasp Swarm",
     // Monstrous humanoid
     "Centaur", "Doppelganger", "Gargoyle", "Grimlock", "Green Hag", "Annis", "Harpy", "Medusa", "Minotaur",
     "Sahuagin",
@@ -94,4 +100,5 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Colossal Monstrous Centipede", "Huge Monstrous Scorpion", "Gargantuan Monstrous Scorpion",
     "Colossal Monstrous Scorpion", "Huge Monstrous Spider", "Gargantuan Monstrous Spider",
     "Colossal Monstrous Spider",
+    "Centipede Swarm", "Spider Swarm", "Locust Swarm", "Army Ant Swarm",
 };
