@@ -51,6 +51,9 @@ TEST_F(ShippedCreaturesFTest, FiguresFollowTheRules) {
       // Medium monstrous humanoid of 4 HD, Dex 13 Con 11 Wis 12, natural +1, heavy shield +2:
       // 10 + 1 + 1 + 2; touch 10 + 1; Fort 1, Ref 4 + 1, Will 4 + 1.
       {"Yuan-Ti Pureblood", "4d8", "3", 4, 14, 11, 4, {1, 5, 5}, "+2"},
+      // Medium undead of 5 fighter levels (BAB 5; Fort 4, Ref 1, Will 1), Str 22 Dex 17 Wis 14,
+      // natural +6, chain shirt +4: 10 + 3 + 6 + 4; 5 + 6; Fort 4, Ref 1 + 3 + 2, Will 1 + 2.
+      {"Vampire", "5d12", "7", 4, 23, 13, 11, {4, 6, 3}, "+8"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 }
@@ -79,6 +82,9 @@ TEST_F(ShippedCreaturesFTest, AttackLinesFollowTheRules) {
        "Dragon bite +7 melee (2d6+4), Lion bite +7 melee (1d8+4), Gore +7 melee (1d8+4), 2 Claws +2 melee (1d6+2)"},
       // One attack a round: greataxe in two hands or gore alone, 6 + 5 - 1, Str +5 x1.5.
       {"Minotaur Zombie", "Greataxe +10 melee (3d6+7), Gore +10 melee (1d8+7)"},
+      // Lone slam 5 + 6, Str +6 x1.5; a +1 longsword with Weapon Focus and Specialization
+      // 5 + 6 + 1 + 1, Str +6 + 1 + 2.
+      {"Vampire", "Slam +11 melee (1d6+9), Longsword +13 melee (1d8+9)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
 }
