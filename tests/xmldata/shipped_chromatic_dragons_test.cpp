@@ -90,27 +90,34 @@ TEST_F(ShippedChromaticDragonsTest, AbilitiesFollowSizeAndAge) {
     const std::string& qualities = built.specialQualities;
     EXPECT_EQ(attacks.substr(0, attacks.find(')') + 1), c.breath);
     auto has = [](const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; };
-    EXPECT_EQ(has(attacks, "Crush"), *c.crush != '\0');
-    if (*c.crush) EXPECT_TRUE(has(attacks, c.crush)) << attacks;
-    EXPECT_EQ(has(attacks, "Tail sweep"), *c.tailSweep != '\0');
-    if (*c.tailSweep) EXPECT_TRUE(has(attacks, c.tailSweep)) << attacks;
+    // The expected part where one is given, else no ability of that kind at all.
+    auto expectPart = [&has](const std::string& text, const char* kind, const std::string& expected) {
+      EXPECT_TRUE(expected.empty() ? !has(text, kind) : has(text, expected)) << kind << " in: " << text;
+    };
+    expectPart(attacks, "Crush", c.crush);
+    expectPart(attacks, "Tail sweep", c.tailSweep);
+    expectPart(qualities, "Damage reduction", *c.reduction ? std::string("Damage reduction ") + c.reduction : "");
     EXPECT_EQ(has(attacks, "Frightful presence"), c.frightful) << attacks;
     EXPECT_EQ(has(qualities, "Spell resistance"), c.frightful) << qualities;
-    EXPECT_EQ(has(qualities, "Damage reduction"), *c.reduction != '\0') << qualities;
-    if (*c.reduction) EXPECT_TRUE(has(qualities, std::string("Damage reduction ") + c.reduction)) << qualities;
   }
 }
 
-// Every colour ships at all twelve ages, and each takes one feat and one more for
-// every three hit dice (a colour's ages lie three hit dice apart).
-TEST_F(ShippedChromaticDragonsTest, EveryAgeOfEveryColourShipsWithItsFeats) {
+// Every colour ships at all twelve ages, each at its size, and each takes one feat
+// and one more for every three hit dice (a colour's ages lie three hit dice apart).
+TEST_F(ShippedChromaticDragonsTest, EveryAgeOfEveryColourShipsAtItsSizeWithItsFeats) {
   struct Colour {
     const char* name;
     int wyrmlingHitDice;
+    const char* sizes;  // by age, wyrmling first: Tiny, Small, Medium, Large, Huge, Gargantuan, Colossal
   };
-  const Colour colours[] = {{"Black", 4}, {"Blue", 6}, {"Green", 5}, {"Red", 7}, {"White", 3}};
+  const Colour colours[] = {{"Black", 4, "TSMMLLHHHHGG"},
+                            {"Blue", 6, "SMMLLHHHHGGG"},
+                            {"Green", 5, "SMMLLHHHHGGG"},
+                            {"Red", 7, "MLLLHHHGGGGC"},
+                            {"White", 3, "TSMMLLHHHHGG"}};
   const char* const ages[] = {"Very Young", "Young",    "Juvenile", "Young Adult", "Adult",
                               "Mature Adult", "Old",   "Very Old", "Ancient",     "Wyrm", "Great Wyrm"};
+  const std::string sizeLetters = "TSMLHGC";  // Tiny is size 2
   for (const Colour& colour : colours) {
     std::string name = std::string(colour.name) + " Dragon Wyrmling";
     int hitDice = colour.wyrmlingHitDice;
@@ -123,6 +130,7 @@ TEST_F(ShippedChromaticDragonsTest, EveryAgeOfEveryColourShipsWithItsFeats) {
       ASSERT_TRUE(db_->SelectByName(name));
       RGCreature& creature = Select(name);
       EXPECT_EQ(creature.stats->HitDiceCount(), hitDice);
+      EXPECT_EQ(creature.stats->size, static_cast<int>(sizeLetters.find(colour.sizes[age])) + 2);
       EXPECT_EQ(creature.feats.Count(), 1 + hitDice / 3);
     }
   }
