@@ -12,12 +12,7 @@ class ShippedChromaticDragonsTest : public ShippedCreaturesFixture {};
 // (2 + HD/2); bite at base + Str + size with the full Strength bonus, claws, wings
 // and tail slap five less with half, half and one and a half times it.
 TEST_F(ShippedChromaticDragonsTest, OlderDragonsShowTheirAgeFigures) {
-  struct Case {
-    CreatureRulesFigures figures;
-    const char* fullAttack;
-    const char* sameSizeBand;
-  };
-  const Case cases[] = {
+  const DragonAgeFigures cases[] = {
       // Medium, 9 dice, Str 15 Con 15 Wis 13: AC 10 + 8, touch 10; grapple 9 + 2;
       // Fort 6 + 2, Ref 6, Will 6 + 1; bite 9 + 2, claws and wings 11 - 5 with +1.
       {{"Very Young Blue Dragon", "9d12+18", "4", 4, 18, 10, 11, {8, 6, 7}, "+3"},
@@ -49,11 +44,7 @@ TEST_F(ShippedChromaticDragonsTest, OlderDragonsShowTheirAgeFigures) {
        "Tail slap +44 melee (4d6+25)",
        "--"},
   };
-  for (const Case& c : cases) {
-    ExpectRulesFigures(c.figures);
-    EXPECT_EQ(Select(c.figures.name).fullAttackString, c.fullAttack) << c.figures.name;
-    ExpectAdvancementBands({c.figures.name, c.sameSizeBand, "--"});
-  }
+  for (const DragonAgeFigures& c : cases) ExpectDragonAgeFigures(c);
 }
 
 // Breath reach follows size (line: Large 80 ft., Huge 100, Gargantuan 120; cone:
