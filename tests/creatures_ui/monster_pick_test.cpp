@@ -130,7 +130,7 @@ TEST_F(MonsterPickTest, TheCreatureEditorsPickRunsTheWindowAndShowsTheChoice) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
       auto* pick = dynamic_cast<RGMonsterPick*>(top);
       if (!pick || !pick->isVisible()) continue;
-      QTest::keyClicks(pick->SearchEdit()->Field(), QStringLiteral("adult red"));
+      QTest::keyClicks(pick->SearchEdit()->Field(), QStringLiteral("mature adult red"));
       pick->CreatureList()->setCurrentRow(0);
       picked = true;
       QTest::mouseClick(pick->OkayButton(), Qt::LeftButton);
@@ -139,9 +139,9 @@ TEST_F(MonsterPickTest, TheCreatureEditorsPickRunsTheWindowAndShowsTheChoice) {
   QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
   EXPECT_TRUE(picked);
   ASSERT_NE(CreatureDatabase->CurrentCreature(), nullptr);
-  EXPECT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Adult Red Dragon");
-  EXPECT_EQ(page->Edit(RGCreaturePage::kNameId)->GetText(), QStringLiteral("Adult Red Dragon"));
-  EXPECT_EQ(ItemOfKind(NK_CREATURES)->Label(), "Creature: Adult Red Dragon");
+  EXPECT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Mature Adult Red Dragon");
+  EXPECT_EQ(page->Edit(RGCreaturePage::kNameId)->GetText(), QStringLiteral("Mature Adult Red Dragon"));
+  EXPECT_EQ(ItemOfKind(NK_CREATURES)->Label(), "Creature: Mature Adult Red Dragon");
   (void)w;
 }
 
