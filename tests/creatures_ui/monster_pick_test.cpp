@@ -56,9 +56,12 @@ TEST_F(MonsterPickTest, TypingNarrowsTheListAtEveryKeystroke) {
       EXPECT_NE(QString::fromStdString(name).indexOf(search->text(), 0, Qt::CaseInsensitive), -1) << name;
     before = names.size();
   }
-  EXPECT_EQ(Listed(pick),
-            (std::vector<std::string>{"Very Young Red Dragon", "Young Adult Red Dragon Skeleton", "Red Dragon Wyrmling",
-                                      "Adult Red Dragon", "Young Red Dragon"}));
+  EXPECT_EQ(Listed(pick), (std::vector<std::string>{
+                             "Ancient Red Dragon", "Great Wyrm Red Dragon", "Juvenile Red Dragon",
+                             "Mature Adult Red Dragon", "Old Red Dragon", "Very Old Red Dragon",
+                             "Very Young Red Dragon", "Wyrm Red Dragon", "Young Adult Red Dragon",
+                             "Young Adult Red Dragon Skeleton", "Red Dragon Wyrmling", "Adult Red Dragon",
+                             "Young Red Dragon"}));
 
   // Select takes the chosen creature; it is enabled only while one is chosen.
   pick.CreatureList()->setCurrentRow(RowNamed(pick, "Adult Red Dragon"));

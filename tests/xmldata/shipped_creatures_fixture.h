@@ -33,6 +33,14 @@ struct CreatureRulesFigures {
   const char* levelAdjustment;
 };
 
+// A true dragon's figures, its full attack line and its one band of the same size
+// (a dragon grows into the next age, never into a larger band).
+struct DragonAgeFigures {
+  CreatureRulesFigures figures;
+  const char* fullAttack;
+  const char* sameSizeBand;
+};
+
 // A creature's first two advancement bands as the reader shows them.
 struct AdvancementBands {
   const char* name;
@@ -103,6 +111,12 @@ class ShippedCreaturesFixture : public XmlDataTest {
     EXPECT_EQ(band, c.sameSize) << c.name;
     creature.AdvancementText(1, band);
     EXPECT_EQ(band, c.oneLarger) << c.name;
+  }
+
+  void ExpectDragonAgeFigures(const DragonAgeFigures& c) {
+    ExpectRulesFigures(c.figures);
+    EXPECT_EQ(Select(c.figures.name).fullAttackString, c.fullAttack) << c.figures.name;
+    ExpectAdvancementBands({c.figures.name, c.sameSizeBand, "--"});
   }
 
   RGXMLCreatures* db_ = nullptr;
