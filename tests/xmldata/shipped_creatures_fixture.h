@@ -40,6 +40,14 @@ struct AdvancementBands {
   const char* oneLarger;
 };
 
+// A true dragon's figures, its full attack line and its one advancement band: a
+// dragon grows by age, so it has no band one size larger.
+struct DragonAgeFigures {
+  CreatureRulesFigures figures;
+  const char* fullAttack;
+  const char* sameSizeBand;
+};
+
 class ShippedCreaturesFixture : public XmlDataTest {
  protected:
   void SetUp() override {
@@ -103,6 +111,12 @@ class ShippedCreaturesFixture : public XmlDataTest {
     EXPECT_EQ(band, c.sameSize) << c.name;
     creature.AdvancementText(1, band);
     EXPECT_EQ(band, c.oneLarger) << c.name;
+  }
+
+  void ExpectDragonAgeFigures(const DragonAgeFigures& c) {
+    ExpectRulesFigures(c.figures);
+    EXPECT_EQ(Select(c.figures.name).fullAttackString, c.fullAttack) << c.figures.name;
+    ExpectAdvancementBands({c.figures.name, c.sameSizeBand, "--"});
   }
 
   RGXMLCreatures* db_ = nullptr;

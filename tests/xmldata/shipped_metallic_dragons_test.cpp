@@ -11,9 +11,9 @@ class ShippedMetallicDragonsTest : public ShippedCreaturesFixture {};
 
 namespace {
 
-const char* const kMetallicDragonAges[] = {"Very Young", "Young",   "Juvenile", "Young Adult",
-                                           "Adult",      "Mature Adult", "Old", "Very Old",
-                                           "Ancient",    "Wyrm",    "Great Wyrm"};
+// The ages after the wyrmling, youngest first.
+const char* const kMetallicDragonAges[] = {"Very Young", "Young",    "Juvenile", "Young Adult", "Adult", "Mature Adult",
+                                           "Old",        "Very Old", "Ancient",  "Wyrm",        "Great Wyrm"};
 
 }  // namespace
 
@@ -22,12 +22,7 @@ const char* const kMetallicDragonAges[] = {"Very Young", "Young",   "Juvenile", 
 // claws and wings hit five less with half of it, the tail slap five less with one
 // and a half times it.
 TEST_F(ShippedMetallicDragonsTest, DragonsShowTheirAgeFigures) {
-  struct Case {
-    CreatureRulesFigures figures;
-    const char* fullAttack;
-    const char* sameSizeBand;
-  };
-  const Case cases[] = {
+  const DragonAgeFigures cases[] = {
       // Small, 8 dice, Str 13 Con 13 Wis 13: 8d12+8; AC 10 + 1 + 7, touch 11; grapple
       // 8 + 1 - 4; saves 6 + 1, 6, 6 + 1; bite 8 + 1 + 1, claws 10 - 5 with half of +1.
       {{"Very Young Copper Dragon", "8d12+8", "4", 3, 18, 11, 5, {7, 6, 7}, "+3"},
@@ -58,11 +53,7 @@ TEST_F(ShippedMetallicDragonsTest, DragonsShowTheirAgeFigures) {
        "Tail slap +46 melee (4d6+27)",
        "Colossal (42-43)"},
   };
-  for (const Case& c : cases) {
-    ExpectRulesFigures(c.figures);
-    EXPECT_EQ(Select(c.figures.name).fullAttackString, c.fullAttack) << c.figures.name;
-    ExpectAdvancementBands({c.figures.name, c.sameSizeBand, "--"});
-  }
+  for (const DragonAgeFigures& c : cases) ExpectDragonAgeFigures(c);
 }
 
 // Each colour starts from its wyrmling's hit dice and gains three for every age
@@ -140,10 +131,10 @@ TEST_F(ShippedMetallicDragonsTest, DamageReductionGrowsEveryTwoAges) {
     const char* reduction;  // null: none
   };
   const Case cases[] = {
-      {"Juvenile Silver Dragon", nullptr},     {"Young Adult Copper Dragon", "5/magic"},
-      {"Adult Gold Dragon", "5/magic"},         {"Mature Adult Silver Dragon", "10/magic"},
-      {"Old Brass Dragon", "10/magic"},         {"Very Old Copper Dragon", "15/magic"},
-      {"Ancient Bronze Dragon", "15/magic"},    {"Wyrm Gold Dragon", "20/magic"},
+      {"Juvenile Silver Dragon", nullptr},   {"Young Adult Copper Dragon", "5/magic"},
+      {"Adult Gold Dragon", "5/magic"},      {"Mature Adult Silver Dragon", "10/magic"},
+      {"Old Brass Dragon", "10/magic"},      {"Very Old Copper Dragon", "15/magic"},
+      {"Ancient Bronze Dragon", "15/magic"}, {"Wyrm Gold Dragon", "20/magic"},
       {"Great Wyrm Brass Dragon", "20/magic"},
   };
   for (const Case& c : cases) {
