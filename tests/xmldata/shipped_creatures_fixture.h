@@ -48,6 +48,14 @@ struct AdvancementBands {
   const char* oneLarger;
 };
 
+// A true dragon's figures, its full attack line and its one advancement band: a
+// dragon grows by age, so it has no band one size larger.
+struct DragonAgeFigures {
+  CreatureRulesFigures figures;
+  const char* fullAttack;
+  const char* sameSizeBand;
+};
+
 class ShippedCreaturesFixture : public XmlDataTest {
  protected:
   void SetUp() override {
