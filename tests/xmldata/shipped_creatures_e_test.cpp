@@ -79,11 +79,7 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, AttackLinesFollowTheRules) {
 
 // Bands as the reader shows them: the first from one die above the creature's own.
 TEST_F(ShippedCreaturesHydrasAndPlanarTest, AdvancementBandsShowTheRulesHitDice) {
-  struct Band {
-    const char* name;
-    std::array<const char*, 3> bands;
-  };
-  const Band cases[] = {
+  const AdvancementBandsOfThree cases[] = {
       {"Carrion Crawler", {"Large (4-6)", "Huge (7-9)", "--"}},
       {"Kraken", {"Gargantuan (21-32)", "Colossal (33-60)", "--"}},
       {"Frost Worm", {"Huge (15-21)", "Gargantuan (22-42)", "--"}},
@@ -92,12 +88,5 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, AdvancementBandsShowTheRulesHitDice)
       // Hydras grow no further: a hydra's heads are its hit dice.
       {"Eleven-Headed Hydra", {"--", "--", "--"}},
   };
-  for (const Band& c : cases) {
-    RGCreature& creature = Select(c.name);
-    for (int band = 0; band < 3; ++band) {
-      std::string text;
-      creature.AdvancementText(band, text);
-      EXPECT_EQ(text, c.bands[static_cast<std::size_t>(band)]) << c.name << " band " << band;
-    }
-  }
+  for (const AdvancementBandsOfThree& c : cases) ExpectAllAdvancementBands(c);
 }

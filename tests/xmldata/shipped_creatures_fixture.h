@@ -40,6 +40,12 @@ struct AdvancementBands {
   const char* oneLarger;
 };
 
+// All three of a creature's advancement bands as the reader shows them ("--" for none).
+struct AdvancementBandsOfThree {
+  const char* name;
+  std::array<const char*, 3> bands;
+};
+
 class ShippedCreaturesFixture : public XmlDataTest {
  protected:
   void SetUp() override {
@@ -103,6 +109,15 @@ class ShippedCreaturesFixture : public XmlDataTest {
     EXPECT_EQ(band, c.sameSize) << c.name;
     creature.AdvancementText(1, band);
     EXPECT_EQ(band, c.oneLarger) << c.name;
+  }
+
+  void ExpectAllAdvancementBands(const AdvancementBandsOfThree& c) {
+    RGCreature& creature = Select(c.name);
+    for (int band = 0; band < 3; ++band) {
+      std::string text;
+      creature.AdvancementText(band, text);
+      EXPECT_EQ(text, c.bands[static_cast<std::size_t>(band)]) << c.name << " band " << band;
+    }
   }
 
   RGXMLCreatures* db_ = nullptr;
