@@ -48,12 +48,10 @@ struct AdvancementBands {
   const char* oneLarger;
 };
 
-// A true dragon's figures, its full attack line and its one advancement band: a
-// dragon grows by age, so it has no band one size larger.
-struct DragonAgeFigures {
-  CreatureRulesFigures figures;
-  const char* fullAttack;
-  const char* sameSizeBand;
+// All three of a creature's advancement bands as the reader shows them ("--" for none).
+struct AdvancementBandsOfThree {
+  const char* name;
+  std::array<const char*, 3> bands;
 };
 
 class ShippedCreaturesFixture : public XmlDataTest {
@@ -125,6 +123,15 @@ class ShippedCreaturesFixture : public XmlDataTest {
     ExpectRulesFigures(c.figures);
     EXPECT_EQ(Select(c.figures.name).fullAttackString, c.fullAttack) << c.figures.name;
     ExpectAdvancementBands({c.figures.name, c.sameSizeBand, "--"});
+  }
+
+  void ExpectAllAdvancementBands(const AdvancementBandsOfThree& c) {
+    RGCreature& creature = Select(c.name);
+    for (int band = 0; band < 3; ++band) {
+      std::string text;
+      creature.AdvancementText(band, text);
+      EXPECT_EQ(text, c.bands[static_cast<std::size_t>(band)]) << c.name << " band " << band;
+    }
   }
 
   RGXMLCreatures* db_ = nullptr;
