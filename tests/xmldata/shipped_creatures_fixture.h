@@ -46,6 +46,14 @@ struct AdvancementBandsOfThree {
   std::array<const char*, 3> bands;
 };
 
+// A true dragon's figures, its full attack line and its one advancement band: a
+// dragon grows by age, so it has no band one size larger.
+struct DragonAgeFigures {
+  CreatureRulesFigures figures;
+  const char* fullAttack;
+  const char* sameSizeBand;
+};
+
 class ShippedCreaturesFixture : public XmlDataTest {
  protected:
   void SetUp() override {
@@ -118,6 +126,12 @@ class ShippedCreaturesFixture : public XmlDataTest {
       creature.AdvancementText(band, text);
       EXPECT_EQ(text, c.bands[static_cast<std::size_t>(band)]) << c.name << " band " << band;
     }
+  }
+
+  void ExpectDragonAgeFigures(const DragonAgeFigures& c) {
+    ExpectRulesFigures(c.figures);
+    EXPECT_EQ(Select(c.figures.name).fullAttackString, c.fullAttack) << c.figures.name;
+    ExpectAdvancementBands({c.figures.name, c.sameSizeBand, "--"});
   }
 
   RGXMLCreatures* db_ = nullptr;
