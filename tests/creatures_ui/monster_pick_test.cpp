@@ -22,6 +22,11 @@ class MonsterPickTest : public CreatureWindowTest {
       names.push_back(pick.CreatureList()->item(i)->text().toStdString());
     return names;
   }
+  // The row that shows the named creature; -1 when none does.
+  static int RowNamed(const RGMonsterPick& pick, const char* name) {
+    const QList<QListWidgetItem*> found = pick.CreatureList()->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+    return found.isEmpty() ? -1 : pick.CreatureList()->row(found.first());
+  }
   int CreatureCount() {
     if (!CreatureDatabase->List()) CreatureDatabase->BuildList();
     return CreatureDatabase->List()->Count();
@@ -51,14 +56,15 @@ TEST_F(MonsterPickTest, TypingNarrowsTheListAtEveryKeystroke) {
       EXPECT_NE(QString::fromStdString(name).indexOf(search->text(), 0, Qt::CaseInsensitive), -1) << name;
     before = names.size();
   }
-  EXPECT_EQ(Listed(pick), (std::vector<std::string>{
-                             "Ancient Red Dragon", "Great Wyrm Red Dragon", "Juvenile Red Dragon",
-                             "Mature Adult Red Dragon", "Old Red Dragon", "Very Old Red Dragon",
-                             "Very Young Red Dragon", "Wyrm Red Dragon", "Young Adult Red Dragon",
-                             "Red Dragon Wyrmling", "Adult Red Dragon", "Young Red Dragon"}));
+  EXPECT_EQ(Listed(pick),
+            (std::vector<std::string>{"Ancient Red Dragon", "Great Wyrm Red Dragon", "Juvenile Red Dragon",
+                                      "Mature Adult Red Dragon", "Old Red Dragon", "Very Old Red Dragon",
+                                      "Very Young Red Dragon", "Wyrm Red Dragon", "Young Adult Red Dragon",
+                                      "Young Adult Red Dragon Skeleton", "Red Dragon Wyrmling", "Adult Red Dragon",
+                                      "Young Red Dragon"}));
 
   // Select takes the chosen creature; it is enabled only while one is chosen.
-  pick.CreatureList()->setCurrentRow(10);
+  pick.CreatureList()->setCurrentRow(RowNamed(pick, "Adult Red Dragon"));
   EXPECT_TRUE(pick.OkayButton()->isEnabled());
   QTest::mouseClick(pick.OkayButton(), Qt::LeftButton);
   EXPECT_EQ(pick.PickedName(), "Adult Red Dragon");
@@ -130,8 +136,8 @@ TEST_F(MonsterPickTest, TheCreatureEditorsPickRunsTheWindowAndShowsTheChoice) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
       auto* pick = dynamic_cast<RGMonsterPick*>(top);
       if (!pick || !pick->isVisible()) continue;
-      QTest::keyClicks(pick->SearchEdit()->Field(), QStringLiteral("mature adult red"));
-      pick->CreatureList()->setCurrentRow(0);
+      QTest::keyClicks(pick->SearchEdit()->Field(), QStringLiteral("adult red"));
+      pick->CreatureList()->setCurrentRow(RowNamed(*pick, "Adult Red Dragon"));
       picked = true;
       QTest::mouseClick(pick->OkayButton(), Qt::LeftButton);
     }
@@ -139,9 +145,9 @@ TEST_F(MonsterPickTest, TheCreatureEditorsPickRunsTheWindowAndShowsTheChoice) {
   QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
   EXPECT_TRUE(picked);
   ASSERT_NE(CreatureDatabase->CurrentCreature(), nullptr);
-  EXPECT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Mature Adult Red Dragon");
-  EXPECT_EQ(page->Edit(RGCreaturePage::kNameId)->GetText(), QStringLiteral("Mature Adult Red Dragon"));
-  EXPECT_EQ(ItemOfKind(NK_CREATURES)->Label(), "Creature: Mature Adult Red Dragon");
+  EXPECT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Adult Red Dragon");
+  EXPECT_EQ(page->Edit(RGCreaturePage::kNameId)->GetText(), QStringLiteral("Adult Red Dragon"));
+  EXPECT_EQ(ItemOfKind(NK_CREATURES)->Label(), "Creature: Adult Red Dragon");
   (void)w;
 }
 

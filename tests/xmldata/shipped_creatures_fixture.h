@@ -33,19 +33,19 @@ struct CreatureRulesFigures {
   const char* levelAdjustment;
 };
 
-// A true dragon's figures, its full attack line and its one band of the same size
-// (a dragon grows into the next age, never into a larger band).
-struct DragonAgeFigures {
-  CreatureRulesFigures figures;
-  const char* fullAttack;
-  const char* sameSizeBand;
-};
-
 // A creature's first two advancement bands as the reader shows them.
 struct AdvancementBands {
   const char* name;
   const char* sameSize;
   const char* oneLarger;
+};
+
+// A true dragon's figures, its full attack line and its one advancement band: a
+// dragon grows by age, so it has no band one size larger.
+struct DragonAgeFigures {
+  CreatureRulesFigures figures;
+  const char* fullAttack;
+  const char* sameSizeBand;
 };
 
 class ShippedCreaturesFixture : public XmlDataTest {
