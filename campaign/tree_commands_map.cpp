@@ -23,7 +23,8 @@ void RGTreeCommands::CmViewRoomExport() {
   std::filesystem::create_directories(GetExportsFolder(), ignored);
   room->ExportXml("");
   if (gXmlConfig.LoadAndClassify(xml) < 0) ErrorMessage("%s is not a Vellumar Expanded XML file.", xml.c_str());
-  if (transformXml) transformXml(xml, stylesheet, output);
+  // The transform reports its own failure; an old page of the same name is not shown as if new.
+  if (transformXml && !transformXml(xml, stylesheet, output)) return;
   if (shellOpen) shellOpen(output);
 }
 

@@ -36,6 +36,7 @@ void RGCoinsGrid::SetupWindow() {
   List()->InsertColumn(kAbbrevColumn, "Abbrev", 35);
   List()->InsertColumn(kNumberColumn, "Number", 75);
   List()->InsertColumn(kValueColumn, "Value", 150);
+  List()->WidenColumnToFit(kAbbrevColumn, "PP");
   SetTooltip("Money this character has.");
 }
 

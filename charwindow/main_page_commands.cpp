@@ -182,13 +182,9 @@ void RGCharMain::CmCreature() {
     NameEdit->setFocus();
     return;
   }
-  MonsterData line;
-  line.name = "New Monster";
-  line.diceCount = 1;
-  line.diceSides = 1;
+  MonsterData line = MonsterData::Unchosen();
   line.modifier = 1;
   line.challengeRating = 0;
-  line.number = 0;
   RGClimateTerrains noFilter;
   if (!line.PickMonster(this, 1, &noFilter, false)) {
     NameEdit->setFocus();

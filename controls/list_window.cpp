@@ -69,6 +69,15 @@ void RGListWindow::InsertColumn(int column, const std::string& title, int width)
   setColumnWidth(column, width);
 }
 
+void RGListWindow::WidenColumnToFit(int column, const std::string& sample) {
+  if (column < 0 || column >= columnCount()) return;
+  // Room for the header's sort marker and the cells' margins on both sides.
+  constexpr int kPadding = 16;
+  const int title = header()->fontMetrics().horizontalAdvance(headerItem()->text(column));
+  const int text = fontMetrics().horizontalAdvance(QString::fromStdString(sample));
+  setColumnWidth(column, std::max(columnWidth(column), std::max(title, text) + kPadding));
+}
+
 int RGListWindow::AddRow(const std::string& text, LPARAM itemData) {
   auto* item = new QTreeWidgetItem(this);
   item->setText(0, CutCellText(text));

@@ -32,6 +32,9 @@ class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
 
   // Columns and rows.
   void InsertColumn(int column, const std::string& title, int width);
+  // Widens the column (never narrows it) so its title and `sample`, the widest
+  // text it usually holds, show whole in this window's fonts.
+  void WidenColumnToFit(int column, const std::string& sample = {});
   int ColumnCount() const { return columnCount(); }
   int ColumnWidth(int column) const { return columnWidth(column); }
   // Appends a row with the first column's text; its row number.

@@ -27,6 +27,8 @@ const char* KindWord(const RGCreatureAttack& a) {
 
 std::string OneAttack(const RGCreatureAttack& a, bool withNumber) {
   std::string head = withNumber ? FormatToString("%d %s", a.number, a.plural.c_str()) : a.name;
+  // An attack that deals no dice (a rust monster's touch) shows no "(0d0)".
+  if (a.numDice < 1 || a.sizeDice < 1) return FormatToString("%s %s%d %s", head.c_str(), Sign(a.bonus), a.bonus, KindWord(a));
   if (a.modifier != 0)
     return FormatToString("%s %s%d %s (%dd%d%s%d)", head.c_str(), Sign(a.bonus), a.bonus, KindWord(a), a.numDice,
                           a.sizeDice, Sign(a.modifier), a.modifier);

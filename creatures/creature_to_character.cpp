@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "rules/class_features.h"
 #include "rules/int_range.h"
+#include "rules/program_folders.h"
 #include "rules/config_data.h"
 #include "rules/race_data.h"
 #include "rules/text_utils.h"
@@ -167,7 +168,8 @@ int RGCreature::BuildCharacter(bool withFeats) {
   if (withFeats)
     for (const std::string& feat : feats.Items) c.TakeFeatByText(feat, "");
   // A by-product for outside tools; nothing reads it back, so a failed save changes nothing here.
-  c.SaveCharacterFile(platform::CurrentFolder() / "monster.ch5");
+  // It goes to the program's Temp folder rather than whatever folder is current.
+  c.SaveCharacterFile(std::filesystem::path(MakeTempPath("monster.ch5")));
   return 1;
 }
 

@@ -260,13 +260,8 @@ bool EncounterData::RemoveMonster(int index) {
 }
 
 MonsterData& EncounterData::AddNewMonster() {
-  MonsterData line;
-  line.name = "New Monster";
+  MonsterData line = MonsterData::Unchosen();
   line.challengeRating = ClampToInt(static_cast<std::int64_t>(encounterLevel) + 5);
-  line.diceCount = 1;
-  line.diceSides = 1;
-  line.modifier = 0;
-  line.number = 0;
   monsters.push_back(std::move(line));
   return monsters.back();
 }

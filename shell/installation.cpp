@@ -144,12 +144,18 @@ int SeedProgramFolder(const fs::path& installedData) {
     for (const auto& entry : fs::directory_iterator(installedData / folder, ec))
       if (entry.path().extension() == ".XSL") seed(entry.path(), program / folder / entry.path().filename());
   }
-  // The help commands open the pages of the program folder's "Help".
+  // The help commands open the pages of the program folder's "Help". The pages
+  // belong to the program, not the user: a page that differs from the shipped
+  // one is an older version and is replaced.
   if (fs::is_directory(installedData / "help", ec)) {
     fs::create_directories(program / "Help", ec);
-    for (const auto& entry : fs::directory_iterator(installedData / "help", ec))
-      if (entry.path().extension() == ".html" || entry.path().extension() == ".css")
-        seed(entry.path(), program / "Help" / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(installedData / "help", ec)) {
+      if (entry.path().extension() != ".html" && entry.path().extension() != ".css") continue;
+      const fs::path page = program / "Help" / entry.path().filename();
+      if (fs::exists(page, ec) && platform::ReadFileBytes(page) != platform::ReadFileBytes(entry.path()))
+        fs::remove(page, ec);
+      seed(entry.path(), page);
+    }
   }
   const fs::path nameRules = GetNameRulesFolder();
   for (const auto& file : RuleFilesIn(installedData / "NameRules"))

@@ -12,6 +12,7 @@
 #include "campaign/ui/selected_item_label.h"
 #include "character/character.h"
 #include "chargen/character_lists.h"
+#include "chargen/ui/character_wizard.h"
 #include "chargen/list_generators.h"
 #include "controls/buttons.h"
 #include "controls/command_menu.h"
@@ -120,8 +121,6 @@ RGCharListEdit::RGCharListEdit(QWidget* parent, int id)
       removeButton_(new controls::RGTextureButton(this, kRemoveId, QStringLiteral("Remove"), 250, 205, 65, 29)),
       generateButton_(
           new controls::RGTextureButton(this, kGenerateId, QStringLiteral("Generate"), 250, 235, 65, 29)) {
-  // The character wizard is not part of the program yet: its button stays grey.
-  wizardButton_->setEnabled(false);
   auto& r = Responses();
   r.OnMessage(controls::RGM_EDITCHANGED,
               [this](controls::WPARAM w, controls::LPARAM) { return EvEditChanged(static_cast<int>(w)); });
@@ -220,7 +219,13 @@ void RGCharListEdit::CmNew() {
   Refresh();
 }
 
-void RGCharListEdit::CmWizard() {}
+void RGCharListEdit::CmWizard() {
+  if (!list_) return;
+  auto who = std::make_unique<character>("New Character");
+  if (RunCharacterWizard(this, *who, QStringLiteral("Character Wizard")) == platform::IDCANCEL) return;
+  if (list_->AddCharacter(std::move(who))) Edited();
+  Refresh();
+}
 
 void RGCharListEdit::CmFile() {
   if (!list_) return;

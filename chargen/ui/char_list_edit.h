@@ -60,6 +60,7 @@ class RGCharListEdit : public controls::RGCampaignControl {
   RGCharList* List() const { return list_; }
   RGCharListGrid* Grid() const { return grid_; }
   controls::RGDataEdit* NameEdit() const { return nameEdit_; }
+  controls::RGTextureButton* WizardButton() const { return wizardButton_; }
 
   void CmSetPath();
   void CmNew();

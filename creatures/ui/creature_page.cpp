@@ -220,9 +220,7 @@ void RGCreaturePage::CmLast() { MoveCursor(kCursorLast); }
 void RGCreaturePage::CmPick() {
   if (!EnsureCreature()) return;
   CreatureDatabase->CommitCurrent();
-  MonsterData line;
-  line.name = "New Monster";
-  line.challengeRating = 1;
+  MonsterData line = MonsterData::Unchosen();
   RGClimateTerrains noFilter;
   if (line.PickMonster(static_cast<QWidget*>(this), 0, &noFilter, false) && CreatureDatabase && CreatureDatabase->CurrentCreature())
     ShowCurrentCreature(nullptr);

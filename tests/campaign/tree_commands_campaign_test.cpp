@@ -303,6 +303,12 @@ TEST_F(CampaignCommandsTest, RoomExportWritesTheRoomAndOpensItsPage) {
   ASSERT_TRUE(Select("../../evil"));
   commands->CmViewRoomExport();
   EXPECT_EQ(std::filesystem::path(transformed[2]).parent_path(), std::filesystem::path(GetExportsFolder()));
+
+  // A failed transform shows no page (an older one of the same name would pass for it).
+  opened.clear();
+  commands->transformXml = [](const std::string&, const std::string&, const std::string&) { return false; };
+  commands->CmViewRoomExport();
+  EXPECT_EQ(opened, "");
 }
 
 TEST_F(CampaignCommandsTest, EncounterAddedToAGroupAndRemovedAgain) {

@@ -1,5 +1,8 @@
 // The character list page and the list generator page in their windows.
+#include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,9 +10,11 @@
 #include "chargen/character_lists.h"
 #include "chargen/list_generators.h"
 #include "chargen/ui/char_list_edit.h"
+#include "chargen/ui/character_wizard.h"
 #include "chargen/ui/list_gen_edit.h"
 #include "rules/config_data.h"
 #include "rules/race_data.h"
+#include "controls/buttons.h"
 #include "controls/command_menu.h"
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
@@ -224,6 +229,46 @@ TEST_F(CharacterListPagesTest, NewAddsALevelOneHumanOfTheFirstClass) {
   EXPECT_TRUE(fs::exists(CharacterFile("New Character")));
   EXPECT_EQ(page.Grid()->List()->GetCellText(0, 2), "Human");
   EXPECT_EQ(page.Grid()->List()->GetCellText(0, 1), "1");
+}
+
+// Okay with the first race, class and profession each list offers, or Cancel,
+// once the wizard shows.
+void AnswerCharacterWizardOnce(bool okay) {
+  QTimer::singleShot(0, [okay] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* wizard = dynamic_cast<RGCharacterWizard*>(w);
+      if (!wizard || !wizard->isVisible()) continue;
+      if (!okay) {
+        wizard->CancelButton()->Click();
+        return;
+      }
+      for (QListWidget* list : {wizard->RaceList(), wizard->ClassList(), wizard->ProfessionList()}) {
+        list->setCurrentRow(0);
+        list->item(0)->setSelected(true);
+      }
+      wizard->OkayButton()->Click();
+      return;
+    }
+    ADD_FAILURE() << "no character wizard shown";
+  });
+}
+
+TEST_F(CharacterListPagesTest, WizardAddsTheCharacterItBuildsAndNothingOnCancel) {
+  LoadShippedRules();
+  OpenWithList();
+  RGCharListEdit& page = ListPage();
+  ASSERT_TRUE(page.WizardButton()->isEnabled());
+  AnswerCharacterWizardOnce(false);
+  page.CmWizard();
+  EXPECT_EQ(Heroes().Count(), 0);
+
+  AnswerCharacterWizardOnce(true);
+  page.CmWizard();
+  ASSERT_EQ(Heroes().Count(), 1);
+  EXPECT_TRUE(fs::exists(CharacterFile(Heroes().entries[0].name)));
+  ASSERT_EQ(page.Grid()->List()->RowCount(), 1);
+  EXPECT_EQ(page.Grid()->List()->GetCellText(0, 1), "1");
+  EXPECT_EQ(page.Grid()->List()->GetCellText(0, 2), gConfigData->RaceAt(0)->Name);
 }
 
 TEST_F(CharacterListPagesTest, DeletingTheListAsksFirst) {

@@ -5,6 +5,8 @@
 // +2), a heavy steel shield 20 gp (+2), a sack 1 sp.
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <climits>
@@ -14,6 +16,7 @@
 #include "charwindow/gear_page.h"
 #include "charwindow/inventory_grid.h"
 #include "controls/command_menu.h"
+#include "controls/list_window.h"
 #include "platform/qt/command_router.h"
 #include "controls/items_tree.h"
 #include "rules/object_data.h"
@@ -337,6 +340,22 @@ TEST_F(GearPageTest, TheCoinsGridExchangesAndTakesTypedNumbers) {
   EXPECT_EQ(Purse(), 0);
   TypeInCell(*page->CoinsGrid, 1, RGCoinsGrid::kNumberColumn, QStringLiteral("12"));
   EXPECT_EQ(Purse(), 12000);
+}
+
+TEST_F(GearPageTest, EveryColumnTitleOfTheGearGridsShowsWhole) {
+  RGCharGear* page = FighterOnGearPage(0);
+  ASSERT_NE(page, nullptr);
+  for (controls::RGGridControl* grid : {static_cast<controls::RGGridControl*>(page->Inventory),
+                                        static_cast<controls::RGGridControl*>(page->CoinsGrid)}) {
+    controls::RGListWindow& list = *grid->List();
+    const QFontMetrics metrics = list.header()->fontMetrics();
+    for (int column = 0; column < list.ColumnCount(); ++column) {
+      const QString title = list.headerItem()->text(column);
+      EXPECT_GE(list.ColumnWidth(column), metrics.horizontalAdvance(title)) << title.toStdString();
+    }
+  }
+  EXPECT_GE(page->Inventory->List()->ColumnWidth(RGInventoryGrid::kSizeColumn),
+            page->Inventory->List()->fontMetrics().horizontalAdvance(QStringLiteral("Medium")));
 }
 
 TEST_F(GearPageTest, RemoveAllAndRerollStartFromTheStartingMoney) {

@@ -29,6 +29,9 @@ TEST_F(CreatureTest, AttackLines) {
       {"kinds and a zero bonus", {sting, spit}, "Sting +0 touch (1d4) or Spit +2 ranged touch (2d6)",
        "Sting +0 touch (1d4), Spit +2 ranged touch (2d6)"},
       {"no primary attack", {rock}, "None", "Rock +1 ranged (2d8)"},
+      {"an attack without dice shows none",
+       {Attack("Antennae", 3, 1, 0, 0, 0, true), Attack("Tentacle", 4, 2, 0, 0, 0, false, "Tentacles")},
+       "Antennae +3 melee", "Antennae +3 melee, 2 Tentacles +4 melee"},
       {"no attacks", {}, "None", "None"},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "character/affect_types.h"
 #include "creatures/creature.h"
+#include "platform/folders.h"
+#include "rules/program_folders.h"
 #include "tests/creatures/creature_fixture.h"
 
 namespace {
@@ -113,22 +117,25 @@ TEST_F(CreatureToCharacterTest, TemplatesOverABaseRace) {
 
 TEST_F(CreatureToCharacterTest, BuildCharacterNeedsARace) {
   RGCreature creature = MakeCreature("Ogre", 5, {21, 8, 15, 6, 10, 7});
+  const std::filesystem::path byProduct = MakeTempPath("monster.ch5");
+  std::filesystem::create_directories(byProduct.parent_path());
   ASSERT_EQ(creature.BuildCharacter(false), 1);
   character* built = creature.characterPtr.get();
   EXPECT_EQ(built->GetAbilityScore(0, true), 21);
   EXPECT_EQ(built->Name, "Ogre");
-  ASSERT_TRUE(std::filesystem::exists(Folder() / "monster.ch5"));
+  ASSERT_TRUE(std::filesystem::exists(byProduct));
+  EXPECT_FALSE(std::filesystem::exists(platform::CurrentFolder() / "monster.ch5"));
   character readBack;
-  ASSERT_TRUE(readBack.LoadCharacterFile(Folder() / "monster.ch5"));
+  ASSERT_TRUE(readBack.LoadCharacterFile(byProduct));
   EXPECT_EQ(readBack.Name, "Ogre");
-  std::filesystem::remove(Folder() / "monster.ch5");
+  std::filesystem::remove(byProduct);
   creature.race->Name.clear();
   EXPECT_EQ(creature.BuildCharacter(false), 0);
   creature.race.reset();
   EXPECT_EQ(creature.BuildCharacter(false), 0);
   EXPECT_EQ(creature.characterPtr.get(), built);
   EXPECT_EQ(built->GetAbilityScore(0, true), 21);
-  EXPECT_FALSE(std::filesystem::exists(Folder() / "monster.ch5"));
+  EXPECT_FALSE(std::filesystem::exists(byProduct));
 }
 
 // A creature's race carries the adjustments of its scores (score rounded down to

@@ -192,13 +192,14 @@ TEST_F(InstallationTest, ShippedFilesGoToTheFoldersThatReadThemAndEditedFilesSta
   struct Case {
     const char* shipped;
     const char* installed;
+    bool programOwned;  // replaced when it differs from the shipped file
   };
-  const Case cases[] = {{"Creatures.xml", "Creatures/Creatures.xml"},
-                        {"Stylesheets/Dungeon Room 35.XSL", "Stylesheets/Dungeon Room 35.XSL"},
-                        {"Character Sheets/Character Sheet.XSL", "Character Sheets/Character Sheet.XSL"},
-                        {"help/VMHelp.html", "Help/VMHelp.html"},
-                        {"help/map-window.html", "Help/map-window.html"},
-                        {"help/help.css", "Help/help.css"}};
+  const Case cases[] = {{"Creatures.xml", "Creatures/Creatures.xml", false},
+                        {"Stylesheets/Dungeon Room 35.XSL", "Stylesheets/Dungeon Room 35.XSL", false},
+                        {"Character Sheets/Character Sheet.XSL", "Character Sheets/Character Sheet.XSL", false},
+                        {"help/VMHelp.html", "Help/VMHelp.html", true},
+                        {"help/map-window.html", "Help/map-window.html", true},
+                        {"help/help.css", "Help/help.css", true}};
   const fs::path data = TempPath("installed");
   for (const Case& c : cases) Write(data / c.shipped, "<shipped/>");
   Write(data / "Stylesheets/notes.txt", "not a stylesheet");
@@ -212,8 +213,11 @@ TEST_F(InstallationTest, ShippedFilesGoToTheFoldersThatReadThemAndEditedFilesSta
     EXPECT_EQ(ReadBytes(Program(c.installed)), "<shipped/>") << c.installed;
     Write(Program(c.installed), "<edited/>");
   }
+  // The help pages of an older version give way to the shipped ones; the rest stays as edited.
+  EXPECT_EQ(SeedProgramFolder(data), 3);
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadBytes(Program(c.installed)), c.programOwned ? "<shipped/>" : "<edited/>") << c.installed;
   EXPECT_EQ(SeedProgramFolder(data), 0);
-  for (const Case& c : cases) EXPECT_EQ(ReadBytes(Program(c.installed)), "<edited/>") << c.installed;
 }
 
 TEST_F(InstallationTest, TheShippedDataGivesNamesThroughTheInstalledComponent) {
