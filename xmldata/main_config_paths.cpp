@@ -10,9 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The real path of an existing file. A file that is no link itself, named
-// without "..", is its folder's real path and its name: the folder's comes from
-// `known` when given, worked out once.
+// Whether the path names a ".." part anywhere.
 bool HasParentPart(const fs::path& path) {
   for (const fs::path& part : path)
     if (part == "..") return true;
@@ -33,6 +31,9 @@ fs::path RealPathInKnownFolder(const fs::path& normal, RealFolderPaths& known, s
   return found->second / normal.filename();
 }
 
+// The real path of an existing file. A file that is no link itself, named
+// without "..", is its folder's real path and its name: the folder's comes from
+// `known` when given, worked out once.
 fs::path RealFilePath(const fs::path& file, RealFolderPaths* known, std::error_code& ec) {
   if (!known || HasParentPart(file)) return fs::weakly_canonical(file, ec);
   const fs::path normal = file.lexically_normal();
