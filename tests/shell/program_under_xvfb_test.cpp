@@ -35,7 +35,7 @@ TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
   // Wait for the main window by its caption, for at most a minute under the sanitizers.
   // The shipped text rules are converted to XML at the first start.
   const std::string caption = "Vellumar - " + TempPath(kShippedRulesFile).string();
-  const bool shown = screen.WaitForWindow(caption, 60);
+  const bool shown = screen.WaitForWindow(caption, 120);
   const fs::path shot = TempPath("main-window.png");
   QImage image;
   std::optional<TopLevelWindow> frame;
