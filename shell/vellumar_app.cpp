@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPrinter>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
@@ -255,7 +256,12 @@ void RGVellumar::InitMainWindow() {
 
 void RGVellumar::InitInstance() {
   InitMainWindow();
-  if (!start_.hidden) frame_->showMaximized();
+  if (start_.hidden) return;
+  // Without a window manager nothing makes a maximised window as large as the
+  // screen: the frame is given the screen's free area before it is shown.
+  if (QScreen* screen = frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen())
+    frame_->setGeometry(screen->availableGeometry());
+  frame_->showMaximized();
 }
 
 void RGVellumar::StatusMessage(const char* format, ...) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where the program's window opens on the 1280 x 800 screen: the character
-// window's "Next Pg" button, and the troughs of the sheet's vertical scroll bar
-// below and above its handle.
-constexpr int kNextPageButtonX = 817;
+// Where, in the program's main window, the maximised character window puts its
+// "Next Pg" button (below the menu and tool bars, its button column at the right
+// edge) and the troughs of the sheet's vertical scroll bar below and above its
+// handle (the scroll bar at the right of the page, left of the button column).
+constexpr int kNextPageButtonFromRight = 36;
 constexpr int kNextPageButtonY = 320;
-constexpr int kScrollTroughX = 775;
-constexpr int kLowerTroughY = 470;
+constexpr int kScrollTroughFromRight = 78;
+constexpr int kLowerTroughFromBottom = 63;
 constexpr int kUpperTroughY = 75;
 
 }  // namespace
@@ -42,7 +44,11 @@ TEST_F(CharacterWindowTest, ThePrintoutPagesOfAFighterUnderXvfb) {
   ASSERT_GT(run.program, 0);
   XvfbSession& screen = run.screen;
   std::vector<QImage> pages;
-  if (run.shown) {
+  const std::optional<TopLevelWindow> frame = run.shown ? screen.FindWindow("Vellumar - ") : std::nullopt;
+  if (frame) {
+    const int frameWidth = frame->frame.width();
+    const int frameHeight = frame->frame.height();
+    const auto click = [&](int x, int y) { screen.ClickInWindow("Vellumar - ", x, y); };
     QImage before = screen.SettledScreenshot(TempPath("printout-before.png"));
     // File > Print: OK to the notice, Cancel in the print dialog; the printout page stays.
     bool keyed = screen.PressKey("Alt_L", "f") && screen.PressKey("", "p");
@@ -58,7 +64,7 @@ TEST_F(CharacterWindowTest, ThePrintoutPagesOfAFighterUnderXvfb) {
         for (const char* part : {"top", "bottom"}) {
           const bool bottom = std::string(part) == "bottom";
           if (bottom)
-            for (int i = 0; i < 3; ++i) screen.Click(kScrollTroughX, kLowerTroughY);
+            for (int i = 0; i < 3; ++i) click(frameWidth - kScrollTroughFromRight, frameHeight - kLowerTroughFromBottom);
           const fs::path png = TempPath("printout-page-" + std::to_string(n) + "-" + part + ".png");
           QImage image = screen.SettledScreenshot(png);
           EXPECT_NE(image, before) << png.filename() << ": the view did not change";
@@ -66,13 +72,14 @@ TEST_F(CharacterWindowTest, ThePrintoutPagesOfAFighterUnderXvfb) {
           pages.push_back(image);
           KeepScreenshot(png);
         }
-        for (int i = 0; i < 3; ++i) screen.Click(kScrollTroughX, kUpperTroughY);
-        if (n < 3) screen.Click(kNextPageButtonX, kNextPageButtonY);
+        for (int i = 0; i < 3; ++i) click(frameWidth - kScrollTroughFromRight, kUpperTroughY);
+        if (n < 3) click(frameWidth - kNextPageButtonFromRight, kNextPageButtonY);
       }
     }
   }
   run.Stop();
   ASSERT_TRUE(run.shown);
+  ASSERT_TRUE(frame) << "the main window was not found on the display";
   ASSERT_EQ(pages.size(), 6u) << "the keys could not be pressed on the display";
   for (const QImage& image : pages) EXPECT_GT(SampledColours(image), 2u);
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "shell/vellumar_app.h"
@@ -31,17 +32,24 @@ TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
                                       {"XDG_CONFIG_HOME=" + TempPath("config").string(), "ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_GT(program, 0);
 
-  // Wait for the main window by its caption, for at most a minute under the sanitizers.
+  // Wait for the main window by its caption, for at most two minutes under the sanitizers on a loaded machine.
   // The shipped text rules are converted to XML at the first start.
   const std::string caption = "Vellumar - " + TempPath(kShippedRulesFile).string();
-  const bool shown = screen.WaitForWindow(caption, 60);
+  const bool shown = screen.WaitForWindow(caption, 120);
   const fs::path shot = TempPath("main-window.png");
   QImage image;
-  if (shown) image = screen.Screenshot(shot);
+  std::optional<TopLevelWindow> frame;
+  if (shown) {
+    image = screen.Screenshot(shot);
+    frame = screen.FindWindow(caption);
+  }
   StopProgram(program);
   ASSERT_TRUE(shown) << "no window titled " << caption;
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(1280, 800));
   EXPECT_GT(SampledColours(image), 8u) << "the screen is blank";
+  // Maximised, it fills the screen even where no window manager places it.
+  ASSERT_TRUE(frame) << "the main window is not shown";
+  EXPECT_EQ(frame->frame, QRect(0, 0, 1280, 800));
   if (const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT")) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
 }

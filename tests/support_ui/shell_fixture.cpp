@@ -105,24 +105,27 @@ void ShellTest::TearDown() {
   VellumarTest::TearDown();
 }
 
-RGVellumar& ShellTest::Start(bool hidden) {
-  if (!seeded_) {
-    const fs::path& shared = ConvertedProgramFolder();
-    const std::string from = shared.generic_string();
-    const std::string to = Folder().generic_string();
-    for (const auto& entry : fs::recursive_directory_iterator(shared)) {
-      const fs::path target = Folder() / fs::relative(entry.path(), shared);
-      if (entry.path().filename() == kConvertedMark) continue;
-      if (entry.is_directory()) {
-        fs::create_directories(target);
-      } else if (!fs::exists(target)) {
-        fs::copy_file(entry.path(), target);
-        // The settings and the main configuration file name files by their full paths.
-        if (entry.path().parent_path() == shared && (target.extension() == ".ini" || target.extension() == ".xml"))
-          RenameFolderInFile(target, from, to);
-      }
+void CopyConvertedProgramFolder(const fs::path& folder) {
+  const fs::path& shared = ConvertedProgramFolder();
+  const std::string from = shared.generic_string();
+  const std::string to = folder.generic_string();
+  fs::create_directories(folder);
+  for (const auto& entry : fs::recursive_directory_iterator(shared)) {
+    const fs::path target = folder / fs::relative(entry.path(), shared);
+    if (entry.path().filename() == kConvertedMark) continue;
+    if (entry.is_directory()) {
+      fs::create_directories(target);
+    } else if (!fs::exists(target)) {
+      fs::copy_file(entry.path(), target);
+      // The settings and the main configuration file name files by their full paths.
+      if (entry.path().parent_path() == shared && (target.extension() == ".ini" || target.extension() == ".xml"))
+        RenameFolderInFile(target, from, to);
     }
   }
+}
+
+RGVellumar& ShellTest::Start(bool hidden) {
+  if (!seeded_) CopyConvertedProgramFolder(Folder());
   return StartFirstTime(hidden);
 }
 

@@ -44,6 +44,9 @@ class ShellTest : public VellumarTest {
 // one folder converted for the whole run (VELLUMAR_CONVERTED_PROGRAM); a test
 // program started by hand converts its own.
 const std::filesystem::path& ConvertedProgramFolder();
+// Copies the converted program folder into the folder, keeping files already
+// there; the settings and main configuration name the copy's files.
+void CopyConvertedProgramFolder(const std::filesystem::path& folder);
 // Starts the program for the first time in the folder; true when the shipped
 // rules were converted without a message.
 bool ConvertProgramFolder(const std::filesystem::path& folder);

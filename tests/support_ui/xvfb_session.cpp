@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "tests/support/vellumar_test.h"
 
@@ -38,6 +40,32 @@ void PauseQuarterSecond() {
   ::poll(&none, 0, 250);
 }
 
+void PauseBriefly() {
+  pollfd none{-1, 0, 0};
+  ::poll(&none, 0, 50);
+}
+
+// The X key name of a character on a US keyboard and whether Shift is held for it;
+// an empty name for a character without a key.
+std::pair<std::string, bool> XvfbKeyOfCharacter(char c) {
+  if (c >= 'a' && c <= 'z') return {std::string(1, c), false};
+  if (c >= 'A' && c <= 'Z') return {std::string(1, static_cast<char>(c - 'A' + 'a')), true};
+  if (c >= '0' && c <= '9') return {std::string(1, c), false};
+  static const struct {
+    char c;
+    const char* key;
+    bool shift;
+  } kSigns[] = {{' ', "space", false},      {'.', "period", false},     {',', "comma", false},
+                {'-', "minus", false},      {'_', "minus", true},       {'/', "slash", false},
+                {':', "semicolon", true},   {';', "semicolon", false},  {'\'', "apostrophe", false},
+                {'(', "9", true},           {')', "0", true},           {'+', "equal", true},
+                {'=', "equal", false},      {'!', "1", true},           {'?', "slash", true},
+                {'&', "7", true},           {'\n', "Return", false},    {'\t', "Tab", false}};
+  for (const auto& sign : kSigns)
+    if (sign.c == c) return {sign.key, sign.shift};
+  return {};
+}
+
 // The few calls of the X client library and its test extension that press keys and buttons,
 // found at run time so that the tests need neither's headers to build.
 struct XKeyboard {
@@ -49,6 +77,10 @@ struct XKeyboard {
   using Flush = int (*)(void*);
   using FakeMotionEvent = int (*)(void*, int, int, int, unsigned long);
   using FakeButtonEvent = int (*)(void*, unsigned, int, unsigned long);
+  using GetInputFocus = int (*)(void*, unsigned long*, int*);
+  using FetchName = int (*)(void*, unsigned long, char**);
+  using QueryTree = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned*);
+  using Free = int (*)(void*);
 
   XKeyboard() {
     x11 = ::dlopen("libX11.so.6", RTLD_NOW);
@@ -62,12 +94,19 @@ struct XKeyboard {
     fake = reinterpret_cast<FakeKeyEvent>(::dlsym(xtst, "XTestFakeKeyEvent"));
     motion = reinterpret_cast<FakeMotionEvent>(::dlsym(xtst, "XTestFakeMotionEvent"));
     button = reinterpret_cast<FakeButtonEvent>(::dlsym(xtst, "XTestFakeButtonEvent"));
+    focus = reinterpret_cast<GetInputFocus>(::dlsym(x11, "XGetInputFocus"));
+    fetchName = reinterpret_cast<FetchName>(::dlsym(x11, "XFetchName"));
+    queryTree = reinterpret_cast<QueryTree>(::dlsym(x11, "XQueryTree"));
+    free = reinterpret_cast<Free>(::dlsym(x11, "XFree"));
   }
   ~XKeyboard() {
     if (xtst) ::dlclose(xtst);
     if (x11) ::dlclose(x11);
   }
-  bool Usable() const { return open && close && keysym && keycode && flush && fake && motion && button; }
+  bool Usable() const {
+    return open && close && keysym && keycode && flush && fake && motion && button && focus && fetchName &&
+           queryTree && free;
+  }
 
   void* x11 = nullptr;
   void* xtst = nullptr;
@@ -79,6 +118,10 @@ struct XKeyboard {
   FakeKeyEvent fake = nullptr;
   FakeMotionEvent motion = nullptr;
   FakeButtonEvent button = nullptr;
+  GetInputFocus focus = nullptr;
+  FetchName fetchName = nullptr;
+  QueryTree queryTree = nullptr;
+  Free free = nullptr;
 };
 
 }  // namespace
@@ -137,17 +180,119 @@ bool XvfbSession::PressKey(const std::string& modifier, const std::string& key) 
   return pressed != 0;
 }
 
-bool XvfbSession::Click(int x, int y) {
+namespace {
+
+bool XvfbClicks(const std::string& displayName, int x, int y, int clicks) {
+  XKeyboard keyboard;
+  if (!keyboard.Usable() || displayName.empty()) return false;
+  void* display = keyboard.open(displayName.c_str());
+  if (!display) return false;
+  keyboard.motion(display, -1, x, y, 0);
+  for (int i = 0; i < clicks; ++i) {
+    keyboard.button(display, 1, 1, 0);
+    keyboard.button(display, 1, 0, 0);
+  }
+  keyboard.flush(display);
+  keyboard.close(display);
+  return true;
+}
+
+}  // namespace
+
+bool XvfbSession::Click(int x, int y) { return XvfbClicks(display_, x, y, 1); }
+
+bool XvfbSession::DoubleClick(int x, int y) { return XvfbClicks(display_, x, y, 2); }
+
+bool XvfbSession::TypeText(const std::string& text) {
   XKeyboard keyboard;
   if (!keyboard.Usable() || display_.empty()) return false;
   void* display = keyboard.open(display_.c_str());
   if (!display) return false;
-  keyboard.motion(display, -1, x, y, 0);
-  keyboard.button(display, 1, 1, 0);
-  keyboard.button(display, 1, 0, 0);
+  const unsigned shift = keyboard.keycode(display, keyboard.keysym("Shift_L"));
+  bool typed = true;
+  for (char c : text) {
+    const auto [name, shifted] = XvfbKeyOfCharacter(c);
+    const unsigned code = name.empty() ? 0 : keyboard.keycode(display, keyboard.keysym(name.c_str()));
+    if (code == 0 || (shifted && shift == 0)) {
+      typed = false;
+      break;
+    }
+    if (shifted) keyboard.fake(display, shift, 1, 0);
+    keyboard.fake(display, code, 1, 0);
+    keyboard.fake(display, code, 0, 0);
+    if (shifted) keyboard.fake(display, shift, 0, 0);
+  }
   keyboard.flush(display);
   keyboard.close(display);
-  return true;
+  return typed;
+}
+
+std::vector<TopLevelWindow> XvfbSession::ShownWindows() const {
+  std::vector<TopLevelWindow> shown;
+  if (display_.empty()) return shown;
+  // A line of the root's children: 0x400005 "Title": ("res" "Class")  640x480+0+0  +12+34
+  static const std::regex kChild(R"re(^\s*(0x[0-9a-f]+) "(.*)":.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+([+-]-?\d+)([+-]-?\d+)\s*$)re");
+  std::istringstream lines(CommandOutput("xwininfo -display " + display_ + " -root -children 2>/dev/null"));
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (!std::regex_match(line, m, kChild) || m[2].str().empty()) continue;
+    // Windows a program made and hid again stay on the list, unmapped.
+    const std::string state = CommandOutput("xwininfo -display " + display_ + " -id " + m[1].str() + " 2>/dev/null");
+    if (state.find("Map State: IsViewable") == std::string::npos) continue;
+    shown.push_back({m[2].str(), QRect(std::stoi(m[5].str()), std::stoi(m[6].str()), std::stoi(m[3].str()),
+                                       std::stoi(m[4].str()))});
+  }
+  return shown;
+}
+
+std::string XvfbSession::FocusedWindowTitle() const {
+  XKeyboard keyboard;
+  if (!keyboard.Usable() || display_.empty()) return {};
+  void* display = keyboard.open(display_.c_str());
+  if (!display) return {};
+  unsigned long window = 0;
+  int revert = 0;
+  keyboard.focus(display, &window, &revert);
+  std::string title;
+  // The focus may rest on a child of the titled window: its ancestors are asked in turn.
+  for (int depth = 0; window > 1 && depth < 16 && title.empty(); ++depth) {
+    char* name = nullptr;
+    if (keyboard.fetchName(display, window, &name) && name) {
+      title = name;
+      keyboard.free(name);
+      break;
+    }
+    unsigned long root = 0, parent = 0;
+    unsigned long* children = nullptr;
+    unsigned count = 0;
+    if (!keyboard.queryTree(display, window, &root, &parent, &children, &count)) break;
+    if (children) keyboard.free(children);
+    if (parent == root) break;
+    window = parent;
+  }
+  keyboard.close(display);
+  return title;
+}
+
+std::optional<TopLevelWindow> XvfbSession::FindWindow(const std::string& title) const {
+  const std::vector<TopLevelWindow> shown = ShownWindows();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if (it->title.find(title) != std::string::npos) return *it;
+  return std::nullopt;
+}
+
+bool XvfbSession::WaitForWindowGone(const std::string& title, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  do {
+    if (!FindWindow(title)) return true;
+    PauseBriefly();
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
+
+bool XvfbSession::ClickInWindow(const std::string& title, int x, int y) {
+  const std::optional<TopLevelWindow> window = FindWindow(title);
+  return window && Click(window->frame.x() + x, window->frame.y() + y);
 }
 
 QImage XvfbSession::Screenshot(const std::filesystem::path& png, int tries) {
@@ -189,10 +334,15 @@ void KeepScreenshot(const std::filesystem::path& png, const std::string& keptNam
   const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT");
   if (!keep) return;
   const std::filesystem::path where(keep);
-  const std::filesystem::path folder = std::filesystem::is_directory(where) ? where : where.parent_path();
+  KeepScreenshotIn(std::filesystem::is_directory(where) ? where : where.parent_path(), png, keptName);
+}
+
+bool KeepScreenshotIn(const std::filesystem::path& folder, const std::filesystem::path& png,
+                      const std::string& keptName) {
   std::error_code error;
-  std::filesystem::copy_file(png, folder / (keptName.empty() ? png.filename() : std::filesystem::path(keptName)),
-                             std::filesystem::copy_options::overwrite_existing, error);
+  std::filesystem::create_directories(folder, error);
+  return std::filesystem::copy_file(png, folder / (keptName.empty() ? png.filename() : std::filesystem::path(keptName)),
+                                    std::filesystem::copy_options::overwrite_existing, error);
 }
 
 bool KeepScreenshot(const QImage& image, const std::filesystem::path& shot) {

@@ -5,9 +5,17 @@
 #include <sys/types.h>
 
 #include <QImage>
+#include <QRect>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+// A top-level window mapped on the display: its title and where it lies on the screen.
+struct TopLevelWindow {
+  std::string title;
+  QRect frame;
+};
 
 class XvfbSession {
  public:
@@ -29,6 +37,22 @@ class XvfbSession {
   bool PressKey(const std::string& modifier, const std::string& key);
   // Clicks the left mouse button at a point of the screen.
   bool Click(int x, int y);
+  // Clicks it twice in quick succession, as a double click.
+  bool DoubleClick(int x, int y);
+  // Types the text key by key as a US keyboard does (Shift for capitals and the
+  // shifted signs); false when a character has no key or the display cannot be reached.
+  bool TypeText(const std::string& text);
+  // The top-level windows mapped now that have a title, in stacking order (the topmost last).
+  std::vector<TopLevelWindow> ShownWindows() const;
+  // The topmost mapped window whose title holds the text.
+  std::optional<TopLevelWindow> FindWindow(const std::string& title) const;
+  // Waits until no mapped window's title holds the text, at most `seconds`.
+  bool WaitForWindowGone(const std::string& title, int seconds);
+  // The title of the window that holds the keyboard focus (or of its nearest titled ancestor).
+  std::string FocusedWindowTitle() const;
+  // Clicks at a point given relative to the top left corner of the topmost
+  // mapped window whose title holds the text; false when there is none.
+  bool ClickInWindow(const std::string& title, int x, int y);
   // Grabs the whole screen into the file until the picture holds more than a few
   // colours (the windows have drawn themselves), at most `tries` times; the picture.
   QImage Screenshot(const std::filesystem::path& png, int tries = 40);
@@ -44,6 +68,9 @@ class XvfbSession {
 // Copies a screenshot file for a person to look at into the folder VELLUMAR_KEEP_SCREENSHOT
 // names (or the folder of the file it names), under keptName when given; nothing without it.
 void KeepScreenshot(const std::filesystem::path& png, const std::string& keptName = {});
+// Copies a screenshot file into the folder (made when missing), under keptName when given.
+bool KeepScreenshotIn(const std::filesystem::path& folder, const std::filesystem::path& png,
+                      const std::string& keptName = {});
 // Ends a started program and waits for it.
 void StopProgram(pid_t pid);
 // The number of different colours in every fourth pixel of every fourth row.
