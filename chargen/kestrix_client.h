@@ -36,6 +36,18 @@ class RGKestrix : public platform::TAutoProxy {
   platform::DISPID GeneratedNameId();
 };
 
+// Keeps the component's library loaded while it lives. Each name drawn binds
+// and releases a proxy of its own, and the last release unloads the library:
+// drawing many names in a row under one of these loads it once. Silent when
+// the component cannot be bound, as each draw still reports that itself.
+class RGKestrixKeptLoaded {
+ public:
+  RGKestrixKeptLoaded() : holder_(RGKestrix::kLocale) { holder_.BindToProgID(RGKestrix::kProgId); }
+
+ private:
+  platform::TAutoProxy holder_;
+};
+
 // A rule file name as configuration files hold it is a bare file name: no
 // folder separators, no "." or "..". False for anything else.
 bool IsBareRuleFileName(std::string_view name);

@@ -12,6 +12,7 @@
 #include <random>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "platform/folders.h"
 #include "platform/text_codec.h"
@@ -111,6 +112,58 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, File
     bytes.append(chunk, static_cast<std::size_t>(n));
   }
   return bytes;
+}
+
+namespace {
+
+// Fills the buffer as far as the file goes; the count read, or -1 on an error.
+ssize_t ReadFull(int fd, char* buffer, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd, buffer + got, size - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(got);
+}
+
+}  // namespace
+
+bool FilesHoldSameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
+  struct stat stA {}, stB {};
+  FileDescriptor left = OpenRegular(a, nullptr, stA);
+  if (left.get() < 0) return false;
+  FileDescriptor right = OpenRegular(b, nullptr, stB);
+  if (right.get() < 0 || stA.st_size != stB.st_size) return false;
+  constexpr std::size_t kPiece = 65536;
+  std::vector<char> pieceA(kPiece), pieceB(kPiece);
+  for (;;) {
+    const ssize_t n = ReadFull(left.get(), pieceA.data(), kPiece);
+    const ssize_t m = ReadFull(right.get(), pieceB.data(), kPiece);
+    if (n < 0 || m < 0 || n != m) return false;
+    if (n == 0) return true;
+    if (std::memcmp(pieceA.data(), pieceB.data(), static_cast<std::size_t>(n)) != 0) return false;
+  }
+}
+
+bool FileHoldsBytes(const std::filesystem::path& path, std::string_view bytes) {
+  struct stat st {};
+  FileDescriptor fd = OpenRegular(path, nullptr, st);
+  if (fd.get() < 0 || st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) != bytes.size()) return false;
+  constexpr std::size_t kPiece = 65536;
+  std::vector<char> piece(kPiece);
+  std::size_t at = 0;
+  for (;;) {
+    const ssize_t n = ReadFull(fd.get(), piece.data(), kPiece);
+    if (n < 0 || static_cast<std::size_t>(n) > bytes.size() - at) return false;
+    if (n == 0) return at == bytes.size();
+    if (std::memcmp(piece.data(), bytes.data() + at, static_cast<std::size_t>(n)) != 0) return false;
+    at += static_cast<std::size_t>(n);
+  }
 }
 
 std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std::size_t count,
@@ -230,9 +283,7 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
 }
 
 bool SaveFileIfChanged(const std::filesystem::path& path, std::string_view bytes) {
-  // Read with a limit just past the new size: a longer file differs anyway.
-  const std::optional<std::string> old = ReadFileBytes(path, nullptr, bytes.size() + 1);
-  if (old && *old == bytes) return true;
+  if (FileHoldsBytes(path, bytes)) return true;
   return SaveFileAtomically(path, bytes);
 }
 

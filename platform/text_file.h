@@ -38,6 +38,14 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, File
 std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std::size_t count,
                                           FileReadError* error = nullptr);
 
+// Whether two regular files hold the same bytes, read side by side a piece at a
+// time (a large library compared at every start is never held in memory);
+// false when either is no regular file or cannot be read. Never blocks on a pipe.
+bool FilesHoldSameBytes(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Whether a regular file holds exactly these bytes, read a piece at a time as above.
+bool FileHoldsBytes(const std::filesystem::path& path, std::string_view bytes);
+
 // The text with every CR LF turned into LF; other CRs are kept.
 std::string DropCrBeforeLf(std::string text);
 

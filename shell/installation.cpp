@@ -24,22 +24,11 @@ bool IsRegularFile(const fs::path& path) {
   return fs::is_regular_file(path, ec);
 }
 
-bool SameBytes(const fs::path& a, const fs::path& b) {
-  std::error_code ec1, ec2;
-  if (!IsRegularFile(a) || !IsRegularFile(b) || fs::file_size(a, ec1) != fs::file_size(b, ec2) || ec1 || ec2)
-    return false;
-  auto left = platform::ReadFileBytes(a);
-  auto right = platform::ReadFileBytes(b);
-  return left && right && *left == *right;
-}
-
 // Copies through the atomic save and reads the copy back; true only when the
 // target then holds exactly the source's bytes.
 bool CopyVerified(const fs::path& from, const fs::path& to) {
   auto bytes = platform::ReadFileBytes(from);
-  if (!bytes || !platform::SaveFileAtomically(to, *bytes)) return false;
-  auto copy = platform::ReadFileBytes(to);
-  return copy && *copy == *bytes;
+  return bytes && platform::SaveFileAtomically(to, *bytes) && platform::FileHoldsBytes(to, *bytes);
 }
 
 bool IsRuleFile(const fs::directory_entry& entry) {
@@ -61,7 +50,7 @@ std::vector<fs::path> RuleFilesIn(const fs::path& folder) {
 bool MoveRuleFile(const fs::path& file, const fs::path& nameRules) {
   fs::path target = nameRules / file.filename();
   std::error_code ec;
-  bool copied = fs::exists(target, ec) ? SameBytes(file, target) : CopyVerified(file, target);
+  bool copied = fs::exists(target, ec) ? platform::FilesHoldSameBytes(file, target) : CopyVerified(file, target);
   return copied && fs::remove(file, ec);
 }
 
@@ -103,7 +92,7 @@ KestrixInstall InstallKestrix(const fs::path& shippedLibrary) {
   const fs::path folder = commonFiles / "Kestrix";
   fs::create_directories(folder, ec);
   result.library = folder / kKestrixLibraryName;
-  if (IsRegularFile(shippedLibrary) && !SameBytes(shippedLibrary, result.library))
+  if (IsRegularFile(shippedLibrary) && !platform::FilesHoldSameBytes(shippedLibrary, result.library))
     result.libraryCopied = CopyVerified(shippedLibrary, result.library);
 
   const fs::path nameRules = GetNameRulesFolder();

@@ -379,7 +379,7 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
     return;
   }
   const std::string before = gXmlConfig.FileName();
-  int kind = gXmlConfig.LoadAndClassify(resolved->string());
+  int kind = gXmlConfig.LoadAndClassifyFile(*resolved);
   XmlDocPtr doc = gXmlConfig.TakeDocument();
   if (adding_ && (kind == kXmlCreatures || kind == kXmlEncounters)) kind = kXmlOtherRoot;
   stack_.insert(canonical);

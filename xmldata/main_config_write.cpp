@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "chargen/kestrix_client.h"
 #include "rules/config_data.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/encounter_tables_xml.h"
@@ -68,7 +69,11 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   if (!c.Traps.Empty()) c.Traps.WriteXml(ns, root);
   WriteCount("Class-Count", c.ClassCount(), ns, root);
   for (class_data& cls : c.Classes) WriteClass(cls, ns, root, subFiles);
-  for (const race_data& r : c.Races) WriteRace(r, ns, root, subFiles);
+  if (!c.Races.empty()) {
+    // Every race's sample names come from the name generator, bound anew for each.
+    const RGKestrixKeptLoaded generator;
+    for (const race_data& r : c.Races) WriteRace(r, ns, root, subFiles);
+  }
   for (const RGCustomPoint& p : c.CustomPoints) WriteCustomPoint(p, ns, root);
   WritePointBuy(c.PointBuyTable, ns, root);
   WriteMethods(c.PointMethods, ns, root);

@@ -42,11 +42,17 @@ int RGXMLConfig::LoadAndClassify(std::string_view path) {
   document_.reset();
   recovered_ = false;
   if (path.empty()) return kXmlNotOfFamily;
-  const std::string name(path);
+  return LoadAndClassifyFile(ResolveXmlPath(path));
+}
+
+int RGXMLConfig::LoadAndClassifyFile(const std::filesystem::path& file) {
+  EnterConfigFolder();
+  document_.reset();
+  recovered_ = false;
+  if (file.empty()) return kXmlNotOfFamily;
   // The file is read once, for its first line and for the parse.
-  const std::filesystem::path file = ResolveXmlPath(name);
   const auto bytes = ReadRegularFile(file);
-  if (!bytes) return IsOldTextConfig(name.c_str()) ? kXmlOldTextConfig : kXmlNotOfFamily;
+  if (!bytes) return IsOldTextConfig(file.c_str()) ? kXmlOldTextConfig : kXmlNotOfFamily;
   if (IsOldTextConfigLine(*bytes)) return kXmlOldTextConfig;
   XmlParseResult parsed = ParseXmlFileBytes(*bytes, file);
   if (!parsed.doc) return kXmlNotOfFamily;

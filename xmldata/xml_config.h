@@ -53,6 +53,8 @@ class RGXMLConfig {
   // emptied first; it then holds the parsed document for every code but -2 and
   // an unreadable file (also for -1 from a missing root or namespace).
   int LoadAndClassify(std::string_view path);
+  // The same for a file whose path is already resolved (an include's real path).
+  int LoadAndClassifyFile(const std::filesystem::path& file);
   // The code of a parsed document: -1, 0 or 1 to 6 and 9 ("Community-File" and
   // "Campaign-File" give 0 here).
   static int ClassifyDocument(xmlDoc* doc);

@@ -22,6 +22,11 @@ class MonsterPickTest : public CreatureWindowTest {
       names.push_back(pick.CreatureList()->item(i)->text().toStdString());
     return names;
   }
+  // The row that shows the named creature; -1 when none does.
+  static int RowNamed(const RGMonsterPick& pick, const char* name) {
+    const QList<QListWidgetItem*> found = pick.CreatureList()->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+    return found.isEmpty() ? -1 : pick.CreatureList()->row(found.first());
+  }
   int CreatureCount() {
     if (!CreatureDatabase->List()) CreatureDatabase->BuildList();
     return CreatureDatabase->List()->Count();
@@ -51,11 +56,15 @@ TEST_F(MonsterPickTest, TypingNarrowsTheListAtEveryKeystroke) {
       EXPECT_NE(QString::fromStdString(name).indexOf(search->text(), 0, Qt::CaseInsensitive), -1) << name;
     before = names.size();
   }
-  EXPECT_EQ(Listed(pick), (std::vector<std::string>{"Very Young Red Dragon", "Red Dragon Wyrmling",
-                                                     "Adult Red Dragon", "Young Red Dragon"}));
+  EXPECT_EQ(Listed(pick), (std::vector<std::string>{
+                             "Ancient Red Dragon", "Great Wyrm Red Dragon", "Juvenile Red Dragon",
+                             "Mature Adult Red Dragon", "Old Red Dragon", "Very Old Red Dragon",
+                             "Very Young Red Dragon", "Wyrm Red Dragon", "Young Adult Red Dragon",
+                             "Young Adult Red Dragon Skeleton", "Red Dragon Wyrmling", "Adult Red Dragon",
+                             "Young Red Dragon"}));
 
   // Select takes the chosen creature; it is enabled only while one is chosen.
-  pick.CreatureList()->setCurrentRow(2);
+  pick.CreatureList()->setCurrentRow(RowNamed(pick, "Adult Red Dragon"));
   EXPECT_TRUE(pick.OkayButton()->isEnabled());
   QTest::mouseClick(pick.OkayButton(), Qt::LeftButton);
   EXPECT_EQ(pick.PickedName(), "Adult Red Dragon");
@@ -128,7 +137,7 @@ TEST_F(MonsterPickTest, TheCreatureEditorsPickRunsTheWindowAndShowsTheChoice) {
       auto* pick = dynamic_cast<RGMonsterPick*>(top);
       if (!pick || !pick->isVisible()) continue;
       QTest::keyClicks(pick->SearchEdit()->Field(), QStringLiteral("adult red"));
-      pick->CreatureList()->setCurrentRow(0);
+      pick->CreatureList()->setCurrentRow(RowNamed(*pick, "Adult Red Dragon"));
       picked = true;
       QTest::mouseClick(pick->OkayButton(), Qt::LeftButton);
     }

@@ -8,6 +8,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Aboleth", "Athach", "Choker", "Chuul", "Cloaker", "Delver", "Destrachan", "Ettercap", "Gibbering Mouther",
     "Grick", "Mimic", "Otyugh", "Rust Monster", "Skum", "Dark Naga", "Guardian Naga", "Spirit Naga", "Water Naga", "Ethereal Filcher",
     "Umber Hulk", "Phasm",
+    "Carrion Crawler", "Drider", "Truly Horrid Umber Hulk",
     // Animal
     "Ape", "Baboon", "Badger", "Bat", "Black Bear", "Brown Bear", "Polar Bear", "Bison", "Boar", "Camel", "Cat",
     "Cheetah", "Crocodile", "Dire Rat", "Dire Wolf", "Dire Bear", "Dire Lion", "Dire Tiger", "Dire Boar", "Dog",
@@ -19,11 +20,14 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Tiny Viper", "Huge Viper", "Heavy Horse", "Light Warhorse", "Monitor Lizard",
     "Manta Ray", "Giant Octopus", "Giant Squid", "Dire Wolverine", "Giant Crocodile", "Huge Shark",
     "Giant Constrictor Snake",
+    "Bat Swarm", "Rat Swarm",
+    "Dire Shark", "Elasmosaurus",
     // Construct
     "Homunculus", "Medium Animated Object", "Flesh Golem", "Clay Golem", "Stone Golem", "Iron Golem",
     "Shield Guardian",
     "Tiny Animated Object", "Small Animated Object", "Large Animated Object", "Huge Animated Object",
     "Gargantuan Animated Object", "Colossal Animated Object",
+    "Greater Stone Golem",
     // Dragon
     "White Dragon Wyrmling", "Young Black Dragon", "Young Green Dragon", "Juvenile Blue Dragon",
     "Red Dragon Wyrmling", "Adult Red Dragon", "Young Adult Gold Dragon", "Young Silver Dragon",
@@ -32,6 +36,12 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Bronze Dragon Wyrmling", "Copper Dragon Wyrmling", "Very Young White Dragon",
     "Silver Dragon Wyrmling", "Young White Dragon", "Juvenile White Dragon", "Very Young Red Dragon",
     "Young Red Dragon", "Wyvern",
+    "Adult White Dragon", "Juvenile Black Dragon", "Juvenile Bronze Dragon", "Juvenile Copper Dragon",
+    "Juvenile Green Dragon", "Juvenile Red Dragon", "Juvenile Silver Dragon", "Mature Adult Red Dragon",
+    "Old Red Dragon", "Very Young Black Dragon", "Very Young Blue Dragon", "Very Young Bronze Dragon",
+    "Very Young Copper Dragon", "Very Young Green Dragon", "Very Young Silver Dragon", "Young Adult Black Dragon",
+    "Young Adult Blue Dragon", "Young Adult Copper Dragon", "Young Adult Red Dragon", "Young Adult White Dragon",
+    "Young Blue Dragon", "Young Bronze Dragon", "Young Copper Dragon",
     // Elemental
     "Small Air Elemental", "Medium Air Elemental", "Large Air Elemental", "Small Earth Elemental",
     "Medium Earth Elemental", "Large Earth Elemental", "Small Fire Elemental", "Medium Fire Elemental",
@@ -50,17 +60,26 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Human Warrior", "Dwarf Warrior", "Elf Warrior", "Halfling Warrior", "Gnome Warrior",
     "Drow Warrior", "Locathah",
     "Duergar Warrior", "Svirfneblin Warrior",
+    "Werewolf (Human Form)", "Werewolf (Wolf Form)", "Werewolf (Hybrid Form)", "Wererat (Human Form)",
+    "Wererat (Dire Rat Form)", "Wererat (Hybrid Form)", "Werebear (Human Form)", "Werebear (Brown Bear Form)",
+    "Werebear (Hybrid Form)", "Wereboar (Human Form)", "Wereboar (Boar Form)", "Wereboar (Hybrid Form)",
+    "Weretiger (Human Form)", "Weretiger (Tiger Form)", "Weretiger (Hybrid Form)", "Werewolf Lord (Human Form)",
+    "Werewolf Lord (Dire Wolf Form)", "Werewolf Lord (Hybrid Form)",
     // Magical beast
     "Ankheg", "Basilisk", "Behir", "Blink Dog", "Bulette", "Chimera", "Cockatrice", "Digester", "Dragonne",
     "Girallon", "Gorgon", "Gray Render", "Griffon", "Hippogriff", "Five-Headed Hydra", "Krenshar", "Lamia",
     "Manticore", "Owlbear", "Pegasus", "Phase Spider", "Purple Worm", "Remorhaz", "Roc", "Shocker Lizard", "Stirge",
     "Unicorn", "Winter Wolf", "Worg", "Yrthak", "Darkmantle", "Giant Owl", "Giant Eagle",
     "Aranea", "Displacer Beast", "Androsphinx", "Criosphinx", "Gynosphinx", "Hieracosphinx",
-    "Roper", "Tarrasque",
+    "Roper", "Tarrasque", "Hellwasp Swarm",
+    "Eight-Headed Hydra", "Eight-Headed Pyrohydra", "Five-Headed Pyrohydra", "Nine-Headed Hydra",
+    "Seven-Headed Hydra", "Seven-Headed Pyrohydra", "Six-Headed Hydra", "Six-Headed Pyrohydra", "Spider Eater",
+    "Ten-Headed Hydra",
     // Monstrous humanoid
     "Centaur", "Doppelganger", "Gargoyle", "Grimlock", "Green Hag", "Annis", "Harpy", "Medusa", "Minotaur",
     "Sahuagin",
     "Derro",
+    "Kapoacinth",
     // Ooze
     "Black Pudding", "Gelatinous Cube", "Gray Ooze", "Ochre Jelly",
     "Elder Black Pudding",
@@ -84,6 +103,8 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Troll Skeleton",
     "Kobold Zombie", "Troglodyte Zombie", "Bugbear Zombie", "Ogre Zombie", "Owlbear Skeleton",
     "Megaraptor Skeleton",
+    "Chimera Skeleton", "Cloud Giant Skeleton", "Ettin Skeleton", "Gray Render Zombie", "Greater Shadow",
+    "Minotaur Zombie", "Vampire", "Wyvern Zombie", "Young Adult Red Dragon Skeleton",
     // Vermin
     "Giant Ant Worker", "Giant Ant Soldier", "Giant Ant Queen", "Giant Bee", "Giant Fire Beetle", "Giant Bombardier Beetle",
     "Giant Stag Beetle", "Medium Monstrous Centipede", "Large Monstrous Centipede", "Medium Monstrous Scorpion",
@@ -94,4 +115,5 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Colossal Monstrous Centipede", "Huge Monstrous Scorpion", "Gargantuan Monstrous Scorpion",
     "Colossal Monstrous Scorpion", "Huge Monstrous Spider", "Gargantuan Monstrous Spider",
     "Colossal Monstrous Spider",
+    "Centipede Swarm", "Spider Swarm", "Locust Swarm", "Army Ant Swarm",
 };

@@ -56,7 +56,8 @@ ScenarioBus::ScenarioBus() {
   // A socket path must stay short: a folder of its own under /tmp.
   char folder[] = "/tmp/vellumar-bus-XXXXXX";
   if (!::mkdtemp(folder)) return;
-  const std::string socket = std::string(folder) + "/bus";
+  folder_ = folder;
+  const std::string socket = (folder_ / "bus").string();
   const std::string address = "--address=unix:path=" + socket;
   std::vector<std::string> args{"dbus-daemon", "--session", "--nofork", "--nopidfile", address};
   std::vector<char*> argv;
@@ -78,10 +79,8 @@ ScenarioBus::ScenarioBus() {
 
 ScenarioBus::~ScenarioBus() {
   StopProgram(daemon_);
-  if (!address_.empty()) {
-    std::error_code ec;
-    fs::remove_all(fs::path(address_.substr(std::string("unix:path=").size())).parent_path(), ec);
-  }
+  std::error_code ec;
+  if (!folder_.empty()) fs::remove_all(folder_, ec);
 }
 
 ScenarioProgram::ScenarioProgram(const fs::path& folder) : folder_(folder), program_(folder / "program") {}
@@ -122,11 +121,15 @@ bool ScenarioProgram::FocusMainWindow() {
   constexpr int kStatusBarFromBottom = 8;
   constexpr int kClickAgainAfter = 2;
   // A click that comes while the window is still being shown may be lost: it is repeated.
-  return WaitUntil([&] {
+  bool focused = false;
+  WaitUntil([&] {
+    if (!Running()) return true;
     const std::optional<TopLevelWindow> main = screen_.FindWindow(MainCaption());
-    return main && Running() && screen_.Click(main->frame.center().x(), main->frame.bottom() - kStatusBarFromBottom) &&
-           WaitForFocus(MainCaption(), kClickAgainAfter);
+    focused = main && screen_.Click(main->frame.center().x(), main->frame.bottom() - kStatusBarFromBottom) &&
+              WaitForFocus(MainCaption(), kClickAgainAfter);
+    return focused;
   });
+  return focused;
 }
 
 bool ScenarioProgram::Running() {

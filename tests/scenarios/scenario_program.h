@@ -32,6 +32,7 @@ class ScenarioBus {
 
  private:
   pid_t daemon_ = -1;
+  std::filesystem::path folder_;
   std::string address_;
 };
 

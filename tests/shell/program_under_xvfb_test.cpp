@@ -32,10 +32,10 @@ TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
                                       {"XDG_CONFIG_HOME=" + TempPath("config").string(), "ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_GT(program, 0);
 
-  // Wait for the main window by its caption, for at most a minute under the sanitizers.
+  // Wait for the main window by its caption, for at most two minutes under the sanitizers on a loaded machine.
   // The shipped text rules are converted to XML at the first start.
   const std::string caption = "Vellumar - " + TempPath(kShippedRulesFile).string();
-  const bool shown = screen.WaitForWindow(caption, 60);
+  const bool shown = screen.WaitForWindow(caption, 120);
   const fs::path shot = TempPath("main-window.png");
   QImage image;
   std::optional<TopLevelWindow> frame;

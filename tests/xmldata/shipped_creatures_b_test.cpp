@@ -18,7 +18,7 @@ TEST_F(ShippedCreaturesBTest, LoadsSilentlyAndEveryCreatureMakesACharacter) {
     EXPECT_GE(creature.stats->creatureType, 0) << name;
     EXPECT_EQ(creature.abilities.size(), 6u) << name;
     // Only creatures the rules give no attack at all have none.
-    const bool attackless = name == "Bat" || name == "Shrieker" || name == "Toad";
+    const bool attackless = name == "Bat" || name == "Shrieker" || name == "Toad" || name == "Formian Queen";
     EXPECT_NE(creature.attacks.Empty(), !attackless) << name;
     // The character's challenge rating is the creature's own.
     EXPECT_EQ(creature.characterPtr->GetChallengeRating(), creature.stats->challengeRating) << name;

@@ -74,11 +74,7 @@ TEST_F(ShippedCreaturesLateLettersTest, AttackLinesFollowTheRules) {
 
 // Bands as the reader shows them: the first from one die above the creature's own.
 TEST_F(ShippedCreaturesLateLettersTest, AdvancementBandsShowTheRulesHitDice) {
-  struct Band {
-    const char* name;
-    std::array<const char*, 3> bands;
-  };
-  const Band cases[] = {
+  const AdvancementBandsOfThree cases[] = {
       {"Lammasu", {"Large (8-10)", "Huge (11-21)", "--"}},
       {"Triceratops", {"Huge (17-32)", "Gargantuan (33-48)", "--"}},
       {"Shadow Mastiff", {"Medium-size (5-6)", "Large (7-12)", "--"}},
@@ -88,12 +84,5 @@ TEST_F(ShippedCreaturesLateLettersTest, AdvancementBandsShowTheRulesHitDice) {
       // Advances by character class only.
       {"Yuan-Ti Abomination", {"--", "--", "--"}},
   };
-  for (const Band& c : cases) {
-    RGCreature& creature = Select(c.name);
-    for (int band = 0; band < 3; ++band) {
-      std::string text;
-      creature.AdvancementText(band, text);
-      EXPECT_EQ(text, c.bands[static_cast<std::size_t>(band)]) << c.name << " band " << band;
-    }
-  }
+  for (const AdvancementBandsOfThree& c : cases) ExpectAllAdvancementBands(c);
 }

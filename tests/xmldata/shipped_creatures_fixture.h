@@ -33,11 +33,25 @@ struct CreatureRulesFigures {
   const char* levelAdjustment;
 };
 
+// A true dragon's figures, its full attack line and its one band of the same size
+// (a dragon grows into the next age, never into a larger band).
+struct DragonAgeFigures {
+  CreatureRulesFigures figures;
+  const char* fullAttack;
+  const char* sameSizeBand;
+};
+
 // A creature's first two advancement bands as the reader shows them.
 struct AdvancementBands {
   const char* name;
   const char* sameSize;
   const char* oneLarger;
+};
+
+// All three of a creature's advancement bands as the reader shows them ("--" for none).
+struct AdvancementBandsOfThree {
+  const char* name;
+  std::array<const char*, 3> bands;
 };
 
 class ShippedCreaturesFixture : public XmlDataTest {
@@ -103,6 +117,21 @@ class ShippedCreaturesFixture : public XmlDataTest {
     EXPECT_EQ(band, c.sameSize) << c.name;
     creature.AdvancementText(1, band);
     EXPECT_EQ(band, c.oneLarger) << c.name;
+  }
+
+  void ExpectDragonAgeFigures(const DragonAgeFigures& c) {
+    ExpectRulesFigures(c.figures);
+    EXPECT_EQ(Select(c.figures.name).fullAttackString, c.fullAttack) << c.figures.name;
+    ExpectAdvancementBands({c.figures.name, c.sameSizeBand, "--"});
+  }
+
+  void ExpectAllAdvancementBands(const AdvancementBandsOfThree& c) {
+    RGCreature& creature = Select(c.name);
+    for (int band = 0; band < 3; ++band) {
+      std::string text;
+      creature.AdvancementText(band, text);
+      EXPECT_EQ(text, c.bands[static_cast<std::size_t>(band)]) << c.name << " band " << band;
+    }
   }
 
   RGXMLCreatures* db_ = nullptr;

@@ -12,12 +12,7 @@ class ShippedDragonsTest : public ShippedCreaturesFixture {};
 // primary attack with the full Strength bonus, claws and wings hit five less with
 // half of it.
 TEST_F(ShippedDragonsTest, DragonsShowTheirAgeFigures) {
-  struct Case {
-    CreatureRulesFigures figures;
-    const char* fullAttack;
-    const char* sameSizeBand;
-  };
-  const Case cases[] = {
+  const DragonAgeFigures cases[] = {
       // Medium, 8 dice, Str 17 Con 15 Wis 15, natural +7: AC 17, touch 10; grapple 8 + 3;
       // Fort 6 + 2, Ref 6, Will 6 + 2; bite 8 + 3, claws and wings 11 - 5 with +1.
       {{"Gold Dragon Wyrmling", "8d12+16", "5", 4, 17, 10, 11, {8, 6, 8}, "+4"},
@@ -40,11 +35,7 @@ TEST_F(ShippedDragonsTest, DragonsShowTheirAgeFigures) {
        "Tail slap +14 melee (1d8+10)",
        "Large (14-15)"},
   };
-  for (const Case& c : cases) {
-    ExpectRulesFigures(c.figures);
-    EXPECT_EQ(Select(c.figures.name).fullAttackString, c.fullAttack) << c.figures.name;
-    ExpectAdvancementBands({c.figures.name, c.sameSizeBand, "--"});
-  }
+  for (const DragonAgeFigures& c : cases) ExpectDragonAgeFigures(c);
 }
 
 // The breath weapon's reach follows the dragon's size (a line twice as long as the
