@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -138,6 +139,11 @@ bool ScenarioProgram::Running() {
   if (::waitpid(pid_, &status, WNOHANG) != pid_) return true;
   status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   pid_ = -1;
+  // Said where a scenario's failure is read, since an early end leaves no window to look at.
+  if (WIFSIGNALED(status))
+    std::fprintf(stderr, "vellumar ended by signal %d\n", WTERMSIG(status));
+  else
+    std::fprintf(stderr, "vellumar ended with status %d\n", status_);
   return false;
 }
 

@@ -127,8 +127,34 @@ struct XKeyboard {
 }  // namespace
 
 XvfbSession::XvfbSession() {
+  // Servers started at the same moment by tests running side by side can both
+  // pick one display number; the one that loses ends, so a server is only kept
+  // once the display answers and the server is still running.
+  constexpr int kAttempts = 3;
+  for (int attempt = 0; attempt < kAttempts && display_.empty(); ++attempt) {
+    const std::string display = StartServer();
+    if (display.empty()) continue;
+    XKeyboard x;
+    bool answers = true;
+    if (x.Usable()) {
+      void* connection = x.open(display.c_str());
+      answers = connection != nullptr;
+      if (connection) x.close(connection);
+    }
+    int status = 0;
+    const bool ended = xvfb_ > 0 && ::waitpid(xvfb_, &status, WNOHANG) == xvfb_;
+    if (answers && xvfb_ > 0 && !ended) {
+      display_ = display;
+    } else {
+      if (!ended) StopProgram(xvfb_);
+      xvfb_ = -1;
+    }
+  }
+}
+
+std::string XvfbSession::StartServer() {
   int ready[2];
-  if (::pipe(ready) != 0) return;
+  if (::pipe(ready) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, ready[0]);
@@ -141,7 +167,7 @@ XvfbSession::XvfbSession() {
   char c;
   while (xvfb_ > 0 && ::poll(&pfd, 1, 20000) > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
   ::close(ready[0]);
-  if (!number.empty()) display_ = ":" + number;
+  return number.empty() ? std::string() : ":" + number;
 }
 
 XvfbSession::~XvfbSession() { StopProgram(xvfb_); }

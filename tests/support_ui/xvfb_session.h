@@ -61,6 +61,9 @@ class XvfbSession {
   QImage SettledScreenshot(const std::filesystem::path& png, int tries = 80);
 
  private:
+  // Starts one server; its display, or empty when it did not come up.
+  std::string StartServer();
+
   pid_t xvfb_ = -1;
   std::string display_;
 };
