@@ -91,7 +91,7 @@ void RGInventoryGrid::SetupWindow() {
   };
   int column = 0;
   for (const auto& [title, width] : kColumns) List()->InsertColumn(column++, title, width);
-  List()->WidenColumnToFit(kSizeColumn, "Medium");
+  List()->WidenColumnToFit(kSizeColumn, "Medium-size");
   SetTooltip("Items information.  Use BONUS column to edit magical enhancements.");
 }
 

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <algorithm>
 
 #include "campaign/tree_menus.h"
@@ -61,6 +62,12 @@ TCampaignMDIChild::TCampaignMDIChild(QWidget* parent, int mode, const std::strin
   splitter_->addWidget(tree_);
   splitter_->addWidget(pageHost_);
   splitter_->setStretchFactor(1, 1);
+  // Opened branches widen the tree until their labels show whole, up to the
+  // start's limit; the tree never narrows by itself, so a user's drag stays.
+  connect(tree_, &QTreeView::expanded, this, [this] {
+    if (!setUpDone_) return;
+    QTimer::singleShot(0, this, [this] { WidenTreeToShownItems(); });
+  });
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(splitter_);
@@ -175,6 +182,14 @@ void TCampaignMDIChild::SetupWindow() {
   if (QWidget* first = tabHandler_.First()) first->setFocus();
   setUpDone_ = true;
   SetCaption();
+}
+
+void TCampaignMDIChild::WidenTreeToShownItems() {
+  const QList<int> sizes = splitter_->sizes();
+  if (sizes.size() != 2) return;
+  const int wanted = std::min(tree_->ShownItemsWidth(), width() * 2 / 5);
+  if (wanted <= sizes[0]) return;
+  splitter_->setSizes({wanted, std::max(1, sizes[0] + sizes[1] - wanted)});
 }
 
 void TCampaignMDIChild::ShowCampaignNotice() {

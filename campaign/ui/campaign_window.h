@@ -41,6 +41,8 @@ class TCampaignMDIChild : public QWidget,
   RGTreeWindow* Tree() const { return tree_; }
   RGPageHost* PageHost() const { return pageHost_; }
   QSplitter* Splitter() const { return splitter_; }
+  // Widens the tree so the labels of its shown items fit, never beyond two fifths of the window.
+  void WidenTreeToShownItems();
   controls::RGTabHandler& TabHandler() { return tabHandler_; }
   bool SetUpDone() const { return setUpDone_; }
   bool HelpMode() const { return helpMode_; }

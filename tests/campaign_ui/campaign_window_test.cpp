@@ -1,8 +1,10 @@
 // The campaign editor window on its own: pages chosen by the selected item,
 // context menus, the tree's images, keys, settings and window messages.
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <algorithm>
 
 #include "campaign/ui/campaign_edit.h"
 #include "campaign/ui/note_edit.h"
@@ -201,6 +203,26 @@ TEST_F(CampaignWindowTest, ExpandingDungeonsSwapsItsFolderImage) {
   Tree().Expand(dungeons, true);
   EXPECT_TRUE(w.Tree()->isExpanded(index));
   EXPECT_EQ(dungeons->Image(), 1);
+}
+
+TEST_F(CampaignWindowTest, OpeningABranchWidensTheTreeUntilItsLabelsShowButNeverNarrowsIt) {
+  auto campaign = SmallCampaign();
+  campaign->Dungeons.items[0].rooms[1].name = "The Long Hall of the Forgotten Kings";
+  TCampaignMDIChild& w = Open(0, std::move(campaign));
+  const int before = w.Splitter()->sizes()[0];
+  RGTreeItem* crypt = Item("Crypt");
+  const QModelIndex index = w.Tree()->Model().IndexOf(crypt);
+  w.Tree()->expand(index.parent().parent());
+  w.Tree()->expand(index.parent());
+  w.Tree()->expand(index);
+  QCoreApplication::processEvents();
+  const int widened = w.Splitter()->sizes()[0];
+  EXPECT_GT(widened, before);
+  EXPECT_EQ(widened, std::min(w.Tree()->ShownItemsWidth(), w.width() * 2 / 5));
+  // Closed again, the branch leaves the tree as wide as it became.
+  w.Tree()->collapse(index);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.Splitter()->sizes()[0], widened);
 }
 
 TEST_F(CampaignWindowTest, WindowMessagesReachTheEditor) {

@@ -355,7 +355,7 @@ TEST_F(GearPageTest, EveryColumnTitleOfTheGearGridsShowsWhole) {
     }
   }
   EXPECT_GE(page->Inventory->List()->ColumnWidth(RGInventoryGrid::kSizeColumn),
-            page->Inventory->List()->fontMetrics().horizontalAdvance(QStringLiteral("Medium")));
+            page->Inventory->List()->fontMetrics().horizontalAdvance(QStringLiteral("Medium-size")));
 }
 
 TEST_F(GearPageTest, RemoveAllAndRerollStartFromTheStartingMoney) {
