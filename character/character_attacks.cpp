@@ -178,9 +178,11 @@ int character::GetWeaponDamageBonus(int position) {
     else r = object->IsBow() ? std::min(strength, 0) : 0;
     r += TotalAffectsFor("None", kAffectRangedDamage);
   } else {
+    // Two hands add half again and the off hand half of a Strength bonus; a
+    // penalty counts in full either way, as the game's rules have it.
     const int state = item->EquipState;
-    if (state == kEquipTwoHands) r = strength + strength / 2;
-    else if (state == kEquipOffHand || state == kEquipDualOffHand) r = strength / 2;
+    if (strength > 0 && state == kEquipTwoHands) r = strength + strength / 2;
+    else if (strength > 0 && (state == kEquipOffHand || state == kEquipDualOffHand)) r = strength / 2;
     const bool thrown = object && object->IsThrownWeapon();
     r += TotalAffectsFor("None", thrown ? kAffectRangedDamage : kAffectMeleeDamage);
   }

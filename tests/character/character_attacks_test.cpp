@@ -134,6 +134,9 @@ TEST_F(AttackTest, StrengthToDamageOfBowsCrossbowsAndThrownWeapons) {
       {"Hand Crossbow", 16, kEquipMainHand, 0},  {"Javelin", 16, kEquipMainHand, 3},
       {"Dart", 8, kEquipMainHand, -1},           {"Sling", 14, kEquipMainHand, 2},
       {"Dagger", 14, kEquipDualOffHand, 1},      {"Short Sword", 16, kEquipOffHand, 1},
+      // A penalty is never made larger by two hands nor smaller by the off hand.
+      {"Quarterstaff", 5, kEquipTwoHands, -3},   {"Short Sword", 6, kEquipOffHand, -2},
+      {"Dagger", 8, kEquipDualOffHand, -1},      {"Greatsword", 12, kEquipTwoHands, 1},
   };
   for (const Case& k : cases) {
     character c = Human("Fighter", 1, k.strength, 10);

@@ -126,21 +126,31 @@ struct XKeyboard {
 
 }  // namespace
 
-XvfbSession::XvfbSession() {
+namespace {
+
+// True when a client can open the display (or when libX11 cannot be loaded to ask).
+bool XvfbDisplayAnswers(const std::string& display) {
+  XKeyboard x;
+  if (!x.Usable()) return true;
+  void* connection = x.open(display.c_str());
+  if (connection) x.close(connection);
+  return connection != nullptr;
+}
+
+}  // namespace
+
+XvfbSession::XvfbSession() { StartAnswering(); }
+
+bool XvfbSession::StartAnswering() {
   // Servers started at the same moment by tests running side by side can both
   // pick one display number; the one that loses ends, so a server is only kept
   // once the display answers and the server is still running.
   constexpr int kAttempts = 3;
+  display_.clear();
   for (int attempt = 0; attempt < kAttempts && display_.empty(); ++attempt) {
     const std::string display = StartServer();
     if (display.empty()) continue;
-    XKeyboard x;
-    bool answers = true;
-    if (x.Usable()) {
-      void* connection = x.open(display.c_str());
-      answers = connection != nullptr;
-      if (connection) x.close(connection);
-    }
+    const bool answers = XvfbDisplayAnswers(display);
     int status = 0;
     const bool ended = xvfb_ > 0 && ::waitpid(xvfb_, &status, WNOHANG) == xvfb_;
     if (answers && xvfb_ > 0 && !ended) {
@@ -150,6 +160,7 @@ XvfbSession::XvfbSession() {
       xvfb_ = -1;
     }
   }
+  return !display_.empty();
 }
 
 std::string XvfbSession::StartServer() {
@@ -173,6 +184,13 @@ std::string XvfbSession::StartServer() {
 XvfbSession::~XvfbSession() { StopProgram(xvfb_); }
 
 pid_t XvfbSession::StartProgram(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  // A display lost since it was checked (its socket taken by another test's
+  // server) is replaced before a program is sent to it.
+  if (display_.empty() || !XvfbDisplayAnswers(display_)) {
+    if (xvfb_ > 0) StopProgram(xvfb_);
+    xvfb_ = -1;
+    if (!StartAnswering()) return -1;
+  }
   std::vector<std::string> all{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
   all.insert(all.end(), env.begin(), env.end());
   return Spawn(args, all);
