@@ -62,7 +62,12 @@ std::string RGCreatureTypeGrid::CellText(int type, int column) {
   switch (column) {
     case 0: return row->name;
     case 1: return NameAt(kBaseAttackProgressionNames, row->baseAttack);
-    case 2: return "d" + std::to_string(row->hitDie);
+    case 2: {
+      // Appended rather than "d" + number: GCC 12 warns wrongly about the inserting form.
+      std::string die = "d";
+      die += std::to_string(row->hitDie);
+      return die;
+    }
     case 3: return SaveText(row->goodFort);
     case 4: return SaveText(row->goodRef);
     case 5: return SaveText(row->goodWill);
