@@ -152,7 +152,7 @@ int SeedProgramFolder(const fs::path& installedData) {
     for (const auto& entry : fs::directory_iterator(installedData / "help", ec)) {
       if (entry.path().extension() != ".html" && entry.path().extension() != ".css") continue;
       const fs::path page = program / "Help" / entry.path().filename();
-      if (fs::exists(page, ec) && platform::ReadFileBytes(page) != platform::ReadFileBytes(entry.path()))
+      if (fs::exists(page, ec) && !platform::FilesHoldSameBytes(page, entry.path()))
         fs::remove(page, ec);
       seed(entry.path(), page);
     }
