@@ -240,7 +240,9 @@ void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
       if (XmlGetAttr(e, v, "String")) creature.attackString = v;
       if (XmlGetAttr(e, v, "Full-Attack")) creature.fullAttackString = v;
     } else if (name == "Size") {
-      s.size = SizeIndex(XmlNodeText(e));
+      // "Medium" written for "Medium-size" (or any size word's other spelling) is
+      // read by its first letter rather than left without a size.
+      s.size = FindSizeByName(XmlNodeText(e));
     } else if (name == "Encounter-Type") {
       s.role = FindRoleByName(XmlNodeText(e));
     } else if (name == "Face-Reach") {

@@ -401,6 +401,21 @@ TEST_F(CreatureDatabaseTest, ReadingTheElement) {
   EXPECT_TRUE(light.attacks.Empty());
 }
 
+TEST_F(CreatureDatabaseTest, ASizeWordSpelledOtherwiseIsReadByItsFirstLetter) {
+  const std::pair<const char*, int> cases[] = {
+      {"Medium-size", 4}, {"Medium", 4}, {"huge", 6}, {"Colossal+", 9}, {"", -1}};
+  for (const auto& [word, size] : cases) {
+    const std::string creature =
+        std::string("<vmxml:Creature Name=\"Wolf\"><vmxml:Creature-Stats><vmxml:Size>") + word +
+        "</vmxml:Size></vmxml:Creature-Stats><vmxml:Race Name=\"Wolf\"/></vmxml:Creature>";
+    auto* db = new RGXMLCreatures;
+    db->Adopt(ParseXmlMemory(SchemaDoc("Creatures", creature)).doc);
+    InstallCreatureDatabase(db);
+    ASSERT_TRUE(db->SelectFirst(false)) << word;
+    EXPECT_EQ(db->CurrentCreature()->stats->size, size) << word;
+  }
+}
+
 TEST_F(CreatureDatabaseTest, AWrittenCreatureReadsBack) {
   RGXMLCreatures& db = Database({"Wolf"});
   ASSERT_TRUE(db.SelectByName("Wolf"));
