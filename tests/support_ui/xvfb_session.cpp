@@ -169,8 +169,12 @@ std::string XvfbSession::StartServer() {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, ready[0]);
-  xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {},
-                &actions);
+  // Only the abstract socket is listened on: a server started beside this one that
+  // tries the same display unlinks the socket file before it fails, which would
+  // leave this display unreachable.
+  xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                 "-nolisten", "unix"},
+                {}, &actions);
   posix_spawn_file_actions_destroy(&actions);
   ::close(ready[1]);
   std::string number;
