@@ -139,14 +139,11 @@ bool XvfbDisplayAnswers(const std::string& display) {
 
 }  // namespace
 
-XvfbSession::XvfbSession() { StartAnswering(); }
-
-bool XvfbSession::StartAnswering() {
+XvfbSession::XvfbSession() {
   // Servers started at the same moment by tests running side by side can both
   // pick one display number; the one that loses ends, so a server is only kept
   // once the display answers and the server is still running.
   constexpr int kAttempts = 3;
-  display_.clear();
   for (int attempt = 0; attempt < kAttempts && display_.empty(); ++attempt) {
     const std::string display = StartServer();
     if (display.empty()) continue;
@@ -160,7 +157,6 @@ bool XvfbSession::StartAnswering() {
       xvfb_ = -1;
     }
   }
-  return !display_.empty();
 }
 
 std::string XvfbSession::StartServer() {
@@ -188,13 +184,6 @@ std::string XvfbSession::StartServer() {
 XvfbSession::~XvfbSession() { StopProgram(xvfb_); }
 
 pid_t XvfbSession::StartProgram(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-  // A display lost since it was checked (its socket taken by another test's
-  // server) is replaced before a program is sent to it.
-  if (display_.empty() || !XvfbDisplayAnswers(display_)) {
-    if (xvfb_ > 0) StopProgram(xvfb_);
-    xvfb_ = -1;
-    if (!StartAnswering()) return -1;
-  }
   std::vector<std::string> all{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
   all.insert(all.end(), env.begin(), env.end());
   return Spawn(args, all);

@@ -63,8 +63,6 @@ class XvfbSession {
  private:
   // Starts one server; its display, or empty when it did not come up.
   std::string StartServer();
-  // Starts servers until one answers on its display (a few tries); false when none did.
-  bool StartAnswering();
 
   pid_t xvfb_ = -1;
   std::string display_;
