@@ -36,7 +36,9 @@ TEST_F(ShippedDragonLimitsTest, OnlyHugeAndLargerDragonsSnatch) {
                                         : std::string(kDragonLimitAges[age - 1]) + " " + colour + " Dragon";
       SCOPED_TRACE(name);
       RGCreature& creature = Select(name);
-      if (creature.stats->size < kDragonLimitHuge) EXPECT_LT(creature.feats.IndexOf("Snatch"), 0);
+      if (creature.stats->size < kDragonLimitHuge) {
+        EXPECT_LT(creature.feats.IndexOf("Snatch"), 0);
+      }
     }
   }
   // The two that had it keep their feat count with a feat they may take.
