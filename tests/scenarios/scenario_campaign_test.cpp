@@ -110,7 +110,9 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   // The new group's page: its table chosen with the Select button.
   ASSERT_TRUE(program.Press("Right"));
   ASSERT_TRUE(program.Press("Down"));
-  ASSERT_TRUE(program.Press("shift+Tab"));
+  // The tree keeps the keys: Tab goes to the group's name, a second to Select.
+  ASSERT_TRUE(program.Press("Tab"));
+  ASSERT_TRUE(program.Press("Tab"));
   ASSERT_TRUE(program.Press("space"));
   ASSERT_TRUE(ChooseInSelectionBox(program, "Underground EL 1"));
   program.Screenshot("campaign-encounter-group-table");
