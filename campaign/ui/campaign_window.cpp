@@ -383,7 +383,7 @@ bool TCampaignMDIChild::PreProcessKey(QKeyEvent& key, bool dryRun) {
     }
     // With no page shown the search ends on a hidden one: the focus stays, so
     // that what the user types next is not lost in a page nobody sees.
-    if (controls::RGTabHandler::Qualifies(next)) next->setFocus(Qt::TabFocusReason);
+    if (next && next->isVisible() && next->isEnabled()) next->setFocus(Qt::TabFocusReason);
     return true;
   }
   if (controls::IsEscapeKey(key) || controls::IsEnterKey(key) || controls::MnemonicKeyOf(key)) {
