@@ -30,7 +30,12 @@ class DungeonEncounterNameEditTest : public DungeonEncounterWindowTest {
     RGEncounterGroups& groups = Campaign().EncounterGroups;
     return *groups.At(groups.Count() - 1)->At(0);
   }
-  static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  // The key pressed in the window that has the keyboard.
+  static void Key(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+  }
 };
 
 TEST_F(DungeonEncounterNameEditTest, AnAdventureNameLongerThanARoomsIsKeptWhole) {
@@ -59,6 +64,8 @@ TEST_F(DungeonEncounterNameEditTest, TabGoesFromTheNameThroughTheControlsToTheTr
   OpenCampaignWithDungeon();
   RGDungeonEncountersPage* page = PageOnAdventure("Wolves");
   ASSERT_NE(page, nullptr);
+  app->MainWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainWindow()));
   window->Tree()->setFocus();
   Key(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), page->NameEdit()->Field());
