@@ -169,7 +169,7 @@ void DungeonRoom::Generate(int newNumber) {
   if (contents.trap && gConfigData)
     if (const RGTrap* picked = gConfigData->Traps.PickRandom()) trap.CopyFrom(*picked);
   if (contents.treasure) {
-    treasure = std::make_shared<RGTreasure>(level);
+    treasure = NewTreasure();
     treasure->Generate(0, true, true, true);
     treasure->generated = true;
   }
@@ -199,14 +199,23 @@ void DungeonRoom::Clear(bool setName) {
   RollMajorFeatures(0);
   RollMinorFeatures(0);
   notes->Clear();
-  treasure = std::make_shared<RGTreasure>(level);
+  treasure = NewTreasure();
 }
+
+std::shared_ptr<RGTreasure> DungeonRoom::NewTreasure() const {
+  // Hidden from the start: a treasure without its find DC would read as not hidden.
+  auto made = std::make_shared<RGTreasure>(level);
+  made->findDc = TreasureFindDc(level);
+  return made;
+}
+
+int DungeonRoom::TreasureFindDc(int roomLevel) { return ClampWide(static_cast<long long>(roomLevel) + 20); }
 
 void DungeonRoom::SetLevel(int newLevel) {
   level = newLevel;
   if (!treasure || treasure->levelFixed) return;
   treasure->level = level;
-  treasure->findDc = ClampWide(static_cast<long long>(level) + 20);
+  treasure->findDc = TreasureFindDc(level);
   if (treasure->generated) {
     treasure->Generate(0, true, true, true);
     treasure->generated = true;

@@ -76,13 +76,15 @@ class DungeonRoom {
   // Stores the number and rolls the room's contents.
   void Generate(int number);
   // Names the room "Dungeon Room" when asked; empties the encounter, the
-  // feature and monster lists and the notes; gives it a new, unrolled treasure.
-  // The trap stays.
+  // feature and monster lists and the notes; gives it a new, unrolled treasure
+  // at the room's level and that level's find DC. The trap stays.
   void Clear(bool setName);
   // Stores the level; a treasure whose level was not fixed by hand follows it
   // (find DC level + 20) and is rolled again when it had been rolled.
   void SetLevel(int newLevel);
   int GetLevel() const { return level; }
+  // The find DC of a room's treasure at the level: level + 20.
+  static int TreasureFindDc(int roomLevel);
 
   // The name cut to its field; line breaks become blanks.
   void SetName(std::string_view text);
@@ -120,4 +122,8 @@ class DungeonRoom {
   int reserved2 = 0;
   Dungeon* dungeon = nullptr;             // whose encounter table is used; not owned
   std::shared_ptr<RGDungeonNotes> notes;  // shared with the room's copies
+
+ private:
+  // A treasure at the room's level with that level's find DC, not rolled.
+  std::shared_ptr<RGTreasure> NewTreasure() const;
 };

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <system_error>
 
 #include "platform/folders.h"
@@ -75,7 +76,8 @@ IncludeTarget TargetInFolders(const fs::path& real, const std::vector<fs::path>&
   return target;
 }
 
-IncludeTarget ResolveIncludeIn(std::string_view href, const std::vector<fs::path>& folders, RealFolderPaths* known) {
+IncludeTarget ResolveIncludeOnce(std::string_view href, const std::vector<fs::path>& folders,
+                                 RealFolderPaths* known) {
   IncludeTarget target;
   bool anyFolder = false;
   for (const fs::path& folder : folders) anyFolder = anyFolder || !folder.empty();
@@ -107,7 +109,26 @@ IncludeTarget ResolveIncludeIn(std::string_view href, const std::vector<fs::path
   return TargetInFolders(real, folders);
 }
 
+IncludeTarget ResolveIncludeIn(std::string_view href, const std::vector<fs::path>& folders, RealFolderPaths* known) {
+  IncludeTarget target = ResolveIncludeOnce(href, folders, known);
+  if (!target.missing) return target;
+  const std::string moved = MovedIncludeHref(href);
+  if (moved.empty()) return target;
+  IncludeTarget there = ResolveIncludeOnce(moved, folders, known);
+  return there.missing ? target : there;
+}
+
 }  // namespace
+
+std::string MovedIncludeHref(std::string_view href) {
+  const fs::path stored = platform::FromStoredPath(href);
+  // A drive letter marks a full path written on another system.
+  const bool drive = href.size() > 2 && std::isalpha(static_cast<unsigned char>(href[0])) && href[1] == ':' &&
+                     (href[2] == '\\' || href[2] == '/');
+  if (href.empty() || !(stored.is_absolute() || drive) || !stored.has_filename()) return {};
+  const fs::path folder = stored.parent_path().filename();
+  return (folder.empty() || folder == "." || folder == ".." ? stored.filename() : folder / stored.filename()).string();
+}
 
 IncludeTarget ResolveInclude(std::string_view href) {
   std::error_code ec;

@@ -22,6 +22,9 @@ inline constexpr int kMaxIncludeDepth = 16;
 // of the files that exist, one named with a ".." part, or whose real path (links
 // followed) lies outside the folder, is refused; an absolute path inside the
 // folder is accepted.
+// A full path that names no file is looked for once more as its folder's name
+// and its file name in the current folder: configurations used to name their
+// encounter tables by full path, which a moved configuration folder left behind.
 IncludeTarget ResolveInclude(std::string_view href);
 // The same against the current folder's real path, already worked out by a
 // caller that resolves many includes.
@@ -38,3 +41,7 @@ IncludeTarget ResolveInclude(std::string_view href, const std::filesystem::path&
 // The same with several folders the href may point into (real paths, links
 // followed); the href itself is taken against the current folder.
 IncludeTarget ResolveInclude(std::string_view href, const std::vector<std::filesystem::path>& realFolders);
+
+// The folder's name and the file name of a full path ("/old/Tables/x.xml" gives
+// "Tables/x.xml"); empty for a relative or empty href.
+std::string MovedIncludeHref(std::string_view href);

@@ -396,10 +396,12 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
       break;
     case kXmlEncounters:
       Progress("Encounters...");
-      gEncounterTablesXml = std::make_shared<RGXMLEncounterTables>(href);
+      // Named by where it was found: the href is relative to the configuration's
+      // folder, which need not be current when the tables are used.
+      gEncounterTablesXml = std::make_shared<RGXMLEncounterTables>(resolved->string());
       gEncounterTablesXml->Adopt(std::move(doc));
       gEncounterTablesXml->Read();
-      c_.EncounterTablesPath = href;
+      c_.EncounterTablesPath = resolved->string();
       break;
     case kXmlSpells:
       Progress("Spells...");

@@ -125,7 +125,9 @@ bool RGXMLConfig::WriteEncounterTables(xmlNode* root) {
   gEncounterTablesXml = std::move(tables);
   c.EncounterTablesPath = tablesPath;
   xmlNs* xi = xmlSearchNsByHref(root->doc, root, XmlChars(kXIncludeNamespaceUri));
-  WriteInclude(tablesPath, xi, root);
+  // Named from the configuration's folder, as the other sub-files are, so that
+  // the configuration still finds its tables after its folder has moved.
+  WriteInclude(".\\Tables\\Encounters" + c.ConfigName + ".xml", xi, root);
   return written;
 }
 

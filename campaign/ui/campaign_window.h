@@ -90,6 +90,9 @@ class TCampaignMDIChild : public QWidget,
   void LeaveHelpMode();
   // Follows the sub-window's size and state, so that they can be saved when it goes.
   void TrackPlacement();
+  // Keeps the frame's state and normal size for the next window; a frame put
+  // back to normal is looked at again once `settled`.
+  void NoteFramePlacement(bool settled);
 
   std::unique_ptr<RGCampaignEditor> editor_;
   QSplitter* splitter_ = nullptr;

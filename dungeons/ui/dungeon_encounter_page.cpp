@@ -30,8 +30,7 @@ bool DungeonEncounterSelectsAdventure(QWidget* page) {
 }  // namespace
 
 RGDungeonEncountersPage::RGDungeonEncountersPage(QWidget* parent, int id)
-    : controls::RGCampaignControl(parent, id, QStringLiteral("Page"), 0, 0, 550, 330),
-      name_(new controls::RGDataEdit(this, kNameId, QStringLiteral("None"), QString(), 5, 50, 180, 20, kNameLimit)),
+    : RGDungeonRoomPage(parent, id, 330, true),
       role_(new controls::RGDropDownBox(this, kRoleId, 5, 75, 150, 50)),
       number_(new controls::RGTextureButton(this, kNumberId, QStringLiteral("Number"), 15, 250, 65, 29)),
       add_(new controls::RGTextureButton(this, kAddId, QStringLiteral("Add"), 80, 250, 65, 29)),
@@ -42,16 +41,13 @@ RGDungeonEncountersPage::RGDungeonEncountersPage(QWidget* parent, int id)
     role_->AddString(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
   }
   role_->onCloseUp = [this] { CbRoleChanged(); };
-  name_->hide();
+  // The inherited edit names an adventure encounter here, whose name is longer than a room's.
+  NameEdit()->Field()->setMaxLength(kNameLimit);
+  NameEdit()->hide();
   Responses().OnCommand(kNumberId, [this] { CmNumber(); });
   Responses().OnCommand(kAddId, [this] { CmAdd(); });
   Responses().OnMessage(controls::RGM_TABLEROW,
                         [this](WPARAM w, LPARAM l) { return EvTableRow(static_cast<int>(w), l); });
-  Responses().OnMessage(controls::RGM_EDITCHANGED, [this](WPARAM w, LPARAM) {
-    EvEditChanged(static_cast<int>(w));
-    return LRESULT{0};
-  });
-  AddTabStopWithTip(name_, QString());
   AddTabStopWithTip(role_, QStringLiteral("Role played by the Encounter."));
   AddTabStopWithTip(number_, QStringLiteral("Randomly determine number appearing."));
   AddTabStopWithTip(add_, QStringLiteral("Add a creature to this Encounter."));
@@ -76,10 +72,10 @@ void RGDungeonEncountersPage::SetEncounter(EncounterData* encounter, AdventureEn
   role_->setCurrentIndex(encounter->role >= 0 && encounter->role < role_->count() ? encounter->role : -1);
   RefreshList();
   if (adventure_) {
-    name_->SetText(QString::fromStdString(adventure_->Name), false);
-    name_->show();
+    NameEdit()->SetText(QString::fromStdString(adventure_->Name), false);
+    NameEdit()->show();
   } else {
-    name_->hide();
+    NameEdit()->hide();
   }
   showing_ = false;
   InvalidateArea(5, 5, 180, 49);
@@ -170,7 +166,9 @@ LRESULT RGDungeonEncountersPage::EvTableRow(int row, LPARAM action) {
 
 void RGDungeonEncountersPage::EvEditChanged(int id) {
   if (id != kNameId || showing_ || !adventure_ || !DungeonEncounterSelectsAdventure(this)) return;
-  adventure_->Name = name_->GetText().left(kNameLimit).toStdString();
+  adventure_->Name = NameEdit()->GetText().left(kNameLimit).toStdString();
   if (Owner()) Owner()->RenameSelectedItem(adventure_->Name);
   Edited();
 }
+
+void RGDungeonEncountersPage::paintEvent(QPaintEvent* event) { controls::RGCampaignControl::paintEvent(event); }

@@ -1,22 +1,21 @@
 #pragma once
 // The page of a room's encounter or of an adventure encounter of a group: the
 // monster lines in a table whose rows roll, remove or replace their monster,
-// the encounter's role, and for an adventure encounter its name.
-#include "controls/campaign_control.h"
+// the encounter's role, and for an adventure encounter its name, in the name
+// edit of the room page it is built on.
 #include "creatures/climate_terrain.h"
+#include "dungeons/ui/room_page.h"
 
 class AdventureEncounter;
 class EncounterData;
 namespace controls {
-class RGDataEdit;
 class RGDropDownBox;
 class RGTableControl;
 class RGTextureButton;
 }  // namespace controls
 
-class RGDungeonEncountersPage : public controls::RGCampaignControl {
+class RGDungeonEncountersPage : public RGDungeonRoomPage {
  public:
-  static constexpr int kNameId = 261;
   static constexpr int kRoleId = 771;
   static constexpr int kNumberId = 251;
   static constexpr int kAddId = 872;
@@ -40,18 +39,20 @@ class RGDungeonEncountersPage : public controls::RGCampaignControl {
   void CmAdd();
   void CbRoleChanged();
   platform::qt::LRESULT EvTableRow(int row, platform::qt::LPARAM action);
-  void EvEditChanged(int id);
+  void EvEditChanged(int id) override;
 
-  controls::RGDataEdit* NameEdit() const { return name_; }
   controls::RGDropDownBox* RoleBox() const { return role_; }
   controls::RGTextureButton* NumberButton() const { return number_; }
   controls::RGTextureButton* AddButton() const { return add_; }
   controls::RGTableControl* Table() const { return table_; }
 
+ protected:
+  // No labels: the room page's dungeon name and level are not this page's.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void Edited();
 
-  controls::RGDataEdit* name_;
   controls::RGDropDownBox* role_;
   controls::RGTextureButton* number_;
   controls::RGTextureButton* add_;

@@ -38,13 +38,15 @@ DungeonRoom* CampaignRoomAt(QWidget* page, int dungeonIndex, int roomIndex) {
   return dungeon ? dungeon->GetRoom(roomIndex) : nullptr;
 }
 
-RGDungeonRoomPage::RGDungeonRoomPage(QWidget* parent, int id)
-    : controls::RGCampaignControl(parent, id, QStringLiteral("Page"), 0, 0, 550, 300),
+RGDungeonRoomPage::RGDungeonRoomPage(QWidget* parent, int id) : RGDungeonRoomPage(parent, id, 300, false) {}
+
+RGDungeonRoomPage::RGDungeonRoomPage(QWidget* parent, int id, int height, bool treeStopLater)
+    : controls::RGCampaignControl(parent, id, QStringLiteral("Page"), 0, 0, 550, height),
       nameEdit_(new controls::RGDataEdit(this, kNameId, QStringLiteral("None"), RoomPageFirstName(parent), 5, 50, 180,
                                          20, kNameLimit)) {
-  controls::AnswerTypedEdits(Responses(), [this](int id) { EvEditChanged(id); });
+  controls::AnswerTypedEdits(Responses(), [this](int edited) { EvEditChanged(edited); });
   AddTabStopWithTip(nameEdit_, QStringLiteral("Enter the Rooms Name"));
-  AddTreeTabStop();
+  if (!treeStopLater) AddTreeTabStop();
 }
 
 void RGDungeonRoomPage::SetRoom(int dungeonIndex, int roomIndex) {

@@ -32,6 +32,9 @@ class RGDungeonRoomPage : public controls::RGCampaignControl {
   virtual void EvEditChanged(int id);
 
  protected:
+  // For a page built on this one: its own height, and the campaign tree's tab
+  // stop left for it to add after the stops of its own controls.
+  RGDungeonRoomPage(QWidget* parent, int id, int height, bool treeStopLater);
   void paintEvent(QPaintEvent* event) override;
   DungeonRoom* Room() { return CampaignRoomAt(this, dungeonIndex_, roomIndex_); }
 

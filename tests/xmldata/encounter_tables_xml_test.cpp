@@ -212,7 +212,8 @@ TEST_F(EncounterTablesXmlTest, MainConfigurationKeepsItsEncounterTables) {
   EXPECT_EQ(gEncounterTablesXml->FileName(), "EncounterTables.xml");
   EXPECT_EQ(fs::path(gConfigData->EncounterTablesPath), tables);
   const std::string main = Text(folder / "Mine.xml");
-  EXPECT_NE(main.find("<xi:include href=\"" + gConfigData->EncounterTablesPath + "\"/>\n</vmxml:Main-Config>"),
+  // Named from the configuration's folder, so that the folder can move.
+  EXPECT_NE(main.find("<xi:include href=\".\\Tables\\EncountersMine.xml\"/>\n</vmxml:Main-Config>"),
             std::string::npos);
 
   // The second save moves the first save's copy into Tables.
@@ -251,11 +252,10 @@ TEST_F(EncounterTablesXmlTest, ATablesIncludeThatIsGoneIsReportedAndTheRestRead)
   gConfigData->Skills.emplace_back().Name = "Climb";
   ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
   fs::remove(folder / "Tables" / "EncountersMine.xml");
-  const std::string href = gConfigData->EncounterTablesPath;
   FreshConfig();
   RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
   EXPECT_EQ(gXmlConfig.ReadMainConfig((folder / "Mine.xml").string()), 1);
-  EXPECT_EQ(Errors(), std::vector<std::string>{"Missing XML Include File:\r\n" + href});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Missing XML Include File:\r\n.\\Tables\\EncountersMine.xml"});
   EXPECT_TRUE(gConfigData->EncounterTables.empty());
   EXPECT_GE(gConfigData->FindSkill("Climb"), 0);
 }

@@ -2,7 +2,8 @@
 // changes: each scenario's digest was taken from the files as they were written
 // before the configuration save kept its folder listings and the legacy text
 // encoding became a single pass (the configuration's digest again after
-// encounter tables began to keep the hit points they had rolled).
+// encounter tables began to keep the hit points they had rolled, and after the
+// main file named its encounter tables from its own folder).
 #include <gtest/gtest.h>
 
 #include "tests/support/vellumar_test.h"
@@ -20,7 +21,7 @@ class SavedBytesTest : public VellumarTest {
 
 // The digest covers the method tables of the classes and races written beside the configuration's own.
 TEST_F(SavedBytesTest, ConfigurationIntoANewFolderWithItsSubFiles) {
-  EXPECT_EQ(save_scenarios::SaveMainConfig(TempPath("Main")), 9441458063957902981ULL);
+  EXPECT_EQ(save_scenarios::SaveMainConfig(TempPath("Main")), 8307079086075050665ULL);
 }
 
 TEST_F(SavedBytesTest, TextConfiguration) {
