@@ -16,6 +16,7 @@
 
 namespace {
 
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
 // Whether the mapping holding the address carries the huge-page mark.
 bool StartupHeapTestMarkedForHugePages(std::uintptr_t address) {
   std::ifstream maps("/proc/self/smaps");
@@ -33,6 +34,7 @@ bool StartupHeapTestMarkedForHugePages(std::uintptr_t address) {
   }
   return false;
 }
+#endif
 
 }  // namespace
 
