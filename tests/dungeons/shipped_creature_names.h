@@ -104,7 +104,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Kobold Zombie", "Troglodyte Zombie", "Bugbear Zombie", "Ogre Zombie", "Owlbear Skeleton",
     "Megaraptor Skeleton",
     "Chimera Skeleton", "Cloud Giant Skeleton", "Ettin Skeleton", "Gray Render Zombie", "Greater Shadow",
-    "Minotaur Zombie", "Vampire", "Wyvern Zombie", "Young Adult Red Dragon Skeleton",
+    "Minotaur Zombie", "Vampire", "Wyvern Zombie", "Young Adult Red Dragon Skeleton", "Lich", "Mummy Lord",
     // Vermin
     "Giant Ant Worker", "Giant Ant Soldier", "Giant Ant Queen", "Giant Bee", "Giant Fire Beetle", "Giant Bombardier Beetle",
     "Giant Stag Beetle", "Medium Monstrous Centipede", "Large Monstrous Centipede", "Medium Monstrous Scorpion",

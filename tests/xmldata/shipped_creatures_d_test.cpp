@@ -35,7 +35,8 @@ TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
       // Monstrous humanoid, 7 HD, Str 16 Dex 13 Con 13 Wis 18, natural +7, heavy shield +2.
       {"Yuan-Ti Halfblood", "7d8+7", "5", 4, 20, 11, 10, {3, 6, 9}, "+5"},
       // Huge skeleton, 12 HD, Str 21 Dex 15, natural +3: 10 - 2 + 2 + 3; 6 + 5 + 8; no Con.
-      {"Megaraptor Skeleton", "12d12", "4", 6, 13, 10, 19, {4, 6, 8}, "--"},
+      // A skeleton of 12 to 14 hit dice is challenge rating 6.
+      {"Megaraptor Skeleton", "12d12", "6", 6, 13, 10, 19, {4, 6, 8}, "--"},
       // Huge animal, 9 HD, Str 27 Dex 15 Con 21 Wis 14, natural +6: 6 + 8 + 8.
       {"Orca Whale", "9d8+45", "5", 6, 16, 10, 22, {11, 8, 5}, "--"},
       // Large outsider, 7 HD, Str 24 Dex 17 Con 21 Wis 6, natural +10: Will 5 - 2.

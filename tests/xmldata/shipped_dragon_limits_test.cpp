@@ -1,0 +1,123 @@
+// What the dragon rules cap on every shipped true dragon: the size Snatch needs,
+// skill ranks (hit dice + 3) and points ((6 + Int modifier) x (hit dice + 3)),
+// spell resistance by age and the level adjustments of the young ages.
+#include <string>
+
+#include "tests/xmldata/shipped_creatures_fixture.h"
+
+class ShippedDragonLimitsTest : public ShippedCreaturesFixture {
+ protected:
+  // The figure after "Spell resistance " among the built qualities, 0 for none.
+  int SpellResistanceOf(const std::string& name) {
+    EXPECT_TRUE(db_->SelectByName(name)) << name;
+    const std::string qualities = db_->BuildCurrentCharacter().specialQualities;
+    const std::string label = "Spell resistance ";
+    const std::size_t at = qualities.find(label);
+    return at == std::string::npos ? 0 : std::stoi(qualities.substr(at + label.size()));
+  }
+};
+
+namespace {
+
+const char* const kDragonLimitColours[] = {"Black", "Blue",   "Green",  "Red",   "White",
+                                           "Brass", "Bronze", "Copper", "Silver", "Gold"};
+const char* const kDragonLimitAges[] = {"Very Young", "Young", "Juvenile", "Young Adult", "Adult", "Mature Adult",
+                                        "Old",        "Very Old", "Ancient", "Wyrm",        "Great Wyrm"};
+constexpr int kDragonLimitHuge = 6;
+
+}  // namespace
+
+// Snatch asks for a Huge or larger creature: a Large juvenile blue or a Medium
+// juvenile brass dragon may not take it.
+TEST_F(ShippedDragonLimitsTest, OnlyHugeAndLargerDragonsSnatch) {
+  for (const char* colour : kDragonLimitColours) {
+    for (std::size_t age = 0; age <= std::size(kDragonLimitAges); ++age) {
+      const std::string name = age == 0 ? std::string(colour) + " Dragon Wyrmling"
+                                        : std::string(kDragonLimitAges[age - 1]) + " " + colour + " Dragon";
+      SCOPED_TRACE(name);
+      RGCreature& creature = Select(name);
+      if (creature.stats->size < kDragonLimitHuge) {
+        EXPECT_LT(creature.feats.IndexOf("Snatch"), 0);
+      }
+    }
+  }
+  // The two that had it keep their feat count with a feat they may take.
+  EXPECT_GE(Select("Juvenile Blue Dragon").feats.IndexOf("Cleave"), 0);
+  EXPECT_GE(Select("Juvenile Brass Dragon").feats.IndexOf("Wingover"), 0);
+}
+
+// Totals worked by hand from ranks, ability modifier and the bonuses the rules add
+// (Alertness +2 on Listen and Spot, +2 from 5 ranks of a synergy skill, +8 on Swim
+// for a creature with a swim speed).
+TEST_F(ShippedDragonLimitsTest, SkillsStayWithinRanksAndPoints) {
+  struct Case {
+    const char* name;
+    const char* skill;  // as the creature lists it
+  };
+  const Case cases[] = {
+      // 15 HD: at most 18 ranks. Cha 14: 18 + 2; Wis 15 with Alertness: 18 + 2 + 2;
+      // Large: Hide 18 - 4.
+      {"Juvenile Blue Dragon", "Bluff +20"},
+      {"Juvenile Blue Dragon", "Listen +22"},
+      {"Juvenile Blue Dragon", "Hide +14"},
+      // 22 HD: 25 ranks, Wis 19, no Alertness.
+      {"Adult Red Dragon", "Listen +29"},
+      {"Adult Red Dragon", "Spot +29"},
+      // 13 HD: 16 ranks, Con 15.
+      {"Young Silver Dragon", "Concentration +18"},
+      // 20 HD: 23 ranks, Cha 18, Sense Motive's synergy: 23 + 4 + 2.
+      {"Young Adult Gold Dragon", "Diplomacy +29"},
+      // A swim speed's +8 and the Strength modifier of 13, no ranks.
+      {"Green Dragon Wyrmling", "Swim +9"},
+      {"Bronze Dragon Wyrmling", "Swim +9"},
+      {"Very Young White Dragon", "Swim +9"},
+  };
+  for (const Case& c : cases) {
+    std::string listed;
+    Select(c.name).skills.Join(listed, ", ");
+    EXPECT_NE(listed.find(c.skill), std::string::npos) << c.name << ": " << listed;
+  }
+  // Int 12 gives the 13 HD juvenile brass (6 + 1) x 16 = 112 points: seven skills at
+  // the 16 ranks it may have, Diplomacy with Bluff's synergy, Listen and Spot with
+  // Alertness (Str 17, Con 15, Int 12, Wis 13, Cha 12).
+  std::string brass;
+  Select("Juvenile Brass Dragon").skills.Join(brass, ", ");
+  EXPECT_EQ(brass,
+            "Bluff +17, Concentration +18, Diplomacy +19, Gather Information +17, Listen +19, Search +17, Spot +19");
+}
+
+// Spell resistance comes at young adult and grows with the age's challenge rating:
+// six above it at every age of every colour (young adult black CR 9, ancient black
+// CR 19, great wyrm red CR 26, young adult gold CR 14, young adult white CR 8).
+TEST_F(ShippedDragonLimitsTest, SpellResistanceByAge) {
+  struct Case {
+    const char* name;
+    int spellResistance;  // 0: none
+  };
+  const Case cases[] = {
+      {"Juvenile Black Dragon", 0},        {"Young Adult Black Dragon", 15}, {"Ancient Black Dragon", 25},
+      {"Great Wyrm Red Dragon", 32},       {"Adult Red Dragon", 21},         {"Mature Adult Red Dragon", 24},
+      {"Young Adult White Dragon", 14},    {"Great Wyrm Blue Dragon", 31},   {"Wyrm Green Dragon", 28},
+      {"Young Adult Gold Dragon", 20},     {"Great Wyrm Silver Dragon", 32}, {"Juvenile Copper Dragon", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpellResistanceOf(c.name), c.spellResistance) << c.name;
+}
+
+// The young ages that may join a party, and the juvenile blue and young adult
+// gold, which have no level adjustment.
+TEST_F(ShippedDragonLimitsTest, LevelAdjustmentsOfTheYoungAges) {
+  struct Case {
+    const char* name;
+    const char* levelAdjustment;
+  };
+  const Case cases[] = {
+      {"White Dragon Wyrmling", "+2"}, {"Red Dragon Wyrmling", "+4"},  {"Young Black Dragon", "+3"},
+      {"Young Green Dragon", "+5"},    {"Young Silver Dragon", "+5"},  {"Juvenile Brass Dragon", "+4"},
+      {"Juvenile Blue Dragon", "--"},  {"Young Adult Gold Dragon", "--"},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    Select(c.name).LevelAdjustmentText(text);
+    EXPECT_EQ(text, c.levelAdjustment) << c.name;
+  }
+}
