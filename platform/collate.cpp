@@ -75,21 +75,15 @@ AsciiRanks RanksOf(const UCollator* collator) {
 }
 
 // Whether every ASCII character is one collation element and no contraction
-// is made of ASCII characters alone. The language-neutral order has no such
-// contraction, so only the locale's tailoring can add one (Czech "ch", Danish
-// "aa"); the full list of contractions would cost more than a large load.
+// is made of ASCII characters alone. The language-neutral order has neither an
+// ASCII contraction nor an ASCII character of several elements, so only what
+// the locale's tailoring touches needs checking (Czech "ch", Danish "aa"); the
+// full list of contractions would cost more than a large load.
 bool AsciiIsPlain(const UCollator* collator) {
-  for (UChar c = 0; c < 0x80; ++c) {
-    UErrorCode status = U_ZERO_ERROR;
-    UCollationElements* elements = ucol_openElements(collator, &c, 1, &status);
-    int count = 0;
-    while (U_SUCCESS(status) && ucol_next(elements, &status) != UCOL_NULLORDER) ++count;
-    ucol_closeElements(elements);
-    if (U_FAILURE(status) || count > 1) return false;
-  }
   UErrorCode status = U_ZERO_ERROR;
   SetPtr tailored(ucol_getTailoredSet(collator, &status));
   if (U_FAILURE(status)) return false;
+  bool asciiTailored = false;
   const int32_t items = uset_getItemCount(tailored.get());
   for (int32_t i = 0; i < items; ++i) {
     UChar32 start = 0, end = 0;
@@ -100,6 +94,18 @@ bool AsciiIsPlain(const UCollator* collator) {
     if (U_FAILURE(status)) return false;  // longer than any rule of ASCII letters should be; take no risk
     if (length > 0 && std::all_of(text.begin(), text.begin() + length, [](UChar c) { return c < 0x80; }))
       return false;
+    if (length == 0 && start < 0x80) asciiTailored = true;
+  }
+  // Opening the elements of a text makes ICU build its table of expansions,
+  // which costs about as much as opening the collator.
+  if (!asciiTailored) return true;
+  for (UChar c = 0; c < 0x80; ++c) {
+    status = U_ZERO_ERROR;
+    UCollationElements* elements = ucol_openElements(collator, &c, 1, &status);
+    int count = 0;
+    while (U_SUCCESS(status) && ucol_next(elements, &status) != UCOL_NULLORDER) ++count;
+    ucol_closeElements(elements);
+    if (U_FAILURE(status) || count > 1) return false;
   }
   return true;
 }

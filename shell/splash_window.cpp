@@ -7,13 +7,14 @@
 #include <QScreen>
 
 #include "platform/case_fold.h"
+#include "shell/plain_bitmap.h"
 #include "shell/splash_picture.h"
 
 RGSplashWindow::RGSplashWindow(const std::string& picture, int width, int height)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowTitle(QStringLiteral("Loading..."));
-  picture_.load(QString::fromStdString(picture));
+  picture_ = LoadBitmapPicture(picture);
   if (picture_.isNull()) picture_ = DrawSplashPicture();
   setFixedSize(width, height);
   frame_ = new QGroupBox(this);

@@ -8,6 +8,7 @@
 
 #include "platform/folders.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/startup_heap.h"
 #include "platform/ui_services.h"
 #include "shell/app_registration.h"
 #include "shell/automation.h"
@@ -29,6 +30,7 @@ std::filesystem::path InstalledDataFolder() {
 }  // namespace
 
 int VellumarMain(int argc, char** argv) {
+  platform::PrepareStartupHeap();
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   StartOptions options = ParseStartOptions(args);
   std::filesystem::path executable = platform::ExecutableFolder() / "vellumar";
@@ -43,6 +45,7 @@ int VellumarMain(int argc, char** argv) {
     automation.Register();
     // Files named on the command line open as if dropped on the window.
     if (!options.files.empty()) vellumar.EvDropFiles(options.files);
+    platform::EndStartupHeap();
     if (ExitWhenDrawnRequested() && vellumar.MainWindow()) ExitOnceDrawn(*vellumar.MainWindow());
     return QApplication::exec();
   } catch (const std::exception& e) {
