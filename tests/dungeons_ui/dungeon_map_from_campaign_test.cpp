@@ -13,8 +13,10 @@
 #include "dungeons/ui/map_child.h"
 #include "dungeons/ui/map_commands.h"
 #include "dungeons/ui/map_view.h"
+#include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "resources/command_ids.h"
+#include "rules/config_data.h"
 #include "shell/doc_manager.h"
 #include "shell/mdi_client.h"
 #include "tests/support_ui/shell_fixture.h"
@@ -29,6 +31,11 @@ class DungeonMapFromCampaignTest : public ShellTest {
   // when the send asks for a file name.
   TCampaignMDIChild& NewCampaignWithDungeon() {
     Start(true);
+    // A dungeon is generated from the encounter tables: the shipped ones come in first.
+    ui.fileAnswers = {(platform::ProgramFolder() / "EncounterTables.VMC").string()};
+    Run(resources::CM_IMPORTCONFIG);
+    EXPECT_FALSE(gConfigData->EncounterTables.empty());
+    ui.Reset();
     Run(resources::CM_NEWCAMPAIGN);
     TCampaignMDIChild* window = ActiveEditor();
     EXPECT_NE(window, nullptr);
