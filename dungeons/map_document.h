@@ -101,6 +101,10 @@ class TDrawDocument {
   int BringLineToFront(int index);
   void ClearLines();
   void Undo();
+  // Whether Undo would change the map: a fresh or just opened map has nothing to undo.
+  bool CanUndo() const;
+  // Drops the undo record, for a change after which it no longer fits the lists.
+  void ForgetUndo();
   void SetBackground(const std::string& path) { background = path; }
 
   // Hit tests in list order: the first line whose bounds hold the point, and the

@@ -105,3 +105,25 @@ void TDrawDocument::Undo() {
       break;
   }
 }
+
+bool TDrawDocument::CanUndo() const {
+  if (undoOnThing) {
+    if (undoState == UndoDelete) return undoThing != nullptr;
+    return undoState == UndoAppend && !things.empty();
+  }
+  switch (undoState) {
+    case UndoDelete:
+      return undoLine != nullptr;
+    case UndoAppend:
+      return !lines.empty();
+    case UndoModify:
+      return undoLine != nullptr && undoIndex >= 0 && undoIndex < LineCount();
+    default:
+      return false;
+  }
+}
+
+void TDrawDocument::ForgetUndo() {
+  undoState = UndoNone;
+  undoOnThing = false;
+}

@@ -151,7 +151,10 @@ void GenerateRandomDungeon(TDrawDocument& doc, const TPoint& topLeft, const TPoi
   const double total = static_cast<double>(area.right - area.left) * (area.bottom - area.top);
   double coverage = 0;
   int attempts = 0;
+  // The counter is not kept in the map file: on a reopened map it starts again
+  // at 0, and numbering from it would give a second room 1.
   int counter = doc.roomCounter;
+  for (const auto& line : doc.lines) counter = std::max(counter, line->roomNumber);
   gMapExtent.right = bottomRight.x;
   gMapExtent.bottom = bottomRight.y;
   const int step = std::max(gridStep, kUnit);

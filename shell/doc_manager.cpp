@@ -187,10 +187,15 @@ void RGDocManager::Release(TDrawDocument* doc, int value) {
 
 TDrawDocument* RGDocManager::OpenDungeonMap(const Dungeon& dungeon, Campaign& campaign) {
   const fs::path file = DungeonMapFile(campaign, dungeon);
+  const std::string path = file.string();
   std::error_code ec;
   TDrawDocument* doc = nullptr;
-  if (fs::is_regular_file(file, ec)) {
-    const std::string path = file.string();
+  // A map sent before and not saved yet has no file, but is the dungeon's map all
+  // the same: a second one would overwrite it when saved.
+  const bool open = std::any_of(entries_.begin(), entries_.end(), [&path](const auto& entry) {
+    return platform::SameFile(platform::ToStoredPath(entry->doc->GetDocPath()), path);
+  });
+  if (open || fs::is_regular_file(file, ec)) {
     doc = CreateMapDocument(&path);
   } else {
     doc = CreateMapDocument(nullptr);

@@ -66,8 +66,9 @@ class RGDocManager : public QObject, public dungeons::MapViewHost {
   // The document's object on the session bus, offered on first asking; "/" when
   // there is no document or no bus.
   QDBusObjectPath AutomationPath(TDrawDocument* doc);
-  // The map of a campaign's dungeon (DungeonMapFile): opened when the file
-  // exists, else a new map that is saved there. It carries the dungeon's name
+  // The map of a campaign's dungeon (DungeonMapFile): brought forward when it
+  // is open, saved or not; else opened when the file exists, else a new map
+  // that is saved there. It carries the dungeon's name
   // as its title and refers to objects of the campaign. Null when the file
   // cannot be read.
   TDrawDocument* OpenDungeonMap(const Dungeon& dungeon, Campaign& campaign);

@@ -41,11 +41,16 @@ TDrawListView::TDrawListView(TDrawDocument& doc, MapViewHost* host, QWidget* par
     }
     const int id = item.id;
     QAction* action = editMenu_->addAction(QString::fromLatin1(item.text));
+    action->setData(id);
     connect(action, &QAction::triggered, this, [this, id] { Responses().RunCommand(id); });
   }
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { editMenu_->popup(viewport()->mapToGlobal(at)); });
+          [this](const QPoint& at) {
+            for (QAction* action : editMenu_->actions())
+              if (action->data().toInt() == kLineListUndo) action->setEnabled(doc_.CanUndo());
+            editMenu_->popup(viewport()->mapToGlobal(at));
+          });
   const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Z), kLineListUndo},
                                                {QKeySequence(Qt::ALT | Qt::Key_Backspace), kLineListUndo},
                                                {QKeySequence(Qt::Key_Delete), CM_MAPDELETE},
@@ -66,6 +71,7 @@ void TDrawListView::RegisterCommands() {
   r.OnCommand(CM_MAPPENCOLOR, [this] { ChangePen(true); });
   r.OnCommand(CM_MAPDELETE, [this] { doc_.DeleteLine(currentRow()); });
   r.OnCommand(kLineListUndo, [this] { doc_.Undo(); });
+  r.OnEnable(kLineListUndo, [this](platform::qt::CommandEnabler& ce) { ce.Enable(doc_.CanUndo()); });
   r.OnCommand(CM_MAPCLEARALL, [this] { doc_.ClearLines(); });
 }
 

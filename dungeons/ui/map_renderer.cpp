@@ -81,6 +81,37 @@ void CentredText(QPainter& p, const TRect& bounds, const QString& text, const QF
 
 QString FromStd(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// Where a room's floor goes: its rectangle for a box, else its outline's area
+// (empty when the outline holds none).
+struct MapRoomArea {
+  bool isBox = false;
+  QRect box;
+  QPainterPath path;
+};
+
+MapRoomArea MapRoomAreaOf(const TLine& line) {
+  MapRoomArea area;
+  area.isBox = IsBox(line.points, area.box);
+  if (!area.isBox) {
+    area.path.setFillRule(Qt::OddEvenFill);
+    area.path.addPolygon(PolygonOf(line.points));
+    area.path.closeSubpath();
+  }
+  return area;
+}
+
+void DrawMapOutline(QPainter& p, const TLine& line) {
+  if (line.points.empty()) return;
+  QPen pen(platform::qt::ColorFromColorRef(DrawnColor(line.penColor)), std::max(line.penSize, 1), Qt::SolidLine,
+           Qt::RoundCap, Qt::RoundJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  if (line.points.size() == 1)
+    p.drawPoint(line.points[0].x, line.points[0].y);
+  else
+    p.drawPolyline(PolygonOf(line.points));
+}
+
 }  // namespace
 
 void MapPictures::SetStrips(QImage thingStrip, QImage thingStripMono, const QImage& floorStrip,
@@ -121,16 +152,7 @@ void DrawGrid(QPainter& p, int step, int width, int height) {
 }
 
 void DrawMapLine(QPainter& p, const QImage& picture, const TLine& line) {
-  if (!line.points.empty()) {
-    QPen pen(platform::qt::ColorFromColorRef(DrawnColor(line.penColor)), std::max(line.penSize, 1), Qt::SolidLine,
-             Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    if (line.points.size() == 1)
-      p.drawPoint(line.points[0].x, line.points[0].y);
-    else
-      p.drawPolyline(PolygonOf(line.points));
-  }
+  DrawMapOutline(p, line);
   if (!line.label) return;
   // Drawn alone, without a picture, the line lies on white.
   const bool onWhite = picture.isNull() || (picture.valid(line.bounds.left, line.bounds.top) &&
@@ -138,41 +160,34 @@ void DrawMapLine(QPainter& p, const QImage& picture, const TLine& line) {
   CentredText(p, line.bounds, FromStd(*line.label), MapLabelFont(16), onWhite ? Qt::black : Qt::white);
 }
 
-void FillRoom(QPainter& p, TLine& line, int floor, bool mono, const MapDrawState& state) {
-  if (!line.filled) return;
+bool FillRoom(QPainter& p, TLine& line, int floor, bool mono, const MapDrawState& state) {
+  if (!line.filled) return false;
   if (floor == -1) floor = line.floor;
-  if (floor < 0) return;
+  if (floor < 0) return false;
   line.UpdateRegion();
   const MapPictures* pictures = state.pictures;
-  if (!pictures) return;
+  if (!pictures) return false;
   const std::vector<QImage>& tiles = (mono || state.monochrome) ? pictures->floorsMono : pictures->floors;
-  if (floor >= static_cast<int>(tiles.size()) || tiles[static_cast<std::size_t>(floor)].isNull()) return;
+  if (floor >= static_cast<int>(tiles.size()) || tiles[static_cast<std::size_t>(floor)].isNull()) return false;
   const QImage& tile = tiles[static_cast<std::size_t>(floor)];
 
   p.save();
   p.setPen(Qt::NoPen);
-  QRect box;
-  QPainterPath area;
-  area.setFillRule(Qt::OddEvenFill);
-  const bool isBox = IsBox(line.points, box);
-  if (isBox) {
-    p.fillRect(box, Qt::white);
-    p.setClipRect(box, Qt::IntersectClip);
-  } else {
-    area.addPolygon(PolygonOf(line.points));
-    area.closeSubpath();
-    if (area.boundingRect().isEmpty()) {
-      // A room without area is tiled within its bounds.
-      line.UpdateBounds();
-      if (line.bounds.IsEmpty()) {
-        p.restore();
-        return;
-      }
-      p.setClipRect(ToQRect(line.bounds), Qt::IntersectClip);
-    } else {
-      p.fillPath(area, Qt::white);
-      p.setClipPath(area, Qt::IntersectClip);
+  const MapRoomArea area = MapRoomAreaOf(line);
+  if (area.isBox) {
+    p.fillRect(area.box, Qt::white);
+    p.setClipRect(area.box, Qt::IntersectClip);
+  } else if (area.path.boundingRect().isEmpty()) {
+    // A room without area is tiled within its bounds.
+    line.UpdateBounds();
+    if (line.bounds.IsEmpty()) {
+      p.restore();
+      return false;
     }
+    p.setClipRect(ToQRect(line.bounds), Qt::IntersectClip);
+  } else {
+    p.fillPath(area.path, Qt::white);
+    p.setClipPath(area.path, Qt::IntersectClip);
   }
   const int left = std::max(line.bounds.left, 0);
   const int top = std::max(line.bounds.top, 0);
@@ -180,10 +195,25 @@ void FillRoom(QPainter& p, TLine& line, int floor, bool mono, const MapDrawState
   const int bottom = std::min(line.bounds.bottom, state.extent.bottom - 1);
   for (int y = top; y < bottom; y += kFloorStep)
     for (int x = left; x < right; x += kFloorStep) p.drawImage(QPoint(x, y), tile);
+  p.restore();
+  return true;
+}
+
+void RedrawRoomWalls(QPainter& p, const TLine& line) {
+  const MapRoomArea area = MapRoomAreaOf(line);
+  p.save();
+  if (area.isBox)
+    p.setClipRect(area.box, Qt::IntersectClip);
+  else if (!area.path.boundingRect().isEmpty())
+    p.setClipPath(area.path, Qt::IntersectClip);
+  DrawMapOutline(p, line);
+  p.restore();
+}
+
+void DrawRoomText(QPainter& p, const TLine& line) {
   // The number and the label are drawn over each other, in the picture's text colour.
   if (line.roomNumber > 0) CentredText(p, line.bounds, QString::number(line.roomNumber), MapLabelFont(14), Qt::black);
   if (line.label) CentredText(p, line.bounds, FromStd(*line.label), MapLabelFont(14), Qt::black);
-  p.restore();
 }
 
 TRect ThingBox(const TThing& thing) { return thing.region.IsEmpty() ? thing.bounds : thing.region.Box(); }
@@ -250,8 +280,17 @@ void DrawMap(QImage& picture, TDrawDocument& doc, const MapDrawState& state, boo
   }
   for (TLine* line : reaching) DrawMapLine(p, picture, *line);
   if (state.workingLine && !state.workingLine->points.empty()) DrawMapLine(p, picture, *state.workingLine);
+  // A floor covers what earlier lines drew inside its room, never the room's own
+  // walls; the numbers and labels come after every floor, so that a room too
+  // small for its number shows it whole.
+  std::vector<TLine*> floored;
   p.save();
-  for (TLine* line : reaching) FillRoom(p, *line, -1, false, state);
+  for (TLine* line : reaching) {
+    if (!FillRoom(p, *line, -1, false, state)) continue;
+    RedrawRoomWalls(p, *line);
+    floored.push_back(line);
+  }
+  for (TLine* line : floored) DrawRoomText(p, *line);
   p.restore();
   const MapPictures* pictures = state.pictures;
   for (auto& thing : doc.things) {

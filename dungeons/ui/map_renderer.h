@@ -44,7 +44,8 @@ struct MapDrawState {
 };
 
 // Redraws `rect` of the picture: filled white, then the grid, every line, the
-// working line, the rooms' floors, numbers and labels, and the things over all.
+// working line, the rooms' floors within their walls, their numbers and labels
+// over every floor, and the things over all.
 // Without `all` only the things that reach into `rect` are drawn. Nothing is
 // drawn outside `rect`.
 void DrawMap(QImage& picture, TDrawDocument& doc, const MapDrawState& state, bool all, const QRect& rect);
@@ -57,10 +58,15 @@ void DrawGrid(QPainter& p, int step, int width, int height);
 // The line in its colour and pen size, and its label centred in its bounds in
 // black on a white picture, else in white. `picture` is what `p` paints on.
 void DrawMapLine(QPainter& p, const QImage& picture, const TLine& line);
-// The room's floor tiles inside its outline, then its number and label. A
-// floor of -1 takes the line's own; a line that is not filled, or a floor
-// without a picture, is left alone.
-void FillRoom(QPainter& p, TLine& line, int floor, bool mono, const MapDrawState& state);
+// The room's floor tiles inside its outline; true when it was tiled. A floor of
+// -1 takes the line's own; a line that is not filled, or a floor without a
+// picture, is left alone.
+bool FillRoom(QPainter& p, TLine& line, int floor, bool mono, const MapDrawState& state);
+// The room's own outline again, inside the room only: where its floor covered
+// its walls.
+void RedrawRoomWalls(QPainter& p, const TLine& line);
+// The room's number and label centred in its bounds, not cut at its walls.
+void DrawRoomText(QPainter& p, const TLine& line);
 // The thing's picture: the cell of its type from the strip, cyan left out,
 // turned by its angle about its position; above 100 % each pixel is a square
 // of zoom / 100. `keyedStrip` is the strip with cyan made transparent. False

@@ -130,6 +130,7 @@ void TDrawView::RegisterCommands() {
   r.OnCommand(CM_MAPZOOMIN, [this] { CmZoomIn(); });
   r.OnCommand(CM_MAPZOOMOUT, [this] { CmZoomOut(); });
   r.OnCommand(kEditUndo, [this] { doc_.Undo(); });
+  r.OnEnable(kEditUndo, [this](CommandEnabler& ce) { ce.Enable(doc_.CanUndo()); });
   r.OnCommand(CM_MAPCLEARALL, [this] { doc_.ClearLines(); });
   r.OnCommand(kEditCut, [this] { CmCut(); });
   r.OnCommand(kEditCopy, [this] { CmCopy(); });

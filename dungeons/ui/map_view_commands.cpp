@@ -182,6 +182,9 @@ void TDrawView::CmRandomDungeon() {
     ClearSelection();
     doc_.lines.clear();
     doc_.things.clear();
+    // The lines the undo record speaks of are gone: undoing would put an old
+    // room over the new dungeon or change a line it never meant.
+    doc_.ForgetUndo();
   }
   const TRect saved = gMapExtent;
   GenerateRandomDungeon(doc_, topLeft, bottomRight, gridStep_, 65, 30, 70);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "dungeons/map_document.h"
 #include "tests/dungeons/map_test_support.h"
 
@@ -102,6 +105,47 @@ TEST_F(MapEditTest, UndoOfThingsTouchesNoLine) {
   ASSERT_EQ(doc.ThingCount(), 1);
   EXPECT_EQ(doc.things[0]->type, kThingSecretDoor);
   EXPECT_EQ(doc.LineCount(), 4);
+}
+
+// Undo is offered exactly when it would change the map.
+TEST_F(MapEditTest, UndoIsOfferedOnlyWhenItWouldChangeTheMap) {
+  struct Case {
+    const char* what;
+    std::function<void(TDrawDocument&)> edit;
+    bool canUndo;
+  };
+  const Case cases[] = {
+      {"a new map", [](TDrawDocument&) {}, false},
+      {"a line appended", [](TDrawDocument& d) { d.AddLine(Box(1, 1, 9, 9)); }, true},
+      {"a line deleted", [](TDrawDocument& d) { d.DeleteLine(0); }, true},
+      {"a line changed", [](TDrawDocument& d) { d.ModifyLine(Box(2, 2, 8, 8), 1); }, true},
+      {"a thing placed", [](TDrawDocument& d) { d.AddThing(TThing()); }, true},
+      {"a delete of no line", [](TDrawDocument& d) { d.DeleteLine(99); }, false},
+      {"an append, then every line cleared", [](TDrawDocument& d) {
+         d.AddLine(Box(1, 1, 9, 9));
+         d.ClearLines();
+       }, false},
+      {"a change, then every line cleared", [](TDrawDocument& d) {
+         d.ModifyLine(Box(2, 2, 8, 8), 4);
+         d.ClearLines();
+       }, false},
+      {"an edit, then the record dropped", [](TDrawDocument& d) {
+         d.AddLine(Box(1, 1, 9, 9));
+         d.ForgetUndo();
+       }, false},
+  };
+  for (const Case& c : cases) {
+    TDrawDocument map;
+    for (int i = 0; i < 5; ++i) map.lines.push_back(std::make_unique<TLine>(Box(i * 20 + 1, 1, i * 20 + 15, 15, i + 1)));
+    c.edit(map);
+    EXPECT_EQ(map.CanUndo(), c.canUndo) << c.what;
+    // What is not offered changes nothing when it is run all the same.
+    if (!c.canUndo) {
+      const std::string before = map.MapText();
+      map.Undo();
+      EXPECT_EQ(map.MapText(), before) << c.what;
+    }
+  }
 }
 
 }  // namespace

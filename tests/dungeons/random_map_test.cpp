@@ -136,6 +136,29 @@ TEST_F(RandomMapTest, PageDungeonStaysOnItsGridAndInItsRectangle) {
   EXPECT_EQ(gMapExtent.bottom, 960);
 }
 
+// The room counter is not in the map file: a dungeon added to a reopened map
+// must go on after the rooms already numbered, never give a second room 1.
+TEST_F(RandomMapTest, ADungeonAddedToAReopenedMapNumbersAfterItsRooms) {
+  for (unsigned seed : {3u, 38u, 101u}) {
+    platform::SeedRandom(seed);
+    TDrawDocument first;
+    GenerateRandomDungeon(first, {0, 0}, {400, 960}, 12, 65, 30, 70);
+    TDrawDocument reopened;
+    ASSERT_TRUE(reopened.ReadMapText(first.MapText()));
+    ASSERT_EQ(reopened.roomCounter, 0);
+    int highest = 0;
+    for (const auto& line : reopened.lines) highest = std::max(highest, line->roomNumber);
+    ASSERT_GT(highest, 0) << seed;
+
+    GenerateRandomDungeon(reopened, {420, 0}, {816, 960}, 12, 65, 30, 70);
+    std::multiset<int> numbers;
+    for (const auto& line : reopened.lines)
+      if (line->roomNumber > 0) numbers.insert(line->roomNumber);
+    for (int n : numbers) EXPECT_EQ(numbers.count(n), 1u) << "room " << n << ", seed " << seed;
+    EXPECT_GT(reopened.roomCounter, highest) << seed;
+  }
+}
+
 TEST_F(RandomMapTest, NothingToBuildFromEndsTheCorridors) {
   EXPECT_EQ(PickRandomLine(doc, {0, 0, 500, 500}), nullptr);
   // Narrower than any room: no room, and the corridor phase ends at once.

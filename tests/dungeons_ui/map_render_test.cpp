@@ -180,6 +180,43 @@ TEST_F(MapRenderTest, RoomNumbersAndLabelsAreWrittenInTheRoom) {
   EXPECT_GT(black, 10);
 }
 
+// A floor covers what earlier lines drew inside its room but none of the room's
+// own walls, whatever their width; a number wider than its room is shown whole.
+TEST_F(MapRenderTest, FloorsStayInsideTheirWallsAndNumbersAreNotCut) {
+  TLine crossing;
+  crossing.points = {{150, 50}, {150, 300}};
+  doc.AddLine(crossing);
+  doc.AddLine(Room(100, 100, 300, 250, 3));
+  TLine thick = Room(400, 100, 600, 250, 3);
+  thick.penSize = 3;
+  thick.UpdateRegion();
+  doc.AddLine(thick);
+  doc.AddLine(Room(700, 100, 712, 112, 0, 123));
+  MakeView(900, 400);
+  const QImage& picture = view->Picture();
+  struct Wall {
+    int x, y;
+    const char* where;
+  };
+  const Wall walls[] = {{100, 180, "left"},       {300, 180, "right"},      {200, 100, "top"},
+                        {200, 250, "bottom"},     {401, 180, "thick left"}, {599, 180, "thick right"},
+                        {500, 101, "thick top"},  {500, 249, "thick bottom"}, {700, 106, "tiny left"},
+                        {706, 100, "tiny top"}};
+  for (const Wall& w : walls) EXPECT_EQ(At(picture, w.x, w.y), kBlack) << w.where << " wall";
+  // The earlier line is covered by the floor inside the room and stays outside it.
+  const MapPictures pictures = MapPictures::Load(Folder());
+  ASSERT_EQ(pictures.floors.size(), 6u);
+  const TPoint origin{doc.GetLine(1)->bounds.left, doc.GetLine(1)->bounds.top};
+  EXPECT_EQ(At(picture, 150, 180), TileAt(pictures.floors[3], origin, 150, 180));
+  EXPECT_EQ(At(picture, 150, 70), kBlack);
+  int outside = 0;
+  for (int y = 98; y < 116; ++y)
+    for (int x = 685; x < 700; ++x) outside += (At(picture, x, y) & 0xFFFFFF) != 0xFFFFFF;
+  for (int y = 98; y < 116; ++y)
+    for (int x = 713; x < 728; ++x) outside += (At(picture, x, y) & 0xFFFFFF) != 0xFFFFFF;
+  EXPECT_GT(outside, 4) << "the number 123 reaches past the walls of its 12-unit room";
+}
+
 TEST_F(MapRenderTest, TheWindowShowsThePictureZoomedAndScrolled) {
   doc.AddLine(Room(100, 100, 300, 250, 3));
   MakeView(500, 400);

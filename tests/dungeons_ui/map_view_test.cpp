@@ -6,6 +6,7 @@
 
 #include "dungeons/ui/map_commands.h"
 #include "platform/qt/command_router.h"
+#include "resources/command_ids.h"
 #include "tests/dungeons_ui/map_window_fixture.h"
 
 using namespace dungeons;
@@ -38,6 +39,20 @@ TEST_F(MapViewTest, ANewViewDrawsWithThePenWithoutGridAtFullSize) {
   Run(CM_MAPDRAWTOOL);
   EXPECT_TRUE(State(CM_MAPERASE).enabled);
   EXPECT_TRUE(State(CM_MAPDRAWTOOL).checked);
+}
+
+TEST_F(MapViewTest, UndoIsOfferedOnlyOnceTheMapWasChanged) {
+  MakeView();
+  EXPECT_FALSE(State(resources::CM_EDITUNDO).enabled) << "nothing was done yet";
+  Run(CM_MAPBOX);
+  Press(QPoint(100, 100));
+  Release(QPoint(220, 180));
+  ASSERT_EQ(doc.LineCount(), 1);
+  EXPECT_TRUE(State(resources::CM_EDITUNDO).enabled);
+  Run(resources::CM_EDITUNDO);
+  EXPECT_EQ(doc.LineCount(), 0);
+  // The undo is itself recorded: the box can be brought back.
+  EXPECT_TRUE(State(resources::CM_EDITUNDO).enabled);
 }
 
 TEST_F(MapViewTest, ZoomStepsThroughItsTableAndShowsTheRatioInTheCaption) {
@@ -170,6 +185,11 @@ TEST_F(MapViewTest, RandomDungeonReplacesTheMapOrFillsTheSelectedLine) {
   EXPECT_TRUE(doc.IsDirty()) << "a new dungeon must be saved";
   // No room of the old map is left.
   for (const auto& line : doc.lines) EXPECT_FALSE(line->bounds == Room(10, 10, 50, 50).bounds);
+  // The undo record spoke of the old map's door.
+  EXPECT_FALSE(State(resources::CM_EDITUNDO).enabled);
+  const std::size_t generated = doc.lines.size();
+  Run(resources::CM_EDITUNDO);
+  EXPECT_EQ(doc.lines.size(), generated);
 
   // Only the selected line's bounds are filled, and the line goes.
   doc.lines.clear();

@@ -1,0 +1,136 @@
+// The map of a campaign's dungeon as "Send this dungeon to the map program"
+// opens it: saved campaign first, the map tied to the campaign, nothing to undo
+// and nothing to save until the user draws.
+#include <QMdiSubWindow>
+#include <filesystem>
+
+#include "campaign/campaign.h"
+#include "campaign/node_kinds.h"
+#include "campaign/tree_menus.h"
+#include "campaign/ui/campaign_window.h"
+#include "campaign/ui/tree_window.h"
+#include "dungeons/map_document.h"
+#include "dungeons/ui/map_child.h"
+#include "dungeons/ui/map_commands.h"
+#include "dungeons/ui/map_view.h"
+#include "platform/folders.h"
+#include "platform/qt/command_router.h"
+#include "resources/command_ids.h"
+#include "rules/config_data.h"
+#include "shell/doc_manager.h"
+#include "shell/mdi_client.h"
+#include "tests/support_ui/shell_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DungeonMapFromCampaignTest : public ShellTest {
+ protected:
+  // A new campaign with one generated dungeon, saved under Campaigns/Keep.XML
+  // when the send asks for a file name.
+  TCampaignMDIChild& NewCampaignWithDungeon() {
+    Start(true);
+    // A dungeon is generated from the encounter tables: the shipped ones come in first.
+    ui.fileAnswers = {(platform::ProgramFolder() / "EncounterTables.VMC").string()};
+    Run(resources::CM_IMPORTCONFIG);
+    EXPECT_FALSE(gConfigData->EncounterTables.empty());
+    ui.Reset();
+    Run(resources::CM_NEWCAMPAIGN);
+    TCampaignMDIChild* window = ActiveEditor();
+    EXPECT_NE(window, nullptr);
+    RGEditorTree& tree = window->Editor().Tree.Tree;
+    Command(*window, "Dungeons", CM_TREENEWDUNGEON);
+    fs::create_directories(TempPath("Campaigns"));
+    ui.fileAnswers = {TempPath("Campaigns/Keep.XML").string()};
+    EXPECT_NE(FindItem(tree, "New Dungeon"), nullptr);
+    return *window;
+  }
+
+  static RGTreeItem* FindItem(RGEditorTree& tree, const std::string& label) {
+    RGTreeItem* found = nullptr;
+    return tree.SearchSubtree(tree.Root(), found, &label, nullptr) ? found : nullptr;
+  }
+
+  static void Command(TCampaignMDIChild& window, const std::string& label, int id) {
+    RGEditorTree& tree = window.Editor().Tree.Tree;
+    RGTreeItem* item = FindItem(tree, label);
+    ASSERT_NE(item, nullptr) << label;
+    tree.Select(item);
+    platform::qt::RouteCommand(window.Tree(), id);
+  }
+
+  RGDocManager& Docs() { return *app->DocManager(); }
+
+  // The state the main menu gives the command with the map's window active.
+  platform::qt::CommandEnabler MenuState(int id) {
+    return platform::qt::RouteEnabler(app->Client()->activeSubWindow()->widget(), id);
+  }
+};
+
+}  // namespace
+
+TEST_F(DungeonMapFromCampaignTest, TheSentDungeonsMapOpensUnchangedWithNothingToUndo) {
+  TCampaignMDIChild& window = NewCampaignWithDungeon();
+  Campaign& campaign = *window.EditedCampaign();
+  ASSERT_EQ(campaign.Dungeons.Count(), 1);
+  const Dungeon& dungeon = campaign.Dungeons.items[0];
+
+  Command(window, "New Dungeon", CM_TREESENDTOMAP);
+  EXPECT_TRUE(fs::exists(TempPath("Campaigns/Keep.XML"))) << "the campaign is saved first";
+  ASSERT_EQ(Docs().DocumentCount(), 1);
+  TDrawDocument& map = *Docs().DocumentAt(0);
+  EXPECT_EQ(map.GetDocPath(), DungeonMapFile(campaign, dungeon));
+  EXPECT_EQ(map.campaign, &campaign);
+  EXPECT_EQ(map.mapTitle, std::optional<std::string>("New Dungeon"));
+  EXPECT_FALSE(map.IsDirty());
+  EXPECT_FALSE(MenuState(resources::CM_EDITUNDO).enabled) << "nothing was done on the map";
+  dungeons::TMapMDIChild* child = Docs().WindowOf(map);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->windowTitle().toStdString().find("New Dungeon"), 0u) << child->windowTitle().toStdString();
+
+  // Sent again, the same map comes forward.
+  Command(window, "New Dungeon", CM_TREESENDTOMAP);
+  EXPECT_EQ(Docs().DocumentCount(), 1);
+
+  // An unchanged map closes without a question and writes no file.
+  ui.Reset();
+  for (QMdiSubWindow* sub : app->Client()->subWindowList())
+    if (sub->widget() == child) sub->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Docs().DocumentCount(), 0);
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_FALSE(fs::exists(DungeonMapFile(campaign, dungeon)));
+}
+
+TEST_F(DungeonMapFromCampaignTest, ADrawnRoomCanBeUndoneAndIsKeptForTheNextSend) {
+  TCampaignMDIChild& window = NewCampaignWithDungeon();
+  Campaign& campaign = *window.EditedCampaign();
+  Command(window, "New Dungeon", CM_TREESENDTOMAP);
+  ASSERT_EQ(Docs().DocumentCount(), 1);
+  TDrawDocument& map = *Docs().DocumentAt(0);
+
+  TLine room;
+  room.points = {{24, 24}, {96, 24}, {96, 96}, {24, 96}, {24, 24}};
+  room.UpdateRegion();
+  map.AddLine(room);
+  EXPECT_TRUE(MenuState(resources::CM_EDITUNDO).enabled);
+
+  // Closing asks; Yes writes the dungeon's map file, which the next send reads.
+  ui.Reset();
+  ui.answers.push_back(platform::IDYES);
+  for (QMdiSubWindow* sub : app->Client()->subWindowList())
+    if (sub->widget() == Docs().WindowOf(map)) sub->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  const fs::path file = DungeonMapFile(campaign, campaign.Dungeons.items[0]);
+  ASSERT_TRUE(fs::exists(file));
+
+  Command(window, "New Dungeon", CM_TREESENDTOMAP);
+  ASSERT_EQ(Docs().DocumentCount(), 1);
+  TDrawDocument& again = *Docs().DocumentAt(0);
+  ASSERT_EQ(again.LineCount(), 1);
+  EXPECT_EQ(again.lines[0]->points, room.points);
+  EXPECT_FALSE(again.IsDirty());
+  EXPECT_FALSE(MenuState(resources::CM_EDITUNDO).enabled);
+}
