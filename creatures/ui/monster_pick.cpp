@@ -1,6 +1,8 @@
 #include "creatures/ui/monster_pick.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include "controls/buttons.h"
@@ -71,7 +73,24 @@ RGMonsterPick::RGMonsterPick(QWidget* parent, const RGClimateTerrains* environme
   sources_->setCurrentRow(0);
   connect(sources_, &QListWidget::currentRowChanged, this, [this] { FillMonsterList(); });
   FillClimateList();
+  search_->Field()->installEventFilter(this);
   search_->setFocus();
+}
+
+bool RGMonsterPick::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == search_->Field() && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        QCoreApplication::sendEvent(creatures_, event);
+        return true;
+      default:
+        break;
+    }
+  }
+  return controls::RGFrameWindow::eventFilter(watched, event);
 }
 
 void RGMonsterPick::EnableSelect() { OkayButton()->setEnabled(!creatures_->selectedItems().isEmpty()); }
@@ -96,6 +115,8 @@ void RGMonsterPick::FillMonsterList() {
   QStringList names;
   for (const std::string& name : FilterMonsterNames(*list, filter)) names.append(QString::fromStdString(name));
   creatures_->addItems(names);
+  // A user who typed a name takes the first match with Return, as a search box leads one to expect.
+  if (!filter.search.empty() && creatures_->count() > 0) creatures_->setCurrentRow(0);
   EnableSelect();
 }
 

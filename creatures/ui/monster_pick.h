@@ -41,6 +41,8 @@ class RGMonsterPick : public controls::RGFrameWindow {
   const RGClimateTerrains& Filter() const { return filter_; }
 
   void CmOk() override;
+  // Up, Down and the page keys in the search text move the choice in the creature list.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   controls::RGDataEdit* SearchEdit() const { return search_; }
   controls::RGTrackCR* MinimumCR() const { return minimum_; }

@@ -1,5 +1,6 @@
 // The monster selection window over the shipped creatures: its filters, its
 // Select button and the creature editor's Pick that runs it.
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
 #include <QTimer>
@@ -68,6 +69,36 @@ TEST_F(MonsterPickTest, TypingNarrowsTheListAtEveryKeystroke) {
   EXPECT_TRUE(pick.OkayButton()->isEnabled());
   QTest::mouseClick(pick.OkayButton(), Qt::LeftButton);
   EXPECT_EQ(pick.PickedName(), "Adult Red Dragon");
+  EXPECT_EQ(pick.Result(), platform::IDOK);
+}
+
+TEST_F(MonsterPickTest, KeyboardUserTypesAPartOfTheNameAndTakesAMatchWithReturn) {
+  Start();
+  RGMonsterPick pick(app->MainWindow(), nullptr, false, QStringLiteral("Monster Selection"));
+  pick.show();
+  QLineEdit* search = pick.SearchEdit()->Field();
+  search->setFocus();
+
+  // Nonsense matches nothing: Select stays disabled and Return takes nothing.
+  QTest::keyClicks(search, QStringLiteral("zqxj"));
+  EXPECT_TRUE(Listed(pick).empty());
+  EXPECT_FALSE(pick.OkayButton()->isEnabled());
+  QTest::keyClick(search, Qt::Key_Return);
+  EXPECT_TRUE(pick.PickedName().empty());
+  EXPECT_NE(pick.Result(), platform::IDOK);
+
+  search->clear();
+  QTest::keyClicks(search, QStringLiteral("troll"));
+  ASSERT_EQ(Listed(pick), (std::vector<std::string>{"Troll", "Troll Skeleton"}));
+  EXPECT_EQ(pick.CreatureList()->currentRow(), 0);  // the first match is chosen
+  EXPECT_TRUE(pick.OkayButton()->isEnabled());
+  QTest::keyClick(search, Qt::Key_Down);  // arrows move the choice; the focus stays in the text
+  EXPECT_EQ(pick.CreatureList()->currentRow(), 1);
+  EXPECT_EQ(search->text(), QStringLiteral("troll"));
+  QTest::keyClick(search, Qt::Key_Up);
+  QTest::keyClick(search, Qt::Key_Down);
+  QTest::keyClick(search, Qt::Key_Return);
+  EXPECT_EQ(pick.PickedName(), "Troll Skeleton");
   EXPECT_EQ(pick.Result(), platform::IDOK);
 }
 
