@@ -25,15 +25,16 @@ RGCampaignControl::RGCampaignControl(QWidget* parent, int id, const QString& tit
   InstallKeyPreProcessing();
 }
 
-void RGCampaignControl::ShowPage(bool show) {
+void RGCampaignControl::ShowPage(bool show, bool takeFocus) {
   if (show) {
-    setFocus();
+    if (takeFocus) setFocus();
     this->show();
   } else {
     hide();
   }
   shown_ = show;
-  if (QWidget* first = tabs_.First()) first->setFocus();
+  QWidget* first = tabs_.First();
+  if (first && takeFocus) first->setFocus();
 }
 
 void RGCampaignControl::SetPageRect(const QRect& rect) {

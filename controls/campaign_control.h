@@ -41,7 +41,9 @@ class RGCampaignControl : public QWidget, public platform::qt::CommandTarget, pu
   RGTabHandler& TabList() { return tabs_; }
   bool Shown() const { return shown_; }
 
-  void ShowPage(bool show);
+  // Shows or hides the page; unless told to leave the focus where it is, the page's
+  // first stop takes it.
+  void ShowPage(bool show, bool takeFocus = true);
   // Places the page; taking the focus later puts it back here.
   void SetPageRect(const QRect& rect);
   void FocusFirst();

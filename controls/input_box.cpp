@@ -92,7 +92,7 @@ TInputBoxDialog::TInputBoxDialog(QWidget* parent, int resourceId, std::vector<st
     AddButton(platform::IDOK, QStringLiteral("&Select"), 20, 130, true);
     AddButton(platform::IDCANCEL, QStringLiteral("&Cancel"), 100, 130, false);
   }
-  connect(search_, &QLineEdit::textChanged, this, [this] { FilterList(); });
+  connect(search_, &QLineEdit::textChanged, this, [this] { EvSearchChange(); });
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { CmOk(); });
   FilterList();
   search_->setFocus();
@@ -136,6 +136,13 @@ void TInputBoxDialog::FilterList() {
   list_->setCurrentRow(-1);
   list_->clearSelection();
   list_->update();
+}
+
+void TInputBoxDialog::EvSearchChange() {
+  FilterList();
+  // What the user typed names the entry meant: the first one left is taken by
+  // Select or Enter, rather than a choice silently answered as none.
+  if (selectsFirstMatch_ && !search_->text().isEmpty() && list_->count() > 0) list_->setCurrentRow(0);
 }
 
 std::vector<std::string> TInputBoxDialog::ShownEntries() const {
@@ -193,6 +200,9 @@ void TInputBoxAdd::CmAddItem() {
 TInputBoxAddRemove::TInputBoxAddRemove(QWidget* parent, int resourceId, std::vector<std::string>& items,
                                        const std::string& caption, const std::string& message, bool sorted)
     : TInputBoxDialog(parent, resourceId, items, caption, message, sorted) {
+  // Its OK accepts the edited list without a choice, and a match picked for the
+  // user would be the entry Remove takes.
+  selectsFirstMatch_ = false;
   ListBox()->setGeometry(25, 50, 365, 200);
 }
 

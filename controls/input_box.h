@@ -39,6 +39,9 @@ class TInputBoxDialog : public QDialog {
   // Refills the list from the entries holding the search text (ignoring case) and
   // clears the selection.
   void FilterList();
+  // A change of the search text: the list refilled, and while a search text is
+  // typed its first match selected (not in the box that also removes).
+  void EvSearchChange();
   virtual void CmOk();
   void CmCancel();
   // A button's command.
@@ -61,6 +64,7 @@ class TInputBoxDialog : public QDialog {
   // Ends the box with `result`; the caller's list takes the entries unless it is 2.
   void EndWith(int result);
   std::vector<std::string> entries_;
+  bool selectsFirstMatch_ = true;
 
  private:
   std::vector<std::string>& items_;

@@ -269,8 +269,9 @@ void RGVellumar::CmImportConfig() {
   if (LoadTipShowFlag(key)) {
     int answer = platform::Ui().TipQuestion(key, kImportQuestion, "Overwrite Configuration?");
     if (answer == platform::IDCANCEL) return;
-    // The user keeps the present configuration under another name first.
-    if (answer == platform::IDNO) CmSaveConfigAs();
+    // No keeps the present configuration under another name first; when that
+    // copy is not made, the merge would be saved over the files No meant to keep.
+    if (answer == platform::IDNO && !CmSaveConfigAs()) return;
   }
   platform::FileDialogData dialog = ConfigDialog(kConfigFilter, {});
   if (!platform::Ui().OpenFileDialog(dialog)) return;

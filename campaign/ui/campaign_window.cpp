@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -286,9 +287,20 @@ bool TCampaignMDIChild::eventFilter(QObject* watched, QEvent* event) {
 // ---- Pages ----
 
 void TCampaignMDIChild::CarryOut(const PageSelection& selection) {
-  pageHost_->Select(selection);
+  // While the tree has the keyboard, a new selection leaves it there: keys typed
+  // to move through the tree must never edit the page just shown. Tab or a click
+  // takes the user into the page.
+  const bool treeKeepsFocus = tree_ && focusWidget() == tree_;
+  pageHost_->Select(selection, !treeKeepsFocus);
   if (selection.tabNext)
-    if (QWidget* next = tabHandler_.Next()) next->setFocus(Qt::TabFocusReason);
+    if (QWidget* next = tabHandler_.Next(); next && !treeKeepsFocus) next->setFocus(Qt::TabFocusReason);
+}
+
+void TCampaignMDIChild::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // The window itself takes no keys (the client gives it the focus when it opens
+  // it): the focus goes on to the tree, the first stop of its Tab order.
+  if (tree_ && tree_->isVisible()) tree_->setFocus(event->reason());
 }
 
 void TCampaignMDIChild::RebindSelectedPage() { editor_->Tree.TvnSelChanged(editor_->Tree.Tree.Selected()); }
@@ -369,7 +381,9 @@ bool TCampaignMDIChild::PreProcessKey(QKeyEvent& key, bool dryRun) {
       tabHandler_.SetCurrent(i);
       next = tabHandler_.Next();
     }
-    if (next) next->setFocus(Qt::TabFocusReason);
+    // With no page shown the search ends on a hidden one: the focus stays, so
+    // that what the user types next is not lost in a page nobody sees.
+    if (next && next->isVisible() && next->isEnabled()) next->setFocus(Qt::TabFocusReason);
     return true;
   }
   if (controls::IsEscapeKey(key) || controls::IsEnterKey(key) || controls::MnemonicKeyOf(key)) {

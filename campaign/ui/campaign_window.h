@@ -78,6 +78,7 @@ class TCampaignMDIChild : public QWidget,
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

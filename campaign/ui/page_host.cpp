@@ -38,31 +38,31 @@ controls::RGCampaignControl* RGPageHost::ShownPage() const {
   return nullptr;
 }
 
-void RGPageHost::HidePages() {
-  for (controls::RGCampaignControl* page : order_) page->ShowPage(false);
+void RGPageHost::HidePages(bool takeFocus) {
+  for (controls::RGCampaignControl* page : order_) page->ShowPage(false, takeFocus);
 }
 
-bool RGPageHost::Select(const PageSelection& selection) {
+bool RGPageHost::Select(const PageSelection& selection, bool takeFocus) {
   if (selection.outcome == PageSelection::KeepPage) return false;
   if (selection.outcome == PageSelection::HidePages) {
-    HidePages();
+    HidePages(takeFocus);
     return false;
   }
   controls::RGCampaignControl* page = Obtain(selection.page);
   // A kind whose page does not exist yet shows the empty pane.
   if (!page) {
-    HidePages();
+    HidePages(takeFocus);
     return false;
   }
   const auto it = registry_.find(selection.page);
   const PageArgs args(selection.args);
   for (PageStep step : selection.order) {
     switch (step) {
-      case PageStep::Hide: HidePages(); break;
+      case PageStep::Hide: HidePages(takeFocus); break;
       case PageStep::Bind:
         if (it->second.bind) it->second.bind(*page, args);
         break;
-      case PageStep::Show: page->ShowPage(true); break;
+      case PageStep::Show: page->ShowPage(true, takeFocus); break;
     }
   }
   return true;

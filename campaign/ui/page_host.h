@@ -84,9 +84,10 @@ class RGPageHost : public QWidget {
   controls::RGCampaignControl* ShownPage() const;
 
   // Carries out a page selection: hides every page, or hides, binds and shows
-  // the named page in the order given. True when a page was shown.
-  bool Select(const PageSelection& selection);
-  void HidePages();
+  // the named page in the order given. True when a page was shown. Without
+  // `takeFocus` the focus stays where it is.
+  bool Select(const PageSelection& selection, bool takeFocus = true);
+  void HidePages(bool takeFocus = true);
   // Every page to the rectangle (the pane's coordinates); pages made later get it too.
   void MovePages(const QRect& rect);
   // Repaints every page.

@@ -45,28 +45,34 @@ class InputBoxTest : public ListControlsTest {
   }
 };
 
-TEST_F(InputBoxTest, PartialSearchNarrowsTheListIgnoringCaseAndClearsTheSelection) {
+TEST_F(InputBoxTest, PartialSearchNarrowsTheListIgnoringCaseAndSelectsTheFirstMatch) {
   Entries items{"Arcana", "Bard", "Rapier", "Wizard"};
   struct Case {
     QString search;
     Entries shown;
+    QString selected;  // empty for none
   };
-  const Case cases[] = {{"ar", {"Arcana", "Bard", "Wizard"}},
-                        {"AR", {"Arcana", "Bard", "Wizard"}},
-                        {"pi", {"Rapier"}},
-                        {"", {"Arcana", "Bard", "Rapier", "Wizard"}},
-                        {"arcanax", {}}};
+  const Case cases[] = {{"ar", {"Arcana", "Bard", "Wizard"}, "Arcana"},
+                        {"AR", {"Arcana", "Bard", "Wizard"}, "Arcana"},
+                        {"pi", {"Rapier"}, "Rapier"},
+                        {"", {"Arcana", "Bard", "Rapier", "Wizard"}, ""},
+                        {"arcanax", {}, ""}};
   for (const Case& c : cases) {
     auto box = Open(items, false);
     Type(*box, c.search);
     EXPECT_EQ(box->ShownEntries(), c.shown) << c.search.toStdString();
+    const QList<QListWidgetItem*> selected = box->ListBox()->selectedItems();
+    EXPECT_EQ(selected.isEmpty() ? QString() : selected.front()->text(), c.selected) << c.search.toStdString();
   }
-  // Every keystroke refills the list and leaves nothing selected.
-  auto box = Open(items, false);
-  Select(*box, "Bard");
-  Type(*box, "a");
-  EXPECT_TRUE(box->ListBox()->selectedItems().isEmpty());
-  Select(*box, "Bard");
+  // Every keystroke refills the list; the user's own pick gives way to the first
+  // match, and with the search emptied again nothing is selected.
+  auto box = Open(items, true);
+  Type(*box, "r");
+  Select(*box, "Wizard");
+  Type(*box, "d");
+  EXPECT_EQ(box->ShownEntries(), (Entries{"Bard", "Wizard"}));
+  EXPECT_EQ(box->ListBox()->selectedItems().front()->text(), QStringLiteral("Bard"));
+  QTest::keyClick(box->SearchEdit(), Qt::Key_Backspace);
   QTest::keyClick(box->SearchEdit(), Qt::Key_Backspace);
   EXPECT_TRUE(box->ListBox()->selectedItems().isEmpty());
   EXPECT_EQ(box->ShownEntries().size(), 4u);
@@ -111,15 +117,25 @@ TEST_F(InputBoxTest, OkWithoutAChoiceAnswersTwoExceptInTheBoxThatAddsAndRemoves)
     Press(*box, platform::IDOK);
     EXPECT_EQ(box->result(), c.expected) << c.resourceId;
   }
-  // Enter after typing presses the default button, and the refill left nothing selected.
+  // Enter after typing presses the default button, which takes the first entry
+  // the search left (sorted, Bard comes before Barding), in each box that needs a choice.
+  for (int resourceId : {kInputBoxTemplate, kInputBoxAddTemplate}) {
+    Entries items{"Barding", "Arcana", "Bard"};
+    std::unique_ptr<TInputBoxDialog> box = resourceId == kInputBoxTemplate ? Open(items, true, resourceId)
+                                                                           : Open<TInputBoxAdd>(items, true, resourceId);
+    ASSERT_TRUE(ShowActive(box.get()));
+    Type(*box, "bar");
+    QTest::keyClick(box->SearchEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->result(), 12) << resourceId;
+    EXPECT_FALSE(box->isVisible()) << resourceId;
+  }
+  // A search that leaves nothing still ends with nothing chosen.
   Entries items{"Arcana", "Bard"};
   auto box = Open(items, false);
   ASSERT_TRUE(ShowActive(box.get()));
-  Select(*box, "Bard");
-  Type(*box, "b");
+  Type(*box, "x");
   QTest::keyClick(box->SearchEdit(), Qt::Key_Return);
   EXPECT_EQ(box->result(), 2);
-  EXPECT_FALSE(box->isVisible());
 }
 
 TEST_F(InputBoxTest, TheTemplatesGiveCaptionsButtonsAndTheWiderListOfTheBoxThatRemoves) {
@@ -174,7 +190,9 @@ TEST_F(InputBoxTest, AddNewAppendsWhatIsTypedEvenEmptyAndShowsItOnlyWhenTheSearc
 TEST_F(InputBoxTest, RemoveTakesTheSelectedEntryAndWithoutOneOnlyRefills) {
   Entries items{"Arcana", "Bard", "Rapier"};
   auto box = Open<TInputBoxAddRemove>(items, true, kInputBoxAddRemoveTemplate);
+  // Typing selects nothing in this box: Remove would take an entry not chosen.
   Type(*box, "r");
+  EXPECT_TRUE(box->ListBox()->selectedItems().isEmpty());
   Press(*box, kInputBoxRemoveItem);
   EXPECT_EQ(box->Entries(), items);
   EXPECT_EQ(box->ShownEntries().size(), 3u);

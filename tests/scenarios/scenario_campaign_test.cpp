@@ -107,10 +107,10 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   ASSERT_TRUE(program.Press("Right"));
   ASSERT_TRUE(CampaignScenarioTreeRow(program, 3));
   ASSERT_TRUE(CampaignScenarioTreeCommand(program, 1)) << "no encounter group added";
-  // The new group's page: its table chosen with the Select button.
-  ASSERT_TRUE(program.Press("Right"));
-  ASSERT_TRUE(program.Press("Down"));
-  ASSERT_TRUE(program.Press("shift+Tab"));
+  // The new group is selected and its page shown; the tree keeps the keys: Tab
+  // goes to the group's name, a second to the Select button for its table.
+  ASSERT_TRUE(program.Press("Tab"));
+  ASSERT_TRUE(program.Press("Tab"));
   ASSERT_TRUE(program.Press("space"));
   ASSERT_TRUE(ChooseInSelectionBox(program, "Underground EL 1"));
   program.Screenshot("campaign-encounter-group-table");

@@ -70,16 +70,17 @@ TEST_F(RulesChangeScenario, FeatAddedInTheEditorIsTakenAfterARestart) {
   QImage before = program.SettledScreen();
   ASSERT_TRUE(program.Press("alt+c") && program.Press("c"));
   ASSERT_TRUE(program.WaitForScreenChange(before)) << "no editor came";
-  ASSERT_TRUE(program.Press("Tab") && program.Press("F") && program.Press("Menu"));
+  ASSERT_TRUE(program.Press("F") && program.Press("Menu"));
   ASSERT_TRUE(program.Press("Down") && program.Press("Return"));
   ASSERT_TRUE(program.WaitForFocus("Feat Categories")) << "no category was asked";
-  // The search narrows the list; the entry left is chosen with the space bar.
-  ASSERT_TRUE(program.Screen().TypeText("General") && program.Press("Tab") && program.Press("space"));
-  ASSERT_TRUE(program.Press("Return"));
+  // The search narrows the list to the entry meant, which Return takes.
+  ASSERT_TRUE(program.Screen().TypeText("General") && program.Press("Return"));
   ASSERT_TRUE(program.WaitUntilGone("Feat Categories"));
 
-  // The rebuilt branch selects the new feat; its page takes the focus in its name.
+  // The rebuilt branch selects the new feat and the tree keeps the keys; Tab
+  // takes them to the feat's name on its page.
   ASSERT_TRUE(program.FocusMainWindow());
+  ASSERT_TRUE(program.Press("Tab"));
   ASSERT_TRUE(program.Press("ctrl+a") && program.Screen().TypeText(kRulesChangeFeat) && program.Press("Tab"));
 
   // File > Config > Save writes the feat's own file; File > Exit asks nothing more.

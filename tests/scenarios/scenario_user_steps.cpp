@@ -25,9 +25,8 @@ bool WaitForMaximisedChild(ScenarioProgram& program, const std::string& name) {
 }
 
 bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search) {
+  // The search leaves its first match selected, which Return takes.
   if (!program.WaitForFocus("Selection") || !program.Screen().TypeText(search)) return false;
-  for (const char* key : {"Tab", "space"})
-    if (!program.Press(key)) return false;
   const QImage before = program.SettledScreen();
   return program.Press("Return") && program.WaitForScreenChange(before);
 }

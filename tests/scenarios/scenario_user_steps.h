@@ -17,7 +17,7 @@ std::string MaximisedChildName(const std::string& mainTitle);
 // Waits until the main window's title names the maximised child window.
 bool WaitForMaximisedChild(ScenarioProgram& program, const std::string& name);
 // Picks the first entry that the search leaves in the "Selection" box: the
-// search narrows the list, Tab and Space select its first entry, Enter chooses it.
+// search narrows the list and selects its first entry, Enter chooses it.
 bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search);
 // The titles, quoted, for the message of a failed step.
 std::string QuotedTitles(const std::vector<std::string>& titles);

@@ -164,6 +164,34 @@ TEST_F(ConfigCommandsTest, ImportMergesAndSavesAndItsQuestionCanBeSwitchedOff) {
   EXPECT_EQ(SubFilesOf("Zzyzx"), 1);
 }
 
+// No to the question keeps the present configuration under another name before
+// the merge; when that copy is not made (Save As cancelled), nothing is merged
+// and no Open dialog follows, so the files No meant to keep are not written over.
+TEST_F(ConfigCommandsTest, ImportAfterNoMergesIntoTheCopyOnlyWhenSaveAsMadeIt) {
+  Start(true);
+  WriteExtraConfig("extra.xml", "Config");
+  const auto kept = fs::last_write_time(TempPath("default35.xml"));
+
+  ui.answers = {platform::IDNO};
+  ui.fileAnswers = {"", Path("extra.xml")};
+  Run(CM_IMPORTCONFIG);
+  EXPECT_EQ(ui.fileDialogs.size(), 1u) << "a dialog after the cancelled Save As";
+  EXPECT_FALSE(HasFeat(kExtraFeat));
+  EXPECT_EQ(gConfigData->ConfigName, "default35");
+  EXPECT_EQ(fs::last_write_time(TempPath("default35.xml")), kept);
+  EXPECT_EQ(ui.fileAnswers.size(), 1u);
+
+  ui.Reset();
+  ui.answers = {platform::IDNO};
+  ui.fileAnswers = {Path("copy.xml"), Path("extra.xml")};
+  Run(CM_IMPORTCONFIG);
+  EXPECT_EQ(ui.fileDialogs.size(), 2u);
+  EXPECT_TRUE(HasFeat(kExtraFeat));
+  EXPECT_EQ(gConfigData->ConfigName, "copy");
+  EXPECT_EQ(IniConfig(), Path("copy.xml"));
+  EXPECT_EQ(fs::last_write_time(TempPath("default35.xml")), kept);
+}
+
 // A file cut short parses, repaired, as an almost empty configuration: neither
 // it nor a whole one without classes, races or skills replaces the rules, and a
 // damaged part is not merged; File > Open and Config > Open alike.
