@@ -59,6 +59,8 @@ bool character::SendCharacterRequest(int kind, void* object) {
 
 bool character::HasRealRace() const { return !Race.Name.empty() && !platform::EqualsNoCase(Race.Name, "new race"); }
 
+std::string character::ShownRaceName() const { return HasRealRace() ? Race.Name : std::string(); }
+
 int character::GetLevelClass(int level) {
   if (level < 0 || level >= ClassLevels.Count()) return -1;
   return ClassLevels[static_cast<std::size_t>(level)].ClassIndex;

@@ -371,6 +371,9 @@ class character : public CharacterRecord,
   bool HasIntelligenceLanguagesLeft();
   bool LearnLanguage(std::string_view name);
   bool ForgetLanguage(std::string_view name);
+  // Forgets the languages learned last while the language points are below 0
+  // (after ranks of "Speak Language" were taken away); the number forgotten.
+  int ForgetLanguagesBeyondPoints();
   bool KnowsLanguage(std::string_view name);
   bool IsRaceLanguage(std::string_view name);
   bool CanLearnLanguage(std::string_view name);
@@ -443,6 +446,9 @@ class character : public CharacterRecord,
   int GetMonkBaseAttack();
   bool NeedsTwoHands(int position);
   bool CanWieldOneHanded(int position);
+  // The equip state a newly handed-out item takes (character_hands.cpp): its
+  // kind's usual state while the hands it needs are free, else carried (0).
+  int EquipStateForFreeHands(int position);
   bool IsLightForWielder(int position);
   int GetWeaponEnhancementBonus(int position);
   // Equip state -1 is the item's own; 0 for anything but a weapon.
@@ -657,6 +663,9 @@ class character : public CharacterRecord,
   const std::string* GetEyes();
   const std::string* GetHomeland();
   const std::string* GetPlayer();
+  // The race's name as shown to the user; empty while the character still holds
+  // the placeholder race of a new character (no race chosen yet).
+  std::string ShownRaceName() const;
   void AddCustomNote();
   void AddLogEntry();
   // Removes the note of that title, wherever it lies; false when there is none.

@@ -2,6 +2,7 @@
 // Intelligence and affects give, learning and forgetting with them, and which
 // languages may be learned.
 #include <algorithm>
+#include <string>
 
 #include "character/character.h"
 #include "platform/case_fold.h"
@@ -71,6 +72,18 @@ bool character::ForgetLanguage(std::string_view name) {
   ++LanguagePoints;
   --LanguagesTaken;
   return true;
+}
+
+int character::ForgetLanguagesBeyondPoints() {
+  int forgotten = 0;
+  // Each step gives one point back, so the loop ends when the points reach 0 or
+  // no learned language is left to give.
+  while (LanguagePoints < 0 && Languages.Count() > 0) {
+    const std::string last = Languages[static_cast<std::size_t>(Languages.Count() - 1)];
+    if (!ForgetLanguage(last)) break;
+    ++forgotten;
+  }
+  return forgotten;
 }
 
 bool character::CanLearnLanguage(std::string_view name) {

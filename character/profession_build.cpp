@@ -44,9 +44,9 @@ void character::EquipFromProfession(const CharacterRequirements& requirements) {
     const int position = ItemsCarried.Count();
     AddItem(index, 0, std::max(req.Value, 1), true);
     if (ItemsCarried.Count() <= position) continue;
-    // The item itself is equipped, not the other head a double weapon brings along.
-    const int kind = ItemsCarried[static_cast<std::size_t>(position)].Object->Kind;
-    ItemsCarried.SetEquipState(position, DefaultEquipState(kind, NeedsTwoHands(position)));
+    // The item itself is equipped, not the other head a double weapon brings
+    // along; a weapon or shield for which no hand is free is carried.
+    ItemsCarried.SetEquipState(position, EquipStateForFreeHands(position));
   }
 
   const int level = GetCharacterLevel(true);

@@ -57,10 +57,12 @@ int SkillPointsToSpend(character& who, int skill, bool racial) {
   return who.GetUnspentClassSkillPoints(who.CurrentClass);
 }
 
-void TakeLanguageRanks(character& who, int skill, float ranksBefore) {
+int TakeLanguageRanks(character& who, int skill, float ranksBefore) {
   const RGSkillClass* definition = DetailedSkill(skill);
-  if (!definition || definition->Name != "Speak Language") return;
+  if (!definition || definition->Name != "Speak Language") return 0;
   const long long points = static_cast<long long>(who.LanguagePoints) - WholeRanks(ranksBefore) +
                            WholeRanks(who.GetSkillRanks(skill, true));
   who.LanguagePoints = ClampToInt(points);
+  // One language per rank: a rank taken away takes a learned language with it.
+  return who.ForgetLanguagesBeyondPoints();
 }

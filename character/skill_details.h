@@ -31,5 +31,7 @@ std::string SkillPointType(int skill);
 int SkillPointsToSpend(character& who, int skill, bool racial);
 
 // After the ranks of a skill changed from `ranksBefore`: when it is "Speak
-// Language" the language points change by the whole ranks gained or lost.
-void TakeLanguageRanks(character& who, int skill, float ranksBefore);
+// Language" the language points change by the whole ranks gained or lost, and
+// languages learned last are forgotten while the points are below 0. Returns
+// the number of languages forgotten.
+int TakeLanguageRanks(character& who, int skill, float ranksBefore);

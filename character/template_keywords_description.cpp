@@ -52,7 +52,7 @@ bool EvaluateDescriptionKeyword(character& c, int keyword, const KeywordArgument
       value = primary && !primary->Name.empty() ? primary->Name : "None";
       return true;
     }
-    case kKwRace: value = c.Race.Name; return true;
+    case kKwRace: value = c.ShownRaceName(); return true;
     case kKwAge: value = std::to_string(c.Age); return true;
     case kKwSex: value = c.Gender == 0 ? "Male" : "Female"; return true;
     case kKwSexShort: value = c.Gender == 0 ? "M" : "F"; return true;

@@ -41,7 +41,9 @@ constexpr std::array<Column, 9> kArmorColumns = {{{0, 280, "ARMOR"},
                                                    {605, 50, "WEIGHT"},
                                                    {655, 70, "SPECIAL"}}};
 
-constexpr std::array<std::string_view, 5> kWeaponSizeNames = {"None", "Tiny", "Small", "Med", "Large"};
+// A weapon's own size category, short enough for its 50-unit column.
+constexpr std::array<std::string_view, 10> kWeaponOwnSizeNames = {"Fine", "Dim.",  "Tiny", "Small", "Med",
+                                                                  "Large", "Huge", "Garg.", "Col.", "Col.+"};
 constexpr std::array<std::string_view, 4> kArmorTypeNames = {"Light", "Med", "Heavy", "Shield"};
 
 // A value read from a configuration that no name stands for prints as nothing.
@@ -69,6 +71,14 @@ std::string WeaponWeightText(const Obj_Data* object) {
   if (tenths == 10) return "1 lb.";
   if (tenths == 5) return "1/2 lb.";
   return FormatToString("%d lbs.", tenths / 10);
+}
+
+// The size a weapon was made for, as its damage dice are scaled: a Medium
+// quarterstaff is a Medium weapon, though it takes two hands. The object's own
+// size class tells only how many hands it takes; 0 marks a natural or unarmed attack.
+std::string_view WeaponOwnSizeText(const ItemCarried& item) {
+  if (Stat(item.Object.get(), kWeaponSizeCode) == 0) return "None";
+  return NameAt(kWeaponOwnSizeNames, item.Size);
 }
 
 std::string DamageTypeText(int bits) {
@@ -142,7 +152,7 @@ int DrawWeaponRow(platform::DrawingCanvas& dc, character& c, int x, int y, int x
       {CriticalText(c, *item), true, BoxSmallValue | BoxCenterValue, 1},
       {range, false, BoxCenterValue, 1},
       {WeaponWeightText(object), false, BoxCenterValue, 1},
-      {std::string(NameAt(kWeaponSizeNames, Stat(object, kWeaponSizeCode))), false, BoxCenterValue, 1},
+      {std::string(WeaponOwnSizeText(*item)), false, BoxCenterValue, 1},
       {DamageTypeText(Stat(object, kWeaponDamageTypes)), false, BoxCenterValue, 1},
       {SpecialText(c, itemPosition, object), false, BoxCenterValue, 1},
   }};

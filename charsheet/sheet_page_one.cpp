@@ -57,7 +57,7 @@ std::string SizeName(int size) {
 
 void DrawIdentity(DrawingCanvas& dc, character& c) {
   DrawFieldLine(dc, 25, 55, 120, "CLASS", ClassName(c.ClassLevels[0].ClassIndex), 2);
-  DrawFieldLine(dc, 155, 55, 120, "RACE", c.Race.Name, 2);
+  DrawFieldLine(dc, 155, 55, 120, "RACE", c.ShownRaceName(), 2);
   DrawFieldLine(dc, 300, 55, 120, "ALIGNMENT", AlignmentName(c.Alignment), 2);
   if (c.Deity)
     DrawFieldLine(dc, 430, 55, 120, "DEITY", c.Deity->Name, 2);
@@ -265,13 +265,16 @@ void DrawAbilities(DrawingCanvas& dc, character& c, int x, int y) {
 
 int DrawClassLevels(DrawingCanvas& dc, character& c, int xOffset, int y, int yOffset) {
   int x = 25 - xOffset;
+  const int firstRow = y;
   const int classes = gConfigData ? gConfigData->ClassCount() : 0;
   for (int k = 0; k < classes; ++k) {
     const int levels = c.GetClassLevels(k);
     if (levels <= 0) continue;
     DrawFieldLine(dc, x, y - yOffset, 55, ClassName(k), FormatToString("%d", levels), 2);
     x += 65;
-    if (x == 285) x = 300;
+    // The first row shares its right half with the HOMELAND and VISION lines:
+    // a fifth class goes to the next row rather than over HOMELAND.
+    if (x == 285) x = y == firstRow ? 430 : 300;
     if (x > 400) {
       x = 25;
       y += 30;

@@ -12,7 +12,8 @@ namespace charsheet {
 void DrawSheetPageOne(platform::DrawingCanvas& dc, character& c);
 // Six ability rows from page point (x, y) down, 24 apart.
 void DrawAbilities(platform::DrawingCanvas& dc, character& c, int x, int y);
-// A writing line per class with levels, six to a row from y; returns the y below the last row plus 30.
+// A writing line per class with levels from y: four in the first row (beside
+// HOMELAND), six in each later one; returns the y below the last row plus 30.
 int DrawClassLevels(platform::DrawingCanvas& dc, character& c, int xOffset, int y, int yOffset);
 
 }  // namespace charsheet

@@ -131,7 +131,10 @@ void RGInventoryGrid::ShowRow(int row) {
   ItemCarried* item = ItemOfRow(row);
   if (!item) return;
   RGListWindow& list = *List();
-  list.SetCellText(kNameColumn, row, InventoryShownName(*item));
+  const std::string name = InventoryShownName(*item);
+  list.SetCellText(kNameColumn, row, name);
+  // A long name ("Wand of Magic Missile (1st)") widens its column rather than being cut.
+  list.WidenColumnToFit(kNameColumn, name);
   list.SetCellText(kEquippedColumn, row, EquippedText(*item));
   list.SetCellText(kMasterworkColumn, row, item->IsMasterwork() ? "Y" : "N");
   list.SetCellText(kMightyColumn, row, InventoryBonusText(item->GetMighty()));

@@ -218,8 +218,8 @@ void RGCharMain::PaintPage(QPainter& painter) {
   const int w = width();
   const int h = height();
   DrawLabel(painter, 5, 5, QStringLiteral("Name:"));
-  const bool named = c && !c->Race.Name.empty();
-  DrawLabel(painter, 5, 53, named ? QStringLiteral("Race: %1").arg(Text(c->Race.Name)) : QStringLiteral("Race"));
+  const std::string race = c ? c->ShownRaceName() : std::string();
+  DrawLabel(painter, 5, 53, race.empty() ? QStringLiteral("Race") : QStringLiteral("Race: %1").arg(Text(race)));
   DrawLabel(painter, 165, 53, QStringLiteral("Class"));
   DrawLabel(painter, 5, 93, QStringLiteral("Alignment"));
   DrawLabel(painter, 165, 93, QStringLiteral("Gender"));

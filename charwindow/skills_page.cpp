@@ -321,8 +321,10 @@ void RGCharSkills::UpdateSkill(int skill, float ranksBefore, bool plainNameWhenE
   character* c = GetCharacter();
   const RGSkillClass* definition = SkillDefinition(skill);
   if (!c || !definition) return;
-  TakeLanguageRanks(*c, skill, ranksBefore);
-  ShowLanguagePoints();
+  if (TakeLanguageRanks(*c, skill, ranksBefore) > 0)
+    FillLanguages();  // the languages given up lose their check marks
+  else
+    ShowLanguagePoints();
   const int ranks = ShownRanks(c->GetSkillRanks(skill, true));
   const int racialRanks = c->GetRaceSkillRanksAt(skill);
   const bool racial = RacialMode();

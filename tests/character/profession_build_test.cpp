@@ -125,7 +125,8 @@ TEST_F(ProfessionBuildTest, EquipmentIsAddedAndEquipped) {
   const std::vector<Expected> expected = {{"Dagger", 1, kEquipMainHand},
                                           {"Studded Leather Armor", 1, kEquipWornArmor},
                                           {"Light Wooden Shield", 1, kEquipShield},
-                                          {"Greatsword", 1, kEquipTwoHands},
+                                          // dagger and shield fill both hands: carried
+                                          {"Greatsword", 1, kEquipNone},
                                           {"Crossbow Bolts (10)", 3, kEquipNone}};
   ASSERT_EQ(c.ItemsCarried.Count(), static_cast<int>(expected.size()));
   for (std::size_t i = 0; i < expected.size(); ++i) {

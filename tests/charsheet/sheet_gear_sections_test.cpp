@@ -141,12 +141,13 @@ TEST_F(GearSectionsTest, CodesOutsideTheirNameTablesLeaveTheCellEmpty) {
   const std::string plate = AddObject("Odd Plate", kObjectArmor, {3, 4, 1, 10, 30, 20, 0, 9}, 100);
   character c("Test");
   Build(c, {10, 10, 10, 10, 10, 10}, {{"Fighter", 1}});
-  Give(c, blade);
+  const int held = Give(c, blade);
+  c.ItemsCarried[static_cast<std::size_t>(held)].Size = 12;  // past Colossal+
   Give(c, plate, kEquipWornArmor);
   RecordingCanvas dc;
   DrawSheetPageOne(dc, c);
   EXPECT_EQ(BoxValue(dc, 25, 420), "Odd Blade");
-  EXPECT_EQ(BoxValue(dc, 500, 420), "<none>");  // size class 9
+  EXPECT_EQ(BoxValue(dc, 500, 420), "<none>");  // item size 12
   // One weapon row and two empty ones end at 505; the armour row stands 40 lower.
   EXPECT_EQ(BoxValue(dc, 25, 545), "Odd Plate");
   EXPECT_EQ(BoxValue(dc, 380, 545), "<none>");  // armour type 9

@@ -185,10 +185,17 @@ TEST_F(SkillsPageTest, RanksOfSpeakLanguageAndTicksOnTheLanguageList) {
   EXPECT_TRUE(c.KnowsLanguage(language));
   EXPECT_EQ(page->LanguagePointsText->text(), QStringLiteral("Languages: 1"));
 
+  // Taking the ranks away takes the language learned with them: the points
+  // never go below 0, and the list shows the language unticked again.
   page->RemoveButton->click();
   Settle();
   EXPECT_EQ(c.GetSkillRanks(Skill("Speak Language"), true), 0.0f);
-  EXPECT_EQ(page->LanguagePointsText->text(), QStringLiteral("Languages: -1"));
+  EXPECT_EQ(c.LanguagePoints, 0);
+  EXPECT_FALSE(c.KnowsLanguage(language));
+  EXPECT_EQ(page->LanguagePointsText->text(), QStringLiteral("Languages: 0"));
+  const auto again = page->LanguageList->findItems(QString::fromStdString(language), Qt::MatchExactly);
+  ASSERT_EQ(again.size(), 1);
+  EXPECT_EQ(controls::RGCheckList::NodeImage(again.front()), controls::kUnticked);
 }
 
 // A race of two monster hit dice gives race skill points, spent in racial mode.
