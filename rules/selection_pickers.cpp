@@ -9,6 +9,7 @@
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/requirements.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
@@ -108,8 +109,7 @@ int PickRace() {
 int PickAbilityType() { return ChooseFrom({"None", "Extraordinary", "Supernatural", "Spell-like"}); }
 
 int PickSize() {
-  return ChooseFrom({"Fine", "Diminutive", "Tiny", "Small", "Medium-size", "Large", "Huge", "Gargantuan", "Colossal",
-                     "Colossal+"});
+  return ChooseFrom(Entries(kSizeWords.begin(), kSizeWords.end()));
 }
 
 int PickCreatureType() {

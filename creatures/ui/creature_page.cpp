@@ -21,6 +21,7 @@
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/text_utils.h"
+#include "rules/vocabulary.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
 
@@ -37,8 +38,6 @@ constexpr std::array<int, 7> kCreatureEditIds = {RGCreaturePage::kNameId,      R
                                                  RGCreaturePage::kSourceId};
 constexpr std::array<int, 7> kCreatureArrowIds = {37317, 37318, 37319, 37320, 37325, 37326, 37327};
 constexpr std::array<int, 6> kCreatureListIds = {37331, 37332, 37333, 37328, 37329, 37330};
-constexpr std::array<const char*, 10> kCreatureSizeNames = {"Fine",  "Diminutive", "Tiny",       "Small",    "Medium-size",
-                                                           "Large", "Huge",       "Gargantuan", "Colossal", "Colossal+"};
 constexpr std::array<CreatureStep, 7> kCreatureArrowFields = {
     CreatureStep::ChallengeRating, CreatureStep::LevelAdjustment,  CreatureStep::HitDiceCode,
     CreatureStep::HitDieSize,      CreatureStep::AdvanceSameSize, CreatureStep::AdvanceOneLarger,
@@ -69,7 +68,8 @@ RGCreaturePage::RGCreaturePage(QWidget* parent, int id)
     lists_[i] = new controls::RGDropDownBox(this, kCreatureListIds[i], 0, 0, 150, 100);
     lists_[i]->onCloseUp = [this, i] { EvListCloseUp(static_cast<List>(i)); };
   }
-  for (const char* size : kCreatureSizeNames) lists_[kSizeList]->AddString(QString::fromUtf8(size));
+  for (std::string_view size : kSizeWords)
+    lists_[kSizeList]->AddString(QString::fromUtf8(size.data(), static_cast<int>(size.size())));
   for (std::string_view role : kRoleNames) lists_[kRoleList]->AddString(QString::fromUtf8(role.data(), int(role.size())));
   for (std::string_view coins : kCoinsFactorNames)
     lists_[kCoinsList]->AddString(QString::fromUtf8(coins.data(), int(coins.size())));

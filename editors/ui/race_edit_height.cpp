@@ -8,6 +8,7 @@
 #include "controls/spinners.h"
 #include "editors/ui/editor_page_support.h"
 #include "rules/race_data.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ constexpr RaceHeightSpinner kRaceHeightSpinners[] = {
     {RGRaceEditHeight::kAgeSidesId, 150, 140, 1, 20, "Size of each die rolled for age."},
 };
 
-constexpr const char* kRaceSizeNames[] = {"Fine",  "Diminutive", "Tiny",       "Small",    "Medium-size",
-                                          "Large", "Huge",       "Gargantuan", "Colossal", "Colossal+"};
 constexpr int kRaceSpeedSteps = 9;  // "10 ft" to "90 ft"
 
 }  // namespace
@@ -54,7 +53,8 @@ RGRaceEditHeight::RGRaceEditHeight(QWidget* parent, int id)
   }
   for (int step = 1; step <= kRaceSpeedSteps; ++step) speedList_->AddString(QStringLiteral("%1 ft").arg(step * 10));
   for (const char* group : {"Youngest", "Average", "Oldest"}) ageList_->AddString(QString::fromLatin1(group));
-  for (const char* size : kRaceSizeNames) sizeList_->AddString(QString::fromLatin1(size));
+  for (std::string_view size : kSizeWords)
+    sizeList_->AddString(QString::fromLatin1(size.data(), static_cast<int>(size.size())));
 
   Responses().OnMessage(controls::RGM_SPINCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
     return EvSpinChanged(static_cast<int>(w), controls::TaggedValue(l));
