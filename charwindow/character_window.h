@@ -13,6 +13,7 @@
 
 #include "charwindow/character_page.h"
 #include "controls/key_preprocessing.h"
+#include "controls/mdi_frame_placement.h"
 #include "platform/qt/response_table.h"
 #include "platform/ui_services.h"
 
@@ -51,6 +52,9 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   // (0 minimised, 1 normal, 2 maximised), or the defaults.
   QSize SavedFrameSize() const { return savedSize_; }
   int SavedState() const { return savedState_; }
+  // Follows the frame the client area gave the window, so that the size and
+  // state the user left it in are what its closing saves.
+  void TrackPlacement(QMdiSubWindow& frame);
 
   // ---- Set-up and layout ----
   // The tool tips, the tip of the day and the pages' own set-up; runs once, when
@@ -144,6 +148,8 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   bool painted_ = false;
   QSize savedSize_;
   int savedState_ = 1;
+  platform::WindowPlacement placement_;
+  std::unique_ptr<controls::MdiFramePlacement> placementTracker_;
 };
 
 // The character window a widget lies in; null when it lies in none.

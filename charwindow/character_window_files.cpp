@@ -156,9 +156,19 @@ void RGCharacterMDIChild::ReadWindowSettings() {
       platform::LoadWindowPlacement(kCharacterWindowSection, {kDefaultFrameWidth, kDefaultFrameHeight, 1});
   savedSize_ = QSize(placement.width, placement.height);
   savedState_ = placement.state;
+  placement_ = placement;
+}
+
+void RGCharacterMDIChild::TrackPlacement(QMdiSubWindow& frame) {
+  placementTracker_.reset();
+  placementTracker_ = std::make_unique<controls::MdiFramePlacement>(frame, placement_);
 }
 
 void RGCharacterMDIChild::WriteWindowSettings() {
+  if (placementTracker_) {
+    platform::SaveWindowPlacement(kCharacterWindowSection, placement_);
+    return;
+  }
   const QWidget* frame = SubWindow() ? static_cast<const QWidget*>(SubWindow()) : this;
   const int state = frame->isMinimized() ? 0 : (frame->isMaximized() ? 2 : 1);
   // A minimised or maximised window keeps the size it had before.

@@ -256,6 +256,7 @@ RGCharacterMDIChild* RGMDIClient::OpenCharacterWindow(RGCharacterMDIChild* windo
     if (window->SavedState() == 2) sub->showMaximized();
     if (window->SavedState() == 0) sub->showMinimized();
   }
+  window->TrackPlacement(*sub);
   return window;
 }
 

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSplitter>
@@ -222,30 +221,8 @@ void TCampaignMDIChild::PlaceWindow(QMdiSubWindow& frame) const {
 void TCampaignMDIChild::TrackPlacement() {
   auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (!frame) return;
-  frame->removeEventFilter(this);
-  frame->installEventFilter(this);
-}
-
-void TCampaignMDIChild::NoteFramePlacement(bool settled) {
-  const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
-  if (!frame) return;
-  const int state = frame->isMinimized() ? 0 : frame->isMaximized() ? 2 : 1;
-  if (state == 1 && placement_.state == 2) {
-    // Put back to normal by the user, or by the client area because another
-    // window opens maximised in front of it: known once that window is shown.
-    if (!settled) {
-      QTimer::singleShot(0, this, [this] { NoteFramePlacement(true); });
-      return;
-    }
-    if (QMdiArea* area = frame->mdiArea())
-      for (const QMdiSubWindow* other : area->subWindowList())
-        if (other != frame && other->isMaximized()) return;
-  }
-  placement_.state = state;
-  if (state == 1) {
-    placement_.width = frame->width();
-    placement_.height = frame->height();
-  }
+  placementTracker_.reset();
+  placementTracker_ = std::make_unique<controls::MdiFramePlacement>(*frame, placement_);
 }
 
 QWidget* TCampaignMDIChild::TreeWindow() { return tree_; }
@@ -278,8 +255,6 @@ void TCampaignMDIChild::BuildTabOrder() {
 
 bool TCampaignMDIChild::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pageHost_ && event->type() == QEvent::Resize) LayoutPages();
-  if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
-    NoteFramePlacement(false);
   if (helpMode_) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

@@ -10,6 +10,7 @@
 #include "campaign/campaign_editor.h"
 #include "controls/campaign_control.h"
 #include "controls/key_preprocessing.h"
+#include "controls/mdi_frame_placement.h"
 #include "controls/tab_handler.h"
 #include "platform/qt/response_table.h"
 #include "platform/window_settings.h"
@@ -90,9 +91,6 @@ class TCampaignMDIChild : public QWidget,
   void LeaveHelpMode();
   // Follows the sub-window's size and state, so that they can be saved when it goes.
   void TrackPlacement();
-  // Keeps the frame's state and normal size for the next window; a frame put
-  // back to normal is looked at again once `settled`.
-  void NoteFramePlacement(bool settled);
 
   std::unique_ptr<RGCampaignEditor> editor_;
   QSplitter* splitter_ = nullptr;
@@ -102,6 +100,7 @@ class TCampaignMDIChild : public QWidget,
   bool setUpDone_ = false;
   bool helpMode_ = false;
   platform::WindowPlacement placement_;
+  std::unique_ptr<controls::MdiFramePlacement> placementTracker_;
 };
 
 // The window of a widget's editor (the widget itself or one of its parents); null when none.

@@ -105,4 +105,23 @@ TEST_F(CampaignWindowPlacementTest, AWindowClosedBehindAMaximisedOneOpensMaximis
   EXPECT_TRUE(ActiveFrame()->isMaximized());
 }
 
+TEST_F(CampaignWindowPlacementTest, ACharacterWindowClosedBehindAMaximisedCampaignOpensMaximised) {
+  Start();
+  Run(resources::CM_NEWCHARACTER);
+  QMdiSubWindow* character = app->Client()->activeSubWindow();
+  ASSERT_NE(character, nullptr);
+  character->showMaximized();
+  Run(resources::CM_NEWCAMPAIGN);
+  ASSERT_NE(ActiveFrame(), nullptr);
+  ActiveFrame()->showMaximized();
+  Run(resources::CM_CLOSECHILDREN);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(app->Client()->subWindowList().isEmpty());
+  EXPECT_EQ(platform::GetProfileString(platform::VellumarIniFile(), "Chargen Window", "State", ""), "2");
+
+  Run(resources::CM_NEWCHARACTER);
+  ASSERT_NE(app->Client()->activeSubWindow(), nullptr);
+  EXPECT_TRUE(app->Client()->activeSubWindow()->isMaximized());
+}
+
 }  // namespace
