@@ -1,7 +1,8 @@
 #pragma once
-// Uncompressed 24- and 32-bit bitmap files read without Qt's image readers,
-// whose plug-in search costs a start more than the picture itself.
+// Bitmap pictures for the splash and about windows: plain bitmaps decoded by
+// platform::DecodePlainBitmap, without Qt's image plug-in search; others by Qt.
 #include <QImage>
+#include <string>
 #include <string_view>
 
 // The picture in the bytes of a bitmap file without compression, 24 or 32 bits
