@@ -129,7 +129,12 @@ std::filesystem::path CurrentFolder() {
   return *slot;
 }
 
-void SetCurrentFolder(const std::filesystem::path& folder) { CurrentFolderSlot() = folder; }
+void SetCurrentFolder(const std::filesystem::path& folder) {
+  auto& slot = CurrentFolderSlot();
+  // Loads enter the same folder for each of hundreds of files.
+  if (slot && slot->native() == folder.native()) return;
+  slot = folder;
+}
 
 std::filesystem::path FromStoredPath(std::string_view stored) {
   std::string s(stored);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cstdio>
 #include <random>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -148,13 +149,14 @@ bool FilesHoldSameBytes(const std::filesystem::path& a, const std::filesystem::p
   FileDescriptor right = OpenRegular(b, nullptr, stB);
   if (right.get() < 0 || stA.st_size != stB.st_size) return false;
   constexpr std::size_t kPiece = 65536;
-  std::vector<char> pieceA(kPiece), pieceB(kPiece);
+  // Left uncleared: each piece is read before it is compared.
+  const std::unique_ptr<char[]> pieceA(new char[kPiece]), pieceB(new char[kPiece]);
   for (;;) {
-    const ssize_t n = ReadFull(left.get(), pieceA.data(), kPiece);
-    const ssize_t m = ReadFull(right.get(), pieceB.data(), kPiece);
+    const ssize_t n = ReadFull(left.get(), pieceA.get(), kPiece);
+    const ssize_t m = ReadFull(right.get(), pieceB.get(), kPiece);
     if (n < 0 || m < 0 || n != m) return false;
     if (n == 0) return true;
-    if (std::memcmp(pieceA.data(), pieceB.data(), static_cast<std::size_t>(n)) != 0) return false;
+    if (std::memcmp(pieceA.get(), pieceB.get(), static_cast<std::size_t>(n)) != 0) return false;
   }
 }
 

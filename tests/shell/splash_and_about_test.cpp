@@ -28,12 +28,17 @@ TEST_F(ShellTest, ProgressRepaintsOnlyWhenTheTextChangesAndALoadReusesAnOpenSpla
   EXPECT_FALSE(vui.SplashOpen());
 }
 
+// The splash a load opens, with the program's ui services in force.
+RGSplashWindow* OpenLoadSplash(VellumarUi& vui) {
+  platform::InstallUi(&vui);
+  vui.OpenSplash("no such picture.bmp", "Loading...");
+  return vui.Splash();
+}
+
 TEST_F(ShellTest, ProgressTextsWithinAFrameAreHeldUntilTheLoadGoesOnAFrameLater) {
   Start(true);
   VellumarUi& vui = app->Ui();
-  platform::InstallUi(&vui);
-  vui.OpenSplash("no such picture.bmp", "Loading...");
-  RGSplashWindow* splash = vui.Splash();
+  RGSplashWindow* splash = OpenLoadSplash(vui);
   ASSERT_NE(splash, nullptr);
   RGSplashWindow::SetFrameInterval(std::chrono::hours(1));
   gConfigData->ShowProgress("Skills...", PROGRESS_LOADING);
