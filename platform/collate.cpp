@@ -13,7 +13,9 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/case_fold.h"
@@ -53,6 +55,28 @@ struct SetClose {
 using SetPtr = std::unique_ptr<USet, SetClose>;
 
 using AsciiRanks = std::array<std::uint8_t, 128>;
+
+// The language-neutral order of the ASCII characters that count, lowest first,
+// case and accents aside; the characters of one entry are equal. The others
+// (the remaining control characters and DEL) are ignored. English has no rules
+// of its own, so this is its order too. Knowing it spares loading ICU's data
+// (a few milliseconds of every start) when every name is plain ASCII.
+constexpr std::string_view kNeutralAsciiOrder[] = {
+    "\t", "\n", "\v", "\f", "\r", " ",  "_",  "-",  ",",  ";",  ":",  "!",  "?",  ".",  "'",  "\"", "(",  ")",  "[",
+    "]",  "{",  "}",  "@",  "*",  "/",  "\\", "&",  "#",  "%",  "`",  "^",  "+",  "<",  "=",  ">",  "|",  "~",  "$",
+    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "Aa", "Bb", "Cc", "Dd", "Ee", "Ff", "Gg", "Hh", "Ii",
+    "Jj", "Kk", "Ll", "Mm", "Nn", "Oo", "Pp", "Qq", "Rr", "Ss", "Tt", "Uu", "Vv", "Ww", "Xx", "Yy", "Zz"};
+
+constexpr AsciiRanks NeutralAsciiRanks() {
+  AsciiRanks ranks{};
+  std::uint8_t rank = 0;
+  for (std::string_view equal : kNeutralAsciiOrder) {
+    ++rank;
+    for (char c : equal) ranks[static_cast<unsigned char>(c)] = rank;
+  }
+  return ranks;
+}
+constexpr AsciiRanks kNeutralAsciiRanks = NeutralAsciiRanks();
 
 // The rank of every ASCII character in the collation, equal characters sharing
 // one; 0 for characters the collation ignores.
@@ -121,12 +145,25 @@ struct Collation {
   AsciiRanks ranks{};
 };
 
-Collation OpenCollation() {
-  std::string locale;
-  {
-    std::lock_guard<std::mutex> lock(gLocaleMutex);
-    locale = IcuLocale(gLocale.empty() ? UserLocale() : gLocale);
-  }
+// The ICU name of the collation locale in force.
+std::string CollationLocale() {
+  std::lock_guard<std::mutex> lock(gLocaleMutex);
+  return IcuLocale(gLocale.empty() ? UserLocale() : gLocale);
+}
+
+// Whether the locale orders ASCII as the language-neutral order does: that
+// order itself and English, alone or of a region ("en_GB", "en_001"), but no
+// variant ("en_US_POSIX" has rules of its own).
+bool OrdersAsciiNeutrally(std::string_view locale) {
+  if (locale.empty() || locale == "en") return true;
+  if (locale.size() < 5 || locale.substr(0, 3) != "en_") return false;
+  const std::string_view region = locale.substr(3);
+  auto all = [region](auto test) { return std::all_of(region.begin(), region.end(), test); };
+  return (region.size() == 2 && all([](char c) { return c >= 'A' && c <= 'Z'; })) ||
+         (region.size() == 3 && all([](char c) { return c >= '0' && c <= '9'; }));
+}
+
+Collation OpenCollation(const std::string& locale) {
   Collation collation;
   UErrorCode status = U_ZERO_ERROR;
   collation.collator.reset(ucol_open(locale.c_str(), &status));
@@ -147,23 +184,34 @@ Collation OpenCollation() {
   return collation;
 }
 
-// Opening a collator costs far more than many comparisons: each thread keeps
-// one (collators are not shared between threads) until the locale changes.
+// The locale in force and, once a name needs it, its collator. Opening a
+// collator costs far more than many comparisons: each thread keeps one
+// (collators are not shared between threads) until the locale changes.
 // Without a collator, names keep the folded byte order alone.
-const Collation& CurrentCollation() {
-  struct Cached {
-    Collation collation;
-    unsigned version = 0;
-    bool open = false;
-  };
-  thread_local Cached cached;
-  const unsigned version = gLocaleVersion.load(std::memory_order_acquire);
-  if (!cached.open || cached.version != version) {
-    cached.collation = OpenCollation();
-    cached.version = version;
-    cached.open = true;
+struct CollationState {
+  unsigned version = 0;
+  bool known = false;
+  std::string locale;
+  bool neutralAscii = false;  // ASCII names need no collator
+  std::optional<Collation> collation;
+
+  const Collation& Opened() {
+    if (!collation) collation = OpenCollation(locale);
+    return *collation;
   }
-  return cached.collation;
+};
+
+CollationState& CurrentState() {
+  thread_local CollationState state;
+  const unsigned version = gLocaleVersion.load(std::memory_order_acquire);
+  if (!state.known || state.version != version) {
+    state.locale = CollationLocale();
+    state.neutralAscii = OrdersAsciiNeutrally(state.locale);
+    state.collation.reset();
+    state.version = version;
+    state.known = true;
+  }
+  return state;
 }
 
 bool IsAscii(std::string_view text) {
@@ -182,6 +230,21 @@ std::string AsciiKey(const AsciiRanks& ranks, std::string_view name) {
   for (char c : name) *out++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;  // FoldCase of ASCII
   key.resize(static_cast<std::size_t>(out - key.data()));
   return key;
+}
+
+// The order of two ASCII names by their characters' ranks, rank 0 skipped:
+// the order of the first parts of their keys.
+int CompareByRank(const AsciiRanks& ranks, std::string_view a, std::string_view b) {
+  auto rankOf = [&ranks](char c) { return ranks[static_cast<unsigned char>(c)]; };
+  auto i = a.begin(), j = b.begin();
+  for (;;) {
+    while (i != a.end() && rankOf(*i) == 0) ++i;
+    while (j != b.end() && rankOf(*j) == 0) ++j;
+    if (i == a.end() || j == b.end()) return (i != a.end()) - (j != b.end());
+    if (rankOf(*i) != rankOf(*j)) return rankOf(*i) < rankOf(*j) ? -1 : 1;
+    ++i;
+    ++j;
+  }
 }
 
 // ICU's key at the collator's strength, whose only zero byte ends it, then the
@@ -211,15 +274,24 @@ std::string IcuKey(const UCollator* collator, std::string_view name) {
 }  // namespace
 
 std::vector<std::string> CollationKeys(const std::vector<std::string_view>& names) {
-  const Collation& collation = CurrentCollation();
-  const bool byRank = collation.asciiByRank && std::all_of(names.begin(), names.end(), IsAscii);
+  CollationState& state = CurrentState();
+  const bool ascii = std::all_of(names.begin(), names.end(), IsAscii);
+  const AsciiRanks* ranks = nullptr;
+  const UCollator* collator = nullptr;
+  if (ascii && state.neutralAscii) {
+    ranks = &kNeutralAsciiRanks;
+  } else {
+    const Collation& collation = state.Opened();
+    if (ascii && collation.asciiByRank) ranks = &collation.ranks;
+    collator = collation.collator.get();
+  }
   std::vector<std::string> keys;
   keys.reserve(names.size());
   for (std::string_view name : names) {
-    if (byRank)
-      keys.push_back(AsciiKey(collation.ranks, name));
-    else if (collation.collator)
-      keys.push_back(IcuKey(collation.collator.get(), name));
+    if (ranks)
+      keys.push_back(AsciiKey(*ranks, name));
+    else if (collator)
+      keys.push_back(IcuKey(collator, name));
     else
       keys.push_back(FoldCase(name));
   }
@@ -227,8 +299,11 @@ std::vector<std::string> CollationKeys(const std::vector<std::string_view>& name
 }
 
 int CollateNames(std::string_view a, std::string_view b) {
+  CollationState& state = CurrentState();
   int order = 0;
-  if (const UCollator* collator = CurrentCollation().collator.get()) {
+  if (state.neutralAscii && IsAscii(a) && IsAscii(b)) {
+    order = CompareByRank(kNeutralAsciiRanks, a, b);
+  } else if (const UCollator* collator = state.Opened().collator.get()) {
     UErrorCode status = U_ZERO_ERROR;
     const UCollationResult result = ucol_strcollUTF8(collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
                                                      static_cast<int32_t>(b.size()), &status);
