@@ -44,28 +44,67 @@ int VellumarUi::MessageBox(const std::string& text, const std::string& caption, 
 
 void VellumarUi::StatusText(const std::string& text) { app_.StatusMessage("%s", text.c_str()); }
 
-std::string VellumarUi::SplashText() const { return splash_ ? splash_->CurrentText() : std::string(); }
+namespace {
+
+// About when a wait begins to be felt: a load that ends sooner shows no splash.
+constexpr std::chrono::milliseconds kSplashDelay{100};
+
+}  // namespace
+
+std::string VellumarUi::SplashText() const {
+  if (splash_) return splash_->CurrentText();
+  return splashAsked_ ? splashText_ : std::string();
+}
 
 void VellumarUi::SetSplashText(const std::string& text) {
-  if (splash_) splash_->SetText(text);
+  if (splash_) {
+    splash_->SetText(text);
+    return;
+  }
+  if (!splashAsked_) return;
+  splashText_ = text;
+  ShowSplashWhenTheLoadIsLong();
 }
 
 void VellumarUi::SplashProgressGoesOn() {
-  if (splash_) splash_->ShowHeldText();
+  if (splash_)
+    splash_->ShowHeldText();
+  else if (splashAsked_)
+    ShowSplashWhenTheLoadIsLong();
 }
 
 void VellumarUi::OpenSplash(const std::string& bitmapPath, const std::string& caption) {
-  if (splash_) return;
-  splash_ = std::make_unique<RGSplashWindow>(bitmapPath, 300, 328);
-  splash_->setWindowTitle(QString::fromStdString(caption));
+  if (splashAsked_) return;
+  splashAsked_ = std::chrono::steady_clock::now();
+  splashPicture_ = bitmapPath;
+  splashCaption_ = caption;
+  splashText_ = "Loading";
+}
+
+void VellumarUi::ShowSplashWhenTheLoadIsLong() {
+  if (std::chrono::steady_clock::now() - *splashAsked_ >= kSplashDelay) ShowSplashWindow();
+}
+
+void VellumarUi::ShowSplashWindow() {
+  splash_ = std::make_unique<RGSplashWindow>(splashPicture_, 300, 328);
+  splash_->setWindowTitle(QString::fromStdString(splashCaption_));
+  splash_->SetText(splashText_);
   splash_->show();
   splash_->raise();
   splash_->setFocus();
-  // Long loads run on this thread: paint the window before the work starts.
+  // Long loads run on this thread: paint the window before the work goes on.
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void VellumarUi::CloseSplash() { splash_.reset(); }
+RGSplashWindow* VellumarUi::Splash() {
+  if (splashAsked_ && !splash_) ShowSplashWindow();
+  return splash_.get();
+}
+
+void VellumarUi::CloseSplash() {
+  splash_.reset();
+  splashAsked_.reset();
+}
 
 void VellumarUi::ShowChanges(const std::string& rtf) {
   // Over the splash window while a load shows one, else over the active window.

@@ -2,7 +2,9 @@
 // The ui services of the running program: message boxes, the status bar, the
 // splash window, the configuration-changed broadcast and character requests,
 // all through the program's windows.
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui_services.h"
@@ -21,7 +23,7 @@ class VellumarUi : public platform::UiServices {
 
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
   void StatusText(const std::string& text) override;
-  bool SplashOpen() const override { return splash_ != nullptr; }
+  bool SplashOpen() const override { return splashAsked_.has_value(); }
   std::string SplashText() const override;
   void SetSplashText(const std::string& text) override;
   void SplashProgressGoesOn() override;
@@ -64,12 +66,24 @@ class VellumarUi : public platform::UiServices {
   // The OK notice dialog 1049.
   void TipNotice(const std::string& key, const std::string& text, const std::string& caption) override;
 
-  RGSplashWindow* Splash() const { return splash_.get(); }
+  // The splash window of the load under way, shown now if it was not yet.
+  RGSplashWindow* Splash();
   controls::RGProgressWindow* Progress() const { return progress_.get(); }
 
  private:
   QWidget* DialogOwner() const;
+  // Shows the splash window once the load that asked for it has lasted long
+  // enough for a person to wait on it.
+  void ShowSplashWhenTheLoadIsLong();
+  void ShowSplashWindow();
+
   RGVellumar& app_;
+  // A load asks for the splash at its start; the window is shown only when the
+  // load goes on past kSplashDelay, so a quick load does not flash it.
+  std::optional<std::chrono::steady_clock::time_point> splashAsked_;
+  std::string splashPicture_;
+  std::string splashCaption_;
+  std::string splashText_;
   std::unique_ptr<RGSplashWindow> splash_;
   std::unique_ptr<controls::RGProgressWindow> progress_;
 };
