@@ -80,7 +80,9 @@ TEST_F(ShellTest, EachMenuShowsItsItemsPictures) {
       SCOPED_TRACE(testing::Message() << menu->title().toStdString() << " " << id);
       const bool pictured = HasCommandPicture(id) && !pictures.IsNoImageId(id);
       EXPECT_EQ(item->icon().isNull(), !pictured);
-      if (pictured) EXPECT_EQ(item->icon().cacheKey(), pictures.Picture(id).cacheKey());
+      if (pictured) {
+        EXPECT_EQ(item->icon().cacheKey(), pictures.Picture(id).cacheKey());
+      }
     }
     menu->hide();
   }
