@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <cstdio>
 #include <random>
@@ -81,8 +82,8 @@ FileDescriptor OpenRegular(const std::filesystem::path& path, FileReadError* err
     Refuse(FileReadError::NotRegular, error);
     return FileDescriptor(-1);
   }
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  // O_NONBLOCK, which kept the open from waiting on a pipe, changes nothing
+  // for a regular file, so it is left set.
   return fd;
 }
 
@@ -96,21 +97,28 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, File
   if (fd.get() < 0) return std::nullopt;
   if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > limit) return Refuse(FileReadError::TooLarge, error);
 
-  // The size is a hint only: a file that grows while it is read is still cut off
-  // at the limit.
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char chunk[65536];
+  // The size is a hint only: the text has room for one byte more, so that a
+  // file that grows while it is read is noticed, and is still cut off at the limit.
+  std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::size_t got = 0;
   for (;;) {
-    ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    if (got == bytes.size()) {
+      if (got > limit) return Refuse(FileReadError::TooLarge, error);
+      const std::uintmax_t past = limit < SIZE_MAX ? limit + 1 : limit;
+      const std::uintmax_t room = std::min<std::uintmax_t>(got + std::max<std::size_t>(got / 2, 65536), past);
+      if (room <= got) return Refuse(FileReadError::TooLarge, error);
+      bytes.resize(static_cast<std::size_t>(room));
+    }
+    ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       return Refuse(FileReadError::Unreadable, error);
     }
     if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > limit) return Refuse(FileReadError::TooLarge, error);
-    bytes.append(chunk, static_cast<std::size_t>(n));
+    got += static_cast<std::size_t>(n);
   }
+  if (got > limit) return Refuse(FileReadError::TooLarge, error);
+  bytes.resize(got);
   return bytes;
 }
 

@@ -61,6 +61,7 @@ void RecordingUi::SetSplashText(const std::string& text) {
 
 void UiServices::OpenSplash(const std::string&, const std::string&) {}
 void UiServices::CloseSplash() {}
+void UiServices::SplashProgressGoesOn() {}
 
 void RecordingUi::OpenSplash(const std::string& bitmapPath, const std::string& caption) {
   splashOpen = true;

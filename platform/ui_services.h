@@ -75,6 +75,9 @@ class UiServices {
   // Opens the splash window (its picture, its caption) for a long load, and closes it.
   virtual void OpenSplash(const std::string& bitmapPath, const std::string& caption);
   virtual void CloseSplash();
+  // Progress that goes on under the text already shown: the splash may now
+  // paint a text it held back.
+  virtual void SplashProgressGoesOn();
 
   // The changes window listing what an import changed (rich text).
   virtual void ShowChanges(const std::string& rtf) = 0;

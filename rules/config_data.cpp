@@ -149,7 +149,10 @@ void TConfigData::ShowProgress(std::string_view text, int kind) const {
     default:
       break;  // no caller passes another kind: the text alone
   }
-  if (platform::EqualsNoCase(shown, ui.SplashText())) return;
+  if (platform::EqualsNoCase(shown, ui.SplashText())) {
+    ui.SplashProgressGoesOn();
+    return;
+  }
   ui.SetSplashText(shown);
 }
 

@@ -50,6 +50,10 @@ void VellumarUi::SetSplashText(const std::string& text) {
   if (splash_) splash_->SetText(text);
 }
 
+void VellumarUi::SplashProgressGoesOn() {
+  if (splash_) splash_->ShowHeldText();
+}
+
 void VellumarUi::OpenSplash(const std::string& bitmapPath, const std::string& caption) {
   if (splash_) return;
   splash_ = std::make_unique<RGSplashWindow>(bitmapPath, 300, 328);

@@ -24,6 +24,7 @@ class VellumarUi : public platform::UiServices {
   bool SplashOpen() const override { return splash_ != nullptr; }
   std::string SplashText() const override;
   void SetSplashText(const std::string& text) override;
+  void SplashProgressGoesOn() override;
   void OpenSplash(const std::string& bitmapPath, const std::string& caption) override;
   void CloseSplash() override;
   void ShowChanges(const std::string& rtf) override;

@@ -31,13 +31,39 @@ RGSplashWindow::RGSplashWindow(const std::string& picture, int width, int height
   }
 }
 
+namespace {
+
+std::chrono::steady_clock::duration& SplashFrameInterval() {
+  static std::chrono::steady_clock::duration interval = std::chrono::milliseconds(16);
+  return interval;
+}
+
+}  // namespace
+
+void RGSplashWindow::SetFrameInterval(std::chrono::steady_clock::duration interval) {
+  SplashFrameInterval() = interval;
+}
+
 bool RGSplashWindow::SetText(const std::string& text) {
   if (platform::EqualsNoCase(text, current_)) return false;
   current_ = text;
   text_->setText(QString::fromStdString(text));
-  frame_->repaint();
-  ++repaints_;
+  held_ = true;
+  RepaintWhenAFrameHasPassed();
   return true;
+}
+
+void RGSplashWindow::ShowHeldText() {
+  if (held_) RepaintWhenAFrameHasPassed();
+}
+
+void RGSplashWindow::RepaintWhenAFrameHasPassed() {
+  const auto now = std::chrono::steady_clock::now();
+  if (repaints_ > 0 && now - lastRepaint_ < SplashFrameInterval()) return;
+  frame_->repaint();
+  lastRepaint_ = now;
+  held_ = false;
+  ++repaints_;
 }
 
 void RGSplashWindow::paintEvent(QPaintEvent*) {

@@ -1,9 +1,12 @@
 #pragma once
 // The window long loads show: the program's picture with a framed line of
 // progress text. It remembers the text it shows so that progress repaints only
-// when the text changes.
+// when the text changes, and at most once a frame: a load that changes its
+// text many times a frame would otherwise spend its time painting texts no one
+// can see.
 #include <QImage>
 #include <QWidget>
+#include <chrono>
 #include <string>
 
 class QGroupBox;
@@ -18,9 +21,15 @@ class RGSplashWindow : public QWidget {
 
   const std::string& CurrentText() const { return current_; }
   // Shows the text; false (and nothing repainted) when it equals the current one
-  // ignoring case.
+  // ignoring case. A text set less than a frame after the last repaint is held
+  // back until a later SetText or ShowHeldText finds a frame has passed.
   bool SetText(const std::string& text);
+  // Paints a text held back, once a frame has passed since the last repaint.
+  void ShowHeldText();
   int Repaints() const { return repaints_; }
+
+  // The least time between two repaints of the progress text.
+  static void SetFrameInterval(std::chrono::steady_clock::duration interval);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,6 +38,10 @@ class RGSplashWindow : public QWidget {
   QImage picture_;
   QGroupBox* frame_;
   QLabel* text_;
+  void RepaintWhenAFrameHasPassed();
+
   std::string current_ = "Loading";
   int repaints_ = 0;
+  bool held_ = false;
+  std::chrono::steady_clock::time_point lastRepaint_{};
 };

@@ -1,9 +1,11 @@
 #include "shell/vellumar_main.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/folders.h"
@@ -38,6 +40,9 @@ int VellumarMain(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vellumar"));
+  // The font list is read on a second thread while this one loads the rules, so
+  // that the splash and the window find it ready (the font database locks itself).
+  std::jthread fontList([] { QFontMetrics(QApplication::font()).height(); });
   try {
     RGVellumar vellumar({options.Hidden(), executable, InstalledDataFolder()});
     vellumar.InitInstance();
@@ -45,6 +50,7 @@ int VellumarMain(int argc, char** argv) {
     automation.Register();
     // Files named on the command line open as if dropped on the window.
     if (!options.files.empty()) vellumar.EvDropFiles(options.files);
+    fontList.join();
     platform::EndStartupHeap();
     if (ExitWhenDrawnRequested() && vellumar.MainWindow()) ExitOnceDrawn(*vellumar.MainWindow());
     return QApplication::exec();

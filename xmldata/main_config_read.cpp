@@ -4,10 +4,10 @@
 // read a number of times that grows with the power of the depth) and to a
 // bounded depth, and nothing is written while a configuration is read.
 #include <filesystem>
-#include <set>
 #include <string>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/case_fold.h"
 #include "platform/folders.h"
@@ -77,8 +77,8 @@ class MainConfigReader {
     if (ec) realFolder_.clear();
     if (path.empty()) return;
     const fs::path first = fs::weakly_canonical(ResolveXmlPath(path), ec);
-    stack_.insert(first);
-    read_.insert(first);
+    stack_.insert(first.native());
+    read_.insert(first.native());
   }
 
   int Read(std::string_view path, XmlDocPtr doc, int depth);
@@ -107,8 +107,10 @@ class MainConfigReader {
 
   TConfigData& c_;
   bool adding_;
-  std::set<fs::path> stack_;  // canonical paths of the files being read
-  std::set<fs::path> read_;   // canonical paths of every file read so far
+  // Kept as the paths' texts: hundreds of includes are looked up here, and a
+  // path compares part by part.
+  std::unordered_set<std::string> stack_;  // canonical paths of the files being read
+  std::unordered_set<std::string> read_;   // canonical paths of every file read so far
   std::string firstRepeat_;
   fs::path realFolder_;       // the configuration folder, links followed
   RealFolderPaths realFolders_;  // the folders of the files included so far, links followed
@@ -370,11 +372,11 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
   }
   const fs::path* resolved = &target.path;
   const fs::path& canonical = target.path;  // already the real path
-  if (stack_.count(canonical) || depth >= kMaxIncludeDepth) {
+  if (stack_.count(canonical.native()) || depth >= kMaxIncludeDepth) {
     ErrorMessage("XML Include File includes itself:\r\n%s", href.c_str());
     return;
   }
-  if (!read_.insert(canonical).second) {
+  if (!read_.insert(canonical.native()).second) {
     if (firstRepeat_.empty()) firstRepeat_ = href;
     return;
   }
@@ -382,7 +384,7 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
   int kind = gXmlConfig.LoadAndClassifyFile(*resolved);
   XmlDocPtr doc = gXmlConfig.TakeDocument();
   if (adding_ && (kind == kXmlCreatures || kind == kXmlEncounters)) kind = kXmlOtherRoot;
-  stack_.insert(canonical);
+  stack_.insert(canonical.native());
   switch (kind) {
     case kXmlMainConfig:
     case kXmlConfig:
@@ -410,7 +412,7 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
     default:
       break;  // files of other kinds are not part of the rules
   }
-  stack_.erase(canonical);
+  stack_.erase(canonical.native());
   // Only an included main file names the configuration.
   if (kind != kXmlMainConfig || adding_) gXmlConfig.SetFileName(before);
 }

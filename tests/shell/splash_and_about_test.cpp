@@ -1,5 +1,6 @@
 // The splash window of long loads and the about box.
 #include <QLabel>
+#include <chrono>
 
 #include "rules/config_data.h"
 #include "shell/about_dialog.h"
@@ -25,6 +26,32 @@ TEST_F(ShellTest, ProgressRepaintsOnlyWhenTheTextChangesAndALoadReusesAnOpenSpla
   EXPECT_EQ(vui.Splash(), splash);
   vui.CloseSplash();
   EXPECT_FALSE(vui.SplashOpen());
+}
+
+TEST_F(ShellTest, ProgressTextsWithinAFrameAreHeldUntilTheLoadGoesOnAFrameLater) {
+  Start(true);
+  VellumarUi& vui = app->Ui();
+  platform::InstallUi(&vui);
+  vui.OpenSplash("no such picture.bmp", "Loading...");
+  RGSplashWindow* splash = vui.Splash();
+  ASSERT_NE(splash, nullptr);
+  RGSplashWindow::SetFrameInterval(std::chrono::hours(1));
+  gConfigData->ShowProgress("Skills...", PROGRESS_LOADING);
+  gConfigData->ShowProgress("Feats...", PROGRESS_LOADING);
+  gConfigData->ShowProgress("Feats...", PROGRESS_LOADING);
+  EXPECT_EQ(splash->Repaints(), 1);
+  EXPECT_EQ(splash->CurrentText(), "Loading: Feats...");
+  auto* label = splash->findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QStringLiteral("Loading: Feats..."));
+  // A frame later the same progress paints the text held back, once.
+  RGSplashWindow::SetFrameInterval(std::chrono::steady_clock::duration::zero());
+  gConfigData->ShowProgress("Feats...", PROGRESS_LOADING);
+  EXPECT_EQ(splash->Repaints(), 2);
+  gConfigData->ShowProgress("Feats...", PROGRESS_LOADING);
+  EXPECT_EQ(splash->Repaints(), 2);
+  RGSplashWindow::SetFrameInterval(std::chrono::milliseconds(16));
+  vui.CloseSplash();
 }
 
 TEST_F(ShellTest, AboutBoxFillsItsProductLineFromTheVersionStrings) {
