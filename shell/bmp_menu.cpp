@@ -29,24 +29,32 @@ std::string HintFromMenuText(std::string_view text, std::size_t bufferSize, bool
 }
 
 QImage EmbossPicture(const QImage& picture, const QPalette& palette) {
-  QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+  const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
   const QRgb face = palette.color(QPalette::Button).rgb();
   const QRgb highlight = palette.color(QPalette::Light).rgb();
   const QRgb shadow = palette.color(QPalette::Dark).rgb();
   QImage out(source.size(), QImage::Format_ARGB32);
   out.fill(Qt::transparent);
-  auto isShape = [&](int x, int y) {
-    QRgb p = source.pixel(x, y);
+  const int width = source.width();
+  const int height = source.height();
+  auto isShape = [&](QRgb p) {
     if (qAlpha(p) < 128) return false;
     QRgb opaque = p | 0xFF000000u;
     return opaque != face && opaque != highlight;
   };
-  for (int y = 0; y < source.height(); ++y)
-    for (int x = 0; x < source.width(); ++x)
-      if (isShape(x, y) && x + 1 < out.width() && y + 1 < out.height()) out.setPixel(x + 1, y + 1, highlight);
-  for (int y = 0; y < source.height(); ++y)
-    for (int x = 0; x < source.width(); ++x)
-      if (isShape(x, y)) out.setPixel(x, y, shadow);
+  // Row by row on the raw pixels: every picture of the menus passes through here.
+  for (int y = 0; y + 1 < height; ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    auto* below = reinterpret_cast<QRgb*>(out.scanLine(y + 1));
+    for (int x = 0; x + 1 < width; ++x)
+      if (isShape(in[x])) below[x + 1] = highlight;
+  }
+  for (int y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < width; ++x)
+      if (isShape(in[x])) row[x] = shadow;
+  }
   return out;
 }
 
@@ -66,9 +74,11 @@ QIcon TBmpMenu::Picture(int id) {
   if (picture.isNull()) return {};
   picture = picture.convertToFormat(QImage::Format_ARGB32);
   const QRgb lightGrey = qRgb(192, 192, 192);
-  for (int y = 0; y < picture.height(); ++y)
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < picture.width(); ++x)
-      if ((picture.pixel(x, y) | 0xFF000000u) == lightGrey) picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+      if ((row[x] | 0xFF000000u) == lightGrey) row[x] = qRgba(0, 0, 0, 0);
+  }
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(picture), QIcon::Normal);
   icon.addPixmap(QPixmap::fromImage(EmbossPicture(picture, QApplication::palette())), QIcon::Disabled);
@@ -94,6 +104,18 @@ void TBmpMenu::SetupMenu(QMenu& menu) {
     QString text = action->text();
     if (!action->shortcut().isEmpty()) text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
     texts_[id] = text.toStdString();
+  }
+  // Pictures are drawn when the menu first opens, and again for items put in
+  // it later (recent files, the list of windows).
+  QObject::connect(&menu, &QMenu::aboutToShow, &connections_, [this, &menu] { GivePictures(menu); });
+}
+
+void TBmpMenu::GivePictures(QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    if (action->menu() || action->isSeparator() || !action->icon().isNull()) continue;
+    bool ok = false;
+    int id = action->data().toInt(&ok);
+    if (!ok || id <= 0) continue;
     QIcon icon = Picture(id);
     if (!icon.isNull()) action->setIcon(icon);
   }

@@ -4,6 +4,7 @@
 // and the same records give the tool bar its tips from the menu texts.
 #include <QIcon>
 #include <QImage>
+#include <QObject>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,7 +31,8 @@ class TBmpMenu {
   void AddNoImageId(int id);
   bool IsNoImageId(int id) const;
 
-  // Gives the command items of the menus their pictures and records their texts.
+  // Records the texts of the menus' command items; each menu gives its items
+  // their pictures when it is about to be shown.
   void SetupMenu(QMenuBar& bar);
   void SetupMenu(QMenu& menu);
 
@@ -51,4 +53,7 @@ class TBmpMenu {
   std::vector<int> noImage_;  // sorted
   std::map<int, QIcon> images_;
   std::map<int, std::string> texts_;
+  QObject connections_;  // ends the menus' calls into this object with it
+
+  void GivePictures(QMenu& menu);
 };

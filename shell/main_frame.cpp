@@ -53,7 +53,7 @@ TBmpMenuDecoratedMDIFrame::TBmpMenuDecoratedMDIFrame(const QString& title, RGMDI
   setWindowTitle(title);
   bmpMenu_->AddNoImageId(resources::CM_FILESAVEAS);
   bmpMenu_->AddNoImageId(resources::CM_RECENTFILE);
-  setWindowIcon(QIcon(QPixmap::fromImage(DrawProgramIcon(1002, 64))));
+  setWindowIcon(ProgramIcon(IDI_CHARACTER, {64}));
   setCentralWidget(client_);
   setAcceptDrops(true);
   auto* status = statusBar();

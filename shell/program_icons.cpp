@@ -1,11 +1,16 @@
 #include "shell/program_icons.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "controls/bitmap_drawing.h"
 
@@ -65,7 +70,73 @@ void PaintCharacterIcon(QPainter& painter, double size) {
   painter.drawPath(shield);
 }
 
+// Draws each size of a program icon when it is first asked for. Which picture
+// serves a request, and how it is scaled, is as an icon holding every size
+// would do it: the smallest picture at least as large, else the largest,
+// handed to an icon of that one picture.
+class LazyProgramIconEngine : public QIconEngine {
+ public:
+  LazyProgramIconEngine(int iconId, std::vector<int> sizes) : drawn_(std::make_shared<Drawn>()) {
+    drawn_->iconId = iconId;
+    for (int& side : sizes) side = std::clamp(side, 16, 256);  // as drawn
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    drawn_->sizes = std::move(sizes);
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const QPaintDevice* device = painter->device();
+    const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+    painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    if (drawn_->sizes.empty()) return {};
+    QSize actual(Serving(size), Serving(size));
+    if (actual.width() > size.width() || actual.height() > size.height()) actual.scale(size, Qt::KeepAspectRatio);
+    return actual;
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (drawn_->sizes.empty()) return {};
+    return Picture(Serving(size)).pixmap(size, 1.0, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    QList<QSize> all;
+    if (mode == QIcon::Normal && state == QIcon::Off)
+      for (int side : drawn_->sizes) all.push_back(QSize(side, side));
+    return all;
+  }
+  bool isNull() override { return drawn_->sizes.empty(); }
+  QIconEngine* clone() const override { return new LazyProgramIconEngine(*this); }
+  QString key() const override { return QStringLiteral("VellumarProgramIcon"); }
+
+ private:
+  struct Drawn {
+    int iconId = 0;
+    std::vector<int> sizes;  // ascending
+    std::map<int, QIcon> pictures;
+  };
+
+  int Serving(const QSize& size) const {
+    const qint64 wanted = static_cast<qint64>(size.width()) * size.height();
+    for (int side : drawn_->sizes)
+      if (static_cast<qint64>(side) * side >= wanted) return side;
+    return drawn_->sizes.back();
+  }
+  const QIcon& Picture(int side) {
+    QIcon& picture = drawn_->pictures[side];
+    if (picture.isNull()) picture.addPixmap(QPixmap::fromImage(DrawProgramIcon(drawn_->iconId, side)));
+    return picture;
+  }
+
+  std::shared_ptr<Drawn> drawn_;  // shared by the copies of the icon, so each size is drawn once
+};
+
 }  // namespace
+
+QIcon ProgramIcon(int iconId, std::initializer_list<int> sizes) {
+  if (iconId != IDI_PROGRAM && iconId != IDI_CHARACTER) return {};
+  return QIcon(new LazyProgramIconEngine(iconId, std::vector<int>(sizes)));
+}
 
 void PaintDie20(QPainter& painter, const QRectF& bounds, const QColor& face, const QColor& edge,
                 double edgeWidth, bool numbered) {

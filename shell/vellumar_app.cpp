@@ -232,9 +232,7 @@ void RGVellumar::InitMainWindow() {
   client_ = new RGMDIClient(*this);
   InstallIntercomRelay(*client_);
   frame_ = new TBmpMenuDecoratedMDIFrame(QStringLiteral("Vellumar"), client_);
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(DrawProgramIcon(1001, size)));
-  frame_->setWindowIcon(icon);
+  frame_->setWindowIcon(ProgramIcon(IDI_PROGRAM, {16, 32, 48, 64, 128}));
   frame_->SetMenu();
   frame_->SetupToolBar(ToolBarLayout(), CM_CONTEXTHELP);
   docManager_ = std::make_unique<RGDocManager>(*this);
@@ -242,7 +240,6 @@ void RGVellumar::InitMainWindow() {
   floorList_ = new QComboBox(frame_->ToolBar());
   floorList_->setObjectName(QStringLiteral("FloorList"));
   floorList_->setToolTip(QStringLiteral("Dungeon Floor"));
-  floorList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   floorList_->setFocusPolicy(Qt::NoFocus);
   floorListAction_ = frame_->ToolBar()->addWidget(floorList_);
   floorListAction_->setVisible(false);
@@ -287,6 +284,8 @@ void RGVellumar::RepaintMainWindow() {
 void RGVellumar::FillFloorList() {
   if (!floorList_) return;
   const QSignalBlocker quiet(floorList_);
+  // Set on first filling: the list stays hidden, and costs nothing, until a map is edited.
+  floorList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   floorList_->clear();
   for (const std::string& text : FloorTexts()) floorList_->addItem(QString::fromStdString(text));
   if (floorListAction_) floorListAction_->setVisible(true);

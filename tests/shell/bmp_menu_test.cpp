@@ -2,10 +2,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
+#include <vector>
 
 #include "resources/command_ids.h"
 #include "shell/bmp_menu.h"
+#include "shell/command_pictures.h"
 #include "shell/main_frame.h"
 #include "tests/support_ui/shell_fixture.h"
 
@@ -54,6 +57,40 @@ TEST_F(ShellTest, PicturesAreCachedAndLightGreyIsTransparent) {
   QImage image = save.pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
   EXPECT_FALSE(ActionOf(resources::CM_FILESAVE)->icon().isNull());
+}
+
+// Every menu, sub-menus too, gives its command items their pictures by the time
+// it is shown; commands without a picture, and Save As, show none.
+TEST_F(ShellTest, EachMenuShowsItsItemsPictures) {
+  Start(true);
+  auto* frame = app->MainWindow();
+  TBmpMenu& pictures = *frame->BmpMenu();
+  std::vector<QMenu*> menus;
+  for (QAction* top : frame->menuBar()->actions())
+    if (top->menu()) menus.push_back(top->menu());
+  for (std::size_t i = 0; i < menus.size(); ++i)
+    for (QAction* item : menus[i]->actions())
+      if (item->menu()) menus.push_back(item->menu());
+  for (QMenu* menu : menus) {
+    menu->popup(frame->mapToGlobal(QPoint(10, 10)));
+    for (QAction* item : menu->actions()) {
+      bool ok = false;
+      const int id = item->data().toInt(&ok);
+      if (!ok || id <= 0 || item->menu()) continue;
+      SCOPED_TRACE(testing::Message() << menu->title().toStdString() << " " << id);
+      const bool pictured = HasCommandPicture(id) && !pictures.IsNoImageId(id);
+      EXPECT_EQ(item->icon().isNull(), !pictured);
+      if (pictured) {
+        EXPECT_EQ(item->icon().cacheKey(), pictures.Picture(id).cacheKey());
+      }
+    }
+    menu->hide();
+  }
+  for (int menuOnly : {resources::CM_EXIT, resources::CM_NEWRTF, resources::CM_FILECLOSE, resources::CM_HELPCONTENTS}) {
+    QAction* item = ActionOf(menuOnly);
+    ASSERT_TRUE(item) << menuOnly;
+    EXPECT_FALSE(item->icon().isNull()) << menuOnly;
+  }
 }
 
 TEST(EmbossPicture, ShapeInShadowOverAHighlightCopy) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <fstream>
+#include <initializer_list>
 
 #include "resources/command_ids.h"
 #include "shell/command_pictures.h"
@@ -75,6 +77,55 @@ TEST(PicturesTest, ProgramIconsAtEverySizeAndTheSplashPicture) {
   for (int y = 285; y < 328; ++y)
     for (int x = 0; x < 300; ++x) ASSERT_EQ(splash.pixel(x, y), foot) << x << "," << y;
   EXPECT_FALSE(IsFlat(splash.copy(0, 0, 300, 285)));
+}
+
+// A program icon whose sizes are drawn when asked gives, for any size, mode and
+// state asked, what the icon holding every size drawn beforehand gives.
+TEST(PicturesTest, ProgramIconDrawnWhenAskedMatchesEverySizeDrawnAtOnce) {
+  TestApplication();
+  struct Icon {
+    int id;
+    std::initializer_list<int> sizes;
+  } icons[] = {{IDI_PROGRAM, {16, 32, 48, 64, 128}}, {IDI_CHARACTER, {64}}};
+  struct Ask {
+    QSize size;
+    QIcon::Mode mode;
+    QIcon::State state;
+  } asks[] = {
+      {{16, 16}, QIcon::Normal, QIcon::Off},   {{20, 20}, QIcon::Normal, QIcon::Off},
+      {{48, 48}, QIcon::Normal, QIcon::Off},   {{128, 128}, QIcon::Normal, QIcon::Off},
+      {{300, 300}, QIcon::Normal, QIcon::Off},  // larger than every picture
+      {{40, 24}, QIcon::Normal, QIcon::Off},    // not square
+      {{8, 8}, QIcon::Normal, QIcon::Off},      {{32, 32}, QIcon::Disabled, QIcon::Off},
+      {{48, 48}, QIcon::Active, QIcon::Off},    {{64, 64}, QIcon::Selected, QIcon::Off},
+      {{24, 24}, QIcon::Normal, QIcon::On},     {{100, 100}, QIcon::Disabled, QIcon::On},
+  };
+  for (const Icon& icon : icons) {
+    QIcon atOnce;
+    for (int size : icon.sizes) atOnce.addPixmap(QPixmap::fromImage(DrawProgramIcon(icon.id, size)));
+    const QIcon whenAsked = ProgramIcon(icon.id, icon.sizes);
+    ASSERT_FALSE(whenAsked.isNull());
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+      EXPECT_EQ(whenAsked.availableSizes(mode), atOnce.availableSizes(mode)) << icon.id;
+    for (const Ask& ask : asks) {
+      SCOPED_TRACE(testing::Message() << icon.id << " at " << ask.size.width() << "x" << ask.size.height() << " mode "
+                                      << ask.mode << " state " << ask.state);
+      EXPECT_EQ(whenAsked.actualSize(ask.size, ask.mode, ask.state), atOnce.actualSize(ask.size, ask.mode, ask.state));
+      EXPECT_EQ(whenAsked.pixmap(ask.size, ask.mode, ask.state).toImage(),
+                atOnce.pixmap(ask.size, ask.mode, ask.state).toImage());
+    }
+    // Painted into a rectangle, as some styles draw icons.
+    QImage painted(40, 40, QImage::Format_ARGB32), expected(40, 40, QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    expected.fill(Qt::transparent);
+    {
+      QPainter onPainted(&painted), onExpected(&expected);
+      whenAsked.paint(&onPainted, QRect(2, 4, 36, 30));
+      atOnce.paint(&onExpected, QRect(2, 4, 36, 30));
+    }
+    EXPECT_EQ(painted, expected) << icon.id;
+  }
+  EXPECT_TRUE(ProgramIcon(1003, {16, 32}).isNull());
 }
 
 // The drawn splash picture is kept once as the program folder's "splash.bmp",
