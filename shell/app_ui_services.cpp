@@ -47,9 +47,14 @@ void VellumarUi::StatusText(const std::string& text) { app_.StatusMessage("%s", 
 namespace {
 
 // About when a wait begins to be felt: a load that ends sooner shows no splash.
-constexpr std::chrono::milliseconds kSplashDelay{100};
+std::chrono::steady_clock::duration& SplashDelay() {
+  static std::chrono::steady_clock::duration delay = std::chrono::milliseconds(100);
+  return delay;
+}
 
 }  // namespace
+
+void VellumarUi::SetSplashDelay(std::chrono::steady_clock::duration delay) { SplashDelay() = delay; }
 
 std::string VellumarUi::SplashText() const {
   if (splash_) return splash_->CurrentText();
@@ -82,7 +87,7 @@ void VellumarUi::OpenSplash(const std::string& bitmapPath, const std::string& ca
 }
 
 void VellumarUi::ShowSplashWhenTheLoadIsLong() {
-  if (std::chrono::steady_clock::now() - *splashAsked_ >= kSplashDelay) ShowSplashWindow();
+  if (std::chrono::steady_clock::now() - *splashAsked_ >= SplashDelay()) ShowSplashWindow();
 }
 
 void VellumarUi::ShowSplashWindow() {

@@ -68,6 +68,10 @@ class VellumarUi : public platform::UiServices {
 
   // The splash window of the load under way, shown now if it was not yet.
   RGSplashWindow* Splash();
+  // The splash window if it is shown, without showing it.
+  RGSplashWindow* ShownSplash() const { return splash_.get(); }
+  // How long a load goes on before its splash is shown.
+  static void SetSplashDelay(std::chrono::steady_clock::duration delay);
   controls::RGProgressWindow* Progress() const { return progress_.get(); }
 
  private:
@@ -79,7 +83,7 @@ class VellumarUi : public platform::UiServices {
 
   RGVellumar& app_;
   // A load asks for the splash at its start; the window is shown only when the
-  // load goes on past kSplashDelay, so a quick load does not flash it.
+  // load goes on past the splash delay, so a quick load does not flash it.
   std::optional<std::chrono::steady_clock::time_point> splashAsked_;
   std::string splashPicture_;
   std::string splashCaption_;

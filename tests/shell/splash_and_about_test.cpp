@@ -59,6 +59,30 @@ TEST_F(ShellTest, ProgressTextsWithinAFrameAreHeldUntilTheLoadGoesOnAFrameLater)
   vui.CloseSplash();
 }
 
+TEST_F(ShellTest, ALoadShowsItsSplashOnlyOnceItHasLastedTheDelay) {
+  Start(true);
+  VellumarUi& vui = app->Ui();
+  platform::InstallUi(&vui);
+  VellumarUi::SetSplashDelay(std::chrono::hours(1));
+  vui.OpenSplash("no such picture.bmp", "Loading...");
+  gConfigData->ShowProgress("Skills...", PROGRESS_LOADING);
+  // A quick load: the progress is kept, no window is shown.
+  EXPECT_TRUE(vui.SplashOpen());
+  EXPECT_EQ(vui.ShownSplash(), nullptr);
+  EXPECT_EQ(vui.SplashText(), "Loading: Skills...");
+  // Past the delay, the load's next progress shows the window with its text.
+  VellumarUi::SetSplashDelay(std::chrono::steady_clock::duration::zero());
+  gConfigData->ShowProgress("Skills...", PROGRESS_LOADING);
+  RGSplashWindow* shown = vui.ShownSplash();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->CurrentText(), "Loading: Skills...");
+  VellumarUi::SetSplashDelay(std::chrono::milliseconds(100));
+  vui.CloseSplash();
+  EXPECT_FALSE(vui.SplashOpen());
+  EXPECT_EQ(vui.ShownSplash(), nullptr);
+}
+
 TEST_F(ShellTest, AboutBoxFillsItsProductLineFromTheVersionStrings) {
   TestApplication();
   TPracticeAboutDlg about(nullptr, &ProgramVersionResource());
