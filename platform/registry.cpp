@@ -237,24 +237,15 @@ bool RegSetValue(RegRoot root, std::string_view key, std::string_view name, std:
   auto path = FullPath(root, key);
   if (!path) return false;
   Store store = Load();
-  const std::size_t keysBefore = store.keys.size();
   Key& k = Create(store, *path);
-  // Every start sets the same values again: the file is written only when one changes.
-  bool changed = store.keys.size() != keysBefore;
   bool replaced = false;
   for (auto& v : k.values)
     if (EqualsNoCase(v.first, name)) {
-      if (v.second != value) {
-        v.second = value;
-        changed = true;
-      }
+      v.second = value;
       replaced = true;
     }
-  if (!replaced) {
-    k.values.emplace_back(std::string(name), std::string(value));
-    changed = true;
-  }
-  return changed ? Save(store) : true;
+  if (!replaced) k.values.emplace_back(std::string(name), std::string(value));
+  return Save(store);
 }
 
 bool RegDeleteTree(RegRoot root, std::string_view key) {
