@@ -9,6 +9,7 @@
 #include "controls/buttons.h"
 #include "controls/control_look.h"
 #include "controls/control_messages.h"
+#include "controls/owner_activation.h"
 #include "shell/program_icons.h"
 
 namespace controls {
@@ -62,12 +63,9 @@ bool RGFrameWindow::AllCanClose() {
 void RGFrameWindow::End(int result) {
   result_ = result;
   ending_ = true;
-  // The window that opened it takes the keyboard back, as an owner does when its
-  // popup closes; without it the keys after Okay reach no window of the program.
   const bool active = isActiveWindow();
   hide();
-  if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr; active && owner && owner->isVisible())
-    owner->activateWindow();
+  GiveKeyboardBackToOwner(*this, active);
   if (loop_) loop_->quit();
 }
 

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include "controls/owner_activation.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/ui_services.h"
 
@@ -120,7 +121,9 @@ void TTipDialog::CleanupWindow() {
 
 void TTipDialog::done(int result) {
   if (setUp_) CleanupWindow();
+  const bool active = isActiveWindow();
   QDialog::done(result);
+  controls::GiveKeyboardBackToOwner(*this, active);
 }
 
 void TTipDialog::reject() { done(platform::IDCANCEL); }
