@@ -13,6 +13,7 @@
 #include "controls/drop_down_box.h"
 #include "editors/deities.h"
 #include "editors/domains.h"
+#include "editors/ui/editor_page_support.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
@@ -65,7 +66,7 @@ void ToggleDomainDeityAlignment(const controls::RGCheckList& list, RGStrings& ac
 }
 
 void MarkDomainDeityEdited(QWidget* page) {
-  if (gConfigData) gConfigData->Changed = true;
+  MarkConfigurationEdited(page);
   MarkConfigChanged(page);
 }
 
@@ -103,7 +104,6 @@ void RGDomainEdit::SetItem(RGDomain* domain) {
 
 platform::qt::LRESULT RGDomainEdit::EvEditChanged(int controlId) {
   if (!domain_) return 0;
-  if (gConfigData) gConfigData->Changed = true;
   switch (controlId) {
     case kNameId:
       domain_->Name = DomainDeityFieldText(name_);
@@ -122,7 +122,9 @@ platform::qt::LRESULT RGDomainEdit::EvCheckChanged(int listId, platform::qt::LPA
     platform::Ui().MessageBox("No valid ID", "", platform::MB_OK);
     return 0;
   }
-  if (domain_) ToggleDomainDeityAlignment(*alignments_, domain_->AcceptableAlignments, lParam);
+  if (!domain_) return 0;
+  const WatchedEdit edit(this, domain_->AcceptableAlignments);
+  ToggleDomainDeityAlignment(*alignments_, domain_->AcceptableAlignments, lParam);
   return 0;
 }
 
@@ -186,7 +188,6 @@ void RGDeityEdit::SetItem(RGDeity* deity) {
 
 platform::qt::LRESULT RGDeityEdit::EvEditChanged(int controlId) {
   if (!deity_) return 0;
-  if (gConfigData) gConfigData->Changed = true;
   std::string* field = nullptr;
   const controls::RGDataEdit* edit = nullptr;
   switch (controlId) {
@@ -206,7 +207,9 @@ platform::qt::LRESULT RGDeityEdit::EvEditChanged(int controlId) {
 
 platform::qt::LRESULT RGDeityEdit::EvCheckChanged(int listId, platform::qt::LPARAM lParam) {
   if (listId == kAlignmentListId) {
-    if (deity_) ToggleDomainDeityAlignment(*alignments_, deity_->AcceptableAlignments, lParam);
+    if (!deity_) return 0;
+    const WatchedEdit edit(this, deity_->AcceptableAlignments);
+    ToggleDomainDeityAlignment(*alignments_, deity_->AcceptableAlignments, lParam);
     return 0;
   }
   if (listId != kDomainListId) {
@@ -218,16 +221,18 @@ platform::qt::LRESULT RGDeityEdit::EvCheckChanged(int listId, platform::qt::LPAR
   if (!item) return 0;
   if (((lParam >> 16) & 0xFFFF) == controls::kTicked) deity_->DomainsAllowed.AddUnique(item->text);
   else deity_->DomainsAllowed.Remove(item->text);
+  MarkPageEdited(*this);
   return 0;
 }
 
 void RGDeityEdit::EvAlignmentCloseUp() {
-  if (deity_ && alignmentBox_->currentIndex() >= 0) deity_->Alignment = alignmentBox_->currentIndex() - 1;
+  if (!deity_ || alignmentBox_->currentIndex() < 0) return;
+  const WatchedEdit edit(this, deity_->Alignment);
+  deity_->Alignment = alignmentBox_->currentIndex() - 1;
 }
 
 void RGDeityEdit::CmSelectWeapon() {
   if (!gConfigData) return;
-  gConfigData->Changed = true;
   std::vector<std::string> weapons;
   for (const Obj_Data& object : gConfigData->Objects)
     if (object.Kind == kObjectWeapon) weapons.push_back(object.Name);
@@ -235,6 +240,7 @@ void RGDeityEdit::CmSelectWeapon() {
   const int chosen = answer - 10;
   if (!deity_ || chosen < 0 || chosen >= static_cast<int>(weapons.size())) return;
   const std::string& name = weapons[static_cast<std::size_t>(chosen)];
+  const WatchedEdit edit(this, deity_->FavoredWeapon);
   deity_->FavoredWeapon = name.empty() ? "None" : name;
   update();
 }
