@@ -65,7 +65,10 @@ void ToggleDomainDeityAlignment(const controls::RGCheckList& list, RGStrings& ac
   }
 }
 
-void MarkDomainDeityEdited(QWidget* page) {
+// A field that reports its text again unchanged stores nothing new and marks nothing.
+void StoreDomainDeityText(QWidget* page, std::string& field, std::string text) {
+  if (field == text) return;
+  field = std::move(text);
   MarkConfigurationEdited(page);
   MarkConfigChanged(page);
 }
@@ -106,14 +109,13 @@ platform::qt::LRESULT RGDomainEdit::EvEditChanged(int controlId) {
   if (!domain_) return 0;
   switch (controlId) {
     case kNameId:
-      domain_->Name = DomainDeityFieldText(name_);
+      StoreDomainDeityText(this, domain_->Name, DomainDeityFieldText(name_));
       DomainDeityRenameTreeItem(this, name_->GetText());
       break;
-    case kGrantedId: domain_->GrantedPowers = DomainDeityFieldText(granted_); break;
-    case kSummaryId: domain_->GrantedPowersSummary = DomainDeityFieldText(summary_); break;
+    case kGrantedId: StoreDomainDeityText(this, domain_->GrantedPowers, DomainDeityFieldText(granted_)); break;
+    case kSummaryId: StoreDomainDeityText(this, domain_->GrantedPowersSummary, DomainDeityFieldText(summary_)); break;
     default: return 0;
   }
-  MarkDomainDeityEdited(this);
   return 0;
 }
 
@@ -198,10 +200,9 @@ platform::qt::LRESULT RGDeityEdit::EvEditChanged(int controlId) {
     default: return 0;
   }
   const std::string text = DomainDeityFieldText(edit);
-  *field = text.empty() ? "None" : text;
+  StoreDomainDeityText(this, *field, text.empty() ? "None" : text);
   // The tree shows what the field shows, also when the record keeps "None".
   if (controlId == kNameId) DomainDeityRenameTreeItem(this, name_->GetText());
-  MarkDomainDeityEdited(this);
   return 0;
 }
 
