@@ -115,6 +115,8 @@ void RGDungeonPage::EvSpinChanged(int id, int value) {
   else if (RGAdventureEncounters* group = ShownGroup()) group->Level = value;
   else return;
   if (Owner()) Owner()->PageEdited();
+  // The table shown may have followed the level.
+  update();
 }
 
 void RGDungeonPage::CmSelectTable() {
