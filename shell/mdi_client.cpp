@@ -214,6 +214,13 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
   }
 }
 
+void OfferExportedRtfFile(const std::string& path) {
+  const std::string question = "File " + path + " exported.\r\nWould you like to view/edit this file now?";
+  if (platform::Ui().MessageBox(question, "Export Complete", platform::MB_YESNO) != platform::IDYES) return;
+  RGVellumar* app = GetVellumarApp();
+  if (app && app->Client()) app->Client()->OpenRtfFile(path);
+}
+
 bool IsMapFile(const std::string& path) {
   return platform::EqualsNoCase(std::filesystem::path(path).extension().string(), ".mpd");
 }

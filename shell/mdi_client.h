@@ -26,6 +26,9 @@ extern const char* const kOpenFileFilter;
 int SniffTextFileKind(const char* path);
 // True for a path with the map files' extension ".mpd" in any case.
 bool IsMapFile(const std::string& path);
+// Tells where a rich-text export was written and, when the user wants it, opens
+// it in a rich-text window of the running program.
+void OfferExportedRtfFile(const std::string& path);
 
 class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   Q_OBJECT
