@@ -704,8 +704,12 @@ class character : public CharacterRecord,
   // profession_build_skills.cpp, random_equipment.cpp) ----
   // Builds the character from the profession named ProfessionName, taking that
   // many class levels (none for a negative number): 0 when built, 1 when no
-  // profession has the name (the character is then unchanged).
-  int BuildFromProfession(int levels);
+  // profession has the name (the character is then unchanged). A profession
+  // without a Gender requirement rolls the gender, unless the caller keeps the
+  // one already chosen. Every fourth character level the build reaches raises
+  // an ability by one: the first the profession's Stat requirements name, else
+  // the class's spellcasting ability, else the character's best.
+  int BuildFromProfession(int levels, bool keepGender = false);
   // Only the equipment, random items and money of the profession: 0, or 1 as above.
   int ApplyProfession();
   // The configuration's deity of that name, stored in Deity; none (clearing it) when absent.
@@ -729,6 +733,10 @@ class character : public CharacterRecord,
   void DistributeProfessionSkills(CharacterRequirements& requirements);
   // Takes each Feat requirement's feat, asking the character window where the build cannot choose.
   void TakeProfessionFeats(const CharacterRequirements& requirements);
+  // The ability a profession build raises at every fourth level; -1 when none can be.
+  int ProfessionKeyAbility(const CharacterRequirements& requirements);
+  // Raises the ability by one for each fourth character level above `levelsBefore` reached.
+  void RaiseAbilityForLevels(int ability, int levelsBefore);
   // Adds a magic item the roll fills, up to ten attempts, keeping the first whose
   // name the filter admits (the last attempt is kept whatever it is).
   void AddRolledMagicItem(std::string_view filterName, const std::function<bool(RGMagicItem&)>& roll);
