@@ -43,6 +43,8 @@ class RGKestrix : public platform::TAutoProxy {
 class RGKestrixKeptLoaded {
  public:
   RGKestrixKeptLoaded() : holder_(RGKestrix::kLocale) { holder_.BindToProgID(RGKestrix::kProgId); }
+  // Whether the component could be bound when this was made.
+  bool Loaded() const { return holder_.IsBound(); }
 
  private:
   platform::TAutoProxy holder_;
