@@ -53,6 +53,17 @@
 class RGDeity;
 class RGTreasure;
 
+// A spell a chosen domain grants: its name, its level in the domain, the domain
+// and the class (position in the configuration) whose slots cast it.
+struct DomainSpell {
+  std::string name;
+  int level = 0;
+  std::string domain;
+  int classIndex = -1;
+};
+// How lists and sheets show a domain spell: "Magic Weapon (War domain)".
+std::string DomainSpellLabel(std::string_view spell, std::string_view domain);
+
 // The kinds of decision the model asks the active character window for.
 enum CharacterRequestKind : int {
   kRequestWeaponChoice = 1,  // no object: pick one of the race's weapon proficiency choices
@@ -438,6 +449,10 @@ class character : public CharacterRecord,
   // The domain spell slot (1) of each spell level from 1 that a divine class of
   // the character casts, while it may pick domains; 0 otherwise.
   int GetDomainSpellSlots(int spellLevel);
+  // The spells the chosen domains grant at the spell levels that have a domain
+  // slot, in pick order and then in each domain's list order, each with the
+  // divine class that casts it; empty while the character may pick no domains.
+  std::vector<DomainSpell> GetDomainSpells();
 
   // ---- Attacks (character_attacks.cpp) ----
   int GetGrapple();
@@ -606,6 +621,9 @@ class character : public CharacterRecord,
   int FillAbilities(const std::function<int()>& baseScore);
   void RollRacialHitDice(int dieSize, int constitutionModifier);
   int RacialDieSize(bool withModifiers);
+  // The divine class with the highest caster level that casts spells of the
+  // level, while the character may pick domains; -1 when none does.
+  int DomainCasterClass(int spellLevel);
   int ClassDieSize(int level);
   int AbilityTypeOf(int ability) const;
   const std::string* StatName(int ability) const;
