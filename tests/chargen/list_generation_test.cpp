@@ -191,12 +191,7 @@ class ListGenerationNamesTest : public ComponentTest {
 // rules, written to the program's Characters folder.
 TEST_F(ListGenerationNamesTest, CharactersAreNamedByTheirRacesRulesAndKeptInTheCharactersFolder) {
   RGCharList list;
-  RGListGenItem row;
-  row.className = "Warrior";
-  row.race = "Dwarf";
-  row.profession = "Town Guard";
-  row.sex = 100;
-  row.bonus = 3;
+  RGListGenItem row{.className = "Warrior", .race = "Dwarf", .profession = "Town Guard", .sex = 100, .bonus = 3};
   platform::SeedRandom(9);
   ASSERT_TRUE(row.Generate(list));
   ASSERT_EQ(list.Count(), 3);
