@@ -8,6 +8,9 @@
 #include "platform/com_auto_proxy.h"
 #include "rules/rg_strings.h"
 
+// The class id the program registers the component under.
+constexpr const char* kKestrixClassId = "{8A27B313-B9DD-4DC9-9C50-DC435C225494}";
+
 // The text shown for a result code: the table's text, or the code in upper-case
 // hexadecimal without leading zeros ("800401F3").
 std::string OleErrorText(platform::HRESULT code);

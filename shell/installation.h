@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// The name generator's class id and the file name of its library.
-constexpr const char* kKestrixClassId = "{8A27B313-B9DD-4DC9-9C50-DC435C225494}";
+#include "chargen/kestrix_client.h"
+
+// The file name of the name generator's library.
 constexpr const char* kKestrixLibraryName = "libkestrix.so";
 
 // Icon keys of the application and of its map documents (",1" after the path).
