@@ -380,10 +380,14 @@ void RGMDIClient::CmDumpStrings() {
 }
 
 bool RGMDIClient::CanClose() {
+  closeCancelled_ = false;
   if (gConfigData && gConfigData->Changed) {
     int answer = platform::Ui().MessageBox("Do you wish to save the configuration file?", "Config Save",
                                            platform::MB_YESNOCANCEL | platform::MB_ICONERROR);
-    if (answer == platform::IDCANCEL) return false;
+    if (answer == platform::IDCANCEL) {
+      closeCancelled_ = true;
+      return false;
+    }
     // A save that failed keeps the program open rather than losing the changes.
     if (answer == platform::IDYES && !app_.CmSaveConfig()) return false;
     gConfigData->Changed = false;

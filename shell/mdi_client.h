@@ -35,6 +35,8 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // Asks to save a changed configuration, writes SysData.dat, then asks every
   // child; false when the user cancelled or a child refused.
   bool CanClose() override;
+  // Whether the last CanClose ended on the user's Cancel of the configuration question.
+  bool CloseCancelled() const { return closeCancelled_; }
   // The active child answers commands before the client.
   platform::qt::CommandTarget* RouteClient() override;
 
@@ -103,4 +105,5 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   void ChooseDisplayColor(std::uint32_t& color);
   RGVellumar& app_;
   int newCharacterCount_ = 0;
+  bool closeCancelled_ = false;
 };

@@ -340,7 +340,9 @@ int RGVellumar::EvMruFile(int commandId) {
 void RGVellumar::CmExit() {
   if (!frame_) return;
   if (!frame_->Client().CanClose()) {
-    platform::Ui().MessageBox("You can't close this now!", "Vellumar", platform::MB_OK);
+    // The user who cancelled knows why the program stays open.
+    if (!frame_->Client().CloseCancelled())
+      platform::Ui().MessageBox("You can't close this now!", "Vellumar", platform::MB_OK);
     return;
   }
   frame_->SetCloseApproved(true);

@@ -15,6 +15,7 @@
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/spinners.h"
+#include "editors/ui/editor_page_support.h"
 #include "generators/communities.h"
 #include "generators/community_sizes.h"
 #include "generators/demographics.h"
@@ -34,10 +35,6 @@ constexpr int kDemographicRaceType = 2;
 
 // Where the labels "Race" and "Population" stand: 5 pixels right of the class list.
 int PopulationSecondColumn(int listWidth) { return 75 + listWidth + 5; }
-
-void MarkPopulationChanged() {
-  if (gConfigData) gConfigData->Changed = true;
-}
 
 void FillDemographicList(controls::RGDropDownBox& list, int type) {
   list.clear();
@@ -129,10 +126,8 @@ RGPopulationEdit::RGPopulationEdit(QWidget* parent, int id)
   r.OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
     return EvEditChanged(static_cast<int>(w), l);
   });
-  r.OnMessage(controls::RGM_SPINCHANGED, [](controls::WPARAM, controls::LPARAM) {
-    MarkPopulationChanged();
-    return controls::LRESULT{0};
-  });
+  // The population field is the target of the next Generate, kept in no record.
+  r.OnMessage(controls::RGM_SPINCHANGED, [](controls::WPARAM, controls::LPARAM) { return controls::LRESULT{0}; });
   r.OnCommand(kGenerateId, [this] { CmGenerate(); });
   r.OnCommand(kRandomId, [this] { CmRandom(); });
   r.OnCommand(kExportId, [this] { CmExport(); });
@@ -169,7 +164,7 @@ void RGPopulationEdit::SetItem(RGPopulation* community) {
 
 platform::qt::LRESULT RGPopulationEdit::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if ((lParam >> 16) == 0 || !community_) return 0;
-  MarkPopulationChanged();
+  MarkConfigurationEdited(this);
   if (controlId == kNameId) {
     community_->Name = nameEdit_->GetText().left(127).toStdString();
     RenameSelectedTreeItem(this, community_->Name);
@@ -184,6 +179,7 @@ void RGPopulationEdit::EvSizeClosed() {
     population_->SetValue(0, true);
     return;
   }
+  const WatchedEdit edit(this, community_->WealthLimit);
   community_->WealthLimit = size->wealthLimit;
   population_->SetValue(size->population, true);
 }
@@ -199,6 +195,7 @@ void RGPopulationEdit::CmGenerate() {
     community_->RaceDemographic = raceName;
     community_->CommunitySize = sizeName;
     community_->Generate(className, raceName, size->levelModifier, population_->GetValue());
+    MarkConfigurationEdited(this);
   }
   grid_->Refresh();
 }
@@ -207,6 +204,7 @@ void RGPopulationEdit::CmRandom() {
   if (!community_) return;
   std::string name;
   if (community_->MakeName(name) != RGPopulation::kNamed) return;
+  const WatchedEdit edit(this, community_->Name);
   community_->Name = name;
   nameEdit_->SetText(QString::fromStdString(name), false);
 }

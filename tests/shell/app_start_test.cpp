@@ -180,13 +180,13 @@ TEST_F(ShellTest, ExitWithAChangedConfigurationAsksAndCancelKeepsTheProgramRunni
   auto* frame = app->MainWindow();
   gConfigData->Changed = true;
   fs::remove(Folder() / "SysData.dat");
-  ui.answers = {platform::IDCANCEL, platform::IDOK};
+  ui.answers = {platform::IDCANCEL};
   frame->Actions().Run(CM_EXIT);
+  // The user who cancelled is told nothing more.
   auto boxes = ui.CallsOf("MessageBox");
-  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Do you wish to save the configuration file?");
   EXPECT_EQ(boxes[0].caption, "Config Save");
-  EXPECT_EQ(boxes[1].text, "You can't close this now!");
   EXPECT_TRUE(frame->isVisible());
   EXPECT_TRUE(gConfigData->Changed);
 
