@@ -53,6 +53,17 @@
 class RGDeity;
 class RGTreasure;
 
+// A spell a chosen domain grants: its name, its level in the domain, the domain
+// and the class (position in the configuration) whose slots cast it.
+struct DomainSpell {
+  std::string name;
+  int level = 0;
+  std::string domain;
+  int classIndex = -1;
+};
+// How lists and sheets show a domain spell: "Magic Weapon (War domain)".
+std::string DomainSpellLabel(std::string_view spell, std::string_view domain);
+
 // The kinds of decision the model asks the active character window for.
 enum CharacterRequestKind : int {
   kRequestWeaponChoice = 1,  // no object: pick one of the race's weapon proficiency choices
@@ -446,6 +457,10 @@ class character : public CharacterRecord,
   std::string GetSpellsPerDayText(int spellLevel, int classIndex);
   // The spells per day of every spell level the class has, joined by "/" ("4/3+1/2+1").
   std::string GetSpellCountText(int classIndex);
+  // The spells the chosen domains grant at the spell levels that have a domain
+  // slot, in pick order and then in each domain's list order, each with the
+  // divine class that casts it; empty while the character may pick no domains.
+  std::vector<DomainSpell> GetDomainSpells();
 
   // ---- Attacks (character_attacks.cpp) ----
   // Initiative: the Dexterity modifier with affects plus the "Initiative"
@@ -624,6 +639,9 @@ class character : public CharacterRecord,
   int FillAbilities(const std::function<int()>& baseScore);
   void RollRacialHitDice(int dieSize, int constitutionModifier);
   int RacialDieSize(bool withModifiers);
+  // The divine class that gives the domains and has a domain slot at the
+  // spell level; -1 when none does.
+  int DomainCasterClass(int spellLevel);
   int ClassDieSize(int level);
   int AbilityTypeOf(int ability) const;
   const std::string* StatName(int ability) const;
@@ -722,8 +740,12 @@ class character : public CharacterRecord,
   // profession_build_skills.cpp, random_equipment.cpp) ----
   // Builds the character from the profession named ProfessionName, taking that
   // many class levels (none for a negative number): 0 when built, 1 when no
-  // profession has the name (the character is then unchanged).
-  int BuildFromProfession(int levels);
+  // profession has the name (the character is then unchanged). A profession
+  // without a Gender requirement rolls the gender, unless the caller keeps the
+  // one already chosen. Every fourth character level the build reaches raises
+  // an ability by one: the first the profession's Stat requirements name, else
+  // the class's spellcasting ability, else the character's best.
+  int BuildFromProfession(int levels, bool keepGender = false);
   // Only the equipment, random items and money of the profession: 0, or 1 as above.
   int ApplyProfession();
   // The configuration's deity of that name, stored in Deity; none (clearing it) when absent.
@@ -747,6 +769,10 @@ class character : public CharacterRecord,
   void DistributeProfessionSkills(CharacterRequirements& requirements);
   // Takes each Feat requirement's feat, asking the character window where the build cannot choose.
   void TakeProfessionFeats(const CharacterRequirements& requirements);
+  // The ability a profession build raises at every fourth level; -1 when none can be.
+  int ProfessionKeyAbility(const CharacterRequirements& requirements);
+  // Raises the ability by one for each fourth character level above `levelsBefore` reached.
+  void RaiseAbilityForLevels(int ability, int levelsBefore);
   // Adds a magic item the roll fills, up to ten attempts, keeping the first whose
   // name the filter admits (the last attempt is kept whatever it is).
   void AddRolledMagicItem(std::string_view filterName, const std::function<bool(RGMagicItem&)>& roll);

@@ -165,6 +165,7 @@ bool RGVellumar::InstallShippedConfiguration() {
     return false;
   }
   if (!LoadXmlConfig(installPath, true)) return false;
+  MergeShippedRuleUpdates();
   const std::string target = platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile);
   gXmlConfig.SetFileName(target);
   gConfigData->TextConfigPath = target;
@@ -191,6 +192,7 @@ void RGVellumar::LoadConfiguration() {
   gConfigData->FirstRun = false;
   platform::SeedRandomFromClock();
   if (gXmlConfig.LoadAndClassify(path) == kXmlMainConfig && LoadXmlConfig(path, true)) {
+    MergeShippedRuleUpdates();
     gConfigData->Changed = false;
     return;
   }
@@ -201,6 +203,7 @@ void RGVellumar::LoadConfiguration() {
   const std::string shipped = platform::ToStoredPath(platform::ProgramFolder() / "default.vmc");
   if (!platform::SameFile(path, shipped) && gConfigData->ReadTextConfig(path, true)) {
     MergeShippedGeneratorTables();
+    MergeShippedRuleUpdates();
     const std::string xmlPath = SaveConvertedConfig();
     if (!xmlPath.empty()) openDialog_.fileName = xmlPath;
   } else {
