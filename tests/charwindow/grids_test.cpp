@@ -90,8 +90,8 @@ TEST_F(GridsTest, StatsGridShowsScoresAndRefusedEditsPutTheOldScoreBack) {
   grid->List()->SelectRow(0);
   controls::RGListSpinner* spin = grid->List()->OpenSpinEditor(0, 1);
   ASSERT_NE(spin, nullptr);
-  EXPECT_EQ(spin->minimum(), 1);
-  EXPECT_EQ(spin->maximum(), 50);
+  EXPECT_EQ(spin->Range().minimum.value_or(-99999), 1);
+  EXPECT_EQ(spin->Range().maximum.value_or(-99999), 50);
   EXPECT_EQ(spin->value(), 15);
   spin->setValue(18);
   QTest::keyClick(spin, Qt::Key_Return);
@@ -265,8 +265,8 @@ TEST_F(GridsTest, LevelEditorShowsAndStoresHitPointsAndCancelPutsEveryLevelBack)
   grid->List()->SelectRow(1);
   controls::RGListSpinner* spin = grid->List()->OpenSpinEditor(1, RGCharLevelGrid::kHitPointsColumn);
   ASSERT_NE(spin, nullptr);
-  EXPECT_EQ(spin->minimum(), 1);
-  EXPECT_EQ(spin->maximum(), 12);
+  EXPECT_EQ(spin->Range().minimum.value_or(-99999), 1);
+  EXPECT_EQ(spin->Range().maximum.value_or(-99999), 12);
   EXPECT_EQ(spin->value(), 10);
   QTest::keyClick(spin, Qt::Key_Escape);
   Settle();
