@@ -348,6 +348,9 @@ class character : public CharacterRecord,
   bool CanRaiseSkill(int skill, int classIndex, bool raise);
   // Moves one step toward the target; 1 when a step was taken or none was needed.
   int AddSkillRanks(int skill, float target, int classIndex);
+  // Steps toward the target until it is reached or passed, or a step is refused
+  // (the points run out, the level's limit is met); the steps taken.
+  int StepSkillRanksToward(int skill, float target, int classIndex);
   void ResetSkillPoints();
   void RemoveSkillRanksAtLevel(int level);
   int GetSkillModifier(int skill, int ranks);

@@ -5,7 +5,10 @@
 
 #include "character/affect_types.h"
 #include "character/character.h"
+#include "charwindow/character_ids.h"
 #include "charwindow/level_editor.h"
+#include "charwindow/misc_page.h"
+#include "editors/deities.h"
 #include "controls/buttons.h"
 #include "controls/command_menu.h"
 #include "controls/list_editors.h"
@@ -231,6 +234,28 @@ TEST_F(GridsTest, SaveAndMiscGrids) {
   misc->ChooseProfession();
   ASSERT_FALSE(ui.CallsOf("MessageBox").empty());
   EXPECT_EQ(ui.CallsOf("MessageBox").back().text, "No Professions to choose from.");
+}
+
+// A deity or domains chosen on the misc page are unsaved work; a choice that
+// leaves both as they were is none.
+TEST_F(GridsTest, ADeityChosenOnTheMiscPageMarksTheCharacterChanged) {
+  StartShown();
+  const RGDeity& deity = gConfigData->Deities.Add(RGDeity("Tyrvan"));
+  ASSERT_FALSE(gConfigData->Domains.Empty());
+  RGCharacterMDIChild* window = NewWindow();
+  ASSERT_NE(window, nullptr);
+  auto* misc = dynamic_cast<RGCharMisc*>(window->Page(charwindow::kMiscPage));
+  ASSERT_NE(misc, nullptr);
+  for (bool chooses : {false, true}) {
+    InstallDomainSelection([chooses](character& c) {
+      if (chooses) c.SetDeity("Tyrvan");
+    });
+    window->SetChanged(false);
+    misc->MiscGrid->ChooseDeity();
+    EXPECT_EQ(window->Changed(), chooses);
+  }
+  InstallDomainSelection(nullptr);
+  EXPECT_EQ(window->GetCharacter()->Deity, &deity);
 }
 
 TEST_F(GridsTest, LevelEditorShowsAndStoresHitPointsAndCancelPutsEveryLevelBack) {
