@@ -10,7 +10,7 @@ std::optional<long long> ReadWholeNumber(const QString& text) {
   const QString s = text.trimmed();
   qsizetype i = 0;
   const bool negative = i < s.size() && s[i] == QLatin1Char('-');
-  if (negative) ++i;
+  if (negative || (i < s.size() && s[i] == QLatin1Char('+'))) ++i;
   if (i >= s.size()) return std::nullopt;
   long long value = 0;
   for (; i < s.size(); ++i) {

@@ -18,8 +18,8 @@ struct NumberRange {
   }
 };
 
-// The whole text as a number: blanks around it, an optional minus sign and
-// decimal digits; empty for anything else. Digits past the range of a 64-bit
+// The whole text as a number: blanks around it, an optional sign and decimal
+// digits; empty for anything else. Digits past the range of a 64-bit
 // number keep it at its largest, which no field holds.
 std::optional<long long> ReadWholeNumber(const QString& text);
 

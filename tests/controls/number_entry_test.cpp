@@ -39,8 +39,8 @@ class NumberEntryTest : public ListControlsTest {
 
 TEST(ReadWholeNumberTest, OnlyAWholeSignedNumberReads) {
   EXPECT_EQ(ReadWholeNumber(" -42 "), -42);
-  EXPECT_EQ(ReadWholeNumber("007"), 7);
-  for (const char* text : {"", "-", "4x", "x4", "4 2", "+4", "1.5"}) EXPECT_EQ(ReadWholeNumber(text), std::nullopt) << text;
+  EXPECT_EQ(ReadWholeNumber("+007"), 7);
+  for (const char* text : {"", "-", "4x", "x4", "4 2", "--4", "1.5"}) EXPECT_EQ(ReadWholeNumber(text), std::nullopt) << text;
   EXPECT_EQ(ReadWholeNumber("99999999999999999999999"), LLONG_MAX);
 }
 
