@@ -320,6 +320,21 @@ class character : public CharacterRecord,
   bool RemoveFeatExact(std::string_view displayName, int pickKind, int classIndex, std::string_view source, int level);
   int RemoveFeatsGivenBy(std::string_view source, int level);
   int RemoveUnavailableFeats();
+  // What ties feats together (character_feat_ties.cpp).
+  // A class's free feat that names a weapon group bare ("Martial Weapon
+  // Proficiency" in the class's free feats) covers every weapon of the group:
+  // it takes no weapon as its choice.
+  bool GivesWholeWeaponGroup(const FeatPickedData& pick) const;
+  // Gives such feats read from a file their whole group back (a choice stored
+  // with one drops it) and keeps one entry of each; the number of entries mended.
+  int RestoreWholeGroupProficiencies();
+  // The chosen feats (general, bonus and free-for-all picks) whose prerequisites
+  // hold now and would fail without the feat of that display name, also through
+  // one another (Great Cleave through Cleave), in the list's order.
+  std::vector<std::string> FeatsNeeding(std::string_view displayName);
+  // Removes the feat and the feats FeatsNeeding names; false when the character
+  // has no feat of that name.
+  bool RemoveFeatWithDependents(std::string_view displayName);
   // Splits "Name (Choice)"; false for "None". A whole text that names a feat is the name.
   static bool SplitFeatText(std::string_view text, std::string& name, std::string& choice);
 
@@ -344,6 +359,9 @@ class character : public CharacterRecord,
   bool CanRaiseSkill(int skill, int classIndex, bool raise);
   // Moves one step toward the target; 1 when a step was taken or none was needed.
   int AddSkillRanks(int skill, float target, int classIndex);
+  // Steps toward the target until it is reached or passed, or a step is refused
+  // (the points run out, the level's limit is met); the steps taken.
+  int StepSkillRanksToward(int skill, float target, int classIndex);
   void ResetSkillPoints();
   void RemoveSkillRanksAtLevel(int level);
   int GetSkillModifier(int skill, int ranks);

@@ -268,6 +268,23 @@ int character::AddSkillRanks(int skill, float target, int classIndex) {
   return CanRaiseSkill(skill, classIndex, own > held) ? 1 : 0;
 }
 
+int character::StepSkillRanksToward(int skill, float target, int classIndex) {
+  // Each step buys or sells points, so the walk ends when they run out; the bound
+  // only guards against a rule that accepts without a step.
+  constexpr int kMostSteps = 1000;
+  int steps = 0;
+  for (; steps < kMostSteps; ++steps) {
+    const float now = GetSkillRanks(skill, true);
+    if (now == target) break;
+    const bool up = now < target;
+    if (AddSkillRanks(skill, up ? now + 1.0f : now - 1.0f, classIndex) == 0) break;
+    const float after = GetSkillRanks(skill, true);
+    if (after == now) break;
+    if (up ? after >= target : after <= target) return steps + 1;
+  }
+  return steps;
+}
+
 void character::ResetSkillPoints() {
   SkillsPicked.Clear();
   for (int level = 0; level < ClassLevels.Count(); ++level) ClassLevels[static_cast<std::size_t>(level)].SkillPoints = -1;
