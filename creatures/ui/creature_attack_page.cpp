@@ -132,100 +132,102 @@ void RGCreatureAttackPage::ShowNumbers() {
     control->update();
 }
 
-void RGCreatureAttackPage::Edited(RGCreature& creature) { creature.changed = 1; }
-
-void RGCreatureAttackPage::CmSuggest() {
+bool RGCreatureAttackPage::EditAttack(const std::function<bool(RGCreature&, RGCreatureAttack&)>& edit) {
   RGCreatureAttack* attack = Attack();
   RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return;
+  if (!attack || !creature) return false;
+  const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
+  if (!edit(*creature, *attack)) return false;
+  creature->RewriteAttackLines(following);
+  creature->changed = 1;
+  return true;
+}
+
+void RGCreatureAttackPage::CmSuggest() {
+  if (!Attack()) return;
   const std::vector<std::string> names(kSuggestedAttackNames.begin(), kSuggestedAttackNames.end());
   const int result = platform::Ui().InputBox(1003, names, "Selection", "Select one of the following:", false);
   const int chosen = result - 10;
   if (result == platform::IDCANCEL || chosen < 0 || chosen >= static_cast<int>(names.size())) return;
-  SuggestAttack(*creature, *attack, names[static_cast<std::size_t>(chosen)]);
-  name_->SetText(QString::fromStdString(attack->name), false);
-  plural_->SetText(QString::fromStdString(attack->plural), false);
+  if (!EditAttack([&](RGCreature& creature, RGCreatureAttack& attack) {
+        SuggestAttack(creature, attack, names[static_cast<std::size_t>(chosen)]);
+        return true;
+      }))
+    return;
+  name_->SetText(QString::fromStdString(Attack()->name), false);
+  plural_->SetText(QString::fromStdString(Attack()->plural), false);
   ShowNumbers();
-  Edited(*creature);
 }
 
 void RGCreatureAttackPage::CmAttack() {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return;
-  SuggestAttackBonus(*creature, *attack);
-  ShowBonus();
-  Edited(*creature);
+  if (EditAttack([](RGCreature& creature, RGCreatureAttack& attack) { return SuggestAttackBonus(creature, attack); }))
+    ShowBonus();
 }
 
 void RGCreatureAttackPage::CmDamage() {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature || !SuggestDamage(*creature, *attack)) return;
-  ShowNumbers();
-  Edited(*creature);
+  if (EditAttack([](RGCreature& creature, RGCreatureAttack& attack) { return SuggestDamage(creature, attack); }))
+    ShowNumbers();
 }
 
 void RGCreatureAttackPage::CmPrimary() {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return;
-  SetAttackPrimary(*creature, *attack, primary_->isChecked());
-  ShowBonus();
-  Edited(*creature);
+  const bool ticked = primary_->isChecked();
+  if (EditAttack([ticked](RGCreature& creature, RGCreatureAttack& attack) {
+        SetAttackPrimary(creature, attack, ticked);
+        return true;
+      }))
+    ShowBonus();
 }
 
 void RGCreatureAttackPage::CmRanged() {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return;
-  SetAttackRanged(*creature, *attack, ranged_->isChecked());
-  ShowBonus();
-  Edited(*creature);
+  const bool ticked = ranged_->isChecked();
+  if (EditAttack([ticked](RGCreature& creature, RGCreatureAttack& attack) {
+        SetAttackRanged(creature, attack, ticked);
+        return true;
+      }))
+    ShowBonus();
 }
 
 void RGCreatureAttackPage::CmTouch() {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return;
-  attack->touch = touch_->isChecked() ? 1 : 0;
-  Edited(*creature);
+  const bool ticked = touch_->isChecked();
+  EditAttack([ticked](RGCreature&, RGCreatureAttack& attack) {
+    attack.touch = ticked ? 1 : 0;
+    return true;
+  });
 }
 
 LRESULT RGCreatureAttackPage::EvEditChanged(int id, LPARAM lParam) {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature || lParam != controls::kEditLeftAfterChange) return 0;
-  if (id == kNameId) {
-    attack->name = name_->GetText().left(kTextLimit).toStdString();
-    RenameSelectedTreeItem(this, attack->name);
-    creature->SyncNaturalAttacks();
-  } else if (id == kPluralId) {
-    attack->plural = plural_->GetText().left(kTextLimit).toStdString();
-  } else if (id == kOtherId) {
-    attack->other = other_->GetText().left(kTextLimit).toStdString();
-  } else {
-    return 0;
-  }
-  Edited(*creature);
+  if (lParam != controls::kEditLeftAfterChange) return 0;
+  EditAttack([&](RGCreature& creature, RGCreatureAttack& attack) {
+    if (id == kNameId) {
+      attack.name = name_->GetText().left(kTextLimit).toStdString();
+      RenameSelectedTreeItem(this, attack.name);
+      creature.SyncNaturalAttacks();
+    } else if (id == kPluralId) {
+      attack.plural = plural_->GetText().left(kTextLimit).toStdString();
+    } else if (id == kOtherId) {
+      attack.other = other_->GetText().left(kTextLimit).toStdString();
+    } else {
+      return false;
+    }
+    return true;
+  });
   return 0;
 }
 
 LRESULT RGCreatureAttackPage::EvSpinChanged(int id, LPARAM lParam) {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return 0;
   const int value = controls::TaggedValue(lParam);
-  switch (id) {
-    case kNumberId: attack->number = value; break;
-    case kDamageDiceId: attack->numDice = value; break;
-    case kDamageDieId: attack->sizeDice = value; break;
-    case kDamageModifierId: attack->modifier = value; break;
-    case kBonusId: attack->bonus = bonus_->GetValue(); break;
-    default: return 0;
-  }
-  if (id == kNumberId || id == kDamageDiceId || id == kDamageDieId) creature->SyncNaturalAttacks();
-  Edited(*creature);
+  EditAttack([&](RGCreature& creature, RGCreatureAttack& attack) {
+    switch (id) {
+      case kNumberId: attack.number = value; break;
+      case kDamageDiceId: attack.numDice = value; break;
+      case kDamageDieId: attack.sizeDice = value; break;
+      case kDamageModifierId: attack.modifier = value; break;
+      case kBonusId: attack.bonus = bonus_->GetValue(); break;
+      default: return false;
+    }
+    if (id == kNumberId || id == kDamageDiceId || id == kDamageDieId) creature.SyncNaturalAttacks();
+    return true;
+  });
   return 0;
 }
 

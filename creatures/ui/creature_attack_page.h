@@ -2,6 +2,8 @@
 // The page of one natural attack of the current creature: its name, plural and
 // other effects, the primary, ranged and touch marks, the number of attacks,
 // the attack bonus and the damage dice, with suggestions from the creature.
+#include <functional>
+
 #include "controls/campaign_control.h"
 
 class RGCreature;
@@ -69,7 +71,10 @@ class RGCreatureAttackPage : public controls::RGCampaignControl {
   // The number controls from the attack, without change messages.
   void ShowNumbers();
   void ShowBonus();
-  void Edited(RGCreature& creature);
+  // Runs an edit of the shown attack (false: nothing changed); the creature's
+  // attack lines that followed its attacks follow the edit and the creature is
+  // marked changed. False when no attack is shown or nothing changed.
+  bool EditAttack(const std::function<bool(RGCreature&, RGCreatureAttack&)>& edit);
   RGCreature* OwnerCreature() const;
 
   controls::RGDataEdit* name_;

@@ -239,7 +239,7 @@ void RGCreaturePage::EvListCloseUp(List list) {
   RGMonsterStats& s = *creature->stats;
   const int choice = lists_[list]->currentIndex();
   switch (list) {
-    case kSizeList: s.size = choice; break;
+    case kSizeList: SetCreatureSize(*creature, choice); break;
     case kTypeList: SelectIndex(lists_[kTypeList], ApplyCreatureType(*creature, choice)); break;
     case kRoleList: s.role = choice; break;
     case kCoinsList: s.coinsFactor = choice; break;
@@ -303,18 +303,16 @@ void RGCreaturePage::paintEvent(QPaintEvent* event) {
   DrawLabel(painter, half + 160, 277, QStringLiteral("Source"));
   RGCreature* creature = Creature();
   if (!creature) return;
-  RGMonsterStats& s = *creature->stats;
+  const RGMonsterStats& s = *creature->stats;
   character* who = creature->characterPtr.get();
   DrawLabel(painter, half + 30, 60, QStringLiteral("Num"));
   DrawLabel(painter, half + 80, 60, QStringLiteral("Size"));
   const int cr = who ? who->GetChallengeRating() : s.challengeRating;
   DrawLabel(painter, half + 40, 10, QStringLiteral("CR: %1").arg(FromText(ChallengeRatingText(cr))));
   DrawLabel(painter, half + 90, 10, QStringLiteral("Equip AC: %1").arg(who ? who->CalcArmorClass() : 0));
-  const int average = s.AverageHitPoints();
-  QString hitDice = QStringLiteral("HD: %1d%2").arg(FromText(HitDiceCountText(s.hitDiceCode))).arg(s.hitDieSize);
-  if (s.hitPointBonus != 0) hitDice += QStringLiteral("%1%2").arg(s.hitPointBonus > 0 ? "+" : "").arg(s.hitPointBonus);
-  DrawLabel(painter, half + 120, 60, hitDice + QStringLiteral(" (%1)").arg(average));
   std::string text;
+  creature->HitDiceText(text);
+  DrawLabel(painter, half + 120, 60, QStringLiteral("HD: %1 (%2)").arg(FromText(text)).arg(s.AverageHitPoints()));
   creature->LevelAdjustmentText(text);
   DrawLabel(painter, half + 40, 35, QStringLiteral("Level Adjustment: %1").arg(FromText(text)));
   for (int band = 0; band < 3; ++band) {
