@@ -109,6 +109,14 @@ controls::RGButton* RGCreaturePage::Button(int id) const {
 
 RGCreature* RGCreaturePage::Creature() const { return shown_ ? CurrentCreatureWithStats() : nullptr; }
 
+QString RGCreaturePage::HitDiceLabel() const {
+  const RGCreature* creature = Creature();
+  if (!creature) return {};
+  std::string dice;
+  creature->HitDiceText(dice);
+  return QStringLiteral("HD: %1 (%2)").arg(FromText(dice)).arg(creature->stats->AverageHitPoints());
+}
+
 void RGCreaturePage::PlaceControls() {
   const int w = width(), h = height(), half = w / 2, third = w / 3;
   Edit(kNameId)->setGeometry(45, 5, std::max(20, half - 60), 20);
@@ -310,9 +318,8 @@ void RGCreaturePage::paintEvent(QPaintEvent* event) {
   const int cr = who ? who->GetChallengeRating() : s.challengeRating;
   DrawLabel(painter, half + 40, 10, QStringLiteral("CR: %1").arg(FromText(ChallengeRatingText(cr))));
   DrawLabel(painter, half + 90, 10, QStringLiteral("Equip AC: %1").arg(who ? who->CalcArmorClass() : 0));
+  DrawLabel(painter, half + 120, 60, HitDiceLabel());
   std::string text;
-  creature->HitDiceText(text);
-  DrawLabel(painter, half + 120, 60, QStringLiteral("HD: %1 (%2)").arg(FromText(text)).arg(s.AverageHitPoints()));
   creature->LevelAdjustmentText(text);
   DrawLabel(painter, half + 40, 35, QStringLiteral("Level Adjustment: %1").arg(FromText(text)));
   for (int band = 0; band < 3; ++band) {

@@ -50,6 +50,8 @@ class RGCreaturePage : public controls::RGCampaignControl {
   void ShowCurrentCreature(RGTreeItem* node);
   // The creature shown; null when none is.
   RGCreature* Creature() const;
+  // "HD: 4d8+11 (29)" for the creature shown; empty when none is.
+  QString HitDiceLabel() const;
 
   void CmFirst();
   void CmPrevious();
