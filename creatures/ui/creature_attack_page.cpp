@@ -231,35 +231,72 @@ LRESULT RGCreatureAttackPage::EvSpinChanged(int id, LPARAM lParam) {
   return 0;
 }
 
+namespace {
+
+// Where the attack page's parts go for its size: the texts on the left, the
+// numbers on the right, each after its label, the damage dice in one row with
+// "d" and "+" between them and the marks below.
+struct AttackPageLayout {
+  explicit AttackPageLayout(const QWidget& page)
+      : w(page.width()),
+        h(page.height()),
+        labels(controls::RGCampaignControl::LabelWidth(
+                   {QStringLiteral("Number of Attacks"), QStringLiteral("Attack Modifier"), QStringLiteral("Damage")}) +
+               10),
+        // The numbers start right of the middle, or further left when the page is too narrow for them.
+        numbers(std::max(250, std::min(w / 2 + 5, w - 5 - kDamageWidth - labels))) {}
+
+  static constexpr int kDamageWidth = 160, kNumberTop = 5, kBonusTop = 33, kDamageTop = 61, kMarksTop = 95;
+  static constexpr int kMarkStep = 20, kSpinnerStep = 57;
+  int Fields() const { return numbers + labels; }
+  int TextWidth() const { return std::max(20, numbers - 15 - 45); }
+
+  int w, h, labels, numbers;
+};
+
+}  // namespace
+
 void RGCreatureAttackPage::resizeEvent(QResizeEvent* event) {
   controls::RGCampaignControl::resizeEvent(event);
-  const int half = width() / 2, h = height(), wide = std::max(20, half - 60);
-  name_->setGeometry(45, 5, wide, 20);
-  plural_->setGeometry(45, 30, wide, 20);
-  other_->setGeometry(45, 55, wide, 20);
-  number_->MoveTo(half + 5, 5, number_->width(), 24, false);
-  bonus_->setGeometry(half + 5, 30, 50, 24);
-  damageDice_->MoveTo(half + 5, 55, damageDice_->width(), 24, false);
-  damageDie_->MoveTo(half + 55, 55, damageDie_->width(), 24, false);
-  damageModifier_->MoveTo(half + 105, 55, damageModifier_->width(), 24, false);
-  primary_->setGeometry(half + 5, 80, 150, 15);
-  ranged_->setGeometry(half + 5, 100, 150, 15);
-  touch_->setGeometry(half + 5, 120, 150, 15);
+  const AttackPageLayout l(*this);
+  const int h = height(), fields = l.Fields();
+  name_->setGeometry(45, 5, l.TextWidth(), 20);
+  plural_->setGeometry(45, 30, l.TextWidth(), 20);
+  other_->setGeometry(45, 55, l.TextWidth(), 20);
+  number_->MoveTo(fields, AttackPageLayout::kNumberTop, number_->width(), 24, false);
+  bonus_->setGeometry(fields, AttackPageLayout::kBonusTop, 50, 24);
+  damageDice_->MoveTo(fields, AttackPageLayout::kDamageTop, damageDice_->width(), 24, false);
+  damageDie_->MoveTo(fields + AttackPageLayout::kSpinnerStep, AttackPageLayout::kDamageTop, damageDie_->width(), 24,
+                     false);
+  damageModifier_->MoveTo(fields + 2 * AttackPageLayout::kSpinnerStep, AttackPageLayout::kDamageTop,
+                          damageModifier_->width(), 24, false);
+  controls::RGCheckBox* const marks[] = {primary_, ranged_, touch_};
+  for (int i = 0; i < 3; ++i)
+    marks[i]->setGeometry(l.numbers, AttackPageLayout::kMarksTop + AttackPageLayout::kMarkStep * i, 150, 15);
   suggest_->setGeometry(10, h - 50, 65, 29);
   attackButton_->setGeometry(85, h - 50, 65, 29);
   damage_->setGeometry(160, h - 50, 65, 29);
   update();
 }
 
+std::vector<controls::PageLabel> RGCreatureAttackPage::Labels() const {
+  const AttackPageLayout l(*this);
+  // Level with the field: the text sits 7 below a 20-high edit's top, 9 below a spinner's.
+  const int between = damageDice_->width() + (AttackPageLayout::kSpinnerStep - damageDice_->width()) / 2 - 4;
+  return {
+      {QStringLiteral("Name"), 0, name_->y() + 7, name_},
+      {QStringLiteral("Plural"), 0, plural_->y() + 7, plural_},
+      {QStringLiteral("Other"), 0, other_->y() + 7, other_},
+      {QStringLiteral("Number of Attacks"), l.numbers, number_->y() + 9, number_},
+      {QStringLiteral("Attack Modifier"), l.numbers, bonus_->y() + 9, bonus_},
+      {QStringLiteral("Damage"), l.numbers, damageDice_->y() + 9, damageDice_},
+      {QStringLiteral("d"), damageDice_->x() + between, damageDice_->y() + 9, damageDie_},
+      {QStringLiteral("+"), damageDie_->x() + between, damageDie_->y() + 9, damageModifier_},
+  };
+}
+
 void RGCreatureAttackPage::paintEvent(QPaintEvent* event) {
   controls::RGCampaignControl::paintEvent(event);
   QPainter painter(this);
-  const int half = width() / 2;
-  DrawLabel(painter, 0, 10, QStringLiteral("Name"));
-  DrawLabel(painter, 0, 35, QStringLiteral("Plural"));
-  DrawLabel(painter, 0, 60, QStringLiteral("Other"));
-  DrawLabel(painter, half + 60, 5, QStringLiteral("Number of Attacks"));
-  DrawLabel(painter, half + 60, 30, QStringLiteral("Attack Modifier"));
-  DrawLabel(painter, half + 47, 85, QStringLiteral("d"));
-  DrawLabel(painter, half + 97, 85, QStringLiteral("+"));
+  DrawLabels(painter, Labels());
 }

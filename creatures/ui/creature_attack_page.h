@@ -3,6 +3,7 @@
 // other effects, the primary, ranged and touch marks, the number of attacks,
 // the attack bonus and the damage dice, with suggestions from the creature.
 #include <functional>
+#include <vector>
 
 #include "controls/campaign_control.h"
 
@@ -47,6 +48,9 @@ class RGCreatureAttackPage : public controls::RGCampaignControl {
   void CmPrimary();
   void CmRanged();
   void CmTouch();
+
+  // Every text the page draws, where it draws it.
+  std::vector<controls::PageLabel> Labels() const;
 
   controls::RGDataEdit* NameEdit() const { return name_; }
   controls::RGDataEdit* PluralEdit() const { return plural_; }

@@ -71,6 +71,37 @@ class CreaturePagesTest : public CreatureWindowTest {
   }
   // Shows the page as a person looks at it.
   static void Look(QWidget& page) { page.grab(); }
+  // Nothing on the page is cut or drawn over: every text lies inside the page,
+  // clear of the controls and of the other texts, a label left of (or above) the
+  // field it names; no two controls overlap; every text field shows its whole text.
+  static void ExpectNothingCutOrDrawnOver(const QWidget& page, const std::vector<controls::PageLabel>& labels) {
+    std::vector<const QWidget*> controls;
+    for (const QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isVisibleTo(&page)) controls.push_back(child);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const controls::PageLabel& label = labels[i];
+      SCOPED_TRACE(label.text.toStdString());
+      const QRect text = controls::RGCampaignControl::LabelRect(label);
+      EXPECT_TRUE(page.rect().contains(text));
+      for (const QWidget* control : controls) EXPECT_FALSE(text.intersects(control->geometry())) << control->x();
+      for (std::size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_FALSE(text.intersects(controls::RGCampaignControl::LabelRect(labels[j])))
+            << labels[j].text.toStdString();
+      if (label.field) {
+        EXPECT_TRUE(text.right() < label.field->x() || text.bottom() < label.field->y());
+      }
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      EXPECT_TRUE(page.rect().contains(controls[i]->geometry())) << controls[i]->x() << "," << controls[i]->y();
+      for (std::size_t j = i + 1; j < controls.size(); ++j)
+        EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+            << controls[i]->x() << "," << controls[i]->y() << " and " << controls[j]->x() << "," << controls[j]->y();
+      if (const auto* edit = dynamic_cast<const controls::RGDataEdit*>(controls[i])) {
+        const QLineEdit& field = *edit->Field();
+        EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()) + 8, field.width()) << field.text().toStdString();
+      }
+    }
+  }
   static void Send(QWidget* page, unsigned message, int id, int index, int state) {
     platform::qt::SendMessage(page, message, static_cast<platform::qt::WPARAM>(id),
                               static_cast<platform::qt::LPARAM>((state << 16) | index));
@@ -184,6 +215,25 @@ TEST_F(CreaturePagesTest, BrowsingShowsTheWholeHitDiceLineAndWritesNoOtherBonus)
   EXPECT_EQ(Written("Ogre", "Hit-Dice", "HP-Bonus"), "11");
   EXPECT_EQ(Written("Ogre", "Hit-Dice", "String"), "4d8+11");
   EXPECT_EQ(Written("Colossal Animated Object", "Hit-Dice", "HP-Bonus"), "80");
+}
+
+// The creature page on three creatures and the attacks page on a weapon, in
+// the window as it opens.
+TEST_F(CreaturePagesTest, NothingOnTheCreaturePagesIsCutOrDrawnOver) {
+  for (const char* name : {"Ogre", "Aboleth", "Clay Golem"}) {
+    SCOPED_TRACE(name);
+    RGCreaturePage* page = window ? Shown<RGCreaturePage>("CreaturePage") : CreaturePageOn(name);
+    ASSERT_NE(page, nullptr);
+    RGXMLCreatures::SetMonsterPicker([name](const void*, std::string_view, const RGClimateTerrains*, bool,
+                                            std::string_view) -> std::optional<std::string> { return name; });
+    QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
+    ASSERT_EQ(Current().Name(), name);
+    ExpectNothingCutOrDrawnOver(*page, page->Labels());
+  }
+  ASSERT_TRUE(Click(Item("Slam")));  // the clay golem's
+  auto* attackPage = Shown<RGCreatureAttackPage>("CreatureAttackPage");
+  ASSERT_NE(attackPage, nullptr);
+  ExpectNothingCutOrDrawnOver(*attackPage, attackPage->Labels());
 }
 
 // The ogre made stronger (Str 21 to 25): its greatclub's Attack counts Weapon
