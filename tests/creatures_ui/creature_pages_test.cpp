@@ -1,6 +1,7 @@
 // The creature editor page, the attacks page and the alignments and
 // environment pages on the shipped creatures.
 #include <QLineEdit>
+#include <memory>
 
 #include "campaign/tree_menus.h"
 #include "charwindow/stats_grid.h"
@@ -36,12 +37,7 @@ class CreaturePagesTest : public CreatureWindowTest {
     if (!Click(ItemOfKind(NK_CREATURES))) return nullptr;
     auto* page = Shown<RGCreaturePage>("CreaturePage");
     if (!page) return nullptr;
-    RGXMLCreatures::SetMonsterPicker([name](const void*, std::string_view caption, const RGClimateTerrains*, bool,
-                                            std::string_view) -> std::optional<std::string> {
-      EXPECT_EQ(caption, "Monster Selection");
-      return name;
-    });
-    QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
+    PickWith(*page, name);
     return page;
   }
   static void Leave(controls::RGDataEdit& edit, const QString& text, QWidget& next) {
@@ -68,6 +64,15 @@ class CreaturePagesTest : public CreatureWindowTest {
     std::string value;
     if (found) XmlGetAttr(found, value, attribute);
     return value;
+  }
+  // The creature file saved from the menu and opened again.
+  std::unique_ptr<RGXMLCreatures> SavedAndReopened() {
+    const std::string path = gConfigData->CreatureFilePath;
+    app->MainWindow()->Actions().RefreshAll();
+    app->MainWindow()->Actions().Run(resources::CM_SAVECREATURES);
+    auto reopened = std::make_unique<RGXMLCreatures>(path);
+    EXPECT_EQ(reopened->Open(), kXmlOpened);
+    return reopened;
   }
   // Shows the page as a person looks at it.
   static void Look(QWidget& page) { page.grab(); }
@@ -160,14 +165,10 @@ TEST_F(CreaturePagesTest, ACreatureEditedWithASuggestedAttackIsSavedAndReadBackU
   EXPECT_EQ(attackPage->Attack(), nullptr);  // hidden: it lets go of the attack
   QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
   EXPECT_NE(Current().Name(), "Adult Red Dragon");
-  const std::string path = gConfigData->CreatureFilePath;
-  app->MainWindow()->Actions().RefreshAll();
-  app->MainWindow()->Actions().Run(resources::CM_SAVECREATURES);
 
-  RGXMLCreatures reopened(path);
-  ASSERT_EQ(reopened.Open(), kXmlOpened);
-  ASSERT_TRUE(reopened.SelectByName("Adult Red Dragon"));
-  const RGCreatureAttacks& saved = reopened.CurrentCreature()->attacks;
+  const std::unique_ptr<RGXMLCreatures> reopened = SavedAndReopened();
+  ASSERT_TRUE(reopened->SelectByName("Adult Red Dragon"));
+  const RGCreatureAttacks& saved = reopened->CurrentCreature()->attacks;
   ASSERT_EQ(saved.Count(), attacksBefore + 1);
   const int at = saved.FindByName("Gore");
   ASSERT_GE(at, 0);
@@ -204,9 +205,7 @@ TEST_F(CreaturePagesTest, BrowsingShowsTheWholeHitDiceLineAndWritesNoOtherBonus)
   };
   for (const Seen& s : seen) {
     SCOPED_TRACE(s.name);
-    RGXMLCreatures::SetMonsterPicker([&s](const void*, std::string_view, const RGClimateTerrains*, bool,
-                                          std::string_view) -> std::optional<std::string> { return s.name; });
-    QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
+    PickWith(*page, s.name);
     ASSERT_EQ(Current().Name(), s.name);
     Look(*page);
     EXPECT_EQ(page->HitDiceLabel().toStdString(), s.line);
@@ -224,9 +223,7 @@ TEST_F(CreaturePagesTest, NothingOnTheCreaturePagesIsCutOrDrawnOver) {
     SCOPED_TRACE(name);
     RGCreaturePage* page = window ? Shown<RGCreaturePage>("CreaturePage") : CreaturePageOn(name);
     ASSERT_NE(page, nullptr);
-    RGXMLCreatures::SetMonsterPicker([name](const void*, std::string_view, const RGClimateTerrains*, bool,
-                                            std::string_view) -> std::optional<std::string> { return name; });
-    QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
+    PickWith(*page, name);
     ASSERT_EQ(Current().Name(), name);
     ExpectNothingCutOrDrawnOver(*page, page->Labels());
   }
@@ -275,15 +272,11 @@ TEST_F(CreaturePagesTest, AStrongerOgresWeaponSuggestionsAndItsAttackLines) {
   EXPECT_EQ(page->Edit(RGCreaturePage::kAttackId)->GetText().toStdString(), line);
   EXPECT_EQ(page->Edit(RGCreaturePage::kFullAttackId)->GetText().toStdString(), line);
   QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
-  const std::string path = gConfigData->CreatureFilePath;
-  app->MainWindow()->Actions().RefreshAll();
-  app->MainWindow()->Actions().Run(resources::CM_SAVECREATURES);
-  RGXMLCreatures reopened(path);
-  ASSERT_EQ(reopened.Open(), kXmlOpened);
-  ASSERT_TRUE(reopened.SelectByName("Ogre"));
-  EXPECT_EQ(reopened.CurrentCreature()->attackString, line);
-  EXPECT_EQ(reopened.CurrentCreature()->fullAttackString, line);
-  EXPECT_EQ(reopened.CurrentCreature()->stats->hitPointBonus, 11);
+  const std::unique_ptr<RGXMLCreatures> reopened = SavedAndReopened();
+  ASSERT_TRUE(reopened->SelectByName("Ogre"));
+  EXPECT_EQ(reopened->CurrentCreature()->attackString, line);
+  EXPECT_EQ(reopened->CurrentCreature()->fullAttackString, line);
+  EXPECT_EQ(reopened->CurrentCreature()->stats->hitPointBonus, 11);
 }
 
 TEST_F(CreaturePagesTest, NamesArrowsAndMovesOfTheCreaturePage) {

@@ -33,9 +33,7 @@ TEST_F(CreatureScreenshotsTest, TheCreatureEditorOnTheAdultRedDragonAndTheMonste
   ASSERT_TRUE(Click(ItemOfKind(NK_CREATURES)));
   auto* page = Shown<RGCreaturePage>("CreaturePage");
   ASSERT_NE(page, nullptr);
-  RGXMLCreatures::SetMonsterPicker([](const void*, std::string_view, const RGClimateTerrains*, bool,
-                                      std::string_view) -> std::optional<std::string> { return "Adult Red Dragon"; });
-  QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
+  PickWith(*page, "Adult Red Dragon");
   ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Adult Red Dragon");
   QApplication::processEvents();
   const QImage editor = w.parentWidget()->grab().toImage();
@@ -62,9 +60,7 @@ TEST_F(CreatureScreenshotsTest, TheCreaturePageOnThreeCreaturesAndAnAttack) {
   auto* page = Shown<RGCreaturePage>("CreaturePage");
   ASSERT_NE(page, nullptr);
   for (const char* name : {"Ogre", "Aboleth", "Clay Golem"}) {
-    RGXMLCreatures::SetMonsterPicker([name](const void*, std::string_view, const RGClimateTerrains*, bool,
-                                            std::string_view) -> std::optional<std::string> { return name; });
-    QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
+    PickWith(*page, name);
     ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), name);
     QApplication::processEvents();
     const QImage shot = w.parentWidget()->grab().toImage();
@@ -73,9 +69,7 @@ TEST_F(CreatureScreenshotsTest, TheCreaturePageOnThreeCreaturesAndAnAttack) {
     std::replace(file.begin(), file.end(), ' ', '-');
     Keep(shot, file);
   }
-  RGXMLCreatures::SetMonsterPicker([](const void*, std::string_view, const RGClimateTerrains*, bool,
-                                      std::string_view) -> std::optional<std::string> { return "Ogre"; });
-  QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
+  PickWith(*page, "Ogre");
   ASSERT_TRUE(Click(Item("Greatclub")));
   ASSERT_NE(Shown<RGCreatureAttackPage>("CreatureAttackPage"), nullptr);
   QApplication::processEvents();

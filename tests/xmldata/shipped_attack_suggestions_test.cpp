@@ -21,24 +21,21 @@ TEST_F(ShippedAttackSuggestionsTest, AnOgresWeaponsFollowItsStrength) {
       {21, 8, 7, 1, 5},    // Str +5: 5 x 1.5 = 7.5
       {25, 10, 10, 1, 7},  // Str +7: 7 x 1.5 = 10.5
   };
+  auto expectSuggested = [](RGCreature& ogre, const char* name, int bonus, int dice, int sides, int modifier) {
+    RGCreatureAttack& attack = ogre.attacks.Items[static_cast<std::size_t>(ogre.attacks.FindByName(name))];
+    ASSERT_TRUE(SuggestAttackBonus(ogre, attack));
+    ASSERT_TRUE(SuggestDamage(ogre, attack));
+    EXPECT_EQ(attack.bonus, bonus) << name;
+    EXPECT_EQ(attack.numDice, dice) << name;
+    EXPECT_EQ(attack.sizeDice, sides) << name;
+    EXPECT_EQ(attack.modifier, modifier) << name;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.strength);
     RGCreature& ogre = Select("Ogre");
     ogre.abilities[0] = c.strength;
-    RGCreatureAttack& club = ogre.attacks.Items[static_cast<std::size_t>(ogre.attacks.FindByName("Greatclub"))];
-    RGCreatureAttack& javelin = ogre.attacks.Items[static_cast<std::size_t>(ogre.attacks.FindByName("Javelin"))];
-    ASSERT_TRUE(SuggestAttackBonus(ogre, club));
-    ASSERT_TRUE(SuggestDamage(ogre, club));
-    EXPECT_EQ(club.bonus, c.club);
-    EXPECT_EQ(club.numDice, 2);
-    EXPECT_EQ(club.sizeDice, 8);
-    EXPECT_EQ(club.modifier, c.clubDamage);
-    ASSERT_TRUE(SuggestAttackBonus(ogre, javelin));
-    ASSERT_TRUE(SuggestDamage(ogre, javelin));
-    EXPECT_EQ(javelin.bonus, c.javelin);
-    EXPECT_EQ(javelin.numDice, 1);
-    EXPECT_EQ(javelin.sizeDice, 8);
-    EXPECT_EQ(javelin.modifier, c.javelinDamage);
+    expectSuggested(ogre, "Greatclub", c.club, 2, 8, c.clubDamage);
+    expectSuggested(ogre, "Javelin", c.javelin, 1, 8, c.javelinDamage);
   }
   // A weapon without dice takes its own, sized for the creature: a greatclub's
   // 1d10 is 2d8 at Large. Held as a secondary attack it hits 5 lower and adds
