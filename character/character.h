@@ -377,6 +377,9 @@ class character : public CharacterRecord,
   bool KnowsLanguage(std::string_view name);
   bool IsRaceLanguage(std::string_view name);
   bool CanLearnLanguage(std::string_view name);
+  // The configured languages, in their order, that the character speaks: those
+  // it learned or knows by affects, and those of its race.
+  std::vector<std::string> GetSpokenLanguages();
 
   // ---- Weapon proficiencies (character_weapon_proficiencies.cpp) ----
   bool HasWeaponProficiency(std::string_view weapon) const;
@@ -435,11 +438,20 @@ class character : public CharacterRecord,
   bool GetSpellText(int line, std::string& out, bool longForm);
   bool CanCastNamedSpell(std::string_view name);
   int CountCastableSpellsInGroup(std::string_view group);
-  // The domain spell slot (1) of each spell level from 1 that a divine class of
-  // the character casts, while it may pick domains; 0 otherwise.
-  int GetDomainSpellSlots(int spellLevel);
+  // The domain spell slot (1) of each spell level from 1 that a divine class
+  // casts, when that class gives the character its domains; 0 otherwise.
+  int GetDomainSpellSlots(int spellLevel, int classIndex);
+  // Spells per day of one spell level with bonus spells and the domain slot
+  // ("4", "3+1"); empty when the class has none of that level.
+  std::string GetSpellsPerDayText(int spellLevel, int classIndex);
+  // The spells per day of every spell level the class has, joined by "/" ("4/3+1/2+1").
+  std::string GetSpellCountText(int classIndex);
 
   // ---- Attacks (character_attacks.cpp) ----
+  // Initiative: the Dexterity modifier with affects plus the "Initiative"
+  // affects (Improved Initiative), which are its misc part.
+  int GetInitiative();
+  int GetInitiativeMisc();
   int GetGrapple();
   bool HasMonkClass();
   int CountMonkLevels();
@@ -513,6 +525,9 @@ class character : public CharacterRecord,
   // Dexterity limit, respectively the check penalty, of armour and load.
   int GetSpeed(int& maxDex, int& checkPenalty);
   int GetSpeedInArmor(int position);
+  // The speed without armour or load, with the speed affects: the speed the
+  // Jump skill is measured against.
+  int GetBaseLandSpeed();
   int GetItemPrice(int position);
   int GetEquipmentCost();
   int GetWealth() const;
@@ -585,6 +600,9 @@ class character : public CharacterRecord,
  private:
   // Class -1 is the current class.
   int ResolveClass(int classIndex) const { return classIndex == -1 ? CurrentClass : classIndex; }
+  // A speed with the speed affects, for the worn armour at that position (-1
+  // none), rounded down to 5 feet.
+  int SpeedWithAffects(long long speed, int armor);
   // Whether the character has a race other than the placeholder of a new character.
   bool HasRealRace() const;
   int ClassFeatureLevelLimit(const RGClassFeature& feature, int type);

@@ -47,6 +47,10 @@ const Obj_Data* character::WeaponAt(int position) const {
   return item->Object.get();
 }
 
+int character::GetInitiativeMisc() { return TotalAffects(kAffectInitiative); }
+
+int character::GetInitiative() { return AddClamped(GetAbilityModifier(kDexterity, true), GetInitiativeMisc()); }
+
 int character::GetGrapple() {
   return ClampToInt(static_cast<long long>(GetBaseAttack()) + GetAbilityModifier(kStrength, true) +
                     TotalAffects(kAffectGrapple));

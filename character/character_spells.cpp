@@ -287,13 +287,34 @@ int character::CountCastableSpellsInGroup(std::string_view group) {
   return count;
 }
 
-int character::GetDomainSpellSlots(int spellLevel) {
-  // The class tables hold the spells of the class alone; a domain adds one
-  // slot to each level from the first that the divine caster reaches.
-  if (spellLevel < 1 || spellLevel >= kSpellLevels || !gConfigData || !CanPickDomains()) return 0;
-  for (int c = 0; c < gConfigData->ClassCount(); ++c)
-    if (gConfigData->Classes[static_cast<std::size_t>(c)].SpellKind == kDivineSpellKind &&
-        GetSpellsPerDay(spellLevel, c, -1, false) >= 0)
-      return 1;
+int character::GetDomainSpellSlots(int spellLevel, int classIndex) {
+  // The class tables hold the spells of the class alone; the class that gives
+  // domains adds one slot to each level from the first that it reaches.
+  classIndex = ResolveClass(classIndex);
+  const class_data* data = ClassData(classIndex);
+  if (spellLevel < 1 || spellLevel >= kSpellLevels || !data || data->SpellKind != kDivineSpellKind ||
+      !CanPickDomains() || GetSpellsPerDay(spellLevel, classIndex, -1, false) < 0)
+    return 0;
+  const int levels = GetClassLevels(classIndex);
+  for (const RGClassFeature& feature : data->Features)
+    if (std::max(feature.Level, 1) <= levels && feature.Affects.IndexOfType(kAffectDomainPick) >= 0) return 1;
   return 0;
+}
+
+std::string character::GetSpellsPerDayText(int spellLevel, int classIndex) {
+  const int perDay = GetSpellsPerDay(spellLevel, classIndex, -1, true);
+  if (perDay < 0) return {};
+  const int domain = GetDomainSpellSlots(spellLevel, classIndex);
+  return std::to_string(perDay) + (domain > 0 ? "+" + std::to_string(domain) : std::string());
+}
+
+std::string character::GetSpellCountText(int classIndex) {
+  std::string joined;
+  for (int level = 0; level < kSpellLevels; ++level) {
+    const std::string perDay = GetSpellsPerDayText(level, classIndex);
+    if (perDay.empty()) continue;
+    if (!joined.empty()) joined += '/';
+    joined += perDay;
+  }
+  return joined;
 }

@@ -108,7 +108,7 @@ RGCharacterMDIChild::RGCharacterMDIChild(QWidget* parent, const std::string& tit
     untitled_ = path.empty();
     fileData_.fileName = path;
     changed_ = false;
-    character_->CalcLanguagePoints(true);
+    character_->CalcLanguagePoints(false);
   } else if (!path.empty()) {
     LoadCharacter(path);
   } else {

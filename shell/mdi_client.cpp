@@ -214,6 +214,13 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
   }
 }
 
+void OfferExportedRtfFile(const std::string& path) {
+  const std::string question = "File " + path + " exported.\r\nWould you like to view/edit this file now?";
+  if (platform::Ui().MessageBox(question, "Export Complete", platform::MB_YESNO) != platform::IDYES) return;
+  RGVellumar* app = GetVellumarApp();
+  if (app && app->Client()) app->Client()->OpenRtfFile(path);
+}
+
 bool IsMapFile(const std::string& path) {
   return platform::EqualsNoCase(std::filesystem::path(path).extension().string(), ".mpd");
 }
@@ -380,10 +387,14 @@ void RGMDIClient::CmDumpStrings() {
 }
 
 bool RGMDIClient::CanClose() {
+  closeCancelled_ = false;
   if (gConfigData && gConfigData->Changed) {
     int answer = platform::Ui().MessageBox("Do you wish to save the configuration file?", "Config Save",
                                            platform::MB_YESNOCANCEL | platform::MB_ICONERROR);
-    if (answer == platform::IDCANCEL) return false;
+    if (answer == platform::IDCANCEL) {
+      closeCancelled_ = true;
+      return false;
+    }
     // A save that failed keeps the program open rather than losing the changes.
     if (answer == platform::IDYES && !app_.CmSaveConfig()) return false;
     gConfigData->Changed = false;

@@ -26,6 +26,9 @@ extern const char* const kOpenFileFilter;
 int SniffTextFileKind(const char* path);
 // True for a path with the map files' extension ".mpd" in any case.
 bool IsMapFile(const std::string& path);
+// Tells where a rich-text export was written and, when the user wants it, opens
+// it in a rich-text window of the running program.
+void OfferExportedRtfFile(const std::string& path);
 
 class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   Q_OBJECT
@@ -35,6 +38,8 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // Asks to save a changed configuration, writes SysData.dat, then asks every
   // child; false when the user cancelled or a child refused.
   bool CanClose() override;
+  // Whether the last CanClose ended on the user's Cancel of the configuration question.
+  bool CloseCancelled() const { return closeCancelled_; }
   // The active child answers commands before the client.
   platform::qt::CommandTarget* RouteClient() override;
 
@@ -103,4 +108,5 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   void ChooseDisplayColor(std::uint32_t& color);
   RGVellumar& app_;
   int newCharacterCount_ = 0;
+  bool closeCancelled_ = false;
 };

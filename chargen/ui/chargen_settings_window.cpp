@@ -134,6 +134,8 @@ void RGCharGenWizard::paintEvent(QPaintEvent* event) {
 void EditCharGenSettings(QWidget* parent, bool force) {
   if (!gConfigData) return;
   if (!force && ChargenSettingsComplete()) return;
+  // The window writes every change at once; only a change counts, not opening it.
+  const RGCharGen before = gConfigData->CharGen;
   for (;;) {
     platform::Ui().TipNotice("Chargen Tip",
                              "The following information must be entered to match your game.\r\n\r\nNum of Dice, Size "
@@ -143,5 +145,5 @@ void EditCharGenSettings(QWidget* parent, bool force) {
     const int result = window.Execute();
     if (force || (result != platform::IDCANCEL && ChargenSettingsComplete())) break;
   }
-  gConfigData->Changed = true;
+  if (gConfigData->CharGen != before) gConfigData->Changed = true;
 }

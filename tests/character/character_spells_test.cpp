@@ -138,14 +138,14 @@ TEST_F(SpellcastingTest, FourthLevelClericWithWisdom13HasADomainSlotAtEachLevelI
   // Cleric 4: 5/3/2 from the class; Wis 13 (+1) adds one first-level spell and no second.
   EXPECT_EQ(PerDay(c, cleric, true), (std::vector<int>{5, 4, 2, -1, -1, -1, -1, -1, -1, -1}));
   std::vector<int> domain;
-  for (int level = 0; level < 10; ++level) domain.push_back(c.GetDomainSpellSlots(level));
+  for (int level = 0; level < 10; ++level) domain.push_back(c.GetDomainSpellSlots(level, cleric));
   EXPECT_EQ(domain, (std::vector<int>{0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(c.GetSpellSaveDC(2, cleric), 13);
   EXPECT_TRUE(c.HasSpells());  // a divine caster draws on its list without knowing spells
 
   // A wizard casts no domain spells.
   character w = Caster({{wizard, 4}}, kIntelligence, 13);
-  EXPECT_EQ(w.GetDomainSpellSlots(1), 0);
+  EXPECT_EQ(w.GetDomainSpellSlots(1, wizard), 0);
 }
 
 TEST_F(SpellcastingTest, BonusSpellsFollowTheAbilityTable) {
@@ -374,7 +374,8 @@ TEST_F(SpellcastingTest, SpellSheetDescribesEverySpell) {
   std::ostringstream sleep;
   lookup.WriteSpellRtf(sleep, "Sleep");
   EXPECT_EQ(sheet.str(), "\\b Level 0 Wizard Spells: 3 spells per day - Save DC 13. \\b0\\par "
-                         "\\b Level 1 Wizard Spells: 1 spells per day - Save DC 14. \\b0\\par " +
+                         // Wizard 1 casts one 1st-level spell; Int 16 adds one more.
+                         "\\b Level 1 Wizard Spells: 2 spells per day - Save DC 14. \\b0\\par " +
                              sleep.str());
 
   const auto path = TempPath("mira.rtf");

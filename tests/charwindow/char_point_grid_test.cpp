@@ -144,3 +144,15 @@ TEST_F(CharPointGridTest, AfterSortingByTotalAnEditReachesThePointShown) {
 }
 
 }  // namespace
+
+TEST_F(CharPointGridTest, APointTheRulesSwitchOffHasNoRow) {
+  Define("Ability Points", -1000, 1000, RGCustomPoint::kOpenContent);
+  RGCharacterPoint off;
+  off.Name = "Ability Points";
+  off.SetAdjustment(0, -12);  // spent far beyond what it never gave
+  points.Add(off);
+  grid->FillList();
+  ASSERT_EQ(grid->List()->RowCount(), 2);
+  EXPECT_EQ(Cell(0, 0), "Fate");
+  EXPECT_EQ(Cell(1, 0), "Mana");
+}

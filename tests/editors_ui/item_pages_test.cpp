@@ -110,7 +110,7 @@ TEST_F(ItemPagesTest, RangeListsAndCheckBoxesOfAWeapon) {
     if (box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 7));
   EXPECT_EQ(Sword().Values[kWeaponFlags], 0);
   EXPECT_EQ(Sword().Values[kWeaponDamageTypes], 0);
-  EXPECT_FALSE(gConfigData->Changed);  // the boxes change the object without a mark
+  EXPECT_TRUE(gConfigData->Changed);
 }
 
 TEST_F(ItemPagesTest, ArmourKeepsANegativePenaltyAndShowsItsSpeed) {
@@ -121,7 +121,7 @@ TEST_F(ItemPagesTest, ArmourKeepsANegativePenaltyAndShowsItsSpeed) {
   EXPECT_EQ(page.NumberField(RGGearEdit::kCheckPenaltyId)->Value(), -5);
   EXPECT_EQ(page.SpeedList()->currentText(), QStringLiteral("15 Feet"));
   EXPECT_EQ(page.ArmorTypeList()->currentText(), QStringLiteral("Medium Armor"));
-  EXPECT_TRUE(gConfigData->Changed);
+  EXPECT_FALSE(gConfigData->Changed);
   page.NumberField(RGGearEdit::kCheckPenaltyId)->SetValue(-10, true);
   EXPECT_EQ(Mail().Values[kArmorCheck], -10);
   Choose(*page.SpeedList(), 0);

@@ -1,4 +1,4 @@
-// Hydras, deep and sea monsters, devils, slaadi and celestials of the shipped
+// Hydras, deep and sea monsters, devils and celestials of the shipped
 // creature file, read as the program reads it: their figures as the d20 rules
 // work them out, their attack lines and their advancement bands.
 #include <array>
@@ -23,9 +23,9 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, FiguresFollowTheRules) {
       // The cold kind of twelve heads: two CR above the plain hydra; Str 23, natural +13:
       // 10 - 2 + 1 + 13; 12 + 6 + 8; Fort 8 + 5, Ref 8 + 1, Will 4 + 0 + 2.
       {"Twelve-Headed Cryohydra", "12d10+63", "13", 6, 22, 9, 26, {13, 9, 6}, "--"},
-      // Large aberration, 3 HD, Str 14 Dex 15 Con 14 Wis 15, natural +6:
-      // 10 - 1 + 2 + 6; 2 + 2 + 4; Fort 1 + 2, Ref 1 + 2, Will 3 + 2.
-      {"Carrion Crawler", "3d8+6", "4", 5, 17, 11, 8, {3, 3, 5}, "--"},
+      // Large aberration, 11 HD, Str 20 Dex 16 Con 18 Wis 14, natural +10:
+      // 10 - 1 + 3 + 10; 8 + 5 + 4; Fort 3 + 4, Ref 3 + 3, Will 7 + 2.
+      {"Chuul", "11d8+44", "7", 5, 22, 12, 17, {7, 6, 9}, "--"},
       // Large aberration, 6 HD, Str 15 Dex 15 Con 16 Wis 16, natural +6: 4 + 2 + 4;
       // Fort 2 + 3, Ref 2 + 2, Will 5 + 3.
       {"Drider", "6d8+18", "7", 5, 17, 11, 10, {5, 4, 8}, "+4"},
@@ -66,8 +66,8 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, AttackLinesFollowTheRules) {
       {"Kraken", "2 Tentacles +28 melee (2d8+12), 6 Arms +23 melee (1d6+6), Bite +23 melee (4d6+6)"},
       // Chain in two hands 15 + 10 - 1 + 1, Str x1.5; bite and tail 15 + 10 - 1 - 5, half Str.
       {"Horned Devil", "Spiked chain +25 melee (2d6+15), Bite +19 melee (2d8+5), Tail +19 melee (2d6+5)"},
-      // Claws 15 + 5; bite 20 - 2 with Multiattack, half of Str +5.
-      {"Death Slaad", "2 Claws +20 melee (3d6+5), Bite +18 melee (2d10+2)"},
+      // Bite 10 + 5 - 1; claws and sting 14 - 2 with Multiattack, half of Str +5.
+      {"Bone Devil", "Bite +14 melee (1d8+5), 2 Claws +12 melee (1d4+2), Sting +12 melee (3d4+2)"},
       // Two daggers 4 + 2 - 1 - 2, the off hand at half Str; bite 4 + 2 - 1 - 5 + 1; bow 4 + 2 - 1.
       // The record marks the off-hand dagger a single attack of its own, so the line
       // offers it as one more way to attack.
@@ -83,7 +83,7 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, AttackLinesFollowTheRules) {
 // Bands as the reader shows them: the first from one die above the creature's own.
 TEST_F(ShippedCreaturesHydrasAndPlanarTest, AdvancementBandsShowTheRulesHitDice) {
   const AdvancementBandsOfThree cases[] = {
-      {"Carrion Crawler", {"Large (4-6)", "Huge (7-9)", "--"}},
+      {"Chuul", {"Large (12-16)", "Huge (17-33)", "--"}},
       {"Kraken", {"Gargantuan (21-32)", "Colossal (33-60)", "--"}},
       {"Frost Worm", {"Huge (15-21)", "Gargantuan (22-42)", "--"}},
       {"Dire Shark", {"Huge (19-32)", "Gargantuan (33-54)", "--"}},

@@ -45,12 +45,9 @@ TEST_F(ShippedCreaturesFTest, FiguresFollowTheRules) {
       // Gargantuan undead of 25 HD (BAB 12), Str 48 Dex 10 Wis 20, natural +29, the aura's +2 on
       // saves: 10 - 4 + 29; 12 + 19 + 12; Fort 8 + 2, Ref 8 + 2, Will 14 + 5 + 2.
       {"Nightcrawler", "25d12+50", "18", 7, 35, 6, 43, {10, 10, 21}, "--"},
-      // Huge aberration of 20 HD (BAB 15), Str 31 Dex 11 Con 25 Wis 11, natural +20, Iron Will:
-      // 10 - 2 + 20; 15 + 10 + 8; Fort 6 + 7, Ref 6, Will 12 + 2.
-      {"Truly Horrid Umber Hulk", "20d8+140", "14", 6, 28, 8, 33, {13, 6, 14}, "--"},
-      // Medium monstrous humanoid of 4 HD, Dex 13 Con 11 Wis 12, natural +1, heavy shield +2:
-      // 10 + 1 + 1 + 2; touch 10 + 1; Fort 1, Ref 4 + 1, Will 4 + 1.
-      {"Yuan-Ti Pureblood", "4d8", "3", 4, 14, 11, 4, {1, 5, 5}, "+2"},
+      // Medium skeleton of 1 HD (BAB 0), Str 13 Dex 13, natural +2, heavy shield +2:
+      // 10 + 1 + 2 + 2; touch 10 + 1; 0 + 1; Fort 0, Ref 0 + 1, Will 2.
+      {"Human Warrior Skeleton", "1d12", "1/3", 4, 15, 11, 1, {0, 1, 2}, "--"},
       // Medium undead of 5 fighter levels (BAB 5; Fort 4, Ref 1, Will 1), Str 22 Dex 17 Wis 14,
       // natural +6, chain shirt +4: 10 + 3 + 6 + 4; 5 + 6; Fort 4, Ref 1 + 3 + 2, Will 1 + 2.
       {"Vampire", "5d12", "7", 4, 23, 13, 11, {4, 6, 3}, "+8"},

@@ -27,8 +27,9 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, FiguresFollowTheRules) {
       {"Rat Swarm", "4d8", "2", 2, 14, 14, -9, {4, 6, 2}, "--"},
       // Diminutive vermin, 9 HD, Str 1 Dex 19 Con 8: 10 + 4 + 4; 6 - 5 - 12; Fort 6 - 1, Ref 3 + 4, Will 3.
       {"Centipede Swarm", "9d8-9", "4", 1, 18, 18, -11, {5, 7, 3}, "--"},
-      // Fine vermin, 5 HD, Str 1 Dex 17 Con 12: 10 + 8 + 3; 3 - 5 - 16; Fort 4 + 1, Ref 1 + 3, Will 1.
-      {"Army Ant Swarm", "5d8+5", "5", 0, 21, 21, -18, {5, 4, 1}, "--"},
+      // Diminutive vermin, 2 HD, Str 1 Dex 17 Con 10 Wis 10: 10 + 4 + 3; 1 - 5 - 12;
+      // Fort 3, Ref 0 + 3, Will 0.
+      {"Spider Swarm", "2d8", "1", 1, 17, 17, -16, {3, 3, 0}, "--"},
       // Diminutive magical beast, 12 HD, Str 1 Dex 22 Con 14 Wis 13, Iron Will: 10 + 4 + 6;
       // 12 - 5 - 12; Fort 8 + 2, Ref 8 + 6, Will 4 + 1 + 2; 12 x 2 + 3 for Toughness.
       {"Hellwasp Swarm", "12d10+27", "8", 1, 20, 20, -5, {10, 14, 7}, "--"},
@@ -87,7 +88,6 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, SwarmsKeepTheirSwarmRules) {
       {"Spider Swarm", "Immune to weapon damage"},
       {"Locust Swarm", "Immune to weapon damage"},
       {"Hellwasp Swarm", "Immune to weapon damage"},
-      {"Army Ant Swarm", "Immune to weapon damage"},
   };
   for (const auto& [name, weapons] : swarms) {
     SCOPED_TRACE(name);
