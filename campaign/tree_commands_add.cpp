@@ -402,7 +402,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
       if (!creature) return;
       ReleasePages();
+      const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
       EraseAt(creature->attacks.Items, index);
+      creature->RewriteAttackLines(following);
       ShowCurrentCreature(parent);
       return;
     }

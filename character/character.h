@@ -496,10 +496,11 @@ class character : public CharacterRecord,
   int EquipStateForFreeHands(int position);
   bool IsLightForWielder(int position);
   int GetWeaponEnhancementBonus(int position);
-  // Equip state -1 is the item's own; 0 for anything but a weapon.
-  int GetWeaponAttackBonus(int position, int equipState);
-  // Position -1 is unarmed (Strength alone).
-  int GetWeaponDamageBonus(int position);
+  // Equip state -1 is the item's own; 0 for anything but a weapon. A monster
+  // fights with the weapons of its entry as one proficient with them.
+  int GetWeaponAttackBonus(int position, int equipState, bool proficient = false);
+  // Position -1 is unarmed (Strength alone); equip state -1 is the item's own.
+  int GetWeaponDamageBonus(int position, int equipState = -1);
   int GetDamageSizeShift(std::string_view objectName);
   // False (and "None") without a "Monk Attack" affect on the name.
   bool GetFlurryAttackText(int base, int other, std::string_view name, std::string& out);
