@@ -155,30 +155,36 @@ int RGCreature::AttackText(std::string& out) const {
   return count;
 }
 
-int RGCreature::FullAttackText(std::string& out) const {
-  // Each primary attack is one way to attack in a round; a secondary attack joins
-  // the latest way before it that opens with a melee attack (a ranged one for a
-  // ranged attack), or opens a way of its own. Ways are joined by "or", the
-  // attacks of one way by ", ".
-  std::vector<std::vector<const RGCreatureAttack*>> ways;
-  for (const auto& a : attacks.Items) {
+std::vector<std::vector<std::size_t>> AttackWays(const RGCreatureAttacks& attacks) {
+  std::vector<std::vector<std::size_t>> ways;
+  const auto& items = attacks.Items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const RGCreatureAttack& a = items[i];
     auto joined = ways.rend();
     if (!a.primary)
-      joined = std::find_if(ways.rbegin(), ways.rend(),
-                            [&a](const auto& way) { return (way.front()->ranged != 0) == (a.ranged != 0); });
+      joined = std::find_if(ways.rbegin(), ways.rend(), [&](const auto& way) {
+        return (items[way.front()].ranged != 0) == (a.ranged != 0);
+      });
     if (joined == ways.rend())
-      ways.push_back({&a});
+      ways.push_back({i});
     else
-      joined->push_back(&a);
+      joined->push_back(i);
   }
+  return ways;
+}
+
+int RGCreature::FullAttackText(std::string& out) const {
+  // Ways are joined by "or", the attacks of one way by ", ".
+  const std::vector<std::vector<std::size_t>> ways = AttackWays(attacks);
   out = "None";
   if (ways.empty()) return 0;
   out.clear();
   for (const auto& way : ways) {
     if (&way != &ways.front()) out += " or ";
-    for (const RGCreatureAttack* a : way) {
-      if (a != way.front()) out += ", ";
-      out += OneAttack(*a, a->number > 1);
+    for (std::size_t i : way) {
+      const RGCreatureAttack& a = attacks.Items[i];
+      if (i != way.front()) out += ", ";
+      out += OneAttack(a, a.number > 1);
     }
   }
   return attacks.Count();

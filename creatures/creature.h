@@ -32,6 +32,14 @@ struct RGCreatureAttack {
   bool operator==(const RGCreatureAttack&) const = default;
 };
 
+class RGCreatureAttacks;
+
+// The ways a creature attacks in a full round, as positions in its attack list:
+// each primary attack opens one; a secondary attack joins the latest way before
+// it that opens with a melee attack (a ranged one for a ranged attack), or opens
+// a way of its own.
+std::vector<std::vector<std::size_t>> AttackWays(const RGCreatureAttacks& attacks);
+
 class RGCreatureAttacks {
  public:
   // Position of the first attack of that name (ignoring case); -1 for an empty name or none.
