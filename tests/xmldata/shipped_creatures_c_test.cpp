@@ -67,9 +67,9 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       {{"Very Young White Dragon", "6d12+12", "3", 3, 16, 11, 3, {7, 5, 5}, "+3"}, 16},
       // Small outsider of 3 dice, Str 12 Dex 21 Con 12 Wis 13, natural +4: 10 + 1 + 5 + 4; 3 + 1 - 4.
       {{"Juvenile Arrowhawk", "3d8+3", "3", 3, 20, 16, 0, {4, 8, 4}, "--"}, 15},
-      // Huge elemental of 16 dice (good Fortitude), Str 29 Dex 8 Con 21, natural +11:
-      // 10 - 2 - 1 + 11; 12 + 9 + 8; Fort 10 + 5, Ref 5 - 1, Will 5.
-      {{"Huge Earth Elemental", "16d8+80", "7", 6, 18, 7, 29, {15, 4, 5}, "--"}, 18},
+      // Huge elemental of 16 dice (good Fortitude), Str 29 Dex 8 Con 21, natural +11, Iron
+      // Will: 10 - 2 - 1 + 11; 12 + 9 + 8; Fort 10 + 5, Ref 5 - 1, Will 5 + 2.
+      {{"Huge Earth Elemental", "16d8+80", "7", 6, 18, 7, 29, {15, 4, 7}, "--"}, 18},
       // 24 dice (good Reflex), Str 22 Dex 33 Con 18, natural +8, Iron Will: 10 - 2 + 11 + 8;
       // 18 + 6 + 8; Fort 8 + 4, Ref 14 + 11, Will 8 + 2.
       {{"Elder Air Elemental", "24d8+96", "11", 6, 27, 19, 32, {12, 25, 10}, "--"}, 16},

@@ -64,8 +64,11 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, AttackLinesFollowTheRules) {
       {"Nine-Headed Pyrohydra", "9 Bites +13 melee (1d10+5)"},
       // Tentacles 20 + 12 - 4; arms and bite 28 - 5 at half of Str +12.
       {"Kraken", "2 Tentacles +28 melee (2d8+12), 6 Arms +23 melee (1d6+6), Bite +23 melee (4d6+6)"},
-      // Chain in two hands 15 + 10 - 1 + 1, Str x1.5; bite and tail 15 + 10 - 1 - 5, half Str.
-      {"Horned Devil", "Spiked chain +25 melee (2d6+15), Bite +19 melee (2d8+5), Tail +19 melee (2d6+5)"},
+      // Chain in two hands 15 + 10 - 1 + 1, Str x1.5; bite and tail 15 + 10 - 1 - 2 with
+      // Multiattack, half Str; or two claws 15 + 10 - 1 with all of it.
+      {"Horned Devil",
+       "Spiked chain +25 melee (2d6+15), Bite +22 melee (2d8+5), Tail +22 melee (2d6+5) or 2 Claws +24 melee "
+       "(2d6+10)"},
       // Bite 10 + 5 - 1; claws and sting 14 - 2 with Multiattack, half of Str +5.
       {"Bone Devil", "Bite +14 melee (1d8+5), 2 Claws +12 melee (1d4+2), Sting +12 melee (3d4+2)"},
       // Two daggers 4 + 2 - 1 - 2, the off hand at half Str; bite 4 + 2 - 1 - 5 + 1; bow 4 + 2 - 1.
