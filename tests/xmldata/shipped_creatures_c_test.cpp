@@ -38,8 +38,8 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       {{"Ooze Mephit", "3d8+6", "3", 3, 16, 11, 1, {4, 3, 3}, "+3"}, 16},
       // Tiny construct of half a die, Str 8 Dex 14, Wis 1: 10 + 2 + 2; 0 - 1 - 8; Will 0 - 5.
       {{"Tiny Animated Object", "1/2d10", "1/2", 2, 14, 14, -9, {0, 2, -5}, "--"}, 12},
-      // Large construct of 4 dice, Str 14, natural +5: 10 - 1 + 5; 3 + 2 + 4; saves 1, Will 1 - 5.
-      {{"Large Animated Object", "4d10+30", "3", 5, 14, 9, 9, {1, 1, -4}, "--"}, 14},
+      // Large construct of 4 dice, Str 16, natural +5: 10 - 1 + 5; 3 + 3 + 4; saves 1, Will 1 - 5.
+      {{"Large Animated Object", "4d10+30", "3", 5, 14, 9, 10, {1, 1, -4}, "--"}, 14},
       // Colossal construct of 32 dice, Str 20 Dex 4, natural +12: 10 - 8 - 3 + 12; 24 + 5 + 16.
       {{"Colossal Animated Object", "32d10+80", "10", 8, 11, -1, 45, {10, 7, 5}, "--"}, 11},
       // Tiny vermin of half a die, Str 3, natural +2: 10 + 2 + 2; 0 - 4 - 8; Fort 2.
@@ -90,7 +90,7 @@ TEST_F(ShippedCreaturesCTest, AttackLinesFollowTheRules) {
       {"Small Monstrous Scorpion", "2 Claws +1 melee (1d3-1), Sting -4 melee (1d3-1)"},
       {"Juvenile Arrowhawk", "Bite +9 melee (1d6+1) or Electricity Ray +9 ranged touch (2d6)"},
       {"Huge Monstrous Scorpion", "2 Claws +11 melee (1d8+6), Sting +6 melee (2d4+3)"},
-      {"Large Animated Object", "Slam +4 melee (1d8+3)"},
+      {"Large Animated Object", "Slam +5 melee (1d8+4)"},
       {"Huge Monstrous Spider", "Bite +8 melee (2d6+6)"},
       {"Greater Fire Elemental", "2 Slams +21 melee (2d8+5)"},
       {"Svirfneblin Warrior", "Heavy Pick +2 melee (1d4) or Light Crossbow +3 ranged (1d6)"},

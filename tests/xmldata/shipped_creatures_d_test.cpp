@@ -16,9 +16,9 @@ class ShippedCreaturesLateLettersTest : public ShippedCreaturesFixture {};
 // modifier; saves the type's base (good HD/2 + 2, poor HD/3) + ability + feats.
 TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
   const CreatureRulesFigures cases[] = {
-      // Large magical beast, 7 HD, Str 23 Dex 12 Con 17 Wis 17, natural +10, Iron Will:
-      // 10 - 1 + 1 + 10; 7 + 6 + 4; Fort 5 + 3, Ref 5 + 1, Will 2 + 3 + 2.
-      {"Lammasu", "7d10+21", "8", 5, 20, 10, 17, {8, 6, 7}, "+5"},
+      // Large magical beast, 7 HD, Str 23 Dex 12 Con 17 Wis 17, natural +10, Iron Will and
+      // Lightning Reflexes: 10 - 1 + 1 + 10; 7 + 6 + 4; Fort 5 + 3, Ref 5 + 1 + 2, Will 2 + 3 + 2.
+      {"Lammasu", "7d10+21", "8", 5, 20, 10, 17, {8, 8, 7}, "+5"},
       // Huge animal, 16 HD, Str 30 Dex 9 Con 25 Wis 12, natural +11, Great Fortitude:
       // 10 - 2 - 1 + 11; 12 + 10 + 8; Fort 10 + 7 + 2, Ref 10 - 1, Will 5 + 1.
       {"Triceratops", "16d8+124", "9", 6, 18, 7, 30, {19, 9, 6}, "--"},

@@ -41,9 +41,9 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, FiguresFollowTheRules) {
       // Medium outsider, 12 HD, Str 23 Dex 15 Con 23 Wis 14, natural +17, Improved Grapple and
       // Iron Will: 10 + 2 + 17; 12 + 6 + 4; Fort 8 + 6, Ref 8 + 2, Will 8 + 2 + 2.
       {"Barbed Devil", "12d8+72", "11", 4, 29, 12, 22, {14, 10, 12}, "--"},
-      // Large outsider, 14 HD, Str 20 Dex 21 Con 19 Wis 18, natural +18: 10 - 1 + 5 + 18;
-      // 14 + 5 + 4; Fort 9 + 4, Ref 9 + 5, Will 9 + 4.
-      {"Ice Devil", "14d8+56", "13", 5, 32, 14, 23, {13, 14, 13}, "--"},
+      // Large outsider, 14 HD, Str 23 Dex 21 Con 23 Wis 22, natural +18: 10 - 1 + 5 + 18;
+      // 14 + 6 + 4; Fort 9 + 6, Ref 9 + 5, Will 9 + 6.
+      {"Ice Devil", "14d8+84", "13", 5, 32, 14, 24, {15, 14, 15}, "--"},
       // Medium outsider, 10 HD, Str 25 Dex 12 Con 15 Wis 16, natural +14: 10 + 1 + 14;
       // 10 + 7; Fort 7 + 2, Ref 7 + 1, Will 7 + 3.
       {"Ghaele", "10d8+20", "13", 4, 25, 11, 17, {9, 8, 10}, "+7"},
