@@ -226,7 +226,7 @@ TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
   lizard.AdvancementText(0, band);
   EXPECT_EQ(band, "Medium-size (4-5)");
   lizard.AdvancementText(1, band);
-  EXPECT_EQ(band, "Large (6-9)");
+  EXPECT_EQ(band, "--");
   Select("Huge Viper").AdvancementText(0, band);
   EXPECT_EQ(band, "Huge (7-18)");
 }

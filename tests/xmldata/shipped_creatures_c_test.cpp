@@ -51,8 +51,9 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       {{"Manta Ray", "4d8", "1", 5, 12, 9, 9, {4, 4, 2}, "--"}, 12},
       // Huge animal of 12 dice, Str 26 Dex 17 Con 13, natural +6, +4 on grapple: 9 + 8 + 8 + 4.
       {{"Giant Squid", "12d8+15", "9", 6, 17, 11, 29, {9, 11, 5}, "--"}, 14},
-      // Small elemental of 2 dice (good Reflex), Str 12 Con 13, natural +6, Great Fortitude.
-      {{"Magmin", "2d8+2", "3", 3, 17, 11, -2, {3, 3, 0}, "--"}, 17},
+      // Small elemental of 2 dice (good Reflex), Str 15 Con 13, natural +6, Great Fortitude:
+      // grapple 1 + 2 - 4.
+      {{"Magmin", "2d8+2", "3", 3, 17, 11, -1, {3, 3, 0}, "--"}, 17},
       // Small monstrous humanoid of 3 dice, Dex 14 Wis 5 Cha 16, natural +2, studded leather +3,
       // buckler +1: 10 + 1 + 2 + 2 + 4; madness puts Charisma in place of Wisdom: Will 3 + 3.
       {{"Derro", "3d8+3", "3", 3, 19, 13, -1, {2, 5, 6}, "+4"}, 17},
@@ -91,13 +92,13 @@ TEST_F(ShippedCreaturesCTest, AttackLinesFollowTheRules) {
       {"Juvenile Arrowhawk", "Bite +9 melee (1d6+1) or Electricity Ray +9 ranged touch (2d6)"},
       {"Huge Monstrous Scorpion", "2 Claws +11 melee (1d8+6), Sting +6 melee (2d4+3)"},
       {"Large Animated Object", "Slam +5 melee (1d8+4)"},
-      {"Huge Monstrous Spider", "Bite +8 melee (2d6+6)"},
+      {"Huge Monstrous Centipede", "Bite +5 melee (2d6+4)"},
       {"Greater Fire Elemental", "2 Slams +21 melee (2d8+5)"},
       {"Svirfneblin Warrior", "Heavy Pick +2 melee (1d4) or Light Crossbow +3 ranged (1d6)"},
   };
   for (const Case& c : cases) EXPECT_EQ(Select(c.name).fullAttackString, c.fullAttack) << c.name;
   // Attacks a creature makes one or the other of read as alternatives.
-  EXPECT_EQ(Select("Magmin").attackString, "Burning Touch +3 touch (1d8) or Slam +3 melee (1d3+1)");
+  EXPECT_EQ(Select("Magmin").attackString, "Burning Touch +4 touch (1d8) or Slam +4 melee (1d3+3)");
 }
 
 // Bands as the reader reads them: the first from one die above the creature's own,

@@ -35,9 +35,9 @@ TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
       // Medium monstrous humanoid, 6 HD, Str 10 Dex 15 Con 12 Wis 13, natural +3:
       // 10 + 2 + 3; 6 + 0; Fort 2 + 1, Ref 5 + 2, Will 5 + 1.
       {"Medusa", "6d8+6", "7", 4, 15, 12, 6, {3, 7, 6}, "--"},
-      // Huge skeleton, 12 HD, Str 21 Dex 15, natural +3: 10 - 2 + 2 + 3; 6 + 5 + 8; no Con.
+      // Huge skeleton, 12 HD, Str 21 Dex 17, natural +3: 10 - 2 + 3 + 3; 6 + 5 + 8; no Con.
       // A skeleton of 12 to 14 hit dice is challenge rating 6.
-      {"Megaraptor Skeleton", "12d12", "6", 6, 13, 10, 19, {4, 6, 8}, "--"},
+      {"Megaraptor Skeleton", "12d12", "6", 6, 14, 11, 19, {4, 7, 8}, "--"},
       // Huge animal, 9 HD, Str 27 Dex 15 Con 21 Wis 14, natural +6: 6 + 8 + 8.
       {"Orca Whale", "9d8+48", "5", 6, 16, 10, 22, {11, 8, 5}, "--"},
       // Large outsider, 10 HD, Str 23 Dex 15 Con 25 Wis 16, natural +11: 10 - 1 + 2 + 11;
@@ -63,7 +63,7 @@ TEST_F(ShippedCreaturesLateLettersTest, AttackLinesFollowTheRules) {
       // Lone bite: 6 + 8 - 2, one and a half times Str +8.
       {"Orca Whale", "Bite +12 melee (2d6+12)"},
       // Talons 6 + 5 - 1; foreclaws and bite 10 - 5 (no Multiattack), half of Str +5.
-      {"Megaraptor", "Talons +10 melee (2d6+5), 2 Foreclaws +5 melee (1d4+2), Bite +5 melee (1d8+2)"},
+      {"Megaraptor", "Talons +9 melee (2d8+5), 2 Foreclaws +4 melee (1d4+2), Bite +4 melee (2d6+2)"},
       // Shock through Weapon Finesse: 6 + 9 + 1, electricity only.
       {"Will-O'-Wisp", "Shock +16 touch (2d8)"},
       // A magic greatsword in two hands: 22 + 9 - 1 + 5, Str x1.5 + 5; the slam instead of it

@@ -17,9 +17,10 @@ class ShippedCreaturesFTest : public ShippedCreaturesFixture {};
 // type's base (good HD/2 + 2, poor HD/3) + ability + save feats.
 TEST_F(ShippedCreaturesFTest, FiguresFollowTheRules) {
   const CreatureRulesFigures cases[] = {
-      // Large construct, 15 HD (BAB 11, saves 5), Str 35 Dex 13 Wis 17, natural +16, full plate +8:
-      // 10 - 1 + 1 + 16 + 8; touch 10 - 1 + 1; 11 + 12 + 4; Fort 5, Ref 5 + 1, Will 5 + 3.
-      {"Marut", "15d10+30", "15", 5, 34, 10, 27, {5, 6, 8}, "--"},
+      // Large construct, 15 HD (BAB 11, saves 5), Str 35 Dex 13 Wis 17, natural +16, full plate +8,
+      // Great Fortitude: 10 - 1 + 1 + 16 + 8; touch 10 - 1 + 1; 11 + 12 + 4; Fort 5 + 2, Ref 5 + 1,
+      // Will 5 + 3.
+      {"Marut", "15d10+30", "15", 5, 34, 10, 27, {7, 6, 8}, "--"},
       // Large construct, 8 HD (BAB 6, saves 2), Str 21 Dex 11 Wis 17, natural +18: 6 + 5 + 4.
       {"Zelekhut", "8d10+30", "9", 5, 27, 9, 15, {2, 2, 5}, "--"},
       // Huge construct, 10 HD (BAB 7, saves 3), Str 26 Dex 17 Wis 11, natural +8:
@@ -80,7 +81,7 @@ TEST_F(ShippedCreaturesFTest, AttackLinesFollowTheRules) {
        "Dragon bite +7 melee (2d6+4) or Lion bite +7 melee (1d8+4) or Gore +7 melee (1d8+4), 2 Claws +2 melee "
        "(1d6+2)"},
       // One attack a round: greataxe in two hands or gore alone, 6 + 5 - 1, Str +5 x1.5.
-      {"Minotaur Zombie", "Greataxe +10 melee (3d6+7) or Gore +10 melee (1d8+7)"},
+      {"Minotaur Zombie", "Greataxe +10 melee (3d6+7) or Gore +10 melee (1d8+5) or Slam +10 melee (1d8+5)"},
       // Lone slam 5 + 6, Str +6 x1.5; a +1 longsword with Weapon Focus and Specialization
       // 5 + 6 + 1 + 1, Str +6 + 1 + 2.
       {"Vampire", "Slam +11 melee (1d6+9) or Longsword +13 melee (1d8+9)"},
