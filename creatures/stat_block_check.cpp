@@ -116,12 +116,13 @@ class StatBlockCheck {
   void CheckArmorClass() {
     const RecordedStatBlock::ArmorClassParts& ac = b_.armorClass;
     Compare("armour class Dexterity", ac.dexterity, Mod(kDexterity), true);
-    const long long touch = 10LL + SizeModifier(b_.size) + ac.dexterity + ac.deflection + ac.dodge + ac.luck;
+    const int dexterity = std::min(ac.dexterity, ac.maxDexterity);
+    const long long touch = 10LL + SizeModifier(b_.size) + dexterity + ac.deflection + ac.dodge + ac.luck;
     const long long total = touch + ac.natural + ac.armor;
     Compare("armour class", ac.total, total);
     Compare("touch armour class", ac.touch, touch);
     // Caught flat-footed a creature loses a Dexterity bonus (never a penalty) and its dodge bonuses.
-    Compare("flat-footed armour class", ac.flatFooted, total - std::max(ac.dexterity, 0) - ac.dodge);
+    Compare("flat-footed armour class", ac.flatFooted, total - std::max(dexterity, 0) - ac.dodge);
   }
 
   // An attack's weapon as the rules define it; null for a natural attack.
@@ -267,8 +268,12 @@ class StatBlockCheck {
     if (EqualsNoCase(skill.Name, "Swim") && hasMode("swim")) return 8;
     if (EqualsNoCase(skill.Name, "Climb") && hasMode("climb")) return 8;
     if (EqualsNoCase(skill.Name, "Jump")) {
+      // The land speed the creature has out of armour: "30 ft. in banded mail (base 40 ft.)".
+      const std::size_t base = b_.speed.find("base ");
+      std::string_view text = b_.speed;
+      if (base != std::string::npos) text.remove_prefix(base + 5);
       int land = 0;
-      for (char c : b_.speed) {
+      for (char c : text) {
         if (c < '0' || c > '9') break;
         land = std::min(land * 10 + (c - '0'), 100000);
       }

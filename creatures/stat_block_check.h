@@ -25,6 +25,7 @@ struct RecordedStatBlock {
     int dodge = 0;
     int luck = 0;
     int dexterity = 0;  // the Dexterity modifier the block shows
+    int maxDexterity = 99;  // the most of it the armour worn lets count
   };
 
   std::string name;

@@ -148,6 +148,13 @@ TEST_F(StatBlockCheckTest, ABlockBuiltByTheRulesAgreesAndEachFaultIsNamed) {
        {{"armour class", "21", "20"}, {"flat-footed armour class", "16", "15"}}},
       {"a dodge bonus the totals do not hold", [](RecordedStatBlock& b) { b.armorClass.dodge = 1; },
        {{"armour class", "21", "22"}, {"touch armour class", "14", "15"}}},
+      // Full plate (+8) lets Dexterity count up to +1: 10 - 1 + 1 + 7 + 8, touch 10, flat-footed 24.
+      {"armour that holds Dexterity back, added with all of it",
+       [](RecordedStatBlock& b) {
+         b.armorClass.armor = 8, b.armorClass.maxDexterity = 1;
+         b.armorClass.total = 29, b.armorClass.flatFooted = 24;
+       },
+       {{"armour class", "29", "25"}, {"touch armour class", "14", "10"}}},
       {"Multiattack taken but not counted", [](RecordedStatBlock& b) { b.feats.push_back("Multiattack"); },
        {{"attack Bite", "+8", "+11"}}},
       {"Weapon Focus taken but not counted", [](RecordedStatBlock& b) { b.feats.push_back("Weapon Focus (claw)"); },
@@ -159,6 +166,12 @@ TEST_F(StatBlockCheckTest, ABlockBuiltByTheRulesAgreesAndEachFaultIsNamed) {
        {{"ranks Listen", "12", "at most 11"}}},
       {"a total below its modifiers", [](RecordedStatBlock& b) { b.skills[1] = "Hide +0"; },
        {{"ranks Hide", "-1", "0 or more"}}},
+      // Armour's check penalty comes off Hide, Tumble, Balance and Jump; it slows the
+      // creature, but Jump goes by the speed it has without: 40 ft., +4.
+      {"a speed slowed by armour",
+       [](RecordedStatBlock& b) { b.speed = "30 ft. in chainmail (base 40 ft.)", b.armorCheckPenalty = 5; },
+       {{"ranks Hide", "16", "at most 11"}, {"ranks Tumble", "16", "at most 11"}, {"ranks Balance", "16", "at most 11"},
+        {"ranks Jump", "16", "at most 11"}}},
       {"Alertness counted in a total",
        [](RecordedStatBlock& b) { b.feats.push_back("Alertness"), b.skills[0] = "Listen +15"; },
        {}},

@@ -112,7 +112,12 @@ class ShippedCreatureFiguresTest : public ShippedCreaturesFixture {
     for (const RGAffect& affect : creature.race->Affects.Items)
       if (affect.Type == kAffectHitPoints && affect.Name != "Fighter hit dice" && affect.Name != "Construct Size")
         b.raceHitPoints += affect.Value;
-    if (creature.characterPtr) b.armorCheckPenalty = creature.characterPtr->GetArmorCheckPenalty();
+    if (character* made = creature.characterPtr.get()) {
+      b.armorCheckPenalty = made->GetArmorCheckPenalty();
+      // Armour worn limits the Dexterity that counts.
+      const int dexterity = made->GetDexBonusToAC();
+      if (dexterity < made->GetAbilityModifier(kDexterity, true)) b.armorClass.maxDexterity = dexterity;
+    }
 
     xmlNode* stats = FigureChild(db_->CurrentElement(), "Creature-Stats");
     std::string text;

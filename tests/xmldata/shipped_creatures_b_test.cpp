@@ -184,9 +184,9 @@ TEST_F(ShippedCreaturesBTest, AdvancementBandsShowTheRulesHitDice) {
 // Strength + the grapple size modifier; saves the type's base + ability + feats.
 TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
   const CreatureRulesFigures cases[] = {
-      // Tiny animal of 1 die, Str 4 Dex 17 Con 11 Wis 12, natural +2: 10 + 2 + 3 + 2;
+      // Tiny animal of a quarter die, Str 4 Dex 17 Con 11 Wis 12, natural +2: 10 + 2 + 3 + 2;
       // grapple 0 - 3 - 8; Fort 2 + 0, Ref 2 + 3, Will 0 + 1.
-      {"Tiny Viper", "1d8", "1/3", 2, 17, 15, -11, {2, 5, 1}, "--"},
+      {"Tiny Viper", "1/4d8", "1/3", 2, 17, 15, -11, {2, 5, 1}, "--"},
       // Huge animal of 6 dice, Str 16 Dex 15 Con 13 Wis 12, natural +5: 10 - 2 + 2 + 5;
       // 4 + 3 + 8; Fort 5 + 1, Ref 5 + 2, Will 2 + 1.
       {"Huge Viper", "6d8+6", "3", 6, 15, 10, 15, {6, 7, 3}, "--"},

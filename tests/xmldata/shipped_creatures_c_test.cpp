@@ -42,8 +42,9 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       {{"Large Animated Object", "4d10+30", "3", 5, 14, 9, 10, {1, 1, -4}, "--"}, 14},
       // Colossal construct of 32 dice, Str 20 Dex 4, natural +12: 10 - 8 - 3 + 12; 24 + 5 + 16.
       {{"Colossal Animated Object", "32d10+80", "10", 8, 11, -1, 45, {10, 7, 5}, "--"}, 11},
-      // Tiny vermin of half a die, Str 3, natural +2: 10 + 2 + 2; 0 - 4 - 8; Fort 2.
-      {{"Tiny Monstrous Scorpion", "1/2d8", "1/4", 2, 14, 12, -12, {2, 0, 0}, "--"}, 14},
+      // Tiny vermin of half a die, Str 3 Dex 10 Con 14, natural +2: 10 + 2 + 2; the book's
+      // grapple takes Dexterity, 0 + 0 - 8; Fort 2 + 2.
+      {{"Tiny Monstrous Scorpion", "1/2d8+2", "1/4", 2, 14, 12, -8, {4, 0, 0}, "--"}, 14},
       // Colossal vermin of 40 dice, Str 31 Dex 8 Con 16, natural +25: 10 - 8 - 1 + 25;
       // 30 + 10 + 16; Fort 22 + 3, Ref 13 - 1, Will 13.
       {{"Colossal Monstrous Scorpion", "40d8+120", "12", 8, 26, 1, 56, {25, 12, 13}, "--"}, 26},
@@ -57,9 +58,9 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       // Small monstrous humanoid of 3 dice, Dex 14 Wis 5 Cha 16, natural +2, studded leather +3,
       // buckler +1: 10 + 1 + 2 + 2 + 4; madness puts Charisma in place of Wisdom: Will 3 + 3.
       {{"Derro", "3d8+3", "3", 3, 19, 13, -1, {2, 5, 6}, "+4"}, 17},
-      // Small warrior, Dex 13, chain shirt +4 and a dodge bonus of +4 that flat-footed loses;
-      // +2 on every save; grapple 1 + 0 - 4.
-      {{"Svirfneblin Warrior", "1d8+1", "1", 3, 20, 16, -3, {5, 3, 2}, "+3"}, 15},
+      // Small warrior, Dex 13 Con 12, Toughness, banded mail +6, buckler +1 and a dodge bonus
+      // of +4 that flat-footed loses: 10 + 1 + 1 + 4 + 7; +2 on every save; grapple 1 + 0 - 4.
+      {{"Svirfneblin Warrior", "1d8+4", "1", 3, 23, 16, -3, {5, 3, 2}, "+3"}, 18},
       // Warrior, Str 13 Con 14 Wis 9, scale mail and heavy shield +6.
       {{"Duergar Warrior", "1d8+5", "1", 4, 16, 10, 2, {4, 0, -1}, "+1"}, 16},
       // Tiny dragon of 4 dice, Str 11 Con 13, natural +3: 10 + 2 + 3; 4 + 0 - 8; Fort 4 + 1.
