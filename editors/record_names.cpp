@@ -212,10 +212,6 @@ NameRefusal RefuseRecordName(const TConfigData& config, const RGCoin& record, st
   return Refuse(config.Coins.Items, record, name, kCoinWords, CoinName);
 }
 
-NameRefusal RefuseRecordName(const TConfigData& config, const RGTrap& record, std::string_view name) {
-  return Refuse(config.Traps.Items, record, name, kTrapWords, kLowerName);
-}
-
 NameRefusal RefuseRecordName(const TConfigData& config, const RGEncounterTable& record, std::string_view name) {
   return Refuse(config.EncounterTables, record, name, kEncounterTableWords, kLowerName);
 }

@@ -26,7 +26,6 @@ class RGDemographics;
 class RGPopulation;
 class RGCustomPoint;
 class RGCoin;
-class RGTrap;
 class RGEncounterTable;
 class RGCreatures;
 
@@ -59,7 +58,6 @@ NameRefusal RefuseRecordName(const TConfigData& config, const RGDemographics& re
 NameRefusal RefuseRecordName(const TConfigData& config, const RGPopulation& record, std::string_view name);
 NameRefusal RefuseRecordName(const TConfigData& config, const RGCustomPoint& record, std::string_view name);
 NameRefusal RefuseRecordName(const TConfigData& config, const RGCoin& record, std::string_view name);
-NameRefusal RefuseRecordName(const TConfigData& config, const RGTrap& record, std::string_view name);
 NameRefusal RefuseRecordName(const TConfigData& config, const RGEncounterTable& record, std::string_view name);
 // The spell of a spell chart's row (its first cell) among the chart's other spells.
 NameRefusal RefuseSpellName(const RGChart& spellChart, int row, std::string_view name);

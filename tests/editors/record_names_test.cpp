@@ -134,13 +134,6 @@ const std::vector<NamedKindCase>& Kinds() {
          c.Coins.Items = {RGCoin(0, "Keen Tracker", 1), RGCoin(0, "Track", 10)};
          return RefuseRecordName(c, c.Coins.Items[1], to);
        }},
-      {"trap",
-       [](TConfigData& c, std::string_view to) {
-         c.Traps.Items.resize(2);
-         c.Traps.Items[0].name = "Keen Tracker";
-         c.Traps.Items[1].name = "Track";
-         return RefuseRecordName(c, c.Traps.Items[1], to);
-       }},
       {"encounter table",
        [](TConfigData& c, std::string_view to) {
          c.EncounterTables.resize(2);
