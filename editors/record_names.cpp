@@ -44,9 +44,8 @@ bool IsBlank(std::string_view name) { return name.find_first_not_of(" \t") == st
 
 std::string EmptyRefusal(const KindWords& words) { return "Every " + std::string(words.one) + " needs a name."; }
 
-std::string TakenRefusal(const KindWords& words, std::string_view other, std::string_view kept) {
-  return "Another " + std::string(words.one) + " is already named \"" + std::string(other) + "\". The name stays \"" +
-         std::string(kept) + "\".";
+std::string TakenRefusal(const KindWords& words, std::string_view other) {
+  return "Another " + std::string(words.one) + " is already named \"" + std::string(other) + "\".";
 }
 
 // Lists hold their records by value, in shared pointers or in unique pointers.
@@ -72,7 +71,7 @@ NameRefusal Refuse(const Range& records, const T& self, std::string_view name, c
   const std::string key = keyOf(self, name);
   for (const auto& item : records) {
     const T& other = Record(item);
-    if (&other != &self && keyOf(other, nameOf(other)) == key) return TakenRefusal(words, nameOf(other), nameOf(self));
+    if (&other != &self && keyOf(other, nameOf(other)) == key) return TakenRefusal(words, nameOf(other));
   }
   return std::nullopt;
 }
@@ -147,7 +146,7 @@ NameRefusal RefuseRecordName(const TConfigData& config, const RGSkillClass& reco
     const std::string otherShown = other.GetDisplayName();
     if (platform::EqualsNoCase(otherShown, shown) || platform::EqualsNoCase(otherShown, name) ||
         platform::EqualsNoCase(other.Name, shown))
-      return TakenRefusal(kSkillWords, otherShown, record.GetDisplayName());
+      return TakenRefusal(kSkillWords, otherShown);
   }
   return std::nullopt;
 }
@@ -218,11 +217,10 @@ NameRefusal RefuseRecordName(const TConfigData& config, const RGEncounterTable& 
 
 NameRefusal RefuseSpellName(const RGChart& spellChart, int row, std::string_view name) {
   if (IsBlank(name)) return EmptyRefusal(kSpellWords);
-  const std::string* kept = spellChart.GetCell(row, 0);
   for (int r = 0; r < spellChart.RowCount(); ++r) {
     const std::string* spell = spellChart.GetCell(r, 0);
     if (r != row && spell && platform::EqualsNoCase(*spell, name))
-      return TakenRefusal(kSpellWords, *spell, kept ? *kept : std::string());
+      return TakenRefusal(kSpellWords, *spell);
   }
   return std::nullopt;
 }
@@ -233,7 +231,7 @@ NameRefusal RefuseCreatureName(const RGCreatures& creatures, std::string_view ol
   for (int i = 0; i < creatures.Count(); ++i) {
     const RGCreature& other = *creatures.Items[static_cast<std::size_t>(i)];
     if (i != self && other.stats && platform::EqualsNoCase(other.stats->name, name))
-      return TakenRefusal(kCreatureWords, other.stats->name, oldName);
+      return TakenRefusal(kCreatureWords, other.stats->name);
   }
   return std::nullopt;
 }

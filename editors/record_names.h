@@ -29,8 +29,8 @@ class RGCoin;
 class RGEncounterTable;
 class RGCreatures;
 
-// Why the record may not take the name, worded for the user (the record named
-// that way is named in it); nullopt when the name is free. A name of blanks
+// Why the record may not take the name, worded for the user ("Another feat is
+// already named "Endurance"."); nullopt when the name is free. A name of blanks
 // only counts as none. Each record is compared with the others of its own list.
 using NameRefusal = std::optional<std::string>;
 NameRefusal RefuseRecordName(const TConfigData& config, const class_data& record, std::string_view name);

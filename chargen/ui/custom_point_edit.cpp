@@ -65,7 +65,7 @@ void RGCustomPointGrid::EvEndLabelEdit(const NMLVDISPINFO& info) {
   RGCustomPoint* point = PointOfRow(info.item.iItem);
   if (!point || !info.item.pszText) return;
   if (info.item.iSubItem == kPointColName &&
-      TellNameRefused(RefuseRecordName(*gConfigData, *point, info.item.pszText))) {
+      TellNameRefused(RefuseRecordName(*gConfigData, *point, info.item.pszText), point->Name)) {
     List()->SetCellText(info.item.iSubItem, info.item.iItem, CustomPointCellText(*point, info.item.iSubItem));
     return;
   }

@@ -149,7 +149,8 @@ void RGCreatureTypeGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   const int column = info.item.iSubItem;
   if (!type || !info.item.pszText) return;
   if (column == 0 && TellNameRefused(RefuseRecordName(*gConfigData, *type,
-                                                      std::string(info.item.pszText).substr(0, RGCreatureType::kNameWidth)))) {
+                                                      std::string(info.item.pszText).substr(0, RGCreatureType::kNameWidth)),
+                                     type->name)) {
     List()->SetCellText(0, row, type->name);
     return;
   }

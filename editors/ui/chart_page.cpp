@@ -98,8 +98,8 @@ void RGChartGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   const std::string text = info.item.pszText;
   const std::string* old = chart_->GetCell(chartRow, column);
   // A spell is known by its name: two spells of a chart may not share one.
-  if (column == 0 && chart_->SpellChart && TellNameRefused(RefuseSpellName(*chart_, chartRow, text))) {
-    if (old) List()->SetCellText(column, row, *old);
+  if (column == 0 && chart_->SpellChart && old && TellNameRefused(RefuseSpellName(*chart_, chartRow, text), *old)) {
+    List()->SetCellText(column, row, *old);
     return;
   }
   if (column == 0 && chart_->SpellChart && old && gConfigData) RenameSpellInClasses(*gConfigData, *old, text);

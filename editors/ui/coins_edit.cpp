@@ -83,7 +83,7 @@ void RGCoinsEditGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   RGCoin* coin = CoinOfRow(info.item.iItem);
   const int column = info.item.iSubItem;
   if (!coin || !info.item.pszText || column > kCoinValueColumn) return;
-  if (column == kCoinNameColumn && TellNameRefused(RefuseRecordName(*gConfigData, *coin, info.item.pszText))) {
+  if (column == kCoinNameColumn && TellNameRefused(RefuseRecordName(*gConfigData, *coin, info.item.pszText), coin->GetName())) {
     List()->SetCellText(column, info.item.iItem, CoinTypeCellText(*coin, column));
     return;
   }

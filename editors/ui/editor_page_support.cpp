@@ -40,15 +40,16 @@ void LoadEditQuietly(controls::RGDataEdit& edit, const std::string& text) {
   edit.Field()->SetChanged(false);
 }
 
-bool TellNameRefused(const std::optional<std::string>& refusal) {
+bool TellNameRefused(const std::optional<std::string>& refusal, const std::string& kept) {
   if (!refusal) return false;
-  platform::Ui().MessageBox(*refusal, "Name", platform::MB_OK | platform::MB_ICONWARNING);
+  platform::Ui().MessageBox(*refusal + " The name stays \"" + kept + "\".", "Name",
+                            platform::MB_OK | platform::MB_ICONWARNING);
   return true;
 }
 
 bool RefuseNameInField(controls::RGDataEdit& field, const std::optional<std::string>& refusal,
                        const std::string& stored) {
-  if (!TellNameRefused(refusal)) return false;
+  if (!TellNameRefused(refusal, stored)) return false;
   LoadEditQuietly(field, stored);
   return true;
 }

@@ -52,8 +52,9 @@ void MarkOnUnusedNotifications(controls::RGCampaignControl& page, std::initializ
 void LoadEditQuietly(controls::RGDataEdit& edit, const std::string& text);
 
 // A name the rules refuse for the record (editors/record_names.h): tells the
-// user why. False, with nothing shown, when there is no refusal.
-bool TellNameRefused(const std::optional<std::string>& refusal);
+// user why and that the record keeps the name `kept`. False, with nothing
+// shown, when there is no refusal.
+bool TellNameRefused(const std::optional<std::string>& refusal, const std::string& kept);
 // The same for a name field: the field then shows the stored name again.
 bool RefuseNameInField(controls::RGDataEdit& field, const std::optional<std::string>& refusal,
                        const std::string& stored);

@@ -153,7 +153,7 @@ TEST_F(RecordNamesTest, ANameOfAnotherRecordOfTheKindOrNoNameIsRefused) {
     TConfigData c;
     const std::string kind = k.kind;
     EXPECT_EQ(k.renameSecond(c, "kEEN tRACKER"),
-              "Another " + kind + " is already named \"Keen Tracker\". The name stays \"Track\".");
+              "Another " + kind + " is already named \"Keen Tracker\".");
     EXPECT_EQ(k.renameSecond(c, ""), "Every " + kind + " needs a name.");
     EXPECT_EQ(k.renameSecond(c, "  "), "Every " + kind + " needs a name.");
     EXPECT_EQ(k.renameSecond(c, "Tracker"), std::nullopt);
@@ -167,7 +167,7 @@ TEST_F(RecordNamesTest, NamesDifferingInTheCaseOfAccentedLettersAreOneName) {
   TConfigData c;
   c.Feats.Items = {FeatData("\xC3\x89lan"), FeatData("Track")};  // Élan
   EXPECT_EQ(RefuseRecordName(c, c.Feats.Items[1], "\xC3\xA9LAN"),
-            "Another feat is already named \"\xC3\x89lan\". The name stays \"Track\".");
+            "Another feat is already named \"\xC3\x89lan\".");
 }
 
 TEST_F(RecordNamesTest, SkillsAreToldApartByTheNamesTheyShow) {
@@ -181,15 +181,15 @@ TEST_F(RecordNamesTest, SkillsAreToldApartByTheNamesTheyShow) {
   EXPECT_EQ(RefuseRecordName(c, c.Skills[2], "Alchemy"), std::nullopt);
   // A load would take the sub-skill "climb" for the skill Climb.
   EXPECT_EQ(RefuseRecordName(c, c.Skills[2], "climb"),
-            "Another skill is already named \"Climb\". The name stays \"Profession (brewer)\".");
+            "Another skill is already named \"Climb\".");
   // A plain skill may not take what a sub-skill shows, nor its plain name.
   EXPECT_EQ(RefuseRecordName(c, c.Skills[3], "Craft (Alchemy)"),
-            "Another skill is already named \"Craft (alchemy)\". The name stays \"Jump\".");
+            "Another skill is already named \"Craft (alchemy)\".");
   EXPECT_EQ(RefuseRecordName(c, c.Skills[3], "ALCHEMY"),
-            "Another skill is already named \"Craft (alchemy)\". The name stays \"Jump\".");
+            "Another skill is already named \"Craft (alchemy)\".");
   // Nor may a sub-skill take a plain skill's name.
   EXPECT_EQ(RefuseRecordName(c, c.Skills[1], "Jump"),
-            "Another skill is already named \"Jump\". The name stays \"Craft (alchemy)\".");
+            "Another skill is already named \"Jump\".");
 }
 
 TEST_F(RecordNamesTest, TheHeadsOfADoubleWeaponShareTheirName) {
@@ -204,7 +204,7 @@ TEST_F(RecordNamesTest, TheHeadsOfADoubleWeaponShareTheirName) {
   c.Objects = {first, second, Obj_Data("Rope")};
   EXPECT_EQ(RefuseRecordName(c, c.Objects[1], "Quarterstaff"), std::nullopt);
   EXPECT_EQ(RefuseRecordName(c, c.Objects[2], "quarterstaff"),
-            "Another object is already named \"Quarterstaff\". The name stays \"Rope\".");
+            "Another object is already named \"Quarterstaff\".");
 }
 
 TEST_F(RecordNamesTest, SpellsOfAChartAndCreaturesOfTheDatabase) {
@@ -213,7 +213,7 @@ TEST_F(RecordNamesTest, SpellsOfAChartAndCreaturesOfTheDatabase) {
   chart.AddRow("Fireball");
   chart.AddRow("Haste");
   EXPECT_EQ(RefuseSpellName(chart, 1, "FIREBALL"),
-            "Another spell of this chart is already named \"Fireball\". The name stays \"Haste\".");
+            "Another spell of this chart is already named \"Fireball\".");
   EXPECT_EQ(RefuseSpellName(chart, 1, "Slow"), std::nullopt);
   EXPECT_EQ(RefuseSpellName(chart, 1, ""), "Every spell of this chart needs a name.");
 
@@ -225,7 +225,7 @@ TEST_F(RecordNamesTest, SpellsOfAChartAndCreaturesOfTheDatabase) {
     creatures.Add(creature);
   }
   EXPECT_EQ(RefuseCreatureName(creatures, "Orc", "goblin"),
-            "Another creature is already named \"Goblin\". The name stays \"Orc\".");
+            "Another creature is already named \"Goblin\".");
   EXPECT_EQ(RefuseCreatureName(creatures, "Orc", "ORC"), std::nullopt);
   EXPECT_EQ(RefuseCreatureName(creatures, "Orc", " "), "Every creature needs a name.");
 }

@@ -51,82 +51,13 @@
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "shell/mdi_client.h"
-#include "tests/chargen_ui/chargen_windows_fixture.h"
+#include "tests/editors_ui/configuration_editor_fixture.h"
 #include "tests/editors_ui/page_input.h"
 #include "tests/support_ui/grid_commands.h"
 
 using namespace resources;
 
 namespace {
-
-class ConfigurationEditsTest : public ChargenWindowsTest {
- protected:
-  // The editor window of the menu command, opened once and kept.
-  TCampaignMDIChild& Window(int command) {
-    TCampaignMDIChild*& window = windows_[command];
-    if (!window) {
-      Run(command);
-      window = ActiveEditor();
-      ui.calls.clear();
-    }
-    app->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
-    return *window;
-  }
-  // Selects the item found by its labels, each below the one before, and answers
-  // the page shown for it.
-  controls::RGCampaignControl* Show(int command, const std::vector<std::string>& path, const std::string& pageId) {
-    TCampaignMDIChild& window = Window(command);
-    RGEditorTree& tree = window.Editor().Tree.Tree;
-    RGTreeItem* item = tree.Root();
-    for (const std::string& label : path) {
-      RGTreeItem* found = nullptr;
-      if (!tree.SearchSubtree(item, found, &label, nullptr)) return nullptr;
-      item = found;
-    }
-    tree.Select(item);
-    Settle();
-    controls::RGCampaignControl* page = window.PageHost()->Page(pageId);
-    return page && page->isVisible() ? page : nullptr;
-  }
-  // Closing the program asks about the configuration; Cancel keeps it open.
-  bool ClosingAsks() {
-    ui.calls.clear();
-    ui.answers = {platform::IDCANCEL};
-    const bool closed = app->Client()->CanClose();
-    const auto boxes = ui.CallsOf("MessageBox");
-    return !closed && boxes.size() == 1 && boxes[0].text == "Do you wish to save the configuration file?";
-  }
-  static void Settle() {
-    for (int i = 0; i < 2; ++i) {
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-  static void Activate(controls::RGGridControl& grid, int row, int column) {
-    platform::qt::SendMessage(&grid, controls::RGM_CELLACTIVATE, controls::kGridListId,
-                              controls::PackCell(row, column));
-  }
-  static void Tick(controls::RGCheckList* list, const std::string& text) {
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-      if (list->GetItem(i)->text == text) {
-        const int image = controls::RGCheckList::IsChecked(*list->GetItem(i)) ? controls::kUnticked : controls::kTicked;
-        list->SetItemImage(i, image);
-        platform::qt::SendMessage(list->parentWidget(), controls::RGM_CHECKCHANGED,
-                                  static_cast<controls::WPARAM>(list->Id()), (image << 16) | i);
-        return;
-      }
-    ADD_FAILURE() << text;
-  }
-  static class_data& Class(const std::string& name) { return *gConfigData->ClassAt(gConfigData->FindClass(name, false)); }
-  static FeatData& Feat(const std::string& name) { return *gConfigData->Feats.Find(name, true); }
-  static RGSkillClass& Skill(const std::string& name) {
-    return gConfigData->Skills[static_cast<std::size_t>(gConfigData->FindSkill(name))];
-  }
-  static Obj_Data& Object(const std::string& name) { return *gConfigData->ObjectByName(name); }
-
- private:
-  std::map<int, TCampaignMDIChild*> windows_;
-};
 
 using EditedPage = controls::RGCampaignControl;
 

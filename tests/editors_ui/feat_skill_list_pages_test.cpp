@@ -115,7 +115,7 @@ TEST_F(FeatSkillListPagesTest, SkillUpdateRenamesRefusesDuplicatesAndStoresTheCo
   TypeAndLeave(page.NameEdit()->Field(), QStringLiteral("tumble"));
   ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].text,
-            "Another skill is already named \"Tumble\". The name stays \"Craft (Armorsmithing)\".");
+            "Another skill is already named \"Tumble\". The name stays \"Armorsmithing\".");
   EXPECT_EQ(Skill(1).Name, "Armorsmithing");
   EXPECT_EQ(page.NameEdit()->GetText(), QStringLiteral("Armorsmithing"));
   TypeAndLeave(page.NameEdit()->Field(), QStringLiteral("Weaponsmithing"));
