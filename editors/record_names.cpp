@@ -7,6 +7,7 @@
 #include "creatures/creature.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "xmldata/xml_config.h"
 
 namespace {
 
@@ -124,6 +125,14 @@ std::string SkillShownAs(const RGSkillClass& skill, std::string_view name) {
 
 std::string CoinName(const RGCoin& coin) { return coin.GetName(); }
 
+// A community is saved to a file named after it: names that make one file name
+// are one name.
+std::string CommunityKey(const RGPopulation&, std::string_view name) {
+  std::string safe(name);
+  MakeSafeFileName(safe);
+  return platform::FoldCase(safe);
+}
+
 }  // namespace
 
 NameRefusal RefuseRecordName(const TConfigData& config, const class_data& record, std::string_view name) {
@@ -200,7 +209,7 @@ NameRefusal RefuseRecordName(const TConfigData& config, const RGDemographics& re
 }
 
 NameRefusal RefuseRecordName(const TConfigData& config, const RGPopulation& record, std::string_view name) {
-  return Refuse(config.Populations.Communities, record, name, kCommunityWords, kName);
+  return Refuse(config.Populations.Communities, record, name, kCommunityWords, kName, CommunityKey);
 }
 
 NameRefusal RefuseRecordName(const TConfigData& config, const RGCustomPoint& record, std::string_view name) {
@@ -263,7 +272,7 @@ std::optional<std::string> FindSharedRecordName(const TConfigData& c) {
            Shared(c.ListGens.Items, kListGenWords, kLowerName),
            Shared(c.Materials.Items, kMaterialWords, kName),
            Shared(c.Demographics.Tables, kDemographicsWords, kName),
-           Shared(c.Populations.Communities, kCommunityWords, kName),
+           Shared(c.Populations.Communities, kCommunityWords, kName, CommunityKey),
            Shared(c.CustomPoints.Items, kCustomPointWords, kName),
            Shared(c.Coins.Items, kCoinWords, CoinName),
            Shared(c.Traps.Items, kTrapWords, kLowerName),

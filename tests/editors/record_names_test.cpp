@@ -230,6 +230,17 @@ TEST_F(RecordNamesTest, SpellsOfAChartAndCreaturesOfTheDatabase) {
   EXPECT_EQ(RefuseCreatureName(creatures, "Orc", " "), "Every creature needs a name.");
 }
 
+TEST_F(RecordNamesTest, CommunitiesWhoseNamesMakeOneFileNameShareTheirName) {
+  TConfigData c;
+  c.Populations.Communities.resize(2);
+  c.Populations.Communities[0].Name = "Oak Town";
+  c.Populations.Communities[1].Name = "Hommlet";
+  EXPECT_EQ(RefuseRecordName(c, c.Populations.Communities[1], "oak.town"),
+            "Another community is already named \"Oak Town\".");
+  c.Populations.Communities[1].Name = "Oak_Town";
+  EXPECT_EQ(FindSharedRecordName(c), "Two communities are named \"Oak_Town\".");
+}
+
 TEST_F(RecordNamesTest, TheSaveFindsTwoRecordsOfOneName) {
   TConfigData c;
   EXPECT_EQ(FindSharedRecordName(c), std::nullopt);
