@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "campaign/tree_menus.h"
 #include "campaign/ui/campaign_window.h"
 #include "campaign/ui/page_host.h"
+#include "campaign/ui/tree_window.h"
 #include "controls/check_list.h"
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
 #include "controls/grid_messages.h"
+#include "platform/qt/command_router.h"
 #include "rules/config_data.h"
 #include "shell/mdi_client.h"
 #include "tests/chargen_ui/chargen_windows_fixture.h"
@@ -36,18 +39,28 @@ class ConfigurationEditsTest : public ChargenWindowsTest {
   // Selects the item found by its labels, each below the one before, and answers
   // the page shown for it.
   controls::RGCampaignControl* Show(int command, const std::vector<std::string>& path, const std::string& pageId) {
-    TCampaignMDIChild& window = Window(command);
-    RGEditorTree& tree = window.Editor().Tree.Tree;
+    if (!Select(command, path)) return nullptr;
+    controls::RGCampaignControl* page = Window(command).PageHost()->Page(pageId);
+    return page && page->isVisible() ? page : nullptr;
+  }
+  // Selects the item found by its labels, each below the one before; false when there is none.
+  bool Select(int command, const std::vector<std::string>& path) {
+    RGEditorTree& tree = Window(command).Editor().Tree.Tree;
     RGTreeItem* item = tree.Root();
     for (const std::string& label : path) {
       RGTreeItem* found = nullptr;
-      if (!tree.SearchSubtree(item, found, &label, nullptr)) return nullptr;
+      if (!tree.SearchSubtree(item, found, &label, nullptr)) return false;
       item = found;
     }
     tree.Select(item);
     Settle();
-    controls::RGCampaignControl* page = window.PageHost()->Page(pageId);
-    return page && page->isVisible() ? page : nullptr;
+    return true;
+  }
+  // A command of the tree's context menu on the item found by its labels.
+  void TreeCommand(int command, const std::vector<std::string>& path, int treeCommand) {
+    ASSERT_TRUE(Select(command, path));
+    platform::qt::RouteCommand(Window(command).Tree(), treeCommand);
+    Settle();
   }
   // The program shown and active, so that the focus moves as the user moves it.
   void StartActive() {
@@ -58,6 +71,11 @@ class ConfigurationEditsTest : public ChargenWindowsTest {
   // Types over the field's text (none empties it) and leaves the field with Tab.
   static void Retype(controls::RGDataEdit& edit, const QString& text) {
     QLineEdit* field = edit.Field();
+    // A modal window closed before may have left the main window inactive.
+    if (!field->window()->isActiveWindow()) {
+      field->window()->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    }
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);

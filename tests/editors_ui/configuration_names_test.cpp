@@ -10,11 +10,9 @@
 #include <sstream>
 
 #include "campaign/tree_menus.h"
-#include "campaign/ui/tree_window.h"
 #include "editors/ui/feat_edit.h"
 #include "editors/ui/gear_edit.h"
 #include "platform/folders.h"
-#include "platform/qt/command_router.h"
 #include "resources/command_ids.h"
 #include "tests/editors_ui/configuration_editor_fixture.h"
 #include "xmldata/xml_config.h"
@@ -30,21 +28,6 @@ class ConfigurationNamesTest : public ConfigurationEditsTest {
     std::vector<std::string> texts;
     for (const platform::UiCall& call : ui.CallsOf("MessageBox")) texts.push_back(call.text);
     return texts;
-  }
-  // The tree's first or second context command on the item found by its labels.
-  void TreeCommand(int command, const std::vector<std::string>& path) {
-    TCampaignMDIChild& window = Window(CM_EDITCHARACTERCONFIG);
-    RGEditorTree& tree = window.Editor().Tree.Tree;
-    RGTreeItem* item = tree.Root();
-    for (const std::string& label : path) {
-      RGTreeItem* found = nullptr;
-      ASSERT_TRUE(tree.SearchSubtree(item, found, &label, nullptr)) << label;
-      item = found;
-    }
-    tree.Select(item);
-    Settle();
-    platform::qt::RouteCommand(window.Tree(), command);
-    Settle();
   }
   // How many records of each kind the rules hold.
   static std::vector<int> Counts() {
@@ -110,7 +93,7 @@ TEST_F(ConfigurationNamesTest, RefusedNamesRefusedSavesAndDeletionsThatAskKeepTh
   // Deleting a feat that others require says which and asks; No keeps it.
   ui.calls.clear();
   ui.answers = {platform::IDNO};
-  TreeCommand(CM_TREEADDITEM, {"Feats", "Power Attack"});
+  TreeCommand(CM_EDITCHARACTERCONFIG, {"Feats", "Power Attack"}, CM_TREEADDITEM);
   ASSERT_EQ(Boxes().size(), 1u);
   const std::string question = Boxes()[0];
   EXPECT_EQ(question.rfind("The feat \"Power Attack\" is named in these places:\n", 0), 0u) << question;
@@ -120,7 +103,7 @@ TEST_F(ConfigurationNamesTest, RefusedNamesRefusedSavesAndDeletionsThatAskKeepTh
   EXPECT_NE(gConfigData->Feats.Find("Power Attack", true), nullptr);
   // Yes deletes it and takes it out of every place: Cleave can be taken again.
   ui.answers = {platform::IDYES};
-  TreeCommand(CM_TREEADDITEM, {"Feats", "Power Attack"});
+  TreeCommand(CM_EDITCHARACTERCONFIG, {"Feats", "Power Attack"}, CM_TREEADDITEM);
   EXPECT_EQ(gConfigData->Feats.Find("Power Attack", true), nullptr);
   EXPECT_FALSE(Requires(Feat("Cleave"), "Power Attack"));
   EXPECT_FALSE(Requires(Feat("Improved Bull Rush"), "Power Attack"));
@@ -130,7 +113,7 @@ TEST_F(ConfigurationNamesTest, RefusedNamesRefusedSavesAndDeletionsThatAskKeepTh
   // Two new feats share their name until one is renamed: the save is refused.
   ui.pickAnswers = {0, 0};
   ui.answers.clear();
-  for (int i = 0; i < 2; ++i) TreeCommand(CM_TREEADDITEM, {"Feats"});
+  for (int i = 0; i < 2; ++i) TreeCommand(CM_EDITCHARACTERCONFIG, {"Feats"}, CM_TREEADDITEM);
   ui.calls.clear();
   Run(CM_SAVECONFIG);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"The configuration was not saved: Two feats are named \"New Feat\". "
@@ -138,7 +121,7 @@ TEST_F(ConfigurationNamesTest, RefusedNamesRefusedSavesAndDeletionsThatAskKeepTh
   EXPECT_TRUE(gConfigData->Changed);
   // One of them is deleted (nothing names it: no question), the other kept.
   ui.calls.clear();
-  TreeCommand(CM_TREEADDITEM, {"Feats", "New Feat"});
+  TreeCommand(CM_EDITCHARACTERCONFIG, {"Feats", "New Feat"}, CM_TREEADDITEM);
   EXPECT_TRUE(Boxes().empty());
   ++counts[1];
 
