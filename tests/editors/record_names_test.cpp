@@ -7,6 +7,7 @@
 #include "creatures/creature.h"
 #include "creatures/monster_stats.h"
 #include "rules/config_data.h"
+#include "tests/editors/double_weapon.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -194,14 +195,7 @@ TEST_F(RecordNamesTest, SkillsAreToldApartByTheNamesTheyShow) {
 
 TEST_F(RecordNamesTest, TheHeadsOfADoubleWeaponShareTheirName) {
   TConfigData c;
-  Obj_Data first("Quarterstaff");
-  first.Kind = kObjectWeapon;
-  first.ValueCount = kWeaponValueCount;
-  first.Values[kWeaponFlags] = kFlagDoubleWeapon;
-  Obj_Data second = first;
-  second.Name = "Other End";
-  second.Values[kWeaponFlags] = kFlagDoubleWeapon | kFlagSecondHead;
-  c.Objects = {first, second, Obj_Data("Rope")};
+  c.Objects = {DoubleWeaponHead("Quarterstaff", false), DoubleWeaponHead("Other End", true), Obj_Data("Rope")};
   EXPECT_EQ(RefuseRecordName(c, c.Objects[1], "Quarterstaff"), std::nullopt);
   EXPECT_EQ(RefuseRecordName(c, c.Objects[2], "quarterstaff"),
             "Another object is already named \"Quarterstaff\".");

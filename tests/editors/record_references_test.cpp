@@ -4,6 +4,7 @@
 
 #include "character/affect_types.h"
 #include "rules/config_data.h"
+#include "tests/editors/double_weapon.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -206,13 +207,7 @@ TEST_F(RecordReferencesTest, SkillsClassesRacesAndObjectsAreFoundWhereverTheyAre
 
 TEST_F(RecordReferencesTest, ANameAnotherRecordAnswersToIsNoReference) {
   TConfigData c;
-  Obj_Data first("Quarterstaff");
-  first.Kind = kObjectWeapon;
-  first.ValueCount = kWeaponValueCount;
-  first.Values[kWeaponFlags] = kFlagDoubleWeapon;
-  Obj_Data second = first;
-  second.Values[kWeaponFlags] = kFlagDoubleWeapon | kFlagSecondHead;
-  c.Objects = {first, second};
+  c.Objects = {DoubleWeaponHead("Quarterstaff", false), DoubleWeaponHead("Quarterstaff", true)};
   class_data monk("Monk", "Mnk");
   monk.AddWeapon("Quarterstaff");
   c.Classes = {monk};
