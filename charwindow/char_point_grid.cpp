@@ -42,6 +42,8 @@ void RGCharPointGrid::FillList() {
   List()->DeleteAllItems();
   if (!points_) return;
   for (RGCharacterPoint& point : points_->Items) {
+    // A point the rules switch off is no value of the character, as on the sheet.
+    if (!point.IsActive(points_->Owner)) continue;
     const int row = List()->AddRow(point.Name, reinterpret_cast<LPARAM>(&point));
     List()->SetCellText(kCharPointTotalColumn, row, std::to_string(point.GetValue(-1)));
     for (int level = 0; level < RGCharacterPoint::kLevels; ++level)

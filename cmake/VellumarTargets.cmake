@@ -227,6 +227,10 @@ if(VELLUMAR_BENCH)
       target_link_libraries(bench_${name} PRIVATE vellumar_ui)
       add_dependencies(bench_${name} kestrix)
     endif()
+    # List generation names its characters through the name generator beside it.
+    if(name STREQUAL "list_generation_bench")
+      add_dependencies(bench_${name} kestrix)
+    endif()
     target_compile_definitions(bench_${name} PRIVATE VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data")
     # The whole program is started as a process, against a minimal Qt window.
     if(name STREQUAL "process_startup_bench")

@@ -22,6 +22,7 @@
 #include "generators/demographics.h"
 #include "platform/case_fold.h"
 #include "platform/folders.h"
+#include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "xmldata/transform_xml_file.h"
@@ -201,17 +202,46 @@ void RGPopulationEdit::CmGenerate() {
     community_->CommunitySize = sizeName;
     community_->Generate(className, raceName, size->levelModifier, population_->GetValue());
     MarkConfigurationEdited(this);
+  } else {
+    TellWhatGenerateLacks(className.empty(), raceName.empty(), sizeName.empty() || !size);
   }
   grid_->Refresh();
+}
+
+void RGPopulationEdit::TellWhatGenerateLacks(bool noClass, bool noRace, bool noSize) const {
+  std::string text = "The community is generated from a class table, a race table and a size.";
+  auto table = [&](bool missing, const controls::RGDropDownBox& list, const char* type) {
+    if (!missing) return;
+    const std::string kind = type;
+    if (list.count() == 0)
+      text += "\r\nThere is no " + kind + " table: add a table under Demographics and give it the type " + kind +
+              ".";
+    else
+      text += "\r\nChoose the " + kind + " table.";
+  };
+  table(noClass, *classList_, kDemographicTypeNames[kDemographicClassType]);
+  table(noRace, *raceList_, kDemographicTypeNames[kDemographicRaceType]);
+  if (noSize) text += "\r\nChoose the community's size.";
+  platform::Ui().MessageBox(text, "Generate Community", platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void RGPopulationEdit::CmRandom() {
   if (!community_) return;
   std::string name;
-  if (community_->MakeName(name) != RGPopulation::kNamed) return;
+  const int made = community_->MakeName(name);
+  if (made == RGPopulation::kNoRuleFile) {
+    platform::Ui().MessageBox("No name can be made: the name rule file \"Towns and Cities.rul\" is not in the "
+                              "NameRules folder.",
+                              "Random Name", platform::MB_OK | platform::MB_ICONWARNING);
+    return;
+  }
+  // A generator that cannot be started has said so itself.
+  if (made != RGPopulation::kNamed) return;
   const WatchedEdit edit(this, community_->Name);
   community_->Name = name;
   nameEdit_->SetText(QString::fromStdString(name), false);
+  // The community's item in the tree shows the name it now has.
+  RenameSelectedTreeItem(this, name);
 }
 
 bool RGPopulationEdit::CmSave() { return community_ && community_->WriteXml(nullptr, nullptr); }
