@@ -1,6 +1,7 @@
 #include "editors/record_names.h"
 
 #include <map>
+#include <unordered_set>
 #include <memory>
 #include <type_traits>
 
@@ -64,22 +65,31 @@ std::string PlainKey(const T&, std::string_view name) {
   return platform::FoldCase(name);
 }
 
-// The other record of the list whose key the record would share under the name.
-template <class Range, class T, class NameOf, class KeyOf>
-NameRefusal Refuse(const Range& records, const T& self, std::string_view name, const KindWords& words, NameOf nameOf,
-                   KeyOf keyOf) {
+// The first other record of the list that `same` says the name would clash with.
+template <class Range, class T, class NameOf, class Same>
+NameRefusal RefuseWhere(const Range& records, const T& self, std::string_view name, const KindWords& words,
+                        NameOf nameOf, Same same) {
   if (IsBlank(name)) return EmptyRefusal(words);
-  const std::string key = keyOf(self, name);
   for (const auto& item : records) {
     const T& other = Record(item);
-    if (&other != &self && keyOf(other, nameOf(other)) == key) return TakenRefusal(words, nameOf(other));
+    if (&other != &self && same(other)) return TakenRefusal(words, nameOf(other));
   }
   return std::nullopt;
 }
 
+// The name checked at every keystroke of some pages: compared in place, without copies.
 template <class Range, class T, class NameOf>
 NameRefusal Refuse(const Range& records, const T& self, std::string_view name, const KindWords& words, NameOf nameOf) {
-  return Refuse(records, self, name, words, nameOf, PlainKey<T>);
+  return RefuseWhere(records, self, name, words, nameOf,
+                     [&](const T& other) { return platform::EqualsNoCase(nameOf(other), name); });
+}
+
+template <class Range, class T, class NameOf, class KeyOf>
+NameRefusal Refuse(const Range& records, const T& self, std::string_view name, const KindWords& words, NameOf nameOf,
+                   KeyOf keyOf) {
+  const std::string key = keyOf(self, name);
+  return RefuseWhere(records, self, name, words, nameOf,
+                     [&](const T& other) { return keyOf(other, nameOf(other)) == key; });
 }
 
 template <class Range, class T>
@@ -96,10 +106,10 @@ std::string SharedText(const KindWords& words, std::string_view name) {
 // The first name two records of the list share by their keys.
 template <class Range, class NameOf, class KeyOf>
 std::optional<std::string> Shared(const Range& records, const KindWords& words, NameOf nameOf, KeyOf keyOf) {
-  std::map<std::string, bool> seen;
+  std::unordered_set<std::string> seen;
   for (const auto& item : records) {
     const auto& record = Record(item);
-    if (!seen.emplace(keyOf(record, nameOf(record)), true).second) return SharedText(words, nameOf(record));
+    if (!seen.insert(keyOf(record, nameOf(record))).second) return SharedText(words, nameOf(record));
   }
   return std::nullopt;
 }
@@ -110,13 +120,13 @@ std::optional<std::string> Shared(const Range& records, const KindWords& words, 
   return Shared(records, words, nameOf, PlainKey<T>);
 }
 
-const auto kName = [](const auto& record) -> std::string { return record.Name; };
-const auto kLowerName = [](const auto& record) -> std::string { return record.name; };
+const auto kName = [](const auto& record) -> const std::string& { return record.Name; };
+const auto kLowerName = [](const auto& record) -> const std::string& { return record.name; };
 
 // The head is part of what tells objects apart, as a load tells them apart.
+bool IsSecondHead(const Obj_Data& object) { return object.Kind == kObjectWeapon && object.IsSecondHead(); }
 std::string ObjectKey(const Obj_Data& object, std::string_view name) {
-  const bool secondHead = object.Kind == kObjectWeapon && object.IsSecondHead();
-  return (secondHead ? '2' : '1') + platform::FoldCase(name);
+  return (IsSecondHead(object) ? '2' : '1') + platform::FoldCase(name);
 }
 
 std::string SkillShownAs(const RGSkillClass& skill, std::string_view name) {
@@ -161,7 +171,9 @@ NameRefusal RefuseRecordName(const TConfigData& config, const RGSkillClass& reco
 }
 
 NameRefusal RefuseRecordName(const TConfigData& config, const Obj_Data& record, std::string_view name) {
-  return Refuse(config.Objects, record, name, kObjectWords, kName, ObjectKey);
+  return RefuseWhere(config.Objects, record, name, kObjectWords, kName, [&](const Obj_Data& other) {
+    return IsSecondHead(other) == IsSecondHead(record) && platform::EqualsNoCase(other.Name, name);
+  });
 }
 
 NameRefusal RefuseRecordName(const TConfigData& config, const Profession& record, std::string_view name) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "character/affect_types.h"
 #include "platform/case_fold.h"
@@ -9,9 +11,29 @@
 
 namespace {
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quote(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  return quoted.append(1, '"').append(text).append(1, '"');
+}
 
-std::string Holder(std::string_view kind, std::string_view name) { return std::string(kind) + " " + Quote(name); }
+// The record that names the one looked for, worded only once a place is found:
+// its kind and name ("feat "Cleave""), and the part of it that holds the place
+// (", feature "Bonus Feat"").
+struct Owner {
+  const char* kind;
+  std::string_view name = {};
+  const char* part = nullptr;
+  std::string_view partName = {};
+
+  Owner Part(const char* partKind, std::string_view partNamed) const { return {kind, name, partKind, partNamed}; }
+  std::string Text() const {
+    std::string text = kind;
+    if (!name.empty()) text.append(" ").append(Quote(name));
+    if (part) text.append(", ").append(part).append(" ").append(Quote(partName));
+    return text;
+  }
+};
 
 // The parts of a "List of Feats" name: split at every "|", each losing the "|"s before it.
 std::vector<std::string> FeatListParts(std::string_view text) {
@@ -25,6 +47,14 @@ std::vector<std::string> FeatListParts(std::string_view text) {
     start = bar + 1;
   }
   return parts;
+}
+
+// The feat's name, or the feat with its choice: the name, blanks, then "(".
+bool NamesFeat(std::string_view feat, std::string_view text) {
+  if (platform::EqualsNoCase(feat, text)) return true;
+  if (text.size() <= feat.size() || !platform::StartsWithNoCase(text, feat)) return false;
+  const std::size_t open = text.find_first_not_of(' ', feat.size());
+  return open != std::string_view::npos && text[open] == '(';
 }
 
 // One walk over every place a record of the configuration can be named; it
@@ -50,18 +80,18 @@ class ReferenceWalk {
     for (std::size_t i = 0; i < c_.Professions.Items.size(); ++i) {
       Profession& profession = c_.Professions.Items[i];
       if (!IsRecord(ReferredKind::Profession, i))
-        Requirements(profession.Requirements, Holder("profession", profession.Name), "requirement");
+        Requirements(profession.Requirements, Owner{"profession", profession.Name}, "requirement");
     }
     for (int i = 0; i < c_.Deities.Count(); ++i)
       if (!IsRecord(ReferredKind::Deity, static_cast<std::size_t>(i))) Deity(*c_.Deities.At(i));
     for (int i = 0; i < c_.Domains.Count(); ++i)
       if (!IsRecord(ReferredKind::Domain, static_cast<std::size_t>(i)))
-        Affects(c_.Domains.At(i)->Affects, Holder("domain", c_.Domains.At(i)->Name));
-    for (RGMaterial& material : c_.Materials.Items) Affects(material.Affects, Holder("material", material.Name));
-    Affects(c_.GeneralAffects, "general affects");
+        Affects(c_.Domains.At(i)->Affects, Owner{"domain", c_.Domains.At(i)->Name});
+    for (RGMaterial& material : c_.Materials.Items) Affects(material.Affects, Owner{"material", material.Name});
+    Affects(c_.GeneralAffects, Owner{"general affects"});
     for (RGClassFeature& feature : c_.StandardFeatures.Items) {
-      Affects(feature.Affects, Holder("standard feature", feature.Name));
-      Notes(feature.Notes, Holder("standard feature", feature.Name));
+      Affects(feature.Affects, Owner{"standard feature", feature.Name});
+      Notes(feature.Notes, Owner{"standard feature", feature.Name});
     }
     for (RGMagicSpecials& table : c_.MagicTables.Tables) MagicTable(table);
     for (RGListGen& generator : c_.ListGens.Items) ListGenerator(generator);
@@ -69,7 +99,7 @@ class ReferenceWalk {
     for (RGPopulation& community : c_.Populations.Communities) Community(community);
     for (RGDungeonNotes* notes : {&c_.Credits, &c_.GameRules, &c_.Hazards, &c_.CreatureNotes, &c_.Tips,
                                   &c_.SpellNotes, &c_.CustomStatblocks})
-      Notes(*notes, "configuration notes");
+      Notes(*notes, Owner{"configuration notes"});
     return places_;
   }
 
@@ -95,12 +125,7 @@ class ReferenceWalk {
   bool AnswersTo(int position, std::string_view text) const {
     const auto i = static_cast<std::size_t>(position);
     switch (record_.kind) {
-      case ReferredKind::Feat: {
-        const std::string& name = c_.Feats.Items[i].Name;
-        std::string base;
-        return platform::EqualsNoCase(name, text) ||
-               (SplitFeatChoice(text, base) == 1 && platform::EqualsNoCase(name, base));
-      }
+      case ReferredKind::Feat: return NamesFeat(c_.Feats.Items[i].Name, text);
       case ReferredKind::Skill: {
         const RGSkillClass& skill = c_.Skills[i];
         return platform::EqualsNoCase(skill.Name, text) ||
@@ -118,12 +143,15 @@ class ReferenceWalk {
     return false;
   }
 
-  // The text names the record, and no other record of its kind would take its place.
-  bool Names(std::string_view text) const {
+  // The text names the record, and no other record of its kind would take its
+  // place. Many places name it in the same words: each text is looked up once.
+  bool Names(std::string_view text) {
     if (!AnswersTo(record_.position, text)) return false;
-    for (int other = 0; other < ListCount(record_.kind); ++other)
-      if (other != record_.position && AnswersTo(other, text)) return false;
-    return true;
+    const auto [known, added] = names_.try_emplace(std::string(text), true);
+    if (!added) return known->second;
+    for (int other = 0; other < ListCount(record_.kind) && known->second; ++other)
+      if (other != record_.position && AnswersTo(other, text)) known->second = false;
+    return known->second;
   }
 
   bool Is(ReferredKind kind) const { return record_.kind == kind; }
@@ -131,13 +159,13 @@ class ReferenceWalk {
     return Is(kind) && static_cast<int>(position) == record_.position;
   }
 
-  void Found(const std::string& holder, std::string_view what) {
-    std::string place = holder + ": " + std::string(what);
-    if (std::find(places_.begin(), places_.end(), place) == places_.end()) places_.push_back(std::move(place));
+  void Found(const Owner& holder, std::string_view what) {
+    std::string place = holder.Text().append(": ").append(what);
+    if (found_.insert(place).second) places_.push_back(std::move(place));
   }
 
   // A single field: when it names the record it goes back to `none`.
-  void Field(std::string& field, const char* none, const std::string& holder, std::string_view what) {
+  void Field(std::string& field, const char* none, const Owner& holder, std::string_view what) {
     if (!Names(field)) return;
     Found(holder, what);
     if (remove_) field = none;
@@ -145,21 +173,21 @@ class ReferenceWalk {
 
   // Entries of a list of names (or of records with a name) that name the record.
   template <class List, class NameOf>
-  void Entries(List& items, NameOf nameOf, const std::string& holder, std::string_view what) {
+  void Entries(List& items, NameOf nameOf, const Owner& holder, std::string_view what) {
     const auto named = [&](const auto& item) { return Names(nameOf(item)); };
     if (std::none_of(items.begin(), items.end(), named)) return;
     Found(holder, what);
     if (remove_) items.erase(std::remove_if(items.begin(), items.end(), named), items.end());
   }
-  void Strings(RGStrings& list, const std::string& holder, std::string_view what) {
+  void Strings(RGStrings& list, const Owner& holder, std::string_view what) {
     Entries(list.Items, [](const std::string& s) -> const std::string& { return s; }, holder, what);
   }
-  void NameList(ClassSkillsData& list, const std::string& holder, std::string_view what) {
+  void NameList(ClassSkillsData& list, const Owner& holder, std::string_view what) {
     Entries(list.Items, [](const ClassSkillInfo& s) -> const std::string& { return s.Name; }, holder, what);
   }
 
   // The requirement kinds whose name is a record of the kind looked for.
-  bool RequirementNames(const CharacterRequirement& requirement) const {
+  bool RequirementNames(const CharacterRequirement& requirement) {
     switch (requirement.Type) {
       case kReqFeat:
       case kReqMustNotHaveFeat: return Is(ReferredKind::Feat) && Names(requirement.Name);
@@ -172,7 +200,15 @@ class ReferenceWalk {
     }
   }
 
-  void Requirements(CharacterRequirements& list, const std::string& holder, std::string_view what) {
+  void Requirements(CharacterRequirements& list, const Owner& holder, std::string_view what) {
+    // Most lists name nothing that goes: they are passed over without building anything.
+    const auto names = [this](const CharacterRequirement& r) {
+      if (r.Type != kReqFeatList || !Is(ReferredKind::Feat)) return RequirementNames(r);
+      for (const std::string& part : FeatListParts(r.Name))
+        if (Names(part)) return true;
+      return false;
+    };
+    if (std::none_of(list.Items.begin(), list.Items.end(), names)) return;
     std::vector<bool> drop(list.Items.size(), false);
     bool any = false;
     for (std::size_t i = 0; i < list.Items.size(); ++i) {
@@ -260,8 +296,9 @@ class ReferenceWalk {
     }
   }
 
-  void Affects(RGAffects& affects, const std::string& holder) {
+  void Affects(RGAffects& affects, const Owner& holder) {
     auto& items = affects.Items;
+    if (std::none_of(items.begin(), items.end(), [this](const RGAffect& a) { return AffectTargets(a); })) return;
     std::vector<bool> drop(items.size(), false);
     bool any = false;
     std::size_t source = 0;  // the affect whose target the following ones take over
@@ -276,7 +313,7 @@ class ReferenceWalk {
       items.erase(std::remove_if(items.begin(), items.end(), [&](const RGAffect&) { return drop[at++]; }), items.end());
   }
 
-  void Notes(RGDungeonNotes& notes, const std::string& holder) {
+  void Notes(RGDungeonNotes& notes, const Owner& holder) {
     if (!Is(ReferredKind::Chart)) return;
     for (RGDungeonNote& note : notes.Notes) {
       Field(note.Chart, "None", holder, "chart of the note " + Quote(note.Title));
@@ -284,15 +321,15 @@ class ReferenceWalk {
     }
   }
 
-  void Features(RGClassFeatures& features, const std::string& holder) {
+  void Features(RGClassFeatures& features, const Owner& holder) {
     for (RGClassFeature& feature : features.Items) {
-      Affects(feature.Affects, holder + ", feature " + Quote(feature.Name));
-      Notes(feature.Notes, holder + ", feature " + Quote(feature.Name));
+      Affects(feature.Affects, holder.Part("feature", feature.Name));
+      Notes(feature.Notes, holder.Part("feature", feature.Name));
     }
   }
 
   void Class(class_data& cls) {
-    const std::string holder = Holder("class", cls.Name);
+    const Owner holder{"class", cls.Name};
     Requirements(cls.Requirements, holder, "prerequisite");
     if (Is(ReferredKind::Feat)) {
       NameList(cls.FreeFeats, holder, "free feat");
@@ -308,7 +345,7 @@ class ReferenceWalk {
   }
 
   void Race(race_data& race) {
-    const std::string holder = Holder("race", race.Name);
+    const Owner holder{"race", race.Name};
     if (Is(ReferredKind::Class)) Field(race.FavoredClass, "Any", holder, "favored class");
     if (Is(ReferredKind::Object)) {
       NameList(race.Weapons, holder, "weapon");
@@ -320,7 +357,7 @@ class ReferenceWalk {
   }
 
   void Feat(FeatData& feat) {
-    const std::string holder = Holder("feat", feat.Name);
+    const Owner holder{"feat", feat.Name};
     Requirements(feat.Requirements, holder, "prerequisite");
     if (Is(ReferredKind::Class) && Names(feat.TieClass)) {
       Found(holder, "class line");
@@ -335,7 +372,8 @@ class ReferenceWalk {
   }
 
   void Skill(RGSkillClass& skill) {
-    const std::string holder = Holder("skill", skill.GetDisplayName());
+    const std::string shown = skill.GetDisplayName();
+    const Owner holder{"skill", shown};
     Requirements(skill.Requirements, holder, "prerequisite");
     if (Is(ReferredKind::Skill)) Strings(skill.Synergies, holder, "synergy");
     Affects(skill.Affects, holder);
@@ -343,14 +381,14 @@ class ReferenceWalk {
   }
 
   void Object(Obj_Data& object) {
-    const std::string holder = Holder("object", object.Name);
+    const Owner holder{"object", object.Name};
     if (Is(ReferredKind::Feat)) Strings(object.Proficiencies, holder, "proficiency feat");
     Affects(object.Affects, holder);
     Notes(object.Notes, holder);
   }
 
   void Deity(RGDeity& deity) {
-    const std::string holder = Holder("deity", deity.Name);
+    const Owner holder{"deity", deity.Name};
     if (Is(ReferredKind::Object)) Field(deity.FavoredWeapon, "None", holder, "favored weapon");
     if (Is(ReferredKind::Domain))
       Entries(deity.DomainsAllowed.Items, [](const RGDomainPick& pick) -> const std::string& { return pick.Name; },
@@ -359,7 +397,7 @@ class ReferenceWalk {
 
   void MagicTable(RGMagicSpecials& table) {
     for (RGMagicSpecial& entry : table.Entries) {
-      const std::string holder = Holder("magic item table", table.name) + ", entry " + Quote(entry.name);
+      const Owner holder = Owner{"magic item table", table.name}.Part("entry", entry.name);
       if (Is(ReferredKind::Object)) Field(entry.objectName, "None", holder, "base object");
       Affects(entry.affects, holder);
     }
@@ -375,7 +413,7 @@ class ReferenceWalk {
       }
     };
     if (std::none_of(generator.rows.begin(), generator.rows.end(), rowNames)) return;
-    Found(Holder("list generator", generator.name), "row");
+    Found(Owner{"list generator", generator.name}, "row");
     if (remove_)
       generator.rows.erase(std::remove_if(generator.rows.begin(), generator.rows.end(), rowNames), generator.rows.end());
   }
@@ -385,12 +423,12 @@ class ReferenceWalk {
     const bool races = table.Type == 2 && Is(ReferredKind::Race);
     if (classes || races)
       Entries(table.Entries, [](const RGDemographic& entry) -> const std::string& { return entry.Name; },
-              Holder("demographics table", table.Name), "entry");
+              Owner{"demographics table", table.Name}, "entry");
   }
 
   void Community(RGPopulation& community) {
     if (!Is(ReferredKind::Demographics)) return;
-    const std::string holder = Holder("community", community.Name);
+    const Owner holder{"community", community.Name};
     Field(community.ClassDemographic, "None", holder, "class demographics");
     Field(community.RaceDemographic, "None", holder, "race demographics");
   }
@@ -399,6 +437,8 @@ class ReferenceWalk {
   ReferredRecord record_;
   bool remove_;
   std::vector<std::string> places_;
+  std::unordered_set<std::string> found_;
+  std::unordered_map<std::string, bool> names_;  // texts that name the record, or another as well
 };
 
 }  // namespace
