@@ -62,6 +62,8 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, AttackLinesFollowTheRules) {
   const std::pair<const char*, const char*> lines[] = {
       // Nine heads: 9 + 5 - 2 + 1 (Weapon Focus), Str +5 for each of many bites.
       {"Nine-Headed Pyrohydra", "9 Bites +13 melee (1d10+5)"},
+      // Twelve heads: 12 + 6 - 2 + 1; Improved Natural Attack makes a Huge 1d10 bite 2d8.
+      {"Twelve-Headed Hydra", "12 Bites +17 melee (2d8+6)"},
       // Tentacles 20 + 12 - 4; arms and bite 28 - 5 at half of Str +12.
       {"Kraken", "2 Tentacles +28 melee (2d8+12), 6 Arms +23 melee (1d6+6), Bite +23 melee (4d6+6)"},
       // Chain in two hands 15 + 10 - 1 + 1, Str x1.5; bite and tail 15 + 10 - 1 - 5, half Str.
