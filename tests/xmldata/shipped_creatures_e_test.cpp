@@ -38,9 +38,9 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, FiguresFollowTheRules) {
       // Medium incorporeal undead, 9 HD, Dex 15 Wis 12 Cha 14: deflection +2 counts in touch
       // AC too: 10 + 2 + 2; no Strength: grapple is the base attack 4; Fort 3, Ref 3 + 2, Will 6 + 1.
       {"Greater Shadow", "9d12", "8", 4, 14, 14, 4, {3, 5, 7}, "--"},
-      // Medium outsider, 12 HD, Str 23 Dex 15 Con 23 Wis 14, natural +17, Improved Grapple and
-      // Iron Will: 10 + 2 + 17; 12 + 6 + 4; Fort 8 + 6, Ref 8 + 2, Will 8 + 2 + 2.
-      {"Barbed Devil", "12d8+72", "11", 4, 29, 12, 22, {14, 10, 12}, "--"},
+      // Medium outsider, 12 HD, Str 23 Dex 23 Con 23 Wis 14, natural +13, Improved Grapple and
+      // Iron Will: 10 + 6 + 13; touch 10 + 6; 12 + 6 + 4; Fort 8 + 6, Ref 8 + 6, Will 8 + 2 + 2.
+      {"Barbed Devil", "12d8+72", "11", 4, 29, 16, 22, {14, 14, 12}, "--"},
       // Large outsider, 14 HD, Str 20 Dex 21 Con 19 Wis 18, natural +18: 10 - 1 + 5 + 18;
       // 14 + 5 + 4; Fort 9 + 4, Ref 9 + 5, Will 9 + 4.
       {"Ice Devil", "14d8+56", "13", 5, 32, 14, 23, {13, 14, 13}, "--"},
