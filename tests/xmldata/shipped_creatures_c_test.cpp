@@ -40,13 +40,13 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       {{"Tiny Animated Object", "1/2d10", "1/2", 2, 14, 14, -9, {0, 2, -5}, "--"}, 12},
       // Large construct of 4 dice, Str 14, natural +5: 10 - 1 + 5; 3 + 2 + 4; saves 1, Will 1 - 5.
       {{"Large Animated Object", "4d10+30", "3", 5, 14, 9, 9, {1, 1, -4}, "--"}, 14},
-      // Colossal construct of 32 dice, Str 20 Dex 4, natural +12: 10 - 8 - 3 + 12; 24 + 5 + 16.
-      {{"Colossal Animated Object", "32d10+80", "10", 8, 11, -1, 45, {10, 7, 5}, "--"}, 11},
+      // Colossal construct of 32 dice, Str 28 Dex 4, natural +12: 10 - 8 - 3 + 12; 24 + 9 + 16.
+      {{"Colossal Animated Object", "32d10+80", "10", 8, 11, -1, 49, {10, 7, 5}, "--"}, 11},
       // Tiny vermin of half a die, Str 3, natural +2: 10 + 2 + 2; 0 - 4 - 8; Fort 2.
       {{"Tiny Monstrous Scorpion", "1/2d8", "1/4", 2, 14, 12, -12, {2, 0, 0}, "--"}, 14},
-      // Colossal vermin of 40 dice, Str 31 Dex 8 Con 16, natural +25: 10 - 8 - 1 + 25;
-      // 30 + 10 + 16; Fort 22 + 3, Ref 13 - 1, Will 13.
-      {{"Colossal Monstrous Scorpion", "40d8+120", "12", 8, 26, 1, 56, {25, 12, 13}, "--"}, 26},
+      // Colossal vermin of 40 dice, Str 35 Dex 8 Con 16, natural +25: 10 - 8 - 1 + 25;
+      // 30 + 12 + 16; Fort 22 + 3, Ref 13 - 1, Will 13.
+      {{"Colossal Monstrous Scorpion", "40d8+120", "12", 8, 26, 1, 58, {25, 12, 13}, "--"}, 26},
       // Large animal of 4 dice, Str 15 Dex 11 Con 10 Wis 12, natural +3: 10 - 1 + 3; 3 + 2 + 4.
       {{"Manta Ray", "4d8", "1", 5, 12, 9, 9, {4, 4, 2}, "--"}, 12},
       // Huge animal of 12 dice, Str 26 Dex 17 Con 13, natural +6, +4 on grapple: 9 + 8 + 8 + 4.
@@ -55,12 +55,13 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       {{"Magmin", "2d8+2", "3", 3, 17, 11, -2, {3, 3, 0}, "--"}, 17},
       // Small monstrous humanoid of 3 dice, Dex 14 Wis 5 Cha 16, natural +2, studded leather +3,
       // buckler +1: 10 + 1 + 2 + 2 + 4; madness puts Charisma in place of Wisdom: Will 3 + 3.
-      {{"Derro", "3d8+3", "3", 3, 19, 13, -1, {2, 5, 6}, "+4"}, 17},
+      // An insane derro takes no level adjustment.
+      {{"Derro", "3d8+3", "3", 3, 19, 13, -1, {2, 5, 6}, "--"}, 17},
       // Small warrior, Dex 13, chain shirt +4 and a dodge bonus of +4 that flat-footed loses;
       // +2 on every save; grapple 1 + 0 - 4.
       {{"Svirfneblin Warrior", "1d8+1", "1", 3, 20, 16, -3, {5, 3, 2}, "+3"}, 15},
-      // Warrior, Str 13 Con 14 Wis 9, scale mail and heavy shield +6.
-      {{"Duergar Warrior", "1d8+5", "1", 4, 16, 10, 2, {4, 0, -1}, "+1"}, 16},
+      // Warrior, Str 13 Con 14 Wis 9, chainmail +5 and heavy shield +2.
+      {{"Duergar Warrior", "1d8+5", "1", 4, 17, 10, 2, {4, 0, -1}, "+1"}, 17},
       // Tiny dragon of 4 dice, Str 11 Con 13, natural +3: 10 + 2 + 3; 4 + 0 - 8; Fort 4 + 1.
       {{"Black Dragon Wyrmling", "4d12+4", "3", 2, 15, 12, -4, {5, 4, 4}, "+3"}, 15},
       // Small dragon of 6 dice, Str 13 Con 15, natural +5: 10 + 1 + 5; 6 + 1 - 4; Fort 5 + 2.

@@ -32,9 +32,9 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, FiguresFollowTheRules) {
       // Gargantuan magical beast, 20 HD, Str 34 Dex 10 Con 29 Wis 20, natural +14, Iron Will:
       // 10 - 4 + 14; 20 + 12 + 12; Fort 12 + 9, Ref 12, Will 6 + 5 + 2.
       {"Kraken", "20d10+180", "12", 7, 20, 6, 44, {21, 12, 13}, "--"},
-      // Huge animal, 18 HD, Str 23 Dex 15 Con 17 Wis 12, natural +7: 10 - 2 + 2 + 7;
-      // 13 + 6 + 8; Fort 11 + 3, Ref 11 + 2, Will 6 + 1.
-      {"Dire Shark", "18d8+66", "9", 6, 17, 10, 27, {14, 13, 7}, "--"},
+      // Huge animal with all three saves good, 18 HD, Str 23 Dex 15 Con 17 Wis 12, natural +7:
+      // 10 - 2 + 2 + 7; 13 + 6 + 8; Fort 11 + 3, Ref 11 + 2, Will 11 + 1; 18 x 3 + 4 x 3 for Toughness.
+      {"Dire Shark", "18d8+66", "9", 6, 17, 10, 27, {14, 13, 12}, "--"},
       // Medium incorporeal undead, 9 HD, Dex 15 Wis 12 Cha 14: deflection +2 counts in touch
       // AC too: 10 + 2 + 2; no Strength: grapple is the base attack 4; Fort 3, Ref 3 + 2, Will 6 + 1.
       {"Greater Shadow", "9d12", "8", 4, 14, 14, 4, {3, 5, 7}, "--"},

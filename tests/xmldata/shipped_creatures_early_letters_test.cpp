@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "creatures/creature.h"
 #include "tests/xmldata/shipped_creatures_fixture.h"
@@ -29,6 +30,18 @@ TEST_F(ShippedCreaturesEarlyLettersTest, FiguresFollowTheRules) {
       // Large air elemental, 7 HD, Str 14 Dex 21 Con 13 Wis 11, natural +8: 10 - 1 + 5 + 8;
       // 5 + 2 + 4; Fort 2 + 1, Ref 5 + 5, Will 2 + 0.
       {"Belker", "7d8+7", "6", 5, 22, 14, 11, {3, 10, 2}, "--"},
+      // Colossal vermin, 24 HD, Str 27 Dex 13 Con 12, natural +16, no feats: 10 - 8 + 1 + 16;
+      // 18 + 8 + 16; Fort 14 + 1, Ref 8 + 1, Will 8.
+      {"Colossal Monstrous Centipede", "24d8+24", "9", 8, 19, 3, 42, {15, 9, 8}, "--"},
+      // Colossal vermin, 32 HD, Str 31 Dex 15 Con 14, natural +18: 10 - 8 + 2 + 18; 24 + 10 + 16;
+      // Fort 18 + 2, Ref 10 + 2, Will 10.
+      {"Colossal Monstrous Spider", "32d8+64", "11", 8, 22, 4, 50, {20, 12, 10}, "--"},
+      // Large animal, 4 HD, Str 19 Dex 15 Con 19 Wis 12, natural +5: 10 - 1 + 2 + 5; 3 + 4 + 4;
+      // Fort 4 + 4, Ref 4 + 2, Will 1 + 1.
+      {"Deinonychus", "4d8+16", "3", 5, 16, 11, 11, {8, 6, 2}, "--"},
+      // Large animal with all three saves good, 5 HD, Str 22 Dex 17 Con 19 Wis 12, natural +4:
+      // 10 - 1 + 3 + 4; 3 + 6 + 4; Fort 4 + 4, Ref 4 + 3, Will 4 + 1; 5 x 4 + 3 for Toughness.
+      {"Dire Wolverine", "5d8+23", "4", 5, 16, 12, 13, {8, 7, 5}, "--"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 }
@@ -51,6 +64,18 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AttackLinesFollowTheRules) {
       {"Bebilith", "Bite +19 melee (2d6+9), 2 Claws +14 melee (2d4+4) or Web +11 ranged"},
       // Wings through Weapon Finesse 5 + 5 - 1, Str +2; bite and claws 9 - 2 with Multiattack.
       {"Belker", "2 Wings +9 melee (1d6+2), Bite +7 melee (1d4+1), 2 Claws +7 melee (1d3+1)"},
+      // Longsword in two hands 4 + 4 - 1, Str x1.5; hooves 6 - 5 with Weapon Focus, half Str;
+      // composite longbow (+4 Str) 4 + 2 - 1, its mighty +4.
+      {"Centaur",
+       "Longsword +7 melee (2d6+6), 2 Hooves +3 melee (1d6+2) or Composite Longbow +5 ranged (2d6+4)"},
+      // A Gargantuan morningstar in two hands 8 + 12 - 2, Str x1.5; claws 8 + 12 - 2;
+      // rock 8 + 2 - 2, Str +12.
+      {"Cloud Giant Skeleton",
+       "Morningstar +18 melee (4d6+18) or 2 Claws +18 melee (1d8+12) or Rock +8 ranged (2d8+12)"},
+      // Lone slam 24 + 9 - 8, one and a half times Str +9.
+      {"Colossal Animated Object", "Slam +25 melee (4d6+13)"},
+      // Claws 30 + 12 - 8; sting -5, half of Str +12.
+      {"Colossal Monstrous Scorpion", "2 Claws +34 melee (2d8+12), Sting +29 melee (2d8+6)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
 }
@@ -62,6 +87,9 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AdvancementBandsShowTheRulesHitDice) {
       {"Abyssal Greater Basilisk", {"--", "--", "--"}},
       {"Avoral", {"Medium-size (8-14)", "Large (15-21)", "--"}},    // 7 HD
       {"Babau", {"--", "Large (9-14)", "Huge (15-21)"}},             // 7 HD Medium, 8-14 Large
+      {"Chain Devil", {"Medium-size (9-16)", "--", "--"}},            // 8 HD
+      {"Dire Tiger", {"Large (17-32)", "Huge (33-48)", "--"}},        // 16 HD
+      {"Djinni", {"Large (8-10)", "Huge (11-21)", "--"}},             // 7 HD
   };
   for (const AdvancementBandsOfThree& c : cases) ExpectAllAdvancementBands(c);
 }
@@ -81,7 +109,7 @@ TEST_F(ShippedCreaturesEarlyLettersTest, TreasureAlignmentAndFeatsOfTheirStatBlo
     EXPECT_EQ(s.goodsFactor, h.goods) << h.name;
     EXPECT_EQ(s.itemsFactor, h.items) << h.name;
   }
-  const std::pair<const char*, const char*> adjustments[] = {{"Avoral", "--"}};
+  const std::pair<const char*, const char*> adjustments[] = {{"Avoral", "--"}, {"Chain Devil", "+6"}};
   for (const auto& [name, adjustment] : adjustments) {
     std::string text;
     Select(name).LevelAdjustmentText(text);
@@ -90,8 +118,14 @@ TEST_F(ShippedCreaturesEarlyLettersTest, TreasureAlignmentAndFeatsOfTheirStatBlo
   EXPECT_EQ(Select("Belker").alignments.usually, 1);
   EXPECT_EQ(Select("Belker").alignments.always, 0);
   EXPECT_EQ(Select("Abyssal Greater Basilisk").augmentedType, "Magical Beast");
+  // "Often" is neither usually nor always.
+  EXPECT_EQ(Select("Duergar Warrior").alignments.usually, 0);
+  EXPECT_EQ(Select("Duergar Warrior").alignments.always, 0);
+  RGCreature& criosphinx = Select("Criosphinx");
+  EXPECT_EQ(criosphinx.alignments.always, 1);
+  EXPECT_EQ(criosphinx.alignments.texts.Items, std::vector<std::string>{"Neutral"});
   // Toughness taken twice is two feats, each worth 3 hit points in the line.
-  const std::pair<const char*, long> toughness[] = {{"Baleen Whale", 2}};
+  const std::pair<const char*, long> toughness[] = {{"Baleen Whale", 2}, {"Dire Shark", 4}};
   for (const auto& [name, count] : toughness) {
     const RGCreature& creature = Select(name);
     EXPECT_EQ(std::count(creature.feats.begin(), creature.feats.end(), "Toughness"), count) << name;
