@@ -31,9 +31,9 @@ class ShippedCreaturesCTest : public ShippedCreaturesFixture {
 // HD/3) + ability + save feats.
 TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
   const HandWorked cases[] = {
-      // Small outsider, 3 dice, Str 17 Dex 8 Con 15, natural +6: 10 + 1 - 1 + 6; 3 + 3 - 4;
-      // Fort 3 + 2, Ref 3 - 1, Will 3.
-      {{"Earth Mephit", "3d8+6", "3", 3, 16, 10, 2, {5, 2, 3}, "+3"}, 16},
+      // Small outsider, 3 dice, Str 17 Dex 8 Con 13, natural +6, Toughness: 10 + 1 - 1 + 6;
+      // 3 + 3 - 4; Fort 3 + 1, Ref 3 - 1, Will 3; 3 x 1 + 3.
+      {{"Earth Mephit", "3d8+6", "3", 3, 16, 10, 2, {4, 2, 3}, "+3"}, 16},
       // Str 14 Dex 10 Con 13, natural +5, Toughness: 3 x 1 + 3.
       {{"Ooze Mephit", "3d8+6", "3", 3, 16, 11, 1, {4, 3, 3}, "+3"}, 16},
       // Tiny construct of half a die, Str 8 Dex 14, Wis 1: 10 + 2 + 2; 0 - 1 - 8; Will 0 - 5.

@@ -42,6 +42,22 @@ TEST_F(ShippedCreaturesEarlyLettersTest, FiguresFollowTheRules) {
       // Large animal with all three saves good, 5 HD, Str 22 Dex 17 Con 19 Wis 12, natural +4:
       // 10 - 1 + 3 + 4; 3 + 6 + 4; Fort 4 + 4, Ref 4 + 3, Will 4 + 1; 5 x 4 + 3 for Toughness.
       {"Dire Wolverine", "5d8+23", "4", 5, 16, 12, 13, {8, 7, 5}, "--"},
+      // Large outsider, 15 HD, Str 22 Dex 21 Con 16 Wis 13, natural +8: 10 - 1 + 5 + 8;
+      // 15 + 6 + 4; Fort 9 + 3, Ref 9 + 5, Will 9 + 1.
+      {"Elder Arrowhawk", "15d8+45", "8", 5, 22, 14, 25, {12, 14, 10}, "--"},
+      // Huge earth elemental (good Fortitude), 24 HD, Str 33 Dex 8 Con 21, natural +15, Iron Will:
+      // 10 - 2 - 1 + 15; 18 + 11 + 8; Fort 14 + 5, Ref 8 - 1, Will 8 + 2.
+      {"Elder Earth Elemental", "24d8+120", "11", 6, 22, 7, 37, {19, 7, 10}, "--"},
+      // Huge water elemental (good Fortitude), 24 HD, Str 28 Dex 22 Con 21, natural +9,
+      // Lightning Reflexes and Iron Will: 10 - 2 + 6 + 9; 18 + 9 + 8; Fort 14 + 5, Ref 8 + 6 + 2,
+      // Will 8 + 2.
+      {"Elder Water Elemental", "24d8+120", "11", 6, 23, 14, 35, {19, 16, 10}, "--"},
+      // Medium magical beast, 2 HD of d10, Str 14 Dex 12 Con 11 Wis 12, natural +3: 10 + 1 + 3;
+      // 2 + 2; Fort 3 + 0, Ref 3 + 1, Will 0 + 1.
+      {"Ethereal Marauder", "2d10", "3", 4, 14, 11, 4, {3, 4, 1}, "--"},
+      // Large outsider without Strength or Dexterity, 20 HD, Con 20 Wis 20, natural +14, Great
+      // Fortitude and Iron Will: 10 - 1 + 14; 20 + 4; Fort 12 + 5 + 2, Ref 12, Will 12 + 5 + 2.
+      {"Formian Queen", "20d8+100", "17", 5, 23, 9, 24, {19, 12, 19}, "--"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 }
@@ -76,6 +92,22 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AttackLinesFollowTheRules) {
       {"Colossal Animated Object", "Slam +25 melee (4d6+13)"},
       // Claws 30 + 12 - 8; sting -5, half of Str +12.
       {"Colossal Monstrous Scorpion", "2 Claws +34 melee (2d8+12), Sting +29 melee (2d8+6)"},
+      // Bite 15 + 6 - 1 + 1 for Weapon Focus, Str 22 over Dex 21, one and a half times Str +6;
+      // the ray 15 + 5 - 1.
+      {"Elder Arrowhawk", "Bite +21 melee (2d6+9) or Electricity Ray +19 ranged touch (2d8)"},
+      // Through Weapon Finesse 18 + 9 - 2 + 1 for Weapon Focus, Str +6.
+      {"Elder Fire Elemental", "2 Slams +26 melee (2d8+6)"},
+      // Bite 15 + 6 - 1, Str +6; claws -5, half Str.
+      {"Elder Tojanida", "Bite +20 melee (4d6+6), 2 Claws +15 melee (1d8+3)"},
+      // Longsword 9 + 5; +1 composite longbow (+5 Str) 9 + 5 + 1, damage 5 + 1; the rope 9 + 5.
+      {"Erinyes", "Longsword +14 melee (1d8+5) or Composite Longbow +15 ranged (1d8+6) or Rope +14 ranged touch"},
+      // Two each: morningstars and claws 5 + 6 - 1, Str +6; javelins 5 + 0 - 1.
+      {"Ettin Skeleton",
+       "2 Morningstars +10 melee (2d6+6) or 2 Claws +10 melee (1d6+6) or 2 Javelins +4 ranged (1d8+6)"},
+      // Sting 12 + 4 - 1, Str +4; bite 14 - 2 with Multiattack, half Str; javelin 12 + 4 - 1.
+      {"Formian Myrmarch", "Sting +15 melee (2d4+4), Bite +13 melee (2d6+2) or Javelin +15 ranged (1d6+4)"},
+      // Sting 4 + 3, Str +3; claws and bite 7 - 2 with Multiattack, half Str.
+      {"Formian Warrior", "Sting +7 melee (2d4+3), 2 Claws +5 melee (1d6+1), Bite +5 melee (1d4+1)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
 }
@@ -90,6 +122,13 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AdvancementBandsShowTheRulesHitDice) {
       {"Chain Devil", {"Medium-size (9-16)", "--", "--"}},            // 8 HD
       {"Dire Tiger", {"Large (17-32)", "Huge (33-48)", "--"}},        // 16 HD
       {"Djinni", {"Large (8-10)", "Huge (11-21)", "--"}},             // 7 HD
+      {"Elder Arrowhawk", {"Large (16-24)", "--", "Gargantuan (26-32)"}},  // 15 HD, no Huge band
+      {"Elder Tojanida", {"Large (16-24)", "Huge (25-45)", "--"}},    // 15 HD
+      {"Flamebrother Salamander", {"Small (5-6)", "--", "--"}},       // 4 HD
+      {"Formian Queen", {"--", "Huge (22-30)", "Gargantuan (31-40)"}},  // 20 HD Large, 21-30 Huge
+      {"Formian Taskmaster", {"Medium-size (7-9)", "Large (10-12)", "--"}},  // 6 HD
+      {"Formian Warrior", {"Medium-size (5-8)", "Large (9-12)", "--"}},      // 4 HD
+      {"Formian Worker", {"--", "--", "--"}},  // 2-3 HD one size up is a single-die band
   };
   for (const AdvancementBandsOfThree& c : cases) ExpectAllAdvancementBands(c);
 }
@@ -103,7 +142,7 @@ TEST_F(ShippedCreaturesEarlyLettersTest, TreasureAlignmentAndFeatsOfTheirStatBlo
     int coins, goods, items;
   };
   for (const Hoard& h : {Hoard{"Abyssal Greater Basilisk", 3, 4, 4}, Hoard{"Androsphinx", 3, 4, 4},
-                         Hoard{"Aranea", 3, 5, 4}, Hoard{"Avoral", 0, 5, 4}}) {
+                         Hoard{"Aranea", 3, 5, 4}, Hoard{"Avoral", 0, 5, 4}, Hoard{"Ethereal Filcher", 0, 4, 5}}) {
     const RGMonsterStats& s = *Select(h.name).stats;
     EXPECT_EQ(s.coinsFactor, h.coins) << h.name;
     EXPECT_EQ(s.goodsFactor, h.goods) << h.name;
@@ -124,8 +163,14 @@ TEST_F(ShippedCreaturesEarlyLettersTest, TreasureAlignmentAndFeatsOfTheirStatBlo
   RGCreature& criosphinx = Select("Criosphinx");
   EXPECT_EQ(criosphinx.alignments.always, 1);
   EXPECT_EQ(criosphinx.alignments.texts.Items, std::vector<std::string>{"Neutral"});
+  // "Usually evil (any)".
+  RGCreature& salamander = Select("Flamebrother Salamander");
+  EXPECT_EQ(salamander.alignments.usually, 1);
+  EXPECT_EQ(salamander.alignments.texts.Items,
+            (std::vector<std::string>{"Lawful Evil", "Neutral Evil", "Chaotic Evil"}));
+  EXPECT_EQ(Select("Ethereal Marauder").stats->hitDieSize, 10);
   // Toughness taken twice is two feats, each worth 3 hit points in the line.
-  const std::pair<const char*, long> toughness[] = {{"Baleen Whale", 2}, {"Dire Shark", 4}};
+  const std::pair<const char*, long> toughness[] = {{"Baleen Whale", 2}, {"Dire Shark", 4}, {"Elasmosaurus", 2}};
   for (const auto& [name, count] : toughness) {
     const RGCreature& creature = Select(name);
     EXPECT_EQ(std::count(creature.feats.begin(), creature.feats.end(), "Toughness"), count) << name;
