@@ -49,8 +49,9 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       {{"Colossal Monstrous Scorpion", "40d8+120", "12", 8, 26, 1, 58, {25, 12, 13}, "--"}, 26},
       // Large animal of 4 dice, Str 15 Dex 11 Con 10 Wis 12, natural +3: 10 - 1 + 3; 3 + 2 + 4.
       {{"Manta Ray", "4d8", "1", 5, 12, 9, 9, {4, 4, 2}, "--"}, 12},
-      // Huge animal of 12 dice, Str 26 Dex 17 Con 13, natural +6, +4 on grapple: 9 + 8 + 8 + 4.
-      {{"Giant Squid", "12d8+15", "9", 6, 17, 11, 29, {9, 11, 5}, "--"}, 14},
+      // Huge animal of 12 dice, Str 26 Dex 17 Con 13, natural +6, +4 on grapple: 9 + 8 + 8 + 4;
+      // 12 x 1 + 2 x 3 for Toughness taken twice.
+      {{"Giant Squid", "12d8+18", "9", 6, 17, 11, 29, {9, 11, 5}, "--"}, 14},
       // Small elemental of 2 dice (good Reflex), Str 12 Con 13, natural +6, Great Fortitude.
       {{"Magmin", "2d8+2", "3", 3, 17, 11, -2, {3, 3, 0}, "--"}, 17},
       // Small monstrous humanoid of 3 dice, Dex 14 Wis 5 Cha 16, natural +2, studded leather +3,
@@ -93,7 +94,8 @@ TEST_F(ShippedCreaturesCTest, AttackLinesFollowTheRules) {
       {"Huge Monstrous Scorpion", "2 Claws +11 melee (1d8+6), Sting +6 melee (2d4+3)"},
       {"Large Animated Object", "Slam +4 melee (1d8+3)"},
       {"Huge Monstrous Spider", "Bite +8 melee (2d6+6)"},
-      {"Greater Fire Elemental", "2 Slams +21 melee (2d8+5)"},
+      // Through Weapon Finesse 15 + 8 - 2 + 1 for Weapon Focus.
+      {"Greater Fire Elemental", "2 Slams +22 melee (2d8+5)"},
       {"Svirfneblin Warrior", "Heavy Pick +2 melee (1d4) or Light Crossbow +3 ranged (1d6)"},
   };
   for (const Case& c : cases) EXPECT_EQ(Select(c.name).fullAttackString, c.fullAttack) << c.name;

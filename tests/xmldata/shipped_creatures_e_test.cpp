@@ -44,12 +44,12 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, FiguresFollowTheRules) {
       // Large outsider, 14 HD, Str 20 Dex 21 Con 19 Wis 18, natural +18: 10 - 1 + 5 + 18;
       // 14 + 5 + 4; Fort 9 + 4, Ref 9 + 5, Will 9 + 4.
       {"Ice Devil", "14d8+56", "13", 5, 32, 14, 23, {13, 14, 13}, "--"},
-      // Medium outsider, 10 HD, Str 25 Dex 12 Con 15 Wis 16, natural +14: 10 + 1 + 14;
+      // Medium outsider, 10 HD, Str 25 Dex 12 Con 15 Wis 17, natural +14: 10 + 1 + 14;
       // 10 + 7; Fort 7 + 2, Ref 7 + 1, Will 7 + 3.
-      {"Ghaele", "10d8+20", "13", 4, 25, 11, 17, {9, 8, 10}, "+7"},
-      // Gargantuan construct, 42 HD, Str 37 Dex 7, natural +18: 10 - 4 - 2 + 18;
-      // 31 + 13 + 12; all saves poor, 14: Ref 14 - 2.
-      {"Greater Stone Golem", "42d10+60", "16", 7, 22, 4, 56, {14, 12, 14}, "--"},
+      {"Ghaele", "10d8+20", "13", 4, 25, 11, 17, {9, 8, 10}, "--"},
+      // Huge construct, 42 HD, Str 37 Dex 7, natural +21: 10 - 2 - 2 + 21; 31 + 13 + 8;
+      // all saves poor, 14: Ref 14 - 2; a Huge construct's 40 hit points.
+      {"Greater Stone Golem", "42d10+40", "16", 6, 27, 6, 52, {14, 12, 14}, "--"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 }

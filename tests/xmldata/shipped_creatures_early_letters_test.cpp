@@ -58,6 +58,19 @@ TEST_F(ShippedCreaturesEarlyLettersTest, FiguresFollowTheRules) {
       // Large outsider without Strength or Dexterity, 20 HD, Con 20 Wis 20, natural +14, Great
       // Fortitude and Iron Will: 10 - 1 + 14; 20 + 4; Fort 12 + 5 + 2, Ref 12, Will 12 + 5 + 2.
       {"Formian Queen", "20d8+100", "17", 5, 23, 9, 24, {19, 12, 19}, "--"},
+      // Gargantuan vermin, 12 HD, Str 23 Dex 15 Con 12, natural +10: 10 - 4 + 2 + 10; 9 + 6 + 12;
+      // Fort 8 + 1, Ref 4 + 2, Will 4.
+      {"Gargantuan Monstrous Centipede", "12d8+12", "6", 7, 18, 8, 27, {9, 6, 4}, "--"},
+      // Large outsider, 9 HD, Str 20 Dex 15 Con 16 Wis 18, natural +9: 10 - 1 + 2 + 9; 9 + 5 + 4;
+      // Fort 6 + 3, Ref 6 + 2, Will 6 + 4.
+      {"Greater Barghest", "9d8+27", "5", 5, 20, 11, 18, {9, 8, 10}, "--"},
+      // Huge earth elemental (good Fortitude), 21 HD, Str 31 Dex 8 Con 21, natural +13, Iron Will:
+      // 10 - 2 - 1 + 13; 15 + 10 + 8; Fort 12 + 5, Ref 7 - 1, Will 7 + 2.
+      {"Greater Earth Elemental", "21d8+105", "9", 6, 20, 7, 33, {17, 6, 9}, "--"},
+      // Huge water elemental (good Fortitude), 21 HD, Str 26 Dex 20 Con 21, natural +9,
+      // Lightning Reflexes and Iron Will: 10 - 2 + 5 + 9; 15 + 8 + 8; Fort 12 + 5, Ref 7 + 5 + 2,
+      // Will 7 + 2.
+      {"Greater Water Elemental", "21d8+105", "9", 6, 22, 13, 31, {17, 14, 9}, "--"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 }
@@ -108,6 +121,16 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AttackLinesFollowTheRules) {
       {"Formian Myrmarch", "Sting +15 melee (2d4+4), Bite +13 melee (2d6+2) or Javelin +15 ranged (1d6+4)"},
       // Sting 4 + 3, Str +3; claws and bite 7 - 2 with Multiattack, half Str.
       {"Formian Warrior", "Sting +7 melee (2d4+3), 2 Claws +5 melee (1d6+1), Bite +5 melee (1d4+1)"},
+      // Lone slam 12 + 7 - 4, one and a half times Str +7.
+      {"Gargantuan Animated Object", "Slam +15 melee (2d8+10)"},
+      // Lone bite 9 + 6 - 4, one and a half times Str +6.
+      {"Gargantuan Monstrous Centipede", "Bite +11 melee (2d8+9)"},
+      // Claws 15 + 10 - 4, Str +10; sting -5, half Str.
+      {"Gargantuan Monstrous Scorpion", "2 Claws +21 melee (2d6+10), Sting +16 melee (2d6+5)"},
+      // Bite 9 + 5 - 1, Str +5; claws -5 without Multiattack, half Str.
+      {"Greater Barghest", "Bite +13 melee (1d8+5), 2 Claws +8 melee (1d6+2)"},
+      // 31 + 13 - 2, Str +13.
+      {"Greater Stone Golem", "2 Slams +42 melee (4d8+13)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
 }
@@ -129,6 +152,9 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AdvancementBandsShowTheRulesHitDice) {
       {"Formian Taskmaster", {"Medium-size (7-9)", "Large (10-12)", "--"}},  // 6 HD
       {"Formian Warrior", {"Medium-size (5-8)", "Large (9-12)", "--"}},      // 4 HD
       {"Formian Worker", {"--", "--", "--"}},  // 2-3 HD one size up is a single-die band
+      {"Giant Ant Queen", {"Large (5-6)", "Huge (7-8)", "--"}},       // 4 HD
+      {"Giant Squid", {"Huge (13-18)", "Gargantuan (19-36)", "--"}},  // 12 HD
+      {"Greater Stone Golem", {"--", "--", "--"}},
   };
   for (const AdvancementBandsOfThree& c : cases) ExpectAllAdvancementBands(c);
 }
@@ -142,20 +168,24 @@ TEST_F(ShippedCreaturesEarlyLettersTest, TreasureAlignmentAndFeatsOfTheirStatBlo
     int coins, goods, items;
   };
   for (const Hoard& h : {Hoard{"Abyssal Greater Basilisk", 3, 4, 4}, Hoard{"Androsphinx", 3, 4, 4},
-                         Hoard{"Aranea", 3, 5, 4}, Hoard{"Avoral", 0, 5, 4}, Hoard{"Ethereal Filcher", 0, 4, 5}}) {
+                         Hoard{"Aranea", 3, 5, 4}, Hoard{"Avoral", 0, 5, 4}, Hoard{"Ethereal Filcher", 0, 4, 5},
+                         Hoard{"Giant Ant Queen", 1, 2, 2}}) {
     const RGMonsterStats& s = *Select(h.name).stats;
     EXPECT_EQ(s.coinsFactor, h.coins) << h.name;
     EXPECT_EQ(s.goodsFactor, h.goods) << h.name;
     EXPECT_EQ(s.itemsFactor, h.items) << h.name;
   }
-  const std::pair<const char*, const char*> adjustments[] = {{"Avoral", "--"}, {"Chain Devil", "+6"}};
+  const std::pair<const char*, const char*> adjustments[] = {
+      {"Avoral", "--"}, {"Chain Devil", "+6"}, {"Ghaele", "--"}};
   for (const auto& [name, adjustment] : adjustments) {
     std::string text;
     Select(name).LevelAdjustmentText(text);
     EXPECT_EQ(text, adjustment) << name;
   }
-  EXPECT_EQ(Select("Belker").alignments.usually, 1);
-  EXPECT_EQ(Select("Belker").alignments.always, 0);
+  for (const char* name : {"Belker", "Giant Eagle"}) {
+    EXPECT_EQ(Select(name).alignments.usually, 1) << name;
+    EXPECT_EQ(Select(name).alignments.always, 0) << name;
+  }
   EXPECT_EQ(Select("Abyssal Greater Basilisk").augmentedType, "Magical Beast");
   // "Often" is neither usually nor always.
   EXPECT_EQ(Select("Duergar Warrior").alignments.usually, 0);
@@ -170,7 +200,8 @@ TEST_F(ShippedCreaturesEarlyLettersTest, TreasureAlignmentAndFeatsOfTheirStatBlo
             (std::vector<std::string>{"Lawful Evil", "Neutral Evil", "Chaotic Evil"}));
   EXPECT_EQ(Select("Ethereal Marauder").stats->hitDieSize, 10);
   // Toughness taken twice is two feats, each worth 3 hit points in the line.
-  const std::pair<const char*, long> toughness[] = {{"Baleen Whale", 2}, {"Dire Shark", 4}, {"Elasmosaurus", 2}};
+  const std::pair<const char*, long> toughness[] = {{"Baleen Whale", 2}, {"Dire Shark", 4}, {"Elasmosaurus", 2},
+                                                     {"Giant Squid", 2}};
   for (const auto& [name, count] : toughness) {
     const RGCreature& creature = Select(name);
     EXPECT_EQ(std::count(creature.feats.begin(), creature.feats.end(), "Toughness"), count) << name;

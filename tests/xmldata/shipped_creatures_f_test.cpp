@@ -40,8 +40,8 @@ TEST_F(ShippedCreaturesFTest, FiguresFollowTheRules) {
       {"Cloud Giant Skeleton", "17d12", "7", 6, 13, 10, 28, {5, 7, 10}, "--"},
       // Large zombie of 12 HD (BAB 6), Str 21 Dex 8, natural 5 + 3: 10 - 1 - 1 + 8; Ref 4 - 1.
       {"Minotaur Zombie", "12d12+3", "4", 5, 16, 8, 15, {4, 3, 8}, "--"},
-      // Large zombie of 20 HD (BAB 10), Str 25 Dex 8, natural 10 + 3: 10 + 7 + 4.
-      {"Gray Render Zombie", "20d12+3", "6", 5, 21, 8, 21, {6, 5, 12}, "--"},
+      // Large zombie of 20 HD (BAB 10), Str 25 Dex 8, natural +8: 10 - 1 - 1 + 8; 10 + 7 + 4.
+      {"Gray Render Zombie", "20d12+3", "6", 5, 16, 8, 21, {6, 5, 12}, "--"},
       // Gargantuan undead of 25 HD (BAB 12), Str 48 Dex 10 Wis 20, natural +29, the aura's +2 on
       // saves: 10 - 4 + 29; 12 + 19 + 12; Fort 8 + 2, Ref 8 + 2, Will 14 + 5 + 2.
       {"Nightcrawler", "25d12+50", "18", 7, 35, 6, 43, {10, 10, 21}, "--"},
