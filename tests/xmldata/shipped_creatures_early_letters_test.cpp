@@ -131,6 +131,12 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AttackLinesFollowTheRules) {
       {"Greater Barghest", "Bite +13 melee (1d8+5), 2 Claws +8 melee (1d6+2)"},
       // 31 + 13 - 2, Str +13.
       {"Greater Stone Golem", "2 Slams +42 melee (4d8+13)"},
+      // A warrior's longsword 1 + 1 or light crossbow 1 + 0: one or the other.
+      {"Aasimar", "Longsword +2 melee (1d8+1) or Light crossbow +1 ranged (1d8)"},
+      // A touch that deals no dice shows none: 2 + Dex 1.
+      {"Allip", "Incorporeal touch +3 touch"},
+      // Six bites and the spittle in the same round.
+      {"Gibbering Mouther", "6 Bites +4 melee (1), Spittle +4 ranged touch (1d4)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
 }

@@ -73,11 +73,10 @@ TEST_F(ShippedCreaturesFTest, AttackLinesFollowTheRules) {
       // The aura's +2 on attack and damage: bite 12 + 19 - 4 + 2, 19 + 2; sting five
       // less, half of Str +19 + 2.
       {"Nightcrawler", "Bite +29 melee (4d6+21), Sting +24 melee (2d8+11)"},
-      // A skeleton keeps its natural weapons and loses Multiattack: three primary
-      // at 4 + 4 - 1, claws five less at half Strength. The record marks all three
-      // heads as single attacks, so the line offers each as a way to attack.
+      // A skeleton keeps its natural weapons and loses Multiattack: three heads at
+      // 4 + 4 - 1, all in one full attack, claws five less at half Strength.
       {"Chimera Skeleton",
-       "Dragon bite +7 melee (2d6+4) or Lion bite +7 melee (1d8+4) or Gore +7 melee (1d8+4), 2 Claws +2 melee "
+       "Dragon bite +7 melee (2d6+4), Lion bite +7 melee (1d8+4), Gore +7 melee (1d8+4), 2 Claws +2 melee "
        "(1d6+2)"},
       // One attack a round: greataxe in two hands or gore alone, 6 + 5 - 1, Str +5 x1.5.
       {"Minotaur Zombie", "Greataxe +10 melee (3d6+7) or Gore +10 melee (1d8+7)"},
