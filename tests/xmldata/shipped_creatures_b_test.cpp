@@ -139,17 +139,12 @@ TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
 
   // Treasure (0 none, 1 a tenth, 2 half, 3 standard for coins; 2 half, 4
   // standard for goods and items), alignment and attacks of the rules.
-  struct Hoard {
-    const char* name;
-    int coins, goods, items;
-  };
-  for (const Hoard& h : {Hoard{"Athach", 2, 5, 4}, Hoard{"Skum", 0, 0, 0}, Hoard{"Choker", 1, 2, 2},
-                         Hoard{"Xill", 3, 4, 4}, Hoard{"Large Monstrous Spider", 1, 2, 2}}) {
-    const RGMonsterStats& s = *Select(h.name).stats;
-    EXPECT_EQ(s.coinsFactor, h.coins) << h.name;
-    EXPECT_EQ(s.goodsFactor, h.goods) << h.name;
-    EXPECT_EQ(s.itemsFactor, h.items) << h.name;
-  }
+  const TreasureFactors hoards[] = {{"Athach", 2, 5, 4},
+                                     {"Skum", 0, 0, 0},
+                                     {"Choker", 1, 2, 2},
+                                     {"Xill", 3, 4, 4},
+                                     {"Large Monstrous Spider", 1, 2, 2}};
+  for (const TreasureFactors& h : hoards) ExpectTreasureFactors(h);
   EXPECT_EQ(Select("Ettercap").alignments.usually, 1);
   EXPECT_EQ(Select("Ettercap").alignments.always, 0);
   EXPECT_EQ(Select("Gorgon").fullAttackString, "Gore +12 melee (1d8+7)");

@@ -120,17 +120,11 @@ TEST_F(ShippedCreaturesCTest, AdvancementBandsShowTheRulesHitDice) {
 // Hoards: a true dragon's is triple (coins 5, goods and items 6), the deep folk's
 // double goods, a mindless construct's none.
 TEST_F(ShippedCreaturesCTest, TreasureAlignmentAndHomes) {
-  struct Hoard {
-    const char* name;
-    int coins, goods, items;
-  };
-  for (const Hoard& h : {Hoard{"Bronze Dragon Wyrmling", 5, 6, 6}, Hoard{"Duergar Warrior", 3, 5, 4},
-                         Hoard{"Colossal Animated Object", 0, 0, 0}, Hoard{"Fire Mephit", 3, 4, 4}}) {
-    const RGMonsterStats& s = *Select(h.name).stats;
-    EXPECT_EQ(s.coinsFactor, h.coins) << h.name;
-    EXPECT_EQ(s.goodsFactor, h.goods) << h.name;
-    EXPECT_EQ(s.itemsFactor, h.items) << h.name;
-  }
+  const TreasureFactors hoards[] = {{"Bronze Dragon Wyrmling", 5, 6, 6},
+                                     {"Duergar Warrior", 3, 5, 4},
+                                     {"Colossal Animated Object", 0, 0, 0},
+                                     {"Fire Mephit", 3, 4, 4}};
+  for (const TreasureFactors& h : hoards) ExpectTreasureFactors(h);
   RGCreature& bronze = Select("Bronze Dragon Wyrmling");
   EXPECT_EQ(bronze.alignments.always, 1);
   EXPECT_EQ(bronze.alignments.texts.IndexOf("Lawful Good"), 0);

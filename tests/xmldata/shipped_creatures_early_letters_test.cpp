@@ -165,22 +165,15 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AdvancementBandsShowTheRulesHitDice) {
   for (const AdvancementBandsOfThree& c : cases) ExpectAllAdvancementBands(c);
 }
 
-// Treasure factors (coins: 0 none, 1 a tenth, 2 half, 3 standard, 4 double;
-// goods and items: 0 none, 2 half, 4 standard, 5 double), level adjustments,
-// alignments and feats taken more than once.
+// Treasure factors, level adjustments, alignments and feats taken more than once.
 TEST_F(ShippedCreaturesEarlyLettersTest, TreasureAlignmentAndFeatsOfTheirStatBlocks) {
-  struct Hoard {
-    const char* name;
-    int coins, goods, items;
-  };
-  for (const Hoard& h : {Hoard{"Abyssal Greater Basilisk", 3, 4, 4}, Hoard{"Androsphinx", 3, 4, 4},
-                         Hoard{"Aranea", 3, 5, 4}, Hoard{"Avoral", 0, 5, 4}, Hoard{"Ethereal Filcher", 0, 4, 5},
-                         Hoard{"Giant Ant Queen", 1, 2, 2}}) {
-    const RGMonsterStats& s = *Select(h.name).stats;
-    EXPECT_EQ(s.coinsFactor, h.coins) << h.name;
-    EXPECT_EQ(s.goodsFactor, h.goods) << h.name;
-    EXPECT_EQ(s.itemsFactor, h.items) << h.name;
-  }
+  const TreasureFactors hoards[] = {{"Abyssal Greater Basilisk", 3, 4, 4},
+                                    {"Androsphinx", 3, 4, 4},
+                                    {"Aranea", 3, 5, 4},  // double goods
+                                    {"Avoral", 0, 5, 4},
+                                    {"Ethereal Filcher", 0, 4, 5},
+                                    {"Giant Ant Queen", 1, 2, 2}};
+  for (const TreasureFactors& h : hoards) ExpectTreasureFactors(h);
   const std::pair<const char*, const char*> adjustments[] = {
       {"Avoral", "--"}, {"Chain Devil", "+6"}, {"Ghaele", "--"}};
   for (const auto& [name, adjustment] : adjustments) {
