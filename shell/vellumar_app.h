@@ -89,8 +89,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   // Saves the configuration with its sub-files; false (reported, the changed
   // flag kept) when the main file could not be written.
   bool CmSaveConfig();
-  // Saves under a name the user chooses; false when cancelled or failed.
-  bool CmSaveConfigAs();
+  // Saves under a name the user chooses; false when cancelled or failed. The
+  // dialog's caption is `title` when one is given (why the dialog opens).
+  bool CmSaveConfigAs(const std::string& title = {});
   void CmOpenConfig();
   void CmImportConfig();
   void CmRules30();
