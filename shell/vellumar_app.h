@@ -11,6 +11,7 @@
 
 #include "platform/qt/response_table.h"
 #include "platform/ui_services.h"
+#include "shell/earlier_program_files.h"
 
 class QAction;
 class QComboBox;
@@ -190,6 +191,8 @@ class RGVellumar : public platform::qt::CommandTarget {
                                         const std::string& fileName = {}) const;
 
   VellumarStart start_;
+  // Files of an earlier version found beside the program and copied at this start.
+  EarlierFilesCopy earlierFiles_;
   std::unique_ptr<VellumarUi> ui_;
   TBmpMenuDecoratedMDIFrame* frame_ = nullptr;  // owned; deleted in the destructor
   RGMDIClient* client_ = nullptr;               // owned by the frame
