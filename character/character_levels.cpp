@@ -351,6 +351,16 @@ bool character::RemoveLevel(int classIndex) {
 
 void character::ResolvePickList(RGAffect& affect) {
   if (affect.PickList.Empty()) return;
+  // While a profession is built, a choice of feats goes to one it names: a
+  // ranger's combat styles follow one another as its profession lists them.
+  if (affect.Type == kAffectBonusFeat && !professionFeats_.empty()) {
+    RGStrings named;
+    for (const std::string& pick : affect.PickList)
+      if (std::any_of(professionFeats_.begin(), professionFeats_.end(),
+                      [&](const std::string& feat) { return platform::EqualsNoCase(feat, pick); }))
+        named.Add(pick);
+    if (!named.Empty()) affect.PickList = named;
+  }
   for (int tries = 0; tries < kPickTries; ++tries) {
     if (const std::string* pick = affect.PickList.PickRandom()) affect.Name = *pick;
     if (affect.IsPickValid(this)) break;

@@ -30,10 +30,13 @@ constexpr std::uint32_t kHomelandNoteFlag = 32;
 constexpr int kConstitutionAbility = 2;
 
 // Hit points, languages and money as both wizards recount them after a build.
-void RecountAfterBuild(character& who) {
+// A build has paid its gear from the starting money: making the purse anew
+// from that money would hand the price back, so only a character the build
+// left without money gets it here.
+void RecountAfterBuild(character& who, bool built) {
   who.CalcLanguagePoints(true);
   who.LanguagesTaken = 0;
-  who.UpdateStartingMoney();
+  if (!built) who.UpdateStartingMoney();
 }
 
 }  // namespace
@@ -68,7 +71,7 @@ void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices)
   who.ProfessionName = choices.profession;
   who.Gender = choices.gender < 0 ? 0 : choices.gender;
 
-  who.BuildFromProfession(level);
+  const bool built = who.BuildFromProfession(level) == 0;
 
   const race_data& race = who.Race;
   const bool female = who.Gender == 1;
@@ -78,7 +81,7 @@ void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices)
   who.Weight = std::max(race.RollWeight(female, who.Height - race.MaleBaseHeight), 0);
 
   who.AddClassFreeFeats(who.GetLevelClass(0));
-  RecountAfterBuild(who);
+  RecountAfterBuild(who, built);
   who.Name = WizardCharacterName(who.Race, who.Gender);
   who.HitPoints = who.CalcHitPoints(who.GetAbilityModifier(kConstitutionAbility, true));
 
@@ -166,8 +169,8 @@ void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choice
     who.UpdateStartingMoney();
   }
   // The box position itself: "1" adds no level, "5" adds four.
-  who.BuildFromProfession(choices.levelBox);
+  const bool built = who.BuildFromProfession(choices.levelBox) == 0;
   if (choices.onlyAddGear) who.ProfessionName = remembered;
-  RecountAfterBuild(who);
+  RecountAfterBuild(who, built);
   who.HitPoints = who.CalcHitPoints(who.GetAbilityModifier(kConstitutionAbility, true));
 }
