@@ -47,8 +47,8 @@ class RGTreeCommands {
   std::function<int(Obj_Data& object)> equipmentWizard;
   // The window's Save command for its campaign.
   std::function<void()> saveCampaign;
-  // The mailbox: code and text to the map program.
-  std::function<void(int code, const std::string& text)> sendToMap;
+  // The mailbox: code and text to the map program; true when the map program took it.
+  std::function<bool(int code, const std::string& text)> sendToMap;
   // Opens the map of a dungeon sent to the map program.
   std::function<void(Dungeon& dungeon)> openDungeonMap;
   // The stylesheet transform (xml, stylesheet, output) and the viewer of its

@@ -1,6 +1,7 @@
 // The first entry of the tree's context menus: add a record to a list, or for
 // some kinds delete, copy, regenerate or reroll the record the item shows.
 #include <cstddef>
+#include <string>
 
 #include "campaign/campaign.h"
 #include "campaign/tree_commands.h"
@@ -309,27 +310,28 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       dungeon->RegenerateRooms();
       RGTreeItem* dungeons = nullptr;
       tree_.Tree.FindAncestorOfOtherKind(node, dungeons);
-      if (dungeons) tree_.FillDungeons(dungeons);
+      // The rebuilt dungeon item is selected again, so that its page shows the result.
+      if (dungeons && tree_.FillDungeons(dungeons))
+        for (RGTreeItem* item = dungeons->FirstChild(); item; item = item->NextSibling())
+          if (RGEditorTree::GetNodeObject(item) == dungeon) tree_.Tree.Select(item);
+      platform::Ui().StatusText("Generated " + std::to_string(dungeon->GetRoomCount()) + " rooms of " +
+                                dungeon->GetMapSettings().name + " at level " + std::to_string(dungeon->GetLevel()));
       MarkCampaignChanged();
       return;
     }
     case NK_ROOM: {
       if (!RequireCreatures()) return;
-      DungeonRoom* room = RoomOfItem(node);
-      if (!room) return;
-      // Clearing replaces the room's treasure and encounter, which the room
-      // item's children stand for: they are made again, while the room item
-      // keeps its label until the dungeon's branch is rebuilt.
+      Dungeon* dungeon = DungeonAt(RGEditorTree::GetNodeIndex(parent));
+      const int index = RGEditorTree::GetNodeIndex(node);
+      if (!dungeon || !dungeon->GetRoom(index)) return;
+      // Regenerating replaces the room's treasure and encounter, which the room
+      // item's children stand for: they are made again. The room keeps its name
+      // and number, so no two rooms come to share a number.
       ReleasePages();
-      room->Clear(true);
-      room->Generate(0);
-      const std::string label = node->Label();
+      dungeon->RegenerateRoom(index);
       const int position = node->Position();
       tree_.RefillDungeon(parent);
-      if (RGTreeItem* again = parent->Child(position)) {
-        tree_.Tree.SetLabel(again, label);
-        tree_.Tree.Select(again);
-      }
+      if (RGTreeItem* again = parent->Child(position)) tree_.Tree.Select(again);
       MarkCampaignChanged();
       return;
     }
@@ -400,7 +402,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
       if (!creature) return;
       ReleasePages();
+      const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
       EraseAt(creature->attacks.Items, index);
+      creature->RewriteAttackLines(following);
       ShowCurrentCreature(parent);
       return;
     }

@@ -97,6 +97,7 @@ enum RGAffectType : int {
   kAffectLightSpeedSmall = 33,
   kAffectNoArmorSpeedSmall = 34,
   kAffectSpellFailure = 40,
+  kAffectInitiative = 41,
   kAffectThirdSpeedAdjustment = 46,
   kAffectArmorCheckPenalty = 53,
   kAffectNoSpeedReduction = 119,

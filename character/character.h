@@ -54,6 +54,17 @@ class RGDeity;
 class RGSkillClass;
 class RGTreasure;
 
+// A spell a chosen domain grants: its name, its level in the domain, the domain
+// and the class (position in the configuration) whose slots cast it.
+struct DomainSpell {
+  std::string name;
+  int level = 0;
+  std::string domain;
+  int classIndex = -1;
+};
+// How lists and sheets show a domain spell: "Magic Weapon (War domain)".
+std::string DomainSpellLabel(std::string_view spell, std::string_view domain);
+
 // The kinds of decision the model asks the active character window for.
 enum CharacterRequestKind : int {
   kRequestWeaponChoice = 1,  // no object: pick one of the race's weapon proficiency choices
@@ -310,6 +321,21 @@ class character : public CharacterRecord,
   bool RemoveFeatExact(std::string_view displayName, int pickKind, int classIndex, std::string_view source, int level);
   int RemoveFeatsGivenBy(std::string_view source, int level);
   int RemoveUnavailableFeats();
+  // What ties feats together (character_feat_ties.cpp).
+  // A class's free feat that names a weapon group bare ("Martial Weapon
+  // Proficiency" in the class's free feats) covers every weapon of the group:
+  // it takes no weapon as its choice.
+  bool GivesWholeWeaponGroup(const FeatPickedData& pick) const;
+  // Gives such feats read from a file their whole group back (a choice stored
+  // with one drops it) and keeps one entry of each; the number of entries mended.
+  int RestoreWholeGroupProficiencies();
+  // The chosen feats (general, bonus and free-for-all picks) whose prerequisites
+  // hold now and would fail without the feat of that display name, also through
+  // one another (Great Cleave through Cleave), in the list's order.
+  std::vector<std::string> FeatsNeeding(std::string_view displayName);
+  // Removes the feat and the feats FeatsNeeding names; false when the character
+  // has no feat of that name.
+  bool RemoveFeatWithDependents(std::string_view displayName);
   // Splits "Name (Choice)"; false for "None". A whole text that names a feat is the name.
   static bool SplitFeatText(std::string_view text, std::string& name, std::string& choice);
 
@@ -334,6 +360,9 @@ class character : public CharacterRecord,
   bool CanRaiseSkill(int skill, int classIndex, bool raise);
   // Moves one step toward the target; 1 when a step was taken or none was needed.
   int AddSkillRanks(int skill, float target, int classIndex);
+  // Steps toward the target until it is reached or passed, or a step is refused
+  // (the points run out, the level's limit is met); the steps taken.
+  int StepSkillRanksToward(int skill, float target, int classIndex);
   void ResetSkillPoints();
   void RemoveSkillRanksAtLevel(int level);
   int GetSkillModifier(int skill, int ranks);
@@ -378,6 +407,9 @@ class character : public CharacterRecord,
   bool KnowsLanguage(std::string_view name);
   bool IsRaceLanguage(std::string_view name);
   bool CanLearnLanguage(std::string_view name);
+  // The configured languages, in their order, that the character speaks: those
+  // it learned or knows by affects, and those of its race.
+  std::vector<std::string> GetSpokenLanguages();
 
   // ---- Weapon proficiencies (character_weapon_proficiencies.cpp) ----
   bool HasWeaponProficiency(std::string_view weapon) const;
@@ -436,11 +468,24 @@ class character : public CharacterRecord,
   bool GetSpellText(int line, std::string& out, bool longForm);
   bool CanCastNamedSpell(std::string_view name);
   int CountCastableSpellsInGroup(std::string_view group);
-  // The domain spell slot (1) of each spell level from 1 that a divine class of
-  // the character casts, while it may pick domains; 0 otherwise.
-  int GetDomainSpellSlots(int spellLevel);
+  // The domain spell slot (1) of each spell level from 1 that a divine class
+  // casts, when that class gives the character its domains; 0 otherwise.
+  int GetDomainSpellSlots(int spellLevel, int classIndex);
+  // Spells per day of one spell level with bonus spells and the domain slot
+  // ("4", "3+1"); empty when the class has none of that level.
+  std::string GetSpellsPerDayText(int spellLevel, int classIndex);
+  // The spells per day of every spell level the class has, joined by "/" ("4/3+1/2+1").
+  std::string GetSpellCountText(int classIndex);
+  // The spells the chosen domains grant at the spell levels that have a domain
+  // slot, in pick order and then in each domain's list order, each with the
+  // divine class that casts it; empty while the character may pick no domains.
+  std::vector<DomainSpell> GetDomainSpells();
 
   // ---- Attacks (character_attacks.cpp) ----
+  // Initiative: the Dexterity modifier with affects plus the "Initiative"
+  // affects (Improved Initiative), which are its misc part.
+  int GetInitiative();
+  int GetInitiativeMisc();
   int GetGrapple();
   bool HasMonkClass();
   int CountMonkLevels();
@@ -452,10 +497,11 @@ class character : public CharacterRecord,
   int EquipStateForFreeHands(int position);
   bool IsLightForWielder(int position);
   int GetWeaponEnhancementBonus(int position);
-  // Equip state -1 is the item's own; 0 for anything but a weapon.
-  int GetWeaponAttackBonus(int position, int equipState);
-  // Position -1 is unarmed (Strength alone).
-  int GetWeaponDamageBonus(int position);
+  // Equip state -1 is the item's own; 0 for anything but a weapon. A monster
+  // fights with the weapons of its entry as one proficient with them.
+  int GetWeaponAttackBonus(int position, int equipState, bool proficient = false);
+  // Position -1 is unarmed (Strength alone); equip state -1 is the item's own.
+  int GetWeaponDamageBonus(int position, int equipState = -1);
   int GetDamageSizeShift(std::string_view objectName);
   // False (and "None") without a "Monk Attack" affect on the name.
   bool GetFlurryAttackText(int base, int other, std::string_view name, std::string& out);
@@ -513,6 +559,9 @@ class character : public CharacterRecord,
   // Dexterity limit, respectively the check penalty, of armour and load.
   int GetSpeed(int& maxDex, int& checkPenalty);
   int GetSpeedInArmor(int position);
+  // The speed without armour or load, with the speed affects: the speed the
+  // Jump skill is measured against.
+  int GetBaseLandSpeed();
   int GetItemPrice(int position);
   int GetEquipmentCost();
   int GetWealth() const;
@@ -585,6 +634,9 @@ class character : public CharacterRecord,
  private:
   // Class -1 is the current class.
   int ResolveClass(int classIndex) const { return classIndex == -1 ? CurrentClass : classIndex; }
+  // A speed with the speed affects, for the worn armour at that position (-1
+  // none), rounded down to 5 feet.
+  int SpeedWithAffects(long long speed, int armor);
   // Whether the character has a race other than the placeholder of a new character.
   bool HasRealRace() const;
   int ClassFeatureLevelLimit(const RGClassFeature& feature, int type);
@@ -613,6 +665,9 @@ class character : public CharacterRecord,
   int FillAbilities(const std::function<int()>& baseScore);
   void RollRacialHitDice(int dieSize, int constitutionModifier);
   int RacialDieSize(bool withModifiers);
+  // The divine class that gives the domains and has a domain slot at the
+  // spell level; -1 when none does.
+  int DomainCasterClass(int spellLevel);
   int ClassDieSize(int level);
   int AbilityTypeOf(int ability) const;
   const std::string* StatName(int ability) const;
@@ -713,8 +768,12 @@ class character : public CharacterRecord,
   // profession_build_skills.cpp, random_equipment.cpp) ----
   // Builds the character from the profession named ProfessionName, taking that
   // many class levels (none for a negative number): 0 when built, 1 when no
-  // profession has the name (the character is then unchanged).
-  int BuildFromProfession(int levels);
+  // profession has the name (the character is then unchanged). A profession
+  // without a Gender requirement rolls the gender, unless the caller keeps the
+  // one already chosen. Every fourth character level the build reaches raises
+  // an ability by one: the first the profession's Stat requirements name, else
+  // the class's spellcasting ability, else the character's best.
+  int BuildFromProfession(int levels, bool keepGender = false);
   // Only the equipment, random items and money of the profession: 0, or 1 as above.
   int ApplyProfession();
   // The configuration's deity of that name, stored in Deity; none (clearing it) when absent.
@@ -754,6 +813,10 @@ class character : public CharacterRecord,
   int HighestLearnableSpellLevel(int classIndex);
   // Gives the deity's domains, in its order, while domain picks are left.
   void PickDeityDomains();
+  // The ability a profession build raises at every fourth level; -1 when none can be.
+  int ProfessionKeyAbility(const CharacterRequirements& requirements);
+  // Raises the ability by one for each fourth character level above `levelsBefore` reached.
+  void RaiseAbilityForLevels(int ability, int levelsBefore);
   // Adds a magic item the roll fills, up to ten attempts, keeping the first whose
   // name the filter admits (the last attempt is kept whatever it is).
   void AddRolledMagicItem(std::string_view filterName, const std::function<bool(RGMagicItem&)>& roll);

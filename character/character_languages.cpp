@@ -3,6 +3,7 @@
 // languages may be learned.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "character/character.h"
 #include "platform/case_fold.h"
@@ -84,6 +85,14 @@ int character::ForgetLanguagesBeyondPoints() {
     ++forgotten;
   }
   return forgotten;
+}
+
+std::vector<std::string> character::GetSpokenLanguages() {
+  std::vector<std::string> spoken;
+  if (!gConfigData) return spoken;
+  for (const std::string& language : gConfigData->Languages)
+    if (KnowsLanguage(language) || IsRaceLanguage(language)) spoken.push_back(language);
+  return spoken;
 }
 
 bool character::CanLearnLanguage(std::string_view name) {

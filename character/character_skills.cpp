@@ -26,6 +26,14 @@ constexpr int kClassSkillFilter = 1;
 constexpr int kCrossClassFilter = 2;
 constexpr int kFirstStatFilterBit = 2;
 constexpr int kStatFilterBits = 6;
+// Jumping is measured against a base land speed of 30 feet: each full 10 feet
+// below it costs 6, each full 10 feet above it gives 4.
+constexpr std::string_view kJumpSkill = "Jump";
+
+int JumpSpeedModifier(int speed) {
+  const long long difference = static_cast<long long>(speed) - 30;
+  return ClampToInt(difference < 0 ? -6 * (-difference / 10) : 4 * (difference / 10));
+}
 
 const RGSkillClass* SkillAt(int skill) {
   if (!gConfigData || skill < 0 || skill >= gConfigData->SkillCount()) return nullptr;
@@ -271,6 +279,23 @@ int character::AddSkillRanks(int skill, float target, int classIndex) {
   return CanRaiseSkill(skill, classIndex, own > held) ? 1 : 0;
 }
 
+int character::StepSkillRanksToward(int skill, float target, int classIndex) {
+  // Each step buys or sells points, so the walk ends when they run out; the bound
+  // only guards against a rule that accepts without a step.
+  constexpr int kMostSteps = 1000;
+  int steps = 0;
+  for (; steps < kMostSteps; ++steps) {
+    const float now = GetSkillRanks(skill, true);
+    if (now == target) break;
+    const bool up = now < target;
+    if (AddSkillRanks(skill, up ? now + 1.0f : now - 1.0f, classIndex) == 0) break;
+    const float after = GetSkillRanks(skill, true);
+    if (after == now) break;
+    if (up ? after >= target : after <= target) return steps + 1;
+  }
+  return steps;
+}
+
 void character::ResetSkillPoints() {
   SkillsPicked.Clear();
   for (int level = 0; level < ClassLevels.Count(); ++level) ClassLevels[static_cast<std::size_t>(level)].SkillPoints = -1;
@@ -290,14 +315,8 @@ int character::GetSkillModifier(int skill, int ranks) {
   const RGSkillClass* definition = SkillAt(skill);
   if (!definition) return 0;
   long long total = definition->KeyAbility >= 0 ? GetAbilityModifier(definition->KeyAbility, true) : 0;
-  if (definition->ArmorCheck) {
-    for (int state : {kEquipWornArmor, kEquipShield}) {
-      const int at = ItemsCarried.FindByEquipState(state);
-      if (at < 0) continue;
-      const Obj_Data* object = ItemsCarried.Items[static_cast<std::size_t>(at)].Object.get();
-      if (object) total -= object->Values[kArmorCheck];
-    }
-  }
+  // The same penalty every sheet shows: masterwork work and affects count.
+  if (definition->ArmorCheck) total -= GetArmorCheckPenalty();
   total += ranks == -1 ? static_cast<long long>(GetSkillRanks(skill, true)) : ranks;
   total += GetSkillMiscModifier(skill);
   return ClampToInt(total);
@@ -313,6 +332,7 @@ int character::GetSkillMiscModifier(int skill) {
   }
   if (definition->HasParent() && total < 1) total += GetSkillAffectBonus(definition->GetDisplayName());
   if (GetSkillClassKind(CurrentClass, skill, false) == 1) total += TotalAffectsFor(definition->Name, kAffectClassSkillOrMod);
+  if (EqualsNoCase(definition->Name, kJumpSkill)) total += JumpSpeedModifier(GetBaseLandSpeed());
   return ClampToInt(total);
 }
 

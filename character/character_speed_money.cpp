@@ -62,9 +62,7 @@ int character::GetArmorCheckPenalty() {
   long long total = 0;
   for (int state : {static_cast<int>(kEquipWornArmor), static_cast<int>(kEquipShield)}) {
     const int at = ItemsCarried.FindByEquipState(state);
-    if (at < 0 || !ItemsCarried[static_cast<std::size_t>(at)].Object) continue;
-    total += ItemsCarried.GetObjectValue(at, kArmorCheck);
-    if (ItemsCarried[static_cast<std::size_t>(at)].IsMasterwork()) total -= 1;
+    if (at >= 0) total += ItemsCarried[static_cast<std::size_t>(at)].ArmorCheckPenalty();
   }
   return ClampToInt(total + TotalAffects(kAffectArmorCheckPenalty));
 }
@@ -115,6 +113,10 @@ int character::GetSpeed(int& maxDex, int& checkPenalty) {
   }
   if (maxDex != 0) maxDex = ClampToInt(static_cast<long long>(dexLimit) + TotalAffectsFor("Dexterity", kAffectMaxStatMod));
   if (checkPenalty != 0) checkPenalty = penalty;
+  return SpeedWithAffects(n, armor);
+}
+
+int character::SpeedWithAffects(long long n, int armor) {
   n += TotalAffects(kAffectSpeed);
   if (armor < 0) {
     n += n > 20 ? TotalAffects(kAffectNoArmorSpeed) + TotalAffects(kAffectLightSpeed)
@@ -125,6 +127,8 @@ int character::GetSpeed(int& maxDex, int& checkPenalty) {
   n = ApplyThirds(n, TotalAffects(kAffectThirdSpeedAdjustment));
   return ClampToInt(n - n % 5);
 }
+
+int character::GetBaseLandSpeed() { return SpeedWithAffects(Speed, -1); }
 
 int character::GetSpeedInArmor(int position) {
   if (position < 0 || position >= ItemsCarried.Count()) return Speed;

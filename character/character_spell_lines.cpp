@@ -25,6 +25,7 @@ struct SpellPair {
   int classIndex = -1;
   const class_data* data = nullptr;
   int perDay = -1;
+  std::string perDayText;  // with bonus spells and the domain slot
   std::vector<const ClassSpellInfo*> spells;
 };
 
@@ -52,8 +53,10 @@ void WalkSpellPairs(character& who, const std::function<void()>& firstCaster,
       pair.spellLevel = level;
       pair.classIndex = c;
       pair.data = &gConfigData->Classes[static_cast<std::size_t>(c)];
-      pair.perDay = pair.data->SpellsPerDay(level, casterLevel - 1);
+      // Bonus spells open a level whose table gives none but 0.
+      pair.perDay = who.GetSpellsPerDay(level, c, casterLevel, true);
       if (pair.perDay == 0) continue;
+      pair.perDayText = who.GetSpellsPerDayText(level, c);
       for (const ClassSpellInfo& entry : pair.data->Spells)
         if (entry.Level == level && who.CanLearnSpellNamed(entry.SpellName, c, -1)) pair.spells.push_back(&entry);
       visit(pair);
@@ -100,7 +103,7 @@ void SpellChartLookup::WriteSpellSheet(std::ostream& out, character& who) const 
         if (pair.perDay >= 0) {
           const int ability = SheetAbilityFor(pair.data->SpellKind);
           const int modifier = ability < 0 ? 0 : who.GetAbilityModifier(ability, true);
-          out << "\\b Level " << pair.spellLevel << ' ' << RtfEscape(pair.data->Name) << " Spells: " << pair.perDay
+          out << "\\b Level " << pair.spellLevel << ' ' << RtfEscape(pair.data->Name) << " Spells: " << pair.perDayText
               << " spells per day - Save DC " << AddClamped(10LL + pair.spellLevel, modifier) << ". \\b0\\par ";
         }
         for (const ClassSpellInfo* spell : pair.spells) WriteSpellRtf(out, spell->SpellName);

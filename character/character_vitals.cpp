@@ -260,10 +260,15 @@ int character::GetChallengeRating() {
   long long base = TotalAffects(kAffectChallengeRatingBase);
   const int hd = TotalAffects(kAffectChallengeRatingHitDice);
   if (TotalAffects(kAffectChallengeRatingRemove) > 0) return hd;
-  float levels = 0.0f;
+  int heroLevels = 0;
+  int npcLevels = 0;
   for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
     if (const class_data* data = ClassOf(ClassLevels[static_cast<std::size_t>(level)].ClassIndex))
-      levels += data->Kind == kNpcClassKind ? 0.5f : 1.0f;
+      ++(data->Kind == kNpcClassKind ? npcLevels : heroLevels);
+  // Levels of NPC classes alone rate one less than the level (a first level
+  // rates 1/2); beside other classes each counts half.
+  float levels = heroLevels == 0 && npcLevels >= 2 ? static_cast<float>(npcLevels - 1)
+                                                   : static_cast<float>(heroLevels) + 0.5f * static_cast<float>(npcLevels);
   levels += static_cast<float>(TotalAffects(kAffectChallengeRatingMod));
   if (base < 6 && levels > 0.5f) base = 5;
   if (base < 5 && levels == 0.5f) return 5;

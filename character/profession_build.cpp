@@ -28,6 +28,8 @@ constexpr int kLastLevelIndexBeforeCap = 20;
 // A profession does not grant more than this many alignments to choose from.
 constexpr int kAlignmentMaskBits = 32;
 constexpr int kProfessionNoteLength = 80;
+// A character raises one ability by one at every fourth character level.
+constexpr int kLevelsPerAbilityIncrease = 4;
 
 const Obj_Data* FirstCarriedWeapon(const ItemsCarried& items) {
   for (const ItemCarried& item : items)
@@ -191,9 +193,35 @@ void character::TakeProfessionFeat(const FeatData& feat, const CharacterRequirem
     TakeFeat(feat.Name, choice, {});
 }
 
-int character::BuildFromProfession(int levels) {
+int character::ProfessionKeyAbility(const CharacterRequirements& requirements) {
+  for (int j = 0;; ++j) {
+    const CharacterRequirement* stat = requirements.FindNthOfType(j, kReqStat);
+    if (!stat) break;
+    const int ability = FindStatIndex(stat->Name);
+    if (ability >= 0 && ability < AbilityCount()) return ability;
+  }
+  if (const class_data* data = gConfigData->ClassAt(CurrentClass)) {
+    const int ability = data->SpellStatIndex();
+    if (ability >= 0 && ability < AbilityCount()) return ability;
+  }
+  return GetNthHighestAbility(0);
+}
+
+void character::RaiseAbilityForLevels(int ability, int levelsBefore) {
+  if (ability < 0 || ability >= AbilityCount()) return;
+  const int reached = GetCharacterLevel(false);
+  for (int level = std::max(levelsBefore, 0) + 1; level <= reached; ++level) {
+    const int score = AbilityScores.Scores[static_cast<std::size_t>(ability)];
+    // An ability the character lacks has no score to raise.
+    if (level % kLevelsPerAbilityIncrease == 0 && score >= 0) SetAbilityScore(ability, AddClamped(score, 1));
+  }
+}
+
+int character::BuildFromProfession(int levels, bool keepGender) {
   const Profession* found = gConfigData ? gConfigData->Professions.Find(ProfessionName) : nullptr;
   if (!found) return 1;
+  // Levels the character had already brought their ability increases along.
+  const int levelsBefore = GetCharacterLevel(false);
   // The build rewrites the names of skills it picks; the configuration keeps its own.
   Profession profession = *found;
   CharacterRequirements& requirements = profession.Requirements;
@@ -270,6 +298,12 @@ int character::BuildFromProfession(int levels) {
     if (holder >= 0) SwapAbilities(ability, holder);
     placed[static_cast<std::size_t>(ability)] = true;
   }
+  // Before the increases: a new spellbook's first spells follow the Intelligence
+  // of the first level.
+  LearnProfessionSpells();
+  // After the scores are placed, so the increase goes to the ability named, and
+  // before the skills, whose points follow the Intelligence reached.
+  RaiseAbilityForLevels(ProfessionKeyAbility(requirements), levelsBefore);
 
   RecalculateSkillPoints();
   {
@@ -278,7 +312,6 @@ int character::BuildFromProfession(int levels) {
     DistributeProfessionSkills(requirements);
   }
   TakeProfessionFeats(requirements);
-  LearnProfessionSpells();
 
   if (const CharacterRequirement* homeland = requirements.FindNthOfType(0, kReqHomeland)) SetHomeland(homeland->Name);
   const CharacterRequirement* deity = requirements.FindNthOfType(0, kReqDeity);
@@ -289,7 +322,7 @@ int character::BuildFromProfession(int levels) {
 
   if (const CharacterRequirement* gender = requirements.FindNthOfType(0, kReqGender))
     Gender = std::clamp(gender->Value, 0, 1);
-  else
+  else if (!keepGender)
     Gender = RollDice(1, 2) - 1;
 
   if (const class_data* data = gConfigData->ClassAt(CurrentClass); data && data->HasWeaponChoice()) {

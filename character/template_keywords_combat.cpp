@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kAffectInitiative = 41;
-
 // The save the configuration knows by that name or abbreviation, -1 when none.
 int SaveNamed(std::string_view text) { return gConfigData->FindSave(text); }
 
@@ -34,7 +32,7 @@ bool EvaluateCombatKeyword(character& c, int keyword, const KeywordArguments& ar
       c.GetArmorClassText(value);
       return true;
     case kKwInitiative:
-      value = SignedText(AddClamped(c.GetAbilityModifier(kDexterity, true), c.TotalAffects(kAffectInitiative)));
+      value = SignedText(c.GetInitiative());
       return true;
     case kKwSpeed: value = std::to_string(c.Speed) + " ft."; return true;
     case kKwBaseAttack: value = SignedText(c.GetBaseAttack()); return true;

@@ -119,8 +119,7 @@ bool EvaluateDescriptionKeyword(character& c, int keyword, const KeywordArgument
       return true;
     case kKwLanguageDisplay: {
       JoinedList known;
-      for (const std::string& language : gConfigData->Languages)
-        if (c.KnowsLanguage(language)) known.Add(language);
+      for (const std::string& language : c.GetSpokenLanguages()) known.Add(language);
       value = known.text;
       return true;
     }

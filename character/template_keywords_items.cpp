@@ -121,8 +121,10 @@ std::string KindValue(character& c, int keyword, int position) {
     case kKwClothingFullWeight:
       return std::to_string(ItemWeight(c, item));
     case kKwArmorBonus: case kKwShieldBonus: return number(kArmorBonus);
-    case kKwArmorMaxDex: case kKwShieldMaxDex: return number(kArmorMaxDex);
-    case kKwArmorCheck: case kKwShieldCheck: return number(kArmorCheck);
+    case kKwArmorMaxDex: case kKwShieldMaxDex:
+      return object.Values[kArmorMaxDex] >= kNoDexLimit ? std::string("--") : number(kArmorMaxDex);
+    // A penalty takes from skills: it shows with its minus.
+    case kKwArmorCheck: case kKwShieldCheck: return std::to_string(-item.ArmorCheckPenalty());
     case kKwArmorSpellFail: case kKwShieldSpellFail: return number(kArmorSpellFailure) + "%";
     // The wearer's speed in the armour (30 ft. slowed to 20, 20 ft. to 15); a
     // shield does not slow and has no speed of its own.

@@ -21,17 +21,16 @@ std::vector<int> CastingClasses(character& c) {
 // "Wizard (Lv 3): 4 (DC 13) , 3 (DC 14) -- -- ..." for one class, then the text.
 std::string DailySpellsLine(character& c, int classIndex, const std::string& tail) {
   // The table is read at the class level; a ranger or paladin casts at half of it.
-  const int tableLevel = c.GetCasterLevel(classIndex, false);
   const int casterLevel = c.GetCasterLevel(classIndex, true);
   std::string line = gConfigData->ClassAt(classIndex)->Name + " (Lv " + std::to_string(casterLevel) + "): ";
   for (int level = 0; level < kSpellLevels; ++level) {
-    const int perDay = c.GetSpellsPerDay(level, classIndex, tableLevel, true);
-    if (perDay < 0) {
+    const std::string perDay = c.GetSpellsPerDayText(level, classIndex);
+    if (perDay.empty()) {
       line += "-- ";
       continue;
     }
     if (level > 0) line += ", ";
-    line += std::to_string(perDay) + " (DC " + std::to_string(c.GetSpellSaveDC(level, classIndex)) + ") ";
+    line += perDay + " (DC " + std::to_string(c.GetSpellSaveDC(level, classIndex)) + ") ";
   }
   return line + tail;
 }
@@ -62,11 +61,11 @@ bool EvaluateSpellKeyword(character& c, int keyword, const KeywordArguments& arg
       const int m = args.second;
       if (n < 0 || m < 0 || n >= static_cast<int>(classes.size())) return true;
       const int classIndex = classes[static_cast<std::size_t>(n)];
-      const int perDay = c.GetSpellsPerDay(m, classIndex, c.GetCasterLevel(classIndex, false), true);
-      if (perDay < 0) {
+      const std::string perDay = c.GetSpellsPerDayText(m, classIndex);
+      if (perDay.empty()) {
         value = "--";
       } else {
-        value = std::to_string(keyword == kKwSpellsDaily ? perDay : c.GetSpellSaveDC(m, classIndex));
+        value = keyword == kKwSpellsDaily ? perDay : std::to_string(c.GetSpellSaveDC(m, classIndex));
       }
       return true;
     }

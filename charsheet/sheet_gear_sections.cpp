@@ -191,7 +191,7 @@ int DrawArmorRow(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
   const int X = x - xOffset;
   const int Y = y - yOffset;
   const std::string name = FullName(*item);
-  const int penalty = object.Values[kArmorCheck] - (item->IsMasterwork() ? 1 : 0);
+  const int maxDex = object.Values[kArmorMaxDex];
   // A shield does not slow its bearer and has no speed of its own.
   const std::string speed =
       object.Kind == kObjectShield ? std::string("-") : FormatToString("%d ft.", c.GetSpeedInArmor(itemPosition));
@@ -199,8 +199,9 @@ int DrawArmorRow(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
       name,
       SignedAboveZero(object.Values[kArmorBonus] + item->GetEnhancement()),
       std::string(NameAt(kArmorTypeNames, object.Values[kArmorClass])),
-      SignedText(penalty),
-      SignedAboveZero(object.Values[kArmorMaxDex]),
+      // A penalty takes from skills: it shows with its minus.
+      SignedAboveZero(-item->ArmorCheckPenalty()),
+      maxDex >= kNoDexLimit ? std::string("--") : SignedAboveZero(maxDex),
       SignedAboveZero(object.Values[kArmorSpellFailure]) + "%",
       speed,
       FormatToString("%d lb.", object.ScaledWeight(4, 4) / 10),

@@ -22,9 +22,8 @@ namespace {
 
 using platform::DrawingCanvas;
 
-// Affect types the sheet totals: a retired number still counted as a misc armour bonus, and initiative.
+// A retired affect type the sheet still counts as a misc armour bonus.
 constexpr int kAffectMiscArmor = 10;
-constexpr int kAffectInitiative = 41;
 
 // The small value font for a signed text of three or more characters (+10, -10).
 unsigned SmallFromThree(const std::string& text) { return TextLength(text) >= 3 ? BoxSmallValue : 0u; }
@@ -32,12 +31,6 @@ unsigned SmallFromThree(const std::string& text) { return TextLength(text) >= 3 
 // A note's text on one line, or the fallback when the note is missing.
 std::string NoteOr(const std::string* note, std::string_view fallback) {
   return note ? StripLineBreaks(*note) : std::string(fallback);
-}
-
-// The modifier stored with the score, without affects; 0 for an ability the configuration lacks.
-int StoredModifier(const character& c, int ability) {
-  const auto& modifiers = c.AbilityScores.Modifiers;
-  return ability < static_cast<int>(modifiers.size()) ? modifiers[static_cast<std::size_t>(ability)] : 0;
 }
 
 std::string ClassName(int index) {
@@ -89,7 +82,9 @@ void DrawAttacksAndSaves(DrawingCanvas& dc, character& c) {
   const std::string baseText = SignedAboveZero(base);
   const std::string sizeText = SignedAboveZero(sizeModifier);
 
-  const int strength = StoredModifier(c, kStrength);
+  // The modifiers as every other output gives them: the race's adjustment and
+  // affects counted, whatever order the scores were set in.
+  const int strength = c.GetAbilityModifier(kStrength, true);
   DrawTitleBar(dc, 550, 230, 65, 23, "MELEE", "BASE");
   DrawBox(dc, 620, 230, 35, 23, "TOTAL", SignedAboveZero(base + sizeModifier + strength),
           BoxLabelAbove | BoxGreyFrame | BoxThickFrame, 1);
@@ -98,7 +93,7 @@ void DrawAttacksAndSaves(DrawingCanvas& dc, character& c) {
   DrawBox(dc, 685, 230, 23, 23, "Stat", strengthText, BoxLabelAbove | SmallFromThree(strengthText), 1);
   DrawBox(dc, 710, 230, 23, 23, "Size", sizeText, BoxLabelAbove, 1);
 
-  const int dexterity = StoredModifier(c, kDexterity);
+  const int dexterity = c.GetAbilityModifier(kDexterity, true);
   DrawTitleBar(dc, 550, 260, 65, 23, "MISSILE", "BASE");
   DrawBox(dc, 620, 260, 35, 23, "TOTAL", SignedAboveZero(base + c.RaceSizeModifier + dexterity),
           BoxLabelBelow | BoxGreyFrame | BoxThickFrame, 1);
@@ -149,12 +144,14 @@ void DrawDefences(DrawingCanvas& dc, character& c, int q) {
   DrawBox(dc, 532, ac, 30, 23, "Misc\r\nBonus", SignedAboveZero(c.TotalAffects(kAffectMiscArmor)), BoxLabelBelow, 2);
 
   const int init = q + 85;
-  const std::string initiative =
-      SignedAboveZero(c.GetAbilityModifier(kDexterity, true) + c.TotalAffects(kAffectInitiative));
+  // Improved Initiative and other initiative affects stand apart from Dexterity.
+  const int initiativeMisc = c.GetInitiativeMisc();
   DrawTitleBar(dc, 240, init, 84, 23, "INITIATIVE", "MODIFIER");
-  DrawBox(dc, 330, init, 35, 23, "TOTAL", initiative, BoxLabelBelow | BoxGreyFrame | BoxThickFrame, 1);
-  DrawBox(dc, 370, init, 23, 23, "DEX", initiative, BoxLabelBelow, 2);
-  DrawBox(dc, 395, init, 23, 23, "Misc", {}, BoxLabelBelow, 2);
+  DrawBox(dc, 330, init, 35, 23, "TOTAL", SignedAboveZero(c.GetInitiative()),
+          BoxLabelBelow | BoxGreyFrame | BoxThickFrame, 1);
+  DrawBox(dc, 370, init, 23, 23, "DEX", SignedAboveZero(c.GetAbilityModifier(kDexterity, true)), BoxLabelBelow, 2);
+  DrawBox(dc, 395, init, 23, 23, "Misc", initiativeMisc != 0 ? SignedAboveZero(initiativeMisc) : std::string(),
+          BoxLabelBelow, 2);
 
   const int attack = q + 125;
   const int base = c.GetBaseAttack();

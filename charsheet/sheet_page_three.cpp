@@ -89,9 +89,7 @@ void DrawLanguages(DrawingCanvas& dc, character& c, int row, int xOffset, int yO
       column = kLanguageRight;
     }
   };
-  const RGStrings& languages = gConfigData->Languages;
-  for (const std::string& language : languages) {
-    if (!c.KnowsLanguage(language) && !c.IsRaceLanguage(language)) continue;
+  for (const std::string& language : c.GetSpokenLanguages()) {
     DrawFieldLine(dc, column - xOffset, row + kEntryStep - yOffset, kLanguageWidth, {}, language, 0);
     step();
     if (row > kLanguagesEnd) break;
@@ -168,8 +166,8 @@ void DrawSpellPage(DrawingCanvas& dc, character& c, int spellPage) {
     const std::string title = FormatToString("%s (%d)", cls ? cls->Name.c_str() : "", c.GetCasterLevel(j, true));
     DrawBox(dc, 25, rowY, 170, 25, {}, title, BoxCenterValue, 1);
     for (int s = 0; s < kSpellLevels; ++s) {
-      const int perDay = c.GetSpellsPerDay(s, j, -1, true);
-      const std::string value = perDay == -1 ? std::string("--") : FormatToString("%d (%d)", perDay, c.GetSpellSaveDC(s, j));
+      const std::string perDay = c.GetSpellsPerDayText(s, j);
+      const std::string value = perDay.empty() ? std::string("--") : perDay + " (" + std::to_string(c.GetSpellSaveDC(s, j)) + ")";
       DrawBox(dc, 195 + 45 * s, rowY, 45, 25, {}, value, BoxSmallValue | BoxLabelAbove | BoxCenterValue, 1);
     }
   }

@@ -5,6 +5,7 @@
 #include "chargen/character_points.h"
 #include "chargen/custom_points.h"
 #include "character/character.h"
+#include "charwindow/character_page.h"
 #include "controls/list_editors.h"
 #include "controls/record_rows.h"
 #include "platform/case_fold.h"
@@ -41,6 +42,8 @@ void RGCharPointGrid::FillList() {
   List()->DeleteAllItems();
   if (!points_) return;
   for (RGCharacterPoint& point : points_->Items) {
+    // A point the rules switch off is no value of the character, as on the sheet.
+    if (!point.IsActive(points_->Owner)) continue;
     const int row = List()->AddRow(point.Name, reinterpret_cast<LPARAM>(&point));
     List()->SetCellText(kCharPointTotalColumn, row, std::to_string(point.GetValue(-1)));
     for (int level = 0; level < RGCharacterPoint::kLevels; ++level)
@@ -77,9 +80,14 @@ void RGCharPointGrid::EvEndLabelEdit(const NMLVDISPINFO& info) {
   RGCharacterPoint* point = PointOfRow(row);
   if (!point || !info.item.pszText || column < kFirstLevelColumn) return;
   const std::string text = info.item.pszText;
-  if (!point->SetLevelValue(column - kFirstLevelColumn, text.empty() ? 0 : LeadingNumber(text))) return;
+  const int level = column - kFirstLevelColumn;
+  const int was = point->GetValue(level);
+  if (!point->SetLevelValue(level, text.empty() ? 0 : LeadingNumber(text))) return;
   List()->SetCellText(column, row, text.empty() ? "0" : text);
   List()->SetCellText(kCharPointTotalColumn, row, std::to_string(point->GetValue(-1)));
+  // The point is the character's: its window asks to save it.
+  if (point->GetValue(level) != was)
+    if (auto* page = dynamic_cast<RGPage*>(parentWidget())) page->MarkChanged();
 }
 
 void RGCharPointGrid::EvColumnClick(const NMLISTVIEW& info) { SortByColumn(info.iSubItem, !sortAscending_); }

@@ -73,7 +73,8 @@ void RGCharacterMDIChild::LoadCharacter(const std::string& path) {
       gXmlConfig.TakeDocument();
       character_->LoadCharacterFile(path);
     }
-    character_->CalcLanguagePoints(true);
+    // The languages the file holds stay learned; only the points left are counted.
+    character_->CalcLanguagePoints(false);
   }
   isNew_ = false;
   untitled_ = false;

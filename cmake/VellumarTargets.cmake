@@ -32,6 +32,9 @@ target_link_libraries(kestrix PRIVATE kestrix_engine)
 set_target_properties(kestrix PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # The component uses no part of the platform that needs ICU: it need not load it.
 target_link_options(kestrix PRIVATE -Wl,--as-needed)
+foreach(t platform vellumar_core kestrix_engine kestrix)
+  vellumar_sanitize(${t} program)
+endforeach()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GNU unique symbols would keep the component mapped after it is released.
   foreach(t platform kestrix_engine kestrix)
@@ -48,6 +51,7 @@ set(SHELL_SERVICES_SOURCES
 add_library(shell_services STATIC ${SHELL_SERVICES_SOURCES})
 target_include_directories(shell_services PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(shell_services PUBLIC vellumar_core)
+vellumar_sanitize(shell_services program)
 
 # The window side: the window layer on Qt Widgets, the program's windows, and the
 # program itself. Only these targets see Qt.
@@ -80,6 +84,9 @@ if(VELLUMAR_UI)
   target_link_libraries(vellumar PRIVATE vellumar_ui)
   set_target_properties(vellumar PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   add_dependencies(vellumar kestrix)
+  foreach(t platform_qt vellumar_ui vellumar)
+    vellumar_sanitize(${t} program)
+  endforeach()
 
   # Installed, the program keeps its component and its shipped data (the help
   # pages among them) in one folder, where it looks for them.
@@ -129,6 +136,7 @@ if(VELLUMAR_TESTS)
   add_library(test_support STATIC ${SUPPORT_SOURCES})
   target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(test_support PUBLIC vellumar_core kestrix_engine GTest::gtest GTest::gmock)
+  vellumar_sanitize(test_support test)
   target_compile_definitions(test_support PUBLIC
     VELLUMAR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data"
@@ -139,10 +147,12 @@ if(VELLUMAR_TESTS)
     file(GLOB SUPPORT_UI_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support_ui/*.cpp)
     add_library(test_support_ui STATIC ${SUPPORT_UI_SOURCES})
     target_link_libraries(test_support_ui PUBLIC test_support vellumar_ui Qt6::Test)
+    vellumar_sanitize(test_support_ui test)
     # One program folder converted per ctest run; the window tests copy it.
     add_executable(convert_program_folder ${PROJECT_SOURCE_DIR}/tests/support_ui/tools/convert_program_folder.cpp
       ${PROJECT_SOURCE_DIR}/tests/leak_suppressions.cpp)
     target_link_libraries(convert_program_folder PRIVATE test_support_ui)
+    vellumar_sanitize(convert_program_folder test)
     add_dependencies(convert_program_folder kestrix)
     add_test(NAME converted_program_folder
       COMMAND convert_program_folder ${PROJECT_BINARY_DIR}/converted-program
@@ -185,6 +195,7 @@ if(VELLUMAR_TESTS)
       endif()
     endif()
     add_dependencies(test_${name} kestrix)
+    vellumar_sanitize(test_${name} test)
     set(window_tests OFF)
     if(name IN_LIST UI_TEST_FOLDERS AND NOT name STREQUAL "platform_qt")
       set(window_tests ON)
@@ -211,8 +222,13 @@ if(VELLUMAR_BENCH)
     endif()
     add_executable(bench_${name} ${src})
     target_link_libraries(bench_${name} PRIVATE vellumar_core kestrix_engine benchmark::benchmark_main)
+    vellumar_sanitize(bench_${name} program)
     if(name MATCHES "^(startup|map_view)|_window_")
       target_link_libraries(bench_${name} PRIVATE vellumar_ui)
+      add_dependencies(bench_${name} kestrix)
+    endif()
+    # List generation names its characters through the name generator beside it.
+    if(name STREQUAL "list_generation_bench")
       add_dependencies(bench_${name} kestrix)
     endif()
     target_compile_definitions(bench_${name} PRIVATE VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data")

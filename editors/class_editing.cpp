@@ -12,10 +12,6 @@ void ReportMissingClassData(std::string_view what) {
                             platform::MB_OK);
 }
 
-void SetConfigChangedFlag() {
-  if (gConfigData) gConfigData->Changed = true;
-}
-
 const char* DefaultSpellStatOf(int spellKind) {
   switch (spellKind) {
     case 1: return "Intelligence";

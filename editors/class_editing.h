@@ -13,9 +13,6 @@ class class_data;
 // The box of a class editor page whose record is gone: "Data missing - <what>.
 // Please restart Vellumar." under "Missing Data Entry".
 void ReportMissingClassData(std::string_view what);
-// Edits on the configuration's pages set its changed flag without telling the
-// other windows, so that the save question comes at shutdown.
-void SetConfigChangedFlag();
 
 // The statistic a class takes when its spell type changes: "Intelligence" for
 // memorised arcane spells, "Wisdom" for divine, "Charisma" for known arcane,

@@ -89,6 +89,13 @@ void class_data::SetSpellsKnown(int spellLevel, int classLevelIndex, int value) 
   if (int* cell = TableCell(SpellsKnownTable, spellLevel, classLevelIndex, false)) *cell = value;
 }
 
+bool class_data::HasSpellsKnownTable() const {
+  for (const auto& row : SpellsKnownTable)
+    for (int known : row)
+      if (known != -1) return true;
+  return false;
+}
+
 void class_data::ApplyProgressionCodes() {
   if (IsProgressionCode(BaseAttackCode) && !Progressions.empty())
     Progressions[0] = kBaseAttackProgressions[static_cast<std::size_t>(BaseAttackCode)];

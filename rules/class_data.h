@@ -77,6 +77,8 @@ class class_data {
   // Store one entry; positions outside the table are ignored.
   void SetSpellsPerDay(int spellLevel, int classLevelIndex, int value);
   void SetSpellsKnown(int spellLevel, int classLevelIndex, int value);
+  // Whether any spells-known entry is set: the class limits the spells learned.
+  bool HasSpellsKnownTable() const;
 
   // Fills the rows named by BaseAttackCode and SaveCodes (old text files) from
   // the built-in tables and sets the codes back to -1. A code outside 0 to 2

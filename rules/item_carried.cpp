@@ -175,6 +175,11 @@ int ItemCarried::GetEnhancement() const {
   return MagicItem->bonus;
 }
 
+int ItemCarried::ArmorCheckPenalty() const {
+  if (!Object) return 0;
+  return std::max(Object->Values[kArmorCheck] - (IsMasterwork() ? 1 : 0), 0);
+}
+
 int ItemCarried::ComputeCost() {
   // Costs, ratings and quantities read from a file may be huge: every term is
   // held within the int range and summed in 64 bits.
@@ -377,10 +382,16 @@ void ItemCarried::Read(platform::TaggedReader& in) {
 // ---- ItemsCarried ----
 
 void ItemsCarried::Add(const ItemCarried& item, bool withTwin) {
-  Items.push_back(ItemCarried(item));
+  // A carried item knows its price from the start, whatever road it came by
+  // (bought, given, read from a file that keeps no price): every sheet shows it.
+  const auto carry = [this](ItemCarried carried) {
+    if (carried.Cost < 1) carried.ComputeCost();
+    Items.push_back(std::move(carried));
+  };
+  carry(ItemCarried(item));
   if (!withTwin || !item.Object || !gConfigData) return;
   int twin = gConfigData->FindDoubleWeaponTwin(*item.Object);
-  if (twin >= 0) Items.push_back(ItemCarried(gConfigData->ObjectAt(twin)));
+  if (twin >= 0) carry(ItemCarried(gConfigData->ObjectAt(twin)));
 }
 
 void ItemsCarried::AddObjectByName(std::string_view name, bool withTwin, bool free, int size, int quantity) {
@@ -466,7 +477,7 @@ bool ItemsCarried::GetAttachTargets(RGStrings& targets, int position) const {
 int ItemsCarried::SetEquipState(int position, int state) {
   if (position < 0 || position >= Count()) return Count();
   const ItemCarried& target = Items[static_cast<std::size_t>(position)];
-  if (state == kEquipWornArmor && target.Object && target.Object->Kind == kObjectClothing) state = kEquipWornClothing;
+  state = EquipStateForKind(state, target.Object ? target.Object->Kind : -1);
   for (std::size_t i = 0; i < Items.size(); ++i) {
     if (Items[i].EquipState == state && (state == kEquipWornArmor || state == kEquipShield))
       Items[i].EquipState = kEquipNone;

@@ -89,6 +89,9 @@ class ItemCarried {
   // makes one when needed and sets its bonus.
   void SetEnhancement(int bonus);
   int GetEnhancement() const;
+  // The armour check penalty of an armour or shield as a positive number:
+  // masterwork work takes one off, never below 0. 0 without object.
+  int ArmorCheckPenalty() const;
 
   // Total cost in base coin units, stored in Cost.
   int ComputeCost();

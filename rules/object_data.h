@@ -46,6 +46,9 @@ enum ArmorValue : int {
   kArmorClass = 7,  // 0 light, 1 medium, 2 heavy
 };
 
+// A maximum Dexterity bonus this high is no limit (shields, most clothing).
+inline constexpr int kNoDexLimit = 99;
+
 // Special flags (value 6 of weapons, armour and shields).
 enum ObjectFlags : int {
   kFlagSubdual = 1,

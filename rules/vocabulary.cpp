@@ -39,6 +39,8 @@ int SizeModifier(int sizeCode) {
   return kSizeModifiers[static_cast<std::size_t>(sizeCode)];
 }
 
+int EquipStateForKind(int state, int objectKind) { return state == 3 && objectKind == 4 ? 5 : state; }
+
 int DefaultEquipState(int objectKind, bool twoHanded) {
   switch (objectKind) {
     case 0:

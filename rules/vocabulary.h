@@ -109,6 +109,9 @@ std::string_view EquipStateName(int code);
 int SizeModifier(int sizeCode);
 // Equip state an item of the object kind takes when it is first carried.
 int DefaultEquipState(int objectKind, bool twoHanded);
+// The state an item of the object kind (-1 without object) takes when asked
+// for `state`: "Worn" names armour's code, and clothing wears with its own.
+int EquipStateForKind(int state, int objectKind);
 
 // Alignment codes: Lawful Good 0 ... Chaotic Evil 8.
 bool IsGoodAlignment(int alignment);

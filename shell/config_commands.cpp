@@ -336,6 +336,7 @@ bool RGVellumar::ConvertShippedRules() {
   const fs::path shipped = platform::ProgramFolder() / "default.vmc";
   if (!gConfigData->ReadTextConfig(platform::ToStoredPath(shipped), true)) return false;
   MergeShippedGeneratorTables();
+  MergeShippedRuleUpdates();
   // The shipped text rules are the 3.5 rule set, kept where Load 3.5 Rules finds it.
   NameConfiguration(platform::ToStoredPath(platform::ProgramFolder() / kRules35.fileName));
   const std::string xmlPath = SaveConvertedConfig();
@@ -371,6 +372,8 @@ bool RGVellumar::LoadRuleSet(const char* fileName, const char* ruleSet, bool rem
     return false;
   }
   if (!LoadXmlConfig(path, true)) return false;
+  // The shipped rules converted by an earlier version lack what came since.
+  if (fileName == std::string_view(kRules35.fileName)) MergeShippedRuleUpdates();
   StatusMessage("Loaded file %s", path.c_str());
   SetMainCaption(path);
   if (remember) WriteConfigFileSetting(path);

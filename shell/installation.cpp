@@ -11,6 +11,8 @@
 #include "platform/text_file.h"
 #include "rules/messages.h"
 #include "rules/program_folders.h"
+#include "rules/text_utils.h"
+#include "xmldata/rule_updates.h"
 #include "xmldata/xml_config.h"
 
 namespace fs = std::filesystem;
@@ -52,12 +54,6 @@ bool MoveRuleFile(const fs::path& file, const fs::path& nameRules) {
   std::error_code ec;
   bool copied = fs::exists(target, ec) ? platform::FilesHoldSameBytes(file, target) : CopyVerified(file, target);
   return copied && fs::remove(file, ec);
-}
-
-std::string JoinNames(const std::vector<std::string>& names) {
-  std::string out;
-  for (const auto& n : names) out += (out.empty() ? "\"" : ", \"") + n + "\"";
-  return out;
 }
 
 }  // namespace
@@ -104,7 +100,7 @@ KestrixInstall InstallKestrix(const fs::path& shippedLibrary) {
   if (!result.rulesKept.empty())
     ErrorMessage(
         "These name rule files could not be moved into the NameRules folder and stay in the program folder: %s",
-        JoinNames(result.rulesKept).c_str());
+        QuotedList(result.rulesKept).c_str());
 
   platform::CLSID clsid;
   result.registered = platform::GuidFromString(kKestrixClassId, clsid) &&
@@ -134,6 +130,7 @@ int SeedProgramFolder(const fs::path& installedData) {
   seed(installedData / "tipfile.tip", program / "tipfile.tip");
   seed(installedData / kShippedEncounterTablesFile, program / kShippedEncounterTablesFile);
   seed(installedData / kShippedGeneratorTablesFile, program / kShippedGeneratorTablesFile);
+  seed(installedData / kShippedRuleUpdatesFile, program / kShippedRuleUpdatesFile);
   // The shipped creatures lie in the folder where the creature file dialogs open.
   if (IsRegularFile(installedData / "Creatures.xml")) fs::create_directories(ShippedCreatureFile().parent_path(), ec);
   seed(installedData / "Creatures.xml", ShippedCreatureFile());
@@ -168,3 +165,5 @@ bool MergeShippedGeneratorTables() {
   if (!IsRegularFile(file)) return false;
   return gXmlConfig.ReadMainConfig(platform::ToStoredPath(file)) == 1;
 }
+
+bool MergeShippedRuleUpdates() { return FillFromRuleUpdates(platform::ProgramFolder() / kShippedRuleUpdatesFile); }

@@ -75,11 +75,11 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   gApplication = this;
   platform::InstallUi(start.ui ? start.ui : ui_.get());
   // An opener that finds nothing to open its target with says so on its own
-  // thread; the user is told on the window's.
+  // thread, often long after the command: a box then would come over whatever
+  // the user does by then, so the status bar tells it on the window's thread.
   platform::SetOpenFailureSink([](const std::string& target) {
     if (QCoreApplication* events = QCoreApplication::instance())
-      QMetaObject::invokeMethod(events, [target] { TellCannotOpen(target, platform::kOpenNoAssociation); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(events, [target] { TellOpenerFailed(target); }, Qt::QueuedConnection);
   });
   platform::qt::SetApplicationTarget(this);
   RegisterCommands();
@@ -165,6 +165,7 @@ bool RGVellumar::InstallShippedConfiguration() {
     return false;
   }
   if (!LoadXmlConfig(installPath, true)) return false;
+  MergeShippedRuleUpdates();
   const std::string target = platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile);
   gXmlConfig.SetFileName(target);
   gConfigData->TextConfigPath = target;
@@ -191,6 +192,7 @@ void RGVellumar::LoadConfiguration() {
   gConfigData->FirstRun = false;
   platform::SeedRandomFromClock();
   if (gXmlConfig.LoadAndClassify(path) == kXmlMainConfig && LoadXmlConfig(path, true)) {
+    MergeShippedRuleUpdates();
     gConfigData->Changed = false;
     return;
   }
@@ -201,6 +203,7 @@ void RGVellumar::LoadConfiguration() {
   const std::string shipped = platform::ToStoredPath(platform::ProgramFolder() / "default.vmc");
   if (!platform::SameFile(path, shipped) && gConfigData->ReadTextConfig(path, true)) {
     MergeShippedGeneratorTables();
+    MergeShippedRuleUpdates();
     const std::string xmlPath = SaveConvertedConfig();
     if (!xmlPath.empty()) openDialog_.fileName = xmlPath;
   } else {
@@ -337,7 +340,9 @@ int RGVellumar::EvMruFile(int commandId) {
 void RGVellumar::CmExit() {
   if (!frame_) return;
   if (!frame_->Client().CanClose()) {
-    platform::Ui().MessageBox("You can't close this now!", "Vellumar", platform::MB_OK);
+    // The user who cancelled knows why the program stays open.
+    if (!frame_->Client().CloseCancelled())
+      platform::Ui().MessageBox("You can't close this now!", "Vellumar", platform::MB_OK);
     return;
   }
   frame_->SetCloseApproved(true);

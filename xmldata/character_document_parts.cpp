@@ -51,7 +51,9 @@ void WriteWeaponTexts(character& c, const Obj_Data& weapon, const ItemCarried& i
                       xmlNode* display) {
   const int flags = weapon.SpecialFlags();
   const bool ammunition = (flags & kFlagAmmunition) != 0;
-  const int attack = c.GetWeaponAttackBonus(position, 1);
+  // In the state the item is carried, as the printed sheet gives it: a weapon
+  // wielded with another takes its two-weapon penalty.
+  const int attack = c.GetWeaponAttackBonus(position, -1);
   const int enhancement = c.GetWeaponEnhancementBonus(position);
   XmlAddTextChild(display, ns, "Attack-Text", SignedText(ammunition ? enhancement : attack));
   XmlAddTextChild(display, ns, "Full-Attack-Text",
@@ -96,6 +98,8 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
   XmlSetText(other, "Attached-To", item.AttachedTo);
   XmlSetYesNo(other, "Free", item.Free);
 
+  // The item's own affects: masterwork work and a Mighty rating live there.
+  if (!item.Affects.Empty()) WriteAffects(item.Affects, ns, e);
   if (object) WriteObject(*object, ns, e, false);
   if (item.Coin) WriteCoin(*item.Coin, ns, e);
   if (item.MagicItem) WriteMagicItem(*item.MagicItem, ns, e);

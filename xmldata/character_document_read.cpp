@@ -139,8 +139,12 @@ void ReadItemOther(ItemCarried& item, const xmlNode* e) {
 
 void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
   ItemCarried read;
+  bool ownAffects = false;
   for (xmlNode* child = e->children; child; child = child->next) {
-    if (IsSchemaElement(child, "Other", ns)) {
+    if (IsSchemaElement(child, "Affects", ns)) {
+      ReadAffects(doc, read.Affects, ns, child);
+      ownAffects = true;
+    } else if (IsSchemaElement(child, "Other", ns)) {
       ReadItemOther(read, child);
     } else if (IsSchemaElement(child, "Coin", ns)) {
       RGCoin coin;
@@ -163,10 +167,13 @@ void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
     c.ItemsCarried.Add(read, false);
     return;
   }
-  // An item of a configured object starts from that object's affects.
+  // An item of a configured object starts from that object's affects, unless
+  // the document kept the item's own.
   ItemCarried item(object);
+  if (ownAffects) item.Affects = read.Affects;
   item.Size = read.Size;
-  item.EquipState = read.EquipState;
+  // "Worn" is written for worn armour and worn clothing alike.
+  item.EquipState = EquipStateForKind(read.EquipState, object->Kind);
   item.AttachedTo = read.AttachedTo;
   item.Free = read.Free;
   item.Material = read.Material;
@@ -438,7 +445,9 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
       if (Attr(e, "Name", text)) {
         std::string className;
         Attr(e, "Class", className);
-        who.AddWeaponProficiency(text, className.empty() ? -1 : gConfigData->FindClass(className, false));
+        // The writer names no class ("None") for what the race gave: it stays the race's.
+        const int source = className.empty() ? -1 : gConfigData->FindClass(className, false);
+        who.AddWeaponProficiency(text, source >= 0 ? source : -2);
       }
     } else if (XmlNameIs(e, "Character-Race")) {
       text = ElementText(doc, e);

@@ -94,14 +94,7 @@ void RGXMLCharacter::WriteSpells(character& c, xmlNs* ns, xmlNode* spells) {
     const int dc = c.GetSpellSaveDC(0, j);
     XmlSetText(e, "Save-DC", FormatToString("save DC %d + spell level", dc));
     XmlSetInt(e, "DC-Val", dc);
-    std::string counts;
-    for (int level = 0; level < kSpellLevels; ++level) {
-      const int n = cls.SpellsPerDay(level, row);
-      if (n == -1) continue;
-      if (!counts.empty()) counts += '/';
-      counts += std::to_string(n);
-    }
-    XmlSetText(e, "Spell-Count", counts);
+    XmlSetText(e, "Spell-Count", c.GetSpellCountText(j));
 
     const int ability = DcAbility(kind);
     const int modifier = ability >= 0 ? c.GetAbilityModifier(ability, true) : 0;
@@ -111,7 +104,9 @@ void RGXMLCharacter::WriteSpells(character& c, xmlNs* ns, xmlNode* spells) {
       xmlNode* perDay = XmlAddChild(e, ns, "Per-Day");
       XmlSetInt(perDay, "Level", level);
       XmlSetText(perDay, "Level-String", FormatOrdinal(level));
-      XmlSetInt(perDay, "Number", n);
+      // With bonus spells; a domain slot is its own attribute, so "Number" stays a number.
+      XmlSetInt(perDay, "Number", c.GetSpellsPerDay(level, j, -1, true));
+      if (const int domain = c.GetDomainSpellSlots(level, j); domain > 0) XmlSetInt(perDay, "Domain", domain);
       XmlSetInt(perDay, "DC", 10 + level + modifier);
       if (kind != kDivinePrepared) {
         for (const SpellData& spell : c.Spells)

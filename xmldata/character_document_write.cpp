@@ -25,10 +25,6 @@ int SchoolBonusType() {
   static const int type = FindAffectType("School: Bonus");
   return type;
 }
-int InitiativeType() {
-  static const int type = FindAffectType("Initiative");
-  return type;
-}
 
 std::string Decimal(int n) { return std::to_string(n); }
 
@@ -162,13 +158,11 @@ void WriteDefences(character& c, xmlNs* ns, xmlNode* parent) {
   }
   XmlSetInt(XmlAddChild(parent, ns, "Spell-Resistance"), "Value", c.GetSpellResistance());
 
-  const int dexterity = c.GetAbilityModifier(1, true);
-  const int other = c.TotalAffects(InitiativeType());
   xmlNode* init = XmlAddChild(parent, ns, "Initiative");
-  XmlSetInt(init, "Total", dexterity + other);
-  XmlAddTextChild(init, ns, "Stat", Decimal(dexterity));
-  XmlAddTextChild(init, ns, "Other", Decimal(other));
-  XmlAddTextChild(init, ns, "String", SignedAboveZero(dexterity + other));
+  XmlSetInt(init, "Total", c.GetInitiative());
+  XmlAddTextChild(init, ns, "Stat", Decimal(c.GetAbilityModifier(kDexterity, true)));
+  XmlAddTextChild(init, ns, "Other", Decimal(c.GetInitiativeMisc()));
+  XmlAddTextChild(init, ns, "String", SignedAboveZero(c.GetInitiative()));
 }
 
 void WriteCapacityAndAttacks(character& c, xmlNs* ns, xmlNode* parent) {
@@ -234,9 +228,9 @@ void WriteLanguagesAndFeatures(character& c, xmlNs* ns, xmlNode* parent) {
   xmlNode* languages = XmlAddChild(parent, ns, "Languages");
   XmlSetInt(languages, "Taken", c.LanguagesTaken);
   for (const std::string& name : c.Languages) XmlSetText(XmlAddChild(languages, ns, "Language"), "Name", name);
-  for (const std::string& name : gConfigData->Languages)
-    if (c.SumAffectsFor(name, kAffectBonusLanguage, "Any", false) > 0)
-      XmlSetText(XmlAddChild(languages, ns, "Free-Language"), "Name", name);
+  // The languages the race and affects give, which the reader leaves to the race.
+  for (const std::string& name : c.GetSpokenLanguages())
+    if (!c.Languages.Find(name)) XmlSetText(XmlAddChild(languages, ns, "Free-Language"), "Name", name);
 
   for (const WeaponProficiencyData& proficiency : c.WeaponProficiencies) {
     xmlNode* e = XmlAddChild(parent, ns, "Weapon-Proficiency");
@@ -263,6 +257,8 @@ void WriteCustomPoints(character& c, xmlNs* ns, xmlNode* parent) {
     xmlNode* e = XmlAddChild(parent, ns, "Custom-Point");
     XmlSetText(e, "Name", point.Name);
     XmlSetInt(e, "Total", c.GetPointTypeValue(point.Name, {}));
+    // A point the rules switch off is kept with its levels but is no value of the character.
+    XmlSetYesNo(e, "Active", point.IsActive(&c));
     for (int level = 0; level < levels; ++level) {
       xmlNode* row = XmlAddChild(e, ns, "Level");
       XmlSetInt(row, "Number", level + 1);

@@ -199,6 +199,8 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
     gXmlConfig.ReadClassUpdate(doc, ns, e);
   } else if (is("Domain-Spell-Update")) {
     gXmlConfig.ReadDomainSpellUpdate(doc, ns, e);
+  } else if (is("Race-Update")) {
+    gXmlConfig.ReadRaceUpdate(doc, ns, e);
   } else if (is("Languages")) {
     gXmlConfig.ReadLanguages(doc, c_.Languages, ns, e);
   } else if (is("Exclusive-Languages")) {

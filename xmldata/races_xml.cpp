@@ -209,3 +209,15 @@ void ReadRace(xmlDoc* doc, race_data& race, xmlNs* ns, xmlNode* element) {
     }
   }
 }
+
+void ReadRaceUpdate(xmlDoc*, xmlNs* ns, xmlNode* element) {
+  std::string value;
+  if (!element || !gConfigData || !XmlGetNonEmptyAttr(element, value, "Name")) return;
+  race_data* race = gConfigData->RaceByName(value);
+  if (!race) return;
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (!IsSchemaElement(child, "NameFile", ns) || !XmlGetNonEmptyAttr(child, value, "Gender")) continue;
+    std::string& file = platform::EqualsNoCase(value, "Male") ? race->Names.MaleNameFile : race->Names.FemaleNameFile;
+    if ((file.empty() || IsNone(file)) && XmlGetNonEmptyAttr(child, value, "FileName")) file = value;
+  }
+}

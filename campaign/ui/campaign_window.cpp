@@ -131,7 +131,7 @@ void TCampaignMDIChild::FillHooks() {
     else if (select) tree.Select(select);
     RebindSelectedPage();
   };
-  e.Commands.sendToMap = [](int code, const std::string& text) { RGIntercomMsg{code, text}.Send(); };
+  e.Commands.sendToMap = [](int code, const std::string& text) { return RGIntercomMsg{code, text}.Send(); };
   e.Commands.openDungeonMap = [this](Dungeon& dungeon) {
     RGVellumar* app = GetVellumarApp();
     if (app && app->DocManager() && editor_->EditedCampaign) app->DocManager()->OpenDungeonMap(dungeon, *editor_->EditedCampaign);

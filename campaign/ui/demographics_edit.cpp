@@ -14,6 +14,7 @@
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/list_editors.h"
+#include "editors/ui/editor_page_support.h"
 #include "generators/demographics.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
@@ -35,10 +36,6 @@ int* DemographicNumber(RGDemographic& entry, int column) {
 int DemographicCellNumber(const char* text) {
   const long long value = std::strtoll(text, nullptr, 10);
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-void MarkDemographicsChanged() {
-  if (gConfigData) gConfigData->Changed = true;
 }
 
 }  // namespace
@@ -126,6 +123,7 @@ void RGDemographicsGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   const int index = RowToIndex(row);
   if (index < 0 || !info.item.pszText) return;
   RGDemographic& entry = table_->Entries[static_cast<std::size_t>(index)];
+  const WatchedEdit edit(this, entry.Name, entry.Weight, entry.NumDice, entry.SizeDice);
   const std::string text = info.item.pszText;
   if (column == kNameColumn) {
     entry.Name = text.empty() ? std::string("None") : text;
@@ -134,7 +132,6 @@ void RGDemographicsGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
     *field = text.empty() ? 0 : DemographicCellNumber(text.c_str());
     List()->SetCellText(column, row, text.empty() ? std::string("0") : text);
   }
-  MarkDemographicsChanged();
 }
 
 void RGDemographicsGrid::EvRButtonDown(const QPoint& point) {
@@ -169,7 +166,7 @@ bool RGDemographicsGrid::CanRun(int command) {
 }
 
 void RGDemographicsGrid::Changed() {
-  MarkDemographicsChanged();
+  MarkConfigurationEdited(this);
   Refresh();
 }
 
@@ -275,7 +272,7 @@ void RGDemographicsEdit::SetItem(RGDemographics* table) {
 platform::qt::LRESULT RGDemographicsEdit::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   // Only leaving the field after a change counts, not each keystroke.
   if ((lParam >> 16) == 0 || !table_) return 0;
-  MarkDemographicsChanged();
+  MarkConfigurationEdited(this);
   if (controlId == kNameId) {
     table_->Name = nameEdit_->GetText().left(127).toStdString();
     RenameSelectedTreeItem(this, table_->Name);
@@ -284,7 +281,9 @@ platform::qt::LRESULT RGDemographicsEdit::EvEditChanged(int controlId, platform:
 }
 
 void RGDemographicsEdit::EvTypeClosed() {
-  if (table_ && typeList_->currentIndex() >= 0) table_->Type = typeList_->currentIndex();
+  if (!table_ || typeList_->currentIndex() < 0) return;
+  const WatchedEdit edit(this, table_->Type);
+  table_->Type = typeList_->currentIndex();
 }
 
 void RGDemographicsEdit::paintEvent(QPaintEvent* event) {

@@ -7,6 +7,7 @@
 #include "controls/command_menu.h"
 #include "controls/list_editors.h"
 #include "controls/record_rows.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/messages.h"
 
 using namespace controls;
@@ -58,10 +59,10 @@ void RGCustomPointGrid::InitCellSpinner(RGListSpinner& spinner, int row, int col
   spinner.SetValue(column == kPointColMin ? point->Minimum : point->Maximum);
 }
 
-// Edits and flag switches change the definition only; Add and Remove mark the configuration.
 void RGCustomPointGrid::EvEndLabelEdit(const NMLVDISPINFO& info) {
   RGCustomPoint* point = PointOfRow(info.item.iItem);
   if (!point || !info.item.pszText) return;
+  const WatchedEdit edit(this, *point);
   if (const auto shown = StoreCustomPointCell(*point, info.item.iSubItem, info.item.pszText))
     List()->SetCellText(info.item.iSubItem, info.item.iItem, *shown);
 }
@@ -71,6 +72,7 @@ LRESULT RGCustomPointGrid::EvCellActivate(WPARAM, LPARAM lParam) {
   const int column = CellColumn(lParam);
   RGCustomPoint* point = PointOfRow(row);
   if (!point || !ToggleCustomPointFlag(*point, column)) return 0;
+  MarkConfigurationEdited(this);
   List()->SetCellText(column, row, CustomPointCellText(*point, column));
   List()->viewport()->update();
   return 0;
@@ -92,6 +94,7 @@ void RGCustomPointGrid::EvRButtonDown(const QPoint& point) { ShowPopupMenu(mapTo
 void RGCustomPointGrid::AddPoint() {
   if (!points_) return;
   points_->Items.emplace_back();
+  MarkConfigurationEdited(this);
   MarkConfigChanged(this);
   FillList();
 }
@@ -101,6 +104,7 @@ void RGCustomPointGrid::RemovePoint() {
   const int position = RowToIndex(List()->GetSelectedRow());
   if (position < 0) return;
   points_->Items.erase(points_->Items.begin() + position);
+  MarkConfigurationEdited(this);
   MarkConfigChanged(this);
   FillList();
 }

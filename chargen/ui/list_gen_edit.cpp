@@ -12,6 +12,7 @@
 #include "controls/data_edit.h"
 #include "controls/list_editors.h"
 #include "editors/professions.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/class_data.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
@@ -137,6 +138,7 @@ void RGListGenGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   const int index = RowToIndex(row);
   if (index < 0 || !info.item.pszText) return;
   RGListGenItem& item = generator_->rows[static_cast<std::size_t>(index)];
+  const WatchedEdit edit(this, item);
   const std::string text = info.item.pszText;
   if (column <= kProfession) {
     std::string stored = text;
@@ -153,7 +155,6 @@ void RGListGenGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
       List()->SetCellText(column, row, column == kLevel ? "1" : "0");
     }
   }
-  if (gConfigData) gConfigData->Changed = true;
 }
 
 void RGListGenGrid::EvRButtonDown(const QPoint& point) { ShowPopupMenu(mapToGlobal(point)); }
@@ -162,6 +163,7 @@ void RGListGenGrid::CmAdd() {
   if (!generator_) return;
   generator_->rows.emplace_back();
   Refresh();
+  MarkConfigurationEdited(this);
 }
 
 void RGListGenGrid::CmRemove() {
@@ -170,6 +172,7 @@ void RGListGenGrid::CmRemove() {
   if (index < 0) return;
   generator_->rows.erase(generator_->rows.begin() + index);
   Refresh();
+  MarkConfigurationEdited(this);
 }
 
 // ---- The page ----
@@ -196,7 +199,7 @@ void RGListGenEdit::SetItem(RGListGen* generator) {
 }
 
 platform::qt::LRESULT RGListGenEdit::EvEditChanged(int controlId) {
-  if (gConfigData) gConfigData->Changed = true;
+  MarkPageEdited(*this);
   if (controlId != kNameId || !generator_) return 0;
   generator_->name = nameEdit_->GetText().left(1000).toStdString();
   MarkConfigChanged(this);

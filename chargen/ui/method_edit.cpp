@@ -10,6 +10,7 @@
 #include "controls/list_editors.h"
 #include "controls/record_rows.h"
 #include "editors/point_type_pick.h"
+#include "editors/ui/editor_page_support.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 
@@ -62,7 +63,7 @@ void RGMethodGrid::AddRow() {
   if (!method_) return;
   method_->Rows.emplace_back();
   FillList();
-  gConfigData->Changed = true;
+  MarkConfigurationEdited(this);
 }
 
 void RGMethodGrid::RemoveRow() {
@@ -71,6 +72,7 @@ void RGMethodGrid::RemoveRow() {
   if (position < 0) return;
   method_->Rows.erase(method_->Rows.begin() + position);
   FillList();
+  MarkConfigurationEdited(this);
 }
 
 int RGMethodGrid::GetCellEditor(int row, int column) {
@@ -97,10 +99,10 @@ void RGMethodGrid::InitCellSpinner(RGListSpinner& spinner, int row, int column) 
   spinner.SetValue(*number);
 }
 
-// Cell edits change the row only; the configuration is not marked changed.
 void RGMethodGrid::EvEndLabelEdit(const NMLVDISPINFO& info) {
   RGPointMethod* line = RowOf(info.item.iItem);
   if (!line) return;
+  const WatchedEdit edit(this, *line);
   const char* text = info.item.pszText ? info.item.pszText : "";
   List()->SetCellText(info.item.iSubItem, info.item.iItem,
                       StoreMethodRowCell(*line, info.item.iSubItem, text, MethodEditStatNames()));
@@ -110,6 +112,7 @@ LRESULT RGMethodGrid::EvCellActivate(WPARAM, LPARAM lParam) {
   const int row = CellRow(lParam);
   RGPointMethod* line = RowOf(row);
   if (!line || CellColumn(lParam) != kMethodColOther) return 0;
+  const WatchedEdit edit(this, line->Other);
   PickPointType(line->Other);
   List()->SetCellText(kMethodColOther, row, line->Other);
   return 0;

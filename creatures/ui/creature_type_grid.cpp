@@ -10,6 +10,7 @@
 #include "controls/list_window.h"
 #include "creatures/creature_types.h"
 #include "creatures/monster_stats.h"
+#include "editors/ui/editor_page_support.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 
@@ -145,27 +146,26 @@ void RGCreatureTypeGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   const int index = List()->SortColumn >= 0 ? RowToIndex(row) : row;
   RGCreatureType* type = types->At(index);
   const int column = info.item.iSubItem;
-  if (type && info.item.pszText) {
-    const std::string text = info.item.pszText;
-    bool shown = true;
-    switch (column) {
-      case 0: type->name = text.substr(0, RGCreatureType::kNameWidth); break;
-      case 1:
-        if (!text.empty()) type->baseAttack = FindBaseAttackProgression(text);
-        break;
-      case 2: type->hitDie = HitDieFromText(text); break;
-      case 3: type->goodFort = GoodSaveFromText(text); break;
-      case 4: type->goodRef = GoodSaveFromText(text); break;
-      case 5: type->goodWill = GoodSaveFromText(text); break;
-      case 6:
-        if (!text.empty()) type->skillFormula = FindSkillPointsFormula(text);
-        break;
-      case 7:
-        if (!text.empty()) type->featFormula = FindFeatFormula(text);
-        break;
-      default: shown = false; break;
-    }
-    if (shown) List()->SetCellText(column, row, column == 0 ? type->name : text);
+  if (!type || !info.item.pszText) return;
+  const WatchedEdit edit(this, *type);
+  const std::string text = info.item.pszText;
+  bool shown = true;
+  switch (column) {
+    case 0: type->name = text.substr(0, RGCreatureType::kNameWidth); break;
+    case 1:
+      if (!text.empty()) type->baseAttack = FindBaseAttackProgression(text);
+      break;
+    case 2: type->hitDie = HitDieFromText(text); break;
+    case 3: type->goodFort = GoodSaveFromText(text); break;
+    case 4: type->goodRef = GoodSaveFromText(text); break;
+    case 5: type->goodWill = GoodSaveFromText(text); break;
+    case 6:
+      if (!text.empty()) type->skillFormula = FindSkillPointsFormula(text);
+      break;
+    case 7:
+      if (!text.empty()) type->featFormula = FindFeatFormula(text);
+      break;
+    default: shown = false; break;
   }
-  if (gConfigData) gConfigData->Changed = true;
+  if (shown) List()->SetCellText(column, row, column == 0 ? type->name : text);
 }

@@ -5,6 +5,7 @@
 #include "controls/list_window.h"
 #include "creatures/creature_types.h"
 #include "creatures/ui/creature_type_grid.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 
 RGCreatureTypePage::RGCreatureTypePage(QWidget* parent, int id)
@@ -20,7 +21,7 @@ void RGCreatureTypePage::SetItem() { grid_->Refresh(); }
 void RGCreatureTypePage::CmAddCreatureType() {
   if (!gConfigData) return;
   gConfigData->CreatureTypes.Rows.push_back(RGCreatureType{});
-  gConfigData->Changed = true;
+  MarkPageEdited(*this);
   grid_->Refresh();
 }
 

@@ -83,7 +83,6 @@ bool RGEncounterPage::SetEncounter(EncounterData* encounter, int index) {
   encounter_ = encounter;
   if (!encounter) return false;
   index_ = index;
-  const bool changed = gConfigData && gConfigData->Changed;
   showing_ = true;
   const int weight = encounter->weight, level = encounter->encounterLevel;
   const int plus = encounter->treasureLevel - encounter->encounterLevel;
@@ -99,13 +98,13 @@ bool RGEncounterPage::SetEncounter(EncounterData* encounter, int index) {
   weight_->update();
   encounterLevel_->update();
   update();
-  if (gConfigData) gConfigData->Changed = changed;
   return true;
 }
 
 LRESULT RGEncounterPage::EvSpinChanged(int id, int value) {
   if (!encounter_) return 0;
-  MarkConfigurationEdited(this);
+  // Showing an encounter stores its numbers again: only a new number counts.
+  const WatchedEdit edit(this, encounter_->weight, encounter_->encounterLevel, encounter_->treasureLevel);
   if (id == kTreasurePlusId) {
     encounter_->treasureLevel = value + encounter_->encounterLevel;
   } else if (id == kEncounterLevelId) {
@@ -122,7 +121,7 @@ LRESULT RGEncounterPage::EvSpinChanged(int id, int value) {
 
 void RGEncounterPage::EvComboCloseUp() {
   if (!encounter_) return;
-  MarkConfigurationEdited(this);
+  const WatchedEdit edit(this, encounter_->role, encounter_->treasurePercent);
   encounter_->role = role_->currentIndex();
   const int choice = treasure_->currentIndex();
   if (choice < 0) return;

@@ -74,7 +74,6 @@ bool RGEncounterTablePage::SetTable(RGEncounterTable* table, int nodeValue) {
   table_ = table;
   if (!table) return false;
   nodeValue_ = nodeValue;
-  const bool changed = gConfigData && gConfigData->Changed;
   const int dice = table->diceSize, level = table->encounterLevel;
   sizeOfRoll_->SetValue(dice, true);
   encounterLevel_->SetValue(level, true);
@@ -82,7 +81,6 @@ bool RGEncounterTablePage::SetTable(RGEncounterTable* table, int nodeValue) {
   sizeOfRoll_->update();
   encounterLevel_->update();
   update();
-  if (gConfigData) gConfigData->Changed = changed;
   lowestCR_->SetPosition(table->minCR);
   highestCR_->SetPosition(table->maxCR);
   FillEnvironmentList();
@@ -115,7 +113,8 @@ LRESULT RGEncounterTablePage::EvEditChanged(int id) {
 
 LRESULT RGEncounterTablePage::EvSpinChanged(int id, int value) {
   if (!table_) return 0;
-  MarkConfigurationEdited(this);
+  // Showing a table stores its numbers again: only a new number counts.
+  const WatchedEdit edit(this, table_->diceSize, table_->encounterLevel);
   if (id == kSizeOfRollId) table_->diceSize = value;
   if (id == kEncounterLevelId) table_->encounterLevel = value;
   return 0;
@@ -123,7 +122,7 @@ LRESULT RGEncounterTablePage::EvSpinChanged(int id, int value) {
 
 LRESULT RGEncounterTablePage::EvTrackChanged(int id, LPARAM lParam) {
   if (!table_) return 0;
-  MarkConfigurationEdited(this);
+  const WatchedEdit edit(this, table_->minCR, table_->maxCR);
   const int position = static_cast<int>((lParam >> 16) & 0xFFFF);
   if (id == kLowestCRId) table_->minCR = position;
   if (id == kHighestCRId) table_->maxCR = position;

@@ -45,7 +45,6 @@ RGMonsterTablePage::RGMonsterTablePage(QWidget* parent, int id)
 bool RGMonsterTablePage::SetItem(MonsterData* line) {
   line_ = line;
   if (!line) return false;
-  const bool changed = gConfigData && gConfigData->Changed;
   challengeRating_->SetPosition(line->challengeRating);
   // The spinners write the same values back through their messages.
   const int count = line->diceCount, sides = line->diceSides, bonus = line->modifier;
@@ -53,7 +52,6 @@ bool RGMonsterTablePage::SetItem(MonsterData* line) {
   diceSides_->SetValue(sides, true);
   bonus_->SetValue(bonus, true);
   name_->SetText(QString::fromStdString(line->name), false);
-  if (gConfigData) gConfigData->Changed = changed;
   for (QWidget* spinner : {static_cast<QWidget*>(diceCount_), static_cast<QWidget*>(diceSides_),
                            static_cast<QWidget*>(bonus_)})
     spinner->update();
@@ -73,7 +71,8 @@ LRESULT RGMonsterTablePage::EvEditChanged(int id) {
 
 LRESULT RGMonsterTablePage::EvSpinChanged(int id, int value) {
   if (!line_) return 0;
-  MarkConfigurationEdited(this);
+  // Showing a line stores its numbers again: only a new number counts.
+  const WatchedEdit edit(this, line_->diceCount, line_->diceSides, line_->modifier);
   if (id == kDiceCountId) line_->diceCount = value;
   if (id == kDiceSidesId) line_->diceSides = value;
   if (id == kBonusId) line_->modifier = value;
@@ -82,7 +81,7 @@ LRESULT RGMonsterTablePage::EvSpinChanged(int id, int value) {
 
 LRESULT RGMonsterTablePage::EvTrackChanged(int id, LPARAM lParam) {
   if (!line_) return 0;
-  MarkConfigurationEdited(this);
+  const WatchedEdit edit(this, line_->challengeRating);
   if (id == kChallengeRatingId) line_->challengeRating = static_cast<int>((lParam >> 16) & 0xFFFF);
   return 0;
 }

@@ -178,10 +178,10 @@
         </ul>
         <h2>LANGUAGES</h2>
         <ul>
-          <xsl:for-each select="vmxml:Languages/vmxml:Language">
+          <xsl:for-each select="vmxml:Languages/vmxml:Language | vmxml:Languages/vmxml:Free-Language">
             <li><xsl:value-of select="@Name"/></li>
           </xsl:for-each>
-          <xsl:if test="not(vmxml:Languages/vmxml:Language)"><li>None</li></xsl:if>
+          <xsl:if test="not(vmxml:Languages/vmxml:Language | vmxml:Languages/vmxml:Free-Language)"><li>None</li></xsl:if>
         </ul>
       </div>
       <div class="half">
@@ -227,10 +227,10 @@
       <xsl:value-of select="vmxml:Money/@String"/>
     </p>
 
-    <xsl:if test="vmxml:Custom-Point">
+    <xsl:if test="vmxml:Custom-Point[not(@Active = 'No')]">
       <h2>POINTS AND VALUES</h2>
       <table>
-        <xsl:for-each select="vmxml:Custom-Point">
+        <xsl:for-each select="vmxml:Custom-Point[not(@Active = 'No')]">
           <tr><td><xsl:value-of select="@Name"/></td><td class="number"><xsl:value-of select="@Total"/></td></tr>
         </xsl:for-each>
       </table>

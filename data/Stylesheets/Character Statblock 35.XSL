@@ -130,7 +130,7 @@
       <xsl:call-template name="line">
         <xsl:with-param name="label">Languages</xsl:with-param>
         <xsl:with-param name="value">
-          <xsl:for-each select="vmxml:Languages/vmxml:Language">
+          <xsl:for-each select="vmxml:Languages/vmxml:Language | vmxml:Languages/vmxml:Free-Language">
             <xsl:value-of select="@Name"/><xsl:if test="position() != last()">, </xsl:if>
           </xsl:for-each>
         </xsl:with-param>

@@ -9,12 +9,6 @@ RGAffectsEdit::RGAffectsEdit(QWidget* parent, int id)
     : RGCampaignControl(parent, id, QStringLiteral("Page"), 160, 0, 550, 300),
       grid_(new RGAffectsGrid(this, nullptr, kGridId, 0, 0, 300, 200)) {
   grid_->RouteCommandsFrom(*this);
-  grid_->onChanged = [this] {
-    if (Owner())
-      Owner()->PageEdited();
-    else if (gConfigData)
-      gConfigData->Changed = true;
-  };
 }
 
 void RGAffectsEdit::SetItem(RGAffects* affects) {

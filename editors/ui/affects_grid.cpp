@@ -8,6 +8,7 @@
 #include "editors/affect_clipboard.h"
 #include "editors/affect_targets.h"
 #include "editors/point_type_pick.h"
+#include "editors/ui/editor_page_support.h"
 #include "platform/qt/command_router.h"
 #include "rules/config_data.h"
 
@@ -82,12 +83,7 @@ std::vector<RGAffect*> RGAffectsGrid::SelectedAffects() const {
   return selected;
 }
 
-void RGAffectsGrid::MarkChanged() {
-  if (onChanged)
-    onChanged();
-  else if (gConfigData)
-    gConfigData->Changed = true;
-}
+void RGAffectsGrid::MarkChanged() { MarkConfigurationEdited(this); }
 
 int RGAffectsGrid::GetCellEditor(int row, int column) {
   if (!AffectOfRow(row)) return kNoEditor;
@@ -137,20 +133,21 @@ void RGAffectsGrid::EvEndLabelEdit(const NMLVDISPINFO& info) {
   const int column = info.item.iSubItem;
   RGAffect* affect = AffectOfRow(row);
   if (!affect) return;
+  const WatchedEdit edit(this, *affect);
   const std::optional<std::string> shown = StoreAffectCell(*affect, column, info.item.pszText);
   if (!shown) return;
   List()->SetCellText(column, row, *shown);
   if (column == kAffectColType)
     List()->SetCellText(kAffectColExplanation, row, AffectCellText(*affect, kAffectColExplanation));
-  MarkChanged();
 }
 
-// Target, point type and from-previous change without marking the configuration.
 LRESULT RGAffectsGrid::EvCellActivate(WPARAM, LPARAM lParam) {
   const int row = CellRow(lParam);
   const int column = CellColumn(lParam);
   RGAffect* affect = AffectOfRow(row);
   if (!affect) return 0;
+  // A pick cancelled leaves the affect as it was and marks nothing.
+  const WatchedEdit edit(this, *affect);
   switch (column) {
     case kAffectColTarget:
       if (!PickAffectTarget(*affect)) return 0;
@@ -199,10 +196,10 @@ void RGAffectsGrid::CmAddAffect() {
 
 void RGAffectsGrid::CmRemoveAffects() {
   if (!affects_) return;
+  const WatchedEdit edit(this, affects_->Items);
   for (RGAffect* affect : SelectedAffects()) affect->Type = kAffectUnset;
   affects_->RemoveUnset();
   FillList();
-  MarkChanged();
 }
 
 void RGAffectsGrid::CmCopyAffects() {

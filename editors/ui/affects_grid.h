@@ -43,10 +43,6 @@ class RGAffectsGrid : public controls::RGGridControl {
   // and their enablers to this grid.
   void RouteCommandsFrom(platform::qt::CommandTarget& owner);
 
-  // Called after each change that marks the configuration changed; without one
-  // the configuration's changed flag is set.
-  std::function<void()> onChanged;
-
   void SetupWindow() override;
   void EvEndLabelEdit(const controls::NMLVDISPINFO& info) override;
   controls::LRESULT EvCellActivate(controls::WPARAM wParam, controls::LPARAM lParam) override;

@@ -12,6 +12,7 @@
 #include "controls/data_edit.h"
 #include "controls/list_editors.h"
 #include "editors/spell_chart_rename.h"
+#include "editors/ui/editor_page_support.h"
 #include "generators/charts.h"
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
@@ -98,7 +99,7 @@ void RGChartGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   if (column == 0 && chart_->SpellChart && old && gConfigData) RenameSpellInClasses(*gConfigData, *old, text);
   if (!chart_->SetCell(chartRow, column, text)) return;
   List()->SetCellText(column, row, text);
-  if (gConfigData) gConfigData->Changed = true;
+  MarkConfigurationEdited(this);
 }
 
 controls::LRESULT RGChartGrid::EvCellTab(controls::LPARAM cell) {
@@ -169,7 +170,7 @@ void RGChartPage::SetChart(RGChart* chart) {
 
 platform::qt::LRESULT RGChartPage::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if (controlId != kNameId || (lParam >> 16) == 0 || !chart_) return 0;
-  if (gConfigData) gConfigData->Changed = true;
+  MarkPageEdited(*this);
   chart_->Name = nameEdit_->GetText().toStdString();
   RenameSelectedTreeItem(this, chart_->Name);
   return 0;
@@ -179,6 +180,7 @@ void RGChartPage::CmAddRow() {
   if (!chart_) return;
   chart_->AddRow(std::string_view("--"));
   grid_->FillList();
+  MarkPageEdited(*this);
 }
 
 void RGChartPage::CmRemoveRow() {
@@ -190,6 +192,7 @@ void RGChartPage::CmRemoveRow() {
   }
   chart_->RemoveRow(index);
   grid_->FillList();
+  MarkPageEdited(*this);
 }
 
 void RGChartPage::CmAddColumn() {
@@ -197,6 +200,7 @@ void RGChartPage::CmAddColumn() {
   chart_->AddColumn("Column", "--", 0, 0);
   grid_->BuildColumns();
   grid_->FillList();
+  MarkPageEdited(*this);
 }
 
 void RGChartPage::CmRemoveColumn() {
@@ -205,6 +209,7 @@ void RGChartPage::CmRemoveColumn() {
   chart_->RemoveColumn(column >= 0 && column < chart_->ColumnCount() ? column : -1);
   grid_->BuildColumns();
   grid_->FillList();
+  MarkPageEdited(*this);
 }
 
 void RGChartPage::CmRenameColumn() {
@@ -213,6 +218,7 @@ void RGChartPage::CmRenameColumn() {
   if (column < 0 || column >= chart_->ColumnCount()) return;
   std::string name;
   if (!platform::Ui().InputText("Column", "Enter Column Name:", name, 1023)) return;
+  const WatchedEdit edit(this, chart_->Columns[static_cast<std::size_t>(column)].Name);
   chart_->Columns[static_cast<std::size_t>(column)].Name = name;
   grid_->BuildColumns();
   grid_->FillList();

@@ -13,6 +13,7 @@
 #include "controls/drop_down_box.h"
 #include "controls/input_box.h"
 #include "controls/spinners.h"
+#include "editors/ui/editor_page_support.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
@@ -177,29 +178,36 @@ platform::qt::LRESULT RGClassEditFeatures::EvEditChanged(int id, platform::qt::L
   if (id != kNameId || (lParam >> 16) == 0 || loading_ || !BoundFeatures()) return 0;
   if (RGClassFeature* feature = ShownFeature()) {
     feature->Name = CutToField(nameEdit_->GetText().toStdString(), kFeatureNameWidth);
-    SetConfigChangedFlag();
+    MarkPageEdited(*this);
   }
   ShowFeature();
   return 0;
 }
 
 platform::qt::LRESULT RGClassEditFeatures::EvSpinChanged(int id, int value) {
-  if (!BoundFeatures()) return 0;
-  SetConfigChangedFlag();
-  if (RGClassFeature* feature = ShownFeature(); feature && id == kLevelId) feature->Level = value;
+  RGClassFeature* feature = BoundFeatures() ? ShownFeature() : nullptr;
+  if (!feature || id != kLevelId) return 0;
+  const WatchedEdit edit(this, feature->Level);
+  feature->Level = value;
   return 0;
 }
 
 void RGClassEditFeatures::EvTypeClosed() {
   RGClassFeature* feature = ShownFeature();
   const int chosen = typeList_->currentIndex();
-  if (feature && chosen >= 0 && chosen != feature->AbilityKind) feature->AbilityKind = chosen;
+  if (feature && chosen >= 0 && chosen != feature->AbilityKind) {
+    feature->AbilityKind = chosen;
+    MarkPageEdited(*this);
+  }
 }
 
 void RGClassEditFeatures::EvQualityClosed() {
   RGClassFeature* feature = ShownFeature();
   const int chosen = qualityList_->currentIndex();
-  if (feature && chosen >= 0 && chosen != feature->Category) feature->Category = chosen;
+  if (feature && chosen >= 0 && chosen != feature->Category) {
+    feature->Category = chosen;
+    MarkPageEdited(*this);
+  }
 }
 
 void RGClassEditFeatures::ShowLastAdded() {
@@ -213,10 +221,10 @@ void RGClassEditFeatures::ShowLastAdded() {
 void RGClassEditFeatures::CmAdd() {
   RGClassFeatures* features = BoundFeatures();
   if (!features) return;
-  SetConfigChangedFlag();
   shownFeature_ = -1;
   SelectRow(-1);
   features->Add(RGClassFeature("New Feature"));
+  MarkPageEdited(*this);
   ShowLastAdded();
 }
 
@@ -225,6 +233,7 @@ void RGClassEditFeatures::CmRemove() {
   const int row = SelectedRow();
   if (!features || row < 0) return;
   features->Items.erase(features->Items.begin() + row);
+  MarkPageEdited(*this);
   SelectRow(std::min(row, features->Count() - 1));
   shownFeature_ = -1;
   ClearNameEdit();
@@ -249,6 +258,7 @@ void RGClassEditFeatures::CmPick() {
   }
   features->Items[static_cast<std::size_t>(target)].Assign(
       gConfigData->StandardFeatures.Items[static_cast<std::size_t>(standard)]);
+  MarkPageEdited(*this);
   ShowLastAdded();
 }
 
@@ -286,16 +296,19 @@ void RGClassEditFeatures::CmPaste() {
   RGClassFeatures* features = BoundFeatures();
   if (!features || !gConfigData) return;
   const std::shared_ptr<void> item = gConfigData->ClipboardItem;
+  const int count = features->Count();
   if (item && gConfigData->ClipboardKind == CLIP_CLASS_FEATURE)
     features->Add(*std::static_pointer_cast<RGClassFeature>(item));
   else if (item && gConfigData->ClipboardKind == CLIP_CLASS_FEATURES)
     features->CopyFrom(*std::static_pointer_cast<RGClassFeatures>(item));
+  if (features->Count() != count) MarkPageEdited(*this);
   ShowLastAdded();
 }
 
 void RGClassEditFeatures::CmClearAll() {
   RGClassFeatures* features = BoundFeatures();
   if (!features) return;
+  if (features->Count() > 0) MarkPageEdited(*this);
   features->Clear();
   shownFeature_ = -1;
   ClearNameEdit();

@@ -10,6 +10,7 @@
 #include "controls/drop_down_box.h"
 #include "controls/spinners.h"
 #include "editors/class_editing.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
 
@@ -155,7 +156,7 @@ void RGClassEditMain::ApplyPrestigeRule(int kind) {
 platform::qt::LRESULT RGClassEditMain::EvEditChanged(int id, platform::qt::LPARAM lParam) {
   class_data* cls = BoundClass();
   if (!cls || (lParam >> 16) == 0) return 0;
-  SetConfigChangedFlag();
+  MarkPageEdited(*this);
   if (id == kNameId) {
     cls->Name = CutToField(nameEdit_->GetText().toStdString(), class_data::kNameWidth);
     if (Owner()) Owner()->RenameSelectedItem(cls->Name);
@@ -168,7 +169,7 @@ platform::qt::LRESULT RGClassEditMain::EvEditChanged(int id, platform::qt::LPARA
 platform::qt::LRESULT RGClassEditMain::EvSpinChanged(int id, int value) {
   class_data* cls = BoundClass();
   if (!cls) return 0;
-  SetConfigChangedFlag();
+  MarkPageEdited(*this);
   switch (id) {
     case kGoldDiceId: cls->MoneyDice = value; break;
     case kGoldSidesId: cls->MoneySides = value; break;
@@ -183,6 +184,8 @@ platform::qt::LRESULT RGClassEditMain::EvSpinChanged(int id, int value) {
 void RGClassEditMain::EvListClosed() {
   class_data* cls = BoundClass();
   if (!cls) return;
+  // A list closed on the entry it showed changes nothing.
+  const WatchedEdit edit(this, cls->AgeGroup, cls->Kind, cls->SpellKind, cls->SpellStat, cls->HitDie);
   cls->AgeGroup = ageList_->currentIndex();
   if (kindList_->currentIndex() >= 0) cls->Kind = kindList_->currentIndex();
   ApplyPrestigeRule(cls->Kind);

@@ -7,7 +7,8 @@
 #include "controls/buttons.h"
 #include "controls/drag_lists.h"
 #include "editors/pick_spell.h"
-#include "editors/ui/config_edit_messages.h"
+#include "controls/control_messages.h"
+#include "editors/ui/editor_page_support.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 
@@ -38,7 +39,7 @@ RGClassEditSpells::RGClassEditSpells(QWidget* parent, int id)
   Responses().OnCommand(kRemoveId, [this] { CmRemove(); });
   Responses().OnCommand(kAddNewId, [this] { CmAddNew(); });
   Responses().OnCommand(kLevelId, [this] { CmLevel(); });
-  AnswerEditsAsConfigChanges(Responses());
+  MarkOnUnusedNotifications(*this, {controls::RGM_EDITCHANGED, controls::RGM_SPINCHANGED});
 
   for (int level = 0; level < 10; ++level)
     AddTabStopWithTip(LevelBox(level), QStringLiteral("Show spells of level %1").arg(level));
@@ -89,9 +90,7 @@ void RGClassEditSpells::CmLevel() {
 }
 
 void RGClassEditSpells::CmAdd() {
-  if (!BoundSpells()) return;
-  SetConfigChangedFlag();
-  if (shownLevel_ < 0) return;
+  if (!BoundSpells() || shownLevel_ < 0) return;
   std::string chartName;
   std::vector<std::string> candidates;
   if (PickSpellChart(*gConfigData, chartName) == 1) {
@@ -111,6 +110,7 @@ void RGClassEditSpells::CmAdd() {
     FillList();
     return;
   }
+  const WatchedEdit edit(this, *spells);
   // Spells the class has at any level stay where they are; unticked ones stay too.
   for (const std::string& name : selection)
     if (spells->Find(name) < 0) spells->AddSpell(name, shownLevel_);
@@ -119,14 +119,13 @@ void RGClassEditSpells::CmAdd() {
 }
 
 void RGClassEditSpells::CmAddNew() {
-  if (!BoundSpells()) return;
-  SetConfigChangedFlag();
-  if (shownLevel_ < 0) return;
+  if (!BoundSpells() || shownLevel_ < 0) return;
   std::string text;
   if (!platform::Ui().InputText("New Spell", "Enter Spell Name:", text, kSpellNameLimit)) return;
   SpellList* spells = BoundSpells();
   if (!spells) return;
   SelectLast();
+  const WatchedEdit edit(this, *spells);
   RGStrings parts;
   parts.Split(text, ",");
   for (const std::string& part : parts) spells->AddSpell(part, shownLevel_);
@@ -137,6 +136,7 @@ void RGClassEditSpells::CmRemove() {
   SpellList* spells = BoundSpells();
   const int row = list_->currentItem() ? list_->currentRow() : -1;
   if (!spells || row < 0) return;
+  const WatchedEdit edit(this, *spells);
   const std::string name = list_->item(row)->text().left(kSpellTextWidth).toStdString();
   // The first entry of that name, whatever its level.
   if (const int found = spells->Find(name); found >= 0) spells->Items.erase(spells->Items.begin() + found);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editors/class_level_tables.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 
 namespace {
@@ -62,7 +63,10 @@ controls::LRESULT RGSpellLevelGrid::EvCellActivate(controls::WPARAM, controls::L
   const int column = controls::CellColumn(lParam);
   class_data* cls = BoundClass();
   if (!cls || column == 0) return 0;
-  if (RaiseSpellColumn(*cls, mode_, column - 1, controls::CellRow(lParam))) RefreshColumn(column);
+  if (RaiseSpellColumn(*cls, mode_, column - 1, controls::CellRow(lParam))) {
+    RefreshColumn(column);
+    MarkConfigurationEdited(this);
+  }
   return 0;
 }
 
@@ -71,7 +75,10 @@ void RGSpellLevelGrid::EvRButtonDown(const QPoint& point) {
   int column = 0;
   class_data* cls = BoundClass();
   if (!cls || !ClassGridCellAt(*this, point, row, column) || column == 0) return;
-  if (LowerSpellColumn(*cls, mode_, column - 1, row)) RefreshColumn(column);
+  if (LowerSpellColumn(*cls, mode_, column - 1, row)) {
+    RefreshColumn(column);
+    MarkConfigurationEdited(this);
+  }
 }
 
 // ---- Base attack and saves ----
@@ -120,7 +127,10 @@ controls::LRESULT RGProgressGrid::EvCellActivate(controls::WPARAM, controls::LPA
   const int column = controls::CellColumn(lParam);
   class_data* cls = BoundClass();
   if (!cls || column == 0 || column > kProgressColumnsFilled) return 0;
-  if (RaiseProgressionColumn(*cls, column - 1, controls::CellRow(lParam))) RefreshColumn(column);
+  if (RaiseProgressionColumn(*cls, column - 1, controls::CellRow(lParam))) {
+    RefreshColumn(column);
+    MarkConfigurationEdited(this);
+  }
   return 0;
 }
 
@@ -129,5 +139,8 @@ void RGProgressGrid::EvRButtonDown(const QPoint& point) {
   int column = 0;
   class_data* cls = BoundClass();
   if (!cls || !ClassGridCellAt(*this, point, row, column) || column == 0 || column > kProgressColumnsFilled) return;
-  if (LowerProgressionColumn(*cls, column - 1, row)) RefreshColumn(column);
+  if (LowerProgressionColumn(*cls, column - 1, row)) {
+    RefreshColumn(column);
+    MarkConfigurationEdited(this);
+  }
 }

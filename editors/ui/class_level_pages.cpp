@@ -7,6 +7,7 @@
 #include "controls/buttons.h"
 #include "controls/input_box.h"
 #include "editors/class_editing.h"
+#include "editors/ui/editor_page_support.h"
 #include "editors/class_level_tables.h"
 #include "editors/ui/class_level_grids.h"
 #include "platform/ui_services.h"
@@ -78,7 +79,7 @@ void RGProgressPage::CmBaseAttack() {
   class_data* cls = grid_->BoundClass();
   if (choice < 0 || !cls || !ApplyStandardBaseAttack(*cls, choice)) return;
   grid_->RefreshColumn(1);
-  SetConfigChangedFlag();
+  MarkPageEdited(*this);
 }
 
 void RGProgressPage::CmSave() {
@@ -90,7 +91,7 @@ void RGProgressPage::CmSave() {
   // A save the class holds no row for is left alone.
   if (choice < 0 || !cls || !ApplyStandardSave(*cls, save, choice)) return;
   grid_->RefreshColumn(save + 2);
-  SetConfigChangedFlag();
+  MarkPageEdited(*this);
 }
 
 void RGProgressPage::resizeEvent(QResizeEvent* event) {

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "controls/buttons.h"
+#include "controls/control_messages.h"
 #include "controls/drag_lists.h"
 #include "controls/drop_down_box.h"
 #include "controls/input_box.h"
 #include "editors/class_editing.h"
-#include "editors/ui/config_edit_messages.h"
+#include "editors/ui/editor_page_support.h"
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -50,7 +51,7 @@ RGClassNameListPage::RGClassNameListPage(QWidget* parent, int id, const QString&
     block_ = new controls::RGButton(this, kAddBlockId, controls::kNoKey, blockCaption, 195, 250, 65, 30);
   Responses().OnCommand(kAddId, [this] { CmAdd(); });
   Responses().OnCommand(kRemoveId, [this] { CmRemove(); });
-  AnswerEditsAsConfigChanges(Responses());
+  MarkOnUnusedNotifications(*this, {controls::RGM_EDITCHANGED, controls::RGM_SPINCHANGED});
 }
 
 class_data* RGClassNameListPage::BoundClass() const {
@@ -97,6 +98,7 @@ void RGClassNameListPage::CmRemove() {
   class_data* cls = BoundClass();
   const int row = SelectedRow();
   if (!cls || row < 0) return;
+  const WatchedEdit edit(this, cls->ClassSkills, cls->FreeFeats, cls->Weapons, cls->WeaponChoices, cls->BonusFeats);
   RemoveShownRow(*cls, row);
   const int count = static_cast<int>(Entries(*cls).size());
   SelectForFill(std::min(row, count - 1));
@@ -106,12 +108,12 @@ void RGClassNameListPage::CmRemove() {
 void RGClassNameListPage::AddBlock(const char* caption, const char* prompt,
                                    void (*append)(class_data&, const std::string&)) {
   if (!BoundClass()) return;
-  SetConfigChangedFlag();
   std::string text;
   if (!platform::Ui().InputText(caption, prompt, text, kNameBlockLimit)) return;
   // The Add Block dialog may have closed the class's window meanwhile: look it up again.
   class_data* cls = BoundClass();
   if (!cls) return;
+  const WatchedEdit edit(this, cls->ClassSkills, cls->FreeFeats);
   SelectForFill(RowCount() - 1);
   RGStrings parts;
   parts.Split(text, ",");
@@ -163,10 +165,10 @@ void RGClassEditSkills::CmAdd() {
     FillList();
     return;
   }
+  const WatchedEdit edit(this, cls->ClassSkills);
   TakePickedNames(cls->ClassSkills, selection);
   SelectForFill(static_cast<int>(Entries(*cls).size()) - 1);
   FillList();
-  SetConfigChangedFlag();
 }
 
 void RGClassEditSkills::CmAddBlock() {
@@ -199,10 +201,10 @@ void RGClassEditFeats::CmAdd() {
     FillList();
     return;
   }
+  const WatchedEdit edit(this, cls->FreeFeats);
   TakePickedNames(cls->FreeFeats, selection);
   SelectForFill(cls->FreeFeats.Count() - 1);
   FillList();
-  SetConfigChangedFlag();
 }
 
 void RGClassEditFeats::CmAddBlock() {
@@ -243,7 +245,6 @@ void RGClassEditWeapons::EvModeClosed() {
 
 void RGClassEditWeapons::CmAdd() {
   if (!BoundClass()) return;
-  SetConfigChangedFlag();
   const std::vector<std::string> weapons = WeaponObjectNames(*gConfigData);
   const int result = platform::Ui().InputBox(controls::kInputBoxTemplate, weapons, "Selection", kSelectOne, false);
   class_data* cls = BoundClass();
@@ -251,6 +252,7 @@ void RGClassEditWeapons::CmAdd() {
   if (cls && position >= 0 && position < static_cast<int>(weapons.size())) {
     WeaponListOf(*cls, mode_).Add(weapons[static_cast<std::size_t>(position)]);
     SelectForFill(-1);
+    MarkPageEdited(*this);
   }
   FillList();
 }
@@ -278,10 +280,12 @@ void RGClassEditBonusFeats::CmAdd() {
     const bool chosen = PickFeatCategory(category) >= 0;
     class_data* cls = BoundClass();
     if (!cls) return;
-    if (chosen && cls->BonusFeats.IndexOf(category) < 0) cls->BonusFeats.Add(category);
+    if (chosen && cls->BonusFeats.IndexOf(category) < 0) {
+      cls->BonusFeats.Add(category);
+      MarkPageEdited(*this);
+    }
     SelectForFill(-1);
     FillList();
-    SetConfigChangedFlag();
     return;
   }
   const std::vector<std::string> feats = FeatNames(*gConfigData);
@@ -293,8 +297,8 @@ void RGClassEditBonusFeats::CmAdd() {
     FillList();
     return;
   }
+  const WatchedEdit edit(this, cls->BonusFeats);
   cls->BonusFeats.Items = std::move(selection);
   SelectForFill(-1);
   FillList();
-  SetConfigChangedFlag();
 }

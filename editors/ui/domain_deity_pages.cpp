@@ -13,6 +13,7 @@
 #include "controls/drop_down_box.h"
 #include "editors/deities.h"
 #include "editors/domains.h"
+#include "editors/ui/editor_page_support.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
@@ -64,8 +65,11 @@ void ToggleDomainDeityAlignment(const controls::RGCheckList& list, RGStrings& ac
   }
 }
 
-void MarkDomainDeityEdited(QWidget* page) {
-  if (gConfigData) gConfigData->Changed = true;
+// A field that reports its text again unchanged stores nothing new and marks nothing.
+void StoreDomainDeityText(QWidget* page, std::string& field, std::string text) {
+  if (field == text) return;
+  field = std::move(text);
+  MarkConfigurationEdited(page);
   MarkConfigChanged(page);
 }
 
@@ -103,17 +107,15 @@ void RGDomainEdit::SetItem(RGDomain* domain) {
 
 platform::qt::LRESULT RGDomainEdit::EvEditChanged(int controlId) {
   if (!domain_) return 0;
-  if (gConfigData) gConfigData->Changed = true;
   switch (controlId) {
     case kNameId:
-      domain_->Name = DomainDeityFieldText(name_);
+      StoreDomainDeityText(this, domain_->Name, DomainDeityFieldText(name_));
       DomainDeityRenameTreeItem(this, name_->GetText());
       break;
-    case kGrantedId: domain_->GrantedPowers = DomainDeityFieldText(granted_); break;
-    case kSummaryId: domain_->GrantedPowersSummary = DomainDeityFieldText(summary_); break;
+    case kGrantedId: StoreDomainDeityText(this, domain_->GrantedPowers, DomainDeityFieldText(granted_)); break;
+    case kSummaryId: StoreDomainDeityText(this, domain_->GrantedPowersSummary, DomainDeityFieldText(summary_)); break;
     default: return 0;
   }
-  MarkDomainDeityEdited(this);
   return 0;
 }
 
@@ -122,7 +124,9 @@ platform::qt::LRESULT RGDomainEdit::EvCheckChanged(int listId, platform::qt::LPA
     platform::Ui().MessageBox("No valid ID", "", platform::MB_OK);
     return 0;
   }
-  if (domain_) ToggleDomainDeityAlignment(*alignments_, domain_->AcceptableAlignments, lParam);
+  if (!domain_) return 0;
+  const WatchedEdit edit(this, domain_->AcceptableAlignments);
+  ToggleDomainDeityAlignment(*alignments_, domain_->AcceptableAlignments, lParam);
   return 0;
 }
 
@@ -186,7 +190,6 @@ void RGDeityEdit::SetItem(RGDeity* deity) {
 
 platform::qt::LRESULT RGDeityEdit::EvEditChanged(int controlId) {
   if (!deity_) return 0;
-  if (gConfigData) gConfigData->Changed = true;
   std::string* field = nullptr;
   const controls::RGDataEdit* edit = nullptr;
   switch (controlId) {
@@ -197,16 +200,17 @@ platform::qt::LRESULT RGDeityEdit::EvEditChanged(int controlId) {
     default: return 0;
   }
   const std::string text = DomainDeityFieldText(edit);
-  *field = text.empty() ? "None" : text;
+  StoreDomainDeityText(this, *field, text.empty() ? "None" : text);
   // The tree shows what the field shows, also when the record keeps "None".
   if (controlId == kNameId) DomainDeityRenameTreeItem(this, name_->GetText());
-  MarkDomainDeityEdited(this);
   return 0;
 }
 
 platform::qt::LRESULT RGDeityEdit::EvCheckChanged(int listId, platform::qt::LPARAM lParam) {
   if (listId == kAlignmentListId) {
-    if (deity_) ToggleDomainDeityAlignment(*alignments_, deity_->AcceptableAlignments, lParam);
+    if (!deity_) return 0;
+    const WatchedEdit edit(this, deity_->AcceptableAlignments);
+    ToggleDomainDeityAlignment(*alignments_, deity_->AcceptableAlignments, lParam);
     return 0;
   }
   if (listId != kDomainListId) {
@@ -218,16 +222,18 @@ platform::qt::LRESULT RGDeityEdit::EvCheckChanged(int listId, platform::qt::LPAR
   if (!item) return 0;
   if (((lParam >> 16) & 0xFFFF) == controls::kTicked) deity_->DomainsAllowed.AddUnique(item->text);
   else deity_->DomainsAllowed.Remove(item->text);
+  MarkPageEdited(*this);
   return 0;
 }
 
 void RGDeityEdit::EvAlignmentCloseUp() {
-  if (deity_ && alignmentBox_->currentIndex() >= 0) deity_->Alignment = alignmentBox_->currentIndex() - 1;
+  if (!deity_ || alignmentBox_->currentIndex() < 0) return;
+  const WatchedEdit edit(this, deity_->Alignment);
+  deity_->Alignment = alignmentBox_->currentIndex() - 1;
 }
 
 void RGDeityEdit::CmSelectWeapon() {
   if (!gConfigData) return;
-  gConfigData->Changed = true;
   std::vector<std::string> weapons;
   for (const Obj_Data& object : gConfigData->Objects)
     if (object.Kind == kObjectWeapon) weapons.push_back(object.Name);
@@ -235,6 +241,7 @@ void RGDeityEdit::CmSelectWeapon() {
   const int chosen = answer - 10;
   if (!deity_ || chosen < 0 || chosen >= static_cast<int>(weapons.size())) return;
   const std::string& name = weapons[static_cast<std::size_t>(chosen)];
+  const WatchedEdit edit(this, deity_->FavoredWeapon);
   deity_->FavoredWeapon = name.empty() ? "None" : name;
   update();
 }

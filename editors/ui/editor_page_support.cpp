@@ -9,7 +9,10 @@
 #include "rules/config_data.h"
 
 void MarkPageEdited(controls::RGCampaignControl& page) {
-  if (controls::CampaignOwner* owner = page.Owner()) owner->PageEdited();
+  if (controls::CampaignOwner* owner = page.Owner())
+    owner->PageEdited();
+  else if (gConfigData)
+    gConfigData->Changed = true;
 }
 
 void MarkConfigurationEdited(QWidget* from) {

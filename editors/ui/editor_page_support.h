@@ -4,6 +4,8 @@
 // themselves without taking it for the user's choice.
 #include <initializer_list>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 class QListWidget;
@@ -13,11 +15,32 @@ class RGCampaignControl;
 class RGDataEdit;
 }
 
-// The page stored an edit into the configuration: its window marks what holds the record changed.
+// The one way an edit of a page counts: the page stored an edit into the
+// configuration, and its window marks what holds the record changed; a page
+// without a window sets the configuration's flag itself.
 void MarkPageEdited(controls::RGCampaignControl& page);
-// The same from a control on a page (or the page itself): the nearest page with
-// a window marks it; without a window the configuration's flag is set directly.
+// The same from a control on a page (or the page itself), or from a window the
+// page opened: the nearest page up the parents marks it.
 void MarkConfigurationEdited(QWidget* from);
+
+// Watches values of the bound record through one gesture: when it ends with any
+// of them different, the page counts as edited; a gesture that leaves them as
+// they were (a list closed on the entry it showed, a pick cancelled) marks nothing.
+template <class... T>
+class WatchedEdit {
+ public:
+  explicit WatchedEdit(QWidget* from, T&... values) : from_(from), now_(values...), was_(values...) {}
+  WatchedEdit(const WatchedEdit&) = delete;
+  WatchedEdit& operator=(const WatchedEdit&) = delete;
+  ~WatchedEdit() {
+    if (now_ != was_) MarkConfigurationEdited(from_);
+  }
+
+ private:
+  QWidget* from_;
+  std::tuple<T&...> now_;
+  std::tuple<std::remove_const_t<T>...> was_;
+};
 
 // Answers the control messages no control of the page sends by only marking the
 // record changed, as every page of the editor does.

@@ -78,7 +78,7 @@ platform::qt::LRESULT RGFeatEdit::EvEditChanged(int id, platform::qt::LPARAM lPa
 
 void RGFeatEdit::EvListClosed() {
   if (!feat_) return;
-  MarkPageEdited(*this);
+  const WatchedEdit edit(this, feat_->ClassSpecial, feat_->SubFeatKind, feat_->PickList);
   feat_->ClassSpecial = categoryList_->currentIndex();
   feat_->SubFeatKind = subFeatList_->currentIndex();
   if (feat_->SubFeatKind != kSubFeatItemFromCategory) return;
@@ -87,7 +87,9 @@ void RGFeatEdit::EvListClosed() {
 }
 
 void RGFeatEdit::CmMultipleSelect() {
-  if (feat_) feat_->MultiSelect = multipleBox_->isChecked();
+  if (!feat_) return;
+  const WatchedEdit edit(this, feat_->MultiSelect);
+  feat_->MultiSelect = multipleBox_->isChecked();
 }
 
 void RGFeatEdit::paintEvent(QPaintEvent* event) {

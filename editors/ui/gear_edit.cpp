@@ -263,8 +263,9 @@ platform::qt::LRESULT RGGearEdit::EvEditChanged(int controlId) {
 }
 
 platform::qt::LRESULT RGGearEdit::EvSpinChanged(int controlId, platform::qt::LPARAM lParam) {
-  Edited();
   if (!object_) return 0;
+  // Showing an armour or a weapon stores its numbers again: only a new number counts.
+  const WatchedEdit edit(this, object_->Cost, object_->Weight, object_->Values);
   // The cost and weight fields report the whole number; the small number
   // boxes a signed 16-bit value under their tag.
   const int wide = static_cast<int>(lParam);
@@ -308,15 +309,14 @@ void RGGearEdit::EvFlagClicked() {
   if (!object_) return;
   std::array<bool, 14> ticked{};
   for (std::size_t i = 0; i < flagBoxes_.size(); ++i) ticked[i] = flagBoxes_[i]->isChecked();
+  const WatchedEdit edit(this, object_->Values);
   StoreGearFlags(*object_, ticked);
 }
 
 void RGGearEdit::EvListClosed() {
   if (!object_) return;
-  if (icon_->currentIndex() >= 0) {
-    object_->Icon = icon_->currentIndex() - 1;
-    Edited();
-  }
+  const WatchedEdit edit(this, object_->Icon, object_->Kind, object_->Values);
+  if (icon_->currentIndex() >= 0) object_->Icon = icon_->currentIndex() - 1;
   const int kind = itemType_->currentIndex();
   if (kind >= 0 && kind != object_->Kind) {
     object_->Kind = kind;

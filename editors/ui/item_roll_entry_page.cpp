@@ -149,8 +149,10 @@ platform::qt::LRESULT RGMagicSpecialEdit::EvEditChanged(int controlId, platform:
 }
 
 platform::qt::LRESULT RGMagicSpecialEdit::EvSpinChanged(int controlId, platform::qt::LPARAM lParam) {
-  MarkConfigurationEdited(this);
   if (!entry_) return 0;
+  // Showing an entry stores its numbers again: only a new number counts.
+  const WatchedEdit edit(this, entry_->bonus, entry_->minor, entry_->medium, entry_->major, entry_->rollAgain,
+                         entry_->casterLevel, entry_->cost);
   const int value = controls::TaggedValue(lParam);
   switch (controlId) {
     case kBonusId:
@@ -185,12 +187,14 @@ platform::qt::LRESULT RGMagicSpecialEdit::EvSpinChanged(int controlId, platform:
 
 void RGMagicSpecialEdit::EvTypeClosed() {
   if (!entry_) return;
+  const WatchedEdit edit(this, entry_->kind);
   entry_->kind = typeList_->currentIndex() < 0 ? 0 : typeList_->currentIndex();
 }
 
 void RGMagicSpecialEdit::CmPickObject() {
   if (!entry_) return;
   // Cancel leaves no object: the entry's base object becomes "None".
+  const WatchedEdit edit(this, entry_->objectName);
   entry_->SetObject(PickEquipment());
   update();
 }
@@ -205,6 +209,7 @@ void RGMagicSpecialEdit::CmCriteria() {
   std::uint32_t mask = 0;
   const std::vector<std::string> kinds(kItemKindWords.begin(), kItemKindWords.end());
   if (platform::Ui().FlagPick(mask, kinds) != platform::IDOK) return;
+  const WatchedEdit edit(this, entry_->searchString, entry_->criteriaFlags);
   entry_->searchString = search;
   entry_->criteriaFlags = mask;
   update();

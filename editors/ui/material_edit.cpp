@@ -5,6 +5,7 @@
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
 #include "editors/class_editing.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 #include "rules/materials.h"
 #include "rules/text_utils.h"
@@ -44,7 +45,7 @@ platform::qt::LRESULT RGMaterialEdit::EvEditChanged(int id, platform::qt::LPARAM
   if ((lParam >> 16) == 0) return 0;
   RGMaterial* material = BoundMaterial();
   if (!material) return 0;
-  SetConfigChangedFlag();
+  MarkPageEdited(*this);
   if (id == kNameId) {
     material->SetName(CutToField(nameEdit_->GetText().toStdString(), kMaterialNameWidth));
     if (Owner()) Owner()->RenameSelectedItem(material->GetName());

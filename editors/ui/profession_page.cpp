@@ -58,11 +58,11 @@ platform::qt::LRESULT RGProfessionPage::EvEditChanged(int controlId) {
 }
 
 void RGProfessionPage::CmAdd() {
-  MarkConfigurationEdited(this);
   if (!profession_) return;
   const std::optional<CharacterRequirement> added = AskProfessionRequirement();
   if (!added) return;
   profession_->Requirements.Add(*added);
+  MarkConfigurationEdited(this);
   FillRequirements();
 }
 

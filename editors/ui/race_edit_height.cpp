@@ -121,6 +121,7 @@ void RGRaceEditHeight::EvListClosed() {
   // Without a speed nothing is taken from any of the three lists.
   const int speedPosition = speedList_->currentIndex();
   if (speedPosition < 0) return;
+  const WatchedEdit edit(this, race_->Speed, race_->Size, race_->SizeMod);
   race_->Speed = (speedPosition + 1) * 10;
   if (ageList_->currentIndex() >= 0) ageGroup_ = ageList_->currentIndex();
   race_->Size = sizeList_->currentIndex();

@@ -135,6 +135,7 @@ void RGRaceEditNames::CmAdd() {
   if (!race_) return;
   boundRow_ = -1;
   race_->AddName("New Name", shownKind_);
+  MarkPageEdited(*this);
   EmptyNameEdit();
   FillList();
   SelectQuietly(*nameList_, CountOfShownKind() - 1);
@@ -146,6 +147,7 @@ void RGRaceEditNames::CmRemove() {
   const int row = RowOfShownKind(n);
   if (row < 0) return;
   race_->Names.Items.erase(race_->Names.Items.begin() + row);
+  MarkPageEdited(*this);
   boundRow_ = -1;
   if (n >= CountOfShownKind()) n = CountOfShownKind() - 1;
   SelectQuietly(*nameList_, n);
@@ -165,7 +167,9 @@ void RGRaceEditNames::CmFile() {
     const std::string& path = dialog.fileName;
     const std::size_t cut = path.find_last_of("\\/");
     const std::string file = cut == std::string::npos ? path : path.substr(cut + 1);
-    (shownKind_ == 1 ? race_->Names.FemaleNameFile : race_->Names.MaleNameFile) = file;
+    std::string& ruleFile = shownKind_ == 1 ? race_->Names.FemaleNameFile : race_->Names.MaleNameFile;
+    const WatchedEdit edit(this, ruleFile);
+    ruleFile = file;
     ShowRuleFile();
   }
   dialog.filter = kOpenFileFilter;

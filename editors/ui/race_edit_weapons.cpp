@@ -71,6 +71,7 @@ void RGRaceEditWeapons::CmAdd() {
     return;
   }
   const std::string& name = weapons[static_cast<std::size_t>(position)];
+  const WatchedEdit edit(this, race_->Weapons, race_->WeaponChoices);
   if (shownList_ == 0)
     race_->AddWeapon(name);
   else
@@ -85,6 +86,7 @@ void RGRaceEditWeapons::CmRemove() {
   ClassSkillsData& weapons = ShownWeapons();
   if (position < 0 || position >= weapons.Count()) return;
   weapons.Items.erase(weapons.Items.begin() + position);
+  MarkPageEdited(*this);
   if (position >= weapons.Count()) position = weapons.Count() - 1;
   SelectQuietly(*weaponList_, position);
   FillList();

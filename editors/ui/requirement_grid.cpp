@@ -88,6 +88,7 @@ void RGRequirementGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   const int row = info.item.iItem;
   if (info.item.iSubItem != kCountColumn || !list_ || row < 0 || row >= list_->Count() || !info.item.pszText) return;
   CharacterRequirement& requirement = list_->Items[static_cast<std::size_t>(row)];
+  const WatchedEdit edit(this, requirement.Count);
   const std::string text = info.item.pszText;
   if (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0]))) {
     // The list offers 1 to 70; a longer typed number is held to the list's end.
@@ -98,7 +99,6 @@ void RGRequirementGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
     requirement.Count = 0;
     List()->SetCellText(kCountColumn, row, "None");
   }
-  Edited();
 }
 
 controls::LRESULT RGRequirementGrid::EvCellActivate(controls::WPARAM, controls::LPARAM lParam) {
@@ -107,6 +107,7 @@ controls::LRESULT RGRequirementGrid::EvCellActivate(controls::WPARAM, controls::
   CharacterRequirement& requirement = list_->Items[static_cast<std::size_t>(row)];
   requirement.Negate = !requirement.Negate;
   List()->SetCellText(kNotColumn, row, requirement.Negate ? "Yes" : "No");
+  Edited();
   return 1;
 }
 
@@ -154,8 +155,11 @@ void RGRequirementGrid::EvDrop(const QPoint& globalPoint) {
   targetRow_ = list.HitTestCell(list.viewport()->mapFromGlobal(globalPoint), nullptr);
   const int source = std::exchange(sourceRow_, -1);
   if (!IsDropWindow(under) || !list_ || source < 0 || targetRow_ < 0) return;
-  // The move is part of the record's arrangement, not a new value: nothing is marked changed.
-  if (list_->Swap(source, targetRow_)) FillList();
+  // The order is kept in the file: a move is an edit like any other.
+  if (list_->Swap(source, targetRow_)) {
+    FillList();
+    Edited();
+  }
 }
 
 void RGRequirementGrid::EndDragImage() {

@@ -13,9 +13,9 @@ void RemoveSelectedRequirement(RGRequirementGrid& grid) {
   CharacterRequirements* list = grid.BoundList();
   const int row = grid.GetSelectedIndex();
   if (!list || row < 0 || row >= list->Count()) return;
-  // Removing does not mark the configuration changed.
   list->Items.erase(list->Items.begin() + row);
   grid.FillList();
+  MarkConfigurationEdited(&grid);
 }
 
 RGReqPage::RGReqPage(QWidget* parent, int id, const QString& title, int x, int y, int w, int h)
@@ -39,11 +39,11 @@ void RGReqPage::SetItem(CharacterRequirements* list) {
 void RGReqPage::FillRequirements() { grid_->FillList(); }
 
 void RGReqPage::CmAdd() {
-  MarkConfigurationEdited(this);
   if (!list_) return;
   const std::optional<CharacterRequirement> added = AskPrerequisite();
   if (!added) return;
   list_->Add(*added);
+  MarkConfigurationEdited(this);
   FillRequirements();
   if (added->Type == kReqSevenDivinations)
     platform::Ui().MessageBox(kRequirementNotYetImplemented, "Vellumar", platform::MB_OK);

@@ -114,6 +114,8 @@ void RGSkillEditPage::CmUpdate() {
     LoadEditQuietly(*nameEdit_, skill_->Name);
     return;
   }
+  const WatchedEdit edit(this, skill_->Name, skill_->KeyAbility, skill_->PointType, skill_->Untrained,
+                         skill_->ArmorCheck, skill_->Exclusive);
   skill_->Name = name;
   RenameSelectedTreeItem(this, skill_->GetDisplayName());
   StoreLists();
@@ -123,7 +125,9 @@ void RGSkillEditPage::CmUpdate() {
 }
 
 void RGSkillEditPage::EvListClosed() {
-  if (skill_) StoreLists();
+  if (!skill_) return;
+  const WatchedEdit edit(this, skill_->KeyAbility, skill_->PointType);
+  StoreLists();
 }
 
 void RGSkillEditPage::CmParent() {
@@ -137,6 +141,7 @@ void RGSkillEditPage::CmParent() {
   if (position < 0 || position >= static_cast<int>(names.size())) return;
   const int found = gConfigData->FindSkill(names[static_cast<std::size_t>(position)]);
   if (found < 0) return;
+  const WatchedEdit edit(this, skill_->Parent);
   skill_->Parent = gConfigData->Skills[static_cast<std::size_t>(found)].Name;
   update();
 }

@@ -38,9 +38,9 @@ void RGSkillSynergies::CmAdd() {
   if (!synergies_) return;
   std::vector<std::string> choices;
   for (const RGSkillClass& skill : gConfigData->Skills) choices.push_back(skill.GetDisplayName());
-  const int result = platform::Ui().ListPick(choices, synergies_->Items, "Add/Remove", true);
+  const WatchedEdit edit(this, *synergies_);
+  platform::Ui().ListPick(choices, synergies_->Items, "Add/Remove", true);
   FillList();
-  if (result == platform::IDOK) MarkPageEdited(*this);
 }
 
 void RGSkillSynergies::CmRemove() {
@@ -48,6 +48,7 @@ void RGSkillSynergies::CmRemove() {
   const int position = SelectedPosition(*ListBox());
   if (position < 0 || position >= synergies_->Count()) return;
   synergies_->Items.erase(synergies_->Items.begin() + position);
+  MarkPageEdited(*this);
   SelectQuietly(*ListBox(), -1);
   FillList();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/list_editors.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 #include "rules/rg_strings.h"
 
@@ -52,6 +53,7 @@ void RGStatModGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   RGInt number;
   number.Parse(info.item.pszText);
   const int value = std::clamp(number.Value, kMinModifier, kMaxModifier);
+  const WatchedEdit edit(this, race_->StatAdjustments[static_cast<std::size_t>(row)]);
   race_->StatAdjustments[static_cast<std::size_t>(row)] = value;
   List()->SetCellText(1, info.item.iItem, std::to_string(value));
 }

@@ -94,6 +94,7 @@ platform::qt::LRESULT RGStringListEdit::EvEditChanged(int id, platform::qt::LPAR
 void RGStringListEdit::CmAdd() {
   if (!list_) return;
   list_->Add("New");
+  MarkPageEdited(*this);
   FillList();
   SelectAndShow(list_->Count() - 1);
   textEdit_->setFocus();
@@ -105,6 +106,7 @@ void RGStringListEdit::CmRemove() {
   int position = SelectedPosition(*listBox_);
   if (position < 0 || position >= list_->Count()) return;
   list_->Items.erase(list_->Items.begin() + position);
+  MarkPageEdited(*this);
   FillList();
   if (position >= list_->Count()) position = list_->Count() - 1;
   SelectAndShow(position);
@@ -112,10 +114,10 @@ void RGStringListEdit::CmRemove() {
 
 void RGStringListEdit::CmSetBlock() {
   if (!list_) return;
-  MarkPageEdited(*this);
   std::string text;
   if (!platform::Ui().InputText("Text Block", "Enter List, Separated By Commas:", text, kStringListBlockLength))
     return;
+  const WatchedEdit edit(this, *list_);
   list_->Clear();
   RGStrings parts;
   if (parts.Split(text, ","))
@@ -163,11 +165,11 @@ void RGStringListPick::SetItem(RGStrings* selection, RGStrings* choices) {
 
 void RGStringListPick::CmAdd() {
   if (!selection_) return;
+  const WatchedEdit edit(this, *selection_);
   const int result = platform::Ui().ListPick(choices_->Items, selection_->Items, "Add/Remove", true);
   FillList();
   if (result != platform::IDOK) return;
   SelectQuietly(*ListBox(), ListBox()->count() - 1);
-  MarkPageEdited(*this);
 }
 
 void RGStringListPick::CmRemove() {
@@ -175,6 +177,7 @@ void RGStringListPick::CmRemove() {
   int position = SelectedPosition(*ListBox());
   if (position < 0 || position >= selection_->Count()) return;
   selection_->Items.erase(selection_->Items.begin() + position);
+  MarkPageEdited(*this);
   if (position >= selection_->Count()) position = selection_->Count() - 1;
   SelectQuietly(*ListBox(), position);
   FillList();

@@ -6,6 +6,7 @@
 #include "campaign/ui/selected_item_label.h"
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
+#include "editors/ui/editor_page_support.h"
 #include "generators/random_tables.h"
 #include "rules/config_data.h"
 
@@ -28,7 +29,7 @@ void RGTableGroupPage::SetGroup(RGTableGroup* group) {
 
 platform::qt::LRESULT RGTableGroupPage::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if (controlId != kNameId || (lParam >> 16) == 0 || !group_) return 0;
-  if (gConfigData) gConfigData->Changed = true;
+  MarkPageEdited(*this);
   group_->Name = nameEdit_->GetText().toStdString();
   RenameSelectedTreeItem(this, group_->Name);
   return 0;

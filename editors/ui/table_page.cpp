@@ -12,6 +12,7 @@
 #include "controls/list_editors.h"
 #include "controls/spinners.h"
 #include "campaign/ui/selected_item_label.h"
+#include "editors/ui/editor_page_support.h"
 #include "generators/random_tables.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -22,10 +23,6 @@
 namespace {
 
 enum TableColumn : int { kRangeColumn, kResultColumn };
-
-void MarkTableChanged() {
-  if (gConfigData) gConfigData->Changed = true;
-}
 
 }  // namespace
 
@@ -76,18 +73,15 @@ void RGTableGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   const int row = info.item.iItem;
   if (!table_ || !info.item.pszText || row < 0 || row >= static_cast<int>(table_->Rolls.size())) return;
   RGTableRoll& roll = table_->Rolls[static_cast<std::size_t>(row)];
+  const WatchedEdit edit(this, roll.Weight, roll.Result);
   const std::string text = info.item.pszText;
   if (info.item.iSubItem == kRangeColumn) {
     // Widths are held to the spinner's range, also when typed.
     roll.Weight = text.empty() ? 1 : std::clamp(static_cast<int>(std::strtol(text.c_str(), nullptr, 10)), 0, 100000);
     RefreshRanges(row);
-    MarkTableChanged();
-  } else if (info.item.iSubItem == kResultColumn) {
-    if (!text.empty()) {
-      roll.Result = text;
-      List()->SetCellText(kResultColumn, row, text);
-    }
-    MarkTableChanged();
+  } else if (info.item.iSubItem == kResultColumn && !text.empty()) {
+    roll.Result = text;
+    List()->SetCellText(kResultColumn, row, text);
   }
 }
 
@@ -155,9 +149,10 @@ void RGTablePage::SetTable(RGTableClass* table) {
 
 platform::qt::LRESULT RGTablePage::EvSpinChanged(int id, platform::qt::LPARAM) {
   if (!table_) return 0;
-  MarkTableChanged();
   controls::RGNumericSpinner* spinner = Spinner(id);
   if (!spinner) return 0;
+  // Showing a table stores its four numbers again: only a new number counts.
+  const WatchedEdit edit(this, table_->NumDice, table_->NumSides, table_->Modifier, table_->Start);
   // The spinner's own value: the message's low word holds only 16 bits of it.
   const int value = spinner->Value();
   switch (id) {
@@ -173,7 +168,7 @@ platform::qt::LRESULT RGTablePage::EvSpinChanged(int id, platform::qt::LPARAM) {
 
 platform::qt::LRESULT RGTablePage::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if (controlId != kNameId || (lParam >> 16) == 0 || !table_) return 0;
-  MarkTableChanged();
+  MarkPageEdited(*this);
   table_->Name = nameEdit_->GetText().toStdString();
   RenameSelectedTreeItem(this, table_->Name);
   return 0;
@@ -184,6 +179,7 @@ void RGTablePage::CmAddRoll() {
   table_->AddRoll(RGTableRoll());
   table_->RecomputeStarts(0);
   grid_->FillList();
+  MarkPageEdited(*this);
 }
 
 void RGTablePage::CmRemoveRoll() {
@@ -196,6 +192,7 @@ void RGTablePage::CmRemoveRoll() {
   table_->Rolls.erase(table_->Rolls.begin() + index);
   table_->RecomputeStarts(0);
   grid_->FillList();
+  MarkPageEdited(*this);
 }
 
 void RGTablePage::CmRoll() {

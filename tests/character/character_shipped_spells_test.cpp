@@ -233,6 +233,8 @@ TEST_F(ShippedSpellsTest, SpellCellsFollowTheRulesEntries) {
       {"Spider Climb", "Saving Throw", "Will negates (harmless)"},
       {"Energy Drain", "Saving Throw", "Fortitude partial; see text for enervation"},
       {"Cause Fear", "Saving Throw", "Will partial"},
+      {"Magic Aura", "Saving Throw", "None; see text"},
+      {"Mislead", "Target/Effect", "You/one illusory double"},
       {"Cone of Cold", "Components", "V, S, M/DF"},
       {"Permanent Image", "Components", "V, S, F"},
       {"Deathwatch", "Group", "Necromancy [Evil]"},

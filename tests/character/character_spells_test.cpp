@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "character/spell_learning.h"
 #include "generators/charts.h"
 #include "rules/config_data.h"
 #include "rules/spell_chart_lookup.h"
@@ -138,14 +139,14 @@ TEST_F(SpellcastingTest, FourthLevelClericWithWisdom13HasADomainSlotAtEachLevelI
   // Cleric 4: 5/3/2 from the class; Wis 13 (+1) adds one first-level spell and no second.
   EXPECT_EQ(PerDay(c, cleric, true), (std::vector<int>{5, 4, 2, -1, -1, -1, -1, -1, -1, -1}));
   std::vector<int> domain;
-  for (int level = 0; level < 10; ++level) domain.push_back(c.GetDomainSpellSlots(level));
+  for (int level = 0; level < 10; ++level) domain.push_back(c.GetDomainSpellSlots(level, cleric));
   EXPECT_EQ(domain, (std::vector<int>{0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(c.GetSpellSaveDC(2, cleric), 13);
   EXPECT_TRUE(c.HasSpells());  // a divine caster draws on its list without knowing spells
 
   // A wizard casts no domain spells.
   character w = Caster({{wizard, 4}}, kIntelligence, 13);
-  EXPECT_EQ(w.GetDomainSpellSlots(1), 0);
+  EXPECT_EQ(w.GetDomainSpellSlots(1, wizard), 0);
 }
 
 TEST_F(SpellcastingTest, BonusSpellsFollowTheAbilityTable) {
@@ -364,6 +365,50 @@ TEST_F(SpellcastingTest, SpellGroupingsFollowTheSpellLine) {
   EXPECT_EQ(c.GetSpellSortCount(), 5);
 }
 
+// A cleric 3 (second-level spells) of the War and Trickery domains: each domain's
+// spells of levels 1 and 2 join the spell lines after the cleric's own, marked
+// with their domain; a wizard with the same picks casts none of them.
+TEST_F(SpellcastingTest, DomainSpellsJoinTheSpellLinesMarked) {
+  RGDomain* war = gConfigData->DomainByName("War");
+  RGDomain* trickery = gConfigData->DomainByName("Trickery");
+  ASSERT_TRUE(war && trickery);
+  war->Spells.Items.clear();
+  for (const auto& [name, level] : std::vector<std::pair<const char*, int>>{
+           {"Magic Weapon", 1}, {"Spiritual Weapon", 2}, {"Magic Vestment", 3}})
+    war->Spells.AddSpell(name, level);
+  trickery->Spells.Items.clear();
+  trickery->Spells.AddSpell("Sleep", 1);  // charted: the long form describes it
+
+  character c = Caster({{cleric, 3}}, kWisdom, 14);
+  EXPECT_TRUE(c.GetDomainSpells().empty()) << "no domain chosen";
+  c.DomainPicks.AddUnique("War");
+  c.DomainPicks.AddUnique("Trickery");
+  std::vector<std::string> granted;
+  for (const DomainSpell& spell : c.GetDomainSpells()) {
+    granted.push_back(spell.name + "/" + std::to_string(spell.level) + "/" + spell.domain);
+    EXPECT_EQ(spell.classIndex, cleric);
+  }
+  EXPECT_EQ(granted, (std::vector<std::string>{"Magic Weapon/1/War", "Spiritual Weapon/2/War", "Sleep/1/Trickery"}));
+
+  std::vector<std::string> lines;
+  std::string line;
+  for (int n = 0; c.GetSpellText(n, line, false); ++n) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Clr0 Light", "Clr1 Bless", "Clr1 Cure Light Wounds",
+                                             "Clr1 Magic Weapon (War domain)", "Clr1 Sleep (Trickery domain)",
+                                             "Clr2 Aid", "Clr2 Spiritual Weapon (War domain)"}));
+  ASSERT_TRUE(c.GetSpellText(4, line, true));
+  EXPECT_EQ(line, "Clr1 Sleep (Trickery domain) R: Medium D: 1 min./level (Puts weak creatures to sleep.)");
+
+  SpellLevelFilter first{};
+  first[1] = true;
+  EXPECT_EQ(DomainSpellsShown(c, first),
+            (std::vector<std::string>{"Magic Weapon (War domain)", "Sleep (Trickery domain)"}));
+
+  character w = Caster({{wizard, 3}}, kIntelligence, 14);
+  w.DomainPicks.AddUnique("War");
+  EXPECT_TRUE(w.GetDomainSpells().empty());
+}
+
 TEST_F(SpellcastingTest, SpellSheetDescribesEverySpell) {
   SpellChartLookup lookup;
   character c = Caster({{wizard, 1}}, kIntelligence, 16);
@@ -374,7 +419,8 @@ TEST_F(SpellcastingTest, SpellSheetDescribesEverySpell) {
   std::ostringstream sleep;
   lookup.WriteSpellRtf(sleep, "Sleep");
   EXPECT_EQ(sheet.str(), "\\b Level 0 Wizard Spells: 3 spells per day - Save DC 13. \\b0\\par "
-                         "\\b Level 1 Wizard Spells: 1 spells per day - Save DC 14. \\b0\\par " +
+                         // Wizard 1 casts one 1st-level spell; Int 16 adds one more.
+                         "\\b Level 1 Wizard Spells: 2 spells per day - Save DC 14. \\b0\\par " +
                              sleep.str());
 
   const auto path = TempPath("mira.rtf");

@@ -255,7 +255,7 @@ TEST_F(KeywordTemplateTest, KeywordValues) {
       {"ArmorSpeed 1", "15", [](character& c) { c.Speed = 20; }},
       {"ArmorSpeed 1", "30", [](character& c) { WearInstead(c, "Chain Shirt"); }},
       {"ShieldSpeed 1", "-", {}},
-      {"ArmorCheck 1", "5", {}},
+      {"ArmorCheck 1", "-5", {}},  // a penalty shows its minus
       {"ShieldBonus 1", "2", {}},
       {"ArmorType 2", "\n", {}},
       {"GearName 1", "Backpack", {}},

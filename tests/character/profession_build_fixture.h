@@ -1,10 +1,9 @@
 #pragma once
 // Characters built from professions against the shipped d20 3.5 rules: the
-// shipped configuration, professions made of given requirements and a fresh
-// human as the generator hands it to the build.
+// shipped rules as a start gives them, professions made of given requirements
+// and a fresh human as the generator hands it to the build.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "editors/professions.h"
 #include "rules/config_data.h"
 #include "rules/requirements.h"
+#include "tests/support/shipped_rules.h"
 #include "tests/support/vellumar_test.h"
 
 inline CharacterRequirement Req(int type, const std::string& name, int value = 1, std::uint32_t extra = 0) {
@@ -23,8 +23,7 @@ class ProfessionBuildTest : public VellumarTest {
  protected:
   void SetUp() override {
     VellumarTest::SetUp();
-    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
-    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
+    ASSERT_TRUE(LoadShippedRules());
   }
 
   static int ClassIndex(const std::string& name) { return gConfigData->FindClass(name, false); }

@@ -118,11 +118,8 @@ TEST_F(ProfessionBuildStepsTest, ArcaneCastersLearnTheirSpells) {
   EXPECT_GE(book[2], 1);
   EXPECT_EQ(book[3], 0);
 
-  // A sorcerer learns what its spells-known table allows at its level.
-  const int sorcerer = ClassIndex("Sorcerer");
-  class_data& table = gConfigData->Classes[static_cast<std::size_t>(sorcerer)];
-  table.SetSpellsKnown(0, 1, 5);
-  table.SetSpellsKnown(1, 1, 2);
+  // A sorcerer learns what its spells-known table allows at its level: at level 2,
+  // five cantrips and two first-level spells.
   AddProfession("Hedge Mage", {Req(kReqClass, "Sorcerer")});
   character s = Fresh("Hedge Mage");
   ASSERT_EQ(s.BuildFromProfession(2), 0);

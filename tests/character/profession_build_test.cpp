@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,72 @@ TEST_F(ProfessionBuildTest, TraitsComeFromTheRequirements) {
   EXPECT_EQ(c.Deity, nullptr);
 }
 
+// Every fourth character level raises one ability by one: the one the first
+// Stat requirement names, else the class's spell ability, else the best score.
+// Levels the character had before the build bring none.
+TEST_F(ProfessionBuildTest, EveryFourthLevelRaisesTheKeyAbility) {
+  using Scores = std::vector<int>;
+  // Str 16, Dex 12, Con 14, Int 10, Wis 13, Cha 8 before the build.
+  const Scores rolled = {16, 12, 14, 10, 13, 8};
+  struct Case {
+    const char* what;
+    std::vector<CharacterRequirement> requirements;
+    int levels;
+    Scores expected;
+  };
+  const std::vector<Case> cases = {
+      // Dexterity takes the 16 and Strength the 14, then Dexterity rises at 4 and 8.
+      {"the first ability named", {Req(kReqClass, "Rogue"), Req(kReqStat, "Dexterity"), Req(kReqStat, "Strength")},
+       8, {14, 18, 12, 10, 13, 8}},
+      {"a wizard's Intelligence", {Req(kReqClass, "Wizard")}, 12, {16, 12, 14, 13, 13, 8}},
+      {"the best score", {Req(kReqClass, "Fighter")}, 20, {21, 12, 14, 10, 13, 8}},
+      {"below level 4 none", {Req(kReqClass, "Fighter")}, 3, rolled},
+  };
+  for (const Case& k : cases) {
+    AddProfession("Raised", k.requirements);
+    character c = Fresh("Raised");
+    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, rolled[static_cast<std::size_t>(i)]);
+    ASSERT_EQ(c.BuildFromProfession(k.levels), 0) << k.what;
+    Scores scores;
+    for (int i = 0; i < 6; ++i) scores.push_back(c.GetAbilityScore(i, false));
+    EXPECT_EQ(scores, k.expected) << k.what;
+  }
+
+  // A fighter 4 built on to level 8 (the first build's last level taken again,
+  // four more) rises at 8 only.
+  AddProfession("Raised", {Req(kReqClass, "Fighter")});
+  character c = Fresh("Raised");
+  for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, rolled[static_cast<std::size_t>(i)]);
+  ASSERT_EQ(c.BuildFromProfession(4), 0);
+  EXPECT_EQ(c.GetAbilityScore(0, false), 17);
+  ASSERT_EQ(c.BuildFromProfession(5), 0);
+  EXPECT_EQ(c.LastLevel + 1, 8);
+  EXPECT_EQ(c.GetAbilityScore(0, false), 18);
+}
+
+TEST_F(ProfessionBuildTest, AGenderKeptStaysUnlessTheProfessionNamesOne) {
+  AddProfession("Plain", {Req(kReqClass, "Fighter")});
+  AddProfession("Sister", {Req(kReqClass, "Fighter"), Req(kReqGender, "Gender", 1)});
+  std::set<int> rolled;
+  for (std::uint32_t seed = 1; seed <= 8; ++seed)
+    for (int gender : {0, 1}) {
+      platform::SeedRandom(seed);
+      character kept = Fresh("Plain");
+      kept.Gender = gender;
+      ASSERT_EQ(kept.BuildFromProfession(1, true), 0);
+      EXPECT_EQ(kept.Gender, gender);
+      character sister = Fresh("Sister");
+      sister.Gender = gender;
+      ASSERT_EQ(sister.BuildFromProfession(1, true), 0);
+      EXPECT_EQ(sister.Gender, 1);
+      character plain = Fresh("Plain");
+      plain.Gender = gender;
+      ASSERT_EQ(plain.BuildFromProfession(1), 0);
+      rolled.insert(plain.Gender);
+    }
+  EXPECT_EQ(rolled, (std::set<int>{0, 1})) << "not kept, the gender is rolled";
+}
+
 TEST_F(ProfessionBuildTest, DomainPicksLeftFollowTheDomainPickAffects) {
   character fighter = Fresh("None");
   ASSERT_EQ(fighter.TakeClassLevel(ClassIndex("Fighter"), false), 1);
@@ -254,17 +321,18 @@ TEST_F(ProfessionBuildTest, FeatChoicesComeFromSkillsAndWeapons) {
   }
 }
 
-// A 25-point fighter (15, 14, 13, 12, 10, 8) whose Strength rose at levels 4 and
-// 8 now costs 13 + 6 + 5 + 4 + 2 + 0 = 30 points. The shipped point-buy pool is
-// switched off, so built to level 8 as the character wizard builds it, the
-// character is still offered feats.
+// A 25-point fighter (15, 14, 13, 12, 10, 8) whose Strength the build raises at
+// levels 4 and 8 now costs 13 + 6 + 5 + 4 + 2 + 0 = 30 points. The shipped
+// point-buy pool is switched off, so built to level 8 as the character wizard
+// builds it, the character is still offered feats.
 TEST_F(ProfessionBuildTest, PointBuyCharacterIsOfferedFeatsAtLevelEight) {
   AddProfession("Sword Hand", {Req(kReqClass, "Fighter")});
   character c = Fresh("Sword Hand");
-  const int scores[] = {17, 14, 13, 12, 10, 8};
+  const int scores[] = {15, 14, 13, 12, 10, 8};
   for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[i]);
   ASSERT_EQ(c.BuildFromProfession(8), 0);
   ASSERT_EQ(c.GetClassLevels(ClassIndex("Fighter")), 8);
+  ASSERT_EQ(c.GetAbilityScore(0, false), 17);
   EXPECT_EQ(c.GetCustomPointValue("Ability Points"), 25 - 30);
   // Three general feats (levels 1, 3 and 6), the human's and five fighter bonus feats are open.
   EXPECT_EQ(c.GetFeatCount(), 3);

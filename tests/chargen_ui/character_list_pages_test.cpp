@@ -311,7 +311,7 @@ TEST_F(ListGenPageTest, RowsAreAddedWithTheirDefaultsAndEditedByTheCommitRules) 
   EXPECT_EQ(grid.List()->RowCount(), 0);
   ChooseGridCommand(grid, RGListGenGrid::kAddCommand);
   ChooseGridCommand(grid, RGListGenGrid::kAddCommand);
-  EXPECT_FALSE(gConfigData->Changed);  // the menu does not mark the configuration
+  EXPECT_TRUE(gConfigData->Changed);
   ASSERT_EQ(grid.List()->RowCount(), 2);
   std::vector<std::string> row;
   for (int c = 0; c < 9; ++c) row.push_back(grid.List()->GetCellText(0, c));
@@ -346,7 +346,7 @@ TEST_F(ListGenPageTest, RowsAreAddedWithTheirDefaultsAndEditedByTheCommitRules) 
   ChooseGridCommand(grid, RGListGenGrid::kRemoveCommand);
   ASSERT_EQ(Patrol().rows.size(), 1u);
   EXPECT_EQ(Patrol().rows[0].race, "Random");
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 }
 
 TEST_F(ListGenPageTest, TypingRenamesTheGeneratorAtEveryKeystroke) {

@@ -116,7 +116,7 @@ TEST_F(PointEditorPagesTest, AddingAPointShowsItsDefaultsAndTellsEveryWindow) {
   ClickCell(grid, 0, 8);
   EXPECT_EQ(grid.List()->GetCellText(0, 8), "No");
   EXPECT_EQ(gConfigData->CustomPoints.Items[0].Flags, RGCustomPoint().Flags);
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 }
 
 TEST_F(PointEditorPagesTest, AfterSortingEveryActionReachesTheDefinitionShown) {
@@ -186,7 +186,7 @@ TEST_F(PointEditorPagesTest, RowsNeedCustomPointsAndKeepTheirNumbers) {
   ClickCell(grid, 0, 0);
   Choose(grid, CM_REMOVEMETHODROW, 0);
   EXPECT_TRUE(methods.Items[0].Rows.empty());
-  EXPECT_FALSE(gConfigData->Changed);  // edits and removal leave the flag alone
+  EXPECT_TRUE(gConfigData->Changed);
 }
 
 TEST_F(PointEditorPagesTest, AddingARowWithoutCustomPointsSaysSo) {

@@ -7,8 +7,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     // Aberration
     "Aboleth", "Athach", "Choker", "Chuul", "Cloaker", "Delver", "Destrachan", "Ettercap", "Gibbering Mouther",
     "Grick", "Mimic", "Otyugh", "Rust Monster", "Skum", "Dark Naga", "Guardian Naga", "Spirit Naga", "Water Naga", "Ethereal Filcher",
-    "Umber Hulk", "Phasm",
-    "Carrion Crawler", "Drider", "Truly Horrid Umber Hulk",
+    "Phasm", "Drider",
     // Animal
     "Ape", "Baboon", "Badger", "Bat", "Black Bear", "Brown Bear", "Polar Bear", "Bison", "Boar", "Camel", "Cat",
     "Cheetah", "Crocodile", "Dire Rat", "Dire Wolf", "Dire Bear", "Dire Lion", "Dire Tiger", "Dire Boar", "Dog",
@@ -57,7 +56,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Storm Giant",
     // Humanoid
     "Goblin", "Hobgoblin", "Bugbear", "Kobold", "Orc", "Gnoll", "Lizardfolk", "Troglodyte", "Merfolk",
-    "Human Warrior", "Dwarf Warrior", "Elf Warrior", "Halfling Warrior", "Gnome Warrior",
+    "Dwarf Warrior", "Elf Warrior", "Halfling Warrior", "Gnome Warrior",
     "Drow Warrior", "Locathah",
     "Duergar Warrior", "Svirfneblin Warrior",
     "Werewolf (Human Form)", "Werewolf (Wolf Form)", "Werewolf (Hybrid Form)", "Wererat (Human Form)",
@@ -70,7 +69,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Girallon", "Gorgon", "Gray Render", "Griffon", "Hippogriff", "Five-Headed Hydra", "Krenshar", "Lamia",
     "Manticore", "Owlbear", "Pegasus", "Phase Spider", "Purple Worm", "Remorhaz", "Roc", "Shocker Lizard", "Stirge",
     "Unicorn", "Winter Wolf", "Worg", "Yrthak", "Darkmantle", "Giant Owl", "Giant Eagle",
-    "Aranea", "Displacer Beast", "Androsphinx", "Criosphinx", "Gynosphinx", "Hieracosphinx",
+    "Aranea", "Androsphinx", "Criosphinx", "Gynosphinx", "Hieracosphinx",
     "Roper", "Tarrasque", "Hellwasp Swarm",
     "Eight-Headed Hydra", "Eight-Headed Pyrohydra", "Five-Headed Pyrohydra", "Nine-Headed Hydra",
     "Seven-Headed Hydra", "Seven-Headed Pyrohydra", "Six-Headed Hydra", "Six-Headed Pyrohydra", "Spider Eater",
@@ -94,7 +93,7 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Water Mephit", "Juvenile Arrowhawk", "Juvenile Tojanida", "Achaierai", "Babau", "Bebilith", "Chaos Beast",
     "Hellcat", "Formian Taskmaster", "Formian Myrmarch", "Couatl", "Avoral", "Greater Barghest", "Adult Arrowhawk",
     "Chain Devil", "Adult Tojanida", "Elder Tojanida", "Janni", "Average Xorn", "Elder Xorn",
-    "Elder Arrowhawk", "Blue Slaad", "Green Slaad",
+    "Elder Arrowhawk",
     // Plant
     "Assassin Vine", "Shambling Mound", "Shrieker", "Treant", "Violet Fungus", "Tendriculos", "Phantom Fungus",
     // Undead
@@ -115,5 +114,5 @@ inline constexpr std::string_view kShippedCreatureNames[] = {
     "Colossal Monstrous Centipede", "Huge Monstrous Scorpion", "Gargantuan Monstrous Scorpion",
     "Colossal Monstrous Scorpion", "Huge Monstrous Spider", "Gargantuan Monstrous Spider",
     "Colossal Monstrous Spider",
-    "Centipede Swarm", "Spider Swarm", "Locust Swarm", "Army Ant Swarm",
+    "Centipede Swarm", "Spider Swarm", "Locust Swarm",
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dungeons/dungeon.h"
@@ -194,7 +195,11 @@ TEST_F(ShippedTablesTest, SampleTrapsCarryTheirRulesNumbers) {
                         {"Fireball Trap", 5, 28, 28, "12,000 gp, 960 XP"},
                         {"Camouflaged Pit Trap (20 ft. deep)", 2, 24, 19, "3,400 gp"},
                         {"Poison Needle Trap (CR 2)", 2, 22, 17, "4,720 gp"},
-                        {"Extended Bane Trap", 3, 27, 27, "6,000 gp, 480 XP"},
+                        {"Extended Bane Trap", 3, 27, 27, "3,500 gp, 280 XP"},
+                        {"Spiked Pit Trap (60 ft. deep)", 4, 20, 20, "4,000 gp"},
+                        {"Spiked Pit Trap (80 ft. deep)", 5, 20, 20, "5,000 gp"},
+                        {"Spiked Pit Trap (100 ft. deep)", 6, 20, 20, "6,000 gp"},
+                        {"Acid Arrow Trap (18th level)", 8, 27, 27, "83,500 gp, 6,680 XP"},
                         {"Word of Chaos Trap", 8, 32, 32, "46,000 gp, 3,680 XP"},
                         {"Forcecage and Summon Monster VII Trap", 10, 32, 32, "241,000 gp, 7,280 XP"}};
   for (const Case& c : cases) {
@@ -206,8 +211,27 @@ TEST_F(ShippedTablesTest, SampleTrapsCarryTheirRulesNumbers) {
     EXPECT_EQ(trap.disableDc, c.disable) << c.name;
     EXPECT_EQ(trap.cost, c.price) << c.name;
   }
-  const int pit = gConfigData->Traps.FindByName("Camouflaged Pit Trap");
-  EXPECT_EQ(gConfigData->Traps.At(pit)->reset, "Manual");
+  // How each trap is made ready again: a spiked pit's cover and a flooded room are
+  // reset by hand, a sprung poison needle has to be repaired.
+  const std::pair<const char*, const char*> resets[] = {{"Camouflaged Pit Trap", "Manual"},
+                                                        {"Spiked Pit Trap (CR 3)", "Manual"},
+                                                        {"Spiked Pit Trap (80 ft. deep)", "Manual"},
+                                                        {"Water-Filled Room", "Manual"},
+                                                        {"Poison Needle Trap (CR 2)", "Repair"}};
+  for (const auto& [name, reset] : resets) {
+    const int at = gConfigData->Traps.FindByName(name);
+    ASSERT_GE(at, 0) << name;
+    EXPECT_EQ(gConfigData->Traps.At(at)->reset, reset) << name;
+  }
+  // The traps' spells and poisons are the rules' own.
+  const std::pair<const char*, const char*> effects[] = {
+      {"Extended Bane Trap", "extended bane, 3rd-level cleric"},
+      {"Poison Needle Trap (CR 2)", "blue whinnis, DC 14 Fortitude resists"}};
+  for (const auto& [name, effect] : effects) {
+    const int at = gConfigData->Traps.FindByName(name);
+    ASSERT_GE(at, 0) << name;
+    EXPECT_NE(gConfigData->Traps.At(at)->special.find(effect), std::string::npos) << name;
+  }
   // Every level from 1 to 10 has traps, and every trap is found and disabled
   // against a DC a rogue can reach.
   std::set<int> levels;

@@ -128,8 +128,8 @@ TEST_F(ClassEditFeaturesTest, ClipboardCommands) {
   Run(wizard, RGClassEditFeatures::kClearAllId);
   EXPECT_TRUE(Class(1).Features.Empty());
   EXPECT_TRUE(wizard.NameEdit()->GetText().isEmpty());
-  // The clipboard commands do not count as changes.
-  EXPECT_FALSE(gConfigData->Changed);
+  // Paste and Clear All change the class.
+  EXPECT_TRUE(gConfigData->Changed);
 }
 
 TEST_F(ClassEditFeaturesTest, TheMenuOffersWhatCanBeDone) {

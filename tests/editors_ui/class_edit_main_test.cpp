@@ -59,8 +59,7 @@ TEST_F(ClassEditMainTest, ASpellTypeBringsItsStatisticOnce) {
   EXPECT_EQ(Class(0).SpellStat, "Charisma");
   ChooseInList(*page.SpellTypeList(), 2);
   EXPECT_EQ(Class(0).SpellStat, "Charisma");
-  // The lists change the class, never the changed flag.
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 }
 
 TEST_F(ClassEditMainTest, PrestigeClassesHaveNoStartingGoldOrAge) {

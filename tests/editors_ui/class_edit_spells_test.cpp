@@ -94,14 +94,14 @@ TEST_F(ClassEditSpellsTest, RemoveTakesTheFirstEntryOfTheNameAtAnyLevel) {
   EXPECT_EQ(Stored(Class(1).Spells), (std::vector<std::pair<std::string, int>>{
                                          {"Sleep", 1}, {"Magic Missile", 1}, {"light", 1}}));
   EXPECT_EQ(Shown(page), (Names{"Sleep", "Magic Missile", "light"}));
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 }
 
-TEST_F(ClassEditSpellsTest, WithoutALevelOrSpellsAddDoesNothingButCountsAsAChange) {
+TEST_F(ClassEditSpellsTest, WithoutALevelOrSpellsAddChangesNothingAndMarksNothing) {
   RGClassEditSpells& page = SpellsPage();
   QTest::mouseClick(page.AddButton(), Qt::LeftButton);
   EXPECT_TRUE(ui.calls.empty());
-  EXPECT_TRUE(gConfigData->Changed);
+  EXPECT_FALSE(gConfigData->Changed);
   page.SetItem(nullptr);
   EXPECT_EQ(ui.calls.back().text, "Data missing - spell list.  Please restart Vellumar.");
   QTest::mouseClick(page.LevelBox(0), Qt::LeftButton);

@@ -48,8 +48,7 @@ TEST_F(ClassLevelPagesTest, SpellTablesRiseAndFallByColumn) {
   EXPECT_EQ(Cell(grid, 4, 3), "--");
   Activate(grid, 5, 3);
   EXPECT_EQ(Cell(grid, 5, 3), "--");
-  // Grid clicks do not count as changes.
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 
   // The same page shows the spells known of the class.
   LevelPage<RGDailySpellPage>("DailySpellPage", "Spells Known");
@@ -75,7 +74,7 @@ TEST_F(ClassLevelPagesTest, ProgressionColumnsAndStandardChoices) {
   Activate(grid, 4, 3);
   EXPECT_EQ(Cell(grid, 4, 3), "0");
   EXPECT_EQ(Class(1).ProgressionAt(4, 2), 0);
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 
   ui.pickAnswers = {1};  // "Average"
   QTest::mouseClick(page.BaseAttackButton(), Qt::LeftButton);

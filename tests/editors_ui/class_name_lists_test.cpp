@@ -80,7 +80,7 @@ TEST_F(ClassNameListsTest, ASkillStoredByItsBareNameCanBeRemoved) {
   EXPECT_EQ(Stored(Class(0).ClassSkills), (Names{"Climb", "Swim"}));
   EXPECT_EQ(page.ShownEntries(), (Names{"Climb"}));
   EXPECT_EQ(page.List()->currentRow(), 0);  // the selection stays inside the list
-  EXPECT_FALSE(gConfigData->Changed);       // removing does not count as a change
+  EXPECT_TRUE(gConfigData->Changed);
 }
 
 TEST_F(ClassNameListsTest, FreeFeatsKeepFeatsTheConfigurationLacks) {

@@ -83,13 +83,13 @@ TEST_F(DomainDeityPagesTest, TheDomainPageEditsTheDomainAndRenamesItsItem) {
   Retype(page.SummaryEdit(), QString());
   EXPECT_EQ(war->GrantedPowersSummary, "");
 
-  // Ticking an alignment changes the domain but not the configuration's flag.
+  // Ticking an alignment changes the domain.
   gConfigData->Changed = false;
   Tick(page.AlignmentList(), "Neutral");
   EXPECT_EQ(war->AcceptableAlignments.IndexOf("Neutral"), 0);
   Tick(page.AlignmentList(), "Neutral");
   EXPECT_TRUE(war->AcceptableAlignments.Empty());
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 
   platform::qt::SendMessage(&page, controls::RGM_CHECKCHANGED, 999, 0);
   ASSERT_FALSE(ui.CallsOf("MessageBox").empty());
@@ -125,7 +125,7 @@ TEST_F(DomainDeityPagesTest, TheDeityPageEditsTheDeity) {
   EXPECT_EQ(sky->DomainsAllowed.Find("Sun"), nullptr);
   Tick(page.AlignmentList(), "Chaotic Evil");
   EXPECT_EQ(sky->AcceptableAlignments.IndexOf("Chaotic Evil"), 1);
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 
   page.AlignmentBox()->showPopup();
   page.AlignmentBox()->setCurrentIndex(0);

@@ -40,10 +40,10 @@ TEST_F(FeatSkillListPagesTest, FeatNameCategoryChoiceAndMultipleSelect) {
   EXPECT_EQ(page.CategoryList()->itemText(9), QStringLiteral("Template"));
   EXPECT_EQ(page.SubFeatList()->itemText(9), QStringLiteral("Item From Category"));
 
-  // Ticking "Multiple Select" alone does not mark the configuration.
+  // Ticking "Multiple Select" is an edit of the feat.
   QTest::mouseClick(page.MultipleSelectBox(), Qt::LeftButton);
   EXPECT_TRUE(Feat(1).MultiSelect);
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 
   // Closing either list marks it, even without a change.
   Choose(page.CategoryList(), 0);
@@ -92,12 +92,13 @@ TEST_F(FeatSkillListPagesTest, SkillUpdateRenamesRefusesDuplicatesAndStoresTheCo
   Choose(page.AbilityList(), 3);
   EXPECT_EQ(Skill(1).KeyAbility, 3);  // the lists store at once
   EXPECT_FALSE(Skill(1).Exclusive);    // the boxes wait for Update
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
+  gConfigData->Changed = false;
   ASSERT_TRUE(ClickButton(page, QStringLiteral("&Update")));
   EXPECT_TRUE(Skill(1).Exclusive);
   EXPECT_EQ(Skill(1).PointType, "None");
   EXPECT_EQ(Tree().Selected()->Label(), "Craft (Armorsmithing)");
-  EXPECT_FALSE(gConfigData->Changed);  // Update itself does not mark
+  EXPECT_TRUE(gConfigData->Changed);  // the box Update stored
 
   // Another skill's name is refused and the old name comes back; the skill's own is fine.
   TypeAndLeave(page.NameEdit()->Field(), QStringLiteral("tumble"));
@@ -179,7 +180,7 @@ TEST_F(FeatSkillListPagesTest, StringListEditsTheSelectedEntryInPlace) {
   page.CmRemove();
   EXPECT_EQ(Selected(*page.ListBox()), 2);
   EXPECT_EQ(page.TextEdit()->GetText(), QStringLiteral("Dwarven"));
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
   for (int i = 0; i < 3; ++i) page.CmRemove();
   EXPECT_TRUE(gConfigData->Languages.Empty());
   EXPECT_TRUE(page.TextEdit()->GetText().isEmpty());
@@ -219,7 +220,7 @@ TEST_F(FeatSkillListPagesTest, LanguagePickTicksFromTheLanguages) {
   page.ListBox()->setCurrentRow(0);
   page.CmRemove();
   EXPECT_TRUE(gConfigData->ExclusiveLanguages.Empty());
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 }
 
 TEST_F(FeatSkillListPagesTest, SynergiesListSkillsInTheirDisplayForm) {
@@ -239,13 +240,13 @@ TEST_F(FeatSkillListPagesTest, SynergiesListSkillsInTheirDisplayForm) {
   EXPECT_EQ(Skill(2).Synergies.Items, (std::vector<std::string>{"Jump", "Craft (Armorsmithing)"}));
   EXPECT_TRUE(gConfigData->Changed);
 
-  // Remove leaves no entry selected and does not mark.
+  // Remove leaves no entry selected.
   gConfigData->Changed = false;
   page.ListBox()->setCurrentRow(1);
   page.CmRemove();
   EXPECT_EQ(Skill(2).Synergies.Items, (std::vector<std::string>{"Jump"}));
   EXPECT_EQ(Selected(*page.ListBox()), -1);
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 
   // Nothing ticked leaves "Any", shown as stored.
   UntickingListPickUi unticking;

@@ -110,7 +110,7 @@ TEST_F(ItemPagesTest, RangeListsAndCheckBoxesOfAWeapon) {
     if (box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 7));
   EXPECT_EQ(Sword().Values[kWeaponFlags], 0);
   EXPECT_EQ(Sword().Values[kWeaponDamageTypes], 0);
-  EXPECT_FALSE(gConfigData->Changed);  // the boxes change the object without a mark
+  EXPECT_TRUE(gConfigData->Changed);
 }
 
 TEST_F(ItemPagesTest, ArmourKeepsANegativePenaltyAndShowsItsSpeed) {
@@ -121,7 +121,7 @@ TEST_F(ItemPagesTest, ArmourKeepsANegativePenaltyAndShowsItsSpeed) {
   EXPECT_EQ(page.NumberField(RGGearEdit::kCheckPenaltyId)->Value(), -5);
   EXPECT_EQ(page.SpeedList()->currentText(), QStringLiteral("15 Feet"));
   EXPECT_EQ(page.ArmorTypeList()->currentText(), QStringLiteral("Medium Armor"));
-  EXPECT_TRUE(gConfigData->Changed);
+  EXPECT_FALSE(gConfigData->Changed);
   page.NumberField(RGGearEdit::kCheckPenaltyId)->SetValue(-10, true);
   EXPECT_EQ(Mail().Values[kArmorCheck], -10);
   Choose(*page.SpeedList(), 0);
@@ -166,17 +166,22 @@ TEST_F(ItemPagesTest, IconNameCostAndWeight) {
   EXPECT_EQ(Sword().Name, "Bastard Sword");
   EXPECT_EQ(Tree().Selected()->Label(), "Bastard Sword");
 
-  // Typed costs beyond the field's range are held to its end, never wrapped.
+  // A typed cost beyond the field's range is refused whole, never wrapped or cut:
+  // the cost before it stays.
   QLineEdit* cost = page.CostSpinner()->Field();
   const struct {
     const char* typed;
     int stored;
-  } costs[] = {{"0", 0}, {"99999999", 99999999}, {"4294967296", 99999999}, {"123", 123}};
+    bool refused;
+  } costs[] = {{"0", 0, false}, {"99999999", 99999999, false}, {"4294967296", 99999999, true}, {"123", 123, false}};
   for (const auto& c : costs) {
+    ui.Reset();
     cost->setFocus();
     cost->selectAll();
     QTest::keyClicks(cost, QString::fromUtf8(c.typed));
+    QTest::keyClick(cost, Qt::Key_Return);
     EXPECT_EQ(Sword().Cost, c.stored) << c.typed;
+    EXPECT_EQ(ui.CallsOf("MessageBox").size(), c.refused ? 1u : 0u) << c.typed;
   }
   QLineEdit* weight = page.WeightSpinner()->Field();
   weight->setFocus();

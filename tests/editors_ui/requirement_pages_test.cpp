@@ -124,7 +124,7 @@ TEST_F(RequirementPagesTest, ActivatingTheNotCellTogglesItWithoutMarkingAChange)
   ClickCell(list, 0, 3);  // a click into the row that has the focus activates too
   EXPECT_FALSE(gConfigData->Skills[0].Requirements.Items[0].Negate);
   EXPECT_EQ(list.GetCellText(0, 3), "No");
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 }
 
 TEST_F(RequirementPagesTest, DraggingARowOntoAnotherSwapsThemAndElsewhereChangesNothing) {
@@ -141,7 +141,7 @@ TEST_F(RequirementPagesTest, DraggingARowOntoAnotherSwapsThemAndElsewhereChanges
   EXPECT_FALSE(grid.Dragging());
   EXPECT_EQ(Names(requirements), (std::vector<std::string>{"Ability to cast 0 level arcane spells", "Climb", "Human"}));
   EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"Arcane Spells", "Skill", "Race"}));
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
 
   // Below the last row, outside the grid, and from the Count column: no change.
   const std::vector<std::string> before = Names(requirements);
@@ -174,14 +174,14 @@ TEST_F(RequirementPagesTest, DraggingWithTheMouseReachesTheSameDrop) {
             (std::vector<std::string>{"Climb", "Human", "Ability to cast 0 level arcane spells"}));
 }
 
-TEST_F(RequirementPagesTest, AddAsksAndAppendsAndCancelStillMarksAChange) {
+TEST_F(RequirementPagesTest, AddAsksAndAppendsAndCancelMarksNothing) {
   RGReqPage& page = ClimbPrerequisites();
   const CharacterRequirements& list = gConfigData->Skills[0].Requirements;
   gConfigData->Changed = false;
   ui.pickAnswers = {-1};
   QTest::mouseClick(page.AddButton(), Qt::LeftButton);
   EXPECT_EQ(list.Count(), 3);
-  EXPECT_TRUE(gConfigData->Changed);
+  EXPECT_FALSE(gConfigData->Changed);
 
   // A feat whose weapon question is cancelled is kept with "(Any)", except as "Must not have feat".
   ui.pickAnswers = {PrerequisiteKindPosition(kReqFeat, false), 1, -1};
@@ -247,7 +247,7 @@ TEST_F(RequirementPagesTest, RemoveTakesTheSelectedRowOnly) {
   ClickCell(*page.Grid()->List(), 1, 0);
   QTest::mouseClick(page.RemoveButton(), Qt::LeftButton);
   EXPECT_EQ(Names(list), (std::vector<std::string>{"Human", "Ability to cast 0 level arcane spells"}));
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed);
   for (int i = 0; i < 2; ++i) {
     ClickCell(*page.Grid()->List(), 0, 0);
     page.CmRemove();

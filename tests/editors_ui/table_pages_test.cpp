@@ -68,8 +68,8 @@ TEST_F(TablePagesTest, RangesFollowTheWidthsAndTheStart) {
   EXPECT_EQ(page.Spinner(RGTablePage::kSidesId)->Value(), 100);
   EXPECT_EQ(page.Spinner(RGTablePage::kModifierId)->Value(), 0);
   EXPECT_EQ(page.Spinner(RGTablePage::kStartId)->Value(), 0);
-  // Showing a table stores its dice back: the configuration counts as changed.
-  EXPECT_TRUE(gConfigData->Changed);
+  // Showing a table stores its dice back, which changes nothing.
+  EXPECT_FALSE(gConfigData->Changed);
 
   RGTableGrid& grid = *page.Grid();
   for (int i = 0; i < 6; ++i) ChooseGridCommand(grid, RGTableGrid::kAddRollCommand);

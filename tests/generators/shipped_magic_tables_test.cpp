@@ -229,9 +229,22 @@ TEST_F(ShippedMagicTablesTest, EntriesCarryTheRulesChancesAndPrices) {
       {"Wands", "Wand of Mirror Image", -1, 2, -1, -1},
       {"Wands", "Wand of Restoration", -1, -1, 2, -1},
       {"Wands", "Wand of Stoneskin", -1, -1, 1, -1},
-      // The rings' medium column as the rules' d% ranges give it.
-      {"Rings", "Ring of Evasion", 0, 2, -1, 25000},
-      {"Rings", "Ring of Protection +4", 0, 2, -1, -1},
+      // The rings' medium column as the rules' d% ranges give it; protection +4 and
+      // wizardry (II) are major rings only.
+      {"Rings", "Ring of Evasion", 0, 5, -1, 25000},
+      {"Rings", "Ring of Minor Spell Storing", 0, 5, -1, -1},
+      {"Rings", "Ring of Wizardry (I)", 0, 4, -1, -1},
+      {"Rings", "Ring of Protection +4", 0, 0, -1, -1},
+      {"Rings", "Ring of Wizardry (II)", 0, 0, -1, -1},
+      // The potions' major column: the cure potions and fly are common, the strongest
+      // enhancements rare, and the +1 fang, weapon and vestment oils are no major item.
+      {"Potions", "Potion of Cure Serious Wounds", -1, -1, 8, 750},
+      {"Potions", "Potion of Cure Moderate Wounds", -1, -1, 5, 300},
+      {"Potions", "Potion of Fly", -1, -1, 5, -1},
+      {"Potions", "Potion of Blur", -1, -1, 2, -1},
+      {"Potions", "Oil of Greater Magic Weapon +1", -1, -1, 0, -1},
+      {"Potions", "Oil of Greater Magic Weapon +5", -1, -1, 1, 3000},
+      {"Potions", "Oil of Magic Vestment +2", -1, -1, 4, -1},
       // The wondrous lists weigh each item 1 in each column.
       {"Minor Wondrous Items", "Bag of Tricks (Rust)", 1, 1, 1, 3000},
       {"Minor Wondrous Items", "Bag of Tricks (Tan)", 1, 1, 1, 6300},
@@ -239,7 +252,7 @@ TEST_F(ShippedMagicTablesTest, EntriesCarryTheRulesChancesAndPrices) {
       {"Minor Wondrous Items", "Goggles of Minute Seeing", 1, 1, 1, 1250},
       {"Medium Wondrous Items", "Boots of Levitation", 1, 1, 1, 7500},
       {"Medium Wondrous Items", "Amulet of Mighty Fists +2", 1, 1, 1, 24000},
-      {"Medium Wondrous Items", "Talisman of the Sphere", 1, 1, 1, 16000},
+      {"Medium Wondrous Items", "Talisman of the Sphere", 1, 1, 1, 9000},
       {"Major Wondrous Items", "Drums of Panic", 1, 1, 1, 30000},
       {"Major Wondrous Items", "Dimensional Shackles", 1, 1, 1, 28000},
       {"Armor Special Abilities", "Improved Fire Resistance", 0, 0, 3, 42000},

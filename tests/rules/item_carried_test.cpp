@@ -324,9 +324,10 @@ TEST_F(ItemCarriedTest, OldFormItemIsRewrittenTagged) {
   EXPECT_EQ(items[0].Object.get(), Obj(kLongsword));
   EXPECT_EQ(items[0].EquipState, kEquipMainHand);
   EXPECT_FALSE(items[1].Object);
+  // Written in the tagged form, with the price the old form did not keep.
   EXPECT_EQ(Written(items),
             "<items carried>\n2\n"
-            "1 1 0\n<quantity>\n1\n<Item Name>\nLongsword\n"
+            "1 1 0\n<cost>\n1500\n<quantity>\n1\n<Item Name>\nLongsword\n"
             "1 0 0\n<quantity>\n1\n<Item Name>\nNo Item\n");
 }
 

@@ -329,7 +329,7 @@ TEST_F(RaceDataTest, SpeedLineArticle) {
     const char* name;
     const char* start;
   };
-  for (Case c : {Case{"Elf", "An Elf"}, Case{"Human", "A Human"}, Case{"yuan-ti", "An yuan-ti"},
+  for (Case c : {Case{"Elf", "An Elf"}, Case{"Human", "A Human"}, Case{"yrthak", "An yrthak"},
                  Case{"Orc", "An Orc"}, Case{"Ysgarl", "An Ysgarl"}, Case{"Gnome", "A Gnome"}, Case{"", "A "}}) {
     race_data race(c.name);
     EXPECT_NE(Description(race).find(std::string(c.start) + " has a base speed"), std::string::npos) << c.name;

@@ -180,13 +180,13 @@ TEST_F(ShellTest, ExitWithAChangedConfigurationAsksAndCancelKeepsTheProgramRunni
   auto* frame = app->MainWindow();
   gConfigData->Changed = true;
   fs::remove(Folder() / "SysData.dat");
-  ui.answers = {platform::IDCANCEL, platform::IDOK};
+  ui.answers = {platform::IDCANCEL};
   frame->Actions().Run(CM_EXIT);
+  // The user who cancelled is told nothing more.
   auto boxes = ui.CallsOf("MessageBox");
-  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Do you wish to save the configuration file?");
   EXPECT_EQ(boxes[0].caption, "Config Save");
-  EXPECT_EQ(boxes[1].text, "You can't close this now!");
   EXPECT_TRUE(frame->isVisible());
   EXPECT_TRUE(gConfigData->Changed);
 
@@ -248,11 +248,17 @@ TEST_F(ShellTest, NothingToOpenAFileOrAddressWithIsSaid) {
   EXPECT_EQ(launcher.opened[0].target, out);
   EXPECT_EQ(lastBox().rfind("Nothing on this computer could open\n" + out, 0), 0u) << lastBox();
 
-  // An opener that was started and then found no program reports from its own thread.
+  // An opener that was started and then found no program reports from its own
+  // thread, maybe long after the command: in the status bar, never in a box
+  // over whatever the user does by then.
   ui.Reset();
   std::thread([] { platform::ReportOpenFailure("https://vellumar.example/late"); }).join();
   QCoreApplication::sendPostedEvents();
-  EXPECT_EQ(lastBox().rfind("Nothing on this computer could open\nhttps://vellumar.example/late", 0), 0u) << lastBox();
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  const auto status = ui.CallsOf("StatusText");
+  ASSERT_EQ(status.size(), 1u);
+  EXPECT_EQ(status[0].text.rfind("Nothing on this computer could open https://vellumar.example/late", 0), 0u)
+      << status[0].text;
 }
 
 TEST_F(ShellTest, TransformWritesTheStylesheetsOutputAndNamesWhatIsMissing) {

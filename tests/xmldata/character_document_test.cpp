@@ -326,7 +326,8 @@ TEST_F(CharacterDocumentTest, SpellsPerDayAndTheirDCs) {
   const XmlDocPtr doc = ParseXmlMemory(SaveXml(c)).doc;
   xmlNode* daily = Find(xmlDocGetRootElement(doc.get()), "Daily-Spell");
   ASSERT_NE(daily, nullptr);
-  EXPECT_EQ(AttrOf(daily, "Spell-Count"), "3/2");
+  // Intelligence 16 adds a first-level spell to the table's 3/2.
+  EXPECT_EQ(AttrOf(daily, "Spell-Count"), "3/3");
   EXPECT_EQ(AttrOf(daily, "Caster-Type"), "Arcane - Prepared");
   EXPECT_EQ(AttrOf(daily, "DC-Val"), std::to_string(c.GetSpellSaveDC(0, ClassIndex("Wizard"))));
   std::vector<std::string> levels, dcs;

@@ -108,7 +108,7 @@ TEST_F(ShippedCreaturesBTest, AttacksEnvironmentAndTreasureReadBack) {
 
 // Creatures whose figures once strayed from the rules, as the program builds
 // them now. Worked from the rules: hit dice with the Constitution modifier once
-// per die; armour class 10 + size + Dexterity + natural + armour + shield;
+// per die and 3 for Toughness; armour class 10 + size + Dexterity + natural + armour + shield;
 // grapple base attack + Strength + the grapple size modifier (+ racial bonuses);
 // saves the type's base (good HD/2 + 2, poor HD/3) + ability + save feats.
 TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
@@ -118,12 +118,12 @@ TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
       // Tiny dragon of 3 dice, Str 11 Dex 10 Con 13 Wis 11, natural +2: 10 + 2 + 2; 3 + 0 - 8.
       {"White Dragon Wyrmling", "3d12+3", "2", 2, 14, 12, -5, {4, 3, 3}, "+2"},
       // Large outsider of 10 dice, Str 21 Dex 10 Con 29 Wis 14, natural +14: Fort 7 + 9.
-      {"Hezrou", "10d8+90", "11", 5, 23, 9, 19, {16, 7, 9}, "+9"},
+      {"Hezrou", "10d8+93", "11", 5, 23, 9, 19, {16, 7, 9}, "+9"},
       // Large aberration of 11 dice, Str 21 Dex 14, Lightning Reflexes: Ref 3 + 2 + 2.
       {"Guardian Naga", "11d8+44", "10", 5, 18, 11, 17, {7, 7, 11}, "--"},
       // Huge aberration of 15 dice, Str 27 Dex 13 Con 21 Wis 14, natural +15, Great
       // Fortitude: Fort 5 + 5 + 2; grapple 11 + 8 + 8.
-      {"Delver", "15d8+75", "9", 6, 24, 9, 27, {12, 6, 11}, "--"},
+      {"Delver", "15d8+78", "9", 6, 24, 9, 27, {12, 6, 11}, "--"},
       // Medium plant without Strength or Dexterity: each counts -5.
       {"Shrieker", "2d8+2", "1", 4, 8, 5, -4, {4, -5, -4}, "--"},
       // Small aberration of 3 dice, Str 16 Dex 14, +4 racial grapple, Lightning Reflexes.
@@ -179,7 +179,7 @@ TEST_F(ShippedCreaturesBTest, AdvancementBandsShowTheRulesHitDice) {
 }
 
 // Creatures added from the rules, worked by hand: hit dice with Constitution
-// once per die (none for undead, whose Toughness the text leaves out); armour
+// once per die (none for undead) and 3 for Toughness; armour
 // class 10 + size + Dexterity + natural + armour + shield; grapple base attack +
 // Strength + the grapple size modifier; saves the type's base + ability + feats.
 TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
@@ -193,10 +193,10 @@ TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
       // Medium animal of 3 dice, Str 17 Dex 15 Con 17, Great Fortitude: Fort 3 + 3 + 2.
       {"Monitor Lizard", "3d8+9", "2", 4, 15, 12, 5, {8, 5, 2}, "--"},
       // Small zombie of 2 dice, Str 11 Dex 11, natural +2: 10 + 1 + 2; 1 + 0 - 4; Will 2 + 1.
-      {"Kobold Zombie", "2d12", "1/2", 3, 13, 11, -3, {0, 0, 3}, "--"},
+      {"Kobold Zombie", "2d12+3", "1/2", 3, 13, 11, -3, {0, 0, 3}, "--"},
       // Large zombie of 8 dice, Str 23 Dex 6, natural +8: 10 - 1 - 2 + 8; 4 + 6 + 4;
       // Fort 2, Ref 2 - 2, Will 4 + 2.
-      {"Ogre Zombie", "8d12", "3", 5, 15, 7, 14, {2, 0, 6}, "--"},
+      {"Ogre Zombie", "8d12+3", "3", 5, 15, 7, 14, {2, 0, 6}, "--"},
       // Large skeleton of 5 dice, Str 21 Dex 14, natural +2: 10 - 1 + 2 + 2; 2 + 5 + 4.
       {"Owlbear Skeleton", "5d12", "2", 5, 13, 11, 11, {1, 3, 4}, "--"},
       // 1st-level warrior, Str 13 Dex 13 Con 10 Wis 9, chain shirt +4 and light shield +1.

@@ -1,4 +1,4 @@
-// Hydras, deep and sea monsters, devils, slaadi and celestials of the shipped
+// Hydras, deep and sea monsters, devils and celestials of the shipped
 // creature file, read as the program reads it: their figures as the d20 rules
 // work them out, their attack lines and their advancement bands.
 #include <array>
@@ -11,7 +11,7 @@
 class ShippedCreaturesHydrasAndPlanarTest : public ShippedCreaturesFixture {};
 
 // Hit dice with the Constitution modifier once per die (none for undead and
-// constructs; the text leaves Toughness and a construct's size bonus out);
+// constructs), 3 for each Toughness and a construct's bonus for its size;
 // armour class 10 + size + Dexterity + natural + deflection; grapple base attack
 // + Strength + the grapple size modifier (+4 more for Improved Grapple); saves
 // the type's base (good HD/2 + 2, poor HD/3) + ability + feats.
@@ -19,13 +19,13 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, FiguresFollowTheRules) {
   const CreatureRulesFigures cases[] = {
       // Huge magical beast, 7 HD, Str 19 Dex 12 Con 20, natural +8, Iron Will:
       // 10 - 2 + 1 + 8; 7 + 4 + 8; Fort 5 + 5, Ref 5 + 1, Will 2 + 0 + 2.
-      {"Seven-Headed Hydra", "7d10+35", "6", 6, 17, 9, 19, {10, 6, 4}, "--"},
+      {"Seven-Headed Hydra", "7d10+38", "6", 6, 17, 9, 19, {10, 6, 4}, "--"},
       // The cold kind of twelve heads: two CR above the plain hydra; Str 23, natural +13:
       // 10 - 2 + 1 + 13; 12 + 6 + 8; Fort 8 + 5, Ref 8 + 1, Will 4 + 0 + 2.
-      {"Twelve-Headed Cryohydra", "12d10+60", "13", 6, 22, 9, 26, {13, 9, 6}, "--"},
-      // Large aberration, 3 HD, Str 14 Dex 15 Con 14 Wis 15, natural +6:
-      // 10 - 1 + 2 + 6; 2 + 2 + 4; Fort 1 + 2, Ref 1 + 2, Will 3 + 2.
-      {"Carrion Crawler", "3d8+6", "4", 5, 17, 11, 8, {3, 3, 5}, "--"},
+      {"Twelve-Headed Cryohydra", "12d10+63", "13", 6, 22, 9, 26, {13, 9, 6}, "--"},
+      // Large aberration, 11 HD, Str 20 Dex 16 Con 18 Wis 14, natural +10:
+      // 10 - 1 + 3 + 10; 8 + 5 + 4; Fort 3 + 4, Ref 3 + 3, Will 7 + 2.
+      {"Chuul", "11d8+44", "7", 5, 22, 12, 17, {7, 6, 9}, "--"},
       // Large aberration, 6 HD, Str 15 Dex 15 Con 16 Wis 16, natural +6: 4 + 2 + 4;
       // Fort 2 + 3, Ref 2 + 2, Will 5 + 3.
       {"Drider", "6d8+18", "7", 5, 17, 11, 10, {5, 4, 8}, "+4"},
@@ -34,7 +34,7 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, FiguresFollowTheRules) {
       {"Kraken", "20d10+180", "12", 7, 20, 6, 44, {21, 12, 13}, "--"},
       // Huge animal, 18 HD, Str 23 Dex 15 Con 17 Wis 12, natural +7: 10 - 2 + 2 + 7;
       // 13 + 6 + 8; Fort 11 + 3, Ref 11 + 2, Will 6 + 1.
-      {"Dire Shark", "18d8+54", "9", 6, 17, 10, 27, {14, 13, 7}, "--"},
+      {"Dire Shark", "18d8+66", "9", 6, 17, 10, 27, {14, 13, 7}, "--"},
       // Medium incorporeal undead, 9 HD, Dex 15 Wis 12 Cha 14: deflection +2 counts in touch
       // AC too: 10 + 2 + 2; no Strength: grapple is the base attack 4; Fort 3, Ref 3 + 2, Will 6 + 1.
       {"Greater Shadow", "9d12", "8", 4, 14, 14, 4, {3, 5, 7}, "--"},
@@ -49,7 +49,7 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, FiguresFollowTheRules) {
       {"Ghaele", "10d8+20", "13", 4, 25, 11, 17, {9, 8, 10}, "+7"},
       // Gargantuan construct, 42 HD, Str 37 Dex 7, natural +18: 10 - 4 - 2 + 18;
       // 31 + 13 + 12; all saves poor, 14: Ref 14 - 2.
-      {"Greater Stone Golem", "42d10", "16", 7, 22, 4, 56, {14, 12, 14}, "--"},
+      {"Greater Stone Golem", "42d10+60", "16", 7, 22, 4, 56, {14, 12, 14}, "--"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 }
@@ -66,11 +66,14 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, AttackLinesFollowTheRules) {
       {"Kraken", "2 Tentacles +28 melee (2d8+12), 6 Arms +23 melee (1d6+6), Bite +23 melee (4d6+6)"},
       // Chain in two hands 15 + 10 - 1 + 1, Str x1.5; bite and tail 15 + 10 - 1 - 5, half Str.
       {"Horned Devil", "Spiked chain +25 melee (2d6+15), Bite +19 melee (2d8+5), Tail +19 melee (2d6+5)"},
-      // Claws 15 + 5; bite 20 - 2 with Multiattack, half of Str +5.
-      {"Death Slaad", "2 Claws +20 melee (3d6+5), Bite +18 melee (2d10+2)"},
+      // Bite 10 + 5 - 1; claws and sting 14 - 2 with Multiattack, half of Str +5.
+      {"Bone Devil", "Bite +14 melee (1d8+5), 2 Claws +12 melee (1d4+2), Sting +12 melee (3d4+2)"},
       // Two daggers 4 + 2 - 1 - 2, the off hand at half Str; bite 4 + 2 - 1 - 5 + 1; bow 4 + 2 - 1.
+      // The record marks the off-hand dagger a single attack of its own, so the line
+      // offers it as one more way to attack.
       {"Drider",
-       "Dagger +3 melee (1d6+2), Off-hand dagger +3 melee (1d6+1), Bite +1 melee (1d4+1), Shortbow +5 ranged (1d8)"},
+       "Dagger +3 melee (1d6+2) or Off-hand dagger +3 melee (1d6+1), Bite +1 melee (1d4+1) or Shortbow +5 ranged "
+       "(1d8)"},
       // Lone tail slap of a Gargantuan whale: 9 + 12 - 4, Str +12 x1.5.
       {"Baleen Whale", "Tail slap +17 melee (1d8+18)"},
   };
@@ -80,7 +83,7 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, AttackLinesFollowTheRules) {
 // Bands as the reader shows them: the first from one die above the creature's own.
 TEST_F(ShippedCreaturesHydrasAndPlanarTest, AdvancementBandsShowTheRulesHitDice) {
   const AdvancementBandsOfThree cases[] = {
-      {"Carrion Crawler", {"Large (4-6)", "Huge (7-9)", "--"}},
+      {"Chuul", {"Large (12-16)", "Huge (17-33)", "--"}},
       {"Kraken", {"Gargantuan (21-32)", "Colossal (33-60)", "--"}},
       {"Frost Worm", {"Huge (15-21)", "Gargantuan (22-42)", "--"}},
       {"Dire Shark", {"Huge (19-32)", "Gargantuan (33-54)", "--"}},

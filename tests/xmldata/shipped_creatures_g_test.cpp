@@ -27,11 +27,12 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, FiguresFollowTheRules) {
       {"Rat Swarm", "4d8", "2", 2, 14, 14, -9, {4, 6, 2}, "--"},
       // Diminutive vermin, 9 HD, Str 1 Dex 19 Con 8: 10 + 4 + 4; 6 - 5 - 12; Fort 6 - 1, Ref 3 + 4, Will 3.
       {"Centipede Swarm", "9d8-9", "4", 1, 18, 18, -11, {5, 7, 3}, "--"},
-      // Fine vermin, 5 HD, Str 1 Dex 17 Con 12: 10 + 8 + 3; 3 - 5 - 16; Fort 4 + 1, Ref 1 + 3, Will 1.
-      {"Army Ant Swarm", "5d8+5", "5", 0, 21, 21, -18, {5, 4, 1}, "--"},
+      // Diminutive vermin, 2 HD, Str 1 Dex 17 Con 10 Wis 10: 10 + 4 + 3; 1 - 5 - 12;
+      // Fort 3, Ref 0 + 3, Will 0.
+      {"Spider Swarm", "2d8", "1", 1, 17, 17, -16, {3, 3, 0}, "--"},
       // Diminutive magical beast, 12 HD, Str 1 Dex 22 Con 14 Wis 13, Iron Will: 10 + 4 + 6;
-      // 12 - 5 - 12; Fort 8 + 2, Ref 8 + 6, Will 4 + 1 + 2 (Toughness stays out of the text).
-      {"Hellwasp Swarm", "12d10+24", "8", 1, 20, 20, -5, {10, 14, 7}, "--"},
+      // 12 - 5 - 12; Fort 8 + 2, Ref 8 + 6, Will 4 + 1 + 2; 12 x 2 + 3 for Toughness.
+      {"Hellwasp Swarm", "12d10+27", "8", 1, 20, 20, -5, {10, 14, 7}, "--"},
       // 1st-level warrior and 2 HD wolf, Str 13 Dex 11 Con 12 Wis 11, chain shirt and light
       // shield, Iron Will: 10 + 2 + 4 + 1; 1 + 1 + 1; Fort 2 + 3 + 1, Ref 0 + 3, Will 0 + 2.
       {"Werewolf (Human Form)", "3d8+3", "3", 4, 17, 10, 3, {6, 3, 2}, "+3"},
@@ -64,11 +65,11 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, AttackLinesFollowTheRules) {
       {"Werewolf (Hybrid Form)", "2 Claws +4 melee (1d4+2), Bite +0 melee (1d6+1)"},
       // Rapier through Weapon Finesse 1 + 3 + 1; bite 1 + 3 - 5, half of Str +1 is nothing;
       // crossbow 1 + 3 without Strength.
-      {"Wererat (Hybrid Form)", "Rapier +5 melee (1d6+1), Bite -1 melee (1d6), Light Crossbow +4 ranged (1d8)"},
+      {"Wererat (Hybrid Form)", "Rapier +5 melee (1d6+1), Bite -1 melee (1d6) or Light Crossbow +4 ranged (1d8)"},
       // Lone bite 10 + 10 - 1 + 1, one and a half times Str +10.
       {"Werewolf Lord (Dire Wolf Form)", "Bite +20 melee (1d8+15)"},
       // Longsword 10 + 3 + 1, Str +3 and Weapon Specialization +2; longbow 10 + 1.
-      {"Werewolf Lord (Human Form)", "Longsword +14 melee (1d8+5), Longbow +11 ranged (1d8)"},
+      {"Werewolf Lord (Human Form)", "Longsword +14 melee (1d8+5) or Longbow +11 ranged (1d8)"},
       // Claws 5 + 7 - 1; bite 5 + 7 - 1 - 5, half of Str +7.
       {"Weretiger (Tiger Form)", "2 Claws +11 melee (1d8+7), Bite +6 melee (2d6+3)"},
   };
@@ -87,7 +88,6 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, SwarmsKeepTheirSwarmRules) {
       {"Spider Swarm", "Immune to weapon damage"},
       {"Locust Swarm", "Immune to weapon damage"},
       {"Hellwasp Swarm", "Immune to weapon damage"},
-      {"Army Ant Swarm", "Immune to weapon damage"},
   };
   for (const auto& [name, weapons] : swarms) {
     SCOPED_TRACE(name);

@@ -1,0 +1,252 @@
+#include "tests/charsheet/character_outputs.h"
+
+#include <libxml/HTMLparser.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "character/character.h"
+#include "charsheet/sheet_page_one.h"
+#include "charsheet/sheet_pages.h"
+#include "platform/recording_canvas.h"
+#include "xmldata/transform_xml_file.h"
+#include "xmldata/xml_config.h"
+
+namespace {
+
+using platform::CanvasOp;
+using platform::RecordingCanvas;
+
+// The value a sheet box framed from (x, y) shows; empty when none.
+std::string SheetBoxValue(const RecordingCanvas& dc, int x, int y) {
+  for (const CanvasOp& op : dc.Ops())
+    if (op.What == CanvasOp::Kind::TextInRect && op.Rect.Left == x + 2 && op.Rect.Top == y) return op.Text;
+  return {};
+}
+
+std::string Squeezed(const std::string& text) {
+  std::string out;
+  bool blank = false;
+  for (char ch : text) {
+    if (ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t') {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    out += ch;
+  }
+  return out;
+}
+
+std::string NodeText(xmlNode* node) {
+  xmlChar* content = xmlNodeGetContent(node);
+  std::string text = content ? reinterpret_cast<const char*>(content) : "";
+  xmlFree(content);
+  return Squeezed(text);
+}
+
+bool NameIs(const xmlNode* node, const char* name) {
+  return node->type == XML_ELEMENT_NODE && xmlStrcasecmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+}
+
+// Every element of the page in document order.
+void Walk(xmlNode* node, std::vector<xmlNode*>& out) {
+  for (; node; node = node->next) {
+    if (node->type == XML_ELEMENT_NODE) out.push_back(node);
+    Walk(node->children, out);
+  }
+}
+
+struct HtmlPage {
+  explicit HtmlPage(const std::string& html)
+      : doc(htmlReadMemory(html.data(), static_cast<int>(html.size()), "page.html", "UTF-8",
+                           HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING)) {
+    if (doc) Walk(xmlDocGetRootElement(doc), elements);
+  }
+  ~HtmlPage() { xmlFreeDoc(doc); }
+  HtmlPage(const HtmlPage&) = delete;
+  HtmlPage& operator=(const HtmlPage&) = delete;
+
+  // The tables of the page, each a list of rows of cell texts.
+  std::vector<std::vector<std::vector<std::string>>> Tables() const {
+    std::vector<std::vector<std::vector<std::string>>> tables;
+    for (xmlNode* e : elements) {
+      if (!NameIs(e, "table")) continue;
+      auto& table = tables.emplace_back();
+      std::vector<xmlNode*> inside;
+      Walk(e->children, inside);
+      for (xmlNode* row : inside) {
+        if (!NameIs(row, "tr")) continue;
+        auto& cells = table.emplace_back();
+        for (xmlNode* cell = row->children; cell; cell = cell->next)
+          if (NameIs(cell, "td") || NameIs(cell, "th")) cells.push_back(NodeText(cell));
+      }
+    }
+    return tables;
+  }
+
+  htmlDocPtr doc;
+  std::vector<xmlNode*> elements;
+};
+
+const std::vector<std::vector<std::string>>* TableHeaded(
+    const std::vector<std::vector<std::vector<std::string>>>& tables, const std::string& first) {
+  for (const auto& table : tables)
+    if (!table.empty() && !table.front().empty() && table.front().front() == first) return &table;
+  return nullptr;
+}
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  while (!text.empty()) {
+    const std::size_t at = text.find(separator, from);
+    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + separator.size();
+  }
+  return parts;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> list) {
+  std::sort(list.begin(), list.end());
+  return list;
+}
+
+// The attack of the first weapon of "Name +6 melee (1d8+2, ...) or ... ranged ...".
+std::string FirstAttackOf(const std::string& entries) {
+  const std::string first = Split(entries, " or ").front();
+  std::size_t end = std::min(first.find(" melee ("), first.find(" ranged ("));
+  if (end == std::string::npos) return {};
+  const std::size_t start = first.rfind(' ', end - 1);
+  return first.substr(start + 1, end - start - 1);
+}
+
+}  // namespace
+
+OutputFigures PrintedSheetFigures(character& c) {
+  OutputFigures figures;
+  RecordingCanvas one;
+  charsheet::DrawSheetPageOne(one, c);
+  const CanvasOp* abilities = one.FirstText("STR");
+  const int q = abilities ? abilities->Rect.Top : 140;
+  figures.armorClass = SheetBoxValue(one, 300, q + 25);
+  figures.initiative = SheetBoxValue(one, 330, q + 85);
+  for (int y : {300, 325, 350}) figures.saves.push_back(SheetBoxValue(one, 620, y));
+  const std::string bonuses = SheetBoxValue(one, 225, q + 280);
+  figures.firstAttack = bonuses.substr(0, bonuses.find('/'));
+
+  RecordingCanvas three;
+  charsheet::DrawSheetPageThree(three, c);
+  bool below = false;
+  for (const CanvasOp& op : three.Ops()) {
+    if (op.Text == "LANGUAGES") below = true;
+    else if (below && !op.Text.empty()) figures.languages.push_back(op.Text);
+  }
+  figures.languages = Sorted(figures.languages);
+
+  RecordingCanvas spells;
+  charsheet::DrawSpellPage(spells, c, 0);
+  for (int row = 95; !SheetBoxValue(spells, 195, row).empty(); row += 30) {
+    std::string joined;
+    for (int level = 0; level < 10; ++level) {
+      const std::string box = SheetBoxValue(spells, 195 + 45 * level, row);
+      if (box == "--") continue;
+      if (!joined.empty()) joined += '/';
+      joined += box.substr(0, box.find(" ("));
+    }
+    figures.spellsPerDay.push_back(joined);
+  }
+  return figures;
+}
+
+std::string PrintedSheetText(character& c) {
+  charsheet::SheetPages pages(c);
+  pages.PrepareToDraw();
+  std::string text;
+  for (int page = 0; page < pages.PageCount; ++page) {
+    RecordingCanvas dc;
+    charsheet::DrawSheetPage(dc, c, page, pages.SpellLineCount);
+    for (const CanvasOp& op : dc.Ops())
+      if (!op.Text.empty()) text += op.Text + '\n';
+  }
+  return text;
+}
+
+OutputFigures HtmlSheetFigures(const std::string& html) {
+  OutputFigures figures;
+  HtmlPage page(html);
+  for (const auto& table : page.Tables()) {
+    for (const auto& row : table) {
+      if (row.size() < 2) continue;
+      if (row[0] == "Armor Class") figures.armorClass = row[1];
+      if (row[0] == "Initiative") figures.initiative = row[1];
+      for (const char* save : {"Fortitude", "Reflex", "Will"})
+        if (row[0].rfind(save, 0) == 0) figures.saves.push_back(row[1]);
+    }
+  }
+  const auto tables = page.Tables();
+  if (const auto* spells = TableHeaded(tables, "Class"))
+    for (std::size_t r = 1; r < spells->size(); ++r)
+      if ((*spells)[r].size() > 2) figures.spellsPerDay.push_back((*spells)[r][2]);
+  // A table without weapons has one row that says so.
+  if (const auto* weapons = TableHeaded(tables, "Weapon"); weapons && weapons->size() > 1 && (*weapons)[1].size() > 1)
+    figures.firstAttack = (*weapons)[1][1];
+  for (std::size_t i = 0; i < page.elements.size(); ++i) {
+    if (!NameIs(page.elements[i], "h2") || NodeText(page.elements[i]) != "LANGUAGES") continue;
+    for (std::size_t j = i + 1; j < page.elements.size() && !NameIs(page.elements[j], "h2"); ++j)
+      if (NameIs(page.elements[j], "li") && NodeText(page.elements[j]) != "None")
+        figures.languages.push_back(NodeText(page.elements[j]));
+  }
+  figures.languages = Sorted(figures.languages);
+  return figures;
+}
+
+OutputFigures StatblockFigures(const std::string& html) {
+  OutputFigures figures;
+  HtmlPage page(html);
+  for (xmlNode* e : page.elements) {
+    if (!NameIs(e, "p")) continue;
+    const std::string line = NodeText(e);
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string::npos) continue;
+    const std::string label = line.substr(0, colon);
+    const std::string value = line.substr(colon + 2);
+    if (label == "Armor Class") figures.armorClass = value.substr(0, value.find(' '));
+    if (label == "Initiative") figures.initiative = value;
+    if (label == "Saves")
+      for (const std::string& save : Split(value, ", ")) figures.saves.push_back(save.substr(save.rfind(' ') + 1));
+    if (label == "Languages" && value != "None") figures.languages = Sorted(Split(value, ", "));
+    if (label.size() > 15 && label.substr(label.size() - 15) == " spells per day")
+      figures.spellsPerDay.push_back(value.substr(0, value.find(" (caster level")));
+    if (label == "Attack") figures.firstAttack = FirstAttackOf(value);
+  }
+  return figures;
+}
+
+std::string TransformWithShipped(const std::string& documentPath, ShippedSheet sheet, const std::string& outputPath) {
+  const std::filesystem::path data(VELLUMAR_SOURCE_DATA);
+  const std::filesystem::path stylesheet = sheet == ShippedSheet::Sheet       ? data / "Character Sheets/Character Sheet.XSL"
+                                           : sheet == ShippedSheet::Statblock ? data / "Stylesheets/Character Statblock 35.XSL"
+                                                                              : data / "Stylesheets/Character Spellsheet.XSL";
+  // The transform applies the stylesheet to the document last classified, as the export does.
+  if (gXmlConfig.LoadAndClassify(documentPath) != kXmlCharacter) return {};
+  const bool written = TransformXmlFile(documentPath, stylesheet.string(), outputPath);
+  gXmlConfig.TakeDocument();
+  if (!written) return {};
+  std::ifstream in(outputPath, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::vector<std::string>> HtmlTableRows(const std::string& html, const std::string& firstHeading) {
+  HtmlPage page(html);
+  const auto tables = page.Tables();
+  const auto* table = TableHeaded(tables, firstHeading);
+  if (!table) return {};
+  return {table->begin() + 1, table->end()};
+}

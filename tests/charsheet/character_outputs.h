@@ -1,0 +1,32 @@
+#pragma once
+// What each output of a character says, read as a player reads it: the boxes
+// of the printed sheet, the cells and lists of the HTML sheet and the lines of
+// the HTML statblock, made from the shipped stylesheets.
+#include <string>
+#include <vector>
+
+class character;
+
+struct OutputFigures {
+  std::string armorClass;
+  std::string initiative;
+  std::vector<std::string> saves;         // Fortitude, Reflex, Will, signed
+  std::vector<std::string> spellsPerDay;  // per casting class, "4/3+1/2+1"
+  std::vector<std::string> languages;     // sorted
+  std::string firstAttack;                // the first weapon's attack bonus, "+6"
+};
+
+OutputFigures PrintedSheetFigures(character& c);
+OutputFigures HtmlSheetFigures(const std::string& html);
+OutputFigures StatblockFigures(const std::string& html);
+
+// Every text the printed sheet draws, page by page, in drawing order.
+std::string PrintedSheetText(character& c);
+
+enum class ShippedSheet { Sheet, Statblock, Spellsheet };
+// The shipped stylesheet applied to a saved character document; the HTML text.
+std::string TransformWithShipped(const std::string& documentPath, ShippedSheet sheet, const std::string& outputPath);
+
+// The cells of the rows of the first table whose first heading is the text,
+// below its heading row.
+std::vector<std::vector<std::string>> HtmlTableRows(const std::string& html, const std::string& firstHeading);
