@@ -113,7 +113,9 @@ int character::GetSkillPointsForLevel(int classIndex, bool firstLevel) {
   const long long m = GetAbilityModifier(3, true);
   const long long p = data ? data->SkillPoints : 0;
   long long points = firstLevel ? (m + p) * 4 : m + p;
-  if (firstLevel && points < 1) points = 4;
+  // A class level gives at least one point (four at first level) before a race's
+  // own bonus points: a human of low Intelligence still gets its extra one.
+  if (points < 1) points = firstLevel ? 4 : 1;
   const long long r = Race.BonusSkillPoints;
   if (r > 0) points += firstLevel ? r * 4 : r;
   points += TotalAffects(firstLevel ? kAffectSkillPointsFirstLevel : kAffectSkillPointsPerLevel);
