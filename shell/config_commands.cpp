@@ -4,10 +4,12 @@
 // the splash window that they share with the start-up.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "editors/record_names.h"
 #include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "resources/command_ids.h"
@@ -162,6 +164,12 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
 
 bool RGVellumar::WriteConfiguration() {
   const std::string path = MainXmlPath();
+  // Of two records of one name the next load would keep only the first.
+  if (const std::optional<std::string> shared = FindSharedRecordName(*gConfigData)) {
+    ErrorMessage("The configuration was not saved: %s Give one of them another name and save again.",
+                 shared->c_str());
+    return false;
+  }
   // The main file goes over a file of another kind (encounter tables, a
   // character, any other file) only when the user says so.
   std::error_code ec;
