@@ -106,12 +106,10 @@ class ShippedCreatureFiguresTest : public ShippedCreaturesFixture {
     b.speed = s.speed;
     for (std::size_t i = 0; i < b.saves.size() && i < creature.saves.size(); ++i) b.saves[i] = creature.saves[i];
     // The hit points a race adds beside the rules: an aura's, a Toughness taken
-    // again. A construct's for its size are the rules' own; a werewolf lord's
-    // fighter levels roll d10s, which a record of one die size cannot hold, and
-    // its race makes up the difference beside the hit dice line.
+    // again, the difference dice of another size make where a record holds one
+    // die size. A construct's for its size are the rules' own.
     for (const RGAffect& affect : creature.race->Affects.Items)
-      if (affect.Type == kAffectHitPoints && affect.Name != "Fighter hit dice" && affect.Name != "Construct Size")
-        b.raceHitPoints += affect.Value;
+      if (affect.Type == kAffectHitPoints && affect.Name != "Construct Size") b.raceHitPoints += affect.Value;
     if (character* made = creature.characterPtr.get()) {
       b.armorCheckPenalty = made->GetArmorCheckPenalty();
       // Armour worn limits the Dexterity that counts.
