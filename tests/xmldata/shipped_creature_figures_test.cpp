@@ -1,6 +1,7 @@
 // Every shipped creature's figures that follow from others by the d20 rules are
 // worked out again from what they follow from. A creature may depart from the
-// plain rules only where tests/data/creature_figures_explained.txt says why;
+// plain rules only where tests/data/creature_figures_explained.txt says why
+// (a row's field "skills" stands for all its skill figures);
 // tests/data/creature_figures_pending.txt holds the disagreements still being
 // mended, and may only shrink.
 #include <gtest/gtest.h>
@@ -34,6 +35,13 @@ std::string TrimmedFigureText(const std::string& text) {
 }
 
 std::string FigureKey(const std::string& creature, const std::string& field) { return creature + " | " + field; }
+
+// One reason often stands for all of a creature's skill figures (racial bonuses
+// the totals hold): the field "skills" covers every "ranks ..." and "skill points".
+std::string FigureGroupKey(const std::string& creature, const std::string& field) {
+  const bool skill = field == "skill points" || field.rfind("ranks ", 0) == 0;
+  return skill ? FigureKey(creature, "skills") : std::string();
+}
 
 // Lines "creature | field | reason"; blank lines and lines starting with "#" are skipped.
 FigureList ReadFigureList(const std::string& file, bool reasons) {
@@ -149,13 +157,17 @@ TEST_F(ShippedCreatureFiguresTest, EveryCreatureHasTheFiguresItsRulesGiveOrSaysW
   ASSERT_GT(names.size(), 500u);
   std::set<std::string> known;
   std::string unexplained;
+  std::size_t count = 0;
   for (const std::string& name : names) {
     ASSERT_TRUE(db_->SelectByName(name)) << name;
     known.insert(name);
     for (const FigureDisagreement& d : RecomputeStatBlock(Recorded(name))) {
       const std::string key = FigureKey(name, d.field);
+      const std::string group = FigureGroupKey(name, d.field);
+      ++count;
       disagreeing.insert(key);
-      if (!explained.count(key) && !pending.count(key))
+      if (!group.empty()) disagreeing.insert(group);
+      if (!explained.count(key) && !(!group.empty() && explained.count(group)) && !pending.count(key))
         unexplained += key + " | the file has " + d.recorded + ", the rules give " + d.recomputed + "\n";
     }
   }
@@ -168,7 +180,7 @@ TEST_F(ShippedCreatureFiguresTest, EveryCreatureHasTheFiguresItsRulesGiveOrSaysW
   }
   for (const auto& [key, row] : pending)
     EXPECT_FALSE(explained.count(key)) << "line " << row.line << ": both explained and pending: " << key;
-  std::cout << "[ figures  ] " << disagreeing.size() << " disagreements: " << explained.size() << " explained, "
+  std::cout << "[ figures  ] " << count << " disagreements: " << explained.size() << " explained, "
             << pending.size() << " pending\n";
 }
 
