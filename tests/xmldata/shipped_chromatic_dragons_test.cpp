@@ -18,9 +18,9 @@ TEST_F(ShippedChromaticDragonsTest, OlderDragonsShowTheirAgeFigures) {
       {{"Very Young Blue Dragon", "9d12+18", "4", 4, 18, 10, 11, {8, 6, 7}, "+3"},
        "Bite +11 melee (1d8+2), 2 Claws +6 melee (1d6+1), 2 Wings +6 melee (1d4+1)",
        "Medium-size (10-11)"},
-      // Large, 16 dice, Str 19 Con 19 Wis 13: AC 10 - 1 + 15, touch 9; grapple 16 + 4 + 4;
-      // Fort 10 + 4, Ref 10, Will 10 + 1; bite 16 + 4 - 1, the others 14, tail +4 * 3 / 2.
-      {{"Young Adult Black Dragon", "16d12+64", "9", 5, 24, 9, 24, {14, 10, 11}, "--"},
+      // Large, 16 dice, Str 19 Con 17 Wis 13: AC 10 - 1 + 15, touch 9; grapple 16 + 4 + 4;
+      // Fort 10 + 3, Ref 10, Will 10 + 1; bite 16 + 4 - 1, the others 14, tail +4 * 3 / 2.
+      {{"Young Adult Black Dragon", "16d12+48", "9", 5, 24, 9, 24, {13, 10, 11}, "--"},
        "Bite +19 melee (2d6+4), 2 Claws +14 melee (1d8+2), 2 Wings +14 melee (1d6+2), "
        "Tail slap +14 melee (1d8+6)",
        "Large (17-18)"},

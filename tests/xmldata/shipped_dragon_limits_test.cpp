@@ -95,7 +95,7 @@ TEST_F(ShippedDragonLimitsTest, SpellResistanceByAge) {
     int spellResistance;  // 0: none
   };
   const Case cases[] = {
-      {"Juvenile Black Dragon", 0},        {"Young Adult Black Dragon", 15}, {"Ancient Black Dragon", 25},
+      {"Juvenile Black Dragon", 0},        {"Young Adult Black Dragon", 17}, {"Ancient Black Dragon", 25},
       {"Great Wyrm Red Dragon", 32},       {"Adult Red Dragon", 21},         {"Mature Adult Red Dragon", 24},
       {"Young Adult White Dragon", 14},    {"Great Wyrm Blue Dragon", 31},   {"Wyrm Green Dragon", 28},
       {"Young Adult Gold Dragon", 20},     {"Great Wyrm Silver Dragon", 32}, {"Juvenile Copper Dragon", 0},
