@@ -13,9 +13,9 @@ class ShippedChromaticDragonsTest : public ShippedCreaturesFixture {};
 // and tail slap five less with half, half and one and a half times it.
 TEST_F(ShippedChromaticDragonsTest, OlderDragonsShowTheirAgeFigures) {
   const DragonAgeFigures cases[] = {
-      // Medium, 9 dice, Str 15 Con 15 Wis 13: AC 10 + 8, touch 10; grapple 9 + 2;
-      // Fort 6 + 2, Ref 6, Will 6 + 1; bite 9 + 2, claws and wings 11 - 5 with +1.
-      {{"Very Young Blue Dragon", "9d12+18", "4", 4, 18, 10, 11, {8, 6, 7}, "+3"},
+      // Medium, 9 dice, Str 15 Con 15 Wis 11: AC 10 + 8, touch 10; grapple 9 + 2;
+      // Fort 6 + 2, Ref 6, Will 6; bite 9 + 2, claws and wings 11 - 5 with +1.
+      {{"Very Young Blue Dragon", "9d12+18", "4", 4, 18, 10, 11, {8, 6, 6}, "+4"},
        "Bite +11 melee (1d8+2), 2 Claws +6 melee (1d6+1), 2 Wings +6 melee (1d4+1)",
        "Medium-size (10-11)"},
       // Large, 16 dice, Str 19 Con 17 Wis 13: AC 10 - 1 + 15, touch 9; grapple 16 + 4 + 4;
@@ -66,7 +66,7 @@ TEST_F(ShippedChromaticDragonsTest, AbilitiesFollowSizeAndAge) {
       {"Young Adult Black Dragon", "Breath weapon (80-ft. line, 10d4 acid)", "", "", "5/magic", true},
       {"Adult Red Dragon", "Breath weapon (50-ft. cone, 12d10 fire)", "Crush 2d8+16", "", "5/magic", true},
       {"Mature Adult White Dragon", "Breath weapon (50-ft. cone, 7d6 cold)", "Crush 2d8+10", "", "10/magic", true},
-      {"Very Old Blue Dragon", "Breath weapon (100-ft. line, 18d8 electricity)", "Crush 2d8+15", "", "15/magic",
+      {"Very Old Blue Dragon", "Breath weapon (100-ft. line, 18d8 electricity)", "Crush 2d8+16", "", "15/magic",
        true},
       {"Ancient Green Dragon", "Breath weapon (60-ft. cone, 20d6 acid)", "Crush 4d6+18", "Tail sweep 2d6+18",
        "15/magic", true},
