@@ -30,9 +30,9 @@ TEST_F(ShippedChromaticDragonsTest, OlderDragonsShowTheirAgeFigures) {
        "Bite +26 melee (2d8+7), 2 Claws +21 melee (2d6+3), 2 Wings +21 melee (1d8+3), "
        "Tail slap +21 melee (2d6+10)",
        "Huge (22-23)"},
-      // Gargantuan, 32 dice, Str 35 Con 27 Wis 25: AC 10 - 4 + 31, touch 6; grapple
-      // 32 + 12 + 12; Fort 18 + 8, Ref 18, Will 18 + 7; bite 32 + 12 - 4, the others 35.
-      {{"Ancient Green Dragon", "32d12+256", "21", 7, 37, 6, 56, {26, 18, 25}, "--"},
+      // Gargantuan, 32 dice, Str 35 Con 25 Wis 21: AC 10 - 4 + 31, touch 6; grapple
+      // 32 + 12 + 12; Fort 18 + 7, Ref 18, Will 18 + 5; bite 32 + 12 - 4, the others 35.
+      {{"Ancient Green Dragon", "32d12+224", "21", 7, 37, 6, 56, {25, 18, 23}, "--"},
        "Bite +40 melee (4d6+12), 2 Claws +35 melee (2d8+6), 2 Wings +35 melee (2d6+6), "
        "Tail slap +35 melee (2d8+18)",
        "Gargantuan (33-34)"},
