@@ -36,13 +36,13 @@ TEST_F(ShippedChromaticDragonsTest, OlderDragonsShowTheirAgeFigures) {
        "Bite +40 melee (4d6+12), 2 Claws +35 melee (2d8+6), 2 Wings +35 melee (2d6+6), "
        "Tail slap +35 melee (2d8+18)",
        "Gargantuan (33-34)"},
-      // Colossal, 40 dice, Str 45 Con 33 Wis 29: AC 10 - 8 + 39, touch 2; grapple
-      // 40 + 16 + 17; Fort 22 + 11, Ref 22, Will 22 + 9; bite 40 + 17 - 8, the others 44.
-      // The oldest age grows without end, which a band cannot say: none is shown.
-      {{"Great Wyrm Red Dragon", "40d12+440", "26", 8, 41, 2, 73, {33, 22, 31}, "--"},
+      // Colossal, 40 dice, Str 45 Con 31 Wis 27: AC 10 - 8 + 39, touch 2; grapple
+      // 40 + 16 + 17; Fort 22 + 10, Ref 22, Will 22 + 8; bite 40 + 17 - 8, the others 44.
+      // The oldest age grows without end, which a band cannot say: it shows two dice.
+      {{"Great Wyrm Red Dragon", "40d12+400", "26", 8, 41, 2, 73, {32, 22, 30}, "--"},
        "Bite +49 melee (4d8+17), 2 Claws +44 melee (4d6+8), 2 Wings +44 melee (2d8+8), "
        "Tail slap +44 melee (4d6+25)",
-       "--"},
+       "Colossal (41-42)"},
   };
   for (const DragonAgeFigures& c : cases) ExpectDragonAgeFigures(c);
 }

@@ -86,9 +86,9 @@ TEST_F(ShippedDragonLimitsTest, SkillsStayWithinRanksAndPoints) {
             "Bluff +17, Concentration +18, Diplomacy +19, Gather Information +17, Listen +19, Search +17, Spot +19");
 }
 
-// Spell resistance comes at young adult and grows with the age's challenge rating:
-// six above it at every age of every colour (young adult black CR 9, ancient black
-// CR 19, great wyrm red CR 26, young adult gold CR 14, young adult white CR 8).
+// Spell resistance comes at young adult, at the figure the colour's age table gives,
+// which keeps no fixed distance from the challenge rating (young adult black CR 9 has
+// 17, mature adult red CR 18 has 23, great wyrm red CR 26 has 32).
 TEST_F(ShippedDragonLimitsTest, SpellResistanceByAge) {
   struct Case {
     const char* name;
@@ -96,7 +96,7 @@ TEST_F(ShippedDragonLimitsTest, SpellResistanceByAge) {
   };
   const Case cases[] = {
       {"Juvenile Black Dragon", 0},        {"Young Adult Black Dragon", 17}, {"Ancient Black Dragon", 25},
-      {"Great Wyrm Red Dragon", 32},       {"Adult Red Dragon", 21},         {"Mature Adult Red Dragon", 24},
+      {"Great Wyrm Red Dragon", 32},       {"Adult Red Dragon", 21},         {"Mature Adult Red Dragon", 23},
       {"Young Adult White Dragon", 14},    {"Great Wyrm Blue Dragon", 31},   {"Wyrm Green Dragon", 28},
       {"Young Adult Gold Dragon", 20},     {"Great Wyrm Silver Dragon", 32}, {"Juvenile Copper Dragon", 0},
   };

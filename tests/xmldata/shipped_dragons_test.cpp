@@ -30,7 +30,7 @@ TEST_F(ShippedDragonsTest, DragonsShowTheirAgeFigures) {
       // Large, 13 dice, Str 25 Con 17 Wis 13, natural +12: AC 10 - 1 + 12, touch 9; grapple
       // 13 + 7 + 4; Fort 8 + 3, Ref 8, Will 8 + 1; bite 13 + 7 - 1, claws and wings 19 - 5 with
       // +3, the tail slap with one and a half times Strength.
-      {{"Young Red Dragon", "13d12+39", "7", 5, 21, 9, 24, {11, 8, 9}, "+5"},
+      {{"Young Red Dragon", "13d12+39", "7", 5, 21, 9, 24, {11, 8, 9}, "+6"},
        "Bite +19 melee (2d6+7), 2 Claws +14 melee (1d8+3), 2 Wings +14 melee (1d6+3), "
        "Tail slap +14 melee (1d8+10)",
        "Large (14-15)"},
