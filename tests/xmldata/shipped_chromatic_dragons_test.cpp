@@ -24,11 +24,11 @@ TEST_F(ShippedChromaticDragonsTest, OlderDragonsShowTheirAgeFigures) {
        "Bite +19 melee (2d6+4), 2 Claws +14 melee (1d8+2), 2 Wings +14 melee (1d6+2), "
        "Tail slap +14 melee (1d8+6)",
        "Large (17-18)"},
-      // Huge, 21 dice, Str 25 Con 21 Wis 11: AC 10 - 2 + 20, touch 8; grapple 21 + 8 + 7;
-      // Fort 12 + 5, Ref 12, Will 12; bite 21 + 7 - 2, the others 21.
-      {{"Mature Adult White Dragon", "21d12+105", "12", 6, 28, 8, 36, {17, 12, 12}, "--"},
-       "Bite +26 melee (2d8+7), 2 Claws +21 melee (2d6+3), 2 Wings +21 melee (1d8+3), "
-       "Tail slap +21 melee (2d6+10)",
+      // Huge, 21 dice, Str 27 Con 21 Wis 13: AC 10 - 2 + 20, touch 8; grapple 21 + 8 + 8;
+      // Fort 12 + 5, Ref 12, Will 12 + 1; bite 21 + 8 - 2, the others 22.
+      {{"Mature Adult White Dragon", "21d12+105", "12", 6, 28, 8, 37, {17, 12, 13}, "--"},
+       "Bite +27 melee (2d8+8), 2 Claws +22 melee (2d6+4), 2 Wings +22 melee (1d8+4), "
+       "Tail slap +22 melee (2d6+12)",
        "Huge (22-23)"},
       // Gargantuan, 32 dice, Str 35 Con 25 Wis 21: AC 10 - 4 + 31, touch 6; grapple
       // 32 + 12 + 12; Fort 18 + 7, Ref 18, Will 18 + 5; bite 32 + 12 - 4, the others 35.
@@ -65,7 +65,7 @@ TEST_F(ShippedChromaticDragonsTest, AbilitiesFollowSizeAndAge) {
       {"Juvenile Red Dragon", "Breath weapon (40-ft. cone, 8d10 fire)", "", "", "", false},
       {"Young Adult Black Dragon", "Breath weapon (80-ft. line, 10d4 acid)", "", "", "5/magic", true},
       {"Adult Red Dragon", "Breath weapon (50-ft. cone, 12d10 fire)", "Crush 2d8+16", "", "5/magic", true},
-      {"Mature Adult White Dragon", "Breath weapon (50-ft. cone, 7d6 cold)", "Crush 2d8+10", "", "10/magic", true},
+      {"Mature Adult White Dragon", "Breath weapon (50-ft. cone, 7d6 cold)", "Crush 2d8+12", "", "10/magic", true},
       {"Very Old Blue Dragon", "Breath weapon (100-ft. line, 18d8 electricity)", "Crush 2d8+16", "", "15/magic",
        true},
       {"Ancient Green Dragon", "Breath weapon (60-ft. cone, 20d6 acid)", "Crush 4d6+18", "Tail sweep 2d6+18",
