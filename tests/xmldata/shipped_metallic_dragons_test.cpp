@@ -111,9 +111,9 @@ TEST_F(ShippedMetallicDragonsTest, SpecialAttacksFollowSizeAndAge) {
       {"Ancient Silver Dragon",
        "Breath weapon (60-ft. cone, 20d8 cold), Paralyzing gas, Crush 4d6+18, Tail sweep 2d6+18, Frightful presence, "
        "Spell-like abilities, Spells"},
-      // Colossal, 12th age of 2d6; Str 39: 14 x 3 / 2 = 21.
+      // Gargantuan, 12th age of 2d6; Str 39: 14 x 3 / 2 = 21.
       {"Great Wyrm Bronze Dragon",
-       "Breath weapon (140-ft. line, 24d6 electricity), Repulsion gas, Crush 4d8+21, Tail sweep 2d8+21, "
+       "Breath weapon (120-ft. line, 24d6 electricity), Repulsion gas, Crush 4d6+21, Tail sweep 2d6+21, "
        "Frightful presence, Spell-like abilities, Spells"},
   };
   for (const Case& c : cases) {
