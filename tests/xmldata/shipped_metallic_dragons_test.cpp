@@ -25,7 +25,7 @@ TEST_F(ShippedMetallicDragonsTest, DragonsShowTheirAgeFigures) {
   const DragonAgeFigures cases[] = {
       // Small, 8 dice, Str 13 Con 13 Wis 13: 8d12+8; AC 10 + 1 + 7, touch 11; grapple
       // 8 + 1 - 4; saves 6 + 1, 6, 6 + 1; bite 8 + 1 + 1, claws 10 - 5 with half of +1.
-      {{"Very Young Copper Dragon", "8d12+8", "4", 3, 18, 11, 5, {7, 6, 7}, "+3"},
+      {{"Very Young Copper Dragon", "8d12+8", "5", 3, 18, 11, 5, {7, 6, 7}, "+3"},
        "Bite +10 melee (1d6+1), 2 Claws +5 melee (1d4)",
        "Small (9-10)"},
       // Huge, 22 dice, Str 27 (+8) Con 21 (+5) Wis 17 (+3): 22 x 5 = 110; AC 10 - 2 + 21,
