@@ -98,7 +98,7 @@ TEST_F(ShippedDragonLimitsTest, SpellResistanceByAge) {
       {"Juvenile Black Dragon", 0},        {"Young Adult Black Dragon", 17}, {"Ancient Black Dragon", 25},
       {"Great Wyrm Red Dragon", 32},       {"Adult Red Dragon", 21},         {"Mature Adult Red Dragon", 23},
       {"Young Adult White Dragon", 16},    {"Great Wyrm Blue Dragon", 31},   {"Wyrm Green Dragon", 28},
-      {"Young Adult Gold Dragon", 20},     {"Great Wyrm Silver Dragon", 32}, {"Juvenile Copper Dragon", 0},
+      {"Young Adult Gold Dragon", 21},     {"Great Wyrm Silver Dragon", 32}, {"Juvenile Copper Dragon", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(SpellResistanceOf(c.name), c.spellResistance) << c.name;
 }

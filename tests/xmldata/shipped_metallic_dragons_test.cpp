@@ -46,9 +46,9 @@ TEST_F(ShippedMetallicDragonsTest, DragonsShowTheirAgeFigures) {
        "Bite +42 melee (4d6+12), 2 Claws +37 melee (2d8+6), 2 Wings +37 melee (2d6+6), "
        "Tail slap +37 melee (2d8+18)",
        "Gargantuan (35-36)"},
-      // Colossal, 41 dice, Str 47 (+18) Con 35 (+12) Wis 27 (+8): 41 x 12 = 492; AC 10 - 8
-      // + 40, touch 2; grapple 41 + 18 + 16; saves 22 + 12, 22, 22 + 8; bite 41 + 18 - 8.
-      {{"Great Wyrm Gold Dragon", "41d12+492", "28", 8, 42, 2, 75, {34, 22, 30}, "--"},
+      // Colossal, 41 dice, Str 47 (+18) Con 33 (+11) Wis 33 (+11): 41 x 11 = 451; AC 10 - 8
+      // + 40, touch 2; grapple 41 + 18 + 16; saves 22 + 11, 22, 22 + 11; bite 41 + 18 - 8.
+      {{"Great Wyrm Gold Dragon", "41d12+451", "27", 8, 42, 2, 75, {33, 22, 33}, "--"},
        "Bite +51 melee (4d8+18), 2 Claws +46 melee (4d6+9), 2 Wings +46 melee (2d8+9), "
        "Tail slap +46 melee (4d6+27)",
        "Colossal (42-43)"},
