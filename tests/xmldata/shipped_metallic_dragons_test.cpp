@@ -40,9 +40,9 @@ TEST_F(ShippedMetallicDragonsTest, DragonsShowTheirAgeFigures) {
        "Bite +23 melee (2d6+6), 2 Claws +18 melee (1d8+3), 2 Wings +18 melee (1d6+3), "
        "Tail slap +18 melee (1d8+9)",
        "Large (19-20)"},
-      // Gargantuan, 34 dice, Str 35 (+12) Con 27 (+8) Wis 23 (+6): 34 x 8 = 272; AC 10 - 4
-      // + 33, touch 6; grapple 34 + 12 + 12; saves 19 + 8, 19, 19 + 6; bite 34 + 12 - 4.
-      {{"Ancient Silver Dragon", "34d12+272", "23", 7, 39, 6, 58, {27, 19, 25}, "--"},
+      // Gargantuan, 34 dice, Str 35 (+12) Con 25 (+7) Wis 27 (+8): 34 x 7 = 238; AC 10 - 4
+      // + 33, touch 6; grapple 34 + 12 + 12; saves 19 + 7, 19, 19 + 8; bite 34 + 12 - 4.
+      {{"Ancient Silver Dragon", "34d12+238", "23", 7, 39, 6, 58, {26, 19, 27}, "--"},
        "Bite +42 melee (4d6+12), 2 Claws +37 melee (2d8+6), 2 Wings +37 melee (2d6+6), "
        "Tail slap +37 melee (2d8+18)",
        "Gargantuan (35-36)"},
