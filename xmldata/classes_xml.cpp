@@ -109,7 +109,7 @@ void WriteClass(class_data& cls, xmlNs* ns, xmlNode* parent, bool subFile) {
     AppendClassElement(cls, ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "Classes", "Class", cls.Name, false,
+  WriteItemSubFile(parent, "Classes", "Class", cls.Name, &cls, false,
                    [&cls](xmlNs* fileNs, xmlNode* root) { AppendClassElement(cls, fileNs, root); });
 }
 

@@ -129,7 +129,7 @@ void WriteRace(const race_data& race, xmlNs* ns, xmlNode* parent, bool subFile) 
     WriteRaceElement(race, ns, parent, true);
     return;
   }
-  WriteItemSubFile(parent, "Races", "Race", race.Name, true,
+  WriteItemSubFile(parent, "Races", "Race", race.Name, &race, true,
                    [&race](xmlNs* fileNs, xmlNode* root) { WriteRaceElement(race, fileNs, root, true); });
 }
 

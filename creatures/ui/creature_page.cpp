@@ -18,6 +18,8 @@
 #include "creatures/encounters.h"
 #include "creatures/ui/creature_page_support.h"
 #include "campaign/ui/selected_item_label.h"
+#include "editors/record_names.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/text_utils.h"
@@ -337,6 +339,9 @@ LRESULT RGCreaturePage::EvEditChanged(int id, LPARAM lParam) {
   RGMonsterStats& s = *creature->stats;
   switch (id) {
     case kNameId:
+      if (CreatureDatabase && CreatureDatabase->List() &&
+          RefuseNameInField(*edit, RefuseCreatureName(*CreatureDatabase->List(), s.name, text), s.name))
+        return 0;
       if (RenameCreature(*creature, CreatureDatabase ? CreatureDatabase->List() : nullptr, text))
         RenameSelectedTreeItem(this, "Creature: " + s.name);
       break;
