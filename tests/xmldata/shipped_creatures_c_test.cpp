@@ -67,8 +67,8 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       {{"Duergar Warrior", "1d8+5", "1", 4, 17, 10, 2, {4, 0, -1}, "+1"}, 17},
       // Tiny dragon of 4 dice, Str 11 Con 13, natural +3: 10 + 2 + 3; 4 + 0 - 8; Fort 4 + 1.
       {{"Black Dragon Wyrmling", "4d12+4", "3", 2, 15, 12, -4, {5, 4, 4}, "+3"}, 15},
-      // Small dragon of 6 dice, Str 13 Con 15, natural +5: 10 + 1 + 5; 6 + 1 - 4; Fort 5 + 2.
-      {{"Very Young White Dragon", "6d12+12", "3", 3, 16, 11, 3, {7, 5, 5}, "+3"}, 16},
+      // Small dragon of 6 dice, Str 13 Con 13, natural +5: 10 + 1 + 5; 6 + 1 - 4; Fort 5 + 1.
+      {{"Very Young White Dragon", "6d12+6", "3", 3, 16, 11, 3, {6, 5, 5}, "+3"}, 16},
       // Small outsider of 3 dice, Str 12 Dex 21 Con 12 Wis 13, natural +4: 10 + 1 + 5 + 4; 3 + 1 - 4.
       {{"Juvenile Arrowhawk", "3d8+3", "3", 3, 20, 16, 0, {4, 8, 4}, "--"}, 15},
       // Huge elemental of 16 dice (good Fortitude), Str 29 Dex 8 Con 21, natural +11, Iron
