@@ -3,7 +3,9 @@
 // grid (masterwork bought or dropped) with the refresh that follows it, and one
 // purchase followed by its sale, each refilling the inventory and the purse,
 // against refilling a plain QTableWidget with the same 200 rows of nine cells in
-// the same run ("vs_plain"). Target: under 16 ms (one frame).
+// the same run ("vs_plain"), sized as the grid so that it draws as many cells.
+// Target: within 8 ms at 200 items. Run pinned to one core (taskset -c N) and
+// read the medians.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -88,7 +90,11 @@ void RunGearBench(benchmark::State& state, Step step) {
   RGCharGear* page = OpenGearPage(program, state);
   if (!page) return;
   const auto rows = GridTexts(*page->Inventory);
+  // The plain table shows as many cells as the grid, so that both draw the same.
   QTableWidget plain(0, RGInventoryGrid::kInventoryColumns);
+  plain.resize(page->Inventory->List()->size());
+  for (int col = 0; col < RGInventoryGrid::kInventoryColumns; ++col)
+    plain.setColumnWidth(col, page->Inventory->List()->ColumnWidth(col));
   plain.show();
   double stepped = 0;
   double filled = 0;
@@ -111,7 +117,12 @@ void BM_MasterworkEditRefreshesTheGearPage(benchmark::State& state) {
     page.Inventory->EvCellActivate(0, controls::PackCell(0, RGInventoryGrid::kMasterworkColumn));
   });
 }
-BENCHMARK(BM_MasterworkEditRefreshesTheGearPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_MasterworkEditRefreshesTheGearPage)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_PurchaseAndSaleRefillTheGearPage(benchmark::State& state) {
   RunGearBench(state, [](RGCharGear& page) {
@@ -122,6 +133,11 @@ void BM_PurchaseAndSaleRefillTheGearPage(benchmark::State& state) {
     page.SellSelected();
   });
 }
-BENCHMARK(BM_PurchaseAndSaleRefillTheGearPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_PurchaseAndSaleRefillTheGearPage)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
