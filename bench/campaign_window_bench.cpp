@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/settle_events.h"
 #include "campaign/ui/campaign_window.h"
 #include "campaign/ui/tree_window.h"
 #include "platform/folders.h"
@@ -143,7 +144,7 @@ void BM_CharacterConfigurationWindow(benchmark::State& state) {
     window->SetupWindow();
     window->show();
     ExpandEveryBranch(*window->Tree(), {});
-    QApplication::processEvents();
+    SettleEvents();
     windowSeconds += SecondsSince(start);
     window.reset();
 
@@ -157,7 +158,7 @@ void BM_CharacterConfigurationWindow(benchmark::State& state) {
     view->resize(760, 480);
     view->show();
     ExpandEveryBranch(*view, {});
-    QApplication::processEvents();
+    SettleEvents();
     plainSeconds += SecondsSince(start);
     view.reset();
     model.reset();

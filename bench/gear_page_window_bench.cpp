@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/settle_events.h"
 #include "bench/window_bench_program.h"
 #include "character/character.h"
 #include "character/gear_trade.h"
@@ -53,9 +54,9 @@ std::unique_ptr<character> MakeOutfittedFighter(Program& program) {
 RGCharGear* OpenGearPage(Program& program, benchmark::State& state) {
   RGMDIClient& client = *program.vellumar->Client();
   RGCharacterMDIChild* window = client.OpenCharacter(MakeOutfittedFighter(program), "");
-  QApplication::processEvents();
+  SettleEvents();
   window->Button(charwindow::CM_GEARPAGE)->click();
-  QApplication::processEvents();
+  SettleEvents();
   auto* page = dynamic_cast<RGCharGear*>(window->Page(charwindow::kGearPage));
   if (!page) state.SkipWithError("no gear page");
   return page;
@@ -69,7 +70,7 @@ double FillPlainTable(QTableWidget& table, const std::vector<std::vector<QString
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     for (int col = 0; col < static_cast<int>(rows[static_cast<std::size_t>(r)].size()); ++col)
       table.setItem(r, col, new QTableWidgetItem(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]));
-  QApplication::processEvents();
+  SettleEvents();
   return std::chrono::duration<double>(GearClock::now() - start).count();
 }
 
@@ -101,7 +102,7 @@ void RunGearBench(benchmark::State& state, Step step) {
   for (auto _ : state) {
     const auto start = GearClock::now();
     step(*page);
-    QApplication::processEvents();
+    SettleEvents();
     const double seconds = std::chrono::duration<double>(GearClock::now() - start).count();
     state.SetIterationTime(seconds);
     stepped += seconds;

@@ -2,8 +2,9 @@
 // shipped rules, with a human rogue 10: one rank added to a skill through the
 // rank spinner with the refresh of the page that follows it (the skill's item,
 // its detail, the points line, and the whole skill tree when the points
-// changed), against refilling a plain tree widget with the same rows in the
-// same run ("vs_plain"). Target: under 16 ms (one frame).
+// changed), against refilling a plain tree widget with the same rows, as large
+// as the page's, in the same run ("vs_plain"). Target: within 8 ms. Run pinned
+// to one core (taskset -c N) and read the medians.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/settle_events.h"
 #include "bench/window_bench_program.h"
 #include "character/character.h"
 #include "character/rule_choices.h"
@@ -49,7 +51,7 @@ double FillPlainTree(QTreeWidget& tree, const std::vector<QString>& rows) {
   const auto start = SkillsClock::now();
   tree.clear();
   for (const QString& row : rows) new QTreeWidgetItem(&tree, {row});
-  QApplication::processEvents();
+  SettleEvents();
   return std::chrono::duration<double>(SkillsClock::now() - start).count();
 }
 
@@ -57,9 +59,9 @@ void BM_RankAddedRefreshesTheSkillsPage(benchmark::State& state) {
   Program& program = TheProgram();
   RGMDIClient& client = *program.vellumar->Client();
   RGCharacterMDIChild* window = client.OpenCharacter(MakeRogue(program), "");
-  QApplication::processEvents();
+  SettleEvents();
   window->Button(charwindow::CM_SKILLSPAGE)->click();
-  QApplication::processEvents();
+  SettleEvents();
   auto* page = dynamic_cast<RGCharSkills*>(window->Page(charwindow::kSkillsPage));
   if (!page) {
     state.SkipWithError("no skills page");
@@ -68,21 +70,24 @@ void BM_RankAddedRefreshesTheSkillsPage(benchmark::State& state) {
   std::vector<QString> rows;
   for (int i = 0; i < gConfigData->SkillCount(); ++i)
     rows.push_back(QString::fromStdString(gConfigData->Skills[static_cast<std::size_t>(i)].Name));
+  // The plain tree shows as many rows as the page's, so that both draw the same.
   QTreeWidget plain;
+  plain.setHeaderHidden(true);
+  plain.resize(page->SkillList->size());
   plain.show();
   page->SkillList->setCurrentItem(page->SkillList->FindLabelItem("Hide"));
-  QApplication::processEvents();
+  SettleEvents();
   double step = 0;
   double filled = 0;
   for (auto _ : state) {
     if (page->RankSpinner->Value() >= page->RankSpinner->Maximum()) {
       page->RemoveButton->click();
-      QApplication::processEvents();
+      SettleEvents();
     }
     const auto start = SkillsClock::now();
     page->RankSpinner->UpDown()->UpArrow()->click();
     page->RefreshSelection();
-    QApplication::processEvents();
+    SettleEvents();
     const double seconds = std::chrono::duration<double>(SkillsClock::now() - start).count();
     state.SetIterationTime(seconds);
     step += seconds;
@@ -92,6 +97,11 @@ void BM_RankAddedRefreshesTheSkillsPage(benchmark::State& state) {
   state.counters["plain_ms"] = filled * 1000.0 / static_cast<double>(state.iterations());
   delete client.activeSubWindow();
 }
-BENCHMARK(BM_RankAddedRefreshesTheSkillsPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_RankAddedRefreshesTheSkillsPage)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

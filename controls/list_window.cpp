@@ -91,10 +91,13 @@ void RGListWindow::SetRowCount(int count) {
     clear();
     return;
   }
+  const int before = topLevelItemCount();
   while (topLevelItemCount() > count) delete takeTopLevelItem(topLevelItemCount() - 1);
   QList<QTreeWidgetItem*> added;
   for (int row = topLevelItemCount(); row < count; ++row) added.append(new QTreeWidgetItem);
   if (!added.isEmpty()) addTopLevelItems(added);
+  // Laid out now: a layout still pending when the rows are drawn asks for a second drawing.
+  if (topLevelItemCount() != before) executeDelayedItemsLayout();
 }
 
 bool RGListWindow::SetCellText(int column, int row, const std::string& text) {
