@@ -179,6 +179,8 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     }
     case NK_PROFESSION:
       if (!config.Professions.At(index)) return;
+      if (!ClearReferencesTo({ReferredKind::Profession, index}, "profession", config.Professions.At(index)->Name))
+        return;
       ReleasePages();
       config.Professions.RemoveAt(index);
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillProfessions(branch); });
@@ -259,6 +261,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       for (int i = 0; i < config.Feats.Count(); ++i)
         if (config.Feats.At(i) == data.object) position = i;
       if (position < 0 || !grandparent) return;
+      if (!ClearReferencesTo({ReferredKind::Feat, position}, "feat", config.Feats.At(position)->Name)) return;
       ReleasePages();
       config.Feats.Items.erase(config.Feats.Items.begin() + position);
       config.RebuildFeatCategories(true);
@@ -268,6 +271,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     }
     case NK_DOMAIN:
       if (!config.Domains.At(index)) return;
+      if (!ClearReferencesTo({ReferredKind::Domain, index}, "domain", config.Domains.At(index)->Name)) return;
       ReleasePages();
       config.Domains.RemoveAt(index);
       tree_.FillDomains(parent);
@@ -275,6 +279,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       return;
     case NK_DEITY:
       if (!config.Deities.At(index)) return;
+      if (!ClearReferencesTo({ReferredKind::Deity, index}, "deity", config.Deities.At(index)->Name)) return;
       ReleasePages();
       config.Deities.RemoveAt(index);
       tree_.FillDeities(parent);
@@ -283,6 +288,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_OBJECT: {
       RGTreeItem* gear = FindGearRoot(node);
       if (!gear || index < 0 || index >= config.ObjectCount()) return;
+      if (!ClearReferencesTo({ReferredKind::Object, index}, "object", config.ObjectAt(index)->Name)) return;
       ReleasePages();
       EraseAt(config.Objects, index);
       RebuildWithNeighbour(node, gear, [this](RGTreeItem* branch) { tree_.FillGear(branch); });
@@ -291,6 +297,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     }
     case NK_CLASS:
       if (index < 0 || index >= config.ClassCount()) return;
+      if (!ClearReferencesTo({ReferredKind::Class, index}, "class", config.ClassAt(index)->Name)) return;
       ReleasePages();
       config.DeleteClass(index);
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillClasses(branch); });
@@ -298,6 +305,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       return;
     case NK_RACE:
       if (index < 0 || index >= config.RaceCount()) return;
+      if (!ClearReferencesTo({ReferredKind::Race, index}, "race", config.RaceAt(index)->Name)) return;
       ReleasePages();
       config.DeleteRace(index);
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillRaces(branch); });
@@ -349,6 +357,10 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_CHART: {
       auto* charts = static_cast<RGCharts*>(RGEditorTree::GetNodeObject(parent));
       if (!charts || index < 0 || index >= charts->Count()) return;
+      // Notes name charts of the configuration's charts only.
+      if (charts == &config.Charts &&
+          !ClearReferencesTo({ReferredKind::Chart, index}, "chart", charts->Items[static_cast<std::size_t>(index)].Name))
+        return;
       ReleasePages();
       EraseAt(charts->Items, index);
       tree_.FillCharts(parent, charts);
@@ -402,7 +414,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
       if (!creature) return;
       ReleasePages();
+      const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
       EraseAt(creature->attacks.Items, index);
+      creature->RewriteAttackLines(following);
       ShowCurrentCreature(parent);
       return;
     }
@@ -433,6 +447,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     }
     case NK_DEMOGRAPHIC_TABLE:
       if (index < 0 || index >= config.Demographics.Count()) return;
+      if (!ClearReferencesTo({ReferredKind::Demographics, index},
+                             "demographics table", config.Demographics.Tables[static_cast<std::size_t>(index)].Name))
+        return;
       ReleasePages();
       EraseAt(config.Demographics.Tables, index);
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillDemographics(branch); });

@@ -15,6 +15,7 @@
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/spinners.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "generators/communities.h"
 #include "generators/community_sizes.h"
@@ -165,9 +166,13 @@ void RGPopulationEdit::SetItem(RGPopulation* community) {
 
 platform::qt::LRESULT RGPopulationEdit::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if ((lParam >> 16) == 0 || !community_) return 0;
+  const std::string name = nameEdit_->GetText().left(127).toStdString();
+  if (controlId == kNameId &&
+      RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *community_, name), community_->Name))
+    return 0;
   MarkConfigurationEdited(this);
   if (controlId == kNameId) {
-    community_->Name = nameEdit_->GetText().left(127).toStdString();
+    community_->Name = name;
     RenameSelectedTreeItem(this, community_->Name);
   }
   return 0;

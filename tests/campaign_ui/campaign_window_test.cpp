@@ -91,6 +91,17 @@ TEST_F(CampaignWindowTest, SelectingAnItemShowsItsPageBoundToItsRecord) {
   EXPECT_EQ(notePage->geometry(), QRect(QPoint(0, 0), host.size()));
 }
 
+TEST_F(CampaignWindowTest, ACategoryLabelLeavesNoPageOnScreen) {
+  TCampaignMDIChild& w = Open(0, SmallCampaign());
+  ASSERT_TRUE(Click("Rumours"));
+  ASSERT_NE(w.GetShownPage(), nullptr);
+  // A label that groups items and stands for no record of its own.
+  Tree().InsertTreeNode(Item("Notes"), nullptr, NK_NONE, "Local", 25, 25, -1);
+  ASSERT_TRUE(Click("Local"));
+  EXPECT_EQ(w.GetShownPage(), nullptr);
+  for (QWidget* page : w.PageHost()->Pages()) EXPECT_TRUE(page->isHidden());
+}
+
 TEST_F(CampaignWindowTest, ANewPageIsOneRegistration) {
   TCampaignMDIChild& w = Open(0, SmallCampaign());
   ProbePage* made = nullptr;

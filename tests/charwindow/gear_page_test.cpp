@@ -424,6 +424,31 @@ TEST_F(GearPageTest, TheStandardKitSkipsWhatThePurseCannotPay) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// Every object of the kit is bought; one the rules lack is named to the user.
+TEST_F(GearPageTest, TheStandardKitBuysItAllAndNamesWhatTheRulesLack) {
+  RGCharGear* page = FighterOnGearPage(100);
+  ASSERT_NE(page, nullptr);
+  auto carried = [this] {
+    std::vector<std::string> names;
+    for (const ItemCarried& item : c->ItemsCarried) names.push_back(item.Object ? item.Object->Name : "?");
+    return names;
+  };
+  page->StandardButton->click();
+  Settle();
+  EXPECT_EQ(carried(), (std::vector<std::string>{"Backpack", "Waterskin", "Trail Rations (per day)", "Bedroll",
+                                                 "Sack", "Hooded Lantern", "Oil (1-pint flask)", "Flint and Steel"}));
+  EXPECT_TRUE(Boxes().empty());
+
+  MenuCommand(*page, 0, RGInventoryGrid::kRemoveAll);
+  gConfigData->ObjectAt(gConfigData->FindObject("Hooded Lantern", false))->Name = "Shuttered Lantern";
+  page->StandardButton->click();
+  Settle();
+  EXPECT_EQ(carried().size(), 7u);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].caption, "Standard Kit");
+  EXPECT_NE(Boxes()[0].text.find("\"Hooded Lantern\""), std::string::npos) << Boxes()[0].text;
+}
+
 // ---- Sorting ----
 
 class InventoryOrderTest : public GearPageTest {

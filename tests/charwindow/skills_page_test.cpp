@@ -88,6 +88,13 @@ TEST_F(SkillsPageTest, ARogueSpendsExactlyTheSkillPointsTheRulesGive) {
   Select(page, "Swim");
   StepUp(page);
   EXPECT_EQ(page->RankSpinner->Value(), 1);
+  // A number typed into the rank box takes as many steps as it needs.
+  page->RankSpinner->setFocus();
+  QTest::keyClicks(page->RankSpinner, "4");
+  QTest::keyClick(page->RankSpinner, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(c.GetSkillRanks(Skill("Swim"), true), 4.0f);
+  EXPECT_EQ(page->RankSpinner->Value(), 4);
   page->MaxButton->click();
   EXPECT_EQ(c.GetSkillRanks(Skill("Swim"), true), 6.0f);
   EXPECT_EQ(c.GetUnspentClassSkillPoints(c.CurrentClass), 0);

@@ -3,6 +3,7 @@
 #include "dungeons/ui/dungeon_treasure_page.h"
 
 #include <QListWidget>
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "controls/buttons.h"
@@ -229,6 +230,36 @@ TEST_F(DungeonTreasurePageTest, ALevelSetByHandOutlivesTheDungeonsLevel) {
   EXPECT_EQ(first.level, 4);
   EXPECT_EQ(second.level, 9);
   EXPECT_EQ(second.findDc, 29);
+}
+
+// The treasure level takes a typed number and the mouse wheel: level 20 in
+// three keys, not nineteen clicks; a level past 20 is refused with its range.
+TEST_F(DungeonTreasurePageTest, TheTreasureLevelIsTypedOrWheeled) {
+  OpenCampaignWithDungeon();
+  Dungeon().SetLevel(1);
+  RGDungeonTreasurePage* page = PageOnRoom(0);
+  ASSERT_NE(page, nullptr);
+  RGTreasure& treasure = RoomTreasure(0);
+  controls::RGNumericSpinner* level = page->LevelSpinner();
+  QTest::mouseClick(level, Qt::LeftButton, {}, QPoint(8, 12));
+  level->setFocus();
+  QTest::keyClicks(level, "20");
+  QTest::keyClick(level, Qt::Key_Return);
+  EXPECT_EQ(treasure.level, 20);
+  EXPECT_TRUE(treasure.levelFixed);
+  ui.Reset();
+  QTest::keyClicks(level, "21");
+  QTest::keyClick(level, Qt::Key_Return);
+  EXPECT_EQ(treasure.level, 20);
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Treasure Level");
+  EXPECT_EQ(boxes[0].text, "Please enter a number from 1 to 20.");
+  const QPointF at(10, 10);
+  QWheelEvent down(at, level->mapToGlobal(at), QPoint(), QPoint(0, -3 * 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(level, &down);
+  EXPECT_EQ(treasure.level, 17);
 }
 
 }  // namespace
