@@ -1,11 +1,12 @@
 // The gear page of the character window on Qt's offscreen platform, on the
-// shipped rules, with a fighter carrying 200 items: one edit in the inventory
-// grid (masterwork bought or dropped) with the refresh that follows it, and one
-// purchase followed by its sale, each refilling the inventory and the purse,
-// against refilling a plain QTableWidget with the same 200 rows of nine cells in
-// the same run ("vs_plain"), sized as the grid so that it draws as many cells.
-// Target: within 8 ms at 200 items. Run pinned to one core (taskset -c N) and
-// read the medians.
+// shipped rules, with a fighter carrying 50, 200 or 800 items (the argument):
+// one edit in the inventory grid (masterwork bought or dropped) with the
+// refresh that follows it, and one purchase followed by its sale, each
+// refilling the inventory and the purse, against refilling a plain QTableWidget
+// with the same rows of nine cells in the same run ("vs_plain"), sized as the
+// grid so that it draws as many cells. Target: within 8 ms at 200 items. Run
+// pinned to one core (taskset -c N) and read the medians; the growth per 4x
+// items is the time at one argument over that at the one before.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -35,9 +36,7 @@
 namespace {
 
 using GearClock = std::chrono::steady_clock;
-constexpr int kGearBenchItems = 200;
-
-std::unique_ptr<character> MakeOutfittedFighter(Program& program) {
+std::unique_ptr<character> MakeOutfittedFighter(Program& program, int items) {
   auto made = std::make_unique<character>("Bench Fighter");
   character& c = *made;
   program.ui.characterWindow = [&c](int kind, void* object) { return AnswerCharacterRequest(c, kind, object) != 0; };
@@ -45,7 +44,7 @@ std::unique_ptr<character> MakeOutfittedFighter(Program& program) {
   SelectClass(c, gConfigData->FindClass("Fighter", false));
   program.ui.characterWindow = nullptr;
   // Weapons, armour and gear in turn, given free so that the purse stays full.
-  for (int i = 0; c.ItemsCarried.Count() < kGearBenchItems; ++i)
+  for (int i = 0; c.ItemsCarried.Count() < items; ++i)
     gear::BuyObject(c, i % gConfigData->ObjectCount(), true, 1);
   c.Coins.SetValue(100000000);
   return made;
@@ -53,7 +52,8 @@ std::unique_ptr<character> MakeOutfittedFighter(Program& program) {
 
 RGCharGear* OpenGearPage(Program& program, benchmark::State& state) {
   RGMDIClient& client = *program.vellumar->Client();
-  RGCharacterMDIChild* window = client.OpenCharacter(MakeOutfittedFighter(program), "");
+  RGCharacterMDIChild* window =
+      client.OpenCharacter(MakeOutfittedFighter(program, static_cast<int>(state.range(0))), "");
   SettleEvents();
   window->Button(charwindow::CM_GEARPAGE)->click();
   SettleEvents();
@@ -119,6 +119,9 @@ void BM_MasterworkEditRefreshesTheGearPage(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MasterworkEditRefreshesTheGearPage)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(800)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100)
@@ -135,6 +138,9 @@ void BM_PurchaseAndSaleRefillTheGearPage(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_PurchaseAndSaleRefillTheGearPage)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(800)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50)

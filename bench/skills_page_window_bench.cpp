@@ -1,10 +1,11 @@
 // The skills page of the character window on Qt's offscreen platform, on the
-// shipped rules, with a human rogue 10: one rank added to a skill through the
-// rank spinner with the refresh of the page that follows it (the skill's item,
-// its detail, the points line, and the whole skill tree when the points
-// changed), against refilling a plain tree widget with the same rows, as large
-// as the page's, in the same run ("vs_plain"). Target: within 8 ms. Run pinned
-// to one core (taskset -c N) and read the medians.
+// shipped rules (and on four times their skills), with a human rogue 10: one
+// rank added to a skill through the rank spinner with the refresh of the page
+// that follows it (the skill's item, its detail, the points line, and the whole
+// skill tree when the points changed), against refilling a plain tree widget
+// with the same rows, as large as the page's, in the same run ("vs_plain").
+// Target: within 8 ms. Run pinned to one core (taskset -c N) and read the
+// medians; the growth per 4x skills is the time at 4 over that at 1.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/grown_records.h"
 #include "bench/settle_events.h"
 #include "bench/window_bench_program.h"
 #include "character/character.h"
@@ -57,6 +59,10 @@ double FillPlainTree(QTreeWidget& tree, const std::vector<QString>& rows) {
 
 void BM_RankAddedRefreshesTheSkillsPage(benchmark::State& state) {
   Program& program = TheProgram();
+  // The shipped skills, copied under new names until they are `times` as many.
+  static const std::size_t shippedSkills = gConfigData->Skills.size();
+  const auto times = static_cast<std::size_t>(state.range(0));
+  Grow(gConfigData->Skills, shippedSkills * times, static_cast<int>(times));
   RGMDIClient& client = *program.vellumar->Client();
   RGCharacterMDIChild* window = client.OpenCharacter(MakeRogue(program), "");
   SettleEvents();
@@ -97,7 +103,10 @@ void BM_RankAddedRefreshesTheSkillsPage(benchmark::State& state) {
   state.counters["plain_ms"] = filled * 1000.0 / static_cast<double>(state.iterations());
   delete client.activeSubWindow();
 }
+// Argument: how many times the shipped skills are present (run in this order).
 BENCHMARK(BM_RankAddedRefreshesTheSkillsPage)
+    ->Arg(1)
+    ->Arg(4)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200)

@@ -127,6 +127,8 @@ void RGInventoryGrid::Fill() {
   std::vector<ItemCarried>* items = character_ ? &character_->ItemsCarried.Items : nullptr;
   list.SetRowCount(items ? static_cast<int>(items->size()) : 0);
   if (!items) return;
+  // The rows only read the character: each affect sum their stats ask for is worked out once.
+  const character::SharedTotals shared(*character_);
   for (int row = 0; row < static_cast<int>(items->size()); ++row) {
     list.SetItemData(row, reinterpret_cast<LPARAM>(&(*items)[static_cast<std::size_t>(row)]));
     ShowRow(row);
