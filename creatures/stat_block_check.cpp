@@ -76,6 +76,12 @@ class StatBlockCheck {
   const RGCreatureType* DiceTypeRow() const {
     return gConfigData && DiceTypeIndex() >= 0 ? gConfigData->CreatureTypes.At(DiceTypeIndex()) : nullptr;
   }
+  // A humanoid of one hit die trades it for a 1st-level warrior's: full base
+  // attack and a good Fortitude save only (d8 and 2 + Int skill points, as before).
+  bool IsFirstLevelWarrior() const {
+    const RGCreatureType* row = DiceTypeRow();
+    return row && EqualsNoCase(row->name, "Humanoid") && HitDice() == 1;
+  }
   bool IsType(std::string_view name) const {
     const RGCreatureType* row = TypeRow();
     return row && EqualsNoCase(row->name, name);
@@ -103,7 +109,7 @@ class StatBlockCheck {
 
   void CheckBaseAttackAndGrapple() {
     if (const RGCreatureType* row = DiceTypeRow())
-      Compare("base attack", b_.baseAttack, TypeBaseAttack(row->baseAttack, HitDice()), true);
+      Compare("base attack", b_.baseAttack, TypeBaseAttack(IsFirstLevelWarrior() ? 1 : row->baseAttack, HitDice()), true);
     // Without Strength a creature cannot grapple; its block shows no figure to check.
     if (HasScore(kStrength))
       Compare("grapple", b_.grapple,
@@ -115,7 +121,7 @@ class StatBlockCheck {
     RGMonsterStats stats;
     stats.abilities = b_.abilities;
     stats.hitDiceCode = b_.hitDiceCode;
-    stats.goodSaves = TypeGoodSaves(DiceTypeIndex(), b_.subTypes);
+    stats.goodSaves = IsFirstLevelWarrior() ? 1u : TypeGoodSaves(DiceTypeIndex(), b_.subTypes);
     stats.ComputeSaves();
     const std::array<int, 3> base = {stats.fortSave, stats.reflexSave, stats.willSave};
     const std::array<const char*, 3> feats = {"Great Fortitude", "Lightning Reflexes", "Iron Will"};
@@ -182,8 +188,11 @@ class StatBlockCheck {
           IsType("Dragon") && (EqualsNoCase(attack.name, "Tail Slap") || EqualsNoCase(attack.name, "Crush") ||
                                EqualsNoCase(attack.name, "Tail Sweep"));
       if (rangedOnly) {
-        // A bow passes on a Strength penalty, other shot weapons take no Strength.
-        damage = weapon->IsBow() ? std::min(strength, 0) : 0;
+        // A bow passes on a Strength penalty, other shot weapons take no Strength. A
+        // composite bow adds a bonus up to its rating; the record holds none, and a
+        // creature's own bow is made for its Strength.
+        if (weapon->SpecialFlags() & kFlagMighty) damage = strength;
+        else damage = weapon->IsBow() ? std::min(strength, 0) : 0;
       } else if (attack.touch) {
         damage = 0;  // a touch deals what it carries (energy, a ray), no Strength
       } else if (attack.ranged) {

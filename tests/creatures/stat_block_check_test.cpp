@@ -18,6 +18,7 @@ namespace {
 // The type rows of the built-in table, by name.
 constexpr int kElementalRow = 5;
 constexpr int kGiantRow = 7;
+constexpr int kHumanoidRow = 8;
 constexpr int kAnimalRow = 1;
 constexpr int kConstructRow = 3;
 constexpr int kOutsiderRow = 12;
@@ -82,7 +83,9 @@ class StatBlockCheckTest : public CreatureTest {
     c.Objects = {BlockWeapon("Greatclub", 4, 0, 0, "Martial Weapons"),
                  BlockWeapon("Javelin", 3, 30, 0, "Simple Ranged Weapons"),
                  BlockWeapon("Shortbow", 3, 60, kFlagRangedOnly, "Martial Ranged Weapons"),
-                 BlockWeapon("Light Crossbow", 3, 80, kFlagRangedOnly, "Simple Ranged Weapons")};
+                 BlockWeapon("Light Crossbow", 3, 80, kFlagRangedOnly, "Simple Ranged Weapons"),
+                 BlockWeapon("Composite Longbow", 4, 110, kFlagRangedOnly | kFlagMighty, "Martial Ranged Weapons"),
+                 BlockWeapon("Longsword", 3, 0, 0, "Martial Weapons")};
     // Configurations carry a row named "None", the word a record uses for no earlier type.
     RGCreatureType none;
     none.name = "None";
@@ -233,6 +236,43 @@ TEST_F(StatBlockCheckTest, WeaponsTakeStrengthByHowTheyAreUsed) {
   weak.attacks = {BlockAttack("Shortbow", 1, 1, -1, true, true), BlockAttack("Light Crossbow", 1, 1, 0, true, true),
                   BlockAttack("Javelin", 1, 1, -1, true, true)};
   EXPECT_EQ(RecomputeStatBlock(weak), std::vector<FigureDisagreement>{});
+
+  // A composite bow is made for its wielder's Strength: the ogre's adds all of +5.
+  b.skills.pop_back();
+  b.attacks = {BlockAttack("Composite Longbow", 1, 1, 5, true, true)};
+  EXPECT_EQ(RecomputeStatBlock(b), std::vector<FigureDisagreement>{});
+  b.attacks[0].modifier = 0;
+  EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"damage Composite Longbow", "+0", "+5"}}));
+}
+
+// A dwarf of one hit die is a 1st-level warrior: Str 13, Dex 11, Con 14, Int 10,
+// Wis 9, Cha 6; base attack +1, Fort 2 + 2 Con, Ref 0 + 0, Will 0 - 1; 2 points a
+// level, four times at 1st: 8 points, 4 ranks at most.
+TEST_F(StatBlockCheckTest, AHumanoidOfOneDieIsAFirstLevelWarrior) {
+  RecordedStatBlock b;
+  b.creatureType = kHumanoidRow;
+  b.hitDiceCode = 3;
+  b.hitPointBonus = 2;
+  b.hitDiceText = "1d8+2";
+  b.abilities = {13, 11, 14, 10, 9, 6};
+  b.speed = "20 ft.";
+  b.baseAttack = 1;
+  b.grapple = 2;
+  b.saves = {4, 0, -1};
+  b.armorClass = {.total = 10, .touch = 10, .flatFooted = 10};
+  b.attacks = {BlockAttack("Longsword", 2, 1, 1, true)};
+  b.skills = {"Listen +3", "Spot +3"};  // 4 ranks each, -1 Wis
+  EXPECT_EQ(RecomputeStatBlock(b), std::vector<FigureDisagreement>{});
+  b.skills.push_back("Craft +1");  // one rank more than the 8 points buy
+  EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"skill points", "9", "at most 8"}}));
+
+  // With a second die it is a humanoid of the type's own: three quarters of 2, no good save.
+  b.skills.pop_back();
+  b.hitDiceCode = 4;
+  b.hitPointBonus = 4;
+  b.hitDiceText = "2d8+4";
+  b.grapple = 2;
+  EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"save Fortitude", "+4", "+2"}}));
 }
 
 // A stone golem: a Large construct of 14 dice without Constitution, Str 29,
