@@ -76,11 +76,13 @@ class StatBlockCheck {
   const RGCreatureType* DiceTypeRow() const {
     return gConfigData && DiceTypeIndex() >= 0 ? gConfigData->CreatureTypes.At(DiceTypeIndex()) : nullptr;
   }
-  // A humanoid of one hit die trades it for a 1st-level warrior's: full base
-  // attack and a good Fortitude save only (d8 and 2 + Int skill points, as before).
+  // A humanoid of one hit die, and a native outsider of one built like it, trades
+  // the die for a 1st-level warrior's: d8, full base attack, a good Fortitude save
+  // only and 2 + Int skill points a level.
   bool IsFirstLevelWarrior() const {
     const RGCreatureType* row = DiceTypeRow();
-    return row && EqualsNoCase(row->name, "Humanoid") && HitDice() == 1;
+    if (!row || HitDice() != 1) return false;
+    return EqualsNoCase(row->name, "Humanoid") || (EqualsNoCase(row->name, "Outsider") && HasSubType("Native"));
   }
   bool IsType(std::string_view name) const {
     const RGCreatureType* row = TypeRow();
@@ -350,7 +352,8 @@ class StatBlockCheck {
     }
     if (!ranked) return;
     const RGCreatureType* row = DiceTypeRow();
-    const long long perDie = std::max<long long>(TypeSkillPointsPerHitDie(row ? row->name : "") + Mod(kIntelligence), 1);
+    const int typePoints = IsFirstLevelWarrior() ? 2 : TypeSkillPointsPerHitDie(row ? row->name : "");
+    const long long perDie = std::max<long long>(typePoints + Mod(kIntelligence), 1);
     const long long budget = perDie * cap;
     if (spent > budget) Add("skill points", std::to_string(spent), "at most " + std::to_string(budget));
   }

@@ -273,6 +273,18 @@ TEST_F(StatBlockCheckTest, AHumanoidOfOneDieIsAFirstLevelWarrior) {
   b.hitDiceText = "2d8+4";
   b.grapple = 2;
   EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"save Fortitude", "+4", "+2"}}));
+
+  // A native outsider of one die is built the same way, with a warrior's 2 points,
+  // not an outsider's 8; an outsider from elsewhere keeps its own die.
+  b.hitDiceCode = 3;
+  b.hitPointBonus = 2;
+  b.hitDiceText = "1d8+2";
+  b.creatureType = kOutsiderRow;
+  b.subTypes = "Native";
+  b.skills.push_back("Craft +1");
+  EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"skill points", "9", "at most 8"}}));
+  b.subTypes = "Extraplanar";
+  EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"save Reflex", "+0", "+2"}, {"save Will", "-1", "+1"}}));
 }
 
 // A stone golem: a Large construct of 14 dice without Constitution, Str 29,
