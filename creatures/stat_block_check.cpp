@@ -115,7 +115,9 @@ class StatBlockCheck {
     // Without Strength a creature cannot grapple; its block shows no figure to check.
     if (HasScore(kStrength))
       Compare("grapple", b_.grapple,
-              static_cast<long long>(b_.baseAttack) + GrappleSizeModifier(b_.size) + Mod(kStrength), true);
+              static_cast<long long>(b_.baseAttack) + GrappleSizeModifier(b_.size) + Mod(kStrength) +
+                  (HasFeat("Improved Grapple") ? 4 : 0),
+              true);
     Compare("initiative", b_.initiative, Mod(kDexterity) + (HasFeat("Improved Initiative") ? 4 : 0), true);
   }
 
@@ -177,6 +179,8 @@ class StatBlockCheck {
       else if (HasFeat("Weapon Finesse")) ability = std::max(strength, dexterity);
       long long bonus = static_cast<long long>(b_.baseAttack) + SizeModifier(b_.size) + ability;
       if (HasFeatFor("Weapon Focus", {attack.name, attack.plural})) bonus += 1;
+      // Giants are practised rock throwers.
+      if (attack.ranged && IsType("Giant") && EqualsNoCase(attack.name, "Rock")) bonus += 1;
       if (secondary) bonus -= HasFeat("Multiattack") ? 2 : 5;
       Compare("attack " + attack.name, attack.bonus, bonus, true);
 

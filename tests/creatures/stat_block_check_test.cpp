@@ -163,6 +163,8 @@ TEST_F(StatBlockCheckTest, ABlockBuiltByTheRulesAgreesAndEachFaultIsNamed) {
          b.armorClass.total = 29, b.armorClass.flatFooted = 24;
        },
        {{"armour class", "29", "25"}, {"touch armour class", "14", "10"}}},
+      {"Improved Grapple taken but not counted", [](RecordedStatBlock& b) { b.feats.push_back("Improved Grapple"); },
+       {{"grapple", "+18", "+22"}}},
       {"Multiattack taken but not counted", [](RecordedStatBlock& b) { b.feats.push_back("Multiattack"); },
        {{"attack Bite", "+8", "+11"}}},
       {"Weapon Focus taken but not counted", [](RecordedStatBlock& b) { b.feats.push_back("Weapon Focus (claw)"); },
@@ -237,8 +239,12 @@ TEST_F(StatBlockCheckTest, WeaponsTakeStrengthByHowTheyAreUsed) {
                   BlockAttack("Javelin", 1, 1, -1, true, true)};
   EXPECT_EQ(RecomputeStatBlock(weak), std::vector<FigureDisagreement>{});
 
-  // A composite bow is made for its wielder's Strength: the ogre's adds all of +5.
+  // A giant throws rocks at +1: 3 - 1 - 1 Dex + 1, with all of Str.
   b.skills.pop_back();
+  b.attacks = {BlockAttack("Rock", 2, 1, 5, true, true)};
+  EXPECT_EQ(RecomputeStatBlock(b), std::vector<FigureDisagreement>{});
+
+  // A composite bow is made for its wielder's Strength: the ogre's adds all of +5.
   b.attacks = {BlockAttack("Composite Longbow", 1, 1, 5, true, true)};
   EXPECT_EQ(RecomputeStatBlock(b), std::vector<FigureDisagreement>{});
   b.attacks[0].modifier = 0;
