@@ -146,9 +146,19 @@ class StatBlockCheck {
     Compare("flat-footed armour class", ac.flatFooted, total - std::max(dexterity, 0) - ac.dodge);
   }
 
+  // "Off-hand dagger": the attack of a weapon held in another hand than the main one.
+  static bool IsOffHand(const RGCreatureAttack& attack) {
+    static constexpr std::string_view kOffHand = "Off-hand ";
+    return attack.name.size() > kOffHand.size() && EqualsNoCase(attack.name.substr(0, kOffHand.size()), kOffHand);
+  }
+  // The weapon's own name: "dagger" for "Off-hand dagger".
+  static std::string WeaponName(const RGCreatureAttack& attack) {
+    return IsOffHand(attack) ? attack.name.substr(attack.name.find(' ') + 1) : attack.name;
+  }
+
   // An attack's weapon as the rules define it; null for a natural attack.
   static const Obj_Data* WeaponOf(const RGCreatureAttack& attack) {
-    const Obj_Data* object = gConfigData ? gConfigData->ObjectByName(attack.name) : nullptr;
+    const Obj_Data* object = gConfigData ? gConfigData->ObjectByName(WeaponName(attack)) : nullptr;
     if (!object || object->Kind != kObjectWeapon || (object->SpecialFlags() & kFlagNaturalAttack)) return nullptr;
     return object;
   }
@@ -164,6 +174,26 @@ class StatBlockCheck {
       for (std::size_t i : way) count += std::max(b_.attacks[i].number, 1);
       for (std::size_t i : way) wayAttacks[i] = count;
     }
+    // A weapon in each hand (or more): -6 in the main hand and -10 in each other,
+    // 2 and 6 less with Two-Weapon (or Multiweapon) Fighting, and 2 less each
+    // when the other hands' weapon is light. Weapons are made for their wielder.
+    std::vector<int> handPenalty(b_.attacks.size(), 0);
+    bool offHands = false;
+    bool light = true;
+    for (const RGCreatureAttack& attack : b_.attacks) {
+      if (!IsOffHand(attack)) continue;
+      offHands = true;
+      const Obj_Data* weapon = WeaponOf(attack);
+      light = light && weapon && weapon->Values[kWeaponSizeCode] <= 2;
+    }
+    if (offHands) {
+      const bool trained = HasFeat("Two-Weapon Fighting") || HasFeat("Multiweapon Fighting");
+      for (std::size_t at = 0; at < b_.attacks.size(); ++at) {
+        const RGCreatureAttack& attack = b_.attacks[at];
+        if (IsOffHand(attack)) handPenalty[at] = -10 + (trained ? 6 : 0) + (light ? 2 : 0);
+        else if (!attack.ranged && WeaponOf(attack)) handPenalty[at] = -6 + (trained ? 2 : 0) + (light ? 2 : 0);
+      }
+    }
     const int strength = Mod(kStrength);
     const int dexterity = Mod(kDexterity);
     for (std::size_t at = 0; at < b_.attacks.size(); ++at) {
@@ -171,14 +201,16 @@ class StatBlockCheck {
       // A swarm's attack hits without a roll and adds no Strength.
       if (HasSubType("Swarm") && EqualsNoCase(attack.name, "Swarm")) continue;
       const Obj_Data* weapon = WeaponOf(attack);
-      const bool secondary = attack.primary == 0;
+      const bool offHand = IsOffHand(attack);
+      const bool secondary = attack.primary == 0 && !offHand;
       // Shot or thrown, an attack hits with Dexterity; in melee with Strength, or
       // Dexterity with Weapon Finesse, and always without a body to put Strength into.
       int ability = strength;
       if (attack.ranged || !HasScore(kStrength) || HasSubType("Incorporeal")) ability = dexterity;
       else if (HasFeat("Weapon Finesse")) ability = std::max(strength, dexterity);
       long long bonus = static_cast<long long>(b_.baseAttack) + SizeModifier(b_.size) + ability;
-      if (HasFeatFor("Weapon Focus", {attack.name, attack.plural})) bonus += 1;
+      if (HasFeatFor("Weapon Focus", {attack.name, attack.plural, WeaponName(attack)})) bonus += 1;
+      bonus += handPenalty[at];
       // Giants are practised rock throwers.
       if (attack.ranged && IsType("Giant") && EqualsNoCase(attack.name, "Rock")) bonus += 1;
       if (secondary) bonus -= HasFeat("Multiattack") ? 2 : 5;
@@ -205,7 +237,7 @@ class StatBlockCheck {
         damage = strength;  // thrown
       } else if (dragonBody) {
         damage = oneAndHalf;
-      } else if (secondary) {
+      } else if (secondary || offHand) {
         damage = half;
       } else if ((weapon && weapon->Values[kWeaponSizeCode] >= 4) ||
                  (!weapon && wayAttacks[at] == 1)) {

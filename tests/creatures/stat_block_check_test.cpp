@@ -85,7 +85,8 @@ class StatBlockCheckTest : public CreatureTest {
                  BlockWeapon("Shortbow", 3, 60, kFlagRangedOnly, "Martial Ranged Weapons"),
                  BlockWeapon("Light Crossbow", 3, 80, kFlagRangedOnly, "Simple Ranged Weapons"),
                  BlockWeapon("Composite Longbow", 4, 110, kFlagRangedOnly | kFlagMighty, "Martial Ranged Weapons"),
-                 BlockWeapon("Longsword", 3, 0, 0, "Martial Weapons")};
+                 BlockWeapon("Longsword", 3, 0, 0, "Martial Weapons"),
+                 BlockWeapon("Dagger", 1, 10, 0, "Simple Weapons")};
     // Configurations carry a row named "None", the word a record uses for no earlier type.
     RGCreatureType none;
     none.name = "None";
@@ -249,6 +250,17 @@ TEST_F(StatBlockCheckTest, WeaponsTakeStrengthByHowTheyAreUsed) {
   EXPECT_EQ(RecomputeStatBlock(b), std::vector<FigureDisagreement>{});
   b.attacks[0].modifier = 0;
   EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"damage Composite Longbow", "+0", "+5"}}));
+
+  // Two weapons, 3 - 1 + 5 each: -6 in the main hand, -10 in the other, whose
+  // damage takes half of Str; Two-Weapon Fighting and a light dagger in the other
+  // hand bring both to -2.
+  b.attacks = {BlockAttack("Longsword", 1, 1, 5, true), BlockAttack("Off-hand longsword", -3, 1, 2, false)};
+  EXPECT_EQ(RecomputeStatBlock(b), std::vector<FigureDisagreement>{});
+  b.feats.push_back("Two-Weapon Fighting");
+  b.attacks[1].name = "Off-hand dagger";
+  b.attacks[1].primary = 1;
+  EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"attack Longsword", "+1", "+5"},
+                                                                    {"attack Off-hand dagger", "-3", "+5"}}));
 }
 
 // A dwarf of one hit die is a 1st-level warrior: Str 13, Dex 11, Con 14, Int 10,
