@@ -156,9 +156,16 @@ class StatBlockCheck {
     return IsOffHand(attack) ? attack.name.substr(attack.name.find(' ') + 1) : attack.name;
   }
 
-  // An attack's weapon as the rules define it; null for a natural attack.
+  // An attack's weapon as the rules define it, found under the words a magic
+  // weapon's name adds ("Holy scimitar", "Heavy mace of disruption"); null for a
+  // natural attack.
   static const Obj_Data* WeaponOf(const RGCreatureAttack& attack) {
-    const Obj_Data* object = gConfigData ? gConfigData->ObjectByName(WeaponName(attack)) : nullptr;
+    if (!gConfigData) return nullptr;
+    std::string name = WeaponName(attack);
+    if (const std::size_t of = name.find(" of "); of != std::string::npos) name.resize(of);
+    const Obj_Data* object = gConfigData->ObjectByName(name);
+    for (std::size_t space = name.find(' '); !object && space != std::string::npos; space = name.find(' ', space + 1))
+      object = gConfigData->ObjectByName(name.substr(space + 1));
     if (!object || object->Kind != kObjectWeapon || (object->SpecialFlags() & kFlagNaturalAttack)) return nullptr;
     return object;
   }
@@ -209,7 +216,7 @@ class StatBlockCheck {
       if (attack.ranged || !HasScore(kStrength) || HasSubType("Incorporeal")) ability = dexterity;
       else if (HasFeat("Weapon Finesse")) ability = std::max(strength, dexterity);
       long long bonus = static_cast<long long>(b_.baseAttack) + SizeModifier(b_.size) + ability;
-      if (HasFeatFor("Weapon Focus", {attack.name, attack.plural, WeaponName(attack)})) bonus += 1;
+      if (HasFeatFor("Weapon Focus", {attack.name, attack.plural, weapon ? std::string_view(weapon->Name) : ""})) bonus += 1;
       bonus += handPenalty[at];
       // Giants are practised rock throwers.
       if (attack.ranged && IsType("Giant") && EqualsNoCase(attack.name, "Rock")) bonus += 1;

@@ -251,6 +251,10 @@ TEST_F(StatBlockCheckTest, WeaponsTakeStrengthByHowTheyAreUsed) {
   b.attacks[0].modifier = 0;
   EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"damage Composite Longbow", "+0", "+5"}}));
 
+  // A magic weapon is still its weapon: a longsword in one hand, Str +5 once.
+  b.attacks = {BlockAttack("Holy longsword of speed", 7, 1, 5, true)};
+  EXPECT_EQ(RecomputeStatBlock(b), std::vector<FigureDisagreement>{});
+
   // Two weapons, 3 - 1 + 5 each: -6 in the main hand, -10 in the other, whose
   // damage takes half of Str; Two-Weapon Fighting and a light dagger in the other
   // hand bring both to -2.
