@@ -106,12 +106,14 @@ class StatBlockCheck {
     const std::string text = HitDiceCountText(b_.hitDiceCode) + "d" + std::to_string(b_.hitDieSize) +
                              (stored > 0 ? "+" : "") + (stored != 0 ? std::to_string(stored) : "");
     if (text != b_.hitDiceText) Add("hit dice", b_.hitDiceText, text);
-    if (const RGCreatureType* row = DiceTypeRow(); row && row->hitDie > 0) Compare("hit die", b_.hitDieSize, row->hitDie);
+    if (const RGCreatureType* row = DiceTypeRow(); row && row->hitDie > 0)
+      Compare("hit die", b_.hitDieSize, row->hitDie);
   }
 
   void CheckBaseAttackAndGrapple() {
     if (const RGCreatureType* row = DiceTypeRow())
-      Compare("base attack", b_.baseAttack, TypeBaseAttack(IsFirstLevelWarrior() ? 1 : row->baseAttack, HitDice()), true);
+      Compare("base attack", b_.baseAttack, TypeBaseAttack(IsFirstLevelWarrior() ? 1 : row->baseAttack, HitDice()),
+              true);
     // Without Strength a creature cannot grapple; its block shows no figure to check.
     if (HasScore(kStrength))
       Compare("grapple", b_.grapple,
@@ -216,7 +218,8 @@ class StatBlockCheck {
       if (attack.ranged || !HasScore(kStrength) || HasSubType("Incorporeal")) ability = dexterity;
       else if (HasFeat("Weapon Finesse")) ability = std::max(strength, dexterity);
       long long bonus = static_cast<long long>(b_.baseAttack) + SizeModifier(b_.size) + ability;
-      if (HasFeatFor("Weapon Focus", {attack.name, attack.plural, weapon ? std::string_view(weapon->Name) : ""})) bonus += 1;
+      const std::string_view weaponName = weapon ? std::string_view(weapon->Name) : std::string_view();
+      if (HasFeatFor("Weapon Focus", {attack.name, attack.plural, weaponName})) bonus += 1;
       bonus += handPenalty[at];
       // Giants are practised rock throwers.
       if (attack.ranged && IsType("Giant") && EqualsNoCase(attack.name, "Rock")) bonus += 1;

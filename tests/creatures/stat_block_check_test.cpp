@@ -306,7 +306,8 @@ TEST_F(StatBlockCheckTest, AHumanoidOfOneDieIsAFirstLevelWarrior) {
   b.skills.push_back("Craft +1");
   EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"skill points", "9", "at most 8"}}));
   b.subTypes = "Extraplanar";
-  EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"save Reflex", "+0", "+2"}, {"save Will", "-1", "+1"}}));
+  EXPECT_EQ(RecomputeStatBlock(b),
+            (std::vector<FigureDisagreement>{{"save Reflex", "+0", "+2"}, {"save Will", "-1", "+1"}}));
 }
 
 // A stone golem: a Large construct of 14 dice without Constitution, Str 29,
