@@ -65,6 +65,17 @@ class StatBlockCheck {
   const RGCreatureType* TypeRow() const {
     return gConfigData && b_.creatureType >= 0 ? gConfigData->CreatureTypes.At(b_.creatureType) : nullptr;
   }
+  // The row that gives hit dice, base attack, saves and skill points: the type
+  // the creature had before a template augmented it, else its own.
+  int DiceTypeIndex() const {
+    // The configuration has a row named "None" of its own: it names no type here.
+    if (!gConfigData || b_.augmentedType.empty() || EqualsNoCase(b_.augmentedType, "None")) return b_.creatureType;
+    const int augmented = gConfigData->CreatureTypes.FindByName(b_.augmentedType);
+    return augmented >= 0 ? augmented : b_.creatureType;
+  }
+  const RGCreatureType* DiceTypeRow() const {
+    return gConfigData && DiceTypeIndex() >= 0 ? gConfigData->CreatureTypes.At(DiceTypeIndex()) : nullptr;
+  }
   bool IsType(std::string_view name) const {
     const RGCreatureType* row = TypeRow();
     return row && EqualsNoCase(row->name, name);
@@ -87,11 +98,11 @@ class StatBlockCheck {
     const std::string text = HitDiceCountText(b_.hitDiceCode) + "d" + std::to_string(b_.hitDieSize) +
                              (stored > 0 ? "+" : "") + (stored != 0 ? std::to_string(stored) : "");
     if (text != b_.hitDiceText) Add("hit dice", b_.hitDiceText, text);
-    if (const RGCreatureType* row = TypeRow(); row && row->hitDie > 0) Compare("hit die", b_.hitDieSize, row->hitDie);
+    if (const RGCreatureType* row = DiceTypeRow(); row && row->hitDie > 0) Compare("hit die", b_.hitDieSize, row->hitDie);
   }
 
   void CheckBaseAttackAndGrapple() {
-    if (const RGCreatureType* row = TypeRow())
+    if (const RGCreatureType* row = DiceTypeRow())
       Compare("base attack", b_.baseAttack, TypeBaseAttack(row->baseAttack, HitDice()), true);
     // Without Strength a creature cannot grapple; its block shows no figure to check.
     if (HasScore(kStrength))
@@ -104,7 +115,7 @@ class StatBlockCheck {
     RGMonsterStats stats;
     stats.abilities = b_.abilities;
     stats.hitDiceCode = b_.hitDiceCode;
-    stats.goodSaves = TypeGoodSaves(b_.creatureType, b_.subTypes);
+    stats.goodSaves = TypeGoodSaves(DiceTypeIndex(), b_.subTypes);
     stats.ComputeSaves();
     const std::array<int, 3> base = {stats.fortSave, stats.reflexSave, stats.willSave};
     const std::array<const char*, 3> feats = {"Great Fortitude", "Lightning Reflexes", "Iron Will"};
@@ -329,7 +340,7 @@ class StatBlockCheck {
       spent += std::max<long long>(entry.ranks, 0) * entry.count;
     }
     if (!ranked) return;
-    const RGCreatureType* row = TypeRow();
+    const RGCreatureType* row = DiceTypeRow();
     const long long perDie = std::max<long long>(TypeSkillPointsPerHitDie(row ? row->name : "") + Mod(kIntelligence), 1);
     const long long budget = perDie * cap;
     if (spent > budget) Add("skill points", std::to_string(spent), "at most " + std::to_string(budget));

@@ -31,6 +31,9 @@ struct RecordedStatBlock {
   std::string name;
   int creatureType = -1;  // row of the configuration's creature types
   std::string subTypes;   // "Air, Extraplanar"
+  // The type a template changed from ("Magical Beast"), whose hit dice, base
+  // attack, saves and skill points the creature keeps; empty or "None" for none.
+  std::string augmentedType;
   int hitDiceCode = 3;
   int hitDieSize = 8;
   int hitPointBonus = 0;

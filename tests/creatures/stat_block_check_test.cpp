@@ -83,6 +83,11 @@ class StatBlockCheckTest : public CreatureTest {
                  BlockWeapon("Javelin", 3, 30, 0, "Simple Ranged Weapons"),
                  BlockWeapon("Shortbow", 3, 60, kFlagRangedOnly, "Martial Ranged Weapons"),
                  BlockWeapon("Light Crossbow", 3, 80, kFlagRangedOnly, "Simple Ranged Weapons")};
+    // Configurations carry a row named "None", the word a record uses for no earlier type.
+    RGCreatureType none;
+    none.name = "None";
+    none.goodRef = 1;
+    c.CreatureTypes.Rows.push_back(none);
   }
 
   // A hellcat as the rules build it: a Large outsider of 8 dice, Str 23, Dex 21,
@@ -175,6 +180,11 @@ TEST_F(StatBlockCheckTest, ABlockBuiltByTheRulesAgreesAndEachFaultIsNamed) {
       {"Alertness counted in a total",
        [](RecordedStatBlock& b) { b.feats.push_back("Alertness"), b.skills[0] = "Listen +15"; },
        {}},
+      // A template made it an outsider; it keeps a magical beast's d10, poor Will and
+      // 2 + Int skill points a die (22).
+      {"an outsider augmented from a magical beast", [](RecordedStatBlock& b) { b.augmentedType = "Magical Beast"; },
+       {{"hit die", "8", "10"}, {"save Will", "+8", "+4"}, {"skill points", "55", "at most 22"}}},
+      {"no earlier type", [](RecordedStatBlock& b) { b.augmentedType = "None"; }, {}},
       {"two lores at one total",
        [](RecordedStatBlock& b) { b.abilities[3] = 2, b.skills.push_back("Knowledge (any two) +31"); },
        {{"ranks Knowledge (any two)", "35", "at most 11"}, {"skill points", "125", "at most 44"}}},

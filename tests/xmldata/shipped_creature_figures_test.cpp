@@ -102,6 +102,7 @@ class ShippedCreatureFiguresTest : public ShippedCreaturesFixture {
     b.name = name;
     b.creatureType = s.creatureType;
     b.subTypes = creature.subType;
+    b.augmentedType = creature.augmentedType;
     b.hitDiceCode = s.hitDiceCode;
     b.hitDieSize = s.hitDieSize;
     b.hitPointBonus = s.hitPointBonus;
