@@ -1,9 +1,7 @@
 // Every shipped creature's figures that follow from others by the d20 rules are
 // worked out again from what they follow from. A creature may depart from the
 // plain rules only where tests/data/creature_figures_explained.txt says why
-// (a row's field "skills" stands for all its skill figures);
-// tests/data/creature_figures_pending.txt holds the disagreements still being
-// mended, and may only shrink.
+// (a row's field "skills" stands for all its skill figures).
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -150,7 +148,6 @@ class ShippedCreatureFiguresTest : public ShippedCreaturesFixture {
 
 TEST_F(ShippedCreatureFiguresTest, EveryCreatureHasTheFiguresItsRulesGiveOrSaysWhyNot) {
   const FigureList explained = ReadFigureList("creature_figures_explained.txt", true);
-  const FigureList pending = ReadFigureList("creature_figures_pending.txt", false);
   std::set<std::string> disagreeing;
   ASSERT_GT(db_->BuildList(), 0);
   std::vector<std::string> names;
@@ -168,21 +165,16 @@ TEST_F(ShippedCreatureFiguresTest, EveryCreatureHasTheFiguresItsRulesGiveOrSaysW
       ++count;
       disagreeing.insert(key);
       if (!group.empty()) disagreeing.insert(group);
-      if (!explained.count(key) && !(!group.empty() && explained.count(group)) && !pending.count(key))
+      if (!explained.count(key) && !(!group.empty() && explained.count(group)))
         unexplained += key + " | the file has " + d.recorded + ", the rules give " + d.recomputed + "\n";
     }
   }
   EXPECT_TRUE(unexplained.empty()) << "Figures that disagree with the rules:\n" << unexplained;
-  for (const FigureList* list : {&explained, &pending}) {
-    for (const auto& [key, row] : *list) {
-      EXPECT_TRUE(known.count(key.substr(0, key.find(" | ")))) << "line " << row.line << ": no such creature: " << key;
-      EXPECT_TRUE(disagreeing.count(key)) << "line " << row.line << ": agrees with the rules now, take it off: " << key;
-    }
+  for (const auto& [key, row] : explained) {
+    EXPECT_TRUE(known.count(key.substr(0, key.find(" | ")))) << "line " << row.line << ": no such creature: " << key;
+    EXPECT_TRUE(disagreeing.count(key)) << "line " << row.line << ": agrees with the rules now, take it off: " << key;
   }
-  for (const auto& [key, row] : pending)
-    EXPECT_FALSE(explained.count(key)) << "line " << row.line << ": both explained and pending: " << key;
-  std::cout << "[ figures  ] " << count << " disagreements: " << explained.size() << " explained, "
-            << pending.size() << " pending\n";
+  std::cout << "[ figures  ] " << count << " disagreements, all explained by " << explained.size() << " lines\n";
 }
 
 }  // namespace
