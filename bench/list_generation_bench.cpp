@@ -1,6 +1,7 @@
 // Time of generating a list of 100 level-10 town guards from a list generator
-// (each built by its profession, finished, named and written to its own file)
-// against the model's own profession build of the same 100 characters.
+// (each built by its profession, finished, named from its race's rule file by
+// the name generator and written to its own file) against the model's own
+// profession build of the same 100 characters.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,10 +10,15 @@
 
 #include "character/character.h"
 #include "chargen/character_lists.h"
+#include "chargen/kestrix_client.h"
 #include "chargen/list_generators.h"
+#include "platform/com_runtime.h"
 #include "platform/folders.h"
 #include "platform/random.h"
+#include "platform/registry.h"
 #include "rules/config_data.h"
+#include "rules/program_folders.h"
+#include "xmldata/rule_updates.h"
 
 namespace {
 
@@ -27,11 +33,20 @@ struct ListRulesScope {
     platform::SetProgramFolder(folder);
     gConfigData = new TConfigData;
     gConfigData->ReadTextConfig((fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc").string(), true);
+    FillFromRuleUpdates(fs::path(VELLUMAR_SOURCE_DATA) / "RuleUpdates.xml");
+    // The name generator beside the benchmark, with the shipped rule files.
+    platform::SetRegistryFile(folder / "registry.ini");
+    platform::CLSID clsid;
+    platform::GuidFromString(kKestrixClassId, clsid);
+    platform::RegisterInprocServer(clsid, RGKestrix::kProgId, platform::ExecutableFolder() / "libkestrix.so");
+    fs::copy(fs::path(VELLUMAR_SOURCE_DATA) / "NameRules", GetNameRulesFolder(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     platform::SeedRandom(1);
   }
   ~ListRulesScope() {
     delete gConfigData;
     gConfigData = nullptr;
+    platform::SetRegistryFile({});
     std::error_code ec;
     fs::remove_all(folder, ec);
   }
@@ -54,6 +69,7 @@ BENCHMARK(BM_ProfessionBuildOfTheSameCharacters)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateListOfHundred(benchmark::State& state) {
   ListRulesScope scope;
+  if (!RGKestrixKeptLoaded().Loaded()) state.SkipWithError("the name generator could not be loaded");
   RGListGen gen;
   RGListGenItem row;
   row.className = "Warrior";

@@ -12,8 +12,14 @@
 
 AdventureEncounter::AdventureEncounter() = default;
 
+RGTreasure* AdventureEncounter::OwnTreasure() {
+  if (!Treasure) Treasure = std::make_shared<RGTreasure>(Level);
+  return Treasure.get();
+}
+
 void AdventureEncounter::Roll(const RGEncounterTable* table) {
   if (!table) return;
+  if (Treasure && !Treasure->generated && !Treasure->levelFixed) Treasure->level = Level;
   std::unique_ptr<EncounterData> drawn = table->RollEncounter();
   if (!drawn) drawn = table->RollEncounter();
   if (!drawn) return;
@@ -76,8 +82,10 @@ void RGAdventureEncounters::RerollEncounter(int index) {
 int RGAdventureEncounters::AverageTreasureValue() const {
   if (Encounters.empty()) return 0;
   std::int64_t sum = 0;
-  for (const AdventureEncounter& encounter : Encounters)
+  for (const AdventureEncounter& encounter : Encounters) {
     if (encounter.treasure) sum += encounter.treasure->TotalValue();
+    if (encounter.Treasure) sum += encounter.Treasure->TotalValue();
+  }
   return static_cast<int>(sum / static_cast<std::int64_t>(Encounters.size()));
 }
 
@@ -155,6 +163,10 @@ std::filesystem::path CampaignFolder(const Campaign& campaign) {
 
 std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon) {
   return CampaignOutputFile(CampaignFolder(campaign), dungeon.GetMapSettings().name, "mpd");
+}
+
+std::filesystem::path WeatherReportFile(const Campaign& campaign) {
+  return CampaignOutputFile(GetExportsFolder(), campaign.Name + " Weather", "rtf");
 }
 
 std::filesystem::path CampaignOutputFile(const std::filesystem::path& folder, std::string_view name,

@@ -31,9 +31,13 @@ class AdventureEncounter : public EncounterData {
 
   // The name; empty when the encounter has none.
   std::string GetName() const { return Name; }
+  // The encounter's own treasure, made at the encounter's level when it has
+  // none yet: the treasure page rolls into it, and it is saved once rolled.
+  RGTreasure* OwnTreasure();
   // Draws an encounter from the table (a second time when the first gives
   // none) at this encounter's level, rolls its monsters and treasure and takes
   // it as the encounter part. Nothing changes without a table or an encounter.
+  // An own treasure not yet rolled and not set by hand takes the level.
   void Roll(const RGEncounterTable* table);
 
   // The "Adventure-Encounter" element.
@@ -73,7 +77,8 @@ class RGAdventureEncounters {
   bool RemoveEncounter(int index);
   // Rolls the encounter again at the group's level; nothing without a table.
   void RerollEncounter(int index);
-  // The mean treasure worth in copper pieces over all encounters (0 for none).
+  // The mean treasure worth in copper pieces over all encounters (0 for none):
+  // the encounter part's treasure and the encounter's own.
   int AverageTreasureValue() const;
 
   // The table chosen for the group among the configuration's, found by name;
@@ -174,6 +179,10 @@ std::filesystem::path CampaignFolder(const Campaign& campaign);
 // safe for a file name, beside the campaign's file (in the campaigns folder
 // while the campaign's file name is not a full path).
 std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon);
+
+// The campaign's weather report: "<campaign name> Weather.rtf" in the Exports
+// folder, where the program's other reports go.
+std::filesystem::path WeatherReportFile(const Campaign& campaign);
 
 // A file in `folder` named after a user's name and an extension ("rtf",
 // "XML"...): the name made safe for a file name, so the file stays in that folder.

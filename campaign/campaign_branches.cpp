@@ -92,7 +92,7 @@ bool RGCampaignTree::FillEncounterGroup(RGAdventureEncounters* group, RGTreeItem
     FillCharacterLists(Insert(item, &encounter.characterLists, NK_CHARACTER_LISTS, "Character Lists", 12, 12),
                        &encounter.characterLists);
     if (encounter.Trap) Insert(item, encounter.Trap.get(), NK_TRAP, encounter.Trap->name, 5, 5, i);
-    Insert(item, encounter.Treasure.get(), NK_TREASURE, "Treasure", 7, 7);
+    Insert(item, encounter.OwnTreasure(), NK_TREASURE, "Treasure", 7, 7);
     last = item;
   }
   SelectWhenSetUp(select ? select : last);

@@ -170,6 +170,8 @@ void RGCampaignEditor::CmCreateExport() {
   std::error_code ignored;
   std::filesystem::create_directories(GetExportsFolder(), ignored);
   if (transformXml && !transformXml(saved, stylesheet, output)) return;
+  // Said at once: the browser may take its time, or find nothing to open the page with.
+  if (statusMessage) statusMessage("Exported the campaign to " + output);
   if (shellOpen) shellOpen(output);
 }
 

@@ -40,6 +40,8 @@ void AdventureEncounter::WriteXml(xmlNs* ns, xmlNode* parent) const {
   XmlSetText(e, "Name", Name);
   XmlSetInt(e, "Type", Type);
   XmlSetInt(e, "Level", Level);
+  // The number the group's report shows; a reader without it counts the encounters instead.
+  XmlSetOrdinal(e, "Number", Number);
   if (rolled) RGXMLEncounterTables::WriteEncounter(*this, ns, e);
   if (Trap) Trap->WriteXml(ns, e);
   if (Treasure && Treasure->generated) WriteTreasure(*Treasure, ns, e);
@@ -51,6 +53,7 @@ void AdventureEncounter::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   ReadNameAttr(element, Name, kNameWidth);
   ReadIntAttr(element, "Type", Type);
   ReadIntAttr(element, "Level", Level);
+  XmlReadOrdinalAttr(element, "Number", Number);
   for (xmlNode* child = element->children; child; child = child->next) {
     if (IsWantedChild(child, "Treasure", ns)) {
       if (!Treasure) Treasure = std::make_shared<RGTreasure>(1);
@@ -99,6 +102,7 @@ void RGAdventureEncounters::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
       ReadNotes(doc, *Notes, ns, child);
     } else if (IsWantedChild(child, "Adventure-Encounter", ns)) {
       AdventureEncounter encounter;
+      encounter.Number = Count();
       encounter.ReadXml(doc, ns, child);
       Encounters.push_back(std::move(encounter));
     }

@@ -3,6 +3,7 @@
 // marks and the look-ups from an item to its records.
 #include "campaign/tree_commands.h"
 
+#include <string>
 #include <vector>
 
 #include "campaign/campaign.h"
@@ -69,6 +70,23 @@ void RGTreeCommands::RebuildWithNeighbour(RGTreeItem* node, RGTreeItem* branch,
   if (path.empty()) return;
   RGTreeItem* again = ItemAtPath(branch, path);
   if (again && RGEditorTree::GetNodeKind(again) == kind) tree_.Tree.Select(again);
+}
+
+bool RGTreeCommands::ClearReferencesTo(const ReferredRecord& record, const char* kind, const std::string& name) {
+  const std::vector<std::string> places = FindReferences(*tree_.Config, record);
+  if (places.empty()) return true;
+  // A long list is cut so that the box still fits on the screen.
+  constexpr std::size_t kMostPlacesShown = 15;
+  std::string text = "The " + std::string(kind) + " \"" + name + "\" is named in these places:\n";
+  for (std::size_t i = 0; i < places.size() && i < kMostPlacesShown; ++i) text += "\n" + places[i];
+  if (places.size() > kMostPlacesShown)
+    text += "\n... and " + std::to_string(places.size() - kMostPlacesShown) + " more";
+  text += "\n\nDelete it and take it out of these places?";
+  if (platform::Ui().MessageBox(text, "Delete", platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+    return false;
+  ReleasePages();
+  RemoveReferences(*tree_.Config, record);
+  return true;
 }
 
 void RGTreeCommands::ConfigListsChanged() {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "campaign/tree_branches.h"
+#include "editors/record_references.h"
 #include "xmldata/transform_xml_file.h"
 
 class Dungeon;
@@ -47,8 +48,8 @@ class RGTreeCommands {
   std::function<int(Obj_Data& object)> equipmentWizard;
   // The window's Save command for its campaign.
   std::function<void()> saveCampaign;
-  // The mailbox: code and text to the map program.
-  std::function<void(int code, const std::string& text)> sendToMap;
+  // The mailbox: code and text to the map program; true when the map program took it.
+  std::function<bool(int code, const std::string& text)> sendToMap;
   // Opens the map of a dungeon sent to the map program.
   std::function<void(Dungeon& dungeon)> openDungeonMap;
   // The stylesheet transform (xml, stylesheet, output) and the viewer of its
@@ -81,6 +82,11 @@ class RGTreeCommands {
   void RebuildWithNeighbour(RGTreeItem* node, RGTreeItem* branch, const std::function<void(RGTreeItem*)>& fill);
   // Before a record goes: no page may stay bound to it.
   void ReleasePages() { tree_.ReleasePages(); }
+  // Before a record that other records name is deleted: says where it is named
+  // (by the kind's word and the record's name) and asks; on Yes the pages are
+  // released and the record is taken out of those places. False when the record
+  // is to stay. A record named nowhere is deleted without a question, as before.
+  bool ClearReferencesTo(const ReferredRecord& record, const char* kind, const std::string& name);
   // After records were removed or moved within a configuration list: open
   // characters hold positions into those lists, so every window is told.
   void ConfigListsChanged();

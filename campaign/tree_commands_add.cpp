@@ -1,6 +1,7 @@
 // The first entry of the tree's context menus: add a record to a list, or for
 // some kinds delete, copy, regenerate or reroll the record the item shows.
 #include <cstddef>
+#include <string>
 
 #include "campaign/campaign.h"
 #include "campaign/tree_commands.h"
@@ -178,6 +179,8 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     }
     case NK_PROFESSION:
       if (!config.Professions.At(index)) return;
+      if (!ClearReferencesTo({ReferredKind::Profession, index}, "profession", config.Professions.At(index)->Name))
+        return;
       ReleasePages();
       config.Professions.RemoveAt(index);
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillProfessions(branch); });
@@ -258,6 +261,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       for (int i = 0; i < config.Feats.Count(); ++i)
         if (config.Feats.At(i) == data.object) position = i;
       if (position < 0 || !grandparent) return;
+      if (!ClearReferencesTo({ReferredKind::Feat, position}, "feat", config.Feats.At(position)->Name)) return;
       ReleasePages();
       config.Feats.Items.erase(config.Feats.Items.begin() + position);
       config.RebuildFeatCategories(true);
@@ -267,6 +271,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     }
     case NK_DOMAIN:
       if (!config.Domains.At(index)) return;
+      if (!ClearReferencesTo({ReferredKind::Domain, index}, "domain", config.Domains.At(index)->Name)) return;
       ReleasePages();
       config.Domains.RemoveAt(index);
       tree_.FillDomains(parent);
@@ -274,6 +279,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       return;
     case NK_DEITY:
       if (!config.Deities.At(index)) return;
+      if (!ClearReferencesTo({ReferredKind::Deity, index}, "deity", config.Deities.At(index)->Name)) return;
       ReleasePages();
       config.Deities.RemoveAt(index);
       tree_.FillDeities(parent);
@@ -282,6 +288,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_OBJECT: {
       RGTreeItem* gear = FindGearRoot(node);
       if (!gear || index < 0 || index >= config.ObjectCount()) return;
+      if (!ClearReferencesTo({ReferredKind::Object, index}, "object", config.ObjectAt(index)->Name)) return;
       ReleasePages();
       EraseAt(config.Objects, index);
       RebuildWithNeighbour(node, gear, [this](RGTreeItem* branch) { tree_.FillGear(branch); });
@@ -290,6 +297,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     }
     case NK_CLASS:
       if (index < 0 || index >= config.ClassCount()) return;
+      if (!ClearReferencesTo({ReferredKind::Class, index}, "class", config.ClassAt(index)->Name)) return;
       ReleasePages();
       config.DeleteClass(index);
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillClasses(branch); });
@@ -297,6 +305,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       return;
     case NK_RACE:
       if (index < 0 || index >= config.RaceCount()) return;
+      if (!ClearReferencesTo({ReferredKind::Race, index}, "race", config.RaceAt(index)->Name)) return;
       ReleasePages();
       config.DeleteRace(index);
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillRaces(branch); });
@@ -309,27 +318,28 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       dungeon->RegenerateRooms();
       RGTreeItem* dungeons = nullptr;
       tree_.Tree.FindAncestorOfOtherKind(node, dungeons);
-      if (dungeons) tree_.FillDungeons(dungeons);
+      // The rebuilt dungeon item is selected again, so that its page shows the result.
+      if (dungeons && tree_.FillDungeons(dungeons))
+        for (RGTreeItem* item = dungeons->FirstChild(); item; item = item->NextSibling())
+          if (RGEditorTree::GetNodeObject(item) == dungeon) tree_.Tree.Select(item);
+      platform::Ui().StatusText("Generated " + std::to_string(dungeon->GetRoomCount()) + " rooms of " +
+                                dungeon->GetMapSettings().name + " at level " + std::to_string(dungeon->GetLevel()));
       MarkCampaignChanged();
       return;
     }
     case NK_ROOM: {
       if (!RequireCreatures()) return;
-      DungeonRoom* room = RoomOfItem(node);
-      if (!room) return;
-      // Clearing replaces the room's treasure and encounter, which the room
-      // item's children stand for: they are made again, while the room item
-      // keeps its label until the dungeon's branch is rebuilt.
+      Dungeon* dungeon = DungeonAt(RGEditorTree::GetNodeIndex(parent));
+      const int index = RGEditorTree::GetNodeIndex(node);
+      if (!dungeon || !dungeon->GetRoom(index)) return;
+      // Regenerating replaces the room's treasure and encounter, which the room
+      // item's children stand for: they are made again. The room keeps its name
+      // and number, so no two rooms come to share a number.
       ReleasePages();
-      room->Clear(true);
-      room->Generate(0);
-      const std::string label = node->Label();
+      dungeon->RegenerateRoom(index);
       const int position = node->Position();
       tree_.RefillDungeon(parent);
-      if (RGTreeItem* again = parent->Child(position)) {
-        tree_.Tree.SetLabel(again, label);
-        tree_.Tree.Select(again);
-      }
+      if (RGTreeItem* again = parent->Child(position)) tree_.Tree.Select(again);
       MarkCampaignChanged();
       return;
     }
@@ -347,6 +357,10 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_CHART: {
       auto* charts = static_cast<RGCharts*>(RGEditorTree::GetNodeObject(parent));
       if (!charts || index < 0 || index >= charts->Count()) return;
+      // Notes name charts of the configuration's charts only.
+      if (charts == &config.Charts &&
+          !ClearReferencesTo({ReferredKind::Chart, index}, "chart", charts->Items[static_cast<std::size_t>(index)].Name))
+        return;
       ReleasePages();
       EraseAt(charts->Items, index);
       tree_.FillCharts(parent, charts);
@@ -400,7 +414,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
       if (!creature) return;
       ReleasePages();
+      const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
       EraseAt(creature->attacks.Items, index);
+      creature->RewriteAttackLines(following);
       ShowCurrentCreature(parent);
       return;
     }
@@ -431,6 +447,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     }
     case NK_DEMOGRAPHIC_TABLE:
       if (index < 0 || index >= config.Demographics.Count()) return;
+      if (!ClearReferencesTo({ReferredKind::Demographics, index},
+                             "demographics table", config.Demographics.Tables[static_cast<std::size_t>(index)].Name))
+        return;
       ReleasePages();
       EraseAt(config.Demographics.Tables, index);
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillDemographics(branch); });

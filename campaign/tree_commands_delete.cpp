@@ -129,6 +129,9 @@ void RGTreeCommands::DeleteForKind(RGTreeItem* node, RGNodeData& data) {
     }
     case NK_SKILL:
       if (index < 0 || index >= config.SkillCount()) return;
+      if (!ClearReferencesTo({ReferredKind::Skill, index},
+                             "skill", config.Skills[static_cast<std::size_t>(index)].GetDisplayName()))
+        return;
       ReleasePages();
       config.Skills.erase(config.Skills.begin() + index);
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillSkills(branch); });

@@ -131,5 +131,12 @@ void RGTreeCommands::CmSendToMap() {
                               platform::MB_OK | platform::MB_ICONERROR);
     return;
   }
-  if (sendToMap) sendToMap(kSendToMapCode, *text);
+  if (!sendToMap) return;
+  // The mailbox holds one message for a program that is there to take it: the
+  // user learns whether it went.
+  const std::string what = "\"" + node->Label() + "\"";
+  if (sendToMap(kSendToMapCode, *text))
+    platform::Ui().StatusText("Sent " + what + " to the map program");
+  else
+    platform::Ui().StatusText("Nothing was sent: no map program is ready to take " + what);
 }

@@ -60,7 +60,9 @@ void RGTreeCommands::MoveOrAddForKind(RGTreeItem* node, RGNodeData& data) {
       RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
       if (!creature) return;
       ReleasePages();
+      const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
       creature->attacks.Items.emplace_back("New Attack");
+      creature->RewriteAttackLines(following);
       ShowCurrentCreature(nullptr);
       return;
     }

@@ -51,7 +51,19 @@
 #include "rules/vocabulary.h"
 
 class RGDeity;
+class RGSkillClass;
 class RGTreasure;
+
+// A spell a chosen domain grants: its name, its level in the domain, the domain
+// and the class (position in the configuration) whose slots cast it.
+struct DomainSpell {
+  std::string name;
+  int level = 0;
+  std::string domain;
+  int classIndex = -1;
+};
+// How lists and sheets show a domain spell: "Magic Weapon (War domain)".
+std::string DomainSpellLabel(std::string_view spell, std::string_view domain);
 
 // The kinds of decision the model asks the active character window for.
 enum CharacterRequestKind : int {
@@ -309,6 +321,21 @@ class character : public CharacterRecord,
   bool RemoveFeatExact(std::string_view displayName, int pickKind, int classIndex, std::string_view source, int level);
   int RemoveFeatsGivenBy(std::string_view source, int level);
   int RemoveUnavailableFeats();
+  // What ties feats together (character_feat_ties.cpp).
+  // A class's free feat that names a weapon group bare ("Martial Weapon
+  // Proficiency" in the class's free feats) covers every weapon of the group:
+  // it takes no weapon as its choice.
+  bool GivesWholeWeaponGroup(const FeatPickedData& pick) const;
+  // Gives such feats read from a file their whole group back (a choice stored
+  // with one drops it) and keeps one entry of each; the number of entries mended.
+  int RestoreWholeGroupProficiencies();
+  // The chosen feats (general, bonus and free-for-all picks) whose prerequisites
+  // hold now and would fail without the feat of that display name, also through
+  // one another (Great Cleave through Cleave), in the list's order.
+  std::vector<std::string> FeatsNeeding(std::string_view displayName);
+  // Removes the feat and the feats FeatsNeeding names; false when the character
+  // has no feat of that name.
+  bool RemoveFeatWithDependents(std::string_view displayName);
   // Splits "Name (Choice)"; false for "None". A whole text that names a feat is the name.
   static bool SplitFeatText(std::string_view text, std::string& name, std::string& choice);
 
@@ -333,6 +360,9 @@ class character : public CharacterRecord,
   bool CanRaiseSkill(int skill, int classIndex, bool raise);
   // Moves one step toward the target; 1 when a step was taken or none was needed.
   int AddSkillRanks(int skill, float target, int classIndex);
+  // Steps toward the target until it is reached or passed, or a step is refused
+  // (the points run out, the level's limit is met); the steps taken.
+  int StepSkillRanksToward(int skill, float target, int classIndex);
   void ResetSkillPoints();
   void RemoveSkillRanksAtLevel(int level);
   int GetSkillModifier(int skill, int ranks);
@@ -446,6 +476,10 @@ class character : public CharacterRecord,
   std::string GetSpellsPerDayText(int spellLevel, int classIndex);
   // The spells per day of every spell level the class has, joined by "/" ("4/3+1/2+1").
   std::string GetSpellCountText(int classIndex);
+  // The spells the chosen domains grant at the spell levels that have a domain
+  // slot, in pick order and then in each domain's list order, each with the
+  // divine class that casts it; empty while the character may pick no domains.
+  std::vector<DomainSpell> GetDomainSpells();
 
   // ---- Attacks (character_attacks.cpp) ----
   // Initiative: the Dexterity modifier with affects plus the "Initiative"
@@ -463,10 +497,11 @@ class character : public CharacterRecord,
   int EquipStateForFreeHands(int position);
   bool IsLightForWielder(int position);
   int GetWeaponEnhancementBonus(int position);
-  // Equip state -1 is the item's own; 0 for anything but a weapon.
-  int GetWeaponAttackBonus(int position, int equipState);
-  // Position -1 is unarmed (Strength alone).
-  int GetWeaponDamageBonus(int position);
+  // Equip state -1 is the item's own; 0 for anything but a weapon. A monster
+  // fights with the weapons of its entry as one proficient with them.
+  int GetWeaponAttackBonus(int position, int equipState, bool proficient = false);
+  // Position -1 is unarmed (Strength alone); equip state -1 is the item's own.
+  int GetWeaponDamageBonus(int position, int equipState = -1);
   int GetDamageSizeShift(std::string_view objectName);
   // False (and "None") without a "Monk Attack" affect on the name.
   bool GetFlurryAttackText(int base, int other, std::string_view name, std::string& out);
@@ -620,10 +655,19 @@ class character : public CharacterRecord,
     SharedSums* sums = nullptr;
   };
   SharedSumsSlot sharedSums_;
+  // SumFeatAffects, worked out.
+  int FeatAffectsAtLevel(int type, std::string_view target, int featLevel, std::string_view bonusName);
+  // GetSkillClassKind once the skill's prerequisites hold.
+  int SkillClassKind(const RGSkillClass& definition, int classIndex, int skill, bool useAffects);
+  // The kind the work gives, kept for the class and skill while sums are shared.
+  int SharedSkillClassKind(int classIndex, int skill, bool useAffects, const std::function<int()>& work);
   int RollOneAbility();
   int FillAbilities(const std::function<int()>& baseScore);
   void RollRacialHitDice(int dieSize, int constitutionModifier);
   int RacialDieSize(bool withModifiers);
+  // The divine class that gives the domains and has a domain slot at the
+  // spell level; -1 when none does.
+  int DomainCasterClass(int spellLevel);
   int ClassDieSize(int level);
   int AbilityTypeOf(int ability) const;
   const std::string* StatName(int ability) const;
@@ -701,6 +745,8 @@ class character : public CharacterRecord,
 
   int SumChosenFeatAffect(std::string_view name, int type) const;
   int grant_depth_ = 0;  // nesting of feats that give feats
+  // The feats the profession being built names; empty outside a build.
+  std::vector<std::string> professionFeats_;
 
  public:
   // ---- Keyword templates and statblocks (keyword_template.cpp, template_keywords*.cpp, statblocks.cpp) ----
@@ -722,8 +768,12 @@ class character : public CharacterRecord,
   // profession_build_skills.cpp, random_equipment.cpp) ----
   // Builds the character from the profession named ProfessionName, taking that
   // many class levels (none for a negative number): 0 when built, 1 when no
-  // profession has the name (the character is then unchanged).
-  int BuildFromProfession(int levels);
+  // profession has the name (the character is then unchanged). A profession
+  // without a Gender requirement rolls the gender, unless the caller keeps the
+  // one already chosen. Every fourth character level the build reaches raises
+  // an ability by one: the first the profession's Stat requirements name, else
+  // the class's spellcasting ability, else the character's best.
+  int BuildFromProfession(int levels, bool keepGender = false);
   // Only the equipment, random items and money of the profession: 0, or 1 as above.
   int ApplyProfession();
   // The configuration's deity of that name, stored in Deity; none (clearing it) when absent.
@@ -742,11 +792,31 @@ class character : public CharacterRecord,
  private:
   // The equipment, random items and money steps shared by the two profession operations.
   void EquipFromProfession(const CharacterRequirements& requirements);
+  // Keeps of the items from that position on those the purse can pay for, in
+  // order, after the amount it still owes; the others are put back.
+  void KeepAffordableGear(int first, int alreadyDue);
   // Spends skill points over the profession's Skill requirements, rewriting the
   // names of the skills it picks at random so later passes raise the same skill.
   void DistributeProfessionSkills(CharacterRequirements& requirements);
   // Takes each Feat requirement's feat, asking the character window where the build cannot choose.
   void TakeProfessionFeats(const CharacterRequirements& requirements);
+  // Takes the feat with the choice the build settles, or asks the character window for it.
+  void TakeProfessionFeat(const FeatData& feat, const CharacterRequirements& requirements);
+  // Learns the spells of every arcane class the character has levels in
+  // (profession_spells.cpp): a class with a spells-known table up to it, any
+  // other as a spellbook that grows level by level.
+  void LearnProfessionSpells();
+  // Learns a spell of that level of the class's list, chosen at random among those
+  // it may still learn; false when there is none.
+  bool LearnRandomSpell(int classIndex, int spellLevel);
+  // The highest spell level the class casts at the character's present level; -1 none.
+  int HighestLearnableSpellLevel(int classIndex);
+  // Gives the deity's domains, in its order, while domain picks are left.
+  void PickDeityDomains();
+  // The ability a profession build raises at every fourth level; -1 when none can be.
+  int ProfessionKeyAbility(const CharacterRequirements& requirements);
+  // Raises the ability by one for each fourth character level above `levelsBefore` reached.
+  void RaiseAbilityForLevels(int ability, int levelsBefore);
   // Adds a magic item the roll fills, up to ten attempts, keeping the first whose
   // name the filter admits (the last attempt is kept whatever it is).
   void AddRolledMagicItem(std::string_view filterName, const std::function<bool(RGMagicItem&)>& roll);

@@ -120,7 +120,7 @@ int character::GetWeaponEnhancementBonus(int position) {
   return ClampToInt(total);
 }
 
-int character::GetWeaponAttackBonus(int position, int equipState) {
+int character::GetWeaponAttackBonus(int position, int equipState, bool proficient) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon) return 0;
   const ItemCarried& item = *CarriedAt(position);
@@ -132,7 +132,7 @@ int character::GetWeaponAttackBonus(int position, int equipState) {
   const int ability = rangedOnly || weapon->IsThrownWeapon()
                           ? std::max(GetAbilityModifier(kDexterity, true), GetWeaponStatModifierAt(position, false))
                           : std::max(GetAbilityModifier(kStrength, true), GetWeaponStatModifierAt(position, true));
-  const bool proficient = IsProficientWith(item.Object.Position());
+  proficient = proficient || IsProficientWith(item.Object.Position());
   const bool monkWeapon = weapon->Values[kWeaponSizeCode] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon);
   const bool flurry = SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1;
   if (monkWeapon && !flurry && HasMonkClass()) {
@@ -166,7 +166,7 @@ int character::GetWeaponAttackBonus(int position, int equipState) {
   return ClampToInt(r);
 }
 
-int character::GetWeaponDamageBonus(int position) {
+int character::GetWeaponDamageBonus(int position, int equipState) {
   const int strength = GetAbilityModifier(kStrength, true);
   const ItemCarried* item = CarriedAt(position);
   if (!item) return strength;
@@ -184,7 +184,7 @@ int character::GetWeaponDamageBonus(int position) {
   } else {
     // Two hands add half again and the off hand half of a Strength bonus; a
     // penalty counts in full either way, as the game's rules have it.
-    const int state = item->EquipState;
+    const int state = equipState == -1 ? item->EquipState : equipState;
     if (strength > 0 && state == kEquipTwoHands) r = strength + strength / 2;
     else if (strength > 0 && (state == kEquipOffHand || state == kEquipDualOffHand)) r = strength / 2;
     const bool thrown = object && object->IsThrownWeapon();

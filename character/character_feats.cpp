@@ -243,8 +243,10 @@ int character::AddClassFreeFeats(int classIndex) {
   for (const ClassSkillInfo& free : freeFeats) {
     // The class gives each of its free feats once, however often this is asked
     // (every level does); a feat that may be repeated would otherwise pile up.
+    // A feat named bare counts as given whatever choice came with it.
     const bool alreadyGiven = std::any_of(FeatsPicked.begin(), FeatsPicked.end(), [&](const FeatPickedData& f) {
-      return f.PickKind == kPickClassFree && f.ClassIndex == classIndex && EqualsNoCase(f.DisplayName, free.Name);
+      return f.PickKind == kPickClassFree && f.ClassIndex == classIndex &&
+             (EqualsNoCase(f.DisplayName, free.Name) || EqualsNoCase(f.FeatName, free.Name));
     });
     if (alreadyGiven) continue;
     if (!HasFeat(free.Name, false) || HasFeatIndex(gConfigData->Feats.IndexOf(free.Name, false), false))

@@ -59,7 +59,18 @@ int FindSkillIndexExact(std::string_view name) {
 
 int character::GetSkillClassKind(int classIndex, int skill, bool useAffects) {
   const RGSkillClass* definition = SkillAt(skill);
-  if (!definition || !definition->Requirements.IsMetBy(*this)) return 0;
+  if (!definition) return 0;
+  // A skill without prerequisites is of a kind the class and the affects alone
+  // decide: while sums are shared it is worked out once.
+  if (definition->Requirements.Empty())
+    return SharedSkillClassKind(classIndex, skill, useAffects,
+                                [&] { return SkillClassKind(*definition, classIndex, skill, useAffects); });
+  if (!definition->Requirements.IsMetBy(*this)) return 0;
+  return SkillClassKind(*definition, classIndex, skill, useAffects);
+}
+
+int character::SkillClassKind(const RGSkillClass& skillDefinition, int classIndex, int skill, bool useAffects) {
+  const RGSkillClass* definition = &skillDefinition;
   if (gConfigData->IsClassSkill(classIndex, skill)) return 1;
   if (definition->Exclusive) return 0;
   if (useAffects) {
@@ -266,6 +277,23 @@ int character::AddSkillRanks(int skill, float target, int classIndex) {
   const float held = SkillsPicked[static_cast<std::size_t>(SkillsPicked.Find(skill))].TotalRanks;
   if (own == held) return 0;
   return CanRaiseSkill(skill, classIndex, own > held) ? 1 : 0;
+}
+
+int character::StepSkillRanksToward(int skill, float target, int classIndex) {
+  // Each step buys or sells points, so the walk ends when they run out; the bound
+  // only guards against a rule that accepts without a step.
+  constexpr int kMostSteps = 1000;
+  int steps = 0;
+  for (; steps < kMostSteps; ++steps) {
+    const float now = GetSkillRanks(skill, true);
+    if (now == target) break;
+    const bool up = now < target;
+    if (AddSkillRanks(skill, up ? now + 1.0f : now - 1.0f, classIndex) == 0) break;
+    const float after = GetSkillRanks(skill, true);
+    if (after == now) break;
+    if (up ? after >= target : after <= target) return steps + 1;
+  }
+  return steps;
 }
 
 void character::ResetSkillPoints() {

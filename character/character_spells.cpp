@@ -37,7 +37,7 @@ bool character::CanCastSpells(int classIndex) {
   if (classIndex != -1) return GetCasterLevel(classIndex, false) > 0;
   for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c) {
     const int levels = GetClassLevels(c);
-    if (levels >= 1 && gConfigData->Classes[static_cast<std::size_t>(c)].SpellsPerDay(1, levels - 1) != -1) return true;
+    if (levels >= 1 && gConfigData->Classes[static_cast<std::size_t>(c)].CastsAtLevel(levels - 1)) return true;
   }
   return false;
 }
@@ -228,17 +228,25 @@ bool character::BuildSpellSorts() {
   const int classes = gConfigData->ClassCount();
   std::vector<int> casterLevels(static_cast<std::size_t>(classes));
   for (int c = 0; c < classes; ++c) casterLevels[static_cast<std::size_t>(c)] = GetCasterLevel(c, false);
+  const std::vector<DomainSpell> domainSpells = GetDomainSpells();
   bool added = false;
-  for (int spellLevel = 0; spellLevel < kSpellLevels; ++spellLevel)
+  for (int spellLevel = 0; spellLevel < kSpellLevels; ++spellLevel) {
     for (int c = 0; c < classes; ++c) {
       const int casterLevel = casterLevels[static_cast<std::size_t>(c)];
       if (casterLevel < 1) continue;
       for (const ClassSpellInfo& entry : gConfigData->Classes[static_cast<std::size_t>(c)].Spells)
         if (entry.Level == spellLevel && CanLearnSpellNamed(entry.SpellName, c, casterLevel)) {
-          SpellSorts.Add({entry.SpellName, c, spellLevel});
+          SpellSorts.Add({entry.SpellName, c, spellLevel, {}});
           added = true;
         }
     }
+    // The domain spells follow the class spells of their level.
+    for (const DomainSpell& spell : domainSpells)
+      if (spell.level == spellLevel) {
+        SpellSorts.Add({spell.name, spell.classIndex, spellLevel, spell.domain});
+        added = true;
+      }
+  }
   return added;
 }
 
@@ -258,6 +266,8 @@ bool character::GetSpellText(int line, std::string& out, bool longForm) {
   const class_data* data = ClassData(sort.ClassIndex);
   std::string name = sort.SpellName;
   if (longForm) SpellChartLookup().GetSpellSummary(name, sort.SpellName);
+  // A domain spell is marked right after its name, before the summary.
+  if (!sort.Domain.empty()) name.replace(0, sort.SpellName.size(), DomainSpellLabel(sort.SpellName, sort.Domain));
   out = (data ? data->Abbreviation : std::string()) + std::to_string(sort.SpellLevel) + " " + name;
   return true;
 }
@@ -299,6 +309,32 @@ int character::GetDomainSpellSlots(int spellLevel, int classIndex) {
   for (const RGClassFeature& feature : data->Features)
     if (std::max(feature.Level, 1) <= levels && feature.Affects.IndexOfType(kAffectDomainPick) >= 0) return 1;
   return 0;
+}
+
+int character::DomainCasterClass(int spellLevel) {
+  // The divine class that gives the domains casts their spells.
+  if (!gConfigData) return -1;
+  for (int c = 0; c < gConfigData->ClassCount(); ++c)
+    if (GetDomainSpellSlots(spellLevel, c) > 0) return c;
+  return -1;
+}
+
+std::vector<DomainSpell> character::GetDomainSpells() {
+  std::vector<DomainSpell> spells;
+  if (!gConfigData || !CanPickDomains()) return spells;
+  for (const RGDomainPick& pick : DomainPicks) {
+    const RGDomain* domain = pick.GetDomain();
+    if (!domain) continue;
+    for (const ClassSpellInfo& entry : domain->Spells) {
+      const int caster = DomainCasterClass(entry.Level);
+      if (caster >= 0) spells.push_back({entry.SpellName, entry.Level, domain->Name, caster});
+    }
+  }
+  return spells;
+}
+
+std::string DomainSpellLabel(std::string_view spell, std::string_view domain) {
+  return std::string(spell) + " (" + std::string(domain) + " domain)";
 }
 
 std::string character::GetSpellsPerDayText(int spellLevel, int classIndex) {

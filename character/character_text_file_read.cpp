@@ -393,6 +393,7 @@ void character::ReadFeats(TaggedReader& in) {
 }
 
 void character::CompleteLoadedCharacter() {
+  RestoreWholeGroupProficiencies();
   if (Notes.Empty()) {
     SetDefaultHair();
     SetDefaultEyes();

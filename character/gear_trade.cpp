@@ -77,6 +77,26 @@ TradeResult BuyObject(character& c, int objectIndex, bool free, int quantity) {
   return TradeResult::Done;
 }
 
+const std::vector<KitObject>& StandardKit() {
+  static const std::vector<KitObject> kit = {
+      {"Backpack", 1}, {"Waterskin", 1},     {"Trail Rations (per day)", 1}, {"Bedroll", 1},
+      {"Sack", 1},     {"Hooded Lantern", 1}, {"Oil (1-pint flask)", 3},      {"Flint and Steel", 1},
+  };
+  return kit;
+}
+
+KitPurchase BuyStandardKit(character& c, bool free) {
+  KitPurchase result;
+  for (const KitObject& entry : StandardKit()) {
+    const int index = gConfigData ? gConfigData->FindObject(entry.name, false) : -1;
+    if (index < 0)
+      result.missing.push_back(entry.name);
+    else if (BuyObject(c, index, free, entry.quantity) == TradeResult::Done)
+      ++result.bought;
+  }
+  return result;
+}
+
 TradeResult SellCarried(character& c, int position) {
   if (!GearItemAt(c, position)) return TradeResult::NoItem;
   c.SellItem(position);

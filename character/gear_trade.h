@@ -32,6 +32,21 @@ inline constexpr int kBaseUnitsPerGold = 100;
 // given). A double weapon's other head comes with it.
 TradeResult BuyObject(character& c, int objectIndex, bool free, int quantity);
 
+// The "Standard" kit of adventuring gear: object names and how many of each.
+struct KitObject {
+  const char* name;
+  int quantity;
+};
+const std::vector<KitObject>& StandardKit();
+// What buying the kit did.
+struct KitPurchase {
+  int bought = 0;                    // kit objects added
+  std::vector<std::string> missing;  // kit objects the configuration lacks, in kit order
+};
+// Buys each object of the kit as BuyObject does; one the purse cannot pay for
+// is left out, one the configuration lacks is named in the result.
+KitPurchase BuyStandardKit(character& c, bool free);
+
 // Sells the item at the position: its price back to the purse, the item and its
 // other head gone.
 TradeResult SellCarried(character& c, int position);

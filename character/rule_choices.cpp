@@ -209,7 +209,9 @@ bool ChooseClassFeaturePick(character& who, RGAffects* list) {
 void ResolveFeatChoices(character& who, FeatPickedData& pick) {
   const FeatData* definition = pick.GetFeatData();
   if (!definition) return;
-  if (pick.Choice.empty() || IsNone(pick.Choice) || platform::EqualsNoCase(pick.Choice, "Choice")) {
+  const bool open = pick.Choice.empty() || IsNone(pick.Choice) || platform::EqualsNoCase(pick.Choice, "Choice");
+  // A class's bare weapon-group proficiency covers the whole group: no weapon to choose.
+  if (open && !who.GivesWholeWeaponGroup(pick)) {
     std::string choice = ChooseFeatChoice(who, definition->Name);
     if (choice.empty() || IsCancelledChoice(choice)) choice = "None";
     pick.Choice = choice;

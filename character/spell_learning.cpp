@@ -35,6 +35,15 @@ std::vector<std::string> KnownSpellsShown(const character& who, const SpellLevel
   return names;
 }
 
+std::vector<std::string> DomainSpellsShown(character& who, const SpellLevelFilter& levels) {
+  std::vector<std::string> labels;
+  if (who.CurrentClass < 0) return labels;
+  for (const DomainSpell& spell : who.GetDomainSpells())
+    if (spell.classIndex == who.CurrentClass && LevelShown(levels, spell.level))
+      labels.push_back(DomainSpellLabel(spell.name, spell.domain));
+  return labels;
+}
+
 bool LearnSpell(character& who, const LearnableSpell& spell) {
   if (!gConfigData || !gConfigData->ClassAt(who.CurrentClass)) return false;
   who.AddSpell(spell.name, spell.level, who.CurrentClass);

@@ -25,6 +25,10 @@ struct LearnableSpell {
 std::vector<LearnableSpell> SpellsToLearn(character& who, const SpellLevelFilter& levels);
 // The names of the spells known in the current class whose level is shown.
 std::vector<std::string> KnownSpellsShown(const character& who, const SpellLevelFilter& levels);
+// The spells the chosen domains grant through the current class at the levels
+// shown, as DomainSpellLabel writes them; the character casts them without
+// learning them, so they are shown beside the known spells.
+std::vector<std::string> DomainSpellsShown(character& who, const SpellLevelFilter& levels);
 // Learns the offered spell in the current class at the level its list gives it;
 // false without a current class.
 bool LearnSpell(character& who, const LearnableSpell& spell);

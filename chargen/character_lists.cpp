@@ -67,7 +67,7 @@ bool RGCharListItem::PathTakenByOther(std::string_view candidate) const {
 
 void RGCharListItem::SetPathFromName(std::string_view characterName) {
   if (characterName.empty()) return;
-  const std::string folder = list ? list->folder : std::string();
+  const std::string folder(list && !list->folder.empty() ? std::string_view(list->folder) : kDefaultListFolder);
   const std::string stem = CharacterFileStem(characterName);
   for (int n = 1; n <= kMaxNameSuffix; ++n) {
     std::string candidate = folder + "\\" + stem;

@@ -22,6 +22,9 @@ class character;
 
 // The token that stands for the program folder in stored paths and folders.
 inline constexpr std::string_view kProgramFolderToken = "$p";
+// Where a list that names no folder of its own keeps its characters: the
+// program's "Characters" folder.
+inline constexpr std::string_view kDefaultListFolder = "$p\\Characters";
 
 // A copy of a stored path with every "$p" replaced, left to right, by the
 // program folder; the inserted folder is not searched again.
@@ -38,7 +41,8 @@ std::string CharacterFileStem(std::string_view name);
 class RGCharListItem {
  public:
   // Sets the path to "<folder>\<name>.xml", the folder taken from the list as
-  // stored (so a "$p" stays in the path). The name is made safe for a file name,
+  // stored (so a "$p" stays in the path), kDefaultListFolder for a list without
+  // a folder or an entry without a list. The name is made safe for a file name,
   // and a path that another entry of the collection uses, or a file of that name
   // that is not this entry's own, gets " (2)", " (3)" ... before ".xml": a
   // character never writes over another entry's file. An empty name leaves the

@@ -23,17 +23,18 @@
 namespace {
 
 constexpr const char* kIncompleteWizardCaption = "Incomplete Character Generation Wizard";
-// A name from a rule file or a pattern is cut to what a character's name field holds.
-constexpr std::size_t kWizardNameWidth = 127;
 // Notes of this category are homelands.
 constexpr std::uint32_t kHomelandNoteFlag = 32;
 constexpr int kConstitutionAbility = 2;
 
 // Hit points, languages and money as both wizards recount them after a build.
-void RecountAfterBuild(character& who) {
+// A build has paid its gear from the starting money: making the purse anew
+// from that money would hand the price back, so only a character the build
+// left without money gets it here.
+void RecountAfterBuild(character& who, bool built) {
   who.CalcLanguagePoints(true);
   who.LanguagesTaken = 0;
-  who.UpdateStartingMoney();
+  if (!built) who.UpdateStartingMoney();
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices)
   who.ProfessionName = choices.profession;
   who.Gender = choices.gender < 0 ? 0 : choices.gender;
 
-  who.BuildFromProfession(level);
+  // The gender chosen stays unless the profession names one; none chosen is rolled.
+  const bool built = who.BuildFromProfession(level, choices.gender >= 0) == 0;
 
   const race_data& race = who.Race;
   const bool female = who.Gender == 1;
@@ -78,8 +80,8 @@ void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices)
   who.Weight = std::max(race.RollWeight(female, who.Height - race.MaleBaseHeight), 0);
 
   who.AddClassFreeFeats(who.GetLevelClass(0));
-  RecountAfterBuild(who);
-  who.Name = WizardCharacterName(who.Race, who.Gender);
+  RecountAfterBuild(who, built);
+  who.Name = RandomCharacterName(who.Race, who.Gender);
   who.HitPoints = who.CalcHitPoints(who.GetAbilityModifier(kConstitutionAbility, true));
 
   who.SetDefaultHair();
@@ -87,12 +89,6 @@ void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices)
   if (!who.Notes.GetFlagged(kHomelandNoteFlag, 0)) who.SetDefaultHomeland();
   who.SetDefaultPlayer();
   who.Speed = who.Race.Speed;
-}
-
-std::string WizardCharacterName(const race_data& race, int gender) {
-  std::string name;
-  if (GenerateRaceName(race, gender, name) != 0) name = RacePatternName(race, gender);
-  return CutToField(name, kWizardNameWidth);
 }
 
 int AnswerWizardRequest(character& who, int kind, void* object) {
@@ -165,9 +161,9 @@ void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choice
     who.ItemsCarried.Clear();
     who.UpdateStartingMoney();
   }
-  // The box position itself: "1" adds no level, "5" adds four.
-  who.BuildFromProfession(choices.levelBox);
+  // The level shown in the box; the character keeps the gender it has.
+  const bool built = who.BuildFromProfession(choices.levelBox < 0 ? 1 : choices.levelBox + 1, true) == 0;
   if (choices.onlyAddGear) who.ProfessionName = remembered;
-  RecountAfterBuild(who);
+  RecountAfterBuild(who, built);
   who.HitPoints = who.CalcHitPoints(who.GetAbilityModifier(kConstitutionAbility, true));
 }

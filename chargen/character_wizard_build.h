@@ -6,7 +6,6 @@
 #include <string>
 
 class character;
-class race_data;
 struct RGAffect;
 class RGAffects;
 
@@ -24,15 +23,11 @@ struct CharacterWizardChoices {
 bool CheckCharacterWizardChoices(const CharacterWizardChoices& choices);
 
 // Builds the character from the choices: race, first class, level, profession
-// and gender, then the profession build (which may ask rules choices), age,
+// and gender (kept unless the profession names one; rolled when none is
+// chosen), then the profession build (which may ask rules choices), age,
 // height, weight, free feats, languages, money, name, hit points, default notes
 // and speed. The deity and domain choice is left to the caller.
 void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices);
-
-// A name for a character of the race and gender: from the name generator, else
-// from one of the race's name patterns, else from the built-in patterns; never
-// longer than a character's name field.
-std::string WizardCharacterName(const race_data& race, int gender);
 
 // The character wizard's answer to a rules choice of the build: weapon
 // proficiency (1), a feat with its choice (2), targets of a list of affects (4);
@@ -55,7 +50,7 @@ struct ProfessionWizardChoices {
 };
 // False (and the user told) when no profession is chosen while the configuration has some.
 bool CheckProfessionWizardChoices(const ProfessionWizardChoices& choices);
-// Applies the profession to the character for the box position's number of
-// levels (one less than the number shown), then recounts languages, money and
-// hit points. The deity and domain choice is left to the caller.
+// Applies the profession to the character for the number of levels the box
+// shows (1 when none is chosen), keeping the character's gender, then recounts
+// languages, money and hit points. The deity and domain choice is left to the caller.
 void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choices);

@@ -8,6 +8,9 @@
 #include "platform/com_auto_proxy.h"
 #include "rules/rg_strings.h"
 
+// The class id the program registers the component under.
+constexpr const char* kKestrixClassId = "{8A27B313-B9DD-4DC9-9C50-DC435C225494}";
+
 // The text shown for a result code: the table's text, or the code in upper-case
 // hexadecimal without leading zeros ("800401F3").
 std::string OleErrorText(platform::HRESULT code);
@@ -43,6 +46,8 @@ class RGKestrix : public platform::TAutoProxy {
 class RGKestrixKeptLoaded {
  public:
   RGKestrixKeptLoaded() : holder_(RGKestrix::kLocale) { holder_.BindToProgID(RGKestrix::kProgId); }
+  // Whether the component could be bound when this was made.
+  bool Loaded() const { return holder_.IsBound(); }
 
  private:
   platform::TAutoProxy holder_;

@@ -6,7 +6,7 @@
 #include "character/character.h"
 #include "chargen/character_lists.h"
 #include "chargen/list_generators.h"
-#include "chargen/name_patterns.h"
+#include "chargen/race_names.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
@@ -39,19 +39,14 @@ void TakeListRace(character& who, const std::string& rowRace) {
   if (const race_data* race = config.RaceByName(rowRace)) who.SetRace(*race);
 }
 
-void NameListCharacter(character& who) {
-  if (who.Race.HasNames()) {
-    who.Name = ExpandNamePattern(who.Race.RandomName(who.Gender));
-    return;
-  }
-  std::string buffer(name_patterns::kBuiltinNameBuffer);
-  MakeBuiltinName(buffer);
-  who.Name = buffer;
-}
-
 }  // namespace
 
 bool RGListGenItem::Generate(RGCharList& list, const DomainChooser& chooseDomains) {
+  CharacterNamer namer;
+  return Generate(list, chooseDomains, namer);
+}
+
+bool RGListGenItem::Generate(RGCharList& list, const DomainChooser& chooseDomains, CharacterNamer& namer) {
   if (!gConfigData) return false;
   if (RollDice(1, 100) > chance) return true;
   // Wide: a row read from a file may hold anything.
@@ -80,7 +75,7 @@ bool RGListGenItem::Generate(RGCharList& list, const DomainChooser& chooseDomain
     who->CalcLanguagePoints(true);
     who->Money = 0;
     who->UpdateStartingMoney();
-    NameListCharacter(*who);
+    who->Name = namer.NameFor(who->Race, who->Gender);
     who->ApplyRaceAdjustments();
     who->HitPoints = who->CalcHitPoints(who->GetAbilityModifier(kConstitution, true));
     who->SetDefaultHair();
@@ -96,7 +91,8 @@ bool RGListGenItem::Generate(RGCharList& list, const DomainChooser& chooseDomain
 }
 
 bool RGListGen::Generate(RGCharList& list, const DomainChooser& chooseDomains) {
+  CharacterNamer namer;
   for (RGListGenItem& row : rows)
-    if (!row.Generate(list, chooseDomains)) return false;
+    if (!row.Generate(list, chooseDomains, namer)) return false;
   return true;
 }

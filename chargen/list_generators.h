@@ -11,6 +11,7 @@
 #include "platform/tagged_reader.h"
 
 class character;
+class CharacterNamer;
 class RGCharList;
 
 // Asks the user for a generated character's deity and domains (the window that
@@ -34,9 +35,12 @@ class RGListGenItem {
   void ReadText(platform::TaggedReader& in);
 
   // Makes the row's characters and adds each to the list, which writes its file.
-  // False when generation must stop: the profession or the class is not in the
-  // configuration, or a character could not be written.
+  // Each is named from its race's and gender's rule files. False when generation
+  // must stop: the profession or the class is not in the configuration, or a
+  // character could not be written.
   bool Generate(RGCharList& list, const DomainChooser& chooseDomains = {});
+  // The same with the namer a whole generator run shares.
+  bool Generate(RGCharList& list, const DomainChooser& chooseDomains, CharacterNamer& namer);
 
   std::string className = "Commoner";
   std::string race = "Human";  // or "Random": drawn by the races' frequencies

@@ -7,8 +7,12 @@
 #include "platform/folders.h"
 #include "rules/messages.h"
 #include "rules/race_data.h"
+#include "rules/text_utils.h"
 
 namespace {
+
+// A name from a rule file or a pattern is cut to what a character's name field holds.
+constexpr std::size_t kCharacterNameWidth = 127;
 
 // The rule file's path in NameRules (found without regard to case); empty when
 // the name is no bare file name or no such file exists.
@@ -31,6 +35,8 @@ int GenerateRaceName(const race_data& race, int kind, std::string& name) {
   // The bind comes first, so a missing component is reported also when no rule file exists.
   RGKestrix kestrix;
   int result = kestrix.Bind() == 0 ? 0 : 1;
+  // A race without rule files of its own is named as a human of its gender.
+  if (path.empty()) path = ExistingRuleFile(kind == 1 ? "Human Female.rul" : "Human Male.rul");
   if (path.empty()) {
     path = ExistingRuleFile("Human Names.rul");
     if (path.empty()) result = 2;
@@ -57,3 +63,16 @@ std::string RacePatternName(const race_data& race, int gender) {
   MakeBuiltinName(name);
   return name;
 }
+
+std::string CharacterNamer::NameFor(const race_data& race, int gender) {
+  std::string name;
+  if (!loaded_.Loaded() && reported_) {
+    name = RacePatternName(race, gender);
+  } else if (GenerateRaceName(race, gender, name) != 0) {
+    name = RacePatternName(race, gender);
+  }
+  reported_ = true;
+  return CutToField(name, kCharacterNameWidth);
+}
+
+std::string RandomCharacterName(const race_data& race, int gender) { return CharacterNamer().NameFor(race, gender); }

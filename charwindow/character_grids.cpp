@@ -1,5 +1,6 @@
 #include "charwindow/character_grids.h"
 
+#include <sstream>
 #include <string>
 
 #include "character/character.h"
@@ -19,6 +20,13 @@ constexpr int kLevelSummaryRows = 5;
 ProfessionWizardRunner& InstalledProfessionWizard() {
   static ProfessionWizardRunner runner;
   return runner;
+}
+
+// The character's domain picks as they are written, to tell whether a choice changed them.
+std::string DomainPicksText(const character& who) {
+  std::ostringstream out;
+  who.DomainPicks.WriteText(out);
+  return out.str();
 }
 
 void SetUpTwoColumns(controls::RGListWindow& list, const char* first, const char* second) {
@@ -149,7 +157,12 @@ controls::LRESULT RGMiscGrid::EvCellActivate(controls::WPARAM, controls::LPARAM 
 
 void RGMiscGrid::ChooseDeity() {
   if (!character_ || !gConfigData || gConfigData->Domains.Empty()) return;
+  const RGDeity* deityBefore = character_->Deity;
+  const std::string domainsBefore = DomainPicksText(*character_);
   ChooseDomains(*character_);
+  // A new deity or other domains are unsaved work like any other edit.
+  if (character_->Deity != deityBefore || DomainPicksText(*character_) != domainsBefore)
+    if (RGCharacterMDIChild* window = CharacterWindowOf(this)) window->SetChanged(true);
   FillList();
 }
 
@@ -163,6 +176,10 @@ void RGMiscGrid::ChooseProfession() {
   if (!wizard) return;
   RGCharacterMDIChild* window = CharacterWindowOf(this);
   if (wizard(window ? static_cast<QWidget*>(window) : this, *character_) == platform::IDCANCEL) return;
-  if (window) window->RefreshMainPage();
+  if (window) {
+    // The profession's levels, gear and money are unsaved until the character is saved.
+    window->SetChanged(true);
+    window->RefreshMainPage();
+  }
   FillList();
 }

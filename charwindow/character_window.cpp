@@ -107,7 +107,8 @@ RGCharacterMDIChild::RGCharacterMDIChild(QWidget* parent, const std::string& tit
     isNew_ = false;
     untitled_ = path.empty();
     fileData_.fileName = path;
-    changed_ = false;
+    // A character a wizard or a generator made has never been saved: closing asks to keep it.
+    changed_ = untitled_;
     character_->CalcLanguagePoints(false);
   } else if (!path.empty()) {
     LoadCharacter(path);

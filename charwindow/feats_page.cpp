@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <string>
+#include <vector>
 
 #include "character/character.h"
 #include "character/feat_choices.h"
@@ -140,8 +141,19 @@ void RGCharFeats::CmRemoveSelectedFeat() {
     platform::Ui().MessageBox("You can't remove a free feat!", "Illegal Feat", platform::MB_OK);
     return;
   }
+  // The chosen feats that need this one would stand without their prerequisite:
+  // they go with it, once the user has seen them named.
+  const std::vector<std::string> needing = c->FeatsNeeding(text);
+  if (!needing.empty()) {
+    std::string question = "These feats need " + text + " and go with it:\r\n";
+    for (const std::string& name : needing) question += name + "\r\n";
+    question += "\r\nRemove them all?";
+    if (platform::Ui().MessageBox(question, "Remove Feat", platform::MB_YESNO | platform::MB_ICONQUESTION) !=
+        platform::IDYES)
+      return;
+  }
   // Marked changed, so that closing asks to keep the removal.
-  if (c->RemoveFeat(text)) MarkChanged();
+  if (c->RemoveFeatWithDependents(text)) MarkChanged();
   FillCategoryBox();
   FillFeatLists();
 }

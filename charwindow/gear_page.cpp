@@ -24,16 +24,12 @@
 #include "rules/config_data.h"
 #include "rules/object_data.h"
 #include "rules/selection_pickers.h"
+#include "rules/text_utils.h"
 
 namespace {
 
 constexpr const char* kGearNoItemSelected = "No item selected.";
 
-// What a character is given by "Standard": object names and how many.
-const std::pair<const char*, int> kGearStandardKit[] = {
-    {"Backpack", 1}, {"Waterskin", 1}, {"Rations, Trail", 1},    {"Bedroll", 1},
-    {"Sack", 1},     {"Lantern, Hooded", 1}, {"Oil (1-pint flask)", 3}, {"Flint and Steel", 1},
-};
 
 }  // namespace
 
@@ -200,18 +196,16 @@ void RGCharGear::AddSelectedFree() {
   Refresh();
 }
 
-bool RGCharGear::BuyByName(const std::string& name, int quantity) {
-  character* c = GetCharacter();
-  const int index = gConfigData ? gConfigData->FindObject(name, false) : -1;
-  if (!c || index < 0 || gear::BuyObject(*c, index, FreePurchase(), quantity) != gear::TradeResult::Done) return false;
-  MarkChanged();
-  Refresh();
-  return true;
-}
-
 void RGCharGear::CmStandardKit() {
-  for (const auto& [name, quantity] : kGearStandardKit) BuyByName(name, quantity);
-  RefreshInventory();
+  character* c = GetCharacter();
+  if (!c) return;
+  const gear::KitPurchase purchase = gear::BuyStandardKit(*c, FreePurchase());
+  if (purchase.bought > 0) MarkChanged();
+  Refresh();
+  if (purchase.missing.empty()) return;
+  platform::Ui().MessageBox("The standard kit names objects the rules do not have, so they were not bought: " +
+                                QuotedList(purchase.missing) + ".",
+                            "Standard Kit", platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void RGCharGear::SellSelected() {

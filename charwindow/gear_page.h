@@ -43,8 +43,6 @@ class RGCharGear : public RGPage {
   void ShowSelectedObject();
   void BuySelected();
   void AddSelectedFree();
-  // Buys quantity objects of that name; false when it is absent or unaffordable.
-  bool BuyByName(const std::string& name, int quantity);
   void SellSelected();
   void CmStandardKit();
   void CmRemoveAllItems();

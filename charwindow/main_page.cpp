@@ -362,6 +362,8 @@ LRESULT RGCharMain::EvStatsSwapped(WPARAM wParam, LPARAM) {
   if (window && static_cast<int>(wParam) == kFirstAbilityReportId) {
     window->RepaintSkillPointsLine();
     window->RepaintStrengthAreas();
+    // The saves and the hit points follow the swapped abilities at once.
+    RefreshSaveAndLevelGrids();
   }
   MarkChanged();
   return 0;

@@ -6,6 +6,7 @@
 #include <QTreeWidgetItem>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -359,7 +360,13 @@ LRESULT RGCharSkills::EvRankChanged(WPARAM id, LPARAM value) {
   const int skill = currentSkill_;
   float before = c->GetSkillRanks(skill, true);
   if (!RacialMode()) {
-    if (c->AddSkillRanks(skill, static_cast<float>(wanted), c->CurrentClass) == 0) {
+    // The arrows ask for one step (half a rank of a cross-class skill); a typed
+    // number further away takes as many steps as it needs.
+    const bool oneStep = std::llabs(static_cast<long long>(wanted) - ShownRanks(before)) <= 1;
+    const float target = static_cast<float>(wanted);
+    const int taken = oneStep ? c->AddSkillRanks(skill, target, c->CurrentClass)
+                              : c->StepSkillRanksToward(skill, target, c->CurrentClass);
+    if (taken == 0) {
       RankSpinner->SetValueQuiet(ShownRanks(before));
       return -1;
     }
@@ -389,15 +396,8 @@ void RGCharSkills::CmMaxRanks() {
     const int maximum = RaceSkillRankLimit(*c);
     c->SetRaceSkillRanksAt(skill, left < maximum - oldRace ? oldRace + left : maximum);
   } else {
-    const float maximum = c->GetMaxSkillRanks(skill);
-    bool added = false;
-    // Each accepted step costs points, so the loop ends when they run out; the
-    // bound only guards against a rule that accepts without a step.
-    for (int step = 0; step < kMostRankSteps && c->GetSkillRanks(skill, true) < maximum; ++step) {
-      if (c->AddSkillRanks(skill, c->GetSkillRanks(skill, true) + 1.0f, c->CurrentClass) == 0) break;
-      added = true;
-    }
-    if (!added) return;
+    if (c->GetSkillRanks(skill, true) >= c->GetMaxSkillRanks(skill)) return;
+    if (c->StepSkillRanksToward(skill, c->GetMaxSkillRanks(skill), c->CurrentClass) == 0) return;
   }
   UpdateSkill(skill, before, false);
 }

@@ -14,6 +14,9 @@ namespace {
 
 QString SpellsText(const std::string& s) { return QString::fromStdString(s); }
 
+// Marks the known list's entries that a domain grants.
+constexpr int kDomainSpellRole = Qt::UserRole + 1;
+
 }  // namespace
 
 RGCharSpells::RGCharSpells(RGCharacterMDIChild* window, int id, const QString& title) : RGPage(window, id, title) {
@@ -64,6 +67,11 @@ void RGCharSpells::FillSpellLists() {
     AvailableSpellsList->addItem(item);
   }
   for (const std::string& name : KnownSpellsShown(*c, levels)) KnownSpellsList->addItem(SpellsText(name));
+  for (const std::string& label : DomainSpellsShown(*c, levels)) {
+    auto* item = new QListWidgetItem(SpellsText(label));
+    item->setData(kDomainSpellRole, true);
+    KnownSpellsList->addItem(item);
+  }
 }
 
 void RGCharSpells::CmAddSelectedSpell() {
@@ -81,7 +89,8 @@ void RGCharSpells::CmAddSelectedSpell() {
 void RGCharSpells::CmRemoveSelectedSpell() {
   character* c = GetCharacter();
   QListWidgetItem* item = KnownSpellsList->currentItem();
-  if (!c || !item) return;
+  // A domain grants its spells: there is nothing to forget.
+  if (!c || !item || item->data(kDomainSpellRole).toBool()) return;
   c->RemoveSpell(item->text().toStdString(), c->CurrentClass);
   MarkChanged();
   FillSpellLists();

@@ -2,31 +2,25 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "character/character.h"
 #include "controls/list_editors.h"
+#include "controls/number_entry.h"
 #include "platform/qt/command_router.h"
 #include "rules/config_data.h"
 #include "rules/vocabulary.h"
 
 namespace {
 
-// The entered score: decimal digits with an optional sign and nothing else.
+// The entered score: decimal digits with an optional sign and nothing else; far
+// past any score, it is held where the owner still refuses it.
 bool ReadEnteredScore(const char* text, int& score) {
-  const std::string s(text);
-  std::size_t i = s.find_first_not_of(' ');
-  if (i == std::string::npos) return false;
-  bool negative = false;
-  if (s[i] == '-' || s[i] == '+') negative = s[i++] == '-';
-  if (i >= s.size()) return false;
-  long long value = 0;
-  for (; i < s.size() && s[i] != ' '; ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    if (value < 100000) value = value * 10 + (s[i] - '0');
-  }
-  if (s.find_first_not_of(' ', i) != std::string::npos) return false;
-  score = static_cast<int>(negative ? -value : value);
+  const std::optional<long long> value = controls::ReadWholeNumber(QString::fromUtf8(text));
+  if (!value) return false;
+  score = static_cast<int>(std::clamp<long long>(*value, -100000, 100000));
   return true;
 }
 

@@ -47,6 +47,7 @@ endif()
 set(SHELL_SERVICES_SOURCES
   ${PROJECT_SOURCE_DIR}/shell/start_options.cpp
   ${PROJECT_SOURCE_DIR}/shell/installation.cpp
+  ${PROJECT_SOURCE_DIR}/shell/earlier_program_files.cpp
   ${PROJECT_SOURCE_DIR}/shell/help_links.cpp)
 add_library(shell_services STATIC ${SHELL_SERVICES_SOURCES})
 target_include_directories(shell_services PUBLIC ${PROJECT_SOURCE_DIR})
@@ -230,6 +231,10 @@ if(VELLUMAR_BENCH)
     vellumar_sanitize(bench_${name} program)
     if(name MATCHES "^(startup|map_view)|_window_")
       target_link_libraries(bench_${name} PRIVATE vellumar_ui)
+      add_dependencies(bench_${name} kestrix)
+    endif()
+    # List generation names its characters through the name generator beside it.
+    if(name STREQUAL "list_generation_bench")
       add_dependencies(bench_${name} kestrix)
     endif()
     target_compile_definitions(bench_${name} PRIVATE VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data")

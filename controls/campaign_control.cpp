@@ -1,8 +1,10 @@
 #include "controls/campaign_control.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "controls/buttons.h"
 #include "controls/control_look.h"
@@ -81,6 +83,22 @@ QPoint RGCampaignControl::DrawLabel(QPainter& painter, int x, int y, const QStri
   painter.setPen(FontColor());
   painter.drawText(QRect(at, QSize(4000, 100)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   return at;
+}
+
+void RGCampaignControl::DrawLabels(QPainter& painter, const std::vector<PageLabel>& labels) const {
+  for (const PageLabel& label : labels) DrawLabel(painter, label.x, label.y, label.text);
+}
+
+QRect RGCampaignControl::LabelRect(const PageLabel& label) {
+  const QFontMetrics metrics(LabelFont(12));
+  return QRect(QPoint(label.x, label.y - 5), QSize(metrics.horizontalAdvance(label.text), metrics.height()));
+}
+
+int RGCampaignControl::LabelWidth(std::initializer_list<QString> texts) {
+  const QFontMetrics metrics(LabelFont(12));
+  int widest = 0;
+  for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+  return widest;
 }
 
 QPoint RGCampaignControl::DrawSmallLabel(QPainter& painter, int x, int y, const QString& text, int width) const {

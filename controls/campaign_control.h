@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/key_preprocessing.h"
 #include "controls/tab_handler.h"
@@ -28,6 +29,15 @@ class CampaignOwner {
   // The page renamed the record of the selected tree item: the item shows the
   // name (at most 60 characters).
   virtual void RenameSelectedItem(const std::string&) {}
+};
+
+// A text a page draws with DrawLabel at (x, y), and the control it names (none
+// for a text that stands alone).
+struct PageLabel {
+  QString text;
+  int x = 0;
+  int y = 0;
+  const QWidget* field = nullptr;
 };
 
 class RGCampaignControl : public QWidget, public platform::qt::CommandTarget, public KeyPreProcessor {
@@ -58,6 +68,11 @@ class RGCampaignControl : public QWidget, public platform::qt::CommandTarget, pu
   // Labels in the label font and the configuration's text colour. DrawLabel lifts
   // the text 5 pixels; each answers the top-left corner the text was drawn at.
   QPoint DrawLabel(QPainter& painter, int x, int y, const QString& text) const;
+  void DrawLabels(QPainter& painter, const std::vector<PageLabel>& labels) const;
+  // Where DrawLabel puts the text: its top-left corner and the text's size.
+  static QRect LabelRect(const PageLabel& label);
+  // The width of the widest of the texts in the label font.
+  static int LabelWidth(std::initializer_list<QString> texts);
   // A small label given a width is shortened in its middle to fit it.
   QPoint DrawSmallLabel(QPainter& painter, int x, int y, const QString& text, int width = 0) const;
   // 5 pixels right of the control, level with its top; the control's text when none is given.

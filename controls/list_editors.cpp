@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "controls/grid_control.h"
 #include "controls/list_window.h"
+#include "controls/number_entry.h"
 #include "platform/case_fold.h"
 #include "platform/qt/command_router.h"
 
@@ -23,6 +25,8 @@ bool EndsEditByKey(QKeyEvent* event, QWidget* list, bool& cancelled) {
 }
 
 constexpr int kEditedTextChars = 127;
+// The largest number a spin cell takes while it is typed: nine digits.
+constexpr int kTypedDigitsLimit = 999999999;
 
 std::string FirstChars(const QString& text, int count) {
   QString cut = text.left(count);
@@ -197,8 +201,25 @@ void RGListText::End() {
 RGListSpinner::RGListSpinner(RGListWindow* list, int cancelValue, int row, int column)
     : QSpinBox(list->viewport()), CellEditState(list, row, column) {
   setObjectName(QStringLiteral("RGListSpinner"));
-  setRange(-32768, 32767);
+  // The box itself takes any number of up to nine digits: the cell's range is
+  // checked when the edit ends, so a number too large is refused, not cut short.
+  setRange(-kTypedDigitsLimit, kTypedDigitsLimit);
   setValue(cancelValue);
+}
+
+void RGListSpinner::stepBy(int steps) {
+  long long next = static_cast<long long>(value()) + steps;
+  if (range_.maximum) next = std::min<long long>(next, *range_.maximum);
+  if (range_.minimum) next = std::max<long long>(next, *range_.minimum);
+  setValue(static_cast<int>(next));
+  selectAll();
+}
+
+QAbstractSpinBox::StepEnabled RGListSpinner::stepEnabled() const {
+  StepEnabled enabled = StepNone;
+  if (!range_.maximum || value() < *range_.maximum) enabled |= StepUpEnabled;
+  if (!range_.minimum || value() > *range_.minimum) enabled |= StepDownEnabled;
+  return enabled;
 }
 
 bool RGListSpinner::event(QEvent* event) {
@@ -220,6 +241,11 @@ void RGListSpinner::focusOutEvent(QFocusEvent* event) {
 
 void RGListSpinner::End() {
   if (!BeginEnd()) return;
+  if (!cancelled_ && !range_.Holds(value())) {
+    const QTreeWidgetItem* header = list_->headerItem();
+    RefuseNumber(header ? header->text(column_) : QString(), range_);
+    cancelled_ = true;
+  }
   if (cancelled_) {
     SendEndLabelEdit(list_, row_, column_, nullptr);
   } else {

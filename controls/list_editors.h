@@ -9,6 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "controls/key_preprocessing.h"
+#include "controls/number_entry.h"
+
 namespace controls {
 
 class RGListWindow;
@@ -17,7 +20,7 @@ class RGListWindow;
 void SendEndLabelEdit(RGListWindow* list, int row, int column, const std::string* text);
 
 // Where an in-place editor edits and how its edit ends, shared by the three editors.
-class CellEditState {
+class CellEditState : public EditKeyOwner {
  public:
   CellEditState(RGListWindow* list, int row, int column) : list_(list), row_(row), column_(column) {}
 
@@ -90,6 +93,9 @@ class RGListText : public QLineEdit, public CellEditState {
   std::string oldText_ = "Old";
 };
 
+// Any whole number may be typed, so that no digit is lost on the way; the arrows
+// and the wheel stay within the cell's range, and an entry outside it ends the
+// edit with the range's message and the cell as it was.
 class RGListSpinner : public QSpinBox, public CellEditState {
   Q_OBJECT
 
@@ -97,16 +103,20 @@ class RGListSpinner : public QSpinBox, public CellEditState {
   RGListSpinner(RGListWindow* list, int cancelValue, int row, int column);
 
   void SetValue(int v) { setValue(v); }
-  void SetRange(int low, int high) { setRange(low, high); }
+  void SetRange(int low, int high) { range_ = {low, high}; }
+  const NumberRange& Range() const { return range_; }
   int GetValue() const { return value(); }
+  void stepBy(int steps) override;
 
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  StepEnabled stepEnabled() const override;
 
  private:
   void End();
+  NumberRange range_{-32768, 32767};
 };
 
 }  // namespace controls

@@ -4,8 +4,12 @@
 // reported with RGM_SPINCHANGED (lParam the value). RGNumericSpinner: a compact
 // box of two or three digits with arrows and optional wrap-around; it reports
 // RGM_SPINCHANGED with PackTagged(tag, value), and a page answering -1 refuses it.
+// Both take typed numbers (the box once it has the focus, and the mouse wheel):
+// a finished entry outside the range is refused with a message naming the range.
+#include <QString>
 #include <QWidget>
 
+#include "controls/number_entry.h"
 #include "platform/qt/response_table.h"
 
 namespace controls {
@@ -17,6 +21,7 @@ class RGSpinner : public QWidget {
  public:
   RGSpinner(QWidget* parent, int* lentInt, int id, const QString& title, int x, int y, int w, int h, int initialValue,
             int spare = 0);
+  ~RGSpinner() override;
   // Off until the owner has filled the control: no reports, no clamping of typing.
   bool notifying = false;
 
@@ -28,14 +33,19 @@ class RGSpinner : public QWidget {
   void SetValue(int value, bool notify);
   RGEdit* Field() const { return field_; }
   RGUpDown* UpDown() const { return upDown_; }
+  // The bounds other than -1.
+  NumberRange Range() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int Clamped(int value) const;
   void EvValueChange();
+  // The user finished an entry (Enter, or the field lost the focus).
+  void EvEditFinished();
   void EvDeltaPos(int step);
   RGEdit* field_;
   RGUpDown* upDown_;
@@ -43,6 +53,9 @@ class RGSpinner : public QWidget {
   int spare_;
   int minimum_ = -1;
   int maximum_ = -1;
+  // What a refused entry goes back to: the value the field held before the typing began.
+  int valueBeforeTyping_ = 0;
+  bool refusing_ = false;
 };
 
 class RGNumericSpinner : public QWidget, public platform::qt::CommandTarget {
@@ -68,15 +81,22 @@ class RGNumericSpinner : public QWidget, public platform::qt::CommandTarget {
   void Enable();
   void Disable();
   RGUpDown* UpDown() const { return upDown_; }
+  // The digits typed since the box took the focus, not yet taken; empty when none.
+  const QString& TypedText() const { return typed_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+  void focusOutEvent(QFocusEvent*) override;
+  void wheelEvent(QWheelEvent*) override;
 
  private:
   void EvDeltaPos(int step);
+  // Takes the typed number as the value when the range holds it; refuses it otherwise.
+  void TakeTypedNumber();
   platform::qt::LRESULT EvNumberDrop(platform::qt::LPARAM lParam);
   RGUpDown* upDown_;
   int mode_;
@@ -87,6 +107,8 @@ class RGNumericSpinner : public QWidget, public platform::qt::CommandTarget {
   int digits_ = 2;
   bool dragging_ = false;
   bool setting_ = false;
+  QString typed_;
+  int wheelRemainder_ = 0;
 };
 
 }  // namespace controls

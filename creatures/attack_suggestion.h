@@ -1,8 +1,8 @@
 #pragma once
-// What the attacks page suggests for a creature's natural attack: a name from
-// the usual natural weapons, the attack bonus from the creature's statistics
-// and the damage dice by the creature's size; and the bonus that follows the
-// primary and ranged marks.
+// What the attacks page suggests for a creature's attack: a name from the usual
+// natural weapons, the attack bonus from the creature's statistics or its
+// weapon, and the damage dice by the creature's size or its weapon; and the
+// bonus that follows the primary and ranged marks.
 #include <array>
 #include <string_view>
 
@@ -23,13 +23,17 @@ struct NaturalDamage {
 // nothing for any other size.
 NaturalDamage NaturalDamageBySize(std::string_view attackName, int raceSize);
 
-// Builds the creature's character and sets the attack's bonus: base attack, size
-// modifier and Strength (Dexterity when ranged); a secondary attack takes -5
-// offset by the character's multi-attack affects. False without statistics.
+// Builds the creature's character and sets the attack's bonus: for a weapon the
+// character carries, the weapon's bonus (with Weapon Focus and the like); for a
+// natural attack base attack, size modifier and Strength (Dexterity when
+// ranged). A secondary attack takes -5 offset by the character's multi-attack
+// affects. False without statistics.
 bool SuggestAttackBonus(RGCreature& creature, RGCreatureAttack& attack);
-// Builds the creature's character and sets the attack's dice by its name and the
-// race's size and its damage modifier from Strength (none when ranged, half for a
-// secondary attack). False without a name or a race.
+// Builds the creature's character and sets the attack's damage. A weapon keeps
+// its dice and takes the weapon's damage bonus (one and a half times Strength in
+// two hands); a natural attack takes the dice of its name and the race's size
+// and Strength (none when ranged, half for a secondary attack). False without a
+// name or a race.
 bool SuggestDamage(RGCreature& creature, RGCreatureAttack& attack);
 // Name and plural ("Bite", "Bites"), then the bonus and the damage.
 void SuggestAttack(RGCreature& creature, RGCreatureAttack& attack, std::string_view name);

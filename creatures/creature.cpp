@@ -156,27 +156,52 @@ int RGCreature::AttackText(std::string& out) const {
 }
 
 int RGCreature::FullAttackText(std::string& out) const {
-  out = "None";
-  int count = 0;
+  // Each primary attack is one way to attack in a round; a secondary attack joins
+  // the latest way before it that opens with a melee attack (a ranged one for a
+  // ranged attack), or opens a way of its own. Ways are joined by "or", the
+  // attacks of one way by ", ".
+  std::vector<std::vector<const RGCreatureAttack*>> ways;
   for (const auto& a : attacks.Items) {
-    if (count == 0)
-      out.clear();
+    auto joined = ways.rend();
+    if (!a.primary)
+      joined = std::find_if(ways.rbegin(), ways.rend(),
+                            [&a](const auto& way) { return (way.front()->ranged != 0) == (a.ranged != 0); });
+    if (joined == ways.rend())
+      ways.push_back({&a});
     else
-      out += ", ";
-    out += OneAttack(a, a.number > 1);
-    ++count;
+      joined->push_back(&a);
   }
-  return count;
+  out = "None";
+  if (ways.empty()) return 0;
+  out.clear();
+  for (const auto& way : ways) {
+    if (&way != &ways.front()) out += " or ";
+    for (const RGCreatureAttack* a : way) {
+      if (a != way.front()) out += ", ";
+      out += OneAttack(*a, a->number > 1);
+    }
+  }
+  return attacks.Count();
 }
 
-void RGCreature::HitDiceText(std::string& out) {
+RGCreature::LinesFollowingAttacks RGCreature::AttackLinesFollowing() const {
+  std::string attack, fullAttack;
+  AttackText(attack);
+  FullAttackText(fullAttack);
+  return {attackString == attack, fullAttackString == fullAttack};
+}
+
+void RGCreature::RewriteAttackLines(LinesFollowingAttacks following) {
+  if (following.attack) AttackText(attackString);
+  if (following.fullAttack) FullAttackText(fullAttackString);
+}
+
+void RGCreature::HitDiceText(std::string& out) const {
   out.clear();
   if (!stats) return;
-  out = HitDiceCountText(stats->hitDiceCode) + FormatToString("d%d", stats->hitDieSize);
-  if (!BuildCharacter(true) || !characterPtr) return;
-  const long long bonus = static_cast<long long>(characterPtr->GetAbilityModifierByName("Constitution", true)) *
-                          stats->HitDiceCount();
-  if (bonus != 0) out += FormatToString("%s%lld", bonus >= 0 ? "+" : "", bonus);
+  const RGMonsterStats& s = *stats;
+  out = HitDiceCountText(s.hitDiceCode) + FormatToString("d%d", s.hitDieSize);
+  if (s.hitPointBonus != 0) out += FormatToString("%s%d", Sign(s.hitPointBonus), s.hitPointBonus);
 }
 
 void RGCreature::AdvancementText(int band, std::string& out) {

@@ -63,8 +63,17 @@ class RGCreature {
   // Attack lines; each returns the number of attacks written.
   int AttackText(std::string& out) const;
   int FullAttackText(std::string& out) const;
-  // "3d8+6": the hit dice with the Constitution part of the built character.
-  void HitDiceText(std::string& out);
+  // Which stored attack lines read as the attacks give them: those the reader
+  // filled in do, a line typed on the creature page need not.
+  struct LinesFollowingAttacks {
+    bool attack = false;
+    bool fullAttack = false;
+  };
+  LinesFollowingAttacks AttackLinesFollowing() const;
+  // After the attacks changed: the lines that followed them are written again.
+  void RewriteAttackLines(LinesFollowingAttacks following);
+  // "4d8+11": the hit dice with the stored hit point bonus, as the record holds it.
+  void HitDiceText(std::string& out) const;
   // Band 0, 1 or 2 of the advancement: "Medium-size (5-8)", "--" when empty.
   void AdvancementText(int band, std::string& out);
   void LevelAdjustmentText(std::string& out);
@@ -87,6 +96,10 @@ class RGCreature {
   // Gives the statistics record the creature's scores of the six standard
   // abilities, which encounters roll hit points and show abilities from.
   void CopyScoresToRecord();
+
+  // The Constitution score with affects the creature was read or edited with
+  // (the record's own without scores); -1 for none.
+  int ConstitutionScore() const;
 
   // The statistics' name; empty without statistics.
   std::string Name() const { return stats ? stats->name : std::string(); }

@@ -9,6 +9,7 @@
 #include "platform/case_fold.h"
 #include "rules/class_features.h"
 #include "rules/config_data.h"
+#include "rules/int_range.h"
 #include "rules/text_utils.h"
 
 namespace {
@@ -41,6 +42,34 @@ int* NumberOf(RGCreature& creature, CreatureStep field) {
   return nullptr;
 }
 
+// The part of the stored hit point bonus that the editor's numbers decide:
+// Constitution on every die and a construct's bonus for its size.
+int EditableHitPoints(const RGCreature& creature) {
+  const RGMonsterStats& s = *creature.stats;
+  return HitPointBonusFor(s.hitDiceCode, s.hitDieSize, s.size, s.creatureType, creature.ConstitutionScore());
+}
+
+// After an edit the bonus moves by what that part moved, so what it holds beyond
+// it (Toughness, an aura) stays.
+void FollowHitPoints(RGCreature& creature, int before) {
+  RGMonsterStats& s = *creature.stats;
+  s.hitPointBonus = ClampToInt(static_cast<long long>(s.hitPointBonus) + EditableHitPoints(creature) - before);
+}
+
+// A construct's race carries its size bonus as a hit point affect, which its
+// character counts; other types carry none.
+void SyncConstructHitPoints(RGCreature& creature) {
+  constexpr std::string_view kConstructSize = "Construct Size";
+  race_data* race = creature.race.get();
+  if (!race) return;
+  const RGMonsterStats& s = *creature.stats;
+  if (IsConstructType(s.creatureType)) {
+    race->Affects.SetOrAdd(ConstructHitPoints(s.size), kConstructSize, kAffectHitPoints, "Any", true);
+  } else if (const RGAffect* old = race->Affects.Find(kConstructSize, kAffectHitPoints, "Any")) {
+    race->Affects.RemoveAt(race->Affects.IndexOf(old));
+  }
+}
+
 int AugmentedSubTypes(character& who) { return who.SumAffectsFor("None", kAffectAugmentedSubType, "Any", false); }
 
 }  // namespace
@@ -56,7 +85,9 @@ bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step) {
   const long long result = static_cast<long long>(*number) + step;
   const StepRange range = RangeOf(field);
   if (result < range.low || result > range.high) return false;
+  const int hitPointsBefore = EditableHitPoints(creature);
   *number = static_cast<int>(result);
+  FollowHitPoints(creature, hitPointsBefore);
   const int value = *number;
   race_data* race = creature.race.get();
   switch (field) {
@@ -97,6 +128,7 @@ int TypeForcedByCharacter(RGCreature& creature) {
 int ApplyCreatureType(RGCreature& creature, int type) {
   if (!creature.stats) return type;
   RGMonsterStats& s = *creature.stats;
+  const int hitPointsBefore = EditableHitPoints(creature);
   s.creatureType = type;
   const int forced = TypeForcedByCharacter(creature);
   if (forced >= 0 && forced != s.creatureType) s.creatureType = forced;
@@ -110,8 +142,19 @@ int ApplyCreatureType(RGCreature& creature, int type) {
     }
     creature.ApplyDefaultSaves();
   }
+  FollowHitPoints(creature, hitPointsBefore);
+  SyncConstructHitPoints(creature);
   creature.changed = 1;
   return s.creatureType;
+}
+
+void SetCreatureSize(RGCreature& creature, int size) {
+  if (!creature.stats) return;
+  const int hitPointsBefore = EditableHitPoints(creature);
+  creature.stats->size = size;
+  FollowHitPoints(creature, hitPointsBefore);
+  SyncConstructHitPoints(creature);
+  creature.changed = 1;
 }
 
 void ReconcileCreatureType(RGCreature& creature) {
@@ -153,6 +196,7 @@ bool RenameCreature(RGCreature& creature, RGCreatures* list, std::string_view ne
 void SetCreatureAbilityScore(RGCreature& creature, int ability, int score) {
   character* who = creature.characterPtr.get();
   if (!who || !creature.stats || ability < 0 || ability >= who->AbilityCount()) return;
+  const int hitPointsBefore = EditableHitPoints(creature);
   who->SetAbilityScore(ability, score);
   who->ApplyRaceAdjustments();
   auto& scores = who->AbilityScores;
@@ -161,5 +205,6 @@ void SetCreatureAbilityScore(RGCreature& creature, int ability, int score) {
   const int count = who->AbilityCount();
   creature.abilities.resize(static_cast<std::size_t>(count), -1);
   for (int i = 0; i < count; ++i) creature.abilities[static_cast<std::size_t>(i)] = who->GetAbilityScore(i, true);
+  FollowHitPoints(creature, hitPointsBefore);
   creature.changed = 1;
 }

@@ -2,7 +2,8 @@
 // The creature editor's changes to the current creature: the stepped numbers
 // with their ranges and the race affects that follow them, the creature type
 // with the type a template forces through the character, renaming, and the
-// ability scores.
+// ability scores. The stored hit point bonus follows the hit dice, Constitution,
+// size and type it is made of; it never changes when a creature is only shown.
 #include <string_view>
 
 class RGCreature;
@@ -25,6 +26,9 @@ enum class CreatureStep {
 bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step);
 // The number as stepped (levelAdjustment lives on the creature, the rest on its statistics).
 int CreatureStepValue(const RGCreature& creature, CreatureStep field);
+
+// A size from the size list; a construct's bonus hit points follow it.
+void SetCreatureSize(RGCreature& creature, int size);
 
 // The first configured creature type that the creature's character carries a
 // "Creature Type" affect for; -1 without a character or such a type.

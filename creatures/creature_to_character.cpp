@@ -181,3 +181,10 @@ void RGCreature::CopyScoresToRecord() {
       stats->abilities[i] = abilities[static_cast<std::size_t>(at)];
   }
 }
+
+int RGCreature::ConstitutionScore() const {
+  constexpr std::size_t kConstitution = 2;
+  const int at = gConfigData ? gConfigData->StatNames.IndexOf(kStandardAbilities[kConstitution]) : -1;
+  if (at >= 0 && static_cast<std::size_t>(at) < abilities.size()) return abilities[static_cast<std::size_t>(at)];
+  return stats ? stats->abilities[kConstitution] : -1;
+}

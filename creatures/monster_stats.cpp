@@ -77,47 +77,21 @@ int HitDiceForCode(int code) {
   return code > 3 ? code - 2 : 1;
 }
 
-int OozeSizeBonus(int creatureType, int size) {
-  if (creatureType != kOozeType) return 0;
-  switch (size) {
-    case 3:
-      return 5;
-    case 4:
-      return 10;
-    case 5:
-      return 15;
-    case 6:
-      return 20;
-    case 7:
-      return 30;
-    default:
-      return size >= 8 ? 40 : 0;
-  }
+// The dice alone: a quarter or a half of a die for codes 1 and 2, else
+// HD x (sides/2 + 0.5), truncated.
+std::int64_t AverageDice(int code, int dieSize) {
+  if (code <= 0) return 0;
+  if (code == 1) return (dieSize / 4) / 2;
+  if (code == 2) return (dieSize / 2) / 2;
+  return static_cast<std::int64_t>(HitDiceForCode(code)) * (2 * static_cast<std::int64_t>(dieSize / 2) + 1) / 2;
 }
 
-// Average hit points on loose values; `bonus` is written only when the
-// Constitution part applies.
-int AverageHitPointsOf(int code, int dieSize, int size, int creatureType, int constitution, int* bonus) {
-  std::int64_t hp;
-  int hd = HitDiceForCode(code);
-  if (code <= 0)
-    hp = 0;
-  else if (code == 1)
-    hp = (dieSize / 4) / 2;
-  else if (code == 2)
-    hp = (dieSize / 2) / 2;
-  else
-    hp = static_cast<std::int64_t>(hd) * (2 * static_cast<std::int64_t>(dieSize / 2) + 1) / 2;  // HD x (d/2 + 0.5)
-  hp += OozeSizeBonus(creatureType, size);
-  if (constitution >= 0) {
-    int mod = Mod(constitution);
-    if (static_cast<std::int64_t>(mod) + dieSize / 2 > 1) {
-      int b = ClampToInt(static_cast<std::int64_t>(mod) * hd);
-      if (bonus) *bonus = b;
-      hp += b;
-    }
-  }
-  return ClampToInt(hp);
+// The modifier once per die, unless it would leave an average die at 1 or less.
+std::int64_t ConstitutionPart(int code, int dieSize, int constitution) {
+  if (constitution < 0) return 0;
+  const int mod = Mod(constitution);
+  if (static_cast<std::int64_t>(mod) + dieSize / 2 <= 1) return 0;
+  return static_cast<std::int64_t>(mod) * HitDiceForCode(code);
 }
 
 int LeadingStatNumber(std::string_view text) {
@@ -331,8 +305,10 @@ int RGMonsterStats::HitDiceCount() const { return hitDiceCode > 3 ? hitDiceCode 
 
 int RGMonsterStats::BoundedHitDice() const { return HitDiceForCode(hitDiceCode); }
 
-int RGMonsterStats::AverageHitPoints() {
-  return AverageHitPointsOf(hitDiceCode, hitDieSize, size, creatureType, abilities[2], &hitPointBonus);
+int RGMonsterStats::AverageHitPoints() const { return ClampToInt(AverageDice(hitDiceCode, hitDieSize) + hitPointBonus); }
+
+int RGMonsterStats::ConstitutionHitPoints() const {
+  return ClampToInt(ConstitutionPart(hitDiceCode, hitDieSize, abilities[2]));
 }
 
 int RGMonsterStats::RollHitPoints() const {
@@ -356,7 +332,7 @@ int RGMonsterStats::RollHitPoints() const {
       hp += die;
     }
   }
-  hp += OozeSizeBonus(creatureType, size);
+  hp += static_cast<std::int64_t>(hitPointBonus) - ConstitutionPart(hitDiceCode, hitDieSize, abilities[2]);
   return ClampToInt(hp);
 }
 
@@ -445,8 +421,29 @@ int ParseChallengeRating(std::string_view text) {
 
 double ChallengeRatingValue(int index) { return static_cast<double>(index) - 5.0; }
 
-int AverageHitPointsFor(int code, int dieSize, int size, int creatureType, int constitution) {
-  return AverageHitPointsOf(code, dieSize, size, creatureType, constitution, nullptr);
+bool IsConstructType(int creatureType) {
+  constexpr std::string_view kConstruct = "Construct";
+  if (const RGCreatureType* row = creatureType >= 0 ? TypeRow(creatureType) : nullptr)
+    return platform::EqualsNoCase(row->name, kConstruct);
+  return creatureType >= 0 && creatureType < static_cast<int>(kCreatureTypeNames.size()) &&
+         kCreatureTypeNames[static_cast<std::size_t>(creatureType)] == kConstruct;
+}
+
+int ConstructHitPoints(int size) {
+  constexpr std::array<int, 6> kFromSmall = {10, 20, 30, 40, 60, 80};  // Small .. Colossal
+  if (size < 3) return 0;
+  return kFromSmall[static_cast<std::size_t>(std::min(size - 3, 5))];
+}
+
+int HitPointBonusFor(int code, int dieSize, int size, int creatureType, int constitution, int toughnessFeats) {
+  constexpr std::int64_t kToughness = 3;
+  return ClampToInt(ConstitutionPart(code, dieSize, constitution) +
+                    (IsConstructType(creatureType) ? ConstructHitPoints(size) : 0) + kToughness * toughnessFeats);
+}
+
+int AverageHitPointsFor(int code, int dieSize, int size, int creatureType, int constitution, int toughnessFeats) {
+  return ClampToInt(AverageDice(code, dieSize) +
+                    HitPointBonusFor(code, dieSize, size, creatureType, constitution, toughnessFeats));
 }
 
 int FindSizeByName(std::string_view text) {

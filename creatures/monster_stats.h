@@ -34,9 +34,15 @@ class RGMonsterStats {
 
   // hitDiceCode - 2 above 3, else 1.
   int HitDiceCount() const;
-  // Writes hitPointBonus when the Constitution part applies.
-  int AverageHitPoints();
+  // The figure of the hit dice line "NdS+B (avg)": the dice's average plus the
+  // stored bonus. Reading it changes nothing.
+  int AverageHitPoints() const;
+  // Each die with the Constitution modifier (at least 1 a die), plus what the
+  // stored bonus holds beyond Constitution (Toughness, a construct's size, an aura).
   int RollHitPoints() const;
+  // The Constitution part of the bonus: the modifier once per die, when the
+  // modifier leaves an average die above 1; 0 without a Constitution.
+  int ConstitutionHitPoints() const;
   int ArmorClass() const;
   int InitiativeBonus() const;
   int BaseAttackBonus() const;
@@ -71,7 +77,7 @@ class RGMonsterStats {
   std::array<std::int32_t, 6> abilities{};
   std::int32_t hitDieSize = 0;
   std::int32_t hitDiceCode = 0;  // -1 "+1 Die Type", 0 none, 1 "1/4", 2 "1/2", n: n - 2 dice
-  std::int32_t hitPointBonus = 0;
+  std::int32_t hitPointBonus = 0;  // B of "NdS+B": Constitution, Toughness, a construct's size, ...
   std::int32_t size = 0;
   std::int32_t creatureType = 0;  // row of the configuration's creature types; -1 none
   std::int32_t naturalArmor = 0;
@@ -155,8 +161,6 @@ inline constexpr std::array<std::string_view, 9> kRoleNames = {"None", "Critter"
                                                                "NPC",  "Terror",  "Tough",  "Undead"};
 inline constexpr std::array<std::string_view, 4> kHitDieNames = {"d6", "d8", "d10", "d12"};
 inline constexpr std::array<int, 4> kHitDieSides = {6, 8, 10, 12};
-// Index of the creature type whose hit points get a bonus by size.
-inline constexpr int kOozeType = 11;
 
 std::string HitDiceCountText(int code);
 // -1 for an empty or unreadable text (also for "+1 Die Type").
@@ -164,7 +168,17 @@ int ParseHitDiceCount(std::string_view text);
 std::string ChallengeRatingText(int index);
 int ParseChallengeRating(std::string_view text);
 double ChallengeRatingValue(int index);
-int AverageHitPointsFor(int code, int dieSize, int size, int creatureType, int constitution);
+// True for the creature type named "Construct" (the configured table's row,
+// else the built-in one).
+bool IsConstructType(int creatureType);
+// A construct's bonus hit points for its size: Small 10, Medium-size 20, Large 30,
+// Huge 40, Gargantuan 60, Colossal and above 80; none below Small.
+int ConstructHitPoints(int size);
+// The bonus B of a hit dice line "NdS+B" by the rules: the Constitution part,
+// a construct's bonus for its size and 3 for each Toughness feat.
+int HitPointBonusFor(int code, int dieSize, int size, int creatureType, int constitution, int toughnessFeats = 0);
+// The dice's average (a fraction of a die for codes 1 and 2) plus that bonus.
+int AverageHitPointsFor(int code, int dieSize, int size, int creatureType, int constitution, int toughnessFeats = 0);
 
 // Exact name ignoring case, else the first size with the same first letter; -1.
 int FindSizeByName(std::string_view text);

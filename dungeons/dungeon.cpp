@@ -70,22 +70,36 @@ void Dungeon::AdoptRooms(const Dungeon* previous) {
     if (room.dungeon == previous) room.dungeon = this;
 }
 
-DungeonRoom Dungeon::NewRoom(int index, int roomLevel) {
+DungeonRoom Dungeon::NewRoom(int roomNumber, int roomLevel) {
   DungeonRoom room;
   room.SetLevel(roomLevel);
+  room.name = DungeonRoom::NumberedName(roomNumber);
   room.dungeon = this;
-  room.Generate(index);
+  room.Generate(roomNumber);
   return room;
 }
 
 void Dungeon::RegenerateRooms() {
   if (GetLevel() <= 0) SetLevel(1);
-  for (int i = 0; i < GetRoomCount(); ++i) {
-    DungeonRoom& room = rooms[static_cast<std::size_t>(i)];
-    room.SetLevel(level);
-    room.Clear(false);
+  for (int i = 0; i < GetRoomCount(); ++i) RegenerateRoom(i);
+}
+
+bool Dungeon::RegenerateRoom(int index) {
+  DungeonRoom* room = GetRoom(index);
+  if (!room) return false;
+  // Clearing gives the room a new treasure at its level: the old one is not rolled again first.
+  room->level = level < 1 ? 1 : level;
+  room->Clear(false);
+  room->dungeon = this;
+  room->Generate(room->number);
+  return true;
+}
+
+void Dungeon::AdoptReadRooms(bool takeLevel) {
+  for (DungeonRoom& room : rooms) {
     room.dungeon = this;
-    room.Generate(i);
+    // Set directly: a room's SetLevel would roll its treasure again.
+    if (takeLevel && level >= 1) room.level = level;
   }
 }
 
@@ -131,6 +145,8 @@ bool Dungeon::InsertRoom(int index, const DungeonRoom& room) {
 }
 
 void Dungeon::SetLevel(int newLevel) {
+  if (const RGEncounterTable* table = EncounterTable(); table && table->encounterLevel != newLevel)
+    SetEncounterTable(gConfigData ? gConfigData->EncounterTableById(newLevel) : nullptr);
   level = newLevel;
   for (DungeonRoom& room : rooms) room.SetLevel(newLevel);
 }
@@ -156,13 +172,15 @@ DungeonRoom* Dungeon::FindRoom(std::string_view roomName) {
 }
 
 bool Dungeon::AddRoom() {
-  DungeonRoom room;
-  room.SetLevel(level);
-  room.Clear(false);
-  room.dungeon = this;
-  room.Generate(GetRoomCount());
-  rooms.push_back(std::move(room));
+  rooms.push_back(NewRoom(NextRoomNumber(), level));
   return true;
+}
+
+int Dungeon::NextRoomNumber() const {
+  int next = 0;
+  for (const DungeonRoom& room : rooms)
+    if (room.number < INT_MAX) next = std::max(next, room.number + 1);
+  return next;
 }
 
 void Dungeon::SetEncounterTableIndex(int index) {

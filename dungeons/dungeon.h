@@ -38,8 +38,12 @@ class Dungeon {
   Dungeon& operator=(Dungeon&& other) noexcept;
   ~Dungeon() = default;
 
-  // Generates every room again at the dungeon's level (at least 1); names stay.
+  // Generates every room again at the dungeon's level (at least 1); names and
+  // numbers stay.
   void RegenerateRooms();
+  // Generates the room at the index again at the dungeon's level, on the
+  // dungeon's table; its name and number stay. False for an index outside the list.
+  bool RegenerateRoom(int index);
   // The short room list; false when the file could not be written.
   bool WriteRoomList(const std::filesystem::path& fileName);
   // The RTF report; false when the file could not be written (an old file stays).
@@ -58,7 +62,9 @@ class Dungeon {
   bool RemoveRoomNumbered(const DungeonRoom& room);
   // Inserts a copy of the room; an index past the end appends, a negative one is refused.
   bool InsertRoom(int index, const DungeonRoom& room);
-  // Stores the level and passes it to every room.
+  // Stores the level and passes it to every room. A table chosen for another
+  // encounter level gives way to the configuration's table of the new level (none
+  // when there is none), so that the rooms' encounters follow the level.
   void SetLevel(int newLevel);
   // The name (cut to its field) and the map file named after it.
   void SetMapName(std::string_view text);
@@ -71,8 +77,12 @@ class Dungeon {
   const MapSettings& GetMapSettings() const { return mapSettings; }
   int GetLevel() const { return level; }
 
-  // Appends one new room generated at the dungeon's level.
+  // Appends one new room generated at the dungeon's level, numbered after the
+  // highest number in the list and named after its number.
   bool AddRoom();
+  // The number a new room gets: one past the highest number in the list, so
+  // that no two rooms share one even after a room was removed.
+  int NextRoomNumber() const;
   // The configuration's encounter table at that index; none past the list.
   void SetEncounterTableIndex(int index);
   void SetEncounterTable(const RGEncounterTable* table);
@@ -99,7 +109,11 @@ class Dungeon {
   RGDungeonNotes notes;
 
  private:
-  DungeonRoom NewRoom(int index, int roomLevel);
+  // A room generated at the level with the number, named after it.
+  DungeonRoom NewRoom(int roomNumber, int roomLevel);
+  // Rooms read from a file belong to the dungeon (whose table they roll on) and,
+  // when their format keeps no level of their own, take the dungeon's level.
+  void AdoptReadRooms(bool takeLevel);
   void AdoptRooms(const Dungeon* previous);
 };
 

@@ -97,4 +97,5 @@ void Dungeon::ReadText(platform::TaggedReader& in) {
       notes.ReadText(in);
     }
   }
+  AdoptReadRooms(false);
 }

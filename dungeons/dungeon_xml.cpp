@@ -1,8 +1,6 @@
 // Dungeons and rooms as XML: the "Dungeon" and "Dungeon-Room" elements of
 // campaign files and the room export document.
 
-#include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -44,7 +42,7 @@ void WriteFeatures(xmlNode* e, xmlNs* ns, const char* tag, const std::array<int,
 void DungeonRoom::WriteXml(xmlNs* ns, xmlNode* parent) const {
   xmlNode* e = XmlAddChild(parent, ns, "Dungeon-Room");
   XmlSetText(e, "Name", name);
-  XmlSetInt(e, "Number", static_cast<long long>(number) + 1);
+  XmlSetOrdinal(e, "Number", number);
   WriteFeatures(e, ns, "Major-Feature", majorFeatures, MajorFeatureName);
   WriteFeatures(e, ns, "Minor-Feature", minorFeatures, MinorFeatureName);
   trap.WriteXml(ns, e);
@@ -58,8 +56,7 @@ void DungeonRoom::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   if (!element) return;
   std::string text;
   if (XmlGetNonEmptyAttr(element, text, "Name")) SetName(text);
-  if (XmlGetNonEmptyAttr(element, text, "Number"))
-    number = static_cast<int>(std::max<long long>(static_cast<long long>(XmlAttrToInt(text)) - 1, INT_MIN));
+  XmlReadOrdinalAttr(element, "Number", number);
 
   for (xmlNode* child = element->children; child; child = child->next) {
     if (IsWantedChild(child, "Major-Feature", ns)) {
@@ -133,4 +130,5 @@ void Dungeon::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
     }
   }
   mapSettings.roomCount = GetRoomCount();
+  AdoptReadRooms(true);
 }

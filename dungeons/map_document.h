@@ -26,7 +26,7 @@ inline constexpr const char* kNewMapTitle = "Terrain Map";
 
 class TDrawDocument {
  public:
-  enum UndoState { UndoNone = 0, UndoDelete = 1, UndoAppend = 2, UndoModify = 3 };
+  enum UndoState { UndoNone = 0, UndoDelete = 1, UndoAppend = 2, UndoModify = 3, UndoWholeMap = 4 };
   // Published properties beyond the framework's first ten.
   enum : int { kPropertyCount = 12, kLineCountProperty = 11, kDescriptionProperty = 12 };
   using Listener = std::function<void(int event, int arg)>;
@@ -105,6 +105,10 @@ class TDrawDocument {
   bool CanUndo() const;
   // Drops the undo record, for a change after which it no longer fits the lists.
   void ForgetUndo();
+  // Keeps the whole map (lines, things and room counter) as the undo record,
+  // before a change of many objects at once such as a random dungeon: Undo then
+  // brings the map back, and a second Undo the change again.
+  void KeepWholeMapForUndo();
   void SetBackground(const std::string& path) { background = path; }
 
   // Hit tests in list order: the first line whose bounds hold the point, and the
@@ -119,6 +123,13 @@ class TDrawDocument {
   int undoState = UndoNone;
   int undoIndex = 0;
   bool undoOnThing = false;  // the undo record concerns the thing list
+  // The map kept by KeepWholeMapForUndo; null otherwise.
+  struct WholeMap {
+    std::vector<std::unique_ptr<TLine>> lines;
+    std::vector<std::unique_ptr<TThing>> things;
+    int roomCounter = 0;
+  };
+  std::unique_ptr<WholeMap> undoMap;
   std::string title = kNewMapTitle;
   int pageWidth = 816;
   int pageHeight = 960;

@@ -2,6 +2,8 @@
 // itself recorded, so a second undo redoes.
 #include "dungeons/map_document.h"
 
+#include <utility>
+
 int TDrawDocument::AddLine(const TLine& line) {
   const int index = LineCount();
   lines.push_back(std::make_unique<TLine>(line));
@@ -74,6 +76,15 @@ void TDrawDocument::ClearLines() {
 }
 
 void TDrawDocument::Undo() {
+  if (undoState == UndoWholeMap) {
+    if (!undoMap) return;
+    std::swap(lines, undoMap->lines);
+    std::swap(things, undoMap->things);
+    std::swap(roomCounter, undoMap->roomCounter);
+    SetDirty(true);
+    NotifyViews(vnMapRevert, 1);
+    return;
+  }
   if (undoOnThing) {
     if (undoState == UndoDelete && undoThing) {
       const TThing copy = *undoThing;
@@ -107,6 +118,7 @@ void TDrawDocument::Undo() {
 }
 
 bool TDrawDocument::CanUndo() const {
+  if (undoState == UndoWholeMap) return undoMap != nullptr;
   if (undoOnThing) {
     if (undoState == UndoDelete) return undoThing != nullptr;
     return undoState == UndoAppend && !things.empty();
@@ -125,5 +137,18 @@ bool TDrawDocument::CanUndo() const {
 
 void TDrawDocument::ForgetUndo() {
   undoState = UndoNone;
+  undoOnThing = false;
+  undoMap.reset();
+}
+
+void TDrawDocument::KeepWholeMapForUndo() {
+  auto kept = std::make_unique<WholeMap>();
+  kept->lines.reserve(lines.size());
+  for (const auto& line : lines) kept->lines.push_back(std::make_unique<TLine>(*line));
+  kept->things.reserve(things.size());
+  for (const auto& thing : things) kept->things.push_back(std::make_unique<TThing>(*thing));
+  kept->roomCounter = roomCounter;
+  undoMap = std::move(kept);
+  undoState = UndoWholeMap;
   undoOnThing = false;
 }

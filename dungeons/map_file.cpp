@@ -275,7 +275,7 @@ bool TDrawDocument::OpenFile(const char* path, bool keepDamaged) {
     }
   }
   SetDirty(false);
-  undoState = UndoNone;
+  ForgetUndo();
   platform::SetCurrentFolder(platform::ProgramFolder());
   return true;
 }
@@ -363,6 +363,6 @@ bool TDrawDocument::ReadSelection(std::string_view stream, const TPoint* dropPoi
   // A paste is an edit: the map must be saved again, and the undo record no
   // longer fits the lists.
   if (changed) SetDirty(true);
-  undoState = UndoNone;
+  ForgetUndo();
   return true;
 }

@@ -211,6 +211,10 @@ std::shared_ptr<RGTreasure> DungeonRoom::NewTreasure() const {
 
 int DungeonRoom::TreasureFindDc(int roomLevel) { return ClampWide(static_cast<long long>(roomLevel) + 20); }
 
+std::string DungeonRoom::NumberedName(int roomNumber) {
+  return "Room " + std::to_string(static_cast<long long>(roomNumber) + 1);
+}
+
 void DungeonRoom::SetLevel(int newLevel) {
   level = newLevel;
   if (!treasure || treasure->levelFixed) return;

@@ -85,6 +85,9 @@ class DungeonRoom {
   int GetLevel() const { return level; }
   // The find DC of a room's treasure at the level: level + 20.
   static int TreasureFindDc(int roomLevel);
+  // The name a generated room gets: "Room" and its number as reports show it
+  // (counted from 1), so that rooms found by name are told apart.
+  static std::string NumberedName(int roomNumber);
 
   // The name cut to its field; line breaks become blanks.
   void SetName(std::string_view text);

@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes to the configuration reader as a main file beside a
-// small set of sub-files (one including the main file back, a spells file, a
-// self-including file, and five files each naming the next ten times), then
-// builds the expanded form and removes the files.
+// Feeds arbitrary bytes to the configuration reader, and to the reader of rule
+// updates, as a main file beside a small set of sub-files (one including the
+// main file back, a spells file, a self-including file, and five files each
+// naming the next ten times), then builds the expanded form and removes the files.
 // A file outside the configuration folder must never be read nor deleted.
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "xmldata/rule_updates.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_namespace.h"
 
@@ -58,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gConfigData = new TConfigData;
   RGXMLConfig::SetConfigPath((folder / "Fuzz.xml").string());
   gXmlConfig.ReadMainConfig("Fuzz.xml");
+  // The same bytes as a file of rule updates, over the rules just read.
+  FillFromRuleUpdates(folder / "Fuzz.xml");
   if (gConfigData->FindSkill("Outside") >= 0) __builtin_trap();
   gXmlConfig.BuildExpanded("Fuzz.xml", "Expanded.xml");
 

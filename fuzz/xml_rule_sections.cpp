@@ -61,6 +61,8 @@ void ReadAll(xmlDoc* doc, Sections& s) {
       gXmlConfig.ReadClassUpdate(doc, ns, node);
     } else if (is("Race")) {
       gXmlConfig.ReadRace(doc, s.races.emplace_back("new race"), ns, node);
+    } else if (is("Race-Update")) {
+      gXmlConfig.ReadRaceUpdate(doc, ns, node);
     } else if (is("CustomPoint")) {
       gXmlConfig.ReadCustomPoint(doc, s.points.emplace_back(), ns, node);
     } else if (is("PointBuy")) {

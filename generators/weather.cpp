@@ -180,8 +180,8 @@ std::string WeatherReportRtf(int days, int timeOfYear, int climate, int terrain,
   if (terrain == kTerrainDesert) title += " (Desert)";
   if (terrain == kTerrainSeaCoast) title += " (Sea coast)";
 
-  std::string out = "{\\rtf1\n";
-  out += "\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fprq2\\fcharset0 Visitation;}{\\f1\\fnil\\fcharset0 Times New Roman;}}";
+  // One header only: a reader takes a second \rtf1 inside the document for text.
+  std::string out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fprq2\\fcharset0 Visitation;}{\\f1\\fnil\\fcharset0 Times New Roman;}}";
   out += "\\viewkind4\\uc1\\pard\\lang1033\n";
   out += "\\b\\f0\\fs25" + title + " \\par \\f1\\par\\fs20";
 

@@ -12,9 +12,11 @@ struct WeatherAnswers {
   int days = 0;
 };
 
-// Asks the questions through the ui services; stops at the first Cancel.
+// Asks the questions through the ui services; stops at the first Cancel. OK
+// without a choice says what is missing and asks that question again.
 WeatherAnswers AskWeatherQuestions();
 
-// Asks, writes the report to `path` and says "Exported"; a report that could not
-// be written is reported with its path instead. True when a report was written.
+// Asks and writes the report to `path` (its folder made when missing); a
+// report that could not be written is reported with its path. True when a
+// report was written: the caller shows where.
 bool AskAndGenerateWeather(const std::filesystem::path& path);

@@ -76,6 +76,10 @@ int class_data::SpellsPerDay(int spellLevel, int classLevelIndex) const {
   return cell ? *cell : -1;
 }
 
+bool class_data::CastsAtLevel(int classLevelIndex) const {
+  return SpellsPerDay(0, classLevelIndex) != -1 || SpellsPerDay(1, classLevelIndex) != -1;
+}
+
 int class_data::SpellsKnown(int spellLevel, int classLevelIndex) const {
   const int* cell = TableCell(SpellsKnownTable, spellLevel, classLevelIndex, true);
   return cell ? *cell : -1;
@@ -87,6 +91,13 @@ void class_data::SetSpellsPerDay(int spellLevel, int classLevelIndex, int value)
 
 void class_data::SetSpellsKnown(int spellLevel, int classLevelIndex, int value) {
   if (int* cell = TableCell(SpellsKnownTable, spellLevel, classLevelIndex, false)) *cell = value;
+}
+
+bool class_data::HasSpellsKnownTable() const {
+  for (const auto& row : SpellsKnownTable)
+    for (int known : row)
+      if (known != -1) return true;
+  return false;
 }
 
 void class_data::ApplyProgressionCodes() {

@@ -73,10 +73,15 @@ class class_data {
   // Table entries by spell level 0 to 9 and class level index (0 = level 1); an
   // index above 19 reads level 20, anything else outside the table reads -1.
   int SpellsPerDay(int spellLevel, int classLevelIndex) const;
+  // Whether the class casts spells at the class level index: cantrips or
+  // first-level spells (a bard casts only cantrips at first level).
+  bool CastsAtLevel(int classLevelIndex) const;
   int SpellsKnown(int spellLevel, int classLevelIndex) const;
   // Store one entry; positions outside the table are ignored.
   void SetSpellsPerDay(int spellLevel, int classLevelIndex, int value);
   void SetSpellsKnown(int spellLevel, int classLevelIndex, int value);
+  // Whether any spells-known entry is set: the class limits the spells learned.
+  bool HasSpellsKnownTable() const;
 
   // Fills the rows named by BaseAttackCode and SaveCodes (old text files) from
   // the built-in tables and sets the codes back to -1. A code outside 0 to 2

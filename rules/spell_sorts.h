@@ -7,6 +7,7 @@ struct RGSpellSort {
   std::string SpellName = "New";
   int ClassIndex = -1;  // position in the configuration's classes
   int SpellLevel = -1;  // the spell's level in that class
+  std::string Domain;   // the domain that grants it; empty for a spell of the class list
 };
 
 class RGSpellSorts {

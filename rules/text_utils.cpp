@@ -104,6 +104,12 @@ std::string TextFromNormalizedLines(std::string_view written) {
   return text;
 }
 
+std::string QuotedList(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "\"" : ", \"") + name + "\"";
+  return out;
+}
+
 std::string TextFromNormalizedLines(const std::vector<std::string>& lines) {
   std::string written;
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -49,6 +49,9 @@ std::string SignedText(int n);
 // The number with a leading "+" only when it is 1 or more ("0", "+3", "-2").
 std::string SignedAboveZero(int n);
 
+// The names in double quotes, separated by ", " ("\"A\", \"B\""), as messages list them.
+std::string QuotedList(const std::vector<std::string>& names);
+
 // Replaces every occurrence of `from`; the search resumes after the inserted text.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 void ReplaceToken(std::string& text, std::string_view token, std::string_view replacement);

@@ -4,10 +4,12 @@
 // the splash window that they share with the start-up.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "editors/record_names.h"
 #include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "resources/command_ids.h"
@@ -37,6 +39,9 @@ constexpr const char* kTransformOutputFilter =
 constexpr const char* kImportQuestion =
     "Do you wish to over-write existing configuration?\r\n\r\n(Choosing 'NO' is recommended if you are using the "
     "default configuration.)\r\n\r\nYou should not Import a MODERN configuration file into a default (fantasy) one.";
+
+// The caption of the Save As that No to the import question opens.
+constexpr const char* kImportCopyTitle = "Save a copy to import into (the present configuration stays as it is)";
 
 // "<configuration folder>/<name>.xml": the main file the XML writer produces.
 std::string MainXmlPath() {
@@ -162,6 +167,12 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
 
 bool RGVellumar::WriteConfiguration() {
   const std::string path = MainXmlPath();
+  // Of two records of one name the next load would keep only the first.
+  if (const std::optional<std::string> shared = FindSharedRecordName(*gConfigData)) {
+    ErrorMessage("The configuration was not saved: %s Give one of them another name and save again.",
+                 shared->c_str());
+    return false;
+  }
   // The main file goes over a file of another kind (encounter tables, a
   // character, any other file) only when the user says so.
   std::error_code ec;
@@ -194,10 +205,11 @@ bool RGVellumar::CmSaveConfig() {
   return true;
 }
 
-bool RGVellumar::CmSaveConfigAs() {
+bool RGVellumar::CmSaveConfigAs(const std::string& title) {
   if (!gConfigData) return false;
   const std::string current = gConfigData->TextConfigPath;
   platform::FileDialogData dialog = ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), current);
+  dialog.title = title;
   if (!platform::Ui().SaveFileDialog(dialog)) return false;
   const std::string path = dialog.fileName;
   NameConfiguration(path);
@@ -267,11 +279,12 @@ void RGVellumar::CmOpenConfig() {
 void RGVellumar::CmImportConfig() {
   const std::string key = "Config Warning";
   if (LoadTipShowFlag(key)) {
-    int answer = platform::Ui().TipQuestion(key, kImportQuestion, "Overwrite Configuration?");
+    // No is the answer the question recommends, so it is the one Enter gives.
+    int answer = platform::Ui().TipQuestion(key, kImportQuestion, "Overwrite Configuration?", platform::MB_DEFBUTTON2);
     if (answer == platform::IDCANCEL) return;
     // No keeps the present configuration under another name first; when that
     // copy is not made, the merge would be saved over the files No meant to keep.
-    if (answer == platform::IDNO && !CmSaveConfigAs()) return;
+    if (answer == platform::IDNO && !CmSaveConfigAs(kImportCopyTitle)) return;
   }
   platform::FileDialogData dialog = ConfigDialog(kConfigFilter, {});
   if (!platform::Ui().OpenFileDialog(dialog)) return;
@@ -336,6 +349,7 @@ bool RGVellumar::ConvertShippedRules() {
   const fs::path shipped = platform::ProgramFolder() / "default.vmc";
   if (!gConfigData->ReadTextConfig(platform::ToStoredPath(shipped), true)) return false;
   MergeShippedGeneratorTables();
+  MergeShippedRuleUpdates();
   // The shipped text rules are the 3.5 rule set, kept where Load 3.5 Rules finds it.
   NameConfiguration(platform::ToStoredPath(platform::ProgramFolder() / kRules35.fileName));
   const std::string xmlPath = SaveConvertedConfig();
@@ -371,6 +385,8 @@ bool RGVellumar::LoadRuleSet(const char* fileName, const char* ruleSet, bool rem
     return false;
   }
   if (!LoadXmlConfig(path, true)) return false;
+  // The shipped rules converted by an earlier version lack what came since.
+  if (fileName == std::string_view(kRules35.fileName)) MergeShippedRuleUpdates();
   StatusMessage("Loaded file %s", path.c_str());
   SetMainCaption(path);
   if (remember) WriteConfigFileSetting(path);

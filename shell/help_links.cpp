@@ -67,6 +67,11 @@ void TellCannotOpen(const std::string& target, int result) {
   platform::Ui().MessageBox(text, "Vellumar", platform::MB_OK | platform::MB_ICONWARNING);
 }
 
+void TellOpenerFailed(const std::string& target) {
+  platform::Ui().StatusText("Nothing on this computer could open " + target +
+                            " (Vellumar opens it with xdg-open and the programs it finds, such as a web browser)");
+}
+
 int ShellOpenOrTell(const std::string& target) {
   const int result = ShellOpen(target);
   if (result <= 32) TellCannotOpen(target, result);

@@ -23,6 +23,9 @@ int ShellOpen(const std::string& target);
 // Tells the user that the target could not be opened, in words fitting the
 // launcher's result (`result` 32 or less).
 void TellCannotOpen(const std::string& target, int result);
+// A started opener that found nothing to open the target with after all: said
+// in the status bar, since it comes after the command, without a box.
+void TellOpenerFailed(const std::string& target);
 // ShellOpen, telling the user when nothing could open the target.
 int ShellOpenOrTell(const std::string& target);
 

@@ -11,6 +11,8 @@
 #include "platform/text_file.h"
 #include "rules/messages.h"
 #include "rules/program_folders.h"
+#include "rules/text_utils.h"
+#include "xmldata/rule_updates.h"
 #include "xmldata/xml_config.h"
 
 namespace fs = std::filesystem;
@@ -22,13 +24,6 @@ constexpr const char* kCurrentVersionKey = "SOFTWARE\\Microsoft\\Windows\\Curren
 bool IsRegularFile(const fs::path& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
-}
-
-// Copies through the atomic save and reads the copy back; true only when the
-// target then holds exactly the source's bytes.
-bool CopyVerified(const fs::path& from, const fs::path& to) {
-  auto bytes = platform::ReadFileBytes(from);
-  return bytes && platform::SaveFileAtomically(to, *bytes) && platform::FileHoldsBytes(to, *bytes);
 }
 
 bool IsRuleFile(const fs::directory_entry& entry) {
@@ -50,14 +45,9 @@ std::vector<fs::path> RuleFilesIn(const fs::path& folder) {
 bool MoveRuleFile(const fs::path& file, const fs::path& nameRules) {
   fs::path target = nameRules / file.filename();
   std::error_code ec;
-  bool copied = fs::exists(target, ec) ? platform::FilesHoldSameBytes(file, target) : CopyVerified(file, target);
+  bool copied =
+      fs::exists(target, ec) ? platform::FilesHoldSameBytes(file, target) : platform::CopyFileVerified(file, target);
   return copied && fs::remove(file, ec);
-}
-
-std::string JoinNames(const std::vector<std::string>& names) {
-  std::string out;
-  for (const auto& n : names) out += (out.empty() ? "\"" : ", \"") + n + "\"";
-  return out;
 }
 
 }  // namespace
@@ -93,7 +83,7 @@ KestrixInstall InstallKestrix(const fs::path& shippedLibrary) {
   fs::create_directories(folder, ec);
   result.library = folder / kKestrixLibraryName;
   if (IsRegularFile(shippedLibrary) && !platform::FilesHoldSameBytes(shippedLibrary, result.library))
-    result.libraryCopied = CopyVerified(shippedLibrary, result.library);
+    result.libraryCopied = platform::CopyFileVerified(shippedLibrary, result.library);
 
   const fs::path nameRules = GetNameRulesFolder();
   fs::create_directories(nameRules, ec);
@@ -104,7 +94,7 @@ KestrixInstall InstallKestrix(const fs::path& shippedLibrary) {
   if (!result.rulesKept.empty())
     ErrorMessage(
         "These name rule files could not be moved into the NameRules folder and stay in the program folder: %s",
-        JoinNames(result.rulesKept).c_str());
+        QuotedList(result.rulesKept).c_str());
 
   platform::CLSID clsid;
   result.registered = platform::GuidFromString(kKestrixClassId, clsid) &&
@@ -128,12 +118,13 @@ int SeedProgramFolder(const fs::path& installedData) {
   if (fs::equivalent(installedData, program, ec)) return 0;
   int copied = 0;
   auto seed = [&](const fs::path& from, const fs::path& to) {
-    if (!fs::exists(to, ec) && IsRegularFile(from) && CopyVerified(from, to)) ++copied;
+    if (!fs::exists(to, ec) && IsRegularFile(from) && platform::CopyFileVerified(from, to)) ++copied;
   };
   seed(installedData / "default.vmc", program / "default.vmc");
   seed(installedData / "tipfile.tip", program / "tipfile.tip");
   seed(installedData / kShippedEncounterTablesFile, program / kShippedEncounterTablesFile);
   seed(installedData / kShippedGeneratorTablesFile, program / kShippedGeneratorTablesFile);
+  seed(installedData / kShippedRuleUpdatesFile, program / kShippedRuleUpdatesFile);
   // The shipped creatures lie in the folder where the creature file dialogs open.
   if (IsRegularFile(installedData / "Creatures.xml")) fs::create_directories(ShippedCreatureFile().parent_path(), ec);
   seed(installedData / "Creatures.xml", ShippedCreatureFile());
@@ -168,3 +159,5 @@ bool MergeShippedGeneratorTables() {
   if (!IsRegularFile(file)) return false;
   return gXmlConfig.ReadMainConfig(platform::ToStoredPath(file)) == 1;
 }
+
+bool MergeShippedRuleUpdates() { return FillFromRuleUpdates(platform::ProgramFolder() / kShippedRuleUpdatesFile); }

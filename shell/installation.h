@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// The name generator's class id and the file name of its library.
-constexpr const char* kKestrixClassId = "{8A27B313-B9DD-4DC9-9C50-DC435C225494}";
+#include "chargen/kestrix_client.h"
+
+// The file name of the name generator's library.
 constexpr const char* kKestrixLibraryName = "libkestrix.so";
 
 // Icon keys of the application and of its map documents (",1" after the path).
@@ -48,8 +49,13 @@ constexpr const char* kShippedEncounterTablesFile = "EncounterTables.VMC";
 // the text configuration has no place for either.
 constexpr const char* kShippedGeneratorTablesFile = "GeneratorTables.xml";
 
+// What the shipped rules hold that their text form has no place for: the
+// spells known of the bard and the sorcerer, the races' name rule files and the
+// domains' spells, as update elements that fill only what the rules lack.
+constexpr const char* kShippedRuleUpdatesFile = "RuleUpdates.xml";
+
 // Copies what the program folder lacks from the installed data folder:
-// "default.vmc", "tipfile.tip", the two files above, "Creatures.xml" into the
+// "default.vmc", "tipfile.tip", the three files above, "Creatures.xml" into the
 // folder "Creatures", and each "NameRules/*.rul" into the program folder itself
 // (where the name generator installation picks it up) unless the program
 // folder's NameRules holds that name already. Returns the number of files copied.
@@ -63,3 +69,9 @@ std::filesystem::path ShippedCreatureFile();
 // before it saves a text configuration as XML, so the converted configuration
 // carries them from then on. False when the file is missing or not read.
 bool MergeShippedGeneratorTables();
+
+// Fills what the loaded rules lack from the program folder's rule updates file;
+// what the rules hold, the user's own changes included, stays as it is. Every
+// start calls it, so rules converted before the file was shipped get it too.
+// False when the file is missing or not read.
+bool MergeShippedRuleUpdates();

@@ -9,8 +9,13 @@
 #include "character/character.h"
 #include "chargen/ui/chargen_settings_window.h"
 #include "charwindow/character_window.h"
+#include "campaign/campaign_editor.h"
+#include "campaign/ui/campaign_window.h"
 #include "controls/rich_display.h"
+#include "dungeons/map_document.h"
+#include "dungeons/ui/map_child.h"
 #include "platform/case_fold.h"
+#include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "platform/rtf_document.h"
 #include "platform/text_file.h"
@@ -164,6 +169,8 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
   if (!pathIn.empty()) dialog.fileName = pathIn;
   const std::string path = dialog.fileName;
   if (path.empty()) return;
+  // Two windows on one file would overwrite each other's changes.
+  if (ShowWindowOnFile(path)) return;
   EditCharGenSettings(this, false);
   // A map is known by its extension: its first line is its own title.
   if (IsMapFile(path)) {
@@ -212,6 +219,42 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
                                 platform::MB_OK | platform::MB_ICONWARNING);
       return;
   }
+}
+
+void OfferExportedRtfFile(const std::string& path) {
+  const std::string question = "File " + path + " exported.\r\nWould you like to view/edit this file now?";
+  if (platform::Ui().MessageBox(question, "Export Complete", platform::MB_YESNO) != platform::IDYES) return;
+  RGVellumar* app = GetVellumarApp();
+  if (app && app->Client()) app->Client()->OpenRtfFile(path);
+}
+
+QMdiSubWindow* RGMDIClient::WindowOnFile(const std::string& path) const {
+  if (path.empty()) return nullptr;
+  for (QMdiSubWindow* sub : subWindowList()) {
+    if (auto* shown = dynamic_cast<RGCharacterMDIChild*>(sub->widget())) {
+      if (!shown->Untitled() && platform::SameFile(shown->FileName(), path)) return sub;
+    } else if (auto* campaign = dynamic_cast<TCampaignMDIChild*>(sub->widget())) {
+      const RGCampaignEditor& editor = campaign->Editor();
+      if (editor.Mode == 0 && !editor.NewCampaign && platform::SameFile(editor.FileName, path)) return sub;
+    }
+  }
+  if (RGDocManager* maps = app_.DocManager())
+    for (int i = 0; i < maps->DocumentCount(); ++i) {
+      TDrawDocument* doc = maps->DocumentAt(i);
+      if (!doc || !platform::SameFile(platform::ToStoredPath(doc->GetDocPath()), path)) continue;
+      if (QWidget* view = maps->WindowOf(*doc))
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) return sub;
+    }
+  return nullptr;
+}
+
+bool RGMDIClient::ShowWindowOnFile(const std::string& path) {
+  QMdiSubWindow* sub = WindowOnFile(path);
+  if (!sub) return false;
+  if (sub->isMinimized()) sub->showNormal();
+  setActiveSubWindow(sub);
+  app_.StatusMessage("Already open: %s", path.c_str());
+  return true;
 }
 
 bool IsMapFile(const std::string& path) {
@@ -268,6 +311,7 @@ RGCharacterMDIChild* RGMDIClient::OpenCharacterFile(const std::string& path) {
 }
 
 RGCharacterMDIChild* RGMDIClient::OpenCharacter(std::unique_ptr<character> who, const std::string& path) {
+  if (ShowWindowOnFile(path)) return dynamic_cast<RGCharacterMDIChild*>(activeSubWindow()->widget());
   const std::string title = who ? who->Name : std::string();
   if (!path.empty()) app_.OpenDialogData().fileName = path;
   return OpenCharacterWindow(new RGCharacterMDIChild(nullptr, title, path, std::move(who)));

@@ -26,6 +26,9 @@ extern const char* const kOpenFileFilter;
 int SniffTextFileKind(const char* path);
 // True for a path with the map files' extension ".mpd" in any case.
 bool IsMapFile(const std::string& path);
+// Tells where a rich-text export was written and, when the user wants it, opens
+// it in a rich-text window of the running program.
+void OfferExportedRtfFile(const std::string& path);
 
 class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   Q_OBJECT
@@ -50,8 +53,11 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
 
   // Opens the file by its kind; an empty path opens the file the open dialog
   // chose. Files whose kind the program cannot open are reported, and nothing
-  // else changes.
+  // else changes. A file a window already shows brings that window forward.
   void OpenFile(const std::string& path = {});
+  // The window that shows the file (a character, a campaign or a map), whatever
+  // the path's spelling; null when none does.
+  QMdiSubWindow* WindowOnFile(const std::string& path) const;
   // A map window on the map file; a file that cannot be read is reported.
   void OpenMapFile(const std::string& path);
   // A rich-text window on the file.
@@ -59,7 +65,8 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // A character window on a character file; the file joins the recent files.
   RGCharacterMDIChild* OpenCharacterFile(const std::string& path);
   // A character window for a character made elsewhere (ownership passes to the
-  // window) and the file it belongs to, which may be empty.
+  // window) and the file it belongs to, which may be empty. When a window
+  // already shows that file, it comes forward and the character is dropped.
   RGCharacterMDIChild* OpenCharacter(std::unique_ptr<character> who, const std::string& path);
   // A window with a new character, "New Character 1", 2, ... in the order made.
   RGCharacterMDIChild* CmNewCharacter();
@@ -99,6 +106,8 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   void OpenCampaignFile(const std::string& path);
   void OpenOldCampaignFile(const std::string& path);
   void OpenTextConfiguration(const std::string& path);
+  // Brings the window forward when it shows the file; false when none does.
+  bool ShowWindowOnFile(const std::string& path);
   // Adds the window as the character windows open: with the size and state the
   // last one closed with, maximised when the active child is.
   RGCharacterMDIChild* OpenCharacterWindow(RGCharacterMDIChild* window);

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <cstdarg>
+#include <cstdio>
 
 #include "creatures/ui/monster_pick.h"
 #include "dungeons/map_document.h"
@@ -75,16 +76,18 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   gApplication = this;
   platform::InstallUi(start.ui ? start.ui : ui_.get());
   // An opener that finds nothing to open its target with says so on its own
-  // thread; the user is told on the window's.
+  // thread, often long after the command: a box then would come over whatever
+  // the user does by then, so the status bar tells it on the window's thread.
   platform::SetOpenFailureSink([](const std::string& target) {
     if (QCoreApplication* events = QCoreApplication::instance())
-      QMetaObject::invokeMethod(events, [target] { TellCannotOpen(target, platform::kOpenNoAssociation); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(events, [target] { TellOpenerFailed(target); }, Qt::QueuedConnection);
   });
   platform::qt::SetApplicationTarget(this);
   RegisterCommands();
   delete gConfigData;
   gConfigData = new TConfigData;
+  // Before the settings are read: they may still lie where an earlier version kept them.
+  earlierFiles_ = TakeOverEarlierProgramFiles(start_.executable.parent_path());
   gConfigData->ReadSysData();
   SeedProgramFolder(start_.installedData);
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
@@ -165,6 +168,7 @@ bool RGVellumar::InstallShippedConfiguration() {
     return false;
   }
   if (!LoadXmlConfig(installPath, true)) return false;
+  MergeShippedRuleUpdates();
   const std::string target = platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile);
   gXmlConfig.SetFileName(target);
   gConfigData->TextConfigPath = target;
@@ -191,6 +195,7 @@ void RGVellumar::LoadConfiguration() {
   gConfigData->FirstRun = false;
   platform::SeedRandomFromClock();
   if (gXmlConfig.LoadAndClassify(path) == kXmlMainConfig && LoadXmlConfig(path, true)) {
+    MergeShippedRuleUpdates();
     gConfigData->Changed = false;
     return;
   }
@@ -201,6 +206,7 @@ void RGVellumar::LoadConfiguration() {
   const std::string shipped = platform::ToStoredPath(platform::ProgramFolder() / "default.vmc");
   if (!platform::SameFile(path, shipped) && gConfigData->ReadTextConfig(path, true)) {
     MergeShippedGeneratorTables();
+    MergeShippedRuleUpdates();
     const std::string xmlPath = SaveConvertedConfig();
     if (!xmlPath.empty()) openDialog_.fileName = xmlPath;
   } else {
@@ -253,12 +259,19 @@ void RGVellumar::InitMainWindow() {
 
 void RGVellumar::InitInstance() {
   InitMainWindow();
-  if (start_.hidden) return;
+  const std::string earlier =
+      earlierFiles_.copied ? EarlierFilesMessage(start_.executable.parent_path(), earlierFiles_) : std::string();
+  if (start_.hidden) {
+    // A program started for automation asks nothing: the caller would wait for a click.
+    if (!earlier.empty()) std::fprintf(stderr, "%s\n", earlier.c_str());
+    return;
+  }
   // Without a window manager nothing makes a maximised window as large as the
   // screen: the frame is given the screen's free area before it is shown.
   if (QScreen* screen = frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen())
     frame_->setGeometry(screen->availableGeometry());
   frame_->showMaximized();
+  if (!earlier.empty()) platform::Ui().MessageBox(earlier, "Vellumar", platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
 void RGVellumar::StatusMessage(const char* format, ...) {

@@ -89,6 +89,19 @@ LevelRow& ProgressionRow(class_data& cls, std::size_t row) {
   return cls.Progressions[row];
 }
 
+// The spells known of one "ClassLevel" of an update; the spells per day stay.
+void ReadUpdateSpellsKnown(class_data& cls, xmlNs* ns, xmlNode* element) {
+  std::string value;
+  XmlGetAttr(element, value, "Number");
+  const int level = XmlAttrToInt(value);
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (!IsSchemaElement(child, "DailySpells", ns)) continue;
+    XmlGetAttr(child, value, "Level");
+    const int spellLevel = XmlAttrToInt(value);
+    if (XmlGetNonEmptyAttr(child, value, "Known")) cls.SetSpellsKnown(spellLevel, level, XmlAttrToInt(value));
+  }
+}
+
 }  // namespace
 
 void WriteClass(class_data& cls, xmlNs* ns, xmlNode* parent, bool subFile) {
@@ -96,7 +109,7 @@ void WriteClass(class_data& cls, xmlNs* ns, xmlNode* parent, bool subFile) {
     AppendClassElement(cls, ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "Classes", "Class", cls.Name, false,
+  WriteItemSubFile(parent, "Classes", "Class", cls.Name, &cls, false,
                    [&cls](xmlNs* fileNs, xmlNode* root) { AppendClassElement(cls, fileNs, root); });
 }
 
@@ -198,6 +211,7 @@ void ReadClassUpdate(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   if (!element || !gConfigData || !XmlGetNonEmptyAttr(element, name, "Name")) return;
   class_data* cls = gConfigData->ClassByName(name, false);
   if (!cls) return;
+  const bool takesKnown = !cls->HasSpellsKnownTable();
   for (xmlNode* child = element->children; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(child, ns)) continue;
     if (XmlNameIs(child, "ClassSpell")) {
@@ -210,6 +224,8 @@ void ReadClassUpdate(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
     } else if (XmlNameIs(child, "ClassSkill")) {
       const std::string text = XmlNodeText(child);
       if (cls->ClassSkills.Find(text) < 0) cls->AddClassSkill(text);
+    } else if (XmlNameIs(child, "ClassLevel") && takesKnown) {
+      ReadUpdateSpellsKnown(*cls, ns, child);
     }
   }
 }

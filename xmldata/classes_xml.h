@@ -14,4 +14,7 @@ void ReadClassLevel(xmlDoc* doc, class_data& cls, int level, xmlNs* ns, xmlNode*
 void WriteClassSpell(const ClassSpellInfo& spell, xmlNs* ns, xmlNode* parent);
 void ReadClassSpell(xmlDoc* doc, ClassSpellInfo& spell, xmlNs* ns, xmlNode* element);
 // Adds the spells, free feats and class skills the class of that name lacks.
+// Its "ClassLevel" children ("DailySpells" with "Level" and "Known") give the
+// class a spells-known table only when it has none: a table the rules hold
+// already is kept whole.
 void ReadClassUpdate(xmlDoc* doc, xmlNs* ns, xmlNode* element);

@@ -49,7 +49,7 @@ void WriteCreatureType(const RGCreatureType& type, xmlNs* ns, xmlNode* parent, b
     AppendTypeElement(type, ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "Creatures", "Type", type.name, true,
+  WriteItemSubFile(parent, "Creatures", "Type", type.name, &type, true,
                    [&type](xmlNs* fileNs, xmlNode* root) { AppendTypeElement(type, fileNs, root); });
 }
 
@@ -105,7 +105,7 @@ void WriteListGen(const RGListGen& gen, xmlNs* ns, xmlNode* parent, bool subFile
     AppendListGenElement(gen, ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "ListGens", "ListGen", gen.name, true,
+  WriteItemSubFile(parent, "ListGens", "ListGen", gen.name, &gen, true,
                    [&gen](xmlNs* fileNs, xmlNode* root) { AppendListGenElement(gen, fileNs, root); });
 }
 

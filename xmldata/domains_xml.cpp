@@ -67,7 +67,7 @@ void WriteDomain(const RGDomain& domain, xmlNs* ns, xmlNode* parent, bool subFil
     AppendDomainElement(domain, ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "Deities", "Domain", domain.Name, true,
+  WriteItemSubFile(parent, "Deities", "Domain", domain.Name, &domain, true,
                    [&domain](xmlNs* fileNs, xmlNode* root) { AppendDomainElement(domain, fileNs, root); });
 }
 
@@ -81,7 +81,7 @@ void WriteDeity(const RGDeity& deity, xmlNs* ns, xmlNode* parent, bool subFile) 
     AppendDeityElement(deity, ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "Deities", "Deity", deity.Name, true,
+  WriteItemSubFile(parent, "Deities", "Deity", deity.Name, &deity, true,
                    [&deity](xmlNs* fileNs, xmlNode* root) { AppendDeityElement(deity, fileNs, root); });
 }
 

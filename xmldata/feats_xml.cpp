@@ -64,7 +64,7 @@ void WriteFeat(const FeatData& feat, xmlNs* ns, xmlNode* parent, bool subFile) {
     AppendFeatElement(feat, ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "Feats", "Feat", feat.Name, true,
+  WriteItemSubFile(parent, "Feats", "Feat", feat.Name, &feat, true,
                    [&feat](xmlNs* fileNs, xmlNode* root) { AppendFeatElement(feat, fileNs, root); });
 }
 
@@ -102,7 +102,7 @@ void WriteProfession(const Profession& profession, xmlNs* ns, xmlNode* parent, b
     AppendProfessionElement(profession, ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "Professions", "Profession", profession.Name, true,
+  WriteItemSubFile(parent, "Professions", "Profession", profession.Name, &profession, true,
                    [&profession](xmlNs* fileNs, xmlNode* root) { AppendProfessionElement(profession, fileNs, root); });
 }
 

@@ -82,7 +82,7 @@ void WriteMagicTable(const RGMagicSpecials& table, xmlNs* ns, xmlNode* parent, b
     AppendTableElement(table, ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "Tables", "MagicTable", table.name, true,
+  WriteItemSubFile(parent, "Tables", "MagicTable", table.name, &table, true,
                    [&table](xmlNs* fileNs, xmlNode* root) { AppendTableElement(table, fileNs, root); });
 }
 

@@ -199,6 +199,8 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
     gXmlConfig.ReadClassUpdate(doc, ns, e);
   } else if (is("Domain-Spell-Update")) {
     gXmlConfig.ReadDomainSpellUpdate(doc, ns, e);
+  } else if (is("Race-Update")) {
+    gXmlConfig.ReadRaceUpdate(doc, ns, e);
   } else if (is("Languages")) {
     gXmlConfig.ReadLanguages(doc, c_.Languages, ns, e);
   } else if (is("Exclusive-Languages")) {
@@ -334,6 +336,11 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
       c_.MagicTables.AddTable(std::move(table));
   } else if (is("Demographic-Tables")) {
     c_.Demographics.ReadXml(doc, ns, e);
+  } else if (is("Populations")) {
+    // The communities of the rules are saved in files of their own, which the
+    // element names; without them an edited community would be gone at the next start.
+    c_.Populations.ReadXml(doc, ns, e);
+    c_.Populations.ReadIncludedCommunities(e);
   } else if (is("ClassFile") || is("TableFile") || is("ChartFile") || is("SpellFile")) {
     ReadFileReference(e, depth);
   } else if (is("Encounter-File")) {

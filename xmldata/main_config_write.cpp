@@ -90,7 +90,7 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   for (const RGMagicSpecials& t : c.MagicTables.Tables) WriteMagicTable(t, ns, root, subFiles);
   if (!c.Demographics.Empty()) {
     if (subFiles)
-      WriteItemSubFile(root, "Tables", "Demographics", "", true,
+      WriteItemSubFile(root, "Tables", "Demographics", "", &c.Demographics, true,
                        [&c](xmlNs* fileNs, xmlNode* fileRoot) { c.Demographics.WriteXml(fileNs, fileRoot); });
     else
       c.Demographics.WriteXml(ns, root);

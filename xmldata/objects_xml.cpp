@@ -87,7 +87,7 @@ void WriteObject(const Obj_Data& object, xmlNs* ns, xmlNode* parent, bool subFil
   }
   const bool secondHead = object.Kind == kObjectWeapon && object.IsSecondHead();
   WriteItemSubFile(
-      parent, "Objects", "Obj", object.Name, true,
+      parent, "Objects", "Obj", object.Name, &object, true,
       [&object](xmlNs* fileNs, xmlNode* root) { AppendObjectElement(object, fileNs, root); }, "Config",
       secondHead ? "Alt" : "");
 }

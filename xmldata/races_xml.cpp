@@ -129,7 +129,7 @@ void WriteRace(const race_data& race, xmlNs* ns, xmlNode* parent, bool subFile) 
     WriteRaceElement(race, ns, parent, true);
     return;
   }
-  WriteItemSubFile(parent, "Races", "Race", race.Name, true,
+  WriteItemSubFile(parent, "Races", "Race", race.Name, &race, true,
                    [&race](xmlNs* fileNs, xmlNode* root) { WriteRaceElement(race, fileNs, root, true); });
 }
 
@@ -207,5 +207,17 @@ void ReadRace(xmlDoc* doc, race_data& race, xmlNs* ns, xmlNode* element) {
     } else if (XmlNameIs(child, "Notes")) {
       ReadNotes(doc, race.Notes, ns, child);
     }
+  }
+}
+
+void ReadRaceUpdate(xmlDoc*, xmlNs* ns, xmlNode* element) {
+  std::string value;
+  if (!element || !gConfigData || !XmlGetNonEmptyAttr(element, value, "Name")) return;
+  race_data* race = gConfigData->RaceByName(value);
+  if (!race) return;
+  for (xmlNode* child = element->children; child; child = child->next) {
+    if (!IsSchemaElement(child, "NameFile", ns) || !XmlGetNonEmptyAttr(child, value, "Gender")) continue;
+    std::string& file = platform::EqualsNoCase(value, "Male") ? race->Names.MaleNameFile : race->Names.FemaleNameFile;
+    if ((file.empty() || IsNone(file)) && XmlGetNonEmptyAttr(child, value, "FileName")) file = value;
   }
 }

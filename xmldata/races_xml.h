@@ -12,3 +12,8 @@ void WriteRaceElement(const race_data& race, xmlNs* ns, xmlNode* parent, bool sa
 // sample names, into its own file; otherwise the element goes under `parent`.
 void WriteRace(const race_data& race, xmlNs* ns, xmlNode* parent, bool subFile);
 void ReadRace(xmlDoc* doc, race_data& race, xmlNs* ns, xmlNode* element);
+// A "Race-Update" names an existing race (nothing happens for a name the rules
+// lack) and gives it the rule files of its "NameFile" children ("Gender" "Male"
+// or "Female", "FileName") that it lacks: a race that names a file of that
+// gender keeps it.
+void ReadRaceUpdate(xmlDoc* doc, xmlNs* ns, xmlNode* element);

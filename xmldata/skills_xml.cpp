@@ -45,7 +45,7 @@ void WriteSkill(const RGSkillClass& skill, xmlNs* ns, xmlNode* parent, bool subF
     AppendSkillElement(skill, ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "Skills", "Skill", skill.Name, true,
+  WriteItemSubFile(parent, "Skills", "Skill", skill.Name, &skill, true,
                    [&skill](xmlNs* fileNs, xmlNode* root) { AppendSkillElement(skill, fileNs, root); });
 }
 

@@ -1,5 +1,6 @@
 #include "xmldata/sub_file_xml.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -32,7 +33,7 @@ int& FailedSaves() {
 }  // namespace
 
 std::string SubFilePath(std::string_view folder, std::string_view prefix, std::string_view itemName,
-                        std::string_view suffix) {
+                        const void* record, std::string_view suffix) {
   // The href is written as valid XML text: the file name must be the same text.
   std::string safe = platform::MakeXmlText(std::string(itemName) + std::string(suffix));
   MakeSafeFileName(safe);
@@ -41,8 +42,9 @@ std::string SubFilePath(std::string_view folder, std::string_view prefix, std::s
   auto& paths = HandedOut();
   for (int attempt = 1;; ++attempt) {
     std::string path = attempt == 1 ? stem + ".xml" : stem + "_" + std::to_string(attempt) + ".xml";
-    // A line end cannot be part of a name, so it keeps name and suffix apart.
-    const std::string identity = std::string(itemName) + '\n' + std::string(suffix);
+    // A line end cannot be part of a name, so it keeps record, name and suffix apart.
+    const std::string identity = std::to_string(reinterpret_cast<std::uintptr_t>(record)) + '\n' +
+                                 std::string(itemName) + '\n' + std::string(suffix);
     auto [it, added] = paths.emplace(platform::FoldCase(path), identity);
     if (added || it->second == identity) return path;
   }
@@ -56,9 +58,9 @@ void ResetSubFilePaths() {
 int FailedSubFileSaves() { return FailedSaves(); }
 
 bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view prefix, std::string_view itemName,
-                      bool withXInclude, const std::function<void(xmlNs* ns, xmlNode* root)>& fill,
+                      const void* record, bool withXInclude, const std::function<void(xmlNs* ns, xmlNode* root)>& fill,
                       const char* rootName, std::string_view suffix) {
-  const std::string path = SubFilePath(folder, prefix, itemName, suffix);
+  const std::string path = SubFilePath(folder, prefix, itemName, record, suffix);
   if (parent) {
     xmlNs* xi = xmlSearchNsByHref(parent->doc, parent, XmlChars(kXIncludeNamespaceUri));
     xmlNode* include = xmlNewChild(parent, xi, XmlChars("include"), nullptr);

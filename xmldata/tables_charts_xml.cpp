@@ -68,7 +68,7 @@ void WriteTableGroup(const RGTableGroup& group, xmlNs* ns, xmlNode* parent, bool
     AppendGroupElement(group, ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "Tables", "Table", group.Name, true,
+  WriteItemSubFile(parent, "Tables", "Table", group.Name, &group, true,
                    [&group](xmlNs* fileNs, xmlNode* root) { AppendGroupElement(group, fileNs, root); });
 }
 
@@ -115,7 +115,7 @@ void WriteChart(const RGChart& chart, xmlNs* ns, xmlNode* parent, bool subFile) 
     AppendChartElement(chart, "Chart", ns, parent);
     return;
   }
-  WriteItemSubFile(parent, "Tables", "Chart", chart.Name, true,
+  WriteItemSubFile(parent, "Tables", "Chart", chart.Name, &chart, true,
                    [&chart](xmlNs* fileNs, xmlNode* root) { AppendChartElement(chart, "Chart", fileNs, root); });
 }
 
@@ -125,7 +125,7 @@ void WriteSpellChart(const RGChart& chart, xmlNs* ns, xmlNode* parent, bool subF
     return;
   }
   WriteItemSubFile(
-      parent, "Spells", "SpellChart", chart.Name, true,
+      parent, "Spells", "SpellChart", chart.Name, &chart, true,
       [&chart](xmlNs* fileNs, xmlNode* root) { AppendChartElement(chart, "SpellChart", fileNs, root); }, "Spells");
 }
 

@@ -1,5 +1,6 @@
 #include "xmldata/xml_attr.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -82,6 +83,16 @@ void XmlSetText(xmlNode* element, const char* name, const std::string& value) {
 
 void XmlSetInt(xmlNode* element, const char* name, std::int64_t value) {
   XmlSetText(element, name, std::to_string(value));
+}
+
+void XmlSetOrdinal(xmlNode* element, const char* name, int position) {
+  XmlSetInt(element, name, static_cast<std::int64_t>(position) + 1);
+}
+
+void XmlReadOrdinalAttr(const xmlNode* element, const char* name, int& field) {
+  std::string value;
+  if (!XmlGetNonEmptyAttr(element, value, name)) return;
+  field = static_cast<int>(std::max<std::int64_t>(static_cast<std::int64_t>(XmlAttrToInt(value)) - 1, INT_MIN));
 }
 
 void XmlSetYesNo(xmlNode* element, const char* name, bool value) {

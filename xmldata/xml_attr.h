@@ -31,6 +31,10 @@ bool XmlGetNonEmptyAttr(const xmlNode* element, std::string& out, const char* na
 void XmlReadIntAttr(const xmlNode* element, const char* name, int& field);
 // The same, where an empty attribute also leaves the field alone.
 void XmlReadNonEmptyIntAttr(const xmlNode* element, const char* name, int& field);
+// A position counted from 0 that the file shows counted from 1 (a room's or an
+// encounter's "Number"): the field becomes the attribute's value less one when
+// the attribute is present and not empty.
+void XmlReadOrdinalAttr(const xmlNode* element, const char* name, int& field);
 // The text content of an element (empty for none), cut to `maxChars` characters.
 std::string XmlNodeText(const xmlNode* element, std::size_t maxChars = std::string::npos);
 
@@ -41,6 +45,8 @@ bool XmlNameIs(const xmlNode* node, const char* name);
 void XmlSetText(xmlNode* element, const char* name, const std::string& value);
 void XmlSetInt(xmlNode* element, const char* name, std::int64_t value);
 void XmlSetYesNo(xmlNode* element, const char* name, bool value);
+// A position counted from 0, written counted from 1.
+void XmlSetOrdinal(xmlNode* element, const char* name, int position);
 // Appends a child element in `ns` whose text is `text` (escaped as needed); returns it.
 xmlNode* XmlAddTextChild(xmlNode* parent, xmlNs* ns, const char* name, const std::string& text);
 // Appends an empty child element in `ns`; returns it.

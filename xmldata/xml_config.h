@@ -207,6 +207,7 @@ class RGXMLConfig {
   }
   void WriteRace(const race_data& r, xmlNs* ns, xmlNode* parent, bool subFile) { ::WriteRace(r, ns, parent, subFile); }
   void ReadRace(xmlDoc* doc, race_data& r, xmlNs* ns, xmlNode* e) { ::ReadRace(doc, r, ns, e); }
+  void ReadRaceUpdate(xmlDoc* doc, xmlNs* ns, xmlNode* e) { ::ReadRaceUpdate(doc, ns, e); }
   void WriteCustomPoint(const RGCustomPoint& p, xmlNs* ns, xmlNode* parent) { ::WriteCustomPoint(p, ns, parent); }
   void ReadCustomPoint(xmlDoc* doc, RGCustomPoint& p, xmlNs* ns, xmlNode* e) { ::ReadCustomPoint(doc, p, ns, e); }
   void WritePointBuy(const RGPointBuyTable& t, xmlNs* ns, xmlNode* parent) { ::WritePointBuy(t, ns, parent); }

@@ -14,6 +14,7 @@
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/list_editors.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "generators/demographics.h"
 #include "platform/case_fold.h"
@@ -272,9 +273,12 @@ void RGDemographicsEdit::SetItem(RGDemographics* table) {
 platform::qt::LRESULT RGDemographicsEdit::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   // Only leaving the field after a change counts, not each keystroke.
   if ((lParam >> 16) == 0 || !table_) return 0;
+  const std::string name = nameEdit_->GetText().left(127).toStdString();
+  if (controlId == kNameId && RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *table_, name), table_->Name))
+    return 0;
   MarkConfigurationEdited(this);
   if (controlId == kNameId) {
-    table_->Name = nameEdit_->GetText().left(127).toStdString();
+    table_->Name = name;
     RenameSelectedTreeItem(this, table_->Name);
   }
   return 0;

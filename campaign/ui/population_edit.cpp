@@ -15,12 +15,14 @@
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/spinners.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "generators/communities.h"
 #include "generators/community_sizes.h"
 #include "generators/demographics.h"
 #include "platform/case_fold.h"
 #include "platform/folders.h"
+#include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "xmldata/transform_xml_file.h"
@@ -164,9 +166,13 @@ void RGPopulationEdit::SetItem(RGPopulation* community) {
 
 platform::qt::LRESULT RGPopulationEdit::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if ((lParam >> 16) == 0 || !community_) return 0;
+  const std::string name = nameEdit_->GetText().left(127).toStdString();
+  if (controlId == kNameId &&
+      RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *community_, name), community_->Name))
+    return 0;
   MarkConfigurationEdited(this);
   if (controlId == kNameId) {
-    community_->Name = nameEdit_->GetText().left(127).toStdString();
+    community_->Name = name;
     RenameSelectedTreeItem(this, community_->Name);
   }
   return 0;
@@ -196,17 +202,46 @@ void RGPopulationEdit::CmGenerate() {
     community_->CommunitySize = sizeName;
     community_->Generate(className, raceName, size->levelModifier, population_->GetValue());
     MarkConfigurationEdited(this);
+  } else {
+    TellWhatGenerateLacks(className.empty(), raceName.empty(), sizeName.empty() || !size);
   }
   grid_->Refresh();
+}
+
+void RGPopulationEdit::TellWhatGenerateLacks(bool noClass, bool noRace, bool noSize) const {
+  std::string text = "The community is generated from a class table, a race table and a size.";
+  auto table = [&](bool missing, const controls::RGDropDownBox& list, const char* type) {
+    if (!missing) return;
+    const std::string kind = type;
+    if (list.count() == 0)
+      text += "\r\nThere is no " + kind + " table: add a table under Demographics and give it the type " + kind +
+              ".";
+    else
+      text += "\r\nChoose the " + kind + " table.";
+  };
+  table(noClass, *classList_, kDemographicTypeNames[kDemographicClassType]);
+  table(noRace, *raceList_, kDemographicTypeNames[kDemographicRaceType]);
+  if (noSize) text += "\r\nChoose the community's size.";
+  platform::Ui().MessageBox(text, "Generate Community", platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void RGPopulationEdit::CmRandom() {
   if (!community_) return;
   std::string name;
-  if (community_->MakeName(name) != RGPopulation::kNamed) return;
+  const int made = community_->MakeName(name);
+  if (made == RGPopulation::kNoRuleFile) {
+    platform::Ui().MessageBox("No name can be made: the name rule file \"Towns and Cities.rul\" is not in the "
+                              "NameRules folder.",
+                              "Random Name", platform::MB_OK | platform::MB_ICONWARNING);
+    return;
+  }
+  // A generator that cannot be started has said so itself.
+  if (made != RGPopulation::kNamed) return;
   const WatchedEdit edit(this, community_->Name);
   community_->Name = name;
   nameEdit_->SetText(QString::fromStdString(name), false);
+  // The community's item in the tree shows the name it now has.
+  RenameSelectedTreeItem(this, name);
 }
 
 bool RGPopulationEdit::CmSave() { return community_ && community_->WriteXml(nullptr, nullptr); }

@@ -67,7 +67,10 @@ class RGPopulationEdit : public controls::RGCampaignControl {
   controls::RGSpinner* PopulationSpinner() const { return population_; }
   controls::RGDataEdit* NameEdit() const { return nameEdit_; }
 
+  // Generates the community from the chosen class and race tables and size;
+  // without one of them, says which is missing.
   void CmGenerate();
+  // Names the community from the towns' name rules; the tree item follows.
   void CmRandom();
   // Writes the community file; false when it could not be written.
   bool CmSave();
@@ -79,6 +82,7 @@ class RGPopulationEdit : public controls::RGCampaignControl {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void TellWhatGenerateLacks(bool noClass, bool noRace, bool noSize) const;
   platform::qt::LRESULT EvEditChanged(int controlId, platform::qt::LPARAM lParam);
 
   RGPopulationGrid* grid_;

@@ -10,6 +10,7 @@
 #include "controls/buttons.h"
 #include "controls/rich_display.h"
 #include "generators/weather_questions.h"
+#include "shell/mdi_client.h"
 
 RGWeatherEdit::RGWeatherEdit(QWidget* parent, int id)
     : controls::RGCampaignControl(parent, id, QStringLiteral("Page"), 160, 0, 550, 300),
@@ -24,7 +25,7 @@ RGWeatherEdit::RGWeatherEdit(QWidget* parent, int id)
 
 void RGWeatherEdit::SetItem(Campaign* campaign) {
   if (!campaign) return;
-  reportPath_ = CampaignFolder(*campaign) / "Weather.rtf";
+  reportPath_ = WeatherReportFile(*campaign);
   LoadReport();
   update();
 }
@@ -36,7 +37,9 @@ void RGWeatherEdit::LoadReport() {
 
 void RGWeatherEdit::CmGenerate() {
   if (reportPath_.empty()) return;
-  if (AskAndGenerateWeather(reportPath_)) LoadReport();
+  if (!AskAndGenerateWeather(reportPath_)) return;
+  LoadReport();
+  OfferExportedRtfFile(reportPath_.string());
 }
 
 void RGWeatherEdit::resizeEvent(QResizeEvent* event) {

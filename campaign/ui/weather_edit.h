@@ -1,6 +1,6 @@
 #pragma once
-// The campaign's weather page: the weather report kept in the campaign's folder,
-// shown, and rolled again for a run of days on "Generate".
+// The campaign's weather page: the campaign's weather report in the Exports
+// folder, shown, and rolled again for a run of days on "Generate".
 #include <filesystem>
 
 #include "controls/campaign_control.h"
@@ -21,9 +21,10 @@ class RGWeatherEdit : public controls::RGCampaignControl {
 
   // Shows the report of the campaign's folder; null shows nothing new.
   void SetItem(Campaign* campaign);
-  // Asks for the weather wanted, writes the report and shows it.
+  // Asks for the weather wanted, writes the report, shows it and says where it
+  // went, offering it in a rich-text window.
   void CmGenerate();
-  // The report's file: "Weather.rtf" in the campaign's folder; empty without a campaign.
+  // The report's file (WeatherReportFile); empty without a campaign.
   std::filesystem::path ReportPath() const { return reportPath_; }
 
   RGRichDisplay* Display() const { return display_; }

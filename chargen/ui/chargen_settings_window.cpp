@@ -20,18 +20,26 @@ constexpr int kChargenHelpTopic = 23001;
 constexpr int kChargenSampleRolls = 4;
 constexpr int kChargenPreviewLevels = 20;
 
+// Each field with its range and its label, which also names it in a message.
 struct ChargenFieldPlace {
   int id;
   int x;
   int y;
   int minimum;
   int maximum;
+  const char* label;
+  int labelX;
+  int labelY;
 };
 constexpr ChargenFieldPlace kChargenFieldPlaces[] = {
-    {RGCharGenWizard::kNumDiceId, 15, 30, 0, 20},    {RGCharGenWizard::kDieSizeId, 105, 30, 0, 20},
-    {RGCharGenWizard::kModifierId, 190, 30, -10, 10}, {RGCharGenWizard::kMinRollId, 15, 80, 0, 20},
-    {RGCharGenWizard::kMaxRollId, 105, 80, 0, 20},    {RGCharGenWizard::kDiscardsId, 190, 80, 0, 20},
-    {RGCharGenWizard::kBaseFeatsId, 15, 165, 0, 20},  {RGCharGenWizard::kLevelsBetweenId, 105, 165, 0, 20},
+    {RGCharGenWizard::kNumDiceId, 15, 30, 0, 20, "Num of Dice", 10, 56},
+    {RGCharGenWizard::kDieSizeId, 105, 30, 0, 20, "Size of Dice", 105, 56},
+    {RGCharGenWizard::kModifierId, 190, 30, -10, 10, "Modifier", 190, 56},
+    {RGCharGenWizard::kMinRollId, 15, 80, 0, 20, "Min Roll/Die", 10, 107},
+    {RGCharGenWizard::kMaxRollId, 105, 80, 0, 20, "Max Roll/Die", 105, 107},
+    {RGCharGenWizard::kDiscardsId, 190, 80, 0, 20, "Discards", 190, 107},
+    {RGCharGenWizard::kBaseFeatsId, 15, 165, 0, 20, "Base Feats", 10, 191},
+    {RGCharGenWizard::kLevelsBetweenId, 105, 165, 0, 20, "# Levels", 105, 191},
 };
 
 // The setting a field edits; null for another id or without a configuration.
@@ -62,7 +70,8 @@ RGCharGenWizard::RGCharGenWizard(QWidget* parent)
   (new QGroupBox(QStringLiteral("Feat Generation"), this))->setGeometry(5, 140, 260, 70);
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     const ChargenFieldPlace& place = kChargenFieldPlaces[i];
-    fields_[i] = new controls::RGSpinner(this, nullptr, place.id, QStringLiteral("Age"), place.x, place.y, 60, 24, 0);
+    fields_[i] = new controls::RGSpinner(this, nullptr, place.id, QString::fromLatin1(place.label), place.x, place.y,
+                                         60, 24, 0);
     fields_[i]->SetRange(place.minimum, place.maximum);
   }
   auto& r = Responses();
@@ -112,13 +121,8 @@ void RGCharGenWizard::paintEvent(QPaintEvent* event) {
   controls::RGFrameWindow::paintEvent(event);
   if (!gConfigData) return;
   QPainter painter(this);
-  const struct {
-    int x, y;
-    const char* text;
-  } labels[] = {{10, 56, "Num of Dice"},  {105, 56, "Size of Dice"},  {190, 56, "Modifier"},
-                {10, 107, "Min Roll/Die"}, {105, 107, "Max Roll/Die"}, {190, 107, "Discards"},
-                {10, 191, "Base Feats"},   {105, 191, "# Levels"}};
-  for (const auto& label : labels) DrawSmallLabel(painter, label.x, label.y, QString::fromLatin1(label.text));
+  for (const ChargenFieldPlace& place : kChargenFieldPlaces)
+    DrawSmallLabel(painter, place.labelX, place.labelY, QString::fromLatin1(place.label));
   RGCharGen& settings = gConfigData->CharGen;
   DrawLabel(painter, 10, 240, QString::fromStdString(ChargenRollText(settings)));
   DrawLabel(painter, 10, 260, QString::fromStdString(ChargenRerollText(settings)));

@@ -7,7 +7,9 @@
 #include "controls/command_menu.h"
 #include "controls/list_editors.h"
 #include "controls/record_rows.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
+#include "rules/config_data.h"
 #include "rules/messages.h"
 
 using namespace controls;
@@ -62,6 +64,11 @@ void RGCustomPointGrid::InitCellSpinner(RGListSpinner& spinner, int row, int col
 void RGCustomPointGrid::EvEndLabelEdit(const NMLVDISPINFO& info) {
   RGCustomPoint* point = PointOfRow(info.item.iItem);
   if (!point || !info.item.pszText) return;
+  if (info.item.iSubItem == kPointColName &&
+      TellNameRefused(RefuseRecordName(*gConfigData, *point, info.item.pszText), point->Name)) {
+    List()->SetCellText(info.item.iSubItem, info.item.iItem, CustomPointCellText(*point, info.item.iSubItem));
+    return;
+  }
   const WatchedEdit edit(this, *point);
   if (const auto shown = StoreCustomPointCell(*point, info.item.iSubItem, info.item.pszText))
     List()->SetCellText(info.item.iSubItem, info.item.iItem, *shown);

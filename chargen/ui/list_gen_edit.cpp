@@ -12,6 +12,7 @@
 #include "controls/data_edit.h"
 #include "controls/list_editors.h"
 #include "editors/professions.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "rules/class_data.h"
 #include "rules/config_data.h"
@@ -182,8 +183,8 @@ RGListGenEdit::RGListGenEdit(QWidget* parent, int id)
       nameEdit_(new controls::RGDataEdit(this, kNameId, QStringLiteral("None"), QString(), 155, 5, 180, 20,
                                          kNameLimit)),
       grid_(new RGListGenGrid(this, kGridId, 0, 0, 300, 200)) {
-  Responses().OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM) {
-    return EvEditChanged(static_cast<int>(w));
+  Responses().OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
+    return EvEditChanged(static_cast<int>(w), l);
   });
   Responses().OnCommand(RGListGenGrid::kAddCommand, [this] { grid_->CmAdd(); });
   Responses().OnCommand(RGListGenGrid::kRemoveCommand, [this] { grid_->CmRemove(); });
@@ -193,15 +194,21 @@ void RGListGenEdit::SetItem(RGListGen* generator) {
   if (!generator) return;
   generator_ = generator;
   nameEdit_->SetText(QString::fromStdString(generator->name), false);
+  typedName_.Bind(generator->name);
   grid_->SetGenerator(generator);
   grid_->Refresh();
   update();
 }
 
-platform::qt::LRESULT RGListGenEdit::EvEditChanged(int controlId) {
+platform::qt::LRESULT RGListGenEdit::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   MarkPageEdited(*this);
   if (controlId != kNameId || !generator_) return 0;
-  generator_->name = nameEdit_->GetText().left(1000).toStdString();
+  const std::string typed = nameEdit_->GetText().left(1000).toStdString();
+  const std::optional<std::string> name =
+      typedName_.NameToStore(*nameEdit_, typed, lParam == controls::kEditLeftAfterChange,
+                             RefuseRecordName(*gConfigData, *generator_, typed));
+  if (!name) return 0;
+  generator_->name = *name;
   MarkConfigChanged(this);
   RenameSelectedTreeItem(this, generator_->name);
   return 0;

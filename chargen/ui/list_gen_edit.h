@@ -3,6 +3,7 @@
 // rows (class, race, profession, level, share of men, chance and the dice of
 // the number of characters). Rows are added and removed from the grid's menu.
 #include "controls/campaign_control.h"
+#include "editors/ui/editor_page_support.h"
 #include "controls/grid_control.h"
 
 class RGListGen;
@@ -54,9 +55,10 @@ class RGListGenEdit : public controls::RGCampaignControl {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  platform::qt::LRESULT EvEditChanged(int controlId);
+  platform::qt::LRESULT EvEditChanged(int controlId, platform::qt::LPARAM lParam);
 
   controls::RGDataEdit* nameEdit_;
+  TypedNameField typedName_;
   RGListGenGrid* grid_;
   RGListGen* generator_ = nullptr;  // not owned
 };

@@ -132,132 +132,171 @@ void RGCreatureAttackPage::ShowNumbers() {
     control->update();
 }
 
-void RGCreatureAttackPage::Edited(RGCreature& creature) { creature.changed = 1; }
-
-void RGCreatureAttackPage::CmSuggest() {
+bool RGCreatureAttackPage::EditAttack(const std::function<bool(RGCreature&, RGCreatureAttack&)>& edit) {
   RGCreatureAttack* attack = Attack();
   RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return;
+  if (!attack || !creature) return false;
+  const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
+  if (!edit(*creature, *attack)) return false;
+  creature->RewriteAttackLines(following);
+  creature->changed = 1;
+  return true;
+}
+
+void RGCreatureAttackPage::CmSuggest() {
+  if (!Attack()) return;
   const std::vector<std::string> names(kSuggestedAttackNames.begin(), kSuggestedAttackNames.end());
   const int result = platform::Ui().InputBox(1003, names, "Selection", "Select one of the following:", false);
   const int chosen = result - 10;
   if (result == platform::IDCANCEL || chosen < 0 || chosen >= static_cast<int>(names.size())) return;
-  SuggestAttack(*creature, *attack, names[static_cast<std::size_t>(chosen)]);
-  name_->SetText(QString::fromStdString(attack->name), false);
-  plural_->SetText(QString::fromStdString(attack->plural), false);
+  if (!EditAttack([&](RGCreature& creature, RGCreatureAttack& attack) {
+        SuggestAttack(creature, attack, names[static_cast<std::size_t>(chosen)]);
+        return true;
+      }))
+    return;
+  name_->SetText(QString::fromStdString(Attack()->name), false);
+  plural_->SetText(QString::fromStdString(Attack()->plural), false);
   ShowNumbers();
-  Edited(*creature);
 }
 
 void RGCreatureAttackPage::CmAttack() {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return;
-  SuggestAttackBonus(*creature, *attack);
-  ShowBonus();
-  Edited(*creature);
+  if (EditAttack([](RGCreature& creature, RGCreatureAttack& attack) { return SuggestAttackBonus(creature, attack); }))
+    ShowBonus();
 }
 
 void RGCreatureAttackPage::CmDamage() {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature || !SuggestDamage(*creature, *attack)) return;
-  ShowNumbers();
-  Edited(*creature);
+  if (EditAttack([](RGCreature& creature, RGCreatureAttack& attack) { return SuggestDamage(creature, attack); }))
+    ShowNumbers();
 }
 
 void RGCreatureAttackPage::CmPrimary() {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return;
-  SetAttackPrimary(*creature, *attack, primary_->isChecked());
-  ShowBonus();
-  Edited(*creature);
+  const bool ticked = primary_->isChecked();
+  if (EditAttack([ticked](RGCreature& creature, RGCreatureAttack& attack) {
+        SetAttackPrimary(creature, attack, ticked);
+        return true;
+      }))
+    ShowBonus();
 }
 
 void RGCreatureAttackPage::CmRanged() {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return;
-  SetAttackRanged(*creature, *attack, ranged_->isChecked());
-  ShowBonus();
-  Edited(*creature);
+  const bool ticked = ranged_->isChecked();
+  if (EditAttack([ticked](RGCreature& creature, RGCreatureAttack& attack) {
+        SetAttackRanged(creature, attack, ticked);
+        return true;
+      }))
+    ShowBonus();
 }
 
 void RGCreatureAttackPage::CmTouch() {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return;
-  attack->touch = touch_->isChecked() ? 1 : 0;
-  Edited(*creature);
+  const bool ticked = touch_->isChecked();
+  EditAttack([ticked](RGCreature&, RGCreatureAttack& attack) {
+    attack.touch = ticked ? 1 : 0;
+    return true;
+  });
 }
 
 LRESULT RGCreatureAttackPage::EvEditChanged(int id, LPARAM lParam) {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature || lParam != controls::kEditLeftAfterChange) return 0;
-  if (id == kNameId) {
-    attack->name = name_->GetText().left(kTextLimit).toStdString();
-    RenameSelectedTreeItem(this, attack->name);
-    creature->SyncNaturalAttacks();
-  } else if (id == kPluralId) {
-    attack->plural = plural_->GetText().left(kTextLimit).toStdString();
-  } else if (id == kOtherId) {
-    attack->other = other_->GetText().left(kTextLimit).toStdString();
-  } else {
-    return 0;
-  }
-  Edited(*creature);
+  if (lParam != controls::kEditLeftAfterChange) return 0;
+  EditAttack([&](RGCreature& creature, RGCreatureAttack& attack) {
+    if (id == kNameId) {
+      attack.name = name_->GetText().left(kTextLimit).toStdString();
+      RenameSelectedTreeItem(this, attack.name);
+      creature.SyncNaturalAttacks();
+    } else if (id == kPluralId) {
+      attack.plural = plural_->GetText().left(kTextLimit).toStdString();
+    } else if (id == kOtherId) {
+      attack.other = other_->GetText().left(kTextLimit).toStdString();
+    } else {
+      return false;
+    }
+    return true;
+  });
   return 0;
 }
 
 LRESULT RGCreatureAttackPage::EvSpinChanged(int id, LPARAM lParam) {
-  RGCreatureAttack* attack = Attack();
-  RGCreature* creature = OwnerCreature();
-  if (!attack || !creature) return 0;
   const int value = controls::TaggedValue(lParam);
-  switch (id) {
-    case kNumberId: attack->number = value; break;
-    case kDamageDiceId: attack->numDice = value; break;
-    case kDamageDieId: attack->sizeDice = value; break;
-    case kDamageModifierId: attack->modifier = value; break;
-    case kBonusId: attack->bonus = bonus_->GetValue(); break;
-    default: return 0;
-  }
-  if (id == kNumberId || id == kDamageDiceId || id == kDamageDieId) creature->SyncNaturalAttacks();
-  Edited(*creature);
+  EditAttack([&](RGCreature& creature, RGCreatureAttack& attack) {
+    switch (id) {
+      case kNumberId: attack.number = value; break;
+      case kDamageDiceId: attack.numDice = value; break;
+      case kDamageDieId: attack.sizeDice = value; break;
+      case kDamageModifierId: attack.modifier = value; break;
+      case kBonusId: attack.bonus = bonus_->GetValue(); break;
+      default: return false;
+    }
+    if (id == kNumberId || id == kDamageDiceId || id == kDamageDieId) creature.SyncNaturalAttacks();
+    return true;
+  });
   return 0;
 }
 
+namespace {
+
+// Where the attack page's parts go for its size: the texts on the left, the
+// numbers on the right, each after its label, the damage dice in one row with
+// "d" and "+" between them and the marks below.
+struct AttackPageLayout {
+  explicit AttackPageLayout(const QWidget& page)
+      : w(page.width()),
+        h(page.height()),
+        labels(controls::RGCampaignControl::LabelWidth(
+                   {QStringLiteral("Number of Attacks"), QStringLiteral("Attack Modifier"), QStringLiteral("Damage")}) +
+               10),
+        // The numbers start right of the middle, or further left when the page is too narrow for them.
+        numbers(std::max(250, std::min(w / 2 + 5, w - 5 - kDamageWidth - labels))) {}
+
+  static constexpr int kDamageWidth = 160, kNumberTop = 5, kBonusTop = 33, kDamageTop = 61, kMarksTop = 95;
+  static constexpr int kMarkStep = 20, kSpinnerStep = 57;
+  int Fields() const { return numbers + labels; }
+  int TextWidth() const { return std::max(20, numbers - 15 - 45); }
+
+  int w, h, labels, numbers;
+};
+
+}  // namespace
+
 void RGCreatureAttackPage::resizeEvent(QResizeEvent* event) {
   controls::RGCampaignControl::resizeEvent(event);
-  const int half = width() / 2, h = height(), wide = std::max(20, half - 60);
-  name_->setGeometry(45, 5, wide, 20);
-  plural_->setGeometry(45, 30, wide, 20);
-  other_->setGeometry(45, 55, wide, 20);
-  number_->MoveTo(half + 5, 5, number_->width(), 24, false);
-  bonus_->setGeometry(half + 5, 30, 50, 24);
-  damageDice_->MoveTo(half + 5, 55, damageDice_->width(), 24, false);
-  damageDie_->MoveTo(half + 55, 55, damageDie_->width(), 24, false);
-  damageModifier_->MoveTo(half + 105, 55, damageModifier_->width(), 24, false);
-  primary_->setGeometry(half + 5, 80, 150, 15);
-  ranged_->setGeometry(half + 5, 100, 150, 15);
-  touch_->setGeometry(half + 5, 120, 150, 15);
+  const AttackPageLayout l(*this);
+  const int h = height(), fields = l.Fields();
+  name_->setGeometry(45, 5, l.TextWidth(), 20);
+  plural_->setGeometry(45, 30, l.TextWidth(), 20);
+  other_->setGeometry(45, 55, l.TextWidth(), 20);
+  number_->MoveTo(fields, AttackPageLayout::kNumberTop, number_->width(), 24, false);
+  bonus_->setGeometry(fields, AttackPageLayout::kBonusTop, 50, 24);
+  damageDice_->MoveTo(fields, AttackPageLayout::kDamageTop, damageDice_->width(), 24, false);
+  damageDie_->MoveTo(fields + AttackPageLayout::kSpinnerStep, AttackPageLayout::kDamageTop, damageDie_->width(), 24,
+                     false);
+  damageModifier_->MoveTo(fields + 2 * AttackPageLayout::kSpinnerStep, AttackPageLayout::kDamageTop,
+                          damageModifier_->width(), 24, false);
+  controls::RGCheckBox* const marks[] = {primary_, ranged_, touch_};
+  for (int i = 0; i < 3; ++i)
+    marks[i]->setGeometry(l.numbers, AttackPageLayout::kMarksTop + AttackPageLayout::kMarkStep * i, 150, 15);
   suggest_->setGeometry(10, h - 50, 65, 29);
   attackButton_->setGeometry(85, h - 50, 65, 29);
   damage_->setGeometry(160, h - 50, 65, 29);
   update();
 }
 
+std::vector<controls::PageLabel> RGCreatureAttackPage::Labels() const {
+  const AttackPageLayout l(*this);
+  // Level with the field: the text sits 7 below a 20-high edit's top, 9 below a spinner's.
+  const int between = damageDice_->width() + (AttackPageLayout::kSpinnerStep - damageDice_->width()) / 2 - 4;
+  return {
+      {QStringLiteral("Name"), 0, name_->y() + 7, name_},
+      {QStringLiteral("Plural"), 0, plural_->y() + 7, plural_},
+      {QStringLiteral("Other"), 0, other_->y() + 7, other_},
+      {QStringLiteral("Number of Attacks"), l.numbers, number_->y() + 9, number_},
+      {QStringLiteral("Attack Modifier"), l.numbers, bonus_->y() + 9, bonus_},
+      {QStringLiteral("Damage"), l.numbers, damageDice_->y() + 9, damageDice_},
+      {QStringLiteral("d"), damageDice_->x() + between, damageDice_->y() + 9, damageDie_},
+      {QStringLiteral("+"), damageDie_->x() + between, damageDie_->y() + 9, damageModifier_},
+  };
+}
+
 void RGCreatureAttackPage::paintEvent(QPaintEvent* event) {
   controls::RGCampaignControl::paintEvent(event);
   QPainter painter(this);
-  const int half = width() / 2;
-  DrawLabel(painter, 0, 10, QStringLiteral("Name"));
-  DrawLabel(painter, 0, 35, QStringLiteral("Plural"));
-  DrawLabel(painter, 0, 60, QStringLiteral("Other"));
-  DrawLabel(painter, half + 60, 5, QStringLiteral("Number of Attacks"));
-  DrawLabel(painter, half + 60, 30, QStringLiteral("Attack Modifier"));
-  DrawLabel(painter, half + 47, 85, QStringLiteral("d"));
-  DrawLabel(painter, half + 97, 85, QStringLiteral("+"));
+  DrawLabels(painter, Labels());
 }

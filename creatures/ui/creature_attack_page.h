@@ -2,6 +2,9 @@
 // The page of one natural attack of the current creature: its name, plural and
 // other effects, the primary, ranged and touch marks, the number of attacks,
 // the attack bonus and the damage dice, with suggestions from the creature.
+#include <functional>
+#include <vector>
+
 #include "controls/campaign_control.h"
 
 class RGCreature;
@@ -46,6 +49,9 @@ class RGCreatureAttackPage : public controls::RGCampaignControl {
   void CmRanged();
   void CmTouch();
 
+  // Every text the page draws, where it draws it.
+  std::vector<controls::PageLabel> Labels() const;
+
   controls::RGDataEdit* NameEdit() const { return name_; }
   controls::RGDataEdit* PluralEdit() const { return plural_; }
   controls::RGDataEdit* OtherEdit() const { return other_; }
@@ -69,7 +75,10 @@ class RGCreatureAttackPage : public controls::RGCampaignControl {
   // The number controls from the attack, without change messages.
   void ShowNumbers();
   void ShowBonus();
-  void Edited(RGCreature& creature);
+  // Runs an edit of the shown attack (false: nothing changed); the creature's
+  // attack lines that followed its attacks follow the edit and the creature is
+  // marked changed. False when no attack is shown or nothing changed.
+  bool EditAttack(const std::function<bool(RGCreature&, RGCreatureAttack&)>& edit);
   RGCreature* OwnerCreature() const;
 
   controls::RGDataEdit* name_;

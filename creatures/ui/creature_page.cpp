@@ -18,6 +18,8 @@
 #include "creatures/encounters.h"
 #include "creatures/ui/creature_page_support.h"
 #include "campaign/ui/selected_item_label.h"
+#include "editors/record_names.h"
+#include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/text_utils.h"
@@ -109,29 +111,106 @@ controls::RGButton* RGCreaturePage::Button(int id) const {
 
 RGCreature* RGCreaturePage::Creature() const { return shown_ ? CurrentCreatureWithStats() : nullptr; }
 
+QString RGCreaturePage::HitDiceLabel() const {
+  const RGCreature* creature = Creature();
+  if (!creature) return {};
+  std::string dice;
+  creature->HitDiceText(dice);
+  return QStringLiteral("HD: %1 (%2)").arg(FromText(dice)).arg(creature->stats->AverageHitPoints());
+}
+
+namespace {
+
+// Where the page's parts go for its size: labels left of their fields, the
+// attack lines and the source across the page, the buttons below them all.
+struct CreaturePageLayout {
+  explicit CreaturePageLayout(const QWidget& page)
+      : w(page.width()),
+        h(page.height()),
+        half(w / 2),
+        labels(controls::RGCampaignControl::LabelWidth({QStringLiteral("Full-Attack"), QStringLiteral("Space/Reach"),
+                                                        QStringLiteral("SubType"), QStringLiteral("Coins"),
+                                                        QStringLiteral("Goods"), QStringLiteral("Items")}) +
+               10) {}
+
+  static constexpr int kListsTop = 155, kListStep = 25, kRowsTop = 235, kRowStep = 23, kRowHeight = 20;
+  int Row(int row) const { return kRowsTop + kRowStep * row; }
+  int Field() const { return 10 + labels; }              // left edge of a field after its label
+  int RightLabel() const { return half + 10; }           // a label in the right half
+  int RightField() const { return RightLabel() + labels; }
+  int Wide() const { return std::max(20, w - 10 - Field()); }
+  int LeftWide() const { return std::max(20, half - 10 - Field()); }
+  int RightWide() const { return std::max(20, w - 10 - RightField()); }
+  int Buttons() const { return std::max(h - 50, Row(5) + 10); }
+
+  int w, h, half, labels;
+};
+
+}  // namespace
+
 void RGCreaturePage::PlaceControls() {
-  const int w = width(), h = height(), half = w / 2, third = w / 3;
+  const CreaturePageLayout l(*this);
+  const int half = l.half;
   Edit(kNameId)->setGeometry(45, 5, std::max(20, half - 60), 20);
   const std::array<QPoint, 7> arrowPlaces = {QPoint(half + 10, 5),  QPoint(half + 10, 30),  QPoint(half + 10, 55),
                                              QPoint(half + 60, 55), QPoint(half + 10, 80),  QPoint(half + 10, 105),
                                              QPoint(half + 10, 130)};
   for (std::size_t i = 0; i < arrows_.size(); ++i) arrows_[i]->setGeometry(QRect(arrowPlaces[i], QSize(15, 20)));
-  lists_[kSizeList]->setGeometry(half + 10, 155, 150, lists_[kSizeList]->height());
-  lists_[kTypeList]->setGeometry(half + 10, 180, 150, lists_[kTypeList]->height());
-  lists_[kRoleList]->setGeometry(half + 10, 205, 150, lists_[kRoleList]->height());
-  lists_[kCoinsList]->setGeometry(10, 150, std::max(20, third - 5), lists_[kCoinsList]->height());
-  lists_[kGoodsList]->setGeometry(10, 175, std::max(20, third - 5), lists_[kGoodsList]->height());
-  lists_[kItemsList]->setGeometry(10, 200, std::max(20, third - 5), lists_[kItemsList]->height());
-  const int wide = std::max(20, half - 70);
-  Edit(kAttackId)->setGeometry(70, 230, wide, 20);
-  Edit(kFullAttackId)->setGeometry(70, 250, wide, 20);
-  Edit(kSpeedId)->setGeometry(70, 270, wide, 20);
-  Edit(kSubTypeId)->setGeometry(half + 10, 230, 150, 20);
-  Edit(kFaceReachId)->setGeometry(half + 10, 250, 150, 20);
-  Edit(kSourceId)->setGeometry(half + 10, 270, 150, 20);
+  const List right[] = {kSizeList, kTypeList, kRoleList}, left[] = {kCoinsList, kGoodsList, kItemsList};
+  for (int i = 0; i < 3; ++i) {
+    const int y = CreaturePageLayout::kListsTop + CreaturePageLayout::kListStep * i;
+    lists_[right[i]]->setGeometry(half + 10, y, 150, lists_[right[i]]->height());
+    lists_[left[i]]->setGeometry(l.Field(), y, l.LeftWide(), lists_[left[i]]->height());
+  }
+  Edit(kAttackId)->setGeometry(l.Field(), l.Row(0), l.Wide(), CreaturePageLayout::kRowHeight);
+  Edit(kFullAttackId)->setGeometry(l.Field(), l.Row(1), l.Wide(), CreaturePageLayout::kRowHeight);
+  Edit(kSpeedId)->setGeometry(l.Field(), l.Row(2), l.Wide(), CreaturePageLayout::kRowHeight);
+  Edit(kSubTypeId)->setGeometry(l.Field(), l.Row(3), l.LeftWide(), CreaturePageLayout::kRowHeight);
+  Edit(kFaceReachId)->setGeometry(l.RightField(), l.Row(3), l.RightWide(), CreaturePageLayout::kRowHeight);
+  Edit(kSourceId)->setGeometry(l.Field(), l.Row(4), l.Wide(), CreaturePageLayout::kRowHeight);
   stats_->setGeometry(10, 30, std::max(20, half - 25), 120);
   for (std::size_t i = 0; i < buttons_.size(); ++i)
-    buttons_[i]->setGeometry(10 + 75 * static_cast<int>(i), h - 50, 65, 29);
+    buttons_[i]->setGeometry(10 + 75 * static_cast<int>(i), l.Buttons(), 65, 29);
+}
+
+std::vector<controls::PageLabel> RGCreaturePage::Labels() const {
+  const CreaturePageLayout l(*this);
+  const int half = l.half;
+  // A label level with its field: the text sits 7 below the field's top.
+  auto beside = [](const QString& text, int x, const QWidget* field) {
+    return controls::PageLabel{text, x, field->y() + 7, field};
+  };
+  std::vector<controls::PageLabel> labels = {
+      beside(QStringLiteral("Name"), 0, Edit(kNameId)),
+      beside(QStringLiteral("Coins"), 10, lists_[kCoinsList]),
+      beside(QStringLiteral("Goods"), 10, lists_[kGoodsList]),
+      beside(QStringLiteral("Items"), 10, lists_[kItemsList]),
+      beside(QStringLiteral("Attack"), 10, Edit(kAttackId)),
+      beside(QStringLiteral("Full-Attack"), 10, Edit(kFullAttackId)),
+      beside(QStringLiteral("Speed"), 10, Edit(kSpeedId)),
+      beside(QStringLiteral("SubType"), 10, Edit(kSubTypeId)),
+      beside(QStringLiteral("Space/Reach"), l.RightLabel(), Edit(kFaceReachId)),
+      beside(QStringLiteral("Source"), 10, Edit(kSourceId)),
+  };
+  RGCreature* creature = Creature();
+  if (!creature) return labels;
+  character* who = creature->characterPtr.get();
+  const int cr = who ? who->GetChallengeRating() : creature->stats->challengeRating;
+  const int armorClass = who ? who->CalcArmorClass() : 0;
+  // The numbers the arrows step, each shown right of its arrows.
+  labels.push_back({QStringLiteral("CR: %1").arg(FromText(ChallengeRatingText(cr))), half + 40, 10});
+  labels.push_back({QStringLiteral("Equip AC: %1").arg(armorClass), half + 130, 10});
+  labels.push_back({QStringLiteral("Num"), half + 30, 60});
+  labels.push_back({QStringLiteral("Size"), half + 80, 60});
+  labels.push_back({HitDiceLabel(), half + 120, 60});
+  std::string text;
+  creature->LevelAdjustmentText(text);
+  labels.push_back({QStringLiteral("Level Adjustment: %1").arg(FromText(text)), half + 40, 35});
+  for (int band = 0; band < 3; ++band) {
+    creature->AdvancementText(band, text);
+    labels.push_back({QStringLiteral("Advancement: %1").arg(FromText(text)), half + 40, 85 + 25 * band});
+  }
+  return labels;
 }
 
 void RGCreaturePage::resizeEvent(QResizeEvent* event) {
@@ -239,7 +318,7 @@ void RGCreaturePage::EvListCloseUp(List list) {
   RGMonsterStats& s = *creature->stats;
   const int choice = lists_[list]->currentIndex();
   switch (list) {
-    case kSizeList: s.size = choice; break;
+    case kSizeList: SetCreatureSize(*creature, choice); break;
     case kTypeList: SelectIndex(lists_[kTypeList], ApplyCreatureType(*creature, choice)); break;
     case kRoleList: s.role = choice; break;
     case kCoinsList: s.coinsFactor = choice; break;
@@ -260,6 +339,9 @@ LRESULT RGCreaturePage::EvEditChanged(int id, LPARAM lParam) {
   RGMonsterStats& s = *creature->stats;
   switch (id) {
     case kNameId:
+      if (CreatureDatabase && CreatureDatabase->List() &&
+          RefuseNameInField(*edit, RefuseCreatureName(*CreatureDatabase->List(), s.name, text), s.name))
+        return 0;
       if (RenameCreature(*creature, CreatureDatabase ? CreatureDatabase->List() : nullptr, text))
         RenameSelectedTreeItem(this, "Creature: " + s.name);
       break;
@@ -290,35 +372,5 @@ LRESULT RGCreaturePage::EvSpinChanged(int id, int value) {
 void RGCreaturePage::paintEvent(QPaintEvent* event) {
   controls::RGCampaignControl::paintEvent(event);
   QPainter painter(this);
-  const int w = width(), half = w / 2, third = w / 3;
-  DrawLabel(painter, 0, 10, QStringLiteral("Name"));
-  DrawLabel(painter, third + 15, 157, QStringLiteral("Coins"));
-  DrawLabel(painter, third + 15, 182, QStringLiteral("Goods"));
-  DrawLabel(painter, third + 15, 207, QStringLiteral("Items"));
-  DrawLabel(painter, 5, 237, QStringLiteral("Attack"));
-  DrawLabel(painter, 5, 257, QStringLiteral("Full-Attack"));
-  DrawLabel(painter, 5, 277, QStringLiteral("Speed"));
-  DrawLabel(painter, half + 160, 237, QStringLiteral("SubType"));
-  DrawLabel(painter, half + 160, 257, QStringLiteral("Space/Reach"));
-  DrawLabel(painter, half + 160, 277, QStringLiteral("Source"));
-  RGCreature* creature = Creature();
-  if (!creature) return;
-  RGMonsterStats& s = *creature->stats;
-  character* who = creature->characterPtr.get();
-  DrawLabel(painter, half + 30, 60, QStringLiteral("Num"));
-  DrawLabel(painter, half + 80, 60, QStringLiteral("Size"));
-  const int cr = who ? who->GetChallengeRating() : s.challengeRating;
-  DrawLabel(painter, half + 40, 10, QStringLiteral("CR: %1").arg(FromText(ChallengeRatingText(cr))));
-  DrawLabel(painter, half + 90, 10, QStringLiteral("Equip AC: %1").arg(who ? who->CalcArmorClass() : 0));
-  const int average = s.AverageHitPoints();
-  QString hitDice = QStringLiteral("HD: %1d%2").arg(FromText(HitDiceCountText(s.hitDiceCode))).arg(s.hitDieSize);
-  if (s.hitPointBonus != 0) hitDice += QStringLiteral("%1%2").arg(s.hitPointBonus > 0 ? "+" : "").arg(s.hitPointBonus);
-  DrawLabel(painter, half + 120, 60, hitDice + QStringLiteral(" (%1)").arg(average));
-  std::string text;
-  creature->LevelAdjustmentText(text);
-  DrawLabel(painter, half + 40, 35, QStringLiteral("Level Adjustment: %1").arg(FromText(text)));
-  for (int band = 0; band < 3; ++band) {
-    creature->AdvancementText(band, text);
-    DrawLabel(painter, half + 40, 85 + 25 * band, QStringLiteral("Advancement: %1").arg(FromText(text)));
-  }
+  DrawLabels(painter, Labels());
 }

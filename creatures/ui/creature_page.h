@@ -3,6 +3,7 @@
 // creature database, its numbers, lists and texts and its ability scores, and
 // the buttons that move through the database or pick a creature by name.
 #include <array>
+#include <vector>
 
 #include "controls/campaign_control.h"
 
@@ -50,6 +51,11 @@ class RGCreaturePage : public controls::RGCampaignControl {
   void ShowCurrentCreature(RGTreeItem* node);
   // The creature shown; null when none is.
   RGCreature* Creature() const;
+  // "HD: 4d8+11 (29)" for the creature shown; empty when none is.
+  QString HitDiceLabel() const;
+  // Every text the page draws, where it draws it (the creature's numbers only
+  // while a creature is shown).
+  std::vector<controls::PageLabel> Labels() const;
 
   void CmFirst();
   void CmPrevious();

@@ -10,6 +10,7 @@
 #include "controls/list_window.h"
 #include "creatures/creature_types.h"
 #include "creatures/monster_stats.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
@@ -147,6 +148,12 @@ void RGCreatureTypeGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   RGCreatureType* type = types->At(index);
   const int column = info.item.iSubItem;
   if (!type || !info.item.pszText) return;
+  if (column == 0 && TellNameRefused(RefuseRecordName(*gConfigData, *type,
+                                                      std::string(info.item.pszText).substr(0, RGCreatureType::kNameWidth)),
+                                     type->name)) {
+    List()->SetCellText(0, row, type->name);
+    return;
+  }
   const WatchedEdit edit(this, *type);
   const std::string text = info.item.pszText;
   bool shown = true;

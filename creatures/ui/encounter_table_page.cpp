@@ -16,6 +16,7 @@
 #include "creatures/encounter_table_generation.h"
 #include "creatures/encounter_tables.h"
 #include "creatures/ui/creature_page_support.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "campaign/ui/selected_item_label.h"
 #include "platform/ui_services.h"
@@ -46,7 +47,7 @@ RGEncounterTablePage::RGEncounterTablePage(QWidget* parent, int id)
   sizeOfRoll_->SetRange(1, 200);
   sizeOfRoll_->SetValueQuiet(1);
   Responses().OnMessage(controls::RGM_EDITCHANGED,
-                        [this](WPARAM w, LPARAM) { return EvEditChanged(static_cast<int>(w)); });
+                        [this](WPARAM w, LPARAM l) { return EvEditChanged(static_cast<int>(w), l); });
   Responses().OnMessage(controls::RGM_SPINCHANGED, [this](WPARAM w, LPARAM l) {
     return EvSpinChanged(static_cast<int>(w), controls::TaggedValue(l));
   });
@@ -78,6 +79,7 @@ bool RGEncounterTablePage::SetTable(RGEncounterTable* table, int nodeValue) {
   sizeOfRoll_->SetValue(dice, true);
   encounterLevel_->SetValue(level, true);
   name_->SetText(QString::fromStdString(table->name), false);
+  typedName_.Bind(table->name);
   sizeOfRoll_->update();
   encounterLevel_->update();
   update();
@@ -101,11 +103,15 @@ void RGEncounterTablePage::hideEvent(QHideEvent* event) {
   controls::RGCampaignControl::hideEvent(event);
 }
 
-LRESULT RGEncounterTablePage::EvEditChanged(int id) {
+LRESULT RGEncounterTablePage::EvEditChanged(int id, LPARAM lParam) {
   if (!table_) return 0;
   MarkConfigurationEdited(this);
   if (id == kNameId && SelectedTreeItem(this)) {
-    table_->name = CutToField(name_->GetText().toStdString(), kTableNameWidth);
+    const std::string typed = CutToField(name_->GetText().toStdString(), kTableNameWidth);
+    const std::optional<std::string> name = typedName_.NameToStore(
+        *name_, typed, lParam == controls::kEditLeftAfterChange, RefuseRecordName(*gConfigData, *table_, typed));
+    if (!name) return 0;
+    table_->name = *name;
     RenameSelectedTreeItem(this, table_->name);
   }
   return 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "controls/campaign_control.h"
+#include "editors/ui/editor_page_support.h"
 
 class RGEncounterTable;
 namespace controls {
@@ -55,7 +56,7 @@ class RGEncounterTablePage : public controls::RGCampaignControl {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  platform::qt::LRESULT EvEditChanged(int id);
+  platform::qt::LRESULT EvEditChanged(int id, platform::qt::LPARAM lParam);
   platform::qt::LRESULT EvSpinChanged(int id, int value);
   platform::qt::LRESULT EvTrackChanged(int id, platform::qt::LPARAM lParam);
   platform::qt::LRESULT EvCheckChanged(int id, platform::qt::LPARAM lParam);
@@ -64,6 +65,7 @@ class RGEncounterTablePage : public controls::RGCampaignControl {
   bool EnvironmentChosen();
 
   controls::RGDataEdit* name_;
+  TypedNameField typedName_;
   controls::RGTextureButton* generate_;
   controls::RGTextureButton* exclude_;
   controls::RGNumericSpinner* encounterLevel_;

@@ -101,7 +101,7 @@
 
   <xsl:template match="vmxml:Dungeon-Room" mode="campaign">
     <div class="room">
-      <h3>Room <xsl:value-of select="@Number"/>: <xsl:value-of select="@Name"/></h3>
+      <h3>Room <xsl:value-of select="@Number"/><xsl:if test="@Name != concat('Room ', @Number)">: <xsl:value-of select="@Name"/></xsl:if></h3>
       <xsl:if test="vmxml:Major-Feature or vmxml:Minor-Feature">
         <p>
           <xsl:for-each select="vmxml:Major-Feature | vmxml:Minor-Feature">

@@ -34,7 +34,9 @@
       <body>
         <h1>
           <xsl:value-of select="$room/@Name"/>
-          <span class="number">Room <xsl:value-of select="$room/@Number"/></span>
+          <xsl:if test="$room/@Name != concat('Room ', $room/@Number)">
+            <span class="number">Room <xsl:value-of select="$room/@Number"/></span>
+          </xsl:if>
         </h1>
         <xsl:apply-templates select="$room"/>
       </body>

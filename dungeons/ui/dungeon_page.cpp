@@ -115,6 +115,8 @@ void RGDungeonPage::EvSpinChanged(int id, int value) {
   else if (RGAdventureEncounters* group = ShownGroup()) group->Level = value;
   else return;
   if (Owner()) Owner()->PageEdited();
+  // The table shown may have followed the level.
+  update();
 }
 
 void RGDungeonPage::CmSelectTable() {
@@ -172,9 +174,7 @@ void RGDungeonPage::ExportRtf() {
     ErrorMessage("The file %s could not be written.", data.fileName.c_str());
     return;
   }
-  const std::string question = "File " + data.fileName + " exported.\r\nWould you like to view/edit this file now?";
-  if (platform::Ui().MessageBox(question, "Export Complete", platform::MB_YESNO) != platform::IDYES) return;
-  if (app && app->Client()) app->Client()->OpenRtfFile(data.fileName);
+  OfferExportedRtfFile(data.fileName);
 }
 
 void RGDungeonPage::paintEvent(QPaintEvent* event) {

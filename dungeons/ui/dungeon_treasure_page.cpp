@@ -115,7 +115,16 @@ controls::RGTextureButton* RGDungeonTreasurePage::Button(int id) const {
 void RGDungeonTreasurePage::SetTreasure(RGTreasure* treasure) {
   treasure_ = treasure;
   bound_ = treasure != nullptr;
-  if (!treasure) return;
+  if (!treasure) {
+    // Nothing bound: the page shows the empty treasure at level 1 that Roll starts from.
+    own_.reset();
+    level_->SetValueQuiet(1);
+    findDc_->SetValueQuiet(0);
+    coinsList_->clear();
+    magicList_->clear();
+    update();
+    return;
+  }
   TreasurePageSelect(*coinsAmount_, treasure->coinsFactor);
   TreasurePageSelect(*goodsAmount_, treasure->goodsFactor);
   TreasurePageSelect(*itemsAmount_, treasure->itemsFactor);
@@ -137,7 +146,9 @@ void RGDungeonTreasurePage::RefreshLists() {
 
 RGTreasure& RGDungeonTreasurePage::TreasureToEdit() {
   if (!treasure_) {
-    own_ = std::make_unique<RGTreasure>(1);
+    // Rolled at the level and find DC the page shows.
+    own_ = std::make_unique<RGTreasure>(level_->Value());
+    own_->findDc = findDc_->Value();
     treasure_ = own_.get();
   }
   return *treasure_;

@@ -61,7 +61,8 @@ class RGDungeonTreasurePage : public controls::RGCampaignControl {
 
  private:
   platform::qt::LRESULT EvSpinChanged(int id, int value);
-  // The shown treasure; a new one at level 1 held by the page when none is bound.
+  // The shown treasure; when none is bound, a new one held by the page at the
+  // level and find DC the page shows.
   RGTreasure& TreasureToEdit();
   void Edited();
 

@@ -169,22 +169,33 @@ void TDrawView::CmMoveToTop() {
 void TDrawView::CmRandomDungeon() {
   TPoint topLeft{0, 0};
   TPoint bottomRight{doc_.pageWidth, doc_.pageHeight};
-  if (IsLineSelected()) {
-    const int index = LineIndexOfSelected();
+  const bool inLine = IsLineSelected();
+  // Replacing a whole drawing is asked first; a selected line shows where the dungeon goes instead.
+  if (!inLine && doc_.LineCount() > 0 &&
+      platform::Ui().MessageBox("Random Dungeon replaces everything drawn on this map.\r\n"
+                                "(To fill only one area, select a line around it first.)\r\n\r\n"
+                                "Replace the whole map?",
+                                "Random Dungeon", platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+    return;
+  // The whole map before the dungeon is the undo record: Undo brings it back.
+  const int index = inLine ? LineIndexOfSelected() : -1;
+  if (inLine) {
     const TRect bounds = selected_->bounds;
     topLeft = {bounds.left, bounds.top};
     bottomRight = {bounds.right, bounds.bottom};
-    // The deleted line is not touched again.
+    // The removed line is not touched again.
     selected_ = nullptr;
     selectionIsLine_ = selectionIsThing_ = false;
-    doc_.DeleteLine(index);
   } else {
     ClearSelection();
+  }
+  doc_.KeepWholeMapForUndo();
+  if (inLine) {
+    doc_.lines.erase(doc_.lines.begin() + index);
+    doc_.NotifyViews(vnMapDelete, index);
+  } else {
     doc_.lines.clear();
     doc_.things.clear();
-    // The lines the undo record speaks of are gone: undoing would put an old
-    // room over the new dungeon or change a line it never meant.
-    doc_.ForgetUndo();
   }
   const TRect saved = gMapExtent;
   GenerateRandomDungeon(doc_, topLeft, bottomRight, gridStep_, 65, 30, 70);

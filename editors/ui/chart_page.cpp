@@ -11,6 +11,7 @@
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
 #include "controls/list_editors.h"
+#include "editors/record_names.h"
 #include "editors/spell_chart_rename.h"
 #include "editors/ui/editor_page_support.h"
 #include "generators/charts.h"
@@ -96,6 +97,11 @@ void RGChartGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   if (chartRow < 0 || !info.item.pszText) return;
   const std::string text = info.item.pszText;
   const std::string* old = chart_->GetCell(chartRow, column);
+  // A spell is known by its name: two spells of a chart may not share one.
+  if (column == 0 && chart_->SpellChart && old && TellNameRefused(RefuseSpellName(*chart_, chartRow, text), *old)) {
+    List()->SetCellText(column, row, *old);
+    return;
+  }
   if (column == 0 && chart_->SpellChart && old && gConfigData) RenameSpellInClasses(*gConfigData, *old, text);
   if (!chart_->SetCell(chartRow, column, text)) return;
   List()->SetCellText(column, row, text);
@@ -170,8 +176,10 @@ void RGChartPage::SetChart(RGChart* chart) {
 
 platform::qt::LRESULT RGChartPage::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if (controlId != kNameId || (lParam >> 16) == 0 || !chart_) return 0;
+  const std::string name = nameEdit_->GetText().toStdString();
+  if (RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *chart_, name), chart_->Name)) return 0;
   MarkPageEdited(*this);
-  chart_->Name = nameEdit_->GetText().toStdString();
+  chart_->Name = name;
   RenameSelectedTreeItem(this, chart_->Name);
   return 0;
 }

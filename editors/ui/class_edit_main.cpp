@@ -10,6 +10,7 @@
 #include "controls/drop_down_box.h"
 #include "controls/spinners.h"
 #include "editors/class_editing.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
@@ -156,11 +157,16 @@ void RGClassEditMain::ApplyPrestigeRule(int kind) {
 platform::qt::LRESULT RGClassEditMain::EvEditChanged(int id, platform::qt::LPARAM lParam) {
   class_data* cls = BoundClass();
   if (!cls || (lParam >> 16) == 0) return 0;
-  MarkPageEdited(*this);
   if (id == kNameId) {
-    cls->Name = CutToField(nameEdit_->GetText().toStdString(), class_data::kNameWidth);
+    const std::string name = CutToField(nameEdit_->GetText().toStdString(), class_data::kNameWidth);
+    if (RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *cls, name), cls->Name)) return 0;
+    MarkPageEdited(*this);
+    cls->Name = name;
     if (Owner()) Owner()->RenameSelectedItem(cls->Name);
-  } else if (id == kAbbreviationId) {
+    return 0;
+  }
+  MarkPageEdited(*this);
+  if (id == kAbbreviationId) {
     cls->Abbreviation = CutToField(abbreviationEdit_->GetText().toStdString(), class_data::kAbbreviationWidth);
   }
   return 0;

@@ -5,6 +5,7 @@
 #include "controls/command_menu.h"
 #include "controls/list_editors.h"
 #include "editors/coin_type_editing.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "rules/coins.h"
 
@@ -82,6 +83,10 @@ void RGCoinsEditGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
   RGCoin* coin = CoinOfRow(info.item.iItem);
   const int column = info.item.iSubItem;
   if (!coin || !info.item.pszText || column > kCoinValueColumn) return;
+  if (column == kCoinNameColumn && TellNameRefused(RefuseRecordName(*gConfigData, *coin, info.item.pszText), coin->GetName())) {
+    List()->SetCellText(column, info.item.iItem, CoinTypeCellText(*coin, column));
+    return;
+  }
   List()->SetCellText(column, info.item.iItem, StoreCoinTypeCell(*coin, column, info.item.pszText));
   MarkConfigurationEdited(this);
 }

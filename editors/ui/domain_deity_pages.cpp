@@ -13,6 +13,7 @@
 #include "controls/drop_down_box.h"
 #include "editors/deities.h"
 #include "editors/domains.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -85,7 +86,7 @@ RGDomainEdit::RGDomainEdit(QWidget* parent, int id)
       alignments_(new controls::RGCheckList(this, kAlignmentListId, 5, 70, 150, 200)) {
   auto& r = Responses();
   r.OnMessage(controls::RGM_EDITCHANGED,
-              [this](controls::WPARAM w, controls::LPARAM) { return EvEditChanged(static_cast<int>(w)); });
+              [this](controls::WPARAM w, controls::LPARAM l) { return EvEditChanged(static_cast<int>(w), l); });
   r.OnMessage(controls::RGM_CHECKCHANGED,
               [this](controls::WPARAM w, controls::LPARAM l) { return EvCheckChanged(static_cast<int>(w), l); });
   AddTabStopWithTip(name_, QStringLiteral("Name of the Domain."));
@@ -99,19 +100,26 @@ void RGDomainEdit::SetItem(RGDomain* domain) {
   if (!domain) return;
   domain_ = domain;
   name_->SetText(QString::fromStdString(domain->Name), false);
+  typedName_.Bind(domain->Name);
   granted_->SetText(QString::fromStdString(domain->GrantedPowers), false);
   summary_->SetText(QString::fromStdString(domain->GrantedPowersSummary), false);
   FillDomainDeityAlignments(*alignments_, domain->AcceptableAlignments);
   update();
 }
 
-platform::qt::LRESULT RGDomainEdit::EvEditChanged(int controlId) {
+platform::qt::LRESULT RGDomainEdit::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if (!domain_) return 0;
   switch (controlId) {
-    case kNameId:
-      StoreDomainDeityText(this, domain_->Name, DomainDeityFieldText(name_));
+    case kNameId: {
+      const std::string typed = DomainDeityFieldText(name_);
+      const std::optional<std::string> name =
+          typedName_.NameToStore(*name_, typed, lParam == controls::kEditLeftAfterChange,
+                                 RefuseRecordName(*gConfigData, *domain_, typed));
+      if (!name) return 0;
+      StoreDomainDeityText(this, domain_->Name, *name);
       DomainDeityRenameTreeItem(this, name_->GetText());
       break;
+    }
     case kGrantedId: StoreDomainDeityText(this, domain_->GrantedPowers, DomainDeityFieldText(granted_)); break;
     case kSummaryId: StoreDomainDeityText(this, domain_->GrantedPowersSummary, DomainDeityFieldText(summary_)); break;
     default: return 0;
@@ -155,7 +163,7 @@ RGDeityEdit::RGDeityEdit(QWidget* parent, int id)
   alignmentBox_->onCloseUp = [this] { EvAlignmentCloseUp(); };
   auto& r = Responses();
   r.OnMessage(controls::RGM_EDITCHANGED,
-              [this](controls::WPARAM w, controls::LPARAM) { return EvEditChanged(static_cast<int>(w)); });
+              [this](controls::WPARAM w, controls::LPARAM l) { return EvEditChanged(static_cast<int>(w), l); });
   r.OnMessage(controls::RGM_CHECKCHANGED,
               [this](controls::WPARAM w, controls::LPARAM l) { return EvCheckChanged(static_cast<int>(w), l); });
   r.OnCommand(kSelectWeaponId, [this] { CmSelectWeapon(); });
@@ -174,6 +182,7 @@ void RGDeityEdit::SetItem(RGDeity* deity) {
   if (!deity) return;
   deity_ = deity;
   name_->SetText(QString::fromStdString(deity->Name), false);
+  typedName_.Bind(deity->Name);
   symbol_->SetText(QString::fromStdString(deity->Symbol), false);
   worshippers_->SetText(QString::fromStdString(deity->TypicalWorshippers), false);
   races_->SetText(QString::fromStdString(deity->Races), false);
@@ -188,12 +197,20 @@ void RGDeityEdit::SetItem(RGDeity* deity) {
   update();
 }
 
-platform::qt::LRESULT RGDeityEdit::EvEditChanged(int controlId) {
+platform::qt::LRESULT RGDeityEdit::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if (!deity_) return 0;
+  if (controlId == kNameId) {
+    const std::string typed = DomainDeityFieldText(name_);
+    const std::optional<std::string> name = typedName_.NameToStore(
+        *name_, typed, lParam == controls::kEditLeftAfterChange, RefuseRecordName(*gConfigData, *deity_, typed));
+    if (!name) return 0;
+    StoreDomainDeityText(this, deity_->Name, *name);
+    DomainDeityRenameTreeItem(this, name_->GetText());
+    return 0;
+  }
   std::string* field = nullptr;
   const controls::RGDataEdit* edit = nullptr;
   switch (controlId) {
-    case kNameId: field = &deity_->Name, edit = name_; break;
     case kSymbolId: field = &deity_->Symbol, edit = symbol_; break;
     case kWorshippersId: field = &deity_->TypicalWorshippers, edit = worshippers_; break;
     case kRacesId: field = &deity_->Races, edit = races_; break;
@@ -201,8 +218,6 @@ platform::qt::LRESULT RGDeityEdit::EvEditChanged(int controlId) {
   }
   const std::string text = DomainDeityFieldText(edit);
   StoreDomainDeityText(this, *field, text.empty() ? "None" : text);
-  // The tree shows what the field shows, also when the record keeps "None".
-  if (controlId == kNameId) DomainDeityRenameTreeItem(this, name_->GetText());
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "controls/campaign_control.h"
+#include "editors/ui/editor_page_support.h"
 
 class RGDomain;
 class RGDeity;
@@ -41,11 +42,12 @@ class RGDomainEdit : public controls::RGCampaignControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  platform::qt::LRESULT EvEditChanged(int controlId);
+  platform::qt::LRESULT EvEditChanged(int controlId, platform::qt::LPARAM lParam);
   platform::qt::LRESULT EvCheckChanged(int listId, platform::qt::LPARAM lParam);
 
   RGDomain* domain_ = nullptr;  // not owned
   controls::RGDataEdit* name_;
+  TypedNameField typedName_;
   controls::RGDataEdit* granted_;
   controls::RGDataEdit* summary_;
   controls::RGCheckList* alignments_;
@@ -84,11 +86,12 @@ class RGDeityEdit : public controls::RGCampaignControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  platform::qt::LRESULT EvEditChanged(int controlId);
+  platform::qt::LRESULT EvEditChanged(int controlId, platform::qt::LPARAM lParam);
   platform::qt::LRESULT EvCheckChanged(int listId, platform::qt::LPARAM lParam);
 
   RGDeity* deity_ = nullptr;  // not owned
   controls::RGDataEdit* name_;
+  TypedNameField typedName_;
   controls::RGDataEdit* symbol_;
   controls::RGDataEdit* worshippers_;
   controls::RGDataEdit* races_;

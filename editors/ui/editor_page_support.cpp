@@ -6,6 +6,7 @@
 
 #include "controls/campaign_control.h"
 #include "controls/data_edit.h"
+#include "platform/ui_services.h"
 #include "rules/config_data.h"
 
 void MarkPageEdited(controls::RGCampaignControl& page) {
@@ -37,6 +38,31 @@ void MarkOnUnusedNotifications(controls::RGCampaignControl& page, std::initializ
 void LoadEditQuietly(controls::RGDataEdit& edit, const std::string& text) {
   edit.SetText(QString::fromStdString(text), false);
   edit.Field()->SetChanged(false);
+}
+
+bool TellNameRefused(const std::optional<std::string>& refusal, const std::string& kept) {
+  if (!refusal) return false;
+  platform::Ui().MessageBox(*refusal + " The name stays \"" + kept + "\".", "Name",
+                            platform::MB_OK | platform::MB_ICONWARNING);
+  return true;
+}
+
+bool RefuseNameInField(controls::RGDataEdit& field, const std::optional<std::string>& refusal,
+                       const std::string& stored) {
+  if (!TellNameRefused(refusal, stored)) return false;
+  LoadEditQuietly(field, stored);
+  return true;
+}
+
+std::optional<std::string> TypedNameField::NameToStore(controls::RGDataEdit& field, const std::string& typed,
+                                                      bool left, const std::optional<std::string>& refusal) {
+  if (!refusal) {
+    if (left) before_ = typed;
+    return typed;
+  }
+  if (!left) return std::nullopt;
+  RefuseNameInField(field, refusal, before_);
+  return before_;
 }
 
 void RefillKeepingSelection(QListWidget& list, const std::vector<std::string>& texts) {

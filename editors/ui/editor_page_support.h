@@ -3,6 +3,7 @@
 // window that the record changed, and the list boxes they refill and select
 // themselves without taking it for the user's choice.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -49,6 +50,31 @@ void MarkOnUnusedNotifications(controls::RGCampaignControl& page, std::initializ
 // Shows the record's text in the field without telling the page, and without
 // leaving the field marked as changed by the user.
 void LoadEditQuietly(controls::RGDataEdit& edit, const std::string& text);
+
+// A name the rules refuse for the record (editors/record_names.h): tells the
+// user why and that the record keeps the name `kept`. False, with nothing
+// shown, when there is no refusal.
+bool TellNameRefused(const std::optional<std::string>& refusal, const std::string& kept);
+// The same for a name field: the field then shows the stored name again.
+bool RefuseNameInField(controls::RGDataEdit& field, const std::optional<std::string>& refusal,
+                       const std::string& stored);
+
+// A name field whose every keystroke is stored in the record. A name the rules
+// refuse is not stored while it is typed; when the field is left on it, the
+// user is told and the name from before the typing comes back.
+class TypedNameField {
+ public:
+  // The record is bound: its name is the one to come back to.
+  void Bind(const std::string& name) { before_ = name; }
+  // The name to store for one notification of the field (`left` when the field
+  // was left after a change): the typed text when the rules take it; none while
+  // a refused text is typed; the name from before once the field is left on one.
+  std::optional<std::string> NameToStore(controls::RGDataEdit& field, const std::string& typed, bool left,
+                                         const std::optional<std::string>& refusal);
+
+ private:
+  std::string before_;
+};
 
 // Refills the list box with the texts and selects again the position selected
 // before (none when it is now past the end), silently.

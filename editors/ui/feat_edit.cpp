@@ -8,6 +8,7 @@
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -70,7 +71,9 @@ platform::qt::LRESULT RGFeatEdit::EvEditChanged(int id, platform::qt::LPARAM lPa
   // Every keystroke marks the configuration; the name is taken once the field is left.
   MarkPageEdited(*this);
   if ((lParam >> 16) == 0 || id != kNameId) return 0;
-  feat_->Name = CutToField(nameEdit_->GetText().toStdString(), kFeatNameWidth);
+  const std::string name = CutToField(nameEdit_->GetText().toStdString(), kFeatNameWidth);
+  if (RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *feat_, name), feat_->Name)) return 0;
+  feat_->Name = name;
   RenameSelectedTreeItem(this, feat_->Name);
   MarkConfigChanged(this);
   return 0;

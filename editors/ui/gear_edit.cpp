@@ -11,9 +11,11 @@
 #include "controls/drop_down_box.h"
 #include "controls/spinners.h"
 #include "editors/gear_editing.h"
+#include "editors/record_names.h"
 #include "campaign/ui/selected_item_label.h"
 #include "editors/ui/editor_page_support.h"
 #include "platform/text_codec.h"
+#include "rules/config_data.h"
 #include "rules/object_data.h"
 #include "rules/vocabulary.h"
 
@@ -134,8 +136,8 @@ RGGearEdit::RGGearEdit(QWidget* parent, int id, const QString& title, int x, int
     flagBoxes_[i] = box;
   }
 
-  Responses().OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM) {
-    return EvEditChanged(static_cast<int>(w));
+  Responses().OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
+    return EvEditChanged(static_cast<int>(w), l);
   });
   Responses().OnMessage(controls::RGM_SPINCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
     return EvSpinChanged(static_cast<int>(w), l);
@@ -177,6 +179,7 @@ void RGGearEdit::SetObject(Obj_Data* object) {
   object_ = object;
   if (!object) return;
   nameEdit_->SetText(QString::fromStdString(object->Name), false);
+  typedName_.Bind(object->Name);
   cost_->notifying = false;
   cost_->SetValue(object->Cost, false);
   cost_->notifying = true;
@@ -253,11 +256,15 @@ void RGGearEdit::ShowWeaponControls() {
   update();
 }
 
-platform::qt::LRESULT RGGearEdit::EvEditChanged(int controlId) {
+platform::qt::LRESULT RGGearEdit::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   // The name is stored at every keystroke.
   Edited();
   if (controlId != kNameId || !object_) return 0;
-  object_->Name = platform::Utf8Prefix(nameEdit_->GetText().toStdString(), kGearNameCharacters);
+  const std::string typed(platform::Utf8Prefix(nameEdit_->GetText().toStdString(), kGearNameCharacters));
+  const std::optional<std::string> name = typedName_.NameToStore(
+      *nameEdit_, typed, lParam == controls::kEditLeftAfterChange, RefuseRecordName(*gConfigData, *object_, typed));
+  if (!name) return 0;
+  object_->Name = *name;
   RenameSelectedTreeItem(this, object_->Name);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "controls/campaign_control.h"
+#include "editors/ui/editor_page_support.h"
 
 class Obj_Data;
 class QCheckBox;
@@ -73,7 +74,7 @@ class RGGearEdit : public controls::RGCampaignControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  platform::qt::LRESULT EvEditChanged(int controlId);
+  platform::qt::LRESULT EvEditChanged(int controlId, platform::qt::LPARAM lParam);
   void ShowKindControls();
   void HideKindControls();
   void ShowArmorControls();
@@ -83,6 +84,7 @@ class RGGearEdit : public controls::RGCampaignControl {
   void Edited();
 
   controls::RGDataEdit* nameEdit_;
+  TypedNameField typedName_;
   controls::RGSpinner* cost_;
   controls::RGSpinner* weight_;
   controls::RGDropDownBox* itemType_;

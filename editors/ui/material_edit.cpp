@@ -5,6 +5,7 @@
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
 #include "editors/class_editing.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 #include "rules/materials.h"
@@ -45,9 +46,12 @@ platform::qt::LRESULT RGMaterialEdit::EvEditChanged(int id, platform::qt::LPARAM
   if ((lParam >> 16) == 0) return 0;
   RGMaterial* material = BoundMaterial();
   if (!material) return 0;
+  const std::string name = CutToField(nameEdit_->GetText().toStdString(), kMaterialNameWidth);
+  if (id == kNameId && RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *material, name), material->GetName()))
+    return 0;
   MarkPageEdited(*this);
   if (id == kNameId) {
-    material->SetName(CutToField(nameEdit_->GetText().toStdString(), kMaterialNameWidth));
+    material->SetName(name);
     if (Owner()) Owner()->RenameSelectedItem(material->GetName());
   }
   return 0;

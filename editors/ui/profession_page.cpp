@@ -7,12 +7,14 @@
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
 #include "editors/professions.h"
+#include "editors/record_names.h"
 #include "editors/requirement_questions.h"
 #include "campaign/ui/selected_item_label.h"
 #include "editors/ui/editor_page_support.h"
 #include "editors/ui/requirement_grid.h"
 #include "editors/ui/requirements_page.h"
 #include "platform/text_codec.h"
+#include "rules/config_data.h"
 
 namespace {
 
@@ -29,8 +31,8 @@ RGProfessionPage::RGProfessionPage(QWidget* parent, int id, const QString& title
                                                65, 29, 441)),
       removeButton_(new controls::RGTextureButton(this, RGRequirementGrid::kRemoveCommand, QStringLiteral("Remove"),
                                                   130, 210, 65, 29, 441)) {
-  Responses().OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM) {
-    return EvEditChanged(static_cast<int>(w));
+  Responses().OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
+    return EvEditChanged(static_cast<int>(w), l);
   });
   Responses().OnCommand(RGRequirementGrid::kAddCommand, [this] { CmAdd(); });
   Responses().OnCommand(RGRequirementGrid::kRemoveCommand, [this] { CmRemove(); });
@@ -42,17 +44,22 @@ void RGProfessionPage::SetItem(Profession* profession) {
   grid_->Bind(&profession->Requirements, true);
   FillRequirements();
   nameEdit_->SetText(QString::fromStdString(profession->GetName()), false);
+  typedName_.Bind(profession->GetName());
   update();
 }
 
 void RGProfessionPage::FillRequirements() { grid_->FillList(); }
 
-platform::qt::LRESULT RGProfessionPage::EvEditChanged(int controlId) {
+platform::qt::LRESULT RGProfessionPage::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   // Every keystroke counts, not only leaving the field.
   MarkConfigurationEdited(this);
   if (controlId != kNameId || !profession_) return 0;
-  const std::string text = nameEdit_->GetText().toStdString();
-  profession_->SetName(platform::Utf8Prefix(text, kProfessionNameCharacters));
+  const std::string typed(platform::Utf8Prefix(nameEdit_->GetText().toStdString(), kProfessionNameCharacters));
+  const std::optional<std::string> name =
+      typedName_.NameToStore(*nameEdit_, typed, lParam == controls::kEditLeftAfterChange,
+                             RefuseRecordName(*gConfigData, *profession_, typed));
+  if (!name) return 0;
+  profession_->SetName(*name);
   RenameSelectedTreeItem(this, profession_->GetName());
   return 0;
 }

@@ -3,6 +3,7 @@
 // every keystroke) and its requirement list in the grid's profession display,
 // with Add and Remove.
 #include "controls/campaign_control.h"
+#include "editors/ui/editor_page_support.h"
 
 class Profession;
 class RGRequirementGrid;
@@ -36,9 +37,10 @@ class RGProfessionPage : public controls::RGCampaignControl {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  platform::qt::LRESULT EvEditChanged(int controlId);
+  platform::qt::LRESULT EvEditChanged(int controlId, platform::qt::LPARAM lParam);
 
   controls::RGDataEdit* nameEdit_;
+  TypedNameField typedName_;
   RGRequirementGrid* grid_;
   controls::RGTextureButton* addButton_;
   controls::RGTextureButton* removeButton_;

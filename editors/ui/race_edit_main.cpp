@@ -7,6 +7,7 @@
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/spinners.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "editors/ui/stat_mod_grid.h"
 #include "rules/config_data.h"
@@ -79,12 +80,16 @@ void RGRaceEditMain::SetItem(race_data* race) {
 platform::qt::LRESULT RGRaceEditMain::EvEditChanged(int id, platform::qt::LPARAM lParam) {
   // Each keystroke is ignored: a field counts once it is left after a change.
   if ((lParam >> 16) == 0 || !race_) return 0;
+  const std::string name = CutToField(nameEdit_->GetText().toStdString(), race_data::kNameWidth);
+  if (id == kNameId && RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *race_, name), race_->Name))
+    return 0;
   MarkPageEdited(*this);
   switch (id) {
-    case kNameId:
-      race_->Name = CutToField(nameEdit_->GetText().toStdString(), race_data::kNameWidth);
+    case kNameId: {
+      race_->Name = name;
       RenameSelectedTreeItem(this, race_->Name);
       break;
+    }
     case kFavoredClassId:
       race_->FavoredClass = CutToField(favoredEdit_->GetText().toStdString(), race_data::kFavoredClassWidth);
       break;

@@ -9,6 +9,7 @@
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/input_box.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
@@ -108,12 +109,7 @@ void RGSkillEditPage::StoreLists() {
 void RGSkillEditPage::CmUpdate() {
   if (!skill_) return;
   const std::string name = CutToField(nameEdit_->GetText().toStdString(), RGSkillClass::kNameWidth);
-  const int found = gConfigData->FindSkill(name);
-  if (found >= 0 && found != position_) {
-    platform::Ui().MessageBox("A skill already exists with this name.", "", platform::MB_OK);
-    LoadEditQuietly(*nameEdit_, skill_->Name);
-    return;
-  }
+  if (RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *skill_, name), skill_->Name)) return;
   const WatchedEdit edit(this, skill_->Name, skill_->KeyAbility, skill_->PointType, skill_->Untrained,
                          skill_->ArmorCheck, skill_->Exclusive);
   skill_->Name = name;

@@ -6,6 +6,7 @@
 #include "campaign/ui/selected_item_label.h"
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "generators/random_tables.h"
 #include "rules/config_data.h"
@@ -29,8 +30,10 @@ void RGTableGroupPage::SetGroup(RGTableGroup* group) {
 
 platform::qt::LRESULT RGTableGroupPage::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if (controlId != kNameId || (lParam >> 16) == 0 || !group_) return 0;
+  const std::string name = nameEdit_->GetText().toStdString();
+  if (RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *group_, name), group_->Name)) return 0;
   MarkPageEdited(*this);
-  group_->Name = nameEdit_->GetText().toStdString();
+  group_->Name = name;
   RenameSelectedTreeItem(this, group_->Name);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "controls/list_editors.h"
 #include "controls/spinners.h"
 #include "campaign/ui/selected_item_label.h"
+#include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "generators/random_tables.h"
 #include "platform/ui_services.h"
@@ -168,8 +169,10 @@ platform::qt::LRESULT RGTablePage::EvSpinChanged(int id, platform::qt::LPARAM) {
 
 platform::qt::LRESULT RGTablePage::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if (controlId != kNameId || (lParam >> 16) == 0 || !table_) return 0;
+  const std::string name = nameEdit_->GetText().toStdString();
+  if (RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *table_, name), table_->Name)) return 0;
   MarkPageEdited(*this);
-  table_->Name = nameEdit_->GetText().toStdString();
+  table_->Name = name;
   RenameSelectedTreeItem(this, table_->Name);
   return 0;
 }

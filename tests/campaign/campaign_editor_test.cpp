@@ -215,6 +215,9 @@ TEST_F(CampaignEditorTest, ExportSavesAndTransformsTheSavedFile) {
   EXPECT_EQ(transforms[0][1], MakeStylesheetsPath("Campaign Stylesheet 35.XSL"));
   EXPECT_EQ(transforms[0][2], (fs::path(GetExportsFolder()) / "Camp.HTML").string());
   EXPECT_EQ(opened, std::vector<std::string>{transforms[0][2]});
+  // Said at once, before the browser is asked: it may be slow or find nothing.
+  ASSERT_FALSE(status.empty());
+  EXPECT_EQ(status.back(), "Exported the campaign to " + transforms[0][2]);
 }
 
 TEST_F(CampaignEditorTest, NewDungeonNeedsEncounterTables) {

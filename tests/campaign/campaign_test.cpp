@@ -106,10 +106,10 @@ TEST_F(CampaignTest, AverageTreasureDividesByEveryEncounterTruncating) {
   group.Encounters[1].treasure = std::make_shared<RGTreasure>(1);
   group.Encounters[1].treasure->gems.Add(RGCoin(1, "Gem", 100));
   EXPECT_EQ(group.AverageTreasureValue(), 33);  // 100 / 3
-  // The encounter's own treasure is not the encounter part's.
+  // The encounter's own treasure, rolled on its Treasure page, counts as well.
   group.Encounters[0].Treasure = std::make_shared<RGTreasure>(1);
   group.Encounters[0].Treasure->gems.Add(RGCoin(1, "Gem", 900));
-  EXPECT_EQ(group.AverageTreasureValue(), 33);
+  EXPECT_EQ(group.AverageTreasureValue(), 333);  // (100 + 900) / 3
 }
 
 TEST_F(CampaignTest, FindByNameIgnoresCaseAndNeverMatchesAnEmptyName) {

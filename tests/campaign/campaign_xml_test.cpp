@@ -42,6 +42,7 @@ void Fill(Campaign& c) {
   c.AddDungeon("Bog Barrow");
   c.AddDungeon("Drowned Keep");
   c.Dungeons.items[1].notes.AddText("Gate", "Rusted.", "None", false);
+  c.Dungeons.items[1].rooms[2].SetName("Peat Cellar");
 
   RGAdventureEncounters road;
   road.Name = "Road";
@@ -184,6 +185,39 @@ TEST_F(CampaignTest, GroupTablesAreNamedOrNoneAndUnknownTablesReadAsNone) {
   }
 }
 
+// The group's report numbers its encounters: the numbers come back from the
+// file as they were, gaps of removed encounters included; a file written
+// without them numbers the encounters in their order.
+TEST_F(CampaignTest, EncounterNumbersComeBackAsTheReportShowedThem) {
+  Campaign campaign;
+  RGAdventureEncounters& group = campaign.EncounterGroups.Add(RGAdventureEncounters());
+  for (const char* name : {"Ford", "Mill", "Tower"}) {
+    AdventureEncounter encounter;
+    encounter.Name = name;
+    group.AddEncounter(encounter);
+  }
+  ASSERT_TRUE(group.RemoveEncounter(1));
+  XmlDocPtr parsed = Parse(campaign.DocumentText());
+  Campaign read;
+  read.ReadXml(parsed.get());
+  ASSERT_EQ(read.EncounterGroups.Count(), 1);
+  RGAdventureEncounters& back = *read.EncounterGroups.At(0);
+  ASSERT_EQ(back.Count(), 2);
+  EXPECT_EQ(back.Encounters[0].Number, 0);
+  EXPECT_EQ(back.Encounters[1].Number, 2);
+  EXPECT_EQ(back.RtfText(), group.RtfText());
+
+  const std::string older = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
+                            "\"><vmxml:Encounter-Group Name=\"G\"><vmxml:Adventure-Encounter Name=\"A\"/>"
+                            "<vmxml:Adventure-Encounter Name=\"B\"/></vmxml:Encounter-Group></vmxml:Campaign-File>";
+  parsed = Parse(older);
+  Campaign old;
+  old.ReadXml(parsed.get());
+  ASSERT_EQ(old.EncounterGroups.At(0)->Count(), 2);
+  EXPECT_EQ(old.EncounterGroups.At(0)->Encounters[0].Number, 0);
+  EXPECT_EQ(old.EncounterGroups.At(0)->Encounters[1].Number, 1);
+}
+
 TEST_F(CampaignTest, ReadingCutsLongNamesKeepsFieldsForEmptyAttributesAndSkipsForeignElements) {
   const std::string longName(200, 'x');
   const std::string doc =
@@ -284,8 +318,9 @@ TEST_F(CampaignTest, TheShippedStylesheetShowsTheWholeCampaignAsValidHtml) {
   const HtmlReading page = ReadHtml(std::string(std::istreambuf_iterator<char>(in), {}));
   EXPECT_EQ(page.errors, 0);
   for (const char* shown : {"Shadows of the Fen", "Burnt down.", "Bog Barrow", "Drowned Keep", "Rusted.",
-                            "Room 10: Dungeon Room", "Goblin 1", "Road", "Snare", "From the reeds.", "Rain.",
+                            "Room 10", "Room 3: Peat Cellar", "Goblin 1", "Road", "Snare", "From the reeds.", "Rain.",
                             "Brawl", "1 Gem", "No encounters yet.", "Party", "Hamlet  Old Ford"})
     EXPECT_NE(page.text.find(shown), std::string::npos) << shown;
+  EXPECT_EQ(page.text.find("Room 10: Room 10"), std::string::npos) << "a room named after its number is named once";
   EXPECT_TRUE(ReadHtml("<html><body><p>open</zz></body></html>").errors > 0) << "the check itself sees faults";
 }

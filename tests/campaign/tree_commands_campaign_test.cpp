@@ -186,7 +186,7 @@ TEST_F(CampaignCommandsTest, RemovedRoomRebuildsTheDungeonSoLaterRoomsStandForTh
   EXPECT_EQ(Item("Gate"), nullptr);
   // Sending the remaining room names the room it stands for.
   std::vector<std::string> sent;
-  commands->sendToMap = [&](int, const std::string& text) { sent.push_back(text); };
+  commands->sendToMap = [&](int, const std::string& text) { sent.push_back(text); return true; };
   tree->Tree.Select(altar);
   commands->CmSendToMap();
   EXPECT_EQ(sent, (Strings{"Camp~Crypt~Altar~"}));
@@ -211,7 +211,7 @@ TEST_F(CampaignCommandsTest, SendToMapTextsAfterSavingTheCampaign) {
   Build(0, campaign.get());
   std::vector<std::string> events;
   commands->saveCampaign = [&] { events.push_back("save"); };
-  commands->sendToMap = [&](int code, const std::string& text) { events.push_back(std::to_string(code) + " " + text); };
+  commands->sendToMap = [&](int code, const std::string& text) { events.push_back(std::to_string(code) + " " + text); return true; };
   struct Case {
     std::string item, from, text;
   };
@@ -246,7 +246,7 @@ TEST_F(CampaignCommandsTest, SendingADungeonToTheMapOpensItsOwnMap) {
   Build(0, campaign.get());
   std::vector<std::string> events;
   commands->saveCampaign = [&] { events.push_back("save"); };
-  commands->sendToMap = [&](int, const std::string& text) { events.push_back(text); };
+  commands->sendToMap = [&](int, const std::string& text) { events.push_back(text); return true; };
   commands->openDungeonMap = [&](Dungeon& dungeon) { events.push_back("map " + dungeon.GetMapSettings().name); };
   ASSERT_TRUE(Select("Crypt", Item("Dungeons")));
   commands->CmSendToMap();
@@ -256,13 +256,21 @@ TEST_F(CampaignCommandsTest, SendingADungeonToTheMapOpensItsOwnMap) {
   ASSERT_TRUE(Select("Altar", Item("Crypt")));
   commands->CmSendToMap();
   EXPECT_EQ(events, (Strings{"save", "Camp~Crypt~Altar~"}));
+  // The status bar says whether the map program took the text.
+  commands->sendToMap = [](int, const std::string&) { return false; };
+  commands->CmSendToMap();
+  const auto status = ui.CallsOf("StatusText");
+  ASSERT_EQ(status.size(), 3u);
+  EXPECT_EQ(status[0].text, "Sent \"Crypt\" to the map program");
+  EXPECT_EQ(status[1].text, "Sent \"Altar\" to the map program");
+  EXPECT_EQ(status[2].text, "Nothing was sent: no map program is ready to take \"Altar\"");
 }
 
 TEST_F(CampaignCommandsTest, NameWithTheFieldSeparatorIsNotSent) {
   Forest().Encounters[0].Name = "Wolves~Bears";
   Build(0, campaign.get());
   int sends = 0;
-  commands->sendToMap = [&](int, const std::string&) { ++sends; };
+  commands->sendToMap = [&](int, const std::string&) { ++sends; return true; };
   ASSERT_TRUE(Select("Wolves~Bears"));
   commands->CmSendToMap();
   EXPECT_EQ(sends, 0);
@@ -393,20 +401,42 @@ TEST_F(CampaignCommandsTest, CharacterListsAndEncounterGroupsAreAddedAndDeleted)
 
 namespace {
 
-TEST_F(CampaignCommandsTest, RegeneratedRoomKeepsItsLabelAndItsItemsStandForTheNewRecords) {
+// A regenerated room keeps its name and its number, so that no two rooms come
+// to share a number; its items stand for the new records.
+TEST_F(CampaignCommandsTest, RegeneratedRoomKeepsItsNameAndNumberAndItsItemsStandForTheNewRecords) {
   OpenCreatures();
   Build(0, campaign.get());
-  ASSERT_TRUE(Select("Gate"));
+  ASSERT_TRUE(Select("Altar"));
   Run(254);
-  DungeonRoom& gate = *campaign->Dungeons.items[0].GetRoom(0);
-  EXPECT_EQ(gate.name, "Dungeon Room");
-  RGTreeItem* item = Item("Gate");
+  DungeonRoom& altar = *campaign->Dungeons.items[0].GetRoom(1);
+  EXPECT_EQ(altar.name, "Altar");
+  EXPECT_EQ(altar.number, 1);
+  EXPECT_EQ(campaign->Dungeons.items[0].GetRoom(0)->number, 0);
+  RGTreeItem* item = Item("Altar");
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(tree->Tree.Selected(), item);
-  EXPECT_EQ(item->Data()->object, &gate);
+  EXPECT_EQ(item->Data()->object, &altar);
   RGTreeItem* treasure = Item("Treasure", item);
   ASSERT_NE(treasure, nullptr);
-  EXPECT_EQ(treasure->Data()->object, gate.treasure.get());
+  EXPECT_EQ(treasure->Data()->object, altar.treasure.get());
+  EXPECT_TRUE(campaign->Changed);
+}
+
+// Generating a dungeon anew shows it: its item is selected again (its page
+// shows the dungeon) and the status bar says what was made.
+TEST_F(CampaignCommandsTest, GeneratingADungeonSelectsItAndSaysWhatWasMade) {
+  OpenCreatures();
+  Build(0, campaign.get());
+  ASSERT_TRUE(Select("Crypt"));
+  ui.Reset();
+  Run(254);
+  Dungeon& crypt = campaign->Dungeons.items[0];
+  RGTreeItem* selected = tree->Tree.Selected();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->Data()->object, &crypt);
+  const auto status = ui.CallsOf("StatusText");
+  ASSERT_EQ(status.size(), 1u);
+  EXPECT_EQ(status[0].text, "Generated 2 rooms of Crypt at level 1");
 }
 
 }  // namespace

@@ -213,8 +213,15 @@ TEST_F(PopulationPagesTest, ACommunityIsGeneratedFromTheChosenTablesAndSize) {
   EXPECT_EQ(page.RaceList()->itemText(0), QStringLiteral("Town Races"));
   EXPECT_EQ(page.SizeList()->count(), 8);
 
-  page.CmGenerate();  // nothing chosen: nothing happens
+  // Nothing chosen: nothing is generated, and the page says what is missing.
+  page.CmGenerate();
   EXPECT_TRUE(Keep().Rolls.empty());
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Generate Community");
+  EXPECT_EQ(boxes[0].text,
+            "The community is generated from a class table, a race table and a size.\r\nChoose the Class table.\r\n"
+            "Choose the Race table.\r\nChoose the community's size.");
 
   page.ClassList()->setCurrentIndex(0);
   page.RaceList()->setCurrentIndex(0);
@@ -230,6 +237,20 @@ TEST_F(PopulationPagesTest, ACommunityIsGeneratedFromTheChosenTablesAndSize) {
   EXPECT_GT(Keep().GetCount(), 600);  // members in proportion to the weights come near the target
   EXPECT_EQ(page.Grid()->List()->RowCount(), static_cast<int>(Keep().Rolls.size()));
   EXPECT_EQ(page.Grid()->List()->GetCellText(0, 0), std::to_string(Keep().Rolls[0].Count));
+  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u) << "a community generated asks nothing";
+
+  // A configuration without a race table: the page says where one is made.
+  gConfigData->Demographics.Tables.erase(gConfigData->Demographics.Tables.begin() + 1);
+  page.SetItem(&Keep());
+  page.ClassList()->setCurrentIndex(0);
+  page.SizeList()->setCurrentIndex(2);
+  ui.Reset();
+  page.CmGenerate();
+  boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text,
+            "The community is generated from a class table, a race table and a size.\r\nThere is no Race table: add "
+            "a table under Demographics and give it the type Race.");
 }
 
 // On a narrow page the drop-downs give up width so that the race list and the
@@ -292,11 +313,16 @@ TEST_F(PopulationPagesTest, SaveAndExportWriteTheCommunityUnderSafeNames) {
   EXPECT_TRUE(fs::is_regular_file(TempPath("Exports") / "______Elsewhere.HTML"));
 }
 
-TEST_F(PopulationPagesTest, RandomWithoutTheRuleFileKeepsTheName) {
+TEST_F(PopulationPagesTest, RandomWithoutTheRuleFileKeepsTheNameAndSaysWhy) {
   RGPopulationEdit& page = CommunityPage();
   page.CmRandom();
   EXPECT_EQ(Keep().Name, "Old Keep");
   EXPECT_EQ(page.NameEdit()->GetText(), QStringLiteral("Old Keep"));
+  EXPECT_EQ(Tree().Selected()->Label(), "Old Keep");
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Random Name");
+  EXPECT_NE(boxes[0].text.find("Towns and Cities.rul"), std::string::npos) << boxes[0].text;
 }
 
 }  // namespace

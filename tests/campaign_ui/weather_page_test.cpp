@@ -1,5 +1,5 @@
 // The weather page of a campaign window: the questions of Generate, the report
-// written beside the campaign and shown.
+// written into the Exports folder, shown, and offered in a rich-text window.
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -30,23 +30,30 @@ class WeatherPageTest : public CampaignWindowTest {
     return *page;
   }
 
-  // Temperate, Summer, Middle, not a desert, not a sea coast, 7 days.
+  // Temperate, Summer, Middle, not a desert, not a sea coast, 7 days; not
+  // opened in a window of its own.
   void AnswerAWeekOfSummer() {
     ui.choiceAnswers = {12, 13, 12};
-    ui.answers = {platform::IDNO, platform::IDNO};
+    ui.answers = {platform::IDNO, platform::IDNO, platform::IDNO};
     ui.pickAnswers = {6};
   }
+
+  fs::path Report() const { return TempPath("Exports/Camp_Weather.rtf"); }
 };
 
-TEST_F(WeatherPageTest, GenerateWritesTheWeekBesideTheCampaignAndShowsIt) {
+TEST_F(WeatherPageTest, GenerateWritesTheWeekIntoTheExportsFolderSaysWhereAndShowsIt) {
   RGWeatherEdit& page = WeatherPage();
-  EXPECT_EQ(page.ReportPath(), TempPath("Weather.rtf"));
+  EXPECT_EQ(page.ReportPath(), Report());
   EXPECT_EQ(page.Display()->toPlainText(), QStringLiteral("Click 'Generate' to roll random weather"));
 
   AnswerAWeekOfSummer();
   QTest::mouseClick(page.GenerateButton(), Qt::LeftButton);
-  ASSERT_TRUE(fs::exists(TempPath("Weather.rtf")));
-  EXPECT_EQ(ui.CallsOf("MessageBox").back().text, "Exported");
+  ASSERT_TRUE(fs::exists(Report()));
+  EXPECT_EQ(ReadBytes(Report()).rfind("{\\rtf1\\ansi", 0), 0u) << "one RTF header";
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[2].caption, "Export Complete");
+  EXPECT_EQ(boxes[2].text, "File " + Report().string() + " exported.\r\nWould you like to view/edit this file now?");
   const QString shown = page.Display()->toPlainText();
   EXPECT_TRUE(shown.contains(QStringLiteral("Temperate Weather for 7 days in the middle of Summer")))
       << shown.toStdString();
@@ -66,11 +73,11 @@ TEST_F(WeatherPageTest, CancelKeepsTheReportThatWasThere) {
   RGWeatherEdit& page = WeatherPage();
   AnswerAWeekOfSummer();
   QTest::mouseClick(page.GenerateButton(), Qt::LeftButton);
-  const std::string before = ReadBytes(TempPath("Weather.rtf"));
+  const std::string before = ReadBytes(Report());
   ui.Reset();
   ui.choiceAnswers = {12, platform::IDCANCEL};
   QTest::mouseClick(page.GenerateButton(), Qt::LeftButton);
-  EXPECT_EQ(ReadBytes(TempPath("Weather.rtf")), before);
+  EXPECT_EQ(ReadBytes(Report()), before);
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }
 

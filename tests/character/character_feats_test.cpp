@@ -208,6 +208,44 @@ TEST_F(CharacterFeatsTest, RequirementListsAndTheirUnmetTexts) {
   }
 }
 
+// Cleave needs Power Attack and Great Cleave needs both: taking Power Attack
+// away takes the chosen feats that lean on it, through one another; a feat the
+// class gives keeps standing, and one whose prerequisite was already missing is
+// not blamed on the removal.
+TEST_F(CharacterFeatsTest, TheFeatsThatNeedAFeatGoWithIt) {
+  for (const char* name : {"Power Attack", "Mobility"}) AddFeatDefinition(name);
+  AddFeatDefinition("Cleave").Requirements.Add(Req(kReqFeat, "Power Attack"));
+  FeatData& great = AddFeatDefinition("Great Cleave");
+  great.Requirements.Add(Req(kReqFeat, "Cleave"));
+  great.Requirements.Add(Req(kReqFeat, "Power Attack"));
+  AddFeatDefinition("Shield Charge").Requirements.Add(Req(kReqFeat, "Power Attack"));
+  AddFeatDefinition("Spring Attack").Requirements.Add(Req(kReqFeat, "Mobility"));
+  character c;
+  GiveRace(c, "Human");
+  for (const char* name : {"Power Attack", "Dodge", "Cleave", "Spring Attack", "Great Cleave"})
+    ASSERT_TRUE(c.AddFeat(name, "None", -1, kPickNormal, {})) << name;
+  ASSERT_TRUE(c.AddFeat("Shield Charge", "None", ClassIndex("Fighter"), kPickClassFree, {}));
+
+  struct Case {
+    const char* removed;
+    std::vector<std::string> needing;
+  };
+  const Case cases[] = {{"Power Attack", {"Cleave", "Great Cleave"}},
+                        {"Cleave", {"Great Cleave"}},
+                        {"Dodge", {}},
+                        {"Mobility", {}}};
+  const int held = c.FeatsPicked.Count();
+  for (const Case& k : cases) {
+    EXPECT_EQ(c.FeatsNeeding(k.removed), k.needing) << k.removed;
+    EXPECT_EQ(c.FeatsPicked.Count(), held) << "asking changes nothing";
+  }
+  EXPECT_TRUE(c.RemoveFeatWithDependents("Power Attack"));
+  std::vector<std::string> left;
+  for (const FeatPickedData& pick : c.FeatsPicked) left.push_back(pick.DisplayName);
+  EXPECT_EQ(left, (std::vector<std::string>{"Dodge", "Spring Attack", "Shield Charge"}));
+  EXPECT_FALSE(c.RemoveFeatWithDependents("Power Attack"));
+}
+
 TEST_F(CharacterFeatsTest, FeatCategoriesCountOnlyFeatsThatHaveOne) {
   AddFeatDefinition("Empower Spell").CategoryGroup = "Metamagic";
   AddFeatDefinition("Quicken Spell").CategoryGroup = "Metamagic";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "character/spell_learning.h"
 #include "generators/charts.h"
 #include "rules/config_data.h"
 #include "rules/spell_chart_lookup.h"
@@ -362,6 +363,50 @@ TEST_F(SpellcastingTest, SpellGroupingsFollowTheSpellLine) {
   ASSERT_TRUE(c.AddLevel(wizard));
   EXPECT_FALSE(c.HasSpellSorts());
   EXPECT_EQ(c.GetSpellSortCount(), 5);
+}
+
+// A cleric 3 (second-level spells) of the War and Trickery domains: each domain's
+// spells of levels 1 and 2 join the spell lines after the cleric's own, marked
+// with their domain; a wizard with the same picks casts none of them.
+TEST_F(SpellcastingTest, DomainSpellsJoinTheSpellLinesMarked) {
+  RGDomain* war = gConfigData->DomainByName("War");
+  RGDomain* trickery = gConfigData->DomainByName("Trickery");
+  ASSERT_TRUE(war && trickery);
+  war->Spells.Items.clear();
+  for (const auto& [name, level] : std::vector<std::pair<const char*, int>>{
+           {"Magic Weapon", 1}, {"Spiritual Weapon", 2}, {"Magic Vestment", 3}})
+    war->Spells.AddSpell(name, level);
+  trickery->Spells.Items.clear();
+  trickery->Spells.AddSpell("Sleep", 1);  // charted: the long form describes it
+
+  character c = Caster({{cleric, 3}}, kWisdom, 14);
+  EXPECT_TRUE(c.GetDomainSpells().empty()) << "no domain chosen";
+  c.DomainPicks.AddUnique("War");
+  c.DomainPicks.AddUnique("Trickery");
+  std::vector<std::string> granted;
+  for (const DomainSpell& spell : c.GetDomainSpells()) {
+    granted.push_back(spell.name + "/" + std::to_string(spell.level) + "/" + spell.domain);
+    EXPECT_EQ(spell.classIndex, cleric);
+  }
+  EXPECT_EQ(granted, (std::vector<std::string>{"Magic Weapon/1/War", "Spiritual Weapon/2/War", "Sleep/1/Trickery"}));
+
+  std::vector<std::string> lines;
+  std::string line;
+  for (int n = 0; c.GetSpellText(n, line, false); ++n) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Clr0 Light", "Clr1 Bless", "Clr1 Cure Light Wounds",
+                                             "Clr1 Magic Weapon (War domain)", "Clr1 Sleep (Trickery domain)",
+                                             "Clr2 Aid", "Clr2 Spiritual Weapon (War domain)"}));
+  ASSERT_TRUE(c.GetSpellText(4, line, true));
+  EXPECT_EQ(line, "Clr1 Sleep (Trickery domain) R: Medium D: 1 min./level (Puts weak creatures to sleep.)");
+
+  SpellLevelFilter first{};
+  first[1] = true;
+  EXPECT_EQ(DomainSpellsShown(c, first),
+            (std::vector<std::string>{"Magic Weapon (War domain)", "Sleep (Trickery domain)"}));
+
+  character w = Caster({{wizard, 3}}, kIntelligence, 14);
+  w.DomainPicks.AddUnique("War");
+  EXPECT_TRUE(w.GetDomainSpells().empty());
 }
 
 TEST_F(SpellcastingTest, SpellSheetDescribesEverySpell) {

@@ -128,3 +128,54 @@ TEST_F(ClassSelectionTest, NoClassChangesNothing) {
 }
 
 }  // namespace
+
+// The fighter's, ranger's, paladin's and barbarian's "Martial Weapon Proficiency"
+// is the whole group: the feat page's choice is not asked for it, and a file
+// that stored a weapon with it (one entry per level) reads back as the group,
+// once, while a martial weapon proficiency taken as a feat still names its weapon.
+TEST_F(ClassSelectionTest, AClassesMartialWeaponProficiencyIsTheWholeGroup) {
+  const int fighter = ClassIndex("Fighter");
+  const int glaive = gConfigData->FindObject("Glaive", false);
+  const int longsword = gConfigData->FindObject("Longsword", false);
+  ASSERT_GE(glaive, 0);
+  ASSERT_GE(longsword, 0);
+  character c;
+  MakeHuman(c);
+  SelectClass(c, fighter);
+  FeatPickedData given("Martial Weapon Proficiency", "None", fighter, kPickClassFree);
+  EXPECT_TRUE(c.GivesWholeWeaponGroup(given));
+  ResolveFeatChoices(c, given);
+  EXPECT_TRUE(ui.CallsOf("InputBox").empty());
+  EXPECT_EQ(given.DisplayName, "Martial Weapon Proficiency");
+  FeatPickedData chosen("Martial Weapon Proficiency", "None", -1, kPickNormal);
+  EXPECT_FALSE(c.GivesWholeWeaponGroup(chosen));
+  ui.pickAnswers = {0};
+  ResolveFeatChoices(c, chosen);
+  ASSERT_EQ(ui.CallsOf("InputBox").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("InputBox")[0].caption, "Selection");
+  EXPECT_NE(chosen.Choice, "None");
+
+  // As an older file kept it: one weapon, and a second entry from a later level.
+  for (FeatPickedData& pick : c.FeatsPicked)
+    if (pick.FeatName == "Martial Weapon Proficiency") pick.Set(pick.FeatName, "Battleaxe", kPickClassFree, fighter);
+  c.FeatsPicked.Add(FeatPickedData("Martial Weapon Proficiency", "Longsword", fighter, kPickClassFree));
+  EXPECT_FALSE(c.IsProficientWith(glaive));
+  const int entries = c.FeatsPicked.Count();
+  c.CurrentClass = fighter;
+  c.AddLevel(fighter);
+  c.AddClassFreeFeats(fighter);
+  EXPECT_EQ(c.FeatsPicked.Count(), entries) << "a later level gives the class's feat no second time";
+  const auto file = TempPath("old fighter.ch5");
+  ASSERT_TRUE(c.SaveCharacterFile(file));
+  character back;
+  ASSERT_TRUE(back.LoadCharacterFile(file));
+  int martial = 0;
+  for (const FeatPickedData& pick : back.FeatsPicked)
+    if (pick.FeatName == "Martial Weapon Proficiency") {
+      ++martial;
+      EXPECT_EQ(pick.DisplayName, "Martial Weapon Proficiency");
+    }
+  EXPECT_EQ(martial, 1);
+  EXPECT_TRUE(back.IsProficientWith(glaive));
+  EXPECT_TRUE(back.IsProficientWith(longsword));
+}

@@ -9,6 +9,7 @@
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "character/character.h"
 #include "rules/config_data.h"
@@ -266,6 +267,31 @@ TEST_F(GearTradeTest, SpecialAbilityTablesFollowTheObjectKind) {
   const int tables[] = {0, 1, 2, 3, -1};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(gear::SpecialAbilityTable(c, i), tables[i]) << i;
   EXPECT_EQ(gear::SpecialAbilityTable(c, 5), -1);
+}
+
+// The standard kit at the rules' prices: backpack 2 gp, waterskin 1 gp, a day's
+// trail rations 5 sp, bedroll 1 sp, sack 1 sp, hooded lantern 7 gp, three
+// flasks of oil at 1 sp, flint and steel 1 gp: 12 gp in all.
+TEST_F(GearTradeTest, TheStandardKitBuysEveryObjectItNames) {
+  character c = WithPurse(20 * kGold);
+  const gear::KitPurchase kit = gear::BuyStandardKit(c, false);
+  EXPECT_EQ(kit.bought, 8);
+  EXPECT_TRUE(kit.missing.empty());
+  EXPECT_EQ(c.Coins.GetTotalValue(), 8 * kGold);
+  std::vector<std::string> carried;
+  for (const ItemCarried& item : c.ItemsCarried)
+    carried.push_back(item.Object->Name + " x" + std::to_string(item.Quantity));
+  EXPECT_EQ(carried, (std::vector<std::string>{"Backpack x1", "Waterskin x1", "Trail Rations (per day) x1",
+                                               "Bedroll x1", "Sack x1", "Hooded Lantern x1", "Oil (1-pint flask) x3",
+                                               "Flint and Steel x1"}));
+
+  // An object the rules lack is named; the rest is bought.
+  gConfigData->ObjectAt(Object("Hooded Lantern"))->Name = "Shuttered Lantern";
+  character d = WithPurse(20 * kGold);
+  const gear::KitPurchase lacking = gear::BuyStandardKit(d, false);
+  EXPECT_EQ(lacking.bought, 7);
+  EXPECT_EQ(lacking.missing, (std::vector<std::string>{"Hooded Lantern"}));
+  EXPECT_EQ(d.Coins.GetTotalValue(), 15 * kGold);
 }
 
 }  // namespace

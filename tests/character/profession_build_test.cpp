@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,59 +20,10 @@
 #include "rules/object_data.h"
 #include "rules/requirements.h"
 #include "rules/skill.h"
+#include "tests/character/profession_build_fixture.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
-
-CharacterRequirement Req(int type, const std::string& name, int value = 1, std::uint32_t extra = 0) {
-  return CharacterRequirement::Of(type, name, value, extra);
-}
-
-class ProfessionBuildTest : public VellumarTest {
- protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
-    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
-  }
-
-  static int ClassIndex(const std::string& name) { return gConfigData->FindClass(name, false); }
-  static int SkillIndex(const std::string& name) { return gConfigData->FindSkillByDisplayName(name); }
-
-  // A profession of that name holding the requirements, replacing one of the name.
-  static void AddProfession(const std::string& name, const std::vector<CharacterRequirement>& requirements) {
-    Profession p;
-    p.Name = name;
-    for (const CharacterRequirement& r : requirements) p.Requirements.Add(r);
-    if (Profession* present = gConfigData->Professions.Find(name))
-      *present = p;
-    else
-      gConfigData->Professions.Add(p);
-  }
-
-  // A human with average scores, as the generator hands it over before the build.
-  static character Fresh(const std::string& profession) {
-    character c("Test");
-    c.SetRace(*gConfigData->RaceByName("Human"));
-    for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 13);
-    c.ProfessionName = profession;
-    return c;
-  }
-
-  static std::map<std::string, int> LevelsByClass(character& c) {
-    std::map<std::string, int> levels;
-    for (int i = 0; i < gConfigData->ClassCount(); ++i)
-      if (int n = c.GetClassLevels(i)) levels[gConfigData->ClassAt(i)->Name] = n;
-    return levels;
-  }
-
-  static std::vector<int> RankedSkills(character& c) {
-    std::vector<int> ranked;
-    for (int i = 0; i < gConfigData->SkillCount(); ++i)
-      if (c.GetSkillRanks(i, false) > 0.0f) ranked.push_back(i);
-    return ranked;
-  }
-};
 
 TEST_F(ProfessionBuildTest, UnknownProfessionLeavesTheCharacterAlone) {
   character c = Fresh("No Such Profession");
@@ -139,14 +91,15 @@ TEST_F(ProfessionBuildTest, EquipmentIsAddedAndEquipped) {
 
 TEST_F(ProfessionBuildTest, MoneyIsToppedUpToTheRolledMinimum) {
   // Starting money 500 cp, a dagger of 200 cp paid from it: 300 cp are left. The
-  // minimum is 3d6 x 100; below it the starting money grows by what is missing.
+  // minimum is 3d6 x 100; below it the starting money and the purse grow by what
+  // is missing, and the dagger stays paid.
   struct Case {
     std::vector<int> dice;
     int startingMoney;
     int wealth;
   };
   const std::vector<Case> cases = {
-      {{6, 6, 6}, 2000, 2000},  // minimum 1800: 1500 missing
+      {{6, 6, 6}, 2000, 1800},  // minimum 1800: 1500 missing
       {{1, 1, 1}, 500, 300},    // minimum 300: nothing missing
   };
   AddProfession("Purse", {Req(kReqEquipment, "Dagger")});
@@ -195,6 +148,72 @@ TEST_F(ProfessionBuildTest, TraitsComeFromTheRequirements) {
   EXPECT_EQ(c.Alignment, 2);  // no allowed alignment: it stays
   EXPECT_EQ(c.SetDeity("Nobody"), nullptr);
   EXPECT_EQ(c.Deity, nullptr);
+}
+
+// Every fourth character level raises one ability by one: the one the first
+// Stat requirement names, else the class's spell ability, else the best score.
+// Levels the character had before the build bring none.
+TEST_F(ProfessionBuildTest, EveryFourthLevelRaisesTheKeyAbility) {
+  using Scores = std::vector<int>;
+  // Str 16, Dex 12, Con 14, Int 10, Wis 13, Cha 8 before the build.
+  const Scores rolled = {16, 12, 14, 10, 13, 8};
+  struct Case {
+    const char* what;
+    std::vector<CharacterRequirement> requirements;
+    int levels;
+    Scores expected;
+  };
+  const std::vector<Case> cases = {
+      // Dexterity takes the 16 and Strength the 14, then Dexterity rises at 4 and 8.
+      {"the first ability named", {Req(kReqClass, "Rogue"), Req(kReqStat, "Dexterity"), Req(kReqStat, "Strength")},
+       8, {14, 18, 12, 10, 13, 8}},
+      {"a wizard's Intelligence", {Req(kReqClass, "Wizard")}, 12, {16, 12, 14, 13, 13, 8}},
+      {"the best score", {Req(kReqClass, "Fighter")}, 20, {21, 12, 14, 10, 13, 8}},
+      {"below level 4 none", {Req(kReqClass, "Fighter")}, 3, rolled},
+  };
+  for (const Case& k : cases) {
+    AddProfession("Raised", k.requirements);
+    character c = Fresh("Raised");
+    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, rolled[static_cast<std::size_t>(i)]);
+    ASSERT_EQ(c.BuildFromProfession(k.levels), 0) << k.what;
+    Scores scores;
+    for (int i = 0; i < 6; ++i) scores.push_back(c.GetAbilityScore(i, false));
+    EXPECT_EQ(scores, k.expected) << k.what;
+  }
+
+  // A fighter 4 built on to level 8 (the first build's last level taken again,
+  // four more) rises at 8 only.
+  AddProfession("Raised", {Req(kReqClass, "Fighter")});
+  character c = Fresh("Raised");
+  for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, rolled[static_cast<std::size_t>(i)]);
+  ASSERT_EQ(c.BuildFromProfession(4), 0);
+  EXPECT_EQ(c.GetAbilityScore(0, false), 17);
+  ASSERT_EQ(c.BuildFromProfession(5), 0);
+  EXPECT_EQ(c.LastLevel + 1, 8);
+  EXPECT_EQ(c.GetAbilityScore(0, false), 18);
+}
+
+TEST_F(ProfessionBuildTest, AGenderKeptStaysUnlessTheProfessionNamesOne) {
+  AddProfession("Plain", {Req(kReqClass, "Fighter")});
+  AddProfession("Sister", {Req(kReqClass, "Fighter"), Req(kReqGender, "Gender", 1)});
+  std::set<int> rolled;
+  for (std::uint32_t seed = 1; seed <= 8; ++seed)
+    for (int gender : {0, 1}) {
+      platform::SeedRandom(seed);
+      character kept = Fresh("Plain");
+      kept.Gender = gender;
+      ASSERT_EQ(kept.BuildFromProfession(1, true), 0);
+      EXPECT_EQ(kept.Gender, gender);
+      character sister = Fresh("Sister");
+      sister.Gender = gender;
+      ASSERT_EQ(sister.BuildFromProfession(1, true), 0);
+      EXPECT_EQ(sister.Gender, 1);
+      character plain = Fresh("Plain");
+      plain.Gender = gender;
+      ASSERT_EQ(plain.BuildFromProfession(1), 0);
+      rolled.insert(plain.Gender);
+    }
+  EXPECT_EQ(rolled, (std::set<int>{0, 1})) << "not kept, the gender is rolled";
 }
 
 TEST_F(ProfessionBuildTest, DomainPicksLeftFollowTheDomainPickAffects) {
@@ -302,17 +321,18 @@ TEST_F(ProfessionBuildTest, FeatChoicesComeFromSkillsAndWeapons) {
   }
 }
 
-// A 25-point fighter (15, 14, 13, 12, 10, 8) whose Strength rose at levels 4 and
-// 8 now costs 13 + 6 + 5 + 4 + 2 + 0 = 30 points. The shipped point-buy pool is
-// switched off, so built to level 8 as the character wizard builds it, the
-// character is still offered feats.
+// A 25-point fighter (15, 14, 13, 12, 10, 8) whose Strength the build raises at
+// levels 4 and 8 now costs 13 + 6 + 5 + 4 + 2 + 0 = 30 points. The shipped
+// point-buy pool is switched off, so built to level 8 as the character wizard
+// builds it, the character is still offered feats.
 TEST_F(ProfessionBuildTest, PointBuyCharacterIsOfferedFeatsAtLevelEight) {
   AddProfession("Sword Hand", {Req(kReqClass, "Fighter")});
   character c = Fresh("Sword Hand");
-  const int scores[] = {17, 14, 13, 12, 10, 8};
+  const int scores[] = {15, 14, 13, 12, 10, 8};
   for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[i]);
   ASSERT_EQ(c.BuildFromProfession(8), 0);
   ASSERT_EQ(c.GetClassLevels(ClassIndex("Fighter")), 8);
+  ASSERT_EQ(c.GetAbilityScore(0, false), 17);
   EXPECT_EQ(c.GetCustomPointValue("Ability Points"), 25 - 30);
   // Three general feats (levels 1, 3 and 6), the human's and five fighter bonus feats are open.
   EXPECT_EQ(c.GetFeatCount(), 3);
@@ -355,6 +375,8 @@ TEST_F(ProfessionBuildTest, ShippedProfessionsBuildLegalCharacters) {
     EXPECT_EQ(c.LastLevel + 1, levels);
     for (int i = 0; i < c.FeatsPicked.Count(); ++i) {
       const FeatPickedData& entry = c.FeatsPicked[static_cast<std::size_t>(i)];
+      // A feat a class feature gives (a monk's bonus feat) needs no prerequisites.
+      if (entry.PickKind == kPickClassFree) continue;
       const FeatData* feat = entry.GetFeatData();
       ASSERT_NE(feat, nullptr) << entry.DisplayName;
       EXPECT_TRUE(feat->Requirements.IsMetBy(c)) << entry.DisplayName;

@@ -119,8 +119,8 @@ TEST_F(CharacterListTest, EmptyNamesAndFoldersAsStored) {
   RGCharListItem& entry = list.AppendEntry(Entry("kept.xml", ""));
   entry.SetPathFromName("");
   EXPECT_EQ(entry.path, "kept.xml");
-  entry.SetPathFromName("Ann");  // a list without a folder: the root, as stored
-  EXPECT_EQ(entry.path, "\\Ann.xml");
+  entry.SetPathFromName("Ann");  // a list without a folder keeps its characters in the Characters folder
+  EXPECT_EQ(entry.path, "$p\\Characters\\Ann.xml");
 }
 
 TEST_F(CharacterListTest, FindsEntriesAndListsIgnoringCase) {

@@ -1,6 +1,7 @@
 #include "chargen/character_wizard_build.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "character/affect_types.h"
@@ -9,22 +10,26 @@
 #include "chargen/chargen_preview.h"
 #include "chargen/chargen_settings.h"
 #include "chargen/object_types.h"
+#include "chargen/race_names.h"
 #include "editors/professions.h"
+#include "platform/random.h"
 #include "rules/config_data.h"
 #include "rules/object_data.h"
 #include "rules/program_folders.h"
 #include "rules/race_data.h"
 #include "rules/requirements.h"
 #include "rules/text_utils.h"
+#include "tests/chargen/shipped_name_rules.h"
 #include "tests/platform/component_fixture.h"
+#include "tests/support/shipped_rules.h"
 
 namespace {
 
 class CharacterWizardBuildTest : public ComponentTest {
  protected:
-  // The shipped rules, read from the source tree's text configuration.
+  // The shipped rules as a start gives them.
   void LoadShippedRules() {
-    ASSERT_TRUE(gConfigData->ReadTextConfig((std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc").string(), true));
+    ASSERT_TRUE(::LoadShippedRules());
     ui.Reset();
   }
   static Profession& AddProfession(const std::string& name) {
@@ -179,20 +184,20 @@ TEST_F(CharacterWizardBuildTest, NamesComeFromTheGeneratorCutToTheNameField) {
   std::filesystem::create_directories(GetNameRulesFolder());
   WriteRules("NameRules/Human Names.rul", {"#generate", std::string(300, 'a')});
   race_data race("Human");
-  const std::string name = WizardCharacterName(race, 0);
+  const std::string name = RandomCharacterName(race, 0);
   EXPECT_EQ(name, std::string(127, 'a'));
 }
 
 TEST_F(CharacterWizardBuildTest, WithoutTheGeneratorNamesComeFromPatterns) {
   race_data plain("Orc");
   for (int i = 0; i < 20; ++i) {
-    const std::string name = WizardCharacterName(plain, i % 2);
+    const std::string name = RandomCharacterName(plain, i % 2);
     EXPECT_FALSE(name.empty());
     EXPECT_LE(name.size(), 21u) << name;
   }
   race_data named("Elf");
   named.AddName(std::string(127, '&'), 0);  // every mark gives two letters
-  EXPECT_EQ(WizardCharacterName(named, 0).size(), 127u);
+  EXPECT_EQ(RandomCharacterName(named, 0).size(), 127u);
 }
 
 TEST_F(CharacterWizardBuildTest, TheWizardBuildsTheLevelsChosen) {
@@ -215,20 +220,86 @@ TEST_F(CharacterWizardBuildTest, TheWizardBuildsTheLevelsChosen) {
   }
 }
 
-TEST_F(CharacterWizardBuildTest, TheProfessionWizardAddsOneLevelLessThanShown) {
+TEST_F(CharacterWizardBuildTest, AFirstLevelCharacterHasPaidForItsGear) {
+  // The gear and the purse together are the starting money, whatever the dice
+  // rolled: the wizard's recount does not hand the price back.
   LoadShippedRules();
-  character who("Ann");
-  who.SetRace(*gConfigData->RaceByName("Human"));
-  who.ProfessionName.clear();
-  who.ItemsCarried.AddObjectByName("Backpack", false, true, 4, 1);
-  ASSERT_GT(who.ItemsCarried.Count(), 0);
-  ProfessionWizardChoices choices{"Town Guard", 4, true, true};
-  ApplyProfessionWizard(who, choices);
-  // "5" shown is position 4: the build takes four levels, the first in the profession's class.
-  EXPECT_EQ(who.LastLevel + 1, 4);
-  // "Only add gear" on a character without a profession keeps the new name.
-  EXPECT_EQ(who.ProfessionName, "Town Guard");
-  EXPECT_FALSE(who.ItemsCarried.HasObject("Backpack"));
+  AddProfession("Recruit").Requirements.Add(CharacterRequirement::Of(kReqEquipment, "Longsword", 1, 0));
+  for (int seed = 1; seed <= 3; ++seed) {
+    platform::SeedRandom(static_cast<std::uint32_t>(seed));
+    character who("New Character");
+    BuildWizardCharacter(who, {gConfigData->FindRace("Human"), "Fighter", "Recruit", 0, 0});
+    ASSERT_EQ(who.LastLevel, 0);
+    ASSERT_TRUE(who.ItemsCarried.HasObject("Longsword"));
+    EXPECT_EQ(who.GetEquipmentCost(), 1500);
+    EXPECT_EQ(who.GetEquipmentCost() + who.GetWealth(), who.StartingMoney) << "seed " << seed;
+  }
+}
+
+TEST_F(CharacterWizardBuildTest, TheProfessionWizardBuildsTheLevelShown) {
+  LoadShippedRules();
+  struct Case {
+    int levelBox, levels;
+  } cases[] = {{-1, 1}, {0, 1}, {1, 2}, {4, 5}};
+  for (const Case& c : cases) {
+    character who("Ann");
+    who.SetRace(*gConfigData->RaceByName("Human"));
+    who.Gender = 1;
+    who.ProfessionName.clear();
+    who.ItemsCarried.AddObjectByName("Backpack", false, true, 4, 1);
+    ASSERT_GT(who.ItemsCarried.Count(), 0);
+    ApplyProfessionWizard(who, {"Town Guard", c.levelBox, true, true});
+    EXPECT_EQ(who.LastLevel + 1, c.levels) << c.levelBox;
+    EXPECT_EQ(who.Gender, 1) << "the character keeps its gender";
+    // "Only add gear" on a character without a profession keeps the new name.
+    EXPECT_EQ(who.ProfessionName, "Town Guard");
+    EXPECT_FALSE(who.ItemsCarried.HasObject("Backpack"));
+  }
+}
+
+TEST_F(CharacterWizardBuildTest, TheGenderChosenStaysUnlessTheProfessionNamesOne) {
+  LoadShippedRules();
+  AddProfession("Drifter");
+  AddProfession("Matron").Requirements.Add(CharacterRequirement::Of(kReqGender, "Gender", 1, 0));
+  const int dwarf = gConfigData->FindRace("Dwarf");
+  for (std::uint32_t seed = 1; seed <= 6; ++seed)
+    for (int gender : {0, 1}) {
+      platform::SeedRandom(seed);
+      character who("New Character");
+      BuildWizardCharacter(who, {dwarf, "Fighter", "Drifter", 0, gender});
+      EXPECT_EQ(who.Gender, gender) << "seed " << seed;
+      character matron("New Character");
+      BuildWizardCharacter(matron, {dwarf, "Fighter", "Matron", 0, gender});
+      EXPECT_EQ(matron.Gender, 1) << "seed " << seed;
+    }
+  // With no gender chosen the build rolls one: both come up.
+  std::set<int> rolled;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    platform::SeedRandom(seed);
+    character who("New Character");
+    BuildWizardCharacter(who, {dwarf, "Fighter", "Drifter", 0, -1});
+    rolled.insert(who.Gender);
+  }
+  EXPECT_EQ(rolled, (std::set<int>{0, 1}));
+}
+
+// The wizard's name for a male dwarf comes from the dwarf male rules, for a
+// female one from the dwarf female rules.
+TEST_F(CharacterWizardBuildTest, ADwarfIsNamedFromTheDwarfRulesOfItsGender) {
+  ASSERT_TRUE(RegisterGenerator(BuiltLibrary()));
+  LoadShippedRules();
+  CopyShippedNameRules();
+  AddProfession("Drifter");
+  const std::set<std::string> male = GivenNamesOf("Dwarf Male.rul");
+  const std::set<std::string> female = GivenNamesOf("Dwarf Female.rul");
+  ASSERT_FALSE(male.empty());
+  platform::SeedRandom(75);
+  for (int gender : {0, 1, 0, 1}) {
+    character who("New Character");
+    BuildWizardCharacter(who, {gConfigData->FindRace("Dwarf"), "Fighter", "Drifter", 0, gender});
+    EXPECT_EQ((gender == 0 ? male : female).count(FirstWord(who.Name)), 1u) << who.Name;
+  }
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }
 
 TEST_F(CharacterWizardBuildTest, TheProfessionWizardNeedsAProfessionWhenThereAreSome) {

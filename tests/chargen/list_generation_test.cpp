@@ -10,7 +10,12 @@
 #include "character/character.h"
 #include "chargen/character_lists.h"
 #include "chargen/list_generators.h"
+#include "platform/random.h"
 #include "rules/config_data.h"
+#include "rules/program_folders.h"
+#include "tests/chargen/shipped_name_rules.h"
+#include "tests/platform/component_fixture.h"
+#include "tests/support/shipped_rules.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -158,6 +163,46 @@ TEST_F(ListGenerationTest, ACharacterThatCannotBeWrittenIsNotAddedAndTheUserIsTo
   EXPECT_EQ(list.Count(), 0);
   ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Error");
+}
+
+TEST_F(ListGenerationTest, WithoutTheNameGeneratorTheUserIsToldOnceAndPatternsServe) {
+  RGListGen gen;
+  gen.rows = {Row("Commoner", "Professional Commoner", 2), Row("Warrior", "Town Guard", 2)};
+  ASSERT_TRUE(gen.Generate(list));
+  ASSERT_EQ(list.Count(), 4);
+  for (const RGCharListItem& entry : list.entries) EXPECT_FALSE(entry.name.empty());
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "OLE Error Code: 800401F3");
+}
+
+class ListGenerationNamesTest : public ComponentTest {
+ protected:
+  void SetUp() override {
+    ComponentTest::SetUp();
+    ASSERT_TRUE(RegisterGenerator(BuiltLibrary()));
+    ASSERT_TRUE(LoadShippedRules());
+    CopyShippedNameRules();
+    ui.Reset();
+  }
+};
+
+// Dwarf men of a list without a folder of its own: named from the dwarf male
+// rules, written to the program's Characters folder.
+TEST_F(ListGenerationNamesTest, CharactersAreNamedByTheirRacesRulesAndKeptInTheCharactersFolder) {
+  RGCharList list;
+  RGListGenItem row{.className = "Warrior", .race = "Dwarf", .profession = "Town Guard", .sex = 100, .bonus = 3};
+  platform::SeedRandom(9);
+  ASSERT_TRUE(row.Generate(list));
+  ASSERT_EQ(list.Count(), 3);
+  const std::set<std::string> dwarfNames = GivenNamesOf("Dwarf Male.rul");
+  for (const RGCharListItem& entry : list.entries) {
+    EXPECT_EQ(dwarfNames.count(FirstWord(entry.name)), 1u) << entry.name;
+    EXPECT_EQ(entry.path.rfind("$p\\Characters\\", 0), 0u) << entry.path;
+    EXPECT_TRUE(fs::equivalent(entry.FilePath().parent_path(), GetCharactersFolder())) << entry.path;
+    EXPECT_TRUE(fs::is_regular_file(entry.FilePath())) << entry.path;
+  }
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }
 
 TEST_F(ListGenerationTest, TheWorkingCharacterCanBeHandedOver) {

@@ -52,6 +52,7 @@ TEST_F(ChargenWindowsTest, TheApprenticeWizardsProfessionMakesAnElfWizardOfLevel
     EXPECT_EQ(rolled[intelligence], *std::max_element(rolled.begin(), rolled.end())) << "seed " << seed;
     EXPECT_TRUE(c.ItemsCarried.HasObject("Spell Component Pouch")) << "seed " << seed;
     EXPECT_GE(c.GetSpellsKnownLeft(wizard, 1), -1) << "seed " << seed;
+    ui.answers = {platform::IDNO};  // not kept
     app->Client()->closeAllSubWindows();
     QCoreApplication::processEvents();
   }

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "character/character.h"
+#include "chargen/ui/profession_wizard.h"
+#include "charwindow/character_grids.h"
+#include "charwindow/character_ids.h"
 #include "charwindow/character_window.h"
+#include "charwindow/misc_page.h"
 #include "controls/check_list.h"
 #include "controls/control_messages.h"
 #include "controls/drop_down_box.h"
@@ -121,6 +125,7 @@ TEST_P(CharacterWizardTest, BuildsALegalCharacterOfEveryClassForTheRace) {
       EXPECT_FALSE(c.Name.empty()) << what;
       EXPECT_LE(c.Name.size(), 127u) << what;
       EXPECT_FALSE(c.HasDomainPicksLeft()) << what;
+      ui.answers = {platform::IDNO};  // not kept
       app->Client()->closeAllSubWindows();
       QCoreApplication::processEvents();
     }
@@ -133,6 +138,57 @@ TEST_P(CharacterWizardTest, BuildsALegalCharacterOfEveryClassForTheRace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRace, CharacterWizardTest, ::testing::Range(0, 7));
+
+// A character the wizard made has never been saved: it counts as changed, so
+// Exit asks for it as for the changed character beside it; the profession
+// wizard run on a saved character's misc page leaves that character changed.
+TEST_F(ChargenWindowsTest, ACharacterMadeByAWizardAsksToBeSaved) {
+  Start(true);
+  app->MainWindow()->Actions().Run(resources::CM_NEWCHARACTER);
+  auto activeCharacterWindow = [this] {
+    QMdiSubWindow* sub = app->Client()->activeSubWindow();
+    return sub ? dynamic_cast<RGCharacterMDIChild*>(sub->widget()) : nullptr;
+  };
+  RGCharacterMDIChild* edited = activeCharacterWindow();
+  ASSERT_NE(edited, nullptr);
+  EXPECT_FALSE(edited->Changed()) << "an empty new character has nothing to keep";
+  edited->SetChanged(true);
+  WhenShown<RGCharacterWizard>([](RGCharacterWizard& wizard) {
+    ASSERT_TRUE(SelectRow(wizard.RaceList(), QStringLiteral("Human")));
+    ASSERT_TRUE(SelectRow(wizard.ClassList(), QStringLiteral("Fighter")));
+    ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Town Guard")));
+    wizard.OkayButton()->Click();
+  });
+  app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);
+  RGCharacterMDIChild* made = activeCharacterWindow();
+  ASSERT_NE(made, nullptr);
+  ASSERT_NE(made, edited);
+  EXPECT_TRUE(made->Changed());
+  EXPECT_TRUE(made->Untitled());
+
+  // Saved, then given a profession: changed again.
+  const std::string path = TempPath("guard.xml").string();
+  ui.fileAnswers = {path};
+  ASSERT_TRUE(made->Save());
+  EXPECT_FALSE(made->Changed());
+  WhenShown<RGProfessionWizard>([](RGProfessionWizard& wizard) {
+    ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Minor Noble")));
+    wizard.OkayButton()->Click();
+  });
+  auto* misc = dynamic_cast<RGCharMisc*>(made->Page(charwindow::kMiscPage));
+  ASSERT_NE(misc, nullptr);
+  misc->MiscGrid->ChooseProfession();
+  EXPECT_EQ(made->GetCharacter()->ProfessionName, "Minor Noble");
+  EXPECT_TRUE(made->Changed());
+
+  ui.Reset();
+  ui.answers = {platform::IDNO, platform::IDNO};
+  app->MainWindow()->Actions().Run(resources::CM_EXIT);
+  int questions = 0;
+  for (const auto& box : ui.CallsOf("MessageBox"))
+    if (box.text == "Do you want to save this character?" && box.caption == "Character has changed") ++questions;
+  EXPECT_EQ(questions, 2);
+}
 
 TEST_F(ChargenWindowsTest, CancelOpensNoCharacterWindow) {
   Start(true);

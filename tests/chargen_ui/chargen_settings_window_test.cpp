@@ -97,6 +97,26 @@ TEST_F(ChargenSettingsWindowTest, TheMenuCommandShowsTheWindowOnceAndMarksTheCha
   EXPECT_TRUE(gConfigData->Changed);
 }
 
+// A negative modifier keeps its sign; a number of dice past the field's 20 is
+// refused with the field's message and the dice stay as they were.
+TEST_F(ChargenSettingsWindowTest, TypedNumbersKeepTheirSignAndStayInTheirRange) {
+  Settings().NumDice = 4, Settings().DieSize = 6, Settings().Modifier = 0;
+  RGCharGenWizard window(app->MainWindow());
+  window.show();
+  Type(window, RGCharGenWizard::kModifierId, -3);
+  EXPECT_EQ(Settings().Modifier, -3);
+  controls::RGSpinner* dice = window.Field(RGCharGenWizard::kNumDiceId);
+  dice->Field()->setFocus();
+  Type(window, RGCharGenWizard::kNumDiceId, 25);
+  QTest::keyClick(dice->Field(), Qt::Key_Return);
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Num of Dice");
+  EXPECT_EQ(boxes[0].text, "Please enter a number from 0 to 20.");
+  EXPECT_EQ(Settings().NumDice, 4);
+  EXPECT_EQ(dice->GetValue(), 4);
+}
+
 TEST_F(ChargenSettingsWindowTest, OkayNeedsDiceOfAtLeastOne) {
   Settings().NumDice = 0, Settings().DieSize = 0, Settings().Modifier = 3, Settings().LevelsBetweenFeats = 3;
   RGCharGenWizard window(app->MainWindow());

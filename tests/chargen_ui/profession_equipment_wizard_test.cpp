@@ -24,7 +24,7 @@ class ProfessionEquipmentWizardTest : public ChargenWindowsTest {
   }
 };
 
-TEST_F(ProfessionEquipmentWizardTest, TheProfessionWizardBuildsOneLevelLessThanShown) {
+TEST_F(ProfessionEquipmentWizardTest, TheProfessionWizardBuildsTheLevelShown) {
   character who("Ann");
   who.SetRace(*gConfigData->RaceByName("Human"));
   RGProfessionWizard wizard(app->MainWindow(), who, QStringLiteral("Character Wizard"));
@@ -36,8 +36,7 @@ TEST_F(ProfessionEquipmentWizardTest, TheProfessionWizardBuildsOneLevelLessThanS
   wizard.LevelBox()->setCurrentIndex(4);  // "5"
   wizard.OkayButton()->Click();
   EXPECT_EQ(wizard.Result(), platform::IDOK);
-  // The build takes the box's position in levels: four for "5".
-  EXPECT_EQ(who.LastLevel + 1, 4);
+  EXPECT_EQ(who.LastLevel + 1, 5);
   EXPECT_EQ(who.ProfessionName, "Town Guard");
   EXPECT_GT(who.HitPoints, 0);
 }

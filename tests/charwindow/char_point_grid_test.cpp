@@ -105,8 +105,8 @@ TEST_F(CharPointGridTest, ALevelTypedInBecomesItsValueAndTheTotalFollows) {
   grid->FillList();
   QSpinBox* spin = OpenCell(0, 4);  // L3
   ASSERT_NE(spin, nullptr);
-  EXPECT_EQ(spin->minimum(), 0);
-  EXPECT_EQ(spin->maximum(), 10);
+  EXPECT_EQ(static_cast<controls::RGListSpinner*>(spin)->Range().minimum.value_or(-99999), 0);
+  EXPECT_EQ(static_cast<controls::RGListSpinner*>(spin)->Range().maximum.value_or(-99999), 10);
   EXPECT_EQ(spin->value(), 4);
   Type(spin, "7");
   EXPECT_EQ(points.Items[0].Adjustment(2), 3);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "charwindow/main_page.h"
 #include "charwindow/feats_page.h"
 #include "controls/drag_lists.h"
 #include "controls/drop_down_box.h"
@@ -184,6 +185,101 @@ TEST_F(FeatsPageTest, AFeatWithAWeaponChoiceAsksForTheWeaponAndAVirtualFeatIsOnl
   ui.Reset();
   Take(page, "Weapon Focus");
   EXPECT_EQ(c.FeatsPicked.Count(), held);
+}
+
+// A class whose free feats hold "Martial Weapon Proficiency" gives every martial
+// weapon: taking the class asks for no weapon, and later levels neither ask nor
+// add the feat again.
+TEST_F(FeatsPageTest, AClassesMartialWeaponProficiencyAsksNothingAndCoversEveryMartialWeapon) {
+  StartShown();
+  const int weapons[] = {gConfigData->FindObject("Longsword", false), gConfigData->FindObject("Glaive", false),
+                         gConfigData->FindObject("Kukri", false)};
+  for (int weapon : weapons) ASSERT_GE(weapon, 0);
+  struct Case {
+    const char* cls;
+    const char* alignment;
+  };
+  const Case cases[] = {
+      {"Fighter", "Neutral"}, {"Ranger", "Neutral"}, {"Paladin", "Lawful Good"}, {"Barbarian", "Chaotic Good"}};
+  for (const Case& k : cases) {
+    RGCharacterMDIChild* window = NewWindow();
+    ASSERT_NE(window, nullptr) << k.cls;
+    RGCharMain& main = *window->MainPage();
+    Choose(main.RaceBox, "Human");
+    Choose(main.AlignmentBox, k.alignment);
+    ui.Reset();
+    RouteRequestsToTheWindows();
+    ui.pickAnswers.assign(40, 0);
+    Choose(main.ClassBox, k.cls);
+    main.AdvanceButton->click();
+    main.AdvanceButton->click();
+    ui.characterWindow = nullptr;
+    character& c = *window->GetCharacter();
+    ASSERT_EQ(c.LastLevel, 2) << k.cls;
+    for (const auto& pick : ui.CallsOf("InputBox")) EXPECT_NE(pick.caption, "Selection") << k.cls;
+    std::vector<std::string> martial;
+    for (const FeatPickedData& pick : c.FeatsPicked)
+      if (pick.FeatName == "Martial Weapon Proficiency") martial.push_back(pick.DisplayName);
+    EXPECT_EQ(martial, std::vector<std::string>{"Martial Weapon Proficiency"}) << k.cls;
+    for (int weapon : weapons) EXPECT_TRUE(c.IsProficientWith(weapon)) << k.cls << " " << weapon;
+    ui.answers = {platform::IDNO};
+    Client().activeSubWindow()->close();
+    Settle();
+  }
+}
+
+// Taking a feat away takes the chosen feats that needed it, once the user agrees
+// to the list the question names; a feat nothing needs goes without a question.
+TEST_F(FeatsPageTest, RemovingAFeatTakesTheFeatsThatNeedItAfterNamingThem) {
+  StartShown();
+  gConfigData->CharGen.LevelsBetweenFeats = 3;
+  RGCharacterMDIChild* window = MakeCharacter("Human", "Fighter", {16, 14, 14, 10, 12, 8}, 4);
+  ASSERT_NE(window, nullptr);
+  character& c = *window->GetCharacter();
+  RGCharFeats* page = Feats(window);
+  for (const char* feat : {"Power Attack", "Cleave", "Great Cleave", "Dodge"}) ASSERT_TRUE(Take(page, feat)) << feat;
+  auto remove = [&](const char* feat) {
+    const auto found = page->PickedFeatsList->findItems(QString::fromLatin1(feat), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << feat;
+    page->PickedFeatsList->setCurrentItem(found[0]);
+    platform::qt::RouteCommand(page->PickedFeatsList, RGCharFeats::kRemoveFeat);
+    Settle();
+  };
+  auto held = [&](std::vector<std::string> feats) {
+    std::vector<std::string> have;
+    for (const std::string& feat : feats)
+      if (c.HasFeat(feat, false)) have.push_back(feat);
+    return have;
+  };
+  const std::vector<std::string> chain = {"Power Attack", "Cleave", "Great Cleave"};
+
+  // Refused: everything stays.
+  ui.Reset();
+  ui.answers = {platform::IDNO};
+  remove("Power Attack");
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "These feats need Power Attack and go with it:\r\nCleave\r\nGreat Cleave\r\n\r\nRemove them all?");
+  EXPECT_EQ(boxes[0].caption, "Remove Feat");
+  EXPECT_EQ(held(chain), chain);
+
+  // A feat in the middle of the chain takes only what comes after it.
+  ui.Reset();
+  ui.answers = {platform::IDYES};
+  window->SetChanged(false);
+  remove("Cleave");
+  boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("\r\nGreat Cleave\r\n"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(held(chain), std::vector<std::string>{"Power Attack"});
+  EXPECT_TRUE(window->Changed());
+  EXPECT_TRUE(page->PickedFeatsList->findItems(QStringLiteral("Great Cleave"), Qt::MatchExactly).isEmpty());
+
+  // Nothing needs Dodge: no question.
+  ui.Reset();
+  remove("Dodge");
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_FALSE(c.HasFeat("Dodge", false));
 }
 
 }  // namespace

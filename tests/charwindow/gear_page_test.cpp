@@ -163,6 +163,42 @@ TEST_F(GearPageTest, AFighterBuysEquipsAndSellsHisKit) {
   EXPECT_EQ(page->Inventory->List()->RowCount(), 2);
 }
 
+// The grid keeps its rows between refreshes and writes what changed: after a
+// sale every row shows the item now at its place, and after a quantity change
+// the item's row its new name.
+TEST_F(GearPageTest, ARefreshShowsEveryRowsNewValuesAndLeavesNoRowSelected) {
+  RGCharGear* page = FighterOnGearPage(200);
+  ASSERT_NE(page, nullptr);
+  for (const char* name : {"Longsword", "Chainmail", "Heavy Steel Shield", "Sack"}) BuyFromTree(*page, name);
+  ChooseInCell(*page->Inventory, RowNamed(*page, "Chainmail"), RGInventoryGrid::kEquippedColumn, "Worn");
+  ASSERT_EQ(RowNamed(*page, "Longsword"), 0);
+
+  MenuCommand(*page, 0, RGInventoryGrid::kRemoveSelected);
+  EXPECT_EQ(Purse(), (200 - 150 - 20) * kGold - 10);
+  using Row = std::vector<std::string>;
+  const std::vector<Row> expected = {{"Chainmail", "Worn", "+5"}, {"Heavy Steel Shield", "Not Equipped", "+2"},
+                                     {"Sack", "None", ""}};
+  ASSERT_EQ(page->Inventory->List()->RowCount(), 3);
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ((Row{Cell(page->Inventory, row, RGInventoryGrid::kNameColumn),
+                   Cell(page->Inventory, row, RGInventoryGrid::kEquippedColumn),
+                   Cell(page->Inventory, row, RGInventoryGrid::kStatsColumn)}),
+              expected[static_cast<std::size_t>(row)])
+        << row;
+  // The row that showed the longsword is not left selected for a second sale.
+  EXPECT_EQ(page->Inventory->List()->GetSelectedRow(), -1);
+  platform::qt::RouteCommand(page, RGInventoryGrid::kRemoveSelected);
+  Settle();
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back().text, "No item selected.");
+  EXPECT_EQ(c->ItemsCarried.Count(), 3);
+
+  ui.pickAnswers = {4};  // 5 more sacks
+  MenuCommand(*page, 2, RGInventoryGrid::kAddQuantity);
+  EXPECT_EQ(Cell(page->Inventory, 2, RGInventoryGrid::kNameColumn), "(6 x)Sack");
+  EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kNameColumn), "Chainmail");
+}
+
 // An equipment edit (the longsword made 1d10, 18-20/x3) shows in what the
 // character gets when it buys the weapon on the gear page.
 TEST_F(GearPageTest, AWeaponEditedInTheRulesFightsAsEditedOnceBought) {
@@ -386,6 +422,31 @@ TEST_F(GearPageTest, TheStandardKitSkipsWhatThePurseCannotPay) {
   EXPECT_EQ(names, (std::vector<std::string>{"Backpack", "Bedroll"}));
   EXPECT_EQ(Purse(), 0);
   EXPECT_TRUE(Boxes().empty());
+}
+
+// Every object of the kit is bought; one the rules lack is named to the user.
+TEST_F(GearPageTest, TheStandardKitBuysItAllAndNamesWhatTheRulesLack) {
+  RGCharGear* page = FighterOnGearPage(100);
+  ASSERT_NE(page, nullptr);
+  auto carried = [this] {
+    std::vector<std::string> names;
+    for (const ItemCarried& item : c->ItemsCarried) names.push_back(item.Object ? item.Object->Name : "?");
+    return names;
+  };
+  page->StandardButton->click();
+  Settle();
+  EXPECT_EQ(carried(), (std::vector<std::string>{"Backpack", "Waterskin", "Trail Rations (per day)", "Bedroll",
+                                                 "Sack", "Hooded Lantern", "Oil (1-pint flask)", "Flint and Steel"}));
+  EXPECT_TRUE(Boxes().empty());
+
+  MenuCommand(*page, 0, RGInventoryGrid::kRemoveAll);
+  gConfigData->ObjectAt(gConfigData->FindObject("Hooded Lantern", false))->Name = "Shuttered Lantern";
+  page->StandardButton->click();
+  Settle();
+  EXPECT_EQ(carried().size(), 7u);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].caption, "Standard Kit");
+  EXPECT_NE(Boxes()[0].text.find("\"Hooded Lantern\""), std::string::npos) << Boxes()[0].text;
 }
 
 // ---- Sorting ----

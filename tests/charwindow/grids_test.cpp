@@ -5,7 +5,10 @@
 
 #include "character/affect_types.h"
 #include "character/character.h"
+#include "charwindow/character_ids.h"
 #include "charwindow/level_editor.h"
+#include "charwindow/misc_page.h"
+#include "editors/deities.h"
 #include "controls/buttons.h"
 #include "controls/command_menu.h"
 #include "controls/list_editors.h"
@@ -90,8 +93,8 @@ TEST_F(GridsTest, StatsGridShowsScoresAndRefusedEditsPutTheOldScoreBack) {
   grid->List()->SelectRow(0);
   controls::RGListSpinner* spin = grid->List()->OpenSpinEditor(0, 1);
   ASSERT_NE(spin, nullptr);
-  EXPECT_EQ(spin->minimum(), 1);
-  EXPECT_EQ(spin->maximum(), 50);
+  EXPECT_EQ(spin->Range().minimum.value_or(-99999), 1);
+  EXPECT_EQ(spin->Range().maximum.value_or(-99999), 50);
   EXPECT_EQ(spin->value(), 15);
   spin->setValue(18);
   QTest::keyClick(spin, Qt::Key_Return);
@@ -233,6 +236,28 @@ TEST_F(GridsTest, SaveAndMiscGrids) {
   EXPECT_EQ(ui.CallsOf("MessageBox").back().text, "No Professions to choose from.");
 }
 
+// A deity or domains chosen on the misc page are unsaved work; a choice that
+// leaves both as they were is none.
+TEST_F(GridsTest, ADeityChosenOnTheMiscPageMarksTheCharacterChanged) {
+  StartShown();
+  const RGDeity& deity = gConfigData->Deities.Add(RGDeity("Tyrvan"));
+  ASSERT_FALSE(gConfigData->Domains.Empty());
+  RGCharacterMDIChild* window = NewWindow();
+  ASSERT_NE(window, nullptr);
+  auto* misc = dynamic_cast<RGCharMisc*>(window->Page(charwindow::kMiscPage));
+  ASSERT_NE(misc, nullptr);
+  for (bool chooses : {false, true}) {
+    InstallDomainSelection([chooses](character& c) {
+      if (chooses) c.SetDeity("Tyrvan");
+    });
+    window->SetChanged(false);
+    misc->MiscGrid->ChooseDeity();
+    EXPECT_EQ(window->Changed(), chooses);
+  }
+  InstallDomainSelection(nullptr);
+  EXPECT_EQ(window->GetCharacter()->Deity, &deity);
+}
+
 TEST_F(GridsTest, LevelEditorShowsAndStoresHitPointsAndCancelPutsEveryLevelBack) {
   StartShown();
   MakeFighter(22);
@@ -265,8 +290,8 @@ TEST_F(GridsTest, LevelEditorShowsAndStoresHitPointsAndCancelPutsEveryLevelBack)
   grid->List()->SelectRow(1);
   controls::RGListSpinner* spin = grid->List()->OpenSpinEditor(1, RGCharLevelGrid::kHitPointsColumn);
   ASSERT_NE(spin, nullptr);
-  EXPECT_EQ(spin->minimum(), 1);
-  EXPECT_EQ(spin->maximum(), 12);
+  EXPECT_EQ(spin->Range().minimum.value_or(-99999), 1);
+  EXPECT_EQ(spin->Range().maximum.value_or(-99999), 12);
   EXPECT_EQ(spin->value(), 10);
   QTest::keyClick(spin, Qt::Key_Escape);
   Settle();

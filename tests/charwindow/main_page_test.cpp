@@ -2,6 +2,7 @@
 // to their base; levels added and taken away; a character made on the page and
 // kept in a file; and what typed nonsense does.
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -206,6 +207,35 @@ TEST_F(MainPageTest, ConstitutionAndIntelligenceTakeEffectAtOnce) {
   // Fighter: (2 + Int) x 4 at first level, so +2 Int gives 8 more points and 2 languages.
   EXPECT_EQ(Hero().ClassLevels[0].SkillPoints, points + 8);
   EXPECT_EQ(Hero().LanguagePoints, languages + 2);
+}
+
+// Dragging Dexterity 13 onto Constitution 14 of a human fighter 5 (Str 16, Wis
+// 12): Reflex 1 + 2 = 3, Fortitude 4 + 1 = 5, hit points 36 + 5 x 1 = 41, shown as
+// soon as the mouse is let go.
+TEST_F(MainPageTest, SwappingTwoAbilitiesByDraggingShowsTheSavesAndHitPointsAtOnce) {
+  StartShown();
+  window = Client().OpenCharacter(MakeFighterFive("Swapper"), "");
+  Settle();
+  RGCharMain& main = *window->MainPage();
+  EXPECT_EQ(Cell(main.SaveGrid, 0, 1), "6");
+  EXPECT_EQ(Cell(main.SaveGrid, 1, 1), "2");
+  EXPECT_EQ(ValueOf(main.LevelGrid, "HP"), "46");
+  window->SetChanged(false);
+  controls::RGListWindow* list = main.StatsGrid->List();
+  QWidget* viewport = list->viewport();
+  const QPoint from = list->CellRect(kDexterity, 0).center();
+  const QPoint to = list->CellRect(kConstitution, 0).center();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+  ASSERT_EQ(Hero().GetAbilityScore(kConstitution, false), 13);
+  ASSERT_EQ(Hero().GetAbilityScore(kDexterity, false), 14);
+  EXPECT_EQ(Cell(main.SaveGrid, 0, 1), "5");
+  EXPECT_EQ(Cell(main.SaveGrid, 1, 1), "3");
+  EXPECT_EQ(Cell(main.SaveGrid, 2, 1), "2");
+  EXPECT_EQ(ValueOf(main.LevelGrid, "HP"), "41");
+  EXPECT_TRUE(window->Changed());
 }
 
 TEST_F(MainPageTest, RerollAndBaseStartFromEightUnderPointBuy) {

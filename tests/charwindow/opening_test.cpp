@@ -64,12 +64,12 @@ TEST_F(CharacterWindowTest, CharacterFilesOpenFromEveryRoadAndJoinTheRecentFiles
   EXPECT_EQ(fromCommandLine->GetCharacter()->Age, 140);
   EXPECT_EQ(app->RecentFiles().Entries(), (std::vector<std::string>{ch5.string(), xml}));
 
-  // The second recent file is the XML one.
+  // The second recent file is the XML one, open already: its window comes forward.
   Run(resources::CM_RECENTFILE + 1);
   Settle();
-  EXPECT_EQ(Client().subWindowList().size(), 3);
+  EXPECT_EQ(Client().subWindowList().size(), 2);
+  EXPECT_EQ(ActiveWindow(), opened);
   EXPECT_EQ(ActiveWindow()->FileName(), xml);
-  EXPECT_EQ(app->RecentFiles().Entries().front(), xml);
 }
 
 TEST_F(CharacterWindowTest, ADamagedCharacterFileOpensAWindowWithWhatCouldBeRead) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "character/rule_choices.h"
 #include "charwindow/spells_page.h"
 #include "controls/drag_lists.h"
 #include "platform/qt/command_router.h"
@@ -96,6 +97,54 @@ TEST_F(SpellsPageTest, AWizardLearnsSpellsUpToTheLevelsHisSlotsReach) {
   EXPECT_EQ(known, (Names{"Fireball/3", "Magic Missile/1", "Shield/1"}));
   RGCharSpells* shown = Spells(reopened);
   EXPECT_EQ(shown->TotalLabel(), QStringLiteral("Total: 3   "));
+}
+
+// A sorcerer 1 knows four cantrips and two first-level spells, and is offered
+// no cantrip once he knows four.
+TEST_F(SpellsPageTest, ASorcererLearnsAsManySpellsAsHisTableAllows) {
+  StartShown();
+  RGCharacterMDIChild* window = MakeCharacter("Human", "Sorcerer", {10, 14, 12, 10, 12, 16}, 1);
+  ASSERT_NE(window, nullptr);
+  RGCharSpells* page = Spells(window);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->LevelLabel(0), QStringLiteral("Level 0 Spells (4 remaining)"));
+  EXPECT_EQ(page->LevelLabel(1), QStringLiteral("Level 1 Spells (2 remaining)"));
+  EXPECT_EQ(page->LevelLabel(2), QStringLiteral("Level 2 Spells"));
+  Tick(page, 0);
+  ASSERT_GT(page->AvailableSpellsList->count(), 4);
+  for (int i = 0; i < 4; ++i) {
+    QListWidgetItem* first = page->AvailableSpellsList->item(0);
+    page->AvailableSpellsList->setCurrentItem(first);
+    emit page->AvailableSpellsList->itemDoubleClicked(first);
+    Settle();
+  }
+  EXPECT_EQ(page->KnownSpellsList->count(), 4);
+  EXPECT_EQ(page->LevelLabel(0), QStringLiteral("Level 0 Spells (0 remaining)"));
+  EXPECT_EQ(page->AvailableSpellsList->count(), 0);
+}
+
+// A cleric 3 of the War and Good domains casts their spells of the levels he
+// reaches; they show beside the spells he knows and are not forgotten.
+TEST_F(SpellsPageTest, AClericsDomainSpellsShowAmongHisSpells) {
+  StartShown();
+  InstallDomainSelection([](character& who) {
+    who.DomainPicks.AddUnique("War");
+    who.DomainPicks.AddUnique("Good");
+  });
+  RGCharacterMDIChild* window = MakeCharacter("Human", "Cleric", {10, 10, 12, 10, 16, 12}, 3);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->GetCharacter()->DomainPicks.Count(), 2);
+  RGCharSpells* page = Spells(window);
+  for (int level = 0; level < 10; ++level) Tick(page, level);
+  EXPECT_EQ(Entries(page->KnownSpellsList),
+            (Names{"Aid (Good domain)", "Magic Weapon (War domain)", "Protection from Evil (Good domain)",
+                   "Spiritual Weapon (War domain)"}));
+  window->SetChanged(false);
+  DoubleClick(page->KnownSpellsList, "Magic Weapon (War domain)");
+  EXPECT_EQ(page->KnownSpellsList->count(), 4);
+  EXPECT_FALSE(window->Changed());
+  Tick(page, 2);
+  EXPECT_EQ(Entries(page->KnownSpellsList), (Names{"Magic Weapon (War domain)", "Protection from Evil (Good domain)"}));
 }
 
 TEST_F(SpellsPageTest, ACharacterWithoutSpellsShowsEmptyListsAndExportsFromTheButton) {

@@ -252,6 +252,46 @@ TEST_F(GridTest, SpinnerReportsSignedValuesWholeAndNothingOnEscape) {
   }
 }
 
+// Typed numbers reach the cell whole, a minus sign included; one outside the
+// cell's range (-20 to 20 here) is refused with the range and the cell kept.
+TEST_F(GridTest, TypedNumbersArriveWholeOrAreRefusedWithTheRange) {
+  struct Case {
+    const char* typed;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {{"-3", "-3"}, {"17", "17"}, {"25", std::nullopt}, {"-500", std::nullopt}, {"999", std::nullopt}};
+  for (const Case& c : cases) {
+    grid->ends.clear();
+    ui.Reset();
+    Click(0, 0);
+    Click(0, 3);
+    auto* spin = OpenEditor<RGListSpinner>();
+    ASSERT_NE(spin, nullptr) << c.typed;
+    spin->selectAll();
+    QTest::keyClicks(spin, c.typed);
+    QTest::keyClick(spin, Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(grid->ends.size(), 1u) << c.typed;
+    EXPECT_EQ(grid->ends[0], c.expected) << c.typed;
+    const auto boxes = ui.CallsOf("MessageBox");
+    if (c.expected) {
+      EXPECT_TRUE(boxes.empty()) << c.typed;
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u) << c.typed;
+    EXPECT_EQ(boxes[0].text, "Please enter a number from -20 to 20.");
+    EXPECT_EQ(boxes[0].caption, "Modifier");
+  }
+  // The arrows and the wheel stop at the ends of the range.
+  grid->modifier = 19;
+  Click(1, 0);
+  Click(1, 3);
+  auto* spin = OpenEditor<RGListSpinner>();
+  ASSERT_NE(spin, nullptr);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(spin, Qt::Key_Up);
+  EXPECT_EQ(spin->value(), 20);
+}
+
 TEST_F(GridTest, DropDownEndOfEditRepeatsTheSameValueAndEscapeKeepsTheOldOne) {
   Click(0, 0);
   Click(0, 1);

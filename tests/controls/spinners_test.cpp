@@ -54,17 +54,15 @@ TEST_F(Spinners, SilentWhileNotNotifying) {
   EXPECT_EQ(lent, -99);
 }
 
-TEST_F(Spinners, TypingPastTheMaximumIsCorrectedAtOnce) {
+// Every digit stays as typed; a number past the maximum is not reported while it
+// is typed, and the end of the entry refuses it (number_entry_test).
+TEST_F(Spinners, TypingPastTheMaximumIsNotReported) {
   spinner->SetRange(-1, 100);
   spinner->notifying = true;
   Type("150");
-  const Values got = page.LParamsOf(RGM_SPINCHANGED);
-  ASSERT_GE(got.size(), 3u);
-  EXPECT_EQ(got[0], 1);
-  EXPECT_EQ(got[1], 15);
-  for (std::size_t i = 2; i < got.size(); ++i) EXPECT_EQ(got[i], 100);
-  EXPECT_EQ(spinner->Field()->text(), "100");
-  EXPECT_EQ(lent, 100);
+  EXPECT_EQ(page.LParamsOf(RGM_SPINCHANGED), (Values{1, 15}));
+  EXPECT_EQ(spinner->Field()->text(), "150");
+  EXPECT_EQ(lent, 15);
 }
 
 TEST_F(Spinners, ArrowsStepWithinTheBounds) {

@@ -119,4 +119,42 @@ TEST_F(CreatureEditingTest, AbilityScoresAreKeptWithTheirAffects) {
   EXPECT_EQ(creature.changed, 1);
 }
 
+// The stored bonus of "NdS+B" moves with the Constitution, hit dice, size and
+// type it is made of and keeps what else it holds (Toughness); a construct's
+// race carries its size bonus.
+TEST_F(CreatureEditingTest, TheHitPointBonusFollowsWhatItIsMadeOf) {
+  RGCreature ogre = MakeCreature("Ogre", 5, {21, 8, 15, 6, 10, 7});
+  ogre.stats->hitDiceCode = 6;  // 4d8
+  ogre.stats->creatureType = 7;
+  ogre.stats->hitPointBonus = 11;  // 4 x 2 for Con 15, 3 for Toughness
+  ASSERT_TRUE(ogre.BuildCharacter(false));
+  SetCreatureAbilityScore(ogre, 2, 17);
+  EXPECT_EQ(ogre.stats->hitPointBonus, 4 * 3 + 3);
+  ASSERT_TRUE(StepCreatureNumber(ogre, CreatureStep::HitDiceCode, 1));
+  EXPECT_EQ(ogre.stats->hitPointBonus, 5 * 3 + 3);
+  ASSERT_TRUE(StepCreatureNumber(ogre, CreatureStep::HitDieSize, 1));
+  SetCreatureSize(ogre, 6);
+  EXPECT_EQ(ogre.stats->hitPointBonus, 5 * 3 + 3);
+
+  RGCreature golem = MakeCreature("Golem", 5, {24, 9, -1, -1, 11, 1});
+  golem.stats->hitDiceCode = 13;  // 11d10
+  golem.stats->hitDieSize = 10;
+  golem.stats->creatureType = 3;
+  golem.stats->hitPointBonus = 30;
+  golem.race->Affects.SetOrAdd(30, "Construct Size", kAffectHitPoints, "Any", true);
+  const auto sizeBonus = [&golem] { return golem.race->Affects.Find("Construct Size", kAffectHitPoints, "Any"); };
+  SetCreatureSize(golem, 6);  // Huge
+  EXPECT_EQ(golem.stats->hitPointBonus, 40);
+  ASSERT_NE(sizeBonus(), nullptr);
+  EXPECT_EQ(sizeBonus()->Value, 40);
+  ASSERT_TRUE(golem.BuildCharacter(false));
+  EXPECT_EQ(ApplyCreatureType(golem, 7), 7);  // a giant has no Constitution here and no size bonus
+  EXPECT_EQ(golem.stats->hitPointBonus, 0);
+  EXPECT_EQ(sizeBonus(), nullptr);
+  EXPECT_EQ(ApplyCreatureType(golem, 3), 3);
+  EXPECT_EQ(golem.stats->hitPointBonus, 40);
+  ASSERT_NE(sizeBonus(), nullptr);
+  EXPECT_EQ(sizeBonus()->Value, 40);
+}
+
 }  // namespace

@@ -19,6 +19,10 @@ TEST_F(CreatureTest, AttackLines) {
   spit.touch = 1;
   RGCreatureAttack rock = Attack("Rock", 1, 1, 2, 8, 0, false);
   rock.ranged = 1;
+  RGCreatureAttack javelin = Attack("Javelin", 1, 1, 1, 8, 5, true);
+  javelin.ranged = 1;
+  RGCreatureAttack spikes = Attack("Spike", 8, 6, 1, 8, 2, false, "Spikes");
+  spikes.ranged = 1;
   const Case cases[] = {
       {"bite and claws",
        {Attack("Bite", 5, 1, 1, 8, 2, true), Attack("Claw", 3, 2, 1, 4, 1, false, "Claws")},
@@ -27,7 +31,22 @@ TEST_F(CreatureTest, AttackLines) {
       {"negatives show their own sign", {Attack("Tail", -1, 1, 1, 6, -2, true)}, "Tail -1 melee (1d6-2)",
        "Tail -1 melee (1d6-2)"},
       {"kinds and a zero bonus", {sting, spit}, "Sting +0 touch (1d4) or Spit +2 ranged touch (2d6)",
-       "Sting +0 touch (1d4), Spit +2 ranged touch (2d6)"},
+       "Sting +0 touch (1d4) or Spit +2 ranged touch (2d6)"},
+      // Each primary attack is a way to attack; a secondary one goes with the
+      // last way that reaches as it does, or is a way of its own.
+      {"a weapon or a thrown one",
+       {Attack("Greatclub", 8, 1, 2, 8, 7, true), javelin},
+       "Greatclub +8 melee (2d8+7) or Javelin +1 ranged (1d8+5)",
+       "Greatclub +8 melee (2d8+7) or Javelin +1 ranged (1d8+5)"},
+      {"natural attacks or a volley",
+       {Attack("Claw", 10, 2, 2, 4, 5, true, "Claws"), Attack("Bite", 8, 1, 1, 8, 2, false), spikes},
+       "Claw +10 melee (2d4+5)",
+       "2 Claws +10 melee (2d4+5), Bite +8 melee (1d8+2) or 6 Spikes +8 ranged (1d8+2)"},
+      {"secondary attacks stay with their own way",
+       {Attack("Slam", 16, 1, 2, 6, 10, true), Attack("Stamp", 11, 2, 2, 6, 5, false, "Stamps"),
+        Attack("Gore", 16, 1, 2, 8, 15, true)},
+       "Slam +16 melee (2d6+10) or Gore +16 melee (2d8+15)",
+       "Slam +16 melee (2d6+10), 2 Stamps +11 melee (2d6+5) or Gore +16 melee (2d8+15)"},
       {"no primary attack", {rock}, "None", "Rock +1 ranged (2d8)"},
       {"an attack without dice shows none",
        {Attack("Antennae", 3, 1, 0, 0, 0, true), Attack("Tentacle", 4, 2, 0, 0, 0, false, "Tentacles")},
@@ -42,6 +61,59 @@ TEST_F(CreatureTest, AttackLines) {
     creature.FullAttackText(full);
     EXPECT_EQ(single, c.single) << c.what;
     EXPECT_EQ(full, c.full) << c.what;
+  }
+}
+
+// An edit of the attacks rewrites the lines that read as the attacks gave them;
+// a line typed on the creature page stays as typed.
+TEST_F(CreatureTest, AttackLinesThatFollowTheAttacksFollowTheirEdits) {
+  RGCreature ogre = MakeCreature("Ogre", 5);
+  ogre.attacks.Items = {Attack("Greatclub", 8, 1, 2, 8, 7, true), Attack("Javelin", 1, 1, 1, 8, 5, true)};
+  ogre.attacks.Items[1].ranged = 1;
+  ogre.AttackText(ogre.attackString);
+  ogre.FullAttackText(ogre.fullAttackString);
+  RGCreature::LinesFollowingAttacks following = ogre.AttackLinesFollowing();
+  EXPECT_TRUE(following.attack);
+  EXPECT_TRUE(following.fullAttack);
+  ogre.attacks.Items[0].bonus = 10;
+  ogre.attacks.Items[0].modifier = 10;
+  ogre.RewriteAttackLines(following);
+  EXPECT_EQ(ogre.attackString, "Greatclub +10 melee (2d8+10) or Javelin +1 ranged (1d8+5)");
+  EXPECT_EQ(ogre.fullAttackString, "Greatclub +10 melee (2d8+10) or Javelin +1 ranged (1d8+5)");
+
+  ogre.fullAttackString = "Greatclub +10 melee (2d8+10/x2)";
+  following = ogre.AttackLinesFollowing();
+  EXPECT_TRUE(following.attack);
+  EXPECT_FALSE(following.fullAttack);
+  ogre.attacks.Items[1].modifier = 7;
+  ogre.RewriteAttackLines(following);
+  EXPECT_EQ(ogre.attackString, "Greatclub +10 melee (2d8+10) or Javelin +1 ranged (1d8+7)");
+  EXPECT_EQ(ogre.fullAttackString, "Greatclub +10 melee (2d8+10/x2)");
+
+  // A creature without attacks reads "None"; its first attack joins the lines.
+  RGCreature blob = MakeCreature("Blob");
+  following = blob.AttackLinesFollowing();
+  blob.attacks.Items.push_back(Attack("Slam", 2, 1, 1, 6, 1, true));
+  blob.RewriteAttackLines(following);
+  EXPECT_EQ(blob.attackString, "Slam +2 melee (1d6+1)");
+  EXPECT_EQ(blob.fullAttackString, "Slam +2 melee (1d6+1)");
+}
+
+// The hit dice line is the record's dice and its stored bonus.
+TEST_F(CreatureTest, HitDiceTextShowsTheStoredBonus) {
+  struct Case {
+    int code, die, bonus;
+    const char* text;
+  };
+  const Case cases[] = {{6, 8, 11, "4d8+11"}, {13, 10, 30, "11d10+30"}, {3, 8, -1, "1d8-1"}, {2, 10, 0, "1/2d10"}};
+  for (const Case& c : cases) {
+    RGCreature creature = MakeCreature("Beast", 4, {10, 10, 20, 10, 10, 10});
+    creature.stats->hitDiceCode = c.code;
+    creature.stats->hitDieSize = c.die;
+    creature.stats->hitPointBonus = c.bonus;
+    std::string text;
+    creature.HitDiceText(text);
+    EXPECT_EQ(text, c.text);
   }
 }
 

@@ -154,42 +154,99 @@ TEST_F(MonsterStatsTest, ShortBuffersAreRefused) {
   EXPECT_FALSE(m.Unpack({}));
 }
 
-TEST_F(MonsterStatsTest, AverageHitPoints) {
+// The bonus of "NdS+B" by the rules: Constitution once per die (unless it
+// leaves an average die at 1 or less), a construct's bonus for its size, 3 for
+// each Toughness; the average adds the dice's.
+TEST_F(MonsterStatsTest, HitPointBonusAndAverageByTheRules) {
+  constexpr int kGiant = 7, kMagicalBeast = 9, kConstruct = 3, kOoze = 11;
   struct Case {
-    int code, die, size, type, con, bonusBefore, hp, bonusAfter;
+    const char* what;
+    int code, die, size, type, con, toughness, bonus, average;
   };
   const Case cases[] = {
-      {3, 8, 4, 8, 10, 5, 4, 0},  // one d8, Con modifier 0
-      {3, 8, 4, 8, 14, 0, 6, 2},  // +2
-      {3, 8, 4, 8, 4, 7, 4, 7},   // -3 + 4 is not above 1: bonus untouched
-      {1, 6, 4, 8, 10, 0, 0, 0},  // a quarter d6
-      {1, 8, 4, 8, 10, 0, 1, 0},          {2, 8, 4, 8, 10, 0, 2, 0},         {4, 8, 4, 8, 10, 0, 9, 0},  // 2d8
-      {5, 8, 4, 8, 10, 0, 13, 0},                                                                        // 3d8
-      {5, 8, 4, 8, 12, 0, 16, 3},         {0, 8, 4, 8, 14, 0, 2, 2},  // no dice, still the Constitution part
-      {3, 8, 5, kOozeType, 10, 0, 19, 0}, {3, 8, 2, kOozeType, 10, 0, 4, 0}, {3, 8, 9, kOozeType, 10, 0, 44, 0},
-      {3, 8, 4, 8, -1, 3, 4, 3},  // no Constitution
+      {"1d8, Con +0", 3, 8, 4, 8, 10, 0, 0, 4},
+      {"1d8, Con +2", 3, 8, 4, 8, 14, 0, 2, 6},
+      {"1d8, Con -3 leaves a die at 1", 3, 8, 4, 8, 4, 0, 0, 4},
+      {"1d8, Con -1", 3, 8, 4, 8, 8, 0, -1, 3},
+      {"a quarter d6", 1, 6, 4, 8, 10, 0, 0, 0},
+      {"a quarter d8", 1, 8, 4, 8, 10, 0, 0, 1},
+      {"half a d8", 2, 8, 4, 8, 10, 0, 0, 2},
+      {"2d8", 4, 8, 4, 8, 10, 0, 0, 9},
+      {"3d8, Con +1", 5, 8, 4, 8, 12, 0, 3, 16},
+      {"no dice, still the Constitution part", 0, 8, 4, 8, 14, 0, 2, 2},
+      {"no Constitution", 3, 8, 4, 8, -1, 0, 0, 4},
+      // 4 x 4.5 = 18; Con 15 gives 4 x 2, Toughness 3: 4d8+11 (29).
+      {"ogre", 6, 8, 5, kGiant, 15, 1, 11, 29},
+      // 11 x 5.5 = 60; Large construct 30: 11d10+30 (90).
+      {"clay golem", 13, 10, 5, kConstruct, -1, 0, 30, 90},
+      // 32 x 5.5 = 176; Colossal construct 80: 32d10+80 (256).
+      {"Colossal animated object", 34, 10, 8, kConstruct, -1, 0, 80, 256},
+      {"Small animated object", 3, 10, 3, kConstruct, -1, 0, 10, 15},
+      {"Medium animated object", 4, 10, 4, kConstruct, -1, 0, 20, 31},
+      {"Huge animated object", 10, 10, 6, kConstruct, -1, 0, 40, 84},
+      {"Gargantuan animated object", 18, 10, 7, kConstruct, -1, 0, 60, 148},
+      {"a Tiny construct has no size bonus", 2, 10, 2, kConstruct, -1, 0, 0, 2},
+      {"past Colossal", 3, 10, 9, kConstruct, -1, 0, 80, 85},
+      // Oozes have no size bonus: 4 x 5.5 = 22, Con 26 gives 4 x 8.
+      {"gelatinous cube", 6, 10, 6, kOoze, 26, 0, 32, 54},
+      // 48 x 5.5 = 264; Con 35 gives 48 x 12, six Toughness 18: 48d10+594 (858).
+      {"tarrasque", 50, 10, 8, kMagicalBeast, 35, 6, 594, 858},
   };
-  for (const auto& c : cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(HitPointBonusFor(c.code, c.die, c.size, c.type, c.con, c.toughness), c.bonus);
+    EXPECT_EQ(AverageHitPointsFor(c.code, c.die, c.size, c.type, c.con, c.toughness), c.average);
+    // The record's figure is its dice and its stored bonus, whatever its scores say.
     RGMonsterStats m;
     m.hitDiceCode = c.code;
     m.hitDieSize = c.die;
     m.size = c.size;
     m.creatureType = c.type;
-    m.abilities[2] = c.con;
-    m.hitPointBonus = c.bonusBefore;
-    EXPECT_EQ(m.AverageHitPoints(), c.hp) << c.code << " d" << c.die << " con " << c.con;
-    EXPECT_EQ(m.hitPointBonus, c.bonusAfter) << c.code << " d" << c.die << " con " << c.con;
-    EXPECT_EQ(AverageHitPointsFor(c.code, c.die, c.size, c.type, c.con), c.hp);
+    m.hitPointBonus = c.bonus;
+    EXPECT_EQ(m.AverageHitPoints(), c.average);
+    EXPECT_EQ(m.hitPointBonus, c.bonus);
   }
 }
 
+TEST_F(MonsterStatsTest, ConstructsAreFoundByTheirTypesName) {
+  EXPECT_TRUE(IsConstructType(3));
+  EXPECT_FALSE(IsConstructType(11));
+  EXPECT_FALSE(IsConstructType(-1));
+  EXPECT_FALSE(IsConstructType(400));
+  // A configured table in another order is followed by name.
+  gConfigData->CreatureTypes.Rows.erase(gConfigData->CreatureTypes.Rows.begin());
+  EXPECT_TRUE(IsConstructType(2));
+  EXPECT_FALSE(IsConstructType(3));
+}
+
+// Each die takes the Constitution modifier (at least 1 a die); what the stored
+// bonus holds beyond Constitution (Toughness, a construct's size) comes on top.
 TEST_F(MonsterStatsTest, RollHitPoints) {
   RGMonsterStats m;
   m.hitDiceCode = 5;   // 3d8
   m.abilities[2] = 8;  // -1
+  m.hitPointBonus = -3;
   ScriptDice(8, {1, 5, 8});
   EXPECT_EQ(m.RollHitPoints(), 1 + 4 + 7);
 
+  // 4d8, Con 15 (+2) and Toughness: 4d8+11.
+  m.hitDiceCode = 6;
+  m.abilities[2] = 15;
+  m.hitPointBonus = 11;
+  ScriptDice(8, {1, 2, 3, 4});
+  EXPECT_EQ(m.RollHitPoints(), 3 + 4 + 5 + 6 + 3);
+
+  // A Large construct, 11d10+30, rolling eleven 1s.
+  m.hitDiceCode = 13;
+  m.hitDieSize = 10;
+  m.abilities[2] = -1;
+  m.hitPointBonus = 30;
+  ScriptDice(10, std::vector<int>(11, 1));
+  EXPECT_EQ(m.RollHitPoints(), 11 + 30);
+
+  m.hitDieSize = 8;
+  m.abilities[2] = 10;
+  m.hitPointBonus = 0;
   m.hitDiceCode = 1;
   ScriptDice(8, {7});
   EXPECT_EQ(m.RollHitPoints(), 2);
@@ -199,16 +256,10 @@ TEST_F(MonsterStatsTest, RollHitPoints) {
   m.hitDiceCode = 0;
   EXPECT_EQ(m.RollHitPoints(), 0);
 
-  m.hitDiceCode = 3;
-  m.abilities[2] = -1;
-  m.creatureType = kOozeType;
-  m.size = 6;
-  ScriptDice(8, {3});
-  EXPECT_EQ(m.RollHitPoints(), 23);
-
   // A damaged dice code rolls no more than the largest valid one.
   m.hitDiceCode = INT_MAX;
   m.hitDieSize = 1;
+  m.hitPointBonus = 20;
   EXPECT_EQ(m.RollHitPoints(), RGMonsterStats::kMaxHitDiceCode - 2 + 20);
   EXPECT_EQ(m.HitDiceCount(), INT_MAX - 2);
 }

@@ -1,6 +1,7 @@
 // The creature editor page, the attacks page and the alignments and
 // environment pages on the shipped creatures.
 #include <QLineEdit>
+#include <memory>
 
 #include "campaign/tree_menus.h"
 #include "charwindow/stats_grid.h"
@@ -9,6 +10,7 @@
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
+#include "controls/list_editors.h"
 #include "controls/list_window.h"
 #include "controls/spinners.h"
 #include "controls/up_down.h"
@@ -19,6 +21,7 @@
 #include "creatures/ui/creature_environment_pages.h"
 #include "creatures/ui/creature_page.h"
 #include "tests/creatures_ui/creature_window_fixture.h"
+#include "xmldata/xml_attr.h"
 
 namespace {
 
@@ -34,12 +37,7 @@ class CreaturePagesTest : public CreatureWindowTest {
     if (!Click(ItemOfKind(NK_CREATURES))) return nullptr;
     auto* page = Shown<RGCreaturePage>("CreaturePage");
     if (!page) return nullptr;
-    RGXMLCreatures::SetMonsterPicker([name](const void*, std::string_view caption, const RGClimateTerrains*, bool,
-                                            std::string_view) -> std::optional<std::string> {
-      EXPECT_EQ(caption, "Monster Selection");
-      return name;
-    });
-    QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
+    PickWith(*page, name);
     return page;
   }
   static void Leave(controls::RGDataEdit& edit, const QString& text, QWidget& next) {
@@ -53,6 +51,62 @@ class CreaturePagesTest : public CreatureWindowTest {
     next.setFocus();
   }
   RGCreature& Current() { return *CreatureDatabase->CurrentCreature(); }
+  // An attribute of the first element of that name below the creature's element
+  // in the open creature file.
+  static std::string Written(const std::string& creature, const char* element, const char* attribute) {
+    xmlNode* found = CreatureDatabase->FindByName(creature);
+    for (int depth = 0; found && depth < 3 && !XmlNameIs(found, element); ++depth) {
+      xmlNode* next = nullptr;
+      for (xmlNode* child = found->children; child && !next; child = child->next)
+        if (XmlNameIs(child, element) || XmlNameIs(child, "Creature-Stats")) next = child;
+      found = next;
+    }
+    std::string value;
+    if (found) XmlGetAttr(found, value, attribute);
+    return value;
+  }
+  // The creature file saved from the menu and opened again.
+  std::unique_ptr<RGXMLCreatures> SavedAndReopened() {
+    const std::string path = gConfigData->CreatureFilePath;
+    app->MainWindow()->Actions().RefreshAll();
+    app->MainWindow()->Actions().Run(resources::CM_SAVECREATURES);
+    auto reopened = std::make_unique<RGXMLCreatures>(path);
+    EXPECT_EQ(reopened->Open(), kXmlOpened);
+    return reopened;
+  }
+  // Shows the page as a person looks at it.
+  static void Look(QWidget& page) { page.grab(); }
+  // Nothing on the page is cut or drawn over: every text lies inside the page,
+  // clear of the controls and of the other texts, a label left of (or above) the
+  // field it names; no two controls overlap; every text field shows its whole text.
+  static void ExpectNothingCutOrDrawnOver(const QWidget& page, const std::vector<controls::PageLabel>& labels) {
+    std::vector<const QWidget*> controls;
+    for (const QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isVisibleTo(&page)) controls.push_back(child);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const controls::PageLabel& label = labels[i];
+      SCOPED_TRACE(label.text.toStdString());
+      const QRect text = controls::RGCampaignControl::LabelRect(label);
+      EXPECT_TRUE(page.rect().contains(text));
+      for (const QWidget* control : controls) EXPECT_FALSE(text.intersects(control->geometry())) << control->x();
+      for (std::size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_FALSE(text.intersects(controls::RGCampaignControl::LabelRect(labels[j])))
+            << labels[j].text.toStdString();
+      if (label.field) {
+        EXPECT_TRUE(text.right() < label.field->x() || text.bottom() < label.field->y());
+      }
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      EXPECT_TRUE(page.rect().contains(controls[i]->geometry())) << controls[i]->x() << "," << controls[i]->y();
+      for (std::size_t j = i + 1; j < controls.size(); ++j)
+        EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+            << controls[i]->x() << "," << controls[i]->y() << " and " << controls[j]->x() << "," << controls[j]->y();
+      if (const auto* edit = dynamic_cast<const controls::RGDataEdit*>(controls[i])) {
+        const QLineEdit& field = *edit->Field();
+        EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()) + 8, field.width()) << field.text().toStdString();
+      }
+    }
+  }
   static void Send(QWidget* page, unsigned message, int id, int index, int state) {
     platform::qt::SendMessage(page, message, static_cast<platform::qt::WPARAM>(id),
                               static_cast<platform::qt::LPARAM>((state << 16) | index));
@@ -111,18 +165,118 @@ TEST_F(CreaturePagesTest, ACreatureEditedWithASuggestedAttackIsSavedAndReadBackU
   EXPECT_EQ(attackPage->Attack(), nullptr);  // hidden: it lets go of the attack
   QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
   EXPECT_NE(Current().Name(), "Adult Red Dragon");
-  const std::string path = gConfigData->CreatureFilePath;
-  app->MainWindow()->Actions().RefreshAll();
-  app->MainWindow()->Actions().Run(resources::CM_SAVECREATURES);
 
-  RGXMLCreatures reopened(path);
-  ASSERT_EQ(reopened.Open(), kXmlOpened);
-  ASSERT_TRUE(reopened.SelectByName("Adult Red Dragon"));
-  const RGCreatureAttacks& saved = reopened.CurrentCreature()->attacks;
+  const std::unique_ptr<RGXMLCreatures> reopened = SavedAndReopened();
+  ASSERT_TRUE(reopened->SelectByName("Adult Red Dragon"));
+  const RGCreatureAttacks& saved = reopened->CurrentCreature()->attacks;
   ASSERT_EQ(saved.Count(), attacksBefore + 1);
   const int at = saved.FindByName("Gore");
   ASSERT_GE(at, 0);
   EXPECT_EQ(saved.Items[static_cast<std::size_t>(at)], suggested);
+}
+
+// Browsing shows each creature's whole hit dice line, and looking at a creature
+// changes nothing that is written back when the cursor moves on.
+TEST_F(CreaturePagesTest, BrowsingShowsTheWholeHitDiceLineAndWritesNoOtherBonus) {
+  OpenCreatureInformation();
+  ASSERT_TRUE(Click(ItemOfKind(NK_CREATURES)));
+  auto* page = Shown<RGCreaturePage>("CreaturePage");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(Current().Name(), "Aboleth");
+  Look(*page);
+  EXPECT_EQ(page->HitDiceLabel().toStdString(), "HD: 8d8+40 (76)");  // 8 x 4.5 + 8 x 5 for Con 20
+  const int next = RGCreaturePage::kNextId, previous = RGCreaturePage::kPreviousId, first = RGCreaturePage::kFirstId;
+  for (int button : {next, previous, next, first}) {
+    QTest::mouseClick(page->Button(button), Qt::LeftButton);
+    Look(*page);
+  }
+  ASSERT_EQ(Current().Name(), "Aboleth");
+  EXPECT_EQ(page->HitDiceLabel().toStdString(), "HD: 8d8+40 (76)");
+  EXPECT_EQ(Written("Aboleth", "Hit-Dice", "HP-Bonus"), "40");
+
+  struct Seen {
+    const char* name;
+    const char* line;
+  };
+  const Seen seen[] = {
+      {"Ogre", "HD: 4d8+11 (29)"},                       // 18 + 4 x 2 for Con 15 + 3 for Toughness
+      {"Clay Golem", "HD: 11d10+30 (90)"},               // 60 + 30 for a Large construct
+      {"Colossal Animated Object", "HD: 32d10+80 (256)"}, // 176 + 80 for a Colossal one
+  };
+  for (const Seen& s : seen) {
+    SCOPED_TRACE(s.name);
+    PickWith(*page, s.name);
+    ASSERT_EQ(Current().Name(), s.name);
+    Look(*page);
+    EXPECT_EQ(page->HitDiceLabel().toStdString(), s.line);
+  }
+  QTest::mouseClick(page->Button(RGCreaturePage::kFirstId), Qt::LeftButton);
+  EXPECT_EQ(Written("Ogre", "Hit-Dice", "HP-Bonus"), "11");
+  EXPECT_EQ(Written("Ogre", "Hit-Dice", "String"), "4d8+11");
+  EXPECT_EQ(Written("Colossal Animated Object", "Hit-Dice", "HP-Bonus"), "80");
+}
+
+// The creature page on three creatures and the attacks page on a weapon, in
+// the window as it opens.
+TEST_F(CreaturePagesTest, NothingOnTheCreaturePagesIsCutOrDrawnOver) {
+  for (const char* name : {"Ogre", "Aboleth", "Clay Golem"}) {
+    SCOPED_TRACE(name);
+    RGCreaturePage* page = window ? Shown<RGCreaturePage>("CreaturePage") : CreaturePageOn(name);
+    ASSERT_NE(page, nullptr);
+    PickWith(*page, name);
+    ASSERT_EQ(Current().Name(), name);
+    ExpectNothingCutOrDrawnOver(*page, page->Labels());
+  }
+  ASSERT_TRUE(Click(Item("Slam")));  // the clay golem's
+  auto* attackPage = Shown<RGCreatureAttackPage>("CreatureAttackPage");
+  ASSERT_NE(attackPage, nullptr);
+  ExpectNothingCutOrDrawnOver(*attackPage, attackPage->Labels());
+}
+
+// The ogre made stronger (Str 21 to 25): its greatclub's Attack counts Weapon
+// Focus (3 + 7 - 1 + 1 = +10) and its Damage keeps 2d8 with 1.5 x 7 = 10 for two
+// hands; the thrown javelin adds Str +7. The attack lines follow, on the page
+// and in the saved file.
+TEST_F(CreaturePagesTest, AStrongerOgresWeaponSuggestionsAndItsAttackLines) {
+  RGCreaturePage* page = CreaturePageOn("Ogre");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(Current().Name(), "Ogre");
+  const std::string strength = "25";
+  controls::SendEndLabelEdit(page->StatsGrid()->List(), 0, 1, &strength);
+  ASSERT_EQ(Current().abilities[0], 25);
+
+  auto suggestFor = [&](const char* attack) {
+    RGTreeItem* item = Item(attack);
+    EXPECT_TRUE(Click(item)) << attack;
+    auto* attackPage = Shown<RGCreatureAttackPage>("CreatureAttackPage");
+    EXPECT_NE(attackPage, nullptr) << attack;
+    if (!attackPage) return RGCreatureAttack("none");
+    platform::qt::RouteCommand(attackPage, RGCreatureAttackPage::kAttackId);
+    platform::qt::RouteCommand(attackPage, RGCreatureAttackPage::kDamageId);
+    EXPECT_EQ(attackPage->DamageModifier()->Value(), attackPage->Attack()->modifier);
+    return *attackPage->Attack();
+  };
+  const RGCreatureAttack club = suggestFor("Greatclub");
+  EXPECT_EQ(club.bonus, 10);
+  EXPECT_EQ(club.numDice, 2);
+  EXPECT_EQ(club.sizeDice, 8);
+  EXPECT_EQ(club.modifier, 10);
+  const RGCreatureAttack javelin = suggestFor("Javelin");
+  EXPECT_EQ(javelin.bonus, 1);  // 3 - 1 for Dex 8 - 1 for Large
+  EXPECT_EQ(javelin.numDice, 1);
+  EXPECT_EQ(javelin.sizeDice, 8);
+  EXPECT_EQ(javelin.modifier, 7);
+
+  const std::string line = "Greatclub +10 melee (2d8+10) or Javelin +1 ranged (1d8+7)";
+  ASSERT_TRUE(Click(ItemOfKind(NK_CREATURES)));
+  EXPECT_EQ(page->Edit(RGCreaturePage::kAttackId)->GetText().toStdString(), line);
+  EXPECT_EQ(page->Edit(RGCreaturePage::kFullAttackId)->GetText().toStdString(), line);
+  QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
+  const std::unique_ptr<RGXMLCreatures> reopened = SavedAndReopened();
+  ASSERT_TRUE(reopened->SelectByName("Ogre"));
+  EXPECT_EQ(reopened->CurrentCreature()->attackString, line);
+  EXPECT_EQ(reopened->CurrentCreature()->fullAttackString, line);
+  EXPECT_EQ(reopened->CurrentCreature()->stats->hitPointBonus, 11);
 }
 
 TEST_F(CreaturePagesTest, NamesArrowsAndMovesOfTheCreaturePage) {

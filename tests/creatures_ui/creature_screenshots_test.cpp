@@ -3,10 +3,12 @@
 // a folder, or a file beside which they go).
 #include <QImage>
 #include <QListWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "controls/data_edit.h"
+#include "creatures/ui/creature_attack_page.h"
 #include "creatures/ui/creature_page.h"
 #include "creatures/ui/monster_pick.h"
 #include "tests/creatures_ui/creature_window_fixture.h"
@@ -31,9 +33,7 @@ TEST_F(CreatureScreenshotsTest, TheCreatureEditorOnTheAdultRedDragonAndTheMonste
   ASSERT_TRUE(Click(ItemOfKind(NK_CREATURES)));
   auto* page = Shown<RGCreaturePage>("CreaturePage");
   ASSERT_NE(page, nullptr);
-  RGXMLCreatures::SetMonsterPicker([](const void*, std::string_view, const RGClimateTerrains*, bool,
-                                      std::string_view) -> std::optional<std::string> { return "Adult Red Dragon"; });
-  QTest::mouseClick(page->Button(RGCreaturePage::kPickId), Qt::LeftButton);
+  PickWith(*page, "Adult Red Dragon");
   ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Adult Red Dragon");
   QApplication::processEvents();
   const QImage editor = w.parentWidget()->grab().toImage();
@@ -49,6 +49,31 @@ TEST_F(CreatureScreenshotsTest, TheCreatureEditorOnTheAdultRedDragonAndTheMonste
   EXPECT_EQ(selection.size(), QSize(500, 480));
   EXPECT_GT(SampledColours(selection), 8u);
   Keep(selection, "monster-selection.png");
+}
+
+// The creature page on the ogre, the aboleth and the clay golem, and the ogre's
+// greatclub on the attacks page, at the size the window opens with.
+TEST_F(CreatureScreenshotsTest, TheCreaturePageOnThreeCreaturesAndAnAttack) {
+  TCampaignMDIChild& w = OpenCreatureInformation();
+  w.parentWidget()->resize(900, 560);
+  ASSERT_TRUE(Click(ItemOfKind(NK_CREATURES)));
+  auto* page = Shown<RGCreaturePage>("CreaturePage");
+  ASSERT_NE(page, nullptr);
+  for (const char* name : {"Ogre", "Aboleth", "Clay Golem"}) {
+    PickWith(*page, name);
+    ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), name);
+    QApplication::processEvents();
+    const QImage shot = w.parentWidget()->grab().toImage();
+    EXPECT_GT(SampledColours(shot), 8u);
+    std::string file = std::string("creature-page-") + name + ".png";
+    std::replace(file.begin(), file.end(), ' ', '-');
+    Keep(shot, file);
+  }
+  PickWith(*page, "Ogre");
+  ASSERT_TRUE(Click(Item("Greatclub")));
+  ASSERT_NE(Shown<RGCreatureAttackPage>("CreatureAttackPage"), nullptr);
+  QApplication::processEvents();
+  Keep(w.parentWidget()->grab().toImage(), "creature-attack-page.png");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "campaign/ui/tree_window.h"
 #include "controls/check_list.h"
 #include "controls/track_bar.h"
+#include "creatures/ui/creature_page.h"
 #include "platform/qt/command_actions.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
@@ -75,6 +76,17 @@ class CreatureWindowTest : public ShellTest {
   Page* Shown(const char* id) {
     auto* page = dynamic_cast<Page*>(window->PageHost()->Page(id));
     return page && page->isVisible() ? page : nullptr;
+  }
+
+  // Picks the creature of that name with the page's Pick button, the monster
+  // selection answering with it.
+  static void PickWith(RGCreaturePage& page, const std::string& name) {
+    RGXMLCreatures::SetMonsterPicker([name](const void*, std::string_view caption, const RGClimateTerrains*, bool,
+                                            std::string_view) -> std::optional<std::string> {
+      EXPECT_EQ(caption, "Monster Selection");
+      return name;
+    });
+    QTest::mouseClick(page.Button(RGCreaturePage::kPickId), Qt::LeftButton);
   }
 
   // Moves a challenge-rating slider as a released drag does.

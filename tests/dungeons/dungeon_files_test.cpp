@@ -140,6 +140,28 @@ TEST_F(DungeonFilesTest, HundredRoomDungeonReadsBackFromXml) {
   EXPECT_EQ(back.GetRoom(5)->treasure->TotalValue(), 0);
 }
 
+// The XML keeps no level and no dungeon per room: rooms read back take their
+// dungeon's, so that a room generated again meets encounters of that level.
+TEST_F(DungeonFilesTest, ARoomReadFromXmlIsRegeneratedAtItsDungeonsLevelAndTable) {
+  AddLevelTables();
+  Dungeon dungeon(2, true);
+  dungeon.SetLevel(3);
+  Dungeon back = ReadXml(XmlText(dungeon));
+  ASSERT_EQ(back.GetRoomCount(), 2);
+  for (const DungeonRoom& room : back.rooms) {
+    EXPECT_EQ(room.level, 3);
+    EXPECT_EQ(room.dungeon, &back);
+  }
+  ScriptDice(100, {1, 50});  // a monster and nothing else; the encounter at the room's own level
+  ASSERT_TRUE(back.RegenerateRoom(1));
+  const DungeonRoom& room = *back.GetRoom(1);
+  ASSERT_TRUE(room.encounter.rolled);
+  ASSERT_EQ(room.encounter.monsters.size(), 1u);
+  EXPECT_EQ(room.encounter.monsters[0].name, "Goblin 3");
+  EXPECT_EQ(room.number, 1);
+  EXPECT_EQ(room.name, "Room 2");
+}
+
 TEST_F(DungeonFilesTest, HundredRoomReportIsValidRtf) {
   Dungeon dungeon = Generated(100);
   const std::string rtf = dungeon.RtfText();
@@ -149,7 +171,7 @@ TEST_F(DungeonFilesTest, HundredRoomReportIsValidRtf) {
   const std::string plain = document.PlainText();
   EXPECT_NE(plain.find("The Sunless Vault"), std::string::npos);
   EXPECT_NE(plain.find("2) Hall of {Kings} \\ 2"), std::string::npos);
-  EXPECT_NE(plain.find("100) Dungeon Room"), std::string::npos);
+  EXPECT_NE(plain.find("100) Room 100"), std::string::npos);
 
   const auto path = TempPath("vault.rtf");
   ASSERT_TRUE(dungeon.WriteRtf(path));

@@ -1,5 +1,6 @@
 #include "dungeons/dungeon.h"
 
+#include <string>
 #include <vector>
 
 #include "tests/dungeons/dungeon_fixture.h"
@@ -39,7 +40,70 @@ TEST_F(DungeonTest, AddedRoomTakesTheNextNumber) {
   ASSERT_TRUE(dungeon.AddRoom());
   EXPECT_EQ(dungeon.GetRoomCount(), 11);
   EXPECT_EQ(dungeon.GetRoom(10)->number, 10);
+  EXPECT_EQ(dungeon.GetRoom(10)->name, "Room 11");
   EXPECT_EQ(dungeon.GetMapSettings().roomCount, 10);  // single rooms leave the count alone
+}
+
+// Every room has a number of its own, given once, and a name that tells it
+// from the others; regenerating a room keeps both.
+TEST_F(DungeonTest, RoomsAreNumberedOnceAndNamedAfterTheirNumbers) {
+  Dungeon dungeon(3, true);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(dungeon.GetRoom(i)->number, i);
+    EXPECT_EQ(dungeon.GetRoom(i)->name, "Room " + std::to_string(i + 1));
+  }
+  // After a room was removed, a new one does not take the number of the last.
+  ASSERT_TRUE(dungeon.RemoveRoom(1));
+  ASSERT_TRUE(dungeon.AddRoom());
+  EXPECT_EQ(dungeon.GetRoom(2)->number, 3);
+  EXPECT_EQ(dungeon.GetRoom(2)->name, "Room 4");
+
+  dungeon.GetRoom(1)->SetName("Throne Room");
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(dungeon.RegenerateRoom(i));
+  EXPECT_FALSE(dungeon.RegenerateRoom(3));
+  std::vector<int> numbers;
+  for (const DungeonRoom& room : dungeon.rooms) numbers.push_back(room.number);
+  EXPECT_EQ(numbers, (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(dungeon.GetRoom(0)->name, "Room 1");
+  EXPECT_EQ(dungeon.GetRoom(1)->name, "Throne Room");
+  dungeon.RegenerateRooms();
+  numbers.clear();
+  for (const DungeonRoom& room : dungeon.rooms) numbers.push_back(room.number);
+  EXPECT_EQ(numbers, (std::vector<int>{0, 2, 3}));
+}
+
+// A dungeon's level says which encounters its rooms meet: a table chosen for
+// another level gives way to the table of the new level.
+TEST_F(DungeonTest, TheEncounterTableFollowsTheLevel) {
+  AddLevelTables();
+  Dungeon dungeon(10, true);
+  ASSERT_EQ(dungeon.EncounterTable()->name, "Level 1");
+  dungeon.SetLevel(3);
+  ASSERT_NE(dungeon.EncounterTable(), nullptr);
+  EXPECT_EQ(dungeon.EncounterTable()->name, "Level 3");
+  dungeon.RegenerateRooms();
+  int rolled = 0;
+  for (const DungeonRoom& room : dungeon.rooms) {
+    if (!room.encounter.rolled) continue;
+    ++rolled;
+    ASSERT_EQ(room.encounter.monsters.size(), 1u);
+    EXPECT_EQ(room.encounter.monsters[0].name, "Goblin 3");
+    EXPECT_EQ(room.treasure->level, 3);
+  }
+  EXPECT_GT(rolled, 0);
+
+  // A table of the same level, chosen by hand, stays.
+  RGEncounterTable crypt = gConfigData->EncounterTables[2];
+  crypt.name = "Crypt Table";
+  gConfigData->EncounterTables.push_back(crypt);
+  dungeon.SetEncounterTable(&gConfigData->EncounterTables.back());
+  dungeon.SetLevel(3);
+  EXPECT_EQ(dungeon.EncounterTable()->name, "Crypt Table");
+  // A level without a table of its own leaves the rooms to the table of each encounter's level.
+  dungeon.SetLevel(30);
+  EXPECT_EQ(dungeon.EncounterTable(), nullptr);
+  dungeon.SetLevel(2);
+  EXPECT_EQ(dungeon.EncounterTable(), nullptr);
 }
 
 TEST_F(DungeonTest, RoomCountGrowsShrinksAndRegenerates) {

@@ -107,6 +107,41 @@ TEST_F(MapEditTest, UndoOfThingsTouchesNoLine) {
   EXPECT_EQ(doc.LineCount(), 4);
 }
 
+// A change of the whole map keeps the map before it: Undo brings that back,
+// things and room counter too, and a second Undo the change again.
+TEST_F(MapEditTest, TheWholeMapKeptBeforeAChangeComesBackOnUndo) {
+  FillFive();
+  TThing door;
+  door.type = kThingDoor;
+  doc.things.push_back(std::make_unique<TThing>(door));
+  doc.roomCounter = 5;
+  const std::string before = doc.MapText();
+  doc.SetDirty(false);
+  doc.KeepWholeMapForUndo();
+  doc.lines.clear();
+  doc.things.clear();
+  doc.lines.push_back(std::make_unique<TLine>(Box(50, 50, 90, 90, 6)));
+  doc.roomCounter = 6;
+  const std::string after = doc.MapText();
+  ASSERT_TRUE(doc.CanUndo());
+  RecordingView view(doc);
+  doc.Undo();
+  EXPECT_EQ(doc.MapText(), before);
+  EXPECT_EQ(RoomOrder(), (std::vector<int>{1, 2, 3, 4, 5}));
+  ASSERT_EQ(doc.ThingCount(), 1);
+  EXPECT_EQ(doc.things[0]->type, kThingDoor);
+  EXPECT_EQ(doc.roomCounter, 5);
+  EXPECT_TRUE(doc.IsDirty());
+  EXPECT_EQ(view.seen, (Seen{{vnMapRevert, 1}}));
+  doc.Undo();
+  EXPECT_EQ(doc.MapText(), after);
+  EXPECT_EQ(doc.roomCounter, 6);
+  // A later edit has its own undo record.
+  doc.AddLine(Box(1, 1, 9, 9));
+  doc.Undo();
+  EXPECT_EQ(doc.MapText(), after);
+}
+
 // Undo is offered exactly when it would change the map.
 TEST_F(MapEditTest, UndoIsOfferedOnlyWhenItWouldChangeTheMap) {
   struct Case {
@@ -131,6 +166,11 @@ TEST_F(MapEditTest, UndoIsOfferedOnlyWhenItWouldChangeTheMap) {
        }, false},
       {"an edit, then the record dropped", [](TDrawDocument& d) {
          d.AddLine(Box(1, 1, 9, 9));
+         d.ForgetUndo();
+       }, false},
+      {"the whole map kept", [](TDrawDocument& d) { d.KeepWholeMapForUndo(); }, true},
+      {"the whole map kept, then the record dropped", [](TDrawDocument& d) {
+         d.KeepWholeMapForUndo();
          d.ForgetUndo();
        }, false},
   };

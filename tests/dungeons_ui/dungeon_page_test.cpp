@@ -100,6 +100,20 @@ TEST_F(DungeonPageTest, ATableSetsTheLevelOfTheDungeonItsRoomsAndTheSpinner) {
   EXPECT_EQ(Crypt().GetLevel(), 7);
 }
 
+// The level spinner says which encounters the rooms meet: the dungeon's table
+// follows it to the table of that level.
+TEST_F(DungeonPageTest, TheDungeonLevelTakesTheTableOfThatLevel) {
+  AddTable("Underground EL 1", 1);
+  AddTable("Underground EL 2", 2);
+  AddTable("Underground EL 3", 3);
+  Crypt().SetEncounterTableIndex(0);
+  Crypt().SetLevel(1);
+  RGDungeonPage& page = PageFor("Crypt");
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(page.LevelSpinner()->UpDown()->UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(Crypt().GetLevel(), 3);
+  EXPECT_EQ(Crypt().encounterTableName, "Underground EL 3");
+}
+
 TEST_F(DungeonPageTest, WithoutTablesTheUserIsToldWhereToFindThem) {
   RGDungeonPage& page = PageFor("Crypt");
   ASSERT_TRUE(gConfigData->EncounterTables.empty());

@@ -3,12 +3,15 @@
 #include "dungeons/ui/dungeon_treasure_page.h"
 
 #include <QListWidget>
+#include <QWheelEvent>
+#include <filesystem>
 
 #include "controls/buttons.h"
 #include "controls/spinners.h"
 #include "controls/up_down.h"
 #include "generators/treasure.h"
 #include "tests/dungeons_ui/dungeon_encounter_window_fixture.h"
+#include "xmldata/xml_file.h"
 
 namespace {
 
@@ -81,6 +84,18 @@ TEST_F(DungeonTreasurePageTest, ThePageShowsTheRoomsTreasure) {
   EXPECT_EQ(treasure.coinsFactor, 0);
   EXPECT_EQ(treasure.goodsFactor, 5);
   EXPECT_EQ(treasure.itemsFactor, 6);
+
+  // Bound to no treasure, the page shows the empty treasure Roll starts from
+  // and rolls at the level it shows.
+  page->SetTreasure(nullptr);
+  EXPECT_EQ(page->LevelSpinner()->Value(), 1);
+  EXPECT_EQ(page->CoinsList()->count(), 0);
+  EXPECT_EQ(page->MagicList()->count(), 0);
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(page->LevelSpinner()->UpDown()->UpArrow(), Qt::LeftButton);
+  Press(*page, RGDungeonTreasurePage::kRollId);
+  ASSERT_NE(page->Treasure(), nullptr);
+  EXPECT_NE(page->Treasure(), &treasure);
+  EXPECT_EQ(page->Treasure()->level, 3);
 }
 
 TEST_F(DungeonTreasurePageTest, AddingAndRemovingCoinsGoodsAndMagic) {
@@ -141,6 +156,56 @@ TEST_F(DungeonTreasurePageTest, AddingAndRemovingCoinsGoodsAndMagic) {
   EXPECT_EQ(page->MagicList()->count(), treasure.items.Count());
 }
 
+// The Treasure of an encounter group's encounter is the encounter's own: rolled
+// on the page at the encounter's level, kept by the encounter and saved with
+// the campaign.
+TEST_F(DungeonTreasurePageTest, AnEncountersTreasureIsRolledAtItsLevelIntoTheEncounterAndSaved) {
+  OpenCampaignWithDungeon();
+  Command("Locales", CM_TREEADDITEM);  // "Add a new Encounter Group"
+  RGAdventureEncounters& group = *Campaign().EncounterGroups.At(0);
+  group.SetTable(gConfigData->FindEncounterTable("Underground EL 3"));
+  ASSERT_NE(group.Table(), nullptr);
+  group.Level = 3;
+  Command("New Encounter Group", CM_TREEADDITEM);  // "Reroll this group": five encounters at its level
+  ASSERT_EQ(group.Count(), 5);
+  RGTreeItem* encounter = Item("Encounter #1");
+  ASSERT_TRUE(Click(ChildOfKind(encounter, NK_TREASURE)));
+  auto* page = Shown<RGDungeonTreasurePage>("RoomTreasurePage");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->LevelSpinner()->Value(), 3);
+
+  // Level 3: d% 50 is gold, 1d4 x 100 gp with a 2; d% 1 is no goods and no items.
+  Unchange();
+  ScriptDice(100, {50, 2, 1, 1});
+  Press(*page, RGDungeonTreasurePage::kRollId);
+  const AdventureEncounter& first = *group.At(0);
+  ASSERT_NE(first.Treasure, nullptr);
+  EXPECT_EQ(page->Treasure(), first.Treasure.get());
+  EXPECT_EQ(first.Treasure->level, 3);
+  EXPECT_EQ(first.Treasure->coins.GetTotalValue(), 20000);  // 200 gp in copper pieces
+  EXPECT_TRUE(first.Treasure->generated);
+  EXPECT_EQ(Lines(*page->CoinsList()), first.Treasure->PurseLines());
+  EXPECT_TRUE(window->Editor().IsCampaignChanged());
+
+  // Shown again after another page, the page shows that treasure still.
+  ASSERT_TRUE(Click(RoomItem(0)));
+  ASSERT_TRUE(Click(ChildOfKind(Item("Encounter #1"), NK_TREASURE)));
+  EXPECT_EQ(Lines(*page->CoinsList()), first.Treasure->PurseLines());
+
+  // The saved campaign holds it, and the campaign read back has it.
+  const std::filesystem::path file = TempPath("Group.XML");
+  ASSERT_TRUE(Campaign().WriteXmlFile(file));
+  XmlParseResult parsed = ParseXmlFile(file);
+  ASSERT_TRUE(parsed.doc);
+  ::Campaign back;
+  back.ReadXml(parsed.doc.get());
+  ASSERT_EQ(back.EncounterGroups.Count(), 1);
+  const AdventureEncounter& read = *back.EncounterGroups.At(0)->At(0);
+  ASSERT_NE(read.Treasure, nullptr);
+  EXPECT_EQ(read.Treasure->level, 3);
+  EXPECT_EQ(read.Treasure->PurseLines(), first.Treasure->PurseLines());
+}
+
 // A level set by hand stays when the dungeon's level changes; a find DC set by
 // hand does not hold the level.
 TEST_F(DungeonTreasurePageTest, ALevelSetByHandOutlivesTheDungeonsLevel) {
@@ -165,6 +230,36 @@ TEST_F(DungeonTreasurePageTest, ALevelSetByHandOutlivesTheDungeonsLevel) {
   EXPECT_EQ(first.level, 4);
   EXPECT_EQ(second.level, 9);
   EXPECT_EQ(second.findDc, 29);
+}
+
+// The treasure level takes a typed number and the mouse wheel: level 20 in
+// three keys, not nineteen clicks; a level past 20 is refused with its range.
+TEST_F(DungeonTreasurePageTest, TheTreasureLevelIsTypedOrWheeled) {
+  OpenCampaignWithDungeon();
+  Dungeon().SetLevel(1);
+  RGDungeonTreasurePage* page = PageOnRoom(0);
+  ASSERT_NE(page, nullptr);
+  RGTreasure& treasure = RoomTreasure(0);
+  controls::RGNumericSpinner* level = page->LevelSpinner();
+  QTest::mouseClick(level, Qt::LeftButton, {}, QPoint(8, 12));
+  level->setFocus();
+  QTest::keyClicks(level, "20");
+  QTest::keyClick(level, Qt::Key_Return);
+  EXPECT_EQ(treasure.level, 20);
+  EXPECT_TRUE(treasure.levelFixed);
+  ui.Reset();
+  QTest::keyClicks(level, "21");
+  QTest::keyClick(level, Qt::Key_Return);
+  EXPECT_EQ(treasure.level, 20);
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Treasure Level");
+  EXPECT_EQ(boxes[0].text, "Please enter a number from 1 to 20.");
+  const QPointF at(10, 10);
+  QWheelEvent down(at, level->mapToGlobal(at), QPoint(), QPoint(0, -3 * 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(level, &down);
+  EXPECT_EQ(treasure.level, 17);
 }
 
 }  // namespace

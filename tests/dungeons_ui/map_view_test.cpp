@@ -173,32 +173,61 @@ TEST_F(MapViewTest, AChangedMapAsksBeforeItsWindowCloses) {
   EXPECT_EQ(ui.CallsOf("MessageBox").size(), questions);
 }
 
-TEST_F(MapViewTest, RandomDungeonReplacesTheMapOrFillsTheSelectedLine) {
+TEST_F(MapViewTest, RandomDungeonOverADrawingAsksFirstAndUndoBringsTheDrawingBack) {
   doc.AddLine(Room(10, 10, 50, 50));
   doc.AddThing(Thing(kThingDoor, 30, 30));
+  const std::string drawing = doc.MapText();
   MakeView();
   view->SelectThing(doc.GetThing(0));
   doc.SetDirty(false);
+
+  // No: the drawing stays as it was.
+  ui.answers = {platform::IDNO};
+  Run(CM_MAPRANDOMDUNGEON);
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Random Dungeon");
+  EXPECT_EQ(boxes[0].flags, platform::MB_YESNO | platform::MB_ICONQUESTION);
+  EXPECT_NE(boxes[0].text.find("replaces everything drawn on this map"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(doc.MapText(), drawing);
+  EXPECT_FALSE(doc.IsDirty());
+
+  // Yes: the dungeon replaces the map.
+  ui.answers = {platform::IDYES};
   Run(CM_MAPRANDOMDUNGEON);
   EXPECT_EQ(view->Selected(), nullptr);
   EXPECT_GT(doc.LineCount(), 3);
   EXPECT_TRUE(doc.IsDirty()) << "a new dungeon must be saved";
-  // No room of the old map is left.
   for (const auto& line : doc.lines) EXPECT_FALSE(line->bounds == Room(10, 10, 50, 50).bounds);
-  // The undo record spoke of the old map's door.
-  EXPECT_FALSE(State(resources::CM_EDITUNDO).enabled);
-  const std::size_t generated = doc.lines.size();
+  const std::string dungeon = doc.MapText();
+  // Undo brings the drawing back, door and all; a second Undo the dungeon again.
+  ASSERT_TRUE(State(resources::CM_EDITUNDO).enabled);
   Run(resources::CM_EDITUNDO);
-  EXPECT_EQ(doc.lines.size(), generated);
+  EXPECT_EQ(doc.MapText(), drawing);
+  ASSERT_EQ(doc.ThingCount(), 1);
+  Run(resources::CM_EDITUNDO);
+  EXPECT_EQ(doc.MapText(), dungeon);
 
-  // Only the selected line's bounds are filled, and the line goes.
+  // An empty map is filled without a question.
+  doc.lines.clear();
+  doc.things.clear();
+  ui.Reset();
+  Run(CM_MAPRANDOMDUNGEON);
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_GT(doc.LineCount(), 3);
+
+  // Only the selected line's bounds are filled, and the line goes; Undo brings
+  // back the map as it was, the line included.
   doc.lines.clear();
   doc.things.clear();
   doc.AddLine(Room(300, 300, 600, 600));
+  const std::string oneRoom = doc.MapText();
   view->SelectLine(doc.GetLine(0));
   const TRect area = doc.GetLine(0)->bounds;
   doc.SetDirty(false);
+  ui.Reset();
   Run(CM_MAPRANDOMDUNGEON);
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty()) << "a selected line says where the dungeon goes";
   EXPECT_EQ(view->Selected(), nullptr);
   ASSERT_GT(doc.LineCount(), 0);
   for (const auto& line : doc.lines) {
@@ -212,6 +241,8 @@ TEST_F(MapViewTest, RandomDungeonReplacesTheMapOrFillsTheSelectedLine) {
   // The view keeps the extent of its own map.
   EXPECT_EQ(gMapExtent.right, doc.pageWidth);
   EXPECT_EQ(gMapExtent.bottom, doc.pageHeight);
+  Run(resources::CM_EDITUNDO);
+  EXPECT_EQ(doc.MapText(), oneRoom);
 }
 
 TEST_F(MapViewTest, MoveToTopBringsOnlyALineToTheFront) {

@@ -10,6 +10,16 @@
 
 #include "campaign/ui/campaign_window.h"
 #include "campaign/ui/page_host.h"
+#include "campaign/ui/demographics_edit.h"
+#include "campaign/ui/population_edit.h"
+#include "creatures/ui/encounter_table_page.h"
+#include "editors/ui/affects_window.h"
+#include "editors/ui/class_edit_features.h"
+#include "editors/ui/coins_edit.h"
+#include "editors/coin_type_editing.h"
+#include "editors/ui/material_edit.h"
+#include "editors/ui/table_group_page.h"
+#include "editors/ui/table_page.h"
 #include "chargen/custom_points.h"
 #include "chargen/list_generators.h"
 #include "chargen/point_methods.h"
@@ -51,82 +61,13 @@
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "shell/mdi_client.h"
-#include "tests/chargen_ui/chargen_windows_fixture.h"
+#include "tests/editors_ui/configuration_editor_fixture.h"
 #include "tests/editors_ui/page_input.h"
 #include "tests/support_ui/grid_commands.h"
 
 using namespace resources;
 
 namespace {
-
-class ConfigurationEditsTest : public ChargenWindowsTest {
- protected:
-  // The editor window of the menu command, opened once and kept.
-  TCampaignMDIChild& Window(int command) {
-    TCampaignMDIChild*& window = windows_[command];
-    if (!window) {
-      Run(command);
-      window = ActiveEditor();
-      ui.calls.clear();
-    }
-    app->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
-    return *window;
-  }
-  // Selects the item found by its labels, each below the one before, and answers
-  // the page shown for it.
-  controls::RGCampaignControl* Show(int command, const std::vector<std::string>& path, const std::string& pageId) {
-    TCampaignMDIChild& window = Window(command);
-    RGEditorTree& tree = window.Editor().Tree.Tree;
-    RGTreeItem* item = tree.Root();
-    for (const std::string& label : path) {
-      RGTreeItem* found = nullptr;
-      if (!tree.SearchSubtree(item, found, &label, nullptr)) return nullptr;
-      item = found;
-    }
-    tree.Select(item);
-    Settle();
-    controls::RGCampaignControl* page = window.PageHost()->Page(pageId);
-    return page && page->isVisible() ? page : nullptr;
-  }
-  // Closing the program asks about the configuration; Cancel keeps it open.
-  bool ClosingAsks() {
-    ui.calls.clear();
-    ui.answers = {platform::IDCANCEL};
-    const bool closed = app->Client()->CanClose();
-    const auto boxes = ui.CallsOf("MessageBox");
-    return !closed && boxes.size() == 1 && boxes[0].text == "Do you wish to save the configuration file?";
-  }
-  static void Settle() {
-    for (int i = 0; i < 2; ++i) {
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-  static void Activate(controls::RGGridControl& grid, int row, int column) {
-    platform::qt::SendMessage(&grid, controls::RGM_CELLACTIVATE, controls::kGridListId,
-                              controls::PackCell(row, column));
-  }
-  static void Tick(controls::RGCheckList* list, const std::string& text) {
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-      if (list->GetItem(i)->text == text) {
-        const int image = controls::RGCheckList::IsChecked(*list->GetItem(i)) ? controls::kUnticked : controls::kTicked;
-        list->SetItemImage(i, image);
-        platform::qt::SendMessage(list->parentWidget(), controls::RGM_CHECKCHANGED,
-                                  static_cast<controls::WPARAM>(list->Id()), (image << 16) | i);
-        return;
-      }
-    ADD_FAILURE() << text;
-  }
-  static class_data& Class(const std::string& name) { return *gConfigData->ClassAt(gConfigData->FindClass(name, false)); }
-  static FeatData& Feat(const std::string& name) { return *gConfigData->Feats.Find(name, true); }
-  static RGSkillClass& Skill(const std::string& name) {
-    return gConfigData->Skills[static_cast<std::size_t>(gConfigData->FindSkill(name))];
-  }
-  static Obj_Data& Object(const std::string& name) { return *gConfigData->ObjectByName(name); }
-
- private:
-  std::map<int, TCampaignMDIChild*> windows_;
-};
 
 using EditedPage = controls::RGCampaignControl;
 
@@ -140,6 +81,8 @@ struct ConfigurationPageEdit {
   std::function<void(platform::RecordingUi&, EditedPage&)> unchanged;
   std::function<void(platform::RecordingUi&, EditedPage&)> edit;
   std::function<bool()> holds;
+  // Makes the record first, where the shipped rules have none, as the user does.
+  std::function<void()> prepare = {};
 };
 
 template <class P>
@@ -150,7 +93,7 @@ P& PageAs(EditedPage& page) {
 }  // namespace
 
 TEST_F(ConfigurationEditsTest, EveryPageMarksItsEditsAndTheSavedConfigurationHoldsThem) {
-  Start();
+  StartActive();
   const std::string firstSkill = Class("Fighter").ClassSkills.Items.front().Name;
   const int languages = gConfigData->Languages.Count();
   const int professionRequirements = gConfigData->Professions.Find("Town Guard")->Requirements.Count();
@@ -167,6 +110,22 @@ TEST_F(ConfigurationEditsTest, EveryPageMarksItsEditsAndTheSavedConfigurationHol
   const std::string firstEntry = gConfigData->MagicTables.Tables.front().Entries.front().FormatName(false);
   const int firstEntryKind = gConfigData->MagicTables.Tables.front().Entries.front().kind;
   const std::string firstTypeName = gConfigData->CreatureTypes.At(0)->name;
+  const int fighterFeatureAffects = Class("Fighter").Features.Items.front().Affects.Count();
+  const std::string firstCoin = gConfigData->Coins.Items.front().GetName();
+  const bool firstCoinCombines = gConfigData->Coins.Items.front().Combine;
+  const std::string firstDemographics = gConfigData->Demographics.Tables.front().Name;
+  const int demographicsEntries = gConfigData->Demographics.Tables.front().Count();
+  // The affects window: the first time it is cancelled as it came, the second
+  // time an affect is added and kept.
+  int affectsWindows = 0;
+  WhenShown<RGAffectsWindow>([&affectsWindows](RGAffectsWindow& w) {
+    if (++affectsWindows == 1) {
+      w.CmCancel();
+      return;
+    }
+    platform::qt::RouteCommand(&w, CM_ADDAFFECT);
+    w.OkayButton()->Click();
+  });
 
   const std::vector<ConfigurationPageEdit> edits = {
       {"class hit die list", CM_EDITCHARACTERCONFIG, {"Classes", "Fighter"}, "ClassEditMain",
@@ -318,10 +277,73 @@ TEST_F(ConfigurationEditsTest, EveryPageMarksItsEditsAndTheSavedConfigurationHol
        [firstTypeName](platform::RecordingUi&, EditedPage& p) { CommitGridCell(*PageAs<RGCreatureTypePage>(p).Grid(), 0, 0, firstTypeName.c_str()); },
        [](platform::RecordingUi&, EditedPage& p) { CommitGridCell(*PageAs<RGCreatureTypePage>(p).Grid(), 0, 0, "Aberrant Thing"); },
        [] { return gConfigData->CreatureTypes.At(0)->name == "Aberrant Thing"; }},
+      {"deity alignment ticked", CM_EDITCHARACTERCONFIG, {"Deities", "New Deity"}, "DeityEdit",
+       [](platform::RecordingUi&, EditedPage& p) { platform::qt::SendMessage(&p, controls::RGM_EDITCHANGED, RGDeityEdit::kNameId, 0); },
+       [](platform::RecordingUi&, EditedPage& p) { ConfigurationEditsTest::Tick(PageAs<RGDeityEdit>(p).AlignmentList(), "Chaotic Evil"); },
+       [] { return gConfigData->Deities.Find("New Deity")->AcceptableAlignments.IndexOf("Chaotic Evil") >= 0; },
+       [this] { TreeCommand(CM_EDITCHARACTERCONFIG, {"Deities"}, CM_TREEADDITEM); }},
+      {"class feature affect added in the affects window", CM_EDITCHARACTERCONFIG, {"Classes", "Fighter", "Features"},
+       "ClassEditFeatures",
+       [](platform::RecordingUi&, EditedPage& p) {
+         PageAs<RGClassEditFeatures>(p).List()->setCurrentRow(0);
+         PageAs<RGClassEditFeatures>(p).CmAffects();  // cancelled as it came
+       },
+       [](platform::RecordingUi&, EditedPage& p) { PageAs<RGClassEditFeatures>(p).CmAffects(); },
+       [fighterFeatureAffects] { return Class("Fighter").Features.Items.front().Affects.Count() == fighterFeatureAffects + 1; }},
+      {"material renamed", CM_EDITTREASURE, {"Materials", "New Material"}, "MaterialEdit",
+       [](platform::RecordingUi&, EditedPage& p) { platform::qt::SendMessage(&p, controls::RGM_EDITCHANGED, RGMaterialEdit::kNameId, 0); },
+       [](platform::RecordingUi&, EditedPage& p) { Retype(*PageAs<RGMaterialEdit>(p).NameEdit(), QStringLiteral("Mithral")); },
+       [] { return gConfigData->Materials.FindByName("Mithral") != nullptr; },
+       [this] { TreeCommand(CM_EDITTREASURE, {"Materials"}, CM_TREEADDITEM); }},
+      {"coin type switch", CM_EDITTREASURE, {"Currency"}, "CoinsEdit",
+       [](platform::RecordingUi&, EditedPage& p) { ConfigurationEditsTest::Activate(*PageAs<RGCoinsEdit>(p).Grid(), 0, kCoinNameColumn); },
+       [](platform::RecordingUi&, EditedPage& p) { ConfigurationEditsTest::Activate(*PageAs<RGCoinsEdit>(p).Grid(), 0, kCoinCombineColumn); },
+       [firstCoin, firstCoinCombines] { return gConfigData->Coins.FindByName(firstCoin)->Combine != firstCoinCombines; }},
+      {"table group renamed", CM_EDITTABLES, {"Game Tables", "New Group"}, "TableGroupPage",
+       [](platform::RecordingUi&, EditedPage& p) { platform::qt::SendMessage(&p, controls::RGM_EDITCHANGED, RGTableGroupPage::kNameId, 0); },
+       [](platform::RecordingUi&, EditedPage& p) { Retype(*PageAs<RGTableGroupPage>(p).NameEdit(), QStringLiteral("Town Events")); },
+       [] { return gConfigData->Tables.FindGroup("Town Events") >= 0; },
+       [this] { TreeCommand(CM_EDITTABLES, {"Game Tables"}, CM_TREEADDITEM); }},
+      {"random table roll added", CM_EDITTABLES, {"Game Tables", "Town Events", "New Table"}, "TablePage",
+       [](platform::RecordingUi&, EditedPage& p) { platform::qt::SendMessage(&p, controls::RGM_EDITCHANGED, RGTablePage::kNameId, 0); },
+       [](platform::RecordingUi&, EditedPage& p) { PageAs<RGTablePage>(p).CmAddRoll(); },
+       [] {
+         const int group = gConfigData->Tables.FindGroup("Town Events");
+         return group >= 0 && gConfigData->Tables.Groups[static_cast<std::size_t>(group)].Tables.front().Rolls.size() == 1;
+       },
+       [this] { TreeCommand(CM_EDITTABLES, {"Game Tables", "Town Events"}, CM_TREEADDITEM); }},
+      {"game chart renamed", CM_EDITTABLES, {"Game Charts", "New Chart"}, "ChartPage",
+       [](platform::RecordingUi& ui, EditedPage& p) {
+         ui.textAnswers = {std::nullopt};
+         PageAs<RGChartPage>(p).CmRenameColumn();
+       },
+       [](platform::RecordingUi&, EditedPage& p) { Retype(*PageAs<RGChartPage>(p).NameEdit(), QStringLiteral("Weather")); },
+       [] { return gConfigData->Charts.FindByName("Weather") >= 0; },
+       [this] { TreeCommand(CM_EDITTABLES, {"Game Charts"}, CM_TREEADDITEM); }},
+      {"encounter table level", CM_EDITCREATURES, {"Encounter Tables", "New Table"}, "EncounterTablePage",
+       [](platform::RecordingUi&, EditedPage& p) {
+         controls::RGNumericSpinner& level = *PageAs<RGEncounterTablePage>(p).EncounterLevel();
+         level.SetValue(level.Value(), true);
+       },
+       [](platform::RecordingUi&, EditedPage& p) { PageAs<RGEncounterTablePage>(p).EncounterLevel()->SetValue(7, true); },
+       [] { return gConfigData->FindEncounterTable("New Table")->encounterLevel == 7; },
+       [this] { TreeCommand(CM_EDITCREATURES, {"Encounter Tables"}, CM_TREEADDITEM); }},
+      {"demographics entry added", CM_NEWCAMPAIGN, {"Demographics", firstDemographics}, "DemographicsEdit",
+       [](platform::RecordingUi&, EditedPage& p) { platform::qt::SendMessage(&p, controls::RGM_EDITCHANGED, RGDemographicsEdit::kNameId, 0); },
+       [](platform::RecordingUi&, EditedPage& p) { PageAs<RGDemographicsEdit>(p).Grid()->CmAdd(); },
+       [firstDemographics, demographicsEntries] {
+         return gConfigData->Demographics.Find(firstDemographics)->Count() == demographicsEntries + 1;
+       }},
+      {"community renamed", CM_NEWCAMPAIGN, {"Communities", "New Community"}, "PopulationEdit",
+       [](platform::RecordingUi&, EditedPage& p) { platform::qt::SendMessage(&p, controls::RGM_EDITCHANGED, RGPopulationEdit::kNameId, 0); },
+       [](platform::RecordingUi&, EditedPage& p) { Retype(*PageAs<RGPopulationEdit>(p).NameEdit(), QStringLiteral("Hommlet")); },
+       [] { return gConfigData->Populations.FindByName("Hommlet") >= 0; },
+       [this] { TreeCommand(CM_NEWCAMPAIGN, {"Communities"}, CM_TREEADDITEM); }},
   };
 
   for (const ConfigurationPageEdit& e : edits) {
     SCOPED_TRACE(e.what);
+    if (e.prepare) e.prepare();
     EditedPage* page = Show(e.command, e.path, e.pageId);
     ASSERT_NE(page, nullptr);
     gConfigData->Changed = false;

@@ -113,9 +113,10 @@ TEST_F(DomainDeityPagesTest, TheDeityPageEditsTheDeity) {
 
   Retype(page.SymbolEdit(), QString());
   EXPECT_EQ(sky->Symbol, "None");
+  // No deity goes without a name: an emptied name field stores nothing.
   Retype(page.NameEdit(), QString());
-  EXPECT_EQ(sky->Name, "None");
-  EXPECT_EQ(Tree().Selected()->Label(), "");
+  EXPECT_EQ(sky->Name, "Skyfather");
+  EXPECT_EQ(Tree().Selected()->Label(), "Skyfather");
   Retype(page.NameEdit(), QStringLiteral("Allfather"));
 
   gConfigData->Changed = false;

@@ -70,12 +70,23 @@ TEST_F(FeatSkillListPagesTest, FeatNameCategoryChoiceAndMultipleSelect) {
   EXPECT_EQ(unticking.CallsOf("ListPick").size(), 1u);
   EXPECT_EQ(Feat(1).PickList.Items, (std::vector<std::string>{"Any"}));
 
-  // The name counts once the field is left; the tree item follows and windows refresh.
-  gConfigData->Changed = false;
+  // Another feat's name is refused, naming that feat; the field shows the old name again.
+  ui.calls.clear();
   ui.configChangedCount = 0;
-  TypeAndLeave(page.NameEdit()->Field(), QStringLiteral("Alertness"));
-  EXPECT_EQ(Feat(1).Name, "Alertness");  // two feats may share a name
-  EXPECT_EQ(Tree().Selected()->Label(), "Alertness");
+  TypeAndLeave(page.NameEdit()->Field(), QStringLiteral("alertness"));
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text,
+            "Another feat is already named \"Alertness\". The name stays \"Weapon Focus\".");
+  EXPECT_EQ(Feat(1).Name, "Weapon Focus");
+  EXPECT_EQ(page.NameEdit()->GetText(), QStringLiteral("Weapon Focus"));
+  EXPECT_EQ(Tree().Selected()->Label(), "Weapon Focus");
+  EXPECT_EQ(ui.configChangedCount, 0);
+
+  // A free name counts once the field is left; the tree item follows and windows refresh.
+  gConfigData->Changed = false;
+  TypeAndLeave(page.NameEdit()->Field(), QStringLiteral("Weapon Mastery"));
+  EXPECT_EQ(Feat(1).Name, "Weapon Mastery");
+  EXPECT_EQ(Tree().Selected()->Label(), "Weapon Mastery");
   EXPECT_TRUE(gConfigData->Changed);
   EXPECT_EQ(ui.configChangedCount, 1);
 }
@@ -103,7 +114,8 @@ TEST_F(FeatSkillListPagesTest, SkillUpdateRenamesRefusesDuplicatesAndStoresTheCo
   // Another skill's name is refused and the old name comes back; the skill's own is fine.
   TypeAndLeave(page.NameEdit()->Field(), QStringLiteral("tumble"));
   ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
-  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "A skill already exists with this name.");
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text,
+            "Another skill is already named \"Tumble\". The name stays \"Armorsmithing\".");
   EXPECT_EQ(Skill(1).Name, "Armorsmithing");
   EXPECT_EQ(page.NameEdit()->GetText(), QStringLiteral("Armorsmithing"));
   TypeAndLeave(page.NameEdit()->Field(), QStringLiteral("Weaponsmithing"));

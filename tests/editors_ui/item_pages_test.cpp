@@ -166,17 +166,22 @@ TEST_F(ItemPagesTest, IconNameCostAndWeight) {
   EXPECT_EQ(Sword().Name, "Bastard Sword");
   EXPECT_EQ(Tree().Selected()->Label(), "Bastard Sword");
 
-  // Typed costs beyond the field's range are held to its end, never wrapped.
+  // A typed cost beyond the field's range is refused whole, never wrapped or cut:
+  // the cost before it stays.
   QLineEdit* cost = page.CostSpinner()->Field();
   const struct {
     const char* typed;
     int stored;
-  } costs[] = {{"0", 0}, {"99999999", 99999999}, {"4294967296", 99999999}, {"123", 123}};
+    bool refused;
+  } costs[] = {{"0", 0, false}, {"99999999", 99999999, false}, {"4294967296", 99999999, true}, {"123", 123, false}};
   for (const auto& c : costs) {
+    ui.Reset();
     cost->setFocus();
     cost->selectAll();
     QTest::keyClicks(cost, QString::fromUtf8(c.typed));
+    QTest::keyClick(cost, Qt::Key_Return);
     EXPECT_EQ(Sword().Cost, c.stored) << c.typed;
+    EXPECT_EQ(ui.CallsOf("MessageBox").size(), c.refused ? 1u : 0u) << c.typed;
   }
   QLineEdit* weight = page.WeightSpinner()->Field();
   weight->setFocus();

@@ -138,8 +138,8 @@ TEST_F(RacePagesTest, ModifierGridShowsEachAbilityAndWritesWithoutMarking) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell(0, 1));
   auto* spin = list.viewport()->findChild<controls::RGListSpinner*>(QString(), Qt::FindDirectChildrenOnly);
   ASSERT_NE(spin, nullptr);
-  EXPECT_EQ(spin->minimum(), -50);
-  EXPECT_EQ(spin->maximum(), 50);
+  EXPECT_EQ(spin->Range().minimum.value_or(-99999), -50);
+  EXPECT_EQ(spin->Range().maximum.value_or(-99999), 50);
   spin->selectAll();
   QTest::keyClicks(spin, QStringLiteral("2"));
   QTest::keyClick(spin, Qt::Key_Return);

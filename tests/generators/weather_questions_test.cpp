@@ -73,34 +73,63 @@ TEST_F(WeatherQuestionsTest, CancelAtAnyStepWritesNothing) {
     else ui.pickAnswers = {-1};
     EXPECT_FALSE(AskAndGenerateWeather(path)) << cancelled;
     EXPECT_FALSE(std::filesystem::exists(path));
-    for (const auto& box : ui.CallsOf("MessageBox")) EXPECT_NE(box.text, "Exported");
   }
-  // A radio dialog closed without a choice ends as Cancel does.
+}
+
+TEST_F(WeatherQuestionsTest, OkWithoutAChoiceSaysWhatIsMissingAndAsksAgain) {
+  const struct {
+    std::size_t question;
+    const char* title;
+    const char* missing;
+  } cases[] = {
+      {0, "Select a Climate", "No climate was chosen."},
+      {1, "Select a Season", "No season was chosen."},
+      {2, "Season Details", "No part of the season was chosen."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    ui.Reset();
+    Answer(1, 2, 1, false, false, 7);
+    // OK with no button selected, then the choice.
+    ui.choiceAnswers.insert(ui.choiceAnswers.begin() + static_cast<std::ptrdiff_t>(c.question), 10);
+    const WeatherAnswers got = AskWeatherQuestions();
+    EXPECT_TRUE(got.asked);
+    EXPECT_EQ(got.climate, 1);
+    EXPECT_EQ(got.timeOfYear, 7);
+    const auto radios = ui.CallsOf("RadioChoice");
+    ASSERT_EQ(radios.size(), 4u);
+    EXPECT_EQ(radios[c.question].text, c.title);
+    EXPECT_EQ(radios[c.question + 1].text, c.title);
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].text, std::string(c.missing) + "\r\nChoose one, or Cancel to roll no weather.");
+    EXPECT_EQ(boxes[0].caption, c.title);
+  }
+  // Cancel after it still ends the questions.
   ui.Reset();
-  Answer(1, 2, 1, false, false, 7);
-  ui.choiceAnswers[0] = 10;
+  ui.choiceAnswers = {10, platform::IDCANCEL};
   EXPECT_FALSE(AskWeatherQuestions().asked);
 }
 
-TEST_F(WeatherQuestionsTest, AWeekIsWrittenAndSaidExportedOrTheFailureIsReported) {
-  const auto path = TempPath("Weather.rtf");
+TEST_F(WeatherQuestionsTest, AWeekIsWrittenIntoItsFolderOrTheFailureIsReported) {
+  // The folder is made when it is missing.
+  const auto path = TempPath("Exports/Weather.rtf");
   Answer(1, 2, 1, false, false, 7);
   ASSERT_TRUE(AskAndGenerateWeather(path));
   const std::string report = Slurp(path);
   EXPECT_NE(report.find("Temperate Weather for 7 days in the middle of Summer"), std::string::npos);
   EXPECT_NE(report.find("Day 7 "), std::string::npos);
   EXPECT_EQ(report.find("Day 8 "), std::string::npos);
-  EXPECT_EQ(ui.CallsOf("MessageBox").back().text, "Exported");
 
   ui.Reset();
-  const auto nowhere = TempPath("missing folder/Weather.rtf");
+  WriteLegacyFile("plain file", "not a folder");
+  const auto nowhere = TempPath("plain file/Weather.rtf");
   Answer(1, 2, 1, false, false, 7);
   EXPECT_FALSE(AskAndGenerateWeather(nowhere));
   const auto boxes = ui.CallsOf("MessageBox");
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().caption, "Error");
   EXPECT_NE(boxes.back().text.find(nowhere.string()), std::string::npos);
-  for (const auto& box : boxes) EXPECT_NE(box.text, "Exported");
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(WeatherTest, AColdMidwinterStartsAtTheColdestBandAndStaysThere) {
   ASSERT_EQ(days.size(), 1u);
   EXPECT_EQ(days[0].band, 0);
   EXPECT_EQ(rtf,
-            "{\\rtf1\n\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fprq2\\fcharset0 Visitation;}{\\f1\\fnil\\fcharset0 Times "
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fprq2\\fcharset0 Visitation;}{\\f1\\fnil\\fcharset0 Times "
             "New Roman;}}\\viewkind4\\uc1\\pard\\lang1033\n\\b\\f0\\fs25Cold Weather for 1 days in the middle of Winter "
             "\\par \\f1\\par\\fs20"
             "{ \\b Day 1 \\b0\\par \n"

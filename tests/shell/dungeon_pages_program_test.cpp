@@ -28,6 +28,7 @@
 #include "platform/random.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
+#include "rules/program_folders.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
 #include "tests/shell_services/recording_launcher.h"
@@ -68,6 +69,7 @@ class DungeonPagesProgramTest : public ShellTest {
 TEST_F(DungeonPagesProgramTest, ATwentyRoomDungeonIsMadeExportedSavedAndOpenedAgainUnchanged) {
   Start(true);
   ASSERT_NE(CreatureDatabase, nullptr);
+  ui.answers = {platform::IDYES};  // Yes: the tables go straight into the loaded rules
   ui.fileAnswers = {(platform::ProgramFolder() / "EncounterTables.VMC").string()};
   Run(CM_IMPORTCONFIG);
   const auto& tables = gConfigData->EncounterTables;
@@ -158,14 +160,15 @@ TEST_F(DungeonPagesProgramTest, AWeekOfWeatherIsGeneratedAndShown) {
   tree.Select(FindLabel(tree, "Weather"));
   auto* page = dynamic_cast<RGWeatherEdit*>(window->GetShownPage());
   ASSERT_NE(page, nullptr);
-  fs::create_directories(page->ReportPath().parent_path());
-  // Temperate, Summer, Middle, no desert, no sea coast, 7 days.
+  // Temperate, Summer, Middle, no desert, no sea coast, 7 days; not opened in a window of its own.
   ui.choiceAnswers = {12, 13, 12};
-  ui.answers = {platform::IDNO, platform::IDNO};
+  ui.answers = {platform::IDNO, platform::IDNO, platform::IDNO};
   ui.pickAnswers = {6};
   QTest::mouseClick(page->GenerateButton(), Qt::LeftButton);
   ASSERT_TRUE(fs::exists(page->ReportPath()));
-  EXPECT_EQ(ui.CallsOf("MessageBox").back().text, "Exported");
+  EXPECT_EQ(page->ReportPath().parent_path(), fs::path(GetExportsFolder()));
+  EXPECT_EQ(ui.CallsOf("MessageBox").back().text,
+            "File " + page->ReportPath().string() + " exported.\r\nWould you like to view/edit this file now?");
   const QString shown = page->Display()->toPlainText();
   EXPECT_TRUE(shown.contains(QStringLiteral("Temperate Weather for 7 days in the middle of Summer")));
   EXPECT_TRUE(shown.contains(QStringLiteral("Day 7")));

@@ -69,6 +69,43 @@ TEST_F(FreshProgramTablesTest, FirstStartKeepsTheTrapsAndDemographicsInTheConver
   EXPECT_EQ(gConfigData->Demographics.Tables.size(), demographics);
 }
 
+// The spells known, the races' rule files and the domains' spells come with
+// every start: rules converted before they were shipped get them at their next
+// start, and what the user set in their place stays.
+TEST_F(FreshProgramTablesTest, EveryStartFillsTheRuleUpdatesAndKeepsTheUsersOwn) {
+  StartFirstTime(true);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(fs::is_regular_file(TempPath(kShippedRuleUpdatesFile)));
+  class_data* sorcerer = gConfigData->ClassByName("Sorcerer", false);
+  class_data* bard = gConfigData->ClassByName("Bard", false);
+  ASSERT_TRUE(sorcerer && bard);
+  EXPECT_EQ(sorcerer->SpellsKnown(0, 0), 4);
+  EXPECT_EQ(sorcerer->SpellsKnown(1, 0), 2);
+  EXPECT_EQ(gConfigData->RaceByName("Dwarf")->Names.MaleNameFile, "Dwarf Male.rul");
+  EXPECT_EQ(gConfigData->DomainByName("War")->Spells.Count(), 9);
+
+  // Rules as an earlier start converted them, with the user's own bard table and War spells.
+  for (auto& row : sorcerer->SpellsKnownTable) row.fill(-1);
+  bard->SetSpellsKnown(0, 0, 9);
+  gConfigData->RaceByName("Dwarf")->Names.MaleNameFile = "None";
+  RGDomain& war = *gConfigData->DomainByName("War");
+  war.Spells.Items.clear();
+  war.Spells.AddSpell("Bless", 1);
+  ASSERT_TRUE(app->CmSaveConfig());
+
+  Restart();
+  EXPECT_TRUE(Boxes().empty());
+  sorcerer = gConfigData->ClassByName("Sorcerer", false);
+  bard = gConfigData->ClassByName("Bard", false);
+  EXPECT_EQ(sorcerer->SpellsKnown(0, 0), 4);
+  EXPECT_EQ(sorcerer->SpellsKnown(9, 19), 3);
+  EXPECT_EQ(bard->SpellsKnown(0, 0), 9);
+  EXPECT_EQ(gConfigData->RaceByName("Dwarf")->Names.MaleNameFile, "Dwarf Male.rul");
+  ASSERT_EQ(gConfigData->DomainByName("War")->Spells.Count(), 1);
+  EXPECT_EQ(gConfigData->DomainByName("War")->Spells.Items[0].SpellName, "Bless");
+  EXPECT_FALSE(gConfigData->Changed);
+}
+
 TEST_F(FreshProgramTablesTest, ImportingTheShippedEncounterTablesAddsAllAndTheyAreSaved) {
   Start(true);
   ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Tips", "Config Warning", "0"));

@@ -10,6 +10,9 @@
 #include <fstream>
 #include <map>
 
+#include "campaign/campaign.h"
+#include "character/character.h"
+#include "charsheet/character_exports.h"
 #include "controls/rich_display.h"
 #include "platform/ini.h"
 #include "platform/qt/command_actions.h"
@@ -231,6 +234,40 @@ TEST_F(MdiClientTest, RecentFilesStandTogetherAboveExit) {
   app->AddRecentFile("/a/3.ch5");
   EXPECT_EQ(tail(), (QStringList{"&Expansions Online...", "-", "&1 /a/3.ch5", "&2 /a/2.ch5", "&3 /a/1.ch5", "-",
                                  "E&xit"}));
+}
+
+// A character, a campaign or a map already open is not opened a second time:
+// its window comes forward, also when the path names the file another way.
+TEST_F(MdiClientTest, AFileAlreadyOpenBringsItsWindowForward) {
+  Start(true);
+  const fs::path folder = TempPath("twice");
+  fs::create_directories(folder / "sub");
+  character hero("Twice Told");
+  ASSERT_TRUE(WriteCharacterDocument(hero, (folder / "hero.xml").string()));
+  Campaign saga(0);
+  saga.Name = "Saga";
+  ASSERT_TRUE(saga.WriteXmlFile(folder / "saga.xml"));
+  std::ofstream(folder / "keep.mpd") << "0 Keep\r\n0\r\n<title>\r\nOld Keep\r\n<\\endmap>\r\n";
+  for (const char* name : {"hero.xml", "saga.xml", "keep.mpd"}) {
+    Client().OpenFile((folder / name).string());
+    QMdiSubWindow* first = Client().activeSubWindow();
+    ASSERT_NE(first, nullptr) << name;
+    const auto windows = Client().subWindowList().size();
+    Client().CmNewRtf();  // another window in front
+    ASSERT_NE(Client().activeSubWindow(), first);
+    ui.Reset();
+    Client().OpenFile((folder / "sub" / ".." / name).string());
+    EXPECT_EQ(Client().activeSubWindow(), first) << name;
+    EXPECT_EQ(Client().subWindowList().size(), windows + 1) << name;
+    EXPECT_TRUE(ui.CallsOf("MessageBox").empty()) << name;
+  }
+  // A character handed over for a file already shown does not open twice either.
+  QMdiSubWindow* heroWindow = Client().WindowOnFile((folder / "hero.xml").string());
+  ASSERT_NE(heroWindow, nullptr);
+  const auto windows = Client().subWindowList().size();
+  Client().OpenCharacter(std::make_unique<character>("Twice Told"), (folder / "hero.xml").string());
+  EXPECT_EQ(Client().activeSubWindow(), heroWindow);
+  EXPECT_EQ(Client().subWindowList().size(), windows);
 }
 
 // File > Open takes a rich-text file by its content, as Open RTF does.

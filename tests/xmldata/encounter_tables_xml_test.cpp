@@ -291,6 +291,13 @@ TEST_F(EncounterTablesXmlTest, CommunitiesAreWrittenWithTheConfigurationOnlyWhen
   ASSERT_NE(populations, std::string::npos);
   EXPECT_LT(populations, main.find("<vmxml:Notes Type=\"Credits\""));
   EXPECT_TRUE(fs::is_regular_file(folder / "Campaigns" / "Community_Hollow_Town.xml"));
+  // The next start reads the community back from its file.
+  gConfigData->Populations.Communities.front().ClassDemographic = "Town Classes";
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  gConfigData->Populations.Clear();
+  EXPECT_EQ(gXmlConfig.ReadMainConfig((folder / "Mine.xml").string()), 1);
+  ASSERT_EQ(gConfigData->Populations.Count(), 1);
+  EXPECT_EQ(gConfigData->Populations.Communities[0].ClassDemographic, "Town Classes");
 }
 
 }  // namespace

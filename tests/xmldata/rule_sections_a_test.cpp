@@ -126,6 +126,25 @@ TEST_F(RuleSectionsTest, NamesThatBecomeTheSameFileNameGetFilesOfTheirOwn) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder() / "Skills"), {}), 3);
 }
 
+TEST_F(RuleSectionsTest, SubSkillsOfOnePlainNameGetFilesOfTheirOwn) {
+  // "Craft (alchemy)" and "Profession (alchemy)" are two skills: one shared file
+  // would hold only the later.
+  RGSkillClass craft("alchemy");
+  craft.Parent = "Craft";
+  RGSkillClass profession("alchemy");
+  profession.Parent = "Profession";
+  NewSchemaDoc main;
+  for (const RGSkillClass* s : {&craft, &profession}) gXmlConfig.WriteSkill(*s, main.ns, main.root, true);
+  const auto parentIn = [this](const std::string& file) {
+    RGSkillClass back;
+    if ((doc_ = ParseXmlFile(Folder() / "Skills" / file).doc))
+      gXmlConfig.ReadSkill(doc_.get(), back, Ns(), FirstElement(xmlDocGetRootElement(doc_.get())));
+    return back.Parent;
+  };
+  EXPECT_EQ(parentIn("SkillCore35alchemy.xml"), "Craft");
+  EXPECT_EQ(parentIn("SkillCore35alchemy_2.xml"), "Profession");
+}
+
 TEST_F(RuleSectionsTest, NamesDifferingOnlyInTheCaseOfAccentedLettersGetFilesOfTheirOwn) {
   // Stored paths are found without regard to case, accented letters too: one
   // shared file would hold only the later skill.

@@ -108,7 +108,7 @@ TEST_F(ShippedCreaturesBTest, AttacksEnvironmentAndTreasureReadBack) {
 
 // Creatures whose figures once strayed from the rules, as the program builds
 // them now. Worked from the rules: hit dice with the Constitution modifier once
-// per die; armour class 10 + size + Dexterity + natural + armour + shield;
+// per die and 3 for Toughness; armour class 10 + size + Dexterity + natural + armour + shield;
 // grapple base attack + Strength + the grapple size modifier (+ racial bonuses);
 // saves the type's base (good HD/2 + 2, poor HD/3) + ability + save feats.
 TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
@@ -118,12 +118,12 @@ TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
       // Tiny dragon of 3 dice, Str 11 Dex 10 Con 13 Wis 11, natural +2: 10 + 2 + 2; 3 + 0 - 8.
       {"White Dragon Wyrmling", "3d12+3", "2", 2, 14, 12, -5, {4, 3, 3}, "+2"},
       // Large outsider of 10 dice, Str 21 Dex 10 Con 29 Wis 14, natural +14: Fort 7 + 9.
-      {"Hezrou", "10d8+90", "11", 5, 23, 9, 19, {16, 7, 9}, "+9"},
+      {"Hezrou", "10d8+93", "11", 5, 23, 9, 19, {16, 7, 9}, "+9"},
       // Large aberration of 11 dice, Str 21 Dex 14, Lightning Reflexes: Ref 3 + 2 + 2.
       {"Guardian Naga", "11d8+44", "10", 5, 18, 11, 17, {7, 7, 11}, "--"},
       // Huge aberration of 15 dice, Str 27 Dex 13 Con 21 Wis 14, natural +15, Great
       // Fortitude: Fort 5 + 5 + 2; grapple 11 + 8 + 8.
-      {"Delver", "15d8+75", "9", 6, 24, 9, 27, {12, 6, 11}, "--"},
+      {"Delver", "15d8+78", "9", 6, 24, 9, 27, {12, 6, 11}, "--"},
       // Medium plant without Strength or Dexterity: each counts -5.
       {"Shrieker", "2d8+2", "1", 4, 8, 5, -4, {4, -5, -4}, "--"},
       // Small aberration of 3 dice, Str 16 Dex 14, +4 racial grapple, Lightning Reflexes.
@@ -139,17 +139,12 @@ TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
 
   // Treasure (0 none, 1 a tenth, 2 half, 3 standard for coins; 2 half, 4
   // standard for goods and items), alignment and attacks of the rules.
-  struct Hoard {
-    const char* name;
-    int coins, goods, items;
-  };
-  for (const Hoard& h : {Hoard{"Athach", 2, 5, 4}, Hoard{"Skum", 0, 0, 0}, Hoard{"Choker", 1, 2, 2},
-                         Hoard{"Xill", 3, 4, 4}, Hoard{"Large Monstrous Spider", 1, 2, 2}}) {
-    const RGMonsterStats& s = *Select(h.name).stats;
-    EXPECT_EQ(s.coinsFactor, h.coins) << h.name;
-    EXPECT_EQ(s.goodsFactor, h.goods) << h.name;
-    EXPECT_EQ(s.itemsFactor, h.items) << h.name;
-  }
+  const TreasureFactors hoards[] = {{"Athach", 2, 5, 4},
+                                     {"Skum", 0, 0, 0},
+                                     {"Choker", 1, 2, 2},
+                                     {"Xill", 3, 4, 4},
+                                     {"Large Monstrous Spider", 1, 2, 2}};
+  for (const TreasureFactors& h : hoards) ExpectTreasureFactors(h);
   EXPECT_EQ(Select("Ettercap").alignments.usually, 1);
   EXPECT_EQ(Select("Ettercap").alignments.always, 0);
   EXPECT_EQ(Select("Gorgon").fullAttackString, "Gore +12 melee (1d8+7)");
@@ -179,7 +174,7 @@ TEST_F(ShippedCreaturesBTest, AdvancementBandsShowTheRulesHitDice) {
 }
 
 // Creatures added from the rules, worked by hand: hit dice with Constitution
-// once per die (none for undead, whose Toughness the text leaves out); armour
+// once per die (none for undead) and 3 for Toughness; armour
 // class 10 + size + Dexterity + natural + armour + shield; grapple base attack +
 // Strength + the grapple size modifier; saves the type's base + ability + feats.
 TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
@@ -193,10 +188,10 @@ TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
       // Medium animal of 3 dice, Str 17 Dex 15 Con 17, Great Fortitude: Fort 3 + 3 + 2.
       {"Monitor Lizard", "3d8+9", "2", 4, 15, 12, 5, {8, 5, 2}, "--"},
       // Small zombie of 2 dice, Str 11 Dex 11, natural +2: 10 + 1 + 2; 1 + 0 - 4; Will 2 + 1.
-      {"Kobold Zombie", "2d12", "1/2", 3, 13, 11, -3, {0, 0, 3}, "--"},
+      {"Kobold Zombie", "2d12+3", "1/2", 3, 13, 11, -3, {0, 0, 3}, "--"},
       // Large zombie of 8 dice, Str 23 Dex 6, natural +8: 10 - 1 - 2 + 8; 4 + 6 + 4;
       // Fort 2, Ref 2 - 2, Will 4 + 2.
-      {"Ogre Zombie", "8d12", "3", 5, 15, 7, 14, {2, 0, 6}, "--"},
+      {"Ogre Zombie", "8d12+3", "3", 5, 15, 7, 14, {2, 0, 6}, "--"},
       // Large skeleton of 5 dice, Str 21 Dex 14, natural +2: 10 - 1 + 2 + 2; 2 + 5 + 4.
       {"Owlbear Skeleton", "5d12", "2", 5, 13, 11, 11, {1, 3, 4}, "--"},
       // 1st-level warrior, Str 13 Dex 13 Con 10 Wis 9, chain shirt +4 and light shield +1.
@@ -207,10 +202,12 @@ TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
       {"Azer", "2d8+2", "2", 4, 23, 11, 3, {4, 4, 4}, "+4"},
       // Small outsider of 3 dice, Str 10 Dex 17 Con 10, natural +3: 10 + 1 + 3 + 3; 3 + 0 - 4.
       {"Air Mephit", "3d8", "3", 3, 17, 14, -1, {3, 6, 3}, "+3"},
-      // Medium outsider of 3 dice, Str 13 Dex 16 Con 13 Wis 12, natural +5.
-      {"Formian Warrior", "3d8+3", "3", 4, 18, 13, 4, {4, 6, 4}, "--"},
-      // Small outsider of 4 dice, Str 12 Dex 13 Con 12, natural +7: 10 + 1 + 1 + 7; 4 + 1 - 4.
-      {"Flamebrother Salamander", "4d8+4", "3", 3, 19, 12, 1, {5, 5, 4}, "+4"},
+      // Medium outsider of 4 dice, Str 17 Dex 16 Con 14 Wis 12, natural +5: 10 + 3 + 5; 4 + 3;
+      // Fort 4 + 2, Ref 4 + 3, Will 4 + 1.
+      {"Formian Warrior", "4d8+8", "3", 4, 18, 13, 7, {6, 7, 5}, "--"},
+      // Small outsider of 4 dice, Str 12 Dex 13 Con 14 Wis 15, natural +7: 10 + 1 + 1 + 7; 4 + 1 - 4;
+      // Fort 4 + 2, Ref 4 + 1, Will 4 + 2.
+      {"Flamebrother Salamander", "4d8+8", "3", 3, 19, 12, 1, {6, 5, 6}, "+4"},
       // Large vermin of 4 dice, Str 16 Dex 9 Con 13 Wis 13, natural +9: 10 - 1 - 1 + 9; 3 + 3 + 4;
       // Fort 4 + 1, Ref 1 - 1, Will 1 + 1.
       {"Giant Ant Queen", "4d8+4", "2", 5, 17, 8, 10, {5, 0, 2}, "--"},

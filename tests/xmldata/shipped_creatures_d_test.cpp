@@ -10,8 +10,8 @@
 
 class ShippedCreaturesLateLettersTest : public ShippedCreaturesFixture {};
 
-// Hit dice with the Constitution modifier once per die (none for undead; the
-// text leaves Toughness out); armour class 10 + size + Dexterity + natural +
+// Hit dice with the Constitution modifier once per die (none for undead) and 3
+// for each Toughness; armour class 10 + size + Dexterity + natural +
 // deflection + shield; grapple base attack + Strength + the grapple size
 // modifier; saves the type's base (good HD/2 + 2, poor HD/3) + ability + feats.
 TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
@@ -21,7 +21,7 @@ TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
       {"Lammasu", "7d10+21", "8", 5, 20, 10, 17, {8, 6, 7}, "+5"},
       // Huge animal, 16 HD, Str 30 Dex 9 Con 25 Wis 12, natural +11, Great Fortitude:
       // 10 - 2 - 1 + 11; 12 + 10 + 8; Fort 10 + 7 + 2, Ref 10 - 1, Will 5 + 1.
-      {"Triceratops", "16d8+112", "9", 6, 18, 7, 30, {19, 9, 6}, "--"},
+      {"Triceratops", "16d8+124", "9", 6, 18, 7, 30, {19, 9, 6}, "--"},
       // Large magical beast, 10 HD, Str 19 Dex 13 Con 17 Wis 16, natural +14, Iron Will.
       {"Roper", "10d10+30", "12", 5, 24, 10, 18, {10, 8, 8}, "--"},
       // Small aberration, 9 HD, Str 1 Dex 29 Con 10 Wis 16, deflection +9 (in touch AC too):
@@ -31,7 +31,7 @@ TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
       {"Wyvern", "7d12+14", "6", 5, 18, 10, 15, {7, 6, 6}, "--"},
       // Colossal magical beast, 48 HD, Str 45 Dex 16 Con 35 Wis 14, natural +30, Iron Will:
       // 10 - 8 + 3 + 30; 48 + 17 + 16; Fort 26 + 12, Ref 26 + 3, Will 16 + 2 + 2.
-      {"Tarrasque", "48d10+576", "20", 8, 35, 5, 81, {38, 29, 20}, "--"},
+      {"Tarrasque", "48d10+594", "20", 8, 35, 5, 81, {38, 29, 20}, "--"},
       // Medium monstrous humanoid, 6 HD, Str 10 Dex 15 Con 12 Wis 13, natural +3:
       // 10 + 2 + 3; 6 + 0; Fort 2 + 1, Ref 5 + 2, Will 5 + 1.
       {"Medusa", "6d8+6", "7", 4, 15, 12, 6, {3, 7, 6}, "--"},
@@ -39,7 +39,7 @@ TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
       // A skeleton of 12 to 14 hit dice is challenge rating 6.
       {"Megaraptor Skeleton", "12d12", "6", 6, 13, 10, 19, {4, 6, 8}, "--"},
       // Huge animal, 9 HD, Str 27 Dex 15 Con 21 Wis 14, natural +6: 6 + 8 + 8.
-      {"Orca Whale", "9d8+45", "5", 6, 16, 10, 22, {11, 8, 5}, "--"},
+      {"Orca Whale", "9d8+48", "5", 6, 16, 10, 22, {11, 8, 5}, "--"},
       // Large outsider, 10 HD, Str 23 Dex 15 Con 25 Wis 16, natural +11: 10 - 1 + 2 + 11;
       // 10 + 6 + 4; all saves good, 7: Fort 7 + 7, Ref 7 + 2, Will 7 + 3.
       {"Vrock", "10d8+70", "9", 5, 22, 11, 20, {14, 9, 10}, "+8"},
@@ -69,7 +69,7 @@ TEST_F(ShippedCreaturesLateLettersTest, AttackLinesFollowTheRules) {
       // A magic greatsword in two hands: 22 + 9 - 1 + 5, Str x1.5 + 5; the slam instead of it
       // at full bonus, 22 + 9 - 1; the bow 22 + 5 - 1 + 2 with its Strength rating +5.
       {"Solar",
-       "Dancing greatsword +35 melee (3d6+18), Slam +30 melee (2d8+13), Composite Longbow +28 ranged (2d6+7)"},
+       "Dancing greatsword +35 melee (3d6+18), Slam +30 melee (2d8+13) or Composite Longbow +28 ranged (2d6+7)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
   EXPECT_EQ(Select("Wyvern").attackString, "Sting +10 melee (1d6+4)");

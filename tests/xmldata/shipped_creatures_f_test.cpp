@@ -10,8 +10,8 @@
 
 class ShippedCreaturesFTest : public ShippedCreaturesFixture {};
 
-// Hit dice with the Constitution modifier once per die (the text leaves out
-// Toughness and the hit points a construct or an aura adds); armour class
+// Hit dice with the Constitution modifier once per die, 3 for Toughness and the
+// hit points a construct's size or an aura adds; armour class
 // 10 + size + Dexterity + natural + armour; touch without armour and natural;
 // grapple base attack + Strength + the grapple size modifier; saves the
 // type's base (good HD/2 + 2, poor HD/3) + ability + save feats.
@@ -19,12 +19,12 @@ TEST_F(ShippedCreaturesFTest, FiguresFollowTheRules) {
   const CreatureRulesFigures cases[] = {
       // Large construct, 15 HD (BAB 11, saves 5), Str 35 Dex 13 Wis 17, natural +16, full plate +8:
       // 10 - 1 + 1 + 16 + 8; touch 10 - 1 + 1; 11 + 12 + 4; Fort 5, Ref 5 + 1, Will 5 + 3.
-      {"Marut", "15d10", "15", 5, 34, 10, 27, {5, 6, 8}, "--"},
+      {"Marut", "15d10+30", "15", 5, 34, 10, 27, {5, 6, 8}, "--"},
       // Large construct, 8 HD (BAB 6, saves 2), Str 21 Dex 11 Wis 17, natural +18: 6 + 5 + 4.
-      {"Zelekhut", "8d10", "9", 5, 27, 9, 15, {2, 2, 5}, "--"},
+      {"Zelekhut", "8d10+30", "9", 5, 27, 9, 15, {2, 2, 5}, "--"},
       // Huge construct, 10 HD (BAB 7, saves 3), Str 26 Dex 17 Wis 11, natural +8:
       // 10 - 2 + 3 + 8; 7 + 8 + 8.
-      {"Retriever", "10d10", "11", 6, 19, 11, 23, {3, 6, 3}, "--"},
+      {"Retriever", "10d10+40", "11", 6, 19, 11, 23, {3, 6, 3}, "--"},
       // Huge outsider, 14 HD (saves 9), Str 29 Dex 13 Con 27 Wis 22, natural +15:
       // 10 - 2 + 1 + 15; 14 + 9 + 8; Fort 9 + 8, Ref 9 + 1, Will 9 + 6.
       {"Nalfeshnee", "14d8+112", "14", 6, 24, 9, 31, {17, 10, 15}, "--"},
@@ -39,12 +39,12 @@ TEST_F(ShippedCreaturesFTest, FiguresFollowTheRules) {
       // Huge skeleton of 17 HD (BAB 8), Str 35 Dex 15, natural +3: 10 - 2 + 2 + 3; 8 + 12 + 8.
       {"Cloud Giant Skeleton", "17d12", "7", 6, 13, 10, 28, {5, 7, 10}, "--"},
       // Large zombie of 12 HD (BAB 6), Str 21 Dex 8, natural 5 + 3: 10 - 1 - 1 + 8; Ref 4 - 1.
-      {"Minotaur Zombie", "12d12", "4", 5, 16, 8, 15, {4, 3, 8}, "--"},
-      // Large zombie of 20 HD (BAB 10), Str 25 Dex 8, natural 10 + 3: 10 + 7 + 4.
-      {"Gray Render Zombie", "20d12", "6", 5, 21, 8, 21, {6, 5, 12}, "--"},
+      {"Minotaur Zombie", "12d12+3", "4", 5, 16, 8, 15, {4, 3, 8}, "--"},
+      // Large zombie of 20 HD (BAB 10), Str 25 Dex 8, natural +8: 10 - 1 - 1 + 8; 10 + 7 + 4.
+      {"Gray Render Zombie", "20d12+3", "6", 5, 16, 8, 21, {6, 5, 12}, "--"},
       // Gargantuan undead of 25 HD (BAB 12), Str 48 Dex 10 Wis 20, natural +29, the aura's +2 on
       // saves: 10 - 4 + 29; 12 + 19 + 12; Fort 8 + 2, Ref 8 + 2, Will 14 + 5 + 2.
-      {"Nightcrawler", "25d12", "18", 7, 35, 6, 43, {10, 10, 21}, "--"},
+      {"Nightcrawler", "25d12+50", "18", 7, 35, 6, 43, {10, 10, 21}, "--"},
       // Medium skeleton of 1 HD (BAB 0), Str 13 Dex 13, natural +2, heavy shield +2:
       // 10 + 1 + 2 + 2; touch 10 + 1; 0 + 1; Fort 0, Ref 0 + 1, Will 2.
       {"Human Warrior Skeleton", "1d12", "1/3", 4, 15, 11, 1, {0, 1, 2}, "--"},
@@ -73,15 +73,16 @@ TEST_F(ShippedCreaturesFTest, AttackLinesFollowTheRules) {
       // The aura's +2 on attack and damage: bite 12 + 19 - 4 + 2, 19 + 2; sting five
       // less, half of Str +19 + 2.
       {"Nightcrawler", "Bite +29 melee (4d6+21), Sting +24 melee (2d8+11)"},
-      // A skeleton keeps its natural weapons and loses Multiattack: three primary
-      // at 4 + 4 - 1, claws five less at half Strength.
+      // A skeleton keeps its natural weapons and loses Multiattack: three heads at
+      // 4 + 4 - 1, all in one full attack, claws five less at half Strength.
       {"Chimera Skeleton",
-       "Dragon bite +7 melee (2d6+4), Lion bite +7 melee (1d8+4), Gore +7 melee (1d8+4), 2 Claws +2 melee (1d6+2)"},
+       "Dragon bite +7 melee (2d6+4), Lion bite +7 melee (1d8+4), Gore +7 melee (1d8+4), 2 Claws +2 melee "
+       "(1d6+2)"},
       // One attack a round: greataxe in two hands or gore alone, 6 + 5 - 1, Str +5 x1.5.
-      {"Minotaur Zombie", "Greataxe +10 melee (3d6+7), Gore +10 melee (1d8+7)"},
+      {"Minotaur Zombie", "Greataxe +10 melee (3d6+7) or Gore +10 melee (1d8+7)"},
       // Lone slam 5 + 6, Str +6 x1.5; a +1 longsword with Weapon Focus and Specialization
       // 5 + 6 + 1 + 1, Str +6 + 1 + 2.
-      {"Vampire", "Slam +11 melee (1d6+9), Longsword +13 melee (1d8+9)"},
+      {"Vampire", "Slam +11 melee (1d6+9) or Longsword +13 melee (1d8+9)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
 }

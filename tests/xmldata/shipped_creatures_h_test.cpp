@@ -41,7 +41,7 @@ TEST_F(ShippedSpellcastingUndeadTest, FiguresFollowTheRules) {
       // Str 26 Dex 12 Wis 18, natural +10, +1 full plate (8 + 1, Dexterity up to +1),
       // cloak of resistance +2, Great Fortitude: 10 + 1 + 10 + 9; touch 10 + 1 and the
       // enhancement's 1; 11 + 8; Fort 9 + 2 + 2, Ref 5 + 1 + 2, Will 13 + 4 + 2.
-      {"Mummy Lord", "18d12", "15", 4, 30, 12, 19, {13, 8, 19}, "--"},
+      {"Mummy Lord", "18d12+3", "15", 4, 30, 12, 19, {13, 8, 19}, "--"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 

@@ -3,6 +3,7 @@
 // sample creatures come out with the numbers the d20 rules give them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <set>
@@ -232,10 +233,43 @@ TEST_F(ShippedCreaturesTest, EveryCharacterComesToTheFiguresItsCreatureRecords) 
   }
 }
 
+// Every creature's hit dice line "NdS+B (avg)": the file's text is the dice and
+// the stored bonus; the bonus is the rules' (Constitution once per die, 3 for each
+// Toughness it lists, and the hit points its race gives: a construct's 10 to 80
+// for its size, an aura's, a Toughness taken again, a lycanthrope's dice counted at
+// another form's Constitution or rolled on a larger die); the average is the
+// dice's plus the bonus.
+TEST_F(ShippedCreaturesTest, EveryHitDiceLineAgreesWithItsBonusAndTheRules) {
+  for (const auto& entry : Database().List()->Items) {
+    const std::string name = entry->Name();
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Database().SelectByName(name));
+    const RGCreature& creature = *Database().CurrentCreature();
+    const RGMonsterStats& s = *creature.stats;
+    const int bonus = s.hitPointBonus;
+    std::string recorded;
+    XmlGetAttr(ShippedChild(ShippedChild(Database().CurrentElement(), "Creature-Stats"), "Hit-Dice"), recorded,
+               "String");
+    EXPECT_EQ(recorded, HitDiceCountText(s.hitDiceCode) + "d" + std::to_string(s.hitDieSize) +
+                            (bonus > 0 ? "+" : "") + (bonus != 0 ? std::to_string(bonus) : ""));
+    const int toughness = static_cast<int>(std::count(creature.feats.begin(), creature.feats.end(), "Toughness"));
+    int racial = 0;
+    for (const RGAffect& affect : creature.race->Affects.Items)
+      if (affect.Type == kAffectHitPoints) racial += affect.Value;
+    EXPECT_EQ(bonus,
+              HitPointBonusFor(s.hitDiceCode, s.hitDieSize, 0, -1, creature.ConstitutionScore(), toughness) + racial);
+    if (IsConstructType(s.creatureType)) {
+      EXPECT_EQ(racial, ConstructHitPoints(s.size));
+    }
+    EXPECT_EQ(s.AverageHitPoints(), AverageHitPointsFor(s.hitDiceCode, s.hitDieSize, 0, -1, -1) + bonus);
+  }
+}
+
 // The numbers below are worked from the rules: armour class 10 + size + Dexterity
 // + natural + armour + shield + deflection; grapple base attack + Strength + the
 // grapple size modifier; saves the type's base (good: HD/2 + 2, poor: HD/3) plus
-// the ability; hit dice with the Constitution modifier once per die.
+// the ability; hit dice with the Constitution modifier once per die and a
+// construct's bonus for its size.
 TEST_F(ShippedCreaturesTest, SampleCreaturesShowTheirRulesNumbers) {
   struct Case {
     const char* name;
@@ -253,7 +287,7 @@ TEST_F(ShippedCreaturesTest, SampleCreaturesShowTheirRulesNumbers) {
       {"Adult Red Dragon", "22d12+110", "15", 29, 29, 22, 41, {18, 13, 17}},
       // Large construct of 18 dice without Constitution: natural +22, Str 33, Dex 9, Wis 11.
       // 10 - 1 - 1 + 22 = 30; flat-footed keeps the Dexterity penalty: 30.
-      {"Iron Golem", "18d10", "13", 30, 30, 13, 28, {6, 5, 6}},
+      {"Iron Golem", "18d10+30", "13", 30, 30, 13, 28, {6, 5, 6}},
       // Fey of 6 dice whose Charisma (+4) shields it and adds to every save: Dex 17, Con 12, Wis 17.
       {"Nymph", "6d6+6", "7", 17, 14, 3, 3, {7, 12, 12}},
   };

@@ -1,0 +1,35 @@
+#pragma once
+// Where the configuration names one of its records: prerequisites, the lists
+// of classes, races and objects, affects, deities' domains, list generators,
+// demographics, notes' charts. A record deleted while it is named there leaves
+// rules that wait for something gone (a feat required by another can no longer
+// be taken by anyone): these find every such place, and take them out.
+#include <string>
+#include <vector>
+
+class TConfigData;
+
+enum class ReferredKind { Feat, Skill, Class, Race, Object, Profession, Domain, Deity, Chart, Demographics };
+
+// A record by its position in the configuration's list of its kind (charts:
+// the charts, not the spell charts).
+struct ReferredRecord {
+  ReferredKind kind;
+  int position;
+};
+
+// Every place that names the record, worded for the user ("feat "Cleave":
+// prerequisite"), in the order of the configuration's lists, each place once. A
+// text that another record of the kind answers to as well (the other head of a
+// double weapon) is no reference. Empty for a position outside the list.
+std::vector<std::string> FindReferences(const TConfigData& config, const ReferredRecord& record);
+
+// Takes out every place FindReferences lists, and returns that list: a
+// requirement, a list entry, an affect (with the affects after it that take
+// their target from it), a list generator's row or a demographics entry is
+// removed; a requirement's list of feats loses the one name; a single field
+// (favored class, favored weapon, a magic item's base object, a note's chart,
+// a community's demographics, a feat's class line) goes back to its "no value"
+// text. Of a group of alternatives the other members stay a group; how many of
+// them must hold is at most how many are left. The record itself stays.
+std::vector<std::string> RemoveReferences(TConfigData& config, const ReferredRecord& record);

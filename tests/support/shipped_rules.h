@@ -1,0 +1,12 @@
+#pragma once
+// The shipped rules as a start gives them: the text configuration read from the
+// source tree, with the shipped rule updates (spells known, the races' name rule
+// files, the domains' spells) filled in.
+#include <filesystem>
+
+// A file of the shipped data in the source tree.
+std::filesystem::path ShippedDataPath(const char* name);
+
+// Reads data/default.vmc into gConfigData as a full load and fills in
+// data/RuleUpdates.xml; true when both were read.
+bool LoadShippedRules();

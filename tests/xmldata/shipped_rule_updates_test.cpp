@@ -1,0 +1,90 @@
+// The shipped rule updates over the shipped rules: the bard's and the sorcerer's
+// spells known, one spell of each level 1 to 9 for every domain, and a male and
+// a female name rule file for every race.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "rules/config_data.h"
+#include "rules/spell_chart_lookup.h"
+#include "tests/support/shipped_rules.h"
+#include "tests/support/vellumar_test.h"
+
+namespace {
+
+class ShippedRuleUpdatesTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    ASSERT_TRUE(LoadShippedRules());
+  }
+};
+
+TEST_F(ShippedRuleUpdatesTest, BardAndSorcererKnowTheSpellsOfTheirTables) {
+  // Spells known by spell level from 0, as the d20 rules' tables give them.
+  const struct {
+    const char* cls;
+    int level;
+    std::vector<int> known;
+  } cases[] = {
+      {"Sorcerer", 1, {4, 2}},
+      {"Sorcerer", 4, {6, 3, 1}},
+      {"Sorcerer", 11, {9, 5, 5, 4, 3, 2}},
+      {"Sorcerer", 20, {9, 5, 5, 4, 4, 4, 3, 3, 3, 3}},
+      {"Bard", 1, {4}},
+      {"Bard", 2, {5, 2}},
+      {"Bard", 7, {6, 4, 4, 2}},
+      {"Bard", 20, {6, 5, 5, 5, 5, 5, 4}},
+  };
+  for (const auto& c : cases) {
+    const class_data& cls = *gConfigData->ClassByName(c.cls, false);
+    std::vector<int> known;
+    for (int s = 0; s < kSpellLevels && cls.SpellsKnown(s, c.level - 1) != -1; ++s)
+      known.push_back(cls.SpellsKnown(s, c.level - 1));
+    EXPECT_EQ(known, c.known) << c.cls << " " << c.level;
+  }
+  // A limit stands wherever the class casts spells of a level, and nowhere else.
+  for (const char* name : {"Bard", "Sorcerer"}) {
+    const class_data& cls = *gConfigData->ClassByName(name, false);
+    for (int level = 0; level < kClassLevels; ++level)
+      for (int s = 0; s < kSpellLevels; ++s)
+        EXPECT_EQ(cls.SpellsKnown(s, level) != -1, cls.SpellsPerDay(s, level) != -1)
+            << name << " " << level + 1 << ", spell level " << s;
+  }
+  EXPECT_FALSE(gConfigData->ClassByName("Wizard", false)->HasSpellsKnownTable());
+}
+
+TEST_F(ShippedRuleUpdatesTest, EveryDomainGrantsOneChartedSpellOfEachLevel) {
+  ASSERT_EQ(gConfigData->Domains.Count(), 22);
+  const SpellChartLookup charts;
+  const RGChart* chart = charts.FindSpellChart("Spell Chart");
+  ASSERT_NE(chart, nullptr);
+  for (const RGDomain& domain : gConfigData->Domains) {
+    ASSERT_EQ(domain.Spells.Count(), 9) << domain.Name;
+    for (int level = 1; level <= 9; ++level) {
+      const ClassSpellInfo& spell = domain.Spells.Items[static_cast<std::size_t>(level - 1)];
+      EXPECT_EQ(spell.Level, level) << domain.Name;
+      EXPECT_GE(chart->FindRow(spell.SpellName), 0) << domain.Name << ": " << spell.SpellName;
+    }
+  }
+  std::vector<std::string> war;
+  for (const ClassSpellInfo& spell : gConfigData->DomainByName("War")->Spells) war.push_back(spell.SpellName);
+  EXPECT_EQ(war, (std::vector<std::string>{"Magic Weapon", "Spiritual Weapon", "Magic Vestment", "Divine Power",
+                                           "Flame Strike", "Blade Barrier", "Power Word Blind", "Power Word Stun",
+                                           "Power Word Kill"}));
+}
+
+TEST_F(ShippedRuleUpdatesTest, EveryRaceNamesItsOwnRuleFiles) {
+  ASSERT_EQ(gConfigData->RaceCount(), 7);
+  for (int i = 0; i < gConfigData->RaceCount(); ++i) {
+    const race_data& race = *gConfigData->RaceAt(i);
+    EXPECT_EQ(race.Names.MaleNameFile, race.Name + " Male.rul");
+    EXPECT_EQ(race.Names.FemaleNameFile, race.Name + " Female.rul");
+    for (const std::string& file : {race.Names.MaleNameFile, race.Names.FemaleNameFile})
+      EXPECT_TRUE(std::filesystem::is_regular_file(ShippedDataPath("NameRules") / file)) << file;
+  }
+}
+
+}  // namespace

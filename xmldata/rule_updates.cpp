@@ -1,0 +1,44 @@
+#include "xmldata/rule_updates.h"
+
+#include <string>
+#include <system_error>
+
+#include "rules/config_data.h"
+#include "rules/messages.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_file.h"
+#include "xmldata/xml_namespace.h"
+
+namespace {
+
+bool DomainHoldsSpells(xmlNode* update) {
+  std::string name;
+  const RGDomain* domain = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->DomainByName(name) : nullptr;
+  return domain && !domain->Spells.Empty();
+}
+
+}  // namespace
+
+bool FillFromRuleUpdates(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!gConfigData || !std::filesystem::is_regular_file(file, ec)) return false;
+  const XmlParseResult parsed = ParseXmlFile(file);
+  xmlNs* ns = parsed.doc ? FindSchemaNamespace(parsed.doc.get()) : nullptr;
+  // A damaged file is not half applied.
+  if (!ns || parsed.recovered || RGXMLConfig::ClassifyDocument(parsed.doc.get()) != kXmlConfig) {
+    ErrorMessage("The rule updates in %s could not be read; the rules were not updated from it.",
+                 file.string().c_str());
+    return false;
+  }
+  xmlDoc* doc = parsed.doc.get();
+  for (xmlNode* e = xmlDocGetRootElement(doc)->children; e; e = e->next) {
+    if (IsSchemaElement(e, "Class-Update", ns))
+      gXmlConfig.ReadClassUpdate(doc, ns, e);
+    else if (IsSchemaElement(e, "Race-Update", ns))
+      gXmlConfig.ReadRaceUpdate(doc, ns, e);
+    else if (IsSchemaElement(e, "Domain-Spell-Update", ns) && !DomainHoldsSpells(e))
+      gXmlConfig.ReadDomainSpellUpdate(doc, ns, e);
+  }
+  return true;
+}
