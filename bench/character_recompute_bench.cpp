@@ -71,6 +71,10 @@ int Recompute(character& c) {
 void BM_OnePassAffectSumsFloor(benchmark::State& state) {
   Scope scope;
   AffectSumsFloor floor;
+  floor.Sum(*scope.hero);
+  for (int i = 0; i < 6; ++i)
+    if (floor.Total(kTypes[i], kTargets[i]) != scope.hero->TotalAffectsFor(kTargets[i], kTypes[i]))
+      state.SkipWithError("the floor's totals differ from the character's");
   for (auto _ : state) benchmark::DoNotOptimize(floor.Sum(*scope.hero));
   state.counters["totals"] = static_cast<double>(floor.Sum(*scope.hero));
 }
