@@ -39,7 +39,8 @@ class PreparedPage {
           if (op.What == platform::CanvasOp::Kind::TextAt) {
             const QFontMetrics metrics(font);
             step.at = QPoint(op.Rect.Left, op.Rect.Top + metrics.ascent());
-            if (opaque) step.background = QRect(op.Rect.Left, op.Rect.Top, metrics.horizontalAdvance(step.text), metrics.height());
+            if (opaque)
+              step.background = QRect(op.Rect.Left, op.Rect.Top, metrics.horizontalAdvance(step.text), metrics.height());
           } else {
             step.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             step.rect = QRect(op.Rect.Left, op.Rect.Top, op.Rect.Right - op.Rect.Left, op.Rect.Bottom - op.Rect.Top);
@@ -108,7 +109,8 @@ class PreparedPage {
         case platform::CanvasOp::Kind::Rectangle:
           painter.fillRect(step.rect, Qt::white);
           use(step);
-          painter.drawRect(QRectF(step.rect.x() + 0.5, step.rect.y() + 0.5, step.rect.width() - 1, step.rect.height() - 1));
+          painter.drawRect(
+              QRectF(step.rect.x() + 0.5, step.rect.y() + 0.5, step.rect.width() - 1, step.rect.height() - 1));
           break;
         case platform::CanvasOp::Kind::Fill:
           painter.fillRect(step.rect, step.backgroundColor);
