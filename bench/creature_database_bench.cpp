@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/bench_end.h"
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -28,9 +29,7 @@ std::string NameOf(int i) { return "Creature " + std::to_string(i); }
 const std::string& GeneratedFile() {
   static const std::string path = [] {
     platform::InstallUi(&ui);
-    const fs::path folder = fs::temp_directory_path() / "vellumar-bench-creatures";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path& folder = BenchFolder("creature-database-bench");
     platform::SetProgramFolder(folder);
     platform::SetCurrentFolder(folder);
     gConfigData = new TConfigData;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/plain_io.h"
+#include "bench/support/bench_end.h"
 #include "platform/folders.h"
 #include "platform/tagged_reader.h"
 #include "platform/text_file.h"
@@ -123,7 +124,7 @@ const Fixture& FixtureFor(int scale) {
   auto& fixture = files[scale];
   if (fixture.text.empty()) {
     fixture.text = MakeConfig(scale);
-    fixture.path = std::filesystem::temp_directory_path() / ("vellumar-bench-config-" + std::to_string(scale) + ".vmc");
+    fixture.path = BenchFolder("text-config-bench") / ("config-" + std::to_string(scale) + ".vmc");
     platform::SaveLegacyTextFile(fixture.path, fixture.text);
   }
   return fixture;
@@ -133,7 +134,7 @@ struct Scope {
   SilentUi ui;
   Scope() {
     platform::InstallUi(&ui);
-    platform::SetProgramFolder(std::filesystem::temp_directory_path());  // SysData.dat goes there
+    platform::SetProgramFolder(BenchFolder("text-config-bench"));  // SysData.dat goes there
     gConfigData = new TConfigData;
   }
   ~Scope() {
@@ -188,7 +189,7 @@ void BM_WriteConfig(benchmark::State& state) {
   Scope scope;
   const Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
   gConfigData->ReadTextConfig(fixture.path.string(), true);
-  const auto out = std::filesystem::temp_directory_path() / "vellumar-bench-config-out.vmc";
+  const auto out = BenchFolder("text-config-bench") / "config-out.vmc";
   for (auto _ : state)
     if (!gConfigData->WriteTextConfig(out.string())) state.SkipWithError("write failed");
   std::filesystem::remove(out);
@@ -199,7 +200,7 @@ void BM_PlainWriteOfTheConfig(benchmark::State& state) {
   Scope scope;
   const Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
   gConfigData->ReadTextConfig(fixture.path.string(), true);
-  const auto out = std::filesystem::temp_directory_path() / "vellumar-bench-config-plain.vmc";
+  const auto out = BenchFolder("text-config-bench") / "config-plain.vmc";
   gConfigData->WriteTextConfig(out.string());
   const std::string bytes = plain_io::ReadWhole(out);
   for (auto _ : state)
