@@ -90,8 +90,8 @@ class RGCreature {
   void SetDragonAttacks(int size);
 
   // Makes or refreshes the character from the race and abilities (with the
-  // creature's feats when asked) and saves it as "monster.ch5" in the current
-  // folder, replacing any earlier one. 0 without a race or with a race of empty name.
+  // creature's feats when asked). It stays in memory: showing or writing back a
+  // creature writes no file. 0 without a race or with a race of empty name.
   int BuildCharacter(bool withFeats);
   // Gives the statistics record the creature's scores of the six standard
   // abilities, which encounters roll hit points and show abilities from.

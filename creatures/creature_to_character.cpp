@@ -10,10 +10,8 @@
 #include "creatures/creature.h"
 #include "creatures/monster_stats.h"
 #include "platform/case_fold.h"
-#include "platform/folders.h"
 #include "rules/class_features.h"
 #include "rules/int_range.h"
-#include "rules/program_folders.h"
 #include "rules/config_data.h"
 #include "rules/race_data.h"
 #include "rules/text_utils.h"
@@ -167,9 +165,6 @@ int RGCreature::BuildCharacter(bool withFeats) {
   if (stats) c.Alignment = stats->alignment;
   if (withFeats)
     for (const std::string& feat : feats.Items) c.TakeFeatByText(feat, "");
-  // A by-product for outside tools; nothing reads it back, so a failed save changes nothing here.
-  // It goes to the program's Temp folder rather than whatever folder is current.
-  c.SaveCharacterFile(std::filesystem::path(MakeTempPath("monster.ch5")));
   return 1;
 }
 
