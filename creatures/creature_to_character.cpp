@@ -163,9 +163,27 @@ int RGCreature::BuildCharacter(bool withFeats) {
     c.SetAbilityScore(i, BaseScore(abilities[static_cast<std::size_t>(i)], race->StatAdjustment(i)));
   c.ApplyRaceAdjustments(-1);
   if (stats) c.Alignment = stats->alignment;
+  statblockArmorClass_ = CreatureArmorClass(c);
   if (withFeats)
     for (const std::string& feat : feats.Items) c.TakeFeatByText(feat, "");
+  // Without feats to take, the character is the one with all of them.
+  characterBuilt_ = withFeats || feats.Empty() ? CharacterBuilt::WithFeats : CharacterBuilt::WithoutFeats;
   return 1;
+}
+
+int RGCreature::EnsureCharacterWithFeats() {
+  if (!race || race->Name.empty()) return 0;
+  if (characterPtr && characterBuilt_ == CharacterBuilt::WithFeats) return 1;
+  return BuildCharacter(true);
+}
+
+CreatureArmorClass::CreatureArmorClass(character& c) {
+  total = c.CalcArmorClass();
+  for (std::size_t i = 0; i < kBonusNames.size(); ++i) bonuses[i] = c.SumAffects(kAffectArmorBonus, kBonusNames[i]);
+  armor = static_cast<long long>(c.GetArmorItemsBonus()) + c.GetArmorAffectBonus();
+  dexterity = c.GetAbilityModifier(1, true);
+  flatFooted = c.GetFlatFootedAC();
+  touch = c.GetTouchAC();
 }
 
 void RGCreature::CopyScoresToRecord() {
