@@ -133,6 +133,7 @@ RGCreature& RGCreature::operator=(const RGCreature& other) {
   abilities = other.abilities;
   saves = other.saves;
   characterPtr.reset();
+  DropCharacter();
   changed = other.changed;
   levelAdjustment = other.levelAdjustment;
   return *this;
@@ -247,6 +248,7 @@ void RGCreature::ApplyDefaultSaves() {
       if (good[static_cast<std::size_t>(i)] == 1) saves[static_cast<std::size_t>(i)] = hd / 2 + 2;
   }
   if (!race) return;
+  DropCharacter();
   for (int i = 0; i < count; ++i)
     race->Affects.SetOrAdd(saves[static_cast<std::size_t>(i)], gConfigData->SaveNames[static_cast<std::size_t>(i)],
                            kAffectSaveModifier, "Any", true);
@@ -254,6 +256,8 @@ void RGCreature::ApplyDefaultSaves() {
 
 void RGCreature::SyncNaturalAttacks() {
   if (!race || !stats) return;
+  // Run on every creature shown: the character stays unless the race changes.
+  const std::vector<RGAffect> before = race->Affects.Items;
   const NaturalAttackTypes types;
   for (const auto& a : attacks.Items) {
     race->Affects.SetOrAdd(a.numDice, a.name, types.dice, "Any", true);
@@ -275,6 +279,7 @@ void RGCreature::SyncNaturalAttacks() {
                                       gConfigData->Objects[static_cast<std::size_t>(object)].Kind == kObjectWeapon;
                              }),
               items.end());
+  if (items != before) DropCharacter();
 }
 
 void RGCreature::SetAttack(std::string_view attackName, std::string_view plural, std::string_view other, int bonus,
@@ -337,6 +342,7 @@ void RGCreature::AttacksFromCharacter() {
 
 void RGCreature::CopyFeaturesToRace() {
   if (!race || !characterPtr) return;
+  DropCharacter();
   character& c = *characterPtr;
   race->Features.Clear();
   const RGClassFeatures& features = c.ClassFeatures;
@@ -353,6 +359,7 @@ void RGCreature::AddStandardFeature(std::string_view featureName) {
   if (!race || !gConfigData) return;
   const int at = gConfigData->StandardFeatures.FindByName(featureName);
   if (at < 0) return;
+  DropCharacter();
   const RGClassFeature& standard = *gConfigData->StandardFeatures.At(at);
   int mine = race->Features.FindByName(featureName);
   if (mine < 0) {
@@ -384,6 +391,7 @@ void RGCreature::MakeDragon(int size) {
   race->Affects.SetOrAdd(1, "Draconic", kAffectBonusLanguage, "Draconic", true);
   alignments.always = 1;
   race->Speed = 60;
+  DropCharacter();
 }
 
 int RGCreatures::FindByName(std::string_view text) const {
