@@ -26,10 +26,19 @@ class RGDropDownBox : public QComboBox {
   // Off for the pages that act only when the user closes the open list.
   bool settlesOnKeys = true;
 
+  void showPopup() override;
   void hidePopup() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int textLimit_;
+  // A click or Enter in the open list is being handled: Qt closes the list
+  // before it makes the entry chosen current.
+  bool choosingInList_ = false;
+  // The close-up waits for the entry chosen in the list to become current.
+  bool closeUpPending_ = false;
 };
 
 }  // namespace controls
