@@ -236,6 +236,42 @@ TEST_F(CampaignWindowTest, OpeningABranchWidensTheTreeUntilItsLabelsShowButNever
   EXPECT_EQ(w.Splitter()->sizes()[0], widened);
 }
 
+// Opens every branch below the index one after another, as "expand all" or a
+// branch rebuilt and opened again does, before the events run.
+void ExpandEveryBranchBelow(QTreeView& view, const QModelIndex& parent) {
+  const QAbstractItemModel& model = *view.model();
+  for (int row = 0; row < model.rowCount(parent); ++row) {
+    const QModelIndex index = model.index(row, 0, parent);
+    if (!model.hasChildren(index)) continue;
+    view.expand(index);
+    ExpandEveryBranchBelow(view, index);
+  }
+}
+
+TEST_F(CampaignWindowTest, ABurstOfExpansionsWidensTheTreeUntilTheWidestLabelShows) {
+  auto campaign = SmallCampaign();
+  campaign->Dungeons.items[0].rooms[0].name = "Hall of the Forgotten Kings";
+  RGAdventureEncounters marches = ForestWithWolves();
+  marches.Name = "Marches";
+  marches.Encounters[0].Name = "Wolves of the Northern Marches";
+  campaign->EncounterGroups.Add(std::move(marches));
+  TCampaignMDIChild& w = Open(0, std::move(campaign));
+  w.resize(1000, 480);
+  // A first burst that shows no long label, then one that opens every branch.
+  w.Tree()->expand(w.Tree()->Model().IndexOf(Item("Campaign")));
+  QCoreApplication::processEvents();
+  const int before = w.Splitter()->sizes()[0];
+  ExpandEveryBranchBelow(*w.Tree(), {});
+  QCoreApplication::processEvents();
+  EXPECT_GT(w.Splitter()->sizes()[0], before);
+  for (const char* label : {"Hall of the Forgotten Kings", "Wolves of the Northern Marches", "Creature Treasure"}) {
+    const QModelIndex index = w.Tree()->Model().IndexOf(Item(label));
+    ASSERT_TRUE(index.isValid()) << label;
+    const QRect shown = w.Tree()->visualRect(index);
+    EXPECT_LE(shown.left() + w.Tree()->sizeHintForIndex(index).width(), w.Tree()->viewport()->width()) << label;
+  }
+}
+
 TEST_F(CampaignWindowTest, WindowMessagesReachTheEditor) {
   TCampaignMDIChild& w = Open(0, SmallCampaign());
   Campaign& campaign = *w.EditedCampaign();
