@@ -24,7 +24,7 @@ RGDropDownBox::RGDropDownBox(QWidget* parent, int id, int x, int y, int w, int t
     // The entry chosen in the list just closed is current now. A closed list
     // changed by a key or the wheel has settled at once.
     const bool chosenInList = std::exchange(closeUpPending_, false);
-    if ((chosenInList || (settlesOnKeys && !view()->isVisible())) && onCloseUp) onCloseUp();
+    if ((chosenInList || !view()->isVisible()) && onCloseUp) onCloseUp();
   });
 }
 

@@ -20,11 +20,9 @@ class RGDropDownBox : public QComboBox {
   // The selected entry's text; empty without a selection.
   QString SelectedText() const { return currentIndex() < 0 ? QString() : currentText(); }
 
-  // Runs when the list closes, and (while settlesOnKeys is on) when a key or the
-  // wheel picks an entry while it is closed.
+  // Runs when the list closes, and when a key or the wheel picks an entry while
+  // it is closed: what a closed list shows is what its page has stored.
   std::function<void()> onCloseUp;
-  // Off for the pages that act only when the user closes the open list.
-  bool settlesOnKeys = true;
 
   void showPopup() override;
   void hidePopup() override;
