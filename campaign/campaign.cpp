@@ -94,6 +94,11 @@ RGEncounterTable* RGAdventureEncounters::Table() const {
   return gConfigData->FindEncounterTable(TableName);
 }
 
+void RGAdventureEncounters::SetLevel(int level) {
+  if (const RGEncounterTable* table = Table()) SetTable(gConfigData->TableFollowingLevel(table, level));
+  Level = level;
+}
+
 void RGAdventureEncounters::SetTable(const RGEncounterTable* table) { TableName = table ? table->name : std::string(); }
 
 AdventureEncounter* RGAdventureEncounters::At(int index) {

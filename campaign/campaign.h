@@ -43,8 +43,8 @@ class AdventureEncounter : public EncounterData {
   // The "Adventure-Encounter" element.
   void WriteXml(xmlNs* ns, xmlNode* parent) const;
   void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
-  // Appends the encounter's RTF: heading with number and name, level, notes and
-  // the encounter part. The name is escaped; notes may hold RTF of their own.
+  // Appends the encounter's RTF: heading with number and name, level, notes,
+  // the encounter part and the encounter's own treasure once rolled. The name is escaped; notes may hold RTF of their own.
   void WriteRtf(std::string& out);
 
   std::shared_ptr<RGTrap> Trap = std::make_shared<RGTrap>();
@@ -77,6 +77,9 @@ class RGAdventureEncounters {
   bool RemoveEncounter(int index);
   // Rolls the encounter again at the group's level; nothing without a table.
   void RerollEncounter(int index);
+  // The group's encounter level; a chosen table of another level gives way to
+  // the table of this one, as a dungeon's does.
+  void SetLevel(int level);
   // The mean treasure worth in copper pieces over all encounters (0 for none):
   // the encounter part's treasure and the encounter's own.
   int AverageTreasureValue() const;

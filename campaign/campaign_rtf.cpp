@@ -37,6 +37,11 @@ void AdventureEncounter::WriteRtf(std::string& out) {
     out += part;
     out += "\n";
   }
+  // The treasure rolled or set for the encounter itself, as the saved file has it.
+  if (Treasure && Treasure->generated) {
+    const std::string treasure = Treasure->WriteRtf();
+    if (!treasure.empty()) out += treasure + "\n";
+  }
   out += " \\par \n";
 }
 

@@ -145,8 +145,8 @@ bool Dungeon::InsertRoom(int index, const DungeonRoom& room) {
 }
 
 void Dungeon::SetLevel(int newLevel) {
-  if (const RGEncounterTable* table = EncounterTable(); table && table->encounterLevel != newLevel)
-    SetEncounterTable(gConfigData ? gConfigData->EncounterTableById(newLevel) : nullptr);
+  if (const RGEncounterTable* table = EncounterTable())
+    SetEncounterTable(gConfigData->TableFollowingLevel(table, newLevel));
   level = newLevel;
   for (DungeonRoom& room : rooms) room.SetLevel(newLevel);
 }

@@ -212,6 +212,11 @@ std::unique_ptr<RGEncounterTable> TConfigData::CopyEncounterTableById(int id) co
   return table ? std::make_unique<RGEncounterTable>(*table) : nullptr;
 }
 
+const RGEncounterTable* TConfigData::TableFollowingLevel(const RGEncounterTable* chosen, int level) const {
+  if (!chosen || chosen->encounterLevel == level) return chosen;
+  return EncounterTableById(level);
+}
+
 std::unique_ptr<EncounterData> TConfigData::RollEncounterTableByLevel(int level) const {
   const RGEncounterTable* table = EncounterTableById(level);
   return table ? table->RollEncounter() : nullptr;

@@ -276,6 +276,10 @@ class TConfigData {
   const RGEncounterTable* EncounterTableById(int id) const;
   // A copy of that table for the caller to own.
   std::unique_ptr<RGEncounterTable> CopyEncounterTableById(int id) const;
+  // The table a chosen table gives way to when the encounter level of what
+  // uses it changes: the chosen one while it is of that level (or none was
+  // chosen), else the first table of the new level, or none.
+  const RGEncounterTable* TableFollowingLevel(const RGEncounterTable* chosen, int level) const;
   // An encounter rolled on the first table of that level, for the caller to own;
   // null when there is no such table or the roll finds nothing.
   std::unique_ptr<EncounterData> RollEncounterTableByLevel(int level) const;

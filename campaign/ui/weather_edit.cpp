@@ -17,6 +17,9 @@ RGWeatherEdit::RGWeatherEdit(QWidget* parent, int id)
       display_(new RGRichDisplay(this, kDisplayId, "Click 'Generate' to roll random weather", 5, 50, 300, 200)),
       generate_(new controls::RGTextureButton(this, kGenerateId, QStringLiteral("Generate"), 5, 5, 65, 30)) {
   display_->setReadOnly(true);
+  // The report is a table of day lines: each stays one line, so no temperature
+  // range is split between two; a narrow page scrolls sideways.
+  display_->setLineWrapMode(QTextEdit::NoWrap);
   Responses().OnCommand(kGenerateId, [this] { CmGenerate(); });
   AddTooltip(display_, QStringLiteral("Weather Generated."));
   AddTabStopWithTip(generate_, QStringLiteral("Generate random weather."));

@@ -112,7 +112,7 @@ void RGDungeonPage::EvEditChanged(int id) {
 void RGDungeonPage::EvSpinChanged(int id, int value) {
   if (id != kLevelId) return;
   if (Dungeon* dungeon = ShownDungeon()) dungeon->SetLevel(value);
-  else if (RGAdventureEncounters* group = ShownGroup()) group->Level = value;
+  else if (RGAdventureEncounters* group = ShownGroup()) group->SetLevel(value);
   else return;
   if (Owner()) Owner()->PageEdited();
   // The table shown may have followed the level.
@@ -140,7 +140,7 @@ void RGDungeonPage::CmSelectTable() {
       dungeon->SetLevel(table.encounterLevel);
     } else {
       group->SetTable(&table);
-      group->Level = table.encounterLevel;
+      group->SetLevel(table.encounterLevel);
     }
     level_->SetValueQuiet(table.encounterLevel);
     level_->update();

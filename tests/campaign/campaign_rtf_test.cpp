@@ -67,3 +67,25 @@ TEST_F(CampaignTest, ALongEncounterIsWrittenWhole) {
   EXPECT_EQ(part.rfind(" \\par \n"), part.size() - 7);
   EXPECT_EQ(RtfProblem(group.RtfText()), "");
 }
+
+// The encounter's own treasure, once rolled, is in the group's report as it is
+// in the saved campaign; one never rolled adds nothing.
+TEST_F(CampaignTest, AGroupsReportShowsEachEncountersOwnTreasure) {
+  RGAdventureEncounters group = Group("Fen Road", 2, 3);
+  RGTreasure& treasure = *group.Encounters[0].OwnTreasure();
+  treasure.coins.Items.push_back(RGCoin(7, "Platinum Piece", 1000));
+  treasure.generated = true;
+  group.Encounters[1].OwnTreasure();
+  const std::string rtf = group.RtfText();
+  EXPECT_EQ(RtfProblem(rtf), "");
+  const std::size_t first = rtf.find("1) Fen Road 1");
+  const std::size_t second = rtf.find("2) Fen Road 2");
+  ASSERT_NE(second, std::string::npos);
+  const std::size_t level = rtf.find("\\b Treasure Level: \\b0 3 \\par");
+  EXPECT_GT(level, first);
+  EXPECT_LT(level, second);
+  const std::size_t coins = rtf.find(treasure.coins.Items[0].Format(true) + " \\par");
+  EXPECT_GT(coins, level);
+  EXPECT_LT(coins, second);
+  EXPECT_EQ(rtf.find("Treasure Level", second), std::string::npos);
+}

@@ -27,6 +27,27 @@ TEST_F(CampaignTest, GeneratingRollsNumberedNamedEncountersAtTheGroupsLevel) {
   EXPECT_EQ(group.Count(), 5);
 }
 
+// A group's level is the level of the encounters it rolls: a level change
+// takes the table of the new level, so the monsters come from the table the
+// level and the treasure say.
+TEST_F(CampaignTest, ALevelChangeTakesTheTableOfThatLevel) {
+  RGAdventureEncounters group = Group("Crypt", 2, 1);
+  group.SetTable(gConfigData->FindEncounterTable("Level 1"));
+  group.SetLevel(3);
+  EXPECT_EQ(group.Level, 3);
+  EXPECT_EQ(group.TableName, "Level 3");
+  ASSERT_TRUE(group.GenerateEncounters(-1));
+  for (const AdventureEncounter& e : group.Encounters) {
+    ASSERT_EQ(e.monsters.size(), 1u);
+    EXPECT_EQ(e.monsters[0].name, "Goblin 3");
+  }
+  // A level no table has leaves none; a group without a table keeps none.
+  group.SetLevel(kMostTableLevel + 1);
+  EXPECT_EQ(group.TableName, "");
+  group.SetLevel(2);
+  EXPECT_EQ(group.TableName, "");
+}
+
 TEST_F(CampaignTest, GeneratingRefusesWithoutCountOrTableAndChangesNothing) {
   RGAdventureEncounters empty = Group("Empty", 0);
   empty.SetTable(gConfigData->FindEncounterTable("Level 1"));

@@ -1,6 +1,10 @@
 // The weather page of a campaign window: the questions of Generate, the report
 // written into the Exports folder, shown, and offered in a rich-text window.
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <filesystem>
 #include <string>
 
@@ -67,6 +71,24 @@ TEST_F(WeatherPageTest, GenerateWritesTheWeekIntoTheExportsFolderSaysWhereAndSho
   page.Display()->clear();
   WeatherPage();
   EXPECT_TRUE(page.Display()->toPlainText().contains(QStringLiteral("Day 7")));
+}
+
+// The report is a table of day lines: on a narrow page every line stays one
+// line, so no day and night range is split between two ("65 to" / "85").
+TEST_F(WeatherPageTest, EveryLineOfTheReportStaysOneLineOnANarrowPage) {
+  RGWeatherEdit& page = WeatherPage();
+  AnswerAWeekOfSummer();
+  QTest::mouseClick(page.GenerateButton(), Qt::LeftButton);
+  page.resize(360, 300);
+  QTextDocument& document = *page.Display()->document();
+  int nights = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    document.documentLayout()->blockBoundingRect(block);  // laid out now
+    ASSERT_NE(block.layout(), nullptr);
+    EXPECT_LE(block.layout()->lineCount(), 1) << block.text().toStdString();
+    nights += block.text().contains(QStringLiteral("Nighttime: "));
+  }
+  EXPECT_EQ(nights, 7);
 }
 
 TEST_F(WeatherPageTest, CancelKeepsTheReportThatWasThere) {

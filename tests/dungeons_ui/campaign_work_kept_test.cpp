@@ -142,6 +142,8 @@ TEST_F(CampaignWorkKeptTest, ACampaignSurvivesSaveCloseAndReopenAsItWasShown) {
   ASSERT_NE(Group().At(0)->Treasure, nullptr);
   EXPECT_EQ(Group().At(0)->Treasure->coins.GetTotalValue(), 20000);
   const QString treasureShown = treasurePage->CoinsList()->item(0)->text();
+  // The group's rich-text export shows it, as the saved campaign does.
+  EXPECT_NE(Group().RtfText().find(treasureShown.toStdString() + " \\par"), std::string::npos);
 
   // A week of summer weather, opened in a rich-text window when offered.
   ASSERT_TRUE(Click(Item("Weather")));

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "campaign/tree_menus.h"
@@ -100,18 +101,36 @@ TEST_F(DungeonPageTest, ATableSetsTheLevelOfTheDungeonItsRoomsAndTheSpinner) {
   EXPECT_EQ(Crypt().GetLevel(), 7);
 }
 
-// The level spinner says which encounters the rooms meet: the dungeon's table
-// follows it to the table of that level.
-TEST_F(DungeonPageTest, TheDungeonLevelTakesTheTableOfThatLevel) {
+// The level spinner says which encounters the rooms or the group's encounters
+// meet: the table of a dungeon and of a group follows it to the table of that
+// level, and a level no table has leaves none (the page shows "Table: None").
+TEST_F(DungeonPageTest, TheLevelTakesTheTableOfThatLevel) {
   AddTable("Underground EL 1", 1);
   AddTable("Underground EL 2", 2);
   AddTable("Underground EL 3", 3);
   Crypt().SetEncounterTableIndex(0);
   Crypt().SetLevel(1);
-  RGDungeonPage& page = PageFor("Crypt");
-  for (int i = 0; i < 2; ++i) QTest::mouseClick(page.LevelSpinner()->UpDown()->UpArrow(), Qt::LeftButton);
-  EXPECT_EQ(Crypt().GetLevel(), 3);
-  EXPECT_EQ(Crypt().encounterTableName, "Underground EL 3");
+  RGAdventureEncounters& forest = *TheCampaign().EncounterGroups.At(0);
+  forest.SetTable(&gConfigData->EncounterTables[0]);
+  forest.Level = 1;
+  struct Case {
+    const char* label;
+    std::function<int()> level;
+    std::function<std::string()> table;
+  };
+  const Case cases[] = {
+      {"Crypt", [&] { return Crypt().GetLevel(); }, [&] { return Crypt().encounterTableName; }},
+      {"Forest", [&] { return forest.Level; }, [&] { return forest.TableName; }},
+  };
+  for (const Case& c : cases) {
+    RGDungeonPage& page = PageFor(c.label);
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(page.LevelSpinner()->UpDown()->UpArrow(), Qt::LeftButton);
+    EXPECT_EQ(c.level(), 3) << c.label;
+    EXPECT_EQ(c.table(), "Underground EL 3") << c.label;
+    QTest::mouseClick(page.LevelSpinner()->UpDown()->UpArrow(), Qt::LeftButton);
+    EXPECT_EQ(c.level(), 4) << c.label;
+    EXPECT_EQ(c.table(), "") << c.label;
+  }
 }
 
 TEST_F(DungeonPageTest, WithoutTablesTheUserIsToldWhereToFindThem) {
