@@ -212,8 +212,34 @@ std::unique_ptr<RGEncounterTable> TConfigData::CopyEncounterTableById(int id) co
   return table ? std::make_unique<RGEncounterTable>(*table) : nullptr;
 }
 
+namespace {
+
+// The chosen table's name with its level number put to the new level ("Forest
+// EL 1" -> "Forest EL 3"); empty when the name holds no such number.
+std::string NameAtLevel(const RGEncounterTable& chosen, int level) {
+  const std::string& name = chosen.name;
+  const std::string number = std::to_string(chosen.encounterLevel);
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t from = std::string::npos;;) {
+    const std::size_t at = name.rfind(number, from);
+    if (at == std::string::npos) return {};
+    const std::size_t end = at + number.size();
+    if ((at == 0 || !isDigit(name[at - 1])) && (end == name.size() || !isDigit(name[end])))
+      return name.substr(0, at) + std::to_string(level) + name.substr(end);
+    if (at == 0) return {};
+    from = at - 1;
+  }
+}
+
+}  // namespace
+
 const RGEncounterTable* TConfigData::TableFollowingLevel(const RGEncounterTable* chosen, int level) const {
   if (!chosen || chosen->encounterLevel == level) return chosen;
+  // A table of the same family at the new level comes first, so a forest
+  // dungeon stays in the forest.
+  if (const std::string sibling = NameAtLevel(*chosen, level); !sibling.empty())
+    for (const RGEncounterTable& table : EncounterTables)
+      if (table.encounterLevel == level && platform::EqualsNoCase(table.name, sibling)) return &table;
   return EncounterTableById(level);
 }
 

@@ -209,3 +209,42 @@ TEST_F(ConfigDataTest, StoringAClipboardItemReleasesThePreviousOne) {
   EXPECT_TRUE(watch.expired());
   EXPECT_EQ(*static_cast<std::string*>(gConfigData->ClipboardItem.get()), "list");
 }
+
+// A table chosen for one level gives way, when the level changes, to the table of
+// its own family at the new level, then to the first table of that level.
+TEST_F(ConfigDataTest, TheTableFollowingALevelStaysInItsFamily) {
+  TConfigData& c = *gConfigData;
+  for (const auto& [name, level] : std::initializer_list<std::pair<const char*, int>>{
+           {"Underground EL 1", 1}, {"Underground EL 2", 2}, {"Forest EL 3", 3}, {"Underground EL 3", 3},
+           {"Forest EL 1", 1}, {"Marsh", 2}, {"Hills 10", 10}, {"Hills 1", 1}}) {
+    RGEncounterTable table;
+    table.name = name;
+    table.encounterLevel = level;
+    c.EncounterTables.push_back(table);
+  }
+  const auto named = [&](const char* name) -> const RGEncounterTable* {
+    for (const RGEncounterTable& t : c.EncounterTables)
+      if (t.name == name) return &t;
+    return nullptr;
+  };
+  struct Case {
+    const char* chosen;
+    int level;
+    const char* expected;  // nullptr: none
+  } const cases[] = {
+      {"Underground EL 1", 3, "Underground EL 3"},  // its own family, though "Forest EL 3" comes first
+      {"Forest EL 1", 3, "Forest EL 3"},
+      {"Forest EL 1", 2, "Underground EL 2"},  // no forest table of 2: the first of that level
+      {"Marsh", 3, "Forest EL 3"},             // no number in the name
+      {"Hills 1", 10, "Hills 10"},             // the whole number, not a digit of another
+      {"Hills 10", 1, "Hills 1"},
+      {"Forest EL 3", 3, "Forest EL 3"},  // the level it has: kept
+      {"Forest EL 1", 7, nullptr},        // no table of that level
+  };
+  for (const Case& k : cases) {
+    const RGEncounterTable* result = c.TableFollowingLevel(named(k.chosen), k.level);
+    EXPECT_EQ(result, k.expected ? named(k.expected) : nullptr) << k.chosen << " at " << k.level;
+  }
+  EXPECT_EQ(c.TableFollowingLevel(nullptr, 3), nullptr);
+  c.EncounterTables.clear();
+}
