@@ -268,3 +268,121 @@ TEST_F(RecordReferencesTest, DomainsChartsDemographicsProfessionsRacesAndDeities
   // A position outside the list names nothing.
   EXPECT_TRUE(FindReferences(c, {ReferredKind::Deity, 1}).empty());
 }
+
+TEST_F(RecordReferencesTest, ARenamedFeatIsNamedByItsNewNameWhereverItWasNamed) {
+  TConfigData c;
+  c.Feats.Items = {FeatData("Power Attack"), FeatData("Cleave"), FeatData("Dodge"), FeatData("Weapon Focus")};
+  c.Feats.Items[1].Requirements.Add(Req(kReqFeat, "power attack", 1));
+  c.Feats.Items[1].Requirements.Add(Req(kReqFeat, "Dodge", 0));
+  CharacterRequirement anyTwo = Req(kReqFeatList, "Dodge|Power Attack|Weapon Focus");
+  anyTwo.Value = 2;
+  c.Feats.Items[2].Requirements.Add(anyTwo);
+  c.Feats.Items[3].Requirements.Add(Req(kReqFeat, "Power Attack (Greataxe)"));
+  class_data fighter("Fighter", "Ftr");
+  fighter.BonusFeats = {"Dodge", "Power Attack"};
+  fighter.AddFreeFeat("Power Attack");
+  fighter.AddFeature("Bonus Feat", 0, 0);
+  fighter.Features.Items[0].Affects.Items = {Affect(kAffectBonusFeat, "Power Attack"),
+                                             Affect(kAffectGiveVirtualFeat, "", true), Affect(kAffectBonusFeat, "Dodge")};
+  c.Classes = {fighter};
+  Obj_Data axe("Greataxe");
+  axe.Proficiencies = {"Power Attack"};
+  c.Objects = {axe};
+
+  const ReferredRecord powerAttack{ReferredKind::Feat, FeatAt(c, "Power Attack")};
+  const Places places = FindReferences(c, powerAttack);
+  EXPECT_EQ(RenameReferences(c, powerAttack, "Mighty Blow"), places);
+  c.Feats.Items[0].Name = "Mighty Blow";
+  EXPECT_EQ(FindReferences(c, powerAttack), places);
+
+  // The requirement keeps its place in its group of alternatives.
+  EXPECT_EQ(Shape(c.Feats.Items[1].Requirements), (std::vector<std::string>{"Mighty Blow:1", "Dodge:0"}));
+  EXPECT_EQ(c.Feats.Items[2].Requirements.Items[0].Name, "Dodge|Mighty Blow|Weapon Focus");
+  EXPECT_EQ(c.Feats.Items[2].Requirements.Items[0].Value, 2);
+  EXPECT_EQ(c.Feats.Items[3].Requirements.Items[0].Name, "Mighty Blow (Greataxe)");
+  const class_data& after = c.Classes[0];
+  EXPECT_EQ(after.BonusFeats.Items, (std::vector<std::string>{"Dodge", "Mighty Blow"}));
+  EXPECT_EQ(after.FreeFeats.Items[0].Name, "Mighty Blow");
+  const auto& affects = after.Features.Items[0].Affects.Items;
+  EXPECT_EQ(affects[0].Name, "Mighty Blow");
+  EXPECT_EQ(affects[1].Name, "");
+  EXPECT_EQ(affects[2].Name, "Dodge");
+  EXPECT_EQ(c.Objects[0].Proficiencies.Items, std::vector<std::string>{"Mighty Blow"});
+}
+
+TEST_F(RecordReferencesTest, RenamedSkillsClassesObjectsAndOthersAreFollowed) {
+  TConfigData c;
+  RGSkillClass alchemy("alchemy");
+  alchemy.Parent = "Craft";
+  RGSkillClass climb("Climb");
+  climb.Synergies = {"Craft (alchemy)"};
+  climb.Affects.Items = {Affect(kAffectSkillMod, "alchemy")};
+  c.Skills = {alchemy, climb};
+  class_data wizard("Wizard", "Wiz");
+  wizard.AddClassSkill("Craft (alchemy)");
+  c.Classes = {wizard};
+  FeatData mastery("Spell Mastery");
+  mastery.TieClass = "Wizard";
+  mastery.Requirements.Add(Req(kReqClass, "wizard"));
+  c.Feats.Items = {mastery};
+  race_data elf("Elf");
+  elf.FavoredClass = "Wizard";
+  c.Races = {elf};
+  RGListGen village;
+  village.name = "Village";
+  village.rows.resize(2);
+  village.rows[0].className = "Wizard";
+  village.rows[1].className = "Fighter";
+  c.ListGens.Items = {village};
+  c.Domains.Add(RGDomain("Magic"));
+  RGDeity boccob("Boccob");
+  boccob.FavoredWeapon = "Quarterstaff";
+  boccob.DomainsAllowed.AddUnique("Magic");
+  c.Deities.Add(boccob);
+  c.Objects = {Obj_Data("Quarterstaff")};
+  c.Charts.Items = {RGChart()};
+  c.Charts.Items[0].Name = "Weather";
+  c.GameRules.AddText("Storms", "Wind and rain", "None", false);
+  c.GameRules.Notes[0].Chart = "Weather";
+  RGDemographics races;
+  races.Name = "Town Races";
+  c.Demographics.Tables = {races};
+  RGPopulation town;
+  town.Name = "Hommlet";
+  town.RaceDemographic = "Town Races";
+  c.Populations.Communities = {town};
+
+  EXPECT_EQ(RenameReferences(c, {ReferredKind::Skill, 0}, "poisons").size(), 3u);
+  EXPECT_EQ(c.Skills[1].Synergies.Items, std::vector<std::string>{"Craft (poisons)"});
+  EXPECT_EQ(c.Skills[1].Affects.Items[0].Name, "poisons");
+  EXPECT_EQ(c.Classes[0].ClassSkills.Items[0].Name, "Craft (poisons)");
+
+  EXPECT_EQ(RenameReferences(c, {ReferredKind::Class, 0}, "Mage").size(), 4u);
+  EXPECT_EQ(c.Feats.Items[0].TieClass, "Mage");
+  EXPECT_EQ(c.Feats.Items[0].Requirements.Items[0].Name, "Mage");
+  EXPECT_EQ(c.Races[0].FavoredClass, "Mage");
+  EXPECT_EQ(c.ListGens.Items[0].rows[0].className, "Mage");
+  EXPECT_EQ(c.ListGens.Items[0].rows[1].className, "Fighter");
+
+  EXPECT_EQ(RenameReferences(c, {ReferredKind::Domain, 0}, "Arcana"), Places{"deity \"Boccob\": domain"});
+  EXPECT_EQ(c.Deities.At(0)->DomainsAllowed.Items[0].Name, "Arcana");
+  RenameReferences(c, {ReferredKind::Object, 0}, "Staff");
+  EXPECT_EQ(c.Deities.At(0)->FavoredWeapon, "Staff");
+  RenameReferences(c, {ReferredKind::Chart, 0}, "Storm Chart");
+  EXPECT_EQ(c.GameRules.Notes[0].Chart, "Storm Chart");
+  RenameReferences(c, {ReferredKind::Demographics, 0}, "Village Races");
+  EXPECT_EQ(c.Populations.Communities[0].RaceDemographic, "Village Races");
+}
+
+TEST_F(RecordReferencesTest, ARenameLeavesTextsThatNameAnotherRecord) {
+  TConfigData c;
+  c.Objects = {DoubleWeaponHead("Quarterstaff", false), DoubleWeaponHead("Quarterstaff", true)};
+  class_data monk("Monk", "Mnk");
+  monk.AddWeapon("Quarterstaff");
+  c.Classes = {monk};
+  // One head renamed alone: the class's weapon is still the other head.
+  EXPECT_TRUE(RenameReferences(c, {ReferredKind::Object, 0}, "Staff").empty());
+  EXPECT_EQ(c.Classes[0].Weapons.Items[0].Name, "Quarterstaff");
+  // A position outside the list renames nothing.
+  EXPECT_TRUE(RenameReferences(c, {ReferredKind::Object, 5}, "Staff").empty());
+}
