@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+struct ReferredRecord;
 class QListWidget;
 class QWidget;
 namespace controls {
@@ -58,6 +59,11 @@ bool TellNameRefused(const std::optional<std::string>& refusal, const std::strin
 // The same for a name field: the field then shows the stored name again.
 bool RefuseNameInField(controls::RGDataEdit& field, const std::optional<std::string>& refusal,
                        const std::string& stored);
+
+// The record named `oldName` is about to take the name `newName`: the places
+// that name it follow (editors/record_references.h) without a question, since
+// a renamed feat's prerequisites are meant to follow it; the status line says so.
+void FollowRename(const ReferredRecord& record, const std::string& oldName, const std::string& newName);
 
 // A name field whose every keystroke is stored in the record. A name the rules
 // refuse is not stored while it is typed; when the field is left on it, the
