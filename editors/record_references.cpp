@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "character/affect_types.h"
+#include "creatures/encounter_tables.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 
@@ -502,6 +503,21 @@ class ReferenceWalk {
   std::unordered_map<std::string, bool> names_;  // texts that name the record, or another as well
 };
 
+// The monster lines of the encounter tables that name the creature: each entry
+// holding one is listed once, and its lines are taken out when asked.
+std::vector<std::string> CreatureLines(TConfigData& config, std::string_view creature, bool remove) {
+  std::vector<std::string> places;
+  const auto names = [creature](const MonsterData& line) { return platform::EqualsNoCase(line.name, creature); };
+  for (RGEncounterTable& table : config.EncounterTables)
+    for (std::size_t i = 0; i < table.entries.size(); ++i) {
+      std::vector<MonsterData>& lines = table.entries[i].monsters;
+      if (creature.empty() || std::none_of(lines.begin(), lines.end(), names)) continue;
+      places.push_back("encounter table " + Quote(table.name) + ", entry " + std::to_string(i + 1) + ": monster line");
+      if (remove) lines.erase(std::remove_if(lines.begin(), lines.end(), names), lines.end());
+    }
+  return places;
+}
+
 // The position of the record in the list by its address; -1 when the list does not hold it.
 template <class T>
 int PositionInList(const std::vector<T>& list, const T& record) {
@@ -560,4 +576,13 @@ std::vector<std::string> RemoveReferences(TConfigData& config, const ReferredRec
 
 std::vector<std::string> RenameReferences(TConfigData& config, const ReferredRecord& record, std::string_view newName) {
   return ReferenceWalk(config, record, ReferenceWalk::Action::Rename, newName).Run();
+}
+
+std::vector<std::string> FindCreatureReferences(const TConfigData& config, std::string_view creature) {
+  // Without removal the walk only reads.
+  return CreatureLines(const_cast<TConfigData&>(config), creature, false);
+}
+
+std::vector<std::string> RemoveCreatureReferences(TConfigData& config, std::string_view creature) {
+  return CreatureLines(config, creature, true);
 }

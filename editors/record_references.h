@@ -64,3 +64,12 @@ std::vector<std::string> RemoveReferences(TConfigData& config, const ReferredRec
 // list is returned. A feat asked for with its choice keeps the choice; a skill
 // named with its parent skill keeps the parent. Nothing is taken out.
 std::vector<std::string> RenameReferences(TConfigData& config, const ReferredRecord& record, std::string_view newName);
+
+// Where the configuration's encounter tables name a creature of the creature
+// database (a monster line names it, ignoring case), worded for the user
+// ("encounter table "Forest", entry 3: monster line"), each entry once. The
+// creatures live in their own file: only these places can name one.
+std::vector<std::string> FindCreatureReferences(const TConfigData& config, std::string_view creature);
+// Takes the monster lines that name the creature out, and returns the list of
+// FindCreatureReferences. The entries stay: one without lines meets nothing.
+std::vector<std::string> RemoveCreatureReferences(TConfigData& config, std::string_view creature);

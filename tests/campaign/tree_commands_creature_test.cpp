@@ -2,6 +2,7 @@
 
 #include "character/affect_types.h"
 #include "rules/feats.h"
+#include "creatures/encounter_tables.h"
 #include "tests/campaign/tree_commands_fixture.h"
 
 namespace {
@@ -230,6 +231,51 @@ TEST_F(CreatureCommandsTest, CopyAndDeleteTheCurrentCreature) {
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Delete Creature");
   EXPECT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown.back(), nullptr);
+}
+
+TEST_F(CreatureCommandsTest, DeletingACreatureAnEncounterTableNamesSaysWhereAndTakesItsLinesOut) {
+  RGXMLCreatures* db = OpenCreatures("Wolf");
+  RGMonsterStats bear;
+  bear.name = "Bear";
+  ASSERT_TRUE(db->AddMonsterStats(bear));
+  db->BuildList();
+  ASSERT_TRUE(db->SelectByName("Wolf"));
+  RGEncounterTable forest;
+  forest.name = "Forest";
+  // The first entry meets a bear, the second a wolf (named in other letters) and a bear.
+  forest.AddDefaultEntry().AddNewMonster().name = "Bear";
+  EncounterData& pack = forest.AddDefaultEntry();
+  pack.AddNewMonster().name = "wolf";
+  pack.AddNewMonster().name = "Bear";
+  config->EncounterTables = {forest};
+  config->Changed = false;
+  Build(2);
+  RGTreeItem* root = tree->Tree.Root()->LastChild();
+  while (root && RGEditorTree::GetNodeKind(root) != NK_CREATURES) root = root->PreviousSibling();
+  ASSERT_NE(root, nullptr);
+  tree->Tree.Select(root);
+
+  ui.answers.push_back(platform::IDNO);
+  Run(254);
+  EXPECT_NE(db->FindByName("Wolf"), nullptr);
+  EXPECT_EQ(MessageTexts(), Strings{"The creature \"Wolf\" is named in these places:\n\n"
+                                    "encounter table \"Forest\", entry 2: monster line\n\n"
+                                    "Delete it and take it out of these places?"});
+  EXPECT_EQ(config->EncounterTables[0].entries[1].monsters.size(), 2u);
+
+  ui.answers.push_back(platform::IDYES);
+  Run(254);
+  EXPECT_EQ(db->FindByName("Wolf"), nullptr);
+  const std::vector<EncounterData>& entries = config->EncounterTables[0].entries;
+  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_EQ(entries[1].monsters.size(), 1u);
+  EXPECT_EQ(entries[1].monsters[0].name, "Bear");
+  EXPECT_TRUE(config->Changed);
+  // The entry's item shows the one line left.
+  RGTreeItem* table = Item("Forest");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->ChildCount(), 2);
+  EXPECT_EQ(table->Child(1)->ChildCount(), 1);
 }
 
 }  // namespace

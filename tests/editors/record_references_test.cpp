@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "character/affect_types.h"
+#include "creatures/encounter_tables.h"
 #include "rules/config_data.h"
 #include "tests/editors/double_weapon.h"
 #include "tests/support/vellumar_test.h"
@@ -385,4 +386,30 @@ TEST_F(RecordReferencesTest, ARenameLeavesTextsThatNameAnotherRecord) {
   EXPECT_EQ(c.Classes[0].Weapons.Items[0].Name, "Quarterstaff");
   // A position outside the list renames nothing.
   EXPECT_TRUE(RenameReferences(c, {ReferredKind::Object, 5}, "Staff").empty());
+}
+
+TEST_F(RecordReferencesTest, ACreatureIsNamedByTheMonsterLinesOfEncounterTables) {
+  TConfigData c;
+  RGEncounterTable forest;
+  forest.name = "Forest";
+  forest.AddDefaultEntry().AddNewMonster().name = "Bear";
+  EncounterData& pack = forest.AddDefaultEntry();
+  pack.AddNewMonster().name = "WOLF";
+  pack.AddNewMonster().name = "Bear";
+  pack.AddNewMonster().name = "Wolf";
+  RGEncounterTable plains = forest;
+  plains.name = "Plains";
+  c.EncounterTables = {forest, plains};
+
+  const Places places = {"encounter table \"Forest\", entry 2: monster line",
+                         "encounter table \"Plains\", entry 2: monster line"};
+  EXPECT_EQ(FindCreatureReferences(c, "Wolf"), places);
+  EXPECT_EQ(RemoveCreatureReferences(c, "Wolf"), places);
+  for (const RGEncounterTable& table : c.EncounterTables) {
+    ASSERT_EQ(table.entries.size(), 2u);
+    ASSERT_EQ(table.entries[1].monsters.size(), 1u);
+    EXPECT_EQ(table.entries[1].monsters[0].name, "Bear");
+  }
+  EXPECT_TRUE(FindCreatureReferences(c, "Wolf").empty());
+  EXPECT_TRUE(FindCreatureReferences(c, "").empty());
 }
