@@ -504,8 +504,9 @@ class ReferenceWalk {
 };
 
 // The monster lines of the encounter tables that name the creature: each entry
-// holding one is listed once, and its lines are taken out when asked.
-std::vector<std::string> CreatureLines(TConfigData& config, std::string_view creature, bool remove) {
+// holding one is listed once, and its lines are taken out or renamed when asked.
+std::vector<std::string> CreatureLines(TConfigData& config, std::string_view creature, bool remove,
+                                       const std::string* newName = nullptr) {
   std::vector<std::string> places;
   const auto names = [creature](const MonsterData& line) { return platform::EqualsNoCase(line.name, creature); };
   for (RGEncounterTable& table : config.EncounterTables)
@@ -514,6 +515,9 @@ std::vector<std::string> CreatureLines(TConfigData& config, std::string_view cre
       if (creature.empty() || std::none_of(lines.begin(), lines.end(), names)) continue;
       places.push_back("encounter table " + Quote(table.name) + ", entry " + std::to_string(i + 1) + ": monster line");
       if (remove) lines.erase(std::remove_if(lines.begin(), lines.end(), names), lines.end());
+      if (newName)
+        for (MonsterData& line : lines)
+          if (names(line)) line.name = *newName;
     }
   return places;
 }
@@ -585,4 +589,10 @@ std::vector<std::string> FindCreatureReferences(const TConfigData& config, std::
 
 std::vector<std::string> RemoveCreatureReferences(TConfigData& config, std::string_view creature) {
   return CreatureLines(config, creature, true);
+}
+
+std::vector<std::string> RenameCreatureReferences(TConfigData& config, std::string_view creature,
+                                                  std::string_view newName) {
+  const std::string renamed(newName);
+  return CreatureLines(config, creature, false, &renamed);
 }

@@ -73,3 +73,7 @@ std::vector<std::string> FindCreatureReferences(const TConfigData& config, std::
 // Takes the monster lines that name the creature out, and returns the list of
 // FindCreatureReferences. The entries stay: one without lines meets nothing.
 std::vector<std::string> RemoveCreatureReferences(TConfigData& config, std::string_view creature);
+// The monster lines that name the creature take its new name; the list of
+// FindCreatureReferences.
+std::vector<std::string> RenameCreatureReferences(TConfigData& config, std::string_view creature,
+                                                  std::string_view newName);

@@ -57,7 +57,10 @@ bool RefuseNameInField(controls::RGDataEdit& field, const std::optional<std::str
 
 void FollowRename(const ReferredRecord& record, const std::string& oldName, const std::string& newName) {
   if (!gConfigData || oldName == newName) return;
-  const std::size_t places = RenameReferences(*gConfigData, record, newName).size();
+  TellRenamedPlaces(RenameReferences(*gConfigData, record, newName).size(), oldName, newName);
+}
+
+void TellRenamedPlaces(std::size_t places, const std::string& oldName, const std::string& newName) {
   if (places == 0) return;
   platform::Ui().StatusText(std::to_string(places) + (places == 1 ? " place that named \"" : " places that named \"") +
                             oldName + (places == 1 ? "\" now names \"" : "\" now name \"") + newName + "\"");

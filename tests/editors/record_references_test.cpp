@@ -388,7 +388,7 @@ TEST_F(RecordReferencesTest, ARenameLeavesTextsThatNameAnotherRecord) {
   EXPECT_TRUE(RenameReferences(c, {ReferredKind::Object, 5}, "Staff").empty());
 }
 
-TEST_F(RecordReferencesTest, ACreatureIsNamedByTheMonsterLinesOfEncounterTables) {
+TEST_F(RecordReferencesTest, ACreatureIsNamedByTheMonsterLinesOfEncounterTablesUntilRenamedOrTakenOut) {
   TConfigData c;
   RGEncounterTable forest;
   forest.name = "Forest";
@@ -404,12 +404,17 @@ TEST_F(RecordReferencesTest, ACreatureIsNamedByTheMonsterLinesOfEncounterTables)
   const Places places = {"encounter table \"Forest\", entry 2: monster line",
                          "encounter table \"Plains\", entry 2: monster line"};
   EXPECT_EQ(FindCreatureReferences(c, "Wolf"), places);
-  EXPECT_EQ(RemoveCreatureReferences(c, "Wolf"), places);
+  // Renamed, the lines name it by its new name; then they are taken out.
+  EXPECT_EQ(RenameCreatureReferences(c, "Wolf", "Dire Wolf"), places);
+  EXPECT_TRUE(FindCreatureReferences(c, "Wolf").empty());
+  EXPECT_EQ(c.EncounterTables[0].entries[1].monsters[0].name, "Dire Wolf");
+  EXPECT_EQ(c.EncounterTables[0].entries[1].monsters[2].name, "Dire Wolf");
+  EXPECT_EQ(RemoveCreatureReferences(c, "dire wolf"), places);
   for (const RGEncounterTable& table : c.EncounterTables) {
     ASSERT_EQ(table.entries.size(), 2u);
     ASSERT_EQ(table.entries[1].monsters.size(), 1u);
     EXPECT_EQ(table.entries[1].monsters[0].name, "Bear");
   }
-  EXPECT_TRUE(FindCreatureReferences(c, "Wolf").empty());
+  EXPECT_TRUE(FindCreatureReferences(c, "Dire Wolf").empty());
   EXPECT_TRUE(FindCreatureReferences(c, "").empty());
 }
