@@ -2,8 +2,8 @@
 
 #include "character/affect_types.h"
 #include "rules/feats.h"
-#include "creatures/encounter_tables.h"
 #include "tests/campaign/tree_commands_fixture.h"
+#include "tests/support/encounter_samples.h"
 
 namespace {
 
@@ -30,6 +30,24 @@ class CreatureCommandsTest : public TreeCommandsTest {
       feat.Affects.Add(affect);
     }
     config->Feats.Add(std::move(feat));
+  }
+
+  // An open creature file of a wolf and a bear, the wolf current.
+  RGXMLCreatures* WolfAndBear() {
+    RGXMLCreatures* db = OpenCreatures("Wolf");
+    RGMonsterStats bear;
+    bear.name = "Bear";
+    EXPECT_TRUE(db->AddMonsterStats(bear));
+    db->BuildList();
+    EXPECT_TRUE(db->SelectByName("Wolf"));
+    return db;
+  }
+  // Selects the "Creatures" root of the built tree and answers it; null when there is none.
+  RGTreeItem* SelectCreatures() {
+    RGTreeItem* root = tree->Tree.Root()->LastChild();
+    while (root && RGEditorTree::GetNodeKind(root) != NK_CREATURES) root = root->PreviousSibling();
+    if (root) tree->Tree.Select(root);
+    return root;
   }
 
   // The current creature: a race of its name, ten in every ability, two feats.
@@ -203,19 +221,12 @@ TEST_F(PickedCreatureTest, RaceIsAddedFromThePickedCreature) {
 }
 
 TEST_F(CreatureCommandsTest, CopyAndDeleteTheCurrentCreature) {
-  RGXMLCreatures* db = OpenCreatures("Wolf");
-  RGMonsterStats bear;
-  bear.name = "Bear";
-  ASSERT_TRUE(db->AddMonsterStats(bear));
-  db->BuildList();
-  ASSERT_TRUE(db->SelectByName("Wolf"));
+  RGXMLCreatures* db = WolfAndBear();
   Build(2);
   std::vector<RGTreeItem*> shown;
   commands->showCurrentCreature = [&](RGTreeItem* select) { shown.push_back(select); };
-  RGTreeItem* root = tree->Tree.Root()->LastChild();
-  while (root && RGEditorTree::GetNodeKind(root) != NK_CREATURES) root = root->PreviousSibling();
+  RGTreeItem* root = SelectCreatures();
   ASSERT_NE(root, nullptr);
-  tree->Tree.Select(root);
   commands->CmCopyCreature();
   EXPECT_EQ(db->CurrentCreature()->Name(), "Copied Creature");
   EXPECT_EQ(shown, (std::vector<RGTreeItem*>{root}));
@@ -234,26 +245,11 @@ TEST_F(CreatureCommandsTest, CopyAndDeleteTheCurrentCreature) {
 }
 
 TEST_F(CreatureCommandsTest, DeletingACreatureAnEncounterTableNamesSaysWhereAndTakesItsLinesOut) {
-  RGXMLCreatures* db = OpenCreatures("Wolf");
-  RGMonsterStats bear;
-  bear.name = "Bear";
-  ASSERT_TRUE(db->AddMonsterStats(bear));
-  db->BuildList();
-  ASSERT_TRUE(db->SelectByName("Wolf"));
-  RGEncounterTable forest;
-  forest.name = "Forest";
-  // The first entry meets a bear, the second a wolf (named in other letters) and a bear.
-  forest.AddDefaultEntry().AddNewMonster().name = "Bear";
-  EncounterData& pack = forest.AddDefaultEntry();
-  pack.AddNewMonster().name = "wolf";
-  pack.AddNewMonster().name = "Bear";
-  config->EncounterTables = {forest};
+  RGXMLCreatures* db = WolfAndBear();
+  config->EncounterTables = {WolvesAndBearsTable()};
   config->Changed = false;
   Build(2);
-  RGTreeItem* root = tree->Tree.Root()->LastChild();
-  while (root && RGEditorTree::GetNodeKind(root) != NK_CREATURES) root = root->PreviousSibling();
-  ASSERT_NE(root, nullptr);
-  tree->Tree.Select(root);
+  ASSERT_NE(SelectCreatures(), nullptr);
 
   ui.answers.push_back(platform::IDNO);
   Run(254);
