@@ -7,7 +7,9 @@
 //   name, folded, into a hash set per list;
 // - the search for every place that names a feat before it is deleted,
 //   against one pass comparing every requirement name, feat list entry and
-//   affect target of the rules with the feat's name.
+//   affect target of the rules with the feat's name;
+// - a feat renamed and back, every place that names it following (done at
+//   every keystroke of the pages that store each one), against two such passes.
 // The "vs_floor" counter is the rule's time over its floor's.
 #include <benchmark/benchmark.h>
 
@@ -86,49 +88,67 @@ void BM_SaveLooksForSharedNames(benchmark::State& state) {
       });
 }
 
+// The plain pass: every requirement name, feat list entry and affect target of
+// the rules compared with the name; the number that match.
+int PlainPassOver(const TConfigData& c, const std::string& name) {
+  int hits = 0;
+  const auto affects = [&name, &hits](const RGAffects& list) {
+    for (const RGAffect& a : list.Items) hits += platform::EqualsNoCase(a.Name, name);
+  };
+  for (const FeatData& f : c.Feats.Items) {
+    for (const CharacterRequirement& r : f.Requirements) hits += platform::EqualsNoCase(r.Name, name);
+    affects(f.Affects);
+  }
+  for (const class_data& k : c.Classes) {
+    for (const CharacterRequirement& r : k.Requirements) hits += platform::EqualsNoCase(r.Name, name);
+    for (const ClassSkillInfo& e : k.FreeFeats) hits += platform::EqualsNoCase(e.Name, name);
+    for (const std::string& e : k.BonusFeats.Items) hits += platform::EqualsNoCase(e, name);
+    for (const RGClassFeature& feature : k.Features.Items) affects(feature.Affects);
+  }
+  for (const race_data& r : c.Races) {
+    for (const RGClassFeature& feature : r.Features.Items) affects(feature.Affects);
+    affects(r.Affects);
+  }
+  for (const RGSkillClass& s : c.Skills) {
+    for (const CharacterRequirement& r : s.Requirements) hits += platform::EqualsNoCase(r.Name, name);
+    affects(s.Affects);
+  }
+  for (const Obj_Data& o : c.Objects) {
+    for (const std::string& e : o.Proficiencies.Items) hits += platform::EqualsNoCase(e, name);
+    affects(o.Affects);
+  }
+  for (const Profession& p : c.Professions.Items)
+    for (const CharacterRequirement& r : p.Requirements) hits += platform::EqualsNoCase(r.Name, name);
+  for (const RGMagicSpecials& table : c.MagicTables.Tables)
+    for (const RGMagicSpecial& entry : table.Entries) affects(entry.affects);
+  for (const RGDomain& d : c.Domains) affects(d.Affects);
+  for (const RGMaterial& m : c.Materials.Items) affects(m.Affects);
+  for (const RGClassFeature& feature : c.StandardFeatures.Items) affects(feature.Affects);
+  affects(c.GeneralAffects);
+  return hits;
+}
+
 void BM_PlacesThatNameAFeat(benchmark::State& state) {
   TConfigData& c = Rules(static_cast<int>(state.range(0)));
   const ReferredRecord powerAttack{ReferredKind::Feat, c.Feats.IndexOf("Power Attack", true)};
-  const std::string name = "Power Attack";
-  const auto affects = [&name](const RGAffects& list, int& hits) {
-    for (const RGAffect& a : list.Items) hits += platform::EqualsNoCase(a.Name, name);
-  };
   TimeBesideFloor(
       state, [&] { benchmark::DoNotOptimize(FindReferences(c, powerAttack)); },
+      [&] { benchmark::DoNotOptimize(PlainPassOver(c, "Power Attack")); });
+}
+
+void BM_RenamedFeatFollowed(benchmark::State& state) {
+  TConfigData& c = Rules(static_cast<int>(state.range(0)));
+  const ReferredRecord powerAttack{ReferredKind::Feat, c.Feats.IndexOf("Power Attack", true)};
+  std::string& name = c.Feats.Items[static_cast<std::size_t>(powerAttack.position)].Name;
+  TimeBesideFloor(
+      state,
       [&] {
-        int hits = 0;
-        for (const FeatData& f : c.Feats.Items) {
-          for (const CharacterRequirement& r : f.Requirements) hits += platform::EqualsNoCase(r.Name, name);
-          affects(f.Affects, hits);
+        for (const char* next : {"Mighty Blow", "Power Attack"}) {
+          benchmark::DoNotOptimize(RenameReferences(c, powerAttack, next));
+          name = next;
         }
-        for (const class_data& k : c.Classes) {
-          for (const CharacterRequirement& r : k.Requirements) hits += platform::EqualsNoCase(r.Name, name);
-          for (const ClassSkillInfo& e : k.FreeFeats) hits += platform::EqualsNoCase(e.Name, name);
-          for (const std::string& e : k.BonusFeats.Items) hits += platform::EqualsNoCase(e, name);
-          for (const RGClassFeature& feature : k.Features.Items) affects(feature.Affects, hits);
-        }
-        for (const race_data& r : c.Races) {
-          for (const RGClassFeature& feature : r.Features.Items) affects(feature.Affects, hits);
-          affects(r.Affects, hits);
-        }
-        for (const RGSkillClass& s : c.Skills) {
-          for (const CharacterRequirement& r : s.Requirements) hits += platform::EqualsNoCase(r.Name, name);
-          affects(s.Affects, hits);
-        }
-        for (const Obj_Data& o : c.Objects) {
-          for (const std::string& e : o.Proficiencies.Items) hits += platform::EqualsNoCase(e, name);
-          affects(o.Affects, hits);
-        }
-        for (const Profession& p : c.Professions.Items)
-          for (const CharacterRequirement& r : p.Requirements) hits += platform::EqualsNoCase(r.Name, name);
-        for (const RGMagicSpecials& table : c.MagicTables.Tables)
-          for (const RGMagicSpecial& entry : table.Entries) affects(entry.affects, hits);
-        for (const RGDomain& d : c.Domains) affects(d.Affects, hits);
-        for (const RGMaterial& m : c.Materials.Items) affects(m.Affects, hits);
-        for (const RGClassFeature& feature : c.StandardFeatures.Items) affects(feature.Affects, hits);
-        affects(c.GeneralAffects, hits);
-        benchmark::DoNotOptimize(hits);
-      });
+      },
+      [&] { benchmark::DoNotOptimize(PlainPassOver(c, "Power Attack") + PlainPassOver(c, "Mighty Blow")); });
 }
 
 }  // namespace
@@ -136,3 +156,4 @@ void BM_PlacesThatNameAFeat(benchmark::State& state) {
 BENCHMARK(BM_TypedFeatNameChecked)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveLooksForSharedNames)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlacesThatNameAFeat)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenamedFeatFollowed)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);

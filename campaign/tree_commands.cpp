@@ -74,6 +74,15 @@ void RGTreeCommands::RebuildWithNeighbour(RGTreeItem* node, RGTreeItem* branch,
 
 bool RGTreeCommands::ClearReferencesTo(const ReferredRecord& record, const char* kind, const std::string& name) {
   const std::vector<std::string> places = FindReferences(*tree_.Config, record);
+  if (!AskToClearPlaces(places, kind, name)) return false;
+  if (places.empty()) return true;
+  ReleasePages();
+  RemoveReferences(*tree_.Config, record);
+  return true;
+}
+
+bool RGTreeCommands::AskToClearPlaces(const std::vector<std::string>& places, const char* kind,
+                                      const std::string& name) {
   if (places.empty()) return true;
   // A long list is cut so that the box still fits on the screen.
   constexpr std::size_t kMostPlacesShown = 15;
@@ -82,11 +91,35 @@ bool RGTreeCommands::ClearReferencesTo(const ReferredRecord& record, const char*
   if (places.size() > kMostPlacesShown)
     text += "\n... and " + std::to_string(places.size() - kMostPlacesShown) + " more";
   text += "\n\nDelete it and take it out of these places?";
-  if (platform::Ui().MessageBox(text, "Delete", platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+  return platform::Ui().MessageBox(text, "Delete", platform::MB_YESNO | platform::MB_ICONWARNING) == platform::IDYES;
+}
+
+bool RGTreeCommands::DeleteCurrentCreature() {
+  RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
+  if (!creature || !tree_.Config) return false;
+  const std::string name = creature->Name();
+  const std::vector<std::string> places = FindCreatureReferences(*tree_.Config, name);
+  if (places.empty()) {
+    if (platform::Ui().MessageBox("Are you sure you wish to delete this creature?", "Delete Creature",
+                                  platform::MB_YESNO) != platform::IDYES)
+      return false;
+  } else if (!AskToClearPlaces(places, "creature", name)) {
     return false;
+  }
   ReleasePages();
-  RemoveReferences(*tree_.Config, record);
+  if (!CreatureDatabase->DeleteCurrent()) return false;
+  if (!places.empty()) {
+    RemoveCreatureReferences(*tree_.Config, name);
+    RefillEncounterTables();
+    MarkConfigChanged();
+  }
   return true;
+}
+
+void RGTreeCommands::RefillEncounterTables() {
+  for (RGTreeItem* root = tree_.Tree.Root()->FirstChild(); root; root = root->NextSibling())
+    if (RGEditorTree::GetNodeKind(root) == NK_ENCOUNTER_TABLES)
+      for (RGTreeItem* table = root->FirstChild(); table; table = table->NextSibling()) tree_.RefillEncounterTable(table);
 }
 
 void RGTreeCommands::ConfigListsChanged() {

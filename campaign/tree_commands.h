@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "campaign/tree_branches.h"
 #include "editors/record_references.h"
@@ -87,6 +88,15 @@ class RGTreeCommands {
   // released and the record is taken out of those places. False when the record
   // is to stay. A record named nowhere is deleted without a question, as before.
   bool ClearReferencesTo(const ReferredRecord& record, const char* kind, const std::string& name);
+  // The question of ClearReferencesTo over the places found: true on Yes, and
+  // without a question when there are none.
+  bool AskToClearPlaces(const std::vector<std::string>& places, const char* kind, const std::string& name);
+  // Before the current creature of the creature database is deleted: the
+  // monster lines of encounter tables that name it are listed and taken out on
+  // Yes, else it is deleted after a plain question. True when it is deleted.
+  bool DeleteCurrentCreature();
+  // Every encounter table item made again, after lines of their entries went.
+  void RefillEncounterTables();
   // After records were removed or moved within a configuration list: open
   // characters hold positions into those lists, so every window is told.
   void ConfigListsChanged();

@@ -401,15 +401,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       ConfigListsChanged();
       return;
     }
-    case NK_CREATURES: {
-      if (!CreatureDatabase || !CreatureDatabase->CurrentCreature()) return;
-      if (platform::Ui().MessageBox("Are you sure you wish to delete this creature?", "Delete Creature",
-                                    platform::MB_YESNO) != platform::IDYES)
-        return;
-      ReleasePages();
-      if (CreatureDatabase->DeleteCurrent()) ShowCurrentCreature(nullptr);
+    case NK_CREATURES:
+      if (DeleteCurrentCreature()) ShowCurrentCreature(nullptr);
       return;
-    }
     case NK_CREATURE_ATTACK: {
       RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
       if (!creature) return;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "character/affect_types.h"
+#include "creatures/encounter_tables.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 
@@ -61,8 +62,11 @@ bool NamesFeat(std::string_view feat, std::string_view text) {
 // notes each place that names the record and, when asked, takes it out.
 class ReferenceWalk {
  public:
-  ReferenceWalk(TConfigData& config, const ReferredRecord& record, bool remove)
-      : c_(config), record_(record), remove_(remove) {}
+  enum class Action { Find, Remove, Rename };
+
+  ReferenceWalk(TConfigData& config, const ReferredRecord& record, Action action, std::string_view newName = {})
+      : c_(config), record_(record), remove_(action == Action::Remove), rename_(action == Action::Rename),
+        newName_(newName) {}
 
   std::vector<std::string> Run() {
     if (record_.position < 0 || record_.position >= ListCount(record_.kind)) return {};
@@ -159,6 +163,22 @@ class ReferenceWalk {
     return Is(kind) && static_cast<int>(position) == record_.position;
   }
 
+  // The text with the record's new name in place of its name: a feat keeps
+  // its choice, a skill named with its parent keeps the parent.
+  std::string Renamed(std::string_view text) const {
+    const auto i = static_cast<std::size_t>(record_.position);
+    if (Is(ReferredKind::Feat)) {
+      const std::string& name = c_.Feats.Items[i].Name;
+      if (!platform::EqualsNoCase(name, text) && text.size() > name.size())
+        return newName_ + std::string(text.substr(name.size()));
+    } else if (Is(ReferredKind::Skill)) {
+      const RGSkillClass& skill = c_.Skills[i];
+      if (skill.HasParent() && !platform::EqualsNoCase(skill.Name, text)) return skill.Parent + " (" + newName_ + ")";
+    }
+    return newName_;
+  }
+  void Rename(std::string& text) const { text = Renamed(text); }
+
   void Found(const Owner& holder, std::string_view what) {
     std::string place = holder.Text().append(": ").append(what);
     if (found_.insert(place).second) places_.push_back(std::move(place));
@@ -169,21 +189,25 @@ class ReferenceWalk {
     if (!Names(field)) return;
     Found(holder, what);
     if (remove_) field = none;
+    if (rename_) Rename(field);
   }
 
   // Entries of a list of names (or of records with a name) that name the record.
   template <class List, class NameOf>
   void Entries(List& items, NameOf nameOf, const Owner& holder, std::string_view what) {
-    const auto named = [&](const auto& item) { return Names(nameOf(item)); };
+    const auto named = [&](auto& item) { return Names(nameOf(item)); };
     if (std::none_of(items.begin(), items.end(), named)) return;
     Found(holder, what);
     if (remove_) items.erase(std::remove_if(items.begin(), items.end(), named), items.end());
+    if (rename_)
+      for (auto& item : items)
+        if (named(item)) Rename(nameOf(item));
   }
   void Strings(RGStrings& list, const Owner& holder, std::string_view what) {
-    Entries(list.Items, [](const std::string& s) -> const std::string& { return s; }, holder, what);
+    Entries(list.Items, [](std::string& s) -> std::string& { return s; }, holder, what);
   }
   void NameList(ClassSkillsData& list, const Owner& holder, std::string_view what) {
-    Entries(list.Items, [](const ClassSkillInfo& s) -> const std::string& { return s.Name; }, holder, what);
+    Entries(list.Items, [](ClassSkillInfo& s) -> std::string& { return s.Name; }, holder, what);
   }
 
   // The requirement kinds whose name is a record of the kind looked for.
@@ -209,6 +233,11 @@ class ReferenceWalk {
       return false;
     };
     if (std::none_of(list.Items.begin(), list.Items.end(), names)) return;
+    if (rename_) {
+      Found(holder, what);
+      for (CharacterRequirement& requirement : list.Items) RenameIn(requirement);
+      return;
+    }
     std::vector<bool> drop(list.Items.size(), false);
     bool any = false;
     for (std::size_t i = 0; i < list.Items.size(); ++i) {
@@ -234,6 +263,21 @@ class ReferenceWalk {
     if (!any) return;
     Found(holder, what);
     if (remove_) RemoveKeepingGroups(list, drop);
+  }
+
+  void RenameIn(CharacterRequirement& requirement) {
+    if (requirement.Type != kReqFeatList || !Is(ReferredKind::Feat)) {
+      if (RequirementNames(requirement)) Rename(requirement.Name);
+      return;
+    }
+    std::vector<std::string> parts = FeatListParts(requirement.Name);
+    if (std::none_of(parts.begin(), parts.end(), [this](const std::string& p) { return Names(p); })) return;
+    std::string joined;
+    for (std::string& part : parts) {
+      if (Names(part)) Rename(part);
+      joined += (joined.empty() ? "" : std::string(1, kFeatListSeparator)) + part;
+    }
+    requirement.Name = joined;
   }
 
   // Removes the marked requirements. A group of alternatives (an entry whose
@@ -308,6 +352,16 @@ class ReferenceWalk {
     }
     if (!any) return;
     Found(holder, "affect");
+    // The target is held by the affect the others take it from.
+    if (rename_) {
+      std::vector<std::size_t> sources;
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i].FromPrevious || i == 0) source = i;
+        if (drop[i] && Names(items[source].Name)) sources.push_back(source);
+      }
+      for (std::size_t i : sources)
+        if (Names(items[i].Name)) Rename(items[i].Name);
+    }
     std::size_t at = 0;
     if (remove_)
       items.erase(std::remove_if(items.begin(), items.end(), [&](const RGAffect&) { return drop[at++]; }), items.end());
@@ -365,6 +419,7 @@ class ReferenceWalk {
         feat.TieClass.clear();
         feat.TieClassIndex = -1;
       }
+      if (rename_) Rename(feat.TieClass);
     }
     Affects(feat.Affects, holder);
     Affects(feat.AffectChoices, holder);
@@ -391,7 +446,7 @@ class ReferenceWalk {
     const Owner holder{"deity", deity.Name};
     if (Is(ReferredKind::Object)) Field(deity.FavoredWeapon, "None", holder, "favored weapon");
     if (Is(ReferredKind::Domain))
-      Entries(deity.DomainsAllowed.Items, [](const RGDomainPick& pick) -> const std::string& { return pick.Name; },
+      Entries(deity.DomainsAllowed.Items, [](RGDomainPick& pick) -> std::string& { return pick.Name; },
               holder, "domain");
   }
 
@@ -414,6 +469,11 @@ class ReferenceWalk {
     };
     if (std::none_of(generator.rows.begin(), generator.rows.end(), rowNames)) return;
     Found(Owner{"list generator", generator.name}, "row");
+    if (rename_)
+      for (RGListGenItem& row : generator.rows) {
+        std::string& field = Is(ReferredKind::Class) ? row.className : Is(ReferredKind::Race) ? row.race : row.profession;
+        if (Names(field)) Rename(field);
+      }
     if (remove_)
       generator.rows.erase(std::remove_if(generator.rows.begin(), generator.rows.end(), rowNames), generator.rows.end());
   }
@@ -422,7 +482,7 @@ class ReferenceWalk {
     const bool classes = table.Type == 1 && Is(ReferredKind::Class);
     const bool races = table.Type == 2 && Is(ReferredKind::Race);
     if (classes || races)
-      Entries(table.Entries, [](const RGDemographic& entry) -> const std::string& { return entry.Name; },
+      Entries(table.Entries, [](RGDemographic& entry) -> std::string& { return entry.Name; },
               Owner{"demographics table", table.Name}, "entry");
   }
 
@@ -436,18 +496,103 @@ class ReferenceWalk {
   TConfigData& c_;
   ReferredRecord record_;
   bool remove_;
+  bool rename_;
+  std::string newName_;
   std::vector<std::string> places_;
   std::unordered_set<std::string> found_;
   std::unordered_map<std::string, bool> names_;  // texts that name the record, or another as well
 };
 
+// The monster lines of the encounter tables that name the creature: each entry
+// holding one is listed once, and its lines are taken out or renamed when asked.
+std::vector<std::string> CreatureLines(TConfigData& config, std::string_view creature, bool remove,
+                                       const std::string* newName = nullptr) {
+  std::vector<std::string> places;
+  const auto names = [creature](const MonsterData& line) { return platform::EqualsNoCase(line.name, creature); };
+  for (RGEncounterTable& table : config.EncounterTables)
+    for (std::size_t i = 0; i < table.entries.size(); ++i) {
+      std::vector<MonsterData>& lines = table.entries[i].monsters;
+      if (creature.empty() || std::none_of(lines.begin(), lines.end(), names)) continue;
+      places.push_back("encounter table " + Quote(table.name) + ", entry " + std::to_string(i + 1) + ": monster line");
+      if (remove) lines.erase(std::remove_if(lines.begin(), lines.end(), names), lines.end());
+      if (newName)
+        for (MonsterData& line : lines)
+          if (names(line)) line.name = *newName;
+    }
+  return places;
+}
+
+// The position of the record in the list by its address; -1 when the list does not hold it.
+template <class T>
+int PositionInList(const std::vector<T>& list, const T& record) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (&list[i] == &record) return static_cast<int>(i);
+  return -1;
+}
+template <class List, class T>
+int PositionInStableList(const List& list, const T& record) {
+  for (int i = 0; i < list.Count(); ++i)
+    if (list.At(i) == &record) return i;
+  return -1;
+}
+
 }  // namespace
+
+ReferredRecord ReferredRecordOf(const TConfigData& config, const FeatData& record) {
+  return {ReferredKind::Feat, PositionInList(config.Feats.Items, record)};
+}
+ReferredRecord ReferredRecordOf(const TConfigData& config, const RGSkillClass& record) {
+  return {ReferredKind::Skill, PositionInList(config.Skills, record)};
+}
+ReferredRecord ReferredRecordOf(const TConfigData& config, const class_data& record) {
+  return {ReferredKind::Class, PositionInList(config.Classes, record)};
+}
+ReferredRecord ReferredRecordOf(const TConfigData& config, const race_data& record) {
+  return {ReferredKind::Race, PositionInList(config.Races, record)};
+}
+ReferredRecord ReferredRecordOf(const TConfigData& config, const Obj_Data& record) {
+  return {ReferredKind::Object, PositionInList(config.Objects, record)};
+}
+ReferredRecord ReferredRecordOf(const TConfigData& config, const Profession& record) {
+  return {ReferredKind::Profession, PositionInList(config.Professions.Items, record)};
+}
+ReferredRecord ReferredRecordOf(const TConfigData& config, const RGDomain& record) {
+  return {ReferredKind::Domain, PositionInStableList(config.Domains, record)};
+}
+ReferredRecord ReferredRecordOf(const TConfigData& config, const RGDeity& record) {
+  return {ReferredKind::Deity, PositionInStableList(config.Deities, record)};
+}
+ReferredRecord ReferredRecordOf(const TConfigData& config, const RGChart& record) {
+  return {ReferredKind::Chart, PositionInList(config.Charts.Items, record)};
+}
+ReferredRecord ReferredRecordOf(const TConfigData& config, const RGDemographics& record) {
+  return {ReferredKind::Demographics, PositionInList(config.Demographics.Tables, record)};
+}
 
 std::vector<std::string> FindReferences(const TConfigData& config, const ReferredRecord& record) {
   // Without removal the walk only reads.
-  return ReferenceWalk(const_cast<TConfigData&>(config), record, false).Run();
+  return ReferenceWalk(const_cast<TConfigData&>(config), record, ReferenceWalk::Action::Find).Run();
 }
 
 std::vector<std::string> RemoveReferences(TConfigData& config, const ReferredRecord& record) {
-  return ReferenceWalk(config, record, true).Run();
+  return ReferenceWalk(config, record, ReferenceWalk::Action::Remove).Run();
+}
+
+std::vector<std::string> RenameReferences(TConfigData& config, const ReferredRecord& record, std::string_view newName) {
+  return ReferenceWalk(config, record, ReferenceWalk::Action::Rename, newName).Run();
+}
+
+std::vector<std::string> FindCreatureReferences(const TConfigData& config, std::string_view creature) {
+  // Without removal the walk only reads.
+  return CreatureLines(const_cast<TConfigData&>(config), creature, false);
+}
+
+std::vector<std::string> RemoveCreatureReferences(TConfigData& config, std::string_view creature) {
+  return CreatureLines(config, creature, true);
+}
+
+std::vector<std::string> RenameCreatureReferences(TConfigData& config, std::string_view creature,
+                                                  std::string_view newName) {
+  const std::string renamed(newName);
+  return CreatureLines(config, creature, false, &renamed);
 }

@@ -15,6 +15,7 @@
 #include "controls/drop_down_box.h"
 #include "controls/list_editors.h"
 #include "editors/record_names.h"
+#include "editors/record_references.h"
 #include "editors/ui/editor_page_support.h"
 #include "generators/demographics.h"
 #include "platform/case_fold.h"
@@ -278,6 +279,7 @@ platform::qt::LRESULT RGDemographicsEdit::EvEditChanged(int controlId, platform:
     return 0;
   MarkConfigurationEdited(this);
   if (controlId == kNameId) {
+    FollowRename(ReferredRecordOf(*gConfigData, *table_), table_->Name, name);
     table_->Name = name;
     RenameSelectedTreeItem(this, table_->Name);
   }

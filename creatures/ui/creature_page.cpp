@@ -19,6 +19,7 @@
 #include "creatures/ui/creature_page_support.h"
 #include "campaign/ui/selected_item_label.h"
 #include "editors/record_names.h"
+#include "editors/record_references.h"
 #include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
@@ -338,13 +339,20 @@ LRESULT RGCreaturePage::EvEditChanged(int id, LPARAM lParam) {
   const std::string text = edit->GetText().left(kReadLimit).toStdString();
   RGMonsterStats& s = *creature->stats;
   switch (id) {
-    case kNameId:
+    case kNameId: {
       if (CreatureDatabase && CreatureDatabase->List() &&
           RefuseNameInField(*edit, RefuseCreatureName(*CreatureDatabase->List(), s.name, text), s.name))
         return 0;
-      if (RenameCreature(*creature, CreatureDatabase ? CreatureDatabase->List() : nullptr, text))
-        RenameSelectedTreeItem(this, "Creature: " + s.name);
+      const std::string oldName = s.name;
+      if (!RenameCreature(*creature, CreatureDatabase ? CreatureDatabase->List() : nullptr, text)) break;
+      RenameSelectedTreeItem(this, "Creature: " + s.name);
+      // The encounter tables of the configuration name the creature by its new name.
+      const std::size_t places =
+          gConfigData && oldName != s.name ? RenameCreatureReferences(*gConfigData, oldName, s.name).size() : 0;
+      if (places > 0) MarkConfigurationEdited(this);
+      TellRenamedPlaces(places, oldName, s.name);
       break;
+    }
     case kSubTypeId:
       creature->subType = text;
       if (creature->race) creature->race->SubType = text;

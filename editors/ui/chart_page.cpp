@@ -12,6 +12,7 @@
 #include "controls/data_edit.h"
 #include "controls/list_editors.h"
 #include "editors/record_names.h"
+#include "editors/record_references.h"
 #include "editors/spell_chart_rename.h"
 #include "editors/ui/editor_page_support.h"
 #include "generators/charts.h"
@@ -179,6 +180,7 @@ platform::qt::LRESULT RGChartPage::EvEditChanged(int controlId, platform::qt::LP
   const std::string name = nameEdit_->GetText().toStdString();
   if (RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *chart_, name), chart_->Name)) return 0;
   MarkPageEdited(*this);
+  FollowRename(ReferredRecordOf(*gConfigData, *chart_), chart_->Name, name);
   chart_->Name = name;
   RenameSelectedTreeItem(this, chart_->Name);
   return 0;

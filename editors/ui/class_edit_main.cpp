@@ -11,6 +11,7 @@
 #include "controls/spinners.h"
 #include "editors/class_editing.h"
 #include "editors/record_names.h"
+#include "editors/record_references.h"
 #include "editors/ui/editor_page_support.h"
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
@@ -159,6 +160,7 @@ platform::qt::LRESULT RGClassEditMain::EvEditChanged(int id, platform::qt::LPARA
     const std::string name = CutToField(nameEdit_->GetText().toStdString(), class_data::kNameWidth);
     if (RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *cls, name), cls->Name)) return 0;
     MarkPageEdited(*this);
+    FollowRename(ReferredRecordOf(*gConfigData, *cls), cls->Name, name);
     cls->Name = name;
     if (Owner()) Owner()->RenameSelectedItem(cls->Name);
     return 0;

@@ -14,6 +14,7 @@
 #include "editors/deities.h"
 #include "editors/domains.h"
 #include "editors/record_names.h"
+#include "editors/record_references.h"
 #include "editors/ui/editor_page_support.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -116,6 +117,7 @@ platform::qt::LRESULT RGDomainEdit::EvEditChanged(int controlId, platform::qt::L
           typedName_.NameToStore(*name_, typed, lParam == controls::kEditLeftAfterChange,
                                  RefuseRecordName(*gConfigData, *domain_, typed));
       if (!name) return 0;
+      FollowRename(ReferredRecordOf(*gConfigData, *domain_), domain_->Name, *name);
       StoreDomainDeityText(this, domain_->Name, *name);
       DomainDeityRenameTreeItem(this, name_->GetText());
       break;
@@ -204,6 +206,7 @@ platform::qt::LRESULT RGDeityEdit::EvEditChanged(int controlId, platform::qt::LP
     const std::optional<std::string> name = typedName_.NameToStore(
         *name_, typed, lParam == controls::kEditLeftAfterChange, RefuseRecordName(*gConfigData, *deity_, typed));
     if (!name) return 0;
+    FollowRename(ReferredRecordOf(*gConfigData, *deity_), deity_->Name, *name);
     StoreDomainDeityText(this, deity_->Name, *name);
     DomainDeityRenameTreeItem(this, name_->GetText());
     return 0;

@@ -6,6 +6,7 @@
 
 #include "controls/campaign_control.h"
 #include "controls/data_edit.h"
+#include "editors/record_references.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 
@@ -52,6 +53,17 @@ bool RefuseNameInField(controls::RGDataEdit& field, const std::optional<std::str
   if (!TellNameRefused(refusal, stored)) return false;
   LoadEditQuietly(field, stored);
   return true;
+}
+
+void FollowRename(const ReferredRecord& record, const std::string& oldName, const std::string& newName) {
+  if (!gConfigData || oldName == newName) return;
+  TellRenamedPlaces(RenameReferences(*gConfigData, record, newName).size(), oldName, newName);
+}
+
+void TellRenamedPlaces(std::size_t places, const std::string& oldName, const std::string& newName) {
+  if (places == 0) return;
+  platform::Ui().StatusText(std::to_string(places) + (places == 1 ? " place that named \"" : " places that named \"") +
+                            oldName + (places == 1 ? "\" now names \"" : "\" now name \"") + newName + "\"");
 }
 
 std::optional<std::string> TypedNameField::NameToStore(controls::RGDataEdit& field, const std::string& typed,

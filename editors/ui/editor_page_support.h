@@ -2,6 +2,7 @@
 // What the configuration editor pages share beyond the page base: telling the
 // window that the record changed, and the list boxes they refill and select
 // themselves without taking it for the user's choice.
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+struct ReferredRecord;
 class QListWidget;
 class QWidget;
 namespace controls {
@@ -58,6 +60,14 @@ bool TellNameRefused(const std::optional<std::string>& refusal, const std::strin
 // The same for a name field: the field then shows the stored name again.
 bool RefuseNameInField(controls::RGDataEdit& field, const std::optional<std::string>& refusal,
                        const std::string& stored);
+
+// The record named `oldName` is about to take the name `newName`: the places
+// that name it follow (editors/record_references.h) without a question, since
+// a renamed feat's prerequisites are meant to follow it; the status line says so.
+void FollowRename(const ReferredRecord& record, const std::string& oldName, const std::string& newName);
+// The status line's word that `places` places (none: nothing is said) now name
+// the record by its new name.
+void TellRenamedPlaces(std::size_t places, const std::string& oldName, const std::string& newName);
 
 // A name field whose every keystroke is stored in the record. A name the rules
 // refuse is not stored while it is typed; when the field is left on it, the

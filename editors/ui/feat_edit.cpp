@@ -9,6 +9,7 @@
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "editors/record_names.h"
+#include "editors/record_references.h"
 #include "editors/ui/editor_page_support.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -73,6 +74,7 @@ platform::qt::LRESULT RGFeatEdit::EvEditChanged(int id, platform::qt::LPARAM lPa
   if ((lParam >> 16) == 0 || id != kNameId) return 0;
   const std::string name = CutToField(nameEdit_->GetText().toStdString(), kFeatNameWidth);
   if (RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *feat_, name), feat_->Name)) return 0;
+  FollowRename(ReferredRecordOf(*gConfigData, *feat_), feat_->Name, name);
   feat_->Name = name;
   RenameSelectedTreeItem(this, feat_->Name);
   MarkConfigChanged(this);

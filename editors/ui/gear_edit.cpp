@@ -12,6 +12,7 @@
 #include "controls/spinners.h"
 #include "editors/gear_editing.h"
 #include "editors/record_names.h"
+#include "editors/record_references.h"
 #include "campaign/ui/selected_item_label.h"
 #include "editors/ui/editor_page_support.h"
 #include "platform/text_codec.h"
@@ -264,6 +265,7 @@ platform::qt::LRESULT RGGearEdit::EvEditChanged(int controlId, platform::qt::LPA
   const std::optional<std::string> name = typedName_.NameToStore(
       *nameEdit_, typed, lParam == controls::kEditLeftAfterChange, RefuseRecordName(*gConfigData, *object_, typed));
   if (!name) return 0;
+  FollowRename(ReferredRecordOf(*gConfigData, *object_), object_->Name, *name);
   object_->Name = *name;
   RenameSelectedTreeItem(this, object_->Name);
   return 0;

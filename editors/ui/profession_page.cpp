@@ -8,6 +8,7 @@
 #include "controls/data_edit.h"
 #include "editors/professions.h"
 #include "editors/record_names.h"
+#include "editors/record_references.h"
 #include "editors/requirement_questions.h"
 #include "campaign/ui/selected_item_label.h"
 #include "editors/ui/editor_page_support.h"
@@ -59,6 +60,7 @@ platform::qt::LRESULT RGProfessionPage::EvEditChanged(int controlId, platform::q
       typedName_.NameToStore(*nameEdit_, typed, lParam == controls::kEditLeftAfterChange,
                              RefuseRecordName(*gConfigData, *profession_, typed));
   if (!name) return 0;
+  FollowRename(ReferredRecordOf(*gConfigData, *profession_), profession_->Name, *name);
   profession_->SetName(*name);
   RenameSelectedTreeItem(this, profession_->GetName());
   return 0;

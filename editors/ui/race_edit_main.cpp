@@ -8,6 +8,7 @@
 #include "controls/drop_down_box.h"
 #include "controls/spinners.h"
 #include "editors/record_names.h"
+#include "editors/record_references.h"
 #include "editors/ui/editor_page_support.h"
 #include "editors/ui/stat_mod_grid.h"
 #include "rules/config_data.h"
@@ -86,6 +87,7 @@ platform::qt::LRESULT RGRaceEditMain::EvEditChanged(int id, platform::qt::LPARAM
   MarkPageEdited(*this);
   switch (id) {
     case kNameId: {
+      FollowRename(ReferredRecordOf(*gConfigData, *race_), race_->Name, name);
       race_->Name = name;
       RenameSelectedTreeItem(this, race_->Name);
       break;

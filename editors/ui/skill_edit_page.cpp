@@ -10,6 +10,7 @@
 #include "controls/drop_down_box.h"
 #include "controls/input_box.h"
 #include "editors/record_names.h"
+#include "editors/record_references.h"
 #include "editors/ui/editor_page_support.h"
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
@@ -112,6 +113,7 @@ void RGSkillEditPage::CmUpdate() {
   if (RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *skill_, name), skill_->Name)) return;
   const WatchedEdit edit(this, skill_->Name, skill_->KeyAbility, skill_->PointType, skill_->Untrained,
                          skill_->ArmorCheck, skill_->Exclusive);
+  FollowRename(ReferredRecordOf(*gConfigData, *skill_), skill_->Name, name);
   skill_->Name = name;
   RenameSelectedTreeItem(this, skill_->GetDisplayName());
   StoreLists();

@@ -3,6 +3,7 @@
 #include "character/affect_types.h"
 #include "rules/feats.h"
 #include "tests/campaign/tree_commands_fixture.h"
+#include "tests/support/encounter_samples.h"
 
 namespace {
 
@@ -29,6 +30,24 @@ class CreatureCommandsTest : public TreeCommandsTest {
       feat.Affects.Add(affect);
     }
     config->Feats.Add(std::move(feat));
+  }
+
+  // An open creature file of a wolf and a bear, the wolf current.
+  RGXMLCreatures* WolfAndBear() {
+    RGXMLCreatures* db = OpenCreatures("Wolf");
+    RGMonsterStats bear;
+    bear.name = "Bear";
+    EXPECT_TRUE(db->AddMonsterStats(bear));
+    db->BuildList();
+    EXPECT_TRUE(db->SelectByName("Wolf"));
+    return db;
+  }
+  // Selects the "Creatures" root of the built tree and answers it; null when there is none.
+  RGTreeItem* SelectCreatures() {
+    RGTreeItem* root = tree->Tree.Root()->LastChild();
+    while (root && RGEditorTree::GetNodeKind(root) != NK_CREATURES) root = root->PreviousSibling();
+    if (root) tree->Tree.Select(root);
+    return root;
   }
 
   // The current creature: a race of its name, ten in every ability, two feats.
@@ -202,19 +221,12 @@ TEST_F(PickedCreatureTest, RaceIsAddedFromThePickedCreature) {
 }
 
 TEST_F(CreatureCommandsTest, CopyAndDeleteTheCurrentCreature) {
-  RGXMLCreatures* db = OpenCreatures("Wolf");
-  RGMonsterStats bear;
-  bear.name = "Bear";
-  ASSERT_TRUE(db->AddMonsterStats(bear));
-  db->BuildList();
-  ASSERT_TRUE(db->SelectByName("Wolf"));
+  RGXMLCreatures* db = WolfAndBear();
   Build(2);
   std::vector<RGTreeItem*> shown;
   commands->showCurrentCreature = [&](RGTreeItem* select) { shown.push_back(select); };
-  RGTreeItem* root = tree->Tree.Root()->LastChild();
-  while (root && RGEditorTree::GetNodeKind(root) != NK_CREATURES) root = root->PreviousSibling();
+  RGTreeItem* root = SelectCreatures();
   ASSERT_NE(root, nullptr);
-  tree->Tree.Select(root);
   commands->CmCopyCreature();
   EXPECT_EQ(db->CurrentCreature()->Name(), "Copied Creature");
   EXPECT_EQ(shown, (std::vector<RGTreeItem*>{root}));
@@ -230,6 +242,36 @@ TEST_F(CreatureCommandsTest, CopyAndDeleteTheCurrentCreature) {
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Delete Creature");
   EXPECT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown.back(), nullptr);
+}
+
+TEST_F(CreatureCommandsTest, DeletingACreatureAnEncounterTableNamesSaysWhereAndTakesItsLinesOut) {
+  RGXMLCreatures* db = WolfAndBear();
+  config->EncounterTables = {WolvesAndBearsTable()};
+  config->Changed = false;
+  Build(2);
+  ASSERT_NE(SelectCreatures(), nullptr);
+
+  ui.answers.push_back(platform::IDNO);
+  Run(254);
+  EXPECT_NE(db->FindByName("Wolf"), nullptr);
+  EXPECT_EQ(MessageTexts(), Strings{"The creature \"Wolf\" is named in these places:\n\n"
+                                    "encounter table \"Forest\", entry 2: monster line\n\n"
+                                    "Delete it and take it out of these places?"});
+  EXPECT_EQ(config->EncounterTables[0].entries[1].monsters.size(), 2u);
+
+  ui.answers.push_back(platform::IDYES);
+  Run(254);
+  EXPECT_EQ(db->FindByName("Wolf"), nullptr);
+  const std::vector<EncounterData>& entries = config->EncounterTables[0].entries;
+  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_EQ(entries[1].monsters.size(), 1u);
+  EXPECT_EQ(entries[1].monsters[0].name, "Bear");
+  EXPECT_TRUE(config->Changed);
+  // The entry's item shows the one line left.
+  RGTreeItem* table = Item("Forest");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->ChildCount(), 2);
+  EXPECT_EQ(table->Child(1)->ChildCount(), 1);
 }
 
 }  // namespace

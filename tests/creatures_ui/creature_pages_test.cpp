@@ -19,6 +19,7 @@
 #include "platform/qt/command_router.h"
 #include "character/affect_types.h"
 #include "creatures/creature.h"
+#include "creatures/encounter_tables.h"
 #include "creatures/ui/creature_attack_page.h"
 #include "creatures/ui/creature_environment_pages.h"
 #include "creatures/ui/creature_page.h"
@@ -329,8 +330,19 @@ TEST_F(CreaturePagesTest, NamesArrowsAndMovesOfTheCreaturePage) {
   Leave(name, QString(), elsewhere);
   Leave(name, QStringLiteral("ADULT RED DRAGON"), elsewhere);
   EXPECT_EQ(dragon.Name(), "Adult Red Dragon");
+  // An encounter table of the configuration that meets the dragon follows its new name.
+  // (These rules have no table the tree shows, so none of its items is moved.)
+  ASSERT_TRUE(gConfigData->EncounterTables.empty());
+  RGEncounterTable lair;
+  lair.name = "Lair";
+  lair.AddDefaultEntry().AddNewMonster().name = "Adult Red Dragon";
+  gConfigData->EncounterTables.push_back(lair);
+  const EncounterData& meeting = gConfigData->EncounterTables.front().entries.front();
+  gConfigData->Changed = false;
   Leave(name, QStringLiteral("Great Red Dragon"), elsewhere);
   EXPECT_EQ(dragon.Name(), "Great Red Dragon");
+  EXPECT_EQ(meeting.monsters.back().name, "Great Red Dragon");
+  EXPECT_TRUE(gConfigData->Changed);
   EXPECT_EQ(dragon.race->Name, "Great Red Dragon");
   EXPECT_EQ(ItemOfKind(NK_CREATURES)->Label(), "Creature: Great Red Dragon");
   EXPECT_GE(CreatureDatabase->List()->FindByName("Great Red Dragon"), 0);

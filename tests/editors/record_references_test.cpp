@@ -5,6 +5,7 @@
 #include "character/affect_types.h"
 #include "rules/config_data.h"
 #include "tests/editors/double_weapon.h"
+#include "tests/support/encounter_samples.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -31,6 +32,97 @@ class RecordReferencesTest : public VellumarTest {
     return shape;
   }
   static int FeatAt(const TConfigData& c, const char* name) { return c.Feats.IndexOf(name, true); }
+
+  // A skill, a class and an object, each named in every kind of list that can name it.
+  static void NamedInEveryList(TConfigData& c) {
+    RGSkillClass alchemy("alchemy");
+    alchemy.Parent = "Craft";
+    RGSkillClass climb("Climb");
+    climb.Synergies = {"Craft (alchemy)", "Jump"};
+    climb.Affects.Items = {Affect(kAffectSkillMod, "alchemy")};
+    c.Skills = {alchemy, climb};
+    class_data wizard("Wizard", "Wiz");
+    wizard.AddClassSkill("Craft (alchemy)");
+    wizard.AddWeapon("Quarterstaff");
+    wizard.AddWeapon("Dagger");
+    c.Classes = {wizard, class_data("Fighter", "Ftr")};
+    c.Feats.Items = {FeatData("Spell Mastery")};
+    c.Feats.Items[0].Requirements.Add(Req(kReqSkill, "Craft (alchemy)"));
+    c.Feats.Items[0].Requirements.Add(Req(kReqClass, "Wizard"));
+    c.Feats.Items[0].TieClass = "Wizard";
+    c.Feats.Items[0].TieClassIndex = 0;
+    race_data elf("Elf");
+    elf.FavoredClass = "Wizard";
+    c.Races = {elf};
+    RGListGen village;
+    village.name = "Village";
+    village.rows.resize(3);
+    village.rows[1].className = "Wizard";
+    c.ListGens.Items = {village};
+    RGDemographics classes;
+    classes.Name = "Town Classes";
+    classes.Type = 1;
+    classes.Entries.resize(2);
+    classes.Entries[0].Name = "Wizard";
+    classes.Entries[1].Name = "Fighter";
+    c.Demographics.Tables = {classes};
+    RGDeity deity("Boccob");
+    deity.FavoredWeapon = "Quarterstaff";
+    deity.DomainsAllowed.AddUnique("Magic");
+    c.Deities.Add(deity);
+    Obj_Data staff("Quarterstaff");
+    c.Objects = {staff, Obj_Data("Dagger")};
+    RGMagicSpecials wands;
+    wands.name = "Staffs";
+    RGMagicSpecial entry;
+    entry.name = "Staff of Fire";
+    entry.objectName = "Quarterstaff";
+    wands.Add(entry);
+    c.MagicTables.Tables = {wands};
+    Profession sage;
+    sage.Name = "Sage";
+    sage.Requirements.Add(Req(kReqEquipment, "Quarterstaff"));
+    c.Professions.Items = {sage};
+
+  }
+  // A domain, a chart, a demographics table, a race, a profession and a deity,
+  // named by deities, notes, communities, list generators and feats.
+  static void NamedInNotesAndTables(TConfigData& c) {
+    c.Domains.Add(RGDomain("Magic"));
+    RGDeity deity("Boccob");
+    deity.DomainsAllowed.AddUnique("Knowledge");
+    deity.DomainsAllowed.AddUnique("Magic");
+    c.Deities.Add(deity);
+    c.Charts.Items = {RGChart()};
+    c.Charts.Items[0].Name = "Weather";
+    c.GameRules.AddText("Storms", "Wind and rain", "None", false);
+    c.GameRules.Notes[0].Chart = "Weather";
+    RGDemographics races;
+    races.Name = "Town Races";
+    races.Type = 2;
+    races.Entries.resize(1);
+    races.Entries[0].Name = "Elf";
+    c.Demographics.Tables = {races};
+    RGPopulation town;
+    town.Name = "Hommlet";
+    town.RaceDemographic = "Town Races";
+    c.Populations.Communities = {town};
+    c.Races = {race_data("Elf")};
+    RGListGen village;
+    village.name = "Village";
+    village.rows.resize(1);
+    village.rows[0].profession = "Sage";
+    village.rows[0].race = "Elf";
+    c.ListGens.Items = {village};
+    Profession sage;
+    sage.Name = "Sage";
+    c.Professions.Items = {sage};
+    FeatData devoted("Devoted");
+    devoted.Requirements.Add(Req(kReqDeity, "Boccob"));
+    devoted.Requirements.Add(Req(kReqRace, "Elf"));
+    c.Feats.Items = {devoted};
+
+  }
 };
 
 }  // namespace
@@ -125,55 +217,7 @@ TEST_F(RecordReferencesTest, AGroupOfAlternativesKeepsTheMembersLeft) {
 
 TEST_F(RecordReferencesTest, SkillsClassesRacesAndObjectsAreFoundWhereverTheyAreNamed) {
   TConfigData c;
-  RGSkillClass alchemy("alchemy");
-  alchemy.Parent = "Craft";
-  RGSkillClass climb("Climb");
-  climb.Synergies = {"Craft (alchemy)", "Jump"};
-  climb.Affects.Items = {Affect(kAffectSkillMod, "alchemy")};
-  c.Skills = {alchemy, climb};
-  class_data wizard("Wizard", "Wiz");
-  wizard.AddClassSkill("Craft (alchemy)");
-  wizard.AddWeapon("Quarterstaff");
-  wizard.AddWeapon("Dagger");
-  c.Classes = {wizard, class_data("Fighter", "Ftr")};
-  c.Feats.Items = {FeatData("Spell Mastery")};
-  c.Feats.Items[0].Requirements.Add(Req(kReqSkill, "Craft (alchemy)"));
-  c.Feats.Items[0].Requirements.Add(Req(kReqClass, "Wizard"));
-  c.Feats.Items[0].TieClass = "Wizard";
-  c.Feats.Items[0].TieClassIndex = 0;
-  race_data elf("Elf");
-  elf.FavoredClass = "Wizard";
-  c.Races = {elf};
-  RGListGen village;
-  village.name = "Village";
-  village.rows.resize(3);
-  village.rows[1].className = "Wizard";
-  c.ListGens.Items = {village};
-  RGDemographics classes;
-  classes.Name = "Town Classes";
-  classes.Type = 1;
-  classes.Entries.resize(2);
-  classes.Entries[0].Name = "Wizard";
-  classes.Entries[1].Name = "Fighter";
-  c.Demographics.Tables = {classes};
-  RGDeity deity("Boccob");
-  deity.FavoredWeapon = "Quarterstaff";
-  deity.DomainsAllowed.AddUnique("Magic");
-  c.Deities.Add(deity);
-  Obj_Data staff("Quarterstaff");
-  c.Objects = {staff, Obj_Data("Dagger")};
-  RGMagicSpecials wands;
-  wands.name = "Staffs";
-  RGMagicSpecial entry;
-  entry.name = "Staff of Fire";
-  entry.objectName = "Quarterstaff";
-  wands.Add(entry);
-  c.MagicTables.Tables = {wands};
-  Profession sage;
-  sage.Name = "Sage";
-  sage.Requirements.Add(Req(kReqEquipment, "Quarterstaff"));
-  c.Professions.Items = {sage};
-
+  NamedInEveryList(c);
   const ReferredRecord skill{ReferredKind::Skill, 0};
   EXPECT_EQ(RemoveReferences(c, skill),
             (Places{"class \"Wizard\": class skill", "feat \"Spell Mastery\": prerequisite",
@@ -219,40 +263,7 @@ TEST_F(RecordReferencesTest, ANameAnotherRecordAnswersToIsNoReference) {
 
 TEST_F(RecordReferencesTest, DomainsChartsDemographicsProfessionsRacesAndDeities) {
   TConfigData c;
-  c.Domains.Add(RGDomain("Magic"));
-  RGDeity deity("Boccob");
-  deity.DomainsAllowed.AddUnique("Knowledge");
-  deity.DomainsAllowed.AddUnique("Magic");
-  c.Deities.Add(deity);
-  c.Charts.Items = {RGChart()};
-  c.Charts.Items[0].Name = "Weather";
-  c.GameRules.AddText("Storms", "Wind and rain", "None", false);
-  c.GameRules.Notes[0].Chart = "Weather";
-  RGDemographics races;
-  races.Name = "Town Races";
-  races.Type = 2;
-  races.Entries.resize(1);
-  races.Entries[0].Name = "Elf";
-  c.Demographics.Tables = {races};
-  RGPopulation town;
-  town.Name = "Hommlet";
-  town.RaceDemographic = "Town Races";
-  c.Populations.Communities = {town};
-  c.Races = {race_data("Elf")};
-  RGListGen village;
-  village.name = "Village";
-  village.rows.resize(1);
-  village.rows[0].profession = "Sage";
-  village.rows[0].race = "Elf";
-  c.ListGens.Items = {village};
-  Profession sage;
-  sage.Name = "Sage";
-  c.Professions.Items = {sage};
-  FeatData devoted("Devoted");
-  devoted.Requirements.Add(Req(kReqDeity, "Boccob"));
-  devoted.Requirements.Add(Req(kReqRace, "Elf"));
-  c.Feats.Items = {devoted};
-
+  NamedInNotesAndTables(c);
   EXPECT_EQ(RemoveReferences(c, {ReferredKind::Domain, 0}), Places{"deity \"Boccob\": domain"});
   EXPECT_EQ(c.Deities.At(0)->DomainsAllowed.Count(), 1);
   EXPECT_EQ(RemoveReferences(c, {ReferredKind::Chart, 0}),
@@ -267,4 +278,127 @@ TEST_F(RecordReferencesTest, DomainsChartsDemographicsProfessionsRacesAndDeities
   EXPECT_EQ(FindReferences(c, {ReferredKind::Deity, 0}), Places{"feat \"Devoted\": prerequisite"});
   // A position outside the list names nothing.
   EXPECT_TRUE(FindReferences(c, {ReferredKind::Deity, 1}).empty());
+}
+
+TEST_F(RecordReferencesTest, ARenamedFeatIsNamedByItsNewNameWhereverItWasNamed) {
+  TConfigData c;
+  c.Feats.Items = {FeatData("Power Attack"), FeatData("Cleave"), FeatData("Dodge"), FeatData("Weapon Focus")};
+  c.Feats.Items[1].Requirements.Add(Req(kReqFeat, "power attack", 1));
+  c.Feats.Items[1].Requirements.Add(Req(kReqFeat, "Dodge", 0));
+  CharacterRequirement anyTwo = Req(kReqFeatList, "Dodge|Power Attack|Weapon Focus");
+  anyTwo.Value = 2;
+  c.Feats.Items[2].Requirements.Add(anyTwo);
+  c.Feats.Items[3].Requirements.Add(Req(kReqFeat, "Power Attack (Greataxe)"));
+  class_data fighter("Fighter", "Ftr");
+  fighter.BonusFeats = {"Dodge", "Power Attack"};
+  fighter.AddFreeFeat("Power Attack");
+  fighter.AddFeature("Bonus Feat", 0, 0);
+  fighter.Features.Items[0].Affects.Items = {Affect(kAffectBonusFeat, "Power Attack"),
+                                             Affect(kAffectGiveVirtualFeat, "", true), Affect(kAffectBonusFeat, "Dodge")};
+  c.Classes = {fighter};
+  Obj_Data axe("Greataxe");
+  axe.Proficiencies = {"Power Attack"};
+  c.Objects = {axe};
+
+  const ReferredRecord powerAttack{ReferredKind::Feat, FeatAt(c, "Power Attack")};
+  const Places places = FindReferences(c, powerAttack);
+  EXPECT_EQ(RenameReferences(c, powerAttack, "Mighty Blow"), places);
+  c.Feats.Items[0].Name = "Mighty Blow";
+  EXPECT_EQ(FindReferences(c, powerAttack), places);
+
+  // The requirement keeps its place in its group of alternatives.
+  EXPECT_EQ(Shape(c.Feats.Items[1].Requirements), (std::vector<std::string>{"Mighty Blow:1", "Dodge:0"}));
+  EXPECT_EQ(c.Feats.Items[2].Requirements.Items[0].Name, "Dodge|Mighty Blow|Weapon Focus");
+  EXPECT_EQ(c.Feats.Items[2].Requirements.Items[0].Value, 2);
+  EXPECT_EQ(c.Feats.Items[3].Requirements.Items[0].Name, "Mighty Blow (Greataxe)");
+  const class_data& after = c.Classes[0];
+  EXPECT_EQ(after.BonusFeats.Items, (std::vector<std::string>{"Dodge", "Mighty Blow"}));
+  EXPECT_EQ(after.FreeFeats.Items[0].Name, "Mighty Blow");
+  const auto& affects = after.Features.Items[0].Affects.Items;
+  EXPECT_EQ(affects[0].Name, "Mighty Blow");
+  EXPECT_EQ(affects[1].Name, "");
+  EXPECT_EQ(affects[2].Name, "Dodge");
+  EXPECT_EQ(c.Objects[0].Proficiencies.Items, std::vector<std::string>{"Mighty Blow"});
+}
+
+TEST_F(RecordReferencesTest, RenamedSkillsClassesObjectsAndOthersAreFollowed) {
+  TConfigData c;
+  NamedInEveryList(c);
+  EXPECT_EQ(RenameReferences(c, {ReferredKind::Skill, 0}, "poisons").size(), 4u);
+  EXPECT_EQ(c.Classes[0].ClassSkills.Items[0].Name, "Craft (poisons)");
+  EXPECT_EQ(c.Feats.Items[0].Requirements.Items[0].Name, "Craft (poisons)");
+  EXPECT_EQ(c.Skills[1].Synergies.Items, (std::vector<std::string>{"Craft (poisons)", "Jump"}));
+  EXPECT_EQ(c.Skills[1].Affects.Items[0].Name, "poisons");
+
+  EXPECT_EQ(RenameReferences(c, {ReferredKind::Class, 0}, "Mage").size(), 5u);
+  EXPECT_EQ(c.Races[0].FavoredClass, "Mage");
+  EXPECT_EQ(c.Feats.Items[0].Requirements.Items[1].Name, "Mage");
+  EXPECT_EQ(c.Feats.Items[0].TieClass, "Mage");
+  EXPECT_EQ(c.Feats.Items[0].TieClassIndex, 0);
+  EXPECT_EQ(c.ListGens.Items[0].rows[1].className, "Mage");
+  EXPECT_EQ(c.Demographics.Tables[0].Entries[0].Name, "Mage");
+  EXPECT_EQ(c.Demographics.Tables[0].Entries[1].Name, "Fighter");
+
+  EXPECT_EQ(RenameReferences(c, {ReferredKind::Object, 0}, "Staff").size(), 4u);
+  EXPECT_EQ(c.Classes[0].Weapons.Items[0].Name, "Staff");
+  EXPECT_EQ(c.Classes[0].Weapons.Items[1].Name, "Dagger");
+  EXPECT_EQ(c.Professions.Items[0].Requirements.Items[0].Name, "Staff");
+  EXPECT_EQ(c.Deities.At(0)->FavoredWeapon, "Staff");
+  EXPECT_EQ(c.MagicTables.Tables[0].Entries[0].objectName, "Staff");
+
+  TConfigData n;
+  NamedInNotesAndTables(n);
+  EXPECT_EQ(RenameReferences(n, {ReferredKind::Domain, 0}, "Arcana"), Places{"deity \"Boccob\": domain"});
+  EXPECT_EQ(n.Deities.At(0)->DomainsAllowed.Items[1].Name, "Arcana");
+  RenameReferences(n, {ReferredKind::Chart, 0}, "Storm Chart");
+  EXPECT_EQ(n.GameRules.Notes[0].Chart, "Storm Chart");
+  RenameReferences(n, {ReferredKind::Demographics, 0}, "Village Races");
+  EXPECT_EQ(n.Populations.Communities[0].RaceDemographic, "Village Races");
+  EXPECT_EQ(RenameReferences(n, {ReferredKind::Race, 0}, "High Elf").size(), 3u);
+  EXPECT_EQ(n.Feats.Items[0].Requirements.Items[1].Name, "High Elf");
+  EXPECT_EQ(n.ListGens.Items[0].rows[0].race, "High Elf");
+  EXPECT_EQ(n.Demographics.Tables[0].Entries[0].Name, "High Elf");
+  RenameReferences(n, {ReferredKind::Profession, 0}, "Scholar");
+  EXPECT_EQ(n.ListGens.Items[0].rows[0].profession, "Scholar");
+  RenameReferences(n, {ReferredKind::Deity, 0}, "Wee Jas");
+  EXPECT_EQ(n.Feats.Items[0].Requirements.Items[0].Name, "Wee Jas");
+}
+
+TEST_F(RecordReferencesTest, ARenameLeavesTextsThatNameAnotherRecord) {
+  TConfigData c;
+  c.Objects = {DoubleWeaponHead("Quarterstaff", false), DoubleWeaponHead("Quarterstaff", true)};
+  class_data monk("Monk", "Mnk");
+  monk.AddWeapon("Quarterstaff");
+  c.Classes = {monk};
+  // One head renamed alone: the class's weapon is still the other head.
+  EXPECT_TRUE(RenameReferences(c, {ReferredKind::Object, 0}, "Staff").empty());
+  EXPECT_EQ(c.Classes[0].Weapons.Items[0].Name, "Quarterstaff");
+  // A position outside the list renames nothing.
+  EXPECT_TRUE(RenameReferences(c, {ReferredKind::Object, 5}, "Staff").empty());
+}
+
+TEST_F(RecordReferencesTest, ACreatureIsNamedByTheMonsterLinesOfEncounterTablesUntilRenamedOrTakenOut) {
+  TConfigData c;
+  RGEncounterTable forest = WolvesAndBearsTable();
+  forest.entries[1].AddNewMonster().name = "Wolf";
+  RGEncounterTable plains = forest;
+  plains.name = "Plains";
+  c.EncounterTables = {forest, plains};
+
+  const Places places = {"encounter table \"Forest\", entry 2: monster line",
+                         "encounter table \"Plains\", entry 2: monster line"};
+  EXPECT_EQ(FindCreatureReferences(c, "Wolf"), places);
+  // Renamed, the lines name it by its new name; then they are taken out.
+  EXPECT_EQ(RenameCreatureReferences(c, "Wolf", "Dire Wolf"), places);
+  EXPECT_TRUE(FindCreatureReferences(c, "Wolf").empty());
+  EXPECT_EQ(c.EncounterTables[0].entries[1].monsters[0].name, "Dire Wolf");
+  EXPECT_EQ(c.EncounterTables[0].entries[1].monsters[2].name, "Dire Wolf");
+  EXPECT_EQ(RemoveCreatureReferences(c, "dire wolf"), places);
+  for (const RGEncounterTable& table : c.EncounterTables) {
+    ASSERT_EQ(table.entries.size(), 2u);
+    ASSERT_EQ(table.entries[1].monsters.size(), 1u);
+    EXPECT_EQ(table.entries[1].monsters[0].name, "Bear");
+  }
+  EXPECT_TRUE(FindCreatureReferences(c, "Dire Wolf").empty());
+  EXPECT_TRUE(FindCreatureReferences(c, "").empty());
 }

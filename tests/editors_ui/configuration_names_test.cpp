@@ -1,6 +1,7 @@
 // In the running program on the shipped rules: a name that another record of
 // its kind has, or none, is refused on the pages; the tree's delete of a record
-// that others name says where and asks; a save with two records of one name is
+// that others name says where and asks; a renamed record is named by its new
+// name wherever it was named; a save with two records of one name is
 // refused; and the rules saved after a rename come back whole, each record
 // from a file of its own.
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "campaign/tree_menus.h"
+#include "editors/record_references.h"
 #include "editors/ui/feat_edit.h"
 #include "editors/ui/gear_edit.h"
 #include "platform/folders.h"
@@ -141,4 +143,40 @@ TEST_F(ConfigurationNamesTest, RefusedNamesRefusedSavesAndDeletionsThatAskKeepTh
   EXPECT_NE(gConfigData->Feats.Find("New Feat", true), nullptr);
   EXPECT_NE(gConfigData->Feats.Find("Endurance", true), nullptr);
   EXPECT_FALSE(Requires(Feat("Cleave"), "Power Attack"));
+}
+
+TEST_F(ConfigurationNamesTest, ARenamedRecordIsNamedByItsNewNameWhereverItWasNamed) {
+  StartActive();
+  gConfigData->Changed = false;
+
+  // The feat page takes the name when the field is left: the feats and classes
+  // that named the feat name it by its new name, without a question.
+  auto* featPage = dynamic_cast<RGFeatEdit*>(Show(CM_EDITCHARACTERCONFIG, {"Feats", "Power Attack"}, "FeatEdit"));
+  ASSERT_NE(featPage, nullptr);
+  const ReferredRecord powerAttack = ReferredRecordOf(*gConfigData, Feat("Power Attack"));
+  const std::vector<std::string> places = FindReferences(*gConfigData, powerAttack);
+  ASSERT_FALSE(places.empty());
+  ui.calls.clear();
+  Retype(*featPage->NameEdit(), QStringLiteral("Mighty Blow"));
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(Requires(Feat("Cleave"), "Mighty Blow"));
+  EXPECT_FALSE(Requires(Feat("Cleave"), "Power Attack"));
+  EXPECT_TRUE(Requires(Feat("Improved Bull Rush"), "Mighty Blow"));
+  EXPECT_GE(Class("Fighter").BonusFeats.IndexOf("Mighty Blow"), 0);
+  EXPECT_EQ(FindReferences(*gConfigData, powerAttack), places);
+  const auto status = ui.CallsOf("StatusText");
+  ASSERT_FALSE(status.empty());
+  EXPECT_EQ(status.back().text,
+            std::to_string(places.size()) + " places that named \"Power Attack\" now name \"Mighty Blow\"");
+  EXPECT_TRUE(ClosingAsks());
+
+  // The gear page stores its name at each keystroke; the places follow it all the way.
+  auto* gearPage = dynamic_cast<RGGearEdit*>(Show(CM_EDITCHARACTERCONFIG, {"Gear", "Longsword"}, "GearEdit"));
+  ASSERT_NE(gearPage, nullptr);
+  const ReferredRecord longsword = ReferredRecordOf(*gConfigData, Object("Longsword"));
+  const std::vector<std::string> swordPlaces = FindReferences(*gConfigData, longsword);
+  ASSERT_FALSE(swordPlaces.empty());
+  Retype(*gearPage->NameEdit(), QStringLiteral("Long Blade"));
+  EXPECT_EQ(gConfigData->ObjectByName("Longsword"), nullptr);
+  EXPECT_EQ(FindReferences(*gConfigData, longsword), swordPlaces);
 }
