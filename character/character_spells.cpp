@@ -141,16 +141,19 @@ bool character::CanLearnSpellNamed(std::string_view name, int classIndex, int ca
   if (!data) return false;
   if (casterLevel == -1) casterLevel = GetCasterLevel(classIndex, false);
   if (casterLevel < 1) return false;
+  // Bonus spells count: a paladin whose table gives no first-level spell yet
+  // casts the one its Wisdom adds.
   const int onList = data->Spells.Find(name);
   if (onList >= 0) {
-    const int perDay = TableSpellsPerDay(*data, data->Spells.Items[static_cast<std::size_t>(onList)].Level, casterLevel);
+    const int perDay =
+        GetSpellsPerDay(data->Spells.Items[static_cast<std::size_t>(onList)].Level, classIndex, casterLevel, true);
     if (perDay == -1 || perDay == 0) return false;
   }
   // A divine caster draws on its whole list without learning spells.
   if (data->SpellKind == kDivineSpellKind) return true;
   const int known = Spells.Find(name, classIndex);
   if (known < 0) return false;
-  const int perDay = TableSpellsPerDay(*data, Spells[static_cast<std::size_t>(known)].SpellLevel, casterLevel);
+  const int perDay = GetSpellsPerDay(Spells[static_cast<std::size_t>(known)].SpellLevel, classIndex, casterLevel, true);
   return perDay != -1 && perDay != 0;
 }
 
