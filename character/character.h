@@ -780,6 +780,11 @@ class character : public CharacterRecord,
   RGDeity* SetDeity(std::string_view name);
   // Whether fewer domains are picked than the "Domain Pick" affects allow.
   bool HasDomainPicksLeft();
+  // Fills the domain picks left with a deity's domains, as a profession naming
+  // the deity gives them: the character's own deity, or without one the first
+  // deity of the configuration that accepts its alignment (every alignment when
+  // the deity lists none), which becomes its deity.
+  void PickDomainsOfADeity();
   // The skill with the most ranks (with affect ranks; the first wins a tie); -1 when none has any.
   int GetBestSkill();
   // Adds at most one random item the filter describes; true when one was added.

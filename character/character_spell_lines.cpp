@@ -1,5 +1,6 @@
 // The character's spells as the statblocks list them (one paragraph per spell
-// level and class) and as a spell sheet describing every spell from the charts.
+// level and class, the domain spells after the class's own) and as a spell
+// sheet describing every spell from the charts.
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -27,6 +28,7 @@ struct SpellPair {
   int perDay = -1;
   std::string perDayText;  // with bonus spells and the domain slot
   std::vector<const ClassSpellInfo*> spells;
+  std::vector<const DomainSpell*> domainSpells;  // after the class's own, as the sheets list them
 };
 
 // Spell level by spell level, class by class in configuration order: the
@@ -44,6 +46,7 @@ void WalkSpellPairs(character& who, const std::function<void()>& firstCaster,
     anyCaster = anyCaster || casterLevels[static_cast<std::size_t>(c)] >= 1;
   }
   if (!anyCaster) return;
+  const std::vector<DomainSpell> domainSpells = who.GetDomainSpells();
   firstCaster();
   for (int level = 0; level < kSpellLevels; ++level)
     for (int c = 0; c < classes; ++c) {
@@ -59,6 +62,8 @@ void WalkSpellPairs(character& who, const std::function<void()>& firstCaster,
       pair.perDayText = who.GetSpellsPerDayText(level, c);
       for (const ClassSpellInfo& entry : pair.data->Spells)
         if (entry.Level == level && who.CanLearnSpellNamed(entry.SpellName, c, -1)) pair.spells.push_back(&entry);
+      for (const DomainSpell& spell : domainSpells)
+        if (spell.level == level && spell.classIndex == c) pair.domainSpells.push_back(&spell);
       visit(pair);
     }
 }
@@ -86,6 +91,10 @@ void SpellChartLookup::WriteSpellLine(std::ostream& out, character& who) const {
           out << separator << RtfEscape(spell->SpellName);
           separator = ", ";
         }
+        for (const DomainSpell* spell : pair.domainSpells) {
+          out << separator << RtfEscape(DomainSpellLabel(spell->name, spell->domain));
+          separator = ", ";
+        }
         out << "\\par ";
       });
 }
@@ -107,6 +116,7 @@ void SpellChartLookup::WriteSpellSheet(std::ostream& out, character& who) const 
               << " spells per day - Save DC " << AddClamped(10LL + pair.spellLevel, modifier) << ". \\b0\\par ";
         }
         for (const ClassSpellInfo* spell : pair.spells) WriteSpellRtf(out, spell->SpellName);
+        for (const DomainSpell* spell : pair.domainSpells) WriteSpellRtf(out, spell->name);
       });
 }
 

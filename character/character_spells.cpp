@@ -15,8 +15,6 @@ using platform::EqualsNoCase;
 
 namespace {
 
-constexpr int kDivineSpellKind = 2;
-
 const class_data* ClassData(int classIndex) { return gConfigData ? gConfigData->ClassAt(classIndex) : nullptr; }
 
 // The class's spells per day of a spell level at a caster level (counted from 1).
@@ -78,7 +76,7 @@ bool character::HasSpells() {
   if (!Spells.Empty()) return true;
   if (CurrentClass == -1 || !gConfigData) return false;
   for (int c = 0; c < gConfigData->ClassCount(); ++c)
-    if (gConfigData->Classes[static_cast<std::size_t>(c)].SpellKind == kDivineSpellKind && GetClassLevels(c) > 0)
+    if (gConfigData->Classes[static_cast<std::size_t>(c)].IsDivineCaster() && GetClassLevels(c) > 0)
       return true;
   return false;
 }
@@ -141,16 +139,19 @@ bool character::CanLearnSpellNamed(std::string_view name, int classIndex, int ca
   if (!data) return false;
   if (casterLevel == -1) casterLevel = GetCasterLevel(classIndex, false);
   if (casterLevel < 1) return false;
+  // Bonus spells count: a paladin whose table gives no first-level spell yet
+  // casts the one its Wisdom adds.
   const int onList = data->Spells.Find(name);
   if (onList >= 0) {
-    const int perDay = TableSpellsPerDay(*data, data->Spells.Items[static_cast<std::size_t>(onList)].Level, casterLevel);
+    const int perDay =
+        GetSpellsPerDay(data->Spells.Items[static_cast<std::size_t>(onList)].Level, classIndex, casterLevel, true);
     if (perDay == -1 || perDay == 0) return false;
   }
   // A divine caster draws on its whole list without learning spells.
-  if (data->SpellKind == kDivineSpellKind) return true;
+  if (data->IsDivineCaster()) return true;
   const int known = Spells.Find(name, classIndex);
   if (known < 0) return false;
-  const int perDay = TableSpellsPerDay(*data, Spells[static_cast<std::size_t>(known)].SpellLevel, casterLevel);
+  const int perDay = GetSpellsPerDay(Spells[static_cast<std::size_t>(known)].SpellLevel, classIndex, casterLevel, true);
   return perDay != -1 && perDay != 0;
 }
 
@@ -280,7 +281,7 @@ bool character::CanCastNamedSpell(std::string_view name) {
     const int at = data.Spells.Find(name);
     if (at < 0) continue;
     if (GetSpellsPerDay(data.Spells.Items[static_cast<std::size_t>(at)].Level, c, casterLevel, true) <= 0) continue;
-    if (data.SpellKind == kDivineSpellKind || CanLearnSpellNamed(name, c, casterLevel)) return true;
+    if (data.IsDivineCaster() || CanLearnSpellNamed(name, c, casterLevel)) return true;
   }
   return false;
 }
@@ -302,7 +303,7 @@ int character::GetDomainSpellSlots(int spellLevel, int classIndex) {
   // domains adds one slot to each level from the first that it reaches.
   classIndex = ResolveClass(classIndex);
   const class_data* data = ClassData(classIndex);
-  if (spellLevel < 1 || spellLevel >= kSpellLevels || !data || data->SpellKind != kDivineSpellKind ||
+  if (spellLevel < 1 || spellLevel >= kSpellLevels || !data || !data->IsDivineCaster() ||
       !CanPickDomains() || GetSpellsPerDay(spellLevel, classIndex, -1, false) < 0)
     return 0;
   const int levels = GetClassLevels(classIndex);

@@ -364,4 +364,21 @@ void character::PickDeityDomains() {
   }
 }
 
+void character::PickDomainsOfADeity() {
+  if (!gConfigData || !HasDomainPicksLeft()) return;
+  if (!Deity) {
+    const std::string* alignment =
+        Alignment >= 0 && Alignment < gConfigData->AlignmentNames.Count()
+            ? &gConfigData->AlignmentNames[static_cast<std::size_t>(Alignment)]
+            : nullptr;
+    for (int i = 0; i < gConfigData->Deities.Count() && !Deity; ++i) {
+      RGDeity* deity = gConfigData->DeityAt(i);
+      if (deity && !deity->DomainsAllowed.Empty() &&
+          (deity->AcceptableAlignments.Empty() || (alignment && deity->AcceptableAlignments.Find(*alignment))))
+        Deity = deity;
+    }
+  }
+  PickDeityDomains();
+}
+
 bool character::HasDomainPicksLeft() { return DomainPicks.Count() < SumAffects(kAffectDomainPick, "Standard"); }

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kArcaneSpellKind = 1;
-constexpr int kDivineSpellKind = 2;
 // A new spellbook holds this many first-level spells plus the Intelligence modifier.
 constexpr int kFirstSpellbookSpells = 3;
 // Spells added to the spellbook at every later level of the class.
@@ -60,7 +59,7 @@ void character::LearnProfessionSpells() {
   const int last = LastLevel;
   for (int c = 0; c < gConfigData->ClassCount(); ++c) {
     const class_data& data = gConfigData->Classes[static_cast<std::size_t>(c)];
-    if (data.SpellKind == kDivineSpellKind || GetClassLevels(c) < 1) continue;
+    if (data.IsDivineCaster() || GetClassLevels(c) < 1) continue;
     if (HasSpellsKnownTable(data)) {
       // Known spells are what the table allows at the class's present level.
       for (int level = 0; level < kSpellLevels; ++level)

@@ -35,6 +35,17 @@ std::vector<std::string> KnownSpellsShown(const character& who, const SpellLevel
   return names;
 }
 
+std::vector<std::string> ClassSpellsGrantedShown(character& who, const SpellLevelFilter& levels) {
+  std::vector<std::string> names;
+  const class_data* data = gConfigData ? gConfigData->ClassAt(who.CurrentClass) : nullptr;
+  if (!data || !data->IsDivineCaster()) return names;
+  for (const ClassSpellInfo& entry : data->Spells.Items)
+    if (LevelShown(levels, entry.Level) && who.Spells.Find(entry.SpellName, who.CurrentClass) < 0 &&
+        who.CanLearnSpellNamed(entry.SpellName, who.CurrentClass, -1))
+      names.push_back(entry.SpellName);
+  return names;
+}
+
 std::vector<std::string> DomainSpellsShown(character& who, const SpellLevelFilter& levels) {
   std::vector<std::string> labels;
   if (who.CurrentClass < 0) return labels;

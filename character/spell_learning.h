@@ -25,6 +25,10 @@ struct LearnableSpell {
 std::vector<LearnableSpell> SpellsToLearn(character& who, const SpellLevelFilter& levels);
 // The names of the spells known in the current class whose level is shown.
 std::vector<std::string> KnownSpellsShown(const character& who, const SpellLevelFilter& levels);
+// The spells of the current class's own list that a divine class casts without
+// learning them, at the levels shown, in list order, leaving out those also
+// among the known spells; empty for any other class.
+std::vector<std::string> ClassSpellsGrantedShown(character& who, const SpellLevelFilter& levels);
 // The spells the chosen domains grant through the current class at the levels
 // shown, as DomainSpellLabel writes them; the character casts them without
 // learning them, so they are shown beside the known spells.

@@ -83,6 +83,8 @@ bool RGListGenItem::Generate(RGCharList& list, const DomainChooser& chooseDomain
     if (!who->GetHomeland()) who->SetDefaultHomeland();
     who->SetDefaultPlayer();
     if (chooseDomains && who->HasDomainPicksLeft() && gConfigData->Domains.Count() > 1) chooseDomains(*who);
+    // Without anyone to ask, or with picks the user left open, a deity's domains serve.
+    who->PickDomainsOfADeity();
     who->Speed = who->Race.Speed;
     // A character that could not be written stops the generator: the rest would fail alike.
     if (!list.AddCharacter(std::move(who))) return false;

@@ -35,7 +35,8 @@ class RGListGenItem {
   void ReadText(platform::TaggedReader& in);
 
   // Makes the row's characters and adds each to the list, which writes its file.
-  // Each is named from its race's and gender's rule files. False when generation
+  // Each is named from its race's and gender's rule files; one left with domain
+  // picks after the chooser takes a deity's domains. False when generation
   // must stop: the profession or the class is not in the configuration, or a
   // character could not be written.
   bool Generate(RGCharList& list, const DomainChooser& chooseDomains = {});

@@ -14,8 +14,8 @@ namespace {
 
 QString SpellsText(const std::string& s) { return QString::fromStdString(s); }
 
-// Marks the known list's entries that a domain grants.
-constexpr int kDomainSpellRole = Qt::UserRole + 1;
+// Marks the known list's entries that the class or a domain grants.
+constexpr int kGrantedSpellRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -67,9 +67,11 @@ void RGCharSpells::FillSpellLists() {
     AvailableSpellsList->addItem(item);
   }
   for (const std::string& name : KnownSpellsShown(*c, levels)) KnownSpellsList->addItem(SpellsText(name));
-  for (const std::string& label : DomainSpellsShown(*c, levels)) {
+  std::vector<std::string> granted = ClassSpellsGrantedShown(*c, levels);
+  for (std::string& label : DomainSpellsShown(*c, levels)) granted.push_back(std::move(label));
+  for (const std::string& label : granted) {
     auto* item = new QListWidgetItem(SpellsText(label));
-    item->setData(kDomainSpellRole, true);
+    item->setData(kGrantedSpellRole, true);
     KnownSpellsList->addItem(item);
   }
 }
@@ -89,8 +91,8 @@ void RGCharSpells::CmAddSelectedSpell() {
 void RGCharSpells::CmRemoveSelectedSpell() {
   character* c = GetCharacter();
   QListWidgetItem* item = KnownSpellsList->currentItem();
-  // A domain grants its spells: there is nothing to forget.
-  if (!c || !item || item->data(kDomainSpellRole).toBool()) return;
+  // The class or a domain grants these spells: there is nothing to forget.
+  if (!c || !item || item->data(kGrantedSpellRole).toBool()) return;
   c->RemoveSpell(item->text().toStdString(), c->CurrentClass);
   MarkChanged();
   FillSpellLists();
@@ -113,6 +115,12 @@ void RGCharSpells::resizeEvent(QResizeEvent* event) {
   SpellsExportButton->setGeometry(w / 2 + 10, 225, 65, 25);
 }
 
+QString RGCharSpells::PerDayLabel() const {
+  character* c = GetCharacter();
+  const std::string perDay = c ? c->GetSpellCountText(c->CurrentClass) : std::string();
+  return perDay.empty() ? QString() : QStringLiteral("Spells per day: %1").arg(SpellsText(perDay));
+}
+
 QString RGCharSpells::LevelLabel(int level) const {
   character* c = GetCharacter();
   const int left = c ? c->GetSpellsKnownLeft(c->CurrentClass, level) : -1;
@@ -130,4 +138,5 @@ void RGCharSpells::PaintPage(QPainter& painter) {
   const int x = width() / 2 + 40;
   for (int n = 0; n < kSpellLevels; ++n) DrawLabel(painter, x, 20 * n + 5, LevelLabel(n));
   DrawLabel(painter, x, 205, TotalLabel());
+  if (const QString perDay = PerDayLabel(); !perDay.isEmpty()) DrawLabel(painter, width() / 2 + 10, 260, perDay);
 }

@@ -39,6 +39,8 @@ class RGCharSpells : public RGPage {
   // The label of spell level n, and the total line, as painted.
   QString LevelLabel(int level) const;
   QString TotalLabel() const;
+  // "Spells per day: 4/3+1/2+1" for the current class; empty when it casts none.
+  QString PerDayLabel() const;
 
   controls::RGListSpells* AvailableSpellsList = nullptr;
   controls::RGListCharSpells* KnownSpellsList = nullptr;

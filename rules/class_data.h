@@ -102,6 +102,8 @@ class class_data {
   // Position of the first class skill equal to the text (ignoring case); -1 when none.
   int FindClassSkill(std::string_view text) const { return ClassSkills.Find(text); }
   bool HasWeaponChoice() const { return !WeaponChoices.Empty(); }
+  // A divine class casts any spell of its list without learning it.
+  bool IsDivineCaster() const { return SpellKind == 2; }
   bool HasLanguages() const { return !Languages.Empty(); }
   bool HasMonkCombatBonuses() const;
   // The character's "Monk Attack" affects on the weapon add up to at least 1.

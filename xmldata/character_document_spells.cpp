@@ -5,7 +5,6 @@
 #include <string>
 
 #include "character/character.h"
-#include "editors/domains.h"
 #include "generators/charts.h"
 #include "rules/class_data.h"
 #include "rules/config_data.h"
@@ -125,14 +124,13 @@ void RGXMLCharacter::WriteSpells(character& c, xmlNs* ns, xmlNode* spells) {
     }
   }
 
-  for (const RGDomainPick& pick : c.DomainPicks) {
-    const RGDomain* domain = pick.GetDomain();
-    if (!domain) continue;
-    for (const ClassSpellInfo& entry : domain->Spells) {
-      xmlNode* e = XmlAddChild(spells, ns, "Domain-Spell");
-      XmlSetText(e, "Domain-Name", domain->Name);
-      XmlSetText(e, "Name", entry.SpellName);
-      XmlSetInt(e, "Level", entry.Level);
-    }
+  // The domain spells of the levels the character casts, with the class that casts them.
+  for (const DomainSpell& spell : c.GetDomainSpells()) {
+    xmlNode* e = XmlAddChild(spells, ns, "Domain-Spell");
+    XmlSetText(e, "Domain-Name", spell.domain);
+    XmlSetText(e, "Name", spell.name);
+    XmlSetInt(e, "Level", spell.level);
+    const class_data* from = gConfigData->ClassAt(spell.classIndex);
+    XmlSetText(e, "Class", from ? from->Name : "None");
   }
 }

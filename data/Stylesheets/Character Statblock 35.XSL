@@ -143,10 +143,14 @@
             <xsl:with-param name="value" select="concat(@Spell-Count, ' (caster level ', @Caster-Level + 1, '; ', @Save-DC, ')')"/>
           </xsl:call-template>
           <xsl:for-each select="vmxml:Per-Day[*]">
+            <!-- The domain spells this class casts at this level follow its own. -->
+            <xsl:variable name="domain" select="../../../vmxml:Domain-Spell[@Level = current()/@Level and @Class = current()/../@Class]"/>
             <p class="line">
               <span class="label"><xsl:value-of select="@Level-String"/>: </span>
-              <xsl:for-each select="*">
-                <xsl:value-of select="@Name"/><xsl:if test="position() != last()">, </xsl:if>
+              <xsl:for-each select="* | $domain">
+                <xsl:value-of select="@Name"/>
+                <xsl:if test="@Domain-Name"> (<xsl:value-of select="@Domain-Name"/> domain)</xsl:if>
+                <xsl:if test="position() != last()">, </xsl:if>
               </xsl:for-each>
             </p>
           </xsl:for-each>

@@ -244,6 +244,8 @@ TEST_F(SpellcastingTest, CastingNeedsALevelWithSpellsPerDay) {
 
 TEST_F(SpellcastingTest, DivineCastersNeedNotKnowTheirSpells) {
   character c = Caster({{cleric, 1}, {wizard, 1}}, kIntelligence, 16);
+  EXPECT_FALSE(c.CanLearnSpellNamed("Bless", cleric, -1)) << "Wisdom 10 casts no first-level spell";
+  c.SetAbilityScore(kWisdom, 11);
   EXPECT_TRUE(c.CanLearnSpellNamed("Bless", cleric, -1));
   EXPECT_FALSE(c.CanLearnSpellNamed("Aid", cleric, -1));  // second level is out of reach
   EXPECT_FALSE(c.CanLearnSpellNamed("Sleep", wizard, -1));
@@ -343,6 +345,7 @@ TEST_F(SpellcastingTest, SpellLineListsEachLevelClassByClass) {
 
 TEST_F(SpellcastingTest, SpellGroupingsFollowTheSpellLine) {
   character c = Caster({{cleric, 1}, {wizard, 1}}, kIntelligence, 16);
+  c.SetAbilityScore(kWisdom, 11);  // the least that casts first-level spells
   c.AddSpell("Sleep", 1, wizard);
   c.AddSpell("Magic Missile", 1, wizard);
   EXPECT_FALSE(c.HasSpellSorts());

@@ -10,9 +10,12 @@
 #include "character/character.h"
 #include "chargen/character_lists.h"
 #include "chargen/list_generators.h"
+#include "editors/deities.h"
+#include "editors/professions.h"
 #include "platform/random.h"
 #include "rules/config_data.h"
 #include "rules/program_folders.h"
+#include "rules/requirements.h"
 #include "tests/chargen/shipped_name_rules.h"
 #include "tests/platform/component_fixture.h"
 #include "tests/support/shipped_rules.h"
@@ -64,6 +67,40 @@ TEST_F(ListGenerationTest, ADefaultRowMakesOneLevelOneCommonerWrittenToTheListsF
   EXPECT_EQ(who.ProfessionName, "Professional Commoner");
   EXPECT_GT(who.HitPoints, 0);
   EXPECT_LE(entry.name.size(), 21u);  // humans have no name patterns: a built-in name
+}
+
+// A party's cleric comes with two domains, with no window asked: those of the
+// deity its profession names, or without one those of the first deity that
+// accepts its alignment, which becomes its deity.
+TEST_F(ListGenerationTest, AGeneratedClericHasADeitysTwoDomains) {
+  // A deity no healer may follow comes first.
+  const RGDeity veyla = *gConfigData->DeityByName("Veyla");
+  gConfigData->Deities.Clear();
+  RGDeity& strict = gConfigData->Deities.Add(RGDeity("Ordo"));
+  strict.AcceptableAlignments.Add("Lawful Evil");
+  strict.DomainsAllowed.AddUnique("War");
+  strict.DomainsAllowed.AddUnique("Death");
+  gConfigData->Deities.Add(veyla);
+  Profession priest = *gConfigData->Professions.Find("Cleric (healer)");
+  priest.Name = "Village Priest";
+  std::erase_if(priest.Requirements.Items, [](const CharacterRequirement& r) { return r.Type == kReqDeity; });
+  gConfigData->Professions.Add(priest);
+
+  for (const char* profession : {"Cleric (healer)", "Village Priest"}) {
+    SCOPED_TRACE(profession);
+    RGCharList party;
+    party.folder = "$p\\Characters";
+    RGListGenItem row = Row("Cleric", profession);
+    row.level = 3;
+    ASSERT_TRUE(row.Generate(party));
+    ASSERT_EQ(party.LoadEntry(0), 1);
+    character& who = party.WorkingCharacter();
+    ASSERT_NE(who.Deity, nullptr);
+    EXPECT_EQ(who.Deity->Name, "Veyla");
+    std::vector<std::string> domains;
+    for (const RGDomainPick& pick : who.DomainPicks) domains.push_back(pick.Name);
+    EXPECT_EQ(domains, (std::vector<std::string>{"Healing", "Protection"}));
+  }
 }
 
 TEST_F(ListGenerationTest, ChanceAndDiceDecideHowManyAreMade) {
@@ -215,5 +252,6 @@ TEST_F(ListGenerationTest, TheWorkingCharacterCanBeHandedOver) {
   EXPECT_EQ(list.LoadEntry(-1), 1);  // a new working character is made
   EXPECT_NE(list.PeekWorkingCharacter(), taken.get());
 }
+
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(ChargenScreenshotsTest, EachWindowAsTheUserReachesIt) {
 // What the wizard builds from a core class's profession: the character window's
 // main, skills, feats, spells (levels 0 to 3 ticked) and gear pages of a human
 // fighter 5 and a human wizard 5.
-TEST_F(ChargenScreenshotsTest, TheWizardsFighterAndWizardOfLevelFive) {
+TEST_F(ChargenScreenshotsTest, TheWizardsFighterWizardAndClericOfLevelFive) {
   const char* className = "";
   const char* profession = "";
   WhenShown<RGCharacterWizard>([&](RGCharacterWizard& w) {
@@ -105,7 +105,8 @@ TEST_F(ChargenScreenshotsTest, TheWizardsFighterAndWizardOfLevelFive) {
     w.GenderBox()->setCurrentIndex(1);
     w.OkayButton()->Click();
   });
-  for (const auto& [cls, prof] : {std::pair{"Fighter", "Fighter (soldier)"}, {"Wizard", "Wizard (scholar)"}}) {
+  for (const auto& [cls, prof] :
+       {std::pair{"Fighter", "Fighter (soldier)"}, {"Wizard", "Wizard (scholar)"}, {"Cleric", "Cleric (healer)"}}) {
     className = cls, profession = prof;
     platform::SeedRandom(5);
     app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);
@@ -113,7 +114,7 @@ TEST_F(ChargenScreenshotsTest, TheWizardsFighterAndWizardOfLevelFive) {
     auto* window = sub ? dynamic_cast<RGCharacterMDIChild*>(sub->widget()) : nullptr;
     ASSERT_NE(window, nullptr) << cls;
     sub->showMaximized();
-    const std::string name = std::string(cls) == "Fighter" ? "fighter-5" : "wizard-5";
+    const std::string name = QString::fromUtf8(cls).toLower().toStdString() + "-5";
     Keep(*app->MainWindow(), name + "-main");
     window->CmSkills();
     Keep(*app->MainWindow(), name + "-skills");

@@ -4,7 +4,9 @@
 // initiative, Jump by speed, the challenge rating of NPC classes and only the
 // point pools in force.
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/gear_trade.h"
@@ -14,6 +16,7 @@
 #include "platform/recording_canvas.h"
 #include "tests/charsheet/character_outputs.h"
 #include "tests/charsheet/shipped_characters.h"
+#include "tests/support/shipped_rules.h"
 #include "xmldata/character_document.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
@@ -202,6 +205,39 @@ TEST_F(CharacterDataKeptTest, SpellsPerDayWithBonusAndDomainSlotsAgree) {
   EXPECT_EQ(cleric.ExpandTemplate("@|DailySpells|@"),
             "Cleric (Lv 3): 4 (DC 13) , 3+1 (DC 14) , 2+1 (DC 15) -- -- -- -- -- -- -- ");
   EXPECT_EQ(cleric.ExpandTemplate("@|SpellsDaily 0 1|@"), "3+1");
+}
+
+// A cleric 3 of the War and Good domains: every output names the domain spells
+// of the levels he casts after his own spells of the level, the same way, and
+// none of a level beyond him.
+TEST_F(CharacterDataKeptTest, EveryOutputNamesTheDomainSpellsAlike) {
+  ASSERT_TRUE(LoadShippedRules());  // the domains' spells come with the rule updates
+  character c("Cleric");
+  Make(c, "Human", {10, 10, 10, 10, 16, 10}, "Cleric", 3);
+  c.DomainPicks.AddUnique("War");
+  c.DomainPicks.AddUnique("Good");
+  const std::string firstLevel = "Magic Weapon (War domain), Protection from Evil (Good domain)";
+  const std::string secondLevel = "Spiritual Weapon (War domain), Aid (Good domain)";
+
+  std::ostringstream rtf;
+  c.WriteStatBlock(rtf, 1);
+  const std::string path = SaveXml(c, "domains.xml");
+  const std::string html = TransformWithShipped(path, ShippedSheet::Statblock, TempPath("b.html").string());
+  for (const auto& [name, text] : {std::pair{"RTF statblock", rtf.str()}, std::pair{"HTML statblock", html}}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(text.find(firstLevel), std::string::npos) << text;
+    EXPECT_NE(text.find(secondLevel), std::string::npos);
+    EXPECT_EQ(text.find("Magic Vestment"), std::string::npos) << "a third-level domain spell";
+  }
+  EXPECT_NE(rtf.str().find(firstLevel + "\\par "), std::string::npos) << "the level's own spells come first";
+
+  const std::string sheet = PrintedSheetText(c);
+  for (const char* line : {"Clr1 Magic Weapon (War domain)", "Clr2 Aid (Good domain)"})
+    EXPECT_NE(sheet.find(line), std::string::npos) << line;
+  EXPECT_EQ(sheet.find("Magic Vestment"), std::string::npos);
+  const std::string spellsheet = TransformWithShipped(path, ShippedSheet::Spellsheet, TempPath("p.html").string());
+  EXPECT_NE(spellsheet.find("Spiritual Weapon"), std::string::npos);
+  EXPECT_EQ(spellsheet.find("Magic Vestment"), std::string::npos);
 }
 
 // Penalties print with their minus, a shield sets no Dexterity limit, and

@@ -123,9 +123,10 @@ TEST_F(SpellsPageTest, ASorcererLearnsAsManySpellsAsHisTableAllows) {
   EXPECT_EQ(page->AvailableSpellsList->count(), 0);
 }
 
-// A cleric 3 of the War and Good domains casts their spells of the levels he
-// reaches; they show beside the spells he knows and are not forgotten.
-TEST_F(SpellsPageTest, AClericsDomainSpellsShowAmongHisSpells) {
+// A cleric 3 (Wis 16) of the War and Good domains casts the cleric spells and
+// the domains' spells of the levels he reaches without learning them: they show
+// beside the spells he knows, with his spells per day, and are not forgotten.
+TEST_F(SpellsPageTest, AClericsListAndDomainSpellsShowAmongHisSpells) {
   StartShown();
   InstallDomainSelection([](character& who) {
     who.DomainPicks.AddUnique("War");
@@ -136,15 +137,27 @@ TEST_F(SpellsPageTest, AClericsDomainSpellsShowAmongHisSpells) {
   ASSERT_EQ(window->GetCharacter()->DomainPicks.Count(), 2);
   RGCharSpells* page = Spells(window);
   for (int level = 0; level < 10; ++level) Tick(page, level);
-  EXPECT_EQ(Entries(page->KnownSpellsList),
-            (Names{"Aid (Good domain)", "Magic Weapon (War domain)", "Protection from Evil (Good domain)",
-                   "Spiritual Weapon (War domain)"}));
+  const Names shown = Entries(page->KnownSpellsList);
+  const auto holds = [&](const char* name) { return std::find(shown.begin(), shown.end(), name) != shown.end(); };
+  for (const char* spell : {"Aid (Good domain)", "Magic Weapon (War domain)", "Protection from Evil (Good domain)",
+                            "Spiritual Weapon (War domain)", "Cure Minor Wounds", "Bless", "Aid", "Hold Person"})
+    EXPECT_TRUE(holds(spell)) << spell;
+  EXPECT_FALSE(holds("Prayer")) << "third-level spells are beyond a cleric 3";
+  EXPECT_EQ(page->AvailableSpellsList->count(), 0) << "a cleric learns nothing";
+  EXPECT_EQ(page->PerDayLabel(), QStringLiteral("Spells per day: 4/3+1/2+1"));
+
   window->SetChanged(false);
+  const int count = page->KnownSpellsList->count();
   DoubleClick(page->KnownSpellsList, "Magic Weapon (War domain)");
-  EXPECT_EQ(page->KnownSpellsList->count(), 4);
+  DoubleClick(page->KnownSpellsList, "Bless");
+  EXPECT_EQ(page->KnownSpellsList->count(), count);
   EXPECT_FALSE(window->Changed());
+  Tick(page, 0);
   Tick(page, 2);
-  EXPECT_EQ(Entries(page->KnownSpellsList), (Names{"Magic Weapon (War domain)", "Protection from Evil (Good domain)"}));
+  const Names first = Entries(page->KnownSpellsList);
+  EXPECT_NE(std::find(first.begin(), first.end(), "Bless"), first.end());
+  EXPECT_EQ(std::find(first.begin(), first.end(), "Aid"), first.end());
+  EXPECT_EQ(std::find(first.begin(), first.end(), "Spiritual Weapon (War domain)"), first.end());
 }
 
 TEST_F(SpellsPageTest, ACharacterWithoutSpellsShowsEmptyListsAndExportsFromTheButton) {
@@ -155,6 +168,7 @@ TEST_F(SpellsPageTest, ACharacterWithoutSpellsShowsEmptyListsAndExportsFromTheBu
   for (int level = 0; level < 10; ++level) Tick(page, level);
   EXPECT_EQ(page->AvailableSpellsList->count(), 0);
   EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: None"));
+  EXPECT_TRUE(page->PerDayLabel().isEmpty());
   // The button runs the window's spell sheet export: a character never saved asks
   // for its file first, and Cancel writes nothing.
   ui.Reset();
