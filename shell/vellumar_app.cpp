@@ -86,6 +86,9 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   delete gConfigData;
   gConfigData = new TConfigData;
   gConfigData->ReadSysData();
+  // A first start copies the shipped files and converts the shipped rules, some
+  // six hundred files: the disk is flushed once for all of them, at the end.
+  platform::DeferredSync firstStartFiles;
   SeedProgramFolder(start_.installedData);
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
   WriteMissingSplashPicture(platform::ProgramFolder());
