@@ -211,6 +211,8 @@ std::string DropCrBeforeLf(std::string text) {
 std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path, FileReadError* error) {
   auto bytes = ReadFileBytes(path, error);
   if (!bytes) return std::nullopt;
+  // UTF-8 as it is read needs no copy.
+  if (IsValidUtf8(*bytes)) return DropCrBeforeLf(std::move(*bytes));
   return DropCrBeforeLf(DecodeLegacyText(*bytes));
 }
 
