@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/settle_events.h"
 #include "campaign/ui/campaign_window.h"
 #include "campaign/ui/tree_window.h"
 #include "platform/folders.h"
@@ -131,41 +132,51 @@ void BM_CharacterConfigurationWindow(benchmark::State& state) {
     window.SetupWindow();
     CollectLabels(window.Editor().Tree.Tree.Root(), labels);
   }
+  // Each side is timed from its construction to the end of the events its
+  // expansions posted (the window's width check among them); closing it, which
+  // writes the window's settings, is not what the user waits for here.
   double windowSeconds = 0;
   double plainSeconds = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    {
-      TCampaignMDIChild window(nullptr, 1, "New Campaign", nullptr);
-      window.resize(760, 480);
-      window.SetupWindow();
-      window.show();
-      ExpandEveryBranch(*window.Tree(), {});
-      QApplication::processEvents();
-    }
+    auto window = std::make_unique<TCampaignMDIChild>(nullptr, 1, "New Campaign", nullptr);
+    window->resize(760, 480);
+    window->SetupWindow();
+    window->show();
+    ExpandEveryBranch(*window->Tree(), {});
+    SettleEvents();
     windowSeconds += SecondsSince(start);
+    window.reset();
 
     start = std::chrono::steady_clock::now();
-    {
-      QStandardItemModel model;
-      AppendRows(model.invisibleRootItem(), labels);
-      QTreeView view;
-      view.setHeaderHidden(true);
-      view.setUniformRowHeights(true);
-      view.setModel(&model);
-      view.resize(760, 480);
-      view.show();
-      ExpandEveryBranch(view, {});
-      QApplication::processEvents();
-    }
+    auto model = std::make_unique<QStandardItemModel>();
+    AppendRows(model->invisibleRootItem(), labels);
+    auto view = std::make_unique<QTreeView>();
+    view->setHeaderHidden(true);
+    view->setUniformRowHeights(true);
+    view->setModel(model.get());
+    view->resize(760, 480);
+    view->show();
+    ExpandEveryBranch(*view, {});
+    SettleEvents();
     plainSeconds += SecondsSince(start);
+    view.reset();
+    model.reset();
   }
   state.counters["window_ms"] = 1000.0 * windowSeconds / static_cast<double>(state.iterations());
   state.counters["plain_ms"] = 1000.0 * plainSeconds / static_cast<double>(state.iterations());
   state.counters["vs_plain"] = plainSeconds > 0 ? windowSeconds / plainSeconds : 0;
   state.counters["items"] = CountLabels(labels);
 }
-// Argument: how many times the shipped records are present.
-BENCHMARK(BM_CharacterConfigurationWindow)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Argument: how many times the shipped records are present. Run pinned to one
+// core (taskset -c N) and read the medians: the growth per 4x records is the
+// window_ms (and plain_ms) of 4 over that of 1.
+BENCHMARK(BM_CharacterConfigurationWindow)
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The gear page of the character window on Qt's offscreen platform, on the
-// shipped rules, with a fighter carrying 200 items: one edit in the inventory
-// grid (masterwork bought or dropped) with the refresh that follows it, and one
-// purchase followed by its sale, each refilling the inventory and the purse,
-// against refilling a plain QTableWidget with the same 200 rows of nine cells in
-// the same run ("vs_plain"). Target: under 16 ms (one frame).
+// shipped rules, with a fighter carrying 50, 200 or 800 items (the argument):
+// one edit in the inventory grid (masterwork bought or dropped) with the
+// refresh that follows it, and one purchase followed by its sale, each
+// refilling the inventory and the purse, against refilling a plain QTableWidget
+// with the same rows of nine cells in the same run ("vs_plain"), sized as the
+// grid so that it draws as many cells. Target: within 8 ms at 200 items. Run
+// pinned to one core (taskset -c N) and read the medians; the growth per 4x
+// items is the time at one argument over that at the one before.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/settle_events.h"
 #include "bench/window_bench_program.h"
 #include "character/character.h"
 #include "character/gear_trade.h"
@@ -32,9 +36,7 @@
 namespace {
 
 using GearClock = std::chrono::steady_clock;
-constexpr int kGearBenchItems = 200;
-
-std::unique_ptr<character> MakeOutfittedFighter(Program& program) {
+std::unique_ptr<character> MakeOutfittedFighter(Program& program, int items) {
   auto made = std::make_unique<character>("Bench Fighter");
   character& c = *made;
   program.ui.characterWindow = [&c](int kind, void* object) { return AnswerCharacterRequest(c, kind, object) != 0; };
@@ -42,7 +44,7 @@ std::unique_ptr<character> MakeOutfittedFighter(Program& program) {
   SelectClass(c, gConfigData->FindClass("Fighter", false));
   program.ui.characterWindow = nullptr;
   // Weapons, armour and gear in turn, given free so that the purse stays full.
-  for (int i = 0; c.ItemsCarried.Count() < kGearBenchItems; ++i)
+  for (int i = 0; c.ItemsCarried.Count() < items; ++i)
     gear::BuyObject(c, i % gConfigData->ObjectCount(), true, 1);
   c.Coins.SetValue(100000000);
   return made;
@@ -50,10 +52,11 @@ std::unique_ptr<character> MakeOutfittedFighter(Program& program) {
 
 RGCharGear* OpenGearPage(Program& program, benchmark::State& state) {
   RGMDIClient& client = *program.vellumar->Client();
-  RGCharacterMDIChild* window = client.OpenCharacter(MakeOutfittedFighter(program), "");
-  QApplication::processEvents();
+  RGCharacterMDIChild* window =
+      client.OpenCharacter(MakeOutfittedFighter(program, static_cast<int>(state.range(0))), "");
+  SettleEvents();
   window->Button(charwindow::CM_GEARPAGE)->click();
-  QApplication::processEvents();
+  SettleEvents();
   auto* page = dynamic_cast<RGCharGear*>(window->Page(charwindow::kGearPage));
   if (!page) state.SkipWithError("no gear page");
   return page;
@@ -67,7 +70,7 @@ double FillPlainTable(QTableWidget& table, const std::vector<std::vector<QString
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     for (int col = 0; col < static_cast<int>(rows[static_cast<std::size_t>(r)].size()); ++col)
       table.setItem(r, col, new QTableWidgetItem(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]));
-  QApplication::processEvents();
+  SettleEvents();
   return std::chrono::duration<double>(GearClock::now() - start).count();
 }
 
@@ -88,14 +91,18 @@ void RunGearBench(benchmark::State& state, Step step) {
   RGCharGear* page = OpenGearPage(program, state);
   if (!page) return;
   const auto rows = GridTexts(*page->Inventory);
+  // The plain table shows as many cells as the grid, so that both draw the same.
   QTableWidget plain(0, RGInventoryGrid::kInventoryColumns);
+  plain.resize(page->Inventory->List()->size());
+  for (int col = 0; col < RGInventoryGrid::kInventoryColumns; ++col)
+    plain.setColumnWidth(col, page->Inventory->List()->ColumnWidth(col));
   plain.show();
   double stepped = 0;
   double filled = 0;
   for (auto _ : state) {
     const auto start = GearClock::now();
     step(*page);
-    QApplication::processEvents();
+    SettleEvents();
     const double seconds = std::chrono::duration<double>(GearClock::now() - start).count();
     state.SetIterationTime(seconds);
     stepped += seconds;
@@ -111,7 +118,15 @@ void BM_MasterworkEditRefreshesTheGearPage(benchmark::State& state) {
     page.Inventory->EvCellActivate(0, controls::PackCell(0, RGInventoryGrid::kMasterworkColumn));
   });
 }
-BENCHMARK(BM_MasterworkEditRefreshesTheGearPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_MasterworkEditRefreshesTheGearPage)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(800)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_PurchaseAndSaleRefillTheGearPage(benchmark::State& state) {
   RunGearBench(state, [](RGCharGear& page) {
@@ -122,6 +137,14 @@ void BM_PurchaseAndSaleRefillTheGearPage(benchmark::State& state) {
     page.SellSelected();
   });
 }
-BENCHMARK(BM_PurchaseAndSaleRefillTheGearPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_PurchaseAndSaleRefillTheGearPage)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(800)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

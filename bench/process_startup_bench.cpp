@@ -3,8 +3,8 @@
 // there), against a minimal Qt program that shows a main window with a menu bar
 // and is ended the same way, in the same run and the same environment.
 //
-// A later start runs on a program folder whose shipped rules the first start
-// has already converted; a first start gets a fresh program folder each time.
+// A later start runs on a data folder whose shipped rules the first start
+// has already converted; a first start gets a fresh data folder each time.
 // Each start has its own HOME and XDG folders (kept from the first start for
 // the later ones), Qt's offscreen platform unless QT_QPA_PLATFORM says another.
 // Counters (medians over the iterations): wall, CPU (user + system) and peak
@@ -73,7 +73,7 @@ fs::path ProgramToMeasure() {
   return other && *other ? fs::path(other) : fs::path(VELLUMAR_PROGRAM);
 }
 
-// The program runs from a folder of its own, which becomes its program folder.
+// The program runs from a folder of its own; its settings and data go to the start's home.
 void PlaceProgram(const fs::path& folder) {
   for (const fs::path& from : {ProgramToMeasure(), fs::path(VELLUMAR_KESTRIX)}) {
     std::error_code ec;

@@ -1,6 +1,7 @@
 // Time of building a character from the shipped "Town Guard" profession at 1, 5
-// and 10 levels. The baseline takes the same warrior levels on a fresh human
-// without the rest of the build (equipment, money, abilities, skills, feats).
+// and 10 levels, and from the fighter's and the wizard's professions at 1, 5 and
+// 20 levels. Each baseline takes the same class levels on a fresh human without
+// the rest of the build (equipment, money, abilities, skills, feats, spells).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,10 +24,11 @@ struct RulesScope {
   }
 };
 
-character FreshHuman() {
+character FreshHuman(const char* profession = "Town Guard", bool rolled = false) {
   character c("Bench");
   c.SetRace(*gConfigData->RaceByName("Human"));
-  c.ProfessionName = "Town Guard";
+  c.ProfessionName = profession;
+  if (rolled) c.RollAbilities();
   return c;
 }
 
@@ -53,5 +55,36 @@ void BM_BuildTownGuard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildTownGuard)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+void PlainLevels(benchmark::State& state, const char* className) {
+  RulesScope scope;
+  const int cls = gConfigData->FindClass(className, false);
+  const int levels = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    character c = FreshHuman("Town Guard", true);
+    c.TakeClassLevel(cls, true);
+    for (int i = 1; i < levels; ++i) c.AddLevel(cls);
+    benchmark::DoNotOptimize(c.LastLevel);
+  }
+}
+
+void BuildProfession(benchmark::State& state, const char* profession) {
+  RulesScope scope;
+  const int levels = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    character c = FreshHuman(profession, true);
+    c.BuildFromProfession(levels);
+    benchmark::DoNotOptimize(c.LastLevel);
+  }
+}
+
+void BM_PlainFighterLevels(benchmark::State& state) { PlainLevels(state, "Fighter"); }
+void BM_BuildFighterSoldier(benchmark::State& state) { BuildProfession(state, "Fighter (soldier)"); }
+void BM_PlainWizardLevels(benchmark::State& state) { PlainLevels(state, "Wizard"); }
+void BM_BuildWizardScholar(benchmark::State& state) { BuildProfession(state, "Wizard (scholar)"); }
+BENCHMARK(BM_PlainFighterLevels)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildFighterSoldier)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWizardLevels)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildWizardScholar)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

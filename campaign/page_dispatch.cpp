@@ -163,9 +163,11 @@ RGDungeonNotes* NoteCollectionOfItem(const RGTreeItem* noteItem) {
 
 PageSelection SelectPageFor(const RGTreeItem* item, const PageContext& context) {
   PageSelection result;
+  if (!item) return result;
   RGNodeData* data = RGEditorTree::GetNodeData(item);
-  if (!data) return result;  // a category label or no record: the page stays
-  const DispatchRow* row = FindRow(data->kind);
+  // A category label stands for no record: no page may stay on screen as if it
+  // edited it, since what is typed there would belong to the item left before.
+  const DispatchRow* row = data ? FindRow(data->kind) : nullptr;
   if (!row) {
     result.outcome = PageSelection::HidePages;
     return result;

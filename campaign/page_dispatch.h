@@ -28,7 +28,7 @@ struct PageArg {
 
 struct PageSelection {
   enum Outcome {
-    KeepPage,   // nothing changes: the page shown before stays
+    KeepPage,   // nothing changes: the page shown before stays (no item selected)
     HidePages,  // every page is hidden and none shown
     ShowPage,   // the steps below
   };

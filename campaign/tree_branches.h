@@ -103,10 +103,11 @@ class RGCampaignTree {
   bool InCampaignBranch(const RGTreeItem* item) const;
 
   // ---- Search ----
-  // Asks for a text ("Find", "Enter Search Text:") and selects the first item of
-  // that label; "Search not Found" tells when there is none.
+  // Asks for a text ("Find", "Enter Search Text:") and selects the first item
+  // whose label holds it, ignoring case; "Search not Found" tells when there is none.
   void CmFind();
-  // Find again with the last text; Find when nothing was searched yet.
+  // The next item after the selected one whose label holds the last text, going
+  // round to the top; Find when nothing was searched yet.
   void CmFindNext();
 
   RGEditorTree Tree;
@@ -133,5 +134,7 @@ class RGCampaignTree {
   void AddRaceItems(RGTreeItem* raceItem, race_data* race, int index);
   void BuildCampaignRoots();
   void AddNotesRoot(RGDungeonNotes* notes, std::string_view text);
-  void SearchLabel();
+  // Selects the next item after `after` (null: from the top) whose label holds
+  // SearchText, or says that none does.
+  void SearchLabel(RGTreeItem* after);
 };

@@ -235,6 +235,32 @@ bool RGEditorTree::SelectNodeByLabel(std::string_view label) {
   return selected_ == found;
 }
 
+namespace {
+
+// The item after `item` depth first: its first child, else the next sibling of
+// it or of its nearest ancestor that has one; null after the last item.
+RGTreeItem* NextDepthFirst(const RGTreeItem* item) {
+  if (RGTreeItem* child = item->FirstChild()) return child;
+  for (; item; item = item->Parent())
+    if (RGTreeItem* next = item->NextSibling()) return next;
+  return nullptr;
+}
+
+}  // namespace
+
+RGTreeItem* RGEditorTree::FindLabelContaining(std::string_view text, const RGTreeItem* after) {
+  if (text.empty() || root_.children_.empty()) return nullptr;
+  const std::string wanted = platform::FoldCase(text);
+  RGTreeItem* item = after && !IsRoot(after) ? NextDepthFirst(after) : root_.FirstChild();
+  // Once round the whole tree: from after the start to the end, then from the top.
+  for (int count = 0; count < count_; ++count) {
+    if (!item) item = root_.FirstChild();
+    if (platform::FoldCase(item->label_).find(wanted) != std::string::npos) return item;
+    item = NextDepthFirst(item);
+  }
+  return nullptr;
+}
+
 bool RGEditorTree::SelectNodeByObject(const void* object) {
   if (!object) return false;
   RGTreeItem* found = nullptr;

@@ -144,6 +144,10 @@ class RGEditorTree {
   bool SearchSubtree(RGTreeItem* start, RGTreeItem*& found, const std::string* label, const void* object);
   // Search from the root and select the match; true when one was selected.
   bool SelectNodeByLabel(std::string_view label);
+  // The first item after `after` (null: from the top), depth first and going
+  // round to the top again, whose label holds the text ignoring case; `after`
+  // itself comes last. Null when no label holds it or the text is empty.
+  RGTreeItem* FindLabelContaining(std::string_view text, const RGTreeItem* after = nullptr);
   bool SelectNodeByObject(const void* object);
   // Going up from the item, the first item whose node kind differs from its
   // kind: 1. None up to the top: the item's parent (null at the top level) and -1.

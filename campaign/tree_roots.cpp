@@ -152,17 +152,20 @@ void RGCampaignTree::TvnItemExpanded(RGTreeItem* item, bool expanded) {
   if (image >= 0) Tree.SetImages(item, image, image);
 }
 
-void RGCampaignTree::SearchLabel() {
-  if (!Tree.SelectNodeByLabel(SearchText))
-    platform::Ui().MessageBox("Vellumar Extended cannot find the indicated node.", "Search not Found",
-                              platform::MB_OK);
+void RGCampaignTree::SearchLabel(RGTreeItem* after) {
+  if (RGTreeItem* found = Tree.FindLabelContaining(SearchText, after)) {
+    Tree.Select(found);
+    return;
+  }
+  platform::Ui().MessageBox("Vellumar Extended cannot find the indicated node.", "Search not Found",
+                            platform::MB_OK);
 }
 
 void RGCampaignTree::CmFind() {
   std::string text;
   if (!platform::Ui().InputText("Find", "Enter Search Text:", text, 256) || text.empty()) return;
   SearchText = text;
-  SearchLabel();
+  SearchLabel(nullptr);
 }
 
 void RGCampaignTree::CmFindNext() {
@@ -170,5 +173,5 @@ void RGCampaignTree::CmFindNext() {
     CmFind();
     return;
   }
-  SearchLabel();
+  SearchLabel(Tree.Selected());
 }

@@ -51,6 +51,7 @@
 #include "rules/vocabulary.h"
 
 class RGDeity;
+class RGSkillClass;
 class RGTreasure;
 
 // A spell a chosen domain grants: its name, its level in the domain, the domain
@@ -654,6 +655,12 @@ class character : public CharacterRecord,
     SharedSums* sums = nullptr;
   };
   SharedSumsSlot sharedSums_;
+  // SumFeatAffects, worked out.
+  int FeatAffectsAtLevel(int type, std::string_view target, int featLevel, std::string_view bonusName);
+  // GetSkillClassKind once the skill's prerequisites hold.
+  int SkillClassKind(const RGSkillClass& definition, int classIndex, int skill, bool useAffects);
+  // The kind the work gives, kept for the class and skill while sums are shared.
+  int SharedSkillClassKind(int classIndex, int skill, bool useAffects, const std::function<int()>& work);
   int RollOneAbility();
   int FillAbilities(const std::function<int()>& baseScore);
   void RollRacialHitDice(int dieSize, int constitutionModifier);
@@ -738,6 +745,8 @@ class character : public CharacterRecord,
 
   int SumChosenFeatAffect(std::string_view name, int type) const;
   int grant_depth_ = 0;  // nesting of feats that give feats
+  // The feats the profession being built names; empty outside a build.
+  std::vector<std::string> professionFeats_;
 
  public:
   // ---- Keyword templates and statblocks (keyword_template.cpp, template_keywords*.cpp, statblocks.cpp) ----
@@ -783,11 +792,27 @@ class character : public CharacterRecord,
  private:
   // The equipment, random items and money steps shared by the two profession operations.
   void EquipFromProfession(const CharacterRequirements& requirements);
+  // Keeps of the items from that position on those the purse can pay for, in
+  // order, after the amount it still owes; the others are put back.
+  void KeepAffordableGear(int first, int alreadyDue);
   // Spends skill points over the profession's Skill requirements, rewriting the
   // names of the skills it picks at random so later passes raise the same skill.
   void DistributeProfessionSkills(CharacterRequirements& requirements);
   // Takes each Feat requirement's feat, asking the character window where the build cannot choose.
   void TakeProfessionFeats(const CharacterRequirements& requirements);
+  // Takes the feat with the choice the build settles, or asks the character window for it.
+  void TakeProfessionFeat(const FeatData& feat, const CharacterRequirements& requirements);
+  // Learns the spells of every arcane class the character has levels in
+  // (profession_spells.cpp): a class with a spells-known table up to it, any
+  // other as a spellbook that grows level by level.
+  void LearnProfessionSpells();
+  // Learns a spell of that level of the class's list, chosen at random among those
+  // it may still learn; false when there is none.
+  bool LearnRandomSpell(int classIndex, int spellLevel);
+  // The highest spell level the class casts at the character's present level; -1 none.
+  int HighestLearnableSpellLevel(int classIndex);
+  // Gives the deity's domains, in its order, while domain picks are left.
+  void PickDeityDomains();
   // The ability a profession build raises at every fourth level; -1 when none can be.
   int ProfessionKeyAbility(const CharacterRequirements& requirements);
   // Raises the ability by one for each fourth character level above `levelsBefore` reached.

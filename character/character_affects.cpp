@@ -214,6 +214,9 @@ class ColumnTotals {
 
 struct character::SharedSums {
   std::unordered_map<std::string, int> sums;
+  // Skill kinds by class, skill and the affects flag; kUnknownKind until worked out.
+  static constexpr signed char kUnknownKind = -1;
+  std::vector<signed char> skillKinds;
 };
 
 character::SharedTotals::SharedTotals(character& c) : c_(c) {
@@ -242,6 +245,19 @@ int character::Shared(char kind, std::string_view target, int type, std::string_
   const int sum = work();
   sums.emplace(std::move(key), sum);
   return sum;
+}
+
+int character::SharedSkillClassKind(int classIndex, int skill, bool useAffects, const std::function<int()>& work) {
+  const int classes = gConfigData ? gConfigData->ClassCount() : 0;
+  const int skills = gConfigData ? gConfigData->SkillCount() : 0;
+  if (!sharedSums_.sums || PointsInWork() || classIndex < 0 || classIndex >= classes || skill < 0 || skill >= skills)
+    return work();
+  std::vector<signed char>& kinds = sharedSums_.sums->skillKinds;
+  kinds.resize(static_cast<std::size_t>(classes) * static_cast<std::size_t>(skills) * 2, SharedSums::kUnknownKind);
+  signed char& kind = kinds[(static_cast<std::size_t>(classIndex) * static_cast<std::size_t>(skills) +
+                             static_cast<std::size_t>(skill)) * 2 + (useAffects ? 1 : 0)];
+  if (kind == SharedSums::kUnknownKind) kind = static_cast<signed char>(work());
+  return kind;
 }
 
 int character::SumAffects(int type, std::string_view bonusName) {
@@ -373,6 +389,11 @@ int character::ListAffectSources(RGStrings& list, std::string_view target, int t
 }
 
 int character::SumFeatAffects(int type, std::string_view target, int featLevel, std::string_view bonusName) {
+  const std::string levelAndTarget = std::to_string(featLevel).append(1, '\n').append(target);
+  return Shared('f', levelAndTarget, type, bonusName, false, [&] { return FeatAffectsAtLevel(type, target, featLevel, bonusName); });
+}
+
+int character::FeatAffectsAtLevel(int type, std::string_view target, int featLevel, std::string_view bonusName) {
   Combiner combine;
   if (!BonusRule(bonusName, false, combine.add)) return 0;
   const int characterLevel = GetCharacterLevel(false);

@@ -15,9 +15,9 @@ int character::GetCasterLevel(int classIndex, bool halve) {
   const int levels = GetClassLevels(classIndex);
   // Whether the class casts at all is read at its own level; a class that casts
   // late (ranger, paladin) then casts at half that level when asked to halve.
-  const bool casts = levels > 0 && data->SpellsPerDay(1, std::min(levels, kClassLevels) - 1) != -1;
+  const bool casts = levels > 0 && data->CastsAtLevel(std::min(levels, kClassLevels) - 1);
   int n = casts ? levels : 0;
-  if (halve && data->SpellsPerDay(1, 0) == -1) n /= 2;
+  if (halve && !data->CastsAtLevel(0)) n /= 2;
   return ClampToInt(static_cast<long long>(n) + TotalAffectsFor(data->Name, kAffectCasterLevelMod));
 }
 

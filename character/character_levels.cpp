@@ -113,7 +113,9 @@ int character::GetSkillPointsForLevel(int classIndex, bool firstLevel) {
   const long long m = GetAbilityModifier(3, true);
   const long long p = data ? data->SkillPoints : 0;
   long long points = firstLevel ? (m + p) * 4 : m + p;
-  if (firstLevel && points < 1) points = 4;
+  // A class level gives at least one point (four at first level) before a race's
+  // own bonus points: a human of low Intelligence still gets its extra one.
+  if (points < 1) points = firstLevel ? 4 : 1;
   const long long r = Race.BonusSkillPoints;
   if (r > 0) points += firstLevel ? r * 4 : r;
   points += TotalAffects(firstLevel ? kAffectSkillPointsFirstLevel : kAffectSkillPointsPerLevel);
@@ -351,6 +353,16 @@ bool character::RemoveLevel(int classIndex) {
 
 void character::ResolvePickList(RGAffect& affect) {
   if (affect.PickList.Empty()) return;
+  // While a profession is built, a choice of feats goes to one it names: a
+  // ranger's combat styles follow one another as its profession lists them.
+  if (affect.Type == kAffectBonusFeat && !professionFeats_.empty()) {
+    RGStrings named;
+    for (const std::string& pick : affect.PickList)
+      if (std::any_of(professionFeats_.begin(), professionFeats_.end(),
+                      [&](const std::string& feat) { return platform::EqualsNoCase(feat, pick); }))
+        named.Add(pick);
+    if (!named.Empty()) affect.PickList = named;
+  }
   for (int tries = 0; tries < kPickTries; ++tries) {
     if (const std::string* pick = affect.PickList.PickRandom()) affect.Name = *pick;
     if (affect.IsPickValid(this)) break;

@@ -59,7 +59,18 @@ int FindSkillIndexExact(std::string_view name) {
 
 int character::GetSkillClassKind(int classIndex, int skill, bool useAffects) {
   const RGSkillClass* definition = SkillAt(skill);
-  if (!definition || !definition->Requirements.IsMetBy(*this)) return 0;
+  if (!definition) return 0;
+  // A skill without prerequisites is of a kind the class and the affects alone
+  // decide: while sums are shared it is worked out once.
+  if (definition->Requirements.Empty())
+    return SharedSkillClassKind(classIndex, skill, useAffects,
+                                [&] { return SkillClassKind(*definition, classIndex, skill, useAffects); });
+  if (!definition->Requirements.IsMetBy(*this)) return 0;
+  return SkillClassKind(*definition, classIndex, skill, useAffects);
+}
+
+int character::SkillClassKind(const RGSkillClass& skillDefinition, int classIndex, int skill, bool useAffects) {
+  const RGSkillClass* definition = &skillDefinition;
   if (gConfigData->IsClassSkill(classIndex, skill)) return 1;
   if (definition->Exclusive) return 0;
   if (useAffects) {

@@ -37,7 +37,7 @@ bool character::CanCastSpells(int classIndex) {
   if (classIndex != -1) return GetCasterLevel(classIndex, false) > 0;
   for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c) {
     const int levels = GetClassLevels(c);
-    if (levels >= 1 && gConfigData->Classes[static_cast<std::size_t>(c)].SpellsPerDay(1, levels - 1) != -1) return true;
+    if (levels >= 1 && gConfigData->Classes[static_cast<std::size_t>(c)].CastsAtLevel(levels - 1)) return true;
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "character/feat_choices.h"
 #include "editors/deities.h"
 #include "editors/professions.h"
 #include "platform/case_fold.h"
@@ -36,9 +37,21 @@ const Obj_Data* FirstCarriedWeapon(const ItemsCarried& items) {
   return nullptr;
 }
 
+bool HasFeatSlotOpen(character& who) {
+  const FeatSlotsLeft left = CountFeatSlotsLeft(who);
+  return left.general > 0 || left.raceBonus > 0 || left.classBonus > 0;
+}
+
+bool IsSecondHeadItem(const ItemCarried& item) { return item.Object && item.Object->IsSecondHead(); }
+
 }  // namespace
 
 void character::EquipFromProfession(const CharacterRequirements& requirements) {
+  // The gear is paid once, below, from the starting money of the level: what
+  // adding an item takes from the purse meanwhile goes back into it.
+  const RGCoins purse = Coins;
+  const int carried = ItemsCarried.Count();
+  const int carriedCost = GetEquipmentCost();
   for (const CharacterRequirement& req : requirements) {
     if (req.Type != kReqEquipment) continue;
     const int index = gConfigData->FindObject(req.Name, false);
@@ -54,63 +67,130 @@ void character::EquipFromProfession(const CharacterRequirements& requirements) {
   const int level = GetCharacterLevel(true);
   for (const CharacterRequirement& req : requirements)
     if (req.Type == kReqRandomItem && req.Value <= level) AddRandomEquipment(req.Name, req.Extra);
+  Coins = purse;
 
   const int minimum = RollDice(3, 6) * 100;
+  const int moneyBefore = Money;
   UpdateStartingMoney();
-  Coins.Spend(GetEquipmentCost());
-  // Each round gives change for the new starting money; a purse that cannot
-  // hold it (no coins configured) ends the rounds rather than looping.
+  // A purse filled anew pays for every item; one that was not has paid for the
+  // gear carried before.
+  const bool refilled = LastLevel == 0 || Money != moneyBefore;
+  KeepAffordableGear(carried, refilled ? carriedCost : 0);
+  Coins.Spend(refilled ? GetEquipmentCost() : GetEquipmentCost() - carriedCost);
+  // What is missing of the minimum is added to the starting money and to the
+  // purse, which has paid for the gear; a purse that cannot hold it (no coins
+  // configured) ends the rounds rather than looping.
   while (GetWealth() < minimum) {
     const int before = GetWealth();
     StartingMoney = ClampToInt(static_cast<long long>(StartingMoney) + minimum - before);
-    Coins.SetValue(StartingMoney);
+    Coins.AddValue(minimum - before);
     if (GetWealth() <= before) break;
   }
 }
 
+void character::KeepAffordableGear(int first, int alreadyDue) {
+  // The items are bought in the order they were added; one the money left
+  // cannot pay for is put back, with the other head of a double weapon.
+  long long left = static_cast<long long>(GetWealth()) - alreadyDue;
+  int cost = GetEquipmentCost();
+  for (int i = first; i < ItemsCarried.Count();) {
+    int span = 1;
+    while (i + span < ItemsCarried.Count() && IsSecondHeadItem(ItemsCarried[static_cast<std::size_t>(i + span)])) ++span;
+    const auto begin = ItemsCarried.Items.begin() + i;
+    std::vector<ItemCarried> taken(begin, begin + span);
+    ItemsCarried.Items.erase(begin, begin + span);
+    const int without = GetEquipmentCost();
+    const int due = cost - without;
+    if (due <= left) {
+      ItemsCarried.Items.insert(ItemsCarried.Items.begin() + i, taken.begin(), taken.end());
+      left -= due;
+      i += span;
+    } else {
+      cost = without;
+    }
+  }
+}
+
 void character::TakeProfessionFeats(const CharacterRequirements& requirements) {
+  std::vector<const FeatData*> listed;
   for (const CharacterRequirement& req : requirements) {
     if (req.Type != kReqFeat) continue;
-    const FeatData* feat = gConfigData->Feats.Find(req.Name);
     // A feat the configuration lacks cannot be taken.
-    if (!feat) continue;
-    std::string choice = "Choice";
-    switch (feat->SubFeatKind) {
-      case kSubFeatNone:
-        choice = "None";
-        break;
-      case kSubFeatExoticWeapon:
-      case kSubFeatSmallWeapon:
-      case kSubFeatProficientWeapon:
-      case kSubFeatMartialWeapon: {
-        const Obj_Data* weapon = FirstCarriedWeapon(ItemsCarried);
-        const bool exoticWanted = feat->SubFeatKind == kSubFeatExoticWeapon;
-        if (weapon && (!exoticWanted || weapon->Values[kWeaponProficiency] == 2)) choice = weapon->Name;
-        break;
-      }
-      case kSubFeatSkillSelection: {
-        int skill = -1;
-        for (const CharacterRequirement& wanted : requirements) {
-          if (wanted.Type != kReqSkill) continue;
-          const int candidate = gConfigData->FindSkillByDisplayName(wanted.Name);
-          if (candidate < 0) continue;
-          const std::string display = gConfigData->Skills[static_cast<std::size_t>(candidate)].GetDisplayName();
-          if (HasFeat(FormatToString("%s (%s)", feat->Name.c_str(), display.c_str()), false)) continue;
-          skill = candidate;
-          break;
-        }
-        if (skill < 0) skill = GetBestSkill();
-        if (skill >= 0) choice = gConfigData->Skills[static_cast<std::size_t>(skill)].GetDisplayName();
-        break;
-      }
-      default:
-        break;
-    }
-    if (platform::EqualsNoCase(choice, "Choice"))
-      SendCharacterRequest(kRequestFeatChoice, const_cast<FeatData*>(feat));
-    else
-      TakeFeat(feat->Name, choice, {});
+    if (const FeatData* feat = gConfigData->Feats.Find(req.Name)) listed.push_back(feat);
   }
+  if (listed.empty()) return;
+  // The slots are filled level by level, as a player fills them: at each level
+  // the first listed feats whose prerequisites then hold take the slots open.
+  // Counted up to a level, class levels, base attack, caster level and feat
+  // slots are those the character had there, and a feat records that level.
+  const int last = LastLevel;
+  for (int level = std::min(last, 0); level <= last && !listed.empty(); ++level) {
+    LastLevel = level;
+    bool slotOpen = HasFeatSlotOpen(*this);
+    for (auto it = listed.begin(); it != listed.end();) {
+      // Without an open slot only a feat that needs none can be taken.
+      if ((slotOpen || IsFreeFeatCategory((*it)->ClassSpecial)) && (*it)->CanBeTakenBy(*this)) {
+        TakeProfessionFeat(**it, requirements);
+        it = listed.erase(it);
+        slotOpen = HasFeatSlotOpen(*this);
+      } else {
+        ++it;
+      }
+    }
+  }
+  LastLevel = last;
+  RecomputeHitPoints();
+}
+
+void character::TakeProfessionFeat(const FeatData& feat, const CharacterRequirements& requirements) {
+  std::string choice = "Choice";
+  switch (feat.SubFeatKind) {
+    case kSubFeatNone:
+      choice = "None";
+      break;
+    case kSubFeatExoticWeapon:
+    case kSubFeatSmallWeapon:
+    case kSubFeatProficientWeapon:
+    case kSubFeatMartialWeapon: {
+      // The first weapon carried (an exotic one for an exotic weapon feat) that
+      // the feat is not held for yet: a second Weapon Focus goes to the second weapon.
+      const bool exoticWanted = feat.SubFeatKind == kSubFeatExoticWeapon;
+      bool eligible = false;
+      for (const ItemCarried& item : ItemsCarried) {
+        const Obj_Data* weapon = item.Object && item.Object->Kind == kObjectWeapon ? item.Object.get() : nullptr;
+        if (!weapon || weapon->IsSecondHead()) continue;
+        if (exoticWanted && weapon->Values[kWeaponProficiency] != 2) continue;
+        eligible = true;
+        if (HasFeat(FormatToString("%s (%s)", feat.Name.c_str(), weapon->Name.c_str()), false)) continue;
+        choice = weapon->Name;
+        break;
+      }
+      // Held for every such weapon: nothing is left to take.
+      if (eligible && platform::EqualsNoCase(choice, "Choice")) return;
+      break;
+    }
+    case kSubFeatSkillSelection: {
+      int skill = -1;
+      for (const CharacterRequirement& wanted : requirements) {
+        if (wanted.Type != kReqSkill) continue;
+        const int candidate = gConfigData->FindSkillByDisplayName(wanted.Name);
+        if (candidate < 0) continue;
+        const std::string display = gConfigData->Skills[static_cast<std::size_t>(candidate)].GetDisplayName();
+        if (HasFeat(FormatToString("%s (%s)", feat.Name.c_str(), display.c_str()), false)) continue;
+        skill = candidate;
+        break;
+      }
+      if (skill < 0) skill = GetBestSkill();
+      if (skill >= 0) choice = gConfigData->Skills[static_cast<std::size_t>(skill)].GetDisplayName();
+      break;
+    }
+    default:
+      break;
+  }
+  if (platform::EqualsNoCase(choice, "Choice"))
+    SendCharacterRequest(kRequestFeatChoice, const_cast<FeatData*>(&feat));
+  else
+    TakeFeat(feat.Name, choice, {});
 }
 
 int character::ProfessionKeyAbility(const CharacterRequirements& requirements) {
@@ -145,6 +225,8 @@ int character::BuildFromProfession(int levels, bool keepGender) {
   // The build rewrites the names of skills it picks; the configuration keeps its own.
   Profession profession = *found;
   CharacterRequirements& requirements = profession.Requirements;
+  for (const CharacterRequirement& req : requirements)
+    if (req.Type == kReqFeat) professionFeats_.push_back(req.Name);
 
   if (const CharacterRequirement* race = requirements.FindNthOfType(0, kReqRace)) {
     if (const race_data* configured = gConfigData->RaceAt(gConfigData->FindRace(race->Name))) {
@@ -155,6 +237,18 @@ int character::BuildFromProfession(int levels, bool keepGender) {
     // The race is taken again from a copy: setting a race replaces the character's own.
     const race_data own = Race;
     SetRace(own);
+  }
+
+  // The alignment comes before the levels: a class open only to some alignments
+  // (a paladin, a monk) asks for it when its first level is taken.
+  if (const CharacterRequirement* alignment = requirements.FindNthOfType(0, kReqAlignment)) {
+    std::vector<int> allowed;
+    for (int i = 0; i < gConfigData->AlignmentNames.Count(); ++i)
+      if ((alignment->Extra >> (i % kAlignmentMaskBits)) & 1u) allowed.push_back(i);
+    if (!allowed.empty()) {
+      const int count = static_cast<int>(allowed.size());
+      Alignment = allowed[static_cast<std::size_t>(std::clamp(RollDice(1, count), 1, count) - 1)];
+    }
   }
 
   int remaining = levels;
@@ -204,26 +298,27 @@ int character::BuildFromProfession(int levels, bool keepGender) {
     if (holder >= 0) SwapAbilities(ability, holder);
     placed[static_cast<std::size_t>(ability)] = true;
   }
+  // Before the increases: a new spellbook's first spells follow the Intelligence
+  // of the first level.
+  LearnProfessionSpells();
   // After the scores are placed, so the increase goes to the ability named, and
   // before the skills, whose points follow the Intelligence reached.
   RaiseAbilityForLevels(ProfessionKeyAbility(requirements), levelsBefore);
 
   RecalculateSkillPoints();
-  DistributeProfessionSkills(requirements);
+  {
+    // Buying ranks changes no affect: the sums the many rank requests ask for are worked out once.
+    SharedTotals shared(*this);
+    DistributeProfessionSkills(requirements);
+  }
   TakeProfessionFeats(requirements);
 
   if (const CharacterRequirement* homeland = requirements.FindNthOfType(0, kReqHomeland)) SetHomeland(homeland->Name);
-  if (const CharacterRequirement* deity = requirements.FindNthOfType(0, kReqDeity)) SetDeity(deity->Name);
+  const CharacterRequirement* deity = requirements.FindNthOfType(0, kReqDeity);
+  if (deity) SetDeity(deity->Name);
 
-  if (const CharacterRequirement* alignment = requirements.FindNthOfType(0, kReqAlignment)) {
-    std::vector<int> allowed;
-    for (int i = 0; i < gConfigData->AlignmentNames.Count(); ++i)
-      if ((alignment->Extra >> (i % kAlignmentMaskBits)) & 1u) allowed.push_back(i);
-    if (!allowed.empty()) {
-      const int count = static_cast<int>(allowed.size());
-      Alignment = allowed[static_cast<std::size_t>(std::clamp(RollDice(1, count), 1, count) - 1)];
-    }
-  }
+  // A profession that names a deity names its domains too.
+  if (deity) PickDeityDomains();
 
   if (const CharacterRequirement* gender = requirements.FindNthOfType(0, kReqGender))
     Gender = std::clamp(gender->Value, 0, 1);
@@ -242,6 +337,7 @@ int character::BuildFromProfession(int levels, bool keepGender) {
   note.Flags = 0;
   Notes.AddNote(note, "None", true);
 
+  professionFeats_.clear();
   CalcArmorClass();
   return 0;
 }
@@ -258,6 +354,14 @@ int character::ApplyProfession() {
 RGDeity* character::SetDeity(std::string_view name) {
   Deity = gConfigData ? gConfigData->DeityByName(name) : nullptr;
   return Deity;
+}
+
+void character::PickDeityDomains() {
+  if (!Deity) return;
+  for (const RGDomainPick& allowed : Deity->DomainsAllowed) {
+    if (!HasDomainPicksLeft()) break;
+    if (allowed.GetDomain()) DomainPicks.AddUnique(allowed.Name);
+  }
 }
 
 bool character::HasDomainPicksLeft() { return DomainPicks.Count() < SumAffects(kAffectDomainPick, "Standard"); }

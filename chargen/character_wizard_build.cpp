@@ -28,10 +28,13 @@ constexpr std::uint32_t kHomelandNoteFlag = 32;
 constexpr int kConstitutionAbility = 2;
 
 // Hit points, languages and money as both wizards recount them after a build.
-void RecountAfterBuild(character& who) {
+// A build has paid its gear from the starting money: making the purse anew
+// from that money would hand the price back, so only a character the build
+// left without money gets it here.
+void RecountAfterBuild(character& who, bool built) {
   who.CalcLanguagePoints(true);
   who.LanguagesTaken = 0;
-  who.UpdateStartingMoney();
+  if (!built) who.UpdateStartingMoney();
 }
 
 }  // namespace
@@ -67,7 +70,7 @@ void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices)
   who.Gender = choices.gender < 0 ? 0 : choices.gender;
 
   // The gender chosen stays unless the profession names one; none chosen is rolled.
-  who.BuildFromProfession(level, choices.gender >= 0);
+  const bool built = who.BuildFromProfession(level, choices.gender >= 0) == 0;
 
   const race_data& race = who.Race;
   const bool female = who.Gender == 1;
@@ -77,7 +80,7 @@ void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices)
   who.Weight = std::max(race.RollWeight(female, who.Height - race.MaleBaseHeight), 0);
 
   who.AddClassFreeFeats(who.GetLevelClass(0));
-  RecountAfterBuild(who);
+  RecountAfterBuild(who, built);
   who.Name = RandomCharacterName(who.Race, who.Gender);
   who.HitPoints = who.CalcHitPoints(who.GetAbilityModifier(kConstitutionAbility, true));
 
@@ -159,8 +162,8 @@ void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choice
     who.UpdateStartingMoney();
   }
   // The level shown in the box; the character keeps the gender it has.
-  who.BuildFromProfession(choices.levelBox < 0 ? 1 : choices.levelBox + 1, true);
+  const bool built = who.BuildFromProfession(choices.levelBox < 0 ? 1 : choices.levelBox + 1, true) == 0;
   if (choices.onlyAddGear) who.ProfessionName = remembered;
-  RecountAfterBuild(who);
+  RecountAfterBuild(who, built);
   who.HitPoints = who.CalcHitPoints(who.GetAbilityModifier(kConstitutionAbility, true));
 }

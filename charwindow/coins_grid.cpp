@@ -46,10 +46,15 @@ int RGCoinsGrid::RowToIndex(int row) { return purse_ ? controls::RecordIndexOfRo
 
 void RGCoinsGrid::FillList() {
   Create();
-  List()->DeleteAllItems();
+  // Rows stay and only changed cells are written: a purchase redraws the coins it changed.
+  List()->setCurrentItem(nullptr);
+  List()->clearSelection();
+  List()->SetRowCount(purse_ ? static_cast<int>(purse_->Items.size()) : 0);
   if (!purse_) return;
-  for (RGCoin& coin : purse_->Items) {
-    const int row = List()->AddRow(coin.GetName(), reinterpret_cast<LPARAM>(&coin));
+  for (int row = 0; row < static_cast<int>(purse_->Items.size()); ++row) {
+    RGCoin& coin = purse_->Items[static_cast<std::size_t>(row)];
+    List()->SetItemData(row, reinterpret_cast<LPARAM>(&coin));
+    List()->SetCellText(kCoinColumn, row, coin.GetName());
     List()->SetCellText(kAbbrevColumn, row, coin.GetAbbreviation());
     List()->SetCellText(kNumberColumn, row, std::to_string(coin.Count));
     ShowRowValue(row);

@@ -118,13 +118,22 @@ int RGInventoryGrid::RowToIndex(int row) {
 
 void RGInventoryGrid::Fill() {
   Create();
-  List()->DeleteAllItems();
-  if (!character_) return;
-  for (ItemCarried& item : character_->ItemsCarried.Items) {
-    const int row = List()->AddRow(InventoryShownName(item), reinterpret_cast<LPARAM>(&item));
+  RGListWindow& list = *List();
+  // The rows stay and only the cells whose text changed are written, so that a
+  // purchase or a sale redraws what it changed; the selection goes, as with
+  // rows made anew, so that no command acts on an item the user did not pick.
+  list.setCurrentItem(nullptr);
+  list.clearSelection();
+  std::vector<ItemCarried>* items = character_ ? &character_->ItemsCarried.Items : nullptr;
+  list.SetRowCount(items ? static_cast<int>(items->size()) : 0);
+  if (!items) return;
+  // The rows only read the character: each affect sum their stats ask for is worked out once.
+  const character::SharedTotals shared(*character_);
+  for (int row = 0; row < static_cast<int>(items->size()); ++row) {
+    list.SetItemData(row, reinterpret_cast<LPARAM>(&(*items)[static_cast<std::size_t>(row)]));
     ShowRow(row);
   }
-  if (List()->SortColumn >= 0 && sortDirection_ != 0) SortByColumn(List()->SortColumn, sortDirection_ > 0);
+  if (list.SortColumn >= 0 && sortDirection_ != 0) SortByColumn(list.SortColumn, sortDirection_ > 0);
 }
 
 void RGInventoryGrid::ShowRow(int row) {
@@ -132,9 +141,8 @@ void RGInventoryGrid::ShowRow(int row) {
   if (!item) return;
   RGListWindow& list = *List();
   const std::string name = InventoryShownName(*item);
-  list.SetCellText(kNameColumn, row, name);
   // A long name ("Wand of Magic Missile (1st)") widens its column rather than being cut.
-  list.WidenColumnToFit(kNameColumn, name);
+  if (list.SetCellText(kNameColumn, row, name)) list.WidenColumnToFit(kNameColumn, name);
   list.SetCellText(kEquippedColumn, row, EquippedText(*item));
   list.SetCellText(kMasterworkColumn, row, item->IsMasterwork() ? "Y" : "N");
   list.SetCellText(kMightyColumn, row, InventoryBonusText(item->GetMighty()));

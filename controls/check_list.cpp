@@ -14,11 +14,6 @@ constexpr int kDataRole = Qt::UserRole + 2;
 constexpr int kTextChars = 256;
 constexpr int kSelectedTextChars = 127;
 
-std::string_view UpToRank(std::string_view text) {
-  std::size_t at = text.find(" [Rank");
-  return at == std::string_view::npos ? text : text.substr(0, at);
-}
-
 QString Cut(const std::string& text, int count) { return QString::fromStdString(text).left(count); }
 
 template <class Visit>
@@ -45,6 +40,19 @@ RGCheckList::RGCheckList(QWidget* parent, int id, int x, int y, int width, int h
   setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
+std::string_view RGCheckList::NameOfLabel(std::string_view text) {
+  std::size_t at = text.find(" [Rank");
+  return at == std::string_view::npos ? text : text.substr(0, at);
+}
+
+QTreeWidgetItem* RGCheckList::MakeItem(const std::string& text, int image, std::uint32_t itemData) {
+  auto* item = new QTreeWidgetItem;
+  item->setText(0, QString::fromStdString(text));
+  item->setData(0, kDataRole, QVariant::fromValue<uint>(itemData));
+  SetNodeImage(item, image);
+  return item;
+}
+
 int RGCheckList::NodeImage(const QTreeWidgetItem* node) { return node ? node->data(0, kImageRole).toInt() : -1; }
 
 void RGCheckList::SetNodeImage(QTreeWidgetItem* node, int image) {
@@ -58,16 +66,13 @@ int RGCheckList::AddItem(const std::string& text, int image, const char* parentT
   if (parentText) {
     for (int i = 0; i < topLevelItemCount(); ++i) {
       QTreeWidgetItem* top = topLevelItem(i);
-      if (platform::EqualsNoCase(UpToRank(top->text(0).toStdString()), parentText)) {
+      if (platform::EqualsNoCase(NameOfLabel(top->text(0).toStdString()), parentText)) {
         parent = top;
         break;
       }
     }
   }
-  auto* item = new QTreeWidgetItem;
-  item->setText(0, QString::fromStdString(text));
-  item->setData(0, kDataRole, QVariant::fromValue<uint>(itemData));
-  SetNodeImage(item, image);
+  QTreeWidgetItem* item = MakeItem(text, image, itemData);
   int at = parent->childCount();
   if (Sorted) {
     for (int i = 0; i < parent->childCount(); ++i) {
@@ -110,7 +115,7 @@ std::optional<CheckListItem> RGCheckList::FindItemAtOrAfter(const std::string& t
 }
 
 QTreeWidgetItem* RGCheckList::FindLabelItem(const std::string& name) const {
-  auto visit = [&](QTreeWidgetItem* node) { return platform::EqualsNoCase(UpToRank(node->text(0).toStdString()), name); };
+  auto visit = [&](QTreeWidgetItem* node) { return platform::EqualsNoCase(NameOfLabel(node->text(0).toStdString()), name); };
   return WalkDepthFirst(invisibleRootItem(), visit);
 }
 

@@ -4,8 +4,11 @@
 // with pictures for class, cross-class, unavailable and ranked skills.
 #include <QTreeWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "controls/grid_messages.h"
 #include "platform/qt/response_table.h"
@@ -61,11 +64,15 @@ class RGCheckList : public QTreeWidget, public platform::qt::CommandTarget {
 
   static int NodeImage(const QTreeWidgetItem* node);
   static void SetNodeImage(QTreeWidgetItem* node, int image);
+  // The name an item's text shows: the text up to " [Rank", the whole text without it.
+  static std::string_view NameOfLabel(std::string_view text);
   // Where a node's picture is drawn, in viewport coordinates.
   QRect ImageRect(const QTreeWidgetItem* node) const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // A new item, in no tree yet.
+  static QTreeWidgetItem* MakeItem(const std::string& text, int image, std::uint32_t itemData);
 
  private:
   int id_;
@@ -79,13 +86,20 @@ struct SkillStanding {
   std::function<int(int skill)> racialRanks;
 };
 
+struct SkillListRow;
+
 class RGSkillList : public RGCheckList {
   Q_OBJECT
 
  public:
   using RGCheckList::RGCheckList;
-  // Rebuilds the list from the configuration's skills.
+  // Rebuilds the list from the configuration's skills. When the rows come out
+  // as the list already holds them (the same skills under the same groups),
+  // only the texts and pictures that changed are written.
   void Fill(const SkillStanding& character, bool raceView);
+
+ private:
+  void Show(const std::vector<std::unique_ptr<SkillListRow>>& tops);
 };
 
 }  // namespace controls

@@ -34,7 +34,9 @@ class KeyFilter : public QObject {
     // child still sees the keys first, as the window the user is working in.
     QWidget* first = widget;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(widget); frame && frame->widget()) first = frame->widget();
+    const bool editKey = IsEnterKey(*key) || IsEscapeKey(*key);
     for (QWidget* w = first; w; w = w->parentWidget()) {
+      if (editKey && dynamic_cast<EditKeyOwner*>(w)) return false;
       if (auto* pre = dynamic_cast<KeyPreProcessor*>(w); pre && pre->PreProcessKey(*key, dryRun)) {
         if (dryRun) key->accept();  // the key comes as a key press instead of a shortcut
         return true;

@@ -15,6 +15,14 @@ class KeyPreProcessor {
   virtual bool PreProcessKey(QKeyEvent& key, bool dryRun) = 0;
 };
 
+// A window that ends its own edit with Enter and Escape (an in-place cell
+// editor): while the focus is in it, the pages and frames around it leave those
+// two keys alone, so Enter ends the edit and not the window.
+class EditKeyOwner {
+ public:
+  virtual ~EditKeyOwner() = default;
+};
+
 // Installs the application-wide filter once; every page and frame calls it.
 void InstallKeyPreProcessing();
 

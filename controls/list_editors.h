@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "controls/key_preprocessing.h"
 #include "controls/number_entry.h"
 
 namespace controls {
@@ -19,7 +20,7 @@ class RGListWindow;
 void SendEndLabelEdit(RGListWindow* list, int row, int column, const std::string* text);
 
 // Where an in-place editor edits and how its edit ends, shared by the three editors.
-class CellEditState {
+class CellEditState : public EditKeyOwner {
  public:
   CellEditState(RGListWindow* list, int row, int column) : list_(list), row_(row), column_(column) {}
 

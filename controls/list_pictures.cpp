@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <array>
 
 namespace controls {
 namespace {
@@ -32,9 +33,7 @@ void Disc(QPainter& p, QColor fill, bool ranked) {
   if (ranked) Tick(p, Qt::white);
 }
 
-}  // namespace
-
-QIcon CheckListPicture(int image) {
+QIcon DrawCheckListPicture(int image) {
   QPixmap pixmap(kSize, kSize);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -73,6 +72,18 @@ QIcon CheckListPicture(int image) {
       break;
   }
   return QIcon(pixmap);
+}
+
+}  // namespace
+
+QIcon CheckListPicture(int image) {
+  // Each picture is drawn once: lists set one on every row at every refill.
+  // Kept to the end of the process, as Qt's own globals go before statics would.
+  // Numbers without a picture of their own share the last, blank one.
+  static auto* drawn = new std::array<QIcon, kCheckImageCount + 1>;
+  const std::size_t slot = image >= 0 && image < kCheckImageCount ? static_cast<std::size_t>(image) : kCheckImageCount;
+  if ((*drawn)[slot].isNull()) (*drawn)[slot] = DrawCheckListPicture(image);
+  return (*drawn)[slot];
 }
 
 }  // namespace controls

@@ -85,9 +85,28 @@ int RGListWindow::AddRow(const std::string& text, LPARAM itemData) {
   return indexOfTopLevelItem(item);
 }
 
-void RGListWindow::SetCellText(int column, int row, const std::string& text) {
-  if (QTreeWidgetItem* item = topLevelItem(row); item && column >= 0 && column < columnCount())
-    item->setText(column, CutCellText(text));
+void RGListWindow::SetRowCount(int count) {
+  count = std::max(count, 0);
+  if (count == 0) {
+    clear();
+    return;
+  }
+  const int before = topLevelItemCount();
+  while (topLevelItemCount() > count) delete takeTopLevelItem(topLevelItemCount() - 1);
+  QList<QTreeWidgetItem*> added;
+  for (int row = topLevelItemCount(); row < count; ++row) added.append(new QTreeWidgetItem);
+  if (!added.isEmpty()) addTopLevelItems(added);
+  // Laid out now: a layout still pending when the rows are drawn asks for a second drawing.
+  if (topLevelItemCount() != before) executeDelayedItemsLayout();
+}
+
+bool RGListWindow::SetCellText(int column, int row, const std::string& text) {
+  QTreeWidgetItem* item = topLevelItem(row);
+  if (!item || column < 0 || column >= columnCount()) return false;
+  const QString cut = CutCellText(text);
+  if (item->text(column) == cut) return false;
+  item->setText(column, cut);
+  return true;
 }
 
 std::string RGListWindow::GetCellText(int row, int column) const {

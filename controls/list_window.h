@@ -41,8 +41,11 @@ class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
   int AddRow(const std::string& text, LPARAM itemData = 0);
   int RowCount() const { return topLevelItemCount(); }
   void DeleteAllItems() { clear(); }
-  // At most 127 characters are kept.
-  void SetCellText(int column, int row, const std::string& text);
+  // Keeps the first `count` rows as they are, removing the rows after them or
+  // appending empty ones, so that a refill redraws only the rows it changes.
+  void SetRowCount(int count);
+  // At most 127 characters are kept. True when the cell's text changed.
+  bool SetCellText(int column, int row, const std::string& text);
   std::string GetCellText(int row, int column) const;
   LPARAM GetItemData(int row) const;
   void SetItemData(int row, LPARAM data);

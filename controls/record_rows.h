@@ -14,6 +14,9 @@ template <class Record>
 Record* RecordOfRow(const RGListWindow& list, std::vector<Record>& records, int row) {
   if (row < 0 || row >= list.RowCount()) return nullptr;
   const LPARAM data = list.GetItemData(row);
+  // Rows of an unsorted grid show the records in order: the row's own position is tried first.
+  if (static_cast<std::size_t>(row) < records.size() && reinterpret_cast<LPARAM>(&records[static_cast<std::size_t>(row)]) == data)
+    return &records[static_cast<std::size_t>(row)];
   for (Record& record : records)
     if (reinterpret_cast<LPARAM>(&record) == data) return &record;
   return nullptr;

@@ -1,3 +1,5 @@
+#include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/check_list.h"
@@ -6,6 +8,14 @@
 #include "rules/skill.h"
 
 namespace controls {
+
+// One row the skill list is to show.
+struct SkillListRow {
+  std::string text;
+  int image = 0;
+  std::vector<std::unique_ptr<SkillListRow>> children;
+};
+
 namespace {
 
 std::string SkillLabel(const std::string& name, int shownRanks) {
@@ -14,11 +24,53 @@ std::string SkillLabel(const std::string& name, int shownRanks) {
 
 int PlainImage(int kind) { return kind == 1 ? kClassSkill : kind > 0 ? kCrossClassSkill : kSkillNotAllowed; }
 
+// The rows of the list, laid out item by item as the list itself lays them
+// out (the same parent and group searches), away from the widget.
+class SkillRowsPlan {
+ public:
+  explicit SkillRowsPlan(bool sorted) : sorted_(sorted) {}
+
+  // As RGCheckList::AddItem: under the first top row whose name is the parent
+  // text, else at the top.
+  void Add(const std::string& text, int image, const std::string* parentText) {
+    std::vector<std::unique_ptr<SkillListRow>>* under = &tops;
+    if (parentText)
+      for (const auto& top : tops)
+        if (platform::EqualsNoCase(RGCheckList::NameOfLabel(top->text), *parentText)) {
+          under = &top->children;
+          break;
+        }
+    auto at = under->end();
+    if (sorted_)
+      at = std::find_if(under->begin(), under->end(),
+                        [&](const auto& row) { return platform::CompareNoCase(row->text, text) > 0; });
+    under->insert(at, std::make_unique<SkillListRow>(SkillListRow{text, image, {}}));
+  }
+
+  // As RGCheckList::FindLabelItem: depth first, the first row of that name.
+  SkillListRow* FindLabel(const std::string& name) const {
+    const auto named = [&](const SkillListRow& row) { return platform::EqualsNoCase(RGCheckList::NameOfLabel(row.text), name); };
+    for (const auto& top : tops) {
+      if (named(*top)) return top.get();
+      for (const auto& child : top->children)
+        if (named(*child)) return child.get();
+    }
+    return nullptr;
+  }
+
+  std::vector<std::unique_ptr<SkillListRow>> tops;
+
+ private:
+  bool sorted_;
+};
+
 }  // namespace
 
 void RGSkillList::Fill(const SkillStanding& character, bool raceView) {
-  DeleteAllItems();
-  if (!gConfigData) return;
+  if (!gConfigData) {
+    DeleteAllItems();
+    return;
+  }
   const auto& skills = gConfigData->Skills;
   struct Standing {
     int kind, ranks, racial;
@@ -36,24 +88,25 @@ void RGSkillList::Fill(const SkillStanding& character, bool raceView) {
     standing.push_back(std::move(s));
   }
 
+  SkillRowsPlan plan(Sorted);
   for (std::size_t i = 0; i < skills.size(); ++i) {
     if (!platform::EqualsNoCase(skills[i].Parent, "None")) continue;
     const Standing& s = standing[i];
     if (raceView)
-      AddItem(s.label, s.racial > 0 ? kClassSkillRanked : kClassSkill, nullptr, 0);
+      plan.Add(s.label, s.racial > 0 ? kClassSkillRanked : kClassSkill, nullptr);
     else if (s.ranks > 0)
-      AddItem(s.label, s.kind == 1 ? kClassSkillRanked : kCrossClassSkillRanked, nullptr, 0);
+      plan.Add(s.label, s.kind == 1 ? kClassSkillRanked : kCrossClassSkillRanked, nullptr);
     else
-      AddItem(skills[i].Name, PlainImage(s.kind), nullptr, 0);
+      plan.Add(skills[i].Name, PlainImage(s.kind), nullptr);
   }
 
   for (std::size_t i = 0; i < skills.size(); ++i) {
     const std::string& group = skills[i].Parent;
     if (platform::EqualsNoCase(group, "None")) continue;
-    // The group's own item, matched by its name and not by order: skills are not sorted.
-    QTreeWidgetItem* groupNode = FindLabelItem(group);
-    if (!groupNode) continue;
-    int groupImage = NodeImage(groupNode);
+    // The group's own row, matched by its name and not by order: skills are not sorted.
+    SkillListRow* groupRow = plan.FindLabel(group);
+    if (!groupRow) continue;
+    const int groupImage = groupRow->image;
     const Standing& s = standing[i];
     int image;
     int newGroupImage = groupImage;
@@ -72,8 +125,44 @@ void RGSkillList::Fill(const SkillStanding& character, bool raceView) {
     } else {
       image = PlainImage(s.kind);
     }
-    AddItem(s.label, image, group.c_str(), 0);
-    if (newGroupImage != groupImage) SetNodeImage(groupNode, newGroupImage);
+    plan.Add(s.label, image, &group);
+    groupRow->image = newGroupImage;
+  }
+  Show(plan.tops);
+}
+
+void RGSkillList::Show(const std::vector<std::unique_ptr<SkillListRow>>& tops) {
+  bool sameRows = topLevelItemCount() == static_cast<int>(tops.size());
+  for (int i = 0; sameRows && i < topLevelItemCount(); ++i)
+    sameRows = topLevelItem(i)->childCount() == static_cast<int>(tops[static_cast<std::size_t>(i)]->children.size());
+  if (!sameRows) {
+    DeleteAllItems();
+    for (const auto& top : tops) {
+      QTreeWidgetItem* item = MakeItem(top->text, top->image, 0);
+      addTopLevelItem(item);
+      for (const auto& child : top->children) item->addChild(MakeItem(child->text, child->image, 0));
+      if (!top->children.empty()) item->setExpanded(true);
+    }
+    return;
+  }
+  // As after a rebuild, no row is current until the page picks its skill again.
+  const QModelIndex wasCurrent = currentIndex();
+  {
+    const QSignalBlocker quiet(selectionModel());
+    selectionModel()->clear();
+  }
+  if (wasCurrent.isValid()) update(wasCurrent);
+  const auto write = [](QTreeWidgetItem* item, const SkillListRow& row) {
+    const QString text = QString::fromStdString(row.text);
+    if (item->text(0) != text) item->setText(0, text);
+    if (NodeImage(item) != row.image) SetNodeImage(item, row.image);
+  };
+  for (int i = 0; i < topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = topLevelItem(i);
+    const SkillListRow& top = *tops[static_cast<std::size_t>(i)];
+    write(item, top);
+    for (int c = 0; c < item->childCount(); ++c) write(item->child(c), *top.children[static_cast<std::size_t>(c)]);
+    if (!top.children.empty()) item->setExpanded(true);
   }
 }
 

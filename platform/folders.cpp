@@ -1,7 +1,5 @@
 #include "platform/folders.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -18,18 +16,27 @@ std::optional<std::filesystem::path>& ProgramFolderSlot() {
   return slot;
 }
 
+std::optional<std::filesystem::path>& SettingsFolderSlot() {
+  static std::optional<std::filesystem::path> slot;
+  return slot;
+}
+
 std::optional<std::filesystem::path>& CurrentFolderSlot() {
   static std::optional<std::filesystem::path> slot;
   return slot;
 }
 
-std::filesystem::path DataHomeFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return std::filesystem::path(xdg) / "vellumar";
+// "vellumar" in the folder the XDG variable names, else in its default below the
+// home folder, else in the temporary folder.
+std::filesystem::path UserFolder(const char* variable, const char* belowHome, const char* inTemp) {
+  if (const char* xdg = std::getenv(variable); xdg && *xdg) return std::filesystem::path(xdg) / "vellumar";
   if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local/share/vellumar";
-  return std::filesystem::temp_directory_path() / "vellumar";
+    return std::filesystem::path(home) / belowHome / "vellumar";
+  return std::filesystem::temp_directory_path() / inTemp;
 }
+
+std::filesystem::path DataHomeFolder() { return UserFolder("XDG_DATA_HOME", ".local/share", "vellumar"); }
+
 
 // The entries of each folder searched while a FolderListingScope lives, by
 // their folded names; the first entry the folder lists keeps a name, as a scan
@@ -138,20 +145,41 @@ std::filesystem::path ExecutableFolder() {
 std::filesystem::path ProgramFolder() {
   auto& slot = ProgramFolderSlot();
   if (!slot) {
-    auto exeFolder = ExecutableFolder();
-    if (::access(exeFolder.c_str(), W_OK) == 0) {
-      slot = exeFolder;
-    } else {
-      auto data = DataHomeFolder();
-      std::error_code ec;
-      std::filesystem::create_directories(data, ec);
-      slot = data;
-    }
+    auto data = DataHomeFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    slot = data;
   }
   return *slot;
 }
 
-void SetProgramFolder(const std::filesystem::path& folder) { ProgramFolderSlot() = folder; }
+void SetProgramFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) {
+    ProgramFolderSlot().reset();
+    SettingsFolderSlot().reset();
+    return;
+  }
+  ProgramFolderSlot() = folder;
+  SettingsFolderSlot() = folder;
+}
+
+std::filesystem::path DefaultSettingsFolder() { return UserFolder("XDG_CONFIG_HOME", ".config", "vellumar-config"); }
+
+std::filesystem::path SettingsFolder() {
+  if (const auto& slot = SettingsFolderSlot()) return *slot;
+  // Made at first use: the settings are saved beside each other into it.
+  auto folder = DefaultSettingsFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return folder;
+}
+
+void SetSettingsFolder(const std::filesystem::path& folder) {
+  if (folder.empty())
+    SettingsFolderSlot().reset();
+  else
+    SettingsFolderSlot() = folder;
+}
 
 std::filesystem::path CurrentFolder() {
   auto& slot = CurrentFolderSlot();

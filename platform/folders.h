@@ -8,12 +8,24 @@
 
 namespace platform {
 
-// The folder of the executable when it is writable, otherwise
-// $XDG_DATA_HOME/vellumar (default ~/.local/share/vellumar). Tests set it.
+// The folder the program keeps the user's data in (rules, characters,
+// campaigns, exports, the seeded data): $XDG_DATA_HOME/vellumar (default
+// ~/.local/share/vellumar), made when missing.
 std::filesystem::path ProgramFolder();
+// Tests, benchmarks and fuzz targets keep data and settings in one folder of
+// their own: this sets both (an empty path: the folders the environment names).
 void SetProgramFolder(const std::filesystem::path& folder);
 
-// The folder the executable itself lies in (installed data, libraries).
+// The folder of the user's settings (Vellumar.ini, SysData.dat):
+// $XDG_CONFIG_HOME/vellumar (default ~/.config/vellumar), made when missing.
+std::filesystem::path SettingsFolder();
+// Sets the settings folder alone; an empty path goes back to the one the environment names.
+void SetSettingsFolder(const std::filesystem::path& folder);
+// The settings folder the environment names, whatever a test set.
+std::filesystem::path DefaultSettingsFolder();
+
+// The folder the executable itself lies in (installed data, libraries). The
+// program only reads it.
 std::filesystem::path ExecutableFolder();
 
 std::filesystem::path CurrentFolder();

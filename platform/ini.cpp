@@ -206,6 +206,6 @@ bool WriteProfileString(const std::filesystem::path& file, std::string_view sect
   return SaveFileAtomically(file, JoinLines(ini));
 }
 
-std::filesystem::path VellumarIniFile() { return ProgramFolder() / "Vellumar.ini"; }
+std::filesystem::path VellumarIniFile() { return SettingsFolder() / "Vellumar.ini"; }
 
 }  // namespace platform

@@ -26,7 +26,7 @@ int GetProfileInt(const std::filesystem::path& file, std::string_view section, s
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value);
 
-// The program's settings file, "Vellumar.ini" in the program folder.
+// The program's settings file, "Vellumar.ini" in the settings folder.
 std::filesystem::path VellumarIniFile();
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/case_fold.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 
 namespace platform {
@@ -190,11 +191,7 @@ Key& Create(Store& store, const std::string& path) {
 
 std::filesystem::path RegistryFile() {
   if (const char* set = std::getenv(kRegistryVariable); set && *set) return set;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-    return std::filesystem::path(xdg) / "vellumar" / "registry.ini";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".config" / "vellumar" / "registry.ini";
-  return std::filesystem::temp_directory_path() / "vellumar" / "registry.ini";
+  return DefaultSettingsFolder() / "registry.ini";
 }
 
 void SetRegistryFile(const std::filesystem::path& file) {

@@ -13,8 +13,9 @@ namespace platform {
 
 enum class RegRoot { ClassesRoot, CurrentUser, LocalMachine };
 
-// $XDG_CONFIG_HOME/vellumar/registry.ini (default ~/.config/vellumar), unless
-// another file has been set for the process.
+// "registry.ini" in the settings folder the environment names
+// ($XDG_CONFIG_HOME/vellumar, default ~/.config/vellumar), unless another file
+// has been set for the process.
 std::filesystem::path RegistryFile();
 // Sets the file for the whole process, loaded components included; an empty
 // path restores the default.

@@ -301,6 +301,11 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
   return ok;
 }
 
+bool CopyFileVerified(const std::filesystem::path& from, const std::filesystem::path& to) {
+  auto bytes = ReadFileBytes(from);
+  return bytes && SaveFileAtomically(to, *bytes) && FileHoldsBytes(to, *bytes);
+}
+
 bool SaveFileIfChanged(const std::filesystem::path& path, std::string_view bytes) {
   if (FileHoldsBytes(path, bytes)) return true;
   return SaveFileAtomically(path, bytes);

@@ -58,6 +58,10 @@ std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path,
 // is returned.
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Copies a file through the atomic save and reads the copy back; true only when
+// the target then holds exactly the source's bytes.
+bool CopyFileVerified(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Saves as SaveFileAtomically does, unless the file already holds exactly these
 // bytes: then nothing is written (no wait for the disk) and true is returned.
 // For small settings files rewritten with the same contents again and again.

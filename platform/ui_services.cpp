@@ -299,8 +299,9 @@ void RecordingUi::Reset() {
 }
 
 // ---- Tip questions ----
-int UiServices::TipQuestion(const std::string& /*key*/, const std::string& text, const std::string& caption) {
-  return MessageBox(text, caption, MB_YESNOCANCEL);
+int UiServices::TipQuestion(const std::string& /*key*/, const std::string& text, const std::string& caption,
+                            unsigned defaultButton) {
+  return MessageBox(text, caption, MB_YESNOCANCEL | (defaultButton & (MB_DEFBUTTON2 | MB_DEFBUTTON3)));
 }
 
 void UiServices::TipNotice(const std::string& /*key*/, const std::string& text, const std::string& caption) {

@@ -37,6 +37,7 @@ struct FileDialogData {
   std::string defaultExt;  // added to a name typed without one
   std::string folder;      // where the dialog starts; after a choice, the chosen file's folder
   std::string fileName;    // the proposed name; after a choice, the chosen file's full path
+  std::string title = {};  // the dialog's caption, saying why it opens; empty: the platform's own
 };
 
 // What a print dialog shows and what it gives back.
@@ -156,9 +157,11 @@ class UiServices {
   // ---- Tip questions ----
   // A Yes/No/Cancel question with a "show this message again" box whose state the
   // window keeps under `key` in the ini file's "Tips" section; callers ask only
-  // while that key is on. Answers IDYES, IDNO or IDCANCEL; without a window it is
-  // the plain message box.
-  virtual int TipQuestion(const std::string& key, const std::string& text, const std::string& caption);
+  // while that key is on. Answers IDYES, IDNO or IDCANCEL; `defaultButton` is 0
+  // (Yes), MB_DEFBUTTON2 (No) or MB_DEFBUTTON3 (Cancel), the answer Enter gives.
+  // Without a window it is the plain message box.
+  virtual int TipQuestion(const std::string& key, const std::string& text, const std::string& caption,
+                          unsigned defaultButton);
   // The tip of the day of a window (dialog 1047) whose key names the window's tips;
   // shown only while the tip settings say so. Without a window nothing shows.
   virtual void TipOfTheDay(const std::string& keyName);

@@ -76,6 +76,10 @@ int class_data::SpellsPerDay(int spellLevel, int classLevelIndex) const {
   return cell ? *cell : -1;
 }
 
+bool class_data::CastsAtLevel(int classLevelIndex) const {
+  return SpellsPerDay(0, classLevelIndex) != -1 || SpellsPerDay(1, classLevelIndex) != -1;
+}
+
 int class_data::SpellsKnown(int spellLevel, int classLevelIndex) const {
   const int* cell = TableCell(SpellsKnownTable, spellLevel, classLevelIndex, true);
   return cell ? *cell : -1;

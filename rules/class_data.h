@@ -73,6 +73,9 @@ class class_data {
   // Table entries by spell level 0 to 9 and class level index (0 = level 1); an
   // index above 19 reads level 20, anything else outside the table reads -1.
   int SpellsPerDay(int spellLevel, int classLevelIndex) const;
+  // Whether the class casts spells at the class level index: cantrips or
+  // first-level spells (a bard casts only cantrips at first level).
+  bool CastsAtLevel(int classLevelIndex) const;
   int SpellsKnown(int spellLevel, int classLevelIndex) const;
   // Store one entry; positions outside the table are ignored.
   void SetSpellsPerDay(int spellLevel, int classLevelIndex, int value);

@@ -1,5 +1,6 @@
 // The configuration's lists of races and classes: lookups, and the adding,
 // duplicating and deleting that the editors call.
+#include <algorithm>
 #include <utility>
 
 #include "platform/case_fold.h"
@@ -55,7 +56,9 @@ bool TConfigData::IsClassSkill(int classPosition, int skillPosition) const {
   const class_data* c = ClassAt(classPosition);
   if (!c || skillPosition < 0 || skillPosition >= SkillCount()) return false;
   const RGSkillClass& skill = Skills[static_cast<std::size_t>(skillPosition)];
-  return c->FindClassSkill(skill.Name) >= 0 || c->FindClassSkill(skill.Parent + " (" + skill.Name + ")") >= 0;
+  return std::any_of(c->ClassSkills.begin(), c->ClassSkills.end(), [&](const ClassSkillInfo& listed) {
+    return platform::EqualsNoCase(listed.Name, skill.Name) || IsParentAndName(listed.Name, skill.Parent, skill.Name);
+  });
 }
 
 class_data* TConfigData::AddNewClass() {

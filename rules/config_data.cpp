@@ -163,15 +163,14 @@ void TConfigData::SetClipboard(int kind, std::shared_ptr<void> item) {
 
 int TConfigData::FindSkill(std::string_view text) const {
   for (std::size_t i = 0; i < Skills.size(); ++i)
-    if (platform::EqualsNoCase(Skills[i].GetDisplayName(), text)) return static_cast<int>(i);
+    if (Skills[i].DisplayNameIs(text)) return static_cast<int>(i);
   return -1;
 }
 
 int TConfigData::FindSkillByDisplayName(std::string_view text) const {
   for (std::size_t i = 0; i < Skills.size(); ++i) {
     const RGSkillClass& skill = Skills[i];
-    if (platform::EqualsNoCase(skill.Name, text) ||
-        (skill.HasParent() && platform::EqualsNoCase(skill.GetDisplayName(), text)))
+    if (platform::EqualsNoCase(skill.Name, text) || (skill.HasParent() && skill.DisplayNameIs(text)))
       return static_cast<int>(i);
   }
   return -1;

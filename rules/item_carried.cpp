@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <unordered_map>
 
 #include "generators/magic_tables.h"
 #include "platform/case_fold.h"
@@ -297,8 +298,11 @@ bool ItemCarried::IsOtherItemNamed(const std::vector<ItemCarried>& list, std::st
 }
 
 bool ItemCarried::ResolveAttachment(const std::vector<ItemCarried>& list) {
-  int at = FindByDisplayName(list, AttachedTo);
-  if (at >= 0 && &list[static_cast<std::size_t>(at)] != this) {
+  return ResolveAttachmentAt(list, FindByDisplayName(list, AttachedTo));
+}
+
+bool ItemCarried::ResolveAttachmentAt(const std::vector<ItemCarried>& list, int at) {
+  if (at >= 0 && static_cast<std::size_t>(at) < list.size() && &list[static_cast<std::size_t>(at)] != this) {
     const ItemCarried& mount = list[static_cast<std::size_t>(at)];
     if (mount.Object && mount.Object->Kind == kObjectWeapon) SetWeaponAffectTargets(mount.Object->Name);
     return true;
@@ -460,7 +464,16 @@ bool ItemsCarried::HasObject(std::string_view name) const {
 }
 
 int ItemsCarried::ResolveAttachments() {
-  for (ItemCarried& item : Items) item.ResolveAttachment(Items);
+  // Each display name is made once, not once per item looking for its mount:
+  // resolving changes no name. The first item of a name is the one found.
+  std::unordered_map<std::string, int> firstNamed;
+  firstNamed.reserve(Items.size());
+  for (std::size_t i = 0; i < Items.size(); ++i)
+    firstNamed.emplace(platform::FoldCase(Items[i].GetDisplayName()), static_cast<int>(i));
+  for (ItemCarried& item : Items) {
+    const auto mount = firstNamed.find(platform::FoldCase(item.AttachedTo));
+    item.ResolveAttachmentAt(Items, mount == firstNamed.end() ? -1 : mount->second);
+  }
   return Count();
 }
 

@@ -117,6 +117,8 @@ class ItemCarried {
   // Keeps a mount that is another item of the list (weapon affects then aim at
   // a weapon mount's object) and returns true; otherwise clears it.
   bool ResolveAttachment(const std::vector<ItemCarried>& list);
+  // The same with the mount's position in the list already found (-1: none).
+  bool ResolveAttachmentAt(const std::vector<ItemCarried>& list, int mount);
   void ClearAttachment();
   // The target of every critical and weapon attack/damage affect becomes the text.
   void SetWeaponAffectTargets(std::string_view text);

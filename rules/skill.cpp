@@ -21,6 +21,18 @@ bool RGSkillClass::HasParent() const {
 
 std::string RGSkillClass::GetDisplayName() const { return HasParent() ? Parent + " (" + Name + ")" : Name; }
 
+bool IsParentAndName(std::string_view text, std::string_view parent, std::string_view name) {
+  // Letters that differ only in case are as long in UTF-8, so the parts sit at fixed places.
+  if (text.size() != parent.size() + name.size() + 3 || text.substr(parent.size(), 2) != " (" || text.back() != ')')
+    return false;
+  return platform::EqualsNoCase(text.substr(0, parent.size()), parent) &&
+         platform::EqualsNoCase(text.substr(parent.size() + 2, name.size()), name);
+}
+
+bool RGSkillClass::DisplayNameIs(std::string_view text) const {
+  return HasParent() ? IsParentAndName(text, Parent, Name) : platform::EqualsNoCase(Name, text);
+}
+
 void RGSkillClass::WriteRtfDescription(std::ostream& out) const {
   out << "\\b " << RtfEscape(GetDisplayName()) << " \\b0";
   if (KeyAbility == -1) {

@@ -4,11 +4,15 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "character/affects.h"
 #include "rules/notes.h"
 #include "rules/requirements.h"
 #include "rules/rg_strings.h"
+
+// Whether the text is "Parent (Name)" of the two parts, ignoring case.
+bool IsParentAndName(std::string_view text, std::string_view parent, std::string_view name);
 
 class RGSkillClass {
  public:
@@ -20,6 +24,8 @@ class RGSkillClass {
 
   // "Parent (Name)" for a specialised skill, else the plain name.
   std::string GetDisplayName() const;
+  // Whether the display name equals the text, ignoring case, without building it.
+  bool DisplayNameIs(std::string_view text) const;
   bool HasParent() const;
   // The requirement at the position; none past the end.
   const CharacterRequirement* RequirementAt(int position) const { return Requirements.At(position); }

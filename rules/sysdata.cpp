@@ -34,7 +34,7 @@ std::size_t SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-std::filesystem::path SysDataPath() { return platform::ProgramFolder() / "SysData.dat"; }
+std::filesystem::path SysDataPath() { return platform::SettingsFolder() / "SysData.dat"; }
 
 void WriteColor(std::ostream& out, std::uint32_t color) {
   for (int shift = 0; shift <= 16; shift += 8) {

@@ -1,5 +1,5 @@
 #pragma once
-// SysData.dat, the program-wide settings file beside the configuration: its
+// SysData.dat, the program-wide settings file: its
 // place and the colour lines it shares with the text configuration file. The
 // reader and writer are operations of TConfigData (ReadSysData, WriteSysData).
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include "platform/tagged_reader.h"
 
-// "SysData.dat" in the program folder.
+// "SysData.dat" in the settings folder.
 std::filesystem::path SysDataPath();
 
 // One colour line: red, green and blue (0x00BBGGRR), each written as the single

@@ -141,6 +141,7 @@ bool RunFileDialog(QWidget* owner, platform::FileDialogData& data, QFileDialog::
   QFileDialog dialog(owner);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!data.title.empty()) dialog.setWindowTitle(QString::fromStdString(data.title));
   dialog.setNameFilter(platform::qt::QtFileFilter(data.filter));
   dialog.setDefaultSuffix(QString::fromStdString(data.defaultExt));
   dialog.setDirectory(QString::fromStdString(data.folder));
@@ -347,8 +348,12 @@ void VellumarUi::TipNotice(const std::string& key, const std::string& text, cons
   dialog.exec();
 }
 
-int VellumarUi::TipQuestion(const std::string& key, const std::string& text, const std::string& caption) {
+int VellumarUi::TipQuestion(const std::string& key, const std::string& text, const std::string& caption,
+                            unsigned defaultButton) {
   TYesNoCancelTipDialog dialog(DialogOwner(), key);
+  dialog.SetDefaultButton((defaultButton & platform::MB_DEFBUTTON3)   ? platform::IDCANCEL
+                          : (defaultButton & platform::MB_DEFBUTTON2) ? platform::IDNO
+                                                                      : platform::IDYES);
   dialog.ShowAtStartup();
   dialog.SetTipText(text);
   dialog.setWindowTitle(QString::fromStdString(caption));

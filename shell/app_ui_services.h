@@ -60,7 +60,8 @@ class VellumarUi : public platform::UiServices {
   bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) override;
 
   // The Yes/No/Cancel tip dialog 1051.
-  int TipQuestion(const std::string& key, const std::string& text, const std::string& caption) override;
+  int TipQuestion(const std::string& key, const std::string& text, const std::string& caption,
+                  unsigned defaultButton) override;
   // The tip of the day (dialog 1047) while the tip settings say to show it.
   void TipOfTheDay(const std::string& keyName) override;
   // The OK notice dialog 1049.

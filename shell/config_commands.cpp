@@ -40,6 +40,9 @@ constexpr const char* kImportQuestion =
     "Do you wish to over-write existing configuration?\r\n\r\n(Choosing 'NO' is recommended if you are using the "
     "default configuration.)\r\n\r\nYou should not Import a MODERN configuration file into a default (fantasy) one.";
 
+// The caption of the Save As that No to the import question opens.
+constexpr const char* kImportCopyTitle = "Save a copy to import into (the present configuration stays as it is)";
+
 // "<configuration folder>/<name>.xml": the main file the XML writer produces.
 std::string MainXmlPath() {
   return platform::ToStoredPath(platform::FromStoredPath(gConfigData->ConfigFolder) /
@@ -202,10 +205,11 @@ bool RGVellumar::CmSaveConfig() {
   return true;
 }
 
-bool RGVellumar::CmSaveConfigAs() {
+bool RGVellumar::CmSaveConfigAs(const std::string& title) {
   if (!gConfigData) return false;
   const std::string current = gConfigData->TextConfigPath;
   platform::FileDialogData dialog = ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), current);
+  dialog.title = title;
   if (!platform::Ui().SaveFileDialog(dialog)) return false;
   const std::string path = dialog.fileName;
   NameConfiguration(path);
@@ -275,11 +279,12 @@ void RGVellumar::CmOpenConfig() {
 void RGVellumar::CmImportConfig() {
   const std::string key = "Config Warning";
   if (LoadTipShowFlag(key)) {
-    int answer = platform::Ui().TipQuestion(key, kImportQuestion, "Overwrite Configuration?");
+    // No is the answer the question recommends, so it is the one Enter gives.
+    int answer = platform::Ui().TipQuestion(key, kImportQuestion, "Overwrite Configuration?", platform::MB_DEFBUTTON2);
     if (answer == platform::IDCANCEL) return;
     // No keeps the present configuration under another name first; when that
     // copy is not made, the merge would be saved over the files No meant to keep.
-    if (answer == platform::IDNO && !CmSaveConfigAs()) return;
+    if (answer == platform::IDNO && !CmSaveConfigAs(kImportCopyTitle)) return;
   }
   platform::FileDialogData dialog = ConfigDialog(kConfigFilter, {});
   if (!platform::Ui().OpenFileDialog(dialog)) return;

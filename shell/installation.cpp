@@ -26,13 +26,6 @@ bool IsRegularFile(const fs::path& path) {
   return fs::is_regular_file(path, ec);
 }
 
-// Copies through the atomic save and reads the copy back; true only when the
-// target then holds exactly the source's bytes.
-bool CopyVerified(const fs::path& from, const fs::path& to) {
-  auto bytes = platform::ReadFileBytes(from);
-  return bytes && platform::SaveFileAtomically(to, *bytes) && platform::FileHoldsBytes(to, *bytes);
-}
-
 bool IsRuleFile(const fs::directory_entry& entry) {
   std::error_code ec;
   return entry.is_regular_file(ec) && platform::EqualsNoCase(entry.path().extension().string(), ".rul");
@@ -52,7 +45,8 @@ std::vector<fs::path> RuleFilesIn(const fs::path& folder) {
 bool MoveRuleFile(const fs::path& file, const fs::path& nameRules) {
   fs::path target = nameRules / file.filename();
   std::error_code ec;
-  bool copied = fs::exists(target, ec) ? platform::FilesHoldSameBytes(file, target) : CopyVerified(file, target);
+  bool copied =
+      fs::exists(target, ec) ? platform::FilesHoldSameBytes(file, target) : platform::CopyFileVerified(file, target);
   return copied && fs::remove(file, ec);
 }
 
@@ -89,7 +83,7 @@ KestrixInstall InstallKestrix(const fs::path& shippedLibrary) {
   fs::create_directories(folder, ec);
   result.library = folder / kKestrixLibraryName;
   if (IsRegularFile(shippedLibrary) && !platform::FilesHoldSameBytes(shippedLibrary, result.library))
-    result.libraryCopied = CopyVerified(shippedLibrary, result.library);
+    result.libraryCopied = platform::CopyFileVerified(shippedLibrary, result.library);
 
   const fs::path nameRules = GetNameRulesFolder();
   fs::create_directories(nameRules, ec);
@@ -124,7 +118,7 @@ int SeedProgramFolder(const fs::path& installedData) {
   if (fs::equivalent(installedData, program, ec)) return 0;
   int copied = 0;
   auto seed = [&](const fs::path& from, const fs::path& to) {
-    if (!fs::exists(to, ec) && IsRegularFile(from) && CopyVerified(from, to)) ++copied;
+    if (!fs::exists(to, ec) && IsRegularFile(from) && platform::CopyFileVerified(from, to)) ++copied;
   };
   seed(installedData / "default.vmc", program / "default.vmc");
   seed(installedData / "tipfile.tip", program / "tipfile.tip");

@@ -93,6 +93,15 @@ TTipDialog::TTipDialog(QWidget* parent, int resourceId, std::string keyName)
 
 TTipDialog::~TTipDialog() = default;
 
+void TTipDialog::SetDefaultButton(int id) {
+  for (auto* button : findChildren<QPushButton*>()) {
+    const bool chosen = button->objectName() == QString::number(id);
+    button->setDefault(chosen);
+    // The dialog opens with the focus there, so that no other button takes Enter.
+    if (chosen) button->setFocus();
+  }
+}
+
 bool TTipDialog::ShowAtStartup() {
   if (tipText_.empty()) OpenTipFile(LoadSettings());
   return show_;

@@ -30,6 +30,8 @@ class TTipDialog : public QDialog {
   bool FileFailed() const { return fileFailed_; }
 
   void CmNextTip();
+  // Makes the button of that id the one Enter presses.
+  void SetDefaultButton(int id);
   // Saves the settings whichever button closed the dialog.
   void done(int result) override;
   // Escape closes with Cancel.

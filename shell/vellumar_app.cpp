@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <cstdarg>
+#include <cstdio>
 
 #include "creatures/ui/monster_pick.h"
 #include "dungeons/map_document.h"
@@ -85,6 +86,8 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   RegisterCommands();
   delete gConfigData;
   gConfigData = new TConfigData;
+  // Before the settings are read: they may still lie where an earlier version kept them.
+  earlierFiles_ = TakeOverEarlierProgramFiles(start_.executable.parent_path());
   gConfigData->ReadSysData();
   // A first start copies the shipped files and converts the shipped rules, some
   // six hundred files: the disk is flushed once for all of them, at the end.
@@ -259,12 +262,19 @@ void RGVellumar::InitMainWindow() {
 
 void RGVellumar::InitInstance() {
   InitMainWindow();
-  if (start_.hidden) return;
+  const std::string earlier =
+      earlierFiles_.copied ? EarlierFilesMessage(start_.executable.parent_path(), earlierFiles_) : std::string();
+  if (start_.hidden) {
+    // A program started for automation asks nothing: the caller would wait for a click.
+    if (!earlier.empty()) std::fprintf(stderr, "%s\n", earlier.c_str());
+    return;
+  }
   // Without a window manager nothing makes a maximised window as large as the
   // screen: the frame is given the screen's free area before it is shown.
   if (QScreen* screen = frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen())
     frame_->setGeometry(screen->availableGeometry());
   frame_->showMaximized();
+  if (!earlier.empty()) platform::Ui().MessageBox(earlier, "Vellumar", platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
 void RGVellumar::StatusMessage(const char* format, ...) {

@@ -11,6 +11,7 @@
 
 #include "platform/qt/response_table.h"
 #include "platform/ui_services.h"
+#include "shell/earlier_program_files.h"
 
 class QAction;
 class QComboBox;
@@ -89,8 +90,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   // Saves the configuration with its sub-files; false (reported, the changed
   // flag kept) when the main file could not be written.
   bool CmSaveConfig();
-  // Saves under a name the user chooses; false when cancelled or failed.
-  bool CmSaveConfigAs();
+  // Saves under a name the user chooses; false when cancelled or failed. The
+  // dialog's caption is `title` when one is given (why the dialog opens).
+  bool CmSaveConfigAs(const std::string& title = {});
   void CmOpenConfig();
   void CmImportConfig();
   void CmRules30();
@@ -189,6 +191,8 @@ class RGVellumar : public platform::qt::CommandTarget {
                                         const std::string& fileName = {}) const;
 
   VellumarStart start_;
+  // Files of an earlier version found beside the program and copied at this start.
+  EarlierFilesCopy earlierFiles_;
   std::unique_ptr<VellumarUi> ui_;
   TBmpMenuDecoratedMDIFrame* frame_ = nullptr;  // owned; deleted in the destructor
   RGMDIClient* client_ = nullptr;               // owned by the frame

@@ -53,6 +53,13 @@ bool HoldsOnly(xmlNode* root, const char* element, bool mayBeEmpty) {
 
 }  // namespace
 
+std::vector<std::string> ConfigSubFileFolders() {
+  std::vector<std::string> folders;
+  for (const SubFileKind& kind : kSubFileKinds)
+    if (folders.empty() || folders.back() != kind.folder) folders.emplace_back(kind.folder);
+  return folders;
+}
+
 bool IsConfigSubFileOfItsKind(const fs::path& file, const fs::path& configFolder) {
   const fs::path relative = file.lexically_relative(configFolder);
   auto part = relative.begin();

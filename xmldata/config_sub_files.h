@@ -3,6 +3,11 @@
 // delete it: a sub-file of the kind its place and name stand for, as the writer
 // makes them, and nothing else a received configuration might point at.
 #include <filesystem>
+#include <string>
+#include <vector>
+
+// The folders beside a configuration's main file that hold its sub-files.
+std::vector<std::string> ConfigSubFileFolders();
 
 // Whether `file` lies directly in a sub-folder of `configFolder` (Skills, Feats,
 // Objects, ...), its name starts with the prefix of a kind kept there ("Skill",

@@ -65,9 +65,15 @@ TCampaignMDIChild::TCampaignMDIChild(QWidget* parent, int mode, const std::strin
   splitter_->setStretchFactor(1, 1);
   // Opened branches widen the tree until their labels show whole, up to the
   // start's limit; the tree never narrows by itself, so a user's drag stays.
+  // A burst of expansions (expand all, a rebuilt branch opened again) is
+  // measured once, after it: each measure reads up to a thousand labels.
   connect(tree_, &QTreeView::expanded, this, [this] {
-    if (!setUpDone_) return;
-    QTimer::singleShot(0, this, [this] { WidenTreeToShownItems(); });
+    if (!setUpDone_ || widenQueued_) return;
+    widenQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      widenQueued_ = false;
+      WidenTreeToShownItems();
+    });
   });
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

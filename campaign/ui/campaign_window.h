@@ -98,6 +98,7 @@ class TCampaignMDIChild : public QWidget,
   RGPageHost* pageHost_ = nullptr;
   controls::RGTabHandler tabHandler_;
   bool setUpDone_ = false;
+  bool widenQueued_ = false;  // a width check waits for the end of this burst of expansions
   bool helpMode_ = false;
   platform::WindowPlacement placement_;
   std::unique_ptr<controls::MdiFramePlacement> placementTracker_;

@@ -8,6 +8,9 @@
 
 class RGAffects;
 class RGAffectsGrid;
+namespace controls {
+class RGButton;
+}
 
 class RGAffectsWindow : public controls::RGFrameWindow {
  public:
@@ -19,6 +22,8 @@ class RGAffectsWindow : public controls::RGFrameWindow {
   // Hands the grid the edited list and fills it (done once when the window is made).
   void LoadList();
   RGAffectsGrid* Grid() const { return grid_; }
+  // Adds an affect, as the grid's popup menu does.
+  controls::RGButton* AddButton() const { return add_; }
   const RGAffects& SavedCopy() const { return *saved_; }
 
   void CmCancel() override;
@@ -29,6 +34,7 @@ class RGAffectsWindow : public controls::RGFrameWindow {
  private:
   RGAffects* affects_;  // not owned
   RGAffectsGrid* grid_;
+  controls::RGButton* add_;
   std::unique_ptr<RGAffects> saved_;
 };
 

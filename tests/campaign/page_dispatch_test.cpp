@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 using PageSelectionTest = TreeTest;
 
-TEST_F(PageSelectionTest, RootsAndFoldersHideEveryPageAndLabelsKeepIt) {
+TEST_F(PageSelectionTest, RootsFoldersAndCategoryLabelsHideEveryPage) {
   RGEditorTree tree;
   const PageContext context{config, nullptr, nullptr};
   for (int kind : {2, 5, 6, 7, 10, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 33, 62, 72, 81, 83, 85}) {
@@ -106,7 +106,7 @@ TEST_F(PageSelectionTest, RootsAndFoldersHideEveryPageAndLabelsKeepIt) {
     EXPECT_EQ(SelectPageFor(folder, context).outcome, PageSelection::HidePages) << kind;
   }
   RGTreeItem* category = tree.InsertTreeNode(nullptr, nullptr, NK_NONE, "General", 13, 14, -1);
-  EXPECT_EQ(SelectPageFor(category, context).outcome, PageSelection::KeepPage);
+  EXPECT_EQ(SelectPageFor(category, context).outcome, PageSelection::HidePages);
   EXPECT_EQ(SelectPageFor(nullptr, context).outcome, PageSelection::KeepPage);
 }
 
@@ -292,22 +292,34 @@ TEST_F(PageSelectionTest, NoteGroupErrorIsShownOnSelection) {
   EXPECT_EQ(boxes[0].caption, "Error");
 }
 
-TEST_F(PageSelectionTest, FindAndFindNext) {
-  auto campaign = MakeCampaign();
-  RGCampaignTree tree(0, config, campaign.get());
-  tree.BuildRoots();
-  // Find next before any Find asks for the text.
-  ui.textAnswers.push_back(std::string("room notes"));
+TEST_F(PageSelectionTest, FindSelectsLabelsHoldingTheTextAndFindNextGoesOn) {
+  RGCampaignTree tree(6, config);
+  RGTreeItem* feats = tree.Tree.InsertTreeNode(nullptr, nullptr, NK_FEATS, "Feats", 16, 16, -1);
+  RGTreeItem* general = tree.Tree.InsertTreeNode(feats, nullptr, NK_NONE, "General", 16, 16, -1);
+  RGTreeItem* track = tree.Tree.InsertTreeNode(general, nullptr, NK_FEAT, "Track", 16, 16, 0);
+  RGTreeItem* keen = tree.Tree.InsertTreeNode(general, nullptr, NK_FEAT, "Keen Tracker", 16, 16, 1);
+  RGTreeItem* lore = tree.Tree.InsertTreeNode(nullptr, nullptr, NK_NOTE_GROUP, "Tracking Lore", 25, 25, -1);
+  // Find next before any Find asks for the text; a part of a name finds it.
+  ui.textAnswers.push_back(std::string("keen"));
   tree.CmFindNext();
   ASSERT_EQ(ui.CallsOf("InputText").size(), 1u);
   EXPECT_EQ(ui.CallsOf("InputText")[0].caption, "Find");
   EXPECT_EQ(ui.CallsOf("InputText")[0].text, "Enter Search Text:");
-  ASSERT_NE(tree.Tree.Selected(), nullptr);
-  EXPECT_EQ(tree.Tree.Selected()->Parent()->Label(), "Gate");
-  // Find next starts at the root again: the same first item.
+  EXPECT_EQ(tree.Tree.Selected(), keen);
+  // Find starts at the top; Find next goes on through every match and round again.
+  ui.textAnswers.push_back(std::string("TRACK"));
+  tree.CmFind();
+  EXPECT_EQ(tree.Tree.Selected(), track);
+  for (RGTreeItem* next : {keen, lore, track, keen}) {
+    tree.CmFindNext();
+    EXPECT_EQ(tree.Tree.Selected(), next) << next->Label();
+  }
+  // From an item that does not match, Find next takes the next one that does.
+  tree.Tree.Select(general);
   tree.CmFindNext();
-  EXPECT_EQ(tree.Tree.Selected()->Parent()->Label(), "Gate");
-  EXPECT_EQ(ui.CallsOf("InputText").size(), 1u);
+  EXPECT_EQ(tree.Tree.Selected(), track);
+  EXPECT_EQ(ui.CallsOf("InputText").size(), 2u);
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 
   ui.textAnswers.push_back(std::string("Nowhere"));
   tree.CmFind();
@@ -316,6 +328,7 @@ TEST_F(PageSelectionTest, FindAndFindNext) {
   EXPECT_EQ(boxes[0].text, "Vellumar Extended cannot find the indicated node.");
   EXPECT_EQ(boxes[0].caption, "Search not Found");
   EXPECT_EQ(tree.SearchText, "Nowhere");
+  EXPECT_EQ(tree.Tree.Selected(), track);
   // Cancel and an empty text change nothing.
   ui.textAnswers.push_back(std::nullopt);
   ui.textAnswers.push_back(std::string());

@@ -91,6 +91,17 @@ TEST_F(CampaignWindowTest, SelectingAnItemShowsItsPageBoundToItsRecord) {
   EXPECT_EQ(notePage->geometry(), QRect(QPoint(0, 0), host.size()));
 }
 
+TEST_F(CampaignWindowTest, ACategoryLabelLeavesNoPageOnScreen) {
+  TCampaignMDIChild& w = Open(0, SmallCampaign());
+  ASSERT_TRUE(Click("Rumours"));
+  ASSERT_NE(w.GetShownPage(), nullptr);
+  // A label that groups items and stands for no record of its own.
+  Tree().InsertTreeNode(Item("Notes"), nullptr, NK_NONE, "Local", 25, 25, -1);
+  ASSERT_TRUE(Click("Local"));
+  EXPECT_EQ(w.GetShownPage(), nullptr);
+  for (QWidget* page : w.PageHost()->Pages()) EXPECT_TRUE(page->isHidden());
+}
+
 TEST_F(CampaignWindowTest, ANewPageIsOneRegistration) {
   TCampaignMDIChild& w = Open(0, SmallCampaign());
   ProbePage* made = nullptr;
@@ -223,6 +234,42 @@ TEST_F(CampaignWindowTest, OpeningABranchWidensTheTreeUntilItsLabelsShowButNever
   w.Tree()->collapse(index);
   QCoreApplication::processEvents();
   EXPECT_EQ(w.Splitter()->sizes()[0], widened);
+}
+
+// Opens every branch below the index one after another, as "expand all" or a
+// branch rebuilt and opened again does, before the events run.
+void ExpandEveryBranchBelow(QTreeView& view, const QModelIndex& parent) {
+  const QAbstractItemModel& model = *view.model();
+  for (int row = 0; row < model.rowCount(parent); ++row) {
+    const QModelIndex index = model.index(row, 0, parent);
+    if (!model.hasChildren(index)) continue;
+    view.expand(index);
+    ExpandEveryBranchBelow(view, index);
+  }
+}
+
+TEST_F(CampaignWindowTest, ABurstOfExpansionsWidensTheTreeUntilTheWidestLabelShows) {
+  auto campaign = SmallCampaign();
+  campaign->Dungeons.items[0].rooms[0].name = "Hall of the Forgotten Kings";
+  RGAdventureEncounters marches = ForestWithWolves();
+  marches.Name = "Marches";
+  marches.Encounters[0].Name = "Wolves of the Northern Marches";
+  campaign->EncounterGroups.Add(std::move(marches));
+  TCampaignMDIChild& w = Open(0, std::move(campaign));
+  w.resize(1000, 480);
+  // A first burst that shows no long label, then one that opens every branch.
+  w.Tree()->expand(w.Tree()->Model().IndexOf(Item("Campaign")));
+  QCoreApplication::processEvents();
+  const int before = w.Splitter()->sizes()[0];
+  ExpandEveryBranchBelow(*w.Tree(), {});
+  QCoreApplication::processEvents();
+  EXPECT_GT(w.Splitter()->sizes()[0], before);
+  for (const char* label : {"Hall of the Forgotten Kings", "Wolves of the Northern Marches", "Creature Treasure"}) {
+    const QModelIndex index = w.Tree()->Model().IndexOf(Item(label));
+    ASSERT_TRUE(index.isValid()) << label;
+    const QRect shown = w.Tree()->visualRect(index);
+    EXPECT_LE(shown.left() + w.Tree()->sizeHintForIndex(index).width(), w.Tree()->viewport()->width()) << label;
+  }
 }
 
 TEST_F(CampaignWindowTest, WindowMessagesReachTheEditor) {

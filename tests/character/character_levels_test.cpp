@@ -52,6 +52,9 @@ TEST_F(CharacterTest, SkillPointsPerLevelTable) {
       {"Orc", 16, "Loremaster", false, 7},
       {"Human", 10, "Fighter", true, 12},  // (0 + 2) x 4 + 4 for the race's bonus point
       {"Human", 10, "Fighter", false, 3},
+      // The class gives at least one point (four at first level), the race's own on top.
+      {"Human", 5, "Fighter", true, 8},   // (-3 + 2) x 4 raised to 4, + 4
+      {"Human", 5, "Fighter", false, 2},  // -1 raised to 1, + 1
   };
   for (const auto& k : cases) {
     character c("Skilled");

@@ -107,7 +107,8 @@ TEST_F(ShippedSpellsTest, FifthLevelCastersFindSpellsAtEveryLevelTheyCast) {
 }
 
 // Rangers and paladins cast from their fourth level, at half their class level;
-// spells a day still follow the class level. Other casters cast at their level.
+// spells a day still follow the class level. Other casters cast at their level,
+// a bard from its first, where it casts only cantrips.
 TEST_F(ShippedSpellsTest, RangersAndPaladinsCastAtHalfTheirLevel) {
   struct Case {
     const char* className;
@@ -115,7 +116,8 @@ TEST_F(ShippedSpellsTest, RangersAndPaladinsCastAtHalfTheirLevel) {
     int tableLevel, casterLevel;
   };
   const Case cases[] = {{"Ranger", 3, 0, 0},  {"Ranger", 4, 4, 2},   {"Ranger", 6, 6, 3},
-                        {"Paladin", 11, 11, 5}, {"Ranger", 20, 20, 10}, {"Wizard", 5, 5, 5}};
+                        {"Paladin", 11, 11, 5}, {"Ranger", 20, 20, 10}, {"Wizard", 5, 5, 5},
+                        {"Bard", 1, 1, 1}};
   for (const Case& k : cases) {
     character c("Caster");
     c.Race = *gConfigData->RaceByName("Human");

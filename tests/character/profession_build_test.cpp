@@ -20,59 +20,10 @@
 #include "rules/object_data.h"
 #include "rules/requirements.h"
 #include "rules/skill.h"
+#include "tests/character/profession_build_fixture.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
-
-CharacterRequirement Req(int type, const std::string& name, int value = 1, std::uint32_t extra = 0) {
-  return CharacterRequirement::Of(type, name, value, extra);
-}
-
-class ProfessionBuildTest : public VellumarTest {
- protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
-    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
-  }
-
-  static int ClassIndex(const std::string& name) { return gConfigData->FindClass(name, false); }
-  static int SkillIndex(const std::string& name) { return gConfigData->FindSkillByDisplayName(name); }
-
-  // A profession of that name holding the requirements, replacing one of the name.
-  static void AddProfession(const std::string& name, const std::vector<CharacterRequirement>& requirements) {
-    Profession p;
-    p.Name = name;
-    for (const CharacterRequirement& r : requirements) p.Requirements.Add(r);
-    if (Profession* present = gConfigData->Professions.Find(name))
-      *present = p;
-    else
-      gConfigData->Professions.Add(p);
-  }
-
-  // A human with average scores, as the generator hands it over before the build.
-  static character Fresh(const std::string& profession) {
-    character c("Test");
-    c.SetRace(*gConfigData->RaceByName("Human"));
-    for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 13);
-    c.ProfessionName = profession;
-    return c;
-  }
-
-  static std::map<std::string, int> LevelsByClass(character& c) {
-    std::map<std::string, int> levels;
-    for (int i = 0; i < gConfigData->ClassCount(); ++i)
-      if (int n = c.GetClassLevels(i)) levels[gConfigData->ClassAt(i)->Name] = n;
-    return levels;
-  }
-
-  static std::vector<int> RankedSkills(character& c) {
-    std::vector<int> ranked;
-    for (int i = 0; i < gConfigData->SkillCount(); ++i)
-      if (c.GetSkillRanks(i, false) > 0.0f) ranked.push_back(i);
-    return ranked;
-  }
-};
 
 TEST_F(ProfessionBuildTest, UnknownProfessionLeavesTheCharacterAlone) {
   character c = Fresh("No Such Profession");
@@ -140,14 +91,15 @@ TEST_F(ProfessionBuildTest, EquipmentIsAddedAndEquipped) {
 
 TEST_F(ProfessionBuildTest, MoneyIsToppedUpToTheRolledMinimum) {
   // Starting money 500 cp, a dagger of 200 cp paid from it: 300 cp are left. The
-  // minimum is 3d6 x 100; below it the starting money grows by what is missing.
+  // minimum is 3d6 x 100; below it the starting money and the purse grow by what
+  // is missing, and the dagger stays paid.
   struct Case {
     std::vector<int> dice;
     int startingMoney;
     int wealth;
   };
   const std::vector<Case> cases = {
-      {{6, 6, 6}, 2000, 2000},  // minimum 1800: 1500 missing
+      {{6, 6, 6}, 2000, 1800},  // minimum 1800: 1500 missing
       {{1, 1, 1}, 500, 300},    // minimum 300: nothing missing
   };
   AddProfession("Purse", {Req(kReqEquipment, "Dagger")});
@@ -423,6 +375,8 @@ TEST_F(ProfessionBuildTest, ShippedProfessionsBuildLegalCharacters) {
     EXPECT_EQ(c.LastLevel + 1, levels);
     for (int i = 0; i < c.FeatsPicked.Count(); ++i) {
       const FeatPickedData& entry = c.FeatsPicked[static_cast<std::size_t>(i)];
+      // A feat a class feature gives (a monk's bonus feat) needs no prerequisites.
+      if (entry.PickKind == kPickClassFree) continue;
       const FeatData* feat = entry.GetFeatData();
       ASSERT_NE(feat, nullptr) << entry.DisplayName;
       EXPECT_TRUE(feat->Requirements.IsMetBy(c)) << entry.DisplayName;

@@ -24,7 +24,7 @@ class ProfessionHandsTest : public VellumarTest {
     ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
   }
 
-  // A human fighter 1 given the objects by a profession named "Hands", in order.
+  // A human fighter 1 with 1000 gp given the objects by a profession named "Hands", in order.
   static character EquippedFighter(const std::vector<std::string>& objects, const std::string& race = "Human") {
     Profession p;
     p.Name = "Hands";
@@ -34,6 +34,7 @@ class ProfessionHandsTest : public VellumarTest {
     c.SetRace(*gConfigData->RaceByName(race));
     c.ProfessionName = "Hands";
     EXPECT_EQ(c.TakeClassLevel(gConfigData->FindClass("Fighter", false), false), 1);
+    c.Money = c.StartingMoney = 100000;
     EXPECT_EQ(c.ApplyProfession(), 0);
     return c;
   }

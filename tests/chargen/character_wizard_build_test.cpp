@@ -220,6 +220,22 @@ TEST_F(CharacterWizardBuildTest, TheWizardBuildsTheLevelsChosen) {
   }
 }
 
+TEST_F(CharacterWizardBuildTest, AFirstLevelCharacterHasPaidForItsGear) {
+  // The gear and the purse together are the starting money, whatever the dice
+  // rolled: the wizard's recount does not hand the price back.
+  LoadShippedRules();
+  AddProfession("Recruit").Requirements.Add(CharacterRequirement::Of(kReqEquipment, "Longsword", 1, 0));
+  for (int seed = 1; seed <= 3; ++seed) {
+    platform::SeedRandom(static_cast<std::uint32_t>(seed));
+    character who("New Character");
+    BuildWizardCharacter(who, {gConfigData->FindRace("Human"), "Fighter", "Recruit", 0, 0});
+    ASSERT_EQ(who.LastLevel, 0);
+    ASSERT_TRUE(who.ItemsCarried.HasObject("Longsword"));
+    EXPECT_EQ(who.GetEquipmentCost(), 1500);
+    EXPECT_EQ(who.GetEquipmentCost() + who.GetWealth(), who.StartingMoney) << "seed " << seed;
+  }
+}
+
 TEST_F(CharacterWizardBuildTest, TheProfessionWizardBuildsTheLevelShown) {
   LoadShippedRules();
   struct Case {

@@ -2,22 +2,30 @@
 // person to look at: taken only when VELLUMAR_CHARGEN_SCREENSHOTS names a folder
 // (run the test program under Xvfb with QT_QPA_PLATFORM=xcb for real X drawing).
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "character/character.h"
 #include "chargen/ui/character_wizard.h"
 #include "chargen/ui/chargen_settings_window.h"
 #include "chargen/ui/equipment_wizard.h"
 #include "chargen/ui/profession_wizard.h"
+#include "charwindow/character_ids.h"
+#include "charwindow/character_window.h"
+#include "charwindow/spells_page.h"
+#include "controls/buttons.h"
 #include "controls/drop_down_box.h"
 #include "editors/ui/deity_domain_pick.h"
+#include "platform/random.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "rules/object_data.h"
 #include "shell/main_frame.h"
+#include "shell/mdi_client.h"
 #include "tests/chargen_ui/chargen_windows_fixture.h"
 
 namespace {
@@ -81,6 +89,47 @@ TEST_F(ChargenScreenshotsTest, EachWindowAsTheUserReachesIt) {
     w.CmCancel();
   });
   RunAddEquipmentWizard(app->MainWindow(), object);
+}
+
+// What the wizard builds from a core class's profession: the character window's
+// main, skills, feats, spells (levels 0 to 3 ticked) and gear pages of a human
+// fighter 5 and a human wizard 5.
+TEST_F(ChargenScreenshotsTest, TheWizardsFighterAndWizardOfLevelFive) {
+  const char* className = "";
+  const char* profession = "";
+  WhenShown<RGCharacterWizard>([&](RGCharacterWizard& w) {
+    ASSERT_TRUE(SelectRow(w.RaceList(), QStringLiteral("Human")));
+    ASSERT_TRUE(SelectRow(w.ClassList(), QString::fromUtf8(className)));
+    ASSERT_TRUE(SelectRow(w.ProfessionList(), QString::fromUtf8(profession)));
+    w.LevelBox()->setCurrentIndex(4);
+    w.GenderBox()->setCurrentIndex(1);
+    w.OkayButton()->Click();
+  });
+  for (const auto& [cls, prof] : {std::pair{"Fighter", "Fighter (soldier)"}, {"Wizard", "Wizard (scholar)"}}) {
+    className = cls, profession = prof;
+    platform::SeedRandom(5);
+    app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);
+    QMdiSubWindow* sub = app->Client()->activeSubWindow();
+    auto* window = sub ? dynamic_cast<RGCharacterMDIChild*>(sub->widget()) : nullptr;
+    ASSERT_NE(window, nullptr) << cls;
+    sub->showMaximized();
+    const std::string name = std::string(cls) == "Fighter" ? "fighter-5" : "wizard-5";
+    Keep(*app->MainWindow(), name + "-main");
+    window->CmSkills();
+    Keep(*app->MainWindow(), name + "-skills");
+    window->CmFeats();
+    Keep(*app->MainWindow(), name + "-feats");
+    window->CmSpells();
+    auto* spells = dynamic_cast<RGCharSpells*>(window->Page(charwindow::kSpellsPage));
+    ASSERT_NE(spells, nullptr);
+    for (int level = 0; level < 4; ++level) spells->SpellLevelChecks[static_cast<std::size_t>(level)]->click();
+    Keep(*app->MainWindow(), name + "-spells");
+    window->CmGear();
+    Keep(*app->MainWindow(), name + "-gear");
+    window->SetChanged(false);
+    app->Client()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+  }
 }
 
 }  // namespace

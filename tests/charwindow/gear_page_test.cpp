@@ -163,6 +163,42 @@ TEST_F(GearPageTest, AFighterBuysEquipsAndSellsHisKit) {
   EXPECT_EQ(page->Inventory->List()->RowCount(), 2);
 }
 
+// The grid keeps its rows between refreshes and writes what changed: after a
+// sale every row shows the item now at its place, and after a quantity change
+// the item's row its new name.
+TEST_F(GearPageTest, ARefreshShowsEveryRowsNewValuesAndLeavesNoRowSelected) {
+  RGCharGear* page = FighterOnGearPage(200);
+  ASSERT_NE(page, nullptr);
+  for (const char* name : {"Longsword", "Chainmail", "Heavy Steel Shield", "Sack"}) BuyFromTree(*page, name);
+  ChooseInCell(*page->Inventory, RowNamed(*page, "Chainmail"), RGInventoryGrid::kEquippedColumn, "Worn");
+  ASSERT_EQ(RowNamed(*page, "Longsword"), 0);
+
+  MenuCommand(*page, 0, RGInventoryGrid::kRemoveSelected);
+  EXPECT_EQ(Purse(), (200 - 150 - 20) * kGold - 10);
+  using Row = std::vector<std::string>;
+  const std::vector<Row> expected = {{"Chainmail", "Worn", "+5"}, {"Heavy Steel Shield", "Not Equipped", "+2"},
+                                     {"Sack", "None", ""}};
+  ASSERT_EQ(page->Inventory->List()->RowCount(), 3);
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ((Row{Cell(page->Inventory, row, RGInventoryGrid::kNameColumn),
+                   Cell(page->Inventory, row, RGInventoryGrid::kEquippedColumn),
+                   Cell(page->Inventory, row, RGInventoryGrid::kStatsColumn)}),
+              expected[static_cast<std::size_t>(row)])
+        << row;
+  // The row that showed the longsword is not left selected for a second sale.
+  EXPECT_EQ(page->Inventory->List()->GetSelectedRow(), -1);
+  platform::qt::RouteCommand(page, RGInventoryGrid::kRemoveSelected);
+  Settle();
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back().text, "No item selected.");
+  EXPECT_EQ(c->ItemsCarried.Count(), 3);
+
+  ui.pickAnswers = {4};  // 5 more sacks
+  MenuCommand(*page, 2, RGInventoryGrid::kAddQuantity);
+  EXPECT_EQ(Cell(page->Inventory, 2, RGInventoryGrid::kNameColumn), "(6 x)Sack");
+  EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kNameColumn), "Chainmail");
+}
+
 // An equipment edit (the longsword made 1d10, 18-20/x3) shows in what the
 // character gets when it buys the weapon on the gear page.
 TEST_F(GearPageTest, AWeaponEditedInTheRulesFightsAsEditedOnceBought) {

@@ -8,14 +8,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "charsheet/character_exports.h"
 #include "platform/ini.h"
 #include "shell/vellumar_app.h"
+#include "tests/support/vellumar_test.h"
 #include "tests/support_ui/xvfb_session.h"
 
-// `folder` is the test's own folder, whose ini file the program reads. The
-// program of the test itself must have ended before.
+// `folder` is the test's own folder, which holds the settings and the data the
+// test's program used: the started program's settings and data folders are made
+// links to it, so that it reads the same. The program of the test itself must
+// have ended before.
 inline pid_t StartCharacterFileOnDisplay(XvfbSession& screen, const std::filesystem::path& folder,
                                          const std::filesystem::path& file) {
   namespace fs = std::filesystem;
@@ -23,10 +27,17 @@ inline pid_t StartCharacterFileOnDisplay(XvfbSession& screen, const std::filesys
   platform::WriteProfileString(ini, "Chargen Window", "State", "2");
   platform::WriteProfileString(ini, "Tips", "StartUp", "0");
   const fs::path bin(VELLUMAR_BINARY_DIR);
-  fs::copy_file(bin / "vellumar", folder / "vellumar", fs::copy_options::overwrite_existing);
-  fs::copy_file(bin / "libkestrix.so", folder / "libkestrix.so", fs::copy_options::overwrite_existing);
-  return screen.StartProgram({(folder / "vellumar").string(), file.string()},
-                             {"XDG_CONFIG_HOME=" + (folder / "config").string(), "ASAN_OPTIONS=detect_leaks=0"});
+  const fs::path installed = folder / "installed";
+  fs::create_directories(installed);
+  fs::copy_file(bin / "vellumar", installed / "vellumar", fs::copy_options::overwrite_existing);
+  fs::copy_file(bin / "libkestrix.so", installed / "libkestrix.so", fs::copy_options::overwrite_existing);
+  const fs::path home = folder / "home";
+  std::vector<std::string> environment = ProgramEnvironment(home);
+  std::error_code ec;
+  for (const fs::path& link : {ProgramSettingsFolder(home), ProgramDataFolder(home)})
+    if (!fs::is_symlink(link, ec)) fs::create_directory_symlink(folder, link, ec);
+  environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+  return screen.StartProgram({(installed / "vellumar").string(), file.string()}, environment);
 }
 
 // A character written to a file in the test's own folder, the test's own program

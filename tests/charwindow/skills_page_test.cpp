@@ -63,6 +63,12 @@ TEST_F(SkillsPageTest, ARogueSpendsExactlyTheSkillPointsTheRulesGive) {
   EXPECT_EQ(c.GetUnspentClassSkillPoints(c.CurrentClass), 0);
   EXPECT_EQ(page->PointsLine().toStdString(), "Skill Points (Rogue):   0              ");
   EXPECT_TRUE(window->Changed());
+  // Shown again, the list is refilled for the points spent and keeps the skill picked last.
+  LastSkillPointsSeen() = -1;
+  page->RefreshSelection();
+  ASSERT_NE(page->SkillList->currentItem(), nullptr);
+  EXPECT_EQ(ItemText(page), "Jump [Rank 6]");
+  EXPECT_EQ(page->SkillList->FindLabelItem("Hide")->text(0).toStdString(), "Hide [Rank 6]");
 
   // One rank more is refused: the spinner goes back and nothing is bought.
   Select(page, "Swim");

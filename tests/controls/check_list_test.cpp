@@ -135,10 +135,14 @@ TEST_F(CheckListTest, SkillListHangsSubSkillsUnderTheirOwnParentWithStatusPictur
     skill.Parent = row.parent;
     gConfigData->Skills.push_back(skill);
   }
+  // Skills past the table (added below) are class skills without ranks.
+  const auto row = [](int i) {
+    return i < static_cast<int>(std::size(kSkills)) ? kSkills[i] : SkillRow{"", "", 1, 0, 0};
+  };
   SkillStanding standing;
-  standing.classKind = [](int i) { return kSkills[i].kind; };
-  standing.ranks = [](int i) { return kSkills[i].ranks; };
-  standing.racialRanks = [](int i) { return kSkills[i].racial; };
+  standing.classKind = [row](int i) { return row(i).kind; };
+  standing.ranks = [row](int i) { return row(i).ranks; };
+  standing.racialRanks = [row](int i) { return row(i).racial; };
 
   skills->Fill(standing, false);
   ExpectTree(skills, {{"Tumble", kCrossClassSkill, {}},
@@ -146,11 +150,28 @@ TEST_F(CheckListTest, SkillListHangsSubSkillsUnderTheirOwnParentWithStatusPictur
                       {"Knowledge", kCrossClassSkillRanked, {{"History [Rank 1]", kCrossClassSkill}, {"Arcana [Rank 3]", kCrossClassSkillRanked}}},
                       {"Spot [Rank 4]", kClassSkillRanked, {}}});
 
+  // Filled again over the same skills, the rows show their new texts and
+  // pictures, and none is left current: the page picks its skill again.
+  skills->setCurrentItem(skills->topLevelItem(3));
   skills->Fill(standing, true);
   ExpectTree(skills, {{"Tumble", kClassSkill, {}},
                       {"Craft [Rank 1]", kClassSkillRanked, {{"Alchemy [Rank 3]", kClassSkillRanked}}},
                       {"Knowledge", kClassSkillRanked, {{"History [Rank 1]", kClassSkillRanked}, {"Arcana [Rank 3]", kClassSkill}}},
                       {"Spot [Rank 4]", kClassSkill, {}}});
+  EXPECT_EQ(skills->currentItem(), nullptr);
+  EXPECT_TRUE(skills->selectedItems().isEmpty());
+
+  // A skill added under a group, and one at the top, give other rows.
+  RGSkillClass pottery("Pottery");
+  pottery.Parent = "Craft";
+  gConfigData->Skills.push_back(pottery);
+  gConfigData->Skills.emplace_back("Swim");
+  skills->Fill(standing, false);
+  ExpectTree(skills, {{"Tumble", kCrossClassSkill, {}},
+                      {"Craft", kClassSkillRanked, {{"Alchemy [Rank 3]", kClassSkillRanked}, {"Pottery", kClassSkill}}},
+                      {"Knowledge", kCrossClassSkillRanked, {{"History [Rank 1]", kCrossClassSkill}, {"Arcana [Rank 3]", kCrossClassSkillRanked}}},
+                      {"Spot [Rank 4]", kClassSkillRanked, {}},
+                      {"Swim", kClassSkill, {}}});
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ class DungeonEncounterWindowTest : public ShellTest {
   void OpenCampaignWithDungeon() {
     Start();
     ASSERT_NE(CreatureDatabase, nullptr);
+    ui.answers = {platform::IDYES};  // Yes: the tables go straight into the loaded rules
     ui.fileAnswers = {(platform::ProgramFolder() / "EncounterTables.VMC").string()};
     Run(resources::CM_IMPORTCONFIG);
     ASSERT_FALSE(gConfigData->EncounterTables.empty());

@@ -32,6 +32,7 @@ class DungeonMapFromCampaignTest : public ShellTest {
   TCampaignMDIChild& NewCampaignWithDungeon() {
     Start(true);
     // A dungeon is generated from the encounter tables: the shipped ones come in first.
+    ui.answers = {platform::IDYES};  // Yes: the tables go straight into the loaded rules
     ui.fileAnswers = {(platform::ProgramFolder() / "EncounterTables.VMC").string()};
     Run(resources::CM_IMPORTCONFIG);
     EXPECT_FALSE(gConfigData->EncounterTables.empty());

@@ -60,6 +60,14 @@ TEST_F(AffectsAndPointsScreensTest, TheAffectsWindowAndTheCustomPointEditorAreDr
   window.Grid()->List()->SelectRow(0);
   const QImage affectsShot = Keep(window, "affects-window.png");
   EXPECT_GT(SampledColours(affectsShot), 8u);
+  // Maximised (no window manager makes it the screen's size by itself).
+  window.setGeometry(window.screen()->availableGeometry());
+  window.showMaximized();
+  const QImage maximisedShot = Keep(window, "affects-window-maximised.png");
+  EXPECT_GT(SampledColours(maximisedShot), 8u);
+  for (QWidget* button : {static_cast<QWidget*>(window.AddButton()), static_cast<QWidget*>(window.OkayButton()),
+                          static_cast<QWidget*>(window.CancelButton())})
+    EXPECT_TRUE(window.rect().contains(button->geometry()));
   window.CancelButton()->Click();
 
   RGCustomPoint fate;

@@ -49,8 +49,9 @@ class AffectsGridTest : public CampaignWindowTest {
     EXPECT_NE(page, nullptr);
     return *page->Grid();
   }
-  RGAffectsGrid& Grid() { return *page->Grid(); }
-  controls::RGListWindow& List() { return *page->Grid()->List(); }
+  // The page's grid, or the grid of another window the test set in `otherGrid`.
+  RGAffectsGrid& Grid() { return otherGrid ? *otherGrid : *page->Grid(); }
+  controls::RGListWindow& List() { return *Grid().List(); }
 
   static void Settle() {
     QCoreApplication::processEvents();
@@ -141,4 +142,5 @@ class AffectsGridTest : public CampaignWindowTest {
   }
 
   RGAffectsEdit* page = nullptr;
+  RGAffectsGrid* otherGrid = nullptr;
 };

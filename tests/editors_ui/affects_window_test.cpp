@@ -1,5 +1,6 @@
 // "Affects Editing": edits go straight into the feature's list; Cancel puts the
 // list back as it was, OK keeps the edits.
+#include <QLineEdit>
 #include <QTimer>
 
 #include "controls/buttons.h"
@@ -78,6 +79,46 @@ TEST_F(AffectsWindowTest, OkayKeepsTheEditsAndMarksNothingItself) {
   EXPECT_EQ(affectsWindow->Result(), platform::IDOK);
   EXPECT_EQ(Items(feature), edited);
   EXPECT_FALSE(gConfigData->Changed);
+}
+
+TEST_F(AffectsWindowTest, EnterAndEscapeInACellEndTheCellEditNotTheWindow) {
+  affectsWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(affectsWindow.get()));
+  otherGrid = affectsWindow->Grid();
+  TypeIntoCell(0, kAffectColValue, QStringLiteral("9"));
+  EXPECT_EQ(feature[0].Value, 9);
+  EXPECT_TRUE(affectsWindow->isVisible());
+  EXPECT_EQ(affectsWindow->Result(), 0);
+
+  ClickIntoSelectedRow(0, kAffectColTarget);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(dynamic_cast<QLineEdit*>(editor), nullptr);
+  QTest::keyClicks(editor, QStringLiteral("Swim"));
+  QTest::keyClick(editor, Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(feature[0].Name, "Climb");
+  EXPECT_TRUE(affectsWindow->isVisible());
+  // With no cell open, Enter is the window's Okay again.
+  ASSERT_EQ(QApplication::focusWidget(), &List());
+  QTest::keyClick(&List(), Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(affectsWindow->Result(), platform::IDOK);
+}
+
+TEST_F(AffectsWindowTest, AddAndTheWindowsButtonsStayInSightWhenItGrows) {
+  affectsWindow->resize(1600, 1000);
+  const QRect grid = affectsWindow->Grid()->geometry();
+  for (controls::RGButton* button :
+       {affectsWindow->AddButton(), affectsWindow->OkayButton(), affectsWindow->CancelButton()}) {
+    EXPECT_TRUE(affectsWindow->rect().contains(button->geometry())) << button->text().toStdString();
+    EXPECT_GT(button->geometry().top(), grid.bottom()) << button->text().toStdString();
+    EXPECT_TRUE(button->isVisible());
+  }
+  affectsWindow->AddButton()->Click();
+  ASSERT_EQ(feature.Count(), 3);
+  EXPECT_EQ(feature[2].Name, "None");
+  EXPECT_EQ(affectsWindow->Grid()->List()->RowCount(), 3);
+  EXPECT_EQ(affectsWindow->Grid()->List()->GetSelectedRow(), 2);
 }
 
 TEST_F(AffectsWindowTest, RunsModallyUntilClosed) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +18,46 @@ class FoldersTest : public VellumarTest {
  protected:
   void Touch(const std::string& name) const { std::ofstream(TempPath(name)) << name; }
 };
+
+// Settings and data go to the user's folders that the environment names, never
+// to the executable's folder, writable as a build folder is.
+TEST_F(FoldersTest, SettingsAndDataLiveInTheFoldersTheEnvironmentNames) {
+  struct Variable {
+    const char* name;
+    std::string saved;
+    bool set;
+  };
+  std::vector<Variable> variables;
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME"}) {
+    const char* value = std::getenv(name);
+    variables.push_back({name, value ? value : "", value != nullptr});
+  }
+  struct Case {
+    const char* config;
+    const char* data;
+    const char* settingsFolder;
+    const char* dataFolder;
+  };
+  for (const Case& c : {Case{"xdg-config", "xdg-data", "xdg-config/vellumar", "xdg-data/vellumar"},
+                        Case{"", "", "home/.config/vellumar", "home/.local/share/vellumar"}}) {
+    ::setenv("HOME", TempPath("home").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", *c.config ? TempPath(c.config).c_str() : "", 1);
+    ::setenv("XDG_DATA_HOME", *c.data ? TempPath(c.data).c_str() : "", 1);
+    platform::SetProgramFolder({});
+    EXPECT_EQ(platform::SettingsFolder(), TempPath(c.settingsFolder)) << c.config;
+    EXPECT_EQ(platform::ProgramFolder(), TempPath(c.dataFolder)) << c.data;
+    EXPECT_TRUE(std::filesystem::is_directory(TempPath(c.settingsFolder))) << c.config;
+    EXPECT_TRUE(std::filesystem::is_directory(TempPath(c.dataFolder))) << c.data;
+    EXPECT_NE(platform::ProgramFolder(), platform::ExecutableFolder());
+  }
+  for (const Variable& v : variables) {
+    if (v.set)
+      ::setenv(v.name, v.saved.c_str(), 1);
+    else
+      ::unsetenv(v.name);
+  }
+  platform::SetProgramFolder(Folder());
+}
 
 TEST_F(FoldersTest, KeptListingsFindWhatAScanOfTheFolderFinds) {
   std::filesystem::create_directories(TempPath("Sub"));

@@ -387,6 +387,13 @@ TEST_F(ItemCarriedTest, AttachmentsAreResolvedAgainstTheList) {
   items[0].AttachedTo = "Longsword";
   EXPECT_FALSE(items[0].ResolveAttachment(items.Items));
   EXPECT_EQ(items[0].AttachedTo, "None");
+  // Over the whole list too, the first item of a name is the mount: the first
+  // "Backpack" named as its own mount loses it, the second keeps the first.
+  items[1].AttachedTo = "BACKPACK";
+  items[2].AttachedTo = "backpack";
+  items.ResolveAttachments();
+  EXPECT_EQ(items[1].AttachedTo, "None");
+  EXPECT_EQ(items[2].AttachedTo, "backpack");
 
   RGStrings targets;
   EXPECT_TRUE(items.GetAttachTargets(targets, 1));

@@ -84,7 +84,7 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   program.Screenshot("campaign-import-question");
   ASSERT_TRUE(program.Press("alt+y"));
   ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Open"; })) << "no file dialog";
-  ASSERT_TRUE(program.Screen().TypeText((program.ProgramFolder() / "EncounterTables.VMC").string()));
+  ASSERT_TRUE(program.Screen().TypeText((program.DataFolder() / "EncounterTables.VMC").string()));
   ASSERT_TRUE(program.Press("Return"));
   ASSERT_TRUE(program.WaitUntilGone("Open"));
 
@@ -134,7 +134,7 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
 
   // Sent to the map program: the campaign is saved first, under the name the
   // save dialog proposes, and the dungeon's own map opens.
-  const fs::path file = program.ProgramFolder() / "Campaigns" / "New Campaign.XML";
+  const fs::path file = program.DataFolder() / "Campaigns" / "New Campaign.XML";
   ASSERT_TRUE(program.Press("Menu"));
   ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; })) << "no menu";
   for (const char* key : {"Down", "Down", "Down", "Down", "Down", "Return"}) ASSERT_TRUE(program.Press(key));

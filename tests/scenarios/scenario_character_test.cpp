@@ -87,7 +87,7 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
 
   // Saved under the name the save dialog proposes, then closed without a question.
-  const fs::path file = program.ProgramFolder() / "Characters" / (name + ".XML");
+  const fs::path file = program.DataFolder() / "Characters" / (name + ".XML");
   ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("ctrl+s"));
   ASSERT_TRUE(program.WaitForFocus("Save As")) << "no save dialog";

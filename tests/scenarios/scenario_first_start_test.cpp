@@ -36,7 +36,7 @@ TEST_F(FirstStartScenario, RulesLoadQuietlyAndTheTipShowsOnceUntilSwitchedOff) {
   EXPECT_TRUE(WaitUntil([&] { return program.OtherWindows().empty(); }))
       << "left on the screen: " << FirstStartTitles(program.OtherWindows());
   EXPECT_EQ(platform::GetProfileString(program.IniFile(), "Config Information", "File", ""),
-            (program.ProgramFolder() / "default35.xml").string());
+            (program.DataFolder() / "default35.xml").string());
 
   // The first character window brings the tip of the day, once.
   ASSERT_TRUE(program.Press("ctrl+n"));

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "shell/vellumar_app.h"
+#include "tests/support/vellumar_test.h"
 #include "tests/support_ui/shell_fixture.h"
 
 extern char** environ;
@@ -86,31 +87,34 @@ ScenarioBus::~ScenarioBus() {
 
 ScenarioProgram::ScenarioProgram(const fs::path& folder) : folder_(folder), program_(folder / "program") {}
 
+fs::path ScenarioProgram::DataFolder() const { return ProgramDataFolder(folder_ / "home"); }
+
+fs::path ScenarioProgram::IniFile() const { return ProgramSettingsFolder(folder_ / "home") / "Vellumar.ini"; }
+
 ScenarioProgram::~ScenarioProgram() { Stop(); }
 
 bool ScenarioProgram::InstallFresh() { return ScenarioCopyBuiltProgram(program_); }
 
 bool ScenarioProgram::InstallConverted() {
-  CopyConvertedProgramFolder(program_);
-  return ScenarioCopyBuiltProgram(program_) && fs::is_regular_file(program_ / kShippedRulesFile);
+  CopyConvertedProgramFolder(DataFolder(), IniFile().parent_path());
+  return ScenarioCopyBuiltProgram(program_) && fs::is_regular_file(DataFolder() / kShippedRulesFile);
 }
 
-std::string ScenarioProgram::MainCaption() const { return "Vellumar - " + (program_ / kShippedRulesFile).string(); }
+std::string ScenarioProgram::MainCaption() const { return "Vellumar - " + (DataFolder() / kShippedRulesFile).string(); }
 
 bool ScenarioProgram::Start(const std::vector<std::string>& args, const ScenarioBus* bus) {
   if (screen_.Display().empty()) return false;
   std::error_code ec;
-  for (const char* sub : {"home", "config", "run"}) fs::create_directories(folder_ / sub, ec);
+  fs::create_directories(folder_ / "run", ec);
   fs::permissions(folder_ / "run", fs::perms::owner_all, fs::perm_options::replace, ec);
   std::vector<std::string> argv{(program_ / "vellumar").string()};
   argv.insert(argv.end(), args.begin(), args.end());
   status_ = -1;
-  pid_ = screen_.StartProgram(argv, {"HOME=" + (folder_ / "home").string(),
-                                     "XDG_CONFIG_HOME=" + (folder_ / "config").string(),
-                                     "XDG_DATA_HOME=" + (folder_ / "home" / ".local" / "share").string(),
-                                     "XDG_RUNTIME_DIR=" + (folder_ / "run").string(),
-                                     "DBUS_SESSION_BUS_ADDRESS=" + (bus ? bus->Address() : std::string()),
-                                     "ASAN_OPTIONS=detect_leaks=0"});
+  std::vector<std::string> environment = ProgramEnvironment(folder_ / "home");
+  environment.insert(environment.end(), {"XDG_RUNTIME_DIR=" + (folder_ / "run").string(),
+                                         "DBUS_SESSION_BUS_ADDRESS=" + (bus ? bus->Address() : std::string()),
+                                         "ASAN_OPTIONS=detect_leaks=0"});
+  pid_ = screen_.StartProgram(argv, environment);
   return pid_ > 0;
 }
 

@@ -39,7 +39,7 @@ class ScenarioBus {
 class ScenarioProgram {
  public:
   // `folder` is the test's own folder: the program goes into its "program"
-  // folder, the home into "home", the settings into "config".
+  // folder, the home into "home", with the settings and data folders below it.
   explicit ScenarioProgram(const std::filesystem::path& folder);
   ~ScenarioProgram();
   ScenarioProgram(const ScenarioProgram&) = delete;
@@ -51,8 +51,9 @@ class ScenarioProgram {
   // The same, with the shipped rules already converted, as every start after the first finds them.
   bool InstallConverted();
 
-  const std::filesystem::path& ProgramFolder() const { return program_; }
-  std::filesystem::path IniFile() const { return program_ / "Vellumar.ini"; }
+  // Where the program keeps its data (rules, characters, campaigns) and its settings.
+  std::filesystem::path DataFolder() const;
+  std::filesystem::path IniFile() const;
   // The main window's title: "Vellumar - " and the configuration file.
   std::string MainCaption() const;
   XvfbSession& Screen() { return screen_; }

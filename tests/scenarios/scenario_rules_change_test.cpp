@@ -85,7 +85,7 @@ TEST_F(RulesChangeScenario, FeatAddedInTheEditorIsTakenAfterARestart) {
 
   // File > Config > Save writes the feat's own file; File > Exit asks nothing more.
   ASSERT_TRUE(program.Press("alt+f") && program.Press("g") && program.Press("s"));
-  const fs::path featFile = program.ProgramFolder() / "Feats" / "Featdefault35Stalwart_Resolve.xml";
+  const fs::path featFile = program.DataFolder() / "Feats" / "Featdefault35Stalwart_Resolve.xml";
   EXPECT_TRUE(WaitUntil([&] { return ScenarioFileText(featFile).find(kRulesChangeFeat) != std::string::npos; }))
       << "the feat was not saved with the configuration";
   ASSERT_TRUE(program.Press("alt+f") && program.Press("x"));
@@ -118,7 +118,8 @@ TEST_F(RulesChangeScenario, FeatAddedInTheEditorIsTakenAfterARestart) {
   ASSERT_TRUE(program.WaitForFocus("Save As")) << "no Save As box";
   ASSERT_TRUE(program.Press("Return"));
   ASSERT_TRUE(program.WaitUntilGone("Save As"));
-  EXPECT_TRUE(WaitUntil([&] { return !RulesChangeFileHolding(program.ProgramFolder() / "Characters", kRulesChangeFeat).empty(); }))
+  EXPECT_TRUE(WaitUntil(
+      [&] { return !RulesChangeFileHolding(program.DataFolder() / "Characters", kRulesChangeFeat).empty(); }))
       << "no saved character holds the feat";
   EXPECT_TRUE(program.OtherWindows().empty()) << "a window besides the main window: " << program.OtherWindows().front();
   program.Screenshot("rules-change-feat-taken");

@@ -1,5 +1,6 @@
 // The program's questions through the ui services reach the control set's dialogs.
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,6 +131,37 @@ TEST_F(AppDialogsTest, SmallDialogsAnswerTheirCodesThroughTheUiServices) {
   WhenShown<controls::CFolderDialog>([](controls::CFolderDialog& dialog) { dialog.accept(); });
   EXPECT_TRUE(vui.ChooseFolder(data, folder));
   EXPECT_EQ(std::filesystem::path(folder), std::filesystem::canonical(Folder()));
+}
+
+TEST_F(AppDialogsTest, EnterAnswersATipQuestionWithItsDefaultButton) {
+  platform::UiServices& vui = Vui();
+  struct Case {
+    unsigned defaultButton;
+    int answer;
+  };
+  for (const Case& c : {Case{0, platform::IDYES}, Case{platform::MB_DEFBUTTON2, platform::IDNO},
+                        Case{platform::MB_DEFBUTTON3, platform::IDCANCEL}}) {
+    WhenShown<TYesNoCancelTipDialog>([](TYesNoCancelTipDialog& question) {
+      EXPECT_EQ(question.windowTitle(), QStringLiteral("Overwrite Configuration?"));
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus ? focus : &question, Qt::Key_Return);
+    });
+    EXPECT_EQ(vui.TipQuestion("Config Warning", "Overwrite?", "Overwrite Configuration?", c.defaultButton), c.answer)
+        << c.defaultButton;
+  }
+}
+
+TEST_F(AppDialogsTest, AFileDialogShowsTheTitleItIsGiven) {
+  platform::UiServices& vui = Vui();
+  platform::FileDialogData data;
+  data.folder = Folder().string();
+  data.filter = "Extensible Markup Language (*.XML)|*.XML|";
+  data.title = "Save a copy to import into";
+  WhenShown<QFileDialog>([](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save a copy to import into"));
+    dialog.reject();
+  });
+  EXPECT_FALSE(vui.SaveFileDialog(data));
 }
 
 TEST_F(AppDialogsTest, LongWorkShowsABarThatFillsAndStopsWhenCancelled) {

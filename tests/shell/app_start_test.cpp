@@ -10,6 +10,7 @@
 #include <map>
 #include <thread>
 
+#include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/launcher.h"
 #include "platform/qt/command_actions.h"
@@ -159,6 +160,37 @@ TEST_F(ShellTest, ConfiguredTextConfigurationIsLoadedAndAMissingOneFallsBackToTh
   EXPECT_GT(gConfigData->ClassCount(), 10);
   EXPECT_EQ(platform::GetProfileString(platform::VellumarIniFile(), "Config Information", "File", ""),
             TempPath("default35.xml").string());
+}
+
+// An earlier version kept its settings and data beside the program: the first
+// start takes them over, says so once, and works in the user's folders from then on.
+TEST_F(ShellTest, SettingsAndDataLeftBesideTheProgramAreTakenOverAtStart) {
+  const fs::path earlier = TempPath("program");
+  CopyConvertedProgramFolder(earlier);
+  const auto kept = fs::last_write_time(earlier / "default35.xml");
+  platform::SetProgramFolder(TempPath("data"));
+  platform::SetSettingsFolder(TempPath("config"));
+  platform::SetCurrentFolder(TempPath("data"));
+  auto start = [&] {
+    app = std::make_unique<RGVellumar>(VellumarStart{false, earlier / "vellumar", VELLUMAR_SOURCE_DATA, &ui});
+    app->InitInstance();
+  };
+  start();
+  const std::string config = TempPath("data/default35.xml").string();
+  EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + config);
+  EXPECT_GT(gConfigData->ClassCount(), 10);
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find(TempPath("config").generic_string()), std::string::npos) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find(earlier.generic_string()), std::string::npos) << boxes[0].text;
+  // The rules are saved in the data folder; the files beside the program stay as they were.
+  Run(CM_SAVECONFIG);
+  EXPECT_EQ(fs::last_write_time(earlier / "default35.xml"), kept);
+  EXPECT_EQ(platform::GetProfileString(TempPath("config/Vellumar.ini"), "Config Information", "File", ""), config);
+  app.reset();
+  ui.Reset();
+  start();
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }
 
 TEST_F(ShellTest, AFlawedConfigurationIsReportedAndNeverWrittenOver) {

@@ -71,7 +71,7 @@ class AutomationOverTheBus : public VellumarTest {};
 }  // namespace
 
 TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
-  // The program runs from a folder of its own, which becomes its program folder.
+  // The program runs from a folder of its own, with a home of its own.
   const fs::path bin(VELLUMAR_BINARY_DIR);
   fs::copy_file(bin / "vellumar", TempPath("vellumar"));
   fs::copy_file(bin / "libkestrix.so", TempPath("libkestrix.so"));
@@ -82,9 +82,10 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
   WriteLegacyFile("notes.txt", "Just some notes\r\n");
   fs::copy_file(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc", TempPath("rules.vmc"));
 
+  std::string environment;
+  for (const std::string& setting : ProgramEnvironment(TempPath("home"))) environment += " " + ShellQuote(setting);
   const std::string command =
-      "env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0"
-      " XDG_CONFIG_HOME=" + ShellQuote(TempPath("config").string()) +
+      "env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0" + environment +
       " XDG_RUNTIME_DIR=" + ShellQuote(TempPath("run").string()) +
       " VELLUMAR=" + ShellQuote(TempPath("vellumar").string()) +
       " VELLUMAR_DIR=" + ShellQuote(Folder().string()) +
@@ -114,6 +115,7 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
   EXPECT_NE(lines["Opened"].find("/Documents/3"), std::string::npos) << out;
   EXPECT_EQ(lines["ended"], "yes") << out;
   EXPECT_EQ(lines["exit"], "0") << out;
-  EXPECT_EQ(platform::GetProfileString(TempPath("Vellumar.ini"), "Config Information", "File", ""),
-            TempPath("default35.xml").string());
+  EXPECT_EQ(platform::GetProfileString(ProgramSettingsFolder(TempPath("home")) / "Vellumar.ini", "Config Information",
+                                       "File", ""),
+            (ProgramDataFolder(TempPath("home")) / "default35.xml").string());
 }

@@ -7,7 +7,10 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "dungeons/map_automation.h"
 #include "dungeons/map_document.h"
@@ -15,6 +18,7 @@
 #include "rules/config_data.h"
 #include "shell/doc_manager.h"
 #include "shell/main_frame.h"
+#include "shell/map_automation_bus.h"
 #include "shell/mdi_client.h"
 #include "tests/support_ui/shell_fixture.h"
 
@@ -29,6 +33,22 @@ TEST_F(AutomationTest, NamesOfTheProgram) {
   EXPECT_EQ(automation.FullName().toStdString(), (Folder() / "vellumar").string());
   EXPECT_TRUE(automation.FullName().endsWith("/vellumar"));
   EXPECT_EQ(automation.Application().path(), "/Application");
+}
+
+// Other programs learn the bus names from the README: they are the ones the program offers.
+TEST(AutomationReadme, NamesTheServiceObjectsAndInterfacesOnTheBus) {
+  std::ifstream in(std::filesystem::path(VELLUMAR_SOURCE_DATA).parent_path() / "README.md");
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(readme.empty());
+  for (const std::string& name :
+       {std::string("`") + RGVellumarAutomation::kService + "`", std::string("`") + RGVellumarAutomation::kPath + "`",
+        std::string("`") + RGVellumarAutomation::kInterface + "`", std::string("`") + TDrawDocBus::kInterface + "`",
+        "`" + TDrawDocBus::PathFor(1).replace(QStringLiteral("1"), QStringLiteral("<n>")).toStdString() + "`"})
+    EXPECT_NE(readme.find(name), std::string::npos) << name;
+  // The example is a call on those names.
+  EXPECT_NE(readme.find(std::string("--dest ") + RGVellumarAutomation::kService + " --object-path " +
+                        RGVellumarAutomation::kPath),
+            std::string::npos);
 }
 
 // Remembers whether the window was asked to show without being activated.

@@ -154,6 +154,7 @@ TEST_F(CampaignWindowCommandsTest, ACampaignMadeInTheWindowComesBackFromTheRecen
   Start(true);
   ASSERT_NE(CreatureDatabase, nullptr);
   // The shipped encounter tables come in as the program's message about them says.
+  ui.answers = {platform::IDYES};  // Yes: the tables go straight into the loaded rules
   ui.fileAnswers = {(platform::ProgramFolder() / "EncounterTables.VMC").string()};
   Run(CM_IMPORTCONFIG);
   ASSERT_FALSE(gConfigData->EncounterTables.empty());

@@ -164,6 +164,23 @@ TEST_F(ConfigCommandsTest, ImportMergesAndSavesAndItsQuestionCanBeSwitchedOff) {
   EXPECT_EQ(SubFilesOf("Zzyzx"), 1);
 }
 
+// The question recommends No, so No is its default; the Save As it leads to says why it opens.
+TEST_F(ConfigCommandsTest, ImportQuestionDefaultsToNoWhoseSaveAsSaysWhy) {
+  Start(true);
+  Run(CM_IMPORTCONFIG);
+  const auto questions = ui.CallsOf("MessageBox");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_NE(questions[0].text.find("Choosing 'NO' is recommended"), std::string::npos);
+  EXPECT_EQ(questions[0].result, platform::IDNO);
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].title, "Save a copy to import into (the present configuration stays as it is)");
+  // File > Config > Save As on its own keeps the dialog's own caption.
+  ui.Reset();
+  Run(CM_SAVECONFIGAS);
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_EQ(ui.fileDialogs[0].title, "");
+}
+
 // No to the question keeps the present configuration under another name before
 // the merge; when that copy is not made (Save As cancelled), nothing is merged
 // and no Open dialog follows, so the files No meant to keep are not written over.

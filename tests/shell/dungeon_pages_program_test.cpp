@@ -69,6 +69,7 @@ class DungeonPagesProgramTest : public ShellTest {
 TEST_F(DungeonPagesProgramTest, ATwentyRoomDungeonIsMadeExportedSavedAndOpenedAgainUnchanged) {
   Start(true);
   ASSERT_NE(CreatureDatabase, nullptr);
+  ui.answers = {platform::IDYES};  // Yes: the tables go straight into the loaded rules
   ui.fileAnswers = {(platform::ProgramFolder() / "EncounterTables.VMC").string()};
   Run(CM_IMPORTCONFIG);
   const auto& tables = gConfigData->EncounterTables;

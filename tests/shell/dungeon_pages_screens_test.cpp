@@ -50,6 +50,7 @@ TEST_F(DungeonPagesScreensTest, TheDungeonRoomAndWeatherPages) {
   Start(false);
   QApplication::setActiveWindow(app->MainWindow());
   ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainWindow()));
+  ui.answers = {platform::IDYES};  // Yes: the tables go straight into the loaded rules
   ui.fileAnswers = {(platform::ProgramFolder() / "EncounterTables.VMC").string()};
   app->MainWindow()->Actions().Run(resources::CM_IMPORTCONFIG);
   ASSERT_FALSE(gConfigData->EncounterTables.empty());

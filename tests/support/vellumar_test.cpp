@@ -84,3 +84,15 @@ std::string CommandOutput(const std::string& command) {
   }
   return out;
 }
+
+std::filesystem::path ProgramSettingsFolder(const std::filesystem::path& home) { return home / ".config" / "vellumar"; }
+std::filesystem::path ProgramDataFolder(const std::filesystem::path& home) {
+  return home / ".local" / "share" / "vellumar";
+}
+
+std::vector<std::string> ProgramEnvironment(const std::filesystem::path& home) {
+  std::error_code ec;
+  for (const char* sub : {".config", ".local/share", ".cache"}) std::filesystem::create_directories(home / sub, ec);
+  return {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
+          "XDG_DATA_HOME=" + (home / ".local" / "share").string(), "XDG_CACHE_HOME=" + (home / ".cache").string()};
+}

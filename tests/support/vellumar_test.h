@@ -43,3 +43,11 @@ std::filesystem::path TestDataPath(const std::string& name);
 
 // The standard output of a shell command, run to its end.
 std::string CommandOutput(const std::string& command);
+
+// The environment ("NAME=value") of a program a test starts: its home is `home`,
+// its settings and data folders lie below it, so that the program reads and
+// writes nothing of the user's. The folders are made.
+std::vector<std::string> ProgramEnvironment(const std::filesystem::path& home);
+// Where a program started so keeps its settings and its data.
+std::filesystem::path ProgramSettingsFolder(const std::filesystem::path& home);
+std::filesystem::path ProgramDataFolder(const std::filesystem::path& home);

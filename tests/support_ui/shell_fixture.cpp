@@ -105,14 +105,18 @@ void ShellTest::TearDown() {
   VellumarTest::TearDown();
 }
 
-void CopyConvertedProgramFolder(const fs::path& folder) {
+void CopyConvertedProgramFolder(const fs::path& folder, const fs::path& settings) {
   const fs::path& shared = ConvertedProgramFolder();
   const std::string from = shared.generic_string();
   const std::string to = folder.generic_string();
   fs::create_directories(folder);
+  if (!settings.empty()) fs::create_directories(settings);
   for (const auto& entry : fs::recursive_directory_iterator(shared)) {
-    const fs::path target = folder / fs::relative(entry.path(), shared);
+    fs::path target = folder / fs::relative(entry.path(), shared);
     if (entry.path().filename() == kConvertedMark) continue;
+    const bool settingsFile = entry.path().parent_path() == shared &&
+                              (entry.path().filename() == "Vellumar.ini" || entry.path().filename() == "SysData.dat");
+    if (settingsFile && !settings.empty()) target = settings / entry.path().filename();
     if (entry.is_directory()) {
       fs::create_directories(target);
     } else if (!fs::exists(target)) {

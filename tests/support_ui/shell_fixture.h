@@ -45,8 +45,9 @@ class ShellTest : public VellumarTest {
 // program started by hand converts its own.
 const std::filesystem::path& ConvertedProgramFolder();
 // Copies the converted program folder into the folder, keeping files already
-// there; the settings and main configuration name the copy's files.
-void CopyConvertedProgramFolder(const std::filesystem::path& folder);
+// there; the settings and main configuration name the copy's files. The settings
+// files go to `settings` when it is given, else into the folder too.
+void CopyConvertedProgramFolder(const std::filesystem::path& folder, const std::filesystem::path& settings = {});
 // Starts the program for the first time in the folder; true when the shipped
 // rules were converted without a message.
 bool ConvertProgramFolder(const std::filesystem::path& folder);

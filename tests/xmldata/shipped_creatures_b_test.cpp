@@ -139,17 +139,12 @@ TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
 
   // Treasure (0 none, 1 a tenth, 2 half, 3 standard for coins; 2 half, 4
   // standard for goods and items), alignment and attacks of the rules.
-  struct Hoard {
-    const char* name;
-    int coins, goods, items;
-  };
-  for (const Hoard& h : {Hoard{"Athach", 2, 5, 4}, Hoard{"Skum", 0, 0, 0}, Hoard{"Choker", 1, 2, 2},
-                         Hoard{"Xill", 3, 4, 4}, Hoard{"Large Monstrous Spider", 1, 2, 2}}) {
-    const RGMonsterStats& s = *Select(h.name).stats;
-    EXPECT_EQ(s.coinsFactor, h.coins) << h.name;
-    EXPECT_EQ(s.goodsFactor, h.goods) << h.name;
-    EXPECT_EQ(s.itemsFactor, h.items) << h.name;
-  }
+  const TreasureFactors hoards[] = {{"Athach", 2, 5, 4},
+                                     {"Skum", 0, 0, 0},
+                                     {"Choker", 1, 2, 2},
+                                     {"Xill", 3, 4, 4},
+                                     {"Large Monstrous Spider", 1, 2, 2}};
+  for (const TreasureFactors& h : hoards) ExpectTreasureFactors(h);
   EXPECT_EQ(Select("Ettercap").alignments.usually, 1);
   EXPECT_EQ(Select("Ettercap").alignments.always, 0);
   EXPECT_EQ(Select("Gorgon").fullAttackString, "Gore +12 melee (1d8+7)");
@@ -207,10 +202,12 @@ TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
       {"Azer", "2d8+2", "2", 4, 23, 11, 3, {4, 4, 4}, "+4"},
       // Small outsider of 3 dice, Str 10 Dex 17 Con 10, natural +3: 10 + 1 + 3 + 3; 3 + 0 - 4.
       {"Air Mephit", "3d8", "3", 3, 17, 14, -1, {3, 6, 3}, "+3"},
-      // Medium outsider of 3 dice, Str 13 Dex 16 Con 13 Wis 12, natural +5.
-      {"Formian Warrior", "3d8+3", "3", 4, 18, 13, 4, {4, 6, 4}, "--"},
-      // Small outsider of 4 dice, Str 12 Dex 13 Con 12, natural +7: 10 + 1 + 1 + 7; 4 + 1 - 4.
-      {"Flamebrother Salamander", "4d8+4", "3", 3, 19, 12, 1, {5, 5, 4}, "+4"},
+      // Medium outsider of 4 dice, Str 17 Dex 16 Con 14 Wis 12, natural +5: 10 + 3 + 5; 4 + 3;
+      // Fort 4 + 2, Ref 4 + 3, Will 4 + 1.
+      {"Formian Warrior", "4d8+8", "3", 4, 18, 13, 7, {6, 7, 5}, "--"},
+      // Small outsider of 4 dice, Str 12 Dex 13 Con 14 Wis 15, natural +7: 10 + 1 + 1 + 7; 4 + 1 - 4;
+      // Fort 4 + 2, Ref 4 + 1, Will 4 + 2.
+      {"Flamebrother Salamander", "4d8+8", "3", 3, 19, 12, 1, {6, 5, 6}, "+4"},
       // Large vermin of 4 dice, Str 16 Dex 9 Con 13 Wis 13, natural +9: 10 - 1 - 1 + 9; 3 + 3 + 4;
       // Fort 4 + 1, Ref 1 - 1, Will 1 + 1.
       {"Giant Ant Queen", "4d8+4", "2", 5, 17, 8, 10, {5, 0, 2}, "--"},

@@ -31,40 +31,42 @@ class ShippedCreaturesCTest : public ShippedCreaturesFixture {
 // HD/3) + ability + save feats.
 TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
   const HandWorked cases[] = {
-      // Small outsider, 3 dice, Str 17 Dex 8 Con 15, natural +6: 10 + 1 - 1 + 6; 3 + 3 - 4;
-      // Fort 3 + 2, Ref 3 - 1, Will 3.
-      {{"Earth Mephit", "3d8+6", "3", 3, 16, 10, 2, {5, 2, 3}, "+3"}, 16},
+      // Small outsider, 3 dice, Str 17 Dex 8 Con 13, natural +6, Toughness: 10 + 1 - 1 + 6;
+      // 3 + 3 - 4; Fort 3 + 1, Ref 3 - 1, Will 3; 3 x 1 + 3.
+      {{"Earth Mephit", "3d8+6", "3", 3, 16, 10, 2, {4, 2, 3}, "+3"}, 16},
       // Str 14 Dex 10 Con 13, natural +5, Toughness: 3 x 1 + 3.
       {{"Ooze Mephit", "3d8+6", "3", 3, 16, 11, 1, {4, 3, 3}, "+3"}, 16},
       // Tiny construct of half a die, Str 8 Dex 14, Wis 1: 10 + 2 + 2; 0 - 1 - 8; Will 0 - 5.
       {{"Tiny Animated Object", "1/2d10", "1/2", 2, 14, 14, -9, {0, 2, -5}, "--"}, 12},
       // Large construct of 4 dice, Str 14, natural +5: 10 - 1 + 5; 3 + 2 + 4; saves 1, Will 1 - 5.
       {{"Large Animated Object", "4d10+30", "3", 5, 14, 9, 9, {1, 1, -4}, "--"}, 14},
-      // Colossal construct of 32 dice, Str 20 Dex 4, natural +12: 10 - 8 - 3 + 12; 24 + 5 + 16.
-      {{"Colossal Animated Object", "32d10+80", "10", 8, 11, -1, 45, {10, 7, 5}, "--"}, 11},
+      // Colossal construct of 32 dice, Str 28 Dex 4, natural +12: 10 - 8 - 3 + 12; 24 + 9 + 16.
+      {{"Colossal Animated Object", "32d10+80", "10", 8, 11, -1, 49, {10, 7, 5}, "--"}, 11},
       // Tiny vermin of half a die, Str 3, natural +2: 10 + 2 + 2; 0 - 4 - 8; Fort 2.
       {{"Tiny Monstrous Scorpion", "1/2d8", "1/4", 2, 14, 12, -12, {2, 0, 0}, "--"}, 14},
-      // Colossal vermin of 40 dice, Str 31 Dex 8 Con 16, natural +25: 10 - 8 - 1 + 25;
-      // 30 + 10 + 16; Fort 22 + 3, Ref 13 - 1, Will 13.
-      {{"Colossal Monstrous Scorpion", "40d8+120", "12", 8, 26, 1, 56, {25, 12, 13}, "--"}, 26},
+      // Colossal vermin of 40 dice, Str 35 Dex 8 Con 16, natural +25: 10 - 8 - 1 + 25;
+      // 30 + 12 + 16; Fort 22 + 3, Ref 13 - 1, Will 13.
+      {{"Colossal Monstrous Scorpion", "40d8+120", "12", 8, 26, 1, 58, {25, 12, 13}, "--"}, 26},
       // Large animal of 4 dice, Str 15 Dex 11 Con 10 Wis 12, natural +3: 10 - 1 + 3; 3 + 2 + 4.
       {{"Manta Ray", "4d8", "1", 5, 12, 9, 9, {4, 4, 2}, "--"}, 12},
-      // Huge animal of 12 dice, Str 26 Dex 17 Con 13, natural +6, +4 on grapple: 9 + 8 + 8 + 4.
-      {{"Giant Squid", "12d8+15", "9", 6, 17, 11, 29, {9, 11, 5}, "--"}, 14},
+      // Huge animal of 12 dice, Str 26 Dex 17 Con 13, natural +6, +4 on grapple: 9 + 8 + 8 + 4;
+      // 12 x 1 + 2 x 3 for Toughness taken twice.
+      {{"Giant Squid", "12d8+18", "9", 6, 17, 11, 29, {9, 11, 5}, "--"}, 14},
       // Small elemental of 2 dice (good Reflex), Str 12 Con 13, natural +6, Great Fortitude.
       {{"Magmin", "2d8+2", "3", 3, 17, 11, -2, {3, 3, 0}, "--"}, 17},
       // Small monstrous humanoid of 3 dice, Dex 14 Wis 5 Cha 16, natural +2, studded leather +3,
       // buckler +1: 10 + 1 + 2 + 2 + 4; madness puts Charisma in place of Wisdom: Will 3 + 3.
-      {{"Derro", "3d8+3", "3", 3, 19, 13, -1, {2, 5, 6}, "+4"}, 17},
+      // An insane derro takes no level adjustment.
+      {{"Derro", "3d8+3", "3", 3, 19, 13, -1, {2, 5, 6}, "--"}, 17},
       // Small warrior, Dex 13, chain shirt +4 and a dodge bonus of +4 that flat-footed loses;
       // +2 on every save; grapple 1 + 0 - 4.
       {{"Svirfneblin Warrior", "1d8+1", "1", 3, 20, 16, -3, {5, 3, 2}, "+3"}, 15},
-      // Warrior, Str 13 Con 14 Wis 9, scale mail and heavy shield +6.
-      {{"Duergar Warrior", "1d8+5", "1", 4, 16, 10, 2, {4, 0, -1}, "+1"}, 16},
+      // Warrior, Str 13 Con 14 Wis 9, chainmail +5 and heavy shield +2.
+      {{"Duergar Warrior", "1d8+5", "1", 4, 17, 10, 2, {4, 0, -1}, "+1"}, 17},
       // Tiny dragon of 4 dice, Str 11 Con 13, natural +3: 10 + 2 + 3; 4 + 0 - 8; Fort 4 + 1.
       {{"Black Dragon Wyrmling", "4d12+4", "3", 2, 15, 12, -4, {5, 4, 4}, "+3"}, 15},
-      // Small dragon of 6 dice, Str 13 Con 15, natural +5: 10 + 1 + 5; 6 + 1 - 4; Fort 5 + 2.
-      {{"Very Young White Dragon", "6d12+12", "3", 3, 16, 11, 3, {7, 5, 5}, "+3"}, 16},
+      // Small dragon of 6 dice, Str 13 Con 13, natural +5: 10 + 1 + 5; 6 + 1 - 4; Fort 5 + 1.
+      {{"Very Young White Dragon", "6d12+6", "3", 3, 16, 11, 3, {6, 5, 5}, "+3"}, 16},
       // Small outsider of 3 dice, Str 12 Dex 21 Con 12 Wis 13, natural +4: 10 + 1 + 5 + 4; 3 + 1 - 4.
       {{"Juvenile Arrowhawk", "3d8+3", "3", 3, 20, 16, 0, {4, 8, 4}, "--"}, 15},
       // Huge elemental of 16 dice (good Fortitude), Str 29 Dex 8 Con 21, natural +11:
@@ -92,7 +94,8 @@ TEST_F(ShippedCreaturesCTest, AttackLinesFollowTheRules) {
       {"Huge Monstrous Scorpion", "2 Claws +11 melee (1d8+6), Sting +6 melee (2d4+3)"},
       {"Large Animated Object", "Slam +4 melee (1d8+3)"},
       {"Huge Monstrous Spider", "Bite +8 melee (2d6+6)"},
-      {"Greater Fire Elemental", "2 Slams +21 melee (2d8+5)"},
+      // Through Weapon Finesse 15 + 8 - 2 + 1 for Weapon Focus.
+      {"Greater Fire Elemental", "2 Slams +22 melee (2d8+5)"},
       {"Svirfneblin Warrior", "Heavy Pick +2 melee (1d4) or Light Crossbow +3 ranged (1d6)"},
   };
   for (const Case& c : cases) EXPECT_EQ(Select(c.name).fullAttackString, c.fullAttack) << c.name;
@@ -117,17 +120,11 @@ TEST_F(ShippedCreaturesCTest, AdvancementBandsShowTheRulesHitDice) {
 // Hoards: a true dragon's is triple (coins 5, goods and items 6), the deep folk's
 // double goods, a mindless construct's none.
 TEST_F(ShippedCreaturesCTest, TreasureAlignmentAndHomes) {
-  struct Hoard {
-    const char* name;
-    int coins, goods, items;
-  };
-  for (const Hoard& h : {Hoard{"Bronze Dragon Wyrmling", 5, 6, 6}, Hoard{"Duergar Warrior", 3, 5, 4},
-                         Hoard{"Colossal Animated Object", 0, 0, 0}, Hoard{"Fire Mephit", 3, 4, 4}}) {
-    const RGMonsterStats& s = *Select(h.name).stats;
-    EXPECT_EQ(s.coinsFactor, h.coins) << h.name;
-    EXPECT_EQ(s.goodsFactor, h.goods) << h.name;
-    EXPECT_EQ(s.itemsFactor, h.items) << h.name;
-  }
+  const TreasureFactors hoards[] = {{"Bronze Dragon Wyrmling", 5, 6, 6},
+                                     {"Duergar Warrior", 3, 5, 4},
+                                     {"Colossal Animated Object", 0, 0, 0},
+                                     {"Fire Mephit", 3, 4, 4}};
+  for (const TreasureFactors& h : hoards) ExpectTreasureFactors(h);
   RGCreature& bronze = Select("Bronze Dragon Wyrmling");
   EXPECT_EQ(bronze.alignments.always, 1);
   EXPECT_EQ(bronze.alignments.texts.IndexOf("Lawful Good"), 0);

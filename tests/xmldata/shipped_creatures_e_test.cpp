@@ -32,24 +32,24 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, FiguresFollowTheRules) {
       // Gargantuan magical beast, 20 HD, Str 34 Dex 10 Con 29 Wis 20, natural +14, Iron Will:
       // 10 - 4 + 14; 20 + 12 + 12; Fort 12 + 9, Ref 12, Will 6 + 5 + 2.
       {"Kraken", "20d10+180", "12", 7, 20, 6, 44, {21, 12, 13}, "--"},
-      // Huge animal, 18 HD, Str 23 Dex 15 Con 17 Wis 12, natural +7: 10 - 2 + 2 + 7;
-      // 13 + 6 + 8; Fort 11 + 3, Ref 11 + 2, Will 6 + 1.
-      {"Dire Shark", "18d8+66", "9", 6, 17, 10, 27, {14, 13, 7}, "--"},
+      // Huge animal with all three saves good, 18 HD, Str 23 Dex 15 Con 17 Wis 12, natural +7:
+      // 10 - 2 + 2 + 7; 13 + 6 + 8; Fort 11 + 3, Ref 11 + 2, Will 11 + 1; 18 x 3 + 4 x 3 for Toughness.
+      {"Dire Shark", "18d8+66", "9", 6, 17, 10, 27, {14, 13, 12}, "--"},
       // Medium incorporeal undead, 9 HD, Dex 15 Wis 12 Cha 14: deflection +2 counts in touch
       // AC too: 10 + 2 + 2; no Strength: grapple is the base attack 4; Fort 3, Ref 3 + 2, Will 6 + 1.
       {"Greater Shadow", "9d12", "8", 4, 14, 14, 4, {3, 5, 7}, "--"},
-      // Medium outsider, 12 HD, Str 23 Dex 15 Con 23 Wis 14, natural +17, Improved Grapple and
-      // Iron Will: 10 + 2 + 17; 12 + 6 + 4; Fort 8 + 6, Ref 8 + 2, Will 8 + 2 + 2.
-      {"Barbed Devil", "12d8+72", "11", 4, 29, 12, 22, {14, 10, 12}, "--"},
+      // Medium outsider, 12 HD, Str 23 Dex 23 Con 23 Wis 14, natural +13, Improved Grapple and
+      // Iron Will: 10 + 6 + 13; touch 10 + 6; 12 + 6 + 4; Fort 8 + 6, Ref 8 + 6, Will 8 + 2 + 2.
+      {"Barbed Devil", "12d8+72", "11", 4, 29, 16, 22, {14, 14, 12}, "--"},
       // Large outsider, 14 HD, Str 20 Dex 21 Con 19 Wis 18, natural +18: 10 - 1 + 5 + 18;
       // 14 + 5 + 4; Fort 9 + 4, Ref 9 + 5, Will 9 + 4.
       {"Ice Devil", "14d8+56", "13", 5, 32, 14, 23, {13, 14, 13}, "--"},
-      // Medium outsider, 10 HD, Str 25 Dex 12 Con 15 Wis 16, natural +14: 10 + 1 + 14;
+      // Medium outsider, 10 HD, Str 25 Dex 12 Con 15 Wis 17, natural +14: 10 + 1 + 14;
       // 10 + 7; Fort 7 + 2, Ref 7 + 1, Will 7 + 3.
-      {"Ghaele", "10d8+20", "13", 4, 25, 11, 17, {9, 8, 10}, "+7"},
-      // Gargantuan construct, 42 HD, Str 37 Dex 7, natural +18: 10 - 4 - 2 + 18;
-      // 31 + 13 + 12; all saves poor, 14: Ref 14 - 2.
-      {"Greater Stone Golem", "42d10+60", "16", 7, 22, 4, 56, {14, 12, 14}, "--"},
+      {"Ghaele", "10d8+20", "13", 4, 25, 11, 17, {9, 8, 10}, "--"},
+      // Huge construct, 42 HD, Str 37 Dex 7, natural +21: 10 - 2 - 2 + 21; 31 + 13 + 8;
+      // all saves poor, 14: Ref 14 - 2; a Huge construct's 40 hit points.
+      {"Greater Stone Golem", "42d10+40", "16", 6, 27, 6, 52, {14, 12, 14}, "--"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 }
@@ -62,6 +62,8 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, AttackLinesFollowTheRules) {
   const std::pair<const char*, const char*> lines[] = {
       // Nine heads: 9 + 5 - 2 + 1 (Weapon Focus), Str +5 for each of many bites.
       {"Nine-Headed Pyrohydra", "9 Bites +13 melee (1d10+5)"},
+      // Twelve heads: 12 + 6 - 2 + 1; Improved Natural Attack makes a Huge 1d10 bite 2d8.
+      {"Twelve-Headed Hydra", "12 Bites +17 melee (2d8+6)"},
       // Tentacles 20 + 12 - 4; arms and bite 28 - 5 at half of Str +12.
       {"Kraken", "2 Tentacles +28 melee (2d8+12), 6 Arms +23 melee (1d6+6), Bite +23 melee (4d6+6)"},
       // Chain in two hands 15 + 10 - 1 + 1, Str x1.5; bite and tail 15 + 10 - 1 - 5, half Str.

@@ -40,8 +40,8 @@ TEST_F(ShippedCreaturesFTest, FiguresFollowTheRules) {
       {"Cloud Giant Skeleton", "17d12", "7", 6, 13, 10, 28, {5, 7, 10}, "--"},
       // Large zombie of 12 HD (BAB 6), Str 21 Dex 8, natural 5 + 3: 10 - 1 - 1 + 8; Ref 4 - 1.
       {"Minotaur Zombie", "12d12+3", "4", 5, 16, 8, 15, {4, 3, 8}, "--"},
-      // Large zombie of 20 HD (BAB 10), Str 25 Dex 8, natural 10 + 3: 10 + 7 + 4.
-      {"Gray Render Zombie", "20d12+3", "6", 5, 21, 8, 21, {6, 5, 12}, "--"},
+      // Large zombie of 20 HD (BAB 10), Str 25 Dex 8, natural +8: 10 - 1 - 1 + 8; 10 + 7 + 4.
+      {"Gray Render Zombie", "20d12+3", "6", 5, 16, 8, 21, {6, 5, 12}, "--"},
       // Gargantuan undead of 25 HD (BAB 12), Str 48 Dex 10 Wis 20, natural +29, the aura's +2 on
       // saves: 10 - 4 + 29; 12 + 19 + 12; Fort 8 + 2, Ref 8 + 2, Will 14 + 5 + 2.
       {"Nightcrawler", "25d12+50", "18", 7, 35, 6, 43, {10, 10, 21}, "--"},
@@ -73,11 +73,10 @@ TEST_F(ShippedCreaturesFTest, AttackLinesFollowTheRules) {
       // The aura's +2 on attack and damage: bite 12 + 19 - 4 + 2, 19 + 2; sting five
       // less, half of Str +19 + 2.
       {"Nightcrawler", "Bite +29 melee (4d6+21), Sting +24 melee (2d8+11)"},
-      // A skeleton keeps its natural weapons and loses Multiattack: three primary
-      // at 4 + 4 - 1, claws five less at half Strength. The record marks all three
-      // heads as single attacks, so the line offers each as a way to attack.
+      // A skeleton keeps its natural weapons and loses Multiattack: three heads at
+      // 4 + 4 - 1, all in one full attack, claws five less at half Strength.
       {"Chimera Skeleton",
-       "Dragon bite +7 melee (2d6+4) or Lion bite +7 melee (1d8+4) or Gore +7 melee (1d8+4), 2 Claws +2 melee "
+       "Dragon bite +7 melee (2d6+4), Lion bite +7 melee (1d8+4), Gore +7 melee (1d8+4), 2 Claws +2 melee "
        "(1d6+2)"},
       // One attack a round: greataxe in two hands or gore alone, 6 + 5 - 1, Str +5 x1.5.
       {"Minotaur Zombie", "Greataxe +10 melee (3d6+7) or Gore +10 melee (1d8+7)"},

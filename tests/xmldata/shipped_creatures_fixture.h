@@ -48,6 +48,13 @@ struct AdvancementBands {
   const char* oneLarger;
 };
 
+// A creature's treasure factors. Coins: 0 none, 1 a tenth, 2 half, 3 standard,
+// 4 double, 5 triple; goods and items: 0 none, 2 half, 4 standard, 5 double, 6 triple.
+struct TreasureFactors {
+  const char* name;
+  int coins, goods, items;
+};
+
 // All three of a creature's advancement bands as the reader shows them ("--" for none).
 struct AdvancementBandsOfThree {
   const char* name;
@@ -123,6 +130,13 @@ class ShippedCreaturesFixture : public XmlDataTest {
     ExpectRulesFigures(c.figures);
     EXPECT_EQ(Select(c.figures.name).fullAttackString, c.fullAttack) << c.figures.name;
     ExpectAdvancementBands({c.figures.name, c.sameSizeBand, "--"});
+  }
+
+  void ExpectTreasureFactors(const TreasureFactors& h) {
+    const RGMonsterStats& s = *Select(h.name).stats;
+    EXPECT_EQ(s.coinsFactor, h.coins) << h.name;
+    EXPECT_EQ(s.goodsFactor, h.goods) << h.name;
+    EXPECT_EQ(s.itemsFactor, h.items) << h.name;
   }
 
   void ExpectAllAdvancementBands(const AdvancementBandsOfThree& c) {

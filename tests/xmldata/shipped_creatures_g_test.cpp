@@ -17,7 +17,8 @@ class ShippedSwarmsAndLycanthropesTest : public ShippedCreaturesFixture {};
 // type or class and animal + ability + feats. A lycanthrope adds its animal's hit
 // dice, base attack and base saves to its human's, its natural armour rises by 2,
 // and its animal and hybrid forms take the animal's Strength, Dexterity and
-// Constitution gains; the Constitution modifier counts on every die.
+// Constitution gains; the human's dice count the human's Constitution and the
+// animal's dice the animal form's, in every form.
 TEST_F(ShippedSwarmsAndLycanthropesTest, FiguresFollowTheRules) {
   const CreatureRulesFigures cases[] = {
       // Diminutive animal, 3 HD, Str 3 Dex 15 Con 10 Wis 14, Lightning Reflexes:
@@ -34,21 +35,33 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, FiguresFollowTheRules) {
       // 12 - 5 - 12; Fort 8 + 2, Ref 8 + 6, Will 4 + 1 + 2; 12 x 2 + 3 for Toughness.
       {"Hellwasp Swarm", "12d10+27", "8", 1, 20, 20, -5, {10, 14, 7}, "--"},
       // 1st-level warrior and 2 HD wolf, Str 13 Dex 11 Con 12 Wis 11, chain shirt and light
-      // shield, Iron Will: 10 + 2 + 4 + 1; 1 + 1 + 1; Fort 2 + 3 + 1, Ref 0 + 3, Will 0 + 2.
-      {"Werewolf (Human Form)", "3d8+3", "3", 4, 17, 10, 3, {6, 3, 2}, "+3"},
+      // shield, Iron Will: 10 + 2 + 4 + 1; 1 + 1 + 1; Fort 2 + 3 + 1, Ref 0 + 3, Will 0 + 2;
+      // the warrior die at Con 12 and the wolf's two at the wolf form's Con 16: 1 + 2 x 3.
+      {"Werewolf (Human Form)", "3d8+7", "3", 4, 17, 10, 3, {6, 3, 2}, "+3"},
       // Wolf form: Str 15 Dex 15 Con 16, natural 2 + 2: 10 + 2 + 4; 2 + 2; Fort 5 + 3, Ref 3 + 2.
-      {"Werewolf (Wolf Form)", "3d8+9", "3", 4, 16, 12, 4, {8, 5, 2}, "+3"},
+      {"Werewolf (Wolf Form)", "3d8+7", "3", 4, 16, 12, 4, {8, 5, 2}, "+3"},
       // Warrior and 1 HD dire rat, Small: Str 13 Dex 17 Con 14, natural 1 + 2: 10 + 1 + 3 + 3;
-      // 1 + 1 - 4; Fort 2 + 2 + 2, Ref 2 + 3, Will 2 + 2.
-      {"Wererat (Dire Rat Form)", "2d8+4", "2", 3, 17, 14, -2, {6, 5, 4}, "+3"},
+      // 1 + 1 - 4; Fort 2 + 2 + 2, Ref 2 + 3, Will 2 + 2; hit dice 1 + 2.
+      {"Wererat (Dire Rat Form)", "2d8+3", "2", 3, 17, 14, -2, {6, 5, 4}, "+3"},
       // Warrior and 6 HD brown bear, Large: Str 29 Dex 13 Con 20, natural 5 + 2: 10 - 1 + 1 + 7;
-      // 5 + 9 + 4; Fort 2 + 5 + 5, Ref 5 + 1, Will 2 + 2.
-      {"Werebear (Brown Bear Form)", "7d8+35", "5", 5, 17, 10, 18, {12, 6, 4}, "+3"},
-      // 6th-level fighter and 6 HD dire wolf, Str 16 Dex 13 Con 14 Wis 10, breastplate and heavy
-      // shield: 10 + 1 + 2 + 5 + 2; 10 + 3; Fort 5 + 5 + 2, Ref 2 + 5 + 1, Will 2 + 5 + 2.
-      {"Werewolf Lord (Human Form)", "12d8+24", "10", 4, 20, 11, 13, {12, 8, 9}, "+3"},
+      // 5 + 9 + 4; Fort 2 + 5 + 5, Ref 5 + 1, Will 2 + 2; hit dice 1 + 6 x 5.
+      {"Werebear (Brown Bear Form)", "7d8+31", "5", 5, 17, 10, 18, {12, 6, 4}, "+3"},
+      // 10th-level fighter (base attack 10; Fort 7, Ref 3, Will 3) and 6 HD dire wolf (4; 5, 5, 2),
+      // Str 18 Dex 14 Con 14 Wis 12, natural 2 + 1 for Improved Natural Armor, a +2 chain shirt
+      // (4 + 2), a +3 heavy steel shield (2 + 3), +2 resistance on every save, Iron Will:
+      // 10 + 2 + 3 + 6 + 5; the enhancements are untyped armour bonuses here, which touch keeps:
+      // 10 + 2 + 5; 14 + 4; Fort 12 + 2 + 2, Ref 8 + 2 + 2, Will 5 + 1 + 2 + 2. Ten d10 at Con 14
+      // (55 + 20) and six d8 at the dire wolf form's Con 20 (27 + 30) average 132: 16d8 (72) + 60.
+      {"Werewolf Lord (Human Form)", "16d8+60", "14", 4, 26, 17, 18, {16, 12, 10}, "+3"},
+      // Hybrid form, Large: Str 32 Dex 18 Con 20, natural 3 + 2 + 1: 10 - 1 + 4 + 6; 14 + 11 + 4;
+      // Fort 12 + 5, Ref 8 + 4, Will 5 + 1 + 2.
+      {"Werewolf Lord (Hybrid Form)", "16d8+60", "14", 5, 19, 13, 29, {17, 12, 8}, "+3"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
+  // The lord's statblock shows the rules' touch armour class: 10 + Dexterity 2.
+  Select("Werewolf Lord (Human Form)");
+  xmlNode* armorClass = ChildElementNamed(ChildElementNamed(db_->CurrentElement(), "Creature-Stats"), "Armor-Class");
+  EXPECT_EQ(XmlNodeText(ChildElementNamed(armorClass, "Touch")), "12");
 }
 
 // A swarm deals its damage to all in its space without an attack roll: its line
@@ -63,13 +76,17 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, AttackLinesFollowTheRules) {
       {"Hellwasp Swarm", "Swarm (3d6 plus poison)"},
       // Claws 2 + 2; bite 2 + 2 - 5 + 1, half of Str +2.
       {"Werewolf (Hybrid Form)", "2 Claws +4 melee (1d4+2), Bite +0 melee (1d6+1)"},
-      // Rapier through Weapon Finesse 1 + 3 + 1; bite 1 + 3 - 5, half of Str +1 is nothing;
+      // Rapier through Weapon Finesse 1 + 3; bite 1 + 3 - 5, half of Str +1 is nothing;
       // crossbow 1 + 3 without Strength.
-      {"Wererat (Hybrid Form)", "Rapier +5 melee (1d6+1), Bite -1 melee (1d6) or Light Crossbow +4 ranged (1d8)"},
-      // Lone bite 10 + 10 - 1 + 1, one and a half times Str +10.
-      {"Werewolf Lord (Dire Wolf Form)", "Bite +20 melee (1d8+15)"},
-      // Longsword 10 + 3 + 1, Str +3 and Weapon Specialization +2; longbow 10 + 1.
-      {"Werewolf Lord (Human Form)", "Longsword +14 melee (1d8+5) or Longbow +11 ranged (1d8)"},
+      {"Wererat (Hybrid Form)", "Rapier +4 melee (1d6+1), Bite -1 melee (1d6) or Light Crossbow +4 ranged (1d8)"},
+      // Claws 5 + 9 - 1; bite 13 - 2 with Multiattack, half of Str +9.
+      {"Werebear (Brown Bear Form)", "2 Claws +13 melee (1d8+9), Bite +11 melee (2d6+4)"},
+      // Lone bite 14 + 11 - 1 + 1 for Weapon Focus, one and a half times Str +11; Improved
+      // Natural Attack makes a Large wolf's 1d8 bite 2d6.
+      {"Werewolf Lord (Dire Wolf Form)", "Bite +25 melee (2d6+16)"},
+      // +2 bastard sword 14 + 4 + 1 + 2, damage Str 4 + Weapon Specialization 2 + 2; masterwork
+      // composite longbow (+4 Str) 14 + 2 + 1, damage its mighty 4.
+      {"Werewolf Lord (Human Form)", "Bastard Sword +21 melee (1d10+8) or Composite Longbow +17 ranged (1d8+4)"},
       // Claws 5 + 7 - 1; bite 5 + 7 - 1 - 5, half of Str +7.
       {"Weretiger (Tiger Form)", "2 Claws +11 melee (1d8+7), Bite +6 melee (2d6+3)"},
   };
@@ -105,22 +122,24 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, SwarmsKeepTheirSwarmRules) {
 }
 
 // A lycanthrope changes shape, not its dice or its mind: every form keeps the hit
-// dice, base attack, challenge rating, level adjustment and Will save of the
-// others; only the animal and hybrid forms shrug off all but silver.
+// dice and their average, base attack, challenge rating, level adjustment and Will
+// save of the others (the lord's human form adds the +2 resistance it wears); only
+// the animal and hybrid forms shrug off all but silver.
 TEST_F(ShippedSwarmsAndLycanthropesTest, LycanthropeFormsShareWhatShapeDoesNotChange) {
   struct Forms {
     const char* human;
     const char* animal;
     const char* hybrid;
-    int hitDice, baseAttack, will;
+    int hitDice, averageHitPoints, baseAttack, will, humanWill;
   };
   const Forms cases[] = {
-      {"Werewolf (Human Form)", "Werewolf (Wolf Form)", "Werewolf (Hybrid Form)", 3, 2, 2},
-      {"Wererat (Human Form)", "Wererat (Dire Rat Form)", "Wererat (Hybrid Form)", 2, 1, 4},
-      {"Werebear (Human Form)", "Werebear (Brown Bear Form)", "Werebear (Hybrid Form)", 7, 5, 4},
-      {"Wereboar (Human Form)", "Wereboar (Boar Form)", "Wereboar (Hybrid Form)", 4, 3, 3},
-      {"Weretiger (Human Form)", "Weretiger (Tiger Form)", "Weretiger (Hybrid Form)", 7, 5, 4},
-      {"Werewolf Lord (Human Form)", "Werewolf Lord (Dire Wolf Form)", "Werewolf Lord (Hybrid Form)", 12, 10, 9},
+      {"Werewolf (Human Form)", "Werewolf (Wolf Form)", "Werewolf (Hybrid Form)", 3, 20, 2, 2, 2},
+      {"Wererat (Human Form)", "Wererat (Dire Rat Form)", "Wererat (Hybrid Form)", 2, 12, 1, 4, 4},
+      {"Werebear (Human Form)", "Werebear (Brown Bear Form)", "Werebear (Hybrid Form)", 7, 62, 5, 4, 4},
+      {"Wereboar (Human Form)", "Wereboar (Boar Form)", "Wereboar (Hybrid Form)", 4, 34, 3, 3, 3},
+      {"Weretiger (Human Form)", "Weretiger (Tiger Form)", "Weretiger (Hybrid Form)", 7, 50, 5, 4, 4},
+      {"Werewolf Lord (Human Form)", "Werewolf Lord (Dire Wolf Form)", "Werewolf Lord (Hybrid Form)", 16, 132, 14,
+       8, 10},
   };
   for (const Forms& c : cases) {
     SCOPED_TRACE(c.human);
@@ -131,8 +150,10 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, LycanthropeFormsShareWhatShapeDoesNotCh
       RGCreature& form = *db_->CurrentCreature();
       ASSERT_EQ(form.BuildCharacter(false), 1);
       EXPECT_EQ(form.stats->HitDiceCount(), c.hitDice);
+      EXPECT_EQ(form.stats->AverageHitPoints(), c.averageHitPoints);
       EXPECT_EQ(form.characterPtr->GetBaseAttack(), c.baseAttack);
-      EXPECT_EQ(form.characterPtr->GetSave(2) + 2, c.will);  // Iron Will, a lycanthrope's bonus feat
+      // Iron Will is a lycanthrope's bonus feat.
+      EXPECT_EQ(form.characterPtr->GetSave(2) + 2, name == c.human ? c.humanWill : c.will);
       std::string text;
       form.LevelAdjustmentText(text);
       EXPECT_EQ(text, "+3");

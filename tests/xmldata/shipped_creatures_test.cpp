@@ -236,8 +236,9 @@ TEST_F(ShippedCreaturesTest, EveryCharacterComesToTheFiguresItsCreatureRecords) 
 // Every creature's hit dice line "NdS+B (avg)": the file's text is the dice and
 // the stored bonus; the bonus is the rules' (Constitution once per die, 3 for each
 // Toughness it lists, and the hit points its race gives: a construct's 10 to 80
-// for its size, an aura's, a Toughness taken again); the average is the dice's
-// plus the bonus.
+// for its size, an aura's, a Toughness taken again, a lycanthrope's dice counted at
+// another form's Constitution or rolled on a larger die); the average is the
+// dice's plus the bonus.
 TEST_F(ShippedCreaturesTest, EveryHitDiceLineAgreesWithItsBonusAndTheRules) {
   for (const auto& entry : Database().List()->Items) {
     const std::string name = entry->Name();
@@ -252,11 +253,9 @@ TEST_F(ShippedCreaturesTest, EveryHitDiceLineAgreesWithItsBonusAndTheRules) {
     EXPECT_EQ(recorded, HitDiceCountText(s.hitDiceCode) + "d" + std::to_string(s.hitDieSize) +
                             (bonus > 0 ? "+" : "") + (bonus != 0 ? std::to_string(bonus) : ""));
     const int toughness = static_cast<int>(std::count(creature.feats.begin(), creature.feats.end(), "Toughness"));
-    // A werewolf lord's fighter levels roll d10s, which a record of one die size
-    // cannot hold; its race makes up the difference beside the line.
     int racial = 0;
     for (const RGAffect& affect : creature.race->Affects.Items)
-      if (affect.Type == kAffectHitPoints && affect.Name != "Fighter hit dice") racial += affect.Value;
+      if (affect.Type == kAffectHitPoints) racial += affect.Value;
     EXPECT_EQ(bonus,
               HitPointBonusFor(s.hitDiceCode, s.hitDieSize, 0, -1, creature.ConstitutionScore(), toughness) + racial);
     if (IsConstructType(s.creatureType)) {

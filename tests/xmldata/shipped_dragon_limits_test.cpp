@@ -1,5 +1,5 @@
-// What the dragon rules cap on every shipped true dragon: the size Snatch needs,
-// skill ranks (hit dice + 3) and points ((6 + Int modifier) x (hit dice + 3)),
+// What the dragon rules cap on every shipped true dragon: the prerequisites of its
+// feats, skill ranks (hit dice + 3) and points ((6 + Int modifier) x (hit dice + 3)),
 // spell resistance by age and the level adjustments of the young ages.
 #include <string>
 
@@ -27,23 +27,39 @@ constexpr int kDragonLimitHuge = 6;
 
 }  // namespace
 
-// Snatch asks for a Huge or larger creature: a Large juvenile blue or a Medium
-// juvenile brass dragon may not take it.
-TEST_F(ShippedDragonLimitsTest, OnlyHugeAndLargerDragonsSnatch) {
+// Every dragon meets its feats' prerequisites: Snatch asks for a Huge or larger
+// creature (a Large juvenile blue or a Medium juvenile brass may not take it), Power
+// Attack for Str 13 (not the Tiny wyrmlings' 11), Cleave, Improved Bull Rush,
+// Improved Overrun and Improved Sunder for Power Attack, Great Cleave for Cleave, and
+// Awesome Blow for Str 25, Improved Bull Rush and a Large or larger body.
+TEST_F(ShippedDragonLimitsTest, FeatsMeetTheirPrerequisites) {
+  constexpr int kLarge = 5;
   for (const char* colour : kDragonLimitColours) {
     for (std::size_t age = 0; age <= std::size(kDragonLimitAges); ++age) {
       const std::string name = age == 0 ? std::string(colour) + " Dragon Wyrmling"
                                         : std::string(kDragonLimitAges[age - 1]) + " " + colour + " Dragon";
       SCOPED_TRACE(name);
       RGCreature& creature = Select(name);
-      if (creature.stats->size < kDragonLimitHuge) {
-        EXPECT_LT(creature.feats.IndexOf("Snatch"), 0);
-      }
+      auto has = [&creature](const char* feat) { return creature.feats.IndexOf(feat) >= 0; };
+      const int strength = creature.abilities[0];
+      const int size = creature.stats->size;
+      EXPECT_TRUE(!has("Snatch") || size >= kDragonLimitHuge);
+      EXPECT_TRUE(!has("Power Attack") || strength >= 13);
+      for (const char* feat : {"Cleave", "Improved Bull Rush", "Improved Overrun", "Improved Sunder"})
+        EXPECT_TRUE(!has(feat) || has("Power Attack")) << feat;
+      EXPECT_TRUE(!has("Great Cleave") || has("Cleave"));
+      EXPECT_TRUE(!has("Awesome Blow") || (strength >= 25 && has("Improved Bull Rush") && size >= kLarge));
     }
   }
-  // The two that had it keep their feat count with a feat they may take.
+  // Those that had a feat they may not take keep their feat count with one they may.
   EXPECT_GE(Select("Juvenile Blue Dragon").feats.IndexOf("Cleave"), 0);
   EXPECT_GE(Select("Juvenile Brass Dragon").feats.IndexOf("Wingover"), 0);
+  for (const char* tiny : {"Black Dragon Wyrmling", "White Dragon Wyrmling", "Brass Dragon Wyrmling",
+                           "Copper Dragon Wyrmling"}) {
+    std::string feats;
+    Select(tiny).feats.Join(feats, ", ");
+    EXPECT_EQ(feats, "Alertness, Flyby Attack") << tiny;
+  }
 }
 
 // Totals worked by hand from ranks, ability modifier and the bonuses the rules add
@@ -84,27 +100,35 @@ TEST_F(ShippedDragonLimitsTest, SkillsStayWithinRanksAndPoints) {
   Select("Juvenile Brass Dragon").skills.Join(brass, ", ");
   EXPECT_EQ(brass,
             "Bluff +17, Concentration +18, Diplomacy +19, Gather Information +17, Listen +19, Search +17, Spot +19");
+  // Int 8 leaves the 7 HD very young black (6 - 1) x 10 = 50 points: five skills at the
+  // 10 ranks it may have. Small: Hide 10 + 4; Listen and Spot with Alertness 10 + 2;
+  // Search 10 - 1; Swim no ranks, the swim speed's 8 and Str 13's 1.
+  std::string black;
+  Select("Very Young Black Dragon").skills.Join(black, ", ");
+  EXPECT_EQ(black, "Hide +14, Listen +12, Move Silently +10, Search +9, Spot +12, Swim +9");
 }
 
-// Spell resistance comes at young adult and grows with the age's challenge rating:
-// six above it at every age of every colour (young adult black CR 9, ancient black
-// CR 19, great wyrm red CR 26, young adult gold CR 14, young adult white CR 8).
+// Spell resistance comes at young adult, at the figure the colour's age table gives,
+// which keeps no fixed distance from the challenge rating (young adult black CR 9 has
+// 17, mature adult red CR 18 has 23, great wyrm red CR 26 has 32).
 TEST_F(ShippedDragonLimitsTest, SpellResistanceByAge) {
   struct Case {
     const char* name;
     int spellResistance;  // 0: none
   };
   const Case cases[] = {
-      {"Juvenile Black Dragon", 0},        {"Young Adult Black Dragon", 15}, {"Ancient Black Dragon", 25},
-      {"Great Wyrm Red Dragon", 32},       {"Adult Red Dragon", 21},         {"Mature Adult Red Dragon", 24},
-      {"Young Adult White Dragon", 14},    {"Great Wyrm Blue Dragon", 31},   {"Wyrm Green Dragon", 28},
-      {"Young Adult Gold Dragon", 20},     {"Great Wyrm Silver Dragon", 32}, {"Juvenile Copper Dragon", 0},
+      {"Juvenile Black Dragon", 0},        {"Young Adult Black Dragon", 17}, {"Ancient Black Dragon", 25},
+      {"Great Wyrm Red Dragon", 32},       {"Adult Red Dragon", 21},         {"Mature Adult Red Dragon", 23},
+      {"Young Adult White Dragon", 16},    {"Great Wyrm Blue Dragon", 31},   {"Wyrm Green Dragon", 28},
+      {"Young Adult Gold Dragon", 21},     {"Great Wyrm Silver Dragon", 32}, {"Juvenile Copper Dragon", 0},
+      {"Ancient Brass Dragon", 27},        {"Very Old Red Dragon", 26},      {"Adult Copper Dragon", 21},
+      {"Great Wyrm Gold Dragon", 33},      {"Great Wyrm Brass Dragon", 30},
   };
   for (const Case& c : cases) EXPECT_EQ(SpellResistanceOf(c.name), c.spellResistance) << c.name;
 }
 
-// The young ages that may join a party, and the juvenile blue and young adult
-// gold, which have no level adjustment.
+// The young ages that may join a party, and the older ones, which have no level
+// adjustment (from juvenile on for most colours).
 TEST_F(ShippedDragonLimitsTest, LevelAdjustmentsOfTheYoungAges) {
   struct Case {
     const char* name;
@@ -113,7 +137,10 @@ TEST_F(ShippedDragonLimitsTest, LevelAdjustmentsOfTheYoungAges) {
   const Case cases[] = {
       {"White Dragon Wyrmling", "+2"}, {"Red Dragon Wyrmling", "+4"},  {"Young Black Dragon", "+3"},
       {"Young Green Dragon", "+5"},    {"Young Silver Dragon", "+5"},  {"Juvenile Brass Dragon", "+4"},
-      {"Juvenile Blue Dragon", "--"},  {"Young Adult Gold Dragon", "--"},
+      {"Juvenile Blue Dragon", "--"},  {"Young Adult Gold Dragon", "--"}, {"Blue Dragon Wyrmling", "+4"},
+      {"Young Blue Dragon", "+5"},     {"Juvenile Green Dragon", "+6"}, {"Very Young Red Dragon", "+5"},
+      {"Juvenile Red Dragon", "--"},   {"Juvenile White Dragon", "+5"}, {"Young Bronze Dragon", "+6"},
+      {"Juvenile Bronze Dragon", "--"}, {"Young Copper Dragon", "+4"},  {"Juvenile Gold Dragon", "--"},
   };
   for (const Case& c : cases) {
     std::string text;

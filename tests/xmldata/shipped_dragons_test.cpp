@@ -3,6 +3,7 @@
 // dragon rules give its age and colour.
 #include <string>
 
+#include "creatures/monster_stats.h"
 #include "tests/xmldata/shipped_creatures_fixture.h"
 
 class ShippedDragonsTest : public ShippedCreaturesFixture {};
@@ -30,7 +31,7 @@ TEST_F(ShippedDragonsTest, DragonsShowTheirAgeFigures) {
       // Large, 13 dice, Str 25 Con 17 Wis 13, natural +12: AC 10 - 1 + 12, touch 9; grapple
       // 13 + 7 + 4; Fort 8 + 3, Ref 8, Will 8 + 1; bite 13 + 7 - 1, claws and wings 19 - 5 with
       // +3, the tail slap with one and a half times Strength.
-      {{"Young Red Dragon", "13d12+39", "7", 5, 21, 9, 24, {11, 8, 9}, "+5"},
+      {{"Young Red Dragon", "13d12+39", "7", 5, 21, 9, 24, {11, 8, 9}, "+6"},
        "Bite +19 melee (2d6+7), 2 Claws +14 melee (1d8+3), 2 Wings +14 melee (1d6+3), "
        "Tail slap +14 melee (1d8+10)",
        "Large (14-15)"},
@@ -66,6 +67,40 @@ TEST_F(ShippedDragonsTest, BreathWeaponsFollowSizeAndAge) {
     ASSERT_TRUE(db_->SelectByName(c.name));
     const std::string attacks = db_->BuildCurrentCharacter().specialAttacks;
     EXPECT_EQ(attacks.substr(0, attacks.find(')') + 1), c.breath);
+  }
+}
+
+// Space and reach follow the size (a Tiny dragon has no reach but bites at 5 ft.;
+// Large and larger bite 5 ft. farther than they reach), and a metallic dragon flies
+// poorly up to Huge and clumsily, 50 ft. faster, from Gargantuan on.
+TEST_F(ShippedDragonsTest, SpaceReachAndFlightFollowSize) {
+  struct Case {
+    const char* name;
+    const char* spaceAndReach;
+    const char* speed;  // null: not checked
+  };
+  const Case cases[] = {
+      {"Black Dragon Wyrmling", "2-1/2 ft./0 ft. (5 ft. with bite)", nullptr},
+      {"Copper Dragon Wyrmling", "2-1/2 ft./0 ft. (5 ft. with bite)", nullptr},
+      {"Very Young Green Dragon", "5 ft./5 ft.", nullptr},
+      {"Young Adult Black Dragon", "10 ft./5 ft. (10 ft. with bite)", nullptr},
+      {"Ancient Brass Dragon", "15 ft./10 ft. (15 ft. with bite)", "60 ft., burrow 30 ft., fly 200 ft. (poor)"},
+      {"Wyrm Brass Dragon", "20 ft./15 ft. (20 ft. with bite)", "60 ft., burrow 30 ft., fly 250 ft. (clumsy)"},
+      {"Very Old Bronze Dragon", "15 ft./10 ft. (15 ft. with bite)", "40 ft., fly 150 ft. (poor), swim 60 ft."},
+      {"Ancient Bronze Dragon", "20 ft./15 ft. (20 ft. with bite)", "40 ft., fly 200 ft. (clumsy), swim 60 ft."},
+      {"Ancient Copper Dragon", "15 ft./10 ft. (15 ft. with bite)", "40 ft., fly 150 ft. (poor)"},
+      {"Great Wyrm Copper Dragon", "20 ft./15 ft. (20 ft. with bite)", "40 ft., fly 200 ft. (clumsy)"},
+      {"Old Gold Dragon", "20 ft./15 ft. (20 ft. with bite)", "60 ft., fly 250 ft. (clumsy), swim 60 ft."},
+      {"Wyrm Gold Dragon", "30 ft./20 ft. (30 ft. with bite)", "60 ft., fly 250 ft. (clumsy), swim 60 ft."},
+      {"Ancient Silver Dragon", "20 ft./15 ft. (20 ft. with bite)", "40 ft., fly 200 ft. (clumsy)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RGMonsterStats& stats = *Select(c.name).stats;
+    EXPECT_EQ(stats.faceReach, c.spaceAndReach);
+    if (c.speed) {
+      EXPECT_EQ(stats.speed, c.speed);
+    }
   }
 }
 

@@ -25,7 +25,7 @@ TEST_F(ShippedMetallicDragonsTest, DragonsShowTheirAgeFigures) {
   const DragonAgeFigures cases[] = {
       // Small, 8 dice, Str 13 Con 13 Wis 13: 8d12+8; AC 10 + 1 + 7, touch 11; grapple
       // 8 + 1 - 4; saves 6 + 1, 6, 6 + 1; bite 8 + 1 + 1, claws 10 - 5 with half of +1.
-      {{"Very Young Copper Dragon", "8d12+8", "4", 3, 18, 11, 5, {7, 6, 7}, "+3"},
+      {{"Very Young Copper Dragon", "8d12+8", "5", 3, 18, 11, 5, {7, 6, 7}, "+3"},
        "Bite +10 melee (1d6+1), 2 Claws +5 melee (1d4)",
        "Small (9-10)"},
       // Huge, 22 dice, Str 27 (+8) Con 21 (+5) Wis 17 (+3): 22 x 5 = 110; AC 10 - 2 + 21,
@@ -40,15 +40,27 @@ TEST_F(ShippedMetallicDragonsTest, DragonsShowTheirAgeFigures) {
        "Bite +23 melee (2d6+6), 2 Claws +18 melee (1d8+3), 2 Wings +18 melee (1d6+3), "
        "Tail slap +18 melee (1d8+9)",
        "Large (19-20)"},
-      // Gargantuan, 34 dice, Str 35 (+12) Con 27 (+8) Wis 23 (+6): 34 x 8 = 272; AC 10 - 4
-      // + 33, touch 6; grapple 34 + 12 + 12; saves 19 + 8, 19, 19 + 6; bite 34 + 12 - 4.
-      {{"Ancient Silver Dragon", "34d12+272", "23", 7, 39, 6, 58, {27, 19, 25}, "--"},
+      // Gargantuan, 34 dice, Str 35 (+12) Con 25 (+7) Wis 27 (+8): 34 x 7 = 238; AC 10 - 4
+      // + 33, touch 6; grapple 34 + 12 + 12; saves 19 + 7, 19, 19 + 8; bite 34 + 12 - 4.
+      {{"Ancient Silver Dragon", "34d12+238", "23", 7, 39, 6, 58, {26, 19, 27}, "--"},
        "Bite +42 melee (4d6+12), 2 Claws +37 melee (2d8+6), 2 Wings +37 melee (2d6+6), "
        "Tail slap +37 melee (2d8+18)",
        "Gargantuan (35-36)"},
-      // Colossal, 41 dice, Str 47 (+18) Con 35 (+12) Wis 27 (+8): 41 x 12 = 492; AC 10 - 8
-      // + 40, touch 2; grapple 41 + 18 + 16; saves 22 + 12, 22, 22 + 8; bite 41 + 18 - 8.
-      {{"Great Wyrm Gold Dragon", "41d12+492", "28", 8, 42, 2, 75, {34, 22, 30}, "--"},
+      // Huge, 31 dice, Str 33 (+11) Con 23 (+6) Wis 19 (+4): 31 x 6 = 186; AC 10 - 2 + 30,
+      // touch 8; grapple 31 + 11 + 8; saves 17 + 6, 17, 17 + 4; bite 31 + 11 - 2, Huge dice.
+      {{"Ancient Brass Dragon", "31d12+186", "20", 6, 38, 8, 50, {23, 17, 21}, "--"},
+       "Bite +40 melee (2d8+11), 2 Claws +35 melee (2d6+5), 2 Wings +35 melee (1d8+5), "
+       "Tail slap +35 melee (2d6+16)",
+       "Huge (32-33)"},
+      // Colossal, 38 dice, Str 45 (+17) Con 31 (+10) Wis 31 (+10): 38 x 10 = 380; AC 10 - 8
+      // + 37, touch 2; grapple 38 + 17 + 16; saves 21 + 10, 21, 21 + 10; bite 38 + 17 - 8.
+      {{"Wyrm Gold Dragon", "38d12+380", "25", 8, 39, 2, 71, {31, 21, 31}, "--"},
+       "Bite +47 melee (4d8+17), 2 Claws +42 melee (4d6+8), 2 Wings +42 melee (2d8+8), "
+       "Tail slap +42 melee (4d6+25)",
+       "Colossal (39-40)"},
+      // Colossal, 41 dice, Str 47 (+18) Con 33 (+11) Wis 33 (+11): 41 x 11 = 451; AC 10 - 8
+      // + 40, touch 2; grapple 41 + 18 + 16; saves 22 + 11, 22, 22 + 11; bite 41 + 18 - 8.
+      {{"Great Wyrm Gold Dragon", "41d12+451", "27", 8, 42, 2, 75, {33, 22, 33}, "--"},
        "Bite +51 melee (4d8+18), 2 Claws +46 melee (4d6+9), 2 Wings +46 melee (2d8+9), "
        "Tail slap +46 melee (4d6+27)",
        "Colossal (42-43)"},
@@ -57,23 +69,30 @@ TEST_F(ShippedMetallicDragonsTest, DragonsShowTheirAgeFigures) {
 }
 
 // Each colour starts from its wyrmling's hit dice and gains three for every age
-// after it; natural armour is one less than the hit dice, and the feats are one
-// plus one for every three hit dice.
+// after it, at the size its age table gives; natural armour is one less than the
+// hit dice, and the feats are one plus one for every three hit dice.
 TEST_F(ShippedMetallicDragonsTest, EveryAgeOfEveryColourIsShipped) {
   struct Colour {
     const char* name;
     int wyrmlingHitDice;
+    const char* sizes;  // by age, very young first: Small, Medium, Large, Huge, Gargantuan, Colossal
   };
-  const Colour colours[] = {{"Brass", 4}, {"Copper", 5}, {"Bronze", 6}, {"Silver", 7}, {"Gold", 8}};
+  const Colour colours[] = {{"Brass", 4, "SMMLLHHHHGG"},
+                            {"Copper", 5, "SMMLLHHHHGG"},
+                            {"Bronze", 6, "MMLLHHHHGGG"},
+                            {"Silver", 7, "MMLLHHHHGGC"},
+                            {"Gold", 8, "LLLHHHGGGCC"}};
+  const std::string sizeLetters = "TSMLHGC";  // Tiny is size 2
   for (const Colour& colour : colours) {
     int hitDice = colour.wyrmlingHitDice;
-    for (const char* age : kMetallicDragonAges) {
+    for (std::size_t age = 0; age < std::size(kMetallicDragonAges); ++age) {
       hitDice += 3;
-      const std::string name = std::string(age) + " " + colour.name + " Dragon";
+      const std::string name = std::string(kMetallicDragonAges[age]) + " " + colour.name + " Dragon";
       SCOPED_TRACE(name);
       ASSERT_TRUE(db_->SelectByName(name));
       RGCreature& creature = Select(name);
       EXPECT_EQ(creature.stats->HitDiceCount(), hitDice);
+      EXPECT_EQ(creature.stats->size, static_cast<int>(sizeLetters.find(colour.sizes[age])) + 2);
       // Dexterity 10: all that a touch leaves out is the natural armour.
       EXPECT_EQ(creature.characterPtr->CalcArmorClass() - creature.characterPtr->GetTouchAC(), hitDice - 1);
       EXPECT_EQ(creature.feats.Count(), 1 + hitDice / 3);
@@ -107,13 +126,17 @@ TEST_F(ShippedMetallicDragonsTest, SpecialAttacksFollowSizeAndAge) {
       {"Mature Adult Brass Dragon",
        "Breath weapon (100-ft. line, 7d6 fire), Sleep gas, Crush 2d8+12, Frightful presence, Spell-like abilities, "
        "Spells"},
+      // Huge, 10th age of 1d6; Str 33: 11 x 3 / 2 = 16; no tail sweep below Gargantuan.
+      {"Ancient Brass Dragon",
+       "Breath weapon (100-ft. line, 10d6 fire), Sleep gas, Crush 2d8+16, Frightful presence, Spell-like abilities, "
+       "Spells"},
       // Gargantuan, 10th age of 2d8; Str 35: 12 x 3 / 2 = 18.
       {"Ancient Silver Dragon",
        "Breath weapon (60-ft. cone, 20d8 cold), Paralyzing gas, Crush 4d6+18, Tail sweep 2d6+18, Frightful presence, "
        "Spell-like abilities, Spells"},
-      // Colossal, 12th age of 2d6; Str 39: 14 x 3 / 2 = 21.
+      // Gargantuan, 12th age of 2d6; Str 39: 14 x 3 / 2 = 21.
       {"Great Wyrm Bronze Dragon",
-       "Breath weapon (140-ft. line, 24d6 electricity), Repulsion gas, Crush 4d8+21, Tail sweep 2d8+21, "
+       "Breath weapon (120-ft. line, 24d6 electricity), Repulsion gas, Crush 4d6+21, Tail sweep 2d6+21, "
        "Frightful presence, Spell-like abilities, Spells"},
   };
   for (const Case& c : cases) {

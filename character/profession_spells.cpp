@@ -1,0 +1,101 @@
+// The spells a built character learns in its spellcasting classes: up to the
+// spells-known table where the class has one, a spellbook level by level for an
+// arcane class without one, and none for a divine class, which draws on its
+// whole list.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "character/character.h"
+#include "rules/config_data.h"
+#include "rules/dice.h"
+
+namespace {
+
+constexpr int kArcaneSpellKind = 1;
+constexpr int kDivineSpellKind = 2;
+// A new spellbook holds this many first-level spells plus the Intelligence modifier.
+constexpr int kFirstSpellbookSpells = 3;
+// Spells added to the spellbook at every later level of the class.
+constexpr int kSpellsPerLaterLevel = 2;
+
+bool HasSpellsKnownTable(const class_data& data) {
+  for (const auto& row : data.SpellsKnownTable)
+    if (std::any_of(row.begin(), row.end(), [](int known) { return known >= 0; })) return true;
+  return false;
+}
+
+}  // namespace
+
+bool character::LearnRandomSpell(int classIndex, int spellLevel) {
+  const class_data* data = gConfigData ? gConfigData->ClassAt(classIndex) : nullptr;
+  if (!data) return false;
+  std::vector<const ClassSpellInfo*> open;
+  for (const ClassSpellInfo& entry : data->Spells)
+    if (entry.Level == spellLevel && Spells.Find(entry.SpellName, classIndex) < 0 && IsSpellSchoolAllowed(entry.SpellName))
+      open.push_back(&entry);
+  if (open.empty()) return false;
+  const int count = static_cast<int>(open.size());
+  const ClassSpellInfo& chosen = *open[static_cast<std::size_t>(std::clamp(RollDice(1, count), 1, count) - 1)];
+  // Whether the class casts the level and has room for it is the same for
+  // every spell of the level: asked once, of the spell chosen.
+  if (!CanLearnSpell(&chosen, classIndex)) return false;
+  AddSpell(chosen.SpellName, chosen.Level, classIndex);
+  return true;
+}
+
+int character::HighestLearnableSpellLevel(int classIndex) {
+  const class_data* data = gConfigData ? gConfigData->ClassAt(classIndex) : nullptr;
+  if (!data) return -1;
+  const int casterLevel = GetCasterLevel(classIndex, false);
+  for (int level = kSpellLevels - 1; level >= 0; --level)
+    if (casterLevel >= 1 && data->SpellsPerDay(level, casterLevel - 1) >= 0) return level;
+  return -1;
+}
+
+void character::LearnProfessionSpells() {
+  if (!gConfigData) return;
+  // Learning a spell changes no affect.
+  SharedTotals shared(*this);
+  const int last = LastLevel;
+  for (int c = 0; c < gConfigData->ClassCount(); ++c) {
+    const class_data& data = gConfigData->Classes[static_cast<std::size_t>(c)];
+    if (data.SpellKind == kDivineSpellKind || GetClassLevels(c) < 1) continue;
+    if (HasSpellsKnownTable(data)) {
+      // Known spells are what the table allows at the class's present level.
+      for (int level = 0; level < kSpellLevels; ++level)
+        while (LearnRandomSpell(c, level)) {
+        }
+      continue;
+    }
+    if (data.SpellKind != kArcaneSpellKind) continue;
+    // A spellbook grows with each level of the class, in spells of the levels
+    // it could cast when it reached that level.
+    int held = 0;
+    for (int index = 0; index <= last; ++index) {
+      if (ClassLevels[static_cast<std::size_t>(index)].ClassIndex != c) continue;
+      LastLevel = index;
+      if (GetCasterLevel(c, false) < 1) continue;
+      if (++held == 1) {
+        while (LearnRandomSpell(c, 0)) {
+        }
+        const int stat = data.SpellStatIndex();
+        const int first = std::max(kFirstSpellbookSpells + (stat >= 0 ? GetAbilityModifier(stat, true) : 0), 0);
+        for (int i = 0; i < first; ++i) LearnRandomSpell(c, 1);
+        continue;
+      }
+      // One spell of the highest level now open, one of any level above the cantrips.
+      const int highest = HighestLearnableSpellLevel(c);
+      if (highest < 1) continue;
+      for (int i = 0; i < kSpellsPerLaterLevel; ++i) {
+        const int level = i == 0 ? highest : std::clamp(RollDice(1, highest), 1, highest);
+        if (!LearnRandomSpell(c, level)) {
+          // That level's list is exhausted: another level takes the spell.
+          for (int other = highest; other >= 1 && !LearnRandomSpell(c, other); --other) {
+          }
+        }
+      }
+    }
+    LastLevel = last;
+  }
+}

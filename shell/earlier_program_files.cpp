@@ -1,0 +1,149 @@
+#include "shell/earlier_program_files.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/case_fold.h"
+#include "platform/folders.h"
+#include "platform/ini.h"
+#include "platform/text_file.h"
+#include "rules/program_folders.h"
+#include "rules/sysdata.h"
+#include "shell/help_links.h"
+#include "shell/installation.h"
+#include "xmldata/config_sub_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files of the folder's top level that the program wrote or the user saved from
+// its dialogs: configurations, characters, campaigns, maps, documents, pictures.
+constexpr std::array<const char*, 12> kDataExtensions{".xml", ".vmc", ".tip", ".bmp", ".ch5", ".cmp",
+                                                      ".mpd", ".rul", ".rtf", ".htm", ".html", ".res"};
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec);
+}
+
+bool IsRegular(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool IsDataFile(const fs::path& file) {
+  const std::string extension = file.extension().string();
+  return std::any_of(kDataExtensions.begin(), kDataExtensions.end(),
+                     [&](const char* known) { return platform::EqualsNoCase(extension, known); });
+}
+
+// The folders below the data folder the program keeps files in, by name.
+std::vector<std::string> DataFolderNames() {
+  std::vector<std::string> names = ConfigSubFileFolders();
+  for (const std::string& folder : {GetCharactersFolder(), GetCampaignsFolder(), GetExportsFolder(),
+                                    GetStylesheetsFolder(), GetNameRulesFolder()})
+    names.push_back(fs::path(folder).filename().string());
+  names.push_back(HelpFolder().filename().string());
+  names.push_back(ShippedCreatureFile().parent_path().filename().string());
+  names.emplace_back("Character Sheets");
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+class Copier {
+ public:
+  explicit Copier(EarlierFilesCopy& result) : result_(result) {}
+
+  // Copies unless the target exists; true when the target holds the file afterwards.
+  bool File(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (fs::exists(to, ec)) return false;
+    if (platform::CopyFileVerified(from, to)) {
+      ++result_.files;
+      return true;
+    }
+    ++result_.failed;
+    return false;
+  }
+
+  void Folder(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+      const fs::path target = to / fs::relative(it->path(), from, ec);
+      if (it->is_directory(ec))
+        fs::create_directories(target, ec);
+      else if (it->is_regular_file(ec))
+        File(it->path(), target);
+    }
+  }
+
+ private:
+  EarlierFilesCopy& result_;
+};
+
+// The earlier folder's path, as the stored paths wrote it, becomes the data folder's.
+void RenameFolderInFile(const fs::path& file, const std::string& from, const std::string& to) {
+  auto bytes = platform::ReadFileBytes(file);
+  if (!bytes) return;
+  std::string text = *bytes;
+  bool changed = false;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+    changed = true;
+  }
+  if (changed) platform::SaveFileAtomically(file, text);
+}
+
+}  // namespace
+
+EarlierFilesCopy TakeOverEarlierProgramFiles(const fs::path& executableFolder) {
+  EarlierFilesCopy result;
+  const fs::path settings = platform::SettingsFolder();
+  const fs::path data = platform::ProgramFolder();
+  if (executableFolder.empty() || SameFolder(executableFolder, settings) || SameFolder(executableFolder, data))
+    return result;
+  const fs::path earlierIni = executableFolder / platform::VellumarIniFile().filename();
+  const fs::path earlierSysData = executableFolder / SysDataPath().filename();
+  if (!IsRegular(earlierIni) && !IsRegular(earlierSysData)) return result;
+  if (IsRegular(platform::VellumarIniFile()) || IsRegular(SysDataPath())) return result;
+
+  result.copied = true;
+  Copier copy(result);
+  std::error_code ec;
+  fs::create_directories(settings, ec);
+  fs::create_directories(data, ec);
+  const bool iniCopied = IsRegular(earlierIni) && copy.File(earlierIni, platform::VellumarIniFile());
+  if (IsRegular(earlierSysData)) copy.File(earlierSysData, SysDataPath());
+
+  std::vector<fs::path> configurations;
+  for (fs::directory_iterator it(executableFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& from = it->path();
+    if (!it->is_regular_file(ec) || !IsDataFile(from)) continue;
+    if (copy.File(from, data / from.filename()) && platform::EqualsNoCase(from.extension().string(), ".xml"))
+      configurations.push_back(data / from.filename());
+  }
+  for (const std::string& name : DataFolderNames())
+    if (fs::is_directory(executableFolder / name, ec)) copy.Folder(executableFolder / name, data / name);
+
+  // The settings and the configurations' main files name files by their full paths.
+  const std::string from = platform::ToStoredPath(executableFolder) + "/";
+  const std::string to = platform::ToStoredPath(data) + "/";
+  if (iniCopied) RenameFolderInFile(platform::VellumarIniFile(), from, to);
+  for (const fs::path& file : configurations) RenameFolderInFile(file, from, to);
+  return result;
+}
+
+std::string EarlierFilesMessage(const fs::path& executableFolder, const EarlierFilesCopy& copy) {
+  std::string text = "Vellumar now keeps its settings in " + platform::ToStoredPath(platform::SettingsFolder()) +
+                     " and its data in " + platform::ToStoredPath(platform::ProgramFolder()) + ". " +
+                     std::to_string(copy.files) + " files found beside the program in " +
+                     platform::ToStoredPath(executableFolder) +
+                     " were copied there; they are left where they were and are no longer used.";
+  if (copy.failed > 0)
+    text += " " + std::to_string(copy.failed) + " files could not be copied and are only beside the program.";
+  return text;
+}
