@@ -199,10 +199,15 @@ std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std
 std::string DropCrBeforeLf(std::string text) {
   std::size_t cr = text.find("\r\n");
   if (cr == std::string::npos) return text;
+  // Moved a line at a time: from each CR LF on, up to the next, less the CR.
   std::size_t out = cr;
-  for (std::size_t i = cr; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    text[out++] = text[i];
+  std::size_t from = cr + 1;
+  while (from < text.size()) {
+    std::size_t next = text.find("\r\n", from);
+    if (next == std::string::npos) next = text.size();
+    std::memmove(text.data() + out, text.data() + from, next - from);
+    out += next - from;
+    from = next + 1;
   }
   text.resize(out);
   return text;
