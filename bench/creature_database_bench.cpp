@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/creature_rules.h"
 #include "bench/seconds_of.h"
 #include "platform/folders.h"
 #include "platform/ui_services.h"
@@ -44,13 +45,7 @@ void PrepareConfiguration(const fs::path& folder) {
   platform::SetProgramFolder(folder);
   platform::SetCurrentFolder(folder);
   gConfigData = new TConfigData;
-  gConfigData->StatModDivisor = 2;
-  gConfigData->StatModOffset = -5;
-  gConfigData->StatNames = RGStrings{"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
-  gConfigData->StatAbbrevs = RGStrings{"Str", "Dex", "Con", "Int", "Wis", "Cha"};
-  gConfigData->AlignmentNames = RGStrings{"Lawful Good", "Neutral", "Chaotic Evil"};
-  gConfigData->CreatureTypes.AddDefaults();
-  gConfigData->ClimateTerrains.AddDefaults();
+  FillCreatureRules(*gConfigData);
   gConfigData->ConfigFolder = folder.string();
 }
 

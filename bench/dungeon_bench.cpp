@@ -14,6 +14,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "bench/creature_rules.h"
 #include "bench/seconds_of.h"
 #include "creatures/creature_source.h"
 #include "creatures/encounter_tables.h"
@@ -89,13 +90,7 @@ struct DungeonWorld {
     platform::SetCurrentFolder(folder);
     gConfigData = new TConfigData;
     gConfigData->ConfigFolder = folder.string();
-    gConfigData->StatModDivisor = 2;
-    gConfigData->StatModOffset = -5;
-    gConfigData->StatNames = RGStrings{"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
-    gConfigData->StatAbbrevs = RGStrings{"Str", "Dex", "Con", "Int", "Wis", "Cha"};
-    gConfigData->AlignmentNames = RGStrings{"Lawful Good", "Neutral", "Chaotic Evil"};
-    gConfigData->CreatureTypes.AddDefaults();
-    gConfigData->ClimateTerrains.AddDefaults();
+    FillCreatureRules(*gConfigData);
     int value = 1;
     for (const char* name : {"Copper Piece", "Silver Piece", "Gold Piece", "Platinum Piece"}) {
       RGCoin coin(0, name, value);

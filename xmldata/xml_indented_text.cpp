@@ -46,10 +46,9 @@ class IndentedWriter {
   }
   void NamespaceDeclarations(const xmlNs* ns);
   bool Attributes(const xmlAttr* attribute);
-  // Attribute values escape quotes and the blanks a parser would normalise away.
-  void AttributeText(std::string_view text);
-  // Text content escapes markup and carriage returns only.
-  void ContentText(std::string_view text);
+  // Text content escapes markup and carriage returns only; attribute values
+  // also quotes and the blanks a parser would normalise away.
+  void EscapedText(std::string_view text, bool attribute);
   // A quoted name (a namespace's, the version): double quotes unless it holds
   // one, then single quotes unless it holds one of those too, then double with &quot;.
   void QuotedName(std::string_view text);
@@ -57,28 +56,7 @@ class IndentedWriter {
   std::string& out_;
 };
 
-void IndentedWriter::AttributeText(std::string_view text) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char* escaped = nullptr;
-    switch (text[i]) {
-      case '<': escaped = "&lt;"; break;
-      case '>': escaped = "&gt;"; break;
-      case '&': escaped = "&amp;"; break;
-      case '"': escaped = "&quot;"; break;
-      case '\n': escaped = "&#10;"; break;
-      case '\r': escaped = "&#13;"; break;
-      case '\t': escaped = "&#9;"; break;
-      default: continue;
-    }
-    out_.append(text.substr(start, i - start));
-    out_.append(escaped);
-    start = i + 1;
-  }
-  out_.append(text.substr(start));
-}
-
-void IndentedWriter::ContentText(std::string_view text) {
+void IndentedWriter::EscapedText(std::string_view text, bool attribute) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char* escaped = nullptr;
@@ -87,8 +65,12 @@ void IndentedWriter::ContentText(std::string_view text) {
       case '>': escaped = "&gt;"; break;
       case '&': escaped = "&amp;"; break;
       case '\r': escaped = "&#13;"; break;
-      default: continue;
+      case '"': escaped = attribute ? "&quot;" : nullptr; break;
+      case '\n': escaped = attribute ? "&#10;" : nullptr; break;
+      case '\t': escaped = attribute ? "&#9;" : nullptr; break;
+      default: break;
     }
+    if (!escaped) continue;
     out_.append(text.substr(start, i - start));
     out_.append(escaped);
     start = i + 1;
@@ -137,7 +119,7 @@ bool IndentedWriter::Attributes(const xmlAttr* attribute) {
     out_.append("=\"");
     for (const xmlNode* part = attribute->children; part; part = part->next) {
       if (part->type != XML_TEXT_NODE) return false;
-      AttributeText(Text(part->content));
+      EscapedText(Text(part->content), true);
     }
     out_ += '"';
   }
@@ -167,7 +149,7 @@ bool IndentedWriter::Element(const xmlNode* element, int level, bool indented) {
     } else if (child->type == XML_TEXT_NODE) {
       // Text the writer must not escape (as a stylesheet may ask) is left to libxml2.
       if (child->name == xmlStringTextNoenc) return false;
-      ContentText(Text(child->content));
+      EscapedText(Text(child->content), false);
     } else {
       return false;
     }
