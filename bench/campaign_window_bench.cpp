@@ -6,8 +6,6 @@
 // "vs_plain" is the window's time over the baseline's; "items" the tree's size.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "bench/settle_events.h"
+#include "bench/support/bench_end.h"
 #include "campaign/ui/campaign_window.h"
 #include "campaign/ui/tree_window.h"
 #include "platform/folders.h"
@@ -48,8 +47,7 @@ platform::RecordingUi& BenchUi() {
 // `times` - 1 more times under new names.
 void LoadRules(int times) {
   static const fs::path folder = [] {
-    auto f = fs::temp_directory_path() / ("vellumar-campaign-window-bench-" + std::to_string(::getpid()));
-    fs::create_directories(f);
+    const fs::path& f = BenchFolder("campaign-window-bench");
     platform::SetProgramFolder(f);
     platform::SetRegistryFile(f / "registry.ini");
     return f;

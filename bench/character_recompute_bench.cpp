@@ -1,14 +1,16 @@
 // Time of recomputing what a character sheet shows (abilities, saves, attacks
 // and damage of every weapon, armour class, speed) for a level-20 fighter 10 /
 // wizard 5 / rogue 5 carrying 100 items with 300 general affects, from scratch
-// and after one item is equipped. The baseline is a plain loop over the same
-// 300 affects without stacking rules.
+// and after one item is equipped. The floor is every affect of the character's
+// sources summed once by type and target with stacking, plainly: whatever the
+// recompute does beyond that is the cost of asking for each sum on its own.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "bench/affect_sums_floor.h"
 #include "character/character.h"
 #include "rules/config_data.h"
 
@@ -66,15 +68,17 @@ int Recompute(character& c) {
   return static_cast<int>(sum);
 }
 
-void BM_PlainAffectLoop(benchmark::State& state) {
+void BM_OnePassAffectSumsFloor(benchmark::State& state) {
   Scope scope;
-  for (auto _ : state) {
-    long long sum = 0;
-    for (const RGAffect& a : scope.hero->GeneralAffects) sum += a.Type == 50 ? a.Value : 0;
-    benchmark::DoNotOptimize(sum);
-  }
+  AffectSumsFloor floor;
+  floor.Sum(*scope.hero);
+  for (int i = 0; i < 6; ++i)
+    if (floor.Total(kTypes[i], kTargets[i]) != scope.hero->TotalAffectsFor(kTargets[i], kTypes[i]))
+      state.SkipWithError("the floor's totals differ from the character's");
+  for (auto _ : state) benchmark::DoNotOptimize(floor.Sum(*scope.hero));
+  state.counters["totals"] = static_cast<double>(floor.Sum(*scope.hero));
 }
-BENCHMARK(BM_PlainAffectLoop);
+BENCHMARK(BM_OnePassAffectSumsFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_FullRecompute(benchmark::State& state) {
   Scope scope;

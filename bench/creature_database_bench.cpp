@@ -10,7 +10,6 @@
 // does), timed side by side; "vs_scan" is the find's time over the scan's.
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +20,7 @@
 
 #include "bench/creature_rules.h"
 #include "bench/seconds_of.h"
+#include "bench/support/bench_end.h"
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -49,30 +49,12 @@ void PrepareConfiguration(const fs::path& folder) {
   gConfigData->ConfigFolder = folder.string();
 }
 
-// A folder of this run's own, removed when the run ends.
-struct RunFolder {
-  fs::path path = fs::temp_directory_path() / ("vellumar-bench-creatures-" + std::to_string(::getpid()));
-  RunFolder() {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~RunFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
-const fs::path& BenchFolder() {
-  static const RunFolder folder;
-  return folder.path;
-}
-
 // A file of `count` generated creatures, written once per run.
 const std::string& GeneratedFile(int count = kCreatures) {
   static std::map<int, std::string> files;
   auto found = files.find(count);
   if (found != files.end()) return found->second;
-  const fs::path folder = BenchFolder();
+  const fs::path& folder = BenchFolder("creature-database-bench");
   PrepareConfiguration(folder);
   RGXMLCreatures db;
   db.NewDocument();
@@ -152,7 +134,7 @@ BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
 
 // The creature file the program ships, under the same configuration.
 std::string ShippedFile() {
-  PrepareConfiguration(BenchFolder());
+  PrepareConfiguration(BenchFolder("creature-database-bench"));
   return std::string(VELLUMAR_SOURCE_DATA) + "/Creatures.xml";
 }
 

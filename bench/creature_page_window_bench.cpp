@@ -4,7 +4,11 @@
 // and its tree branch and paints them. The baseline, measured in the same run,
 // puts the same creature's texts into seven plain line edits and six plain
 // lists and paints the same texts on a plain widget. "vs_plain" is the page's
-// time over the baseline's. Target: under 16 ms (one frame).
+// time over the baseline's. The move itself, which no window can skip (the
+// shown creature written back into the document, the next one read and its
+// character built once), is timed on a second copy of the creature file:
+// "vs_plain_and_data" is the page's time over the baseline's and the move's.
+// Target: under 16 ms (one frame).
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
@@ -24,6 +28,7 @@
 #include "platform/qt/command_actions.h"
 #include "resources/command_ids.h"
 #include "shell/mdi_client.h"
+#include "rules/config_data.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
 
@@ -88,7 +93,12 @@ void BM_CreaturePageNext(benchmark::State& state) {
   if (!page) return;
   PlainCreaturePage plain;
   plain.show();
-  double window = 0, baseline = 0;
+  RGXMLCreatures data(gConfigData ? gConfigData->CreatureFilePath : std::string());
+  if (data.Open() != kXmlOpened || !data.SelectFirst(false) || !data.CurrentCreature()->BuildCharacter(true)) {
+    state.SkipWithError("no second creature file");
+    return;
+  }
+  double window = 0, baseline = 0, move = 0;
   std::string last;
   for (auto _ : state) {
     auto start = PageClock::now();
@@ -105,11 +115,20 @@ void BM_CreaturePageNext(benchmark::State& state) {
     start = PageClock::now();
     plain.Show(shown, labels);
     baseline += std::chrono::duration<double>(PageClock::now() - start).count();
+
+    start = PageClock::now();
+    data.CurrentCreature()->changed = 1;
+    data.CommitCurrent();
+    if (!data.SelectNext(false)) data.SelectFirst(false);
+    data.CurrentCreature()->BuildCharacter(true);
+    move += std::chrono::duration<double>(PageClock::now() - start).count();
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["ms_per_next"] = 1000.0 * window / n;
   state.counters["plain_ms"] = 1000.0 * baseline / n;
   state.counters["vs_plain"] = baseline > 0 ? window / baseline : 0;
+  state.counters["data_ms"] = 1000.0 * move / n;
+  state.counters["vs_plain_and_data"] = baseline + move > 0 ? window / (baseline + move) : 0;
 }
 BENCHMARK(BM_CreaturePageNext)->Unit(benchmark::kMillisecond)->Iterations(200);
 

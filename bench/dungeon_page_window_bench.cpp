@@ -6,14 +6,13 @@
 // Target: under 16 ms (one frame).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QTreeWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/support/bench_end.h"
 #include "campaign/campaign.h"
 #include "campaign/ui/campaign_window.h"
 #include "controls/spinners.h"
@@ -48,8 +47,7 @@ struct DungeonPageBenchWindow {
   explicit DungeonPageBenchWindow(int rooms) {
     DungeonPageBenchApp();
     static const fs::path folder = [] {
-      auto f = fs::temp_directory_path() / ("vellumar-dungeon-page-bench-" + std::to_string(::getpid()));
-      fs::create_directories(f);
+      const fs::path& f = BenchFolder("dungeon-page-bench");
       platform::SetProgramFolder(f);
       platform::SetRegistryFile(f / "registry.ini");
       return f;

@@ -1,8 +1,9 @@
 // Time of expanding keyword templates for a level-20 fighter 10 / wizard 10
 // carrying 40 items, with skills, feats and known spells: the longest statblock
 // form (form 3 with its lists) and a template of all 157 keywords. The floor is
-// the same expansion with every value ready: the same markers found and replaced
-// by their texts, looked up by marker, without working out any number.
+// what any expansion has to do at least: every affect of the character summed
+// once by type and target with stacking, and the same markers found and replaced
+// by their texts, looked up by marker.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "bench/affect_sums_floor.h"
 #include "character/character.h"
 #include "character/keyword_template.h"
 #include "character/statblocks.h"
@@ -72,7 +74,7 @@ std::unordered_map<std::string, std::string> ReadyValues(character& hero, const 
   return values;
 }
 
-void ExpandWithReadyValues(benchmark::State& state, character& hero, const std::string& text) {
+void ExpansionFloor(benchmark::State& state, character& hero, const std::string& text) {
   const auto values = ReadyValues(hero, text);
   const auto ready = [&values](std::string_view marker) -> std::optional<std::string> {
     auto found = values.find(std::string(marker));
@@ -80,14 +82,18 @@ void ExpandWithReadyValues(benchmark::State& state, character& hero, const std::
     return found->second;
   };
   if (ExpandMarkers(text, ready) != hero.ExpandTemplate(text)) state.SkipWithError("ready values differ");
-  for (auto _ : state) benchmark::DoNotOptimize(ExpandMarkers(text, ready));
+  AffectSumsFloor sums;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sums.Sum(hero));
+    benchmark::DoNotOptimize(ExpandMarkers(text, ready));
+  }
 }
 
-void BM_StatBlockForm3WithReadyValues(benchmark::State& state) {
+void BM_StatBlockForm3Floor(benchmark::State& state) {
   Scope scope;
-  ExpandWithReadyValues(state, *scope.hero, StatBlockTemplate(3));
+  ExpansionFloor(state, *scope.hero, StatBlockTemplate(3));
 }
-BENCHMARK(BM_StatBlockForm3WithReadyValues)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatBlockForm3Floor)->Unit(benchmark::kMicrosecond);
 
 void BM_ExpandStatBlockForm3(benchmark::State& state) {
   Scope scope;
@@ -96,11 +102,11 @@ void BM_ExpandStatBlockForm3(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpandStatBlockForm3)->Unit(benchmark::kMicrosecond);
 
-void BM_EveryKeywordWithReadyValues(benchmark::State& state) {
+void BM_EveryKeywordFloor(benchmark::State& state) {
   Scope scope;
-  ExpandWithReadyValues(state, *scope.hero, scope.everyKeyword);
+  ExpansionFloor(state, *scope.hero, scope.everyKeyword);
 }
-BENCHMARK(BM_EveryKeywordWithReadyValues)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryKeywordFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_ExpandEveryKeyword(benchmark::State& state) {
   Scope scope;

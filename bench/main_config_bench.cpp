@@ -18,6 +18,7 @@
 #include "bench/grown_records.h"
 #include "bench/plain_io.h"
 #include "bench/seconds_of.h"
+#include "bench/support/bench_end.h"
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -41,10 +42,9 @@ const Fixture& Generated(int scale) {
   if (found != made.end()) return found->second;
   platform::InstallUi(&ui);
   Fixture f;
-  f.folder = fs::temp_directory_path() / ("vellumar-bench-main-config-" + std::to_string(scale));
-  fs::remove_all(f.folder);
+  f.folder = BenchFolder("main-config-bench") / ("scale-" + std::to_string(scale));
   fs::create_directories(f.folder);
-  platform::SetProgramFolder(fs::temp_directory_path());
+  platform::SetProgramFolder(BenchFolder("main-config-bench"));
   gConfigData = new TConfigData;
   gConfigData->ReadTextConfig(std::string(VELLUMAR_SOURCE_DATA) + "/default.vmc", true);
   Grow(gConfigData->Feats.Items, 2000u * scale, scale);

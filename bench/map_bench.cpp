@@ -4,14 +4,13 @@
 // the same bytes with write(2).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
 #include "bench/plain_io.h"
+#include "bench/support/bench_end.h"
 #include "dungeons/map_document.h"
 #include "dungeons/random_map.h"
 #include "platform/random.h"
@@ -21,7 +20,7 @@ namespace {
 constexpr int kLines = 10000;
 
 std::filesystem::path BenchFile(const char* name) {
-  return std::filesystem::temp_directory_path() / ("vellumar-map-bench-" + std::to_string(::getpid()) + name);
+  return BenchFolder("map-bench") / (std::string("map") + name);
 }
 
 // Box rooms and a tenth as many things, saved once per size.

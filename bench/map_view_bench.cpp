@@ -5,8 +5,6 @@
 // in the same run; "vs_plain" is the ratio of the two.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QPainter>
 #include <chrono>
@@ -14,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/bench_end.h"
 #include "dungeons/map_document.h"
 #include "dungeons/ui/map_pictures.h"
 #include "dungeons/ui/map_renderer.h"
@@ -39,8 +38,7 @@ QApplication& BenchApp() {
 
 const fs::path& PictureFolder() {
   static const fs::path folder = [] {
-    auto f = fs::temp_directory_path() / ("vellumar-map-view-bench-" + std::to_string(::getpid()));
-    fs::create_directories(f);
+    const fs::path& f = BenchFolder("map-view-bench");
     platform::SetProgramFolder(f);
     dungeons::WriteMissingMapPictures(f);
     return f;

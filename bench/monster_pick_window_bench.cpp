@@ -5,8 +5,6 @@
 // QListWidget with the result. "vs_plain" is the window's time over the baseline's.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QListWidget>
 #include <chrono>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_end.h"
 #include "controls/data_edit.h"
 #include "creatures/ui/monster_pick.h"
 #include "platform/folders.h"
@@ -48,8 +47,7 @@ std::string PickCreatureName(int i) {
 std::vector<std::string> InstallPickDatabase() {
   static platform::RecordingUi ui;
   platform::InstallUi(&ui);
-  const fs::path folder = fs::temp_directory_path() / ("vellumar-pick-bench-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const fs::path& folder = BenchFolder("pick-bench");
   platform::SetProgramFolder(folder);
   platform::SetCurrentFolder(folder);
   gConfigData = new TConfigData;

@@ -2,9 +2,10 @@
 // shipped rules, with a human fighter 10 carrying a longsword, a longbow and
 // chainmail: a sheet page step ("Next Pg", the new sheet page drawn into the
 // page's image and copied to the screen), and sheet page one drawn anew, each
-// against drawing the same number of text runs and lines plainly with QPainter
-// onto an image of the same size in the same run ("vs_plain"). Target: a step
-// under 16 ms (one frame).
+// against its floor in the same run ("vs_floor"): the same page's painter calls,
+// prepared from its display list beforehand, drawn onto an image of the same size
+// and that image copied onto one of the view's size. Target: a step under 16 ms
+// (one frame).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/prepared_page.h"
 #include "bench/window_bench_program.h"
 #include "character/character.h"
 #include "character/rule_choices.h"
@@ -49,40 +51,23 @@ std::unique_ptr<character> MakeArmedFighter(Program& program) {
   return made;
 }
 
-// What a sheet page consists of, counted: text runs and everything else drawn with a pen or a brush.
-struct PrintoutPageShape {
-  std::vector<QString> texts;
-  int strokes = 0;
-};
-
-PrintoutPageShape ShapeOfPage(character& c, int sheetPage) {
+// A sheet page's floor, prepared once.
+PreparedPage PrepareSheetPage(character& c, int sheetPage) {
   platform::RecordingCanvas list;
   charsheet::DrawSheetPage(list, c, sheetPage, c.GetSpellSortCount());
-  PrintoutPageShape shape;
-  for (const platform::CanvasOp& op : list.Ops()) {
-    if (op.What == platform::CanvasOp::Kind::TextAt || op.What == platform::CanvasOp::Kind::TextInRect)
-      shape.texts.push_back(QString::fromStdString(op.Text));
-    else
-      ++shape.strokes;
-  }
-  return shape;
+  return PreparedPage(list, charsheet::kSheetWidth, charsheet::kSheetPageHeight);
 }
 
-// The same number of text runs and lines drawn as plainly as QPainter draws them.
-double DrawPlainly(QImage& image, const PrintoutPageShape& shape) {
+// The page drawn by its painter calls alone and copied onto the screen's image; the seconds taken.
+double DrawFloor(const PreparedPage& page, QImage& image, QImage& screen) {
   const auto start = PrintoutClock::now();
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
-  painter.setFont(font);
-  int y = 0;
-  for (const QString& text : shape.texts) {
-    painter.drawText(25, 12 + y % 980, text);
-    y += 7;
+  {
+    QPainter painter(&image);
+    page.Draw(painter);
   }
-  for (int i = 0; i < shape.strokes; ++i) painter.drawLine(0, i % 1000, 899, i % 1000);
-  painter.end();
+  QPainter onScreen(&screen);
+  onScreen.drawImage(0, 0, image);
+  onScreen.end();
   return std::chrono::duration<double>(PrintoutClock::now() - start).count();
 }
 
@@ -113,11 +98,12 @@ void BM_PrintoutPageStep(benchmark::State& state) {
     return;
   }
   character& c = *open.window->GetCharacter();
-  std::vector<PrintoutPageShape> shapes;
-  for (int p = 0; p < open.page->CountSheetPages(false); ++p) shapes.push_back(ShapeOfPage(c, p));
-  QImage plain(charsheet::kSheetWidth, charsheet::kSheetPageHeight, QImage::Format_RGB32);
+  std::vector<PreparedPage> pages;
+  for (int p = 0; p < open.page->CountSheetPages(false); ++p) pages.push_back(PrepareSheetPage(c, p));
+  QImage image(charsheet::kSheetWidth, charsheet::kSheetPageHeight, QImage::Format_RGB32);
+  QImage screen(open.page->SheetView()->size(), QImage::Format_RGB32);
   double stepped = 0;
-  double drawn = 0;
+  double floor = 0;
   for (auto _ : state) {
     const auto start = PrintoutClock::now();
     open.window->CmPrintout();
@@ -125,10 +111,10 @@ void BM_PrintoutPageStep(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(PrintoutClock::now() - start).count();
     state.SetIterationTime(seconds);
     stepped += seconds;
-    drawn += DrawPlainly(plain, shapes[static_cast<std::size_t>(open.page->Sheet().SheetPage)]);
+    floor += DrawFloor(pages[static_cast<std::size_t>(open.page->Sheet().SheetPage)], image, screen);
   }
-  state.counters["vs_plain"] = drawn > 0 ? stepped / drawn : 0;
-  state.counters["plain_ms"] = drawn * 1000.0 / static_cast<double>(state.iterations());
+  state.counters["vs_floor"] = floor > 0 ? stepped / floor : 0;
+  state.counters["floor_ms"] = floor * 1000.0 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PrintoutPageStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(150);
 
@@ -138,10 +124,11 @@ void BM_PrintoutPageOneDrawn(benchmark::State& state) {
     state.SkipWithError("no printout page");
     return;
   }
-  const PrintoutPageShape shape = ShapeOfPage(*open.window->GetCharacter(), 0);
-  QImage plain(charsheet::kSheetWidth, charsheet::kSheetPageHeight, QImage::Format_RGB32);
+  const PreparedPage page = PrepareSheetPage(*open.window->GetCharacter(), 0);
+  QImage image(charsheet::kSheetWidth, charsheet::kSheetPageHeight, QImage::Format_RGB32);
+  QImage screen(open.page->SheetView()->size(), QImage::Format_RGB32);
   double paged = 0;
-  double drawn = 0;
+  double floor = 0;
   for (auto _ : state) {
     const auto start = PrintoutClock::now();
     open.page->Sheet().SheetPage = 0;
@@ -150,12 +137,12 @@ void BM_PrintoutPageOneDrawn(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(PrintoutClock::now() - start).count();
     state.SetIterationTime(seconds);
     paged += seconds;
-    drawn += DrawPlainly(plain, shape);
+    floor += DrawFloor(page, image, screen);
   }
-  state.counters["texts"] = static_cast<double>(shape.texts.size());
-  state.counters["strokes"] = shape.strokes;
-  state.counters["vs_plain"] = drawn > 0 ? paged / drawn : 0;
-  state.counters["plain_ms"] = drawn * 1000.0 / static_cast<double>(state.iterations());
+  state.counters["texts"] = page.Texts();
+  state.counters["strokes"] = page.Strokes();
+  state.counters["vs_floor"] = floor > 0 ? paged / floor : 0;
+  state.counters["floor_ms"] = floor * 1000.0 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PrintoutPageOneDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(150);
 

@@ -1,8 +1,9 @@
 // Drawing page one of the printed sheet for a large character (40 class levels,
 // 120 carried items) on the shipped rules: into a display list, and, with the
-// window layer, onto a 900 x 1000 image. Baselines: appending the same number of
-// plain operations to a list, replaying the page's list onto the image, and
-// filling the image white.
+// window layer, onto a 900 x 1000 image. Floors: appending the same number of
+// plain operations to a list, and the page's own painter calls, prepared from its
+// display list beforehand, drawing the same picture (filling the image white
+// alone is shown beside them).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/prepared_page.h"
 #include "platform/qt/painter_canvas.h"
 #endif
 
@@ -105,33 +107,29 @@ void BM_PageOneToImage(benchmark::State& state) {
 }
 BENCHMARK(BM_PageOneToImage)->Unit(benchmark::kMicrosecond);
 
-// The same page's display list replayed onto the image: the drawing alone, without rules or layout.
-void BM_ReplayDisplayListToImage(benchmark::State& state) {
+// The same picture from the painter's calls alone, prepared from the page's display list.
+void BM_PreparedPageToImageFloor(benchmark::State& state) {
   App();
   platform::RecordingCanvas list;
   charsheet::DrawSheetPage(list, *Scope().hero, 0, 0);
+  const PreparedPage page(list, charsheet::kSheetWidth, charsheet::kSheetPageHeight);
   QImage image(charsheet::kSheetWidth, charsheet::kSheetPageHeight, QImage::Format_RGB32);
-  for (auto _ : state) {
-    image.fill(Qt::white);
+  QImage drawn = image;
+  {
     QPainter painter(&image);
-    platform::qt::PainterCanvas dc(painter);
-    for (const platform::CanvasOp& op : list.Ops()) {
-      dc.SelectPen(op.Pen);
-      dc.SelectFont(op.Font);
-      dc.SetTextColor(op.TextColor);
-      dc.SetBackgroundColor(op.BackgroundColor);
-      dc.SetBackgroundMode(op.Mode);
-      switch (op.What) {
-        case platform::CanvasOp::Kind::TextAt: dc.TextAt(op.Rect.Left, op.Rect.Top, op.Text); break;
-        case platform::CanvasOp::Kind::TextInRect: dc.TextInRect(op.Rect, op.Text, op.Format); break;
-        case platform::CanvasOp::Kind::Line: dc.Line(op.Rect.Left, op.Rect.Top, op.Rect.Right, op.Rect.Bottom); break;
-        case platform::CanvasOp::Kind::Rectangle: dc.Rectangle(op.Rect); break;
-        case platform::CanvasOp::Kind::Fill: dc.FillRect(op.Rect, op.FillColor); break;
-      }
-    }
+    page.Draw(painter);
+    drawn.fill(Qt::white);
+    QPainter onDrawn(&drawn);
+    platform::qt::PainterCanvas dc(onDrawn);
+    charsheet::DrawSheetPage(dc, *Scope().hero, 0, 0);
+  }
+  if (image != drawn) state.SkipWithError("the prepared page draws another picture");
+  for (auto _ : state) {
+    QPainter painter(&image);
+    page.Draw(painter);
   }
 }
-BENCHMARK(BM_ReplayDisplayListToImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreparedPageToImageFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_BaselineImageFill(benchmark::State& state) {
   App();

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/bench_end.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/ui_services.h"
@@ -35,8 +36,7 @@ QApplication& App() {
 
 fs::path Folder() {
   static fs::path folder = [] {
-    auto f = fs::temp_directory_path() / ("vellumar-startup-bench-" + std::to_string(::getpid()));
-    fs::create_directories(f);
+    const fs::path& f = BenchFolder("startup-bench");
     platform::SetProgramFolder(f);
     platform::SetRegistryFile(f / "registry.ini");
     return f;

@@ -8,7 +8,6 @@
 // with write(2).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include <string>
 
 #include "bench/plain_io.h"
+#include "bench/support/bench_end.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
@@ -121,27 +121,11 @@ struct Fixture {
   std::string text;
 };
 
-// Every file this run writes lies in one folder of its own, removed at the end.
-struct RunFolderOwner {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("vellumar-bench-text-config-" + std::to_string(::getpid()));
-  RunFolderOwner() { std::filesystem::create_directories(path); }
-  ~RunFolderOwner() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
-
-const std::filesystem::path& RunFolder() {
-  static const RunFolderOwner folder;
-  return folder.path;
-}
-
 struct Scope {
   SilentUi ui;
   Scope() {
     platform::InstallUi(&ui);
-    platform::SetProgramFolder(RunFolder());  // SysData.dat goes there
+    platform::SetProgramFolder(BenchFolder("text-config-bench"));  // SysData.dat goes there
     gConfigData = new TConfigData;
   }
   ~Scope() {
@@ -152,7 +136,7 @@ struct Scope {
 };
 
 Fixture Saved(const std::string& name, std::string text) {
-  Fixture fixture{RunFolder() / name, std::move(text)};
+  Fixture fixture{BenchFolder("text-config-bench") / name, std::move(text)};
   platform::SaveLegacyTextFile(fixture.path, fixture.text);
   return fixture;
 }
@@ -215,7 +199,7 @@ void BM_WriteConfig(benchmark::State& state) {
   Scope scope;
   const Fixture& fixture = GeneratedFixture(static_cast<int>(state.range(0)));
   gConfigData->ReadTextConfig(fixture.path.string(), true);
-  const auto out = RunFolder() / "written.vmc";
+  const auto out = BenchFolder("text-config-bench") / "written.vmc";
   for (auto _ : state)
     if (!gConfigData->WriteTextConfig(out.string())) state.SkipWithError("write failed");
   std::filesystem::remove(out);
@@ -226,7 +210,7 @@ void BM_PlainWriteOfTheConfig(benchmark::State& state) {
   Scope scope;
   const Fixture& fixture = GeneratedFixture(static_cast<int>(state.range(0)));
   gConfigData->ReadTextConfig(fixture.path.string(), true);
-  const auto out = RunFolder() / "plain.vmc";
+  const auto out = BenchFolder("text-config-bench") / "plain.vmc";
   gConfigData->WriteTextConfig(out.string());
   const std::string bytes = plain_io::ReadWhole(out);
   for (auto _ : state)

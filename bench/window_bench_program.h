@@ -3,12 +3,12 @@
 // benchmark program in a folder of its own and answering every question itself;
 // for the benchmarks of windows.
 #include <QApplication>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/support/bench_end.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/ui_services.h"
@@ -33,8 +33,7 @@ QApplication& App() {
 struct Program {
   Program() {
     App();
-    folder = fs::temp_directory_path() / ("vellumar-window-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    folder = BenchFolder("window-bench");
     platform::SetProgramFolder(folder);
     platform::SetRegistryFile(folder / "registry.ini");
     ui.pickAnswers.assign(100000, 0);
@@ -42,19 +41,19 @@ struct Program {
     vellumar->InitInstance();
     vellumar->MainWindow()->SetCloseApproved(true);
   }
-  ~Program() {
-    vellumar.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
   fs::path folder;
   platform::RecordingUi ui;
   std::unique_ptr<RGVellumar> vellumar;
 };
 
+// Ended when the benchmarks have run, while Qt is still whole.
 Program& TheProgram() {
-  static Program program;
-  return program;
+  static Program* program = [] {
+    auto* made = new Program;
+    AtBenchEnd([made] { delete made; });
+    return made;
+  }();
+  return *program;
 }
 
 }  // namespace

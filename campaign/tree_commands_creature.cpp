@@ -39,7 +39,7 @@ void RGTreeCommands::CmApplyTemplate() {
   creature->feats.Add(name);
   creature->AttacksFromCharacter();
   creature->CopyFeaturesToRace();
-  creature->changed = 1;
+  creature->MarkEdited();
   CreatureDatabase->CommitCurrent();
   ShowCurrentCreature(nullptr);
 }

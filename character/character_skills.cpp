@@ -11,6 +11,7 @@
 #include "rules/config_data.h"
 #include "rules/dice.h"
 #include "rules/int_range.h"
+#include "rules/skill.h"
 #include "rules/text_utils.h"
 
 using platform::EqualsNoCase;
@@ -26,14 +27,7 @@ constexpr int kClassSkillFilter = 1;
 constexpr int kCrossClassFilter = 2;
 constexpr int kFirstStatFilterBit = 2;
 constexpr int kStatFilterBits = 6;
-// Jumping is measured against a base land speed of 30 feet: each full 10 feet
-// below it costs 6, each full 10 feet above it gives 4.
 constexpr std::string_view kJumpSkill = "Jump";
-
-int JumpSpeedModifier(int speed) {
-  const long long difference = static_cast<long long>(speed) - 30;
-  return ClampToInt(difference < 0 ? -6 * (-difference / 10) : 4 * (difference / 10));
-}
 
 const RGSkillClass* SkillAt(int skill) {
   if (!gConfigData || skill < 0 || skill >= gConfigData->SkillCount()) return nullptr;

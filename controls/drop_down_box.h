@@ -20,16 +20,23 @@ class RGDropDownBox : public QComboBox {
   // The selected entry's text; empty without a selection.
   QString SelectedText() const { return currentIndex() < 0 ? QString() : currentText(); }
 
-  // Runs when the list closes, and (while settlesOnKeys is on) when a key or the
-  // wheel picks an entry while it is closed.
+  // Runs when the list closes, and when a key or the wheel picks an entry while
+  // it is closed: what a closed list shows is what its page has stored.
   std::function<void()> onCloseUp;
-  // Off for the pages that act only when the user closes the open list.
-  bool settlesOnKeys = true;
 
+  void showPopup() override;
   void hidePopup() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int textLimit_;
+  // A click or Enter in the open list is being handled: Qt closes the list
+  // before it makes the entry chosen current.
+  bool choosingInList_ = false;
+  // The close-up waits for the entry chosen in the list to become current.
+  bool closeUpPending_ = false;
 };
 
 }  // namespace controls

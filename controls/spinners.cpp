@@ -136,7 +136,8 @@ void RGSpinner::EvDeltaPos(int step) {
 
 void RGSpinner::resizeEvent(QResizeEvent*) {
   field_->setGeometry(2, 2, width() - 22, height() - 4);
-  upDown_->setGeometry(width() - 19, 2, 20, height() - 2);
+  // The arrows end at the box's right edge, so none of their border is cut off.
+  upDown_->setGeometry(width() - 20, 2, 20, height() - 2);
 }
 
 void RGSpinner::paintEvent(QPaintEvent*) {

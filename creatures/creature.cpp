@@ -133,6 +133,7 @@ RGCreature& RGCreature::operator=(const RGCreature& other) {
   abilities = other.abilities;
   saves = other.saves;
   characterPtr.reset();
+  DropCharacter();
   changed = other.changed;
   levelAdjustment = other.levelAdjustment;
   return *this;
@@ -155,30 +156,36 @@ int RGCreature::AttackText(std::string& out) const {
   return count;
 }
 
-int RGCreature::FullAttackText(std::string& out) const {
-  // Each primary attack is one way to attack in a round; a secondary attack joins
-  // the latest way before it that opens with a melee attack (a ranged one for a
-  // ranged attack), or opens a way of its own. Ways are joined by "or", the
-  // attacks of one way by ", ".
-  std::vector<std::vector<const RGCreatureAttack*>> ways;
-  for (const auto& a : attacks.Items) {
+std::vector<std::vector<std::size_t>> AttackWays(const RGCreatureAttacks& attacks) {
+  std::vector<std::vector<std::size_t>> ways;
+  const auto& items = attacks.Items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const RGCreatureAttack& a = items[i];
     auto joined = ways.rend();
     if (!a.primary)
-      joined = std::find_if(ways.rbegin(), ways.rend(),
-                            [&a](const auto& way) { return (way.front()->ranged != 0) == (a.ranged != 0); });
+      joined = std::find_if(ways.rbegin(), ways.rend(), [&](const auto& way) {
+        return (items[way.front()].ranged != 0) == (a.ranged != 0);
+      });
     if (joined == ways.rend())
-      ways.push_back({&a});
+      ways.push_back({i});
     else
-      joined->push_back(&a);
+      joined->push_back(i);
   }
+  return ways;
+}
+
+int RGCreature::FullAttackText(std::string& out) const {
+  // Ways are joined by "or", the attacks of one way by ", ".
+  const std::vector<std::vector<std::size_t>> ways = AttackWays(attacks);
   out = "None";
   if (ways.empty()) return 0;
   out.clear();
   for (const auto& way : ways) {
     if (&way != &ways.front()) out += " or ";
-    for (const RGCreatureAttack* a : way) {
-      if (a != way.front()) out += ", ";
-      out += OneAttack(*a, a->number > 1);
+    for (std::size_t i : way) {
+      const RGCreatureAttack& a = attacks.Items[i];
+      if (i != way.front()) out += ", ";
+      out += OneAttack(a, a.number > 1);
     }
   }
   return attacks.Count();
@@ -241,6 +248,7 @@ void RGCreature::ApplyDefaultSaves() {
       if (good[static_cast<std::size_t>(i)] == 1) saves[static_cast<std::size_t>(i)] = hd / 2 + 2;
   }
   if (!race) return;
+  DropCharacter();
   for (int i = 0; i < count; ++i)
     race->Affects.SetOrAdd(saves[static_cast<std::size_t>(i)], gConfigData->SaveNames[static_cast<std::size_t>(i)],
                            kAffectSaveModifier, "Any", true);
@@ -248,6 +256,8 @@ void RGCreature::ApplyDefaultSaves() {
 
 void RGCreature::SyncNaturalAttacks() {
   if (!race || !stats) return;
+  // Run on every creature shown: the character stays unless the race changes.
+  const std::vector<RGAffect> before = race->Affects.Items;
   const NaturalAttackTypes types;
   for (const auto& a : attacks.Items) {
     race->Affects.SetOrAdd(a.numDice, a.name, types.dice, "Any", true);
@@ -269,6 +279,7 @@ void RGCreature::SyncNaturalAttacks() {
                                       gConfigData->Objects[static_cast<std::size_t>(object)].Kind == kObjectWeapon;
                              }),
               items.end());
+  if (items != before) DropCharacter();
 }
 
 void RGCreature::SetAttack(std::string_view attackName, std::string_view plural, std::string_view other, int bonus,
@@ -331,6 +342,7 @@ void RGCreature::AttacksFromCharacter() {
 
 void RGCreature::CopyFeaturesToRace() {
   if (!race || !characterPtr) return;
+  DropCharacter();
   character& c = *characterPtr;
   race->Features.Clear();
   const RGClassFeatures& features = c.ClassFeatures;
@@ -347,6 +359,7 @@ void RGCreature::AddStandardFeature(std::string_view featureName) {
   if (!race || !gConfigData) return;
   const int at = gConfigData->StandardFeatures.FindByName(featureName);
   if (at < 0) return;
+  DropCharacter();
   const RGClassFeature& standard = *gConfigData->StandardFeatures.At(at);
   int mine = race->Features.FindByName(featureName);
   if (mine < 0) {
@@ -378,6 +391,7 @@ void RGCreature::MakeDragon(int size) {
   race->Affects.SetOrAdd(1, "Draconic", kAffectBonusLanguage, "Draconic", true);
   alignments.always = 1;
   race->Speed = 60;
+  DropCharacter();
 }
 
 int RGCreatures::FindByName(std::string_view text) const {

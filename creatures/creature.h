@@ -3,6 +3,7 @@
 // statistics record, natural attacks, alignments, environments, skills and
 // feats, the race built for it and the character that stands for it; the texts
 // computed from them; and the light list of every creature of the open database.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,14 @@ struct RGCreatureAttack {
   bool operator==(const RGCreatureAttack&) const = default;
 };
 
+class RGCreatureAttacks;
+
+// The ways a creature attacks in a full round, as positions in its attack list:
+// each primary attack opens one; a secondary attack joins the latest way before
+// it that opens with a melee attack (a ranged one for a ranged attack), or opens
+// a way of its own.
+std::vector<std::vector<std::size_t>> AttackWays(const RGCreatureAttacks& attacks);
+
 class RGCreatureAttacks {
  public:
   // Position of the first attack of that name (ignoring case); -1 for an empty name or none.
@@ -50,6 +59,23 @@ struct RGCreatureAlignments {
   std::uint8_t always = 0;
 
   bool operator==(const RGCreatureAlignments&) const = default;
+};
+
+// The armor class of a creature's statblock, as its character without feats has
+// it (as encounters show the creature): a Dodge feat counts against one chosen
+// opponent only, and statblocks leave it out.
+struct CreatureArmorClass {
+  static constexpr std::array<const char*, 4> kBonusNames = {"Natural", "Deflection", "Dodge", "Luck"};
+
+  CreatureArmorClass() = default;
+  explicit CreatureArmorClass(character& c);
+
+  int total = 0;
+  std::array<int, 4> bonuses{};
+  long long armor = 0;  // worn armor and armor affects; 0 lets the record's equipment armor stand
+  int dexterity = 0;
+  int flatFooted = 0;
+  int touch = 0;
 };
 
 class RGCreature {
@@ -90,9 +116,23 @@ class RGCreature {
   void SetDragonAttacks(int size);
 
   // Makes or refreshes the character from the race and abilities (with the
-  // creature's feats when asked) and saves it as "monster.ch5" in the current
-  // folder, replacing any earlier one. 0 without a race or with a race of empty name.
+  // creature's feats when asked). It stays in memory: showing or writing back a
+  // creature writes no file. 0 without a race or with a race of empty name.
   int BuildCharacter(bool withFeats);
+  // The character with the creature's feats, built only when the last build
+  // lacked the feats or the creature was edited since: the creature shown and
+  // then written back is built once. 0 as BuildCharacter.
+  int EnsureCharacterWithFeats();
+  // The statblock armor class of the last built character.
+  const CreatureArmorClass& StatblockArmorClass() const { return statblockArmorClass_; }
+  // Every edit of the creature's data goes through here: the creature is written
+  // back, and its character no longer stands for it until built again.
+  void MarkEdited() {
+    changed = 1;
+    DropCharacter();
+  }
+  // The character object stays (pages may hold it) but is built again when next needed.
+  void DropCharacter() { characterBuilt_ = CharacterBuilt::None; }
   // Gives the statistics record the creature's scores of the six standard
   // abilities, which encounters roll hit points and show abilities from.
   void CopyScoresToRecord();
@@ -120,6 +160,11 @@ class RGCreature {
   std::unique_ptr<character> characterPtr;
   std::uint8_t changed = 0;
   int levelAdjustment = -1;
+
+ private:
+  enum class CharacterBuilt : std::uint8_t { None, WithoutFeats, WithFeats };
+  CharacterBuilt characterBuilt_ = CharacterBuilt::None;
+  CreatureArmorClass statblockArmorClass_;
 };
 
 // The light list of every creature of the open database.

@@ -112,7 +112,7 @@ bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step) {
     default:
       break;
   }
-  creature.changed = 1;
+  creature.MarkEdited();
   return true;
 }
 
@@ -144,7 +144,7 @@ int ApplyCreatureType(RGCreature& creature, int type) {
   }
   FollowHitPoints(creature, hitPointsBefore);
   SyncConstructHitPoints(creature);
-  creature.changed = 1;
+  creature.MarkEdited();
   return s.creatureType;
 }
 
@@ -154,7 +154,7 @@ void SetCreatureSize(RGCreature& creature, int size) {
   creature.stats->size = size;
   FollowHitPoints(creature, hitPointsBefore);
   SyncConstructHitPoints(creature);
-  creature.changed = 1;
+  creature.MarkEdited();
 }
 
 void ReconcileCreatureType(RGCreature& creature) {
@@ -189,7 +189,7 @@ bool RenameCreature(RGCreature& creature, RGCreatures* list, std::string_view ne
   if (RGCreature* listed = list->At(entry); listed && listed->stats) listed->stats->name = name;
   creature.stats->name = name;
   if (creature.race) creature.race->Name = name;
-  creature.changed = 1;
+  creature.MarkEdited();
   return true;
 }
 
@@ -206,5 +206,5 @@ void SetCreatureAbilityScore(RGCreature& creature, int ability, int score) {
   creature.abilities.resize(static_cast<std::size_t>(count), -1);
   for (int i = 0; i < count; ++i) creature.abilities[static_cast<std::size_t>(i)] = who->GetAbilityScore(i, true);
   FollowHitPoints(creature, hitPointsBefore);
-  creature.changed = 1;
+  creature.MarkEdited();
 }

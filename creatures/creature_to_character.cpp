@@ -10,10 +10,8 @@
 #include "creatures/creature.h"
 #include "creatures/monster_stats.h"
 #include "platform/case_fold.h"
-#include "platform/folders.h"
 #include "rules/class_features.h"
 #include "rules/int_range.h"
-#include "rules/program_folders.h"
 #include "rules/config_data.h"
 #include "rules/race_data.h"
 #include "rules/text_utils.h"
@@ -165,12 +163,27 @@ int RGCreature::BuildCharacter(bool withFeats) {
     c.SetAbilityScore(i, BaseScore(abilities[static_cast<std::size_t>(i)], race->StatAdjustment(i)));
   c.ApplyRaceAdjustments(-1);
   if (stats) c.Alignment = stats->alignment;
+  statblockArmorClass_ = CreatureArmorClass(c);
   if (withFeats)
     for (const std::string& feat : feats.Items) c.TakeFeatByText(feat, "");
-  // A by-product for outside tools; nothing reads it back, so a failed save changes nothing here.
-  // It goes to the program's Temp folder rather than whatever folder is current.
-  c.SaveCharacterFile(std::filesystem::path(MakeTempPath("monster.ch5")));
+  // Without feats to take, the character is the one with all of them.
+  characterBuilt_ = withFeats || feats.Empty() ? CharacterBuilt::WithFeats : CharacterBuilt::WithoutFeats;
   return 1;
+}
+
+int RGCreature::EnsureCharacterWithFeats() {
+  if (!race || race->Name.empty()) return 0;
+  if (characterPtr && characterBuilt_ == CharacterBuilt::WithFeats) return 1;
+  return BuildCharacter(true);
+}
+
+CreatureArmorClass::CreatureArmorClass(character& c) {
+  total = c.CalcArmorClass();
+  for (std::size_t i = 0; i < kBonusNames.size(); ++i) bonuses[i] = c.SumAffects(kAffectArmorBonus, kBonusNames[i]);
+  armor = static_cast<long long>(c.GetArmorItemsBonus()) + c.GetArmorAffectBonus();
+  dexterity = c.GetAbilityModifier(1, true);
+  flatFooted = c.GetFlatFootedAC();
+  touch = c.GetTouchAC();
 }
 
 void RGCreature::CopyScoresToRecord() {

@@ -5,6 +5,7 @@
 
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/int_range.h"
 #include "rules/rtf.h"
 
 RGSkillClass::RGSkillClass(std::string name, bool untrained, int keyAbility, bool armorCheck, bool exclusive)
@@ -67,4 +68,9 @@ bool RGSkillClass::ExportRtfDescription(const std::filesystem::path& path) const
   WriteRtfDescription(rtf);
   WriteRtfTrailer(rtf);
   return SaveRtfDocument(path, rtf.str());
+}
+
+int JumpSpeedModifier(int landSpeed) {
+  const long long difference = static_cast<long long>(landSpeed) - 30;
+  return ClampToInt(difference < 0 ? -6 * (-difference / 10) : 4 * (difference / 10));
 }

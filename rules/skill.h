@@ -48,3 +48,7 @@ class RGSkillClass {
   CharacterRequirements Requirements;
   RGAffects Affects;
 };
+
+// Jumping is measured against a base land speed of 30 feet: each full 10 feet
+// below it costs 6, each full 10 feet above it gives 4.
+int JumpSpeedModifier(int landSpeed);

@@ -39,6 +39,11 @@ int SizeModifier(int sizeCode) {
   return kSizeModifiers[static_cast<std::size_t>(sizeCode)];
 }
 
+int GrappleSizeModifier(int sizeCode) {
+  if (sizeCode < 0 || static_cast<std::size_t>(sizeCode) >= kGrappleSizeModifiers.size()) return 0;
+  return kGrappleSizeModifiers[static_cast<std::size_t>(sizeCode)];
+}
+
 int EquipStateForKind(int state, int objectKind) { return state == 3 && objectKind == 4 ? 5 : state; }
 
 int DefaultEquipState(int objectKind, bool twoHanded) {

@@ -68,6 +68,8 @@ inline constexpr std::array<std::string_view, 6> kSpellcastingKindWords = {
 inline constexpr std::array<std::string_view, 10> kSizeWords = {
     "Fine", "Diminutive", "Tiny", "Small", "Medium-size", "Large", "Huge", "Gargantuan", "Colossal", "Colossal+"};
 inline constexpr std::array<int, 10> kSizeModifiers = {8, 4, 2, 1, 0, -1, -2, -4, -8, 0};
+// Grapple checks take a size modifier of their own, growing with size.
+inline constexpr std::array<int, 10> kGrappleSizeModifiers = {-16, -12, -8, -4, 0, 4, 8, 12, 16, 0};
 inline constexpr int kSmallSize = 3;
 inline constexpr int kMediumSize = 4;
 
@@ -107,6 +109,7 @@ int FindStatIndex(std::string_view text);
 std::string_view EquipStateName(int code);
 // Size codes 0 to 9; any other code gives 0.
 int SizeModifier(int sizeCode);
+int GrappleSizeModifier(int sizeCode);
 // Equip state an item of the object kind takes when it is first carried.
 int DefaultEquipState(int objectKind, bool twoHanded);
 // The state an item of the object kind (-1 without object) takes when asked

@@ -192,6 +192,7 @@ int RGXMLCreatures::CopyCurrent() {
   if (!list_ || !root || !current_ || !current_->stats) return 0;
   current_->stats->name = "Copied Creature";
   if (current_->race) current_->race->Name = "Copied Creature";
+  current_->DropCharacter();
   currentElement_ = nullptr;
   WriteCreature(RootNamespace(), root, false);
   list_->Add(*current_);

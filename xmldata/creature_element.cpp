@@ -104,34 +104,6 @@ void ReadAlignments(RGCreatureAlignments& alignments, xmlNs* ns, xmlNode* e) {
     if (IsSchemaElement(c, "Alignment", ns)) AddUnique(alignments.texts, XmlNodeText(c));
 }
 
-}  // namespace
-
-// The armor class of a creature's statblock, as its character without feats has
-// it (as encounters show the creature): a Dodge feat counts against one chosen
-// opponent only, and statblocks leave it out.
-struct CreatureArmorClass {
-  static constexpr std::array<const char*, 4> kBonusNames = {"Natural", "Deflection", "Dodge", "Luck"};
-
-  CreatureArmorClass(character& c, const RGMonsterStats& s) {
-    total = c.CalcArmorClass();
-    for (std::size_t i = 0; i < kBonusNames.size(); ++i) bonuses[i] = c.SumAffects(kAffectArmorBonus, kBonusNames[i]);
-    armor = static_cast<long long>(c.GetArmorItemsBonus()) + c.GetArmorAffectBonus();
-    if (armor == 0) armor = s.equipmentArmor;
-    dexterity = c.GetAbilityModifier(1, true);
-    flatFooted = c.GetFlatFootedAC();
-    touch = c.GetTouchAC();
-  }
-
-  int total = 0;
-  std::array<int, 4> bonuses{};
-  long long armor = 0;
-  int dexterity = 0;
-  int flatFooted = 0;
-  int touch = 0;
-};
-
-namespace {
-
 // Configured names may not be element names (a blank, a leading digit); such
 // a category is left out rather than making the file unreadable.
 bool IsElementName(const std::string& name) { return xmlValidateNCName(XmlChars(name.c_str()), 0) == 0; }
@@ -160,7 +132,7 @@ void WriteStats(RGCreature& creature, character& c, const CreatureArmorClass& ar
   XmlSetInt(ac, "Total", armorClass.total);
   for (std::size_t i = 0; i < armorClass.bonuses.size(); ++i)
     XmlAddTextChild(ac, ns, CreatureArmorClass::kBonusNames[i], Text(armorClass.bonuses[i]));
-  XmlAddTextChild(ac, ns, "Armor", Text(armorClass.armor));
+  XmlAddTextChild(ac, ns, "Armor", Text(armorClass.armor != 0 ? armorClass.armor : s.equipmentArmor));
   XmlAddTextChild(ac, ns, "Dexterity", Text(armorClass.dexterity));
   XmlAddTextChild(ac, ns, "Flat-Footed", Text(armorClass.flatFooted));
   XmlAddTextChild(ac, ns, "Touch", Text(armorClass.touch));
@@ -327,16 +299,12 @@ xmlNode* RGXMLCreatures::BuildCreatureElement(xmlNs* ns, const CreatureArmorClas
 
 void RGXMLCreatures::WriteCreature(xmlNs* ns, xmlNode* parent, bool copy) {
   if (!current_ || !current_->stats || !parent) return;
-  if (!current_->BuildCharacter(false)) {
+  // The creature just shown and not edited since keeps the character built for it.
+  if (!current_->EnsureCharacterWithFeats()) {
     ErrorMessage("Unable to create creature character");
     return;
   }
-  const CreatureArmorClass armorClass(*current_->characterPtr, *current_->stats);
-  // Without feats the character just built is the creature's whole character.
-  if (!current_->feats.Empty() && !current_->BuildCharacter(true)) {
-    ErrorMessage("Unable to create creature character");
-    return;
-  }
+  const CreatureArmorClass& armorClass = current_->StatblockArmorClass();
   if (!currentElement_) currentElement_ = FindByName(current_->stats->name);
   if (!currentElement_ || copy) currentElement_ = XmlAddChild(parent, ns, "Creature");
   xmlNode* built = BuildCreatureElement(ns, armorClass);

@@ -1,6 +1,5 @@
 #include "campaign/ui/note_edit.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QPainter>
 #include <QTextDocument>
@@ -10,6 +9,7 @@
 #include "campaign/ui/campaign_window.h"
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
+#include "controls/drop_down_box.h"
 #include "controls/rich_display.h"
 #include "platform/qt/rtf_reader.h"
 #include "platform/rtf_document.h"
@@ -21,12 +21,6 @@ constexpr const char* kHeadingStyles[] = {"Normal", "Chapter Heading", "Heading 
 constexpr int kHeadingStyleCount = 6;
 
 }  // namespace
-
-void RGCloseUpComboBox::hidePopup() {
-  const bool wasOpen = view()->isVisible();
-  QComboBox::hidePopup();
-  if (wasOpen && onCloseUp) onCloseUp();
-}
 
 void ShowNoteText(RGRichDisplay& field, const std::string& text) {
   if (platform::LooksLikeRtf(text)) {
@@ -53,15 +47,12 @@ RGNoteEdit::RGNoteEdit(QWidget* parent, int id)
       textView_(new RGRichDisplay(this, kTextId, "", 10, 50, 350, 300 - 40)),
       openContentCheck_(new QCheckBox(QStringLiteral("Open Content"), this)),
       boxedTextCheck_(new QCheckBox(QStringLiteral("Boxed Text"), this)),
-      headingBox_(new RGCloseUpComboBox(this)) {
+      headingBox_(new controls::RGDropDownBox(this, kHeadingId, 5, 27, 150)) {
   controls::SetControlId(openContentCheck_, kContentFlagsId);
   controls::SetControlId(boxedTextCheck_, kContentFlagsId);
-  controls::SetControlId(headingBox_, kHeadingId);
   openContentCheck_->setGeometry(10, 85, 15, 15);
   boxedTextCheck_->setGeometry(10, 85, 15, 15);
-  headingBox_->setGeometry(5, 27, 150, headingBox_->sizeHint().height());
-  headingBox_->setEditable(false);
-  for (const char* style : kHeadingStyles) headingBox_->addItem(QString::fromUtf8(style));
+  for (const char* style : kHeadingStyles) headingBox_->AddString(QString::fromUtf8(style));
 
   Responses().OnMessage(controls::RGM_EDITCHANGED, [this](controls::WPARAM w, controls::LPARAM l) {
     return EvEditChanged(static_cast<int>(w), l);

@@ -3,7 +3,6 @@
 // of any notes tree the window shows: its title, heading style, open-content and
 // boxed-text flags and its text. RGTextEdit edits one plain text owned
 // elsewhere. Both store every change at once.
-#include <QComboBox>
 #include <string>
 
 #include "controls/campaign_control.h"
@@ -13,15 +12,8 @@ class RGDungeonNote;
 class RGRichDisplay;
 namespace controls {
 class RGDataEdit;
+class RGDropDownBox;
 }
-
-// A drop-down list that reports when its list closes, whether or not the choice changed.
-class RGCloseUpComboBox : public QComboBox {
- public:
-  using QComboBox::QComboBox;
-  std::function<void()> onCloseUp;
-  void hidePopup() override;
-};
 
 class RGNoteEdit : public controls::RGCampaignControl {
  public:
@@ -42,7 +34,7 @@ class RGNoteEdit : public controls::RGCampaignControl {
   RGRichDisplay* NoteTextView() const { return textView_; }
   QCheckBox* OpenContentCheck() const { return openContentCheck_; }
   QCheckBox* BoxedTextCheck() const { return boxedTextCheck_; }
-  RGCloseUpComboBox* HeadingStyleBox() const { return headingBox_; }
+  controls::RGDropDownBox* HeadingStyleBox() const { return headingBox_; }
 
   // The title field was left after a change: the note, the notes that name it
   // as parent or group, and the tree item take the new title.
@@ -64,7 +56,7 @@ class RGNoteEdit : public controls::RGCampaignControl {
   RGRichDisplay* textView_;
   QCheckBox* openContentCheck_;
   QCheckBox* boxedTextCheck_;
-  RGCloseUpComboBox* headingBox_;
+  controls::RGDropDownBox* headingBox_;
   RGDungeonNote* editedNote_ = nullptr;
   bool binding_ = false;  // the fields are being filled from the note, not edited
 };

@@ -64,6 +64,8 @@ void RGPopulationGrid::SetupWindow() {
   list->InsertColumn(kClassColumn, "Class", 80);
   list->InsertColumn(kRaceColumn, "Race", 80);
   list->InsertColumn(kLevelColumn, "Level", 50);
+  // The headings fit whatever font the desktop gives the header.
+  for (int column : {kCountColumn, kClassColumn, kRaceColumn, kLevelColumn}) list->WidenColumnToFit(column, "");
   SetTooltip("The population of the community.");
 }
 

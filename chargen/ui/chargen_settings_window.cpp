@@ -123,13 +123,17 @@ void RGCharGenWizard::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (const ChargenFieldPlace& place : kChargenFieldPlaces)
     DrawSmallLabel(painter, place.labelX, place.labelY, QString::fromLatin1(place.label));
-  RGCharGen& settings = gConfigData->CharGen;
+  const RGCharGen& settings = gConfigData->CharGen;
   DrawLabel(painter, 10, 240, QString::fromStdString(ChargenRollText(settings)));
   DrawLabel(painter, 10, 260, QString::fromStdString(ChargenRerollText(settings)));
   DrawLabel(painter, 10, 280, QString::fromStdString(ChargenDiscardText(settings)));
   std::string rolls = "Rolls: ";
-  // Each sample is a roll of its own, made the way a character's scores are.
-  for (int i = 0; i < kChargenSampleRolls; ++i) rolls += FormatToString("%-3d", RGStatRoller(settings).Roll());
+  // Each sample is a roll of its own, made the way a character's scores are. The
+  // roller settles the limits it is given, so it gets a copy: drawing changes no setting.
+  for (int i = 0; i < kChargenSampleRolls; ++i) {
+    RGCharGen sample = settings;
+    rolls += FormatToString("%-3d", RGStatRoller(sample).Roll());
+  }
   DrawSmallLabel(painter, 270, 20, QString::fromStdString(rolls));
   for (int level = 1; level <= kChargenPreviewLevels; ++level)
     DrawSmallLabel(painter, 270, 40 + 15 * (level - 1), QString::fromStdString(ChargenFeatLevelText(settings, level)));

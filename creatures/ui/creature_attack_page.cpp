@@ -139,7 +139,7 @@ bool RGCreatureAttackPage::EditAttack(const std::function<bool(RGCreature&, RGCr
   const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
   if (!edit(*creature, *attack)) return false;
   creature->RewriteAttackLines(following);
-  creature->changed = 1;
+  creature->MarkEdited();
   return true;
 }
 

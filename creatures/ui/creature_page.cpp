@@ -264,6 +264,7 @@ void RGCreaturePage::SetItem() {
   stats_->SetCharacter(creature.characterPtr.get());
   stats_->FillList();
   creature.SyncNaturalAttacks();
+  // Shown means written back on the next move, but it is no edit: the character stays.
   creature.changed = 1;
   update();
 }
@@ -271,8 +272,7 @@ void RGCreaturePage::SetItem() {
 void RGCreaturePage::ShowCurrentCreature(RGTreeItem* node) {
   RGCampaignTree* tree = EditorTreeOf(this);
   if (!node && tree) node = tree->Tree.Selected();
-  if (RGCreature* creature = CurrentCreatureWithStats()) creature->BuildCharacter(true);
-  SetItem();
+  SetItem();  // builds the creature's character
   // The creature's branch is rebuilt at its own item, wherever below it the selection was.
   RGTreeItem* creatureItem = node;
   while (creatureItem && RGEditorTree::GetNodeKind(creatureItem) != NK_CREATURES) creatureItem = creatureItem->Parent();
@@ -326,7 +326,7 @@ void RGCreaturePage::EvListCloseUp(List list) {
     case kItemsList: s.itemsFactor = choice; break;
     default: break;
   }
-  creature->changed = 1;
+  creature->MarkEdited();
   update();
 }
 
@@ -356,7 +356,7 @@ LRESULT RGCreaturePage::EvEditChanged(int id, LPARAM lParam) {
     case kSourceId: s.source = CutToField(text, 1023); break;
     default: return 0;
   }
-  creature->changed = 1;
+  creature->MarkEdited();
   update();
   return 0;
 }

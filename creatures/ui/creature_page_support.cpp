@@ -24,5 +24,5 @@ RGCreature* CurrentCreatureWithStats() {
 }
 
 void MarkCurrentCreatureChanged() {
-  if (RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr) creature->changed = 1;
+  if (RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr) creature->MarkEdited();
 }

@@ -27,7 +27,6 @@ constexpr std::size_t kFeatureNameWidth = 127;
 template <std::size_t N>
 controls::RGDropDownBox* FeatureList(QWidget* page, int id, int y, const char* const (&names)[N]) {
   auto* list = new controls::RGDropDownBox(page, id, 395, y, 150);
-  list->settlesOnKeys = false;
   for (const char* name : names) list->AddString(QString::fromUtf8(name));
   return list;
 }

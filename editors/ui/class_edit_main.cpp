@@ -25,9 +25,7 @@ constexpr const char* kClassAgeNames[] = {"Youngest", "Average", "Oldest"};
 constexpr int kPrestigeKind = 2;
 
 controls::RGDropDownBox* ClassMainList(QWidget* page, int id, int x, int y) {
-  auto* list = new controls::RGDropDownBox(page, id, x, y, 150, 50);
-  list->settlesOnKeys = false;
-  return list;
+  return new controls::RGDropDownBox(page, id, x, y, 150, 50);
 }
 
 controls::RGNumericSpinner* ClassMainSpinner(QWidget* page, int id, int x, int y, int maximum) {

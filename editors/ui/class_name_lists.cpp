@@ -216,7 +216,6 @@ void RGClassEditFeats::CmAddBlock() {
 
 RGClassEditWeapons::RGClassEditWeapons(QWidget* parent, int id)
     : RGClassNameListPage(parent, id, QString()), modeList_(new controls::RGDropDownBox(this, kModeId, 5, 10, 150)) {
-  modeList_->settlesOnKeys = false;
   modeList_->AddString(QStringLiteral("Free Weapon"));
   modeList_->AddString(QStringLiteral("Weapon Selection"));
   modeList_->onCloseUp = [this] { EvModeClosed(); };

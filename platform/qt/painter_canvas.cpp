@@ -46,7 +46,9 @@ QString WithQtBreaks(std::string_view text) {
   return s;
 }
 
-int QtFlags(unsigned format) {
+}  // namespace
+
+int QtTextFlags(unsigned format) {
   int flags = (format & platform::kTextCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
   if (format & platform::kTextSingleLine) {
     flags |= Qt::TextSingleLine;
@@ -62,8 +64,6 @@ int QtFlags(unsigned format) {
   if (format & platform::kTextWordBreak) flags |= Qt::TextWordWrap;
   return flags;
 }
-
-}  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -97,15 +97,16 @@ void PainterCanvas::UseFont() {
   painter_.setPen(ColorFromColorRef(TextColor()));
 }
 
-void PainterCanvas::UsePen() {
-  const platform::CanvasPen& pen = Pen();
+QPen PainterCanvas::PenFor(const platform::CanvasPen& pen) {
   QPen q(ColorFromColorRef(pen.Color));
   q.setWidth(pen.Width);
   q.setStyle(pen.Style == platform::PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
   q.setCapStyle(Qt::FlatCap);
   q.setJoinStyle(Qt::MiterJoin);
-  painter_.setPen(q);
+  return q;
 }
+
+void PainterCanvas::UsePen() { painter_.setPen(PenFor(Pen())); }
 
 void PainterCanvas::TextAt(int x, int y, std::string_view text) {
   if (text.empty()) return;
@@ -122,7 +123,7 @@ void PainterCanvas::TextInRect(const platform::CanvasRect& rect, std::string_vie
   UseFont();
   const QRect box(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
   const QString s = WithQtBreaks(text);
-  const int flags = QtFlags(format);
+  const int flags = QtTextFlags(format);
   if (Mode() == platform::BackgroundMode::Opaque)
     painter_.fillRect(painter_.boundingRect(box, flags, s).intersected(box), ColorFromColorRef(BackgroundColor()));
   painter_.drawText(box, flags, s);

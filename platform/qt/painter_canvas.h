@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -32,6 +33,8 @@ class PainterCanvas : public platform::DrawingCanvas {
 
   // The Qt font that stands for a canvas font.
   static QFont FontFor(const platform::CanvasFont& font);
+  // The Qt pen that stands for a canvas pen.
+  static QPen PenFor(const platform::CanvasPen& pen);
 
  private:
   void UseFont();
@@ -39,6 +42,9 @@ class PainterCanvas : public platform::DrawingCanvas {
 
   QPainter& painter_;
 };
+
+// Qt's alignment and wrapping flags for the text layout bits of text in a rectangle.
+int QtTextFlags(unsigned format);
 
 // A width x height image filled white with the drawing on it.
 QImage RenderCanvasImage(int width, int height, const std::function<void(platform::DrawingCanvas&)>& draw);

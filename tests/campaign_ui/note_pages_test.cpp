@@ -5,8 +5,10 @@
 #include "campaign/ui/campaign_edit.h"
 #include "campaign/ui/note_edit.h"
 #include "controls/data_edit.h"
+#include "controls/drop_down_box.h"
 #include "controls/rich_display.h"
 #include "tests/campaign_ui/window_fixture.h"
+#include "tests/support_ui/list_choice.h"
 
 namespace {
 
@@ -97,9 +99,8 @@ TEST_F(NotePagesTest, FlagsAndHeadingStoreIntoTheNote) {
   page.HeadingStyleBox()->hidePopup();
   EXPECT_EQ(campaign.Notes[0].Heading, 0);
   EXPECT_EQ(page.HeadingStyleBox()->currentText(), QStringLiteral("Normal"));
-  page.HeadingStyleBox()->showPopup();
-  page.HeadingStyleBox()->setCurrentIndex(2);
-  page.HeadingStyleBox()->hidePopup();
+  // A style taken from the open list is stored.
+  ChooseInOpenList(*page.HeadingStyleBox(), 2);
   EXPECT_EQ(campaign.Notes[0].Heading, 2);
   ASSERT_EQ(page.HeadingStyleBox()->count(), 6);
   EXPECT_EQ(page.HeadingStyleBox()->itemText(4), QStringLiteral("Text Caption"));

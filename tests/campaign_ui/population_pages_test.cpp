@@ -1,4 +1,5 @@
 // The demographics and community pages of a campaign window.
+#include <QHeaderView>
 #include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "controls/command_menu.h"
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
+#include "controls/list_window.h"
 #include "controls/spinners.h"
 #include "generators/communities.h"
 #include "generators/demographics.h"
@@ -267,6 +269,15 @@ TEST_F(PopulationPagesTest, TheRaceListAndPopulationStayInsideANarrowPage) {
   }
   EXPECT_EQ(page.RaceList()->geometry(), QRect(265, 30, 150, page.RaceList()->height()));
   EXPECT_EQ(page.PopulationSpinner()->geometry(), QRect(295, 55, 85, 25));
+}
+
+// Every column of the community grid is wide enough for its heading.
+TEST_F(PopulationPagesTest, TheCommunityGridHeadingsAreNotCut) {
+  controls::RGListWindow* list = CommunityPage().Grid()->List();
+  const QFontMetrics metrics = list->header()->fontMetrics();
+  for (int column = 0; column < list->columnCount(); ++column)
+    EXPECT_GT(list->columnWidth(column), metrics.horizontalAdvance(list->headerItem()->text(column)) + 8)
+        << list->headerItem()->text(column).toStdString();
 }
 
 // A picture of the community page for a person to look at, kept in the folder

@@ -97,6 +97,23 @@ TEST_F(ChargenSettingsWindowTest, TheMenuCommandShowsTheWindowOnceAndMarksTheCha
   EXPECT_TRUE(gConfigData->Changed);
 }
 
+// The sample rolls the window draws leave the stored settings as they are: a
+// maximum of 0 (no reroll) stays 0, and looking and cancelling marks nothing.
+TEST_F(ChargenSettingsWindowTest, TheDrawnSampleRollsChangeNoSetting) {
+  Settings().NumDice = 4, Settings().DieSize = 6, Settings().Discards = 1, Settings().LevelsBetweenFeats = 3;
+  Settings().MinRoll = 0, Settings().MaxRoll = 0;
+  const RGCharGen before = Settings();
+  gConfigData->Changed = false;
+  WhenShown<RGCharGenWizard>([](RGCharGenWizard& w) {
+    w.grab();
+    w.CmCancel();
+  });
+  ActionOf(resources::CM_CHARACTERGENERATION)->trigger();
+  EXPECT_EQ(Settings().MaxRoll, 0);
+  EXPECT_TRUE(Settings() == before);
+  EXPECT_FALSE(gConfigData->Changed);
+}
+
 // A negative modifier keeps its sign; a number of dice past the field's 20 is
 // refused with the field's message and the dice stay as they were.
 TEST_F(ChargenSettingsWindowTest, TypedNumbersKeepTheirSignAndStayInTheirRange) {

@@ -79,6 +79,18 @@ TEST_F(Spinners, ArrowsStepWithinTheBounds) {
   EXPECT_EQ(page.LParamsOf(RGM_SPINCHANGED).back(), -2);
 }
 
+// The arrows and the field lie wholly inside the box, whatever its size, and
+// do not overlap: no edge of an arrow is cut off.
+TEST_F(Spinners, ArrowsAndFieldLieInsideTheBox) {
+  for (QSize size : {QSize(50, 24), QSize(60, 24), QSize(80, 26)}) {
+    spinner->resize(size);
+    const QRect box(QPoint(0, 0), size);
+    EXPECT_TRUE(box.contains(spinner->UpDown()->geometry())) << size.width();
+    EXPECT_TRUE(box.contains(spinner->Field()->geometry())) << size.width();
+    EXPECT_LT(spinner->Field()->geometry().right(), spinner->UpDown()->x()) << size.width();
+  }
+}
+
 TEST_F(Spinners, SignedValuesTravelWhole) {
   spinner->notifying = true;
   spinner->SetValue(-4, true);

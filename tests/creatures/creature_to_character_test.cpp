@@ -115,20 +115,19 @@ TEST_F(CreatureToCharacterTest, TemplatesOverABaseRace) {
   EXPECT_EQ(Affect(made, "Charisma", kAffectSetStat), 10);
 }
 
+// Building is in memory only: a creature shown or written back leaves no
+// character file behind, in the Temp folder or the current one.
 TEST_F(CreatureToCharacterTest, BuildCharacterNeedsARace) {
   RGCreature creature = MakeCreature("Ogre", 5, {21, 8, 15, 6, 10, 7});
   const std::filesystem::path byProduct = MakeTempPath("monster.ch5");
   std::filesystem::create_directories(byProduct.parent_path());
-  ASSERT_EQ(creature.BuildCharacter(false), 1);
+  std::filesystem::remove(byProduct);
+  ASSERT_EQ(creature.BuildCharacter(true), 1);
   character* built = creature.characterPtr.get();
   EXPECT_EQ(built->GetAbilityScore(0, true), 21);
   EXPECT_EQ(built->Name, "Ogre");
-  ASSERT_TRUE(std::filesystem::exists(byProduct));
+  EXPECT_FALSE(std::filesystem::exists(byProduct));
   EXPECT_FALSE(std::filesystem::exists(platform::CurrentFolder() / "monster.ch5"));
-  character readBack;
-  ASSERT_TRUE(readBack.LoadCharacterFile(byProduct));
-  EXPECT_EQ(readBack.Name, "Ogre");
-  std::filesystem::remove(byProduct);
   creature.race->Name.clear();
   EXPECT_EQ(creature.BuildCharacter(false), 0);
   creature.race.reset();

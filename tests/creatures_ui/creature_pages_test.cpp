@@ -1,6 +1,7 @@
 // The creature editor page, the attacks page and the alignments and
 // environment pages on the shipped creatures.
 #include <QLineEdit>
+#include <filesystem>
 #include <memory>
 
 #include "campaign/tree_menus.h"
@@ -14,12 +15,14 @@
 #include "controls/list_window.h"
 #include "controls/spinners.h"
 #include "controls/up_down.h"
+#include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "character/affect_types.h"
 #include "creatures/creature.h"
 #include "creatures/ui/creature_attack_page.h"
 #include "creatures/ui/creature_environment_pages.h"
 #include "creatures/ui/creature_page.h"
+#include "rules/program_folders.h"
 #include "tests/creatures_ui/creature_window_fixture.h"
 #include "xmldata/xml_attr.h"
 
@@ -277,6 +280,42 @@ TEST_F(CreaturePagesTest, AStrongerOgresWeaponSuggestionsAndItsAttackLines) {
   EXPECT_EQ(reopened->CurrentCreature()->attackString, line);
   EXPECT_EQ(reopened->CurrentCreature()->fullAttackString, line);
   EXPECT_EQ(reopened->CurrentCreature()->stats->hitPointBonus, 11);
+}
+
+// Moving through the creatures writes no file, and the statblock written back
+// on a move follows an edit made while the creature was shown. The Ogre (4 HD
+// giant, Con 15) has Fort +6; stepped to 6 HD its good save is 6/2 + 2 + 2.
+TEST_F(CreaturePagesTest, MovesWriteNoFileAndWriteBackTheEditedStatblock) {
+  const std::filesystem::path byProduct = MakeTempPath("monster.ch5");
+  std::filesystem::remove(byProduct);
+  std::filesystem::remove(platform::CurrentFolder() / "monster.ch5");
+  RGCreaturePage* page = CreaturePageOn("Ogre");
+  ASSERT_NE(page, nullptr);
+  auto child = [](xmlNode* parent, const char* name) -> xmlNode* {
+    for (xmlNode* c = parent ? parent->children : nullptr; c; c = c->next)
+      if (XmlNameIs(c, name)) return c;
+    return nullptr;
+  };
+  // The first save written is Fortitude.
+  auto fortitude = [&child] {
+    xmlNode* stats = child(CreatureDatabase->FindByName("Ogre"), "Creature-Stats");
+    xmlNode* save = child(child(stats, "Saves"), "Save");
+    std::string text;
+    if (save) XmlGetAttr(save, text, "String");
+    return text;
+  };
+  for (int button : {RGCreaturePage::kNextId, RGCreaturePage::kPreviousId}) {
+    QTest::mouseClick(page->Button(button), Qt::LeftButton);
+    Look(*page);
+  }
+  ASSERT_EQ(Current().Name(), "Ogre");
+  EXPECT_EQ(fortitude(), "+6");
+  for (int step = 0; step < 2; ++step)
+    QTest::mouseClick(page->Arrows(RGCreaturePage::kHitDiceArrows)->UpArrow(), Qt::LeftButton);
+  QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
+  EXPECT_EQ(fortitude(), "+7");
+  EXPECT_FALSE(std::filesystem::exists(byProduct));
+  EXPECT_FALSE(std::filesystem::exists(platform::CurrentFolder() / "monster.ch5"));
 }
 
 TEST_F(CreaturePagesTest, NamesArrowsAndMovesOfTheCreaturePage) {

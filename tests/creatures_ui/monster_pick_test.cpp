@@ -139,7 +139,9 @@ TEST_F(MonsterPickTest, ChallengeRatingSourceAndEnvironmentFilters) {
   ClickMark(*pick.ClimateList(), "Mountains");
   const std::vector<std::string> warmMountains = Listed(pick);
   EXPECT_NE(std::find(warmMountains.begin(), warmMountains.end(), "Adult Red Dragon"), warmMountains.end());
-  EXPECT_LT(warmMountains.size(), 60u);
+  // Fewer than a fifth of all creatures: those of any environment (the tarrasque) and
+  // of warm mountains.
+  EXPECT_LT(warmMountains.size() * 5, static_cast<std::size_t>(CreatureCount()));
   EXPECT_EQ(pick.Filter().Count(), 2);
   ClickMark(*pick.ClimateList(), "Warm");
   ClickMark(*pick.ClimateList(), "Mountains");

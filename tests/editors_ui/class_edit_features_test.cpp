@@ -55,10 +55,11 @@ TEST_F(ClassEditFeaturesTest, AddNameAndLists) {
   TypeAndLeave(page.NameEdit()->Field(), QStringLiteral("Familiar"));
   EXPECT_EQ(Stored(Class(1).Features), (Names{"Familiar"}));
   EXPECT_EQ(Shown(page), (Names{"Familiar"}));
-  // Arrow keys on the closed type list store nothing; closing the list does.
+  // An arrow key on the closed type list stores the entry it moves to, as
+  // choosing in the open list does.
   page.TypeList()->setFocus();
   QTest::keyClick(page.TypeList(), Qt::Key_Down);
-  EXPECT_EQ(Class(1).Features.Items[0].AbilityKind, 0);
+  EXPECT_EQ(Class(1).Features.Items[0].AbilityKind, 1);
   ChooseInList(*page.TypeList(), 2);
   ChooseInList(*page.QualityList(), 1);
   EXPECT_EQ(Class(1).Features.Items[0].AbilityKind, 2);

@@ -1,7 +1,9 @@
 // The class editor's main page, reached through the class's tree item.
 #include "editors/ui/class_edit_main.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "controls/data_edit.h"
 #include "controls/spinners.h"
@@ -115,17 +117,26 @@ TEST_F(ClassEditMainTest, SpinnersStoreTheirNumbers) {
   }
 }
 
-TEST_F(ClassEditMainTest, KeysOnAClosedListStoreNothingUntilAListCloses) {
+// What a closed list shows is what the class holds: an arrow key or the wheel on
+// it stores the entry it moves to and marks the configuration.
+TEST_F(ClassEditMainTest, KeysAndTheWheelOnAClosedListStoreTheEntryShown) {
   RGClassEditMain& page = Page("Fighter");
+  gConfigData->Changed = false;
   page.HitDieList()->setFocus();
   QTest::keyClick(page.HitDieList(), Qt::Key_Down);
   EXPECT_EQ(page.HitDieList()->currentText(), QStringLiteral("d10"));
-  EXPECT_EQ(Class(0).HitDie, 8);
+  EXPECT_EQ(Class(0).HitDie, 10);
+  EXPECT_TRUE(gConfigData->Changed);
+  const QPoint middle = page.HitDieList()->rect().center();
+  QWheelEvent down(middle, page.HitDieList()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(page.HitDieList(), &down);
+  EXPECT_EQ(page.HitDieList()->currentText(), QStringLiteral("d12"));
+  EXPECT_EQ(Class(0).HitDie, 12);
   // Closing any list of the page stores every list's selection.
   page.AgeList()->setCurrentIndex(2);
   page.KindList()->showPopup();
   page.KindList()->hidePopup();
-  EXPECT_EQ(Class(0).HitDie, 10);
   EXPECT_EQ(Class(0).AgeGroup, 2);
 }
 

@@ -10,6 +10,7 @@
 #include "controls/drop_down_box.h"
 #include "tests/campaign_ui/window_fixture.h"
 #include "tests/editors/class_editor_samples.h"
+#include "tests/support_ui/list_choice.h"
 
 class ClassEditorTest : public CampaignWindowTest {
  protected:
@@ -49,11 +50,7 @@ class ClassEditorTest : public CampaignWindowTest {
 
   // Picks an entry of a drop-down list as a user does: the list opens, the entry
   // is chosen, the list closes.
-  static void ChooseInList(controls::RGDropDownBox& list, int position) {
-    list.showPopup();
-    list.setCurrentIndex(position);
-    list.hidePopup();
-  }
+  static void ChooseInList(controls::RGDropDownBox& list, int position) { ChooseInOpenList(list, position); }
 
   // Types into a field and leaves it for the tree.
   void TypeAndLeave(QLineEdit* field, const QString& text) {

@@ -25,6 +25,7 @@
 #include "controls/list_editors.h"
 #include "controls/spinners.h"
 #include "editors/professions.h"
+#include "tests/support_ui/list_choice.h"
 #include "editors/requirement_questions.h"
 #include "editors/ui/coins_edit.h"
 #include "editors/ui/gear_edit.h"
@@ -65,11 +66,7 @@ class ItemPagesProgramTest : public ChargenWindowsTest {
     EXPECT_TRUE(page && page->isVisible()) << id;
     return *page;
   }
-  static void Choose(controls::RGDropDownBox& list, int position) {
-    list.showPopup();
-    list.setCurrentIndex(position);
-    list.hidePopup();
-  }
+  static void Choose(controls::RGDropDownBox& list, int position) { ChooseInOpenList(list, position); }
   static void Type(QLineEdit* field, const QString& text) {
     field->setFocus();
     field->selectAll();

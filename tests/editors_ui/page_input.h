@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/support_ui/list_choice.h"
+
 // Types into a field over its text and leaves it with Tab.
 inline void TypeAndLeave(QLineEdit* field, const QString& text) {
   field->setFocus();
@@ -12,12 +14,10 @@ inline void TypeAndLeave(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_Tab);
 }
 
-// Opens a drop-down list, settles on the position and closes it.
+// Opens a drop-down list and takes the entry at the position.
 template <class Box>
 void Choose(Box* box, int position) {
-  box->showPopup();
-  box->setCurrentIndex(position);
-  box->hidePopup();
+  ChooseInOpenList(*box, position);
 }
 
 

@@ -5,10 +5,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <set>
@@ -140,9 +142,8 @@ bool XvfbDisplayAnswers(const std::string& display) {
 }  // namespace
 
 XvfbSession::XvfbSession() {
-  // Servers started at the same moment by tests running side by side can both
-  // pick one display number; the one that loses ends, so a server is only kept
-  // once the display answers and the server is still running.
+  // A server is kept only once its display answers and it still runs; one that
+  // did not come up is replaced by another.
   constexpr int kAttempts = 3;
   for (int attempt = 0; attempt < kAttempts && display_.empty(); ++attempt) {
     const std::string display = StartServer();
@@ -157,19 +158,28 @@ XvfbSession::XvfbSession() {
       xvfb_ = -1;
     }
   }
+  if (display_.empty()) std::fprintf(stderr, "Xvfb could not be started:\n%s\n", ServerOutput().c_str());
 }
 
 std::string XvfbSession::StartServer() {
+  // What the server says goes to a file of its own, shown only when it fails:
+  // looking for a free display it names every display already in use.
+  if (output_ >= 0) ::close(output_);
+  output_ = ::memfd_create("xvfb-output", MFD_CLOEXEC);
   int ready[2];
   if (::pipe(ready) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, ready[0]);
+  if (output_ >= 0) posix_spawn_file_actions_adddup2(&actions, output_, 2);
+  // The server picks a free display itself and writes its number to the pipe.
   // Only the abstract socket is listened on: a server started beside this one that
   // tries the same display unlinks the socket file before it fails, which would
-  // leave this display unreachable.
+  // leave this display unreachable. It never starts over when its last client
+  // leaves (-noreset): starting over drops a client that connects at that moment,
+  // such as the program a test starts just after looking at the display.
   xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                 "-nolisten", "unix"},
+                 "-nolisten", "unix", "-noreset"},
                 {}, &actions);
   posix_spawn_file_actions_destroy(&actions);
   ::close(ready[1]);
@@ -181,7 +191,24 @@ std::string XvfbSession::StartServer() {
   return number.empty() ? std::string() : ":" + number;
 }
 
-XvfbSession::~XvfbSession() { StopProgram(xvfb_); }
+std::string XvfbSession::ServerOutput() const {
+  std::string text;
+  char buffer[4096];
+  ssize_t n = 0;
+  for (off_t at = 0; output_ >= 0 && (n = ::pread(output_, buffer, sizeof buffer, at)) > 0; at += n)
+    text.append(buffer, static_cast<std::size_t>(n));
+  return text;
+}
+
+XvfbSession::~XvfbSession() {
+  int status = 0;
+  if (xvfb_ > 0 && ::waitpid(xvfb_, &status, WNOHANG) == xvfb_) {
+    std::fprintf(stderr, "Xvfb on %s ended before its session:\n%s\n", display_.c_str(), ServerOutput().c_str());
+    xvfb_ = -1;
+  }
+  StopProgram(xvfb_);
+  if (output_ >= 0) ::close(output_);
+}
 
 pid_t XvfbSession::StartProgram(const std::vector<std::string>& args, const std::vector<std::string>& env) {
   std::vector<std::string> all{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};

@@ -27,6 +27,8 @@ class XvfbSession {
 
   // ":N", or empty.
   const std::string& Display() const { return display_; }
+  // The server's process, or -1.
+  pid_t ServerProcess() const { return xvfb_; }
   // Starts a program on the display (its environment adds `env`); its process, or -1.
   pid_t StartProgram(const std::vector<std::string>& args, const std::vector<std::string>& env);
   // Waits for a window whose title holds the text, at most `seconds`.
@@ -63,9 +65,12 @@ class XvfbSession {
  private:
   // Starts one server; its display, or empty when it did not come up.
   std::string StartServer();
+  // What the last server started wrote to its error output.
+  std::string ServerOutput() const;
 
   pid_t xvfb_ = -1;
   std::string display_;
+  int output_ = -1;  // the file the server's error output goes to
 };
 
 // Copies a screenshot file for a person to look at into the folder VELLUMAR_KEEP_SCREENSHOT

@@ -179,16 +179,16 @@ TEST_F(ShippedCreaturesBTest, AdvancementBandsShowTheRulesHitDice) {
 // Strength + the grapple size modifier; saves the type's base + ability + feats.
 TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
   const CreatureRulesFigures cases[] = {
-      // Tiny animal of 1 die, Str 4 Dex 17 Con 11 Wis 12, natural +2: 10 + 2 + 3 + 2;
+      // Tiny animal of a quarter die, Str 4 Dex 17 Con 11 Wis 12, natural +2: 10 + 2 + 3 + 2;
       // grapple 0 - 3 - 8; Fort 2 + 0, Ref 2 + 3, Will 0 + 1.
-      {"Tiny Viper", "1d8", "1/3", 2, 17, 15, -11, {2, 5, 1}, "--"},
+      {"Tiny Viper", "1/4d8", "1/3", 2, 17, 15, -11, {2, 5, 1}, "--"},
       // Huge animal of 6 dice, Str 16 Dex 15 Con 13 Wis 12, natural +5: 10 - 2 + 2 + 5;
       // 4 + 3 + 8; Fort 5 + 1, Ref 5 + 2, Will 2 + 1.
       {"Huge Viper", "6d8+6", "3", 6, 15, 10, 15, {6, 7, 3}, "--"},
       // Medium animal of 3 dice, Str 17 Dex 15 Con 17, Great Fortitude: Fort 3 + 3 + 2.
       {"Monitor Lizard", "3d8+9", "2", 4, 15, 12, 5, {8, 5, 2}, "--"},
-      // Small zombie of 2 dice, Str 11 Dex 11, natural +2: 10 + 1 + 2; 1 + 0 - 4; Will 2 + 1.
-      {"Kobold Zombie", "2d12+3", "1/2", 3, 13, 11, -3, {0, 0, 3}, "--"},
+      // Small zombie of 2 dice, Str 8 Dex 11, natural +2: 10 + 1 + 2; 1 - 1 - 4; Will 3 + 0.
+      {"Kobold Zombie", "2d12+3", "1/2", 3, 13, 11, -4, {0, 0, 3}, "--"},
       // Large zombie of 8 dice, Str 23 Dex 6, natural +8: 10 - 1 - 2 + 8; 4 + 6 + 4;
       // Fort 2, Ref 2 - 2, Will 4 + 2.
       {"Ogre Zombie", "8d12+3", "3", 5, 15, 7, 14, {2, 0, 6}, "--"},
@@ -196,8 +196,8 @@ TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
       {"Owlbear Skeleton", "5d12", "2", 5, 13, 11, 11, {1, 3, 4}, "--"},
       // 1st-level warrior, Str 13 Dex 13 Con 10 Wis 9, chain shirt +4 and light shield +1.
       {"Drow Warrior", "1d8", "1", 4, 16, 11, 2, {2, 1, -1}, "+2"},
-      // Humanoid of 2 dice (good Reflex), Dex 12 Wis 13, natural +3.
-      {"Locathah", "2d8", "1/2", 4, 14, 11, 1, {0, 4, 1}, "+1"},
+      // Humanoid of 2 dice (good Fortitude), Con 10 Dex 12 Wis 13, natural +3.
+      {"Locathah", "2d8", "1/2", 4, 14, 11, 1, {3, 1, 1}, "+1"},
       // Outsider of 2 dice, Str 13 Dex 13 Con 13 Wis 12, natural +6, scale mail +4, heavy shield +2.
       {"Azer", "2d8+2", "2", 4, 23, 11, 3, {4, 4, 4}, "+4"},
       // Small outsider of 3 dice, Str 10 Dex 17 Con 10, natural +3: 10 + 1 + 3 + 3; 3 + 0 - 4.
@@ -223,7 +223,7 @@ TEST_F(ShippedCreaturesBTest, AddedCreaturesShowTheirRulesFigures) {
   lizard.AdvancementText(0, band);
   EXPECT_EQ(band, "Medium-size (4-5)");
   lizard.AdvancementText(1, band);
-  EXPECT_EQ(band, "Large (6-9)");
+  EXPECT_EQ(band, "--");
   Select("Huge Viper").AdvancementText(0, band);
   EXPECT_EQ(band, "Huge (7-18)");
 }

@@ -38,12 +38,13 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       {{"Ooze Mephit", "3d8+6", "3", 3, 16, 11, 1, {4, 3, 3}, "+3"}, 16},
       // Tiny construct of half a die, Str 8 Dex 14, Wis 1: 10 + 2 + 2; 0 - 1 - 8; Will 0 - 5.
       {{"Tiny Animated Object", "1/2d10", "1/2", 2, 14, 14, -9, {0, 2, -5}, "--"}, 12},
-      // Large construct of 4 dice, Str 14, natural +5: 10 - 1 + 5; 3 + 2 + 4; saves 1, Will 1 - 5.
-      {{"Large Animated Object", "4d10+30", "3", 5, 14, 9, 9, {1, 1, -4}, "--"}, 14},
+      // Large construct of 4 dice, Str 16, natural +5: 10 - 1 + 5; 3 + 3 + 4; saves 1, Will 1 - 5.
+      {{"Large Animated Object", "4d10+30", "3", 5, 14, 9, 10, {1, 1, -4}, "--"}, 14},
       // Colossal construct of 32 dice, Str 28 Dex 4, natural +12: 10 - 8 - 3 + 12; 24 + 9 + 16.
       {{"Colossal Animated Object", "32d10+80", "10", 8, 11, -1, 49, {10, 7, 5}, "--"}, 11},
-      // Tiny vermin of half a die, Str 3, natural +2: 10 + 2 + 2; 0 - 4 - 8; Fort 2.
-      {{"Tiny Monstrous Scorpion", "1/2d8", "1/4", 2, 14, 12, -12, {2, 0, 0}, "--"}, 14},
+      // Tiny vermin of half a die, Str 3 Dex 10 Con 14, natural +2: 10 + 2 + 2; the book's
+      // grapple takes Dexterity, 0 + 0 - 8; Fort 2 + 2.
+      {{"Tiny Monstrous Scorpion", "1/2d8+2", "1/4", 2, 14, 12, -8, {4, 0, 0}, "--"}, 14},
       // Colossal vermin of 40 dice, Str 35 Dex 8 Con 16, natural +25: 10 - 8 - 1 + 25;
       // 30 + 12 + 16; Fort 22 + 3, Ref 13 - 1, Will 13.
       {{"Colossal Monstrous Scorpion", "40d8+120", "12", 8, 26, 1, 58, {25, 12, 13}, "--"}, 26},
@@ -52,15 +53,16 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       // Huge animal of 12 dice, Str 26 Dex 17 Con 13, natural +6, +4 on grapple: 9 + 8 + 8 + 4;
       // 12 x 1 + 2 x 3 for Toughness taken twice.
       {{"Giant Squid", "12d8+18", "9", 6, 17, 11, 29, {9, 11, 5}, "--"}, 14},
-      // Small elemental of 2 dice (good Reflex), Str 12 Con 13, natural +6, Great Fortitude.
-      {{"Magmin", "2d8+2", "3", 3, 17, 11, -2, {3, 3, 0}, "--"}, 17},
+      // Small elemental of 2 dice (good Reflex), Str 15 Con 13, natural +6, Great Fortitude:
+      // grapple 1 + 2 - 4.
+      {{"Magmin", "2d8+2", "3", 3, 17, 11, -1, {3, 3, 0}, "--"}, 17},
       // Small monstrous humanoid of 3 dice, Dex 14 Wis 5 Cha 16, natural +2, studded leather +3,
       // buckler +1: 10 + 1 + 2 + 2 + 4; madness puts Charisma in place of Wisdom: Will 3 + 3.
       // An insane derro takes no level adjustment.
       {{"Derro", "3d8+3", "3", 3, 19, 13, -1, {2, 5, 6}, "--"}, 17},
-      // Small warrior, Dex 13, chain shirt +4 and a dodge bonus of +4 that flat-footed loses;
-      // +2 on every save; grapple 1 + 0 - 4.
-      {{"Svirfneblin Warrior", "1d8+1", "1", 3, 20, 16, -3, {5, 3, 2}, "+3"}, 15},
+      // Small warrior, Dex 13 Con 12, Toughness, banded mail +6, buckler +1 and a dodge bonus
+      // of +4 that flat-footed loses: 10 + 1 + 1 + 4 + 7; +2 on every save; grapple 1 + 0 - 4.
+      {{"Svirfneblin Warrior", "1d8+4", "1", 3, 23, 16, -3, {5, 3, 2}, "+3"}, 18},
       // Warrior, Str 13 Con 14 Wis 9, chainmail +5 and heavy shield +2.
       {{"Duergar Warrior", "1d8+5", "1", 4, 17, 10, 2, {4, 0, -1}, "+1"}, 17},
       // Tiny dragon of 4 dice, Str 11 Con 13, natural +3: 10 + 2 + 3; 4 + 0 - 8; Fort 4 + 1.
@@ -69,9 +71,9 @@ TEST_F(ShippedCreaturesCTest, AddedCreaturesShowTheirRulesFigures) {
       {{"Very Young White Dragon", "6d12+6", "3", 3, 16, 11, 3, {6, 5, 5}, "+3"}, 16},
       // Small outsider of 3 dice, Str 12 Dex 21 Con 12 Wis 13, natural +4: 10 + 1 + 5 + 4; 3 + 1 - 4.
       {{"Juvenile Arrowhawk", "3d8+3", "3", 3, 20, 16, 0, {4, 8, 4}, "--"}, 15},
-      // Huge elemental of 16 dice (good Fortitude), Str 29 Dex 8 Con 21, natural +11:
-      // 10 - 2 - 1 + 11; 12 + 9 + 8; Fort 10 + 5, Ref 5 - 1, Will 5.
-      {{"Huge Earth Elemental", "16d8+80", "7", 6, 18, 7, 29, {15, 4, 5}, "--"}, 18},
+      // Huge elemental of 16 dice (good Fortitude), Str 29 Dex 8 Con 21, natural +11, Iron
+      // Will: 10 - 2 - 1 + 11; 12 + 9 + 8; Fort 10 + 5, Ref 5 - 1, Will 5 + 2.
+      {{"Huge Earth Elemental", "16d8+80", "7", 6, 18, 7, 29, {15, 4, 7}, "--"}, 18},
       // 24 dice (good Reflex), Str 22 Dex 33 Con 18, natural +8, Iron Will: 10 - 2 + 11 + 8;
       // 18 + 6 + 8; Fort 8 + 4, Ref 14 + 11, Will 8 + 2.
       {{"Elder Air Elemental", "24d8+96", "11", 6, 27, 19, 32, {12, 25, 10}, "--"}, 16},
@@ -92,15 +94,15 @@ TEST_F(ShippedCreaturesCTest, AttackLinesFollowTheRules) {
       {"Small Monstrous Scorpion", "2 Claws +1 melee (1d3-1), Sting -4 melee (1d3-1)"},
       {"Juvenile Arrowhawk", "Bite +9 melee (1d6+1) or Electricity Ray +9 ranged touch (2d6)"},
       {"Huge Monstrous Scorpion", "2 Claws +11 melee (1d8+6), Sting +6 melee (2d4+3)"},
-      {"Large Animated Object", "Slam +4 melee (1d8+3)"},
-      {"Huge Monstrous Spider", "Bite +8 melee (2d6+6)"},
+      {"Large Animated Object", "Slam +5 melee (1d8+4)"},
+      {"Huge Monstrous Centipede", "Bite +5 melee (2d6+4)"},
       // Through Weapon Finesse 15 + 8 - 2 + 1 for Weapon Focus.
       {"Greater Fire Elemental", "2 Slams +22 melee (2d8+5)"},
       {"Svirfneblin Warrior", "Heavy Pick +2 melee (1d4) or Light Crossbow +3 ranged (1d6)"},
   };
   for (const Case& c : cases) EXPECT_EQ(Select(c.name).fullAttackString, c.fullAttack) << c.name;
   // Attacks a creature makes one or the other of read as alternatives.
-  EXPECT_EQ(Select("Magmin").attackString, "Burning Touch +3 touch (1d8) or Slam +3 melee (1d3+1)");
+  EXPECT_EQ(Select("Magmin").attackString, "Burning Touch +4 touch (1d8) or Slam +4 melee (1d3+3)");
 }
 
 // Bands as the reader reads them: the first from one die above the creature's own,

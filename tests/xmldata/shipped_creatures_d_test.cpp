@@ -16,9 +16,9 @@ class ShippedCreaturesLateLettersTest : public ShippedCreaturesFixture {};
 // modifier; saves the type's base (good HD/2 + 2, poor HD/3) + ability + feats.
 TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
   const CreatureRulesFigures cases[] = {
-      // Large magical beast, 7 HD, Str 23 Dex 12 Con 17 Wis 17, natural +10, Iron Will:
-      // 10 - 1 + 1 + 10; 7 + 6 + 4; Fort 5 + 3, Ref 5 + 1, Will 2 + 3 + 2.
-      {"Lammasu", "7d10+21", "8", 5, 20, 10, 17, {8, 6, 7}, "+5"},
+      // Large magical beast, 7 HD, Str 23 Dex 12 Con 17 Wis 17, natural +10, Iron Will and
+      // Lightning Reflexes: 10 - 1 + 1 + 10; 7 + 6 + 4; Fort 5 + 3, Ref 5 + 1 + 2, Will 2 + 3 + 2.
+      {"Lammasu", "7d10+21", "8", 5, 20, 10, 17, {8, 8, 7}, "+5"},
       // Huge animal, 16 HD, Str 30 Dex 9 Con 25 Wis 12, natural +11, Great Fortitude:
       // 10 - 2 - 1 + 11; 12 + 10 + 8; Fort 10 + 7 + 2, Ref 10 - 1, Will 5 + 1.
       {"Triceratops", "16d8+124", "9", 6, 18, 7, 30, {19, 9, 6}, "--"},
@@ -35,9 +35,9 @@ TEST_F(ShippedCreaturesLateLettersTest, FiguresFollowTheRules) {
       // Medium monstrous humanoid, 6 HD, Str 10 Dex 15 Con 12 Wis 13, natural +3:
       // 10 + 2 + 3; 6 + 0; Fort 2 + 1, Ref 5 + 2, Will 5 + 1.
       {"Medusa", "6d8+6", "7", 4, 15, 12, 6, {3, 7, 6}, "--"},
-      // Huge skeleton, 12 HD, Str 21 Dex 15, natural +3: 10 - 2 + 2 + 3; 6 + 5 + 8; no Con.
+      // Huge skeleton, 12 HD, Str 21 Dex 17, natural +3: 10 - 2 + 3 + 3; 6 + 5 + 8; no Con.
       // A skeleton of 12 to 14 hit dice is challenge rating 6.
-      {"Megaraptor Skeleton", "12d12", "6", 6, 13, 10, 19, {4, 6, 8}, "--"},
+      {"Megaraptor Skeleton", "12d12", "6", 6, 14, 11, 19, {4, 7, 8}, "--"},
       // Huge animal, 9 HD, Str 27 Dex 15 Con 21 Wis 14, natural +6: 6 + 8 + 8.
       {"Orca Whale", "9d8+48", "5", 6, 16, 10, 22, {11, 8, 5}, "--"},
       // Large outsider, 10 HD, Str 23 Dex 15 Con 25 Wis 16, natural +11: 10 - 1 + 2 + 11;
@@ -63,13 +63,13 @@ TEST_F(ShippedCreaturesLateLettersTest, AttackLinesFollowTheRules) {
       // Lone bite: 6 + 8 - 2, one and a half times Str +8.
       {"Orca Whale", "Bite +12 melee (2d6+12)"},
       // Talons 6 + 5 - 1; foreclaws and bite 10 - 5 (no Multiattack), half of Str +5.
-      {"Megaraptor", "Talons +10 melee (2d6+5), 2 Foreclaws +5 melee (1d4+2), Bite +5 melee (1d8+2)"},
+      {"Megaraptor", "Talons +9 melee (2d8+5), 2 Foreclaws +4 melee (1d4+2), Bite +4 melee (2d6+2)"},
       // Shock through Weapon Finesse: 6 + 9 + 1, electricity only.
       {"Will-O'-Wisp", "Shock +16 touch (2d8)"},
-      // A magic greatsword in two hands: 22 + 9 - 1 + 5, Str x1.5 + 5; the slam instead of it
-      // at full bonus, 22 + 9 - 1; the bow 22 + 5 - 1 + 2 with its Strength rating +5.
+      // A magic greatsword in two hands: 22 + 9 - 1 + 5, Str x1.5 + 5; or the slam alone at
+      // full bonus, 22 + 9 - 1, Str x1.5; or the bow 22 + 5 - 1 + 2 with its Strength rating +5.
       {"Solar",
-       "Dancing greatsword +35 melee (3d6+18), Slam +30 melee (2d8+13) or Composite Longbow +28 ranged (2d6+7)"},
+       "Dancing greatsword +35 melee (3d6+18) or Slam +30 melee (2d8+13) or Composite Longbow +28 ranged (2d6+7)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
   EXPECT_EQ(Select("Wyvern").attackString, "Sting +10 melee (1d6+4)");

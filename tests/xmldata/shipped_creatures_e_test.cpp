@@ -41,9 +41,9 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, FiguresFollowTheRules) {
       // Medium outsider, 12 HD, Str 23 Dex 23 Con 23 Wis 14, natural +13, Improved Grapple and
       // Iron Will: 10 + 6 + 13; touch 10 + 6; 12 + 6 + 4; Fort 8 + 6, Ref 8 + 6, Will 8 + 2 + 2.
       {"Barbed Devil", "12d8+72", "11", 4, 29, 16, 22, {14, 14, 12}, "--"},
-      // Large outsider, 14 HD, Str 20 Dex 21 Con 19 Wis 18, natural +18: 10 - 1 + 5 + 18;
-      // 14 + 5 + 4; Fort 9 + 4, Ref 9 + 5, Will 9 + 4.
-      {"Ice Devil", "14d8+56", "13", 5, 32, 14, 23, {13, 14, 13}, "--"},
+      // Large outsider, 14 HD, Str 23 Dex 21 Con 23 Wis 22, natural +18: 10 - 1 + 5 + 18;
+      // 14 + 6 + 4; Fort 9 + 6, Ref 9 + 5, Will 9 + 6.
+      {"Ice Devil", "14d8+84", "13", 5, 32, 14, 24, {15, 14, 15}, "--"},
       // Medium outsider, 10 HD, Str 25 Dex 12 Con 15 Wis 17, natural +14: 10 + 1 + 14;
       // 10 + 7; Fort 7 + 2, Ref 7 + 1, Will 7 + 3.
       {"Ghaele", "10d8+20", "13", 4, 25, 11, 17, {9, 8, 10}, "--"},
@@ -66,8 +66,12 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, AttackLinesFollowTheRules) {
       {"Twelve-Headed Hydra", "12 Bites +17 melee (2d8+6)"},
       // Tentacles 20 + 12 - 4; arms and bite 28 - 5 at half of Str +12.
       {"Kraken", "2 Tentacles +28 melee (2d8+12), 6 Arms +23 melee (1d6+6), Bite +23 melee (4d6+6)"},
-      // Chain in two hands 15 + 10 - 1 + 1, Str x1.5; bite and tail 15 + 10 - 1 - 5, half Str.
-      {"Horned Devil", "Spiked chain +25 melee (2d6+15), Bite +19 melee (2d8+5), Tail +19 melee (2d6+5)"},
+      // Chain in two hands 15 + 10 - 1 + 1, Str x1.5; bite and tail 15 + 10 - 1 - 2 with
+      // Multiattack, half Str; or two claws 15 + 10 - 1 with all of it and the same bite and
+      // tail, a line the records cannot join and keep written out.
+      {"Horned Devil",
+       "Spiked chain +25 melee (2d6+15), Bite +22 melee (2d8+5), Tail +22 melee (2d6+5) or 2 Claws +24 melee "
+       "(2d6+10), Bite +22 melee (2d8+5), Tail +22 melee (2d6+5)"},
       // Bite 10 + 5 - 1; claws and sting 14 - 2 with Multiattack, half of Str +5.
       {"Bone Devil", "Bite +14 melee (1d8+5), 2 Claws +12 melee (1d4+2), Sting +12 melee (3d4+2)"},
       // Two daggers 4 + 2 - 1 - 2, the off hand at half Str; bite 4 + 2 - 1 - 5 + 1; bow 4 + 2 - 1.

@@ -17,23 +17,26 @@ class ShippedCreaturesFTest : public ShippedCreaturesFixture {};
 // type's base (good HD/2 + 2, poor HD/3) + ability + save feats.
 TEST_F(ShippedCreaturesFTest, FiguresFollowTheRules) {
   const CreatureRulesFigures cases[] = {
-      // Large construct, 15 HD (BAB 11, saves 5), Str 35 Dex 13 Wis 17, natural +16, full plate +8:
-      // 10 - 1 + 1 + 16 + 8; touch 10 - 1 + 1; 11 + 12 + 4; Fort 5, Ref 5 + 1, Will 5 + 3.
-      {"Marut", "15d10+30", "15", 5, 34, 10, 27, {5, 6, 8}, "--"},
-      // Large construct, 8 HD (BAB 6, saves 2), Str 21 Dex 11 Wis 17, natural +18: 6 + 5 + 4.
-      {"Zelekhut", "8d10+30", "9", 5, 27, 9, 15, {2, 2, 5}, "--"},
-      // Huge construct, 10 HD (BAB 7, saves 3), Str 26 Dex 17 Wis 11, natural +8:
-      // 10 - 2 + 3 + 8; 7 + 8 + 8.
-      {"Retriever", "10d10+40", "11", 6, 19, 11, 23, {3, 6, 3}, "--"},
-      // Huge outsider, 14 HD (saves 9), Str 29 Dex 13 Con 27 Wis 22, natural +15:
-      // 10 - 2 + 1 + 15; 14 + 9 + 8; Fort 9 + 8, Ref 9 + 1, Will 9 + 6.
-      {"Nalfeshnee", "14d8+112", "14", 6, 24, 9, 31, {17, 10, 15}, "--"},
-      // Medium outsider, 12 HD (saves 8), Str 20 Dex 17 Con 23 Wis 18, natural +14: 10 + 3 + 14.
-      {"Trumpet Archon", "12d8+72", "14", 4, 27, 13, 17, {14, 11, 12}, "+8"},
-      // Large outsider, 15 HD (saves 9), Str 22 Dex 13 Con 16 Wis 15, natural +12: 15 + 6 + 4.
-      {"Noble Salamander", "15d8+45", "10", 5, 22, 10, 25, {12, 10, 11}, "--"},
-      // Large magical beast, 4 HD, Str 19 Dex 13 Con 21 Wis 12, natural +5: Fort 4 + 5, Will 1 + 1.
-      {"Spider Eater", "4d10+20", "5", 5, 15, 10, 12, {9, 5, 2}, "+3"},
+      // Large construct, 15 HD (BAB 11, saves 5), Str 35 Dex 13 Wis 17, natural +16, full plate +8,
+      // Great Fortitude: 10 - 1 + 1 + 16 + 8; touch 10 - 1 + 1; 11 + 12 + 4; Fort 5 + 2, Ref 5 + 1,
+      // Will 5 + 3.
+      {"Marut", "15d10+30", "15", 5, 34, 10, 27, {7, 6, 8}, "--"},
+      // Large construct, 8 HD (BAB 6, saves 2), Str 21 Dex 11 Wis 17, natural +10, plate +8,
+      // Great Fortitude: 10 - 1 + 10 + 8; 6 + 5 + 4; Fort 2 + 2.
+      {"Zelekhut", "8d10+30", "9", 5, 27, 9, 15, {4, 2, 5}, "+7"},
+      // Huge construct, 10 HD (BAB 7, saves 3), Str 31 Dex 17 Wis 11, natural +10:
+      // 10 - 2 + 3 + 10; 7 + 10 + 8.
+      {"Retriever", "10d10+40", "11", 6, 21, 11, 25, {3, 6, 3}, "--"},
+      // Huge outsider, 14 HD (saves 9), Str 25 Dex 13 Con 27 Wis 22, natural +18:
+      // 10 - 2 + 1 + 18; 14 + 7 + 8; Fort 9 + 8, Ref 9 + 1, Will 9 + 6.
+      {"Nalfeshnee", "14d8+112", "14", 6, 27, 9, 29, {17, 10, 15}, "--"},
+      // Medium outsider, 12 HD (saves 8), Str 20 Dex 17 Con 23 Wis 16, natural +14: 10 + 3 + 14.
+      {"Trumpet Archon", "12d8+72", "14", 4, 27, 13, 17, {14, 11, 11}, "+8"},
+      // Large outsider, 15 HD (saves 9), Str 22 Dex 13 Con 16 Wis 15, natural +8: 15 + 6 + 4.
+      {"Noble Salamander", "15d8+45", "10", 5, 18, 10, 25, {12, 10, 11}, "--"},
+      // Large magical beast, 4 HD, Str 21 Dex 13 Con 21 Wis 12, natural +4: 10 - 1 + 1 + 4;
+      // 4 + 5 + 4; Fort 4 + 5, Will 1 + 1.
+      {"Spider Eater", "4d10+20", "5", 5, 14, 10, 13, {9, 5, 2}, "--"},
       // Large skeleton of 9 HD (BAB 4), Str 19 Dex 15, natural +2: 10 - 1 + 2 + 2; Will 4 + 2.
       {"Chimera Skeleton", "9d12", "4", 5, 13, 11, 12, {3, 5, 6}, "--"},
       // Huge skeleton of 17 HD (BAB 8), Str 35 Dex 15, natural +3: 10 - 2 + 2 + 3; 8 + 12 + 8.
@@ -43,8 +46,9 @@ TEST_F(ShippedCreaturesFTest, FiguresFollowTheRules) {
       // Large zombie of 20 HD (BAB 10), Str 25 Dex 8, natural +8: 10 - 1 - 1 + 8; 10 + 7 + 4.
       {"Gray Render Zombie", "20d12+3", "6", 5, 16, 8, 21, {6, 5, 12}, "--"},
       // Gargantuan undead of 25 HD (BAB 12), Str 48 Dex 10 Wis 20, natural +29, the aura's +2 on
-      // saves: 10 - 4 + 29; 12 + 19 + 12; Fort 8 + 2, Ref 8 + 2, Will 14 + 5 + 2.
-      {"Nightcrawler", "25d12+50", "18", 7, 35, 6, 43, {10, 10, 21}, "--"},
+      // saves and grapple, Great Fortitude and Iron Will: 10 - 4 + 29; 12 + 19 + 12 + 2;
+      // Fort 8 + 2 + 2, Ref 8 + 2, Will 14 + 5 + 2 + 2.
+      {"Nightcrawler", "25d12+50", "18", 7, 35, 6, 45, {12, 10, 23}, "--"},
       // Medium skeleton of 1 HD (BAB 0), Str 13 Dex 13, natural +2, heavy shield +2:
       // 10 + 1 + 2 + 2; touch 10 + 1; 0 + 1; Fort 0, Ref 0 + 1, Will 2.
       {"Human Warrior Skeleton", "1d12", "1/3", 4, 15, 11, 1, {0, 1, 2}, "--"},
@@ -63,13 +67,14 @@ TEST_F(ShippedCreaturesFTest, AttackLinesFollowTheRules) {
   const std::pair<const char*, const char*> lines[] = {
       // 11 + 12 - 1, full Strength on each of two slams.
       {"Marut", "2 Slams +22 melee (2d6+12)"},
-      // Bite 14 + 9 - 2; claws two less with Multiattack at half of Str +9.
-      {"Nalfeshnee", "Bite +21 melee (2d8+9), 2 Claws +19 melee (1d8+4)"},
-      // Claws 7 + 8 - 2; bite five less (mindless, no Multiattack), half of Str +8.
-      {"Retriever", "4 Claws +13 melee (2d6+8), Bite +8 melee (1d8+4)"},
-      // A +3 longspear with Weapon Focus in two hands: 15 + 6 - 1 + 3 + 1, 9 + 3;
-      // tail slap 15 + 6 - 1 - 2, half of Str +6.
-      {"Noble Salamander", "Longspear +24 melee (2d6+12), Tail slap +18 melee (4d6+3)"},
+      // Bite 14 + 7 - 2 + 1 with Weapon Focus; claws 14 + 7 - 2 - 2 with Multiattack at half of Str +7.
+      {"Nalfeshnee", "Bite +20 melee (2d8+7), 2 Claws +17 melee (1d8+3)"},
+      // Claws 7 + 10 - 2; bite five less (mindless, no Multiattack), half of Str +10; with them
+      // the eye ray, a ranged touch 7 + 3 - 2 (written out: the records cannot join it).
+      {"Retriever", "4 Claws +15 melee (2d6+10), Bite +10 melee (1d8+5), Eye ray +8 ranged touch"},
+      // A +3 longspear: 15 + 6 - 1 + 3, the book's damage +9; tail slap 15 + 6 - 1 - 2, half
+      // of Str +6.
+      {"Noble Salamander", "Longspear +23 melee (1d8+9), Tail slap +18 melee (2d8+3)"},
       // The aura's +2 on attack and damage: bite 12 + 19 - 4 + 2, 19 + 2; sting five
       // less, half of Str +19 + 2.
       {"Nightcrawler", "Bite +29 melee (4d6+21), Sting +24 melee (2d8+11)"},
@@ -78,8 +83,9 @@ TEST_F(ShippedCreaturesFTest, AttackLinesFollowTheRules) {
       {"Chimera Skeleton",
        "Dragon bite +7 melee (2d6+4), Lion bite +7 melee (1d8+4), Gore +7 melee (1d8+4), 2 Claws +2 melee "
        "(1d6+2)"},
-      // One attack a round: greataxe in two hands or gore alone, 6 + 5 - 1, Str +5 x1.5.
-      {"Minotaur Zombie", "Greataxe +10 melee (3d6+7) or Gore +10 melee (1d8+7)"},
+      // One attack a round: greataxe in two hands, 6 + 5 - 1, Str +5 x1.5; gore or slam alone
+      // with the book's Str +5 once.
+      {"Minotaur Zombie", "Greataxe +10 melee (3d6+7) or Gore +10 melee (1d8+5) or Slam +10 melee (1d8+5)"},
       // Lone slam 5 + 6, Str +6 x1.5; a +1 longsword with Weapon Focus and Specialization
       // 5 + 6 + 1 + 1, Str +6 + 1 + 2.
       {"Vampire", "Slam +11 melee (1d6+9) or Longsword +13 melee (1d8+9)"},
@@ -94,7 +100,8 @@ TEST_F(ShippedCreaturesFTest, AdvancementBandsShowTheRulesHitDice) {
       {"Nalfeshnee", "Huge (15-20)", "Gargantuan (21-42)"},
       {"Retriever", "Huge (11-15)", "Gargantuan (16-30)"},
       {"Trumpet Archon", "Medium-size (13-18)", "Large (19-36)"},
-      {"Spider Eater", "Large (5-12)", "Huge (13-15)"},
+      // Straight to Huge: after the empty band at its own size it starts one die late.
+      {"Spider Eater", "--", "Huge (6-12)"},
       // Doubled wyvern dice, 16-20 one size up: after the empty band it starts one die late.
       {"Wyvern Zombie", "--", "Huge (16-20)"},
       // A zombie that already has the most dice the template allows does not advance.

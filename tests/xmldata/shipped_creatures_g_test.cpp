@@ -46,16 +46,17 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, FiguresFollowTheRules) {
       // Warrior and 6 HD brown bear, Large: Str 29 Dex 13 Con 20, natural 5 + 2: 10 - 1 + 1 + 7;
       // 5 + 9 + 4; Fort 2 + 5 + 5, Ref 5 + 1, Will 2 + 2; hit dice 1 + 6 x 5.
       {"Werebear (Brown Bear Form)", "7d8+31", "5", 5, 17, 10, 18, {12, 6, 4}, "+3"},
-      // 10th-level fighter (base attack 10; Fort 7, Ref 3, Will 3) and 6 HD dire wolf (4; 5, 5, 2),
+      // 10th-level fighter (base attack 10; Fort 7, Ref 3, Will 3) and 6 HD dire wolf (4; 5, 5, 5: a
+      // dire animal's three saves are all good),
       // Str 18 Dex 14 Con 14 Wis 12, natural 2 + 1 for Improved Natural Armor, a +2 chain shirt
       // (4 + 2), a +3 heavy steel shield (2 + 3), +2 resistance on every save, Iron Will:
       // 10 + 2 + 3 + 6 + 5; the enhancements are untyped armour bonuses here, which touch keeps:
-      // 10 + 2 + 5; 14 + 4; Fort 12 + 2 + 2, Ref 8 + 2 + 2, Will 5 + 1 + 2 + 2. Ten d10 at Con 14
+      // 10 + 2 + 5; 14 + 4; Fort 12 + 2 + 2, Ref 8 + 2 + 2, Will 8 + 1 + 2 + 2. Ten d10 at Con 14
       // (55 + 20) and six d8 at the dire wolf form's Con 20 (27 + 30) average 132: 16d8 (72) + 60.
-      {"Werewolf Lord (Human Form)", "16d8+60", "14", 4, 26, 17, 18, {16, 12, 10}, "+3"},
+      {"Werewolf Lord (Human Form)", "16d8+60", "14", 4, 26, 17, 18, {16, 12, 13}, "+3"},
       // Hybrid form, Large: Str 32 Dex 18 Con 20, natural 3 + 2 + 1: 10 - 1 + 4 + 6; 14 + 11 + 4;
-      // Fort 12 + 5, Ref 8 + 4, Will 5 + 1 + 2.
-      {"Werewolf Lord (Hybrid Form)", "16d8+60", "14", 5, 19, 13, 29, {17, 12, 8}, "+3"},
+      // Fort 12 + 5, Ref 8 + 4, Will 8 + 1 + 2.
+      {"Werewolf Lord (Hybrid Form)", "16d8+60", "14", 5, 19, 13, 29, {17, 12, 11}, "+3"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
   // The lord's statblock shows the rules' touch armour class: 10 + Dexterity 2.
@@ -139,7 +140,7 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, LycanthropeFormsShareWhatShapeDoesNotCh
       {"Wereboar (Human Form)", "Wereboar (Boar Form)", "Wereboar (Hybrid Form)", 4, 34, 3, 3, 3},
       {"Weretiger (Human Form)", "Weretiger (Tiger Form)", "Weretiger (Hybrid Form)", 7, 50, 5, 4, 4},
       {"Werewolf Lord (Human Form)", "Werewolf Lord (Dire Wolf Form)", "Werewolf Lord (Hybrid Form)", 16, 132, 14,
-       8, 10},
+       11, 13},
   };
   for (const Forms& c : cases) {
     SCOPED_TRACE(c.human);

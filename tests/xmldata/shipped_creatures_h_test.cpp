@@ -38,10 +38,11 @@ TEST_F(ShippedSpellcastingUndeadTest, FiguresFollowTheRules) {
       // and the bracers' 4; 5 + 0; Fort 3, Ref 3 + 3, Will 7 + 2.
       {"Lich", "11d12", "13", 4, 23, 18, 5, {3, 6, 9}, "+4"},
       // 8 HD mummy (BAB 4; Fort 2, Ref 2, Will 6) and 10th-level cleric (BAB 7; 7, 3, 7),
-      // Str 26 Dex 12 Wis 18, natural +10, +1 full plate (8 + 1, Dexterity up to +1),
+      // Str 26 Dex 12 Wis 20, natural +10, +1 full plate (8 + 1, Dexterity up to +1),
       // cloak of resistance +2, Great Fortitude: 10 + 1 + 10 + 9; touch 10 + 1 and the
-      // enhancement's 1; 11 + 8; Fort 9 + 2 + 2, Ref 5 + 1 + 2, Will 13 + 4 + 2.
-      {"Mummy Lord", "18d12+3", "15", 4, 30, 12, 19, {13, 8, 19}, "--"},
+      // enhancement's 1; 11 + 8; Fort 9 + 2 + 2, Ref 5 + 1 + 2, Will 13 + 5 + 2. Eight d12 and ten
+      // d8 without Constitution average 52 + 45 = 97: 18d12 (117) - 20.
+      {"Mummy Lord", "18d12-20", "15", 4, 30, 12, 19, {13, 8, 20}, "--"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 
