@@ -3,19 +3,30 @@
 // building the light list of every creature, and opening the shipped creature
 // file, each against a plain libxml2 parse of the same file measured in the
 // same run. The "vs_parse" counter is the operation's time over the plain parse.
+//
+// Finding a creature's element by name alone, in the shipped file and in
+// generated files of 5,000 and 20,000 creatures, against a scan of the
+// creatures' names held in a plain list (the least a lookup without an index
+// does), timed side by side; "vs_scan" is the find's time over the scan's.
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "bench/creature_rules.h"
+#include "bench/seconds_of.h"
 #include "bench/support/bench_end.h"
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "xmldata/creature_database.h"
+#include "xmldata/xml_attr.h"
+#include "xmldata/xml_namespace.h"
 
 namespace {
 
@@ -26,47 +37,52 @@ platform::RecordingUi ui;
 
 std::string NameOf(int i) { return "Creature " + std::to_string(i); }
 
-const std::string& GeneratedFile() {
-  static const std::string path = [] {
-    platform::InstallUi(&ui);
-    const fs::path& folder = BenchFolder("creature-database-bench");
-    platform::SetProgramFolder(folder);
-    platform::SetCurrentFolder(folder);
-    gConfigData = new TConfigData;
-    gConfigData->StatModDivisor = 2;
-    gConfigData->StatModOffset = -5;
-    gConfigData->StatNames = RGStrings{"Strength", "Dexterity", "Constitution", "Intelligence", "Wisdom", "Charisma"};
-    gConfigData->StatAbbrevs = RGStrings{"Str", "Dex", "Con", "Int", "Wis", "Cha"};
-    gConfigData->AlignmentNames = RGStrings{"Lawful Good", "Neutral", "Chaotic Evil"};
-    gConfigData->CreatureTypes.AddDefaults();
-    gConfigData->ClimateTerrains.AddDefaults();
-    gConfigData->ConfigFolder = folder.string();
-    RGXMLCreatures db;
-    db.NewDocument();
-    for (int i = 0; i < kCreatures; ++i) {
-      RGMonsterStats m;
-      m.name = NameOf(i);
-      m.creatureType = i % 17;
-      m.hitDiceCode = 3 + i % 20;
-      m.hitDieSize = 8;
-      m.size = i % 9;
-      m.challengeRating = 5 + i % 20;
-      m.climateTerrain = 0x3F0u >> (i % 4);
-      m.abilities = {10 + i % 9, 12, 14, 2 + i % 15, 12, 6 + i % 10};
-      m.attackText = "Bite, 2 Claws, None";
-      m.damageText = "Trip, Rake";
-      m.speed = "40 ft.";
-      m.specialQualities = "Darkvision 60 ft., Scent";
-      m.specialAttacks = "Trip";
-      m.feats = "Alertness, Track";
-      m.skills = "Listen +4, Spot +4";
-      db.AddMonsterStats(m);
-    }
-    const std::string file = (folder / "Creatures.xml").string();
-    db.Save(file);
-    return file;
-  }();
-  return path;
+void PrepareConfiguration(const fs::path& folder) {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  platform::InstallUi(&ui);
+  platform::SetProgramFolder(folder);
+  platform::SetCurrentFolder(folder);
+  gConfigData = new TConfigData;
+  FillCreatureRules(*gConfigData);
+  gConfigData->ConfigFolder = folder.string();
+}
+
+// A file of `count` generated creatures, written once per run.
+const std::string& GeneratedFile(int count = kCreatures) {
+  static std::map<int, std::string> files;
+  auto found = files.find(count);
+  if (found != files.end()) return found->second;
+  const fs::path& folder = BenchFolder("creature-database-bench");
+  PrepareConfiguration(folder);
+  RGXMLCreatures db;
+  db.NewDocument();
+  xmlNode* root = xmlDocGetRootElement(db.Document());
+  xmlNs* ns = FindSchemaNamespace(db.Document());
+  for (int i = 0; i < count; ++i) {
+    RGMonsterStats m;
+    m.name = NameOf(i);
+    m.creatureType = i % 17;
+    m.hitDiceCode = 3 + i % 20;
+    m.hitDieSize = 8;
+    m.size = i % 9;
+    m.challengeRating = 5 + i % 20;
+    m.climateTerrain = 0x3F0u >> (i % 4);
+    m.abilities = {10 + i % 9, 12, 14, 2 + i % 15, 12, 6 + i % 10};
+    m.attackText = "Bite, 2 Claws, None";
+    m.damageText = "Trip, Rake";
+    m.speed = "40 ft.";
+    m.specialQualities = "Darkvision 60 ft., Scent";
+    m.specialAttacks = "Trip";
+    m.feats = "Alertness, Track";
+    m.skills = "Listen +4, Spot +4";
+    // Every name is new: written straight under the root.
+    db.WriteMonsterStats(m, ns, root);
+  }
+  const std::string file = (folder / ("Creatures-" + std::to_string(count) + ".xml")).string();
+  db.Save(file);
+  return files.emplace(count, file).first->second;
 }
 
 double PlainParseSeconds(const std::string& file) {
@@ -118,7 +134,7 @@ BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
 
 // The creature file the program ships, under the same configuration.
 std::string ShippedFile() {
-  GeneratedFile();
+  PrepareConfiguration(BenchFolder("creature-database-bench"));
   return std::string(VELLUMAR_SOURCE_DATA) + "/Creatures.xml";
 }
 
@@ -164,5 +180,67 @@ void BM_BuildList(benchmark::State& state) {
   InstallCreatureDatabase(nullptr);
 }
 BENCHMARK(BM_BuildList)->Unit(benchmark::kMillisecond);
+
+// The creatures' names in document order, as a plain list holds them.
+std::vector<std::string> NamesIn(const RGXMLCreatures& db) {
+  std::vector<std::string> names;
+  xmlNode* root = xmlDocGetRootElement(db.Document());
+  std::string name;
+  for (xmlNode* child = root ? root->children : nullptr; child; child = child->next)
+    if (XmlNameIs(child, "Creature") && XmlGetAttr(child, name, "Name")) names.push_back(name);
+  return names;
+}
+
+// Finding the element of a creature by name, every creature's name in turn,
+// against a scan of the plain list of names for the same names.
+void MeasureFind(benchmark::State& state, const std::string& file) {
+  RGXMLCreatures* db = OpenDatabase(file);
+  if (!db) {
+    state.SkipWithError("the database did not open");
+    return;
+  }
+  const std::vector<std::string> names = NamesIn(*db);
+  if (names.empty()) {
+    state.SkipWithError("the database holds no creature");
+    InstallCreatureDatabase(nullptr);
+    return;
+  }
+  db->FindByName(names.front());  // a first find may set up what later ones use
+  // Each iteration looks up a batch of names a stride apart, so that the finds
+  // reach the whole file and the clock is read once per batch.
+  constexpr std::size_t kBatch = 16;
+  std::vector<const std::string*> batch(kBatch);
+  std::size_t next = 0;
+  double finds = 0, scans = 0;
+  for (auto _ : state) {
+    for (const std::string*& name : batch) {
+      name = &names[next];
+      next = (next + 7919) % names.size();
+    }
+    const double found = SecondsOf([&] {
+      for (const std::string* name : batch) benchmark::DoNotOptimize(db->FindByName(*name));
+    });
+    finds += found;
+    state.SetIterationTime(found);
+    scans += SecondsOf([&] {
+      for (const std::string* name : batch) benchmark::DoNotOptimize(std::find(names.begin(), names.end(), *name));
+    });
+  }
+  const double lookups = static_cast<double>(state.iterations() * kBatch);
+  state.counters["creatures"] = static_cast<double>(names.size());
+  state.counters["find_us"] = finds / lookups * 1e6;
+  state.counters["scan_us"] = scans / lookups * 1e6;
+  state.counters["vs_scan"] = scans > 0 ? finds / scans : 0;
+  InstallCreatureDatabase(nullptr);
+}
+
+void BM_FindElementShipped(benchmark::State& state) { MeasureFind(state, ShippedFile()); }
+// The time shown is that of a batch of finds.
+BENCHMARK(BM_FindElementShipped)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FindElement(benchmark::State& state) {
+  MeasureFind(state, GeneratedFile(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_FindElement)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,37 +1,65 @@
 // Generated dungeons of 50 and 100 rooms with their contents (encounters with
 // numbers and treasure, hidden treasure, traps, features) on twenty encounter
-// tables drawn from a creature database of 3,000 creatures, against the plain
-// baseline of rolling the same number of encounters and hidden treasures
-// without any dungeon around them.
+// tables drawn from a creature file of 3,000 creatures, opened as the program's
+// creature database. Timed side by side with the same generation on the same
+// creatures held in memory and found through a hash of their names (no file,
+// no element read): "vs_memory" is the dungeon's time over that floor's.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "bench/creature_rules.h"
+#include "bench/seconds_of.h"
 #include "creatures/creature_source.h"
 #include "creatures/encounter_tables.h"
 #include "creatures/monster_stats.h"
 #include "dungeons/dungeon.h"
 #include "platform/case_fold.h"
+#include "platform/folders.h"
 #include "platform/random.h"
+#include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_namespace.h"
 
 namespace {
 
-// A creature database of generated creatures, looked up by name through an index.
-class GeneratedCreatures : public ICreatureSource {
+namespace fs = std::filesystem;
+
+constexpr int kCreatures = 3000;
+
+RGMonsterStats Creature(int i) {
+  RGMonsterStats stats;
+  stats.name = "Creature " + std::to_string(i);
+  stats.challengeRating = 6 + i % 20;
+  stats.coinsFactor = 3;
+  stats.goodsFactor = 4;
+  stats.itemsFactor = i % 3 == 0 ? 4 : 0;
+  stats.creatureType = i % 17;
+  stats.hitDiceCode = 3 + i % 20;
+  stats.hitDieSize = 8;
+  stats.size = i % 9;
+  stats.abilities = {10 + i % 9, 12, 14, 2 + i % 15, 12, 6 + i % 10};
+  stats.attackText = "Bite, 2 Claws, None";
+  stats.damageText = "Trip, Rake";
+  stats.speed = "40 ft.";
+  stats.feats = "Alertness, Track";
+  stats.skills = "Listen +4, Spot +4";
+  return stats;
+}
+
+// The floor's source: the same creatures' records in memory, found by a hash of their names.
+class CreaturesInMemory : public ICreatureSource {
  public:
-  explicit GeneratedCreatures(int count) {
-    for (int i = 0; i < count; ++i) {
-      RGMonsterStats& stats = creatures.emplace_back();
-      stats.name = "Creature " + std::to_string(i);
-      stats.challengeRating = 6 + i % 20;
-      stats.coinsFactor = 3;
-      stats.goodsFactor = 4;
-      stats.itemsFactor = i % 3 == 0 ? 4 : 0;
+  CreaturesInMemory() {
+    for (int i = 0; i < kCreatures; ++i) {
+      RGMonsterStats& stats = creatures.emplace_back(Creature(i));
       index.emplace(platform::FoldCase(stats.name), &stats);
     }
   }
@@ -54,8 +82,15 @@ class GeneratedCreatures : public ICreatureSource {
 };
 
 struct DungeonWorld {
-  DungeonWorld() : source(3000) {
+  DungeonWorld() {
+    platform::InstallUi(&ui);
+    folder = fs::temp_directory_path() / ("vellumar-bench-dungeon-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    platform::SetProgramFolder(folder);
+    platform::SetCurrentFolder(folder);
     gConfigData = new TConfigData;
+    gConfigData->ConfigFolder = folder.string();
+    FillCreatureRules(*gConfigData);
     int value = 1;
     for (const char* name : {"Copper Piece", "Silver Piece", "Gold Piece", "Platinum Piece"}) {
       RGCoin coin(0, name, value);
@@ -79,7 +114,7 @@ struct DungeonWorld {
         EncounterData& entry = table.AddDefaultEntry();
         for (int line = 0; line <= e % 3; ++line) {
           MonsterData m;
-          m.name = source.creatures[static_cast<std::size_t>(next++ % 3000)].name;
+          m.name = memory.creatures[static_cast<std::size_t>(next++ % kCreatures)].name;
           m.diceCount = 1;
           m.diceSides = 4;
           m.modifier = line;
@@ -89,57 +124,69 @@ struct DungeonWorld {
       table.FitToDice();
       gConfigData->EncounterTables.push_back(std::move(table));
     }
-    SetLoadedCreatureSource(&source);
+    // The creature file, written and opened as the program opens one.
+    const std::string file = (folder / "Creatures.xml").string();
+    {
+      RGXMLCreatures written;
+      written.NewDocument();
+      xmlNode* root = xmlDocGetRootElement(written.Document());
+      xmlNs* ns = FindSchemaNamespace(written.Document());
+      for (int i = 0; i < kCreatures; ++i) {
+        RGMonsterStats stats = Creature(i);
+        written.WriteMonsterStats(stats, ns, root);
+      }
+      written.Save(file);
+    }
+    RGXMLCreatures* database = OpenCreatureDatabase(file, nullptr);
+    opened = database && database->Document() != nullptr;
   }
   ~DungeonWorld() {
-    SetLoadedCreatureSource(nullptr);
+    InstallCreatureDatabase(nullptr);
     delete gConfigData;
     gConfigData = nullptr;
+    platform::InstallUi(nullptr);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
   }
-  GeneratedCreatures source;
+  platform::RecordingUi ui;
+  fs::path folder;
+  CreaturesInMemory memory;
+  bool opened = false;
 };
 
 void BM_GenerateDungeon(benchmark::State& state) {
   DungeonWorld world;
+  if (!world.opened) {
+    state.SkipWithError("the creature file did not open");
+    return;
+  }
   platform::SeedRandom(20240601);
   const int rooms = static_cast<int>(state.range(0));
   std::int64_t encounters = 0;
+  double onDatabase = 0, inMemory = 0;
+  ICreatureSource* database = LoadedCreatureSource();
   for (auto _ : state) {
-    Dungeon dungeon(rooms, true);
-    benchmark::DoNotOptimize(dungeon.rooms.data());
-    for (const DungeonRoom& room : dungeon.rooms) encounters += room.encounter.rolled;
+    const double seconds = SecondsOf([&] {
+      Dungeon dungeon(rooms, true);
+      benchmark::DoNotOptimize(dungeon.rooms.data());
+      for (const DungeonRoom& room : dungeon.rooms) encounters += room.encounter.rolled;
+    });
+    onDatabase += seconds;
+    state.SetIterationTime(seconds);
+    SetLoadedCreatureSource(&world.memory);
+    inMemory += SecondsOf([&] {
+      Dungeon dungeon(rooms, true);
+      benchmark::DoNotOptimize(dungeon.rooms.data());
+    });
+    SetLoadedCreatureSource(database);
   }
-  state.counters["encounters/dungeon"] =
-      benchmark::Counter(static_cast<double>(encounters) / static_cast<double>(state.iterations()));
-  state.counters["rooms/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * rooms, benchmark::Counter::kIsRate);
-}
-
-// The baseline: for each room one encounter rolled on the level-1 table with
-// its numbers and treasure, and one hidden treasure.
-void BM_RollContentsBaseline(benchmark::State& state) {
-  DungeonWorld world;
-  platform::SeedRandom(20240601);
-  const int rooms = static_cast<int>(state.range(0));
-  const RGEncounterTable& table = gConfigData->EncounterTables.front();
-  for (auto _ : state) {
-    for (int i = 0; i < rooms; ++i) {
-      std::unique_ptr<EncounterData> encounter = table.RollEncounter();
-      if (encounter) {
-        encounter->RollMonsterNumbers(0, 0);
-        encounter->RollTreasure();
-      }
-      RGTreasure treasure(1);
-      treasure.Generate(0, true, true, true);
-      benchmark::DoNotOptimize(encounter.get());
-      benchmark::DoNotOptimize(treasure.TotalValue());
-    }
-  }
-  state.counters["rooms/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * rooms, benchmark::Counter::kIsRate);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["encounters/dungeon"] = static_cast<double>(encounters) / n;
+  state.counters["dungeon_ms"] = onDatabase / n * 1e3;
+  state.counters["memory_ms"] = inMemory / n * 1e3;
+  state.counters["vs_memory"] = inMemory > 0 ? onDatabase / inMemory : 0;
 }
 
 }  // namespace
 
-BENCHMARK(BM_RollContentsBaseline)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GenerateDungeon)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenerateDungeon)->Arg(50)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,14 @@
 // Loading a configuration saved as a main file with per-item sub-files (about
 // 2,000 feats and objects, 200 classes and races, 150 skills at scale 1, four
-// times that at scale 4), against a plain libxml2 parse of the same files
-// without building records, measured in the same run. The "vs_parse" counter of
-// the load is its time over the plain parse of its own files.
+// times that at scale 4), against the least any loader of those files does,
+// measured in the same run: each file's bytes read once and walked with
+// libxml2's streaming reader, every element and every attribute value visited,
+// with no tree kept and no record built (includes are not followed: every file
+// the load reads is walked once). The "vs_reader" counter of the load is its
+// time over that walk.
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
+#include <libxml/xmlreader.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include <string>
 
 #include "bench/grown_records.h"
+#include "bench/plain_io.h"
 #include "bench/seconds_of.h"
 #include "bench/support/bench_end.h"
 #include "platform/folders.h"
@@ -58,19 +63,31 @@ const Fixture& Generated(int scale) {
   return made.emplace(scale, std::move(f)).first->second;
 }
 
-double PlainParseSeconds(const Fixture& f) {
+double ReaderWalkSeconds(const Fixture& f) {
   const auto start = std::chrono::steady_clock::now();
+  std::size_t values = 0;
   for (const fs::path& file : f.files) {
-    xmlDoc* doc = xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_XINCLUDE | XML_PARSE_NOXINCNODE);
-    benchmark::DoNotOptimize(doc);
-    xmlFreeDoc(doc);
+    const std::string bytes = plain_io::ReadWhole(file);
+    xmlTextReader* reader = xmlReaderForMemory(bytes.data(), static_cast<int>(bytes.size()), file.c_str(), nullptr,
+                                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!reader) continue;
+    while (xmlTextReaderRead(reader) == 1) {
+      if (xmlTextReaderNodeType(reader) != XML_READER_TYPE_ELEMENT) continue;
+      benchmark::DoNotOptimize(xmlTextReaderConstLocalName(reader));
+      while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
+        benchmark::DoNotOptimize(xmlTextReaderConstValue(reader));
+        ++values;
+      }
+    }
+    xmlFreeTextReader(reader);
   }
+  benchmark::DoNotOptimize(values);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_PlainParse(benchmark::State& state) {
+void BM_ReaderWalk(benchmark::State& state) {
   const Fixture& f = Generated(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(PlainParseSeconds(f));
+  for (auto _ : state) benchmark::DoNotOptimize(ReaderWalkSeconds(f));
   state.counters["files"] = static_cast<double>(f.files.size());
 }
 
@@ -85,14 +102,14 @@ void BM_ReadMainConfig(benchmark::State& state) {
     state.PauseTiming();
     delete gConfigData;
     gConfigData = nullptr;
-    plain += PlainParseSeconds(f);
+    plain += ReaderWalkSeconds(f);
     state.ResumeTiming();
   }
-  state.counters["vs_parse"] = plain > 0 ? loads / plain : 0;
+  state.counters["vs_reader"] = plain > 0 ? loads / plain : 0;
   state.counters["files"] = static_cast<double>(f.files.size());
 }
 
 }  // namespace
 
-BENCHMARK(BM_PlainParse)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReaderWalk)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMainConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,18 @@
 // Saving a configuration as a main file with per-item sub-files into a new
 // folder (the shipped rules at scale 0, about 1,300 files; 4,600 files at scale
-// 1 and four times its records at scale 4), against writing the very same files' bytes with plain
-// open(2), write(2) and close(2) into a new folder, measured in the same run. The
-// "vs_write" counter of the save is its time over the plain write of its files.
+// 1 and four times its records at scale 4), against two floors measured in the
+// same run, both writing the very same files' bytes into a new folder and
+// flushing the file system once at the end, as the save does:
+// - the plain write: each file opened, written and closed (open(2), write(2), close(2));
+// - the safe save: each file written under a temporary name beside it, closed
+//   and renamed over its name, which is what every save of the program must do.
+// "vs_write" and "vs_safe_save" are the save's wall time over each floor's;
+// "cpu_vs_write" and "cpu_vs_safe_save" the same for the process's CPU time
+// (user and system), which the flush's wait for the disk does not blur.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -79,16 +86,44 @@ const Fixture& Generated(int scale) {
   return made.emplace(scale, std::move(f)).first->second;
 }
 
-// The floor: the same folders and bytes, each file opened, written and closed once.
-double PlainWriteSeconds(const Fixture& f, const fs::path& folder) {
-  const auto start = std::chrono::steady_clock::now();
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Wall and CPU seconds of a piece of work.
+struct Cost {
+  double wall = 0;
+  double cpu = 0;
+  Cost& operator+=(const Cost& other) {
+    wall += other.wall;
+    cpu += other.cpu;
+    return *this;
+  }
+};
+
+template <class Work>
+Cost CostOf(const Work& work) {
+  const double cpuStart = CpuSeconds();
+  const double wall = SecondsOf(work);
+  return {wall, CpuSeconds() - cpuStart};
+}
+
+// The floors: the same folders and bytes, each file opened, written and closed
+// once, under its own name or (safe) under a temporary name then renamed.
+void WriteFiles(const Fixture& f, const fs::path& folder, bool safe) {
   fs::create_directories(folder);
   for (const fs::path& sub : f.folders) fs::create_directories(folder / sub);
+  std::string target, temporary;
   for (const SavedFile& file : f.files) {
-    const int fd = ::open((folder / file.relative).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    target = (folder / file.relative).native();
+    temporary = safe ? target + ".tmp" : target;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) continue;
     benchmark::DoNotOptimize(::write(fd, file.bytes.data(), file.bytes.size()));
     ::close(fd);
+    if (safe) ::rename(temporary.c_str(), target.c_str());
   }
   // The save flushes the file system it wrote to once at its end; so does the floor.
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -96,14 +131,13 @@ double PlainWriteSeconds(const Fixture& f, const fs::path& folder) {
     ::syncfs(dir);
     ::close(dir);
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_PlainWriteOfTheSameFiles(benchmark::State& state) {
   const Fixture& f = Generated(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const fs::path folder = FreshFolder();
-    benchmark::DoNotOptimize(PlainWriteSeconds(f, folder));
+    WriteFiles(f, folder, false);
     state.PauseTiming();
     fs::remove_all(folder);
     state.ResumeTiming();
@@ -113,25 +147,36 @@ void BM_PlainWriteOfTheSameFiles(benchmark::State& state) {
 
 void BM_SaveConfigIntoNewFolder(benchmark::State& state) {
   const Fixture& f = Generated(static_cast<int>(state.range(0)));
-  double saves = 0;
-  double plain = 0;
+  Cost saves, plain, safe;
   for (auto _ : state) {
     const fs::path folder = FreshFolder();
-    saves += SecondsOf([&] {
+    const Cost saved = CostOf([&] {
       if (!SaveInto(f, folder)) state.SkipWithError("save failed");
     });
-    state.PauseTiming();
+    saves += saved;
+    state.SetIterationTime(saved.wall);
     fs::remove_all(folder);
-    const fs::path plainFolder = FreshFolder();
-    plain += PlainWriteSeconds(f, plainFolder);
-    fs::remove_all(plainFolder);
-    state.ResumeTiming();
+    for (bool safely : {false, true}) {
+      const fs::path floorFolder = FreshFolder();
+      (safely ? safe : plain) += CostOf([&] { WriteFiles(f, floorFolder, safely); });
+      fs::remove_all(floorFolder);
+    }
   }
-  state.counters["vs_write"] = plain > 0 ? saves / plain : 0;
+  const double n = static_cast<double>(state.iterations());
+  auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+  state.counters["save_ms"] = saves.wall / n * 1e3;
+  state.counters["write_ms"] = plain.wall / n * 1e3;
+  state.counters["safe_save_ms"] = safe.wall / n * 1e3;
+  state.counters["vs_write"] = ratio(saves.wall, plain.wall);
+  state.counters["vs_safe_save"] = ratio(saves.wall, safe.wall);
+  state.counters["save_cpu_ms"] = saves.cpu / n * 1e3;
+  state.counters["safe_save_cpu_ms"] = safe.cpu / n * 1e3;
+  state.counters["cpu_vs_write"] = ratio(saves.cpu, plain.cpu);
+  state.counters["cpu_vs_safe_save"] = ratio(saves.cpu, safe.cpu);
   state.counters["files"] = static_cast<double>(f.files.size());
 }
 
 }  // namespace
 
 BENCHMARK(BM_PlainWriteOfTheSameFiles)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveConfigIntoNewFolder)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveConfigIntoNewFolder)->Arg(0)->Arg(1)->Arg(4)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,10 @@
 // Counters (medians over the iterations): wall, CPU (user + system) and peak
 // resident memory of each process, and the program's over the minimal window's.
 // VELLUMAR_BENCH_PROGRAM names another build of the program to measure instead.
+//
+// A first start against a later start: the two alternate in one run, the first
+// on a fresh program folder each time, the later on a folder converted before;
+// "first_vs_later" is the ratio of their median wall times.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -217,5 +221,47 @@ void BM_FirstStartAgainstMinimalWindow(benchmark::State& state) {
   pairs.Report(state);
 }
 BENCHMARK(BM_FirstStartAgainstMinimalWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FirstStartAgainstLaterStart(benchmark::State& state) {
+  const fs::path later = Folders().Fresh("converted");
+  PlaceProgram(later);
+  if (!Run(later / "vellumar", later / "home").ok) {
+    state.SkipWithError("the first start failed");
+    return;
+  }
+  std::vector<double> firstWall, laterWall, firstCpu, laterCpu;
+  bool firstFirst = true;
+  for (auto _ : state) {
+    const fs::path fresh = Folders().Fresh("first");
+    PlaceProgram(fresh);
+    ProcessCost first, again;
+    if (firstFirst) {
+      first = Run(fresh / "vellumar", fresh / "home");
+      again = Run(later / "vellumar", later / "home");
+    } else {
+      again = Run(later / "vellumar", later / "home");
+      first = Run(fresh / "vellumar", fresh / "home");
+    }
+    std::error_code ec;
+    fs::remove_all(fresh, ec);
+    if (!first.ok || !again.ok) {
+      state.SkipWithError("the program did not start and end cleanly");
+      break;
+    }
+    firstFirst = !firstFirst;
+    firstWall.push_back(first.wallMs);
+    laterWall.push_back(again.wallMs);
+    firstCpu.push_back(first.cpuMs);
+    laterCpu.push_back(again.cpuMs);
+    state.SetIterationTime(first.wallMs / 1e3);
+  }
+  state.counters["first_wall_ms"] = Median(firstWall);
+  state.counters["later_wall_ms"] = Median(laterWall);
+  state.counters["first_vs_later"] = Median(laterWall) > 0 ? Median(firstWall) / Median(laterWall) : 0;
+  state.counters["first_cpu_ms"] = Median(firstCpu);
+  state.counters["later_cpu_ms"] = Median(laterCpu);
+  state.counters["cpu_first_vs_later"] = Median(laterCpu) > 0 ? Median(firstCpu) / Median(laterCpu) : 0;
+}
+BENCHMARK(BM_FirstStartAgainstLaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace

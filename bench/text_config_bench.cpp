@@ -1,13 +1,17 @@
-// Loading and writing a text configuration of realistic size (thousands of
-// feats and objects, hundreds of classes, races and skills), against a plain
-// read of the same file's lines. Scale 4 holds four times the records of scale
-// 1; the load should grow about linearly. The "vs_lines" counter of the load is
-// its time over the plain line read of the same file, measured in the same run.
-// The write is compared with writing the bytes it writes with write(2).
+// Loading and writing a text configuration: the shipped default rules, and a
+// generated rule set of realistic size (thousands of feats and objects,
+// hundreds of classes, races and skills) at scales 1, 4 and 16 (four and
+// sixteen times the lines), each against reading every line of the same file
+// with std::getline, measured in the same run: "vs_getline" is the load's time
+// over the line read's, and stays about the same from scale to scale when the
+// load grows linearly. The write is compared with writing the bytes it writes
+// with write(2).
 #include <benchmark/benchmark.h>
+
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -15,7 +19,6 @@
 #include "bench/plain_io.h"
 #include "bench/support/bench_end.h"
 #include "platform/folders.h"
-#include "platform/tagged_reader.h"
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -118,18 +121,6 @@ struct Fixture {
   std::string text;
 };
 
-// One generated file per scale, written once per run.
-const Fixture& FixtureFor(int scale) {
-  static std::map<int, Fixture> files;
-  auto& fixture = files[scale];
-  if (fixture.text.empty()) {
-    fixture.text = MakeConfig(scale);
-    fixture.path = BenchFolder("text-config-bench") / ("config-" + std::to_string(scale) + ".vmc");
-    platform::SaveLegacyTextFile(fixture.path, fixture.text);
-  }
-  return fixture;
-}
-
 struct Scope {
   SilentUi ui;
   Scope() {
@@ -144,28 +135,39 @@ struct Scope {
   }
 };
 
-// Seconds to read every line of the file: the floor any reader of it stands on.
-double PlainLineRead(const std::filesystem::path& path, std::size_t* lines) {
+Fixture Saved(const std::string& name, std::string text) {
+  Fixture fixture{BenchFolder("text-config-bench") / name, std::move(text)};
+  platform::SaveLegacyTextFile(fixture.path, fixture.text);
+  return fixture;
+}
+
+// One generated file per scale, written once per run.
+const Fixture& GeneratedFixture(int scale) {
+  static std::map<int, Fixture> files;
+  auto found = files.find(scale);
+  if (found != files.end()) return found->second;
+  return files.emplace(scale, Saved("generated-" + std::to_string(scale) + ".vmc", MakeConfig(scale))).first->second;
+}
+
+const Fixture& ShippedFixture() {
+  static const Fixture fixture{std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc",
+                               *platform::ReadFileBytes(std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc")};
+  return fixture;
+}
+
+// Seconds to read every line of the file with std::getline: the floor any reader of it stands on.
+double GetlineSeconds(const std::filesystem::path& path, std::size_t* lines) {
   const auto start = std::chrono::steady_clock::now();
-  auto in = platform::TaggedReader::FromFile(path);
+  std::ifstream in(path, std::ios::binary);
   std::string line;
   std::size_t n = 0;
-  while (in->ReadLine(line)) ++n;
+  while (std::getline(in, line)) ++n;
   *lines = n;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_ReadLines(benchmark::State& state) {
-  const Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
-  std::size_t lines = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(PlainLineRead(fixture.path, &lines));
-  state.counters["lines"] = static_cast<double>(lines);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fixture.text.size()));
-}
-
-void BM_LoadConfig(benchmark::State& state) {
+void MeasureLoad(benchmark::State& state, const Fixture& fixture) {
   Scope scope;
-  const Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
   double loadSeconds = 0;
   double lineSeconds = 0;
   std::size_t lines = 0;
@@ -173,23 +175,31 @@ void BM_LoadConfig(benchmark::State& state) {
     state.PauseTiming();
     delete gConfigData;
     gConfigData = new TConfigData;
-    lineSeconds += PlainLineRead(fixture.path, &lines);
+    lineSeconds += GetlineSeconds(fixture.path, &lines);
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     if (!gConfigData->ReadTextConfig(fixture.path.string(), true)) state.SkipWithError("load failed");
     loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["classes"] = gConfigData->ClassCount();
   state.counters["feats"] = gConfigData->Feats.Count();
-  state.counters["objects"] = gConfigData->ObjectCount();
-  state.counters["vs_lines"] = lineSeconds > 0 ? loadSeconds / lineSeconds : 0;
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["getline_ms"] = lineSeconds / n * 1e3;
+  state.counters["vs_getline"] = lineSeconds > 0 ? loadSeconds / lineSeconds : 0;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fixture.text.size()));
+}
+
+void BM_LoadShipped(benchmark::State& state) { MeasureLoad(state, ShippedFixture()); }
+void BM_LoadGenerated(benchmark::State& state) {
+  MeasureLoad(state, GeneratedFixture(static_cast<int>(state.range(0))));
 }
 
 void BM_WriteConfig(benchmark::State& state) {
   Scope scope;
-  const Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+  const Fixture& fixture = GeneratedFixture(static_cast<int>(state.range(0)));
   gConfigData->ReadTextConfig(fixture.path.string(), true);
-  const auto out = BenchFolder("text-config-bench") / "config-out.vmc";
+  const auto out = BenchFolder("text-config-bench") / "written.vmc";
   for (auto _ : state)
     if (!gConfigData->WriteTextConfig(out.string())) state.SkipWithError("write failed");
   std::filesystem::remove(out);
@@ -198,9 +208,9 @@ void BM_WriteConfig(benchmark::State& state) {
 // The floor of the write: the very bytes it writes, written with write(2).
 void BM_PlainWriteOfTheConfig(benchmark::State& state) {
   Scope scope;
-  const Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+  const Fixture& fixture = GeneratedFixture(static_cast<int>(state.range(0)));
   gConfigData->ReadTextConfig(fixture.path.string(), true);
-  const auto out = BenchFolder("text-config-bench") / "config-plain.vmc";
+  const auto out = BenchFolder("text-config-bench") / "plain.vmc";
   gConfigData->WriteTextConfig(out.string());
   const std::string bytes = plain_io::ReadWhole(out);
   for (auto _ : state)
@@ -209,24 +219,8 @@ void BM_PlainWriteOfTheConfig(benchmark::State& state) {
   std::filesystem::remove(out);
 }
 
-// The shipped default rules, as the program loads them at start.
-void BM_LoadShippedDefault(benchmark::State& state) {
-  Scope scope;
-  const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
-  for (auto _ : state) {
-    state.PauseTiming();
-    delete gConfigData;
-    gConfigData = new TConfigData;
-    state.ResumeTiming();
-    if (!gConfigData->ReadTextConfig(path.string(), true)) state.SkipWithError("load failed");
-  }
-  state.counters["classes"] = gConfigData->ClassCount();
-  state.counters["feats"] = gConfigData->Feats.Count();
-}
-
-BENCHMARK(BM_ReadLines)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadShippedDefault)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadShipped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGenerated)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteOfTheConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 

@@ -50,9 +50,19 @@ std::size_t MapCaseAt(std::string_view s, std::size_t i, bool toUpper, std::stri
 }
 
 std::string MapCase(std::string_view text, bool toUpper) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) i = MapCaseAt(text, i, toUpper, out);
+  // Names are mostly ASCII: their letters change in place, and only from the
+  // first other byte on is each character mapped on its own.
+  std::string out(text);
+  const unsigned char first = toUpper ? 'a' : 'A';
+  std::size_t i = 0;
+  for (; i < out.size(); ++i) {
+    const auto b = static_cast<unsigned char>(out[i]);
+    if (b >= 0x80) break;
+    if (b >= first && b <= first + 25) out[i] = static_cast<char>(b ^ 0x20);
+  }
+  if (i == out.size()) return out;
+  out.resize(i);
+  while (i < text.size()) i = MapCaseAt(text, i, toUpper, out);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/case_fold.h"
@@ -41,11 +42,17 @@ std::filesystem::path DataHomeFolder() { return UserFolder("XDG_DATA_HOME", ".lo
 // their folded names; the first entry the folder lists keeps a name, as a scan
 // of the folder would find it first.
 struct FolderListings {
-  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders;
+  using Listing = std::unordered_map<std::string, std::string>;
+  std::unordered_map<std::string, Listing> folders;
+  // The folder asked for last, as it was spelled: a save asks for one folder
+  // thousands of times, and its key need not be worked out each time.
+  std::string lastFolder;
+  Listing* lastListing = nullptr;
 
   static std::string Key(const std::filesystem::path& folder) { return folder.lexically_normal().string(); }
 
-  const std::unordered_map<std::string, std::string>& Of(const std::filesystem::path& folder) {
+  Listing& Of(const std::filesystem::path& folder) {
+    if (lastListing && folder.native() == lastFolder) return *lastListing;
     auto [it, added] = folders.try_emplace(Key(folder));
     if (added) {
       std::error_code ec;
@@ -54,7 +61,23 @@ struct FolderListings {
         it->second.emplace(FoldCase(name), name);
       }
     }
+    lastFolder = folder.native();
+    lastListing = &it->second;
     return it->second;
+  }
+
+  // The listing of the folder `path` lies in, when it is the folder asked for last.
+  Listing* LastHolding(std::string_view path, std::string_view& name) const {
+    if (!lastListing || path.size() <= lastFolder.size() + 1 || path.substr(0, lastFolder.size()) != lastFolder ||
+        path[lastFolder.size()] != '/')
+      return nullptr;
+    name = path.substr(lastFolder.size() + 1);
+    return name.find('/') == std::string_view::npos ? lastListing : nullptr;
+  }
+
+  void Erase(std::unordered_map<std::string, Listing>::iterator folder) {
+    if (&folder->second == lastListing) lastListing = nullptr;
+    folders.erase(folder);
   }
 };
 
@@ -93,16 +116,23 @@ FolderListingScope::~FolderListingScope() {
 
 void NoteNewFolderEntry(const std::filesystem::path& created) {
   if (!tListings) return;
+  auto note = [](FolderListings::Listing& listing, std::string_view name) {
+    auto [it, added] = listing.emplace(FoldCase(name), name);
+    // A second name of the same letters: which one a scan finds first is up to the
+    // folder's own order, so the folder is read again when next searched.
+    return added || it->second == name;
+  };
+  std::string_view quickName;
+  if (FolderListings::Listing* last = tListings->LastHolding(created.native(), quickName)) {
+    if (!note(*last, quickName)) tListings->Erase(tListings->folders.find(tListings->Key(tListings->lastFolder)));
+    return;
+  }
   // A folder may be named with a separator at its end.
   const std::filesystem::path path = created.has_filename() ? created : created.parent_path();
   const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   auto folder = tListings->folders.find(FolderListings::Key(parent));
   if (folder == tListings->folders.end()) return;
-  const std::string name = path.filename().string();
-  auto [it, added] = folder->second.emplace(FoldCase(name), name);
-  // A second name of the same letters: which one a scan finds first is up to the
-  // folder's own order, so the folder is read again when next searched.
-  if (!added && it->second != name) tListings->folders.erase(folder);
+  if (!note(folder->second, path.filename().string())) tListings->Erase(folder);
 }
 
 std::filesystem::path ExecutableFolder() {
@@ -191,6 +221,22 @@ std::filesystem::path ResolvePath(std::string_view stored) {
     built = candidate;
   }
   return built;
+}
+
+std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, std::string_view name) {
+  const std::filesystem::path wanted(name);
+  std::error_code ec;
+  if (tListings) {
+    const auto& listing = tListings->Of(folder);
+    auto found = listing.find(FoldCase(name));
+    if (found == listing.end() || found->second == name) return folder / wanted;
+    // Another spelling is listed first; one spelled exactly so may lie beside it.
+    if (std::filesystem::exists(folder / wanted, ec)) return folder / wanted;
+    return folder / found->second;
+  }
+  if (std::filesystem::exists(folder / wanted, ec)) return folder / wanted;
+  if (auto found = FindNoCase(folder.empty() ? std::filesystem::path(".") : folder, wanted)) return folder / *found;
+  return folder / wanted;
 }
 
 bool SameFile(std::string_view a, std::string_view b) {

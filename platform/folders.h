@@ -41,6 +41,12 @@ std::string StoredFolderOf(const std::string& path);
 // Resolves a stored path: relative ones against the current folder. When the
 // path is not found as written, each part is looked up case-insensitively.
 std::filesystem::path ResolvePath(std::string_view stored);
+// The file `name` of a folder that is already resolved: as written when it is
+// there or when nothing in the folder has that name, otherwise the folder's
+// entry of that name in another case. Within a FolderListingScope a folder's
+// listing is read once and nothing else touches the disk. For saves of many
+// files into one folder, which resolve the folder once and each name in it.
+std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, std::string_view name);
 // Whether two stored paths name the same file once resolved; false when either is empty.
 bool SameFile(std::string_view a, std::string_view b);
 

@@ -30,7 +30,8 @@ bool TaggedReader::ReadLine(std::string& line, std::size_t bufferSize) {
   std::size_t stop = end == std::string::npos ? text_.size() : end;
   std::string_view whole(text_.data() + pos_, stop - pos_);
   std::size_t keep = bufferSize > 0 ? bufferSize - 1 : 0;
-  line.assign(Utf8Prefix(whole, keep));
+  // No more bytes than the buffer holds characters: nothing to cut.
+  line.assign(whole.size() <= keep ? whole : Utf8Prefix(whole, keep));
   pos_ = end == std::string::npos ? text_.size() : end + 1;
   return true;
 }
@@ -80,17 +81,28 @@ bool TaggedReader::TakeNumberText(std::string& digits, bool allowFraction) {
 }
 
 std::int64_t TaggedReader::ReadInt64() {
-  std::string digits;
-  if (!TakeNumberText(digits, false)) return 0;
-  const char* first = digits.data();
-  if (*first == '+') ++first;
-  std::int64_t value = 0;
-  auto [ptr, ec] = std::from_chars(first, digits.data() + digits.size(), value);
-  if (ec != std::errc() || ptr != digits.data() + digits.size()) {
+  if (failed_) return 0;
+  SkipSpace();
+  // Read where it lies: an optional sign, then digits.
+  const char* const end = text_.data() + text_.size();
+  const char* p = text_.data() + pos_;
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '+' || *p == '-')) ++p;
+  const char* const digits = p;
+  while (p < end && *p >= '0' && *p <= '9') ++p;
+  if (p == digits) {
     failed_ = true;
     return 0;
   }
-  return value;
+  pos_ = static_cast<std::size_t>(p - text_.data());
+  std::uint64_t magnitude = 0;
+  auto [ptr, ec] = std::from_chars(digits, p, magnitude);
+  const std::uint64_t most = negative ? std::uint64_t{1} << 63 : static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (ec != std::errc() || ptr != p || magnitude > most) {
+    failed_ = true;
+    return 0;
+  }
+  return negative ? static_cast<std::int64_t>(~magnitude + 1) : static_cast<std::int64_t>(magnitude);
 }
 
 int TaggedReader::ReadInt() {

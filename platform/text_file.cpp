@@ -199,10 +199,15 @@ std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std
 std::string DropCrBeforeLf(std::string text) {
   std::size_t cr = text.find("\r\n");
   if (cr == std::string::npos) return text;
+  // Moved a line at a time: from each CR LF on, up to the next, less the CR.
   std::size_t out = cr;
-  for (std::size_t i = cr; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    text[out++] = text[i];
+  std::size_t from = cr + 1;
+  while (from < text.size()) {
+    std::size_t next = text.find("\r\n", from);
+    if (next == std::string::npos) next = text.size();
+    std::memmove(text.data() + out, text.data() + from, next - from);
+    out += next - from;
+    from = next + 1;
   }
   text.resize(out);
   return text;
@@ -211,6 +216,8 @@ std::string DropCrBeforeLf(std::string text) {
 std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path, FileReadError* error) {
   auto bytes = ReadFileBytes(path, error);
   if (!bytes) return std::nullopt;
+  // UTF-8 as it is read needs no copy.
+  if (IsValidUtf8(*bytes)) return DropCrBeforeLf(std::move(*bytes));
   return DropCrBeforeLf(DecodeLegacyText(*bytes));
 }
 
@@ -256,35 +263,42 @@ DeferredSync::~DeferredSync() {
     std::lock_guard lock(gDeferredMutex);
     folders.swap(gDeferredFolders);
   }
-  for (const std::string& folder : folders) SyncFileSystem(folder);
+  // A save's sub-folders mostly lie on one file system, which is flushed once.
+  std::set<dev_t> flushed;
+  for (const std::string& folder : folders) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && !flushed.insert(st.st_dev).second) continue;
+    SyncFileSystem(folder);
+  }
 }
 
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   if (path.empty()) return false;
-  std::filesystem::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) return false;
-
-  std::string tempName = path.filename().string();
-  tempName.insert(0, 1, '.');
-  tempName.append(".XXXXXX");
-  std::string tmpl = (folder / tempName).string();
+  // The temporary file is ".<name>.XXXXXX" beside the target. Worked out on the
+  // text of the path: saves of thousands of files do this for each.
+  const std::string& full = path.native();
+  const std::size_t slash = full.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  std::string tmpl;
+  tmpl.reserve(full.size() + 8);
+  tmpl.append(full, 0, nameStart).append(1, '.').append(full, nameStart).append(".XXXXXX");
+  // A missing folder, or a file where the folder should be, fails here.
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
+  // Keep the permissions an existing file had; a new file gets the usual ones.
+  struct stat st {};
+  const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
   const bool deferred = tSyncDepth > 0;
+  // Some file systems refuse permissions altogether; the save goes on without.
+  (void)::fchmod(fd, mode);
   bool ok = WriteAll(fd, bytes) && (deferred || ::fsync(fd) == 0);
   if (deferred) {
+    std::string folder = slash == std::string::npos ? std::string(".") : full.substr(0, slash == 0 ? 1 : slash);
     std::lock_guard lock(gDeferredMutex);
-    gDeferredFolders.insert(folder.string());
+    gDeferredFolders.insert(std::move(folder));
   }
   ok = (::close(fd) == 0) && ok;
   if (ok) {
-    // Keep the permissions an existing file had; a new file gets the usual ones.
-    struct stat st {};
-    mode_t mode = 0644;
-    if (::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    ::chmod(tmpl.c_str(), mode);
     ok = ::rename(tmpl.c_str(), path.c_str()) == 0;
     if (ok) NoteNewFolderEntry(path);
   }

@@ -140,6 +140,17 @@ void TConfigData::ReadClassHead(platform::TaggedReader& in, class_data& data) co
 
 void TConfigData::ReadClass(platform::TaggedReader& in) {
   class_data data;
+  ReadClassRecord(in, data);
+  if (FindClass(data.Name, false) < 0) Classes.push_back(std::move(data));
+}
+
+void TConfigData::ReadClass(platform::TaggedReader& in, RecordNameIndex& names) {
+  class_data data;
+  ReadClassRecord(in, data);
+  if (names.Find(Classes, data.Name) < 0) Classes.push_back(std::move(data));
+}
+
+void TConfigData::ReadClassRecord(platform::TaggedReader& in, class_data& data) {
   ReadClassHead(in, data);
 
   std::string line;
@@ -196,5 +207,4 @@ void TConfigData::ReadClass(platform::TaggedReader& in) {
     if (data.SpellKind == 2) data.SpellStat = "Wisdom";
     if (data.SpellKind == 3) data.SpellStat = "Charisma";
   }
-  if (FindClass(data.Name, false) < 0) Classes.push_back(std::move(data));
 }

@@ -43,6 +43,7 @@
 
 class CResFile;
 class ObjectNameIndex;
+class RecordNameIndex;
 class RGMonsterStats;
 
 // Kinds of the item held in the editors' clipboard.
@@ -187,9 +188,17 @@ class TConfigData {
   void WriteSkill(std::ostream& out, const RGSkillClass& skill) const;
   void ReadRaceHead(platform::TaggedReader& in, race_data& race) const;
   void ReadRace(platform::TaggedReader& in);
+  // The same, finding a race of its name through `names` (see RecordNameIndex).
+  void ReadRace(platform::TaggedReader& in, RecordNameIndex& names);
+  // A whole race record after its tag line, not added to the list.
+  void ReadRaceRecord(platform::TaggedReader& in, race_data& race);
   void WriteRace(std::ostream& out, const race_data& race) const;
   void ReadClassHead(platform::TaggedReader& in, class_data& data) const;
   void ReadClass(platform::TaggedReader& in);
+  // The same, finding a class of its name through `names` (see RecordNameIndex).
+  void ReadClass(platform::TaggedReader& in, RecordNameIndex& names);
+  // A whole class record after its tag line, not added to the list.
+  void ReadClassRecord(platform::TaggedReader& in, class_data& data);
   void WriteClass(std::ostream& out, const class_data& data) const;
   // "<spells per day>" after its tag; WriteSpellsPerDay also writes "<level progression>".
   void ReadSpellsPerDay(class_data& data, platform::TaggedReader& in) const;

@@ -52,10 +52,13 @@ bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Nam
   std::vector<Entry> entries;
   entries.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) entries.push_back({firstKey(list[i]), i});
-  std::stable_sort(entries.begin(), entries.end(), [&keys](const Entry& a, const Entry& b) {
+  const auto before = [&keys](const Entry& a, const Entry& b) {
     if (a.key != b.key) return a.key < b.key;
     return keys[a.index] < keys[b.index];
-  });
+  };
+  // A list saved by the program is read back in order: nothing to move.
+  if (std::is_sorted(entries.begin(), entries.end(), before)) return true;
+  std::stable_sort(entries.begin(), entries.end(), before);
   std::vector<T> sorted;
   sorted.reserve(list.size());
   for (const Entry& e : entries) sorted.push_back(std::move(list[e.index]));

@@ -55,6 +55,35 @@ class ActiveConfiguration {
   TConfigData* previous_;
 };
 
+// The first record of each name (ignoring case) of a list that is only
+// appended to while it is used, as a scan comparing names with EqualsNoCase
+// finds it: a load of thousands of classes or races finds each one's namesake
+// at once. Records appended since the last look-up are taken in at the next.
+class RecordNameIndex {
+ public:
+  // Position of the first record whose Name is `name`; -1 when there is none.
+  template <class Record>
+  int Find(const std::vector<Record>& records, std::string_view name) {
+    if (records.size() < indexed_) {
+      first_.clear();
+      indexed_ = 0;
+    }
+    for (; indexed_ < records.size(); ++indexed_)
+      first_.try_emplace(platform::FoldCase(records[indexed_].Name), static_cast<int>(indexed_));
+    auto found = first_.find(platform::FoldCase(name));
+    if (found == first_.end()) return -1;
+    if (platform::EqualsNoCase(records[static_cast<std::size_t>(found->second)].Name, name)) return found->second;
+    // The same letters in bytes of another length, which EqualsNoCase tells apart.
+    for (std::size_t i = 0; i < records.size(); ++i)
+      if (platform::EqualsNoCase(records[i].Name, name)) return static_cast<int>(i);
+    return -1;
+  }
+
+ private:
+  std::unordered_map<std::string, int> first_;
+  std::size_t indexed_ = 0;
+};
+
 // Positions of a configuration's objects by name (ignoring case), so that a
 // load of thousands of objects finds each one's namesakes at once. It follows
 // the list as ReadObject appends to it; nothing else may change the list meanwhile.

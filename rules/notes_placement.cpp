@@ -30,7 +30,7 @@ void RGNotePlacer::IndexBelow(const RGDungeonNote& note, Path& at) {
   // before the note's next sibling. A path smaller than the one kept comes first.
   auto [kept, added] = first_.try_emplace(platform::FoldCase(note.Title));
   if (added || at < kept->second) kept->second = at;
-  if (at.size() == 1) topMatches_.insert(MatchKey(note));
+  if (at.size() == 1 && orphan_ == Orphan::Matching) topMatches_.insert(MatchKey(note));
   if (!note.Children) return;
   for (std::size_t i = 0; i < note.Children->Notes.size(); ++i) {
     at.push_back(i);

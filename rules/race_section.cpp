@@ -98,6 +98,17 @@ void TConfigData::ReadRaceHead(platform::TaggedReader& in, race_data& race) cons
 
 void TConfigData::ReadRace(platform::TaggedReader& in) {
   race_data race;
+  ReadRaceRecord(in, race);
+  if (FindRace(race.Name) < 0) Races.push_back(std::move(race));
+}
+
+void TConfigData::ReadRace(platform::TaggedReader& in, RecordNameIndex& names) {
+  race_data race;
+  ReadRaceRecord(in, race);
+  if (names.Find(Races, race.Name) < 0) Races.push_back(std::move(race));
+}
+
+void TConfigData::ReadRaceRecord(platform::TaggedReader& in, race_data& race) {
   ReadRaceHead(in, race);
 
   std::string line;
@@ -150,5 +161,4 @@ void TConfigData::ReadRace(platform::TaggedReader& in) {
     }
   }
   race.SizeFromModifier();
-  if (FindRace(race.Name) < 0) Races.push_back(std::move(race));
 }

@@ -70,6 +70,8 @@ class TopLevelReader {
   platform::TaggedReader& in_;
   std::unique_ptr<std::unordered_set<std::string>> skillNames_;
   std::unique_ptr<ObjectNameIndex> objects_;
+  RecordNameIndex classNames_;
+  RecordNameIndex raceNames_;
   int kind_;
   std::string changes_ = "Changes:\r\n";
   bool changesRead_ = false;
@@ -112,12 +114,12 @@ void TopLevelReader::ReadEntry(const std::string& line) {
     ReadChangeRecord();
   } else if (IsLenientTag(line, "<class>")) {
     Progress("Classes...");
-    c.ReadClass(in_);
+    c.ReadClass(in_, classNames_);
   } else if (IsExactTag(line, "<new spell>")) {
     ReadNewSpell();
   } else if (IsLenientTag(line, "<race>")) {
     Progress("Races...");
-    c.ReadRace(in_);
+    c.ReadRace(in_, raceNames_);
   } else if (IsExactTag(line, "<custom points>")) {
     Progress("Custom Points...");
     c.CustomPoints.ReadText(in_);
@@ -246,7 +248,7 @@ void TopLevelReader::ReadNewSpell() {
   // A spell the class's spell list would take for its end (an empty name, say) ends
   // that list when the file is read again, losing every spell after it: drop it.
   if (IsLenientTag(spell, "<\\spell list>")) return;
-  if (class_data* target = config_.ClassByName(className, false)) {
+  if (class_data* target = config_.ClassAt(classNames_.Find(config_.Classes, className))) {
     target->Spells.AddSpell(spell, level);
   } else if (IsExactTag(className, "general")) {
     for (class_data& data : config_.Classes)

@@ -89,6 +89,9 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   // Before the settings are read: they may still lie where an earlier version kept them.
   earlierFiles_ = TakeOverEarlierProgramFiles(start_.executable.parent_path());
   gConfigData->ReadSysData();
+  // A first start copies the shipped files and converts the shipped rules, some
+  // six hundred files: the disk is flushed once for all of them, at the end.
+  platform::DeferredSync firstStartFiles;
   SeedProgramFolder(start_.installedData);
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
   WriteMissingSplashPicture(platform::ProgramFolder());

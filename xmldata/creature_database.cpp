@@ -12,7 +12,6 @@
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_globals.h"
 #include "xmldata/xml_namespace.h"
-#include "xmldata/xml_xpath.h"
 
 namespace {
 
@@ -22,10 +21,6 @@ constexpr int kEmptyListCapacity = 500;
 RGXMLCreatures::MonsterPicker& Picker() {
   static RGXMLCreatures::MonsterPicker picker;
   return picker;
-}
-
-std::string ByNameExpression(std::string_view name) {
-  return "/vmxml:Creatures/vmxml:Creature[./@Name=" + XPathLiteral(name) + "]";
 }
 
 // The name text of a packed monster record (bytes 4 to 130) must end inside its field.
@@ -69,11 +64,21 @@ void RGXMLCreatures::NewDocument() {
   currentElement_ = nullptr;
   document_.reset(xmlNewDoc(XmlChars("1.0")));
   NewSchemaRoot(document_.get(), "Creatures", false);
+  DocumentReplaced();
 }
 
 void RGXMLCreatures::FreeDocument() {
   currentElement_ = nullptr;
   document_.reset();
+  DocumentReplaced();
+}
+
+void RGXMLCreatures::DocumentReplaced() { names_.Clear(); }
+
+const CreatureNameIndex& RGXMLCreatures::Names() const {
+  if (!names_.Built())
+    names_.Build(document_ ? xmlDocGetRootElement(document_.get()) : nullptr, RootNamespace());
+  return names_;
 }
 
 xmlNs* RGXMLCreatures::RootNamespace() const { return document_ ? FindSchemaNamespace(document_.get()) : nullptr; }
@@ -86,7 +91,7 @@ const std::string* RGXMLCreatures::GetCurrentName() const {
   return current_ && current_->stats ? &current_->stats->name : nullptr;
 }
 
-xmlNode* RGXMLCreatures::FindByName(std::string_view name) const { return XPathFirst(ByNameExpression(name)); }
+xmlNode* RGXMLCreatures::FindByName(std::string_view name) const { return Names().First(name); }
 
 xmlNode* RGXMLCreatures::FindFirst() const { return XPathFirst("//vmxml:Creature[1]"); }
 
@@ -95,13 +100,15 @@ xmlNode* RGXMLCreatures::FindLast() const { return XPathFirst("/vmxml:Creatures/
 xmlNode* RGXMLCreatures::FindNext() const {
   const std::string* name = GetCurrentName();
   if (!name) return XPathFirst("/vmxml:Creature[1]");
-  return XPathFirst(ByNameExpression(*name) + "/following-sibling::*");
+  xmlNode* named = Names().First(*name);
+  return named ? xmlNextElementSibling(named) : nullptr;
 }
 
 xmlNode* RGXMLCreatures::FindPrevious() const {
   const std::string* name = GetCurrentName();
   if (!name) return XPathLast("/vmxml:Creature[1]");
-  return XPathLast(ByNameExpression(*name) + "/preceding-sibling::*");
+  xmlNode* named = Names().Last(*name);
+  return named ? xmlPreviousElementSibling(named) : nullptr;
 }
 
 bool RGXMLCreatures::MoveTo(xmlNode* element, bool summary) {
@@ -203,6 +210,7 @@ int RGXMLCreatures::DeleteCurrent() {
   }
   if (!neighbour || neighbour == currentElement_) return 0;
   list_->RemoveAt(list_->FindByName(current_->Name()));
+  names_.Removed(currentElement_);
   XmlNodePtr removed(currentElement_);  // unlinked and freed
   currentElement_ = neighbour;
   SelectByName({});

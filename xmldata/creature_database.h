@@ -15,6 +15,7 @@
 #include "creatures/creature.h"
 #include "creatures/creature_source.h"
 #include "rules/rg_strings.h"
+#include "xmldata/creature_name_index.h"
 #include "xmldata/xml_document.h"
 
 struct CreatureArmorClass;
@@ -34,10 +35,13 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
   const std::string* GetCurrentName() const;
 
   // ---- Lookups (first node; none when nothing matches) ----
+  // Names compare without regard to case; a creature spelled exactly so is
+  // found before one that differs only in case.
   xmlNode* FindByName(std::string_view name) const;
   xmlNode* FindFirst() const;
   xmlNode* FindLast() const;
-  // From the current creature's name; none without a current creature.
+  // The element after the first creature of the current creature's name, or the
+  // one before the last; none without a current creature.
   xmlNode* FindNext() const;
   xmlNode* FindPrevious() const;
 
@@ -108,13 +112,20 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
   // A new empty document: root "Creatures" declaring the schema namespace.
   void NewDocument();
 
+ protected:
+  void DocumentReplaced() override;
+
  private:
   xmlNs* RootNamespace() const;
+  // The names of the held document, indexed at the first lookup after it was
+  // opened or replaced and kept in step by every edit made here.
+  const CreatureNameIndex& Names() const;
   bool MoveTo(xmlNode* element, bool summary);
   xmlNode* BuildCreatureElement(xmlNs* ns, const CreatureArmorClass& armorClass);
   void FreeDocument();
 
   xmlNode* currentElement_ = nullptr;
+  mutable CreatureNameIndex names_;
   std::unique_ptr<RGCreature> current_;
   std::unique_ptr<RGCreatures> list_;
 };

@@ -308,7 +308,9 @@ void RGXMLCreatures::WriteCreature(xmlNs* ns, xmlNode* parent, bool copy) {
   if (!currentElement_) currentElement_ = FindByName(current_->stats->name);
   if (!currentElement_ || copy) currentElement_ = XmlAddChild(parent, ns, "Creature");
   xmlNode* built = BuildCreatureElement(ns, armorClass);
+  names_.Removed(currentElement_);
   XmlNodePtr replaced(xmlReplaceNode(currentElement_, built));
+  names_.Added(built);
   currentElement_ = FindByName(current_->stats->name);
 }
 
@@ -370,6 +372,7 @@ void RGXMLCreatures::WriteMonsterStats(RGMonsterStats& stats, xmlNs* ns, xmlNode
   race_data race("new race");
   stats.BuildRace(race);
   WriteRaceElement(race, ns, e, true);
+  names_.Added(e);
 }
 
 void RGXMLCreatures::ReadCreature(xmlNs* ns, xmlNode* element, bool summary) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "character/affects_xml.h"
 #include "xmldata/notes_xml.h"
@@ -11,17 +12,22 @@
 
 namespace {
 
-void AppendTableElement(const RGMagicSpecials& table, xmlNs* ns, xmlNode* parent) {
-  xmlNode* node = XmlAddChild(parent, ns, "Magic-Table");
-  XmlSetText(node, "Name", table.name);
-  XmlSetInt(node, "Type", table.kind);
-  XmlSetInt(node, "Dice", table.dieSides);
-  for (const RGMagicSpecial& entry : table.Entries) WriteMagicRoll(entry, ns, node);
-}
+// Whether the object an entry names is one of the configuration's, found once
+// per name: a table's entries name the same few objects (most of them none),
+// and each finding walks every object of the configuration.
+class KnownObjects {
+ public:
+  bool Has(const RGMagicSpecial& entry) {
+    auto [it, added] = known_.try_emplace(entry.objectName, false);
+    if (added) it->second = entry.GetObjectIndex() >= 0;
+    return it->second;
+  }
 
-}  // namespace
+ private:
+  std::unordered_map<std::string, bool> known_;
+};
 
-void WriteMagicRoll(const RGMagicSpecial& entry, xmlNs* ns, xmlNode* parent) {
+void AppendRoll(const RGMagicSpecial& entry, KnownObjects& objects, xmlNs* ns, xmlNode* parent) {
   xmlNode* node = XmlAddChild(parent, ns, "Magic-Roll");
   XmlSetText(node, "Name", entry.name);
   XmlSetInt(node, "Type", entry.kind);
@@ -35,7 +41,7 @@ void WriteMagicRoll(const RGMagicSpecial& entry, xmlNs* ns, xmlNode* parent) {
   XmlSetInt(node, "Num-Dice", entry.numDice);
   XmlSetInt(node, "Num-Sides", entry.numSides);
   XmlSetInt(node, "Dice-Mod", entry.diceMod);
-  XmlSetText(node, "Object", entry.GetObjectIndex() >= 0 ? entry.objectName : std::string("None"));
+  XmlSetText(node, "Object", objects.Has(entry) ? entry.objectName : std::string("None"));
   if (!entry.notes.Empty() && !entry.HasDefaultNotes()) WriteNotes(entry.notes, ns, node);
   if (!entry.affects.Empty()) WriteAffects(entry.affects, ns, node);
   if (entry.criteriaFlags != 0) {
@@ -43,6 +49,22 @@ void WriteMagicRoll(const RGMagicSpecial& entry, xmlNs* ns, xmlNode* parent) {
     XmlSetInt(criteria, "Flags", static_cast<std::int32_t>(entry.criteriaFlags));
     XmlSetText(criteria, "Search-String", entry.searchString);
   }
+}
+
+void AppendTableElement(const RGMagicSpecials& table, xmlNs* ns, xmlNode* parent) {
+  xmlNode* node = XmlAddChild(parent, ns, "Magic-Table");
+  XmlSetText(node, "Name", table.name);
+  XmlSetInt(node, "Type", table.kind);
+  XmlSetInt(node, "Dice", table.dieSides);
+  KnownObjects objects;
+  for (const RGMagicSpecial& entry : table.Entries) AppendRoll(entry, objects, ns, node);
+}
+
+}  // namespace
+
+void WriteMagicRoll(const RGMagicSpecial& entry, xmlNs* ns, xmlNode* parent) {
+  KnownObjects objects;
+  AppendRoll(entry, objects, ns, parent);
 }
 
 void ReadMagicRoll(xmlDoc* doc, RGMagicSpecial& entry, xmlNs* ns, xmlNode* element) {

@@ -30,6 +30,35 @@ int& FailedSaves() {
   return failed;
 }
 
+// Each sub-folder of the current folder, resolved and created once per save
+// (and again whenever the current folder changes), by its stored name.
+struct ResolvedFolders {
+  std::filesystem::path current;
+  std::map<std::string, std::filesystem::path, std::less<>> folders;
+};
+
+ResolvedFolders& Resolved() {
+  static ResolvedFolders resolved;
+  return resolved;
+}
+
+const std::filesystem::path& SubFolder(std::string_view folder) {
+  ResolvedFolders& resolved = Resolved();
+  const std::filesystem::path& current = platform::CurrentFolder();
+  if (resolved.current != current) {
+    resolved.folders.clear();
+    resolved.current = current;
+  }
+  auto found = resolved.folders.find(folder);
+  if (found != resolved.folders.end()) return found->second;
+  std::filesystem::path made = ResolveXmlPath(".\\" + std::string(folder) + "\\");
+  // Named without a separator at its end, as the folder listings name it.
+  if (!made.has_filename()) made = made.parent_path();
+  std::error_code ignored;
+  if (std::filesystem::create_directories(made, ignored)) platform::NoteNewFolderEntry(made);
+  return resolved.folders.emplace(std::string(folder), std::move(made)).first->second;
+}
+
 }  // namespace
 
 std::string SubFilePath(std::string_view folder, std::string_view prefix, std::string_view itemName,
@@ -53,6 +82,7 @@ std::string SubFilePath(std::string_view folder, std::string_view prefix, std::s
 void ResetSubFilePaths() {
   HandedOut().clear();
   FailedSaves() = 0;
+  Resolved() = {};
 }
 
 int FailedSubFileSaves() { return FailedSaves(); }
@@ -74,12 +104,8 @@ bool WriteItemSubFile(xmlNode* parent, std::string_view folder, std::string_view
   fill(ns, root);
 
   EnterConfigFolder();
-  std::error_code ignored;
-  const std::filesystem::path subFolder = ResolveXmlPath(".\\" + std::string(folder) + "\\");
-  if (std::filesystem::create_directories(subFolder, ignored)) platform::NoteNewFolderEntry(subFolder);
-  const std::string previous = gXmlConfig.FileName();
-  const bool saved = gXmlConfig.SaveDocument(doc.get(), path);
-  gXmlConfig.SetFileName(previous);
+  const std::string_view fileName = std::string_view(path).substr(path.rfind('\\') + 1);
+  const bool saved = SaveXmlDocument(doc.get(), platform::ResolveInFolder(SubFolder(folder), fileName));
   if (!saved) ++FailedSaves();
   return saved;
 }

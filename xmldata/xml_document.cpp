@@ -46,6 +46,7 @@ int RGXMLClass::Open(std::string_view fileName) {
   EnterConfigFolder();
   if (!fileName.empty()) fileName_.assign(fileName);
   document_.reset();
+  DocumentReplaced();
   XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(fileName_));
   if (!parsed.doc) {
     ErrorMessage("Unable to open file: %s", fileName_.c_str());
@@ -60,6 +61,7 @@ int RGXMLClass::Open(std::string_view fileName) {
     return kXmlNoNamespace;
   }
   document_ = std::move(parsed.doc);
+  DocumentReplaced();
   return kXmlOpened;
 }
 

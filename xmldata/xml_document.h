@@ -26,6 +26,7 @@ class RGXMLClass {
   explicit RGXMLClass(std::string_view fileName, bool openNow = false);
   RGXMLClass(const RGXMLClass&) = delete;
   RGXMLClass& operator=(const RGXMLClass&) = delete;
+  virtual ~RGXMLClass() = default;
 
   // Makes the configuration folder current, takes a non-empty name as the file
   // name and parses it; one of XmlOpenResult (the root's name plays no part).
@@ -50,12 +51,23 @@ class RGXMLClass {
 
   xmlDoc* Document() const { return document_.get(); }
   // Takes over a document parsed elsewhere (a classified file) in place of the held one.
-  void Adopt(XmlDocPtr document) { document_ = std::move(document); }
-  XmlDocPtr Release() { return std::move(document_); }
+  void Adopt(XmlDocPtr document) {
+    document_ = std::move(document);
+    DocumentReplaced();
+  }
+  XmlDocPtr Release() {
+    XmlDocPtr released = std::move(document_);
+    DocumentReplaced();
+    return released;
+  }
   const std::string& FileName() const { return fileName_; }
   void SetFileName(std::string_view name) { fileName_.assign(name); }
 
  protected:
+  // Called whenever the held document is replaced or let go, so that what a
+  // derived document keeps about it is dropped.
+  virtual void DocumentReplaced() {}
+
   XmlDocPtr document_;
   std::string fileName_;
 };

@@ -15,6 +15,7 @@
 #include "platform/text_file.h"
 #include "rules/messages.h"
 #include "xmldata/xml_entities.h"
+#include "xmldata/xml_indented_text.h"
 
 namespace {
 
@@ -172,6 +173,7 @@ std::string XmlDocumentText(xmlDoc* doc) {
   if (!doc) return {};
   // Whatever a text came from, the file written must parse again.
   MakeTreeXmlText(doc->children);
+  if (std::optional<std::string> text = IndentedXmlText(doc)) return std::move(*text);
   xmlChar* text = nullptr;
   int size = 0;
   xmlDocDumpFormatMemoryEnc(doc, &text, &size, "UTF-8", 1);
@@ -184,11 +186,14 @@ bool SaveXmlDocument(xmlDoc* doc, const std::filesystem::path& path) {
   if (!doc || path.empty()) return false;
   std::string text = XmlDocumentText(doc);
   if (text.empty()) return false;
-  const std::string key = PathKey(path);
-  auto waiting = AwaitingBackup().find(key);
-  if (waiting != AwaitingBackup().end()) {
-    if (!KeepBackup(path)) return false;
-    AwaitingBackup().erase(waiting);
+  // Only a file read by repairing it waits for its backup; a save of new files
+  // (hundreds at a time) need not work out the path's full form to know that.
+  if (!AwaitingBackup().empty()) {
+    auto waiting = AwaitingBackup().find(PathKey(path));
+    if (waiting != AwaitingBackup().end()) {
+      if (!KeepBackup(path)) return false;
+      AwaitingBackup().erase(waiting);
+    }
   }
   return platform::SaveFileAtomically(path, text);
 }

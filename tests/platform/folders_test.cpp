@@ -95,4 +95,33 @@ TEST_F(FoldersTest, KeptListingsFindWhatAScanOfTheFolderFinds) {
   EXPECT_EQ(platform::ResolvePath("GAMMA.xml"), kept);
 }
 
+// A folder resolved once and names looked up in it: the same answers with and
+// without kept listings, and saves into the folder asked for last are noted.
+TEST_F(FoldersTest, NamesInAResolvedFolderAreFoundAsAScanFindsThem) {
+  std::filesystem::create_directories(TempPath("Sub"));
+  Touch("Sub/Beta.xml");
+  Touch("Sub/both.xml");
+  Touch("Sub/BOTH.xml");
+  const std::filesystem::path sub = Folder() / "Sub";
+  const char* const asked[] = {"beta.XML", "Beta.xml", "both.xml", "BOTH.xml", "missing.xml"};
+  const auto resolveAll = [&] {
+    std::vector<std::filesystem::path> found;
+    for (const char* name : asked) found.push_back(platform::ResolveInFolder(sub, name));
+    return found;
+  };
+  const auto scanned = resolveAll();
+  EXPECT_EQ(scanned[0], sub / "Beta.xml");
+  EXPECT_EQ(scanned[1], sub / "Beta.xml");
+  // A name spelled exactly so is taken before another spelling of it.
+  EXPECT_EQ(scanned[2], sub / "both.xml");
+  EXPECT_EQ(scanned[3], sub / "BOTH.xml");
+  EXPECT_EQ(scanned[4], sub / "missing.xml");
+
+  platform::FolderListingScope listings;
+  EXPECT_EQ(resolveAll(), scanned);
+  ASSERT_TRUE(platform::SaveFileAtomically(platform::ResolveInFolder(sub, "Gamma.xml"), "g"));
+  EXPECT_EQ(platform::ResolveInFolder(sub, "GAMMA.xml"), sub / "Gamma.xml");
+  EXPECT_EQ(platform::ResolvePath("sub/gamma.XML"), sub / "Gamma.xml");
+}
+
 }  // namespace

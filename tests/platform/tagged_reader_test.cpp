@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using platform::TaggedReader;
 
 TEST(TaggedReaderTest, NumberRowsWithAndWithoutTrailingBlankLeaveTheReaderOnTheNextLine) {
@@ -40,6 +42,18 @@ TEST(TaggedReaderTest, OverflowingNumberFails) {
   TaggedReader big("99999999999 -3\n");
   EXPECT_EQ(big.ReadInt64(), 99999999999LL);
   EXPECT_EQ(big.ReadInt(), -3);
+  // The ends of the 64-bit range, signs, and a sign without digits.
+  TaggedReader ends("-9223372036854775808 9223372036854775807 +12 -0\n");
+  EXPECT_EQ(ends.ReadInt64(), INT64_MIN);
+  EXPECT_EQ(ends.ReadInt64(), INT64_MAX);
+  EXPECT_EQ(ends.ReadInt(), 12);
+  EXPECT_EQ(ends.ReadInt(), 0);
+  EXPECT_FALSE(ends.Failed());
+  for (const char* text : {"9223372036854775808", "-9223372036854775809", "- 5", "+"}) {
+    TaggedReader past(text);
+    EXPECT_EQ(past.ReadInt64(), 0) << text;
+    EXPECT_TRUE(past.Failed()) << text;
+  }
   TaggedReader half("0.5 2\n");
   EXPECT_DOUBLE_EQ(half.ReadDouble(), 0.5);
   EXPECT_EQ(half.ReadInt(), 2);

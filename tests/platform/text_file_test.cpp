@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
@@ -25,6 +26,18 @@ TEST_F(TextFileTest, Windows1252FileReadsAsUtf8AndWritesBackByteForByte) {
   auto out = TempPath("back.txt");
   ASSERT_TRUE(SaveLegacyTextFile(out, *text));
   EXPECT_EQ(ReadBytes(out), bytes);
+}
+
+TEST(DropCrBeforeLfTest, DropsOnlyTheCrOfEachCrLf) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},
+      {"a\nb", "a\nb"},
+      {"a\r\nb\r\n", "a\nb\n"},
+      {"\r\n\r\n", "\n\n"},
+      {"a\r\r\nb\rc\n\r", "a\r\nb\rc\n\r"},
+      {"one\r\ntwo\nthree\r\n\r", "one\ntwo\nthree\n\r"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(DropCrBeforeLf(text), expected) << text;
 }
 
 TEST_F(TextFileTest, Utf8FileIsKeptAndUnmappableCharactersBecomeQuestionMarks) {

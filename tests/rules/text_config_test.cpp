@@ -296,6 +296,38 @@ TEST_F(TextConfigTest, NewSpellsThatWouldEndASpellListAreDropped) {
   }
 }
 
+// A class or race of a name read before it, in any case, is passed over, and
+// new spells go to the first class of their name: within one file, and in an
+// import into the classes already there.
+TEST_F(TextConfigTest, NamesakesOfClassesAndRacesAreFoundInAnyCase) {
+  const auto classText = [](const std::string& name, const std::string& abbreviation) {
+    return "<class>\n" + name + "\n" + abbreviation + "\n0 2 8 5 4 10 -1 -1 -1 -1 0 0 \n<\\class>\n";
+  };
+  const auto raceText = [](const std::string& name, int speed) {
+    return "<race>\n" + name + "\n6\nAny\n58 53 120 85 2 10 2 4 0 0 0 0 0 0 15 1 4 1 6 2 6 \n<movement>\n" +
+           std::to_string(speed) + "\n<\\race>\n";
+  };
+  ASSERT_TRUE(Load(Config(classText("Cleric", "Clr") + classText("\xC3\x89lu", "E1") + classText("CLERIC", "C2") +
+                          classText("\xC3\xA9LU", "E2") + classText("Bard", "Brd") + raceText("Elf", 30) +
+                          raceText("ELF", 20) + raceText("Dwarf", 20) + "<new spell>\ncLERIC\nAid\n2\n" +
+                          "<new spell>\nBARD\nSleep\n1\n")));
+  EXPECT_EQ(ClassNames(*gConfigData), (std::vector<std::string>{"Bard", "Cleric", "\xC3\x89lu"}));
+  EXPECT_EQ(gConfigData->ClassByName("\xC3\xA9lu", false)->Abbreviation, "E1");
+  EXPECT_EQ(SpellNames(*gConfigData->ClassByName("Cleric", false)), (std::vector<std::string>{"Aid"}));
+  EXPECT_EQ(SpellNames(*gConfigData->ClassByName("Bard", false)), (std::vector<std::string>{"Sleep"}));
+  ASSERT_EQ(gConfigData->Races.size(), 2u);
+  EXPECT_EQ(gConfigData->RaceByName("elf")->Speed, 30);
+
+  ASSERT_TRUE(Load("<import config>\n" + classText("bard", "B2") + classText("Rogue", "Rog") + raceText("dwarf", 40) +
+                       "<new spell>\nrogue\nHaste\n3\n<\\endfile>\n",
+                   false));
+  EXPECT_EQ(ClassNames(*gConfigData), (std::vector<std::string>{"Bard", "Cleric", "\xC3\x89lu", "Rogue"}));
+  EXPECT_EQ(gConfigData->ClassByName("Bard", false)->Abbreviation, "Brd");
+  EXPECT_EQ(SpellNames(*gConfigData->ClassByName("Rogue", false)), (std::vector<std::string>{"Haste"}));
+  ASSERT_EQ(gConfigData->Races.size(), 2u);
+  EXPECT_EQ(gConfigData->RaceByName("Dwarf")->Speed, 20);
+}
+
 TEST_F(TextConfigTest, ColorsInTheConfigurationFile) {
   ASSERT_TRUE(Load(Config("<colors>\nA B C\nd e f\n")));
   EXPECT_EQ(gConfigData->Color1, 0x434241u);

@@ -190,6 +190,65 @@ TEST_F(CreatureDatabaseTest, NamesWithQuotesAreFoundAndPassed) {
   EXPECT_EQ(db.FindByName("x' or '1'='1"), nullptr);
 }
 
+TEST_F(CreatureDatabaseTest, NamesAreFoundWithoutRegardToCaseTheExactSpellingFirst) {
+  auto* db = new RGXMLCreatures;
+  db->Adopt(ParseXmlMemory(SchemaDoc("Creatures", "<vmxml:Creature Name=\"wolf\"/><vmxml:Creature Name=\"Wolf\"/>"
+                                                  "<vmxml:Creature Name=\"Bat\"/>"))
+                .doc);
+  InstallCreatureDatabase(db);
+  const std::vector<std::string> names = Names(db->Document());
+  ASSERT_EQ(names.size(), 3u);
+  xmlNode* lower = xmlFirstElementChild(xmlDocGetRootElement(db->Document()));
+  xmlNode* upper = xmlNextElementSibling(lower);
+  EXPECT_EQ(db->FindByName("wolf"), lower);
+  EXPECT_EQ(db->FindByName("Wolf"), upper);
+  EXPECT_EQ(db->FindByName("WOLF"), lower);  // no exact spelling: the first in the file
+  ASSERT_TRUE(db->SelectByName("bAT"));
+  EXPECT_EQ(*db->GetCurrentName(), "Bat");
+  // Next and previous start from the creature the current name finds.
+  ASSERT_TRUE(db->SelectByName("Wolf"));
+  ASSERT_TRUE(db->SelectNext(false));
+  EXPECT_EQ(*db->GetCurrentName(), "Bat");
+  ASSERT_TRUE(db->SelectPrevious(false));
+  EXPECT_EQ(*db->GetCurrentName(), "Wolf");
+  ASSERT_TRUE(db->SelectPrevious(false));
+  EXPECT_EQ(*db->GetCurrentName(), "wolf");
+}
+
+// Lookups answer for the document as it is after every edit: a renamed, deleted,
+// added or replaced creature is found under its new name only.
+TEST_F(CreatureDatabaseTest, LookupsFollowEveryEditOfTheDocument) {
+  RGXMLCreatures& db = Database({"Ant", "Bat", "Cat"});
+  ASSERT_TRUE(db.SelectByName("Bat"));
+  db.CurrentCreature()->stats->name = "Bird";
+  db.CurrentCreature()->race->Name = "Bird";
+  db.CurrentCreature()->changed = 1;
+  db.CommitCurrent();
+  EXPECT_EQ(db.FindByName("Bat"), nullptr);
+  ASSERT_NE(db.FindByName("bird"), nullptr);
+  EXPECT_EQ(db.FindByName("bird"), db.CurrentElement());
+  ASSERT_TRUE(db.SelectNext(false));
+  EXPECT_EQ(*db.GetCurrentName(), "Cat");
+
+  ASSERT_TRUE(db.SelectByName("Bird"));
+  ASSERT_EQ(db.DeleteCurrent(), 1);
+  EXPECT_EQ(db.FindByName("Bird"), nullptr);
+  EXPECT_EQ(*db.GetCurrentName(), "Ant");
+  ASSERT_TRUE(db.SelectNext(false));
+  EXPECT_EQ(*db.GetCurrentName(), "Cat");
+
+  ASSERT_EQ(db.NewCreature(), 1);
+  EXPECT_EQ(db.FindByName("new monster"), db.CurrentElement());
+  RGMonsterStats dog = Stats("Dog");
+  ASSERT_TRUE(db.AddMonsterStats(dog));
+  EXPECT_FALSE(db.AddMonsterStats(dog));
+  EXPECT_EQ(Names(db.Document()), (std::vector<std::string>{"Ant", "Cat", "New Monster", "Dog"}));
+
+  db.Adopt(ParseXmlMemory(SchemaDoc("Creatures", "<vmxml:Creature Name=\"Eel\"/>")).doc);
+  EXPECT_EQ(db.FindByName("Ant"), nullptr);
+  EXPECT_EQ(db.FindByName("Eel"), xmlFirstElementChild(xmlDocGetRootElement(db.Document())));
+}
+
 TEST_F(CreatureDatabaseTest, DeletingPicksANeighbour) {
   struct Case {
     const char* deleted;
@@ -317,6 +376,8 @@ TEST_F(CreatureDatabaseTest, ExportingSkipsNamesNoLongerHeld) {
   xmlNode* bat = db.FindByName("Bat");
   xmlUnlinkNode(bat);
   xmlFreeNode(bat);
+  // A document edited behind the database's back is handed to it again.
+  db.Adopt(db.Release());
   EXPECT_EQ(db.ExportSelected(target, RGStrings{"cat", "bat", "ant"}), 1);
   EXPECT_EQ(Names(target.Document()), (std::vector<std::string>{"Ant", "Cat"}));
   EXPECT_EQ(target.List()->Count(), 2);
