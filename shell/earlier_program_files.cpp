@@ -138,12 +138,20 @@ EarlierFilesCopy TakeOverEarlierProgramFiles(const fs::path& executableFolder) {
 }
 
 std::string EarlierFilesMessage(const fs::path& executableFolder, const EarlierFilesCopy& copy) {
-  std::string text = "Vellumar now keeps its settings in " + platform::ToStoredPath(platform::SettingsFolder()) +
-                     " and its data in " + platform::ToStoredPath(platform::ProgramFolder()) + ". " +
-                     std::to_string(copy.files) + " files found beside the program in " +
-                     platform::ToStoredPath(executableFolder) +
-                     " were copied there; they are left where they were and are no longer used.";
-  if (copy.failed > 0)
-    text += " " + std::to_string(copy.failed) + " files could not be copied and are only beside the program.";
+  // Appended piece by piece: a chain of string sums draws a false -Wrestrict from GCC 12 at -O2.
+  std::string text = "Vellumar now keeps its settings in ";
+  text += platform::ToStoredPath(platform::SettingsFolder());
+  text += " and its data in ";
+  text += platform::ToStoredPath(platform::ProgramFolder());
+  text += ". ";
+  text += std::to_string(copy.files);
+  text += " files found beside the program in ";
+  text += platform::ToStoredPath(executableFolder);
+  text += " were copied there; they are left where they were and are no longer used.";
+  if (copy.failed > 0) {
+    text += " ";
+    text += std::to_string(copy.failed);
+    text += " files could not be copied and are only beside the program.";
+  }
   return text;
 }
