@@ -61,22 +61,11 @@ const std::string& GeneratedFile(int count = kCreatures) {
   xmlNode* root = xmlDocGetRootElement(db.Document());
   xmlNs* ns = FindSchemaNamespace(db.Document());
   for (int i = 0; i < count; ++i) {
-    RGMonsterStats m;
-    m.name = NameOf(i);
-    m.creatureType = i % 17;
-    m.hitDiceCode = 3 + i % 20;
-    m.hitDieSize = 8;
-    m.size = i % 9;
+    RGMonsterStats m = SampleCreature(i, NameOf(i));
     m.challengeRating = 5 + i % 20;
     m.climateTerrain = 0x3F0u >> (i % 4);
-    m.abilities = {10 + i % 9, 12, 14, 2 + i % 15, 12, 6 + i % 10};
-    m.attackText = "Bite, 2 Claws, None";
-    m.damageText = "Trip, Rake";
-    m.speed = "40 ft.";
     m.specialQualities = "Darkvision 60 ft., Scent";
     m.specialAttacks = "Trip";
-    m.feats = "Alertness, Track";
-    m.skills = "Listen +4, Spot +4";
     // Every name is new: written straight under the root.
     db.WriteMonsterStats(m, ns, root);
   }

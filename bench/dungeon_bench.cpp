@@ -35,22 +35,11 @@ namespace fs = std::filesystem;
 constexpr int kCreatures = 3000;
 
 RGMonsterStats Creature(int i) {
-  RGMonsterStats stats;
-  stats.name = "Creature " + std::to_string(i);
+  RGMonsterStats stats = SampleCreature(i, "Creature " + std::to_string(i));
   stats.challengeRating = 6 + i % 20;
   stats.coinsFactor = 3;
   stats.goodsFactor = 4;
   stats.itemsFactor = i % 3 == 0 ? 4 : 0;
-  stats.creatureType = i % 17;
-  stats.hitDiceCode = 3 + i % 20;
-  stats.hitDieSize = 8;
-  stats.size = i % 9;
-  stats.abilities = {10 + i % 9, 12, 14, 2 + i % 15, 12, 6 + i % 10};
-  stats.attackText = "Bite, 2 Claws, None";
-  stats.damageText = "Trip, Rake";
-  stats.speed = "40 ft.";
-  stats.feats = "Alertness, Track";
-  stats.skills = "Listen +4, Spot +4";
   return stats;
 }
 
