@@ -154,12 +154,12 @@ void FeatsData::Read(platform::TaggedReader& in) {
   // against every feat read before it.
   std::unordered_set<std::string> present;
   for (const FeatData& feat : Items) present.insert(platform::FoldCase(feat.Name));
+  std::string base;
   auto keep = [&](FeatData& feat) {
-    std::string base;
-    if (present.count(platform::FoldCase(feat.Name)) ||
-        (SplitFeatChoice(feat.Name, base) == 1 && present.count(platform::FoldCase(base))))
+    std::string folded = platform::FoldCase(feat.Name);
+    if (present.count(folded) || (SplitFeatChoice(feat.Name, base) == 1 && present.count(platform::FoldCase(base))))
       return;
-    present.insert(platform::FoldCase(feat.Name));
+    present.insert(std::move(folded));
     Items.push_back(std::move(feat));
   };
   if (count >= 0) {

@@ -1,6 +1,7 @@
 // The object section of the text configuration file.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
@@ -123,8 +124,8 @@ void StoreObject(std::vector<Obj_Data>& objects, Obj_Data& read, int version, co
       }
   }
   if (!present) {
-    objects.push_back(Obj_Data(read));
-    if (index) index->Add(read.Name, static_cast<int>(objects.size()) - 1);
+    objects.push_back(std::move(read));
+    if (index) index->Add(objects.back().Name, static_cast<int>(objects.size()) - 1);
   } else if (version == 2) {
     *present = std::move(read);
   }
