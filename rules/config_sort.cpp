@@ -74,10 +74,21 @@ bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Nam
   // A list saved by the program is read back in order: nothing to move.
   if (std::is_sorted(entries.begin(), entries.end(), before)) return true;
   std::stable_sort(entries.begin(), entries.end(), before);
-  std::vector<T> sorted;
-  sorted.reserve(list.size());
-  for (const Entry& e : entries) sorted.push_back(std::move(list[e.index]));
-  list = std::move(sorted);
+  // Records move along the cycles of the order in place: a second list of
+  // large records would be fresh memory to fault in and free again.
+  std::vector<bool> placed(list.size(), false);
+  for (std::size_t start = 0; start < list.size(); ++start) {
+    if (placed[start] || entries[start].index == start) continue;
+    T held = std::move(list[start]);
+    std::size_t at = start;
+    for (std::size_t from = entries[at].index; from != start; from = entries[at].index) {
+      list[at] = std::move(list[from]);
+      placed[at] = true;
+      at = from;
+    }
+    list[at] = std::move(held);
+    placed[at] = true;
+  }
   return true;
 }
 
