@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <type_traits>
 
 #include "creatures/monster_stats.h"
 #include "platform/case_fold.h"
@@ -12,6 +13,14 @@
 #include "rules/text_utils.h"
 
 TConfigData* gConfigData = nullptr;
+
+// The record lists grow as a file is read: a record whose move might throw
+// would be copied whole, with every text it holds, at each growth.
+static_assert(std::is_nothrow_move_constructible_v<race_data> && std::is_nothrow_move_constructible_v<class_data> &&
+              std::is_nothrow_move_constructible_v<RGSkillClass> && std::is_nothrow_move_constructible_v<Obj_Data> &&
+              std::is_nothrow_move_constructible_v<FeatData> && std::is_nothrow_move_constructible_v<RGListGen> &&
+              std::is_nothrow_move_constructible_v<RGEncounterTable> &&
+              std::is_nothrow_move_constructible_v<RGDungeonNote>);
 
 TConfigData::TConfigData() = default;
 

@@ -3,6 +3,7 @@
 // by kind or category position, then by name in the user's collation without
 // regard to case, stable.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,6 +28,16 @@ int CategoryPosition(const RGStrings& categories, const std::string& category) {
   return IsNoneText(category) ? -1 : categories.IndexOf(category);
 }
 
+// The first eight bytes of a key as a number that orders as they do; a
+// shorter key is padded with zero bytes, which never puts it after a longer
+// key it begins.
+std::uint64_t KeyPrefix(std::string_view key) {
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
+  return prefix;
+}
+
 // Reorders the list by (first key, name); the keys and the names' collation
 // keys are taken once, so the sort compares ready bytes.
 template <class T, class FirstKey, class Name>
@@ -45,24 +56,39 @@ bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Nam
     names.assign(made.begin(), made.end());
   }
   const std::vector<std::string> keys = platform::CollationKeys(names);
+  // Each entry carries the first bytes of its name's key, which settle most
+  // comparisons without reaching into the keys of a long list.
   struct Entry {
     int key;
+    std::uint64_t prefix;
     std::size_t index;
   };
   std::vector<Entry> entries;
   entries.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) entries.push_back({firstKey(list[i]), i});
+  for (std::size_t i = 0; i < list.size(); ++i) entries.push_back({firstKey(list[i]), KeyPrefix(keys[i]), i});
   const auto before = [&keys](const Entry& a, const Entry& b) {
     if (a.key != b.key) return a.key < b.key;
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
     return keys[a.index] < keys[b.index];
   };
   // A list saved by the program is read back in order: nothing to move.
   if (std::is_sorted(entries.begin(), entries.end(), before)) return true;
   std::stable_sort(entries.begin(), entries.end(), before);
-  std::vector<T> sorted;
-  sorted.reserve(list.size());
-  for (const Entry& e : entries) sorted.push_back(std::move(list[e.index]));
-  list = std::move(sorted);
+  // Records move along the cycles of the order in place: a second list of
+  // large records would be fresh memory to fault in and free again.
+  std::vector<bool> placed(list.size(), false);
+  for (std::size_t start = 0; start < list.size(); ++start) {
+    if (placed[start] || entries[start].index == start) continue;
+    T held = std::move(list[start]);
+    std::size_t at = start;
+    for (std::size_t from = entries[at].index; from != start; from = entries[at].index) {
+      list[at] = std::move(list[from]);
+      placed[at] = true;
+      at = from;
+    }
+    list[at] = std::move(held);
+    placed[at] = true;
+  }
   return true;
 }
 

@@ -6,10 +6,10 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/case_fold.h"
+#include "platform/name_table.h"
 #include "platform/tagged_reader.h"
 #include "platform/text_codec.h"
 
@@ -64,24 +64,14 @@ class RecordNameIndex {
   // Position of the first record whose Name is `name`; -1 when there is none.
   template <class Record>
   int Find(const std::vector<Record>& records, std::string_view name) {
-    if (records.size() < indexed_) {
-      first_.clear();
-      indexed_ = 0;
-    }
-    for (; indexed_ < records.size(); ++indexed_)
-      first_.try_emplace(platform::FoldCase(records[indexed_].Name), static_cast<int>(indexed_));
-    auto found = first_.find(platform::FoldCase(name));
-    if (found == first_.end()) return -1;
-    if (platform::EqualsNoCase(records[static_cast<std::size_t>(found->second)].Name, name)) return found->second;
-    // The same letters in bytes of another length, which EqualsNoCase tells apart.
-    for (std::size_t i = 0; i < records.size(); ++i)
-      if (platform::EqualsNoCase(records[i].Name, name)) return static_cast<int>(i);
-    return -1;
+    if (records.size() < table_.Size()) table_.Clear();
+    for (std::size_t i = table_.Size(); i < records.size(); ++i) table_.Add(records[i].Name, i);
+    return static_cast<int>(
+        table_.Find(name, [&](std::size_t at) { return platform::EqualsNoCase(records[at].Name, name); }));
   }
 
  private:
-  std::unordered_map<std::string, int> first_;
-  std::size_t indexed_ = 0;
+  platform::NoCaseNameTable table_;
 };
 
 // Positions of a configuration's objects by name (ignoring case), so that a
@@ -90,10 +80,14 @@ class RecordNameIndex {
 class ObjectNameIndex {
  public:
   explicit ObjectNameIndex(const std::vector<Obj_Data>& objects);
-  // Positions of the objects of that name, in list order; none when there are none.
-  const std::vector<int>* Find(std::string_view name) const;
-  void Add(std::string_view name, int position);
+  // The first object of that name, in list order, for which `matches(position)`
+  // holds; -1 when there is none.
+  template <class Matches>
+  int Find(std::string_view name, Matches matches) const {
+    return static_cast<int>(table_.Find(name, matches));
+  }
+  void Add(std::string_view name, int position) { table_.Add(name, static_cast<std::size_t>(position)); }
 
  private:
-  std::unordered_map<std::string, std::vector<int>> positions_;
+  platform::NoCaseNameTable table_;
 };

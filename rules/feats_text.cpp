@@ -1,9 +1,9 @@
 // The tagged text form of feat definitions: the "<feats>" section, one "<feat>"
 // block, and the older forms that counted feats and listed their prerequisites.
 #include <string>
-#include <unordered_set>
 
 #include "platform/case_fold.h"
+#include "platform/name_table.h"
 #include "platform/tagged_writer.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
@@ -150,17 +150,18 @@ void FeatsData::Write(std::ostream& out) const {
 void FeatsData::Read(platform::TaggedReader& in) {
   const int count = in.ReadInt();
   in.SkipLine();
-  // Names already present, folded, so that a long section is not checked
-  // against every feat read before it.
-  std::unordered_set<std::string> present;
-  for (const FeatData& feat : Items) present.insert(platform::FoldCase(feat.Name));
+  // The feats present by name, so that a long section is not checked against
+  // every feat read before it.
+  platform::NoCaseNameTable present;
+  for (std::size_t i = 0; i < Items.size(); ++i) present.Add(Items[i].Name, i);
+  auto listed = [&](std::string_view name) {
+    return present.Find(name, [&](std::size_t at) { return platform::EqualsNoCase(Items[at].Name, name); }) >= 0;
+  };
+  std::string base;
   auto keep = [&](FeatData& feat) {
-    std::string base;
-    if (present.count(platform::FoldCase(feat.Name)) ||
-        (SplitFeatChoice(feat.Name, base) == 1 && present.count(platform::FoldCase(base))))
-      return;
-    present.insert(platform::FoldCase(feat.Name));
+    if (listed(feat.Name) || (SplitFeatChoice(feat.Name, base) == 1 && listed(base))) return;
     Items.push_back(std::move(feat));
+    present.Add(Items.back().Name, Items.size() - 1);
   };
   if (count >= 0) {
     // Older files: that many feats without "<feat>" lines. The count is only an

@@ -3,7 +3,10 @@
 #include "platform/case_fold.h"
 #include "rules/text_utils.h"
 
-RGNotePlacer::RGNotePlacer(RGDungeonNotes& root, Orphan orphan) : root_(root), orphan_(orphan) {
+RGNotePlacer::RGNotePlacer(RGDungeonNotes& root, Orphan orphan) : root_(root), orphan_(orphan) {}
+
+void RGNotePlacer::IndexTree() {
+  indexed_ = true;
   for (std::size_t i = 0; i < root_.Notes.size(); ++i) Index({i});
 }
 
@@ -47,6 +50,20 @@ void RGNotePlacer::Append(RGDungeonNotes& holder, Path path, RGDungeonNote note)
 }
 
 bool RGNotePlacer::Place(RGDungeonNote note) {
+  if (!indexed_) {
+    // Into an empty tree (most records hold one note) the note goes at the
+    // top: there is no parent to find and no title to clash with.
+    if (root_.Notes.empty()) {
+      if (orphan_ == Orphan::Strict) {
+        note.Parent = note.EffectiveParent();
+        note.Group = note.EffectiveGroup();
+      }
+      note.Owner = &root_;
+      root_.Notes.push_back(std::move(note));
+      return true;
+    }
+    IndexTree();
+  }
   auto parent = first_.find(platform::FoldCase(note.EffectiveParent()));
   if (parent != first_.end()) {
     Path path = parent->second;

@@ -23,7 +23,7 @@ class RGNotePlacer {
     Matching,
   };
 
-  // Indexes the notes the tree holds now; the tree must not change but through
+  // Takes the notes the tree holds; the tree must not change but through
   // Place while the placer is used.
   RGNotePlacer(RGDungeonNotes& root, Orphan orphan);
 
@@ -33,6 +33,8 @@ class RGNotePlacer {
  private:
   using Path = std::vector<std::size_t>;  // positions from the top collection down
 
+  // Indexes the whole tree, at the first note that needs it.
+  void IndexTree();
   RGDungeonNotes& HolderOf(const Path& path);
   RGDungeonNote& At(const Path& path);
   // Indexes the note at `path` and every sub-note below it.
@@ -46,4 +48,5 @@ class RGNotePlacer {
   // Folded title to the first note of that title in search order.
   std::unordered_map<std::string, Path> first_;
   std::unordered_set<std::string> topMatches_;
+  bool indexed_ = false;
 };

@@ -1,6 +1,7 @@
 // The object section of the text configuration file.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
@@ -104,17 +105,12 @@ void ReadObjectTags(const TConfigData& config, platform::TaggedReader& in, Obj_D
 }
 
 // A new object is appended; a present one stays, unless an "<object v2>"
-// (version 2) replaces it in place. `candidates` lists the positions to test,
-// all of them when null.
-void StoreObject(std::vector<Obj_Data>& objects, Obj_Data& read, int version, const std::vector<int>* candidates,
-                 ObjectNameIndex* index) {
+// (version 2) replaces it in place. `index`, when given, finds the present one.
+void StoreObject(std::vector<Obj_Data>& objects, Obj_Data& read, int version, ObjectNameIndex* index) {
   Obj_Data* present = nullptr;
-  if (candidates) {
-    for (int at : *candidates)
-      if (Duplicates(objects[static_cast<std::size_t>(at)], read)) {
-        present = &objects[static_cast<std::size_t>(at)];
-        break;
-      }
+  if (index) {
+    const int at = index->Find(read.Name, [&](std::size_t position) { return Duplicates(objects[position], read); });
+    if (at >= 0) present = &objects[static_cast<std::size_t>(at)];
   } else {
     for (Obj_Data& object : objects)
       if (Duplicates(object, read)) {
@@ -123,8 +119,8 @@ void StoreObject(std::vector<Obj_Data>& objects, Obj_Data& read, int version, co
       }
   }
   if (!present) {
-    objects.push_back(Obj_Data(read));
-    if (index) index->Add(read.Name, static_cast<int>(objects.size()) - 1);
+    objects.push_back(std::move(read));
+    if (index) index->Add(objects.back().Name, static_cast<int>(objects.size()) - 1);
   } else if (version == 2) {
     *present = std::move(read);
   }
@@ -136,27 +132,16 @@ ObjectNameIndex::ObjectNameIndex(const std::vector<Obj_Data>& objects) {
   for (std::size_t i = 0; i < objects.size(); ++i) Add(objects[i].Name, static_cast<int>(i));
 }
 
-const std::vector<int>* ObjectNameIndex::Find(std::string_view name) const {
-  auto found = positions_.find(platform::FoldCase(name));
-  return found == positions_.end() ? nullptr : &found->second;
-}
-
-void ObjectNameIndex::Add(std::string_view name, int position) {
-  positions_[platform::FoldCase(name)].push_back(position);
-}
-
 void TConfigData::ReadObject(platform::TaggedReader& in, int version) {
   Obj_Data object;
   ReadObjectHead(in, object);
   ReadObjectTags(*this, in, object);
-  StoreObject(Objects, object, version, nullptr, nullptr);
+  StoreObject(Objects, object, version, nullptr);
 }
 
 void TConfigData::ReadObject(platform::TaggedReader& in, int version, ObjectNameIndex& index) {
   Obj_Data object;
   ReadObjectHead(in, object);
   ReadObjectTags(*this, in, object);
-  static const std::vector<int> kNone;
-  const std::vector<int>* candidates = index.Find(object.Name);
-  StoreObject(Objects, object, version, candidates ? candidates : &kNone, &index);
+  StoreObject(Objects, object, version, &index);
 }
