@@ -2,7 +2,10 @@
 
 #include <string>
 #include <system_error>
+#include <utility>
 
+#include "editors/deities.h"
+#include "editors/professions.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "xmldata/xml_attr.h"
@@ -16,6 +19,24 @@ bool DomainHoldsSpells(xmlNode* update) {
   std::string name;
   const RGDomain* domain = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->DomainByName(name) : nullptr;
   return domain && !domain->Spells.Empty();
+}
+
+// A profession or deity comes only under a name the rules lack: one of the
+// user's own under that name is theirs, whatever it holds.
+void AddMissingProfession(xmlDoc* doc, xmlNs* ns, xmlNode* update) {
+  std::string name;
+  if (!XmlGetNonEmptyAttr(update, name, "Name") || gConfigData->Professions.Find(name)) return;
+  Profession profession;
+  gXmlConfig.ReadProfession(doc, profession, ns, update);
+  gConfigData->Professions.Add(profession);
+}
+
+void AddMissingDeity(xmlDoc* doc, xmlNs* ns, xmlNode* update) {
+  std::string name;
+  if (!XmlGetNonEmptyAttr(update, name, "Name") || gConfigData->Deities.Find(name)) return;
+  RGDeity deity;
+  gXmlConfig.ReadDeity(doc, deity, ns, update);
+  gConfigData->Deities.Add(std::move(deity));
 }
 
 }  // namespace
@@ -39,6 +60,10 @@ bool FillFromRuleUpdates(const std::filesystem::path& file) {
       gXmlConfig.ReadRaceUpdate(doc, ns, e);
     else if (IsSchemaElement(e, "Domain-Spell-Update", ns) && !DomainHoldsSpells(e))
       gXmlConfig.ReadDomainSpellUpdate(doc, ns, e);
+    else if (IsSchemaElement(e, "Profession", ns))
+      AddMissingProfession(doc, ns, e);
+    else if (IsSchemaElement(e, "Deity", ns))
+      AddMissingDeity(doc, ns, e);
   }
   return true;
 }

@@ -1,10 +1,12 @@
 // Rule updates filling the loaded rules: spells known of a class, rule files of
-// a race and the spells of a domain are taken only where the rules have none.
+// a race and the spells of a domain are taken only where the rules have none,
+// professions and deities only under names the rules lack.
 #include "xmldata/rule_updates.h"
 
 #include <string>
 
 #include "rules/config_data.h"
+#include "rules/requirements.h"
 #include "tests/xmldata/xml_test_support.h"
 
 namespace {
@@ -17,6 +19,11 @@ class RuleUpdatesTest : public XmlDataTest {
   static RGDomain& AddDomain(const char* name) {
     gConfigData->Domains.Add(RGDomain(name));
     return *gConfigData->Domains.Find(name);
+  }
+  static std::string Requirements(const Profession& profession) {
+    std::string text;
+    for (const CharacterRequirement& r : profession.Requirements) text += r.Name + " ";
+    return text;
   }
   static std::string Spells(const RGDomain& domain) {
     std::string text;
@@ -81,6 +88,46 @@ TEST_F(RuleUpdatesTest, OnlyWhatTheRulesLackIsFilled) {
   EXPECT_EQ(Spells(*gConfigData->DomainByName("Air")), "Obscuring Mist/1 Wind Wall/2 ");
 }
 
+TEST_F(RuleUpdatesTest, ProfessionsAndDeitiesComeOnlyUnderNamesTheRulesLack) {
+  Profession own;
+  own.SetName("Fighter (soldier)");
+  own.Requirements.Add(CharacterRequirement::Of(kReqEquipment, "Halberd", 1, 0));
+  gConfigData->Professions.Add(own);
+  RGDeity hearth("Veyla");
+  hearth.Title = "The user's own";
+  gConfigData->Deities.Add(hearth);
+
+  const std::string soldier =
+      "<vmxml:Requirements>"
+      "<vmxml:Requirement Text=\"Fighter\" Value=\"1\" Type=\"11\" Flags=\"0\" Count=\"0\" Not=\"No\"/>"
+      "<vmxml:Requirement Text=\"Longsword\" Value=\"1\" Type=\"10\" Flags=\"0\" Count=\"0\" Not=\"No\"/>"
+      "</vmxml:Requirements>";
+  const std::string deity =
+      "<vmxml:Statistics Title=\"Lord of Storms\" Alignment=\"Chaotic Neutral\"/>"
+      "<vmxml:Domain Name=\"Air\"/><vmxml:Domain Name=\"Chaos\"/>";
+  const auto file = Updates("<vmxml:Profession Name=\"Fighter (soldier)\">" + soldier + "</vmxml:Profession>" +
+                            "<vmxml:Profession Name=\"Rogue (burglar)\">" + soldier + "</vmxml:Profession>" +
+                            "<vmxml:Profession>" + soldier + "</vmxml:Profession>" +
+                            "<vmxml:Deity Name=\"Veyla\">" + deity + "</vmxml:Deity>" +
+                            "<vmxml:Deity Name=\"Tharn\">" + deity + "</vmxml:Deity>");
+  for (int fill = 1; fill <= 2; ++fill) {
+    SCOPED_TRACE("fill " + std::to_string(fill));
+    ASSERT_TRUE(FillFromRuleUpdates(file));
+    ASSERT_EQ(gConfigData->Professions.Count(), 2) << "an update without a name adds nothing, and none is doubled";
+    EXPECT_EQ(Requirements(*gConfigData->Professions.Find("Fighter (soldier)")), "Halberd ");
+    EXPECT_EQ(Requirements(*gConfigData->Professions.Find("Rogue (burglar)")), "Fighter Longsword ");
+    ASSERT_EQ(gConfigData->Deities.Count(), 2);
+    EXPECT_EQ(gConfigData->Deities.Find("Veyla")->Title, "The user's own");
+    EXPECT_TRUE(gConfigData->Deities.Find("Veyla")->DomainsAllowed.Empty());
+    const RGDeity* tharn = gConfigData->Deities.Find("Tharn");
+    ASSERT_NE(tharn, nullptr);
+    EXPECT_EQ(tharn->Title, "Lord of Storms");
+    EXPECT_EQ(tharn->DomainsAllowed.Count(), 2);
+  }
+  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(ui.calls.empty());
+}
+
 TEST_F(RuleUpdatesTest, ADamagedFileIsReportedAndFillsNothing) {
   gConfigData->Domains.Add(RGDomain("Air"));
   EXPECT_FALSE(FillFromRuleUpdates(TempPath("Missing.xml")));
@@ -88,12 +135,13 @@ TEST_F(RuleUpdatesTest, ADamagedFileIsReportedAndFillsNothing) {
 
   const std::string update =
       "<vmxml:Domain-Spell-Update Name=\"Air\"><vmxml:ClassSpell Name=\"Wind Wall\" Level=\"2\"/>"
-      "</vmxml:Domain-Spell-Update>";
+      "</vmxml:Domain-Spell-Update><vmxml:Profession Name=\"Rogue (burglar)\"/><vmxml:Deity Name=\"Tharn\"/>";
   const struct {
     const char* what;
     std::string text;
   } cases[] = {
       {"cut short", "<?xml version=\"1.0\"?>\n" + SchemaDoc("Config", update).substr(0, 150)},
+      {"cut before its end", "<?xml version=\"1.0\"?>\n" + SchemaDoc("Config", update + "<vmxml:Deity")},
       {"another kind of document", SchemaDoc("Character-File", update)},
       {"no document at all", "Wind Wall"},
   };
@@ -102,6 +150,8 @@ TEST_F(RuleUpdatesTest, ADamagedFileIsReportedAndFillsNothing) {
     EXPECT_FALSE(FillFromRuleUpdates(WriteFile("Bad.xml", c.text))) << c.what;
     EXPECT_EQ(Errors().size(), 1u) << c.what;
     EXPECT_TRUE(gConfigData->DomainByName("Air")->Spells.Empty()) << c.what;
+    EXPECT_TRUE(gConfigData->Professions.Empty()) << c.what;
+    EXPECT_EQ(gConfigData->Deities.Count(), 0) << c.what;
   }
 }
 
