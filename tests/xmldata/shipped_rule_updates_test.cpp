@@ -1,9 +1,12 @@
 // The shipped rule updates over the shipped rules: the bard's and the sorcerer's
-// spells known, one spell of each level 1 to 9 for every domain, and a male and
-// a female name rule file for every race.
+// spells known, one spell of each level 1 to 9 for every domain, a male and a
+// female name rule file for every race, and the core classes' professions with
+// the cleric's deity exactly as the shipped rules hold them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,11 @@
 #include "rules/spell_chart_lookup.h"
 #include "tests/support/shipped_rules.h"
 #include "tests/support/vellumar_test.h"
+#include "xmldata/domains_xml.h"
+#include "xmldata/feats_xml.h"
+#include "xmldata/rule_updates.h"
+#include "xmldata/xml_file.h"
+#include "xmldata/xml_namespace.h"
 
 namespace {
 
@@ -85,6 +93,76 @@ TEST_F(ShippedRuleUpdatesTest, EveryRaceNamesItsOwnRuleFiles) {
     for (const std::string& file : {race.Names.MaleNameFile, race.Names.FemaleNameFile})
       EXPECT_TRUE(std::filesystem::is_regular_file(ShippedDataPath("NameRules") / file)) << file;
   }
+}
+
+const std::vector<std::string> kCoreProfessions = {
+    "Barbarian (berserker)", "Bard (minstrel)", "Cleric (healer)", "Druid (wildwarden)",
+    "Fighter (soldier)", "Monk (wanderer)", "Paladin (knight)", "Ranger (scout)",
+    "Rogue (burglar)", "Sorcerer (wild mage)", "Wizard (scholar)",
+};
+
+std::string DeityText(const RGDeity& deity) {
+  std::ostringstream text;
+  deity.WriteText(text);
+  return text.str();
+}
+
+// Every profession and deity the updates carry is the shipped rules' own record
+// of that name, so the two files cannot drift apart.
+TEST_F(ShippedRuleUpdatesTest, EachProfessionAndDeityIsTheShippedRulesOwn) {
+  const XmlParseResult parsed = ParseXmlFile(ShippedDataPath("RuleUpdates.xml"));
+  ASSERT_TRUE(parsed.doc);
+  xmlNs* ns = FindSchemaNamespace(parsed.doc.get());
+  std::vector<std::string> professions, deities;
+  for (xmlNode* e = xmlDocGetRootElement(parsed.doc.get())->children; e; e = e->next) {
+    if (IsSchemaElement(e, "Profession", ns)) {
+      Profession update;
+      ReadProfession(parsed.doc.get(), update, ns, e);
+      professions.push_back(update.Name);
+      const Profession* shipped = gConfigData->Professions.Find(update.Name);
+      ASSERT_NE(shipped, nullptr) << update.Name;
+      EXPECT_EQ(update.Name, shipped->Name);
+      EXPECT_EQ(update.Requirements, shipped->Requirements) << update.Name;
+    } else if (IsSchemaElement(e, "Deity", ns)) {
+      RGDeity update;
+      ReadDeity(parsed.doc.get(), update, ns, e);
+      deities.push_back(update.Name);
+      const RGDeity* shipped = gConfigData->Deities.Find(update.Name);
+      ASSERT_NE(shipped, nullptr) << update.Name;
+      EXPECT_EQ(DeityText(update), DeityText(*shipped));
+    }
+  }
+  EXPECT_EQ(professions, kCoreProfessions);
+  EXPECT_EQ(deities, std::vector<std::string>{"Veyla"});
+}
+
+// Rules converted before the core classes' professions were shipped gain every
+// one of them and Veyla, as the shipped rules hold them.
+TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheCoreProfessionsGainThemAndVeyla) {
+  std::vector<Profession> shipped;
+  for (const std::string& name : kCoreProfessions) {
+    const auto at = std::find_if(gConfigData->Professions.Items.begin(), gConfigData->Professions.Items.end(),
+                                 [&](const Profession& p) { return p.Name == name; });
+    ASSERT_NE(at, gConfigData->Professions.Items.end()) << name;
+    shipped.push_back(*at);
+    gConfigData->Professions.Items.erase(at);
+  }
+  const RGDeity* veyla = gConfigData->Deities.Find("Veyla");
+  ASSERT_NE(veyla, nullptr);
+  const std::string veylaText = DeityText(*veyla);
+  gConfigData->Deities.RemoveAt(gConfigData->Deities.IndexOf(veyla));
+  const int others = gConfigData->Professions.Count();
+
+  ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
+  EXPECT_EQ(gConfigData->Professions.Count(), others + 11);
+  for (const Profession& profession : shipped) {
+    const Profession* gained = gConfigData->Professions.Find(profession.Name);
+    ASSERT_NE(gained, nullptr) << profession.Name;
+    EXPECT_EQ(gained->Requirements, profession.Requirements) << profession.Name;
+  }
+  ASSERT_NE(gConfigData->Deities.Find("Veyla"), nullptr);
+  EXPECT_EQ(DeityText(*gConfigData->Deities.Find("Veyla")), veylaText);
+  EXPECT_FALSE(gConfigData->Changed);
 }
 
 }  // namespace
