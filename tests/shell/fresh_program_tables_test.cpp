@@ -13,6 +13,7 @@
 #include "resources/command_ids.h"
 #include "dungeons/dungeon.h"
 #include "rules/config_data.h"
+#include "rules/requirements.h"
 #include "shell/installation.h"
 #include "shell/main_frame.h"
 #include "tests/support_ui/shell_fixture.h"
@@ -69,9 +70,10 @@ TEST_F(FreshProgramTablesTest, FirstStartKeepsTheTrapsAndDemographicsInTheConver
   EXPECT_EQ(gConfigData->Demographics.Tables.size(), demographics);
 }
 
-// The spells known, the races' rule files and the domains' spells come with
-// every start: rules converted before they were shipped get them at their next
-// start, and what the user set in their place stays.
+// The spells known, the races' rule files, the domains' spells and the core
+// classes' professions with their deity come with every start: rules converted
+// before they were shipped get them at their next start, and what the user set
+// in their place stays.
 TEST_F(FreshProgramTablesTest, EveryStartFillsTheRuleUpdatesAndKeepsTheUsersOwn) {
   StartFirstTime(true);
   EXPECT_TRUE(Boxes().empty());
@@ -91,6 +93,16 @@ TEST_F(FreshProgramTablesTest, EveryStartFillsTheRuleUpdatesAndKeepsTheUsersOwn)
   RGDomain& war = *gConfigData->DomainByName("War");
   war.Spells.Items.clear();
   war.Spells.AddSpell("Bless", 1);
+  RGProfessions& professions = gConfigData->Professions;
+  const Profession* rogue = professions.Find("Rogue (burglar)");
+  ASSERT_NE(rogue, nullptr);
+  const CharacterRequirements rogueRequirements = rogue->Requirements;
+  professions.RemoveAt(static_cast<int>(rogue - professions.Items.data()));
+  ASSERT_NE(gConfigData->Deities.Find("Veyla"), nullptr);
+  gConfigData->Deities.RemoveAt(gConfigData->Deities.IndexOf(gConfigData->Deities.Find("Veyla")));
+  CharacterRequirements& soldier = professions.Find("Fighter (soldier)")->Requirements;
+  soldier.Items.clear();
+  soldier.Add(CharacterRequirement::Of(kReqEquipment, "Halberd", 1, 0));
   ASSERT_TRUE(app->CmSaveConfig());
 
   Restart();
@@ -103,6 +115,13 @@ TEST_F(FreshProgramTablesTest, EveryStartFillsTheRuleUpdatesAndKeepsTheUsersOwn)
   EXPECT_EQ(gConfigData->RaceByName("Dwarf")->Names.MaleNameFile, "Dwarf Male.rul");
   ASSERT_EQ(gConfigData->DomainByName("War")->Spells.Count(), 1);
   EXPECT_EQ(gConfigData->DomainByName("War")->Spells.Items[0].SpellName, "Bless");
+  ASSERT_NE(gConfigData->Professions.Find("Rogue (burglar)"), nullptr);
+  EXPECT_EQ(gConfigData->Professions.Find("Rogue (burglar)")->Requirements, rogueRequirements);
+  ASSERT_NE(gConfigData->Deities.Find("Veyla"), nullptr);
+  EXPECT_EQ(gConfigData->Deities.Find("Veyla")->DomainsAllowed.Count(), 4);
+  const CharacterRequirements& kept = gConfigData->Professions.Find("Fighter (soldier)")->Requirements;
+  ASSERT_EQ(kept.Count(), 1);
+  EXPECT_EQ(kept.begin()->Name, "Halberd");
   EXPECT_FALSE(gConfigData->Changed);
 }
 
