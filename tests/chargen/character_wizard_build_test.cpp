@@ -14,6 +14,9 @@
 #include "editors/professions.h"
 #include "platform/random.h"
 #include "rules/config_data.h"
+#include "rules/feat_picks.h"
+#include "rules/feats.h"
+#include "rules/skill.h"
 #include "rules/object_data.h"
 #include "rules/program_folders.h"
 #include "rules/race_data.h"
@@ -217,6 +220,30 @@ TEST_F(CharacterWizardBuildTest, TheWizardBuildsTheLevelsChosen) {
     EXPECT_FALSE(who.Name.empty());
     EXPECT_EQ(who.Speed, who.Race.Speed);
     EXPECT_GT(who.HitPoints, 0);
+  }
+}
+
+// A shipped profession that reached rules of the user's own names what those
+// rules may call otherwise or lack: the build skips what is missing and makes
+// the rest of the character.
+TEST_F(CharacterWizardBuildTest, AProfessionNamingWhatTheRulesLackStillBuilds) {
+  LoadShippedRules();
+  gConfigData->Feats.Find("Power Attack", true)->Name = "Mighty Blow";
+  gConfigData->Skills[static_cast<std::size_t>(gConfigData->FindSkill("Climb"))].Name = "Climbing";
+  gConfigData->ObjectByName("Longsword")->Name = "Long Sword";
+  const int fighter = gConfigData->FindClass("Fighter", false);
+  for (int level : {1, 5}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    character who("New Character");
+    BuildWizardCharacter(who, {gConfigData->FindRace("Human"), "Fighter", "Fighter (soldier)", level - 1, 0});
+    EXPECT_EQ(who.GetClassLevels(fighter), level);
+    EXPECT_FALSE(who.HasFeat("Mighty Blow", false));
+    EXPECT_FALSE(who.ItemsCarried.HasObject("Long Sword"));
+    EXPECT_GT(who.ItemsCarried.Count(), 0) << "the rest of the kit";
+    EXPECT_EQ(who.GetUnspentSkillPoints(), 0);
+    int feats = 0;
+    for (const FeatPickedData& pick : who.FeatsPicked) feats += pick.PickKind == kPickNormal || pick.PickKind == kPickClassBonus;
+    EXPECT_EQ(feats, 1 + level / 3 + 1 + level / 2) << "general and fighter bonus feats";
   }
 }
 
