@@ -49,9 +49,11 @@ constexpr const char* kShippedEncounterTablesFile = "EncounterTables.VMC";
 // the text configuration has no place for either.
 constexpr const char* kShippedGeneratorTablesFile = "GeneratorTables.xml";
 
-// What the shipped rules hold that their text form has no place for: the
+// What the shipped rules hold that their text form has no place for (the
 // spells known of the bard and the sorcerer, the races' name rule files and the
-// domains' spells, as update elements that fill only what the rules lack.
+// domains' spells) and the records shipped after rules were first converted
+// (the core classes' professions and their deity), as update elements that fill
+// only what the rules lack.
 constexpr const char* kShippedRuleUpdatesFile = "RuleUpdates.xml";
 
 // Copies what the program folder lacks from the installed data folder:

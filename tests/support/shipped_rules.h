@@ -1,7 +1,7 @@
 #pragma once
 // The shipped rules as a start gives them: the text configuration read from the
 // source tree, with the shipped rule updates (spells known, the races' name rule
-// files, the domains' spells) filled in.
+// files, the domains' spells, the core professions and their deity) filled in.
 #include <filesystem>
 
 // A file of the shipped data in the source tree.
