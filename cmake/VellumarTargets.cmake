@@ -47,6 +47,7 @@ endif()
 set(SHELL_SERVICES_SOURCES
   ${PROJECT_SOURCE_DIR}/shell/start_options.cpp
   ${PROJECT_SOURCE_DIR}/shell/installation.cpp
+  ${PROJECT_SOURCE_DIR}/shell/start_files.cpp
   ${PROJECT_SOURCE_DIR}/shell/earlier_program_files.cpp
   ${PROJECT_SOURCE_DIR}/shell/help_links.cpp)
 add_library(shell_services STATIC ${SHELL_SERVICES_SOURCES})

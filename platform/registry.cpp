@@ -109,8 +109,13 @@ bool Unquote(std::string_view line, std::size_t& pos, std::string& out) {
   return false;
 }
 
+// The store of the batch open on this thread, if any; a plain pointer, as a
+// library holding a thread-local object with a destructor cannot be unloaded.
+thread_local Store* tBatch = nullptr;
+
 // Lines that cannot be read are skipped: a damaged store loses them, nothing more.
 Store Load() {
+  if (tBatch) return *tBatch;
   Store store;
   auto bytes = ReadFileBytes(RegistryFile());
   if (!bytes) return store;
@@ -157,7 +162,7 @@ Store Load() {
   return store;
 }
 
-bool Save(const Store& store) {
+bool SaveNow(const Store& store) {
   std::string text = "; Vellumar registry\n";
   for (const auto& k : store.keys) {
     text += '\n';
@@ -172,6 +177,12 @@ bool Save(const Store& store) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   // Every start sets the same registration again: an unchanged store is not rewritten.
   return SaveFileIfChanged(file, text);
+}
+
+bool Save(const Store& store) {
+  if (!tBatch) return SaveNow(store);
+  *tBatch = store;
+  return true;
 }
 
 // Adds the key and its missing parents; returns the key.
@@ -199,6 +210,18 @@ void SetRegistryFile(const std::filesystem::path& file) {
     ::unsetenv(kRegistryVariable);
   else
     ::setenv(kRegistryVariable, file.c_str(), 1);
+}
+
+RegistryBatch::RegistryBatch() : outermost_(tBatch == nullptr) {
+  if (outermost_) tBatch = new Store(Load());
+}
+
+RegistryBatch::~RegistryBatch() {
+  if (!outermost_) return;
+  Store* store = tBatch;
+  tBatch = nullptr;
+  SaveNow(*store);
+  delete store;
 }
 
 std::optional<std::string> RegQueryValue(RegRoot root, std::string_view key, std::string_view name) {

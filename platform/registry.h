@@ -13,6 +13,21 @@ namespace platform {
 
 enum class RegRoot { ClassesRoot, CurrentUser, LocalMachine };
 
+// While one lives on this thread, the calls below work on one copy of the
+// store, saved once when the outermost ends: a start that sets a dozen values
+// rewrites the file once, not a dozen times. Other modules of the process do
+// not see the values until then.
+class RegistryBatch {
+ public:
+  RegistryBatch();
+  ~RegistryBatch();
+  RegistryBatch(const RegistryBatch&) = delete;
+  RegistryBatch& operator=(const RegistryBatch&) = delete;
+
+ private:
+  bool outermost_;
+};
+
 // "registry.ini" in the settings folder the environment names
 // ($XDG_CONFIG_HOME/vellumar, default ~/.config/vellumar), unless another file
 // has been set for the process.

@@ -252,6 +252,19 @@ void SyncFileSystem(const std::string& folder) {
   ::close(fd);
 }
 
+// The innermost unflushed scope of this thread; a plain pointer, for the reason above.
+thread_local UnflushedSaves* tUnflushed = nullptr;
+
+// Flushes the file system of each folder once: a save's sub-folders mostly lie on one.
+void FlushFolders(const std::set<std::string>& folders) {
+  std::set<dev_t> flushed;
+  for (const std::string& folder : folders) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && !flushed.insert(st.st_dev).second) continue;
+    SyncFileSystem(folder);
+  }
+}
+
 }  // namespace
 
 DeferredSync::DeferredSync() { ++tSyncDepth; }
@@ -263,13 +276,27 @@ DeferredSync::~DeferredSync() {
     std::lock_guard lock(gDeferredMutex);
     folders.swap(gDeferredFolders);
   }
-  // A save's sub-folders mostly lie on one file system, which is flushed once.
-  std::set<dev_t> flushed;
-  for (const std::string& folder : folders) {
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0 && !flushed.insert(st.st_dev).second) continue;
-    SyncFileSystem(folder);
-  }
+  FlushFolders(folders);
+}
+
+UnflushedSaves::UnflushedSaves(std::function<void()> beforeFirstSave)
+    : beforeFirstSave_(std::move(beforeFirstSave)), outer_(tUnflushed) {
+  tUnflushed = this;
+}
+
+UnflushedSaves::~UnflushedSaves() { tUnflushed = outer_; }
+
+void UnflushedSaves::BeforeSave() {
+  if (saved_) return;
+  // Set first: the note's own save comes back here.
+  saved_ = true;
+  if (beforeFirstSave_) beforeFirstSave_();
+}
+
+void FlushFileSystemsOf(const std::vector<std::filesystem::path>& folders) {
+  std::set<std::string> named;
+  for (const auto& folder : folders) named.insert(folder.string());
+  FlushFolders(named);
 }
 
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
@@ -283,15 +310,17 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
   tmpl.reserve(full.size() + 8);
   tmpl.append(full, 0, nameStart).append(1, '.').append(full, nameStart).append(".XXXXXX");
   // A missing folder, or a file where the folder should be, fails here.
+  if (tUnflushed) tUnflushed->BeforeSave();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
   // Keep the permissions an existing file had; a new file gets the usual ones.
   struct stat st {};
   const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-  const bool deferred = tSyncDepth > 0;
+  const bool unflushed = tUnflushed != nullptr;
+  const bool deferred = !unflushed && tSyncDepth > 0;
   // Some file systems refuse permissions altogether; the save goes on without.
   (void)::fchmod(fd, mode);
-  bool ok = WriteAll(fd, bytes) && (deferred || ::fsync(fd) == 0);
+  bool ok = WriteAll(fd, bytes) && (unflushed || deferred || ::fsync(fd) == 0);
   if (deferred) {
     std::string folder = slash == std::string::npos ? std::string(".") : full.substr(0, slash == 0 ? 1 : slash);
     std::lock_guard lock(gDeferredMutex);

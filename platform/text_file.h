@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <streambuf>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -78,6 +80,31 @@ class DeferredSync {
   DeferredSync(const DeferredSync&) = delete;
   DeferredSync& operator=(const DeferredSync&) = delete;
 };
+
+// While one lives on this thread, atomic saves skip their flush altogether, and
+// so do the deferred flushes of DeferredSync scopes inside it. For files the
+// program can make again, whose loss in a machine crash is detected and mended
+// at a later start. `beforeFirstSave` runs once, before the first save of the
+// scope (its own saves are not flushed either): it notes that files follow.
+class UnflushedSaves {
+ public:
+  explicit UnflushedSaves(std::function<void()> beforeFirstSave = {});
+  ~UnflushedSaves();
+  UnflushedSaves(const UnflushedSaves&) = delete;
+  UnflushedSaves& operator=(const UnflushedSaves&) = delete;
+  // Whether any file was saved in the scope so far.
+  bool Saved() const { return saved_; }
+
+ private:
+  friend bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+  void BeforeSave();
+  std::function<void()> beforeFirstSave_;
+  UnflushedSaves* outer_ = nullptr;
+  bool saved_ = false;
+};
+
+// Flushes the file system holding each folder, each file system once.
+void FlushFileSystemsOf(const std::vector<std::filesystem::path>& folders);
 
 // The legacy form of UTF-8 text: Windows-1252 with CR LF line ends.
 std::string EncodeLegacyText(std::string_view text);

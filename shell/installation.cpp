@@ -1,6 +1,7 @@
 #include "shell/installation.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "chargen/kestrix_client.h"
@@ -103,8 +104,12 @@ KestrixInstall InstallKestrix(const fs::path& shippedLibrary) {
 }
 
 void PrepareInstallation(const fs::path& executable) {
-  WriteShellIconKeys(executable);
-  InstallKestrix();
+  {
+    // The keys and the registration go to the store in one save.
+    platform::RegistryBatch registrations;
+    WriteShellIconKeys(executable);
+    InstallKestrix();
+  }
   std::error_code ec;
   fs::create_directory(GetCharactersFolder(), ec);
   fs::create_directory(GetTempFolder(), ec);
@@ -112,12 +117,14 @@ void PrepareInstallation(const fs::path& executable) {
 
 fs::path ShippedCreatureFile() { return platform::ProgramFolder() / "Creatures" / "Creatures.xml"; }
 
-int SeedProgramFolder(const fs::path& installedData) {
+int SeedProgramFolder(const fs::path& installedData, const std::function<bool(const fs::path&)>& suspect) {
   const fs::path program = platform::ProgramFolder();
   std::error_code ec;
   if (fs::equivalent(installedData, program, ec)) return 0;
   int copied = 0;
   auto seed = [&](const fs::path& from, const fs::path& to) {
+    // A copy a crash may have damaged gives way to the shipped file, unless it is whole.
+    if (suspect && suspect(to) && IsRegularFile(from) && !platform::FilesHoldSameBytes(from, to)) fs::remove(to, ec);
     if (!fs::exists(to, ec) && IsRegularFile(from) && platform::CopyFileVerified(from, to)) ++copied;
   };
   seed(installedData / "default.vmc", program / "default.vmc");
@@ -148,9 +155,12 @@ int SeedProgramFolder(const fs::path& installedData) {
       seed(entry.path(), page);
     }
   }
+  // Straight into NameRules: copied into the program folder, each would be
+  // copied once more and removed by the name generator's installation.
+  const std::vector<fs::path> ruleFiles = RuleFilesIn(installedData / "NameRules");
   const fs::path nameRules = GetNameRulesFolder();
-  for (const auto& file : RuleFilesIn(installedData / "NameRules"))
-    if (!fs::exists(nameRules / file.filename(), ec)) seed(file, program / file.filename());
+  if (!ruleFiles.empty()) fs::create_directories(nameRules, ec);
+  for (const auto& file : ruleFiles) seed(file, nameRules / file.filename());
   return copied;
 }
 

@@ -3,6 +3,7 @@
 // icon keys, the name generator component (library, rule files, class
 // registration) and the folders it keeps files in.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,12 @@ constexpr const char* kShippedRuleUpdatesFile = "RuleUpdates.xml";
 
 // Copies what the program folder lacks from the installed data folder:
 // "default.vmc", "tipfile.tip", the three files above, "Creatures.xml" into the
-// folder "Creatures", and each "NameRules/*.rul" into the program folder itself
-// (where the name generator installation picks it up) unless the program
-// folder's NameRules holds that name already. Returns the number of files copied.
-int SeedProgramFolder(const std::filesystem::path& installedData);
+// folder "Creatures", and each "NameRules/*.rul" into the program folder's
+// NameRules unless it holds that name already. A copy that `suspect` names (one a
+// machine crash may have damaged) and that no longer holds the shipped bytes is
+// copied again. Returns the number of files copied.
+int SeedProgramFolder(const std::filesystem::path& installedData,
+                      const std::function<bool(const std::filesystem::path&)>& suspect = {});
 // Where the shipped creature database lies in the program folder: the folder the
 // creature file dialogs open in.
 std::filesystem::path ShippedCreatureFile();

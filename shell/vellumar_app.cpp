@@ -20,6 +20,7 @@
 #include "platform/launcher.h"
 #include "platform/qt/command_router.h"
 #include "platform/random.h"
+#include "platform/registry.h"
 #include "platform/text_file.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
@@ -42,6 +43,7 @@
 #include "shell/program_icons.h"
 #include "shell/recent_files.h"
 #include "shell/splash_picture.h"
+#include "shell/start_files.h"
 #include "shell/version_info.h"
 
 using namespace resources;
@@ -90,9 +92,11 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   earlierFiles_ = TakeOverEarlierProgramFiles(start_.executable.parent_path());
   gConfigData->ReadSysData();
   // A first start copies the shipped files and converts the shipped rules, some
-  // six hundred files: the disk is flushed once for all of them, at the end.
-  platform::DeferredSync firstStartFiles;
-  SeedProgramFolder(start_.installedData);
+  // six hundred files, which can all be made again: they are not waited for on
+  // the way to the disk, and a start after a crash that took them makes them again.
+  StartFileWrites startFiles(platform::ProgramFolder());
+  const auto suspect = [&startFiles](const fs::path& file) { return startFiles.Suspect(file); };
+  SeedProgramFolder(start_.installedData, startFiles.MayBeLost() ? suspect : std::function<bool(const fs::path&)>());
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
   WriteMissingSplashPicture(platform::ProgramFolder());
   platform::SetCurrentFolder(platform::ProgramFolder());
@@ -102,7 +106,11 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   // Saving races asks the name generator for sample names, so it is installed
   // before a configuration can be converted or installed.
   PrepareInstallation(start_.executable);
-  LoadConfiguration();
+  const fs::path shippedRules = platform::ProgramFolder() / kShippedRulesFile;
+  LoadConfiguration(startFiles.Suspect(shippedRules) &&
+                    platform::SameFile(ReadConfigFileSetting(), platform::ToStoredPath(shippedRules)));
+  // A first start's settings file goes with its other files.
+  gConfigData->WriteSysData();
   OpenShippedCreatures();
   InstallMonsterPicker();
 }
@@ -145,6 +153,9 @@ RGVellumar::~RGVellumar() {
   gConfigData = nullptr;
   // A creature file still waiting to be read belonged to this start.
   if (CreatureDatabase.Waiting()) CreatureDatabase = nullptr;
+  // The files a start wrote without waiting for the disk are on it once the program ends.
+  SettleStartFiles(platform::ProgramFolder(),
+                   {platform::ProgramFolder(), platform::SettingsFolder(), platform::RegistryFile().parent_path()});
   platform::qt::SetApplicationTarget(nullptr);
   platform::InstallUi(nullptr);
   if (gApplication == this) gApplication = nullptr;
@@ -188,7 +199,7 @@ bool RGVellumar::InstallShippedConfiguration() {
   return true;
 }
 
-void RGVellumar::LoadConfiguration() {
+void RGVellumar::LoadConfiguration(bool convertAgain) {
   if (InstallShippedConfiguration()) return;
   std::string path = ReadConfigFileSetting();
   gConfigData->TextConfigPath = path;
@@ -197,7 +208,7 @@ void RGVellumar::LoadConfiguration() {
   gConfigData->Changed = false;
   gConfigData->FirstRun = false;
   platform::SeedRandomFromClock();
-  if (gXmlConfig.LoadAndClassify(path) == kXmlMainConfig && LoadXmlConfig(path, true)) {
+  if (!convertAgain && gXmlConfig.LoadAndClassify(path) == kXmlMainConfig && LoadXmlConfig(path, true)) {
     MergeShippedRuleUpdates();
     gConfigData->Changed = false;
     return;
@@ -207,7 +218,7 @@ void RGVellumar::LoadConfiguration() {
   // missing or flawed) is converted to XML, which is the configuration from then
   // on. A file that fails to load leaves the previous state and is never written over.
   const std::string shipped = platform::ToStoredPath(platform::ProgramFolder() / "default.vmc");
-  if (!platform::SameFile(path, shipped) && gConfigData->ReadTextConfig(path, true)) {
+  if (!convertAgain && !platform::SameFile(path, shipped) && gConfigData->ReadTextConfig(path, true)) {
     MergeShippedGeneratorTables();
     MergeShippedRuleUpdates();
     const std::string xmlPath = SaveConvertedConfig();

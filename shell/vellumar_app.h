@@ -169,7 +169,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   static const std::vector<int>& ToolBarLayout();
 
  private:
-  void LoadConfiguration();
+  // `convertAgain`: the shipped rules' conversion is made again even when the
+  // configured file loads (a machine crash may have damaged its sub-files).
+  void LoadConfiguration(bool convertAgain = false);
   // Opens the shipped creature database when the rules name none.
   void OpenShippedCreatures();
   void RegisterCommands();

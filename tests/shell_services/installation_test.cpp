@@ -165,7 +165,7 @@ TEST_F(InstallationTest, PreparationWritesTheIconKeysAndMakesTheFolders) {
   EXPECT_EQ(Reg(std::string(kClassKey) + "\\InprocServer32"), InstalledLibrary().string());
 }
 
-TEST_F(InstallationTest, SeedingCopiesWhatIsMissingAndTheInstallationMovesTheRules) {
+TEST_F(InstallationTest, SeedingCopiesWhatIsMissingAndTheRulesGoToNameRules) {
   const fs::path data = TempPath("installed");
   Write(data / "default.vmc", "<config>");
   Write(data / "NameRules/New.rul", "new");
@@ -177,9 +177,10 @@ TEST_F(InstallationTest, SeedingCopiesWhatIsMissingAndTheInstallationMovesTheRul
 
   EXPECT_EQ(SeedProgramFolder(data), 2);
   EXPECT_EQ(ReadBytes(Program("default.vmc")), "<config>");
-  EXPECT_EQ(ReadBytes(Program("New.rul")), "new");
+  EXPECT_EQ(ReadBytes(Program("NameRules/New.rul")), "new");
+  EXPECT_FALSE(fs::exists(Program("New.rul")));
   EXPECT_FALSE(fs::exists(Program("Known.rul")));
-  EXPECT_FALSE(fs::exists(Program("readme.txt")));
+  EXPECT_FALSE(fs::exists(Program("NameRules/readme.txt")));
   EXPECT_EQ(SeedProgramFolder(data), 0);
 
   InstallKestrix(BuiltLibrary());
