@@ -55,6 +55,28 @@ TEST_F(RegistryTest, SettingAStoredValueAgainLeavesTheStoreAlone) {
   EXPECT_EQ(platform::RegQueryValue(RegRoot::ClassesRoot, "App\\DefaultIcon"), "/bin/App");
 }
 
+// A start's registrations go to the file in one save: inside a batch the values
+// read back at once, and the file changes only when the outermost batch ends.
+TEST_F(RegistryTest, ABatchSavesItsValuesOnceWhenItEnds) {
+  ASSERT_TRUE(platform::RegSetValue(RegRoot::ClassesRoot, "Kept", "", "before"));
+  const std::string before = ReadBytes(TempPath("registry.ini"));
+  {
+    platform::RegistryBatch batch;
+    ASSERT_TRUE(platform::RegSetValue(RegRoot::ClassesRoot, "App\\DefaultIcon", "", "/bin/app"));
+    {
+      platform::RegistryBatch inner;
+      ASSERT_TRUE(platform::RegSetValue(RegRoot::ClassesRoot, "Doc\\DefaultIcon", "", "/bin/app,1"));
+    }
+    EXPECT_TRUE(platform::RegDeleteTree(RegRoot::ClassesRoot, "Kept"));
+    EXPECT_EQ(platform::RegQueryValue(RegRoot::ClassesRoot, "Doc\\DefaultIcon"), "/bin/app,1");
+    EXPECT_FALSE(platform::RegKeyExists(RegRoot::ClassesRoot, "Kept"));
+    EXPECT_EQ(ReadBytes(TempPath("registry.ini")), before);
+  }
+  EXPECT_EQ(platform::RegQueryValue(RegRoot::ClassesRoot, "App\\DefaultIcon"), "/bin/app");
+  EXPECT_EQ(platform::RegQueryValue(RegRoot::ClassesRoot, "Doc\\DefaultIcon"), "/bin/app,1");
+  EXPECT_FALSE(platform::RegKeyExists(RegRoot::ClassesRoot, "Kept"));
+}
+
 TEST_F(RegistryTest, DeletingATreeKeepsKeysThatOnlyShareItsPrefix) {
   platform::RegSetValue(RegRoot::ClassesRoot, "App\\Sub\\Deep", "", "1");
   platform::RegSetValue(RegRoot::ClassesRoot, "App", "", "2");

@@ -84,6 +84,30 @@ TEST_F(TextFileTest, DeferredSavesAreWholeFilesAndFailuresStillKeepTheOld) {
   EXPECT_EQ(ReadBytes(b), "old");
 }
 
+// Unflushed saves are whole files as well; the scope's note runs once, before
+// the first of them, and a deferred flush inside the scope changes nothing.
+TEST_F(TextFileTest, UnflushedSavesNoteTheFirstSaveBeforeItAndAreWholeFiles) {
+  const auto note = TempPath("note"), a = TempPath("a.xml");
+  int notes = 0;
+  {
+    UnflushedSaves saves([&] {
+      ++notes;
+      EXPECT_FALSE(std::filesystem::exists(a));
+      ASSERT_TRUE(SaveFileAtomically(note, "begun"));
+    });
+    EXPECT_FALSE(saves.Saved());
+    ASSERT_TRUE(SaveFileAtomically(a, "first"));
+    {
+      DeferredSync inner;
+      ASSERT_TRUE(SaveFileAtomically(a, "second"));
+    }
+    EXPECT_TRUE(saves.Saved());
+  }
+  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(ReadBytes(note), "begun");
+  EXPECT_EQ(ReadBytes(a), "second");
+}
+
 // Whatever a name turns out to be, the whole-file read ends at once: a pipe
 // without a writer, a device without end, a folder and a file above the limit
 // are refused with their reason; a regular file up to the limit is read whole.

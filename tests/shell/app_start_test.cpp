@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +19,7 @@
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
+#include "shell/start_files.h"
 #include "tests/support_ui/shell_fixture.h"
 #include "tests/shell_services/recording_launcher.h"
 #include "xmldata/xml_config.h"
@@ -59,6 +61,48 @@ TEST_F(ShellTest, FirstStartLoadsTheShippedRulesAndShowsTheMainWindow) {
   EXPECT_EQ(vellumar.DialogFolder(), Folder());
   EXPECT_TRUE(fs::is_directory(Folder() / "Characters"));
   EXPECT_TRUE(fs::is_directory(Folder() / "Temp"));
+}
+
+// A machine crash soon after a first start can leave its files empty, since
+// they are not waited for on the way to the disk. The next start finds that
+// start's note from another boot, copies the shipped files again and converts
+// the shipped rules again; a file the user saved after that start stays.
+TEST_F(ShellTest, AStartAfterACrashMakesTheFirstStartsFilesAgain) {
+  StartFirstTime(true);
+  const int classes = gConfigData->ClassCount();
+  const fs::path classFile = Folder() / "Classes" / "Classdefault35Fighter.xml";
+  const fs::path rules = Folder() / "default.vmc", names = Folder() / "NameRules" / "Elf Male.rul";
+  const fs::path creatures = Folder() / "Creatures" / "Creatures.xml";
+  const std::string classBytes = ReadBytes(classFile);
+  ASSERT_FALSE(classBytes.empty());
+  app.reset();
+  EXPECT_FALSE(fs::exists(Folder() / kStartFilesNote));  // the normal end settled it
+
+  const auto now = fs::file_time_type::clock::now();
+  const std::string since = std::to_string((now - std::chrono::hours(1)).time_since_epoch().count());
+  struct Case {
+    std::string note;  // the note as the crash left it
+    bool userSaveKept;
+  };
+  for (const Case& c : {Case{"boot lost-boot\nsince " + since + "\nwritten\n", true}, Case{"", false}}) {
+    for (const fs::path& file : {classFile, rules, names}) std::ofstream(file, std::ios::trunc);
+    std::ofstream(creatures, std::ios::trunc) << "<edited/>";
+    std::ofstream(Folder() / kStartFilesNote, std::ios::trunc) << c.note;
+    fs::last_write_time(Folder() / kStartFilesNote, now + std::chrono::minutes(1));
+    fs::last_write_time(creatures, now + std::chrono::hours(1));
+
+    StartFirstTime(true);
+    EXPECT_EQ(ReadBytes(classFile), classBytes) << c.note;
+    EXPECT_EQ(ReadBytes(rules), ReadBytes(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc")) << c.note;
+    EXPECT_EQ(ReadBytes(names), ReadBytes(fs::path(VELLUMAR_SOURCE_DATA) / "NameRules" / "Elf Male.rul")) << c.note;
+    EXPECT_EQ(ReadBytes(creatures) == "<edited/>", c.userSaveKept) << c.note;
+    EXPECT_EQ(gConfigData->ClassCount(), classes) << c.note;
+    EXPECT_TRUE(ui.CallsOf("MessageBox").empty()) << c.note;
+    app.reset();
+  }
+  // Started again in the same boot, the rules load whole from the files made again.
+  Start(true);
+  EXPECT_EQ(gConfigData->ClassCount(), classes);
 }
 
 TEST_F(ShellTest, ToolBarHoldsItsButtonsAndSeparatorsInOrder) {
