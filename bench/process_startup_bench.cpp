@@ -262,6 +262,6 @@ void BM_FirstStartAgainstLaterStart(benchmark::State& state) {
   state.counters["later_cpu_ms"] = Median(laterCpu);
   state.counters["cpu_first_vs_later"] = Median(laterCpu) > 0 ? Median(firstCpu) / Median(laterCpu) : 0;
 }
-BENCHMARK(BM_FirstStartAgainstLaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_FirstStartAgainstLaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace

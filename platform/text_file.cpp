@@ -299,7 +299,11 @@ void FlushFileSystemsOf(const std::vector<std::filesystem::path>& folders) {
   FlushFolders(named);
 }
 
-bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+namespace {
+
+// The atomic save with the temporary file's contents written by `write`.
+template <typename Write>
+bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write) {
   if (path.empty()) return false;
   // The temporary file is ".<name>.XXXXXX" beside the target. Worked out on the
   // text of the path: saves of thousands of files do this for each.
@@ -309,8 +313,8 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
   std::string tmpl;
   tmpl.reserve(full.size() + 8);
   tmpl.append(full, 0, nameStart).append(1, '.').append(full, nameStart).append(".XXXXXX");
-  // A missing folder, or a file where the folder should be, fails here.
   if (tUnflushed) tUnflushed->BeforeSave();
+  // A missing folder, or a file where the folder should be, fails here.
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
   // Keep the permissions an existing file had; a new file gets the usual ones.
@@ -320,7 +324,7 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
   const bool deferred = !unflushed && tSyncDepth > 0;
   // Some file systems refuse permissions altogether; the save goes on without.
   (void)::fchmod(fd, mode);
-  bool ok = WriteAll(fd, bytes) && (unflushed || deferred || ::fsync(fd) == 0);
+  bool ok = write(fd) && (unflushed || deferred || ::fsync(fd) == 0);
   if (deferred) {
     std::string folder = slash == std::string::npos ? std::string(".") : full.substr(0, slash == 0 ? 1 : slash);
     std::lock_guard lock(gDeferredMutex);
@@ -335,9 +339,37 @@ bool SaveFileAtomically(const std::filesystem::path& path, std::string_view byte
   return ok;
 }
 
+// Copies the rest of `from` into `to` inside the kernel, without the bytes
+// passing through the program; a file system that cannot copies them through.
+bool CopyRest(int from, int to) {
+  for (;;) {
+    const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+    if (n > 0) continue;
+    if (n == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    std::vector<char> piece(65536);
+    for (;;) {
+      const ssize_t got = ReadFull(from, piece.data(), piece.size());
+      if (got < 0) return false;
+      if (got == 0) return true;
+      if (!WriteAll(to, std::string_view(piece.data(), static_cast<std::size_t>(got)))) return false;
+    }
+  }
+}
+
+}  // namespace
+
+bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  return SaveAtomicallyWith(path, [bytes](int fd) { return WriteAll(fd, bytes); });
+}
+
 bool CopyFileVerified(const std::filesystem::path& from, const std::filesystem::path& to) {
-  auto bytes = ReadFileBytes(from);
-  return bytes && SaveFileAtomically(to, *bytes) && FileHoldsBytes(to, *bytes);
+  struct stat st {};
+  FileDescriptor source = OpenRegular(from, nullptr, st);
+  if (source.get() < 0 || st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > kMostFileBytes) return false;
+  return SaveAtomicallyWith(to, [&source](int fd) { return CopyRest(source.get(), fd); }) &&
+         FilesHoldSameBytes(from, to);
 }
 
 bool SaveFileIfChanged(const std::filesystem::path& path, std::string_view bytes) {

@@ -94,10 +94,10 @@ class UnflushedSaves {
   UnflushedSaves& operator=(const UnflushedSaves&) = delete;
   // Whether any file was saved in the scope so far.
   bool Saved() const { return saved_; }
+  // Each save of the scope calls it before it writes anything.
+  void BeforeSave();
 
  private:
-  friend bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-  void BeforeSave();
   std::function<void()> beforeFirstSave_;
   UnflushedSaves* outer_ = nullptr;
   bool saved_ = false;

@@ -108,6 +108,25 @@ TEST_F(TextFileTest, UnflushedSavesNoteTheFirstSaveBeforeItAndAreWholeFiles) {
   EXPECT_EQ(ReadBytes(a), "second");
 }
 
+// A copy holds the source's bytes, whatever their size; a source that is no
+// regular file, or a target folder that is missing, fails and keeps the old target.
+TEST_F(TextFileTest, CopiesHoldTheSourcesBytesAndFailuresKeepTheOldTarget) {
+  std::string big(300000, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7919 % 251);
+  const auto source = TempPath("source.bin"), target = TempPath("target.bin");
+  ASSERT_TRUE(SaveFileAtomically(source, big));
+  ASSERT_TRUE(SaveFileAtomically(target, "old"));
+  EXPECT_FALSE(CopyFileVerified(TempPath("missing.bin"), target));
+  EXPECT_FALSE(CopyFileVerified(Folder(), target));
+  EXPECT_FALSE(CopyFileVerified(source, Folder() / "missing-folder" / "x.bin"));
+  EXPECT_EQ(ReadBytes(target), "old");
+  ASSERT_TRUE(CopyFileVerified(source, target));
+  EXPECT_EQ(ReadBytes(target), big);
+  ASSERT_TRUE(SaveFileAtomically(source, ""));
+  ASSERT_TRUE(CopyFileVerified(source, target));
+  EXPECT_EQ(ReadBytes(target), "");
+}
+
 // Whatever a name turns out to be, the whole-file read ends at once: a pipe
 // without a writer, a device without end, a folder and a file above the limit
 // are refused with their reason; a regular file up to the limit is read whole.
