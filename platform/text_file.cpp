@@ -293,6 +293,11 @@ void UnflushedSaves::BeforeSave() {
   if (beforeFirstSave_) beforeFirstSave_();
 }
 
+bool FlushFile(const std::filesystem::path& path) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  return fd.get() >= 0 && ::fsync(fd.get()) == 0;
+}
+
 void FlushFileSystemsOf(const std::vector<std::filesystem::path>& folders) {
   std::set<std::string> named;
   for (const auto& folder : folders) named.insert(folder.string());

@@ -103,6 +103,9 @@ class UnflushedSaves {
   bool saved_ = false;
 };
 
+// Flushes one file's contents to disk; false when it cannot be opened or flushed.
+bool FlushFile(const std::filesystem::path& path);
+
 // Flushes the file system holding each folder, each file system once.
 void FlushFileSystemsOf(const std::vector<std::filesystem::path>& folders);
 

@@ -46,8 +46,10 @@ std::vector<fs::path> RuleFilesIn(const fs::path& folder) {
 bool MoveRuleFile(const fs::path& file, const fs::path& nameRules) {
   fs::path target = nameRules / file.filename();
   std::error_code ec;
-  bool copied =
-      fs::exists(target, ec) ? platform::FilesHoldSameBytes(file, target) : platform::CopyFileVerified(file, target);
+  // The copy is on disk before the file goes: a start does not wait for its
+  // own copies, but this file may be the user's only one.
+  bool copied = fs::exists(target, ec) ? platform::FilesHoldSameBytes(file, target)
+                                       : platform::CopyFileVerified(file, target) && platform::FlushFile(target);
   return copied && fs::remove(file, ec);
 }
 

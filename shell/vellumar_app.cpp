@@ -193,6 +193,8 @@ bool RGVellumar::InstallShippedConfiguration() {
     ErrorMessage("The configuration could not be saved to %s.", target.c_str());
     return true;
   }
+  // Its rules are on disk before it goes: a start does not wait for the files it writes.
+  platform::FlushFileSystemsOf({platform::ProgramFolder()});
   fs::remove(shipped, ec);
   WriteConfigFileSetting(target);
   openDialog_.fileName = target;
