@@ -107,7 +107,15 @@ StartFileWrites::StartFileWrites(fs::path programFolder, std::string bootId)
 }
 
 StartFileWrites::~StartFileWrites() {
-  if (!unflushed_ || !unflushed_->Saved()) return;
+  if (flushedAtEnd_) {
+    // Without a boot identity the files are flushed here, those that mended a
+    // lost start's included: its note has done its work.
+    flushedAtEnd_.reset();
+    std::error_code ec;
+    if (lost_) fs::remove(folder_ / kStartFilesNote, ec);
+    return;
+  }
+  if (!unflushed_->Saved()) return;
   // Added to the end, not saved anew: replacing a file makes the file system
   // write the new one out at once, which on a busy disk waits as a flush does.
   std::ofstream note(folder_ / kStartFilesNote, std::ios::binary | std::ios::app);

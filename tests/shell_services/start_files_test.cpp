@@ -110,6 +110,20 @@ TEST_F(StartFilesTest, ASecondStartOfTheBootKeepsTheFirstStartsFilesSuspect) {
   EXPECT_FALSE(afterCrash.Suspect(between));
 }
 
+// Where the system gives no boot identity, a start flushes its files as it
+// ends; a note found then is mended once and removed, not at every start.
+TEST_F(StartFilesTest, WithoutABootIdentityALostStartIsMendedOnce) {
+  WriteNote("boot other\n", fs::file_time_type::clock::now() - 1h);
+  {
+    StartFileWrites writes(Folder(), "");
+    EXPECT_TRUE(writes.MayBeLost());
+    ASSERT_TRUE(platform::SaveFileAtomically(TempPath("a.xml"), "a"));
+  }
+  EXPECT_FALSE(fs::exists(Note()));
+  StartFileWrites again(Folder(), "");
+  EXPECT_FALSE(again.MayBeLost());
+}
+
 // The program's end flushes and removes its boot's note; another boot's stays
 // for the start that mends its files.
 TEST_F(StartFilesTest, SettlingRemovesOnlyThisBootsNote) {
