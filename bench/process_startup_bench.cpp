@@ -11,9 +11,11 @@
 // resident memory of each process, and the program's over the minimal window's.
 // VELLUMAR_BENCH_PROGRAM names another build of the program to measure instead.
 //
-// A first start against a later start: the two alternate in one run, the first
-// on a fresh program folder each time, the later on a folder converted before;
-// "first_vs_later" is the ratio of their median wall times.
+// A first start against a later start: the two alternate in one run, fifteen
+// pairs, the first on a fresh program folder each time, the later on a folder
+// converted before; "first_vs_later" is the ratio of their median wall times.
+// A first start waits for no flush, so the figure holds on a busy disk too
+// (another process writing a large file beside the run).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
