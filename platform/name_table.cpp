@@ -29,9 +29,8 @@ void NoCaseNameTable::Clear() {
   count_ = 0;
 }
 
-void NoCaseNameTable::Add(std::string_view name, std::size_t position) {
+void NoCaseNameTable::AddHashed(std::size_t hash, std::size_t position) {
   if (2 * (count_ + 1) > slots_.size()) Grow();
-  const std::size_t hash = HashNoCase(name);
   Place(hash, static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(position + 1));
   ++count_;
 }

@@ -213,12 +213,18 @@ std::string DropCrBeforeLf(std::string text) {
   return text;
 }
 
-std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path, FileReadError* error) {
+std::optional<std::string> ReadLegacyTextFileKeepingCrLf(const std::filesystem::path& path, FileReadError* error) {
   auto bytes = ReadFileBytes(path, error);
   if (!bytes) return std::nullopt;
   // UTF-8 as it is read needs no copy.
-  if (IsValidUtf8(*bytes)) return DropCrBeforeLf(std::move(*bytes));
-  return DropCrBeforeLf(DecodeLegacyText(*bytes));
+  if (IsValidUtf8(*bytes)) return bytes;
+  return DecodeLegacyText(*bytes);
+}
+
+std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path, FileReadError* error) {
+  auto text = ReadLegacyTextFileKeepingCrLf(path, error);
+  if (!text) return std::nullopt;
+  return DropCrBeforeLf(std::move(*text));
 }
 
 namespace {

@@ -52,6 +52,9 @@ std::string DropCrBeforeLf(std::string text);
 // A legacy line file as UTF-8 text with every CR LF turned into LF; read as
 // ReadFileBytes reads.
 std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path, FileReadError* error = nullptr);
+// The same with the line ends as the file has them, for a reader that takes CR LF as LF itself.
+std::optional<std::string> ReadLegacyTextFileKeepingCrLf(const std::filesystem::path& path,
+                                                         FileReadError* error = nullptr);
 
 // Writes the bytes to a temporary file beside the target, flushes it and renames
 // it over the target. On any failure the old file is left as it was and false

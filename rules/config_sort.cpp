@@ -55,7 +55,7 @@ bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Nam
     for (const T& item : list) made.push_back(name(item));
     names.assign(made.begin(), made.end());
   }
-  const std::vector<std::string> keys = platform::CollationKeys(names);
+  const platform::CollationKeyList keys = platform::CollationKeys(names);
   // Each entry carries the first bytes of its name's key, which settle most
   // comparisons without reaching into the keys of a long list.
   struct Entry {
@@ -76,12 +76,26 @@ bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Nam
   std::stable_sort(entries.begin(), entries.end(), before);
   // Records move along the cycles of the order in place: a second list of
   // large records would be fresh memory to fault in and free again.
+  // The records lie in the order they were read, so each step of a cycle
+  // reaches memory at random: the records a few steps on are asked for early.
+  constexpr std::size_t kStepsAhead = 8;
+  const auto askEarly = [&list](std::size_t i) {
+    const char* bytes = reinterpret_cast<const char*>(&list[i]);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+  };
   std::vector<bool> placed(list.size(), false);
   for (std::size_t start = 0; start < list.size(); ++start) {
     if (placed[start] || entries[start].index == start) continue;
     T held = std::move(list[start]);
     std::size_t at = start;
+    std::size_t ahead = entries[start].index;
+    for (std::size_t step = 0; step < kStepsAhead && ahead != start; ++step, ahead = entries[ahead].index)
+      askEarly(ahead);
     for (std::size_t from = entries[at].index; from != start; from = entries[at].index) {
+      if (ahead != start) {
+        askEarly(ahead);
+        ahead = entries[ahead].index;
+      }
       list[at] = std::move(list[from]);
       placed[at] = true;
       at = from;

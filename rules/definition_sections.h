@@ -87,6 +87,12 @@ class ObjectNameIndex {
     return static_cast<int>(table_.Find(name, matches));
   }
   void Add(std::string_view name, int position) { table_.Add(name, static_cast<std::size_t>(position)); }
+  // The same two for a name whose platform::HashNoCase is known.
+  template <class Matches>
+  int FindHashed(std::size_t hash, Matches matches) const {
+    return static_cast<int>(table_.FindHashed(hash, matches));
+  }
+  void AddHashed(std::size_t hash, int position) { table_.AddHashed(hash, static_cast<std::size_t>(position)); }
 
  private:
   platform::NoCaseNameTable table_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/case_fold.h"
+#include "platform/name_table.h"
 #include "platform/tagged_writer.h"
 #include "rules/config_data.h"
 #include "rules/definition_sections.h"
@@ -83,8 +84,8 @@ bool Duplicates(const Obj_Data& present, const Obj_Data& read) {
 
 // Reads the section's tags up to "<\object>" after the head lines.
 void ReadObjectTags(const TConfigData& config, platform::TaggedReader& in, Obj_Data& object) {
-  std::string line;
-  while (in.ReadLine(line, kConfigLineBuffer)) {
+  std::string_view line;
+  while (in.ReadLineView(line, kConfigLineBuffer)) {
     if (EndsDefinitionSection(line) || IsExactTag(line, "<\\object>")) break;
     if (IsExactTag(line, "<affects>")) {
       object.Affects.ReadText(in);
@@ -108,8 +109,9 @@ void ReadObjectTags(const TConfigData& config, platform::TaggedReader& in, Obj_D
 // (version 2) replaces it in place. `index`, when given, finds the present one.
 void StoreObject(std::vector<Obj_Data>& objects, Obj_Data& read, int version, ObjectNameIndex* index) {
   Obj_Data* present = nullptr;
+  const std::size_t hash = index ? platform::HashNoCase(read.Name) : 0;
   if (index) {
-    const int at = index->Find(read.Name, [&](std::size_t position) { return Duplicates(objects[position], read); });
+    const int at = index->FindHashed(hash, [&](std::size_t position) { return Duplicates(objects[position], read); });
     if (at >= 0) present = &objects[static_cast<std::size_t>(at)];
   } else {
     for (Obj_Data& object : objects)
@@ -120,7 +122,7 @@ void StoreObject(std::vector<Obj_Data>& objects, Obj_Data& read, int version, Ob
   }
   if (!present) {
     objects.push_back(std::move(read));
-    if (index) index->Add(objects.back().Name, static_cast<int>(objects.size()) - 1);
+    if (index) index->AddHashed(hash, static_cast<int>(objects.size()) - 1);
   } else if (version == 2) {
     *present = std::move(read);
   }

@@ -288,7 +288,7 @@ bool TConfigData::ReadTextConfig(std::string_view path, bool fullLoad) {
   const std::string target = path.empty() ? TextConfigPath : std::string(path);
   const std::filesystem::path file = platform::ResolvePath(target);
   platform::FileReadError error = platform::FileReadError::None;
-  auto text = platform::ReadLegacyTextFile(file, &error);
+  auto text = platform::ReadLegacyTextFileKeepingCrLf(file, &error);
   if (!text) {
     // A missing file is the caller's to report; a pipe, device or huge file is
     // named here, since nothing else would say why the load failed.
