@@ -92,8 +92,7 @@ void RGAffect::WriteText(std::ostream& out) const {
 
 void RGAffect::ReadText(platform::TaggedReader& in) {
   std::string line;
-  in.ReadLine(line, kAffectLine);
-  Name = line;
+  in.ReadLine(Name, kAffectLine);
   Type = CheckedAffectType(in.ReadInt());
   Value = in.ReadInt();
   Flags = in.ReadInt();

@@ -16,12 +16,49 @@ namespace platform {
 
 // CR LF is taken as LF where a line or a number row ends, as text mode does;
 // the text is not rewritten for it first, which would touch every byte once more.
-TaggedReader::TaggedReader(std::string text) : text_(std::move(text)) {}
+TaggedReader::TaggedReader(std::string text) : owned_(std::move(text)) { ViewText(); }
 
-std::optional<TaggedReader> TaggedReader::FromFile(const std::filesystem::path& path) {
-  auto text = ReadLegacyTextFileKeepingCrLf(path);
-  if (!text) return std::nullopt;
-  return TaggedReader(std::move(*text));
+TaggedReader::TaggedReader(FileBlock bytes) : block_(std::move(bytes)), inBlock_(true) { ViewText(); }
+
+TaggedReader::TaggedReader(const TaggedReader& other)
+    : owned_(other.text_), pos_(other.pos_), failed_(other.failed_) {
+  ViewText();
+}
+
+TaggedReader& TaggedReader::operator=(const TaggedReader& other) {
+  if (this != &other) *this = TaggedReader(other);
+  return *this;
+}
+
+TaggedReader::TaggedReader(TaggedReader&& other) noexcept
+    : owned_(std::move(other.owned_)),
+      block_(std::move(other.block_)),
+      inBlock_(other.inBlock_),
+      pos_(other.pos_),
+      failed_(other.failed_) {
+  ViewText();
+  other.ViewText();
+}
+
+TaggedReader& TaggedReader::operator=(TaggedReader&& other) noexcept {
+  if (this != &other) {
+    owned_ = std::move(other.owned_);
+    block_ = std::move(other.block_);
+    inBlock_ = other.inBlock_;
+    pos_ = other.pos_;
+    failed_ = other.failed_;
+    ViewText();
+    other.ViewText();
+  }
+  return *this;
+}
+
+std::optional<TaggedReader> TaggedReader::FromFile(const std::filesystem::path& path, FileReadError* error) {
+  auto bytes = ReadFileBlock(path, error);
+  if (!bytes) return std::nullopt;
+  // UTF-8 is read where it lies; other text is decoded first.
+  if (IsValidUtf8(bytes->View())) return TaggedReader(std::move(*bytes));
+  return TaggedReader(DecodeLegacyText(bytes->View()));
 }
 
 bool TaggedReader::ReadLine(std::string& line, std::size_t bufferSize) {

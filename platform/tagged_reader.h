@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_file.h"
+
 namespace platform {
 
 class TaggedReader {
@@ -20,9 +22,17 @@ class TaggedReader {
   // `text` is UTF-8 with lines ending in LF or CR LF (a CR before an LF is not
   // part of the line, and a CR LF ends a number row as an LF does).
   explicit TaggedReader(std::string text);
+  // The same on bytes read from a file (UTF-8).
+  explicit TaggedReader(FileBlock bytes);
+  // A copy holds its own text and reads on from the same place.
+  TaggedReader(const TaggedReader& other);
+  TaggedReader& operator=(const TaggedReader& other);
+  TaggedReader(TaggedReader&& other) noexcept;
+  TaggedReader& operator=(TaggedReader&& other) noexcept;
 
-  // Reads a legacy line file (Windows-1252 or UTF-8); nothing when it cannot be read.
-  static std::optional<TaggedReader> FromFile(const std::filesystem::path& path);
+  // Reads a legacy line file (Windows-1252 or UTF-8); nothing when it cannot be
+  // read, and the reason in `error` when given.
+  static std::optional<TaggedReader> FromFile(const std::filesystem::path& path, FileReadError* error = nullptr);
 
   // Reads the next line without its line end. A line of `bufferSize` characters or
   // more is cut to bufferSize - 1 characters and the rest of it is dropped.
@@ -67,7 +77,12 @@ class TaggedReader {
   std::size_t FindLineEnd() const;
   bool TakeNumberText(std::string& digits, bool allowFraction);
 
-  std::string text_;
+  // The text is held in one of the two; text_ views it.
+  void ViewText() { text_ = inBlock_ ? block_.View() : std::string_view(owned_); }
+  std::string owned_;
+  FileBlock block_;
+  bool inBlock_ = false;
+  std::string_view text_;
   std::size_t pos_ = 0;
   bool failed_ = false;
 };

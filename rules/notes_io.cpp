@@ -2,6 +2,7 @@
 // and the time stamp texts.
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <sstream>
 
 #include "generators/charts.h"
@@ -170,7 +171,7 @@ void RGDungeonNote::ReadText(platform::TaggedReader& in) {
     }
   }
   // The text as it was before it was written: no line break gained after its last line.
-  Text = text.Text();
+  Text = text.TakeText();
 }
 
 // ---- the "<notes>" section ----
@@ -195,14 +196,25 @@ void RGDungeonNotes::WriteNested(std::ostream& out, const RGDungeonNote& holder)
 }
 
 void RGDungeonNotes::ReadText(platform::TaggedReader& in) {
-  RGNotePlacer placer(*this, RGNotePlacer::Orphan::Strict);
+  // Most sections hold one note: into an empty collection it goes at the top
+  // as the placer would put it, read where it stays; the placer is made for a second.
+  std::optional<RGNotePlacer> placer;
   std::string_view line;
   while (in.ReadLineView(line, kNoteSectionLine)) {
     if (!IsExactTag(line, "<note>")) break;
+    if (Notes.empty() && !placer) {
+      RGDungeonNote& note = Notes.emplace_back();
+      note.Owner = this;
+      note.ReadText(in);
+      note.Parent = note.EffectiveParent();
+      note.Group = note.EffectiveGroup();
+      continue;
+    }
+    if (!placer) placer.emplace(*this, RGNotePlacer::Orphan::Strict);
     RGDungeonNote note;
     note.Owner = this;
     note.ReadText(in);
-    placer.Place(std::move(note));
+    placer->Place(std::move(note));
   }
 }
 

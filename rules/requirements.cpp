@@ -358,9 +358,7 @@ void CharacterRequirements::Read(platform::TaggedReader& in) {
   while (in.ReadLineView(line, 128)) {
     if (platform::Utf8ShorterThan(line, 2) || IsExactTag(line, "<\\requirements>")) break;
     if (!IsExactTag(line, "<requirement>")) continue;
-    CharacterRequirement requirement;
-    requirement.Read(in);
-    Items.push_back(std::move(requirement));
+    Items.emplace_back().Read(in);
   }
 }
 

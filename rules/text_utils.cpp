@@ -111,7 +111,7 @@ std::string QuotedList(const std::vector<std::string>& names) {
 std::string TextFromNormalizedLines(const std::vector<std::string>& lines) {
   NormalizedLinesText text;
   for (const std::string& line : lines) text.Add(line);
-  return text.Text();
+  return text.TakeText();
 }
 
 void NormalizedLinesText::Add(std::string_view line) {
@@ -124,9 +124,11 @@ void NormalizedLinesText::Add(std::string_view line) {
   lastMarked_ = line.ends_with(kParagraphMark);
 }
 
-std::string NormalizedLinesText::Text() const {
+std::string NormalizedLinesText::TakeText() {
   // A text ending in a blank line: the empty line after the mark ended it too.
-  if (lastMarked_) return TextFromNormalizedLines(written_ + "\n\n");
+  if (lastMarked_) written_ += "\n\n";
+  // One line is its own text (most are): nothing to turn back.
+  if (written_.find('\n') == std::string::npos) return std::move(written_);
   return TextFromNormalizedLines(written_);
 }
 std::string SignedText(int n) {

@@ -67,7 +67,8 @@ std::string TextFromNormalizedLines(const std::vector<std::string>& lines);
 class NormalizedLinesText {
  public:
   void Add(std::string_view line);
-  std::string Text() const;
+  // The text; the lines added are given up.
+  std::string TakeText();
 
  private:
   std::string written_;
