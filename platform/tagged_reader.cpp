@@ -155,7 +155,11 @@ bool TaggedReader::TakeNumberText(std::string& digits, bool allowFraction) {
 
 namespace {
 
-bool IsNumberSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+// Blank, tab, LF, VT, FF and CR, as one test of a bit.
+bool IsNumberSpace(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code <= ' ' && ((std::uint64_t{1} << code) & 0x100003E00ULL) != 0;
+}
 
 }  // namespace
 
