@@ -92,23 +92,23 @@ void RGAffect::WriteText(std::ostream& out) const {
 
 void RGAffect::ReadText(platform::TaggedReader& in) {
   std::string line;
-  in.ReadLine(line, kAffectLine);
-  Name = line;
+  in.ReadLine(Name, kAffectLine);
   Type = CheckedAffectType(in.ReadInt());
   Value = in.ReadInt();
   Flags = in.ReadInt();
   in.SkipLine();
-  while (in.ReadLine(line, kAffectLine)) {
-    if (line.empty() || IsExactTag(line, "<\\affect>")) break;
-    if (IsExactTag(line, "<level>")) {
+  std::string_view tag;
+  while (in.ReadLineView(tag, kAffectLine)) {
+    if (tag.empty() || IsExactTag(tag, "<\\affect>")) break;
+    if (IsExactTag(tag, "<level>")) {
       Level = in.ReadInt();
       in.SkipLine();
-    } else if (IsExactTag(line, "<from previous>")) {
+    } else if (IsExactTag(tag, "<from previous>")) {
       FromPrevious = true;
-    } else if (IsExactTag(line, "<point type>")) {
+    } else if (IsExactTag(tag, "<point type>")) {
       in.ReadLine(line, kAffectLine);
       PointType = line.empty() ? "None" : line;
-    } else if (IsExactTag(line, "<pick list>")) {
+    } else if (IsExactTag(tag, "<pick list>")) {
       PickList.Read(in);
     }
   }
@@ -496,10 +496,9 @@ void RGAffects::WriteText(std::ostream& out) const {
 }
 
 void RGAffects::ReadText(platform::TaggedReader& in) {
-  std::string line;
-  while (in.ReadLine(line, kAffectLine) && IsExactTag(line, "<affect>")) {
-    RGAffect a("New");
+  std::string_view line;
+  while (in.ReadLineView(line, kAffectLine) && IsExactTag(line, "<affect>")) {
+    RGAffect& a = Items.emplace_back("New");
     a.ReadText(in);
-    Add(a);
   }
 }

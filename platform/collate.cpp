@@ -221,15 +221,15 @@ bool IsAscii(std::string_view text) {
 // The ranks of the characters that count, then the folded text for names the
 // collation finds equal; no rank is 0, so the shorter of two names that agree
 // as far as it goes ends first.
-std::string AsciiKey(const AsciiRanks& ranks, std::string_view name) {
-  std::string key(2 * name.size() + 1, '\0');
-  char* out = key.data();
+void AppendAsciiKey(const AsciiRanks& ranks, std::string_view name, std::string& key) {
+  const std::size_t start = key.size();
+  key.resize(start + 2 * name.size() + 1);
+  char* out = key.data() + start;
   for (char c : name)
     if (std::uint8_t rank = ranks[static_cast<unsigned char>(c)]) *out++ = static_cast<char>(rank);
   *out++ = '\0';
   for (char c : name) *out++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;  // FoldCase of ASCII
   key.resize(static_cast<std::size_t>(out - key.data()));
-  return key;
 }
 
 // The order of two ASCII names by their characters' ranks, rank 0 skipped:
@@ -273,7 +273,7 @@ std::string IcuKey(const UCollator* collator, std::string_view name) {
 
 }  // namespace
 
-std::vector<std::string> CollationKeys(const std::vector<std::string_view>& names) {
+CollationKeyList CollationKeys(const std::vector<std::string_view>& names) {
   CollationState& state = CurrentState();
   const bool ascii = std::all_of(names.begin(), names.end(), IsAscii);
   const AsciiRanks* ranks = nullptr;
@@ -285,15 +285,21 @@ std::vector<std::string> CollationKeys(const std::vector<std::string_view>& name
     if (ascii && collation.asciiByRank) ranks = &collation.ranks;
     collator = collation.collator.get();
   }
-  std::vector<std::string> keys;
-  keys.reserve(names.size());
+  CollationKeyList keys;
+  keys.ends_.reserve(names.size());
+  if (ranks) {
+    std::size_t bytes = 0;
+    for (std::string_view name : names) bytes += 2 * name.size() + 1;
+    keys.bytes_.reserve(bytes);
+  }
   for (std::string_view name : names) {
     if (ranks)
-      keys.push_back(AsciiKey(*ranks, name));
+      AppendAsciiKey(*ranks, name, keys.bytes_);
     else if (collator)
-      keys.push_back(IcuKey(collator, name));
+      keys.bytes_ += IcuKey(collator, name);
     else
-      keys.push_back(FoldCase(name));
+      keys.bytes_ += FoldCase(name);
+    keys.ends_.push_back(keys.bytes_.size());
   }
   return keys;
 }

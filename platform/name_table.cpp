@@ -1,25 +1,70 @@
 #include "platform/name_table.h"
 
-#include <functional>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/case_fold.h"
 
 namespace platform {
 
-std::size_t HashNoCase(std::string_view text) {
-  // Most names are short ASCII: folded on the stack.
-  char folded[64];
-  if (text.size() <= sizeof folded) {
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-      const auto b = static_cast<unsigned char>(text[i]);
-      if (b >= 0x80) break;
-      folded[i] = static_cast<char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
-    }
-    if (i == text.size()) return std::hash<std::string_view>{}(std::string_view(folded, i));
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Capitals A-Z made small in eight ASCII bytes at once: a byte is marked when
+// it is at least 'A' and not above 'Z', and the mark becomes its 0x20 bit.
+std::uint64_t FoldAsciiWord(std::uint64_t word) {
+  const std::uint64_t atLeastA = word + 0x3F3F3F3F3F3F3F3FULL;     // high bit from 'A' (0x41) up
+  const std::uint64_t aboveZ = word + 0x2525252525252525ULL;       // high bit from '[' (0x5B) up
+  return word | ((atLeastA & ~aboveZ & kHighBits) >> 2);
+}
+
+std::uint64_t LoadWord(const char* bytes, std::size_t count) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, count);
+  return word;
+}
+
+// A hash of already folded bytes, eight at a time, with the length and a final
+// mix so that both halves of the result vary with every byte.
+std::uint64_t HashWords(std::string_view bytes, bool foldAscii) {
+  std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ bytes.size();
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word = LoadWord(bytes.data() + i, 8);
+    if (foldAscii) word = FoldAsciiWord(word);
+    hash = std::rotl((hash ^ word) * 0xBF58476D1CE4E5B9ULL, 31);
   }
-  return std::hash<std::string>{}(FoldCase(text));
+  if (i < bytes.size()) {
+    std::uint64_t word = LoadWord(bytes.data() + i, bytes.size() - i);
+    if (foldAscii) word = FoldAsciiWord(word);
+    hash = std::rotl((hash ^ word) * 0xBF58476D1CE4E5B9ULL, 31);
+  }
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDULL;
+  hash ^= hash >> 33;
+  hash *= 0xC4CEB9FE1A85EC53ULL;
+  hash ^= hash >> 33;
+  return hash;
+}
+
+bool IsAsciiText(std::string_view text) {
+  std::size_t i = 0;
+  std::uint64_t high = 0;
+  for (; i + 8 <= text.size(); i += 8) high |= LoadWord(text.data() + i, 8);
+  if (i < text.size()) high |= LoadWord(text.data() + i, text.size() - i);
+  return (high & kHighBits) == 0;
+}
+
+}  // namespace
+
+std::size_t HashNoCase(std::string_view text) {
+  // Most names are ASCII, folded word by word as they are hashed; others are
+  // folded whole first. Both hash the folded bytes alike.
+  if (IsAsciiText(text)) return static_cast<std::size_t>(HashWords(text, true));
+  return static_cast<std::size_t>(HashWords(FoldCase(text), false));
 }
 
 void NoCaseNameTable::Clear() {
@@ -29,9 +74,8 @@ void NoCaseNameTable::Clear() {
   count_ = 0;
 }
 
-void NoCaseNameTable::Add(std::string_view name, std::size_t position) {
+void NoCaseNameTable::AddHashed(std::size_t hash, std::size_t position) {
   if (2 * (count_ + 1) > slots_.size()) Grow();
-  const std::size_t hash = HashNoCase(name);
   Place(hash, static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(position + 1));
   ++count_;
 }

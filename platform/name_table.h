@@ -18,14 +18,20 @@ class NoCaseNameTable {
  public:
   std::size_t Size() const { return count_; }
   void Clear();
-  void Add(std::string_view name, std::size_t position);
+  void Add(std::string_view name, std::size_t position) { AddHashed(HashNoCase(name), position); }
+  // The same for a name whose HashNoCase is known.
+  void AddHashed(std::size_t hash, std::size_t position);
 
   // The first position, in the order they were added, whose name may equal
   // `name` and for which `matches(position)` holds; -1 when there is none.
   template <class Matches>
   std::ptrdiff_t Find(std::string_view name, Matches matches) const {
+    return slots_.empty() ? -1 : FindHashed(HashNoCase(name), matches);
+  }
+  // The same for a name whose HashNoCase is known.
+  template <class Matches>
+  std::ptrdiff_t FindHashed(std::size_t hash, Matches matches) const {
     if (slots_.empty()) return -1;
-    const std::size_t hash = HashNoCase(name);
     const auto tag = static_cast<std::uint32_t>(hash >> 32);
     for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
       const Slot& slot = slots_[at];

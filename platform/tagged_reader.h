@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_file.h"
+
 namespace platform {
 
 class TaggedReader {
@@ -17,17 +19,28 @@ class TaggedReader {
   // A buffer size that never cuts a line.
   static constexpr std::size_t kWholeLine = static_cast<std::size_t>(-1);
 
-  // `text` is UTF-8 with lines ending in LF (a CR before the LF is dropped).
+  // `text` is UTF-8 with lines ending in LF or CR LF (a CR before an LF is not
+  // part of the line, and a CR LF ends a number row as an LF does).
   explicit TaggedReader(std::string text);
+  // The same on bytes read from a file (UTF-8).
+  explicit TaggedReader(FileBlock bytes);
+  // A copy holds its own text and reads on from the same place.
+  TaggedReader(const TaggedReader& other);
+  TaggedReader& operator=(const TaggedReader& other);
+  TaggedReader(TaggedReader&& other) noexcept;
+  TaggedReader& operator=(TaggedReader&& other) noexcept;
 
-  // Reads a legacy line file (Windows-1252 or UTF-8); nothing when it cannot be read.
-  static std::optional<TaggedReader> FromFile(const std::filesystem::path& path);
+  // Reads a legacy line file (Windows-1252 or UTF-8); nothing when it cannot be
+  // read, and the reason in `error` when given.
+  static std::optional<TaggedReader> FromFile(const std::filesystem::path& path, FileReadError* error = nullptr);
 
   // Reads the next line without its line end. A line of `bufferSize` characters or
   // more is cut to bufferSize - 1 characters and the rest of it is dropped.
   // At the end of the data, or after a failure, the line is empty and the result false.
   bool ReadLine(std::string& line, std::size_t bufferSize = 512);
   std::string ReadLine(std::size_t bufferSize = 512);
+  // The same as a view of the reader's own text, which stays as long as the reader.
+  bool ReadLineView(std::string_view& line, std::size_t bufferSize = 512);
 
   // Reads and discards one line of up to 128 characters.
   void SkipLine();
@@ -40,7 +53,7 @@ class TaggedReader {
   double ReadDouble();
 
   // After the last number of a row: skips at most two characters, up to and
-  // including the next line end.
+  // including the next line end (CR LF counting as one).
   void EndNumberLine();
 
   bool Failed() const { return failed_; }
@@ -57,9 +70,19 @@ class TaggedReader {
 
  private:
   void SkipSpace();
+  // ReadInt and ReadInt64: the number in the range of Int, or a failure.
+  template <class Int>
+  Int ReadNumber();
+  // Position of the next LF from the read position on; npos when there is none.
+  std::size_t FindLineEnd() const;
   bool TakeNumberText(std::string& digits, bool allowFraction);
 
-  std::string text_;
+  // The text is held in one of the two; text_ views it.
+  void ViewText() { text_ = inBlock_ ? block_.View() : std::string_view(owned_); }
+  std::string owned_;
+  FileBlock block_;
+  bool inBlock_ = false;
+  std::string_view text_;
   std::size_t pos_ = 0;
   bool failed_ = false;
 };

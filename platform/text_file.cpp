@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 #include "platform/folders.h"
@@ -39,7 +40,8 @@ class FileDescriptor {
   int fd_;
 };
 
-std::optional<std::string> Refuse(FileReadError reason, FileReadError* error) {
+// Sets the reason of a refused read; nothing is read.
+std::nullopt_t Refuse(FileReadError reason, FileReadError* error) {
   if (error) *error = reason;
   return std::nullopt;
 }
@@ -90,8 +92,11 @@ FileDescriptor OpenRegular(const std::filesystem::path& path, FileReadError* err
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileReadError* error,
-                                         std::uintmax_t limit) {
+namespace {
+
+// The whole of a regular file into a buffer of the given type (std::string or FileBlock).
+template <class Buffer>
+std::optional<Buffer> ReadWholeFile(const std::filesystem::path& path, FileReadError* error, std::uintmax_t limit) {
   if (error) *error = FileReadError::None;
   struct stat st {};
   FileDescriptor fd = OpenRegular(path, error, st);
@@ -100,7 +105,13 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, File
 
   // The size is a hint only: the text has room for one byte more, so that a
   // file that grows while it is read is noticed, and is still cut off at the limit.
-  std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  const auto size = static_cast<std::size_t>(st.st_size) + 1;
+  Buffer bytes = [size] {
+    if constexpr (std::is_same_v<Buffer, std::string>)
+      return std::string(size, '\0');
+    else
+      return Buffer(size);
+  }();
   std::size_t got = 0;
   for (;;) {
     if (got == bytes.size()) {
@@ -121,6 +132,28 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, File
   if (got > limit) return Refuse(FileReadError::TooLarge, error);
   bytes.resize(got);
   return bytes;
+}
+
+}  // namespace
+
+void FileBlock::resize(std::size_t size) {
+  if (size > room_) {
+    std::unique_ptr<char[]> bytes(new char[size]);
+    if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    room_ = size;
+  }
+  size_ = size;
+}
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileReadError* error,
+                                         std::uintmax_t limit) {
+  return ReadWholeFile<std::string>(path, error, limit);
+}
+
+std::optional<FileBlock> ReadFileBlock(const std::filesystem::path& path, FileReadError* error,
+                                       std::uintmax_t limit) {
+  return ReadWholeFile<FileBlock>(path, error, limit);
 }
 
 namespace {

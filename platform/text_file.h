@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,6 +35,29 @@ std::string FileReadErrorText(FileReadError error, const std::filesystem::path& 
 // blocking: a named pipe without a writer is not waited for.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileReadError* error = nullptr,
                                          std::uintmax_t limit = kMostFileBytes);
+
+// Bytes in a block of their own, not filled with zeros before they are read
+// into it: a large file is then written to memory once, not twice.
+class FileBlock {
+ public:
+  FileBlock() = default;
+  explicit FileBlock(std::size_t size) : bytes_(new char[size]), size_(size), room_(size) {}
+  char* data() { return bytes_.get(); }
+  const char* data() const { return bytes_.get(); }
+  std::size_t size() const { return size_; }
+  // Keeps the first bytes that fit; a smaller size keeps the block.
+  void resize(std::size_t size);
+  std::string_view View() const { return {bytes_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t room_ = 0;
+};
+
+// The same bytes as ReadFileBytes, refused alike, in a block.
+std::optional<FileBlock> ReadFileBlock(const std::filesystem::path& path, FileReadError* error = nullptr,
+                                       std::uintmax_t limit = kMostFileBytes);
 
 // The first `count` bytes of a regular file (fewer when it is shorter), refused
 // as ReadFileBytes refuses.

@@ -145,9 +145,10 @@ void TConfigData::ReadClass(platform::TaggedReader& in) {
 }
 
 void TConfigData::ReadClass(platform::TaggedReader& in, RecordNameIndex& names) {
-  class_data data;
+  // Read where a new class is kept (a class record is large).
+  class_data& data = Classes.emplace_back();
   ReadClassRecord(in, data);
-  if (names.Find(Classes, data.Name) < 0) Classes.push_back(std::move(data));
+  if (names.Find(Classes, data.Name, Classes.size() - 1) >= 0) Classes.pop_back();
 }
 
 void TConfigData::ReadClassRecord(platform::TaggedReader& in, class_data& data) {

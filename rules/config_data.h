@@ -166,6 +166,8 @@ class TConfigData {
   static bool IsImportTextConfig(std::string_view path);
   // The same on text already read; `path` names the configuration.
   bool ReadTextConfigText(std::string text, std::string_view path, bool fullLoad);
+  // The same from a reader at its start.
+  bool ReadTextConfigFrom(platform::TaggedReader in, std::string_view path, bool fullLoad);
   // Writes the configuration to `path` (stored as TextConfigPath) or, for an
   // empty one, to TextConfigPath, then SysData.dat. False when either failed.
   bool WriteTextConfig(std::string_view path);

@@ -55,7 +55,7 @@ bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Nam
     for (const T& item : list) made.push_back(name(item));
     names.assign(made.begin(), made.end());
   }
-  const std::vector<std::string> keys = platform::CollationKeys(names);
+  const platform::CollationKeyList keys = platform::CollationKeys(names);
   // Each entry carries the first bytes of its name's key, which settle most
   // comparisons without reaching into the keys of a long list.
   struct Entry {
@@ -76,12 +76,38 @@ bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Nam
   std::stable_sort(entries.begin(), entries.end(), before);
   // Records move along the cycles of the order in place: a second list of
   // large records would be fresh memory to fault in and free again.
+  // The records lie in the order they were read, so each step of a cycle
+  // reaches memory at random: the records some steps on are asked for early,
+  // and, once a record is at hand, the notes its move hands their new holder.
+  constexpr std::size_t kRecordSteps = 8, kNoteSteps = 4;
+  const auto askForRecord = [&list](std::size_t i) {
+    const char* bytes = reinterpret_cast<const char*>(&list[i]);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+  };
+  const auto askForNotes = [&list](std::size_t i) {
+    if constexpr (requires { list[i].Notes.Notes.data(); }) __builtin_prefetch(list[i].Notes.Notes.data());
+  };
   std::vector<bool> placed(list.size(), false);
   for (std::size_t start = 0; start < list.size(); ++start) {
     if (placed[start] || entries[start].index == start) continue;
     T held = std::move(list[start]);
     std::size_t at = start;
+    // Two cursors run ahead along the cycle, stopping at its start.
+    std::size_t recordAhead = entries[start].index, notesAhead = recordAhead;
+    for (std::size_t step = 0; step < kRecordSteps && recordAhead != start; ++step) {
+      askForRecord(recordAhead);
+      recordAhead = entries[recordAhead].index;
+      if (step + 1 == kRecordSteps - kNoteSteps) notesAhead = recordAhead;
+    }
     for (std::size_t from = entries[at].index; from != start; from = entries[at].index) {
+      if (recordAhead != start) {
+        askForRecord(recordAhead);
+        recordAhead = entries[recordAhead].index;
+      }
+      if (notesAhead != start) {
+        askForNotes(notesAhead);
+        notesAhead = entries[notesAhead].index;
+      }
       list[at] = std::move(list[from]);
       placed[at] = true;
       at = from;

@@ -9,10 +9,10 @@
 #include "rules/text_utils.h"
 
 void TConfigData::ReadStringList(platform::TaggedReader& in, RGStrings& list, bool keepDuplicates) {
-  std::string line;
-  while (in.ReadLine(line, kStringListBuffer)) {
+  std::string_view line;
+  while (in.ReadLineView(line, kStringListBuffer)) {
     if (line.empty() || IsLenientTag(line, "<\\endstrings>")) break;
-    if (keepDuplicates || !list.Find(line)) list.Add(line);
+    if (keepDuplicates || !list.Find(line)) list.Add(std::string(line));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the section readers and writers of the text configuration file share:
 // their line buffers and the rule that ends a definition section.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -61,11 +62,13 @@ class ActiveConfiguration {
 // at once. Records appended since the last look-up are taken in at the next.
 class RecordNameIndex {
  public:
-  // Position of the first record whose Name is `name`; -1 when there is none.
+  // Position of the first record whose Name is `name` among the first `count`
+  // (all when more than there are); -1 when there is none.
   template <class Record>
-  int Find(const std::vector<Record>& records, std::string_view name) {
-    if (records.size() < table_.Size()) table_.Clear();
-    for (std::size_t i = table_.Size(); i < records.size(); ++i) table_.Add(records[i].Name, i);
+  int Find(const std::vector<Record>& records, std::string_view name, std::size_t count = SIZE_MAX) {
+    count = std::min(count, records.size());
+    if (count < table_.Size()) table_.Clear();
+    for (std::size_t i = table_.Size(); i < count; ++i) table_.Add(records[i].Name, i);
     return static_cast<int>(
         table_.Find(name, [&](std::size_t at) { return platform::EqualsNoCase(records[at].Name, name); }));
   }
@@ -87,6 +90,12 @@ class ObjectNameIndex {
     return static_cast<int>(table_.Find(name, matches));
   }
   void Add(std::string_view name, int position) { table_.Add(name, static_cast<std::size_t>(position)); }
+  // The same two for a name whose platform::HashNoCase is known.
+  template <class Matches>
+  int FindHashed(std::size_t hash, Matches matches) const {
+    return static_cast<int>(table_.FindHashed(hash, matches));
+  }
+  void AddHashed(std::size_t hash, int position) { table_.AddHashed(hash, static_cast<std::size_t>(position)); }
 
  private:
   platform::NoCaseNameTable table_;

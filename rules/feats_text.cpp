@@ -110,27 +110,28 @@ void FeatData::Read(platform::TaggedReader& in) {
     }
   }
 
-  while (in.ReadLine(line, kFeatLine)) {
-    if (line.empty()) break;
-    if (IsExactTag(line, "<requirements>")) {
+  std::string_view tag;
+  while (in.ReadLineView(tag, kFeatLine)) {
+    if (tag.empty()) break;
+    if (IsExactTag(tag, "<requirements>")) {
       Requirements.Read(in);
-    } else if (IsExactTag(line, "<affects>")) {
+    } else if (IsExactTag(tag, "<affects>")) {
       Affects.ReadText(in);
-    } else if (IsExactTag(line, "<affects choices>")) {
+    } else if (IsExactTag(tag, "<affects choices>")) {
       in.SkipLine();  // the block's own "<affects>" line
       AffectChoices.ReadText(in);
-    } else if (IsExactTag(line, "<requirement>")) {
+    } else if (IsExactTag(tag, "<requirement>")) {
       Requirements.Add(MakeRequirement(in.ReadLine(kFeatLine), kReqSkill, 1));
       in.SkipLine();
-    } else if (IsExactTag(line, "<multiselect>")) {
+    } else if (IsExactTag(tag, "<multiselect>")) {
       MultiSelect = true;
-    } else if (IsExactTag(line, "<notes>")) {
+    } else if (IsExactTag(tag, "<notes>")) {
       Notes.ReadText(in);
-    } else if (IsExactTag(line, "<category>")) {
+    } else if (IsExactTag(tag, "<category>")) {
       in.ReadLine(line, kFeatLine);
       CategoryGroup = line.empty() ? "None" : line;
       LookUpCategoryIndex();
-    } else if (IsExactTag(line, "<pick list>")) {
+    } else if (IsExactTag(tag, "<pick list>")) {
       PickList.Read(in);
     } else {
       break;  // normally "<\feat>"
@@ -154,30 +155,32 @@ void FeatsData::Read(platform::TaggedReader& in) {
   // every feat read before it.
   platform::NoCaseNameTable present;
   for (std::size_t i = 0; i < Items.size(); ++i) present.Add(Items[i].Name, i);
-  auto listed = [&](std::string_view name) {
-    return present.Find(name, [&](std::size_t at) { return platform::EqualsNoCase(Items[at].Name, name); }) >= 0;
+  auto listed = [&](std::string_view name, std::size_t hash) {
+    return present.FindHashed(hash, [&](std::size_t at) { return platform::EqualsNoCase(Items[at].Name, name); }) >=
+           0;
   };
   std::string base;
-  auto keep = [&](FeatData& feat) {
-    if (listed(feat.Name) || (SplitFeatChoice(feat.Name, base) == 1 && listed(base))) return;
-    Items.push_back(std::move(feat));
-    present.Add(Items.back().Name, Items.size() - 1);
+  // Each feat is read where it is kept, and dropped again when its name is taken.
+  auto readOne = [&] {
+    FeatData& feat = Items.emplace_back();
+    feat.Read(in);
+    const std::size_t hash = platform::HashNoCase(feat.Name);
+    if (listed(feat.Name, hash) ||
+        (SplitFeatChoice(feat.Name, base) == 1 && listed(base, platform::HashNoCase(base)))) {
+      Items.pop_back();
+      return;
+    }
+    present.AddHashed(hash, Items.size() - 1);
   };
   if (count >= 0) {
     // Older files: that many feats without "<feat>" lines. The count is only an
     // upper bound; the end of the data ends the section.
-    for (int i = 0; i < count && !in.AtEnd(); ++i) {
-      FeatData feat;
-      feat.Read(in);
-      keep(feat);
-    }
+    for (int i = 0; i < count && !in.AtEnd(); ++i) readOne();
     return;
   }
   std::string line;
   while (in.ReadLine(line, kFeatLine)) {
     if (line.empty() || IsExactTag(line, "<\\feats>")) break;
-    FeatData feat;
-    feat.Read(in);
-    keep(feat);
+    readOne();
   }
 }

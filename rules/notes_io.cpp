@@ -2,6 +2,7 @@
 // and the time stamp texts.
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <sstream>
 
 #include "generators/charts.h"
@@ -125,12 +126,12 @@ void RGDungeonNote::WriteBlock(std::ostream& out, const std::string& parentLine)
 
 void RGDungeonNote::ReadText(platform::TaggedReader& in) {
   if (!in.ReadLine(Title, kTitleLine)) return;
-  std::vector<std::string> textLines;
-  std::string line;
+  NormalizedLinesText text;
+  std::string_view line;
   int emptyLines = 0;
   for (;;) {
     const std::size_t lineStart = in.Tell();
-    if (!in.ReadLine(line, kTextLine)) break;
+    if (!in.ReadLineView(line, kTextLine)) break;
     if (line.empty()) {
       if (++emptyLines >= 3) break;
       continue;
@@ -147,7 +148,7 @@ void RGDungeonNote::ReadText(platform::TaggedReader& in) {
       if (!in.Failed()) Flags = static_cast<std::uint32_t>(flags);
       std::int64_t stamp = in.ReadInt64();
       if (!in.Failed()) TimeStamp = stamp;
-      in.ReadLine(line, kTextLine);
+      in.ReadLineView(line, kTextLine);
       emptyLines = 0;
     } else if (IsExactTag(line, "<parent>")) {
       in.ReadLine(Parent, kTitleLine);
@@ -159,17 +160,18 @@ void RGDungeonNote::ReadText(platform::TaggedReader& in) {
       OpenContent = false;
     } else if (IsExactTag(line, "<heading>")) {
       platform::ReadIntInto(in, Heading);
-      in.ReadLine(line, kTextLine);
+      in.ReadLineView(line, kTextLine);
       emptyLines = 0;
     } else {
       // Undo the blank the writer put before a tag-like line.
-      if (line[0] == ' ' && LooksLikeTag(line)) line.erase(0, 1);
-      textLines.push_back(line);
+      std::string_view kept = line;
+      if (line[0] == ' ' && LooksLikeTag(line)) kept.remove_prefix(1);
+      text.Add(kept);
       emptyLines = 0;
     }
   }
   // The text as it was before it was written: no line break gained after its last line.
-  Text = TextFromNormalizedLines(textLines);
+  Text = text.TakeText();
 }
 
 // ---- the "<notes>" section ----
@@ -194,14 +196,25 @@ void RGDungeonNotes::WriteNested(std::ostream& out, const RGDungeonNote& holder)
 }
 
 void RGDungeonNotes::ReadText(platform::TaggedReader& in) {
-  RGNotePlacer placer(*this, RGNotePlacer::Orphan::Strict);
-  std::string line;
-  while (in.ReadLine(line, kNoteSectionLine)) {
+  // Most sections hold one note: into an empty collection it goes at the top
+  // as the placer would put it, read where it stays; the placer is made for a second.
+  std::optional<RGNotePlacer> placer;
+  std::string_view line;
+  while (in.ReadLineView(line, kNoteSectionLine)) {
     if (!IsExactTag(line, "<note>")) break;
+    if (Notes.empty() && !placer) {
+      RGDungeonNote& note = Notes.emplace_back();
+      note.Owner = this;
+      note.ReadText(in);
+      note.Parent = note.EffectiveParent();
+      note.Group = note.EffectiveGroup();
+      continue;
+    }
+    if (!placer) placer.emplace(*this, RGNotePlacer::Orphan::Strict);
     RGDungeonNote note;
     note.Owner = this;
     note.ReadText(in);
-    placer.Place(std::move(note));
+    placer->Place(std::move(note));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/case_fold.h"
+#include "platform/name_table.h"
 #include "platform/tagged_writer.h"
 #include "rules/config_data.h"
 #include "rules/definition_sections.h"
@@ -83,8 +84,8 @@ bool Duplicates(const Obj_Data& present, const Obj_Data& read) {
 
 // Reads the section's tags up to "<\object>" after the head lines.
 void ReadObjectTags(const TConfigData& config, platform::TaggedReader& in, Obj_Data& object) {
-  std::string line;
-  while (in.ReadLine(line, kConfigLineBuffer)) {
+  std::string_view line;
+  while (in.ReadLineView(line, kConfigLineBuffer)) {
     if (EndsDefinitionSection(line) || IsExactTag(line, "<\\object>")) break;
     if (IsExactTag(line, "<affects>")) {
       object.Affects.ReadText(in);
@@ -104,26 +105,30 @@ void ReadObjectTags(const TConfigData& config, platform::TaggedReader& in, Obj_D
   if (IsNoneText(object.Category)) object.AssignProficiencyGroup();
 }
 
-// A new object is appended; a present one stays, unless an "<object v2>"
-// (version 2) replaces it in place. `index`, when given, finds the present one.
-void StoreObject(std::vector<Obj_Data>& objects, Obj_Data& read, int version, ObjectNameIndex* index) {
+// The object just read, the last of the list, stays there when it is new; a
+// present one stays instead, unless an "<object v2>" (version 2) replaces it in
+// place. `index`, when given, finds the present one.
+void StoreReadObject(std::vector<Obj_Data>& objects, int version, ObjectNameIndex* index) {
+  const Obj_Data& read = objects.back();
+  const std::size_t before = objects.size() - 1;
   Obj_Data* present = nullptr;
+  const std::size_t hash = index ? platform::HashNoCase(read.Name) : 0;
   if (index) {
-    const int at = index->Find(read.Name, [&](std::size_t position) { return Duplicates(objects[position], read); });
+    const int at = index->FindHashed(hash, [&](std::size_t position) { return Duplicates(objects[position], read); });
     if (at >= 0) present = &objects[static_cast<std::size_t>(at)];
   } else {
-    for (Obj_Data& object : objects)
-      if (Duplicates(object, read)) {
-        present = &object;
+    for (std::size_t i = 0; i < before; ++i)
+      if (Duplicates(objects[i], read)) {
+        present = &objects[i];
         break;
       }
   }
   if (!present) {
-    objects.push_back(std::move(read));
-    if (index) index->Add(objects.back().Name, static_cast<int>(objects.size()) - 1);
-  } else if (version == 2) {
-    *present = std::move(read);
+    if (index) index->AddHashed(hash, static_cast<int>(before));
+    return;
   }
+  if (version == 2) *present = std::move(objects.back());
+  objects.pop_back();
 }
 
 }  // namespace
@@ -132,16 +137,17 @@ ObjectNameIndex::ObjectNameIndex(const std::vector<Obj_Data>& objects) {
   for (std::size_t i = 0; i < objects.size(); ++i) Add(objects[i].Name, static_cast<int>(i));
 }
 
+// Each object is read where a new one is kept.
 void TConfigData::ReadObject(platform::TaggedReader& in, int version) {
-  Obj_Data object;
+  Obj_Data& object = Objects.emplace_back();
   ReadObjectHead(in, object);
   ReadObjectTags(*this, in, object);
-  StoreObject(Objects, object, version, nullptr);
+  StoreReadObject(Objects, version, nullptr);
 }
 
 void TConfigData::ReadObject(platform::TaggedReader& in, int version, ObjectNameIndex& index) {
-  Obj_Data object;
+  Obj_Data& object = Objects.emplace_back();
   ReadObjectHead(in, object);
   ReadObjectTags(*this, in, object);
-  StoreObject(Objects, object, version, &index);
+  StoreReadObject(Objects, version, &index);
 }

@@ -329,10 +329,10 @@ void CharacterRequirement::Read(platform::TaggedReader& in) {
   // Old files wrote "Any Evil" without its mask.
   if (Type == kReqAlignment && Extra == 0 && platform::EqualsNoCase(Name, "Any Evil")) Extra = 292;
 
-  std::string line;
+  std::string_view line;
   while (true) {
     const std::size_t before = in.Tell();
-    if (!in.ReadLine(line, kLine) || line.empty()) break;
+    if (!in.ReadLineView(line, kLine) || line.empty()) break;
     if (IsExactTag(line, "<\\requirement>")) break;
     if (IsExactTag(line, "<count>")) {
       Count = in.ReadInt();
@@ -354,13 +354,11 @@ void CharacterRequirements::Write(std::ostream& out) const {
 }
 
 void CharacterRequirements::Read(platform::TaggedReader& in) {
-  std::string line;
-  while (in.ReadLine(line, 128)) {
+  std::string_view line;
+  while (in.ReadLineView(line, 128)) {
     if (platform::Utf8ShorterThan(line, 2) || IsExactTag(line, "<\\requirements>")) break;
     if (!IsExactTag(line, "<requirement>")) continue;
-    CharacterRequirement requirement;
-    requirement.Read(in);
-    Items.push_back(std::move(requirement));
+    Items.emplace_back().Read(in);
   }
 }
 

@@ -288,7 +288,7 @@ bool TConfigData::ReadTextConfig(std::string_view path, bool fullLoad) {
   const std::string target = path.empty() ? TextConfigPath : std::string(path);
   const std::filesystem::path file = platform::ResolvePath(target);
   platform::FileReadError error = platform::FileReadError::None;
-  auto text = platform::ReadLegacyTextFile(file, &error);
+  auto text = platform::TaggedReader::FromFile(file, &error);
   if (!text) {
     // A missing file is the caller's to report; a pipe, device or huge file is
     // named here, since nothing else would say why the load failed.
@@ -296,7 +296,7 @@ bool TConfigData::ReadTextConfig(std::string_view path, bool fullLoad) {
       ErrorMessage("%s", platform::FileReadErrorText(error, file).c_str());
     return false;
   }
-  return ReadTextConfigText(std::move(*text), target, fullLoad);
+  return ReadTextConfigFrom(std::move(*text), target, fullLoad);
 }
 
 namespace {
@@ -313,8 +313,11 @@ bool TConfigData::IsImportTextConfig(std::string_view path) {
 }
 
 bool TConfigData::ReadTextConfigText(std::string text, std::string_view path, bool fullLoad) {
+  return ReadTextConfigFrom(platform::TaggedReader(std::move(text)), path, fullLoad);
+}
+
+bool TConfigData::ReadTextConfigFrom(platform::TaggedReader in, std::string_view path, bool fullLoad) {
   ActiveConfiguration active(this);
-  platform::TaggedReader in(std::move(text));
   const bool import = IsExactTag(in.ReadLine(kConfigLineBuffer), kImportConfigTag);
   const bool full = fullLoad && !import;
   in.Seek(0);

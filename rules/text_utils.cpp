@@ -32,8 +32,6 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-bool IsExactTag(std::string_view line, std::string_view tag) { return platform::EqualsNoCase(line, tag); }
-
 bool PrefixMismatch(std::string_view text, std::string_view data) { return !platform::StartsWithNoCase(data, text); }
 
 bool ContainsNoCase(std::string_view needle, std::string_view haystack) {
@@ -111,18 +109,27 @@ std::string QuotedList(const std::vector<std::string>& names) {
 }
 
 std::string TextFromNormalizedLines(const std::vector<std::string>& lines) {
-  std::string written;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) written += '\n';
-    written += lines[i];
-    // A marked line was followed by an empty line, unless that empty line was
-    // marked in turn (a run of blank lines) and is the next line itself.
-    if (lines[i].ends_with(kParagraphMark) && (i + 1 == lines.size() || lines[i + 1] != kParagraphMark))
-      written += '\n';
-  }
+  NormalizedLinesText text;
+  for (const std::string& line : lines) text.Add(line);
+  return text.TakeText();
+}
+
+void NormalizedLinesText::Add(std::string_view line) {
+  // A marked line was followed by an empty line, unless that empty line was
+  // marked in turn (a run of blank lines) and is this line itself.
+  if (lastMarked_ && line != kParagraphMark) written_ += '\n';
+  if (any_) written_ += '\n';
+  written_ += line;
+  any_ = true;
+  lastMarked_ = line.ends_with(kParagraphMark);
+}
+
+std::string NormalizedLinesText::TakeText() {
   // A text ending in a blank line: the empty line after the mark ended it too.
-  if (!lines.empty() && lines.back().ends_with(kParagraphMark)) written += '\n';
-  return TextFromNormalizedLines(written);
+  if (lastMarked_) written_ += "\n\n";
+  // One line is its own text (most are): nothing to turn back.
+  if (written_.find('\n') == std::string::npos) return std::move(written_);
+  return TextFromNormalizedLines(written_);
 }
 std::string SignedText(int n) {
   std::string text = std::to_string(n);

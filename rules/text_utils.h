@@ -1,9 +1,12 @@
 #pragma once
 // Small text functions every reader and writer shares.
+#include <algorithm>
 #include <cstdarg>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/case_fold.h"
 
 // The tolerant comparison of tag lines: case folded (A-Z only), equal when one
 // text is a leading part of the other or either is empty; otherwise the
@@ -16,10 +19,27 @@ bool IsNone(std::string_view text);
 // Leading and trailing blanks and tabs removed.
 std::string_view TrimBlanks(std::string_view text);
 
-// Exact tag match: the whole line equals the tag without regard to case.
-bool IsExactTag(std::string_view line, std::string_view tag);
-// Lenient tag match by str_cmp (callers test for an empty line first).
-inline bool IsLenientTag(std::string_view line, std::string_view tag) { return str_cmp(line, tag) == 0; }
+// Exact tag match: the whole line equals the tag without regard to case. Inline
+// so that the long tag chains of the readers pass other lines on the length.
+inline bool IsExactTag(std::string_view line, std::string_view tag) {
+  if (line.size() != tag.size()) return false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto a = static_cast<unsigned char>(line[i]), b = static_cast<unsigned char>(tag[i]);
+    if (a == b) continue;
+    if (a >= 0x80 || b >= 0x80) return platform::EqualsNoCase(line, tag);
+    if ((a | 0x20) != (b | 0x20) || (a | 0x20) < 'a' || (a | 0x20) > 'z') return false;
+  }
+  return true;
+}
+// Lenient tag match by str_cmp (callers test for an empty line first); most
+// lines differ from a tag in their first two characters, settled here.
+inline bool IsLenientTag(std::string_view line, std::string_view tag) {
+  const std::size_t shorter = std::min(line.size(), tag.size());
+  const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+  for (std::size_t i = 0; i < 2 && i < shorter; ++i)
+    if (fold(line[i]) != fold(tag[i])) return false;
+  return str_cmp(line, tag) == 0;
+}
 
 // False when `text` is, ignoring case, a prefix of `data`.
 bool PrefixMismatch(std::string_view text, std::string_view data);
@@ -42,6 +62,19 @@ std::string TextFromNormalizedLines(std::string_view written);
 // The same for the lines of a text block, read without their empty lines: the
 // empty line that always follows a paragraph mark is put back first.
 std::string TextFromNormalizedLines(const std::vector<std::string>& lines);
+
+// The same, taking the lines one at a time as they are read, into one text.
+class NormalizedLinesText {
+ public:
+  void Add(std::string_view line);
+  // The text; the lines added are given up.
+  std::string TakeText();
+
+ private:
+  std::string written_;
+  bool any_ = false;
+  bool lastMarked_ = false;  // the last line added ends in a paragraph mark
+};
 // The number with its English suffix ("1st", "11th", "21st", "111st", "0", "-1th").
 std::string FormatOrdinal(int n);
 // The number with a leading "+" when it is 0 or more ("+0", "+3", "-2").

@@ -45,7 +45,7 @@ class CollateTest : public ::testing::Test {
 };
 
 std::vector<std::string> SortedByKeys(const std::vector<std::string>& names) {
-  const std::vector<std::string> keys = CollationKeys(std::vector<std::string_view>(names.begin(), names.end()));
+  const CollationKeyList keys = CollationKeys(std::vector<std::string_view>(names.begin(), names.end()));
   std::vector<std::size_t> order(names.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
@@ -117,7 +117,7 @@ TEST_F(CollateTest, CaseIsIgnoredAndAccentsCountAfterTheLetters) {
   EXPECT_EQ(CollateNames("\u00c9LAN", "\u00e9lan"), 0);
   EXPECT_EQ(CollateNames("\u0160\u0152\u017d\u0178", "\u0161\u0153\u017e\u00ff"), 0);
   // Equal without regard to case: equal keys, so a stable sort keeps their order.
-  const std::vector<std::string> keys = CollationKeys({"bard", "BARD", "Bard"});
+  const CollationKeyList keys = CollationKeys({"bard", "BARD", "Bard"});
   EXPECT_EQ(keys[0], keys[1]);
   EXPECT_EQ(keys[1], keys[2]);
 }
@@ -225,7 +225,7 @@ TEST_F(CollateTest, AsciiNamesInTheNeutralOrderAreOrderedAsIcuOrdersThem) {
     for (std::size_t j = 0; j < names.size(); ++j) {
       const int expected = icu(names[i], names[j]);
       ASSERT_EQ(IcuOrder::Sign(CollateNames(names[i], names[j])), expected) << i << " " << j;
-      const std::vector<std::string> keys = CollationKeys({names[i], names[j]});
+      const CollationKeyList keys = CollationKeys({names[i], names[j]});
       ASSERT_EQ(IcuOrder::Sign(keys[0].compare(keys[1])), expected) << i << " " << j;
     }
   // ICU's own keys (a list with an accented name takes them) order the ASCII

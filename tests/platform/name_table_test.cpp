@@ -20,6 +20,22 @@ TEST(NameTableTest, NamesEqualButForCaseHashAlike) {
   EXPECT_EQ(HashNoCase(longName), HashNoCase(FoldCase(longName)));
 }
 
+// Every printable ASCII character at every place of a name: letters hash as
+// their other case does, and the characters next to the letters in the code
+// table ('@', '[', '`', '{') are not taken for letters.
+TEST(NameTableTest, OnlyLettersFoldWhereverTheyStand) {
+  for (int place = 0; place < 11; ++place)
+    for (char c = ' '; c <= '~'; ++c) {
+      std::string name = "abcdefghijk";
+      name[static_cast<std::size_t>(place)] = c;
+      std::string other = name;
+      other[static_cast<std::size_t>(place)] = static_cast<char>(c ^ 0x20);
+      const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+      EXPECT_EQ(HashNoCase(name) == HashNoCase(other), letter) << name << " " << other;
+      EXPECT_EQ(HashNoCase(name), HashNoCase(FoldCase(name))) << name;
+    }
+}
+
 TEST(NameTableTest, FindsTheFirstMatchingNamesakeAsAScanWould) {
   // Namesakes in other cases, added among thousands of names, across every growth of the table.
   std::vector<std::string> names;

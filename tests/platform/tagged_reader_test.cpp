@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using platform::TaggedReader;
 
@@ -54,6 +57,12 @@ TEST(TaggedReaderTest, OverflowingNumberFails) {
     EXPECT_EQ(past.ReadInt64(), 0) << text;
     EXPECT_TRUE(past.Failed()) << text;
   }
+  // The ends of the int range.
+  TaggedReader ints("-2147483648 2147483647 2147483648\n");
+  EXPECT_EQ(ints.ReadInt(), INT32_MIN);
+  EXPECT_EQ(ints.ReadInt(), INT32_MAX);
+  EXPECT_EQ(ints.ReadInt(), 0);
+  EXPECT_TRUE(ints.Failed());
   TaggedReader half("0.5 2\n");
   EXPECT_DOUBLE_EQ(half.ReadDouble(), 0.5);
   EXPECT_EQ(half.ReadInt(), 2);
@@ -80,6 +89,46 @@ TEST(TaggedReaderTest, LfOnlyReadsLikeCrLf) {
     EXPECT_EQ(in->ReadInt(), 1);
     in->EndNumberLine();
     EXPECT_EQ(in->ReadLine(), "<\\skill>");
+  }
+}
+
+// Lines of every length from empty to past the reader's short-line scan, ended
+// by LF or CR LF, read back whole by each way of reading a line; a CR that ends
+// no line stays in it.
+TEST(TaggedReaderTest, LinesOfEveryLengthReadAlikeWithEitherLineEnd) {
+  std::vector<std::string> lines;
+  for (std::size_t length = 0; length <= 140; ++length) {
+    std::string line;
+    for (std::size_t i = 0; i < length; ++i) line += static_cast<char>('a' + i % 26);
+    lines.push_back(line);
+  }
+  lines.push_back("cr\rinside");
+  for (const char* end : {"\n", "\r\n"}) {
+    std::string text;
+    for (const std::string& line : lines) text += line + end;
+    TaggedReader copied(text), viewed(text), skipped(text);
+    for (const std::string& line : lines) {
+      EXPECT_EQ(copied.ReadLine(TaggedReader::kWholeLine), line);
+      std::string_view view;
+      EXPECT_TRUE(viewed.ReadLineView(view, TaggedReader::kWholeLine));
+      EXPECT_EQ(view, line);
+      skipped.SkipLine();
+      EXPECT_EQ(skipped.Tell(), copied.Tell());
+    }
+    EXPECT_FALSE(copied.ReadLine().size());
+    EXPECT_TRUE(copied.Failed());
+  }
+  // Only the one CR before the LF goes.
+  TaggedReader doubled("x\r\r\ny\r");
+  EXPECT_EQ(doubled.ReadLine(), "x\r");
+  EXPECT_EQ(doubled.ReadLine(), "y\r");
+  // A number row ended by two blanks before its CR LF leaves an empty line, as with LF.
+  for (const char* text : {"5  \nnext\n", "5  \r\nnext\r\n"}) {
+    TaggedReader in(text);
+    EXPECT_EQ(in.ReadInt(), 5);
+    in.EndNumberLine();
+    EXPECT_EQ(in.ReadLine(), "") << text;
+    EXPECT_EQ(in.ReadLine(), "next") << text;
   }
 }
 
