@@ -139,8 +139,8 @@ void RGClassFeature::WriteText(std::ostream& out) const {
 void RGClassFeature::ReadText(platform::TaggedReader& in) {
   constexpr std::size_t kLine = 128;
   in.ReadLine(Name, kLine);
-  std::string line;
-  while (in.ReadLine(line, kLine)) {
+  std::string_view line;
+  while (in.ReadLineView(line, kLine)) {
     if (line.empty() || IsExactTag(line, "<\\class feature>")) break;
     if (IsExactTag(line, "<flags>")) {
       Flags = static_cast<std::uint32_t>(in.ReadInt64());
@@ -284,14 +284,12 @@ void RGClassFeatures::Write(std::ostream& out) const {
 }
 
 void RGClassFeatures::Read(platform::TaggedReader& in) {
-  std::string line;
-  while (in.ReadLine(line, 128)) {
+  std::string_view line;
+  while (in.ReadLineView(line, 128)) {
     if (line.empty() || IsExactTag(line, "<\\class features>")) break;
     if (!IsExactTag(line, "<class feature>")) continue;
-    RGClassFeature feature;
-    feature.ReadText(in);
-    // Moved, not copied: a level read as 0 stays 0.
-    Items.push_back(std::move(feature));
+    // Read where it is kept: a level read as 0 stays 0.
+    Items.emplace_back().ReadText(in);
   }
 }
 

@@ -85,10 +85,10 @@ void TConfigData::WriteSpellsPerDay(const class_data& data, std::ostream& out) c
 }
 
 void TConfigData::ReadSpellsPerDay(class_data& data, platform::TaggedReader& in) const {
-  std::string line;
+  std::string_view line;
   for (int spellLevel = 0; spellLevel < kSpellLevels; ++spellLevel) {
     const std::size_t rowStart = in.Tell();
-    in.ReadLine(line, kShortLineBuffer);
+    in.ReadLineView(line, kShortLineBuffer);
     if (IsExactTag(line, "<\\spells per day>")) return;
     in.Seek(rowStart);
     for (int level = 0; level < kClassLevels; ++level) {
@@ -154,8 +154,8 @@ void TConfigData::ReadClass(platform::TaggedReader& in, RecordNameIndex& names) 
 void TConfigData::ReadClassRecord(platform::TaggedReader& in, class_data& data) {
   ReadClassHead(in, data);
 
-  std::string line;
-  while (in.ReadLine(line, kConfigLineBuffer)) {
+  std::string_view line;
+  while (in.ReadLineView(line, kConfigLineBuffer)) {
     if (EndsDefinitionSection(line) || IsLenientTag(line, "<\\class>")) break;
     if (IsLenientTag(line, "<weapon choice>")) {
       data.WeaponChoices.ReadText(in);

@@ -111,8 +111,8 @@ void TConfigData::ReadRace(platform::TaggedReader& in, RecordNameIndex& names) {
 void TConfigData::ReadRaceRecord(platform::TaggedReader& in, race_data& race) {
   ReadRaceHead(in, race);
 
-  std::string line;
-  while (in.ReadLine(line, kConfigLineBuffer)) {
+  std::string_view line;
+  while (in.ReadLineView(line, kConfigLineBuffer)) {
     if (EndsDefinitionSection(line) || IsLenientTag(line, "<\\race>")) break;
     if (IsExactTag(line, "<vision>")) {
       race.Vision = CutToField(in.ReadLine(kConfigLineBuffer), race_data::kVisionWidth);

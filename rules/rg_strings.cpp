@@ -14,12 +14,12 @@ void RGStrings::Write(std::ostream& out) const {
 }
 
 void RGStrings::ReadBody(platform::TaggedReader& in, bool keepDuplicates) {
-  std::string line;
-  while (in.ReadLine(line, 512)) {
+  std::string_view line;
+  while (in.ReadLineView(line, 512)) {
     if (line.empty()) break;
     if (line[0] == '<' && IsExactTag(line, "<\\endstrings>")) break;
     if (!keepDuplicates && Find(line)) continue;
-    Items.push_back(line);
+    Items.emplace_back(line);
   }
 }
 

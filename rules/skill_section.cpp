@@ -50,8 +50,8 @@ void TConfigData::ReadSkill(platform::TaggedReader& in, RGSkillClass& skill) con
   if (mode == kParentOfSubSkills) skill.HasSubSkills = true;
   if (mode == kParentLineFollows) skill.Parent = CutToField(in.ReadLine(kConfigLineBuffer), RGSkillClass::kNameWidth);
 
-  std::string line;
-  while (in.ReadLine(line, kConfigLineBuffer)) {
+  std::string_view line;
+  while (in.ReadLineView(line, kConfigLineBuffer)) {
     if (line.empty() || IsExactTag(line, "<\\skill>")) break;
     if (IsExactTag(line, "<synergy>")) {
       ReadStringList(in, skill.Synergies);
