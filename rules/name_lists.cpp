@@ -29,8 +29,8 @@ void ClassSkillsData::WriteText(std::ostream& out) const {
 }
 
 void ClassSkillsData::ReadText(platform::TaggedReader& in) {
-  std::string line;
-  while (in.ReadLine(line, 256)) {
+  std::string_view line;
+  while (in.ReadLineView(line, 256)) {
     if (line.empty() || IsLenientTag(line, "<\\endlist>")) break;
     Add(line);
   }
@@ -57,10 +57,10 @@ void SpellList::WriteText(std::ostream& out) const {
 }
 
 void SpellList::ReadText(platform::TaggedReader& in) {
-  std::string line;
+  std::string_view line;
   while (true) {
     ClassSpellInfo entry;
-    if (!in.ReadLine(line, kSubListFieldWidth + 1) || line.empty() || IsLenientTag(line, "<\\spell list>")) break;
+    if (!in.ReadLineView(line, kSubListFieldWidth + 1) || line.empty() || IsLenientTag(line, "<\\spell list>")) break;
     entry.SpellName = line;
     entry.Level = in.ReadInt();
     // A spell name without its level line is damaged data: the reader has

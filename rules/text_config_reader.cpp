@@ -43,9 +43,9 @@ class TopLevelReader {
 
  private:
   void Progress(std::string_view text) { config_.ShowProgress(text, kind_); }
-  void ReportFlawedLine(const std::string& previous);
+  void ReportFlawedLine(std::string_view previous);
   // Handles one top-level line; lines of no entry are passed over.
-  void ReadEntry(const std::string& line);
+  void ReadEntry(std::string_view line);
   void ReadNewSpell();
   void ReadGeneralAffects(bool replace);
   void ReadChangeRecord();
@@ -78,10 +78,11 @@ class TopLevelReader {
 };
 
 bool TopLevelReader::ReadEntries() {
-  std::string previous = "Beginning";
-  std::string line;
+  // Views of the reader's text, which stays as long as the reader.
+  std::string_view previous = "Beginning";
+  std::string_view line;
   for (;;) {
-    in_.ReadLine(line, kConfigLineBuffer);
+    in_.ReadLineView(line, kConfigLineBuffer);
     if (line.empty()) {
       ReportFlawedLine(previous);
       return false;
@@ -92,15 +93,16 @@ bool TopLevelReader::ReadEntries() {
   }
 }
 
-void TopLevelReader::ReportFlawedLine(const std::string& previous) {
+void TopLevelReader::ReportFlawedLine(std::string_view previous) {
+  const std::string shown(previous);
   std::string next1 = in_.ReadLine(kConfigLineBuffer);
   std::string next2 = in_.ReadLine(kConfigLineBuffer);
   platform::Ui().MessageBox(
-      FormatToString("Flawed config file at line:\r\n%s (%s / %s)", previous.c_str(), next1.c_str(), next2.c_str()),
+      FormatToString("Flawed config file at line:\r\n%s (%s / %s)", shown.c_str(), next1.c_str(), next2.c_str()),
       "Error", platform::MB_OK);
 }
 
-void TopLevelReader::ReadEntry(const std::string& line) {
+void TopLevelReader::ReadEntry(std::string_view line) {
   TConfigData& c = config_;
   if (IsLenientTag(line, "<alphabetical sort>")) {
     c.AlphabeticalSort = 1;
