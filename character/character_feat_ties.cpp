@@ -17,12 +17,6 @@ bool IsWeaponGroupFeat(const FeatData* feat) {
   return feat && (feat->SubFeatKind == kSubFeatMartialWeapon || feat->SubFeatKind == kSubFeatExoticWeapon);
 }
 
-// Feats the player chose into a slot; given feats ask no prerequisites.
-bool IsChosenPick(const FeatPickedData& pick) {
-  return pick.PickKind == kPickNormal || pick.PickKind == kPickRaceBonus || pick.PickKind == kPickClassBonus ||
-         pick.PickKind == kPickAllFree;
-}
-
 // Takes the entry of that display name and the feats it gave out of the list.
 bool TakeOut(std::vector<FeatPickedData>& items, std::string_view displayName) {
   std::erase_if(items, [&](const FeatPickedData& f) { return EqualsNoCase(f.GivenBy, displayName); });
@@ -76,7 +70,7 @@ std::vector<std::string> character::FeatsNeeding(std::string_view displayName) {
   };
   std::vector<std::string> metBefore;
   for (const FeatPickedData& pick : items)
-    if (IsChosenPick(pick) && !EqualsNoCase(pick.DisplayName, displayName) && metNow(pick))
+    if (pick.IsChosen() && !EqualsNoCase(pick.DisplayName, displayName) && metNow(pick))
       metBefore.push_back(pick.DisplayName);
   // The prerequisites are asked of the character as it would be: the list is
   // changed for the look and put back whole.
@@ -85,7 +79,7 @@ std::vector<std::string> character::FeatsNeeding(std::string_view displayName) {
     for (bool lost = true; lost;) {
       lost = false;
       for (const FeatPickedData& pick : items) {
-        if (!IsChosenPick(pick) || metNow(pick)) continue;
+        if (!pick.IsChosen() || metNow(pick)) continue;
         const bool heldBefore = std::any_of(metBefore.begin(), metBefore.end(),
                                             [&](const std::string& name) { return EqualsNoCase(name, pick.DisplayName); });
         if (!heldBefore) continue;

@@ -125,11 +125,8 @@ bool character::HasVirtualFeat(std::string_view displayName) const {
 }
 
 bool character::IsFreeFeat(std::string_view displayName) const {
-  return std::any_of(FeatsPicked.begin(), FeatsPicked.end(), [&](const FeatPickedData& f) {
-    const bool free = f.PickKind == kPickClassFree || f.PickKind == kPickRaceFree || f.PickKind == kPickFeatFree ||
-                      f.PickKind == kPickVirtual;
-    return free && EqualsNoCase(f.DisplayName, displayName);
-  });
+  return std::any_of(FeatsPicked.begin(), FeatsPicked.end(),
+                     [&](const FeatPickedData& f) { return f.IsGiven() && EqualsNoCase(f.DisplayName, displayName); });
 }
 
 // ---- Adding ----

@@ -3,6 +3,8 @@
 // character must be legal: the levels asked for (at most 21), feats whose
 // prerequisites hold, skill ranks within their maximums, no overspent skill
 // points and money of at least the smallest minimum the build rolls (3 x 100).
+// A feat the class, race or another feat gives (a monk's bonus feat) waives its
+// prerequisites.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -51,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < c.FeatsPicked.Count(); ++i) {
     const FeatPickedData& entry = c.FeatsPicked[static_cast<std::size_t>(i)];
     const FeatData* feat = entry.GetFeatData();
-    if (!feat || !feat->Requirements.IsMetBy(c)) Illegal(profession.Name, levels, "feat " + entry.DisplayName);
+    if (!feat) Illegal(profession.Name, levels, "feat " + entry.DisplayName + " not in the rules");
+    if (!entry.IsGiven() && !feat->Requirements.IsMetBy(c)) Illegal(profession.Name, levels, "feat " + entry.DisplayName);
   }
   for (int s = 0; s < gConfigData->SkillCount(); ++s)
     if (c.GetSkillRanks(s, false) > c.GetMaxSkillRanks(s)) Illegal(profession.Name, levels, "ranks of skill " + std::to_string(s));

@@ -44,6 +44,16 @@ bool FeatPickedData::IsListedAsFeat() const {
   return true;
 }
 
+bool FeatPickedData::IsChosen() const {
+  return PickKind == kPickNormal || PickKind == kPickRaceBonus || PickKind == kPickClassBonus ||
+         PickKind == kPickAllFree;
+}
+
+bool FeatPickedData::IsGiven() const {
+  return PickKind == kPickClassFree || PickKind == kPickRaceFree || PickKind == kPickFeatFree ||
+         PickKind == kPickVirtual;
+}
+
 bool FeatPickedData::IsAvailableTo(PickCharacter& character, bool checkPrerequisites) const {
   if (CharLevel == -1) return true;
   if (character.GetLastLevel() < CharLevel) return false;

@@ -42,6 +42,12 @@ class FeatPickedData {
   // False for virtual picks, picks without a definition, template feats and
   // feats that only carry special qualities or attacks.
   bool IsListedAsFeat() const;
+  // Chosen into a slot (general, race bonus, class bonus) or taken as a
+  // free-for-all feat: its prerequisites had to hold.
+  bool IsChosen() const;
+  // Given by a class or class feature, the race, another feat, or virtual: such
+  // a feat waives its prerequisites (a monk's bonus feats, a ranger's combat style).
+  bool IsGiven() const;
   // Whether the character still has the level the feat was taken at and, when
   // asked, meets its prerequisites.
   bool IsAvailableTo(PickCharacter& character, bool checkPrerequisites) const;

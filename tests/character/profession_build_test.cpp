@@ -357,6 +357,56 @@ TEST_F(ProfessionBuildTest, MonkGetsItsBonusFeatsLevelByLevel) {
   EXPECT_TRUE(c.HasFeat("Improved Unarmed Strike", false));
 }
 
+// Improved Trip asks for Combat Expertise. A monk who takes it as the bonus feat
+// of his 6th level holds it without that feat and keeps it when Combat Expertise
+// taken later goes; a fighter who chooses both loses Improved Trip with it.
+TEST_F(ProfessionBuildTest, AMonksBonusFeatWaivesItsPrerequisites) {
+  // Each feature's choice goes to the feat offered last: for the monk Stunning
+  // Fist, Deflect Arrows and at 6th level Improved Trip.
+  ui.characterWindow = [](int kind, void* object) {
+    if (kind != kRequestAffectPicks) return false;
+    for (RGAffect& affect : *static_cast<RGAffects*>(object))
+      if (!affect.PickList.Empty()) affect.Name = affect.PickList.Items.back();
+    return true;
+  };
+  struct Case {
+    const char* className;
+    std::vector<CharacterRequirement> feats;  // the profession's feats, taken into slots
+    bool given;  // Improved Trip came with the class
+    std::vector<std::string> goingWithExpertise;
+  };
+  const std::vector<Case> cases = {
+      {"Monk", {}, true, {}},
+      {"Fighter", {Req(kReqFeat, "Combat Expertise"), Req(kReqFeat, "Improved Trip")}, false, {"Improved Trip"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.className);
+    std::vector<CharacterRequirement> requirements = {Req(kReqClass, k.className)};
+    requirements.insert(requirements.end(), k.feats.begin(), k.feats.end());
+    AddProfession("Tripper", requirements);
+    character c = Fresh("Tripper");  // Intelligence 13, as Combat Expertise asks
+    c.Alignment = 0;                 // lawful good: open to a monk
+    ASSERT_EQ(c.BuildFromProfession(6), 0);
+    ASSERT_EQ(c.GetClassLevels(ClassIndex(k.className)), 6);
+    const FeatPickedData* trip = c.FeatsPicked.FindByDisplayName("Improved Trip");
+    ASSERT_NE(trip, nullptr);
+    EXPECT_EQ(trip->IsGiven(), k.given);
+    EXPECT_EQ(trip->IsChosen(), !k.given);
+    if (k.given) {
+      EXPECT_EQ(trip->PickKind, kPickClassFree);
+      EXPECT_EQ(trip->CharLevel, 5);  // the 6th level
+      EXPECT_EQ(trip->ClassIndex, ClassIndex("Monk"));
+      EXPECT_FALSE(c.HasFeat("Combat Expertise", false));
+      EXPECT_FALSE(trip->GetFeatData()->Requirements.IsMetBy(c));
+      // A general slot of the 6th level is still open for Combat Expertise.
+      ASSERT_TRUE(c.TakeFeat("Combat Expertise", "None", {}));
+    }
+    EXPECT_EQ(c.FeatsNeeding("Combat Expertise"), k.goingWithExpertise);
+    ASSERT_TRUE(c.RemoveFeatWithDependents("Combat Expertise"));
+    EXPECT_EQ(c.HasFeat("Improved Trip", false), k.given);
+  }
+}
+
 TEST_F(ProfessionBuildTest, ShippedProfessionsBuildLegalCharacters) {
   // Each run takes a shipped profession, a level count and a seed. A run takes
   // about a tenth of a second under the sanitizers, so the test keeps to a few;
@@ -375,11 +425,10 @@ TEST_F(ProfessionBuildTest, ShippedProfessionsBuildLegalCharacters) {
     EXPECT_EQ(c.LastLevel + 1, levels);
     for (int i = 0; i < c.FeatsPicked.Count(); ++i) {
       const FeatPickedData& entry = c.FeatsPicked[static_cast<std::size_t>(i)];
-      // A feat a class feature gives (a monk's bonus feat) needs no prerequisites.
-      if (entry.PickKind == kPickClassFree) continue;
       const FeatData* feat = entry.GetFeatData();
       ASSERT_NE(feat, nullptr) << entry.DisplayName;
-      EXPECT_TRUE(feat->Requirements.IsMetBy(c)) << entry.DisplayName;
+      // A feat a class feature gives (a monk's bonus feat) needs no prerequisites.
+      EXPECT_TRUE(entry.IsGiven() || feat->Requirements.IsMetBy(c)) << entry.DisplayName;
     }
     for (int s = 0; s < gConfigData->SkillCount(); ++s)
       EXPECT_LE(c.GetSkillRanks(s, false), c.GetMaxSkillRanks(s)) << gConfigData->Skills[static_cast<std::size_t>(s)].Name;

@@ -65,7 +65,7 @@ class CharacterWizardTest : public ChargenWindowsTest, public ::testing::WithPar
       const FeatPickedData& entry = c.FeatsPicked[static_cast<std::size_t>(i)];
       const FeatData* feat = entry.GetFeatData();
       // Feats a class or race gives ask no prerequisites (a monk's or ranger's bonus feats).
-      if (entry.PickKind >= kPickClassFree) continue;
+      if (entry.IsGiven()) continue;
       if (!feat || !feat->Requirements.IsMetBy(c))
         return "feat " + entry.DisplayName + " of kind " + std::to_string(entry.PickKind);
     }
