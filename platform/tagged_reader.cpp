@@ -14,6 +14,16 @@
 
 namespace platform {
 
+namespace {
+
+// Blank, tab, LF, VT, FF and CR (what number reads pass over), as one test of a bit.
+bool IsNumberSpace(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code <= ' ' && ((std::uint64_t{1} << code) & 0x100003E00ULL) != 0;
+}
+
+}  // namespace
+
 // CR LF is taken as LF where a line or a number row ends, as text mode does;
 // the text is not rewritten for it first, which would touch every byte once more.
 TaggedReader::TaggedReader(std::string text) : owned_(std::move(text)) { ViewText(); }
@@ -121,13 +131,7 @@ std::size_t TaggedReader::FindLineEnd() const {
 }
 
 void TaggedReader::SkipSpace() {
-  while (pos_ < text_.size()) {
-    char c = text_[pos_];
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')
-      ++pos_;
-    else
-      break;
-  }
+  while (pos_ < text_.size() && IsNumberSpace(text_[pos_])) ++pos_;
 }
 
 bool TaggedReader::TakeNumberText(std::string& digits, bool allowFraction) {
@@ -152,16 +156,6 @@ bool TaggedReader::TakeNumberText(std::string& digits, bool allowFraction) {
   pos_ = p;
   return true;
 }
-
-namespace {
-
-// Blank, tab, LF, VT, FF and CR, as one test of a bit.
-bool IsNumberSpace(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return code <= ' ' && ((std::uint64_t{1} << code) & 0x100003E00ULL) != 0;
-}
-
-}  // namespace
 
 template <class Int>
 Int TaggedReader::ReadNumber() {
