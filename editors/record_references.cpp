@@ -523,8 +523,8 @@ std::vector<std::string> CreatureLines(TConfigData& config, std::string_view cre
 }
 
 // The position of the record in the list by its address; -1 when the list does not hold it.
-template <class T>
-int PositionInList(const std::vector<T>& list, const T& record) {
+template <class List, class T>
+int PositionInList(const List& list, const T& record) {
   for (std::size_t i = 0; i < list.size(); ++i)
     if (&list[i] == &record) return static_cast<int>(i);
   return -1;

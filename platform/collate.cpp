@@ -273,34 +273,72 @@ std::string IcuKey(const UCollator* collator, std::string_view name) {
 
 }  // namespace
 
-CollationKeyList CollationKeys(const std::vector<std::string_view>& names) {
+CollationKeyList::CollationKeyList(std::size_t expectedNames) {
   CollationState& state = CurrentState();
-  const bool ascii = std::all_of(names.begin(), names.end(), IsAscii);
-  const AsciiRanks* ranks = nullptr;
-  const UCollator* collator = nullptr;
-  if (ascii && state.neutralAscii) {
-    ranks = &kNeutralAsciiRanks;
+  if (state.neutralAscii) {
+    mode_ = Mode::AsciiRanks;
+    ranks_ = &kNeutralAsciiRanks;
   } else {
     const Collation& collation = state.Opened();
-    if (ascii && collation.asciiByRank) ranks = &collation.ranks;
-    collator = collation.collator.get();
+    collator_ = collation.collator.get();
+    if (collation.asciiByRank) {
+      mode_ = Mode::AsciiRanks;
+      ranks_ = &collation.ranks;
+    } else {
+      mode_ = collator_ ? Mode::Collator : Mode::Folded;
+    }
   }
-  CollationKeyList keys;
-  keys.ends_.reserve(names.size());
-  if (ranks) {
-    std::size_t bytes = 0;
-    for (std::string_view name : names) bytes += 2 * name.size() + 1;
-    keys.bytes_.reserve(bytes);
+  ends_.reserve(expectedNames);
+  if (mode_ == Mode::AsciiRanks) {
+    names_.reserve(expectedNames);
+    // Room for names of up to a dozen characters: a rank and a folded byte each.
+    bytes_.reserve(expectedNames * 25);
   }
-  for (std::string_view name : names) {
-    if (ranks)
-      AppendAsciiKey(*ranks, name, keys.bytes_);
-    else if (collator)
-      keys.bytes_ += IcuKey(collator, name);
-    else
-      keys.bytes_ += FoldCase(name);
-    keys.ends_.push_back(keys.bytes_.size());
+}
+
+void CollationKeyList::Append(std::string_view name) {
+  switch (mode_) {
+    case Mode::AsciiRanks:
+      AppendAsciiKey(*ranks_, name, bytes_);
+      break;
+    case Mode::Collator:
+      bytes_ += IcuKey(collator_, name);
+      break;
+    case Mode::Folded:
+      bytes_ += FoldCase(name);
+      break;
   }
+  ends_.push_back(bytes_.size());
+}
+
+// ASCII ranks cannot be compared with the collator's keys: once a name is not
+// plain ASCII, every key of the list is the collator's.
+void CollationKeyList::RemakeWithCollator() {
+  if (!collator_) collator_ = CurrentState().Opened().collator.get();
+  mode_ = collator_ ? Mode::Collator : Mode::Folded;
+  bytes_.clear();
+  ends_.clear();
+  for (std::string_view name : names_) Append(name);
+}
+
+void CollationKeyList::Add(std::string_view name) {
+  if (mode_ == Mode::AsciiRanks) {
+    if (IsAscii(name)) {
+      names_.push_back(name);
+    } else {
+      RemakeWithCollator();
+      names_.clear();
+    }
+  }
+  Append(name);
+}
+
+void CollationKeyList::Finish() { names_ = {}; }
+
+CollationKeyList CollationKeys(const std::vector<std::string_view>& names) {
+  CollationKeyList keys(names.size());
+  for (std::string_view name : names) keys.Add(name);
+  keys.Finish();
   return keys;
 }
 

@@ -66,6 +66,8 @@ enum ProgressKinds : int {
   PROGRESS_TRANSFORMING = 4,
 };
 
+class CategoryLister;
+
 class TConfigData {
  public:
   TConfigData();
@@ -153,6 +155,9 @@ class TConfigData {
   // when asked; each record's category index is looked up again.
   void RebuildFeatCategories(bool emptyFirst);
   void RebuildObjectCategories(bool emptyFirst);
+  // Lists the record's category (see CategoryLister) and keeps its position in the record.
+  static int ListFeatCategory(CategoryLister& categories, FeatData& feat);
+  static int ListObjectCategory(CategoryLister& categories, Obj_Data& object);
 
   // ---- Text configuration file (rules/text_config_reader.cpp, text_config_writer.cpp) ----
   // Reads a text configuration: `path`, or TextConfigPath when it is empty, which a
@@ -328,7 +333,7 @@ class TConfigData {
   void DeleteClass(int position);
   void DeleteRace(int position);
   std::vector<race_data> Races;
-  std::vector<class_data> Classes;
+  RecordList<class_data> Classes;
   RGSpellGroups SpellGroups;
   TStatConfig StatConfig;  // holds nothing
   RGStrings Languages;
@@ -362,7 +367,7 @@ class TConfigData {
   RGDungeonNotes CustomStatblocks;
   RGDungeonNote* CopiedNote = nullptr;  // the note last copied in a campaign tree; not owned
   std::vector<RGSkillClass> Skills;   // skill definitions
-  std::vector<Obj_Data> Objects;      // weapons, armour, shields and gear
+  RecordList<Obj_Data> Objects;      // weapons, armour, shields and gear
   RGMaterials Materials;
   FeatsData Feats;
   RGClassFeatures StandardFeatures;   // standard features (kept by ClearAll)

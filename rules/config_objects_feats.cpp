@@ -2,37 +2,10 @@
 #include <cstddef>
 
 #include "platform/case_fold.h"
-#include "platform/name_table.h"
+#include "rules/category_lister.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/text_utils.h"
-
-namespace {
-
-// Appends each category a list of records names unless it is empty, "None" or
-// listed, and gives its position (-1 for none); thousands of records name a
-// handful of categories, found through a table of the names.
-class CategoryLister {
- public:
-  explicit CategoryLister(RGStrings& list) : list_(list) {
-    for (int i = 0; i < list_.Count(); ++i) names_.Add(list_.Items[static_cast<std::size_t>(i)], static_cast<std::size_t>(i));
-  }
-  int List(const std::string& category) {
-    if (category.empty() || IsNone(category)) return -1;
-    const std::ptrdiff_t at = names_.Find(
-        category, [&](std::size_t i) { return platform::EqualsNoCase(list_.Items[i], category); });
-    if (at >= 0) return static_cast<int>(at);
-    list_.Add(category);
-    names_.Add(list_.Items.back(), list_.Items.size() - 1);
-    return list_.Count() - 1;
-  }
-
- private:
-  RGStrings& list_;
-  platform::NoCaseNameTable names_;
-};
-
-}  // namespace
 
 int TConfigData::FindObject(std::string_view text, bool secondHead) const {
   for (std::size_t i = 0; i < Objects.size(); ++i)
@@ -113,14 +86,20 @@ Obj_Data* TConfigData::DuplicateObject(int position, std::string_view category) 
 void TConfigData::RebuildFeatCategories(bool emptyFirst) {
   if (emptyFirst) FeatCategories.Clear();
   CategoryLister categories(FeatCategories);
-  for (FeatData& feat : Feats) {
-    if (feat.CategoryGroup.empty()) ErrorMessage("Feat missing category: %s", feat.Name.c_str());
-    feat.CategoryIndex = categories.List(feat.CategoryGroup);
-  }
+  for (FeatData& feat : Feats) ListFeatCategory(categories, feat);
+}
+
+int TConfigData::ListFeatCategory(CategoryLister& categories, FeatData& feat) {
+  if (feat.CategoryGroup.empty()) ErrorMessage("Feat missing category: %s", feat.Name.c_str());
+  return feat.CategoryIndex = categories.List(feat.CategoryGroup);
+}
+
+int TConfigData::ListObjectCategory(CategoryLister& categories, Obj_Data& object) {
+  return object.CategoryIndex = categories.List(object.Category);
 }
 
 void TConfigData::RebuildObjectCategories(bool emptyFirst) {
   if (emptyFirst) ObjectCategories.Clear();
   CategoryLister categories(ObjectCategories);
-  for (Obj_Data& object : Objects) object.CategoryIndex = categories.List(object.Category);
+  for (Obj_Data& object : Objects) ListObjectCategory(categories, object);
 }

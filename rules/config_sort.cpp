@@ -12,6 +12,7 @@
 
 #include "platform/collate.h"
 #include "platform/ui_services.h"
+#include "rules/category_lister.h"
 #include "rules/config_data.h"
 #include "rules/definition_sections.h"
 #include "rules/text_utils.h"
@@ -28,52 +29,28 @@ int CategoryPosition(const RGStrings& categories, const std::string& category) {
   return IsNoneText(category) ? -1 : categories.IndexOf(category);
 }
 
-// The first eight bytes of a key as a number that orders as they do; a
-// shorter key is padded with zero bytes, which never puts it after a longer
+// Eight bytes of a key from `offset` on as a number that orders as they do;
+// a shorter key is padded with zero bytes, which never puts it after a longer
 // key it begins.
-std::uint64_t KeyPrefix(std::string_view key) {
-  std::uint64_t prefix = 0;
-  for (std::size_t i = 0; i < 8; ++i)
-    prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
-  return prefix;
+std::uint64_t KeyPart(std::string_view key, std::size_t offset) {
+  std::uint64_t part = 0;
+  for (std::size_t i = offset; i < offset + 8; ++i)
+    part = part << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
+  return part;
 }
 
-// Reorders the list by (first key, name); the keys and the names' collation
-// keys are taken once, so the sort compares ready bytes.
-template <class T, class FirstKey, class Name>
-bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Name name) {
-  if (list.size() < 2) return false;
-  ShowSortProgress(progress);
-  // Names the list makes on request (a skill's display name) are kept here.
-  std::vector<std::string> made;
-  std::vector<std::string_view> names;
-  names.reserve(list.size());
-  if constexpr (std::is_reference_v<decltype(name(list.front()))>) {
-    for (const T& item : list) names.push_back(name(item));
-  } else {
-    made.reserve(list.size());
-    for (const T& item : list) made.push_back(name(item));
-    names.assign(made.begin(), made.end());
-  }
-  const platform::CollationKeyList keys = platform::CollationKeys(names);
-  // Each entry carries the first bytes of its name's key, which settle most
-  // comparisons without reaching into the keys of a long list.
-  struct Entry {
-    int key;
-    std::uint64_t prefix;
-    std::size_t index;
-  };
-  std::vector<Entry> entries;
-  entries.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) entries.push_back({firstKey(list[i]), KeyPrefix(keys[i]), i});
-  const auto before = [&keys](const Entry& a, const Entry& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    return keys[a.index] < keys[b.index];
-  };
-  // A list saved by the program is read back in order: nothing to move.
-  if (std::is_sorted(entries.begin(), entries.end(), before)) return true;
-  std::stable_sort(entries.begin(), entries.end(), before);
+// A record's place in a sort: its first key and the first bytes of its name's
+// key, which settle most comparisons without reaching into the keys of a long
+// list, and its position before the sort.
+struct SortEntry {
+  int key;
+  std::uint64_t prefix[2];
+  std::size_t index;
+};
+
+// Moves the records of a list held by value to the order of the sorted entries.
+template <class T>
+void PutInOrder(std::vector<T>& list, const std::vector<SortEntry>& entries) {
   // Records move along the cycles of the order in place: a second list of
   // large records would be fresh memory to fault in and free again.
   // The records lie in the order they were read, so each step of a cycle
@@ -115,6 +92,64 @@ bool SortList(std::vector<T>& list, const char* progress, FirstKey firstKey, Nam
     list[at] = std::move(held);
     placed[at] = true;
   }
+}
+
+// A record list is put in order by its pointers; the records stay where they are.
+template <class T>
+void PutInOrder(RecordList<T>& list, const std::vector<SortEntry>& entries) {
+  std::vector<std::size_t> order;
+  order.reserve(entries.size());
+  for (const SortEntry& entry : entries) order.push_back(entry.index);
+  list.Reorder(order);
+}
+
+// Reorders the list by (first key, name). The first key and the name's
+// collation key are taken in one walk over the records, so the sort compares
+// ready bytes; the first key is asked of every record, even of a list too
+// short to sort.
+template <class List, class FirstKey, class Name>
+bool SortList(List& list, const char* progress, FirstKey firstKey, Name name) {
+  using T = typename List::value_type;
+  constexpr bool kNamesHeld = std::is_reference_v<decltype(name(list.front()))>;
+  if (list.size() >= 2) ShowSortProgress(progress);
+  std::vector<SortEntry> entries;
+  entries.reserve(list.size());
+  platform::CollationKeyList keys(list.size());
+  // Names the list makes on request (a skill's display name) are kept here.
+  std::vector<std::string> made;
+  if constexpr (!kNamesHeld) made.reserve(list.size());
+  // The records of a long list lie apart in memory: each is asked for some
+  // steps before the walk reaches it.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if constexpr (sizeof(T) <= 512)
+      if (i + kAhead < list.size()) {
+        const char* bytes = reinterpret_cast<const char*>(&list[i + kAhead]);
+        for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+      }
+    entries.push_back({firstKey(list[i]), {}, i});
+    if constexpr (kNamesHeld)
+      keys.Add(name(list[i]));
+    else
+      keys.Add(made.emplace_back(name(list[i])));
+  }
+  keys.Finish();
+  if (list.size() < 2) return false;
+  for (SortEntry& entry : entries) {
+    const std::string_view key = keys[entry.index];
+    entry.prefix[0] = KeyPart(key, 0);
+    entry.prefix[1] = KeyPart(key, 8);
+  }
+  const auto before = [&keys](const SortEntry& a, const SortEntry& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.prefix[0] != b.prefix[0]) return a.prefix[0] < b.prefix[0];
+    if (a.prefix[1] != b.prefix[1]) return a.prefix[1] < b.prefix[1];
+    return keys[a.index] < keys[b.index];
+  };
+  // A list saved by the program is read back in order: nothing to move.
+  if (std::is_sorted(entries.begin(), entries.end(), before)) return true;
+  std::stable_sort(entries.begin(), entries.end(), before);
+  PutInOrder(list, entries);
   return true;
 }
 
@@ -169,11 +204,20 @@ bool TConfigData::SortRaces() {
 }
 
 void TConfigData::RefreshAfterLoad() {
-  RebuildFeatCategories(true);
-  RebuildObjectCategories(true);
   RebuildListGenCategories(true);
   SortClasses();
-  SortFeats();
+  // The walk that takes the sort keys of feats and objects lists their categories anew.
+  FeatCategories.Clear();
+  CategoryLister featCategories(FeatCategories);
+  SortList(
+      Feats.Items, "Sorting: Feats...",
+      [&featCategories](FeatData& feat) { return ListFeatCategory(featCategories, feat); },
+      [](const FeatData& feat) -> const std::string& { return feat.Name; });
   SortListGens();
-  SortObjects();
+  ObjectCategories.Clear();
+  CategoryLister objectCategories(ObjectCategories);
+  SortList(
+      Objects, "Sorting: Objects...",
+      [&objectCategories](Obj_Data& object) { return ListObjectCategory(objectCategories, object); },
+      [](const Obj_Data& object) -> const std::string& { return object.Name; });
 }

@@ -64,8 +64,8 @@ class RecordNameIndex {
  public:
   // Position of the first record whose Name is `name` among the first `count`
   // (all when more than there are); -1 when there is none.
-  template <class Record>
-  int Find(const std::vector<Record>& records, std::string_view name, std::size_t count = SIZE_MAX) {
+  template <class Records>
+  int Find(const Records& records, std::string_view name, std::size_t count = SIZE_MAX) {
     count = std::min(count, records.size());
     if (count < table_.Size()) table_.Clear();
     for (std::size_t i = table_.Size(); i < count; ++i) table_.Add(records[i].Name, i);
@@ -82,7 +82,7 @@ class RecordNameIndex {
 // the list as ReadObject appends to it; nothing else may change the list meanwhile.
 class ObjectNameIndex {
  public:
-  explicit ObjectNameIndex(const std::vector<Obj_Data>& objects);
+  explicit ObjectNameIndex(const RecordList<Obj_Data>& objects);
   // The first object of that name, in list order, for which `matches(position)`
   // holds; -1 when there is none.
   template <class Matches>

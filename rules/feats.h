@@ -12,6 +12,7 @@
 #include "character/affects.h"
 #include "platform/tagged_reader.h"
 #include "rules/notes.h"
+#include "rules/record_list.h"
 #include "rules/requirements.h"
 #include "rules/rg_strings.h"
 
@@ -146,5 +147,5 @@ class FeatsData {
   auto begin() const { return Items.begin(); }
   auto end() const { return Items.end(); }
 
-  std::vector<FeatData> Items;
+  RecordList<FeatData> Items;
 };

@@ -37,11 +37,8 @@ int FindByDisplayName(const std::vector<ItemCarried>& list, std::string_view tex
 // ---- ObjectRef ----
 
 ObjectRef::ObjectRef(const Obj_Data* object) {
-  if (!object || !gConfigData || gConfigData->Objects.empty()) return;
-  const Obj_Data* first = gConfigData->Objects.data();
-  const Obj_Data* last = first + gConfigData->Objects.size();
-  std::less<const Obj_Data*> before;
-  if (!before(object, first) && before(object, last)) position_ = static_cast<int>(object - first);
+  if (!object || !gConfigData) return;
+  position_ = static_cast<int>(gConfigData->Objects.IndexOf(object));
 }
 
 const Obj_Data* ObjectRef::get() const { return gConfigData ? gConfigData->ObjectAt(position_) : nullptr; }

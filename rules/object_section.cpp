@@ -108,7 +108,7 @@ void ReadObjectTags(const TConfigData& config, platform::TaggedReader& in, Obj_D
 // The object just read, the last of the list, stays there when it is new; a
 // present one stays instead, unless an "<object v2>" (version 2) replaces it in
 // place. `index`, when given, finds the present one.
-void StoreReadObject(std::vector<Obj_Data>& objects, int version, ObjectNameIndex* index) {
+void StoreReadObject(RecordList<Obj_Data>& objects, int version, ObjectNameIndex* index) {
   const Obj_Data& read = objects.back();
   const std::size_t before = objects.size() - 1;
   Obj_Data* present = nullptr;
@@ -133,7 +133,7 @@ void StoreReadObject(std::vector<Obj_Data>& objects, int version, ObjectNameInde
 
 }  // namespace
 
-ObjectNameIndex::ObjectNameIndex(const std::vector<Obj_Data>& objects) {
+ObjectNameIndex::ObjectNameIndex(const RecordList<Obj_Data>& objects) {
   for (std::size_t i = 0; i < objects.size(); ++i) Add(objects[i].Name, static_cast<int>(i));
 }
 

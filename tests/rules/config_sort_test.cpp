@@ -182,6 +182,48 @@ TEST_F(ConfigSortTest, RefreshAfterLoadRebuildsCategoriesThenSorts) {
             (std::vector<std::string>{"Bolt", "Zeal", "Awe"}));
 }
 
+TEST_F(ConfigSortTest, FeatsAndObjectsKeepTheirPlaceInMemoryThroughALoadsSort) {
+  // Windows hold feats and objects by address; neither the growth of the
+  // lists nor their sort moves one, and a feat's notes still know their holder.
+  for (int i = 0; i < 300; ++i) {
+    FeatData feat("Feat " + std::to_string(300 - i));
+    feat.CategoryGroup = "General";
+    feat.Notes.AddText("Benefit", "Text", "", false);
+    cfg->Feats.Add(feat);
+    Obj_Data object;
+    object.Name = "Object " + std::to_string(300 - i);
+    cfg->Objects.push_back(object);
+  }
+  const FeatData* feat = &cfg->Feats[0];
+  const Obj_Data* object = &cfg->Objects[0];
+  for (int i = 0; i < 300; ++i) cfg->Feats.Add(FeatData("More " + std::to_string(i)));
+  cfg->RefreshAfterLoad();
+  EXPECT_EQ(feat->Name, "Feat 300");
+  EXPECT_EQ(object->Name, "Object 300");
+  // The 300 feats without a category come first; then "Feat 1" to "Feat 300"
+  // by name: "Feat 300" follows 111 names beginning with 1, 111 with 2, and
+  // "Feat 3" and "Feat 30".
+  EXPECT_EQ(cfg->Feats.Items.IndexOf(feat), 300 + 111 + 111 + 2);
+  EXPECT_EQ(cfg->Feats.Find("Feat 300", true), feat);
+  EXPECT_EQ(&cfg->Objects[static_cast<std::size_t>(cfg->Objects.IndexOf(object))], object);
+  ASSERT_EQ(feat->Notes.Count(), 1);
+  EXPECT_EQ(feat->Notes[0].Owner, &feat->Notes);
+}
+
+TEST_F(ConfigSortTest, NamesAlikeInTheirFirstSixteenLettersStillSortByTheRest) {
+  for (const char* name : {"Weapon Focus (Longsword)", "Weapon Focus (Longbow)", "weapon focus (longbow)",
+                           "Weapon Focus (Long Spear)", "Weapon Focus (Long)"}) {
+    FeatData feat(name);
+    feat.CategoryGroup = "Fighter";
+    cfg->Feats.Add(feat);
+  }
+  cfg->RefreshAfterLoad();
+  // A blank orders before a bracket, a bracket before any letter.
+  EXPECT_EQ(Names(cfg->Feats, [](const FeatData& f) { return f.Name; }),
+            (std::vector<std::string>{"Weapon Focus (Long Spear)", "Weapon Focus (Long)", "Weapon Focus (Longbow)",
+                                      "weapon focus (longbow)", "Weapon Focus (Longsword)"}));
+}
+
 TEST_F(ConfigSortTest, EditorsAddAndCopySkillsAndProfessions) {
   RGSkillClass* added = cfg->AddNewSkill();
   EXPECT_EQ(added->Name, "New Skill");
