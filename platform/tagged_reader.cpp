@@ -64,10 +64,11 @@ TaggedReader& TaggedReader::operator=(TaggedReader&& other) noexcept {
 }
 
 std::optional<TaggedReader> TaggedReader::FromFile(const std::filesystem::path& path, FileReadError* error) {
-  auto bytes = ReadFileBlock(path, error);
+  Utf8Check utf8;
+  auto bytes = ReadFileBlock(path, error, kMostFileBytes, &utf8);
   if (!bytes) return std::nullopt;
   // UTF-8 is read where it lies; other text is decoded first.
-  if (IsValidUtf8(bytes->View())) return TaggedReader(std::move(*bytes));
+  if (utf8.Finish(bytes->View())) return TaggedReader(std::move(*bytes));
   return TaggedReader(DecodeLegacyText(bytes->View()));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/text_codec.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -109,6 +111,29 @@ bool IsValidUtf8(std::string_view bytes) {
     i += len;
   }
   return true;
+}
+
+void Utf8Check::Take(std::string_view text) {
+  // The last byte among the final four that is no continuation byte begins a
+  // character; the text is checked up to it unless that character is whole.
+  // (Valid UTF-8 never ends in four continuation bytes: then all is checked, and fails.)
+  std::size_t upTo = text.size();
+  for (std::size_t back = 1; back <= 4 && back <= text.size(); ++back) {
+    const std::size_t at = text.size() - back;
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if ((byte & 0xC0) == 0x80) continue;
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    if (at + length > text.size()) upTo = at;
+    break;
+  }
+  if (valid_ && upTo > checked_) valid_ = IsValidUtf8(text.substr(checked_, upTo - checked_));
+  checked_ = std::max(checked_, upTo);
+}
+
+bool Utf8Check::Finish(std::string_view text) {
+  if (valid_ && text.size() > checked_) valid_ = IsValidUtf8(text.substr(checked_));
+  checked_ = text.size();
+  return valid_;
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {

@@ -10,6 +10,21 @@ namespace platform {
 
 bool IsValidUtf8(std::string_view bytes);
 
+// Checks a text for UTF-8 as it arrives piece by piece, each piece while it is
+// still in the cache. The answer is IsValidUtf8's for the whole text.
+class Utf8Check {
+ public:
+  // `text` is every byte so far. The bytes that may begin a character whose
+  // last bytes are still to come wait for the next call.
+  void Take(std::string_view text);
+  // Checks what is left of the whole text; whether all of it is UTF-8.
+  bool Finish(std::string_view text);
+
+ private:
+  std::size_t checked_ = 0;
+  bool valid_ = true;
+};
+
 // Every byte maps to a character; the five bytes Windows-1252 leaves undefined
 // map to the C1 control of the same number, so any file converts back unchanged.
 std::string Cp1252ToUtf8(std::string_view bytes);

@@ -96,7 +96,8 @@ namespace {
 
 // The whole of a regular file into a buffer of the given type (std::string or FileBlock).
 template <class Buffer>
-std::optional<Buffer> ReadWholeFile(const std::filesystem::path& path, FileReadError* error, std::uintmax_t limit) {
+std::optional<Buffer> ReadWholeFile(const std::filesystem::path& path, FileReadError* error, std::uintmax_t limit,
+                                    Utf8Check* utf8 = nullptr) {
   if (error) *error = FileReadError::None;
   struct stat st {};
   FileDescriptor fd = OpenRegular(path, error, st);
@@ -121,13 +122,18 @@ std::optional<Buffer> ReadWholeFile(const std::filesystem::path& path, FileReadE
       if (room <= got) return Refuse(FileReadError::TooLarge, error);
       bytes.resize(static_cast<std::size_t>(room));
     }
-    ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+    // With a check, the file is read a piece at a time, each piece checked
+    // while it is still in the cache.
+    constexpr std::size_t kPiece = std::size_t{256} << 10;
+    const std::size_t want = utf8 ? std::min(bytes.size() - got, kPiece) : bytes.size() - got;
+    ssize_t n = ::read(fd.get(), bytes.data() + got, want);
     if (n < 0) {
       if (errno == EINTR) continue;
       return Refuse(FileReadError::Unreadable, error);
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
+    if (utf8) utf8->Take(std::string_view(bytes.data(), got));
   }
   if (got > limit) return Refuse(FileReadError::TooLarge, error);
   bytes.resize(got);
@@ -152,8 +158,8 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, File
 }
 
 std::optional<FileBlock> ReadFileBlock(const std::filesystem::path& path, FileReadError* error,
-                                       std::uintmax_t limit) {
-  return ReadWholeFile<FileBlock>(path, error, limit);
+                                       std::uintmax_t limit, Utf8Check* utf8) {
+  return ReadWholeFile<FileBlock>(path, error, limit, utf8);
 }
 
 namespace {

@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class Utf8Check;
+
 // Whole files read from outside are at most this large: a larger file is not
 // one the program writes, and reading it could exhaust memory.
 inline constexpr std::uintmax_t kMostFileBytes = 256u * 1024u * 1024u;
@@ -55,9 +57,11 @@ class FileBlock {
   std::size_t room_ = 0;
 };
 
-// The same bytes as ReadFileBytes, refused alike, in a block.
+// The same bytes as ReadFileBytes, refused alike, in a block. With a check
+// given, the bytes are taken to it a piece at a time as they are read; its
+// Finish on the block gives the answer.
 std::optional<FileBlock> ReadFileBlock(const std::filesystem::path& path, FileReadError* error = nullptr,
-                                       std::uintmax_t limit = kMostFileBytes);
+                                       std::uintmax_t limit = kMostFileBytes, Utf8Check* utf8 = nullptr);
 
 // The first `count` bytes of a regular file (fewer when it is shorter), refused
 // as ReadFileBytes refuses.

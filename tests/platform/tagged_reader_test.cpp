@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,4 +144,35 @@ TEST(TaggedReaderTest, TellAndSeekGiveALineBack) {
   EXPECT_EQ(in.LineNumber(), 2u);
   in.Seek(mark);
   EXPECT_EQ(in.ReadLine(), "two");
+}
+
+TEST(TaggedReaderTest, ALongFileIsTakenAsUtf8OrDecodedWhateverPieceHoldsTheDeciding) {
+  // A file is read and checked a piece at a time: an accented letter astride
+  // the first two pieces stays one letter, and a Windows-1252 byte far in
+  // still has the whole file decoded.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("tagged-reader-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::size_t piece = std::size_t{256} << 10;
+  for (std::size_t at : {piece - 1, piece - 2, 3 * piece + 5}) {
+    std::string text(at, 'a');
+    text += "\xC3\xA9\n";
+    text += std::string(1000, 'b');
+    const std::filesystem::path path = folder / "long.txt";
+    {
+      std::ofstream(path, std::ios::binary) << text;
+    }
+    auto utf8 = TaggedReader::FromFile(path);
+    ASSERT_TRUE(utf8);
+    EXPECT_EQ(utf8->ReadLine(2 * at), std::string(at, 'a') + "\u00e9") << at;
+
+    text[at + 1] = 'x';  // "\xC3" alone: Windows-1252 "Ã"
+    {
+      std::ofstream(path, std::ios::binary) << text;
+    }
+    auto legacy = TaggedReader::FromFile(path);
+    ASSERT_TRUE(legacy);
+    EXPECT_EQ(legacy->ReadLine(2 * at), std::string(at, 'a') + "\u00c3x") << at;
+  }
+  std::filesystem::remove_all(folder);
 }

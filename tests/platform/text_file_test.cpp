@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
@@ -220,4 +223,32 @@ TEST_F(TextFileTest, SaveIfChangedWritesOnlyWhatDiffers) {
   for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(Folder())) ++entries;
   EXPECT_EQ(entries, 1);
   EXPECT_FALSE(SaveFileIfChanged(Folder() / "missing-folder" / "x.dat", "x"));
+}
+
+TEST(Utf8CheckTest, PiecesGiveTheAnswerOfTheWholeWhereverTheySplit) {
+  // Characters of one to four bytes, and the faults a split could hide or
+  // invent: stray and surplus continuation bytes, cut and overlong sequences,
+  // a surrogate and bytes that begin no character.
+  const std::vector<std::string> texts = {"plain text",
+                                          "caf\xC3\xA9 \xE2\x82\xAC 5 \xF0\x9F\x98\x80!",
+                                          "\xC3\xA9\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+                                          "ab\x80" "cd",
+                                          "ab\xC3",
+                                          "\xE2\x82",
+                                          "x\xF0\x9F\x98\x80\x80",
+                                          "\x80\x80\x80\x80\x80",
+                                          "\xC0\x80 overlong",
+                                          "\xED\xA0\x80 surrogate",
+                                          "\xF5\x80\x80\x80",
+                                          "end \xFF"};
+  for (const std::string& text : texts) {
+    const bool whole = platform::IsValidUtf8(text);
+    for (std::size_t first = 0; first <= text.size(); ++first)
+      for (std::size_t second = first; second <= text.size(); ++second) {
+        platform::Utf8Check check;
+        check.Take(std::string_view(text).substr(0, first));
+        check.Take(std::string_view(text).substr(0, second));
+        EXPECT_EQ(check.Finish(text), whole) << text << " split at " << first << " and " << second;
+      }
+  }
 }
