@@ -122,8 +122,8 @@ void TConfigData::ReadLevelProgression(class_data& data, platform::TaggedReader&
 }
 
 void TConfigData::ReadClassHead(platform::TaggedReader& in, class_data& data) const {
-  data.Name = CutToField(in.ReadLine(kDefinitionNameBuffer), class_data::kNameWidth);
-  data.Abbreviation = CutToField(in.ReadLine(kDefinitionNameBuffer), class_data::kAbbreviationWidth);
+  data.Name = ReadFieldLine(in, kDefinitionNameBuffer, class_data::kNameWidth);
+  data.Abbreviation = ReadFieldLine(in, kDefinitionNameBuffer, class_data::kAbbreviationWidth);
   // A record cut short keeps its defaults for the numbers it lacks.
   for (int* field : {&data.AgeGroup, &data.SkillPoints, &data.HitDie, &data.MoneyDice, &data.MoneySides,
                      &data.MoneyMultiplier})

@@ -67,17 +67,16 @@ void FeatData::Write(std::ostream& out) const {
 }
 
 void FeatData::Read(platform::TaggedReader& in) {
-  std::string line;
-  in.ReadLine(line, kFeatLine);
-  Name = CutToField(line, kFeatNameWidth);
+  Name = ReadFieldLine(in, kFeatLine, kFeatNameWidth);
 
   // A record cut short keeps its defaults for the numbers it lacks.
   for (int* field : {&MinLevel, &MinCasterLevel, &ClassSpecial, &MinBaseAttack, &SubFeatKind})
     platform::ReadIntInto(in, *field);
   in.SkipLine();
 
-  in.ReadLine(line, kFeatLine);
-  if (!platform::EqualsNoCase(line, "None")) TieClass = ClassNamed(line);
+  std::string_view tieClass;
+  in.ReadLineView(tieClass, kFeatLine);
+  if (!platform::EqualsNoCase(tieClass, "None")) TieClass = ClassNamed(tieClass);
 
   for (int& minimum : AbilityMinimums) platform::ReadIntInto(in, minimum);
   in.SkipLine();
@@ -86,6 +85,7 @@ void FeatData::Read(platform::TaggedReader& in) {
   // only bound the reading: the end of the data ends them too.
   const int featCount = in.ReadInt();
   in.SkipLine();
+  std::string line;
   if (featCount >= 0) {
     for (int i = 0; i < featCount && !in.AtEnd(); ++i) {
       in.ReadLine(line, kFeatLine);
@@ -128,8 +128,9 @@ void FeatData::Read(platform::TaggedReader& in) {
     } else if (IsExactTag(tag, "<notes>")) {
       Notes.ReadText(in);
     } else if (IsExactTag(tag, "<category>")) {
-      in.ReadLine(line, kFeatLine);
-      CategoryGroup = line.empty() ? "None" : line;
+      std::string_view category;
+      in.ReadLineView(category, kFeatLine);
+      CategoryGroup = category.empty() ? std::string_view("None") : category;
       LookUpCategoryIndex();
     } else if (IsExactTag(tag, "<pick list>")) {
       PickList.Read(in);

@@ -50,7 +50,7 @@ void TConfigData::WriteObject(std::ostream& out, const Obj_Data& object) const {
 }
 
 void TConfigData::ReadObjectHead(platform::TaggedReader& in, Obj_Data& object) const {
-  object.Name = CutToField(in.ReadLine(kDefinitionNameBuffer), kObjectNameWidth);
+  object.Name = ReadFieldLine(in, kDefinitionNameBuffer, kObjectNameWidth);
   // A record cut short keeps its defaults for the numbers it lacks.
   platform::ReadIntInto(in, object.Cost);
   platform::ReadIntInto(in, object.Weight);

@@ -70,7 +70,7 @@ void TConfigData::WriteRace(std::ostream& out, const race_data& race) const {
 }
 
 void TConfigData::ReadRaceHead(platform::TaggedReader& in, race_data& race) const {
-  race.Name = CutToField(in.ReadLine(kDefinitionNameBuffer), race_data::kNameWidth);
+  race.Name = ReadFieldLine(in, kDefinitionNameBuffer, race_data::kNameWidth);
   std::string line = in.ReadLine(kConfigLineBuffer);
   int abilities = StatNames.Count();
   if (LineStartsWithDigit(line)) {
@@ -115,7 +115,7 @@ void TConfigData::ReadRaceRecord(platform::TaggedReader& in, race_data& race) {
   while (in.ReadLineView(line, kConfigLineBuffer)) {
     if (EndsDefinitionSection(line) || IsLenientTag(line, "<\\race>")) break;
     if (IsExactTag(line, "<vision>")) {
-      race.Vision = CutToField(in.ReadLine(kConfigLineBuffer), race_data::kVisionWidth);
+      race.Vision = ReadFieldLine(in, kConfigLineBuffer, race_data::kVisionWidth);
     } else if (IsLenientTag(line, "<weapon choice>")) {
       race.WeaponChoices.ReadText(in);
     } else if (IsLenientTag(line, "<weapons>")) {

@@ -40,7 +40,7 @@ constexpr std::array<const char*, 6> kAbilitySetTags = {"<strset>", "<dexset>", 
                                                         "<intset>", "<wisset>", "<chaset>"};
 
 std::string ReadText(platform::TaggedReader& in, std::size_t width) {
-  return CutToField(in.ReadLine(kMonsterLineBuffer), width);
+  return ReadFieldLine(in, kMonsterLineBuffer, width);
 }
 
 int LookUpAlignment(const TConfigData& config, const std::string& text) {

@@ -38,7 +38,7 @@ void TConfigData::WriteSkill(std::ostream& out, const RGSkillClass& skill) const
 }
 
 void TConfigData::ReadSkill(platform::TaggedReader& in, RGSkillClass& skill) const {
-  skill.Name = CutToField(in.ReadLine(kConfigLineBuffer), RGSkillClass::kNameWidth);
+  skill.Name = ReadFieldLine(in, kConfigLineBuffer, RGSkillClass::kNameWidth);
   // A record cut short keeps its defaults for the numbers it lacks.
   platform::ReadIntInto(in, skill.Untrained);
   platform::ReadIntInto(in, skill.ArmorCheck);
@@ -48,7 +48,7 @@ void TConfigData::ReadSkill(platform::TaggedReader& in, RGSkillClass& skill) con
   platform::ReadIntInto(in, mode);
   in.EndNumberLine();
   if (mode == kParentOfSubSkills) skill.HasSubSkills = true;
-  if (mode == kParentLineFollows) skill.Parent = CutToField(in.ReadLine(kConfigLineBuffer), RGSkillClass::kNameWidth);
+  if (mode == kParentLineFollows) skill.Parent = ReadFieldLine(in, kConfigLineBuffer, RGSkillClass::kNameWidth);
 
   std::string_view line;
   while (in.ReadLineView(line, kConfigLineBuffer)) {

@@ -202,3 +202,9 @@ int DivideRoundingOne(int a, int b) {
 std::string CutToField(std::string_view text, std::size_t width) {
   return std::string(platform::Utf8Prefix(text, width));
 }
+
+std::string ReadFieldLine(platform::TaggedReader& in, std::size_t bufferSize, std::size_t width) {
+  std::string_view line;
+  in.ReadLineView(line, bufferSize);
+  return CutToField(line, width);
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/case_fold.h"
+#include "platform/tagged_reader.h"
 
 // The tolerant comparison of tag lines: case folded (A-Z only), equal when one
 // text is a leading part of the other or either is empty; otherwise the
@@ -104,3 +105,6 @@ int DivideRoundingOne(int a, int b);
 // A text cut to at most `width` characters, never inside a UTF-8 sequence
 // (record fields of fixed width).
 std::string CutToField(std::string_view text, std::size_t width);
+// The next line of the reader, as much of it as a line buffer of `bufferSize`
+// holds, cut to the field's width: one string made from the reader's text.
+std::string ReadFieldLine(platform::TaggedReader& in, std::size_t bufferSize, std::size_t width);

@@ -251,6 +251,24 @@ TEST_F(TextConfigTest, ObjectV2ReplacesAndObjectKeeps) {
   EXPECT_EQ(gConfigData->ObjectCount(), 5);
 }
 
+TEST_F(TextConfigTest, NameLinesAreCutToTheirLineAndFieldInLetters) {
+  // Feat lines hold 127 letters, object names 99; a skill's line is long and
+  // its name field 127. A letter of two bytes counts as one.
+  const std::string longName(300, 'x');
+  const std::string accentAtTheCut = std::string(126, 'y') + "\u00e9" + "tail";
+  ASSERT_TRUE(Load(Config("<skill>\n" + longName + "\n1 0 0 0 2\nNone\n<\\skill>\n<object>\n" + longName +
+                          "\n10 1 0 0 \n<\\object>\n<feats>\n-1\n<feat>\n" + longName +
+                          "\n0 0 0 0 0\nNone\n0 0 0 0 0 0 \n-1\n<\\feat>\n<feat>\n" + accentAtTheCut +
+                          "\n0 0 0 0 0\nNone\n0 0 0 0 0 0 \n-1\n<\\feat>\n<\\feats>\n")));
+  ASSERT_EQ(gConfigData->Skills.size(), 1u);
+  EXPECT_EQ(gConfigData->Skills[0].Name, std::string(127, 'x'));
+  ASSERT_EQ(gConfigData->ObjectCount(), 1);
+  EXPECT_EQ(gConfigData->Objects[0].Name, std::string(99, 'x'));
+  ASSERT_EQ(gConfigData->Feats.Count(), 2);
+  EXPECT_NE(gConfigData->Feats.Find(std::string(127, 'x'), true), nullptr);
+  EXPECT_NE(gConfigData->Feats.Find(std::string(126, 'y') + "\u00e9", true), nullptr);
+}
+
 TEST_F(TextConfigTest, EntriesOfOlderFiles) {
   ASSERT_TRUE(
       Load(Config("<general affects>\n<affects>\n<affect>\nNone\n33 1 0 \n<\\affect>\n<\\affects>\n"
