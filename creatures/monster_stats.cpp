@@ -450,9 +450,8 @@ int FindSizeByName(std::string_view text) {
   if (text.empty()) return -1;
   int exact = SizeIndex(text);
   if (exact >= 0) return exact;
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   for (std::size_t i = 0; i < kSizeWords.size(); ++i)
-    if (lower(kSizeWords[i][0]) == lower(text[0])) return static_cast<int>(i);
+    if (platform::FoldAscii(kSizeWords[i][0]) == platform::FoldAscii(text[0])) return static_cast<int>(i);
   return -1;
 }
 

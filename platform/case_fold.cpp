@@ -72,21 +72,6 @@ std::string FoldCase(std::string_view text) { return MapCase(text, false); }
 
 std::string UpperCase(std::string_view text) { return MapCase(text, true); }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x == y) continue;
-    unsigned char ux = static_cast<unsigned char>(x), uy = static_cast<unsigned char>(y);
-    if (ux < 0x80 && uy < 0x80) {
-      if ((ux | 0x20) != (uy | 0x20) || !((ux | 0x20) >= 'a' && (ux | 0x20) <= 'z')) return false;
-      continue;
-    }
-    return FoldCase(a) == FoldCase(b);
-  }
-  return true;
-}
-
 int CompareNoCase(std::string_view a, std::string_view b) {
   std::string fa = FoldCase(a), fb = FoldCase(b);
   int c = fa.compare(fb);

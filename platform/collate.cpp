@@ -228,7 +228,7 @@ void AppendAsciiKey(const AsciiRanks& ranks, std::string_view name, std::string&
   for (char c : name)
     if (std::uint8_t rank = ranks[static_cast<unsigned char>(c)]) *out++ = static_cast<char>(rank);
   *out++ = '\0';
-  for (char c : name) *out++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;  // FoldCase of ASCII
+  for (char c : name) *out++ = FoldAscii(c);  // FoldCase of ASCII
   key.resize(static_cast<std::size_t>(out - key.data()));
 }
 

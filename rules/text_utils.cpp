@@ -9,7 +9,6 @@
 #include "platform/text_codec.h"
 
 namespace {
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 }  // namespace
 
@@ -17,7 +16,7 @@ int str_cmp(std::string_view a, std::string_view b) {
   if (a.empty() || b.empty()) return 0;
   std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
-    char x = FoldAscii(a[i]), y = FoldAscii(b[i]);
+    char x = platform::FoldAscii(a[i]), y = platform::FoldAscii(b[i]);
     if (x != y) return static_cast<int>(static_cast<signed char>(x)) - static_cast<int>(static_cast<signed char>(y));
   }
   return 0;
@@ -64,7 +63,7 @@ std::string_view SplitFirstWord(std::string_view text, std::string& word) {
   word.clear();
   if (text.empty()) return {};
   std::size_t i = IsWhite(text[0]) ? 1 : 0;
-  while (i < text.size() && !IsWhite(text[i])) word += FoldAscii(text[i++]);
+  while (i < text.size() && !IsWhite(text[i])) word += platform::FoldAscii(text[i++]);
   return text.substr(i);
 }
 

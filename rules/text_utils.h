@@ -20,25 +20,14 @@ bool IsNone(std::string_view text);
 // Leading and trailing blanks and tabs removed.
 std::string_view TrimBlanks(std::string_view text);
 
-// Exact tag match: the whole line equals the tag without regard to case. Inline
-// so that the long tag chains of the readers pass other lines on the length.
-inline bool IsExactTag(std::string_view line, std::string_view tag) {
-  if (line.size() != tag.size()) return false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const auto a = static_cast<unsigned char>(line[i]), b = static_cast<unsigned char>(tag[i]);
-    if (a == b) continue;
-    if (a >= 0x80 || b >= 0x80) return platform::EqualsNoCase(line, tag);
-    if ((a | 0x20) != (b | 0x20) || (a | 0x20) < 'a' || (a | 0x20) > 'z') return false;
-  }
-  return true;
-}
+// Exact tag match: the whole line equals the tag without regard to case.
+inline bool IsExactTag(std::string_view line, std::string_view tag) { return platform::EqualsNoCase(line, tag); }
 // Lenient tag match by str_cmp (callers test for an empty line first); most
 // lines differ from a tag in their first two characters, settled here.
 inline bool IsLenientTag(std::string_view line, std::string_view tag) {
   const std::size_t shorter = std::min(line.size(), tag.size());
-  const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
   for (std::size_t i = 0; i < 2 && i < shorter; ++i)
-    if (fold(line[i]) != fold(tag[i])) return false;
+    if (platform::FoldAscii(line[i]) != platform::FoldAscii(tag[i])) return false;
   return str_cmp(line, tag) == 0;
 }
 

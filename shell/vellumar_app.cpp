@@ -95,8 +95,7 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   // six hundred files, which can all be made again: they are not waited for on
   // the way to the disk, and a start after a crash that took them makes them again.
   StartFileWrites startFiles(platform::ProgramFolder());
-  const auto suspect = [&startFiles](const fs::path& file) { return startFiles.Suspect(file); };
-  SeedProgramFolder(start_.installedData, startFiles.MayBeLost() ? suspect : std::function<bool(const fs::path&)>());
+  SeedProgramFolder(start_.installedData, [&startFiles](const fs::path& file) { return startFiles.Suspect(file); });
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
   WriteMissingSplashPicture(platform::ProgramFolder());
   platform::SetCurrentFolder(platform::ProgramFolder());
