@@ -1,4 +1,4 @@
-// What the program ships is Open Game Content of the d20 System Reference
+// What the program ships is Open Game Content of the System Reference
 // Document 3.5: every creature of the shipped creature file is one of its
 // monster stat blocks (kept by name in tests/data), one of the variants its
 // entries describe, or one of its templates applied to a character built by
