@@ -173,92 +173,91 @@ class TreasureTest : public MagicFixture {
 
 // ---- the tables, band by band ----
 
-TEST_F(TreasureTest, CoinBandsAtTheirBoundaries) {
-  const int units[] = {1, 10, 100, 1000};
-  for (const char* row : kCoinTable) {
+namespace {
+
+// Calls `check` for every band of every row of a table, at the band's first and
+// last roll, with its dice scripted at each face.
+template <typename Check>
+void ForEachBandRoll(const char* const (&table)[20], Check check) {
+  for (const char* row : table) {
     int level = 0;
-    std::vector<Band> bands = ParseRow(row, level);
-    for (const Band& b : bands) {
+    for (const Band& b : ParseRow(row, level)) {
       for (int roll : {b.first, b.last}) {
         for (Face face : kFaces) {
-          RGTreasure t(level);
-          std::vector<int> script = {roll};
-          for (int d : Dice(b, face)) script.push_back(d);
-          ScriptDice(100, script);
-          t.RollCoins(level);
-          EXPECT_EQ(platform::ScriptedValuesLeft(), 0u) << row << " roll " << roll;
-          platform::ClearRandomScript();
-          if (b.what == 0) {
-            EXPECT_TRUE(t.coins.Empty()) << row << " roll " << roll;
-            continue;
-          }
-          ASSERT_EQ(t.coins.Count(), 1) << row << " roll " << roll;
-          EXPECT_EQ(t.coins[0].UnitValue, units[b.what - 1]) << row << " roll " << roll;
-          EXPECT_EQ(t.coins[0].Count, Amount(b, face) * b.mult) << row << " roll " << roll;
+          SCOPED_TRACE(std::string(row) + ", roll " + std::to_string(roll));
+          check(level, b, roll, face);
         }
       }
     }
   }
 }
 
-TEST_F(TreasureTest, GoodsBandsAtTheirBoundaries) {
-  for (const char* row : kGoodsTable) {
-    int level = 0;
-    for (const Band& b : ParseRow(row, level)) {
-      for (int roll : {b.first, b.last}) {
-        for (Face face : kFaces) {
-          RGTreasure t(level);
-          std::vector<int> script = {roll};
-          for (int d : Dice(b, face)) script.push_back(d);
-          // Each gem: d% 1, 4d4 at 1 (4 gp); each art object: d% 1, 1d10 at 1 (10 gp).
-          const int count = b.what == 0 ? 0 : Amount(b, face);
-          for (int i = 0; i < count; ++i) {
-            script.push_back(1);
-            for (int d = 0; d < (b.what == 1 ? 4 : 1); ++d) script.push_back(1);
-          }
-          ScriptDice(100, script);
-          t.RollGoods(level);
-          EXPECT_EQ(platform::ScriptedValuesLeft(), 0u) << row << " roll " << roll;
-          platform::ClearRandomScript();
-          const int gems = b.what == 1 ? count : 0;
-          const int art = b.what == 2 ? count : 0;
-          EXPECT_EQ(t.gems.Count(), gems) << row << " roll " << roll;
-          EXPECT_EQ(t.artwork.Count(), art) << row << " roll " << roll;
-          if (gems) {
-            EXPECT_EQ(t.gems[0].Format(false), "1 Gem");
-            EXPECT_EQ(t.gems.GetTotalValue(), gems * 400);
-          }
-          if (art) {
-            EXPECT_EQ(t.artwork.GetTotalValue(), art * 1000);
-          }
-        }
-      }
+}  // namespace
+
+TEST_F(TreasureTest, CoinBandsAtTheirBoundaries) {
+  const int units[] = {1, 10, 100, 1000};
+  ForEachBandRoll(kCoinTable, [&](int level, const Band& b, int roll, Face face) {
+    RGTreasure t(level);
+    std::vector<int> script = {roll};
+    for (int d : Dice(b, face)) script.push_back(d);
+    ScriptDice(100, script);
+    t.RollCoins(level);
+    EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+    platform::ClearRandomScript();
+    if (b.what == 0) {
+      EXPECT_TRUE(t.coins.Empty());
+      return;
     }
-  }
+    ASSERT_EQ(t.coins.Count(), 1);
+    EXPECT_EQ(t.coins[0].UnitValue, units[b.what - 1]);
+    EXPECT_EQ(t.coins[0].Count, Amount(b, face) * b.mult);
+  });
+}
+
+TEST_F(TreasureTest, GoodsBandsAtTheirBoundaries) {
+  ForEachBandRoll(kGoodsTable, [&](int level, const Band& b, int roll, Face face) {
+    RGTreasure t(level);
+    std::vector<int> script = {roll};
+    for (int d : Dice(b, face)) script.push_back(d);
+    // Each gem: d% 1, 4d4 at 1 (4 gp); each art object: d% 1, 1d10 at 1 (10 gp).
+    const int count = b.what == 0 ? 0 : Amount(b, face);
+    for (int i = 0; i < count; ++i) {
+      script.push_back(1);
+      for (int d = 0; d < (b.what == 1 ? 4 : 1); ++d) script.push_back(1);
+    }
+    ScriptDice(100, script);
+    t.RollGoods(level);
+    EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+    platform::ClearRandomScript();
+    const int gems = b.what == 1 ? count : 0;
+    const int art = b.what == 2 ? count : 0;
+    EXPECT_EQ(t.gems.Count(), gems);
+    EXPECT_EQ(t.artwork.Count(), art);
+    if (gems) {
+      EXPECT_EQ(t.gems[0].Format(false), "1 Gem");
+      EXPECT_EQ(t.gems.GetTotalValue(), gems * 400);
+    }
+    if (art) {
+      EXPECT_EQ(t.artwork.GetTotalValue(), art * 1000);
+    }
+  });
 }
 
 TEST_F(TreasureTest, ItemBandsAtTheirBoundaries) {
   const char* names[] = {"", "Rope", "Minor potion", "Medium potion", "Major potion"};
-  for (const char* row : kItemTable) {
-    int level = 0;
-    for (const Band& b : ParseRow(row, level)) {
-      for (int roll : {b.first, b.last}) {
-        for (Face face : kFaces) {
-          RGTreasure t(level);
-          std::vector<int> script = {roll};
-          for (int d : Dice(b, face)) script.push_back(d);
-          ScriptDice(100, script);
-          t.RollItems(level);
-          platform::ClearRandomScript();
-          const int count = b.what == 0 ? 0 : Amount(b, face);
-          ASSERT_EQ(t.items.Count(), count) << row << " roll " << roll;
-          if (count) {
-            EXPECT_EQ(t.items[0].name, names[b.what]) << row << " roll " << roll;
-          }
-        }
-      }
+  ForEachBandRoll(kItemTable, [&](int level, const Band& b, int roll, Face face) {
+    RGTreasure t(level);
+    std::vector<int> script = {roll};
+    for (int d : Dice(b, face)) script.push_back(d);
+    ScriptDice(100, script);
+    t.RollItems(level);
+    platform::ClearRandomScript();
+    const int count = b.what == 0 ? 0 : Amount(b, face);
+    ASSERT_EQ(t.items.Count(), count);
+    if (count) {
+      EXPECT_EQ(t.items[0].name, names[b.what]);
     }
-  }
+  });
 }
 
 // Above level 20 a treasure is the level 20 row and, besides whatever that row
