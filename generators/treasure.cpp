@@ -48,27 +48,26 @@ const Band* PickBand(const TreasureRow& row, int roll) {
 // Coin kinds by the unit value of their coin type.
 constexpr int kCp = 1, kSp = 10, kGp = 100, kPp = 1000;
 
-// Coins by treasure level 1 to 20. Level 3 silver is x 1,000 and level 11 gold is
-// x 1,000 as the rules give them.
+// Coins by treasure level 1 to 20.
 constexpr std::array<TreasureRow, 20> kCoinRows = {{
     {14, {{{29, kCp, D(1, 6, 1000)}, {52, kSp, D(1, 8, 100)}, {95, kGp, D(2, 8, 10)}, {100, kPp, D(1, 4, 10)}}}},
     {13, {{{23, kCp, D(1, 10, 1000)}, {43, kSp, D(2, 10, 100)}, {95, kGp, D(4, 10, 10)}, {100, kPp, D(2, 8, 10)}}}},
-    {11, {{{21, kCp, D(3, 10, 1000)}, {41, kSp, D(4, 12, 1000)}, {95, kGp, D(1, 4, 100)}, {100, kPp, D(1, 10, 10)}}}},
-    {11, {{{19, kCp, D(3, 10, 1000)}, {41, kSp, D(4, 12, 100)}, {95, kGp, D(1, 6, 100)}, {100, kPp, D(1, 8, 10)}}}},
-    {10, {{{19, kCp, D(1, 4, 10000)}, {38, kSp, D(1, 6, 1000)}, {95, kGp, D(1, 10, 10)}, {100, kPp, D(1, 10, 10)}}}},
-    {10, {{{18, kCp, D(1, 10, 10000)}, {37, kSp, D(1, 8, 100)}, {95, kGp, D(1, 10, 100)}, {100, kPp, D(1, 12, 10)}}}},
-    {11, {{{18, kCp, D(1, 10, 10000)}, {29, kSp, D(1, 12, 1000)}, {93, kGp, D(2, 6, 100)}, {100, kPp, D(3, 4, 10)}}}},
+    {11, {{{21, kCp, D(2, 10, 1000)}, {41, kSp, D(4, 8, 100)}, {95, kGp, D(1, 4, 100)}, {100, kPp, D(1, 10, 10)}}}},
+    {11, {{{21, kCp, D(3, 10, 1000)}, {41, kSp, D(4, 12, 1000)}, {95, kGp, D(1, 6, 100)}, {100, kPp, D(1, 8, 10)}}}},
+    {10, {{{19, kCp, D(1, 4, 10000)}, {38, kSp, D(1, 6, 1000)}, {95, kGp, D(1, 8, 100)}, {100, kPp, D(1, 10, 10)}}}},
+    {10, {{{18, kCp, D(1, 6, 10000)}, {37, kSp, D(1, 8, 1000)}, {95, kGp, D(1, 10, 100)}, {100, kPp, D(1, 12, 10)}}}},
+    {11, {{{18, kCp, D(1, 10, 10000)}, {35, kSp, D(1, 12, 1000)}, {93, kGp, D(2, 6, 100)}, {100, kPp, D(3, 4, 10)}}}},
     {10, {{{15, kCp, D(1, 12, 10000)}, {29, kSp, D(2, 6, 1000)}, {87, kGp, D(2, 8, 100)}, {100, kPp, D(3, 6, 10)}}}},
     {10, {{{15, kCp, D(2, 6, 10000)}, {29, kSp, D(2, 8, 1000)}, {85, kGp, D(5, 4, 100)}, {100, kPp, D(2, 12, 10)}}}},
     {10, {{{24, kSp, D(2, 10, 1000)}, {79, kGp, D(6, 4, 100)}, {100, kPp, D(5, 6, 10)}}}},
-    {8, {{{14, kSp, D(3, 10, 1000)}, {75, kGp, D(4, 8, 1000)}, {100, kPp, D(4, 10, 10)}}}},
+    {8, {{{14, kSp, D(3, 10, 1000)}, {75, kGp, D(4, 8, 100)}, {100, kPp, D(4, 10, 10)}}}},
     {8, {{{14, kSp, D(3, 12, 1000)}, {75, kGp, D(1, 4, 1000)}, {100, kPp, D(1, 4, 100)}}}},
     {8, {{{75, kGp, D(1, 4, 1000)}, {100, kPp, D(1, 10, 100)}}}},
     {8, {{{75, kGp, D(1, 6, 1000)}, {100, kPp, D(1, 12, 100)}}}},
     {3, {{{74, kGp, D(1, 8, 1000)}, {100, kPp, D(3, 4, 100)}}}},
     {3, {{{74, kGp, D(1, 12, 1000)}, {100, kPp, D(3, 4, 100)}}}},
-    {2, {{{68, kGp, D(3, 4, 1000)}, {100, kPp, D(2, 10, 100)}}}},
-    {2, {{{65, kGp, D(3, 6, 1000)}, {100, kPp, D(2, 10, 100)}}}},
+    {3, {{{68, kGp, D(3, 4, 1000)}, {100, kPp, D(2, 10, 100)}}}},
+    {2, {{{65, kGp, D(3, 6, 1000)}, {100, kPp, D(5, 4, 100)}}}},
     {2, {{{65, kGp, D(3, 8, 1000)}, {100, kPp, D(3, 10, 100)}}}},
     {2, {{{65, kGp, D(4, 8, 1000)}, {100, kPp, D(4, 10, 100)}}}},
 }};
@@ -93,13 +92,14 @@ constexpr std::array<TreasureRow, 20> kGoodsRows = {{
     {9, {{{65, kGems, D(2, 10)}, {100, kArt, D(2, 8)}}}},
     {7, {{{64, kGems, D(4, 6)}, {100, kArt, D(2, 10)}}}},
     {4, {{{63, kGems, D(4, 8)}, {100, kArt, D(3, 8)}}}},
-    {4, {{{63, kGems, D(3, 12)}, {100, kArt, D(3, 10)}}}},
-    {2, {{{50, kGems, D(6, 6)}, {100, kArt, D(6, 6)}}}},
+    {4, {{{54, kGems, D(3, 12)}, {100, kArt, D(3, 10)}}}},
+    {3, {{{50, kGems, D(6, 6)}, {100, kArt, D(6, 6)}}}},
     {2, {{{38, kGems, D(4, 10)}, {100, kArt, D(7, 6)}}}},
 }};
 
-// Items by treasure level 1 to 20: how many mundane, minor, medium or major items.
-constexpr int kMundane = -1;
+// Items by treasure level 1 to 20: how many mundane, minor (0), medium (1) or
+// major (2) items.
+constexpr int kMundane = -1, kMajor = 2;
 constexpr std::array<TreasureRow, 20> kItemRows = {{
     {71, {{{95, kMundane, kOne}, {100, 0, kOne}}}},
     {49, {{{85, kMundane, kOne}, {100, 0, kOne}}}},
@@ -123,8 +123,14 @@ constexpr std::array<TreasureRow, 20> kItemRows = {{
     {25, {{{65, 1, D(1, 4)}, {100, 2, D(1, 3)}}}},
 }};
 
-// Levels 21 to 30 roll items on the level 20 row with this added to the count.
-constexpr std::array<int, 10> kEpicItemBonus = {1, 2, 4, 6, 9, 12, 17, 23, 31, 42};
+// Levels 21 to 30 roll items on the level 20 row and come with this many major
+// items besides; level 0 and levels past 30 count as 30.
+constexpr std::array<int, 10> kEpicMajorItems = {1, 2, 4, 6, 9, 12, 17, 23, 31, 42};
+
+int EpicMajorItems(int level) {
+  if (level >= 1 && level <= 20) return 0;
+  return kEpicMajorItems[static_cast<std::size_t>(level >= 21 && level <= 30 ? level - 21 : 9)];
+}
 
 // The row of a level in a table of 20 rows; 0 and anything past the table use the last.
 const TreasureRow& RowOf(const std::array<TreasureRow, 20>& rows, int level) {
@@ -133,11 +139,11 @@ const TreasureRow& RowOf(const std::array<TreasureRow, 20>& rows, int level) {
 
 int Percent() { return RollDice(1, 100); }
 
-// The second d% of the reduced goods and items factors (1, 2 or 3): below 25, 50
-// or 75 respectively it takes the roll away.
+// The reduced goods and items factors "25%", "50%" and "75%" (1, 2 and 3) keep the
+// roll on a second d% of at most 25, 50 or 75, and take it away above.
 bool ReducedAway(int factor) {
   if (factor < 1 || factor > 3) return false;
-  return Percent() < 25 * factor;
+  return Percent() > 25 * factor;
 }
 
 // One gem or art object worth `gold` gold pieces.
@@ -179,7 +185,7 @@ int RollArtValue() {
   if (r <= 90) return RollDice(1, 4) * 1000;
   if (r <= 95) return RollDice(1, 6) * 1000;
   if (r <= 99) return RollDice(2, 4) * 1000;
-  return RollDice(2, 6) * 100;  // the top roll is x 100, not x 1,000
+  return RollDice(2, 6) * 1000;
 }
 
 void RGTreasure::Generate(int newLevel, bool fresh, bool withCoins, bool withGoods) {
@@ -246,30 +252,32 @@ void RGTreasure::RollGoods(int atLevel) {
 void RGTreasure::RollItems(int atLevel) {
   const int roll = Percent();
   if (ReducedAway(itemsFactor)) return;
-  int extra = 0;
-  if (atLevel > 20) extra = kEpicItemBonus[static_cast<std::size_t>(atLevel <= 30 ? atLevel - 21 : 9)];
-  if (atLevel <= 0) extra = kEpicItemBonus[9];
-  const Band* band = PickBand(RowOf(kItemRows, atLevel), roll);
-  if (!band) return;
-  std::int64_t count = band->amount.Roll();
-  if (band->what >= 1) count += extra;
-
-  if (band->what == kMundane) {
-    int failures = 0;
-    for (std::int64_t made = 0; made < count;) {
-      RGMagicItem item;
-      if (item.RollMundane()) {
-        items.Add(std::move(item));
-        ++made;
-      } else if (++failures >= kMundaneFailures) {
-        break;
-      }
-    }
-    return;
+  if (const Band* band = PickBand(RowOf(kItemRows, atLevel), roll)) {
+    if (band->what == kMundane)
+      AddMundaneItems(band->amount.Roll());
+    else
+      AddRandomItems(band->what, band->amount.Roll());
   }
+  AddRandomItems(kMajor, EpicMajorItems(atLevel));
+}
+
+void RGTreasure::AddMundaneItems(std::int64_t count) {
+  int failures = 0;
+  for (std::int64_t made = 0; made < count;) {
+    RGMagicItem item;
+    if (item.RollMundane()) {
+      items.Add(std::move(item));
+      ++made;
+    } else if (++failures >= kMundaneFailures) {
+      break;
+    }
+  }
+}
+
+void RGTreasure::AddRandomItems(int grade, std::int64_t count) {
   for (std::int64_t i = 0; i < count; ++i) {
     RGMagicItem item;
-    item.RollRandom(band->what);
+    item.RollRandom(grade);
     items.Add(std::move(item));
   }
 }

@@ -2,6 +2,7 @@
 // The treasure of an encounter or a dungeon room: coins, gems, art objects and
 // items rolled by treasure level and scaled by three factors. Every value is in
 // copper pieces; a gem or art object is one coin entry worth its value.
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -68,6 +69,12 @@ class RGTreasure {
   RGCoins artwork;  // "Artwork": one entry per art object
   RGCoins mundane;  // "Mundane": filled only by editing or from files
   bool generated = false;
+
+ private:
+  // Mundane items, each tried again when its roll fails, up to kMundaneFailures.
+  void AddMundaneItems(std::int64_t count);
+  // Random magic items of a grade (0 minor, 1 medium, 2 major), each listed whatever it became.
+  void AddRandomItems(int grade, std::int64_t count);
 };
 
 // The worth in gold pieces of one random gem or art object.

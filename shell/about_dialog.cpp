@@ -27,7 +27,7 @@ constexpr StaticControl kStatics[] = {
     {22003, Qt::AlignRight, "", 136, 55, 66, 8},
     {-1, Qt::AlignHCenter,
      "Vellumar and its name generator Kestrix, written by the Vellumar developers.\n\n"
-     "Rules data from the d20 System Reference Document 3.5 (Open Game Content); "
+     "Rules data from the System Reference Document 3.5 (Open Game Content); "
      "every description in it was written for Vellumar.",
      15, 65, 275, 50},
 };

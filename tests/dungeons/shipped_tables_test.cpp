@@ -199,7 +199,7 @@ TEST_F(ShippedTablesTest, SampleTrapsCarryTheirRulesNumbers) {
                         {"Spiked Pit Trap (60 ft. deep)", 4, 20, 20, "4,000 gp"},
                         {"Spiked Pit Trap (80 ft. deep)", 5, 20, 20, "5,000 gp"},
                         {"Spiked Pit Trap (100 ft. deep)", 6, 20, 20, "6,000 gp"},
-                        {"Acid Arrow Trap (18th level)", 8, 27, 27, "83,500 gp, 6,680 XP"},
+                        {"Acid Arrow Trap (18th level)", 8, 27, 27, "83,500 gp, 4,680 XP"},
                         {"Word of Chaos Trap", 8, 32, 32, "46,000 gp, 3,680 XP"},
                         {"Forcecage and Summon Monster VII Trap", 10, 32, 32, "241,000 gp, 7,280 XP"}};
   for (const Case& c : cases) {
@@ -223,15 +223,25 @@ TEST_F(ShippedTablesTest, SampleTrapsCarryTheirRulesNumbers) {
     ASSERT_GE(at, 0) << name;
     EXPECT_EQ(gConfigData->Traps.At(at)->reset, reset) << name;
   }
-  // The traps' spells and poisons are the rules' own.
+  // The traps' spells, poisons, bypasses and targets are the rules' own.
   const std::pair<const char*, const char*> effects[] = {
       {"Extended Bane Trap", "extended bane, 3rd-level cleric"},
-      {"Poison Needle Trap (CR 2)", "blue whinnis, DC 14 Fortitude resists"}};
+      {"Poison Needle Trap (CR 2)", "blue whinnis, DC 14 Fortitude resists"},
+      {"Fusillade of Darts", "1d4 darts at each target in two adjacent squares"},
+      {"Falling Block Trap", "all in two adjacent squares"},
+      {"Wide-Mouth Spiked Pit Trap", "First target in each of two adjacent squares"},
+      {"Wide-Mouth Spiked Pit with Poisoned Spikes",
+       "Hidden lock bypass (Search DC 25, Open Lock DC 30); all targets in a 10-ft. square"},
+      {"Poisoned Spiked Pit Trap", "first target in each of two adjacent squares"}};
   for (const auto& [name, effect] : effects) {
     const int at = gConfigData->Traps.FindByName(name);
     ASSERT_GE(at, 0) << name;
     EXPECT_NE(gConfigData->Traps.At(at)->special.find(effect), std::string::npos) << name;
   }
+  // The strong acid arrow trap sees through disguises before it fires.
+  const int seeing = gConfigData->Traps.FindByName("Acid Arrow Trap (18th level)");
+  ASSERT_GE(seeing, 0);
+  EXPECT_EQ(gConfigData->Traps.At(seeing)->trigger, "Visual (true seeing)");
   // Every level from 1 to 10 has traps, and every trap is found and disabled
   // against a DC a rogue can reach.
   std::set<int> levels;

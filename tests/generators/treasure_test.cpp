@@ -66,22 +66,22 @@ std::vector<Band> ParseRow(const std::string& row, int& level) {
 const char* const kCoinTable[] = {
     "1 | 01-14 | 15-29: 1d6 x 1,000 | 30-52: 1d8 x 100 | 53-95: 2d8 x 10 | 96-100: 1d4 x 10",
     "2 | 01-13 | 14-23: 1d10 x 1,000 | 24-43: 2d10 x 100 | 44-95: 4d10 x 10 | 96-100: 2d8 x 10",
-    "3 | 01-11 | 12-21: 3d10 x 1,000 | 22-41: 4d12 x 1,000 | 42-95: 1d4 x 100 | 96-100: 1d10 x 10",
-    "4 | 01-11 | 12-19: 3d10 x 1,000 | 20-41: 4d12 x 100 | 42-95: 1d6 x 100 | 96-100: 1d8 x 10",
-    "5 | 01-10 | 11-19: 1d4 x 10,000 | 20-38: 1d6 x 1,000 | 39-95: 1d10 x 10 | 96-100: 1d10 x 10",
-    "6 | 01-10 | 11-18: 1d10 x 10,000 | 19-37: 1d8 x 100 | 38-95: 1d10 x 100 | 96-100: 1d12 x 10",
-    "7 | 01-11 | 12-18: 1d10 x 10,000 | 19-29: 1d12 x 1,000 | 30-93: 2d6 x 100 | 94-100: 3d4 x 10",
+    "3 | 01-11 | 12-21: 2d10 x 1,000 | 22-41: 4d8 x 100 | 42-95: 1d4 x 100 | 96-100: 1d10 x 10",
+    "4 | 01-11 | 12-21: 3d10 x 1,000 | 22-41: 4d12 x 1,000 | 42-95: 1d6 x 100 | 96-100: 1d8 x 10",
+    "5 | 01-10 | 11-19: 1d4 x 10,000 | 20-38: 1d6 x 1,000 | 39-95: 1d8 x 100 | 96-100: 1d10 x 10",
+    "6 | 01-10 | 11-18: 1d6 x 10,000 | 19-37: 1d8 x 1,000 | 38-95: 1d10 x 100 | 96-100: 1d12 x 10",
+    "7 | 01-11 | 12-18: 1d10 x 10,000 | 19-35: 1d12 x 1,000 | 36-93: 2d6 x 100 | 94-100: 3d4 x 10",
     "8 | 01-10 | 11-15: 1d12 x 10,000 | 16-29: 2d6 x 1,000 | 30-87: 2d8 x 100 | 88-100: 3d6 x 10",
     "9 | 01-10 | 11-15: 2d6 x 10,000 | 16-29: 2d8 x 1,000 | 30-85: 5d4 x 100 | 86-100: 2d12 x 10",
     "10 | 01-10 | - | 11-24: 2d10 x 1,000 | 25-79: 6d4 x 100 | 80-100: 5d6 x 10",
-    "11 | 01-08 | - | 09-14: 3d10 x 1,000 | 15-75: 4d8 x 1,000 | 76-100: 4d10 x 10",
+    "11 | 01-08 | - | 09-14: 3d10 x 1,000 | 15-75: 4d8 x 100 | 76-100: 4d10 x 10",
     "12 | 01-08 | - | 09-14: 3d12 x 1,000 | 15-75: 1d4 x 1,000 | 76-100: 1d4 x 100",
     "13 | 01-08 | - | - | 09-75: 1d4 x 1,000 | 76-100: 1d10 x 100",
     "14 | 01-08 | - | - | 09-75: 1d6 x 1,000 | 76-100: 1d12 x 100",
     "15 | 01-03 | - | - | 04-74: 1d8 x 1,000 | 75-100: 3d4 x 100",
     "16 | 01-03 | - | - | 04-74: 1d12 x 1,000 | 75-100: 3d4 x 100",
-    "17 | 01-02 | - | - | 03-68: 3d4 x 1,000 | 69-100: 2d10 x 100",
-    "18 | 01-02 | - | - | 03-65: 3d6 x 1,000 | 66-100: 2d10 x 100",
+    "17 | 01-03 | - | - | 04-68: 3d4 x 1,000 | 69-100: 2d10 x 100",
+    "18 | 01-02 | - | - | 03-65: 3d6 x 1,000 | 66-100: 5d4 x 100",
     "19 | 01-02 | - | - | 03-65: 3d8 x 1,000 | 66-100: 3d10 x 100",
     "20 | 01-02 | - | - | 03-65: 4d8 x 1,000 | 66-100: 4d10 x 100",
 };
@@ -95,8 +95,8 @@ const char* const kGoodsTable[] = {
     "11 | 01-24 | 25-74: 1d10 | 75-100: 1d6",  "12 | 01-17 | 18-70: 1d10 | 71-100: 1d8",
     "13 | 01-11 | 12-66: 1d12 | 67-100: 1d10", "14 | 01-11 | 12-66: 2d8 | 67-100: 2d6",
     "15 | 01-09 | 10-65: 2d10 | 66-100: 2d8",  "16 | 01-07 | 08-64: 4d6 | 65-100: 2d10",
-    "17 | 01-04 | 05-63: 4d8 | 64-100: 3d8",   "18 | 01-04 | 05-63: 3d12 | 64-100: 3d10",
-    "19 | 01-02 | 03-50: 6d6 | 51-100: 6d6",   "20 | 01-02 | 03-38: 4d10 | 39-100: 7d6",
+    "17 | 01-04 | 05-63: 4d8 | 64-100: 3d8",   "18 | 01-04 | 05-54: 3d12 | 55-100: 3d10",
+    "19 | 01-03 | 04-50: 6d6 | 51-100: 6d6",   "20 | 01-02 | 03-38: 4d10 | 39-100: 7d6",
 };
 
 const char* const kItemTable[] = {
@@ -122,12 +122,17 @@ const char* const kItemTable[] = {
     "20 | 01-25 | - | - | 26-65: 1d4 | 66-100: 1d3",
 };
 
-// Every die of the band at 1, or at its highest face.
-std::vector<int> Dice(const Band& b, bool highest) {
-  return std::vector<int>(static_cast<std::size_t>(b.sides ? b.count : 0), highest ? b.sides : 1);
+// How every die of a band is scripted: at 1, at its highest face, or one past it,
+// which a die of just that many faces reads as 1 and a larger die as more.
+enum class Face { Lowest, Highest, PastHighest };
+constexpr Face kFaces[] = {Face::Lowest, Face::Highest, Face::PastHighest};
+
+std::vector<int> Dice(const Band& b, Face face) {
+  const int value = face == Face::Lowest ? 1 : face == Face::Highest ? b.sides : b.sides + 1;
+  return std::vector<int>(static_cast<std::size_t>(b.sides ? b.count : 0), value);
 }
 
-int Amount(const Band& b, bool highest) { return b.sides ? b.count * (highest ? b.sides : 1) : b.count; }
+int Amount(const Band& b, Face face) { return b.sides ? b.count * (face == Face::Highest ? b.sides : 1) : b.count; }
 
 // A gem, art object or trade good as the treasure keeps it: one coin worth `value`.
 RGCoin Valuable(const char* name, int value) {
@@ -168,109 +173,132 @@ class TreasureTest : public MagicFixture {
 
 // ---- the tables, band by band ----
 
-TEST_F(TreasureTest, CoinBandsAtTheirBoundaries) {
-  const int units[] = {1, 10, 100, 1000};
-  for (const char* row : kCoinTable) {
+namespace {
+
+// Calls `check` for every band of every row of a table, at the band's first and
+// last roll, with its dice scripted at each face.
+template <typename Check>
+void ForEachBandRoll(const char* const (&table)[20], Check check) {
+  for (const char* row : table) {
     int level = 0;
-    std::vector<Band> bands = ParseRow(row, level);
-    for (const Band& b : bands) {
+    for (const Band& b : ParseRow(row, level)) {
       for (int roll : {b.first, b.last}) {
-        for (bool highest : {false, true}) {
-          RGTreasure t(level);
-          std::vector<int> script = {roll};
-          for (int d : Dice(b, highest)) script.push_back(d);
-          ScriptDice(100, script);
-          t.RollCoins(level);
-          EXPECT_EQ(platform::ScriptedValuesLeft(), 0u) << row << " roll " << roll;
-          platform::ClearRandomScript();
-          if (b.what == 0) {
-            EXPECT_TRUE(t.coins.Empty()) << row << " roll " << roll;
-            continue;
-          }
-          ASSERT_EQ(t.coins.Count(), 1) << row << " roll " << roll;
-          EXPECT_EQ(t.coins[0].UnitValue, units[b.what - 1]) << row << " roll " << roll;
-          EXPECT_EQ(t.coins[0].Count, Amount(b, highest) * b.mult) << row << " roll " << roll;
+        for (Face face : kFaces) {
+          SCOPED_TRACE(std::string(row) + ", roll " + std::to_string(roll));
+          check(level, b, roll, face);
         }
       }
     }
   }
 }
 
-TEST_F(TreasureTest, GoodsBandsAtTheirBoundaries) {
-  for (const char* row : kGoodsTable) {
-    int level = 0;
-    for (const Band& b : ParseRow(row, level)) {
-      for (int roll : {b.first, b.last}) {
-        RGTreasure t(level);
-        std::vector<int> script = {roll};
-        for (int d : Dice(b, true)) script.push_back(d);
-        // Each gem: d% 1, 4d4 at 1 (4 gp); each art object: d% 1, 1d10 at 1 (10 gp).
-        for (int i = 0; i < Amount(b, true); ++i) {
-          script.push_back(1);
-          for (int d = 0; d < (b.what == 1 ? 4 : 1); ++d) script.push_back(1);
-        }
-        ScriptDice(100, script);
-        t.RollGoods(level);
-        EXPECT_EQ(platform::ScriptedValuesLeft(), 0u) << row << " roll " << roll;
-        platform::ClearRandomScript();
-        const int gems = b.what == 1 ? Amount(b, true) : 0;
-        const int art = b.what == 2 ? Amount(b, true) : 0;
-        EXPECT_EQ(t.gems.Count(), gems) << row << " roll " << roll;
-        EXPECT_EQ(t.artwork.Count(), art) << row << " roll " << roll;
-        if (gems) {
-          EXPECT_EQ(t.gems[0].Format(false), "1 Gem");
-          EXPECT_EQ(t.gems.GetTotalValue(), gems * 400);
-        }
-        if (art) {
-          EXPECT_EQ(t.artwork.GetTotalValue(), art * 1000);
-        }
-      }
+}  // namespace
+
+TEST_F(TreasureTest, CoinBandsAtTheirBoundaries) {
+  const int units[] = {1, 10, 100, 1000};
+  ForEachBandRoll(kCoinTable, [&](int level, const Band& b, int roll, Face face) {
+    RGTreasure t(level);
+    std::vector<int> script = {roll};
+    for (int d : Dice(b, face)) script.push_back(d);
+    ScriptDice(100, script);
+    t.RollCoins(level);
+    EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+    platform::ClearRandomScript();
+    if (b.what == 0) {
+      EXPECT_TRUE(t.coins.Empty());
+      return;
     }
-  }
+    ASSERT_EQ(t.coins.Count(), 1);
+    EXPECT_EQ(t.coins[0].UnitValue, units[b.what - 1]);
+    EXPECT_EQ(t.coins[0].Count, Amount(b, face) * b.mult);
+  });
+}
+
+TEST_F(TreasureTest, GoodsBandsAtTheirBoundaries) {
+  ForEachBandRoll(kGoodsTable, [&](int level, const Band& b, int roll, Face face) {
+    RGTreasure t(level);
+    std::vector<int> script = {roll};
+    for (int d : Dice(b, face)) script.push_back(d);
+    // Each gem: d% 1, 4d4 at 1 (4 gp); each art object: d% 1, 1d10 at 1 (10 gp).
+    const int count = b.what == 0 ? 0 : Amount(b, face);
+    for (int i = 0; i < count; ++i) {
+      script.push_back(1);
+      for (int d = 0; d < (b.what == 1 ? 4 : 1); ++d) script.push_back(1);
+    }
+    ScriptDice(100, script);
+    t.RollGoods(level);
+    EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+    platform::ClearRandomScript();
+    const int gems = b.what == 1 ? count : 0;
+    const int art = b.what == 2 ? count : 0;
+    EXPECT_EQ(t.gems.Count(), gems);
+    EXPECT_EQ(t.artwork.Count(), art);
+    if (gems) {
+      EXPECT_EQ(t.gems[0].Format(false), "1 Gem");
+      EXPECT_EQ(t.gems.GetTotalValue(), gems * 400);
+    }
+    if (art) {
+      EXPECT_EQ(t.artwork.GetTotalValue(), art * 1000);
+    }
+  });
 }
 
 TEST_F(TreasureTest, ItemBandsAtTheirBoundaries) {
   const char* names[] = {"", "Rope", "Minor potion", "Medium potion", "Major potion"};
-  for (const char* row : kItemTable) {
-    int level = 0;
-    for (const Band& b : ParseRow(row, level)) {
-      for (int roll : {b.first, b.last}) {
-        RGTreasure t(level);
-        std::vector<int> script = {roll};
-        for (int d : Dice(b, true)) script.push_back(d);
-        ScriptDice(100, script);
-        t.RollItems(level);
-        platform::ClearRandomScript();
-        const int count = b.what == 0 ? 0 : Amount(b, true);
-        ASSERT_EQ(t.items.Count(), count) << row << " roll " << roll;
-        if (count) {
-          EXPECT_EQ(t.items[0].name, names[b.what]) << row << " roll " << roll;
-        }
-      }
+  ForEachBandRoll(kItemTable, [&](int level, const Band& b, int roll, Face face) {
+    RGTreasure t(level);
+    std::vector<int> script = {roll};
+    for (int d : Dice(b, face)) script.push_back(d);
+    ScriptDice(100, script);
+    t.RollItems(level);
+    platform::ClearRandomScript();
+    const int count = b.what == 0 ? 0 : Amount(b, face);
+    ASSERT_EQ(t.items.Count(), count);
+    if (count) {
+      EXPECT_EQ(t.items[0].name, names[b.what]);
     }
-  }
+  });
 }
 
+// Above level 20 a treasure is the level 20 row and, besides whatever that row
+// gives, 1, 2, 4, 6, 9, 12, 17, 23, 31 or 42 major items for levels 21 to 30.
 TEST_F(TreasureTest, LevelsPastTheTablesUseTheirLastRows) {
   struct Case {
-    int level, roll, count, sides;
-    const char* name;
-    int extra;
-  } cases[] = {{21, 26, 1, 4, "Medium potion", 1},  {25, 26, 1, 4, "Medium potion", 9},
-               {25, 65, 1, 4, "Medium potion", 9},  {25, 66, 1, 3, "Major potion", 9},
-               {30, 66, 1, 3, "Major potion", 42},  {31, 26, 1, 4, "Medium potion", 42},
-               {0, 100, 1, 3, "Major potion", 42},  {25, 25, 0, 0, "", 0}};
+    int level, roll, medium, major;
+  } cases[] = {
+      {21, 26, 1, 1},    // 26-65: 1d4 medium, and one major for level 21
+      {25, 65, 1, 9},    // the same band and nine majors for level 25
+      {25, 66, 0, 10},   // 66-100: 1d3 major, and nine more
+      {25, 25, 0, 9},    // nothing on the row, the nine majors still
+      {30, 66, 0, 43},   // forty-two majors for level 30
+      {31, 26, 1, 42},   // past 30 as 30
+      {0, 100, 0, 43},   // level 0 as 30
+      {20, 25, 0, 0},    // level 20 itself adds none
+      {22, 1, 0, 2},
+      {23, 1, 0, 4},
+      {24, 1, 0, 6},
+      {26, 1, 0, 12},
+      {27, 1, 0, 17},
+      {28, 1, 0, 23},
+      {29, 1, 0, 31},
+  };
   for (const Case& c : cases) {
     RGTreasure t(c.level);
     ScriptDice(100, {c.roll, 1});
     t.RollItems(c.level);
     platform::ClearRandomScript();
-    const int expected = c.sides ? 1 + c.extra : 0;
-    ASSERT_EQ(t.items.Count(), expected) << c.level << " " << c.roll;
-    if (expected) {
-      EXPECT_EQ(t.items[0].name, c.name);
-    }
+    const std::vector<std::string> names = ItemNames(t);
+    ASSERT_EQ(t.items.Count(), c.medium + c.major) << c.level << " " << c.roll;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Medium potion"), c.medium) << c.level << " " << c.roll;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Major potion"), c.major) << c.level << " " << c.roll;
   }
+  // A reduced items factor that takes the roll away takes the majors with it.
+  RGTreasure reduced(25);
+  reduced.SetItems(true, 1);
+  ScriptDice(100, {66, 26});
+  reduced.RollItems(25);
+  EXPECT_TRUE(reduced.items.Empty());
+  platform::ClearRandomScript();
   // Coins and goods of levels 0 and above 20 use the row of level 20.
   for (int level : {0, 25}) {
     RGTreasure t(level);
@@ -283,19 +311,6 @@ TEST_F(TreasureTest, LevelsPastTheTablesUseTheirLastRows) {
   }
 }
 
-TEST_F(TreasureTest, PinnedRowsAreKeptAsTheRulesGiveThem) {
-  RGTreasure t(3);
-  ScriptDice(12, {22, 1, 1, 1, 1});  // level 3 silver: 4d12 x 1,000
-  t.RollCoins(3);
-  ScriptDice(8, {15, 1, 1, 1, 1});  // level 11 gold: 4d8 x 1,000
-  t.RollCoins(11);
-  ASSERT_EQ(t.coins.Count(), 2);
-  EXPECT_EQ(t.coins[0].UnitValue, 10);
-  EXPECT_EQ(t.coins[0].Count, 4000);
-  EXPECT_EQ(t.coins[1].UnitValue, 100);
-  EXPECT_EQ(t.coins[1].Count, 4000);
-}
-
 TEST_F(TreasureTest, GemAndArtValuesByRoll) {
   struct Case {
     int roll, count, sides, mult;
@@ -306,7 +321,7 @@ TEST_F(TreasureTest, GemAndArtValuesByRoll) {
              {40, 1, 6, 100},  {41, 1, 10, 100}, {50, 1, 10, 100}, {51, 2, 6, 100},  {60, 2, 6, 100},
              {61, 3, 6, 100},  {70, 3, 6, 100},  {71, 4, 6, 100},  {80, 4, 6, 100},  {81, 5, 6, 100},
              {85, 5, 6, 100},  {86, 1, 4, 1000}, {90, 1, 4, 1000}, {91, 1, 6, 1000}, {95, 1, 6, 1000},
-             {96, 2, 4, 1000}, {99, 2, 4, 1000}, {100, 2, 6, 100}};
+             {96, 2, 4, 1000}, {99, 2, 4, 1000}, {100, 2, 6, 1000}};
   for (const Case& c : gems) {
     std::vector<int> script = {c.roll};
     script.insert(script.end(), static_cast<std::size_t>(c.count), c.sides);
@@ -339,26 +354,30 @@ TEST_F(TreasureTest, CoinsFactorScalesTheAmount) {
   }
 }
 
+// "25%", "50%" and "75%" give goods or items in 25, 50 and 75 of 100 treasures: a
+// second d% of at most 25, 50 or 75 keeps the first roll, a higher one takes it away.
 TEST_F(TreasureTest, ReducedFactorsTakeASecondPercentRoll) {
   struct Case {
     int factor, second;
-    bool goods;
-  } cases[] = {{1, 24, false}, {1, 25, true}, {2, 49, false}, {2, 50, true}, {3, 74, false}, {3, 75, true}};
+    bool kept;
+  } cases[] = {{1, 1, true},  {1, 25, true},  {1, 26, false}, {1, 100, false}, {2, 50, true},
+               {2, 51, false}, {3, 75, true},  {3, 76, false}, {4, 100, true},  {4, 1, true}};
   for (const Case& c : cases) {
     for (int first : {1, 100}) {  // whatever the first roll was
       RGTreasure t(1);
       t.SetGoods(true, c.factor);
+      // Factor 4 takes no second roll: the next d% is the art object's value.
       ScriptDice(100, {first, c.second, 1, 1});
       t.RollGoods(1);
       platform::ClearRandomScript();
-      EXPECT_EQ(!t.artwork.Empty(), c.goods && first == 100) << c.factor << " " << c.second;
+      EXPECT_EQ(!t.artwork.Empty(), c.kept && first == 100) << c.factor << " " << c.second;
     }
     RGTreasure t(1);
     t.SetItems(true, c.factor);
     ScriptDice(100, {100, c.second});
     t.RollItems(1);
     platform::ClearRandomScript();
-    EXPECT_EQ(t.items.Count(), c.goods ? 1 : 0) << c.factor << " " << c.second;
+    EXPECT_EQ(t.items.Count(), c.kept ? 1 : 0) << c.factor << " " << c.second;
   }
 }
 

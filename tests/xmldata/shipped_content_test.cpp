@@ -1,8 +1,9 @@
-// What the program ships is Open Game Content of the d20 System Reference
+// What the program ships is Open Game Content of the System Reference
 // Document 3.5: every creature of the shipped creature file is one of its
 // monster stat blocks (kept by name in tests/data), one of the variants its
 // entries describe, or one of its templates applied to a character built by
-// its rules; and no shipped file names what its legal section keeps back.
+// its rules; a stat block keeps its organization; and no shipped file names
+// what its legal section keeps back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,16 +84,43 @@ std::vector<std::string> SrdMonsterNames() {
   return names;
 }
 
-// The names of the shipped creature file, as its start tags give them.
-std::vector<std::string> ShippedCreatureNames() {
+// The creatures of the shipped creature file: each name, as its start tag gives
+// it, with the text of its element.
+struct ShippedCreatureText {
+  std::string name;
+  std::string element;
+};
+std::vector<ShippedCreatureText> ShippedCreatureTexts() {
   const std::string text = TextOf(fs::path(VELLUMAR_SOURCE_DATA) / "Creatures.xml");
   const std::string tag = "<vmxml:Creature Name=\"";
-  std::vector<std::string> names;
-  for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) {
-    at += tag.size();
-    names.push_back(text.substr(at, text.find('"', at) - at));
+  std::vector<ShippedCreatureText> creatures;
+  for (std::size_t at = text.find(tag); at != std::string::npos;) {
+    const std::size_t name = at + tag.size();
+    const std::size_t next = text.find(tag, name);
+    creatures.push_back({text.substr(name, text.find('"', name) - name), text.substr(at, next - at)});
+    at = next;
   }
+  return creatures;
+}
+
+std::vector<std::string> ShippedCreatureNames() {
+  std::vector<std::string> names;
+  for (const ShippedCreatureText& creature : ShippedCreatureTexts()) names.push_back(creature.name);
   return names;
+}
+
+// The text of the race's "Organization" note, empty when it has none.
+std::string OrganizationOf(const std::string& element) {
+  const std::size_t race = element.find("<vmxml:Race ");
+  const std::size_t note = element.find("<vmxml:Note Title=\"Organization\"", race);
+  if (race == std::string::npos || note == std::string::npos) return {};
+  const std::string open = "<vmxml:Body>";
+  const std::size_t body = element.find(open, note);
+  if (body == std::string::npos || body > element.find("</vmxml:Note>", note)) return {};
+  const std::size_t start = body + open.size();
+  std::string text = element.substr(start, element.find("</vmxml:Body>", start) - start);
+  text.erase(0, text.find_first_not_of(" \t\r\n"));
+  return text;
 }
 
 // Shipped names that stand for a stat block written another way, or for a
@@ -155,6 +183,23 @@ TEST(ShippedContentTest, EveryCreatureIsAnSrdStatBlockVariantOrTemplate) {
     }
     ADD_FAILURE() << name << " has no stat block in the SRD";
   }
+}
+
+// Every SRD stat block gives how the creature is met (alone, in pairs, in bands
+// of so many); a shipped creature that is one keeps it in its race's
+// "Organization" note.
+TEST(ShippedContentTest, EverySrdStatBlockKeepsItsOrganization) {
+  const std::set<NameWords> forms = SrdNameForms(SrdMonsterNames());
+  int checked = 0;
+  for (const ShippedCreatureText& creature : ShippedCreatureTexts()) {
+    std::string srdName = HydraOfVariant(creature.name);
+    for (const SrdNameAlias& alias : kSrdNameAliases)
+      if (creature.name == alias.shipped) srdName = alias.srd;
+    if (forms.count(WordsOf(srdName)) == 0) continue;
+    ++checked;
+    EXPECT_FALSE(OrganizationOf(creature.element).empty()) << creature.name << " has no organization";
+  }
+  EXPECT_GT(checked, 500);
 }
 
 // Forms that the matching of names must tell apart: a name of the rules that

@@ -38,11 +38,12 @@ TEST_F(ShippedSpellcastingUndeadTest, FiguresFollowTheRules) {
       // and the bracers' 4; 5 + 0; Fort 3, Ref 3 + 3, Will 7 + 2.
       {"Lich", "11d12", "13", 4, 23, 18, 5, {3, 6, 9}, "+4"},
       // 8 HD mummy (BAB 4; Fort 2, Ref 2, Will 6) and 10th-level cleric (BAB 7; 7, 3, 7),
-      // Str 26 Dex 12 Wis 20, natural +10, +1 full plate (8 + 1, Dexterity up to +1),
-      // cloak of resistance +2, Great Fortitude: 10 + 1 + 10 + 9; touch 10 + 1 and the
-      // enhancement's 1; 11 + 8; Fort 9 + 2 + 2, Ref 5 + 1 + 2, Will 13 + 5 + 2. Eight d12 and ten
-      // d8 without Constitution average 52 + 45 = 97: 18d12 (117) - 20.
-      {"Mummy Lord", "18d12-20", "15", 4, 30, 12, 19, {13, 8, 20}, "--"},
+      // Str 26 Dex 12 Wis 20, natural +10, +2 half-plate (7 + 2, Dexterity up to +0),
+      // cloak of resistance +2, Great Fortitude: 10 + 0 + 10 + 9 = 29 (the SRD prints 30,
+      // counting Dexterity +1 inside half-plate); touch 10 and the enhancement's 2; 11 + 8;
+      // Fort 9 + 2 + 2, Ref 5 + 1 + 2, Will 13 + 5 + 2. Eight d12 and ten d8 without
+      // Constitution average 52 + 45 = 97: 18d12 (117) - 20.
+      {"Mummy Lord", "18d12-20", "15", 4, 29, 12, 19, {13, 8, 20}, "--"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 
@@ -53,7 +54,7 @@ TEST_F(ShippedSpellcastingUndeadTest, FiguresFollowTheRules) {
     int touch, flatFooted;
     const char* initiative;
   };
-  const Statblock blocks[] = {{"Lich", 14, 20, "+3"}, {"Mummy Lord", 11, 29, "+5"}};
+  const Statblock blocks[] = {{"Lich", 14, 20, "+3"}, {"Mummy Lord", 10, 29, "+5"}};
   for (const Statblock& b : blocks) {
     SCOPED_TRACE(b.name);
     Select(b.name);
@@ -79,14 +80,22 @@ TEST_F(ShippedSpellcastingUndeadTest, AttacksAndBands) {
   }
 }
 
-// The mummy lord wears its full plate as an item: it limits Dexterity to +1 and
-// leaves the rest of its armour to the file's enhancement bonus; the lich wears no
-// armour at all, its bracers being a bonus.
+// The mummy lord wears its +2 half-plate as an item: it allows no Dexterity bonus
+// and leaves its +2 to the file's enhancement bonus; the lich wears no armour at
+// all, its bracers being a bonus.
 TEST_F(ShippedSpellcastingUndeadTest, GearIsWornWhereTheRulesHaveIt) {
   character& mummyLord = *Select("Mummy Lord").characterPtr;
-  EXPECT_TRUE(mummyLord.ItemsCarried.HasObject("Full Plate"));
-  EXPECT_EQ(mummyLord.GetDexBonusToAC(), 1);
-  EXPECT_EQ(mummyLord.GetArmorItemsBonus(), 8);
+  EXPECT_TRUE(mummyLord.ItemsCarried.HasObject("Half-Plate"));
+  EXPECT_FALSE(mummyLord.ItemsCarried.HasObject("Full Plate"));
+  EXPECT_EQ(mummyLord.GetDexBonusToAC(), 0);
+  EXPECT_EQ(mummyLord.GetArmorItemsBonus(), 7);
+  // Its possessions as the SRD lists them, and despair and mummy rot at DC 10 + half
+  // of its 8 mummy hit dice + Charisma 17's 3.
+  const std::string possessions = NoteOf("Mummy Lord", "Possessions");
+  for (const char* item : {"+2 half-plate armor", "cloak of resistance +2", "brooch of shielding"})
+    EXPECT_NE(possessions.find(item), std::string::npos) << item;
+  EXPECT_EQ(possessions.find("periapt"), std::string::npos);
+  EXPECT_NE(NoteOf("Mummy Lord", "Save DCs").find("DC 17"), std::string::npos);
 
   character& lich = *Select("Lich").characterPtr;
   EXPECT_EQ(lich.GetArmorItemsBonus(), 0);
@@ -164,10 +173,10 @@ std::vector<std::pair<int, int>> SpellbookPerDay(const std::string& note) {
 }  // namespace
 
 // The prepared spells fill the day's slots exactly (the wizard's Intelligence 19
-// and the cleric's Wisdom 18 add one slot at each of the 1st to 4th levels; the
-// cleric one domain slot per level from the 1st), and each spell is one the
-// rules' spell chart puts at that level for the class, a domain spell at that
-// level in one of the two domains.
+// adds one slot at each of the 1st to 4th levels; the mummy lord prepares the
+// SRD's 6/7/6/5/5/4, one domain spell of Death or Protection at each level from
+// the 1st among them), and each spell is one the rules' spell chart puts at that
+// level for the class, a domain spell at that level in one of the two domains.
 TEST_F(ShippedSpellcastingUndeadTest, PreparedSpellsFillTheDayFromTheClassList) {
   struct Caster {
     const char* name;
@@ -177,7 +186,7 @@ TEST_F(ShippedSpellcastingUndeadTest, PreparedSpellsFillTheDayFromTheClassList) 
   };
   const Caster casters[] = {
       {"Lich", "4/5/5/5/4/3/1", "Wiz", {}},
-      {"Mummy Lord", "6/6+1/6+1/5+1/5+1/3+1", "Clr", {"Death domain", "Evil domain"}},
+      {"Mummy Lord", "6/6+1/5+1/4+1/4+1/3+1", "Clr", {"Death domain", "Protection domain"}},
   };
   const SpellChartLookup lookup;
   for (const Caster& c : casters) {
