@@ -32,6 +32,7 @@
 
 #include "character/affect_subject.h"
 #include "character/affects.h"
+#include "character/weapon_handling.h"
 #include "chargen/character_points.h"
 #include "chargen/point_character.h"
 #include "editors/domains.h"
@@ -490,6 +491,9 @@ class character : public CharacterRecord,
   bool HasMonkClass();
   int CountMonkLevels();
   int GetMonkBaseAttack();
+  // How the weapon at the position is held for the character's size and the
+  // size it was made for; light for anything but a weapon.
+  WeaponHandling GetWeaponHandling(int position);
   bool NeedsTwoHands(int position);
   bool CanWieldOneHanded(int position);
   // The equip state a newly handed-out item takes (character_hands.cpp): its
@@ -505,6 +509,23 @@ class character : public CharacterRecord,
   int GetDamageSizeShift(std::string_view objectName);
   // False (and "None") without a "Monk Attack" affect on the name.
   bool GetFlurryAttackText(int base, int other, std::string_view name, std::string& out);
+
+  // ---- Attack lines of weapons (character_weapon_texts.cpp) ----
+  // The full attack of the weapon at the position in the equip state (-1 the
+  // item's own): its bonuses with the further attacks the base attack gives, a
+  // monk's flurry with an unarmed strike or a monk weapon, one bonus for a
+  // natural attack; empty for anything but a weapon.
+  std::string GetWeaponAttackText(int position, int equipState = -1);
+  // The damage of the weapon at the position: a monk's unarmed strike deals the
+  // monk's unarmed damage; otherwise as the item's stat text.
+  std::string GetWeaponDamageText(int position);
+  // A monk fights unarmed whatever else it carries: true when the character has
+  // a monk's combat bonuses and carries no unarmed strike.
+  bool LacksUnarmedStrike();
+  // Then the configuration's unarmed strike is added to its items, sized for
+  // it, and its position returned; -1 otherwise. The outputs call it on a copy
+  // of the character, so that they list the strike without changing the gear.
+  int CarryUnarmedStrike();
 
   // ---- Armour class (character_armor_class.cpp) ----
   // Computes and stores ShieldBonus and ArmorClass.

@@ -21,6 +21,9 @@ constexpr int kValueProficiencyClass = 7;
 constexpr int kValueDamageModifier = 8;
 constexpr int kRangedOneHandedClass = 3;
 
+// Each further attack of a full attack is 5 lower than the one before.
+constexpr int kIterativeStep = 5;
+
 constexpr std::array<int, 20> kMonkBaseAttack = {0, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 14, 15};
 
 std::string Signed(int value, bool plusAtZero) {
@@ -78,23 +81,32 @@ int character::GetMonkBaseAttack() {
   return kMonkBaseAttack[static_cast<std::size_t>(std::min<int>(levels, kMonkBaseAttack.size()) - 1)];
 }
 
+WeaponHandling character::GetWeaponHandling(int position) {
+  const Obj_Data* weapon = WeaponAt(position);
+  if (!weapon) return WeaponHandling::Light;
+  const WeaponHandling handling =
+      HandlingFor(GetSize(), CarriedAt(position)->Size, weapon->Values[kWeaponSizeCode]);
+  // A rapier is a one-handed blade even where its size would ask for both hands.
+  if (handling == WeaponHandling::TwoHanded && platform::EqualsNoCase(weapon->Name, "Rapier"))
+    return WeaponHandling::OneHanded;
+  return handling;
+}
+
 bool character::NeedsTwoHands(int position) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon) return false;
   if (weapon->SpecialFlags() & kFlagRangedOnly) return true;
-  // Past the one-handed size of the wielder: a Small wielder holds a longsword in two hands.
-  const int size = weapon->Values[kWeaponSizeCode];
-  return GetSize() == kSmallSize ? size > 2 : size > 3;
+  return GetWeaponHandling(position) >= WeaponHandling::TwoHanded;
 }
 
 bool character::CanWieldOneHanded(int position) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon) return false;
-  if ((weapon->SpecialFlags() & kFlagRangedOnly) && weapon->Values[kValueProficiencyClass] != kRangedOneHandedClass)
-    return false;
-  const int size = weapon->Values[kWeaponSizeCode];
-  if (GetSize() == kSmallSize) return size <= 2;
-  return weapon->IsSecondHead() || weapon->IsDoubleWeapon() || size <= 3;
+  if (weapon->SpecialFlags() & kFlagRangedOnly) return weapon->Values[kValueProficiencyClass] == kRangedOneHandedClass;
+  const WeaponHandling handling = GetWeaponHandling(position);
+  // Each head of a double weapon may be wielded as a weapon of its own.
+  if (weapon->IsSecondHead() || weapon->IsDoubleWeapon()) return handling != WeaponHandling::TooLarge;
+  return handling <= WeaponHandling::OneHanded;
 }
 
 bool character::IsLightForWielder(int position) {
@@ -106,9 +118,7 @@ bool character::IsLightForWielder(int position) {
   if (object.IsSecondHead()) return true;
   for (const char* finesse : {"Rapier", "Spiked Chain", "Whip"})
     if (platform::EqualsNoCase(object.Name, finesse)) return true;
-  // A weapon at least one size step below the wielder's one-handed weapons is light.
-  const int size = object.Values[kWeaponSizeCode];
-  return GetSize() - 1 - size >= 1;
+  return GetWeaponHandling(position) == WeaponHandling::Light;
 }
 
 int character::GetWeaponEnhancementBonus(int position) {
@@ -216,10 +226,13 @@ bool character::GetFlurryAttackText(int base, int other, std::string_view name, 
   out += Signed(t, true);
   AppendAttack(out, t, true);
   if (f == 4) AppendAttack(out, t, true);
-  // A base attack far past any character's would only spin here.
-  for (int passes = 0; base > 0 && passes < 100; ++passes) {
-    base -= 5;
-    t -= 5;
+  // Further attacks come as a full attack's do, from a base attack of +6 on; the
+  // flurry's penalty lowers each of them but adds none. A base attack far past
+  // any character's would only spin here.
+  int further = base + (f == 1 ? 2 : f == 2 ? 1 : 0);
+  for (int passes = 0; further > kIterativeStep && passes < 100; ++passes) {
+    further -= kIterativeStep;
+    t -= kIterativeStep;
     AppendAttack(out, t, false);
   }
   return true;

@@ -80,7 +80,7 @@ int character::GetCarriedLoad() {
   long long load = 0;
   for (const ItemCarried& item : ItemsCarried.Items) {
     if (!item.Object) continue;
-    const long long weight = item.Object->ScaledWeight(Size, GetItemAffect(item, kAffectMaterialWeightMult));
+    const long long weight = item.ScaledWeight(Size, GetItemAffect(item, kAffectMaterialWeightMult));
     load += item.Quantity > 0 ? weight * item.Quantity : weight;
   }
   return ClampToInt(load);

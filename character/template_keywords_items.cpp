@@ -5,7 +5,6 @@
 
 #include "character/character.h"
 #include "character/template_keywords.h"
-#include "rules/damage_dice.h"
 #include "rules/item_carried.h"
 #include "rules/object_data.h"
 #include "rules/vocabulary.h"
@@ -34,9 +33,9 @@ int KindOf(int keyword) {
   }
 }
 
-// Weight in tenths of a pound of one of the item, for the wearer's size and the item's material.
+// Weight in tenths of a pound of one of the item, for its size or the wearer's and the item's material.
 int ItemWeight(character& c, const ItemCarried& item) {
-  return item.Object->ScaledWeight(c.Size, c.GetItemAffect(item, kAffectMaterialWeightMult));
+  return item.ScaledWeight(c.Size, c.GetItemAffect(item, kAffectMaterialWeightMult));
 }
 
 // "1/2" for 5 tenths, "3/10" below a pound, else whole pounds.
@@ -61,34 +60,14 @@ std::string CriticalText(character& c, const ItemCarried& item, bool withModifie
   return item.Object->FormatCritical(range, modifier, true);
 }
 
-std::string AttackText(character& c, int position, const Obj_Data& weapon) {
-  const int total = c.GetWeaponAttackBonus(position, -1);
-  std::string text;
-  if ((IsUnarmed(weapon) || (weapon.SpecialFlags() & kFlagMonkWeapon)) && c.HasMonkClass()) {
-    const int base = c.GetBaseAttack();
-    if (!c.GetFlurryAttackText(base, total - base, "Flurry", text))
-      FormatAttackBonuses(c.GetMonkBaseAttack(), total, text, 4, 0);
-    return text;
-  }
-  FormatAttackBonuses(c.GetBaseAttack(), total, text, 6, 0);
-  return text;
-}
-
-std::string DamageText(character& c, int position, const ItemCarried& item) {
-  if (IsUnarmed(*item.Object) && c.HasMonkClass()) {
-    const int bonus = c.GetWeaponDamageBonus(position);
-    const int monkLevels = c.CountMonkLevels();
-    std::string text = std::to_string(UnarmedDamageDiceCount(monkLevels, c.Size)) + "d" +
-                       std::to_string(UnarmedDamageDieSize(monkLevels, c.Size));
-    return bonus == 0 ? text : text + SignedText(bonus);
-  }
-  std::string text;
-  c.GetItemStatText(position, text);
-  return text;
-}
-
 // Every weapon in order as the statblocks list them; "None" without a weapon.
 std::string WeaponList(character& c, bool withAttack) {
+  // A monk's unarmed strike comes last when it carries none.
+  if (c.LacksUnarmedStrike()) {
+    character armed(c);
+    armed.CarryUnarmedStrike();
+    return WeaponList(armed, withAttack);
+  }
   JoinedList list;
   for (int i = 0;; ++i) {
     const int position = c.ItemsCarried.FindNthOfKind(i, kObjectWeapon);
@@ -97,9 +76,9 @@ std::string WeaponList(character& c, bool withAttack) {
     std::string entry = FullName(item);
     if (withAttack) {
       entry += ' ';
-      entry += AttackText(c, position, *item.Object);
+      entry += c.GetWeaponAttackText(position);
     }
-    entry += " (" + DamageText(c, position, item) + " " + CriticalText(c, item, false) + ")";
+    entry += " (" + c.GetWeaponDamageText(position) + " " + CriticalText(c, item, false) + ")";
     list.Add(entry);
   }
   return list.count > 0 ? list.text : std::string("None");
@@ -143,8 +122,8 @@ std::string KindValue(character& c, int keyword, int position) {
       return letters;
     }
     case kKwWeaponCritical: return CriticalText(c, item, true);
-    case kKwWeaponAttack: return AttackText(c, position, object);
-    case kKwWeaponDamage: return DamageText(c, position, item);
+    case kKwWeaponAttack: return c.GetWeaponAttackText(position);
+    case kKwWeaponDamage: return c.GetWeaponDamageText(position);
     default: return {};
   }
 }
@@ -156,6 +135,14 @@ bool EvaluateItemKeyword(character& c, int keyword, const KeywordArguments& args
   const int kind = KindOf(keyword);
   if (kind >= 0) {
     const int position = n < 0 ? -1 : c.ItemsCarried.FindNthOfKind(n, kind);
+    // The weapon after a monk's last is its unarmed strike, when it carries none.
+    if (position < 0 && n >= 0 && kind == kObjectWeapon && c.LacksUnarmedStrike()) {
+      character armed(c);
+      armed.CarryUnarmedStrike();
+      const int unarmed = armed.ItemsCarried.FindNthOfKind(n, kind);
+      value = unarmed < 0 ? std::string() : KindValue(armed, keyword, unarmed);
+      return true;
+    }
     value = position < 0 ? std::string() : KindValue(c, keyword, position);
     return true;
   }

@@ -8,7 +8,6 @@
 #include "character/character.h"
 #include "charsheet/sheet_primitives.h"
 #include "platform/text_codec.h"
-#include "rules/damage_dice.h"
 #include "rules/object_data.h"
 #include "rules/text_utils.h"
 
@@ -65,9 +64,9 @@ std::string FullName(const ItemCarried& item) {
 
 int Stat(const Obj_Data* object, int n) { return object ? object->Values[static_cast<std::size_t>(n)] : 0; }
 
-// Weight of a weapon for a Medium wearer.
-std::string WeaponWeightText(const Obj_Data* object) {
-  const int tenths = object ? object->ScaledWeight(4, 4) : 0;
+// Weight of one weapon as the size it was made for.
+std::string WeaponWeightText(const ItemCarried& item) {
+  const int tenths = item.ScaledWeight(kMediumSize, 4);
   if (tenths == 10) return "1 lb.";
   if (tenths == 5) return "1/2 lb.";
   return FormatToString("%d lbs.", tenths / 10);
@@ -89,21 +88,6 @@ std::string DamageTypeText(int bits) {
   return text;
 }
 
-// A monk's flurry ability counts as a "Monk Attack" affect on the name "Flurry".
-bool HasFlurry(character& c) { return c.SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1; }
-
-std::string DamageText(character& c, int position, const ItemCarried& item) {
-  if (item.Object && (Stat(item.Object.get(), kWeaponSizeCode) != 0 || HasFlurry(c) || !c.HasMonkClass())) {
-    std::string text;
-    c.GetItemStatText(position, text);
-    return text;
-  }
-  const int bonus = c.GetWeaponDamageBonus(position);
-  const int levels = c.CountMonkLevels();
-  std::string text = FormatToString("%dd%d", UnarmedDamageDiceCount(levels, c.Size), UnarmedDamageDieSize(levels, c.Size));
-  return bonus == 0 ? text : text + SignedText(bonus);
-}
-
 std::string CriticalText(character& c, const ItemCarried& item) {
   if (!item.Object) return {};
   const int range = c.GetCriticalRangeBonus(item);
@@ -111,15 +95,12 @@ std::string CriticalText(character& c, const ItemCarried& item) {
   return range >= 0 ? item.Object->FormatCritical(range, multiplier, true) : item.Object->FormatCritical(0, 0, true);
 }
 
+// A monk's unarmed strike and monk weapons: the flurry, or the monk's own attacks.
 std::string SpecialText(character& c, int position, const Obj_Data* object) {
-  if (!c.HasMonkClass()) return {};
-  if (Stat(object, kWeaponSizeCode) != 0 && !(object && (object->SpecialFlags() & kFlagMonkWeapon))) return {};
-  const int attack = c.GetWeaponAttackBonus(position, -1);
-  const int base = c.GetBaseAttack();
-  std::string text;
-  if (!c.GetFlurryAttackText(base, attack - base, "Flurry", text))
-    FormatAttackBonuses(c.GetMonkBaseAttack(), attack, text, 4, 0);
-  return text;
+  if (!c.HasMonkClass() || !object) return {};
+  if (object->Values[kWeaponSizeCode] != 0 && !(object->SpecialFlags() & kFlagMonkWeapon)) return {};
+  if (object->SpecialFlags() & kFlagNaturalAttack) return {};
+  return c.GetWeaponAttackText(position);
 }
 
 }  // namespace
@@ -148,10 +129,10 @@ int DrawWeaponRow(platform::DrawingCanvas& dc, character& c, int x, int y, int x
   const std::array<Cell, 9> cells = {{
       {name, longName, longName ? (BoxSmallValue | BoxCenterValue) : BoxCenterValue, longName ? 3 : 1},
       {bonus, TextLength(bonus) >= 4, BoxSmallValue | BoxCenterValue, 1},
-      {DamageText(c, itemPosition, *item), true, BoxSmallValue | BoxCenterValue, 1},
+      {c.GetWeaponDamageText(itemPosition), true, BoxSmallValue | BoxCenterValue, 1},
       {CriticalText(c, *item), true, BoxSmallValue | BoxCenterValue, 1},
       {range, false, BoxCenterValue, 1},
-      {WeaponWeightText(object), false, BoxCenterValue, 1},
+      {WeaponWeightText(*item), false, BoxCenterValue, 1},
       {std::string(WeaponOwnSizeText(*item)), false, BoxCenterValue, 1},
       {DamageTypeText(Stat(object, kWeaponDamageTypes)), false, BoxCenterValue, 1},
       {SpecialText(c, itemPosition, object), false, BoxCenterValue, 1},

@@ -210,6 +210,13 @@ void DrawEquipment(DrawingCanvas& dc, character& c, int q) {
     header = false;
     --rowsLeft;
   }
+  // A monk that carries no unarmed strike still fights with one.
+  if (c.LacksUnarmedStrike()) {
+    character armed(c);
+    y = DrawWeaponRow(dc, armed, 25, y, 0, 0, armed.CarryUnarmedStrike(), header);
+    header = false;
+    --rowsLeft;
+  }
   if (rowsLeft > 0) y = DrawEmptyWeaponRows(dc, 25, y, 0, 0, rowsLeft, header);
 
   y += 40;

@@ -186,12 +186,17 @@ void RGInventoryGrid::FillCellCombo(RGListCombo& combo, int row, int column) {
       case kObjectShield: entries = {"Not Equipped", "Equipped"}; break;
       case kObjectWeapon: {
         const bool twoHands = character_->NeedsTwoHands(position);
-        if (!character_->CanWieldOneHanded(position) && twoHands) {
+        if (character_->GetWeaponHandling(position) == WeaponHandling::TooLarge &&
+            !character_->CanWieldOneHanded(position)) {
+          entries = {"Not Wielded"};
+        } else if (!character_->CanWieldOneHanded(position) && twoHands) {
           entries = {"Not Wielded", "Wielded, Two Hands"};
         } else {
           entries = {"Not Wielded", "Wielded, Main Hand", "Wielded, Off Hand", "Dual-Wielded, Main Hand",
                      "Dual-Wielded, Off Hand"};
-          if (twoHands) entries.push_back("Wielded, Two Hands");
+          // A one-handed weapon may be gripped with both hands too.
+          if (twoHands || character_->GetWeaponHandling(position) == WeaponHandling::OneHanded)
+            entries.push_back("Wielded, Two Hands");
         }
         break;
       }

@@ -202,12 +202,19 @@ int ItemCarried::GetCostText(std::string& out) const {
   return 1;
 }
 
+int ItemCarried::ScaledWeight(int wearerSize, int weightCode) const {
+  if (!Object) return 0;
+  if (Object->Kind == kObjectWeapon && Object->Values[kWeaponSizeCode] != 0)
+    return Obj_Data::ApplyWeightCode(Obj_Data::ScaleWeightBySize(Size, Object->Weight), weightCode);
+  return Object->ScaledWeight(wearerSize, weightCode);
+}
+
 bool ItemCarried::GetWeightText(std::string& out, int wearerSize, int weightCode) const {
   if (!Object) {
     out = "--";
     return false;
   }
-  std::int64_t weight = Object->ScaledWeight(wearerSize, weightCode);
+  std::int64_t weight = ScaledWeight(wearerSize, weightCode);
   if (Quantity > 0) weight *= Quantity;
   if (weight <= 0) {
     out = "0 lbs.";
@@ -488,8 +495,17 @@ int ItemsCarried::SetEquipState(int position, int state) {
   if (position < 0 || position >= Count()) return Count();
   const ItemCarried& target = Items[static_cast<std::size_t>(position)];
   state = EquipStateForKind(state, target.Object ? target.Object->Kind : -1);
+  // The hand that bears a shield cannot also grip a weapon with both hands; a
+  // buckler, strapped to the forearm, leaves that hand free.
+  const auto holdsShield = [](const ItemCarried& item) {
+    return item.EquipState == kEquipShield && !(item.Object && ContainsNoCase("Buckler", item.Object->Name));
+  };
+  const bool twoHandsTaken = state == kEquipTwoHands;
+  const bool shieldTaken = state == kEquipShield && !(target.Object && ContainsNoCase("Buckler", target.Object->Name));
   for (std::size_t i = 0; i < Items.size(); ++i) {
     if (Items[i].EquipState == state && (state == kEquipWornArmor || state == kEquipShield))
+      Items[i].EquipState = kEquipNone;
+    if ((twoHandsTaken && holdsShield(Items[i])) || (shieldTaken && Items[i].EquipState == kEquipTwoHands))
       Items[i].EquipState = kEquipNone;
     if (static_cast<int>(i) == position) Items[i].EquipState = state;
   }

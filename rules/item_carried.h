@@ -97,6 +97,10 @@ class ItemCarried {
   int ComputeCost();
   // 0 (out untouched) for a cost below 1; else the cost as coins, 1.
   int GetCostText(std::string& out) const;
+  // Weight of one piece in tenths of a pound for a wearer of that size and a
+  // material weight code: a weapon weighs as the size it was made for (a Small
+  // sword half a Medium one), armour as its wearer's; 0 without object.
+  int ScaledWeight(int wearerSize, int weightCode) const;
   // "1 1/2 lb.", "2 3/10 lbs."...; "--" without object and "0 lbs." for no
   // weight, both false.
   bool GetWeightText(std::string& out, int wearerSize, int weightCode) const;

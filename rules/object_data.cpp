@@ -90,7 +90,10 @@ int Obj_Data::ScaleWeightBySize(int size, int weight) {
 }
 
 int Obj_Data::ScaledWeight(int wearerSize, int weightCode) const {
-  std::int64_t w = Kind == kObjectArmor ? ScaleWeightBySize(wearerSize, Weight) : Weight;
+  return ApplyWeightCode(Kind == kObjectArmor ? ScaleWeightBySize(wearerSize, Weight) : Weight, weightCode);
+}
+
+int Obj_Data::ApplyWeightCode(std::int64_t w, int weightCode) {
   switch (weightCode) {
     case 1:
       return ClampToInt(w / 4);

@@ -105,6 +105,8 @@ class Obj_Data {
   // n of 4 or more n - 3 times (4 is normal weight).
   int ScaledWeight(int wearerSize, int weightCode) const;
   static int ScaleWeightBySize(int size, int weight);
+  // A weight in tenths of a pound under a material weight code, as above.
+  static int ApplyWeightCode(std::int64_t weight, int weightCode);
   std::int64_t TotalCost(int count) const { return static_cast<std::int64_t>(Cost) * count; }
   // The extra cost of the masterwork version in base coin units.
   std::int64_t MasterworkCost() const;

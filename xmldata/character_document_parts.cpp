@@ -5,7 +5,6 @@
 #include "character/affect_types.h"
 #include "character/character.h"
 #include "rules/config_data.h"
-#include "rules/damage_dice.h"
 #include "rules/object_data.h"
 #include "rules/skill.h"
 #include "rules/text_utils.h"
@@ -19,52 +18,24 @@
 
 namespace {
 
-int AffectType(const char* name) { return FindAffectType(name); }
-
-std::string FullAttackText(character& c, const Obj_Data& weapon, int attack) {
-  const int flags = weapon.SpecialFlags();
-  std::string out;
-  if ((flags & kFlagMonkWeapon) && c.HasMonkClass()) {
-    const int base = c.GetBaseAttack();
-    if (!c.GetFlurryAttackText(base, attack - base, "Flurry", out))
-      FormatAttackBonuses(c.GetMonkBaseAttack(), attack, out, 4, 0);
-    return out;
-  }
-  if (weapon.Values[kWeaponSizeCode] == 0 && (flags & kFlagNaturalAttack)) return SignedText(attack);
-  FormatAttackBonuses(c.GetBaseAttack(), attack, out, 6, 0);
-  return out;
-}
-
-std::string DamageText(character& c, const Obj_Data& weapon, const ItemCarried& item, int position) {
-  DamageDice dice(weapon.Values[kWeaponDiceCount], weapon.Values[kWeaponDieSides], c.GetWeaponDamageBonus(position));
-  static const int best = AffectType("Natural Attack # Dice (Best-of)");
-  static const int bestSides = AffectType("Natural Attack # Sides (Best-of)");
-  static const int count = AffectType("Natural Attack # Dice");
-  static const int sides = AffectType("Natural Attack # Sides");
-  dice.ApplyNaturalAttackSums(c.TotalAffectsFor(weapon.Name, best), c.TotalAffectsFor(weapon.Name, bestSides),
-                              c.TotalAffectsFor(weapon.Name, count), c.TotalAffectsFor(weapon.Name, sides));
-  dice.ScaleToSize(c.GetDamageSizeShift(weapon.Name) + item.Size);
-  return dice.Format();
-}
-
-void WriteWeaponTexts(character& c, const Obj_Data& weapon, const ItemCarried& item, int position, xmlNs* ns,
-                      xmlNode* display) {
+void WriteWeaponTexts(character& c, const Obj_Data& weapon, int position, xmlNs* ns, xmlNode* display) {
   const int flags = weapon.SpecialFlags();
   const bool ammunition = (flags & kFlagAmmunition) != 0;
-  // In the state the item is carried, as the printed sheet gives it: a weapon
-  // wielded with another takes its two-weapon penalty.
-  const int attack = c.GetWeaponAttackBonus(position, -1);
+  // A single attack is made in the main hand, without the penalties of two
+  // weapons; the full attack is made as the item is carried.
+  const int attack = c.GetWeaponAttackBonus(position, kEquipMainHand);
   const int enhancement = c.GetWeaponEnhancementBonus(position);
   XmlAddTextChild(display, ns, "Attack-Text", SignedText(ammunition ? enhancement : attack));
   XmlAddTextChild(display, ns, "Full-Attack-Text",
-                  ammunition ? SignedText(enhancement) : FullAttackText(c, weapon, attack));
-  XmlAddTextChild(display, ns, "Damage-Text", DamageText(c, weapon, item, position));
+                  ammunition ? SignedText(enhancement) : c.GetWeaponAttackText(position));
+  XmlAddTextChild(display, ns, "Damage-Text", c.GetWeaponDamageText(position));
   int range = c.GetCriticalRangeBonusAt(position);
   int multiplier = c.GetCriticalMultiplierBonusAt(position);
   if (range < 0) range = multiplier = 0;
   XmlAddTextChild(display, ns, "Critical-Text", weapon.FormatCritical(range, multiplier, true));
+  // A thrown weapon hits with its ranged bonus.
   XmlAddTextChild(display, ns, "Range-Text",
-                  (flags & kFlagRangedOnly) ? "ranged" : ammunition ? "ammo" : "melee");
+                  (flags & kFlagRangedOnly) || weapon.IsThrownWeapon() ? "ranged" : ammunition ? "ammo" : "melee");
 }
 
 }  // namespace
@@ -87,7 +58,7 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
   text.clear();
   item.GetCostText(text);
   XmlSetText(display, "Cost", text);
-  if (object && object->Kind == kObjectWeapon) WriteWeaponTexts(c, *object, item, position, ns, display);
+  if (object && object->Kind == kObjectWeapon) WriteWeaponTexts(c, *object, position, ns, display);
   if (object && (object->Kind == kObjectArmor || object->Kind == kObjectShield))
     XmlAddTextChild(display, ns, "Movement", FormatToString("%d ft.", c.GetSpeedInArmor(position)));
 

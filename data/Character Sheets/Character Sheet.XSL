@@ -118,7 +118,8 @@
     <h2>WEAPONS</h2>
     <table class="wide">
       <tr><th>Weapon</th><th>Attack</th><th>Full Attack</th><th>Damage</th><th>Critical</th><th>Type</th><th>Weight</th></tr>
-      <xsl:for-each select="vmxml:Items/vmxml:Item[vmxml:Display/vmxml:Damage-Text]">
+      <!-- A monk's unarmed strike stands with the weapons. -->
+      <xsl:for-each select="vmxml:Items/vmxml:Item[vmxml:Display/vmxml:Damage-Text] | vmxml:Unarmed-Strike">
         <tr>
           <td><xsl:value-of select="vmxml:Display/@Name"/></td>
           <td class="number"><xsl:value-of select="vmxml:Display/vmxml:Attack-Text"/></td>
@@ -129,7 +130,7 @@
           <td><xsl:value-of select="vmxml:Display/@Weight"/></td>
         </tr>
       </xsl:for-each>
-      <xsl:if test="not(vmxml:Items/vmxml:Item[vmxml:Display/vmxml:Damage-Text])">
+      <xsl:if test="not(vmxml:Items/vmxml:Item[vmxml:Display/vmxml:Damage-Text] | vmxml:Unarmed-Strike)">
         <tr><td colspan="7">No weapons carried.</td></tr>
       </xsl:if>
     </table>

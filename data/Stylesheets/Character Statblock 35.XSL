@@ -176,29 +176,59 @@
     </div>
   </xsl:template>
 
-  <!-- One weapon per entry: the single attack, or the full attack sequence. -->
+  <!-- One weapon per entry, each a way to attack: the single attack, or the full
+       attack sequence. A monk's unarmed strike is listed with the weapons. In a
+       full attack the weapons wielded together are one entry joined by "and";
+       the single attack is made with the main weapon alone. -->
   <xsl:template name="attacks">
     <xsl:param name="label"/>
     <xsl:param name="full"/>
-    <xsl:variable name="weapons" select="vmxml:Items/vmxml:Item[vmxml:Display/vmxml:Damage-Text and vmxml:Display/vmxml:Range-Text != 'ammo']"/>
+    <xsl:variable name="weapons" select="vmxml:Items/vmxml:Item[vmxml:Display/vmxml:Damage-Text and vmxml:Display/vmxml:Range-Text != 'ammo'] | vmxml:Unarmed-Strike"/>
+    <xsl:variable name="together" select="$weapons[vmxml:Other/@Worn = 'Dual-Wielded, Main Hand' or vmxml:Other/@Worn = 'Dual-Wielded, Off Hand']"/>
+    <xsl:variable name="paired" select="count($together) &gt; 1 and $together[vmxml:Other/@Worn = 'Dual-Wielded, Off Hand']"/>
     <xsl:if test="$weapons">
       <xsl:call-template name="line">
         <xsl:with-param name="label" select="$label"/>
         <xsl:with-param name="value">
-          <xsl:for-each select="$weapons">
-            <xsl:value-of select="vmxml:Display/@Name"/><xsl:text> </xsl:text>
-            <xsl:choose>
-              <xsl:when test="$full"><xsl:value-of select="vmxml:Display/vmxml:Full-Attack-Text"/></xsl:when>
-              <xsl:otherwise><xsl:value-of select="vmxml:Display/vmxml:Attack-Text"/></xsl:otherwise>
-            </xsl:choose>
-            <xsl:text> </xsl:text><xsl:value-of select="vmxml:Display/vmxml:Range-Text"/>
-            <xsl:text> (</xsl:text><xsl:value-of select="vmxml:Display/vmxml:Damage-Text"/>
-            <xsl:text>, </xsl:text><xsl:value-of select="vmxml:Display/vmxml:Critical-Text"/><xsl:text>)</xsl:text>
-            <xsl:if test="position() != last()"><xsl:text> or </xsl:text></xsl:if>
-          </xsl:for-each>
+          <xsl:choose>
+            <xsl:when test="$full and $paired">
+              <xsl:for-each select="$together">
+                <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
+                <xsl:if test="position() != last()"><xsl:text> and </xsl:text></xsl:if>
+              </xsl:for-each>
+              <xsl:for-each select="$weapons[not(vmxml:Other/@Worn = 'Dual-Wielded, Main Hand' or vmxml:Other/@Worn = 'Dual-Wielded, Off Hand')]">
+                <xsl:text> or </xsl:text>
+                <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
+              </xsl:for-each>
+            </xsl:when>
+            <xsl:when test="$full">
+              <xsl:for-each select="$weapons">
+                <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
+                <xsl:if test="position() != last()"><xsl:text> or </xsl:text></xsl:if>
+              </xsl:for-each>
+            </xsl:when>
+            <xsl:otherwise>
+              <xsl:for-each select="$weapons[not($paired and vmxml:Other/@Worn = 'Dual-Wielded, Off Hand')]">
+                <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="false()"/></xsl:call-template>
+                <xsl:if test="position() != last()"><xsl:text> or </xsl:text></xsl:if>
+              </xsl:for-each>
+            </xsl:otherwise>
+          </xsl:choose>
         </xsl:with-param>
       </xsl:call-template>
     </xsl:if>
+  </xsl:template>
+
+  <xsl:template name="attack-entry">
+    <xsl:param name="full"/>
+    <xsl:value-of select="vmxml:Display/@Name"/><xsl:text> </xsl:text>
+    <xsl:choose>
+      <xsl:when test="$full"><xsl:value-of select="vmxml:Display/vmxml:Full-Attack-Text"/></xsl:when>
+      <xsl:otherwise><xsl:value-of select="vmxml:Display/vmxml:Attack-Text"/></xsl:otherwise>
+    </xsl:choose>
+    <xsl:text> </xsl:text><xsl:value-of select="vmxml:Display/vmxml:Range-Text"/>
+    <xsl:text> (</xsl:text><xsl:value-of select="vmxml:Display/vmxml:Damage-Text"/>
+    <xsl:text>, </xsl:text><xsl:value-of select="vmxml:Display/vmxml:Critical-Text"/><xsl:text>)</xsl:text>
   </xsl:template>
 
   <xsl:template name="line">

@@ -328,9 +328,94 @@ TEST_F(AttackTest, MonkAndFlurry) {
   EXPECT_EQ(text, "None");
   f.GeneralAffects.Add(Affect("Flurry", kAffectMonkAttack, 1));
   EXPECT_TRUE(f.GetFlurryAttackText(3, 2, "Flurry", text));
-  EXPECT_EQ(text, "Flurry: +3/+3/-2");
-  EXPECT_TRUE(f.GetFlurryAttackText(2, 2, "Flurry", text));
-  EXPECT_EQ(text, "Flurry: +2/+2");
+  EXPECT_EQ(text, "Flurry: +3/+3");  // base attack +3 gives no further attack
+}
+
+// The flurry of blows of the monk's own table, Str 10: two attacks 2 lower
+// up to 4th level, 1 lower from 5th, at the base attack from 9th, a third from
+// 11th; a further attack 5 lower for each 5 points of base attack above +5
+// (written, as further attacks are, without a sign at 0).
+TEST_F(AttackTest, FlurryOfBlowsByMonkLevel) {
+  const struct {
+    int levels, base;
+    const char* flurry;
+  } cases[] = {
+      {2, 1, "Flurry: -1/-1"},          {4, 3, "Flurry: +1/+1"},
+      {5, 3, "Flurry: +2/+2"},          {7, 5, "Flurry: +4/+4"},
+      {8, 6, "Flurry: +5/+5/0"},       {9, 6, "Flurry: +6/+6/+1"},
+      {11, 8, "Flurry: +8/+8/+8/+3"},   {16, 12, "Flurry: +12/+12/+12/+7/+2"},
+  };
+  for (const auto& k : cases) {
+    character c = Human("Monk", k.levels, 10, 10);
+    ASSERT_EQ(c.GetBaseAttack(), k.base) << k.levels;
+    std::string text;
+    EXPECT_TRUE(c.GetFlurryAttackText(k.base, 0, "Flurry", text));
+    EXPECT_EQ(text, k.flurry) << "monk " << k.levels;
+  }
+}
+
+// How a weapon is held, by the wielder's size, the size the weapon was made for
+// and its kind: light, one-handed and two-handed for a wielder of its own size,
+// a step heavier for each size the wielder is smaller and a step lighter for each
+// size larger; past two-handed it is too large. A rapier is never two-handed and,
+// a finesse blade, counts as light.
+TEST_F(AttackTest, HandsTakenByWielderAndWeaponSize) {
+  enum Held { Light, OneHanded, TwoHanded, TooLarge };
+  const struct {
+    int wielder, made;
+    const char* object;
+    Held held;
+  } cases[] = {
+      {4, 4, "Dagger", Light},           {4, 4, "Short Sword", Light},    {4, 4, "Longsword", OneHanded},
+      {4, 4, "Greatsword", TwoHanded},   {4, 3, "Longsword", Light},      {4, 5, "Longsword", TwoHanded},
+      {4, 5, "Greatsword", TooLarge},    {3, 3, "Short Sword", Light},    {3, 3, "Longsword", OneHanded},
+      {3, 3, "Greatsword", TwoHanded},   {3, 4, "Short Sword", OneHanded}, {3, 4, "Longsword", TwoHanded},
+      {3, 4, "Greatsword", TooLarge},    {3, 3, "Rapier", OneHanded},     {3, 4, "Rapier", OneHanded},
+      {5, 4, "Greatsword", OneHanded},   {5, 4, "Longsword", Light},
+  };
+  for (const auto& k : cases) {
+    character c = Human("Fighter", 1, 10, 10);
+    c.Size = k.wielder;
+    c.ItemsCarried.AddObjectByName(k.object, false, false, k.made, 1);
+    const int at = c.ItemsCarried.Count() - 1;
+    const std::string trace = std::string(k.object) + " made " + std::to_string(k.made) + " for " +
+                              std::to_string(k.wielder);
+    EXPECT_EQ(static_cast<int>(c.GetWeaponHandling(at)), static_cast<int>(k.held)) << trace;
+    EXPECT_EQ(c.NeedsTwoHands(at), k.held >= TwoHanded) << trace;
+    EXPECT_EQ(c.CanWieldOneHanded(at), k.held <= OneHanded) << trace;
+    const bool finesse = std::string(k.object) == "Rapier";
+    EXPECT_EQ(c.IsLightForWielder(at), k.held == Light || finesse) << trace;
+  }
+  // The handling alone, for sizes read from a file.
+  EXPECT_EQ(HandlingFor(3, 3, 3), WeaponHandling::OneHanded);
+  EXPECT_EQ(HandlingFor(0, 9, 4), WeaponHandling::TooLarge);
+  EXPECT_EQ(HandlingFor(9, 0, 1), WeaponHandling::Light);
+}
+
+// A grip with both hands and a shield exclude each other; a buckler, strapped to
+// the forearm, stays with a two-handed weapon.
+TEST_F(AttackTest, TwoHandedGripAndShieldExcludeEachOther) {
+  const struct {
+    const char* shield;
+    bool gripFirst;
+    int shieldState, gripState;
+  } cases[] = {
+      {"Light Wooden Shield", false, kEquipNone, kEquipTwoHands},
+      {"Light Wooden Shield", true, kEquipShield, kEquipNone},
+      {"Heavy Steel Shield", true, kEquipShield, kEquipNone},
+      {"Buckler", false, kEquipShield, kEquipTwoHands},
+      {"Buckler", true, kEquipShield, kEquipTwoHands},
+  };
+  for (const auto& k : cases) {
+    character c = Human("Fighter", 1, 10, 10);
+    const int sword = Carry(c, "Greatsword", kEquipNone);
+    const int shield = Carry(c, k.shield, kEquipNone);
+    if (k.gripFirst) c.ItemsCarried.SetEquipState(sword, kEquipTwoHands);
+    c.ItemsCarried.SetEquipState(shield, kEquipShield);
+    if (!k.gripFirst) c.ItemsCarried.SetEquipState(sword, kEquipTwoHands);
+    EXPECT_EQ(c.ItemsCarried[static_cast<std::size_t>(shield)].EquipState, k.shieldState) << k.shield << k.gripFirst;
+    EXPECT_EQ(c.ItemsCarried[static_cast<std::size_t>(sword)].EquipState, k.gripState) << k.shield << k.gripFirst;
+  }
 }
 
 }  // namespace

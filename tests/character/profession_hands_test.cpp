@@ -73,8 +73,9 @@ TEST_F(ProfessionHandsTest, WeaponsAndShieldsTakeOnlyFreeHands) {
       // A bow takes both hands; its arrows and the armour are not held.
       {"Human", {"Longbow", "Arrows (20)", "Chain Shirt"}, {kEquipTwoHands, kEquipNone, kEquipWornArmor}},
       {"Human", {"Chain Shirt", "Greatsword"}, {kEquipWornArmor, kEquipTwoHands}},
-      // A Small wielder needs both hands for a longsword.
-      {"Halfling", {"Longsword", "Dagger"}, {kEquipTwoHands, kEquipNone}},
+      // A halfling's own longsword, made Small, takes one hand; its greatsword both.
+      {"Halfling", {"Longsword", "Dagger"}, {kEquipMainHand, kEquipNone}},
+      {"Halfling", {"Greatsword", "Dagger"}, {kEquipTwoHands, kEquipNone}},
   };
   for (const Case& k : cases) {
     std::string trace = k.race;

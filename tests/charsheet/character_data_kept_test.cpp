@@ -23,30 +23,8 @@
 
 namespace {
 
-class CharacterDataKeptTest : public ShippedRulesTest {
+class CharacterDataKeptTest : public ShippedDocumentTest {
  protected:
-  void SetUp() override {
-    ShippedRulesTest::SetUp();
-    gXmlConfig.TakeDocument();
-  }
-  void TearDown() override {
-    gXmlConfig.TakeDocument();
-    ShippedRulesTest::TearDown();
-  }
-
-  // A character of a race with the six scores and levels of one class, as the
-  // main page makes it.
-  static void Make(character& c, const std::string& race, const std::vector<int>& scores, const std::string& cls,
-                   int levels) {
-    c.SetRace(*gConfigData->RaceByName(race));
-    for (int i = 0; i < static_cast<int>(scores.size()); ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
-    c.CurrentClass = ClassIndex(cls);
-    for (int i = 0; i < levels; ++i) {
-      ASSERT_TRUE(c.AddLevel(ClassIndex(cls))) << cls;
-      c.AddClassFreeFeats(ClassIndex(cls));
-    }
-  }
-
   std::string SaveXml(character& c, const std::string& name) const {
     const std::string path = TempPath(name).string();
     EXPECT_TRUE(WriteCharacterDocument(c, path));
@@ -87,7 +65,7 @@ TEST_F(CharacterDataKeptTest, EquipStatesMasterworkAndPricesComeBackFromBothFile
       {"Dagger", kEquipDualOffHand, 200},
       {"Greatsword", kEquipTwoHands, 5000},
       {"Chainmail", kEquipWornArmor, 15000},
-      {"Heavy Steel Shield", kEquipShield, 2000},
+      {"Buckler", kEquipShield, 1500},  // strapped on, it leaves the greatsword both hands
       {"Explorer's Outfit", kEquipWornClothing, 1000},
       {"Backpack", kEquipNone, 200},
       {"Scholar's Outfit", kEquipStored, 500},

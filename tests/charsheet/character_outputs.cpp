@@ -125,6 +125,14 @@ std::string FirstAttackOf(const std::string& entries) {
   return first.substr(start + 1, end - start - 1);
 }
 
+// The attacks of the first entry of "Name +4/-1 melee (...) and ..." or "Name Flurry: +4/+4 melee (...)".
+std::string FirstFullAttackOf(const std::string& entries) {
+  std::string first = Split(Split(entries, " or ").front(), " and ").front();
+  first = first.substr(0, std::min(first.find(" melee ("), first.find(" ranged (")));
+  const std::size_t flurry = first.find("Flurry: ");
+  return flurry != std::string::npos ? first.substr(flurry) : first.substr(first.rfind(' ') + 1);
+}
+
 }  // namespace
 
 OutputFigures PrintedSheetFigures(character& c) {
@@ -138,6 +146,9 @@ OutputFigures PrintedSheetFigures(character& c) {
   for (int y : {300, 325, 350}) figures.saves.push_back(SheetBoxValue(one, 620, y));
   const std::string bonuses = SheetBoxValue(one, 225, q + 280);
   figures.firstAttack = bonuses.substr(0, bonuses.find('/'));
+  // A monk's flurry stands in the SPECIAL box beside the plain attack.
+  const std::string special = SheetBoxValue(one, 600, q + 280);
+  figures.firstFullAttack = special.empty() ? bonuses : special;
 
   RecordingCanvas three;
   charsheet::DrawSheetPageThree(three, c);
@@ -193,8 +204,10 @@ OutputFigures HtmlSheetFigures(const std::string& html) {
     for (std::size_t r = 1; r < spells->size(); ++r)
       if ((*spells)[r].size() > 2) figures.spellsPerDay.push_back((*spells)[r][2]);
   // A table without weapons has one row that says so.
-  if (const auto* weapons = TableHeaded(tables, "Weapon"); weapons && weapons->size() > 1 && (*weapons)[1].size() > 1)
+  if (const auto* weapons = TableHeaded(tables, "Weapon"); weapons && weapons->size() > 1 && (*weapons)[1].size() > 1) {
     figures.firstAttack = (*weapons)[1][1];
+    if ((*weapons)[1].size() > 2) figures.firstFullAttack = (*weapons)[1][2];
+  }
   for (std::size_t i = 0; i < page.elements.size(); ++i) {
     if (!NameIs(page.elements[i], "h2") || NodeText(page.elements[i]) != "LANGUAGES") continue;
     for (std::size_t j = i + 1; j < page.elements.size() && !NameIs(page.elements[j], "h2"); ++j)
@@ -223,6 +236,7 @@ OutputFigures StatblockFigures(const std::string& html) {
     if (label.size() > 15 && label.substr(label.size() - 15) == " spells per day")
       figures.spellsPerDay.push_back(value.substr(0, value.find(" (caster level")));
     if (label == "Attack") figures.firstAttack = FirstAttackOf(value);
+    if (label == "Full Attack") figures.firstFullAttack = FirstFullAttackOf(value);
   }
   return figures;
 }

@@ -14,6 +14,7 @@ struct OutputFigures {
   std::vector<std::string> spellsPerDay;  // per casting class, "4/3+1/2+1"
   std::vector<std::string> languages;     // sorted
   std::string firstAttack;                // the first weapon's attack bonus, "+6"
+  std::string firstFullAttack;            // its full attack as wielded: "+4/-1", "Flurry: +4/+4"
 };
 
 OutputFigures PrintedSheetFigures(character& c);

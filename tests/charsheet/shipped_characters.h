@@ -8,6 +8,7 @@
 #include "character/character.h"
 #include "rules/item_carried.h"
 #include "tests/charsheet/sheet_fixture.h"
+#include "xmldata/xml_config.h"
 
 class ShippedRulesTest : public SheetTest {
  protected:
@@ -31,5 +32,32 @@ class ShippedRulesTest : public SheetTest {
     c.AddSpell("Fireball", 3, wizard);
     Give(c, "Quarterstaff", kEquipTwoHands);
     return c;
+  }
+};
+
+// Characters written as documents and read by the stylesheets: the parsed
+// document is given back after each test.
+class ShippedDocumentTest : public ShippedRulesTest {
+ protected:
+  void SetUp() override {
+    ShippedRulesTest::SetUp();
+    gXmlConfig.TakeDocument();
+  }
+  void TearDown() override {
+    gXmlConfig.TakeDocument();
+    ShippedRulesTest::TearDown();
+  }
+
+  // A character of a race with the six scores and levels of one class, as the
+  // main page makes it.
+  static void Make(character& c, const std::string& race, const std::vector<int>& scores, const std::string& cls,
+                   int levels) {
+    c.SetRace(*gConfigData->RaceByName(race));
+    for (int i = 0; i < static_cast<int>(scores.size()); ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
+    c.CurrentClass = ClassIndex(cls);
+    for (int i = 0; i < levels; ++i) {
+      ASSERT_TRUE(c.AddLevel(ClassIndex(cls))) << cls;
+      c.AddClassFreeFeats(ClassIndex(cls));
+    }
   }
 };

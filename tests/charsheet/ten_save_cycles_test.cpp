@@ -204,8 +204,10 @@ TEST_P(TenSaveCyclesTest, KeepsItsFileAndItsFigures) {
     EXPECT_EQ(Unsigned(other->saves), Unsigned(printed.saves)) << h.cls << which;
     EXPECT_EQ(other->spellsPerDay, printed.spellsPerDay) << h.cls << which;
     EXPECT_EQ(other->languages, printed.languages) << h.cls << which;
-    EXPECT_EQ(Unsigned(other->firstAttack), Unsigned(printed.firstAttack)) << h.cls << which;
+    // The printed sheet gives each weapon's attacks as it is wielded, as a full attack makes them.
+    EXPECT_EQ(Unsigned(other->firstFullAttack), Unsigned(printed.firstFullAttack)) << h.cls << which;
   }
+  EXPECT_EQ(Unsigned(sheet.firstAttack), Unsigned(block.firstAttack)) << h.cls;
   EXPECT_FALSE(printed.armorClass.empty()) << h.cls;
   EXPECT_EQ(printed.saves.size(), 3u) << h.cls;
   EXPECT_FALSE(printed.languages.empty()) << h.cls;

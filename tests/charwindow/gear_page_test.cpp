@@ -221,6 +221,43 @@ TEST_F(GearPageTest, AWeaponEditedInTheRulesFightsAsEditedOnceBought) {
             "1d10+3/18-20/x3");
 }
 
+// A halfling fighter 1 with Str 16 typed, 14 (+2) as a halfling, buys a longsword and a rapier made
+// Small: each takes one hand, so the longsword deals 1d6+2, not the 1d6+3 of a
+// two-handed grip; gripped with both hands, it takes the shield off the arm.
+TEST_F(GearPageTest, AHalflingsOwnSwordsTakeOneHandBesideItsShield) {
+  StartShown();
+  window = MakeCharacter("Halfling", "Fighter", {16, 13, 14, 10, 12, 8}, 1);
+  ASSERT_NE(window, nullptr);
+  c = window->GetCharacter();
+  c->Coins.SetValue(200 * kGold);
+  ShowPage(window, charwindow::CM_GEARPAGE);
+  auto* page = dynamic_cast<RGCharGear*>(window->Page(charwindow::kGearPage));
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(c->GetAbilityModifier(0, true), 2);
+  for (const char* name : {"Longsword", "Rapier", "Light Wooden Shield"}) BuyFromTree(*page, name);
+  const int sword = RowNamed(*page, "Longsword");
+  const int rapier = RowNamed(*page, "Rapier");
+  const int shield = RowNamed(*page, "Light Wooden Shield");
+  ASSERT_GE(sword, 0);
+  ASSERT_GE(rapier, 0);
+  ASSERT_GE(shield, 0);
+  ChooseInCell(*page->Inventory, shield, RGInventoryGrid::kEquippedColumn, "Equipped");
+  const struct {
+    int row;
+    const char* damage;  // Small dice: a longsword 1d6, a rapier 1d4
+  } held[] = {{sword, "1d6+2"}, {rapier, "1d4+2"}};
+  for (const auto& k : held) {
+    ChooseInCell(*page->Inventory, k.row, RGInventoryGrid::kEquippedColumn, "Wielded, Main Hand");
+    EXPECT_EQ(Cell(page->Inventory, k.row, RGInventoryGrid::kEquippedColumn), "Wielded, Main Hand");
+    EXPECT_EQ(Cell(page->Inventory, k.row, RGInventoryGrid::kStatsColumn), k.damage);
+    EXPECT_EQ(Cell(page->Inventory, shield, RGInventoryGrid::kEquippedColumn), "Equipped");
+  }
+  // Both hands on the longsword: Str +2 and a half, and the shield comes off.
+  ChooseInCell(*page->Inventory, sword, RGInventoryGrid::kEquippedColumn, "Wielded, Two Hands");
+  EXPECT_EQ(Cell(page->Inventory, sword, RGInventoryGrid::kStatsColumn), "1d6+3");
+  EXPECT_EQ(Cell(page->Inventory, shield, RGInventoryGrid::kEquippedColumn), "Not Equipped");
+}
+
 TEST_F(GearPageTest, FreePurchasesCostNothingAndSellForNothing) {
   RGCharGear* page = FighterOnGearPage(0);
   ASSERT_NE(page, nullptr);

@@ -1,0 +1,164 @@
+// The attack lines of every output for one character: the printed sheet's
+// weapon rows, the HTML sheet's weapon table and gear list, the HTML
+// statblock's Attack and Full Attack lines and the RTF statblock's attacks.
+// Every figure is worked out by hand from the d20 rules.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "character/gear_trade.h"
+#include "charsheet/character_exports.h"
+#include "charsheet/sheet_page_one.h"
+#include "platform/recording_canvas.h"
+#include "tests/charsheet/character_outputs.h"
+#include "tests/charsheet/shipped_characters.h"
+#include "xmldata/character_document.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
+
+namespace {
+
+class AttackLinesTest : public ShippedDocumentTest {
+ protected:
+  // Bought as the gear page buys it, made for the buyer's size.
+  static void Buy(character& c, const std::string& object, int state) {
+    ASSERT_EQ(gear::BuyObject(c, gConfigData->FindObject(object, false), true, 1), gear::TradeResult::Done) << object;
+    if (state != kEquipNone) c.ItemsCarried.SetEquipState(c.ItemsCarried.Count() - 1, state);
+  }
+
+  // The cells of a weapon row of the printed sheet: name, bonus, damage,
+  // critical, range, weight, size, type, special.
+  static std::vector<std::string> PrintedWeaponRow(character& c, int row) {
+    platform::RecordingCanvas dc;
+    charsheet::DrawSheetPageOne(dc, c);
+    std::vector<std::string> cells;
+    for (int x : {25, 225, 300, 350, 400, 450, 500, 550, 600}) cells.push_back(BoxValue(dc, x, 420 + 25 * row));
+    return cells;
+  }
+
+  struct Outputs {
+    std::string printed;                      // every text of the printed sheet
+    std::vector<std::vector<std::string>> weapons;  // the HTML sheet's weapon rows
+    std::vector<std::vector<std::string>> gear;     // its gear rows, the carried total last
+    std::string attack, fullAttack;           // the statblock's lines
+    std::string rtf;                          // the RTF statblock's long form
+  };
+
+  Outputs OutputsOf(character& c) {
+    Outputs o;
+    o.printed = PrintedSheetText(c);
+    const std::string path = TempPath("attacks.xml").string();
+    EXPECT_TRUE(WriteCharacterDocument(c, path));
+    const std::string sheet = TransformWithShipped(path, ShippedSheet::Sheet, TempPath("sheet.html").string());
+    o.weapons = HtmlTableRows(sheet, "Weapon");
+    o.gear = HtmlTableRows(sheet, "Item");
+    const std::string block = TransformWithShipped(path, ShippedSheet::Statblock, TempPath("block.html").string());
+    o.attack = LineOf(block, "Attack:");
+    o.fullAttack = LineOf(block, "Full Attack:");
+    std::ostringstream rtf;
+    c.WriteStatBlock(rtf, 2);
+    o.rtf = rtf.str();
+    return o;
+  }
+
+  // The text of the statblock line with that label, without tags.
+  static std::string LineOf(const std::string& html, const std::string& label) {
+    const std::size_t at = html.find(label + " </span>");
+    if (at == std::string::npos) return "<none>";
+    const std::size_t from = at + label.size() + 8;
+    return html.substr(from, html.find("</p>", from) - from);
+  }
+};
+
+// A halfling rogue 7 with Weapon Finesse: Str 10 (+0), Dex 17 (+3), base
+// attack +5, Small +1; the halfling's +1 with thrown weapons. Its weapons,
+// bought Small, deal a step less and weigh half.
+TEST_F(AttackLinesTest, HalflingRogueThrowsItsJavelinAndWeighsItsSmallWeapons) {
+  character c("Pip");
+  Make(c, "Halfling", {10, 17, 12, 14, 10, 8}, "Rogue", 7);
+  ASSERT_TRUE(c.TakeFeat("Weapon Finesse", "None", {}));
+  Buy(c, "Rapier", kEquipMainHand);
+  Buy(c, "Shortbow", kEquipNone);
+  Buy(c, "Javelin", kEquipNone);
+  const Outputs o = OutputsOf(c);
+  // Rapier: 5 + 1 + Dex 3 = +9, 1d4 (a Small rapier), 18-20; 2 lb. halved.
+  // Shortbow: 5 + 1 + 3 = +9 ranged, 1d4, x3. Javelin: thrown with its ranged
+  // bonus, 5 + 1 + 3 + 1 = +10, 1d4; each Small one 1 lb.
+  const std::vector<std::vector<std::string>> weapons = {
+      {"Rapier", "+9", "+9", "1d4", "18-20(x2)", "melee", "1 lb."},
+      {"Shortbow", "+9", "+9", "1d4", "(x3)", "ranged", "1 lb."},
+      {"Javelin", "+10", "+10", "1d4", "(x2)", "ranged", "1 lb."},
+  };
+  EXPECT_EQ(o.weapons, weapons);
+  EXPECT_EQ(o.attack,
+            "Rapier +9 melee (1d4, 18-20(x2)) or Shortbow +9 ranged (1d4, (x3)) or Javelin +10 ranged (1d4, (x2))");
+  EXPECT_EQ(o.fullAttack, o.attack);  // base attack +5: no second attack
+  EXPECT_NE(o.rtf.find("Atks: Rapier +9 (1d4 18-20(x2)), Shortbow +9 (1d4 (x3)), Javelin +10 (1d4 (x2))"),
+            std::string::npos);
+  // Carried: three pounds; each printed weapon row and gear box says 1 lb.
+  ASSERT_FALSE(o.gear.empty());
+  EXPECT_EQ(o.gear.back().front().substr(0, 17), "Carried: 3 lbs.. ");
+  for (const char* box : {"Rapier (1 lb.)", "Shortbow (1 lb.)", "Javelin (1 lb.)"})
+    EXPECT_NE(o.printed.find(std::string(box) + "\n"), std::string::npos) << box;
+  EXPECT_EQ(PrintedWeaponRow(c, 2),
+            (std::vector<std::string>{"Javelin", "+10", "1d4", "(x2)", "30 ft.", "1 lb.", "Small", "P", "<none>"}));
+}
+
+// A human monk 5, Str 14 (+2): base attack +3, so one unarmed strike at +5 for
+// 1d8+2; the flurry at 5th level is two attacks 1 lower, +4/+4, and a further
+// attack comes only from base attack +6. Every output gives the strike, with a
+// kama in hand or none, and the saved character carries no strike of it.
+TEST_F(AttackLinesTest, MonkFightsUnarmedWhateverItHolds) {
+  for (const bool kama : {false, true}) {
+    SCOPED_TRACE(kama ? "kama" : "no weapon");
+    character c("Lin");
+    Make(c, "Human", {14, 14, 12, 10, 15, 8}, "Monk", 5);
+    if (kama) Buy(c, "Kama", kEquipMainHand);
+    const Outputs o = OutputsOf(c);
+    const std::vector<std::string> unarmed = {"Unarmed Strike", "+5", "Flurry: +4/+4", "1d8+2", "(x2)", "melee",
+                                              "0 lbs."};
+    ASSERT_FALSE(o.weapons.empty());
+    EXPECT_EQ(o.weapons.back(), unarmed);
+    EXPECT_NE(o.attack.find("Unarmed Strike +5 melee (1d8+2, (x2))"), std::string::npos) << o.attack;
+    EXPECT_NE(o.fullAttack.find("Unarmed Strike Flurry: +4/+4 melee (1d8+2, (x2))"), std::string::npos)
+        << o.fullAttack;
+    EXPECT_NE(o.rtf.find("Unarmed Strike Flurry: +4/+4 (1d8+2 (x2))"), std::string::npos) << o.rtf;
+    EXPECT_EQ(PrintedWeaponRow(c, kama ? 1 : 0), (std::vector<std::string>{"Unarmed Strike", "+5", "1d8+2", "(x2)", "-",
+                                                                        "0 lbs.", "None", "B", "Flurry: +4/+4"}));
+    EXPECT_EQ(o.printed.find("/-1"), std::string::npos);
+    if (kama) {
+      // Kama: +5, 1d6+2, a monk weapon that flurries alike.
+      EXPECT_EQ(o.weapons.front(),
+                (std::vector<std::string>{"Kama", "+5", "Flurry: +4/+4", "1d6+2", "(x2)", "melee", "2 lbs."}));
+      EXPECT_NE(o.rtf.find("Kama Flurry: +4/+4 (1d6+2 (x2))"), std::string::npos) << o.rtf;
+    }
+    for (const ItemCarried& item : c.ItemsCarried) EXPECT_NE(item.Object->Name, "Unarmed Strike");
+    character back("Loaded Character");
+    ASSERT_EQ(gXmlConfig.LoadAndClassify(TempPath("attacks.xml").string()), kXmlCharacter);
+    RGXMLCharacter(TempPath("attacks.xml").string()).Read(gXmlConfig.TakeDocument(), back);
+    EXPECT_EQ(back.ItemsCarried.Count(), kama ? 1 : 0);
+  }
+}
+
+// An elf ranger 4 with Two-Weapon Fighting from his combat style, Str 14 (+2),
+// base attack +4. One attack: the longsword at +6. A full attack: both blades,
+// 2 less each with a light off-hand weapon, +4 and +4, the short sword with
+// half his Strength to damage.
+TEST_F(AttackLinesTest, RangerFullAttackTakesBothWeaponsAndTheSingleAttackOne) {
+  character c("Elandor");
+  Make(c, "Elf", {14, 15, 12, 10, 12, 8}, "Ranger", 4);
+  Buy(c, "Longsword", kEquipDualMainHand);
+  Buy(c, "Short Sword", kEquipDualOffHand);
+  const Outputs o = OutputsOf(c);
+  EXPECT_EQ(o.attack, "Longsword +6 melee (1d8+2, 19-20(x2))");
+  EXPECT_EQ(o.fullAttack, "Longsword +4 melee (1d8+2, 19-20(x2)) and Short Sword +4 melee (1d6+1, 19-20(x2))");
+  ASSERT_EQ(o.weapons.size(), 2u);
+  EXPECT_EQ(o.weapons[0][1] + " " + o.weapons[0][2], "+6 +4");
+  EXPECT_EQ(o.weapons[1][1] + " " + o.weapons[1][2], "+6 +4");
+  EXPECT_NE(o.rtf.find("Longsword +4 (1d8+2 19-20(x2)), Short Sword +4 (1d6+1 19-20(x2))"), std::string::npos);
+  // The printed rows give the attacks as the blades are wielded together.
+  for (int row : {0, 1}) EXPECT_EQ(PrintedWeaponRow(c, row)[1], "+4") << row;
+  EXPECT_EQ(PrintedWeaponRow(c, 1)[2], "1d6+1");
+}
+
+}  // namespace
