@@ -125,6 +125,10 @@ class RGCreature {
   int EnsureCharacterWithFeats();
   // The statblock armor class of the last built character.
   const CreatureArmorClass& StatblockArmorClass() const { return statblockArmorClass_; }
+  // The armor class shown for the creature, the one its file stores: the
+  // statblock's, the character built again first when the creature was edited
+  // since. 0 without a race to build it from.
+  int ShownArmorClass();
   // Every edit of the creature's data goes through here: the creature is written
   // back, and its character no longer stands for it until built again.
   void MarkEdited() {

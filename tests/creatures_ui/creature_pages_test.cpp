@@ -283,6 +283,24 @@ TEST_F(CreaturePagesTest, AStrongerOgresWeaponSuggestionsAndItsAttackLines) {
   EXPECT_EQ(reopened->CurrentCreature()->stats->hitPointBonus, 11);
 }
 
+// The armour class shown and stored is the statblock's, without the Dodge feat
+// (it counts against one opponent only): the bodak's 10 + 2 (Dex 15) + 8
+// (natural) = 20, not 21.
+TEST_F(CreaturePagesTest, TheArmorClassShownAndStoredLeavesDodgeOut) {
+  RGCreaturePage* page = CreaturePageOn("Bodak");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(Current().Name(), "Bodak");
+  Look(*page);
+  auto shown = [page] {
+    for (const controls::PageLabel& label : page->Labels())
+      if (label.text.startsWith(QStringLiteral("Equip AC"))) return label.text.toStdString();
+    return std::string();
+  };
+  EXPECT_EQ(shown(), "Equip AC: 20");
+  QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
+  EXPECT_EQ(Written("Bodak", "Armor-Class", "Total"), "20");
+}
+
 // Moving through the creatures writes no file, and the statblock written back
 // on a move follows an edit made while the creature was shown. The Ogre (4 HD
 // giant, Con 15) has Fort +6; stepped to 6 HD its good save is 6/2 + 2 + 2.
