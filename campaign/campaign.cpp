@@ -2,37 +2,44 @@
 // encounters, and the rolls that fill them.
 #include "campaign/campaign.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "creatures/encounter_tables.h"
 #include "platform/case_fold.h"
 #include "rules/program_folders.h"
 #include "rules/config_data.h"
+#include "rules/int_range.h"
 #include "xmldata/xml_config.h"
 
 AdventureEncounter::AdventureEncounter() = default;
 
+int AdventureEncounter::OwnTreasureLevel() const { return rolled ? treasureLevel : Level; }
+
 RGTreasure* AdventureEncounter::OwnTreasure() {
-  if (!Treasure) Treasure = std::make_shared<RGTreasure>(Level);
+  if (!Treasure) Treasure = std::make_shared<RGTreasure>(OwnTreasureLevel());
   return Treasure.get();
 }
 
 void AdventureEncounter::Roll(const RGEncounterTable* table) {
   if (!table) return;
-  if (Treasure && !Treasure->generated && !Treasure->levelFixed) Treasure->level = Level;
   std::unique_ptr<EncounterData> drawn = table->RollEncounter();
   if (!drawn) drawn = table->RollEncounter();
   if (!drawn) return;
 
+  // Treasure goes by the level of the monsters met, not the group's: what the
+  // table's entry adds for its role above its own level stays added.
+  const long long rolePlus = std::max(0LL, static_cast<long long>(drawn->treasureLevel) - drawn->encounterLevel);
   drawn->encounterLevel = Level;
-  drawn->treasureLevel = Level;
   drawn->RollMonsterNumbers(0, 0);
+  drawn->treasureLevel = ClampToInt(drawn->encounterLevel + rolePlus);
   drawn->RollTreasure();
   drawn->rolled = true;
   if (drawn->treasure) drawn->treasure->generated = true;
   static_cast<EncounterData&>(*this) = std::move(*drawn);
   // The encounter outlives any table of the configuration: it keeps no link to one.
   environment = nullptr;
+  if (Treasure && !Treasure->generated && !Treasure->levelFixed) Treasure->level = OwnTreasureLevel();
 }
 
 AdventureEncounter* RGAdventureEncounters::FindByName(std::string_view name) {

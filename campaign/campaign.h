@@ -31,13 +31,16 @@ class AdventureEncounter : public EncounterData {
 
   // The name; empty when the encounter has none.
   std::string GetName() const { return Name; }
-  // The encounter's own treasure, made at the encounter's level when it has
-  // none yet: the treasure page rolls into it, and it is saved once rolled.
+  // The level the encounter's treasure is rolled at: once rolled, the level of
+  // its monsters plus what its table entry adds for the role; before, its level.
+  int OwnTreasureLevel() const;
+  // The encounter's own treasure, made at that level when it has none yet: the
+  // treasure page rolls into it, and it is saved once rolled.
   RGTreasure* OwnTreasure();
   // Draws an encounter from the table (a second time when the first gives
   // none) at this encounter's level, rolls its monsters and treasure and takes
   // it as the encounter part. Nothing changes without a table or an encounter.
-  // An own treasure not yet rolled and not set by hand takes the level.
+  // An own treasure not yet rolled and not set by hand takes the treasure level.
   void Roll(const RGEncounterTable* table);
 
   // The "Adventure-Encounter" element.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
 
 #include "character/affect_types.h"
+#include "creatures/stat_block_check.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
@@ -25,15 +28,36 @@ const char* KindWord(const RGCreatureAttack& a) {
   return "melee";
 }
 
-std::string OneAttack(const RGCreatureAttack& a, bool withNumber) {
+std::string SignedNumber(int value) { return FormatToString("%s%d", Sign(value), value); }
+
+// A full round's bonuses: "+13/+8" for a manufactured weapon wielded alone in
+// its main hand with base attack +6 or more, else the one bonus. The steps are
+// the character rules'; creature texts sign a 0 as well.
+std::string FullRoundBonuses(const RGCreatureAttack& a, int baseAttack) {
+  constexpr int kSecondAttackAt = 6;
+  if (baseAttack < kSecondAttackAt || !a.primary || a.number > 1 || IsOffHandAttack(a) || !AttackWeapon(a))
+    return SignedNumber(a.bonus);
+  std::string steps;
+  FormatAttackBonuses(baseAttack, a.bonus, steps, kSecondAttackAt, 0);
+  std::string out;
+  for (std::size_t start = 0; start <= steps.size();) {
+    std::size_t slash = steps.find('/', start);
+    if (slash == std::string::npos) slash = steps.size();
+    if (!out.empty()) out += '/';
+    out += SignedNumber(std::atoi(steps.substr(start, slash - start).c_str()));
+    start = slash + 1;
+  }
+  return out;
+}
+
+std::string OneAttack(const RGCreatureAttack& a, bool withNumber, const std::string& bonus) {
   std::string head = withNumber ? FormatToString("%d %s", a.number, a.plural.c_str()) : a.name;
   // An attack that deals no dice (a rust monster's touch) shows no "(0d0)".
-  if (a.numDice < 1 || a.sizeDice < 1) return FormatToString("%s %s%d %s", head.c_str(), Sign(a.bonus), a.bonus, KindWord(a));
+  if (a.numDice < 1 || a.sizeDice < 1) return FormatToString("%s %s %s", head.c_str(), bonus.c_str(), KindWord(a));
   if (a.modifier != 0)
-    return FormatToString("%s %s%d %s (%dd%d%s%d)", head.c_str(), Sign(a.bonus), a.bonus, KindWord(a), a.numDice,
-                          a.sizeDice, Sign(a.modifier), a.modifier);
-  return FormatToString("%s %s%d %s (%dd%d)", head.c_str(), Sign(a.bonus), a.bonus, KindWord(a), a.numDice,
-                        a.sizeDice);
+    return FormatToString("%s %s %s (%dd%d%s%d)", head.c_str(), bonus.c_str(), KindWord(a), a.numDice, a.sizeDice,
+                          Sign(a.modifier), a.modifier);
+  return FormatToString("%s %s %s (%dd%d)", head.c_str(), bonus.c_str(), KindWord(a), a.numDice, a.sizeDice);
 }
 
 // The four race affects that carry a natural attack.
@@ -93,6 +117,23 @@ const DragonSize& DragonTable(int size) {
 
 }  // namespace
 
+bool IsOffHandAttack(const RGCreatureAttack& attack) {
+  static constexpr std::string_view kOffHand = "Off-hand ";
+  return attack.name.size() > kOffHand.size() && platform::EqualsNoCase(attack.name.substr(0, kOffHand.size()), kOffHand);
+}
+
+const Obj_Data* AttackWeapon(const RGCreatureAttack& attack) {
+  if (!gConfigData) return nullptr;
+  // The weapon's own name: "dagger" for "Off-hand dagger", "Holy scimitar" without "of ...".
+  std::string name = IsOffHandAttack(attack) ? attack.name.substr(attack.name.find(' ') + 1) : attack.name;
+  if (const std::size_t of = name.find(" of "); of != std::string::npos) name.resize(of);
+  const Obj_Data* object = gConfigData->ObjectByName(name);
+  for (std::size_t space = name.find(' '); !object && space != std::string::npos; space = name.find(' ', space + 1))
+    object = gConfigData->ObjectByName(name.substr(space + 1));
+  if (!object || object->Kind != kObjectWeapon || (object->SpecialFlags() & kFlagNaturalAttack)) return nullptr;
+  return object;
+}
+
 std::vector<std::string> SplitCreatureList(std::string_view text) {
   std::vector<std::string> parts;
   std::size_t start = 0;
@@ -150,7 +191,7 @@ int RGCreature::AttackText(std::string& out) const {
       out.clear();
     else
       out += " or ";
-    out += OneAttack(a, false);
+    out += OneAttack(a, false, SignedNumber(a.bonus));
     ++count;
   }
   return count;
@@ -180,15 +221,21 @@ int RGCreature::FullAttackText(std::string& out) const {
   out = "None";
   if (ways.empty()) return 0;
   out.clear();
+  const int baseAttack = BaseAttack();
   for (const auto& way : ways) {
     if (&way != &ways.front()) out += " or ";
     for (std::size_t i : way) {
       const RGCreatureAttack& a = attacks.Items[i];
       if (i != way.front()) out += ", ";
-      out += OneAttack(a, a.number > 1);
+      out += OneAttack(a, a.number > 1, FullRoundBonuses(a, baseAttack));
     }
   }
   return attacks.Count();
+}
+
+int RGCreature::BaseAttack() const {
+  if (race) return race->Affects.SumTypeToLevel(kAffectBaseAttack, INT_MAX);
+  return stats ? TypeBaseAttackAt(stats->creatureType, stats->HitDiceCount()) : 0;
 }
 
 RGCreature::LinesFollowingAttacks RGCreature::AttackLinesFollowing() const {

@@ -34,6 +34,14 @@ struct RGCreatureAttack {
 };
 
 class RGCreatureAttacks;
+class Obj_Data;
+
+// "Off-hand dagger": the attack of a weapon held in another hand than the main one.
+bool IsOffHandAttack(const RGCreatureAttack& attack);
+// The manufactured weapon of the configuration an attack is made with, found
+// under the words a magic weapon's name adds ("Holy scimitar", "Heavy mace of
+// disruption"); null for a natural attack.
+const Obj_Data* AttackWeapon(const RGCreatureAttack& attack);
 
 // The ways a creature attacks in a full round, as positions in its attack list:
 // each primary attack opens one; a secondary attack joins the latest way before
@@ -86,9 +94,14 @@ class RGCreature {
   RGCreature& operator=(const RGCreature& other);
   ~RGCreature();
 
-  // Attack lines; each returns the number of attacks written.
+  // Attack lines; each returns the number of attacks written. In the full
+  // attack a manufactured weapon attacks again for every 5 points of base
+  // attack above +1 ("Longsword +13/+8"); natural weapons attack once.
   int AttackText(std::string& out) const;
   int FullAttackText(std::string& out) const;
+  // The base attack the creature's race gives it (the rules engine's figure for
+  // a creature without class levels); without a race its type's at its hit dice.
+  int BaseAttack() const;
   // Which stored attack lines read as the attacks give them: those the reader
   // filled in do, a line typed on the creature page need not.
   struct LinesFollowingAttacks {
@@ -125,6 +138,10 @@ class RGCreature {
   int EnsureCharacterWithFeats();
   // The statblock armor class of the last built character.
   const CreatureArmorClass& StatblockArmorClass() const { return statblockArmorClass_; }
+  // The armor class shown for the creature, the one its file stores: the
+  // statblock's, the character built again first when the creature was edited
+  // since. 0 without a race to build it from.
+  int ShownArmorClass();
   // Every edit of the creature's data goes through here: the creature is written
   // back, and its character no longer stands for it until built again.
   void MarkEdited() {

@@ -6,6 +6,7 @@
 #include "character/character.h"
 #include "creatures/creature.h"
 #include "creatures/creature_types.h"
+#include "creatures/stat_block_check.h"
 #include "platform/case_fold.h"
 #include "rules/class_features.h"
 #include "rules/config_data.h"
@@ -70,6 +71,25 @@ void SyncConstructHitPoints(RGCreature& creature) {
   }
 }
 
+// Advancing or reducing hit dice moves the race's base attack by what the
+// type's progression gives the new hit dice over the old, so anything the
+// race holds beyond its type stays; grapple and weapon bonuses follow it.
+void FollowBaseAttack(RGCreature& creature, int hitDiceBefore) {
+  const RGMonsterStats& s = *creature.stats;
+  const long long moved = static_cast<long long>(TypeBaseAttackAt(s.creatureType, s.HitDiceCount())) -
+                          TypeBaseAttackAt(s.creatureType, hitDiceBefore);
+  if (moved == 0) return;
+  RGAffects& affects = creature.race->Affects;
+  if (RGAffect* baseAttack = affects.Find("Any", kAffectBaseAttack, "Any")) {
+    baseAttack->Value = ClampToInt(baseAttack->Value + moved);
+    return;
+  }
+  RGAffect baseAttack{"Base Attack Bonus"};
+  baseAttack.Type = kAffectBaseAttack;
+  baseAttack.Value = ClampToInt(moved);
+  affects.Add(baseAttack);
+}
+
 int AugmentedSubTypes(character& who) { return who.SumAffectsFor("None", kAffectAugmentedSubType, "Any", false); }
 
 }  // namespace
@@ -86,6 +106,7 @@ bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step) {
   const StepRange range = RangeOf(field);
   if (result < range.low || result > range.high) return false;
   const int hitPointsBefore = EditableHitPoints(creature);
+  const int hitDiceBefore = creature.stats->HitDiceCount();
   *number = static_cast<int>(result);
   FollowHitPoints(creature, hitPointsBefore);
   const int value = *number;
@@ -103,6 +124,10 @@ bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step) {
     case CreatureStep::HitDiceCode:
       if (race) {
         race->Affects.SetOrAdd(value > 2 ? value - 2 : 1, "Any", kAffectNumMonsterHitDice, "Any", true);
+        // The base attack gives a weapon its attacks in a full round.
+        const RGCreature::LinesFollowingAttacks following = creature.AttackLinesFollowing();
+        FollowBaseAttack(creature, hitDiceBefore);
+        creature.RewriteAttackLines(following);
         creature.ApplyDefaultSaves();
       }
       break;

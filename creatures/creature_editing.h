@@ -22,7 +22,8 @@ enum class CreatureStep {
 
 // Adds `step` to the number; false (nothing changed) without statistics or when
 // the result leaves the number's range. The race affects of the number follow
-// it, and the creature is marked changed.
+// it (hit dice bring the base attack and saves their type gives them), and the
+// creature is marked changed.
 bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step);
 // The number as stepped (levelAdjustment lives on the creature, the rest on its statistics).
 int CreatureStepValue(const RGCreature& creature, CreatureStep field);

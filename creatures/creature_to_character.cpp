@@ -177,6 +177,8 @@ int RGCreature::EnsureCharacterWithFeats() {
   return BuildCharacter(true);
 }
 
+int RGCreature::ShownArmorClass() { return EnsureCharacterWithFeats() ? statblockArmorClass_.total : 0; }
+
 CreatureArmorClass::CreatureArmorClass(character& c) {
   total = c.CalcArmorClass();
   for (std::size_t i = 0; i < kBonusNames.size(); ++i) bonuses[i] = c.SumAffects(kAffectArmorBonus, kBonusNames[i]);

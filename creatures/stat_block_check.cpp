@@ -148,30 +148,6 @@ class StatBlockCheck {
     Compare("flat-footed armour class", ac.flatFooted, total - std::max(dexterity, 0) - ac.dodge);
   }
 
-  // "Off-hand dagger": the attack of a weapon held in another hand than the main one.
-  static bool IsOffHand(const RGCreatureAttack& attack) {
-    static constexpr std::string_view kOffHand = "Off-hand ";
-    return attack.name.size() > kOffHand.size() && EqualsNoCase(attack.name.substr(0, kOffHand.size()), kOffHand);
-  }
-  // The weapon's own name: "dagger" for "Off-hand dagger".
-  static std::string WeaponName(const RGCreatureAttack& attack) {
-    return IsOffHand(attack) ? attack.name.substr(attack.name.find(' ') + 1) : attack.name;
-  }
-
-  // An attack's weapon as the rules define it, found under the words a magic
-  // weapon's name adds ("Holy scimitar", "Heavy mace of disruption"); null for a
-  // natural attack.
-  static const Obj_Data* WeaponOf(const RGCreatureAttack& attack) {
-    if (!gConfigData) return nullptr;
-    std::string name = WeaponName(attack);
-    if (const std::size_t of = name.find(" of "); of != std::string::npos) name.resize(of);
-    const Obj_Data* object = gConfigData->ObjectByName(name);
-    for (std::size_t space = name.find(' '); !object && space != std::string::npos; space = name.find(' ', space + 1))
-      object = gConfigData->ObjectByName(name.substr(space + 1));
-    if (!object || object->Kind != kObjectWeapon || (object->SpecialFlags() & kFlagNaturalAttack)) return nullptr;
-    return object;
-  }
-
   void CheckAttacks() {
     // How many attacks go with each one in its way of attacking: an attack made
     // alone puts more of the creature's weight behind it.
@@ -190,17 +166,17 @@ class StatBlockCheck {
     bool offHands = false;
     bool light = true;
     for (const RGCreatureAttack& attack : b_.attacks) {
-      if (!IsOffHand(attack)) continue;
+      if (!IsOffHandAttack(attack)) continue;
       offHands = true;
-      const Obj_Data* weapon = WeaponOf(attack);
+      const Obj_Data* weapon = AttackWeapon(attack);
       light = light && weapon && weapon->Values[kWeaponSizeCode] <= 2;
     }
     if (offHands) {
       const bool trained = HasFeat("Two-Weapon Fighting") || HasFeat("Multiweapon Fighting");
       for (std::size_t at = 0; at < b_.attacks.size(); ++at) {
         const RGCreatureAttack& attack = b_.attacks[at];
-        if (IsOffHand(attack)) handPenalty[at] = -10 + (trained ? 6 : 0) + (light ? 2 : 0);
-        else if (!attack.ranged && WeaponOf(attack)) handPenalty[at] = -6 + (trained ? 2 : 0) + (light ? 2 : 0);
+        if (IsOffHandAttack(attack)) handPenalty[at] = -10 + (trained ? 6 : 0) + (light ? 2 : 0);
+        else if (!attack.ranged && AttackWeapon(attack)) handPenalty[at] = -6 + (trained ? 2 : 0) + (light ? 2 : 0);
       }
     }
     const int strength = Mod(kStrength);
@@ -209,8 +185,8 @@ class StatBlockCheck {
       const RGCreatureAttack& attack = b_.attacks[at];
       // A swarm's attack hits without a roll and adds no Strength.
       if (HasSubType("Swarm") && EqualsNoCase(attack.name, "Swarm")) continue;
-      const Obj_Data* weapon = WeaponOf(attack);
-      const bool offHand = IsOffHand(attack);
+      const Obj_Data* weapon = AttackWeapon(attack);
+      const bool offHand = IsOffHandAttack(attack);
       const bool secondary = attack.primary == 0 && !offHand;
       // Shot or thrown, an attack hits with Dexterity; in melee with Strength, or
       // Dexterity with Weapon Finesse, and always without a body to put Strength into.
@@ -417,6 +393,12 @@ int TypeBaseAttack(int progression, int hitDice) {
   if (progression == 0) return ClampToInt(3 * hd / 4);
   if (progression == 2) return ClampToInt(hd / 2);
   return ClampToInt(hd);
+}
+
+int TypeBaseAttackAt(int creatureType, int hitDice) {
+  const RGCreatureType* row = gConfigData && creatureType >= 0 ? gConfigData->CreatureTypes.At(creatureType) : nullptr;
+  constexpr int kHalf = 2;
+  return TypeBaseAttack(row ? row->baseAttack : kHalf, hitDice);
 }
 
 int TypeSkillPointsPerHitDie(std::string_view typeName) {

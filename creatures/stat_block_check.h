@@ -68,6 +68,9 @@ std::vector<FigureDisagreement> RecomputeStatBlock(const RecordedStatBlock& bloc
 // Base attack of a number of hit dice by a creature type's progression
 // (0 three quarters, 1 full, 2 half), rounded down.
 int TypeBaseAttack(int progression, int hitDice);
+// The same for a row of the configuration's creature types; a type without a
+// row progresses by half, as the statistics record takes it.
+int TypeBaseAttackAt(int creatureType, int hitDice);
 // Skill points a creature type gives per hit die before Intelligence: 2, 4, 6 or 8
 // by its name; 2 for a name the rules do not know.
 int TypeSkillPointsPerHitDie(std::string_view typeName);

@@ -195,9 +195,9 @@ std::vector<controls::PageLabel> RGCreaturePage::Labels() const {
   };
   RGCreature* creature = Creature();
   if (!creature) return labels;
+  const int armorClass = creature->ShownArmorClass();
   character* who = creature->characterPtr.get();
   const int cr = who ? who->GetChallengeRating() : creature->stats->challengeRating;
-  const int armorClass = who ? who->CalcArmorClass() : 0;
   // The numbers the arrows step, each shown right of its arrows.
   labels.push_back({QStringLiteral("CR: %1").arg(FromText(ChallengeRatingText(cr))), half + 40, 10});
   labels.push_back({QStringLiteral("Equip AC: %1").arg(armorClass), half + 130, 10});

@@ -82,7 +82,7 @@ TEST_F(CampaignTest, RollingPicksTheEntryTheDieGivesAndATableWithoutEntriesChang
   e.Roll(&table);
   ASSERT_EQ(e.monsters.size(), 1u);
   EXPECT_EQ(e.monsters[0].name, "Orc");
-  EXPECT_EQ(e.treasureLevel, 6);
+  EXPECT_EQ(e.treasureLevel, 1);  // the line rates its one orc CR 1: EL 1, whatever the group's level
   EXPECT_TRUE(e.rolled);
 
   RGEncounterTable bare;
@@ -94,6 +94,38 @@ TEST_F(CampaignTest, RollingPicksTheEntryTheDieGivesAndATableWithoutEntriesChang
   EXPECT_FALSE(untouched.rolled);
   EXPECT_EQ(untouched.notes, "Kept");
   EXPECT_TRUE(untouched.monsters.empty());
+}
+
+// Treasure per encounter goes by the encounter's own level: three hippogriffs
+// (CR 2; three alike add 3) are EL 5 in a level-3 group. A table entry whose
+// role adds to its treasure level (8 at EL 5: +3) keeps that much on top; a
+// treasure level below the entry's level adds nothing.
+TEST_F(CampaignTest, EachEncountersTreasureIsRolledAtItsOwnTreasureLevel) {
+  source.Add("Hippogriff", 7).coinsFactor = 3;
+  struct Case {
+    int entryTreasureLevel;
+    int treasureLevel;
+  };
+  for (const Case& c : {Case{5, 5}, Case{8, 8}, Case{1, 5}}) {
+    SCOPED_TRACE(c.entryTreasureLevel);
+    RGEncounterTable table;
+    table.name = "Hippogriffs";
+    table.diceSize = 1;
+    EncounterData& entry = table.AddDefaultEntry();
+    entry.weight = 1;
+    entry.encounterLevel = 5;
+    entry.treasureLevel = c.entryTreasureLevel;
+    entry.monsters.push_back(MonsterData{.name = "Hippogriff", .challengeRating = 7, .diceCount = 3, .diceSides = 1});
+    AdventureEncounter e;
+    e.Level = 3;
+    e.OwnTreasure();  // the treasure page made it before the roll
+    e.Roll(&table);
+    EXPECT_EQ(e.encounterLevel, 5);
+    EXPECT_EQ(e.treasureLevel, c.treasureLevel);
+    ASSERT_TRUE(e.treasure);
+    EXPECT_EQ(e.treasure->level, c.treasureLevel);
+    EXPECT_EQ(e.OwnTreasure()->level, c.treasureLevel);
+  }
 }
 
 TEST_F(CampaignTest, AddingNumbersTheEncounterAndRerollingUsesTheGroupsLevel) {

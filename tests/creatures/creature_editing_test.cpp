@@ -30,6 +30,47 @@ TEST_F(CreatureEditingTest, HitDiceCodesSetTheMonsterHitDiceOfTheRace) {
   EXPECT_EQ(creature.changed, 1);
 }
 
+// Hit dice added or taken away bring the base attack and the saves of the
+// creature's type: base attack 3/4 of the hit dice (giant), all of them
+// (outsider) or half (undead), moved from what the race had so that anything
+// above its type stays; good saves HD/2 + 2, poor ones HD/3.
+TEST_F(CreatureEditingTest, HitDiceBringTheBaseAttackAndSavesOfTheType) {
+  constexpr int kGiant = 7, kOutsider = 12, kUndead = 15;
+  struct Case {
+    const char* what;
+    int type;
+    int code;        // hit dice + 2
+    int baseAttack;  // the race's before; -1: the race has none
+    int step;
+    int expectedBaseAttack;
+    std::vector<int> saves;  // Fortitude, Reflex, Will
+  };
+  const Case cases[] = {
+      {"ogre, 4 to 8 HD", kGiant, 6, 3, 4, 6, {6, 2, 2}},           // 3 x 8 / 4 = 6; 8/2 + 2, 8/3, 8/3
+      {"ogre, 8 back to 4 HD", kGiant, 10, 6, -4, 3, {4, 1, 1}},     // 3; 4/2 + 2, 4/3, 4/3
+      {"one above its type stays", kGiant, 6, 4, 4, 7, {6, 2, 2}},   // 4 + (6 - 3)
+      {"outsider, 6 to 8 HD", kOutsider, 8, 6, 2, 8, {6, 6, 6}},      // 8; all good
+      {"undead, 4 to 12 HD", kUndead, 6, 2, 8, 6, {4, 4, 8}},         // 12 / 2; good Will
+      {"one die without a figure", kGiant, 3, -1, 3, 3, {4, 1, 1}},  // 3 x 4 / 4 = 3
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RGCreature creature = MakeCreature("Creature");
+    creature.stats->creatureType = c.type;
+    creature.stats->hitDiceCode = c.code;
+    if (c.baseAttack >= 0) {
+      RGAffect baseAttack("Base Attack Bonus");
+      baseAttack.Type = kAffectBaseAttack;
+      baseAttack.Value = c.baseAttack;
+      creature.race->Affects.Add(baseAttack);
+    }
+    ASSERT_TRUE(StepCreatureNumber(creature, CreatureStep::HitDiceCode, c.step));
+    EXPECT_EQ(RaceAffect(creature, kAffectBaseAttack), c.expectedBaseAttack);
+    EXPECT_EQ(creature.BaseAttack(), c.expectedBaseAttack);
+    EXPECT_EQ(creature.saves, c.saves);
+  }
+}
+
 TEST_F(CreatureEditingTest, StepsOutsideTheirRangesAreRefused) {
   RGCreature creature = MakeCreature("Ogre");
   struct Row {

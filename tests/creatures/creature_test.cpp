@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "character/affect_types.h"
+#include "rules/object_data.h"
 #include "tests/creatures/creature_fixture.h"
 
 TEST_F(CreatureTest, AttackLines) {
@@ -62,6 +63,68 @@ TEST_F(CreatureTest, AttackLines) {
     EXPECT_EQ(single, c.single) << c.what;
     EXPECT_EQ(full, c.full) << c.what;
   }
+}
+
+// In a full round a manufactured weapon wielded alone in the main hand attacks
+// again at -5 for every 5 points of base attack past +1 (+6: two attacks, +11:
+// three, +16: four); natural weapons, off-hand and repeated weapons attack once,
+// and the single-attack line shows one bonus. The kolyarut: base attack +9
+// (13 HD construct, 3/4), longsword +13/+8.
+TEST_F(CreatureTest, FullAttackLinesGiveAWeaponItsIterativeAttacks) {
+  for (const char* name : {"Longsword", "Javelin"}) {
+    Obj_Data weapon(name);
+    weapon.Kind = kObjectWeapon;
+    gConfigData->Objects.push_back(weapon);
+  }
+  RGCreatureAttack javelin = Attack("Javelin", 5, 1, 1, 6, 3, true);
+  javelin.ranged = 1;
+  struct Case {
+    const char* what;
+    int baseAttack;
+    std::vector<RGCreatureAttack> attacks;
+    const char* single;
+    const char* full;
+  };
+  const Case cases[] = {
+      {"kolyarut", 9, {Attack("Longsword", 13, 1, 1, 8, 5, true), Attack("Slam", 11, 1, 1, 6, 3, true)},
+       "Longsword +13 melee (1d8+5) or Slam +11 melee (1d6+3)",
+       "Longsword +13/+8 melee (1d8+5) or Slam +11 melee (1d6+3)"},
+      {"base attack +5: one attack", 5, {Attack("Longsword", 8, 1, 1, 8, 3, true)}, "Longsword +8 melee (1d8+3)",
+       "Longsword +8 melee (1d8+3)"},
+      {"+6 and a thrown weapon, a 0 signed", 6, {javelin}, "Javelin +5 ranged (1d6+3)", "Javelin +5/+0 ranged (1d6+3)"},
+      {"+16: four attacks", 16, {Attack("Longsword", 20, 1, 1, 8, 4, true)}, "Longsword +20 melee (1d8+4)",
+       "Longsword +20/+15/+10/+5 melee (1d8+4)"},
+      {"natural weapons", 13, {Attack("Claw", 15, 2, 1, 6, 4, true, "Claws"), Attack("Bite", 10, 1, 2, 6, 2, false)},
+       "Claw +15 melee (1d6+4)", "2 Claws +15 melee (1d6+4), Bite +10 melee (2d6+2)"},
+      {"the off hand and a weapon beside others", 11,
+       {Attack("Longsword", 12, 1, 1, 8, 3, true), Attack("Off-hand Longsword", 8, 1, 1, 8, 1, false),
+        Attack("Longsword", 9, 4, 1, 8, 3, true, "Longswords")},
+       "Longsword +12 melee (1d8+3) or Longsword +9 melee (1d8+3)",
+       "Longsword +12/+7/+2 melee (1d8+3), Off-hand Longsword +8 melee (1d8+1) or 4 Longswords +9 melee (1d8+3)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RGCreature creature = MakeCreature("Creature");
+    RGAffect baseAttack("Base Attack Bonus");
+    baseAttack.Type = kAffectBaseAttack;
+    baseAttack.Value = c.baseAttack;
+    creature.race->Affects.Add(baseAttack);
+    creature.attacks.Items = c.attacks;
+    std::string single, full;
+    creature.AttackText(single);
+    creature.FullAttackText(full);
+    EXPECT_EQ(single, c.single);
+    EXPECT_EQ(full, c.full);
+  }
+  // Without a race the type gives the base attack: an 11-HD outsider has +11.
+  RGCreature outsider;
+  outsider.stats = std::make_unique<RGMonsterStats>();
+  outsider.stats->creatureType = 12;
+  outsider.stats->hitDiceCode = 13;
+  outsider.attacks.Items = {Attack("Longsword", 14, 1, 1, 8, 3, true)};
+  std::string full;
+  outsider.FullAttackText(full);
+  EXPECT_EQ(full, "Longsword +14/+9/+4 melee (1d8+3)");
 }
 
 // An edit of the attacks rewrites the lines that read as the attacks gave them;

@@ -18,6 +18,7 @@
 #include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "character/affect_types.h"
+#include "character/skill_details.h"
 #include "creatures/creature.h"
 #include "creatures/encounter_tables.h"
 #include "creatures/ui/creature_attack_page.h"
@@ -281,6 +282,102 @@ TEST_F(CreaturePagesTest, AStrongerOgresWeaponSuggestionsAndItsAttackLines) {
   EXPECT_EQ(reopened->CurrentCreature()->attackString, line);
   EXPECT_EQ(reopened->CurrentCreature()->fullAttackString, line);
   EXPECT_EQ(reopened->CurrentCreature()->stats->hitPointBonus, 11);
+}
+
+// A copy of the ogre advanced to 8 HD with Str 25 (+7). A giant's base attack
+// is 3/4 of its hit dice: 6. Greatclub 6 + 7 - 1 (Large) + 1 (Weapon Focus) =
+// +13, damage 2d8 + 1.5 x 7 = +10 in two hands; a base attack of +6 swings it
+// again at +8. Javelin 6 - 1 (Dex 8) - 1 = +4/-1, damage +7. Grapple 6 + 7 + 4
+// (Large) = +17. Saves: good Fortitude 8/2 + 2 + 2 (Con 15) = +8, Reflex 8/3 - 1
+// = +1, Will 8/3 = +2. Hit points 8 x 4.5 + 8 x 2 + 3 (Toughness): 8d8+19 (55).
+// Skill points (2 - 2 for Int 6, at least 1) x (8 + 3) = 11, at most 8 + 3 = 11
+// ranks a skill, feats 1 + 8/3 = 3. Its advancement names no size: it stays Large.
+TEST_F(CreaturePagesTest, AnOgreAdvancedTo8HitDiceTakesTheNumbersOfItsType) {
+  RGCreaturePage* page = CreaturePageOn("Ogre");
+  ASSERT_NE(page, nullptr);
+  window->Tree()->Responses().RunCommand(CM_TREECOPYCREATURE);
+  ASSERT_EQ(Current().Name(), "Copied Creature");
+  for (int step = 0; step < 4; ++step)
+    QTest::mouseClick(page->Arrows(RGCreaturePage::kHitDiceArrows)->UpArrow(), Qt::LeftButton);
+  const std::string strength = "25";
+  controls::SendEndLabelEdit(page->StatsGrid()->List(), 0, 1, &strength);
+  ASSERT_EQ(Current().abilities[0], 25);
+  Look(*page);
+  EXPECT_EQ(page->HitDiceLabel().toStdString(), "HD: 8d8+19 (55)");
+
+  struct Suggested {
+    const char* attack;
+    int bonus, dice, sides, modifier;
+  };
+  for (const Suggested& s : {Suggested{"Greatclub", 13, 2, 8, 10}, Suggested{"Javelin", 4, 1, 8, 7}}) {
+    SCOPED_TRACE(s.attack);
+    ASSERT_TRUE(Click(Item(s.attack)));
+    auto* attackPage = Shown<RGCreatureAttackPage>("CreatureAttackPage");
+    ASSERT_NE(attackPage, nullptr);
+    platform::qt::RouteCommand(attackPage, RGCreatureAttackPage::kAttackId);
+    platform::qt::RouteCommand(attackPage, RGCreatureAttackPage::kDamageId);
+    EXPECT_EQ(attackPage->Bonus()->GetValue(), s.bonus);
+    const RGCreatureAttack& a = *attackPage->Attack();
+    EXPECT_EQ(a.bonus, s.bonus);
+    EXPECT_EQ(a.numDice, s.dice);
+    EXPECT_EQ(a.sizeDice, s.sides);
+    EXPECT_EQ(a.modifier, s.modifier);
+  }
+  const std::string attack = "Greatclub +13 melee (2d8+10) or Javelin +4 ranged (1d8+7)";
+  const std::string fullAttack = "Greatclub +13/+8 melee (2d8+10) or Javelin +4/-1 ranged (1d8+7)";
+  ASSERT_TRUE(Click(ItemOfKind(NK_CREATURES)));
+  EXPECT_EQ(page->Edit(RGCreaturePage::kAttackId)->GetText().toStdString(), attack);
+  EXPECT_EQ(page->Edit(RGCreaturePage::kFullAttackId)->GetText().toStdString(), fullAttack);
+  EXPECT_EQ(page->ListBox(RGCreaturePage::kSizeList)->currentText(), QStringLiteral("Large"));
+
+  ASSERT_TRUE(Current().EnsureCharacterWithFeats());
+  character& ogre = *Current().characterPtr;
+  EXPECT_EQ(ogre.GetBaseAttack(), 6);
+  EXPECT_EQ(ogre.GetGrapple(), 17);
+  EXPECT_EQ(ogre.GetSave(0), 8);
+  EXPECT_EQ(ogre.GetSave(1), 1);
+  EXPECT_EQ(ogre.GetSave(2), 2);
+  EXPECT_EQ(ogre.GetRaceSkillPoints(), 11);
+  EXPECT_EQ(RaceSkillRankLimit(ogre), 11);
+  EXPECT_EQ(ogre.GetFeatCount(), 3);
+
+  QTest::mouseClick(page->Button(RGCreaturePage::kFirstId), Qt::LeftButton);
+  EXPECT_EQ(Written("Copied Creature", "Attack-Bonus", "Base"), "6");
+  const std::unique_ptr<RGXMLCreatures> reopened = SavedAndReopened();
+  ASSERT_TRUE(reopened->SelectByName("Copied Creature"));
+  RGCreature& saved = *reopened->CurrentCreature();
+  EXPECT_EQ(saved.stats->hitDiceCode, 10);
+  EXPECT_EQ(saved.BaseAttack(), 6);
+  EXPECT_EQ(saved.saves, (std::vector<int>{8, 1, 2}));
+  EXPECT_EQ(saved.attackString, attack);
+  EXPECT_EQ(saved.fullAttackString, fullAttack);
+  const int club = saved.attacks.FindByName("Greatclub");
+  ASSERT_GE(club, 0);
+  EXPECT_EQ(saved.attacks.Items[static_cast<std::size_t>(club)].bonus, 13);
+  EXPECT_EQ(saved.attacks.Items[static_cast<std::size_t>(club)].modifier, 10);
+  ASSERT_TRUE(saved.BuildCharacter(true));
+  EXPECT_EQ(saved.characterPtr->GetGrapple(), 17);
+  // The ogre it was copied from keeps its 4 HD and base attack +3.
+  ASSERT_TRUE(reopened->SelectByName("Ogre"));
+  EXPECT_EQ(reopened->CurrentCreature()->BaseAttack(), 3);
+}
+
+// The armour class shown and stored is the statblock's, without the Dodge feat
+// (it counts against one opponent only): the bodak's 10 + 2 (Dex 15) + 8
+// (natural) = 20, not 21.
+TEST_F(CreaturePagesTest, TheArmorClassShownAndStoredLeavesDodgeOut) {
+  RGCreaturePage* page = CreaturePageOn("Bodak");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(Current().Name(), "Bodak");
+  Look(*page);
+  auto shown = [page] {
+    for (const controls::PageLabel& label : page->Labels())
+      if (label.text.startsWith(QStringLiteral("Equip AC"))) return label.text.toStdString();
+    return std::string();
+  };
+  EXPECT_EQ(shown(), "Equip AC: 20");
+  QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
+  EXPECT_EQ(Written("Bodak", "Armor-Class", "Total"), "20");
 }
 
 // Moving through the creatures writes no file, and the statblock written back
