@@ -244,8 +244,16 @@ void FormatAttackBonuses(int base, int total, std::string& out, int step, int mo
   out = Signed(base + d, false);
   if (base > 100) return;
   const int passes = mode == 0 ? 5 : 6;
+  // A base attack earns at most three further attacks (at +6, +11 and +16);
+  // creatures past +20 would otherwise get a fifth.
+  int further = 0;
   for (int pass = 0; base > 0 && pass < passes; ++pass) {
-    if (!(mode == 1 && pass == 0)) base -= step - 1;
+    const bool repeat = mode == 1 && pass == 0;
+    if (!repeat) {
+      if (step == 6 && further == 3) break;
+      base -= step - 1;
+      ++further;
+    }
     if (base > 0) AppendAttack(out, base + d, false);
   }
 }

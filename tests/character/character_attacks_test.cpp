@@ -322,6 +322,9 @@ TEST_F(AttackTest, MonkAndFlurry) {
   EXPECT_EQ(text, "+2/+2/-3");
   FormatAttackBonuses(0, -1, text, 6, 0);
   EXPECT_EQ(text, "-1");
+  // Base attack +22 (a solar's), total +35: four attacks at most, 22/17/12/7.
+  FormatAttackBonuses(22, 35, text, 6, 0);
+  EXPECT_EQ(text, "+35/+30/+25/+20");
 
   character f = Human("Fighter", 1, 10, 10);
   EXPECT_FALSE(f.GetFlurryAttackText(3, 2, "Flurry", text));
