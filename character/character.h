@@ -367,6 +367,8 @@ class character : public CharacterRecord,
   void ResetSkillPoints();
   void RemoveSkillRanksAtLevel(int level);
   int GetSkillModifier(int skill, int ranks);
+  // The check penalty the skill takes, positive; 0 for a skill armour does not hinder.
+  int GetSkillCheckPenalty(int skill);
   int GetSkillMiscModifier(int skill);
   bool SkillMatchesFilter(int filter, int skill);
   int PickRandomSkill(int filter, std::string_view names, std::string_view parent);
@@ -383,10 +385,17 @@ class character : public CharacterRecord,
 
   // ---- Feature and feat lists (character_feature_lists.cpp) ----
   int CountClassFeatures();
-  // The n-th listed feature (from 0); a stacking name is listed once and
-  // features marked "No Feat Display" never. Category -1 is any.
+  // The n-th listed feature (from 0); each name is listed once and features
+  // marked "No Feat Display" never. Category -1 is any.
   const RGClassFeature* GetNthClassFeature(int n, bool classFeaturesOnly, int category) const;
   bool GetClassFeatureText(int n, bool classFeaturesOnly, int category, std::string& out);
+  // How every output names a feature: the count of a stacking name ("Sneak
+  // Attack +4d6"), its sub-note and its uses a day ("Lay on Hands (5 hp/day)").
+  std::string GetFeatureText(const RGClassFeature& feature);
+  // How the sheets list a feat: "Stunning Fist (5/day)".
+  std::string GetFeatText(const FeatPickedData& pick);
+  // " (4/day)", " (5 hp/day)" for a feature or feat used so many times a day; empty for others.
+  std::string GetDailyUsesText(std::string_view name);
   const std::string* GetRaceFeatureText(int n) const;
   int GetRaceFeatureCount() const;
   const FeatPickedData* GetNthFeat(int n) const;
@@ -540,14 +549,17 @@ class character : public CharacterRecord,
   // Writes "armor [name]" of the worn armour (empty without); out may be null.
   int GetArmorBonusText(std::string* out);
   int GetShieldBonusText(std::string& out);
+  // The Dexterity bonus that counts, within the limits of armour and load.
   int GetDexBonusToAC();
   int GetMaxDexBonus();
+  // Armour bonuses named "Dodge" that count in the total (the Dodge feat's, a race's).
+  int GetDodgeBonus();
   // Both from the armour class of the last CalcArmorClass.
   int GetFlatFootedAC();
   int GetTouchAC();
   int GetSympatheticArmorBonus();
   int GetMonkArmorBonus();
-  // Recomputes the armour class and writes "(+4 armor [Chain Shirt], +2 dex)" or nothing.
+  // Recomputes the armour class and writes "(+2 dex, +4 armor [Chain Shirt])" or nothing.
   void GetArmorClassText(std::string& out);
 
   // ---- Race (character_race.cpp) ----
@@ -576,6 +588,13 @@ class character : public CharacterRecord,
   int GetSpellFailure();
   // Weight of everything carried, in tenths of a pound.
   int GetCarriedLoad();
+  // The load carried against the Strength the sheets show: kLoadLight,
+  // kLoadMedium, kLoadHeavy, or kOverloaded above the heavy load.
+  int GetLoadKind();
+  // What a medium (3, +3) or heavy load (6, +1) sets as armour would: the check
+  // penalty, positive, and the Dexterity limit; a light load sets none (0, kNoDexLimit).
+  int GetLoadCheckPenalty();
+  int GetLoadMaxDex();
   // Speed in feet with armour and load; a non-zero out-argument receives the
   // Dexterity limit, respectively the check penalty, of armour and load.
   int GetSpeed(int& maxDex, int& checkPenalty);
@@ -713,6 +732,10 @@ class character : public CharacterRecord,
   int ArmorPartOf(int state) const;
   // The Dexterity limit of the worn armour (which must be there).
   int ArmorMaxDex();
+  int LevelsOfClassesWith(std::string_view feature);
+  // The Dexterity limit of worn armour and load together; kNoDexLimit without either.
+  int DexLimit();
+  bool MonkArmorApplies();
 
  public:
   // ---- Character text file (character_text_file_write.cpp, character_text_file_read.cpp) ----

@@ -8,6 +8,7 @@
 #include "chargen/custom_points.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/experience_and_loads.h"
 #include "rules/int_range.h"
 #include "rules/object_data.h"
 #include "rules/vocabulary.h"
@@ -104,23 +105,34 @@ int character::GetShieldBonusText(std::string& out) {
   return ClampToInt(static_cast<long long>(ArmorPartOf(kEquipShield)) + SumAffects(kAffectArmorBonus, "Shield"));
 }
 
-int character::GetMaxDexBonus() {
-  if (EquippedWithObject(kEquipWornArmor) < 0) return GetAbilityModifier(kDexterity, true);
-  return ArmorMaxDex();
+int character::DexLimit() {
+  const int load = GetLoadMaxDex();
+  return EquippedWithObject(kEquipWornArmor) < 0 ? load : std::min(load, ArmorMaxDex());
 }
 
-int character::GetDexBonusToAC() {
-  const int dex = GetAbilityModifier(kDexterity, true);
-  if (EquippedWithObject(kEquipWornArmor) < 0) return dex;
-  return std::min(dex, ArmorMaxDex());
+int character::GetMaxDexBonus() {
+  const int limit = DexLimit();
+  return limit >= kNoDexLimit ? GetAbilityModifier(kDexterity, true) : limit;
+}
+
+int character::GetDexBonusToAC() { return std::min(GetAbilityModifier(kDexterity, true), DexLimit()); }
+
+// A monk keeps her Wisdom and monk bonuses unarmoured and lightly loaded only.
+bool character::MonkArmorApplies() {
+  return HasMonkClass() && EquippedWithObject(kEquipWornArmor) < 0 && GetLoadKind() == kLoadLight;
+}
+
+int character::GetDodgeBonus() {
+  long long dodge = 0;
+  for (const char* bonus : kArmorClassTotalBonuses) dodge += SumAffectsFor("Dodge", kAffectArmorBonus, bonus, false);
+  return ClampToInt(dodge);
 }
 
 // Caught flat-footed a creature loses its Dexterity bonus, never a penalty, and
-// any dodge bonus the total counts (a racial dodge comes as a bonus named "Dodge").
+// with it every dodge bonus; uncanny dodge keeps them both.
 int character::GetFlatFootedAC() {
-  long long dodge = 0;
-  for (const char* bonus : kArmorClassTotalBonuses) dodge += SumAffectsFor("Dodge", kAffectArmorBonus, bonus, false);
-  return ClampToInt(static_cast<long long>(ArmorClass) - std::max(0, GetDexBonusToAC()) - dodge);
+  if (HasFeature("Uncanny Dodge")) return ArmorClass;
+  return ClampToInt(static_cast<long long>(ArmorClass) - std::max(0, GetDexBonusToAC()) - GetDodgeBonus());
 }
 // A touch attack ignores armour, shield and natural armour.
 int character::GetTouchAC() {
@@ -144,22 +156,13 @@ int character::GetSympatheticArmorBonus() {
 }
 
 int character::CalcArmorClass() {
-  const int dex = GetAbilityModifier(kDexterity, true);
-  const bool monk = HasMonkClass();
   long long monkPart = 0;
-  if (monk) {
-    const int wisdom = GetAbilityModifier(kWisdom, true);
-    if (wisdom > 0) monkPart = wisdom;
-    monkPart += GetMonkArmorBonus();
-  }
+  if (MonkArmorApplies()) monkPart = std::max(0, GetAbilityModifier(kWisdom, true)) + GetMonkArmorBonus();
   ShieldBonus = ArmorPartOf(kEquipShield);
   const int armor = EquippedWithObject(kEquipWornArmor);
-  long long total = static_cast<long long>(CalcBaseArmorClass(true)) + ShieldBonus + GetSizeModifier();
-  if (armor >= 0) {
-    total += std::min(dex, ArmorMaxDex()) + ItemsCarried[static_cast<std::size_t>(armor)].Object->Values[kArmorValue];
-  } else {
-    total += dex + monkPart;
-  }
+  long long total = static_cast<long long>(CalcBaseArmorClass(true)) + ShieldBonus + GetSizeModifier() +
+                    GetDexBonusToAC() + monkPart;
+  if (armor >= 0) total += ItemsCarried[static_cast<std::size_t>(armor)].Object->Values[kArmorValue];
   for (const char* bonus : kArmorClassTotalBonuses) total += SumAffects(kAffectArmorBonus, bonus);
   total += GetSympatheticArmorBonus();
   if (armor >= 0) total += ItemsCarried[static_cast<std::size_t>(armor)].GetEnhancement();
@@ -169,6 +172,8 @@ int character::CalcArmorClass() {
   return ArmorClass;
 }
 
+// Every part that makes the total is named, so the parts add up to it: what no
+// other entry names (luck, a plain bonus, sympathetic armour) shows as misc.
 void character::GetArmorClassText(std::string& out) {
   CalcArmorClass();
   std::string armorText;
@@ -177,15 +182,27 @@ void character::GetArmorClassText(std::string& out) {
     int value;
     std::string label;
   };
+  const bool monk = MonkArmorApplies();
   const int natural = GetNaturalArmorBonus();
   const int classBonus = GetClassArmorBonus();
   const int other = GetArmorAffectBonus();
   const int deflection = GetDeflectionBonus();
   const int dex = GetDexBonusToAC();
+  const int wisdom = monk ? std::max(0, GetAbilityModifier(kWisdom, true)) : 0;
+  const int monkBonus = monk ? GetMonkArmorBonus() : 0;
+  const int size = GetSizeModifier();
+  const int dodge = GetDodgeBonus();
   const int armor = GetArmorBonusText(&armorText);
   const int shield = GetShieldBonusText(shieldText);
-  const Entry entries[] = {{natural, "natural"},   {classBonus, "class"}, {dex, "dex"},    {deflection, "deflection"},
-                           {armor, armorText},     {shield, shieldText},  {other, "other"}};
+  long long misc = 0;
+  if (GetDefensePointValue() <= 0) {
+    misc = static_cast<long long>(ArmorClass) - BaseArmorClass - dex - wisdom - monkBonus - size - deflection - dodge -
+           ArmorPartOf(kEquipWornArmor) - ArmorPartOf(kEquipShield);
+  }
+  const Entry entries[] = {{natural, "natural"}, {classBonus, "class"}, {dex, "dex"},
+                           {wisdom, "wis"},       {monkBonus, "monk"},   {size, "size"},
+                           {deflection, "deflection"}, {dodge, "dodge"}, {armor, armorText},
+                           {shield, shieldText},  {ClampToInt(misc), "misc"}, {other, "other"}};
   out.clear();
   for (const Entry& e : entries) {
     if (e.value == 0) continue;

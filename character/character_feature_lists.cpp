@@ -1,8 +1,11 @@
 // The features and feats as the sheet, the statblocks and the templates list
 // them, one entry at a time.
+#include <algorithm>
+
 #include "character/character.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/int_range.h"
 
 using platform::EqualsNoCase;
 
@@ -18,16 +21,26 @@ std::string NameWithCount(const std::string& name, int count) {
 
 bool HasAffectOfType(const RGAffects& affects, int type) { return affects.IndexOfType(type) >= 0; }
 
+bool IsTurning(std::string_view name) {
+  return EqualsNoCase(name, "Turn Undead") || EqualsNoCase(name, "Rebuke Undead") ||
+         EqualsNoCase(name, "Turn or Rebuke Undead");
+}
+
+std::string PerDay(long long uses, const char* unit) {
+  return " (" + std::to_string(std::max(0LL, uses)) + unit + "/day)";
+}
+
 }  // namespace
 
 int character::CountClassFeatures() { return ClassFeatures.CountFeatures(this); }
 
+// Features of one name come together: the first lists them all.
 const RGClassFeature* character::GetNthClassFeature(int n, bool classFeaturesOnly, int category) const {
   if (n < 0) return nullptr;
   int listed = 0;
   for (int i = 0; i < ClassFeatures.Count(); ++i) {
     const RGClassFeature& feature = ClassFeatures.Items[static_cast<std::size_t>(i)];
-    if (ClassFeatures.IsFirstStacked(feature.Name, i) == 0) continue;
+    if (ClassFeatures.FindByName(feature.Name, false) != i) continue;
     if (HasAffectOfType(feature.Affects, kAffectNoFeatDisplay)) continue;
     if (classFeaturesOnly && feature.Source != kFeatureFromClass) continue;
     if (category >= 0 && feature.Category != category) continue;
@@ -39,15 +52,60 @@ const RGClassFeature* character::GetNthClassFeature(int n, bool classFeaturesOnl
 bool character::GetClassFeatureText(int n, bool classFeaturesOnly, int category, std::string& out) {
   const RGClassFeature* feature = GetNthClassFeature(n, classFeaturesOnly, category);
   if (!feature) return false;
-  const int position = static_cast<int>(feature - ClassFeatures.Items.data());
-  if (ClassFeatures.IsFirstStacked(feature->Name, position) == 1) {
-    out = NameWithCount(feature->Name, ClassFeatures.GetCountByName(feature->Name, this));
-  } else if (const RGAffect* note = feature->Affects.FindNthOfType(kAffectFeatureSubNote, 0)) {
-    out = feature->Name + " (" + note->Name + ")";
-  } else {
-    out = feature->Name;
-  }
+  out = GetFeatureText(*feature);
   return true;
+}
+
+std::string character::GetFeatureText(const RGClassFeature& feature) {
+  const int count = ClassFeatures.GetCountByName(feature.Name, this);
+  std::string text = count > 0 ? NameWithCount(feature.Name, count) : feature.Name;
+  if (const RGAffect* note = feature.Affects.FindNthOfType(kAffectFeatureSubNote, 0)) text += " (" + note->Name + ")";
+  return text + GetDailyUsesText(feature.Name);
+}
+
+// The class levels of the classes that give the feature by now.
+int character::LevelsOfClassesWith(std::string_view feature) {
+  long long levels = 0;
+  for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c) {
+    const int held = GetClassLevels(c);
+    for (const RGClassFeature& given : gConfigData->Classes[static_cast<std::size_t>(c)].Features) {
+      if (!EqualsNoCase(given.Name, feature) || held < std::max(given.Level, 1)) continue;
+      levels += held;
+      break;
+    }
+  }
+  return ClampToInt(levels);
+}
+
+// Healing by class level times the Charisma bonus; turning three times plus the
+// Charisma modifier, four more for each Extra Turning; bardic music once per
+// bard level; a monk's stunning attack once per monk level and once more per
+// four other levels, anyone else's once per four levels.
+std::string character::GetDailyUsesText(std::string_view name) {
+  const int charisma = GetAbilityModifier(kCharisma, true);
+  if (EqualsNoCase(name, "Lay on Hands")) {
+    if (charisma < 1) return {};
+    return PerDay(static_cast<long long>(LevelsOfClassesWith(name)) * charisma, " hp");
+  }
+  if (IsTurning(name)) {
+    long long extra = 0;
+    for (const FeatPickedData& pick : FeatsPicked)
+      if (EqualsNoCase(pick.FeatName, "Extra Turning")) extra += 4;
+    return PerDay(3LL + charisma + extra, "");
+  }
+  if (EqualsNoCase(name, "Bardic Music")) return PerDay(LevelsOfClassesWith(name), "");
+  if (EqualsNoCase(name, "Stunning Fist")) {
+    const long long monk = CountMonkLevels();
+    const long long others = static_cast<long long>(GetCharacterLevel(false)) - monk;
+    return PerDay(monk > 0 ? monk + others / 4 : others / 4, "");
+  }
+  return {};
+}
+
+std::string character::GetFeatText(const FeatPickedData& pick) {
+  std::string text;
+  pick.GetText(text, true, true);
+  return text + GetDailyUsesText(pick.FeatName);
 }
 
 const std::string* character::GetRaceFeatureText(int n) const { return Race.FeatureName(n); }

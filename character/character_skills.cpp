@@ -28,6 +28,7 @@ constexpr int kCrossClassFilter = 2;
 constexpr int kFirstStatFilterBit = 2;
 constexpr int kStatFilterBits = 6;
 constexpr std::string_view kJumpSkill = "Jump";
+constexpr std::string_view kSwimSkill = "Swim";
 
 const RGSkillClass* SkillAt(int skill) {
   if (!gConfigData || skill < 0 || skill >= gConfigData->SkillCount()) return nullptr;
@@ -309,11 +310,19 @@ int character::GetSkillModifier(int skill, int ranks) {
   const RGSkillClass* definition = SkillAt(skill);
   if (!definition) return 0;
   long long total = definition->KeyAbility >= 0 ? GetAbilityModifier(definition->KeyAbility, true) : 0;
-  // The same penalty every sheet shows: masterwork work and affects count.
-  if (definition->ArmorCheck) total -= GetArmorCheckPenalty();
+  total -= GetSkillCheckPenalty(skill);
   total += ranks == -1 ? static_cast<long long>(GetSkillRanks(skill, true)) : ranks;
   total += GetSkillMiscModifier(skill);
   return ClampToInt(total);
+}
+
+// The same penalty every sheet shows, masterwork work, affects and load counted;
+// a swimmer takes it twice.
+int character::GetSkillCheckPenalty(int skill) {
+  const RGSkillClass* definition = SkillAt(skill);
+  if (!definition || !definition->ArmorCheck) return 0;
+  const long long penalty = GetArmorCheckPenalty();
+  return ClampToInt(EqualsNoCase(definition->Name, kSwimSkill) ? 2 * penalty : penalty);
 }
 
 int character::GetSkillMiscModifier(int skill) {

@@ -58,13 +58,14 @@ int character::GetShieldMaxDex() const {
   return at < 0 ? -1 : ItemsCarried[static_cast<std::size_t>(at)].GetObjectIndex(false);
 }
 
+// Armour and load do not stack: the worse of the two counts.
 int character::GetArmorCheckPenalty() {
   long long total = 0;
   for (int state : {static_cast<int>(kEquipWornArmor), static_cast<int>(kEquipShield)}) {
     const int at = ItemsCarried.FindByEquipState(state);
     if (at >= 0) total += ItemsCarried[static_cast<std::size_t>(at)].ArmorCheckPenalty();
   }
-  return ClampToInt(total + TotalAffects(kAffectArmorCheckPenalty));
+  return ClampToInt(std::max(total + TotalAffects(kAffectArmorCheckPenalty), static_cast<long long>(GetLoadCheckPenalty())));
 }
 
 int character::GetSpellFailure() {
@@ -86,6 +87,24 @@ int character::GetCarriedLoad() {
   return ClampToInt(load);
 }
 
+int character::GetLoadKind() {
+  const long long load = GetCarriedLoad();
+  const int strength = GetAbilityScore(kStrength, true);
+  for (int kind : {kLoadLight, kLoadMedium, kLoadHeavy})
+    if (load <= 10LL * CarryingCapacity(kind, strength, Size)) return kind;
+  return kOverloaded;
+}
+
+int character::GetLoadCheckPenalty() {
+  const int kind = GetLoadKind();
+  return kind == kLoadLight ? 0 : kind == kLoadMedium ? 3 : 6;
+}
+
+int character::GetLoadMaxDex() {
+  const int kind = GetLoadKind();
+  return kind == kLoadLight ? kNoDexLimit : kind == kLoadMedium ? 3 : 1;
+}
+
 int character::GetSpeed(int& maxDex, int& checkPenalty) {
   int dexLimit = 20;
   int penalty = 0;
@@ -97,19 +116,13 @@ int character::GetSpeed(int& maxDex, int& checkPenalty) {
   long long n = Speed;
   if (armor >= 0 && ItemsCarried.GetObjectValue(armor, kValueSlows) > 0 && TotalAffects(kAffectNoSpeedReduction) <= 0)
     n -= ArmorSpeedReduction(Speed);
-  const long long load = GetCarriedLoad();
-  const int strength = AbilityCount() > 0 ? AbilityScores.Scores[0] : 10;
-  const auto capacity = [&](int kind) { return 10LL * CarryingCapacity(kind, strength, Size); };
-  if (load > capacity(kLoadHeavy)) {
+  const int load = GetLoadKind();
+  if (load == kOverloaded) {
     n = 0;
-  } else if (load > capacity(kLoadMedium)) {
+  } else if (load != kLoadLight) {
     if (n == 30) n = 20;
-    dexLimit = std::min(dexLimit, 1);
-    penalty = std::max(penalty, 6);
-  } else if (load > capacity(kLoadLight)) {
-    if (n == 30) n = 20;
-    dexLimit = std::min(dexLimit, 3);
-    penalty = std::max(penalty, 3);
+    dexLimit = std::min(dexLimit, GetLoadMaxDex());
+    penalty = std::max(penalty, GetLoadCheckPenalty());
   }
   if (maxDex != 0) maxDex = ClampToInt(static_cast<long long>(dexLimit) + TotalAffectsFor("Dexterity", kAffectMaxStatMod));
   if (checkPenalty != 0) checkPenalty = penalty;

@@ -37,7 +37,8 @@ SkillBreakdown BreakdownSkill(character& who, int skill) {
     breakdown.abilityName = gConfigData->StatNames[static_cast<std::size_t>(key)];
   breakdown.ability = key >= 0 ? StatModifier(who.GetAbilityScore(key, true)) : 0;
   breakdown.ranks = WholeRanks(ranks);
-  breakdown.misc = who.GetSkillMiscModifier(skill);
+  // The check penalty is one of the other modifiers, as on the sheets.
+  breakdown.misc = ClampToInt(static_cast<long long>(who.GetSkillMiscModifier(skill)) - who.GetSkillCheckPenalty(skill));
   breakdown.total = ClampToInt(static_cast<long long>(breakdown.ability) + breakdown.ranks + breakdown.misc);
   return breakdown;
 }

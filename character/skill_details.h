@@ -7,8 +7,8 @@
 
 class character;
 
-// Ability modifier + whole ranks + other modifiers = total, for a skill that can
-// be used (untrained, or with a rank); `usable` false for a trained-only skill
+// Ability modifier + whole ranks + other modifiers (the check penalty among
+// them) = total, for a skill that can be used (untrained, or with a rank); `usable` false for a trained-only skill
 // without ranks.
 struct SkillBreakdown {
   bool usable = false;

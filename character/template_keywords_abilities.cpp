@@ -69,11 +69,6 @@ bool EvaluateSkillKeyword(character& c, int keyword, int n, std::string& value) 
   return true;
 }
 
-std::string FeatShortText(const FeatPickedData& pick) {
-  std::string text;
-  pick.GetText(text, true, true);
-  return text;
-}
 
 // Shown features (of the category, -1 any) with their display names, then the
 // feats' special abilities of the mode; "None" when there are none.
@@ -82,7 +77,7 @@ std::string SpecialAbilities(character& c, int category, int mode) {
   for (int i = 0;; ++i) {
     const RGClassFeature* feature = c.GetNthClassFeature(i, false, category);
     if (!feature) break;
-    list.Add(feature->GetDisplayName(feature->Stacks() ? 2 : 0, &c.ClassFeatures, &c));
+    list.Add(c.GetFeatureText(*feature));
   }
   std::string text;
   for (int i = 0; c.GetFeatSpecialAbilityText(i, text, mode); ++i) list.Add(text);
@@ -94,13 +89,13 @@ bool EvaluateFeatKeyword(character& c, int keyword, const KeywordArguments& args
   switch (keyword) {
     case kKwFeatName: {
       const FeatPickedData* pick = c.GetNthFeat(n);
-      value = pick ? FeatShortText(*pick) : std::string();
+      value = pick ? c.GetFeatText(*pick) : std::string();
       return true;
     }
     case kKwFeatDisplay: {
       JoinedList feats;
       for (const FeatPickedData& pick : c.FeatsPicked)
-        if (pick.IsListedAsFeat()) feats.Add(FeatShortText(pick));
+        if (pick.IsListedAsFeat()) feats.Add(c.GetFeatText(pick));
       value = c.FeatsPicked.Count() == 0 ? std::string("None") : feats.text;
       return true;
     }

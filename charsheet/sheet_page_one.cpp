@@ -13,6 +13,7 @@
 #include "platform/text_codec.h"
 #include "rules/config_data.h"
 #include "rules/experience_and_loads.h"
+#include "rules/int_range.h"
 #include "rules/object_data.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
@@ -21,9 +22,6 @@ namespace charsheet {
 namespace {
 
 using platform::DrawingCanvas;
-
-// A retired affect type the sheet still counts as a misc armour bonus.
-constexpr int kAffectMiscArmor = 10;
 
 // The small value font for a signed text of three or more characters (+10, -10).
 unsigned SmallFromThree(const std::string& text) { return TextLength(text) >= 3 ? BoxSmallValue : 0u; }
@@ -137,11 +135,20 @@ void DrawDefences(DrawingCanvas& dc, character& c, int q) {
   DrawBox(dc, 300, ac, 35, 23, "TOTAL", FormatToString("%d", c.ArmorClass), BoxLabelBelow | BoxGreyFrame | BoxThickFrame,
           1);
   DrawShadedBar(dc, 340, ac, 55, 23, FormatToString("= %d+", c.CalcBaseArmorClass(true)), {}, false);
-  DrawBox(dc, 400, ac, 30, 23, "Armor\r\nBonus", SignedAboveZero(WornArmorBonus(c)), BoxLabelBelow, 2);
-  DrawBox(dc, 433, ac, 30, 23, "Dex\r\nMod", SignedAboveZero(c.GetAbilityModifier(kDexterity, true)), BoxLabelBelow, 2);
+  // The row adds up to the total: Dexterity as far as armour and load let it
+  // count, and all the rest (monk, dodge, deflection, luck) as misc.
+  const int armorBonus = WornArmorBonus(c);
+  const int dex = c.GetDexBonusToAC();
+  const long long misc = static_cast<long long>(c.ArmorClass) - c.BaseArmorClass - armorBonus - dex - c.ShieldBonus -
+                         c.RaceSizeModifier;
+  DrawBox(dc, 400, ac, 30, 23, "Armor\r\nBonus", SignedAboveZero(armorBonus), BoxLabelBelow, 2);
+  DrawBox(dc, 433, ac, 30, 23, "Dex\r\nMod", SignedAboveZero(dex), BoxLabelBelow, 2);
   DrawBox(dc, 466, ac, 30, 23, "Shield\r\nBonus", SignedAboveZero(c.ShieldBonus), BoxLabelBelow, 2);
   DrawBox(dc, 499, ac, 30, 23, "Size\r\nBonus", SignedAboveZero(c.RaceSizeModifier), BoxLabelBelow, 2);
-  DrawBox(dc, 532, ac, 30, 23, "Misc\r\nBonus", SignedAboveZero(c.TotalAffects(kAffectMiscArmor)), BoxLabelBelow, 2);
+  DrawBox(dc, 532, ac, 30, 23, "Misc\r\nBonus", SignedAboveZero(ClampToInt(misc)), BoxLabelBelow, 2);
+  DrawBox(dc, 570, ac, 35, 23, "Touch\r\nAC", FormatToString("%d", c.GetTouchAC()), BoxLabelBelow | BoxGreyFrame, 2);
+  DrawBox(dc, 610, ac, 35, 23, "Flat-\r\nFooted", FormatToString("%d", c.GetFlatFootedAC()), BoxLabelBelow | BoxGreyFrame,
+          2);
 
   const int init = q + 85;
   // Improved Initiative and other initiative affects stand apart from Dexterity.

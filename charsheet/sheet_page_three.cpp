@@ -110,12 +110,8 @@ void DrawFeatsAndLanguages(DrawingCanvas& dc, character& c, int x, int y, int xO
 
   AbilityList list(dc, x, y, xOffset, yOffset);
   std::string text;
-  for (const FeatPickedData& pick : c.FeatsPicked) {
-    if (!pick.IsListedAsFeat()) continue;
-    text.clear();
-    pick.GetText(text, true, true);
-    list.AddFeatText(text);
-  }
+  for (const FeatPickedData& pick : c.FeatsPicked)
+    if (pick.IsListedAsFeat()) list.AddFeatText(c.GetFeatText(pick));
   for (const FeatPickedData& pick : c.FeatsPicked) {
     if (!IsTemplate(pick)) continue;
     text.clear();

@@ -79,7 +79,7 @@ bool MakeSkillEntry(character& c, int skill, SkillEntry& entry) {
   // A skill without a key ability takes no ability modifier.
   const int modifier = key >= 0 ? StatModifier(c.GetAbilityScore(key, true)) : 0;
   const int misc = c.GetSkillMiscModifier(skill);
-  const int penalty = definition.ArmorCheck ? -c.GetArmorCheckPenalty() : 0;
+  const int penalty = -c.GetSkillCheckPenalty(skill);
   entry.name = definition.GetDisplayName();
   const RGStrings& abbreviations = gConfigData->StatAbbrevs;
   entry.ability = key >= 0 && key < abbreviations.Count() ? abbreviations[static_cast<std::size_t>(key)] : std::string();

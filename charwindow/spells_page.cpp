@@ -118,7 +118,10 @@ void RGCharSpells::resizeEvent(QResizeEvent* event) {
 QString RGCharSpells::PerDayLabel() const {
   character* c = GetCharacter();
   const std::string perDay = c ? c->GetSpellCountText(c->CurrentClass) : std::string();
-  return perDay.empty() ? QString() : QStringLiteral("Spells per day: %1").arg(SpellsText(perDay));
+  if (perDay.empty()) return {};
+  return QStringLiteral("Spells per day: %1 (caster level %2)")
+      .arg(SpellsText(perDay))
+      .arg(c->GetCasterLevel(c->CurrentClass, true));
 }
 
 QString RGCharSpells::LevelLabel(int level) const {

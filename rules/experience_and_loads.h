@@ -14,6 +14,8 @@ enum LoadKind : int {
   kLoadOffGround = 4,
   kLoadDrag = 5,
 };
+// The load a creature carries above its heavy load, where it cannot move.
+inline constexpr int kOverloaded = kLoadHeavy + 1;
 
 // Pounds of the load kind for a Strength score and a size code; 130 for a negative score.
 int CarryingCapacity(int loadKind, int strength, int size);

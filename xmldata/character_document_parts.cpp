@@ -95,7 +95,7 @@ void RGXMLCharacter::WriteSkill(character& c, int skill, xmlNs* ns, xmlNode* par
   XmlSetText(e, "Key-Ability-Abbrev", hasAbbrev ? gConfigData->StatAbbrevs[static_cast<std::size_t>(key)] : "None");
   XmlSetInt(e, "Stat", hasKey ? c.GetAbilityModifier(key, true) : 0);
   XmlSetInt(e, "Misc", c.GetSkillMiscModifier(skill));
-  XmlSetInt(e, "Armor-Mod", definition.ArmorCheck ? -c.GetArmorCheckPenalty() : 0);
+  XmlSetInt(e, "Armor-Mod", -c.GetSkillCheckPenalty(skill));
 
   RGStrings sources;
   static constexpr const char* kBonuses[] = {"Standard", "Racial", "Luck", "Competence"};

@@ -88,7 +88,9 @@ void RGXMLCharacter::WriteSpells(character& c, xmlNs* ns, xmlNode* spells) {
     xmlNode* e = XmlAddChild(daily, ns, "Daily-Spell");
     XmlSetText(e, "Class", cls.Name);
     XmlSetText(e, "Abbrev", cls.Abbreviation);
-    XmlSetInt(e, "Caster-Level", casterLevel - 1);
+    // The stylesheets print this plus one as the caster level, which for a ranger
+    // or paladin is half the class level the table is read at.
+    XmlSetInt(e, "Caster-Level", c.GetCasterLevel(j, true) - 1);
     XmlSetText(e, "Caster-Type", CasterTypeText(kind));
     const int dc = c.GetSpellSaveDC(0, j);
     XmlSetText(e, "Save-DC", FormatToString("save DC %d + spell level", dc));

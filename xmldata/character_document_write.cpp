@@ -209,7 +209,7 @@ void WriteFeats(character& c, xmlNs* ns, xmlNode* parent) {
     xmlNode* e = XmlAddChild(feats, ns, "Feat");
     XmlSetText(e, "Name", pick.FeatName);
     XmlSetText(e, "Sub-Name", pick.Choice.empty() ? "None" : pick.Choice);
-    XmlSetText(e, "Total-Name", pick.DisplayName);
+    XmlSetText(e, "Total-Name", pick.DisplayName + c.GetDailyUsesText(pick.FeatName));
     const FeatData* definition = pick.GetFeatData();
     if (definition && !definition->CategoryGroup.empty() && !platform::EqualsNoCase(definition->CategoryGroup, "None"))
       XmlSetText(e, "Category", definition->CategoryGroup);
@@ -239,11 +239,17 @@ void WriteLanguagesAndFeatures(character& c, xmlNs* ns, xmlNode* parent) {
     XmlSetText(e, "Class", cls ? cls->Name : "None");
   }
 
-  for (const RGClassFeature& feature : c.ClassFeatures)
-    WriteFeature(feature, c.ClassFeatures.GetCountByName(feature.Name, &c), ns, parent);
+  // Every feature is kept for the reader; a feature's display is the sheets' own
+  // text of it, so stylesheets show one entry per name with its count and uses.
+  for (const RGClassFeature& feature : c.ClassFeatures) {
+    const std::string display = c.GetFeatureText(feature);
+    WriteFeature(feature, c.ClassFeatures.GetCountByName(feature.Name, &c), ns, parent, &display);
+  }
   RGClassFeature granted;
-  for (int n = 0; n < 1000 && c.GetFeatSpecialAbility(n, granted, -1); ++n)
-    WriteFeature(granted, c.ClassFeatures.GetCountByName(granted.Name, &c), ns, parent);
+  for (int n = 0; n < 1000 && c.GetFeatSpecialAbility(n, granted, -1); ++n) {
+    const std::string display = c.GetFeatureText(granted);
+    WriteFeature(granted, c.ClassFeatures.GetCountByName(granted.Name, &c), ns, parent, &display);
+  }
 
   for (const RGDomainPick& pick : c.DomainPicks) {
     const RGDomain* domain = pick.GetDomain();

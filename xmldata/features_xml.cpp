@@ -20,7 +20,7 @@ std::string AtLeastOne(int value) { return std::to_string(value > 0 ? value : 1)
 
 }  // namespace
 
-void WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* parent) {
+void WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* parent, const std::string* display) {
   xmlNode* node = XmlAddChild(parent, ns, "Feature");
   XmlSetText(node, "Name", feature.Name);
   XmlSetText(node, "Type", std::string(VocabularyWord(kAbilityKindWords, feature.AbilityKind)));
@@ -34,8 +34,8 @@ void WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* 
   if (owner) XmlAddTextChild(node, ns, "Class", owner->Name);
   if (!feature.Affects.Empty()) WriteAffects(feature.Affects, ns, node);
   if (!feature.Notes.Empty()) WriteNotes(feature.Notes, ns, node);
-  std::string display = feature.GetDisplayName(count);
-  if (!display.empty()) XmlAddTextChild(node, ns, "Display", display);
+  const std::string shown = display ? *display : feature.GetDisplayName(count);
+  if (!shown.empty()) XmlAddTextChild(node, ns, "Display", shown);
 }
 
 int WriteFeatures(const RGClassFeatures& features, xmlNs* ns, xmlNode* parent, const char* elementName) {

@@ -3,11 +3,14 @@
 // standard features) with their affects and notes.
 #include <libxml/tree.h>
 
+#include <string>
+
 #include "rules/class_features.h"
 
 // Appends one "Feature" element; `count` goes into its display name ("Display",
-// written for stylesheets only).
-void WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* parent);
+// written for stylesheets only), unless the display name is given.
+void WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* parent,
+                  const std::string* display = nullptr);
 // Appends an element of the given name ("Standard-Features") holding one
 // "Feature" per feature, each with the count of its name over the list; returns
 // the number of features.

@@ -105,7 +105,7 @@
           <tr><td>Base Attack</td><td class="number"><xsl:call-template name="signed"><xsl:with-param name="n" select="vmxml:Attack-Bonus/@Base"/></xsl:call-template></td><td></td></tr>
           <tr><td>Melee</td><td class="number"><xsl:call-template name="signed"><xsl:with-param name="n" select="vmxml:Attack-Bonus/@Melee"/></xsl:call-template></td><td></td></tr>
           <tr><td>Ranged</td><td class="number"><xsl:call-template name="signed"><xsl:with-param name="n" select="vmxml:Attack-Bonus/@Ranged"/></xsl:call-template></td><td></td></tr>
-          <tr><td>Grapple</td><td class="number"><xsl:value-of select="vmxml:Attack-Bonus/vmxml:Grapple"/></td><td></td></tr>
+          <tr><td>Grapple</td><td class="number"><xsl:call-template name="signed-text"><xsl:with-param name="text" select="vmxml:Attack-Bonus/vmxml:Grapple"/></xsl:call-template></td><td></td></tr>
           <tr><td>Armor Check Penalty</td><td class="number"><xsl:value-of select="vmxml:Armor-Class/vmxml:Check-Penalty"/></td><td></td></tr>
           <tr><td>Arcane Spell Failure</td><td class="number"><xsl:value-of select="vmxml:Armor-Class/vmxml:Arcane-Failure"/></td><td></td></tr>
           <tr><td>Spell Resistance</td><td class="number"><xsl:value-of select="vmxml:Spell-Resistance/@Value"/></td><td></td></tr>
@@ -188,7 +188,8 @@
       <div class="half">
         <h2>CHARACTER ABILITIES</h2>
         <ul>
-          <xsl:for-each select="vmxml:Feature">
+          <!-- One entry per name: its display tells the count and the uses a day. -->
+          <xsl:for-each select="vmxml:Feature[not(@Name = preceding-sibling::vmxml:Feature/@Name)]">
             <li>
               <xsl:choose>
                 <xsl:when test="vmxml:Display"><xsl:value-of select="vmxml:Display"/></xsl:when>
@@ -263,5 +264,11 @@
   <xsl:template name="signed">
     <xsl:param name="n"/>
     <xsl:if test="number($n) &gt;= 0">+</xsl:if><xsl:value-of select="$n"/>
+  </xsl:template>
+
+  <!-- A figure the document writes as text, "+3", "0" or "-2", with its sign always. -->
+  <xsl:template name="signed-text">
+    <xsl:param name="text"/>
+    <xsl:if test="not(starts-with($text, '+') or starts-with($text, '-'))">+</xsl:if><xsl:value-of select="$text"/>
   </xsl:template>
 </xsl:stylesheet>

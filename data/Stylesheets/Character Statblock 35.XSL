@@ -71,7 +71,8 @@
         <xsl:with-param name="label">Base Attack/Grapple</xsl:with-param>
         <xsl:with-param name="value">
           <xsl:call-template name="signed"><xsl:with-param name="n" select="vmxml:Attack-Bonus/@Base"/></xsl:call-template>
-          <xsl:text>/</xsl:text><xsl:value-of select="vmxml:Attack-Bonus/vmxml:Grapple"/>
+          <xsl:text>/</xsl:text>
+          <xsl:call-template name="signed-text"><xsl:with-param name="text" select="vmxml:Attack-Bonus/vmxml:Grapple"/></xsl:call-template>
         </xsl:with-param>
       </xsl:call-template>
       <xsl:call-template name="attacks"><xsl:with-param name="label">Attack</xsl:with-param><xsl:with-param name="full" select="false()"/></xsl:call-template>
@@ -80,8 +81,13 @@
         <xsl:call-template name="line">
           <xsl:with-param name="label">Special Qualities</xsl:with-param>
           <xsl:with-param name="value">
-            <xsl:for-each select="vmxml:Feature">
-              <xsl:value-of select="@Name"/><xsl:if test="position() != last()">, </xsl:if>
+            <!-- One entry per name: its display tells the count and the uses a day. -->
+            <xsl:for-each select="vmxml:Feature[not(@Name = preceding-sibling::vmxml:Feature/@Name)]">
+              <xsl:choose>
+                <xsl:when test="vmxml:Display"><xsl:value-of select="vmxml:Display"/></xsl:when>
+                <xsl:otherwise><xsl:value-of select="@Name"/></xsl:otherwise>
+              </xsl:choose>
+              <xsl:if test="position() != last()">, </xsl:if>
             </xsl:for-each>
           </xsl:with-param>
         </xsl:call-template>
@@ -246,5 +252,11 @@
   <xsl:template name="signed">
     <xsl:param name="n"/>
     <xsl:if test="number($n) &gt;= 0">+</xsl:if><xsl:value-of select="$n"/>
+  </xsl:template>
+
+  <!-- A figure the document writes as text, "+3", "0" or "-2", with its sign always. -->
+  <xsl:template name="signed-text">
+    <xsl:param name="text"/>
+    <xsl:if test="not(starts-with($text, '+') or starts-with($text, '-'))">+</xsl:if><xsl:value-of select="$text"/>
   </xsl:template>
 </xsl:stylesheet>

@@ -144,6 +144,83 @@ TEST_F(ArmorClassTest, ArmorClassTable) {
   }
 }
 
+// Flat-footed, a character loses its Dexterity bonus and with it every dodge
+// bonus, the Dodge feat's +1 among them; uncanny dodge (rogue 4, barbarian 2)
+// keeps both. A monk keeps her Wisdom and monk bonuses either way.
+TEST_F(ArmorClassTest, FlatFootedLosesTheDodgeFeatUnlessUncannyDodgeKeepsIt) {
+  struct Case {
+    const char* className;
+    int levels, dexterity, wisdom;
+    bool dodge;  // the Dodge feat
+    const char* armor;
+    int armorClass, touch, flatFooted;
+  };
+  const Case cases[] = {
+      // Dex 14 (+2) and Dodge: 10 + 2 + 1 = 13, touch 13; flat-footed 10.
+      {"Fighter", 1, 14, 10, true, nullptr, 13, 13, 10},
+      // Rogue 3 has no uncanny dodge yet: the same 13, 13, 10.
+      {"Rogue", 3, 14, 10, true, nullptr, 13, 13, 10},
+      // Rogue 4 keeps Dex and dodge: 13 flat-footed.
+      {"Rogue", 4, 14, 10, true, nullptr, 13, 13, 13},
+      // Dex 8 (-1): the penalty stays either way, and the dodge with uncanny dodge: 10.
+      {"Rogue", 4, 8, 10, true, nullptr, 10, 10, 10},
+      // Barbarian 2 in hide armour (+3, max Dex +4), Dex 14: 15, touch 12, flat-footed 15.
+      {"Barbarian", 2, 14, 10, false, "Hide Armor", 15, 12, 15},
+      {"Barbarian", 1, 14, 10, false, "Hide Armor", 15, 12, 13},
+      // Monk 5, Dex 14, Wis 16, Dodge: 10 + 2 + 3 + 1 + 1 = 17 against touch too;
+      // flat-footed 17 - 2 - 1 = 14.
+      {"Monk", 5, 14, 16, true, nullptr, 17, 17, 14},
+  };
+  for (const Case& k : cases) {
+    character c = Human(k.className, k.levels, k.dexterity, k.wisdom);
+    if (k.dodge) {
+      ASSERT_TRUE(c.TakeFeat("Dodge", "None", "Test"));
+    }
+    if (k.armor) Carry(c, k.armor, kEquipWornArmor);
+    const std::string what = std::string(k.className) + " " + std::to_string(k.levels) + " Dex " +
+                              std::to_string(k.dexterity) + (k.dodge ? " with Dodge" : "");
+    EXPECT_EQ(c.CalcArmorClass(), k.armorClass) << what;
+    EXPECT_EQ(c.GetTouchAC(), k.touch) << what;
+    EXPECT_EQ(c.GetFlatFootedAC(), k.flatFooted) << what;
+  }
+}
+
+// The breakdown names every part of the total, so its parts add up to it.
+TEST_F(ArmorClassTest, TheBreakdownNamesEveryPart) {
+  struct Case {
+    const char* className;
+    int levels, dexterity, wisdom;
+    int size;
+    bool dodge;
+    const char* armor;
+    std::vector<RGAffect> affects;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      // Monk 5, Dex 14, Wis 16, Dodge: 17 = 10 + 2 + 3 + 1 + 1.
+      {"Monk", 5, 14, 16, kMediumSize, true, nullptr, {}, "(+2 dex, +3 wis, +1 monk, +1 dodge)"},
+      // A Small bard with Dex 14 and Dodge: 14 = 10 + 2 + 1 + 1.
+      {"Bard", 1, 14, 10, 3, true, nullptr, {}, "(+2 dex, +1 size, +1 dodge)"},
+      // Full plate lets Dex 18 give +1; a luck bonus is one no other entry names.
+      {"Fighter", 1, 18, 10, kMediumSize, false, "Full Plate", {Affect("None", kAffectArmorBonus, 1, "Luck")},
+       "(+1 dex, +8 armor [Full Plate], +1 misc)"},
+      // A monk in armour has no Wisdom or monk bonus to name.
+      {"Monk", 5, 14, 16, kMediumSize, false, "Chain Shirt", {}, "(+2 dex, +4 armor [Chain Shirt])"},
+  };
+  for (const Case& k : cases) {
+    character c = Human(k.className, k.levels, k.dexterity, k.wisdom);
+    c.Size = k.size;
+    if (k.dodge) {
+      ASSERT_TRUE(c.TakeFeat("Dodge", "None", "Test"));
+    }
+    if (k.armor) Carry(c, k.armor, kEquipWornArmor);
+    for (const auto& a : k.affects) c.GeneralAffects.Add(a);
+    std::string text;
+    c.GetArmorClassText(text);
+    EXPECT_EQ(text, k.text) << k.className;
+  }
+}
+
 TEST_F(ArmorClassTest, DexterityLimitAndBreakdown) {
   character c = Human("Fighter", 1, 18, 10);  // Dex +4
   EXPECT_EQ(c.GetMaxDexBonus(), 4);

@@ -8,6 +8,7 @@
 
 #include "character/character.h"
 #include "rules/config_data.h"
+#include "rules/vocabulary.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -88,18 +89,72 @@ TEST_F(SpeedMoneyTest, LoadLimitsDexterityAndPenalty) {
   c.GetSpeed(maxDex, penalty);
   EXPECT_EQ(maxDex, 4);
   EXPECT_EQ(penalty, 2);
+  EXPECT_EQ(c.GetArmorCheckPenalty(), 2);
+  c.ItemsCarried[0].SetMasterwork(true);
+  EXPECT_EQ(c.GetArmorCheckPenalty(), 1);
   Carry(c, "Longsword", kEquipNone, 5);  // 45 lb: a medium load
   c.GetSpeed(maxDex, penalty);
   EXPECT_EQ(maxDex, 3);
   EXPECT_EQ(penalty, 3);
-  EXPECT_EQ(c.GetArmorCheckPenalty(), 2);
-  c.ItemsCarried[0].SetMasterwork(true);
-  EXPECT_EQ(c.GetArmorCheckPenalty(), 1);
   EXPECT_EQ(c.GetSpellFailure(), 20);
   EXPECT_EQ(c.GetSpeedInArmor(0), 30);
   Carry(c, "Full Plate", kEquipNone, 1);
   EXPECT_EQ(c.GetSpeedInArmor(2), 20);
   EXPECT_EQ(c.GetSpeedInArmor(1), 30);  // a sword is no armour
+}
+
+// A medium load hinders as armour of max Dex +3 and check penalty 3 would, a
+// heavy load +1 and 6; armour and load do not stack, the worse counts. Swim
+// takes the check penalty twice. A human with Str 10 (loads 33/66/100 lb) and
+// Dex 18 (+4), no ranks; a longsword weighs 4 lb.
+TEST_F(SpeedMoneyTest, LoadAndArmourHinderSkillsAndArmourClass) {
+  struct Case {
+    const char* what;
+    const char* armor;
+    bool masterwork;
+    int longswords;
+    int penalty, maxDex, armorClass, climb, swim, hide;
+  };
+  const Case cases[] = {
+      {"unburdened", nullptr, false, 0, 0, 4, 14, 0, 0, 4},
+      // 40 lb, medium: 10 + 3 = 13; Climb -3, Swim -6, Hide 4 - 3 = 1.
+      {"medium load", nullptr, false, 10, 3, 3, 13, -3, -6, 1},
+      // 80 lb, heavy: 10 + 1 = 11; Climb -6, Swim -12, Hide -2.
+      {"heavy load", nullptr, false, 20, 6, 1, 11, -6, -12, -2},
+      // Chain shirt (+4, max Dex +4, penalty 2) and 8 lb: 33 lb, still light: 18.
+      {"chain shirt, light", "Chain Shirt", false, 2, 2, 4, 18, -2, -4, 2},
+      {"masterwork chain shirt", "Chain Shirt", true, 0, 1, 4, 18, -1, -2, 3},
+      // 37 lb, medium: the load's 3 and +3 are worse than the shirt's: 10 + 4 + 3 = 17.
+      {"chain shirt, medium load", "Chain Shirt", false, 3, 3, 3, 17, -3, -6, 1},
+      // Full plate (+8, max Dex +1, penalty 6), 50 lb, medium: the plate is worse: 19.
+      {"full plate, medium load", "Full Plate", false, 0, 6, 1, 19, -6, -12, -2},
+  };
+  const int climb = gConfigData->FindSkill("Climb");
+  const int swim = gConfigData->FindSkill("Swim");
+  const int hide = gConfigData->FindSkill("Hide");
+  for (const Case& k : cases) {
+    character c = Human(10, 30);
+    c.SetAbilityScore(kDexterity, 18);
+    if (k.armor) Carry(c, k.armor, kEquipWornArmor, 1);
+    if (k.masterwork) c.ItemsCarried[0].SetMasterwork(true);
+    if (k.longswords) Carry(c, "Longsword", kEquipNone, k.longswords);
+    EXPECT_EQ(c.GetArmorCheckPenalty(), k.penalty) << k.what;
+    EXPECT_EQ(c.GetMaxDexBonus(), k.maxDex) << k.what;
+    EXPECT_EQ(c.CalcArmorClass(), k.armorClass) << k.what;
+    EXPECT_EQ(c.GetSkillModifier(climb, 0), k.climb) << k.what;
+    EXPECT_EQ(c.GetSkillModifier(swim, 0), k.swim) << k.what;
+    EXPECT_EQ(c.GetSkillModifier(hide, 0), k.hide) << k.what;
+  }
+  // A monk carrying a medium load loses her Wisdom and monk bonuses: 10 + 3 Dex.
+  character monk("Monk");
+  monk.Race = *gConfigData->RaceByName("Human");
+  for (int i = 0; i < 6; ++i) monk.SetAbilityScore(i, i == kDexterity || i == kWisdom ? 16 : 10);
+  const int monkClass = gConfigData->FindClass("Monk", false);
+  monk.CurrentClass = monkClass;
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(monk.AddLevel(monkClass));
+  EXPECT_EQ(monk.CalcArmorClass(), 17);  // 10 + 3 + 3 + 1
+  Carry(monk, "Longsword", kEquipNone, 10);
+  EXPECT_EQ(monk.CalcArmorClass(), 13);
 }
 
 TEST_F(SpeedMoneyTest, StartingMoneyByLevel) {

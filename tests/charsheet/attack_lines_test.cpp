@@ -10,7 +10,7 @@
 #include "charsheet/character_exports.h"
 #include "charsheet/sheet_page_one.h"
 #include "platform/recording_canvas.h"
-#include "tests/charsheet/character_outputs.h"
+#include "tests/support/character_outputs.h"
 #include "tests/charsheet/shipped_characters.h"
 #include "xmldata/character_document.h"
 #include "xmldata/xml_config.h"

@@ -14,7 +14,7 @@
 #include "charsheet/sheet_page_one.h"
 #include "creatures/monster_stats.h"
 #include "platform/recording_canvas.h"
-#include "tests/charsheet/character_outputs.h"
+#include "tests/support/character_outputs.h"
 #include "tests/charsheet/shipped_characters.h"
 #include "tests/support/shipped_rules.h"
 #include "xmldata/character_document.h"
@@ -216,6 +216,111 @@ TEST_F(CharacterDataKeptTest, EveryOutputNamesTheDomainSpellsAlike) {
   const std::string spellsheet = TransformWithShipped(path, ShippedSheet::Spellsheet, TempPath("p.html").string());
   EXPECT_NE(spellsheet.find("Spiritual Weapon"), std::string::npos);
   EXPECT_EQ(spellsheet.find("Magic Vestment"), std::string::npos);
+}
+
+// A ranger or paladin casts at half the class level, in every output; the
+// table of spells per day is still read at the class level.
+TEST_F(CharacterDataKeptTest, RangersAndPaladinsCastAtHalfTheirLevelInEveryOutput) {
+  struct Case {
+    const char* cls;
+    int levels;
+    const char* casterLevel;
+  };
+  const Case cases[] = {
+      {"Ranger", 4, "2"},    // 4 / 2
+      {"Paladin", 5, "2"},   // 5 / 2, rounded down
+      {"Ranger", 11, "5"},   // 11 / 2, rounded down
+      {"Wizard", 5, "5"},    // a full caster casts at its level
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.cls) + " " + std::to_string(k.levels));
+    character c(k.cls);
+    Make(c, "Human", {10, 10, 10, 14, 14, 10}, k.cls, k.levels);
+    const std::vector<std::string> expected = {k.casterLevel};
+    EXPECT_EQ(PrintedSheetFigures(c).casterLevels, expected);
+    EXPECT_EQ(c.ExpandTemplate("@|DailySpells|@").rfind(std::string(k.cls) + " (Lv " + k.casterLevel + "): ", 0), 0u);
+    const std::string path = SaveXml(c, std::string(k.cls) + ".xml");
+    EXPECT_EQ(HtmlSheetFigures(TransformWithShipped(path, ShippedSheet::Sheet, TempPath("s.html").string())).casterLevels,
+              expected);
+    EXPECT_EQ(
+        StatblockFigures(TransformWithShipped(path, ShippedSheet::Statblock, TempPath("b.html").string())).casterLevels,
+        expected);
+    EXPECT_EQ(
+        SpellsheetFigures(TransformWithShipped(path, ShippedSheet::Spellsheet, TempPath("p.html").string())).casterLevels,
+        expected);
+  }
+}
+
+// A feature of several levels is one entry with its number, and a feature or
+// feat used so many times a day says how many, in every output that lists them.
+TEST_F(CharacterDataKeptTest, FeaturesAreListedOnceWithTheirNumbersAndDailyUses) {
+  struct Case {
+    const char* cls;
+    int levels;
+    std::vector<int> scores;
+    std::vector<const char*> feats;
+    const char* entry;  // the start of the entry's name
+    const char* shown;
+  };
+  const Case cases[] = {
+      // Sneak attack +1d6 at 1, 3, 5 and 7; trap sense +1 at 3 and 6.
+      {"Rogue", 7, {10, 14, 10, 10, 10, 10}, {}, "Sneak Attack", "Sneak Attack +4d6"},
+      {"Rogue", 7, {10, 14, 10, 10, 10, 10}, {}, "Trap Sense", "Trap Sense +2"},
+      // Rage once at 1 and once more at 4.
+      {"Barbarian", 6, {14, 10, 14, 10, 10, 10}, {}, "Rage", "Rage 2/day"},
+      // Lay on hands: 5 levels x Cha 12's +1; turning 3 + 1 times a day.
+      {"Paladin", 5, {14, 10, 10, 10, 10, 12}, {}, "Lay on Hands", "Lay on Hands (5 hp/day)"},
+      {"Paladin", 5, {14, 10, 10, 10, 10, 12}, {}, "Turn Undead", "Turn Undead (4/day)"},
+      // Without a Charisma bonus a paladin heals nothing.
+      {"Paladin", 5, {14, 10, 10, 10, 10, 10}, {}, "Lay on Hands", "Lay on Hands"},
+      // Cha 14: 3 + 2 turnings; Extra Turning gives 4 more.
+      {"Cleric", 3, {10, 10, 10, 10, 14, 14}, {}, "Turn or Rebuke Undead", "Turn or Rebuke Undead (5/day)"},
+      {"Cleric", 3, {10, 10, 10, 10, 14, 14}, {"Extra Turning"}, "Turn or Rebuke Undead",
+       "Turn or Rebuke Undead (9/day)"},
+      // Bardic music once a day per bard level.
+      {"Bard", 4, {10, 10, 10, 10, 10, 14}, {}, "Bardic Music", "Bardic Music (4/day)"},
+      // A monk's stunning attack once a day per monk level.
+      {"Monk", 5, {10, 14, 10, 10, 14, 10}, {"Stunning Fist"}, "Stunning Fist", "Stunning Fist (5/day)"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.cls) + ": " + k.shown);
+    character c(k.cls);
+    Make(c, "Human", k.scores, k.cls, k.levels);
+    // The monk's first bonus feat is a random one of two: a feat is taken when missing.
+    for (const char* feat : k.feats) {
+      if (!c.HasFeat(feat, false)) {
+        ASSERT_TRUE(c.TakeFeat(feat, "None", "Test"));
+      }
+    }
+    const auto entries = [&k](const std::vector<std::string>& listed) {
+      std::vector<std::string> found;
+      for (const std::string& entry : listed)
+        if (entry.rfind(k.entry, 0) == 0) found.push_back(entry);
+      return found;
+    };
+    const auto split = [](const std::string& text) {
+      std::vector<std::string> parts;
+      std::size_t from = 0;
+      for (std::size_t at; (at = text.find(", ", from)) != std::string::npos; from = at + 2)
+        parts.push_back(text.substr(from, at - from));
+      parts.push_back(text.substr(from));
+      return parts;
+    };
+    const std::vector<std::string> once = {k.shown};
+    EXPECT_EQ(entries(PrintedSheetFigures(c).abilities), once) << "printed sheet";
+    std::vector<std::string> keywords = split(c.ExpandTemplate("@|FeatureDisplay|@"));
+    for (const std::string& feat : split(c.ExpandTemplate("@|FeatDisplay|@"))) keywords.push_back(feat);
+    EXPECT_EQ(entries(keywords), once) << "statblock keywords";
+    const std::string path = SaveXml(c, "features.xml");
+    EXPECT_EQ(entries(HtmlSheetFigures(TransformWithShipped(path, ShippedSheet::Sheet, TempPath("s.html").string()))
+                          .abilities),
+              once)
+        << "HTML sheet";
+    EXPECT_EQ(entries(StatblockFigures(TransformWithShipped(path, ShippedSheet::Statblock, TempPath("b.html").string()))
+                          .abilities),
+              once)
+        << "statblock";
+  }
 }
 
 // Penalties print with their minus, a shield sets no Dexterity limit, and

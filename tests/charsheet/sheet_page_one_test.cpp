@@ -81,6 +81,47 @@ TEST_F(PageOneTest, FirstLevelHumanFighterLayout) {
   EXPECT_EQ(dc.FirstText("WEAPON")->Rect, (platform::CanvasRect{25, 400, 225, 420}));
 }
 
+// The armour class row adds up: the Dexterity box holds the bonus that counts
+// and the misc box all that no other box holds (monk, dodge); touch and
+// flat-footed stand beside it.
+TEST_F(PageOneTest, TheArmorClassRowAddsUpToItsTotal) {
+  struct Case {
+    const char* cls;
+    int levels;
+    std::vector<int> scores;
+    bool dodge;
+    const char* armor;
+    const char* total;
+    std::vector<const char*> parts;  // armour, Dex, shield, size, misc
+    const char* touch;
+    const char* flatFooted;
+  };
+  const Case cases[] = {
+      // Monk 5, Dex 14, Wis 16, Dodge: 10 + 2 Dex, misc 3 Wis + 1 monk + 1 dodge = 17;
+      // touch 17; flat-footed 17 - 2 - 1 = 14.
+      {"Monk", 5, {10, 14, 10, 10, 16, 10}, true, nullptr, "17", {"0", "+2", "0", "0", "+5"}, "17", "14"},
+      // Fighter 1, Dex 18 in full plate: only +1 of Dex counts: 10 + 8 + 1 = 19;
+      // touch 11, flat-footed 18.
+      {"Fighter", 1, {10, 18, 10, 10, 10, 10}, false, "Full Plate", "19", {"+8", "+1", "0", "0", "0"}, "11", "18"},
+  };
+  for (const Case& k : cases) {
+    character c("Test");
+    Build(c, k.scores, {{k.cls, k.levels}});
+    if (k.dodge) {
+      ASSERT_TRUE(c.TakeFeat("Dodge", "None", "Test"));
+    }
+    if (k.armor) Give(c, k.armor, kEquipWornArmor);
+    RecordingCanvas dc;
+    DrawSheetPageOne(dc, c);
+    EXPECT_EQ(BoxValue(dc, 300, 165), k.total) << k.cls;
+    std::vector<std::string> parts;
+    for (int x : {400, 433, 466, 499, 532}) parts.push_back(BoxValue(dc, x, 165));
+    EXPECT_EQ(parts, std::vector<std::string>(k.parts.begin(), k.parts.end())) << k.cls;
+    EXPECT_EQ(BoxValue(dc, 570, 165), k.touch) << k.cls;
+    EXPECT_EQ(BoxValue(dc, 610, 165), k.flatFooted) << k.cls;
+  }
+}
+
 TEST_F(PageOneTest, SignedBoxesSmallFromThreeCharactersAndZeroWithoutSign) {
   struct Case {
     const char* cls;

@@ -11,7 +11,7 @@
 #include "character/gear_trade.h"
 #include "charsheet/character_exports.h"
 #include "rules/config_data.h"
-#include "tests/charsheet/character_outputs.h"
+#include "tests/support/character_outputs.h"
 #include "tests/charsheet/sheet_fixture.h"
 #include "xmldata/character_document.h"
 #include "xmldata/xml_config.h"

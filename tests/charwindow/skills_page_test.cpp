@@ -114,6 +114,32 @@ TEST_F(SkillsPageTest, ARogueSpendsExactlyTheSkillPointsTheRulesGive) {
   EXPECT_EQ(again.GetSkillRanks(Skill("Hide"), true), 6.0f) << "no point is left after reopening";
 }
 
+// The breakdown's other modifiers hold the check penalty, twice for Swim: a
+// human fighter 1 with Str 14 (+2) in chainmail (check -5).
+TEST_F(SkillsPageTest, TheBreakdownCountsTheCheckPenalty) {
+  StartShown();
+  RGCharacterMDIChild* window = MakeCharacter("Human", "Fighter", {14, 10, 10, 10, 10, 10}, 1);
+  ASSERT_NE(window, nullptr);
+  character& c = *window->GetCharacter();
+  c.ItemsCarried.AddObjectByName("Chainmail", false, true, c.Size, 1);
+  c.ItemsCarried.SetEquipState(c.ItemsCarried.Count() - 1, kEquipWornArmor);
+  RGCharSkills* page = Skills(window);
+  struct Case {
+    const char* skill;
+    const char* breakdown;
+  };
+  const Case cases[] = {
+      {"Climb", "Strength +2     +0     -5    = -3        "},   // 2 - 5
+      {"Swim", "Strength +2     +0     -10   = -8        "},    // 2 - 2 x 5
+      {"Jump", "Strength +2     +0     -5    = -3        "},
+      {"Intimidate", "Charisma +0     +0     +0     = +0         "},  // armour does not hinder it
+  };
+  for (const Case& k : cases) {
+    Select(page, k.skill);
+    EXPECT_EQ(page->DetailLine(0).toStdString(), k.breakdown) << k.skill;
+  }
+}
+
 // A human wizard 1 with Str 8, Con 10 and Int 16.
 TEST_F(SkillsPageTest, TheBreakdownShowsModifierRanksAndRemarks) {
   StartShown();

@@ -144,7 +144,7 @@ TEST_F(SpellsPageTest, AClericsListAndDomainSpellsShowAmongHisSpells) {
     EXPECT_TRUE(holds(spell)) << spell;
   EXPECT_FALSE(holds("Prayer")) << "third-level spells are beyond a cleric 3";
   EXPECT_EQ(page->AvailableSpellsList->count(), 0) << "a cleric learns nothing";
-  EXPECT_EQ(page->PerDayLabel(), QStringLiteral("Spells per day: 4/3+1/2+1"));
+  EXPECT_EQ(page->PerDayLabel(), QStringLiteral("Spells per day: 4/3+1/2+1 (caster level 3)"));
 
   window->SetChanged(false);
   const int count = page->KnownSpellsList->count();

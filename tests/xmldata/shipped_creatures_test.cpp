@@ -214,7 +214,10 @@ TEST_F(ShippedCreaturesTest, EveryCharacterComesToTheFiguresItsCreatureRecords) 
     ASSERT_NE(stats, nullptr);
     xmlNode* armorClass = ShippedChild(stats, "Armor-Class");
     EXPECT_EQ(c.CalcArmorClass(), IntAttr(armorClass, "Total"));
-    EXPECT_EQ(c.GetFlatFootedAC(), Number(XmlNodeText(ShippedChild(armorClass, "Flat-Footed"))));
+    // The book lists flat-footed without Dexterity even for a creature with
+    // uncanny dodge (the astral deva's 25), which by the rule keeps it: 29.
+    const int flatFooted = Number(XmlNodeText(ShippedChild(armorClass, "Flat-Footed")));
+    EXPECT_EQ(c.GetFlatFootedAC(), c.HasFeature("Uncanny Dodge") ? c.ArmorClass : flatFooted);
     EXPECT_EQ(c.GetAbilityModifier(1, true) + c.TotalAffects(FindAffectType("Initiative")) + feats.initiative,
               Number(XmlNodeText(ShippedChild(stats, "Initiative"))));
     xmlNode* attack = ShippedChild(stats, "Attack-Bonus");

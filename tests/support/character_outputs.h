@@ -2,6 +2,7 @@
 // What each output of a character says, read as a player reads it: the boxes
 // of the printed sheet, the cells and lists of the HTML sheet and the lines of
 // the HTML statblock, made from the shipped stylesheets.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,23 @@ struct OutputFigures {
   std::vector<std::string> languages;     // sorted
   std::string firstAttack;                // the first weapon's attack bonus, "+6"
   std::string firstFullAttack;            // its full attack as wielded: "+4/-1", "Flurry: +4/+4"
+  std::string touch;
+  std::string flatFooted;
+  std::string armorClassParts;            // "(+4 dex, +1 size, ...)"; the printed boxes "+3 +4 0 +1 +1"
+  std::string baseAttackGrapple;          // "+5/+0"
+  std::vector<std::string> casterLevels;  // per casting class, "2"
+  std::map<std::string, std::string> skills;  // skill name to its signed total
+  std::string checkPenalty;               // "-3"
+  std::string speed;                      // "20 ft."
+  std::string loads;                      // light, medium and heavy load in pounds: "50/100/150"
+  std::string carried;                    // "52 lbs."
+  std::vector<std::string> abilities;     // the feats, then the features and special abilities, as listed
 };
 
 OutputFigures PrintedSheetFigures(character& c);
 OutputFigures HtmlSheetFigures(const std::string& html);
 OutputFigures StatblockFigures(const std::string& html);
+OutputFigures SpellsheetFigures(const std::string& html);
 
 // Every text the printed sheet draws, page by page, in drawing order.
 std::string PrintedSheetText(character& c);

@@ -1,8 +1,9 @@
-#include "tests/charsheet/character_outputs.h"
+#include "tests/support/character_outputs.h"
 
 #include <libxml/HTMLparser.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -116,6 +117,27 @@ std::vector<std::string> Sorted(std::vector<std::string> list) {
   return list;
 }
 
+// The number between "(" and ")" closing the text, or after the marker: "Paladin (2)", "(caster level 2; ...".
+std::string NumberAfter(const std::string& text, const std::string& marker) {
+  const std::size_t at = text.find(marker);
+  if (at == std::string::npos) return {};
+  std::size_t end = at + marker.size();
+  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '-')) ++end;
+  return text.substr(at + marker.size(), end - at - marker.size());
+}
+
+// The items of the list items below an h2 heading, up to the next heading.
+std::vector<std::string> ListBelow(const HtmlPage& page, const std::string& heading) {
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i < page.elements.size(); ++i) {
+    if (!NameIs(page.elements[i], "h2") || NodeText(page.elements[i]) != heading) continue;
+    for (std::size_t j = i + 1; j < page.elements.size() && !NameIs(page.elements[j], "h2"); ++j)
+      if (NameIs(page.elements[j], "li") && NodeText(page.elements[j]) != "None")
+        items.push_back(NodeText(page.elements[j]));
+  }
+  return items;
+}
+
 // The attack of the first weapon of "Name +6 melee (1d8+2, ...) or ... ranged ...".
 std::string FirstAttackOf(const std::string& entries) {
   const std::string first = Split(entries, " or ").front();
@@ -149,19 +171,40 @@ OutputFigures PrintedSheetFigures(character& c) {
   // A monk's flurry stands in the SPECIAL box beside the plain attack.
   const std::string special = SheetBoxValue(one, 600, q + 280);
   figures.firstFullAttack = special.empty() ? bonuses : special;
+  figures.touch = SheetBoxValue(one, 570, q + 25);
+  figures.flatFooted = SheetBoxValue(one, 610, q + 25);
+  for (int x : {400, 433, 466, 499, 532})
+    figures.armorClassParts += (x == 400 ? "" : " ") + SheetBoxValue(one, x, q + 25);
+  figures.loads = SheetBoxValue(one, 25, q + 190) + '/' + SheetBoxValue(one, 75, q + 190) + '/' +
+                  SheetBoxValue(one, 125, q + 190);
+  figures.checkPenalty = SheetBoxValue(one, 415, q + 190);
+  figures.speed = SheetBoxValue(one, 475, q + 190);
+
+  // A skill's name stands on its line, its total in the box 222 to the right.
+  RecordingCanvas two;
+  charsheet::DrawSheetPageTwo(two, c);
+  for (const CanvasOp& name : two.Ops()) {
+    if (name.What != CanvasOp::Kind::TextAt || name.Text.empty() || figures.skills.count(name.Text)) continue;
+    const std::string total = SheetBoxValue(two, name.Rect.Left + 220, name.Rect.Top - 8);
+    if (!total.empty()) figures.skills[name.Text] = total;
+  }
 
   RecordingCanvas three;
   charsheet::DrawSheetPageThree(three, c);
+  bool listed = false;
   bool below = false;
   for (const CanvasOp& op : three.Ops()) {
-    if (op.Text == "LANGUAGES") below = true;
+    if (op.Text == "AND CHARACTER ABILITIES") listed = true;
+    else if (op.Text == "LANGUAGES") below = true;
     else if (below && !op.Text.empty()) figures.languages.push_back(op.Text);
+    else if (listed && !below && op.What == CanvasOp::Kind::TextAt && !op.Text.empty()) figures.abilities.push_back(op.Text);
   }
   figures.languages = Sorted(figures.languages);
 
   RecordingCanvas spells;
   charsheet::DrawSpellPage(spells, c, 0);
   for (int row = 95; !SheetBoxValue(spells, 195, row).empty(); row += 30) {
+    figures.casterLevels.push_back(NumberAfter(SheetBoxValue(spells, 25, row), "("));
     std::string joined;
     for (int level = 0; level < 10; ++level) {
       const std::string box = SheetBoxValue(spells, 195 + 45 * level, row);
@@ -194,15 +237,52 @@ OutputFigures HtmlSheetFigures(const std::string& html) {
     for (const auto& row : table) {
       if (row.size() < 2) continue;
       if (row[0] == "Armor Class") figures.armorClass = row[1];
+      if (row[0] == "Armor Class" && row.size() > 2) figures.armorClassParts = row[2];
+      if (row[0] == "Touch / Flat-Footed" && row.size() > 2) {
+        figures.touch = row[1];
+        figures.flatFooted = row[2];
+      }
+      if (row[0] == "Base Attack") figures.baseAttackGrapple = row[1] + figures.baseAttackGrapple;
+      if (row[0] == "Grapple") figures.baseAttackGrapple += '/' + row[1];
+      if (row[0] == "Armor Check Penalty") figures.checkPenalty = row[1];
       if (row[0] == "Initiative") figures.initiative = row[1];
       for (const char* save : {"Fortitude", "Reflex", "Will"})
         if (row[0].rfind(save, 0) == 0) figures.saves.push_back(row[1]);
     }
   }
   const auto tables = page.Tables();
-  if (const auto* spells = TableHeaded(tables, "Class"))
-    for (std::size_t r = 1; r < spells->size(); ++r)
-      if ((*spells)[r].size() > 2) figures.spellsPerDay.push_back((*spells)[r][2]);
+  if (const auto* spells = TableHeaded(tables, "Class")) {
+    for (std::size_t r = 1; r < spells->size(); ++r) {
+      if ((*spells)[r].size() <= 2) continue;
+      figures.casterLevels.push_back((*spells)[r][1]);
+      figures.spellsPerDay.push_back((*spells)[r][2]);
+    }
+  }
+  if (const auto* identity = TableHeaded(tables, "Alignment"); identity && identity->size() > 1) {
+    const auto& heads = identity->front();
+    for (std::size_t i = 0; i < heads.size() && i < (*identity)[1].size(); ++i)
+      if (heads[i] == "Speed") figures.speed = (*identity)[1][i];
+  }
+  if (const auto* skills = TableHeaded(tables, "Skill")) {
+    for (std::size_t r = 1; r < skills->size(); ++r) {
+      const auto& row = (*skills)[r];
+      if (row.size() < 3) continue;
+      std::string name = row[0];
+      if (const std::size_t cross = name.find(" (cross-class)"); cross != std::string::npos) name.erase(cross);
+      figures.skills[name] = row[2];
+    }
+  }
+  if (const auto* gear = TableHeaded(tables, "Item")) {
+    for (const auto& row : *gear) {
+      if (row.empty() || row[0].rfind("Carried: ", 0) != 0) continue;
+      const std::string& text = row[0];
+      figures.carried = text.substr(9, text.find(". Light load") - 9);
+      figures.loads = NumberAfter(text, "Light load ") + '/' + NumberAfter(text, "medium ") + '/' +
+                      NumberAfter(text, "heavy ");
+    }
+  }
+  figures.abilities = ListBelow(page, "FEATS");
+  for (const std::string& feature : ListBelow(page, "CHARACTER ABILITIES")) figures.abilities.push_back(feature);
   // A table without weapons has one row that says so.
   if (const auto* weapons = TableHeaded(tables, "Weapon"); weapons && weapons->size() > 1 && (*weapons)[1].size() > 1) {
     figures.firstAttack = (*weapons)[1][1];
@@ -228,16 +308,47 @@ OutputFigures StatblockFigures(const std::string& html) {
     if (colon == std::string::npos) continue;
     const std::string label = line.substr(0, colon);
     const std::string value = line.substr(colon + 2);
-    if (label == "Armor Class") figures.armorClass = value.substr(0, value.find(' '));
+    if (label == "Armor Class") {
+      figures.armorClass = value.substr(0, value.find(' '));
+      const std::size_t open = value.find(" (");
+      const std::size_t close = value.find("), touch ");
+      if (open != std::string::npos && close != std::string::npos)
+        figures.armorClassParts = value.substr(open + 1, close - open);
+      figures.touch = NumberAfter(value, "touch ");
+      figures.flatFooted = NumberAfter(value, "flat-footed ");
+    }
+    if (label == "Base Attack/Grapple") figures.baseAttackGrapple = value;
+    if (label == "Speed") figures.speed = value;
+    if (label == "Skills" && value != "None") {
+      for (const std::string& skill : Split(value, ", ")) {
+        const std::size_t blank = skill.rfind(' ');
+        figures.skills[skill.substr(0, blank)] = skill.substr(blank + 1);
+      }
+    }
+    if ((label == "Feats" || label == "Special Qualities") && value != "None")
+      for (const std::string& entry : Split(value, ", ")) figures.abilities.push_back(entry);
     if (label == "Initiative") figures.initiative = value;
     if (label == "Saves")
       for (const std::string& save : Split(value, ", ")) figures.saves.push_back(save.substr(save.rfind(' ') + 1));
     if (label == "Languages" && value != "None") figures.languages = Sorted(Split(value, ", "));
-    if (label.size() > 15 && label.substr(label.size() - 15) == " spells per day")
+    if (label.size() > 15 && label.substr(label.size() - 15) == " spells per day") {
       figures.spellsPerDay.push_back(value.substr(0, value.find(" (caster level")));
+      figures.casterLevels.push_back(NumberAfter(value, "(caster level "));
+    }
     if (label == "Attack") figures.firstAttack = FirstAttackOf(value);
     if (label == "Full Attack") figures.firstFullAttack = FirstFullAttackOf(value);
   }
+  return figures;
+}
+
+OutputFigures SpellsheetFigures(const std::string& html) {
+  OutputFigures figures;
+  HtmlPage page(html);
+  for (xmlNode* e : page.elements)
+    if (NameIs(e, "h2")) {
+      const std::string level = NumberAfter(NodeText(e), "(caster level ");
+      if (!level.empty()) figures.casterLevels.push_back(level);
+    }
   return figures;
 }
 
