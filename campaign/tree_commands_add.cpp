@@ -411,6 +411,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
       EraseAt(creature->attacks.Items, index);
       creature->RewriteAttackLines(following);
+      creature->MarkEdited();
       ShowCurrentCreature(parent);
       return;
     }
