@@ -81,7 +81,8 @@ class RGAdventureEncounters {
   // Rolls the encounter again at the group's level; nothing without a table.
   void RerollEncounter(int index);
   // The group's encounter level; a chosen table of another level gives way to
-  // the table of this one, as a dungeon's does.
+  // the table of its family at this one, as a dungeon's does, and stays when
+  // its family has none.
   void SetLevel(int level);
   // The mean treasure worth in copper pieces over all encounters (0 for none):
   // the encounter part's treasure and the encounter's own.

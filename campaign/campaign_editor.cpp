@@ -140,6 +140,8 @@ bool RGCampaignEditor::CmSaveAs() {
 }
 
 bool RGCampaignEditor::CanClose() {
+  // The creature window's edits are the creature file's.
+  if (Mode == kCreatureMode && !OfferCreatureFileSave(saveCreatures)) return false;
   if (EditedCampaign && IsCampaignChanged()) {
     const int answer = platform::Ui().MessageBox(
         "Dungeon, Adventure, Weather or other Campaign\r\nInformation has been changed.\r\nDo you want to save this "
@@ -229,6 +231,12 @@ int RGCampaignEditor::EvSelectNode(const void* object) { return SelectObject(obj
 void RGCampaignEditor::PageEdited() {
   if (EditedCampaign && Tree.InCampaignBranch(Tree.Tree.Selected())) {
     EditedCampaign->Changed = true;
+    return;
+  }
+  // A part of the creature being edited: the creature file has changed.
+  if (Tree.InCreatureBranch(Tree.Tree.Selected())) {
+    if (RGCreature* creature = CreatureDatabase.Opened() ? CreatureDatabase.Opened()->CurrentCreature() : nullptr)
+      creature->MarkEdited();
     return;
   }
   if (Config) Config->Changed = true;

@@ -21,6 +21,8 @@ class RGCampaignEditor {
   // a new, never saved one. Modes 1 to 6 edit parts of the configuration and
   // keep no campaign.
   RGCampaignEditor(int mode, TConfigData* config, std::unique_ptr<Campaign> campaign = nullptr);
+  // The mode that edits the creatures, their encounter tables and types.
+  static constexpr int kCreatureMode = 2;
   RGCampaignEditor(const RGCampaignEditor&) = delete;
   RGCampaignEditor& operator=(const RGCampaignEditor&) = delete;
 
@@ -41,8 +43,9 @@ class RGCampaignEditor {
   bool CmSave();
   // False when cancelled or the write failed.
   bool CmSaveAs();
-  // Asks to save a changed campaign, then a changed configuration; false keeps
-  // the window open (Cancel, or a save that did not happen).
+  // Asks to save a changed creature file (the creature window), a changed
+  // campaign, then a changed configuration; false keeps the window open
+  // (Cancel, or a save that did not happen).
   bool CanClose();
   bool CeCreateExport() const { return EditedCampaign && Mode == 0; }
   // Saves the campaign, applies the campaign stylesheet and opens the HTML file.
@@ -83,6 +86,8 @@ class RGCampaignEditor {
   // The application's configuration Save and Save As; false when nothing was saved.
   std::function<bool()> saveConfig;
   std::function<bool()> saveConfigAs;
+  // The application's creature file Save; false when nothing was saved.
+  std::function<bool()> saveCreatures;
   std::function<void(const std::string& path)> addRecentFile;
   std::function<void(const std::string& text)> statusMessage;
   // The stylesheet transform and the viewer of its output.

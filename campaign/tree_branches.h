@@ -101,6 +101,9 @@ class RGCampaignTree {
   // Whether the item lies in the branch of the window's campaign (below the
   // "Campaign" item): its records are the campaign's, not the configuration's.
   bool InCampaignBranch(const RGTreeItem* item) const;
+  // Whether the item lies below the "Creatures" item: it shows a part of the
+  // creature being edited (its attacks, lists, race), kept in the creature file.
+  bool InCreatureBranch(const RGTreeItem* item) const;
 
   // ---- Search ----
   // Asks for a text ("Find", "Enter Search Text:") and selects the first item

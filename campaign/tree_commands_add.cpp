@@ -1,16 +1,30 @@
 // The first entry of the tree's context menus: add a record to a list, or for
 // some kinds delete, copy, regenerate or reroll the record the item shows.
 #include <cstddef>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "campaign/campaign.h"
 #include "campaign/tree_commands.h"
+#include "creatures/missing_creatures.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/list_positions.h"
 #include "rules/program_folders.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
+
+namespace {
+
+// A roll leaves the lines of creatures the creature file lacks unrolled: it says which.
+void TellUnrolledCreatures(std::span<const AdventureEncounter> encounters) {
+  std::vector<std::string> missing;
+  for (const AdventureEncounter& encounter : encounters) AddMissingCreatures(encounter, missing);
+  TellMissingCreatures(missing, "Their lines were not rolled.");
+}
+
+}  // namespace
 
 void RGTreeCommands::CmAddItem() {
   RGTreeItem* node = tree_.Tree.Selected();
@@ -75,6 +89,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       group->GenerateEncounters(group->Count() > 0 ? group->Count() : 5);
       tree_.FillEncounterGroup(group, node);
       MarkCampaignChanged();
+      TellUnrolledCreatures(group->Encounters);
       return;
     }
     case NK_ENCOUNTER_TABLES: {
@@ -247,6 +262,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       group->RerollEncounter(index);
       tree_.FillEncounterGroup(group, parent);
       MarkCampaignChanged();
+      if (const AdventureEncounter* rolled = group->At(index)) TellUnrolledCreatures({rolled, 1});
       return;
     }
     case NK_SKILL:
@@ -411,6 +427,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
       EraseAt(creature->attacks.Items, index);
       creature->RewriteAttackLines(following);
+      creature->MarkEdited();
       ShowCurrentCreature(parent);
       return;
     }

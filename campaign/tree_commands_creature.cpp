@@ -2,6 +2,7 @@
 // template to it.
 #include "campaign/tree_commands.h"
 #include "character/character.h"
+#include "platform/ui_services.h"
 #include "rules/messages.h"
 #include "rules/selection_pickers.h"
 #include "xmldata/creature_database.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kNoFeatsAffect = 110;
 constexpr int kNoSkillsAffect = 111;
+// What the feat picker answers when no feat qualifies.
+constexpr int kNoFeatQualifies = -2;
 
 }  // namespace
 
@@ -31,8 +34,11 @@ void RGTreeCommands::CmApplyTemplate() {
   }
   character& who = *creature->characterPtr;
   std::string name;
-  // -1 is Cancel; -2 says no template qualifies, so there is none to apply.
-  if (PickFeatForCharacter(name, true, std::string(), who) < 0 || name.empty()) return;
+  const int picked = PickFeatForCharacter(name, true, std::string(), who);
+  if (picked == kNoFeatQualifies)
+    platform::Ui().MessageBox("No template can be applied to this creature.", "Apply Template",
+                              platform::MB_OK | platform::MB_ICONINFORMATION);
+  if (picked < 0 || name.empty()) return;
   who.TakeFeatByText(name, "");
   if (who.SumAffects(kNoFeatsAffect, "Any") > 0) creature->feats.Clear();
   if (who.SumAffects(kNoSkillsAffect, "Any") > 0) creature->skills.Clear();

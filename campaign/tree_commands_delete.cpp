@@ -82,7 +82,8 @@ void RGTreeCommands::DeleteForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_RACES: {
       MonsterData line = MonsterData::Unchosen();
       if (!line.PickMonster(nullptr, 0, nullptr, false)) return;
-      RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
+      // The pick looked the creature up; the creature being edited stays.
+      RGCreature* creature = CreatureDatabase ? CreatureDatabase->Lookup().Current() : nullptr;
       if (!creature) return;
       creature->BuildCharacter(true);
       if (!creature->race) return;

@@ -63,6 +63,7 @@ void RGTreeCommands::MoveOrAddForKind(RGTreeItem* node, RGNodeData& data) {
       const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
       creature->attacks.Items.emplace_back("New Attack");
       creature->RewriteAttackLines(following);
+      creature->MarkEdited();
       ShowCurrentCreature(nullptr);
       return;
     }

@@ -128,6 +128,13 @@ bool RGCampaignTree::InCampaignBranch(const RGTreeItem* item) const {
   return RGEditorTree::GetNodeKind(item) == NK_CAMPAIGN;
 }
 
+bool RGCampaignTree::InCreatureBranch(const RGTreeItem* item) const {
+  if (!item || Tree.IsRoot(item)) return false;
+  for (const RGTreeItem* up = item->Parent(); up && !Tree.IsRoot(up); up = up->Parent())
+    if (RGEditorTree::GetNodeKind(up) == NK_CREATURES) return true;
+  return false;
+}
+
 void RGCampaignTree::ReleasePages() {
   PageSelection hide;
   hide.outcome = PageSelection::HidePages;

@@ -190,7 +190,8 @@ void RGCharMain::CmCreature() {
     NameEdit->setFocus();
     return;
   }
-  RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
+  // The pick looked the creature up; the creature being edited elsewhere stays.
+  RGCreature* creature = CreatureDatabase ? CreatureDatabase->Lookup().Current() : nullptr;
   if (!creature || !creature->BuildCharacter(true) || !creature->race) {
     NameEdit->setFocus();
     return;

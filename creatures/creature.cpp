@@ -176,6 +176,7 @@ RGCreature& RGCreature::operator=(const RGCreature& other) {
   characterPtr.reset();
   DropCharacter();
   changed = other.changed;
+  edited = other.edited;
   levelAdjustment = other.levelAdjustment;
   return *this;
 }

@@ -146,6 +146,7 @@ class RGCreature {
   // back, and its character no longer stands for it until built again.
   void MarkEdited() {
     changed = 1;
+    edited = true;
     DropCharacter();
   }
   // The character object stays (pages may hold it) but is built again when next needed.
@@ -176,6 +177,9 @@ class RGCreature {
   std::vector<int> saves;      // one per configured save; empty until read
   std::unique_ptr<character> characterPtr;
   std::uint8_t changed = 0;
+  // Edited since it was read or written back: the creature file has work to
+  // save. Being shown sets `changed` only.
+  bool edited = false;
   int levelAdjustment = -1;
 
  private:

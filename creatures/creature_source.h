@@ -1,7 +1,8 @@
 #pragma once
 // What encounters need of the creature database: a current creature chosen by
 // name, its statistics record, the facts of the character built from it, and
-// the monster selection dialog. The creature database implements it and is
+// the monster selection dialog. The creature database's look-ups implement it
+// (their current creature is their own, never the one a page edits) and are
 // installed as the loaded source while a creature file is open; tests install
 // a fake.
 #include <optional>
@@ -30,6 +31,9 @@ class ICreatureSource {
   // Makes the creature of that name current. False when no creature has the
   // name: the creature current before stays current.
   virtual bool SelectByName(std::string_view name) = 0;
+  // Whether a creature has the name; nothing is read or made current. A source
+  // that cannot tell says yes.
+  virtual bool Holds(std::string_view /*name*/) { return true; }
   // Reads the current creature again (an encounter without lines asks this).
   virtual void ReloadCurrent() {}
   // The current creature's record; null when there is none.

@@ -289,8 +289,9 @@ void EncounterData::RollMonsterNumbers(int num, int den) {
   ICreatureSource* source = LoadedCreatureSource();
   if (!source) return;
   for (auto& line : monsters) {
-    // An unknown name leaves the creature current before, whose figures are used.
-    source->SelectByName(line.name);
+    // A creature the file lacks has no figures of its own: its line stays
+    // unrolled (the roll's caller names it) rather than take another's.
+    if (!source->SelectByName(line.name)) continue;
     const RGMonsterStats* record = source->CurrentRecord();
     if (!record) continue;
     if (line.DiceUnset()) {

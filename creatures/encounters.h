@@ -126,8 +126,9 @@ class EncounterData {
   int UpdateEncounterLevel();
 
   // Rolls every line's number appearing from the creature database (lines
-  // without dice take their row's dice first), then updates the level. Nothing
-  // happens without a creature database.
+  // without dice take their row's dice first), then updates the level. A line
+  // whose creature the database lacks is left as it was. Nothing happens
+  // without a creature database.
   void RollMonsterNumbers(int num, int den);
   // A new treasure at treasureLevel, rolled by the first line's creature's
   // treasure factors; left empty when there is no creature database or no

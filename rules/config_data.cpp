@@ -249,7 +249,9 @@ const RGEncounterTable* TConfigData::TableFollowingLevel(const RGEncounterTable*
   if (const std::string sibling = NameAtLevel(*chosen, level); !sibling.empty())
     for (const RGEncounterTable& table : EncounterTables)
       if (table.encounterLevel == level && platform::EqualsNoCase(table.name, sibling)) return &table;
-  return EncounterTableById(level);
+  // Without one the chosen table stays: the first table of the level may be of
+  // another terrain, and the user chose this one.
+  return chosen;
 }
 
 std::unique_ptr<EncounterData> TConfigData::RollEncounterTableByLevel(int level) const {

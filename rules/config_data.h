@@ -293,10 +293,9 @@ class TConfigData {
   // A copy of that table for the caller to own.
   std::unique_ptr<RGEncounterTable> CopyEncounterTableById(int id) const;
   // The table a chosen table gives way to when the encounter level of what
-  // uses it changes: the chosen one while it is of that level (or none was
-  // chosen), else the table named as the chosen one with the new level's
-  // number ("Forest EL 3" for "Forest EL 1"), else the first table of the new
-  // level, or none.
+  // uses it changes: the table named as the chosen one with the new level's
+  // number ("Forest EL 3" for "Forest EL 1"); else the chosen one itself (or
+  // none when none was chosen), whose encounters are then of another level.
   const RGEncounterTable* TableFollowingLevel(const RGEncounterTable* chosen, int level) const;
   // An encounter rolled on the first table of that level, for the caller to own;
   // null when there is no such table or the roll finds nothing.

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "creatures/missing_creatures.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "shell/vellumar_app.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/encounter_tables_xml.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
 #include "xmldata/xml_namespace.h"
 
 void OpenEncounterTablesFile(RGVellumar& app, const std::string& path, bool status) {
@@ -15,10 +17,18 @@ void OpenEncounterTablesFile(RGVellumar& app, const std::string& path, bool stat
   auto tables = std::make_shared<RGXMLEncounterTables>(path);
   if (XmlDocPtr doc = gXmlConfig.TakeDocument()) tables->Adopt(std::move(doc));
   else tables->Open(path);
+  const std::size_t before = gConfigData->EncounterTables.size();
   tables->Read();
   gEncounterTablesXml = tables;
   gConfigData->EncounterTablesPath = path;
   if (status) app.StatusMessage("Loaded encounter file %s", path.c_str());
+  TellTablesMissingCreatures(before);
+}
+
+void TellTablesMissingCreatures(std::size_t first) {
+  // The creature file waiting to be read is read now: it is what the names are checked against.
+  if (!gConfigData || !CreatureDatabase) return;
+  TellMissingCreatures(MissingCreatures(gConfigData->EncounterTables, first), "Their lines will not be rolled.");
 }
 
 void OpenCreatureFile(RGVellumar& app, const std::string& path, bool status) {

@@ -335,6 +335,7 @@ bool RGVellumar::ImportTextConfig(const std::string& path) {
   const std::string textPath = config.TextConfigPath;
   const std::string name = config.ConfigName;
   const std::string folder = config.ConfigFolder;
+  const std::size_t tablesBefore = config.EncounterTables.size();
   const bool read = config.ReadTextConfig(path, false);
   config.TextConfigPath = textPath;
   config.ConfigName = name;
@@ -342,6 +343,7 @@ bool RGVellumar::ImportTextConfig(const std::string& path) {
   if (!read) return false;
   platform::Ui().ConfigChanged();
   SaveMergedConfig();
+  TellTablesMissingCreatures(tablesBefore);
   return true;
 }
 

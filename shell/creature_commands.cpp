@@ -71,6 +71,7 @@ bool SaveDatabase(RGVellumar& app, RGXMLCreatures& database, const std::string& 
     ErrorMessage("The creature file could not be saved to %s.", path.c_str());
     return false;
   }
+  database.ClearUnsavedChanges();
   app.StatusMessage("Saved creature file %s", path.c_str());
   return true;
 }

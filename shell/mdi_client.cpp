@@ -32,7 +32,9 @@
 #include "shell/rich_text_window.h"
 #include "shell/vellumar_app.h"
 #include "shell/window_messages.h"
+#include "xmldata/creature_database.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
 
 using namespace platform::qt;
 using namespace resources;
@@ -435,6 +437,12 @@ bool RGMDIClient::CanClose() {
     // A save that failed keeps the program open rather than losing the changes.
     if (answer == platform::IDYES && !app_.CmSaveConfig()) return false;
     gConfigData->Changed = false;
+  }
+  if (CreatureDatabase.Opened() && CreatureDatabase.Opened()->HasUnsavedChanges() &&
+      !OfferCreatureFileSave([this] { return app_.CmSaveCreatures(); })) {
+    // Cancel, or a save that did not happen: either way the program stays open.
+    closeCancelled_ = true;
+    return false;
   }
   if (gConfigData) gConfigData->WriteSysData();
   bool childrenAgree = true;

@@ -1,10 +1,12 @@
 #include "xmldata/creature_database.h"
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <utility>
 
 #include "platform/folders.h"
+#include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/rg_strings.h"
@@ -23,6 +25,23 @@ RGXMLCreatures::MonsterPicker& Picker() {
   return picker;
 }
 
+struct CreatureWatchers {
+  int next = 0;
+  std::map<int, RGXMLCreatures::CreatureGoingHook> hooks;
+};
+
+// Kept to the very end: a database may still go while the program's statics do.
+CreatureWatchers& Watchers() {
+  static auto* watchers = new CreatureWatchers;
+  return *watchers;
+}
+
+void TellCreatureGoing(const RGCreature& going) {
+  // A copy: a hook may stop watching while it is told.
+  const auto hooks = Watchers().hooks;
+  for (const auto& [handle, hook] : hooks) hook(going);
+}
+
 // The name text of a packed monster record (bytes 4 to 130) must end inside its field.
 bool HasTerminatedName(const ResBlob& body) {
   constexpr std::size_t kNameOffset = 4, kNameField = 127;
@@ -36,14 +55,26 @@ RGXMLCreatures::RGXMLCreatures(std::string_view fileName, bool openNow) : RGXMLC
 
 RGXMLCreatures::~RGXMLCreatures() {
   if (CreatureDatabase.Opened() == this) CreatureDatabase = nullptr;
-  if (LoadedCreatureSource() == this) SetLoadedCreatureSource(nullptr);
+  if (LoadedCreatureSource() == &lookup_) SetLoadedCreatureSource(nullptr);
+  SetCurrent(nullptr);
 }
 
 void InstallCreatureDatabase(RGXMLCreatures* database) {
   RGXMLCreatures* old = CreatureDatabase.Opened();
   CreatureDatabase = database;
-  SetLoadedCreatureSource(database);
+  SetLoadedCreatureSource(database ? &database->Lookup() : nullptr);
   if (old && old != database) delete old;
+}
+
+bool OfferCreatureFileSave(const std::function<bool()>& save) {
+  RGXMLCreatures* database = CreatureDatabase.Opened();
+  if (!database || !database->HasUnsavedChanges()) return true;
+  const int answer = platform::Ui().MessageBox("Do you want to save the creature file?", "Creature file has changed",
+                                               platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+  if (answer == platform::IDCANCEL) return false;
+  if (answer == platform::IDYES) return save && save();
+  database->ClearUnsavedChanges();
+  return true;
 }
 
 RGXMLCreatures* OpenCreatureDatabase(const std::string& path, XmlDocPtr doc) {
@@ -60,6 +91,31 @@ RGXMLCreatures* OpenCreatureDatabase(const std::string& path, XmlDocPtr doc) {
 
 void RGXMLCreatures::SetMonsterPicker(MonsterPicker picker) { Picker() = std::move(picker); }
 
+std::optional<std::string> RGXMLCreatures::RunMonsterPicker(const void* parent, std::string_view caption,
+                                                            const RGClimateTerrains* environment, bool templates,
+                                                            std::string_view name) {
+  if (!Picker()) return std::nullopt;
+  return Picker()(parent, caption, environment, templates, name);
+}
+
+int RGXMLCreatures::WatchCurrentCreatures(CreatureGoingHook hook) {
+  const int handle = ++Watchers().next;
+  Watchers().hooks.emplace(handle, std::move(hook));
+  return handle;
+}
+
+void RGXMLCreatures::StopWatchingCurrentCreatures(int handle) { Watchers().hooks.erase(handle); }
+
+void RGXMLCreatures::SetCurrent(std::unique_ptr<RGCreature> creature) {
+  if (current_ && current_ != creature) TellCreatureGoing(*current_);
+  current_ = std::move(creature);
+}
+
+void RGXMLCreatures::ClearUnsavedChanges() {
+  unsaved_ = false;
+  if (current_) current_->edited = false;
+}
+
 void RGXMLCreatures::NewDocument() {
   currentElement_ = nullptr;
   document_.reset(xmlNewDoc(XmlChars("1.0")));
@@ -73,7 +129,10 @@ void RGXMLCreatures::FreeDocument() {
   DocumentReplaced();
 }
 
-void RGXMLCreatures::DocumentReplaced() { names_.Clear(); }
+void RGXMLCreatures::DocumentReplaced() {
+  names_.Clear();
+  unsaved_ = false;
+}
 
 const CreatureNameIndex& RGXMLCreatures::Names() const {
   if (!names_.Built())
@@ -85,7 +144,7 @@ xmlNs* RGXMLCreatures::RootNamespace() const { return document_ ? FindSchemaName
 
 character* RGXMLCreatures::GetCurrentCharacter() const { return current_ ? current_->characterPtr.get() : nullptr; }
 
-const race_data* RGXMLCreatures::GetCurrentRace() { return current_ ? current_->race.get() : nullptr; }
+const race_data* RGXMLCreatures::GetCurrentRace() const { return current_ ? current_->race.get() : nullptr; }
 
 const std::string* RGXMLCreatures::GetCurrentName() const {
   return current_ && current_->stats ? &current_->stats->name : nullptr;
@@ -147,7 +206,7 @@ int RGXMLCreatures::BuildList() {
 
 std::unique_ptr<RGCreature> RGXMLCreatures::TakeCurrent() { return std::move(current_); }
 
-void RGXMLCreatures::RestoreCurrent(std::unique_ptr<RGCreature> creature) { current_ = std::move(creature); }
+void RGXMLCreatures::RestoreCurrent(std::unique_ptr<RGCreature> creature) { SetCurrent(std::move(creature)); }
 
 int RGXMLCreatures::GetNames(RGStrings& names) const {
   if (!list_) return -1;
@@ -165,6 +224,8 @@ void RGXMLCreatures::CommitCurrent() {
   }
   WriteCreature(RootNamespace(), root, false);
   current_->changed = 0;
+  if (current_->edited) unsaved_ = true;
+  current_->edited = false;
 }
 
 int RGXMLCreatures::NewCreature() {
@@ -179,11 +240,12 @@ int RGXMLCreatures::NewCreature() {
   creature->stats->name = "New Monster";
   creature->race = std::make_unique<race_data>("new race");
   creature->abilities.assign(static_cast<std::size_t>(gConfigData ? gConfigData->StatNames.Count() : 0), 11);
-  current_ = std::move(creature);
+  SetCurrent(std::move(creature));
   currentElement_ = nullptr;
   WriteCreature(RootNamespace(), root, false);
   list_->Add(*current_);
   SelectLast(false);
+  unsaved_ = true;
   return 1;
 }
 
@@ -197,6 +259,7 @@ int RGXMLCreatures::CopyCurrent() {
   WriteCreature(RootNamespace(), root, false);
   list_->Add(*current_);
   SelectLast(false);
+  unsaved_ = true;
   return 1;
 }
 
@@ -215,6 +278,7 @@ int RGXMLCreatures::DeleteCurrent() {
   currentElement_ = neighbour;
   SelectByName({});
   BuildCurrentCharacter();
+  unsaved_ = true;
   return 1;
 }
 
@@ -227,6 +291,7 @@ bool RGXMLCreatures::AddMonsterStats(RGMonsterStats& stats) {
   }
   if (FindByName(stats.name)) return false;
   WriteMonsterStats(stats, RootNamespace(), root);
+  unsaved_ = true;
   return true;
 }
 
@@ -234,6 +299,8 @@ int RGXMLCreatures::MergeFrom(RGXMLCreatures& other, bool overwrite) {
   xmlNode* root = document_ ? xmlDocGetRootElement(document_.get()) : nullptr;
   if (!list_ || !root) return 0;
   if (&other == this || !other.Document()) return 1;
+  // The creature being edited keeps its edits: they go into its element first.
+  CommitCurrent();
   xmlNode* otherRoot = xmlDocGetRootElement(other.Document());
   xmlNs* otherNs = other.RootNamespace();
   xmlNs* ns = RootNamespace();
@@ -243,10 +310,11 @@ int RGXMLCreatures::MergeFrom(RGXMLCreatures& other, bool overwrite) {
     RGCreature* read = other.CurrentCreature();
     const bool exists = FindByName(read->Name()) != nullptr;
     if (exists && !overwrite) continue;
-    current_ = std::make_unique<RGCreature>(*read);
+    SetCurrent(std::make_unique<RGCreature>(*read));
     currentElement_ = nullptr;
     WriteCreature(ns, root, false);
     if (!exists) list_->Add(*current_);
+    unsaved_ = true;
   }
   return 1;
 }
@@ -264,7 +332,7 @@ int RGXMLCreatures::ExportSelected(RGXMLCreatures& target, const RGStrings& name
     if (names.IndexOf(entry->Name()) >= 0) wanted.push_back(entry->Name());
   for (const std::string& name : wanted) {
     if (!SelectByName(name)) continue;
-    target.current_ = std::make_unique<RGCreature>(*current_);
+    target.SetCurrent(std::make_unique<RGCreature>(*current_));
     target.currentElement_ = nullptr;
     target.WriteCreature(targetNs, targetRoot, false);
     target.list_->Add(*target.current_);
@@ -307,31 +375,24 @@ bool RGXMLCreatures::ConvertMonsterRes(std::string_view fileName, bool save) {
     archive.UnloadRecord(name);
     if (!FindByName(stats.name)) WriteMonsterStats(stats, ns, root);
   }
+  // Creatures converted but not saved are the file's changes.
+  unsaved_ = true;
   if (save && !Save(fileName)) {
     ErrorMessage("Unable to save the creature file %s", std::string(fileName).c_str());
     return false;
   }
+  if (save) unsaved_ = false;
   return ok;
 }
 
-// Encounters take the record here, so here it takes the scores the element gave
-// the creature; reading the element leaves the record's own scores alone.
-RGMonsterStats* RGXMLCreatures::CurrentRecord() {
-  if (!current_ || !current_->stats) return nullptr;
-  current_->CopyScoresToRecord();
-  return current_->stats.get();
-}
-
-void RGXMLCreatures::ReloadCurrent() { SelectByName({}); }
-
-CreatureCharacterFacts RGXMLCreatures::BuildCurrentCharacter() {
+CreatureCharacterFacts BuildCreatureCharacterFacts(RGCreature& creature) {
   CreatureCharacterFacts facts;
-  if (!current_ || !current_->BuildCharacter(false)) return facts;
-  character& c = *current_->characterPtr;
+  if (!creature.BuildCharacter(false)) return facts;
+  character& c = *creature.characterPtr;
   facts.armorClass = c.CalcArmorClass();
-  facts.attacks = current_->attackString;
-  facts.fullAttacks = current_->fullAttackString;
-  for (const RGClassFeature& feature : current_->race->Features) {
+  facts.attacks = creature.attackString;
+  facts.fullAttacks = creature.fullAttackString;
+  for (const RGClassFeature& feature : creature.race->Features) {
     std::string& list = feature.Category == kSpecialAttack ? facts.specialAttacks : facts.specialQualities;
     if (!list.empty()) list += ", ";
     list += feature.Name;
@@ -341,11 +402,6 @@ CreatureCharacterFacts RGXMLCreatures::BuildCurrentCharacter() {
   return facts;
 }
 
-std::optional<std::string> RGXMLCreatures::PickMonster(const void* parent, std::string_view caption,
-                                                       const RGClimateTerrains* environment, bool templates,
-                                                       std::string_view name) {
-  if (!Picker()) return std::nullopt;
-  std::optional<std::string> picked = Picker()(parent, caption, environment, templates, name);
-  if (picked && !SelectByName(*picked)) return std::nullopt;
-  return picked;
+CreatureCharacterFacts RGXMLCreatures::BuildCurrentCharacter() {
+  return current_ ? BuildCreatureCharacterFacts(*current_) : CreatureCharacterFacts{};
 }

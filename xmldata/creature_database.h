@@ -1,8 +1,10 @@
 #pragma once
 // The creature database: one XML document of "Creature" elements under the
 // root "Creatures", a cursor that stands on one creature (its element and the
-// creature read from it), the light list of every creature, editing in place,
-// merging, exporting, and the conversion of the old record archive.
+// creature read from it: the creature the pages edit), the look-ups by name
+// that encounters and characters make beside it, the light list of every
+// creature, editing in place, merging, exporting, and the conversion of the
+// old record archive.
 #include <libxml/tree.h>
 
 #include <filesystem>
@@ -13,14 +15,12 @@
 #include <string_view>
 
 #include "creatures/creature.h"
-#include "creatures/creature_source.h"
 #include "rules/rg_strings.h"
+#include "xmldata/creature_lookup.h"
 #include "xmldata/creature_name_index.h"
 #include "xmldata/xml_document.h"
 
-struct CreatureArmorClass;
-
-class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
+class RGXMLCreatures : public RGXMLClass {
  public:
   explicit RGXMLCreatures(std::string_view fileName = {}, bool openNow = false);
   ~RGXMLCreatures() override;
@@ -29,8 +29,7 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
   RGCreature* CurrentCreature() const { return current_.get(); }
   xmlNode* CurrentElement() const { return currentElement_; }
   character* GetCurrentCharacter() const;
-  // The current creature's race; also what the character reader takes a creature's race from.
-  const race_data* GetCurrentRace() override;
+  const race_data* GetCurrentRace() const;
   // The current creature's name; null without statistics.
   const std::string* GetCurrentName() const;
 
@@ -47,8 +46,10 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
 
   // ---- Cursor ----
   // A non-empty name moves to that creature (false when there is none); an empty
-  // one rereads the current element. The element is read in full.
-  bool SelectByName(std::string_view name) override;
+  // one rereads the current element. The element is read in full. Only the
+  // creature pages and the editing commands move the cursor: whoever only wants
+  // to read a creature by name asks Lookup().
+  bool SelectByName(std::string_view name);
   bool SelectFirst(bool summary);
   bool SelectLast(bool summary);
   bool SelectNext(bool summary);
@@ -71,6 +72,8 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
   void ClearCurrentElement() { currentElement_ = nullptr; }
 
   // ---- Editing ----
+  // Writes an edited or shown creature back into its element; only an edit
+  // leaves the file with changes to save.
   void CommitCurrent();
   int NewCreature();
   int CopyCurrent();
@@ -91,23 +94,35 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
   void WriteMonsterStats(RGMonsterStats& stats, xmlNs* ns, xmlNode* parent);
   void ReadCreature(xmlNs* ns, xmlNode* element, bool summary);
 
-  // ---- What encounters ask of the open database ----
-  RGMonsterStats* CurrentRecord() override;
-  void ReloadCurrent() override;
+  // ---- Changes not yet saved ----
+  // An edit of the current creature, or a creature written, added, copied,
+  // merged or deleted since the file was read or saved.
+  bool HasUnsavedChanges() const { return unsaved_ || (current_ && current_->edited); }
+  // After a save, or when the user chose to drop them.
+  void ClearUnsavedChanges();
+
   // Builds the current creature's character (without feats) and reports what a
   // monster line shows of it.
-  CreatureCharacterFacts BuildCurrentCharacter() override;
-  std::optional<std::string> PickMonster(const void* parent, std::string_view caption,
-                                         const RGClimateTerrains* environment, bool templates,
-                                         std::string_view name) override;
-  // The current creature's whole "Creature" element, written as a copy under `parent`.
-  void WriteCurrentCreatureXml(xmlNs* ns, xmlNode* parent) override { WriteCreature(ns, parent, true); }
+  CreatureCharacterFacts BuildCurrentCharacter();
+  // The creatures encounters and characters read by name; they leave the cursor alone.
+  RGCreatureLookup& Lookup() { return lookup_; }
 
   // The monster selection window installs itself here; without it a pick is cancelled.
   using MonsterPicker = std::function<std::optional<std::string>(
       const void* parent, std::string_view caption, const RGClimateTerrains* environment, bool templates,
       std::string_view name)>;
   static void SetMonsterPicker(MonsterPicker picker);
+  // The installed window's choice; nothing without a window or on Cancel.
+  static std::optional<std::string> RunMonsterPicker(const void* parent, std::string_view caption,
+                                                     const RGClimateTerrains* environment, bool templates,
+                                                     std::string_view name);
+
+  // A page that holds on to the current creature (or its character) is told
+  // just before that creature is destroyed: another took its place or the
+  // database is going. The hook stays until StopWatchingCurrentCreatures.
+  using CreatureGoingHook = std::function<void(const RGCreature& going)>;
+  static int WatchCurrentCreatures(CreatureGoingHook hook);
+  static void StopWatchingCurrentCreatures(int handle);
 
   // A new empty document: root "Creatures" declaring the schema namespace.
   void NewDocument();
@@ -116,19 +131,33 @@ class RGXMLCreatures : public RGXMLClass, public ICreatureSource {
   void DocumentReplaced() override;
 
  private:
+  friend class RGCreatureLookup;
   xmlNs* RootNamespace() const;
+  // Every change of the current creature goes through here, so that the
+  // watchers hear of the one that goes.
+  void SetCurrent(std::unique_ptr<RGCreature> creature);
   // The names of the held document, indexed at the first lookup after it was
   // opened or replaced and kept in step by every edit made here.
   const CreatureNameIndex& Names() const;
   bool MoveTo(xmlNode* element, bool summary);
-  xmlNode* BuildCreatureElement(xmlNs* ns, const CreatureArmorClass& armorClass);
   void FreeDocument();
 
   xmlNode* currentElement_ = nullptr;
   mutable CreatureNameIndex names_;
   std::unique_ptr<RGCreature> current_;
   std::unique_ptr<RGCreatures> list_;
+  RGCreatureLookup lookup_{*this};
+  bool unsaved_ = false;
 };
+
+// A creature read from its "Creature" element (in summary, only what the list
+// keeps).
+std::unique_ptr<RGCreature> ReadCreatureElement(xmlNs* ns, xmlNode* element, bool summary);
+// Appends the creature's whole element under `parent` (of any document);
+// false, reported, when its character cannot be built.
+bool WriteCreatureCopy(RGCreature& creature, xmlNs* ns, xmlNode* parent);
+// What a monster line shows of the creature's character, built without feats.
+CreatureCharacterFacts BuildCreatureCharacterFacts(RGCreature& creature);
 
 // Makes `database` the open creature database (CreatureDatabase and the source
 // encounters use), deleting the one it replaces; null closes it.
@@ -137,3 +166,7 @@ void InstallCreatureDatabase(RGXMLCreatures* database);
 // when the caller has parsed the file already, and makes the path the
 // configuration's creature file. Returns the database installed.
 RGXMLCreatures* OpenCreatureDatabase(const std::string& path, XmlDocPtr doc);
+// Before the program or a creature window closes: when the open creature file
+// has unsaved changes, asks whether to save them. Yes runs `save`, No drops
+// them. False keeps things open (Cancel, or a save that did not happen).
+bool OfferCreatureFileSave(const std::function<bool()>& save);

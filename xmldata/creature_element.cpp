@@ -276,13 +276,11 @@ void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
     creature.FullAttackText(creature.fullAttackString);
 }
 
-}  // namespace
-
-xmlNode* RGXMLCreatures::BuildCreatureElement(xmlNs* ns, const CreatureArmorClass& armorClass) {
-  RGCreature& creature = *current_;
+// A new "Creature" element of `doc` written from the creature and its built character.
+xmlNode* BuildCreatureElement(RGCreature& creature, xmlDoc* doc, xmlNs* ns) {
   const RGMonsterStats& s = *creature.stats;
   character& c = *creature.characterPtr;
-  xmlNode* e = xmlNewDocNode(currentElement_->doc, ns, XmlChars("Creature"), nullptr);
+  xmlNode* e = xmlNewDocNode(doc, ns, XmlChars("Creature"), nullptr);
   XmlSetText(e, "Name", s.name);
   XmlSetText(e, "Source", s.source);
   xmlNode* cr = XmlAddTextChild(e, ns, "CR", Text(s.challengeRating));
@@ -292,22 +290,38 @@ xmlNode* RGXMLCreatures::BuildCreatureElement(xmlNs* ns, const CreatureArmorClas
   XmlAddTextChild(e, ns, "Sub-Type", creature.subType);
   XmlAddTextChild(e, ns, "Augmented-Type", creature.augmentedType);
   XmlSetInt(XmlAddChild(e, ns, "Level-Adjustment"), "Value", creature.levelAdjustment);
-  WriteStats(creature, c, armorClass, ns, e);
+  WriteStats(creature, c, creature.StatblockArmorClass(), ns, e);
   WriteRaceElement(*creature.race, ns, e, false);
   return e;
 }
 
+// The creature's character, built for writing; false, reported, when it cannot be.
+bool ReadyToWrite(RGCreature& creature) {
+  // The creature just shown and not edited since keeps the character built for it.
+  if (creature.EnsureCharacterWithFeats()) return true;
+  ErrorMessage("Unable to create creature character");
+  return false;
+}
+
+}  // namespace
+
+bool WriteCreatureCopy(RGCreature& creature, xmlNs* ns, xmlNode* parent) {
+  if (!creature.stats || !parent || !ReadyToWrite(creature)) return false;
+  xmlAddChild(parent, BuildCreatureElement(creature, parent->doc, ns));
+  return true;
+}
+
 void RGXMLCreatures::WriteCreature(xmlNs* ns, xmlNode* parent, bool copy) {
   if (!current_ || !current_->stats || !parent) return;
-  // The creature just shown and not edited since keeps the character built for it.
-  if (!current_->EnsureCharacterWithFeats()) {
-    ErrorMessage("Unable to create creature character");
+  // A copy goes elsewhere (an encounter keeps the creatures it met); the cursor stays.
+  if (copy) {
+    WriteCreatureCopy(*current_, ns, parent);
     return;
   }
-  const CreatureArmorClass& armorClass = current_->StatblockArmorClass();
+  if (!ReadyToWrite(*current_)) return;
   if (!currentElement_) currentElement_ = FindByName(current_->stats->name);
-  if (!currentElement_ || copy) currentElement_ = XmlAddChild(parent, ns, "Creature");
-  xmlNode* built = BuildCreatureElement(ns, armorClass);
+  if (!currentElement_) currentElement_ = XmlAddChild(parent, ns, "Creature");
+  xmlNode* built = BuildCreatureElement(*current_, currentElement_->doc, ns);
   names_.Removed(currentElement_);
   XmlNodePtr replaced(xmlReplaceNode(currentElement_, built));
   names_.Added(built);
@@ -375,7 +389,7 @@ void RGXMLCreatures::WriteMonsterStats(RGMonsterStats& stats, xmlNs* ns, xmlNode
   names_.Added(e);
 }
 
-void RGXMLCreatures::ReadCreature(xmlNs* ns, xmlNode* element, bool summary) {
+std::unique_ptr<RGCreature> ReadCreatureElement(xmlNs* ns, xmlNode* element, bool summary) {
   auto creature = std::make_unique<RGCreature>();
   creature->stats = std::make_unique<RGMonsterStats>();
   std::string v;
@@ -411,5 +425,9 @@ void RGXMLCreatures::ReadCreature(xmlNs* ns, xmlNode* element, bool summary) {
       ReadRace(element->doc, *creature->race, ns, e);
     }
   }
-  current_ = std::move(creature);
+  return creature;
+}
+
+void RGXMLCreatures::ReadCreature(xmlNs* ns, xmlNode* element, bool summary) {
+  SetCurrent(ReadCreatureElement(ns, element, summary));
 }

@@ -113,6 +113,10 @@ void TCampaignMDIChild::FillHooks() {
     RGVellumar* app = GetVellumarApp();
     return app && app->CmSaveConfigAs();
   };
+  e.saveCreatures = [] {
+    RGVellumar* app = GetVellumarApp();
+    return app && app->CmSaveCreatures();
+  };
   e.addRecentFile = [](const std::string& path) {
     if (RGVellumar* app = GetVellumarApp()) app->AddRecentFile(path);
   };

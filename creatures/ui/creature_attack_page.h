@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/campaign_control.h"
+#include "creatures/ui/creature_page_support.h"
 
 class RGCreature;
 struct RGCreatureAttack;
@@ -99,4 +100,7 @@ class RGCreatureAttackPage : public controls::RGCampaignControl {
   // creature the database replaced is never touched.
   const RGCreature* creature_ = nullptr;
   int position_ = -1;
+  CurrentCreatureWatch watch_{[this](const RGCreature& going) {
+    if (&going == creature_) creature_ = nullptr;
+  }};
 };

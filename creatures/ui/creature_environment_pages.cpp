@@ -134,3 +134,9 @@ bool RGClimateTerrainPage::Apply(const std::string& name, bool ticked) {
   climates_->SetSelected(name, ticked);
   return true;
 }
+
+bool RGCreatureAlignmentsPage::BoundInside(const RGCreature& creature) const {
+  return alignments_ == &creature.alignments;
+}
+
+bool RGClimateTerrainPage::BoundInside(const RGCreature& creature) const { return climates_ == &creature.climates; }

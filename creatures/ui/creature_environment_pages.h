@@ -3,8 +3,10 @@
 // strictly (typically, usually, always), and the climates and terrains it is
 // found in.
 #include "controls/campaign_control.h"
+#include "creatures/ui/creature_page_support.h"
 
 class RGClimateTerrains;
+class RGCreature;
 struct RGCreatureAlignments;
 namespace controls {
 class RGCheckList;
@@ -28,11 +30,16 @@ class RGCreatureCheckListPage : public controls::RGCampaignControl {
   virtual bool Apply(const std::string& name, bool ticked) = 0;
   virtual bool Bound() const = 0;
   virtual void Unbind() = 0;
+  // Whether the list bound is a part of that creature.
+  virtual bool BoundInside(const RGCreature& creature) const = 0;
   void resizeEvent(QResizeEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
   controls::RGCheckList* checks_;
+  CurrentCreatureWatch watch_{[this](const RGCreature& going) {
+    if (BoundInside(going)) Unbind();
+  }};
 };
 
 class RGCreatureAlignmentsPage : public RGCreatureCheckListPage {
@@ -50,6 +57,7 @@ class RGCreatureAlignmentsPage : public RGCreatureCheckListPage {
   bool Apply(const std::string& name, bool ticked) override;
   bool Bound() const override { return alignments_ != nullptr; }
   void Unbind() override { alignments_ = nullptr; }
+  bool BoundInside(const RGCreature& creature) const override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -69,6 +77,7 @@ class RGClimateTerrainPage : public RGCreatureCheckListPage {
   bool Apply(const std::string& name, bool ticked) override;
   bool Bound() const override { return climates_ != nullptr; }
   void Unbind() override { climates_ = nullptr; }
+  bool BoundInside(const RGCreature& creature) const override;
 
  private:
   RGClimateTerrains* climates_ = nullptr;

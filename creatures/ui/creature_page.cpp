@@ -110,7 +110,17 @@ controls::RGButton* RGCreaturePage::Button(int id) const {
   return nullptr;
 }
 
-RGCreature* RGCreaturePage::Creature() const { return shown_ ? CurrentCreatureWithStats() : nullptr; }
+RGCreature* RGCreaturePage::Creature() const {
+  return shown_ && shown_ == CurrentCreatureWithStats() ? shown_ : nullptr;
+}
+
+void RGCreaturePage::LetGo(const RGCreature& going) {
+  if (&going != shown_) return;
+  shown_ = nullptr;
+  stats_->SetCharacter(nullptr);
+  stats_->FillList();
+  update();
+}
 
 QString RGCreaturePage::HitDiceLabel() const {
   const RGCreature* creature = Creature();
@@ -222,7 +232,7 @@ void RGCreaturePage::resizeEvent(QResizeEvent* event) {
 
 bool RGCreaturePage::EnsureCreature() {
   if (!CreatureDatabase) {
-    shown_ = false;
+    shown_ = nullptr;
     if (RequireCreatureFile("No creature file loaded.  Load one now?") != platform::IDYES) return false;
     if (!CreatureDatabase) return false;
   }
@@ -233,13 +243,12 @@ bool RGCreaturePage::EnsureCreature() {
 }
 
 void RGCreaturePage::SetItem() {
-  const bool found = EnsureCreature();
-  shown_ = found;
-  if (!found) {
+  shown_ = EnsureCreature() ? CurrentCreatureWithStats() : nullptr;
+  if (!shown_) {
     update();
     return;
   }
-  RGCreature& creature = *CurrentCreatureWithStats();
+  RGCreature& creature = *shown_;
   RGMonsterStats& s = *creature.stats;
   creature.BuildCharacter(true);
   Edit(kNameId)->SetText(FromText(s.name), false);
@@ -251,7 +260,11 @@ void RGCreaturePage::SetItem() {
   Edit(kSourceId)->SetText(FromText(s.source), false);
   // Long texts show from their beginning.
   for (controls::RGDataEdit* edit : edits_) edit->Field()->setCursorPosition(0);
+  // Showing settles the type the creature's own affects force; that is no edit
+  // of the user's, so it leaves nothing to save.
+  const bool edited = creature.edited;
   ReconcileCreatureType(creature);
+  creature.edited = edited;
   // Types may have been added in the configuration since the last creature.
   lists_[kTypeList]->clear();
   if (gConfigData)
@@ -302,7 +315,9 @@ void RGCreaturePage::CmPick() {
   CreatureDatabase->CommitCurrent();
   MonsterData line = MonsterData::Unchosen();
   RGClimateTerrains noFilter;
-  if (line.PickMonster(static_cast<QWidget*>(this), 0, &noFilter, false) && CreatureDatabase && CreatureDatabase->CurrentCreature())
+  // A pick only looks the creature up; the page moves to it.
+  if (line.PickMonster(static_cast<QWidget*>(this), 0, &noFilter, false) && CreatureDatabase &&
+      CreatureDatabase->SelectByName(line.name))
     ShowCurrentCreature(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/campaign_control.h"
+#include "creatures/ui/creature_page_support.h"
 
 class RGCreature;
 class RGStatsGrid;
@@ -81,6 +82,8 @@ class RGCreaturePage : public controls::RGCampaignControl {
   platform::qt::LRESULT EvSpinChanged(int id, int value);
   // Steps 1 to 3 of SetItem: true when a creature with statistics is current.
   bool EnsureCreature();
+  // The creature shown is going: nothing of it stays with the page.
+  void LetGo(const RGCreature& going);
   void MoveCursor(int which);
   void PlaceControls();
 
@@ -89,5 +92,7 @@ class RGCreaturePage : public controls::RGCampaignControl {
   std::array<controls::RGDropDownBox*, kListCount> lists_{};
   std::array<controls::RGButton*, 5> buttons_{};
   RGStatsGrid* stats_;
-  bool shown_ = false;  // a creature is shown
+  // The creature shown; the page edits it only while it is the database's current one.
+  RGCreature* shown_ = nullptr;
+  CurrentCreatureWatch watch_{[this](const RGCreature& going) { LetGo(going); }};
 };

@@ -1,6 +1,7 @@
 #include "creatures/ui/creature_page_support.h"
 
 #include <string>
+#include <utility>
 
 #include "campaign/tree_branches.h"
 #include "campaign/ui/campaign_window.h"
@@ -26,3 +27,8 @@ RGCreature* CurrentCreatureWithStats() {
 void MarkCurrentCreatureChanged() {
   if (RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr) creature->MarkEdited();
 }
+
+CurrentCreatureWatch::CurrentCreatureWatch(std::function<void(const RGCreature& going)> forget)
+    : handle_(RGXMLCreatures::WatchCurrentCreatures(std::move(forget))) {}
+
+CurrentCreatureWatch::~CurrentCreatureWatch() { RGXMLCreatures::StopWatchingCurrentCreatures(handle_); }

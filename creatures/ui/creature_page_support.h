@@ -1,6 +1,7 @@
 #pragma once
 // What the creature and encounter pages share: the editor tree they sit
 // beside and the changed mark of the current creature.
+#include <functional>
 #include <string_view>
 
 class QWidget;
@@ -16,3 +17,17 @@ RGTreeItem* SelectedTreeItem(QWidget* page);
 RGCreature* CurrentCreatureWithStats();
 // The current creature changed: the database writes it back on the next move.
 void MarkCurrentCreatureChanged();
+
+// While it lives, `forget` hears of every creature that stops being the open
+// database's current one, just before it is destroyed: a page that holds the
+// creature, its character or a part of it lets go then.
+class CurrentCreatureWatch {
+ public:
+  explicit CurrentCreatureWatch(std::function<void(const RGCreature& going)> forget);
+  ~CurrentCreatureWatch();
+  CurrentCreatureWatch(const CurrentCreatureWatch&) = delete;
+  CurrentCreatureWatch& operator=(const CurrentCreatureWatch&) = delete;
+
+ private:
+  int handle_;
+};

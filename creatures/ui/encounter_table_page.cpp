@@ -1,6 +1,7 @@
 #include "creatures/ui/encounter_table_page.h"
 
 #include <QHideEvent>
+#include <QLabel>
 #include <QPainter>
 #include <string>
 #include <vector>
@@ -9,12 +10,14 @@
 #include "campaign/ui/campaign_window.h"
 #include "controls/buttons.h"
 #include "controls/check_list.h"
+#include "controls/control_look.h"
 #include "controls/control_messages.h"
 #include "controls/data_edit.h"
 #include "controls/spinners.h"
 #include "controls/track_bar.h"
 #include "creatures/encounter_table_generation.h"
 #include "creatures/encounter_tables.h"
+#include "creatures/missing_creatures.h"
 #include "creatures/ui/creature_page_support.h"
 #include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
@@ -41,7 +44,12 @@ RGEncounterTablePage::RGEncounterTablePage(QWidget* parent, int id)
                                                  0)),
       lowestCR_(new controls::RGTrackCR(this, kLowestCRId, QStringLiteral("Challenge Rating"), 10, 90)),
       highestCR_(new controls::RGTrackCR(this, kHighestCRId, QStringLiteral("Challenge Rating"), 150, 90)),
-      environment_(new controls::RGCheckList(this, kEnvironmentId, 250, 80, 220, 280)) {
+      environment_(new controls::RGCheckList(this, kEnvironmentId, 250, 80, 220, 280)),
+      missing_(new QLabel(this)) {
+  missing_->setGeometry(5, 240, 240, 80);
+  missing_->setWordWrap(true);
+  missing_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  missing_->setFont(controls::LabelFont(10));
   encounterLevel_->SetRange(1, 20);
   encounterLevel_->SetValueQuiet(1);
   sizeOfRoll_->SetRange(1, 200);
@@ -86,7 +94,17 @@ bool RGEncounterTablePage::SetTable(RGEncounterTable* table, int nodeValue) {
   lowestCR_->SetPosition(table->minCR);
   highestCR_->SetPosition(table->maxCR);
   FillEnvironmentList();
+  ShowMissingCreatures();
   return true;
+}
+
+void RGEncounterTablePage::ShowMissingCreatures() {
+  QPalette palette = missing_->palette();
+  palette.setColor(QPalette::WindowText, controls::FontColor());
+  missing_->setPalette(palette);
+  std::vector<std::string> names;
+  if (table_) AddMissingCreatures(*table_, names);
+  missing_->setText(QString::fromStdString(MissingCreaturesText(names)));
 }
 
 void RGEncounterTablePage::FillEnvironmentList() {
@@ -190,6 +208,7 @@ void RGEncounterTablePage::Generate(std::uint32_t typeMask) {
   MarkConfigurationEdited(this);
   sizeOfRoll_->SetValue(table_->diceSize, true);
   sizeOfRoll_->update();
+  ShowMissingCreatures();
 }
 
 bool RGEncounterTablePage::GenerateTable(std::uint32_t typeMask, bool fitToDice) {

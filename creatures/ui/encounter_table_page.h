@@ -7,6 +7,7 @@
 #include "controls/campaign_control.h"
 #include "editors/ui/editor_page_support.h"
 
+class QLabel;
 class RGEncounterTable;
 namespace controls {
 class RGCheckList;
@@ -63,6 +64,7 @@ class RGEncounterTablePage : public controls::RGCampaignControl {
   // The generation after the type choice: the die question, the entries, the tree.
   void Generate(std::uint32_t typeMask);
   bool EnvironmentChosen();
+  void ShowMissingCreatures();
 
   controls::RGDataEdit* name_;
   TypedNameField typedName_;
@@ -73,6 +75,7 @@ class RGEncounterTablePage : public controls::RGCampaignControl {
   controls::RGTrackCR* lowestCR_;
   controls::RGTrackCR* highestCR_;
   controls::RGCheckList* environment_;
+  QLabel* missing_;  // the creatures the table names that the creature file lacks
   RGEncounterTable* table_ = nullptr;
   int nodeValue_ = 0;
 };

@@ -177,16 +177,27 @@ void RGDungeonPage::ExportRtf() {
   OfferExportedRtfFile(data.fileName);
 }
 
+std::vector<controls::PageLabel> RGDungeonPage::Labels() const {
+  std::vector<controls::PageLabel> labels = {
+      {mode_ == kGroupMode ? QStringLiteral("Group Level:") : QStringLiteral("Dungeon Level:"), 5, 40}};
+  const Dungeon* dungeon = ShownDungeon();
+  const RGAdventureEncounters* group = ShownGroup();
+  if (!dungeon && !group) return labels;
+  const RGEncounterTable* table = dungeon ? dungeon->EncounterTable() : group->Table();
+  const QString tableName = table ? QString::fromStdString(table->name) : QStringLiteral("None");
+  labels.push_back({QStringLiteral("Table: %1").arg(tableName), 80, 80});
+  // A table kept at another level, because none of its family has this one.
+  const int level = dungeon ? dungeon->GetLevel() : group->Level;
+  if (table && level >= 1 && table->encounterLevel != level)
+    labels.push_back({QStringLiteral("Its encounters are EL %1, not EL %2.").arg(table->encounterLevel).arg(level),
+                      80, 100});
+  return labels;
+}
+
 void RGDungeonPage::paintEvent(QPaintEvent* event) {
   controls::RGCampaignControl::paintEvent(event);
   QPainter painter(this);
-  DrawLabel(painter, 5, 40, mode_ == kGroupMode ? QStringLiteral("Group Level:") : QStringLiteral("Dungeon Level:"));
-  const Dungeon* dungeon = ShownDungeon();
-  const RGAdventureEncounters* group = ShownGroup();
-  if (!dungeon && !group) return;
-  const RGEncounterTable* table = dungeon ? dungeon->EncounterTable() : group->Table();
-  DrawLabel(painter, 80, 80, QStringLiteral("Table: %1").arg(table ? QString::fromStdString(table->name)
-                                                                     : QStringLiteral("None")));
+  DrawLabels(painter, Labels());
 }
 
 void RGDungeonPage::hideEvent(QHideEvent* event) {

@@ -3,6 +3,7 @@
 // level, the encounter table its encounters are rolled on, a check of the
 // average treasure, and the export of the whole as a rich-text report.
 #include <string>
+#include <vector>
 
 #include "controls/campaign_control.h"
 
@@ -32,6 +33,10 @@ class RGDungeonPage : public controls::RGCampaignControl {
   // The shown record; null when none is shown or it left the campaign.
   Dungeon* ShownDungeon() const;
   RGAdventureEncounters* ShownGroup() const;
+
+  // Every text the page draws: the level's label, the table chosen and, when
+  // that table is of another level, the level of its encounters.
+  std::vector<controls::PageLabel> Labels() const;
 
   void ExportRtf();
   void CmSelectTable();

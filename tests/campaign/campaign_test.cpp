@@ -41,11 +41,12 @@ TEST_F(CampaignTest, ALevelChangeTakesTheTableOfThatLevel) {
     ASSERT_EQ(e.monsters.size(), 1u);
     EXPECT_EQ(e.monsters[0].name, "Goblin 3");
   }
-  // A level no table has leaves none; a group without a table keeps none.
+  // A level the table's family lacks keeps the table; a level it has takes
+  // that level's table again.
   group.SetLevel(kMostTableLevel + 1);
-  EXPECT_EQ(group.TableName, "");
+  EXPECT_EQ(group.TableName, "Level 3");
   group.SetLevel(2);
-  EXPECT_EQ(group.TableName, "");
+  EXPECT_EQ(group.TableName, "Level 2");
 }
 
 TEST_F(CampaignTest, GeneratingRefusesWithoutCountOrTableAndChangesNothing) {

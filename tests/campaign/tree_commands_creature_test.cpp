@@ -108,6 +108,19 @@ TEST_F(CreatureCommandsTest, CancelledTemplateChangesNothing) {
   EXPECT_EQ(CreatureDatabase->CurrentCreature()->feats, (RGStrings{"Alertness", "Track"}));
 }
 
+// No template qualifies (the configuration has none): the command says so
+// rather than end without a word, and the creature stays as it was.
+TEST_F(CreatureCommandsTest, ApplyingATemplateWhenNoneQualifiesSaysSo) {
+  ReadyCreature();
+  Build(2);
+  ui.calls.clear();
+  commands->CmApplyTemplate();
+  EXPECT_EQ(MessageTexts(), (Strings{"No template can be applied to this creature."}));
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Apply Template");
+  EXPECT_TRUE(ui.CallsOf("InputBox").empty());
+  EXPECT_EQ(CreatureDatabase->CurrentCreature()->feats, (RGStrings{"Alertness", "Track"}));
+}
+
 TEST_F(CreatureCommandsTest, AttacksAreAddedAndRemovedOnTheCurrentCreature) {
   RGCreature& creature = *OpenCreatures()->CurrentCreature();
   creature.attacks.Items = {RGCreatureAttack("Bite"), RGCreatureAttack("Claw")};

@@ -254,19 +254,19 @@ TEST_F(EncounterTest, RollingNumbersUsesTheDatabaseAndUpdatesTheLevel) {
   EncounterData encounter;
   encounter.encounterLevel = 2;
   encounter.monsters.push_back(Line("Goblin", 1, 0, 0, 0, 0));   // no dice: the row of CR 1/3 at EL 2
-  encounter.monsters.push_back(Line("Mystery", 6, 2, 4, 0, 0));  // unknown: the goblin stays current
-  // Each line: its number, then the hit points of each monster appearing (one d8
+  encounter.monsters.push_back(Line("Mystery", 6, 2, 4, 0, 0));  // unknown: left unrolled, not a goblin
+  // The goblins' number, then the hit points of each goblin appearing (one d8
   // of the goblin's record, Constitution 11).
   ScriptDice(6, {3});
   ScriptDice(8, {1, 2, 3, 4, 5, 6, 7, 8});
-  ScriptDice(4, {1, 2});
-  ScriptDice(8, {8, 7, 6});
   encounter.RollMonsterNumbers(0, 0);
 
   EXPECT_EQ(encounter.monsters[0], WithHitPoints(Line("Goblin", 4, 1, 6, 5, 8), {1, 2, 3, 4, 5, 6, 7, 8}));
-  EXPECT_EQ(encounter.monsters[1], WithHitPoints(Line("Mystery", 6, 2, 4, 0, 3), {8, 7, 6}));
+  EXPECT_EQ(encounter.monsters[1], Line("Mystery", 6, 2, 4, 0, 0));
   EXPECT_EQ(source.selected, (std::vector<std::string>{"Goblin", "Mystery"}));
-  EXPECT_EQ(encounter.encounterLevel, 6);  // 8 goblins EL 3, then 3 CR 1 creatures EL 4
+  // 8 goblins of CR 1/3 (3 count as one CR 1): 6 < 8 < 12 gives EL 3; the
+  // unrolled line adds nothing.
+  EXPECT_EQ(encounter.encounterLevel, 3);
 }
 
 TEST_F(EncounterTest, LinesWithoutACurrentCreatureAreSkipped) {

@@ -2,8 +2,10 @@
 // environment pages on the shipped creatures.
 #include <QLineEdit>
 #include <filesystem>
+#include <map>
 #include <memory>
 
+#include "campaign/campaign.h"
 #include "campaign/tree_menus.h"
 #include "charwindow/stats_grid.h"
 #include "controls/buttons.h"
@@ -117,6 +119,54 @@ class CreaturePagesTest : public CreatureWindowTest {
                               static_cast<platform::qt::LPARAM>((state << 16) | index));
   }
 };
+
+// Importing the shipped encounter tables (the rules saved with every monster
+// line) and rolling an encounter group read creatures by name by the hundred;
+// the creature page stays on its creature throughout. Its Speed and Strength
+// edited afterwards go into that creature, and every other creature of the file
+// is as it was.
+TEST_F(CreaturePagesTest, LookUpsByNameLeaveThePageOnItsCreature) {
+  const std::string shown = "Colossal Animated Object";
+  RGCreaturePage* page = CreaturePageOn(shown);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(Current().Name(), shown);
+  const auto others = [&shown] {
+    std::map<std::string, std::string> texts;
+    xmlNode* root = xmlDocGetRootElement(CreatureDatabase->Document());
+    for (xmlNode* element = root->children; element; element = element->next) {
+      std::string name;
+      if (!XmlNameIs(element, "Creature") || !XmlGetAttr(element, name, "Name") || name == shown) continue;
+      xmlBufferPtr buffer = xmlBufferCreate();
+      xmlNodeDump(buffer, element->doc, element, 0, 0);
+      texts[name] = reinterpret_cast<const char*>(xmlBufferContent(buffer));
+      xmlBufferFree(buffer);
+    }
+    return texts;
+  };
+  const std::map<std::string, std::string> before = others();
+
+  ui.answers = {platform::IDYES};  // Yes: the tables go straight into the loaded rules
+  ui.fileAnswers = {(platform::ProgramFolder() / "EncounterTables.VMC").string()};
+  app->MainWindow()->Actions().Run(resources::CM_IMPORTCONFIG);
+  ASSERT_FALSE(gConfigData->EncounterTables.empty());
+  RGAdventureEncounters group;
+  group.SetTable(&gConfigData->EncounterTables.front());
+  group.Level = gConfigData->EncounterTables.front().encounterLevel;
+  ASSERT_TRUE(group.GenerateEncounters(20));
+  EXPECT_EQ(Current().Name(), shown);
+
+  Leave(*page->Edit(RGCreaturePage::kSpeedId), QStringLiteral("15 ft."), *page->Edit(RGCreaturePage::kNameId)->Field());
+  const std::string strength = "40";
+  controls::SendEndLabelEdit(page->StatsGrid()->List(), 0, 1, &strength);
+  EXPECT_EQ(page->StatsGrid()->List()->GetCellText(0, 1), "40");
+  QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
+  ASSERT_TRUE(CreatureDatabase->SelectByName(shown));
+  EXPECT_EQ(Current().stats->speed, "15 ft.");
+  EXPECT_EQ(Current().abilities[0], 40);
+  const std::map<std::string, std::string> after = others();
+  EXPECT_EQ(after.size(), before.size());
+  for (const auto& [name, text] : before) EXPECT_EQ(after.at(name), text) << name;
+}
 
 TEST_F(CreaturePagesTest, ACreatureEditedWithASuggestedAttackIsSavedAndReadBackUnchanged) {
   RGCreaturePage* page = CreaturePageOn("Adult Red Dragon");

@@ -99,11 +99,12 @@ TEST_F(DungeonTest, TheEncounterTableFollowsTheLevel) {
   dungeon.SetEncounterTable(&gConfigData->EncounterTables.back());
   dungeon.SetLevel(3);
   EXPECT_EQ(dungeon.EncounterTable()->name, "Crypt Table");
-  // A level without a table of its own leaves the rooms to the table of each encounter's level.
+  // A table without a family of other levels stays at any level, whether or
+  // not the level has tables of its own.
   dungeon.SetLevel(30);
-  EXPECT_EQ(dungeon.EncounterTable(), nullptr);
+  EXPECT_EQ(dungeon.EncounterTable()->name, "Crypt Table");
   dungeon.SetLevel(2);
-  EXPECT_EQ(dungeon.EncounterTable(), nullptr);
+  EXPECT_EQ(dungeon.EncounterTable()->name, "Crypt Table");
 }
 
 TEST_F(DungeonTest, RoomCountGrowsShrinksAndRegenerates) {

@@ -102,17 +102,16 @@ TEST_F(DungeonPageTest, ATableSetsTheLevelOfTheDungeonItsRoomsAndTheSpinner) {
 }
 
 // The level spinner says which encounters the rooms or the group's encounters
-// meet: the table of a dungeon and of a group follows it to the table of that
-// level, and a level no table has leaves none (the page shows "Table: None").
-TEST_F(DungeonPageTest, TheLevelTakesTheTableOfThatLevel) {
+// meet: the table of a dungeon and of a group follows it to the table of its
+// family at that level. A level its family lacks keeps the table, and the page
+// says its encounters are of another level: the terrain is never swapped for
+// the first table of the level.
+TEST_F(DungeonPageTest, TheLevelTakesTheTableOfItsFamilyOrKeepsItAndSaysSo) {
   AddTable("Underground EL 1", 1);
   AddTable("Underground EL 2", 2);
   AddTable("Underground EL 3", 3);
-  Crypt().SetEncounterTableIndex(0);
-  Crypt().SetLevel(1);
+  AddTable("Hills and Mountains", 6);
   RGAdventureEncounters& forest = *TheCampaign().EncounterGroups.At(0);
-  forest.SetTable(&gConfigData->EncounterTables[0]);
-  forest.Level = 1;
   struct Case {
     const char* label;
     std::function<int()> level;
@@ -122,14 +121,35 @@ TEST_F(DungeonPageTest, TheLevelTakesTheTableOfThatLevel) {
       {"Crypt", [&] { return Crypt().GetLevel(); }, [&] { return Crypt().encounterTableName; }},
       {"Forest", [&] { return forest.Level; }, [&] { return forest.TableName; }},
   };
+  const auto texts = [](const RGDungeonPage& page) {
+    std::vector<std::string> shown;
+    for (const controls::PageLabel& label : page.Labels()) shown.push_back(label.text.toStdString());
+    return shown;
+  };
   for (const Case& c : cases) {
     RGDungeonPage& page = PageFor(c.label);
+    ui.pickAnswers = {0};  // "Underground EL 1"
+    page.CmSelectTable();
     for (int i = 0; i < 2; ++i) QTest::mouseClick(page.LevelSpinner()->UpDown()->UpArrow(), Qt::LeftButton);
     EXPECT_EQ(c.level(), 3) << c.label;
     EXPECT_EQ(c.table(), "Underground EL 3") << c.label;
     QTest::mouseClick(page.LevelSpinner()->UpDown()->UpArrow(), Qt::LeftButton);
     EXPECT_EQ(c.level(), 4) << c.label;
-    EXPECT_EQ(c.table(), "") << c.label;
+    EXPECT_EQ(c.table(), "Underground EL 3") << c.label;
+    EXPECT_EQ(texts(page).back(), "Its encounters are EL 3, not EL 4.") << c.label;
+
+    // A wilderness table sets the level to its own; going back to 3 keeps it.
+    ui.pickAnswers = {3};  // "Hills and Mountains"
+    page.CmSelectTable();
+    EXPECT_EQ(c.level(), 6) << c.label;
+    EXPECT_EQ(texts(page).back(), "Table: Hills and Mountains") << c.label;
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(page.LevelSpinner()->UpDown()->DownArrow(), Qt::LeftButton);
+    EXPECT_EQ(c.level(), 3) << c.label;
+    EXPECT_EQ(c.table(), "Hills and Mountains") << c.label;
+    const std::string levelLabel = c.label == std::string("Crypt") ? "Dungeon Level:" : "Group Level:";
+    EXPECT_EQ(texts(page), (std::vector<std::string>{levelLabel, "Table: Hills and Mountains",
+                                                     "Its encounters are EL 6, not EL 3."}))
+        << c.label;
   }
 }
 

@@ -211,7 +211,7 @@ TEST_F(ConfigDataTest, StoringAClipboardItemReleasesThePreviousOne) {
 }
 
 // A table chosen for one level gives way, when the level changes, to the table of
-// its own family at the new level, then to the first table of that level.
+// its own family at the new level; without one it stays (its terrain is kept).
 TEST_F(ConfigDataTest, TheTableFollowingALevelStaysInItsFamily) {
   TConfigData& c = *gConfigData;
   for (const auto& [name, level] : std::initializer_list<std::pair<const char*, int>>{
@@ -234,12 +234,12 @@ TEST_F(ConfigDataTest, TheTableFollowingALevelStaysInItsFamily) {
   } const cases[] = {
       {"Underground EL 1", 3, "Underground EL 3"},  // its own family, though "Forest EL 3" comes first
       {"Forest EL 1", 3, "Forest EL 3"},
-      {"Forest EL 1", 2, "Underground EL 2"},  // no forest table of 2: the first of that level
-      {"Marsh", 3, "Forest EL 3"},             // no number in the name
-      {"Hills 1", 10, "Hills 10"},             // the whole number, not a digit of another
+      {"Forest EL 1", 2, "Forest EL 1"},  // no forest table of 2, though "Underground EL 2" is of 2
+      {"Marsh", 3, "Marsh"},              // no number in the name, though two tables are of 3
+      {"Hills 1", 10, "Hills 10"},        // the whole number, not a digit of another
       {"Hills 10", 1, "Hills 1"},
       {"Forest EL 3", 3, "Forest EL 3"},  // the level it has: kept
-      {"Forest EL 1", 7, nullptr},        // no table of that level
+      {"Forest EL 1", 7, "Forest EL 1"},  // no table of that level at all
   };
   for (const Case& k : cases) {
     const RGEncounterTable* result = c.TableFollowingLevel(named(k.chosen), k.level);

@@ -519,7 +519,7 @@ TEST_F(CreatureDatabaseTest, DamageReductionNamesThatAreNoElementNamesAreLeftOut
 TEST_F(CreatureDatabaseTest, TheOpenDatabaseIsTheSourceEncountersAndCharactersUse) {
   RGXMLCreatures& db = Database({"Ant", "Bat"});
   ICreatureSource* source = LoadedCreatureSource();
-  ASSERT_EQ(source, &db);
+  ASSERT_EQ(source, &db.Lookup());
   ASSERT_TRUE(source->SelectByName("Bat"));
   ASSERT_NE(source->CurrentRecord(), nullptr);
   EXPECT_EQ(source->CurrentRecord()->name, "Bat");

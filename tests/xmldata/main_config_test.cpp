@@ -134,7 +134,7 @@ TEST_F(MainConfigTest, AnIncludedCreatureFileBecomesTheOpenCreatureDatabase) {
   EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
   EXPECT_TRUE(Errors().empty());
   ASSERT_NE(CreatureDatabase, nullptr);
-  EXPECT_EQ(LoadedCreatureSource(), CreatureDatabase);
+  EXPECT_EQ(LoadedCreatureSource(), &CreatureDatabase->Lookup());
   EXPECT_TRUE(CreatureDatabase->SelectByName("Cave Bear"));
   EXPECT_EQ(fs::path(gConfigData->CreatureFilePath), fs::weakly_canonical(creatures));
   EXPECT_EQ(fs::path(CreatureDatabase->FileName()), fs::weakly_canonical(creatures));

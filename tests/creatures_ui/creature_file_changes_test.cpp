@@ -1,0 +1,135 @@
+// A changed creature file asks to be saved at Exit and when the creature window
+// closes, as a changed character or configuration does: Yes saves it, No drops
+// the changes, Cancel keeps the program or the window open.
+#include <QLineEdit>
+#include <libxml/parser.h>
+#include <memory>
+#include <string>
+
+#include "campaign/tree_menus.h"
+#include "controls/buttons.h"
+#include "controls/data_edit.h"
+#include "creatures/creature.h"
+#include "platform/qt/command_router.h"
+#include "tests/creatures_ui/creature_window_fixture.h"
+
+namespace {
+
+constexpr const char* kQuestion = "Do you want to save the creature file?";
+constexpr const char* kCaption = "Creature file has changed";
+
+class CreatureFileChangesTest : public CreatureWindowTest {
+ protected:
+  // The creature page on the current creature, as a click on "Creatures" shows it.
+  RGCreaturePage* CreaturePage() {
+    if (!Click(ItemOfKind(NK_CREATURES))) return nullptr;
+    return Shown<RGCreaturePage>("CreaturePage");
+  }
+  // The Speed typed on the creature page, which takes it when the field is left.
+  static void TypeSpeed(RGCreaturePage& page, const QString& speed) {
+    QLineEdit* field = page.Edit(RGCreaturePage::kSpeedId)->Field();
+    field->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, speed);
+    page.Edit(RGCreaturePage::kNameId)->Field()->setFocus();
+  }
+  // "Copy current creature" from the tree's menu, then the copy's Speed edited.
+  void CopyAndEdit(const QString& speed) {
+    RGCreaturePage* page = CreaturePage();
+    ASSERT_NE(page, nullptr);
+    platform::qt::RouteCommand(window->Tree(), CM_TREECOPYCREATURE);
+    ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Copied Creature");
+    TypeSpeed(*page, speed);
+    ASSERT_EQ(CreatureDatabase->CurrentCreature()->stats->speed, speed.toStdString());
+    creatureFile_ = CreatureDatabase->FileName();
+  }
+  // The Speed of the copy in the creature file on disk; empty when it has no
+  // copy. The file is the one the program opened, known also after it closed.
+  std::string SavedCopySpeed() {
+    RGXMLCreatures file(creatureFile_);
+    file.Adopt(XmlDocPtr(xmlReadFile(creatureFile_.c_str(), nullptr, XML_PARSE_NONET)));
+    EXPECT_NE(file.Document(), nullptr) << creatureFile_;
+    if (!file.SelectByName("Copied Creature")) return {};
+    return file.CurrentCreature()->stats->speed;
+  }
+  std::vector<std::string> Questions() const {
+    std::vector<std::string> texts;
+    for (const auto& call : ui.CallsOf("MessageBox")) {
+      EXPECT_EQ(call.caption, kCaption);
+      texts.push_back(call.text);
+    }
+    return texts;
+  }
+
+  std::string creatureFile_;
+};
+
+// Exit with a copied and edited creature: Cancel stays, No closes and saves
+// nothing, Yes closes with the copy and its Speed in the file.
+TEST_F(CreatureFileChangesTest, ExitAsksAboutACopiedAndEditedCreature) {
+  struct Case {
+    int answer;
+    bool closes;
+    const char* saved;  // the copy's Speed in the file afterwards; empty: no copy
+  };
+  const Case cases[] = {
+      {platform::IDCANCEL, false, ""},
+      {platform::IDNO, true, ""},
+      {platform::IDYES, true, "15 ft."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    OpenCreatureInformation();
+    CopyAndEdit(QStringLiteral("15 ft."));
+    ui.calls.clear();
+    ui.answers = {c.answer};
+    Run(resources::CM_EXIT);
+    EXPECT_EQ(Questions(), std::vector<std::string>{kQuestion});
+    EXPECT_EQ(app->MainWindow()->isVisible(), !c.closes);
+    EXPECT_EQ(SavedCopySpeed(), c.saved);
+    window = nullptr;
+    app.reset();
+    ui.Reset();
+  }
+}
+
+// Closing the creature window: only looking asks nothing; after an edit Cancel
+// keeps the window, Yes saves, and No after a further edit drops it, so that
+// Exit asks no more.
+TEST_F(CreatureFileChangesTest, ClosingTheCreatureWindowAsksAboutItsEdits) {
+  OpenCreatureInformation();
+  ASSERT_NE(CreaturePage(), nullptr);
+  QTest::mouseClick(CreaturePage()->Button(RGCreaturePage::kNextId), Qt::LeftButton);
+  ui.calls.clear();
+  EXPECT_TRUE(window->CanClose());
+  EXPECT_TRUE(Questions().empty());
+
+  CopyAndEdit(QStringLiteral("15 ft."));
+  ui.calls.clear();
+  ui.answers = {platform::IDCANCEL};
+  app->Client()->activeSubWindow()->close();
+  EXPECT_EQ(Questions(), std::vector<std::string>{kQuestion});
+  ASSERT_EQ(ActiveEditor(), window);
+  EXPECT_EQ(SavedCopySpeed(), "");
+
+  ui.calls.clear();
+  ui.answers = {platform::IDYES};
+  EXPECT_TRUE(window->CanClose());
+  EXPECT_EQ(Questions(), std::vector<std::string>{kQuestion});
+  EXPECT_EQ(SavedCopySpeed(), "15 ft.");
+
+  TypeSpeed(*CreaturePage(), QStringLiteral("25 ft."));
+  ui.calls.clear();
+  ui.answers = {platform::IDNO};
+  EXPECT_TRUE(window->CanClose());
+  EXPECT_EQ(Questions(), std::vector<std::string>{kQuestion});
+  EXPECT_EQ(SavedCopySpeed(), "15 ft.");
+  ui.calls.clear();
+  Run(resources::CM_EXIT);
+  EXPECT_TRUE(Questions().empty());
+  EXPECT_FALSE(app->MainWindow()->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "xmldata/creature_lookup.h"
+
+#include "creatures/creature.h"
+#include "platform/case_fold.h"
+#include "xmldata/creature_database.h"
+
+namespace {
+
+// The database's current creature when it has edits not yet written back and the name.
+const RGCreature* EditedCreatureNamed(const RGXMLCreatures& database, std::string_view name) {
+  const RGCreature* current = database.CurrentCreature();
+  return current && current->edited && current->stats && platform::EqualsNoCase(current->stats->name, name)
+             ? current
+             : nullptr;
+}
+
+}  // namespace
+
+RGCreatureLookup::~RGCreatureLookup() = default;
+
+bool RGCreatureLookup::SelectByName(std::string_view name) {
+  if (name.empty()) {
+    if (!current_) return false;
+    ReloadCurrent();
+    return current_ != nullptr;
+  }
+  // The creature being edited may hold edits its element does not have yet.
+  if (const RGCreature* edited = EditedCreatureNamed(database_, name)) {
+    current_ = std::make_unique<RGCreature>(*edited);
+    return true;
+  }
+  xmlNode* element = database_.FindByName(name);
+  if (!element) return false;
+  current_ = ReadCreatureElement(database_.RootNamespace(), element, false);
+  return true;
+}
+
+bool RGCreatureLookup::Holds(std::string_view name) {
+  return EditedCreatureNamed(database_, name) || database_.FindByName(name) != nullptr;
+}
+
+void RGCreatureLookup::ReloadCurrent() {
+  const std::string* name = current_ && current_->stats ? &current_->stats->name : database_.GetCurrentName();
+  if (name) SelectByName(std::string(*name));
+}
+
+RGMonsterStats* RGCreatureLookup::CurrentRecord() {
+  if (!current_ || !current_->stats) return nullptr;
+  // Encounters take the record, so it takes the scores the element gave the
+  // creature; reading the element leaves the record's own scores alone.
+  current_->CopyScoresToRecord();
+  return current_->stats.get();
+}
+
+const race_data* RGCreatureLookup::GetCurrentRace() { return current_ ? current_->race.get() : nullptr; }
+
+CreatureCharacterFacts RGCreatureLookup::BuildCurrentCharacter() {
+  return current_ ? BuildCreatureCharacterFacts(*current_) : CreatureCharacterFacts{};
+}
+
+std::optional<std::string> RGCreatureLookup::PickMonster(const void* parent, std::string_view caption,
+                                                         const RGClimateTerrains* environment, bool templates,
+                                                         std::string_view name) {
+  std::optional<std::string> picked = RGXMLCreatures::RunMonsterPicker(parent, caption, environment, templates, name);
+  if (picked && !SelectByName(*picked)) return std::nullopt;
+  return picked;
+}
+
+void RGCreatureLookup::WriteCurrentCreatureXml(xmlNs* ns, xmlNode* parent) {
+  if (current_) WriteCreatureCopy(*current_, ns, parent);
+}
