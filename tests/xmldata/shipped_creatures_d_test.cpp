@@ -69,7 +69,7 @@ TEST_F(ShippedCreaturesLateLettersTest, AttackLinesFollowTheRules) {
       // A magic greatsword in two hands: 22 + 9 - 1 + 5, Str x1.5 + 5; or the slam alone at
       // full bonus, 22 + 9 - 1, Str x1.5; or the bow 22 + 5 - 1 + 2 with its Strength rating +5.
       {"Solar",
-       "Dancing greatsword +35 melee (3d6+18) or Slam +30 melee (2d8+13) or Composite Longbow +28 ranged (2d6+7)"},
+       "Dancing greatsword +35/+30/+25/+20 melee (3d6+18) or Slam +30 melee (2d8+13) or Composite Longbow +28/+23/+18/+13 ranged (2d6+7)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
   EXPECT_EQ(Select("Wyvern").attackString, "Sting +10 melee (1d6+4)");

@@ -100,7 +100,7 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AttackLinesFollowTheRules) {
       // A Gargantuan morningstar in two hands 8 + 12 - 2, Str x1.5; claws 8 + 12 - 2;
       // rock 8 + 2 - 2, Str +12.
       {"Cloud Giant Skeleton",
-       "Morningstar +18 melee (4d6+18) or 2 Claws +18 melee (1d8+12) or Rock +8 ranged (2d8+12)"},
+       "Morningstar +18/+13 melee (4d6+18) or 2 Claws +18 melee (1d8+12) or Rock +8 ranged (2d8+12)"},
       // Lone slam 24 + 9 - 8, one and a half times Str +9.
       {"Colossal Animated Object", "Slam +25 melee (4d6+13)"},
       // Claws 30 + 12 - 8; sting -5, half of Str +12.
@@ -113,12 +113,12 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AttackLinesFollowTheRules) {
       // Bite 15 + 6 - 1, Str +6; claws -5, half Str.
       {"Elder Tojanida", "Bite +20 melee (4d6+6), 2 Claws +15 melee (1d8+3)"},
       // Longsword 9 + 5; +1 composite longbow (+5 Str) 9 + 5 + 1, damage 5 + 1; the rope 9 + 5.
-      {"Erinyes", "Longsword +14 melee (1d8+5) or Composite Longbow +15 ranged (1d8+6) or Rope +14 ranged touch"},
+      {"Erinyes", "Longsword +14/+9 melee (1d8+5) or Composite Longbow +15/+10 ranged (1d8+6) or Rope +14 ranged touch"},
       // Two each: morningstars and claws 5 + 6 - 1, Str +6; javelins 5 + 0 - 1.
       {"Ettin Skeleton",
        "2 Morningstars +10 melee (2d6+6) or 2 Claws +10 melee (1d6+6) or 2 Javelins +4 ranged (1d8+6)"},
       // Sting 12 + 4 - 1, Str +4; bite 14 - 2 with Multiattack, half Str; javelin 12 + 4 - 1.
-      {"Formian Myrmarch", "Sting +15 melee (2d4+4), Bite +13 melee (2d6+2) or Javelin +15 ranged (1d6+4)"},
+      {"Formian Myrmarch", "Sting +15 melee (2d4+4), Bite +13 melee (2d6+2) or Javelin +15/+10/+5 ranged (1d6+4)"},
       // Sting 4 + 3, Str +3; claws and bite 7 - 2 with Multiattack, half Str.
       {"Formian Warrior", "Sting +7 melee (2d4+3), 2 Claws +5 melee (1d6+1), Bite +5 melee (1d4+1)"},
       // Lone slam 12 + 7 - 4, one and a half times Str +7.

@@ -74,7 +74,7 @@ TEST_F(ShippedCreaturesFTest, AttackLinesFollowTheRules) {
       {"Retriever", "4 Claws +15 melee (2d6+10), Bite +10 melee (1d8+5), Eye ray +8 ranged touch"},
       // A +3 longspear: 15 + 6 - 1 + 3, the book's damage +9; tail slap 15 + 6 - 1 - 2, half
       // of Str +6.
-      {"Noble Salamander", "Longspear +23 melee (1d8+9), Tail slap +18 melee (2d8+3)"},
+      {"Noble Salamander", "Longspear +23/+18/+13 melee (1d8+9), Tail slap +18 melee (2d8+3)"},
       // The aura's +2 on attack and damage: bite 12 + 19 - 4 + 2, 19 + 2; sting five
       // less, half of Str +19 + 2.
       {"Nightcrawler", "Bite +29 melee (4d6+21), Sting +24 melee (2d8+11)"},
@@ -85,7 +85,7 @@ TEST_F(ShippedCreaturesFTest, AttackLinesFollowTheRules) {
        "(1d6+2)"},
       // One attack a round: greataxe in two hands, 6 + 5 - 1, Str +5 x1.5; gore or slam alone
       // with the book's Str +5 once.
-      {"Minotaur Zombie", "Greataxe +10 melee (3d6+7) or Gore +10 melee (1d8+5) or Slam +10 melee (1d8+5)"},
+      {"Minotaur Zombie", "Greataxe +10/+5 melee (3d6+7) or Gore +10 melee (1d8+5) or Slam +10 melee (1d8+5)"},
       // Lone slam 5 + 6, Str +6 x1.5; a +1 longsword with Weapon Focus and Specialization
       // 5 + 6 + 1 + 1, Str +6 + 1 + 2.
       {"Vampire", "Slam +11 melee (1d6+9) or Longsword +13 melee (1d8+9)"},

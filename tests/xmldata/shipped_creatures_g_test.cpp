@@ -87,7 +87,7 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, AttackLinesFollowTheRules) {
       {"Werewolf Lord (Dire Wolf Form)", "Bite +25 melee (2d6+16)"},
       // +2 bastard sword 14 + 4 + 1 + 2, damage Str 4 + Weapon Specialization 2 + 2; masterwork
       // composite longbow (+4 Str) 14 + 2 + 1, damage its mighty 4.
-      {"Werewolf Lord (Human Form)", "Bastard Sword +21 melee (1d10+8) or Composite Longbow +17 ranged (1d8+4)"},
+      {"Werewolf Lord (Human Form)", "Bastard Sword +21/+16/+11 melee (1d10+8) or Composite Longbow +17/+12/+7 ranged (1d8+4)"},
       // Claws 5 + 7 - 1; bite 5 + 7 - 1 - 5, half of Str +7.
       {"Weretiger (Tiger Form)", "2 Claws +11 melee (1d8+7), Bite +6 melee (2d6+3)"},
   };
