@@ -44,6 +44,8 @@ enum class Figure {
   Loads,        // light/medium/heavy load in pounds
   Carried,
   BaseAttackGrapple,
+  Attack,      // the first weapon's single attack bonus
+  FullAttack,  // the first weapon's full attack as wielded
 };
 
 struct Row {
@@ -82,12 +84,18 @@ struct Row {
 //   (50/100/150): a medium load, max Dex +3 and check -3, worse than the armour's.
 //   AC 10 + 3 + 3 = 16; touch 13; flat-footed 13. Swim 1 - 2 x 3 = -5;
 //   Hide 7 + 4 - 3 = 8. Caster level half of 4: 2. Speed 30 loaded: 20 ft.
+//   Attack: longsword 4 + 1 Str = +5; with Two-Weapon Fighting and a light
+//   off-hand weapon each hand takes -2: longsword +3 and short sword +3.
 // Grom, half-orc barbarian 6: Str 18 (+4), Dex 14 (+2); a greataxe and hide armour
 // (+3, max Dex +4, check -3); Swim 1 rank.
 //   AC 10 + 3 + 2 = 15; touch 12; uncanny dodge keeps Dex: flat-footed 15.
 //   Swim 1 + 4 - 2 x 3 = -1; Hide 2 - 3 = -1. Rage at 1 and 4: 2 a day.
 //   Speed 30 + 10 fast movement - 10 in medium armour: 30 ft.
 //   Loads of Str 18: 100/200/300; carried 12 + 25 = 37 lb.
+//   Greataxe 6 + 4 Str = +10, a second attack at base +6: +10/+5.
+// Attacks of the others: Pip's rapier 5 + 4 Dex (Weapon Finesse) + 1 Small = +10,
+// one attack at base +5; Mei's quarterstaff, a monk weapon, 3 + 1 Str = +4, and
+// the flurry at monk 5 -1 each: +3/+3; Aldric's longsword 5 + 3 Str = +8.
 const Row kRows[] = {
     {"Pip", Figure::ArmorClass, "", kSheets, "19"},
     {"Pip", Figure::Touch, "", kSheets, "16"},
@@ -104,6 +112,8 @@ const Row kRows[] = {
     {"Pip", Figure::Ability, "Sneak Attack", kSheets, "Sneak Attack +4d6"},
     {"Pip", Figure::Ability, "Trap Sense", kSheets, "Trap Sense +2"},
     {"Pip", Figure::Ability, "Uncanny Dodge", kSheets, "Uncanny Dodge"},
+    {"Pip", Figure::Attack, "", kSheets, "+10"},
+    {"Pip", Figure::FullAttack, "", kSheets, "+10"},
 
     {"Mei", Figure::ArmorClass, "", kSheets, "17"},
     {"Mei", Figure::Touch, "", kSheets, "17"},
@@ -160,6 +170,15 @@ const Row kRows[] = {
     {"Grom", Figure::Carried, "", kSheet, "37 lbs."},
     {"Grom", Figure::Speed, "", kSheets, "30 ft."},
     {"Grom", Figure::Ability, "Rage", kSheets, "Rage 2/day"},
+    {"Grom", Figure::Attack, "", kSheets, "+10"},
+    {"Grom", Figure::FullAttack, "", kSheets, "+10/+5"},
+    {"Mei", Figure::Attack, "", kSheets, "+4"},
+    {"Mei", Figure::FullAttack, "", kSheets, "Flurry: +3/+3"},
+    {"Aldric", Figure::Attack, "", kSheets, "+8"},
+    {"Aldric", Figure::FullAttack, "", kSheets, "+8"},
+    // The printed sheet's weapon boxes give each weapon as wielded, so two-weapon figures.
+    {"Elandor", Figure::Attack, "", kSheet | kStatblock, "+5"},
+    {"Elandor", Figure::FullAttack, "", kSheets, "+3"},
 };
 
 struct Made {
@@ -183,7 +202,7 @@ const Made kCharacters[] = {
     {"Aldric", "Half-Elf", {16, 10, 14, 8, 13, 12}, "Paladin", 5, {},
      {{"Longsword", kEquipMainHand}, {"Chainmail", kEquipWornArmor}, {"Heavy Steel Shield", kEquipShield}},
      {}},
-    {"Elandor", "Elf", {13, 19, 10, 10, 14, 8}, "Ranger", 4, {},
+    {"Elandor", "Elf", {13, 19, 10, 10, 14, 8}, "Ranger", 4, {"Two-Weapon Fighting"},
      {{"Longsword", kEquipDualMainHand}, {"Short Sword", kEquipDualOffHand}, {"Studded Leather Armor", kEquipWornArmor},
       {"Longbow", kEquipNone}, {"Arrows (20)", kEquipNone}, {"Tent", kEquipNone}},
      {{"Hide", 7}}},
@@ -220,6 +239,8 @@ std::string FigureOf(const OutputFigures& f, const Row& row) {
     case Figure::Loads: return f.loads;
     case Figure::Carried: return f.carried;
     case Figure::BaseAttackGrapple: return f.baseAttackGrapple;
+    case Figure::Attack: return f.firstAttack;
+    case Figure::FullAttack: return f.firstFullAttack;
   }
   return {};
 }
