@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/text_file.h"
 #include "platform/folders.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
@@ -307,8 +308,9 @@ bool RGXMLCreatures::ConvertMonsterRes(std::string_view fileName, bool save) {
     archive.UnloadRecord(name);
     if (!FindByName(stats.name)) WriteMonsterStats(stats, ns, root);
   }
-  if (save && !Save(fileName)) {
-    ErrorMessage("Unable to save the creature file %s", std::string(fileName).c_str());
+  if (save && (platform::ForgetSaveFailure(), !Save(fileName))) {
+    ErrorMessage("Unable to save the creature file %s. %s", std::string(fileName).c_str(),
+                 platform::LastSaveFailureText().c_str());
     return false;
   }
   return ok;
