@@ -181,9 +181,7 @@ bool RGVellumar::WriteConfiguration(bool programFile) {
   const bool foreign =
       fs::exists(platform::ResolvePath(path), ec) && RGXMLConfig::ClassifyXmlFile(path) != kXmlMainConfig;
   // The program's own file, left damaged by a start cut off, is mended without a question.
-  if (foreign && programFile)
-    startNotices_.push_back("The damaged file " + path + " of the shipped rules was made again.");
-  else if (foreign &&
+  if (foreign && !programFile &&
       platform::Ui().MessageBox("The file " + path +
                                     " is not a Vellumar configuration.\n\nDo you want to replace it with the "
                                     "configuration?",
@@ -196,6 +194,7 @@ bool RGVellumar::WriteConfiguration(bool programFile) {
                  platform::LastSaveFailureText().c_str());
     return false;
   }
+  if (foreign && programFile) Notice("The damaged file " + path + " of the shipped rules was made again.");
   return true;
 }
 

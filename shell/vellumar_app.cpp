@@ -217,7 +217,7 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
     MergeShippedRuleUpdates();
     gConfigData->Changed = false;
     if (platform::FileSetSave::WasCutOff(platform::ResolvePath(path)))
-      startNotices_.push_back("The last save of the configuration " + path +
+      Notice("The last save of the configuration " + path +
                               " was cut off before it ended: some of its files may be from that save and the rest "
                               "from the one before. Check the rules and save the configuration again.");
     return;
@@ -278,6 +278,13 @@ void RGVellumar::InitMainWindow() {
   dialogFolder_ = platform::ProgramFolder();
   openDialog_.folder = dialogFolder_.string();
   StatusMessage("Vellumar successfully loaded");
+}
+
+void RGVellumar::Notice(const std::string& text) {
+  if (frame_)
+    platform::Ui().MessageBox(text, "Vellumar", platform::MB_OK | platform::MB_ICONINFORMATION);
+  else
+    startNotices_.push_back(text);
 }
 
 void RGVellumar::InitInstance() {

@@ -200,6 +200,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   EarlierFilesCopy earlierFiles_;
   // What the start found and mended or cannot mend, said once the window shows.
   std::vector<std::string> startNotices_;
+  // Says what the program found or mended: at the start, with the start's
+  // message once the window shows; later, at once.
+  void Notice(const std::string& text);
   std::unique_ptr<VellumarUi> ui_;
   TBmpMenuDecoratedMDIFrame* frame_ = nullptr;  // owned; deleted in the destructor
   RGMDIClient* client_ = nullptr;               // owned by the frame
