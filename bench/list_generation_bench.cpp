@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include "bench/name_generator_beside.h"
 #include "character/character.h"
 #include "chargen/character_lists.h"
 #include "chargen/kestrix_client.h"
@@ -35,12 +36,7 @@ struct ListRulesScope {
     gConfigData->ReadTextConfig((fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc").string(), true);
     FillFromRuleUpdates(fs::path(VELLUMAR_SOURCE_DATA) / "RuleUpdates.xml");
     // The name generator beside the benchmark, with the shipped rule files.
-    platform::SetRegistryFile(folder / "registry.ini");
-    platform::CLSID clsid;
-    platform::GuidFromString(kKestrixClassId, clsid);
-    platform::RegisterInprocServer(clsid, RGKestrix::kProgId, platform::ExecutableFolder() / "libkestrix.so");
-    fs::copy(fs::path(VELLUMAR_SOURCE_DATA) / "NameRules", GetNameRulesFolder(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    InstallNameGenerator(folder);
     platform::SeedRandom(1);
   }
   ~ListRulesScope() {

@@ -6,6 +6,8 @@
 // - the plain write: each file opened, written and closed (open(2), write(2), close(2));
 // - the safe save: each file written under a temporary name beside it, closed
 //   and renamed over its name, which is what every save of the program must do.
+// The name generator is registered and the shipped rule files are at hand, as
+// in the program: each race's sample names are drawn as a save draws them.
 // "vs_write" and "vs_safe_save" are the save's wall time over each floor's;
 // "cpu_vs_write" and "cpu_vs_safe_save" the same for the process's CPU time
 // (user and system), which the flush's wait for the disk does not blur.
@@ -23,6 +25,8 @@
 
 #include "bench/grown_records.h"
 #include "bench/seconds_of.h"
+#include "bench/name_generator_beside.h"
+#include "bench/support/bench_end.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
@@ -47,9 +51,7 @@ struct Fixture {
 platform::RecordingUi ui;
 int runs = 0;
 
-fs::path FreshFolder() {
-  return fs::temp_directory_path() / ("vellumar-bench-save-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-}
+fs::path FreshFolder() { return BenchFolder("save") / std::to_string(++runs); }
 
 bool SaveInto(const Fixture& f, const fs::path& folder) {
   gConfigData = f.config;
@@ -63,7 +65,9 @@ const Fixture& Generated(int scale) {
   auto found = made.find(scale);
   if (found != made.end()) return found->second;
   platform::InstallUi(&ui);
-  platform::SetProgramFolder(fs::temp_directory_path());
+  const fs::path program = BenchFolder("save-program");
+  platform::SetProgramFolder(program);
+  InstallNameGenerator(program);
   Fixture f;
   f.config = new TConfigData;
   gConfigData = f.config;

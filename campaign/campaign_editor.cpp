@@ -5,6 +5,7 @@
 #include "campaign/campaign_reference.h"
 #include "editors/pick_chart.h"
 #include "generators/communities.h"
+#include "platform/text_file.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
@@ -100,8 +101,11 @@ void RGCampaignEditor::OfferConfigSave() {
 }
 
 bool RGCampaignEditor::WriteCampaign(const std::string& path) {
+  platform::ForgetSaveFailure();
   if (!EditedCampaign->WriteXmlFile(path)) {
-    platform::Ui().MessageBox("The campaign could not be saved as " + path + ".", "Save Campaign",
+    const std::string cause = platform::LastSaveFailureText();
+    platform::Ui().MessageBox("The campaign could not be saved as " + path + "." + (cause.empty() ? "" : " " + cause),
+                              "Save Campaign",
                               platform::MB_OK | platform::MB_ICONERROR);
     return false;
   }

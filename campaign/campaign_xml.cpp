@@ -7,7 +7,9 @@
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/text_utils.h"
+#include "platform/text_file.h"
 #include "xmldata/character_lists_xml.h"
+#include "xmldata/config_folder.h"
 #include "xmldata/encounter_records_xml.h"
 #include "xmldata/encounter_tables_xml.h"
 #include "xmldata/notes_xml.h"
@@ -167,9 +169,16 @@ std::string Campaign::DocumentText() const {
 bool Campaign::WriteXmlFile(const std::filesystem::path& path) {
   FileName = path.string();
   populationsWritten_ = true;
+  // The campaign and its community files are whole only together: a save cut
+  // off between them is told when the campaign is next opened.
+  EnterConfigFolder();
+  platform::FileSetSave set(ResolveXmlPath(FileName));
+  if (!set.Begun()) return false;
   XmlDocPtr doc = MakeCampaignDocument(*this);
-  const bool saved = gXmlConfig.SaveDocument(doc.get(), FileName);
   // A community that could not be written would not come back with the
-  // campaign: the save is not complete.
-  return saved && populationsWritten_;
+  // campaign: the save is not complete, and the campaign file is kept.
+  if (!populationsWritten_) return false;
+  if (!gXmlConfig.SaveDocument(doc.get(), FileName)) return false;
+  set.Finish();
+  return true;
 }

@@ -6,6 +6,7 @@
 
 #include "character/character.h"
 #include "chargen/character_lists.h"
+#include "platform/text_file.h"
 #include "rules/messages.h"
 #include "rules/sysdata.h"
 #include "xmldata/character_document.h"
@@ -57,8 +58,10 @@ bool RGCharList::AddCharacter(std::unique_ptr<character> who) {
   entry.SetPathFromName(who->Name);
   // A character that cannot be written would vanish at the next refresh without
   // a word: it is refused at once, and the user is told.
+  platform::ForgetSaveFailure();
   if (SaveListCharacter(entry, *who) != 1) {
-    ErrorMessage("Unable to save %s.", ExpandProgramFolderToken(entry.path).c_str());
+    ErrorMessage("Unable to save %s. %s", ExpandProgramFolderToken(entry.path).c_str(),
+                 platform::LastSaveFailureText().c_str());
     return false;
   }
   AppendEntry(std::move(entry));

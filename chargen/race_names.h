@@ -3,6 +3,7 @@
 // through the Kestrix component, from the human rule file of the gender when the
 // race has none, and from the race's own name patterns when the component or
 // every rule file is missing.
+#include <map>
 #include <string>
 
 #include "chargen/kestrix_client.h"
@@ -33,6 +34,33 @@ class CharacterNamer {
  private:
   RGKestrixKeptLoaded loaded_;
   bool reported_ = false;  // the missing component was reported
+};
+
+// The sample names the configuration save writes for each race (twenty a
+// race, hundreds of races): one generator bound for all of them, each rule file
+// found once. While one lives it is the one the race writer asks. A generator
+// that cannot be bound is reported once, in words; a name it could not make
+// is no name.
+class RaceSampleNames {
+ public:
+  RaceSampleNames();
+  ~RaceSampleNames();
+  RaceSampleNames(const RaceSampleNames&) = delete;
+  RaceSampleNames& operator=(const RaceSampleNames&) = delete;
+  // The innermost one living, or null.
+  static RaceSampleNames* Current();
+  // A name of the kind (0 male, 1 female) from the race's rule file; false
+  // when the generator, or a rule file, gave none.
+  bool Name(const race_data& race, int kind, std::string& name);
+
+ private:
+  std::string RuleFile(const race_data& race, int kind);
+  RGKestrix kestrix_;
+  bool tried_ = false;  // the bind was tried
+  bool broken_ = false;  // not bound, or a call failed: no more names
+  std::string ruleFile_;  // the one the generator holds
+  std::map<std::string, std::string> found_;  // rule file name to path, empty when none exists
+  RaceSampleNames* outer_;
 };
 
 // One name as CharacterNamer gives it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "platform/text_file.h"
 #include "platform/folders.h"
 #include "platform/launcher.h"
 #include "rules/config_data.h"
@@ -77,8 +78,9 @@ HtmlExportPaths HtmlExportPathsFor(HtmlExport kind, const fs::path& programFolde
 
 bool WriteCharacterDocument(character& who, const std::string& path) {
   RGXMLCharacter document(path);
+  platform::ForgetSaveFailure();
   if (document.Write(&who) == 0) return true;
-  ErrorMessage("Unable to save %s.", path.c_str());
+  ErrorMessage("Unable to save %s. %s", path.c_str(), platform::LastSaveFailureText().c_str());
   return false;
 }
 
@@ -149,8 +151,9 @@ std::optional<std::string> ExportRtfStatblock(character& who, platform::FileDial
   WriteRtfTrailer(rtf);
 
   const std::string path = dialog.fileName;
+  platform::ForgetSaveFailure();
   if (!SaveRtfDocument(path, rtf.str())) {
-    ErrorMessage("Unable to save %s.", path.c_str());
+    ErrorMessage("Unable to save %s. %s", path.c_str(), platform::LastSaveFailureText().c_str());
     GiveBack(shared, dialog);
     return std::nullopt;
   }

@@ -235,7 +235,7 @@ if(VELLUMAR_BENCH)
       add_dependencies(bench_${name} kestrix)
     endif()
     # List generation names its characters through the name generator beside it.
-    if(name STREQUAL "list_generation_bench")
+    if(name STREQUAL "list_generation_bench" OR name STREQUAL "main_config_save_bench")
       add_dependencies(bench_${name} kestrix)
     endif()
     target_compile_definitions(bench_${name} PRIVATE VELLUMAR_SOURCE_DATA="${PROJECT_SOURCE_DIR}/data")

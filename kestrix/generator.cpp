@@ -1,5 +1,8 @@
 #include "kestrix/generator.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 namespace kestrix {
 namespace {
 
@@ -17,9 +20,29 @@ class RecordingMessages : public MessageBoxService {
   std::vector<ShownMessage>& shown_;
 };
 
+// The file's identity as the system keeps it; empty when it cannot be looked at
+// or changed too recently to be told apart from a change in the same clock tick
+// (file times move in ticks of milliseconds), which is then read again.
+std::string FileIdentity(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  timespec now {};
+  if (::clock_gettime(CLOCK_REALTIME, &now) != 0 || now.tv_sec - st.st_ctim.tv_sec < 2) return {};
+  return path + '\n' + std::to_string(st.st_dev) + ' ' + std::to_string(st.st_ino) + ' ' +
+         std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) + '.' +
+         std::to_string(st.st_mtim.tv_nsec) + ' ' + std::to_string(st.st_ctim.tv_sec) + '.' +
+         std::to_string(st.st_ctim.tv_nsec);
+}
+
 }  // namespace
 
 std::string Generator::GeneratedName() {
+  const std::string identity = FileIdentity(ruleFile_);
+  if (haveLast_ && !identity.empty() && identity == lastIdentity_) {
+    for (const auto& m : parseMessages_) messages_.Show(m.caption, m.text, m.icon);
+    return DoGenerate(rules_, ruleFile_, random_, messages_);
+  }
+  lastIdentity_ = identity;
   auto bytes = ReadRuleFileBytes(ruleFile_, messages_);
   if (!bytes) {
     haveLast_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The name generator object behind the automation class: a rule file path and
-// one new name per read. Every read opens and reads the whole file, so a file
-// edited while the program runs takes effect at the next name.
+// one new name per read. Every read looks at the file, so a file edited while
+// the program runs takes effect at the next name; an unchanged one (the same
+// file, size and change time) is not read again.
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class Generator {
   // result and the messages it showed are used again instead of parsing anew.
   std::string lastBytes_;
   bool haveLast_ = false;
+  // What the file was when it was read last (path, device, inode, size, change times).
+  std::string lastIdentity_;
   RuleSet rules_;
   std::vector<ShownMessage> parseMessages_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 
 #include "platform/folders.h"
 #include "platform/text_codec.h"
+#include "platform/ui_services.h"
 
 namespace platform {
 
@@ -58,8 +60,8 @@ std::string FileReadErrorText(FileReadError error, const std::filesystem::path& 
     case FileReadError::NotRegular:
       return "The file " + name + " is not a regular file (a folder, pipe or device) and cannot be read.";
     case FileReadError::TooLarge:
-      return "The file " + name + " is larger than " + std::to_string(kMostFileBytes / (1024 * 1024)) +
-             " MB and cannot be read.";
+      return "The file " + name + " is too large: it is larger than " +
+             std::to_string(kMostFileBytes / (1024 * 1024)) + " MB and cannot be read.";
     case FileReadError::Unreadable:
       break;
   }
@@ -280,15 +282,65 @@ bool WriteAll(int fd, std::string_view bytes) {
 // The depth is per thread; the folders are kept process-wide because a library
 // holding a thread-local object with a destructor can never be unloaded.
 thread_local int tSyncDepth = 0;
+thread_local int tForceFlush = 0;
+// Scopes of a set of files (DeferredSync, FileSetSave): the first failure is kept.
+thread_local int tSetDepth = 0;
 std::mutex gDeferredMutex;
 std::set<std::string> gDeferredFolders;  // folders saved into while deferred
 
+// The test double, when one is installed; the program never installs one.
+FileStepHook* gStepHook = nullptr;
+
+StepOutcome Step(FileStep step, const std::filesystem::path& file, int& error) {
+  error = 0;
+  return gStepHook ? gStepHook->Before(step, file, error) : StepOutcome::Go;
+}
+
+// The last failure, kept process-wide for the reason above; saves that fail
+// together are one user's action on one thread.
+std::mutex gFailureMutex;
+SaveFailure gFailure;
+
+void Fail(SaveError error, const std::filesystem::path& file) {
+  std::lock_guard lock(gFailureMutex);
+  if (tSetDepth > 0 && gFailure.error != SaveError::None) return;
+  gFailure.error = error;
+  gFailure.file = file.lexically_normal();
+}
+
+// The folder a path names its file in ("." for a bare name).
+std::string FolderOf(const std::string& full) {
+  const std::size_t slash = full.rfind('/');
+  return slash == std::string::npos ? std::string(".") : full.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The cause of a failure to make a file in a folder is the folder's.
+SaveError FolderError(int error) { return error == ENOENT ? SaveError::NoSuchFolder : SaveErrorFromErrno(error); }
+
 // Flushes the file system holding `folder`.
 void SyncFileSystem(const std::string& folder) {
+  int error = 0;
+  if (Step(FileStep::FlushFolder, folder, error) != StepOutcome::Go) return;
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::syncfs(fd);
   ::close(fd);
+}
+
+// Flushes a folder's own entries (a file renamed into it); false when it cannot.
+bool FlushFolderEntries(const std::string& folder, int& error) {
+  const StepOutcome outcome = Step(FileStep::FlushFolder, folder, error);
+  if (outcome != StepOutcome::Go) return false;
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
+  // Some file systems cannot flush a folder; the rename is then as safe as they make it.
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+  if (!ok) error = errno;
+  ::close(fd);
+  return ok;
 }
 
 // The innermost unflushed scope of this thread; a plain pointer, for the reason above.
@@ -304,12 +356,85 @@ void FlushFolders(const std::set<std::string>& folders) {
   }
 }
 
+// Whether this user may write the file by its permissions. A file its owner
+// made read-only is read-only for the administrator too.
+bool MayWrite(const struct stat& st) {
+  const uid_t user = ::geteuid();
+  if (user == 0 || user == st.st_uid) return (st.st_mode & S_IWUSR) != 0;
+  if (::getegid() == st.st_gid) return (st.st_mode & S_IWGRP) != 0;
+  return (st.st_mode & S_IWOTH) != 0;
+}
+
 }  // namespace
 
-DeferredSync::DeferredSync() { ++tSyncDepth; }
+SaveError SaveErrorFromErrno(int error) {
+  switch (error) {
+    case 0: return SaveError::None;
+    case ENOSPC:
+    case EDQUOT: return SaveError::DiskFull;
+    case EROFS: return SaveError::ReadOnlyFileSystem;
+    case EACCES:
+    case EPERM: return SaveError::NoPermission;
+    case EISDIR: return SaveError::FolderInTheWay;
+    case ENOTDIR: return SaveError::FileInTheWay;
+    case ENOENT: return SaveError::NoSuchFolder;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ: return SaveError::BadName;
+    case EFBIG: return SaveError::TooLarge;
+    default: return SaveError::Failed;
+  }
+}
+
+std::string SaveErrorText(SaveError error, const std::filesystem::path& file) {
+  const std::string name = file.string();
+  switch (error) {
+    case SaveError::None: return {};
+    case SaveError::DiskFull: return "The disk is full (writing " + name + ").";
+    case SaveError::ReadOnlyFileSystem: return "The disk holding " + name + " is read-only.";
+    case SaveError::ReadOnlyFile: return "The file " + name + " is read-only.";
+    case SaveError::NoPermission: return "There is no permission to write " + name + ".";
+    case SaveError::FolderInTheWay: return "A folder stands where the file " + name + " should be.";
+    case SaveError::FileInTheWay: return "A file stands in the way of the folder of " + name + ".";
+    case SaveError::NoSuchFolder: return "The folder " + name + " does not exist.";
+    case SaveError::BadName: return name + " is not a valid file name.";
+    case SaveError::TooLarge: return "The file " + name + " is too large.";
+    case SaveError::Failed: break;
+  }
+  return "The disk reported an error writing " + name + ".";
+}
+
+SaveFailure LastSaveFailure() {
+  std::lock_guard lock(gFailureMutex);
+  return gFailure;
+}
+
+void NoteSaveFailure(SaveError error, const std::filesystem::path& file) { Fail(error, file); }
+
+void ForgetSaveFailure() {
+  std::lock_guard lock(gFailureMutex);
+  gFailure = {};
+}
+
+std::string LastSaveFailureText() {
+  const SaveFailure failure = LastSaveFailure();
+  return SaveErrorText(failure.error, failure.file);
+}
+
+void SetFileStepHook(FileStepHook* hook) { gStepHook = hook; }
+
+DeferredSync::DeferredSync() {
+  ++tSyncDepth;
+  ++tSetDepth;
+}
 
 DeferredSync::~DeferredSync() {
+  --tSetDepth;
   if (--tSyncDepth > 0) return;
+  FlushNow();
+}
+
+void DeferredSync::FlushNow() {
   std::set<std::string> folders;
   {
     std::lock_guard lock(gDeferredMutex);
@@ -317,6 +442,9 @@ DeferredSync::~DeferredSync() {
   }
   FlushFolders(folders);
 }
+
+FlushedSaves::FlushedSaves() { ++tForceFlush; }
+FlushedSaves::~FlushedSaves() { --tForceFlush; }
 
 UnflushedSaves::UnflushedSaves(std::function<void()> beforeFirstSave)
     : beforeFirstSave_(std::move(beforeFirstSave)), outer_(tUnflushed) {
@@ -333,6 +461,8 @@ void UnflushedSaves::BeforeSave() {
 }
 
 bool FlushFile(const std::filesystem::path& path) {
+  int error = 0;
+  if (Step(FileStep::Flush, path, error) != StepOutcome::Go) return false;
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   return fd.get() >= 0 && ::fsync(fd.get()) == 0;
 }
@@ -348,7 +478,11 @@ namespace {
 // The atomic save with the temporary file's contents written by `write`.
 template <typename Write>
 bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write) {
-  if (path.empty()) return false;
+  if (tSetDepth == 0) ForgetSaveFailure();
+  if (path.empty() || !path.has_filename()) {
+    Fail(SaveError::BadName, path);
+    return false;
+  }
   // The temporary file is ".<name>.XXXXXX" beside the target. Worked out on the
   // text of the path: saves of thousands of files do this for each.
   const std::string& full = path.native();
@@ -358,29 +492,87 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write) {
   tmpl.reserve(full.size() + 8);
   tmpl.append(full, 0, nameStart).append(1, '.').append(full, nameStart).append(".XXXXXX");
   if (tUnflushed) tUnflushed->BeforeSave();
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) {
+    Fail(SaveError::FolderInTheWay, path);
+    return false;
+  }
+  // A file the user made read-only is replaced only when the user says so.
+  if (exists && S_ISREG(st.st_mode) && !MayWrite(st) &&
+      Ui().MessageBox("The file " + full + " is read-only.\n\nDo you want to replace it anyway?", "Save",
+                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+    Fail(SaveError::ReadOnlyFile, path);
+    return false;
+  }
   // A missing folder, or a file where the folder should be, fails here.
   int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    const int error = errno;
+    Fail(FolderError(error), error == ENAMETOOLONG ? path : std::filesystem::path(FolderOf(full)));
+    return false;
+  }
+  // Held while the file is written: a start clears only temporary files no save holds.
+  (void)::flock(fd, LOCK_EX | LOCK_NB);
   // Keep the permissions an existing file had; a new file gets the usual ones.
-  struct stat st {};
-  const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
   const bool unflushed = tUnflushed != nullptr;
-  const bool deferred = !unflushed && tSyncDepth > 0;
+  const bool deferred = !unflushed && tSyncDepth > 0 && tForceFlush == 0;
+  const bool flush = !unflushed && !deferred;
   // Some file systems refuse permissions altogether; the save goes on without.
   (void)::fchmod(fd, mode);
-  bool ok = write(fd) && (unflushed || deferred || ::fsync(fd) == 0);
-  if (deferred) {
-    std::string folder = slash == std::string::npos ? std::string(".") : full.substr(0, slash == 0 ? 1 : slash);
-    std::lock_guard lock(gDeferredMutex);
-    gDeferredFolders.insert(std::move(folder));
+  int error = 0;
+  // A stop is the program killed: the temporary file stays as it is.
+  auto stopped = [&fd](StepOutcome outcome) {
+    if (outcome != StepOutcome::Stop) return false;
+    ::close(fd);
+    return true;
+  };
+  StepOutcome outcome = Step(FileStep::Write, path, error);
+  if (stopped(outcome)) return false;
+  bool ok = outcome == StepOutcome::Go;
+  if (ok && !write(fd)) {
+    ok = false;
+    error = errno;
   }
-  ok = (::close(fd) == 0) && ok;
+  if (ok && flush) {
+    outcome = Step(FileStep::Flush, path, error);
+    if (stopped(outcome)) return false;
+    ok = outcome == StepOutcome::Go;
+    if (ok && ::fsync(fd) != 0) {
+      ok = false;
+      error = errno;
+    }
+  }
+  if (deferred) {
+    std::lock_guard lock(gDeferredMutex);
+    gDeferredFolders.insert(FolderOf(full));
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
   if (ok) {
-    ok = ::rename(tmpl.c_str(), path.c_str()) == 0;
+    outcome = Step(FileStep::Rename, path, error);
+    if (outcome == StepOutcome::Stop) return false;
+    ok = outcome == StepOutcome::Go;
+    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) {
+      ok = false;
+      error = errno;
+    }
     if (ok) NoteNewFolderEntry(path);
   }
-  if (!ok) ::unlink(tmpl.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(tmpl.c_str());
+    Fail(error == 0 ? SaveError::Failed : SaveErrorFromErrno(error), path);
+    return false;
+  }
+  // The rename is on disk only once the folder is.
+  if (flush && !FlushFolderEntries(FolderOf(full), error)) {
+    Fail(SaveErrorFromErrno(error), path);
+    return false;
+  }
+  return true;
 }
 
 // Copies the rest of `from` into `to` inside the kernel, without the bytes
@@ -402,10 +594,100 @@ bool CopyRest(int from, int to) {
   }
 }
 
+// Whether a name is one of a temporary file of the safe save: ".<name>.XXXXXX".
+bool IsTemporaryName(const std::string& name) {
+  constexpr std::size_t kTail = 7;  // "." and six letters or digits
+  if (name.size() < kTail + 2 || name[0] != '.' || name[name.size() - kTail] != '.') return false;
+  return std::all_of(name.end() - 6, name.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+}
+
+int RemoveTemporaryFilesIn(const std::filesystem::path& folder, int depth) {
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& entry = it->path();
+    std::error_code kind;
+    if (it->is_symlink(kind)) continue;
+    if (it->is_directory(kind)) {
+      if (depth > 0) removed += RemoveTemporaryFilesIn(entry, depth - 1);
+      continue;
+    }
+    if (!it->is_regular_file(kind) || !IsTemporaryName(entry.filename().string())) continue;
+    FileDescriptor fd(::open(entry.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
+    if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (::unlink(entry.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
 }  // namespace
 
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   return SaveAtomicallyWith(path, [bytes](int fd) { return WriteAll(fd, bytes); });
+}
+
+bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, SaveError* error) {
+  const bool saved = SaveFileAtomically(path, bytes);
+  if (error) *error = saved ? SaveError::None : LastSaveFailure().error;
+  return saved;
+}
+
+bool MoveFileNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+  int error = 0;
+  const StepOutcome outcome = Step(FileStep::Rename, to, error);
+  if (outcome == StepOutcome::Stop) return false;
+  if (outcome == StepOutcome::Go) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    error = errno;
+    // A file system that cannot refuse the replacement in the rename: a new
+    // link fails on an existing name all the same.
+    if ((error == EINVAL || error == ENOSYS) && ::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return true;
+    }
+    if (error == EINVAL || error == ENOSYS) error = errno;
+  }
+  Fail(error == EEXIST ? SaveError::Failed : SaveErrorFromErrno(error), to);
+  return false;
+}
+
+bool RemoveSavedFile(const std::filesystem::path& path) {
+  int error = 0;
+  const StepOutcome outcome = Step(FileStep::Remove, path, error);
+  if (outcome == StepOutcome::Stop) return false;
+  if (outcome == StepOutcome::Go && (::unlink(path.c_str()) == 0 || errno == ENOENT)) return true;
+  return false;
+}
+
+FileSetSave::FileSetSave(std::filesystem::path mainFile) : note_(NoteOf(mainFile)) {
+  // The note is on disk before any file of the set is written.
+  FlushedSaves flushed;
+  begun_ = SaveFileAtomically(note_, "A save of " + mainFile.filename().string() + " began and has not ended.\n");
+  ++tSetDepth;
+}
+
+FileSetSave::~FileSetSave() { --tSetDepth; }
+
+void FileSetSave::Finish() {
+  if (!begun_ || finished_) return;
+  finished_ = RemoveSavedFile(note_);
+}
+
+std::filesystem::path FileSetSave::NoteOf(const std::filesystem::path& mainFile) {
+  return mainFile.parent_path() / ("." + mainFile.filename().string() + ".unfinished-save");
+}
+
+bool FileSetSave::WasCutOff(const std::filesystem::path& mainFile) {
+  std::error_code ec;
+  return !mainFile.empty() && std::filesystem::exists(NoteOf(mainFile), ec);
+}
+
+int RemoveLeftTemporaryFiles(const std::vector<std::filesystem::path>& folders, int depth) {
+  int removed = 0;
+  for (const auto& folder : folders) removed += RemoveTemporaryFilesIn(folder, depth);
+  return removed;
 }
 
 bool CopyFileVerified(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -83,10 +83,110 @@ std::string DropCrBeforeLf(std::string text);
 // ReadFileBytes reads.
 std::optional<std::string> ReadLegacyTextFile(const std::filesystem::path& path, FileReadError* error = nullptr);
 
-// Writes the bytes to a temporary file beside the target, flushes it and renames
-// it over the target. On any failure the old file is left as it was and false
-// is returned.
+// Why a save failed.
+enum class SaveError {
+  None,
+  DiskFull,            // no room left on the disk (or the user's quota is used up)
+  ReadOnlyFileSystem,  // the disk is mounted read-only
+  ReadOnlyFile,        // the file is read-only and was kept so
+  NoPermission,        // no permission to write the file or in its folder
+  FolderInTheWay,      // a folder stands where the file should be
+  FileInTheWay,        // a file stands where a folder of the path should be
+  NoSuchFolder,        // the folder does not exist (or no longer)
+  BadName,             // not a valid file name (or too long)
+  TooLarge,            // larger than the file system or the program takes
+  Failed,              // a write error of the disk or any other cause
+};
+
+// The cause of a failed save, from the system's error number.
+SaveError SaveErrorFromErrno(int error);
+
+// A sentence naming the cause and the file (or folder) it concerns, to follow
+// "Unable to save ..." and the other save messages.
+std::string SaveErrorText(SaveError error, const std::filesystem::path& file);
+
+// What made the last save fail, and the file it concerned.
+struct SaveFailure {
+  SaveError error = SaveError::None;
+  std::filesystem::path file;
+};
+// A save outside a set (a DeferredSync or FileSetSave scope) forgets the failure
+// before it begins; inside a set the first failure is kept, so that the file
+// which failed is named when the whole set is reported.
+SaveFailure LastSaveFailure();
+// Records a failure found by a caller (a folder that vanished before a set of
+// files is written); kept as a save's own failure is.
+void NoteSaveFailure(SaveError error, const std::filesystem::path& file);
+void ForgetSaveFailure();
+// SaveErrorText of the last failure; empty when none is recorded.
+std::string LastSaveFailureText();
+
+// Writes the bytes to a temporary file beside the target, flushes it, renames
+// it over the target and flushes its folder. On any failure the old file is
+// left as it was, the cause is recorded (LastSaveFailure) and false is
+// returned. A file without write permission is replaced only when the user
+// says so (asked through the ui services).
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, SaveError* error);
+
+// Moves a file to a name not yet taken, never over an existing file; false
+// (and the cause recorded) when it cannot.
+bool MoveFileNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+// Removes a file through the same steps as the saves; false when it is still there.
+bool RemoveSavedFile(const std::filesystem::path& path);
+
+// The steps of a save that reach the disk, as a test double sees them.
+enum class FileStep { Write, Flush, Rename, Remove, FlushFolder };
+// What a test double makes of a step.
+enum class StepOutcome {
+  Go,    // the step is taken
+  Fail,  // the step fails with `error` as the system would report it
+  Stop,  // the program is killed here: neither this step nor any later reaches the disk
+};
+// Installed by tests to fail or stop saves at a chosen step; null (the
+// default) takes every step.
+class FileStepHook {
+ public:
+  virtual ~FileStepHook() = default;
+  virtual StepOutcome Before(FileStep step, const std::filesystem::path& file, int& error) = 0;
+};
+void SetFileStepHook(FileStepHook* hook);
+
+// Several files that are whole only together: a main file and the files it
+// includes (a configuration and its sub-files, a campaign and its
+// communities). Before the first of them is written a note is left beside the
+// main file; Finish removes it once the main file is safely in place. A note
+// found later tells that a save of the set was cut off (the program killed,
+// the machine stopped, a save that failed half way), so its files may mix two
+// saves.
+class FileSetSave {
+ public:
+  explicit FileSetSave(std::filesystem::path mainFile);
+  ~FileSetSave();
+  FileSetSave(const FileSetSave&) = delete;
+  FileSetSave& operator=(const FileSetSave&) = delete;
+  // Whether the note was written; nothing of the set may be written without it.
+  bool Begun() const { return begun_; }
+  // The main file is in place: the note goes.
+  void Finish();
+
+  // The note of a main file.
+  static std::filesystem::path NoteOf(const std::filesystem::path& mainFile);
+  // Whether a save of the set was cut off and not made whole since.
+  static bool WasCutOff(const std::filesystem::path& mainFile);
+
+ private:
+  std::filesystem::path note_;
+  bool begun_ = false;
+  bool finished_ = false;
+};
+
+// Removes the temporary files that saves cut off (the program killed, the
+// machine stopped) left beside their targets in the folders (and, with
+// `depth` above 0, in their sub-folders that deep). A temporary file a save is
+// still writing, in this or another running program, is locked and left.
+// Answers how many were removed.
+int RemoveLeftTemporaryFiles(const std::vector<std::filesystem::path>& folders, int depth = 0);
 
 // Copies a file through the atomic save and reads the copy back; true only when
 // the target then holds exactly the source's bytes.
@@ -107,6 +207,20 @@ class DeferredSync {
   ~DeferredSync();
   DeferredSync(const DeferredSync&) = delete;
   DeferredSync& operator=(const DeferredSync&) = delete;
+  // Flushes now what the saves so far left to flush, also inside an outer
+  // scope: files that must be on disk before the next is written.
+  static void FlushNow();
+};
+
+// While one lives on this thread, atomic saves flush their file and folder
+// even inside a DeferredSync scope (not inside UnflushedSaves): the main file
+// of a set, written once its sub-files are on disk.
+class FlushedSaves {
+ public:
+  FlushedSaves();
+  ~FlushedSaves();
+  FlushedSaves(const FlushedSaves&) = delete;
+  FlushedSaves& operator=(const FlushedSaves&) = delete;
 };
 
 // While one lives on this thread, atomic saves skip their flush altogether, and

@@ -11,6 +11,8 @@
 
 #include "editors/record_names.h"
 #include "platform/folders.h"
+#include "platform/ini.h"
+#include "platform/text_file.h"
 #include "platform/qt/command_router.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
@@ -165,7 +167,7 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
   return true;
 }
 
-bool RGVellumar::WriteConfiguration() {
+bool RGVellumar::WriteConfiguration(bool programFile) {
   const std::string path = MainXmlPath();
   // Of two records of one name the next load would keep only the first.
   if (const std::optional<std::string> shared = FindSharedRecordName(*gConfigData)) {
@@ -176,7 +178,10 @@ bool RGVellumar::WriteConfiguration() {
   // The main file goes over a file of another kind (encounter tables, a
   // character, any other file) only when the user says so.
   std::error_code ec;
-  if (fs::exists(platform::ResolvePath(path), ec) && RGXMLConfig::ClassifyXmlFile(path) != kXmlMainConfig &&
+  const bool foreign =
+      fs::exists(platform::ResolvePath(path), ec) && RGXMLConfig::ClassifyXmlFile(path) != kXmlMainConfig;
+  // The program's own file, left damaged by a start cut off, is mended without a question.
+  if (foreign && !programFile &&
       platform::Ui().MessageBox("The file " + path +
                                     " is not a Vellumar configuration.\n\nDo you want to replace it with the "
                                     "configuration?",
@@ -185,9 +190,11 @@ bool RGVellumar::WriteConfiguration() {
     return false;
   }
   if (!gXmlConfig.WriteMainConfig(true)) {
-    ErrorMessage("The configuration could not be saved to %s.", path.c_str());
+    ErrorMessage("The configuration could not be saved to %s. %s", path.c_str(),
+                 platform::LastSaveFailureText().c_str());
     return false;
   }
+  if (foreign && programFile) Notice("The damaged file " + path + " of the shipped rules was made again.");
   return true;
 }
 
@@ -221,7 +228,17 @@ bool RGVellumar::CmSaveConfigAs(const std::string& title) {
     return false;
   }
   gConfigData->TextConfigPath = written;
-  WriteConfigFileSetting(written);
+  // Unless the settings name it, the next start loads the configuration before.
+  if (!WriteConfigFileSetting(written)) {
+    ErrorMessage("The configuration was saved to %s, but the settings file %s, which names the configuration "
+                 "the next start loads, could not be written. %s",
+                 written.c_str(), platform::VellumarIniFile().string().c_str(),
+                 platform::LastSaveFailureText().c_str());
+    SetMainCaption(written);
+    AddRecentFile(written);
+    gConfigData->Changed = false;
+    return false;
+  }
   StatusMessage("Saved file %s", written.c_str());
   SetMainCaption(written);
   AddRecentFile(written);
@@ -229,8 +246,8 @@ bool RGVellumar::CmSaveConfigAs(const std::string& title) {
   return true;
 }
 
-std::string RGVellumar::SaveConvertedConfig() {
-  if (!WriteConfiguration()) return {};
+std::string RGVellumar::SaveConvertedConfig(bool programFile) {
+  if (!WriteConfiguration(programFile)) return {};
   const std::string xmlPath = MainXmlPath();
   NameConfiguration(xmlPath);
   WriteConfigFileSetting(xmlPath);
@@ -354,7 +371,7 @@ bool RGVellumar::ConvertShippedRules() {
   MergeShippedRuleUpdates();
   // The shipped text rules are the 3.5 rule set, kept where Load 3.5 Rules finds it.
   NameConfiguration(platform::ToStoredPath(platform::ProgramFolder() / kRules35.fileName));
-  const std::string xmlPath = SaveConvertedConfig();
+  const std::string xmlPath = SaveConvertedConfig(true);
   if (xmlPath.empty()) return false;
   openDialog_.fileName = xmlPath;
   return true;

@@ -86,16 +86,17 @@ class Copier {
 };
 
 // The earlier folder's path, as the stored paths wrote it, becomes the data folder's.
+std::string RenameFolder(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
 void RenameFolderInFile(const fs::path& file, const std::string& from, const std::string& to) {
   auto bytes = platform::ReadFileBytes(file);
   if (!bytes) return;
-  std::string text = *bytes;
-  bool changed = false;
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-    changed = true;
-  }
-  if (changed) platform::SaveFileAtomically(file, text);
+  std::string text = RenameFolder(*bytes, from, to);
+  if (text != *bytes) platform::SaveFileAtomically(file, text);
 }
 
 }  // namespace
@@ -108,23 +109,29 @@ EarlierFilesCopy TakeOverEarlierProgramFiles(const fs::path& executableFolder) {
     return result;
   const fs::path earlierIni = executableFolder / platform::VellumarIniFile().filename();
   const fs::path earlierSysData = executableFolder / SysDataPath().filename();
-  if (!IsRegular(earlierIni) && !IsRegular(earlierSysData)) return result;
-  if (IsRegular(platform::VellumarIniFile()) || IsRegular(SysDataPath())) return result;
+  const bool withIni = IsRegular(earlierIni);
+  if (!withIni && !IsRegular(earlierSysData)) return result;
+  // The settings file is written last: while it is not there, the takeover is
+  // not done, and a start after one cut off takes it up again. Settings of the
+  // user's own (a SysData.dat other than the one copied) are left alone.
+  const bool ownSysData = IsRegular(SysDataPath()) &&
+                          !(IsRegular(earlierSysData) && platform::FilesHoldSameBytes(earlierSysData, SysDataPath()));
+  if (withIni ? IsRegular(platform::VellumarIniFile()) || ownSysData : IsRegular(SysDataPath())) return result;
 
   result.copied = true;
   Copier copy(result);
   std::error_code ec;
   fs::create_directories(settings, ec);
   fs::create_directories(data, ec);
-  const bool iniCopied = IsRegular(earlierIni) && copy.File(earlierIni, platform::VellumarIniFile());
-  if (IsRegular(earlierSysData)) copy.File(earlierSysData, SysDataPath());
 
   std::vector<fs::path> configurations;
   for (fs::directory_iterator it(executableFolder, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& from = it->path();
     if (!it->is_regular_file(ec) || !IsDataFile(from)) continue;
-    if (copy.File(from, data / from.filename()) && platform::EqualsNoCase(from.extension().string(), ".xml"))
-      configurations.push_back(data / from.filename());
+    // Taken up again, a configuration copied before still has its paths renamed.
+    const fs::path target = data / from.filename();
+    if ((copy.File(from, target) || IsRegular(target)) && platform::EqualsNoCase(from.extension().string(), ".xml"))
+      configurations.push_back(target);
   }
   for (const std::string& name : DataFolderNames())
     if (fs::is_directory(executableFolder / name, ec)) copy.Folder(executableFolder / name, data / name);
@@ -132,8 +139,16 @@ EarlierFilesCopy TakeOverEarlierProgramFiles(const fs::path& executableFolder) {
   // The settings and the configurations' main files name files by their full paths.
   const std::string from = platform::ToStoredPath(executableFolder) + "/";
   const std::string to = platform::ToStoredPath(data) + "/";
-  if (iniCopied) RenameFolderInFile(platform::VellumarIniFile(), from, to);
   for (const fs::path& file : configurations) RenameFolderInFile(file, from, to);
+  if (IsRegular(earlierSysData)) copy.File(earlierSysData, SysDataPath());
+  if (withIni) {
+    // Written with its paths renamed in one save, the very last.
+    const auto ini = platform::ReadFileBytes(earlierIni);
+    if (ini && platform::SaveFileAtomically(platform::VellumarIniFile(), RenameFolder(*ini, from, to)))
+      ++result.files;
+    else
+      ++result.failed;
+  }
   return result;
 }
 

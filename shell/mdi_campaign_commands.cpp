@@ -6,6 +6,8 @@
 #include "campaign/ui/campaign_window.h"
 #include "chargen/ui/chargen_settings_window.h"
 #include "chargen/ui/equipment_wizard.h"
+#include "platform/folders.h"
+#include "platform/text_file.h"
 #include "platform/ui_services.h"
 #include "resources/command_ids.h"
 #include "shell/mdi_client.h"
@@ -55,6 +57,11 @@ void RGMDIClient::OpenCampaignFile(const std::string& path) {
   campaign->FileName = path;
   OpenCampaign(std::move(campaign));
   app_.StatusMessage("Loaded campaign %s", path.c_str());
+  if (platform::FileSetSave::WasCutOff(platform::ResolvePath(path)))
+    platform::Ui().MessageBox("The last save of the campaign " + path +
+                                  " was cut off before it ended: some of its community files may be from that save "
+                                  "and the rest from the one before. Check its communities and save it again.",
+                              "Vellumar", platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void RGMDIClient::OpenOldCampaignFile(const std::string& path) {

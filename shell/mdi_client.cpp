@@ -199,9 +199,10 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
     default: break;
   }
   gXmlConfig.TakeDocument();
-  const auto bytes = platform::ReadFileBytes(path);
+  platform::FileReadError readError = platform::FileReadError::None;
+  const auto bytes = platform::ReadFileBytes(path, &readError);
   if (!bytes) {
-    platform::Ui().MessageBox("The file " + path + " could not be read.", "Open File",
+    platform::Ui().MessageBox(platform::FileReadErrorText(readError, path), "Open File",
                               platform::MB_OK | platform::MB_ICONERROR);
     return;
   }
@@ -269,8 +270,9 @@ void RGMDIClient::OpenMapFile(const std::string& path) {
 }
 
 void RGMDIClient::OpenTextConfiguration(const std::string& path) {
-  if (!platform::ReadFileBytes(path)) {
-    platform::Ui().MessageBox("The configuration file " + path + " could not be read.", "Open File",
+  platform::FileReadError readError = platform::FileReadError::None;
+  if (!platform::ReadFileBytes(path, &readError)) {
+    platform::Ui().MessageBox(platform::FileReadErrorText(readError, path), "Open File",
                               platform::MB_OK | platform::MB_ICONERROR);
     return;
   }

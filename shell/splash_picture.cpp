@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 
 #include "shell/program_icons.h"
+#include "platform/qt/image_file.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ QImage DrawSplashPicture() {
 
 bool WriteMissingSplashPicture(const std::filesystem::path& folder) {
   const std::filesystem::path path = folder / "splash.bmp";
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec) || ec) return false;
+  // One that no longer decodes (left empty by a crash) is made again.
+  if (platform::qt::ImageFileDecodes(path)) return false;
   // The picture is opaque: a 32-bit bitmap without alpha reads back the same.
-  return DrawSplashPicture().convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path.string()), "BMP");
+  return platform::qt::SaveImageSafely(DrawSplashPicture().convertToFormat(QImage::Format_RGB32), path, "BMP");
 }

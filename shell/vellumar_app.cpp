@@ -90,6 +90,9 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   gConfigData = new TConfigData;
   // Before the settings are read: they may still lie where an earlier version kept them.
   earlierFiles_ = TakeOverEarlierProgramFiles(start_.executable.parent_path());
+  // Saves cut off (the program killed, the machine stopped) left their temporary files.
+  platform::RemoveLeftTemporaryFiles({platform::ProgramFolder()}, 2);
+  platform::RemoveLeftTemporaryFiles({platform::SettingsFolder(), platform::RegistryFile().parent_path()});
   gConfigData->ReadSysData();
   // A first start copies the shipped files and converts the shipped rules, some
   // six hundred files, which can all be made again: they are not waited for on
@@ -189,7 +192,8 @@ bool RGVellumar::InstallShippedConfiguration() {
   gConfigData->SetConfigFolder(target);
   // "install.xml" goes only once its rules are safely in the shipped rules file.
   if (!gXmlConfig.WriteMainConfig(true)) {
-    ErrorMessage("The configuration could not be saved to %s.", target.c_str());
+    ErrorMessage("The configuration could not be saved to %s. %s", target.c_str(),
+                 platform::LastSaveFailureText().c_str());
     return true;
   }
   // Its rules are on disk before it goes: a start does not wait for the files it writes.
@@ -212,6 +216,10 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
   if (!convertAgain && gXmlConfig.LoadAndClassify(path) == kXmlMainConfig && LoadXmlConfig(path, true)) {
     MergeShippedRuleUpdates();
     gConfigData->Changed = false;
+    if (platform::FileSetSave::WasCutOff(platform::ResolvePath(path)))
+      Notice("The last save of the configuration " + path +
+                              " was cut off before it ended: some of its files may be from that save and the rest "
+                              "from the one before. Check the rules and save the configuration again.");
     return;
   }
   gXmlConfig.TakeDocument();
@@ -272,10 +280,20 @@ void RGVellumar::InitMainWindow() {
   StatusMessage("Vellumar successfully loaded");
 }
 
+void RGVellumar::Notice(const std::string& text) {
+  if (frame_)
+    platform::Ui().MessageBox(text, "Vellumar", platform::MB_OK | platform::MB_ICONINFORMATION);
+  else
+    startNotices_.push_back(text);
+}
+
 void RGVellumar::InitInstance() {
   InitMainWindow();
-  const std::string earlier =
+  // What the start has to say goes in one message.
+  std::string earlier =
       earlierFiles_.copied ? EarlierFilesMessage(start_.executable.parent_path(), earlierFiles_) : std::string();
+  for (const std::string& notice : startNotices_) earlier += (earlier.empty() ? "" : "\n\n") + notice;
+  startNotices_.clear();
   if (start_.hidden) {
     // A program started for automation asks nothing: the caller would wait for a click.
     if (!earlier.empty()) std::fprintf(stderr, "%s\n", earlier.c_str());

@@ -103,11 +103,14 @@ class RGVellumar : public platform::qt::CommandTarget {
   void CmTransform();
   // Writes the loaded configuration as XML with its sub-files and makes that file
   // the configuration (path, name, folder, ini); the XML path, empty on failure.
-  std::string SaveConvertedConfig();
+  // With `programFile`, the file is the program's own (the shipped rules made
+  // at a start) and a damaged one is mended without asking.
+  std::string SaveConvertedConfig(bool programFile = false);
   // Writes the configuration with its sub-files under its own name. A main file
   // that would go over a file of another kind is written only after the user
-  // agrees; false (said to the user) when nothing was written.
-  bool WriteConfiguration();
+  // agrees (or, for the program's own file, mended and said at the start);
+  // false (said to the user, with the cause) when nothing was written.
+  bool WriteConfiguration(bool programFile = false);
   // Merges an old text configuration meant for importing ("<import config>")
   // into the loaded one, which keeps its name, and saves the result; false when
   // the file could not be read.
@@ -195,6 +198,11 @@ class RGVellumar : public platform::qt::CommandTarget {
   VellumarStart start_;
   // Files of an earlier version found beside the program and copied at this start.
   EarlierFilesCopy earlierFiles_;
+  // What the start found and mended or cannot mend, said once the window shows.
+  std::vector<std::string> startNotices_;
+  // Says what the program found or mended: at the start, with the start's
+  // message once the window shows; later, at once.
+  void Notice(const std::string& text);
   std::unique_ptr<VellumarUi> ui_;
   TBmpMenuDecoratedMDIFrame* frame_ = nullptr;  // owned; deleted in the destructor
   RGMDIClient* client_ = nullptr;               // owned by the frame

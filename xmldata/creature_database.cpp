@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/text_file.h"
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -377,8 +378,9 @@ bool RGXMLCreatures::ConvertMonsterRes(std::string_view fileName, bool save) {
   }
   // Creatures converted but not saved are the file's changes.
   unsaved_ = true;
-  if (save && !Save(fileName)) {
-    ErrorMessage("Unable to save the creature file %s", std::string(fileName).c_str());
+  if (save && (platform::ForgetSaveFailure(), !Save(fileName))) {
+    ErrorMessage("Unable to save the creature file %s. %s", std::string(fileName).c_str(),
+                 platform::LastSaveFailureText().c_str());
     return false;
   }
   if (save) unsaved_ = false;

@@ -147,3 +147,8 @@ IncludeTarget ResolveInclude(std::string_view href, const std::vector<fs::path>&
 IncludeTarget ResolveInclude(std::string_view href, const fs::path& realFolder, RealFolderPaths& known) {
   return ResolveIncludeIn(href, std::vector<fs::path>{realFolder}, &known);
 }
+
+std::vector<fs::path>& FlatIncludedFiles() {
+  static std::vector<fs::path> files;
+  return files;
+}

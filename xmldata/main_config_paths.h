@@ -45,3 +45,8 @@ IncludeTarget ResolveInclude(std::string_view href, const std::vector<std::files
 // The folder's name and the file name of a full path ("/old/Tables/x.xml" gives
 // "Tables/x.xml"); empty for a relative or empty href.
 std::string MovedIncludeHref(std::string_view href);
+
+// The files the loaded configuration included from its own folder itself (the
+// old flat layout), other than main files; a whole load sets them, the next
+// save of the configuration tidies them into their sub-folders.
+std::vector<std::filesystem::path>& FlatIncludedFiles();

@@ -420,6 +420,8 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
       break;  // files of other kinds are not part of the rules
   }
   stack_.erase(canonical.native());
+  if (!adding_ && kind > kXmlOtherRoot && kind != kXmlMainConfig && canonical.parent_path() == realFolder_)
+    FlatIncludedFiles().push_back(canonical);
   // Only an included main file names the configuration.
   if (kind != kXmlMainConfig || adding_) gXmlConfig.SetFileName(before);
 }
@@ -433,6 +435,7 @@ int RGXMLConfig::AddFromConfig(std::string_view path, XmlDocPtr doc) { return Re
 int RGXMLConfig::ReadConfig(std::string_view path, XmlDocPtr doc, bool adding) {
   if (!gConfigData) return -1;
   MainConfigReader reader(*gConfigData, adding);
+  if (!adding) FlatIncludedFiles().clear();
   reader.Enter(path);
   const int read = reader.Read(path, std::move(doc), 0);
   if (!reader.FirstRepeat().empty())

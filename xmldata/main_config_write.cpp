@@ -1,15 +1,21 @@
 // Writing the configuration as a main file with its per-item sub-files, and
 // tidying files of the old flat layout into their sub-folders.
+//
+// The main file and its sub-files are whole only together. A note beside the
+// main file, on disk before any file is written, tells a later start that a
+// save was cut off; the sub-files are on disk before the main file is written,
+// and the note goes once the main file is.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "chargen/kestrix_client.h"
+#include "chargen/race_names.h"
 #include "rules/config_data.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/encounter_tables_xml.h"
+#include "xmldata/main_config_paths.h"
 #include "xmldata/sub_file_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -35,7 +41,21 @@ xmlNode* RGXMLConfig::WriteInclude(std::string_view path, xmlNs* xi, xmlNode* pa
 bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   if (!gConfigData) return false;
   TConfigData& c = *gConfigData;
-  platform::DeferredSync sync;
+  platform::ForgetSaveFailure();
+  EnterConfigFolder();
+  const fs::path folder = platform::CurrentFolder();
+  // A folder that vanished is not made again, with none of the files that were in it.
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    platform::NoteSaveFailure(fs::exists(folder, ec) ? platform::SaveError::FileInTheWay
+                                                     : platform::SaveError::NoSuchFolder,
+                              folder);
+    return false;
+  }
+  const fs::path mainFile = folder / (c.ConfigName + ".xml");
+  platform::FileSetSave set(mainFile);
+  if (!set.Begun()) return false;
+  std::optional<platform::DeferredSync> subFileSync(std::in_place);
   // Thousands of sub-files go into new folders: each folder is listed once.
   std::optional<platform::FolderListingScope> listings(std::in_place);
   ResetSubFilePaths();
@@ -70,8 +90,8 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   WriteCount("Class-Count", c.ClassCount(), ns, root);
   for (class_data& cls : c.Classes) WriteClass(cls, ns, root, subFiles);
   if (!c.Races.empty()) {
-    // Every race's sample names come from the name generator, bound anew for each.
-    const RGKestrixKeptLoaded generator;
+    // Every race's sample names come from one name generator, bound once for the save.
+    const RaceSampleNames generator;
     for (const race_data& r : c.Races) WriteRace(r, ns, root, subFiles);
   }
   for (const RGCustomPoint& p : c.CustomPoints) WriteCustomPoint(p, ns, root);
@@ -99,16 +119,22 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   for (std::string_view type : kNamedNoteTrees)
     if (const RGDungeonNotes* notes = NamedNotesTree(type)) WriteNamedNotes(type, *notes, ns, root);
 
-  // Moving files of the old layout changes the folders behind the listings' back.
   listings.reset();
-  MoveLegacyFiles();
   const bool tablesSaved = WriteEncounterTables(root);
   // A main file naming sub-files that were not written would lose their
   // records at the next load: the previous main file is kept instead.
   if (!tablesSaved || FailedSubFileSaves() > 0) return false;
-  EnterConfigFolder();
-  const std::string mainPath = platform::ToStoredPath(platform::CurrentFolder() / (c.ConfigName + ".xml"));
-  return SaveDocument(doc.get(), mainPath);
+  // The sub-files are on disk before the main file names them.
+  platform::DeferredSync::FlushNow();
+  subFileSync.reset();
+  {
+    platform::FlushedSaves flushed;
+    if (!SaveDocument(doc.get(), platform::ToStoredPath(mainFile))) return false;
+  }
+  set.Finish();
+  // Files of the old layout move only once the main file no longer needs them.
+  MoveLegacyFiles();
+  return true;
 }
 
 bool RGXMLConfig::WriteEncounterTables(xmlNode* root) {
@@ -143,20 +169,23 @@ void RGXMLConfig::MoveLegacyFiles() {
   };
   EnterConfigFolder();
   const fs::path folder = platform::CurrentFolder();
+  // Only the files the configuration read included from its own folder: any
+  // other file there (another configuration among them) is not this one's.
+  std::vector<fs::path> flat;
+  flat.swap(FlatIncludedFiles());
   for (const Move& move : kMoves) {
-    std::error_code ec;
-    std::vector<fs::path> matches;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      const std::string name = it->path().filename().string();
-      const std::string_view prefix(move.prefix);
-      if (name.size() >= prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
-          name.compare(name.size() - 4, 4, ".xml") == 0 && it->is_regular_file(ec))
-        matches.push_back(it->path());
-    }
-    for (const fs::path& from : matches) {
-      std::error_code moveError;
-      fs::create_directories(folder / move.folder, moveError);
-      fs::rename(from, folder / move.folder / from.filename(), moveError);
+    const std::string_view prefix(move.prefix);
+    for (const fs::path& from : flat) {
+      const std::string name = from.filename().string();
+      std::error_code ec;
+      if (name.size() < prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+          name.compare(name.size() - 4, 4, ".xml") != 0 || !fs::equivalent(from.parent_path(), folder, ec) ||
+          !fs::is_regular_file(from, ec))
+        continue;
+      // A file that is itself a configuration's main file stays where it is named from.
+      if (ClassifyXmlFile(platform::ToStoredPath(from)) == kXmlMainConfig) continue;
+      fs::create_directories(folder / move.folder, ec);
+      platform::MoveFileNoReplace(from, folder / move.folder / from.filename());
     }
   }
 }

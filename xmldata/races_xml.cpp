@@ -1,6 +1,7 @@
 #include "xmldata/races_xml.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "character/affects_xml.h"
@@ -39,10 +40,13 @@ void AppendDice(xmlNode* node, int male, int female, int dice, int sides) {
 }
 
 void AppendSampleNames(const race_data& race, int kind, const char* elementName, xmlNs* ns, xmlNode* parent) {
+  std::optional<RaceSampleNames> own;
+  RaceSampleNames* names = RaceSampleNames::Current();
+  if (!names) names = &own.emplace();
   for (int i = 0; i < race_data::kSampleNames; ++i) {
     xmlNode* sample = XmlAddChild(parent, ns, elementName);
     std::string name;
-    if (GenerateRaceName(race, kind, name) != 0) return;
+    if (!names->Name(race, kind, name)) return;
     XmlSetText(sample, "Name", name);
   }
 }

@@ -1,6 +1,7 @@
 // The main of every benchmark program: the benchmarks named on the command line,
 // then the work left to their end, before any static object is destroyed.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <map>
@@ -47,6 +48,11 @@ const std::filesystem::path& BenchFolder(const std::string& name) {
 }
 
 int main(int argc, char** argv) {
+  // The user's own data and settings folders are never touched: a benchmark
+  // that asks for the program's folders without setting them gets ones of its own.
+  const std::filesystem::path home = BenchFolder("home");
+  ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

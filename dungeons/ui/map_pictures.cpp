@@ -7,6 +7,7 @@
 
 #include "controls/bitmap_drawing.h"
 #include "dungeons/map_object.h"
+#include "platform/qt/image_file.h"
 
 namespace dungeons {
 
@@ -280,8 +281,9 @@ int WriteMissingMapPictures(const std::filesystem::path& folder) {
   std::error_code ec;
   for (const auto& picture : pictures) {
     const std::filesystem::path path = folder / picture.name;
-    if (std::filesystem::exists(path, ec)) continue;
-    if (picture.draw(picture.mono).save(QString::fromStdString(path.string()), "BMP")) ++written;
+    // A picture of the user's own is kept; one that no longer decodes (left empty by a crash) is made again.
+    if (platform::qt::ImageFileDecodes(path)) continue;
+    if (platform::qt::SaveImageSafely(picture.draw(picture.mono), path, "BMP")) ++written;
   }
   return written;
 }

@@ -16,8 +16,8 @@ QImage DrawThingStrip(bool mono);
 QImage DrawFloorStrip(bool mono);
 
 // Writes "DungeonFeatures.bmp", "DungeonFeaturesBW.bmp", "DungeonDraw.bmp" and
-// "DungeonDrawBW.bmp" into `folder` where they are missing, so a user's own
-// pictures are kept. Answers how many files were written.
+// "DungeonDrawBW.bmp" into `folder` where they are missing or no longer decode
+// (left empty by a crash), so a user's own pictures are kept. Answers how many files were written.
 int WriteMissingMapPictures(const std::filesystem::path& folder);
 
 }  // namespace dungeons

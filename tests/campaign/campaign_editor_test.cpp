@@ -144,7 +144,8 @@ TEST_F(CampaignEditorTest, AFailedWriteKeepsTheCampaignChangedAndTheWindowOpen) 
   EXPECT_TRUE(recent.empty());
   EXPECT_TRUE(status.empty());
   ASSERT_EQ(Questions().size(), 2u);
-  EXPECT_EQ(Questions()[1], "The campaign could not be saved as " + e.FileName + ".");
+  EXPECT_EQ(Questions()[1], "The campaign could not be saved as " + e.FileName + ". The folder " +
+                                (Folder() / "missing-folder").string() + " does not exist.");
 }
 
 TEST_F(CampaignEditorTest, ClosingAsksForTheCampaignThenTheConfiguration) {

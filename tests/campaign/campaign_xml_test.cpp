@@ -4,6 +4,8 @@
 #include "campaign/campaign.h"
 #include "rules/config_data.h"
 #include "tests/campaign/campaign_fixture.h"
+#include "platform/text_file.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/html_check.h"
 #include "xmldata/transform_xml_file.h"
 #include "xmldata/xml_config.h"
@@ -274,6 +276,49 @@ TEST_F(CampaignTest, AFailedSaveIsReportedAndTheOldFileKept) {
   gConfigData->Populations.Communities.push_back(Hamlet());
   std::filesystem::create_directories(Folder() / "Campaigns" / "Community_Hamlet__Old_Ford.xml");
   EXPECT_FALSE(campaign.WriteXmlFile(path));
+  // The campaign file is kept, and its next opening is told the save was cut off.
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_TRUE(platform::FileSetSave::WasCutOff(path));
+}
+
+// Stopped (the program killed) at each write, flush and rename of a campaign
+// save, the campaign and its community come back both old or both new, or the
+// save is known to have been cut off.
+TEST_F(CampaignTest, AStopAtEveryStepLeavesTheCampaignWithItsCommunitiesOrSaysItWasCutOff) {
+  const std::filesystem::path path = TempPath("fen.xml");
+  auto save = [&](const char* name, int wealth, FileFaults* faults = nullptr) {
+    Campaign campaign;
+    campaign.Name = name;
+    gConfigData->Populations.Clear();
+    RGPopulation hamlet = Hamlet();
+    hamlet.WealthLimit = wealth;
+    gConfigData->Populations.Communities.push_back(hamlet);
+    const bool saved = campaign.WriteXmlFile(path);
+    return faults ? true : saved;
+  };
+  ASSERT_TRUE(save("Old", 55));
+  int steps = 0;
+  {
+    FileFaults count;
+    ASSERT_TRUE(save("New", 66));
+    steps = count.Count();
+  }
+  for (int stop = 1; stop <= steps; ++stop) {
+    ASSERT_TRUE(save("Old", 55));
+    {
+      FileFaults faults(FileFaults::Mode::Stop, stop);
+      save("New", 66, &faults);
+    }
+    gConfigData->Populations.Clear();
+    XmlParseResult parsed = ParseXmlFile(path);
+    ASSERT_TRUE(parsed.doc) << stop;
+    Campaign back;
+    back.ReadXml(parsed.doc.get());
+    ASSERT_EQ(gConfigData->Populations.Count(), 1) << stop;
+    const std::string read = back.Name + " " + std::to_string(gConfigData->Populations.Communities[0].WealthLimit);
+    EXPECT_TRUE(read == "Old 55" || read == "New 66" || platform::FileSetSave::WasCutOff(path))
+        << "stopped at step " << stop << ": " << read;
+  }
 }
 
 TEST_F(CampaignTest, IncludesAreReadOnlyFromTheCommunitiesFolder) {

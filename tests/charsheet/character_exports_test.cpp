@@ -144,7 +144,9 @@ TEST_F(CharacterExportTest, NothingIsExportedWhenTheSaveIsCancelledOrFails) {
   fs::create_directories(TempPath("Brom.XML"));
   EXPECT_FALSE(ExportCharacterHtml(c, HtmlExport::Statblock, SaverTo(c, TempPath("Brom.XML"))));
   EXPECT_EQ(saves, 1);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Unable to save " + TempPath("Brom.XML").string() + "."});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Unable to save " + TempPath("Brom.XML").string() +
+                                                  ". A folder stands where the file " +
+                                                  TempPath("Brom.XML").string() + " should be."});
   EXPECT_FALSE(fs::exists(Program("Exports")));
   EXPECT_TRUE(launcher.opened.empty());
 }

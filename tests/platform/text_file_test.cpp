@@ -155,7 +155,7 @@ TEST_F(TextFileTest, WholeFileReadRefusesWhatIsNotARegularFileOfBoundedSize) {
       {"/dev/zero", kMostFileBytes, FileReadError::NotRegular, "is not a regular file"},
       {"/dev/null", kMostFileBytes, FileReadError::NotRegular, "is not a regular file"},
       {folder, kMostFileBytes, FileReadError::NotRegular, "is not a regular file"},
-      {huge, kMostFileBytes, FileReadError::TooLarge, "is larger than 256 MB"},
+      {huge, kMostFileBytes, FileReadError::TooLarge, "is too large: it is larger than 256 MB"},
       {small, 4, FileReadError::TooLarge, "is larger than"},
       {TempPath("missing"), kMostFileBytes, FileReadError::NotFound, "could not be found"},
       {small, 5, FileReadError::None, ""},

@@ -14,6 +14,8 @@
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/launcher.h"
+#include "platform/qt/image_file.h"
+#include "platform/text_file.h"
 #include "platform/qt/command_actions.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
@@ -103,6 +105,58 @@ TEST_F(ShellTest, AStartAfterACrashMakesTheFirstStartsFilesAgain) {
   // Started again in the same boot, the rules load whole from the files made again.
   Start(true);
   EXPECT_EQ(gConfigData->ClassCount(), classes);
+}
+
+// A power loss soon after a first start left the shipped rules' main file, the
+// settings and the pictures empty, and no note. The next start mends the
+// program's own files without a question and says once what it mended.
+TEST_F(ShellTest, AStartMendsTheProgramsOwnFilesWithoutAskingAndSaysWhatItMended) {
+  Start(true);
+  const int classes = gConfigData->ClassCount();
+  app.reset();
+  for (const char* name : {"default35.xml", "splash.bmp", "DungeonFeatures.bmp", "DungeonDrawBW.bmp"})
+    std::ofstream(Folder() / name, std::ios::trunc);
+  std::ofstream(platform::VellumarIniFile(), std::ios::trunc);
+  ui.Reset();
+  Start();
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("default35.xml"), std::string::npos) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("made again"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(gConfigData->ClassCount(), classes);
+  EXPECT_EQ(RGXMLConfig::ClassifyXmlFile((Folder() / "default35.xml").string()), kXmlMainConfig);
+  for (const char* name : {"splash.bmp", "DungeonFeatures.bmp", "DungeonDrawBW.bmp"})
+    EXPECT_TRUE(platform::qt::ImageFileDecodes(Folder() / name)) << name;
+  app.reset();
+  ui.Reset();
+  Start();
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}
+
+// A configuration save cut off is said at the start, until a save ends whole;
+// temporary files of saves cut off are cleared.
+TEST_F(ShellTest, AStartSaysTheLastConfigurationSaveWasCutOffAndClearsItsTemporaryFiles) {
+  Start(true);
+  app.reset();
+  const fs::path config = Folder() / "default35.xml";
+  std::ofstream(platform::FileSetSave::NoteOf(config)) << "cut off";
+  const fs::path left = Folder() / "Classes" / ".Classdefault35Fighter.xml.Ab12Cd";
+  std::ofstream(left) << "half";
+  ui.Reset();
+  Start();
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("was cut off"), std::string::npos) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find(config.string()), std::string::npos) << boxes[0].text;
+  EXPECT_FALSE(fs::exists(left));
+  gConfigData->Changed = true;
+  app->MainWindow()->Actions().RefreshAll();
+  Run(CM_SAVECONFIG);
+  EXPECT_FALSE(fs::exists(platform::FileSetSave::NoteOf(config)));
+  app.reset();
+  ui.Reset();
+  Start();
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }
 
 TEST_F(ShellTest, ToolBarHoldsItsButtonsAndSeparatorsInOrder) {

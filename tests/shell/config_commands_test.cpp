@@ -339,7 +339,26 @@ TEST_F(ConfigCommandsTest, ASaveThatFailsIsReportedAndKeepsTheChangedFlag) {
   EXPECT_TRUE(gConfigData->Changed);
   ASSERT_FALSE(Boxes().empty());
   EXPECT_NE(Boxes().back().find("could not be saved"), std::string::npos);
+  // The cause and the file it concerns are said.
+  EXPECT_NE(Boxes().back().find("A folder stands where the file " + Path("blocked.xml")), std::string::npos)
+      << Boxes().back();
   EXPECT_NE(Status().rfind("Saved file", 0), 0u);
+}
+
+// Save As whose settings cannot be written is no success: the next start would
+// load the configuration before.
+TEST_F(ConfigCommandsTest, SaveAsWhoseSettingCannotBeWrittenIsReported) {
+  Start(true);
+  fs::remove(platform::VellumarIniFile());
+  fs::create_directory(platform::VellumarIniFile());
+  ui.fileAnswers = {Path("Mine.xml")};
+  Run(CM_SAVECONFIGAS);
+  EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("Mine.xml")), kXmlMainConfig);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find(platform::VellumarIniFile().string()), std::string::npos) << Boxes()[0];
+  EXPECT_NE(Boxes()[0].find("could not be written"), std::string::npos) << Boxes()[0];
+  EXPECT_NE(Status().rfind("Saved file", 0), 0u);
+  fs::remove(platform::VellumarIniFile());
 }
 
 TEST_F(ConfigCommandsTest, EachRuleSetLoadsItsOwnFileAndOneNotShippedSaysSo) {

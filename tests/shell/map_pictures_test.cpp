@@ -1,3 +1,4 @@
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -72,6 +73,11 @@ TEST_F(MapPicturesTest, MissingPicturesAreWrittenAndAUsersOwnAreKept) {
   EXPECT_EQ(features.width(), kThingCell * kThingTypeCount);
   EXPECT_EQ(features.pixel(0, 0), controls::TransparentColor()) << "the transparent colour survives the file";
   EXPECT_EQ(WriteMissingMapPictures(Folder()), 0);
+  // One left empty by a crash no longer decodes: it is made again.
+  std::ofstream(TempPath("DungeonFeatures.bmp"), std::ios::trunc);
+  EXPECT_EQ(WriteMissingMapPictures(Folder()), 1);
+  EXPECT_EQ(QImage(QString::fromStdString(TempPath("DungeonFeatures.bmp").string())).width(),
+            kThingCell * kThingTypeCount);
 }
 
 }  // namespace

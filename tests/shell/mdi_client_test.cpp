@@ -14,6 +14,7 @@
 #include "character/character.h"
 #include "charsheet/character_exports.h"
 #include "controls/rich_display.h"
+#include "platform/text_file.h"
 #include "platform/ini.h"
 #include "platform/qt/command_actions.h"
 #include "platform/qt/command_router.h"
@@ -99,6 +100,22 @@ TEST_F(MdiClientTest, FilesThatAreNoConfigurationNeverEmptyTheRules) {
     EXPECT_TRUE(Client().subWindowList().isEmpty()) << name;
   }
   EXPECT_TRUE(app->RecentFiles().Entries().empty());
+}
+
+// A file over the size limit is said to be too large, not unreadable.
+TEST_F(MdiClientTest, AFileOverTheSizeLimitIsSaidToBeTooLarge) {
+  Start(true);
+  for (const char* name : {"huge.rtf", "huge.vmc"}) {
+    {
+      std::ofstream sparse(TempPath(name));
+      sparse << (std::string_view(name) == "huge.vmc" ? "<config>\r\n" : "{\\rtf1");
+    }
+    std::filesystem::resize_file(TempPath(name), platform::kMostFileBytes + 1);
+    ui.Reset();
+    Client().OpenFile(TempPath(name).string());
+    ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u) << name;
+    EXPECT_NE(LastBox().find("too large"), std::string::npos) << name << ": " << LastBox();
+  }
 }
 
 // Encounter tables and a creature database open as the configuration's own

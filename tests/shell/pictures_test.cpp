@@ -139,9 +139,19 @@ TEST_F(SplashBitmapTest, TheDrawnPictureIsKeptOnceAndReadsBackTheSame) {
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), DrawSplashPicture().convertToFormat(QImage::Format_RGB32));
 
-  std::ofstream(TempPath("splash.bmp"), std::ios::binary | std::ios::trunc) << "the user's own";
+  // A picture of the user's own is kept; a file that does not decode (left
+  // empty or cut short by a crash) is made again.
+  QImage own(8, 8, QImage::Format_RGB32);
+  own.fill(Qt::red);
+  ASSERT_TRUE(own.save(QString::fromStdString(TempPath("splash.bmp").string()), "BMP"));
+  const std::string ownBytes = ReadBytes(TempPath("splash.bmp"));
   EXPECT_FALSE(WriteMissingSplashPicture(Folder()));
-  EXPECT_EQ(ReadBytes(TempPath("splash.bmp")), "the user's own");
+  EXPECT_EQ(ReadBytes(TempPath("splash.bmp")), ownBytes);
+  for (const char* damaged : {"", "BM cut short"}) {
+    std::ofstream(TempPath("splash.bmp"), std::ios::binary | std::ios::trunc) << damaged;
+    EXPECT_TRUE(WriteMissingSplashPicture(Folder())) << damaged;
+    EXPECT_FALSE(QImage(QString::fromStdString(TempPath("splash.bmp").string())).isNull()) << damaged;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/folders.h"
 #include "platform/ini.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -85,6 +86,42 @@ TEST_F(EarlierProgramFilesTest, NothingIsCopiedWithoutEarlierSettingsOrIntoTheFo
   Write(TempPath("config/SysData.dat"), "<sysconfig 100>\r\n<\\sysconfig>\r\n");
   EXPECT_FALSE(TakeOverEarlierProgramFiles(Earlier()).copied);
   EXPECT_FALSE(fs::exists(TempPath("config/Vellumar.ini")));
+}
+
+}  // namespace
+
+namespace {
+
+// A takeover killed at any of its saves is taken up at the next start: the
+// settings come last, so until they are there the takeover is not done.
+TEST_F(EarlierProgramFilesTest, ATakeoverCutOffAtAnySaveIsTakenUpAtTheNextStart) {
+  LeaveEarlierFiles();
+  int steps = 0;
+  {
+    FileFaults count;
+    TakeOverEarlierProgramFiles(Earlier());
+    steps = count.Count();
+    ASSERT_FALSE(count.taken.empty());
+    EXPECT_EQ(count.taken.back().file.filename(), "config");  // the settings' folder flushed last
+  }
+  for (int stop = 1; stop <= steps; ++stop) {
+    fs::remove_all(TempPath("data"));
+    fs::remove_all(TempPath("config"));
+    fs::create_directories(TempPath("data"));
+    {
+      FileFaults faults(FileFaults::Mode::Stop, stop);
+      TakeOverEarlierProgramFiles(Earlier());
+    }
+    const EarlierFilesCopy again = TakeOverEarlierProgramFiles(Earlier());
+    EXPECT_EQ(again.copied, stop < steps) << stop;
+    EXPECT_EQ(platform::GetProfileString(TempPath("config/Vellumar.ini"), "Config Information", "File", ""),
+              Data("default35.xml").generic_string())
+        << stop;
+    EXPECT_EQ(ReadBytes(Data("Characters/Brannoc.xml")), "<character/>\n") << stop;
+    EXPECT_EQ(ReadBytes(Data("default35.xml")),
+              "<include href=\"" + Data("Tables/Encountersdefault35.xml").generic_string() + "\"/>\n")
+        << stop;
+  }
 }
 
 }  // namespace

@@ -216,9 +216,10 @@ TEST_F(EncounterTablesXmlTest, MainConfigurationKeepsItsEncounterTables) {
   EXPECT_NE(main.find("<xi:include href=\".\\Tables\\EncountersMine.xml\"/>\n</vmxml:Main-Config>"),
             std::string::npos);
 
-  // The second save moves the first save's copy into Tables.
+  // The second save writes the copy again where it was; the configuration does
+  // not include it, so it is not moved into Tables.
   ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
-  EXPECT_TRUE(fs::is_regular_file(folder / "Tables" / "EncounterTables.xml"));
+  EXPECT_FALSE(fs::exists(folder / "Tables" / "EncounterTables.xml"));
   EXPECT_TRUE(fs::is_regular_file(folder / "EncounterTables.xml"));
 
   const std::string expected = Text(tables);
