@@ -7,6 +7,7 @@
 #include "generators/generator_xml.h"
 #include "platform/case_fold.h"
 #include "platform/folders.h"
+#include "platform/text_file.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "xmldata/xml_attr.h"
@@ -81,8 +82,10 @@ bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   XmlDocPtr doc = MakeCommunityDocument(*this);
+  platform::ForgetSaveFailure();
   if (!SaveXmlDocument(doc.get(), path)) {
-    ErrorMessage("The community could not be saved to %s.", path.string().c_str());
+    ErrorMessage("The community could not be saved to %s. %s", path.string().c_str(),
+                 platform::LastSaveFailureText().c_str());
     return false;
   }
   FilePath = path.string();

@@ -9,6 +9,7 @@
 
 #include "platform/case_fold.h"
 #include "platform/folders.h"
+#include "platform/text_file.h"
 #include "platform/qt/command_router.h"
 #include "platform/ui_services.h"
 #include "resources/command_ids.h"
@@ -67,8 +68,9 @@ void CommitChanges(RGXMLCreatures& database) {
 }
 
 bool SaveDatabase(RGVellumar& app, RGXMLCreatures& database, const std::string& path) {
+  platform::ForgetSaveFailure();
   if (!database.Document() || !database.Save(path)) {
-    ErrorMessage("The creature file could not be saved to %s.", path.c_str());
+    ErrorMessage("The creature file could not be saved to %s. %s", path.c_str(), platform::LastSaveFailureText().c_str());
     return false;
   }
   database.ClearUnsavedChanges();
@@ -192,8 +194,9 @@ void RGVellumar::CmExportCreatures() {
     if (editedElement.empty() || !CreatureDatabase->SelectByName(editedElement)) CreatureDatabase->ClearCurrentElement();
     CreatureDatabase->RestoreCurrent(std::move(edited));
   }
+  platform::ForgetSaveFailure();
   if (!exported.Save(path)) {
-    ErrorMessage("The creature file could not be saved to %s.", path.c_str());
+    ErrorMessage("The creature file could not be saved to %s. %s", path.c_str(), platform::LastSaveFailureText().c_str());
     return;
   }
   AddRecentFile(path);

@@ -5,6 +5,7 @@
 
 #include "dungeons/map_document.h"
 #include "platform/folders.h"
+#include "platform/text_file.h"
 #include "platform/ui_services.h"
 
 namespace dungeons {
@@ -33,11 +34,13 @@ bool SaveMapDocument(TDrawDocument& doc, bool choose) {
     if (chosen.empty()) return false;
     doc.SetDocPath(chosen);
   }
+  platform::ForgetSaveFailure();
   if (doc.Commit(true)) return true;
   const std::string path = doc.GetDocPath().string();
+  const std::string cause = platform::LastSaveFailureText();
   // The map keeps the file it had: an unsaved name is not the map's file.
   if (choose || previous.empty()) doc.SetDocPath(previous);
-  platform::Ui().MessageBox("The map could not be saved to " + path + ".", "Save Map",
+  platform::Ui().MessageBox("The map could not be saved to " + path + "." + (cause.empty() ? "" : " " + cause), "Save Map",
                             platform::MB_OK | platform::MB_ICONERROR);
   return false;
 }
