@@ -12,6 +12,7 @@
 #include "controls/drag_lists.h"
 #include "platform/qt/command_router.h"
 #include "tests/charwindow/character_pages_fixture.h"
+#include "tests/shell_services/recording_launcher.h"
 
 namespace {
 
@@ -169,13 +170,15 @@ TEST_F(SpellsPageTest, ACharacterWithoutSpellsShowsEmptyListsAndExportsFromTheBu
   EXPECT_EQ(page->AvailableSpellsList->count(), 0);
   EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: None"));
   EXPECT_TRUE(page->PerDayLabel().isEmpty());
-  // The button runs the window's spell sheet export: a character never saved asks
-  // for its file first, and Cancel writes nothing.
+  // The button runs the window's spell sheet export, which reads the character
+  // in the window: one never saved is not asked a file for.
   ui.Reset();
+  RecordingLauncher launcher(ui);
   page->SpellsExportButton->click();
   Settle();
-  ASSERT_EQ(ui.fileDialogs.size(), 1u);
-  EXPECT_EQ(ui.fileDialogs[0].defaultExt, "XML");
+  EXPECT_TRUE(ui.fileDialogs.empty());
+  ASSERT_EQ(launcher.opened.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(launcher.opened[0].target).filename(), "New_Character Spellsheet.HTML");
   EXPECT_TRUE(window->Untitled());
 }
 
