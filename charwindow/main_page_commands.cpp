@@ -69,6 +69,12 @@ void RGCharMain::CmReroll() {
 void RGCharMain::CmBaseStats() {
   character* c = GetCharacter();
   if (!c) return;
+  // The scores rolled or typed, and the hit points they give, are gone once reset.
+  if (platform::Ui().MessageBox("Set every ability score back to its base value?\r\n"
+                                "The scores rolled or typed for this character will be lost.",
+                                "Base Scores", platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) !=
+      platform::IDYES)
+    return;
   c->SetDefaultAbilities();
   StartAbilitiesAtPointBuyBase(*c);
   c->ApplyRaceAdjustments();

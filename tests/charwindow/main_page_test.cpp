@@ -254,6 +254,7 @@ TEST_F(MainPageTest, RerollAndBaseStartFromEightUnderPointBuy) {
   EXPECT_EQ(Cell(main.StatsGrid, kConstitution, 1), "10");
   EXPECT_EQ(ValueOf(main.LevelGrid, "Stat Points"), std::to_string(Hero().GetCustomPointValue("Build Points")));
   TypeScore(main.StatsGrid, 0, "15");
+  ui.answers = {platform::IDYES, platform::IDYES};
   main.BaseButton->click();
   EXPECT_EQ(Hero().GetAbilityScore(0, false), 8);
   EXPECT_EQ(Hero().HitPoints, 0);
@@ -262,6 +263,48 @@ TEST_F(MainPageTest, RerollAndBaseStartFromEightUnderPointBuy) {
   gConfigData->PointBuyTable.PointName = "None";
   main.BaseButton->click();
   EXPECT_EQ(Hero().GetAbilityScore(0, false), 11);
+}
+
+// "Base" asks before the scores go. A dwarf fighter 3 with Str 17, Dex 12 and Con
+// 14 (12 + 2) keeps them on No; on Yes every ability is at its default 11 (Con
+// 11 + 2 = 13), and the Constitution modifier going from +2 to +1 takes 1 hit
+// point from each of the three levels.
+TEST_F(MainPageTest, BaseAsksBeforeTheScoresAreReset) {
+  struct Case {
+    int answer;
+    int strength, dexterity, constitution;
+    int hitPointChange;
+    bool changed;
+  };
+  const Case cases[] = {
+      {platform::IDNO, 17, 12, 14, 0, false},
+      {platform::IDYES, 11, 11, 13, -3, true},
+  };
+  StartShown();
+  for (const Case& c : cases) {
+    RGCharMain& main = NewMain();
+    Choose(main.RaceBox, "Dwarf");
+    AnswerPicksWithTheFirstEntry();
+    Choose(main.ClassBox, "Fighter");
+    const int typed[] = {17, 12, 12, 10, 10, 8};
+    for (int i = 0; i < 6; ++i) TypeScore(main.StatsGrid, i, QString::number(typed[i]));
+    main.AdvanceButton->click();
+    main.AdvanceButton->click();
+    ASSERT_EQ(Hero().LastLevel, 2);
+    window->SetChanged(false);
+    const int hitPoints = Hero().HitPoints;
+    ui.Reset();
+    ui.answers = {c.answer};
+    main.BaseButton->click();
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].flags & 0xF, static_cast<unsigned>(platform::MB_YESNO));
+    EXPECT_EQ(Hero().GetAbilityScore(kStrength, true), c.strength) << c.answer;
+    EXPECT_EQ(Hero().GetAbilityScore(kDexterity, true), c.dexterity) << c.answer;
+    EXPECT_EQ(Hero().GetAbilityScore(kConstitution, true), c.constitution) << c.answer;
+    EXPECT_EQ(Hero().HitPoints, hitPoints + c.hitPointChange) << c.answer;
+    EXPECT_EQ(window->Changed(), c.changed) << c.answer;
+  }
 }
 
 TEST_F(MainPageTest, ARandomNameWithoutTheGeneratorComesFromThePatterns) {
