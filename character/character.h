@@ -448,6 +448,9 @@ class character : public CharacterRecord,
   bool CanLearnSpell(const ClassSpellInfo* entry, int classIndex);
   // -1 when the class sets no limit.
   int GetSpellsKnownLeft(int classIndex, int spellLevel);
+  // How many spells of the level the class knows beyond its table's limit; 0 when
+  // within it or the class sets none.
+  int GetSpellsKnownOver(int classIndex, int spellLevel);
   bool CanLearnSpellNamed(std::string_view name, int classIndex, int casterLevel);
   // Whether the class's spell list is open to the character: its current class,
   // or one that "Spell List" affects of feats taken in the current class name.
@@ -457,6 +460,9 @@ class character : public CharacterRecord,
   void AddSpell(std::string_view name, int spellLevel, int classIndex);
   void RemoveSpell(std::string_view name, int classIndex);
   void RemoveInvalidSpells();
+  // Forgets, in every class, the spells known beyond the table's limit of their
+  // level, the last learned first: those a lost level gave.
+  void ForgetSpellsBeyondKnown();
   int CountSpells(int classIndex) const;
   int CountKnownAtLevel(int classIndex, int spellLevel) const;
   // Appends to the groupings without emptying them first; true when anything was appended.

@@ -342,6 +342,7 @@ bool character::RemoveLevel(int classIndex) {
     if (firstClass >= 0) AddClassFreeFeats(firstClass);
   }
   RemoveInvalidSpells();
+  ForgetSpellsBeyondKnown();
   const int removedLevelExperience = ExperienceForLevel(n + 1);
   if (Experience >= removedLevelExperience) Experience = removedLevelExperience - 1;
   ResetCustomPoints(LastLevel);
