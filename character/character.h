@@ -210,6 +210,20 @@ class character : public CharacterRecord,
   int GetBaseAbilityScoreByName(std::string_view name);
   int GetBaseAbilityModifierByName(std::string_view name);
   bool IntModifierChanged(int newModifier, int oldModifier);
+  // Every fourth character level, racial hit dice counted, raises one ability by one.
+  static constexpr int kLevelsPerAbilityIncrease = 4;
+  // Whether the class level in that slot is such a character level.
+  bool LevelRaisesAbility(int levelPosition) const;
+  // Raises the ability by one as the increase of the level in that slot and keeps
+  // it there, so that losing the level lowers it again; nothing for a slot not
+  // taken or an ability the character lacks.
+  void RaiseAbilityAtLevel(int levelPosition, int ability);
+  // The increases of the levels taken that raised the ability.
+  int CountLevelIncreases(int ability) const;
+  // Adds the levels' increases to scores just rolled or set back to their base.
+  void ReapplyLevelIncreases();
+  // The score as rolled or bought: without race adjustments and level increases.
+  int GetBoughtAbilityScore(int ability) override;
   int GetSize() override;
   int GetSizeModifier();
   // The size name of the effective size; empty below Fine, "Colossal+" above it.

@@ -3,6 +3,7 @@
 // editor.
 #include <string>
 
+#include "character/ability_increase.h"
 #include "character/caster_choices.h"
 #include "character/character.h"
 #include "character/rule_choices.h"
@@ -58,6 +59,8 @@ void RGCharMain::CmReroll() {
   c->RollAbilities();
   StartAbilitiesAtPointBuyBase(*c);
   c->ApplyRaceAdjustments();
+  // The levels keep the increases they gave.
+  c->ReapplyLevelIncreases();
   if (kIntelligence < c->AbilityScores.Count())
     c->AbilityScores.Modifiers[kIntelligence] = StatModifier(c->AbilityScores.Scores[kIntelligence]);
   c->IntModifierChanged(IntelligenceModifier(*c), oldIntelligence);
@@ -78,6 +81,7 @@ void RGCharMain::CmBaseStats() {
   c->SetDefaultAbilities();
   StartAbilitiesAtPointBuyBase(*c);
   c->ApplyRaceAdjustments();
+  c->ReapplyLevelIncreases();
   c->HitPoints = 0;
   RefreshGrids();
   MarkChanged();
@@ -128,6 +132,7 @@ void RGCharMain::CmAdvance() {
   if (current && c->GetClassLevels(c->CurrentClass) == 1 && current->HasWeaponChoice()) window->CmWeaponProficiency();
   if (c->HasDomainPicksLeft()) window->ChooseDomains();
   if (current && current->SpellKind == kCastsForAnotherClassKind) ChooseLevelCasterClass(*c, -1);
+  ChooseLevelAbilityIncrease(*c, -1);
   c->AddClassFreeFeats(c->CurrentClass);
   MarkChanged();
   RefreshGrids();
@@ -154,7 +159,11 @@ void RGCharMain::ChangeClassLevel(void (RGCharLevelShortGrid::*change)()) {
   const int levels = c->LastLevel;
   (LevelGrid->*change)();
   if (c->CurrentClass != before) window->SelectClass(c->CurrentClass);
-  if (c->LastLevel != levels) MarkChanged();
+  if (c->LastLevel > levels) ChooseLevelAbilityIncrease(*c, -1);
+  if (c->LastLevel == levels) return;
+  MarkChanged();
+  // A level's ability increase came or went with it.
+  RefreshGrids();
 }
 
 void RGCharMain::CmAddClassLevel() { ChangeClassLevel(&RGCharLevelShortGrid::AddClassLevel); }

@@ -307,6 +307,72 @@ TEST_F(MainPageTest, BaseAsksBeforeTheScoresAreReset) {
   }
 }
 
+// Character levels 4, 8, 12, 16 and 20 each raise an ability by one. A human
+// fighter with Str 16 and Dex 13: Advance to 4 asks which (Cancel is refused),
+// Dexterity becomes 14; at 8 Strength becomes 17. Reduce takes an increase back
+// with its level, also after the character went through its file.
+TEST_F(MainPageTest, EveryFourthLevelAsksWhichAbilityItRaises) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  Choose(main.RaceBox, "Human");
+  AnswerPicksWithTheFirstEntry();
+  Choose(main.ClassBox, "Fighter");
+  const int typed[] = {16, 13, 14, 10, 12, 8};
+  for (int i = 0; i < 6; ++i) TypeScore(main.StatsGrid, i, QString::number(typed[i]));
+  ui.pickAnswers.clear();
+  auto questions = [this] {
+    int asked = 0;
+    for (const auto& call : ui.CallsOf("InputBox")) asked += call.caption == "Ability Increase";
+    return asked;
+  };
+  struct Step {
+    int level;          // reached by the Advance
+    int pick;           // the answer, -1 for none asked
+    int strength, dexterity;
+  };
+  const Step steps[] = {{2, -1, 16, 13}, {3, -1, 16, 13}, {4, 1, 16, 14}, {5, -1, 16, 14},
+                        {6, -1, 16, 14}, {7, -1, 16, 14}, {8, 0, 17, 14}};
+  for (const Step& step : steps) {
+    ui.Reset();
+    if (step.pick >= 0) ui.pickAnswers = {-1, step.pick};
+    main.AdvanceButton->click();
+    Settle();
+    ASSERT_EQ(Hero().LastLevel + 1, step.level);
+    EXPECT_EQ(questions(), step.pick >= 0 ? 2 : 0) << step.level;
+    EXPECT_EQ(Hero().GetAbilityScore(kStrength, false), step.strength) << step.level;
+    EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), step.dexterity) << step.level;
+    if (step.pick < 0) continue;
+    const auto asked = ui.CallsOf("InputBox");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().text, "Character level " + std::to_string(step.level) + " raises one ability score by one:");
+    ASSERT_GE(asked.back().items.size(), 2u);
+    EXPECT_EQ(asked.back().items[1], step.level == 4 ? "Dexterity (13)" : "Dexterity (14)");
+    EXPECT_EQ(LastBoxText(), "Sorry, this selection is not optional.");
+  }
+  EXPECT_EQ(Cell(main.StatsGrid, kStrength, 1), "17");
+
+  main.ReduceButton->click();
+  EXPECT_EQ(Hero().GetAbilityScore(kStrength, false), 16);
+  EXPECT_EQ(Cell(main.StatsGrid, kStrength, 1), "16");
+
+  const std::string path = (fs::path(GetCharactersFolder()) / "Veteran.XML").string();
+  ui.fileAnswers = {path};
+  ASSERT_TRUE(window->SaveAs());
+  Client().activeSubWindow()->close();
+  Settle();
+  Client().OpenFile(path);
+  Settle();
+  window = ActiveWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), 14);
+  RGCharMain& reopened = *window->MainPage();
+  for (int level = 7; level > 4; --level) reopened.ReduceButton->click();
+  EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), 14) << "level 4 is still reached";
+  reopened.ReduceButton->click();
+  EXPECT_EQ(Hero().LastLevel, 2);
+  EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), 13);
+}
+
 TEST_F(MainPageTest, ARandomNameWithoutTheGeneratorComesFromThePatterns) {
   StartShown();
   RGCharMain& main = NewMain();
