@@ -303,6 +303,9 @@ class character : public CharacterRecord,
   int AdjustCustomPoint(std::string_view name, int amount);
   int GetCustomPointForClass(std::string_view name, int classIndex);
   int GetPointTypeValue(std::string_view name, std::string_view className) override;
+  // The custom points in force that are below 0, each with its value: spent (by
+  // the scores a point-buy pays for, say) beyond what the character has.
+  std::vector<std::pair<std::string, int>> OverspentCustomPoints();
 
   // ---- Feats (character_feats.cpp) ----
   int GetFeatCount();
