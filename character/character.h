@@ -310,6 +310,7 @@ class character : public CharacterRecord,
   // ---- Feats (character_feats.cpp) ----
   int GetFeatCount();
   int GetRaceBonusFeatCount();
+  // The bonus feat slots of the class (-1 the current one), counted by its own levels.
   int GetClassBonusFeatCount(int classIndex);
   int CountFeatsTaken(int classIndex, int pickKind) const;
   // "Name (Choice)" or "Name"; the choice "Any" matches every choice of the feat.
