@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "character/character.h"
 #include "charwindow/character_ids.h"
@@ -43,6 +44,17 @@ class MainPageTest : public CharacterWindowTest {
   }
   // Every pick list the rules ask while the character is made takes its first entry.
   void AnswerPicksWithTheFirstEntry() { ui.pickAnswers.assign(40, 0); }
+  // A new window's first-level character of the race and class, with the scores
+  // typed (Str, Dex, Con, Int, Wis, Cha).
+  RGCharMain& MakeOnPage(const char* race, const char* cls, const std::vector<int>& scores) {
+    RGCharMain& main = NewMain();
+    Choose(main.RaceBox, race);
+    AnswerPicksWithTheFirstEntry();
+    Choose(main.ClassBox, cls);
+    for (int i = 0; i < static_cast<int>(scores.size()); ++i)
+      TypeScore(main.StatsGrid, i, QString::number(scores[static_cast<std::size_t>(i)]));
+    return main;
+  }
 
   RGCharacterMDIChild* window = nullptr;
 };
@@ -282,12 +294,7 @@ TEST_F(MainPageTest, BaseAsksBeforeTheScoresAreReset) {
   };
   StartShown();
   for (const Case& c : cases) {
-    RGCharMain& main = NewMain();
-    Choose(main.RaceBox, "Dwarf");
-    AnswerPicksWithTheFirstEntry();
-    Choose(main.ClassBox, "Fighter");
-    const int typed[] = {17, 12, 12, 10, 10, 8};
-    for (int i = 0; i < 6; ++i) TypeScore(main.StatsGrid, i, QString::number(typed[i]));
+    RGCharMain& main = MakeOnPage("Dwarf", "Fighter", {17, 12, 12, 10, 10, 8});
     main.AdvanceButton->click();
     main.AdvanceButton->click();
     ASSERT_EQ(Hero().LastLevel, 2);
@@ -313,12 +320,7 @@ TEST_F(MainPageTest, BaseAsksBeforeTheScoresAreReset) {
 // with its level, also after the character went through its file.
 TEST_F(MainPageTest, EveryFourthLevelAsksWhichAbilityItRaises) {
   StartShown();
-  RGCharMain& main = NewMain();
-  Choose(main.RaceBox, "Human");
-  AnswerPicksWithTheFirstEntry();
-  Choose(main.ClassBox, "Fighter");
-  const int typed[] = {16, 13, 14, 10, 12, 8};
-  for (int i = 0; i < 6; ++i) TypeScore(main.StatsGrid, i, QString::number(typed[i]));
+  RGCharMain& main = MakeOnPage("Human", "Fighter", {16, 13, 14, 10, 12, 8});
   ui.pickAnswers.clear();
   auto questions = [this] {
     int asked = 0;
