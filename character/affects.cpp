@@ -479,9 +479,11 @@ bool RGAffects::AllowsCustomPoints(AffectSubject* character, int classIndex) con
     if (limit < 0) return false;
   }
   for (const std::string& point : character->CustomPointsInForce()) {
-    const std::int64_t left = static_cast<std::int64_t>(TotalNamed(point, kAffectCustomPointAdjustment, limit)) +
-                              character->GetCustomPointValue(point);
-    if (left < 0) return false;
+    const int cost = TotalNamed(point, kAffectCustomPointAdjustment, limit);
+    // The balance alone refuses nothing: a pool overspent by the scores still
+    // allows the feats that take none of its points.
+    if (cost >= 0) continue;
+    if (static_cast<std::int64_t>(cost) + character->GetCustomPointValue(point) < 0) return false;
   }
   return true;
 }

@@ -174,7 +174,8 @@ class RGAffects {
   int SumNamedForColumns(AffectSubject* character, std::string_view name, int type, int levelLimit,
                          std::string_view className, const RGBonusColumns& columns, int* out,
                          bool* matched = nullptr) const;
-  // False when the affects would leave one of the character's custom points below 0.
+  // False when the affects spend more of one of the character's custom points than
+  // it holds; a point already below 0 refuses only affects that spend it.
   // Class index -1 counts all class levels, any other the levels of the current class.
   bool AllowsCustomPoints(AffectSubject* character, int classIndex) const;
 

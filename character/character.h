@@ -211,6 +211,20 @@ class character : public CharacterRecord,
   int GetBaseAbilityScoreByName(std::string_view name);
   int GetBaseAbilityModifierByName(std::string_view name);
   bool IntModifierChanged(int newModifier, int oldModifier);
+  // Every fourth character level, racial hit dice counted, raises one ability by one.
+  static constexpr int kLevelsPerAbilityIncrease = 4;
+  // Whether the class level in that slot is such a character level.
+  bool LevelRaisesAbility(int levelPosition) const;
+  // Raises the ability by one as the increase of the level in that slot and keeps
+  // it there, so that losing the level lowers it again; nothing for a slot not
+  // taken or an ability the character lacks.
+  void RaiseAbilityAtLevel(int levelPosition, int ability);
+  // The increases of the levels taken that raised the ability.
+  int CountLevelIncreases(int ability) const;
+  // Adds the levels' increases to scores just rolled or set back to their base.
+  void ReapplyLevelIncreases();
+  // The score as rolled or bought: without race adjustments and level increases.
+  int GetBoughtAbilityScore(int ability) override;
   int GetSize() override;
   int GetSizeModifier();
   // The size name of the effective size; empty below Fine, "Colossal+" above it.
@@ -290,10 +304,14 @@ class character : public CharacterRecord,
   int AdjustCustomPoint(std::string_view name, int amount);
   int GetCustomPointForClass(std::string_view name, int classIndex);
   int GetPointTypeValue(std::string_view name, std::string_view className) override;
+  // The custom points in force that are below 0, each with its value: spent (by
+  // the scores a point-buy pays for, say) beyond what the character has.
+  std::vector<std::pair<std::string, int>> OverspentCustomPoints();
 
   // ---- Feats (character_feats.cpp) ----
   int GetFeatCount();
   int GetRaceBonusFeatCount();
+  // The bonus feat slots of the class (-1 the current one), counted by its own levels.
   int GetClassBonusFeatCount(int classIndex);
   int CountFeatsTaken(int classIndex, int pickKind) const;
   // "Name (Choice)" or "Name"; the choice "Any" matches every choice of the feat.
@@ -458,6 +476,9 @@ class character : public CharacterRecord,
   bool CanLearnSpell(const ClassSpellInfo* entry, int classIndex);
   // -1 when the class sets no limit.
   int GetSpellsKnownLeft(int classIndex, int spellLevel);
+  // How many spells of the level the class knows beyond its table's limit; 0 when
+  // within it or the class sets none.
+  int GetSpellsKnownOver(int classIndex, int spellLevel);
   bool CanLearnSpellNamed(std::string_view name, int classIndex, int casterLevel);
   // Whether the class's spell list is open to the character: its current class,
   // or one that "Spell List" affects of feats taken in the current class name.
@@ -467,6 +488,9 @@ class character : public CharacterRecord,
   void AddSpell(std::string_view name, int spellLevel, int classIndex);
   void RemoveSpell(std::string_view name, int classIndex);
   void RemoveInvalidSpells();
+  // Forgets, in every class, the spells known beyond the table's limit of their
+  // level, the last learned first: those a lost level gave.
+  void ForgetSpellsBeyondKnown();
   int CountSpells(int classIndex) const;
   int CountKnownAtLevel(int classIndex, int spellLevel) const;
   // Appends to the groupings without emptying them first; true when anything was appended.

@@ -202,6 +202,42 @@ bool character::IntModifierChanged(int newModifier, int oldModifier) {
   return true;
 }
 
+bool character::LevelRaisesAbility(int levelPosition) const {
+  if (levelPosition < 0 || levelPosition > LastLevel) return false;
+  const long long level = static_cast<long long>(RaceHitDice) + levelPosition + 1;
+  return level % kLevelsPerAbilityIncrease == 0;
+}
+
+void character::RaiseAbilityAtLevel(int levelPosition, int ability) {
+  if (levelPosition < 0 || levelPosition > LastLevel || levelPosition >= ClassLevels.Count()) return;
+  if (ability < 0 || ability >= AbilityCount()) return;
+  const int score = AbilityScores.Scores[static_cast<std::size_t>(ability)];
+  if (score < 0) return;
+  SetAbilityScore(ability, AddClamped(score, 1));
+  ClassLevels[static_cast<std::size_t>(levelPosition)].AbilityRaised = ability;
+}
+
+int character::CountLevelIncreases(int ability) const {
+  int count = 0;
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
+    if (ClassLevels[static_cast<std::size_t>(level)].AbilityRaised == ability) ++count;
+  return count;
+}
+
+void character::ReapplyLevelIncreases() {
+  for (int ability = 0; ability < AbilityCount(); ++ability) {
+    const int score = AbilityScores.Scores[static_cast<std::size_t>(ability)];
+    const int raised = CountLevelIncreases(ability);
+    if (score >= 0 && raised > 0) SetAbilityScore(ability, AddClamped(score, raised));
+  }
+}
+
+int character::GetBoughtAbilityScore(int ability) {
+  const int score = GetAbilityScore(ability, false);
+  if (score < 0) return score;
+  return std::max(0, score - CountLevelIncreases(ability));
+}
+
 int character::GetSize() { return ClampToInt(static_cast<long long>(Size) + TotalAffects(kAffectSizeAdjustment)); }
 
 // Sizes pushed past the table by adjustments read as its nearest end.

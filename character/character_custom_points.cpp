@@ -75,6 +75,13 @@ int character::GetCustomPointValue(std::string_view name) {
   return CharacterPoints.At(at)->GetValue(-1);
 }
 
+std::vector<std::pair<std::string, int>> character::OverspentCustomPoints() {
+  std::vector<std::pair<std::string, int>> overspent;
+  for (const std::string& name : CustomPointsInForce())
+    if (const int value = GetCustomPointValue(name); value < 0) overspent.emplace_back(name, value);
+  return overspent;
+}
+
 int character::AdjustCustomPoint(std::string_view name, int amount) {
   const int at = CharacterPoints.FindByName(name);
   return at < 0 ? 0 : CharacterPoints.At(at)->Adjust(amount);

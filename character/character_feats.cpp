@@ -66,13 +66,14 @@ int character::GetClassBonusFeatCount(int classIndex) {
   classIndex = ResolveClass(classIndex);
   if (classIndex < 0 || SumAffects(kAffectNoFeats, "Any") > 0) return 0;
   if (SumAffects(kAffectNoBonusFeats, "Any") > 0) return 0;
-  const int held = GetClassLevels(CurrentClass);
-  const int level = GetCharacterLevel(false);
+  // A class's bonus feats come with its own levels: a fighter 2 / rogue 3 has the
+  // fighter's feats of levels 1 and 2, never those of level 4.
+  const int held = GetClassLevels(classIndex);
   long long total = 0;
   for (const RGClassFeature& feature : ClassFeatures) {
     if (feature.Source != kFeatureFromClass || feature.ClassIndex != classIndex || feature.Affects.Empty()) continue;
     if (std::max(feature.Level, 1) > held) continue;
-    total += feature.Affects.TotalNamed("None", kAffectBonusFeat, level);
+    total += feature.Affects.TotalNamed("None", kAffectBonusFeat, held);
   }
   return ClampToInt(total);
 }

@@ -327,6 +327,11 @@ bool character::RemoveLevel(int classIndex) {
   if (n == 0) ResetSkillPoints();
   --LastLevel;
   ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(n)];
+  // The ability increase of the character level no longer reached goes with it.
+  if (const int raised = entry.AbilityRaised; raised >= 0 && raised < AbilityCount()) {
+    const int score = AbilityScores.Scores[static_cast<std::size_t>(raised)];
+    if (score > 0) SetAbilityScore(raised, score - 1);
+  }
   long long hitPoints = static_cast<long long>(HitPoints) - entry.HitPoints;
   const int con = GetAbilityModifier(2, true);
   if (con > 0) hitPoints -= con;
@@ -342,6 +347,7 @@ bool character::RemoveLevel(int classIndex) {
     if (firstClass >= 0) AddClassFreeFeats(firstClass);
   }
   RemoveInvalidSpells();
+  ForgetSpellsBeyondKnown();
   const int removedLevelExperience = ExperienceForLevel(n + 1);
   if (Experience >= removedLevelExperience) Experience = removedLevelExperience - 1;
   ResetCustomPoints(LastLevel);

@@ -133,6 +133,17 @@ int character::GetSpellsKnownLeft(int classIndex, int spellLevel) {
   return limit > 0 ? limit - CountKnownAtLevel(classIndex, spellLevel) : -1;
 }
 
+int character::GetSpellsKnownOver(int classIndex, int spellLevel) {
+  classIndex = ResolveClass(classIndex);
+  const class_data* data = ClassData(classIndex);
+  if (!data) return 0;
+  const int casterLevel = GetCasterLevel(classIndex, false);
+  if (casterLevel < 1) return 0;
+  const int limit = data->SpellsKnown(spellLevel, casterLevel - 1);
+  if (limit < 0) return 0;
+  return std::max(0, CountKnownAtLevel(classIndex, spellLevel) - limit);
+}
+
 bool character::CanLearnSpellNamed(std::string_view name, int classIndex, int casterLevel) {
   classIndex = ResolveClass(classIndex);
   const class_data* data = ClassData(classIndex);
@@ -207,6 +218,23 @@ void character::RemoveInvalidSpells() {
   // Whether a spell can be cast does not depend on the other known spells, so
   // one pass leaves nothing that a second pass would remove.
   std::erase_if(Spells.Items, [&](const SpellData& spell) { return !CanCastSpellPick(spell); });
+}
+
+void character::ForgetSpellsBeyondKnown() {
+  if (!gConfigData) return;
+  for (int c = 0; c < gConfigData->ClassCount(); ++c) {
+    const class_data* data = ClassData(c);
+    if (!data) continue;
+    for (int level = 0; level < kSpellLevels; ++level) {
+      int over = GetSpellsKnownOver(c, level);
+      auto& items = Spells.Items;
+      for (std::size_t i = items.size(); over > 0 && i-- > 0;) {
+        if (items[i].ClassIndex != c || !ListHoldsAtLevel(*data, items[i].SpellName, level)) continue;
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+        --over;
+      }
+    }
+  }
 }
 
 int character::CountSpells(int classIndex) const {

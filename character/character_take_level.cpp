@@ -16,6 +16,8 @@ int character::TakeClassLevel(int classIndex, bool replace) {
   if (!data) return -1;
   if (!data->Requirements.IsMetBy(*this)) return -2;
   const int levels = LastLevel + 1;
+  // A level taken again keeps the ability increase it gave.
+  const int keptIncrease = levels >= 1 && replace ? ClassLevels[static_cast<std::size_t>(LastLevel)].AbilityRaised : -1;
   if (levels >= 1 && replace && !RemoveLevel(-1)) return -3;
   if (levels <= 1) {
     CurrentClass = classIndex;
@@ -37,6 +39,7 @@ int character::TakeClassLevel(int classIndex, bool replace) {
     AddLevel(classIndex);
     if (GetClassLevels(classIndex) == 1) AddClassFreeFeats(classIndex);
   }
+  if (keptIncrease >= 0) RaiseAbilityAtLevel(LastLevel, keptIncrease);
   CurrentClass = classIndex;
   HitPoints = CalcHitPoints(GetAbilityModifier(kConstitution, true));
   return 1;

@@ -29,7 +29,6 @@ constexpr int kLastLevelIndexBeforeCap = 20;
 constexpr int kAlignmentMaskBits = 32;
 constexpr int kProfessionNoteLength = 80;
 // A character raises one ability by one at every fourth character level.
-constexpr int kLevelsPerAbilityIncrease = 4;
 
 const Obj_Data* FirstCarriedWeapon(const ItemsCarried& items) {
   for (const ItemCarried& item : items)
@@ -211,9 +210,16 @@ void character::RaiseAbilityForLevels(int ability, int levelsBefore) {
   if (ability < 0 || ability >= AbilityCount()) return;
   const int reached = GetCharacterLevel(false);
   for (int level = std::max(levelsBefore, 0) + 1; level <= reached; ++level) {
+    if (level % kLevelsPerAbilityIncrease != 0) continue;
+    // A class level keeps its increase, so that losing the level lowers it again
+    // and the points of a point-buy do not pay for it.
+    if (const int slot = level - RaceHitDice - 1; slot >= 0 && slot <= LastLevel) {
+      RaiseAbilityAtLevel(slot, ability);
+      continue;
+    }
     const int score = AbilityScores.Scores[static_cast<std::size_t>(ability)];
     // An ability the character lacks has no score to raise.
-    if (level % kLevelsPerAbilityIncrease == 0 && score >= 0) SetAbilityScore(ability, AddClamped(score, 1));
+    if (score >= 0) SetAbilityScore(ability, AddClamped(score, 1));
   }
 }
 

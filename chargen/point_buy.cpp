@@ -50,7 +50,7 @@ int RGPointBuyTable::GetCost(int score) const {
 int RGPointBuyTable::TotalCost(PointCharacter& character) const {
   if (!gConfigData) return 0;
   long long total = 0;
-  for (int i = 0; i < gConfigData->StatNames.Count(); ++i) total += GetCost(character.GetAbilityScore(i, false));
+  for (int i = 0; i < gConfigData->StatNames.Count(); ++i) total += GetCost(character.GetBoughtAbilityScore(i));
   return total > INT_MAX ? INT_MAX : total < INT_MIN ? INT_MIN : static_cast<int>(total);
 }
 

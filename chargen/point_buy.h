@@ -28,7 +28,8 @@ class RGPointBuyTable {
   void SetCost(int cost, int score);
   // The cost of the first row of exactly that score; 0 when there is none.
   int GetCost(int score) const;
-  // The cost of the character's scores (as rolled or bought) over every ability of the configuration.
+  // The cost of the character's scores (as rolled or bought, the levels' increases
+  // left out) over every ability of the configuration.
   int TotalCost(PointCharacter& character) const;
   // The custom point that pays for the scores; null for "None" or an unknown name.
   const RGCustomPoint* FindCustomPoint() const;

@@ -18,6 +18,9 @@ class PointCharacter {
   // without bonuses, the score as rolled or bought.
   virtual int GetAbilityScore(int ability, bool withBonuses) = 0;
   virtual int GetAbilityModifier(int ability, bool withBonuses) = 0;
+  // The score that points pay for: as rolled or bought, without the increases
+  // that levels give.
+  virtual int GetBoughtAbilityScore(int ability) { return GetAbilityScore(ability, false); }
   // The character's total of a custom point (by name or abbreviation), rolling
   // the levels not rolled yet; 0 for a point the character lacks.
   virtual int GetCustomPointValue(std::string_view name) = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // What the character window turns its character into: the statblock, sheet and
-// spell sheet HTML documents (the shipped stylesheets applied to the saved
-// character document) and the RTF statblock file. The window lends the save of
-// its character and the opening of a rich-text window; every question goes
+// spell sheet HTML documents (the shipped stylesheets applied to the character
+// document) and the RTF statblock file. The window lends the writing of its
+// character and the opening of a rich-text window; every question goes
 // through the ui services.
 #include <filesystem>
 #include <functional>
@@ -35,9 +35,9 @@ std::string ExportFileStem(std::string_view name);
 HtmlExportPaths HtmlExportPathsFor(HtmlExport kind, const std::filesystem::path& programFolder,
                                    std::string_view characterName);
 
-// Saves the character as the window's Save command does: the path of the saved
-// document, or nothing when the save was cancelled or failed (the saver has
-// told the user).
+// Writes the character's document for an export to read (the character window
+// writes it apart from the player's file): its path, or nothing when it was not
+// written (the writer has told the user).
 using CharacterSaver = std::function<std::optional<std::string>()>;
 
 // Writes the character's document to `path`; false, with the user told, when it

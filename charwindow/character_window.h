@@ -125,8 +125,9 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   // left), shows the target and makes it current.
   void SwitchTo(int pageId, PageEntry how);
   void SetPrintCaption(const QString& caption);
-  // Writes the character to the window's file; false (the user told) when it failed.
-  bool WriteCharacter();
+  // Writes the character to the file and makes it the window's file; false (the
+  // user told) when it failed, and the window keeps the file it had.
+  bool WriteCharacter(const std::string& path);
   void EndHelpMode();
   void ExportHtml(int kind);
   void ExportRtfStatblock();

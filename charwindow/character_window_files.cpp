@@ -3,7 +3,9 @@
 // kept in the settings file, the exports, and the rules requests answered for
 // the window's character.
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "platform/ui_services.h"
 #include "platform/window_settings.h"
 #include "resources/command_ids.h"
+#include "rules/messages.h"
 #include "rules/program_folders.h"
 #include "shell/mdi_client.h"
 #include "shell/vellumar_app.h"
@@ -106,8 +109,9 @@ LRESULT RGCharacterMDIChild::EvCharacterRequest(WPARAM kind, LPARAM object) {
 
 // ---- Saving ----
 
-bool RGCharacterMDIChild::WriteCharacter() {
-  if (!WriteCharacterDocument(*character_, fileData_.fileName)) return false;
+bool RGCharacterMDIChild::WriteCharacter(const std::string& path) {
+  if (!WriteCharacterDocument(*character_, path)) return false;
+  fileData_.fileName = path;
   if (RGVellumar* app = GetVellumarApp(); app && app->Client()) app->Client()->Broadcast(RGM_CHARACTERSAVED, 0, 0);
   changed_ = false;
   untitled_ = false;
@@ -117,22 +121,25 @@ bool RGCharacterMDIChild::WriteCharacter() {
 bool RGCharacterMDIChild::Save() {
   if (RGCharMain* main = MainPage()) main->TakeName();
   if (untitled_) return SaveAs();
-  return WriteCharacter();
+  return WriteCharacter(fileData_.fileName);
 }
 
 bool RGCharacterMDIChild::SaveAs() {
-  fileData_.filter = kCharacterFileFilter;
-  fileData_.defaultExt = kCharacterFileExt;
-  fileData_.folder = GetCharactersFolder();
+  // The dialog works on a copy: a name that could not be written is never the window's.
+  platform::FileDialogData dialog = fileData_;
+  dialog.filter = kCharacterFileFilter;
+  dialog.defaultExt = kCharacterFileExt;
+  dialog.folder = GetCharactersFolder();
   if (RGCharMain* main = MainPage()) main->TakeName();
   // The proposed file is the name as typed, spaces kept, with nothing that would
   // lead out of the folder.
   if (untitled_) {
     const std::string stem = CharacterFileStem(character_->Name);
-    fileData_.fileName = (stem.empty() ? std::string("Character") : stem) + "." + kCharacterFileExt;
+    dialog.fileName = (stem.empty() ? std::string("Character") : stem) + "." + kCharacterFileExt;
   }
-  if (!platform::Ui().SaveFileDialog(fileData_)) return false;
-  if (!WriteCharacter()) return false;
+  if (!platform::Ui().SaveFileDialog(dialog)) return false;
+  if (!WriteCharacter(dialog.fileName)) return false;
+  fileData_ = dialog;
   if (RGVellumar* app = GetVellumarApp()) app->AddRecentFile(fileData_.fileName);
   fileData_.filter = kCharacterFileFilter;
   fileData_.defaultExt = kCharacterFileExt;
@@ -183,9 +190,20 @@ void RGCharacterMDIChild::ExportHtml(int command) {
   const HtmlExport kind = command == resources::CM_EXPORTSTATBLOCK    ? HtmlExport::Statblock
                           : command == resources::CM_EXPORTSPELLSHEET ? HtmlExport::Spellsheet
                                                                       : HtmlExport::Sheet;
-  ExportCharacterHtml(*character_, kind, [this]() -> std::optional<std::string> {
-    if (!Save() || untitled_) return std::nullopt;
-    return fileData_.fileName;
+  if (RGCharMain* main = MainPage()) main->TakeName();
+  // The stylesheet reads the character as it stands in the window, from a file of
+  // its own: the player's file and the changed mark are left alone.
+  std::error_code ignored;
+  std::filesystem::create_directories(GetTempFolder(), ignored);
+  const QTemporaryDir scratch(QString::fromStdString(GetTempFolder() + "/export-XXXXXX"));
+  ExportCharacterHtml(*character_, kind, [&]() -> std::optional<std::string> {
+    if (!scratch.isValid()) {
+      ErrorMessage("Unable to save %s.", (GetTempFolder() + "/Character.XML").c_str());
+      return std::nullopt;
+    }
+    const std::string path = scratch.filePath(QStringLiteral("Character.XML")).toStdString();
+    if (!WriteCharacterDocument(*character_, path)) return std::nullopt;
+    return path;
   });
 }
 

@@ -188,6 +188,15 @@ QString RGCharFeats::CounterText(int row) const {
   return FeatsText(FormatToString("%2d", value));
 }
 
+QString RGCharFeats::OverspentText() const {
+  character* c = GetCharacter();
+  if (!c) return {};
+  QStringList lines;
+  for (const auto& [name, value] : c->OverspentCustomPoints())
+    lines << QStringLiteral("%1: %2 (overspent)").arg(FeatsText(name)).arg(value);
+  return lines.join(QLatin1Char('\n'));
+}
+
 void RGCharFeats::PaintPage(QPainter& painter) {
   const int x = 2 * width() / 3;
   const QString labels[] = {QStringLiteral("Levels:"), QStringLiteral("Race:"), QStringLiteral("Class:")};
@@ -195,4 +204,7 @@ void RGCharFeats::PaintPage(QPainter& painter) {
     DrawLabel(painter, x + 10, 10 + 15 * row, labels[row]);
     DrawLabel(painter, x + 65, 10 + 15 * row, CounterText(row));
   }
+  // A pool the scores overspend refuses no feat, but the player should see it.
+  const QStringList overspent = OverspentText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (int row = 0; row < overspent.size(); ++row) DrawLabel(painter, x + 10, 70 + 15 * row, overspent[row]);
 }

@@ -45,6 +45,9 @@ class RGCharFeats : public RGPage {
   void CmReadAboutFeat();
   // The three counters as painted: general, race bonus and class bonus feats left.
   QString CounterText(int row) const;
+  // The character's point pools spent below 0, one a line ("Ability Points: -2
+  // (overspent)"), painted under the counters; empty when none is.
+  QString OverspentText() const;
 
   controls::TListFeats* AvailableFeatsList = nullptr;
   controls::RGListCharFeats* PickedFeatsList = nullptr;

@@ -3,6 +3,7 @@
 // editor.
 #include <string>
 
+#include "character/ability_increase.h"
 #include "character/caster_choices.h"
 #include "character/character.h"
 #include "character/rule_choices.h"
@@ -58,6 +59,8 @@ void RGCharMain::CmReroll() {
   c->RollAbilities();
   StartAbilitiesAtPointBuyBase(*c);
   c->ApplyRaceAdjustments();
+  // The levels keep the increases they gave.
+  c->ReapplyLevelIncreases();
   if (kIntelligence < c->AbilityScores.Count())
     c->AbilityScores.Modifiers[kIntelligence] = StatModifier(c->AbilityScores.Scores[kIntelligence]);
   c->IntModifierChanged(IntelligenceModifier(*c), oldIntelligence);
@@ -69,9 +72,16 @@ void RGCharMain::CmReroll() {
 void RGCharMain::CmBaseStats() {
   character* c = GetCharacter();
   if (!c) return;
+  // The scores rolled or typed, and the hit points they give, are gone once reset.
+  if (platform::Ui().MessageBox("Set every ability score back to its base value?\r\n"
+                                "The scores rolled or typed for this character will be lost.",
+                                "Base Scores", platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) !=
+      platform::IDYES)
+    return;
   c->SetDefaultAbilities();
   StartAbilitiesAtPointBuyBase(*c);
   c->ApplyRaceAdjustments();
+  c->ReapplyLevelIncreases();
   c->HitPoints = 0;
   RefreshGrids();
   MarkChanged();
@@ -122,6 +132,7 @@ void RGCharMain::CmAdvance() {
   if (current && c->GetClassLevels(c->CurrentClass) == 1 && current->HasWeaponChoice()) window->CmWeaponProficiency();
   if (c->HasDomainPicksLeft()) window->ChooseDomains();
   if (current && current->SpellKind == kCastsForAnotherClassKind) ChooseLevelCasterClass(*c, -1);
+  ChooseLevelAbilityIncrease(*c, -1);
   c->AddClassFreeFeats(c->CurrentClass);
   MarkChanged();
   RefreshGrids();
@@ -148,7 +159,11 @@ void RGCharMain::ChangeClassLevel(void (RGCharLevelShortGrid::*change)()) {
   const int levels = c->LastLevel;
   (LevelGrid->*change)();
   if (c->CurrentClass != before) window->SelectClass(c->CurrentClass);
-  if (c->LastLevel != levels) MarkChanged();
+  if (c->LastLevel > levels) ChooseLevelAbilityIncrease(*c, -1);
+  if (c->LastLevel == levels) return;
+  MarkChanged();
+  // A level's ability increase came or went with it.
+  RefreshGrids();
 }
 
 void RGCharMain::CmAddClassLevel() { ChangeClassLevel(&RGCharLevelShortGrid::AddClassLevel); }

@@ -46,6 +46,8 @@ RGCharNotes::RGCharNotes(RGCharacterMDIChild* window, int id, const QString& tit
   r.OnCommand(kRemoveButton, [this] { CmRemoveNote(); });
   connect(NoteList, &QListWidget::currentRowChanged, this, [this] { EvNoteSelected(); });
   FillNoteList();
+  shownTitle_ = NoteTitleEdit->GetText();
+  shownText_ = NoteTextView->toPlainText();
 }
 
 void RGCharNotes::EnterPage(PageEntry how) {
@@ -94,6 +96,15 @@ void RGCharNotes::ShowNote(int position) {
 
 void RGCharNotes::CmReload() { ShowNote(currentNote_); }
 
+bool RGCharNotes::ShowsNote() const {
+  const RGDungeonNotes* notes = Notes();
+  return notes && currentNote_ >= 0 && currentNote_ < notes->Count();
+}
+
+bool RGCharNotes::Edited() const {
+  return NoteTitleEdit->GetText() != shownTitle_ || NoteTextView->toPlainText() != shownText_;
+}
+
 void RGCharNotes::UpdateNote() {
   RGDungeonNotes* notes = Notes();
   // A note that is gone is never written over by another one.
@@ -116,6 +127,14 @@ void RGCharNotes::UpdateNote() {
 void RGCharNotes::CmAddNote() {
   character* c = GetCharacter();
   if (!c) return;
+  // What was typed goes into its note: the note shown keeps it, and text typed
+  // with no note shown becomes the new note's.
+  UpdateNote();
+  const bool loose = !ShowsNote() && Edited();
+  const QString typedTitle = NoteTitleEdit->GetText();
+  const QString typedText = NoteTextView->toPlainText();
+  const bool titleTyped = typedTitle != shownTitle_;
+  const bool textTyped = typedText != shownText_;
   switch (platform::Ui().NoteType()) {
     case 10: c->AddLogEntry(); break;
     case 11: c->SetDefaultHair(); break;
@@ -130,6 +149,10 @@ void RGCharNotes::CmAddNote() {
   SelectRow(last);
   MarkChanged();
   ShowNote(last);
+  if (!loose) return;
+  if (titleTyped) NoteTitleEdit->SetText(typedTitle, false);
+  if (textTyped) NoteTextView->setPlainText(typedText);
+  UpdateNote();
 }
 
 void RGCharNotes::CmRemoveNote() {
@@ -149,6 +172,15 @@ void RGCharNotes::CmRemoveNote() {
 }
 
 void RGCharNotes::EvNoteSelected() {
+  if (!ShowsNote() && Edited()) {
+    const int answer = platform::Ui().MessageBox(
+        "The text typed belongs to no note (\"Add\" makes a note of it).\r\nThrow it away?", "Notes",
+        platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
+    if (answer != platform::IDYES) {
+      SelectRow(-1);
+      return;
+    }
+  }
   UpdateNote();
   ShowNote(NoteList->currentRow());
 }

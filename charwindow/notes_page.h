@@ -66,6 +66,9 @@ class RGCharNotes : public RGPage {
 
  private:
   RGDungeonNotes* Notes() const;
+  // Whether a note of the character is shown, and whether the fields differ from what it showed.
+  bool ShowsNote() const;
+  bool Edited() const;
   void SelectRow(int row);
   void PlaceTextView();
 

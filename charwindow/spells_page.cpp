@@ -126,6 +126,8 @@ QString RGCharSpells::PerDayLabel() const {
 
 QString RGCharSpells::LevelLabel(int level) const {
   character* c = GetCharacter();
+  if (const int over = c ? c->GetSpellsKnownOver(c->CurrentClass, level) : 0; over > 0)
+    return QStringLiteral("Level %1 Spells (%2 too many)").arg(level).arg(over);
   const int left = c ? c->GetSpellsKnownLeft(c->CurrentClass, level) : -1;
   if (left == -1) return QStringLiteral("Level %1 Spells").arg(level);
   return QStringLiteral("Level %1 Spells (%2 remaining)").arg(level).arg(left);

@@ -43,7 +43,11 @@ int ClassLevels::FindLastOfClassName(std::string_view className) const {
 void ClassLevels::RemoveLevel(PickCharacter& character, int position) {
   if (position < 0 || position >= Count()) return;
   int removedClass = Items[static_cast<std::size_t>(position)].ClassIndex;
-  for (std::size_t i = static_cast<std::size_t>(position); i + 1 < Items.size(); ++i) Items[i] = Items[i + 1];
+  for (std::size_t i = static_cast<std::size_t>(position); i + 1 < Items.size(); ++i) {
+    const int raised = Items[i].AbilityRaised;
+    Items[i] = Items[i + 1];
+    Items[i].AbilityRaised = raised;
+  }
   character.GetSkillsPicked().RemoveLevel(position);
   character.RemoveLevel(removedClass);
   character.RecalculateSkillPoints();

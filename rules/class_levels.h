@@ -16,6 +16,8 @@ struct ClassLevelPick {
   int CasterClass = -1;  // -1 or an invalid position: the level's own class
   int HitPoints = 0;
   int SkillPoints = 0;   // points of the level not yet spent
+  // The ability that the increase of this character level (4, 8, 12, ...) raised, -1 none.
+  int AbilityRaised = -1;
   bool operator==(const ClassLevelPick&) const = default;
 };
 
@@ -32,7 +34,8 @@ class ClassLevels {
   int FindLastOfClassName(std::string_view className) const;
   // Takes the entry at the position out of the history: later entries move down
   // one (the last keeps its values), the skill picks drop the level, and the
-  // character takes back a level of that class.
+  // character takes back a level of that class. The ability increases stay with
+  // their character levels: the one of the level no longer reached goes.
   void RemoveLevel(PickCharacter& character, int position);
 
   // "<levels>", one "<level>" block per entry, "<\levels>". Read starts after

@@ -93,6 +93,7 @@ void ReadLevel(character& c, const xmlNode* e) {
     if (const int index = gConfigData->FindClass(text, false); index >= 0) pick.CasterClass = index;
   if (Attr(e, "Hit-Points", text)) pick.HitPoints = XmlAttrToInt(text);
   if (Attr(e, "Skill-Points", text)) pick.SkillPoints = XmlAttrToInt(text);
+  if (Attr(e, "Ability-Raised", text)) pick.AbilityRaised = gConfigData->StatNames.IndexOf(text);
 }
 
 void ReadLevels(character& c, xmlNs* ns, const xmlNode* e) {

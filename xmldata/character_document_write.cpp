@@ -60,6 +60,10 @@ void WriteLevels(character& c, xmlNs* ns, xmlNode* parent) {
     XmlSetText(e, "Caster", caster ? caster->Name : className);
     XmlSetInt(e, "Hit-Points", pick.HitPoints);
     XmlSetInt(e, "Skill-Points", pick.SkillPoints);
+    // The ability this level's increase raised, so that losing the level lowers it.
+    const RGStrings& stats = gConfigData->StatNames;
+    if (pick.AbilityRaised >= 0 && pick.AbilityRaised < stats.Count())
+      XmlSetText(e, "Ability-Raised", stats[static_cast<std::size_t>(pick.AbilityRaised)]);
   }
 }
 

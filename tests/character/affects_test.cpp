@@ -209,6 +209,33 @@ TEST_F(AffectsTest, AllowsCustomPointsChecksEveryPointTypeAtTheLevelLimit) {
   EXPECT_TRUE(feat.AllowsCustomPoints(&character, -1));
 }
 
+// A pool's balance refuses no feat by itself: only a feat that takes more of its
+// points than it holds is refused. An overspent pool (scores rolled above what
+// the point-buy pays for) still allows feats that cost nothing or give points.
+TEST_F(AffectsTest, AnOverspentPoolRefusesOnlyFeatsThatSpendItsPoints) {
+  struct Case {
+    const char* what;
+    int pool;
+    int cost;  // the feat's adjustment of the pool, 0 for none
+    bool allowed;
+  } cases[] = {
+      {"overspent, the feat spends nothing", -3, 0, true},
+      {"overspent, the feat gives points", -3, 2, true},
+      {"overspent, the feat spends", -3, -1, false},
+      {"as many as the cost", 3, -3, true},
+      {"fewer than the cost", 2, -3, false},
+  };
+  for (const Case& k : cases) {
+    FakeAffectSubject character;
+    character.customPointNames = {"Ability Points"};
+    character.customPoints["ability points"] = k.pool;
+    character.classLevels = 1;
+    const RGAffects feat =
+        k.cost == 0 ? RGAffects() : ListOf({MakeAffect("Ability Points", 47, k.cost, "Standard", 0)});
+    EXPECT_EQ(feat.AllowsCustomPoints(&character, -1), k.allowed) << k.what;
+  }
+}
+
 TEST_F(AffectsTest, FindMatchesTypeTargetAndBonusTypeWithWildCards) {
   RGAffects list = ListOf({MakeAffect("Spot", 17, 1, "Competence"), MakeAffect("Listen", 17, 2, "Standard"),
                            MakeAffect("Spot", 21, 0, "Standard")});

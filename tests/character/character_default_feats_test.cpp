@@ -157,9 +157,9 @@ TEST_F(DefaultRulesFeatsTest, RogueBuysClassAndCrossClassRanksWithinTheirLimits)
   EXPECT_EQ(c.ClassLevels[0].SkillPoints, first);
 }
 
-// The shipped point-buy pool is switched off: whatever the scores would cost, it
-// limits no feat. Switched on, an overspent pool refuses every feat.
-TEST_F(DefaultRulesFeatsTest, OnlyAPoolInForceLimitsFeats) {
+// The shipped point-buy pool is switched off; switched on or off, a pool the
+// scores overspend shows it and refuses no feat that costs none of its points.
+TEST_F(DefaultRulesFeatsTest, AnOverspentPoolRefusesNoFeat) {
   RGCustomPoint* pool = gConfigData->CustomPoints.At(gConfigData->CustomPoints.FindByName("Ability Points"));
   ASSERT_NE(pool, nullptr);
   EXPECT_FALSE(pool->Has(RGCustomPoint::kActivated));
@@ -170,8 +170,8 @@ TEST_F(DefaultRulesFeatsTest, OnlyAPoolInForceLimitsFeats) {
     Make(c, "Human", {18, 14, 14, 10, 10, 10});
     Levels(c, "Fighter", 1);
     EXPECT_EQ(c.GetCustomPointValue("Ability Points"), 25 - 34);
-    EXPECT_EQ(c.CanCharacterTake("Power Attack"), !activated) << activated;
-    EXPECT_EQ(c.CanCharacterTake("Alertness"), !activated) << activated;
+    EXPECT_TRUE(c.CanCharacterTake("Power Attack")) << activated;
+    EXPECT_TRUE(c.CanCharacterTake("Alertness")) << activated;
   }
 }
 

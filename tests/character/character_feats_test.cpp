@@ -67,6 +67,40 @@ TEST_F(CharacterFeatsTest, GeneralFeatSlotsByLevel) {
   EXPECT_EQ(c.GetClassBonusFeatCount(-1), 0);
 }
 
+// Class bonus feats count the levels of their own class only. A fighter whose
+// bonus feats come as one first-level feature giving a bonus feat at fighter
+// levels 1, 2, 4 and 6 (the fighter's 1, 2, 4, 6, ...), with 2 fighter and 3
+// wizard levels, has 2 fighter bonus feats whichever class is current, and the
+// wizard none.
+TEST_F(CharacterFeatsTest, ClassBonusFeatsCountTheLevelsOfTheirOwnClass) {
+  const int fighter = ClassIndex("Fighter");
+  const int wizard = ClassIndex("Wizard");
+  character c;
+  GiveRace(c, "Human");
+  TakeLevels(c, {{"Fighter", 2}, {"Wizard", 3}});
+  c.ClassFeatures.Items.clear();
+  RGClassFeature drill("Bonus Feat");
+  drill.Source = kFeatureFromClass;
+  drill.ClassIndex = fighter;
+  drill.Level = 1;
+  for (int level : {1, 2, 4, 6}) drill.Affects.Add(Affect("None", kAffectBonusFeat, 1, "Standard", level));
+  c.ClassFeatures.Add(drill);
+  struct Case {
+    int current;
+    int asked;  // -1 the current class
+    int expected;
+  } cases[] = {
+      {fighter, -1, 2},
+      {wizard, -1, 0},
+      {wizard, fighter, 2},
+      {fighter, wizard, 0},
+  };
+  for (const Case& k : cases) {
+    c.CurrentClass = k.current;
+    EXPECT_EQ(c.GetClassBonusFeatCount(k.asked), k.expected) << k.current << " " << k.asked;
+  }
+}
+
 TEST_F(CharacterFeatsTest, TakeFeatFillsTheFirstOpenSlotAndFreeFeatsNeedNone) {
   AddFeatDefinition("Half-Dragon", kFeatTemplate);
   gConfigData->CharGen.BaseFeats = 1;

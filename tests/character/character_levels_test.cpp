@@ -2,6 +2,8 @@
 // race and class features, and the bounds of the 70 level slots.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/character/character_fixture.h"
 
 namespace {
@@ -220,6 +222,65 @@ TEST_F(CharacterTest, AddingAndRemovingLevels) {
   // A core class with a maximum of one level.
   gConfigData->ClassAt(fighter)->MaxLevel = 1;
   EXPECT_EQ(c.CanAddLevel(fighter), 4);
+}
+
+// Every fourth character level raises an ability, racial hit dice counted: a
+// human's class levels 4, 8, 12, 16 and 20 (slots 3, 7, 11, 15, 19); an orc's two
+// hit dice make his class levels 2, 6, 10, 14 and 18 the fourth, eighth, ...
+TEST_F(CharacterTest, EveryFourthCharacterLevelRaisesAnAbility) {
+  struct Case {
+    const char* race;
+    std::vector<int> raising;
+  } cases[] = {
+      {"Human", {3, 7, 11, 15, 19}},
+      {"Orc", {1, 5, 9, 13, 17}},
+  };
+  for (const Case& k : cases) {
+    character c("Veteran");
+    GiveRace(c, k.race);
+    TakeLevels(c, {{"Fighter", 20}});
+    std::vector<int> raising;
+    for (int slot = 0; slot < 21; ++slot)
+      if (c.LevelRaisesAbility(slot)) raising.push_back(slot);
+    EXPECT_EQ(raising, k.raising) << k.race;
+  }
+}
+
+// The increase is its level's: losing the level lowers the ability again, a level
+// taken from the middle keeps the increase of a fourth level still reached, and
+// what the points of a point-buy pay for leaves the increase out.
+TEST_F(CharacterTest, AnAbilityIncreaseGoesWithItsLevel) {
+  constexpr int kStr = 0;
+  character c("Raised");
+  GiveRace(c, "Human");
+  SetScores(c, {16, 10, 10, 10, 10, 10});
+  TakeLevels(c, {{"Fighter", 4}});
+  c.RaiseAbilityAtLevel(3, kStr);
+  EXPECT_EQ(c.GetAbilityScore(kStr, false), 17);
+  EXPECT_EQ(c.GetAbilityModifier(kStr, false), 3);
+  EXPECT_EQ(c.CountLevelIncreases(kStr), 1);
+  EXPECT_EQ(c.GetBoughtAbilityScore(kStr), 16);
+  ASSERT_TRUE(c.RemoveLevel(-1));
+  EXPECT_EQ(c.GetAbilityScore(kStr, false), 16);
+  EXPECT_EQ(c.CountLevelIncreases(kStr), 0);
+
+  // Five levels, the fourth raising Strength: the second taken away leaves four,
+  // so the increase stays; the first taken away leaves three, and it goes.
+  TakeLevels(c, {{"Fighter", 2}});
+  c.RaiseAbilityAtLevel(3, kStr);
+  c.ClassLevels.RemoveLevel(c, 1);
+  EXPECT_EQ(c.LastLevel, 3);
+  EXPECT_EQ(c.GetAbilityScore(kStr, false), 17);
+  c.ClassLevels.RemoveLevel(c, 0);
+  EXPECT_EQ(c.LastLevel, 2);
+  EXPECT_EQ(c.GetAbilityScore(kStr, false), 16);
+
+  // Scores set back to their base get the increases of the levels again.
+  TakeLevels(c, {{"Fighter", 1}});
+  c.RaiseAbilityAtLevel(3, kStr);
+  c.SetDefaultAbilities();
+  c.ReapplyLevelIncreases();
+  EXPECT_EQ(c.GetAbilityScore(kStr, false), 12);  // the default 11, + 1
 }
 
 }  // namespace

@@ -321,10 +321,10 @@ TEST_F(ProfessionBuildTest, FeatChoicesComeFromSkillsAndWeapons) {
   }
 }
 
-// A 25-point fighter (15, 14, 13, 12, 10, 8) whose Strength the build raises at
-// levels 4 and 8 now costs 13 + 6 + 5 + 4 + 2 + 0 = 30 points. The shipped
-// point-buy pool is switched off, so built to level 8 as the character wizard
-// builds it, the character is still offered feats.
+// A 25-point fighter (15, 14, 13, 12, 10, 8: 8 + 6 + 5 + 4 + 2 + 0 points) whose
+// Strength the build raises at levels 4 and 8: the increases are the levels', not
+// bought, so the pool stays at 25 - 25 = 0, and built to level 8 as the character
+// wizard builds it, the character is offered feats.
 TEST_F(ProfessionBuildTest, PointBuyCharacterIsOfferedFeatsAtLevelEight) {
   AddProfession("Sword Hand", {Req(kReqClass, "Fighter")});
   character c = Fresh("Sword Hand");
@@ -333,7 +333,7 @@ TEST_F(ProfessionBuildTest, PointBuyCharacterIsOfferedFeatsAtLevelEight) {
   ASSERT_EQ(c.BuildFromProfession(8), 0);
   ASSERT_EQ(c.GetClassLevels(ClassIndex("Fighter")), 8);
   ASSERT_EQ(c.GetAbilityScore(0, false), 17);
-  EXPECT_EQ(c.GetCustomPointValue("Ability Points"), 25 - 30);
+  EXPECT_EQ(c.GetCustomPointValue("Ability Points"), 0);
   // Three general feats (levels 1, 3 and 6), the human's and five fighter bonus feats are open.
   EXPECT_EQ(c.GetFeatCount(), 3);
   EXPECT_TRUE(c.CanCharacterTake("Power Attack"));

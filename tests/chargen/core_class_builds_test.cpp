@@ -139,6 +139,9 @@ class CoreClassBuildsTest : public VellumarTest {
     // lowest die left out: at most 18), and one point more at every fourth level.
     const int keyRolled = who.GetAbilityScore(k.key, false) - level / 4;
     EXPECT_LE(keyRolled, 18);
+    // Each increase is kept by its level, which takes it back when it is lost.
+    EXPECT_EQ(who.CountLevelIncreases(k.key), level / 4);
+    EXPECT_EQ(who.GetBoughtAbilityScore(k.key), keyRolled);
     for (int a = 0; a < 6; ++a) {
       if (a == k.key) continue;
       EXPECT_GE(keyRolled, who.GetAbilityScore(a, false)) << "ability " << a;

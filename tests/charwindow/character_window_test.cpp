@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "character/affect_types.h"
@@ -15,6 +16,7 @@
 #include "controls/buttons.h"
 #include "controls/data_edit.h"
 #include "controls/spinners.h"
+#include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/qt/command_router.h"
 #include "rules/config_data.h"
@@ -395,4 +397,112 @@ TEST_F(CharacterWindowTest, AConfigurationChangeRefillsTheMainPagesLists) {
   Client().Broadcast(RGM_REFRESH, 0, 0);
   EXPECT_EQ(main->RaceBox->count(), races + 1);
   EXPECT_EQ(main->GenderBox->count(), 2);
+}
+
+// Every export reads the character as it stands in the window: the player's file
+// is not written, unsaved edits included, and the window still has them to save.
+TEST_F(CharacterWindowTest, ExportsReadTheCharacterInTheWindowAndNeverSaveIt) {
+  StartShown();
+  RecordingLauncher launcher(ui);
+  const std::string path = (fs::path(GetCharactersFolder()) / "Urgash.XML").string();
+  ASSERT_TRUE(WriteCharacterDocument(*MakeFighterFive("Urgash"), path));
+  const std::string kept = ReadBytes(path);
+  Client().OpenFile(path);
+  Settle();
+  RGCharacterMDIChild* window = ActiveWindow();
+  ASSERT_NE(window, nullptr);
+  // Renamed, not saved.
+  window->MainPage()->NameEdit->SetText(QStringLiteral("Grushnak"), true);
+  ASSERT_TRUE(window->Changed());
+
+  const fs::path program = platform::ProgramFolder();
+  struct Case {
+    const char* how;
+    std::function<void()> run;
+    fs::path output;
+  };
+  const Case cases[] = {
+      {"Create Statblock", [&] { Run(resources::CM_EXPORTSTATBLOCK); }, program / "Exports" / "Grushnak.HTML"},
+      {"Create Sheet", [&] { Run(resources::CM_EXPORTSHEET); }, program / "Character Sheets" / "Grushnak.HTML"},
+      {"Create Spell Sheet", [&] { Run(resources::CM_EXPORTSPELLSHEET); },
+       program / "Exports" / "Grushnak Spellsheet.HTML"},
+      {"the side Print button", [&] { window->Button(resources::CM_EXPORTSHEET)->click(); },
+       program / "Character Sheets" / "Grushnak.HTML"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(c.output);
+    const std::size_t opened = launcher.opened.size();
+    c.run();
+    Settle();
+    EXPECT_EQ(ReadBytes(path), kept) << c.how;
+    EXPECT_TRUE(window->Changed()) << c.how;
+    EXPECT_EQ(window->FileName(), path) << c.how;
+    ASSERT_EQ(launcher.opened.size(), opened + 1) << c.how;
+    EXPECT_EQ(fs::path(launcher.opened.back().target), c.output) << c.how;
+    EXPECT_NE(ReadBytes(c.output).find("Grushnak"), std::string::npos) << c.how << ": the name as typed";
+  }
+  EXPECT_TRUE(ui.fileDialogs.empty());
+  // The file still reads as the player left it.
+  character back("x");
+  ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
+  RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), back);
+  EXPECT_EQ(back.Name, "Urgash");
+
+  // A character never saved is exported without a file of its own.
+  RGCharacterMDIChild* fresh = NewWindow();
+  fresh->MainPage()->NameEdit->SetText(QStringLiteral("Nameless"), true);
+  Run(resources::CM_EXPORTSTATBLOCK);
+  Settle();
+  EXPECT_TRUE(ui.fileDialogs.empty());
+  EXPECT_TRUE(fresh->Untitled());
+  EXPECT_EQ(fs::path(launcher.opened.back().target), program / "Exports" / "Nameless.HTML");
+  // The documents the stylesheets read are gone again.
+  for (const auto& entry : fs::directory_iterator(GetTempFolder()))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("export-")) << entry.path();
+}
+
+// A Save As that fails leaves the window on its own file: the message says it
+// failed, a later Save goes to that file, and opening it shows the same window.
+TEST_F(CharacterWindowTest, AFailedSaveAsKeepsTheFileTheWindowHad) {
+  StartShown();
+  const fs::path characters = GetCharactersFolder();
+  const std::string path = (characters / "Urgash.XML").string();
+  ASSERT_TRUE(WriteCharacterDocument(*MakeFighterFive("Urgash"), path));
+  Client().OpenFile(path);
+  Settle();
+  RGCharacterMDIChild* window = ActiveWindow();
+  ASSERT_NE(window, nullptr);
+  window->GetCharacter()->Age = 77;
+  window->SetChanged(true);
+
+  const std::string failing[] = {
+      (characters / "No Such Folder" / "Urgash.XML").string(),
+      // "Ur/gash" typed as the name: the part before "/" is no folder either.
+      (characters / "Ur" / "gash.XML").string(),
+  };
+  for (const std::string& bad : failing) {
+    ui.Reset();
+    ui.fileAnswers = {bad};
+    EXPECT_FALSE(window->SaveAs()) << bad;
+    EXPECT_FALSE(fs::exists(bad));
+    EXPECT_EQ(window->FileName(), path) << bad;
+    EXPECT_FALSE(window->Untitled());
+    EXPECT_TRUE(window->Changed());
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u) << bad;
+    EXPECT_NE(boxes[0].text.find("Unable to save " + bad), std::string::npos) << boxes[0].text;
+  }
+
+  ui.Reset();
+  Run(resources::CM_FILESAVE);
+  EXPECT_TRUE(ui.fileDialogs.empty());
+  EXPECT_FALSE(window->Changed());
+  character back("x");
+  ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
+  RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), back);
+  EXPECT_EQ(back.Age, 77);
+  Client().OpenFile(path);
+  Settle();
+  EXPECT_EQ(Client().subWindowList().size(), 1);
+  EXPECT_EQ(ActiveWindow(), window);
 }

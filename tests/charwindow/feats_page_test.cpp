@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "character/character.h"
+#include "chargen/custom_points.h"
 #include "charwindow/main_page.h"
 #include "charwindow/feats_page.h"
 #include "controls/drag_lists.h"
 #include "controls/drop_down_box.h"
 #include "platform/qt/command_router.h"
+#include "rules/vocabulary.h"
 #include "shell/window_messages.h"
 #include "tests/charwindow/character_pages_fixture.h"
 
@@ -128,6 +130,42 @@ TEST_F(FeatsPageTest, AFighterTakesExactlyTheFeatsHisSlotsAllow) {
 
 // The rules ask the feats page for the choices of a feat they just took (request
 // kind 3): here the affect choices of a feat given a list of two skills.
+// With the point-buy pool switched on (Ability Points, 25 points): a fighter
+// whose typed scores 16, 13, 14, 10, 12, 8 cost 10 + 5 + 6 + 2 + 4 + 0 = 27 is 2
+// points over, sees so on the feats page and is offered feats all the same; one
+// bought for exactly 25 (16, 14, 13, 10, 10, 8: 10 + 6 + 5 + 2 + 2 + 0) whose
+// fourth level raises Strength to 17 is not charged for it.
+TEST_F(FeatsPageTest, AnOverspentPointPoolBlocksNoFeat) {
+  StartShown();
+  RGCustomPoint* pool = gConfigData->CustomPoints.At(gConfigData->CustomPoints.FindByName("Ability Points"));
+  ASSERT_NE(pool, nullptr);
+  pool->Flags |= RGCustomPoint::kActivated;
+  struct Case {
+    std::vector<int> scores;
+    int level;
+    int strength;
+    const char* statPoints;
+    const char* overspent;
+  };
+  const Case cases[] = {
+      {{16, 13, 14, 10, 12, 8}, 1, 16, "-2", "Ability Points: -2 (overspent)"},
+      {{16, 14, 13, 10, 10, 8}, 4, 17, "0", ""},
+  };
+  for (const Case& k : cases) {
+    // Every pick list answers its first entry: the fourth level raises Strength.
+    RGCharacterMDIChild* window = MakeCharacter("Human", "Fighter", k.scores, k.level);
+    ASSERT_NE(window, nullptr);
+    character& c = *window->GetCharacter();
+    EXPECT_EQ(c.GetAbilityScore(kStrength, false), k.strength) << k.level;
+    EXPECT_EQ(ValueOf(window->MainPage()->LevelGrid, "Stat Points"), k.statPoints) << k.level;
+    RGCharFeats* page = Feats(window);
+    EXPECT_EQ(page->OverspentText().toStdString(), k.overspent) << k.level;
+    EXPECT_GT(page->FeatCategoryBox->count(), 0) << k.level;
+    ASSERT_TRUE(Take(page, "Power Attack")) << k.level;
+    EXPECT_EQ(Taken(c, kPickNormal), 1) << k.level;
+  }
+}
+
 TEST_F(FeatsPageTest, TheChoicesOfAFeatJustTakenAreAskedOnTheFeatsPage) {
   StartShown();
   RGCharacterMDIChild* window = MakeCharacter("Human", "Fighter", {16, 14, 14, 10, 12, 8}, 1);

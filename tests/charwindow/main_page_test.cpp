@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "character/character.h"
 #include "charwindow/character_ids.h"
@@ -43,6 +44,17 @@ class MainPageTest : public CharacterWindowTest {
   }
   // Every pick list the rules ask while the character is made takes its first entry.
   void AnswerPicksWithTheFirstEntry() { ui.pickAnswers.assign(40, 0); }
+  // A new window's first-level character of the race and class, with the scores
+  // typed (Str, Dex, Con, Int, Wis, Cha).
+  RGCharMain& MakeOnPage(const char* race, const char* cls, const std::vector<int>& scores) {
+    RGCharMain& main = NewMain();
+    Choose(main.RaceBox, race);
+    AnswerPicksWithTheFirstEntry();
+    Choose(main.ClassBox, cls);
+    for (int i = 0; i < static_cast<int>(scores.size()); ++i)
+      TypeScore(main.StatsGrid, i, QString::number(scores[static_cast<std::size_t>(i)]));
+    return main;
+  }
 
   RGCharacterMDIChild* window = nullptr;
 };
@@ -254,6 +266,7 @@ TEST_F(MainPageTest, RerollAndBaseStartFromEightUnderPointBuy) {
   EXPECT_EQ(Cell(main.StatsGrid, kConstitution, 1), "10");
   EXPECT_EQ(ValueOf(main.LevelGrid, "Stat Points"), std::to_string(Hero().GetCustomPointValue("Build Points")));
   TypeScore(main.StatsGrid, 0, "15");
+  ui.answers = {platform::IDYES, platform::IDYES};
   main.BaseButton->click();
   EXPECT_EQ(Hero().GetAbilityScore(0, false), 8);
   EXPECT_EQ(Hero().HitPoints, 0);
@@ -262,6 +275,104 @@ TEST_F(MainPageTest, RerollAndBaseStartFromEightUnderPointBuy) {
   gConfigData->PointBuyTable.PointName = "None";
   main.BaseButton->click();
   EXPECT_EQ(Hero().GetAbilityScore(0, false), 11);
+}
+
+// "Base" asks before the scores go. A dwarf fighter 3 with Str 17, Dex 12 and Con
+// 14 (12 + 2) keeps them on No; on Yes every ability is at its default 11 (Con
+// 11 + 2 = 13), and the Constitution modifier going from +2 to +1 takes 1 hit
+// point from each of the three levels.
+TEST_F(MainPageTest, BaseAsksBeforeTheScoresAreReset) {
+  struct Case {
+    int answer;
+    int strength, dexterity, constitution;
+    int hitPointChange;
+    bool changed;
+  };
+  const Case cases[] = {
+      {platform::IDNO, 17, 12, 14, 0, false},
+      {platform::IDYES, 11, 11, 13, -3, true},
+  };
+  StartShown();
+  for (const Case& c : cases) {
+    RGCharMain& main = MakeOnPage("Dwarf", "Fighter", {17, 12, 12, 10, 10, 8});
+    main.AdvanceButton->click();
+    main.AdvanceButton->click();
+    ASSERT_EQ(Hero().LastLevel, 2);
+    window->SetChanged(false);
+    const int hitPoints = Hero().HitPoints;
+    ui.Reset();
+    ui.answers = {c.answer};
+    main.BaseButton->click();
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].flags & 0xF, static_cast<unsigned>(platform::MB_YESNO));
+    EXPECT_EQ(Hero().GetAbilityScore(kStrength, true), c.strength) << c.answer;
+    EXPECT_EQ(Hero().GetAbilityScore(kDexterity, true), c.dexterity) << c.answer;
+    EXPECT_EQ(Hero().GetAbilityScore(kConstitution, true), c.constitution) << c.answer;
+    EXPECT_EQ(Hero().HitPoints, hitPoints + c.hitPointChange) << c.answer;
+    EXPECT_EQ(window->Changed(), c.changed) << c.answer;
+  }
+}
+
+// Character levels 4, 8, 12, 16 and 20 each raise an ability by one. A human
+// fighter with Str 16 and Dex 13: Advance to 4 asks which (Cancel is refused),
+// Dexterity becomes 14; at 8 Strength becomes 17. Reduce takes an increase back
+// with its level, also after the character went through its file.
+TEST_F(MainPageTest, EveryFourthLevelAsksWhichAbilityItRaises) {
+  StartShown();
+  RGCharMain& main = MakeOnPage("Human", "Fighter", {16, 13, 14, 10, 12, 8});
+  ui.pickAnswers.clear();
+  auto questions = [this] {
+    int asked = 0;
+    for (const auto& call : ui.CallsOf("InputBox")) asked += call.caption == "Ability Increase";
+    return asked;
+  };
+  struct Step {
+    int level;          // reached by the Advance
+    int pick;           // the answer, -1 for none asked
+    int strength, dexterity;
+  };
+  const Step steps[] = {{2, -1, 16, 13}, {3, -1, 16, 13}, {4, 1, 16, 14}, {5, -1, 16, 14},
+                        {6, -1, 16, 14}, {7, -1, 16, 14}, {8, 0, 17, 14}};
+  for (const Step& step : steps) {
+    ui.Reset();
+    if (step.pick >= 0) ui.pickAnswers = {-1, step.pick};
+    main.AdvanceButton->click();
+    Settle();
+    ASSERT_EQ(Hero().LastLevel + 1, step.level);
+    EXPECT_EQ(questions(), step.pick >= 0 ? 2 : 0) << step.level;
+    EXPECT_EQ(Hero().GetAbilityScore(kStrength, false), step.strength) << step.level;
+    EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), step.dexterity) << step.level;
+    if (step.pick < 0) continue;
+    const auto asked = ui.CallsOf("InputBox");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().text, "Character level " + std::to_string(step.level) + " raises one ability score by one:");
+    ASSERT_GE(asked.back().items.size(), 2u);
+    EXPECT_EQ(asked.back().items[1], step.level == 4 ? "Dexterity (13)" : "Dexterity (14)");
+    EXPECT_EQ(LastBoxText(), "Sorry, this selection is not optional.");
+  }
+  EXPECT_EQ(Cell(main.StatsGrid, kStrength, 1), "17");
+
+  main.ReduceButton->click();
+  EXPECT_EQ(Hero().GetAbilityScore(kStrength, false), 16);
+  EXPECT_EQ(Cell(main.StatsGrid, kStrength, 1), "16");
+
+  const std::string path = (fs::path(GetCharactersFolder()) / "Veteran.XML").string();
+  ui.fileAnswers = {path};
+  ASSERT_TRUE(window->SaveAs());
+  Client().activeSubWindow()->close();
+  Settle();
+  Client().OpenFile(path);
+  Settle();
+  window = ActiveWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), 14);
+  RGCharMain& reopened = *window->MainPage();
+  for (int level = 7; level > 4; --level) reopened.ReduceButton->click();
+  EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), 14) << "level 4 is still reached";
+  reopened.ReduceButton->click();
+  EXPECT_EQ(Hero().LastLevel, 2);
+  EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), 13);
 }
 
 TEST_F(MainPageTest, ARandomNameWithoutTheGeneratorComesFromThePatterns) {

@@ -1,6 +1,8 @@
 // The notes page: notes shown, edited, stored when another is chosen, reloaded,
 // added by kind and removed, and kept in the file; and the misc page's grid.
 #include <QListWidget>
+#include <QTest>
+#include <QTextEdit>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,71 @@ TEST_F(NotesPageTest, TheMiscPageShowsTheDeityAndProfession) {
   EXPECT_TRUE(misc->IsShown());
   EXPECT_EQ(Cell(misc->MiscGrid, 0, 0), "Deity");
   EXPECT_EQ(Cell(misc->MiscGrid, 1, 0), "Profession");
+}
+
+
+// Typed text goes into the note it was typed for: text typed with no note shown
+// becomes the new note's, the note shown when "&Add" is pressed keeps what was
+// typed into it, and choosing a note asks before loose text is thrown away.
+TEST_F(NotesPageTest, TypedTextIsNeverDroppedWithoutAQuestion) {
+  StartShown();
+  auto type = [](QWidget* field, const QString& text) {
+    field->setFocus();
+    if (auto* edit = dynamic_cast<QTextEdit*>(field)) edit->selectAll();
+    QTest::keyClicks(field, text);
+    Settle();
+  };
+  auto click = [](RGCharNotes* page, int row) {
+    const QRect cell = page->NoteList->visualItemRect(page->NoteList->item(row));
+    QTest::mouseClick(page->NoteList->viewport(), Qt::LeftButton, {}, cell.center());
+    Settle();
+  };
+  const QString owed = QStringLiteral("Owes the ferryman two silver");
+
+  // Yes throws the loose text away and shows the note chosen.
+  RGCharacterMDIChild* first = NewWindow();
+  RGCharNotes* page = Notes(first);
+  ASSERT_EQ(page->CurrentNote(), -1);
+  type(page->NoteTextView, owed);
+  ui.answers = {platform::IDYES};
+  click(page, 1);
+  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(page->CurrentNote(), 1);
+  EXPECT_EQ(page->NoteTextView->toPlainText().toStdString(), "Normal");
+  for (const RGDungeonNote& note : first->GetCharacter()->Notes) EXPECT_NE(note.Text, owed.toStdString());
+
+  // No keeps it, in no note, and the list chooses nothing.
+  RGCharacterMDIChild* window = NewWindow();
+  character& c = *window->GetCharacter();
+  page = Notes(window);
+  type(page->NoteTextView, owed);
+  ui.Reset();
+  ui.answers = {platform::IDNO};
+  click(page, 0);
+  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(page->CurrentNote(), -1);
+  EXPECT_EQ(page->NoteList->currentRow(), -1);
+  EXPECT_EQ(page->NoteTextView->toPlainText().toStdString(), owed.toStdString());
+  EXPECT_EQ(TextOf(c, 0), "Normal");
+
+  // "&Add" makes a note of it.
+  ui.choiceAnswers = {13};
+  page->AddButton->click();
+  Settle();
+  ASSERT_EQ(c.Notes.Count(), 5);
+  EXPECT_EQ(c.Notes[4].Title, "Custom Note");
+  EXPECT_EQ(TextOf(c, 4), owed.toStdString());
+  EXPECT_EQ(page->NoteTextView->toPlainText().toStdString(), owed.toStdString());
+
+  // The note shown keeps what was typed into it when another note is added.
+  click(page, 0);
+  type(page->NoteTextView, QStringLiteral("Black"));
+  ui.choiceAnswers = {10};
+  page->AddButton->click();
+  Settle();
+  EXPECT_EQ(TextOf(c, 0), "Black");
+  EXPECT_EQ(c.Notes.Count(), 6);
+  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u) << "a note shown asks nothing";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "controls/drag_lists.h"
 #include "platform/qt/command_router.h"
 #include "tests/charwindow/character_pages_fixture.h"
+#include "tests/shell_services/recording_launcher.h"
 
 namespace {
 
@@ -123,6 +124,65 @@ TEST_F(SpellsPageTest, ASorcererLearnsAsManySpellsAsHisTableAllows) {
   EXPECT_EQ(page->AvailableSpellsList->count(), 0);
 }
 
+// A sorcerer knows, of spell levels 0 to 3, 7/5/3/2 spells at level 7 and 7/4/2/1
+// at level 6 (the sorcerer's spells known table). Reduce takes back what level 7
+// gave: the last spell learned of levels 1, 2 and 3. A level the table no longer
+// allows as many spells shows how many are too many.
+TEST_F(SpellsPageTest, ReducingASorcererForgetsTheSpellsTheLevelGave) {
+  StartShown();
+  RGCharacterMDIChild* window = MakeCharacter("Human", "Sorcerer", {10, 14, 12, 10, 12, 16}, 7);
+  ASSERT_NE(window, nullptr);
+  character& c = *window->GetCharacter();
+  ASSERT_EQ(c.LastLevel, 6);
+  const int atSeven[] = {7, 5, 3, 2};
+  const int atSix[] = {7, 4, 2, 1};
+  RGCharSpells* page = Spells(window);
+  std::vector<std::string> lastLearned;
+  for (int level = 0; level <= 3; ++level) {
+    Tick(page, level);
+    for (int i = 0; i < atSeven[level]; ++i) {
+      QListWidgetItem* first = page->AvailableSpellsList->item(0);
+      ASSERT_NE(first, nullptr) << level;
+      lastLearned.push_back(first->text().toStdString());
+      page->AvailableSpellsList->setCurrentItem(first);
+      emit page->AvailableSpellsList->itemDoubleClicked(first);
+      Settle();
+    }
+    Tick(page, level);
+    EXPECT_EQ(page->LevelLabel(level).toStdString(), "Level " + std::to_string(level) + " Spells (0 remaining)");
+  }
+  const std::size_t known = c.Spells.Items.size();
+
+  ShowPage(window, charwindow::CM_MAINPAGE);
+  window->MainPage()->ReduceButton->click();
+  Settle();
+  ASSERT_EQ(c.LastLevel, 5);
+  page = Spells(window);
+  for (int level = 0; level <= 3; ++level) {
+    EXPECT_EQ(c.CountKnownAtLevel(c.CurrentClass, level), atSix[level]) << level;
+    EXPECT_EQ(page->LevelLabel(level).toStdString(), "Level " + std::to_string(level) + " Spells (0 remaining)");
+  }
+  EXPECT_EQ(c.Spells.Items.size(), known - 3);
+  // The last spell learned of each level 1 to 3 is the one forgotten.
+  std::size_t last = 0;
+  for (int level = 0; level <= 3; ++level) {
+    last += static_cast<std::size_t>(atSeven[level]);
+    const bool forgotten = level > 0;
+    EXPECT_EQ(c.Spells.Find(lastLearned[last - 1], c.CurrentClass) < 0, forgotten) << lastLearned[last - 1];
+  }
+
+  // A table that allows fewer shows the level overfilled.
+  class_data& sorcerer = *gConfigData->ClassAt(c.CurrentClass);
+  const int allowed = sorcerer.SpellsKnown(1, 5);
+  sorcerer.SetSpellsKnown(1, 5, 2);
+  page->Refresh();
+  EXPECT_EQ(page->LevelLabel(1), QStringLiteral("Level 1 Spells (2 too many)"));
+  sorcerer.SetSpellsKnown(1, 5, 3);
+  page->Refresh();
+  EXPECT_EQ(page->LevelLabel(1), QStringLiteral("Level 1 Spells (1 too many)"));
+  sorcerer.SetSpellsKnown(1, 5, allowed);
+}
+
 // A cleric 3 (Wis 16) of the War and Good domains casts the cleric spells and
 // the domains' spells of the levels he reaches without learning them: they show
 // beside the spells he knows, with his spells per day, and are not forgotten.
@@ -169,13 +229,15 @@ TEST_F(SpellsPageTest, ACharacterWithoutSpellsShowsEmptyListsAndExportsFromTheBu
   EXPECT_EQ(page->AvailableSpellsList->count(), 0);
   EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: None"));
   EXPECT_TRUE(page->PerDayLabel().isEmpty());
-  // The button runs the window's spell sheet export: a character never saved asks
-  // for its file first, and Cancel writes nothing.
+  // The button runs the window's spell sheet export, which reads the character
+  // in the window: one never saved is not asked a file for.
   ui.Reset();
+  RecordingLauncher launcher(ui);
   page->SpellsExportButton->click();
   Settle();
-  ASSERT_EQ(ui.fileDialogs.size(), 1u);
-  EXPECT_EQ(ui.fileDialogs[0].defaultExt, "XML");
+  EXPECT_TRUE(ui.fileDialogs.empty());
+  ASSERT_EQ(launcher.opened.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(launcher.opened[0].target).filename(), "New_Character Spellsheet.HTML");
   EXPECT_TRUE(window->Untitled());
 }
 
