@@ -168,6 +168,11 @@ TEST_F(DungeonTreasurePageTest, AnEncountersTreasureIsRolledAtItsLevelIntoTheEnc
   group.Level = 3;
   Command("New Encounter Group", CM_TREEADDITEM);  // "Reroll this group": five encounters at its level
   ASSERT_EQ(group.Count(), 5);
+  // The monsters met set an encounter's own treasure level, whatever the
+  // group's; this one's is made 3 so that the dice below fall on that row.
+  AdventureEncounter& met = *group.At(0);
+  met.treasureLevel = 3;
+  if (met.Treasure) met.Treasure->level = 3;
   RGTreeItem* encounter = Item("Encounter #1");
   ASSERT_TRUE(Click(ChildOfKind(encounter, NK_TREASURE)));
   auto* page = Shown<RGDungeonTreasurePage>("RoomTreasurePage");
