@@ -120,6 +120,8 @@ bool RGVellumar::CeSaveCreatures() {
 void RGVellumar::CmOpenCreatureFile() {
   // The loaded database stays until another one has been read, so that a
   // cancelled dialog or a wrong file leaves the creatures in use in place.
+  // Another file replaces this one's unsaved edits, so they are offered first.
+  if (!OfferCreatureFileSave([this] { return CmSaveCreatures(); })) return;
   platform::FileDialogData dialog = CreatureDialog();
   if (!platform::Ui().OpenFileDialog(dialog)) return;
   const std::string path = dialog.fileName;

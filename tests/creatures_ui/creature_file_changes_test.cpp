@@ -132,4 +132,24 @@ TEST_F(CreatureFileChangesTest, ClosingTheCreatureWindowAsksAboutItsEdits) {
   EXPECT_FALSE(app->MainWindow()->isVisible());
 }
 
+// Opening another creature file would drop the edits: Cancel keeps them and
+// shows no file dialog; Yes saves them before the dialog.
+TEST_F(CreatureFileChangesTest, OpeningAnotherCreatureFileAsksAboutTheEditsFirst) {
+  OpenCreatureInformation();
+  CopyAndEdit(QStringLiteral("15 ft."));
+  ui.calls.clear();
+  ui.answers = {platform::IDCANCEL};
+  Run(resources::CM_OPENCREATUREFILE);
+  EXPECT_EQ(Questions(), std::vector<std::string>{kQuestion});
+  EXPECT_TRUE(ui.CallsOf("OpenFileDialog").empty());
+  EXPECT_EQ(CreatureDatabase->CurrentCreature()->stats->speed, "15 ft.");
+
+  ui.calls.clear();
+  ui.answers = {platform::IDYES};
+  Run(resources::CM_OPENCREATUREFILE);  // the dialog, left unanswered, is cancelled
+  EXPECT_EQ(Questions(), std::vector<std::string>{kQuestion});
+  EXPECT_EQ(ui.CallsOf("OpenFileDialog").size(), 1u);
+  EXPECT_EQ(SavedCopySpeed(), "15 ft.");
+}
+
 }  // namespace
