@@ -18,6 +18,7 @@
 #include "campaign/ui/tree_window.h"
 #include "controls/control_messages.h"
 #include "controls/buttons.h"
+#include "creatures/ui/creature_page_support.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
@@ -87,9 +88,28 @@ TCampaignMDIChild::TCampaignMDIChild(QWidget* parent, int mode, const std::strin
   FillHooks();
   RegisterResponses();
   controls::InstallKeyPreProcessing();
+  // Another file opened, a merge or a delete takes the creature away with no
+  // page asking; the branch is built again once that is done.
+  creatureWatch_ = std::make_unique<CurrentCreatureWatch>([this](const RGCreature&) {
+    if (creatureBranchStale_ || !CreaturesItem()) return;
+    creatureBranchStale_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (creatureBranchStale_) editor_->Commands.showCurrentCreature(nullptr);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+RGTreeItem* TCampaignMDIChild::CreaturesItem() {
+  for (RGTreeItem* item = editor_->Tree.Tree.Root()->FirstChild(); item; item = item->NextSibling())
+    if (RGEditorTree::GetNodeKind(item) == NK_CREATURES) return item;
+  return nullptr;
 }
 
 TCampaignMDIChild::~TCampaignMDIChild() {
+  creatureWatch_.reset();
   platform::SaveWindowPlacement(kSettingsSection, placement_);
   if (helpMode_) LeaveHelpMode();
   pageHost_->removeEventFilter(this);
@@ -132,9 +152,8 @@ void TCampaignMDIChild::FillHooks() {
     // Another creature, or the same with other attacks: its branch is built again
     // (an item inside the branch goes with it, so the branch's own item is kept).
     RGEditorTree& tree = editor_->Tree.Tree;
-    RGTreeItem* creatures = nullptr;
-    for (RGTreeItem* item = tree.Root()->FirstChild(); item && !creatures; item = item->NextSibling())
-      if (RGEditorTree::GetNodeKind(item) == NK_CREATURES) creatures = item;
+    RGTreeItem* creatures = CreaturesItem();
+    creatureBranchStale_ = false;
     for (RGTreeItem* up = select ? select->Parent() : nullptr; creatures && up; up = up->Parent())
       if (up == creatures) select = creatures;
     if (creatures) editor_->Tree.FillCreature(creatures, select);

@@ -17,6 +17,7 @@
 
 class QMdiSubWindow;
 class QSplitter;
+class CurrentCreatureWatch;
 class RGPageHost;
 class RGTreeWindow;
 
@@ -91,6 +92,8 @@ class TCampaignMDIChild : public QWidget,
   void LeaveHelpMode();
   // Follows the sub-window's size and state, so that they can be saved when it goes.
   void TrackPlacement();
+  // The "Creatures" item of a creature window's tree; null in other windows.
+  RGTreeItem* CreaturesItem();
 
   std::unique_ptr<RGCampaignEditor> editor_;
   QSplitter* splitter_ = nullptr;
@@ -102,6 +105,10 @@ class TCampaignMDIChild : public QWidget,
   bool helpMode_ = false;
   platform::WindowPlacement placement_;
   std::unique_ptr<controls::MdiFramePlacement> placementTracker_;
+  // The creature branch's items point into the current creature: when it goes,
+  // the branch is built again for the next one.
+  std::unique_ptr<CurrentCreatureWatch> creatureWatch_;
+  bool creatureBranchStale_ = false;
 };
 
 // The window of a widget's editor (the widget itself or one of its parents); null when none.

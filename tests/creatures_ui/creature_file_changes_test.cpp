@@ -152,4 +152,23 @@ TEST_F(CreatureFileChangesTest, OpeningAnotherCreatureFileAsksAboutTheEditsFirst
   EXPECT_EQ(SavedCopySpeed(), "15 ft.");
 }
 
+// Another creature file opened while the Feats of a creature are shown: the
+// creature and its lists go, so the tree's creature branch is built again for
+// the new file's creature and its items show that creature's lists.
+TEST_F(CreatureFileChangesTest, OpeningAnotherFileBuildsTheCreatureBranchAgain) {
+  OpenCreatureInformation();
+  ASSERT_NE(CreaturePage(), nullptr);
+  RGTreeItem* feats = ItemOfKind(NK_STRING_LIST, ItemOfKind(NK_CREATURES));
+  ASSERT_TRUE(Click(feats));
+  ui.fileAnswers = {CreatureDatabase->FileName()};
+  Run(resources::CM_OPENCREATUREFILE);
+  QCoreApplication::processEvents();
+  RGCreature* opened = CreatureDatabase->CurrentCreature();
+  ASSERT_NE(opened, nullptr);
+  feats = ItemOfKind(NK_STRING_LIST, ItemOfKind(NK_CREATURES));
+  ASSERT_NE(feats, nullptr);
+  EXPECT_EQ(RGEditorTree::GetNodeObject(feats), &opened->feats);
+  EXPECT_TRUE(Click(feats));
+}
+
 }  // namespace
