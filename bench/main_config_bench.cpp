@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "bench/grown_records.h"
@@ -22,6 +23,7 @@
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "xmldata/load_report.h"
 #include "xmldata/xml_config.h"
 
 namespace {
@@ -91,14 +93,20 @@ void BM_ReaderWalk(benchmark::State& state) {
   state.counters["files"] = static_cast<double>(f.files.size());
 }
 
-void BM_ReadMainConfig(benchmark::State& state) {
+// `reported`: read as a start reads it, under a load report that notes where
+// each value that is no number stands.
+void ReadMainConfigTimed(benchmark::State& state, bool reported) {
   const Fixture& f = Generated(static_cast<int>(state.range(0)));
   double loads = 0;
   double plain = 0;
   for (auto _ : state) {
     gConfigData = new TConfigData;
     RGXMLConfig::SetConfigPath(f.mainPath);
-    loads += SecondsOf([&] { benchmark::DoNotOptimize(gXmlConfig.ReadMainConfig(f.mainPath)); });
+    loads += SecondsOf([&] {
+      std::optional<LoadReport> report;
+      if (reported) report.emplace();
+      benchmark::DoNotOptimize(gXmlConfig.ReadMainConfig(f.mainPath));
+    });
     state.PauseTiming();
     delete gConfigData;
     gConfigData = nullptr;
@@ -109,7 +117,11 @@ void BM_ReadMainConfig(benchmark::State& state) {
   state.counters["files"] = static_cast<double>(f.files.size());
 }
 
+void BM_ReadMainConfig(benchmark::State& state) { ReadMainConfigTimed(state, false); }
+void BM_ReadMainConfigReported(benchmark::State& state) { ReadMainConfigTimed(state, true); }
+
 }  // namespace
 
 BENCHMARK(BM_ReaderWalk)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMainConfig)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMainConfigReported)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);

@@ -153,13 +153,17 @@ class Campaign {
   // False for an index outside the list.
   bool RemoveDungeon(int index);
 
-  // The children of the "Campaign-File" root.
+  // The children of the "Campaign-File" root; the communities go to files of their own.
   void WriteXml(xmlNs* ns, xmlNode* parent) const;
   // Reads a "Campaign-File" document; without a root element given, the
   // document's root. The document stays the caller's.
   void ReadXml(xmlDoc* doc, xmlNs* ns = nullptr, xmlNode* root = nullptr);
   // The whole document as text.
   std::string DocumentText() const;
+  // The document an export is made from: what the campaign's file holds, with
+  // each community whole in place of the reference to its own file. Nothing is
+  // written: the campaign is exported as it is now.
+  std::string ExportText() const;
   // Saves the campaign under the path and makes it the campaign's file name;
   // false (the old file kept) when it could not be written.
   bool WriteXmlFile(const std::filesystem::path& path);
@@ -174,6 +178,9 @@ class Campaign {
   bool Changed = false;
 
  private:
+  // The children of the root; the communities whole, or written to their files.
+  void WriteElements(xmlNs* ns, xmlNode* parent, bool wholeCommunities) const;
+
   // Whether every community file of the last write was saved.
   mutable bool populationsWritten_ = true;
 };

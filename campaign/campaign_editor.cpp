@@ -7,6 +7,7 @@
 #include "generators/communities.h"
 #include "platform/text_file.h"
 #include "platform/case_fold.h"
+#include "platform/text_file.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/program_folders.h"
@@ -49,7 +50,6 @@ RGCampaignEditor::RGCampaignEditor(int mode, TConfigData* config, std::unique_pt
     }
   }
   Tree.TheCampaign = EditedCampaign.get();
-  Commands.saveCampaign = [this] { CmSave(); };
   Commands.transformXml = [this](const std::string& xml, const std::string& xsl, const std::string& out) {
     return transformXml ? transformXml(xml, xsl, out) : false;
   };
@@ -167,15 +167,30 @@ bool RGCampaignEditor::CanClose() {
 void RGCampaignEditor::CmCreateExport() {
   if (!CeCreateExport()) return;
   if (!RGTreeCommands::RequireCreatures()) return;
-  // A campaign that is not on disk as it is now has nothing to export.
-  if (!CmSave() || NewCampaign) return;
   const std::string stylesheet = MakeStylesheetsPath("Campaign Stylesheet 35.XSL");
   const std::string output = CampaignOutputFile(GetExportsFolder(), EditedCampaign->Name, "HTML").string();
-  const std::string& saved = FileData.fileName;
-  if (gXmlConfig.LoadAndClassify(saved) < 0) ErrorMessage("%s is not a Vellumar Expanded XML file.", saved.c_str());
-  std::error_code ignored;
-  std::filesystem::create_directories(GetExportsFolder(), ignored);
-  if (transformXml && !transformXml(saved, stylesheet, output)) return;
+  // The export is named after the campaign: a page another campaign of the same
+  // name left there is replaced only when the user says so.
+  std::error_code ec;
+  if (output != lastExport_ && std::filesystem::exists(output, ec) &&
+      platform::Ui().MessageBox("The export " + output +
+                                    " already exists; it may be another campaign's.\r\nDo you want to replace it?",
+                                "Create Export", platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+    return;
+  // The campaign is exported as it is now, from memory: its own file is written
+  // only when the user saves it.
+  const std::string xml = MakeTempPath("Campaign Export.xml");
+  std::filesystem::create_directories(GetTempFolder(), ec);
+  std::filesystem::create_directories(GetExportsFolder(), ec);
+  if (!platform::SaveFileAtomically(xml, EditedCampaign->ExportText())) {
+    ErrorMessage("The export could not be prepared in %s.", xml.c_str());
+    return;
+  }
+  if (gXmlConfig.LoadAndClassify(xml) < 0) ErrorMessage("%s is not a Vellumar Expanded XML file.", xml.c_str());
+  const bool written = !transformXml || transformXml(xml, stylesheet, output);
+  std::filesystem::remove(xml, ec);
+  if (!written) return;
+  lastExport_ = output;
   // Said at once: the browser may take its time, or find nothing to open the page with.
   if (statusMessage) statusMessage("Exported the campaign to " + output);
   if (shellOpen) shellOpen(output);

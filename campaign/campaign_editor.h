@@ -48,7 +48,9 @@ class RGCampaignEditor {
   // (Cancel, or a save that did not happen).
   bool CanClose();
   bool CeCreateExport() const { return EditedCampaign && Mode == 0; }
-  // Saves the campaign, applies the campaign stylesheet and opens the HTML file.
+  // Applies the campaign stylesheet to the campaign as it is in memory (its
+  // file is not written) and opens the HTML file; an export file this window
+  // did not write is replaced only when the user says so.
   void CmCreateExport();
   // The dungeons item's "Add a new dungeon" and a dungeon item's "Delete this dungeon".
   void CmNewDungeon();
@@ -104,4 +106,7 @@ class RGCampaignEditor {
   RGTreeItem* FindRootOfKind(int kind);
   int SelectObject(const void* object);
   int SelectNamedRequest(const std::string& text);
+
+  // The export file this window wrote last.
+  std::string lastExport_;
 };

@@ -3,6 +3,7 @@
 
 #include "campaign/campaign.h"
 #include "creatures/encounter_tables.h"
+#include "generators/communities.h"
 #include "generators/generator_xml.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
@@ -27,10 +28,16 @@ void ReadNameAttr(const xmlNode* element, std::string& field, std::size_t width)
   if (XmlGetNonEmptyAttr(element, text, "Name")) field = CutToField(text, width);
 }
 
-XmlDocPtr MakeCampaignDocument(const Campaign& campaign) {
+XmlDocPtr NewCampaignDocument(xmlNs*& ns, xmlNode*& root) {
   XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
+  root = NewSchemaRoot(doc.get(), "Campaign-File", true, &ns);
+  return doc;
+}
+
+XmlDocPtr MakeCampaignDocument(const Campaign& campaign) {
   xmlNs* ns = nullptr;
-  xmlNode* root = NewSchemaRoot(doc.get(), "Campaign-File", true, &ns);
+  xmlNode* root = nullptr;
+  XmlDocPtr doc = NewCampaignDocument(ns, root);
   campaign.WriteXml(ns, root);
   return doc;
 }
@@ -115,14 +122,22 @@ void RGEncounterGroups::WriteXml(xmlNs* ns, xmlNode* parent) const {
   for (const RGAdventureEncounters& group : Groups) group.WriteXml(ns, parent);
 }
 
-void Campaign::WriteXml(xmlNs* ns, xmlNode* parent) const {
+void Campaign::WriteXml(xmlNs* ns, xmlNode* parent) const { WriteElements(ns, parent, false); }
+
+void Campaign::WriteElements(xmlNs* ns, xmlNode* parent, bool wholeCommunities) const {
   xmlNode* info = XmlAddChild(parent, ns, "Info");
   XmlSetText(info, "Name", Name);
   if (!Notes.Empty()) WriteNotes(Notes, ns, parent);
   for (const Dungeon& dungeon : Dungeons.items) dungeon.WriteXml(ns, parent);
   EncounterGroups.WriteXml(ns, parent);
   if (!CharacterLists.Empty()) WriteCharacterCollection(CharacterLists, ns, parent);
-  if (gConfigData && !gConfigData->Populations.Empty()) populationsWritten_ = gConfigData->Populations.WriteXml(ns, parent);
+  if (!gConfigData || gConfigData->Populations.Empty()) return;
+  if (!wholeCommunities) {
+    populationsWritten_ = gConfigData->Populations.WriteXml(ns, parent);
+    return;
+  }
+  xmlNode* populations = XmlAddChild(parent, ns, "Populations");
+  for (const RGPopulation& community : gConfigData->Populations.Communities) community.WriteElement(ns, populations);
 }
 
 void Campaign::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* root) {
@@ -163,6 +178,14 @@ void Campaign::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* root) {
 
 std::string Campaign::DocumentText() const {
   XmlDocPtr doc = MakeCampaignDocument(*this);
+  return XmlDocumentText(doc.get());
+}
+
+std::string Campaign::ExportText() const {
+  xmlNs* ns = nullptr;
+  xmlNode* root = nullptr;
+  XmlDocPtr doc = NewCampaignDocument(ns, root);
+  WriteElements(ns, root, true);
   return XmlDocumentText(doc.get());
 }
 

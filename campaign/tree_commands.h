@@ -47,8 +47,6 @@ class RGTreeCommands {
   std::function<void(RGTreeItem* listItem)> deleteCharacterList;
   // The equipment wizard on a new object; 2 is Cancel. Without it nothing is added.
   std::function<int(Obj_Data& object)> equipmentWizard;
-  // The window's Save command for its campaign.
-  std::function<void()> saveCampaign;
   // The mailbox: code and text to the map program; true when the map program took it.
   std::function<bool(int code, const std::string& text)> sendToMap;
   // Opens the map of a dungeon sent to the map program.

@@ -98,7 +98,7 @@ std::optional<std::string> RGTreeCommands::MapText(RGTreeItem* node) {
 void RGTreeCommands::CmSendToMap() {
   RGTreeItem* node = tree_.Tree.Selected();
   if (!node) return;
-  if (saveCampaign) saveCampaign();
+  // The texts come from the campaign in memory: nothing is saved on the way.
   // A dungeon sent to the map program also opens its own map.
   if (RGEditorTree::GetNodeKind(node) == NK_DUNGEON && openDungeonMap)
     if (auto* dungeon = static_cast<Dungeon*>(RGEditorTree::GetNodeObject(node))) openDungeonMap(*dungeon);

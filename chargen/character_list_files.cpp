@@ -21,11 +21,14 @@ int LoadListCharacter(std::string_view path, character* who) {
   const std::filesystem::path file = ResolveListPath(path);
   if (!FileExists(file)) return -3;
   const std::string name = file.string();
-  if (gXmlConfig.LoadAndClassify(name) == kXmlCharacter) {
+  const int kind = gXmlConfig.LoadAndClassify(name);
+  if (kind == kXmlCharacter) {
     RGXMLCharacter document(name);
     document.Read(gXmlConfig.TakeDocument(), *who);
     return 1;
   }
+  // A damaged character document (reported) is no old character file either.
+  if (kind == kXmlDamaged) return -3;
   return who->LoadCharacterFile(file) ? 1 : -3;
 }
 

@@ -69,9 +69,17 @@ void RGCharacterMDIChild::LoadCharacter(const std::string& path) {
   fileData_.fileName = path;
   {
     LoadingScope scope(character_.get());
-    if (gXmlConfig.LoadAndClassify(path) == kXmlCharacter) {
+    const int kind = gXmlConfig.LoadAndClassify(path);
+    if (kind == kXmlCharacter) {
       RGXMLCharacter document(path);
       document.Read(gXmlConfig.TakeDocument(), *character_);
+    } else if (kind == kXmlDamaged) {
+      // Reported with its line. The window gets no file, so that nothing of it is written over the damaged one.
+      fileData_.fileName.clear();
+      isNew_ = true;
+      untitled_ = true;
+      changed_ = false;
+      return;
     } else {
       gXmlConfig.TakeDocument();
       character_->LoadCharacterFile(path);

@@ -58,16 +58,16 @@ class TDrawDocument {
   int ThingCount() const { return static_cast<int>(things.size()); }
 
   // The map file. Open reads the document's own file unless a path is given (a
-  // new map); false only when the file cannot be read. Commit writes it when
-  // forced or dirty; false when it cannot be written.
+  // new map); false when the file cannot be read or is damaged, which it then
+  // tells the user with the line (ReadProblem). Commit writes it when forced or
+  // dirty; false when it cannot be written.
   bool Open(int mode, const char* path = nullptr);
-  // Opens the document's own file only when it is whole, asking nothing: false
-  // when it cannot be read or is damaged (ReadProblem then says where).
+  // The same, telling nothing (ReadProblem still says where a damaged file failed).
   bool OpenWhole();
   bool Commit(bool force);
   // Empties both lists (the undo record stays).
   bool Close();
-  // True when the last Open stopped at damaged data; the text says where.
+  // True when the last Open was refused at damaged data; the text says where.
   bool Recovered() const { return !readProblem_.empty(); }
   const std::string& ReadProblem() const { return readProblem_; }
 
@@ -142,13 +142,11 @@ class TDrawDocument {
   std::optional<std::string> mapTitle;
 
  private:
-  // Reads the file as Open does; a damaged map is kept in part (after telling the
-  // user) only when `keepDamaged`, else refused.
-  bool OpenFile(const char* path, bool keepDamaged);
+  // Reads the file as Open does; a damaged map is refused, and with `tell` the user is told.
+  bool OpenFile(const char* path, bool tell);
 
   std::filesystem::path docPath_;
   bool dirty_ = false;
-  bool keepBackup_ = false;  // the file on disk is whole and the document is not
   std::string readProblem_;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListener_ = 1;

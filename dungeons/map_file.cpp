@@ -1,6 +1,6 @@
 // The map file (".MPD") and the "RodiVaz" stream of copied lines: positional text
-// records of lines and things. A damaged record stops the reading; what was read
-// before it stays.
+// records of lines and things. A damaged record stops the reading: a damaged
+// file is not opened, while a pasted stream keeps what came before it.
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
@@ -213,17 +213,21 @@ std::string TDrawDocument::MapText() const {
 bool TDrawDocument::ReadMapText(std::string text) {
   platform::TaggedReader in(std::move(text));
   readProblem_.clear();
+  // Every part begins on a line of its own: the line of the part being read is where a damage is.
+  std::size_t reading = 1;
   const int lineCount = ReadCount(in);
   std::string readTitle = ReadTitle(in);
   bool whole = !in.Failed();
   for (int i = 0; whole && i < lineCount; ++i) {
     auto line = std::make_unique<TLine>(kNewLineColor, 1);
+    reading = in.LineNumber() + 1;
     whole = ReadLineRecord(in, *line);
     if (!whole) break;
     line->UpdateBounds();
     if (line->filled) line->UpdateRegion();
     lines.push_back(std::move(line));
   }
+  if (whole) reading = in.LineNumber() + 1;
   const int thingCount = whole ? ReadCount(in) : 0;
   if (whole) {
     whole = !in.Failed();
@@ -231,6 +235,7 @@ bool TDrawDocument::ReadMapText(std::string text) {
   }
   for (int i = 0; whole && i < thingCount; ++i) {
     auto thing = std::make_unique<TThing>();
+    reading = in.LineNumber() + 1;
     whole = ReadThingRecord(in, *thing);
     if (!whole) break;
     thing->UpdateBounds();
@@ -238,7 +243,7 @@ bool TDrawDocument::ReadMapText(std::string text) {
   }
   bool ended = false;
   std::string tag;
-  while (whole && in.ReadLine(tag, kTagLineBuffer)) {
+  while (whole && (reading = in.LineNumber() + 1, in.ReadLine(tag, kTagLineBuffer))) {
     if (tag.empty() || IsExactTag(tag, "<\\endmap>")) {
       ended = true;
       break;
@@ -251,8 +256,7 @@ bool TDrawDocument::ReadMapText(std::string text) {
   }
   title = std::move(readTitle);
   if (whole && ended) return true;
-  readProblem_ = FormatToString("The map could be read only up to line %zu: %d lines and %d features were kept.",
-                                in.LineNumber(), LineCount(), ThingCount());
+  readProblem_ = FormatToString("The map is damaged at line %zu.", reading);
   return false;
 }
 
@@ -260,7 +264,7 @@ bool TDrawDocument::Open(int /*mode*/, const char* path) { return OpenFile(path,
 
 bool TDrawDocument::OpenWhole() { return OpenFile(nullptr, false); }
 
-bool TDrawDocument::OpenFile(const char* path, bool keepDamaged) {
+bool TDrawDocument::OpenFile(const char* path, bool tell) {
   readProblem_.clear();
   if (docPath_.empty() || path) {
     title = kNewMapTitle;
@@ -268,10 +272,14 @@ bool TDrawDocument::OpenFile(const char* path, bool keepDamaged) {
     auto bytes = platform::ReadLegacyTextFile(docPath_);
     if (!bytes) return false;
     if (!ReadMapText(std::move(*bytes))) {
-      if (!keepDamaged) return false;
-      // Saving the incomplete map must not silently replace the whole file.
-      keepBackup_ = true;
-      platform::Ui().MessageBox(readProblem_, docPath_.filename().string(), platform::MB_OK | platform::MB_ICONWARNING);
+      // Part of a map is not the map: opened, its next save would drop the rest
+      // of the file without a word.
+      lines.clear();
+      things.clear();
+      if (tell)
+        platform::Ui().MessageBox(docPath_.string() + ": " + readProblem_ + " It was not opened.",
+                                  docPath_.filename().string(), platform::MB_OK | platform::MB_ICONWARNING);
+      return false;
     }
   }
   SetDirty(false);
@@ -283,17 +291,7 @@ bool TDrawDocument::OpenFile(const char* path, bool keepDamaged) {
 bool TDrawDocument::Commit(bool force) {
   if (!force && !IsDirty()) return true;
   if (docPath_.empty()) return false;
-  if (keepBackup_) {
-    std::error_code ec;
-    auto backup = docPath_;
-    backup += ".bak";
-    if (std::filesystem::exists(docPath_, ec) &&
-        !std::filesystem::copy_file(docPath_, backup, std::filesystem::copy_options::overwrite_existing, ec)) {
-      return false;
-    }
-  }
   if (!platform::SaveLegacyTextFile(docPath_, MapText())) return false;
-  keepBackup_ = false;
   SetDirty(false);
   platform::SetCurrentFolder(platform::ProgramFolder());
   if (RecentFileSink) RecentFileSink(docPath_);

@@ -8,6 +8,7 @@
 #include "creatures/creature.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/text_utils.h"
 #include "xmldata/xml_config.h"
 
 namespace {
@@ -59,10 +60,11 @@ const auto& Record(const T& item) {
     return item;
 }
 
-// What the records of most kinds are told apart by: the name, case aside.
+// What the records of most kinds are told apart by: the name, case and the
+// blanks around it aside ("dodge " is "Dodge" to the reader and to the user).
 template <class T>
 std::string PlainKey(const T&, std::string_view name) {
-  return platform::FoldCase(name);
+  return platform::FoldCase(TrimBlanks(name));
 }
 
 // The first other record of the list that `same` says the name would clash with.
@@ -81,7 +83,9 @@ NameRefusal RefuseWhere(const Range& records, const T& self, std::string_view na
 template <class Range, class T, class NameOf>
 NameRefusal Refuse(const Range& records, const T& self, std::string_view name, const KindWords& words, NameOf nameOf) {
   return RefuseWhere(records, self, name, words, nameOf,
-                     [&](const T& other) { return platform::EqualsNoCase(nameOf(other), name); });
+                     [&](const T& other) {
+                       return platform::EqualsNoCase(TrimBlanks(nameOf(other)), TrimBlanks(name));
+                     });
 }
 
 template <class Range, class T, class NameOf, class KeyOf>
@@ -138,7 +142,7 @@ std::string CoinName(const RGCoin& coin) { return coin.GetName(); }
 // A community is saved to a file named after it: names that make one file name
 // are one name.
 std::string CommunityKey(const RGPopulation&, std::string_view name) {
-  std::string safe(name);
+  std::string safe(TrimBlanks(name));
   MakeSafeFileName(safe);
   return platform::FoldCase(safe);
 }
@@ -159,6 +163,7 @@ NameRefusal RefuseRecordName(const TConfigData& config, const FeatData& record, 
 
 NameRefusal RefuseRecordName(const TConfigData& config, const RGSkillClass& record, std::string_view name) {
   if (IsBlank(name)) return EmptyRefusal(kSkillWords);
+  name = TrimBlanks(name);
   const std::string shown = SkillShownAs(record, name);
   for (const RGSkillClass& other : config.Skills) {
     if (&other == &record) continue;
@@ -172,7 +177,8 @@ NameRefusal RefuseRecordName(const TConfigData& config, const RGSkillClass& reco
 
 NameRefusal RefuseRecordName(const TConfigData& config, const Obj_Data& record, std::string_view name) {
   return RefuseWhere(config.Objects, record, name, kObjectWords, kName, [&](const Obj_Data& other) {
-    return IsSecondHead(other) == IsSecondHead(record) && platform::EqualsNoCase(other.Name, name);
+    return IsSecondHead(other) == IsSecondHead(record) &&
+           platform::EqualsNoCase(TrimBlanks(other.Name), TrimBlanks(name));
   });
 }
 

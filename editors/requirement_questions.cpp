@@ -1,6 +1,7 @@
 #include "editors/requirement_questions.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "editors/deities.h"
 #include "editors/pick_spell.h"
 #include "editors/point_type_pick.h"
+#include "platform/case_fold.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/selection_pickers.h"
@@ -407,4 +409,33 @@ std::optional<CharacterRequirement> AskProfessionRequirementOfKind(int kind) {
     default:
       return std::nullopt;
   }
+}
+
+namespace {
+
+bool SameRecordName(std::string_view a, std::string_view b) {
+  return platform::EqualsNoCase(TrimBlanks(a), TrimBlanks(b));
+}
+
+// Whether the requirement asks for the feat `feat` itself, alone or in a list of feats.
+bool NamesFeat(const CharacterRequirement& requirement, std::string_view feat) {
+  if (requirement.Type == kReqFeat) return SameRecordName(requirement.Name, feat);
+  if (requirement.Type != kReqFeatList) return false;
+  std::string_view list = requirement.Name;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(kFeatListSeparator, start), list.size());
+    if (SameRecordName(list.substr(start, end - start), feat)) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> RefuseOwnRequirement(const TConfigData& config, const CharacterRequirements& list,
+                                                const CharacterRequirement& requirement) {
+  for (const FeatData& feat : config.Feats.Items)
+    if (&feat.Requirements == &list && NamesFeat(requirement, feat.Name))
+      return "A feat cannot require itself: no character could ever take it.";
+  return std::nullopt;
 }

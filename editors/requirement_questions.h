@@ -3,8 +3,11 @@
 // kind, and what each answer stores in the requirement. They reach the user
 // only through the pickers and the ui services, so they run without a window.
 #include <optional>
+#include <string>
 
 #include "rules/requirements.h"
+
+class TConfigData;
 
 // Message boxes of the two requirement editors.
 inline constexpr const char* kRequirementNotYetImplemented = "Warning: Now yet Implemented";
@@ -20,6 +23,13 @@ std::optional<int> ChooseNumberInRange(int low, int high, const char* prompt);
 std::optional<CharacterRequirement> AskPrerequisite();
 // The parameters of one prerequisite kind (the kind already chosen).
 std::optional<CharacterRequirement> AskPrerequisiteOfKind(int kind);
+
+// Why `requirement` may not join `list`: the list is a feat's prerequisites and
+// the requirement asks for that feat itself (alone or among a list of feats),
+// so that no character could take it; nullopt otherwise. Names are compared as
+// feats are found by them: case and surrounding blanks aside.
+std::optional<std::string> RefuseOwnRequirement(const TConfigData& config, const CharacterRequirements& list,
+                                                const CharacterRequirement& requirement);
 
 // A requirement of a profession: the kind and its parameters, as above.
 std::optional<CharacterRequirement> AskProfessionRequirement();

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the XML file classification: as a document in memory,
-// as a file on disk (first-line sniffing, recovery parse, root lookup), and as a
+// as a file on disk (first-line sniffing, a damaged file refused, root lookup), and as a
 // name in an XPath query, which must always stay a literal.
 #include <unistd.h>
 
@@ -15,6 +15,7 @@
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_file.h"
+#include "xmldata/xml_namespace.h"
 #include "xmldata/xml_xpath.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,7 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(folder / "input.xml", std::ios::binary) << bytes;
   }
   const int fileKind = gXmlConfig.LoadAndClassify("input.xml");
-  if (fileKind < -2 || fileKind > 9) __builtin_trap();
+  if (fileKind < -3 || fileKind > 9) __builtin_trap();
+  // A file of the family that is not well formed is refused whole: never a
+  // kind, never a document handed on.
+  if (fileKind == kXmlDamaged && gXmlConfig.Document()) __builtin_trap();
+  if (parsed.recovered && FindSchemaNamespace(parsed.doc.get()) && fileKind >= 0) __builtin_trap();
   IsOldTextConfig("input.xml");
   gXmlConfig.TakeDocument();
   return 0;

@@ -13,8 +13,10 @@
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "xmldata/load_report.h"
 #include "xmldata/rule_updates.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/xml_file.h"
 #include "xmldata/xml_namespace.h"
 
 namespace {
@@ -58,7 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   delete gConfigData;
   gConfigData = new TConfigData;
   RGXMLConfig::SetConfigPath((folder / "Fuzz.xml").string());
-  gXmlConfig.ReadMainConfig("Fuzz.xml");
+  int read = 0;
+  {
+    // Under a report, as at start: what is no number is noted with where it stands.
+    const LoadReport report;
+    read = gXmlConfig.ReadMainConfig("Fuzz.xml");
+  }
+  // A main file of the family that is not well formed is never read in part.
+  const XmlParseResult parsed = ParseXmlMemory(std::string(reinterpret_cast<const char*>(data), size));
+  if (read == 1 && parsed.recovered && FindSchemaNamespace(parsed.doc.get())) __builtin_trap();
   // The same bytes as a file of rule updates, over the rules just read.
   FillFromRuleUpdates(folder / "Fuzz.xml");
   if (gConfigData->FindSkill("Outside") >= 0) __builtin_trap();

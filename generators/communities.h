@@ -73,6 +73,8 @@ class RGPopulation {
   bool WriteXml(xmlNs* ns, xmlNode* parent);
   // The community file's text: root "Community-File" holding one "Population".
   std::string DocumentText() const;
+  // Appends the "Population" element (with its lines) to `parent`.
+  void WriteElement(xmlNs* ns, xmlNode* parent) const;
   // Reads a "Population" element.
   void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
 

@@ -49,20 +49,24 @@ XmlDocPtr MakeCommunityDocument(const RGPopulation& p) {
   XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
   xmlNs* ns = nullptr;
   xmlNode* root = NewSchemaRoot(doc.get(), "Community-File", true, &ns);
-  xmlNode* e = XmlAddChild(root, ns, "Population");
-  XmlSetText(e, "Name", p.Name);
-  XmlSetInt(e, "Count", p.GetCount());
-  XmlSetInt(e, "Influence", p.GetInfluence());
-  XmlSetText(e, "Class-Demographic", p.ClassDemographic);
-  XmlSetText(e, "Race-Demographic", p.RaceDemographic);
-  XmlSetText(e, "Community-Size", p.CommunitySize);
-  XmlSetInt(e, "Wealth-Limit", p.WealthLimit);
-  XmlSetInt(e, "Ready-Cash", p.GetReadyCash());
-  for (const RGPopulationRoll& roll : p.Rolls) roll.WriteXml(ns, e);
+  p.WriteElement(ns, root);
   return doc;
 }
 
 }  // namespace
+
+void RGPopulation::WriteElement(xmlNs* ns, xmlNode* parent) const {
+  xmlNode* e = XmlAddChild(parent, ns, "Population");
+  XmlSetText(e, "Name", Name);
+  XmlSetInt(e, "Count", GetCount());
+  XmlSetInt(e, "Influence", GetInfluence());
+  XmlSetText(e, "Class-Demographic", ClassDemographic);
+  XmlSetText(e, "Race-Demographic", RaceDemographic);
+  XmlSetText(e, "Community-Size", CommunitySize);
+  XmlSetInt(e, "Wealth-Limit", WealthLimit);
+  XmlSetInt(e, "Ready-Cash", GetReadyCash());
+  for (const RGPopulationRoll& roll : Rolls) roll.WriteXml(ns, e);
+}
 
 std::string RGPopulation::DocumentText() const { return XmlDocumentText(MakeCommunityDocument(*this).get()); }
 

@@ -23,6 +23,7 @@
 #include "shell/splash_scope.h"
 #include "shell/tip_file.h"
 #include "shell/vellumar_app.h"
+#include "xmldata/load_report.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_namespace.h"
 
@@ -119,35 +120,34 @@ void RGVellumar::RegisterConfigCommands() {
 bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
   if (!gConfigData) return false;
   TConfigData& config = *gConfigData;
-  // A damaged file gives only what the repair could save of it: it is neither
-  // taken as the rules nor merged into them.
-  if (gXmlConfig.Document() && gXmlConfig.DocumentRecovered()) {
-    gXmlConfig.TakeDocument();
-    ErrorMessage("The configuration %s is damaged and could be read only in part. The loaded rules are kept.",
-                 path.c_str());
-    return false;
-  }
+  // What the files hold that cannot be read is listed once, after the load.
+  const LoadReport report;
   // A whole load reads into an emptied configuration while the previous rules
-  // wait aside, so that a file that cannot be read takes nothing away.
-  std::unique_ptr<TConfigData> previous;
+  // wait aside, so that a file that cannot be read takes nothing away; a merge
+  // that meets a damaged file takes nothing in either.
+  auto previous = std::make_unique<TConfigData>();
   if (reset) {
-    previous = std::make_unique<TConfigData>();
     previous->SwapRules(config);
     config.CopyRulesFrom(*previous);
     config.ClearAll();
+  } else {
+    previous->CopyRulesFrom(config);
   }
   {
     SplashScope splash("Loading XML...", PROGRESS_LOADING);
     if (reset) RGXMLConfig::SetConfigPath(path);
     const int read = gXmlConfig.ReadMainConfig(path, gXmlConfig.TakeDocument());
-    if (read == 1 && previous && !HoldsRules(config)) {
+    if (read == 1 && reset && !HoldsRules(config)) {
       config.SwapRules(*previous);
       ErrorMessage("The configuration %s holds no classes, races or skills. The loaded rules are kept.",
                    path.c_str());
       return false;
     }
     if (read != 1) {
-      if (previous) config.SwapRules(*previous);
+      if (report.Damaged() && HoldsRules(*previous))
+        LoadReport::NoteOutcome("The configuration " + path +
+                                (reset ? " was not loaded; the rules loaded before stay." : " was not merged."));
+      config.SwapRules(*previous);
       return false;
     }
     config.ShowProgress("Building and Sorting...", PROGRESS_LOADING);
@@ -156,6 +156,10 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
     if (reset) {
       openDialog_.fileName = path;
       config.TextConfigPath = path;
+    } else if (!report.Empty()) {
+      // Values that could not be read go to no file before the user has seen
+      // them: the merge waits for Save.
+      config.Changed = true;
     } else {
       config.ShowProgress("Saving modified file...", PROGRESS_LOADING);
       SaveMergedConfig();
@@ -364,13 +368,14 @@ bool RGVellumar::ImportTextConfig(const std::string& path) {
   return true;
 }
 
-bool RGVellumar::ConvertShippedRules() {
+bool RGVellumar::ConvertShippedRules(bool save) {
   const fs::path shipped = platform::ProgramFolder() / "default.vmc";
   if (!gConfigData->ReadTextConfig(platform::ToStoredPath(shipped), true)) return false;
   MergeShippedGeneratorTables();
   MergeShippedRuleUpdates();
   // The shipped text rules are the 3.5 rule set, kept where Load 3.5 Rules finds it.
   NameConfiguration(platform::ToStoredPath(platform::ProgramFolder() / kRules35.fileName));
+  if (!save) return true;
   const std::string xmlPath = SaveConvertedConfig(true);
   if (xmlPath.empty()) return false;
   openDialog_.fileName = xmlPath;
@@ -398,9 +403,9 @@ bool RGVellumar::LoadRuleSet(const char* fileName, const char* ruleSet, bool rem
     return false;
   }
   // Only a configuration is loaded: a foreign file keeps the rules.
-  if (gXmlConfig.LoadAndClassify(path) != kXmlMainConfig) {
+  if (const int kind = gXmlConfig.LoadAndClassify(path); kind != kXmlMainConfig) {
     gXmlConfig.TakeDocument();
-    ErrorMessage("The rules file %s is not a Vellumar configuration.", path.c_str());
+    if (kind != kXmlDamaged) ErrorMessage("The rules file %s is not a Vellumar configuration.", path.c_str());
     return false;
   }
   if (!LoadXmlConfig(path, true)) return false;
@@ -453,7 +458,7 @@ void RGVellumar::CmBuildConfig() {
   const int kind = gXmlConfig.LoadAndClassify(sourcePath);
   gXmlConfig.TakeDocument();
   if (kind != kXmlMainConfig) {
-    platform::Ui().MessageBox("Not a correct file-type.", "Incorrect File.", platform::MB_OK);
+    if (kind != kXmlDamaged) platform::Ui().MessageBox("Not a correct file-type.", "Incorrect File.", platform::MB_OK);
     return;
   }
   if (platform::Ui().MessageBox("Select the file you wish to save.", "Build", platform::MB_OKCANCEL) == platform::IDCANCEL)
@@ -485,9 +490,9 @@ void RGVellumar::CmTransform() {
   const std::string xmlPath = xml.fileName;
   // Only a document of the program's family is transformed; any other file
   // would leave an unrelated document behind for the stylesheet.
-  if (gXmlConfig.LoadAndClassify(xmlPath) < 0) {
+  if (const int kind = gXmlConfig.LoadAndClassify(xmlPath); kind < 0) {
     gXmlConfig.TakeDocument();
-    ErrorMessage("%s is not a Vellumar Expanded XML file.", xmlPath.c_str());
+    if (kind != kXmlDamaged) ErrorMessage("%s is not a Vellumar Expanded XML file.", xmlPath.c_str());
     return;
   }
   platform::FileDialogData stylesheet = ConfigDialog(kStylesheetFilter, {});

@@ -110,8 +110,10 @@ TDrawDocument* RGDocManager::CreateMapDocument(const std::string* path, std::str
       return nullptr;
     }
   } else if (!entry->doc->Open(0)) {
-    platform::Ui().MessageBox("The map " + *path + " could not be opened.", "Open Map",
-                              platform::MB_OK | platform::MB_ICONERROR);
+    // A damaged map has said where it is damaged.
+    if (!entry->doc->Recovered())
+      platform::Ui().MessageBox("The map " + *path + " could not be opened.", "Open Map",
+                                platform::MB_OK | platform::MB_ICONERROR);
     return nullptr;
   }
   if (path) app_.AddRecentFile(*path);

@@ -33,6 +33,7 @@
 #include "shell/vellumar_app.h"
 #include "shell/window_messages.h"
 #include "xmldata/creature_database.h"
+#include "xmldata/load_report.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
 
@@ -173,6 +174,8 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
   if (path.empty()) return;
   // Two windows on one file would overwrite each other's changes.
   if (ShowWindowOnFile(path)) return;
+  // What the file (and what it includes) holds that cannot be read is listed once it is open.
+  const LoadReport report;
   EditCharGenSettings(this, false);
   // A map is known by its extension: its first line is its own title.
   if (IsMapFile(path)) {
@@ -180,6 +183,7 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
     return;
   }
   switch (gXmlConfig.LoadAndClassify(path)) {
+    case kXmlDamaged: return;  // reported with its line; never opened as what could be saved of it
     case kXmlOldTextConfig: OpenTextConfiguration(path); return;
     case kXmlMainConfig:
       if (!app_.LoadXmlConfig(path, true)) return;

@@ -27,6 +27,7 @@
 #include "rules/messages.h"
 #include "rules/text_utils.h"
 #include "xmldata/creature_database.h"
+#include "xmldata/load_report.h"
 #include "xmldata/transform_xml_file.h"
 #include "xmldata/xml_file.h"
 #include "xmldata/xml_config.h"
@@ -109,8 +110,15 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   // before a configuration can be converted or installed.
   PrepareInstallation(start_.executable);
   const fs::path shippedRules = platform::ProgramFolder() / kShippedRulesFile;
-  LoadConfiguration(startFiles.Suspect(shippedRules) &&
-                    platform::SameFile(ReadConfigFileSetting(), platform::ToStoredPath(shippedRules)));
+  {
+    // Whatever the start's files hold that cannot be read is listed once, when the load ends.
+    LoadReport report;
+    LoadConfiguration(startFiles.Suspect(shippedRules) &&
+                      platform::SameFile(ReadConfigFileSetting(), platform::ToStoredPath(shippedRules)));
+    startProblems_ = !report.Empty();
+    // Said with the start's other news, in its one message.
+    if (std::string text = report.TakeText(); !text.empty()) Notice(text);
+  }
   // A first start's settings file goes with its other files.
   gConfigData->WriteSysData();
   OpenShippedCreatures();
@@ -178,9 +186,10 @@ bool RGVellumar::InstallShippedConfiguration() {
   if (!fs::is_regular_file(shipped, ec)) return false;
   const std::string installPath = platform::ToStoredPath(shipped);
   // A damaged file is reported and left where it is; the configured rules load instead.
-  if (gXmlConfig.LoadAndClassify(installPath) != kXmlMainConfig) {
+  if (const int kind = gXmlConfig.LoadAndClassify(installPath); kind != kXmlMainConfig) {
     gXmlConfig.TakeDocument();
-    ErrorMessage("The shipped configuration %s is not a Vellumar configuration.", installPath.c_str());
+    if (kind != kXmlDamaged)
+      ErrorMessage("The shipped configuration %s is not a Vellumar configuration.", installPath.c_str());
     return false;
   }
   if (!LoadXmlConfig(installPath, true)) return false;
@@ -206,6 +215,7 @@ bool RGVellumar::InstallShippedConfiguration() {
 
 void RGVellumar::LoadConfiguration(bool convertAgain) {
   if (InstallShippedConfiguration()) return;
+  const LoadReport configured;
   std::string path = ReadConfigFileSetting();
   gConfigData->TextConfigPath = path;
   gConfigData->SetConfigName(path);
@@ -223,6 +233,15 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
     return;
   }
   gXmlConfig.TakeDocument();
+  // A configuration with a damaged file stays as it is, and stays the configured
+  // one: this start works on the shipped rules from memory and writes nothing.
+  if (configured.Damaged()) {
+    LoadReport::NoteOutcome("The configuration " + path + " was not loaded: until it is mended, Vellumar starts "
+                            "with its shipped rules.");
+    ConvertShippedRules(false);
+    gConfigData->Changed = false;
+    return;
+  }
   // An old text configuration (or the shipped rules when the configured file is
   // missing or flawed) is converted to XML, which is the configuration from then
   // on. A file that fails to load leaves the previous state and is never written over.
@@ -277,7 +296,8 @@ void RGVellumar::InitMainWindow() {
   SetMainCaption(gConfigData->TextConfigPath);
   dialogFolder_ = platform::ProgramFolder();
   openDialog_.folder = dialogFolder_.string();
-  StatusMessage("Vellumar successfully loaded");
+  StatusMessage(startProblems_ ? "Vellumar loaded, but some files could not be read whole"
+                              : "Vellumar successfully loaded");
 }
 
 void RGVellumar::Notice(const std::string& text) {

@@ -186,8 +186,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   // that is not there is said to be missing in the user's words (`ruleSet`).
   bool LoadRuleSet(const char* fileName, const char* ruleSet, bool remember);
   // Reads the shipped text rules ("default.vmc") and makes them the 3.5 rule
-  // set's configuration file, which also the ini file names then.
-  bool ConvertShippedRules();
+  // set's configuration file, which also the ini file names then. Without
+  // `save` they only serve from memory: nothing is written, the ini file is left.
+  bool ConvertShippedRules(bool save = true);
   // Saves merged rules under the configuration's name; they stay marked
   // changed when that failed.
   void SaveMergedConfig();
@@ -203,6 +204,8 @@ class RGVellumar : public platform::qt::CommandTarget {
   // Says what the program found or mended: at the start, with the start's
   // message once the window shows; later, at once.
   void Notice(const std::string& text);
+  // The start found files it could not read whole (and listed them).
+  bool startProblems_ = false;
   std::unique_ptr<VellumarUi> ui_;
   TBmpMenuDecoratedMDIFrame* frame_ = nullptr;  // owned; deleted in the destructor
   RGMDIClient* client_ = nullptr;               // owned by the frame

@@ -26,9 +26,15 @@ namespace {
 
 // Parses and checks a source document; 1 or the negative code, with the message shown.
 int CheckedSource(XmlDocPtr& doc, const std::string& path, std::initializer_list<int> kinds) {
-  if (!doc) doc = ParseXmlFile(ResolveXmlPath(path)).doc;
+  bool damaged = false;
   if (!doc) {
-    ErrorMessage("Unable to open file: %s", path.c_str());
+    XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(path));
+    doc = std::move(parsed.doc);
+    damaged = parsed.recovered;
+  }
+  if (!doc) {
+    // A damaged file has been reported with its line already.
+    if (!damaged) ErrorMessage("Unable to open file: %s", path.c_str());
     return -1;
   }
   if (!xmlDocGetRootElement(doc.get())) {
@@ -69,6 +75,8 @@ class ExpandedBuilder {
     merged_.insert(canonical);
   }
   const std::string& FirstRepeat() const { return firstRepeat_; }
+  // Whether an included file was refused as not well formed.
+  bool Damaged() const { return damaged_; }
 
   int Merge(XmlDocPtr source, const std::string& path, int depth) {
     const int checked =
@@ -105,6 +113,7 @@ class ExpandedBuilder {
     }
     const int kind = gXmlConfig.LoadAndClassify(file.string());
     XmlDocPtr doc = gXmlConfig.TakeDocument();
+    if (kind == kXmlDamaged) damaged_ = true;
     if (kind != kXmlMainConfig && kind != kXmlEncounters && kind != kXmlSpells && kind != kXmlConfig) return;
     stack_.insert(canonical);
     Merge(std::move(doc), file.string(), depth + 1);
@@ -115,6 +124,7 @@ class ExpandedBuilder {
   std::set<fs::path> stack_;
   std::set<fs::path> merged_;
   std::string firstRepeat_;
+  bool damaged_ = false;
 };
 
 }  // namespace
@@ -131,6 +141,8 @@ int RGXMLConfig::BuildExpanded(std::string_view sourcePath, std::string_view out
     ErrorMessage("XML Include File named more than once, read only the first time:\r\n%s",
                  builder.FirstRepeat().c_str());
   if (merged != 1) return merged;
+  // Built without a damaged file, the whole configuration would be short of it without a word.
+  if (builder.Damaged()) return -1;
   xmlReconciliateNs(out.get(), root);
   return SaveDocument(out.get(), outputPath) ? 1 : -1;
 }

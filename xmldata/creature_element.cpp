@@ -20,6 +20,7 @@
 #include "xmldata/features_xml.h"
 #include "xmldata/races_xml.h"
 #include "xmldata/vocabulary_xml.h"
+#include "xmldata/load_report.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_namespace.h"
 
@@ -390,6 +391,9 @@ void RGXMLCreatures::WriteMonsterStats(RGMonsterStats& stats, xmlNs* ns, xmlNode
 }
 
 std::unique_ptr<RGCreature> ReadCreatureElement(xmlNs* ns, xmlNode* element, bool summary) {
+  // A creature is read from the file when it is shown or looked up: what it
+  // holds that is no number is said then.
+  const LoadReport report;
   auto creature = std::make_unique<RGCreature>();
   creature->stats = std::make_unique<RGMonsterStats>();
   std::string v;

@@ -84,6 +84,9 @@ class MainConfigReader {
   int Read(std::string_view path, XmlDocPtr doc, int depth);
   // The first include that named a file read before, or empty.
   const std::string& FirstRepeat() const { return firstRepeat_; }
+  // Whether a file of the configuration was refused as not well formed: the
+  // configuration is then not taken, whatever the other files held.
+  bool Damaged() const { return damaged_; }
 
  private:
   void Progress(std::string_view text) const { c_.ShowProgress(text, PROGRESS_XML); }
@@ -112,6 +115,7 @@ class MainConfigReader {
   std::unordered_set<std::string> stack_;  // canonical paths of the files being read
   std::unordered_set<std::string> read_;   // canonical paths of every file read so far
   std::string firstRepeat_;
+  bool damaged_ = false;
   fs::path realFolder_;       // the configuration folder, links followed
   RealFolderPaths realFolders_;  // the folders of the files included so far, links followed
   NameIndex feats_;
@@ -123,9 +127,13 @@ int MainConfigReader::Read(std::string_view path, XmlDocPtr doc, int depth) {
   const std::string remembered = gXmlConfig.FileName();
   if (!path.empty()) gXmlConfig.SetFileName(path);
   if (!doc) {
-    if (!path.empty()) doc = ParseXmlFile(ResolveXmlPath(path)).doc;
+    XmlParseResult parsed;
+    if (!path.empty()) parsed = ParseXmlFile(ResolveXmlPath(path));
+    doc = std::move(parsed.doc);
     if (!doc) {
-      ErrorMessage("Unable to open file: %s", std::string(path).c_str());
+      // A damaged file has been reported with its line already.
+      if (parsed.recovered) damaged_ = true;
+      else ErrorMessage("Unable to open file: %s", std::string(path).c_str());
       return -1;
     }
   }
@@ -390,6 +398,7 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
   const std::string before = gXmlConfig.FileName();
   int kind = gXmlConfig.LoadAndClassifyFile(*resolved);
   XmlDocPtr doc = gXmlConfig.TakeDocument();
+  if (kind == kXmlDamaged) damaged_ = true;
   if (adding_ && (kind == kXmlCreatures || kind == kXmlEncounters)) kind = kXmlOtherRoot;
   stack_.insert(canonical.native());
   switch (kind) {
@@ -441,5 +450,5 @@ int RGXMLConfig::ReadConfig(std::string_view path, XmlDocPtr doc, bool adding) {
   if (!reader.FirstRepeat().empty())
     ErrorMessage("XML Include File named more than once, read only the first time:\r\n%s",
                  reader.FirstRepeat().c_str());
-  return read;
+  return reader.Damaged() ? -1 : read;
 }

@@ -33,9 +33,11 @@ int RGXMLConfig::ReadSpellChartFile(std::string_view path) {
   EnterConfigFolder();
   if (!path.empty()) fileName_.assign(path);
   gSpellChartDoc.reset();
-  XmlDocPtr doc = ParseXmlFile(ResolveXmlPath(fileName_)).doc;
+  XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(fileName_));
+  XmlDocPtr doc = std::move(parsed.doc);
   if (!doc) {
-    ErrorMessage("Unable to open file: %s", fileName_.c_str());
+    // A damaged file has been reported with its line already.
+    if (!parsed.recovered) ErrorMessage("Unable to open file: %s", fileName_.c_str());
     return -1;
   }
   xmlNode* root = xmlDocGetRootElement(doc.get());

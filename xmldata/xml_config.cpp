@@ -40,7 +40,6 @@ int KindOfRoot(xmlDoc* doc) {
 int RGXMLConfig::LoadAndClassify(std::string_view path) {
   EnterConfigFolder();
   document_.reset();
-  recovered_ = false;
   if (path.empty()) return kXmlNotOfFamily;
   return LoadAndClassifyFile(ResolveXmlPath(path));
 }
@@ -48,16 +47,14 @@ int RGXMLConfig::LoadAndClassify(std::string_view path) {
 int RGXMLConfig::LoadAndClassifyFile(const std::filesystem::path& file) {
   EnterConfigFolder();
   document_.reset();
-  recovered_ = false;
   if (file.empty()) return kXmlNotOfFamily;
   // The file is read once, for its first line and for the parse.
   const auto bytes = ReadRegularFile(file);
   if (!bytes) return IsOldTextConfig(file.c_str()) ? kXmlOldTextConfig : kXmlNotOfFamily;
   if (IsOldTextConfigLine(*bytes)) return kXmlOldTextConfig;
   XmlParseResult parsed = ParseXmlFileBytes(*bytes, file);
-  if (!parsed.doc) return kXmlNotOfFamily;
+  if (!parsed.doc) return parsed.recovered ? kXmlDamaged : kXmlNotOfFamily;
   document_ = std::move(parsed.doc);
-  recovered_ = parsed.recovered;
   return KindOfRoot(document_.get());
 }
 
@@ -72,7 +69,8 @@ int RGXMLConfig::ClassifyXmlFile(std::string_view path) {
   const std::string name(path);
   if (IsOldTextConfig(name.c_str())) return kXmlOldTextConfig;
   XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(name));
-  return parsed.doc ? ClassifyDocument(parsed.doc.get()) : kXmlNotOfFamily;
+  if (!parsed.doc) return parsed.recovered ? kXmlDamaged : kXmlNotOfFamily;
+  return ClassifyDocument(parsed.doc.get());
 }
 
 int RGXMLConfig::SetConfigPath(std::string_view path) {

@@ -33,6 +33,9 @@
 
 // What a file is, by its first line or its root element.
 enum XmlFileKind : int {
+  // A file of the family that is not well formed: refused, and already reported
+  // with its line (it is never taken as what the repair could save of it).
+  kXmlDamaged = -3,
   kXmlOldTextConfig = -2,  // first line "<config>" or "<import config>"
   kXmlNotOfFamily = -1,    // no name, unreadable, no root, or no schema namespace
   kXmlOtherRoot = 0,
@@ -50,8 +53,8 @@ enum XmlFileKind : int {
 class RGXMLConfig {
  public:
   // Makes the configuration folder current and classifies the file. The slot is
-  // emptied first; it then holds the parsed document for every code but -2 and
-  // an unreadable file (also for -1 from a missing root or namespace).
+  // emptied first; it then holds the parsed document for every code but -3, -2
+  // and an unreadable file (also for -1 from a missing root or namespace).
   int LoadAndClassify(std::string_view path);
   // The same for a file whose path is already resolved (an include's real path).
   int LoadAndClassifyFile(const std::filesystem::path& file);
@@ -129,8 +132,6 @@ class RGXMLConfig {
 
   // The document slot: the last classified document, for the caller to hand on.
   xmlDoc* Document() const { return document_.get(); }
-  // Whether the last classified file could be read only by repairing it.
-  bool DocumentRecovered() const { return recovered_; }
   // Hands the slot's document over to its one consumer; the slot is then empty.
   XmlDocPtr TakeDocument() { return std::move(document_); }
   void SetDocument(XmlDocPtr doc) { document_ = std::move(doc); }
@@ -313,7 +314,6 @@ class RGXMLConfig {
   int ReadConfig(std::string_view path, XmlDocPtr doc, bool adding);
 
   XmlDocPtr document_;
-  bool recovered_ = false;
   std::string fileName_ = "Test.xml";
   TransformStop transformStop_ = TransformStop::None;
 };

@@ -27,7 +27,8 @@ RGXMLClass::RGXMLClass(std::string_view fileName, bool openNow) {
   if (!openNow) return;
   XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(fileName_));
   if (!parsed.doc) {
-    ErrorMessage("Unable to open file: %s", fileName_.c_str());
+    // A damaged file has been reported with its line already.
+    if (!parsed.recovered) ErrorMessage("Unable to open file: %s", fileName_.c_str());
     return;
   }
   xmlNode* root = xmlDocGetRootElement(parsed.doc.get());
@@ -49,7 +50,7 @@ int RGXMLClass::Open(std::string_view fileName) {
   DocumentReplaced();
   XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(fileName_));
   if (!parsed.doc) {
-    ErrorMessage("Unable to open file: %s", fileName_.c_str());
+    if (!parsed.recovered) ErrorMessage("Unable to open file: %s", fileName_.c_str());
     return kXmlUnreadable;
   }
   if (!xmlDocGetRootElement(parsed.doc.get())) {

@@ -14,12 +14,14 @@
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "rules/messages.h"
+#include "xmldata/load_report.h"
 #include "xmldata/xml_entities.h"
 #include "xmldata/xml_indented_text.h"
+#include "xmldata/xml_namespace.h"
 
 namespace {
 
-// Files read only by repairing them and not yet copied aside, by normalized path.
+// Files refused as not well formed and not yet copied aside, by normalized path.
 std::set<std::string>& AwaitingBackup() {
   static std::set<std::string> paths;
   return paths;
@@ -98,12 +100,50 @@ void MakeTreeXmlText(xmlNode* node) {
   }
 }
 
+// The first error of a parse: the first fatal one (what makes a text not well
+// formed), else the first of any other kind.
+struct FirstError {
+  long line = 0;
+  std::string message;
+  int code = 0;
+  bool fatal = false;
+};
+
+void KeepFirstError(void* /*data*/, xmlError* error) {
+  if (!error || error->level < XML_ERR_ERROR) return;
+  auto* context = static_cast<xmlParserCtxt*>(error->ctxt);
+  auto* first = context ? static_cast<FirstError*>(context->_private) : nullptr;
+  if (!first || first->fatal || (!first->message.empty() && error->level != XML_ERR_FATAL)) return;
+  first->line = error->line;
+  first->message = error->message ? error->message : "";
+  while (!first->message.empty() && (first->message.back() == '\n' || first->message.back() == '\r'))
+    first->message.pop_back();
+  first->code = error->code;
+  first->fatal = error->level == XML_ERR_FATAL;
+}
+
+// Whether a text that is not well formed is a damaged file of the program's
+// family rather than a file of another kind: one whose root sees the program's
+// namespace, that shows the program's prefix (cut before the root declared
+// it), or that was cut inside its root's start tag. Text files that begin with
+// anything but markup (old characters, maps, rich text) and markup of others
+// are other kinds; markup with no element at all is an empty document.
+bool IsDamagedOfFamily(std::string_view bytes, xmlDoc* doc, int firstError) {
+  if (FindSchemaNamespace(doc)) return true;
+  if (bytes.find(std::string("<") + kSchemaPrefix + ":") != std::string_view::npos) return true;
+  if (xmlDocGetRootElement(doc) || firstError == XML_ERR_DOCUMENT_EMPTY) return false;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && bytes[start] == '<';
+}
+
 }  // namespace
 
 int SafeXmlParseOptions() {
   // No XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR or XML_PARSE_DTDVALID:
   // external entities and DTDs are then never fetched, and entities never expanded.
-  return XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  // Line numbers past 65535 are kept, for the messages that name a line.
+  return XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
 }
 
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
@@ -140,9 +180,15 @@ XmlParseResult ParseXmlMemory(std::string_view bytes, const std::string& name) {
   }
   xmlParserCtxt* context = NewSafeParserContext();
   if (!context) return result;
+  FirstError first;
+  context->_private = &first;
+  context->sax->serror = KeepFirstError;
   result.doc.reset(xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()), name.c_str(), nullptr,
                                      SafeXmlParseOptions()));
   result.recovered = result.doc && !context->wellFormed;
+  result.errorLine = first.line;
+  result.errorMessage = std::move(first.message);
+  result.errorCode = first.code;
   xmlFreeParserCtxt(context);
   // The parser keeps a global copy of its last message, which nothing here
   // reads; dropping it keeps a parse from holding memory past its end.
@@ -165,7 +211,13 @@ XmlParseResult ParseXmlFileBytes(std::string_view bytes, const std::filesystem::
   XmlParseResult result = ParseXmlMemory(bytes, path.string());
   if (result.entitiesTooLarge)
     ErrorMessage("The entities of %s expand far past the size of the file; it was not read.", path.string().c_str());
-  if (result.recovered) AwaitingBackup().insert(PathKey(path));
+  if (result.recovered && IsDamagedOfFamily(bytes, result.doc.get(), result.errorCode)) {
+    // What the repair kept is not the file: taken as whole, the parts it lost
+    // would be gone at the next save without a word.
+    result.doc.reset();
+    AwaitingBackup().insert(PathKey(path));
+    LoadReport::NoteDamaged(path.string(), result.errorLine, result.errorMessage);
+  }
   return result;
 }
 

@@ -18,6 +18,7 @@
 inline constexpr std::size_t kMaxXmlFileBytes = std::size_t{256} << 20;
 
 // The options of every parse: recovery on, errors not printed, no network.
+// Errors are kept (XmlParseResult) rather than printed.
 int SafeXmlParseOptions();
 
 // The bytes of a regular file of at most `limit` bytes; nothing for a missing
@@ -33,18 +34,26 @@ std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std
 xmlParserCtxt* NewSafeParserContext();
 
 struct XmlParseResult {
-  XmlDocPtr doc;           // null when nothing could be parsed
-  bool recovered = false;  // the text was not well formed and was repaired
+  XmlDocPtr doc;           // null when nothing could be parsed, or a file was not well formed
+  // The text was not well formed: a parse of bytes repaired it as far as it
+  // could, a parse of a file refused it.
+  bool recovered = false;
   // Refused: its entities expand it far past its own size (EntityExpansionLimit).
   bool entitiesTooLarge = false;
+  // The first error libxml2 found, where it found it; 0 and empty for none.
+  long errorLine = 0;
+  std::string errorMessage;
+  int errorCode = 0;  // libxml2's code for it
 };
 
 // Parses bytes in recovery mode; `name` is the document's URL for relative references.
 // Bytes taken as UTF-8 that are not valid UTF-8 read as U+FFFD. A document
 // whose entities would expand it past EntityExpansionLimit is refused.
 XmlParseResult ParseXmlMemory(std::string_view bytes, const std::string& name = "memory.xml");
-// Parses a file in recovery mode. A file that needed repair is remembered, so
-// that its first save keeps a backup copy of it. A file refused for its
+// Parses a file. A file that is not well formed is never taken in part: no
+// document comes back, it is reported with its line and libxml2's message (to
+// the load report collecting, else at once), and it is remembered, so that a
+// later save over it keeps a backup copy first. A file refused for its
 // entities is reported with its name.
 XmlParseResult ParseXmlFile(const std::filesystem::path& path);
 // The same for the bytes of the file at `path`, already read by the caller.
@@ -55,9 +64,9 @@ XmlParseResult ParseXmlFileBytes(std::string_view bytes, const std::filesystem::
 // become U+FFFD first, so that what is written always parses.
 std::string XmlDocumentText(xmlDoc* doc);
 // Saves the document indented (UTF-8) through the atomic save. A file that was
-// read only by repairing it is first copied to "<file>.bak" (or the first free
+// refused as not well formed is first copied to "<file>.bak" (or the first free
 // "<file>.bakN"); false when that copy or the save fails, and the old file is kept.
 bool SaveXmlDocument(xmlDoc* doc, const std::filesystem::path& path);
 
-// Whether the file is waiting for its backup copy (a repaired read not yet saved over).
+// Whether the file is waiting for its backup copy (refused as not well formed, not yet saved over).
 bool IsAwaitingBackup(const std::filesystem::path& path);

@@ -10,12 +10,20 @@
 #include <string>
 
 namespace xmldata_detail {
+// The attribute readers remember their last reads while a load is reported
+// (xml_attr.cpp); what is freed must no longer be among them.
+void ForgetRecentAttributeReads();
+
 struct DocFree {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+  void operator()(xmlDoc* doc) const {
+    ForgetRecentAttributeReads();
+    xmlFreeDoc(doc);
+  }
 };
 struct NodeFree {
   // Only a node that is not linked into a tree is owned.
   void operator()(xmlNode* node) const {
+    ForgetRecentAttributeReads();
     xmlUnlinkNode(node);
     xmlFreeNode(node);
   }

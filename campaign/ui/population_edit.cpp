@@ -202,7 +202,12 @@ void RGPopulationEdit::CmGenerate() {
     community_->ClassDemographic = className;
     community_->RaceDemographic = raceName;
     community_->CommunitySize = sizeName;
-    community_->Generate(className, raceName, size->levelModifier, population_->GetValue());
+    // The rest shared out by weight rounds down: the field shows the inhabitants
+    // generated, the number the community file keeps and shows when read again.
+    if (community_->Generate(className, raceName, size->levelModifier, population_->GetValue())) {
+      const int members = community_->GetCount();
+      population_->SetValue(members == 0 ? kEmptyPopulation : members, true);
+    }
     MarkConfigurationEdited(this);
   } else {
     TellWhatGenerateLacks(className.empty(), raceName.empty(), sizeName.empty() || !size);

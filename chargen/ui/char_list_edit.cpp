@@ -239,8 +239,7 @@ void RGCharListEdit::CmFile() {
   entry.path = data.fileName;
   entry.name = who->Name;
   entry.list = list_;
-  // The file becomes a character document under its own name.
-  SaveListCharacter(entry, *who);
+  // The file is only read: it is written when the user saves the character.
   list_->AppendEntry(std::move(entry));
   Edited();
   Refresh();

@@ -27,6 +27,7 @@
           .room, .encounter { border-left: 3px solid #c9b48a; padding-left: 0.8em; margin: 0.8em 0; }
           table { border-collapse: collapse; width: 100%; }
           th { text-align: left; background: #e6d9b8; padding: 0.2em 0.5em; width: 11em; vertical-align: top; }
+          table.population th { width: auto; }
           td { padding: 0.2em 0.5em; border-bottom: 1px solid #e2d6b9; }
           .none { color: #8a7a63; font-style: italic; }
           .boxed { border: 2px solid #7a4a22; background: #fffaf0; padding: 0.6em 0.9em; margin: 0.6em 0; }
@@ -77,19 +78,50 @@
 
         <xsl:if test="$campaign/vmxml:Populations/*">
           <h2>Communities</h2>
-          <ul>
-            <xsl:for-each select="$campaign/vmxml:Populations/*">
-              <li>
-                <xsl:choose>
-                  <xsl:when test="@Name"><xsl:value-of select="@Name"/></xsl:when>
-                  <xsl:otherwise><xsl:call-template name="community-from-file"><xsl:with-param name="href" select="@href"/></xsl:call-template></xsl:otherwise>
-                </xsl:choose>
-              </li>
-            </xsl:for-each>
-          </ul>
+          <xsl:apply-templates select="$campaign/vmxml:Populations/vmxml:Population"/>
+          <xsl:if test="$campaign/vmxml:Populations/vmxml:include">
+            <ul>
+              <xsl:for-each select="$campaign/vmxml:Populations/vmxml:include">
+                <li>
+                  <xsl:call-template name="community-from-file"><xsl:with-param name="href" select="@href"/></xsl:call-template>
+                </li>
+              </xsl:for-each>
+            </ul>
+          </xsl:if>
         </xsl:if>
       </body>
     </html>
+  </xsl:template>
+
+  <!-- A community with every figure it holds: its size, inhabitants, influence,
+       wealth and ready cash, and its inhabitants by class, race and level. -->
+  <xsl:template match="vmxml:Population">
+    <h3><xsl:value-of select="@Name"/></h3>
+    <table>
+      <tr><th>Size</th><td><xsl:value-of select="@Community-Size"/></td></tr>
+      <tr><th>Inhabitants</th><td><xsl:value-of select="@Count"/></td></tr>
+      <tr><th>Influence</th><td><xsl:value-of select="@Influence"/></td></tr>
+      <tr><th>Wealth limit</th><td><xsl:value-of select="@Wealth-Limit"/> gp</td></tr>
+      <tr><th>Ready cash</th><td><xsl:value-of select="@Ready-Cash"/> gp</td></tr>
+      <tr><th>Classes from</th><td><xsl:value-of select="@Class-Demographic"/></td></tr>
+      <tr><th>Races from</th><td><xsl:value-of select="@Race-Demographic"/></td></tr>
+    </table>
+    <xsl:if test="vmxml:Population-Roll">
+      <table class="population">
+        <tr><th>Number</th><th>Class</th><th>Race</th><th>Level</th><th>Influence</th></tr>
+        <xsl:for-each select="vmxml:Population-Roll">
+          <xsl:sort select="@Level" data-type="number" order="descending"/>
+          <xsl:sort select="@Class"/>
+          <tr>
+            <td><xsl:value-of select="@Count"/></td>
+            <td><xsl:value-of select="@Class"/></td>
+            <td><xsl:value-of select="@Race"/></td>
+            <td><xsl:value-of select="@Level"/></td>
+            <td><xsl:value-of select="@Influence"/></td>
+          </tr>
+        </xsl:for-each>
+      </table>
+    </xsl:if>
   </xsl:template>
 
   <!-- A community kept in its own file is named after it: "Community_<name>.xml". -->

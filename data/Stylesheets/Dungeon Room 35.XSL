@@ -141,10 +141,16 @@
     </xsl:if>
   </xsl:template>
 
+  <!-- Every figure the treasure holds: its level and find DC, each purse with
+       the worth of its gems, art objects and goods, each item with its worth. -->
   <xsl:template match="vmxml:Treasure">
     <xsl:variable name="coins" select="vmxml:Coins/vmxml:Coin[@Number &gt; 0]"/>
     <xsl:choose>
       <xsl:when test="$coins or vmxml:Magic-Item[@Display != '']">
+        <p class="meta">
+          <xsl:text>Treasure level </xsl:text><xsl:value-of select="@Level"/>
+          <xsl:if test="@FindDC &gt; 0">; find DC <xsl:value-of select="@FindDC"/></xsl:if>
+        </p>
         <ul>
           <xsl:for-each select="vmxml:Coins">
             <xsl:if test="vmxml:Coin[@Number &gt; 0]">
@@ -158,6 +164,7 @@
                     <xsl:when test="@Number = 1 or @Plural = 'None' or not(@Plural)"><xsl:value-of select="@Name"/></xsl:when>
                     <xsl:otherwise><xsl:value-of select="@Plural"/></xsl:otherwise>
                   </xsl:choose>
+                  <xsl:if test="../@Name != 'Coins' and @Worth and @Worth != 'None'"> (worth <xsl:value-of select="@Worth"/>)</xsl:if>
                   <xsl:if test="position() != last()">, </xsl:if>
                 </xsl:for-each>
               </li>

@@ -72,8 +72,11 @@ platform::qt::LRESULT RGFeatEdit::EvEditChanged(int id, platform::qt::LPARAM lPa
   // Every keystroke marks the configuration; the name is taken once the field is left.
   MarkPageEdited(*this);
   if ((lParam >> 16) == 0 || id != kNameId) return 0;
-  const std::string name = CutToField(nameEdit_->GetText().toStdString(), kFeatNameWidth);
+  // Blanks around a name are no part of it: the feat is found by it without them.
+  const std::string typed = CutToField(nameEdit_->GetText().toStdString(), kFeatNameWidth);
+  const std::string name(TrimBlanks(typed));
   if (RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *feat_, name), feat_->Name)) return 0;
+  if (name != typed) LoadEditQuietly(*nameEdit_, name);
   FollowRename(ReferredRecordOf(*gConfigData, *feat_), feat_->Name, name);
   feat_->Name = name;
   RenameSelectedTreeItem(this, feat_->Name);

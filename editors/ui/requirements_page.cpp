@@ -7,6 +7,7 @@
 #include "editors/ui/editor_page_support.h"
 #include "editors/ui/requirement_grid.h"
 #include "platform/ui_services.h"
+#include "rules/config_data.h"
 #include "rules/requirements.h"
 
 void RemoveSelectedRequirement(RGRequirementGrid& grid) {
@@ -42,6 +43,11 @@ void RGReqPage::CmAdd() {
   if (!list_) return;
   const std::optional<CharacterRequirement> added = AskPrerequisite();
   if (!added) return;
+  if (const std::optional<std::string> refusal = gConfigData ? RefuseOwnRequirement(*gConfigData, *list_, *added)
+                                                             : std::nullopt) {
+    platform::Ui().MessageBox(*refusal, "Requirements", platform::MB_OK | platform::MB_ICONWARNING);
+    return;
+  }
   list_->Add(*added);
   MarkConfigurationEdited(this);
   FillRequirements();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "rules/program_folders.h"
 #include "tests/campaign/tree_commands_fixture.h"
@@ -207,18 +208,97 @@ TEST_F(CampaignEditorTest, ConfigurationModesSaveTheConfigurationAndExportNothin
   EXPECT_EQ(rules.EvEncounterSelection(2, nullptr), 0);
 }
 
-TEST_F(CampaignEditorTest, ExportSavesAndTransformsTheSavedFile) {
+// The export and the map program take the campaign as it is now: its file is
+// written only by Save, also when the campaign was never saved.
+TEST_F(CampaignEditorTest, ExportAndSendToMapWriteNoCampaignFile) {
   OpenCreatures();
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "saved campaign" : "new campaign");
+    transforms.clear();
+    std::unique_ptr<Campaign> campaign = MakeCampaign();
+    campaign->Name = "Camp";
+    campaign->FileName = TempPath("Camp.XML").string();
+    if (saved) {
+      ASSERT_TRUE(campaign->WriteXmlFile(campaign->FileName));
+    }
+    const std::string before = saved ? ReadBytes(TempPath("Camp.XML")) : std::string();
+    Dungeon vault = CryptOfTwoRooms();
+    vault.SetMapName("Unsaved Vault");
+    campaign->Dungeons.items.push_back(std::move(vault));
+    if (!saved) {
+      editor = std::make_unique<RGCampaignEditor>(0, config);
+      Hook(*editor);
+      editor->SetUp();
+    }
+    RGCampaignEditor& e = saved ? Open(std::move(campaign)) : *editor;
+    if (!saved) {
+      e.EditedCampaign->Name = "Camp";
+      e.EditedCampaign->Dungeons.items.push_back(CryptOfTwoRooms());
+      e.EditedCampaign->Dungeons.items.back().SetMapName("Unsaved Vault");
+    }
+    e.CampaignChanged = true;
+    std::string exported;
+    e.transformXml = [&](const std::string& xml, const std::string& xsl, const std::string& out) {
+      exported = ReadBytes(xml);
+      transforms.push_back({xml, xsl, out});
+      return true;
+    };
+    bool sent = false;
+    e.Commands.sendToMap = [&](int, const std::string&) { return sent = true; };
+    if (saved) {
+      ASSERT_TRUE(e.Tree.Tree.SelectNodeByLabel("Unsaved Vault"));
+      e.Commands.CmSendToMap();
+      EXPECT_TRUE(sent);
+    }
+    e.CmCreateExport();
+
+    ASSERT_EQ(transforms.size(), 1u);
+    EXPECT_EQ(transforms[0][1], MakeStylesheetsPath("Campaign Stylesheet 35.XSL"));
+    EXPECT_EQ(transforms[0][2], (fs::path(GetExportsFolder()) / "Camp.HTML").string());
+    EXPECT_NE(exported.find("Unsaved Vault"), std::string::npos);
+    EXPECT_FALSE(fs::exists(transforms[0][0])) << "the export's own input is not left behind";
+    EXPECT_EQ(opened.back(), transforms[0][2]);
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(status.back(), "Exported the campaign to " + transforms[0][2]);
+    EXPECT_TRUE(ui.fileDialogs.empty());
+    EXPECT_TRUE(e.IsCampaignChanged());
+    EXPECT_EQ(e.NewCampaign, !saved);
+    if (saved) {
+      EXPECT_EQ(ReadBytes(TempPath("Camp.XML")), before);
+    } else {
+      EXPECT_FALSE(fs::exists(TempPath("Camp.XML")));
+    }
+    fs::remove(transforms[0][2]);
+  }
+}
+
+// The export is named after the campaign: a page of that name this window did
+// not write (another campaign's of the same name) is replaced only on Yes.
+TEST_F(CampaignEditorTest, ExportAsksBeforeReplacingAPageItDidNotWrite) {
+  OpenCreatures();
+  const fs::path page = fs::path(GetExportsFolder()) / "Camp.HTML";
+  fs::create_directories(page.parent_path());
+  std::ofstream(page) << "another campaign";
   RGCampaignEditor& e = Open();
+  e.transformXml = [&](const std::string& xml, const std::string& xsl, const std::string& out) {
+    transforms.push_back({xml, xsl, out});
+    std::ofstream(out) << "this campaign";
+    return true;
+  };
+  ui.answers = {platform::IDNO};
   e.CmCreateExport();
-  ASSERT_EQ(transforms.size(), 1u);
-  EXPECT_EQ(transforms[0][0], e.FileName);
-  EXPECT_EQ(transforms[0][1], MakeStylesheetsPath("Campaign Stylesheet 35.XSL"));
-  EXPECT_EQ(transforms[0][2], (fs::path(GetExportsFolder()) / "Camp.HTML").string());
-  EXPECT_EQ(opened, std::vector<std::string>{transforms[0][2]});
-  // Said at once, before the browser is asked: it may be slow or find nothing.
-  ASSERT_FALSE(status.empty());
-  EXPECT_EQ(status.back(), "Exported the campaign to " + transforms[0][2]);
+  EXPECT_TRUE(transforms.empty());
+  EXPECT_EQ(ReadBytes(page), "another campaign");
+  ASSERT_EQ(Questions().size(), 1u);
+  EXPECT_NE(Questions()[0].find(page.string()), std::string::npos);
+  ui.answers = {platform::IDYES};
+  e.CmCreateExport();
+  EXPECT_EQ(transforms.size(), 1u);
+  EXPECT_EQ(ReadBytes(page), "this campaign");
+  // Its own page is written over without a question.
+  e.CmCreateExport();
+  EXPECT_EQ(transforms.size(), 2u);
+  EXPECT_EQ(Questions().size(), 2u);
 }
 
 TEST_F(CampaignEditorTest, NewDungeonNeedsEncounterTables) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "campaign/campaign.h"
 #include "rules/config_data.h"
@@ -45,6 +46,13 @@ void Fill(Campaign& c) {
   c.AddDungeon("Drowned Keep");
   c.Dungeons.items[1].notes.AddText("Gate", "Rusted.", "None", false);
   c.Dungeons.items[1].rooms[2].SetName("Peat Cellar");
+  // A room's treasure of two gems and an art object of their own worths, found at DC 23.
+  RGTreasure& cellar = *c.Dungeons.items[1].rooms[2].treasure;
+  cellar.gems.Add(RGCoin(1, "Gem", 1000));
+  cellar.gems.Add(RGCoin(1, "Gem", 50000));
+  cellar.artwork.Add(RGCoin(1, "Art Object", 70000));
+  cellar.findDc = 23;
+  cellar.generated = true;
 
   RGAdventureEncounters road;
   road.Name = "Road";
@@ -350,12 +358,23 @@ TEST_F(CampaignTest, IncludesAreReadOnlyFromTheCommunitiesFolder) {
   EXPECT_EQ(gConfigData->Populations.Communities[0].Name, "Inside");
 }
 
+// The export is made from the campaign in memory, communities whole: every
+// figure the saved campaign holds for a treasure and a community is on the page.
 TEST_F(CampaignTest, TheShippedStylesheetShowsTheWholeCampaignAsValidHtml) {
+  // Worths are written in the configuration's coins: 100 copper to the gold piece.
+  for (const auto& [name, value, abbreviation] : {std::tuple{"Copper Piece", 1, "CP"},
+                                                  std::tuple{"Silver Piece", 10, "SP"},
+                                                  std::tuple{"Gold Piece", 100, "GP"}}) {
+    RGCoin coin(0, name, value);
+    coin.SetAbbreviation(abbreviation);
+    gConfigData->Coins.Add(coin);
+  }
   Campaign campaign;
   Fill(campaign);
   gConfigData->Populations.Communities.push_back(Hamlet());
   const std::filesystem::path xml = TempPath("fen.xml"), html = TempPath("fen.html");
-  ASSERT_TRUE(campaign.WriteXmlFile(xml));
+  std::ofstream(xml, std::ios::binary) << campaign.ExportText();
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "Campaigns")) << "the export writes no community file";
   ASSERT_GE(gXmlConfig.LoadAndClassify(xml.string()), 0);
   const auto stylesheet = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "Stylesheets" / "Campaign Stylesheet 35.XSL";
   ASSERT_TRUE(TransformXmlFile(xml.string(), stylesheet.string(), html.string()));
@@ -364,8 +383,43 @@ TEST_F(CampaignTest, TheShippedStylesheetShowsTheWholeCampaignAsValidHtml) {
   EXPECT_EQ(page.errors, 0);
   for (const char* shown : {"Shadows of the Fen", "Burnt down.", "Bog Barrow", "Drowned Keep", "Rusted.",
                             "Room 10", "Room 3: Peat Cellar", "Goblin 1", "Road", "Snare", "From the reeds.", "Rain.",
-                            "Brawl", "1 Gem", "No encounters yet.", "Party", "Hamlet  Old Ford"})
+                            "Brawl", "1 Gem", "No encounters yet.", "Party", "Hamlet: Old Ford", "find DC 23"})
     EXPECT_NE(page.text.find(shown), std::string::npos) << shown;
   EXPECT_EQ(page.text.find("Room 10: Room 10"), std::string::npos) << "a room named after its number is named once";
   EXPECT_TRUE(ReadHtml("<html><body><p>open</zz></body></html>").errors > 0) << "the check itself sees faults";
+
+  // The figures of the saved file (and of the community's own file), each as the page shows it.
+  ASSERT_TRUE(campaign.WriteXmlFile(TempPath("saved.xml")));
+  std::vector<std::string> figures;
+  for (const char* file : {"saved.xml", "Campaigns/Community_Hamlet__Old_Ford.xml"}) {
+    XmlDocPtr saved = Parse(ReadBytes(Folder() / file));
+    ASSERT_TRUE(saved) << file;
+    std::vector<xmlNode*> stack = {xmlDocGetRootElement(saved.get())};
+    while (!stack.empty()) {
+      xmlNode* e = stack.back();
+      stack.pop_back();
+      for (xmlNode* child = e->children; child; child = child->next)
+        if (child->type == XML_ELEMENT_NODE) stack.push_back(child);
+      std::string value;
+      const bool treasure = e->parent && (XmlNameIs(e->parent, "Coins") || XmlNameIs(e, "Magic-Item"));
+      if (treasure && XmlGetNonEmptyAttr(e, value, "Worth") && !XmlNameIs(e->parent, "Coins"))
+        figures.push_back(value);
+      if (treasure && XmlNameIs(e, "Coin") && XmlGetNonEmptyAttr(e, value, "Worth")) {
+        std::string purse;
+        XmlGetAttr(e->parent, purse, "Name");
+        if (purse != "Coins") figures.push_back("(worth " + value + ")");
+      }
+      if (XmlNameIs(e, "Population"))
+        for (const char* name : {"Count", "Influence", "Wealth-Limit", "Ready-Cash", "Community-Size"})
+          if (XmlGetNonEmptyAttr(e, value, name)) figures.push_back(value);
+      if (XmlNameIs(e, "Population-Roll"))
+        for (const char* name : {"Class", "Race", "Level", "Count", "Influence"})
+          if (XmlGetNonEmptyAttr(e, value, name)) figures.push_back(value);
+    }
+  }
+  // 500 GP, 10 GP and 700 GP, and the hamlet's 3 x level 2 Human Warrior, influence 3 * 2 / 2 = 3.
+  EXPECT_GE(figures.size(), 3u + 5u + 5u);
+  for (const std::string& figure : figures) EXPECT_NE(page.text.find(figure), std::string::npos) << figure;
+  for (const char* worth : {"1 Gem (worth 500 GP)", "1 Gem (worth 10 GP)", "1 Art Object (worth 700 GP)"})
+    EXPECT_NE(page.text.find(worth), std::string::npos) << worth;
 }

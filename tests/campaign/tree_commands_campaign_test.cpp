@@ -204,13 +204,12 @@ TEST_F(CampaignCommandsTest, NewRoomIsAddedToTheDungeonsBranch) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(cryptItem->Child(i + 1)->Data()->object, crypt.GetRoom(i));
 }
 
-TEST_F(CampaignCommandsTest, SendToMapTextsAfterSavingTheCampaign) {
+TEST_F(CampaignCommandsTest, SendToMapTexts) {
   RGPopulation town;
   town.Name = "Riverton";
   config->Populations.Communities.push_back(town);
   Build(0, campaign.get());
   std::vector<std::string> events;
-  commands->saveCampaign = [&] { events.push_back("save"); };
   commands->sendToMap = [&](int code, const std::string& text) { events.push_back(std::to_string(code) + " " + text); return true; };
   struct Case {
     std::string item, from, text;
@@ -231,31 +230,30 @@ TEST_F(CampaignCommandsTest, SendToMapTextsAfterSavingTheCampaign) {
     events.clear();
     ASSERT_TRUE(Select(c.item, Item(c.from)));
     commands->CmSendToMap();
-    EXPECT_EQ(events, (Strings{"save", c.text}));
+    EXPECT_EQ(events, (Strings{c.text}));
   }
   // A treasure below a room's encounter and any other kind send nothing.
   for (const char* label : {"Creature Treasure", "Notes"}) {
     events.clear();
     ASSERT_TRUE(Select(label));
     commands->CmSendToMap();
-    EXPECT_EQ(events, (Strings{"save"}));
+    EXPECT_TRUE(events.empty());
   }
 }
 
 TEST_F(CampaignCommandsTest, SendingADungeonToTheMapOpensItsOwnMap) {
   Build(0, campaign.get());
   std::vector<std::string> events;
-  commands->saveCampaign = [&] { events.push_back("save"); };
   commands->sendToMap = [&](int, const std::string& text) { events.push_back(text); return true; };
   commands->openDungeonMap = [&](Dungeon& dungeon) { events.push_back("map " + dungeon.GetMapSettings().name); };
   ASSERT_TRUE(Select("Crypt", Item("Dungeons")));
   commands->CmSendToMap();
-  EXPECT_EQ(events, (Strings{"save", "map Crypt", "Camp~Crypt~"}));
+  EXPECT_EQ(events, (Strings{"map Crypt", "Camp~Crypt~"}));
   // A room of the dungeon is sent, but opens no map.
   events.clear();
   ASSERT_TRUE(Select("Altar", Item("Crypt")));
   commands->CmSendToMap();
-  EXPECT_EQ(events, (Strings{"save", "Camp~Crypt~Altar~"}));
+  EXPECT_EQ(events, (Strings{"Camp~Crypt~Altar~"}));
   // The status bar says whether the map program took the text.
   commands->sendToMap = [](int, const std::string&) { return false; };
   commands->CmSendToMap();

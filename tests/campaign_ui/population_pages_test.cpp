@@ -15,6 +15,7 @@
 #include "controls/spinners.h"
 #include "generators/communities.h"
 #include "generators/demographics.h"
+#include "xmldata/xml_file.h"
 #include "platform/launcher.h"
 #include "tests/campaign_ui/window_fixture.h"
 #include "tests/support_ui/grid_commands.h"
@@ -253,6 +254,34 @@ TEST_F(PopulationPagesTest, ACommunityIsGeneratedFromTheChosenTablesAndSize) {
   EXPECT_EQ(boxes[0].text,
             "The community is generated from a class table, a race table and a size.\r\nThere is no Race table: add "
             "a table under Demographics and give it the type Race.");
+}
+
+// The rest of a community at level 1 is shared by weight, rounding down: the
+// population shown is what was generated, which is what is saved and read back.
+TEST_F(PopulationPagesTest, ThePopulationShownAfterGenerateIsTheOneSavedAndReopened) {
+  // 1d1 dice: each class brings 1 member of level 1 (modifier 0 for a small
+  // town), 2 in all. The other 1348 of the 1350 go 2:1 by weight, rounding down:
+  // 1348 * 2 / 3 = 898 and 1348 * 1 / 3 = 449, so 2 + 898 + 449 = 1349.
+  gConfigData->Demographics.Tables.push_back(
+      Table("Even Classes", 1, {Entry("Commoner", 2, 1, 1), Entry("Warrior", 1, 1, 1)}));
+  RGPopulationEdit& page = CommunityPage();
+  page.ClassList()->setCurrentIndex(page.ClassList()->findText(QStringLiteral("Even Classes")));
+  page.RaceList()->setCurrentIndex(0);
+  page.SizeList()->setCurrentIndex(page.SizeList()->findText(QStringLiteral("Small Town")));
+  page.SizeList()->onCloseUp();
+  ASSERT_EQ(page.PopulationSpinner()->GetValue(), 1350);
+  page.CmGenerate();
+  EXPECT_EQ(Keep().GetCount(), 1349);
+  EXPECT_EQ(page.PopulationSpinner()->GetValue(), 1349);
+
+  ASSERT_TRUE(page.CmSave());
+  XmlParseResult saved = ParseXmlFile(Keep().FilePath);
+  ASSERT_TRUE(saved.doc);
+  RGPopulationCollection reopened;
+  reopened.ReadXml(saved.doc.get(), nullptr, nullptr);
+  ASSERT_EQ(reopened.Count(), 1);
+  page.SetItem(&reopened.Communities[0]);
+  EXPECT_EQ(page.PopulationSpinner()->GetValue(), 1349);
 }
 
 // On a narrow page the drop-downs give up width so that the race list and the

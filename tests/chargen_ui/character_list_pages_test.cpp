@@ -4,7 +4,9 @@
 #include <QListWidget>
 #include <QTimer>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "character/character.h"
 #include "chargen/character_lists.h"
@@ -122,11 +124,18 @@ TEST_F(CharacterListPagesTest, SetPathAndFile) {
   page.CmSetPath();
   EXPECT_EQ(Heroes().folder, elsewhere);
 
-  // A character file from anywhere joins the list where it lies.
+  // A character file from anywhere joins the list where it lies, read only:
+  // the file keeps its bytes and its time.
   character dana("Dana");
   ASSERT_EQ(RGXMLCharacter(TempPath("dana.xml").string()).Write(&dana), 0);
+  const std::string bytes = ReadBytes(TempPath("dana.xml")) + "<!-- kept by hand -->\n";
+  std::ofstream(TempPath("dana.xml"), std::ios::binary | std::ios::trunc) << bytes;
+  const auto written = fs::last_write_time(TempPath("dana.xml")) - std::chrono::hours(24);
+  fs::last_write_time(TempPath("dana.xml"), written);
   ui.fileAnswers = {TempPath("dana.xml").string()};
   page.CmFile();
+  EXPECT_EQ(ReadBytes(TempPath("dana.xml")), bytes);
+  EXPECT_EQ(fs::last_write_time(TempPath("dana.xml")), written);
   ASSERT_EQ(Heroes().Count(), 1);
   EXPECT_EQ(Heroes().entries[0].name, "Dana");
   EXPECT_EQ(page.Grid()->List()->GetCellText(0, 0), "Dana");

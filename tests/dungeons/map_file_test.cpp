@@ -105,31 +105,38 @@ TEST_F(MapFileTest, MapComesBackAsSaved) {
   EXPECT_EQ(ReadBytes(TempPath("map2.mpd")), ReadBytes(TempPath("map.mpd")));
 }
 
-TEST_F(MapFileTest, DamagedFilesKeepWhatCameBeforeAndSayWhere) {
+// A damaged map is not opened: part of it, saved, would replace the whole file.
+TEST_F(MapFileTest, DamagedFilesAreNotOpenedAndSayWhere) {
   const std::string room = "5 0 1 0 0 1 0 1 (1,1)(9,1)(9,9)(1,9)(1,1)\n";
   const std::string good = "1 Cellar\n" + room;
   struct Case {
     const char* name;
     std::string text;
-    int lines;
+    int line;  // where the reading stopped
   } cases[] = {
-      {"filled flag 2", "2 Cellar\n" + room + "1 0 1 0 0 0 0 2 (1,1)\n0\n<\\endmap>\n", 1},
-      {"too few points", "2 T\n5 0 1 0 0 1 0 1 (1,1)(9,1)\n", 0},
-      {"huge counts", "2000000000 T\n2000000000 0 1 0 0 1 0 0 (1,1)\n", 0},
-      {"number not a number", good + "x\n", 1},
-      {"no end", good + "0\n<background>\nb.png\n", 1},
-      {"empty file", "", 0},
+      {"filled flag 2", "2 Cellar\n" + room + "1 0 1 0 0 0 0 2 (1,1)\n0\n<\\endmap>\n", 3},
+      {"too few points", "2 T\n5 0 1 0 0 1 0 1 (1,1)(9,1)\n", 2},
+      {"huge counts", "2000000000 T\n2000000000 0 1 0 0 1 0 0 (1,1)\n", 2},
+      {"number not a number", good + "x\n", 3},
+      {"cut before the end", good + "0\n<background>\nb.png\n", 6},
+      {"cut inside a line record", good.substr(0, 20), 2},
+      {"empty file", "", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ui.Reset();
     const auto path = WriteLegacyFile("damaged.mpd", c.text);
+    const std::string before = ReadBytes(path);
     TDrawDocument doc;
     doc.SetDocPath(path);
-    ASSERT_TRUE(doc.Open(0));
+    EXPECT_FALSE(doc.Open(0));
     EXPECT_TRUE(doc.Recovered());
-    EXPECT_EQ(doc.LineCount(), c.lines);
-    EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+    EXPECT_EQ(doc.LineCount(), 0);
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(path.string()), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("line " + std::to_string(c.line)), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(ReadBytes(path), before);
   }
 }
 
@@ -188,19 +195,6 @@ TEST_F(MapFileTest, CodesOutsideTheirTablesReadAsUnset) {
   EXPECT_EQ(doc.lines[0]->penSize, 1);
   EXPECT_EQ(doc.lines[0]->points[1], (TPoint{kMostMapCoordinate, -5}));
   EXPECT_EQ(doc.things[0]->type, kThingNone);
-}
-
-TEST_F(MapFileTest, SavingARecoveredMapKeepsTheOldFile) {
-  const std::string damaged = "2 T\n5 0 1 0 0 1 0 1 (1,1)(9,1)(9,9)(1,9)(1,1)\nbroken\n";
-  const auto path = WriteLegacyFile("cut.mpd", damaged);
-  TDrawDocument doc;
-  doc.SetDocPath(path);
-  ASSERT_TRUE(doc.Open(0));
-  ASSERT_EQ(doc.LineCount(), 1);
-  const std::string original = ReadBytes(path);
-  ASSERT_TRUE(doc.Commit(true));
-  EXPECT_EQ(ReadBytes(TempPath("cut.mpd.bak")), original);
-  EXPECT_EQ(ReadBytes(path).substr(0, 5), "1 T\r\n");
 }
 
 TEST_F(MapFileTest, OpenAndCommitFailuresChangeNothing) {

@@ -133,6 +133,11 @@ TEST_F(CampaignWorkKeptTest, ACampaignSurvivesSaveCloseAndReopenAsItWasShown) {
   ASSERT_EQ(Group().Level, 3);
   Command("New Encounter Group", CM_TREEADDITEM);  // "Reroll this group"
   ASSERT_EQ(Group().Count(), 5);
+  // The monsters met set an encounter's own treasure level; this one's is made
+  // 3 so that the dice below fall on that row.
+  AdventureEncounter& met = *Group().At(0);
+  met.treasureLevel = 3;
+  if (met.Treasure) met.Treasure->level = 3;
   ASSERT_TRUE(Click(ChildOfKind(Item("Encounter #1"), NK_TREASURE)));
   auto* treasurePage = Shown<RGDungeonTreasurePage>("RoomTreasurePage");
   ASSERT_NE(treasurePage, nullptr);

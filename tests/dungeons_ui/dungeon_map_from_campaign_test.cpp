@@ -27,8 +27,7 @@ namespace {
 
 class DungeonMapFromCampaignTest : public ShellTest {
  protected:
-  // A new campaign with one generated dungeon, saved under Campaigns/Keep.XML
-  // when the send asks for a file name.
+  // A new campaign with one generated dungeon, never saved.
   TCampaignMDIChild& NewCampaignWithDungeon() {
     Start(true);
     // A dungeon is generated from the encounter tables: the shipped ones come in first.
@@ -42,8 +41,6 @@ class DungeonMapFromCampaignTest : public ShellTest {
     EXPECT_NE(window, nullptr);
     RGEditorTree& tree = window->Editor().Tree.Tree;
     Command(*window, "Dungeons", CM_TREENEWDUNGEON);
-    fs::create_directories(TempPath("Campaigns"));
-    ui.fileAnswers = {TempPath("Campaigns/Keep.XML").string()};
     EXPECT_NE(FindItem(tree, "New Dungeon"), nullptr);
     return *window;
   }
@@ -77,8 +74,13 @@ TEST_F(DungeonMapFromCampaignTest, TheSentDungeonsMapOpensUnchangedWithNothingTo
   ASSERT_EQ(campaign.Dungeons.Count(), 1);
   const Dungeon& dungeon = campaign.Dungeons.items[0];
 
+  // The map program gets the names from the campaign in memory: the campaign
+  // is not saved (nor is a file asked for) on the way.
+  const std::size_t dialogs = ui.fileDialogs.size();
   Command(window, "New Dungeon", CM_TREESENDTOMAP);
-  EXPECT_TRUE(fs::exists(TempPath("Campaigns/Keep.XML"))) << "the campaign is saved first";
+  EXPECT_EQ(ui.fileDialogs.size(), dialogs);
+  EXPECT_TRUE(window.Editor().NewCampaign);
+  EXPECT_TRUE(window.Editor().IsCampaignChanged());
   ASSERT_EQ(Docs().DocumentCount(), 1);
   TDrawDocument& map = *Docs().DocumentAt(0);
   EXPECT_EQ(map.GetDocPath(), DungeonMapFile(campaign, dungeon));

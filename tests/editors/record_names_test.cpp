@@ -160,7 +160,8 @@ TEST_F(RecordNamesTest, ANameOfAnotherRecordOfTheKindOrNoNameIsRefused) {
     EXPECT_EQ(k.renameSecond(c, "Tracker"), std::nullopt);
     // A record keeps its own name in other capitals.
     EXPECT_EQ(k.renameSecond(c, "TRACK"), std::nullopt);
-    EXPECT_EQ(k.renameSecond(c, "Keen Tracker "), std::nullopt);
+    // Blanks around a name are no part of it: "dodge " beside "Dodge" is one name twice.
+    EXPECT_EQ(k.renameSecond(c, " keen tracker \t"), "Another " + kind + " is already named \"Keen Tracker\".");
   }
 }
 

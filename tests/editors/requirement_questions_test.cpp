@@ -215,3 +215,35 @@ TEST_F(RequirementQuestionsTest, NumberListsAnswerTheNumberNotItsPlace) {
 }
 
 }  // namespace
+
+// A feat's prerequisites may not ask for the feat itself; names are matched as
+// feats are found, case and surrounding blanks aside.
+TEST_F(RequirementQuestionsTest, OnlyAFeatAskingForItselfIsRefused) {
+  TConfigData& config = *gConfigData;
+  const CharacterRequirements& alertness = config.Feats.Items[0].Requirements;
+  const CharacterRequirements& focus = config.Feats.Items[1].Requirements;
+  const CharacterRequirements& climb = config.Skills[1].Requirements;
+  struct Case {
+    const char* what;
+    const CharacterRequirements& list;
+    CharacterRequirement requirement;
+    bool refused;
+  } const cases[] = {
+      {"the feat itself", alertness, QuestionReq(kReqFeat, "Alertness"), true},
+      {"in other capitals with blanks", alertness, QuestionReq(kReqFeat, " aLERTNESS  "), true},
+      {"among a list of feats", alertness, QuestionReq(kReqFeatList, "Weapon Focus|alertness", 1), true},
+      {"another feat", alertness, QuestionReq(kReqFeat, "Weapon Focus (Any)"), false},
+      {"a list without it", alertness, QuestionReq(kReqFeatList, "Weapon Focus|Lore Mastery", 1), false},
+      {"another feat's prerequisite", focus, QuestionReq(kReqFeat, "Alertness"), false},
+      {"must not have itself", alertness, QuestionReq(kReqMustNotHaveFeat, "Alertness"), false},
+      {"a skill's prerequisites", climb, QuestionReq(kReqFeat, "Alertness"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<std::string> refusal = RefuseOwnRequirement(config, c.list, c.requirement);
+    EXPECT_EQ(refusal.has_value(), c.refused);
+    if (refusal) {
+      EXPECT_EQ(*refusal, "A feat cannot require itself: no character could ever take it.");
+    }
+  }
+}

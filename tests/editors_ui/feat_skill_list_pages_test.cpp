@@ -82,10 +82,20 @@ TEST_F(FeatSkillListPagesTest, FeatNameCategoryChoiceAndMultipleSelect) {
   EXPECT_EQ(Tree().Selected()->Label(), "Weapon Focus");
   EXPECT_EQ(ui.configChangedCount, 0);
 
-  // A free name counts once the field is left; the tree item follows and windows refresh.
+  // Blanks around a name are no part of it: "alertness " is Alertness's name too.
+  ui.calls.clear();
+  TypeAndLeave(page.NameEdit()->Field(), QStringLiteral("alertness "));
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text,
+            "Another feat is already named \"Alertness\". The name stays \"Weapon Focus\".");
+  EXPECT_EQ(Feat(1).Name, "Weapon Focus");
+
+  // A free name counts once the field is left, without the blanks around it;
+  // the tree item follows and windows refresh.
   gConfigData->Changed = false;
-  TypeAndLeave(page.NameEdit()->Field(), QStringLiteral("Weapon Mastery"));
+  TypeAndLeave(page.NameEdit()->Field(), QStringLiteral(" Weapon Mastery  "));
   EXPECT_EQ(Feat(1).Name, "Weapon Mastery");
+  EXPECT_EQ(page.NameEdit()->GetText(), QStringLiteral("Weapon Mastery"));
   EXPECT_EQ(Tree().Selected()->Label(), "Weapon Mastery");
   EXPECT_TRUE(gConfigData->Changed);
   EXPECT_EQ(ui.configChangedCount, 1);

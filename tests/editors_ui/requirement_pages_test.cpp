@@ -212,6 +212,31 @@ TEST_F(RequirementPagesTest, AddAsksAndAppendsAndCancelMarksNothing) {
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "Invalid Selection");
 }
 
+// No character could take a feat that requires itself: the page says so and
+// adds nothing, whether the feat is asked for alone or in a list of feats.
+TEST_F(RequirementPagesTest, AFeatThatWouldRequireItselfIsRefused) {
+  for (FeatData& feat : gConfigData->Feats.Items) feat.CategoryGroup = "General";
+  gConfigData->FeatCategories = {"General"};
+  Open(1);
+  ASSERT_TRUE(ClickItem(ChildItem("Alertness", "Prerequisites")));
+  RGReqPage* feat = ShownPage<RGReqPage>("ReqPage");
+  ASSERT_NE(feat, nullptr);
+  const CharacterRequirements& alertness = gConfigData->Feats.Items[0].Requirements;
+  ASSERT_EQ(feat->BoundList(), &alertness);
+  ui.pickAnswers = {PrerequisiteKindPosition(kReqFeat, false), 0};
+  feat->CmAdd();
+  EXPECT_EQ(alertness.Count(), 0);
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "A feat cannot require itself: no character could ever take it.");
+  // Another feat may be required.
+  ui.Reset();
+  ui.pickAnswers = {PrerequisiteKindPosition(kReqFeat, false), 1, -1};
+  feat->CmAdd();
+  ASSERT_EQ(alertness.Count(), 1);
+  EXPECT_EQ(alertness.Items[0].Name, "Weapon Focus (Any)");
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}
+
 TEST_F(RequirementPagesTest, SpellAndCustomPointRowsComeFromTheirPickers) {
   gConfigData->Classes[0].Spells.AddSpell("Bless Weapon", 1);
   RGCustomPoint luck;

@@ -132,15 +132,19 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   program.Screenshot("campaign-dungeon");
   ASSERT_TRUE(program.Press("Left"));
 
-  // Sent to the map program: the campaign is saved first, under the name the
-  // save dialog proposes, and the dungeon's own map opens.
+  // Saved under the name the save dialog proposes.
   const fs::path file = program.DataFolder() / "Campaigns" / "New Campaign.XML";
+  ASSERT_TRUE(program.Press("ctrl+s"));
+  ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Save As"; })) << "no save dialog";
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(file); })) << file;
+  // Sent to the map program, which saves nothing: the dungeon's own map opens.
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
   ASSERT_TRUE(program.Press("Menu"));
   ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; })) << "no menu";
   for (const char* key : {"Down", "Down", "Down", "Down", "Down", "Return"}) ASSERT_TRUE(program.Press(key));
-  ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Save As"; })) << "no save dialog";
-  ASSERT_TRUE(program.Press("Return"));
   ASSERT_TRUE(WaitForMaximisedChild(program, "New Dungeon")) << "no map window";
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
   const std::string saved = ScenarioFileText(file);
   EXPECT_EQ(CampaignScenarioCount(saved, "<vmxml:Dungeon-Room "), 20u) << file;
   EXPECT_NE(saved.find("New Encounter Group"), std::string::npos) << file;

@@ -119,13 +119,13 @@ TEST_F(MapWindowsTest, MapFilesOpenThroughTheOpenFileRouteOnceEach) {
   EXPECT_EQ(Docs().DocumentCount(), 1);
   EXPECT_EQ(app->Client()->subWindowList().size(), 1);
 
-  // A damaged map shows what could be read and says so.
+  // A damaged map is not opened: it says where it is damaged.
   ui.calls.clear();
   app->Client()->OpenFile(damaged.string());
-  EXPECT_EQ(Docs().DocumentCount(), 2);
+  EXPECT_EQ(Docs().DocumentCount(), 1);
   const auto boxes = ui.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].text.find("could be read only up to line 0"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(boxes[0].text, damaged.string() + ": The map is damaged at line 1. It was not opened.");
 }
 
 TEST_F(MapWindowsTest, ACancelledCloseKeepsTheChangedMapOpen) {

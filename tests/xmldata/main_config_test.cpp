@@ -231,12 +231,17 @@ TEST_F(MainConfigTest, RecordsReadEarlierInTheSameReadAreMatchedByLaterOnes) {
   EXPECT_EQ(gConfigData->Objects[1].Cost, 9);
 }
 
-TEST_F(MainConfigTest, ReadingNeverWritesAnIncludedSpellsFile) {
-  // Not well formed: the parser repairs it, and the read must leave the bytes alone.
+TEST_F(MainConfigTest, ADamagedIncludedFileFailsTheReadAndIsLeftAlone) {
+  // Not well formed: the read is refused (a configuration without that file
+  // would lose its records at the next save), and the bytes stay as they are.
   const std::string damaged = SchemaDoc("Spells", "<vmxml:SpellChart Name=\"Wizard\"></vmxml:Spells>");
   const fs::path spells = Put("Spells/SpellChartMineWizard.xml", damaged);
   Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement(".\\Spells\\SpellChartMineWizard.xml")));
-  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), -1);
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find(spells.string() + ", line 1: the file is damaged"), std::string::npos)
+      << boxes[0].text;
   std::ifstream in(spells, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
   EXPECT_EQ(std::distance(fs::directory_iterator(spells.parent_path()), {}), 1);

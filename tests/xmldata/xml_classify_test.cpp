@@ -37,7 +37,11 @@ TEST_F(XmlClassifyTest, FilesClassifyByFirstLineOrRoot) {
       {"root outside the namespace that declares it", "<Main-Config xmlns:vmxml=\"" + ns + "\"/>", 1, 1, true},
       {"no namespace", "<Main-Config><Stats/></Main-Config>", -1, -1, true},
       {"another namespace", "<vmxml:Main-Config xmlns:vmxml=\"urn:other\"/>", -1, -1, true},
-      {"damaged but repairable", "<vmxml:Creatures xmlns:vmxml=\"" + ns + "\"><vmxml:Creature Name=\"x\">", 3, 3, true},
+      // Not well formed: refused whole, never classified as what a repair could save of it.
+      {"cut short", "<vmxml:Creatures xmlns:vmxml=\"" + ns + "\"><vmxml:Creature Name=\"x\">", -3, -3, false},
+      {"cut inside the root's start tag", "<?xml version=\"1.0\"?>\n<vmxml:Creatures xmlns:vm", -3, -3, false},
+      {"markup without any element", "<?xml version=\"1.0\"?>\n<!-- nothing -->\n", -1, -1, true},
+      {"foreign markup not well formed", "<html><body><p>open</body></html>", -1, -1, true},
       {"old text configuration", "<CONFIG>\r\n<stats>\r\n", -2, -2, false},
       {"old import configuration", "<import config>\n", -2, -2, false},
       {"first line with a trailing blank", "<config> \r\n", -1, -1, true},

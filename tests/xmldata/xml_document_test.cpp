@@ -105,30 +105,44 @@ TEST_F(XmlDocumentTest, SavingIsIndentedAndAFailedSaveKeepsTheOldFileAndSaysSo) 
   EXPECT_EQ(ReadBytes(TempPath("Keep.xml")), before);
 }
 
-TEST_F(XmlDocumentTest, ARepairedFileIsCopiedAsideBeforeItIsFirstSavedOver) {
-  const std::string damaged = SchemaDoc("Config", "<vmxml:Stat Name=\"Str\">").substr(0, 120);
+// A file that is not well formed is refused whole and said to be damaged with
+// its line and libxml2's words; should a document later be saved under its
+// name, the damaged file is copied aside first.
+TEST_F(XmlDocumentTest, ADamagedFileIsRefusedWithItsLineAndCopiedAsideBeforeItIsSavedOver) {
+  const std::string damaged = "<?xml version=\"1.0\"?>\n<vmxml:Config xmlns:vmxml=\"" +
+                              std::string(kSchemaNamespaceUri) + "\">\n<vmxml:Stat Name=\"Str\">\n";
   WriteFile("Damaged.xml", damaged);
   WriteFile("Whole.xml", SchemaDoc("Config"));
   RGXMLClass doc;
-  ASSERT_EQ(doc.Open("Damaged.xml"), kXmlOpened);
+  EXPECT_EQ(doc.Open("Damaged.xml"), kXmlUnreadable);
+  EXPECT_EQ(doc.Document(), nullptr);
+  EXPECT_TRUE(Errors().empty()) << "said once, as damaged";
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Reading Files");
+  EXPECT_NE(boxes[0].text.find(TempPath("Damaged.xml").string() +
+                               ", line 4: the file is damaged (Premature end of data in tag Stat line 3)"),
+            std::string::npos)
+      << boxes[0].text;
   EXPECT_TRUE(IsAwaitingBackup(TempPath("Damaged.xml")));
-  ASSERT_TRUE(doc.Save());
+  EXPECT_EQ(ReadBytes(TempPath("Damaged.xml")), damaged);
+
+  RGXMLClass whole;
+  ASSERT_EQ(whole.Open("Whole.xml"), kXmlOpened);
+  ASSERT_TRUE(whole.Save("Damaged.xml"));
   EXPECT_EQ(ReadBytes(TempPath("Damaged.xml.bak")), damaged);
   EXPECT_TRUE(ParseXmlFile(TempPath("Damaged.xml")).doc);
-  EXPECT_FALSE(ParseXmlFile(TempPath("Damaged.xml")).recovered);
-  ASSERT_TRUE(doc.Save());
+  ASSERT_TRUE(whole.Save());
   EXPECT_FALSE(std::filesystem::exists(TempPath("Damaged.xml.bak1")));
 
   // An older backup is never overwritten.
   WriteFile("Damaged.xml", damaged + "<again>");
-  ASSERT_EQ(doc.Open("Damaged.xml"), kXmlOpened);
-  ASSERT_TRUE(doc.Save());
+  EXPECT_EQ(doc.Open("Damaged.xml"), kXmlUnreadable);
+  ASSERT_TRUE(whole.Save("Damaged.xml"));
   EXPECT_EQ(ReadBytes(TempPath("Damaged.xml.bak")), damaged);
   EXPECT_EQ(ReadBytes(TempPath("Damaged.xml.bak1")), damaged + "<again>");
 
-  RGXMLClass whole;
-  ASSERT_EQ(whole.Open("Whole.xml"), kXmlOpened);
-  ASSERT_TRUE(whole.Save());
+  ASSERT_TRUE(whole.Save("Whole.xml"));
   EXPECT_FALSE(std::filesystem::exists(TempPath("Whole.xml.bak")));
 }
 
