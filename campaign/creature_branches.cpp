@@ -93,6 +93,7 @@ bool RGCampaignTree::RefillEncounterTable(RGTreeItem* tableItem) {
 }
 
 int RGCampaignTree::FillCreature(RGTreeItem* creatureItem, RGTreeItem* select) {
+  ++creatureBranchFills;
   SelectWhenSetUp(creatureItem);
   if (!Tree.DeleteChildren(creatureItem)) return 0;
   if (!CreatureDatabase) {

@@ -83,6 +83,9 @@ class RGCampaignTree {
   // records hold the entries' current positions after an entry was removed.
   bool RefillEncounterTable(RGTreeItem* tableItem);
   int FillCreature(RGTreeItem* creatureItem, RGTreeItem* select = nullptr);
+  // How many times the creature branch has been built: a window that hears its
+  // creature go knows by it whether the branch was built again since.
+  int creatureBranchFills = 0;
 
   // ---- Campaign (mode 0) ----
   bool FillDungeons(RGTreeItem* branch);

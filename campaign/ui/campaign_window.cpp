@@ -90,13 +90,17 @@ TCampaignMDIChild::TCampaignMDIChild(QWidget* parent, int mode, const std::strin
   controls::InstallKeyPreProcessing();
   // Another file opened, a merge or a delete takes the creature away with no
   // page asking; the branch is built again once that is done.
+  // A page that moves to another creature builds the branch itself, and then
+  // nothing more is done.
   creatureWatch_ = std::make_unique<CurrentCreatureWatch>([this](const RGCreature&) {
-    if (creatureBranchStale_ || !CreaturesItem()) return;
-    creatureBranchStale_ = true;
+    if (creatureRefillQueued_ || !CreaturesItem()) return;
+    creatureRefillQueued_ = true;
+    const int fills = editor_->Tree.creatureBranchFills;
     QMetaObject::invokeMethod(
         this,
-        [this] {
-          if (creatureBranchStale_) editor_->Commands.showCurrentCreature(nullptr);
+        [this, fills] {
+          creatureRefillQueued_ = false;
+          if (editor_->Tree.creatureBranchFills == fills) editor_->Commands.showCurrentCreature(nullptr);
         },
         Qt::QueuedConnection);
   });
@@ -153,7 +157,6 @@ void TCampaignMDIChild::FillHooks() {
     // (an item inside the branch goes with it, so the branch's own item is kept).
     RGEditorTree& tree = editor_->Tree.Tree;
     RGTreeItem* creatures = CreaturesItem();
-    creatureBranchStale_ = false;
     for (RGTreeItem* up = select ? select->Parent() : nullptr; creatures && up; up = up->Parent())
       if (up == creatures) select = creatures;
     if (creatures) editor_->Tree.FillCreature(creatures, select);

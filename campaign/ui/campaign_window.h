@@ -108,7 +108,7 @@ class TCampaignMDIChild : public QWidget,
   // The creature branch's items point into the current creature: when it goes,
   // the branch is built again for the next one.
   std::unique_ptr<CurrentCreatureWatch> creatureWatch_;
-  bool creatureBranchStale_ = false;
+  bool creatureRefillQueued_ = false;
 };
 
 // The window of a widget's editor (the widget itself or one of its parents); null when none.
