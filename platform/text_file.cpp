@@ -673,6 +673,10 @@ FileSetSave::~FileSetSave() { --tSetDepth; }
 void FileSetSave::Finish() {
   if (!begun_ || finished_) return;
   finished_ = RemoveSavedFile(note_);
+  // The note's going is flushed too: otherwise a power cut after a whole save
+  // could bring it back and have the next start call the save cut off.
+  int error = 0;
+  if (finished_) FlushFolderEntries(FolderOf(note_.string()), error);
 }
 
 std::filesystem::path FileSetSave::NoteOf(const std::filesystem::path& mainFile) {

@@ -163,8 +163,13 @@ TEST_F(SaveFailuresTest, ASetOfFilesLeavesANoteUntilItsMainFileIsInPlace) {
     EXPECT_EQ(count.taken[1].step, FileStep::Flush);
     EXPECT_TRUE(FileSetSave::WasCutOff(main));
     ASSERT_TRUE(SaveFileAtomically(main, "whole"));
+    const std::size_t before = count.taken.size();
     set.Finish();
     EXPECT_FALSE(FileSetSave::WasCutOff(main));
+    // The note's going is flushed with its folder, so no power cut brings it back.
+    ASSERT_EQ(count.taken.size(), before + 2);
+    EXPECT_EQ(count.taken[before].step, FileStep::Remove);
+    EXPECT_EQ(count.taken[before + 1].step, FileStep::FlushFolder);
   }
   {
     FileSetSave set(main);
