@@ -308,10 +308,13 @@ void EncounterData::RollTreasure() {
   treasure = std::make_shared<RGTreasure>(treasureLevel);
   ICreatureSource* source = LoadedCreatureSource();
   if (!source) return;
-  if (!monsters.empty())
-    source->SelectByName(monsters.front().name);
-  else
+  // A first creature the file lacks has no factors; the creature current before
+  // is another one, so the treasure stays unrolled, as the creature's line does.
+  if (!monsters.empty()) {
+    if (!source->SelectByName(monsters.front().name)) return;
+  } else {
     source->ReloadCurrent();
+  }
   const RGMonsterStats* record = source->CurrentRecord();
   if (!record) return;
   treasure->SetCoins(record->coinsFactor > 0, record->coinsFactor);

@@ -335,6 +335,16 @@ TEST_F(EncounterTest, TreasureIsRolledByTheFirstCreaturesFactors) {
   EXPECT_EQ(source.reloads, 1);
   EXPECT_TRUE(empty.treasureRolled);
 
+  // A first creature the file lacks takes no other creature's factors: the goblin
+  // is still current, and its "no treasure" must not pass to the hippogriff.
+  EncounterData missing;
+  missing.treasureLevel = 4;
+  missing.monsters.push_back(Line("Hippogrif", 4, 1, 1, 0, 1));
+  missing.RollTreasure();
+  EXPECT_EQ(source.selected.back(), "Hippogrif");
+  EXPECT_FALSE(missing.treasureRolled);
+  EXPECT_FALSE(missing.treasure->generated);
+
   source.current = -1;
   EncounterData none;
   none.RollTreasure();
