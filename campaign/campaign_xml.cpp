@@ -131,11 +131,14 @@ void Campaign::WriteElements(xmlNs* ns, xmlNode* parent, bool wholeCommunities) 
   for (const Dungeon& dungeon : Dungeons.items) dungeon.WriteXml(ns, parent);
   EncounterGroups.WriteXml(ns, parent);
   if (!CharacterLists.Empty()) WriteCharacterCollection(CharacterLists, ns, parent);
-  if (!gConfigData || gConfigData->Populations.Empty()) return;
+  if (!gConfigData) return;
+  // The saved file also names community files that could not be read; the export shows what was read.
   if (!wholeCommunities) {
-    populationsWritten_ = gConfigData->Populations.WriteXml(ns, parent);
+    if (!gConfigData->Populations.Empty() || !gConfigData->Populations.UnreadFiles.empty())
+      populationsWritten_ = gConfigData->Populations.WriteXml(ns, parent);
     return;
   }
+  if (gConfigData->Populations.Empty()) return;
   xmlNode* populations = XmlAddChild(parent, ns, "Populations");
   for (const RGPopulation& community : gConfigData->Populations.Communities) community.WriteElement(ns, populations);
 }

@@ -100,7 +100,8 @@ class RGPopulationCollection {
   int FindByName(std::string_view name) const;
 
   // Appends a "Populations" element to `parent` and writes every community with
-  // WriteXml(ns, that element); false when any community file failed.
+  // WriteXml(ns, that element), then names the unread files no community
+  // replaced; false when any community file failed.
   bool WriteXml(xmlNs* ns, xmlNode* parent);
   // Reads the "Population" children of `element`; without an element, those of
   // the document's root ("empty document\n" when it has none).
@@ -112,7 +113,14 @@ class RGPopulationCollection {
 
   int Count() const { return static_cast<int>(Communities.size()); }
   bool Empty() const { return Communities.empty(); }
-  void Clear() { Communities.clear(); }
+  void Clear() {
+    Communities.clear();
+    UnreadFiles.clear();
+  }
 
   std::vector<RGPopulation> Communities;
+  // The community files a campaign named that are there but could not be read
+  // (damaged, or not community files): WriteXml names them again, so a save
+  // keeps the campaign's way back to them once they are mended.
+  std::vector<std::string> UnreadFiles;
 };

@@ -1,5 +1,6 @@
 // Communities as XML: the "Population" element with its "Population-Roll" lines,
 // the community file holding one of them, and the "Populations" references.
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -114,6 +115,15 @@ bool RGPopulationCollection::WriteXml(xmlNs* ns, xmlNode* parent) {
   xmlNode* e = XmlAddChild(parent, ns, "Populations");
   bool all = true;
   for (RGPopulation& community : Communities) all = community.WriteXml(ns, e) && all;
+  for (const std::string& fileName : UnreadFiles) {
+    // A community of the same name has just been written over it (its old bytes kept as a backup).
+    const bool replaced = std::any_of(Communities.begin(), Communities.end(), [&](const RGPopulation& community) {
+      return platform::EqualsNoCase(std::filesystem::path(community.FilePath).filename().string(), fileName);
+    });
+    if (replaced) continue;
+    xmlNode* include = XmlAddChild(e, ns, "include");
+    XmlSetText(include, "href", "./Campaigns/" + fileName);
+  }
   return all;
 }
 
@@ -149,10 +159,18 @@ int RGPopulationCollection::ReadIncludedCommunities(const xmlNode* element) {
     if (fileName.size() <= 14 || !platform::StartsWithNoCase(fileName, "Community_") ||
         !platform::EqualsNoCase(std::string_view(fileName).substr(fileName.size() - 4), ".xml") || fileName.find("..") != std::string::npos)
       continue;
+    const auto unread = std::find_if(UnreadFiles.begin(), UnreadFiles.end(),
+                                     [&](const std::string& name) { return platform::EqualsNoCase(name, fileName); });
+    // A file that is not there is not named again; one that is there but cannot be read is.
+    std::error_code ec;
+    if (!std::filesystem::exists(folder / fileName, ec)) continue;
     XmlParseResult parsed = ParseXmlFile(folder / fileName);
-    if (!parsed.doc) continue;
-    xmlNode* root = xmlDocGetRootElement(parsed.doc.get());
-    if (!root || !XmlNameIs(root, "Community-File")) continue;
+    xmlNode* root = parsed.doc ? xmlDocGetRootElement(parsed.doc.get()) : nullptr;
+    if (!root || !XmlNameIs(root, "Community-File")) {
+      if (unread == UnreadFiles.end()) UnreadFiles.push_back(fileName);
+      continue;
+    }
+    if (unread != UnreadFiles.end()) UnreadFiles.erase(unread);
     ReadXml(parsed.doc.get(), FindSchemaNamespace(parsed.doc.get()), root);
   }
   return Count() - before;

@@ -358,6 +358,48 @@ TEST_F(CampaignTest, IncludesAreReadOnlyFromTheCommunitiesFolder) {
   EXPECT_EQ(gConfigData->Populations.Communities[0].Name, "Inside");
 }
 
+// A community file that cannot be read is left as it is, and the campaign keeps
+// naming it: the next save must not drop the only way back to it once mended.
+TEST_F(CampaignTest, ACommunityFileThatCannotBeReadStaysNamedByTheCampaign) {
+  std::filesystem::create_directories(Folder() / "Campaigns");
+  RGPopulation inside = Hamlet();
+  inside.Name = "Inside";
+  std::ofstream(Folder() / "Campaigns" / "Community_Inside.xml") << inside.DocumentText();
+  RGPopulation cut = Hamlet();
+  cut.Name = "Cut";
+  const std::string whole = cut.DocumentText();
+  const std::filesystem::path cutFile = Folder() / "Campaigns" / "Community_Cut.xml";
+  std::ofstream(cutFile, std::ios::binary) << whole.substr(0, whole.size() / 2);
+  const std::string cutBytes = ReadBytes(cutFile);
+  const std::string doc = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
+                          "\"><vmxml:Populations>"
+                          "<vmxml:include href=\"./Campaigns/Community_Cut.xml\"/>"
+                          "<vmxml:include href=\"./Campaigns/Community_Inside.xml\"/>"
+                          "<vmxml:include href=\"./Campaigns/Community_Gone.xml\"/>"
+                          "</vmxml:Populations></vmxml:Campaign-File>";
+  XmlDocPtr parsed = Parse(doc);
+  Campaign campaign;
+  campaign.ReadXml(parsed.get());
+  ASSERT_EQ(gConfigData->Populations.Count(), 1);
+
+  const std::filesystem::path path = TempPath("kept.xml");
+  ASSERT_TRUE(campaign.WriteXmlFile(path));
+  const std::string saved = ReadBytes(path);
+  EXPECT_NE(saved.find("href=\"./Campaigns/Community_Cut.xml\""), std::string::npos);
+  EXPECT_NE(saved.find("href=\"./Campaigns/Community_Inside.xml\""), std::string::npos);
+  // A file that is not there any more is not named again.
+  EXPECT_EQ(saved.find("Community_Gone.xml"), std::string::npos);
+  EXPECT_EQ(ReadBytes(cutFile), cutBytes);
+
+  // Mended, it is read with the campaign again.
+  std::ofstream(cutFile, std::ios::binary) << whole;
+  gConfigData->Populations.Clear();
+  Campaign reopened;
+  reopened.ReadXml(Parse(saved).get());
+  EXPECT_GE(gConfigData->Populations.FindByName("Cut"), 0);
+  EXPECT_TRUE(gConfigData->Populations.UnreadFiles.empty());
+}
+
 // The export is made from the campaign in memory, communities whole: every
 // figure the saved campaign holds for a treasure and a community is on the page.
 TEST_F(CampaignTest, TheShippedStylesheetShowsTheWholeCampaignAsValidHtml) {
