@@ -698,9 +698,11 @@ class character : public CharacterRecord,
  private:
   // Class -1 is the current class.
   int ResolveClass(int classIndex) const { return classIndex == -1 ? CurrentClass : classIndex; }
-  // A speed with the speed affects, for the worn armour at that position (-1
-  // none), rounded down to 5 feet.
-  int SpeedWithAffects(long long speed, int armor);
+  // The fast movement (monk's, barbarian's) that the worn armour at that
+  // position (-1 none) and the load allow, by the affects for Small speeds or not.
+  long long FastMovement(int armor, int load, bool small);
+  // A speed after the third-speed affects, rounded down to 5 feet.
+  int RoundedSpeed(long long speed);
   // Whether the character has a race other than the placeholder of a new character.
   bool HasRealRace() const;
   int ClassFeatureLevelLimit(const RGClassFeature& feature, int type);

@@ -113,35 +113,46 @@ int character::GetSpeed(int& maxDex, int& checkPenalty) {
     dexLimit = ItemsCarried.GetObjectValue(armor, kValueMaxDex);
     penalty = ItemsCarried.GetObjectValue(armor, kArmorCheck);
   }
-  long long n = Speed;
-  if (armor >= 0 && ItemsCarried.GetObjectValue(armor, kValueSlows) > 0 && TotalAffects(kAffectNoSpeedReduction) <= 0)
-    n -= ArmorSpeedReduction(Speed);
   const int load = GetLoadKind();
+  // Fast movement that armour and load leave comes before they slow the character.
+  long long n = static_cast<long long>(Speed) + FastMovement(armor, load, Speed <= 20);
+  const bool slowingArmor = armor >= 0 && ItemsCarried.GetObjectValue(armor, kValueSlows) > 0;
   if (load == kOverloaded) {
     n = 0;
-  } else if (load != kLoadLight) {
-    if (n == 30) n = 20;
-    dexLimit = std::min(dexLimit, GetLoadMaxDex());
-    penalty = std::max(penalty, GetLoadCheckPenalty());
+  } else {
+    // Slowing armour and a medium or heavy load take the same step off, and only once.
+    if ((slowingArmor || load != kLoadLight) && TotalAffects(kAffectNoSpeedReduction) <= 0)
+      n -= ArmorSpeedReduction(ClampToInt(n));
+    if (load != kLoadLight) {
+      dexLimit = std::min(dexLimit, GetLoadMaxDex());
+      penalty = std::max(penalty, GetLoadCheckPenalty());
+    }
   }
   if (maxDex != 0) maxDex = ClampToInt(static_cast<long long>(dexLimit) + TotalAffectsFor("Dexterity", kAffectMaxStatMod));
   if (checkPenalty != 0) checkPenalty = penalty;
-  return SpeedWithAffects(n, armor);
+  return RoundedSpeed(n + TotalAffects(kAffectSpeed));
 }
 
-int character::SpeedWithAffects(long long n, int armor) {
-  n += TotalAffects(kAffectSpeed);
-  if (armor < 0) {
-    n += n > 20 ? TotalAffects(kAffectNoArmorSpeed) + TotalAffects(kAffectLightSpeed)
-                : TotalAffects(kAffectNoArmorSpeedSmall) + TotalAffects(kAffectLightSpeedSmall);
-  } else if (ItemsCarried.GetObjectValue(armor, kValueArmorType) != kHeavyArmorType) {
-    n += n > 20 ? TotalAffects(kAffectLightSpeed) : TotalAffects(kAffectLightSpeedSmall);
-  }
+long long character::FastMovement(int armor, int load, bool small) {
+  long long n = 0;
+  // A monk's goes in any armour and under a medium load; a barbarian's in heavy
+  // armour and under a heavy load.
+  if (armor < 0 && load == kLoadLight) n += TotalAffects(small ? kAffectNoArmorSpeedSmall : kAffectNoArmorSpeed);
+  const bool heavyArmor = armor >= 0 && ItemsCarried.GetObjectValue(armor, kValueArmorType) == kHeavyArmorType;
+  if (!heavyArmor && (load == kLoadLight || load == kLoadMedium))
+    n += TotalAffects(small ? kAffectLightSpeedSmall : kAffectLightSpeed);
+  return n;
+}
+
+int character::RoundedSpeed(long long n) {
   n = ApplyThirds(n, TotalAffects(kAffectThirdSpeedAdjustment));
   return ClampToInt(n - n % 5);
 }
 
-int character::GetBaseLandSpeed() { return SpeedWithAffects(Speed, -1); }
+int character::GetBaseLandSpeed() {
+  const long long n = static_cast<long long>(Speed) + TotalAffects(kAffectSpeed);
+  return RoundedSpeed(n + FastMovement(-1, kLoadLight, Speed <= 20));
+}
 
 int character::GetSpeedInArmor(int position) {
   if (position < 0 || position >= ItemsCarried.Count()) return Speed;

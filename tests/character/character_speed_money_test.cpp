@@ -54,6 +54,9 @@ TEST_F(SpeedMoneyTest, SpeedTable) {
     std::vector<RGAffect> affects;
     int expected;
   };
+  // Fast movement as the rules give it, the same for Small speeds.
+  const std::vector<RGAffect> monk = {Affect(kAffectNoArmorSpeed, 10), Affect(kAffectNoArmorSpeedSmall, 10)};
+  const std::vector<RGAffect> barbarian = {Affect(kAffectLightSpeed, 10), Affect(kAffectLightSpeedSmall, 10)};
   const std::vector<Case> cases = {
       {"unburdened", 10, 30, nullptr, 0, {}, 30},
       // Full plate slows and weighs 50 lb: Str 18 carries 100 lb lightly.
@@ -62,15 +65,30 @@ TEST_F(SpeedMoneyTest, SpeedTable) {
       {"no speed reduction", 18, 30, "Full Plate", 0, {Affect(kAffectNoSpeedReduction, 1)}, 30},
       {"chain shirt does not slow", 10, 30, "Chain Shirt", 0, {}, 30},
       // Str 10: light load 33 lb, medium 66, heavy 100.
+      // A medium or heavy load slows as heavy armour does: 20 to 15, 30 to 20,
+      // 40 to 30; armour and load together slow once.
       {"medium load", 10, 30, nullptr, 10, {}, 20},
-      {"medium load leaves speed 40", 10, 40, nullptr, 10, {}, 40},
+      {"medium load on speed 20", 10, 20, nullptr, 10, {}, 15},
+      {"medium load on speed 40", 10, 40, nullptr, 10, {}, 30},
       {"heavy load", 10, 30, nullptr, 20, {}, 20},
+      {"full plate and a medium load", 10, 30, "Full Plate", 0, {}, 20},
+      {"a dwarf's steady pace under a load", 10, 20, nullptr, 10, {Affect(kAffectNoSpeedReduction, 1)}, 20},
       {"over the heavy load", 10, 30, nullptr, 26, {}, 0},
       {"two thirds up", 10, 30, nullptr, 0, {Affect(kAffectThirdSpeedAdjustment, 2)}, 50},
       {"a third down", 10, 30, nullptr, 0, {Affect(kAffectThirdSpeedAdjustment, -1)}, 20},
       {"speed affect", 10, 30, nullptr, 0, {Affect(kAffectSpeed, 10)}, 40},
       {"no armor speed", 10, 30, nullptr, 0, {Affect(kAffectNoArmorSpeed, 10)}, 40},
       {"no armor speed not in armor", 18, 30, "Chain Shirt", 0, {Affect(kAffectNoArmorSpeed, 10)}, 30},
+      // A monk's fast movement goes with a medium load: 30 slowed to 20.
+      {"no armor speed not under a load", 10, 30, nullptr, 10, monk, 20},
+      // A barbarian's comes before armour and load slow it (30 + 10 = 40, slowed
+      // to 30), and goes in heavy armour or under a heavy load.
+      {"light speed under a medium load", 10, 30, nullptr, 10, barbarian, 30},
+      {"light speed in medium armour", 18, 30, "Hide Armor", 0, barbarian, 30},
+      {"light speed not under a heavy load", 10, 30, nullptr, 20, barbarian, 20},
+      {"light speed not in heavy armour", 18, 30, "Full Plate", 0, barbarian, 20},
+      // A Small barbarian: 20 + 10 = 30, slowed by hide armour to 20.
+      {"small light speed in medium armour", 18, 20, "Hide Armor", 0, barbarian, 20},
   };
   for (const auto& k : cases) {
     character c = Human(k.strength, k.speed);
