@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <string>
 #include <tuple>
 
 #include "campaign/campaign.h"
@@ -329,6 +331,17 @@ TEST_F(CampaignTest, AStopAtEveryStepLeavesTheCampaignWithItsCommunitiesOrSaysIt
   }
 }
 
+namespace {
+
+// A campaign document whose communities are the files those references name.
+std::string CampaignNamingCommunities(std::initializer_list<const char*> hrefs) {
+  std::string doc = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) + "\"><vmxml:Populations>";
+  for (const char* href : hrefs) doc += "<vmxml:include href=\"" + std::string(href) + "\"/>";
+  return doc + "</vmxml:Populations></vmxml:Campaign-File>";
+}
+
+}  // namespace
+
 TEST_F(CampaignTest, IncludesAreReadOnlyFromTheCommunitiesFolder) {
   // A community file outside the folder, which a reference tries to reach.
   std::filesystem::create_directories(Folder() / "Campaigns");
@@ -344,14 +357,9 @@ TEST_F(CampaignTest, IncludesAreReadOnlyFromTheCommunitiesFolder) {
     std::ofstream out(Folder() / "Campaigns" / "Community_Inside.xml");
     out << inside.DocumentText();
   }
-  const std::string doc = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
-                          "\"><vmxml:Populations>"
-                          "<vmxml:include href=\"./Campaigns/../Community_Outside.xml\"/>"
-                          "<vmxml:include href=\"/etc/passwd\"/>"
-                          "<vmxml:include href=\".\\Campaigns\\Community_Inside.xml\"/>"
-                          "<vmxml:include href=\"./Campaigns/Community_Missing.xml\"/>"
-                          "</vmxml:Populations></vmxml:Campaign-File>";
-  XmlDocPtr parsed = Parse(doc);
+  XmlDocPtr parsed = Parse(CampaignNamingCommunities({"./Campaigns/../Community_Outside.xml", "/etc/passwd",
+                                                      ".\\Campaigns\\Community_Inside.xml",
+                                                      "./Campaigns/Community_Missing.xml"}));
   Campaign campaign;
   campaign.ReadXml(parsed.get());
   ASSERT_EQ(gConfigData->Populations.Count(), 1);
@@ -371,13 +379,8 @@ TEST_F(CampaignTest, ACommunityFileThatCannotBeReadStaysNamedByTheCampaign) {
   const std::filesystem::path cutFile = Folder() / "Campaigns" / "Community_Cut.xml";
   std::ofstream(cutFile, std::ios::binary) << whole.substr(0, whole.size() / 2);
   const std::string cutBytes = ReadBytes(cutFile);
-  const std::string doc = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
-                          "\"><vmxml:Populations>"
-                          "<vmxml:include href=\"./Campaigns/Community_Cut.xml\"/>"
-                          "<vmxml:include href=\"./Campaigns/Community_Inside.xml\"/>"
-                          "<vmxml:include href=\"./Campaigns/Community_Gone.xml\"/>"
-                          "</vmxml:Populations></vmxml:Campaign-File>";
-  XmlDocPtr parsed = Parse(doc);
+  XmlDocPtr parsed = Parse(CampaignNamingCommunities(
+      {"./Campaigns/Community_Cut.xml", "./Campaigns/Community_Inside.xml", "./Campaigns/Community_Gone.xml"}));
   Campaign campaign;
   campaign.ReadXml(parsed.get());
   ASSERT_EQ(gConfigData->Populations.Count(), 1);
