@@ -35,6 +35,8 @@ class RGCampaignEditor {
   // the configuration's changed flag stays as it was (a change made in another
   // window before is still asked about).
   void SetUp();
+  // The first root of that kind, or the first such child of a root; null when none.
+  RGTreeItem* FindRootOfKind(int kind);
 
   // ---- File commands ----
   // Modes 1 to 6 save the configuration. A never saved campaign runs Save As;
@@ -103,7 +105,6 @@ class RGCampaignEditor {
   // The question after a save of a changed configuration.
   void OfferConfigSave();
   bool SaveConfig();
-  RGTreeItem* FindRootOfKind(int kind);
   int SelectObject(const void* object);
   int SelectNamedRequest(const std::string& text);
 

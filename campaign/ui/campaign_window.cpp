@@ -89,27 +89,21 @@ TCampaignMDIChild::TCampaignMDIChild(QWidget* parent, int mode, const std::strin
   RegisterResponses();
   controls::InstallKeyPreProcessing();
   // Another file opened, a merge or a delete takes the creature away with no
-  // page asking; the branch is built again once that is done.
-  // A page that moves to another creature builds the branch itself, and then
-  // nothing more is done.
-  creatureWatch_ = std::make_unique<CurrentCreatureWatch>([this](const RGCreature&) {
-    if (creatureRefillQueued_ || !CreaturesItem()) return;
-    creatureRefillQueued_ = true;
-    const int fills = editor_->Tree.creatureBranchFills;
-    QMetaObject::invokeMethod(
-        this,
-        [this, fills] {
-          creatureRefillQueued_ = false;
-          if (editor_->Tree.creatureBranchFills == fills) editor_->Commands.showCurrentCreature(nullptr);
-        },
-        Qt::QueuedConnection);
-  });
-}
-
-RGTreeItem* TCampaignMDIChild::CreaturesItem() {
-  for (RGTreeItem* item = editor_->Tree.Tree.Root()->FirstChild(); item; item = item->NextSibling())
-    if (RGEditorTree::GetNodeKind(item) == NK_CREATURES) return item;
-  return nullptr;
+  // page asking; the branch is built again once that is done, unless a page
+  // moving to another creature has built it meanwhile.
+  if (mode == RGCampaignEditor::kCreatureMode)
+    creatureWatch_ = std::make_unique<CurrentCreatureWatch>([this](const RGCreature&) {
+      if (creatureRefillQueued_) return;
+      creatureRefillQueued_ = true;
+      const int fills = editor_->Tree.creatureBranchFills;
+      QMetaObject::invokeMethod(
+          this,
+          [this, fills] {
+            creatureRefillQueued_ = false;
+            if (editor_->Tree.creatureBranchFills == fills) editor_->Commands.showCurrentCreature(nullptr);
+          },
+          Qt::QueuedConnection);
+    });
 }
 
 TCampaignMDIChild::~TCampaignMDIChild() {
@@ -156,7 +150,7 @@ void TCampaignMDIChild::FillHooks() {
     // Another creature, or the same with other attacks: its branch is built again
     // (an item inside the branch goes with it, so the branch's own item is kept).
     RGEditorTree& tree = editor_->Tree.Tree;
-    RGTreeItem* creatures = CreaturesItem();
+    RGTreeItem* creatures = editor_->FindRootOfKind(NK_CREATURES);
     for (RGTreeItem* up = select ? select->Parent() : nullptr; creatures && up; up = up->Parent())
       if (up == creatures) select = creatures;
     if (creatures) editor_->Tree.FillCreature(creatures, select);

@@ -92,8 +92,6 @@ class TCampaignMDIChild : public QWidget,
   void LeaveHelpMode();
   // Follows the sub-window's size and state, so that they can be saved when it goes.
   void TrackPlacement();
-  // The "Creatures" item of a creature window's tree; null in other windows.
-  RGTreeItem* CreaturesItem();
 
   std::unique_ptr<RGCampaignEditor> editor_;
   QSplitter* splitter_ = nullptr;
