@@ -26,6 +26,7 @@
 //   character_weapon_queries.cpp  proficiency, light weapons, weapon ability and criticals
 //   character_items.cpp      buying, selling and upgrading items, magic items, treasure
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -555,10 +556,10 @@ class character : public CharacterRecord,
   // A monk fights unarmed whatever else it carries: true when the character has
   // a monk's combat bonuses and carries no unarmed strike.
   bool LacksUnarmedStrike();
-  // Then the configuration's unarmed strike is added to its items, sized for
-  // it, and its position returned; -1 otherwise. The outputs call it on a copy
-  // of the character, so that they list the strike without changing the gear.
-  int CarryUnarmedStrike();
+  // A copy of a character that lacks it carrying the configuration's unarmed
+  // strike, sized for it, as its last item; nothing when it lacks none or the
+  // rules have none. The outputs list the strike from it without changing the gear.
+  std::optional<character> CopyWithUnarmedStrike();
 
   // ---- Armour class (character_armor_class.cpp) ----
   // Computes and stores ShieldBonus and ArmorClass.

@@ -1,5 +1,6 @@
 // The attack and damage texts of a character's weapons, as every output writes
 // them, and the unarmed strike a monk always has.
+#include <optional>
 #include <string>
 
 #include "character/character.h"
@@ -59,8 +60,8 @@ bool character::LacksUnarmedStrike() {
   return true;
 }
 
-int character::CarryUnarmedStrike() {
-  if (!gConfigData || !LacksUnarmedStrike()) return -1;
+std::optional<character> character::CopyWithUnarmedStrike() {
+  if (!gConfigData || !LacksUnarmedStrike()) return std::nullopt;
   const Obj_Data* unarmed = gConfigData->ObjectByName("Unarmed Strike");
   if (!unarmed || !IsUnarmedStrike(*unarmed)) {
     unarmed = nullptr;
@@ -70,7 +71,8 @@ int character::CarryUnarmedStrike() {
         break;
       }
   }
-  if (!unarmed) return -1;
-  ItemsCarried.AddObjectSized(*unarmed, false, GetSize());
-  return ItemsCarried.Count() - 1;
+  if (!unarmed) return std::nullopt;
+  std::optional<character> armed(std::in_place, *this);
+  armed->ItemsCarried.AddObjectSized(*unarmed, false, GetSize());
+  return armed;
 }

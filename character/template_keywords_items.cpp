@@ -63,11 +63,7 @@ std::string CriticalText(character& c, const ItemCarried& item, bool withModifie
 // Every weapon in order as the statblocks list them; "None" without a weapon.
 std::string WeaponList(character& c, bool withAttack) {
   // A monk's unarmed strike comes last when it carries none.
-  if (c.LacksUnarmedStrike()) {
-    character armed(c);
-    armed.CarryUnarmedStrike();
-    return WeaponList(armed, withAttack);
-  }
+  if (std::optional<character> armed = c.CopyWithUnarmedStrike()) return WeaponList(*armed, withAttack);
   JoinedList list;
   for (int i = 0;; ++i) {
     const int position = c.ItemsCarried.FindNthOfKind(i, kObjectWeapon);
@@ -136,12 +132,12 @@ bool EvaluateItemKeyword(character& c, int keyword, const KeywordArguments& args
   if (kind >= 0) {
     const int position = n < 0 ? -1 : c.ItemsCarried.FindNthOfKind(n, kind);
     // The weapon after a monk's last is its unarmed strike, when it carries none.
-    if (position < 0 && n >= 0 && kind == kObjectWeapon && c.LacksUnarmedStrike()) {
-      character armed(c);
-      armed.CarryUnarmedStrike();
-      const int unarmed = armed.ItemsCarried.FindNthOfKind(n, kind);
-      value = unarmed < 0 ? std::string() : KindValue(armed, keyword, unarmed);
-      return true;
+    if (position < 0 && n >= 0 && kind == kObjectWeapon) {
+      if (std::optional<character> armed = c.CopyWithUnarmedStrike()) {
+        const int unarmed = armed->ItemsCarried.FindNthOfKind(n, kind);
+        value = unarmed < 0 ? std::string() : KindValue(*armed, keyword, unarmed);
+        return true;
+      }
     }
     value = position < 0 ? std::string() : KindValue(c, keyword, position);
     return true;

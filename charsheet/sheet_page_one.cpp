@@ -218,9 +218,8 @@ void DrawEquipment(DrawingCanvas& dc, character& c, int q) {
     --rowsLeft;
   }
   // A monk that carries no unarmed strike still fights with one.
-  if (c.LacksUnarmedStrike()) {
-    character armed(c);
-    y = DrawWeaponRow(dc, armed, 25, y, 0, 0, armed.CarryUnarmedStrike(), header);
+  if (std::optional<character> armed = c.CopyWithUnarmedStrike()) {
+    y = DrawWeaponRow(dc, *armed, 25, y, 0, 0, armed->ItemsCarried.Count() - 1, header);
     header = false;
     --rowsLeft;
   }

@@ -336,10 +336,9 @@ int RGXMLCharacter::WriteCharacterElement(xmlNs* ns, xmlNode* parent) {
   for (const ItemCarried& item : c.ItemsCarried) WriteItem(c, item, position++, ns, items);
   // A monk that carries no unarmed strike fights with one all the same: the
   // sheets find it beside the items, where reading the file takes no item of it.
-  if (c.LacksUnarmedStrike()) {
-    character armed(c);
-    const int unarmed = armed.CarryUnarmedStrike();
-    WriteItem(armed, armed.ItemsCarried[static_cast<std::size_t>(unarmed)], unarmed, ns, e);
+  if (std::optional<character> armed = c.CopyWithUnarmedStrike()) {
+    const int unarmed = armed->ItemsCarried.Count() - 1;
+    WriteItem(*armed, armed->ItemsCarried[static_cast<std::size_t>(unarmed)], unarmed, ns, e);
     xmlNodeSetName(xmlGetLastChild(e), reinterpret_cast<const xmlChar*>("Unarmed-Strike"));
   }
   xmlNode* skills = XmlAddChild(e, ns, "Skills");

@@ -140,6 +140,28 @@ TEST_F(AttackLinesTest, MonkFightsUnarmedWhateverItHolds) {
   }
 }
 
+// Rules that have no unarmed strike give a monk none to add: every output lists
+// the kama it holds and goes on.
+TEST_F(AttackLinesTest, AMonkInRulesWithoutAnUnarmedStrikeShowsTheWeaponItHolds) {
+  std::vector<Obj_Data*> strikes;
+  for (Obj_Data& object : gConfigData->Objects)
+    if (object.Kind == kObjectWeapon && object.Values[kWeaponSizeCode] == 0 &&
+        !(object.SpecialFlags() & kFlagNaturalAttack))
+      strikes.push_back(&object);
+  ASSERT_FALSE(strikes.empty());
+  for (Obj_Data* strike : strikes) strike->Values[kWeaponSizeCode] = 3;  // a one-handed weapon now
+  character c("Lin");
+  Make(c, "Human", {14, 14, 12, 10, 15, 8}, "Monk", 5);
+  Buy(c, "Kama", kEquipMainHand);
+  const Outputs o = OutputsOf(c);
+  ASSERT_EQ(o.weapons.size(), 1u);
+  EXPECT_EQ(o.weapons.front().front(), "Kama");
+  EXPECT_NE(o.attack.find("Kama +5"), std::string::npos) << o.attack;
+  EXPECT_EQ(PrintedWeaponRow(c, 0).front(), "Kama");
+  EXPECT_EQ(PrintedWeaponRow(c, 1).front(), "<none>");  // an empty row
+  for (Obj_Data* strike : strikes) strike->Values[kWeaponSizeCode] = 0;
+}
+
 // An elf ranger 4 with Two-Weapon Fighting from his combat style, Str 14 (+2),
 // base attack +4. One attack: the longsword at +6. A full attack: both blades,
 // 2 less each with a light off-hand weapon, +4 and +4, the short sword with
