@@ -26,6 +26,9 @@ namespace platform {
 
 namespace {
 
+// What names a safe save's temporary file, before its six random letters.
+constexpr std::string_view kTemporaryTag = ".vellumar-";
+
 // Closes the descriptor when the read ends, however it ends.
 class FileDescriptor {
  public:
@@ -483,14 +486,14 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write) {
     Fail(SaveError::BadName, path);
     return false;
   }
-  // The temporary file is ".<name>.XXXXXX" beside the target. Worked out on the
-  // text of the path: saves of thousands of files do this for each.
+  // The temporary file is ".<name>.vellumar-XXXXXX" beside the target. Worked out
+  // on the text of the path: saves of thousands of files do this for each.
   const std::string& full = path.native();
   const std::size_t slash = full.rfind('/');
   const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   std::string tmpl;
-  tmpl.reserve(full.size() + 8);
-  tmpl.append(full, 0, nameStart).append(1, '.').append(full, nameStart).append(".XXXXXX");
+  tmpl.reserve(full.size() + 2 + kTemporaryTag.size() + 6);
+  tmpl.append(full, 0, nameStart).append(1, '.').append(full, nameStart).append(kTemporaryTag).append("XXXXXX");
   if (tUnflushed) tUnflushed->BeforeSave();
   struct stat st {};
   const bool exists = ::stat(path.c_str(), &st) == 0;
@@ -594,10 +597,13 @@ bool CopyRest(int from, int to) {
   }
 }
 
-// Whether a name is one of a temporary file of the safe save: ".<name>.XXXXXX".
+// Whether a name is one of a temporary file of the safe save: ".<name>.vellumar-XXXXXX".
+// The tag keeps a start from taking a hidden file of the user's for one.
 bool IsTemporaryName(const std::string& name) {
-  constexpr std::size_t kTail = 7;  // "." and six letters or digits
-  if (name.size() < kTail + 2 || name[0] != '.' || name[name.size() - kTail] != '.') return false;
+  const std::size_t tail = kTemporaryTag.size() + 6;
+  if (name.size() < tail + 2 || name[0] != '.' ||
+      std::string_view(name).substr(name.size() - tail, kTemporaryTag.size()) != kTemporaryTag)
+    return false;
   return std::all_of(name.end() - 6, name.end(), [](char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   });

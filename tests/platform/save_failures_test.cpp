@@ -130,18 +130,21 @@ TEST_F(SaveFailuresTest, AStopAtAnyStepLeavesTheOldFileOrTheNewWhole) {
 TEST_F(SaveFailuresTest, AStartClearsOnlyTemporaryFilesNoSaveIsWriting) {
   fs::create_directories(TempPath("Classes/Deep"));
   const std::vector<std::pair<fs::path, bool>> files{
-      {TempPath(".Hero.XML.a1B2c3"), true},
-      {TempPath("Classes/.ClassFighter.xml.Zz9x0Q"), true},
-      {TempPath("Classes/Deep/.x.xml.abcdef"), false},  // deeper than asked
+      {TempPath(".Hero.XML.vellumar-a1B2c3"), true},
+      {TempPath("Classes/.ClassFighter.xml.vellumar-Zz9x0Q"), true},
+      {TempPath("Classes/Deep/.x.xml.vellumar-abcdef"), false},  // deeper than asked
       {TempPath(".unsettled-start-files"), false},
       {TempPath(".Hero.XML.unfinished-save"), false},
-      {TempPath(".Hero.XML.a1B2c"), false},
-      {TempPath("Hero.XML.a1B2c3"), false},
-      {TempPath("..abcdef"), false},
+      {TempPath(".Hero.XML.vellumar-a1B2c"), false},
+      {TempPath("Hero.XML.vellumar-a1B2c3"), false},
+      {TempPath(".vellumar-abcdef"), false},
+      // Hidden files of the user's that merely end in six letters.
+      {TempPath(".notes.backup"), false},
+      {TempPath(".Hero.XML.a1B2c3"), false},
   };
   for (const auto& [path, removed] : files) std::ofstream(path) << "x";
   // A save still writing, here or in another running program, holds its file.
-  const fs::path writing = TempPath(".Other.xml.q1w2e3");
+  const fs::path writing = TempPath(".Other.xml.vellumar-q1w2e3");
   std::ofstream(writing) << "x";
   const int held = ::open(writing.c_str(), O_RDONLY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);

@@ -140,7 +140,7 @@ TEST_F(ShellTest, AStartSaysTheLastConfigurationSaveWasCutOffAndClearsItsTempora
   app.reset();
   const fs::path config = Folder() / "default35.xml";
   std::ofstream(platform::FileSetSave::NoteOf(config)) << "cut off";
-  const fs::path left = Folder() / "Classes" / ".Classdefault35Fighter.xml.Ab12Cd";
+  const fs::path left = Folder() / "Classes" / ".Classdefault35Fighter.xml.vellumar-Ab12Cd";
   std::ofstream(left) << "half";
   ui.Reset();
   Start();
