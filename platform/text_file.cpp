@@ -680,9 +680,10 @@ void FileSetSave::Finish() {
   if (!begun_ || finished_) return;
   finished_ = RemoveSavedFile(note_);
   // The note's going is flushed too: otherwise a power cut after a whole save
-  // could bring it back and have the next start call the save cut off.
+  // could bring it back and have the next start call the save cut off. Saves
+  // that chose not to wait for the disk do not wait here either.
   int error = 0;
-  if (finished_) FlushFolderEntries(FolderOf(note_.string()), error);
+  if (finished_ && !tUnflushed) FlushFolderEntries(FolderOf(note_.string()), error);
 }
 
 std::filesystem::path FileSetSave::NoteOf(const std::filesystem::path& mainFile) {

@@ -175,6 +175,17 @@ TEST_F(SaveFailuresTest, ASetOfFilesLeavesANoteUntilItsMainFileIsInPlace) {
     EXPECT_EQ(count.taken[before + 1].step, FileStep::FlushFolder);
   }
   {
+    // A start's own saves, which do not wait for the disk, do not wait for it there either.
+    const UnflushedSaves start([] {});
+    FileFaults count;
+    FileSetSave set(main);
+    ASSERT_TRUE(SaveFileAtomically(main, "whole"));
+    const std::size_t before = count.taken.size();
+    set.Finish();
+    ASSERT_EQ(count.taken.size(), before + 1);
+    EXPECT_EQ(count.taken[before].step, FileStep::Remove);
+  }
+  {
     FileSetSave set(main);
     // A set whose first file fails keeps the failure, also past later saves.
     FileFaults faults(FileFaults::Mode::Fail, 1, ENOSPC);
