@@ -71,6 +71,8 @@ class RGPopulation {
   // it. FilePath becomes the file written. False (after an error box) when the
   // file could not be written.
   bool WriteXml(xmlNs* ns, xmlNode* parent);
+  // "Community_<safe name>.xml": the name of its file in the communities folder.
+  std::string FileName() const;
   // The community file's text: root "Community-File" holding one "Population".
   std::string DocumentText() const;
   // Appends the "Population" element (with its lines) to `parent`.

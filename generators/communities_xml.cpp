@@ -54,6 +54,12 @@ XmlDocPtr MakeCommunityDocument(const RGPopulation& p) {
   return doc;
 }
 
+// The reference a campaign keeps to a community file of the communities folder.
+void AddCommunityInclude(xmlNs* ns, xmlNode* parent, const std::string& fileName) {
+  xmlNode* include = XmlAddChild(parent, ns, "include");
+  XmlSetText(include, "href", "./Campaigns/" + fileName);
+}
+
 }  // namespace
 
 void RGPopulation::WriteElement(xmlNs* ns, xmlNode* parent) const {
@@ -71,14 +77,15 @@ void RGPopulation::WriteElement(xmlNs* ns, xmlNode* parent) const {
 
 std::string RGPopulation::DocumentText() const { return XmlDocumentText(MakeCommunityDocument(*this).get()); }
 
-bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent) {
+std::string RGPopulation::FileName() const {
   std::string safe = Name;
   MakeSafeFileName(safe);
-  const std::string fileName = "Community_" + safe + ".xml";
-  if (parent) {
-    xmlNode* include = XmlAddChild(parent, ns, "include");
-    XmlSetText(include, "href", "./Campaigns/" + fileName);
-  }
+  return "Community_" + safe + ".xml";
+}
+
+bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent) {
+  const std::string fileName = FileName();
+  if (parent) AddCommunityInclude(ns, parent, fileName);
 
   // The folder is made, the file saved and FilePath set all under one base folder,
   // and FilePath names the file only once it has been written.
@@ -87,7 +94,6 @@ bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   XmlDocPtr doc = MakeCommunityDocument(*this);
-  platform::ForgetSaveFailure();
   if (!SaveXmlDocument(doc.get(), path)) {
     ErrorMessage("The community could not be saved to %s. %s", path.string().c_str(),
                  platform::LastSaveFailureText().c_str());
@@ -116,13 +122,12 @@ bool RGPopulationCollection::WriteXml(xmlNs* ns, xmlNode* parent) {
   bool all = true;
   for (RGPopulation& community : Communities) all = community.WriteXml(ns, e) && all;
   for (const std::string& fileName : UnreadFiles) {
-    // A community of the same name has just been written over it (its old bytes kept as a backup).
-    const bool replaced = std::any_of(Communities.begin(), Communities.end(), [&](const RGPopulation& community) {
-      return platform::EqualsNoCase(std::filesystem::path(community.FilePath).filename().string(), fileName);
+    // A community of the same name is named already, its file written over the
+    // unread one (whose bytes are kept as a backup) or not.
+    const bool named = std::any_of(Communities.begin(), Communities.end(), [&](const RGPopulation& community) {
+      return platform::EqualsNoCase(community.FileName(), fileName);
     });
-    if (replaced) continue;
-    xmlNode* include = XmlAddChild(e, ns, "include");
-    XmlSetText(include, "href", "./Campaigns/" + fileName);
+    if (!named) AddCommunityInclude(ns, e, fileName);
   }
   return all;
 }

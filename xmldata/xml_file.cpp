@@ -238,7 +238,7 @@ bool SaveXmlDocument(xmlDoc* doc, const std::filesystem::path& path) {
   if (!doc || path.empty()) return false;
   std::string text = XmlDocumentText(doc);
   if (text.empty()) return false;
-  // Only a file read by repairing it waits for its backup; a save of new files
+  // Only a file refused as not well formed waits for its backup; a save of new files
   // (hundreds at a time) need not work out the path's full form to know that.
   if (!AwaitingBackup().empty()) {
     auto waiting = AwaitingBackup().find(PathKey(path));

@@ -282,10 +282,15 @@ TEST_F(CampaignTest, AFailedSaveIsReportedAndTheOldFileKept) {
   EXPECT_FALSE(campaign.WriteXmlFile(path / "inside.xml"));
   EXPECT_EQ(ReadBytes(path), before);
 
-  // A community file that cannot be written makes the save incomplete.
+  // A community file that cannot be written makes the save incomplete, and its
+  // cause stays the save's though a community after it is written.
   gConfigData->Populations.Communities.push_back(Hamlet());
+  RGPopulation later = Hamlet();
+  later.Name = "Later";
+  gConfigData->Populations.Communities.push_back(later);
   std::filesystem::create_directories(Folder() / "Campaigns" / "Community_Hamlet__Old_Ford.xml");
   EXPECT_FALSE(campaign.WriteXmlFile(path));
+  EXPECT_EQ(platform::LastSaveFailure().error, platform::SaveError::FolderInTheWay);
   // The campaign file is kept, and its next opening is told the save was cut off.
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_TRUE(platform::FileSetSave::WasCutOff(path));
