@@ -24,6 +24,7 @@
 #include "shell/tip_file.h"
 #include "shell/vellumar_app.h"
 #include "xmldata/load_report.h"
+#include "xmldata/main_config_paths.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_namespace.h"
 
@@ -133,10 +134,14 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
   } else {
     previous->CopyRulesFrom(config);
   }
+  // The files a merge or a load that fails named from its folder are not the
+  // kept rules' own: a later save of those must not tidy them away.
+  const std::vector<std::filesystem::path> flatBefore = FlatIncludedFiles();
   {
     SplashScope splash("Loading XML...", PROGRESS_LOADING);
     if (reset) RGXMLConfig::SetConfigPath(path);
     const int read = gXmlConfig.ReadMainConfig(path, gXmlConfig.TakeDocument());
+    if (!reset || read != 1 || !HoldsRules(config)) FlatIncludedFiles() = flatBefore;
     if (read == 1 && reset && !HoldsRules(config)) {
       config.SwapRules(*previous);
       ErrorMessage("The configuration %s holds no classes, races or skills. The loaded rules are kept.",

@@ -244,6 +244,32 @@ TEST_F(ConfigCommandsTest, ADamagedOrRulelessConfigurationIsReportedAndTheRulesS
   }
 }
 
+// A configuration that fails to load leaves the files it named from its folder
+// where they are: the next save of the rules that stay tidies only their own.
+TEST_F(ConfigCommandsTest, AConfigurationThatFailsToLoadLeavesItsFlatFilesWhereTheyAre) {
+  Start(true);
+  const std::string head =
+      "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
+      "xmlns:xi=\"http://www.w3.org/2001/XInclude\">";
+  const std::string part = "<?xml version=\"1.0\"?>\n<vmxml:Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">";
+  std::ofstream(TempPath("ClassOther.xml")) << part << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/></vmxml:Config>\n";
+  std::ofstream(TempPath("broken.xml")) << part << "<vmxml:Feat Name=\"Hal";
+  std::ofstream(TempPath("ruleless.xml")) << head << "<xi:include href=\"ClassOther.xml\"/></vmxml:Main-Config>\n";
+  std::ofstream(TempPath("damagedpart.xml"))
+      << head << "<xi:include href=\"ClassOther.xml\"/><xi:include href=\"broken.xml\"/></vmxml:Main-Config>\n";
+  for (const char* file : {"ruleless.xml", "damagedpart.xml"}) {
+    ui.Reset();
+    app->Client()->OpenFile(Path(file));
+    ASSERT_EQ(gConfigData->ConfigName, "default35") << file;
+    gConfigData->Changed = true;
+    app->MainWindow()->Actions().RefreshAll();
+    Run(CM_SAVECONFIG);
+    EXPECT_FALSE(gConfigData->Changed) << file;
+    EXPECT_TRUE(fs::exists(TempPath("ClassOther.xml"))) << file;
+    EXPECT_FALSE(fs::exists(TempPath("Classes/ClassOther.xml"))) << file;
+  }
+}
+
 // The shipped encounter tables are a file meant for merging: however they are
 // opened they join the loaded rules, which keep their name, and nothing is
 // written over the encounter tables file beside the configuration.
