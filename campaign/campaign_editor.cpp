@@ -5,7 +5,6 @@
 #include "campaign/campaign_reference.h"
 #include "editors/pick_chart.h"
 #include "generators/communities.h"
-#include "platform/text_file.h"
 #include "platform/case_fold.h"
 #include "platform/text_file.h"
 #include "rules/config_data.h"

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kNoFeatsAffect = 110;
 constexpr int kNoSkillsAffect = 111;
-// What the feat picker answers when no feat qualifies.
-constexpr int kNoFeatQualifies = -2;
 
 }  // namespace
 

@@ -28,7 +28,6 @@ constexpr int kLastLevelIndexBeforeCap = 20;
 // A profession does not grant more than this many alignments to choose from.
 constexpr int kAlignmentMaskBits = 32;
 constexpr int kProfessionNoteLength = 80;
-// A character raises one ability by one at every fourth character level.
 
 const Obj_Data* FirstCarriedWeapon(const ItemsCarried& items) {
   for (const ItemCarried& item : items)

@@ -69,7 +69,6 @@ bool EvaluateSkillKeyword(character& c, int keyword, int n, std::string& value) 
   return true;
 }
 
-
 // Shown features (of the category, -1 any) with their display names, then the
 // feats' special abilities of the mode; "None" when there are none.
 std::string SpecialAbilities(character& c, int category, int mode) {

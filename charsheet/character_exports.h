@@ -44,8 +44,9 @@ using CharacterSaver = std::function<std::optional<std::string>()>;
 // could not be written (the old file is then left whole).
 bool WriteCharacterDocument(character& who, const std::string& path);
 
-// Saves the character, makes the output folder, classifies the saved file and
-// applies the export's stylesheet to it, then opens the output. The output's
+// Has `save` write the character where it says (a scratch file: the player's
+// own file is not touched), makes the output folder, classifies the written
+// file and applies the export's stylesheet to it, then opens the output. The output's
 // path when it was written; nothing when the save did not happen or the
 // transform wrote nothing.
 std::optional<std::filesystem::path> ExportCharacterHtml(character& who, HtmlExport kind, const CharacterSaver& save);

@@ -206,7 +206,7 @@ void RGCharacterMDIChild::ExportHtml(int command) {
   const QTemporaryDir scratch(QString::fromStdString(GetTempFolder() + "/export-XXXXXX"));
   ExportCharacterHtml(*character_, kind, [&]() -> std::optional<std::string> {
     if (!scratch.isValid()) {
-      ErrorMessage("Unable to save %s.", (GetTempFolder() + "/Character.XML").c_str());
+      ErrorMessage("Unable to save %s.", MakeTempPath("Character.XML").c_str());
       return std::nullopt;
     }
     const std::string path = scratch.filePath(QStringLiteral("Character.XML")).toStdString();

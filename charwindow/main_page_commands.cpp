@@ -174,7 +174,7 @@ void RGCharMain::CmTemplate() {
   character* c = GetCharacter();
   if (!c) return;
   std::string name;
-  // No template qualifies (-2) or the user cancelled (-1): nothing to take.
+  // No template qualifies (kNoFeatQualifies) or the user cancelled (-1): nothing to take.
   if (PickFeatForCharacter(name, true, std::string(), *c) >= 0 && !name.empty()) {
     c->TakeFeatByText(name, std::string());
     RefreshGrids();

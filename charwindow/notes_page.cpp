@@ -106,14 +106,12 @@ bool RGCharNotes::Edited() const {
 }
 
 void RGCharNotes::UpdateNote() {
-  RGDungeonNotes* notes = Notes();
-  // A note that is gone is never written over by another one.
-  if (!notes || currentNote_ < 0 || currentNote_ >= notes->Count()) return;
+  // A note that is gone is never written over by another one; only edits are
+  // stored, so a long note read from a file is not cut by being looked at.
+  if (!ShowsNote() || !Edited()) return;
   const QString title = NoteTitleEdit->GetText();
   const QString text = NoteTextView->toPlainText();
-  // Only edits are stored: a long note read from a file is not cut by being looked at.
-  if (title == shownTitle_ && text == shownText_) return;
-  RGDungeonNote& note = (*notes)[static_cast<std::size_t>(currentNote_)];
+  RGDungeonNote& note = (*Notes())[static_cast<std::size_t>(currentNote_)];
   if (title != shownTitle_) note.Title = NoteCut(title, kNoteTitleLimit);
   if (text != shownText_) note.Text = NoteCut(text, textLimit_);
   shownTitle_ = title;
@@ -156,8 +154,8 @@ void RGCharNotes::CmAddNote() {
 }
 
 void RGCharNotes::CmRemoveNote() {
+  if (!ShowsNote()) return;
   RGDungeonNotes* notes = Notes();
-  if (!notes || currentNote_ < 0 || currentNote_ >= notes->Count()) return;
   notes->RemoveAt(currentNote_);
   // Marked changed so that closing the window asks to keep the removal.
   MarkChanged();

@@ -182,7 +182,9 @@ void SetCreatureSize(RGCreature& creature, int size) {
   creature.MarkEdited();
 }
 
-void ReconcileCreatureType(RGCreature& creature) {
+namespace {
+
+void SettleForcedType(RGCreature& creature) {
   character* who = creature.characterPtr.get();
   if (!who || !creature.stats || !gConfigData) return;
   RGMonsterStats& s = *creature.stats;
@@ -204,6 +206,16 @@ void ReconcileCreatureType(RGCreature& creature) {
     creature.augmentedType = "None";
     ApplyCreatureType(creature, augmented);
   }
+}
+
+}  // namespace
+
+void ReconcileCreatureType(RGCreature& creature) {
+  // Settling the type the creature's own affects force is no edit of the
+  // user's: it leaves nothing to save.
+  const bool edited = creature.edited;
+  SettleForcedType(creature);
+  creature.edited = edited;
 }
 
 bool RenameCreature(RGCreature& creature, RGCreatures* list, std::string_view newName) {

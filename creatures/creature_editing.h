@@ -41,7 +41,8 @@ int ApplyCreatureType(RGCreature& creature, int type);
 // Shows the creature as its character sees it: a forced type replaces the
 // chosen one (the old one becomes the augmented type when the character has an
 // augmented sub-type); otherwise an augmented type comes back when the
-// character no longer has an augmented sub-type.
+// character no longer has an augmented sub-type. No edit: the creature's
+// edited mark stays as it was.
 void ReconcileCreatureType(RGCreature& creature);
 
 // Gives the creature a new name in its statistics, its race and the entry of

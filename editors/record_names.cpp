@@ -84,7 +84,7 @@ template <class Range, class T, class NameOf>
 NameRefusal Refuse(const Range& records, const T& self, std::string_view name, const KindWords& words, NameOf nameOf) {
   return RefuseWhere(records, self, name, words, nameOf,
                      [&](const T& other) {
-                       return platform::EqualsNoCase(TrimBlanks(nameOf(other)), TrimBlanks(name));
+                       return SameRecordName(nameOf(other), name);
                      });
 }
 
@@ -149,6 +149,10 @@ std::string CommunityKey(const RGPopulation&, std::string_view name) {
 
 }  // namespace
 
+bool SameRecordName(std::string_view a, std::string_view b) {
+  return platform::EqualsNoCase(TrimBlanks(a), TrimBlanks(b));
+}
+
 NameRefusal RefuseRecordName(const TConfigData& config, const class_data& record, std::string_view name) {
   return Refuse(config.Classes, record, name, kClassWords, kName);
 }
@@ -178,7 +182,7 @@ NameRefusal RefuseRecordName(const TConfigData& config, const RGSkillClass& reco
 NameRefusal RefuseRecordName(const TConfigData& config, const Obj_Data& record, std::string_view name) {
   return RefuseWhere(config.Objects, record, name, kObjectWords, kName, [&](const Obj_Data& other) {
     return IsSecondHead(other) == IsSecondHead(record) &&
-           platform::EqualsNoCase(TrimBlanks(other.Name), TrimBlanks(name));
+           SameRecordName(other.Name, name);
   });
 }
 

@@ -29,6 +29,10 @@ class RGCoin;
 class RGEncounterTable;
 class RGCreatures;
 
+// Whether two record names are one: the configuration compares them without
+// the blanks around them and without regard to case.
+bool SameRecordName(std::string_view a, std::string_view b);
+
 // Why the record may not take the name, worded for the user ("Another feat is
 // already named "Endurance"."); nullopt when the name is free. A name of blanks
 // only counts as none. Each record is compared with the others of its own list.

@@ -8,6 +8,7 @@
 
 #include "editors/deities.h"
 #include "editors/pick_spell.h"
+#include "editors/record_names.h"
 #include "editors/point_type_pick.h"
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
@@ -412,10 +413,6 @@ std::optional<CharacterRequirement> AskProfessionRequirementOfKind(int kind) {
 }
 
 namespace {
-
-bool SameRecordName(std::string_view a, std::string_view b) {
-  return platform::EqualsNoCase(TrimBlanks(a), TrimBlanks(b));
-}
 
 // Whether the requirement asks for the feat `feat` itself, alone or in a list of feats.
 bool NamesFeat(const CharacterRequirement& requirement, std::string_view feat) {

@@ -154,7 +154,7 @@ int PickFeat(std::string& name, bool templates, const std::string& category) {
 
 int PickFeatForCharacter(std::string& name, bool templates, const std::string& category, character& who) {
   const FeatChoices feats = FeatsFor(templates, category, &who);
-  if (feats.names.empty()) return -2;
+  if (feats.names.empty()) return kNoFeatQualifies;
   const int position = Choose(feats.names, FeatCaption(templates), FeatPrompt(templates), true);
   if (position >= 0) name = feats.names[static_cast<std::size_t>(position)];
   return position;

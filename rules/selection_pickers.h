@@ -34,8 +34,9 @@ int PickFeatCategory(std::string& chosen);
 // chosen feat's index in the configuration's feat list; its name goes to `name`,
 // which Cancel leaves alone.
 int PickFeat(std::string& name, bool templates, const std::string& category);
-// As PickFeat, listing only feats the character may take: -2 (and no list shown)
-// when none qualifies, else the chosen feat's position among those listed.
+// As PickFeat, listing only feats the character may take: kNoFeatQualifies (and
+// no list shown) when none qualifies, else the chosen feat's position among those listed.
+constexpr int kNoFeatQualifies = -2;
 int PickFeatForCharacter(std::string& name, bool templates, const std::string& category, character& who);
 int PickSkill();
 // A skill with specialised skills; its index found by name.

@@ -10,6 +10,7 @@
 #include "platform/text_file.h"
 #include "rules/program_folders.h"
 #include "rules/sysdata.h"
+#include "rules/text_utils.h"
 #include "shell/help_links.h"
 #include "shell/installation.h"
 #include "xmldata/config_sub_files.h"
@@ -87,8 +88,7 @@ class Copier {
 
 // The earlier folder's path, as the stored paths wrote it, becomes the data folder's.
 std::string RenameFolder(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+  ReplaceAll(text, from, to);
   return text;
 }
 

@@ -444,8 +444,7 @@ bool RGMDIClient::CanClose() {
     if (answer == platform::IDYES && !app_.CmSaveConfig()) return false;
     gConfigData->Changed = false;
   }
-  if (CreatureDatabase.Opened() && CreatureDatabase.Opened()->HasUnsavedChanges() &&
-      !OfferCreatureFileSave([this] { return app_.CmSaveCreatures(); })) {
+  if (!OfferCreatureFileSave([this] { return app_.CmSaveCreatures(); })) {
     // Cancel, or a save that did not happen: either way the program stays open.
     closeCancelled_ = true;
     return false;

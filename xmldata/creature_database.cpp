@@ -378,7 +378,8 @@ bool RGXMLCreatures::ConvertMonsterRes(std::string_view fileName, bool save) {
   }
   // Creatures converted but not saved are the file's changes.
   unsaved_ = true;
-  if (save && (platform::ForgetSaveFailure(), !Save(fileName))) {
+  if (save) platform::ForgetSaveFailure();
+  if (save && !Save(fileName)) {
     ErrorMessage("Unable to save the creature file %s. %s", std::string(fileName).c_str(),
                  platform::LastSaveFailureText().c_str());
     return false;

@@ -161,9 +161,13 @@ void RGPopulationEdit::SetItem(RGPopulation* community) {
   SelectExactly(*classList_, community->ClassDemographic);
   SelectExactly(*raceList_, community->RaceDemographic);
   SelectExactly(*sizeList_, community->CommunitySize);
-  const int members = community->GetCount();
-  population_->SetValue(members == 0 ? kEmptyPopulation : members, true);
+  ShowCount();
   update();
+}
+
+void RGPopulationEdit::ShowCount() {
+  const int members = community_->GetCount();
+  population_->SetValue(members == 0 ? kEmptyPopulation : members, true);
 }
 
 platform::qt::LRESULT RGPopulationEdit::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
@@ -204,10 +208,7 @@ void RGPopulationEdit::CmGenerate() {
     community_->CommunitySize = sizeName;
     // The rest shared out by weight rounds down: the field shows the inhabitants
     // generated, the number the community file keeps and shows when read again.
-    if (community_->Generate(className, raceName, size->levelModifier, population_->GetValue())) {
-      const int members = community_->GetCount();
-      population_->SetValue(members == 0 ? kEmptyPopulation : members, true);
-    }
+    if (community_->Generate(className, raceName, size->levelModifier, population_->GetValue())) ShowCount();
     MarkConfigurationEdited(this);
   } else {
     TellWhatGenerateLacks(className.empty(), raceName.empty(), sizeName.empty() || !size);

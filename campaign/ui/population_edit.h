@@ -82,6 +82,8 @@ class RGPopulationEdit : public controls::RGCampaignControl {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The community's member count in the population field (kEmptyPopulation for none).
+  void ShowCount();
   void TellWhatGenerateLacks(bool noClass, bool noRace, bool noSize) const;
   platform::qt::LRESULT EvEditChanged(int controlId, platform::qt::LPARAM lParam);
 

@@ -260,11 +260,8 @@ void RGCreaturePage::SetItem() {
   Edit(kSourceId)->SetText(FromText(s.source), false);
   // Long texts show from their beginning.
   for (controls::RGDataEdit* edit : edits_) edit->Field()->setCursorPosition(0);
-  // Showing settles the type the creature's own affects force; that is no edit
-  // of the user's, so it leaves nothing to save.
-  const bool edited = creature.edited;
+  // Showing settles the type the creature's own affects force.
   ReconcileCreatureType(creature);
-  creature.edited = edited;
   // Types may have been added in the configuration since the last creature.
   lists_[kTypeList]->clear();
   if (gConfigData)
