@@ -18,10 +18,18 @@
 namespace {
 
 // A roll leaves the lines of creatures the creature file lacks unrolled: it says which.
-void TellUnrolledCreatures(std::span<const AdventureEncounter> encounters) {
-  std::vector<std::string> missing;
-  for (const AdventureEncounter& encounter : encounters) AddMissingCreatures(encounter, missing);
-  TellMissingCreatures(missing, "Their lines were not rolled.");
+void TellUnrolledCreaturesOf(std::span<const AdventureEncounter> encounters) {
+  std::vector<const EncounterData*> rolled;
+  for (const AdventureEncounter& encounter : encounters) rolled.push_back(&encounter);
+  TellUnrolledCreatures(rolled);
+}
+
+// The same for rooms of a dungeon, from `first` on (all of them without a count).
+void TellUnrolledCreaturesOfRooms(Dungeon& dungeon, int first, int count) {
+  std::vector<const EncounterData*> rolled;
+  for (int i = first; i < dungeon.GetRoomCount() && (count < 0 || i < first + count); ++i)
+    if (const DungeonRoom* room = dungeon.GetRoom(i)) rolled.push_back(&room->encounter);
+  TellUnrolledCreatures(rolled);
 }
 
 }  // namespace
@@ -89,7 +97,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       group->GenerateEncounters(group->Count() > 0 ? group->Count() : 5);
       tree_.FillEncounterGroup(group, node);
       MarkCampaignChanged();
-      TellUnrolledCreatures(group->Encounters);
+      TellUnrolledCreaturesOf(group->Encounters);
       return;
     }
     case NK_ENCOUNTER_TABLES: {
@@ -262,7 +270,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       group->RerollEncounter(index);
       tree_.FillEncounterGroup(group, parent);
       MarkCampaignChanged();
-      if (const AdventureEncounter* rolled = group->At(index)) TellUnrolledCreatures({rolled, 1});
+      if (const AdventureEncounter* rolled = group->At(index)) TellUnrolledCreatures({rolled});
       return;
     }
     case NK_SKILL:
@@ -332,6 +340,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (!dungeon || !RequireCreatures()) return;
       ReleasePages();
       dungeon->RegenerateRooms();
+      TellUnrolledCreaturesOfRooms(*dungeon, 0, -1);
       RGTreeItem* dungeons = nullptr;
       tree_.Tree.FindAncestorOfOtherKind(node, dungeons);
       // The rebuilt dungeon item is selected again, so that its page shows the result.
@@ -353,6 +362,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       // and number, so no two rooms come to share a number.
       ReleasePages();
       dungeon->RegenerateRoom(index);
+      TellUnrolledCreaturesOfRooms(*dungeon, index, 1);
       const int position = node->Position();
       tree_.RefillDungeon(parent);
       if (RGTreeItem* again = parent->Child(position)) tree_.Tree.Select(again);

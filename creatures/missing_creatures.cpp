@@ -42,6 +42,13 @@ std::string MissingCreaturesText(const std::vector<std::string>& names) {
   return text + ".";
 }
 
+void TellUnrolledCreatures(const std::vector<const EncounterData*>& encounters) {
+  std::vector<std::string> missing;
+  for (const EncounterData* encounter : encounters)
+    if (encounter) AddMissingCreatures(*encounter, missing);
+  TellMissingCreatures(missing, "Their lines were not rolled.");
+}
+
 void TellMissingCreatures(const std::vector<std::string>& names, std::string_view consequence) {
   if (names.empty()) return;
   std::string text = MissingCreaturesText(names);

@@ -23,3 +23,5 @@ std::string MissingCreaturesText(const std::vector<std::string>& names);
 // A message box of that text with `consequence` on a line of its own; nothing
 // when no name is missing.
 void TellMissingCreatures(const std::vector<std::string>& names, std::string_view consequence = {});
+// After a roll of those encounters: the creatures whose lines it left unrolled.
+void TellUnrolledCreatures(const std::vector<const EncounterData*>& encounters);

@@ -12,6 +12,7 @@
 #include "controls/drop_down_box.h"
 #include "controls/table_item_list.h"
 #include "creatures/encounters.h"
+#include "creatures/missing_creatures.h"
 #include "creatures/ui/creature_page_support.h"
 
 using platform::qt::LPARAM;
@@ -105,6 +106,7 @@ void RGDungeonEncountersPage::CmNumber() {
   encounter_->RollMonsterNumbers(0, 0);
   Edited();
   RefreshList();
+  TellUnrolledCreatures({encounter_});
 }
 
 void RGDungeonEncountersPage::CmAdd() {

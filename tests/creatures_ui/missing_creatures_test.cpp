@@ -78,6 +78,23 @@ TEST_F(MissingCreaturesTest, TheImportTheTablePageAndTheRollNameACreatureTheFile
   }
   EXPECT_EQ(Boxes("Missing Creatures"),
             std::vector<std::string>{"Not in the creature file: Hippogrif.\r\nTheir lines were not rolled."});
+
+  // A dungeon whose rooms are rolled on it says the same, once.
+  ASSERT_TRUE(campaign.AddDungeon("Hippogrif Den"));
+  Dungeon& den = campaign.Dungeons.items.back();
+  den.encounterTableName = "Hippogrif Hills";
+  den.SetLevel(3);
+  window->Editor().Tree.FillDungeons(window->Editor().FindRootOfKind(NK_DUNGEONS));
+  ui.calls.clear();
+  ASSERT_TRUE(Click(Item("Hippogrif Den")));
+  platform::qt::RouteCommand(window->Tree(), CM_TREEADDITEM);  // "Generate rooms"
+  // Every room that meets monsters meets the table's one encounter.
+  bool met = false;
+  for (int i = 0; i < den.GetRoomCount(); ++i)
+    for (const MonsterData& line : den.GetRoom(i)->encounter.monsters) met = met || line.name == "Hippogrif";
+  ASSERT_TRUE(met);
+  EXPECT_EQ(Boxes("Missing Creatures"),
+            std::vector<std::string>{"Not in the creature file: Hippogrif.\r\nTheir lines were not rolled."});
 }
 
 }  // namespace
