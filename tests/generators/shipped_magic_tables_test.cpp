@@ -344,4 +344,38 @@ TEST_F(ShippedMagicTablesTest, EntriesCarryTheRulesChancesAndPrices) {
   EXPECT_GE(Tables().FindTable("Shield Special Abilities")->IndexOfName("Reflecting"), 0);
 }
 
+// The caster level sets the DC to identify and to dispel an item: these once
+// strayed from the rules' item descriptions by up to six levels.
+TEST_F(ShippedMagicTablesTest, EntriesCarryTheRulesCasterLevels) {
+  struct Row {
+    const char* table;
+    const char* entry;
+    int casterLevel;
+  } const rows[] = {
+      {"Rings", "Ring of Water Walking", 9},
+      {"Rods", "Rod of Negation", 15},
+      {"Specific Weapons", "Mace of Smiting", 11},
+      {"Specific Weapons", "Sword of the Planes", 15},
+      {"Specific Weapons", "Shatterspike", 13},
+      {"Shield Special Abilities", "Reflecting", 14},
+      {"Minor Wondrous Items", "Horseshoes of Speed", 3},
+      {"Medium Wondrous Items", "Cube of Frost Resistance", 5},
+      {"Medium Wondrous Items", "Winged Boots", 5},
+      {"Medium Wondrous Items", "Belt of Giant Strength +4", 10},
+      {"Medium Wondrous Items", "Chime of Interruption", 7},
+      {"Medium Wondrous Items", "Circlet of Blasting (Major)", 17},
+      {"Medium Wondrous Items", "Horn of the Tritons", 8},
+      {"Major Wondrous Items", "Belt of Giant Strength +6", 10},
+      {"Major Wondrous Items", "Eyes of Petrification", 11},
+      {"Major Wondrous Items", "Censer of Controlling Air Elementals", 17},
+  };
+  for (const Row& r : rows) {
+    const RGMagicSpecials* table = Tables().FindTable(r.table);
+    ASSERT_NE(table, nullptr) << r.table;
+    const int at = table->IndexOfName(r.entry);
+    ASSERT_GE(at, 0) << r.table << ": " << r.entry;
+    EXPECT_EQ(table->Entries[static_cast<std::size_t>(at)].casterLevel, r.casterLevel) << r.table << ": " << r.entry;
+  }
+}
+
 }  // namespace
