@@ -91,6 +91,20 @@ TEST_F(ShippedCreatureAbilitiesTest, OrganizationsAbilitiesAndSpeedsAreTheSrdOne
       {"Drow Warrior",
        {"Squad (2-4)", "patrol (5-8", "two 2nd-level sergeants", "band (20-50", "10% noncombatants",
         "2nd-level sergeant for every 5 adults", "2d4 6th-level lieutenants", "1d4 9th-level captains"}},
+      {"Werewolf Lord (Human Form)", {"pack (1-2 werewolf lords", "2-4 werewolves", "5-8 wolves"}},
+      {"Werewolf Lord (Hybrid Form)", {"pack (1-2 werewolf lords", "2-4 werewolves", "5-8 wolves"}},
+      {"Werewolf Lord (Dire Wolf Form)", {"pack (1-2 werewolf lords", "2-4 werewolves", "5-8 wolves"}},
+      {"Derro",
+       {"Team (2-4)", "squad (5-8 plus 1 3rd-level sorcerer)", "band (11-20", "30% noncombatants",
+        "3 3rd-level sorcerers", "1 sorcerer of 5th-8th level"},
+       false,
+       {"leader"}},
+      {"Glabrezu", {"troupe (1 glabrezu", "1 succubus", "2-5 vrocks"}},
+      // Night hags gather only with their own kind, each on her nightmare.
+      {"Night Hag", {"mounted (1 plus 1 nightmare)", "covey (3 plus 3 nightmares"}, false, {"any kind", "1-3"}},
+      {"Green Hag", {"covey (3 hags of any kind", "1-8 ogres", "1-4 evil giants"}},
+      {"Annis", {"covey (3 hags of any kind", "1-8 ogres", "1-4 evil giants"}},
+      {"Noble Salamander", {"noble party (9-14)"}, false, {"flamebrothers", "average"}},
   };
   for (const Organization& o : organizations) {
     SCOPED_TRACE(o.name);
@@ -136,6 +150,21 @@ TEST_F(ShippedCreatureAbilitiesTest, OrganizationsAbilitiesAndSpeedsAreTheSrdOne
       {"Couatl", {"Ethereal jaunt"}, {"Etherealness"}},
       {"Aranea", {"Change shape"}, {"Alternate form"}},
       {"Efreeti", {"Change size"}, {"Change shape"}},
+      {"Barbed Devil", {"Spell-like abilities", "See in darkness"}},
+      {"Pegasus", {"Spell-like abilities", "Scent"}},
+      {"Wereboar (Human Form)", {"Ferocity"}},
+      {"Wereboar (Hybrid Form)", {"Ferocity"}},
+      // A skeleton keeps these of the creature it was.
+      {"Ettin Skeleton", {"Superior two-weapon fighting"}},
+      {"Cloud Giant Skeleton", {"Oversized weapon"}},
+      // A monstrous scorpion constricts for its claw's damage.
+      {"Tiny Monstrous Scorpion", {"Constrict 1d2-4"}, {"Constrict"}},
+      {"Small Monstrous Scorpion", {"Constrict 1d3-1"}, {"Constrict"}},
+      {"Medium Monstrous Scorpion", {"Constrict 1d4+1"}, {"Constrict"}},
+      {"Huge Monstrous Scorpion", {"Constrict 1d8+6"}, {"Constrict"}},
+      {"Gargantuan Monstrous Scorpion", {"Constrict 2d6+10"}, {"Constrict"}},
+      {"Colossal Monstrous Scorpion", {"Constrict 2d8+12"}, {"Constrict"}},
+      {"Ravid", {"Positive energy lash"}, {"Positive energy"}},
   };
   for (const Abilities& a : abilities) {
     SCOPED_TRACE(a.name);
@@ -160,6 +189,14 @@ TEST_F(ShippedCreatureAbilitiesTest, OrganizationsAbilitiesAndSpeedsAreTheSrdOne
     }
     EXPECT_TRUE(found) << r.creature;
   }
+
+  // The mummy lord's cleric spells, slot by slot at the levels that once strayed.
+  const RGDungeonNote* spells = Read("Mummy Lord").race->Notes.Find("Spells Prepared");
+  ASSERT_NE(spells, nullptr);
+  for (const char* piece : {"2nd: bull's strength, death knell*, hold person, resist energy, silence, spiritual weapon;",
+                            "3rd: animate dead*, deeper darkness, dispel magic, invisibility purge, searing light;",
+                            "4th: air walk, dismissal, divine power, giant vermin, spell immunity*;"})
+    EXPECT_NE(spells->Text.find(piece), std::string::npos) << piece;
 
   // The storm giant's breastplate slows its swimming too.
   EXPECT_NE(Read("Storm Giant").stats->speed.find("35 ft., swim 30 ft. in breastplate"), std::string::npos);
