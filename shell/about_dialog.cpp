@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "platform/qt/dialog_units.h"
+#include "shell/help_links.h"
+#include "shell/installation.h"
 #include "shell/program_icons.h"
 #include "shell/version_info.h"
 
@@ -27,10 +29,15 @@ constexpr StaticControl kStatics[] = {
     {22003, Qt::AlignRight, "", 136, 55, 66, 8},
     {-1, Qt::AlignHCenter,
      "Vellumar and its name generator Kestrix, written by the Vellumar developers.\n\n"
-     "Rules data from the System Reference Document 3.5 (Open Game Content); "
-     "every description in it was written for Vellumar.",
+     "Rules data from the System Reference Document 3.5, Open Game Content under the "
+     "Open Game License 1.0a; every description in it was written for Vellumar.",
      15, 65, 275, 50},
 };
+
+// The licence note's link: white on the slate blue, underlined as a link is.
+constexpr const char* kLicenceNote =
+    "The licence's full text: <a href=\"licence\" style=\"color:#ffffff\">%1</a>, "
+    "beside the rules files in the program folder.";
 
 }  // namespace
 
@@ -53,6 +60,14 @@ TPracticeAboutDlg::TPracticeAboutDlg(QWidget* parent, const VersionResource* ver
     label->setPalette(pal);
     label->setGeometry(units.ToPixels(c.x, c.y, c.w, c.h).adjusted(0, 0, 0, 2));
   }
+  auto* licence = new QLabel(QString::fromUtf8(kLicenceNote).arg(QString::fromUtf8(kOpenGameLicenseFile)), this);
+  licence->setObjectName(QString::number(kLicenceNoteId));
+  licence->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  licence->setWordWrap(true);
+  licence->setPalette(pal);
+  licence->setTextFormat(Qt::RichText);
+  licence->setGeometry(units.ToPixels(15, 118, 275, 20));
+  connect(licence, &QLabel::linkActivated, this, [] { OpenLicence(); });
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("1"));
   ok->setDefault(true);
@@ -78,6 +93,8 @@ QString TPracticeAboutDlg::ControlText(int id) const {
   auto* label = findChild<QLabel*>(QString::number(id));
   return label ? label->text() : QString();
 }
+
+void TPracticeAboutDlg::OpenLicence() { ShellOpenOrTell(OpenGameLicenseFile().string()); }
 
 void TPracticeAboutDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);

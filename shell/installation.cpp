@@ -119,6 +119,8 @@ void PrepareInstallation(const fs::path& executable) {
 
 fs::path ShippedCreatureFile() { return platform::ProgramFolder() / "Creatures" / "Creatures.xml"; }
 
+fs::path OpenGameLicenseFile() { return platform::ProgramFolder() / kOpenGameLicenseFile; }
+
 int SeedProgramFolder(const fs::path& installedData, const std::function<bool(const fs::path&)>& suspect) {
   const fs::path program = platform::ProgramFolder();
   std::error_code ec;
@@ -129,11 +131,17 @@ int SeedProgramFolder(const fs::path& installedData, const std::function<bool(co
     if (suspect && suspect(to) && IsRegularFile(from) && !platform::FilesHoldSameBytes(from, to)) fs::remove(to, ec);
     if (!fs::exists(to, ec) && IsRegularFile(from) && platform::CopyFileVerified(from, to)) ++copied;
   };
+  // A file of the program's own, not the user's: one that differs is an older version.
+  auto renew = [&](const fs::path& from, const fs::path& to) {
+    if (fs::exists(to, ec) && IsRegularFile(from) && !platform::FilesHoldSameBytes(to, from)) fs::remove(to, ec);
+    seed(from, to);
+  };
   seed(installedData / "default.vmc", program / "default.vmc");
   seed(installedData / "tipfile.tip", program / "tipfile.tip");
   seed(installedData / kShippedEncounterTablesFile, program / kShippedEncounterTablesFile);
   seed(installedData / kShippedGeneratorTablesFile, program / kShippedGeneratorTablesFile);
   seed(installedData / kShippedRuleUpdatesFile, program / kShippedRuleUpdatesFile);
+  renew(installedData / kOpenGameLicenseFile, OpenGameLicenseFile());
   // The shipped creatures lie in the folder where the creature file dialogs open.
   if (IsRegularFile(installedData / "Creatures.xml")) fs::create_directories(ShippedCreatureFile().parent_path(), ec);
   seed(installedData / "Creatures.xml", ShippedCreatureFile());
@@ -151,10 +159,7 @@ int SeedProgramFolder(const fs::path& installedData, const std::function<bool(co
     fs::create_directories(program / "Help", ec);
     for (const auto& entry : fs::directory_iterator(installedData / "help", ec)) {
       if (entry.path().extension() != ".html" && entry.path().extension() != ".css") continue;
-      const fs::path page = program / "Help" / entry.path().filename();
-      if (fs::exists(page, ec) && !platform::FilesHoldSameBytes(page, entry.path()))
-        fs::remove(page, ec);
-      seed(entry.path(), page);
+      renew(entry.path(), program / "Help" / entry.path().filename());
     }
   }
   // Straight into NameRules: copied into the program folder, each would be

@@ -57,12 +57,19 @@ constexpr const char* kShippedGeneratorTablesFile = "GeneratorTables.xml";
 // only what the rules lack.
 constexpr const char* kShippedRuleUpdatesFile = "RuleUpdates.xml";
 
+// The Open Game License the shipped rules data comes under, unchanged but for
+// Vellumar's own copyright notice in its section 15.
+constexpr const char* kOpenGameLicenseFile = "OGL-1.0a.txt";
+// The program folder's copy of it, beside the rules files it covers.
+std::filesystem::path OpenGameLicenseFile();
+
 // Copies what the program folder lacks from the installed data folder:
 // "default.vmc", "tipfile.tip", the three files above, "Creatures.xml" into the
 // folder "Creatures", and each "NameRules/*.rul" into the program folder's
-// NameRules unless it holds that name already. A copy that `suspect` names (one a
-// machine crash may have damaged) and that no longer holds the shipped bytes is
-// copied again. Returns the number of files copied.
+// NameRules unless it holds that name already. The licence and the help pages
+// belong to the program: a copy that differs from the shipped one is replaced.
+// A copy that `suspect` names (one a machine crash may have damaged) and that no
+// longer holds the shipped bytes is copied again. Returns the number of files copied.
 int SeedProgramFolder(const std::filesystem::path& installedData,
                       const std::function<bool(const std::filesystem::path&)>& suspect = {});
 // Where the shipped creature database lies in the program folder: the folder the

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/installation.h"
 #include "shell/vellumar_app.h"
 #include "tests/support/qt_test_application.h"
 #include "tests/support/vellumar_test.h"
@@ -63,6 +64,7 @@ TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
   // the data folder; the program's own folder holds what was installed and nothing else.
   EXPECT_TRUE(fs::is_regular_file(ProgramSettingsFolder(home) / "Vellumar.ini"));
   EXPECT_TRUE(fs::is_regular_file(ProgramDataFolder(home) / "default.vmc"));
+  EXPECT_TRUE(fs::is_regular_file(ProgramDataFolder(home) / kOpenGameLicenseFile));
   std::set<std::string> beside;
   for (const auto& entry : fs::directory_iterator(installed)) beside.insert(entry.path().filename().string());
   EXPECT_EQ(beside, (std::set<std::string>{"libkestrix.so", "vellumar"}));

@@ -2,11 +2,18 @@
 #include <QLabel>
 #include <chrono>
 
+#include <QTimer>
+
+#include "platform/folders.h"
+#include "platform/launcher.h"
+#include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "shell/about_dialog.h"
 #include "shell/app_ui_services.h"
+#include "shell/installation.h"
 #include "shell/splash_window.h"
 #include "shell/version_info.h"
+#include "tests/shell_services/recording_launcher.h"
 #include "tests/support_ui/shell_fixture.h"
 
 TEST_F(ShellTest, ProgressRepaintsOnlyWhenTheTextChangesAndALoadReusesAnOpenSplash) {
@@ -95,4 +102,33 @@ TEST_F(ShellTest, AboutBoxFillsItsProductLineFromTheVersionStrings) {
   TPracticeAboutDlg other(nullptr, &partial);
   EXPECT_EQ(other.ControlText(22001), QStringLiteral("Version 05.12.13a"));
   EXPECT_EQ(other.ControlText(22003), QStringLiteral("Test Build"));
+}
+
+// Help > About names the licence the rules data comes under, and its link opens
+// the program folder's copy of the licence, or says why it cannot.
+TEST_F(ShellTest, AboutBoxPointsToTheLicenceOfTheRulesData) {
+  Start(true);
+  ASSERT_TRUE(std::filesystem::is_regular_file(platform::ProgramFolder() / "OGL-1.0a.txt"));
+  RecordingLauncher launcher(ui);
+  QString texts, note;
+  QTimer::singleShot(0, [&] {
+    auto* about = qobject_cast<TPracticeAboutDlg*>(QApplication::activeModalWidget());
+    if (!about) return;
+    for (const QLabel* label : about->findChildren<QLabel*>()) texts += label->text() + "\n";
+    note = about->ControlText(TPracticeAboutDlg::kLicenceNoteId);
+    emit about->findChild<QLabel*>(QString::number(TPracticeAboutDlg::kLicenceNoteId))->linkActivated("licence");
+    about->accept();
+  });
+  Run(resources::CM_ABOUT);
+  EXPECT_TRUE(texts.contains(QStringLiteral("System Reference Document 3.5, Open Game Content under the Open Game License 1.0a")))
+      << texts.toStdString();
+  EXPECT_TRUE(note.contains(QStringLiteral(">OGL-1.0a.txt</a>"))) << note.toStdString();
+  ASSERT_EQ(launcher.opened.size(), 1u);
+  EXPECT_EQ(launcher.opened[0].target, (platform::ProgramFolder() / "OGL-1.0a.txt").string());
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+
+  launcher.result = platform::kOpenFileNotFound;
+  TPracticeAboutDlg::OpenLicence();
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_NE(ui.CallsOf("MessageBox")[0].text.find("OGL-1.0a.txt was not found"), std::string::npos);
 }

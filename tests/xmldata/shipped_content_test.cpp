@@ -2,12 +2,14 @@
 // Document 3.5: every creature of the shipped creature file is one of its
 // monster stat blocks (kept by name in tests/data), one of the variants its
 // entries describe, or one of its templates applied to a character built by
-// its rules; a stat block keeps its organization; and no shipped file names
-// what its legal section keeps back.
+// its rules; a stat block keeps its organization; no shipped file but the
+// licence names what its legal section keeps back; and the Open Game License
+// ships with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -151,10 +153,21 @@ std::string HydraOfVariant(const std::string& name) {
 // README says of each.
 const char* const kSrdTemplateCreatures[] = {"Lich", "Vampire"};
 
-// What the SRD's legal section keeps back from Open Game Content.
-const char* const kWithheldTerms[] = {"beholder",  "gauth",        "carrion crawler", "tanar'ri", "baatezu",
-                                      "displacer", "githyanki",    "githzerai",       "mind flayer",
-                                      "illithid",  "umber hulk",   "yuan-ti",         "slaad"};
+// What the SRD's legal section keeps back from Open Game Content: product
+// names, the publisher, worlds, planes and creatures (lower case). Words its
+// plane names share with Open Game Content ("abyssal", "celestial", a spell's
+// "sigil") are matched only in the full names.
+const char* const kWithheldTerms[] = {
+    "beholder", "gauth", "carrion crawler", "tanar'ri", "baatezu", "displacer", "githyanki", "githzerai",
+    "mind flayer", "illithid", "umber hulk", "yuan-ti", "slaad", "dungeons & dragons", "dungeons &amp; dragons",
+    "d&d", "d&amp;d", "player's handbook", "dungeon master", "monster manual", "d20 system", "wizards of the coast",
+    "forgotten realms", "faer\xC3\xBBn", "faerun", "underdark", "red wizard", "city of union", "ysgard",
+    "chaos of limbo", "depths of pandemonium", "layers of the abyss", "carceri", "waste of hades", "gehenna",
+    "baator", "acheron", "mechanus", "kingdoms of arcadia", "heavens of celestia", "bytopia", "fields of elysium",
+    "beastlands", "arborea", "outlands", "lady of pain", "book of exalted deeds", "book of vile darkness"};
+
+// The Open Game License's own text names its publisher; it ships whole.
+const char* const kLicenceFile = "OGL-1.0a.txt";
 
 }  // namespace
 
@@ -223,6 +236,7 @@ TEST(ShippedContentTest, NoShippedFileNamesAWithheldTerm) {
     if (entry.is_regular_file()) files.push_back(entry.path());
   ASSERT_GT(files.size(), 10u);
   for (const fs::path& file : files) {
+    if (file.filename() == kLicenceFile) continue;
     std::string text = platform::FoldCase(TextOf(file));
     // A typographic apostrophe reads as the plain one.
     for (std::size_t at = text.find("\xE2\x80\x99"); at != std::string::npos; at = text.find("\xE2\x80\x99", at))
@@ -230,4 +244,34 @@ TEST(ShippedContentTest, NoShippedFileNamesAWithheldTerm) {
     for (const char* term : kWithheldTerms)
       EXPECT_EQ(text.find(term), std::string::npos) << file.lexically_normal().string() << " names " << term;
   }
+}
+
+// The content ships with the licence it comes under, whole: the published text
+// (its length and FNV-1a hash, with no line added) and, in its section 15, the
+// notices of the SRD 3.5 and of Vellumar's own Open Game Content.
+TEST(ShippedContentTest, TheOpenGameLicenseShipsWholeWithTheContentsNotices) {
+  const std::string text = TextOf(fs::path(VELLUMAR_SOURCE_DATA) / kLicenceFile);
+  const std::string ours = "Vellumar Copyright 2026, the Vellumar developers.\n\n";
+  const std::size_t at = text.find(ours);
+  ASSERT_NE(at, std::string::npos);
+  const std::string published = text.substr(0, at) + text.substr(at + ours.size());
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (unsigned char c : published) hash = (hash ^ c) * 0x100000001b3u;
+  EXPECT_EQ(published.size(), 6487u);
+  EXPECT_EQ(hash, 0x8c2b5bd1491d2d45u);
+
+  const char* const inOrder[] = {
+      "OPEN GAME LICENSE Version 1.0a\n", "\n1. Definitions:", "\n6.Notice of License Copyright:",
+      "\n10. Copy of this License:", "\n15. COPYRIGHT NOTICE\n",
+      "\nOpen Game License v 1.0a Copyright 2000, Wizards of the Coast, Inc.\n",
+      "\nSystem Reference Document Copyright 2000-2003, Wizards of the Coast, Inc.; Authors Jonathan Tweet,",
+      "based on original material by E. Gary Gygax and Dave Arneson.\n", "\nVellumar Copyright 2026, the Vellumar developers.\n",
+      "\nEND OF LICENSE\n"};
+  std::size_t from = 0;
+  for (const char* piece : inOrder) {
+    const std::size_t found = text.find(piece, from);
+    EXPECT_NE(found, std::string::npos) << piece;
+    if (found != std::string::npos) from = found;
+  }
+  EXPECT_EQ(text.rfind("END OF LICENSE\n"), text.size() - 15);
 }
