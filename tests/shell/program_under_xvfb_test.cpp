@@ -1,6 +1,7 @@
 // The whole program started on a virtual X display, as a user starts it: its main
 // window appears, what it draws is a real window, not a blank screen, and its
-// settings and data go to the user's folders, never beside the program.
+// settings and data go to the user's folders, never beside the program; its
+// about box opens from the Help menu.
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
@@ -19,30 +20,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ProgramUnderXvfb : public VellumarTest {};
+class ProgramUnderXvfb : public VellumarTest {
+ protected:
+  // The program copied into a folder of its own, which it may write to but must
+  // not, and started on the display for a user whose home is `home`.
+  pid_t StartInstalledProgram(XvfbSession& screen, const fs::path& home) {
+    const fs::path bin(VELLUMAR_BINARY_DIR);
+    fs::create_directories(Installed());
+    fs::copy_file(bin / "vellumar", Installed() / "vellumar");
+    fs::copy_file(bin / "libkestrix.so", Installed() / "libkestrix.so");
+    std::vector<std::string> environment = ProgramEnvironment(home);
+    environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+    return screen.StartProgram({(Installed() / "vellumar").string()}, environment);
+  }
+  fs::path Installed() const { return TempPath("installed"); }
+  // The main window's caption: the shipped text rules are converted to XML at the
+  // first start, in the user's data folder.
+  static std::string MainCaption(const fs::path& home) {
+    return "Vellumar - " + (ProgramDataFolder(home) / kShippedRulesFile).string();
+  }
+};
 
 }  // namespace
 
 TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
   TestApplication();
-  // The program runs from a folder of its own, which it may write to but must not.
-  const fs::path bin(VELLUMAR_BINARY_DIR);
-  const fs::path installed = TempPath("installed");
-  fs::create_directories(installed);
-  fs::copy_file(bin / "vellumar", installed / "vellumar");
-  fs::copy_file(bin / "libkestrix.so", installed / "libkestrix.so");
+  const fs::path installed = Installed();
   const fs::path home = TempPath("home");
 
   XvfbSession screen;
   ASSERT_FALSE(screen.Display().empty()) << "Xvfb could not be started";
-  std::vector<std::string> environment = ProgramEnvironment(home);
-  environment.push_back("ASAN_OPTIONS=detect_leaks=0");
-  pid_t program = screen.StartProgram({(installed / "vellumar").string()}, environment);
+  pid_t program = StartInstalledProgram(screen, home);
   ASSERT_GT(program, 0);
 
   // Wait for the main window by its caption, for at most two minutes under the sanitizers on a loaded machine.
-  // The shipped text rules are converted to XML at the first start, in the user's data folder.
-  const std::string caption = "Vellumar - " + (ProgramDataFolder(home) / kShippedRulesFile).string();
+  const std::string caption = MainCaption(home);
   const bool shown = screen.WaitForWindow(caption, 120);
   const fs::path shot = TempPath("main-window.png");
   QImage image;
@@ -68,4 +80,38 @@ TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
   std::set<std::string> beside;
   for (const auto& entry : fs::directory_iterator(installed)) beside.insert(entry.path().filename().string());
   EXPECT_EQ(beside, (std::set<std::string>{"libkestrix.so", "vellumar"}));
+}
+
+// Help > About, reached with the keyboard as a user does, shows the about box
+// with its licence note; Return closes it.
+TEST_F(ProgramUnderXvfb, TheAboutBoxOpensFromTheHelpMenu) {
+  TestApplication();
+  const fs::path home = TempPath("home");
+  XvfbSession screen;
+  ASSERT_FALSE(screen.Display().empty()) << "Xvfb could not be started";
+  pid_t program = StartInstalledProgram(screen, home);
+  ASSERT_GT(program, 0);
+  const bool shown = screen.WaitForWindow(MainCaption(home), 120);
+  // A click on the empty client area gives the window the keyboard, as no
+  // window manager runs on the display to give it.
+  const bool keyed = shown && screen.ClickInWindow(MainCaption(home), 640, 400) &&
+                     screen.PressKey("Alt_L", "h") && screen.PressKey("", "a");
+  const bool opened = keyed && screen.WaitForWindow("About Vellumar Extended", 30);
+  std::optional<TopLevelWindow> about;
+  QImage image;
+  bool closed = false;
+  if (opened) {
+    about = screen.FindWindow("About Vellumar Extended");
+    image = screen.SettledScreenshot(TempPath("about-box.png"));
+    KeepScreenshot(TempPath("about-box.png"));
+    closed = screen.PressKey("", "Return") && screen.WaitForWindowGone("About Vellumar Extended", 30);
+  }
+  StopProgram(program);
+  ASSERT_TRUE(shown) << "the main window did not appear";
+  ASSERT_TRUE(keyed) << "the keys could not be pressed on the display";
+  ASSERT_TRUE(opened) << "Help > About showed no about box";
+  ASSERT_TRUE(about);
+  EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(about->frame)) << "the about box lies off the screen";
+  EXPECT_GT(SampledColours(image.copy(about->frame)), 4u) << "the about box is blank";
+  EXPECT_TRUE(closed) << "Return did not close the about box";
 }
