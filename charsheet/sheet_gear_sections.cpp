@@ -191,7 +191,7 @@ int DrawArmorRow(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
   for (std::size_t i = 0; i < values.size(); ++i) {
     const Column& column = kArmorColumns[i];
     // A long name, or a weight with its fraction ("12 1/2 lbs."), in the small font.
-    const bool smallValue = i == 0 ? TextLength(name) >= 21 : i == kArmorWeightColumn && TextLength(values[i]) > 7;
+    const bool smallValue = i == 0 ? TextLength(name) >= 21 : i == kArmorWeightColumn && TextLength(values[i]) > 6;
     DrawHeaderBox(dc, X + column.X, Y, column.W, kRowHeight, column.Caption, values[i], i != 0, smallValue);
   }
   return y;
