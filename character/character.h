@@ -528,11 +528,17 @@ class character : public CharacterRecord,
   // How the weapon at the position is held for the character's size and the
   // size it was made for; light for anything but a weapon.
   WeaponHandling GetWeaponHandling(int position);
+  // -2 on attacks for each size between the character's and the size the weapon
+  // at the position was made for; 0 for natural attacks and anything but a weapon.
+  int GetWeaponSizePenalty(int position);
   bool NeedsTwoHands(int position);
   bool CanWieldOneHanded(int position);
   // The equip state a newly handed-out item takes (character_hands.cpp): its
   // kind's usual state while the hands it needs are free, else carried (0).
   int EquipStateForFreeHands(int position);
+  // After the weapon at the position changed size: held in one hand where it now
+  // takes two, it is gripped with both; too large to wield, it is put away.
+  void RegripWeapon(int position);
   bool IsLightForWielder(int position);
   int GetWeaponEnhancementBonus(int position);
   // Equip state -1 is the item's own; 0 for anything but a weapon. A monster
@@ -611,8 +617,17 @@ class character : public CharacterRecord,
   int GetShieldMaxDex() const;
   int GetArmorCheckPenalty();
   int GetSpellFailure();
+  // Weight of one of the item in tenths of a pound, as this character carries it:
+  // a weapon as the size it was made for, armour, shields, clothing and goods
+  // made to fit as the character's size (GetSize), and the item's material.
+  int GetItemWeight(const ItemCarried& item);
+  // The weight of the item and its quantity, "1 1/2 lb.", as every output lists it.
+  std::string GetItemWeightText(const ItemCarried& item);
   // Weight of everything carried, in tenths of a pound.
   int GetCarriedLoad();
+  // Carrying capacity (rules/experience_and_loads.h) for the character's
+  // Strength and size, both as affects change them.
+  int GetLoadLimit(int loadKind);
   // The load carried against the Strength the sheets show: kLoadLight,
   // kLoadMedium, kLoadHeavy, or kOverloaded above the heavy load.
   int GetLoadKind();

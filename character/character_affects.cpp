@@ -324,12 +324,15 @@ static void VisitTargetSources(character& c, std::string_view target, int type, 
   // The limit depends on the feature's class alone; features of a class come together.
   std::optional<int> limitClass;
   int limit = 0;
+  // A feature's "Class Levels" are the levels of its own class, as a class feat's are.
+  std::string_view className;
   for (const auto& feature : c.ClassFeatures) {
     if (feature.Affects.Empty()) continue;
     if (feature.ClassIndex != limitClass) {
       limitClass = feature.ClassIndex;
       const class_data* owner = gConfigData ? gConfigData->ClassAt(feature.ClassIndex) : nullptr;
       limit = 0;
+      className = owner ? std::string_view(owner->Name) : std::string_view();
       if (owner) {
         limit = c.GetClassLevels(feature.ClassIndex);
         if (character::UsesEffectiveClassLevel(type))
@@ -337,7 +340,7 @@ static void VisitTargetSources(character& c, std::string_view target, int type, 
                              c.SumAffectsFor(owner->Name, kAffectEffectiveClassLevel, "Standard", false));
       }
     }
-    visit(sum(feature.Affects, true, limit, std::string_view()), feature.Name);
+    visit(sum(feature.Affects, true, limit, className), feature.Name);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "rules/config_data.h"
 #include "rules/int_range.h"
 #include "rules/object_data.h"
+#include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 
 namespace {
@@ -26,15 +27,10 @@ constexpr int kIterativeStep = 5;
 
 constexpr std::array<int, 20> kMonkBaseAttack = {0, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 14, 15};
 
-std::string Signed(int value, bool plusAtZero) {
-  std::string text(value > 0 || (plusAtZero && value == 0) ? "+" : "");
-  text += std::to_string(value);
-  return text;
-}
-
-void AppendAttack(std::string& out, int value, bool plusAtZero) {
+// An attack bonus of 0 is written "+0", as every signed figure is.
+void AppendAttack(std::string& out, int value) {
   out += '/';
-  out += Signed(value, plusAtZero);
+  out += SignedText(value);
 }
 
 }  // namespace
@@ -84,12 +80,15 @@ int character::GetMonkBaseAttack() {
 WeaponHandling character::GetWeaponHandling(int position) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon) return WeaponHandling::Light;
-  const WeaponHandling handling =
-      HandlingFor(GetSize(), CarriedAt(position)->Size, weapon->Values[kWeaponSizeCode]);
-  // A rapier is a one-handed blade even where its size would ask for both hands.
-  if (handling == WeaponHandling::TwoHanded && platform::EqualsNoCase(weapon->Name, "Rapier"))
-    return WeaponHandling::OneHanded;
-  return handling;
+  return HandlingFor(GetSize(), CarriedAt(position)->Size, weapon->Values[kWeaponSizeCode]);
+}
+
+int character::GetWeaponSizePenalty(int position) {
+  const Obj_Data* weapon = WeaponAt(position);
+  // Natural attacks and the unarmed strike are the wielder's own size.
+  if (!weapon || weapon->Values[kWeaponSizeCode] == 0) return 0;
+  const long long steps = static_cast<long long>(CarriedAt(position)->Size) - GetSize();
+  return ClampToInt(-2 * (steps < 0 ? -steps : steps));
 }
 
 bool character::NeedsTwoHands(int position) {
@@ -147,13 +146,13 @@ int character::GetWeaponAttackBonus(int position, int equipState, bool proficien
   const bool flurry = SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1;
   if (monkWeapon && !flurry && HasMonkClass()) {
     long long r = static_cast<long long>(GetMonkBaseAttack()) + ability + GetSizeModifier() +
-                  SumItemAffect(item, kAffectAttackModifier, true) +
+                  GetWeaponSizePenalty(position) + SumItemAffect(item, kAffectAttackModifier, true) +
                   TotalAffectsFor(weapon->Name, kAffectWeaponAttackMod);
     if (!proficient) r -= kNotProficientPenalty;
     return ClampToInt(r);
   }
   const int enhancement = item.GetEnhancement();
-  long long r = static_cast<long long>(GetBaseAttack()) + GetSizeModifier() +
+  long long r = static_cast<long long>(GetBaseAttack()) + GetSizeModifier() + GetWeaponSizePenalty(position) +
                 SumItemAffect(item, kAffectAttackModifier, true) + TotalAffectsFor("None", kAffectAttackModifier) +
                 TotalAffectsFor(weapon->Name, kAffectWeaponAttackMod);
   if (!proficient) r -= kNotProficientPenalty;
@@ -223,9 +222,9 @@ bool character::GetFlurryAttackText(int base, int other, std::string_view name, 
   int t = other + base;
   out.assign(name);
   out += ": ";
-  out += Signed(t, true);
-  AppendAttack(out, t, true);
-  if (f == 4) AppendAttack(out, t, true);
+  out += SignedText(t);
+  AppendAttack(out, t);
+  if (f == 4) AppendAttack(out, t);
   // Further attacks come as a full attack's do, from a base attack of +6 on; the
   // flurry's penalty lowers each of them but adds none. A base attack far past
   // any character's would only spin here.
@@ -233,7 +232,7 @@ bool character::GetFlurryAttackText(int base, int other, std::string_view name, 
   for (int passes = 0; further > kIterativeStep && passes < 100; ++passes) {
     further -= kIterativeStep;
     t -= kIterativeStep;
-    AppendAttack(out, t, false);
+    AppendAttack(out, t);
   }
   return true;
 }
@@ -241,7 +240,7 @@ bool character::GetFlurryAttackText(int base, int other, std::string_view name, 
 void FormatAttackBonuses(int base, int total, std::string& out, int step, int mode) {
   int d = total - base;
   if (mode == 1) d -= 2;
-  out = Signed(base + d, false);
+  out = SignedText(base + d);
   if (base > 100) return;
   const int passes = mode == 0 ? 5 : 6;
   // A base attack earns at most three further attacks (at +6, +11 and +16);
@@ -254,6 +253,6 @@ void FormatAttackBonuses(int base, int total, std::string& out, int step, int mo
       base -= step - 1;
       ++further;
     }
-    if (base > 0) AppendAttack(out, base + d, false);
+    if (base > 0) AppendAttack(out, base + d);
   }
 }

@@ -45,3 +45,16 @@ int character::EquipStateForFreeHands(int position) {
   if (twoHands) return mainHandBusy || offHandBusy ? kEquipNone : usual;
   return mainHandBusy ? kEquipNone : usual;
 }
+
+void character::RegripWeapon(int position) {
+  const Obj_Data* weapon = WeaponAt(position);
+  if (!weapon || HandsNotNeededFor(*weapon)) return;
+  const int state = CarriedAt(position)->EquipState;
+  const bool oneHand = state == kEquipMainHand || state == kEquipOffHand || state == kEquipDualMainHand ||
+                       state == kEquipDualOffHand;
+  if (!oneHand && state != kEquipTwoHands) return;
+  if (CanWieldOneHanded(position)) return;
+  const bool tooLarge = GetWeaponHandling(position) == WeaponHandling::TooLarge;
+  if (tooLarge) ItemsCarried.SetEquipState(position, kEquipNone);
+  else if (oneHand) ItemsCarried.SetEquipState(position, kEquipTwoHands);
+}

@@ -77,21 +77,34 @@ int character::GetSpellFailure() {
   return ClampToInt(total + TotalAffects(kAffectSpellFailure));
 }
 
+int character::GetItemWeight(const ItemCarried& item) {
+  return item.ScaledWeight(GetSize(), GetItemAffect(item, kAffectMaterialWeightMult));
+}
+
+std::string character::GetItemWeightText(const ItemCarried& item) {
+  std::string text;
+  item.GetWeightText(text, GetSize(), GetItemAffect(item, kAffectMaterialWeightMult));
+  return text;
+}
+
 int character::GetCarriedLoad() {
   long long load = 0;
   for (const ItemCarried& item : ItemsCarried.Items) {
     if (!item.Object) continue;
-    const long long weight = item.ScaledWeight(Size, GetItemAffect(item, kAffectMaterialWeightMult));
+    const long long weight = GetItemWeight(item);
     load += item.Quantity > 0 ? weight * item.Quantity : weight;
   }
   return ClampToInt(load);
 }
 
+int character::GetLoadLimit(int loadKind) {
+  return CarryingCapacity(loadKind, GetAbilityScore(kStrength, true), GetSize());
+}
+
 int character::GetLoadKind() {
   const long long load = GetCarriedLoad();
-  const int strength = GetAbilityScore(kStrength, true);
   for (int kind : {kLoadLight, kLoadMedium, kLoadHeavy})
-    if (load <= 10LL * CarryingCapacity(kind, strength, Size)) return kind;
+    if (load <= 10LL * GetLoadLimit(kind)) return kind;
   return kOverloaded;
 }
 

@@ -3,6 +3,7 @@
 // sheet describing every spell from the charts.
 #include <functional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "character/character.h"
@@ -10,6 +11,7 @@
 #include "rules/int_range.h"
 #include "rules/rtf.h"
 #include "rules/spell_chart_lookup.h"
+#include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 
 namespace {
@@ -86,16 +88,11 @@ void SpellChartLookup::WriteSpellLine(std::ostream& out, character& who) const {
         if (pair.perDay >= 0)
           out << "\\b " << RtfEscape(pair.data->Abbreviation) << ' ' << pair.spellLevel << " \\b0 (Sv DC "
               << who.GetSpellSaveDC(pair.spellLevel, pair.classIndex) << ") ";
-        const char* separator = "";
-        for (const ClassSpellInfo* spell : pair.spells) {
-          out << separator << RtfEscape(spell->SpellName);
-          separator = ", ";
-        }
-        for (const DomainSpell* spell : pair.domainSpells) {
-          out << separator << RtfEscape(DomainSpellLabel(spell->name, spell->domain));
-          separator = ", ";
-        }
-        out << "\\par ";
+        std::vector<std::string> names;
+        for (const ClassSpellInfo* spell : pair.spells) names.push_back(spell->SpellName);
+        for (const DomainSpell* spell : pair.domainSpells)
+          names.push_back(DomainSpellLabel(spell->name, spell->domain));
+        out << RtfEscape(JoinNames(names)) << "\\par ";
       });
 }
 

@@ -42,11 +42,11 @@ std::string character::GetWeaponAttackText(int position, int equipState) {
 std::string character::GetWeaponDamageText(int position) {
   const Obj_Data* weapon = WeaponAt(position);
   if (weapon && IsUnarmedStrike(*weapon) && HasMonkClass()) {
-    const int levels = CountMonkLevels();
-    const int bonus = GetWeaponDamageBonus(position);
-    std::string text = std::to_string(UnarmedDamageDiceCount(levels, Size)) + "d" +
-                       std::to_string(UnarmedDamageDieSize(levels, Size));
-    return bonus == 0 ? text : text + SignedText(bonus);
+    // A monk grown or shrunk by an affect strikes as a monk of that size.
+    const bool olderEdition = gConfigData && gConfigData->FollowsOlderEdition();
+    DamageDice dice = UnarmedStrikeDamage(CountMonkLevels(), GetSize(), olderEdition);
+    dice.DiceBonus = GetWeaponDamageBonus(position);
+    return dice.Format();
   }
   std::string text;
   GetItemStatText(position, text);

@@ -40,7 +40,7 @@ bool EvaluateCombatKeyword(character& c, int keyword, const KeywordArguments& ar
     case kKwMeleeAttack:
     case kKwRangeAttack: {
       const int ability = keyword == kKwMeleeAttack ? kStrength : kDexterity;
-      value = SignedText(ClampToInt(static_cast<long long>(c.GetBaseAttack()) + c.RaceSizeModifier +
+      value = SignedText(ClampToInt(static_cast<long long>(c.GetBaseAttack()) + c.GetSizeModifier() +
                                     c.GetAbilityModifier(ability, true)));
       return true;
     }
@@ -80,7 +80,7 @@ bool EvaluateCombatKeyword(character& c, int keyword, const KeywordArguments& ar
                        : keyword == kKwLiftOver   ? kLoadOverHead
                        : keyword == kKwLiftOff    ? kLoadOffGround
                                                   : kLoadDrag;
-      value = std::to_string(CarryingCapacity(kind, c.GetAbilityScore(kStrength, true), c.Size));
+      value = std::to_string(c.GetLoadLimit(kind));
       return true;
     }
     default: return false;

@@ -33,11 +33,6 @@ int KindOf(int keyword) {
   }
 }
 
-// Weight in tenths of a pound of one of the item, for its size or the wearer's and the item's material.
-int ItemWeight(character& c, const ItemCarried& item) {
-  return item.ScaledWeight(c.Size, c.GetItemAffect(item, kAffectMaterialWeightMult));
-}
-
 // "1/2" for 5 tenths, "3/10" below a pound, else whole pounds.
 std::string WeightText(int tenths) {
   if (tenths == 5) return "1/2";
@@ -91,10 +86,10 @@ std::string KindValue(character& c, int keyword, int position) {
     case kKwWeaponCost: case kKwArmorCost: case kKwShieldCost: case kKwGearCost: case kKwClothingCost:
       return std::to_string(object.Cost);
     case kKwWeaponWeight: case kKwArmorWeight: case kKwShieldWeight: case kKwGearWeight: case kKwClothingWeight:
-      return WeightText(ItemWeight(c, item));
+      return WeightText(c.GetItemWeight(item));
     case kKwWeaponFullWeight: case kKwArmorFullWeight: case kKwShieldFullWeight: case kKwGearFullWeight:
     case kKwClothingFullWeight:
-      return std::to_string(ItemWeight(c, item));
+      return std::to_string(c.GetItemWeight(item));
     case kKwArmorBonus: case kKwShieldBonus: return number(kArmorBonus);
     case kKwArmorMaxDex: case kKwShieldMaxDex:
       return object.Values[kArmorMaxDex] >= kNoDexLimit ? std::string("--") : number(kArmorMaxDex);
@@ -152,11 +147,11 @@ bool EvaluateItemKeyword(character& c, int keyword, const KeywordArguments& args
       return true;
     case kKwItemWeight:
       value.clear();
-      if (item) item->GetWeightText(value, c.Size, c.GetItemAffect(*item, kAffectMaterialWeightMult));
+      if (item) value = c.GetItemWeightText(*item);
       return true;
     case kKwItemFullWeight:
       if (!item) value.clear();
-      else value = item->Object ? std::to_string(ItemWeight(c, *item)) : std::string("None");
+      else value = item->Object ? std::to_string(c.GetItemWeight(*item)) : std::string("None");
       return true;
     case kKwItemDisplay: {
       JoinedList list;

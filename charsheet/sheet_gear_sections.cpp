@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "character/affect_types.h"
 #include "character/character.h"
 #include "charsheet/sheet_primitives.h"
 #include "platform/text_codec.h"
@@ -39,6 +38,7 @@ constexpr std::array<Column, 9> kArmorColumns = {{{0, 280, "ARMOR"},
                                                    {555, 50, "SPEED"},
                                                    {605, 50, "WEIGHT"},
                                                    {655, 70, "SPECIAL"}}};
+constexpr std::size_t kArmorWeightColumn = 7;
 
 // A weapon's own size category, short enough for its 50-unit column.
 constexpr std::array<std::string_view, 10> kWeaponOwnSizeNames = {"Fine", "Dim.",  "Tiny", "Small", "Med",
@@ -65,8 +65,8 @@ std::string FullName(const ItemCarried& item) {
 int Stat(const Obj_Data* object, int n) { return object ? object->Values[static_cast<std::size_t>(n)] : 0; }
 
 // Weight of one weapon as the size it was made for.
-std::string WeaponWeightText(const ItemCarried& item) {
-  const int tenths = item.ScaledWeight(kMediumSize, 4);
+std::string WeaponWeightText(character& c, const ItemCarried& item) {
+  const int tenths = c.GetItemWeight(item);
   if (tenths == 10) return "1 lb.";
   if (tenths == 5) return "1/2 lb.";
   return FormatToString("%d lbs.", tenths / 10);
@@ -132,7 +132,7 @@ int DrawWeaponRow(platform::DrawingCanvas& dc, character& c, int x, int y, int x
       {c.GetWeaponDamageText(itemPosition), true, BoxSmallValue | BoxCenterValue, 1},
       {CriticalText(c, *item), true, BoxSmallValue | BoxCenterValue, 1},
       {range, false, BoxCenterValue, 1},
-      {WeaponWeightText(*item), false, BoxCenterValue, 1},
+      {WeaponWeightText(c, *item), false, BoxCenterValue, 1},
       {std::string(WeaponOwnSizeText(*item)), false, BoxCenterValue, 1},
       {DamageTypeText(Stat(object, kWeaponDamageTypes)), false, BoxCenterValue, 1},
       {SpecialText(c, itemPosition, object), false, BoxCenterValue, 1},
@@ -185,12 +185,13 @@ int DrawArmorRow(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
       maxDex >= kNoDexLimit ? std::string("--") : SignedAboveZero(maxDex),
       SignedAboveZero(object.Values[kArmorSpellFailure]) + "%",
       speed,
-      FormatToString("%d lb.", object.ScaledWeight(4, 4) / 10),
+      c.GetItemWeightText(*item),
       {},
   };
   for (std::size_t i = 0; i < values.size(); ++i) {
     const Column& column = kArmorColumns[i];
-    const bool smallValue = i == 0 && TextLength(name) >= 21;
+    // A long name, or a weight with its fraction ("12 1/2 lbs."), in the small font.
+    const bool smallValue = i == 0 ? TextLength(name) >= 21 : i == kArmorWeightColumn && TextLength(values[i]) > 6;
     DrawHeaderBox(dc, X + column.X, Y, column.W, kRowHeight, column.Caption, values[i], i != 0, smallValue);
   }
   return y;
@@ -219,11 +220,7 @@ int DrawGearList(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
   for (const ItemCarried& item : c.ItemsCarried) {
     if (item.Object && item.Object->IsSecondHead()) continue;
     std::string text = FullName(item);
-    if (item.Object) {
-      std::string weight;
-      item.GetWeightText(weight, c.Size, c.GetItemAffect(item, kAffectMaterialWeightMult));
-      text = FormatToString("%s (%s)", text.c_str(), weight.c_str());
-    }
+    if (item.Object) text = FormatToString("%s (%s)", text.c_str(), c.GetItemWeightText(item).c_str());
     const unsigned flags = TextLength(text) > 15 ? (BoxLabelBelow | BoxSmallValue) : BoxLabelBelow;
     DrawBox(dc, x - xOffset, y - yOffset, 201, 26, {}, text, flags, 3);
     step();

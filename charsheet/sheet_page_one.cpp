@@ -93,7 +93,7 @@ void DrawAttacksAndSaves(DrawingCanvas& dc, character& c) {
 
   const int dexterity = c.GetAbilityModifier(kDexterity, true);
   DrawTitleBar(dc, 550, 260, 65, 23, "MISSILE", "BASE");
-  DrawBox(dc, 620, 260, 35, 23, "TOTAL", SignedAboveZero(base + c.RaceSizeModifier + dexterity),
+  DrawBox(dc, 620, 260, 35, 23, "TOTAL", SignedAboveZero(base + sizeModifier + dexterity),
           BoxLabelBelow | BoxGreyFrame | BoxThickFrame, 1);
   DrawBox(dc, 660, 260, 23, 23, "Base", baseText, BoxLabelBelow | SmallFromThree(baseText), 1);
   DrawBox(dc, 685, 260, 23, 23, "Stat", SignedAboveZero(dexterity), BoxLabelBelow, 1);
@@ -139,12 +139,14 @@ void DrawDefences(DrawingCanvas& dc, character& c, int q) {
   // count, and all the rest (monk, dodge, deflection, luck) as misc.
   const int armorBonus = WornArmorBonus(c);
   const int dex = c.GetDexBonusToAC();
-  const long long misc = static_cast<long long>(c.ArmorClass) - c.BaseArmorClass - armorBonus - dex - c.ShieldBonus -
-                         c.RaceSizeModifier;
+  // The size as affects change it, as the armour class counts it.
+  const int size = c.GetSizeModifier();
+  const long long misc =
+      static_cast<long long>(c.ArmorClass) - c.BaseArmorClass - armorBonus - dex - c.ShieldBonus - size;
   DrawBox(dc, 400, ac, 30, 23, "Armor\r\nBonus", SignedAboveZero(armorBonus), BoxLabelBelow, 2);
   DrawBox(dc, 433, ac, 30, 23, "Dex\r\nMod", SignedAboveZero(dex), BoxLabelBelow, 2);
   DrawBox(dc, 466, ac, 30, 23, "Shield\r\nBonus", SignedAboveZero(c.ShieldBonus), BoxLabelBelow, 2);
-  DrawBox(dc, 499, ac, 30, 23, "Size\r\nBonus", SignedAboveZero(c.RaceSizeModifier), BoxLabelBelow, 2);
+  DrawBox(dc, 499, ac, 30, 23, "Size\r\nBonus", SignedAboveZero(size), BoxLabelBelow, 2);
   DrawBox(dc, 532, ac, 30, 23, "Misc\r\nBonus", SignedAboveZero(ClampToInt(misc)), BoxLabelBelow, 2);
   DrawBox(dc, 570, ac, 35, 23, "Touch\r\nAC", FormatToString("%d", c.GetTouchAC()), BoxLabelBelow | BoxGreyFrame, 2);
   DrawBox(dc, 610, ac, 35, 23, "Flat-\r\nFooted", FormatToString("%d", c.GetFlatFootedAC()), BoxLabelBelow | BoxGreyFrame,
@@ -180,7 +182,6 @@ std::string SpellFailureText(character& c) {
 
 void DrawLoads(DrawingCanvas& dc, character& c, int q) {
   const int y = q + 190;
-  const int strength = c.GetAbilityScore(kStrength, true);
   struct Load {
     int X;
     const char* Label;
@@ -194,7 +195,7 @@ void DrawLoads(DrawingCanvas& dc, character& c, int q) {
                                             {275, "Drag", 1}}};
   for (int kind = 0; kind < 6; ++kind) {
     const Load& load = kLoads[static_cast<std::size_t>(kind)];
-    DrawBox(dc, load.X, y, 45, 23, load.Label, FormatToString("%d", CarryingCapacity(kind, strength, c.Size)),
+    DrawBox(dc, load.X, y, 45, 23, load.Label, FormatToString("%d", c.GetLoadLimit(kind)),
             BoxLabelBelow, load.Lines);
   }
   DrawBox(dc, 355, y, 55, 23, "ARCANE\r\nSPELL\r\nFAILURE", SpellFailureText(c), BoxLabelBelow, 3);

@@ -260,7 +260,9 @@ void RGInventoryGrid::EvEndLabelEdit(const NMLVDISPINFO& info) {
     }
     case kSizeColumn:
       if (text.empty() || item->SetSizeByName(text) < 0) item->Size = character_->GetSize();
-      ShowRow(row);
+      character_->RegripWeapon(position);
+      // A grip with both hands may have taken a shield off: every row shows its state again.
+      for (int r = 0; r < List()->RowCount(); ++r) ShowRow(r);
       break;
     default: return;
   }

@@ -122,6 +122,19 @@ int TConfigData::LevelFromText(std::string_view text) {
   return 0;
 }
 
+bool TConfigData::FollowsOlderEdition() const {
+  // "3.0" as a number of its own: not "13.0" nor "3.05".
+  const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  const std::string_view source = RuleSetSource;
+  for (std::size_t at = source.find("3.0"); at != std::string_view::npos; at = source.find("3.0", at + 1)) {
+    const std::size_t end = at + 3;
+    if ((at == 0 || !isDigit(source[at - 1])) && (end == source.size() || !isDigit(source[end]))) return true;
+  }
+  return false;
+}
+
+void TConfigData::NameShippedRuleSet() { RuleSetSource = "SRD 3.5"; }
+
 void TConfigData::SetConfigName(std::string_view path) {
   std::size_t sep = path.find_last_of("/\\");
   std::string_view base = sep == std::string_view::npos ? path : path.substr(sep + 1);

@@ -400,6 +400,12 @@ class TConfigData {
   std::string CreatureFilePath;
   std::string RuleSetSource = "SRD 3.0";
   std::string RuleSetName = "Vellumar Classic";
+  // True when the rule set's source names the older edition, 3.0, whose rules
+  // keep a few tables of their own (a monk's unarmed damage).
+  bool FollowsOlderEdition() const;
+  // The shipped text rules are the 3.5 rule set: their source says so, whatever
+  // a text configuration (which names no source) or an earlier conversion left.
+  void NameShippedRuleSet();
   std::string TextConfigPath;
 
   // The old creature archive that creature import works on; not owned.

@@ -7,9 +7,9 @@
 namespace {
 
 constexpr DiceStep kStepUp[] = {
-    {1, 1, 1, 2},  {1, 2, 1, 3},  {1, 3, 1, 4},  {1, 4, 1, 6},   {1, 6, 1, 8},   {1, 8, 2, 6},  {1, 10, 2, 8},
-    {2, 3, 2, 4},  {2, 4, 2, 6},  {2, 6, 3, 6},  {2, 8, 3, 8},   {2, 10, 4, 8},  {3, 8, 4, 8},  {4, 8, 6, 8},
-    {6, 8, 8, 8},  {8, 8, 12, 8}, {3, 6, 4, 6},  {4, 6, 6, 6},   {6, 6, 8, 6},   {8, 6, 12, 6},
+    {1, 1, 1, 2},  {1, 2, 1, 3},  {1, 3, 1, 4},  {1, 4, 1, 6},  {1, 6, 1, 8},  {1, 8, 2, 6},  {1, 10, 2, 8},
+    {1, 12, 3, 6}, {2, 3, 2, 4},  {2, 4, 2, 6},  {2, 6, 3, 6},  {2, 8, 3, 8},  {2, 10, 4, 8}, {3, 8, 4, 8},
+    {4, 8, 6, 8},  {6, 8, 8, 8},  {8, 8, 12, 8}, {3, 6, 4, 6},  {4, 6, 6, 6},  {6, 6, 8, 6},  {8, 6, 12, 6},
 };
 
 constexpr DiceStep kStepDown[] = {
@@ -19,6 +19,26 @@ constexpr DiceStep kStepDown[] = {
     {3, 6, 2, 6},
 };
 
+// A weapon made for a Small and for a Tiny wielder, by the damage of the Medium
+// weapon. The two smaller sizes come straight from the Medium dice: a Medium 1d12
+// and 2d6 both make a Small 1d10, but a Tiny 1d8 and 1d6.
+struct SmallerWeaponDice {
+  int count, sides, smallCount, smallSides, tinyCount, tinySides;
+};
+constexpr SmallerWeaponDice kSmallerWeapons[] = {
+    {1, 2, 1, 1, 0, 0},   {1, 3, 1, 2, 1, 1},   {1, 4, 1, 3, 1, 2},   {1, 6, 1, 4, 1, 3},
+    {1, 8, 1, 6, 1, 4},   {1, 10, 1, 8, 1, 6},  {1, 12, 1, 10, 1, 8}, {2, 4, 1, 6, 1, 4},
+    {2, 6, 1, 10, 1, 6},  {2, 8, 2, 6, 1, 8},   {2, 10, 2, 8, 2, 6},
+};
+
+constexpr int kTinySize = 2;
+
+// A Medium monk's unarmed strike by monk level: 1-3, 4-7, 8-11, 12-15, 16-19, 20.
+struct Dice {
+  int count, sides;
+};
+constexpr Dice kMediumUnarmed[] = {{1, 6}, {1, 8}, {1, 10}, {2, 6}, {2, 8}, {2, 10}};
+constexpr int kUnarmedBandFrom[] = {4, 8, 12, 16, 20};
 
 }  // namespace
 
@@ -27,7 +47,17 @@ void DamageDice::ScaleToSize(int sizeCode) {
   // ends there; a huge size code then costs nothing.
   for (int size = 4; size < sizeCode; ++size)
     if (!ApplyDiceStep(kStepUp, DiceCount, DiceSides)) break;
-  for (int size = sizeCode; size < 4; ++size)
+  if (sizeCode >= 4) return;
+  int size = 4;
+  for (const SmallerWeaponDice& row : kSmallerWeapons) {
+    if (row.count != DiceCount || row.sides != DiceSides) continue;
+    const bool small = sizeCode == 3;
+    DiceCount = small ? row.smallCount : row.tinyCount;
+    DiceSides = small ? row.smallSides : row.tinySides;
+    size = small ? 3 : kTinySize;
+    break;
+  }
+  for (; size > sizeCode; --size)
     if (!ApplyDiceStep(kStepDown, DiceCount, DiceSides)) break;
 }
 
@@ -57,6 +87,20 @@ std::string DamageDice::Format() const {
   std::string text;
   Format(text);
   return text;
+}
+
+DamageDice MonkUnarmedDamage(int monkLevel, int sizeCode) {
+  int band = 0;
+  for (int from : kUnarmedBandFrom) band += monkLevel >= from ? 1 : 0;
+  DamageDice dice(kMediumUnarmed[band].count, kMediumUnarmed[band].sides, 0);
+  // The monk table of every other size is the Medium one scaled as a weapon's dice.
+  dice.ScaleToSize(sizeCode);
+  return dice;
+}
+
+DamageDice UnarmedStrikeDamage(int monkLevel, int sizeCode, bool olderEdition) {
+  if (!olderEdition) return MonkUnarmedDamage(monkLevel, sizeCode);
+  return DamageDice(UnarmedDamageDiceCount(monkLevel, sizeCode), UnarmedDamageDieSize(monkLevel, sizeCode), 0);
 }
 
 int UnarmedDamageDiceCount(int classLevel, int sizeCode) { return sizeCode == 3 && classLevel > 15 ? 2 : 1; }

@@ -28,8 +28,9 @@ class DamageDice {
   DamageDice() = default;
   DamageDice(int count, int sides, int bonus) : DiceCount(count), DiceSides(sides), DiceBonus(bonus) {}
 
-  // The dice are those of a Medium weapon; each size step up or down applies one
-  // row of the step tables. The bonus is kept.
+  // The dice are those of a Medium weapon; each size step up applies one row of
+  // the step-up table. A Small or Tiny weapon takes its dice from the Medium ones
+  // directly, and each step below that one row of the step-down table. The bonus is kept.
   void ScaleToSize(int sizeCode);
   // The arithmetic of the natural-attack affects, given the character's sums for
   // the object: the Best-of dice replace smaller dice (by count times half the
@@ -44,6 +45,13 @@ class DamageDice {
   int DiceBonus = 0;
 };
 
-// Unarmed damage: two dice only for size 3 from class level 16.
+// A monk's unarmed strike by monk level and size code: the Medium dice 1d6 at
+// 1st level to 2d10 at 20th, and for other sizes those dice scaled as a weapon's
+// (Small 1d4 to 2d8, Large 1d8 to 4d8).
+DamageDice MonkUnarmedDamage(int monkLevel, int sizeCode);
+// The older edition's rules keep their own unarmed table (below).
+DamageDice UnarmedStrikeDamage(int monkLevel, int sizeCode, bool olderEdition);
+
+// The older edition's unarmed damage: two dice only for size 3 from class level 16.
 int UnarmedDamageDiceCount(int classLevel, int sizeCode);
 int UnarmedDamageDieSize(int classLevel, int sizeCode);

@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "rules/int_range.h"
-#include "rules/vocabulary.h"
 
 namespace {
 
@@ -43,7 +42,17 @@ int CarryingCapacity(int loadKind, int strength, int size) {
     case kLoadDrag: load = heavy * 5; break;
     default: break;
   }
-  if (size == kSmallSize) load = load * 75 / 100;
+  // A creature of another size than Medium carries by the SRD's multipliers:
+  // from an eighth (Fine) through three quarters (Small) to sixteen times (Colossal).
+  struct Multiplier {
+    long long times, per;
+  };
+  static constexpr std::array<Multiplier, 10> kBySize = {
+      {{1, 8}, {1, 4}, {1, 2}, {3, 4}, {1, 1}, {2, 1}, {4, 1}, {8, 1}, {16, 1}, {16, 1}}};
+  if (size >= 0 && size < static_cast<int>(kBySize.size())) {
+    const Multiplier& m = kBySize[static_cast<std::size_t>(size)];
+    load = load * m.times / m.per;
+  }
   return ClampToInt(load);
 }
 

@@ -17,7 +17,8 @@ enum LoadKind : int {
 // The load a creature carries above its heavy load, where it cannot move.
 inline constexpr int kOverloaded = kLoadHeavy + 1;
 
-// Pounds of the load kind for a Strength score and a size code; 130 for a negative score.
+// Pounds of the load kind for a Strength score and a size code (Small three
+// quarters, Large twice, Huge four times a Medium creature's); 130 for a negative score.
 int CarryingCapacity(int loadKind, int strength, int size);
 
 // "Money: 12 gp, 3 sp, 4 cp" (short) or "; Money: ..." from an amount in copper pieces.

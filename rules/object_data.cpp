@@ -9,6 +9,7 @@
 #include "rules/damage_dice.h"
 #include "rules/int_range.h"
 #include "rules/text_utils.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
@@ -89,8 +90,20 @@ int Obj_Data::ScaleWeightBySize(int size, int weight) {
   }
 }
 
+bool Obj_Data::IsMadeToFit() const {
+  // A new object has size 0 until one is chosen: goods are made to fit from Tiny up.
+  return Kind == kObjectClothing || (Kind == kObjectGear && Size > 0);
+}
+
+int Obj_Data::WeightForWearer(int wearerSize) const {
+  if (Kind == kObjectArmor || Kind == kObjectShield) return ScaleWeightBySize(wearerSize, Weight);
+  // Clothing and goods made for a Small wearer weigh a quarter of a Medium one's.
+  if (IsMadeToFit() && wearerSize == kSmallSize) return Weight / 4;
+  return Weight;
+}
+
 int Obj_Data::ScaledWeight(int wearerSize, int weightCode) const {
-  return ApplyWeightCode(Kind == kObjectArmor ? ScaleWeightBySize(wearerSize, Weight) : Weight, weightCode);
+  return ApplyWeightCode(WeightForWearer(wearerSize), weightCode);
 }
 
 int Obj_Data::ApplyWeightCode(std::int64_t w, int weightCode) {

@@ -100,9 +100,15 @@ class Obj_Data {
   // A bow, plain or composite; a crossbow is none.
   bool IsBow() const;
 
-  // Weight in tenths of a pound for a wearer of that size (armour only is scaled)
-  // and a material weight code: 1 quarter, 2 third, 3 half, 0 or less unchanged,
-  // n of 4 or more n - 3 times (4 is normal weight).
+  // Clothing, and goods that name a size (a backpack, a bedroll, a waterskin), are
+  // made to fit their wearer.
+  bool IsMadeToFit() const;
+  // Weight in tenths of a pound for a wearer of that size: armour and shields
+  // scaled by ScaleWeightBySize, what is made to fit a quarter for a Small
+  // wearer, anything else as it is.
+  int WeightForWearer(int wearerSize) const;
+  // WeightForWearer under a material weight code: 1 quarter, 2 third, 3 half, 0
+  // or less unchanged, n of 4 or more n - 3 times (4 is normal weight).
   int ScaledWeight(int wearerSize, int weightCode) const;
   static int ScaleWeightBySize(int size, int weight);
   // A weight in tenths of a pound under a material weight code, as above.

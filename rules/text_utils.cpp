@@ -80,6 +80,14 @@ namespace {
 constexpr std::string_view kParagraphMark = " \\par";
 }
 
+std::string JoinNames(const std::vector<std::string>& names) {
+  const bool commas = std::any_of(names.begin(), names.end(),
+                                  [](const std::string& name) { return name.find(',') != std::string::npos; });
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "" : commas ? "; " : ", ") + name;
+  return out;
+}
+
 std::string TextFromNormalizedLines(std::string_view written) {
   if (!written.empty() && written.find('\n') == written.size() - 1) written.remove_suffix(1);
   std::string text;

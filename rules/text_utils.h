@@ -74,6 +74,9 @@ std::string SignedAboveZero(int n);
 
 // The names in double quotes, separated by ", " ("\"A\", \"B\""), as messages list them.
 std::string QuotedList(const std::vector<std::string>& names);
+// The names separated by ", ", or by "; " when a name holds a comma of its own
+// ("Bless; Restoration, Lesser"), so that each name stays whole.
+std::string JoinNames(const std::vector<std::string>& names);
 
 // Replaces every occurrence of `from`; the search resumes after the inserted text.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to);

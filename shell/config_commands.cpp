@@ -379,6 +379,7 @@ bool RGVellumar::ConvertShippedRules(bool save) {
   MergeShippedGeneratorTables();
   MergeShippedRuleUpdates();
   // The shipped text rules are the 3.5 rule set, kept where Load 3.5 Rules finds it.
+  gConfigData->NameShippedRuleSet();
   NameConfiguration(platform::ToStoredPath(platform::ProgramFolder() / kRules35.fileName));
   if (!save) return true;
   const std::string xmlPath = SaveConvertedConfig(true);
@@ -415,7 +416,10 @@ bool RGVellumar::LoadRuleSet(const char* fileName, const char* ruleSet, bool rem
   }
   if (!LoadXmlConfig(path, true)) return false;
   // The shipped rules converted by an earlier version lack what came since.
-  if (fileName == std::string_view(kRules35.fileName)) MergeShippedRuleUpdates();
+  if (fileName == std::string_view(kRules35.fileName)) {
+    MergeShippedRuleUpdates();
+    gConfigData->NameShippedRuleSet();
+  }
   StatusMessage("Loaded file %s", path.c_str());
   SetMainCaption(path);
   if (remember) WriteConfigFileSetting(path);

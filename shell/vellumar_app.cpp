@@ -194,6 +194,7 @@ bool RGVellumar::InstallShippedConfiguration() {
   }
   if (!LoadXmlConfig(installPath, true)) return false;
   MergeShippedRuleUpdates();
+  gConfigData->NameShippedRuleSet();
   const std::string target = platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile);
   gXmlConfig.SetFileName(target);
   gConfigData->TextConfigPath = target;
@@ -225,6 +226,8 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
   platform::SeedRandomFromClock();
   if (!convertAgain && gXmlConfig.LoadAndClassify(path) == kXmlMainConfig && LoadXmlConfig(path, true)) {
     MergeShippedRuleUpdates();
+    if (platform::SameFile(path, platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile)))
+      gConfigData->NameShippedRuleSet();
     gConfigData->Changed = false;
     if (platform::FileSetSave::WasCutOff(platform::ResolvePath(path)))
       Notice("The last save of the configuration " + path +

@@ -52,9 +52,7 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
   std::string text;
   item.GetFullName(text);
   XmlSetText(display, "Name", text);
-  text.clear();
-  item.GetWeightText(text, c.GetSize(), c.GetItemAffect(item, kAffectMaterialWeightMult));
-  XmlSetText(display, "Weight", text);
+  XmlSetText(display, "Weight", c.GetItemWeightText(item));
   text.clear();
   item.GetCostText(text);
   XmlSetText(display, "Cost", text);

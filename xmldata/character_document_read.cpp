@@ -5,15 +5,18 @@
 #include <filesystem>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "character/affect_types.h"
 #include "character/character.h"
 #include "creatures/creature_source.h"
 #include "platform/case_fold.h"
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "rules/int_range.h"
 #include "rules/messages.h"
 #include "rules/object_data.h"
 #include "rules/vocabulary.h"
@@ -287,13 +290,16 @@ void ReadCustomPoint(character& c, xmlNs* ns, const xmlNode* e, std::vector<int>
   }
 }
 
-void ReadMisc(character& c, const xmlNode* e) {
+// The size shown is the size affects make of the character's own; returned, it
+// becomes the character's once every affect is read.
+std::optional<int> ReadMisc(character& c, const xmlNode* e) {
   std::string text;
   if (Attr(e, "Height-Inches", text)) c.Height = XmlAttrToInt(text);
   if (Attr(e, "Weight", text)) c.Weight = XmlAttrToInt(text);
   if (Attr(e, "Age", text)) c.Age = XmlAttrToInt(text);
-  if (Attr(e, "Size", text)) c.Size = SizeIndex(text);
   if (Attr(e, "Gender", text)) c.Gender = platform::EqualsNoCase(text, "female") ? 1 : 0;
+  if (!Attr(e, "Size", text)) return std::nullopt;
+  return SizeIndex(text);
 }
 
 }  // namespace
@@ -394,6 +400,7 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
   std::string text;
   if (Attr(element, "Name", text)) who.Name = text;
   bool readItems = false;
+  std::optional<int> shownSize;
   std::vector<int> filledPoints;
   std::vector<RGClassFeature> features;
   for (xmlNode* e = element->children; e; e = e->next) {
@@ -439,7 +446,7 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
     } else if (XmlNameIs(e, "Custom-Point")) {
       ReadCustomPoint(who, ns, e, filledPoints);
     } else if (XmlNameIs(e, "Misc")) {
-      ReadMisc(who, e);
+      shownSize = ReadMisc(who, e);
     } else if (XmlNameIs(e, "Money")) {
       if (Attr(e, "Starting", text)) who.StartingMoney = XmlAttrToInt(text);
     } else if (XmlNameIs(e, "Weapon-Proficiency")) {
@@ -470,6 +477,12 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
   }
   if (readItems) who.ItemsCarried.ResolveAttachments();
   KeepStoredFeatures(who, std::move(features));
+  // A size an affect changes was written as changed: the character keeps its own,
+  // so that a reopened character does not grow again at every save.
+  if (shownSize) {
+    const long long grown = who.TotalAffects(kAffectSizeAdjustment);
+    who.Size = *shownSize < 0 ? *shownSize : ClampToInt(*shownSize - grown);
+  }
   who.FinishLoading();
 }
 

@@ -151,12 +151,19 @@
           <xsl:for-each select="vmxml:Per-Day[*]">
             <!-- The domain spells this class casts at this level follow its own. -->
             <xsl:variable name="domain" select="../../../vmxml:Domain-Spell[@Level = current()/@Level and @Class = current()/../@Class]"/>
+            <!-- Names that hold a comma ("Restoration, Lesser") are kept whole by semicolons. -->
+            <xsl:variable name="separator">
+              <xsl:choose>
+                <xsl:when test="(* | $domain)[contains(@Name, ',')]">; </xsl:when>
+                <xsl:otherwise>, </xsl:otherwise>
+              </xsl:choose>
+            </xsl:variable>
             <p class="line">
               <span class="label"><xsl:value-of select="@Level-String"/>: </span>
               <xsl:for-each select="* | $domain">
                 <xsl:value-of select="@Name"/>
                 <xsl:if test="@Domain-Name"> (<xsl:value-of select="@Domain-Name"/> domain)</xsl:if>
-                <xsl:if test="position() != last()">, </xsl:if>
+                <xsl:if test="position() != last()"><xsl:value-of select="$separator"/></xsl:if>
               </xsl:for-each>
             </p>
           </xsl:for-each>

@@ -9,6 +9,7 @@
 #include "character/character.h"
 #include "rules/config_data.h"
 #include "rules/object_data.h"
+#include "rules/vocabulary.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -49,8 +50,9 @@ class AttackTest : public VellumarTest {
     return c;
   }
 
-  static int Carry(character& c, const std::string& object, int state) {
-    c.ItemsCarried.AddObjectByName(object, false, false, 4, 1);
+  // Made for a Medium wielder unless the size says otherwise.
+  static int Carry(character& c, const std::string& object, int state, int size = kMediumSize) {
+    c.ItemsCarried.AddObjectByName(object, false, false, size, 1);
     const int position = c.ItemsCarried.Count() - 1;
     EXPECT_GE(position, 0) << object;
     c.ItemsCarried[static_cast<std::size_t>(position)].EquipState = state;
@@ -177,9 +179,10 @@ TEST_F(AttackTest, HalflingsThrowAndSlingBetter) {
     int attack;
   };
   // Str 12 - 2 = 10 (+0): a short sword hits at 1 + 1 + 0, without the halfling's bonus.
+  // Each weapon is made for a Small wielder.
   const std::vector<Case> cases = {{"Sling", 5}, {"Javelin", 5}, {"Dart", 5}, {"Short Sword", 2}};
   for (const Case& k : cases) {
-    const int at = Carry(c, k.object, kEquipMainHand);
+    const int at = Carry(c, k.object, kEquipMainHand, kSmallSize);
     EXPECT_EQ(c.GetWeaponAttackBonus(at, -1), k.attack) << k.object;
   }
 }
@@ -337,7 +340,7 @@ TEST_F(AttackTest, MonkAndFlurry) {
 // The flurry of blows of the monk's own table, Str 10: two attacks 2 lower
 // up to 4th level, 1 lower from 5th, at the base attack from 9th, a third from
 // 11th; a further attack 5 lower for each 5 points of base attack above +5
-// (written, as further attacks are, without a sign at 0).
+// (an attack of 0 written "+0", as the SRD's monk table has it).
 TEST_F(AttackTest, FlurryOfBlowsByMonkLevel) {
   const struct {
     int levels, base;
@@ -345,7 +348,7 @@ TEST_F(AttackTest, FlurryOfBlowsByMonkLevel) {
   } cases[] = {
       {2, 1, "Flurry: -1/-1"},          {4, 3, "Flurry: +1/+1"},
       {5, 3, "Flurry: +2/+2"},          {7, 5, "Flurry: +4/+4"},
-      {8, 6, "Flurry: +5/+5/0"},       {9, 6, "Flurry: +6/+6/+1"},
+      {8, 6, "Flurry: +5/+5/+0"},      {9, 6, "Flurry: +6/+6/+1"},
       {11, 8, "Flurry: +8/+8/+8/+3"},   {16, 12, "Flurry: +12/+12/+12/+7/+2"},
   };
   for (const auto& k : cases) {
@@ -360,8 +363,8 @@ TEST_F(AttackTest, FlurryOfBlowsByMonkLevel) {
 // How a weapon is held, by the wielder's size, the size the weapon was made for
 // and its kind: light, one-handed and two-handed for a wielder of its own size,
 // a step heavier for each size the wielder is smaller and a step lighter for each
-// size larger; past two-handed it is too large. A rapier is never two-handed and,
-// a finesse blade, counts as light.
+// size larger; past two-handed it is too large. A rapier, a finesse blade,
+// counts as light; made for a larger wielder it takes two hands as any blade.
 TEST_F(AttackTest, HandsTakenByWielderAndWeaponSize) {
   enum Held { Light, OneHanded, TwoHanded, TooLarge };
   const struct {
@@ -373,7 +376,7 @@ TEST_F(AttackTest, HandsTakenByWielderAndWeaponSize) {
       {4, 4, "Greatsword", TwoHanded},   {4, 3, "Longsword", Light},      {4, 5, "Longsword", TwoHanded},
       {4, 5, "Greatsword", TooLarge},    {3, 3, "Short Sword", Light},    {3, 3, "Longsword", OneHanded},
       {3, 3, "Greatsword", TwoHanded},   {3, 4, "Short Sword", OneHanded}, {3, 4, "Longsword", TwoHanded},
-      {3, 4, "Greatsword", TooLarge},    {3, 3, "Rapier", OneHanded},     {3, 4, "Rapier", OneHanded},
+      {3, 4, "Greatsword", TooLarge},    {3, 3, "Rapier", OneHanded},     {3, 4, "Rapier", TwoHanded},
       {5, 4, "Greatsword", OneHanded},   {5, 4, "Longsword", Light},
   };
   for (const auto& k : cases) {
@@ -393,6 +396,29 @@ TEST_F(AttackTest, HandsTakenByWielderAndWeaponSize) {
   EXPECT_EQ(HandlingFor(3, 3, 3), WeaponHandling::OneHanded);
   EXPECT_EQ(HandlingFor(0, 9, 4), WeaponHandling::TooLarge);
   EXPECT_EQ(HandlingFor(9, 0, 1), WeaponHandling::Light);
+}
+
+// A weapon made for another size than its wielder's: -2 on attacks for each size
+// between them. A fighter 1, Str 10: +1 as a Medium wielder, +2 as a Small one.
+// Natural attacks and the unarmed strike are the wielder's own.
+TEST_F(AttackTest, AWeaponMadeForAnotherSizeCostsTwoPerSize) {
+  const struct {
+    int wielder, made;
+    const char* object;
+    int attack;
+  } cases[] = {
+      {4, 4, "Longsword", 1},  {4, 3, "Longsword", -1}, {4, 5, "Longsword", -1}, {4, 6, "Greatsword", -3},
+      {3, 3, "Rapier", 2},     {3, 4, "Rapier", 0},     {3, 5, "Dagger", -2},     {4, 2, "Dagger", -3},
+      {3, 4, "Unarmed Strike", 2},
+  };
+  for (const auto& k : cases) {
+    character c = Human("Fighter", 1, 10, 10);
+    c.Size = k.wielder;
+    c.ItemsCarried.AddObjectByName(k.object, false, false, k.made, 1);
+    const int at = c.ItemsCarried.Count() - 1;
+    EXPECT_EQ(c.GetWeaponAttackBonus(at, kEquipMainHand), k.attack)
+        << k.object << " made " << k.made << " for " << k.wielder;
+  }
 }
 
 // A grip with both hands and a shield exclude each other; a buckler, strapped to

@@ -140,6 +140,55 @@ TEST_F(AttackLinesTest, MonkFightsUnarmedWhateverItHolds) {
   }
 }
 
+// A fighter 6 (base attack +6, Str 8) with a quarterstaff in both hands: +5 and
+// a second attack at +0, written "+0", for 1d6-1. Str 10 for the monks. A monk
+// 8 (base +6): unarmed 1d10, the flurry two
+// attacks 1 lower and a third 5 below them, +5/+5/+0. A monk 12 (base +9):
+// unarmed 2d6, the greater flurry +9/+9/+9/+4. Every output writes the same.
+TEST_F(AttackLinesTest, AttacksOfZeroAndAMonksDiceInEveryOutput) {
+  const struct {
+    const char* cls;
+    int levels;
+    const char* weapon;
+    const char* single;  // the one attack, as the statblock and the HTML sheet write it
+    const char* full;    // the full attack: iterative attacks or the flurry
+    const char* printedBonus;
+    const char* damage;
+  } cases[] = {
+      {"Fighter", 6, "Quarterstaff", "+5", "+5/+0", "+5/+0", "1d6-1"},
+      {"Monk", 8, "Unarmed Strike", "+6", "Flurry: +5/+5/+0", "+6/+1", "1d10"},
+      {"Monk", 12, "Unarmed Strike", "+9", "Flurry: +9/+9/+9/+4", "+9/+4", "2d6"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.cls) + " " + std::to_string(k.levels));
+    character c("Lin");
+    const bool fighter = std::string(k.cls) == "Fighter";
+    Make(c, "Human", {fighter ? 8 : 10, 10, 10, 10, 10, 10}, k.cls, k.levels);
+    if (fighter) Buy(c, k.weapon, kEquipTwoHands);
+    const Outputs o = OutputsOf(c);
+    ASSERT_FALSE(o.weapons.empty());
+    // The monk's unarmed strike comes after any weapon; the fighter's staff first.
+    const std::vector<std::string>& row = fighter ? o.weapons.front() : o.weapons.back();
+    ASSERT_GE(row.size(), 4u);
+    EXPECT_EQ(row[0], k.weapon);
+    EXPECT_EQ(row[1], k.single);
+    EXPECT_EQ(row[2], k.full);
+    EXPECT_EQ(row[3], k.damage);
+    const std::string entry = std::string(k.weapon) + " " + k.full + " melee (" + k.damage + ", (x2))";
+    EXPECT_NE(o.fullAttack.find(entry), std::string::npos) << o.fullAttack;
+    EXPECT_NE(o.attack.find(std::string(k.weapon) + " " + k.single + " melee (" + k.damage), std::string::npos)
+        << o.attack;
+    EXPECT_NE(o.rtf.find(std::string(k.weapon) + " " + k.full + " (" + k.damage + " (x2))"), std::string::npos)
+        << o.rtf;
+    const std::vector<std::string> printed = PrintedWeaponRow(c, 0);
+    EXPECT_EQ(printed[1], k.printedBonus);
+    EXPECT_EQ(printed[2], k.damage);
+    if (!fighter) {
+      EXPECT_EQ(printed[8], k.full);
+    }
+  }
+}
+
 // Rules that have no unarmed strike give a monk none to add: every output lists
 // the kama it holds and goes on.
 TEST_F(AttackLinesTest, AMonkInRulesWithoutAnUnarmedStrikeShowsTheWeaponItHolds) {

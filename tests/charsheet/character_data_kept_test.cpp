@@ -195,7 +195,8 @@ TEST_F(CharacterDataKeptTest, EveryOutputNamesTheDomainSpellsAlike) {
   c.DomainPicks.AddUnique("War");
   c.DomainPicks.AddUnique("Good");
   const std::string firstLevel = "Magic Weapon (War domain), Protection from Evil (Good domain)";
-  const std::string secondLevel = "Spiritual Weapon (War domain), Aid (Good domain)";
+  // The 2nd-level list holds "Restoration, Lesser": semicolons keep its names whole.
+  const std::string secondLevel = "Spiritual Weapon (War domain); Aid (Good domain)";
 
   std::ostringstream rtf;
   c.WriteStatBlock(rtf, 1);

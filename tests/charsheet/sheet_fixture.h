@@ -18,6 +18,7 @@ class SheetTest : public VellumarTest {
     VellumarTest::SetUp();
     const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
     ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
+    gConfigData->NameShippedRuleSet();
   }
 
   static int ClassIndex(const std::string& name) { return gConfigData->FindClass(name, false); }

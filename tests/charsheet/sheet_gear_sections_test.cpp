@@ -80,7 +80,7 @@ TEST_F(GearSectionsTest, ArmourAndShieldRowsThenOneEmptyRow) {
   };
   const Cell cells[] = {
       {305, 550, "+5"},  {380, 550, "Med"},    {430, 550, "-4"},     // masterwork: penalty 5 less 1
-      {480, 550, "+2"},  {530, 550, "+30%"},   {580, 550, "20 ft."},  {630, 550, "40 lb."},
+      {480, 550, "+2"},  {530, 550, "+30%"},   {580, 550, "20 ft."},  {630, 550, "40 lbs."},
       {305, 600, "+2"},  {380, 600, "Shield"}, {430, 600, "-2"},      {480, 600, "--"},  {530, 600, "+15%"},
       {580, 600, "-"},  // a shield does not slow its bearer
   };

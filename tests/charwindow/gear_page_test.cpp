@@ -43,6 +43,17 @@ class GearPageTest : public CharacterPagesTest {
     return page;
   }
 
+  // A halfling fighter 1 typed Str 16 (14 as a halfling) with 200 gold pieces, on the gear page.
+  RGCharGear* HalflingOnGearPage() {
+    StartShown();
+    window = MakeCharacter("Halfling", "Fighter", {16, 13, 14, 10, 12, 8}, 1);
+    if (!window) return nullptr;
+    c = window->GetCharacter();
+    c->Coins.SetValue(200 * kGold);
+    ShowPage(window, charwindow::CM_GEARPAGE);
+    return dynamic_cast<RGCharGear*>(window->Page(charwindow::kGearPage));
+  }
+
   // Double-clicks the object in the tree, as a user buys it.
   void BuyFromTree(RGCharGear& page, const char* name) {
     const auto found = page.ItemsTree->findItems(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchRecursive);
@@ -225,13 +236,7 @@ TEST_F(GearPageTest, AWeaponEditedInTheRulesFightsAsEditedOnceBought) {
 // Small: each takes one hand, so the longsword deals 1d6+2, not the 1d6+3 of a
 // two-handed grip; gripped with both hands, it takes the shield off the arm.
 TEST_F(GearPageTest, AHalflingsOwnSwordsTakeOneHandBesideItsShield) {
-  StartShown();
-  window = MakeCharacter("Halfling", "Fighter", {16, 13, 14, 10, 12, 8}, 1);
-  ASSERT_NE(window, nullptr);
-  c = window->GetCharacter();
-  c->Coins.SetValue(200 * kGold);
-  ShowPage(window, charwindow::CM_GEARPAGE);
-  auto* page = dynamic_cast<RGCharGear*>(window->Page(charwindow::kGearPage));
+  RGCharGear* page = HalflingOnGearPage();
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(c->GetAbilityModifier(0, true), 2);
   for (const char* name : {"Longsword", "Rapier", "Light Wooden Shield"}) BuyFromTree(*page, name);
@@ -256,6 +261,33 @@ TEST_F(GearPageTest, AHalflingsOwnSwordsTakeOneHandBesideItsShield) {
   ChooseInCell(*page->Inventory, sword, RGInventoryGrid::kEquippedColumn, "Wielded, Two Hands");
   EXPECT_EQ(Cell(page->Inventory, sword, RGInventoryGrid::kStatsColumn), "1d6+3");
   EXPECT_EQ(Cell(page->Inventory, shield, RGInventoryGrid::kEquippedColumn), "Not Equipped");
+}
+
+// A halfling fighter (Str 14, +2) whose rapier is made Medium in the Size
+// cell: a one-handed blade one size too large takes both hands, so the grip
+// becomes two-handed and the Equipped list offers no one-handed state; it
+// deals a Medium rapier's 1d6 with Str +2 and a half, and costs 2 on attacks.
+TEST_F(GearPageTest, AHalflingGripsAMediumRapierWithBothHands) {
+  RGCharGear* page = HalflingOnGearPage();
+  ASSERT_NE(page, nullptr);
+  BuyFromTree(*page, "Rapier");
+  const int rapier = RowNamed(*page, "Rapier");
+  ASSERT_GE(rapier, 0);
+  ChooseInCell(*page->Inventory, rapier, RGInventoryGrid::kEquippedColumn, "Wielded, Main Hand");
+  // Base attack +1, Small +1, Str +2.
+  EXPECT_EQ(c->GetWeaponAttackBonus(rapier, -1), 4);
+  ChooseInCell(*page->Inventory, rapier, RGInventoryGrid::kSizeColumn, "Medium-size");
+  EXPECT_EQ(Cell(page->Inventory, rapier, RGInventoryGrid::kEquippedColumn), "Wielded, Two Hands");
+  EXPECT_EQ(Cell(page->Inventory, rapier, RGInventoryGrid::kStatsColumn), "1d6+3");
+  EXPECT_EQ(c->GetWeaponAttackBonus(rapier, -1), 2);
+  page->Inventory->List()->SelectRow(rapier);
+  controls::RGListCombo* combo =
+      page->Inventory->List()->OpenComboEditor(rapier, RGInventoryGrid::kEquippedColumn, false);
+  ASSERT_NE(combo, nullptr);
+  EXPECT_LT(combo->findText(QStringLiteral("Wielded, Main Hand"), Qt::MatchFixedString), 0);
+  ChooseInCellDropDown(combo, QStringLiteral("Wielded, Two Hands"), app->MainWindow());
+  Settle();
+  EXPECT_EQ(Cell(page->Inventory, rapier, RGInventoryGrid::kEquippedColumn), "Wielded, Two Hands");
 }
 
 TEST_F(GearPageTest, FreePurchasesCostNothingAndSellForNothing) {

@@ -34,6 +34,22 @@ TEST_F(ConfigDataTest, NewConfigurationHasItsDefaults) {
   EXPECT_EQ(c.CharGen, RGCharGen());
 }
 
+TEST_F(ConfigDataTest, TheRuleSetsSourceTellsTheOlderEdition) {
+  TConfigData& c = *gConfigData;
+  const std::pair<const char*, bool> cases[] = {
+      {"SRD 3.0", true}, {"d20 3.0 house rules", true}, {"3.0", true}, {"SRD 3.5", false},
+      {"SRD 13.0", false}, {"SRD 3.05", false}, {"", false}, {"Modern", false},
+  };
+  for (const auto& [source, older] : cases) {
+    c.RuleSetSource = source;
+    EXPECT_EQ(c.FollowsOlderEdition(), older) << source;
+  }
+  c.RuleSetSource = "SRD 3.0";
+  c.NameShippedRuleSet();
+  EXPECT_FALSE(c.FollowsOlderEdition());
+  EXPECT_EQ(c.RuleSetSource, "SRD 3.5");
+}
+
 TEST_F(ConfigDataTest, StatModifierFollowsDivisorAndOffset) {
   struct Case {
     int divisor, offset, score, expected;

@@ -15,8 +15,8 @@ TEST_F(DamageDiceTest, ScalesMediumDiceToTheWieldersSize) {
   };
   const Case cases[] = {
       {1, 8, 4, "1d8"},   {1, 8, 5, "2d6"},    {1, 8, 6, "3d6"},   {1, 8, 3, "1d6"},   {1, 8, 2, "1d4"},
-      {1, 2, 1, "--"},    {1, 1, 3, "--"},     {2, 6, 3, "1d8"},   {1, 10, 8, "6d8"},  {2, 10, 5, "4d8"},
-      {1, 6, 10, "8d6"},  {1, 4, 12, "12d6"},  {1, 12, 9, "1d12"}, {12, 8, 5, "12d8"}, {4, 6, 2, "4d6"},
+      {1, 2, 1, "--"},    {1, 1, 3, "--"},     {2, 6, 3, "1d10"},  {1, 10, 8, "6d8"},  {2, 10, 5, "4d8"},
+      {1, 6, 10, "8d6"},  {1, 4, 12, "12d6"},  {1, 12, 9, "12d6"}, {12, 8, 5, "12d8"}, {4, 6, 2, "4d6"},
       {2, 3, 1, "2d3"},   {2, 12, 3, "2d10"},  {3, 6, 3, "2d6"},   {5, 6, 2, "5d6"},   {12, 6, 1, "4d6"},
       {1, 8, INT_MAX, "12d6"}, {1, 8, INT_MIN, "--"}, {1, 6, -5, "--"},
   };
@@ -28,6 +28,34 @@ TEST_F(DamageDiceTest, ScalesMediumDiceToTheWieldersSize) {
   DamageDice withBonus(1, 8, 3);
   withBonus.ScaleToSize(6);
   EXPECT_EQ(withBonus.Format(), "3d6+3");
+}
+
+// The SRD's weapon damage by the size the weapon was made for: the Tiny and
+// Large columns of its size table and the Small column of its weapon tables.
+TEST_F(DamageDiceTest, AWeaponMadeForAnotherSizeDealsTheSizeTablesDamage) {
+  struct Row {
+    const char* medium;
+    int count, sides;
+    const char* tiny;
+    const char* small;
+    const char* large;
+  };
+  const Row rows[] = {
+      {"1d2", 1, 2, "--", "1d1", "1d3"},       {"1d3", 1, 3, "1d1", "1d2", "1d4"},
+      {"1d4", 1, 4, "1d2", "1d3", "1d6"},      {"1d6", 1, 6, "1d3", "1d4", "1d8"},
+      {"1d8", 1, 8, "1d4", "1d6", "2d6"},      {"1d10", 1, 10, "1d6", "1d8", "2d8"},
+      {"1d12", 1, 12, "1d8", "1d10", "3d6"},   // greataxe
+      {"2d4", 2, 4, "1d4", "1d6", "2d6"},      // falchion, guisarme, ranseur, scythe, spiked chain
+      {"2d6", 2, 6, "1d6", "1d10", "3d6"},     // greatsword
+      {"2d8", 2, 8, "1d8", "2d6", "3d8"},      {"2d10", 2, 10, "2d6", "2d8", "4d8"},
+  };
+  for (const Row& row : rows) {
+    for (const auto& [size, expected] : {std::pair{2, row.tiny}, {3, row.small}, {4, row.medium}, {5, row.large}}) {
+      DamageDice dice(row.count, row.sides, 0);
+      dice.ScaleToSize(size);
+      EXPECT_EQ(dice.Format(), expected) << row.medium << " made for size " << size;
+    }
+  }
 }
 
 TEST_F(DamageDiceTest, FormatShowsTheBonusWithItsSign) {
@@ -69,6 +97,29 @@ TEST_F(DamageDiceTest, NaturalAttackSumsOverrideTheDice) {
   }
 }
 
+// The SRD 3.5 monk table: Small, Medium and Large monks at levels 1-3, 4-7,
+// 8-11, 12-15, 16-19 and 20.
+TEST_F(DamageDiceTest, AMonksUnarmedStrikeFollowsTheMonkTable) {
+  const char* const small[] = {"1d4", "1d6", "1d8", "1d10", "2d6", "2d8"};
+  const char* const medium[] = {"1d6", "1d8", "1d10", "2d6", "2d8", "2d10"};
+  const char* const large[] = {"1d8", "2d6", "2d8", "3d6", "3d8", "4d8"};
+  const auto band = [](int level) {
+    return level < 4 ? 0 : level < 8 ? 1 : level < 12 ? 2 : level < 16 ? 3 : level < 20 ? 4 : 5;
+  };
+  for (int level = 1; level <= 20; ++level) {
+    const int b = band(level);
+    EXPECT_EQ(MonkUnarmedDamage(level, 3).Format(), small[b]) << "Small, level " << level;
+    EXPECT_EQ(MonkUnarmedDamage(level, 4).Format(), medium[b]) << "Medium, level " << level;
+    EXPECT_EQ(MonkUnarmedDamage(level, 5).Format(), large[b]) << "Large, level " << level;
+    EXPECT_EQ(UnarmedStrikeDamage(level, 4, false).Format(), medium[b]);
+  }
+  // The older edition's rules keep their own table.
+  EXPECT_EQ(UnarmedStrikeDamage(12, 4, true).Format(), "1d12");
+  EXPECT_EQ(UnarmedStrikeDamage(20, 3, true).Format(), "2d6");
+  EXPECT_EQ(UnarmedStrikeDamage(20, 5, true).Format(), "1d20");
+}
+
+// The older edition's table.
 TEST_F(DamageDiceTest, UnarmedDamageByLevelAndSize) {
   struct Case {
     int level;

@@ -30,6 +30,13 @@ TEST(ExperienceAndLoadsTest, CarryingCapacity) {
       {kLoadLight, -1, 4, 130},  {kLoadHeavy, 0, 4, 0},       {kLoadHeavy, 29, 4, 1400},
       // Past the table: ten more points of Strength carry four times as much.
       {kLoadHeavy, 30, 4, 1600}, {kLoadHeavy, 39, 4, 5600},  {kLoadDrag, INT_MAX, 4, INT_MAX},
+      // Bigger and smaller creatures, Str 10 (heavy 100 lb., light 33 lb.): Fine
+      // an eighth, Diminutive a quarter, Tiny half, Large twice, Huge four times,
+      // Gargantuan eight and Colossal sixteen times; a size code past the table as Medium.
+      {kLoadHeavy, 10, 0, 12},   {kLoadHeavy, 10, 1, 25},     {kLoadHeavy, 10, 2, 50},
+      {kLoadHeavy, 10, 5, 200},  {kLoadLight, 10, 5, 66},     {kLoadHeavy, 10, 6, 400},
+      {kLoadHeavy, 10, 7, 800},  {kLoadHeavy, 10, 8, 1600},   {kLoadHeavy, 10, -1, 100},
+      {kLoadHeavy, 10, 12, 100},
   };
   for (const auto& k : cases)
     EXPECT_EQ(CarryingCapacity(k.kind, k.strength, k.size), k.pounds) << k.kind << " " << k.strength << " " << k.size;

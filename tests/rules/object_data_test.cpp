@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/config_data.h"
+#include "rules/vocabulary.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -94,8 +95,9 @@ TEST_F(ObjectDataTest, ScaledWeightByWearerSizeAndMaterialCode) {
       {kObjectArmor, 250, 3, 4, 125},    // Small wearer, normal material
       {kObjectArmor, 250, 3, 3, 62},     // half weight material
       {kObjectArmor, 250, 6, 0, 1250},   // Huge wearer
-      {kObjectShield, 150, 6, 0, 150},   // shields are not scaled
-      {kObjectGear, 150, 8, 4, 150},     // nor is gear
+      {kObjectShield, 150, 6, 0, 750},   // shields as armour: a heavy steel shield
+      {kObjectShield, 150, 3, 4, 75},    // for a Small wearer 7 1/2 lb.
+      {kObjectGear, 150, 8, 4, 150},     // gear of no size is not scaled
       {kObjectArmor, 250, 4, 1, 62},     // quarter
       {kObjectArmor, 250, 4, 2, 83},     // third
       {kObjectArmor, 250, 4, -3, 250},   // codes below 1 leave the weight
@@ -109,6 +111,29 @@ TEST_F(ObjectDataTest, ScaledWeightByWearerSizeAndMaterialCode) {
     Obj_Data o = Armor(c.kind, c.weight);
     EXPECT_EQ(o.ScaledWeight(c.wearerSize, c.code), c.expected)
         << "kind " << c.kind << " size " << c.wearerSize << " code " << c.code;
+  }
+}
+
+// Clothing and the goods that name a size weigh a quarter for a Small wearer
+// (a 2 lb. backpack 1/2 lb., a 5 lb. outfit 1 1/4 lb., kept in tenths).
+TEST_F(ObjectDataTest, WhatIsMadeToFitWeighsAQuarterForASmallWearer) {
+  struct Case {
+    int kind, size, weight, wearerSize, expected;
+  } cases[] = {
+      {kObjectGear, kMediumSize, 20, kSmallSize, 5},      // backpack
+      {kObjectGear, kMediumSize, 40, kSmallSize, 10},     // waterskin
+      {kObjectClothing, -1, 50, kSmallSize, 12},          // traveler's outfit, 1.25 lb.
+      {kObjectGear, -1, 50, kSmallSize, 50},              // a crowbar: no size, no change
+      {kObjectGear, 0, 50, kSmallSize, 50},               // a new object, no size chosen yet
+      {kObjectGear, kMediumSize, 20, kMediumSize, 20},
+      {kObjectClothing, -1, 50, 5, 50},                   // only Small is scaled
+  };
+  for (const Case& c : cases) {
+    Obj_Data o("Goods");
+    o.Kind = c.kind;
+    o.Size = c.size;
+    o.Weight = c.weight;
+    EXPECT_EQ(o.ScaledWeight(c.wearerSize, 4), c.expected) << "kind " << c.kind << " size " << c.size;
   }
 }
 

@@ -425,6 +425,20 @@ TEST_F(ConfigCommandsTest, EachRuleSetLoadsItsOwnFileAndOneNotShippedSaysSo) {
     EXPECT_EQ(IniConfig(), c.remembered ? Path(c.file) : before) << c.file;
     EXPECT_EQ(gConfigData->ClassCount(), c.classes) << c.file;
   }
+  // The older edition's rules are told by their source; the shipped rules are
+  // the 3.5 rule set, even as an earlier conversion left them (naming 3.0).
+  std::ofstream(TempPath("default.xml"))
+      << "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">"
+         "<vmxml:Info Name=\"Classic\" Source=\"SRD 3.0\"/><vmxml:Skill Name=\"Zzyzx Lore\"/>"
+         "<vmxml:Class Name=\"Zzyzx Adept\"/><vmxml:Race Name=\"Zzyzx\"/></vmxml:Main-Config>\n";
+  Run(CM_RULES30);
+  EXPECT_TRUE(gConfigData->FollowsOlderEdition());
+  Run(CM_RULES35);
+  EXPECT_FALSE(gConfigData->FollowsOlderEdition());
+  fs::copy_file(TempPath("default.xml"), TempPath("default35.xml"), fs::copy_options::overwrite_existing);
+  Run(CM_RULES35);
+  EXPECT_EQ(gConfigData->ClassCount(), 1);
+  EXPECT_FALSE(gConfigData->FollowsOlderEdition());
 
   // The shipped rules are converted again when their file has gone.
   fs::remove(TempPath("default35.xml"));
@@ -433,6 +447,7 @@ TEST_F(ConfigCommandsTest, EachRuleSetLoadsItsOwnFileAndOneNotShippedSaysSo) {
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("default35.xml")), kXmlMainConfig);
   EXPECT_EQ(gConfigData->ClassCount(), shipped);
+  EXPECT_EQ(gConfigData->RuleSetSource, "SRD 3.5");
   EXPECT_EQ(IniConfig(), Path("default35.xml"));
   EXPECT_EQ(Caption(), "Vellumar - " + Path("default35.xml"));
 }

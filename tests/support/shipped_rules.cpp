@@ -6,6 +6,7 @@
 std::filesystem::path ShippedDataPath(const char* name) { return std::filesystem::path(VELLUMAR_SOURCE_DATA) / name; }
 
 bool LoadShippedRules() {
-  return gConfigData && gConfigData->ReadTextConfig(ShippedDataPath("default.vmc").string(), true) &&
-         FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  if (!gConfigData || !gConfigData->ReadTextConfig(ShippedDataPath("default.vmc").string(), true)) return false;
+  gConfigData->NameShippedRuleSet();
+  return FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
 }

@@ -7,6 +7,6 @@
 // A file of the shipped data in the source tree.
 std::filesystem::path ShippedDataPath(const char* name);
 
-// Reads data/default.vmc into gConfigData as a full load and fills in
-// data/RuleUpdates.xml; true when both were read.
+// Reads data/default.vmc into gConfigData as a full load, names it the 3.5 rule
+// set and fills in data/RuleUpdates.xml; true when both were read.
 bool LoadShippedRules();
