@@ -178,6 +178,7 @@ RGCreature& RGCreature::operator=(const RGCreature& other) {
   changed = other.changed;
   edited = other.edited;
   levelAdjustment = other.levelAdjustment;
+  keptDamageReduction_ = other.keptDamageReduction_;
   return *this;
 }
 

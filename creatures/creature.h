@@ -162,6 +162,15 @@ class RGCreature {
   // The statistics' name; empty without statistics.
   std::string Name() const { return stats ? stats->name : std::string(); }
 
+  // The "Damage-Reduction" field of the creature file: the figures the built
+  // character's affects give by the configured damage categories, else the
+  // figure the file gave that the rules cannot compute, else "None".
+  std::string DamageReductionText();
+  // The figure the creature file gave, once its race is read: kept unless the
+  // race holds damage reduction affects on configured categories, from which
+  // the rules compute the figure (and an affect taken away takes it along).
+  void KeepDamageReductionText(std::string text);
+
   std::unique_ptr<RGMonsterStats> stats;
   std::unique_ptr<race_data> race;
   RGCreatureAttacks attacks;
@@ -186,6 +195,7 @@ class RGCreature {
   enum class CharacterBuilt : std::uint8_t { None, WithoutFeats, WithFeats };
   CharacterBuilt characterBuilt_ = CharacterBuilt::None;
   CreatureArmorClass statblockArmorClass_;
+  std::string keptDamageReduction_;
 };
 
 // The light list of every creature of the open database.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "character/affect_types.h"
 #include "creatures/creature.h"
@@ -139,9 +140,7 @@ void WriteStats(RGCreature& creature, character& c, const CreatureArmorClass& ar
   XmlAddTextChild(ac, ns, "Touch", Text(armorClass.touch));
 
   xmlNode* dr = XmlAddChild(stats, ns, "Damage-Reduction");
-  std::string drText;
-  c.GetDamageReductionText(drText);
-  XmlSetText(dr, "String", drText.empty() ? std::string("None") : drText);
+  XmlSetText(dr, "String", creature.DamageReductionText());
   for (const std::string& category : gConfigData->DamageCategories.Items) {
     const int value = c.GetDamageReduction(category);
     if (value > 0 && IsElementName(category)) XmlAddTextChild(dr, ns, category.c_str(), Text(value));
@@ -195,7 +194,8 @@ void ReadSummaryRole(RGMonsterStats& s, xmlNs* ns, xmlNode* element) {
   }
 }
 
-void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
+// `damageReduction` takes the text of the "Damage-Reduction" field.
+void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element, std::string& damageReduction) {
   RGMonsterStats& s = *creature.stats;
   const RGStrings& statNames = gConfigData->StatNames;
   const RGStrings& saveNames = gConfigData->SaveNames;
@@ -218,6 +218,8 @@ void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element) {
       s.size = FindSizeByName(XmlNodeText(e));
     } else if (name == "Encounter-Type") {
       s.role = FindRoleByName(XmlNodeText(e));
+    } else if (name == "Damage-Reduction") {
+      XmlGetAttr(e, damageReduction, "String");
     } else if (name == "Face-Reach") {
       s.faceReach = CutToField(XmlNodeText(e), 127);
     } else if (name == "Speed") {
@@ -397,6 +399,7 @@ std::unique_ptr<RGCreature> ReadCreatureElement(xmlNs* ns, xmlNode* element, boo
   auto creature = std::make_unique<RGCreature>();
   creature->stats = std::make_unique<RGMonsterStats>();
   std::string v;
+  std::string damageReduction;
   if (XmlGetNonEmptyAttr(element, v, "Name")) creature->stats->name = v;
   if (XmlGetNonEmptyAttr(element, v, "Source")) creature->stats->source = v;
   for (xmlNode* e = element->children; e; e = e->next) {
@@ -423,12 +426,15 @@ std::unique_ptr<RGCreature> ReadCreatureElement(xmlNs* ns, xmlNode* element, boo
       if (name == "Creature-Stats") ReadSummaryRole(*creature->stats, ns, e);
       continue;
     } else if (name == "Creature-Stats") {
-      if (gConfigData) ReadStats(*creature, ns, e);
+      if (gConfigData) ReadStats(*creature, ns, e, damageReduction);
     } else if (name == "Race") {
       creature->race = std::make_unique<race_data>("new race");
       ReadRace(element->doc, *creature->race, ns, e);
     }
   }
+  // Written back, the field is computed again: the file's figure is kept for
+  // where the rules cannot compute one, so that no save loses it.
+  if (!summary) creature->KeepDamageReductionText(std::move(damageReduction));
   return creature;
 }
 

@@ -64,6 +64,8 @@ bool FillFromRuleUpdates(const std::filesystem::path& file) {
       AddMissingProfession(doc, ns, e);
     else if (IsSchemaElement(e, "Deity", ns))
       AddMissingDeity(doc, ns, e);
+    else if (IsSchemaElement(e, "Damage-Categories", ns))
+      gXmlConfig.ReadDamageCategories(doc, gConfigData->DamageCategories, ns, e);  // adds the names it lacks
   }
   return true;
 }

@@ -516,6 +516,56 @@ TEST_F(CreatureDatabaseTest, DamageReductionNamesThatAreNoElementNamesAreLeftOut
   EXPECT_EQ(CountNamed(dr, "Cold Iron"), 0);
 }
 
+// The field is what the creature's affects give by the configured categories.
+// The figure the file gave stays only where the rules cannot compute it: no
+// affect holds it (a file written by hand), or its affect names a category the
+// configuration lacks. An affect taken away takes its figure with it.
+TEST_F(CreatureDatabaseTest, ADamageReductionFigureTheRulesCannotComputeIsKept) {
+  const struct {
+    const char* inFile;
+    int affect;  // the race's "Damage Reduction" on "magic", 0 for none
+    std::vector<std::string> categories;
+    bool affectRemoved;  // after reading, before writing back
+    const char* written;
+  } cases[] = {
+      {"5/magic", 0, {"magic"}, false, "5/magic"},
+      {"5/magic", 10, {"magic"}, false, "10/magic"},
+      {"10/magic", 10, {}, false, "10/magic"},
+      {"10/magic", 10, {"silver"}, false, "10/magic"},
+      {"10/magic", 10, {"magic"}, true, "None"},
+      {"None", 0, {"magic"}, false, "None"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.inFile << " " << c.affect << " " << c.categories.size() << c.affectRemoved);
+    RGXMLCreatures& db = Database({"Golem"});
+    ASSERT_TRUE(db.SelectByName("Golem"));
+    if (c.affect) {
+      RGAffect dr("magic");
+      dr.Type = kAffectDamageReduction;
+      dr.Value = c.affect;
+      dr.StackAs = "Standard";
+      db.CurrentCreature()->race->Affects.Add(dr);
+    }
+    db.CurrentCreature()->MarkEdited();
+    db.CommitCurrent();
+    auto field = [&db] { return Child(Child(db.FindByName("Golem"), "Creature-Stats"), "Damage-Reduction"); };
+    xmlSetProp(field(), XmlChars("String"), XmlChars(c.inFile));
+    gConfigData->DamageCategories.Items = c.categories;
+
+    ASSERT_TRUE(db.SelectByName("Golem"));
+    RGCreature& golem = *db.CurrentCreature();
+    if (c.affectRemoved) {
+      std::erase_if(golem.race->Affects.Items, [](const RGAffect& a) { return a.Type == kAffectDamageReduction; });
+      golem.MarkEdited();
+    }
+    golem.changed = 1;
+    db.CommitCurrent();
+    std::string written;
+    XmlGetAttr(field(), written, "String");
+    EXPECT_EQ(written, c.written);
+  }
+}
+
 TEST_F(CreatureDatabaseTest, TheOpenDatabaseIsTheSourceEncountersAndCharactersUse) {
   RGXMLCreatures& db = Database({"Ant", "Bat"});
   ICreatureSource* source = LoadedCreatureSource();

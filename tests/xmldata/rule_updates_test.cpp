@@ -1,6 +1,6 @@
 // Rule updates filling the loaded rules: spells known of a class, rule files of
 // a race and the spells of a domain are taken only where the rules have none,
-// professions and deities only under names the rules lack.
+// professions, deities and damage categories only under names the rules lack.
 #include "xmldata/rule_updates.h"
 
 #include <string>
@@ -123,6 +123,23 @@ TEST_F(RuleUpdatesTest, ProfessionsAndDeitiesComeOnlyUnderNamesTheRulesLack) {
     ASSERT_NE(tharn, nullptr);
     EXPECT_EQ(tharn->Title, "Lord of Storms");
     EXPECT_EQ(tharn->DomainsAllowed.Count(), 2);
+  }
+  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(ui.calls.empty());
+}
+
+// Categories are added under the names the rules lack, after the user's own.
+TEST_F(RuleUpdatesTest, DamageCategoriesComeOnlyUnderNamesTheRulesLack) {
+  gConfigData->DamageCategories = RGStrings{"Silver", "Alchemical Fire"};
+  const auto file = Updates(
+      "<vmxml:Damage-Categories><vmxml:Damage-Category>magic</vmxml:Damage-Category>"
+      "<vmxml:Damage-Category>silver</vmxml:Damage-Category>"
+      "<vmxml:Damage-Category>cold iron and good</vmxml:Damage-Category></vmxml:Damage-Categories>");
+  for (int fill = 1; fill <= 2; ++fill) {
+    ASSERT_TRUE(FillFromRuleUpdates(file));
+    EXPECT_EQ(gConfigData->DamageCategories.Items,
+              (std::vector<std::string>{"Silver", "Alchemical Fire", "magic", "cold iron and good"}))
+        << "fill " << fill;
   }
   EXPECT_FALSE(gConfigData->Changed);
   EXPECT_TRUE(ui.calls.empty());

@@ -1,11 +1,14 @@
 // The "Damage-Reduction" field of the shipped creatures, which statblocks and
 // stylesheets show without the rules: the SRD's figure for every creature that
-// has one, and "None" for every creature without.
+// has one, and "None" for every creature without; the shipped rules compute it
+// again whenever a creature is written back, and rules that cannot keep it.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "tests/support/shipped_rules.h"
 #include "tests/xmldata/shipped_creatures_fixture.h"
+#include "xmldata/rule_updates.h"
 
 namespace {
 
@@ -121,6 +124,24 @@ std::string FieldOf(xmlNode* creature) {
   return text;
 }
 
+// The field with what the writer puts under it: "5/magic magic=5".
+std::string WrittenFieldOf(xmlNode* creature) {
+  xmlNode* field = ChildElementNamed(ChildElementNamed(creature, "Creature-Stats"), "Damage-Reduction");
+  std::string text = FieldOf(creature);
+  for (xmlNode* n = field ? field->children : nullptr; n; n = n->next)
+    if (n->type == XML_ELEMENT_NODE) text += " " + std::string(reinterpret_cast<const char*>(n->name)) + "=" + XmlNodeText(n);
+  return text;
+}
+
+std::vector<std::string> CreatureNames(xmlDoc* doc) {
+  std::vector<std::string> names;
+  for (xmlNode* n = xmlDocGetRootElement(doc)->children; n; n = n->next) {
+    std::string name;
+    if (XmlNameIs(n, "Creature") && XmlGetAttr(n, name, "Name")) names.push_back(name);
+  }
+  return names;
+}
+
 // The figure of the race's "Damage reduction" quality, "None" when it has none.
 std::string QualityFigureOf(xmlNode* creature) {
   for (xmlNode* n = ChildElementNamed(creature, "Race")->children; n; n = n->next) {
@@ -133,7 +154,23 @@ std::string QualityFigureOf(xmlNode* creature) {
 
 }  // namespace
 
-class ShippedDamageReductionTest : public ShippedCreaturesFixture {};
+// The shipped rules as every start fills them in.
+class ShippedDamageReductionTest : public ShippedCreaturesFixture {
+ protected:
+  void SetUp() override {
+    ShippedCreaturesFixture::SetUp();
+    ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
+  }
+
+  // Read, its character built, and written back by the creature writer, as
+  // showing a creature and moving on does; the element written.
+  xmlNode* Rewrite(const std::string& name) {
+    EXPECT_TRUE(db_->SelectByName(name)) << name;
+    db_->CurrentCreature()->changed = 1;
+    db_->CommitCurrent();
+    return db_->FindByName(name);
+  }
+};
 
 TEST_F(ShippedDamageReductionTest, FieldHoldsTheSrdFigure) {
   for (const DamageReduction& d : kSrdDamageReduction) {
@@ -158,4 +195,62 @@ TEST_F(ShippedDamageReductionTest, FieldAgreesWithTheQualityOfEveryCreature) {
     EXPECT_EQ(FigureKey(FieldOf(n)), FigureKey(QualityFigureOf(n))) << name << ": field " << FieldOf(n);
   }
   EXPECT_GT(creatures, 500);
+}
+
+// The rules compute each field from the creature's affects (not from the text
+// its file gave), so a creature written back keeps it exactly.
+TEST_F(ShippedDamageReductionTest, EveryCreatureWrittenBackKeepsItsField) {
+  int withDamageReduction = 0;
+  for (const std::string& name : CreatureNames(db_->Document())) {
+    const std::string shipped = WrittenFieldOf(db_->FindByName(name));
+    if (shipped != "None") ++withDamageReduction;
+    EXPECT_EQ(WrittenFieldOf(Rewrite(name)), shipped) << name;
+    std::string computed;
+    db_->CurrentCreature()->characterPtr->GetDamageReductionText(computed);
+    EXPECT_EQ(computed.empty() ? "None" : computed, FieldOf(db_->FindByName(name))) << name;
+  }
+  EXPECT_GT(withDamageReduction, 200);
+}
+
+TEST_F(ShippedDamageReductionTest, AnEditedCreatureSavedKeepsItsField) {
+  constexpr DamageReduction kEdited[] = {
+      {"Balor", "15/cold iron and good"},
+      {"Human Warrior Skeleton", "5/bludgeoning bludgeoning=5"},
+      {"Mummy", "5/-"},
+      {"Owlbear", "None"},
+  };
+  for (const DamageReduction& d : kEdited) {
+    ASSERT_TRUE(db_->SelectByName(d.name));
+    RGCreature& creature = *db_->CurrentCreature();
+    creature.stats->speed = "5 ft.";
+    creature.MarkEdited();
+    db_->CommitCurrent();
+  }
+  const std::filesystem::path saved = TempPath("Saved Creatures.xml");
+  ASSERT_TRUE(db_->Save(saved.string()));
+  RGXMLCreatures again;
+  again.Adopt(ParseXmlFile(saved).doc);
+  ASSERT_NE(again.Document(), nullptr);
+  for (const DamageReduction& d : kEdited) {
+    xmlNode* creature = again.FindByName(d.name);
+    ASSERT_NE(creature, nullptr) << d.name;
+    EXPECT_EQ(XmlNodeText(ChildElementNamed(ChildElementNamed(creature, "Creature-Stats"), "Speed")), "5 ft.");
+    EXPECT_EQ(WrittenFieldOf(creature), d.figure) << d.name;
+  }
+}
+
+// Rules without the damage categories (a configuration older than them) cannot
+// compute a creature's damage reduction: the figure its file gave is kept.
+class OlderRulesDamageReductionTest : public ShippedCreaturesFixture {};
+
+TEST_F(OlderRulesDamageReductionTest, AFigureTheRulesCannotComputeIsKept) {
+  ASSERT_TRUE(gConfigData->DamageCategories.Empty());
+  constexpr DamageReduction kKept[] = {
+      {"Balor", "15/cold iron and good"}, {"Human Warrior Skeleton", "5/bludgeoning"}, {"Mummy", "5/-"}, {"Troll", "None"}};
+  for (const DamageReduction& d : kKept) {
+    ASSERT_TRUE(db_->SelectByName(d.name));
+    db_->CurrentCreature()->changed = 1;
+    db_->CommitCurrent();
+    EXPECT_EQ(FieldOf(db_->FindByName(d.name)), d.figure) << d.name;
+  }
 }
