@@ -123,6 +123,10 @@ int TConfigData::LevelFromText(std::string_view text) {
 }
 
 bool TConfigData::FollowsOlderEdition() const {
+  // The source defaults to "SRD 3.0", so every configuration an earlier version
+  // converted from the 3.5 rules names 3.0: the 3.5 skill list (Survival, which
+  // took the place of 3.0's Wilderness Lore) tells those apart.
+  if (FindSkillByBaseName("Survival") >= 0) return false;
   // "3.0" as a number of its own: not "13.0" nor "3.05".
   const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
   const std::string_view source = RuleSetSource;

@@ -400,8 +400,9 @@ class TConfigData {
   std::string CreatureFilePath;
   std::string RuleSetSource = "SRD 3.0";
   std::string RuleSetName = "Vellumar Classic";
-  // True when the rule set's source names the older edition, 3.0, whose rules
-  // keep a few tables of their own (a monk's unarmed damage).
+  // True when the rule set is the older edition, 3.0, whose rules keep a few
+  // tables of their own (a monk's unarmed damage): its source names 3.0 and its
+  // skills are not the 3.5 list.
   bool FollowsOlderEdition() const;
   // The shipped text rules are the 3.5 rule set: their source says so, whatever
   // a text configuration (which names no source) or an earlier conversion left.

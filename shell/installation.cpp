@@ -140,7 +140,8 @@ int SeedProgramFolder(const fs::path& installedData, const std::function<bool(co
   seed(installedData / "tipfile.tip", program / "tipfile.tip");
   seed(installedData / kShippedEncounterTablesFile, program / kShippedEncounterTablesFile);
   seed(installedData / kShippedGeneratorTablesFile, program / kShippedGeneratorTablesFile);
-  seed(installedData / kShippedRuleUpdatesFile, program / kShippedRuleUpdatesFile);
+  // The updates of a newer version reach rules an older one converted only when its file replaces the older's.
+  renew(installedData / kShippedRuleUpdatesFile, program / kShippedRuleUpdatesFile);
   renew(installedData / kOpenGameLicenseFile, OpenGameLicenseFile());
   // The shipped creatures lie in the folder where the creature file dialogs open.
   if (IsRegularFile(installedData / "Creatures.xml")) fs::create_directories(ShippedCreatureFile().parent_path(), ec);

@@ -66,8 +66,9 @@ std::filesystem::path OpenGameLicenseFile();
 // Copies what the program folder lacks from the installed data folder:
 // "default.vmc", "tipfile.tip", the three files above, "Creatures.xml" into the
 // folder "Creatures", and each "NameRules/*.rul" into the program folder's
-// NameRules unless it holds that name already. The licence and the help pages
-// belong to the program: a copy that differs from the shipped one is replaced.
+// NameRules unless it holds that name already. The licence, the rule updates and
+// the help pages belong to the program: a copy that differs from the shipped one
+// is replaced.
 // A copy that `suspect` names (one a machine crash may have damaged) and that no
 // longer holds the shipped bytes is copied again. Returns the number of files copied.
 int SeedProgramFolder(const std::filesystem::path& installedData,

@@ -48,6 +48,13 @@ TEST_F(ConfigDataTest, TheRuleSetsSourceTellsTheOlderEdition) {
   c.NameShippedRuleSet();
   EXPECT_FALSE(c.FollowsOlderEdition());
   EXPECT_EQ(c.RuleSetSource, "SRD 3.5");
+  // A user's copy of the 3.5 rules that an earlier version converted names the
+  // default source, 3.0: its skill list still tells the edition.
+  c.RuleSetSource = "SRD 3.0";
+  RGSkillClass survival;
+  survival.Name = "Survival";
+  c.Skills.push_back(survival);
+  EXPECT_FALSE(c.FollowsOlderEdition());
 }
 
 TEST_F(ConfigDataTest, StatModifierFollowsDivisorAndOffset) {

@@ -93,10 +93,17 @@ TEST_F(ProgramUnderXvfb, TheAboutBoxOpensFromTheHelpMenu) {
   ASSERT_GT(program, 0);
   const bool shown = screen.WaitForWindow(MainCaption(home), 120);
   // A click on the empty client area gives the window the keyboard, as no
-  // window manager runs on the display to give it.
-  const bool keyed = shown && screen.ClickInWindow(MainCaption(home), 640, 400) &&
-                     screen.PressKey("Alt_L", "h") && screen.PressKey("", "a");
-  const bool opened = keyed && screen.WaitForWindow("About Vellumar Extended", 30);
+  // window manager runs on the display to give it. A busy start may take the
+  // first keys before its window is ready for them, so the keys go again, after
+  // an Escape that closes a menu they left open.
+  bool keyed = false;
+  bool opened = false;
+  for (int attempt = 0; shown && !opened && attempt < 4; ++attempt) {
+    keyed = screen.PressKey("", "Escape") && screen.ClickInWindow(MainCaption(home), 640, 400) &&
+            screen.PressKey("Alt_L", "h") && screen.PressKey("", "a");
+    if (!keyed) break;
+    opened = screen.WaitForWindow("About Vellumar Extended", 15);
+  }
   std::optional<TopLevelWindow> about;
   QImage image;
   bool closed = false;

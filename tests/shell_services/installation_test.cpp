@@ -201,23 +201,24 @@ TEST_F(InstallationTest, ShippedFilesGoToTheFoldersThatReadThemAndEditedFilesSta
                         {"help/VMHelp.html", "Help/VMHelp.html", true},
                         {"help/map-window.html", "Help/map-window.html", true},
                         {"help/help.css", "Help/help.css", true},
-                        {"OGL-1.0a.txt", "OGL-1.0a.txt", true}};
+                        {"OGL-1.0a.txt", "OGL-1.0a.txt", true},
+                        {"RuleUpdates.xml", "RuleUpdates.xml", true}};
   const fs::path data = TempPath("installed");
   for (const Case& c : cases) Write(data / c.shipped, "<shipped/>");
   Write(data / "Stylesheets/notes.txt", "not a stylesheet");
   Write(data / "help/drafts.txt", "not a page");
   platform::SetProgramFolder(TempPath("program"));
   fs::create_directories(Program(""));
-  EXPECT_EQ(SeedProgramFolder(data), 7);
+  EXPECT_EQ(SeedProgramFolder(data), 8);
   EXPECT_FALSE(fs::exists(Program("Stylesheets/notes.txt")));
   EXPECT_FALSE(fs::exists(Program("Help/drafts.txt")));
   for (const Case& c : cases) {
     EXPECT_EQ(ReadBytes(Program(c.installed)), "<shipped/>") << c.installed;
     Write(Program(c.installed), "<edited/>");
   }
-  // The help pages and the licence of an older version give way to the shipped
-  // ones; the rest stays as edited.
-  EXPECT_EQ(SeedProgramFolder(data), 4);
+  // The help pages, the licence and the rule updates of an older version give
+  // way to the shipped ones; the rest stays as edited.
+  EXPECT_EQ(SeedProgramFolder(data), 5);
   for (const Case& c : cases)
     EXPECT_EQ(ReadBytes(Program(c.installed)), c.programOwned ? "<shipped/>" : "<edited/>") << c.installed;
   EXPECT_EQ(SeedProgramFolder(data), 0);
