@@ -95,7 +95,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (!RequireCreatures()) return;
       ReleasePages();
       group->GenerateEncounters(group->Count() > 0 ? group->Count() : 5);
-      tree_.FillEncounterGroup(group, node);
+      tree_.RefillEncounterGroup(group, node);
       MarkCampaignChanged();
       TellUnrolledCreaturesOf(group->Encounters);
       return;
@@ -272,7 +272,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (!group || !RequireCreatures()) return;
       ReleasePages();
       group->RerollEncounter(index);
-      tree_.FillEncounterGroup(group, parent);
+      tree_.RefillEncounterGroup(group, parent);
       MarkCampaignChanged();
       if (const AdventureEncounter* rolled = group->At(index)) TellUnrolledCreatures({rolled});
       return;
