@@ -1,12 +1,12 @@
 // The equipment, magic special and coin type pages in their editor window.
 #include <QCheckBox>
 
+#include "campaign/tree_menus.h"
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/list_editors.h"
 #include "controls/spinners.h"
 #include "controls/up_down.h"
-#include "campaign/tree_menus.h"
 #include "editors/ui/coins_edit.h"
 #include "editors/ui/gear_edit.h"
 #include "editors/ui/item_roll_entry_page.h"
