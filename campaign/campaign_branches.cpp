@@ -99,6 +99,16 @@ bool RGCampaignTree::FillEncounterGroup(RGAdventureEncounters* group, RGTreeItem
   return true;
 }
 
+bool RGCampaignTree::RefillEncounterGroup(RGAdventureEncounters* group, RGTreeItem* groupItem) {
+  const RGEditorTree::BranchShape shape = Tree.ShapeOf(groupItem);
+  const bool groupSelected = Tree.Selected() == groupItem;
+  if (!FillEncounterGroup(group, groupItem, groupItem)) return false;
+  Tree.Restore(groupItem, shape);
+  // The pages were let go for the roll; a group that stayed selected shows its page again.
+  if (groupSelected && Tree.Selected() == groupItem) TvnSelChanged(groupItem);
+  return true;
+}
+
 bool RGCampaignTree::FillCampaignCharacterLists(RGTreeItem* branch) {
   return FillCharacterLists(branch, TheCampaign ? &TheCampaign->CharacterLists : nullptr);
 }

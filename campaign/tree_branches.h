@@ -96,6 +96,9 @@ class RGCampaignTree {
   bool RefillDungeon(RGTreeItem* dungeonItem);
   bool FillEncounterGroups(RGEncounterGroups* groups, RGTreeItem* branch);
   bool FillEncounterGroup(RGAdventureEncounters* group, RGTreeItem* groupItem, RGTreeItem* select = nullptr);
+  // The same for a group rolled again: the items the user had open open again,
+  // and the item that was selected in the branch (the group or an encounter) stays so.
+  bool RefillEncounterGroup(RGAdventureEncounters* group, RGTreeItem* groupItem);
   bool FillCampaignCharacterLists(RGTreeItem* branch);
   bool FillCharacterLists(RGTreeItem* branch, RGCharListCollection* lists);
   bool FillDemographics(RGTreeItem* branch, RGTreeItem* select = nullptr);

@@ -49,8 +49,8 @@ class RGTreeCommands {
   std::function<int(Obj_Data& object)> equipmentWizard;
   // The mailbox: code and text to the map program; true when the map program took it.
   std::function<bool(int code, const std::string& text)> sendToMap;
-  // Opens the map of a dungeon sent to the map program.
-  std::function<void(Dungeon& dungeon)> openDungeonMap;
+  // Opens the map of a dungeon sent to the map program; true when a map window shows it.
+  std::function<bool(Dungeon& dungeon)> openDungeonMap;
   // The stylesheet transform (xml, stylesheet, output) and the viewer of its
   // output; the program's own unless a test replaces them.
   std::function<bool(const std::string& xml, const std::string& stylesheet, const std::string& output)> transformXml =

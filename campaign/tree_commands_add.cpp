@@ -95,7 +95,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (!RequireCreatures()) return;
       ReleasePages();
       group->GenerateEncounters(group->Count() > 0 ? group->Count() : 5);
-      tree_.FillEncounterGroup(group, node);
+      tree_.RefillEncounterGroup(group, node);
       MarkCampaignChanged();
       TellUnrolledCreaturesOf(group->Encounters);
       return;
@@ -216,7 +216,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       entry.name = "New " + table->name;
       entry.notes.AddText("Description", "No Description", "None", false);
       ReleasePages();
+      const int widest = table->WidestColumn();
       table->Add(std::move(entry));
+      table->FollowWeights(widest);
       tree_.FillMagicTable(node, index);
       MarkConfigChanged();
       return;
@@ -225,7 +227,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       auto* table = static_cast<RGMagicSpecials*>(RGEditorTree::GetNodeObject(parent));
       if (!table || index < 0 || index >= table->Count()) return;
       ReleasePages();
+      const int widest = table->WidestColumn();
       table->Entries.erase(table->Entries.begin() + index);
+      table->FollowWeights(widest);
       tree_.FillMagicTable(parent, RGEditorTree::GetNodeIndex(parent));
       MarkConfigChanged();
       return;
@@ -268,7 +272,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (!group || !RequireCreatures()) return;
       ReleasePages();
       group->RerollEncounter(index);
-      tree_.FillEncounterGroup(group, parent);
+      tree_.RefillEncounterGroup(group, parent);
       MarkCampaignChanged();
       if (const AdventureEncounter* rolled = group->At(index)) TellUnrolledCreatures({rolled});
       return;

@@ -100,8 +100,9 @@ void RGTreeCommands::CmSendToMap() {
   if (!node) return;
   // The texts come from the campaign in memory: nothing is saved on the way.
   // A dungeon sent to the map program also opens its own map.
+  bool mapOpened = false;
   if (RGEditorTree::GetNodeKind(node) == NK_DUNGEON && openDungeonMap)
-    if (auto* dungeon = static_cast<Dungeon*>(RGEditorTree::GetNodeObject(node))) openDungeonMap(*dungeon);
+    if (auto* dungeon = static_cast<Dungeon*>(RGEditorTree::GetNodeObject(node))) mapOpened = openDungeonMap(*dungeon);
   const std::optional<std::string> text = MapText(node);
   if (!text) return;
   // The peer splits the text at every "~": a name holding one would shift
@@ -133,10 +134,15 @@ void RGTreeCommands::CmSendToMap() {
   }
   if (!sendToMap) return;
   // The mailbox holds one message for a program that is there to take it: the
-  // user learns whether it went.
+  // user learns whether it went, and that the dungeon's own map opened either way.
   const std::string what = "\"" + node->Label() + "\"";
-  if (sendToMap(kSendToMapCode, *text))
+  const bool sent = sendToMap(kSendToMapCode, *text);
+  if (sent && mapOpened)
+    platform::Ui().StatusText("Sent " + what + " to the map program and opened its map");
+  else if (sent)
     platform::Ui().StatusText("Sent " + what + " to the map program");
+  else if (mapOpened)
+    platform::Ui().StatusText("Opened the map of " + what + "; no outside map program is ready to take it");
   else
     platform::Ui().StatusText("Nothing was sent: no map program is ready to take " + what);
 }

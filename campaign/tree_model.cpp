@@ -159,6 +159,49 @@ void RGEditorTree::Expand(RGTreeItem* item, bool expand) {
   if (onItemExpanded) onItemExpanded(item, expand);
 }
 
+namespace {
+
+void CollectOpen(const RGTreeItem* item, std::vector<int>& path, std::vector<std::vector<int>>& open) {
+  for (int i = 0; i < item->ChildCount(); ++i) {
+    const RGTreeItem* child = item->Child(i);
+    path.push_back(i);
+    if (child->Expanded()) open.push_back(path);
+    CollectOpen(child, path, open);
+    path.pop_back();
+  }
+}
+
+RGTreeItem* ItemAt(RGTreeItem* branch, const std::vector<int>& path) {
+  for (int position : path) branch = branch ? branch->Child(position) : nullptr;
+  return branch;
+}
+
+}  // namespace
+
+RGEditorTree::BranchShape RGEditorTree::ShapeOf(const RGTreeItem* branch) const {
+  BranchShape shape;
+  if (!branch) return shape;
+  std::vector<int> path;
+  CollectOpen(branch, path, shape.open);
+  std::vector<int> up;
+  for (const RGTreeItem* item = selected_; item; item = item->Parent()) {
+    if (item == branch) {
+      shape.selected = std::vector<int>(up.rbegin(), up.rend());
+      break;
+    }
+    up.push_back(item->Position());
+  }
+  return shape;
+}
+
+void RGEditorTree::Restore(RGTreeItem* branch, const BranchShape& shape) {
+  if (!branch) return;
+  for (const std::vector<int>& path : shape.open) Expand(ItemAt(branch, path), true);
+  if (!shape.selected) return;
+  RGTreeItem* selected = ItemAt(branch, *shape.selected);
+  Select(selected ? selected : branch);
+}
+
 void RGEditorTree::Select(RGTreeItem* item) {
   if (item && IsRoot(item)) item = nullptr;
   if (item == selected_) return;

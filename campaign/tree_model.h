@@ -5,6 +5,7 @@
 // searches by label and by object. A window only mirrors it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,18 @@ class RGEditorTree {
   // selected item was being deleted; the data of the new item may then be stale
   // until its branch is rebuilt.
   bool SelectionMovedByDeletion() const { return movingAfterDelete_; }
+
+  // ---- A branch's shape across a rebuild ----
+  // The open items below a branch and the selected item, each by its positions
+  // under the branch; no selected place when the selection lies elsewhere.
+  struct BranchShape {
+    std::vector<std::vector<int>> open;
+    std::optional<std::vector<int>> selected;
+  };
+  BranchShape ShapeOf(const RGTreeItem* branch) const;
+  // Opens the items at the same places in the branch built again and selects the
+  // item at the selected place, or the branch itself when that place is gone.
+  void Restore(RGTreeItem* branch, const BranchShape& shape);
 
   // ---- Records ----
   // The item's record when it has one of a kind above 0, else null.

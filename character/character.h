@@ -207,6 +207,9 @@ class character : public CharacterRecord,
   int GetAbilityModifier(int ability, bool withAffects) override;
   int GetAbilityScoreByName(std::string_view name, bool withAffects);
   int GetAbilityModifierByName(std::string_view name, bool withAffects);
+  // The modifier with affects as the ability grids show it: "--" for an ability
+  // without a score, else signed ("+0", "+2", "-1").
+  std::string GetAbilityModifierText(int ability);
   int GetBaseAbilityScore(int ability);
   int GetBaseAbilityModifier(int ability);
   int GetBaseAbilityScoreByName(std::string_view name);

@@ -8,6 +8,7 @@
 #include "rules/class_features.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
+#include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 
 namespace {
@@ -168,6 +169,11 @@ int character::GetAbilityScoreByName(std::string_view name, bool withAffects) {
 
 int character::GetAbilityModifierByName(std::string_view name, bool withAffects) {
   return GetAbilityModifier(FindStatIndex(name), withAffects);
+}
+
+std::string character::GetAbilityModifierText(int ability) {
+  if (GetAbilityScore(ability, true) < 0) return "--";
+  return SignedText(GetAbilityModifier(ability, true));
 }
 
 int character::GetBaseAbilityScore(int ability) {

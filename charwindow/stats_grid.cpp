@@ -64,9 +64,7 @@ void RGStatsGrid::ShowScore(int row) {
 
 void RGStatsGrid::ShowModifier(int row) {
   if (!character_) return;
-  const int modifier = character_->GetAbilityModifier(RowToIndex(row), true);
-  std::string text = modifier == 0 ? "--" : (modifier > 0 ? "+" : "") + std::to_string(modifier);
-  List()->SetCellText(2, row, text);
+  List()->SetCellText(2, row, character_->GetAbilityModifierText(RowToIndex(row)));
 }
 
 controls::LRESULT RGStatsGrid::EvCellActivate(controls::WPARAM, controls::LPARAM lParam) {

@@ -21,7 +21,7 @@ class RGStatsGrid : public controls::RGGridControl {
 
   // One row per ability of the configuration.
   void FillList();
-  // Writes the row's modifier: "--" for 0, "+2", "-1".
+  // Writes the row's modifier: "+0", "+2", "-1", or "--" for an ability without a score.
   void ShowModifier(int row);
   // Exchanges the base scores of two rows' abilities and reports it; refused, it is undone.
   void SwapAbilities(int source, int target);

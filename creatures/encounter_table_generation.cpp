@@ -1,18 +1,29 @@
 #include "creatures/encounter_table_generation.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "creatures/creature.h"
 #include "creatures/encounter_tables.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 
 namespace {
 
 // Indexed by the built-in creature types (Aberration ... None).
 constexpr std::array<int, 18> kGeneratedTypeWeights = {1, 5, 3, 1, 1, 1, 2, 4, 5, 2, 2, 1, 1, 2, 1, 2, 5, 0};
+
+// The encounter level of the largest group the line's dice can give.
+int LevelOfLargestGroup(MonsterData line) {
+  const std::int64_t most = static_cast<std::int64_t>(std::max(line.diceCount, 0)) * std::max(line.diceSides, 0) +
+                            line.modifier;
+  line.number = ClampToInt(std::max<std::int64_t>(most, 1));
+  return line.EncounterLevel();
+}
 
 }  // namespace
 
@@ -77,6 +88,9 @@ void GenerateEncounterEntries(RGEncounterTable& table, RGCreatures& creatures, s
     line.challengeRating = cr;
     line.TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(cr), el));
     line.number = 0;
+    // The number-appearing table grows its groups by steps that stop far short of
+    // the higher levels drawn: the entry is at the level its largest group makes.
+    el = std::max(1, std::min(el, LevelOfLargestGroup(line)));
 
     EncounterData entry;
     entry.encounterLevel = el;

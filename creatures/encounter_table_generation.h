@@ -26,7 +26,8 @@ GeneratedTreasure TreasureForRole(int role, int el);
 // Replaces the table's entries with one per creature of the list that passes
 // the table's band, the type mask, the environment and the level; with
 // fitToDice random entries go until the weights fit the die. The die then
-// becomes the total weight. The list's entries need their statistics (the
+// becomes the total weight. An entry's level is the level drawn for it, or
+// the level its largest group makes when that is lower; its treasure follows. The list's entries need their statistics (the
 // creature database's light list has them).
 void GenerateEncounterEntries(RGEncounterTable& table, RGCreatures& creatures, std::uint32_t typeMask,
                               bool fitToDice);

@@ -152,9 +152,19 @@ void RGMagicSpecials::MergeFrom(const RGMagicSpecials& other) {
   FitDie();
 }
 
-void RGMagicSpecials::FitDie() {
-  for (int column : {kGradeMinor, kGradeMedium, kGradeMajor})
-    dieSides = std::max(dieSides, SumWeights(column, Count()));
+void RGMagicSpecials::FitDie() { dieSides = std::max(dieSides, WidestColumn()); }
+
+int RGMagicSpecials::WidestColumn() const {
+  int widest = 0;
+  for (int column : {kGradeMinor, kGradeMedium, kGradeMajor}) widest = std::max(widest, SumWeights(column, Count()));
+  return widest;
+}
+
+void RGMagicSpecials::FollowWeights(int widestBefore) {
+  if (dieSides <= widestBefore)
+    dieSides = std::max(1, WidestColumn());
+  else
+    FitDie();
 }
 
 void RGMagicSpecials::WriteText(std::ostream& out) const {

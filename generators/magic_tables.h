@@ -101,6 +101,13 @@ class RGMagicSpecials {
   void MergeFrom(const RGMagicSpecials& other);
   // Raises the die to at least the sum of each column's weights.
   void FitDie();
+  // The largest sum of a roll column's weights.
+  int WidestColumn() const;
+  // After an entry was added, removed or reweighted, with WidestColumn as it was
+  // before: a die that reached no further than that follows the widest column up
+  // or down (at least 1), so that every entry can come up and no roll finds
+  // nothing; a die set wider, whose top rolls find nothing, is only raised.
+  void FollowWeights(int widestBefore);
 
   // The "<magic specials>" block; the reader starts after the "<magic specials>" line.
   void WriteText(std::ostream& out) const;

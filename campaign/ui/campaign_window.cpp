@@ -160,7 +160,8 @@ void TCampaignMDIChild::FillHooks() {
   e.Commands.sendToMap = [](int code, const std::string& text) { return RGIntercomMsg{code, text}.Send(); };
   e.Commands.openDungeonMap = [this](Dungeon& dungeon) {
     RGVellumar* app = GetVellumarApp();
-    if (app && app->DocManager() && editor_->EditedCampaign) app->DocManager()->OpenDungeonMap(dungeon, *editor_->EditedCampaign);
+    return app && app->DocManager() && editor_->EditedCampaign &&
+           app->DocManager()->OpenDungeonMap(dungeon, *editor_->EditedCampaign) != nullptr;
   };
 }
 

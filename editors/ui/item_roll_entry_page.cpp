@@ -154,6 +154,9 @@ platform::qt::LRESULT RGMagicSpecialEdit::EvSpinChanged(int controlId, platform:
   const WatchedEdit edit(this, entry_->bonus, entry_->minor, entry_->medium, entry_->major, entry_->rollAgain,
                          entry_->casterLevel, entry_->cost);
   const int value = controls::TaggedValue(lParam);
+  const int column = MagicSpecialColumnOfId(controlId);
+  const bool reweighed = column >= 0 && entry_->Weight(column) != value;
+  const int widest = table_ ? table_->WidestColumn() : 0;
   switch (controlId) {
     case kBonusId:
       entry_->bonus = value;
@@ -180,7 +183,8 @@ platform::qt::LRESULT RGMagicSpecialEdit::EvSpinChanged(int controlId, platform:
     default:
       break;
   }
-  const int column = MagicSpecialColumnOfId(controlId);
+  // A wider entry may reach past the table's die: the die follows the weights.
+  if (reweighed && table_) table_->FollowWeights(widest);
   if (column >= 0) InvalidateArea(kMagicSpecialRangeX, 90 + 30 * column, 100, 40);
   return 0;
 }

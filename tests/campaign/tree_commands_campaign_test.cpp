@@ -245,7 +245,10 @@ TEST_F(CampaignCommandsTest, SendingADungeonToTheMapOpensItsOwnMap) {
   Build(0, campaign.get());
   std::vector<std::string> events;
   commands->sendToMap = [&](int, const std::string& text) { events.push_back(text); return true; };
-  commands->openDungeonMap = [&](Dungeon& dungeon) { events.push_back("map " + dungeon.GetMapSettings().name); };
+  commands->openDungeonMap = [&](Dungeon& dungeon) {
+    events.push_back("map " + dungeon.GetMapSettings().name);
+    return true;
+  };
   ASSERT_TRUE(Select("Crypt", Item("Dungeons")));
   commands->CmSendToMap();
   EXPECT_EQ(events, (Strings{"map Crypt", "Camp~Crypt~"}));
@@ -254,14 +257,36 @@ TEST_F(CampaignCommandsTest, SendingADungeonToTheMapOpensItsOwnMap) {
   ASSERT_TRUE(Select("Altar", Item("Crypt")));
   commands->CmSendToMap();
   EXPECT_EQ(events, (Strings{"Camp~Crypt~Altar~"}));
-  // The status bar says whether the map program took the text.
-  commands->sendToMap = [](int, const std::string&) { return false; };
-  commands->CmSendToMap();
-  const auto status = ui.CallsOf("StatusText");
-  ASSERT_EQ(status.size(), 3u);
-  EXPECT_EQ(status[0].text, "Sent \"Crypt\" to the map program");
-  EXPECT_EQ(status[1].text, "Sent \"Altar\" to the map program");
-  EXPECT_EQ(status[2].text, "Nothing was sent: no map program is ready to take \"Altar\"");
+}
+
+// The status bar says what went where: to the outside map program through the
+// mailbox, to the dungeon's own map window, both, or nothing at all.
+TEST_F(CampaignCommandsTest, TheStatusSaysWhatWasSentAndWhere) {
+  Build(0, campaign.get());
+  struct Case {
+    const char* item;
+    const char* from;
+    bool taken, opened;
+    const char* status;
+  };
+  const std::vector<Case> cases = {
+      {"Crypt", "Dungeons", true, true, "Sent \"Crypt\" to the map program and opened its map"},
+      {"Crypt", "Dungeons", false, true, "Opened the map of \"Crypt\"; no outside map program is ready to take it"},
+      {"Crypt", "Dungeons", false, false, "Nothing was sent: no map program is ready to take \"Crypt\""},
+      {"Altar", "Crypt", true, true, "Sent \"Altar\" to the map program"},
+      {"Altar", "Crypt", false, true, "Nothing was sent: no map program is ready to take \"Altar\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + (c.taken ? " taken" : "") + (c.opened ? " opened" : ""));
+    commands->sendToMap = [&c](int, const std::string&) { return c.taken; };
+    commands->openDungeonMap = [&c](Dungeon&) { return c.opened; };
+    ui.Reset();
+    ASSERT_TRUE(Select(c.item, Item(c.from)));
+    commands->CmSendToMap();
+    const auto status = ui.CallsOf("StatusText");
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_EQ(status[0].text, c.status);
+  }
 }
 
 TEST_F(CampaignCommandsTest, NameWithTheFieldSeparatorIsNotSent) {

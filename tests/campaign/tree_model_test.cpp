@@ -142,6 +142,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, TreeDeleteTest,
                            return name;
                          });
 
+// A branch built again takes back the open items and the selection by their
+// places under it; a selected place that is gone leaves the branch selected,
+// and a selection outside the branch is left alone.
+TEST(TreeModel, ABranchBuiltAgainTakesBackItsShape) {
+  struct Case {
+    const char* what;
+    int selectChild;  // child of the group selected before; -1 the group, -2 the other top item
+    int rebuilt;      // children built again
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"an encounter", 1, 3, "B"},
+      {"the group", -1, 3, "Group"},
+      {"a place gone", 2, 2, "Group"},
+      {"elsewhere", -2, 3, "Other"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RGEditorTree tree;
+    RGTreeItem* group = tree.InsertTreeNode(nullptr, nullptr, NK_ENCOUNTER_GROUP, "Group", 12, 12, 0);
+    RGTreeItem* other = tree.InsertTreeNode(nullptr, nullptr, NK_WEATHER, "Other", 23, 23, -1);
+    const auto build = [&](int count) {
+      for (int i = 0; i < count; ++i) {
+        RGTreeItem* item = tree.InsertTreeNode(group, nullptr, NK_ADVENTURE_ENCOUNTER, std::string(1, 'A' + i), 6, 6, i);
+        tree.InsertTreeNode(item, nullptr, NK_TREASURE, "Treasure", 7, 7, -1);
+      }
+    };
+    build(3);
+    tree.Expand(group, true);
+    tree.Expand(group->Child(1), true);
+    tree.Select(c.selectChild == -2 ? other : c.selectChild < 0 ? group : group->Child(c.selectChild));
+    const RGEditorTree::BranchShape shape = tree.ShapeOf(group);
+    tree.Select(other);
+    ASSERT_TRUE(tree.DeleteChildren(group));
+    build(c.rebuilt);
+    tree.Restore(group, shape);
+    ASSERT_NE(tree.Selected(), nullptr);
+    EXPECT_EQ(tree.Selected()->Label(), c.expected);
+    EXPECT_TRUE(group->Expanded());
+    EXPECT_FALSE(group->Child(0)->Expanded());
+    EXPECT_TRUE(group->Child(1)->Expanded());
+  }
+}
+
 TEST(TreeModel, DeletingTheOnlyTopItemLeavesNothingSelected) {
   RGEditorTree tree;
   RGTreeItem* only = tree.InsertTreeNode(nullptr, nullptr, NK_CAMPAIGN, "Campaign", 27, 27, -1);

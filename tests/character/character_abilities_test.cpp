@@ -45,6 +45,32 @@ TEST_F(CharacterTest, AbilityTable) {
   }
 }
 
+// The modifier as the ability grids show it: signed, +0 included; "--" only for
+// an ability without a score.
+TEST_F(CharacterTest, ModifierTextIsSignedAndDashesMeanNoScore) {
+  struct Case {
+    int stored;
+    std::vector<RGAffect> affects;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {10, {}, "+0"},
+      {11, {}, "+0"},
+      {9, {}, "-1"},
+      {18, {}, "+4"},
+      {1, {}, "-5"},
+      {12, {Affect("Strength", kAffectStatModifier, -2)}, "+0"},
+      {9, {Affect("Strength", kAffectSetStat, 12)}, "+1"},
+      {14, {Affect("Strength", kAffectNoStat, 1)}, "--"},
+  };
+  for (const auto& k : cases) {
+    character c("Modifiers");
+    c.SetAbilityScore(kStr, k.stored);
+    for (const auto& a : k.affects) c.ItemsCarried.Items.push_back(ItemWith(a));
+    EXPECT_EQ(c.GetAbilityModifierText(kStr), k.text) << k.stored;
+  }
+}
+
 TEST_F(CharacterTest, AbilitiesOutsideTheConfigurationReadZero) {
   character c("Bounds");
   for (int ability : {-1, 6, 20, 1000}) {

@@ -477,7 +477,7 @@ TEST_F(MainPageTest, AFighterMadeOnThePageKeepsItsNumbersThroughItsFile) {
     RGCharMain& page = *shown->MainPage();
     character& c = *shown->GetCharacter();
     const char* values[] = {"16", "13", "14", "10", "12", "8"};
-    const char* modifiers[] = {"+3", "+1", "+2", "--", "+1", "-1"};
+    const char* modifiers[] = {"+3", "+1", "+2", "+0", "+1", "-1"};
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(Cell(page.StatsGrid, i, 1), values[i]) << when << i;
       EXPECT_EQ(Cell(page.StatsGrid, i, 2), modifiers[i]) << when << i;

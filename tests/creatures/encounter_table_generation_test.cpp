@@ -86,8 +86,9 @@ TEST_F(EncounterTableGenerationTest, LevelBandAndEnvironmentChooseTheCreatures) 
   ScriptDice(2, std::vector<int>(10, 1));  // every level the average
   GenerateEncounterEntries(table, creatures, 0, false);
   EXPECT_EQ(Names(table), (std::vector<std::string>{"Rat", "Owlbear", "Ettin"}));
-  // Owlbear CR 4 and Ettin CR 5 at an average of 3 are raised to their rating.
-  EXPECT_EQ(table.entries[0].encounterLevel, 3);
+  // Owlbear CR 4 and Ettin CR 5 at an average of 3 are raised to their rating;
+  // six to eleven rats of CR 1/8 make only EL 1.
+  EXPECT_EQ(table.entries[0].encounterLevel, 1);
   EXPECT_EQ(table.entries[1].encounterLevel, 4);
   EXPECT_EQ(table.entries[2].encounterLevel, 5);
   EXPECT_EQ(table.diceSize, 15);  // three animals of weight 5
@@ -139,6 +140,42 @@ TEST_F(EncounterTableGenerationTest, EntriesCarryDiceRoleTreasureAndTypeWeight) 
   ScriptDice(2, {1});
   GenerateEncounterEntries(table, creatures, ~(1u << 4), false);
   EXPECT_EQ(Names(table), std::vector<std::string>{"Orc"});
+}
+
+TEST_F(EncounterTableGenerationTest, AnEntrysLevelIsNoHigherThanItsLargestGroupMakes) {
+  // Levels by the encounter level rules: a group of 2 adds 2 to the rating, 4
+  // adds 4, 6 adds 5, 11 adds 7; up to 8 creatures of CR 1/8 count as one of CR 1.
+  struct Row {
+    const char* name;
+    int crIndex, role, drawn;
+    int count, sides, bonus;  // the number-appearing dice at the level drawn
+    int level, treasurePercent, treasureLevel;
+  };
+  const std::vector<Row> rows = {
+      {"Gray Render Zombie", 11, 8, 17, 1, 3, 1, 10, 50, 10},  // 2-4 of CR 6: EL 8-10
+      {"Six-Headed Hydra", 10, 2, 18, 1, 4, 2, 10, 80, 14},    // 3-6 of CR 5: EL 8-10
+      {"Orc", 6, 5, 12, 1, 6, 5, 8, -1, 8},                    // 6-11 of CR 1: EL 6-8
+      {"Orc", 6, 5, 7, 1, 6, 5, 7, -1, 7},                     // EL 7 is within reach
+      {"Rat", 1, 1, 3, 1, 6, 5, 1, 20, 1},                     // 6-11 of CR 1/8: EL 1
+      {"Young Dragon", 12, 2, 7, 0, 0, 1, 7, 80, 11},          // one alone at its rating
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(row.drawn));
+    creatures.Clear();
+    AddCreature(row.name, row.crIndex, 1, row.role);
+    RGEncounterTable table = Forest(row.drawn);
+    ScriptDice(2, {1});  // the level drawn is the table's average
+    GenerateEncounterEntries(table, creatures, 0, false);
+    ASSERT_EQ(table.Count(), 1);
+    const EncounterData& entry = table.entries[0];
+    const MonsterData& line = entry.monsters[0];
+    EXPECT_EQ(line.diceCount, row.count);
+    EXPECT_EQ(line.diceSides, row.sides);
+    EXPECT_EQ(line.modifier, row.bonus);
+    EXPECT_EQ(entry.encounterLevel, row.level);
+    EXPECT_EQ(entry.treasurePercent, row.treasurePercent);
+    EXPECT_EQ(entry.treasureLevel, row.treasureLevel);
+  }
 }
 
 TEST_F(EncounterTableGenerationTest, FittingTheDieDropsEntriesUntilTheWeightsFit) {

@@ -91,6 +91,10 @@ TEST_F(DungeonMapFromCampaignTest, TheSentDungeonsMapOpensUnchangedWithNothingTo
   dungeons::TMapMDIChild* child = Docs().WindowOf(map);
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->windowTitle().toStdString().find("New Dungeon"), 0u) << child->windowTitle().toStdString();
+  // No outside map program takes the names, and the status bar says what did happen.
+  const auto status = ui.CallsOf("StatusText");
+  ASSERT_FALSE(status.empty());
+  EXPECT_EQ(status.back().text, "Opened the map of \"New Dungeon\"; no outside map program is ready to take it");
 
   // Sent again, the same map comes forward.
   Command(window, "New Dungeon", CM_TREESENDTOMAP);

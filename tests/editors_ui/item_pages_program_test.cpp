@@ -186,6 +186,9 @@ TEST_F(ItemPagesProgramTest, AWeaponAMagicSpecialAndACoinComeBackAfterARestart) 
   Type(special.CostSpinner()->Field(), QStringLiteral("8000000"));
   const std::size_t specialCount = table.Entries.size();
   EXPECT_EQ(table.Entries.back().name, "Frostbite");
+  // The shipped d100 table grows a die that reaches the new entry's rolls.
+  EXPECT_EQ(special.RollRangeText(kGradeMinor), QStringLiteral("101 - 107"));
+  EXPECT_EQ(table.dieSides, 107);
 
   ASSERT_NE(SelectItem("Currency"), nullptr);
   RGCoinsEdit& coins = ShownPage<RGCoinsEdit>("CoinsEdit");
@@ -227,6 +230,7 @@ TEST_F(ItemPagesProgramTest, AWeaponAMagicSpecialAndACoinComeBackAfterARestart) 
   EXPECT_EQ(frostbite.bonus, 2);
   EXPECT_EQ(frostbite.minor, 7);
   EXPECT_EQ(frostbite.cost, 8000000);
+  EXPECT_EQ(tableBack->dieSides, 107);
 
   ASSERT_EQ(gConfigData->Coins.Items.size(), coinCount);
   const RGCoin* bar = gConfigData->Coins.FindByName("Trade Bar");

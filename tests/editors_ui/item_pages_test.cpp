@@ -1,6 +1,7 @@
 // The equipment, magic special and coin type pages in their editor window.
 #include <QCheckBox>
 
+#include "campaign/tree_menus.h"
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/list_editors.h"
@@ -205,6 +206,50 @@ TEST_F(ItemPagesTest, RollRangesFollowTheWeightsBeforeTheEntry) {
   // A negative bonus survives being shown.
   EXPECT_EQ(entries[2].bonus, -2);
   EXPECT_EQ(page.NumberField(RGMagicSpecialEdit::kBonusId)->Value(), -2);
+}
+
+// A d10 table whose entries fill it: an entry added from the tree's menu, made
+// wider on its page, narrowed and deleted again, can always be rolled, and the
+// die is no wider than the widest column.
+TEST_F(ItemPagesTest, TheDieFollowsTheWeightsSoEveryEntryCanBeRolled) {
+  RGMagicSpecials rings;
+  rings.name = "Rings";
+  rings.dieSides = 10;
+  for (auto [name, weight] : {std::pair{"Protection", 6}, {"Invisibility", 4}}) {
+    RGMagicSpecial entry;
+    entry.name = name;
+    entry.minor = entry.medium = entry.major = weight;
+    rings.Add(entry);
+  }
+  gConfigData->MagicTables.Tables.push_back(rings);
+  const RGMagicSpecials& table = gConfigData->MagicTables.Tables.back();
+  const auto rolledOnTop = [&table](int column) {
+    ScriptDice(table.dieSides, {table.dieSides});
+    const RGMagicSpecial* entry = table.Roll(column);
+    return entry ? entry->name : std::string("nothing");
+  };
+  Open(4);
+  ASSERT_TRUE(ClickItem(Item("Rings")));
+  platform::qt::RouteCommand(window->Tree(), CM_TREEADDITEM);  // "Add a new entry"
+  ASSERT_EQ(table.Count(), 3);
+  EXPECT_EQ(table.dieSides, 11);
+  for (int column : {kGradeMinor, kGradeMedium, kGradeMajor}) EXPECT_EQ(rolledOnTop(column), "New Rings") << column;
+
+  RGMagicSpecialEdit* page = ShownPage<RGMagicSpecialEdit>("MagicSpecialEdit");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->BoundEntry(), &table.Entries[2]);
+  page->NumberField(RGMagicSpecialEdit::kMinorId)->SetValue(8, true);
+  EXPECT_EQ(page->RollRangeText(kGradeMinor), QStringLiteral("11 - 18"));
+  EXPECT_EQ(table.dieSides, 18);
+  EXPECT_EQ(rolledOnTop(kGradeMinor), "New Rings");
+  page->NumberField(RGMagicSpecialEdit::kMinorId)->SetValue(1, true);
+  EXPECT_EQ(table.dieSides, 11);
+
+  ASSERT_TRUE(ClickItem(ChildItem("Rings", "New Rings")));
+  platform::qt::RouteCommand(window->Tree(), CM_TREEADDITEM);  // "Delete selected entry"
+  ASSERT_EQ(table.Count(), 2);
+  EXPECT_EQ(table.dieSides, 10);
+  EXPECT_EQ(rolledOnTop(kGradeMinor), "Invisibility");
 }
 
 TEST_F(ItemPagesTest, PickObjectAndCriteriaOfAnEntry) {

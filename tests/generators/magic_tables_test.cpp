@@ -53,6 +53,41 @@ TEST_F(MagicTablesTest, RollWalksTheWeightsOfTheColumn) {
   }
 }
 
+// After the weights change, a die that fitted the widest column follows it; a die
+// set wider (its top rolls finding nothing) is only raised when an entry would
+// lie beyond it.
+TEST_F(MagicTablesTest, TheDieFollowsTheWidestColumnUnlessSetWider) {
+  struct Case {
+    const char* what;
+    int die;
+    std::vector<Weights> before, after;
+    int widest, dieAfter;
+  };
+  const std::vector<Case> cases = {
+      {"an entry added to a full d100", 100, {{60, 50, 0}, {40, 50, 0}}, {{60, 50, 0}, {40, 50, 0}, {1, 1, 1}}, 101, 101},
+      {"an entry widened", 101, {{60, 50, 0}, {40, 50, 0}, {1, 1, 1}}, {{60, 50, 0}, {40, 50, 0}, {8, 1, 1}}, 108, 108},
+      {"an entry narrowed", 108, {{60, 50, 0}, {40, 50, 0}, {8, 1, 1}}, {{60, 50, 0}, {40, 50, 0}, {1, 1, 1}}, 101, 101},
+      {"an entry removed", 101, {{60, 50, 0}, {40, 50, 0}, {1, 1, 1}}, {{60, 50, 0}, {40, 50, 0}}, 100, 100},
+      {"the widest column counts", 100, {{60, 50, 0}, {40, 50, 0}}, {{60, 50, 0}, {40, 70, 0}}, 120, 120},
+      {"a die already too narrow", 90, {{60, 50, 0}, {40, 50, 0}}, {{60, 50, 0}, {39, 50, 0}}, 100, 100},
+      {"a wider die kept", 100, {{60, 0, 0}, {20, 0, 0}}, {{60, 0, 0}, {30, 0, 0}}, 90, 100},
+      {"a wider die raised", 100, {{60, 0, 0}, {20, 0, 0}}, {{60, 0, 0}, {50, 0, 0}}, 110, 110},
+      {"the last entry removed", 10, {{10, 10, 10}}, {}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RGMagicSpecials t;
+    t.dieSides = c.die;
+    for (const auto& weights : c.before) t.Add(Entry("Before", 0, weights));
+    const int widest = t.WidestColumn();
+    t.Entries.clear();
+    for (const auto& weights : c.after) t.Add(Entry("After", 0, weights));
+    EXPECT_EQ(t.WidestColumn(), c.widest);
+    t.FollowWeights(widest);
+    EXPECT_EQ(t.dieSides, c.dieAfter);
+  }
+}
+
 TEST_F(MagicTablesTest, EntryAtAndListNamesCountOnlyTheColumnsEntries) {
   RGMagicSpecials t;
   t.Add(Entry("Cloak", 0, {5, 0, 0}));

@@ -119,6 +119,11 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   ASSERT_TRUE(program.Press("Right"));
   program.Screenshot("campaign-encounter-group");
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
+  // Its first encounter opened and rolled again: it stays open and selected.
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 6));
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeCommand(program, 1)) << "the encounter was not rolled";
+  program.Screenshot("campaign-encounter-rolled");
 
   // A dungeon: ten rooms more than a new one has, then all twenty generated.
   ASSERT_TRUE(CampaignScenarioTreeRow(program, 1));
