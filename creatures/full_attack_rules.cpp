@@ -15,13 +15,10 @@
 namespace {
 
 using platform::EqualsNoCase;
+using platform::StartsWithNoCase;
 
 constexpr int kSecondaryPenalty = 5;
 constexpr int kMultiattackPenalty = 2;
-
-bool StartsWithNoCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && EqualsNoCase(text.substr(0, start.size()), start);
-}
 
 int ScoreModifier(int score) {
   if (score < 0) return 0;
@@ -232,6 +229,8 @@ RuleFigures FiguresByRules(const AttackerFigures& attacker, const RGCreatureAtta
   return figures;
 }
 
+// A weapon's attacks in a full round as the character rules step them: one more
+// at -5 for every 5 points of base attack past +1, three more at most.
 std::vector<int> Iteratives(int baseAttack, int bonus) {
   constexpr int kSecondAttackAt = 6;
   std::vector<int> bonuses;
@@ -243,7 +242,6 @@ std::vector<int> Iteratives(int baseAttack, int bonus) {
     bonuses.push_back(std::atoi(steps.substr(start, slash - start).c_str()));
     start = slash + 1;
   }
-  if (baseAttack < kSecondAttackAt) bonuses.resize(1);
   return bonuses;
 }
 

@@ -3,11 +3,9 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <tuple>
 
 #include "character/affect_types.h"
 #include "creatures/creature.h"
-#include "rules/object_data.h"
 #include "tests/creatures/creature_fixture.h"
 
 namespace {
@@ -207,27 +205,26 @@ TEST_F(CreatureEditingTest, TheHitPointBonusFollowsWhatItIsMadeOf) {
 // (greatclub). Greatclub 3 + 5 - 1 + 1 = +8 with 1.5 x Str in two hands; javelin
 // 3 - 1 - 1 = +1 with Str; a bite beside them 3 + 5 - 1 - 5 = +2 with half of Str.
 TEST_F(CreatureEditingTest, AttacksFollowTheFiguresTheyAreMadeOf) {
-  for (const auto& [name, size, range] : {std::tuple{"Greatclub", 4, 0}, std::tuple{"Javelin", 3, 30}}) {
-    Obj_Data weapon(name);
-    weapon.Kind = kObjectWeapon;
-    weapon.ValueCount = kWeaponValueCount;
-    weapon.Values[kWeaponSizeCode] = size;
-    weapon.Values[kWeaponRange] = range;
-    gConfigData->Objects.push_back(weapon);
-  }
+  gConfigData->Objects.push_back(Weapon("Greatclub", 4));
+  gConfigData->Objects.push_back(Weapon("Javelin", 3, 30));
   RGCreature ogre = MakeCreature("Ogre", 5, {21, 8, 15, 6, 10, 7});
   ogre.stats->hitDiceCode = 6;
   ogre.stats->creatureType = 7;
   ogre.race->Affects.SetOrAdd(3, "Any", kAffectBaseAttack, "Any", true);
   ogre.feats.Add("Weapon Focus (greatclub)");
-  ogre.attacks.Items = {Attack("Greatclub", 8, 1, 2, 8, 7, true), Attack("Javelin", 1, 1, 1, 8, 5, true),
+  ogre.attacks.Items = {Attack("Greatclub", 8, 1, 2, 8, 7, true), Attack("Javelin", 1, 1, 1, 8, 5, true, "Javelins", "ranged"),
                         Attack("Bite", 2, 1, 1, 6, 2, false)};
-  ogre.attacks.Items[1].ranged = 1;
   ogre.AttackText(ogre.attackString);
   ogre.FullAttackText(ogre.fullAttackString);
   ogre.NoteAttackFigures();
   ASSERT_TRUE(ogre.BuildCharacter(false));
 
+  auto feats = [&](auto change) {
+    return [&, change] {
+      change();
+      ogre.MarkEdited();
+    };
+  };
   struct Step {
     const char* what;
     std::function<void()> edit;
@@ -241,21 +238,9 @@ TEST_F(CreatureEditingTest, AttacksFollowTheFiguresTheyAreMadeOf) {
       {"Strength 25", [&] { SetCreatureAbilityScore(ogre, 0, 25); }, {13, 4, 7}, {10, 7, 3}},
       {"Dexterity 12", [&] { SetCreatureAbilityScore(ogre, 1, 12); }, {13, 6, 7}, {10, 7, 3}},
       {"Huge", [&] { SetCreatureSize(ogre, 6); }, {12, 5, 6}, {10, 7, 3}},
-      {"Weapon Focus given up",
-       [&] {
-         ogre.feats.Remove("Weapon Focus (greatclub)");
-         ogre.MarkEdited();
-       },
-       {11, 5, 6},
-       {10, 7, 3}},
+      {"Weapon Focus given up", feats([&] { ogre.feats.Remove("Weapon Focus (greatclub)"); }), {11, 5, 6}, {10, 7, 3}},
       // Multiattack: -2 for the bite in place of -5.
-      {"Multiattack",
-       [&] {
-         ogre.feats.Add("Multiattack");
-         ogre.MarkEdited();
-       },
-       {11, 5, 9},
-       {10, 7, 3}},
+      {"Multiattack", feats([&] { ogre.feats.Add("Multiattack"); }), {11, 5, 9}, {10, 7, 3}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

@@ -80,13 +80,7 @@ TEST_F(CreatureTest, AttackLines) {
 // +16: four); natural weapons attack once, and the single-attack line shows one
 // bonus. The kolyarut: base attack +9 (13 HD construct, 3/4), longsword +13/+8.
 TEST_F(CreatureTest, FullAttackLinesGiveAWeaponItsIterativeAttacks) {
-  for (const char* name : {"Longsword", "Javelin"}) {
-    Obj_Data weapon(name);
-    weapon.Kind = kObjectWeapon;
-    weapon.ValueCount = kWeaponValueCount;
-    weapon.Values[kWeaponSizeCode] = 3;
-    gConfigData->Objects.push_back(weapon);
-  }
+  for (const char* name : {"Longsword", "Javelin"}) gConfigData->Objects.push_back(Weapon(name, 3));
   RGCreatureAttack javelin = Attack("Javelin", 5, 1, 1, 6, 3, true);
   javelin.ranged = 1;
   struct Case {

@@ -12,16 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "tests/support/bar_rows.h"
 #include "tests/xmldata/shipped_creatures_fixture.h"
 
 namespace {
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t\r") - first + 1));
-}
 
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
@@ -30,24 +24,15 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-// Lines "a | b | c" of a test data file, blank lines and "#" comments left out.
-std::vector<std::vector<std::string>> BarRows(const std::string& file) {
-  const std::optional<std::string> bytes = platform::ReadFileBytes(TestDataPath(file));
-  EXPECT_TRUE(bytes) << file;
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream in(bytes.value_or(std::string()));
-  for (std::string line; std::getline(in, line);) {
-    line = Trimmed(line);
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> parts;
-    for (std::size_t start = 0;;) {
-      const std::size_t bar = line.find('|', start);
-      parts.push_back(Trimmed(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
-      if (bar == std::string::npos) break;
-      start = bar + 1;
-    }
-    EXPECT_EQ(parts.size(), 3u) << file << ": " << line;
-    if (parts.size() == 3) rows.push_back(parts);
+// The rows "creature | attack or full | text" of a test data file, by "creature | line".
+std::map<std::string, std::string> LineRows(const std::string& file) {
+  std::map<std::string, std::string> rows;
+  for (const BarRow& row : ReadBarRows(file)) {
+    EXPECT_EQ(row.parts.size(), 3u) << file << ":" << row.line;
+    if (row.parts.size() != 3) continue;
+    EXPECT_FALSE(row.parts[2].empty()) << file << ":" << row.line;
+    EXPECT_TRUE(rows.emplace(row.parts[0] + " | " + row.parts[1], row.parts[2]).second)
+        << file << ":" << row.line << ": listed twice";
   }
   return rows;
 }
@@ -174,21 +159,11 @@ std::string Listed(const AttackFigures& figures) {
 class ShippedAttackLinesTest : public ShippedCreaturesFixture {};
 
 TEST_F(ShippedAttackLinesTest, EveryCreatureShowsTheSrdFiguresOrSaysWhyNot) {
-  std::map<std::string, std::string> srd;  // "creature | line" to its figures
-  for (const auto& row : BarRows("srd_attack_figures.txt")) srd[row[0] + " | " + row[1]] = row[2];
-  std::map<std::string, std::string> differences;
-  for (const auto& row : BarRows("srd_attack_differences.txt")) {
-    EXPECT_FALSE(row[2].empty()) << row[0] << ": a difference needs its reason";
-    differences[row[0] + " | " + row[1]] = row[2];
-  }
-  ASSERT_GT(db_->BuildList(), 0);
-  std::vector<std::string> names;
-  for (const auto& entry : db_->List()->Items) names.push_back(entry->Name());
-  ASSERT_GT(names.size(), 500u);
-
+  const std::map<std::string, std::string> srd = LineRows("srd_attack_figures.txt");
+  const std::map<std::string, std::string> differences = LineRows("srd_attack_differences.txt");
   std::set<std::string> differing;
   std::string unexplained;
-  for (const std::string& name : names) {
+  for (const std::string& name : AllCreatureNames()) {
     ASSERT_TRUE(db_->SelectByName(name)) << name;
     const RGCreature& creature = *db_->CurrentCreature();
     for (const char* which : {"attack", "full"}) {

@@ -31,17 +31,6 @@ RGSkillClass BlockSkill(const char* name, int ability, bool armorCheck = false, 
   return skill;
 }
 
-Obj_Data BlockWeapon(const char* name, int sizeCode, int range, int flags, const char* category) {
-  Obj_Data weapon(name);
-  weapon.Kind = kObjectWeapon;
-  weapon.ValueCount = kWeaponValueCount;
-  weapon.Values[kWeaponSizeCode] = sizeCode;
-  weapon.Values[kWeaponRange] = range;
-  weapon.Values[kWeaponFlags] = flags;
-  weapon.Category = category;
-  return weapon;
-}
-
 RGCreatureAttack BlockAttack(const char* name, int bonus, int number, int modifier, bool primary, bool ranged = false) {
   RGCreatureAttack a(name);
   a.bonus = bonus;
@@ -81,13 +70,13 @@ class StatBlockCheckTest : public CreatureTest {
     choice.Value = 3;
     focus.Affects.Add(choice);
     c.Feats.Add(focus);
-    c.Objects = {BlockWeapon("Greatclub", 4, 0, 0, "Martial Weapons"),
-                 BlockWeapon("Javelin", 3, 30, 0, "Simple Ranged Weapons"),
-                 BlockWeapon("Shortbow", 3, 60, kFlagRangedOnly, "Martial Ranged Weapons"),
-                 BlockWeapon("Light Crossbow", 3, 80, kFlagRangedOnly, "Simple Ranged Weapons"),
-                 BlockWeapon("Composite Longbow", 4, 110, kFlagRangedOnly | kFlagMighty, "Martial Ranged Weapons"),
-                 BlockWeapon("Longsword", 3, 0, 0, "Martial Weapons"),
-                 BlockWeapon("Dagger", 1, 10, 0, "Simple Weapons")};
+    c.Objects = {Weapon("Greatclub", 4, 0, 0, "Martial Weapons"),
+                 Weapon("Javelin", 3, 30, 0, "Simple Ranged Weapons"),
+                 Weapon("Shortbow", 3, 60, kFlagRangedOnly, "Martial Ranged Weapons"),
+                 Weapon("Light Crossbow", 3, 80, kFlagRangedOnly, "Simple Ranged Weapons"),
+                 Weapon("Composite Longbow", 4, 110, kFlagRangedOnly | kFlagMighty, "Martial Ranged Weapons"),
+                 Weapon("Longsword", 3, 0, 0, "Martial Weapons"),
+                 Weapon("Dagger", 1, 10, 0, "Simple Weapons")};
     // A magic weapon's name begins with its special abilities.
     RGMagicSpecials abilities;
     abilities.name = SpecialAbilityTableName(0);
