@@ -56,7 +56,8 @@ bool IsType(const AttackerFigures& attacker, std::string_view name) {
 }
 
 // The feat "Base (choice)" taken for one of the choices.
-bool HasFeatFor(const AttackerFigures& attacker, std::string_view base, std::initializer_list<std::string_view> choices) {
+bool HasFeatFor(const AttackerFigures& attacker, std::string_view base,
+                std::initializer_list<std::string_view> choices) {
   for (std::string_view choice : choices)
     if (!choice.empty() && attacker.HasFeat(std::string(base) + " (" + std::string(choice) + ")")) return true;
   return false;
@@ -67,16 +68,18 @@ AttackRole RoleFor(const AttackerFigures& attacker, const RGCreatureAttack& atta
   if (IsOffHandAttack(attack)) return AttackRole::OffHand;
   // Trained to fight with several weapons, a creature holds its other weapon in an
   // off hand; else that weapon strikes beside its natural attacks as they do.
-  if (weapon && !attack.primary)
-    return attacker.HasFeat("Two-Weapon Fighting") || attacker.HasFeat("Multiweapon Fighting") ? AttackRole::OffHand
-                                                                                                 : AttackRole::Secondary;
+  if (weapon && !attack.primary) {
+    const bool trained = attacker.HasFeat("Two-Weapon Fighting") || attacker.HasFeat("Multiweapon Fighting");
+    return trained ? AttackRole::OffHand : AttackRole::Secondary;
+  }
   if (weapon) return AttackRole::Weapon;
   return attack.primary ? AttackRole::Natural : AttackRole::Secondary;
 }
 
 // The attacks of a creature with the weapon and role of each, worked out once.
 struct RuledAttacks {
-  RuledAttacks(const AttackerFigures& who, const std::vector<RGCreatureAttack>& attacks) : attacker(who), list(attacks) {
+  RuledAttacks(const AttackerFigures& who, const std::vector<RGCreatureAttack>& attacks)
+      : attacker(who), list(attacks) {
     for (const RGCreatureAttack& a : list) {
       weapons.push_back(AttackWeapon(a));
       roles.push_back(RoleFor(attacker, a, weapons.back()));

@@ -212,7 +212,8 @@ TEST_F(CreatureEditingTest, AttacksFollowTheFiguresTheyAreMadeOf) {
   ogre.stats->creatureType = 7;
   ogre.race->Affects.SetOrAdd(3, "Any", kAffectBaseAttack, "Any", true);
   ogre.feats.Add("Weapon Focus (greatclub)");
-  ogre.attacks.Items = {Attack("Greatclub", 8, 1, 2, 8, 7, true), Attack("Javelin", 1, 1, 1, 8, 5, true, "Javelins", "ranged"),
+  ogre.attacks.Items = {Attack("Greatclub", 8, 1, 2, 8, 7, true),
+                        Attack("Javelin", 1, 1, 1, 8, 5, true, "Javelins", "ranged"),
                         Attack("Bite", 2, 1, 1, 6, 2, false)};
   ogre.AttackText(ogre.attackString);
   ogre.FullAttackText(ogre.fullAttackString);

@@ -96,7 +96,8 @@ TEST_F(FullAttackRulesTest, FullAttacksOfTheRules) {
       // Multiweapon Fighting with one-handed weapons: -4 on the athach's main hand and
       // the two others, for morningstars and for rocks (BAB 10, Huge, Str 26, Dex 13).
       {{"Athach", 10, 6, 26, 13, {"Multiweapon Fighting", "Weapon Focus (bite)"}, {},
-        {Attack("Morningstar", 16, 1, 3, 6, 8, true), Attack("Off-hand morningstar", 12, 2, 3, 6, 4, false, "Off-hand morningstars"),
+        {Attack("Morningstar", 16, 1, 3, 6, 8, true),
+         Attack("Off-hand morningstar", 12, 2, 3, 6, 4, false, "Off-hand morningstars"),
          Attack("Bite", 12, 1, 2, 8, 4, false), Attack("Rock", 9, 1, 2, 6, 8, true, "Rocks", "ranged"),
          Attack("Off-hand rock", 5, 2, 2, 6, 4, false, "Off-hand rocks", "ranged")}},
        "Morningstar +12/+7 melee (3d6+8), 2 Off-hand morningstars +12 melee (3d6+4), Bite +12 melee (2d8+4) or "

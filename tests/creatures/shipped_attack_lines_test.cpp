@@ -174,9 +174,9 @@ TEST_F(ShippedAttackLinesTest, EveryCreatureShowsTheSrdFiguresOrSaysWhyNot) {
       const auto figures = srd.find(key);
       const bool known = figures != srd.end() && ReadSrdFigures(figures->second, book);
       // The SRD's Attack line names some of the ways a creature may attack alone; the program names every one.
+      const bool attackLine = std::string(which) == "attack";
       const bool agree = read && known &&
-                         (std::string(which) == "attack" ? std::includes(ours.begin(), ours.end(), book.begin(), book.end())
-                                                         : ours == book);
+                         (attackLine ? std::includes(ours.begin(), ours.end(), book.begin(), book.end()) : ours == book);
       if (agree) continue;
       differing.insert(key);
       if (!differences.count(key))

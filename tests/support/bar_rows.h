@@ -36,7 +36,8 @@ inline std::vector<BarRow> ReadBarRows(const std::string& file) {
     BarRow row{{}, number};
     for (std::size_t start = 0;;) {
       const std::size_t bar = line.find('|', start);
-      row.parts.push_back(TrimmedBarPart(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+      const std::size_t length = bar == std::string::npos ? std::string::npos : bar - start;
+      row.parts.push_back(TrimmedBarPart(line.substr(start, length)));
       if (bar == std::string::npos) break;
       start = bar + 1;
     }
