@@ -8,7 +8,8 @@
 // shown creature written back into the document, the next one read and its
 // character built once), is timed on a second copy of the creature file:
 // "vs_plain_and_data" is the page's time over the baseline's and the move's.
-// Target: under 16 ms (one frame).
+// Target: under 16 ms (one frame). A hit die stepped with the page's arrows is
+// timed the same way against the plain page.
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
@@ -131,5 +132,37 @@ void BM_CreaturePageNext(benchmark::State& state) {
   state.counters["vs_plain_and_data"] = baseline + move > 0 ? window / (baseline + move) : 0;
 }
 BENCHMARK(BM_CreaturePageNext)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A hit die added or taken away with the page's arrows: the creature's base
+// attack, saves and hit points follow, its attack records and both attack lines
+// follow the new base attack, and the page shows the lines and repaints. The
+// baseline puts the same texts into the plain page and paints it.
+void BM_CreaturePageHitDiceStep(benchmark::State& state) {
+  Program& program = TheProgram();
+  RGCreaturePage* page = OpenCreaturePage(program, state);
+  if (!page) return;
+  PlainCreaturePage plain;
+  plain.show();
+  double window = 0, baseline = 0;
+  int step = 1;
+  for (auto _ : state) {
+    auto start = PageClock::now();
+    if (!page->StepArrow(RGCreaturePage::kHitDiceArrows, step)) state.SkipWithError("no step");
+    page->repaint();
+    QApplication::processEvents();
+    window += std::chrono::duration<double>(PageClock::now() - start).count();
+    step = -step;
+
+    const std::vector<controls::PageLabel> labels = page->Labels();
+    start = PageClock::now();
+    plain.Show(*page->Creature(), labels);
+    baseline += std::chrono::duration<double>(PageClock::now() - start).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ms_per_step"] = 1000.0 * window / n;
+  state.counters["plain_ms"] = 1000.0 * baseline / n;
+  state.counters["vs_plain"] = baseline > 0 ? window / baseline : 0;
+}
+BENCHMARK(BM_CreaturePageHitDiceStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

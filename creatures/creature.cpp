@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cstdlib>
 
 #include "character/affect_types.h"
 #include "creatures/stat_block_check.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
+#include "rules/int_range.h"
 #include "rules/object_data.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
@@ -30,34 +30,46 @@ const char* KindWord(const RGCreatureAttack& a) {
 
 std::string SignedNumber(int value) { return FormatToString("%s%d", Sign(value), value); }
 
-// A full round's bonuses: "+13/+8" for a manufactured weapon wielded alone in
-// its main hand with base attack +6 or more, else the one bonus. The steps are
-// the character rules'; creature texts sign a 0 as well.
-std::string FullRoundBonuses(const RGCreatureAttack& a, int baseAttack) {
-  constexpr int kSecondAttackAt = 6;
-  if (baseAttack < kSecondAttackAt || !a.primary || a.number > 1 || IsOffHandAttack(a) || !AttackWeapon(a))
-    return SignedNumber(a.bonus);
-  std::string steps;
-  FormatAttackBonuses(baseAttack, a.bonus, steps, kSecondAttackAt, 0);
-  std::string out;
-  for (std::size_t start = 0; start <= steps.size();) {
-    std::size_t slash = steps.find('/', start);
-    if (slash == std::string::npos) slash = steps.size();
-    if (!out.empty()) out += '/';
-    out += SignedNumber(std::atoi(steps.substr(start, slash - start).c_str()));
-    start = slash + 1;
-  }
-  return out;
-}
-
-std::string OneAttack(const RGCreatureAttack& a, bool withNumber, const std::string& bonus) {
+std::string OneAttack(const RGCreatureAttack& a, bool withNumber, const std::string& bonus, int modifier) {
   std::string head = withNumber ? FormatToString("%d %s", a.number, a.plural.c_str()) : a.name;
   // An attack that deals no dice (a rust monster's touch) shows no "(0d0)".
   if (a.numDice < 1 || a.sizeDice < 1) return FormatToString("%s %s %s", head.c_str(), bonus.c_str(), KindWord(a));
-  if (a.modifier != 0)
+  if (modifier != 0)
     return FormatToString("%s %s %s (%dd%d%s%d)", head.c_str(), bonus.c_str(), KindWord(a), a.numDice, a.sizeDice,
-                          Sign(a.modifier), a.modifier);
+                          Sign(modifier), modifier);
   return FormatToString("%s %s %s (%dd%d)", head.c_str(), bonus.c_str(), KindWord(a), a.numDice, a.sizeDice);
+}
+
+std::string BonusesText(const std::vector<int>& bonuses) {
+  std::string out;
+  for (int bonus : bonuses) out += (out.empty() ? "" : "/") + SignedNumber(bonus);
+  return out;
+}
+
+// The single-attack line of the attacks made by that attacker; "None" without any.
+std::string AttackLine(const std::vector<RGCreatureAttack>& attacks, const AttackerFigures& attacker, int& count) {
+  std::string out;
+  const std::vector<SingleAttack> single = SingleAttacks(attacker, attacks);
+  for (const SingleAttack& s : single) {
+    if (!out.empty()) out += " or ";
+    out += OneAttack(attacks[s.at], s.withNumber, SignedNumber(s.bonus), s.modifier);
+  }
+  count = static_cast<int>(single.size());
+  return out.empty() ? "None" : out;
+}
+
+// The full attack line: ways joined by "or", the attacks of one way by ", ".
+std::string FullAttackLine(const std::vector<RGCreatureAttack>& attacks, const AttackerFigures& attacker) {
+  std::string out;
+  for (const auto& way : FullAttackWays(attacker, attacks)) {
+    if (!out.empty()) out += " or ";
+    for (const FullAttack& made : way) {
+      const RGCreatureAttack& a = attacks[made.at];
+      if (&made != &way.front()) out += ", ";
+      out += OneAttack(a, a.number > 1, BonusesText(made.bonuses), a.modifier);
+    }
+  }
+  return out.empty() ? "None" : out;
 }
 
 // The four race affects that carry a natural attack.
@@ -117,23 +129,6 @@ const DragonSize& DragonTable(int size) {
 
 }  // namespace
 
-bool IsOffHandAttack(const RGCreatureAttack& attack) {
-  static constexpr std::string_view kOffHand = "Off-hand ";
-  return attack.name.size() > kOffHand.size() && platform::EqualsNoCase(attack.name.substr(0, kOffHand.size()), kOffHand);
-}
-
-const Obj_Data* AttackWeapon(const RGCreatureAttack& attack) {
-  if (!gConfigData) return nullptr;
-  // The weapon's own name: "dagger" for "Off-hand dagger", "Holy scimitar" without "of ...".
-  std::string name = IsOffHandAttack(attack) ? attack.name.substr(attack.name.find(' ') + 1) : attack.name;
-  if (const std::size_t of = name.find(" of "); of != std::string::npos) name.resize(of);
-  const Obj_Data* object = gConfigData->ObjectByName(name);
-  for (std::size_t space = name.find(' '); !object && space != std::string::npos; space = name.find(' ', space + 1))
-    object = gConfigData->ObjectByName(name.substr(space + 1));
-  if (!object || object->Kind != kObjectWeapon || (object->SpecialFlags() & kFlagNaturalAttack)) return nullptr;
-  return object;
-}
-
 std::vector<std::string> SplitCreatureList(std::string_view text) {
   std::vector<std::string> parts;
   std::size_t start = 0;
@@ -179,60 +174,59 @@ RGCreature& RGCreature::operator=(const RGCreature& other) {
   edited = other.edited;
   levelAdjustment = other.levelAdjustment;
   keptDamageReduction_ = other.keptDamageReduction_;
+  attackFigures_ = other.attackFigures_;
   return *this;
 }
 
 RGCreature::~RGCreature() = default;
 
 int RGCreature::AttackText(std::string& out) const {
-  out = "None";
   int count = 0;
-  for (const auto& a : attacks.Items) {
-    if (!a.primary) continue;
-    if (count == 0)
-      out.clear();
-    else
-      out += " or ";
-    out += OneAttack(a, false, SignedNumber(a.bonus));
-    ++count;
-  }
+  out = AttackLine(attacks.Items, Attacker(), count);
   return count;
 }
 
-std::vector<std::vector<std::size_t>> AttackWays(const RGCreatureAttacks& attacks) {
-  std::vector<std::vector<std::size_t>> ways;
-  const auto& items = attacks.Items;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const RGCreatureAttack& a = items[i];
-    auto joined = ways.rend();
-    if (!a.primary)
-      joined = std::find_if(ways.rbegin(), ways.rend(), [&](const auto& way) {
-        return (items[way.front()].ranged != 0) == (a.ranged != 0);
-      });
-    if (joined == ways.rend())
-      ways.push_back({i});
-    else
-      joined->push_back(i);
-  }
-  return ways;
+int RGCreature::FullAttackText(std::string& out) const {
+  out = FullAttackLine(attacks.Items, Attacker());
+  return out == "None" ? 0 : attacks.Count();
 }
 
-int RGCreature::FullAttackText(std::string& out) const {
-  // Ways are joined by "or", the attacks of one way by ", ".
-  const std::vector<std::vector<std::size_t>> ways = AttackWays(attacks);
-  out = "None";
-  if (ways.empty()) return 0;
-  out.clear();
-  const int baseAttack = BaseAttack();
-  for (const auto& way : ways) {
-    if (&way != &ways.front()) out += " or ";
-    for (std::size_t i : way) {
-      const RGCreatureAttack& a = attacks.Items[i];
-      if (i != way.front()) out += ", ";
-      out += OneAttack(a, a.number > 1, FullRoundBonuses(a, baseAttack));
-    }
+AttackerFigures RGCreature::Attacker() const {
+  AttackerFigures figures;
+  figures.baseAttack = BaseAttack();
+  if (stats) {
+    figures.size = stats->size;
+    figures.creatureType = stats->creatureType;
   }
-  return attacks.Count();
+  auto score = [this](int ability) {
+    return static_cast<std::size_t>(ability) < abilities.size() ? abilities[static_cast<std::size_t>(ability)] : 10;
+  };
+  figures.strength = score(kStrength);
+  figures.dexterity = score(kDexterity);
+  figures.subTypes = subType;
+  figures.feats = feats.Items;
+  figures.singleActionsOnly = race && race->Features.FindByName("Single actions only") >= 0;
+  figures.eachHandAMainHand = race && race->Features.FindByName("Superior two-weapon fighting") >= 0;
+  return figures;
+}
+
+void RGCreature::FollowAttackFigures() {
+  const AttackerFigures now = Attacker();
+  if (!attackFigures_) attackFigures_ = now;
+  if (*attackFigures_ == now) return;
+  const AttackerFigures before = *attackFigures_;
+  attackFigures_ = now;
+  int count = 0;
+  const bool attackFollowing = attackString == AttackLine(attacks.Items, before, count);
+  const bool fullFollowing = fullAttackString == FullAttackLine(attacks.Items, before);
+  const std::vector<RuleFigures> was = RecordFiguresByRules(before, attacks.Items);
+  const std::vector<RuleFigures> is = RecordFiguresByRules(now, attacks.Items);
+  for (std::size_t i = 0; i < attacks.Items.size(); ++i) {
+    RGCreatureAttack& a = attacks.Items[i];
+    if (is[i].rolled && was[i].rolled) a.bonus = ClampToInt(a.bonus + is[i].bonus - was[i].bonus);
+    if (is[i].damaged && was[i].damaged) a.modifier = ClampToInt(a.modifier + is[i].damage - was[i].damage);
+  }
+  RewriteAttackLines({attackFollowing, fullFollowing});
 }
 
 int RGCreature::BaseAttack() const {

@@ -5,12 +5,14 @@
 // computed from them; and the light list of every creature of the open database.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "character/character.h"
 #include "creatures/climate_terrain.h"
+#include "creatures/full_attack_rules.h"
 #include "creatures/monster_stats.h"
 #include "rules/race_data.h"
 #include "rules/rg_strings.h"
@@ -32,22 +34,6 @@ struct RGCreatureAttack {
 
   bool operator==(const RGCreatureAttack&) const = default;
 };
-
-class RGCreatureAttacks;
-class Obj_Data;
-
-// "Off-hand dagger": the attack of a weapon held in another hand than the main one.
-bool IsOffHandAttack(const RGCreatureAttack& attack);
-// The manufactured weapon of the configuration an attack is made with, found
-// under the words a magic weapon's name adds ("Holy scimitar", "Heavy mace of
-// disruption"); null for a natural attack.
-const Obj_Data* AttackWeapon(const RGCreatureAttack& attack);
-
-// The ways a creature attacks in a full round, as positions in its attack list:
-// each primary attack opens one; a secondary attack joins the latest way before
-// it that opens with a melee attack (a ranged one for a ranged attack), or opens
-// a way of its own.
-std::vector<std::vector<std::size_t>> AttackWays(const RGCreatureAttacks& attacks);
 
 class RGCreatureAttacks {
  public:
@@ -94,11 +80,13 @@ class RGCreature {
   RGCreature& operator=(const RGCreature& other);
   ~RGCreature();
 
-  // Attack lines; each returns the number of attacks written. In the full
-  // attack a manufactured weapon attacks again for every 5 points of base
-  // attack above +1 ("Longsword +13/+8"); natural weapons attack once.
+  // Attack lines; each returns the number of attacks written. The single-attack
+  // line offers every way to attack with a standard action, the full attack
+  // line every way to attack in a full round, as the full attack rules give them.
   int AttackText(std::string& out) const;
   int FullAttackText(std::string& out) const;
+  // What the attack rules need to know of the creature.
+  AttackerFigures Attacker() const;
   // The base attack the creature's race gives it (the rules engine's figure for
   // a creature without class levels); without a race its type's at its hit dice.
   int BaseAttack() const;
@@ -111,6 +99,12 @@ class RGCreature {
   LinesFollowingAttacks AttackLinesFollowing() const;
   // After the attacks changed: the lines that followed them are written again.
   void RewriteAttackLines(LinesFollowingAttacks following);
+  // Takes the creature's figures as those its attack records were made with.
+  void NoteAttackFigures() { attackFigures_ = Attacker(); }
+  // After its figures changed (hit dice, Strength, Dexterity, size, feats): each
+  // attack record moves by what the rules give it more or less, and the lines
+  // that followed the attacks follow them.
+  void FollowAttackFigures();
   // "4d8+11": the hit dice with the stored hit point bonus, as the record holds it.
   void HitDiceText(std::string& out) const;
   // Band 0, 1 or 2 of the advancement: "Medium-size (5-8)", "--" when empty.
@@ -144,10 +138,12 @@ class RGCreature {
   int ShownArmorClass();
   // Every edit of the creature's data goes through here: the creature is written
   // back, and its character no longer stands for it until built again.
+  // The attacks follow the edited figures.
   void MarkEdited() {
     changed = 1;
     edited = true;
     DropCharacter();
+    FollowAttackFigures();
   }
   // The character object stays (pages may hold it) but is built again when next needed.
   void DropCharacter() { characterBuilt_ = CharacterBuilt::None; }
@@ -196,6 +192,7 @@ class RGCreature {
   CharacterBuilt characterBuilt_ = CharacterBuilt::None;
   CreatureArmorClass statblockArmorClass_;
   std::string keptDamageReduction_;
+  std::optional<AttackerFigures> attackFigures_;  // those the attack records were made with
 };
 
 // The light list of every creature of the open database.

@@ -124,10 +124,8 @@ bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step) {
     case CreatureStep::HitDiceCode:
       if (race) {
         race->Affects.SetOrAdd(value > 2 ? value - 2 : 1, "Any", kAffectNumMonsterHitDice, "Any", true);
-        // The base attack gives a weapon its attacks in a full round.
-        const RGCreature::LinesFollowingAttacks following = creature.AttackLinesFollowing();
+        // The attacks follow the base attack when the creature is marked edited.
         FollowBaseAttack(creature, hitDiceBefore);
-        creature.RewriteAttackLines(following);
         creature.ApplyDefaultSaves();
       }
       break;

@@ -10,7 +10,6 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
-#include "rules/object_data.h"
 #include "rules/skill.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
@@ -54,17 +53,6 @@ class StatBlockCheck {
   bool HasFeat(std::string_view feat) const {
     return std::any_of(b_.feats.begin(), b_.feats.end(), [&](const std::string& f) { return EqualsNoCase(f, feat); });
   }
-  // The feat "Base (choice)" taken for one of the choices.
-  bool HasFeatFor(std::string_view base, std::initializer_list<std::string_view> choices) const {
-    for (const std::string& f : b_.feats) {
-      for (std::string_view choice : choices)
-        if (!choice.empty() && EqualsNoCase(f, std::string(base) + " (" + std::string(choice) + ")")) return true;
-    }
-    return false;
-  }
-  const RGCreatureType* TypeRow() const {
-    return gConfigData && b_.creatureType >= 0 ? gConfigData->CreatureTypes.At(b_.creatureType) : nullptr;
-  }
   // The row that gives hit dice, base attack, saves and skill points: the type
   // the creature had before a template augmented it, else its own.
   int DiceTypeIndex() const {
@@ -83,10 +71,6 @@ class StatBlockCheck {
     const RGCreatureType* row = DiceTypeRow();
     if (!row || HitDice() != 1) return false;
     return EqualsNoCase(row->name, "Humanoid") || (EqualsNoCase(row->name, "Outsider") && HasSubType("Native"));
-  }
-  bool IsType(std::string_view name) const {
-    const RGCreatureType* row = TypeRow();
-    return row && EqualsNoCase(row->name, name);
   }
   bool HasSubType(std::string_view name) const {
     for (const std::string& part : SplitCreatureList(b_.subTypes))
@@ -149,87 +133,19 @@ class StatBlockCheck {
   }
 
   void CheckAttacks() {
-    // How many attacks go with each one in its way of attacking: an attack made
-    // alone puts more of the creature's weight behind it.
-    std::vector<int> wayAttacks(b_.attacks.size(), 0);
-    RGCreatureAttacks list;
-    list.Items = b_.attacks;
-    for (const auto& way : AttackWays(list)) {
-      int count = 0;
-      for (std::size_t i : way) count += std::max(b_.attacks[i].number, 1);
-      for (std::size_t i : way) wayAttacks[i] = count;
-    }
-    // A weapon in each hand (or more): -6 in the main hand and -10 in each other,
-    // 2 and 6 less with Two-Weapon (or Multiweapon) Fighting, and 2 less each
-    // when the other hands' weapon is light. Weapons are made for their wielder.
-    std::vector<int> handPenalty(b_.attacks.size(), 0);
-    bool offHands = false;
-    bool light = true;
-    for (const RGCreatureAttack& attack : b_.attacks) {
-      if (!IsOffHandAttack(attack)) continue;
-      offHands = true;
-      const Obj_Data* weapon = AttackWeapon(attack);
-      light = light && weapon && weapon->Values[kWeaponSizeCode] <= 2;
-    }
-    if (offHands) {
-      const bool trained = HasFeat("Two-Weapon Fighting") || HasFeat("Multiweapon Fighting");
-      for (std::size_t at = 0; at < b_.attacks.size(); ++at) {
-        const RGCreatureAttack& attack = b_.attacks[at];
-        if (IsOffHandAttack(attack)) handPenalty[at] = -10 + (trained ? 6 : 0) + (light ? 2 : 0);
-        else if (!attack.ranged && AttackWeapon(attack)) handPenalty[at] = -6 + (trained ? 2 : 0) + (light ? 2 : 0);
-      }
-    }
-    const int strength = Mod(kStrength);
-    const int dexterity = Mod(kDexterity);
+    AttackerFigures attacker;
+    attacker.baseAttack = b_.baseAttack;
+    attacker.size = b_.size;
+    attacker.strength = b_.abilities[kStrength];
+    attacker.dexterity = b_.abilities[kDexterity];
+    attacker.creatureType = b_.creatureType;
+    attacker.subTypes = b_.subTypes;
+    attacker.feats = b_.feats;
+    const std::vector<RuleFigures> rules = RecordFiguresByRules(attacker, b_.attacks);
     for (std::size_t at = 0; at < b_.attacks.size(); ++at) {
       const RGCreatureAttack& attack = b_.attacks[at];
-      // A swarm's attack hits without a roll and adds no Strength.
-      if (HasSubType("Swarm") && EqualsNoCase(attack.name, "Swarm")) continue;
-      const Obj_Data* weapon = AttackWeapon(attack);
-      const bool offHand = IsOffHandAttack(attack);
-      const bool secondary = attack.primary == 0 && !offHand;
-      // Shot or thrown, an attack hits with Dexterity; in melee with Strength, or
-      // Dexterity with Weapon Finesse, and always without a body to put Strength into.
-      int ability = strength;
-      if (attack.ranged || !HasScore(kStrength) || HasSubType("Incorporeal")) ability = dexterity;
-      else if (HasFeat("Weapon Finesse")) ability = std::max(strength, dexterity);
-      long long bonus = static_cast<long long>(b_.baseAttack) + SizeModifier(b_.size) + ability;
-      const std::string_view weaponName = weapon ? std::string_view(weapon->Name) : std::string_view();
-      if (HasFeatFor("Weapon Focus", {attack.name, attack.plural, weaponName})) bonus += 1;
-      bonus += handPenalty[at];
-      // Giants are practised rock throwers.
-      if (attack.ranged && IsType("Giant") && EqualsNoCase(attack.name, "Rock")) bonus += 1;
-      if (secondary) bonus -= HasFeat("Multiattack") ? 2 : 5;
-      Compare("attack " + attack.name, attack.bonus, bonus, true);
-
-      if (attack.numDice <= 0) continue;  // no damage dice, no damage modifier
-      const long long half = strength > 0 ? strength / 2 : strength;
-      const long long oneAndHalf = strength > 0 ? strength + strength / 2 : strength;
-      long long damage = strength;
-      const bool rangedOnly = weapon && (weapon->SpecialFlags() & kFlagRangedOnly);
-      // A dragon's tail and body strike with half again its Strength, secondary or not.
-      const bool dragonBody =
-          IsType("Dragon") && (EqualsNoCase(attack.name, "Tail Slap") || EqualsNoCase(attack.name, "Crush") ||
-                               EqualsNoCase(attack.name, "Tail Sweep"));
-      if (rangedOnly) {
-        // A bow passes on a Strength penalty, other shot weapons take no Strength. A
-        // composite bow adds a bonus up to its rating; the record holds none, and a
-        // creature's own bow is made for its Strength.
-        if (weapon->SpecialFlags() & kFlagMighty) damage = strength;
-        else damage = weapon->IsBow() ? std::min(strength, 0) : 0;
-      } else if (attack.touch) {
-        damage = 0;  // a touch deals what it carries (energy, a ray), no Strength
-      } else if (attack.ranged) {
-        damage = strength;  // thrown
-      } else if (dragonBody) {
-        damage = oneAndHalf;
-      } else if (secondary || offHand) {
-        damage = half;
-      } else if ((weapon && weapon->Values[kWeaponSizeCode] >= 4) ||
-                 (!weapon && wayAttacks[at] == 1)) {
-        damage = oneAndHalf;  // a two-handed weapon, or a natural attack made alone
-      }
-      Compare("damage " + attack.name, attack.modifier, damage, true);
+      if (rules[at].rolled) Compare("attack " + attack.name, attack.bonus, rules[at].bonus, true);
+      if (rules[at].damaged) Compare("damage " + attack.name, attack.modifier, rules[at].damage, true);
     }
   }
 

@@ -273,10 +273,6 @@ void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element, std::string& d
       creature.skills.Add(XmlNodeText(e));
     }
   }
-  if (creature.attackString.empty() || platform::EqualsNoCase(creature.attackString, "None"))
-    creature.AttackText(creature.attackString);
-  if (creature.fullAttackString.empty() || platform::EqualsNoCase(creature.fullAttackString, "None"))
-    creature.FullAttackText(creature.fullAttackString);
 }
 
 // A new "Creature" element of `doc` written from the creature and its built character.
@@ -432,9 +428,17 @@ std::unique_ptr<RGCreature> ReadCreatureElement(xmlNs* ns, xmlNode* element, boo
       ReadRace(element->doc, *creature->race, ns, e);
     }
   }
+  if (summary) return creature;
   // Written back, the field is computed again: the file's figure is kept for
   // where the rules cannot compute one, so that no save loses it.
-  if (!summary) creature->KeepDamageReductionText(std::move(damageReduction));
+  creature->KeepDamageReductionText(std::move(damageReduction));
+  // Lines the file leaves to the program are worked out from the whole creature:
+  // its race gives the base attack and the features the attack rules ask after.
+  if (creature->attackString.empty() || platform::EqualsNoCase(creature->attackString, "None"))
+    creature->AttackText(creature->attackString);
+  if (creature->fullAttackString.empty() || platform::EqualsNoCase(creature->fullAttackString, "None"))
+    creature->FullAttackText(creature->fullAttackString);
+  creature->NoteAttackFigures();
   return creature;
 }
 

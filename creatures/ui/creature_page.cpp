@@ -253,8 +253,7 @@ void RGCreaturePage::SetItem() {
   creature.BuildCharacter(true);
   Edit(kNameId)->SetText(FromText(s.name), false);
   Edit(kSubTypeId)->SetText(FromText(creature.subType), false);
-  Edit(kAttackId)->SetText(FromText(creature.attackString), false);
-  Edit(kFullAttackId)->SetText(FromText(creature.fullAttackString), false);
+  ShowAttackLines();
   Edit(kFaceReachId)->SetText(FromText(s.faceReach), false);
   Edit(kSpeedId)->SetText(FromText(s.speed), false);
   Edit(kSourceId)->SetText(FromText(s.source), false);
@@ -321,8 +320,16 @@ void RGCreaturePage::CmPick() {
 bool RGCreaturePage::StepArrow(Arrow arrow, int step) {
   RGCreature* creature = Creature();
   if (!creature || !StepCreatureNumber(*creature, kCreatureArrowFields[arrow], step)) return false;
+  ShowAttackLines();
   update();
   return true;
+}
+
+void RGCreaturePage::ShowAttackLines() {
+  const RGCreature* creature = Creature();
+  if (!creature) return;
+  Edit(kAttackId)->SetText(FromText(creature->attackString), false);
+  Edit(kFullAttackId)->SetText(FromText(creature->fullAttackString), false);
 }
 
 void RGCreaturePage::EvListCloseUp(List list) {
@@ -340,6 +347,7 @@ void RGCreaturePage::EvListCloseUp(List list) {
     default: break;
   }
   creature->MarkEdited();
+  ShowAttackLines();
   update();
 }
 
@@ -385,6 +393,7 @@ LRESULT RGCreaturePage::EvSpinChanged(int id, int value) {
   RGCreature* creature = Creature();
   if (!creature || !stats_->Reporting()) return 0;
   SetCreatureAbilityScore(*creature, id - kFirstAbilityReportId, value);
+  ShowAttackLines();
   update();
   return 0;
 }

@@ -80,6 +80,8 @@ class RGCreaturePage : public controls::RGCampaignControl {
  private:
   platform::qt::LRESULT EvEditChanged(int id, platform::qt::LPARAM lParam);
   platform::qt::LRESULT EvSpinChanged(int id, int value);
+  // The attack lines as the creature holds them now: its attacks follow an edit of its figures.
+  void ShowAttackLines();
   // Steps 1 to 3 of SetItem: true when a creature with statistics is current.
   bool EnsureCreature();
   // The creature shown is going: nothing of it stays with the page.

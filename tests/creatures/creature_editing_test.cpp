@@ -1,5 +1,7 @@
 #include "creatures/creature_editing.h"
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "character/affect_types.h"
@@ -196,6 +198,72 @@ TEST_F(CreatureEditingTest, TheHitPointBonusFollowsWhatItIsMadeOf) {
   EXPECT_EQ(golem.stats->hitPointBonus, 40);
   ASSERT_NE(sizeBonus(), nullptr);
   EXPECT_EQ(sizeBonus()->Value, 40);
+}
+
+// An ogre's attacks follow each figure they are made of, as the rules give them:
+// a Large giant of 4 HD (base attack +3), Str 21 (+5), Dex 8 (-1), Weapon Focus
+// (greatclub). Greatclub 3 + 5 - 1 + 1 = +8 with 1.5 x Str in two hands; javelin
+// 3 - 1 - 1 = +1 with Str; a bite beside them 3 + 5 - 1 - 5 = +2 with half of Str.
+TEST_F(CreatureEditingTest, AttacksFollowTheFiguresTheyAreMadeOf) {
+  gConfigData->Objects.push_back(Weapon("Greatclub", 4));
+  gConfigData->Objects.push_back(Weapon("Javelin", 3, 30));
+  RGCreature ogre = MakeCreature("Ogre", 5, {21, 8, 15, 6, 10, 7});
+  ogre.stats->hitDiceCode = 6;
+  ogre.stats->creatureType = 7;
+  ogre.race->Affects.SetOrAdd(3, "Any", kAffectBaseAttack, "Any", true);
+  ogre.feats.Add("Weapon Focus (greatclub)");
+  ogre.attacks.Items = {Attack("Greatclub", 8, 1, 2, 8, 7, true),
+                        Attack("Javelin", 1, 1, 1, 8, 5, true, "Javelins", "ranged"),
+                        Attack("Bite", 2, 1, 1, 6, 2, false)};
+  ogre.AttackText(ogre.attackString);
+  ogre.FullAttackText(ogre.fullAttackString);
+  ogre.NoteAttackFigures();
+  ASSERT_TRUE(ogre.BuildCharacter(false));
+
+  auto feats = [&](auto change) {
+    return [&, change] {
+      change();
+      ogre.MarkEdited();
+    };
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> edit;
+    std::array<int, 3> bonuses;    // greatclub, javelin, bite
+    std::array<int, 3> modifiers;
+  };
+  const Step steps[] = {
+      // 8 HD: base attack 3/4 x 8 = +6.
+      {"8 hit dice", [&] { StepCreatureNumber(ogre, CreatureStep::HitDiceCode, 4); }, {11, 4, 5}, {7, 5, 2}},
+      // Str 25 (+7): 1.5 x 7 = 10 in two hands, 7 thrown, 3 for the bite.
+      {"Strength 25", [&] { SetCreatureAbilityScore(ogre, 0, 25); }, {13, 4, 7}, {10, 7, 3}},
+      {"Dexterity 12", [&] { SetCreatureAbilityScore(ogre, 1, 12); }, {13, 6, 7}, {10, 7, 3}},
+      {"Huge", [&] { SetCreatureSize(ogre, 6); }, {12, 5, 6}, {10, 7, 3}},
+      {"Weapon Focus given up", feats([&] { ogre.feats.Remove("Weapon Focus (greatclub)"); }), {11, 5, 6}, {10, 7, 3}},
+      // Multiattack: -2 for the bite in place of -5.
+      {"Multiattack", feats([&] { ogre.feats.Add("Multiattack"); }), {11, 5, 9}, {10, 7, 3}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.edit();
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(ogre.attacks.Items[i].bonus, step.bonuses[i]) << ogre.attacks.Items[i].name;
+      EXPECT_EQ(ogre.attacks.Items[i].modifier, step.modifiers[i]) << ogre.attacks.Items[i].name;
+    }
+    if (std::string(step.what) == "8 hit dice") {
+      // The bite made alone: 6 + 5 - 1, all of Str +5.
+      EXPECT_EQ(ogre.attackString,
+                "Greatclub +11 melee (2d8+7) or Javelin +4 ranged (1d8+5) or Bite +10 melee (1d6+5)");
+      EXPECT_EQ(ogre.fullAttackString,
+                "Greatclub +11/+6 melee (2d8+7), Bite +5 melee (1d6+2) or Javelin +4 ranged (1d8+5)");
+      ogre.fullAttackString = "Greatclub and bite, as the game master has it";
+    }
+  }
+  // A line typed on the page stays as typed; the other follows (the bite alone:
+  // 6 + 7 - 2, all of Str +7).
+  EXPECT_EQ(ogre.fullAttackString, "Greatclub and bite, as the game master has it");
+  EXPECT_EQ(ogre.attackString,
+            "Greatclub +11 melee (2d8+10) or Javelin +5 ranged (1d8+7) or Bite +11 melee (1d6+7)");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "creatures/creature.h"
 #include "rules/config_data.h"
+#include "rules/object_data.h"
 #include "tests/support/vellumar_test.h"
 
 class CreatureTest : public VellumarTest {
@@ -36,8 +37,9 @@ class CreatureTest : public VellumarTest {
     return creature;
   }
 
+  // Kind "melee", "ranged", "touch" or "ranged touch".
   static RGCreatureAttack Attack(const std::string& name, int bonus, int number, int dice, int sides, int modifier,
-                                 bool primary, const std::string& plural = "Plural") {
+                                 bool primary, const std::string& plural = "Plural", std::string_view kind = "melee") {
     RGCreatureAttack a(name);
     a.bonus = bonus;
     a.number = number;
@@ -46,6 +48,21 @@ class CreatureTest : public VellumarTest {
     a.modifier = modifier;
     a.primary = primary ? 1 : 0;
     a.plural = plural;
+    a.ranged = kind.find("ranged") != std::string_view::npos ? 1 : 0;
+    a.touch = kind.find("touch") != std::string_view::npos ? 1 : 0;
     return a;
+  }
+
+  // A weapon of the configuration; size codes for a Medium wielder: 2 light,
+  // 3 one-handed, 4 two-handed.
+  static Obj_Data Weapon(const char* name, int sizeCode, int range = 0, int flags = 0, const char* category = "") {
+    Obj_Data weapon(name);
+    weapon.Kind = kObjectWeapon;
+    weapon.ValueCount = kWeaponValueCount;
+    weapon.Values[kWeaponSizeCode] = sizeCode;
+    weapon.Values[kWeaponRange] = range;
+    weapon.Values[kWeaponFlags] = flags;
+    weapon.Category = category;
+    return weapon;
   }
 };

@@ -6,6 +6,8 @@
 #include "rules/object_data.h"
 #include "tests/creatures/creature_fixture.h"
 
+// The lines of a Medium creature of base attack +3 and Str 14 (+2), with no
+// weapons in the configuration: every attack is a natural one.
 TEST_F(CreatureTest, AttackLines) {
   struct Case {
     const char* what;
@@ -22,40 +24,48 @@ TEST_F(CreatureTest, AttackLines) {
   rock.ranged = 1;
   RGCreatureAttack javelin = Attack("Javelin", 1, 1, 1, 8, 5, true);
   javelin.ranged = 1;
-  RGCreatureAttack spikes = Attack("Spike", 8, 6, 1, 8, 2, false, "Spikes");
+  RGCreatureAttack spikes = Attack("Spike", 8, 6, 1, 8, 2, true, "Spikes");
   spikes.ranged = 1;
+  spikes.other = "all at once";
   const Case cases[] = {
+      // The claws made alone: 3 + 2, all of Str.
       {"bite and claws",
-       {Attack("Bite", 5, 1, 1, 8, 2, true), Attack("Claw", 3, 2, 1, 4, 1, false, "Claws")},
-       "Bite +5 melee (1d8+2)",
-       "Bite +5 melee (1d8+2), 2 Claws +3 melee (1d4+1)"},
+       {Attack("Bite", 5, 1, 1, 8, 2, true), Attack("Claw", 0, 2, 1, 4, 1, false, "Claws")},
+       "Bite +5 melee (1d8+2) or Claw +5 melee (1d4+2)",
+       "Bite +5 melee (1d8+2), 2 Claws +0 melee (1d4+1)"},
       {"negatives show their own sign", {Attack("Tail", -1, 1, 1, 6, -2, true)}, "Tail -1 melee (1d6-2)",
        "Tail -1 melee (1d6-2)"},
       {"kinds and a zero bonus", {sting, spit}, "Sting +0 touch (1d4) or Spit +2 ranged touch (2d6)",
        "Sting +0 touch (1d4) or Spit +2 ranged touch (2d6)"},
-      // Each primary attack is a way to attack; a secondary one goes with the
-      // last way that reaches as it does, or is a way of its own.
-      {"a weapon or a thrown one",
+      // Each primary attack is a way to attack.
+      {"a melee or a ranged attack",
        {Attack("Greatclub", 8, 1, 2, 8, 7, true), javelin},
        "Greatclub +8 melee (2d8+7) or Javelin +1 ranged (1d8+5)",
        "Greatclub +8 melee (2d8+7) or Javelin +1 ranged (1d8+5)"},
+      // A volley loosed all at once keeps its number in the single attack.
       {"natural attacks or a volley",
        {Attack("Claw", 10, 2, 2, 4, 5, true, "Claws"), Attack("Bite", 8, 1, 1, 8, 2, false), spikes},
-       "Claw +10 melee (2d4+5)",
+       "Claw +10 melee (2d4+5) or Bite +5 melee (1d8+2) or 6 Spikes +8 ranged (1d8+2)",
        "2 Claws +10 melee (2d4+5), Bite +8 melee (1d8+2) or 6 Spikes +8 ranged (1d8+2)"},
+      // A secondary attack goes with the natural attacks it is listed after.
       {"secondary attacks stay with their own way",
        {Attack("Slam", 16, 1, 2, 6, 10, true), Attack("Stamp", 11, 2, 2, 6, 5, false, "Stamps"),
         Attack("Gore", 16, 1, 2, 8, 15, true)},
-       "Slam +16 melee (2d6+10) or Gore +16 melee (2d8+15)",
+       "Slam +16 melee (2d6+10) or Stamp +5 melee (2d6+2) or Gore +16 melee (2d8+15)",
        "Slam +16 melee (2d6+10), 2 Stamps +11 melee (2d6+5) or Gore +16 melee (2d8+15)"},
-      {"no primary attack", {rock}, "None", "Rock +1 ranged (2d8)"},
+      // Attacks all secondary are made as they are.
+      {"no primary attack", {rock}, "Rock +1 ranged (2d8)", "Rock +1 ranged (2d8)"},
       {"an attack without dice shows none",
        {Attack("Antennae", 3, 1, 0, 0, 0, true), Attack("Tentacle", 4, 2, 0, 0, 0, false, "Tentacles")},
-       "Antennae +3 melee", "Antennae +3 melee, 2 Tentacles +4 melee"},
+       "Antennae +3 melee or Tentacle +5 melee", "Antennae +3 melee, 2 Tentacles +4 melee"},
       {"no attacks", {}, "None", "None"},
   };
   for (const Case& c : cases) {
-    RGCreature creature;
+    RGCreature creature = MakeCreature("Creature", 4, {14, 10, 10, 10, 10, 10});
+    RGAffect baseAttack("Base Attack Bonus");
+    baseAttack.Type = kAffectBaseAttack;
+    baseAttack.Value = 3;
+    creature.race->Affects.Add(baseAttack);
     creature.attacks.Items = c.attacks;
     std::string single, full;
     creature.AttackText(single);
@@ -65,17 +75,12 @@ TEST_F(CreatureTest, AttackLines) {
   }
 }
 
-// In a full round a manufactured weapon wielded alone in the main hand attacks
-// again at -5 for every 5 points of base attack past +1 (+6: two attacks, +11:
-// three, +16: four); natural weapons, off-hand and repeated weapons attack once,
-// and the single-attack line shows one bonus. The kolyarut: base attack +9
-// (13 HD construct, 3/4), longsword +13/+8.
+// In a full round a manufactured weapon wielded in the main hand attacks again
+// at -5 for every 5 points of base attack past +1 (+6: two attacks, +11: three,
+// +16: four); natural weapons attack once, and the single-attack line shows one
+// bonus. The kolyarut: base attack +9 (13 HD construct, 3/4), longsword +13/+8.
 TEST_F(CreatureTest, FullAttackLinesGiveAWeaponItsIterativeAttacks) {
-  for (const char* name : {"Longsword", "Javelin"}) {
-    Obj_Data weapon(name);
-    weapon.Kind = kObjectWeapon;
-    gConfigData->Objects.push_back(weapon);
-  }
+  for (const char* name : {"Longsword", "Javelin"}) gConfigData->Objects.push_back(Weapon(name, 3));
   RGCreatureAttack javelin = Attack("Javelin", 5, 1, 1, 6, 3, true);
   javelin.ranged = 1;
   struct Case {
@@ -91,16 +96,16 @@ TEST_F(CreatureTest, FullAttackLinesGiveAWeaponItsIterativeAttacks) {
        "Longsword +13/+8 melee (1d8+5) or Slam +11 melee (1d6+3)"},
       {"base attack +5: one attack", 5, {Attack("Longsword", 8, 1, 1, 8, 3, true)}, "Longsword +8 melee (1d8+3)",
        "Longsword +8 melee (1d8+3)"},
-      {"+6 and a thrown weapon, a 0 signed", 6, {javelin}, "Javelin +5 ranged (1d6+3)", "Javelin +5/+0 ranged (1d6+3)"},
-      {"+16: four attacks", 16, {Attack("Longsword", 20, 1, 1, 8, 4, true)}, "Longsword +20 melee (1d8+4)",
-       "Longsword +20/+15/+10/+5 melee (1d8+4)"},
+      {"+16: four attacks, a 0 signed", 16, {Attack("Longsword", 15, 1, 1, 8, 4, true)}, "Longsword +15 melee (1d8+4)",
+       "Longsword +15/+10/+5/+0 melee (1d8+4)"},
       {"natural weapons", 13, {Attack("Claw", 15, 2, 1, 6, 4, true, "Claws"), Attack("Bite", 10, 1, 2, 6, 2, false)},
-       "Claw +15 melee (1d6+4)", "2 Claws +15 melee (1d6+4), Bite +10 melee (2d6+2)"},
+       "Claw +15 melee (1d6+4) or Bite +13 melee (2d6)", "2 Claws +15 melee (1d6+4), Bite +10 melee (2d6+2)"},
+      // Untrained, a one-handed weapon in the other hand leaves -6 on the main hand's.
       {"the off hand and a weapon beside others", 11,
-       {Attack("Longsword", 12, 1, 1, 8, 3, true), Attack("Off-hand Longsword", 8, 1, 1, 8, 1, false),
+       {Attack("Longsword", 12, 1, 1, 8, 3, true), Attack("Off-hand Longsword", 2, 1, 1, 8, 1, false),
         Attack("Longsword", 9, 4, 1, 8, 3, true, "Longswords")},
        "Longsword +12 melee (1d8+3) or Longsword +9 melee (1d8+3)",
-       "Longsword +12/+7/+2 melee (1d8+3), Off-hand Longsword +8 melee (1d8+1) or 4 Longswords +9 melee (1d8+3)"},
+       "Longsword +6/+1/-4 melee (1d8+3), Off-hand Longsword +2 melee (1d8+1) or 4 Longswords +9 melee (1d8+3)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "character/affect_types.h"
+#include "generators/magic_tables.h"
 #include "rules/config_data.h"
 #include "rules/object_data.h"
 #include "tests/creatures/creature_fixture.h"
@@ -28,17 +29,6 @@ RGSkillClass BlockSkill(const char* name, int ability, bool armorCheck = false, 
   RGSkillClass skill(name, true, ability, armorCheck);
   skill.Synergies = std::move(helpers);
   return skill;
-}
-
-Obj_Data BlockWeapon(const char* name, int sizeCode, int range, int flags, const char* category) {
-  Obj_Data weapon(name);
-  weapon.Kind = kObjectWeapon;
-  weapon.ValueCount = kWeaponValueCount;
-  weapon.Values[kWeaponSizeCode] = sizeCode;
-  weapon.Values[kWeaponRange] = range;
-  weapon.Values[kWeaponFlags] = flags;
-  weapon.Category = category;
-  return weapon;
 }
 
 RGCreatureAttack BlockAttack(const char* name, int bonus, int number, int modifier, bool primary, bool ranged = false) {
@@ -80,13 +70,22 @@ class StatBlockCheckTest : public CreatureTest {
     choice.Value = 3;
     focus.Affects.Add(choice);
     c.Feats.Add(focus);
-    c.Objects = {BlockWeapon("Greatclub", 4, 0, 0, "Martial Weapons"),
-                 BlockWeapon("Javelin", 3, 30, 0, "Simple Ranged Weapons"),
-                 BlockWeapon("Shortbow", 3, 60, kFlagRangedOnly, "Martial Ranged Weapons"),
-                 BlockWeapon("Light Crossbow", 3, 80, kFlagRangedOnly, "Simple Ranged Weapons"),
-                 BlockWeapon("Composite Longbow", 4, 110, kFlagRangedOnly | kFlagMighty, "Martial Ranged Weapons"),
-                 BlockWeapon("Longsword", 3, 0, 0, "Martial Weapons"),
-                 BlockWeapon("Dagger", 1, 10, 0, "Simple Weapons")};
+    c.Objects = {Weapon("Greatclub", 4, 0, 0, "Martial Weapons"),
+                 Weapon("Javelin", 3, 30, 0, "Simple Ranged Weapons"),
+                 Weapon("Shortbow", 3, 60, kFlagRangedOnly, "Martial Ranged Weapons"),
+                 Weapon("Light Crossbow", 3, 80, kFlagRangedOnly, "Simple Ranged Weapons"),
+                 Weapon("Composite Longbow", 4, 110, kFlagRangedOnly | kFlagMighty, "Martial Ranged Weapons"),
+                 Weapon("Longsword", 3, 0, 0, "Martial Weapons"),
+                 Weapon("Dagger", 1, 10, 0, "Simple Weapons")};
+    // A magic weapon's name begins with its special abilities.
+    RGMagicSpecials abilities;
+    abilities.name = SpecialAbilityTableName(0);
+    for (const char* name : {"Holy", "Speed"}) {
+      RGMagicSpecial ability;
+      ability.name = name;
+      abilities.Add(ability);
+    }
+    c.MagicTables.AddTable(abilities);
     // Configurations carry a row named "None", the word a record uses for no earlier type.
     RGCreatureType none;
     none.name = "None";
@@ -255,16 +254,19 @@ TEST_F(StatBlockCheckTest, WeaponsTakeStrengthByHowTheyAreUsed) {
   b.attacks = {BlockAttack("Holy longsword of speed", 7, 1, 5, true)};
   EXPECT_EQ(RecomputeStatBlock(b), std::vector<FigureDisagreement>{});
 
-  // Two weapons, 3 - 1 + 5 each: -6 in the main hand, -10 in the other, whose
-  // damage takes half of Str; Two-Weapon Fighting and a light dagger in the other
-  // hand bring both to -2.
-  b.attacks = {BlockAttack("Longsword", 1, 1, 5, true), BlockAttack("Off-hand longsword", -3, 1, 2, false)};
+  // Two weapons, 3 - 1 + 5 each. The main hand's record holds its single attack
+  // (its -6 belongs to the full attack); the other hand's holds its attack beside
+  // it, -10, with half of Str. Two-Weapon Fighting and a light dagger in the other
+  // hand bring that to -2.
+  b.attacks = {BlockAttack("Longsword", 7, 1, 5, true), BlockAttack("Off-hand longsword", -3, 1, 2, false)};
   EXPECT_EQ(RecomputeStatBlock(b), std::vector<FigureDisagreement>{});
+  b.attacks[0].bonus = 1;
+  EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"attack Longsword", "+1", "+7"}}));
+  b.attacks[0].bonus = 7;
   b.feats.push_back("Two-Weapon Fighting");
   b.attacks[1].name = "Off-hand dagger";
   b.attacks[1].primary = 1;
-  EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"attack Longsword", "+1", "+5"},
-                                                                    {"attack Off-hand dagger", "-3", "+5"}}));
+  EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"attack Off-hand dagger", "-3", "+5"}}));
 }
 
 // A dwarf of one hit die is a 1st-level warrior: Str 13, Dex 11, Con 14, Int 10,

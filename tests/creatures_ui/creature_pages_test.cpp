@@ -337,7 +337,8 @@ TEST_F(CreaturePagesTest, AStrongerOgresWeaponSuggestionsAndItsAttackLines) {
 // A copy of the ogre advanced to 8 HD with Str 25 (+7). A giant's base attack
 // is 3/4 of its hit dice: 6. Greatclub 6 + 7 - 1 (Large) + 1 (Weapon Focus) =
 // +13, damage 2d8 + 1.5 x 7 = +10 in two hands; a base attack of +6 swings it
-// again at +8. Javelin 6 - 1 (Dex 8) - 1 = +4/-1, damage +7. Grapple 6 + 7 + 4
+// again at +8. Javelin 6 - 1 (Dex 8) - 1 = +4, damage +7, thrown once a round
+// without Quick Draw. Grapple 6 + 7 + 4
 // (Large) = +17. Saves: good Fortitude 8/2 + 2 + 2 (Con 15) = +8, Reflex 8/3 - 1
 // = +1, Will 8/3 = +2. Hit points 8 x 4.5 + 8 x 2 + 3 (Toughness): 8d8+19 (55).
 // Skill points (2 - 2 for Int 6, at least 1) x (8 + 3) = 11, at most 8 + 3 = 11
@@ -374,7 +375,7 @@ TEST_F(CreaturePagesTest, AnOgreAdvancedTo8HitDiceTakesTheNumbersOfItsType) {
     EXPECT_EQ(a.modifier, s.modifier);
   }
   const std::string attack = "Greatclub +13 melee (2d8+10) or Javelin +4 ranged (1d8+7)";
-  const std::string fullAttack = "Greatclub +13/+8 melee (2d8+10) or Javelin +4/-1 ranged (1d8+7)";
+  const std::string fullAttack = "Greatclub +13/+8 melee (2d8+10) or Javelin +4 ranged (1d8+7)";
   ASSERT_TRUE(Click(ItemOfKind(NK_CREATURES)));
   EXPECT_EQ(page->Edit(RGCreaturePage::kAttackId)->GetText().toStdString(), attack);
   EXPECT_EQ(page->Edit(RGCreaturePage::kFullAttackId)->GetText().toStdString(), fullAttack);
@@ -410,6 +411,36 @@ TEST_F(CreaturePagesTest, AnOgreAdvancedTo8HitDiceTakesTheNumbersOfItsType) {
   // The ogre it was copied from keeps its 4 HD and base attack +3.
   ASSERT_TRUE(reopened->SelectByName("Ogre"));
   EXPECT_EQ(reopened->CurrentCreature()->BaseAttack(), 3);
+}
+
+// Hit dice added on the page take the ogre's weapons with them at once, with no
+// press of Attack on their pages: at 8 HD its base attack is +6, the greatclub
+// 6 + 5 (Str 21) - 1 (Large) + 1 (Weapon Focus) = +11 and +6 in a full round, the
+// javelin 6 - 1 (Dex 8) - 1 = +4. Both lines show it, and the saved file holds it.
+TEST_F(CreaturePagesTest, HitDiceAddedOnThePageMoveTheAttacksAndTheirLinesAtOnce) {
+  RGCreaturePage* page = CreaturePageOn("Ogre");
+  ASSERT_NE(page, nullptr);
+  for (int step = 0; step < 4; ++step)
+    QTest::mouseClick(page->Arrows(RGCreaturePage::kHitDiceArrows)->UpArrow(), Qt::LeftButton);
+  const std::string attack = "Greatclub +11 melee (2d8+7) or Javelin +4 ranged (1d8+5)";
+  const std::string fullAttack = "Greatclub +11/+6 melee (2d8+7) or Javelin +4 ranged (1d8+5)";
+  EXPECT_EQ(page->Edit(RGCreaturePage::kAttackId)->GetText().toStdString(), attack);
+  EXPECT_EQ(page->Edit(RGCreaturePage::kFullAttackId)->GetText().toStdString(), fullAttack);
+  // Str 21 to 23 (+6): the greatclub in two hands adds 9, the javelin 6.
+  const std::string strength = "23";
+  controls::SendEndLabelEdit(page->StatsGrid()->List(), 0, 1, &strength);
+  const std::string stronger = "Greatclub +12 melee (2d8+9) or Javelin +4 ranged (1d8+6)";
+  EXPECT_EQ(page->Edit(RGCreaturePage::kAttackId)->GetText().toStdString(), stronger);
+
+  QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
+  const std::unique_ptr<RGXMLCreatures> reopened = SavedAndReopened();
+  ASSERT_TRUE(reopened->SelectByName("Ogre"));
+  EXPECT_EQ(reopened->CurrentCreature()->attackString, stronger);
+  EXPECT_EQ(reopened->CurrentCreature()->fullAttackString,
+            "Greatclub +12/+7 melee (2d8+9) or Javelin +4 ranged (1d8+6)");
+  const int club = reopened->CurrentCreature()->attacks.FindByName("Greatclub");
+  ASSERT_GE(club, 0);
+  EXPECT_EQ(reopened->CurrentCreature()->attacks.Items[static_cast<std::size_t>(club)].bonus, 12);
 }
 
 // The armour class shown and stored is the statblock's, without the Dodge feat

@@ -13,7 +13,7 @@
 
 #include "character/affect_types.h"
 #include "creatures/stat_block_check.h"
-#include "platform/text_file.h"
+#include "tests/support/bar_rows.h"
 #include "tests/xmldata/shipped_creatures_fixture.h"
 #include "xmldata/xml_attr.h"
 
@@ -26,12 +26,6 @@ struct FigureListRow {
 };
 using FigureList = std::map<std::string, FigureListRow>;
 
-std::string TrimmedFigureText(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 std::string FigureKey(const std::string& creature, const std::string& field) { return creature + " | " + field; }
 
 // One reason often stands for all of a creature's skill figures (racial bonuses
@@ -41,33 +35,20 @@ std::string FigureGroupKey(const std::string& creature, const std::string& field
   return skill ? FigureKey(creature, "skills") : std::string();
 }
 
-// Lines "creature | field | reason"; blank lines and lines starting with "#" are skipped.
+// Lines "creature | field | reason".
 FigureList ReadFigureList(const std::string& file, bool reasons) {
   FigureList rows;
-  const std::optional<std::string> bytes = platform::ReadFileBytes(TestDataPath(file));
-  EXPECT_TRUE(bytes) << file;
-  std::istringstream in(bytes.value_or(std::string()));
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    line = TrimmedFigureText(line);
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> parts;
-    for (std::size_t start = 0;;) {
-      const std::size_t bar = line.find('|', start);
-      parts.push_back(TrimmedFigureText(line.substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
-      if (bar == std::string::npos) break;
-      start = bar + 1;
-    }
+  for (const BarRow& row : ReadBarRows(file)) {
+    const std::vector<std::string>& parts = row.parts;
     const std::size_t wanted = reasons ? 3 : 2;
-    EXPECT_EQ(parts.size(), wanted) << file << ":" << number << ": " << line;
+    EXPECT_EQ(parts.size(), wanted) << file << ":" << row.line;
     if (parts.size() < 2) continue;
     if (reasons) {
-      EXPECT_TRUE(parts.size() > 2 && !parts[2].empty()) << file << ":" << number << ": an exception needs its reason";
+      EXPECT_TRUE(parts.size() > 2 && !parts[2].empty()) << file << ":" << row.line << ": an exception needs its reason";
     }
     const std::string key = FigureKey(parts[0], parts[1]);
-    EXPECT_TRUE(rows.emplace(key, FigureListRow{parts.size() > 2 ? parts[2] : std::string(), number}).second)
-        << file << ":" << number << ": listed twice: " << key;
+    EXPECT_TRUE(rows.emplace(key, FigureListRow{parts.size() > 2 ? parts[2] : std::string(), row.line}).second)
+        << file << ":" << row.line << ": listed twice: " << key;
   }
   return rows;
 }
@@ -149,10 +130,7 @@ class ShippedCreatureFiguresTest : public ShippedCreaturesFixture {
 TEST_F(ShippedCreatureFiguresTest, EveryCreatureHasTheFiguresItsRulesGiveOrSaysWhyNot) {
   const FigureList explained = ReadFigureList("creature_figures_explained.txt", true);
   std::set<std::string> disagreeing;
-  ASSERT_GT(db_->BuildList(), 0);
-  std::vector<std::string> names;
-  for (const auto& entry : db_->List()->Items) names.push_back(entry->Name());
-  ASSERT_GT(names.size(), 500u);
+  const std::vector<std::string> names = AllCreatureNames();
   std::set<std::string> known;
   std::string unexplained;
   std::size_t count = 0;

@@ -80,7 +80,8 @@ TEST_F(ShippedCreaturesBTest, SampleCreaturesCarryTheirRulesNumbers) {
 TEST_F(ShippedCreaturesBTest, AttacksEnvironmentAndTreasureReadBack) {
   RGCreature& owlbear = Select("Owlbear");
   EXPECT_EQ(owlbear.fullAttackString, "2 Claws +9 melee (1d6+5), Bite +4 melee (1d8+2)");
-  EXPECT_EQ(owlbear.attackString, "Claw +9 melee (1d6+5)");
+  // The bite made alone: 5 + 5 - 1, all of Str +5.
+  EXPECT_EQ(owlbear.attackString, "Claw +9 melee (1d6+5) or Bite +9 melee (1d8+5)");
   EXPECT_TRUE(owlbear.climates.Has("Temperate"));
   EXPECT_TRUE(owlbear.climates.Has("Forest"));
   EXPECT_EQ(owlbear.climates.Count(), 2);

@@ -72,7 +72,9 @@ TEST_F(ShippedCreaturesLateLettersTest, AttackLinesFollowTheRules) {
        "Dancing greatsword +35/+30/+25/+20 melee (3d6+18) or Slam +30 melee (2d8+13) or Composite Longbow +28/+23/+18/+13 ranged (2d6+7)"},
   };
   for (const auto& [name, line] : lines) EXPECT_EQ(Select(name).fullAttackString, line) << name;
-  EXPECT_EQ(Select("Wyvern").attackString, "Sting +10 melee (1d6+4)");
+  // Each secondary attack made alone: 7 + 4 - 1, all of Str +4.
+  EXPECT_EQ(Select("Wyvern").attackString,
+            "Sting +10 melee (1d6+4) or Bite +10 melee (2d8+4) or Wing +10 melee (1d8+4) or Talon +10 melee (2d6+4)");
 }
 
 // Bands as the reader shows them: the first from one die above the creature's own.

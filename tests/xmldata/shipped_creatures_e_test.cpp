@@ -66,19 +66,18 @@ TEST_F(ShippedCreaturesHydrasAndPlanarTest, AttackLinesFollowTheRules) {
       {"Twelve-Headed Hydra", "12 Bites +17 melee (2d8+6)"},
       // Tentacles 20 + 12 - 4; arms and bite 28 - 5 at half of Str +12.
       {"Kraken", "2 Tentacles +28 melee (2d8+12), 6 Arms +23 melee (1d6+6), Bite +23 melee (4d6+6)"},
-      // Chain in two hands 15 + 10 - 1 + 1, Str x1.5; bite and tail 15 + 10 - 1 - 2 with
-      // Multiattack, half Str; or two claws 15 + 10 - 1 with all of it and the same bite and
-      // tail, a line the records cannot join and keep written out.
+      // Chain in two hands 15 + 10 - 1 + 1, Str x1.5, and its iteratives; bite and tail
+      // 15 + 10 - 1 - 2 with Multiattack, half Str; or two claws 15 + 10 - 1 with all of it
+      // and the same bite and tail.
       {"Horned Devil",
-       "Spiked chain +25 melee (2d6+15), Bite +22 melee (2d8+5), Tail +22 melee (2d6+5) or 2 Claws +24 melee "
-       "(2d6+10), Bite +22 melee (2d8+5), Tail +22 melee (2d6+5)"},
+       "Spiked chain +25/+20/+15 melee (2d6+15), Bite +22 melee (2d8+5), Tail +22 melee (2d6+5) or 2 Claws +24 "
+       "melee (2d6+10), Bite +22 melee (2d8+5), Tail +22 melee (2d6+5)"},
       // Bite 10 + 5 - 1; claws and sting 14 - 2 with Multiattack, half of Str +5.
       {"Bone Devil", "Bite +14 melee (1d8+5), 2 Claws +12 melee (1d4+2), Sting +12 melee (3d4+2)"},
-      // Two daggers 4 + 2 - 1 - 2, the off hand at half Str; bite 4 + 2 - 1 - 5 + 1; bow 4 + 2 - 1.
-      // The record marks the off-hand dagger a single attack of its own, so the line
-      // offers it as one more way to attack.
+      // Two daggers 4 + 2 - 1 - 2 with Two-Weapon Fighting and a light off-hand dagger, the
+      // off hand at half Str; bite 4 + 2 - 1 - 5 + 1; bow 4 + 2 - 1.
       {"Drider",
-       "Dagger +3 melee (1d6+2) or Off-hand dagger +3 melee (1d6+1), Bite +1 melee (1d4+1) or Shortbow +5 ranged "
+       "Dagger +3 melee (1d6+2), Off-hand dagger +3 melee (1d6+1), Bite +1 melee (1d4+1) or Shortbow +5 ranged "
        "(1d8)"},
       // Lone tail slap of a Gargantuan whale: 9 + 12 - 4, Str +12 x1.5.
       {"Baleen Whale", "Tail slap +17 melee (1d8+18)"},

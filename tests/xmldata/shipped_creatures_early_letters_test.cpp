@@ -112,13 +112,15 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AttackLinesFollowTheRules) {
       {"Elder Fire Elemental", "2 Slams +26 melee (2d8+6)"},
       // Bite 15 + 6 - 1, Str +6; claws -5, half Str.
       {"Elder Tojanida", "Bite +20 melee (4d6+6), 2 Claws +15 melee (1d8+3)"},
-      // Longsword 9 + 5; +1 composite longbow (+5 Str) 9 + 5 + 1, damage 5 + 1; the rope 9 + 5.
-      {"Erinyes", "Longsword +14/+9 melee (1d8+5) or Composite Longbow +15/+10 ranged (1d8+6) or Rope +14 ranged touch"},
+      // Longsword 9 + 5; +1 composite longbow (+5 Str) 9 + 5 + 1, damage 5 + 1; the rope
+      // thrown once, 9 + 5.
+      {"Erinyes", "Longsword +14/+9 melee (1d8+5) or Composite Longbow +15/+10 ranged (1d8+6) or Rope +14 ranged"},
       // Two each: morningstars and claws 5 + 6 - 1, Str +6; javelins 5 + 0 - 1.
       {"Ettin Skeleton",
        "2 Morningstars +10 melee (2d6+6) or 2 Claws +10 melee (1d6+6) or 2 Javelins +4 ranged (1d8+6)"},
-      // Sting 12 + 4 - 1, Str +4; bite 14 - 2 with Multiattack, half Str; javelin 12 + 4 - 1.
-      {"Formian Myrmarch", "Sting +15 melee (2d4+4), Bite +13 melee (2d6+2) or Javelin +15/+10/+5 ranged (1d6+4)"},
+      // Sting 12 + 4 - 1, Str +4; bite 14 - 2 with Multiattack, half Str; javelin 12 + 4 - 1,
+      // thrown once a round without Quick Draw.
+      {"Formian Myrmarch", "Sting +15 melee (2d4+4), Bite +13 melee (2d6+2) or Javelin +15 ranged (1d6+4)"},
       // Sting 4 + 3, Str +3; claws and bite 7 - 2 with Multiattack, half Str.
       {"Formian Warrior", "Sting +7 melee (2d4+3), 2 Claws +5 melee (1d6+1), Bite +5 melee (1d4+1)"},
       // Lone slam 12 + 7 - 4, one and a half times Str +7.

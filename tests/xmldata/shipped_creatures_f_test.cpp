@@ -83,9 +83,9 @@ TEST_F(ShippedCreaturesFTest, AttackLinesFollowTheRules) {
       {"Chimera Skeleton",
        "Dragon bite +7 melee (2d6+4), Lion bite +7 melee (1d8+4), Gore +7 melee (1d8+4), 2 Claws +2 melee "
        "(1d6+2)"},
-      // One attack a round: greataxe in two hands, 6 + 5 - 1, Str +5 x1.5; gore or slam alone
-      // with the book's Str +5 once.
-      {"Minotaur Zombie", "Greataxe +10/+5 melee (3d6+7) or Gore +10 melee (1d8+5) or Slam +10 melee (1d8+5)"},
+      // One attack a round, so no second with the greataxe: in two hands, 6 + 5 - 1, Str +5
+      // x1.5; gore or slam alone with the book's Str +5 once.
+      {"Minotaur Zombie", "Greataxe +10 melee (3d6+7) or Gore +10 melee (1d8+5) or Slam +10 melee (1d8+5)"},
       // Lone slam 5 + 6, Str +6 x1.5; a +1 longsword with Weapon Focus and Specialization
       // 5 + 6 + 1 + 1, Str +6 + 1 + 2.
       {"Vampire", "Slam +11 melee (1d6+9) or Longsword +13 melee (1d8+9)"},

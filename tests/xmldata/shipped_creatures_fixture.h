@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "creatures/creature.h"
 #include "platform/folders.h"
@@ -79,6 +80,16 @@ class ShippedCreaturesFixture : public XmlDataTest {
   void TearDown() override {
     InstallCreatureDatabase(nullptr);
     XmlDataTest::TearDown();
+  }
+
+  // The name of every creature of the file, in its order.
+  std::vector<std::string> AllCreatureNames() {
+    std::vector<std::string> names;
+    EXPECT_GT(db_->BuildList(), 0);
+    if (db_->List())
+      for (const auto& entry : db_->List()->Items) names.push_back(entry->Name());
+    EXPECT_GT(names.size(), 500u);
+    return names;
   }
 
   // The named creature, read in full with its character built from its feats.

@@ -324,7 +324,8 @@ TEST_F(ShippedCreaturesTest, MonsterLinesShowTheArmorAttacksAndAbilitiesOfTheBoo
       {"Goblin", 15, "Morningstar +2 melee (1d6) or Javelin +3 ranged (1d4)", "None", "Darkvision 60 ft."},
       // An attack that deals no dice names what it does instead.
       {"Rust Monster", 18, "Antennae touch +3 touch (rust)", "Rust", "Darkvision 60 ft., Scent"},
-      {"Troll", 16, "Claw +9 melee (1d6+6)", "Rend 2d6+9",
+      // The bite made alone: 4 + 6 - 1, all of Str +6.
+      {"Troll", 16, "Claw +9 melee (1d6+6) or Bite +9 melee (1d6+6)", "Rend 2d6+9",
        "Darkvision 90 ft., Low-light vision, Regeneration 5, Scent"},
   };
   for (const Case& k : cases) {
