@@ -206,8 +206,7 @@ bool RGVellumar::InstallShippedConfiguration() {
     return true;
   }
   // Its rules are on disk before it goes: a start does not wait for the files it writes.
-  platform::FlushFileSystemsOf({platform::ProgramFolder()});
-  fs::remove(shipped, ec);
+  if (platform::FlushFileSystemsOf({platform::ProgramFolder()})) fs::remove(shipped, ec);
   WriteConfigFileSetting(target);
   openDialog_.fileName = target;
   return true;
