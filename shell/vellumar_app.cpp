@@ -316,6 +316,7 @@ void RGVellumar::InitInstance() {
   if (start_.hidden) {
     // A program started for automation asks nothing: the caller would wait for a click.
     if (!earlier.empty()) std::fprintf(stderr, "%s\n", earlier.c_str());
+    if (earlierFiles_.copied) EarlierFilesTold();
     return;
   }
   // Without a window manager nothing makes a maximised window as large as the
@@ -324,6 +325,7 @@ void RGVellumar::InitInstance() {
     frame_->setGeometry(screen->availableGeometry());
   frame_->showMaximized();
   if (!earlier.empty()) platform::Ui().MessageBox(earlier, "Vellumar", platform::MB_OK | platform::MB_ICONINFORMATION);
+  if (earlierFiles_.copied) EarlierFilesTold();
 }
 
 void RGVellumar::StatusMessage(const char* format, ...) {

@@ -273,6 +273,12 @@ TEST_F(ShellTest, SettingsAndDataLeftBesideTheProgramAreTakenOverAtStart) {
     app = std::make_unique<RGVellumar>(VellumarStart{false, earlier / "vellumar", VELLUMAR_SOURCE_DATA, &ui});
     app->InitInstance();
   };
+  // A start that ended before its window showed took the files over without a
+  // word: the next start tells of it.
+  app = std::make_unique<RGVellumar>(VellumarStart{false, earlier / "vellumar", VELLUMAR_SOURCE_DATA, &ui});
+  app.reset();
+  ASSERT_TRUE(fs::is_regular_file(TempPath("config/Vellumar.ini")));
+  ui.Reset();
   start();
   const std::string config = TempPath("data/default35.xml").string();
   EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + config);
