@@ -15,6 +15,7 @@
 #include "creatures/ui/monster_pick.h"
 #include "dungeons/map_document.h"
 #include "dungeons/ui/map_pictures.h"
+#include "platform/folder_use_mark.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/launcher.h"
@@ -100,6 +101,13 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   // the way to the disk, and a start after a crash that took them makes them again.
   StartFileWrites startFiles(platform::ProgramFolder());
   SeedProgramFolder(start_.installedData, [&startFiles](const fs::path& file) { return startFiles.Suspect(file); });
+  // Two copies on one data folder may save the same files: the user hears of it at the start.
+  folderUse_ = std::make_unique<platform::FolderUseMark>(platform::ProgramFolder());
+  if (folderUse_->SharedWithAnother())
+    Notice("Another copy of Vellumar is running with the data folder " +
+           platform::ToStoredPath(platform::ProgramFolder()) +
+           ". Both can open and save the same configuration, characters, campaigns and maps: before a save writes "
+           "over a file the other copy saved since this one read it, you are asked.");
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
   WriteMissingSplashPicture(platform::ProgramFolder());
   platform::SetCurrentFolder(platform::ProgramFolder());
