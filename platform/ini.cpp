@@ -203,6 +203,8 @@ bool WriteProfileString(const std::filesystem::path& file, std::string_view sect
       ini.lines.push_back(std::move(line));
     }
   }
+  // Read just before: what another copy of the program wrote there is kept.
+  const UnguardedSaves settings;
   return SaveFileAtomically(file, JoinLines(ini));
 }
 

@@ -175,7 +175,9 @@ bool SaveNow(const Store& store) {
   std::filesystem::path file = RegistryFile();
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  // Every start sets the same registration again: an unchanged store is not rewritten.
+  // Every start sets the same registration again: an unchanged store is not
+  // rewritten. Each copy of the program writes the registration it keeps.
+  const UnguardedSaves settings;
   return SaveFileIfChanged(file, text);
 }
 

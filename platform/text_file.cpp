@@ -142,6 +142,8 @@ std::optional<Buffer> ReadWholeFile(const std::filesystem::path& path, FileReadE
   }
   if (got > limit) return Refuse(FileReadError::TooLarge, error);
   bytes.resize(got);
+  // A save of the file later asks before it replaces what another program saved since.
+  RememberReadFile(path, IdentityFromStat(st));
   return bytes;
 }
 
@@ -286,8 +288,10 @@ bool WriteAll(int fd, std::string_view bytes) {
 // holding a thread-local object with a destructor can never be unloaded.
 thread_local int tSyncDepth = 0;
 thread_local int tForceFlush = 0;
-// Scopes of a set of files (DeferredSync, FileSetSave): the first failure is kept.
+// DeferredSync scopes, which with a FileSetSave make a set of files whose first failure is kept.
 thread_local int tSetDepth = 0;
+// UnguardedSaves scopes.
+thread_local int tUnguarded = 0;
 std::mutex gDeferredMutex;
 std::set<std::string> gDeferredFolders;  // folders saved into while deferred
 
@@ -304,9 +308,11 @@ StepOutcome Step(FileStep step, const std::filesystem::path& file, int& error) {
 std::mutex gFailureMutex;
 SaveFailure gFailure;
 
+bool InSaveSet() { return tSetDepth > 0 || FileSetSave::Current() != nullptr; }
+
 void Fail(SaveError error, const std::filesystem::path& file) {
   std::lock_guard lock(gFailureMutex);
-  if (tSetDepth > 0 && gFailure.error != SaveError::None) return;
+  if (InSaveSet() && gFailure.error != SaveError::None) return;
   gFailure.error = error;
   gFailure.file = file.lexically_normal();
 }
@@ -320,14 +326,26 @@ std::string FolderOf(const std::string& full) {
 // The cause of a failure to make a file in a folder is the folder's.
 SaveError FolderError(int error) { return error == ENOENT ? SaveError::NoSuchFolder : SaveErrorFromErrno(error); }
 
-// Flushes the file system holding `folder`.
-void SyncFileSystem(const std::string& folder) {
+// Flushes the file system holding `folder`. A disk that reports an error (a
+// failing disk, a stick pulled out, network storage gone) may not hold what
+// was written to it: that is a failed save.
+bool SyncFileSystem(const std::string& folder) {
   int error = 0;
-  if (Step(FileStep::FlushFolder, folder, error) != StepOutcome::Go) return;
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::syncfs(fd);
-  ::close(fd);
+  const StepOutcome outcome = Step(FileStep::FlushFolder, folder, error);
+  if (outcome == StepOutcome::Stop) return false;
+  if (outcome == StepOutcome::Go) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      const bool synced = ::syncfs(fd) == 0;
+      error = errno;
+      ::close(fd);
+      if (synced) return true;
+    } else {
+      error = errno;
+    }
+  }
+  Fail(error == 0 ? SaveError::Failed : FolderError(error), folder);
+  return false;
 }
 
 // Flushes a folder's own entries (a file renamed into it); false when it cannot.
@@ -349,14 +367,17 @@ bool FlushFolderEntries(const std::string& folder, int& error) {
 // The innermost unflushed scope of this thread; a plain pointer, for the reason above.
 thread_local UnflushedSaves* tUnflushed = nullptr;
 
-// Flushes the file system of each folder once: a save's sub-folders mostly lie on one.
-void FlushFolders(const std::set<std::string>& folders) {
+// Flushes the file system of each folder once: a save's sub-folders mostly lie
+// on one. False when one reports an error; the others are flushed all the same.
+bool FlushFolders(const std::set<std::string>& folders) {
   std::set<dev_t> flushed;
+  bool ok = true;
   for (const std::string& folder : folders) {
     struct stat st {};
     if (::stat(folder.c_str(), &st) == 0 && !flushed.insert(st.st_dev).second) continue;
-    SyncFileSystem(folder);
+    ok = SyncFileSystem(folder) && ok;
   }
+  return ok;
 }
 
 // Whether this user may write the file by its permissions. A file its owner
@@ -402,6 +423,9 @@ std::string SaveErrorText(SaveError error, const std::filesystem::path& file) {
     case SaveError::NoSuchFolder: return "The folder " + name + " does not exist.";
     case SaveError::BadName: return name + " is not a valid file name.";
     case SaveError::TooLarge: return "The file " + name + " is too large.";
+    case SaveError::ChangedOnDisk:
+      return "The file " + name + " was changed on disk by another copy of Vellumar or another program, and was left "
+             "as it is.";
     case SaveError::Failed: break;
   }
   return "The disk reported an error writing " + name + ".";
@@ -437,14 +461,18 @@ DeferredSync::~DeferredSync() {
   FlushNow();
 }
 
-void DeferredSync::FlushNow() {
+bool DeferredSync::FlushNow() {
   std::set<std::string> folders;
   {
     std::lock_guard lock(gDeferredMutex);
     folders.swap(gDeferredFolders);
   }
-  FlushFolders(folders);
+  return FlushFolders(folders);
 }
+
+UnguardedSaves::UnguardedSaves() { ++tUnguarded; }
+UnguardedSaves::~UnguardedSaves() { --tUnguarded; }
+bool UnguardedSaves::Active() { return tUnguarded > 0; }
 
 FlushedSaves::FlushedSaves() { ++tForceFlush; }
 FlushedSaves::~FlushedSaves() { --tForceFlush; }
@@ -470,22 +498,37 @@ bool FlushFile(const std::filesystem::path& path) {
   return fd.get() >= 0 && ::fsync(fd.get()) == 0;
 }
 
-void FlushFileSystemsOf(const std::vector<std::filesystem::path>& folders) {
+bool FlushFolderOf(const std::filesystem::path& file) {
+  if (tUnflushed) return true;
+  int error = 0;
+  return FlushFolderEntries(FolderOf(file.string()), error);
+}
+
+bool FlushFileSystemsOf(const std::vector<std::filesystem::path>& folders) {
   std::set<std::string> named;
-  for (const auto& folder : folders) named.insert(folder.string());
-  FlushFolders(named);
+  // A folder that is not there holds nothing to flush.
+  std::error_code ec;
+  for (const auto& folder : folders)
+    if (std::filesystem::is_directory(folder, ec)) named.insert(folder.string());
+  return FlushFolders(named);
 }
 
 namespace {
 
-// The atomic save with the temporary file's contents written by `write`.
+// The atomic save with the temporary file's contents written by `write`;
+// `bytes`, when known, are those contents.
 template <typename Write>
-bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write) {
-  if (tSetDepth == 0) ForgetSaveFailure();
+bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const std::string_view* bytes = nullptr) {
+  if (!InSaveSet()) ForgetSaveFailure();
   if (path.empty() || !path.has_filename()) {
     Fail(SaveError::BadName, path);
     return false;
   }
+  // The set this file belongs to; the set's note is none of its files.
+  FileSetSave* set = FileSetSave::Current();
+  if (set && set->SavingNote()) set = nullptr;
+  const std::filesystem::path noSet;
+  const std::filesystem::path& setMain = set ? set->MainFile() : noSet;
   // The temporary file is ".<name>.vellumar-XXXXXX" beside the target. Worked out
   // on the text of the path: saves of thousands of files do this for each.
   const std::string& full = path.native();
@@ -501,8 +544,33 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write) {
     Fail(SaveError::FolderInTheWay, path);
     return false;
   }
+  const bool regular = exists && S_ISREG(st.st_mode);
+  const bool unflushed = tUnflushed != nullptr;
+  const bool deferred = !unflushed && tSyncDepth > 0 && tForceFlush == 0;
+  const bool flush = !unflushed && !deferred;
+  // A file of a set that already holds what would be written stays as it is:
+  // a set then replaces only what it changes, and the old set stays whole
+  // until it does.
+  if (set && regular && bytes && FileHoldsBytes(path, *bytes)) {
+    RememberSavedFile(path, IdentityFromStat(st), setMain);
+    if (deferred) {
+      std::lock_guard lock(gDeferredMutex);
+      gDeferredFolders.insert(FolderOf(full));
+    }
+    return true;
+  }
+  // A file another program saved since this one read or saved it is replaced
+  // only when the user says so; a file that holds these very bytes loses nothing.
+  if (regular && tUnguarded == 0 && !(set && set->Approved()) && ChangedSinceKnown(path, IdentityFromStat(st)) &&
+      !(bytes && FileHoldsBytes(path, *bytes))) {
+    if (!UserLetsReplaceChangedFiles({path})) {
+      Fail(SaveError::ChangedOnDisk, path);
+      return false;
+    }
+    if (set) set->Approve();
+  }
   // A file the user made read-only is replaced only when the user says so.
-  if (exists && S_ISREG(st.st_mode) && !MayWrite(st) &&
+  if (regular && !MayWrite(st) &&
       Ui().MessageBox("The file " + full + " is read-only.\n\nDo you want to replace it anyway?", "Save",
                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
     Fail(SaveError::ReadOnlyFile, path);
@@ -519,9 +587,6 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write) {
   (void)::flock(fd, LOCK_EX | LOCK_NB);
   // Keep the permissions an existing file had; a new file gets the usual ones.
   const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
-  const bool unflushed = tUnflushed != nullptr;
-  const bool deferred = !unflushed && tSyncDepth > 0 && tForceFlush == 0;
-  const bool flush = !unflushed && !deferred;
   // Some file systems refuse permissions altogether; the save goes on without.
   (void)::fchmod(fd, mode);
   int error = 0;
@@ -547,6 +612,12 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write) {
       error = errno;
     }
   }
+  // What the file is once written: a rename keeps it.
+  struct stat written {};
+  if (ok && ::fstat(fd, &written) != 0) {
+    ok = false;
+    error = errno;
+  }
   if (deferred) {
     std::lock_guard lock(gDeferredMutex);
     gDeferredFolders.insert(FolderOf(full));
@@ -554,6 +625,12 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write) {
   if (::close(fd) != 0 && ok) {
     ok = false;
     error = errno;
+  }
+  // The first file a set replaces is replaced only once the set's note is on disk.
+  const bool firstOfSet = ok && set && !set->Replacing();
+  if (firstOfSet && !set->BeforeFirstReplace(path, regular ? std::optional(IdentityFromStat(st)) : std::nullopt)) {
+    ok = false;
+    error = 0;
   }
   if (ok) {
     outcome = Step(FileStep::Rename, path, error);
@@ -563,15 +640,20 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write) {
       ok = false;
       error = errno;
     }
-    if (ok) NoteNewFolderEntry(path);
+    if (ok) {
+      NoteNewFolderEntry(path);
+      RememberSavedFile(path, IdentityFromStat(written), setMain);
+    }
   }
   if (!ok) {
     ::unlink(tmpl.c_str());
     Fail(error == 0 ? SaveError::Failed : SaveErrorFromErrno(error), path);
     return false;
   }
-  // The rename is on disk only once the folder is.
-  if (flush && !FlushFolderEntries(FolderOf(full), error)) {
+  // The rename is on disk only once the folder is. The first file a set
+  // replaces is on disk before any later one: while it is still the old one,
+  // the whole old set is.
+  if ((flush || (firstOfSet && !unflushed)) && !FlushFolderEntries(FolderOf(full), error)) {
     Fail(SaveErrorFromErrno(error), path);
     return false;
   }
@@ -631,7 +713,7 @@ int RemoveTemporaryFilesIn(const std::filesystem::path& folder, int depth) {
 }  // namespace
 
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  return SaveAtomicallyWith(path, [bytes](int fd) { return WriteAll(fd, bytes); });
+  return SaveAtomicallyWith(path, [bytes](int fd) { return WriteAll(fd, bytes); }, &bytes);
 }
 
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, SaveError* error) {
@@ -645,12 +727,16 @@ bool MoveFileNoReplace(const std::filesystem::path& from, const std::filesystem:
   const StepOutcome outcome = Step(FileStep::Rename, to, error);
   if (outcome == StepOutcome::Stop) return false;
   if (outcome == StepOutcome::Go) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+      RememberMovedFile(from, to);
+      return true;
+    }
     error = errno;
     // A file system that cannot refuse the replacement in the rename: a new
     // link fails on an existing name all the same.
     if ((error == EINVAL || error == ENOSYS) && ::link(from.c_str(), to.c_str()) == 0) {
       ::unlink(from.c_str());
+      RememberMovedFile(from, to);
       return true;
     }
     if (error == EINVAL || error == ENOSYS) error = errno;
@@ -663,36 +749,9 @@ bool RemoveSavedFile(const std::filesystem::path& path) {
   int error = 0;
   const StepOutcome outcome = Step(FileStep::Remove, path, error);
   if (outcome == StepOutcome::Stop) return false;
-  if (outcome == StepOutcome::Go && (::unlink(path.c_str()) == 0 || errno == ENOENT)) return true;
-  return false;
-}
-
-FileSetSave::FileSetSave(std::filesystem::path mainFile) : note_(NoteOf(mainFile)) {
-  // The note is on disk before any file of the set is written.
-  FlushedSaves flushed;
-  begun_ = SaveFileAtomically(note_, "A save of " + mainFile.filename().string() + " began and has not ended.\n");
-  ++tSetDepth;
-}
-
-FileSetSave::~FileSetSave() { --tSetDepth; }
-
-void FileSetSave::Finish() {
-  if (!begun_ || finished_) return;
-  finished_ = RemoveSavedFile(note_);
-  // The note's going is flushed too: otherwise a power cut after a whole save
-  // could bring it back and have the next start call the save cut off. Saves
-  // that chose not to wait for the disk do not wait here either.
-  int error = 0;
-  if (finished_ && !tUnflushed) FlushFolderEntries(FolderOf(note_.string()), error);
-}
-
-std::filesystem::path FileSetSave::NoteOf(const std::filesystem::path& mainFile) {
-  return mainFile.parent_path() / ("." + mainFile.filename().string() + ".unfinished-save");
-}
-
-bool FileSetSave::WasCutOff(const std::filesystem::path& mainFile) {
-  std::error_code ec;
-  return !mainFile.empty() && std::filesystem::exists(NoteOf(mainFile), ec);
+  if (outcome != StepOutcome::Go || (::unlink(path.c_str()) != 0 && errno != ENOENT)) return false;
+  ForgetFile(path);
+  return true;
 }
 
 int RemoveLeftTemporaryFiles(const std::vector<std::filesystem::path>& folders, int depth) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_set_save.h"
+
 namespace platform {
 
 class Utf8Check;
@@ -95,6 +97,7 @@ enum class SaveError {
   NoSuchFolder,        // the folder does not exist (or no longer)
   BadName,             // not a valid file name (or too long)
   TooLarge,            // larger than the file system or the program takes
+  ChangedOnDisk,       // another program saved the file since this one read or saved it, and it was kept
   Failed,              // a write error of the disk or any other cause
 };
 
@@ -124,8 +127,9 @@ std::string LastSaveFailureText();
 // Writes the bytes to a temporary file beside the target, flushes it, renames
 // it over the target and flushes its folder. On any failure the old file is
 // left as it was, the cause is recorded (LastSaveFailure) and false is
-// returned. A file without write permission is replaced only when the user
-// says so (asked through the ui services).
+// returned. A file without write permission, and a file another program (or
+// another copy of this one) saved since this one last read or saved it, are
+// replaced only when the user says so (asked through the ui services).
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, SaveError* error);
 
@@ -151,35 +155,6 @@ class FileStepHook {
   virtual StepOutcome Before(FileStep step, const std::filesystem::path& file, int& error) = 0;
 };
 void SetFileStepHook(FileStepHook* hook);
-
-// Several files that are whole only together: a main file and the files it
-// includes (a configuration and its sub-files, a campaign and its
-// communities). Before the first of them is written a note is left beside the
-// main file; Finish removes it once the main file is safely in place. A note
-// found later tells that a save of the set was cut off (the program killed,
-// the machine stopped, a save that failed half way), so its files may mix two
-// saves.
-class FileSetSave {
- public:
-  explicit FileSetSave(std::filesystem::path mainFile);
-  ~FileSetSave();
-  FileSetSave(const FileSetSave&) = delete;
-  FileSetSave& operator=(const FileSetSave&) = delete;
-  // Whether the note was written; nothing of the set may be written without it.
-  bool Begun() const { return begun_; }
-  // The main file is in place: the note goes.
-  void Finish();
-
-  // The note of a main file.
-  static std::filesystem::path NoteOf(const std::filesystem::path& mainFile);
-  // Whether a save of the set was cut off and not made whole since.
-  static bool WasCutOff(const std::filesystem::path& mainFile);
-
- private:
-  std::filesystem::path note_;
-  bool begun_ = false;
-  bool finished_ = false;
-};
 
 // Removes the temporary files that saves cut off (the program killed, the
 // machine stopped) left beside their targets in the folders (and, with
@@ -208,8 +183,10 @@ class DeferredSync {
   DeferredSync(const DeferredSync&) = delete;
   DeferredSync& operator=(const DeferredSync&) = delete;
   // Flushes now what the saves so far left to flush, also inside an outer
-  // scope: files that must be on disk before the next is written.
-  static void FlushNow();
+  // scope: files that must be on disk before the next is written. False (and
+  // the cause recorded) when the disk reports an error: what was written may
+  // not be on it.
+  static bool FlushNow();
 };
 
 // While one lives on this thread, atomic saves flush their file and folder
@@ -248,8 +225,27 @@ class UnflushedSaves {
 // Flushes one file's contents to disk; false when it cannot be opened or flushed.
 bool FlushFile(const std::filesystem::path& path);
 
-// Flushes the file system holding each folder, each file system once.
-void FlushFileSystemsOf(const std::vector<std::filesystem::path>& folders);
+// Flushes the entries of a file's folder (a file renamed or removed there),
+// unless the saves of this thread do not wait for the disk (UnflushedSaves);
+// false when the disk reports an error.
+bool FlushFolderOf(const std::filesystem::path& file);
+
+// Flushes the file system holding each folder that exists, each file system
+// once; false (and the cause recorded) when one reports an error.
+bool FlushFileSystemsOf(const std::vector<std::filesystem::path>& folders);
+
+// While one lives on this thread, saves replace their files without asking
+// whether another program changed them since: settings files, which every
+// copy of the program rewrites whole with its own settings.
+class UnguardedSaves {
+ public:
+  UnguardedSaves();
+  ~UnguardedSaves();
+  UnguardedSaves(const UnguardedSaves&) = delete;
+  UnguardedSaves& operator=(const UnguardedSaves&) = delete;
+  // Whether one lives on this thread.
+  static bool Active();
+};
 
 // The legacy form of UTF-8 text: Windows-1252 with CR LF line ends.
 std::string EncodeLegacyText(std::string_view text);

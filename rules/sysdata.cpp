@@ -106,5 +106,7 @@ bool TConfigData::WriteSysData() const {
   WriteColor(out, Color2);
   platform::WriteLine(out, "<\\sysconfig>");
   // Written whenever the View menu's enablers run, mostly with nothing changed.
+  // Program-wide settings: each copy of the program writes its own.
+  const platform::UnguardedSaves settings;
   return platform::SaveFileIfChanged(SysDataPath(), platform::EncodeLegacyText(out.str()));
 }

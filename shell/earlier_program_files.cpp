@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 #include <vector>
 
 #include "platform/case_fold.h"
@@ -54,14 +55,25 @@ std::vector<std::string> DataFolderNames() {
   return names;
 }
 
+// The earlier folder's path, as the stored paths wrote it, becomes the data folder's.
+std::string RenameFolder(std::string text, const std::string& from, const std::string& to) {
+  ReplaceAll(text, from, to);
+  return text;
+}
+
 class Copier {
  public:
-  explicit Copier(EarlierFilesCopy& result) : result_(result) {}
+  Copier(EarlierFilesCopy& result, std::string fromFolder, std::string toFolder)
+      : result_(result), fromFolder_(std::move(fromFolder)), toFolder_(std::move(toFolder)) {}
 
   // Copies unless the target exists; true when the target holds the file afterwards.
   bool File(const fs::path& from, const fs::path& to) {
     std::error_code ec;
-    if (fs::exists(to, ec)) return false;
+    if (fs::exists(to, ec)) {
+      // A takeover cut off and taken up again copied it before: it counts as copied.
+      if (CopiedBefore(from, to)) ++result_.files;
+      return false;
+    }
     if (platform::CopyFileVerified(from, to)) {
       ++result_.files;
       return true;
@@ -83,13 +95,38 @@ class Copier {
   }
 
  private:
+  // Whether the target holds the file as a takeover copies it: its bytes, or
+  // those of a configuration with its paths renamed.
+  bool CopiedBefore(const fs::path& from, const fs::path& to) const {
+    if (platform::FilesHoldSameBytes(from, to)) return true;
+    const auto bytes = platform::ReadFileBytes(from);
+    return bytes && platform::FileHoldsBytes(to, RenameFolder(*bytes, fromFolder_, toFolder_));
+  }
+
   EarlierFilesCopy& result_;
+  std::string fromFolder_, toFolder_;
 };
 
-// The earlier folder's path, as the stored paths wrote it, becomes the data folder's.
-std::string RenameFolder(std::string text, const std::string& from, const std::string& to) {
-  ReplaceAll(text, from, to);
-  return text;
+// Left in the settings folder from the end of a takeover until the user was
+// told of it: a takeover whose program was killed before it could say so is
+// told at the next start.
+fs::path UntoldNote() { return platform::SettingsFolder() / ".earlier-files-not-yet-told"; }
+
+// The takeover the note tells of; nothing copied when there is none.
+EarlierFilesCopy UntoldTakeover() {
+  EarlierFilesCopy untold;
+  const auto note = platform::ReadFileBytes(UntoldNote(), nullptr, 4096);
+  if (!note) return untold;
+  untold.copied = true;
+  std::istringstream in(*note);
+  std::string word;
+  while (in >> word) {
+    if (word == "files") in >> untold.files;
+    if (word == "failed") in >> untold.failed;
+  }
+  untold.files = std::max(untold.files, 0);
+  untold.failed = std::max(untold.failed, 0);
+  return untold;
 }
 
 void RenameFolderInFile(const fs::path& file, const std::string& from, const std::string& to) {
@@ -116,40 +153,55 @@ EarlierFilesCopy TakeOverEarlierProgramFiles(const fs::path& executableFolder) {
   // user's own (a SysData.dat other than the one copied) are left alone.
   const bool ownSysData = IsRegular(SysDataPath()) &&
                           !(IsRegular(earlierSysData) && platform::FilesHoldSameBytes(earlierSysData, SysDataPath()));
-  if (withIni ? IsRegular(platform::VellumarIniFile()) || ownSysData : IsRegular(SysDataPath())) return result;
+  if (withIni ? IsRegular(platform::VellumarIniFile()) || ownSysData : IsRegular(SysDataPath()))
+    return UntoldTakeover();
 
   result.copied = true;
-  Copier copy(result);
+  // The settings and the configurations' main files name files by their full paths.
+  const std::string from = platform::ToStoredPath(executableFolder) + "/";
+  const std::string to = platform::ToStoredPath(data) + "/";
+  Copier copy(result, from, to);
   std::error_code ec;
   fs::create_directories(settings, ec);
   fs::create_directories(data, ec);
 
   std::vector<fs::path> configurations;
   for (fs::directory_iterator it(executableFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path& from = it->path();
-    if (!it->is_regular_file(ec) || !IsDataFile(from)) continue;
+    const fs::path& file = it->path();
+    if (!it->is_regular_file(ec) || !IsDataFile(file)) continue;
     // Taken up again, a configuration copied before still has its paths renamed.
-    const fs::path target = data / from.filename();
-    if ((copy.File(from, target) || IsRegular(target)) && platform::EqualsNoCase(from.extension().string(), ".xml"))
+    const fs::path target = data / file.filename();
+    if ((copy.File(file, target) || IsRegular(target)) && platform::EqualsNoCase(file.extension().string(), ".xml"))
       configurations.push_back(target);
   }
   for (const std::string& name : DataFolderNames())
     if (fs::is_directory(executableFolder / name, ec)) copy.Folder(executableFolder / name, data / name);
 
-  // The settings and the configurations' main files name files by their full paths.
-  const std::string from = platform::ToStoredPath(executableFolder) + "/";
-  const std::string to = platform::ToStoredPath(data) + "/";
   for (const fs::path& file : configurations) RenameFolderInFile(file, from, to);
-  if (IsRegular(earlierSysData)) copy.File(earlierSysData, SysDataPath());
+  if (withIni && IsRegular(earlierSysData)) copy.File(earlierSysData, SysDataPath());
+  {
+    // Told of at the next start unless this one gets to say it; it counts the last file, written next.
+    const platform::UnguardedSaves own;
+    platform::SaveFileAtomically(UntoldNote(), "files " + std::to_string(result.files + 1) + "\nfailed " +
+                                                   std::to_string(result.failed) + "\n");
+  }
+  // The file that ends the takeover is written last, in one save: the settings
+  // with their paths renamed, or without them SysData.dat.
   if (withIni) {
-    // Written with its paths renamed in one save, the very last.
     const auto ini = platform::ReadFileBytes(earlierIni);
     if (ini && platform::SaveFileAtomically(platform::VellumarIniFile(), RenameFolder(*ini, from, to)))
       ++result.files;
     else
       ++result.failed;
+  } else {
+    copy.File(earlierSysData, SysDataPath());
   }
   return result;
+}
+
+void EarlierFilesTold() {
+  std::error_code ec;
+  fs::remove(UntoldNote(), ec);
 }
 
 std::string EarlierFilesMessage(const fs::path& executableFolder, const EarlierFilesCopy& copy) {

@@ -19,7 +19,14 @@ struct EarlierFilesCopy {
 // path in the copied settings and configuration files becomes the data folder's.
 // Only when the folder holds an earlier "Vellumar.ini" or "SysData.dat" and the
 // settings folder neither; never when the folder is the settings or data folder.
+// A takeover cut off is taken up again at the next start, and counts the files
+// the cut-off one copied too. Once taken over, a start answers with the
+// takeover's counts until the user was told (EarlierFilesTold).
 EarlierFilesCopy TakeOverEarlierProgramFiles(const std::filesystem::path& executableFolder);
+
+// A takeover is told of at every start, the one that made it or a later one
+// when that start was cut off, until this is called: once the user was told.
+void EarlierFilesTold();
 
 // What the user is told once the files were taken over.
 std::string EarlierFilesMessage(const std::filesystem::path& executableFolder, const EarlierFilesCopy& copy);

@@ -6,6 +6,7 @@
 
 #include "shell/program_icons.h"
 #include "platform/qt/image_file.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ bool WriteMissingSplashPicture(const std::filesystem::path& folder) {
   const std::filesystem::path path = folder / "splash.bmp";
   // One that no longer decodes (left empty by a crash) is made again.
   if (platform::qt::ImageFileDecodes(path)) return false;
+  // Where no picture decodes, nothing anyone saved is lost: no question is asked.
+  const platform::UnguardedSaves ownPicture;
   // The picture is opaque: a 32-bit bitmap without alpha reads back the same.
   return platform::qt::SaveImageSafely(DrawSplashPicture().convertToFormat(QImage::Format_RGB32), path, "BMP");
 }

@@ -156,6 +156,8 @@ void SettleStartFiles(const fs::path& programFolder, const std::vector<fs::path>
   if (bootId.empty() || !fs::exists(file, ec)) return;
   const Note note = ReadNote(file);
   if (!note.readable || note.boot != bootId) return;
-  platform::FlushFileSystemsOf(folders);
+  // A disk that cannot say the files are on it keeps the note: the next start
+  // still knows which files to doubt.
+  if (!platform::FlushFileSystemsOf(folders)) return;
   fs::remove(file, ec);
 }

@@ -48,6 +48,10 @@ class StartFileWrites {
 
  private:
   void BeforeFirstSave();
+  // A start writes the files it makes itself (shipped files, converted rules,
+  // its note) without asking whether another program changed them since: it
+  // makes them from what it has just read, or makes again what a crash took.
+  platform::UnguardedSaves ownFiles_;
   std::filesystem::path folder_;
   std::string bootId_;
   bool lost_ = false;

@@ -32,7 +32,7 @@ Option MatchOption(std::string_view word) {
 
 }  // namespace
 
-StartOptions ParseStartOptions(const std::vector<std::string>& args) {
+StartOptions ParseStartOptions(const std::vector<std::string>& args, const std::filesystem::path& workingFolder) {
   StartOptions options;
   for (const auto& arg : args) {
     if (arg.empty()) continue;
@@ -45,7 +45,9 @@ StartOptions ParseStartOptions(const std::vector<std::string>& args) {
     }
     switch (option) {
       case Option::None:
-        options.files.push_back(arg);
+        options.files.push_back(std::filesystem::path(arg).is_absolute()
+                                    ? arg
+                                    : (workingFolder / arg).lexically_normal().string());
         break;
       case Option::RegServer:
         options.registerServer = true;

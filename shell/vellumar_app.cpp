@@ -15,6 +15,7 @@
 #include "creatures/ui/monster_pick.h"
 #include "dungeons/map_document.h"
 #include "dungeons/ui/map_pictures.h"
+#include "platform/folder_use_mark.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/launcher.h"
@@ -100,6 +101,13 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   // the way to the disk, and a start after a crash that took them makes them again.
   StartFileWrites startFiles(platform::ProgramFolder());
   SeedProgramFolder(start_.installedData, [&startFiles](const fs::path& file) { return startFiles.Suspect(file); });
+  // Two copies on one data folder may save the same files: the user hears of it at the start.
+  folderUse_ = std::make_unique<platform::FolderUseMark>(platform::ProgramFolder());
+  if (folderUse_->SharedWithAnother())
+    Notice("Another copy of Vellumar is running with the data folder " +
+           platform::ToStoredPath(platform::ProgramFolder()) +
+           ". Both can open and save the same configuration, characters, campaigns and maps: before a save writes "
+           "over a file the other copy saved since this one read it, you are asked.");
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
   WriteMissingSplashPicture(platform::ProgramFolder());
   platform::SetCurrentFolder(platform::ProgramFolder());
@@ -207,8 +215,7 @@ bool RGVellumar::InstallShippedConfiguration() {
     return true;
   }
   // Its rules are on disk before it goes: a start does not wait for the files it writes.
-  platform::FlushFileSystemsOf({platform::ProgramFolder()});
-  fs::remove(shipped, ec);
+  if (platform::FlushFileSystemsOf({platform::ProgramFolder()})) fs::remove(shipped, ec);
   WriteConfigFileSetting(target);
   openDialog_.fileName = target;
   return true;
@@ -320,6 +327,7 @@ void RGVellumar::InitInstance() {
   if (start_.hidden) {
     // A program started for automation asks nothing: the caller would wait for a click.
     if (!earlier.empty()) std::fprintf(stderr, "%s\n", earlier.c_str());
+    if (earlierFiles_.copied) EarlierFilesTold();
     return;
   }
   // Without a window manager nothing makes a maximised window as large as the
@@ -328,6 +336,7 @@ void RGVellumar::InitInstance() {
     frame_->setGeometry(screen->availableGeometry());
   frame_->showMaximized();
   if (!earlier.empty()) platform::Ui().MessageBox(earlier, "Vellumar", platform::MB_OK | platform::MB_ICONINFORMATION);
+  if (earlierFiles_.copied) EarlierFilesTold();
 }
 
 void RGVellumar::StatusMessage(const char* format, ...) {

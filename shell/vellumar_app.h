@@ -22,6 +22,9 @@ class TDrawDocument;
 class TRecentFiles;
 class TBmpMenuDecoratedMDIFrame;
 class VellumarUi;
+namespace platform {
+class FolderUseMark;
+}
 
 // The 16 custom colours every colour dialog of the program shares.
 extern std::array<std::uint32_t, 16> gCustomColors;
@@ -201,6 +204,8 @@ class RGVellumar : public platform::qt::CommandTarget {
   EarlierFilesCopy earlierFiles_;
   // What the start found and mended or cannot mend, said once the window shows.
   std::vector<std::string> startNotices_;
+  // The data folder marked as used by this copy while it runs.
+  std::unique_ptr<platform::FolderUseMark> folderUse_;
   // Says what the program found or mended: at the start, with the start's
   // message once the window shows; later, at once.
   void Notice(const std::string& text);

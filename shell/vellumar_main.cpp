@@ -34,7 +34,8 @@ std::filesystem::path InstalledDataFolder() {
 int VellumarMain(int argc, char** argv) {
   platform::PrepareStartupHeap();
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  StartOptions options = ParseStartOptions(args);
+  std::error_code ec;
+  StartOptions options = ParseStartOptions(args, std::filesystem::current_path(ec));
   std::filesystem::path executable = platform::ExecutableFolder() / "vellumar";
   if (options.RegistrationOnly()) return RunRegistration(options, executable) ? 0 : 1;
 

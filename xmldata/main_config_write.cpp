@@ -124,8 +124,9 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   // A main file naming sub-files that were not written would lose their
   // records at the next load: the previous main file is kept instead.
   if (!tablesSaved || FailedSubFileSaves() > 0) return false;
-  // The sub-files are on disk before the main file names them.
-  platform::DeferredSync::FlushNow();
+  // The sub-files are on disk before the main file names them; a disk that
+  // cannot say so keeps the previous main file.
+  if (!platform::DeferredSync::FlushNow()) return false;
   subFileSync.reset();
   {
     platform::FlushedSaves flushed;

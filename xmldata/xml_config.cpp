@@ -68,6 +68,8 @@ int RGXMLConfig::ClassifyXmlFile(std::string_view path) {
   if (path.empty()) return kXmlNotOfFamily;
   const std::string name(path);
   if (IsOldTextConfig(name.c_str())) return kXmlOldTextConfig;
+  // Only the file's kind is kept: its contents are not what the program holds.
+  const platform::UnrememberedReads look;
   XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(name));
   if (!parsed.doc) return parsed.recovered ? kXmlDamaged : kXmlNotOfFamily;
   return ClassifyDocument(parsed.doc.get());

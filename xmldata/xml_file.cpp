@@ -48,6 +48,7 @@ std::filesystem::path FreeBackupName(const std::filesystem::path& path) {
 bool KeepBackup(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return true;
+  const platform::UnrememberedReads copy;
   auto bytes = ReadRegularFile(path);
   return bytes && platform::SaveFileAtomically(FreeBackupName(path), *bytes);
 }

@@ -8,6 +8,7 @@
 #include "controls/bitmap_drawing.h"
 #include "dungeons/map_object.h"
 #include "platform/qt/image_file.h"
+#include "platform/text_file.h"
 
 namespace dungeons {
 
@@ -279,6 +280,8 @@ int WriteMissingMapPictures(const std::filesystem::path& folder) {
                                                     {"DungeonDrawBW.bmp", &DrawFloorStrip, true}}};
   int written = 0;
   std::error_code ec;
+  // Written only where no picture decodes: nothing anyone saved is lost, and no question is asked.
+  const platform::UnguardedSaves ownPictures;
   for (const auto& picture : pictures) {
     const std::filesystem::path path = folder / picture.name;
     // A picture of the user's own is kept; one that no longer decodes (left empty by a crash) is made again.

@@ -298,7 +298,7 @@ TEST_F(CampaignTest, AFailedSaveIsReportedAndTheOldFileKept) {
 
 // Stopped (the program killed) at each write, flush and rename of a campaign
 // save, the campaign and its community come back both old or both new, or the
-// save is known to have been cut off.
+// save is known to have been cut off, and only then.
 TEST_F(CampaignTest, AStopAtEveryStepLeavesTheCampaignWithItsCommunitiesOrSaysItWasCutOff) {
   const std::filesystem::path path = TempPath("fen.xml");
   auto save = [&](const char* name, int wealth, FileFaults* faults = nullptr) {
@@ -331,7 +331,8 @@ TEST_F(CampaignTest, AStopAtEveryStepLeavesTheCampaignWithItsCommunitiesOrSaysIt
     back.ReadXml(parsed.doc.get());
     ASSERT_EQ(gConfigData->Populations.Count(), 1) << stop;
     const std::string read = back.Name + " " + std::to_string(gConfigData->Populations.Communities[0].WealthLimit);
-    EXPECT_TRUE(read == "Old 55" || read == "New 66" || platform::FileSetSave::WasCutOff(path))
+    // Told exactly when the two files are of two saves: a whole campaign is not called cut off.
+    EXPECT_EQ(platform::FileSetSave::WasCutOff(path), read != "Old 55" && read != "New 66")
         << "stopped at step " << stop << ": " << read;
   }
 }

@@ -1,7 +1,8 @@
 // The safe save under faults: each failure keeps the old file and says its
 // cause; a stop (the program killed) at any step leaves the old file or the
 // new one whole; temporary files of cut-off saves are cleared by a start;
-// sets of files leave a note while they are saved.
+// sets of files leave a note while they are saved; a file another program saved
+// since this one read or saved it is replaced only when the user says so.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,11 +12,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text_file.h"
+#include "tests/support/another_program.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/saved_files_digest.h"
 #include "tests/support/vellumar_test.h"
 
 using namespace platform;
@@ -155,20 +161,34 @@ TEST_F(SaveFailuresTest, AStartClearsOnlyTemporaryFilesNoSaveIsWriting) {
   ::close(held);
 }
 
-TEST_F(SaveFailuresTest, ASetOfFilesLeavesANoteUntilItsMainFileIsInPlace) {
-  const fs::path main = TempPath("Campaign.xml");
+TEST_F(SaveFailuresTest, ASetOfFilesLeavesANoteFromItsFirstReplacedFileUntilItsMainFileIsInPlace) {
+  const fs::path main = TempPath("Campaign.xml"), part = TempPath("community.xml");
+  const fs::path note = FileSetSave::NoteOf(main);
   {
     FileFaults count;
     FileSetSave set(main);
     ASSERT_TRUE(set.Begun());
-    // The note is on disk first: written, flushed, renamed, its folder flushed.
-    ASSERT_EQ(count.taken.size(), 4u);
-    EXPECT_EQ(count.taken[1].step, FileStep::Flush);
+    // Nothing is written before a file of the set, and nothing of it is cut off yet.
+    EXPECT_TRUE(count.taken.empty());
+    EXPECT_FALSE(FileSetSave::WasCutOff(main));
+    ASSERT_TRUE(SaveFileAtomically(part, "part"));
+    // The note is on disk (written, flushed, renamed, its folder flushed) before the first file is replaced.
+    const std::vector<std::pair<FileStep, fs::path>> order{
+        {FileStep::Write, part}, {FileStep::Flush, part},         {FileStep::Write, note},
+        {FileStep::Flush, note}, {FileStep::Rename, note},        {FileStep::FlushFolder, Folder()},
+        {FileStep::Rename, part}, {FileStep::FlushFolder, Folder()}};
+    ASSERT_EQ(count.taken.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      EXPECT_EQ(count.taken[i].step, order[i].first) << i;
+      EXPECT_EQ(count.taken[i].file, order[i].second) << i;
+    }
     EXPECT_TRUE(FileSetSave::WasCutOff(main));
+    // Once the main file, written last, is in place, the new set is whole.
     ASSERT_TRUE(SaveFileAtomically(main, "whole"));
+    EXPECT_FALSE(FileSetSave::WasCutOff(main));
     const std::size_t before = count.taken.size();
     set.Finish();
-    EXPECT_FALSE(FileSetSave::WasCutOff(main));
+    EXPECT_FALSE(fs::exists(note));
     // The note's going is flushed with its folder, so no power cut brings it back.
     ASSERT_EQ(count.taken.size(), before + 2);
     EXPECT_EQ(count.taken[before].step, FileStep::Remove);
@@ -179,11 +199,20 @@ TEST_F(SaveFailuresTest, ASetOfFilesLeavesANoteUntilItsMainFileIsInPlace) {
     const UnflushedSaves start([] {});
     FileFaults count;
     FileSetSave set(main);
-    ASSERT_TRUE(SaveFileAtomically(main, "whole"));
+    ASSERT_TRUE(SaveFileAtomically(main, "whole again"));
     const std::size_t before = count.taken.size();
     set.Finish();
     ASSERT_EQ(count.taken.size(), before + 1);
     EXPECT_EQ(count.taken[before].step, FileStep::Remove);
+  }
+  {
+    // A set whose files already hold what is saved replaces none and leaves no note.
+    FileFaults count;
+    FileSetSave set(main);
+    ASSERT_TRUE(SaveFileAtomically(part, "part"));
+    ASSERT_TRUE(SaveFileAtomically(main, "whole again"));
+    EXPECT_TRUE(count.taken.empty());
+    EXPECT_FALSE(fs::exists(note));
   }
   {
     FileSetSave set(main);
@@ -195,11 +224,167 @@ TEST_F(SaveFailuresTest, ASetOfFilesLeavesANoteUntilItsMainFileIsInPlace) {
     EXPECT_EQ(LastSaveFailure().file, TempPath("community.xml"));
   }
   EXPECT_TRUE(FileSetSave::WasCutOff(main));
-  // Without its note on disk the set is not begun.
-  FileFaults faults(FileFaults::Mode::Fail, 1, EROFS);
+  // Without its note on disk no file of the set is replaced: the first save
+  // writes its file (step 1), then fails to write the note (step 2).
   FileSetSave refused(TempPath("Other.xml"));
-  EXPECT_FALSE(refused.Begun());
+  FileFaults faults(FileFaults::Mode::Fail, 2, EROFS);
+  EXPECT_FALSE(SaveFileAtomically(TempPath("part of other.xml"), "x"));
+  EXPECT_FALSE(fs::exists(TempPath("part of other.xml")));
   EXPECT_EQ(LastSaveFailure().error, SaveError::ReadOnlyFileSystem);
+}
+
+// A set stopped (the program killed) at any step, its files flushed one by one
+// or all before the main file, is said to be cut off exactly when its files
+// mix the two saves: a set found whole, old or new, is not.
+TEST_F(SaveFailuresTest, ASetStoppedAtAnyStepIsCutOffOnlyWhenItsFilesMixTwoSaves) {
+  const fs::path main = TempPath("Rules.xml");
+  const std::vector<fs::path> parts{TempPath("SkillA.xml"), TempPath("SkillB.xml"), TempPath("SkillC.xml")};
+  for (const bool deferred : {false, true}) {
+    auto save = [&](const std::string& age) {
+      FileSetSave set(main);
+      std::optional<DeferredSync> sync;
+      if (deferred) sync.emplace();
+      // One part is the same in both saves.
+      for (const fs::path& part : parts)
+        if (!SaveFileAtomically(part, part == parts[1] ? "same" : age + " " + part.filename().string())) return false;
+      if (deferred && !DeferredSync::FlushNow()) return false;
+      sync.reset();
+      {
+        FlushedSaves flushed;
+        if (!SaveFileAtomically(main, age)) return false;
+      }
+      set.Finish();
+      return true;
+    };
+    auto ages = [&] {
+      std::set<std::string> found;
+      for (const fs::path& file : {parts[0], parts[2], main}) found.insert(saved_files::FileBytes(file).substr(0, 3));
+      return found;
+    };
+    ASSERT_TRUE(save("old"));
+    int steps = 0;
+    {
+      FileFaults count;
+      ASSERT_TRUE(save("new"));
+      steps = count.Count();
+    }
+    int mixed = 0;
+    for (int stop = 1; stop <= steps; ++stop) {
+      ASSERT_TRUE(save("old")) << stop;
+      {
+        FileFaults faults(FileFaults::Mode::Stop, stop);
+        save("new");
+        ASSERT_TRUE(faults.Stopped()) << stop;
+      }
+      const bool whole = ages().size() == 1;
+      mixed += whole ? 0 : 1;
+      EXPECT_EQ(FileSetSave::WasCutOff(main), !whole) << (deferred ? "deferred, " : "") << "stopped at " << stop;
+      RemoveLeftTemporaryFiles({Folder()});
+    }
+    EXPECT_GT(mixed, 0) << deferred;
+  }
+}
+
+// A file another copy of the program (or any other program) saved since this
+// one read or saved it is replaced only when the user says so, asked with the
+// file named. A file it never knew, one nobody changed, one that holds what is
+// saved, and a settings file are replaced without a word.
+TEST_F(SaveFailuresTest, AFileAnotherCopySavedSinceIsReplacedOnlyWhenTheUserSaysSo) {
+  enum class Knew { Read, Saved, Never };
+  enum class Other { Replaced, RewroteInPlace, WroteWhatIsSaved, Nothing };
+  struct Case {
+    const char* name;
+    Knew knew;
+    Other other;
+    int answer;
+    bool asked;
+    bool saved;
+    bool settings = false;
+  };
+  const Case cases[] = {
+      {"read, then replaced by another copy: no", Knew::Read, Other::Replaced, IDNO, true, false},
+      {"read, then replaced by another copy: yes", Knew::Read, Other::Replaced, IDYES, true, true},
+      {"saved, then rewritten in place: no", Knew::Saved, Other::RewroteInPlace, IDNO, true, false},
+      {"saved, then replaced: yes", Knew::Saved, Other::Replaced, IDYES, true, true},
+      {"saved, nobody changed it", Knew::Saved, Other::Nothing, IDNO, false, true},
+      {"never read here", Knew::Never, Other::Replaced, IDNO, false, true},
+      {"replaced by what is saved", Knew::Saved, Other::WroteWhatIsSaved, IDNO, false, true},
+      {"a settings file", Knew::Saved, Other::Replaced, IDNO, false, true, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const fs::path file = TempPath("Hero" + std::to_string(n++) + ".ch5");
+    if (c.knew == Knew::Saved) {
+      ASSERT_TRUE(SaveFileAtomically(file, "mine")) << c.name;
+    } else {
+      SaveAsAnotherProgram(file, "theirs");
+      if (c.knew == Knew::Read) {
+        ASSERT_TRUE(ReadFileBytes(file)) << c.name;
+      }
+    }
+    if (c.other == Other::Replaced) SaveAsAnotherProgram(file, "theirs, saved later");
+    if (c.other == Other::WroteWhatIsSaved) SaveAsAnotherProgram(file, "new");
+    if (c.other == Other::RewroteInPlace) std::ofstream(file, std::ios::trunc) << "theirs, written in place";
+    const std::string before = saved_files::FileBytes(file);
+    ui.calls.clear();
+    ui.answers.push_back(c.answer);
+    std::optional<UnguardedSaves> settings;
+    if (c.settings) settings.emplace();
+    SaveError error = SaveError::None;
+    EXPECT_EQ(SaveFileAtomically(file, "new", &error), c.saved) << c.name;
+    settings.reset();
+    ui.answers.clear();
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u) << c.name;
+    if (c.asked) {
+      EXPECT_NE(boxes[0].text.find(file.string()), std::string::npos) << boxes[0].text;
+      EXPECT_NE(boxes[0].text.find("another copy of Vellumar"), std::string::npos) << boxes[0].text;
+    }
+    EXPECT_EQ(saved_files::FileBytes(file), c.saved ? "new" : before) << c.name;
+    if (c.saved) continue;
+    EXPECT_EQ(error, SaveError::ChangedOnDisk) << c.name;
+    EXPECT_NE(LastSaveFailureText().find(file.string()), std::string::npos) << LastSaveFailureText();
+    EXPECT_EQ(Entries(), n) << c.name;  // no temporary file is left
+  }
+}
+
+// A set saved again after another copy changed some of its files asks once,
+// naming them all (the main file first), before it writes any.
+TEST_F(SaveFailuresTest, ASetAsksOnceForEveryFileAnotherCopyChangedBeforeItWritesAny) {
+  const fs::path main = TempPath("Mine.xml");
+  const std::vector<fs::path> parts{TempPath("RaceElf.xml"), TempPath("RaceOrc.xml"), TempPath("RingOfMine.xml")};
+  auto save = [&](const std::string& text) {
+    FileSetSave set(main);
+    if (!set.Begun()) return false;
+    for (const fs::path& part : parts)
+      if (!SaveFileAtomically(part, text)) return false;
+    if (!SaveFileAtomically(main, text)) return false;
+    set.Finish();
+    return true;
+  };
+  ASSERT_TRUE(save("mine"));
+  for (const fs::path& file : {parts[2], main, parts[0]}) SaveAsAnotherProgram(file, "theirs");
+  for (const int answer : {IDNO, IDYES}) {
+    ui.calls.clear();
+    ui.answers.push_back(answer);
+    EXPECT_EQ(save("new"), answer == IDYES) << answer;
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u) << answer;
+    const std::string& text = boxes[0].text;
+    EXPECT_LT(text.find(main.string()), text.find(parts[0].string())) << text;
+    EXPECT_NE(text.find(parts[2].string()), std::string::npos) << text;
+    EXPECT_EQ(text.find(parts[1].string()), std::string::npos) << text;
+    if (answer == IDNO) {
+      EXPECT_EQ(LastSaveFailure().error, SaveError::ChangedOnDisk);
+      EXPECT_EQ(LastSaveFailure().file, main);
+      for (const fs::path& file : {parts[2], main, parts[0]}) EXPECT_EQ(saved_files::FileBytes(file), "theirs") << file;
+      EXPECT_EQ(saved_files::FileBytes(parts[1]), "mine");
+      EXPECT_FALSE(fs::exists(FileSetSave::NoteOf(main)));
+    } else {
+      for (const fs::path& file : {parts[0], parts[1], parts[2], main})
+        EXPECT_EQ(saved_files::FileBytes(file), "new") << file;
+    }
+  }
 }
 
 TEST_F(SaveFailuresTest, AMoveNeverGoesOverAnExistingFile) {

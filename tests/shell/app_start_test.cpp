@@ -11,6 +11,7 @@
 #include <map>
 #include <thread>
 
+#include "platform/folder_use_mark.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/launcher.h"
@@ -22,6 +23,8 @@
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
 #include "shell/start_files.h"
+#include "tests/support/another_program.h"
+#include "tests/support/saved_files_digest.h"
 #include "tests/support_ui/shell_fixture.h"
 #include "tests/shell_services/recording_launcher.h"
 #include "xmldata/xml_config.h"
@@ -273,6 +276,12 @@ TEST_F(ShellTest, SettingsAndDataLeftBesideTheProgramAreTakenOverAtStart) {
     app = std::make_unique<RGVellumar>(VellumarStart{false, earlier / "vellumar", VELLUMAR_SOURCE_DATA, &ui});
     app->InitInstance();
   };
+  // A start that ended before its window showed took the files over without a
+  // word: the next start tells of it.
+  app = std::make_unique<RGVellumar>(VellumarStart{false, earlier / "vellumar", VELLUMAR_SOURCE_DATA, &ui});
+  app.reset();
+  ASSERT_TRUE(fs::is_regular_file(TempPath("config/Vellumar.ini")));
+  ui.Reset();
   start();
   const std::string config = TempPath("data/default35.xml").string();
   EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + config);
@@ -288,6 +297,47 @@ TEST_F(ShellTest, SettingsAndDataLeftBesideTheProgramAreTakenOverAtStart) {
   app.reset();
   ui.Reset();
   start();
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}
+
+// A copy started on the data folder of a copy already running says so at its
+// start; the mark goes with the copy that made it, however it ends. When the
+// other copy saved the rules, this copy's Save asks before it writes over
+// them, and No keeps them.
+TEST_F(ShellTest, ASecondCopyOnTheSameDataFolderIsToldAtItsStart) {
+  Start();
+  ASSERT_TRUE(ui.CallsOf("MessageBox").empty());
+  app.reset();
+  {
+    // The copy already running, as its mark holds the folder.
+    const platform::FolderUseMark running(Folder());
+    ui.Reset();
+    Start();
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("Another copy of Vellumar is running"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(Folder().string()), std::string::npos) << boxes[0].text;
+
+    const fs::path rules = Folder() / "default35.xml";
+    SaveAsAnotherProgram(rules, saved_files::FileBytes(rules) + "\n");
+    const std::string theirs = saved_files::FileBytes(rules);
+    ui.Reset();
+    ui.answers.push_back(platform::IDNO);
+    gConfigData->Changed = true;
+    app->MainWindow()->Actions().RefreshAll();
+    Run(CM_SAVECONFIG);
+    const auto asked = ui.CallsOf("MessageBox");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].caption, "Save");
+    EXPECT_NE(asked[0].text.find(rules.string()), std::string::npos) << asked[0].text;
+    EXPECT_NE(asked[1].text.find("changed on disk"), std::string::npos) << asked[1].text;
+    EXPECT_EQ(saved_files::FileBytes(rules), theirs);
+    EXPECT_TRUE(gConfigData->Changed);
+    gConfigData->Changed = false;
+    app.reset();
+  }
+  ui.Reset();
+  Start();
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }
 

@@ -65,6 +65,11 @@ TEST_F(EarlierProgramFilesTest, SettingsAndDataAreCopiedOnceAndTheOriginalsStay)
   EXPECT_NE(ReadBytes(Beside("Vellumar.ini")).find(Beside("default35.xml").generic_string()), std::string::npos);
   EXPECT_TRUE(fs::is_regular_file(Beside("Characters/Brannoc.xml")));
 
+  // Until the user was told, each start tells of the takeover, with its counts.
+  const EarlierFilesCopy untold = TakeOverEarlierProgramFiles(Earlier());
+  EXPECT_TRUE(untold.copied);
+  EXPECT_EQ(untold.files, 5);
+  EarlierFilesTold();
   // Once the settings are in their folder, nothing is copied again.
   Write(Beside("Characters/Later.xml"), "<character/>\n");
   EXPECT_FALSE(TakeOverEarlierProgramFiles(Earlier()).copied);
@@ -93,7 +98,9 @@ TEST_F(EarlierProgramFilesTest, NothingIsCopiedWithoutEarlierSettingsOrIntoTheFo
 namespace {
 
 // A takeover killed at any of its saves is taken up at the next start: the
-// settings come last, so until they are there the takeover is not done.
+// settings come last, so until they are there the takeover is not done. The
+// next start tells of it, killed right after the settings too, and counts
+// every file copied, by the start cut off as well.
 TEST_F(EarlierProgramFilesTest, ATakeoverCutOffAtAnySaveIsTakenUpAtTheNextStart) {
   LeaveEarlierFiles();
   int steps = 0;
@@ -113,7 +120,9 @@ TEST_F(EarlierProgramFilesTest, ATakeoverCutOffAtAnySaveIsTakenUpAtTheNextStart)
       TakeOverEarlierProgramFiles(Earlier());
     }
     const EarlierFilesCopy again = TakeOverEarlierProgramFiles(Earlier());
-    EXPECT_EQ(again.copied, stop < steps) << stop;
+    EXPECT_TRUE(again.copied) << stop;
+    EXPECT_EQ(again.files, 5) << stop;
+    EXPECT_EQ(again.failed, 0) << stop;
     EXPECT_EQ(platform::GetProfileString(TempPath("config/Vellumar.ini"), "Config Information", "File", ""),
               Data("default35.xml").generic_string())
         << stop;
@@ -121,6 +130,8 @@ TEST_F(EarlierProgramFilesTest, ATakeoverCutOffAtAnySaveIsTakenUpAtTheNextStart)
     EXPECT_EQ(ReadBytes(Data("default35.xml")),
               "<include href=\"" + Data("Tables/Encountersdefault35.xml").generic_string() + "\"/>\n")
         << stop;
+    EarlierFilesTold();
+    EXPECT_FALSE(TakeOverEarlierProgramFiles(Earlier()).copied) << stop;
   }
 }
 

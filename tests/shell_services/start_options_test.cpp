@@ -19,16 +19,24 @@ TEST(StartOptionsTest, OptionsArePrefixesOfTheirNamesAfterDashOrSlash) {
       {{"/UNREGSERVER"}, true, false, {}, false, true},
       {{"-TypeLib"}, true, false, {}, false, false, true},
       {{"-Embedding"}, false, true, {}},
-      {{"/automation", "hero.xml"}, false, true, {"hero.xml"}},
+      {{"/automation", "hero.xml"}, false, true, {"/home/u/work/hero.xml"}},
       {{"-Language:409", "-Debug", "/NoRegValidate", "-quietreg", "-Language=1033"}, false, false, {}},
       {{"-bogus", "-platform", "-"}, false, false, {}},
-      {{"a.ch5", "/home/u/b.xml", "c d.vmc", "/notes"}, false, false, {"a.ch5", "/home/u/b.xml", "c d.vmc", "/notes"}},
+      {{"a.ch5", "/home/u/b.xml", "c d.vmc", "/notes"},
+       false,
+       false,
+       {"/home/u/work/a.ch5", "/home/u/b.xml", "/home/u/work/c d.vmc", "/notes"}},
+      // A relative path is taken from the folder the program was started in.
+      {{"./maps/x.mpd", "../party/Hero.ch5", "Ann/../Bo.xml"},
+       false,
+       false,
+       {"/home/u/work/maps/x.mpd", "/home/u/party/Hero.ch5", "/home/u/work/Bo.xml"}},
       {{"/r/x.ch5", "/t"}, true, false, {"/r/x.ch5"}, false, false, true},
       {{"-RegServerX"}, false, false, {}},
       {{}, false, false, {}},
   };
   for (const auto& c : cases) {
-    StartOptions o = ParseStartOptions(c.args);
+    StartOptions o = ParseStartOptions(c.args, "/home/u/work");
     std::string label = c.args.empty() ? "(none)" : c.args[0];
     EXPECT_EQ(o.RegistrationOnly(), c.registrationOnly) << label;
     EXPECT_EQ(o.Hidden(), c.hidden) << label;

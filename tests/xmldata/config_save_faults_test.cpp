@@ -2,11 +2,14 @@
 // writes, flushes and renames, failed on the way, or into a folder that is gone.
 // The next load finds the whole old or the whole new configuration, or is told
 // that the save was cut off; no other file of the folder moves or goes.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/text_file.h"
+#include "tests/support/another_program.h"
+#include "tests/support/saved_files_digest.h"
 #include "rules/config_data.h"
 #include "rules/race_data.h"
 #include "tests/support/file_faults.h"
@@ -74,7 +77,8 @@ TEST_F(ConfigSaveFaultsTest, AStopAtEveryStepLeavesTheOldOrTheNewConfigurationOr
     const std::string loaded = Load();
     const bool toldCutOff = platform::FileSetSave::WasCutOff(folder_ / "Mine.xml");
     cutOff += toldCutOff ? 1 : 0;
-    EXPECT_TRUE(loaded == "old" || loaded == "new" || toldCutOff) << "stopped at step " << stop << ": " << loaded;
+    // Told exactly when the files mix the two saves: a whole set is not called cut off.
+    EXPECT_EQ(toldCutOff, loaded == "mixed") << "stopped at step " << stop << ": " << loaded;
     EXPECT_NE(loaded, "unreadable") << stop;
     for (const auto& [path, bytes] : bystanders) EXPECT_EQ(ReadBytes(path), bytes) << stop << " " << path;
     platform::RemoveLeftTemporaryFiles({folder_}, 1);
@@ -132,6 +136,63 @@ TEST_F(ConfigSaveFaultsTest, OnlyTheConfigurationsOwnFlatFilesMoveAndNeverOverAn
   EXPECT_EQ(ReadBytes(taken), "someone else's");
 }
 
+// A flush the disk reports failing (a failing disk, a stick pulled out,
+// storage on the network gone) is a failed save with its cause: before the main
+// file is in place, the old main file stays and so does the note of a set that
+// replaced files. Only the flush of the note's going, once the save is whole,
+// changes nothing.
+TEST_F(ConfigSaveFaultsTest, AFlushTheDiskReportsFailingFailsTheSaveWithItsCause) {
+  const fs::path mainFile = folder_ / "Mine.xml";
+  MakeRules(false);
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  std::vector<int> flushes;
+  int mainRename = 0, subFilesFlushed = 0;
+  {
+    MakeRules(true);
+    FileFaults count;
+    ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+    for (std::size_t i = 0; i < count.taken.size(); ++i) {
+      const platform::FileStep step = count.taken[i].step;
+      if (step == platform::FileStep::Flush || step == platform::FileStep::FlushFolder)
+        flushes.push_back(static_cast<int>(i) + 1);
+      if (step == platform::FileStep::Rename && count.taken[i].file == mainFile) mainRename = static_cast<int>(i) + 1;
+      if (step == platform::FileStep::Write && count.taken[i].file == mainFile && !subFilesFlushed)
+        subFilesFlushed = flushes.back();
+    }
+  }
+  ASSERT_GT(mainRename, 0);
+  ASSERT_GT(subFilesFlushed, 0);
+  const int noteGone = flushes.back();
+  for (const int at : flushes) {
+    MakeRules(false);
+    ASSERT_TRUE(gXmlConfig.WriteMainConfig(true)) << at;
+    const std::string oldMain = ReadBytes(mainFile);
+    MakeRules(true);
+    bool saved = false;
+    {
+      FileFaults faults(FileFaults::Mode::Fail, at, EIO);
+      saved = gXmlConfig.WriteMainConfig(true);
+    }
+    if (at == noteGone) {
+      EXPECT_TRUE(saved);
+      EXPECT_FALSE(platform::FileSetSave::WasCutOff(mainFile));
+      continue;
+    }
+    EXPECT_FALSE(saved) << "flush failed at step " << at;
+    EXPECT_EQ(platform::LastSaveFailure().error, platform::SaveError::Failed) << at;
+    EXPECT_NE(platform::LastSaveFailureText().find("The disk reported an error"), std::string::npos) << at;
+    if (at > mainRename) continue;
+    EXPECT_EQ(ReadBytes(mainFile), oldMain) << at;
+    // What the next start finds: the old rules whole, or a note that the save was cut off.
+    const bool toldCutOff = platform::FileSetSave::WasCutOff(mainFile);
+    EXPECT_EQ(toldCutOff, Load() == "mixed") << at;
+    // The flush of the sub-files before the main file: they were replaced, and the note says so.
+    if (at == subFilesFlushed) {
+      EXPECT_TRUE(toldCutOff);
+    }
+  }
+}
+
 TEST_F(ConfigSaveFaultsTest, AFailedSaveKeepsTheMainFileNamesTheFileAndItsCauseAndLeavesTheNote) {
   MakeRules(false);
   ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
@@ -154,6 +215,34 @@ TEST_F(ConfigSaveFaultsTest, ASaveIntoAVanishedFolderIsRefusedWithTheReason) {
   EXPECT_EQ(platform::LastSaveFailure().error, platform::SaveError::NoSuchFolder);
   EXPECT_NE(platform::LastSaveFailureText().find(folder_.string()), std::string::npos);
   EXPECT_FALSE(fs::exists(folder_));
+}
+
+// Another copy of the program saved the rules since this one read them: the
+// save asks once, naming the files the other copy changed, before it writes
+// any; No leaves every file as the other copy saved it.
+TEST_F(ConfigSaveFaultsTest, ASaveAfterAnotherCopySavedTheRulesAsksOnceAndNoKeepsTheirs) {
+  const fs::path mainFile = folder_ / "Mine.xml", skill = folder_ / "Skills" / "SkillMineA.xml";
+  MakeRules(false);
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  ASSERT_EQ(Load(), "old");
+  // The other copy's save: its main file and a sub-file, each a new file renamed over the old.
+  for (const fs::path& file : {mainFile, skill}) SaveAsAnotherProgram(file, saved_files::FileBytes(file) + "\n");
+  const std::uint64_t theirs = saved_files::FolderDigest(folder_);
+  MakeRules(true);
+  ui.answers.push_back(platform::IDNO);
+  EXPECT_FALSE(gXmlConfig.WriteMainConfig(true));
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_LT(boxes[0].text.find(mainFile.string()), boxes[0].text.find(skill.string())) << boxes[0].text;
+  EXPECT_EQ(saved_files::FolderDigest(folder_), theirs);
+  EXPECT_EQ(platform::LastSaveFailure().error, platform::SaveError::ChangedOnDisk);
+  EXPECT_EQ(platform::LastSaveFailure().file, mainFile);
+
+  ui.calls.clear();
+  ui.answers.push_back(platform::IDYES);
+  EXPECT_TRUE(gXmlConfig.WriteMainConfig(true));
+  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(Load(), "new");
 }
 
 // Without the name generator's library the save says so once, in words, and

@@ -1,0 +1,170 @@
+#include "platform/file_set_save.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+#include "platform/text_file.h"
+#include "platform/ui_services.h"
+
+namespace platform {
+
+namespace {
+
+// A plain pointer: a library holding a thread-local object with a destructor cannot be unloaded.
+thread_local FileSetSave* tCurrentSet = nullptr;
+
+// More files than this are counted, not named, in the question.
+constexpr std::size_t kMostNamedFiles = 12;
+
+std::string IdentityText(const std::optional<FileIdentity>& identity) {
+  if (!identity) return "none";
+  return std::to_string(identity->device) + " " + std::to_string(identity->number) + " " +
+         std::to_string(identity->size) + " " + std::to_string(identity->writtenNs);
+}
+
+// The next word of the text, which then begins after it.
+std::string_view NextWord(std::string_view& text) {
+  const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
+  const std::size_t end = std::min(text.find(' ', start), text.size());
+  const std::string_view word = text.substr(start, end - start);
+  text.remove_prefix(end);
+  return word;
+}
+
+template <typename Number>
+bool ReadNumber(std::string_view& text, Number& number) {
+  const std::string_view word = NextWord(text);
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+  return error == std::errc() && end == word.data() + word.size() && !word.empty();
+}
+
+// Reads what IdentityText wrote; false when the text is not that.
+bool ReadIdentity(std::string_view& text, std::optional<FileIdentity>& identity) {
+  std::string_view rest = text;
+  if (NextWord(rest) == "none") {
+    identity.reset();
+    text = rest;
+    return true;
+  }
+  FileIdentity read;
+  if (!ReadNumber(text, read.device) || !ReadNumber(text, read.number) || !ReadNumber(text, read.size) ||
+      !ReadNumber(text, read.writtenNs))
+    return false;
+  identity = read;
+  return true;
+}
+
+// The line of the note that begins with the word, without the word; false when there is none.
+bool NoteLine(std::string_view note, std::string_view word, std::string_view& line) {
+  for (std::size_t at = 0; at < note.size();) {
+    std::size_t end = note.find('\n', at);
+    if (end == std::string_view::npos) end = note.size();
+    std::string_view candidate = note.substr(at, end - at);
+    if (candidate.size() > word.size() && candidate.substr(0, word.size()) == word && candidate[word.size()] == ' ') {
+      line = candidate.substr(word.size() + 1);
+      return true;
+    }
+    at = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+FileSetSave::FileSetSave(std::filesystem::path mainFile)
+    : mainFile_(std::move(mainFile)), note_(NoteOf(mainFile_)), outer_(tCurrentSet) {
+  // A set saved on its own reports its own failure, not one before it.
+  if (!outer_) ForgetSaveFailure();
+  std::vector<std::filesystem::path> changed;
+  if (!UnguardedSaves::Active()) changed = ChangedFilesOfSet(mainFile_);
+  if (!changed.empty()) {
+    // The main file is named first: it is the file the user knows.
+    std::stable_partition(changed.begin(), changed.end(), [this](const std::filesystem::path& file) {
+      std::error_code ec;
+      return std::filesystem::equivalent(file, mainFile_, ec);
+    });
+    if (!UserLetsReplaceChangedFiles(changed)) {
+      NoteSaveFailure(SaveError::ChangedOnDisk, changed.front());
+      return;
+    }
+    approved_ = true;
+  }
+  begun_ = true;
+  tCurrentSet = this;
+}
+
+FileSetSave::~FileSetSave() {
+  if (begun_) tCurrentSet = outer_;
+}
+
+FileSetSave* FileSetSave::Current() { return tCurrentSet; }
+
+bool FileSetSave::BeforeFirstReplace(const std::filesystem::path& file, const std::optional<FileIdentity>& before) {
+  if (noteTried_) return noteOnDisk_;
+  noteTried_ = true;
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(file, ec);
+  const std::string text = "A save of " + mainFile_.filename().string() + " began and has not ended.\n" + "main " +
+                           IdentityText(IdentityOnDisk(mainFile_)) + "\nfirst " + IdentityText(before) + " " +
+                           (ec ? file : full).string() + "\n";
+  // The note is on disk before the file is replaced; it is no file of the set.
+  savingNote_ = true;
+  {
+    FlushedSaves flushed;
+    UnguardedSaves unguarded;
+    noteOnDisk_ = SaveFileAtomically(note_, text);
+  }
+  savingNote_ = false;
+  return noteOnDisk_;
+}
+
+void FileSetSave::Finish() {
+  if (!begun_ || finished_) return;
+  // A note left by an earlier save cut off goes too: the set is whole now.
+  finished_ = RemoveSavedFile(note_);
+  // The note's going is flushed too: otherwise a power cut after a whole save
+  // could bring it back.
+  if (finished_) FlushFolderOf(note_);
+}
+
+std::filesystem::path FileSetSave::NoteOf(const std::filesystem::path& mainFile) {
+  return mainFile.parent_path() / ("." + mainFile.filename().string() + ".unfinished-save");
+}
+
+bool FileSetSave::WasCutOff(const std::filesystem::path& mainFile) {
+  if (mainFile.empty()) return false;
+  FileReadError error = FileReadError::None;
+  const std::optional<std::string> note = ReadFileBytes(NoteOf(mainFile), &error, 64 * 1024);
+  // A note that cannot be read tells nothing of what is whole.
+  if (!note) return error != FileReadError::NotFound;
+  std::string_view mainLine, firstLine;
+  std::optional<FileIdentity> mainBefore, firstBefore;
+  if (!NoteLine(*note, "main", mainLine) || !NoteLine(*note, "first", firstLine) ||
+      !ReadIdentity(mainLine, mainBefore) || !ReadIdentity(firstLine, firstBefore) || firstLine.size() < 2)
+    return true;
+  // The main file is written last, once every other file is on disk: replaced, the new set is whole.
+  if (IdentityOnDisk(mainFile) != mainBefore) return false;
+  // Nothing replaced yet: the old set is whole.
+  return IdentityOnDisk(std::filesystem::path(firstLine.substr(1))) != firstBefore;
+}
+
+bool UserLetsReplaceChangedFiles(const std::vector<std::filesystem::path>& files) {
+  std::string text;
+  if (files.size() == 1) {
+    text = "The file " + files[0].string() +
+           " has changed on disk since Vellumar last read or saved it: another copy of Vellumar, or another "
+           "program, saved it there.\n\nDo you want to replace it with what you are saving? No leaves it as it "
+           "is and ends the save.";
+  } else {
+    text = "These files have changed on disk since Vellumar last read or saved them: another copy of Vellumar, or "
+           "another program, saved them there.\n\n";
+    for (std::size_t i = 0; i < files.size() && i < kMostNamedFiles; ++i) text += files[i].string() + "\n";
+    if (files.size() > kMostNamedFiles) text += "and " + std::to_string(files.size() - kMostNamedFiles) + " more\n";
+    text += "\nDo you want to replace them with what you are saving? No leaves them as they are and ends the save.";
+  }
+  return Ui().MessageBox(text, "Save", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+// Several files that are whole only together: a main file and the files it
+// includes (a configuration and its sub-files, a campaign and its communities),
+// saved through the safe save while a FileSetSave lives on the thread.
+//
+// Before the first file of the set is replaced, a note is left beside the main
+// file; Finish removes it once the main file is safely in place. The note
+// tells a later start that a save of the set may have been cut off (the
+// program killed, the machine stopped, a save that failed half way). It keeps
+// the identity the main file and the first file replaced had before: a set
+// whose main file was replaced is the new set whole (every other file was on
+// disk before it), and a set whose first file is still the old one is the old
+// set whole. Only a set found between the two is cut off.
+//
+// Files of the set that another program (or another copy of this one) saved
+// since this one read or saved them are named to the user in one question
+// before anything is written; a file of the set changed while it is saved is
+// asked about on its own, and either answer of yes holds for the rest of the set.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_identity.h"
+
+namespace platform {
+
+class FileSetSave {
+ public:
+  explicit FileSetSave(std::filesystem::path mainFile);
+  ~FileSetSave();
+  FileSetSave(const FileSetSave&) = delete;
+  FileSetSave& operator=(const FileSetSave&) = delete;
+  // Whether the set may be saved: false when the user chose to leave files
+  // another program changed as they are (the failure is recorded).
+  bool Begun() const { return begun_; }
+  // The main file is in place: the note goes.
+  void Finish();
+
+  // The note of a main file.
+  static std::filesystem::path NoteOf(const std::filesystem::path& mainFile);
+  // Whether a save of the set was cut off with the set neither the old one
+  // whole nor the new one, and not made whole since.
+  static bool WasCutOff(const std::filesystem::path& mainFile);
+
+  // For the safe save: the set saved on this thread, if any.
+  static FileSetSave* Current();
+  const std::filesystem::path& MainFile() const { return mainFile_; }
+  // Whether the user let another program's changes to the set's files go.
+  bool Approved() const { return approved_; }
+  void Approve() { approved_ = true; }
+  // Whether the note is on disk: files of the set may be replaced.
+  bool Replacing() const { return noteOnDisk_; }
+  // Whether the save under way is the set's note, which is no file of the set.
+  bool SavingNote() const { return savingNote_; }
+  // Called before the first file of the set is replaced, with its identity
+  // before (none for a new file): leaves the note on disk. False when it
+  // cannot, then and at every later call: no file of the set is replaced.
+  bool BeforeFirstReplace(const std::filesystem::path& file, const std::optional<FileIdentity>& before);
+
+ private:
+  std::filesystem::path mainFile_;
+  std::filesystem::path note_;
+  FileSetSave* outer_ = nullptr;
+  bool begun_ = false;
+  bool finished_ = false;
+  bool approved_ = false;
+  bool noteTried_ = false;
+  bool noteOnDisk_ = false;
+  bool savingNote_ = false;
+};
+
+// Asks the user whether files another program (or another copy of this one)
+// saved since this one read or saved them may be replaced; true for yes.
+bool UserLetsReplaceChangedFiles(const std::vector<std::filesystem::path>& files);
+
+}  // namespace platform

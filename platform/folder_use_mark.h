@@ -1,0 +1,27 @@
+#pragma once
+// A data folder marked as used by a running copy of the program, for as long
+// as the mark lives. The mark is a lock the system drops when the program
+// ends, however it ends: a crash never leaves the folder marked.
+#include <filesystem>
+
+namespace platform {
+
+class FolderUseMark {
+ public:
+  explicit FolderUseMark(const std::filesystem::path& folder);
+  ~FolderUseMark();
+  FolderUseMark(const FolderUseMark&) = delete;
+  FolderUseMark& operator=(const FolderUseMark&) = delete;
+
+  // Whether another running copy had the folder marked when this one marked it.
+  bool SharedWithAnother() const { return shared_; }
+
+  // The file whose lock marks the folder.
+  static std::filesystem::path MarkFileOf(const std::filesystem::path& folder);
+
+ private:
+  int fd_ = -1;
+  bool shared_ = false;
+};
+
+}  // namespace platform
