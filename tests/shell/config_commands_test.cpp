@@ -355,6 +355,56 @@ TEST_F(ConfigCommandsTest, SaveAsCancelledKeepsTheChangedFlagAndSaveAsWritesTheN
   EXPECT_GT(SubFilesOf("mine"), 10);
 }
 
+// A configuration of the old flat layout keeps its sub-files beside its main
+// file. Saved under a new name beside it, or under its own, it stays readable:
+// a flat file moved into its sub-folder is looked for there.
+TEST_F(ConfigCommandsTest, AnOldFlatConfigurationStaysReadableAfterASaveOrASaveAs) {
+  Start(true);
+  const std::string head =
+      "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
+      "xmlns:xi=\"http://www.w3.org/2001/XInclude\">";
+  const std::string part = "<?xml version=\"1.0\"?>\n<vmxml:Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">";
+  const std::pair<const char*, const char*> subFiles[] = {
+      {"ClassMineAdept.xml", "<vmxml:Class Name=\"Zzyzx Adept\"/>"},
+      {"RaceMineZzyzx.xml", "<vmxml:Race Name=\"Zzyzx\"/>"},
+      {"SkillMineLore.xml", "<vmxml:Skill Name=\"Zzyzx Lore\"/>"},
+      {"FeatMinePractice.xml", "<vmxml:Feat Name=\"Zzyzx Practice Feat\"/>"},
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> save;
+  } const cases[] = {
+      {"Save As under a new name", [&] { ui.fileAnswers = {Path("Other.xml")}; Run(CM_SAVECONFIGAS); }},
+      {"Save under its own name", [&] { gConfigData->Changed = true; Run(CM_SAVECONFIG); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string main = head;
+    for (const auto& [file, record] : subFiles) {
+      for (const char* folder : {"Classes", "Races", "Skills", "Feats"}) fs::remove(TempPath(folder) / file);
+      std::ofstream(TempPath(file)) << part << record << "</vmxml:Config>\n";
+      main += std::string("<xi:include href=\".\\") + file + "\"/>";
+    }
+    std::ofstream(TempPath("Mine.xml")) << main << "</vmxml:Main-Config>\n";
+    ui.Reset();
+    ui.fileAnswers = {Path("Mine.xml")};
+    Run(CM_OPENCONFIG);
+    ASSERT_EQ(gConfigData->ClassCount(), 1);
+    c.save();
+    ASSERT_TRUE(Boxes().empty()) << Boxes()[0];
+
+    ui.Reset();
+    ui.fileAnswers = {Path("Mine.xml")};
+    Run(CM_OPENCONFIG);
+    EXPECT_TRUE(Boxes().empty()) << (Boxes().empty() ? "" : Boxes()[0]);
+    EXPECT_EQ(gConfigData->ConfigName, "Mine");
+    EXPECT_EQ(gConfigData->ClassCount(), 1);
+    EXPECT_NE(gConfigData->RaceByName("Zzyzx"), nullptr);
+    EXPECT_EQ(gConfigData->SkillCount(), 1);
+    EXPECT_TRUE(HasFeat(kExtraFeat));
+  }
+}
+
 TEST_F(ConfigCommandsTest, ASaveThatFailsIsReportedAndKeepsTheChangedFlag) {
   Start(true);
   // A folder where the main file should go: the save cannot replace it.
