@@ -393,6 +393,14 @@ class TConfigData {
   bool AutoImport = true;
   bool FirstRun = true;
   bool Changed = false;
+  // The parts of the rules edited since they were last loaded or saved, by the
+  // names the editors show them under ("Classes", "Demographics"), each once; an
+  // edit made where no part is known sets Changed and names none.
+  std::vector<std::string> ChangedParts;
+  // Sets Changed and names the part edited (an empty part names none).
+  void MarkChanged(std::string_view part);
+  // Clears Changed and forgets the parts: the rules are as their file holds them.
+  void ClearChanged();
 
   std::string ConfigName;
   std::string ConfigFolder;
