@@ -166,6 +166,9 @@ class TConfigData {
   // "<\endfile>"; false when it cannot be opened (nothing changes) or is flawed
   // (reported). A flawed full load leaves the previous configuration in place.
   bool ReadTextConfig(std::string_view path, bool fullLoad);
+  // Merges the text configuration at `path` into the loaded rules, which keep
+  // their own path, name and folder; false when it could not be read.
+  bool MergeTextConfig(std::string_view path);
   // Whether the text configuration at `path` is one meant for merging: its
   // first line is "<import config>".
   static bool IsImportTextConfig(std::string_view path);

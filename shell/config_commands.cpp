@@ -391,19 +391,11 @@ void RGVellumar::CmImportConfig() {
 
 bool RGVellumar::ImportTextConfig(const std::string& path) {
   TConfigData& config = *gConfigData;
-  // The reader names the configuration after the file it reads; a file meant
-  // for merging leaves the configuration its own name, folder and files.
-  const std::string textPath = config.TextConfigPath;
-  const std::string name = config.ConfigName;
-  const std::string folder = config.ConfigFolder;
+  // A file meant for merging leaves the configuration its own name, folder and files.
   const std::size_t tablesBefore = config.EncounterTables.size();
-  const bool read = config.ReadTextConfig(path, false);
-  config.TextConfigPath = textPath;
-  config.ConfigName = name;
-  config.ConfigFolder = folder;
-  if (!read) return false;
+  if (!config.MergeTextConfig(path)) return false;
   platform::Ui().ConfigChanged();
-  SaveMergedConfig();
+  SaveMergedConfig(path);
   TellTablesMissingCreatures(tablesBefore);
   return true;
 }
@@ -412,6 +404,7 @@ bool RGVellumar::ConvertShippedRules(bool save) {
   const fs::path shipped = platform::ProgramFolder() / "default.vmc";
   if (!gConfigData->ReadTextConfig(platform::ToStoredPath(shipped), true)) return false;
   MergeShippedGeneratorTables();
+  MergeShippedEncounterTables();
   MergeShippedRuleUpdates();
   // The shipped text rules are the 3.5 rule set, kept where Load 3.5 Rules finds it.
   NameConfiguration(platform::ToStoredPath(platform::ProgramFolder() / kRules35.fileName));
