@@ -22,6 +22,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kExtraFeat = "Zzyzx Practice Feat";
+// The opening of a main file and of a sub-file, up to their first record.
+constexpr const char* kMainHead =
+    "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
+    "xmlns:xi=\"http://www.w3.org/2001/XInclude\">";
+constexpr const char* kPartHead = "<?xml version=\"1.0\"?>\n<vmxml:Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">";
 
 class ConfigCommandsTest : public ShellTest {
  protected:
@@ -216,13 +221,9 @@ TEST_F(ConfigCommandsTest, ADamagedOrRulelessConfigurationIsReportedAndTheRulesS
   Start(true);
   const int classes = gConfigData->ClassCount();
   const std::string caption = Caption();
-  const std::string head =
-      "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
-      "xmlns:xi=\"http://www.w3.org/2001/XInclude\">";
-  std::ofstream(TempPath("cut.xml")) << head << "<vmxml:Info Name=\"Cut";
-  std::ofstream(TempPath("hollow.xml")) << head << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/></vmxml:Main-Config>\n";
-  std::ofstream(TempPath("cutpart.xml")) << "<?xml version=\"1.0\"?>\n<vmxml:Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">"
-                                         << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/><vmxml:Feat Name=\"Hal";
+  std::ofstream(TempPath("cut.xml")) << kMainHead << "<vmxml:Info Name=\"Cut";
+  std::ofstream(TempPath("hollow.xml")) << kMainHead << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/></vmxml:Main-Config>\n";
+  std::ofstream(TempPath("cutpart.xml")) << kPartHead << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/><vmxml:Feat Name=\"Hal";
   for (const char* file : {"cut.xml", "hollow.xml", "cutpart.xml"}) {
     for (bool configMenu : {false, true}) {
       ui.Reset();
@@ -248,15 +249,11 @@ TEST_F(ConfigCommandsTest, ADamagedOrRulelessConfigurationIsReportedAndTheRulesS
 // where they are: the next save of the rules that stay tidies only their own.
 TEST_F(ConfigCommandsTest, AConfigurationThatFailsToLoadLeavesItsFlatFilesWhereTheyAre) {
   Start(true);
-  const std::string head =
-      "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
-      "xmlns:xi=\"http://www.w3.org/2001/XInclude\">";
-  const std::string part = "<?xml version=\"1.0\"?>\n<vmxml:Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">";
-  std::ofstream(TempPath("ClassOther.xml")) << part << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/></vmxml:Config>\n";
-  std::ofstream(TempPath("broken.xml")) << part << "<vmxml:Feat Name=\"Hal";
-  std::ofstream(TempPath("ruleless.xml")) << head << "<xi:include href=\"ClassOther.xml\"/></vmxml:Main-Config>\n";
+  std::ofstream(TempPath("ClassOther.xml")) << kPartHead << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/></vmxml:Config>\n";
+  std::ofstream(TempPath("broken.xml")) << kPartHead << "<vmxml:Feat Name=\"Hal";
+  std::ofstream(TempPath("ruleless.xml")) << kMainHead << "<xi:include href=\"ClassOther.xml\"/></vmxml:Main-Config>\n";
   std::ofstream(TempPath("damagedpart.xml"))
-      << head << "<xi:include href=\"ClassOther.xml\"/><xi:include href=\"broken.xml\"/></vmxml:Main-Config>\n";
+      << kMainHead << "<xi:include href=\"ClassOther.xml\"/><xi:include href=\"broken.xml\"/></vmxml:Main-Config>\n";
   for (const char* file : {"ruleless.xml", "damagedpart.xml"}) {
     ui.Reset();
     app->Client()->OpenFile(Path(file));
@@ -360,10 +357,6 @@ TEST_F(ConfigCommandsTest, SaveAsCancelledKeepsTheChangedFlagAndSaveAsWritesTheN
 // a flat file moved into its sub-folder is looked for there.
 TEST_F(ConfigCommandsTest, AnOldFlatConfigurationStaysReadableAfterASaveOrASaveAs) {
   Start(true);
-  const std::string head =
-      "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
-      "xmlns:xi=\"http://www.w3.org/2001/XInclude\">";
-  const std::string part = "<?xml version=\"1.0\"?>\n<vmxml:Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">";
   const std::pair<const char*, const char*> subFiles[] = {
       {"ClassMineAdept.xml", "<vmxml:Class Name=\"Zzyzx Adept\"/>"},
       {"RaceMineZzyzx.xml", "<vmxml:Race Name=\"Zzyzx\"/>"},
@@ -379,10 +372,10 @@ TEST_F(ConfigCommandsTest, AnOldFlatConfigurationStaysReadableAfterASaveOrASaveA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string main = head;
+    std::string main = kMainHead;
     for (const auto& [file, record] : subFiles) {
       for (const char* folder : {"Classes", "Races", "Skills", "Feats"}) fs::remove(TempPath(folder) / file);
-      std::ofstream(TempPath(file)) << part << record << "</vmxml:Config>\n";
+      std::ofstream(TempPath(file)) << kPartHead << record << "</vmxml:Config>\n";
       main += std::string("<xi:include href=\".\\") + file + "\"/>";
     }
     std::ofstream(TempPath("Mine.xml")) << main << "</vmxml:Main-Config>\n";
