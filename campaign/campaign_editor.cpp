@@ -22,8 +22,13 @@ constexpr const char* kCampaignSaveFilter =
     "Character Files (v1.03) (*.CH5)|*.CH5|Map Files (v1.00) (*.MPD)|*.MPD|Campaign Files (v1.00) (*.CMP)|*.CMP||"
     "All Files (*.*)|*.*";
 
-constexpr const char* kConfigChangedQuestion =
-    "Your configuration (Classes, Spells, Feats, Etc) has changed.\r\nDo you wish to save the configuration file?";
+// The question names the parts of the rules edited, when they are known.
+std::string ConfigChangedQuestion(const TConfigData& config) {
+  std::string parts;
+  for (const std::string& part : config.ChangedParts) parts += (parts.empty() ? "" : ", ") + part;
+  return "Your configuration (" + (parts.empty() ? std::string("Classes, Spells, Feats, Etc") : parts) +
+         ") has changed.\r\nDo you wish to save the configuration file?";
+}
 
 constexpr const char* kNoEncounterTables =
     "You have no encounter tables.\r\nPlease generate one.  You can generate one instantly, under Encounter "
@@ -92,11 +97,11 @@ bool RGCampaignEditor::SaveConfig() { return saveConfig && saveConfig(); }
 
 void RGCampaignEditor::OfferConfigSave() {
   if (!Config || !Config->Changed) return;
-  const int answer =
-      platform::Ui().MessageBox(kConfigChangedQuestion, "Config Save", platform::MB_YESNO | platform::MB_ICONERROR);
-  // A configuration that could not be saved stays marked, so closing asks again.
-  if (answer == platform::IDYES && !SaveConfig()) return;
-  Config->Changed = false;
+  const int answer = platform::Ui().MessageBox(ConfigChangedQuestion(*Config), "Config Save",
+                                               platform::MB_YESNO | platform::MB_ICONERROR);
+  // Rules not saved (No, or a save that failed) stay marked: they are still
+  // unsaved, and Config > Save and closing ask for them again.
+  if (answer == platform::IDYES && SaveConfig()) Config->ClearChanged();
 }
 
 bool RGCampaignEditor::WriteCampaign(const std::string& path) {
@@ -155,11 +160,14 @@ bool RGCampaignEditor::CanClose() {
     if (answer == platform::IDYES && !CmSave()) return false;
   }
   if (!Config || !Config->Changed) return true;
-  const int answer =
-      platform::Ui().MessageBox(kConfigChangedQuestion, "Config Save", platform::MB_YESNOCANCEL | platform::MB_ICONERROR);
+  const int answer = platform::Ui().MessageBox(ConfigChangedQuestion(*Config), "Config Save",
+                                               platform::MB_YESNOCANCEL | platform::MB_ICONERROR);
   if (answer == platform::IDCANCEL) return false;
-  if (answer == platform::IDYES && !SaveConfig()) return false;
-  Config->Changed = false;
+  // After No the window closes; the rules stay marked, so the program's exit asks for them again.
+  if (answer == platform::IDYES) {
+    if (!SaveConfig()) return false;
+    Config->ClearChanged();
+  }
   return true;
 }
 
@@ -247,7 +255,7 @@ int RGCampaignEditor::SelectObject(const void* object) { return Tree.Tree.Select
 int RGCampaignEditor::EvSelectNode(const void* object) { return SelectObject(object); }
 
 void RGCampaignEditor::PageEdited() {
-  if (EditedCampaign && Tree.InCampaignBranch(Tree.Tree.Selected())) {
+  if (EditedCampaign && Tree.SavedWithCampaign(Tree.Tree.Selected())) {
     EditedCampaign->Changed = true;
     return;
   }
@@ -257,7 +265,7 @@ void RGCampaignEditor::PageEdited() {
       creature->MarkEdited();
     return;
   }
-  if (Config) Config->Changed = true;
+  if (Config) Config->MarkChanged(Tree.PartOf(Tree.Tree.Selected()));
 }
 
 int RGCampaignEditor::EvEncounterSelection(int value, const std::string* text) {

@@ -107,6 +107,12 @@ class RGCampaignTree {
   // Whether the item lies in the branch of the window's campaign (below the
   // "Campaign" item): its records are the campaign's, not the configuration's.
   bool InCampaignBranch(const RGTreeItem* item) const;
+  // Whether an edit of the item is the campaign's to save: it lies in the
+  // campaign's branch or among the communities, which the campaign's file keeps.
+  bool SavedWithCampaign(const RGTreeItem* item) const;
+  // The label of the top item the item lies under ("Classes", "Demographics"):
+  // the part of the rules an edit of it changes; empty for none.
+  std::string PartOf(const RGTreeItem* item) const;
   // Whether the item lies below the "Creatures" item: it shows a part of the
   // creature being edited (its attacks, lists, race), kept in the creature file.
   bool InCreatureBranch(const RGTreeItem* item) const;

@@ -128,13 +128,14 @@ void RGTreeCommands::ConfigListsChanged() {
 }
 
 void RGTreeCommands::MarkConfigChanged() {
-  // Notes and lists of the campaign's own branch are the campaign's: closing
-  // must ask to save the campaign, not the configuration.
-  if (tree_.InCampaignBranch(tree_.Tree.Selected())) {
+  // Notes and lists of the campaign's own branch, and the communities, are
+  // saved with the campaign: closing must ask to save the campaign, not the configuration.
+  const RGTreeItem* selected = tree_.Tree.Selected();
+  if (tree_.SavedWithCampaign(selected)) {
     MarkCampaignChanged();
     return;
   }
-  if (tree_.Config) tree_.Config->Changed = true;
+  if (tree_.Config) tree_.Config->MarkChanged(tree_.PartOf(selected));
 }
 
 void RGTreeCommands::MarkCampaignChanged() {

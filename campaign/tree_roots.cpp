@@ -128,6 +128,19 @@ bool RGCampaignTree::InCampaignBranch(const RGTreeItem* item) const {
   return RGEditorTree::GetNodeKind(item) == NK_CAMPAIGN;
 }
 
+bool RGCampaignTree::SavedWithCampaign(const RGTreeItem* item) const {
+  if (InCampaignBranch(item)) return true;
+  if (!TheCampaign || !item || Tree.IsRoot(item)) return false;
+  while (item->Parent() && !Tree.IsRoot(item->Parent())) item = item->Parent();
+  return RGEditorTree::GetNodeKind(item) == NK_COMMUNITIES;
+}
+
+std::string RGCampaignTree::PartOf(const RGTreeItem* item) const {
+  if (!item || Tree.IsRoot(item)) return {};
+  while (item->Parent() && !Tree.IsRoot(item->Parent())) item = item->Parent();
+  return item->Label();
+}
+
 bool RGCampaignTree::InCreatureBranch(const RGTreeItem* item) const {
   if (!item || Tree.IsRoot(item)) return false;
   for (const RGTreeItem* up = item->Parent(); up && !Tree.IsRoot(up); up = up->Parent())

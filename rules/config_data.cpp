@@ -370,6 +370,17 @@ void ForEachRuleMember(A& a, B& b, F f) {
 
 }  // namespace
 
+void TConfigData::MarkChanged(std::string_view part) {
+  Changed = true;
+  if (!part.empty() && std::find(ChangedParts.begin(), ChangedParts.end(), part) == ChangedParts.end())
+    ChangedParts.emplace_back(part);
+}
+
+void TConfigData::ClearChanged() {
+  Changed = false;
+  ChangedParts.clear();
+}
+
 void TConfigData::SwapRules(TConfigData& other) {
   if (&other == this) return;
   ForEachRuleMember(*this, other, [](auto& mine, auto& theirs) {

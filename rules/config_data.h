@@ -166,6 +166,9 @@ class TConfigData {
   // "<\endfile>"; false when it cannot be opened (nothing changes) or is flawed
   // (reported). A flawed full load leaves the previous configuration in place.
   bool ReadTextConfig(std::string_view path, bool fullLoad);
+  // Merges the text configuration at `path` into the loaded rules, which keep
+  // their own path, name and folder; false when it could not be read.
+  bool MergeTextConfig(std::string_view path);
   // Whether the text configuration at `path` is one meant for merging: its
   // first line is "<import config>".
   static bool IsImportTextConfig(std::string_view path);
@@ -393,6 +396,14 @@ class TConfigData {
   bool AutoImport = true;
   bool FirstRun = true;
   bool Changed = false;
+  // The parts of the rules edited since they were last loaded or saved, by the
+  // names the editors show them under ("Classes", "Demographics"), each once; an
+  // edit made where no part is known sets Changed and names none.
+  std::vector<std::string> ChangedParts;
+  // Sets Changed and names the part edited (an empty part names none).
+  void MarkChanged(std::string_view part);
+  // Clears Changed and forgets the parts: the rules are as their file holds them.
+  void ClearChanged();
 
   std::string ConfigName;
   std::string ConfigFolder;

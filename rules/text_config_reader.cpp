@@ -301,6 +301,18 @@ bool TConfigData::ReadTextConfig(std::string_view path, bool fullLoad) {
   return ReadTextConfigFrom(std::move(*text), target, fullLoad);
 }
 
+bool TConfigData::MergeTextConfig(std::string_view path) {
+  // The reader names the configuration after the file it reads.
+  const std::string textPath = TextConfigPath;
+  const std::string name = ConfigName;
+  const std::string folder = ConfigFolder;
+  const bool read = ReadTextConfig(path, false);
+  TextConfigPath = textPath;
+  ConfigName = name;
+  ConfigFolder = folder;
+  return read;
+}
+
 namespace {
 
 constexpr std::string_view kImportConfigTag = "<import config>";

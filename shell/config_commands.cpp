@@ -53,6 +53,11 @@ std::string MainXmlPath() {
                                 (gConfigData->ConfigName + ".xml"));
 }
 
+// "<folder>/<name>.xml" of a configuration file of any extension.
+std::string XmlPathOf(const std::string& path) {
+  return platform::ToStoredPath(platform::FromStoredPath(path).replace_extension(".xml"));
+}
+
 void NameConfiguration(const std::string& path) {
   gConfigData->TextConfigPath = path;
   gConfigData->SetConfigName(path);
@@ -144,8 +149,10 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
     if (!reset || read != 1 || !HoldsRules(config)) FlatIncludedFiles() = flatBefore;
     if (read == 1 && reset && !HoldsRules(config)) {
       config.SwapRules(*previous);
-      ErrorMessage("The configuration %s holds no classes, races or skills. The loaded rules are kept.",
-                   path.c_str());
+      // At the start there are none to keep: the start says what it does instead.
+      if (HoldsRules(config))
+        ErrorMessage("The configuration %s holds no classes, races or skills. The loaded rules are kept.",
+                     path.c_str());
       return false;
     }
     if (read != 1) {
@@ -161,13 +168,14 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
     if (reset) {
       openDialog_.fileName = path;
       config.TextConfigPath = path;
+      standInFor_.clear();
     } else if (!report.Empty()) {
       // Values that could not be read go to no file before the user has seen
       // them: the merge waits for Save.
-      config.Changed = true;
+      config.MarkChanged("rules merged from " + path);
     } else {
       config.ShowProgress("Saving modified file...", PROGRESS_LOADING);
-      SaveMergedConfig();
+      SaveMergedConfig(path);
     }
     config.ShowProgress("Window cleanup...", PROGRESS_LOADING);
   }
@@ -207,16 +215,27 @@ bool RGVellumar::WriteConfiguration(bool programFile) {
   return true;
 }
 
-void RGVellumar::SaveMergedConfig() {
-  // Unsaved merged rules stay in memory, marked for saving.
-  gConfigData->Changed = !WriteConfiguration();
+void RGVellumar::SaveMergedConfig(const std::string& from) {
+  // Unsaved merged rules stay in memory, marked for saving; rules standing in
+  // for a configuration wait for the name Save asks for.
+  if (standInFor_.empty() && WriteConfiguration())
+    gConfigData->ClearChanged();
+  else
+    gConfigData->MarkChanged("rules merged from " + from);
 }
 
 bool RGVellumar::CmSaveConfig() {
   if (!gConfigData) return false;
+  if (!standInFor_.empty()) {
+    const std::string standIn = standInFor_;
+    if (CmSaveConfigAs("Save the shipped rules under a new name (" + standIn + " was not loaded and is not saved over)"))
+      return true;
+    StatusMessage("Not saved: the rules in memory are the shipped rules, not those of %s", standIn.c_str());
+    return false;
+  }
   const std::string path = MainXmlPath();
   if (!WriteConfiguration()) return false;
-  gConfigData->Changed = false;
+  gConfigData->ClearChanged();
   StatusMessage("Saved file %s", path.c_str());
   return true;
 }
@@ -224,7 +243,11 @@ bool RGVellumar::CmSaveConfig() {
 bool RGVellumar::CmSaveConfigAs(const std::string& title) {
   if (!gConfigData) return false;
   const std::string current = gConfigData->TextConfigPath;
-  platform::FileDialogData dialog = ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), current);
+  const std::string standIn = standInFor_;
+  // Rules standing in for a configuration propose no name of their own.
+  platform::FileDialogData dialog = standIn.empty()
+                                        ? ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), current)
+                                        : ConfigDialog(kXmlFilter, {});
   dialog.title = title;
   if (!platform::Ui().SaveFileDialog(dialog)) return false;
   const std::string path = dialog.fileName;
@@ -232,10 +255,20 @@ bool RGVellumar::CmSaveConfigAs(const std::string& title) {
   // The main file is written under the configuration's name: a chosen name
   // with another extension still gets ".xml", and that is the file recorded.
   const std::string written = MainXmlPath();
+  if (!standIn.empty() && (platform::SameFile(written, standIn) || platform::SameFile(written, XmlPathOf(standIn)))) {
+    NameConfiguration(current);
+    platform::Ui().MessageBox("The rules in memory are Vellumar's shipped rules, not those of " + standIn +
+                                  ", which was not loaded: they are not saved over it.\n\nSave them under another "
+                                  "name.",
+                              "Config Save", platform::MB_OK | platform::MB_ICONWARNING);
+    return false;
+  }
   if (!WriteConfiguration()) {
     NameConfiguration(current);
     return false;
   }
+  // Saved under a name of their own, the rules are that configuration's.
+  standInFor_.clear();
   gConfigData->TextConfigPath = written;
   // Unless the settings name it, the next start loads the configuration before.
   if (!WriteConfigFileSetting(written)) {
@@ -245,17 +278,19 @@ bool RGVellumar::CmSaveConfigAs(const std::string& title) {
                  platform::LastSaveFailureText().c_str());
     SetMainCaption(written);
     AddRecentFile(written);
-    gConfigData->Changed = false;
+    gConfigData->ClearChanged();
     return false;
   }
   StatusMessage("Saved file %s", written.c_str());
   SetMainCaption(written);
   AddRecentFile(written);
-  gConfigData->Changed = false;
+  gConfigData->ClearChanged();
   return true;
 }
 
 std::string RGVellumar::SaveConvertedConfig(bool programFile) {
+  // The rules were just read whole from a text file: they are its own.
+  standInFor_.clear();
   if (!WriteConfiguration(programFile)) return {};
   const std::string xmlPath = MainXmlPath();
   NameConfiguration(xmlPath);
@@ -347,7 +382,7 @@ void RGVellumar::CmImportConfig() {
       WriteConfigFileSetting(previous);
       // The merge went only into the copy named after the imported file; the
       // configuration itself still has to be saved, or the merge is lost.
-      if (read) gConfigData->Changed = true;
+      if (read) gConfigData->MarkChanged("rules merged from " + path);
       return;
     }
     default: gXmlConfig.TakeDocument(); return;
@@ -356,19 +391,11 @@ void RGVellumar::CmImportConfig() {
 
 bool RGVellumar::ImportTextConfig(const std::string& path) {
   TConfigData& config = *gConfigData;
-  // The reader names the configuration after the file it reads; a file meant
-  // for merging leaves the configuration its own name, folder and files.
-  const std::string textPath = config.TextConfigPath;
-  const std::string name = config.ConfigName;
-  const std::string folder = config.ConfigFolder;
+  // A file meant for merging leaves the configuration its own name, folder and files.
   const std::size_t tablesBefore = config.EncounterTables.size();
-  const bool read = config.ReadTextConfig(path, false);
-  config.TextConfigPath = textPath;
-  config.ConfigName = name;
-  config.ConfigFolder = folder;
-  if (!read) return false;
+  if (!config.MergeTextConfig(path)) return false;
   platform::Ui().ConfigChanged();
-  SaveMergedConfig();
+  SaveMergedConfig(path);
   TellTablesMissingCreatures(tablesBefore);
   return true;
 }
@@ -377,6 +404,7 @@ bool RGVellumar::ConvertShippedRules(bool save) {
   const fs::path shipped = platform::ProgramFolder() / "default.vmc";
   if (!gConfigData->ReadTextConfig(platform::ToStoredPath(shipped), true)) return false;
   MergeShippedGeneratorTables();
+  MergeShippedEncounterTables();
   MergeShippedRuleUpdates();
   // The shipped text rules are the 3.5 rule set, kept where Load 3.5 Rules finds it.
   gConfigData->NameShippedRuleSet();

@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/text_file.h"
+#include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/program_folders.h"
 #include "rules/text_utils.h"
@@ -176,6 +177,12 @@ bool MergeShippedGeneratorTables() {
   const fs::path file = platform::ProgramFolder() / kShippedGeneratorTablesFile;
   if (!IsRegularFile(file)) return false;
   return gXmlConfig.ReadMainConfig(platform::ToStoredPath(file)) == 1;
+}
+
+bool MergeShippedEncounterTables() {
+  const fs::path file = platform::ProgramFolder() / kShippedEncounterTablesFile;
+  if (!IsRegularFile(file)) return false;
+  return gConfigData->MergeTextConfig(platform::ToStoredPath(file));
 }
 
 bool MergeShippedRuleUpdates() { return FillFromRuleUpdates(platform::ProgramFolder() / kShippedRuleUpdatesFile); }

@@ -43,8 +43,8 @@ std::string GetCommonFilesFolder(std::string fallback);
 // Icon keys, the name generator, and the folders "Characters" and "Temp".
 void PrepareInstallation(const std::filesystem::path& executable);
 
-// The sample encounter tables, an old text configuration that File > Config >
-// Import merges into the loaded rules.
+// The sample encounter tables, an old text configuration meant for merging: in
+// the rules a first start makes, and File > Config > Import merges them into others.
 constexpr const char* kShippedEncounterTablesFile = "EncounterTables.VMC";
 // The sample traps and the demographics tables: a configuration sub-file, since
 // the text configuration has no place for either.
@@ -82,6 +82,12 @@ std::filesystem::path ShippedCreatureFile();
 // before it saves a text configuration as XML, so the converted configuration
 // carries them from then on. False when the file is missing or not read.
 bool MergeShippedGeneratorTables();
+
+// Adds the program folder's sample encounter tables to the loaded configuration,
+// which keeps its name (tables it already has by name stay as they are), so that
+// encounter groups and dungeons have tables to roll on from the first start.
+// False when the file is missing or not read.
+bool MergeShippedEncounterTables();
 
 // Fills what the loaded rules lack from the program folder's rule updates file;
 // what the rules hold, the user's own changes included, stays as it is. Every

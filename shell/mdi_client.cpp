@@ -406,7 +406,7 @@ void RGMDIClient::ChooseDisplayColor(std::uint32_t& color) {
   // Also after Cancel the windows are drawn again and the configuration counts as changed.
   viewport()->update();
   Broadcast(RGM_REFRESH, 0, 0);
-  gConfigData->Changed = true;
+  gConfigData->MarkChanged("display colours");
 }
 
 void RGMDIClient::CmFontColor() {
@@ -442,7 +442,7 @@ bool RGMDIClient::CanClose() {
     }
     // A save that failed keeps the program open rather than losing the changes.
     if (answer == platform::IDYES && !app_.CmSaveConfig()) return false;
-    gConfigData->Changed = false;
+    gConfigData->ClearChanged();
   }
   if (!OfferCreatureFileSave([this] { return app_.CmSaveCreatures(); })) {
     // Cancel, or a save that did not happen: either way the program stays open.

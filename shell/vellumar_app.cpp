@@ -228,14 +228,15 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
   gConfigData->TextConfigPath = path;
   gConfigData->SetConfigName(path);
   gConfigData->SetConfigFolder(path);
-  gConfigData->Changed = false;
+  gConfigData->ClearChanged();
   gConfigData->FirstRun = false;
   platform::SeedRandomFromClock();
-  if (!convertAgain && gXmlConfig.LoadAndClassify(path) == kXmlMainConfig && LoadXmlConfig(path, true)) {
+  const int kind = convertAgain ? kXmlNotOfFamily : gXmlConfig.LoadAndClassify(path);
+  if (kind == kXmlMainConfig && LoadXmlConfig(path, true)) {
     MergeShippedRuleUpdates();
     if (platform::SameFile(path, platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile)))
       gConfigData->NameShippedRuleSet();
-    gConfigData->Changed = false;
+    gConfigData->ClearChanged();
     if (platform::FileSetSave::WasCutOff(platform::ResolvePath(path)))
       Notice("The last save of the configuration " + path +
                               " was cut off before it ended: some of its files may be from that save and the rest "
@@ -243,28 +244,66 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
     return;
   }
   gXmlConfig.TakeDocument();
-  // A configuration with a damaged file stays as it is, and stays the configured
-  // one: this start works on the shipped rules from memory and writes nothing.
+  // The shipped text rules (the settings' default) are converted to the 3.5
+  // rule set's XML at a first start, and again after a crash took that start's files.
+  const std::string shipped = platform::ToStoredPath(platform::ProgramFolder() / "default.vmc");
+  if (convertAgain || platform::SameFile(path, shipped)) {
+    ConvertShippedRules();
+    gConfigData->ClearChanged();
+    return;
+  }
+  // The user's configuration, when it cannot be loaded, stays as it is and stays
+  // the configured one: this start works on the shipped rules from memory.
   if (configured.Damaged()) {
     LoadReport::NoteOutcome("The configuration " + path + " was not loaded: until it is mended, Vellumar starts "
                             "with its shipped rules.");
-    ConvertShippedRules(false);
-    gConfigData->Changed = false;
+    StandInForConfiguration(path, {});
     return;
   }
-  // An old text configuration (or the shipped rules when the configured file is
-  // missing or flawed) is converted to XML, which is the configuration from then
-  // on. A file that fails to load leaves the previous state and is never written over.
-  const std::string shipped = platform::ToStoredPath(platform::ProgramFolder() / "default.vmc");
-  if (!convertAgain && !platform::SameFile(path, shipped) && gConfigData->ReadTextConfig(path, true)) {
+  if (kind == kXmlMainConfig) {
+    StandInForConfiguration(path, "holds no classes, races or skills");
+    return;
+  }
+  std::error_code ec;
+  if (!fs::exists(platform::ResolvePath(path), ec)) {
+    StandInForConfiguration(path, "could not be found");
+    return;
+  }
+  // The shipped rules' own file, left without a document by a power loss, is made again.
+  if (kind == kXmlNotOfFamily &&
+      platform::SameFile(path, platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile))) {
+    ConvertShippedRules();
+    gConfigData->ClearChanged();
+    return;
+  }
+  // An old text configuration is converted to XML, which is the configuration
+  // from then on. A file that fails to load (the reader says why) is never written over.
+  if (kind == kXmlOldTextConfig && gConfigData->ReadTextConfig(path, true)) {
     MergeShippedGeneratorTables();
     MergeShippedRuleUpdates();
     const std::string xmlPath = SaveConvertedConfig();
     if (!xmlPath.empty()) openDialog_.fileName = xmlPath;
-  } else {
-    ConvertShippedRules();
+    gConfigData->ClearChanged();
+    return;
   }
-  gConfigData->Changed = false;
+  StandInForConfiguration(path, kind == kXmlOldTextConfig ? "could not be read"
+                                                           : "is not a Vellumar configuration");
+}
+
+void RGVellumar::StandInForConfiguration(const std::string& path, const std::string& why) {
+  if (!why.empty())
+    Notice("The configuration " + path + " " + why +
+           ". Vellumar starts with its shipped rules, which it keeps in memory only: nothing is saved over your "
+           "configuration, and the settings keep naming it, so that the next start loads it again. To work on "
+           "other rules, open them with File > Config > Open.");
+  ConvertShippedRules(false);
+  standInFor_ = path;
+  gConfigData->ClearChanged();
+}
+
+std::string RGVellumar::ConfigurationCaption() const {
+  if (!standInFor_.empty()) return "Shipped rules in memory (" + standInFor_ + " was not loaded)";
+  return gConfigData ? gConfigData->TextConfigPath : std::string();
 }
 
 void RGVellumar::RegisterCommands() {
@@ -303,11 +342,15 @@ void RGVellumar::InitMainWindow() {
   floorListAction_->setVisible(false);
   frame_->SetRecentFiles(recentFiles_->Entries());
   gCustomColors.fill(0x00FFFFFF);
-  SetMainCaption(gConfigData->TextConfigPath);
+  SetMainCaption(ConfigurationCaption());
   dialogFolder_ = platform::ProgramFolder();
   openDialog_.folder = dialogFolder_.string();
-  StatusMessage(startProblems_ ? "Vellumar loaded, but some files could not be read whole"
-                              : "Vellumar successfully loaded");
+  if (startProblems_)
+    StatusMessage("Vellumar loaded, but some files could not be read whole");
+  else if (!standInFor_.empty())
+    StatusMessage("Vellumar loaded its shipped rules: the configuration %s was not loaded", standInFor_.c_str());
+  else
+    StatusMessage("Vellumar successfully loaded");
 }
 
 void RGVellumar::Notice(const std::string& text) {

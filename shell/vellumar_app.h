@@ -91,7 +91,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   // result is saved under the configuration's name. False when nothing was read.
   bool LoadXmlConfig(const std::string& path, bool reset);
   // Saves the configuration with its sub-files; false (reported, the changed
-  // flag kept) when the main file could not be written.
+  // flag kept) when the main file could not be written. Rules standing in for a
+  // configuration that was not loaded are saved only under a name the user
+  // chooses (Save As), never over that configuration.
   bool CmSaveConfig();
   // Saves under a name the user chooses; false when cancelled or failed. The
   // dialog's caption is `title` when one is given (why the dialog opens).
@@ -104,8 +106,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   void CmBuildConfig();
   void CmRemoveConfig();
   void CmTransform();
-  // Writes the loaded configuration as XML with its sub-files and makes that file
-  // the configuration (path, name, folder, ini); the XML path, empty on failure.
+  // Writes the loaded configuration, just read whole from a text file, as XML with
+  // its sub-files and makes that file the configuration (path, name, folder, ini);
+  // the XML path, empty on failure.
   // With `programFile`, the file is the program's own (the shipped rules made
   // at a start) and a damaged one is mended without asking.
   std::string SaveConvertedConfig(bool programFile = false);
@@ -178,6 +181,14 @@ class RGVellumar : public platform::qt::CommandTarget {
   // `convertAgain`: the shipped rules' conversion is made again even when the
   // configured file loads (a machine crash may have damaged its sub-files).
   void LoadConfiguration(bool convertAgain = false);
+  // The start's rules when the configured configuration (`path`) cannot be
+  // loaded: the shipped rules, from memory, which are never saved over it; the
+  // settings keep naming it. `why` ("could not be found") is said at the start;
+  // empty when the load said it already.
+  void StandInForConfiguration(const std::string& path, const std::string& why);
+  // The main window's caption: the configuration's file, or what the rules in
+  // memory are while they stand in for a configuration that was not loaded.
+  std::string ConfigurationCaption() const;
   // Opens the shipped creature database when the rules name none.
   void OpenShippedCreatures();
   void RegisterCommands();
@@ -192,9 +203,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   // set's configuration file, which also the ini file names then. Without
   // `save` they only serve from memory: nothing is written, the ini file is left.
   bool ConvertShippedRules(bool save = true);
-  // Saves merged rules under the configuration's name; they stay marked
-  // changed when that failed.
-  void SaveMergedConfig();
+  // Saves rules merged from the file `from` under the configuration's name; they
+  // stay marked changed, naming the merge, when that failed.
+  void SaveMergedConfig(const std::string& from);
   // The configuration file dialogs of the program folder.
   platform::FileDialogData ConfigDialog(const char* filter, const std::string& folder,
                                         const std::string& fileName = {}) const;
@@ -211,6 +222,10 @@ class RGVellumar : public platform::qt::CommandTarget {
   void Notice(const std::string& text);
   // The start found files it could not read whole (and listed them).
   bool startProblems_ = false;
+  // The configured configuration the rules in memory stand in for, since it
+  // could not be loaded; empty once the rules are a file's own (loaded, or saved
+  // under a name the user chose).
+  std::string standInFor_;
   std::unique_ptr<VellumarUi> ui_;
   TBmpMenuDecoratedMDIFrame* frame_ = nullptr;  // owned; deleted in the destructor
   RGMDIClient* client_ = nullptr;               // owned by the frame

@@ -112,10 +112,12 @@ IncludeTarget ResolveIncludeOnce(std::string_view href, const std::vector<fs::pa
 IncludeTarget ResolveIncludeIn(std::string_view href, const std::vector<fs::path>& folders, RealFolderPaths* known) {
   IncludeTarget target = ResolveIncludeOnce(href, folders, known);
   if (!target.missing) return target;
-  const std::string moved = MovedIncludeHref(href);
-  if (moved.empty()) return target;
-  IncludeTarget there = ResolveIncludeOnce(moved, folders, known);
-  return there.missing ? target : there;
+  for (const std::string& elsewhere : {MovedIncludeHref(href), LaidOutIncludeHref(href)}) {
+    if (elsewhere.empty()) continue;
+    IncludeTarget there = ResolveIncludeOnce(elsewhere, folders, known);
+    if (!there.missing) return there;
+  }
+  return target;
 }
 
 }  // namespace
@@ -128,6 +130,25 @@ std::string MovedIncludeHref(std::string_view href) {
   if (href.empty() || !(stored.is_absolute() || drive) || !stored.has_filename()) return {};
   const fs::path folder = stored.parent_path().filename();
   return (folder.empty() || folder == "." || folder == ".." ? stored.filename() : folder / stored.filename()).string();
+}
+
+std::string_view LayoutFolderOf(std::string_view fileName) {
+  constexpr std::string_view kXml = ".xml";
+  if (fileName.size() < kXml.size() || fileName.substr(fileName.size() - kXml.size()) != kXml) return {};
+  for (const LayoutFolder& layout : kLayoutFolders)
+    if (fileName.size() >= layout.prefix.size() + kXml.size() && fileName.substr(0, layout.prefix.size()) == layout.prefix)
+      return layout.folder;
+  return {};
+}
+
+std::string LaidOutIncludeHref(std::string_view href) {
+  const fs::path stored = platform::FromStoredPath(href);
+  if (href.empty() || !stored.is_relative() || !stored.has_filename()) return {};
+  const fs::path folder = stored.parent_path();
+  if (!folder.empty() && folder != ".") return {};
+  const std::string name = stored.filename().string();
+  const std::string_view layoutFolder = LayoutFolderOf(name);
+  return layoutFolder.empty() ? std::string() : (fs::path(layoutFolder) / name).string();
 }
 
 IncludeTarget ResolveInclude(std::string_view href) {

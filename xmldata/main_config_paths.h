@@ -46,6 +46,27 @@ IncludeTarget ResolveInclude(std::string_view href, const std::vector<std::files
 // "Tables/x.xml"); empty for a relative or empty href.
 std::string MovedIncludeHref(std::string_view href);
 
+// Where the present layout keeps the sub-files that the old flat layout kept
+// beside the main file: a file named with the prefix goes into the folder
+// ("ClassMineFighter.xml" into "Classes"). A save moves its own flat files so.
+struct LayoutFolder {
+  std::string_view prefix;
+  std::string_view folder;
+};
+inline constexpr LayoutFolder kLayoutFolders[] = {
+    {"Class", "Classes"}, {"Race", "Races"},   {"Skill", "Skills"},       {"Obj", "Objects"},
+    {"Feat", "Feats"},    {"Spell", "Spells"}, {"Creature", "Creatures"}, {"Table", "Tables"},
+    {"Chart", "Tables"},  {"Encounter", "Tables"}, {"MagicTable", "Tables"},
+};
+// The layout folder of a flat sub-file's name ("<prefix>....xml"); empty for any other name.
+std::string_view LayoutFolderOf(std::string_view fileName);
+// The href of a flat sub-file named from the main file's own folder
+// ("ClassMineFighter.xml", ".\ClassMineFighter.xml") as the present layout places
+// it ("Classes/ClassMineFighter.xml"); empty for any other href. A missing flat
+// sub-file is looked for there: a save of another main file in the folder may
+// have moved it.
+std::string LaidOutIncludeHref(std::string_view href);
+
 // The files the loaded configuration included from its own folder itself (the
 // old flat layout), other than main files; a whole load sets them, the next
 // save of the configuration tidies them into their sub-folders.

@@ -159,34 +159,22 @@ bool RGXMLConfig::WriteEncounterTables(xmlNode* root) {
 }
 
 void RGXMLConfig::MoveLegacyFiles() {
-  struct Move {
-    const char* prefix;
-    const char* folder;
-  };
-  static constexpr Move kMoves[] = {
-      {"Class", "Classes"}, {"Race", "Races"},   {"Skill", "Skills"},     {"Obj", "Objects"},
-      {"Feat", "Feats"},    {"Spell", "Spells"}, {"Creature", "Creatures"}, {"Table", "Tables"},
-      {"Chart", "Tables"},  {"Encounter", "Tables"}, {"MagicTable", "Tables"},
-  };
   EnterConfigFolder();
   const fs::path folder = platform::CurrentFolder();
   // Only the files the configuration read included from its own folder: any
   // other file there (another configuration among them) is not this one's.
   std::vector<fs::path> flat;
   flat.swap(FlatIncludedFiles());
-  for (const Move& move : kMoves) {
-    const std::string_view prefix(move.prefix);
-    for (const fs::path& from : flat) {
-      const std::string name = from.filename().string();
-      std::error_code ec;
-      if (name.size() < prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
-          name.compare(name.size() - 4, 4, ".xml") != 0 || !fs::equivalent(from.parent_path(), folder, ec) ||
-          !fs::is_regular_file(from, ec))
-        continue;
-      // A file that is itself a configuration's main file stays where it is named from.
-      if (ClassifyXmlFile(platform::ToStoredPath(from)) == kXmlMainConfig) continue;
-      fs::create_directories(folder / move.folder, ec);
-      platform::MoveFileNoReplace(from, folder / move.folder / from.filename());
-    }
+  for (const fs::path& from : flat) {
+    const std::string name = from.filename().string();
+    const std::string_view layoutFolder = LayoutFolderOf(name);
+    std::error_code ec;
+    if (layoutFolder.empty() || !fs::equivalent(from.parent_path(), folder, ec) || !fs::is_regular_file(from, ec))
+      continue;
+    // A file that is itself a configuration's main file stays where it is named from.
+    if (ClassifyXmlFile(platform::ToStoredPath(from)) == kXmlMainConfig) continue;
+    const fs::path into = folder / layoutFolder;
+    fs::create_directories(into, ec);
+    platform::MoveFileNoReplace(from, into / from.filename());
   }
 }

@@ -177,8 +177,9 @@ TEST_F(CampaignEditorTest, ClosingAsksForTheCampaignThenTheConfiguration) {
     EXPECT_EQ(e.CanClose(), c.closes);
     EXPECT_EQ(Questions(), c.questions);
     EXPECT_EQ(configSaves, c.configSaves);
+    // Rules not saved stay marked, for the program's way out to ask again.
     if (c.closes) {
-      EXPECT_FALSE(config->Changed);
+      EXPECT_EQ(config->Changed, c.configChanged && c.configSaves == 0);
     }
   }
 }

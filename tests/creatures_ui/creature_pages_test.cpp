@@ -508,18 +508,18 @@ TEST_F(CreaturePagesTest, NamesArrowsAndMovesOfTheCreaturePage) {
   Leave(name, QString(), elsewhere);
   Leave(name, QStringLiteral("ADULT RED DRAGON"), elsewhere);
   EXPECT_EQ(dragon.Name(), "Adult Red Dragon");
-  // An encounter table of the configuration that meets the dragon follows its new name.
-  // (These rules have no table the tree shows, so none of its items is moved.)
-  ASSERT_TRUE(gConfigData->EncounterTables.empty());
-  RGEncounterTable lair;
-  lair.name = "Lair";
-  lair.AddDefaultEntry().AddNewMonster().name = "Adult Red Dragon";
-  gConfigData->EncounterTables.push_back(lair);
-  const EncounterData& meeting = gConfigData->EncounterTables.front().entries.front();
+  // The encounter tables of the configuration that meet the dragon (shipped ones
+  // the tree shows) follow its new name.
+  const MonsterData* meeting = nullptr;
+  for (const RGEncounterTable& table : gConfigData->EncounterTables)
+    for (const EncounterData& entry : table.entries)
+      for (const MonsterData& monster : entry.monsters)
+        if (!meeting && monster.name == "Adult Red Dragon") meeting = &monster;
+  ASSERT_NE(meeting, nullptr);
   gConfigData->Changed = false;
   Leave(name, QStringLiteral("Great Red Dragon"), elsewhere);
   EXPECT_EQ(dragon.Name(), "Great Red Dragon");
-  EXPECT_EQ(meeting.monsters.back().name, "Great Red Dragon");
+  EXPECT_EQ(meeting->name, "Great Red Dragon");
   EXPECT_TRUE(gConfigData->Changed);
   EXPECT_EQ(dragon.race->Name, "Great Red Dragon");
   EXPECT_EQ(ItemOfKind(NK_CREATURES)->Label(), "Creature: Great Red Dragon");

@@ -50,9 +50,9 @@ TEST_F(EncounterTablePageTest, ATemperateForestTableIsGeneratedSavedAndRolledFro
   ASSERT_NE(table, nullptr);
   RGTreeItem* tableItem = Tree().Selected();
 
-  Type(*page->NameEdit(), QStringLiteral("Temperate Forest"));
-  EXPECT_EQ(table->name, "Temperate Forest");
-  EXPECT_EQ(tableItem->Label(), "Temperate Forest");  // at every keystroke
+  Type(*page->NameEdit(), QStringLiteral("Temperate Woods"));
+  EXPECT_EQ(table->name, "Temperate Woods");
+  EXPECT_EQ(tableItem->Label(), "Temperate Woods");  // at every keystroke
   QTest::mouseClick(page->EncounterLevel()->UpDown()->UpArrow(), Qt::LeftButton);
   QTest::mouseClick(page->EncounterLevel()->UpDown()->UpArrow(), Qt::LeftButton);
   EXPECT_EQ(table->encounterLevel, 3);
@@ -103,19 +103,22 @@ TEST_F(EncounterTablePageTest, ATemperateForestTableIsGeneratedSavedAndRolledFro
   const std::string rules = gConfigData->ConfigName;
   ui.fileAnswers = {TempPath("default35.xml").string()};
   app->MainWindow()->Actions().Run(resources::CM_OPENCONFIG);
-  const RGEncounterTable* again = gConfigData->FindEncounterTable("Temperate Forest");
+  const RGEncounterTable* again = gConfigData->FindEncounterTable("Temperate Woods");
   ASSERT_NE(again, nullptr) << rules;
   ASSERT_EQ(again->Count(), count);
   EXPECT_EQ(again->encounterLevel, 3);
   EXPECT_EQ(again->environment.Count(), 2);
 
   // A dungeon on that table rolls its rooms' encounters from it.
+  // (The table is chosen before the room is made: a room made without one rolls
+  // from the shipped tables of its level.)
   Dungeon dungeon;
-  ASSERT_TRUE(dungeon.AddRoom());
   dungeon.SetEncounterTable(again);
+  ASSERT_TRUE(dungeon.AddRoom());
   DungeonRoom* room = dungeon.GetRoom(0);
   ASSERT_NE(room, nullptr);
   room->level = 3;
+  room->GenerateEncounter();
   for (int attempt = 0; attempt < 20 && !room->encounter.rolled; ++attempt) room->GenerateEncounter();
   ASSERT_TRUE(room->encounter.rolled);
   ASSERT_FALSE(room->encounter.monsters.empty());

@@ -11,7 +11,6 @@
 #include "campaign/ui/campaign_window.h"
 #include "campaign/ui/page_host.h"
 #include "campaign/ui/demographics_edit.h"
-#include "campaign/ui/population_edit.h"
 #include "creatures/ui/encounter_table_page.h"
 #include "editors/ui/affects_window.h"
 #include "editors/ui/class_edit_features.h"
@@ -334,11 +333,6 @@ TEST_F(ConfigurationEditsTest, EveryPageMarksItsEditsAndTheSavedConfigurationHol
        [firstDemographics, demographicsEntries] {
          return gConfigData->Demographics.Find(firstDemographics)->Count() == demographicsEntries + 1;
        }},
-      {"community renamed", CM_NEWCAMPAIGN, {"Communities", "New Community"}, "PopulationEdit",
-       [](platform::RecordingUi&, EditedPage& p) { platform::qt::SendMessage(&p, controls::RGM_EDITCHANGED, RGPopulationEdit::kNameId, 0); },
-       [](platform::RecordingUi&, EditedPage& p) { Retype(*PageAs<RGPopulationEdit>(p).NameEdit(), QStringLiteral("Hommlet")); },
-       [] { return gConfigData->Populations.FindByName("Hommlet") >= 0; },
-       [this] { TreeCommand(CM_NEWCAMPAIGN, {"Communities"}, CM_TREEADDITEM); }},
   };
 
   for (const ConfigurationPageEdit& e : edits) {

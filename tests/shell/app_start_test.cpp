@@ -246,7 +246,7 @@ TEST_F(ShellTest, ToolTipsComeFromTheMenuTexts) {
   EXPECT_EQ(ActionOf(CM_EDITFINDNEXT)->toolTip(), QStringLiteral("Next (F3)"));
 }
 
-TEST_F(ShellTest, ConfiguredTextConfigurationIsLoadedAndAMissingOneFallsBackToTheShippedRules) {
+TEST_F(ShellTest, ConfiguredTextConfigurationIsLoadedAndAMissingOneStaysConfigured) {
   fs::copy_file(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc", TempPath("mine.vmc"));
   ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Config Information", "File",
                                            TempPath("mine.vmc").string()));
@@ -254,13 +254,15 @@ TEST_F(ShellTest, ConfiguredTextConfigurationIsLoadedAndAMissingOneFallsBackToTh
   EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + TempPath("mine.xml").string());
   app.reset();
 
+  // A missing one: the shipped rules serve from memory, and the settings keep naming it.
   ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Config Information", "File",
                                            TempPath("gone.vmc").string()));
   Start(true);
-  EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(), "Vellumar - " + TempPath("default35.xml").string());
+  EXPECT_EQ(app->MainWindow()->windowTitle().toStdString(),
+            "Vellumar - Shipped rules in memory (" + TempPath("gone.vmc").string() + " was not loaded)");
   EXPECT_GT(gConfigData->ClassCount(), 10);
   EXPECT_EQ(platform::GetProfileString(platform::VellumarIniFile(), "Config Information", "File", ""),
-            TempPath("default35.xml").string());
+            TempPath("gone.vmc").string());
 }
 
 // An earlier version kept its settings and data beside the program: the first

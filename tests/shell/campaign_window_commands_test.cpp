@@ -4,12 +4,18 @@
 #include <QMdiSubWindow>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include "campaign/node_kinds.h"
 #include "campaign/tree_menus.h"
 #include "campaign/ui/campaign_window.h"
+#include "campaign/ui/page_host.h"
+#include "campaign/ui/population_edit.h"
+#include "controls/control_messages.h"
+#include "controls/data_edit.h"
+#include "campaign/ui/weather_edit.h"
 #include "campaign/ui/tree_window.h"
 #include "platform/folders.h"
 #include "platform/qt/command_actions.h"
@@ -215,4 +221,96 @@ TEST_F(CampaignWindowCommandsTest, ACampaignMadeInTheWindowComesBackFromTheRecen
   platform::SeedRandom(7);
   ASSERT_TRUE(window->EditedCampaign()->WriteXmlFile(TempPath("Again.XML")));
   EXPECT_EQ(ReadFile(TempPath("Again.XML")), saved);
+}
+
+// Saving a campaign asks about the configuration only when rules were edited,
+// and names what was edited: rolling groups, a dungeon and the weather, or a
+// community (which the campaign's file keeps), asks nothing. After No the rules
+// stay marked changed, for Config > Save and the way out.
+TEST_F(CampaignWindowCommandsTest, ACampaignSaveAsksAboutTheRulesOnlyWhenTheyWereEditedAndNamesWhat) {
+  Start(true);
+  fs::create_directories(TempPath("Campaigns"));
+  TCampaignMDIChild* window = nullptr;
+  // The command on the item of the label.
+  auto command = [&](const std::string& label, int id) {
+    RGEditorTree& tree = window->Editor().Tree.Tree;
+    RGTreeItem* item = Find(tree, label);
+    ASSERT_NE(item, nullptr) << label;
+    tree.Select(item);
+    platform::qt::RouteCommand(window->Tree(), id);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    const char* question;  // the configuration question; empty for none
+  } const cases[] = {
+      {"an encounter group added and rolled",
+       [&] {
+         command("Locales", CM_TREEADDITEM);
+         command("New Encounter Group", CM_TREEADDITEM);
+       },
+       ""},
+      {"a dungeon generated",
+       [&] {
+         command("Dungeons", CM_TREENEWDUNGEON);
+         command("New Dungeon", CM_TREEADDITEM);
+       },
+       ""},
+      {"a community added and renamed",
+       [&] {
+         command("Communities", CM_TREEADDITEM);
+         window->Editor().Tree.Tree.Select(Find(window->Editor().Tree.Tree, "New Community"));
+         auto* page = dynamic_cast<RGPopulationEdit*>(window->PageHost()->Page("PopulationEdit"));
+         ASSERT_NE(page, nullptr);
+         // Typed into the name field, which tells its page so.
+         page->NameEdit()->SetText(QStringLiteral("Hommlet"), false);
+         platform::qt::SendMessage(page, controls::RGM_EDITCHANGED, RGPopulationEdit::kNameId, 1 << 16);
+         ASSERT_GE(gConfigData->Populations.FindByName("Hommlet"), 0);
+       },
+       ""},
+      {"the weather generated",
+       [&] {
+         window->Editor().Tree.Tree.Select(Find(window->Editor().Tree.Tree, "Weather"));
+         auto* page = dynamic_cast<RGWeatherEdit*>(window->PageHost()->Page("WeatherEdit"));
+         ASSERT_NE(page, nullptr);
+         // Temperate, Summer, Middle, not a desert, not a sea coast, 7 days; not opened.
+         ui.choiceAnswers = {12, 13, 12};
+         ui.answers = {platform::IDNO, platform::IDNO, platform::IDNO};
+         ui.pickAnswers = {6};
+         page->CmGenerate();
+       },
+       ""},
+      {"a demographics table added", [&] { command("Demographics", CM_TREEADDITEM); },
+       "Your configuration (Demographics) has changed.\r\nDo you wish to save the configuration file?"},
+  };
+  int saved = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.Reset();
+    Run(CM_NEWCAMPAIGN);
+    window = ActiveEditor();
+    ASSERT_NE(window, nullptr);
+    c.edit();
+    ui.Reset();
+    const std::string path = TempPath("Campaigns/Saga" + std::to_string(++saved) + ".XML").string();
+    ui.fileAnswers = {path};
+    ui.answers = {platform::IDNO};
+    Run(CM_FILESAVE);
+    EXPECT_FALSE(window->Editor().IsCampaignChanged());
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), std::string_view(c.question).empty() ? 0u : 1u);
+    if (!boxes.empty()) {
+      EXPECT_EQ(boxes[0].text, c.question);
+    }
+    // No keeps the edit marked: Config > Save still offers to save it.
+    app->MainWindow()->Actions().RefreshAll();
+    EXPECT_EQ(gConfigData->Changed, !boxes.empty());
+    EXPECT_EQ(ActionOf(CM_SAVECONFIG)->isEnabled(), !boxes.empty());
+    gConfigData->Changed = false;
+    app->Client()->activeSubWindow()->close();
+    ASSERT_EQ(ActiveEditor(), nullptr);
+  }
+  // The community renamed was saved with its campaign.
+  EXPECT_NE(ReadFile(TempPath("Campaigns/Saga3.XML")).find("Community_Hommlet.xml"), std::string::npos);
+  EXPECT_NE(ReadFile(TempPath("Campaigns/Community_Hommlet.xml")).find("Hommlet"), std::string::npos);
 }

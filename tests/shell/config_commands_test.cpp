@@ -22,6 +22,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kExtraFeat = "Zzyzx Practice Feat";
+// The opening of a main file and of a sub-file, up to their first record.
+constexpr const char* kMainHead =
+    "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
+    "xmlns:xi=\"http://www.w3.org/2001/XInclude\">";
+constexpr const char* kPartHead = "<?xml version=\"1.0\"?>\n<vmxml:Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">";
 
 class ConfigCommandsTest : public ShellTest {
  protected:
@@ -216,13 +221,9 @@ TEST_F(ConfigCommandsTest, ADamagedOrRulelessConfigurationIsReportedAndTheRulesS
   Start(true);
   const int classes = gConfigData->ClassCount();
   const std::string caption = Caption();
-  const std::string head =
-      "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
-      "xmlns:xi=\"http://www.w3.org/2001/XInclude\">";
-  std::ofstream(TempPath("cut.xml")) << head << "<vmxml:Info Name=\"Cut";
-  std::ofstream(TempPath("hollow.xml")) << head << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/></vmxml:Main-Config>\n";
-  std::ofstream(TempPath("cutpart.xml")) << "<?xml version=\"1.0\"?>\n<vmxml:Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">"
-                                         << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/><vmxml:Feat Name=\"Hal";
+  std::ofstream(TempPath("cut.xml")) << kMainHead << "<vmxml:Info Name=\"Cut";
+  std::ofstream(TempPath("hollow.xml")) << kMainHead << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/></vmxml:Main-Config>\n";
+  std::ofstream(TempPath("cutpart.xml")) << kPartHead << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/><vmxml:Feat Name=\"Hal";
   for (const char* file : {"cut.xml", "hollow.xml", "cutpart.xml"}) {
     for (bool configMenu : {false, true}) {
       ui.Reset();
@@ -248,15 +249,11 @@ TEST_F(ConfigCommandsTest, ADamagedOrRulelessConfigurationIsReportedAndTheRulesS
 // where they are: the next save of the rules that stay tidies only their own.
 TEST_F(ConfigCommandsTest, AConfigurationThatFailsToLoadLeavesItsFlatFilesWhereTheyAre) {
   Start(true);
-  const std::string head =
-      "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
-      "xmlns:xi=\"http://www.w3.org/2001/XInclude\">";
-  const std::string part = "<?xml version=\"1.0\"?>\n<vmxml:Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">";
-  std::ofstream(TempPath("ClassOther.xml")) << part << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/></vmxml:Config>\n";
-  std::ofstream(TempPath("broken.xml")) << part << "<vmxml:Feat Name=\"Hal";
-  std::ofstream(TempPath("ruleless.xml")) << head << "<xi:include href=\"ClassOther.xml\"/></vmxml:Main-Config>\n";
+  std::ofstream(TempPath("ClassOther.xml")) << kPartHead << "<vmxml:Feat Name=\"" << kExtraFeat << "\"/></vmxml:Config>\n";
+  std::ofstream(TempPath("broken.xml")) << kPartHead << "<vmxml:Feat Name=\"Hal";
+  std::ofstream(TempPath("ruleless.xml")) << kMainHead << "<xi:include href=\"ClassOther.xml\"/></vmxml:Main-Config>\n";
   std::ofstream(TempPath("damagedpart.xml"))
-      << head << "<xi:include href=\"ClassOther.xml\"/><xi:include href=\"broken.xml\"/></vmxml:Main-Config>\n";
+      << kMainHead << "<xi:include href=\"ClassOther.xml\"/><xi:include href=\"broken.xml\"/></vmxml:Main-Config>\n";
   for (const char* file : {"ruleless.xml", "damagedpart.xml"}) {
     ui.Reset();
     app->Client()->OpenFile(Path(file));
@@ -353,6 +350,52 @@ TEST_F(ConfigCommandsTest, SaveAsCancelledKeepsTheChangedFlagAndSaveAsWritesTheN
   EXPECT_EQ(Status(), "Saved file " + Path("mine.xml"));
   EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("mine.xml")), kXmlMainConfig);
   EXPECT_GT(SubFilesOf("mine"), 10);
+}
+
+// A configuration of the old flat layout keeps its sub-files beside its main
+// file. Saved under a new name beside it, or under its own, it stays readable:
+// a flat file moved into its sub-folder is looked for there.
+TEST_F(ConfigCommandsTest, AnOldFlatConfigurationStaysReadableAfterASaveOrASaveAs) {
+  Start(true);
+  const std::pair<const char*, const char*> subFiles[] = {
+      {"ClassMineAdept.xml", "<vmxml:Class Name=\"Zzyzx Adept\"/>"},
+      {"RaceMineZzyzx.xml", "<vmxml:Race Name=\"Zzyzx\"/>"},
+      {"SkillMineLore.xml", "<vmxml:Skill Name=\"Zzyzx Lore\"/>"},
+      {"FeatMinePractice.xml", "<vmxml:Feat Name=\"Zzyzx Practice Feat\"/>"},
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> save;
+  } const cases[] = {
+      {"Save As under a new name", [&] { ui.fileAnswers = {Path("Other.xml")}; Run(CM_SAVECONFIGAS); }},
+      {"Save under its own name", [&] { gConfigData->Changed = true; Run(CM_SAVECONFIG); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string main = kMainHead;
+    for (const auto& [file, record] : subFiles) {
+      for (const char* folder : {"Classes", "Races", "Skills", "Feats"}) fs::remove(TempPath(folder) / file);
+      std::ofstream(TempPath(file)) << kPartHead << record << "</vmxml:Config>\n";
+      main += std::string("<xi:include href=\".\\") + file + "\"/>";
+    }
+    std::ofstream(TempPath("Mine.xml")) << main << "</vmxml:Main-Config>\n";
+    ui.Reset();
+    ui.fileAnswers = {Path("Mine.xml")};
+    Run(CM_OPENCONFIG);
+    ASSERT_EQ(gConfigData->ClassCount(), 1);
+    c.save();
+    ASSERT_TRUE(Boxes().empty()) << Boxes()[0];
+
+    ui.Reset();
+    ui.fileAnswers = {Path("Mine.xml")};
+    Run(CM_OPENCONFIG);
+    EXPECT_TRUE(Boxes().empty()) << (Boxes().empty() ? "" : Boxes()[0]);
+    EXPECT_EQ(gConfigData->ConfigName, "Mine");
+    EXPECT_EQ(gConfigData->ClassCount(), 1);
+    EXPECT_NE(gConfigData->RaceByName("Zzyzx"), nullptr);
+    EXPECT_EQ(gConfigData->SkillCount(), 1);
+    EXPECT_TRUE(HasFeat(kExtraFeat));
+  }
 }
 
 TEST_F(ConfigCommandsTest, ASaveThatFailsIsReportedAndKeepsTheChangedFlag) {

@@ -11,7 +11,12 @@
 #include "platform/ini.h"
 #include "platform/qt/command_actions.h"
 #include "resources/command_ids.h"
+#include "campaign/tree_menus.h"
+#include "campaign/ui/campaign_window.h"
+#include "campaign/ui/tree_window.h"
 #include "dungeons/dungeon.h"
+#include "dungeons/ui/dungeon_page.h"
+#include "platform/qt/command_router.h"
 #include "rules/config_data.h"
 #include "rules/requirements.h"
 #include "shell/installation.h"
@@ -41,7 +46,7 @@ class FreshProgramTablesTest : public ShellTest {
 
 }  // namespace
 
-TEST_F(FreshProgramTablesTest, FirstStartKeepsTheTrapsAndDemographicsInTheConvertedRules) {
+TEST_F(FreshProgramTablesTest, FirstStartKeepsTheTrapsDemographicsAndEncounterTablesInTheConvertedRules) {
   StartFirstTime(true);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(fs::is_regular_file(TempPath(kShippedEncounterTablesFile)));
@@ -60,14 +65,34 @@ TEST_F(FreshProgramTablesTest, FirstStartKeepsTheTrapsAndDemographicsInTheConver
   EXPECT_GE(gConfigData->Traps.FindByName("Forcecage and Summon Monster VII Trap"), 0);
   EXPECT_GE(gConfigData->Demographics.FindByName("Standard Classes"), 0);
   EXPECT_GE(gConfigData->Demographics.FindByName("Mixed Races"), 0);
-  // No encounter tables until the user imports them.
-  EXPECT_TRUE(gConfigData->EncounterTables.empty());
+  // The sample encounter tables, so that a new campaign has tables to roll on.
+  EXPECT_EQ(gConfigData->EncounterTables.size(), 25u);
+  EXPECT_NE(gConfigData->FindEncounterTable("Underground EL 1"), nullptr);
+  EXPECT_EQ(gConfigData->ConfigName, fs::path(kShippedRulesFile).stem().string());
 
-  // The next start reads the converted XML, which carries both.
+  // The next start reads the converted XML, which carries them all.
   Restart();
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(gConfigData->Traps.Count(), traps);
   EXPECT_EQ(gConfigData->Demographics.Tables.size(), demographics);
+  EXPECT_EQ(gConfigData->EncounterTables.size(), 25u);
+  // A new campaign's encounter group offers them to choose from.
+  Run(resources::CM_NEWCAMPAIGN);
+  ASSERT_NE(ActiveEditor(), nullptr);
+  RGEditorTree& tree = ActiveEditor()->Editor().Tree.Tree;
+  const std::string locales = "Locales";
+  RGTreeItem* item = nullptr;
+  ASSERT_TRUE(tree.SearchSubtree(tree.Root(), item, &locales, nullptr));
+  tree.Select(item);
+  platform::qt::RouteCommand(ActiveEditor()->Tree(), CM_TREEADDITEM);
+  auto* page = dynamic_cast<RGDungeonPage*>(ActiveEditor()->GetShownPage());
+  ASSERT_NE(page, nullptr);
+  ui.Reset();
+  page->CmSelectTable();
+  const auto picks = ui.CallsOf("InputBox");
+  ASSERT_EQ(picks.size(), 1u);
+  EXPECT_EQ(picks[0].items.size(), 25u);
+  EXPECT_TRUE(Boxes().empty());
 }
 
 // The spells known, the races' rule files, the domains' spells and the core
