@@ -739,6 +739,10 @@ class character : public CharacterRecord,
   int AbilityTypeOf(int ability) const;
   const std::string* StatName(int ability) const;
   bool FeatureSuppressed(const RGClassFeature& definition);
+  // Gives the character its copy of a class's feature definition, gained at that character level.
+  void GrantClassFeature(const RGClassFeature& definition, int classIndex, int charLevel);
+  // The character level at which the character reached that level of the class; the next one when it has not.
+  int CharacterLevelOfClassLevel(int classIndex, int classLevel) const;
   bool PointTypeForStat(std::string_view name, std::string_view className, int& value);
   int RollHitPointsImpl(bool store);
   void RecomputeHitPoints();

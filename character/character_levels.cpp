@@ -193,23 +193,51 @@ void character::AddClassFeatures(int classIndex, int level) {
   for (const auto& definition : definitions) {
     const int at = std::max(definition.Level, 1);
     if (level == -1 ? at > held : at != level) continue;
-    if (FeatureSuppressed(definition)) continue;
-    RGClassFeature feature;
-    feature.InitGranted(definition, kFeatureFromClass, classIndex, LastLevel + 1);
-    feature.Affects.Name = definition.Name;
-    if (!SendCharacterRequest(kRequestAffectPicks, &feature.Affects)) ResolvePickLists(feature.Affects);
-    ClassFeatures.Add(feature);
-    // A copied affect list is named "None"; the character's keeps the feature's name.
-    ClassFeatures.Items.back().Affects.Name = definition.Name;
+    GrantClassFeature(definition, classIndex, level == -1 ? CharacterLevelOfClassLevel(classIndex, at) : LastLevel + 1);
   }
 }
 
+void character::GrantClassFeature(const RGClassFeature& definition, int classIndex, int charLevel) {
+  if (FeatureSuppressed(definition)) return;
+  RGClassFeature feature;
+  feature.InitGranted(definition, kFeatureFromClass, classIndex, charLevel);
+  feature.Affects.Name = definition.Name;
+  if (!SendCharacterRequest(kRequestAffectPicks, &feature.Affects)) ResolvePickLists(feature.Affects);
+  ClassFeatures.Add(feature);
+  // A copied affect list is named "None"; the character's keeps the feature's name.
+  ClassFeatures.Items.back().Affects.Name = definition.Name;
+}
+
+int character::CharacterLevelOfClassLevel(int classIndex, int classLevel) const {
+  int reached = 0;
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
+    if (ClassLevels[static_cast<std::size_t>(level)].ClassIndex == classIndex && ++reached == classLevel) return level + 1;
+  return LastLevel + 1;
+}
+
+// Every feature of every level held, once: a class feature the character has
+// already (with the choices made for it) is kept, a missing one is given.
 void character::RebuildFeatures() {
   AddRaceFeatures();
+  if (TotalAffects(kAffectNoFeatures) > 0) return;
   for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c) {
     const int levels = GetClassLevels(c);
-    if (levels < 1 || TotalAffects(kAffectNoFeatures) > 0) continue;
-    AddClassFeatures(c, levels);
+    if (levels < 1) continue;
+    std::vector<const RGClassFeature*> held;
+    for (const RGClassFeature& f : ClassFeatures)
+      if (f.Source == kFeatureFromClass && f.ClassIndex == c) held.push_back(&f);
+    // Copies: granting may ask the character window, which may change the configuration.
+    std::vector<std::pair<RGClassFeature, int>> missing;
+    for (const RGClassFeature& definition : gConfigData->Classes[static_cast<std::size_t>(c)].Features) {
+      const int at = std::max(definition.Level, 1);
+      if (at > levels) continue;
+      const auto kept = std::find_if(held.begin(), held.end(), [&](const RGClassFeature* f) {
+        return std::max(f->Level, 1) == at && platform::EqualsNoCase(f->Name, definition.Name);
+      });
+      if (kept != held.end()) held.erase(kept);
+      else missing.emplace_back(definition, at);
+    }
+    for (const auto& [definition, at] : missing) GrantClassFeature(definition, c, CharacterLevelOfClassLevel(c, at));
   }
 }
 

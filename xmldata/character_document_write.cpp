@@ -244,9 +244,12 @@ void WriteLanguagesAndFeatures(character& c, xmlNs* ns, xmlNode* parent) {
   }
 
   // Every feature is kept for the reader; a feature's display is the sheets' own
-  // text of it, so stylesheets show one entry per name with its count and uses.
-  for (const RGClassFeature& feature : c.ClassFeatures) {
-    const std::string display = c.GetFeatureText(feature);
+  // text of it (a superseded step shows its present one), so stylesheets show
+  // one entry per display with its count and uses.
+  for (int i = 0; i < c.ClassFeatures.Count(); ++i) {
+    const RGClassFeature& feature = c.ClassFeatures.Items[static_cast<std::size_t>(i)];
+    const std::string display =
+        c.GetFeatureText(c.ClassFeatures.Items[static_cast<std::size_t>(c.ClassFeatures.PresentStep(i))]);
     WriteFeature(feature, c.ClassFeatures.GetCountByName(feature.Name, &c), ns, parent, &display);
   }
   RGClassFeature granted;
