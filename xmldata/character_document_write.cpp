@@ -60,6 +60,8 @@ void WriteLevels(character& c, xmlNs* ns, xmlNode* parent) {
     XmlSetText(e, "Caster", caster ? caster->Name : className);
     XmlSetInt(e, "Hit-Points", pick.HitPoints);
     XmlSetInt(e, "Skill-Points", pick.SkillPoints);
+    // The Intelligence the level's skill points follow, so that a later one gives none to it.
+    if (pick.IntelligenceModifier) XmlSetInt(e, "Intelligence-Modifier", *pick.IntelligenceModifier);
     // The ability this level's increase raised, so that losing the level lowers it.
     const RGStrings& stats = gConfigData->StatNames;
     if (pick.AbilityRaised >= 0 && pick.AbilityRaised < stats.Count())
