@@ -56,6 +56,18 @@ class MainPageTest : public CharacterWindowTest {
     return main;
   }
 
+  // Saves the character under the path, closes its window and opens the file again.
+  void SaveAndReopen(const std::string& path) {
+    ui.fileAnswers = {path};
+    ASSERT_TRUE(window->SaveAs());
+    Client().activeSubWindow()->close();
+    Settle();
+    Client().OpenFile(path);
+    Settle();
+    window = ActiveWindow();
+    ASSERT_NE(window, nullptr);
+  }
+
   RGCharacterMDIChild* window = nullptr;
 };
 
@@ -357,15 +369,7 @@ TEST_F(MainPageTest, EveryFourthLevelAsksWhichAbilityItRaises) {
   EXPECT_EQ(Hero().GetAbilityScore(kStrength, false), 16);
   EXPECT_EQ(Cell(main.StatsGrid, kStrength, 1), "16");
 
-  const std::string path = (fs::path(GetCharactersFolder()) / "Veteran.XML").string();
-  ui.fileAnswers = {path};
-  ASSERT_TRUE(window->SaveAs());
-  Client().activeSubWindow()->close();
-  Settle();
-  Client().OpenFile(path);
-  Settle();
-  window = ActiveWindow();
-  ASSERT_NE(window, nullptr);
+  SaveAndReopen((fs::path(GetCharactersFolder()) / "Veteran.XML").string());
   EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), 14);
   RGCharMain& reopened = *window->MainPage();
   for (int level = 7; level > 4; --level) reopened.ReduceButton->click();
@@ -404,22 +408,15 @@ TEST_F(MainPageTest, EachLevelKeepsItsOwnIntelligencesSkillPointsThroughTheFile)
   TypeScore(main.StatsGrid, kStrength, QStringLiteral("12"));
   EXPECT_EQ(given(), srd);
 
-  std::string before = (fs::path(GetCharactersFolder()) / "Quick.XML").string();
-  ui.fileAnswers = {before};
-  ASSERT_TRUE(window->SaveAs());
-  for (const char* again : {"Quick again.XML", "Quick third.XML"}) {
-    Client().activeSubWindow()->close();
-    Settle();
-    Client().OpenFile(before);
-    Settle();
-    window = ActiveWindow();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(given(), srd) << again;
-    const std::string after = (fs::path(GetCharactersFolder()) / again).string();
-    ui.fileAnswers = {after};
+  // Each round saves the window's character, opens the file and saves it again with no edit.
+  for (const char* name : {"Quick", "Quick again"}) {
+    const std::string saved = (fs::path(GetCharactersFolder()) / (std::string(name) + ".XML")).string();
+    SaveAndReopen(saved);
+    EXPECT_EQ(given(), srd) << name;
+    const std::string again = (fs::path(GetCharactersFolder()) / (std::string(name) + " saved.XML")).string();
+    ui.fileAnswers = {again};
     ASSERT_TRUE(window->SaveAs());
-    EXPECT_TRUE(ReadBytes(after) == ReadBytes(before)) << again;
-    before = after;
+    EXPECT_TRUE(ReadBytes(again) == ReadBytes(saved)) << name;
   }
 }
 
