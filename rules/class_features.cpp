@@ -235,10 +235,9 @@ int RGClassFeatures::PresentStep(int position) const {
       continue;
     const int level = std::max(other.Level, 1);
     const int bestLevel = std::max(best.Level, 1);
-    if (level > bestLevel || (level == bestLevel && i > present)) present = i;
+    if (level > bestLevel) present = i;
   }
-  // The first feature of the present step's name stands for it.
-  return FindByName(Items[static_cast<std::size_t>(present)].Name);
+  return present;
 }
 
 bool RGClassFeatures::IsSuperseded(int position) const {

@@ -88,11 +88,12 @@ class RGClassFeatures {
   // once; a step that a later one supersedes counts nothing.
   int CountFeatures(AffectSubject* character = nullptr) const;
   // Steps of one feature ("Slow Fall 20 ft.", "Slow Fall 30 ft.") come from the
-  // same race or class and share the name up to its figure (the first digit or
-  // parenthesis); the step of the highest level (the later one of a level) is
-  // the present one and shows for them all. Stacking features and features
-  // with a sub-note (a choice) are no steps. The position of the step that
-  // shows for the feature at the position: its own when nothing supersedes it.
+  // same race or class at different levels and share the name up to its figure
+  // (the first digit or parenthesis); the step of the highest level is the
+  // present one and shows for them all. Features of one level are no steps of
+  // each other, nor are stacking features and features with a sub-note (a
+  // choice). The position of the step that shows for the feature at the
+  // position: its own when nothing supersedes it.
   int PresentStep(int position) const;
   // Whether a later step of another name supersedes the feature at the position.
   bool IsSuperseded(int position) const;
