@@ -238,54 +238,53 @@ int character::BuildFromProfession(int levels, bool keepGender) {
     if (req.Type == kReqFeat) professionFeats_.push_back(req.Name);
 
   if (onTop) {
-    AddProfessionLevelsOnTop(requirements, levels);
+    // The race it has stays.
+  } else if (const CharacterRequirement* race = requirements.FindNthOfType(0, kReqRace)) {
+    if (const race_data* configured = gConfigData->RaceAt(gConfigData->FindRace(race->Name))) {
+      const race_data chosen = *configured;
+      SetRace(chosen);
+    }
   } else {
-    if (const CharacterRequirement* race = requirements.FindNthOfType(0, kReqRace)) {
-      if (const race_data* configured = gConfigData->RaceAt(gConfigData->FindRace(race->Name))) {
-        const race_data chosen = *configured;
-        SetRace(chosen);
-      }
-    } else {
-      // The race is taken again from a copy: setting a race replaces the character's own.
-      const race_data own = Race;
-      SetRace(own);
-    }
+    // The race is taken again from a copy: setting a race replaces the character's own.
+    const race_data own = Race;
+    SetRace(own);
+  }
 
-    // The alignment comes before the levels: a class open only to some alignments
-    // (a paladin, a monk) asks for it when its first level is taken.
-    if (const CharacterRequirement* alignment = requirements.FindNthOfType(0, kReqAlignment)) {
-      std::vector<int> allowed;
-      for (int i = 0; i < gConfigData->AlignmentNames.Count(); ++i)
-        if ((alignment->Extra >> (i % kAlignmentMaskBits)) & 1u) allowed.push_back(i);
-      if (!allowed.empty()) {
-        const int count = static_cast<int>(allowed.size());
-        Alignment = allowed[static_cast<std::size_t>(std::clamp(RollDice(1, count), 1, count) - 1)];
-      }
+  // The alignment comes before the levels: a class open only to some alignments
+  // (a paladin, a monk) asks for it when its first level is taken.
+  if (const CharacterRequirement* alignment = onTop ? nullptr : requirements.FindNthOfType(0, kReqAlignment)) {
+    std::vector<int> allowed;
+    for (int i = 0; i < gConfigData->AlignmentNames.Count(); ++i)
+      if ((alignment->Extra >> (i % kAlignmentMaskBits)) & 1u) allowed.push_back(i);
+    if (!allowed.empty()) {
+      const int count = static_cast<int>(allowed.size());
+      Alignment = allowed[static_cast<std::size_t>(std::clamp(RollDice(1, count), 1, count) - 1)];
     }
+  }
 
-    int remaining = levels;
-    if (const CharacterRequirement* first = requirements.FindNthOfType(0, kReqClass)) {
-      const int classIndex = gConfigData->FindClass(first->Name, false);
-      if (classIndex >= 0) {
-        TakeClassLevel(classIndex, true);
-        --remaining;
-      }
+  if (onTop) AddProfessionLevelsOnTop(requirements, levels);
+  int remaining = onTop ? 0 : levels;
+  if (const CharacterRequirement* first = onTop ? nullptr : requirements.FindNthOfType(0, kReqClass)) {
+    const int classIndex = gConfigData->FindClass(first->Name, false);
+    if (classIndex >= 0) {
+      TakeClassLevel(classIndex, true);
+      --remaining;
     }
-    int k = 1;
-    for (int i = 0; i < remaining && LastLevel < kLastLevelIndexBeforeCap; ++i) {
-      const CharacterRequirement* next = requirements.FindNthOfType(k, kReqClass);
-      if (next && next->Value == i + 2) {
-        ++k;
-        const int classIndex = gConfigData->FindClass(next->Name, false);
-        // A class the character may not take yet (a prestige class) gives a level
-        // in the current class, so the level count is what was asked.
-        if (classIndex >= 0 && classIndex != CurrentClass && TakeClassLevel(classIndex, false) == 1) continue;
-      }
-      AddLevel(CurrentClass);
-      // The feats the class gives at the level reached (a monk's bonus feat, a
-      // ranger's combat style), as the character window gives them after a level.
-      AddClassFreeFeats(CurrentClass);
+  }
+  int k = 1;
+  for (int i = 0; i < remaining && LastLevel < kLastLevelIndexBeforeCap; ++i) {
+    const CharacterRequirement* next = requirements.FindNthOfType(k, kReqClass);
+    if (next && next->Value == i + 2) {
+      ++k;
+      const int classIndex = gConfigData->FindClass(next->Name, false);
+      // A class the character may not take yet (a prestige class) gives a level
+      // in the current class, so the level count is what was asked.
+      if (classIndex >= 0 && classIndex != CurrentClass && TakeClassLevel(classIndex, false) == 1) continue;
     }
+    AddLevel(CurrentClass);
+    // The feats the class gives at the level reached (a monk's bonus feat, a
+    // ranger's combat style), as the character window gives them after a level.
+    AddClassFreeFeats(CurrentClass);
   }
 
   EquipFromProfession(requirements);
