@@ -245,7 +245,10 @@ class character : public CharacterRecord,
   int GetHighestSpellLevel(int selector);
   int GetClassLevelText(std::string& out, bool fullNames);
   const class_data* GetCurrentClassData() const;
+  // The points a level of the class gives with today's Intelligence.
   int GetSkillPointsForLevel(int classIndex, bool firstLevel);
+  // The points the level in that slot gave: by its own Intelligence modifier.
+  int SkillPointsOfLevel(int level);
   void RecalculateSkillPoints() override;
   int GetLevelSkillPointsLeft(int level);
   int RemoveRaceFeatures();
@@ -757,6 +760,19 @@ class character : public CharacterRecord,
   int AbilityTypeOf(int ability) const;
   const std::string* StatName(int ability) const;
   bool FeatureSuppressed(const RGClassFeature& definition);
+  int SkillPointsWithModifier(int classIndex, bool firstLevel, long long intelligenceModifier);
+  // The level's Intelligence modifier, worked out once for a level a file kept none of.
+  int LevelIntelligenceModifier(int level);
+  int ReadLevelIntelligenceModifier(int level);
+  // Changes the Intelligence modifier of the levels from `first` on, and the
+  // points they have left with it.
+  void ShiftLevelIntelligence(int first, int change);
+  // A language point for each point of Intelligence modifier above 0 gained; one less for each lost.
+  void ChangeLanguagePointsForIntelligence(int newModifier, int oldModifier);
+  // Gives the character its copy of a class's feature definition, gained at that character level.
+  void GrantClassFeature(const RGClassFeature& definition, int classIndex, int charLevel);
+  // The character level at which the character reached that level of the class; the next one when it has not.
+  int CharacterLevelOfClassLevel(int classIndex, int classLevel) const;
   bool PointTypeForStat(std::string_view name, std::string_view className, int& value);
   int RollHitPointsImpl(bool store);
   void RecomputeHitPoints();
@@ -857,7 +873,9 @@ class character : public CharacterRecord,
   // profession_build_skills.cpp, random_equipment.cpp) ----
   // Builds the character from the profession named ProfessionName, taking that
   // many class levels (none for a negative number): 0 when built, 1 when no
-  // profession has the name (the character is then unchanged). A profession
+  // profession has the name (the character is then unchanged). A character that
+  // has class levels keeps them, its race, scores, alignment and deity, and gets
+  // the levels on top. A profession
   // without a Gender requirement rolls the gender, unless the caller keeps the
   // one already chosen. Every fourth character level the build reaches raises
   // an ability by one: the first the profession's Stat requirements name, else
@@ -892,6 +910,9 @@ class character : public CharacterRecord,
   // Spends skill points over the profession's Skill requirements, rewriting the
   // names of the skills it picks at random so later passes raise the same skill.
   void DistributeProfessionSkills(CharacterRequirements& requirements);
+  // Adds that many levels to a character that has levels, in the classes the
+  // profession names for the character levels reached.
+  void AddProfessionLevelsOnTop(const CharacterRequirements& requirements, int levels);
   // Takes each Feat requirement's feat, asking the character window where the build cannot choose.
   void TakeProfessionFeats(const CharacterRequirements& requirements);
   // Takes the feat with the choice the build settles, or asks the character window for it.

@@ -200,12 +200,17 @@ bool character::IntModifierChanged(int newModifier, int oldModifier) {
   if (last.ClassIndex < 0) {
     last.SkillPoints = -1;
   } else {
-    last.SkillPoints = GetSkillPointsForLevel(last.ClassIndex, LastLevel == 0) -
-                       SkillsPicked.PointsAtLevel(*this, LastLevel);
+    // Only the last level follows the new score: the earlier ones keep what theirs gave.
+    last.IntelligenceModifier = GetAbilityModifier(kIntelligence, true);
+    last.SkillPoints = SkillPointsOfLevel(LastLevel) - SkillsPicked.PointsAtLevel(*this, LastLevel);
   }
+  ChangeLanguagePointsForIntelligence(newModifier, oldModifier);
+  return true;
+}
+
+void character::ChangeLanguagePointsForIntelligence(int newModifier, int oldModifier) {
   if (oldModifier > 0) LanguagePoints -= oldModifier;
   if (newModifier >= 0) LanguagePoints += newModifier;
-  return true;
 }
 
 bool character::LevelRaisesAbility(int levelPosition) const {
@@ -219,8 +224,11 @@ void character::RaiseAbilityAtLevel(int levelPosition, int ability) {
   if (ability < 0 || ability >= AbilityCount()) return;
   const int score = AbilityScores.Scores[static_cast<std::size_t>(ability)];
   if (score < 0) return;
+  const int intelligence = GetAbilityModifier(kIntelligence, true);
   SetAbilityScore(ability, AddClamped(score, 1));
   ClassLevels[static_cast<std::size_t>(levelPosition)].AbilityRaised = ability;
+  // The levels from this one on were taken with the higher score.
+  if (ability == kIntelligence) ShiftLevelIntelligence(levelPosition, GetAbilityModifier(kIntelligence, true) - intelligence);
 }
 
 int character::CountLevelIncreases(int ability) const {

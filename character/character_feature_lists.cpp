@@ -34,13 +34,14 @@ std::string PerDay(long long uses, const char* unit) {
 
 int character::CountClassFeatures() { return ClassFeatures.CountFeatures(this); }
 
-// Features of one name come together: the first lists them all.
+// Features of one name come together: the first lists them all; the steps of
+// a feature show as the present one.
 const RGClassFeature* character::GetNthClassFeature(int n, bool classFeaturesOnly, int category) const {
   if (n < 0) return nullptr;
   int listed = 0;
   for (int i = 0; i < ClassFeatures.Count(); ++i) {
     const RGClassFeature& feature = ClassFeatures.Items[static_cast<std::size_t>(i)];
-    if (ClassFeatures.FindByName(feature.Name, false) != i) continue;
+    if (ClassFeatures.FindByName(feature.Name, false) != i || ClassFeatures.IsSuperseded(i)) continue;
     if (HasAffectOfType(feature.Affects, kAffectNoFeatDisplay)) continue;
     if (classFeaturesOnly && feature.Source != kFeatureFromClass) continue;
     if (category >= 0 && feature.Category != category) continue;

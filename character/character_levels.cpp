@@ -108,9 +108,13 @@ int character::GetClassLevelText(std::string& out, bool fullNames) {
 const class_data* character::GetCurrentClassData() const { return ClassOf(CurrentClass); }
 
 int character::GetSkillPointsForLevel(int classIndex, bool firstLevel) {
+  return SkillPointsWithModifier(classIndex, firstLevel, GetAbilityModifier(kIntelligence, true));
+}
+
+int character::SkillPointsWithModifier(int classIndex, bool firstLevel, long long intelligenceModifier) {
   if (SumAffects(kAffectNoSkills, "Any") > 0) return 0;
   const class_data* data = ClassOf(ResolveClass(classIndex));
-  const long long m = GetAbilityModifier(3, true);
+  const long long m = intelligenceModifier;
   const long long p = data ? data->SkillPoints : 0;
   long long points = firstLevel ? (m + p) * 4 : m + p;
   // A class level gives at least one point (four at first level) before a race's
@@ -122,6 +126,50 @@ int character::GetSkillPointsForLevel(int classIndex, bool firstLevel) {
   return ClampToInt(std::max<long long>(points, 1));
 }
 
+int character::SkillPointsOfLevel(int level) {
+  if (level < 0 || level >= ClassLevels.Count()) return 0;
+  const ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
+  if (entry.ClassIndex < 0) return 0;
+  return SkillPointsWithModifier(entry.ClassIndex, level == 0, LevelIntelligenceModifier(level));
+}
+
+int character::LevelIntelligenceModifier(int level) {
+  ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
+  if (!entry.IntelligenceModifier) entry.IntelligenceModifier = ReadLevelIntelligenceModifier(level);
+  return *entry.IntelligenceModifier;
+}
+
+// A level read from a file that kept no Intelligence of it is believed to have
+// given what the file shows it spent and has left: its modifier is the one
+// nearest today's (less the increases of later levels) that gives as much. When
+// none does (the rules changed since), it is that nearest modifier itself.
+int character::ReadLevelIntelligenceModifier(int level) {
+  constexpr int kSearch = 30;
+  const ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
+  int laterIncreases = 0;
+  for (int later = level + 1; later <= LastLevel && later < ClassLevels.Count(); ++later)
+    if (ClassLevels[static_cast<std::size_t>(later)].AbilityRaised == kIntelligence) ++laterIncreases;
+  const int score = kIntelligence < AbilityCount() ? AbilityScores.Scores[kIntelligence] : 0;
+  const long long derived = static_cast<long long>(GetAbilityModifier(kIntelligence, true)) - StatModifier(score) +
+                            StatModifier(score - laterIncreases);
+  const long long shown = static_cast<long long>(entry.SkillPoints) + SkillsPicked.PointsAtLevel(*this, level);
+  for (int distance = 0; distance <= kSearch; ++distance)
+    for (const long long m : {derived - distance, derived + distance})
+      if (SkillPointsWithModifier(entry.ClassIndex, level == 0, m) == shown) return ClampToInt(m);
+  return ClampToInt(derived);
+}
+
+void character::ShiftLevelIntelligence(int first, int change) {
+  if (change == 0) return;
+  for (int level = std::max(first, 0); level <= LastLevel && level < ClassLevels.Count(); ++level) {
+    ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
+    if (entry.ClassIndex < 0 || !entry.IntelligenceModifier) continue;
+    const int before = SkillPointsOfLevel(level);
+    entry.IntelligenceModifier = AddClamped(*entry.IntelligenceModifier, change);
+    entry.SkillPoints = ClampToInt(static_cast<long long>(entry.SkillPoints) + SkillPointsOfLevel(level) - before);
+  }
+}
+
 void character::RecalculateSkillPoints() {
   for (int level = 0; level < ClassLevels.Count(); ++level) {
     ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
@@ -129,7 +177,8 @@ void character::RecalculateSkillPoints() {
       entry.SkillPoints = -1;
       continue;
     }
-    const int points = GetSkillPointsForLevel(entry.ClassIndex, level == 0);
+    // Each level keeps the points its own Intelligence gave.
+    const int points = SkillPointsOfLevel(level);
     entry.SkillPoints = points;
     SkillsPicked.FitPointsAtLevel(*this, level, points);
     entry.SkillPoints = ClampToInt(static_cast<long long>(points) - SkillsPicked.PointsAtLevel(*this, level));
@@ -193,23 +242,51 @@ void character::AddClassFeatures(int classIndex, int level) {
   for (const auto& definition : definitions) {
     const int at = std::max(definition.Level, 1);
     if (level == -1 ? at > held : at != level) continue;
-    if (FeatureSuppressed(definition)) continue;
-    RGClassFeature feature;
-    feature.InitGranted(definition, kFeatureFromClass, classIndex, LastLevel + 1);
-    feature.Affects.Name = definition.Name;
-    if (!SendCharacterRequest(kRequestAffectPicks, &feature.Affects)) ResolvePickLists(feature.Affects);
-    ClassFeatures.Add(feature);
-    // A copied affect list is named "None"; the character's keeps the feature's name.
-    ClassFeatures.Items.back().Affects.Name = definition.Name;
+    GrantClassFeature(definition, classIndex, level == -1 ? CharacterLevelOfClassLevel(classIndex, at) : LastLevel + 1);
   }
 }
 
+void character::GrantClassFeature(const RGClassFeature& definition, int classIndex, int charLevel) {
+  if (FeatureSuppressed(definition)) return;
+  RGClassFeature feature;
+  feature.InitGranted(definition, kFeatureFromClass, classIndex, charLevel);
+  feature.Affects.Name = definition.Name;
+  if (!SendCharacterRequest(kRequestAffectPicks, &feature.Affects)) ResolvePickLists(feature.Affects);
+  ClassFeatures.Add(feature);
+  // A copied affect list is named "None"; the character's keeps the feature's name.
+  ClassFeatures.Items.back().Affects.Name = definition.Name;
+}
+
+int character::CharacterLevelOfClassLevel(int classIndex, int classLevel) const {
+  int reached = 0;
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
+    if (ClassLevels[static_cast<std::size_t>(level)].ClassIndex == classIndex && ++reached == classLevel) return level + 1;
+  return LastLevel + 1;
+}
+
+// Every feature of every level held, once: a class feature the character has
+// already (with the choices made for it) is kept, a missing one is given.
 void character::RebuildFeatures() {
   AddRaceFeatures();
+  if (TotalAffects(kAffectNoFeatures) > 0) return;
   for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c) {
     const int levels = GetClassLevels(c);
-    if (levels < 1 || TotalAffects(kAffectNoFeatures) > 0) continue;
-    AddClassFeatures(c, levels);
+    if (levels < 1) continue;
+    std::vector<const RGClassFeature*> held;
+    for (const RGClassFeature& f : ClassFeatures)
+      if (f.Source == kFeatureFromClass && f.ClassIndex == c) held.push_back(&f);
+    // Copies: granting may ask the character window, which may change the configuration.
+    std::vector<std::pair<RGClassFeature, int>> missing;
+    for (const RGClassFeature& definition : gConfigData->Classes[static_cast<std::size_t>(c)].Features) {
+      const int at = std::max(definition.Level, 1);
+      if (at > levels) continue;
+      const auto kept = std::find_if(held.begin(), held.end(), [&](const RGClassFeature* f) {
+        return std::max(f->Level, 1) == at && platform::EqualsNoCase(f->Name, definition.Name);
+      });
+      if (kept != held.end()) held.erase(kept);
+      else missing.emplace_back(definition, at);
+    }
+    for (const auto& [definition, at] : missing) GrantClassFeature(definition, c, CharacterLevelOfClassLevel(c, at));
   }
 }
 
@@ -296,7 +373,8 @@ bool character::AddLevel(int classIndex) {
   const long long gained = static_cast<long long>(entry.HitPoints) + GetAbilityModifier(2, true);
   HitPoints = ClampToInt(HitPoints + std::max<long long>(gained, 1));
   if (RaceHitPoints < 1 && GetRaceHitDice() > 0) HitPoints = RollHitPoints();
-  entry.SkillPoints = GetSkillPointsForLevel(classIndex, LastLevel == 0);
+  entry.IntelligenceModifier = GetAbilityModifier(kIntelligence, true);
+  entry.SkillPoints = SkillPointsOfLevel(LastLevel);
   const int classLevel = GetClassLevels(classIndex);
   if (classLevel == 1) AddClassWeaponProficiencies(classIndex);
   Experience = std::max(Experience, ExperienceForLevel(LastLevel + 1));
@@ -327,10 +405,13 @@ bool character::RemoveLevel(int classIndex) {
   if (n == 0) ResetSkillPoints();
   --LastLevel;
   ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(n)];
-  // The ability increase of the character level no longer reached goes with it.
+  // The ability increase of the character level no longer reached goes with it,
+  // and so does the language point a higher Intelligence modifier gave.
   if (const int raised = entry.AbilityRaised; raised >= 0 && raised < AbilityCount()) {
     const int score = AbilityScores.Scores[static_cast<std::size_t>(raised)];
+    const int intelligence = GetAbilityModifier(kIntelligence, false);
     if (score > 0) SetAbilityScore(raised, score - 1);
+    if (raised == kIntelligence) ChangeLanguagePointsForIntelligence(GetAbilityModifier(kIntelligence, false), intelligence);
   }
   long long hitPoints = static_cast<long long>(HitPoints) - entry.HitPoints;
   const int con = GetAbilityModifier(2, true);

@@ -44,6 +44,7 @@ bool character::SetRace(const race_data& race) {
   const bool wasUndead = IsUndead();
   const int oldHitDice = GetRaceHitDice();
   const int oldSizeHitDice = TotalAffects(kAffectSizeMonsterHitDice);
+  const int oldIntelligence = GetAbilityModifier(kIntelligence, true);
   RemoveRaceAdjustments();
   const bool sameRace = platform::EqualsNoCase(race.Name, Race.Name);
   if (!sameRace) RemoveFeats(-1, kPickRaceBonus);
@@ -56,6 +57,8 @@ bool character::SetRace(const race_data& race) {
   if (Size == -1) Size = SizeFromModifier(RaceSizeModifier);
   Speed = Race.Speed;
   ApplyRaceAdjustments();
+  // The race's Intelligence was the character's at every level it has taken.
+  ShiftLevelIntelligence(0, GetAbilityModifier(kIntelligence, true) - oldIntelligence);
   if (!sameRace) {
     AddRaceWeaponProficiencies();
     RemoveRaceFreeFeats();

@@ -406,6 +406,9 @@ void character::CompleteLoadedCharacter() {
   UpdateCustomPoints();
   if (ClassFeatures.Empty()) RebuildFeatures();
   CalcArmorClass();
+  // A file that kept no Intelligence of its levels: each is worked out from the points the file shows it gave.
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
+    if (ClassLevels[static_cast<std::size_t>(level)].ClassIndex >= 0) LevelIntelligenceModifier(level);
 }
 
 void character::FinishLoading() {

@@ -227,13 +227,19 @@ int character::BuildFromProfession(int levels, bool keepGender) {
   if (!found) return 1;
   // Levels the character had already brought their ability increases along.
   const int levelsBefore = GetCharacterLevel(false);
+  // A character that has class levels gets the profession's levels on top of
+  // them; its race, scores, alignment and earlier levels stay as they are.
+  const bool onTop = LastLevel >= 0;
+  const int firstNewLevel = LastLevel + 1;
   // The build rewrites the names of skills it picks; the configuration keeps its own.
   Profession profession = *found;
   CharacterRequirements& requirements = profession.Requirements;
   for (const CharacterRequirement& req : requirements)
     if (req.Type == kReqFeat) professionFeats_.push_back(req.Name);
 
-  if (const CharacterRequirement* race = requirements.FindNthOfType(0, kReqRace)) {
+  if (onTop) {
+    // The race it has stays.
+  } else if (const CharacterRequirement* race = requirements.FindNthOfType(0, kReqRace)) {
     if (const race_data* configured = gConfigData->RaceAt(gConfigData->FindRace(race->Name))) {
       const race_data chosen = *configured;
       SetRace(chosen);
@@ -246,7 +252,7 @@ int character::BuildFromProfession(int levels, bool keepGender) {
 
   // The alignment comes before the levels: a class open only to some alignments
   // (a paladin, a monk) asks for it when its first level is taken.
-  if (const CharacterRequirement* alignment = requirements.FindNthOfType(0, kReqAlignment)) {
+  if (const CharacterRequirement* alignment = onTop ? nullptr : requirements.FindNthOfType(0, kReqAlignment)) {
     std::vector<int> allowed;
     for (int i = 0; i < gConfigData->AlignmentNames.Count(); ++i)
       if ((alignment->Extra >> (i % kAlignmentMaskBits)) & 1u) allowed.push_back(i);
@@ -256,8 +262,9 @@ int character::BuildFromProfession(int levels, bool keepGender) {
     }
   }
 
-  int remaining = levels;
-  if (const CharacterRequirement* first = requirements.FindNthOfType(0, kReqClass)) {
+  if (onTop) AddProfessionLevelsOnTop(requirements, levels);
+  int remaining = onTop ? 0 : levels;
+  if (const CharacterRequirement* first = onTop ? nullptr : requirements.FindNthOfType(0, kReqClass)) {
     const int classIndex = gConfigData->FindClass(first->Name, false);
     if (classIndex >= 0) {
       TakeClassLevel(classIndex, true);
@@ -284,8 +291,9 @@ int character::BuildFromProfession(int levels, bool keepGender) {
 
   // Each ability the profession names takes the best rolled score that no ability
   // named before it holds. Counting places instead would hand a tied top score
-  // back and forth, leaving the first ability named with a low one.
-  const int statCount = gConfigData->StatNames.Count();
+  // back and forth, leaving the first ability named with a low one. A character
+  // built before keeps its scores where they are.
+  const int statCount = onTop ? 0 : gConfigData->StatNames.Count();
   std::vector<bool> placed(static_cast<std::size_t>(std::max(AbilityCount(), 0)), false);
   for (int j = 0; j < statCount; ++j) {
     const CharacterRequirement* stat = requirements.FindNthOfType(j, kReqStat);
@@ -303,6 +311,10 @@ int character::BuildFromProfession(int levels, bool keepGender) {
     if (holder >= 0) SwapAbilities(ability, holder);
     placed[static_cast<std::size_t>(ability)] = true;
   }
+  // The levels the build took had the scores it placed from the start.
+  for (int level = firstNewLevel; level <= LastLevel && level < ClassLevels.Count(); ++level)
+    if (ClassLevels[static_cast<std::size_t>(level)].ClassIndex >= 0)
+      ClassLevels[static_cast<std::size_t>(level)].IntelligenceModifier = GetAbilityModifier(kIntelligence, true);
   // Before the increases: a new spellbook's first spells follow the Intelligence
   // of the first level.
   LearnProfessionSpells();
@@ -319,7 +331,8 @@ int character::BuildFromProfession(int levels, bool keepGender) {
   TakeProfessionFeats(requirements);
 
   if (const CharacterRequirement* homeland = requirements.FindNthOfType(0, kReqHomeland)) SetHomeland(homeland->Name);
-  const CharacterRequirement* deity = requirements.FindNthOfType(0, kReqDeity);
+  // A character that has a deity keeps it, with the domains it gave.
+  const CharacterRequirement* deity = onTop && Deity ? nullptr : requirements.FindNthOfType(0, kReqDeity);
   if (deity) SetDeity(deity->Name);
 
   // A profession that names a deity names its domains too.
@@ -345,6 +358,24 @@ int character::BuildFromProfession(int levels, bool keepGender) {
   professionFeats_.clear();
   CalcArmorClass();
   return 0;
+}
+
+// The class of each level follows the profession's Class requirements: the
+// first from the first character level, each later one from the level its value
+// names; a class the character may not take gives a level in its current class.
+void character::AddProfessionLevelsOnTop(const CharacterRequirements& requirements, int levels) {
+  for (int i = 0; i < levels && LastLevel < kLastLevelIndexBeforeCap; ++i) {
+    const int characterLevel = LastLevel + 2;
+    const CharacterRequirement* scheduled = nullptr;
+    for (int k = 0; const CharacterRequirement* req = requirements.FindNthOfType(k, kReqClass); ++k)
+      if (k == 0 || req->Value <= characterLevel) scheduled = req;
+    const int classIndex = scheduled ? gConfigData->FindClass(scheduled->Name, false) : -1;
+    const class_data* data = gConfigData->ClassAt(classIndex);
+    if (data && classIndex != CurrentClass && data->Requirements.IsMetBy(*this) && CanAddLevel(classIndex) == 0)
+      CurrentClass = classIndex;
+    if (!AddLevel(CurrentClass)) break;
+    AddClassFreeFeats(CurrentClass);
+  }
 }
 
 int character::ApplyProfession() {

@@ -154,6 +154,7 @@ bool CheckProfessionWizardChoices(const ProfessionWizardChoices& choices) {
 }
 
 void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choices) {
+  const bool hadLevels = who.LastLevel >= 0;
   const std::string remembered = who.ProfessionName.empty() ? choices.profession : who.ProfessionName;
   who.ProfessionName = choices.profession;
   if (who.Gender == -1) who.Gender = 0;
@@ -164,6 +165,10 @@ void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choice
   // The level shown in the box; the character keeps the gender it has.
   const bool built = who.BuildFromProfession(choices.levelBox < 0 ? 1 : choices.levelBox + 1, true) == 0;
   if (choices.onlyAddGear) who.ProfessionName = remembered;
-  RecountAfterBuild(who, built);
+  // A character that had levels keeps the languages it learned: only the points left are counted.
+  if (hadLevels)
+    who.CalcLanguagePoints(false);
+  else
+    RecountAfterBuild(who, built);
   who.HitPoints = who.CalcHitPoints(who.GetAbilityModifier(kConstitutionAbility, true));
 }

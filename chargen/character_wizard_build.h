@@ -51,6 +51,7 @@ struct ProfessionWizardChoices {
 // False (and the user told) when no profession is chosen while the configuration has some.
 bool CheckProfessionWizardChoices(const ProfessionWizardChoices& choices);
 // Applies the profession to the character for the number of levels the box
-// shows (1 when none is chosen), keeping the character's gender, then recounts
+// shows (1 when none is chosen), keeping the character's gender (a character
+// that has levels gets them on top and keeps its languages), then recounts
 // languages, money and hit points. The deity and domain choice is left to the caller.
 void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choices);

@@ -33,7 +33,8 @@ RGCharNotes::RGCharNotes(RGCharacterMDIChild* window, int id, const QString& tit
   controls::SetControlId(NoteList, kNoteList);
   NoteList->setGeometry(5, 305, 150, 150);
   NoteTitleEdit = new controls::RGDataEdit(this, kTitleEdit, QString(), QString(), 80, 5, 130, 20, kNoteTitleLimit);
-  NoteTextView = new RGRichDisplay(this, kTextView, "None", 5, 30, 300, 170);
+  // Empty until a note is shown: what is typed there is all a new note says.
+  NoteTextView = new RGRichDisplay(this, kTextView, "", 5, 30, 300, 170);
   NoteTextView->setAcceptRichText(false);
   ReloadButton = new controls::RGButton(this, kReloadButton, controls::kNoKey, QStringLiteral("Re&load"), 145, 210, 60, 30);
   UpdateButton = new controls::RGButton(this, kUpdateButton, controls::kNoKey, QStringLiteral("&Update"), 5, 210, 60, 30);

@@ -203,9 +203,53 @@ int RGClassFeatures::IsFirstStacked(std::string_view name, int position) const {
   return 2;
 }
 
+namespace {
+
+// The name up to its figure, without the blanks before it; empty when the name
+// starts with its figure.
+std::string_view StepStem(std::string_view name) {
+  const std::size_t figure = name.find_first_of("0123456789(");
+  std::string_view stem = name.substr(0, figure);
+  while (!stem.empty() && (stem.back() == ' ' || stem.back() == '+' || stem.back() == '-')) stem.remove_suffix(1);
+  return stem;
+}
+
+bool IsStep(const RGClassFeature& feature) {
+  return !feature.Stacks() && !FirstOfType(feature.Affects, kAffectFeatureSubNote) && !StepStem(feature.Name).empty();
+}
+
+}  // namespace
+
+int RGClassFeatures::PresentStep(int position) const {
+  if (position < 0 || position >= Count()) return position;
+  const RGClassFeature& feature = Items[static_cast<std::size_t>(position)];
+  if (!IsStep(feature)) return position;
+  const std::string_view stem = StepStem(feature.Name);
+  int present = position;
+  for (int i = 0; i < Count(); ++i) {
+    const RGClassFeature& other = Items[static_cast<std::size_t>(i)];
+    const RGClassFeature& best = Items[static_cast<std::size_t>(present)];
+    // A feature of the same name is the same step: the list shows the first of a name.
+    if (i == present || other.Source != feature.Source || other.ClassIndex != feature.ClassIndex || !IsStep(other) ||
+        platform::EqualsNoCase(other.Name, best.Name) || !platform::EqualsNoCase(StepStem(other.Name), stem))
+      continue;
+    const int level = std::max(other.Level, 1);
+    const int bestLevel = std::max(best.Level, 1);
+    if (level > bestLevel) present = i;
+  }
+  return present;
+}
+
+bool RGClassFeatures::IsSuperseded(int position) const {
+  const int present = PresentStep(position);
+  return present != position &&
+         !platform::EqualsNoCase(Items[static_cast<std::size_t>(present)].Name, Items[static_cast<std::size_t>(position)].Name);
+}
+
 int RGClassFeatures::CountFeatures(AffectSubject* character) const {
   ClampedSum total;
   for (int i = 0; i < Count(); ++i) {
+    if (IsSuperseded(i)) continue;  // shown as its present step
     const std::string& name = Items[static_cast<std::size_t>(i)].Name;
     switch (IsFirstStacked(name, i)) {
       case 1:

@@ -84,8 +84,19 @@ class RGClassFeatures {
   // -1 for an empty name; 1 when the first stacking feature of the name is at
   // the position, 0 when it is elsewhere, 2 when no feature of the name stacks.
   int IsFirstStacked(std::string_view name, int position) const;
-  // The number of features as shown: each stacking name counts its summed count once.
+  // The number of features as shown: each stacking name counts its summed count
+  // once; a step that a later one supersedes counts nothing.
   int CountFeatures(AffectSubject* character = nullptr) const;
+  // Steps of one feature ("Slow Fall 20 ft.", "Slow Fall 30 ft.") come from the
+  // same race or class at different levels and share the name up to its figure
+  // (the first digit or parenthesis); the step of the highest level is the
+  // present one and shows for them all. Features of one level are no steps of
+  // each other, nor are stacking features and features with a sub-note (a
+  // choice). The position of the step that shows for the feature at the
+  // position: its own when nothing supersedes it.
+  int PresentStep(int position) const;
+  // Whether a later step of another name supersedes the feature at the position.
+  bool IsSuperseded(int position) const;
   // How the feature at `position` of a class definition's list shows at class
   // level `classLevel`, adding its uses to `runningCount`: 0 the first of its
   // name (it shows the count), 1 a stacking feature of the name comes before

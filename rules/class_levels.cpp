@@ -1,5 +1,6 @@
 #include "rules/class_levels.h"
 
+#include <charconv>
 #include <string>
 
 #include "character/configured_class.h"
@@ -16,6 +17,17 @@ constexpr std::size_t kClassLevelLine = 128;
 // Class names are fields of 129 characters; their lines get room for all of them.
 constexpr std::size_t kClassNameBuffer = class_data::kNameWidth + 1;
 
+
+// The whole number that the rest of a line holds; nothing when it holds none.
+std::optional<int> OptionalNumber(std::string_view rest) {
+  const std::size_t first = rest.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  rest.remove_prefix(first);
+  int value = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+  if (error != std::errc() || end == rest.data()) return std::nullopt;
+  return value;
+}
 
 int ClassByName(std::string_view name) {
   if (!gConfigData || name.empty() || platform::EqualsNoCase(name, "None")) return -1;
@@ -65,7 +77,9 @@ void ClassLevels::Write(std::ostream& out) const {
       const class_data* caster = ClassOf(level.CasterClass);
       out << own->Name << '\n' << (caster ? caster->Name : own->Name) << '\n';
     }
-    out << level.HitPoints << ' ' << level.SkillPoints << '\n';
+    out << level.HitPoints << ' ' << level.SkillPoints;
+    if (level.IntelligenceModifier) out << ' ' << *level.IntelligenceModifier;
+    out << '\n';
     out << "<\\level>\n";
   }
   out << "<\\levels>\n";
@@ -82,7 +96,8 @@ void ClassLevels::Read(platform::TaggedReader& in) {
     level.CasterClass = ClassByName(in.ReadLine(kClassNameBuffer));
     level.HitPoints = in.ReadInt();
     level.SkillPoints = in.ReadInt();
-    in.SkipLine();  // the rest of the numbers line
+    // An older file has no third number: its levels' Intelligence is worked out when the character is completed.
+    level.IntelligenceModifier = OptionalNumber(in.ReadLine(kClassLevelLine));
     in.SkipLine();  // "<\level>"
     // The list has its fixed number of entries; a file with more is not allowed
     // to write past them.

@@ -3,6 +3,7 @@
 // was taken in, the class whose spellcasting it advances, the hit points rolled
 // and the skill points left; the removal of a level in the middle of the
 // history and the "<levels>" section.
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ struct ClassLevelPick {
   int SkillPoints = 0;   // points of the level not yet spent
   // The ability that the increase of this character level (4, 8, 12, ...) raised, -1 none.
   int AbilityRaised = -1;
+  // The Intelligence modifier the level's skill points follow: the character's
+  // when the level was taken (an increase at the level counted). Nothing when a
+  // file did not say.
+  std::optional<int> IntelligenceModifier = std::nullopt;
   bool operator==(const ClassLevelPick&) const = default;
 };
 
@@ -38,9 +43,10 @@ class ClassLevels {
   // their character levels: the one of the level no longer reached goes.
   void RemoveLevel(PickCharacter& character, int position);
 
-  // "<levels>", one "<level>" block per entry, "<\levels>". Read starts after
-  // "<levels>" and fills the entries in order without changing the list's
-  // length; entries beyond it are passed over.
+  // "<levels>", one "<level>" block per entry, "<\levels>"; a level's numbers
+  // line holds its hit points, its skill points left and, when known, its
+  // Intelligence modifier. Read starts after "<levels>" and fills the entries in
+  // order without changing the list's length; entries beyond it are passed over.
   void Write(std::ostream& out) const;
   void Read(platform::TaggedReader& in);
 

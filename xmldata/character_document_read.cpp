@@ -96,6 +96,8 @@ void ReadLevel(character& c, const xmlNode* e) {
     if (const int index = gConfigData->FindClass(text, false); index >= 0) pick.CasterClass = index;
   if (Attr(e, "Hit-Points", text)) pick.HitPoints = XmlAttrToInt(text);
   if (Attr(e, "Skill-Points", text)) pick.SkillPoints = XmlAttrToInt(text);
+  // A file without it has the level's Intelligence worked out when the character is completed.
+  if (Attr(e, "Intelligence-Modifier", text)) pick.IntelligenceModifier = XmlAttrToInt(text);
   if (Attr(e, "Ability-Raised", text)) pick.AbilityRaised = gConfigData->StatNames.IndexOf(text);
 }
 

@@ -60,6 +60,8 @@ void WriteLevels(character& c, xmlNs* ns, xmlNode* parent) {
     XmlSetText(e, "Caster", caster ? caster->Name : className);
     XmlSetInt(e, "Hit-Points", pick.HitPoints);
     XmlSetInt(e, "Skill-Points", pick.SkillPoints);
+    // The Intelligence the level's skill points follow, so that a later one gives none to it.
+    if (pick.IntelligenceModifier) XmlSetInt(e, "Intelligence-Modifier", *pick.IntelligenceModifier);
     // The ability this level's increase raised, so that losing the level lowers it.
     const RGStrings& stats = gConfigData->StatNames;
     if (pick.AbilityRaised >= 0 && pick.AbilityRaised < stats.Count())
@@ -244,9 +246,12 @@ void WriteLanguagesAndFeatures(character& c, xmlNs* ns, xmlNode* parent) {
   }
 
   // Every feature is kept for the reader; a feature's display is the sheets' own
-  // text of it, so stylesheets show one entry per name with its count and uses.
-  for (const RGClassFeature& feature : c.ClassFeatures) {
-    const std::string display = c.GetFeatureText(feature);
+  // text of it (a superseded step shows its present one), so stylesheets show
+  // one entry per display with its count and uses.
+  for (int i = 0; i < c.ClassFeatures.Count(); ++i) {
+    const RGClassFeature& feature = c.ClassFeatures.Items[static_cast<std::size_t>(i)];
+    const std::string display =
+        c.GetFeatureText(c.ClassFeatures.Items[static_cast<std::size_t>(c.ClassFeatures.PresentStep(i))]);
     WriteFeature(feature, c.ClassFeatures.GetCountByName(feature.Name, &c), ns, parent, &display);
   }
   RGClassFeature granted;

@@ -188,8 +188,8 @@
       <div class="half">
         <h2>CHARACTER ABILITIES</h2>
         <ul>
-          <!-- One entry per name: its display tells the count and the uses a day. -->
-          <xsl:for-each select="vmxml:Feature[not(@Name = preceding-sibling::vmxml:Feature/@Name)]">
+          <!-- One entry per display: it tells the count, the step reached and the uses a day. -->
+          <xsl:for-each select="vmxml:Feature[not(vmxml:Display = preceding-sibling::vmxml:Feature/vmxml:Display)]">
             <li>
               <xsl:choose>
                 <xsl:when test="vmxml:Display"><xsl:value-of select="vmxml:Display"/></xsl:when>

@@ -81,8 +81,8 @@
         <xsl:call-template name="line">
           <xsl:with-param name="label">Special Qualities</xsl:with-param>
           <xsl:with-param name="value">
-            <!-- One entry per name: its display tells the count and the uses a day. -->
-            <xsl:for-each select="vmxml:Feature[not(@Name = preceding-sibling::vmxml:Feature/@Name)]">
+            <!-- One entry per display: it tells the count, the step reached and the uses a day. -->
+            <xsl:for-each select="vmxml:Feature[not(vmxml:Display = preceding-sibling::vmxml:Feature/vmxml:Display)]">
               <xsl:choose>
                 <xsl:when test="vmxml:Display"><xsl:value-of select="vmxml:Display"/></xsl:when>
                 <xsl:otherwise><xsl:value-of select="@Name"/></xsl:otherwise>

@@ -90,8 +90,10 @@ TEST_F(CharacterSkillsTest, RanksGoBackWhenALevelsPointsFall) {
   const float bought = SpendAll(c, climb);
   ASSERT_GT(bought, 4.0f);
   EXPECT_EQ(c.GetUnspentSkillPoints(), 0);
-  // Intelligence 14 (+2) to 10 (+0): the first level gives 2 x 4 = 8 points fewer.
+  // Intelligence 14 (+2) to 10 (+0) as the main page sets it: the level taken
+  // last (here the first) gives 2 x 4 = 8 points fewer.
   SetScores(c, {10, 10, 10, 10, 10, 10});
+  c.IntModifierChanged(0, 2);
   c.RecalculateSkillPoints();
   EXPECT_EQ(c.GetSkillRanks(climb, false), bought - 8.0f);
   EXPECT_EQ(c.GetUnspentSkillPoints(), 0);

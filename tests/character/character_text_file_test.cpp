@@ -99,7 +99,9 @@ TEST_F(CharacterTextFileTest, EveryLayoutLoadsToTheSameCharacter) {
   character& c = *current;
   EXPECT_EQ(c.Name, "Grimble");
   EXPECT_EQ(c.HitPoints, 14);
-  EXPECT_EQ(c.ClassLevels[0], (ClassLevelPick{ClassIndex("Fighter"), ClassIndex("Fighter"), 10, 0}));
+  // The file keeps no Intelligence of the level, and its points (none left,
+  // none spent) are none a level gives: the level takes today's Int 10 (+0).
+  EXPECT_EQ(c.ClassLevels[0], (ClassLevelPick{ClassIndex("Fighter"), ClassIndex("Fighter"), 10, 0, -1, 0}));
   EXPECT_EQ(c.ClassLevels[1].ClassIndex, ClassIndex("Wizard"));
   EXPECT_EQ(c.ClassLevels[1].HitPoints, 4);
   // The numbers line said Wizard; the class of the first level slot wins.

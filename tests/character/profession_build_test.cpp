@@ -62,6 +62,62 @@ TEST_F(ProfessionBuildTest, ClassRequirementsGiveTheLevels) {
   }
 }
 
+// A character that has levels gets the profession's levels on top: every level
+// it had stays with its hit points, its race, scores, alignment and languages
+// stay, and the new levels follow the profession's classes from the character
+// level reached. A fighter 11 with Str 20 given a rogue profession for two
+// levels is a fighter 11 / rogue 2 whose 12th level raises the profession's
+// first ability, Dexterity.
+TEST_F(ProfessionBuildTest, ALevelledCharacterGetsTheLevelsOnTop) {
+  struct Case {
+    const char* name;
+    int fighterLevels;
+    std::vector<CharacterRequirement> requirements;
+    int levels;
+    std::map<std::string, int> expected;
+    int raised;  // the ability the increases of the new levels raise, -1 none
+  };
+  const std::vector<Case> cases = {
+      {"another class", 11,
+       {Req(kReqClass, "Rogue"), Req(kReqStat, "Dexterity"), Req(kReqRace, "Elf"), Req(kReqAlignment, "Alignment", 0, 1)},
+       2, {{"Fighter", 11}, {"Rogue", 2}}, kDexterity},
+      {"a one-level character", 1, {Req(kReqClass, "Rogue")}, 1, {{"Fighter", 1}, {"Rogue", 1}}, -1},
+      {"the same class", 3, {Req(kReqClass, "Fighter")}, 2, {{"Fighter", 5}}, kStrength},
+      // The wizard comes from character level 5: the 4th is still a fighter's, and
+      // its increase goes to the wizard's spellcasting ability.
+      {"a second class from a level", 3, {Req(kReqClass, "Fighter"), Req(kReqClass, "Wizard", 5)}, 3,
+       {{"Fighter", 4}, {"Wizard", 2}}, kIntelligence},
+  };
+  for (const Case& k : cases) {
+    AddProfession("On Top", k.requirements);
+    character c = Fresh("On Top");
+    const std::vector<int> scores = {20, 12, 14, 12, 13, 8};
+    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
+    c.Alignment = 4;
+    c.CurrentClass = ClassIndex("Fighter");
+    for (int i = 0; i < k.fighterLevels; ++i) ASSERT_TRUE(c.AddLevel(-1)) << k.name;
+    c.HitPoints = c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true));
+    c.CalcLanguagePoints(true);
+    ASSERT_TRUE(c.LearnLanguage("Elven")) << k.name;
+    const std::vector<ClassLevelPick> before(c.ClassLevels.Items.begin(),
+                                             c.ClassLevels.Items.begin() + k.fighterLevels);
+    const int hitPoints = c.HitPoints;
+
+    ASSERT_EQ(c.BuildFromProfession(k.levels), 0) << k.name;
+    EXPECT_EQ(LevelsByClass(c), k.expected) << k.name;
+    const std::vector<ClassLevelPick> kept(c.ClassLevels.Items.begin(), c.ClassLevels.Items.begin() + k.fighterLevels);
+    EXPECT_EQ(kept, before) << k.name;
+    EXPECT_EQ(c.Race.Name, "Human") << k.name;
+    EXPECT_EQ(c.Alignment, 4) << k.name;
+    EXPECT_TRUE(c.Languages.Find("Elven")) << k.name;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(c.GetAbilityScore(i, false), scores[static_cast<std::size_t>(i)] + (i == k.raised ? 1 : 0))
+          << k.name << ": ability " << i;
+    // Each new level brings at least one hit point (Con 14: two more than the die's roll).
+    EXPECT_GE(c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true)), hitPoints + 3 * k.levels) << k.name;
+  }
+}
+
 TEST_F(ProfessionBuildTest, EquipmentIsAddedAndEquipped) {
   AddProfession("Gear", {Req(kReqEquipment, "Dagger", 0), Req(kReqEquipment, "Nosuch"),
                          Req(kReqEquipment, "Studded Leather Armor"), Req(kReqEquipment, "Light Wooden Shield"),
@@ -181,15 +237,14 @@ TEST_F(ProfessionBuildTest, EveryFourthLevelRaisesTheKeyAbility) {
     EXPECT_EQ(scores, k.expected) << k.what;
   }
 
-  // A fighter 4 built on to level 8 (the first build's last level taken again,
-  // four more) rises at 8 only.
+  // A fighter 4 built on to level 9 (five levels on top) rises at 8 only.
   AddProfession("Raised", {Req(kReqClass, "Fighter")});
   character c = Fresh("Raised");
   for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, rolled[static_cast<std::size_t>(i)]);
   ASSERT_EQ(c.BuildFromProfession(4), 0);
   EXPECT_EQ(c.GetAbilityScore(0, false), 17);
   ASSERT_EQ(c.BuildFromProfession(5), 0);
-  EXPECT_EQ(c.LastLevel + 1, 8);
+  EXPECT_EQ(c.LastLevel + 1, 9);
   EXPECT_EQ(c.GetAbilityScore(0, false), 18);
 }
 

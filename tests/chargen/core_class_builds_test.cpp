@@ -158,13 +158,17 @@ class CoreClassBuildsTest : public VellumarTest {
     EXPECT_LE(who.HitPoints, highest);
 
     // Skills: every point spent, no skill above its maximum. A level gives its
-    // class's points plus the Intelligence modifier, at least one (four at first
-    // level), and a human one more (four at first level). The character model
-    // counts the Intelligence the character has now for every level.
-    const int intelligence = Modifier(who.GetAbilityScore(3, true));
+    // class's points plus the Intelligence modifier it was taken with, at least
+    // one (four at first level), and a human one more (four at first level); an
+    // increase of Intelligence counts from its level on.
     const bool human = race == "Human";
-    int points = std::max(k.skillPoints + intelligence, 1) * 4 + (human ? 4 : 0);
-    points += (level - 1) * (std::max(k.skillPoints + intelligence, 1) + (human ? 1 : 0));
+    int points = 0;
+    for (int at = 1; at <= level; ++at) {
+      const int later = k.key == 3 ? level / 4 - at / 4 : 0;
+      const int intelligence = Modifier(who.GetAbilityScore(3, true) - later);
+      points += at == 1 ? std::max(k.skillPoints + intelligence, 1) * 4 + (human ? 4 : 0)
+                        : std::max(k.skillPoints + intelligence, 1) + (human ? 1 : 0);
+    }
     EXPECT_EQ(who.GetSpentSkillPoints(), points);
     EXPECT_EQ(who.GetUnspentSkillPoints(), 0);
     for (int s = 0; s < gConfigData->SkillCount(); ++s) {

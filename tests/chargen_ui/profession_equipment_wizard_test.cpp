@@ -5,6 +5,10 @@
 #include "character/character.h"
 #include "chargen/ui/equipment_wizard.h"
 #include "chargen/ui/profession_wizard.h"
+#include "charwindow/character_grids.h"
+#include "charwindow/misc_page.h"
+#include "charwindow/character_window.h"
+#include "charwindow/character_ids.h"
 #include "controls/drop_down_box.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
@@ -39,6 +43,56 @@ TEST_F(ProfessionEquipmentWizardTest, TheProfessionWizardBuildsTheLevelShown) {
   EXPECT_EQ(who.LastLevel + 1, 5);
   EXPECT_EQ(who.ProfessionName, "Town Guard");
   EXPECT_GT(who.HitPoints, 0);
+}
+
+// The misc page's Profession row on a fighter 11 with Str 20: "Rogue (burglar)"
+// for two levels makes a fighter 11 / rogue 2 that keeps every fighter level
+// with its hit points, its scores (the 12th level's increase goes to the
+// profession's Dexterity) and the language it learned; the skill points left
+// unspent go to the profession's skills.
+TEST_F(ProfessionEquipmentWizardTest, AProfessionOnALevelledCharacterAddsItsLevelsOnTop) {
+  auto made = std::make_unique<character>("Brom");
+  character& who = *made;
+  who.SetRace(*gConfigData->RaceByName("Human"));
+  const std::vector<int> scores = {20, 12, 14, 12, 10, 8};
+  for (int i = 0; i < 6; ++i) who.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
+  const int fighter = gConfigData->FindClass("Fighter", false);
+  who.CurrentClass = fighter;
+  for (int i = 0; i < 11; ++i) ASSERT_TRUE(who.AddLevel(fighter));
+  who.HitPoints = who.CalcHitPoints(who.GetAbilityModifier(2, true));
+  who.CalcLanguagePoints(true);
+  ASSERT_TRUE(who.LearnLanguage("Dwarven"));
+  const auto classesAndHitPoints = [](const character& c) {
+    std::vector<std::pair<int, int>> levels;
+    for (int i = 0; i < 11; ++i)
+      levels.emplace_back(c.ClassLevels[static_cast<std::size_t>(i)].ClassIndex,
+                          c.ClassLevels[static_cast<std::size_t>(i)].HitPoints);
+    return levels;
+  };
+  const auto fighterLevels = classesAndHitPoints(who);
+  const int hitPoints = who.HitPoints;
+  RGCharacterMDIChild* window = app->Client()->OpenCharacter(std::move(made), "");
+  ASSERT_NE(window, nullptr);
+  auto* misc = dynamic_cast<RGCharMisc*>(window->Page(charwindow::kMiscPage));
+  ASSERT_NE(misc, nullptr);
+
+  WhenShown<RGProfessionWizard>([](RGProfessionWizard& wizard) {
+    ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Rogue (burglar)")));
+    wizard.LevelBox()->setCurrentIndex(1);  // "2"
+    wizard.OkayButton()->Click();
+  });
+  misc->MiscGrid->ChooseProfession();
+  character& built = *window->GetCharacter();
+  EXPECT_EQ(built.GetClassLevels(fighter), 11);
+  EXPECT_EQ(built.GetClassLevels(gConfigData->FindClass("Rogue", false)), 2);
+  EXPECT_EQ(classesAndHitPoints(built), fighterLevels);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(built.GetAbilityScore(i, false), scores[static_cast<std::size_t>(i)] + (i == 1 ? 1 : 0)) << i;
+  // Con 14: each rogue level brings its roll and 2 more.
+  EXPECT_GE(built.HitPoints, hitPoints + 2 * 3);
+  EXPECT_TRUE(built.Languages.Find("Dwarven"));
+  EXPECT_EQ(built.ProfessionName, "Rogue (burglar)");
+  EXPECT_TRUE(window->Changed());
 }
 
 TEST_F(ProfessionEquipmentWizardTest, CancelChangesNothing) {

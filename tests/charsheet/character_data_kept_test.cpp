@@ -252,8 +252,9 @@ TEST_F(CharacterDataKeptTest, RangersAndPaladinsCastAtHalfTheirLevelInEveryOutpu
   }
 }
 
-// A feature of several levels is one entry with its number, and a feature or
-// feat used so many times a day says how many, in every output that lists them.
+// A feature of several levels is one entry with its number or its present
+// step, and a feature or feat used so many times a day says how many, in every
+// output that lists them.
 TEST_F(CharacterDataKeptTest, FeaturesAreListedOnceWithTheirNumbersAndDailyUses) {
   struct Case {
     const char* cls;
@@ -282,6 +283,11 @@ TEST_F(CharacterDataKeptTest, FeaturesAreListedOnceWithTheirNumbersAndDailyUses)
       {"Bard", 4, {10, 10, 10, 10, 10, 14}, {}, "Bardic Music", "Bardic Music (4/day)"},
       // A monk's stunning attack once a day per monk level.
       {"Monk", 5, {10, 14, 10, 10, 14, 10}, {"Stunning Fist"}, "Stunning Fist", "Stunning Fist (5/day)"},
+      // Steps that supersede each other show the one reached: slow fall 20 ft. at 4 to 60 ft. at 12;
+      // ki strike magic at 4, lawful too at 10; wild shape three times a day at 7, into a Large animal at 8.
+      {"Monk", 13, {10, 14, 10, 10, 14, 10}, {}, "Slow Fall", "Slow Fall 60 ft."},
+      {"Monk", 13, {10, 14, 10, 10, 14, 10}, {}, "Ki Strike", "Ki Strike (magic, lawful)"},
+      {"Druid", 8, {10, 10, 10, 10, 14, 10}, {}, "Wild Shape", "Wild Shape 3/day (Large)"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.cls) + ": " + k.shown);
@@ -299,18 +305,10 @@ TEST_F(CharacterDataKeptTest, FeaturesAreListedOnceWithTheirNumbersAndDailyUses)
         if (entry.rfind(k.entry, 0) == 0) found.push_back(entry);
       return found;
     };
-    const auto split = [](const std::string& text) {
-      std::vector<std::string> parts;
-      std::size_t from = 0;
-      for (std::size_t at; (at = text.find(", ", from)) != std::string::npos; from = at + 2)
-        parts.push_back(text.substr(from, at - from));
-      parts.push_back(text.substr(from));
-      return parts;
-    };
     const std::vector<std::string> once = {k.shown};
     EXPECT_EQ(entries(PrintedSheetFigures(c).abilities), once) << "printed sheet";
-    std::vector<std::string> keywords = split(c.ExpandTemplate("@|FeatureDisplay|@"));
-    for (const std::string& feat : split(c.ExpandTemplate("@|FeatDisplay|@"))) keywords.push_back(feat);
+    std::vector<std::string> keywords = ListEntries(c.ExpandTemplate("@|FeatureDisplay|@"));
+    for (const std::string& feat : ListEntries(c.ExpandTemplate("@|FeatDisplay|@"))) keywords.push_back(feat);
     EXPECT_EQ(entries(keywords), once) << "statblock keywords";
     const std::string path = SaveXml(c, "features.xml");
     EXPECT_EQ(entries(HtmlSheetFigures(TransformWithShipped(path, ShippedSheet::Sheet, TempPath("s.html").string()))

@@ -56,6 +56,18 @@ class MainPageTest : public CharacterWindowTest {
     return main;
   }
 
+  // Saves the character under the path, closes its window and opens the file again.
+  void SaveAndReopen(const std::string& path) {
+    ui.fileAnswers = {path};
+    ASSERT_TRUE(window->SaveAs());
+    Client().activeSubWindow()->close();
+    Settle();
+    Client().OpenFile(path);
+    Settle();
+    window = ActiveWindow();
+    ASSERT_NE(window, nullptr);
+  }
+
   RGCharacterMDIChild* window = nullptr;
 };
 
@@ -357,15 +369,7 @@ TEST_F(MainPageTest, EveryFourthLevelAsksWhichAbilityItRaises) {
   EXPECT_EQ(Hero().GetAbilityScore(kStrength, false), 16);
   EXPECT_EQ(Cell(main.StatsGrid, kStrength, 1), "16");
 
-  const std::string path = (fs::path(GetCharactersFolder()) / "Veteran.XML").string();
-  ui.fileAnswers = {path};
-  ASSERT_TRUE(window->SaveAs());
-  Client().activeSubWindow()->close();
-  Settle();
-  Client().OpenFile(path);
-  Settle();
-  window = ActiveWindow();
-  ASSERT_NE(window, nullptr);
+  SaveAndReopen((fs::path(GetCharactersFolder()) / "Veteran.XML").string());
   EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), 14);
   RGCharMain& reopened = *window->MainPage();
   for (int level = 7; level > 4; --level) reopened.ReduceButton->click();
@@ -373,6 +377,66 @@ TEST_F(MainPageTest, EveryFourthLevelAsksWhichAbilityItRaises) {
   reopened.ReduceButton->click();
   EXPECT_EQ(Hero().LastLevel, 2);
   EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), 13);
+}
+
+// Each level keeps the skill points its own Intelligence gave, and the file keeps
+// them: a human rogue with Int 13 (+1) raises it at 4 (14, +2) and at 8 (15):
+// 8 + 1 + 1 = 10 a level, 40 at the first, then 11 a level from the fourth
+// (SRD, "Ability Score Changes"). Saved, opened again and saved with no edit,
+// the file is the same to the byte, and so is it after a second round.
+TEST_F(MainPageTest, EachLevelKeepsItsOwnIntelligencesSkillPointsThroughTheFile) {
+  StartShown();
+  RGCharMain& main = MakeOnPage("Human", "Rogue", {10, 12, 10, 13, 10, 10});
+  for (int level = 2; level <= 8; ++level) {
+    ui.Reset();
+    if (level % 4 == 0) ui.pickAnswers = {kIntelligence};
+    main.AdvanceButton->click();
+    Settle();
+  }
+  const auto given = [this] {
+    std::vector<int> points;
+    for (int level = 0; level <= Hero().LastLevel; ++level)
+      points.push_back(Hero().ClassLevels[static_cast<std::size_t>(level)].SkillPoints +
+                       Hero().GetPointsSpentAtLevel(level));
+    return points;
+  };
+  const std::vector<int> srd = {40, 10, 10, 11, 11, 11, 11, 11};
+  ASSERT_EQ(Hero().GetAbilityScore(kIntelligence, false), 15);
+  EXPECT_EQ(given(), srd);
+
+  // A change on the main page works out no earlier level again.
+  TypeScore(main.StatsGrid, kStrength, QStringLiteral("12"));
+  EXPECT_EQ(given(), srd);
+
+  // Each round saves the window's character, opens the file and saves it again with no edit.
+  for (const char* name : {"Quick", "Quick again"}) {
+    const std::string saved = (fs::path(GetCharactersFolder()) / (std::string(name) + ".XML")).string();
+    SaveAndReopen(saved);
+    EXPECT_EQ(given(), srd) << name;
+    const std::string again = (fs::path(GetCharactersFolder()) / (std::string(name) + " saved.XML")).string();
+    ui.fileAnswers = {again};
+    ASSERT_TRUE(window->SaveAs());
+    EXPECT_TRUE(ReadBytes(again) == ReadBytes(saved)) << name;
+  }
+}
+
+// The language point an Intelligence increase gave goes with the level that
+// took it: Int 13 (+1) gives one, 14 (+2) at 4 a second, Reduce to 3 takes it back.
+TEST_F(MainPageTest, ReducingBelowAnIntelligenceIncreaseTakesBackItsLanguagePoint) {
+  StartShown();
+  RGCharMain& main = MakeOnPage("Human", "Wizard", {10, 12, 10, 13, 10, 10});
+  const int points = Hero().LanguagePoints;
+  for (int level = 2; level <= 4; ++level) {
+    ui.Reset();
+    if (level == 4) ui.pickAnswers = {kIntelligence};
+    main.AdvanceButton->click();
+    Settle();
+  }
+  ASSERT_EQ(Hero().GetAbilityModifier(kIntelligence, false), 2);
+  EXPECT_EQ(Hero().LanguagePoints, points + 1);
+  main.ReduceButton->click();
+  EXPECT_EQ(Hero().GetAbilityModifier(kIntelligence, false), 1);
+  EXPECT_EQ(Hero().LanguagePoints, points);
 }
 
 TEST_F(MainPageTest, ARandomNameWithoutTheGeneratorComesFromThePatterns) {

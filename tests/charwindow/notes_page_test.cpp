@@ -210,4 +210,24 @@ TEST_F(NotesPageTest, TypedTextIsNeverDroppedWithoutAQuestion) {
   EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u) << "a note shown asks nothing";
 }
 
+// The text box holds nothing before a note is shown: what is typed there, as it
+// comes, is all the new note says.
+TEST_F(NotesPageTest, TheEmptyTextBoxIsEmpty) {
+  StartShown();
+  RGCharacterMDIChild* window = NewWindow();
+  character& c = *window->GetCharacter();
+  RGCharNotes* page = Notes(window);
+  ASSERT_EQ(page->CurrentNote(), -1);
+  EXPECT_TRUE(page->NoteTextView->toPlainText().isEmpty());
+  page->NoteTextView->setFocus();
+  QTest::mouseClick(page->NoteTextView->viewport(), Qt::LeftButton, {}, page->NoteTextView->viewport()->rect().center());
+  QTest::keyClicks(page->NoteTextView, QStringLiteral("Owes the innkeeper 5 gp"));
+  Settle();
+  ui.choiceAnswers = {13};
+  page->AddButton->click();
+  Settle();
+  ASSERT_EQ(c.Notes.Count(), 5);
+  EXPECT_EQ(TextOf(c, 4), "Owes the innkeeper 5 gp");
+}
+
 }  // namespace

@@ -112,6 +112,45 @@ TEST_F(ClassFeaturesTest, StackingFeaturesAreCountedAndShownOnce) {
   EXPECT_EQ(list.Items[1].GetDisplayName(2, &list), "Sneak Attack +3d6");
 }
 
+// Steps of one feature share the name up to its figure and come from one class
+// at different levels: the highest shows for them all. Features of one level,
+// of another class or race, stacking ones and chosen ones stay apart.
+TEST_F(ClassFeaturesTest, AHigherStepOfAFeatureSupersedesTheLowerOnes) {
+  RGClassFeatures list;
+  const auto add = [&list](const std::string& name, int level, int classIndex, int source = 2) {
+    RGClassFeature feature = Feature(name, level);
+    feature.ClassIndex = classIndex;
+    feature.Source = source;
+    list.Add(feature);
+  };
+  add("Slow Fall 20 ft.", 4, 0);           // 0
+  add("Slow Fall 30 ft.", 6, 0);           // 1
+  add("Slow Fall (any distance)", 20, 0);  // 2
+  add("Slow Fall 20 ft.", 4, 1);           // 3: another class
+  add("Ki Strike (magic)", 4, 0);          // 4
+  add("Ki Strike (magic, lawful)", 10, 0); // 5
+  add("Spell-Like Abilities (at will)", 1, -1, 1);  // 6: one level of a race, two abilities
+  add("Spell-Like Abilities (3/day)", 1, -1, 1);    // 7
+  add("Wild Shape", 5, 0);                 // 8: the bare name is the first step
+  add("Wild Shape 2/day", 6, 0);           // 9
+  list.Add(Feature("Rage %d/day", 1, 1));  // 10: stacking
+  list.Add(Feature("Rage %d/day", 4, 1));  // 11
+  RGClassFeature chosen = Feature("Favored Enemy (Undead)", 1);
+  chosen.Affects.Add(Affect(kFeatureSubNote, 0, "Undead"));
+  list.Add(chosen);                        // 12: a choice
+  list.Add(Feature("Favored Enemy (Giant)", 5));  // 13
+  list.Add(Feature("(nameless)", 3));      // 14: no name before the figure
+  list.Add(Feature("(other)", 5));         // 15
+
+  const int present[] = {2, 2, 2, 3, 5, 5, 6, 7, 9, 9, 10, 11, 12, 13, 14, 15};
+  for (int i = 0; i < list.Count(); ++i) {
+    EXPECT_EQ(list.PresentStep(i), present[i]) << list.Items[static_cast<std::size_t>(i)].Name;
+    EXPECT_EQ(list.IsSuperseded(i), present[i] != i) << list.Items[static_cast<std::size_t>(i)].Name;
+  }
+  // Each present step once, rage with its two uses, every other feature once.
+  EXPECT_EQ(list.CountFeatures(), 12);
+}
+
 TEST_F(ClassFeaturesTest, StackValuesBelowOneCountAsOneAndMayComeFromTheCharacter) {
   RGClassFeatures list;
   list.Add(Feature("Ki", 1, -4));

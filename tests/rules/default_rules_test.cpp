@@ -233,7 +233,7 @@ TEST_F(DefaultRulesTest, WeaponsHoldTheirMediumDamageAndFlags) {
 TEST_F(DefaultRulesTest, ClassesAndRacesHoldTheirRulesEntries) {
   const class_data* druid = gConfigData->ClassByName("Druid", false);
   ASSERT_NE(druid, nullptr);
-  const int huge = druid->Features.FindByName("Wild Shape (Huge)");
+  const int huge = druid->Features.FindByName("Wild Shape 5/day (Tiny to Huge, plant)");
   ASSERT_GE(huge, 0);
   EXPECT_EQ(druid->Features.At(huge)->Level, 15);
 

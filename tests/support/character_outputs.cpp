@@ -112,6 +112,31 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
   return parts;
 }
 
+}  // namespace
+
+std::vector<std::string> ListEntries(const std::string& text) {
+  std::vector<std::string> entries;
+  if (text.empty()) return entries;
+  std::string entry;
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch == '(') ++depth;
+    if (ch == ')' && depth > 0) --depth;
+    if (ch == ',' && depth == 0 && i + 1 < text.size() && text[i + 1] == ' ') {
+      entries.push_back(entry);
+      entry.clear();
+      ++i;
+      continue;
+    }
+    entry += ch;
+  }
+  entries.push_back(entry);
+  return entries;
+}
+
+namespace {
+
 std::vector<std::string> Sorted(std::vector<std::string> list) {
   std::sort(list.begin(), list.end());
   return list;
@@ -326,7 +351,7 @@ OutputFigures StatblockFigures(const std::string& html) {
       }
     }
     if ((label == "Feats" || label == "Special Qualities") && value != "None")
-      for (const std::string& entry : Split(value, ", ")) figures.abilities.push_back(entry);
+      for (const std::string& entry : ListEntries(value)) figures.abilities.push_back(entry);
     if (label == "Initiative") figures.initiative = value;
     if (label == "Saves")
       for (const std::string& save : Split(value, ", ")) figures.saves.push_back(save.substr(save.rfind(' ') + 1));

@@ -41,6 +41,10 @@ enum class ShippedSheet { Sheet, Statblock, Spellsheet };
 // The shipped stylesheet applied to a saved character document; the HTML text.
 std::string TransformWithShipped(const std::string& documentPath, ShippedSheet sheet, const std::string& outputPath);
 
+// The entries of a ", " list, a comma inside parentheses kept with its entry:
+// "Ki Strike (magic, lawful), Evasion" is two entries.
+std::vector<std::string> ListEntries(const std::string& text);
+
 // The cells of the rows of the first table whose first heading is the text,
 // below its heading row.
 std::vector<std::vector<std::string>> HtmlTableRows(const std::string& html, const std::string& firstHeading);
