@@ -38,12 +38,13 @@ class IntercomRelayTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     const std::string id = std::to_string(::getpid());
+    before = platform::CurrentIntercomPlace();
     place = {"/vellumar-relay-test-" + id, "/tmp/vlm-relay-" + id};
     platform::SetIntercomPlace(place);
   }
   void TearDown() override {
     ShellTest::TearDown();
-    platform::SetIntercomPlace(platform::DefaultIntercomPlace());
+    platform::SetIntercomPlace(before);
     ::shm_unlink(place.sharedName.c_str());
     std::filesystem::remove_all(place.socketFolder);
   }
@@ -58,6 +59,7 @@ class IntercomRelayTest : public ShellTest {
   }
 
   platform::IntercomPlace place;
+  platform::IntercomPlace before;
 };
 
 }  // namespace
