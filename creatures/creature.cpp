@@ -42,7 +42,10 @@ std::string OneAttack(const RGCreatureAttack& a, bool withNumber, const std::str
 
 std::string BonusesText(const std::vector<int>& bonuses) {
   std::string out;
-  for (int bonus : bonuses) out += (out.empty() ? "" : "/") + SignedNumber(bonus);
+  for (int bonus : bonuses) {
+    if (!out.empty()) out += '/';
+    out += SignedNumber(bonus);
+  }
   return out;
 }
 
