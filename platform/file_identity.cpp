@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,8 @@ struct Known {
 // Kept process-wide: a file read on one thread may be saved on another.
 std::mutex gKnownMutex;
 std::map<std::string, Known> gKnown;
+// The files of each set by its main file's key, so that a save looks only at its own.
+std::map<std::string, std::set<std::string>> gSetMembers;
 thread_local int tUnremembered = 0;
 
 // One spelling of each path: relative paths are taken from the working folder, as the system takes them.
@@ -27,6 +30,19 @@ std::string Key(const std::filesystem::path& path) {
   std::error_code ec;
   const std::filesystem::path full = std::filesystem::absolute(path, ec);
   return (ec ? path : full).lexically_normal().string();
+}
+
+// Moves the file's membership from one set to another (empty: none).
+void ChangeSet(const std::string& key, const std::string& from, const std::string& to) {
+  if (from == to) return;
+  if (!from.empty()) {
+    const auto members = gSetMembers.find(from);
+    if (members != gSetMembers.end()) {
+      members->second.erase(key);
+      if (members->second.empty()) gSetMembers.erase(members);
+    }
+  }
+  if (!to.empty()) gSetMembers[to].insert(key);
 }
 
 }  // namespace
@@ -61,7 +77,9 @@ void RememberSavedFile(const std::filesystem::path& path, const FileIdentity& id
   std::string key = Key(path);
   std::string set = setMainFile.empty() ? std::string() : Key(setMainFile);
   std::lock_guard lock(gKnownMutex);
-  gKnown[std::move(key)] = {identity, std::move(set)};
+  Known& known = gKnown[key];
+  ChangeSet(key, known.set, set);
+  known = {identity, std::move(set)};
 }
 
 void RememberMovedFile(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -72,15 +90,21 @@ void RememberMovedFile(const std::filesystem::path& from, const std::filesystem:
   if (known == gKnown.end()) return;
   Known moved = std::move(known->second);
   gKnown.erase(known);
+  ChangeSet(fromKey, moved.set, std::string());
   if (!now) return;
   moved.identity = *now;
-  gKnown[std::move(toKey)] = std::move(moved);
+  Known& target = gKnown[toKey];
+  ChangeSet(toKey, target.set, moved.set);
+  target = std::move(moved);
 }
 
 void ForgetFile(const std::filesystem::path& path) {
   std::string key = Key(path);
   std::lock_guard lock(gKnownMutex);
-  gKnown.erase(key);
+  const auto known = gKnown.find(key);
+  if (known == gKnown.end()) return;
+  ChangeSet(key, known->second.set, std::string());
+  gKnown.erase(known);
 }
 
 bool ChangedSinceKnown(const std::filesystem::path& path, const FileIdentity& now) {
@@ -95,8 +119,11 @@ std::vector<std::filesystem::path> ChangedFilesOfSet(const std::filesystem::path
   std::vector<std::pair<std::string, FileIdentity>> members;
   {
     std::lock_guard lock(gKnownMutex);
-    for (const auto& [key, known] : gKnown)
-      if (key == mainKey || known.set == mainKey) members.emplace_back(key, known.identity);
+    if (const auto main = gKnown.find(mainKey); main != gKnown.end()) members.emplace_back(mainKey, main->second.identity);
+    if (const auto set = gSetMembers.find(mainKey); set != gSetMembers.end())
+      for (const std::string& key : set->second)
+        if (const auto known = gKnown.find(key); key != mainKey && known != gKnown.end())
+          members.emplace_back(key, known->second.identity);
   }
   std::vector<std::filesystem::path> changed;
   for (const auto& [key, identity] : members) {
