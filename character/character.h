@@ -470,6 +470,8 @@ class character : public CharacterRecord,
   // -1 when the class gives none at that level; with the bonus, spells the
   // spell stat adds, and 0 when the stat is too low for the level.
   int GetSpellsPerDay(int spellLevel, int classIndex, int casterLevel, bool withBonus);
+  // Whether the class's spell stat reaches the spell level (10 plus the level); true without a spell stat.
+  bool SpellStatReaches(int spellLevel, int classIndex);
   // -1 below a score of 10.
   static int GetBonusSpells(int spellLevel, int score);
   int GetSpellSaveDC(int spellLevel, int classIndex);
@@ -480,6 +482,7 @@ class character : public CharacterRecord,
   bool CanCastSpell(const ClassSpellInfo* entry, int classIndex);
   bool CanCastSpellPick(const SpellData& spell);
   bool IsOnClassSpellList(int position, int classIndex);
+  // False too for a spell level the spell stat does not reach.
   bool CanLearnSpell(const ClassSpellInfo* entry, int classIndex);
   // -1 when the class sets no limit.
   int GetSpellsKnownLeft(int classIndex, int spellLevel);
@@ -924,7 +927,8 @@ class character : public CharacterRecord,
   // Learns a spell of that level of the class's list, chosen at random among those
   // it may still learn; false when there is none.
   bool LearnRandomSpell(int classIndex, int spellLevel);
-  // The highest spell level the class casts at the character's present level; -1 none.
+  // The highest spell level the class casts at the character's present level and
+  // spell stat; -1 none.
   int HighestLearnableSpellLevel(int classIndex);
   // Gives the deity's domains, in its order, while domain picks are left.
   void PickDeityDomains();

@@ -48,10 +48,15 @@ int character::GetSpellsPerDay(int spellLevel, int classIndex, int casterLevel, 
   const int base = TableSpellsPerDay(*data, spellLevel, casterLevel);
   const int stat = data->SpellStatIndex();
   if (!withBonus || base == -1 || stat < 0) return base;
-  const int score = GetAbilityScore(stat, true);
-  // Casting a spell level takes a score of at least 10 plus that level.
-  if (static_cast<long long>(score) - 10 < spellLevel) return 0;
-  return AddClamped(base, GetBonusSpells(spellLevel, score));
+  if (!SpellStatReaches(spellLevel, classIndex)) return 0;
+  return AddClamped(base, GetBonusSpells(spellLevel, GetAbilityScore(stat, true)));
+}
+
+bool character::SpellStatReaches(int spellLevel, int classIndex) {
+  const class_data* data = ClassData(ResolveClass(classIndex));
+  const int stat = data ? data->SpellStatIndex() : -1;
+  // Learning, preparing or casting a spell level takes a score of at least 10 plus that level.
+  return stat < 0 || static_cast<long long>(GetAbilityScore(stat, true)) - 10 >= spellLevel;
 }
 
 int character::GetBonusSpells(int spellLevel, int score) {
@@ -117,7 +122,7 @@ bool character::CanLearnSpell(const ClassSpellInfo* entry, int classIndex) {
   if (!data) return false;
   const int known = CountKnownAtLevel(classIndex, entry->Level);
   const int casterLevel = GetCasterLevel(classIndex, false);
-  if (casterLevel < 1) return false;
+  if (casterLevel < 1 || !SpellStatReaches(entry->Level, classIndex)) return false;
   const int limit = data->SpellsKnown(entry->Level, casterLevel - 1);
   if (limit >= 0 && known >= limit) return false;
   return TableSpellsPerDay(*data, entry->Level, casterLevel) != -1;

@@ -261,11 +261,15 @@ class CoreClassBuildsTest : public VellumarTest {
       case Casting::kDivine:
         EXPECT_TRUE(who.Spells.Empty());
         break;
-      case Casting::kKnownTable:
+      case Casting::kKnownTable: {
+        // A spell level takes a key ability of at least 10 plus the level.
+        const int score = who.GetAbilityScore(k.key, true);
         for (int s = 0; s < 10; ++s)
-          EXPECT_EQ(known[static_cast<std::size_t>(s)], (*k.known)[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(s)])
+          EXPECT_EQ(known[static_cast<std::size_t>(s)],
+                    score >= 10 + s ? (*k.known)[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(s)] : 0)
               << "spell level " << s;
         break;
+      }
       case Casting::kSpellbook: {
         // Every cantrip; 3 + Intelligence modifier first-level spells, then two a
         // level, none above the highest level the wizard casts.
@@ -277,7 +281,7 @@ class CoreClassBuildsTest : public VellumarTest {
         // The Intelligence of the first level, before its increases.
         const int intelligence = Modifier(who.GetAbilityScore(kInt, true) - (k.key == kInt ? level / 4 : 0));
         EXPECT_EQ(above, 3 + intelligence + 2 * (level - 1));
-        const int highest = std::min((level + 1) / 2, 9);
+        const int highest = std::min({(level + 1) / 2, 9, who.GetAbilityScore(kInt, true) - 10});
         for (int s = highest + 1; s < 10; ++s) EXPECT_EQ(known[static_cast<std::size_t>(s)], 0) << "spell level " << s;
         break;
       }
