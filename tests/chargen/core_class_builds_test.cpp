@@ -254,6 +254,7 @@ class CoreClassBuildsTest : public VellumarTest {
       EXPECT_EQ(spell.ClassIndex, cls) << spell.SpellName;
       ASSERT_GE(spell.SpellLevel, 0);
       ASSERT_LE(spell.SpellLevel, 9);
+      EXPECT_TRUE(who.IsSpellSchoolAllowed(spell.SpellName)) << spell.SpellName << " of a school given up";
       ++known[static_cast<std::size_t>(spell.SpellLevel)];
     }
     switch (k.casting) {
@@ -271,10 +272,11 @@ class CoreClassBuildsTest : public VellumarTest {
         break;
       }
       case Casting::kSpellbook: {
-        // Every cantrip; 3 + Intelligence modifier first-level spells, then two a
-        // level, none above the highest level the wizard casts.
+        // Every cantrip of the schools the wizard keeps; 3 + Intelligence modifier
+        // first-level spells, then two a level, none above the highest level the wizard casts.
         int cantrips = 0;
-        for (const ClassSpellInfo& entry : gConfigData->ClassAt(cls)->Spells) cantrips += entry.Level == 0;
+        for (const ClassSpellInfo& entry : gConfigData->ClassAt(cls)->Spells)
+          cantrips += entry.Level == 0 && who.IsSpellSchoolAllowed(entry.SpellName);
         EXPECT_EQ(known[0], cantrips);
         int above = 0;
         for (int s = 1; s < 10; ++s) above += known[static_cast<std::size_t>(s)];
