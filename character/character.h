@@ -515,8 +515,11 @@ class character : public CharacterRecord,
   // The domain spell slot (1) of each spell level from 1 that a divine class
   // casts, when that class gives the character its domains; 0 otherwise.
   int GetDomainSpellSlots(int spellLevel, int classIndex);
-  // Spells per day of one spell level with bonus spells and the domain slot
-  // ("4", "3+1"); empty when the class has none of that level.
+  // The specialist's slots (1) of each spell level the class casts, from the
+  // "School: Bonus" affects of the feats and features the class gave; 0 otherwise.
+  int GetSchoolSpellSlots(int spellLevel, int classIndex);
+  // Spells per day of one spell level with bonus spells and the domain or
+  // specialist slot ("4", "3+1"); empty when the class has none of that level.
   std::string GetSpellsPerDayText(int spellLevel, int classIndex);
   // The spells per day of every spell level the class has, joined by "/" ("4/3+1/2+1").
   std::string GetSpellCountText(int classIndex);

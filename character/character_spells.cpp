@@ -371,11 +371,29 @@ std::string DomainSpellLabel(std::string_view spell, std::string_view domain) {
   return std::string(spell) + " (" + std::string(domain) + " domain)";
 }
 
+int character::GetSchoolSpellSlots(int spellLevel, int classIndex) {
+  // A specialist prepares one more spell of the school at each level it casts:
+  // the "School: Bonus" of the feats and features its class gave it.
+  classIndex = ResolveClass(classIndex);
+  if (!ClassData(classIndex) || GetSpellsPerDay(spellLevel, classIndex, -1, true) <= 0) return 0;
+  long long slots = 0;
+  for (const FeatPickedData& pick : FeatsPicked) {
+    if (pick.ClassIndex != classIndex || pick.PickKind == kPickVirtual) continue;
+    slots += pick.Affects.SumTypeToLevel(kAffectSchoolBonus, kLevelSlots);
+    if (const FeatData* feat = pick.GetFeatData()) slots += feat->Affects.SumTypeToLevel(kAffectSchoolBonus, kLevelSlots);
+  }
+  for (const RGClassFeature& feature : ClassFeatures)
+    if (feature.Source == kFeatureFromClass && feature.ClassIndex == classIndex)
+      slots += feature.Affects.SumTypeToLevel(kAffectSchoolBonus, kLevelSlots);
+  return std::max(ClampToInt(slots), 0);
+}
+
 std::string character::GetSpellsPerDayText(int spellLevel, int classIndex) {
   const int perDay = GetSpellsPerDay(spellLevel, classIndex, -1, true);
   if (perDay < 0) return {};
-  const int domain = GetDomainSpellSlots(spellLevel, classIndex);
-  return std::to_string(perDay) + (domain > 0 ? "+" + std::to_string(domain) : std::string());
+  const long long extra =
+      static_cast<long long>(GetDomainSpellSlots(spellLevel, classIndex)) + GetSchoolSpellSlots(spellLevel, classIndex);
+  return std::to_string(perDay) + (extra > 0 ? "+" + std::to_string(extra) : std::string());
 }
 
 std::string character::GetSpellCountText(int classIndex) {

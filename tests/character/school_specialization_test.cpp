@@ -12,6 +12,7 @@
 #include "character/rule_choices.h"
 #include "character/spell_learning.h"
 #include "rules/config_data.h"
+#include "rules/feat_picks.h"
 #include "rules/vocabulary.h"
 #include "tests/support/vellumar_test.h"
 
@@ -136,6 +137,25 @@ TEST_F(SchoolSpecializationTest, AnEvokerGivesUpTwoOtherSchoolsAndIsNotOfferedTh
                         {"Sleep", false},        {"Charm Person", false}, {"Silent Image", false}, {"Daze", false}};
   for (const Case& k : cases) EXPECT_EQ(has(k.spell), k.open) << k.spell;
   for (const std::string& name : offered) EXPECT_TRUE(c.IsSpellSchoolAllowed(name)) << name;
+}
+
+// A wizard 1 casts 3 cantrips and one 1st-level spell a day, Intelligence 16
+// adds a 1st-level bonus spell, and a specialist prepares one more of his school
+// at each level he casts: none at a level his Intelligence does not reach.
+TEST_F(SchoolSpecializationTest, ASpecialistHasOneMoreSpellAtEachLevelHeCasts) {
+  struct Case {
+    int specialist;  // position in the pick list
+    int intelligence;
+    const char* perDay;
+  };
+  const Case cases[] = {{5, 16, "3+1/2+1"}, {0, 16, "3/2"}, {3, 16, "3+1/2+1"}, {5, 10, "3+1/0"}};
+  for (const Case& k : cases) {
+    ui.Reset();
+    ui.pickAnswers = {k.specialist, 0, 0};
+    character c = FirstLevelWizard(true);
+    c.SetAbilityScore(kIntelligence, k.intelligence);
+    EXPECT_EQ(c.GetSpellCountText(wizard), k.perDay) << k.specialist << ", Int " << k.intelligence;
+  }
 }
 
 // With nobody to ask, the model picks: whatever it picks, a specialist gives up
