@@ -12,7 +12,6 @@
 #include "charwindow/spells_page.h"
 #include "controls/drag_lists.h"
 #include "platform/qt/command_router.h"
-#include "shell/window_messages.h"
 #include "tests/charwindow/character_pages_fixture.h"
 #include "tests/shell_services/recording_launcher.h"
 
@@ -231,11 +230,7 @@ TEST_F(SpellsPageTest, AnEvokerIsNotOfferedTheSpellsOfTheSchoolsHeGaveUp) {
   ASSERT_NE(window, nullptr);
   RGCharMain& main = *window->MainPage();
   Choose(main.RaceBox, "Human");
-  // The rules' requests reach the active window, as in the running program.
-  ui.characterWindow = [this](int kind, void* object) {
-    return platform::qt::SendMessage(app->MainWindow(), RGM_CHARACTERREQUEST, static_cast<platform::qt::WPARAM>(kind),
-                                     reinterpret_cast<platform::qt::LPARAM>(object)) != 0;
-  };
+  RouteRequestsToTheWindows();
   ui.pickAnswers = {5, 3, 3};  // Evoker; Enchantment; Illusion of the six schools left
   Choose(main.ClassBox, "Wizard");
   for (int i = 0; i < 6; ++i) TypeScore(main.StatsGrid, i, i == 3 ? QStringLiteral("16") : QStringLiteral("10"));

@@ -1,8 +1,8 @@
 // A player's character from start to paper, in the whole program as a user runs
-// it: an elf wizard of level 5 from the character wizard, a spell learned on the
-// spells page, a wand bought on the gear page, the character saved, closed and
-// opened again from the File menu's recent files, and printed into a PDF file
-// whose text names the character and the spell.
+// it: an elf wizard of level 5 from the character wizard, made an evoker there, a
+// spell learned on the spells page, a wand bought on the gear page, the character
+// saved, closed and opened again from the File menu's recent files, and printed
+// into a PDF file whose text names the character and the spell.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -52,6 +52,11 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   for (const char* key : {"Tab", "Tab", "5", "Tab", "E", "Tab", "W", "Tab", "A"}) ASSERT_TRUE(program.Press(key));
   program.Screenshot("character-wizard");
   ASSERT_TRUE(program.Press("Return"));
+  // The wizard specializes in evocation and gives up enchantment and illusion.
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Evoker", "Bonus Feat [1] (From School Specialization)"))
+      << "no specialization asked";
+  for (const char* school : {"Enchantment", "Illusion"})
+    ASSERT_TRUE(ChooseInSelectionBox(program, school, "School: Barred [1]")) << "no school to give up asked";
   ASSERT_TRUE(program.WaitUntilGone(kWizardCaption));
   std::string name;
   ASSERT_TRUE(WaitUntil([&] {
