@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "rules/config_data.h"
 #include "rules/feat_picks.h"
 #include "rules/vocabulary.h"
+#include "tests/support/shipped_rules.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -28,8 +28,7 @@ class SchoolSpecializationTest : public VellumarTest {
  protected:
   void SetUp() override {
     VellumarTest::SetUp();
-    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
-    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
+    ASSERT_TRUE(LoadShippedRules());
     wizard = gConfigData->FindClass("Wizard", false);
     ASSERT_GE(wizard, 0);
   }

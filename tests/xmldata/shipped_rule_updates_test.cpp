@@ -101,9 +101,11 @@ const std::vector<std::string> kCoreProfessions = {
     "Rogue (burglar)", "Sorcerer (wild mage)", "Wizard (scholar)",
 };
 
-std::string DeityText(const RGDeity& deity) {
+// The text form of a record.
+template <class Record>
+std::string TextOf(const Record& record) {
   std::ostringstream text;
-  deity.WriteText(text);
+  record.WriteText(text);
   return text.str();
 }
 
@@ -129,7 +131,7 @@ TEST_F(ShippedRuleUpdatesTest, EachProfessionAndDeityIsTheShippedRulesOwn) {
       deities.push_back(update.Name);
       const RGDeity* shipped = gConfigData->Deities.Find(update.Name);
       ASSERT_NE(shipped, nullptr) << update.Name;
-      EXPECT_EQ(DeityText(update), DeityText(*shipped));
+      EXPECT_EQ(TextOf(update), TextOf(*shipped));
     }
   }
   EXPECT_EQ(professions, kCoreProfessions);
@@ -149,7 +151,7 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheCoreProfessionsGainThemAndVeyla) {
   }
   const RGDeity* veyla = gConfigData->Deities.Find("Veyla");
   ASSERT_NE(veyla, nullptr);
-  const std::string veylaText = DeityText(*veyla);
+  const std::string veylaText = TextOf(*veyla);
   gConfigData->Deities.RemoveAt(gConfigData->Deities.IndexOf(veyla));
   const int others = gConfigData->Professions.Count();
 
@@ -161,7 +163,7 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheCoreProfessionsGainThemAndVeyla) {
     EXPECT_EQ(gained->Requirements, profession.Requirements) << profession.Name;
   }
   ASSERT_NE(gConfigData->Deities.Find("Veyla"), nullptr);
-  EXPECT_EQ(DeityText(*gConfigData->Deities.Find("Veyla")), veylaText);
+  EXPECT_EQ(TextOf(*gConfigData->Deities.Find("Veyla")), veylaText);
   EXPECT_FALSE(gConfigData->Changed);
 }
 
@@ -169,12 +171,6 @@ const std::vector<std::string> kSchoolSpecialists = {"Universalist", "Abjurer", 
                                                       "Diviner",      "Enchanter",   "Evoker",
                                                       "Illusionist",  "Necromancer", "Transmuter"};
 
-template <class Record>
-std::string TextOf(const Record& record) {
-  std::ostringstream text;
-  record.WriteText(text);
-  return text.str();
-}
 std::string FeatText(const FeatData& feat) {
   std::ostringstream text;
   feat.Write(text);
