@@ -442,6 +442,10 @@ class character : public CharacterRecord,
   bool KnowsLanguage(std::string_view name);
   bool IsRaceLanguage(std::string_view name);
   bool CanLearnLanguage(std::string_view name);
+  // Spends the language points left on languages the character may learn, each
+  // drawn at random from those open to it (first its race's and classes' own, as
+  // the points of Intelligence ask); the number learned.
+  int LearnBonusLanguages();
   // The configured languages, in their order, that the character speaks: those
   // it learned or knows by affects, and those of its race.
   std::vector<std::string> GetSpokenLanguages();
@@ -777,6 +781,16 @@ class character : public CharacterRecord,
   void ChangeLanguagePointsForIntelligence(int newModifier, int oldModifier);
   // Gives the character its copy of a class's feature definition, gained at that character level.
   void GrantClassFeature(const RGClassFeature& definition, int classIndex, int charLevel);
+  // ---- Choices of a class feature (character_feature_picks.cpp) ----
+  // Leaves in the pick lists of a feature being granted only what the earlier
+  // choices allow: no sub-note the character holds under the feature's name, and
+  // on a later step of a feature the entry paired with the earlier step's choice.
+  void NarrowFeaturePicks(RGClassFeature& feature, int classIndex);
+  // Whether a feature of that name the character holds carries that sub-note.
+  bool HoldsFeatureChoice(std::string_view feature, std::string_view choice) const;
+  // The position in the affect's pick list that pairs with the choice made for an
+  // earlier step of the feature (of the same class); -1 when there is none.
+  int EarlierStepChoice(const RGClassFeature& feature, int classIndex, int position) const;
   // The character level at which the character reached that level of the class; the next one when it has not.
   int CharacterLevelOfClassLevel(int classIndex, int classLevel) const;
   bool PointTypeForStat(std::string_view name, std::string_view className, int& value);

@@ -21,6 +21,21 @@ std::string NameWithCount(const std::string& name, int count) {
 
 bool HasAffectOfType(const RGAffects& affects, int type) { return affects.IndexOfType(type) >= 0; }
 
+// Whether a feature of the same name lists before the one at the position. A
+// feature chosen with a sub-note (a favored enemy) lists apart from the others
+// of its name unless an earlier one made the same choice.
+bool ListedEarlier(const RGClassFeatures& features, int position) {
+  const RGClassFeature& feature = features.Items[static_cast<std::size_t>(position)];
+  const RGAffect* note = feature.Affects.FindNthOfType(kAffectFeatureSubNote, 0);
+  for (int i = 0; i < position; ++i) {
+    const RGClassFeature& other = features.Items[static_cast<std::size_t>(i)];
+    if (!EqualsNoCase(other.Name, feature.Name)) continue;
+    const RGAffect* otherNote = other.Affects.FindNthOfType(kAffectFeatureSubNote, 0);
+    if (!note || !otherNote || EqualsNoCase(note->Name, otherNote->Name)) return true;
+  }
+  return false;
+}
+
 bool IsTurning(std::string_view name) {
   return EqualsNoCase(name, "Turn Undead") || EqualsNoCase(name, "Rebuke Undead") ||
          EqualsNoCase(name, "Turn or Rebuke Undead");
@@ -34,14 +49,14 @@ std::string PerDay(long long uses, const char* unit) {
 
 int character::CountClassFeatures() { return ClassFeatures.CountFeatures(this); }
 
-// Features of one name come together: the first lists them all; the steps of
-// a feature show as the present one.
+// Features of one name come together: the first lists them all, but for those
+// chosen apart; the steps of a feature show as the present one.
 const RGClassFeature* character::GetNthClassFeature(int n, bool classFeaturesOnly, int category) const {
   if (n < 0) return nullptr;
   int listed = 0;
   for (int i = 0; i < ClassFeatures.Count(); ++i) {
     const RGClassFeature& feature = ClassFeatures.Items[static_cast<std::size_t>(i)];
-    if (ClassFeatures.FindByName(feature.Name, false) != i || ClassFeatures.IsSuperseded(i)) continue;
+    if (ListedEarlier(ClassFeatures, i) || ClassFeatures.IsSuperseded(i)) continue;
     if (HasAffectOfType(feature.Affects, kAffectNoFeatDisplay)) continue;
     if (classFeaturesOnly && feature.Source != kFeatureFromClass) continue;
     if (category >= 0 && feature.Category != category) continue;

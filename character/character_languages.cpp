@@ -95,6 +95,19 @@ std::vector<std::string> character::GetSpokenLanguages() {
   return spoken;
 }
 
+int character::LearnBonusLanguages() {
+  int learned = 0;
+  while (LanguagePoints > 0 && gConfigData) {
+    RGStrings open;
+    for (const std::string& language : gConfigData->Languages)
+      if (!KnowsLanguage(language) && !IsRaceLanguage(language) && CanLearnLanguage(language)) open.Add(language);
+    const std::string* chosen = open.PickRandom();
+    if (!chosen || !LearnLanguage(*chosen)) break;
+    ++learned;
+  }
+  return learned;
+}
+
 bool character::CanLearnLanguage(std::string_view name) {
   if (Race.Languages.Find(name)) return true;
   for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level) {

@@ -251,6 +251,7 @@ void character::GrantClassFeature(const RGClassFeature& definition, int classInd
   RGClassFeature feature;
   feature.InitGranted(definition, kFeatureFromClass, classIndex, charLevel);
   feature.Affects.Name = definition.Name;
+  NarrowFeaturePicks(feature, classIndex);
   if (!SendCharacterRequest(kRequestAffectPicks, &feature.Affects)) ResolvePickLists(feature.Affects);
   ClassFeatures.Add(feature);
   // A copied affect list is named "None"; the character's keeps the feature's name.

@@ -27,13 +27,15 @@ constexpr const char* kIncompleteWizardCaption = "Incomplete Character Generatio
 constexpr std::uint32_t kHomelandNoteFlag = 32;
 constexpr int kConstitutionAbility = 2;
 
-// Hit points, languages and money as both wizards recount them after a build.
+// Hit points, languages and money as both wizards recount them after a build:
+// the languages its points give are learned as its feats are taken.
 // A build has paid its gear from the starting money: making the purse anew
 // from that money would hand the price back, so only a character the build
 // left without money gets it here.
 void RecountAfterBuild(character& who, bool built) {
   who.CalcLanguagePoints(true);
   who.LanguagesTaken = 0;
+  who.LearnBonusLanguages();
   if (!built) who.UpdateStartingMoney();
 }
 

@@ -73,6 +73,7 @@ bool RGListGenItem::Generate(RGCharList& list, const DomainChooser& chooseDomain
         ownRace.RollWeight(female, who->Height - (female ? ownRace.FemaleBaseHeight : ownRace.MaleBaseHeight)), 0);
     who->AddClassFreeFeats(who->CurrentClass);
     who->CalcLanguagePoints(true);
+    who->LearnBonusLanguages();
     who->Money = 0;
     who->UpdateStartingMoney();
     who->Name = namer.NameFor(who->Race, who->Gender);

@@ -16,7 +16,7 @@ constexpr DiceStep kStepDown[] = {
     {1, 1, 0, 0},  {1, 2, 1, 1},  {1, 3, 1, 2},  {1, 4, 1, 3},  {1, 6, 1, 4},  {1, 8, 1, 6},  {1, 10, 1, 8},
     {1, 12, 1, 10}, {2, 4, 2, 3}, {2, 6, 1, 8},  {2, 8, 2, 6},  {2, 10, 2, 8}, {2, 12, 2, 10}, {12, 8, 8, 8},
     {8, 8, 6, 8},  {6, 8, 4, 8},  {4, 8, 3, 8},  {3, 8, 2, 8},  {12, 6, 8, 6}, {8, 6, 6, 6},  {6, 6, 4, 6},
-    {3, 6, 2, 6},
+    {4, 6, 3, 6},  {3, 6, 2, 6},
 };
 
 // A weapon made for a Small and for a Tiny wielder, by the damage of the Medium
@@ -59,6 +59,14 @@ void DamageDice::ScaleToSize(int sizeCode) {
   }
   for (; size > sizeCode; --size)
     if (!ApplyDiceStep(kStepDown, DiceCount, DiceSides)) break;
+}
+
+void StepDiceBySize(int steps, int& count, int& sides) {
+  // A step that matches no row changes nothing further, so the walk ends there.
+  for (int i = 0; i < steps; ++i)
+    if (!ApplyDiceStep(kStepUp, count, sides)) return;
+  for (int i = 0; i > steps; --i)
+    if (!ApplyDiceStep(kStepDown, count, sides)) return;
 }
 
 void DamageDice::ApplyNaturalAttackSums(int bestCount, int bestSides, int count, int sides) {

@@ -45,6 +45,11 @@ class DamageDice {
   int DiceBonus = 0;
 };
 
+// Dice moved `steps` sizes up (or down, for a negative count) by the size
+// table's rows, as a creature's attacks grow and shrink with it; dice outside
+// the table stay as they are.
+void StepDiceBySize(int steps, int& count, int& sides);
+
 // A monk's unarmed strike by monk level and size code: the Medium dice 1d6 at
 // 1st level to 2d10 at 20th, and for other sizes those dice scaled as a weapon's
 // (Small 1d4 to 2d8, Large 1d8 to 4d8).

@@ -1,11 +1,14 @@
 // The class features of the eleven core classes at every level from 1 to 20,
 // held to the class tables of the SRD 3.5: every feature of every level once,
-// a feature whose steps supersede each other once at its present figure,
+// a feature whose steps supersede each other once at its present figure, a
+// feature chosen anew at each level (favored enemy) once for each choice,
 // whether the levels were taken one by one or the features rebuilt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "character/character.h"
@@ -22,6 +25,20 @@ struct Shown {
   const char* text;
 };
 constexpr int kTop = 20;
+
+// A favored enemy and a rogue's special ability each list with the choice made
+// for it, a new one each time: the SRD's kinds of favored enemy, its special abilities.
+constexpr const char* kChosenFavoredEnemy = "Favored Enemy (one kind)";
+constexpr const char* kChosenSpecialAbility = "Special Ability (one ability)";
+const std::set<std::string> kFavoredEnemies = {
+    "Aberration", "Animal", "Construct", "Dragon", "Elemental", "Fey", "Giant", "Humanoid (aquatic)",
+    "Humanoid (dwarf)", "Humanoid (elf)", "Humanoid (goblinoid)", "Humanoid (gnoll)", "Humanoid (gnome)",
+    "Humanoid (halfling)", "Humanoid (human)", "Humanoid (orc)", "Humanoid (reptilian)", "Magical beast",
+    "Monstrous humanoid", "Ooze", "Outsider (air)", "Outsider (chaotic)", "Outsider (earth)", "Outsider (evil)",
+    "Outsider (fire)", "Outsider (good)", "Outsider (lawful)", "Outsider (native)", "Outsider (water)", "Plant",
+    "Undead", "Vermin"};
+const std::set<std::string> kRogueSpecialAbilities = {"Crippling Strike", "Defensive Roll", "Improved Evasion",
+                                                      "Opportunist",      "Skill Mastery",  "Slippery Mind"};
 
 struct ClassTable {
   const char* name;
@@ -83,8 +100,8 @@ const std::vector<ClassTable>& CoreClasses() {
         {6, 8, "Remove Disease 1/week"}, {9, 11, "Remove Disease 2/week"}, {12, 14, "Remove Disease 3/week"},
         {15, 17, "Remove Disease 4/week"}, {18, kTop, "Remove Disease 5/week"}}},
       {"Ranger",
-       {{1, 4, "Favored Enemy (1)"}, {5, 9, "Favored Enemy (2)"}, {10, 14, "Favored Enemy (3)"},
-        {15, 19, "Favored Enemy (4)"}, {20, kTop, "Favored Enemy (5)"}, {1, kTop, "Track"},
+       {{1, kTop, kChosenFavoredEnemy}, {5, kTop, kChosenFavoredEnemy}, {10, kTop, kChosenFavoredEnemy},
+        {15, kTop, kChosenFavoredEnemy}, {20, kTop, kChosenFavoredEnemy}, {1, kTop, "Track"},
         {1, kTop, "Wild Empathy"}, {2, kTop, "Combat Style"}, {3, kTop, "Endurance"}, {4, kTop, "Animal Companion"},
         {6, kTop, "Improved Combat Style"}, {7, kTop, "Woodland Stride"}, {8, kTop, "Swift Tracker"},
         {9, kTop, "Evasion"}, {11, kTop, "Combat Style Mastery"}, {13, kTop, "Camouflage"},
@@ -96,8 +113,8 @@ const std::vector<ClassTable>& CoreClasses() {
         {19, kTop, "Sneak Attack +10d6"}, {1, kTop, "Trapfinding"}, {2, kTop, "Evasion"}, {3, 5, "Trap Sense +1"},
         {6, 8, "Trap Sense +2"}, {9, 11, "Trap Sense +3"}, {12, 14, "Trap Sense +4"}, {15, 17, "Trap Sense +5"},
         {18, kTop, "Trap Sense +6"}, {4, kTop, "Uncanny Dodge"}, {8, kTop, "Improved Uncanny Dodge"},
-        {10, 12, "Special Ability (1)"}, {13, 15, "Special Ability (2)"}, {16, 18, "Special Ability (3)"},
-        {19, kTop, "Special Ability (4)"}}},
+        {10, kTop, kChosenSpecialAbility}, {13, kTop, kChosenSpecialAbility}, {16, kTop, kChosenSpecialAbility},
+        {19, kTop, kChosenSpecialAbility}}},
       {"Sorcerer", {{1, kTop, "Summon Familiar"}}},
       {"Wizard",
        {{1, kTop, "Summon Familiar"}, {1, kTop, "Scribe Scroll"}, {1, kTop, "School Specialization"}, {5, 9, "Bonus Feat (1)"}, {10, 14, "Bonus Feat (2)"},
@@ -123,11 +140,24 @@ class ClassFeatureListsTest : public VellumarTest {
     return texts;
   }
 
-  // The class features as the sheets, statblocks and lists show them.
+  // The class features as the sheets, statblocks and lists show them; a chosen
+  // one, checked to be one of the rules' choices and not chosen before, as its kind.
   static std::vector<std::string> Listed(character& c) {
     std::vector<std::string> texts;
+    std::set<std::string> chosen;
     std::string text;
-    for (int n = 0; c.GetClassFeatureText(n, true, -1, text); ++n) texts.push_back(text);
+    for (int n = 0; c.GetClassFeatureText(n, true, -1, text); ++n) {
+      for (const auto& [feature, choices, shown] :
+           {std::tuple{std::string("Favored Enemy ("), &kFavoredEnemies, kChosenFavoredEnemy},
+            std::tuple{std::string("Special Ability ("), &kRogueSpecialAbilities, kChosenSpecialAbility}}) {
+        if (!text.starts_with(feature) || !text.ends_with(')')) continue;
+        const std::string choice = text.substr(feature.size(), text.size() - feature.size() - 1);
+        EXPECT_EQ(choices->count(choice), 1u) << text;
+        EXPECT_TRUE(chosen.insert(text).second) << text << " chosen twice";
+        text = shown;
+      }
+      texts.push_back(text);
+    }
     std::sort(texts.begin(), texts.end());
     return texts;
   }

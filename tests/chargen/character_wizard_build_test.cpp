@@ -1,12 +1,15 @@
 #include "chargen/character_wizard_build.h"
 
+#include <deque>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "character/affect_types.h"
 #include "character/affects.h"
 #include "character/character.h"
+#include "character/rule_choices.h"
 #include "chargen/chargen_preview.h"
 #include "chargen/chargen_settings.h"
 #include "chargen/object_types.h"
@@ -327,6 +330,116 @@ TEST_F(CharacterWizardBuildTest, ADwarfIsNamedFromTheDwarfRulesOfItsGender) {
     EXPECT_EQ((gender == 0 ? male : female).count(FirstWord(who.Name)), 1u) << who.Name;
   }
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}
+
+// A character knows its race's own languages and one more for each point of
+// Intelligence modifier, from its race's bonus languages or its class's (a
+// wizard's Draconic); increases of Intelligence give theirs too (SRD 3.5).
+TEST_F(CharacterWizardBuildTest, TheWizardLearnsTheLanguagesItsIntelligenceGives) {
+  LoadShippedRules();
+  const std::set<std::string> anyButSecret = {"Abyssal", "Aquan",  "Auran",  "Celestial", "Draconic",
+                                              "Dwarven", "Elven",  "Giant",  "Gnoll",     "Gnome",
+                                              "Goblin",  "Halfling", "Ignan", "Infernal", "Orc",
+                                              "Sylvan",  "Terran", "Undercommon"};
+  struct Case {
+    const char* race;
+    const char* className;
+    const char* profession;
+    int level;
+    int scores;  // every ability; the profession's key ability gets one more at each fourth level
+    std::set<std::string> automatic;
+    std::set<std::string> bonus;
+    int learned;
+  } cases[] = {
+      {"Human", "Wizard", "Wizard (scholar)", 12, 18, {"Common"}, anyButSecret, 5},  // Int 21
+      {"Human", "Wizard", "Wizard (scholar)", 1, 18, {"Common"}, anyButSecret, 4},
+      {"Dwarf", "Fighter", "Fighter (soldier)", 1, 14, {"Common", "Dwarven"},
+       {"Giant", "Gnome", "Goblin", "Orc", "Terran", "Undercommon"}, 2},
+      {"Elf", "Wizard", "Wizard (scholar)", 1, 16, {"Common", "Elven"},
+       {"Draconic", "Gnoll", "Gnome", "Goblin", "Orc", "Sylvan"}, 3},
+      {"Halfling", "Wizard", "Wizard (scholar)", 8, 16, {"Common", "Halfling"},
+       {"Dwarven", "Elven", "Gnome", "Goblin", "Orc", "Draconic"}, 4},  // Int 18
+      {"Human", "Fighter", "Fighter (soldier)", 1, 11, {"Common"}, anyButSecret, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.race) + " " + c.className + " " + std::to_string(c.level);
+    character who("New Character");
+    for (int a = 0; a < who.AbilityCount(); ++a) who.SetAbilityScore(a, c.scores);
+    BuildWizardCharacter(who, {gConfigData->FindRace(c.race), c.className, c.profession, c.level - 1, 0});
+    ASSERT_EQ(who.LastLevel + 1, c.level) << what;
+    std::set<std::string> learned;
+    for (const std::string& language : who.Languages) {
+      EXPECT_EQ(c.bonus.count(language), 1u) << what << ": " << language;
+      learned.insert(language);
+    }
+    EXPECT_EQ(learned.size(), static_cast<std::size_t>(c.learned)) << what;
+    EXPECT_EQ(who.LanguagePoints, 0) << what;
+    std::set<std::string> spoken = c.automatic;
+    spoken.insert(learned.begin(), learned.end());
+    const std::vector<std::string> shown = who.GetSpokenLanguages();
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), spoken) << what;
+  }
+}
+
+// The wizard asks a choice a level's feature leaves open as it asks a feat's:
+// each favored enemy or special ability from those not chosen yet, the
+// ranger's style once, its later feats following it without a question.
+TEST_F(CharacterWizardBuildTest, TheWizardAsksEachFeatureChoiceFromWhatIsLeft) {
+  LoadShippedRules();
+  struct Asked {
+    std::size_t offered;
+    const char* first;
+  };
+  struct Case {
+    const char* className;
+    const char* profession;
+    int level;
+    std::deque<int> answers;
+    std::vector<Asked> asked;
+    const char* feature;
+    std::set<std::string> listed;  // the chosen features as the character lists them
+    std::vector<const char*> given;
+    std::vector<const char*> notGiven;
+  } cases[] = {
+      {"Ranger", "Ranger (scout)", 11, {0, 1, 0, 0},
+       {{32, "Aberration"}, {2, "Rapid Shot"}, {31, "Animal"}, {30, "Construct"}},
+       "Favored Enemy",
+       {"Favored Enemy (Aberration)", "Favored Enemy (Animal)", "Favored Enemy (Construct)"},
+       {"Two-Weapon Fighting", "Improved Two-Weapon Fighting", "Greater Two-Weapon Fighting"},
+       {"Rapid Shot", "Manyshot", "Improved Precise Shot"}},
+      {"Rogue", "Rogue (burglar)", 13, {2, 2},
+       {{6, "Crippling Strike"}, {5, "Crippling Strike"}},
+       "Special Ability",
+       {"Special Ability (Improved Evasion)", "Special Ability (Opportunist)"}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.className);
+    ui.Reset();
+    ui.pickAnswers = c.answers;
+    character who("New Character");
+    {
+      ScopedRequestAnswerer answers(who, [&who](int kind, void* object) { return AnswerWizardRequest(who, kind, object); });
+      BuildWizardCharacter(who, {gConfigData->FindRace("Human"), c.className, c.profession, c.level - 1, 0});
+    }
+    const auto picks = ui.CallsOf("InputBox");
+    ASSERT_EQ(picks.size(), c.asked.size());
+    for (std::size_t i = 0; i < picks.size(); ++i) {
+      EXPECT_EQ(picks[i].items.size(), c.asked[i].offered) << "question " << i;
+      EXPECT_EQ(picks[i].items.front(), c.asked[i].first) << "question " << i;
+    }
+    std::set<std::string> listed;
+    std::string text;
+    for (int n = 0; who.GetClassFeatureText(n, true, -1, text); ++n)
+      if (text.starts_with(std::string(c.feature) + " (")) listed.insert(text);
+    EXPECT_EQ(listed, c.listed);
+    // The feats the style's features give.
+    std::set<std::string> given;
+    for (const RGClassFeature& f : who.ClassFeatures)
+      for (const RGAffect& affect : f.Affects)
+        if (affect.Type == kAffectBonusFeat) given.insert(affect.Name);
+    for (const char* feat : c.given) EXPECT_EQ(given.count(feat), 1u) << feat;
+    for (const char* feat : c.notGiven) EXPECT_EQ(given.count(feat), 0u) << feat;
+  }
 }
 
 TEST_F(CharacterWizardBuildTest, TheProfessionWizardNeedsAProfessionWhenThereAreSome) {

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "character/affect_types.h"
 #include "character/character.h"
 #include "chargen/character_wizard_build.h"
 #include "editors/deities.h"
@@ -181,6 +184,14 @@ class CoreClassBuildsTest : public VellumarTest {
 
     CheckFeats(who, k, level, human);
     CheckSpells(who, k, cls, level);
+    CheckChoices(who);
+
+    // Languages: one for each point of Intelligence modifier and each rank of
+    // Speak Language, all of them learned.
+    const int speak = gConfigData->FindSkill("Speak Language");
+    const int ranks = speak >= 0 ? static_cast<int>(who.GetSkillRanks(speak, true)) : 0;
+    EXPECT_EQ(who.Languages.Count(), std::max(Modifier(who.GetAbilityScore(kInt, true)), 0) + ranks);
+    EXPECT_EQ(who.LanguagePoints, 0);
 
     // Domains: a cleric has its deity and two of the deity's domains.
     if (std::string(k.name) == "Cleric") {
@@ -246,6 +257,32 @@ class CoreClassBuildsTest : public VellumarTest {
     EXPECT_EQ(raceBonus, human ? 1 : 0);
     const std::string name = k.name;
     EXPECT_EQ(classBonus, name == "Fighter" ? 1 + level / 2 : name == "Wizard" ? level / 5 : 0);
+  }
+
+  // Every choice a feature asks is made, none twice; a ranger's style feats are one style's.
+  static void CheckChoices(const character& who) {
+    std::set<std::string> chosen;
+    std::map<std::string, std::string> styleFeats;
+    for (const RGClassFeature& f : who.ClassFeatures)
+      for (const RGAffect& affect : f.Affects) {
+        EXPECT_TRUE(affect.PickList.Empty()) << f.Name;
+        if (affect.Type == kAffectFeatureSubNote) {
+          EXPECT_NE(affect.Name, "None") << f.Name;
+          EXPECT_TRUE(chosen.insert(f.Name + " (" + affect.Name + ")").second) << f.Name << " " << affect.Name;
+        }
+        if (affect.Type == kAffectBonusFeat && f.Name.find("Combat Style") != std::string::npos)
+          styleFeats[f.Name] = affect.Name;
+      }
+    if (styleFeats.empty()) return;
+    const bool archery = styleFeats["Combat Style"] == "Rapid Shot";
+    EXPECT_TRUE(archery || styleFeats["Combat Style"] == "Two-Weapon Fighting") << styleFeats["Combat Style"];
+    const std::map<std::string, std::pair<const char*, const char*>> steps = {
+        {"Improved Combat Style", {"Manyshot", "Improved Two-Weapon Fighting"}},
+        {"Combat Style Mastery", {"Improved Precise Shot", "Greater Two-Weapon Fighting"}}};
+    for (const auto& [step, feats] : steps) {
+      if (!styleFeats.count(step)) continue;
+      EXPECT_EQ(styleFeats[step], archery ? feats.first : feats.second) << step;
+    }
   }
 
   void CheckSpells(character& who, const CoreClass& k, int cls, int level) {

@@ -178,6 +178,22 @@ TEST_F(ListGenerationTest, TheShippedPartyMakesSixCharactersInSixFiles) {
   EXPECT_EQ(list.WorkingCharacter().ProfessionName, "Town Guard");
 }
 
+// A generated character knows a language more for each point of its
+// Intelligence modifier, learned as the wizard learns them.
+TEST_F(ListGenerationTest, GeneratedCharactersKnowTheLanguagesOfTheirIntelligence) {
+  ASSERT_TRUE(Row("Wizard", "Wizard (scholar)", 3).Generate(list));
+  ASSERT_EQ(list.Count(), 3);
+  int learned = 0;
+  for (int i = 0; i < list.Count(); ++i) {
+    ASSERT_EQ(list.LoadEntry(i), 1);
+    character& who = list.WorkingCharacter();
+    const int score = who.GetAbilityScore(3, true);
+    EXPECT_EQ(who.Languages.Count(), score > 11 ? (score - 10) / 2 : 0) << "Intelligence " << score;
+    learned += who.Languages.Count();
+  }
+  EXPECT_GT(learned, 0);
+}
+
 TEST_F(ListGenerationTest, LoadingAnEntryReportsWhatHappened) {
   character who("Ann");
   EXPECT_EQ(LoadListCharacter("$p\\Characters\\Ann.xml", nullptr), -1);

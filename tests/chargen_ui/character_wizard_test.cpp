@@ -1,6 +1,7 @@
 #include "chargen/ui/character_wizard.h"
 
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,44 @@ TEST_F(ChargenWindowsTest, ACharacterMadeByAWizardAsksToBeSaved) {
   for (const auto& box : ui.CallsOf("MessageBox"))
     if (box.text == "Do you want to save this character?" && box.caption == "Character has changed") ++questions;
   EXPECT_EQ(questions, 2);
+}
+
+// A two-weapon ranger is asked his style once and never offered the archer's
+// feats; each favored enemy is asked from the kinds not chosen yet; his
+// Intelligence's languages are learned.
+TEST_F(ChargenWindowsTest, TheWizardMakesTheChoicesOfEachLevel) {
+  Start(true);
+  WhenShown<RGCharacterWizard>([](RGCharacterWizard& wizard) {
+    ASSERT_TRUE(SelectRow(wizard.RaceList(), QStringLiteral("Human")));
+    ASSERT_TRUE(SelectRow(wizard.ClassList(), QStringLiteral("Ranger")));
+    ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Ranger (scout)")));
+    wizard.LevelBox()->setCurrentIndex(10);
+    wizard.OkayButton()->Click();
+  });
+  // Dragon, Two-Weapon Fighting, then the fourth kind left twice: Elemental, Fey.
+  ui.pickAnswers = {3, 1, 3, 3};
+  app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);
+  QMdiSubWindow* sub = app->Client()->activeSubWindow();
+  auto* window = sub ? dynamic_cast<RGCharacterMDIChild*>(sub->widget()) : nullptr;
+  ASSERT_NE(window, nullptr);
+  character& c = *window->GetCharacter();
+  ASSERT_EQ(c.LastLevel, 10);
+
+  const auto picks = ui.CallsOf("InputBox");
+  ASSERT_EQ(picks.size(), 4u);
+  for (const auto& pick : picks)
+    for (const char* archery : {"Manyshot", "Improved Precise Shot"})
+      EXPECT_EQ(std::count(pick.items.begin(), pick.items.end(), archery), 0) << archery;
+  std::vector<std::string> listed;
+  std::string text;
+  for (int n = 0; c.GetClassFeatureText(n, true, -1, text); ++n)
+    if (text.starts_with("Favored Enemy")) listed.push_back(text);
+  EXPECT_EQ(listed, (std::vector<std::string>{"Favored Enemy (Dragon)", "Favored Enemy (Elemental)",
+                                              "Favored Enemy (Fey)"}));
+  for (const char* feat : {"Two-Weapon Fighting", "Improved Two-Weapon Fighting", "Greater Two-Weapon Fighting"})
+    EXPECT_TRUE(c.HasFeat(feat, false)) << feat;
+  const int intelligence = c.GetAbilityModifier(3, true);
+  EXPECT_EQ(c.Languages.Count(), std::max(intelligence, 0));
 }
 
 TEST_F(ChargenWindowsTest, CancelOpensNoCharacterWindow) {

@@ -92,9 +92,9 @@ TEST_F(ChargenScreenshotsTest, EachWindowAsTheUserReachesIt) {
 }
 
 // What the wizard builds from a core class's profession: the character window's
-// main, skills, feats, spells (levels 0 to 3 ticked) and gear pages of a human
-// fighter 5 and a human wizard 5.
-TEST_F(ChargenScreenshotsTest, TheWizardsFighterWizardAndClericOfLevelFive) {
+// main, skills, feats, spells (levels 0 to 3 ticked), gear pages and the printed
+// sheet's third page of a human fighter 5, wizard 5, cleric 5 and ranger 5.
+TEST_F(ChargenScreenshotsTest, TheWizardsCoreClassesOfLevelFive) {
   const char* className = "";
   const char* profession = "";
   WhenShown<RGCharacterWizard>([&](RGCharacterWizard& w) {
@@ -106,7 +106,8 @@ TEST_F(ChargenScreenshotsTest, TheWizardsFighterWizardAndClericOfLevelFive) {
     w.OkayButton()->Click();
   });
   for (const auto& [cls, prof] :
-       {std::pair{"Fighter", "Fighter (soldier)"}, {"Wizard", "Wizard (scholar)"}, {"Cleric", "Cleric (healer)"}}) {
+       {std::pair{"Fighter", "Fighter (soldier)"}, {"Wizard", "Wizard (scholar)"}, {"Cleric", "Cleric (healer)"},
+        {"Ranger", "Ranger (scout)"}}) {
     className = cls, profession = prof;
     platform::SeedRandom(5);
     app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);
@@ -127,6 +128,9 @@ TEST_F(ChargenScreenshotsTest, TheWizardsFighterWizardAndClericOfLevelFive) {
     Keep(*app->MainWindow(), name + "-spells");
     window->CmGear();
     Keep(*app->MainWindow(), name + "-gear");
+    // The printed sheet's third page lists the class features with their choices.
+    for (int page = 1; page <= 3; ++page) window->CmPrintout();
+    Keep(*app->MainWindow(), name + "-sheet-3");
     window->SetChanged(false);
     app->Client()->closeAllSubWindows();
     QCoreApplication::processEvents();

@@ -250,6 +250,12 @@ TEST_F(CreatureEditingTest, AttacksFollowTheFiguresTheyAreMadeOf) {
       EXPECT_EQ(ogre.attacks.Items[i].bonus, step.bonuses[i]) << ogre.attacks.Items[i].name;
       EXPECT_EQ(ogre.attacks.Items[i].modifier, step.modifiers[i]) << ogre.attacks.Items[i].name;
     }
+    if (std::string(step.what) == "Huge") {
+      // One size up, each attack's damage one row up the size table.
+      EXPECT_EQ(ogre.attacks.Items[0].numDice * 100 + ogre.attacks.Items[0].sizeDice, 308) << "greatclub 2d8 to 3d8";
+      EXPECT_EQ(ogre.attacks.Items[1].numDice * 100 + ogre.attacks.Items[1].sizeDice, 206) << "javelin 1d8 to 2d6";
+      EXPECT_EQ(ogre.attacks.Items[2].numDice * 100 + ogre.attacks.Items[2].sizeDice, 108) << "bite 1d6 to 1d8";
+    }
     if (std::string(step.what) == "8 hit dice") {
       // The bite made alone: 6 + 5 - 1, all of Str +5.
       EXPECT_EQ(ogre.attackString,
@@ -260,10 +266,10 @@ TEST_F(CreatureEditingTest, AttacksFollowTheFiguresTheyAreMadeOf) {
     }
   }
   // A line typed on the page stays as typed; the other follows (the bite alone:
-  // 6 + 7 - 2, all of Str +7).
+  // 6 + 7 - 2, all of Str +7), with the Huge ogre's dice.
   EXPECT_EQ(ogre.fullAttackString, "Greatclub and bite, as the game master has it");
   EXPECT_EQ(ogre.attackString,
-            "Greatclub +11 melee (2d8+10) or Javelin +5 ranged (1d8+7) or Bite +11 melee (1d6+7)");
+            "Greatclub +11 melee (3d8+10) or Javelin +5 ranged (2d6+7) or Bite +11 melee (1d8+7)");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "tests/support/vellumar_test.h"
 
@@ -16,7 +18,7 @@ TEST_F(DamageDiceTest, ScalesMediumDiceToTheWieldersSize) {
   const Case cases[] = {
       {1, 8, 4, "1d8"},   {1, 8, 5, "2d6"},    {1, 8, 6, "3d6"},   {1, 8, 3, "1d6"},   {1, 8, 2, "1d4"},
       {1, 2, 1, "--"},    {1, 1, 3, "--"},     {2, 6, 3, "1d10"},  {1, 10, 8, "6d8"},  {2, 10, 5, "4d8"},
-      {1, 6, 10, "8d6"},  {1, 4, 12, "12d6"},  {1, 12, 9, "12d6"}, {12, 8, 5, "12d8"}, {4, 6, 2, "4d6"},
+      {1, 6, 10, "8d6"},  {1, 4, 12, "12d6"},  {1, 12, 9, "12d6"}, {12, 8, 5, "12d8"}, {4, 6, 2, "2d6"},
       {2, 3, 1, "2d3"},   {2, 12, 3, "2d10"},  {3, 6, 3, "2d6"},   {5, 6, 2, "5d6"},   {12, 6, 1, "4d6"},
       {1, 8, INT_MAX, "12d6"}, {1, 8, INT_MIN, "--"}, {1, 6, -5, "--"},
   };
@@ -56,6 +58,41 @@ TEST_F(DamageDiceTest, AWeaponMadeForAnotherSizeDealsTheSizeTablesDamage) {
       EXPECT_EQ(dice.Format(), expected) << row.medium << " made for size " << size;
     }
   }
+}
+
+// A creature's damage as it grows, by the SRD's table of increased damage by
+// size (1d2 to 12d6 and 1d10 to 12d8), and back down the same rows as it shrinks.
+TEST_F(DamageDiceTest, CreatureDamageStepsAlongTheSizeTable) {
+  const std::vector<std::vector<std::string>> chains = {
+      {"1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "3d6", "4d6", "6d6", "8d6", "12d6"},
+      {"1d10", "2d8", "3d8", "4d8", "6d8", "8d8", "12d8"},
+  };
+  auto dice = [](const std::string& text) {
+    const std::size_t d = text.find('d');
+    return std::pair{std::stoi(text.substr(0, d)), std::stoi(text.substr(d + 1))};
+  };
+  for (const auto& chain : chains) {
+    for (std::size_t from = 0; from < chain.size(); ++from) {
+      for (std::size_t to = 0; to < chain.size(); ++to) {
+        // 2d8 shrinks by the weapon rows (to 2d6), not back to 1d10.
+        if (to == 0 && from > 0 && chain[0] == "1d10") continue;
+        auto [count, sides] = dice(chain[from]);
+        StepDiceBySize(static_cast<int>(to) - static_cast<int>(from), count, sides);
+        EXPECT_EQ(DamageDice(count, sides, 0).Format(), chain[to]) << chain[from] << " to " << chain[to];
+      }
+    }
+  }
+  // Past the table's ends, and dice it does not hold, nothing changes further.
+  int count = 12, sides = 6;
+  StepDiceBySize(5, count, sides);
+  EXPECT_EQ(count * 100 + sides, 1206);
+  count = 5;
+  StepDiceBySize(-3, count, sides);
+  EXPECT_EQ(count * 100 + sides, 506);
+  count = -1;
+  sides = 0;
+  StepDiceBySize(2, count, sides);
+  EXPECT_EQ(count * 100 + sides, -100);
 }
 
 TEST_F(DamageDiceTest, FormatShowsTheBonusWithItsSign) {
