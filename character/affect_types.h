@@ -124,6 +124,7 @@ enum RGAffectType : int {
   kAffectWeaponFamiliarity = 120,
   kAffectSchoolAdded = 121,
   kAffectSchoolBarred = 122,
+  kAffectSchoolBonus = 123,
   kAffectSpellList = 139,
   kAffectEffectiveSizeDamage = 127,
   kAffectChangeMeleeStatSmall = 131,

@@ -474,6 +474,8 @@ class character : public CharacterRecord,
   // -1 when the class gives none at that level; with the bonus, spells the
   // spell stat adds, and 0 when the stat is too low for the level.
   int GetSpellsPerDay(int spellLevel, int classIndex, int casterLevel, bool withBonus);
+  // Whether the class's spell stat reaches the spell level (10 plus the level); true without a spell stat.
+  bool SpellStatReaches(int spellLevel, int classIndex);
   // -1 below a score of 10.
   static int GetBonusSpells(int spellLevel, int score);
   int GetSpellSaveDC(int spellLevel, int classIndex);
@@ -484,6 +486,7 @@ class character : public CharacterRecord,
   bool CanCastSpell(const ClassSpellInfo* entry, int classIndex);
   bool CanCastSpellPick(const SpellData& spell);
   bool IsOnClassSpellList(int position, int classIndex);
+  // False too for a spell level the spell stat does not reach.
   bool CanLearnSpell(const ClassSpellInfo* entry, int classIndex);
   // -1 when the class sets no limit.
   int GetSpellsKnownLeft(int classIndex, int spellLevel);
@@ -516,8 +519,11 @@ class character : public CharacterRecord,
   // The domain spell slot (1) of each spell level from 1 that a divine class
   // casts, when that class gives the character its domains; 0 otherwise.
   int GetDomainSpellSlots(int spellLevel, int classIndex);
-  // Spells per day of one spell level with bonus spells and the domain slot
-  // ("4", "3+1"); empty when the class has none of that level.
+  // The specialist's slots (1) of each spell level the class casts, from the
+  // "School: Bonus" affects of the feats and features the class gave; 0 otherwise.
+  int GetSchoolSpellSlots(int spellLevel, int classIndex);
+  // Spells per day of one spell level with bonus spells and the domain or
+  // specialist slot ("4", "3+1"); empty when the class has none of that level.
   std::string GetSpellsPerDayText(int spellLevel, int classIndex);
   // The spells per day of every spell level the class has, joined by "/" ("4/3+1/2+1").
   std::string GetSpellCountText(int classIndex);
@@ -938,7 +944,8 @@ class character : public CharacterRecord,
   // Learns a spell of that level of the class's list, chosen at random among those
   // it may still learn; false when there is none.
   bool LearnRandomSpell(int classIndex, int spellLevel);
-  // The highest spell level the class casts at the character's present level; -1 none.
+  // The highest spell level the class casts at the character's present level and
+  // spell stat; -1 none.
   int HighestLearnableSpellLevel(int classIndex);
   // Gives the deity's domains, in its order, while domain picks are left.
   void PickDeityDomains();

@@ -5,6 +5,7 @@
 
 #include "character/character.h"
 #include "character/configured_class.h"
+#include "character/school_choices.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
@@ -327,7 +328,7 @@ void character::ResolveFeatPicks(FeatPickedData& entry) {
     bool found = false;
     for (int tries = 0; tries < kFeatPickTries && !found; ++tries) {
       if (const std::string* pick = choice.PickList.PickRandom()) copy.Name = *pick;
-      found = copy.IsPickValid(this);
+      found = copy.IsPickValid(this) && !SchoolChosenForFeat(entry, copy, copy.Name);
     }
     if (found) entry.Affects.Add(copy);
   }

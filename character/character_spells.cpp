@@ -48,10 +48,15 @@ int character::GetSpellsPerDay(int spellLevel, int classIndex, int casterLevel, 
   const int base = TableSpellsPerDay(*data, spellLevel, casterLevel);
   const int stat = data->SpellStatIndex();
   if (!withBonus || base == -1 || stat < 0) return base;
-  const int score = GetAbilityScore(stat, true);
-  // Casting a spell level takes a score of at least 10 plus that level.
-  if (static_cast<long long>(score) - 10 < spellLevel) return 0;
-  return AddClamped(base, GetBonusSpells(spellLevel, score));
+  if (!SpellStatReaches(spellLevel, classIndex)) return 0;
+  return AddClamped(base, GetBonusSpells(spellLevel, GetAbilityScore(stat, true)));
+}
+
+bool character::SpellStatReaches(int spellLevel, int classIndex) {
+  const class_data* data = ClassData(ResolveClass(classIndex));
+  const int stat = data ? data->SpellStatIndex() : -1;
+  // Learning, preparing or casting a spell level takes a score of at least 10 plus that level.
+  return stat < 0 || static_cast<long long>(GetAbilityScore(stat, true)) - 10 >= spellLevel;
 }
 
 int character::GetBonusSpells(int spellLevel, int score) {
@@ -117,7 +122,7 @@ bool character::CanLearnSpell(const ClassSpellInfo* entry, int classIndex) {
   if (!data) return false;
   const int known = CountKnownAtLevel(classIndex, entry->Level);
   const int casterLevel = GetCasterLevel(classIndex, false);
-  if (casterLevel < 1) return false;
+  if (casterLevel < 1 || !SpellStatReaches(entry->Level, classIndex)) return false;
   const int limit = data->SpellsKnown(entry->Level, casterLevel - 1);
   if (limit >= 0 && known >= limit) return false;
   return TableSpellsPerDay(*data, entry->Level, casterLevel) != -1;
@@ -366,11 +371,29 @@ std::string DomainSpellLabel(std::string_view spell, std::string_view domain) {
   return std::string(spell) + " (" + std::string(domain) + " domain)";
 }
 
+int character::GetSchoolSpellSlots(int spellLevel, int classIndex) {
+  // A specialist prepares one more spell of the school at each level it casts:
+  // the "School: Bonus" of the feats and features its class gave it.
+  classIndex = ResolveClass(classIndex);
+  if (!ClassData(classIndex) || GetSpellsPerDay(spellLevel, classIndex, -1, true) <= 0) return 0;
+  long long slots = 0;
+  for (const FeatPickedData& pick : FeatsPicked) {
+    if (pick.ClassIndex != classIndex || pick.PickKind == kPickVirtual) continue;
+    slots += pick.Affects.SumTypeToLevel(kAffectSchoolBonus, kLevelSlots);
+    if (const FeatData* feat = pick.GetFeatData()) slots += feat->Affects.SumTypeToLevel(kAffectSchoolBonus, kLevelSlots);
+  }
+  for (const RGClassFeature& feature : ClassFeatures)
+    if (feature.Source == kFeatureFromClass && feature.ClassIndex == classIndex)
+      slots += feature.Affects.SumTypeToLevel(kAffectSchoolBonus, kLevelSlots);
+  return std::max(ClampToInt(slots), 0);
+}
+
 std::string character::GetSpellsPerDayText(int spellLevel, int classIndex) {
   const int perDay = GetSpellsPerDay(spellLevel, classIndex, -1, true);
   if (perDay < 0) return {};
-  const int domain = GetDomainSpellSlots(spellLevel, classIndex);
-  return std::to_string(perDay) + (domain > 0 ? "+" + std::to_string(domain) : std::string());
+  const long long extra =
+      static_cast<long long>(GetDomainSpellSlots(spellLevel, classIndex)) + GetSchoolSpellSlots(spellLevel, classIndex);
+  return std::to_string(perDay) + (extra > 0 ? "+" + std::to_string(extra) : std::string());
 }
 
 std::string character::GetSpellCountText(int classIndex) {

@@ -315,12 +315,11 @@ int character::BuildFromProfession(int levels, bool keepGender) {
   for (int level = firstNewLevel; level <= LastLevel && level < ClassLevels.Count(); ++level)
     if (ClassLevels[static_cast<std::size_t>(level)].ClassIndex >= 0)
       ClassLevels[static_cast<std::size_t>(level)].IntelligenceModifier = GetAbilityModifier(kIntelligence, true);
-  // Before the increases: a new spellbook's first spells follow the Intelligence
-  // of the first level.
-  LearnProfessionSpells();
   // After the scores are placed, so the increase goes to the ability named, and
   // before the skills, whose points follow the Intelligence reached.
   RaiseAbilityForLevels(ProfessionKeyAbility(requirements), levelsBefore);
+  // After the increases: the spell levels learned are those the spell stat reaches.
+  LearnProfessionSpells();
 
   RecalculateSkillPoints();
   {

@@ -48,7 +48,8 @@ int character::HighestLearnableSpellLevel(int classIndex) {
   if (!data) return -1;
   const int casterLevel = GetCasterLevel(classIndex, false);
   for (int level = kSpellLevels - 1; level >= 0; --level)
-    if (casterLevel >= 1 && data->SpellsPerDay(level, casterLevel - 1) >= 0) return level;
+    if (casterLevel >= 1 && data->SpellsPerDay(level, casterLevel - 1) >= 0 && SpellStatReaches(level, classIndex))
+      return level;
   return -1;
 }
 
@@ -78,8 +79,13 @@ void character::LearnProfessionSpells() {
       if (++held == 1) {
         while (LearnRandomSpell(c, 0)) {
         }
+        // The first spells follow the spell stat the first level had, before later increases.
         const int stat = data.SpellStatIndex();
-        const int first = std::max(kFirstSpellbookSpells + (stat >= 0 ? GetAbilityModifier(stat, true) : 0), 0);
+        int later = 0;
+        for (int after = index + 1; stat >= 0 && after <= last; ++after)
+          later += ClassLevels[static_cast<std::size_t>(after)].AbilityRaised == stat;
+        const int modifier = stat >= 0 ? gConfigData->StatModifier(GetAbilityScore(stat, true) - later) : 0;
+        const int first = std::max(kFirstSpellbookSpells + modifier, 0);
         for (int i = 0; i < first; ++i) LearnRandomSpell(c, 1);
         continue;
       }

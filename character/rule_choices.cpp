@@ -14,6 +14,7 @@
 #include "character/character.h"
 #include "character/choice_prompts.h"
 #include "character/feat_choices.h"
+#include "character/school_choices.h"
 #include "character/weapon_choices.h"
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
@@ -217,6 +218,12 @@ void ResolveFeatChoices(character& who, FeatPickedData& pick) {
     pick.Choice = choice;
     if (!IsNone(choice)) pick.DisplayName = definition->Name + " (" + choice + ")";
   }
+  ResolveFeatAffectChoices(who, pick);
+}
+
+void ResolveFeatAffectChoices(character& who, FeatPickedData& pick) {
+  const FeatData* definition = pick.GetFeatData();
+  if (!definition) return;
   const RGAffects& choices = definition->AffectChoices;
   for (const RGAffect& affect : choices) {
     if (affect.FromPrevious) {
@@ -236,7 +243,8 @@ void ResolveFeatChoices(character& who, FeatPickedData& pick) {
         if (ChooseFeatOfCategory(who, copy, category)) pick.Affects.Add(copy);
       }
     if (!affect.PickList.Empty()) {
-      const std::vector<std::string> offered = OfferedPicks(who, affect);
+      std::vector<std::string> offered = OfferedPicks(who, affect);
+      std::erase_if(offered, [&](const std::string& entry) { return SchoolChosenForFeat(pick, affect, entry); });
       if (offered.empty()) continue;
       std::size_t chosen = 0;
       if (offered.size() > 1) {

@@ -29,6 +29,9 @@ int RouteCharacterRequest(int kind, void* object);
 // choices, appended to the pick's affects; the from-previous affects follow the
 // affect before them.
 void ResolveFeatChoices(character& who, FeatPickedData& pick);
+// The second half of that: a target for each affect of the definition's affect
+// choices (a school already named is not offered again).
+void ResolveFeatAffectChoices(character& who, FeatPickedData& pick);
 
 // A window that builds a character (a wizard) answers that character's requests
 // itself while it lives, before and instead of every other window: an answer of

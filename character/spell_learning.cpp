@@ -15,10 +15,14 @@ std::vector<LearnableSpell> SpellsToLearn(character& who, const SpellLevelFilter
   std::vector<LearnableSpell> offered;
   const int current = who.CurrentClass;
   if (!gConfigData || !gConfigData->ClassAt(current)) return offered;
+  // A spell known in the class is never offered again, even while it cannot be
+  // cast; a divine class's castable spells are its own without learning.
+  auto known = [&](const std::string& name) {
+    return who.Spells.Find(name, current) >= 0 || who.CanLearnSpellNamed(name, current, -1);
+  };
   auto offerFrom = [&](const class_data& list) {
     for (const ClassSpellInfo& entry : list.Spells.Items)
-      if (LevelShown(levels, entry.Level) && who.CanLearnSpell(&entry, current) &&
-          !who.CanLearnSpellNamed(entry.SpellName, current, -1))
+      if (LevelShown(levels, entry.Level) && who.CanLearnSpell(&entry, current) && !known(entry.SpellName))
         offered.push_back({entry.SpellName, entry.Level});
   };
   offerFrom(*gConfigData->ClassAt(current));

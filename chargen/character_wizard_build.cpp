@@ -102,6 +102,11 @@ int AnswerWizardRequest(character& who, int kind, void* object) {
     case kRequestAffectPicks:
       if (!object) return 0;
       return ChooseWizardAffectPicks(who, *static_cast<RGAffects*>(object));
+    case kRequestFeatPicks:
+      // The picks a feat's affects ask for (a specialist's prohibited schools) are the user's.
+      if (!object) return 0;
+      ResolveFeatAffectChoices(who, *static_cast<FeatPickedData*>(object));
+      return 1;
     default: return 0;
   }
 }

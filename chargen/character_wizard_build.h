@@ -30,8 +30,8 @@ bool CheckCharacterWizardChoices(const CharacterWizardChoices& choices);
 void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices);
 
 // The character wizard's answer to a rules choice of the build: weapon
-// proficiency (1), a feat with its choice (2), targets of a list of affects (4);
-// 0 for any other kind or a missing object.
+// proficiency (1), a feat with its choice (2), targets of a list of affects (4),
+// targets of a taken feat's affect choices; 0 for any other kind or a missing object.
 int AnswerWizardRequest(character& who, int kind, void* object);
 // Gives each affect of the list its target, asking the user where there is more
 // than one candidate (a choice that is not optional); 0 when an answer matched

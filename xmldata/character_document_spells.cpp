@@ -105,9 +105,10 @@ void RGXMLCharacter::WriteSpells(character& c, xmlNs* ns, xmlNode* spells) {
       xmlNode* perDay = XmlAddChild(e, ns, "Per-Day");
       XmlSetInt(perDay, "Level", level);
       XmlSetText(perDay, "Level-String", FormatOrdinal(level));
-      // With bonus spells; a domain slot is its own attribute, so "Number" stays a number.
+      // With bonus spells; a domain or specialist slot is its own attribute, so "Number" stays a number.
       XmlSetInt(perDay, "Number", c.GetSpellsPerDay(level, j, -1, true));
       if (const int domain = c.GetDomainSpellSlots(level, j); domain > 0) XmlSetInt(perDay, "Domain", domain);
+      if (const int school = c.GetSchoolSpellSlots(level, j); school > 0) XmlSetInt(perDay, "School", school);
       XmlSetInt(perDay, "DC", 10 + level + modifier);
       if (kind != kDivinePrepared) {
         for (const SpellData& spell : c.Spells)

@@ -21,11 +21,6 @@
 
 namespace {
 
-int SchoolBonusType() {
-  static const int type = FindAffectType("School: Bonus");
-  return type;
-}
-
 std::string Decimal(int n) { return std::to_string(n); }
 
 const std::string* ConfigName(const RGStrings& list, int position) {
@@ -70,9 +65,9 @@ void WriteLevels(character& c, xmlNs* ns, xmlNode* parent) {
 }
 
 void WriteSchools(character& c, xmlNs* ns, xmlNode* parent) {
-  if (c.SumAffects(SchoolBonusType(), "Any") <= 0) return;
+  if (c.SumAffects(kAffectSchoolBonus, "Any") <= 0) return;
   for (const RGSpellGroup& group : gConfigData->SpellGroups) {
-    if (c.TotalAffectsFor(group.Name, SchoolBonusType()) > 0)
+    if (c.TotalAffectsFor(group.Name, kAffectSchoolBonus) > 0)
       XmlSetText(XmlAddChild(parent, ns, "School-Specialization"), "School", group.Name);
     if (c.TotalAffectsFor(group.Name, kAffectSchoolBarred) > 0)
       XmlSetText(XmlAddChild(parent, ns, "School-Barred"), "School", group.Name);

@@ -7,7 +7,10 @@
 #include "editors/deities.h"
 #include "editors/professions.h"
 #include "rules/config_data.h"
+#include "rules/feats.h"
 #include "rules/messages.h"
+#include "xmldata/feats_xml.h"
+#include "xmldata/features_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_file.h"
@@ -39,6 +42,29 @@ void AddMissingDeity(xmlDoc* doc, xmlNs* ns, xmlNode* update) {
   gConfigData->Deities.Add(std::move(deity));
 }
 
+// A feat comes only under a name the rules lack, as a profession does.
+void AddMissingFeat(xmlDoc* doc, xmlNs* ns, xmlNode* update) {
+  std::string name;
+  if (!XmlGetNonEmptyAttr(update, name, "Name") || gConfigData->Feats.Find(name, true)) return;
+  FeatData feat(name);
+  ReadFeat(doc, feat, ns, update);
+  gConfigData->Feats.Add(std::move(feat));
+}
+
+// The "Feature" elements of a class update: each one the class has no feature
+// of that name for is added after the class's own.
+void AddMissingClassFeatures(xmlDoc* doc, xmlNs* ns, xmlNode* update) {
+  std::string name;
+  class_data* cls = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->ClassByName(name, false) : nullptr;
+  if (!cls) return;
+  for (xmlNode* child = update->children; child; child = child->next) {
+    if (!IsSchemaElement(child, "Feature", ns)) continue;
+    RGClassFeature feature;
+    ReadFeature(doc, feature, ns, child);
+    if (cls->Features.FindByName(feature.Name) < 0) cls->Features.Items.push_back(std::move(feature));
+  }
+}
+
 }  // namespace
 
 bool FillFromRuleUpdates(const std::filesystem::path& file) {
@@ -54,18 +80,22 @@ bool FillFromRuleUpdates(const std::filesystem::path& file) {
   }
   xmlDoc* doc = parsed.doc.get();
   for (xmlNode* e = xmlDocGetRootElement(doc)->children; e; e = e->next) {
-    if (IsSchemaElement(e, "Class-Update", ns))
+    if (IsSchemaElement(e, "Class-Update", ns)) {
       gXmlConfig.ReadClassUpdate(doc, ns, e);
-    else if (IsSchemaElement(e, "Race-Update", ns))
+      AddMissingClassFeatures(doc, ns, e);
+    } else if (IsSchemaElement(e, "Race-Update", ns)) {
       gXmlConfig.ReadRaceUpdate(doc, ns, e);
-    else if (IsSchemaElement(e, "Domain-Spell-Update", ns) && !DomainHoldsSpells(e))
+    } else if (IsSchemaElement(e, "Domain-Spell-Update", ns) && !DomainHoldsSpells(e)) {
       gXmlConfig.ReadDomainSpellUpdate(doc, ns, e);
-    else if (IsSchemaElement(e, "Profession", ns))
+    } else if (IsSchemaElement(e, "Profession", ns)) {
       AddMissingProfession(doc, ns, e);
-    else if (IsSchemaElement(e, "Deity", ns))
+    } else if (IsSchemaElement(e, "Deity", ns)) {
       AddMissingDeity(doc, ns, e);
-    else if (IsSchemaElement(e, "Damage-Categories", ns))
+    } else if (IsSchemaElement(e, "Feat", ns)) {
+      AddMissingFeat(doc, ns, e);
+    } else if (IsSchemaElement(e, "Damage-Categories", ns)) {
       gXmlConfig.ReadDamageCategories(doc, gConfigData->DamageCategories, ns, e);  // adds the names it lacks
+    }
   }
   return true;
 }

@@ -44,7 +44,7 @@
         <xsl:for-each select="vmxml:Per-Day">
           <tr>
             <td class="number"><xsl:value-of select="@Level-String"/></td>
-            <td class="number"><xsl:value-of select="@Number"/><xsl:if test="@Domain">+<xsl:value-of select="@Domain"/></xsl:if></td>
+            <td class="number"><xsl:value-of select="@Number"/><xsl:if test="@Domain">+<xsl:value-of select="@Domain"/></xsl:if><xsl:if test="@School">+<xsl:value-of select="@School"/></xsl:if></td>
             <td class="number"><xsl:value-of select="@DC"/></td>
             <td>
               <xsl:for-each select="*">

@@ -223,6 +223,57 @@ TEST_F(SpellcastingTest, BarredSchoolsUnlessAddedBack) {
   EXPECT_TRUE(c.IsSpellSchoolAllowed("Fireball"));
 }
 
+// A spell level takes a casting score of at least 10 plus the level: a wizard 5,
+// whose table gives spells up to 3rd level, is offered only the levels his
+// Intelligence reaches, and a spell he knows is not offered again when his
+// Intelligence falls below its level.
+TEST_F(SpellcastingTest, OnlyLevelsTheSpellStatReachesAreOffered) {
+  struct Case {
+    int intelligence;
+    std::vector<std::string> offered;
+  };
+  const std::vector<Case> cases = {
+      {9, {}},
+      {10, {"Detect Magic"}},
+      {11, {"Detect Magic", "Magic Missile", "Sleep"}},
+      {12, {"Detect Magic", "Magic Missile", "Sleep", "Invisibility"}},
+      {13, {"Detect Magic", "Magic Missile", "Sleep", "Invisibility", "Fireball"}},
+  };
+  SpellLevelFilter all{};
+  all.fill(true);
+  for (const Case& k : cases) {
+    character c = Caster({{wizard, 5}}, kIntelligence, k.intelligence);
+    std::vector<std::string> offered;
+    for (const LearnableSpell& spell : SpellsToLearn(c, all)) offered.push_back(spell.name);
+    EXPECT_EQ(offered, k.offered) << "Int " << k.intelligence;
+  }
+
+  character c = Caster({{wizard, 5}}, kIntelligence, 10);
+  ASSERT_TRUE(LearnSpell(c, {"Detect Magic", 0}));
+  c.SetAbilityScore(kIntelligence, 9);
+  EXPECT_TRUE(SpellsToLearn(c, all).empty());
+  EXPECT_EQ(KnownSpellsShown(c, all), (std::vector<std::string>{"Detect Magic"}));
+}
+
+// A bard 2 casts no 1st-level spell from his table (0 a day) without a bonus
+// spell, yet knows two: one he has learned is not offered again.
+TEST_F(SpellcastingTest, AKnownSpellIsNeverOfferedAgain) {
+  const int bard = gConfigData->FindClass("Bard", false);
+  ASSERT_GE(bard, 0);
+  class_data& data = gConfigData->Classes[static_cast<std::size_t>(bard)];
+  data.Spells.AddSpell("Sleep", 1);
+  data.Spells.AddSpell("Charm Person", 1);
+  data.SetSpellsKnown(1, 1, 2);
+  character c = Caster({{bard, 2}}, kCharisma, 11);
+  ASSERT_EQ(c.GetSpellsPerDay(1, bard, -1, true), 0);
+  SpellLevelFilter first{};
+  first[1] = true;
+  ASSERT_TRUE(LearnSpell(c, {"Sleep", 1}));
+  std::vector<std::string> offered;
+  for (const LearnableSpell& spell : SpellsToLearn(c, first)) offered.push_back(spell.name);
+  EXPECT_EQ(offered, (std::vector<std::string>{"Charm Person"}));
+}
+
 TEST_F(SpellcastingTest, CastingNeedsALevelWithSpellsPerDay) {
   character c = Caster({{wizard, 1}}, kIntelligence, 16);
   struct Case {

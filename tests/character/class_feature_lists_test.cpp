@@ -117,7 +117,7 @@ const std::vector<ClassTable>& CoreClasses() {
         {19, kTop, kChosenSpecialAbility}}},
       {"Sorcerer", {{1, kTop, "Summon Familiar"}}},
       {"Wizard",
-       {{1, kTop, "Summon Familiar"}, {1, kTop, "Scribe Scroll"}, {5, 9, "Bonus Feat (1)"}, {10, 14, "Bonus Feat (2)"},
+       {{1, kTop, "Summon Familiar"}, {1, kTop, "Scribe Scroll"}, {1, kTop, "School Specialization"}, {5, 9, "Bonus Feat (1)"}, {10, 14, "Bonus Feat (2)"},
         {15, 19, "Bonus Feat (3)"}, {20, kTop, "Bonus Feat (4)"}}},
   };
   return tables;

@@ -11,6 +11,7 @@
 
 #include "character/character.h"
 #include "character/keyword_template.h"
+#include "character/rule_choices.h"
 #include "character/statblocks.h"
 #include "rules/config_data.h"
 #include "rules/object_data.h"
@@ -80,7 +81,14 @@ class KeywordTemplateTest : public VellumarTest {
     const int scores[] = {15, 12, 13, 14, 10, 8};
     for (int i = 0; i < 6; ++i) mira.SetAbilityScore(i, scores[i]);
     TakeLevels("Fighter", 2);
-    TakeLevels("Wizard", 1);
+    {
+      // The wizard keeps to no school: the first choice of the specialization.
+      ScopedRequestAnswerer universalist(mira, [this](int kind, void* object) {
+        return kind == kRequestAffectPicks ? AnswerCharacterRequest(mira, kind, object) : 0;
+      });
+      ui.pickAnswers = {0};
+      TakeLevels("Wizard", 1);
+    }
     mira.RebuildFeatures();
     mira.HitPoints = 21;
     Carry("Longsword", kEquipMainHand);

@@ -291,6 +291,7 @@ class CoreClassBuildsTest : public VellumarTest {
       EXPECT_EQ(spell.ClassIndex, cls) << spell.SpellName;
       ASSERT_GE(spell.SpellLevel, 0);
       ASSERT_LE(spell.SpellLevel, 9);
+      EXPECT_TRUE(who.IsSpellSchoolAllowed(spell.SpellName)) << spell.SpellName << " of a school given up";
       ++known[static_cast<std::size_t>(spell.SpellLevel)];
     }
     switch (k.casting) {
@@ -298,23 +299,28 @@ class CoreClassBuildsTest : public VellumarTest {
       case Casting::kDivine:
         EXPECT_TRUE(who.Spells.Empty());
         break;
-      case Casting::kKnownTable:
+      case Casting::kKnownTable: {
+        // A spell level takes a key ability of at least 10 plus the level.
+        const int score = who.GetAbilityScore(k.key, true);
         for (int s = 0; s < 10; ++s)
-          EXPECT_EQ(known[static_cast<std::size_t>(s)], (*k.known)[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(s)])
+          EXPECT_EQ(known[static_cast<std::size_t>(s)],
+                    score >= 10 + s ? (*k.known)[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(s)] : 0)
               << "spell level " << s;
         break;
+      }
       case Casting::kSpellbook: {
-        // Every cantrip; 3 + Intelligence modifier first-level spells, then two a
-        // level, none above the highest level the wizard casts.
+        // Every cantrip of the schools the wizard keeps; 3 + Intelligence modifier
+        // first-level spells, then two a level, none above the highest level the wizard casts.
         int cantrips = 0;
-        for (const ClassSpellInfo& entry : gConfigData->ClassAt(cls)->Spells) cantrips += entry.Level == 0;
+        for (const ClassSpellInfo& entry : gConfigData->ClassAt(cls)->Spells)
+          cantrips += entry.Level == 0 && who.IsSpellSchoolAllowed(entry.SpellName);
         EXPECT_EQ(known[0], cantrips);
         int above = 0;
         for (int s = 1; s < 10; ++s) above += known[static_cast<std::size_t>(s)];
         // The Intelligence of the first level, before its increases.
         const int intelligence = Modifier(who.GetAbilityScore(kInt, true) - (k.key == kInt ? level / 4 : 0));
         EXPECT_EQ(above, 3 + intelligence + 2 * (level - 1));
-        const int highest = std::min((level + 1) / 2, 9);
+        const int highest = std::min({(level + 1) / 2, 9, who.GetAbilityScore(kInt, true) - 10});
         for (int s = highest + 1; s < 10; ++s) EXPECT_EQ(known[static_cast<std::size_t>(s)], 0) << "spell level " << s;
         break;
       }

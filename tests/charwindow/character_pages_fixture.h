@@ -10,7 +10,9 @@
 
 #include "charwindow/character_ids.h"
 #include "controls/buttons.h"
+#include "platform/qt/command_router.h"
 #include "rules/program_folders.h"
+#include "shell/window_messages.h"
 #include "tests/charwindow/character_window_fixture.h"
 
 class CharacterPagesTest : public CharacterWindowTest {
@@ -24,14 +26,24 @@ class CharacterPagesTest : public CharacterWindowTest {
     if (!made) return nullptr;
     RGCharMain& main = *made->MainPage();
     Choose(main.RaceBox, race);
+    RouteRequestsToTheWindows();
     ui.pickAnswers.assign(40, 0);
     Choose(main.ClassBox, cls);
     for (int i = 0; i < static_cast<int>(scores.size()); ++i)
       TypeScore(main.StatsGrid, i, QString::number(scores[static_cast<std::size_t>(i)]));
     for (int l = 1; l < level; ++l) main.AdvanceButton->click();
     ui.pickAnswers.clear();
+    ui.characterWindow = nullptr;
     Settle();
     return made;
+  }
+
+  // The rules' requests reach the active window, as in the running program.
+  void RouteRequestsToTheWindows() {
+    ui.characterWindow = [this](int kind, void* object) {
+      return platform::qt::SendMessage(app->MainWindow(), RGM_CHARACTERREQUEST, static_cast<platform::qt::WPARAM>(kind),
+                                       reinterpret_cast<platform::qt::LPARAM>(object)) != 0;
+    };
   }
 
   // Clicks the window's button of the page command.

@@ -46,13 +46,6 @@ class FeatsPageTest : public CharacterPagesTest {
     return static_cast<int>(std::count_if(c.FeatsPicked.begin(), c.FeatsPicked.end(),
                                           [&](const FeatPickedData& f) { return f.PickKind == pickKind; }));
   }
-  // The rules' requests reach the active window as in the running program.
-  void RouteRequestsToTheWindows() {
-    ui.characterWindow = [this](int kind, void* object) {
-      return platform::qt::SendMessage(app->MainWindow(), RGM_CHARACTERREQUEST, static_cast<platform::qt::WPARAM>(kind),
-                                       reinterpret_cast<platform::qt::LPARAM>(object)) != 0;
-    };
-  }
 };
 
 // A human fighter 4: general feats at levels 1 and 3 (a feat every third level, as

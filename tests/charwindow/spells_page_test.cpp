@@ -8,6 +8,7 @@
 
 #include "character/character.h"
 #include "character/rule_choices.h"
+#include "charwindow/feats_page.h"
 #include "charwindow/spells_page.h"
 #include "controls/drag_lists.h"
 #include "platform/qt/command_router.h"
@@ -218,6 +219,49 @@ TEST_F(SpellsPageTest, AClericsListAndDomainSpellsShowAmongHisSpells) {
   EXPECT_NE(std::find(first.begin(), first.end(), "Bless"), first.end());
   EXPECT_EQ(std::find(first.begin(), first.end(), "Aid"), first.end());
   EXPECT_EQ(std::find(first.begin(), first.end(), "Spiritual Weapon (War domain)"), first.end());
+}
+
+// A wizard made an evoker when he takes his first level gives up enchantment
+// and illusion: their spells are not offered, evocation's are, the feats page
+// shows the specialist, and so it stays in the file.
+TEST_F(SpellsPageTest, AnEvokerIsNotOfferedTheSpellsOfTheSchoolsHeGaveUp) {
+  StartShown();
+  RGCharacterMDIChild* window = NewWindow();
+  ASSERT_NE(window, nullptr);
+  RGCharMain& main = *window->MainPage();
+  Choose(main.RaceBox, "Human");
+  RouteRequestsToTheWindows();
+  ui.pickAnswers = {5, 3, 3};  // Evoker; Enchantment; Illusion of the six schools left
+  Choose(main.ClassBox, "Wizard");
+  for (int i = 0; i < 6; ++i) TypeScore(main.StatsGrid, i, i == 3 ? QStringLiteral("16") : QStringLiteral("10"));
+  ui.pickAnswers.clear();
+  ui.characterWindow = nullptr;
+  Settle();
+  const auto lists = ui.CallsOf("InputBox");
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_EQ(lists[2].items,
+            (Names{"Abjuration", "Conjuration", "Divination", "Illusion", "Necromancy", "Transmutation"}));
+
+  auto check = [&](RGCharacterMDIChild* shown) {
+    RGCharSpells* page = Spells(shown);
+    ASSERT_NE(page, nullptr);
+    Tick(page, 0);
+    Tick(page, 1);
+    struct Case {
+      const char* spell;
+      bool offered;
+    };
+    const Case cases[] = {{"Magic Missile", true}, {"Detect Magic", true}, {"Sleep", false},
+                          {"Charm Person", false}, {"Silent Image", false}, {"Daze", false}};
+    for (const Case& k : cases) EXPECT_EQ(Offers(page, k.spell), k.offered) << k.spell;
+    ShowPage(shown, charwindow::CM_FEATSPAGE);
+    const Names feats = Entries(dynamic_cast<RGCharFeats*>(shown->Page(charwindow::kFeatsPage))->PickedFeatsList);
+    EXPECT_NE(std::find(feats.begin(), feats.end(), "Evoker"), feats.end());
+  };
+  check(window);
+  RGCharacterMDIChild* reopened = SaveCloseAndReopen(window, "Evoker");
+  ASSERT_NE(reopened, nullptr);
+  check(reopened);
 }
 
 TEST_F(SpellsPageTest, ACharacterWithoutSpellsShowsEmptyListsAndExportsFromTheButton) {

@@ -1,8 +1,8 @@
 // A player's character from start to paper, in the whole program as a user runs
-// it: an elf wizard of level 5 from the character wizard, a spell learned on the
-// spells page, a wand bought on the gear page, the character saved, closed and
-// opened again from the File menu's recent files, and printed into a PDF file
-// whose text names the character and the spell.
+// it: an elf wizard of level 5 from the character wizard, made an evoker there, a
+// spell learned on the spells page, a wand bought on the gear page, the character
+// saved, closed and opened again from the File menu's recent files, and printed
+// into a PDF file whose text names the character and the spell.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -27,6 +27,9 @@ constexpr const char* kWizardCaption = "Character Wizard";
 // main window: the first row of the spells page's list of spells to learn.
 constexpr int kFirstSpellToLearnX = 30;
 constexpr int kFirstSpellToLearnY = 70;
+// The Select button of a pick list, inside its window.
+constexpr int kPickListSelectX = 79;
+constexpr int kPickListSelectY = 264;
 
 // The text of a PDF as a reader searches it: the printer joins "fi" and "fl" into
 // one sign of the font, which the extracted text keeps.
@@ -52,6 +55,19 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   for (const char* key : {"Tab", "Tab", "5", "Tab", "E", "Tab", "W", "Tab", "A"}) ASSERT_TRUE(program.Press(key));
   program.Screenshot("character-wizard");
   ASSERT_TRUE(program.Press("Return"));
+  // The wizard specializes in evocation and gives up enchantment and illusion:
+  // each pick list narrowed by the search, its choice taken with its Select button.
+  const std::pair<const char*, const char*> picks[] = {{"Bonus Feat [1] (From School Specialization)", "Evoker"},
+                                                       {"School: Barred [1]", "Enchantment"},
+                                                       {"School: Barred [1]", "Illusion"}};
+  for (const auto& [caption, choice] : picks) {
+    ASSERT_TRUE(program.WaitForFocus(caption)) << "no pick list for " << choice;
+    ASSERT_TRUE(program.Screen().TypeText(choice));
+    program.Screenshot(std::string("character-wizard-picks-") + choice);
+    const QImage before = program.SettledScreen();
+    ASSERT_TRUE(program.Screen().ClickInWindow(caption, kPickListSelectX, kPickListSelectY));
+    ASSERT_TRUE(program.WaitForScreenChange(before)) << choice << " was not taken";
+  }
   ASSERT_TRUE(program.WaitUntilGone(kWizardCaption));
   std::string name;
   ASSERT_TRUE(WaitUntil([&] {

@@ -24,9 +24,9 @@ bool WaitForMaximisedChild(ScenarioProgram& program, const std::string& name) {
   });
 }
 
-bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search) {
+bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search, const std::string& caption) {
   // The search leaves its first match selected, which Return takes.
-  if (!program.WaitForFocus("Selection") || !program.Screen().TypeText(search)) return false;
+  if (!program.WaitForFocus(caption) || !program.Screen().TypeText(search)) return false;
   const QImage before = program.SettledScreen();
   return program.Press("Return") && program.WaitForScreenChange(before);
 }

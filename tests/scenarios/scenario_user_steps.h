@@ -16,8 +16,10 @@ bool StartAsReturningUser(ScenarioProgram& program, const std::string& maximised
 std::string MaximisedChildName(const std::string& mainTitle);
 // Waits until the main window's title names the maximised child window.
 bool WaitForMaximisedChild(ScenarioProgram& program, const std::string& name);
-// Picks the first entry that the search leaves in the "Selection" box: the
-// search narrows the list and selects its first entry, Enter chooses it.
-bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search);
+// Picks the first entry that the search leaves in the "Selection" box (or the
+// pick list of that caption): the search narrows the list and selects its first
+// entry, Enter chooses it.
+bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search,
+                          const std::string& caption = "Selection");
 // The titles, quoted, for the message of a failed step.
 std::string QuotedTitles(const std::vector<std::string>& titles);

@@ -101,9 +101,11 @@ const std::vector<std::string> kCoreProfessions = {
     "Rogue (burglar)", "Sorcerer (wild mage)", "Wizard (scholar)",
 };
 
-std::string DeityText(const RGDeity& deity) {
+// The text form of a record.
+template <class Record>
+std::string TextOf(const Record& record) {
   std::ostringstream text;
-  deity.WriteText(text);
+  record.WriteText(text);
   return text.str();
 }
 
@@ -129,7 +131,7 @@ TEST_F(ShippedRuleUpdatesTest, EachProfessionAndDeityIsTheShippedRulesOwn) {
       deities.push_back(update.Name);
       const RGDeity* shipped = gConfigData->Deities.Find(update.Name);
       ASSERT_NE(shipped, nullptr) << update.Name;
-      EXPECT_EQ(DeityText(update), DeityText(*shipped));
+      EXPECT_EQ(TextOf(update), TextOf(*shipped));
     }
   }
   EXPECT_EQ(professions, kCoreProfessions);
@@ -149,7 +151,7 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheCoreProfessionsGainThemAndVeyla) {
   }
   const RGDeity* veyla = gConfigData->Deities.Find("Veyla");
   ASSERT_NE(veyla, nullptr);
-  const std::string veylaText = DeityText(*veyla);
+  const std::string veylaText = TextOf(*veyla);
   gConfigData->Deities.RemoveAt(gConfigData->Deities.IndexOf(veyla));
   const int others = gConfigData->Professions.Count();
 
@@ -161,7 +163,59 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheCoreProfessionsGainThemAndVeyla) {
     EXPECT_EQ(gained->Requirements, profession.Requirements) << profession.Name;
   }
   ASSERT_NE(gConfigData->Deities.Find("Veyla"), nullptr);
-  EXPECT_EQ(DeityText(*gConfigData->Deities.Find("Veyla")), veylaText);
+  EXPECT_EQ(TextOf(*gConfigData->Deities.Find("Veyla")), veylaText);
+  EXPECT_FALSE(gConfigData->Changed);
+}
+
+const std::vector<std::string> kSchoolSpecialists = {"Universalist", "Abjurer",     "Conjurer",
+                                                      "Diviner",      "Enchanter",   "Evoker",
+                                                      "Illusionist",  "Necromancer", "Transmuter"};
+
+std::string FeatText(const FeatData& feat) {
+  std::ostringstream text;
+  feat.Write(text);
+  return text.str();
+}
+
+// Rules converted before the wizard's school specialization was shipped gain
+// the choice at the wizard's first level and the specialists it offers, as the
+// shipped rules hold them; a feat of the user's own under a specialist's name,
+// and a second fill, add nothing.
+TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheSchoolSpecializationGainIt) {
+  class_data& wizard = *gConfigData->ClassByName("Wizard", false);
+  const int at = wizard.Features.FindByName("School Specialization");
+  ASSERT_GE(at, 0);
+  const std::string featureText = TextOf(wizard.Features.Items[static_cast<std::size_t>(at)]);
+  wizard.Features.Items.erase(wizard.Features.Items.begin() + at);
+  std::vector<std::string> featTexts;
+  for (const std::string& name : kSchoolSpecialists) {
+    const FeatData* feat = gConfigData->Feats.Find(name, true);
+    ASSERT_NE(feat, nullptr) << name;
+    featTexts.push_back(FeatText(*feat));
+    gConfigData->Feats.Items.erase(gConfigData->Feats.Items.begin() + gConfigData->Feats.IndexOf(name, true));
+  }
+  FeatData own("Evoker");
+  own.MinLevel = 3;
+  gConfigData->Feats.Add(own);
+  const int feats = gConfigData->Feats.Count();
+
+  for (int fill = 0; fill < 2; ++fill) {
+    ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
+    ASSERT_EQ(std::count_if(wizard.Features.begin(), wizard.Features.end(),
+                            [](const RGClassFeature& f) { return f.Name == "School Specialization"; }),
+              1);
+    EXPECT_EQ(TextOf(wizard.Features.Items[static_cast<std::size_t>(wizard.Features.FindByName("School Specialization"))]),
+              featureText);
+    EXPECT_EQ(gConfigData->Feats.Count(), feats + 8);
+    for (std::size_t i = 0; i < kSchoolSpecialists.size(); ++i) {
+      const FeatData* feat = gConfigData->Feats.Find(kSchoolSpecialists[i], true);
+      ASSERT_NE(feat, nullptr) << kSchoolSpecialists[i];
+      if (kSchoolSpecialists[i] == "Evoker")
+        EXPECT_EQ(feat->MinLevel, 3) << "the user's own";
+      else
+        EXPECT_EQ(FeatText(*feat), featTexts[i]);
+    }
+  }
   EXPECT_FALSE(gConfigData->Changed);
 }
 
