@@ -35,7 +35,8 @@ class KeyFilter : public QObject {
     QWidget* first = widget;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(widget); frame && frame->widget()) first = frame->widget();
     const bool editKey = IsEnterKey(*key) || IsEscapeKey(*key);
-    for (QWidget* w = first; w; w = w->parentWidget()) {
+    // A modal window's keys are its own: Return in a pick list must not press its owner's OK.
+    for (QWidget* w = first; w; w = w->isWindow() && w->isModal() ? nullptr : w->parentWidget()) {
       if (editKey && dynamic_cast<EditKeyOwner*>(w)) return false;
       if (auto* pre = dynamic_cast<KeyPreProcessor*>(w); pre && pre->PreProcessKey(*key, dryRun)) {
         if (dryRun) key->accept();  // the key comes as a key press instead of a shortcut

@@ -27,9 +27,6 @@ constexpr const char* kWizardCaption = "Character Wizard";
 // main window: the first row of the spells page's list of spells to learn.
 constexpr int kFirstSpellToLearnX = 30;
 constexpr int kFirstSpellToLearnY = 70;
-// The Select button of a pick list, inside its window.
-constexpr int kPickListSelectX = 79;
-constexpr int kPickListSelectY = 264;
 
 // The text of a PDF as a reader searches it: the printer joins "fi" and "fl" into
 // one sign of the font, which the extracted text keeps.
@@ -56,7 +53,7 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   program.Screenshot("character-wizard");
   ASSERT_TRUE(program.Press("Return"));
   // The wizard specializes in evocation and gives up enchantment and illusion:
-  // each pick list narrowed by the search, its choice taken with its Select button.
+  // each pick list narrowed by the search, its choice taken with Return.
   const std::pair<const char*, const char*> picks[] = {{"Bonus Feat [1] (From School Specialization)", "Evoker"},
                                                        {"School: Barred [1]", "Enchantment"},
                                                        {"School: Barred [1]", "Illusion"}};
@@ -65,7 +62,7 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
     ASSERT_TRUE(program.Screen().TypeText(choice));
     program.Screenshot(std::string("character-wizard-picks-") + choice);
     const QImage before = program.SettledScreen();
-    ASSERT_TRUE(program.Screen().ClickInWindow(caption, kPickListSelectX, kPickListSelectY));
+    ASSERT_TRUE(program.Press("Return"));
     ASSERT_TRUE(program.WaitForScreenChange(before)) << choice << " was not taken";
   }
   ASSERT_TRUE(program.WaitUntilGone(kWizardCaption));
