@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,8 +22,16 @@ extern char** environ;
 
 namespace {
 
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-            posix_spawn_file_actions_t* actions = nullptr) {
+// What a started process does with its descriptors before it runs: one to
+// close, one to take as its error output (-1: none).
+struct SpawnFiles {
+  int closed = -1;
+  int errorOutput = -1;
+};
+
+// Started processes end with the test program, even when it aborts: a server or
+// program left behind would hold the test's output open and keep CTest waiting.
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, SpawnFiles files = {}) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -32,9 +40,16 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), envp.data()) != 0) return -1;
-  return pid;
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  // The child: only calls that are safe between fork and exec.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(127);
+  if (files.closed >= 0) ::close(files.closed);
+  if (files.errorOutput >= 0) ::dup2(files.errorOutput, 2);
+  ::execvpe(argv[0], argv.data(), envp.data());
+  ::_exit(127);
 }
 
 void PauseQuarterSecond() {
@@ -168,10 +183,6 @@ std::string XvfbSession::StartServer() {
   output_ = ::memfd_create("xvfb-output", MFD_CLOEXEC);
   int ready[2];
   if (::pipe(ready) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, ready[0]);
-  if (output_ >= 0) posix_spawn_file_actions_adddup2(&actions, output_, 2);
   // The server picks a free display itself and writes its number to the pipe.
   // Only the abstract socket is listened on: a server started beside this one that
   // tries the same display unlinks the socket file before it fails, which would
@@ -180,8 +191,7 @@ std::string XvfbSession::StartServer() {
   // such as the program a test starts just after looking at the display.
   xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
                  "-nolisten", "unix", "-noreset"},
-                {}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
+                {}, {ready[0], output_});
   ::close(ready[1]);
   std::string number;
   pollfd pfd{ready[0], POLLIN, 0};
