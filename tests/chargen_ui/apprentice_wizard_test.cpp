@@ -28,13 +28,7 @@ TEST_F(ChargenWindowsTest, TheApprenticeWizardsProfessionMakesAnElfWizardOfLevel
   // has two points of Dexterity more and two of Constitution less than rolled.
   const int intelligence = 3;
   const int elfAdjustments[6] = {0, 2, -2, 0, 0, 0};
-  WhenShown<RGCharacterWizard>([](RGCharacterWizard& w) {
-    ASSERT_TRUE(SelectRow(w.RaceList(), QStringLiteral("Elf")));
-    ASSERT_TRUE(SelectRow(w.ClassList(), QStringLiteral("Wizard")));
-    ASSERT_TRUE(SelectRow(w.ProfessionList(), QStringLiteral("Apprentice Wizard")));
-    w.LevelBox()->setCurrentIndex(4);
-    w.OkayButton()->Click();
-  });
+  WhenWizardShownChoose("Elf", "Wizard", "Apprentice Wizard", 4);
   for (unsigned seed = 1; seed <= 12; ++seed) {
     platform::SeedRandom(seed);
     app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);

@@ -154,12 +154,7 @@ TEST_F(ChargenWindowsTest, ACharacterMadeByAWizardAsksToBeSaved) {
   ASSERT_NE(edited, nullptr);
   EXPECT_FALSE(edited->Changed()) << "an empty new character has nothing to keep";
   edited->SetChanged(true);
-  WhenShown<RGCharacterWizard>([](RGCharacterWizard& wizard) {
-    ASSERT_TRUE(SelectRow(wizard.RaceList(), QStringLiteral("Human")));
-    ASSERT_TRUE(SelectRow(wizard.ClassList(), QStringLiteral("Fighter")));
-    ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Town Guard")));
-    wizard.OkayButton()->Click();
-  });
+  WhenWizardShownChoose("Human", "Fighter", "Town Guard");
   app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);
   RGCharacterMDIChild* made = activeCharacterWindow();
   ASSERT_NE(made, nullptr);
@@ -196,13 +191,7 @@ TEST_F(ChargenWindowsTest, ACharacterMadeByAWizardAsksToBeSaved) {
 // Intelligence's languages are learned.
 TEST_F(ChargenWindowsTest, TheWizardMakesTheChoicesOfEachLevel) {
   Start(true);
-  WhenShown<RGCharacterWizard>([](RGCharacterWizard& wizard) {
-    ASSERT_TRUE(SelectRow(wizard.RaceList(), QStringLiteral("Human")));
-    ASSERT_TRUE(SelectRow(wizard.ClassList(), QStringLiteral("Ranger")));
-    ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Ranger (scout)")));
-    wizard.LevelBox()->setCurrentIndex(10);
-    wizard.OkayButton()->Click();
-  });
+  WhenWizardShownChoose("Human", "Ranger", "Ranger (scout)", 10);
   // Dragon, Two-Weapon Fighting, then the fourth kind left twice: Elemental, Fey.
   ui.pickAnswers = {3, 1, 3, 3};
   app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);

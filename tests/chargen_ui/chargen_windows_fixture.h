@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "chargen/ui/character_wizard.h"
 #include "controls/buttons.h"
 #include "controls/frame_window.h"
 #include "platform/qt/command_actions.h"
@@ -52,6 +53,18 @@ class ChargenWindowsTest : public ShellTest {
     return true;
   }
   static void Press(controls::RGButton* button) { button->Click(); }
+
+  // The character wizard, when it shows, filled in as a player would and
+  // confirmed; a level row below 0 leaves the level box as it opens.
+  void WhenWizardShownChoose(const char* race, const char* className, const char* profession, int levelRow = -1) {
+    WhenShown<RGCharacterWizard>([=](RGCharacterWizard& wizard) {
+      ASSERT_TRUE(SelectRow(wizard.RaceList(), QString::fromUtf8(race)));
+      ASSERT_TRUE(SelectRow(wizard.ClassList(), QString::fromUtf8(className)));
+      ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QString::fromUtf8(profession)));
+      if (levelRow >= 0) wizard.LevelBox()->setCurrentIndex(levelRow);
+      wizard.OkayButton()->Click();
+    });
+  }
 
  private:
   std::vector<std::unique_ptr<QTimer>> watchers_;

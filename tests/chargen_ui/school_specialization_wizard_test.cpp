@@ -21,13 +21,7 @@ using Names = std::vector<std::string>;
 
 TEST_F(ChargenWindowsTest, AWizardMadeAnEvokerGivesUpTheSchoolsThePlayerPicks) {
   Start(true);
-  WhenShown<RGCharacterWizard>([](RGCharacterWizard& wizard) {
-    ASSERT_TRUE(SelectRow(wizard.RaceList(), QStringLiteral("Human")));
-    ASSERT_TRUE(SelectRow(wizard.ClassList(), QStringLiteral("Wizard")));
-    ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Wizard (scholar)")));
-    wizard.LevelBox()->setCurrentIndex(4);
-    wizard.OkayButton()->Click();
-  });
+  WhenWizardShownChoose("Human", "Wizard", "Wizard (scholar)", 4);
   ui.pickAnswers = {5, 3, 3};  // Evoker; Enchantment; Illusion of the six schools left
   app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);
   QMdiSubWindow* sub = app->Client()->activeSubWindow();
