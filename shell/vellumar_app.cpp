@@ -90,6 +90,15 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   RegisterCommands();
   delete gConfigData;
   gConfigData = new TConfigData;
+  // Two copies on one data folder may save the same files: the user hears of it
+  // at the start. The folder is marked before this start writes anything there,
+  // so that of two copies started together at least one is told.
+  folderUse_ = std::make_unique<platform::FolderUseMark>(platform::ProgramFolder());
+  if (folderUse_->SharedWithAnother())
+    Notice("Another copy of Vellumar is running with the data folder " +
+           platform::ToStoredPath(platform::ProgramFolder()) +
+           ". Both can open and save the same configuration, characters, campaigns and maps: before a save writes "
+           "over a file the other copy saved since this one read it, you are asked.");
   // Before the settings are read: they may still lie where an earlier version kept them.
   earlierFiles_ = TakeOverEarlierProgramFiles(start_.executable.parent_path());
   // Saves cut off (the program killed, the machine stopped) left their temporary files.
@@ -101,13 +110,6 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   // the way to the disk, and a start after a crash that took them makes them again.
   StartFileWrites startFiles(platform::ProgramFolder());
   SeedProgramFolder(start_.installedData, [&startFiles](const fs::path& file) { return startFiles.Suspect(file); });
-  // Two copies on one data folder may save the same files: the user hears of it at the start.
-  folderUse_ = std::make_unique<platform::FolderUseMark>(platform::ProgramFolder());
-  if (folderUse_->SharedWithAnother())
-    Notice("Another copy of Vellumar is running with the data folder " +
-           platform::ToStoredPath(platform::ProgramFolder()) +
-           ". Both can open and save the same configuration, characters, campaigns and maps: before a save writes "
-           "over a file the other copy saved since this one read it, you are asked.");
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
   WriteMissingSplashPicture(platform::ProgramFolder());
   platform::SetCurrentFolder(platform::ProgramFolder());

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "platform/folder_use_mark.h"
@@ -341,6 +342,33 @@ TEST_F(ShellTest, ASecondCopyOnTheSameDataFolderIsToldAtItsStart) {
   ui.Reset();
   Start();
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}
+
+// The start marks its data folder before it writes a file there: a copy started
+// at that moment is told, before either copy has changed a file.
+TEST_F(ShellTest, TheStartMarksItsDataFolderBeforeItWritesAFile) {
+  struct FirstWrite : platform::FileStepHook {
+    explicit FirstWrite(const fs::path& folder) : folder(folder) { platform::SetFileStepHook(this); }
+    ~FirstWrite() override { platform::SetFileStepHook(nullptr); }
+    platform::StepOutcome Before(platform::FileStep, const fs::path& file, int&) override {
+      if (!seen && file.native().starts_with(folder.native())) {
+        seen = file;
+        markedThen = platform::FolderUseMark(folder).SharedWithAnother();
+      }
+      return platform::StepOutcome::Go;
+    }
+    fs::path folder;
+    std::optional<fs::path> seen;
+    bool markedThen = false;
+  };
+  // A shipped file gone from the data folder is copied there again at the start.
+  CopyConvertedProgramFolder(Folder());
+  fs::remove(Folder() / "tipfile.tip");
+  FirstWrite firstWrite(Folder());
+  StartFirstTime(true);
+  ASSERT_TRUE(firstWrite.seen.has_value());
+  EXPECT_TRUE(firstWrite.markedThen) << "unmarked when " << firstWrite.seen->string() << " was written";
+  EXPECT_TRUE(fs::is_regular_file(Folder() / "tipfile.tip"));
 }
 
 TEST_F(ShellTest, AFlawedConfigurationIsReportedAndNeverWrittenOver) {
