@@ -248,6 +248,30 @@ int RGCampaignEditor::EvRefreshDungeons() {
   return 0;
 }
 
+// ---- Other rules put in memory ----
+
+void RGCampaignEditor::ReleaseRules() {
+  if (released_) return;
+  released_ = true;
+  releasedShape_ = Tree.Tree.LabelShapeOf();
+  Tree.ReleasePages();
+  Tree.Tree.Clear();
+  Tree.CurrentItemData = nullptr;
+}
+
+void RGCampaignEditor::ShowRules() {
+  if (!released_) return;
+  released_ = false;
+  const bool configChanged = Config && Config->Changed;
+  // Built as at the start, selecting nothing on the way; the selection comes back after.
+  Tree.SetUpDone = false;
+  Tree.BuildRoots();
+  Tree.SetUpDone = true;
+  if (Config) Config->Changed = configChanged;
+  Tree.Tree.RestoreLabels(releasedShape_);
+  releasedShape_ = {};
+}
+
 // ---- Selection requests ----
 
 int RGCampaignEditor::SelectObject(const void* object) { return Tree.Tree.SelectNodeByObject(object) ? 1 : 0; }

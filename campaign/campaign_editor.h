@@ -67,6 +67,14 @@ class RGCampaignEditor {
   // encounter, value 2 names the object to select. Null text: no message (0).
   int EvEncounterSelection(int value, const std::string* text);
 
+  // ---- Other rules put in memory ----
+  // Before the rules in memory give way to others: the pages let go of their
+  // records and the tree of its items, whose shape is kept by their labels.
+  void ReleaseRules();
+  // The tree built again from the rules now in memory, opened and selected
+  // where it was as far as the new rules have items of the same labels.
+  void ShowRules();
+
   // A page stored an edit of the record the selected item stands for: the
   // campaign counts as changed when that record is part of the window's
   // campaign, the configuration otherwise.
@@ -110,4 +118,7 @@ class RGCampaignEditor {
 
   // The export file this window wrote last.
   std::string lastExport_;
+  // The tree's shape while other rules are put in memory.
+  RGEditorTree::LabelShape releasedShape_;
+  bool released_ = false;
 };

@@ -176,6 +176,35 @@ RGTreeItem* ItemAt(RGTreeItem* branch, const std::vector<int>& path) {
   return branch;
 }
 
+RGEditorTree::LabelStep StepTo(const RGTreeItem* item) {
+  RGEditorTree::LabelStep step{item->Label(), 0};
+  for (const RGTreeItem* before = item->Parent()->FirstChild(); before && before != item; before = before->NextSibling())
+    if (before->Label() == step.label) ++step.occurrence;
+  return step;
+}
+
+RGEditorTree::LabelPath LabelPathOf(const RGTreeItem* item) {
+  RGEditorTree::LabelPath path;
+  for (; item && item->Parent(); item = item->Parent()) path.push_back(StepTo(item));
+  return {path.rbegin(), path.rend()};
+}
+
+void CollectOpenLabels(const RGTreeItem* item, std::vector<RGEditorTree::LabelPath>& open) {
+  for (int i = 0; i < item->ChildCount(); ++i) {
+    const RGTreeItem* child = item->Child(i);
+    if (child->Expanded()) open.push_back(LabelPathOf(child));
+    CollectOpenLabels(child, open);
+  }
+}
+
+// The child of that label and place among its equals; null when there is none.
+RGTreeItem* ChildAt(RGTreeItem* parent, const RGEditorTree::LabelStep& step) {
+  int seen = 0;
+  for (RGTreeItem* child = parent->FirstChild(); child; child = child->NextSibling())
+    if (child->Label() == step.label && seen++ == step.occurrence) return child;
+  return nullptr;
+}
+
 }  // namespace
 
 RGEditorTree::BranchShape RGEditorTree::ShapeOf(const RGTreeItem* branch) const {
@@ -200,6 +229,28 @@ void RGEditorTree::Restore(RGTreeItem* branch, const BranchShape& shape) {
   if (!shape.selected) return;
   RGTreeItem* selected = ItemAt(branch, *shape.selected);
   Select(selected ? selected : branch);
+}
+
+RGEditorTree::LabelShape RGEditorTree::LabelShapeOf() const {
+  LabelShape shape;
+  CollectOpenLabels(&root_, shape.open);
+  shape.selected = LabelPathOf(selected_);
+  return shape;
+}
+
+void RGEditorTree::RestoreLabels(const LabelShape& shape) {
+  // The deepest item of the path that is still there (the root when none is).
+  auto deepest = [this](const LabelPath& path, bool whole) -> RGTreeItem* {
+    RGTreeItem* item = &root_;
+    for (const LabelStep& step : path) {
+      RGTreeItem* child = ChildAt(item, step);
+      if (!child) return whole ? nullptr : item;
+      item = child;
+    }
+    return item;
+  };
+  for (const LabelPath& path : shape.open) Expand(deepest(path, true), true);
+  if (!shape.selected.empty()) Select(deepest(shape.selected, false));
 }
 
 void RGEditorTree::Select(RGTreeItem* item) {

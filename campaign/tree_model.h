@@ -138,6 +138,25 @@ class RGEditorTree {
   // item at the selected place, or the branch itself when that place is gone.
   void Restore(RGTreeItem* branch, const BranchShape& shape);
 
+  // ---- The whole tree's shape across a rebuild from other records ----
+  // The open items and the selected item, each by the labels on the way down
+  // from the top (with the place of a label among equal ones), so that records
+  // put in place of others of the same names are found again.
+  struct LabelStep {
+    std::string label;
+    int occurrence = 0;  // 0 for the first sibling of that label
+    bool operator==(const LabelStep&) const = default;
+  };
+  using LabelPath = std::vector<LabelStep>;
+  struct LabelShape {
+    std::vector<LabelPath> open;
+    LabelPath selected;  // empty: nothing selected
+  };
+  LabelShape LabelShapeOf() const;
+  // Opens the items found again and selects the selected item, or the deepest
+  // item on its way that is still there; nothing when none is.
+  void RestoreLabels(const LabelShape& shape);
+
   // ---- Records ----
   // The item's record when it has one of a kind above 0, else null.
   static RGNodeData* GetNodeData(const RGTreeItem* item);

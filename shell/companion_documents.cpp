@@ -18,7 +18,11 @@ void OpenEncounterTablesFile(RGVellumar& app, const std::string& path, bool stat
   if (XmlDocPtr doc = gXmlConfig.TakeDocument()) tables->Adopt(std::move(doc));
   else tables->Open(path);
   const std::size_t before = gConfigData->EncounterTables.size();
-  tables->Read();
+  {
+    RGVellumar::RulesChange change(app, RGVellumar::RulesChangeKind::Add);
+    tables->Read();
+    change.Done();
+  }
   gEncounterTablesXml = tables;
   gConfigData->EncounterTablesPath = path;
   if (status) app.StatusMessage("Loaded encounter file %s", path.c_str());
@@ -39,12 +43,20 @@ void OpenCreatureFile(RGVellumar& app, const std::string& path, bool status) {
 }
 
 void OpenSpellsFile(RGVellumar& app, const std::string& path, bool status) {
-  gXmlConfig.ReadSpellChartFile(path);
+  {
+    RGVellumar::RulesChange change(app, RGVellumar::RulesChangeKind::Add);
+    gXmlConfig.ReadSpellChartFile(path);
+    change.Done();
+  }
   if (status) app.StatusMessage("Loaded spell file %s", path.c_str());
 }
 
 void OpenCommunityFile(RGVellumar& app, const std::string& path) {
-  if (xmlDoc* doc = gXmlConfig.Document()) gConfigData->Populations.ReadXml(doc, FindSchemaNamespace(doc), nullptr);
+  if (xmlDoc* doc = gXmlConfig.Document()) {
+    RGVellumar::RulesChange change(app, RGVellumar::RulesChangeKind::Add);
+    gConfigData->Populations.ReadXml(doc, FindSchemaNamespace(doc), nullptr);
+    change.Done();
+  }
   app.StatusMessage("Loaded community %s", path.c_str());
 }
 

@@ -20,9 +20,11 @@
 #include "shell/companion_documents.h"
 #include "shell/help_links.h"
 #include "shell/installation.h"
+#include "shell/mdi_client.h"
 #include "shell/splash_scope.h"
 #include "shell/tip_file.h"
 #include "shell/vellumar_app.h"
+#include "shell/window_messages.h"
 #include "xmldata/load_report.h"
 #include "xmldata/main_config_paths.h"
 #include "xmldata/xml_config.h"
@@ -123,6 +125,48 @@ void RGVellumar::RegisterConfigCommands() {
   r.OnCommand(CM_TRANSFORM, [this] { CmTransform(); });
 }
 
+RGVellumar::RulesChange::RulesChange(RGVellumar& app, RulesChangeKind kind)
+    : app_(app), kind_(kind), outer_(app.rulesChanges_++ == 0) {
+  if (!outer_ || !gConfigData) return;
+  TConfigData& config = *gConfigData;
+  if (kind_ != RulesChangeKind::Add && config.Changed) {
+    const int answer = platform::Ui().MessageBox("Do you wish to save the configuration file?", "Config Save",
+                                                 platform::MB_YESNOCANCEL | platform::MB_ICONERROR);
+    // A save that failed changes nothing rather than losing the edits.
+    if (answer == platform::IDCANCEL || (answer == platform::IDYES && !app_.CmSaveConfig())) {
+      go_ = false;
+      // The file classified for the change is not read.
+      gXmlConfig.TakeDocument();
+      return;
+    }
+    if (answer == platform::IDNO && kind_ == RulesChangeKind::Merge) app_.mergeWaitsForSave_ = true;
+    if (answer == platform::IDNO && kind_ == RulesChangeKind::Replace) {
+      // The rules that come in their place are unedited.
+      dropEdits_ = true;
+      droppedParts_ = config.ChangedParts;
+      config.ClearChanged();
+    }
+  }
+  // The windows let go of the records they show while those are still there.
+  if (app_.client_) app_.client_->Broadcast(RGM_RULESRELEASE, 0, 0);
+}
+
+RGVellumar::RulesChange::~RulesChange() {
+  --app_.rulesChanges_;
+  if (!outer_ || !gConfigData) return;
+  app_.mergeWaitsForSave_ = false;
+  // Edits dropped for rules that did not come stay unsaved.
+  if (dropEdits_ && !done_) {
+    gConfigData->Changed = true;
+    gConfigData->ChangedParts = droppedParts_;
+  }
+  // The note copied for pasting belonged to the rules that went.
+  if (done_ && kind_ != RulesChangeKind::Add) gConfigData->CopiedNote = nullptr;
+  if (!app_.client_) return;
+  app_.client_->Broadcast(RGM_RULESREPLACED, 0, 0);
+  if (done_) app_.client_->Broadcast(RGM_REFRESH, 0, 0);
+}
+
 bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
   if (!gConfigData) return false;
   TConfigData& config = *gConfigData;
@@ -180,7 +224,6 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
     config.ShowProgress("Window cleanup...", PROGRESS_LOADING);
   }
   PrepareCreatureDatabase();
-  platform::Ui().ConfigChanged();
   return true;
 }
 
@@ -217,8 +260,9 @@ bool RGVellumar::WriteConfiguration(bool programFile) {
 
 void RGVellumar::SaveMergedConfig(const std::string& from) {
   // Unsaved merged rules stay in memory, marked for saving; rules standing in
-  // for a configuration wait for the name Save asks for.
-  if (standInFor_.empty() && WriteConfiguration())
+  // for a configuration wait for the name Save asks for, and rules the user
+  // declined to save wait for Save.
+  if (standInFor_.empty() && !mergeWaitsForSave_ && WriteConfiguration())
     gConfigData->ClearChanged();
   else
     gConfigData->MarkChanged("rules merged from " + from);
@@ -303,16 +347,22 @@ void RGVellumar::CmOpenConfig() {
   if (!platform::Ui().OpenFileDialog(dialog)) return;
   const std::string path = dialog.fileName;
   switch (gXmlConfig.LoadAndClassify(path)) {
-    case kXmlMainConfig:
-      if (!LoadXmlConfig(path, true)) return;
+    case kXmlMainConfig: {
+      RulesChange change(*this, RulesChangeKind::Replace);
+      if (!change.Go() || !LoadXmlConfig(path, true)) return;
+      change.Done();
       WriteConfigFileSetting(path);
       SetMainCaption(path);
       StatusMessage("Loaded file %s", path.c_str());
       return;
-    case kXmlConfig:
-      LoadXmlConfig(path, false);
+    }
+    case kXmlConfig: {
+      RulesChange change(*this, RulesChangeKind::Merge);
+      if (!change.Go()) return;
+      if (LoadXmlConfig(path, false)) change.Done();
       StatusMessage("Loaded file %s", path.c_str());
       return;
+    }
     case kXmlEncounters: OpenEncounterTablesFile(*this, path, true); return;
     case kXmlCreatures: OpenCreatureFile(*this, path, true); return;
     case kXmlSpells: OpenSpellsFile(*this, path, true); return;
@@ -322,11 +372,12 @@ void RGVellumar::CmOpenConfig() {
         if (ImportTextConfig(path)) StatusMessage("Opened file %s", path.c_str());
         return;
       }
+      RulesChange change(*this, RulesChangeKind::Replace);
       // A flawed file is reported by the reader and keeps the loaded rules;
       // nothing is then converted or recorded.
-      if (!gConfigData->ReadTextConfig(path, true)) return;
+      if (!change.Go() || !gConfigData->ReadTextConfig(path, true)) return;
+      change.Done();
       NameConfiguration(path);
-      platform::Ui().ConfigChanged();
       StatusMessage("Loaded VMC file %s for conversion", path.c_str());
       SetMainCaption(path);
       WriteConfigFileSetting(path);
@@ -351,12 +402,19 @@ void RGVellumar::CmImportConfig() {
   if (!platform::Ui().OpenFileDialog(dialog)) return;
   const std::string path = dialog.fileName;
   switch (gXmlConfig.LoadAndClassify(path)) {
-    case kXmlMainConfig:
-      LoadXmlConfig(path, false);
+    case kXmlMainConfig: {
+      RulesChange change(*this, RulesChangeKind::Merge);
+      if (!change.Go()) return;
+      if (LoadXmlConfig(path, false)) change.Done();
       StatusMessage("Loaded file %s", path.c_str());
       platform::Ui().MessageBox(platform::ToStoredPath(platform::ProgramFolder()), "Vellumar", platform::MB_OK);
       return;
-    case kXmlConfig: LoadXmlConfig(path, false); return;
+    }
+    case kXmlConfig: {
+      RulesChange change(*this, RulesChangeKind::Merge);
+      if (change.Go() && LoadXmlConfig(path, false)) change.Done();
+      return;
+    }
     case kXmlEncounters: OpenEncounterTablesFile(*this, path, false); return;
     case kXmlCreatures: OpenCreatureFile(*this, path, false); return;
     case kXmlSpells: OpenSpellsFile(*this, path, false); return;
@@ -366,16 +424,19 @@ void RGVellumar::CmImportConfig() {
         if (ImportTextConfig(path)) StatusMessage("Opened file %s", path.c_str());
         return;
       }
+      RulesChange change(*this, RulesChangeKind::Merge);
+      if (!change.Go()) return;
       const std::string previous = gConfigData->TextConfigPath;
-      // The merged rules are saved beside the imported file under its name; the
-      // configuration then goes back to its own name and folder.
+      // The merged rules are saved beside the imported file under its name
+      // (unless the user declined to save the rules); the configuration then
+      // goes back to its own name and folder.
       const bool read = gConfigData->ReadTextConfig(path, false);
       NameConfiguration(path);
       if (read) {
-        platform::Ui().ConfigChanged();
+        change.Done();
         StatusMessage("Opened file %s", path.c_str());
         SetMainCaption(previous);
-        WriteConfiguration();
+        if (!mergeWaitsForSave_) WriteConfiguration();
       }
       NameConfiguration(previous);
       SetMainCaption(previous);
@@ -393,9 +454,12 @@ bool RGVellumar::ImportTextConfig(const std::string& path) {
   TConfigData& config = *gConfigData;
   // A file meant for merging leaves the configuration its own name, folder and files.
   const std::size_t tablesBefore = config.EncounterTables.size();
-  if (!config.MergeTextConfig(path)) return false;
-  platform::Ui().ConfigChanged();
-  SaveMergedConfig(path);
+  {
+    RulesChange change(*this, RulesChangeKind::Merge);
+    if (!change.Go() || !config.MergeTextConfig(path)) return false;
+    change.Done();
+    SaveMergedConfig(path);
+  }
   TellTablesMissingCreatures(tablesBefore);
   return true;
 }
@@ -424,8 +488,9 @@ bool RGVellumar::LoadRuleSet(const char* fileName, const char* ruleSet, bool rem
     // gone, they are converted again.
     if (fileName == std::string_view(kRules35.fileName) &&
         fs::is_regular_file(platform::ProgramFolder() / "default.vmc", ec)) {
-      if (!ConvertShippedRules()) return false;
-      platform::Ui().ConfigChanged();
+      RulesChange change(*this, RulesChangeKind::Replace);
+      if (!change.Go() || !ConvertShippedRules()) return false;
+      change.Done();
       StatusMessage("Loaded file %s", path.c_str());
       SetMainCaption(path);
       return true;
@@ -442,7 +507,10 @@ bool RGVellumar::LoadRuleSet(const char* fileName, const char* ruleSet, bool rem
     if (kind != kXmlDamaged) ErrorMessage("The rules file %s is not a Vellumar configuration.", path.c_str());
     return false;
   }
-  if (!LoadXmlConfig(path, true)) return false;
+  // The shipped rules' updates below join the rules before the windows show them.
+  RulesChange change(*this, RulesChangeKind::Replace);
+  if (!change.Go() || !LoadXmlConfig(path, true)) return false;
+  change.Done();
   // The shipped rules converted by an earlier version lack what came since.
   if (fileName == std::string_view(kRules35.fileName)) {
     MergeShippedRuleUpdates();

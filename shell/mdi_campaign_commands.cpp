@@ -53,7 +53,12 @@ TCampaignMDIChild* RGMDIClient::OpenCampaign(std::unique_ptr<Campaign> campaign)
 
 void RGMDIClient::OpenCampaignFile(const std::string& path) {
   auto campaign = std::make_unique<Campaign>(0);
-  campaign->ReadXml(gXmlConfig.Document());
+  {
+    // The campaign's communities join the rules' own.
+    RGVellumar::RulesChange change(app_, RGVellumar::RulesChangeKind::Add);
+    campaign->ReadXml(gXmlConfig.Document());
+    change.Done();
+  }
   campaign->FileName = path;
   OpenCampaign(std::move(campaign));
   app_.StatusMessage("Loaded campaign %s", path.c_str());

@@ -185,12 +185,19 @@ void RGMDIClient::OpenFile(const std::string& pathIn) {
   switch (gXmlConfig.LoadAndClassify(path)) {
     case kXmlDamaged: return;  // reported with its line; never opened as what could be saved of it
     case kXmlOldTextConfig: OpenTextConfiguration(path); return;
-    case kXmlMainConfig:
-      if (!app_.LoadXmlConfig(path, true)) return;
+    case kXmlMainConfig: {
+      RGVellumar::RulesChange change(app_, RGVellumar::RulesChangeKind::Replace);
+      if (!change.Go() || !app_.LoadXmlConfig(path, true)) return;
+      change.Done();
       app_.WriteConfigFileSetting(path);
       app_.SetMainCaption(path);
       return;
-    case kXmlConfig: app_.LoadXmlConfig(path, false); return;
+    }
+    case kXmlConfig: {
+      RGVellumar::RulesChange change(app_, RGVellumar::RulesChangeKind::Merge);
+      if (change.Go() && app_.LoadXmlConfig(path, false)) change.Done();
+      return;
+    }
     case kXmlEncounters: OpenEncounterTablesFile(app_, path, false); return;
     case kXmlSpells: OpenSpellsFile(app_, path, false); return;
     case kXmlCharacter:
@@ -286,12 +293,13 @@ void RGMDIClient::OpenTextConfiguration(const std::string& path) {
     app_.StatusMessage("Opened file %s", path.c_str());
     return;
   }
+  RGVellumar::RulesChange change(app_, RGVellumar::RulesChangeKind::Replace);
   // A flawed file is reported by the reader and leaves the loaded rules in place;
   // nothing is then converted or recorded.
-  if (!gConfigData->ReadTextConfig(path, true)) return;
+  if (!change.Go() || !gConfigData->ReadTextConfig(path, true)) return;
+  change.Done();
   gConfigData->SetConfigName(path);
   gConfigData->SetConfigFolder(path);
-  Broadcast(RGM_REFRESH, 0, 0);
   platform::Ui().MessageBox("Configuration File Loaded Successfully.", "Vellumar", platform::MB_OK);
   app_.SetMainCaption(path);
   app_.WriteConfigFileSetting(path);

@@ -84,6 +84,39 @@ class RGVellumar : public platform::qt::CommandTarget {
   bool WriteConfigFileSetting(const std::string& path) const;
 
   // ---- Configuration file commands (shell/config_commands.cpp) ----
+  // How a command changes the rules in memory.
+  enum class RulesChangeKind {
+    Replace,  // other rules take their place: unsaved edits would go
+    Merge,    // a file's records join them, and the result is saved
+    Add,      // a document beside the rules adds records (encounter tables, spells, communities)
+  };
+  // Held around the work of every command that puts other records into the
+  // rules in memory. Made, it offers unsaved rules for saving before a
+  // replacement or a merge: Cancel, or a save that failed, means the work is not
+  // to be done (Go false); after No a replacement drops the edits and a merge is
+  // not saved, so that it waits for Save with them. Then the windows let go of
+  // the records they show. Done says the rules did change; should they not,
+  // edits dropped are marked unsaved again. At its end every window shows the
+  // rules then in memory. Within another, it leaves all to the outer one.
+  class RulesChange {
+   public:
+    RulesChange(RGVellumar& app, RulesChangeKind kind);
+    ~RulesChange();
+    RulesChange(const RulesChange&) = delete;
+    RulesChange& operator=(const RulesChange&) = delete;
+    bool Go() const { return go_; }
+    void Done() { done_ = true; }
+
+   private:
+    RGVellumar& app_;
+    RulesChangeKind kind_;
+    bool outer_;
+    bool go_ = true;
+    bool done_ = false;
+    bool dropEdits_ = false;
+    std::vector<std::string> droppedParts_;
+  };
+
   // Loads an XML configuration behind the splash window from the document the
   // XML layer holds (the caller has classified `path`). With `reset` it replaces
   // the configuration, which then has that path; a file that cannot be read
@@ -226,6 +259,10 @@ class RGVellumar : public platform::qt::CommandTarget {
   // could not be loaded; empty once the rules are a file's own (loaded, or saved
   // under a name the user chose).
   std::string standInFor_;
+  // Changes of the rules in progress, one inside another.
+  int rulesChanges_ = 0;
+  // The user declined to save the rules before a merge: the merge is not saved either.
+  bool mergeWaitsForSave_ = false;
   std::unique_ptr<VellumarUi> ui_;
   TBmpMenuDecoratedMDIFrame* frame_ = nullptr;  // owned; deleted in the destructor
   RGMDIClient* client_ = nullptr;               // owned by the frame

@@ -6,4 +6,8 @@ enum : unsigned {
   RGM_CHARACTERSAVED = 0x40A,
   RGM_SELECTNODE = 0x40B,
   RGM_CHARACTERREQUEST = 0x40C,
+  // Other rules are about to take the place of those in memory: let go of every record shown.
+  RGM_RULESRELEASE = 0x410,
+  // The rules in memory are others now (or stayed, the change cancelled): show them.
+  RGM_RULESREPLACED = 0x411,
 };

@@ -179,6 +179,14 @@ void TCampaignMDIChild::RegisterResponses() {
     return LRESULT{message ? editor_->EvEncounterSelection(message->value, &message->text) : 0};
   });
   r.OnMessage(RGM_REFRESH, [this](WPARAM, LPARAM) { return EvPagesChanged(); });
+  r.OnMessage(RGM_RULESRELEASE, [this](WPARAM, LPARAM) {
+    editor_->ReleaseRules();
+    return LRESULT{0};
+  });
+  r.OnMessage(RGM_RULESREPLACED, [this](WPARAM, LPARAM) {
+    editor_->ShowRules();
+    return LRESULT{0};
+  });
   r.OnCommand(resources::CM_FILESAVE, [this] { CmSave(); });
   r.OnCommand(resources::CM_FILESAVEAS, [this] { CmSaveAs(); });
   r.OnCommand(resources::CM_CREATEEXPORT, [this] { CmCreateExport(); });

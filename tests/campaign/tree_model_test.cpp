@@ -186,6 +186,57 @@ TEST(TreeModel, ABranchBuiltAgainTakesBackItsShape) {
   }
 }
 
+// The whole tree built again from other records finds its open and selected
+// items by their labels: by place among siblings of the same label, in another
+// order, or, for an item gone, its nearest ancestor still there.
+TEST(TreeModel, TheTreeBuiltAgainOpensAndSelectsTheItemsOfTheSameLabels) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> classes;  // the classes of the rules built again
+    std::vector<std::string> selected;  // the labels down to the item selected after
+  };
+  const std::vector<Case> cases = {
+      {"the same classes", {"Bard", "Wizard", "Wizard"}, {"Classes", "Wizard", "Features"}},
+      {"another order", {"Wizard", "Cleric", "Wizard", "Bard"}, {"Classes", "Wizard", "Features"}},
+      {"the second wizard gone", {"Bard", "Wizard"}, {"Classes"}},
+      {"no classes", {}, {"Classes"}},
+  };
+  const auto build = [](RGEditorTree& tree, const std::vector<std::string>& classes) {
+    tree.InsertTreeNode(nullptr, nullptr, NK_SKILLS, "Skills", 13, 14, -1);
+    RGTreeItem* branch = tree.InsertTreeNode(nullptr, nullptr, NK_CLASSES, "Classes", 15, 15, -1);
+    for (const std::string& name : classes) {
+      RGTreeItem* item = tree.InsertTreeNode(branch, nullptr, NK_CLASS, name, 22, 22, -1);
+      tree.InsertTreeNode(item, nullptr, NK_FEATURES, "Features", 16, 16, -1);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RGEditorTree tree;
+    build(tree, {"Bard", "Wizard", "Wizard"});
+    RGTreeItem* branch = tree.Root()->Child(1);
+    // The second of the two wizards is open, its features selected.
+    tree.Expand(branch, true);
+    tree.Expand(branch->Child(2), true);
+    tree.Select(branch->Child(2)->Child(0));
+    const RGEditorTree::LabelShape shape = tree.LabelShapeOf();
+    tree.Clear();
+    build(tree, c.classes);
+    tree.RestoreLabels(shape);
+    std::vector<std::string> selected;
+    for (const RGTreeItem* item = tree.Selected(); item && item->Parent(); item = item->Parent())
+      selected.insert(selected.begin(), item->Label());
+    EXPECT_EQ(selected, c.selected);
+    branch = tree.Root()->Child(1);
+    EXPECT_TRUE(branch->Expanded());
+    // Only the second wizard opens again.
+    int wizards = 0;
+    for (int i = 0; i < branch->ChildCount(); ++i) {
+      if (branch->Child(i)->Label() == "Wizard") ++wizards;
+      EXPECT_EQ(branch->Child(i)->Expanded(), branch->Child(i)->Label() == "Wizard" && wizards == 2) << i;
+    }
+  }
+}
+
 TEST(TreeModel, DeletingTheOnlyTopItemLeavesNothingSelected) {
   RGEditorTree tree;
   RGTreeItem* only = tree.InsertTreeNode(nullptr, nullptr, NK_CAMPAIGN, "Campaign", 27, 27, -1);
