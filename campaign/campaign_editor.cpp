@@ -6,6 +6,7 @@
 #include "editors/pick_chart.h"
 #include "generators/communities.h"
 #include "platform/case_fold.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
@@ -77,8 +78,12 @@ const char* RGCampaignEditor::ModeCaption(int mode) {
 
 std::string RGCampaignEditor::Caption() const {
   if (Mode != 0) return ModeCaption(Mode);
-  if (!EditedCampaign || EditedCampaign->Name.empty()) return "No Campaign";
-  return EditedCampaign->Name;
+  std::string caption = !EditedCampaign || EditedCampaign->Name.empty() ? "No Campaign" : EditedCampaign->Name;
+  // A campaign kept in a file is known by it too: one opened is not taken for a
+  // new one, and two of one name are told apart.
+  if (!NewCampaign && !FileName.empty())
+    caption += " - " + platform::FromStoredPath(FileName).filename().string();
+  return caption;
 }
 
 void RGCampaignEditor::SetUp() {

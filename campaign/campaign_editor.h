@@ -27,7 +27,7 @@ class RGCampaignEditor {
   RGCampaignEditor& operator=(const RGCampaignEditor&) = delete;
 
   // "Character Configuration", ...; in mode 0 the campaign's name, or
-  // "No Campaign" when it is empty.
+  // "No Campaign" when it is empty, and " - " and its file's name once it has one.
   std::string Caption() const;
   static const char* ModeCaption(int mode);
 

@@ -48,7 +48,9 @@ void RGMDIClient::CmEditConfiguration(int mode) {
 }
 
 TCampaignMDIChild* RGMDIClient::OpenCampaign(std::unique_ptr<Campaign> campaign) {
-  return OpenCampaignWindow(0, app_.OpenDialogData().fileName, std::move(campaign));
+  // Titled by the file the campaign was read from, however it was opened.
+  const std::string title = campaign ? campaign->FileName : std::string();
+  return OpenCampaignWindow(0, title, std::move(campaign));
 }
 
 void RGMDIClient::OpenCampaignFile(const std::string& path) {

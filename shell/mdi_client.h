@@ -70,8 +70,8 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   RGCharacterMDIChild* OpenCharacter(std::unique_ptr<character> who, const std::string& path);
   // A window with a new character, "New Character 1", 2, ... in the order made.
   RGCharacterMDIChild* CmNewCharacter();
-  // A campaign window (mode 0) for the campaign, titled with the file the open
-  // dialog's data name; the window owns the campaign.
+  // A campaign window (mode 0) for the campaign, titled with the file it was
+  // read from; the window owns the campaign.
   TCampaignMDIChild* OpenCampaign(std::unique_ptr<Campaign> campaign);
   // A campaign or configuration editor window in the mode (0 to 6); mode 0
   // without a campaign makes a new one.

@@ -91,6 +91,13 @@ TEST_F(CampaignEditorTest, CaptionsByMode) {
   EXPECT_TRUE(fresh.NewCampaign);
   fresh.EditedCampaign->Name.clear();
   EXPECT_EQ(fresh.Caption(), "No Campaign");
+  // A campaign kept in a file is known by the file's name too.
+  auto kept = std::make_unique<Campaign>(0);
+  kept->FileName = "C:\\Games\\Campaigns\\Barrowmoor.XML";
+  RGCampaignEditor opened(0, config, std::move(kept));
+  EXPECT_EQ(opened.Caption(), "New Campaign - Barrowmoor.XML");
+  opened.EditedCampaign->Name.clear();
+  EXPECT_EQ(opened.Caption(), "No Campaign - Barrowmoor.XML");
 }
 
 TEST_F(CampaignEditorTest, SettingUpKeepsAnEarlierConfigurationChange) {

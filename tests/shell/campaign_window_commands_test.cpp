@@ -214,13 +214,52 @@ TEST_F(CampaignWindowCommandsTest, ACampaignMadeInTheWindowComesBackFromTheRecen
   Run(CM_RECENTFILE);
   window = ActiveEditor();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->windowTitle().toStdString(), "New Campaign");
+  EXPECT_EQ(window->windowTitle().toStdString(), "New Campaign - Keep.XML");
   EXPECT_EQ(window->EditedCampaign()->FileName, path);
   ASSERT_NE(Find(window->Editor().Tree.Tree, third), nullptr);
   // Written again, the campaign that came back is the same file.
   platform::SeedRandom(7);
   ASSERT_TRUE(window->EditedCampaign()->WriteXmlFile(TempPath("Again.XML")));
   EXPECT_EQ(ReadFile(TempPath("Again.XML")), saved);
+}
+
+// A campaign opened is titled by its name and its file, however it was opened:
+// named on the command line (which opens it as if dropped on the window), from
+// the recent files or through File > Open. Two campaigns of the default name
+// are told apart.
+TEST_F(CampaignWindowCommandsTest, ACampaignOpenedIsTitledByItsFileHoweverItWasOpened) {
+  Start(true);
+  fs::create_directories(TempPath("Campaigns"));
+  const std::string barrowmoor = TempPath("Campaigns/Barrowmoor.XML").string();
+  const std::string saltmarsh = TempPath("Campaigns/Saltmarsh.XML").string();
+  for (const std::string& path : {barrowmoor, saltmarsh}) ASSERT_TRUE(Campaign(0).WriteXmlFile(path));
+  app->AddRecentFile(saltmarsh);
+  struct Case {
+    const char* how;
+    std::function<void()> open;
+    std::string file;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"on the command line", [&] { app->EvDropFiles({barrowmoor}); }, barrowmoor, "New Campaign - Barrowmoor.XML"},
+      {"from the recent files", [&] { Run(CM_RECENTFILE); }, saltmarsh, "New Campaign - Saltmarsh.XML"},
+      {"through File > Open",
+       [&] {
+         ui.fileAnswers = {barrowmoor};
+         Run(CM_FILEOPEN);
+       },
+       barrowmoor, "New Campaign - Barrowmoor.XML"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.open();
+    TCampaignMDIChild* window = ActiveEditor();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), c.title);
+    EXPECT_EQ(window->Editor().FileName, c.file);
+    app->Client()->activeSubWindow()->close();
+    ASSERT_EQ(ActiveEditor(), nullptr);
+  }
 }
 
 // Saving a campaign asks about the configuration only when rules were edited,
