@@ -81,8 +81,7 @@ std::string RGCampaignEditor::Caption() const {
   std::string caption = !EditedCampaign || EditedCampaign->Name.empty() ? "No Campaign" : EditedCampaign->Name;
   // A campaign kept in a file is known by it too: one opened is not taken for a
   // new one, and two of one name are told apart.
-  if (!NewCampaign && !FileName.empty())
-    caption += " - " + platform::FromStoredPath(FileName).filename().string();
+  if (InFile && !FileName.empty()) caption += " - " + platform::FromStoredPath(FileName).filename().string();
   return caption;
 }
 
@@ -120,6 +119,7 @@ bool RGCampaignEditor::WriteCampaign(const std::string& path) {
   }
   FileName = path;
   FileData.fileName = path;
+  InFile = true;
   if (addRecentFile) addRecentFile(path);
   const std::string status = "Saved campaign file " + path;
   if (statusMessage) statusMessage(status);

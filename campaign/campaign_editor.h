@@ -27,7 +27,7 @@ class RGCampaignEditor {
   RGCampaignEditor& operator=(const RGCampaignEditor&) = delete;
 
   // "Character Configuration", ...; in mode 0 the campaign's name, or
-  // "No Campaign" when it is empty, and " - " and its file's name once it has one.
+  // "No Campaign" when it is empty, and " - " and its file's name while InFile.
   std::string Caption() const;
   static const char* ModeCaption(int mode);
 
@@ -89,6 +89,8 @@ class RGCampaignEditor {
   bool NewCampaign = false;
   int EncounterSelection = 0;
   std::string FileName;
+  // The campaign was read from FileName or saved to it.
+  bool InFile = false;
   // The campaign's Save As dialog; its file name is the path last saved.
   platform::FileDialogData FileData;
   RGCampaignTree Tree;

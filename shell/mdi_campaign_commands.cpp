@@ -50,7 +50,10 @@ void RGMDIClient::CmEditConfiguration(int mode) {
 TCampaignMDIChild* RGMDIClient::OpenCampaign(std::unique_ptr<Campaign> campaign) {
   // Titled by the file the campaign was read from, however it was opened.
   const std::string title = campaign ? campaign->FileName : std::string();
-  return OpenCampaignWindow(0, title, std::move(campaign));
+  TCampaignMDIChild* window = OpenCampaignWindow(0, title, std::move(campaign));
+  window->Editor().InFile = true;
+  window->SetCaption();
+  return window;
 }
 
 void RGMDIClient::OpenCampaignFile(const std::string& path) {

@@ -95,6 +95,8 @@ TEST_F(CampaignEditorTest, CaptionsByMode) {
   auto kept = std::make_unique<Campaign>(0);
   kept->FileName = "C:\\Games\\Campaigns\\Barrowmoor.XML";
   RGCampaignEditor opened(0, config, std::move(kept));
+  EXPECT_EQ(opened.Caption(), "New Campaign");
+  opened.InFile = true;
   EXPECT_EQ(opened.Caption(), "New Campaign - Barrowmoor.XML");
   opened.EditedCampaign->Name.clear();
   EXPECT_EQ(opened.Caption(), "No Campaign - Barrowmoor.XML");
