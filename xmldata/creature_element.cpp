@@ -9,6 +9,7 @@
 
 #include "character/affect_types.h"
 #include "creatures/creature.h"
+#include "creatures/creature_spell_resistance.h"
 #include "creatures/monster_stats.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
@@ -426,6 +427,8 @@ std::unique_ptr<RGCreature> ReadCreatureElement(xmlNs* ns, xmlNode* element, boo
     } else if (name == "Race") {
       creature->race = std::make_unique<race_data>("new race");
       ReadRace(element->doc, *creature->race, ns, e);
+      // Whoever takes the race from the file (a character of this race) resists spells by it.
+      GiveQualitiesTheirSpellResistance(*creature->race);
     }
   }
   if (summary) return creature;
