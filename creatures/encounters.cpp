@@ -56,17 +56,18 @@ void MakeConfigurationCurrent(RGMonsterStats* record) {
   gConfigData->OwnsCurrentCreature = false;
 }
 
+// "+2", "+0", "-1".
+std::string SignedFigure(int value) { return FormatToString("%s%d", value >= 0 ? "+" : "", value); }
+
 void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats& stats,
                       const CreatureCharacterFacts& facts) {
   out += FormatToString(" %s %s;", RtfEscape(SizeName(stats.size)).c_str(),
                         RtfEscape(EncounterCreatureTypeName(stats.creatureType)).c_str());
-  if (stats.hitDiceCode == 1)
-    out += " HD 1/4";
-  else if (stats.hitDiceCode == 2)
-    out += " HD 1/2";
-  else
-    out += FormatToString(" HD %lld", static_cast<long long>(stats.hitDiceCode) - 2);
-  out += FormatToString(" d%d; hp", stats.hitDieSize);
+  // The hit dice as the creature's page gives them, with their bonus ("2d12+3").
+  const std::string hitDice =
+      facts.hitDice.empty() ? HitDiceCountText(stats.hitDiceCode) + FormatToString("d%d", stats.hitDieSize)
+                            : facts.hitDice;
+  out += FormatToString(" HD %s; hp", RtfEscape(hitDice).c_str());
   const std::vector<int>& hitPoints = line.KeptHitPoints(stats);
   for (std::size_t i = 0; i < hitPoints.size(); ++i) {
     out += FormatToString(" %d", hitPoints[i]);
@@ -80,9 +81,18 @@ void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats&
   out += FormatToString("; Full Atks %s", RtfEscape(facts.fullAttacks).c_str());
   out += FormatToString("; SA %s", RtfEscape(facts.specialAttacks).c_str());
   out += FormatToString("; SQ %s", RtfEscape(facts.specialQualities).c_str());
-  out += FormatToString("; AL %s", RtfEscape(AlignmentAbbreviation(stats.alignment)).c_str());
-  stats.ComputeSaves();
-  out += FormatToString("; SV Fort +%d, Ref +%d, Will +%d", stats.fortSave, stats.reflexSave, stats.willSave);
+  const std::string alignment = facts.alignment.empty() ? AlignmentAbbreviation(stats.alignment) : facts.alignment;
+  out += FormatToString("; AL %s", RtfEscape(alignment).c_str());
+  // The creature's own saves; a record alone has its saves worked out.
+  std::array<int, 3> saves{};
+  if (facts.saves) {
+    saves = *facts.saves;
+  } else {
+    stats.ComputeSaves();
+    saves = {stats.fortSave, stats.reflexSave, stats.willSave};
+  }
+  out += FormatToString("; SV Fort %s, Ref %s, Will %s", SignedFigure(saves[0]).c_str(), SignedFigure(saves[1]).c_str(),
+                        SignedFigure(saves[2]).c_str());
   static constexpr std::array<const char*, 6> kAbilityLabels = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
   for (std::size_t i = 0; i < kAbilityLabels.size(); ++i) {
     if (stats.abilities[i] <= -1)
@@ -91,7 +101,9 @@ void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats&
       out += FormatToString("; %s: %d", kAbilityLabels[i], stats.abilities[i]);
   }
   out += " \\par ";
-  out += FormatToString("Skills: %s; Feats: %s", RtfEscape(stats.skills).c_str(), RtfEscape(stats.feats).c_str());
+  const std::string& skills = facts.skills.empty() ? stats.skills : facts.skills;
+  const std::string& feats = facts.feats.empty() ? stats.feats : facts.feats;
+  out += FormatToString("Skills: %s; Feats: %s", RtfEscape(skills).c_str(), RtfEscape(feats).c_str());
   out += " \\par ";
 }
 

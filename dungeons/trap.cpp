@@ -1,8 +1,13 @@
 #include "dungeons/trap.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "generators/generator_xml.h"
 #include "platform/case_fold.h"
 #include "rules/dice.h"
+#include "rules/rtf.h"
 
 namespace {
 
@@ -38,6 +43,27 @@ void RGTrap::ReadXml(xmlDoc*, xmlNs*, xmlNode* element) {
   if (!element) return;
   for (const TextAttr& a : kTextAttrs) ReadTextAttr(element, a.name, this->*a.field);
   for (const IntAttr& a : kIntAttrs) ReadIntAttr(element, a.name, this->*a.field);
+}
+
+void RGTrap::WriteRtf(std::ostream& out) const {
+  if (name.empty() || platform::EqualsNoCase(name, "No Trap")) return;
+  auto rtf = [](std::string_view text) {
+    std::string escaped = RtfEscape(text);
+    LineBreaksToRtf(escaped);
+    return escaped;
+  };
+  out << "\\b Trap: \\b0 " << rtf(name) << " (CR " << challengeRating << ") \\par " << '\n';
+  std::string fields;
+  const std::pair<const char*, const std::string*> named[] = {
+      {"Type", &type}, {"Trigger", &trigger}, {"Reset", &reset}, {"Attack", &attack}, {"Damage", &damage},
+      {"Special", &special}};
+  auto add = [&fields](std::string_view field) { fields.append(fields.empty() ? "" : "; ").append(field); };
+  for (const auto& [label, value] : named)
+    if (!value->empty() && !platform::EqualsNoCase(*value, "None")) add(std::string(label) + ": " + rtf(*value));
+  add("Search DC " + std::to_string(searchDc) + ", Disable DC " + std::to_string(disableDc));
+  if (!cost.empty() && !platform::EqualsNoCase(cost, "None")) add("Market price: " + rtf(cost));
+  out << fields << " \\par " << '\n';
+  if (!note.empty() && !platform::EqualsNoCase(note, "None")) out << "Note: " << rtf(note) << " \\par " << '\n';
 }
 
 RGTrap* RGTraps::At(int index) {

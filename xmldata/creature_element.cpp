@@ -48,13 +48,6 @@ std::string TypeName(int index) {
   return row ? row->name : std::string("None");
 }
 
-std::string AlignmentAbbrev(const std::string& text) {
-  if (!gConfigData) return "None";
-  const int at = gConfigData->AlignmentNames.IndexOf(text);
-  if (at < 0 || at >= gConfigData->AlignmentAbbrevs.Count()) return "None";
-  return gConfigData->AlignmentAbbrevs[static_cast<std::size_t>(at)];
-}
-
 void WriteAttack(const RGCreatureAttack& a, xmlNs* ns, xmlNode* parent) {
   xmlNode* e = XmlAddChild(parent, ns, "Attack");
   XmlSetText(e, "Name", a.name);
@@ -387,6 +380,13 @@ void RGXMLCreatures::WriteMonsterStats(RGMonsterStats& stats, xmlNs* ns, xmlNode
   stats.BuildRace(race);
   WriteRaceElement(race, ns, e, true);
   names_.Added(e);
+}
+
+std::string AlignmentAbbrev(const std::string& text) {
+  if (!gConfigData) return "None";
+  const int at = gConfigData->AlignmentNames.IndexOf(text);
+  if (at < 0 || at >= gConfigData->AlignmentAbbrevs.Count()) return "None";
+  return gConfigData->AlignmentAbbrevs[static_cast<std::size_t>(at)];
 }
 
 std::unique_ptr<RGCreature> ReadCreatureElement(xmlNs* ns, xmlNode* element, bool summary) {

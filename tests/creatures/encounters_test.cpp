@@ -1,5 +1,7 @@
 #include "creatures/encounters.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -496,10 +498,12 @@ TEST_F(EncounterTest, RtfOfARolledEncounterAppendsEveryLine) {
   goblin.hitDieSize = 8;
   goblin.abilities = {11, 13, 12, 10, 9, -1};
   goblin.speed = "30 ft.";
-  goblin.alignment = 2;
-  goblin.skills = "Hide +6";
-  goblin.feats = "Alertness";
-  source.facts = {15, "Morningstar +1 melee", "Morningstar +1 melee", "", "Darkvision"};
+  // The record leaves these to the creature: its own figures are printed.
+  goblin.alignment = 0;
+  goblin.skills = "";
+  goblin.feats = "";
+  source.facts = {15, "Morningstar +1 melee", "Morningstar +1 melee", "", "Darkvision", "1d8+1", std::array{3, -1, 0},
+                  "LE", "Hide +6", "Alertness"};
   gConfigData->AlignmentAbbrevs = {"LG", "NG", "LE"};
   UseSource();
 
@@ -514,9 +518,9 @@ TEST_F(EncounterTest, RtfOfARolledEncounterAppendsEveryLine) {
   encounter.WriteRtf(out);
   EXPECT_EQ(out,
             "Encounter Level: 3 \\par \n"
-            "Goblin (2): CR 1/3; Small Humanoid; HD 1 d8; hp 5, 7; Init +0; Spd 30 ft.; AC 15; "
+            "Goblin (2): CR 1/3; Small Humanoid; HD 1d8+1; hp 5, 7; Init +0; Spd 30 ft.; AC 15; "
             "Atks Morningstar +1 melee; Full Atks Morningstar +1 melee; SA ; SQ Darkvision; AL LE; "
-            "SV Fort +0, Ref +0, Will +0; Str: 11; Dex: 13; Con: 12; Int: 10; Wis: 9; Cha: -- \\par "
+            "SV Fort +3, Ref -1, Will +0; Str: 11; Dex: 13; Con: 12; Int: 10; Wis: 9; Cha: -- \\par "
             "Skills: Hide +6; Feats: Alertness \\par "
             "Snark (1)  CR: \\ 2 \\par");
   EXPECT_EQ(gConfigData->CurrentCreature, &goblin);
@@ -620,6 +624,16 @@ TEST_F(EncounterTest, RtfOfDamagedCreatureRecordsStaysInBounds) {
   source.Add("Horde", 6).hitDiceCode = 1;
   std::string rtf = MonsterData::EncounterLineRtf(Line("Horde", 6, 1, 1, 0, INT_MAX));
   EXPECT_LT(rtf.size(), 200000u);  // a damaged count lists a bounded number of hit points
+
+  // A record without its creature's figures has its saves worked out, a negative
+  // one signed once (Dex 3: Reflex -4), and its hit dice written as a creature's.
+  source.creatures.clear();
+  source.Add("Clumsy", 4).abilities = {10, 3, 10, 10, 10, 10};
+  gConfigData->StatModDivisor = 2;
+  gConfigData->StatModOffset = -5;
+  rtf = MonsterData::EncounterLineRtf(Line("Clumsy", 4, 1, 1, 0, 1));
+  EXPECT_NE(rtf.find("; SV Fort +0, Ref -4, Will +0;"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find(" HD 1d8; hp"), std::string::npos) << rtf;
 }
 
 TEST_F(EncounterTest, RtfHasNotesListsAndTreasure) {

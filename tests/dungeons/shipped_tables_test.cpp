@@ -17,6 +17,7 @@
 #include "platform/folders.h"
 #include "platform/random.h"
 #include "rules/config_data.h"
+#include "rules/rtf.h"
 #include "tests/dungeons/shipped_creature_names.h"
 #include "tests/support/vellumar_test.h"
 #include "xmldata/creature_database.h"
@@ -176,6 +177,10 @@ TEST_F(ShippedTablesTest, FiftyRoomDungeonGetsEncountersTrapsAndTreasureWithoutA
   EXPECT_GT(treasures, 0);
   const std::string report = dungeon.RtfText();
   EXPECT_NE(report.find("Encounter Level"), std::string::npos);
+  for (const DungeonRoom& room : dungeon.rooms) {
+    if (room.trap.name == "No Trap") continue;
+    EXPECT_NE(report.find("\\b Trap: \\b0 " + RtfEscape(room.trap.name) + " (CR "), std::string::npos) << room.trap.name;
+  }
   ExpectNoMessage();
 }
 
