@@ -125,6 +125,42 @@ int NumberAppearingRow(double crValue, int el) {
   return 6;
 }
 
+int CombinedEncounterLevel(const std::vector<int>& levels) {
+  if (levels.empty()) return 0;
+  const int highest = *std::max_element(levels.begin(), levels.end());
+  // A group far below the strongest adds less than the rounding can show.
+  constexpr int kReach = 60;
+  // Each level counts 2^(level/2) from an even base at or below the lowest level
+  // that counts: as a + b * sqrt(2), a from even steps above the base, b from odd.
+  int lowest = highest;
+  for (int level : levels)
+    if (level >= static_cast<long long>(highest) - kReach) lowest = std::min(lowest, level);
+  const long long base = lowest - (((lowest % 2) + 2) % 2);
+  unsigned __int128 a = 0, b = 0;
+  for (int level : levels) {
+    if (level < static_cast<long long>(highest) - kReach) continue;
+    const long long step = level - base;
+    (step % 2 == 0 ? a : b) += static_cast<unsigned __int128>(1) << (step / 2);
+  }
+  // Whether the sum reaches 2^(k/2), k counted from the base, worked in whole numbers.
+  auto reaches = [&](long long k) {
+    if (k % 2 == 0) {
+      const unsigned __int128 power = static_cast<unsigned __int128>(1) << (k / 2);
+      if (a >= power) return true;
+      const unsigned __int128 d = power - a;  // b * sqrt(2) >= d
+      return 2 * b * b >= d * d;
+    }
+    const unsigned __int128 power = static_cast<unsigned __int128>(1) << ((k - 1) / 2);
+    if (b >= power) return true;
+    const unsigned __int128 d = power - b;  // a >= d * sqrt(2)
+    return a * a >= 2 * d * d;
+  };
+  long long k = highest - base;
+  while (reaches(k + 1)) ++k;
+  // Creatures too weak to count alone (a single goblin, level 0 or below) make a level of 0 at most.
+  return ClampToInt(std::max(0LL, base + k));
+}
+
 // ---- MonsterData ----
 
 MonsterData MonsterData::Unchosen() {
@@ -279,17 +315,10 @@ MonsterData& EncounterData::AddNewMonster() {
 }
 
 int EncounterData::ComputeEncounterLevel() const {
-  std::int64_t total = 0;
-  for (const auto& line : monsters) {
-    const std::int64_t j = line.EncounterLevel();
-    if (j >= 4 * total)
-      total = j;
-    else if (j >= 2 * total)
-      total = j + 1;
-    else if (j >= total)
-      total = j + 2;
-  }
-  return ClampToInt(total);
+  std::vector<int> levels;
+  for (const auto& line : monsters)
+    if (line.number >= 1) levels.push_back(line.EncounterLevel());
+  return CombinedEncounterLevel(levels);
 }
 
 int EncounterData::UpdateEncounterLevel() {

@@ -130,23 +130,58 @@ TEST_F(EncounterTest, LineEncounterLevelAtEveryBoundary) {
     EXPECT_EQ(Line("X", c.cr, 1, 1, 0, c.number).EncounterLevel(), c.level) << "cr " << c.cr << " n " << c.number;
 }
 
-TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevel) {
+// Lines combine as the d20 rules have it, each two levels doubling the challenge:
+// the level whose 2^(EL/2) the sum of the lines' 2^(EL/2) reaches, in any order.
+// Worked by hand: 5 and 5 make 2 x 5.66 = 11.31 = 2^3.5, level 7; 5 and 4 make
+// 9.66, past 2^3 = 8 and short of 11.31, level 6; 10 and 4 make 36, short of
+// 2^5.5 = 45.25, level 10; 7 and 8 make 27.31, past 2^4.5 = 22.63, level 9; four
+// of 6 make 32 = 2^5, level 10, three make 24, level 9; 7, 5 and 5 make
+// 11.31 + 11.31 = 2^4.5, level 9; eight of 1 make 8 x 1.41 = 2^3.5, level 7, as
+// one line of eight CR 1 creatures does; 8, 8, 4 and 4 make 40, level 10.
+TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevelInAnyOrder) {
   struct Case {
     std::vector<int> levels;  // of single creatures, one line each
     int computed;
   };
   const std::vector<Case> cases = {
-      {{}, 0},       {{5}, 5},      {{5, 5}, 7},  {{5, 6}, 8}, {{5, 4}, 5},
-      {{5, 10}, 11}, {{5, 20}, 20}, {{5, 9}, 11}, {{-5}, 0},   {{5, -5}, 5},
+      {{}, 0},           {{5}, 5},         {{5, 5}, 7},       {{5, 4}, 6},          {{10, 4}, 10},
+      {{5, 6}, 7},       {{7, 8}, 9},      {{6, 6, 6, 6}, 10}, {{6, 6, 6}, 9},      {{7, 5, 5}, 9},
+      {{3, 3}, 5},       {{5, 20}, 20},    {{5, 9}, 9},       {{1, 1, 1, 1, 1, 1, 1, 1}, 7},
+      {{8, 8, 4, 4}, 10}, {{-5}, 0},       {{5, -5}, 5},      {{-5, -5}, 0},
   };
   for (const Case& c : cases) {
-    EncounterData encounter;
-    for (int level : c.levels) encounter.monsters.push_back(Line("X", level + 5, 1, 1, 0, 1));
-    encounter.monsters.push_back(Line("Unrolled", 10, 1, 1, 0, 0));
-    EXPECT_EQ(encounter.ComputeEncounterLevel(), c.computed) << ::testing::PrintToString(c.levels);
-    EXPECT_EQ(encounter.UpdateEncounterLevel(), std::max(c.computed, 1));
-    EXPECT_EQ(encounter.encounterLevel, std::max(c.computed, 1));
+    std::vector<int> order = c.levels;
+    std::sort(order.begin(), order.end());
+    do {
+      EncounterData encounter;
+      for (int level : order) {
+        encounter.monsters.push_back(Line("Unrolled", 10, 1, 1, 0, 0));  // counts for nothing
+        encounter.monsters.push_back(Line("X", level + 5, 1, 1, 0, 1));
+      }
+      EXPECT_EQ(encounter.ComputeEncounterLevel(), c.computed) << ::testing::PrintToString(order);
+      EXPECT_EQ(encounter.UpdateEncounterLevel(), std::max(c.computed, 1));
+      EXPECT_EQ(encounter.encounterLevel, std::max(c.computed, 1));
+    } while (std::next_permutation(order.begin(), order.end()));
   }
+
+  // Lines of several creatures keep the level of their line: four CR 1/2 orcs
+  // (EL 2, 2^1 = 2) and an ogre (CR 3, 2.83) make 4.83, past 2^2, level 4, either
+  // way round; three ogres (EL 6, 8) and a CR 4 creature (4) make 12, level 7.
+  const std::vector<std::vector<std::pair<int, int>>> groups = {{{5, 4}, {8, 1}}, {{8, 3}, {9, 1}}};
+  const int expected[] = {4, 7};
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    for (bool reversed : {false, true}) {
+      EncounterData encounter;
+      auto lines = groups[g];
+      if (reversed) std::reverse(lines.begin(), lines.end());
+      for (const auto& [cr, number] : lines) encounter.monsters.push_back(Line("X", cr, 1, 1, 0, number));
+      EXPECT_EQ(encounter.ComputeEncounterLevel(), expected[g]) << g << " " << reversed;
+    }
+  }
+  // Damaged levels stay in range.
+  EXPECT_EQ(CombinedEncounterLevel({INT_MAX, INT_MAX}), INT_MAX);
+  EXPECT_EQ(CombinedEncounterLevel({INT_MIN, INT_MAX}), INT_MAX);
+  EXPECT_EQ(CombinedEncounterLevel({INT_MIN, INT_MIN}), 0);
 }
 
 TEST_F(EncounterTest, NumberAppearingRollsAndScales) {
