@@ -347,6 +347,11 @@ void EncounterData::RollMonsterNumbers(int num, int den) {
 
 void EncounterData::RollTreasure() {
   treasure = std::make_shared<RGTreasure>(treasureLevel);
+  // An entry whose treasure is "None" is met without any: its treasure is rolled, and empty.
+  if (treasurePercent != kTreasureGear && treasurePercent <= 0) {
+    treasureRolled = true;
+    return;
+  }
   ICreatureSource* source = LoadedCreatureSource();
   if (!source) return;
   // A first creature the file lacks has no factors; the creature current before

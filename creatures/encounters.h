@@ -158,6 +158,7 @@ class EncounterData {
   int encounterLevel = 1;
   int weight = 5;
   int role = 0;             // see EncounterRoleName
+  static constexpr int kTreasureGear = -1;
   int treasurePercent = 0;  // -1 gear, 0 or less none, above 0 a percentage
   int treasureLevel = 1;
   bool treasureRolled = false;

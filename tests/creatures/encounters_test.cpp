@@ -342,6 +342,7 @@ TEST_F(EncounterTest, PickMonsterTakesTheCreatureAndItsRow) {
 
 TEST_F(EncounterTest, TreasureIsRolledByTheFirstCreaturesFactors) {
   EncounterData encounter;
+  encounter.treasurePercent = 100;
   encounter.treasureLevel = 4;
   encounter.monsters.push_back(Line("Goblin", 4, 1, 1, 0, 1));
   EncounterData copy(encounter);
@@ -368,6 +369,7 @@ TEST_F(EncounterTest, TreasureIsRolledByTheFirstCreaturesFactors) {
   EXPECT_EQ(encounter.treasure->TotalValue(), 0);
 
   EncounterData empty;
+  empty.treasurePercent = 100;
   empty.RollTreasure();  // no lines: the database reads its current creature again
   EXPECT_EQ(source.reloads, 1);
   EXPECT_TRUE(empty.treasureRolled);
@@ -375,6 +377,7 @@ TEST_F(EncounterTest, TreasureIsRolledByTheFirstCreaturesFactors) {
   // A first creature the file lacks takes no other creature's factors: the goblin
   // is still current, and its "no treasure" must not pass to the hippogriff.
   EncounterData missing;
+  missing.treasurePercent = 100;
   missing.treasureLevel = 4;
   missing.monsters.push_back(Line("Hippogrif", 4, 1, 1, 0, 1));
   missing.RollTreasure();
@@ -384,8 +387,37 @@ TEST_F(EncounterTest, TreasureIsRolledByTheFirstCreaturesFactors) {
 
   source.current = -1;
   EncounterData none;
+  none.treasurePercent = 100;
   none.RollTreasure();
   EXPECT_FALSE(none.treasureRolled);
+}
+
+// An encounter table entry whose treasure is "None" is met without treasure,
+// whatever its creature carries; "Gear" and a percentage roll the creature's.
+TEST_F(EncounterTest, AnEntryWithoutTreasureRollsNone) {
+  RGMonsterStats& ogre = source.Add("Ogre", 8);
+  ogre.coinsFactor = 3;
+  ogre.goodsFactor = 4;
+  ogre.itemsFactor = 4;
+  UseSource();
+  struct Case {
+    int percent;
+    bool treasure;
+  };
+  for (const Case& c : {Case{0, false}, Case{-7, false}, Case{-1, true}, Case{20, true}, Case{100, true}}) {
+    EncounterData encounter;
+    encounter.treasurePercent = c.percent;
+    encounter.treasureLevel = 5;
+    encounter.monsters.push_back(Line("Ogre", 8, 1, 1, 0, 1));
+    encounter.RollTreasure();
+    EXPECT_TRUE(encounter.treasureRolled) << c.percent;
+    ASSERT_TRUE(encounter.treasure) << c.percent;
+    EXPECT_EQ(encounter.treasure->level, 5);
+    EXPECT_EQ(encounter.treasure->generated, c.treasure) << c.percent;
+    if (!c.treasure) {
+      EXPECT_EQ(encounter.treasure->TotalValue(), 0) << c.percent;
+    }
+  }
 }
 
 // ---- The "<encounter>" block ----
