@@ -77,6 +77,22 @@ const RGTrap* RGTraps::PickRandom() const {
   return At(RollDice(1, Count()) - 1);
 }
 
+const RGTrap* RGTraps::PickRandom(int lowest, int highest) const {
+  if (Items.empty()) return nullptr;
+  // How far a rating lies outside the band; 0 inside it.
+  auto distance = [lowest, highest](int rating) {
+    if (rating < lowest) return static_cast<long long>(lowest) - rating;
+    if (rating > highest) return static_cast<long long>(rating) - highest;
+    return 0LL;
+  };
+  long long nearest = distance(Items.front().challengeRating);
+  for (const RGTrap& t : Items) nearest = std::min(nearest, distance(t.challengeRating));
+  std::vector<const RGTrap*> fitting;
+  for (const RGTrap& t : Items)
+    if (distance(t.challengeRating) == nearest) fitting.push_back(&t);
+  return fitting[static_cast<std::size_t>(RollDice(1, static_cast<int>(fitting.size())) - 1)];
+}
+
 int RGTraps::FindByName(std::string_view name) const {
   if (name.empty()) return -1;
   for (int i = 0; i < Count(); ++i)

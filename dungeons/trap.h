@@ -44,6 +44,10 @@ class RGTraps {
   // One trap of the list, each equally likely; null for an empty list. The
   // caller copies it: the list keeps its trap.
   const RGTrap* PickRandom() const;
+  // One trap whose challenge rating lies from `lowest` to `highest`, each equally
+  // likely; when none does, one of those whose rating lies nearest that band.
+  // Null for an empty list. A dungeon's rooms draw their traps so.
+  const RGTrap* PickRandom(int lowest, int highest) const;
   // The index of the first trap of that name ignoring case; -1 for an empty
   // name or none.
   int FindByName(std::string_view name) const;
