@@ -97,14 +97,13 @@ TEST_F(ShippedTablesTest, EveryTableRollsAHundredEncountersOfKnownCreatures) {
         EXPECT_EQ(line.challengeRating, database_->CurrentCreature()->stats->challengeRating)
             << table.name << ": " << line.name;
       }
-    // An entry whose treasure is "None" is met without any: only creatures that
-    // carry none by their treasure factors (the SRD's "Treasure: None") have one.
+    // An entry's treasure is "None" exactly where its creature carries none by its
+    // treasure factors (the SRD's "Treasure: None"): such an entry is met without any.
     for (const EncounterData& entry : table.entries) {
       ASSERT_FALSE(entry.monsters.empty()) << table.name;
-      if (entry.treasurePercent != 0) continue;
       ASSERT_TRUE(database_->SelectByName(entry.monsters.front().name));
       const RGMonsterStats& s = *database_->CurrentCreature()->stats;
-      EXPECT_TRUE(s.coinsFactor == 0 && s.goodsFactor == 0 && s.itemsFactor == 0)
+      EXPECT_EQ(entry.treasurePercent != 0, s.coinsFactor > 0 || s.goodsFactor > 0 || s.itemsFactor > 0)
           << table.name << ": " << entry.monsters.front().name;
     }
     EXPECT_EQ(table.diceSize, table.TotalWeight()) << table.name;
