@@ -215,9 +215,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_MAGIC_ITEM_TABLE: {
       auto* table = static_cast<RGMagicSpecials*>(data.object);
       if (!table) return;
-      RGMagicSpecial entry;
-      entry.name = "New " + table->name;
-      entry.notes.AddText("Description", "No Description", "None", false);
+      RGMagicSpecial entry = table->NewEntry();
       ReleasePages();
       const int widest = table->WidestColumn();
       table->Add(std::move(entry));
