@@ -53,6 +53,7 @@ TCampaignMDIChild* RGMDIClient::OpenCampaign(std::unique_ptr<Campaign> campaign)
 
 void RGMDIClient::OpenCampaignFile(const std::string& path) {
   auto campaign = std::make_unique<Campaign>(0);
+  campaign->Files = gXmlConfig.HeldFile();
   campaign->ReadXml(gXmlConfig.Document());
   campaign->FileName = path;
   OpenCampaign(std::move(campaign));
