@@ -16,6 +16,7 @@
 #include "dungeons/dungeon.h"
 #include "dungeons/trap.h"
 #include "generators/treasure.h"
+#include "platform/known_files.h"
 #include "rules/notes.h"
 
 class RGEncounterTable;
@@ -176,6 +177,9 @@ class Campaign {
   std::string FileName = "New Campaign.cmp";
   RGDungeonNotes Notes;
   bool Changed = false;
+  // The campaign's file as the campaign last read or saved it: a save asks
+  // before it replaces what another program (or another window) saved since.
+  platform::KnownFiles Files;
 
  private:
   // The children of the root; the communities whole, or written to their files.

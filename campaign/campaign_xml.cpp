@@ -198,7 +198,9 @@ bool Campaign::WriteXmlFile(const std::filesystem::path& path) {
   // The campaign and its community files are whole only together: a save cut
   // off between them is told when the campaign is next opened.
   EnterConfigFolder();
-  platform::FileSetSave set(ResolveXmlPath(FileName));
+  std::vector<std::filesystem::path> communitiesChanged;
+  if (gConfigData) communitiesChanged = gConfigData->Populations.ChangedOnDisk();
+  platform::FileSetSave set(ResolveXmlPath(FileName), Files, std::move(communitiesChanged));
   if (!set.Begun()) return false;
   XmlDocPtr doc = MakeCampaignDocument(*this);
   // A community that could not be written would not come back with the

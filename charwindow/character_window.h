@@ -14,6 +14,7 @@
 #include "charwindow/character_page.h"
 #include "controls/key_preprocessing.h"
 #include "controls/mdi_frame_placement.h"
+#include "platform/known_files.h"
 #include "platform/qt/response_table.h"
 #include "platform/ui_services.h"
 
@@ -140,6 +141,9 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   std::array<RGPage*, 8> pages_{};
   std::array<controls::RGButton*, 9> buttons_{};
   platform::FileDialogData fileData_;
+  // The character's file as this window last read or saved it: a save asks
+  // before it replaces what another program (or another window) saved since.
+  platform::KnownFiles files_;
   int currentPage_ = 0;
   bool changed_ = false;
   bool untitled_ = true;

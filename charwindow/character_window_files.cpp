@@ -69,6 +69,7 @@ void RGCharacterMDIChild::LoadCharacter(const std::string& path) {
   fileData_.fileName = path;
   {
     LoadingScope scope(character_.get());
+    const platform::DocumentFiles reading(&files_);
     const int kind = gXmlConfig.LoadAndClassify(path);
     if (kind == kXmlCharacter) {
       RGXMLCharacter document(path);
@@ -118,7 +119,10 @@ LRESULT RGCharacterMDIChild::EvCharacterRequest(WPARAM kind, LPARAM object) {
 // ---- Saving ----
 
 bool RGCharacterMDIChild::WriteCharacter(const std::string& path) {
-  if (!WriteCharacterDocument(*character_, path)) return false;
+  {
+    const platform::DocumentFiles saving(&files_);
+    if (!WriteCharacterDocument(*character_, path)) return false;
+  }
   fileData_.fileName = path;
   if (RGVellumar* app = GetVellumarApp(); app && app->Client()) app->Client()->Broadcast(RGM_CHARACTERSAVED, 0, 0);
   changed_ = false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dungeons/map_object.h"
+#include "platform/known_files.h"
 
 // View notifications: event number and the index of the line or thing concerned.
 enum : int {
@@ -146,6 +147,9 @@ class TDrawDocument {
   bool OpenFile(const char* path, bool tell);
 
   std::filesystem::path docPath_;
+  // The map's file as this document last read or saved it: a save asks before
+  // it replaces what another program (or another map window) saved since.
+  platform::KnownFiles files_;
   bool dirty_ = false;
   std::string readProblem_;
   std::vector<std::pair<int, Listener>> listeners_;

@@ -269,7 +269,11 @@ bool TDrawDocument::OpenFile(const char* path, bool tell) {
   if (docPath_.empty() || path) {
     title = kNewMapTitle;
   } else {
-    auto bytes = platform::ReadLegacyTextFile(docPath_);
+    std::optional<std::string> bytes;
+    {
+      const platform::DocumentFiles reading(&files_);
+      bytes = platform::ReadLegacyTextFile(docPath_);
+    }
     if (!bytes) return false;
     if (!ReadMapText(std::move(*bytes))) {
       // Part of a map is not the map: opened, its next save would drop the rest
@@ -291,7 +295,10 @@ bool TDrawDocument::OpenFile(const char* path, bool tell) {
 bool TDrawDocument::Commit(bool force) {
   if (!force && !IsDirty()) return true;
   if (docPath_.empty()) return false;
-  if (!platform::SaveLegacyTextFile(docPath_, MapText())) return false;
+  {
+    const platform::DocumentFiles saving(&files_);
+    if (!platform::SaveLegacyTextFile(docPath_, MapText())) return false;
+  }
   SetDirty(false);
   platform::SetCurrentFolder(platform::ProgramFolder());
   if (RecentFileSink) RecentFileSink(docPath_);

@@ -4,11 +4,13 @@
 // influence, ready cash), named by the name generator and kept each in its own
 // community file. The configuration holds one collection of them.
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "generators/xml_types.h"
+#include "platform/known_files.h"
 
 class RGPopulationRoll {
  public:
@@ -87,6 +89,9 @@ class RGPopulation {
   std::string RaceDemographic = "None";
   std::string CommunitySize = "None";
   int WealthLimit = 40;
+  // The community's file as last read or saved: the configuration and every
+  // campaign save it, and each asks before replacing what another program saved.
+  platform::KnownFiles Files;
 
  private:
   // A race table that cannot be rolled fails for every member alike: only its
@@ -112,6 +117,10 @@ class RGPopulationCollection {
   // (as WriteXml writes them); only files of the communities folder are read,
   // and communities whose names are present are skipped. Returns the number added.
   int ReadIncludedCommunities(const xmlNode* element);
+  // The files WriteXml would write that changed on disk since their communities
+  // last read or saved them: a save of the campaign or the configuration that
+  // writes them asks about them with its own files.
+  std::vector<std::filesystem::path> ChangedOnDisk();
 
   int Count() const { return static_cast<int>(Communities.size()); }
   bool Empty() const { return Communities.empty(); }

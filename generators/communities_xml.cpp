@@ -94,6 +94,7 @@ bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   XmlDocPtr doc = MakeCommunityDocument(*this);
+  const platform::DocumentFiles saving(&Files);
   if (!SaveXmlDocument(doc.get(), path)) {
     ErrorMessage("The community could not be saved to %s. %s", path.string().c_str(),
                  platform::LastSaveFailureText().c_str());
@@ -169,14 +170,31 @@ int RGPopulationCollection::ReadIncludedCommunities(const xmlNode* element) {
     // A file that is not there is not named again; one that is there but cannot be read is.
     std::error_code ec;
     if (!std::filesystem::exists(folder / fileName, ec)) continue;
-    XmlParseResult parsed = ParseXmlFile(folder / fileName);
+    platform::KnownFiles read;
+    XmlParseResult parsed;
+    {
+      const platform::DocumentFiles reading(&read);
+      parsed = ParseXmlFile(folder / fileName);
+    }
     xmlNode* root = parsed.doc ? xmlDocGetRootElement(parsed.doc.get()) : nullptr;
     if (!root || !XmlNameIs(root, "Community-File")) {
       if (unread == UnreadFiles.end()) UnreadFiles.push_back(fileName);
       continue;
     }
     if (unread != UnreadFiles.end()) UnreadFiles.erase(unread);
+    const int known = Count();
     ReadXml(parsed.doc.get(), FindSchemaNamespace(parsed.doc.get()), root);
+    // A community read from its file knows the file as read.
+    for (std::size_t i = static_cast<std::size_t>(known); i < Communities.size(); ++i) Communities[i].Files = read;
   }
   return Count() - before;
+}
+
+std::vector<std::filesystem::path> RGPopulationCollection::ChangedOnDisk() {
+  std::vector<std::filesystem::path> changed;
+  const std::filesystem::path folder = CommunityBaseFolder() / "Campaigns";
+  for (RGPopulation& community : Communities)
+    if (const std::filesystem::path file = folder / community.FileName(); community.Files.ChangedOnDisk(file))
+      changed.push_back(file);
+  return changed;
 }

@@ -73,30 +73,43 @@ bool NoteLine(std::string_view note, std::string_view word, std::string_view& li
 
 }  // namespace
 
-FileSetSave::FileSetSave(std::filesystem::path mainFile)
-    : mainFile_(std::move(mainFile)), note_(NoteOf(mainFile_)), outer_(tCurrentSet) {
+FileSetSave::FileSetSave(std::filesystem::path mainFile, KnownFiles& files,
+                         std::vector<std::filesystem::path> othersChanged)
+    : mainFile_(std::move(mainFile)),
+      mainKey_(FileKey(mainFile_)),
+      note_(NoteOf(mainFile_)),
+      files_(files),
+      outer_(tCurrentSet) {
   // A set saved on its own reports its own failure, not one before it.
   if (!outer_) ForgetSaveFailure();
   std::vector<std::filesystem::path> changed;
-  if (!UnguardedSaves::Active()) changed = ChangedFilesOfSet(mainFile_);
+  if (!UnguardedSaves::Active()) {
+    // Files known as another set's (this one's under its old name) are not this set's.
+    if (files_.MainFile() == mainKey_) changed = files_.ChangedOnDisk();
+    for (const std::filesystem::path& file : othersChanged) {
+      std::filesystem::path named = FileKey(file);
+      if (std::find(changed.begin(), changed.end(), named) == changed.end()) changed.push_back(std::move(named));
+    }
+  }
   if (!changed.empty()) {
     // The main file is named first: it is the file the user knows.
-    std::stable_partition(changed.begin(), changed.end(), [this](const std::filesystem::path& file) {
-      std::error_code ec;
-      return std::filesystem::equivalent(file, mainFile_, ec);
-    });
+    std::stable_partition(changed.begin(), changed.end(),
+                          [this](const std::filesystem::path& file) { return file.native() == mainKey_; });
     if (!UserLetsReplaceChangedFiles(changed)) {
       NoteSaveFailure(SaveError::ChangedOnDisk, changed.front());
       return;
     }
-    approved_ = true;
   }
   begun_ = true;
   tCurrentSet = this;
+  round_ = files_.BeginRound();
+  saving_.emplace(&files_, false);
 }
 
 FileSetSave::~FileSetSave() {
-  if (begun_) tCurrentSet = outer_;
+  if (!begun_) return;
+  saving_.reset();
+  tCurrentSet = outer_;
 }
 
 FileSetSave* FileSetSave::Current() { return tCurrentSet; }
@@ -114,6 +127,7 @@ bool FileSetSave::BeforeFirstReplace(const std::filesystem::path& file, const st
   {
     FlushedSaves flushed;
     UnguardedSaves unguarded;
+    const DocumentFiles noDocument(nullptr);
     noteOnDisk_ = SaveFileAtomically(note_, text);
   }
   savingNote_ = false;
@@ -122,11 +136,17 @@ bool FileSetSave::BeforeFirstReplace(const std::filesystem::path& file, const st
 
 void FileSetSave::Finish() {
   if (!begun_ || finished_) return;
-  // A note left by an earlier save cut off goes too: the set is whole now.
-  finished_ = RemoveSavedFile(note_);
+  // A note left by an earlier save cut off goes too: the set is whole now. A
+  // set that replaced no file and finds no note touches nothing.
+  std::error_code ec;
+  const bool noted =
+      noteOnDisk_ || std::filesystem::symlink_status(note_, ec).type() != std::filesystem::file_type::not_found;
+  finished_ = !noted || RemoveSavedFile(note_);
   // The note's going is flushed too: otherwise a power cut after a whole save
   // could bring it back.
-  if (finished_) FlushFolderOf(note_);
+  if (finished_ && noted) FlushFolderOf(note_);
+  files_.KeepRound(round_);
+  files_.SetMainFile(mainFile_);
 }
 
 std::filesystem::path FileSetSave::NoteOf(const std::filesystem::path& mainFile) {

@@ -12,29 +12,36 @@
 // disk before it), and a set whose first file is still the old one is the old
 // set whole. Only a set found between the two is cut off.
 //
-// Files of the set that another program (or another copy of this one) saved
-// since this one read or saved them are named to the user in one question
-// before anything is written; a file of the set changed while it is saved is
-// asked about on its own, and either answer of yes holds for the rest of the set.
+// The files of the set that changed on disk since the document read or saved
+// them (another program, another copy of this one, another document of this
+// copy saved them) are named to the user in one question before anything is
+// written; No writes no file of the set. The files the set writes are then the
+// document's (DocumentFiles), each as it was written; once the set is whole
+// they are all the files the document knows.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/file_identity.h"
+#include "platform/known_files.h"
 
 namespace platform {
 
 class FileSetSave {
  public:
-  explicit FileSetSave(std::filesystem::path mainFile);
+  // `files`: the document's files, asked about when they were last read or
+  // saved as this set; `othersChanged`: files of the set that other documents
+  // keep (a campaign's communities) and found changed on disk.
+  FileSetSave(std::filesystem::path mainFile, KnownFiles& files,
+              std::vector<std::filesystem::path> othersChanged = {});
   ~FileSetSave();
   FileSetSave(const FileSetSave&) = delete;
   FileSetSave& operator=(const FileSetSave&) = delete;
   // Whether the set may be saved: false when the user chose to leave files
   // another program changed as they are (the failure is recorded).
   bool Begun() const { return begun_; }
-  // The main file is in place: the note goes.
+  // The main file is in place: the note goes, and the files the set wrote (or
+  // found holding what it would write) are the files the document knows.
   void Finish();
 
   // The note of a main file.
@@ -46,9 +53,6 @@ class FileSetSave {
   // For the safe save: the set saved on this thread, if any.
   static FileSetSave* Current();
   const std::filesystem::path& MainFile() const { return mainFile_; }
-  // Whether the user let another program's changes to the set's files go.
-  bool Approved() const { return approved_; }
-  void Approve() { approved_ = true; }
   // Whether the note is on disk: files of the set may be replaced.
   bool Replacing() const { return noteOnDisk_; }
   // Whether the save under way is the set's note, which is no file of the set.
@@ -60,18 +64,22 @@ class FileSetSave {
 
  private:
   std::filesystem::path mainFile_;
+  std::string mainKey_;
   std::filesystem::path note_;
+  KnownFiles& files_;
+  std::optional<DocumentFiles> saving_;  // the set's saves are the document's
+  unsigned round_ = 0;
   FileSetSave* outer_ = nullptr;
   bool begun_ = false;
   bool finished_ = false;
-  bool approved_ = false;
   bool noteTried_ = false;
   bool noteOnDisk_ = false;
   bool savingNote_ = false;
 };
 
 // Asks the user whether files another program (or another copy of this one)
-// saved since this one read or saved them may be replaced; true for yes.
+// saved since their document read or saved them may be replaced, naming them
+// as given; true for yes.
 bool UserLetsReplaceChangedFiles(const std::vector<std::filesystem::path>& files);
 
 }  // namespace platform

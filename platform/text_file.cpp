@@ -102,7 +102,7 @@ namespace {
 // The whole of a regular file into a buffer of the given type (std::string or FileBlock).
 template <class Buffer>
 std::optional<Buffer> ReadWholeFile(const std::filesystem::path& path, FileReadError* error, std::uintmax_t limit,
-                                    Utf8Check* utf8 = nullptr) {
+                                    Utf8Check* utf8 = nullptr, FileVersion* version = nullptr) {
   if (error) *error = FileReadError::None;
   struct stat st {};
   FileDescriptor fd = OpenRegular(path, error, st);
@@ -142,8 +142,13 @@ std::optional<Buffer> ReadWholeFile(const std::filesystem::path& path, FileReadE
   }
   if (got > limit) return Refuse(FileReadError::TooLarge, error);
   bytes.resize(got);
-  // A save of the file later asks before it replaces what another program saved since.
-  RememberReadFile(path, IdentityFromStat(st));
+  // A save of the document later asks before it replaces what another program saved since.
+  KnownFiles* reading = DocumentFiles::Reading();
+  if (reading || version) {
+    const FileVersion read{IdentityFromStat(st), DigestOf(std::string_view(bytes.data(), got))};
+    if (version) *version = read;
+    if (reading) reading->Note(path, read);
+  }
   return bytes;
 }
 
@@ -160,13 +165,13 @@ void FileBlock::resize(std::size_t size) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileReadError* error,
-                                         std::uintmax_t limit) {
-  return ReadWholeFile<std::string>(path, error, limit);
+                                         std::uintmax_t limit, FileVersion* version) {
+  return ReadWholeFile<std::string>(path, error, limit, nullptr, version);
 }
 
 std::optional<FileBlock> ReadFileBlock(const std::filesystem::path& path, FileReadError* error,
-                                       std::uintmax_t limit, Utf8Check* utf8) {
-  return ReadWholeFile<FileBlock>(path, error, limit, utf8);
+                                       std::uintmax_t limit, Utf8Check* utf8, FileVersion* version) {
+  return ReadWholeFile<FileBlock>(path, error, limit, utf8, version);
 }
 
 namespace {
@@ -380,6 +385,17 @@ bool FlushFolders(const std::set<std::string>& folders) {
   return ok;
 }
 
+// Whether the file, whose state is `st`, holds exactly these bytes. What the
+// document knows of it spares the reading when it tells they differ.
+bool HoldsBytes(KnownFiles* document, const std::filesystem::path& path, const struct stat& st,
+                std::string_view bytes, std::uint64_t digest) {
+  if (document)
+    if (const FileVersion* known = document->Find(path);
+        known && known->identity == IdentityFromStat(st) && known->digest != digest)
+      return false;
+  return FileHoldsBytes(path, bytes);
+}
+
 // Whether this user may write the file by its permissions. A file its owner
 // made read-only is read-only for the administrator too.
 bool MayWrite(const struct stat& st) {
@@ -527,8 +543,9 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
   // The set this file belongs to; the set's note is none of its files.
   FileSetSave* set = FileSetSave::Current();
   if (set && set->SavingNote()) set = nullptr;
-  const std::filesystem::path noSet;
-  const std::filesystem::path& setMain = set ? set->MainFile() : noSet;
+  // The document whose file this is; a settings file is none's.
+  KnownFiles* document = tUnguarded == 0 ? DocumentFiles::Saving() : nullptr;
+  const std::uint64_t digest = document && bytes ? DigestOf(*bytes) : 0;
   // The temporary file is ".<name>.vellumar-XXXXXX" beside the target. Worked out
   // on the text of the path: saves of thousands of files do this for each.
   const std::string& full = path.native();
@@ -551,27 +568,26 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
   // A file of a set that already holds what would be written stays as it is:
   // a set then replaces only what it changes, and the old set stays whole
   // until it does.
-  if (set && regular && bytes && FileHoldsBytes(path, *bytes)) {
-    RememberSavedFile(path, IdentityFromStat(st), setMain);
+  if (set && regular && bytes && HoldsBytes(document, path, st, *bytes, digest)) {
+    if (document) document->Note(path, {IdentityFromStat(st), digest});
     if (deferred) {
       std::lock_guard lock(gDeferredMutex);
       gDeferredFolders.insert(FolderOf(full));
     }
     return true;
   }
-  // A file another program saved since this one read or saved it is replaced
-  // only when the user says so; a file that holds these very bytes loses nothing.
-  if (regular && tUnguarded == 0 && !(set && set->Approved()) && ChangedSinceKnown(path, IdentityFromStat(st)) &&
-      !(bytes && FileHoldsBytes(path, *bytes))) {
-    if (!UserLetsReplaceChangedFiles({path})) {
+  // A file of the document that another program saved since the document read
+  // or saved it is replaced only when the user says so; a file that holds these
+  // very bytes loses nothing. A set asked about its files before it wrote any.
+  if (regular && !set && document && document->ChangedOnDisk(path) && !(bytes && FileHoldsBytes(path, *bytes))) {
+    if (!UserLetsReplaceChangedFiles({FileKey(path)})) {
       Fail(SaveError::ChangedOnDisk, path);
       return false;
     }
-    if (set) set->Approve();
   }
   // A file the user made read-only is replaced only when the user says so.
   if (regular && !MayWrite(st) &&
-      Ui().MessageBox("The file " + full + " is read-only.\n\nDo you want to replace it anyway?", "Save",
+      Ui().MessageBox("The file " + FileKey(path) + " is read-only.\n\nDo you want to replace it anyway?", "Save",
                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
     Fail(SaveError::ReadOnlyFile, path);
     return false;
@@ -642,7 +658,9 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
     }
     if (ok) {
       NoteNewFolderEntry(path);
-      RememberSavedFile(path, IdentityFromStat(written), setMain);
+      // A copy's bytes are not at hand: the document no longer knows what the file holds.
+      if (document && bytes) document->Note(path, {IdentityFromStat(written), digest});
+      else if (document) document->Forget(path);
     }
   }
   if (!ok) {
@@ -727,16 +745,12 @@ bool MoveFileNoReplace(const std::filesystem::path& from, const std::filesystem:
   const StepOutcome outcome = Step(FileStep::Rename, to, error);
   if (outcome == StepOutcome::Stop) return false;
   if (outcome == StepOutcome::Go) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-      RememberMovedFile(from, to);
-      return true;
-    }
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     error = errno;
     // A file system that cannot refuse the replacement in the rename: a new
     // link fails on an existing name all the same.
     if ((error == EINVAL || error == ENOSYS) && ::link(from.c_str(), to.c_str()) == 0) {
       ::unlink(from.c_str());
-      RememberMovedFile(from, to);
       return true;
     }
     if (error == EINVAL || error == ENOSYS) error = errno;
@@ -749,9 +763,7 @@ bool RemoveSavedFile(const std::filesystem::path& path) {
   int error = 0;
   const StepOutcome outcome = Step(FileStep::Remove, path, error);
   if (outcome == StepOutcome::Stop) return false;
-  if (outcome != StepOutcome::Go || (::unlink(path.c_str()) != 0 && errno != ENOENT)) return false;
-  ForgetFile(path);
-  return true;
+  return outcome == StepOutcome::Go && (::unlink(path.c_str()) == 0 || errno == ENOENT);
 }
 
 int RemoveLeftTemporaryFiles(const std::vector<std::filesystem::path>& folders, int depth) {

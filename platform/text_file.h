@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/file_set_save.h"
+#include "platform/known_files.h"
 
 namespace platform {
 
@@ -36,9 +37,11 @@ std::string FileReadErrorText(FileReadError error, const std::filesystem::path& 
 
 // The bytes of a regular file of at most `limit` bytes, or nothing (and the
 // reason in `error` when given). Anything but a regular file is refused without
-// blocking: a named pipe without a writer is not waited for.
+// blocking: a named pipe without a writer is not waited for. The version read
+// goes to `version` when given, and is noted for the document whose files are
+// read (DocumentFiles).
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileReadError* error = nullptr,
-                                         std::uintmax_t limit = kMostFileBytes);
+                                         std::uintmax_t limit = kMostFileBytes, FileVersion* version = nullptr);
 
 // Bytes in a block of their own, not filled with zeros before they are read
 // into it: a large file is then written to memory once, not twice.
@@ -63,7 +66,8 @@ class FileBlock {
 // given, the bytes are taken to it a piece at a time as they are read; its
 // Finish on the block gives the answer.
 std::optional<FileBlock> ReadFileBlock(const std::filesystem::path& path, FileReadError* error = nullptr,
-                                       std::uintmax_t limit = kMostFileBytes, Utf8Check* utf8 = nullptr);
+                                       std::uintmax_t limit = kMostFileBytes, Utf8Check* utf8 = nullptr,
+                                       FileVersion* version = nullptr);
 
 // The first `count` bytes of a regular file (fewer when it is shorter), refused
 // as ReadFileBytes refuses.
@@ -97,7 +101,7 @@ enum class SaveError {
   NoSuchFolder,        // the folder does not exist (or no longer)
   BadName,             // not a valid file name (or too long)
   TooLarge,            // larger than the file system or the program takes
-  ChangedOnDisk,       // another program saved the file since this one read or saved it, and it was kept
+  ChangedOnDisk,       // another program saved the file since its document read or saved it, and it was kept
   Failed,              // a write error of the disk or any other cause
 };
 
@@ -127,9 +131,10 @@ std::string LastSaveFailureText();
 // Writes the bytes to a temporary file beside the target, flushes it, renames
 // it over the target and flushes its folder. On any failure the old file is
 // left as it was, the cause is recorded (LastSaveFailure) and false is
-// returned. A file without write permission, and a file another program (or
-// another copy of this one) saved since this one last read or saved it, are
-// replaced only when the user says so (asked through the ui services).
+// returned. A file without write permission, and a file of the document being
+// saved (DocumentFiles) that changed on disk since the document last read or
+// saved it, are replaced only when the user says so (asked through the ui
+// services); a file of a set is asked about by the set, before it writes any.
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 bool SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes, SaveError* error);
 
@@ -235,8 +240,9 @@ bool FlushFolderOf(const std::filesystem::path& file);
 bool FlushFileSystemsOf(const std::vector<std::filesystem::path>& folders);
 
 // While one lives on this thread, saves replace their files without asking
-// whether another program changed them since: settings files, which every
-// copy of the program rewrites whole with its own settings.
+// whether another program changed them since, and note them for no document:
+// settings files, which every copy of the program rewrites whole with its own
+// settings.
 class UnguardedSaves {
  public:
   UnguardedSaves();

@@ -362,6 +362,7 @@ void ForEachRuleMember(A& a, B& b, F f) {
   f(a.ConfigName, b.ConfigName);
   f(a.ConfigFolder, b.ConfigFolder);
   f(a.EncounterTablesPath, b.EncounterTablesPath);
+  f(a.Files, b.Files);
   f(a.CreatureFilePath, b.CreatureFilePath);
   f(a.RuleSetSource, b.RuleSetSource);
   f(a.RuleSetName, b.RuleSetName);

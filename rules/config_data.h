@@ -15,6 +15,7 @@
 #include "creatures/encounter_tables.h"
 #include "dungeons/trap.h"
 
+#include "platform/known_files.h"
 #include "platform/tagged_reader.h"
 #include "rules/coins.h"
 #include "character/affects.h"
@@ -419,6 +420,11 @@ class TConfigData {
   // a text configuration (which names no source) or an earlier conversion left.
   void NameShippedRuleSet();
   std::string TextConfigPath;
+  // The configuration's files (its main file and sub-files, as one set) as the
+  // rules were last read from or saved to them; a save asks before it replaces
+  // one another program changed since. They go with the rules: a load that
+  // fails keeps the files of the rules it keeps.
+  platform::KnownFiles Files;
 
   // The old creature archive that creature import works on; not owned.
   CResFile* CreatureArchive = nullptr;

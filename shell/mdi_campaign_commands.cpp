@@ -61,6 +61,7 @@ void RGMDIClient::OpenCampaignFile(const std::string& path) {
   {
     // The campaign's communities join the rules' own.
     RGVellumar::RulesChange change(app_, RGVellumar::RulesChangeKind::Add);
+    campaign->Files = gXmlConfig.HeldFile();
     campaign->ReadXml(gXmlConfig.Document());
     change.Done();
   }

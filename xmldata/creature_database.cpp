@@ -12,8 +12,10 @@
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/rg_strings.h"
+#include "xmldata/config_folder.h"
 #include "xmldata/record_archive.h"
 #include "xmldata/xml_attr.h"
+#include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
 #include "xmldata/xml_namespace.h"
 
@@ -81,10 +83,16 @@ bool OfferCreatureFileSave(const std::function<bool()>& save) {
 
 RGXMLCreatures* OpenCreatureDatabase(const std::string& path, XmlDocPtr doc) {
   auto database = std::make_unique<RGXMLCreatures>(path);
-  if (doc)
+  if (doc) {
     database->Adopt(std::move(doc));
-  else
+    // Classified just before, as a configuration's include or a file opened: the
+    // file as read then is the database's, and no other document's.
+    const std::filesystem::path file = ResolveXmlPath(path);
+    if (const platform::FileVersion* read = gXmlConfig.HeldFile().Find(file)) database->Files().Note(file, *read);
+    if (platform::KnownFiles* reading = platform::DocumentFiles::Reading()) reading->Forget(file);
+  } else {
     database->Open(path);
+  }
   RGXMLCreatures* opened = database.release();
   InstallCreatureDatabase(opened);
   if (gConfigData) gConfigData->CreatureFilePath = path;

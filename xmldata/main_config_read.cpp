@@ -17,6 +17,7 @@
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "xmldata/config_folder.h"
+#include "xmldata/configuration_files.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/encounter_tables_xml.h"
 #include "xmldata/load_report.h"
@@ -503,10 +504,13 @@ int RGXMLConfig::ReadConfig(std::string_view path, XmlDocPtr doc, bool adding) {
   if (!gConfigData) return -1;
   MainConfigReader reader(*gConfigData, adding);
   if (!adding) FlatIncludedFiles().clear();
+  std::optional<ConfigurationFilesRead> own;
+  if (!adding) own.emplace(path, doc != nullptr);
   reader.Enter(path);
   const int read = reader.Read(path, std::move(doc), 0);
   if (!reader.FirstRepeat().empty())
     ErrorMessage("XML Include File named more than once, read only the first time:\r\n%s",
                  reader.FirstRepeat().c_str());
+  if (own && read == 1 && !reader.Damaged()) own->Keep();
   return reader.Damaged() ? -1 : read;
 }

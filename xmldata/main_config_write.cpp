@@ -53,7 +53,7 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
     return false;
   }
   const fs::path mainFile = folder / (c.ConfigName + ".xml");
-  platform::FileSetSave set(mainFile);
+  platform::FileSetSave set(mainFile, c.Files, c.Populations.ChangedOnDisk());
   if (!set.Begun()) return false;
   std::optional<platform::DeferredSync> subFileSync(std::in_place);
   // Thousands of sub-files go into new folders: each folder is listed once.

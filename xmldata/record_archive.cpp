@@ -100,8 +100,6 @@ bool CResFile::Open(const std::filesystem::path& fileName, std::string_view mode
   if (create) {
     file_ = std::fopen(fileName.c_str(), "w+b");
     if (!file_) return false;
-    // Made anew here: no version of it read or saved before is this archive's.
-    platform::ForgetFile(fileName);
     fileName_ = fileName;
     mode_ = Mode::Create;
     version_ = kVersion;

@@ -40,6 +40,7 @@ int KindOfRoot(xmlDoc* doc) {
 int RGXMLConfig::LoadAndClassify(std::string_view path) {
   EnterConfigFolder();
   document_.reset();
+  heldFile_.Clear();
   if (path.empty()) return kXmlNotOfFamily;
   return LoadAndClassifyFile(ResolveXmlPath(path));
 }
@@ -47,10 +48,14 @@ int RGXMLConfig::LoadAndClassify(std::string_view path) {
 int RGXMLConfig::LoadAndClassifyFile(const std::filesystem::path& file) {
   EnterConfigFolder();
   document_.reset();
+  heldFile_.Clear();
   if (file.empty()) return kXmlNotOfFamily;
   // The file is read once, for its first line and for the parse.
-  const auto bytes = ReadRegularFile(file);
+  platform::FileVersion version;
+  const auto bytes = ReadRegularFile(file, kMaxXmlFileBytes, &version);
   if (!bytes) return IsOldTextConfig(file.c_str()) ? kXmlOldTextConfig : kXmlNotOfFamily;
+  heldFile_.Note(file, version);
+  heldFile_.SetMainFile(file);
   if (IsOldTextConfigLine(*bytes)) return kXmlOldTextConfig;
   XmlParseResult parsed = ParseXmlFileBytes(*bytes, file);
   if (!parsed.doc) return parsed.recovered ? kXmlDamaged : kXmlNotOfFamily;
@@ -68,8 +73,8 @@ int RGXMLConfig::ClassifyXmlFile(std::string_view path) {
   if (path.empty()) return kXmlNotOfFamily;
   const std::string name(path);
   if (IsOldTextConfig(name.c_str())) return kXmlOldTextConfig;
-  // Only the file's kind is kept: its contents are not what the program holds.
-  const platform::UnrememberedReads look;
+  // Only the file's kind is kept: its contents are no document's.
+  const platform::DocumentFiles look(nullptr);
   XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(name));
   if (!parsed.doc) return parsed.recovered ? kXmlDamaged : kXmlNotOfFamily;
   return ClassifyDocument(parsed.doc.get());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "character/affects_xml.h"
+#include "platform/known_files.h"
 #include "xmldata/character_lists_xml.h"
 #include "xmldata/classes_xml.h"
 #include "xmldata/coins_xml.h"
@@ -135,6 +136,10 @@ class RGXMLConfig {
   // Hands the slot's document over to its one consumer; the slot is then empty.
   XmlDocPtr TakeDocument() { return std::move(document_); }
   void SetDocument(XmlDocPtr doc) { document_ = std::move(doc); }
+  // The file the last classified document was read from, as it was read (its
+  // main file): the document that takes it over knows its file from there.
+  // Empty when the last classification read no file.
+  const platform::KnownFiles& HeldFile() const { return heldFile_; }
 
   // The shared record elements, under the names other documents call them by
   // on gXmlConfig; each forwards to the element's own writer or reader.
@@ -314,6 +319,7 @@ class RGXMLConfig {
   int ReadConfig(std::string_view path, XmlDocPtr doc, bool adding);
 
   XmlDocPtr document_;
+  platform::KnownFiles heldFile_;
   std::string fileName_ = "Test.xml";
   TransformStop transformStop_ = TransformStop::None;
 };

@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -48,7 +49,11 @@ int RGXMLClass::Open(std::string_view fileName) {
   if (!fileName.empty()) fileName_.assign(fileName);
   document_.reset();
   DocumentReplaced();
-  XmlParseResult parsed = ParseXmlFile(ResolveXmlPath(fileName_));
+  XmlParseResult parsed;
+  {
+    const platform::DocumentFiles reading(&files_);
+    parsed = ParseXmlFile(ResolveXmlPath(fileName_));
+  }
   if (!parsed.doc) {
     if (!parsed.recovered) ErrorMessage("Unable to open file: %s", fileName_.c_str());
     return kXmlUnreadable;
@@ -71,6 +76,8 @@ bool RGXMLClass::Save(std::string_view fileName) { return SaveDocument(document_
 bool RGXMLClass::SaveDocument(xmlDoc* other, std::string_view fileName) {
   if (!fileName.empty()) fileName_.assign(fileName);
   if (!other || fileName_.empty()) return false;
+  std::optional<platform::DocumentFiles> own;
+  if (!platform::DocumentFiles::Saving()) own.emplace(&files_);
   return SaveXmlDocument(other, ResolveXmlPath(fileName_));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/known_files.h"
 #include "xmldata/xml_holders.h"
 
 // Results of RGXMLClass::Open.
@@ -32,10 +33,13 @@ class RGXMLClass {
   // name and parses it; one of XmlOpenResult (the root's name plays no part).
   int Open(std::string_view fileName = {});
   // Saves the held document indented under the file name (a non-empty name given
-  // becomes it); false when nothing was written.
+  // becomes it); false when nothing was written. Saved on behalf of another
+  // document (a character window, a set of files), the file is that one's.
   bool Save(std::string_view fileName = {});
   // The same for a document the caller keeps.
   bool SaveDocument(xmlDoc* other, std::string_view fileName = {});
+  // The document's file as it last read or saved it.
+  platform::KnownFiles& Files() { return files_; }
 
   // The first or last node the expression selects, in document order; null when
   // none. Names from data go in only through XPathLiteral.
@@ -70,4 +74,5 @@ class RGXMLClass {
 
   XmlDocPtr document_;
   std::string fileName_;
+  platform::KnownFiles files_;
 };

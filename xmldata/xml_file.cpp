@@ -48,7 +48,8 @@ std::filesystem::path FreeBackupName(const std::filesystem::path& path) {
 bool KeepBackup(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return true;
-  const platform::UnrememberedReads copy;
+  // The copy is no document's file, nor is the reading of it.
+  const platform::DocumentFiles copy(nullptr);
   auto bytes = ReadRegularFile(path);
   return bytes && platform::SaveFileAtomically(FreeBackupName(path), *bytes);
 }
@@ -147,8 +148,9 @@ int SafeXmlParseOptions() {
   return XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_BIG_LINES;
 }
 
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
-  return platform::ReadFileBytes(path, nullptr, limit);
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t limit,
+                                           platform::FileVersion* version) {
+  return platform::ReadFileBytes(path, nullptr, limit, version);
 }
 
 std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std::size_t count) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/known_files.h"
 #include "xmldata/xml_holders.h"
 
 // Files larger than this are not read as XML.
@@ -23,7 +24,9 @@ int SafeXmlParseOptions();
 
 // The bytes of a regular file of at most `limit` bytes; nothing for a missing
 // file, a folder, a pipe or device, or a larger file. Never blocks on a pipe.
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t limit = kMaxXmlFileBytes);
+// The version read goes to `version` when given.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t limit = kMaxXmlFileBytes,
+                                           platform::FileVersion* version = nullptr);
 
 // At most the first `count` bytes of a regular file; nothing when it is no
 // regular file or cannot be read. Never blocks on a pipe.

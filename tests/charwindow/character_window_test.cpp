@@ -506,3 +506,42 @@ TEST_F(CharacterWindowTest, AFailedSaveAsKeepsTheFileTheWindowHad) {
   EXPECT_EQ(Client().subWindowList().size(), 1);
   EXPECT_EQ(ActiveWindow(), window);
 }
+
+// Two windows of one copy on one file each know the file as they read or saved
+// it: a window whose character was saved over by the other asks before it
+// writes, naming the file; No keeps the other window's save and the changes.
+TEST_F(CharacterWindowTest, AWindowAsksBeforeWritingOverAnotherWindowsSaveOfItsFile) {
+  StartShown();
+  const std::string path = (fs::path(GetCharactersFolder()) / "Urgash.XML").string();
+  ASSERT_TRUE(WriteCharacterDocument(*MakeFighterFive("Urgash"), path));
+  Client().OpenFile(path);
+  Settle();
+  RGCharacterMDIChild* opened = ActiveWindow();
+  ASSERT_NE(opened, nullptr);
+  // A second window saves its own character as that file.
+  RGCharacterMDIChild* other = NewWindow();
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(other, opened);
+  ui.Reset();
+  ui.fileAnswers = {path};
+  EXPECT_TRUE(other->SaveAs());
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  const std::string others = ReadBytes(path);
+
+  opened->GetCharacter()->Age = 77;
+  opened->SetChanged(true);
+  ui.Reset();
+  ui.answers = {platform::IDNO};
+  EXPECT_FALSE(opened->Save());
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].caption, "Save");
+  EXPECT_NE(boxes[0].text.find(path), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(ReadBytes(path), others);
+  EXPECT_TRUE(opened->Changed());
+
+  // The other window, which knows the file as it saved it, saves without a question.
+  ui.Reset();
+  EXPECT_TRUE(other->Save());
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -31,6 +33,8 @@ namespace {
 
 class SaveFailuresTest : public VellumarTest {
  protected:
+  // The files of the document whose sets the tests save.
+  KnownFiles files;
   int Entries() const {
     int n = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(Folder())) ++n;
@@ -86,7 +90,8 @@ TEST_F(SaveFailuresTest, EachFailureKeepsTheOldFileAndNamesItsCause) {
   EXPECT_TRUE(LastSaveFailureText().empty());
 }
 
-// A file without write permission is replaced only when the user says so; it stays read-only.
+// A file without write permission is replaced only when the user says so,
+// asked with the file named as the user knows it; it stays read-only.
 TEST_F(SaveFailuresTest, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
   const fs::path file = TempPath("Locked.xml");
   for (int answer : {IDNO, IDYES}) {
@@ -95,9 +100,10 @@ TEST_F(SaveFailuresTest, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
     ::chmod(file.c_str(), 0444);
     ui.answers.push_back(answer);
     SaveError error = SaveError::None;
-    EXPECT_EQ(SaveFileAtomically(file, "new", &error), answer == IDYES);
+    EXPECT_EQ(SaveFileAtomically(Folder() / "." / file.filename(), "new", &error), answer == IDYES);
     ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
-    EXPECT_NE(ui.CallsOf("MessageBox")[0].text.find("read-only"), std::string::npos);
+    const std::string asked = ui.CallsOf("MessageBox")[0].text;
+    EXPECT_NE(asked.find("The file " + file.string() + " is read-only"), std::string::npos) << asked;
     EXPECT_EQ(ReadBytes(file), answer == IDYES ? "new" : "old");
     EXPECT_EQ(error, answer == IDNO ? SaveError::ReadOnlyFile : SaveError::None);
     struct stat st {};
@@ -166,7 +172,7 @@ TEST_F(SaveFailuresTest, ASetOfFilesLeavesANoteFromItsFirstReplacedFileUntilItsM
   const fs::path note = FileSetSave::NoteOf(main);
   {
     FileFaults count;
-    FileSetSave set(main);
+    FileSetSave set(main, files);
     ASSERT_TRUE(set.Begun());
     // Nothing is written before a file of the set, and nothing of it is cut off yet.
     EXPECT_TRUE(count.taken.empty());
@@ -198,7 +204,7 @@ TEST_F(SaveFailuresTest, ASetOfFilesLeavesANoteFromItsFirstReplacedFileUntilItsM
     // A start's own saves, which do not wait for the disk, do not wait for it there either.
     const UnflushedSaves start([] {});
     FileFaults count;
-    FileSetSave set(main);
+    FileSetSave set(main, files);
     ASSERT_TRUE(SaveFileAtomically(main, "whole again"));
     const std::size_t before = count.taken.size();
     set.Finish();
@@ -208,14 +214,14 @@ TEST_F(SaveFailuresTest, ASetOfFilesLeavesANoteFromItsFirstReplacedFileUntilItsM
   {
     // A set whose files already hold what is saved replaces none and leaves no note.
     FileFaults count;
-    FileSetSave set(main);
+    FileSetSave set(main, files);
     ASSERT_TRUE(SaveFileAtomically(part, "part"));
     ASSERT_TRUE(SaveFileAtomically(main, "whole again"));
     EXPECT_TRUE(count.taken.empty());
     EXPECT_FALSE(fs::exists(note));
   }
   {
-    FileSetSave set(main);
+    FileSetSave set(main, files);
     // A set whose first file fails keeps the failure, also past later saves.
     FileFaults faults(FileFaults::Mode::Fail, 1, ENOSPC);
     EXPECT_FALSE(SaveFileAtomically(TempPath("community.xml"), "x"));
@@ -226,7 +232,7 @@ TEST_F(SaveFailuresTest, ASetOfFilesLeavesANoteFromItsFirstReplacedFileUntilItsM
   EXPECT_TRUE(FileSetSave::WasCutOff(main));
   // Without its note on disk no file of the set is replaced: the first save
   // writes its file (step 1), then fails to write the note (step 2).
-  FileSetSave refused(TempPath("Other.xml"));
+  FileSetSave refused(TempPath("Other.xml"), files);
   FileFaults faults(FileFaults::Mode::Fail, 2, EROFS);
   EXPECT_FALSE(SaveFileAtomically(TempPath("part of other.xml"), "x"));
   EXPECT_FALSE(fs::exists(TempPath("part of other.xml")));
@@ -235,63 +241,80 @@ TEST_F(SaveFailuresTest, ASetOfFilesLeavesANoteFromItsFirstReplacedFileUntilItsM
 
 // A set stopped (the program killed) at any step, its files flushed one by one
 // or all before the main file, is said to be cut off exactly when its files
-// mix the two saves: a set found whole, old or new, is not.
+// mix the two saves: a set found whole, old or new, is not. A save whose main
+// file holds what it held (an edit of one record) writes only the files that
+// change: a set stopped then is never found mixed and called whole, nor found
+// still old and called cut off.
 TEST_F(SaveFailuresTest, ASetStoppedAtAnyStepIsCutOffOnlyWhenItsFilesMixTwoSaves) {
   const fs::path main = TempPath("Rules.xml");
   const std::vector<fs::path> parts{TempPath("SkillA.xml"), TempPath("SkillB.xml"), TempPath("SkillC.xml")};
-  for (const bool deferred : {false, true}) {
-    auto save = [&](const std::string& age) {
-      FileSetSave set(main);
-      std::optional<DeferredSync> sync;
-      if (deferred) sync.emplace();
-      // One part is the same in both saves.
-      for (const fs::path& part : parts)
-        if (!SaveFileAtomically(part, part == parts[1] ? "same" : age + " " + part.filename().string())) return false;
-      if (deferred && !DeferredSync::FlushNow()) return false;
-      sync.reset();
+  for (const bool sameMain : {false, true}) {
+    for (const bool deferred : {false, true}) {
+      const std::string how = std::string(sameMain ? "main file the same, " : "") + (deferred ? "deferred, " : "");
+      auto save = [&](const std::string& age) {
+        FileSetSave set(main, files);
+        std::optional<DeferredSync> sync;
+        if (deferred) sync.emplace();
+        // One part is the same in both saves.
+        for (const fs::path& part : parts)
+          if (!SaveFileAtomically(part, part == parts[1] ? "same" : age + " " + part.filename().string()))
+            return false;
+        if (deferred && !DeferredSync::FlushNow()) return false;
+        sync.reset();
+        {
+          FlushedSaves flushed;
+          if (!SaveFileAtomically(main, sameMain ? "the main file" : age)) return false;
+        }
+        set.Finish();
+        return true;
+      };
+      // The ages the files of the set were found at ("old", "new").
+      auto ages = [&] {
+        std::set<std::string> found;
+        for (const fs::path& file : {parts[0], parts[2], main})
+          if (!sameMain || file != main) found.insert(saved_files::FileBytes(file).substr(0, 3));
+        return found;
+      };
+      ASSERT_TRUE(save("old"));
+      int steps = 0;
       {
-        FlushedSaves flushed;
-        if (!SaveFileAtomically(main, age)) return false;
+        FileFaults count;
+        ASSERT_TRUE(save("new"));
+        steps = count.Count();
       }
-      set.Finish();
-      return true;
-    };
-    auto ages = [&] {
-      std::set<std::string> found;
-      for (const fs::path& file : {parts[0], parts[2], main}) found.insert(saved_files::FileBytes(file).substr(0, 3));
-      return found;
-    };
-    ASSERT_TRUE(save("old"));
-    int steps = 0;
-    {
-      FileFaults count;
-      ASSERT_TRUE(save("new"));
-      steps = count.Count();
-    }
-    int mixed = 0;
-    for (int stop = 1; stop <= steps; ++stop) {
-      ASSERT_TRUE(save("old")) << stop;
-      {
-        FileFaults faults(FileFaults::Mode::Stop, stop);
-        save("new");
-        ASSERT_TRUE(faults.Stopped()) << stop;
+      int mixed = 0;
+      for (int stop = 1; stop <= steps; ++stop) {
+        ASSERT_TRUE(save("old")) << stop;
+        {
+          FileFaults faults(FileFaults::Mode::Stop, stop);
+          save("new");
+          ASSERT_TRUE(faults.Stopped()) << stop;
+        }
+        const std::set<std::string> found = ages();
+        const bool whole = found.size() == 1;
+        mixed += whole ? 0 : 1;
+        // With the main file the same, a whole new set may still be called cut off
+        // while its note is on disk; a mixed set is never called whole.
+        const bool said = FileSetSave::WasCutOff(main);
+        if (!sameMain || !whole || found.count("old")) {
+          EXPECT_EQ(said, !whole) << how << "stopped at " << stop;
+        }
+        RemoveLeftTemporaryFiles({Folder()});
       }
-      const bool whole = ages().size() == 1;
-      mixed += whole ? 0 : 1;
-      EXPECT_EQ(FileSetSave::WasCutOff(main), !whole) << (deferred ? "deferred, " : "") << "stopped at " << stop;
-      RemoveLeftTemporaryFiles({Folder()});
+      EXPECT_GT(mixed, 0) << how;
     }
-    EXPECT_GT(mixed, 0) << deferred;
   }
 }
 
-// A file another copy of the program (or any other program) saved since this
-// one read or saved it is replaced only when the user says so, asked with the
-// file named. A file it never knew, one nobody changed, one that holds what is
-// saved, and a settings file are replaced without a word.
+// A file of a document that another program (another copy of this one, another
+// window of this copy) saved since the document read or saved it is replaced
+// only when the user says so, asked with the file named as the user knows it. A
+// file the document never knew, one nobody changed, one only touched (written
+// again with the same bytes), one that holds what is saved, a settings file and
+// a file saved as no document's are replaced without a word.
 TEST_F(SaveFailuresTest, AFileAnotherCopySavedSinceIsReplacedOnlyWhenTheUserSaysSo) {
   enum class Knew { Read, Saved, Never };
-  enum class Other { Replaced, RewroteInPlace, WroteWhatIsSaved, Nothing };
+  enum class Other { Replaced, RewroteInPlace, OtherWindowSaved, Touched, WroteWhatIsSaved, Nothing };
   struct Case {
     const char* name;
     Knew knew;
@@ -300,44 +323,69 @@ TEST_F(SaveFailuresTest, AFileAnotherCopySavedSinceIsReplacedOnlyWhenTheUserSays
     bool asked;
     bool saved;
     bool settings = false;
+    bool noDocument = false;
   };
   const Case cases[] = {
       {"read, then replaced by another copy: no", Knew::Read, Other::Replaced, IDNO, true, false},
       {"read, then replaced by another copy: yes", Knew::Read, Other::Replaced, IDYES, true, true},
       {"saved, then rewritten in place: no", Knew::Saved, Other::RewroteInPlace, IDNO, true, false},
       {"saved, then replaced: yes", Knew::Saved, Other::Replaced, IDYES, true, true},
+      {"saved, then saved by another window of this copy: no", Knew::Saved, Other::OtherWindowSaved, IDNO, true,
+       false},
+      {"read, then only touched", Knew::Read, Other::Touched, IDNO, false, true},
       {"saved, nobody changed it", Knew::Saved, Other::Nothing, IDNO, false, true},
       {"never read here", Knew::Never, Other::Replaced, IDNO, false, true},
       {"replaced by what is saved", Knew::Saved, Other::WroteWhatIsSaved, IDNO, false, true},
       {"a settings file", Knew::Saved, Other::Replaced, IDNO, false, true, true},
+      {"saved as no document's file", Knew::Saved, Other::Replaced, IDNO, false, true, false, true},
   };
   int n = 0;
   for (const Case& c : cases) {
     const fs::path file = TempPath("Hero" + std::to_string(n++) + ".ch5");
-    if (c.knew == Knew::Saved) {
-      ASSERT_TRUE(SaveFileAtomically(file, "mine")) << c.name;
-    } else {
-      SaveAsAnotherProgram(file, "theirs");
-      if (c.knew == Knew::Read) {
-        ASSERT_TRUE(ReadFileBytes(file)) << c.name;
+    // Named as a relative name in the folder resolves: the user knows it without the ".".
+    const fs::path named = Folder() / "." / file.filename();
+    KnownFiles window;
+    {
+      const DocumentFiles of(&window);
+      if (c.knew == Knew::Saved) {
+        ASSERT_TRUE(SaveFileAtomically(named, "mine")) << c.name;
+      } else {
+        SaveAsAnotherProgram(file, "theirs");
+        if (c.knew == Knew::Read) {
+          ASSERT_TRUE(ReadFileBytes(named)) << c.name;
+        }
       }
     }
+    const std::string known = saved_files::FileBytes(file);
     if (c.other == Other::Replaced) SaveAsAnotherProgram(file, "theirs, saved later");
     if (c.other == Other::WroteWhatIsSaved) SaveAsAnotherProgram(file, "new");
     if (c.other == Other::RewroteInPlace) std::ofstream(file, std::ios::trunc) << "theirs, written in place";
+    if (c.other == Other::OtherWindowSaved) {
+      KnownFiles otherWindow;
+      const DocumentFiles of(&otherWindow);
+      ASSERT_TRUE(SaveFileAtomically(file, "the other window's")) << c.name;
+    }
+    if (c.other == Other::Touched) {
+      std::ofstream(file, std::ios::trunc) << known;
+      fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
+    }
     const std::string before = saved_files::FileBytes(file);
     ui.calls.clear();
     ui.answers.push_back(c.answer);
     std::optional<UnguardedSaves> settings;
     if (c.settings) settings.emplace();
     SaveError error = SaveError::None;
-    EXPECT_EQ(SaveFileAtomically(file, "new", &error), c.saved) << c.name;
+    {
+      const DocumentFiles of(c.noDocument ? nullptr : &window);
+      EXPECT_EQ(SaveFileAtomically(named, "new", &error), c.saved) << c.name;
+    }
     settings.reset();
     ui.answers.clear();
     const auto boxes = ui.CallsOf("MessageBox");
     ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u) << c.name;
     if (c.asked) {
       EXPECT_NE(boxes[0].text.find(file.string()), std::string::npos) << boxes[0].text;
+      EXPECT_EQ(boxes[0].text.find("/./"), std::string::npos) << boxes[0].text;
       EXPECT_NE(boxes[0].text.find("another copy of Vellumar"), std::string::npos) << boxes[0].text;
     }
     EXPECT_EQ(saved_files::FileBytes(file), c.saved ? "new" : before) << c.name;
@@ -348,41 +396,79 @@ TEST_F(SaveFailuresTest, AFileAnotherCopySavedSinceIsReplacedOnlyWhenTheUserSays
   }
 }
 
-// A set saved again after another copy changed some of its files asks once,
-// naming them all (the main file first), before it writes any.
+// A set asks once, before it writes any file, naming every file of the set that
+// changed since its document read or saved them (the main file first, each as
+// the user knows it): at its first save after the document read them as at a
+// later one, and with them the files of the set that other documents keep (a
+// campaign's communities). No writes no file and leaves no note; a file only
+// touched is not named; a set saved under another main file asks nothing of
+// the files known under the old one.
 TEST_F(SaveFailuresTest, ASetAsksOnceForEveryFileAnotherCopyChangedBeforeItWritesAny) {
-  const fs::path main = TempPath("Mine.xml");
+  const fs::path main = TempPath("Mine.xml"), community = TempPath("Community_Fen.xml");
   const std::vector<fs::path> parts{TempPath("RaceElf.xml"), TempPath("RaceOrc.xml"), TempPath("RingOfMine.xml")};
-  auto save = [&](const std::string& text) {
-    FileSetSave set(main);
+  // Each file as a relative name in the folder resolves.
+  auto named = [this](const fs::path& file) { return Folder() / "." / file.filename(); };
+  auto save = [&](KnownFiles& document, KnownFiles& fen, const std::string& text) {
+    std::vector<fs::path> othersChanged;
+    if (fen.ChangedOnDisk(community)) othersChanged.push_back(community);
+    FileSetSave set(named(main), document, othersChanged);
     if (!set.Begun()) return false;
     for (const fs::path& part : parts)
-      if (!SaveFileAtomically(part, text)) return false;
-    if (!SaveFileAtomically(main, text)) return false;
+      if (!SaveFileAtomically(named(part), text)) return false;
+    {
+      const DocumentFiles itsOwn(&fen);
+      if (!SaveFileAtomically(community, text)) return false;
+    }
+    if (!SaveFileAtomically(named(main), text)) return false;
     set.Finish();
     return true;
   };
-  ASSERT_TRUE(save("mine"));
-  for (const fs::path& file : {parts[2], main, parts[0]}) SaveAsAnotherProgram(file, "theirs");
-  for (const int answer : {IDNO, IDYES}) {
-    ui.calls.clear();
-    ui.answers.push_back(answer);
-    EXPECT_EQ(save("new"), answer == IDYES) << answer;
-    const auto boxes = ui.CallsOf("MessageBox");
-    ASSERT_EQ(boxes.size(), 1u) << answer;
-    const std::string& text = boxes[0].text;
-    EXPECT_LT(text.find(main.string()), text.find(parts[0].string())) << text;
-    EXPECT_NE(text.find(parts[2].string()), std::string::npos) << text;
-    EXPECT_EQ(text.find(parts[1].string()), std::string::npos) << text;
-    if (answer == IDNO) {
-      EXPECT_EQ(LastSaveFailure().error, SaveError::ChangedOnDisk);
-      EXPECT_EQ(LastSaveFailure().file, main);
-      for (const fs::path& file : {parts[2], main, parts[0]}) EXPECT_EQ(saved_files::FileBytes(file), "theirs") << file;
-      EXPECT_EQ(saved_files::FileBytes(parts[1]), "mine");
-      EXPECT_FALSE(fs::exists(FileSetSave::NoteOf(main)));
-    } else {
-      for (const fs::path& file : {parts[0], parts[1], parts[2], main})
-        EXPECT_EQ(saved_files::FileBytes(file), "new") << file;
+  const std::vector<fs::path> all{main, parts[0], parts[1], parts[2], community};
+  for (const bool firstSave : {true, false}) {
+    for (const int answer : {IDNO, IDYES}) {
+      const std::string when = std::string(firstSave ? "first save after reading, " : "a later save, ") +
+                               (answer == IDYES ? "yes" : "no");
+      KnownFiles document, fen;
+      if (firstSave) {
+        for (const fs::path& file : all) SaveAsAnotherProgram(file, "mine");
+        const DocumentFiles reading(&document);
+        for (const fs::path& file : {main, parts[0], parts[1], parts[2]}) ASSERT_TRUE(ReadFileBytes(named(file)));
+        document.SetMainFile(named(main));
+        const DocumentFiles readingCommunity(&fen);
+        ASSERT_TRUE(ReadFileBytes(community));
+      } else {
+        ASSERT_TRUE(save(document, fen, "mine")) << when;
+      }
+      for (const fs::path& file : {parts[2], main, parts[0], community}) SaveAsAnotherProgram(file, "theirs");
+      std::ofstream(parts[1], std::ios::trunc) << "mine";
+      fs::last_write_time(parts[1], fs::last_write_time(parts[1]) + std::chrono::seconds(5));
+      std::vector<std::optional<FileIdentity>> identities;
+      for (const fs::path& file : all) identities.push_back(IdentityOnDisk(file));
+      const std::uint64_t digest = saved_files::FolderDigest(Folder());
+      ui.calls.clear();
+      ui.answers.push_back(answer);
+      EXPECT_EQ(save(document, fen, "new"), answer == IDYES) << when;
+      const auto boxes = ui.CallsOf("MessageBox");
+      ASSERT_EQ(boxes.size(), 1u) << when;
+      const std::string& text = boxes[0].text;
+      EXPECT_LT(text.find(main.string()), text.find(parts[0].string())) << text;
+      for (const fs::path& file : {parts[0], parts[2], community})
+        EXPECT_NE(text.find(file.string()), std::string::npos) << when << "\n" << text;
+      EXPECT_EQ(text.find(parts[1].string()), std::string::npos) << text;
+      EXPECT_EQ(text.find("/./"), std::string::npos) << text;
+      if (answer == IDNO) {
+        EXPECT_EQ(LastSaveFailure().error, SaveError::ChangedOnDisk);
+        EXPECT_EQ(LastSaveFailure().file, main);
+        EXPECT_EQ(saved_files::FolderDigest(Folder()), digest) << when;
+        for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(IdentityOnDisk(all[i]), identities[i]) << all[i];
+        EXPECT_FALSE(fs::exists(FileSetSave::NoteOf(main))) << when;
+        // Saved under another name, the set is not the files known under the old one.
+        ui.calls.clear();
+        EXPECT_TRUE(FileSetSave(named(TempPath("Copy.xml")), document).Begun()) << when;
+        EXPECT_TRUE(ui.CallsOf("MessageBox").empty()) << when;
+      } else {
+        for (const fs::path& file : all) EXPECT_EQ(saved_files::FileBytes(file), "new") << file;
+      }
     }
   }
 }

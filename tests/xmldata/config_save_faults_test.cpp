@@ -228,7 +228,9 @@ TEST_F(ConfigSaveFaultsTest, ASaveAfterAnotherCopySavedTheRulesAsksOnceAndNoKeep
   // The other copy's save: its main file and a sub-file, each a new file renamed over the old.
   for (const fs::path& file : {mainFile, skill}) SaveAsAnotherProgram(file, saved_files::FileBytes(file) + "\n");
   const std::uint64_t theirs = saved_files::FolderDigest(folder_);
-  MakeRules(true);
+  // The rules read, edited to the newer ones.
+  gConfigData->RuleSetName = "New";
+  for (RGSkillClass& skill : gConfigData->Skills) skill.Untrained = true;
   ui.answers.push_back(platform::IDNO);
   EXPECT_FALSE(gXmlConfig.WriteMainConfig(true));
   auto boxes = ui.CallsOf("MessageBox");

@@ -138,6 +138,8 @@ TEST_F(XmlDocumentTest, ADamagedFileIsRefusedWithItsLineAndCopiedAsideBeforeItIs
   // An older backup is never overwritten.
   WriteFile("Damaged.xml", damaged + "<again>");
   EXPECT_EQ(doc.Open("Damaged.xml"), kXmlUnreadable);
+  // Written since the document saved it there: replaced as the user lets it.
+  ui.answers.push_back(platform::IDYES);
   ASSERT_TRUE(whole.Save("Damaged.xml"));
   EXPECT_EQ(ReadBytes(TempPath("Damaged.xml.bak")), damaged);
   EXPECT_EQ(ReadBytes(TempPath("Damaged.xml.bak1")), damaged + "<again>");
