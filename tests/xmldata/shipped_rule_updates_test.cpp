@@ -116,7 +116,11 @@ TEST_F(ShippedRuleUpdatesTest, EachProfessionAndDeityIsTheShippedRulesOwn) {
   ASSERT_TRUE(parsed.doc);
   xmlNs* ns = FindSchemaNamespace(parsed.doc.get());
   std::vector<std::string> professions, deities;
-  for (xmlNode* e = xmlDocGetRootElement(parsed.doc.get())->children; e; e = e->next) {
+  std::vector<xmlNode*> elements;
+  for (xmlNode* update = xmlDocGetRootElement(parsed.doc.get())->children; update; update = update->next)
+    if (IsSchemaElement(update, "Rule-Update", ns))
+      for (xmlNode* e = update->children; e; e = e->next) elements.push_back(e);
+  for (xmlNode* e : elements) {
     if (IsSchemaElement(e, "Profession", ns)) {
       Profession update;
       ReadProfession(parsed.doc.get(), update, ns, e);
@@ -138,8 +142,9 @@ TEST_F(ShippedRuleUpdatesTest, EachProfessionAndDeityIsTheShippedRulesOwn) {
   EXPECT_EQ(deities, std::vector<std::string>{"Veyla"});
 }
 
-// Rules converted before the core classes' professions were shipped gain every
-// one of them and Veyla, as the shipped rules hold them.
+// Rules converted before the core classes' professions were shipped, which had
+// none of the updates, gain every one of them and Veyla, as the shipped rules
+// hold them.
 TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheCoreProfessionsGainThemAndVeyla) {
   std::vector<Profession> shipped;
   for (const std::string& name : kCoreProfessions) {
@@ -154,6 +159,7 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheCoreProfessionsGainThemAndVeyla) {
   const std::string veylaText = TextOf(*veyla);
   gConfigData->Deities.RemoveAt(gConfigData->Deities.IndexOf(veyla));
   const int others = gConfigData->Professions.Count();
+  gConfigData->AppliedRuleUpdates.clear();
 
   ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
   EXPECT_EQ(gConfigData->Professions.Count(), others + 11);
@@ -198,6 +204,7 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheSchoolSpecializationGainIt) {
   own.MinLevel = 3;
   gConfigData->Feats.Add(own);
   const int feats = gConfigData->Feats.Count();
+  gConfigData->AppliedRuleUpdates.clear();
 
   for (int fill = 0; fill < 2; ++fill) {
     ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
