@@ -19,6 +19,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+const Texts kSpecialistsGivingUpTwo = {"Abjurer",   "Conjurer",    "Enchanter",  "Evoker",
+                                       "Illusionist", "Necromancer", "Transmuter"};
+
 class ShippedRuleUpdatesStartTest : public ShellTest {
  protected:
   Texts Boxes() const {
@@ -43,6 +46,17 @@ class ShippedRuleUpdatesStartTest : public ShellTest {
     const RGClassFeatures& features = gConfigData->ClassByName(cls, false)->Features;
     return static_cast<int>(std::count_if(features.begin(), features.end(),
                                           [&](const RGClassFeature& f) { return f.Name == feature; }));
+  }
+  // The schools each specialist who gives up two may give up, per list.
+  static Texts BarredLists() {
+    Texts lists;
+    for (const std::string& name : kSpecialistsGivingUpTwo)
+      for (const RGAffect& choice : gConfigData->Feats.Find(name, true)->AffectChoices) {
+        std::string joined;
+        choice.PickList.Join(joined, "/");
+        lists.push_back(name + ": " + joined);
+      }
+    return lists;
   }
 };
 
@@ -147,6 +161,45 @@ TEST_F(ShippedRuleUpdatesStartTest, AnUpdateNotYetHadIsSaidAndMarksTheRulesChang
   EXPECT_TRUE(Boxes().empty()) << Boxes().front();
   EXPECT_FALSE(gConfigData->Changed);
   EXPECT_NE(gConfigData->Professions.Find("Rogue (burglar)"), nullptr);
+}
+
+// Rules an earlier version converted carry no mark, but they are the program's
+// own file of the shipped rules: they take the updates once, among them the
+// correction that no specialist gives up divination, and a specialist the user
+// lets give it up again afterwards keeps it.
+TEST_F(ShippedRuleUpdatesStartTest, RulesAnEarlierVersionConvertedAreCorrectedOnce) {
+  Start(true);
+  const Texts corrected = BarredLists();
+  TConfigData& c = *gConfigData;
+  c.ShippedEdition.clear();
+  c.AppliedRuleUpdates.clear();
+  Texts named;
+  for (const std::string& name : kSpecialistsGivingUpTwo) {
+    for (RGAffect& choice : c.Feats.Find(name, true)->AffectChoices) {
+      auto& items = choice.PickList.Items;
+      items.insert(std::upper_bound(items.begin(), items.end(), std::string("Divination")), "Divination");
+    }
+    named.push_back("- the feat \"" + name + "\": Divination is no longer offered (School: Barred)");
+  }
+  ASSERT_TRUE(app->CmSaveConfig());
+
+  Restart();
+  const Texts boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  for (const std::string& line : named) EXPECT_NE(boxes[0].find(line + "\n"), std::string::npos) << line;
+  EXPECT_EQ(BarredLists(), corrected);
+  EXPECT_EQ(gConfigData->ShippedEdition, "3.5");
+  EXPECT_TRUE(gConfigData->Changed);
+  ASSERT_TRUE(app->CmSaveConfig());
+
+  // The user's own choice, made after the correction came, is theirs.
+  gConfigData->Feats.Find("Abjurer", true)->AffectChoices[0].PickList.Add("Divination");
+  ASSERT_TRUE(app->CmSaveConfig());
+  Restart();
+  EXPECT_TRUE(Boxes().empty()) << Boxes().front();
+  EXPECT_FALSE(gConfigData->Changed);
+  const RGStrings& own = gConfigData->Feats.Find("Abjurer", true)->AffectChoices[0].PickList;
+  EXPECT_NE(own.Find("Divination"), nullptr);
 }
 
 }  // namespace

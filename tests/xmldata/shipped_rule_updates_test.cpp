@@ -227,3 +227,36 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheSchoolSpecializationGainIt) {
 }
 
 }  // namespace
+
+// Rules converted while the specialists' lists still offered divination to give
+// up take the correction once: each specialist but the diviner loses it from
+// both lists, and the diviner's list, which never held it, stays as it is.
+TEST_F(ShippedRuleUpdatesTest, SpecialistsThatMayGiveUpDivinationAreCorrected) {
+  auto text = [](const std::string& feat, const RGStrings& list) {
+    std::string joined;
+    list.Join(joined, "/");
+    return feat + ": " + joined;
+  };
+  std::vector<std::string> shippedLists, expected;
+  for (const std::string& name : kSchoolSpecialists) {
+    FeatData& feat = *gConfigData->Feats.Find(name, true);
+    for (RGAffect& choice : feat.AffectChoices) {
+      shippedLists.push_back(text(name, choice.PickList));
+      if (name == "Diviner") continue;
+      auto& items = choice.PickList.Items;
+      items.insert(std::upper_bound(items.begin(), items.end(), std::string("Divination")), "Divination");
+    }
+    if (name != "Universalist" && name != "Diviner")
+      expected.push_back("the feat \"" + name + "\": Divination is no longer offered (School: Barred)");
+  }
+  std::erase(gConfigData->AppliedRuleUpdates, "barred-schools-keep-divination");
+
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  EXPECT_EQ(outcome.applied, std::vector<std::string>{"barred-schools-keep-divination"});
+  EXPECT_EQ(outcome.changes, expected);
+  std::vector<std::string> lists;
+  for (const std::string& name : kSchoolSpecialists)
+    for (const RGAffect& choice : gConfigData->Feats.Find(name, true)->AffectChoices)
+      lists.push_back(text(name, choice.PickList));
+  EXPECT_EQ(lists, shippedLists);
+}
