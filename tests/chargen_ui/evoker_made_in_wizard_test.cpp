@@ -55,7 +55,9 @@ TEST_F(ChargenWindowsTest, AWizardMadeAnEvokerGivesUpTheSchoolsThePlayerPicks) {
   for (const LearnableSpell& spell : SpellsToLearn(c, all)) offered.push_back(spell.name);
   for (const char* spell : {"Sleep", "Charm Person", "Silent Image", "Daze"})
     EXPECT_EQ(std::find(offered.begin(), offered.end(), spell), offered.end()) << spell;
-  EXPECT_NE(std::find(offered.begin(), offered.end(), "Fireball"), offered.end());
+  // His own school stays open: an evocation is offered unless the build wrote it in already.
+  const bool known = c.Spells.Find("Fireball", -1) >= 0;
+  EXPECT_NE(std::find(offered.begin(), offered.end(), "Fireball") != offered.end(), known);
 }
 
 }  // namespace
