@@ -34,6 +34,7 @@ struct ListRulesScope {
     platform::SetProgramFolder(folder);
     gConfigData = new TConfigData;
     gConfigData->ReadTextConfig((fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc").string(), true);
+    gConfigData->NameShippedRuleSet();
     FillFromRuleUpdates(fs::path(VELLUMAR_SOURCE_DATA) / "RuleUpdates.xml");
     // The name generator beside the benchmark, with the shipped rule files.
     InstallNameGenerator(folder);

@@ -69,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A main file of the family that is not well formed is never read in part.
   const XmlParseResult parsed = ParseXmlMemory(std::string(reinterpret_cast<const char*>(data), size));
   if (read == 1 && parsed.recovered && FindSchemaNamespace(parsed.doc.get())) __builtin_trap();
-  // The same bytes as a file of rule updates, over the rules just read.
+  // The same bytes as a file of rule updates, over the rules just read, marked
+  // as made from the shipped rules unless the file marked them.
+  if (gConfigData->ShippedEdition.empty()) gConfigData->NameShippedRuleSet();
   FillFromRuleUpdates(folder / "Fuzz.xml");
   if (gConfigData->FindSkill("Outside") >= 0) __builtin_trap();
   gXmlConfig.BuildExpanded("Fuzz.xml", "Expanded.xml");

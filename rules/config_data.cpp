@@ -68,6 +68,9 @@ void TConfigData::ClearAll() {
   Demographics.Clear();
   Populations.Clear();
   Traps.Clear();
+  // Rules read whole are marked by what they are read from.
+  ShippedEdition.clear();
+  AppliedRuleUpdates.clear();
 }
 
 const std::string& TConfigData::LanguageAt(int position) const {
@@ -137,7 +140,14 @@ bool TConfigData::FollowsOlderEdition() const {
   return false;
 }
 
-void TConfigData::NameShippedRuleSet() { RuleSetSource = "SRD 3.5"; }
+void TConfigData::NameShippedRuleSet() {
+  RuleSetSource = "SRD 3.5";
+  ShippedEdition = kShippedRulesEdition;
+}
+
+bool TConfigData::HadRuleUpdate(std::string_view id) const {
+  return std::find(AppliedRuleUpdates.begin(), AppliedRuleUpdates.end(), id) != AppliedRuleUpdates.end();
+}
 
 void TConfigData::SetConfigName(std::string_view path) {
   std::size_t sep = path.find_last_of("/\\");
@@ -366,6 +376,8 @@ void ForEachRuleMember(A& a, B& b, F f) {
   f(a.CreatureFilePath, b.CreatureFilePath);
   f(a.RuleSetSource, b.RuleSetSource);
   f(a.RuleSetName, b.RuleSetName);
+  f(a.ShippedEdition, b.ShippedEdition);
+  f(a.AppliedRuleUpdates, b.AppliedRuleUpdates);
   f(a.TextConfigPath, b.TextConfigPath);
 }
 

@@ -69,6 +69,9 @@ enum ProgressKinds : int {
 
 class CategoryLister;
 
+// The edition of the rules Vellumar ships, the mark of rules made from them.
+inline constexpr const char* kShippedRulesEdition = "3.5";
+
 class TConfigData {
  public:
   TConfigData();
@@ -417,8 +420,16 @@ class TConfigData {
   // skills are not the 3.5 list.
   bool FollowsOlderEdition() const;
   // The shipped text rules are the 3.5 rule set: their source says so, whatever
-  // a text configuration (which names no source) or an earlier conversion left.
+  // a text configuration (which names no source) or an earlier conversion left,
+  // and they carry the mark of rules made from them.
   void NameShippedRuleSet();
+  // The mark of rules made from Vellumar's shipped rules: the edition they were
+  // made from ("3.5"), empty for rules of the user's own. The shipped rule
+  // updates reach marked rules alone, each once: the ids of those they had are
+  // kept with the rules, so that what the user removed or renamed since stays so.
+  std::string ShippedEdition;
+  std::vector<std::string> AppliedRuleUpdates;
+  bool HadRuleUpdate(std::string_view id) const;
   std::string TextConfigPath;
   // The configuration's files (its main file and sub-files, as one set) as the
   // rules were last read from or saved to them; a save asks before it replaces

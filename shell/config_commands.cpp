@@ -223,6 +223,7 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
     }
     config.ShowProgress("Window cleanup...", PROGRESS_LOADING);
   }
+  if (reset) TakeShippedRuleUpdates(path);
   PrepareCreatureDatabase();
   return true;
 }
@@ -469,9 +470,9 @@ bool RGVellumar::ConvertShippedRules(bool save) {
   if (!gConfigData->ReadTextConfig(platform::ToStoredPath(shipped), true)) return false;
   MergeShippedGeneratorTables();
   MergeShippedEncounterTables();
-  MergeShippedRuleUpdates();
   // The shipped text rules are the 3.5 rule set, kept where Load 3.5 Rules finds it.
   gConfigData->NameShippedRuleSet();
+  ApplyShippedRuleUpdates();
   NameConfiguration(platform::ToStoredPath(platform::ProgramFolder() / kRules35.fileName));
   if (!save) return true;
   const std::string xmlPath = SaveConvertedConfig(true);
@@ -507,15 +508,9 @@ bool RGVellumar::LoadRuleSet(const char* fileName, const char* ruleSet, bool rem
     if (kind != kXmlDamaged) ErrorMessage("The rules file %s is not a Vellumar configuration.", path.c_str());
     return false;
   }
-  // The shipped rules' updates below join the rules before the windows show them.
   RulesChange change(*this, RulesChangeKind::Replace);
   if (!change.Go() || !LoadXmlConfig(path, true)) return false;
   change.Done();
-  // The shipped rules converted by an earlier version lack what came since.
-  if (fileName == std::string_view(kRules35.fileName)) {
-    MergeShippedRuleUpdates();
-    gConfigData->NameShippedRuleSet();
-  }
   StatusMessage("Loaded file %s", path.c_str());
   SetMainCaption(path);
   if (remember) WriteConfigFileSetting(path);

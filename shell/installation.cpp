@@ -185,4 +185,16 @@ bool MergeShippedEncounterTables() {
   return gConfigData->MergeTextConfig(platform::ToStoredPath(file));
 }
 
-bool MergeShippedRuleUpdates() { return FillFromRuleUpdates(platform::ProgramFolder() / kShippedRuleUpdatesFile); }
+RuleUpdatesOutcome ApplyShippedRuleUpdates() {
+  return FillFromRuleUpdates(platform::ProgramFolder() / kShippedRuleUpdatesFile);
+}
+
+std::string RuleUpdatesMessage(const std::vector<std::string>& changes) {
+  constexpr std::size_t kListed = 20;
+  std::string text = "Vellumar's updates to its shipped rules were added to the configuration:";
+  for (std::size_t i = 0; i < changes.size() && i < kListed; ++i) text += "\n- " + changes[i];
+  if (changes.size() > kListed) text += "\n... and " + std::to_string(changes.size() - kListed) + " more";
+  text += "\n\nThe configuration is marked as changed: save it to keep them. Once saved, they never come again, "
+          "so what you remove or rename afterwards stays so; unsaved, they are added again at the next start.";
+  return text;
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chargen/kestrix_client.h"
+#include "xmldata/rule_updates.h"
 
 // The file name of the name generator's library.
 constexpr const char* kKestrixLibraryName = "libkestrix.so";
@@ -52,9 +53,10 @@ constexpr const char* kShippedGeneratorTablesFile = "GeneratorTables.xml";
 
 // What the shipped rules hold that their text form has no place for (the
 // spells known of the bard and the sorcerer, the races' name rule files and the
-// domains' spells) and the records shipped after rules were first converted
-// (the core classes' professions and their deity), as update elements that fill
-// only what the rules lack.
+// domains' spells), the records shipped after rules were first converted (the
+// core classes' professions and their deity, the wizard's school
+// specialization) and corrections of shipped records, as updates that rules
+// made from the shipped rules take once each.
 constexpr const char* kShippedRuleUpdatesFile = "RuleUpdates.xml";
 
 // The Open Game License the shipped rules data comes under, unchanged but for
@@ -89,8 +91,10 @@ bool MergeShippedGeneratorTables();
 // False when the file is missing or not read.
 bool MergeShippedEncounterTables();
 
-// Fills what the loaded rules lack from the program folder's rule updates file;
-// what the rules hold, the user's own changes included, stays as it is. Every
-// start calls it, so rules converted before the file was shipped get it too.
-// False when the file is missing or not read.
-bool MergeShippedRuleUpdates();
+// Applies the program folder's rule updates that the loaded rules are marked
+// for and have not had yet, and records them with the rules; rules of the
+// user's own take none.
+RuleUpdatesOutcome ApplyShippedRuleUpdates();
+
+// The message that tells the user what the rule updates added to the rules.
+std::string RuleUpdatesMessage(const std::vector<std::string>& changes);

@@ -203,8 +203,8 @@ bool RGVellumar::InstallShippedConfiguration() {
     return false;
   }
   if (!LoadXmlConfig(installPath, true)) return false;
-  MergeShippedRuleUpdates();
   gConfigData->NameShippedRuleSet();
+  ApplyShippedRuleUpdates();
   const std::string target = platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile);
   gXmlConfig.SetFileName(target);
   gConfigData->TextConfigPath = target;
@@ -235,10 +235,6 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
   platform::SeedRandomFromClock();
   const int kind = convertAgain ? kXmlNotOfFamily : gXmlConfig.LoadAndClassify(path);
   if (kind == kXmlMainConfig && LoadXmlConfig(path, true)) {
-    MergeShippedRuleUpdates();
-    if (platform::SameFile(path, platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile)))
-      gConfigData->NameShippedRuleSet();
-    gConfigData->ClearChanged();
     if (platform::FileSetSave::WasCutOff(platform::ResolvePath(path)))
       Notice("The last save of the configuration " + path +
                               " was cut off before it ended: some of its files may be from that save and the rest "
@@ -282,7 +278,6 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
   // from then on. A file that fails to load (the reader says why) is never written over.
   if (kind == kXmlOldTextConfig && gConfigData->ReadTextConfig(path, true)) {
     MergeShippedGeneratorTables();
-    MergeShippedRuleUpdates();
     const std::string xmlPath = SaveConvertedConfig();
     if (!xmlPath.empty()) openDialog_.fileName = xmlPath;
     gConfigData->ClearChanged();

@@ -225,6 +225,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   // Opens the shipped creature database when the rules name none.
   void OpenShippedCreatures();
   void RegisterCommands();
+  // Rules just loaded whole from `path` take the shipped rule updates they are
+  // marked for and have not had; what these add is said, and marks them changed.
+  void TakeShippedRuleUpdates(const std::string& path);
   // Start-up: a shipped "install.xml" becomes "default35.xml"; true when it did.
   bool InstallShippedConfiguration();
   void RegisterConfigCommands();

@@ -24,6 +24,7 @@
 #include "xmldata/main_config_paths.h"
 #include "xmldata/notes_xml.h"
 #include "xmldata/points_xml.h"
+#include "xmldata/shipped_rules_mark.h"
 #include "xmldata/spells_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -226,6 +227,8 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
   if (is("Info")) {
     if (XmlGetNonEmptyAttr(e, text, "Name")) c_.RuleSetName = text;
     if (XmlGetNonEmptyAttr(e, text, "Source")) c_.RuleSetSource = text;
+  } else if (is("Shipped-Rules")) {
+    ReadShippedRulesMark(c_, ns, e);
   } else if (is("Stats")) {
     if (XmlGetAttr(e, text, "Divisor") && !text.empty() && text[0] >= '0' && text[0] <= '9')
       c_.StatModDivisor = XmlAttrToInt(text);

@@ -16,6 +16,7 @@
 #include "xmldata/config_folder.h"
 #include "xmldata/encounter_tables_xml.h"
 #include "xmldata/main_config_paths.h"
+#include "xmldata/shipped_rules_mark.h"
 #include "xmldata/sub_file_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -66,6 +67,7 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   xmlNode* info = XmlAddChild(root, ns, "Info");
   XmlSetText(info, "Name", c.RuleSetName);
   XmlSetText(info, "Source", c.RuleSetSource);
+  WriteShippedRulesMark(c, ns, root);
 
   WriteStats(ns, root);
   WriteSaves(ns, root);

@@ -4,8 +4,10 @@
 #include <system_error>
 #include <utility>
 
+#include "character/affect_types.h"
 #include "editors/deities.h"
 #include "editors/professions.h"
+#include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
 #include "rules/messages.h"
@@ -18,84 +20,178 @@
 
 namespace {
 
-bool DomainHoldsSpells(xmlNode* update) {
-  std::string name;
-  const RGDomain* domain = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->DomainByName(name) : nullptr;
-  return domain && !domain->Spells.Empty();
-}
+std::string InQuotes(const std::string& name) { return "\"" + name + "\""; }
 
-// A profession or deity comes only under a name the rules lack: one of the
-// user's own under that name is theirs, whatever it holds.
-void AddMissingProfession(xmlDoc* doc, xmlNs* ns, xmlNode* update) {
-  std::string name;
-  if (!XmlGetNonEmptyAttr(update, name, "Name") || gConfigData->Professions.Find(name)) return;
-  Profession profession;
-  gXmlConfig.ReadProfession(doc, profession, ns, update);
-  gConfigData->Professions.Add(profession);
-}
+class UpdateApplier {
+ public:
+  UpdateApplier(xmlDoc* doc, xmlNs* ns, std::vector<std::string>& changes) : doc_(doc), ns_(ns), changes_(changes) {}
 
-void AddMissingDeity(xmlDoc* doc, xmlNs* ns, xmlNode* update) {
-  std::string name;
-  if (!XmlGetNonEmptyAttr(update, name, "Name") || gConfigData->Deities.Find(name)) return;
-  RGDeity deity;
-  gXmlConfig.ReadDeity(doc, deity, ns, update);
-  gConfigData->Deities.Add(std::move(deity));
-}
-
-// A feat comes only under a name the rules lack, as a profession does.
-void AddMissingFeat(xmlDoc* doc, xmlNs* ns, xmlNode* update) {
-  std::string name;
-  if (!XmlGetNonEmptyAttr(update, name, "Name") || gConfigData->Feats.Find(name, true)) return;
-  FeatData feat(name);
-  ReadFeat(doc, feat, ns, update);
-  gConfigData->Feats.Add(std::move(feat));
-}
-
-// The "Feature" elements of a class update: each one the class has no feature
-// of that name for is added after the class's own.
-void AddMissingClassFeatures(xmlDoc* doc, xmlNs* ns, xmlNode* update) {
-  std::string name;
-  class_data* cls = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->ClassByName(name, false) : nullptr;
-  if (!cls) return;
-  for (xmlNode* child = update->children; child; child = child->next) {
-    if (!IsSchemaElement(child, "Feature", ns)) continue;
-    RGClassFeature feature;
-    ReadFeature(doc, feature, ns, child);
-    if (cls->Features.FindByName(feature.Name) < 0) cls->Features.Items.push_back(std::move(feature));
+  void Apply(xmlNode* update) {
+    for (xmlNode* e = update->children; e; e = e->next) {
+      if (IsSchemaElement(e, "Class-Update", ns_)) {
+        UpdateClass(e);
+      } else if (IsSchemaElement(e, "Race-Update", ns_)) {
+        UpdateRace(e);
+      } else if (IsSchemaElement(e, "Domain-Spell-Update", ns_)) {
+        UpdateDomain(e);
+      } else if (IsSchemaElement(e, "Profession", ns_)) {
+        AddMissingProfession(e);
+      } else if (IsSchemaElement(e, "Deity", ns_)) {
+        AddMissingDeity(e);
+      } else if (IsSchemaElement(e, "Feat", ns_)) {
+        AddMissingFeat(e);
+      } else if (IsSchemaElement(e, "Feat-Update", ns_)) {
+        CorrectFeat(e);
+      } else if (IsSchemaElement(e, "Damage-Categories", ns_)) {
+        AddMissingDamageCategories(e);
+      }
+    }
   }
-}
+
+ private:
+  // Spells known, class spells, feats and skills the class lacks, and each
+  // "Feature" it has none of that name of, after its own.
+  void UpdateClass(xmlNode* update) {
+    std::string name;
+    class_data* cls = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->ClassByName(name, false) : nullptr;
+    if (!cls) return;
+    const bool hadKnown = cls->HasSpellsKnownTable();
+    const int spells = cls->Spells.Count(), feats = cls->FreeFeats.Count(), skills = cls->ClassSkills.Count();
+    gXmlConfig.ReadClassUpdate(doc_, ns_, update);
+    std::vector<std::string> parts;
+    if (!hadKnown && cls->HasSpellsKnownTable()) parts.emplace_back("spells known");
+    if (cls->Spells.Count() != spells) parts.emplace_back("class spells");
+    if (cls->FreeFeats.Count() != feats) parts.emplace_back("free feats");
+    if (cls->ClassSkills.Count() != skills) parts.emplace_back("class skills");
+    for (xmlNode* child = update->children; child; child = child->next) {
+      if (!IsSchemaElement(child, "Feature", ns_)) continue;
+      RGClassFeature feature;
+      ReadFeature(doc_, feature, ns_, child);
+      if (cls->Features.FindByName(feature.Name) >= 0) continue;
+      parts.push_back("the feature " + InQuotes(feature.Name));
+      cls->Features.Items.push_back(std::move(feature));
+    }
+    if (!parts.empty()) Said("the class " + InQuotes(cls->Name) + ": " + Joined(parts));
+  }
+
+  void UpdateRace(xmlNode* update) {
+    std::string name;
+    race_data* race = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->RaceByName(name) : nullptr;
+    if (!race) return;
+    const std::string male = race->Names.MaleNameFile, female = race->Names.FemaleNameFile;
+    gXmlConfig.ReadRaceUpdate(doc_, ns_, update);
+    if (race->Names.MaleNameFile != male || race->Names.FemaleNameFile != female)
+      Said("the race " + InQuotes(race->Name) + ": name rule files");
+  }
+
+  // A domain that holds spells keeps exactly those.
+  void UpdateDomain(xmlNode* update) {
+    std::string name;
+    RGDomain* domain = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->DomainByName(name) : nullptr;
+    if (!domain || !domain->Spells.Empty()) return;
+    gXmlConfig.ReadDomainSpellUpdate(doc_, ns_, update);
+    if (!domain->Spells.Empty()) Said("the domain " + InQuotes(domain->Name) + ": spells");
+  }
+
+  // A profession, deity or feat comes only under a name the rules lack: one of
+  // the user's own under that name is theirs, whatever it holds.
+  void AddMissingProfession(xmlNode* update) {
+    std::string name;
+    if (!XmlGetNonEmptyAttr(update, name, "Name") || gConfigData->Professions.Find(name)) return;
+    Profession profession;
+    gXmlConfig.ReadProfession(doc_, profession, ns_, update);
+    Said("the profession " + InQuotes(profession.Name));
+    gConfigData->Professions.Add(profession);
+  }
+
+  void AddMissingDeity(xmlNode* update) {
+    std::string name;
+    if (!XmlGetNonEmptyAttr(update, name, "Name") || gConfigData->Deities.Find(name)) return;
+    RGDeity deity;
+    gXmlConfig.ReadDeity(doc_, deity, ns_, update);
+    Said("the deity " + InQuotes(deity.Name));
+    gConfigData->Deities.Add(std::move(deity));
+  }
+
+  void AddMissingFeat(xmlNode* update) {
+    std::string name;
+    if (!XmlGetNonEmptyAttr(update, name, "Name") || gConfigData->Feats.Find(name, true)) return;
+    FeatData feat(name);
+    ReadFeat(doc_, feat, ns_, update);
+    Said("the feat " + InQuotes(feat.Name));
+    gConfigData->Feats.Add(std::move(feat));
+  }
+
+  // A feat of that name loses the withdrawn entries of its choices; a feat the
+  // rules no longer have under that name is left alone.
+  void CorrectFeat(xmlNode* update) {
+    std::string name, typeName;
+    FeatData* feat = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->Feats.Find(name, true) : nullptr;
+    if (!feat) return;
+    std::vector<std::string> withdrawn;
+    for (xmlNode* child = update->children; child; child = child->next) {
+      if (!IsSchemaElement(child, "Withdraw-Choice", ns_) || !XmlGetNonEmptyAttr(child, typeName, "Type")) continue;
+      const int type = FindAffectType(typeName);
+      const std::string item = XmlNodeText(child);
+      if (type < 0 || item.empty()) continue;
+      bool taken = false;
+      for (RGAffect& choice : feat->AffectChoices) {
+        if (choice.Type != type) continue;
+        const auto before = choice.PickList.Items.size();
+        std::erase_if(choice.PickList.Items, [&](const std::string& entry) { return platform::EqualsNoCase(entry, item); });
+        taken = taken || choice.PickList.Items.size() != before;
+      }
+      if (taken) withdrawn.push_back(item + " is no longer offered (" + typeName + ")");
+    }
+    if (!withdrawn.empty()) Said("the feat " + InQuotes(feat->Name) + ": " + Joined(withdrawn));
+  }
+
+  // Categories come under the names the rules lack, after the user's own.
+  void AddMissingDamageCategories(xmlNode* update) {
+    const std::size_t before = gConfigData->DamageCategories.Items.size();
+    gXmlConfig.ReadDamageCategories(doc_, gConfigData->DamageCategories, ns_, update);
+    const auto& items = gConfigData->DamageCategories.Items;
+    for (std::size_t i = before; i < items.size(); ++i) Said("the damage category " + InQuotes(items[i]));
+  }
+
+  static std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+  }
+  void Said(std::string change) { changes_.push_back(std::move(change)); }
+
+  xmlDoc* doc_;
+  xmlNs* ns_;
+  std::vector<std::string>& changes_;
+};
 
 }  // namespace
 
-bool FillFromRuleUpdates(const std::filesystem::path& file) {
+RuleUpdatesOutcome FillFromRuleUpdates(const std::filesystem::path& file) {
+  RuleUpdatesOutcome outcome;
   std::error_code ec;
-  if (!gConfigData || !std::filesystem::is_regular_file(file, ec)) return false;
+  if (!gConfigData || !std::filesystem::is_regular_file(file, ec)) return outcome;
   const XmlParseResult parsed = ParseXmlFile(file);
   xmlNs* ns = parsed.doc ? FindSchemaNamespace(parsed.doc.get()) : nullptr;
   // A damaged file is not half applied.
   if (!ns || parsed.recovered || RGXMLConfig::ClassifyDocument(parsed.doc.get()) != kXmlConfig) {
     ErrorMessage("The rule updates in %s could not be read; the rules were not updated from it.",
                  file.string().c_str());
-    return false;
+    return outcome;
   }
-  xmlDoc* doc = parsed.doc.get();
-  for (xmlNode* e = xmlDocGetRootElement(doc)->children; e; e = e->next) {
-    if (IsSchemaElement(e, "Class-Update", ns)) {
-      gXmlConfig.ReadClassUpdate(doc, ns, e);
-      AddMissingClassFeatures(doc, ns, e);
-    } else if (IsSchemaElement(e, "Race-Update", ns)) {
-      gXmlConfig.ReadRaceUpdate(doc, ns, e);
-    } else if (IsSchemaElement(e, "Domain-Spell-Update", ns) && !DomainHoldsSpells(e)) {
-      gXmlConfig.ReadDomainSpellUpdate(doc, ns, e);
-    } else if (IsSchemaElement(e, "Profession", ns)) {
-      AddMissingProfession(doc, ns, e);
-    } else if (IsSchemaElement(e, "Deity", ns)) {
-      AddMissingDeity(doc, ns, e);
-    } else if (IsSchemaElement(e, "Feat", ns)) {
-      AddMissingFeat(doc, ns, e);
-    } else if (IsSchemaElement(e, "Damage-Categories", ns)) {
-      gXmlConfig.ReadDamageCategories(doc, gConfigData->DamageCategories, ns, e);  // adds the names it lacks
-    }
+  outcome.read = true;
+  TConfigData& config = *gConfigData;
+  if (config.ShippedEdition.empty()) return outcome;
+  UpdateApplier applier(parsed.doc.get(), ns, outcome.changes);
+  std::string id, edition;
+  for (xmlNode* e = xmlDocGetRootElement(parsed.doc.get())->children; e; e = e->next) {
+    if (!IsSchemaElement(e, "Rule-Update", ns) || !XmlGetNonEmptyAttr(e, id, "Id") ||
+        !XmlGetNonEmptyAttr(e, edition, "Edition") || edition != config.ShippedEdition || config.HadRuleUpdate(id))
+      continue;
+    applier.Apply(e);
+    config.AppliedRuleUpdates.push_back(id);
+    outcome.applied.push_back(id);
   }
-  return true;
+  return outcome;
 }

@@ -1,18 +1,31 @@
 #pragma once
-// Filling the loaded rules from a file of update elements: what the rules lack
-// of a class, a race or a domain, and the professions, deities and damage
-// categories they have no record of, are added; nothing they hold is changed.
+// The shipped rule updates: what reaches rules made from Vellumar's shipped
+// rules after they were first made (records shipped since, and corrections of
+// shipped records). Each update has an id and names the edition of the shipped
+// rules it is for; rules marked with that edition take it once and keep its id,
+// so that a record the user removed, renamed or changed since stays as they left
+// it, and rules of the user's own take none.
 #include <filesystem>
+#include <string>
+#include <vector>
 
-// Reads the "Config" document's "Class-Update", "Race-Update",
-// "Domain-Spell-Update", "Profession", "Deity", "Feat" and "Damage-Categories"
-// elements into the configuration: a class without a spells-known table takes
-// the one given, and a class feature ("Feature" of a class update) it has none of
-// that name of; a race takes the rule files it names none of, a domain without
-// spells takes the spells given, a profession, deity or feat is added when the
-// rules have none of its name, and a damage category when the rules lack it
-// (after their own). A domain that holds spells keeps exactly those, and a profession or
-// deity of that name keeps what it holds, so what the user changed stays.
-// False when the file is missing; a file that is damaged or no configuration
-// document is reported and fills nothing.
-bool FillFromRuleUpdates(const std::filesystem::path& file);
+struct RuleUpdatesOutcome {
+  bool read = false;                  // the file was read whole
+  std::vector<std::string> applied;   // the ids of the updates applied now, in file order
+  std::vector<std::string> changes;   // what they added or corrected, in words, in file order
+  explicit operator bool() const { return read; }
+};
+
+// Applies to gConfigData each "Rule-Update" element of the "Config" document
+// whose "Edition" is the rules' mark and whose "Id" they have not had, and
+// records its id with the rules. Its elements fill only what the rules lack:
+// "Class-Update" (a class without a spells-known table takes the one given, a
+// class feature ("Feature") comes under a name the class lacks), "Race-Update"
+// (rule files the race names none of), "Domain-Spell-Update" (the spells of a
+// domain that has none), "Profession", "Deity" and "Feat" (a record under a
+// name the rules lack), "Damage-Categories" (the names the rules lack, after
+// their own); "Feat-Update" corrects a shipped feat: each "Withdraw-Choice"
+// takes its text out of the pick lists of the feat's choices of that affect type.
+// Not read (missing file): nothing applied. A damaged file or one of another
+// kind is reported and applies nothing.
+RuleUpdatesOutcome FillFromRuleUpdates(const std::filesystem::path& file);

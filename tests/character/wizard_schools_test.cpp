@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "character/character.h"
 #include "character/rule_choices.h"
 #include "character/spell_learning.h"
+#include "charsheet/character_exports.h"
 #include "rules/config_data.h"
 #include "rules/feat_picks.h"
 #include "rules/vocabulary.h"
 #include "tests/support/shipped_rules.h"
 #include "tests/support/vellumar_test.h"
+#include "xmldata/character_document.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
 
 namespace {
 
@@ -74,7 +79,8 @@ TEST_F(SchoolSpecializationTest, TheWizardChoosesAtFirstLevelAmongTheSpecialists
                                         "Illusionist", "Necromancer", "Transmuter"}));
 
   // A specialist gets one more spell of its school at each level and gives up two
-  // other schools, a diviner one; a wizard who does not specialize gives up none.
+  // other schools, a diviner one; no wizard may give up divination, and one who
+  // does not specialize gives up none.
   struct Case {
     const char* feat;
     const char* school;
@@ -90,6 +96,7 @@ TEST_F(SchoolSpecializationTest, TheWizardChoosesAtFirstLevelAmongTheSpecialists
     ASSERT_NE(feat, nullptr);
     EXPECT_EQ(feat->ClassSpecial, kFeatFreeNoPick) << "not a feat to take in a slot";
     Names others = kSchools;
+    std::erase(others, "Divination");
     if (k.school) {
       ASSERT_EQ(feat->Affects.Count(), 1);
       EXPECT_EQ(feat->Affects[0].Type, kAffectSchoolBonus);
@@ -109,17 +116,16 @@ TEST_F(SchoolSpecializationTest, TheWizardChoosesAtFirstLevelAmongTheSpecialists
 }
 
 // An evoker who gives up enchantment is offered illusion, not enchantment
-// again, for the second school; the spells of both are neither offered nor
-// learned, and evocation and divination stay open.
+// again, for the second school, and never divination; the spells of both are
+// neither offered nor learned, and evocation and divination stay open.
 TEST_F(SchoolSpecializationTest, AnEvokerGivesUpTwoOtherSchoolsAndIsNotOfferedTheirSpells) {
-  ui.pickAnswers = {5, 3, 3};  // Evoker; Enchantment; then Illusion of the six left
+  ui.pickAnswers = {5, 2, 2};  // Evoker; Enchantment; then Illusion of the five left
   character c = FirstLevelWizard(true);
   const auto lists = ui.CallsOf("InputBox");
   ASSERT_EQ(lists.size(), 3u);
-  EXPECT_EQ(lists[1].items, (Names{"Abjuration", "Conjuration", "Divination", "Enchantment", "Illusion", "Necromancy",
-                                   "Transmutation"}));
-  EXPECT_EQ(lists[2].items,
-            (Names{"Abjuration", "Conjuration", "Divination", "Illusion", "Necromancy", "Transmutation"}));
+  EXPECT_EQ(lists[1].items,
+            (Names{"Abjuration", "Conjuration", "Enchantment", "Illusion", "Necromancy", "Transmutation"}));
+  EXPECT_EQ(lists[2].items, (Names{"Abjuration", "Conjuration", "Illusion", "Necromancy", "Transmutation"}));
   EXPECT_EQ(SchoolsWith(c, kAffectSchoolBonus), (Names{"Evocation"}));
   EXPECT_EQ(SchoolsWith(c, kAffectSchoolBarred), (Names{"Enchantment", "Illusion"}));
 
@@ -158,7 +164,8 @@ TEST_F(SchoolSpecializationTest, ASpecialistHasOneMoreSpellAtEachLevelHeCasts) {
 }
 
 // With nobody to ask, the model picks: whatever it picks, a specialist gives up
-// as many schools as the rules say, all of them other than its own and each once.
+// as many schools as the rules say, all of them other than its own and
+// divination, and each once.
 TEST_F(SchoolSpecializationTest, ARandomSpecialistGivesUpOtherSchoolsEachOnce) {
   int specialists = 0;
   for (int n = 0; n < 60; ++n) {
@@ -172,9 +179,45 @@ TEST_F(SchoolSpecializationTest, ARandomSpecialistGivesUpOtherSchoolsEachOnce) {
     if (!own.empty()) {
       EXPECT_EQ(std::find(barred.begin(), barred.end(), own[0]), barred.end());
     }
+    EXPECT_EQ(std::find(barred.begin(), barred.end(), "Divination"), barred.end());
     specialists += !own.empty();
   }
   EXPECT_GT(specialists, 0);
+}
+
+// A wizard who gave up divination while the lists still offered it keeps his
+// choice: his file, opened on the rules as they are now, still gives it up, and
+// his feats are saved again as they were, in both file forms.
+TEST_F(SchoolSpecializationTest, AWizardWhoGaveUpDivinationKeepsHisFile) {
+  ui.pickAnswers = {5, 2, 2};  // Evoker; Enchantment; Illusion
+  character c = FirstLevelWizard(true);
+  // As an earlier version saved him: divination given up in place of illusion.
+  FeatPickedData* evoker = c.FeatsPicked.FindByDisplayName("Evoker");
+  ASSERT_NE(evoker, nullptr);
+  for (RGAffect& affect : evoker->Affects)
+    if (affect.Type == kAffectSchoolBarred && affect.Name == "Illusion") affect.Name = "Divination";
+  ASSERT_EQ(SchoolsWith(c, kAffectSchoolBarred), (Names{"Divination", "Enchantment"}));
+
+  auto feats = [](const character& who) {
+    std::ostringstream text;
+    for (const FeatPickedData& pick : who.FeatsPicked) pick.Write(text);
+    return text.str();
+  };
+  for (bool xml : {false, true}) {
+    SCOPED_TRACE(xml ? "character document" : "character text file");
+    const std::string first = TempPath(xml ? "earlier.xml" : "earlier.ch5").string();
+    ASSERT_TRUE(xml ? WriteCharacterDocument(c, first) : c.SaveCharacterFile(first));
+    character opened("Opened");
+    if (xml) {
+      ASSERT_EQ(gXmlConfig.LoadAndClassify(first), kXmlCharacter);
+      RGXMLCharacter(first).Read(gXmlConfig.TakeDocument(), opened);
+    } else {
+      ASSERT_TRUE(opened.LoadCharacterFile(first));
+    }
+    EXPECT_EQ(SchoolsWith(opened, kAffectSchoolBarred), (Names{"Divination", "Enchantment"}));
+    EXPECT_EQ(SchoolsWith(opened, kAffectSchoolBonus), (Names{"Evocation"}));
+    EXPECT_EQ(feats(opened), feats(c));
+  }
 }
 
 }  // namespace

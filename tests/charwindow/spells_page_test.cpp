@@ -231,7 +231,7 @@ TEST_F(SpellsPageTest, AnEvokerIsNotOfferedTheSpellsOfTheSchoolsHeGaveUp) {
   RGCharMain& main = *window->MainPage();
   Choose(main.RaceBox, "Human");
   RouteRequestsToTheWindows();
-  ui.pickAnswers = {5, 3, 3};  // Evoker; Enchantment; Illusion of the six schools left
+  ui.pickAnswers = {5, 2, 2};  // Evoker; Enchantment; Illusion of the five schools left
   Choose(main.ClassBox, "Wizard");
   for (int i = 0; i < 6; ++i) TypeScore(main.StatsGrid, i, i == 3 ? QStringLiteral("16") : QStringLiteral("10"));
   ui.pickAnswers.clear();
@@ -239,8 +239,7 @@ TEST_F(SpellsPageTest, AnEvokerIsNotOfferedTheSpellsOfTheSchoolsHeGaveUp) {
   Settle();
   const auto lists = ui.CallsOf("InputBox");
   ASSERT_EQ(lists.size(), 3u);
-  EXPECT_EQ(lists[2].items,
-            (Names{"Abjuration", "Conjuration", "Divination", "Illusion", "Necromancy", "Transmutation"}));
+  EXPECT_EQ(lists[2].items, (Names{"Abjuration", "Conjuration", "Illusion", "Necromancy", "Transmutation"}));
 
   auto check = [&](RGCharacterMDIChild* shown) {
     RGCharSpells* page = Spells(shown);

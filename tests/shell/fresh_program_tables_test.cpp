@@ -96,10 +96,10 @@ TEST_F(FreshProgramTablesTest, FirstStartKeepsTheTrapsDemographicsAndEncounterTa
 }
 
 // The spells known, the races' rule files, the domains' spells and the core
-// classes' professions with their deity come with every start: rules converted
-// before they were shipped get them at their next start, and what the user set
-// in their place stays.
-TEST_F(FreshProgramTablesTest, EveryStartFillsTheRuleUpdatesAndKeepsTheUsersOwn) {
+// classes' professions with their deity come with the shipped rules: rules an
+// earlier version converted before they were shipped get them at their next
+// start, and what the user set in their place stays.
+TEST_F(FreshProgramTablesTest, RulesConvertedBeforeTheUpdatesGetThemAndKeepTheUsersOwn) {
   StartFirstTime(true);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(fs::is_regular_file(TempPath(kShippedRuleUpdatesFile)));
@@ -111,7 +111,10 @@ TEST_F(FreshProgramTablesTest, EveryStartFillsTheRuleUpdatesAndKeepsTheUsersOwn)
   EXPECT_EQ(gConfigData->RaceByName("Dwarf")->Names.MaleNameFile, "Dwarf Male.rul");
   EXPECT_EQ(gConfigData->DomainByName("War")->Spells.Count(), 9);
 
-  // Rules as an earlier start converted them, with the user's own bard table and War spells.
+  // Rules as an earlier version converted them, which carried no record of the
+  // updates, with the user's own bard table and War spells.
+  gConfigData->ShippedEdition.clear();
+  gConfigData->AppliedRuleUpdates.clear();
   for (auto& row : sorcerer->SpellsKnownTable) row.fill(-1);
   bard->SetSpellsKnown(0, 0, 9);
   gConfigData->RaceByName("Dwarf")->Names.MaleNameFile = "None";
@@ -147,7 +150,7 @@ TEST_F(FreshProgramTablesTest, EveryStartFillsTheRuleUpdatesAndKeepsTheUsersOwn)
   const CharacterRequirements& kept = gConfigData->Professions.Find("Fighter (soldier)")->Requirements;
   ASSERT_EQ(kept.Count(), 1);
   EXPECT_EQ(kept.begin()->Name, "Halberd");
-  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(gConfigData->Changed) << "what the updates added waits for the user's save";
 }
 
 TEST_F(FreshProgramTablesTest, ImportingTheShippedEncounterTablesAddsAllAndTheyAreSaved) {

@@ -8,5 +8,5 @@ std::filesystem::path ShippedDataPath(const char* name) { return std::filesystem
 bool LoadShippedRules() {
   if (!gConfigData || !gConfigData->ReadTextConfig(ShippedDataPath("default.vmc").string(), true)) return false;
   gConfigData->NameShippedRuleSet();
-  return FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  return FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).read;
 }

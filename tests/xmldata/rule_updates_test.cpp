@@ -1,21 +1,39 @@
-// Rule updates filling the loaded rules: spells known of a class, rule files of
-// a race and the spells of a domain are taken only where the rules have none,
-// professions, deities and damage categories only under names the rules lack.
+// Rule updates reaching the loaded rules: only rules marked as made from the
+// shipped rules of the update's edition take it, each update once, and its id is
+// kept with the rules in their main file. What an update brings is filled in
+// only where the rules lack it: spells known of a class, rule files of a race and
+// the spells of a domain only where the rules have none, professions, deities,
+// feats and damage categories only under names the rules lack; a feat correction
+// withdraws a choice from a feat of that name alone.
 #include "xmldata/rule_updates.h"
 
 #include <string>
+#include <vector>
 
+#include "character/affect_types.h"
 #include "rules/config_data.h"
 #include "rules/requirements.h"
 #include "tests/xmldata/xml_test_support.h"
 
 namespace {
 
-class RuleUpdatesTest : public XmlDataTest {
+using Texts = std::vector<std::string>;
+
+class RuleUpdatesTest : public ConfigFolderTest {
  protected:
-  std::filesystem::path Updates(const std::string& inner) const {
-    return WriteFile("Updates.xml", "<?xml version=\"1.0\"?>\n" + SchemaDoc("Config", inner));
+  void SetUp() override {
+    ConfigFolderTest::SetUp();
+    gConfigData->ShippedEdition = "3.5";
   }
+  // One update of the given id and edition around the elements.
+  static std::string Update(const std::string& inner, const std::string& id = "one",
+                            const std::string& edition = "3.5") {
+    return "<vmxml:Rule-Update Id=\"" + id + "\" Edition=\"" + edition + "\">" + inner + "</vmxml:Rule-Update>";
+  }
+  std::filesystem::path UpdatesFile(const std::string& updates) const {
+    return WriteFile("Updates.xml", "<?xml version=\"1.0\"?>\n" + SchemaDoc("Config", updates));
+  }
+  std::filesystem::path Updates(const std::string& inner) const { return UpdatesFile(Update(inner)); }
   static RGDomain& AddDomain(const char* name) {
     gConfigData->Domains.Add(RGDomain(name));
     return *gConfigData->Domains.Find(name);
@@ -150,9 +168,9 @@ TEST_F(RuleUpdatesTest, ADamagedFileIsReportedAndFillsNothing) {
   EXPECT_FALSE(FillFromRuleUpdates(TempPath("Missing.xml")));
   EXPECT_TRUE(ui.calls.empty()) << "a missing file is no fault";
 
-  const std::string update =
+  const std::string update = Update(
       "<vmxml:Domain-Spell-Update Name=\"Air\"><vmxml:ClassSpell Name=\"Wind Wall\" Level=\"2\"/>"
-      "</vmxml:Domain-Spell-Update><vmxml:Profession Name=\"Rogue (burglar)\"/><vmxml:Deity Name=\"Tharn\"/>";
+      "</vmxml:Domain-Spell-Update><vmxml:Profession Name=\"Rogue (burglar)\"/><vmxml:Deity Name=\"Tharn\"/>");
   const struct {
     const char* what;
     std::string text;
@@ -169,7 +187,143 @@ TEST_F(RuleUpdatesTest, ADamagedFileIsReportedAndFillsNothing) {
     EXPECT_TRUE(gConfigData->DomainByName("Air")->Spells.Empty()) << c.what;
     EXPECT_TRUE(gConfigData->Professions.Empty()) << c.what;
     EXPECT_EQ(gConfigData->Deities.Count(), 0) << c.what;
+    EXPECT_TRUE(gConfigData->AppliedRuleUpdates.empty()) << c.what;
   }
+}
+
+// Rules of the user's own take no update; rules made from shipped rules take the
+// updates of their edition, each once: a record the user removed after an update
+// came stays removed, and only an update the rules have not had comes later.
+TEST_F(RuleUpdatesTest, EachUpdateComesOnceToRulesOfItsEdition) {
+  const std::string rogue = "<vmxml:Profession Name=\"Rogue (burglar)\"/>";
+  const std::string veyla = "<vmxml:Deity Name=\"Veyla\"/>";
+  const auto file = UpdatesFile(Update(rogue, "rogue") + Update(veyla, "veyla-30", "3.0") + Update(veyla, "") +
+                                Update(veyla, "veyla", ""));
+  const struct {
+    const char* mark;
+    Texts applied;
+    int professions, deities;
+  } cases[] = {{"", {}, 0, 0}, {"3.0", {"veyla-30"}, 0, 1}, {"3.5", {"rogue"}, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mark);
+    gConfigData->ShippedEdition = c.mark;
+    gConfigData->AppliedRuleUpdates.clear();
+    gConfigData->Professions.Clear();
+    gConfigData->Deities.Clear();
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(file);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome.applied, c.applied);
+    EXPECT_EQ(gConfigData->AppliedRuleUpdates, c.applied);
+    EXPECT_EQ(gConfigData->Professions.Count(), c.professions);
+    EXPECT_EQ(gConfigData->Deities.Count(), c.deities);
+  }
+
+  gConfigData->Professions.Clear();
+  const RuleUpdatesOutcome again = FillFromRuleUpdates(file);
+  EXPECT_TRUE(again.applied.empty());
+  EXPECT_TRUE(again.changes.empty());
+  EXPECT_TRUE(gConfigData->Professions.Empty()) << "removed after the update came, it stays removed";
+
+  const RuleUpdatesOutcome later = FillFromRuleUpdates(UpdatesFile(Update(rogue, "rogue") + Update(veyla, "veyla")));
+  EXPECT_EQ(later.applied, Texts{"veyla"});
+  EXPECT_EQ(gConfigData->AppliedRuleUpdates, (Texts{"rogue", "veyla"}));
+  EXPECT_TRUE(gConfigData->Professions.Empty());
+  EXPECT_EQ(gConfigData->Deities.Count(), 1);
+  EXPECT_TRUE(ui.calls.empty());
+}
+
+// The words that tell the user what an update brought: one line per record
+// added or corrected, none for what the rules kept as they were.
+TEST_F(RuleUpdatesTest, WhatAnUpdateAddsOrCorrectsIsNamed) {
+  gConfigData->Classes.push_back(class_data("Bard", "Brd"));
+  gConfigData->Classes.push_back(class_data("Wizard", "Wiz"));
+  gConfigData->Races.push_back(race_data("Dwarf"));
+  AddDomain("Air");
+  AddDomain("War").Spells.AddSpell("Bless", 1);
+  Profession fighter;
+  fighter.SetName("Fighter (soldier)");
+  gConfigData->Professions.Add(fighter);
+  auto barred = [](std::vector<std::string> schools) {
+    RGAffect choice("None");
+    choice.Type = kAffectSchoolBarred;
+    choice.PickList.Items = std::move(schools);
+    return choice;
+  };
+  FeatData abjurer("Abjurer");
+  RGAffect own("Abjuration");
+  own.Type = kAffectSchoolBonus;
+  abjurer.Affects.Add(own);
+  abjurer.AffectChoices.Add(barred({"Conjuration", "Divination", "Evocation"}));
+  abjurer.AffectChoices.Add(barred({"Conjuration", "Divination", "Evocation"}));
+  gConfigData->Feats.Add(abjurer);
+  FeatData conjurer("Conjurer");
+  conjurer.AffectChoices.Add(barred({"Abjuration", "Evocation"}));
+  gConfigData->Feats.Add(conjurer);
+
+  const std::string withdraw =
+      "<vmxml:Withdraw-Choice Type=\"School: Barred\">Divination</vmxml:Withdraw-Choice>";
+  const auto file = Updates(
+      "<vmxml:Class-Update Name=\"Bard\"><vmxml:ClassLevel Number=\"0\"><vmxml:DailySpells Level=\"0\" Known=\"4\"/>"
+      "</vmxml:ClassLevel></vmxml:Class-Update>"
+      "<vmxml:Class-Update Name=\"Wizard\"><vmxml:Feature Name=\"School Specialization\"/></vmxml:Class-Update>"
+      "<vmxml:Race-Update Name=\"Dwarf\"><vmxml:NameFile Gender=\"Male\" FileName=\"Dwarf Male.rul\"/>"
+      "</vmxml:Race-Update>"
+      "<vmxml:Domain-Spell-Update Name=\"Air\"><vmxml:ClassSpell Name=\"Wind Wall\" Level=\"2\"/>"
+      "</vmxml:Domain-Spell-Update>"
+      "<vmxml:Domain-Spell-Update Name=\"War\"><vmxml:ClassSpell Name=\"Wind Wall\" Level=\"2\"/>"
+      "</vmxml:Domain-Spell-Update>"
+      "<vmxml:Profession Name=\"Rogue (burglar)\"/><vmxml:Profession Name=\"Fighter (soldier)\"/>"
+      "<vmxml:Deity Name=\"Tharn\"/><vmxml:Feat Name=\"Evoker\"/><vmxml:Feat Name=\"Conjurer\"/>"
+      "<vmxml:Feat-Update Name=\"Abjurer\">" + withdraw + "</vmxml:Feat-Update>"
+      "<vmxml:Feat-Update Name=\"Conjurer\">" + withdraw + "</vmxml:Feat-Update>"
+      "<vmxml:Feat-Update Name=\"Illusionist\">" + withdraw + "</vmxml:Feat-Update>"
+      "<vmxml:Damage-Categories><vmxml:Damage-Category>magic</vmxml:Damage-Category></vmxml:Damage-Categories>");
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(file);
+  EXPECT_EQ(outcome.changes, (Texts{"the class \"Bard\": spells known",
+                                    "the class \"Wizard\": the feature \"School Specialization\"",
+                                    "the race \"Dwarf\": name rule files",
+                                    "the domain \"Air\": spells",
+                                    "the profession \"Rogue (burglar)\"",
+                                    "the deity \"Tharn\"",
+                                    "the feat \"Evoker\"",
+                                    "the feat \"Abjurer\": Divination is no longer offered (School: Barred)",
+                                    "the damage category \"magic\""}));
+  const FeatData& corrected = *gConfigData->Feats.Find("Abjurer", true);
+  ASSERT_EQ(corrected.AffectChoices.Count(), 2);
+  for (const RGAffect& choice : corrected.AffectChoices)
+    EXPECT_EQ(choice.PickList.Items, (Texts{"Conjuration", "Evocation"}));
+  ASSERT_EQ(corrected.Affects.Count(), 1);
+  EXPECT_EQ(corrected.Affects[0].Name, "Abjuration") << "the school the feat gives stays";
+  EXPECT_EQ(gConfigData->Feats.Find("Illusionist", true), nullptr) << "a correction adds no feat";
+}
+
+// The mark and the updates the rules had are saved in the main file and read
+// back from it; rules of the user's own are saved without either, and what a
+// later version may put in the mark is passed over.
+TEST_F(RuleUpdatesTest, TheMarkAndTheUpdatesHadAreKeptInTheMainFile) {
+  gConfigData->AppliedRuleUpdates = {"spells-known", "barred-schools"};
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  ResetGlobals();
+  RGXMLConfig::SetConfigPath(main_);
+  ASSERT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  EXPECT_EQ(gConfigData->ShippedEdition, "3.5");
+  EXPECT_EQ(gConfigData->AppliedRuleUpdates, (Texts{"spells-known", "barred-schools"}));
+
+  ResetGlobals();
+  RGXMLConfig::SetConfigPath(main_);
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  EXPECT_EQ(ReadBytes(main_).find("Shipped-Rules"), std::string::npos);
+  ASSERT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  EXPECT_TRUE(gConfigData->ShippedEdition.empty());
+
+  Put("Mine.xml", SchemaDoc("Main-Config",
+                            "<vmxml:Shipped-Rules Edition=\"3.5\" Since=\"later\"><vmxml:Update Id=\"a\"/>"
+                            "<vmxml:Undone Id=\"b\"/><vmxml:Update/><vmxml:Update Id=\"a\"/></vmxml:Shipped-Rules>"
+                            "<vmxml:Element-Of-Later-Versions/><vmxml:Skill Name=\"Alpha\" KeyAbility=\"None\"/>"));
+  ASSERT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  EXPECT_EQ(gConfigData->ShippedEdition, "3.5");
+  EXPECT_EQ(gConfigData->AppliedRuleUpdates, Texts{"a"});
+  EXPECT_GE(gConfigData->FindSkill("Alpha"), 0);
 }
 
 }  // namespace

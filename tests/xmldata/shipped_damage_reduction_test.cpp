@@ -159,6 +159,7 @@ class ShippedDamageReductionTest : public ShippedCreaturesFixture {
  protected:
   void SetUp() override {
     ShippedCreaturesFixture::SetUp();
+    gConfigData->NameShippedRuleSet();
     ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
   }
 

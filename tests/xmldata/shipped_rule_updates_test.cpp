@@ -116,7 +116,11 @@ TEST_F(ShippedRuleUpdatesTest, EachProfessionAndDeityIsTheShippedRulesOwn) {
   ASSERT_TRUE(parsed.doc);
   xmlNs* ns = FindSchemaNamespace(parsed.doc.get());
   std::vector<std::string> professions, deities;
-  for (xmlNode* e = xmlDocGetRootElement(parsed.doc.get())->children; e; e = e->next) {
+  std::vector<xmlNode*> elements;
+  for (xmlNode* update = xmlDocGetRootElement(parsed.doc.get())->children; update; update = update->next)
+    if (IsSchemaElement(update, "Rule-Update", ns))
+      for (xmlNode* e = update->children; e; e = e->next) elements.push_back(e);
+  for (xmlNode* e : elements) {
     if (IsSchemaElement(e, "Profession", ns)) {
       Profession update;
       ReadProfession(parsed.doc.get(), update, ns, e);
@@ -138,8 +142,9 @@ TEST_F(ShippedRuleUpdatesTest, EachProfessionAndDeityIsTheShippedRulesOwn) {
   EXPECT_EQ(deities, std::vector<std::string>{"Veyla"});
 }
 
-// Rules converted before the core classes' professions were shipped gain every
-// one of them and Veyla, as the shipped rules hold them.
+// Rules converted before the core classes' professions were shipped, which had
+// none of the updates, gain every one of them and Veyla, as the shipped rules
+// hold them.
 TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheCoreProfessionsGainThemAndVeyla) {
   std::vector<Profession> shipped;
   for (const std::string& name : kCoreProfessions) {
@@ -154,6 +159,7 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheCoreProfessionsGainThemAndVeyla) {
   const std::string veylaText = TextOf(*veyla);
   gConfigData->Deities.RemoveAt(gConfigData->Deities.IndexOf(veyla));
   const int others = gConfigData->Professions.Count();
+  gConfigData->AppliedRuleUpdates.clear();
 
   ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
   EXPECT_EQ(gConfigData->Professions.Count(), others + 11);
@@ -198,6 +204,7 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheSchoolSpecializationGainIt) {
   own.MinLevel = 3;
   gConfigData->Feats.Add(own);
   const int feats = gConfigData->Feats.Count();
+  gConfigData->AppliedRuleUpdates.clear();
 
   for (int fill = 0; fill < 2; ++fill) {
     ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
@@ -220,3 +227,36 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheSchoolSpecializationGainIt) {
 }
 
 }  // namespace
+
+// Rules converted while the specialists' lists still offered divination to give
+// up take the correction once: each specialist but the diviner loses it from
+// both lists, and the diviner's list, which never held it, stays as it is.
+TEST_F(ShippedRuleUpdatesTest, SpecialistsThatMayGiveUpDivinationAreCorrected) {
+  auto text = [](const std::string& feat, const RGStrings& list) {
+    std::string joined;
+    list.Join(joined, "/");
+    return feat + ": " + joined;
+  };
+  std::vector<std::string> shippedLists, expected;
+  for (const std::string& name : kSchoolSpecialists) {
+    FeatData& feat = *gConfigData->Feats.Find(name, true);
+    for (RGAffect& choice : feat.AffectChoices) {
+      shippedLists.push_back(text(name, choice.PickList));
+      if (name == "Diviner") continue;
+      auto& items = choice.PickList.Items;
+      items.insert(std::upper_bound(items.begin(), items.end(), std::string("Divination")), "Divination");
+    }
+    if (name != "Universalist" && name != "Diviner")
+      expected.push_back("the feat \"" + name + "\": Divination is no longer offered (School: Barred)");
+  }
+  std::erase(gConfigData->AppliedRuleUpdates, "barred-schools-keep-divination");
+
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  EXPECT_EQ(outcome.applied, std::vector<std::string>{"barred-schools-keep-divination"});
+  EXPECT_EQ(outcome.changes, expected);
+  std::vector<std::string> lists;
+  for (const std::string& name : kSchoolSpecialists)
+    for (const RGAffect& choice : gConfigData->Feats.Find(name, true)->AffectChoices)
+      lists.push_back(text(name, choice.PickList));
+  EXPECT_EQ(lists, shippedLists);
+}
