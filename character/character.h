@@ -260,8 +260,12 @@ class character : public CharacterRecord,
   void RemoveUnqualifiedClassFeatures(int classIndex);
   void ApplyNoClassLevels();
   // 0 when a level of the class (-1 current) may be added; 1 every level slot
-  // is taken, 2 or 4 the class's maximum is reached, 3 no class.
+  // is taken, 2 or 4 the class's maximum is reached, 3 no class, 5
+  // (kLevelClassLeft) a paladin or monk has since taken a level of another class.
+  static constexpr int kLevelClassLeft = 5;
   int CanAddLevel(int classIndex);
+  // Whether a level of another class follows the first level of the class.
+  bool LeftClass(int classIndex) const;
   // Takes a level of the class into the next slot with its hit points, skill
   // points, general affects, custom points and features, or takes the last level
   // back. The class (-1 current) is not made current.
