@@ -567,7 +567,8 @@ class character : public CharacterRecord,
   // Position -1 is unarmed (Strength alone); equip state -1 is the item's own.
   int GetWeaponDamageBonus(int position, int equipState = -1);
   int GetDamageSizeShift(std::string_view objectName);
-  // False (and "None") without a "Monk Attack" affect on the name.
+  // False (and "None") without a "Monk Attack" affect on the name, or while
+  // armour, a shield or a medium or heavy load keeps the monk from it.
   bool GetFlurryAttackText(int base, int other, std::string_view name, std::string& out);
 
   // ---- Attack lines of weapons (character_weapon_texts.cpp) ----
@@ -576,6 +577,11 @@ class character : public CharacterRecord,
   // monk's flurry with an unarmed strike or a monk weapon, one bonus for a
   // natural attack; empty for anything but a weapon.
   std::string GetWeaponAttackText(int position, int equipState = -1);
+  // The bonuses of the weapon's full attack with the further attacks the base
+  // attack gives, or its one bonus for a crossbow that shoots once a round.
+  std::string GetIterativeAttackText(int position, int equipState = -1);
+  // A crossbow whose reload takes more than a free action: one shot a round.
+  bool ShootsOnceARound(int position);
   // The damage of the weapon at the position: a monk's unarmed strike deals the
   // monk's unarmed damage; otherwise as the item's stat text.
   std::string GetWeaponDamageText(int position);
@@ -609,6 +615,9 @@ class character : public CharacterRecord,
   int GetFlatFootedAC();
   int GetTouchAC();
   int GetSympatheticArmorBonus();
+  // No armour worn, no shield, a light load: what a monk's armour class bonus
+  // and flurry of blows ask.
+  bool MonkUnhindered();
   int GetMonkArmorBonus();
   // Recomputes the armour class and writes "(+2 dex, +4 armor [Chain Shirt])" or nothing.
   void GetArmorClassText(std::string& out);
