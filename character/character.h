@@ -494,6 +494,16 @@ class character : public CharacterRecord,
   bool CanLearnSpell(const ClassSpellInfo* entry, int classIndex);
   // -1 when the class sets no limit.
   int GetSpellsKnownLeft(int classIndex, int spellLevel);
+  // An arcane class without a spells-known table keeps a spellbook (the wizard).
+  bool KeepsSpellbook(int classIndex) const;
+  // The spells the spellbook class's levels add that the character has not
+  // learned yet: 3 plus the spell stat's modifier at its first level, 2 at each
+  // later level (the cantrips come whole, and are not counted); -1 for a class
+  // that keeps no spellbook (profession_spells.cpp).
+  int GetSpellbookSpellsLeft(int classIndex);
+  // Learns the 2 spells a new level of a spellbook class adds, of levels it can
+  // cast, at random as a built character's (profession_spells.cpp).
+  void LearnNewSpellbookSpells(int classIndex);
   // How many spells of the level the class knows beyond its table's limit; 0 when
   // within it or the class sets none.
   int GetSpellsKnownOver(int classIndex, int spellLevel);
@@ -960,6 +970,7 @@ class character : public CharacterRecord,
   // The highest spell level the class casts at the character's present level and
   // spell stat; -1 none.
   int HighestLearnableSpellLevel(int classIndex);
+  int SpellStatModifierAtSlot(int classIndex, int slot, int last);
   // Gives the deity's domains, in its order, while domain picks are left.
   void PickDeityDomains();
   // The ability a profession build raises at every fourth level; -1 when none can be.

@@ -7,6 +7,7 @@
 #include "character/caster_choices.h"
 #include "character/character.h"
 #include "character/rule_choices.h"
+#include "character/spell_learning.h"
 #include "chargen/race_names.h"
 #include "charwindow/character_grids.h"
 #include "charwindow/character_ids.h"
@@ -146,6 +147,8 @@ void RGCharMain::CmAdvance() {
   if (c->HasDomainPicksLeft()) window->ChooseDomains();
   if (current && current->SpellKind == kCastsForAnotherClassKind) ChooseLevelCasterClass(*c, -1);
   ChooseLevelAbilityIncrease(*c, -1);
+  // After the increase: an Intelligence raised may open a spell level.
+  ChooseNewSpellbookSpells(*c);
   c->AddClassFreeFeats(c->CurrentClass);
   MarkChanged();
   RefreshGrids();

@@ -1,12 +1,16 @@
 // Class rules of the shipped 3.5 classes that go beyond their tables: the
-// paladin's and the monk's levels after another class. Figures from the SRD.
+// paladin's and the monk's levels after another class and the wizard's
+// spellbook growing with his levels. Figures from the SRD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "character/character.h"
+#include "character/spell_learning.h"
+#include "platform/random.h"
 #include "rules/config_data.h"
 #include "tests/support/shipped_rules.h"
 #include "tests/support/vellumar_test.h"
@@ -66,6 +70,67 @@ TEST_F(ClassRulesTest, APaladinOrMonkWhoTookAnotherClassAdvancesNoFurther) {
     EXPECT_EQ(c.AddLevel(Class(k.next)), k.expected == 0) << k.what;
     EXPECT_EQ(c.LastLevel, before + (k.expected == 0 ? 1 : 0)) << k.what;
   }
+}
+
+// A wizard's spellbook: every cantrip and 3 + his Intelligence modifier
+// first-level spells at 1st level, two more spells at each later level. The
+// spells left to learn count down as he learns them; a built wizard has none
+// left; a sorcerer, a cleric or a fighter keeps no spellbook.
+TEST_F(ClassRulesTest, TheWizardsSpellbookCountsTheSpellsLeftToLearn) {
+  character wizard = Human("Ilyra", {10, 13, 10, 16, 10, 10});  // Int 16: +3
+  TakeLevels(wizard, {{"Wizard", 1}});
+  EXPECT_EQ(wizard.GetSpellbookSpellsLeft(-1), 6);
+  for (const char* spell : {"Sleep", "Shield", "Magic Missile", "Mage Armor"})
+    wizard.AddSpell(spell, 1, Class("Wizard"));
+  wizard.AddSpell("Light", 0, Class("Wizard"));  // a cantrip counts for nothing
+  EXPECT_EQ(wizard.GetSpellbookSpellsLeft(-1), 2);
+  TakeLevels(wizard, {{"Wizard", 4}});
+  EXPECT_EQ(wizard.GetSpellbookSpellsLeft(-1), 2 + 4 * 2);
+
+  for (const char* cls : {"Sorcerer", "Cleric", "Fighter"}) {
+    character other = Human(cls);
+    TakeLevels(other, {{cls, 3}});
+    EXPECT_EQ(other.GetSpellbookSpellsLeft(-1), -1) << cls;
+  }
+
+  // Built at 5th, the wizard learned his 3 + Int first spells and 2 a level.
+  for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+    platform::SeedRandom(seed);
+    character built = Human("Built");
+    built.ProfessionName = "Wizard (scholar)";
+    ASSERT_EQ(built.BuildFromProfession(5, true), 0);
+    ASSERT_EQ(built.GetClassLevels(Class("Wizard")), 5);
+    EXPECT_EQ(built.GetSpellbookSpellsLeft(Class("Wizard")), 0) << "seed " << seed;
+  }
+}
+
+// A later wizard level asks for its two spells, each from the spells above the
+// cantrips he may learn; Cancel leaves the rest to learn.
+TEST_F(ClassRulesTest, ALaterWizardLevelAsksForItsTwoSpells) {
+  character c = Human("Ilyra", {10, 13, 10, 13, 10, 10});
+  TakeLevels(c, {{"Wizard", 1}});
+  EXPECT_EQ(ChooseNewSpellbookSpells(c), 0);  // the first level's are chosen on the spells page
+  EXPECT_TRUE(ui.CallsOf("InputBox").empty());
+  TakeLevels(c, {{"Wizard", 1}});
+  const int left = c.GetSpellbookSpellsLeft(-1);
+  ui.pickAnswers = {0, 0};
+  EXPECT_EQ(ChooseNewSpellbookSpells(c), 2);
+  EXPECT_EQ(c.GetSpellbookSpellsLeft(-1), left - 2);
+  const auto asked = ui.CallsOf("InputBox");
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].caption, "Spellbook");
+  EXPECT_EQ(asked[0].text, "Wizard level 2 adds two spells to the spellbook. Spell 1 of 2:");
+  for (const std::string& item : asked[0].items) EXPECT_EQ(item.find("(level 0)"), std::string::npos) << item;
+  EXPECT_NE(std::find(asked[0].items.begin(), asked[0].items.end(), "Sleep (level 1)"), asked[0].items.end());
+
+  TakeLevels(c, {{"Wizard", 1}});
+  // Int 13: 3 + 1 first spells, none learned yet, and 2 for the third level.
+  EXPECT_EQ(c.GetSpellbookSpellsLeft(-1), 4 + 2);
+  ui.Reset();
+  ui.pickAnswers = {-1};
+  EXPECT_EQ(ChooseNewSpellbookSpells(c), 0);
+  EXPECT_EQ(c.GetSpellbookSpellsLeft(-1), 4 + 2);
+  EXPECT_EQ(ui.CallsOf("InputBox").size(), 1u);
 }
 
 }  // namespace
