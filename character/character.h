@@ -414,9 +414,16 @@ class character : public CharacterRecord,
 
   // ---- Feature and feat lists (character_feature_lists.cpp) ----
   int CountClassFeatures();
-  // The n-th listed feature (from 0); each name is listed once and features
-  // marked "No Feat Display" never. Category -1 is any.
-  const RGClassFeature* GetNthClassFeature(int n, bool classFeaturesOnly, int category) const;
+  // The n-th listed feature (from 0); each name is listed once, and features
+  // marked "No Feat Display" or out of use (CanUseFeature) never. Category -1 is any.
+  const RGClassFeature* GetNthClassFeature(int n, bool classFeaturesOnly, int category);
+  // False for a feature the character holds but cannot use yet: a bardic music
+  // ability without the Perform ranks it asks.
+  bool CanUseFeature(const RGClassFeature& feature);
+  // The text the outputs give the feature at the position of ClassFeatures: its
+  // present step's; a bardic music ability out of use shows as the Bardic
+  // Music it is part of, so that a list of texts shows it no more.
+  std::string GetListedFeatureText(int position);
   bool GetClassFeatureText(int n, bool classFeaturesOnly, int category, std::string& out);
   // How every output names a feature: the count of a stacking name ("Sneak
   // Attack +4d6"), its sub-note and its uses a day ("Lay on Hands (5 hp/day)").

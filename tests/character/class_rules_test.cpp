@@ -1,6 +1,7 @@
 // Class rules of the shipped 3.5 classes that go beyond their tables: the
-// paladin's and the monk's levels after another class and the wizard's
-// spellbook growing with his levels. Figures from the SRD.
+// paladin's and the monk's levels after another class, the bard's music by
+// Perform ranks and the wizard's spellbook growing with his levels. Figures
+// from the SRD.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +70,48 @@ TEST_F(ClassRulesTest, APaladinOrMonkWhoTookAnotherClassAdvancesNoFurther) {
     const int before = c.LastLevel;
     EXPECT_EQ(c.AddLevel(Class(k.next)), k.expected == 0) << k.what;
     EXPECT_EQ(c.LastLevel, before + (k.expected == 0 ? 1 : 0)) << k.what;
+  }
+}
+
+// The bard's music by the SRD: each ability at its bard level and with its
+// ranks of a Perform skill. A bard short of the ranks does not list it, in any
+// output's list or in the text the saved file gives it; one rank more and it
+// is there.
+TEST_F(ClassRulesTest, TheBardListsEachMusicAbilityOnlyWithItsPerformRanks) {
+  const struct {
+    const char* name;
+    int level, ranks;
+  } music[] = {{"Countersong", 1, 3},        {"Fascinate", 1, 3},         {"Inspire Courage", 1, 3},
+               {"Inspire Competence", 3, 6}, {"Suggestion", 6, 9},        {"Inspire Greatness", 9, 12},
+               {"Song of Freedom", 12, 15},  {"Inspire Heroics", 15, 18}, {"Mass Suggestion", 18, 21}};
+  // Bard levels at which the next ability comes, and the ranks it asks.
+  const std::pair<int, int> steps[] = {{1, 3}, {3, 6}, {6, 9}, {9, 12}, {12, 15}, {15, 18}, {18, 21}};
+  character c = Human("Lyra", {10, 13, 10, 13, 10, 16});
+  const int bard = Class("Bard");
+  const int sing = gConfigData->FindSkillByDisplayName("Perform (sing)");
+  ASSERT_GE(sing, 0);
+  c.CurrentClass = bard;
+  for (const auto& [level, ranks] : steps) {
+    while (c.GetClassLevels(bard) < level) ASSERT_TRUE(c.AddLevel(bard));
+    for (const int held : {ranks - 1, ranks}) {
+      c.StepSkillRanksToward(sing, static_cast<float>(held), -1);
+      ASSERT_EQ(c.GetSkillRanks(sing, true), static_cast<float>(held)) << "bard " << level;
+      std::vector<std::string> listed;
+      std::string text;
+      for (int n = 0; c.GetClassFeatureText(n, false, -1, text); ++n) listed.push_back(text);
+      std::vector<std::string> saved;
+      for (int i = 0; i < c.ClassFeatures.Count(); ++i) saved.push_back(c.GetListedFeatureText(i));
+      for (const auto& m : music) {
+        const auto startsWith = [&](const std::string& entry) { return entry.rfind(m.name, 0) == 0; };
+        const bool expected = level >= m.level && held >= m.ranks;
+        EXPECT_EQ(std::any_of(listed.begin(), listed.end(), startsWith), expected)
+            << m.name << ", bard " << level << " with " << held << " ranks";
+        EXPECT_EQ(std::any_of(saved.begin(), saved.end(), startsWith), expected)
+            << m.name << ", bard " << level << " with " << held << " ranks";
+      }
+      EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+                              [](const std::string& entry) { return entry.rfind("Bardic Music", 0) == 0; }));
+    }
   }
 }
 
