@@ -273,7 +273,9 @@ TEST_F(AttackLinesTest, CrossbowsShootOnceARoundUnlessTheirReloadIsFree) {
     SCOPED_TRACE(std::string(k.weapon) + (k.rapidReload ? " with Rapid Reload" : ""));
     character c("Vex");
     Make(c, "Human", {10, 10, 10, 10, 10, 10}, "Rogue", 11);
-    if (k.rapidReload) ASSERT_TRUE(c.TakeFeat("Rapid Reload", k.weapon, {}));
+    if (k.rapidReload) {
+      ASSERT_TRUE(c.TakeFeat("Rapid Reload", k.weapon, {}));
+    }
     Buy(c, k.weapon, kEquipTwoHands);
     const Outputs o = OutputsOf(c);
     ASSERT_FALSE(o.weapons.empty());
