@@ -260,8 +260,12 @@ class character : public CharacterRecord,
   void RemoveUnqualifiedClassFeatures(int classIndex);
   void ApplyNoClassLevels();
   // 0 when a level of the class (-1 current) may be added; 1 every level slot
-  // is taken, 2 or 4 the class's maximum is reached, 3 no class.
+  // is taken, 2 or 4 the class's maximum is reached, 3 no class, 5
+  // (kLevelClassLeft) a paladin or monk has since taken a level of another class.
+  static constexpr int kLevelClassLeft = 5;
   int CanAddLevel(int classIndex);
+  // Whether a level of another class follows the first level of the class.
+  bool LeftClass(int classIndex) const;
   // Takes a level of the class into the next slot with its hit points, skill
   // points, general affects, custom points and features, or takes the last level
   // back. The class (-1 current) is not made current.
@@ -410,9 +414,16 @@ class character : public CharacterRecord,
 
   // ---- Feature and feat lists (character_feature_lists.cpp) ----
   int CountClassFeatures();
-  // The n-th listed feature (from 0); each name is listed once and features
-  // marked "No Feat Display" never. Category -1 is any.
-  const RGClassFeature* GetNthClassFeature(int n, bool classFeaturesOnly, int category) const;
+  // The n-th listed feature (from 0); each name is listed once, and features
+  // marked "No Feat Display" or out of use (CanUseFeature) never. Category -1 is any.
+  const RGClassFeature* GetNthClassFeature(int n, bool classFeaturesOnly, int category);
+  // False for a feature the character holds but cannot use yet: a bardic music
+  // ability without the Perform ranks it asks.
+  bool CanUseFeature(const RGClassFeature& feature);
+  // The text the outputs give the feature at the position of ClassFeatures: its
+  // present step's; a bardic music ability out of use shows as the Bardic
+  // Music it is part of, so that a list of texts shows it no more.
+  std::string GetListedFeatureText(int position);
   bool GetClassFeatureText(int n, bool classFeaturesOnly, int category, std::string& out);
   // How every output names a feature: the count of a stacking name ("Sneak
   // Attack +4d6"), its sub-note and its uses a day ("Lay on Hands (5 hp/day)").
@@ -493,6 +504,16 @@ class character : public CharacterRecord,
   bool CanLearnSpell(const ClassSpellInfo* entry, int classIndex);
   // -1 when the class sets no limit.
   int GetSpellsKnownLeft(int classIndex, int spellLevel);
+  // An arcane class without a spells-known table keeps a spellbook (the wizard).
+  bool KeepsSpellbook(int classIndex) const;
+  // The spells the spellbook class's levels add that the character has not
+  // learned yet: 3 plus the spell stat's modifier at its first level, 2 at each
+  // later level (the cantrips come whole, and are not counted); -1 for a class
+  // that keeps no spellbook (profession_spells.cpp).
+  int GetSpellbookSpellsLeft(int classIndex);
+  // Learns the 2 spells a new level of a spellbook class adds, of levels it can
+  // cast, at random as a built character's (profession_spells.cpp).
+  void LearnNewSpellbookSpells(int classIndex);
   // How many spells of the level the class knows beyond its table's limit; 0 when
   // within it or the class sets none.
   int GetSpellsKnownOver(int classIndex, int spellLevel);
@@ -566,7 +587,8 @@ class character : public CharacterRecord,
   // Position -1 is unarmed (Strength alone); equip state -1 is the item's own.
   int GetWeaponDamageBonus(int position, int equipState = -1);
   int GetDamageSizeShift(std::string_view objectName);
-  // False (and "None") without a "Monk Attack" affect on the name.
+  // False (and "None") without a "Monk Attack" affect on the name, or while
+  // armour, a shield or a medium or heavy load keeps the monk from it.
   bool GetFlurryAttackText(int base, int other, std::string_view name, std::string& out);
 
   // ---- Attack lines of weapons (character_weapon_texts.cpp) ----
@@ -575,6 +597,11 @@ class character : public CharacterRecord,
   // monk's flurry with an unarmed strike or a monk weapon, one bonus for a
   // natural attack; empty for anything but a weapon.
   std::string GetWeaponAttackText(int position, int equipState = -1);
+  // The bonuses of the weapon's full attack with the further attacks the base
+  // attack gives, or its one bonus for a crossbow that shoots once a round.
+  std::string GetIterativeAttackText(int position, int equipState = -1);
+  // A crossbow whose reload takes more than a free action: one shot a round.
+  bool ShootsOnceARound(int position);
   // The damage of the weapon at the position: a monk's unarmed strike deals the
   // monk's unarmed damage; otherwise as the item's stat text.
   std::string GetWeaponDamageText(int position);
@@ -608,6 +635,9 @@ class character : public CharacterRecord,
   int GetFlatFootedAC();
   int GetTouchAC();
   int GetSympatheticArmorBonus();
+  // No armour worn, no shield, a light load: what a monk's armour class bonus
+  // and flurry of blows ask.
+  bool MonkUnhindered();
   int GetMonkArmorBonus();
   // Recomputes the armour class and writes "(+2 dex, +4 armor [Chain Shirt])" or nothing.
   void GetArmorClassText(std::string& out);
@@ -952,6 +982,7 @@ class character : public CharacterRecord,
   // The highest spell level the class casts at the character's present level and
   // spell stat; -1 none.
   int HighestLearnableSpellLevel(int classIndex);
+  int SpellStatModifierAtSlot(int classIndex, int slot, int last);
   // Gives the deity's domains, in its order, while domain picks are left.
   void PickDeityDomains();
   // The ability a profession build raises at every fourth level; -1 when none can be.

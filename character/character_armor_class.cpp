@@ -117,10 +117,13 @@ int character::GetMaxDexBonus() {
 
 int character::GetDexBonusToAC() { return std::min(GetAbilityModifier(kDexterity, true), DexLimit()); }
 
-// A monk keeps her Wisdom and monk bonuses unarmoured and lightly loaded only.
-bool character::MonkArmorApplies() {
-  return HasMonkClass() && EquippedWithObject(kEquipWornArmor) < 0 && GetLoadKind() == kLoadLight;
+// A monk keeps her Wisdom and monk bonuses to armour class, and her flurry of
+// blows, only without armour or shield and with a light load.
+bool character::MonkUnhindered() {
+  return EquippedWithObject(kEquipWornArmor) < 0 && EquippedWithObject(kEquipShield) < 0 && GetLoadKind() == kLoadLight;
 }
+
+bool character::MonkArmorApplies() { return HasMonkClass() && MonkUnhindered(); }
 
 int character::GetDodgeBonus() {
   long long dodge = 0;

@@ -213,7 +213,7 @@ int character::GetDamageSizeShift(std::string_view objectName) {
 
 bool character::GetFlurryAttackText(int base, int other, std::string_view name, std::string& out) {
   const int f = SumAffectsFor(name, kAffectMonkAttack, "Any", false);
-  if (f < 1) {
+  if (f < 1 || !MonkUnhindered()) {
     out = "None";
     return false;
   }

@@ -6,6 +6,7 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
+#include "rules/requirements.h"
 
 using platform::EqualsNoCase;
 
@@ -41,6 +42,31 @@ bool IsTurning(std::string_view name) {
          EqualsNoCase(name, "Turn or Rebuke Undead");
 }
 
+// The ranks of Perform each of the bard's music abilities asks, by the SRD's bard.
+struct MusicRanks {
+  std::string_view name;  // the feature's name, or its start before a count ("Inspire Courage +%d")
+  int ranks;
+};
+constexpr MusicRanks kBardicMusicRanks[] = {
+    {"Countersong", 3},        {"Fascinate", 3},        {"Inspire Courage", 3},
+    {"Inspire Competence", 6}, {"Suggestion", 9},       {"Inspire Greatness", 12},
+    {"Song of Freedom", 15},   {"Inspire Heroics", 18}, {"Mass Suggestion", 21},
+};
+constexpr std::string_view kBardicMusic = "Bardic Music";
+
+// The Perform ranks the feature needs: one of the bardic music abilities of a
+// class that gives bardic music; 0 for any other feature.
+int PerformRanksFor(const RGClassFeature& feature) {
+  const class_data* owner = gConfigData ? gConfigData->ClassAt(feature.ClassIndex) : nullptr;
+  if (!owner || owner->Features.FindByName(kBardicMusic) < 0) return 0;
+  for (const MusicRanks& music : kBardicMusicRanks) {
+    const std::string_view name = feature.Name;
+    if (name.size() < music.name.size() || !EqualsNoCase(name.substr(0, music.name.size()), music.name)) continue;
+    if (name.size() == music.name.size() || name[music.name.size()] == ' ') return music.ranks;
+  }
+  return 0;
+}
+
 std::string PerDay(long long uses, const char* unit) {
   return " (" + std::to_string(std::max(0LL, uses)) + unit + "/day)";
 }
@@ -49,15 +75,33 @@ std::string PerDay(long long uses, const char* unit) {
 
 int character::CountClassFeatures() { return ClassFeatures.CountFeatures(this); }
 
+// A bard uses each music ability only with the ranks of a Perform skill it asks.
+bool character::CanUseFeature(const RGClassFeature& feature) {
+  const int ranks = PerformRanksFor(feature);
+  return ranks == 0 || CharacterRequirement::Of(kReqSkill, "Perform", ranks, 1).IsMetBy(*this);
+}
+
+std::string character::GetListedFeatureText(int position) {
+  if (position < 0 || position >= ClassFeatures.Count()) return {};
+  const RGClassFeature& feature = ClassFeatures.Items[static_cast<std::size_t>(position)];
+  if (!CanUseFeature(feature)) {
+    // The music ability not in reach yet shows as the bardic music it is part of.
+    const int music = ClassFeatures.FindByName(kBardicMusic);
+    return music >= 0 ? GetFeatureText(ClassFeatures.Items[static_cast<std::size_t>(music)])
+                      : std::string(kBardicMusic);
+  }
+  return GetFeatureText(ClassFeatures.Items[static_cast<std::size_t>(ClassFeatures.PresentStep(position))]);
+}
+
 // Features of one name come together: the first lists them all, but for those
 // chosen apart; the steps of a feature show as the present one.
-const RGClassFeature* character::GetNthClassFeature(int n, bool classFeaturesOnly, int category) const {
+const RGClassFeature* character::GetNthClassFeature(int n, bool classFeaturesOnly, int category) {
   if (n < 0) return nullptr;
   int listed = 0;
   for (int i = 0; i < ClassFeatures.Count(); ++i) {
     const RGClassFeature& feature = ClassFeatures.Items[static_cast<std::size_t>(i)];
     if (ListedEarlier(ClassFeatures, i) || ClassFeatures.IsSuperseded(i)) continue;
-    if (HasAffectOfType(feature.Affects, kAffectNoFeatDisplay)) continue;
+    if (HasAffectOfType(feature.Affects, kAffectNoFeatDisplay) || !CanUseFeature(feature)) continue;
     if (classFeaturesOnly && feature.Source != kFeatureFromClass) continue;
     if (category >= 0 && feature.Category != category) continue;
     if (listed++ == n) return &feature;

@@ -24,6 +24,13 @@ constexpr int kPrestigeClassKind = 2;
 // A prestige class with at least this many levels may be taken past them by an epic character.
 constexpr int kPrestigeEpicMaximum = 10;
 
+// The SRD's paladin and monk may never again raise the class once a level of
+// another class has followed their first. The rules file has no field for it:
+// the classes are known by their names.
+bool ClosedByLaterClass(const class_data& data) {
+  return platform::EqualsNoCase(data.Name, "Paladin") || platform::EqualsNoCase(data.Name, "Monk");
+}
+
 std::string_view AbilityKindWord(int kind) {
   return kind >= 0 && kind < static_cast<int>(kAbilityKindWords.size()) ? kAbilityKindWords[static_cast<std::size_t>(kind)]
                                                                        : kAbilityKindWords[0];
@@ -352,10 +359,21 @@ int character::CanAddLevel(int classIndex) {
   } else if (most > 0 && held >= most) {
     return most > 1 ? 2 : 4;
   }
+  if (ClosedByLaterClass(*data) && LeftClass(classIndex)) return kLevelClassLeft;
   if (TotalAffects(kAffectNoClassLevels) > 0 &&
       static_cast<long long>(LastLevel) + 1 >= static_cast<long long>(SumAffects(kAffectHitDiceMultiply, "Any")) + 1)
     return 4;
   return 0;
+}
+
+bool character::LeftClass(int classIndex) const {
+  bool taken = false;
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level) {
+    const int held = ClassLevels[static_cast<std::size_t>(level)].ClassIndex;
+    if (taken && held >= 0 && held != classIndex) return true;
+    taken = taken || held == classIndex;
+  }
+  return false;
 }
 
 bool character::AddLevel(int classIndex) {

@@ -292,13 +292,16 @@ bool character::RemoveGeneralAffects(int characterLevel) {
   return true;
 }
 
+// Damage reduction and spell resistance from several sources do not stack: the
+// best one counts (the bonus name "No" takes every affect, keeping the best of
+// the sources), and the modifiers add to it.
 int character::GetDamageReduction(std::string_view category) {
-  return ClampToInt(static_cast<long long>(SumAffectsFor(category, kAffectDamageReduction, "Any", false)) +
+  return ClampToInt(static_cast<long long>(SumAffectsFor(category, kAffectDamageReduction, "No", false)) +
                     SumAffectsFor(category, kAffectDamageReductionMod, "Any", false));
 }
 
 int character::GetSpellResistance() {
-  return ClampToInt(static_cast<long long>(SumAffectsFor("Any", kAffectSpellResistance, "Any", false)) +
+  return ClampToInt(static_cast<long long>(SumAffectsFor("Any", kAffectSpellResistance, "No", false)) +
                     SumAffectsFor("Any", kAffectSpellResistanceMod, "Any", false));
 }
 

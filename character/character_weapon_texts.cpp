@@ -21,22 +21,51 @@ bool IsNaturalAttack(const Obj_Data& object) {
   return object.Values[kWeaponSizeCode] == 0 && (object.SpecialFlags() & kFlagNaturalAttack);
 }
 
+// Crossbows are known by their names, as bows are.
+bool IsCrossbow(const Obj_Data& object) {
+  return object.Kind == kObjectWeapon && (object.SpecialFlags() & kFlagRangedOnly) &&
+         ContainsNoCase("crossbow", object.Name);
+}
+
 }  // namespace
+
+// A hand or light crossbow takes a move action to reload and a heavy one a
+// full round, so each shoots once a round; Rapid Reload makes the reload of a
+// hand or light one free (a heavy one's a move action: still one shot). A
+// repeating crossbow reloads from its case with its lever, a free action.
+bool character::ShootsOnceARound(int position) {
+  const Obj_Data* weapon = WeaponAt(position);
+  if (!weapon || !IsCrossbow(*weapon) || ContainsNoCase("repeating", weapon->Name)) return false;
+  if (ContainsNoCase("heavy", weapon->Name)) return true;
+  return !HasFeat("Rapid Reload (" + weapon->Name + ")", false);
+}
+
+std::string character::GetIterativeAttackText(int position, int equipState) {
+  if (!WeaponAt(position)) return {};
+  const int total = GetWeaponAttackBonus(position, equipState);
+  if (ShootsOnceARound(position)) return SignedText(total);
+  std::string text;
+  FormatAttackBonuses(GetBaseAttack(), total, text, 6, 0);
+  return text;
+}
 
 std::string character::GetWeaponAttackText(int position, int equipState) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon) return {};
   const int total = GetWeaponAttackBonus(position, equipState);
   if (IsNaturalAttack(*weapon)) return SignedText(total);
-  std::string text;
   if ((weapon->Values[kWeaponSizeCode] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon)) && HasMonkClass()) {
+    std::string text;
     const int base = GetBaseAttack();
-    if (!GetFlurryAttackText(base, total - base, "Flurry", text))
+    if (GetFlurryAttackText(base, total - base, "Flurry", text)) return text;
+    // A monk kept from her flurry by her gear attacks as anyone does; rules
+    // without a flurry give the monk's own attacks.
+    if (SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) < 1) {
       FormatAttackBonuses(GetMonkBaseAttack(), total, text, 4, 0);
-    return text;
+      return text;
+    }
   }
-  FormatAttackBonuses(GetBaseAttack(), total, text, 6, 0);
-  return text;
+  return GetIterativeAttackText(position, equipState);
 }
 
 std::string character::GetWeaponDamageText(int position) {

@@ -53,6 +53,58 @@ int character::HighestLearnableSpellLevel(int classIndex) {
   return -1;
 }
 
+// The spell stat's modifier at the level slot, without the increases of the
+// levels after it up to the last one.
+int character::SpellStatModifierAtSlot(int classIndex, int slot, int last) {
+  const class_data* data = gConfigData ? gConfigData->ClassAt(classIndex) : nullptr;
+  const int stat = data ? data->SpellStatIndex() : -1;
+  if (stat < 0) return 0;
+  int later = 0;
+  for (int after = slot + 1; after <= last && after < ClassLevels.Count(); ++after)
+    later += ClassLevels[static_cast<std::size_t>(after)].AbilityRaised == stat;
+  return gConfigData->StatModifier(GetAbilityScore(stat, true) - later);
+}
+
+bool character::KeepsSpellbook(int classIndex) const {
+  const class_data* data = gConfigData ? gConfigData->ClassAt(classIndex) : nullptr;
+  return data && data->SpellKind == kArcaneSpellKind && !HasSpellsKnownTable(*data);
+}
+
+void character::LearnNewSpellbookSpells(int classIndex) {
+  // One spell of the highest level now open, one of any level above the cantrips.
+  const int highest = HighestLearnableSpellLevel(classIndex);
+  if (highest < 1) return;
+  for (int i = 0; i < kSpellsPerLaterLevel; ++i) {
+    const int level = i == 0 ? highest : std::clamp(RollDice(1, highest), 1, highest);
+    if (!LearnRandomSpell(classIndex, level)) {
+      // That level's list is exhausted: another level takes the spell.
+      for (int other = highest; other >= 1 && !LearnRandomSpell(classIndex, other); --other) {
+      }
+    }
+  }
+}
+
+int character::GetSpellbookSpellsLeft(int classIndex) {
+  classIndex = ResolveClass(classIndex);
+  if (!KeepsSpellbook(classIndex)) return -1;
+  const class_data& data = *gConfigData->ClassAt(classIndex);
+  long long given = 0;
+  int held = 0;
+  for (int slot = 0; slot <= LastLevel && slot < ClassLevels.Count(); ++slot) {
+    if (ClassLevels[static_cast<std::size_t>(slot)].ClassIndex != classIndex) continue;
+    ++held;
+    if (!data.CastsAtLevel(std::min(held, kClassLevels) - 1)) continue;
+    const bool first = given == 0;
+    given += first ? std::max(kFirstSpellbookSpells + SpellStatModifierAtSlot(classIndex, slot, LastLevel), 0)
+                   : kSpellsPerLaterLevel;
+  }
+  // The cantrips come whole with the book; copied spells beyond these leave none to learn.
+  long long learned = 0;
+  for (const SpellData& spell : Spells)
+    if (spell.ClassIndex == classIndex && spell.SpellLevel >= 1) ++learned;
+  return ClampToInt(std::max(given - learned, 0LL));
+}
+
 void character::LearnProfessionSpells() {
   if (!gConfigData) return;
   // Learning a spell changes no affect.
@@ -68,7 +120,7 @@ void character::LearnProfessionSpells() {
         }
       continue;
     }
-    if (data.SpellKind != kArcaneSpellKind) continue;
+    if (!KeepsSpellbook(c)) continue;
     // A spellbook grows with each level of the class, in spells of the levels
     // it could cast when it reached that level.
     int held = 0;
@@ -80,26 +132,11 @@ void character::LearnProfessionSpells() {
         while (LearnRandomSpell(c, 0)) {
         }
         // The first spells follow the spell stat the first level had, before later increases.
-        const int stat = data.SpellStatIndex();
-        int later = 0;
-        for (int after = index + 1; stat >= 0 && after <= last; ++after)
-          later += ClassLevels[static_cast<std::size_t>(after)].AbilityRaised == stat;
-        const int modifier = stat >= 0 ? gConfigData->StatModifier(GetAbilityScore(stat, true) - later) : 0;
-        const int first = std::max(kFirstSpellbookSpells + modifier, 0);
+        const int first = std::max(kFirstSpellbookSpells + SpellStatModifierAtSlot(c, index, last), 0);
         for (int i = 0; i < first; ++i) LearnRandomSpell(c, 1);
         continue;
       }
-      // One spell of the highest level now open, one of any level above the cantrips.
-      const int highest = HighestLearnableSpellLevel(c);
-      if (highest < 1) continue;
-      for (int i = 0; i < kSpellsPerLaterLevel; ++i) {
-        const int level = i == 0 ? highest : std::clamp(RollDice(1, highest), 1, highest);
-        if (!LearnRandomSpell(c, level)) {
-          // That level's list is exhausted: another level takes the spell.
-          for (int other = highest; other >= 1 && !LearnRandomSpell(c, other); --other) {
-          }
-        }
-      }
+      LearnNewSpellbookSpells(c);
     }
     LastLevel = last;
   }

@@ -1,7 +1,9 @@
 #include "character/spell_learning.h"
 
 #include "character/character.h"
+#include "character/choice_prompts.h"
 #include "rules/config_data.h"
+#include "rules/text_utils.h"
 
 namespace {
 
@@ -63,4 +65,29 @@ bool LearnSpell(character& who, const LearnableSpell& spell) {
   if (!gConfigData || !gConfigData->ClassAt(who.CurrentClass)) return false;
   who.AddSpell(spell.name, spell.level, who.CurrentClass);
   return true;
+}
+
+int ChooseNewSpellbookSpells(character& who) {
+  const int current = who.CurrentClass;
+  const int levels = who.GetClassLevels(current);
+  // The first level's spells are chosen on the spells page, which counts them.
+  if (!who.KeepsSpellbook(current) || levels < 2) return 0;
+  constexpr int kNewSpells = 2;
+  SpellLevelFilter aboveCantrips{};
+  aboveCantrips.fill(true);
+  aboveCantrips[0] = false;  // the spellbook holds every cantrip from the start
+  int learned = 0;
+  for (int n = 1; n <= kNewSpells && who.GetSpellbookSpellsLeft(current) > 0; ++n) {
+    const std::vector<LearnableSpell> offered = SpellsToLearn(who, aboveCantrips);
+    if (offered.empty()) break;
+    std::vector<std::string> items;
+    for (const LearnableSpell& spell : offered)
+      items.push_back(FormatToString("%s (level %d)", spell.name.c_str(), spell.level));
+    const std::string message = FormatToString("%s level %d adds two spells to the spellbook. Spell %d of 2:",
+                                               gConfigData->ClassAt(current)->Name.c_str(), levels, n);
+    const int position = AskPickList(items, "Spellbook", message, true);
+    if (position < 0 || position >= static_cast<int>(offered.size())) break;
+    if (LearnSpell(who, offered[static_cast<std::size_t>(position)])) ++learned;
+  }
+  return learned;
 }

@@ -36,3 +36,8 @@ std::vector<std::string> DomainSpellsShown(character& who, const SpellLevelFilte
 // Learns the offered spell in the current class at the level its list gives it;
 // false without a current class.
 bool LearnSpell(character& who, const LearnableSpell& spell);
+// After a later level of a spellbook class (the wizard) taken in the current
+// class: the two spells it adds to the spellbook, each chosen by the user from
+// the spells above the cantrips the class may learn. Cancel leaves the rest to
+// learn later, as the spells page counts them. Returns the spells learned.
+int ChooseNewSpellbookSpells(character& who);

@@ -160,8 +160,26 @@ bool CheckProfessionWizardChoices(const ProfessionWizardChoices& choices) {
   return false;
 }
 
-void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choices) {
+int ProfessionWizardLevel(const ProfessionWizardChoices& choices) {
+  return choices.levelBox < 0 ? 1 : choices.levelBox + 1;
+}
+
+bool CheckProfessionWizardLevel(const character& who, const ProfessionWizardChoices& choices) {
+  const int present = who.GetCharacterLevel(false);
+  if (who.LastLevel < 0 || ProfessionWizardLevel(choices) > present) return true;
+  platform::Ui().MessageBox(FormatToString("The character is level %d already. Pick the level the profession is to "
+                                           "bring it to, above %d.",
+                                           present, present),
+                            kIncompleteWizardCaption, platform::MB_OK);
+  return false;
+}
+
+bool ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choices) {
   const bool hadLevels = who.LastLevel >= 0;
+  // The level shown is the one the character ends at: a character that has
+  // levels gets only those it lacks on top of them.
+  const int levels = ProfessionWizardLevel(choices) - (hadLevels ? who.GetCharacterLevel(false) : 0);
+  if (levels < 1) return false;
   const std::string remembered = who.ProfessionName.empty() ? choices.profession : who.ProfessionName;
   who.ProfessionName = choices.profession;
   if (who.Gender == -1) who.Gender = 0;
@@ -169,8 +187,8 @@ void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choice
     who.ItemsCarried.Clear();
     who.UpdateStartingMoney();
   }
-  // The level shown in the box; the character keeps the gender it has.
-  const bool built = who.BuildFromProfession(choices.levelBox < 0 ? 1 : choices.levelBox + 1, true) == 0;
+  // The character keeps the gender it has.
+  const bool built = who.BuildFromProfession(levels, true) == 0;
   if (choices.onlyAddGear) who.ProfessionName = remembered;
   // A character that had levels keeps the languages it learned: only the points left are counted.
   if (hadLevels)
@@ -178,4 +196,5 @@ void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choice
   else
     RecountAfterBuild(who, built);
   who.HitPoints = who.CalcHitPoints(who.GetAbilityModifier(kConstitutionAbility, true));
+  return true;
 }

@@ -50,8 +50,15 @@ struct ProfessionWizardChoices {
 };
 // False (and the user told) when no profession is chosen while the configuration has some.
 bool CheckProfessionWizardChoices(const ProfessionWizardChoices& choices);
-// Applies the profession to the character for the number of levels the box
+// The character level the box shows, the one the build ends at; 1 when none is chosen.
+int ProfessionWizardLevel(const ProfessionWizardChoices& choices);
+// False (and the user told why) when a character that has levels is at the
+// level chosen or above it already.
+bool CheckProfessionWizardLevel(const character& who, const ProfessionWizardChoices& choices);
+// Applies the profession to the character up to the character level the box
 // shows (1 when none is chosen), keeping the character's gender (a character
-// that has levels gets them on top and keeps its languages), then recounts
-// languages, money and hit points. The deity and domain choice is left to the caller.
-void ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choices);
+// that has levels gets the levels it lacks on top and keeps its languages),
+// then recounts languages, money and hit points. False, the character
+// unchanged, when that level is not above its present one. The deity and
+// domain choice is left to the caller.
+bool ApplyProfessionWizard(character& who, const ProfessionWizardChoices& choices);

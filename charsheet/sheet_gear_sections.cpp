@@ -114,9 +114,7 @@ int DrawWeaponRow(platform::DrawingCanvas& dc, character& c, int x, int y, int x
   const int Y = y - yOffset;
 
   const std::string name = FullName(*item);
-  const int attack = c.GetWeaponAttackBonus(itemPosition, -1);
-  std::string bonus;
-  FormatAttackBonuses(c.GetBaseAttack(), attack, bonus, 6, 0);
+  const std::string bonus = c.GetIterativeAttackText(itemPosition);
   const std::string range = Stat(object, kWeaponRange) < 1 ? "-" : FormatToString("%d ft.", Stat(object, kWeaponRange));
 
   struct Cell {

@@ -115,6 +115,9 @@ class RGCharMain : public RGPage {
   // Rolls age (when `withAge`), height and weight anew for the race, the class's age
   // group and the gender, and shows them.
   void RollVitals(bool withAge);
+  // True when a level of the class (-1 current) may be added; otherwise the
+  // user is told why not.
+  bool MayAddLevel(int classIndex);
   // Adds or takes a level through the level grid's menu command.
   void ChangeClassLevel(void (RGCharLevelShortGrid::*change)());
   void SetSpinnerValue(controls::RGSpinner* spinner, int value);

@@ -7,6 +7,7 @@
 #include "character/caster_choices.h"
 #include "character/character.h"
 #include "character/rule_choices.h"
+#include "character/spell_learning.h"
 #include "chargen/race_names.h"
 #include "charwindow/character_grids.h"
 #include "charwindow/character_ids.h"
@@ -102,37 +103,52 @@ void RGCharMain::CmRandomName() {
   TakeName();
 }
 
+bool RGCharMain::MayAddLevel(int classIndex) {
+  character* c = GetCharacter();
+  if (!c || !gConfigData) return false;
+  const class_data* cls = gConfigData->ClassAt(classIndex < 0 ? c->CurrentClass : classIndex);
+  const std::string className = cls ? cls->Name : std::string();
+  switch (c->CanAddLevel(classIndex)) {
+    case 0:
+      return true;
+    case 3:
+      platform::Ui().MessageBox("You must select a Character Class.", "No Class", platform::MB_OK | platform::MB_ICONERROR);
+      return false;
+    case 1:
+      platform::Ui().MessageBox(FormatToString("You cannot advance beyond level %d.", kLevelSlots), "Full Advancement",
+                                platform::MB_OK | platform::MB_ICONINFORMATION);
+      return false;
+    case 4:
+      platform::Ui().MessageBox(FormatToString("The class '%s' is not a class with advancement.", className.c_str()),
+                                "Full Advancement", platform::MB_OK | platform::MB_ICONINFORMATION);
+      return false;
+    case character::kLevelClassLeft:
+      platform::Ui().MessageBox(
+          FormatToString("A %s who has taken a level of another class may never again advance as a %s.",
+                         className.c_str(), className.c_str()),
+          "Multiclass Restriction", platform::MB_OK | platform::MB_ICONINFORMATION);
+      return false;
+    default:
+      platform::Ui().MessageBox(FormatToString("You cannot advance beyond level %d in the class '%s'.",
+                                               cls ? cls->MaxLevel : 0, className.c_str()),
+                                "Full Advancement", platform::MB_OK | platform::MB_ICONINFORMATION);
+      return false;
+  }
+}
+
 void RGCharMain::CmAdvance() {
   character* c = GetCharacter();
   RGCharacterMDIChild* window = GetCharacterWindow();
   if (!c || !window || !gConfigData) return;
   const class_data* current = gConfigData->ClassAt(c->CurrentClass);
-  const std::string className = current ? current->Name : std::string();
-  switch (c->CanAddLevel(-1)) {
-    case 0:
-      break;
-    case 3:
-      platform::Ui().MessageBox("You must select a Character Class.", "No Class", platform::MB_OK | platform::MB_ICONERROR);
-      return;
-    case 1:
-      platform::Ui().MessageBox(FormatToString("You cannot advance beyond level %d.", kLevelSlots), "Full Advancement",
-                                platform::MB_OK | platform::MB_ICONINFORMATION);
-      return;
-    case 4:
-      platform::Ui().MessageBox(FormatToString("The class '%s' is not a class with advancement.", className.c_str()),
-                                "Full Advancement", platform::MB_OK | platform::MB_ICONINFORMATION);
-      return;
-    default:
-      platform::Ui().MessageBox(FormatToString("You cannot advance beyond level %d in the class '%s'.",
-                                               current ? current->MaxLevel : 0, className.c_str()),
-                                "Full Advancement", platform::MB_OK | platform::MB_ICONINFORMATION);
-      return;
-  }
+  if (!MayAddLevel(-1)) return;
   c->AddLevel(-1);
   if (current && c->GetClassLevels(c->CurrentClass) == 1 && current->HasWeaponChoice()) window->CmWeaponProficiency();
   if (c->HasDomainPicksLeft()) window->ChooseDomains();
   if (current && current->SpellKind == kCastsForAnotherClassKind) ChooseLevelCasterClass(*c, -1);
   ChooseLevelAbilityIncrease(*c, -1);
+  // After the increase: an Intelligence raised may open a spell level.
+  ChooseNewSpellbookSpells(*c);
   c->AddClassFreeFeats(c->CurrentClass);
   MarkChanged();
   RefreshGrids();
@@ -166,7 +182,11 @@ void RGCharMain::ChangeClassLevel(void (RGCharLevelShortGrid::*change)()) {
   RefreshGrids();
 }
 
-void RGCharMain::CmAddClassLevel() { ChangeClassLevel(&RGCharLevelShortGrid::AddClassLevel); }
+void RGCharMain::CmAddClassLevel() {
+  // A level refused says why, as Advance does.
+  if (LevelGrid && LevelGrid->SelectedClass() >= 0 && !MayAddLevel(LevelGrid->SelectedClass())) return;
+  ChangeClassLevel(&RGCharLevelShortGrid::AddClassLevel);
+}
 
 void RGCharMain::CmRemoveClassLevel() { ChangeClassLevel(&RGCharLevelShortGrid::RemoveClassLevel); }
 

@@ -150,7 +150,11 @@ QString RGCharSpells::LevelLabel(int level) const {
 QString RGCharSpells::TotalLabel() const {
   character* c = GetCharacter();
   const int total = c ? c->CountSpells(c->CurrentClass) : 0;
-  return total > 0 ? QStringLiteral("Total: %1   ").arg(total) : QStringLiteral("Total: None");
+  QString label = total > 0 ? QStringLiteral("Total: %1").arg(total) : QStringLiteral("Total: None");
+  // A spellbook's spells still to learn, as a sorcerer's levels count theirs.
+  if (const int left = c ? c->GetSpellbookSpellsLeft(c->CurrentClass) : -1; left >= 0)
+    label += QStringLiteral(" (%1 left to learn)").arg(left);
+  return total > 0 ? label + QStringLiteral("   ") : label;
 }
 
 void RGCharSpells::PaintPage(QPainter& painter) {

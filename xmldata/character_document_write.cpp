@@ -241,12 +241,12 @@ void WriteLanguagesAndFeatures(character& c, xmlNs* ns, xmlNode* parent) {
   }
 
   // Every feature is kept for the reader; a feature's display is the sheets' own
-  // text of it (a superseded step shows its present one), so stylesheets show
-  // one entry per display with its count and uses.
+  // text of it (a superseded step shows its present one, a music ability out
+  // of reach its bardic music), so stylesheets show one entry per display with
+  // its count and uses.
   for (int i = 0; i < c.ClassFeatures.Count(); ++i) {
     const RGClassFeature& feature = c.ClassFeatures.Items[static_cast<std::size_t>(i)];
-    const std::string display =
-        c.GetFeatureText(c.ClassFeatures.Items[static_cast<std::size_t>(c.ClassFeatures.PresentStep(i))]);
+    const std::string display = c.GetListedFeatureText(i);
     WriteFeature(feature, c.ClassFeatures.GetCountByName(feature.Name, &c), ns, parent, &display);
   }
   RGClassFeature granted;

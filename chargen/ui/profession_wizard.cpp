@@ -1,6 +1,7 @@
 #include "chargen/ui/profession_wizard.h"
 
 #include <QListWidget>
+#include <algorithm>
 #include <string>
 
 #include "character/character.h"
@@ -39,7 +40,9 @@ RGProfessionWizard::RGProfessionWizard(QWidget* parent, character& who, const QS
     for (const Profession& profession : gConfigData->Professions)
       professions_->addItem(QString::fromStdString(profession.Name));
   for (int level = 1; level <= kProfessionWizardLevels; ++level) level_->AddString(QString::number(level));
-  level_->setCurrentIndex(0);
+  // The box opens at the level after the character's own: the level the build ends at.
+  const int present = who.LastLevel >= 0 ? who.GetCharacterLevel(false) : 0;
+  level_->setCurrentIndex(std::clamp(present, 0, kProfessionWizardLevels - 1));
   Responses().OnEnable(platform::IDOK, [this](platform::qt::CommandEnabler& ce) {
     ce.Enable(professions_->currentItem() && professions_->currentItem()->isSelected());
   });
@@ -53,6 +56,7 @@ void RGProfessionWizard::CmOk() {
   if (selected && selected->isSelected()) choices.profession = selected->text().toStdString();
   if (!CheckProfessionWizardChoices(choices)) return;
   choices.levelBox = level_->currentIndex();
+  if (!CheckProfessionWizardLevel(character_, choices)) return;
   choices.onlyAddGear = onlyAddGear_->isChecked();
   choices.removeGear = removeGear_->isChecked();
   {

@@ -189,8 +189,12 @@ TEST_F(ClassFeatureListsTest, EveryCoreClassShowsItsFeaturesOnceAtEveryLevel) {
     c.SetRace(*gConfigData->RaceByName("Human"));
     for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 10);
     c.CurrentClass = classIndex;
+    // The bard's table holds for a bard with the ranks of Perform each music
+    // ability asks: the most his level allows.
+    const int perform = std::string(table.name) == "Bard" ? gConfigData->FindSkillByDisplayName("Perform (sing)") : -1;
     for (int level = 1; level <= kTop; ++level) {
       ASSERT_TRUE(c.AddLevel(classIndex)) << table.name << " " << level;
+      if (perform >= 0) c.StepSkillRanksToward(perform, static_cast<float>(level + 3), -1);
       const std::string what = std::string(table.name) + " " + std::to_string(level);
       EXPECT_EQ(Held(c), Given(classIndex, level)) << what;
       EXPECT_EQ(Listed(c), Expected(table, level)) << what;

@@ -287,6 +287,40 @@ TEST_F(CharacterWizardBuildTest, TheProfessionWizardBuildsTheLevelShown) {
   }
 }
 
+// On a character that has levels, the number picked is the level the build
+// ends at: a fighter 1 given "5" is a character of level 5, a fighter 3 given
+// "4" one of level 4. A level at or below the present one is refused with a
+// word why, and the character stays as it was.
+TEST_F(CharacterWizardBuildTest, TheProfessionWizardEndsAtTheLevelPickedOnACharacterWithLevels) {
+  LoadShippedRules();
+  const int fighter = gConfigData->FindClass("Fighter", false);
+  const struct {
+    int present, levelBox;
+    int expected;  // 0: refused
+  } cases[] = {{1, 4, 5}, {3, 3, 4}, {1, 19, 20}, {1, 0, 0}, {3, 2, 0}, {3, 1, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE("level " + std::to_string(k.present) + ", box " + std::to_string(k.levelBox));
+    ui.Reset();
+    character who("New Character");
+    who.SetRace(*gConfigData->RaceByName("Human"));
+    who.ProfessionName.clear();
+    who.CurrentClass = fighter;
+    for (int i = 0; i < k.present; ++i) ASSERT_TRUE(who.AddLevel(fighter));
+    const ProfessionWizardChoices choices{"Town Guard", k.levelBox, false, false};
+    EXPECT_EQ(CheckProfessionWizardLevel(who, choices), k.expected > 0);
+    EXPECT_EQ(MessagesCaptioned("Incomplete Character Generation Wizard"), k.expected > 0 ? 0 : 1);
+    if (k.expected == 0) {
+      EXPECT_EQ(ui.CallsOf("MessageBox").back().text,
+                "The character is level " + std::to_string(k.present) +
+                    " already. Pick the level the profession is to bring it to, above " + std::to_string(k.present) +
+                    ".");
+    }
+    EXPECT_EQ(ApplyProfessionWizard(who, choices), k.expected > 0);
+    EXPECT_EQ(who.GetCharacterLevel(false), k.expected > 0 ? k.expected : k.present);
+    EXPECT_EQ(who.ProfessionName, k.expected > 0 ? "Town Guard" : "");
+  }
+}
+
 TEST_F(CharacterWizardBuildTest, TheGenderChosenStaysUnlessTheProfessionNamesOne) {
   LoadShippedRules();
   AddProfession("Drifter");

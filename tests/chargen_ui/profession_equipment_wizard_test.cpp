@@ -45,11 +45,11 @@ TEST_F(ProfessionEquipmentWizardTest, TheProfessionWizardBuildsTheLevelShown) {
   EXPECT_GT(who.HitPoints, 0);
 }
 
-// The misc page's Profession row on a fighter 11 with Str 20: "Rogue (burglar)"
-// for two levels makes a fighter 11 / rogue 2 that keeps every fighter level
-// with its hit points, its scores (the 12th level's increase goes to the
-// profession's Dexterity) and the language it learned; the skill points left
-// unspent go to the profession's skills.
+// The misc page's Profession row on a fighter 11 with Str 20: the wizard opens
+// at "12"; "Rogue (burglar)" up to level 13 makes a fighter 11 / rogue 2 that
+// keeps every fighter level with its hit points, its scores (the 12th level's
+// increase goes to the profession's Dexterity) and the language it learned;
+// the skill points left unspent go to the profession's skills.
 TEST_F(ProfessionEquipmentWizardTest, AProfessionOnALevelledCharacterAddsItsLevelsOnTop) {
   auto made = std::make_unique<character>("Brom");
   character& who = *made;
@@ -77,8 +77,9 @@ TEST_F(ProfessionEquipmentWizardTest, AProfessionOnALevelledCharacterAddsItsLeve
   ASSERT_NE(misc, nullptr);
 
   WhenShown<RGProfessionWizard>([](RGProfessionWizard& wizard) {
+    EXPECT_EQ(wizard.LevelBox()->currentText(), QStringLiteral("12"));
     ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Rogue (burglar)")));
-    wizard.LevelBox()->setCurrentIndex(1);  // "2"
+    wizard.LevelBox()->setCurrentIndex(12);  // "13"
     wizard.OkayButton()->Click();
   });
   misc->MiscGrid->ChooseProfession();

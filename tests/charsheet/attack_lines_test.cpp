@@ -211,6 +211,82 @@ TEST_F(AttackLinesTest, AMonkInRulesWithoutAnUnarmedStrikeShowsTheWeaponItHolds)
   for (Obj_Data* strike : strikes) strike->Values[kWeaponSizeCode] = 0;
 }
 
+// A human monk 8, Str 10, Wis 10, Dex 10: base attack +6, unarmed +6, the
+// flurry +5/+5/+0 and armour class 10 + 1 (monk). Armour, a shield or a medium
+// load takes the flurry away, leaving the full attack anyone has, +6/+1, and
+// the monk's bonus to armour class with it (padded armour and the shield each
+// give +1 in its place).
+TEST_F(AttackLinesTest, AMonkInArmourWithAShieldOrLoadedLosesHerFlurry) {
+  const struct {
+    const char* gear;
+    int state;
+    const char* full;
+    int armorClass;
+  } cases[] = {
+      {"", kEquipNone, "Flurry: +5/+5/+0", 11},
+      {"Padded Armor", kEquipWornArmor, "+6/+1", 11},
+      {"Light Wooden Shield", kEquipShield, "+6/+1", 11},
+      {"Chainmail", kEquipNone, "+6/+1", 10},  // 40 lb. carried: a medium load for Str 10
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(*k.gear ? k.gear : "no gear");
+    character c("Lin");
+    Make(c, "Human", {10, 10, 10, 10, 10, 10}, "Monk", 8);
+    if (*k.gear) Buy(c, k.gear, k.state);
+    EXPECT_EQ(c.CalcArmorClass(), k.armorClass);
+    const Outputs o = OutputsOf(c);
+    ASSERT_FALSE(o.weapons.empty());
+    EXPECT_EQ(o.weapons.back()[0], "Unarmed Strike");
+    EXPECT_EQ(o.weapons.back()[1], "+6");
+    EXPECT_EQ(o.weapons.back()[2], k.full);
+    EXPECT_NE(o.fullAttack.find(std::string("Unarmed Strike ") + k.full + " melee (1d10"), std::string::npos)
+        << o.fullAttack;
+    EXPECT_NE(o.rtf.find(std::string("Unarmed Strike ") + k.full + " (1d10"), std::string::npos);
+    EXPECT_EQ(PrintedWeaponRow(c, 0)[8], k.full);
+    EXPECT_EQ(o.printed.find("Flurry: -"), std::string::npos);
+  }
+}
+
+// A human rogue 11, Str 10, Dex 10: base attack +8, proficient with the simple
+// crossbows and the hand crossbow. Reloading a hand or light crossbow is a move
+// action and a heavy one's a full round: one shot a round, +8. Rapid Reload
+// makes the hand and light crossbow's reload free, so the base attack's second
+// shot comes, +8/+3; the heavy one's becomes a move action, still one shot. A
+// repeating crossbow reloads with its lever, a free action (exotic: -4, +4/-1);
+// a shortbow shoots +8/+3.
+TEST_F(AttackLinesTest, CrossbowsShootOnceARoundUnlessTheirReloadIsFree) {
+  const struct {
+    const char* weapon;
+    bool rapidReload;
+    const char* full;
+  } cases[] = {
+      {"Light Crossbow", false, "+8"},
+      {"Light Crossbow", true, "+8/+3"},
+      {"Heavy Crossbow", false, "+8"},
+      {"Heavy Crossbow", true, "+8"},
+      {"Hand Crossbow", false, "+8"},
+      {"Hand Crossbow", true, "+8/+3"},
+      {"Repeating Light Crossbow", false, "+4/-1"},
+      {"Shortbow", false, "+8/+3"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.weapon) + (k.rapidReload ? " with Rapid Reload" : ""));
+    character c("Vex");
+    Make(c, "Human", {10, 10, 10, 10, 10, 10}, "Rogue", 11);
+    if (k.rapidReload) {
+      ASSERT_TRUE(c.TakeFeat("Rapid Reload", k.weapon, {}));
+    }
+    Buy(c, k.weapon, kEquipTwoHands);
+    const Outputs o = OutputsOf(c);
+    ASSERT_FALSE(o.weapons.empty());
+    EXPECT_EQ(o.weapons.front()[0], k.weapon);
+    EXPECT_EQ(o.weapons.front()[2], k.full);
+    EXPECT_NE(o.fullAttack.find(std::string(k.weapon) + " " + k.full + " ranged ("), std::string::npos) << o.fullAttack;
+    EXPECT_NE(o.rtf.find(std::string(k.weapon) + " " + k.full + " ("), std::string::npos);
+    EXPECT_EQ(PrintedWeaponRow(c, 0)[1], k.full);
+  }
+}
+
 // An elf ranger 4 with Two-Weapon Fighting from his combat style, Str 14 (+2),
 // base attack +4. One attack: the longsword at +6. A full attack: both blades,
 // 2 less each with a light off-hand weapon, +4 and +4, the short sword with

@@ -186,6 +186,44 @@ TEST_F(MainPageTest, AClassWhoseRequirementsAreUnmetIsRefusedWithTheList) {
   EXPECT_EQ(Hero().LastLevel, 0);
 }
 
+// A paladin 4 who took four ranger levels may never again raise her paladin
+// level: Advance and the level grid's "Add a class level" refuse it and say
+// why; the ranger goes on.
+TEST_F(MainPageTest, APaladinWhoTookAnotherClassIsRefusedHerNextPaladinLevel) {
+  StartShown();
+  RGCharMain& main = NewMain();
+  Choose(main.RaceBox, "Human");
+  Choose(main.AlignmentBox, "Lawful Good");
+  AnswerPicksWithTheFirstEntry();
+  ui.choiceAnswers.assign(5, 11);
+  Choose(main.ClassBox, "Paladin");
+  for (int i = 0; i < 3; ++i) main.AdvanceButton->click();
+  Choose(main.ClassBox, "Ranger");
+  for (int i = 0; i < 4; ++i) main.AdvanceButton->click();
+  ASSERT_EQ(Hero().GetClassLevels(ClassIndex("Paladin")), 4);
+  ASSERT_EQ(Hero().GetClassLevels(ClassIndex("Ranger")), 4);
+
+  Choose(main.ClassBox, "Paladin");
+  ASSERT_EQ(Hero().CurrentClass, ClassIndex("Paladin"));
+  ui.Reset();
+  main.AdvanceButton->click();
+  EXPECT_EQ(LastBoxText(), "A Paladin who has taken a level of another class may never again advance as a Paladin.");
+  EXPECT_EQ(LastBoxCaption(), "Multiclass Restriction");
+  EXPECT_EQ(Hero().LastLevel, 7);
+
+  ui.Reset();
+  controls::RGListWindow* list = main.LevelGrid->List();
+  for (int row = 0; row < list->RowCount(); ++row)
+    if (list->GetCellText(row, 0) == "Paladin") list->SelectRow(row);
+  platform::qt::RouteCommand(main.LevelGrid, kAddClassLevelCommand);
+  EXPECT_EQ(LastBoxCaption(), "Multiclass Restriction");
+  EXPECT_EQ(Hero().LastLevel, 7);
+
+  Choose(main.ClassBox, "Ranger");
+  main.AdvanceButton->click();
+  EXPECT_EQ(Hero().GetClassLevels(ClassIndex("Ranger")), 5);
+}
+
 TEST_F(MainPageTest, AlignmentAndGender) {
   StartShown();
   RGCharMain& main = NewMain();

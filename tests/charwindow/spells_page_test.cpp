@@ -41,7 +41,9 @@ class SpellsPageTest : public CharacterPagesTest {
   }
 };
 
-// A human wizard 5 with Int 16 casts spells of levels 0 to 3.
+// A human wizard 5 with Int 16 casts spells of levels 0 to 3. His spellbook
+// holds 3 + 3 (Int) first-level spells and 2 for each later level: 14 spells
+// besides the cantrips, which the page counts down as he learns them.
 TEST_F(SpellsPageTest, AWizardLearnsSpellsUpToTheLevelsHisSlotsReach) {
   StartShown();
   RGCharacterMDIChild* window = MakeCharacter("Human", "Wizard", {10, 14, 12, 16, 12, 10}, 5);
@@ -49,12 +51,17 @@ TEST_F(SpellsPageTest, AWizardLearnsSpellsUpToTheLevelsHisSlotsReach) {
   character& c = *window->GetCharacter();
   RGCharSpells* page = Spells(window);
   ASSERT_NE(page, nullptr);
+  // Each Advance asked for the two spells of its level, and the first offered was taken.
+  EXPECT_EQ(c.CountSpells(c.CurrentClass), 4 * 2);
+  EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: 8 (6 left to learn)   "));
+  // From here the page's own learning, from a book without spells.
+  c.Spells.Clear();
 
   // Nothing ticked: empty lists, the labels still there.
   EXPECT_EQ(page->AvailableSpellsList->count(), 0);
   EXPECT_EQ(page->KnownSpellsList->count(), 0);
   EXPECT_EQ(page->LevelLabel(1), QStringLiteral("Level 1 Spells")) << "the wizard's spells known are not limited";
-  EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: None"));
+  EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: None (14 left to learn)"));
 
   for (int level = 0; level <= 4; ++level) Tick(page, level);
   for (const char* spell : {"Light", "Magic Missile", "Sleep", "Fireball"}) EXPECT_TRUE(Offers(page, spell)) << spell;
@@ -66,7 +73,7 @@ TEST_F(SpellsPageTest, AWizardLearnsSpellsUpToTheLevelsHisSlotsReach) {
   DoubleClick(page->AvailableSpellsList, "Fireball");
   EXPECT_EQ(Entries(page->KnownSpellsList), (Names{"Fireball", "Magic Missile"})) << "sorted";
   EXPECT_FALSE(Offers(page, "Magic Missile"));
-  EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: 2   "));
+  EXPECT_EQ(page->TotalLabel(), QStringLiteral("Total: 2 (12 left to learn)   "));
   EXPECT_TRUE(window->Changed());
 
   // Where the class limits the spells known: one more first-level spell, then none.
@@ -98,7 +105,7 @@ TEST_F(SpellsPageTest, AWizardLearnsSpellsUpToTheLevelsHisSlotsReach) {
   std::sort(known.begin(), known.end());
   EXPECT_EQ(known, (Names{"Fireball/3", "Magic Missile/1", "Shield/1"}));
   RGCharSpells* shown = Spells(reopened);
-  EXPECT_EQ(shown->TotalLabel(), QStringLiteral("Total: 3   "));
+  EXPECT_EQ(shown->TotalLabel(), QStringLiteral("Total: 3 (11 left to learn)   "));
 }
 
 // A sorcerer 1 knows four cantrips and two first-level spells, and is offered
