@@ -225,12 +225,11 @@ void RGCreature::FollowAttackFigures() {
   const std::vector<RuleFigures> was = RecordFiguresByRules(before, attacks.Items);
   const std::vector<RuleFigures> is = RecordFiguresByRules(now, attacks.Items);
   // A creature that grows or shrinks deals its attacks' damage at its new size.
-  const long long sizeSteps = static_cast<long long>(now.size) - before.size;
   for (std::size_t i = 0; i < attacks.Items.size(); ++i) {
     RGCreatureAttack& a = attacks.Items[i];
     if (is[i].rolled && was[i].rolled) a.bonus = ClampToInt(a.bonus + is[i].bonus - was[i].bonus);
     if (is[i].damaged && was[i].damaged) a.modifier = ClampToInt(a.modifier + is[i].damage - was[i].damage);
-    StepDiceBySize(static_cast<int>(std::clamp<long long>(sizeSteps, -16, 16)), a.numDice, a.sizeDice);
+    ResizeDice(before.size, now.size, a.numDice, a.sizeDice);
   }
   RewriteAttackLines({attackFollowing, fullFollowing});
 }
