@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "character/affect_types.h"
+#include "creatures/creature_advancement.h"
 #include "creatures/stat_block_check.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
@@ -176,6 +177,7 @@ RGCreature& RGCreature::operator=(const RGCreature& other) {
   changed = other.changed;
   edited = other.edited;
   levelAdjustment = other.levelAdjustment;
+  ownFigures = other.ownFigures;
   keptDamageReduction_ = other.keptDamageReduction_;
   attackFigures_ = other.attackFigures_;
   return *this;
@@ -222,16 +224,19 @@ void RGCreature::FollowAttackFigures() {
   int count = 0;
   const bool attackFollowing = attackString == AttackLine(attacks.Items, before, count);
   const bool fullFollowing = fullAttackString == FullAttackLine(attacks.Items, before);
-  const std::vector<RuleFigures> was = RecordFiguresByRules(before, attacks.Items);
-  const std::vector<RuleFigures> is = RecordFiguresByRules(now, attacks.Items);
-  // A creature that grows or shrinks deals its attacks' damage at its new size.
-  const long long sizeSteps = static_cast<long long>(now.size) - before.size;
+  // An attack that deals no dice at one size may deal them at another: its
+  // damage modifier follows Strength all the same, so it is right when they come back.
+  std::vector<RGCreatureAttack> ruled = attacks.Items;
+  for (RGCreatureAttack& a : ruled) a.numDice = std::max(a.numDice, 1);
+  const std::vector<RuleFigures> was = RecordFiguresByRules(before, ruled);
+  const std::vector<RuleFigures> is = RecordFiguresByRules(now, ruled);
   for (std::size_t i = 0; i < attacks.Items.size(); ++i) {
     RGCreatureAttack& a = attacks.Items[i];
     if (is[i].rolled && was[i].rolled) a.bonus = ClampToInt(a.bonus + is[i].bonus - was[i].bonus);
     if (is[i].damaged && was[i].damaged) a.modifier = ClampToInt(a.modifier + is[i].damage - was[i].damage);
-    StepDiceBySize(static_cast<int>(std::clamp<long long>(sizeSteps, -16, 16)), a.numDice, a.sizeDice);
   }
+  // A creature that grows or shrinks deals its attacks' damage at its new size.
+  if (now.size != before.size) ResizeAttackDice(*this, before.size, now.size);
   RewriteAttackLines({attackFollowing, fullFollowing});
 }
 
@@ -270,13 +275,15 @@ void RGCreature::AdvancementText(int band, std::string& out) {
   const std::array<int, 3> widths = {s.advanceSameSize, s.advanceOneLarger, s.advanceTwoLarger};
   if (widths[static_cast<std::size_t>(band)] == 0) return;
   // Computed wide: damaged records may hold huge numbers.
-  long long from = static_cast<long long>(s.hitDiceCode) + 1;
+  const int ownCode = ownFigures ? ownFigures->hitDiceCode : s.hitDiceCode;
+  const int ownSize = ownFigures ? ownFigures->size : s.size;
+  long long from = static_cast<long long>(ownCode) + 1;
   for (int b = 0; b < band; ++b) from += widths[static_cast<std::size_t>(b)] + 1;
   const long long to = from + widths[static_cast<std::size_t>(band)];
   auto code = [](long long v) {
     return static_cast<int>(std::clamp<long long>(v, -1, RGMonsterStats::kMaxHitDiceCode));
   };
-  out = FormatToString("%s (%s-%s)", SizeWordAt(s.size + band).c_str(), HitDiceCountText(code(from)).c_str(),
+  out = FormatToString("%s (%s-%s)", SizeWordAt(ownSize + band).c_str(), HitDiceCountText(code(from)).c_str(),
                        HitDiceCountText(code(to)).c_str());
 }
 

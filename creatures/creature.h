@@ -12,6 +12,7 @@
 
 #include "character/character.h"
 #include "creatures/climate_terrain.h"
+#include "creatures/creature_own_figures.h"
 #include "creatures/full_attack_rules.h"
 #include "creatures/monster_stats.h"
 #include "rules/race_data.h"
@@ -103,11 +104,12 @@ class RGCreature {
   void NoteAttackFigures() { attackFigures_ = Attacker(); }
   // After its figures changed (hit dice, Strength, Dexterity, size, feats): each
   // attack record moves by what the rules give it more or less, and the lines
-  // that followed the attacks follow them.
+  // that followed the attacks follow them. (The size change gives the dice.)
   void FollowAttackFigures();
   // "4d8+11": the hit dice with the stored hit point bonus, as the record holds it.
   void HitDiceText(std::string& out) const;
   // Band 0, 1 or 2 of the advancement: "Medium-size (5-8)", "--" when empty.
+  // The line is the creature's own: advanced or resized, it reads as before.
   void AdvancementText(int band, std::string& out);
   void LevelAdjustmentText(std::string& out);
 
@@ -186,6 +188,9 @@ class RGCreature {
   // save. Being shown sets `changed` only.
   bool edited = false;
   int levelAdjustment = -1;
+  // Kept from the first advancement or size change until the creature is back
+  // at its own hit dice and size.
+  std::optional<CreatureOwnFigures> ownFigures;
 
  private:
   enum class CharacterBuilt : std::uint8_t { None, WithoutFeats, WithFeats };

@@ -1,10 +1,12 @@
 #include "creatures/creature_editing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "character/affect_types.h"
 #include "character/character.h"
 #include "creatures/creature.h"
+#include "creatures/creature_advancement.h"
 #include "creatures/creature_types.h"
 #include "creatures/stat_block_check.h"
 #include "platform/case_fold.h"
@@ -12,6 +14,7 @@
 #include "rules/config_data.h"
 #include "rules/int_range.h"
 #include "rules/text_utils.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
@@ -58,14 +61,18 @@ void FollowHitPoints(RGCreature& creature, int before) {
 }
 
 // A construct's race carries its size bonus as a hit point affect, which its
-// character counts; other types carry none.
+// character counts; other types carry none. A construct made too small for one
+// keeps it at 0 until it is back at its own size, so its race reads as before.
 void SyncConstructHitPoints(RGCreature& creature) {
   constexpr std::string_view kConstructSize = "Construct Size";
   race_data* race = creature.race.get();
   if (!race) return;
   const RGMonsterStats& s = *creature.stats;
-  if (IsConstructType(s.creatureType)) {
-    race->Affects.SetOrAdd(ConstructHitPoints(s.size), kConstructSize, kAffectHitPoints, "Any", true);
+  const bool construct = IsConstructType(s.creatureType);
+  const int bonus = construct ? ConstructHitPoints(s.size) : 0;
+  const bool ownSize = !creature.ownFigures || creature.ownFigures->size == s.size;
+  if (bonus > 0 || (construct && !ownSize)) {
+    race->Affects.SetOrAdd(bonus, kConstructSize, kAffectHitPoints, "Any", bonus > 0);
   } else if (const RGAffect* old = race->Affects.Find(kConstructSize, kAffectHitPoints, "Any")) {
     race->Affects.RemoveAt(race->Affects.IndexOf(old));
   }
@@ -92,6 +99,39 @@ void FollowBaseAttack(RGCreature& creature, int hitDiceBefore) {
 
 int AugmentedSubTypes(character& who) { return who.SumAffectsFor("None", kAffectAugmentedSubType, "Any", false); }
 
+// The challenge rating moves by what the advancement rules give the new hit
+// dice and size over the old, so a rating set by hand keeps its difference.
+void FollowChallengeRating(RGCreature& creature, int codeBefore, int sizeBefore) {
+  RGMonsterStats& s = *creature.stats;
+  const long long moved = static_cast<long long>(AdvancedChallengeRating(creature, s.hitDiceCode, s.size)) -
+                          AdvancedChallengeRating(creature, codeBefore, sizeBefore);
+  if (moved == 0) return;
+  s.challengeRating = static_cast<int>(std::clamp<long long>(s.challengeRating + moved, 0, 100));
+  if (creature.race)
+    creature.race->Affects.SetOrAdd(s.challengeRating, "Any", kAffectChallengeRatingBase, "Racial", true);
+}
+
+// The hit dice and their race affects, base attack and saves; the size the
+// advancement line gives when the hit dice reach another band of it.
+void ChangeHitDice(RGCreature& creature, int hitDiceCode) {
+  RGMonsterStats& s = *creature.stats;
+  const int codeBefore = s.hitDiceCode;
+  const int sizeBefore = s.size;
+  const int hitDiceBefore = s.HitDiceCount();
+  KeepOwnFigures(creature);
+  const int bandBefore = AdvancementSizeFor(creature, codeBefore);
+  s.hitDiceCode = hitDiceCode;
+  if (race_data* race = creature.race.get()) {
+    race->Affects.SetOrAdd(hitDiceCode > 2 ? hitDiceCode - 2 : 1, "Any", kAffectNumMonsterHitDice, "Any", true);
+    // The attacks follow the base attack when the creature is marked edited.
+    FollowBaseAttack(creature, hitDiceBefore);
+    creature.ApplyDefaultSaves();
+  }
+  const int band = AdvancementSizeFor(creature, hitDiceCode);
+  if (band >= 0 && band != bandBefore) ResizeCreatureFigures(creature, band);
+  FollowChallengeRating(creature, codeBefore, sizeBefore);
+}
+
 }  // namespace
 
 int CreatureStepValue(const RGCreature& creature, CreatureStep field) {
@@ -105,8 +145,8 @@ bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step) {
   const long long result = static_cast<long long>(*number) + step;
   const StepRange range = RangeOf(field);
   if (result < range.low || result > range.high) return false;
+  if (field == CreatureStep::HitDiceCode) return SetCreatureHitDice(creature, static_cast<int>(result));
   const int hitPointsBefore = EditableHitPoints(creature);
-  const int hitDiceBefore = creature.stats->HitDiceCount();
   *number = static_cast<int>(result);
   FollowHitPoints(creature, hitPointsBefore);
   const int value = *number;
@@ -120,14 +160,6 @@ bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step) {
       break;
     case CreatureStep::LevelAdjustment:
       if (race) race->Affects.SetOrAdd(value, "Any", kAffectEffectiveCharacterLevel, "Any", true);
-      break;
-    case CreatureStep::HitDiceCode:
-      if (race) {
-        race->Affects.SetOrAdd(value > 2 ? value - 2 : 1, "Any", kAffectNumMonsterHitDice, "Any", true);
-        // The attacks follow the base attack when the creature is marked edited.
-        FollowBaseAttack(creature, hitDiceBefore);
-        creature.ApplyDefaultSaves();
-      }
       break;
     case CreatureStep::HitDieSize:
       if (race) race->Affects.SetOrAdd(value, "Any", kAffectSizeMonsterHitDice, "Any", true);
@@ -171,13 +203,36 @@ int ApplyCreatureType(RGCreature& creature, int type) {
   return s.creatureType;
 }
 
-void SetCreatureSize(RGCreature& creature, int size) {
-  if (!creature.stats) return;
+bool SetCreatureHitDice(RGCreature& creature, int hitDiceCode) {
+  if (!creature.stats) return false;
+  const StepRange range = RangeOf(CreatureStep::HitDiceCode);
+  if (hitDiceCode < range.low || hitDiceCode > range.high) return false;
+  // The attacks take the change from the figures they were made with: a
+  // creature never edited yet has them noted now.
+  creature.FollowAttackFigures();
   const int hitPointsBefore = EditableHitPoints(creature);
-  creature.stats->size = size;
+  ChangeHitDice(creature, hitDiceCode);
   FollowHitPoints(creature, hitPointsBefore);
   SyncConstructHitPoints(creature);
+  // The attacks follow from the own figures, then these may go.
   creature.MarkEdited();
+  LetGoOwnFiguresAtHome(creature);
+  return true;
+}
+
+void SetCreatureSize(RGCreature& creature, int size) {
+  if (!creature.stats || size < 0 || size >= static_cast<int>(kSizeWords.size())) return;
+  RGMonsterStats& s = *creature.stats;
+  creature.FollowAttackFigures();
+  const int hitPointsBefore = EditableHitPoints(creature);
+  const int sizeBefore = s.size;
+  KeepOwnFigures(creature);
+  ResizeCreatureFigures(creature, size);
+  FollowHitPoints(creature, hitPointsBefore);
+  SyncConstructHitPoints(creature);
+  FollowChallengeRating(creature, s.hitDiceCode, sizeBefore);
+  creature.MarkEdited();
+  LetGoOwnFiguresAtHome(creature);
 }
 
 namespace {

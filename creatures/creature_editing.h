@@ -22,13 +22,23 @@ enum class CreatureStep {
 
 // Adds `step` to the number; false (nothing changed) without statistics or when
 // the result leaves the number's range. The race affects of the number follow
-// it (hit dice bring the base attack and saves their type gives them), and the
-// creature is marked changed.
+// it (hit dice as SetCreatureHitDice), and the creature is marked changed.
 bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step);
 // The number as stepped (levelAdjustment lives on the creature, the rest on its statistics).
 int CreatureStepValue(const RGCreature& creature, CreatureStep field);
 
-// A size from the size list; a construct's bonus hit points follow it.
+// The creature advanced (or reduced) to a hit dice code of 1 to 250 by the
+// rules for improving monsters: the base attack and saves its type gives it,
+// hit points for its Constitution, the challenge rating its original type
+// gives the hit dice added, and the size of the band of its advancement line
+// the hit dice reach, as SetCreatureSize. False (nothing changed) without
+// statistics or outside the range.
+bool SetCreatureHitDice(RGCreature& creature, int hitDiceCode);
+// The creature made that size (0 Fine .. 9 Colossal+) by the table of changes
+// to statistics by size: its scores, natural armor, size modifiers, grapple,
+// attack dice, space and reach, the hit points its Constitution gives and a
+// construct's size bonus, and 1 more challenge rating grown to Large or larger.
+// Worked from its own figures: back at its own size it is what it was.
 void SetCreatureSize(RGCreature& creature, int size);
 
 // The first configured creature type that the creature's character carries a

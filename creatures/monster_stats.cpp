@@ -72,11 +72,6 @@ const RGCreatureType* TypeRow(int creatureType) {
   return gConfigData ? gConfigData->CreatureTypes.At(creatureType) : nullptr;
 }
 
-int HitDiceForCode(int code) {
-  code = std::min(code, RGMonsterStats::kMaxHitDiceCode);
-  return code > 3 ? code - 2 : 1;
-}
-
 // The dice alone: a quarter or a half of a die for codes 1 and 2, else
 // HD x (sides/2 + 0.5), truncated.
 std::int64_t AverageDice(int code, int dieSize) {
@@ -141,6 +136,12 @@ const TypeDefaults* BuiltInType(int type) {
 }
 
 }  // namespace
+
+int HitDiceForCode(int code) {
+  code = std::min(code, RGMonsterStats::kMaxHitDiceCode);
+  return code > 3 ? code - 2 : 1;
+}
+
 
 RGMonsterStats& RGMonsterStats::SetDefaults() {
   recordId = 0;

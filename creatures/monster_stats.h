@@ -163,6 +163,8 @@ inline constexpr std::array<std::string_view, 4> kHitDieNames = {"d6", "d8", "d1
 inline constexpr std::array<int, 4> kHitDieSides = {6, 8, 10, 12};
 
 std::string HitDiceCountText(int code);
+// The whole dice a hit dice code stands for: 1 for a fraction of a die.
+int HitDiceForCode(int code);
 // -1 for an empty or unreadable text (also for "+1 Die Type").
 int ParseHitDiceCount(std::string_view text);
 std::string ChallengeRatingText(int index);

@@ -1,11 +1,12 @@
 // Feeds arbitrary bytes as a creature database document: the creature list,
-// the cursor over every creature read in full, and each creature written back
-// over its element, so that damaged elements and values must neither crash nor
-// hang the reader and writer.
+// the cursor over every creature read in full, advanced and resized from the
+// figures read, and each creature written back over its element, so that
+// damaged elements and values must neither crash nor hang the reader and writer.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "creatures/creature_editing.h"
 #include "platform/folders.h"
 #include "fuzz/disk_file.h"
 #include "fuzz/fuzz_session.h"
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text;
     RGCreature* creature = database->CurrentCreature();
     creature->AdvancementText(1, text);
+    SetCreatureHitDice(*creature, 30);
+    SetCreatureSize(*creature, i % 10);
     creature->changed = 1;
     database->CommitCurrent();
     more = database->SelectNext(false);

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "rules/text_utils.h"
+#include "rules/vocabulary.h"
 
 namespace {
 
@@ -21,14 +22,14 @@ constexpr DiceStep kStepDown[] = {
 
 // A weapon made for a Small and for a Tiny wielder, by the damage of the Medium
 // weapon. The two smaller sizes come straight from the Medium dice: a Medium 1d12
-// and 2d6 both make a Small 1d10, but a Tiny 1d8 and 1d6.
+// and 2d6 both make a Small 1d10 and a Tiny 1d8, a 2d8 a Small 2d6 and a Tiny 1d10.
 struct SmallerWeaponDice {
   int count, sides, smallCount, smallSides, tinyCount, tinySides;
 };
 constexpr SmallerWeaponDice kSmallerWeapons[] = {
     {1, 2, 1, 1, 0, 0},   {1, 3, 1, 2, 1, 1},   {1, 4, 1, 3, 1, 2},   {1, 6, 1, 4, 1, 3},
     {1, 8, 1, 6, 1, 4},   {1, 10, 1, 8, 1, 6},  {1, 12, 1, 10, 1, 8}, {2, 4, 1, 6, 1, 4},
-    {2, 6, 1, 10, 1, 6},  {2, 8, 2, 6, 1, 8},   {2, 10, 2, 8, 2, 6},
+    {2, 6, 1, 10, 1, 8},  {2, 8, 2, 6, 1, 10},  {2, 10, 2, 8, 2, 6},
 };
 
 constexpr int kTinySize = 2;
@@ -40,34 +41,38 @@ struct Dice {
 constexpr Dice kMediumUnarmed[] = {{1, 6}, {1, 8}, {1, 10}, {2, 6}, {2, 8}, {2, 10}};
 constexpr int kUnarmedBandFrom[] = {4, 8, 12, 16, 20};
 
-}  // namespace
-
-void DamageDice::ScaleToSize(int sizeCode) {
-  // Dice that match no row stay as they are for every further step, so the walk
-  // ends there; a huge size code then costs nothing.
-  for (int size = 4; size < sizeCode; ++size)
-    if (!ApplyDiceStep(kStepUp, DiceCount, DiceSides)) break;
-  if (sizeCode >= 4) return;
-  int size = 4;
-  for (const SmallerWeaponDice& row : kSmallerWeapons) {
-    if (row.count != DiceCount || row.sides != DiceSides) continue;
-    const bool small = sizeCode == 3;
-    DiceCount = small ? row.smallCount : row.tinyCount;
-    DiceSides = small ? row.smallSides : row.tinySides;
-    size = small ? 3 : kTinySize;
-    break;
-  }
-  for (; size > sizeCode; --size)
-    if (!ApplyDiceStep(kStepDown, DiceCount, DiceSides)) break;
-}
-
-void StepDiceBySize(int steps, int& count, int& sides) {
-  // A step that matches no row changes nothing further, so the walk ends there.
-  for (int i = 0; i < steps; ++i)
+// Walks the rows from `size` toward `target`; a step that matches no row
+// changes nothing further, so the walk ends there and a far size costs nothing.
+void WalkRows(int size, int target, int& count, int& sides) {
+  for (; size < target; ++size)
     if (!ApplyDiceStep(kStepUp, count, sides)) return;
-  for (int i = 0; i > steps; --i)
+  for (; size > target; --size)
     if (!ApplyDiceStep(kStepDown, count, sides)) return;
 }
+
+}  // namespace
+
+void ResizeDice(int fromSize, int toSize, int& count, int& sides) {
+  if (fromSize == toSize) return;
+  if (fromSize < kMediumSize || toSize >= kMediumSize) {
+    WalkRows(fromSize, toSize, count, sides);
+    return;
+  }
+  // Down to Medium by the rows, then as a Medium weapon made smaller.
+  WalkRows(fromSize, kMediumSize, count, sides);
+  int size = kMediumSize;
+  for (const SmallerWeaponDice& row : kSmallerWeapons) {
+    if (row.count != count || row.sides != sides) continue;
+    const bool small = toSize == kSmallSize;
+    count = small ? row.smallCount : row.tinyCount;
+    sides = small ? row.smallSides : row.tinySides;
+    size = small ? kSmallSize : kTinySize;
+    break;
+  }
+  WalkRows(size, toSize, count, sides);
+}
+
+void DamageDice::ScaleToSize(int sizeCode) { ResizeDice(kMediumSize, sizeCode, DiceCount, DiceSides); }
 
 void DamageDice::ApplyNaturalAttackSums(int bestCount, int bestSides, int count, int sides) {
   long long best = static_cast<long long>(bestCount) * (bestSides / 2);

@@ -28,9 +28,8 @@ class DamageDice {
   DamageDice() = default;
   DamageDice(int count, int sides, int bonus) : DiceCount(count), DiceSides(sides), DiceBonus(bonus) {}
 
-  // The dice are those of a Medium weapon; each size step up applies one row of
-  // the step-up table. A Small or Tiny weapon takes its dice from the Medium ones
-  // directly, and each step below that one row of the step-down table. The bonus is kept.
+  // The dice are those of a Medium weapon, made for `sizeCode` (ResizeDice).
+  // The bonus is kept.
   void ScaleToSize(int sizeCode);
   // The arithmetic of the natural-attack affects, given the character's sums for
   // the object: the Best-of dice replace smaller dice (by count times half the
@@ -45,10 +44,12 @@ class DamageDice {
   int DiceBonus = 0;
 };
 
-// Dice moved `steps` sizes up (or down, for a negative count) by the size
-// table's rows, as a creature's attacks grow and shrink with it; dice outside
-// the table stay as they are.
-void StepDiceBySize(int steps, int& count, int& sides);
+// The one size table of damage dice: the dice of a weapon or an attack made for
+// a creature of `fromSize`, made for one of `toSize`. Each size up takes one row
+// of the table of increased damage; below Medium the dice of a Medium weapon go
+// straight to the Small and Tiny weapon's, and every other size down takes one
+// row of the step-down table. Dice outside the rows stay as they are.
+void ResizeDice(int fromSize, int toSize, int& count, int& sides);
 
 // A monk's unarmed strike by monk level and size code: the Medium dice 1d6 at
 // 1st level to 2d10 at 20th, and for other sizes those dice scaled as a weapon's

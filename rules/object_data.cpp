@@ -14,18 +14,6 @@
 
 namespace {
 
-// One size step of an object's own damage dice. A 1d12 steps up like 2d6, the
-// dice it steps down with.
-constexpr DiceStep kObjectStepUp[] = {
-    {1, 1, 1, 2}, {1, 2, 1, 3}, {1, 3, 1, 4}, {1, 4, 1, 6},  {1, 6, 1, 8},   {1, 8, 2, 6},   {1, 10, 2, 6},
-    {1, 12, 2, 8}, {2, 3, 2, 4}, {2, 4, 2, 6}, {2, 6, 2, 8}, {2, 8, 2, 10}, {2, 10, 2, 12},
-};
-constexpr DiceStep kObjectStepDown[] = {
-    {1, 1, 0, 0}, {1, 2, 1, 1}, {1, 3, 1, 2}, {1, 4, 1, 3}, {1, 6, 1, 4},  {1, 8, 1, 6},   {1, 10, 1, 6},
-    {1, 12, 1, 8}, {2, 4, 2, 3}, {2, 6, 1, 8}, {2, 8, 2, 6}, {2, 10, 2, 8}, {2, 12, 2, 10},
-};
-
-
 // Critical range and multiplier of the old critical codes 0 to 8.
 struct OldCritical {
   int range, multiplier;
@@ -282,13 +270,7 @@ void Obj_Data::DefaultSize() {
 
 bool Obj_Data::StepDamageDice(int targetSize, int& count, int& sides) {
   if (targetSize == Size) return false;
-  // Every chain of rows ends within a dozen steps; the remaining steps change
-  // nothing, so a far-away target costs no more than a near one.
-  const bool up = targetSize > Size;
-  const std::int64_t steps = up ? static_cast<std::int64_t>(targetSize) - Size
-                                : static_cast<std::int64_t>(Size) - targetSize;
-  for (std::int64_t i = 0; i < steps; ++i)
-    if (!(up ? ApplyDiceStep(kObjectStepUp, count, sides) : ApplyDiceStep(kObjectStepDown, count, sides))) break;
+  ResizeDice(Size, targetSize, count, sides);
   Size = targetSize;
   return true;
 }

@@ -146,8 +146,9 @@ class Obj_Data {
   int LookUpCategoryIndex();
 
   void DefaultSize();
-  // Steps the dice (count, sides) one row per size step from Size toward the
-  // target; Size ends at the target. False (nothing changed) when already there.
+  // The dice (count, sides) made for Size, made for the target size by the
+  // damage dice's size table; Size ends at the target. False (nothing changed)
+  // when already there.
   bool StepDamageDice(int targetSize, int& count, int& sides);
   static int ScaleBySizeHalf(int size, int value);
   static int ScaleBySizeAlt(int size, int value);

@@ -3,6 +3,7 @@
 #include <libxml/tree.h>
 #include <libxml/valid.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -100,6 +101,73 @@ void ReadAlignments(RGCreatureAlignments& alignments, xmlNs* ns, xmlNode* e) {
     if (IsSchemaElement(c, "Alignment", ns)) AddUnique(alignments.texts, XmlNodeText(c));
 }
 
+// The figures an advanced or resized creature had as its own, which its later
+// changes are worked from.
+void WriteOwnFigures(const CreatureOwnFigures& own, xmlNs* ns, xmlNode* parent) {
+  xmlNode* e = XmlAddChild(parent, ns, "Own-Figures");
+  XmlSetText(e, "NumHitDice", HitDiceCountText(own.hitDiceCode));
+  XmlSetText(e, "Size", std::string(VocabularyWord(kSizeWords, own.size)));
+  XmlSetInt(e, "CR", own.challengeRating);
+  auto figure = [&](const char* name, const SizedFigure& f) {
+    xmlNode* child = XmlAddChild(e, ns, "Figure");
+    XmlSetText(child, "Name", name);
+    XmlSetInt(child, "Value", f.value);
+    XmlSetText(child, "Size", std::string(VocabularyWord(kSizeWords, f.size)));
+  };
+  for (std::size_t i = 0; i < own.abilities.size(); ++i)
+    if (own.abilities[i]) figure(CreatureOwnFigures::kAbilityNames[i], *own.abilities[i]);
+  if (own.naturalArmor) figure("Natural Armor", *own.naturalArmor);
+  if (own.faceReach) {
+    xmlNode* child = XmlAddTextChild(e, ns, "Face-Reach", own.faceReach->text);
+    XmlSetText(child, "Size", std::string(VocabularyWord(kSizeWords, own.faceReach->size)));
+  }
+  for (const SizedDice& dice : own.attackDice) {
+    xmlNode* child = XmlAddChild(e, ns, "Attack-Dice");
+    XmlSetText(child, "Name", dice.attack);
+    XmlSetInt(child, "NumDice", dice.count);
+    XmlSetInt(child, "SizeDice", dice.sides);
+    XmlSetText(child, "Size", std::string(VocabularyWord(kSizeWords, dice.size)));
+  }
+}
+
+// A size word of the attribute; -1 when it names none.
+int SizeAttr(const xmlNode* e) {
+  std::string v;
+  return XmlGetAttr(e, v, "Size") ? FindSizeByName(v) : -1;
+}
+
+// Figures of sizes the file does not name are left out; without its own hit
+// dice, size and challenge rating the creature keeps none.
+void ReadOwnFigures(RGCreature& creature, xmlNs* ns, xmlNode* e) {
+  CreatureOwnFigures own;
+  std::string v;
+  own.size = SizeAttr(e);
+  own.hitDiceCode = XmlGetAttr(e, v, "NumHitDice") ? ParseHitDiceCount(v) : -1;
+  if (!XmlGetAttr(e, v, "CR") || !IsXmlNumberText(v) || own.size < 0 || own.hitDiceCode < 1) return;
+  own.challengeRating = std::clamp(XmlAttrToInt(v), 0, 100);
+  for (xmlNode* c = e->children; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(c, ns)) continue;
+    const int size = SizeAttr(c);
+    if (size < 0) continue;
+    if (XmlNameIs(c, "Figure") && XmlGetAttr(c, v, "Name")) {
+      std::string value;
+      XmlGetAttr(c, value, "Value");
+      const SizedFigure figure{XmlAttrToInt(value), size};
+      if (platform::EqualsNoCase(v, "Natural Armor")) own.naturalArmor = figure;
+      for (std::size_t i = 0; i < own.abilities.size(); ++i)
+        if (platform::EqualsNoCase(v, CreatureOwnFigures::kAbilityNames[i])) own.abilities[i] = figure;
+    } else if (XmlNameIs(c, "Face-Reach")) {
+      own.faceReach = SizedText{CutToField(XmlNodeText(c), 127), size};
+    } else if (XmlNameIs(c, "Attack-Dice") && XmlGetAttr(c, v, "Name")) {
+      SizedDice dice{v, -1, -1, size};
+      if (XmlGetAttr(c, v, "NumDice")) dice.count = XmlAttrToInt(v);
+      if (XmlGetAttr(c, v, "SizeDice")) dice.sides = XmlAttrToInt(v);
+      own.attackDice.push_back(std::move(dice));
+    }
+  }
+  creature.ownFigures = std::move(own);
+}
+
 // Configured names may not be element names (a blank, a leading digit); such
 // a category is left out rather than making the file unreadable.
 bool IsElementName(const std::string& name) { return xmlValidateNCName(XmlChars(name.c_str()), 0) == 0; }
@@ -141,6 +209,7 @@ void WriteStats(RGCreature& creature, character& c, const CreatureArmorClass& ar
   }
 
   WriteTreasureAndAdvancement(s, ns, stats);
+  if (creature.ownFigures) WriteOwnFigures(*creature.ownFigures, ns, stats);
 
   xmlNode* scores = XmlAddChild(stats, ns, "Ability-Scores");
   const RGStrings& abbrevs = gConfigData->StatAbbrevs;
@@ -228,6 +297,8 @@ void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element, std::string& d
       if (XmlGetAttr(e, v, "Same-Size") && IsXmlNumberText(v)) s.advanceSameSize = XmlAttrToInt(v);
       if (XmlGetAttr(e, v, "One-Larger") && IsXmlNumberText(v)) s.advanceOneLarger = XmlAttrToInt(v);
       if (XmlGetAttr(e, v, "Two-Larger") && IsXmlNumberText(v)) s.advanceTwoLarger = XmlAttrToInt(v);
+    } else if (name == "Own-Figures") {
+      ReadOwnFigures(creature, ns, e);
     } else if (name == "Ability-Scores") {
       creature.abilities.assign(static_cast<std::size_t>(statNames.Count()), -1);
       for (xmlNode* c = e->children; c; c = c->next) {

@@ -320,9 +320,20 @@ void RGCreaturePage::CmPick() {
 bool RGCreaturePage::StepArrow(Arrow arrow, int step) {
   RGCreature* creature = Creature();
   if (!creature || !StepCreatureNumber(*creature, kCreatureArrowFields[arrow], step)) return false;
-  ShowAttackLines();
+  ShowFiguresThatFollow();
   update();
   return true;
+}
+
+void RGCreaturePage::ShowFiguresThatFollow() {
+  RGCreature* creature = Creature();
+  if (!creature) return;
+  ShowAttackLines();
+  SelectIndex(lists_[kSizeList], creature->stats->size);
+  Edit(kFaceReachId)->SetText(FromText(creature->stats->faceReach), false);
+  creature->EnsureCharacterWithFeats();
+  stats_->SetCharacter(creature->characterPtr.get());
+  stats_->FillList();
 }
 
 void RGCreaturePage::ShowAttackLines() {
@@ -347,7 +358,7 @@ void RGCreaturePage::EvListCloseUp(List list) {
     default: break;
   }
   creature->MarkEdited();
-  ShowAttackLines();
+  ShowFiguresThatFollow();
   update();
 }
 

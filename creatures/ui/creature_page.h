@@ -82,6 +82,9 @@ class RGCreaturePage : public controls::RGCampaignControl {
   platform::qt::LRESULT EvSpinChanged(int id, int value);
   // The attack lines as the creature holds them now: its attacks follow an edit of its figures.
   void ShowAttackLines();
+  // After its hit dice or size changed: the size, scores, space and reach and
+  // attack lines the creature has now.
+  void ShowFiguresThatFollow();
   // Steps 1 to 3 of SetItem: true when a creature with statistics is current.
   bool EnsureCreature();
   // The creature shown is going: nothing of it stays with the page.

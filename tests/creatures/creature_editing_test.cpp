@@ -176,8 +176,8 @@ TEST_F(CreatureEditingTest, TheHitPointBonusFollowsWhatItIsMadeOf) {
   ASSERT_TRUE(StepCreatureNumber(ogre, CreatureStep::HitDiceCode, 1));
   EXPECT_EQ(ogre.stats->hitPointBonus, 5 * 3 + 3);
   ASSERT_TRUE(StepCreatureNumber(ogre, CreatureStep::HitDieSize, 1));
-  SetCreatureSize(ogre, 6);
-  EXPECT_EQ(ogre.stats->hitPointBonus, 5 * 3 + 3);
+  SetCreatureSize(ogre, 6);  // Huge: Con 17 + 4 = 21
+  EXPECT_EQ(ogre.stats->hitPointBonus, 5 * 5 + 3);
 
   RGCreature golem = MakeCreature("Golem", 5, {24, 9, -1, -1, 11, 1});
   golem.stats->hitDiceCode = 13;  // 11d10
@@ -238,10 +238,11 @@ TEST_F(CreatureEditingTest, AttacksFollowTheFiguresTheyAreMadeOf) {
       // Str 25 (+7): 1.5 x 7 = 10 in two hands, 7 thrown, 3 for the bite.
       {"Strength 25", [&] { SetCreatureAbilityScore(ogre, 0, 25); }, {13, 4, 7}, {10, 7, 3}},
       {"Dexterity 12", [&] { SetCreatureAbilityScore(ogre, 1, 12); }, {13, 6, 7}, {10, 7, 3}},
-      {"Huge", [&] { SetCreatureSize(ogre, 6); }, {12, 5, 6}, {10, 7, 3}},
-      {"Weapon Focus given up", feats([&] { ogre.feats.Remove("Weapon Focus (greatclub)"); }), {11, 5, 6}, {10, 7, 3}},
+      // Huge: Str 33 (+11), Dex 10 (+0), size -2; 1.5 x 11 = 16 in two hands.
+      {"Huge", [&] { SetCreatureSize(ogre, 6); }, {16, 4, 10}, {16, 11, 5}},
+      {"Weapon Focus given up", feats([&] { ogre.feats.Remove("Weapon Focus (greatclub)"); }), {15, 4, 10}, {16, 11, 5}},
       // Multiattack: -2 for the bite in place of -5.
-      {"Multiattack", feats([&] { ogre.feats.Add("Multiattack"); }), {11, 5, 9}, {10, 7, 3}},
+      {"Multiattack", feats([&] { ogre.feats.Add("Multiattack"); }), {15, 4, 13}, {16, 11, 5}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -266,10 +267,10 @@ TEST_F(CreatureEditingTest, AttacksFollowTheFiguresTheyAreMadeOf) {
     }
   }
   // A line typed on the page stays as typed; the other follows (the bite alone:
-  // 6 + 7 - 2, all of Str +7), with the Huge ogre's dice.
+  // 6 + 11 - 2, all of Str +11), with the Huge ogre's dice.
   EXPECT_EQ(ogre.fullAttackString, "Greatclub and bite, as the game master has it");
   EXPECT_EQ(ogre.attackString,
-            "Greatclub +11 melee (3d8+10) or Javelin +5 ranged (2d6+7) or Bite +11 melee (1d8+7)");
+            "Greatclub +15 melee (3d8+16) or Javelin +4 ranged (2d6+11) or Bite +15 melee (1d8+11)");
 }
 
 }  // namespace

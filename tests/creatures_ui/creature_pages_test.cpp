@@ -1,6 +1,7 @@
 // The creature editor page, the attacks page and the alignments and
 // environment pages on the shipped creatures.
 #include <QLineEdit>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -441,6 +442,79 @@ TEST_F(CreaturePagesTest, HitDiceAddedOnThePageMoveTheAttacksAndTheirLinesAtOnce
   const int club = reopened->CurrentCreature()->attacks.FindByName("Greatclub");
   ASSERT_GE(club, 0);
   EXPECT_EQ(reopened->CurrentCreature()->attacks.Items[static_cast<std::size_t>(club)].bonus, 12);
+}
+
+// What the creature page shows of its creature: every drawn number, the
+// fields, the size and the ability grid.
+std::vector<std::string> PageShows(const RGCreaturePage& page) {
+  std::vector<std::string> shown;
+  for (const controls::PageLabel& label : page.Labels()) shown.push_back(label.text.toStdString());
+  for (int id : {RGCreaturePage::kAttackId, RGCreaturePage::kFullAttackId, RGCreaturePage::kFaceReachId})
+    shown.push_back(page.Edit(id)->GetText().toStdString());
+  shown.push_back(page.ListBox(RGCreaturePage::kSizeList)->currentText().toStdString());
+  const controls::RGListWindow& grid = *page.StatsGrid()->List();
+  for (int row = 0; row < grid.RowCount(); ++row)
+    shown.push_back(grid.GetCellText(row, 0) + " " + grid.GetCellText(row, 1) + " " + grid.GetCellText(row, 2));
+  return shown;
+}
+
+testing::AssertionResult Shows(const std::vector<std::string>& shown, const std::string& text) {
+  if (std::find(shown.begin(), shown.end(), text) != shown.end()) return testing::AssertionSuccess();
+  testing::AssertionResult failure = testing::AssertionFailure() << "\"" << text << "\" is not among:";
+  for (const std::string& line : shown) failure << "\n  " << line;
+  return failure;
+}
+
+// The SRD's owlbear (Large magical beast, 5 HD, CR 4, advancement 6-8 HD Large,
+// 9-15 HD Huge) advanced to 11 HD with the arrows: Huge, so Str 21 + 8 = 29,
+// Dex 12 - 2 = 10, Con 21 + 4 = 25, natural armor 5 + 3; CR 4 + 6/3 + 1 for
+// the size gained = 7; AC 10 - 2 + 0 + 8 = 16; 11d10 (60) + 11 x 7 = 137 hp;
+// base attack 11, claw 11 + 9 - 2 = +18 (1d8+9), the bite alone +18 (2d6+9);
+// space and reach of a long Huge creature. Its advancement line stays its own.
+TEST_F(CreaturePagesTest, AnOwlbearAdvancedTo11HitDiceIsHugeWithTheTablesFigures) {
+  RGCreaturePage* page = CreaturePageOn("Owlbear");
+  ASSERT_NE(page, nullptr);
+  for (int step = 0; step < 6; ++step)
+    QTest::mouseClick(page->Arrows(RGCreaturePage::kHitDiceArrows)->UpArrow(), Qt::LeftButton);
+  Look(*page);
+  const std::vector<std::string> shown = PageShows(*page);
+  for (const char* text : {"CR: 7", "Equip AC: 16", "HD: 11d10+77 (137)", "Huge", "15 ft./10 ft.",
+                           "Claw +18 melee (1d8+9) or Bite +18 melee (2d6+9)", "Advancement: Large (6-8)",
+                           "Advancement: Huge (9-15)", "Str 29 +9", "Dex 10 +0", "Con 25 +7"})
+    EXPECT_TRUE(Shows(shown, text));
+}
+
+// The SRD's ogre made Huge in the size list: Str 29, Dex 6, Con 19, natural
+// armor 8, size -2; greatclub 3 + 9 - 2 + 1 (Weapon Focus) = +11 with 1.5 x 9
+// = 13 (3d8), javelin 3 - 2 - 2 = -1 (2d6+9); AC 10 - 2 - 2 + 8 + 3 (hide) =
+// 17; 4d8 (18) + 4 x 4 + 3 (Toughness) = 37 hp; CR 3 + 1 for the size. Made
+// Large again it shows, and saves, the ogre of the file.
+TEST_F(CreaturePagesTest, AnOgreMadeHugeAndBackReadsAsBefore) {
+  RGCreaturePage* page = CreaturePageOn("Ogre");
+  ASSERT_NE(page, nullptr);
+  const std::vector<std::string> before = PageShows(*page);
+  const std::string written = Written("Ogre", "Hit-Dice", "String");
+  controls::RGDropDownBox* size = page->ListBox(RGCreaturePage::kSizeList);
+  size->setCurrentIndex(6);
+  page->EvListCloseUp(RGCreaturePage::kSizeList);
+  const std::vector<std::string> huge = PageShows(*page);
+  for (const char* text : {"CR: 4", "Equip AC: 17", "HD: 4d8+19 (37)", "Huge", "15 ft./15 ft.",
+                           "Greatclub +11 melee (3d8+13) or Javelin -1 ranged (2d6+9)", "Str 29 +9",
+                           "Dex 6 -2", "Con 19 +4"})
+    EXPECT_TRUE(Shows(huge, text));
+  size->setCurrentIndex(5);
+  page->EvListCloseUp(RGCreaturePage::kSizeList);
+  EXPECT_EQ(PageShows(*page), before);
+
+  QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
+  EXPECT_EQ(Written("Ogre", "Hit-Dice", "String"), written);
+  const std::unique_ptr<RGXMLCreatures> reopened = SavedAndReopened();
+  ASSERT_TRUE(reopened->SelectByName("Ogre"));
+  const RGCreature& saved = *reopened->CurrentCreature();
+  EXPECT_FALSE(saved.ownFigures.has_value());
+  EXPECT_EQ(saved.stats->faceReach, "10 ft./10 ft.");
+  EXPECT_EQ(saved.abilities, (std::vector<int>{21, 8, 15, 6, 10, 7}));
+  EXPECT_EQ(saved.attackString, "Greatclub +8 melee (2d8+7) or Javelin +1 ranged (1d8+5)");
 }
 
 // The armour class shown and stored is the statblock's, without the Dodge feat

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <string>
 #include <vector>
@@ -32,36 +33,46 @@ TEST_F(DamageDiceTest, ScalesMediumDiceToTheWieldersSize) {
   EXPECT_EQ(withBonus.Format(), "3d6+3");
 }
 
-// The SRD's weapon damage by the size the weapon was made for: the Tiny and
-// Large columns of its size table and the Small column of its weapon tables.
-TEST_F(DamageDiceTest, AWeaponMadeForAnotherSizeDealsTheSizeTablesDamage) {
+// Every Medium weapon damage of the SRD made for each size from Fine to
+// Colossal. Tiny and Large are the SRD's Table: Tiny and Large Weapon Damage,
+// Small the Small column of its weapon tables; Huge, Gargantuan and Colossal
+// repeat the Table: Increased Damage By Size from the Large dice (its rows go on
+// past 3d6 and 3d8 as 4d6, 6d6, 8d6, 12d6 and 4d8, 6d8, 8d8, 12d8); Diminutive
+// and Fine take one row down from the Tiny dice per size ("--": no dice).
+TEST_F(DamageDiceTest, AWeaponMadeForAnySizeDealsTheSizeTablesDamage) {
   struct Row {
-    const char* medium;
     int count, sides;
-    const char* tiny;
-    const char* small;
-    const char* large;
+    std::array<const char*, 9> bySize;  // Fine .. Colossal
   };
   const Row rows[] = {
-      {"1d2", 1, 2, "--", "1d1", "1d3"},       {"1d3", 1, 3, "1d1", "1d2", "1d4"},
-      {"1d4", 1, 4, "1d2", "1d3", "1d6"},      {"1d6", 1, 6, "1d3", "1d4", "1d8"},
-      {"1d8", 1, 8, "1d4", "1d6", "2d6"},      {"1d10", 1, 10, "1d6", "1d8", "2d8"},
-      {"1d12", 1, 12, "1d8", "1d10", "3d6"},   // greataxe
-      {"2d4", 2, 4, "1d4", "1d6", "2d6"},      // falchion, guisarme, ranseur, scythe, spiked chain
-      {"2d6", 2, 6, "1d6", "1d10", "3d6"},     // greatsword
-      {"2d8", 2, 8, "1d8", "2d6", "3d8"},      {"2d10", 2, 10, "2d6", "2d8", "4d8"},
+      {1, 2, {"--", "--", "--", "1d1", "1d2", "1d3", "1d4", "1d6", "1d8"}},
+      {1, 3, {"--", "--", "1d1", "1d2", "1d3", "1d4", "1d6", "1d8", "2d6"}},
+      {1, 4, {"--", "1d1", "1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "3d6"}},
+      {1, 6, {"1d1", "1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "3d6", "4d6"}},
+      {1, 8, {"1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "3d6", "4d6", "6d6"}},
+      {1, 10, {"1d3", "1d4", "1d6", "1d8", "1d10", "2d8", "3d8", "4d8", "6d8"}},
+      {1, 12, {"1d4", "1d6", "1d8", "1d10", "1d12", "3d6", "4d6", "6d6", "8d6"}},  // greataxe
+      {2, 4, {"1d2", "1d3", "1d4", "1d6", "2d4", "2d6", "3d6", "4d6", "6d6"}},     // falchion, scythe, spiked chain
+      {2, 6, {"1d4", "1d6", "1d8", "1d10", "2d6", "3d6", "4d6", "6d6", "8d6"}},    // greatsword
+      {2, 8, {"1d6", "1d8", "1d10", "2d6", "2d8", "3d8", "4d8", "6d8", "8d8"}},
+      {2, 10, {"1d6", "1d8", "2d6", "2d8", "2d10", "4d8", "6d8", "8d8", "12d8"}},
   };
   for (const Row& row : rows) {
-    for (const auto& [size, expected] : {std::pair{2, row.tiny}, {3, row.small}, {4, row.medium}, {5, row.large}}) {
+    for (int size = 0; size < 9; ++size) {
+      const std::string medium = DamageDice(row.count, row.sides, 0).Format();
       DamageDice dice(row.count, row.sides, 0);
       dice.ScaleToSize(size);
-      EXPECT_EQ(dice.Format(), expected) << row.medium << " made for size " << size;
+      EXPECT_EQ(dice.Format(), row.bySize[static_cast<std::size_t>(size)]) << medium << " made for size " << size;
+      int count = row.count, sides = row.sides;
+      ResizeDice(4, size, count, sides);
+      EXPECT_EQ(DamageDice(count, sides, 0).Format(), dice.Format()) << medium << " resized to size " << size;
     }
   }
 }
 
 // A creature's damage as it grows, by the SRD's table of increased damage by
-// size (1d2 to 12d6 and 1d10 to 12d8), and back down the same rows as it shrinks.
+// size (1d2 to 12d6 and 1d10 to 12d8), and back down the same rows as it shrinks,
+// from Medium up; below Medium the dice go as a Medium weapon's.
 TEST_F(DamageDiceTest, CreatureDamageStepsAlongTheSizeTable) {
   const std::vector<std::vector<std::string>> chains = {
       {"1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "3d6", "4d6", "6d6", "8d6", "12d6"},
@@ -77,22 +88,31 @@ TEST_F(DamageDiceTest, CreatureDamageStepsAlongTheSizeTable) {
         // 2d8 shrinks by the weapon rows (to 2d6), not back to 1d10.
         if (to == 0 && from > 0 && chain[0] == "1d10") continue;
         auto [count, sides] = dice(chain[from]);
-        StepDiceBySize(static_cast<int>(to) - static_cast<int>(from), count, sides);
+        ResizeDice(4 + static_cast<int>(from), 4 + static_cast<int>(to), count, sides);
         EXPECT_EQ(DamageDice(count, sides, 0).Format(), chain[to]) << chain[from] << " to " << chain[to];
       }
     }
   }
-  // Past the table's ends, and dice it does not hold, nothing changes further.
-  int count = 12, sides = 6;
-  StepDiceBySize(5, count, sides);
-  EXPECT_EQ(count * 100 + sides, 1206);
-  count = 5;
-  StepDiceBySize(-3, count, sides);
-  EXPECT_EQ(count * 100 + sides, 506);
-  count = -1;
-  sides = 0;
-  StepDiceBySize(2, count, sides);
-  EXPECT_EQ(count * 100 + sides, -100);
+  struct Case {
+    int from, to, count, sides;
+    const char* text;
+  };
+  const Case cases[] = {
+      {5, 2, 3, 6, "1d8"},   // a Large greatsword's 3d6: Medium 2d6, then the Tiny weapon's 1d8
+      {6, 3, 3, 8, "1d10"},  // Huge 3d8, Large 2d8, Medium 2d6, Small 1d10
+      {2, 3, 1, 8, "2d6"},   // growing from Tiny takes the row up
+      {3, 1, 1, 6, "1d3"},   // and shrinking from Small the rows down
+      {8, 8, 3, 7, "3d7"},
+      {4, 9, 12, 6, "12d6"},  // past the table's ends, and dice it does not hold, nothing changes further
+      {4, 1, 5, 6, "5d6"},
+      {INT_MIN, INT_MAX, 1, 1, "12d6"},
+      {INT_MAX, INT_MIN, 12, 8, "--"},
+  };
+  for (const Case& c : cases) {
+    int count = c.count, sides = c.sides;
+    ResizeDice(c.from, c.to, count, sides);
+    EXPECT_EQ(DamageDice(count, sides, 0).Format(), c.text) << c.count << "d" << c.sides << " " << c.from << "->" << c.to;
+  }
 }
 
 TEST_F(DamageDiceTest, FormatShowsTheBonusWithItsSign) {

@@ -258,21 +258,25 @@ TEST_F(ObjectDataTest, DefaultSizeByKind) {
   EXPECT_EQ(rope.Size, -1);
 }
 
+// An object's dice go by the one size table of damage dice (the SRD's weapon
+// tables and its table of increased damage by size).
 TEST_F(ObjectDataTest, StepDamageDiceBySize) {
   struct Case {
     int from, to, count, sides, toCount, toSides;
   } cases[] = {
-      {4, 6, 1, 8, 2, 8},    // 1d8, 2d6, 2d8
+      {4, 6, 1, 8, 3, 6},    // 1d8, 2d6, 3d6
       {4, 3, 1, 8, 1, 6},
-      {4, 5, 1, 10, 2, 6},
-      {4, 3, 1, 10, 1, 6},
-      {4, 3, 1, 12, 1, 8},
-      {4, 5, 1, 12, 2, 8},   // steps up as the 2d6 it steps down with
-      {4, 2, 2, 6, 1, 6},    // 2d6, 1d8, 1d6
+      {4, 5, 1, 10, 2, 8},
+      {4, 3, 1, 10, 1, 8},
+      {4, 3, 1, 12, 1, 10},
+      {4, 5, 1, 12, 3, 6},   // a Large greataxe
+      {4, 2, 2, 6, 1, 8},    // a Tiny greatsword
+      {4, 2, 2, 8, 1, 10},
+      {6, 4, 3, 6, 1, 8},    // 3d6, 2d6, 1d8
       {4, 3, 1, 1, 0, 0},
       {4, 5, 3, 7, 3, 7},    // not in the table: unchanged
-      {4, 9, 2, 10, 2, 12},  // the end of the table holds
-      {-1, INT_MAX, 1, 1, 2, 12},
+      {4, 9, 2, 10, 12, 8},  // the end of the table holds
+      {-1, INT_MAX, 1, 1, 12, 6},
       {INT_MAX, INT_MIN, 2, 12, 0, 0},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,55 @@
+#pragma once
+// A creature advanced by hit dice and made another size by the SRD's rules for
+// improving monsters: its challenge rating rises by its original type for the
+// hit dice added and once for growing to Large or larger; hit dice that reach a
+// band of its advancement line give the band's size; and a size change moves its
+// Strength, Dexterity, Constitution, natural armor, size modifiers, grapple,
+// damage dice and space and reach by the table of changes to statistics by size.
+// Each figure is worked from the creature's own figures, never from the last
+// result, so any changes that end at its own hit dice and size give it back.
+#include <string>
+#include <string_view>
+
+class RGCreature;
+
+// What the table of changes to statistics by size gives from one size to another
+// (each size step's row in turn; a smaller size takes the rows back).
+struct SizeChange {
+  int strength = 0;
+  int dexterity = 0;
+  int constitution = 0;
+  int naturalArmor = 0;
+};
+SizeChange SizeChangeBetween(int fromSize, int toSize);
+
+// A space and reach text ("10 ft./5 ft.", "15 ft./10 ft. (15 ft. with bite)")
+// of a creature of `fromSize` for one of `toSize`: the space and reach of the
+// size table for a tall or long creature, a reach beyond the usual kept as far
+// beyond; a text it cannot read stays as it is.
+std::string SpaceAndReachAt(std::string_view text, int fromSize, int toSize, bool longBodied);
+
+// The hit dice that add 1 to the challenge rating of a creature of that type
+// (a row of the configuration's creature types): 2, 3 or 4.
+int HitDicePerChallengeRating(int creatureType);
+
+// The size the creature's advancement line gives at that hit dice code: its
+// own size up to its own hit dice, a band's size within the band, the last
+// band's beyond the line; -1 for a line without bands.
+int AdvancementSizeFor(const RGCreature& creature, int hitDiceCode);
+
+// The challenge rating (an index) of the creature advanced to the hit dice code
+// and grown or shrunk to the size, worked from its own figures.
+int AdvancedChallengeRating(const RGCreature& creature, int hitDiceCode, int size);
+
+// The creature's own figures are noted before its first change; they are let go
+// once it is back at its own hit dice and size.
+void KeepOwnFigures(RGCreature& creature);
+void LetGoOwnFiguresAtHome(RGCreature& creature);
+
+// The creature's figures made for the size (its scores, natural armor, size
+// modifiers, grapple, space and reach). The hit points and the challenge rating
+// that follow are the caller's; the attack dice follow when the creature is
+// marked edited, with the other figures of its attacks.
+void ResizeCreatureFigures(RGCreature& creature, int size);
+// The attacks' damage dice, made for `fromSize`, made for `toSize`.
+void ResizeAttackDice(RGCreature& creature, int fromSize, int toSize);

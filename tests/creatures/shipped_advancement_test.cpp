@@ -1,0 +1,180 @@
+// Shipped creatures advanced by hit dice and made other sizes, as the creature
+// page does it, against figures worked by hand from the SRD's rules for
+// improving monsters; and every creature of the file made every size and back.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "creatures/creature_editing.h"
+#include "tests/xmldata/shipped_creatures_fixture.h"
+
+namespace {
+
+constexpr int kSizeCount = 10;  // Fine .. Colossal+
+
+// What the creature page shows of a creature, and what a size change may
+// touch, as texts that name what differs.
+std::vector<std::string> Shown(const RGCreature& c) {
+  const RGMonsterStats& s = *c.stats;
+  std::vector<std::string> shown = {
+      "size " + std::to_string(s.size) + ", CR " + std::to_string(s.challengeRating) + ", hit points +" +
+          std::to_string(s.hitPointBonus) + ", " + s.faceReach,
+      "race size " + std::to_string(c.race->Size) + " " + std::to_string(c.race->SizeMod),
+      c.attackString,
+      c.fullAttackString,
+  };
+  std::string scores = "scores";
+  for (int score : c.abilities) scores += " " + std::to_string(score);
+  shown.push_back(scores);
+  for (const RGCreatureAttack& a : c.attacks.Items)
+    shown.push_back(a.name + " " + std::to_string(a.bonus) + " " + std::to_string(a.number) + "x" +
+                    std::to_string(a.numDice) + "d" + std::to_string(a.sizeDice) + "+" + std::to_string(a.modifier));
+  for (const RGAffect& a : c.race->Affects.Items)
+    shown.push_back(a.Name + " " + std::to_string(a.Type) + " " + a.StackAs + " " + std::to_string(a.Value));
+  return shown;
+}
+
+class ShippedAdvancementTest : public ShippedCreaturesFixture {};
+
+// Every creature of the file made each other size and then its own again is
+// the creature it was: its attacks' dice, bonuses and damage, scores, natural
+// armor, grapple, size modifiers, hit points, challenge rating, space and reach
+// and attack lines.
+TEST_F(ShippedAdvancementTest, EverySizeOfEveryCreatureComesBackToTheCreature) {
+  int withDice = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    ASSERT_TRUE(db_->SelectByName(name)) << name;
+    RGCreature& creature = *db_->CurrentCreature();
+    ASSERT_TRUE(creature.stats && creature.race) << name;
+    const int own = creature.stats->size;
+    const std::vector<std::string> before = Shown(creature);
+    const RGCreatureAttacks ownAttacks = creature.attacks;
+    for (const RGCreatureAttack& a : creature.attacks.Items) withDice += a.numDice > 0 ? 1 : 0;
+    for (int size = 0; size < kSizeCount; ++size) {
+      if (size == own) continue;
+      SetCreatureSize(creature, size);
+      EXPECT_EQ(creature.stats->size, size) << name;
+      SetCreatureSize(creature, own);
+      EXPECT_EQ(Shown(creature), before) << name << " made size " << size << " and back";
+    }
+    EXPECT_TRUE(creature.attacks == ownAttacks) << name;
+    EXPECT_FALSE(creature.ownFigures.has_value()) << name;
+  }
+  EXPECT_GT(withDice, 500);
+}
+
+// A creature advanced or resized, as the page shows it. Its figures by the
+// SRD: base attack by type (3/4 of the hit dice for aberrations, animals and
+// giants, all of them for magical beasts), hit points the dice's average and
+// the Constitution modifier on each die, armor class 10 + size + Dex + natural
+// (+ armor), grapple base attack + Str + the size's grapple modifier.
+struct AdvancedFigures {
+  const char* name;
+  std::function<void(RGCreature&)> change;
+  const char* challenge;
+  int size;
+  std::array<int, 3> scores;  // Str, Dex, Con
+  int armorClass, averageHitPoints, grapple;
+  const char* faceReach;
+  const char* attack;
+  std::array<const char*, 2> bands;
+};
+
+void ExpectAdvancedFigures(RGCreature& creature, const AdvancedFigures& c) {
+  EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), c.challenge);
+  EXPECT_EQ(creature.stats->size, c.size);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(creature.abilities[i], c.scores[i]) << "score " << i;
+  EXPECT_EQ(creature.ShownArmorClass(), c.armorClass);
+  EXPECT_EQ(creature.stats->AverageHitPoints(), c.averageHitPoints);
+  ASSERT_TRUE(creature.characterPtr);
+  EXPECT_EQ(creature.characterPtr->GetGrapple(), c.grapple);
+  EXPECT_EQ(creature.stats->faceReach, c.faceReach);
+  EXPECT_EQ(creature.attackString, c.attack);
+  for (int band = 0; band < 2; ++band) {
+    std::string text;
+    creature.AdvancementText(band, text);
+    EXPECT_EQ(text, c.bands[static_cast<std::size_t>(band)]) << "band " << band;
+  }
+}
+
+auto HitDice(int added) {
+  return [added](RGCreature& c) { ASSERT_TRUE(StepCreatureNumber(c, CreatureStep::HitDiceCode, added)); };
+}
+auto Size(int size) {
+  return [size](RGCreature& c) { SetCreatureSize(c, size); };
+}
+auto Both(std::function<void(RGCreature&)> first, std::function<void(RGCreature&)> second) {
+  return [first, second](RGCreature& c) {
+    first(c);
+    second(c);
+  };
+}
+
+TEST_F(ShippedAdvancementTest, AdvancedCreaturesHoldTheImprovingMonstersFigures) {
+  const AdvancedFigures cases[] = {
+      // Aboleth, Huge aberration, 8 HD, CR 7, lines 9-16 HD (Huge) and 17-24 HD
+      // (Gargantuan). 12 HD: +1 CR per 4 HD added, and no size gained (it stays
+      // Huge, its own size), so CR 8; base attack 9, tentacle 9 + 8 - 2 = +15,
+      // 12 x 4.5 = 54 + 12 x 5 = 114 hp, grapple 9 + 8 + 8 = 25.
+      {"Aboleth", HitDice(4), "8", 6, {26, 12, 20}, 16, 114, 25, "15 ft./10 ft.",
+       "Tentacle +15 melee (1d6+8)", {"Huge (9-16)", "Gargantuan (17-24)"}},
+      // 17 HD: Gargantuan (Str +8, Con +4, natural +4, size -4); CR 7 + 2 + 1
+      // for the size gained = 10; base attack 12, tentacle 12 + 12 - 4 = +20 and
+      // one row up the damage table (1d8); 76 + 17 x 7 = 195 hp; AC 10 - 4 + 1 +
+      // 11 = 18; grapple 12 + 12 + 12 = 36; space and reach of a long Gargantuan creature.
+      {"Aboleth", HitDice(9), "10", 7, {34, 12, 24}, 18, 195, 36, "20 ft./15 ft.",
+       "Tentacle +20 melee (1d8+12)", {"Huge (9-16)", "Gargantuan (17-24)"}},
+      // Dire wolf, Large animal, 6 HD, CR 3, line 7-18 HD (Large). 12 HD: +1 CR
+      // per 3 HD added, CR 5; base attack 9, bite 9 + 7 - 1 + 1 (Weapon Focus) =
+      // +16; 54 + 12 x 3 = 90 hp; grapple 9 + 7 + 4 = 20.
+      {"Dire Wolf", HitDice(6), "5", 5, {25, 15, 17}, 14, 90, 20, "10 ft./5 ft.",
+       "Bite +16 melee (1d8+10)", {"Large (7-18)", "--"}},
+      // Owlbear, Large magical beast, 5 HD, CR 4, lines 6-8 HD (Large) and 9-15 HD
+      // (Huge). 11 HD: Huge (Str 29, Dex 10, Con 25, natural 8, size -2); CR 4 +
+      // 2 + 1 = 7; base attack 11; claw 11 + 9 - 2 = +18 (1d8+9), bite 11 + 9 -
+      // 2 - 5 = +13 (2d6+4, made alone +18 with all of Str); 11 x 5.5 = 60 + 11 x 7
+      // = 137 hp; AC 10 - 2 + 0 + 8 = 16; grapple 11 + 9 + 8 = 28.
+      {"Owlbear", HitDice(6), "7", 6, {29, 10, 25}, 16, 137, 28, "15 ft./10 ft.",
+       "Claw +18 melee (1d8+9) or Bite +18 melee (2d6+9)", {"Large (6-8)", "Huge (9-15)"}},
+      // Ogre, Large giant, 4 HD, CR 3, advanced by class (no line). Made Huge at
+      // 12 HD: Str 29, Dex 6, Con 19, natural 8; base attack 9; greatclub 9 + 9 -
+      // 2 + 1 (Weapon Focus) = +17, 1.5 x 9 = 13 in two hands, 3d8; javelin 9 - 2
+      // - 2 = +5 (2d6+9); AC 10 - 2 - 2 + 8 + 3 (hide) = 17; 54 + 12 x 4 + 3
+      // (Toughness) = 105 hp; grapple 9 + 9 + 8 = 26; CR 3 + 2 + 1 = 6; a tall
+      // Huge creature's space and reach.
+      {"Ogre", Both(HitDice(8), Size(6)), "6", 6, {29, 6, 19}, 17, 105, 26, "15 ft./15 ft.",
+       "Greatclub +17 melee (3d8+13) or Javelin +5 ranged (2d6+9)", {"--", "--"}},
+      {"Ogre", Both(Size(6), HitDice(8)), "6", 6, {29, 6, 19}, 17, 105, 26, "15 ft./15 ft.",
+       "Greatclub +17 melee (3d8+13) or Javelin +5 ranged (2d6+9)", {"--", "--"}},
+  };
+  for (const AdvancedFigures& c : cases) {
+    SCOPED_TRACE(c.name + std::string(" ") + c.challenge);
+    RGCreature& creature = Select(c.name);
+    c.change(creature);
+    ExpectAdvancedFigures(creature, c);
+  }
+}
+
+// Advanced and written back, the creature reads as advanced; reduced to its own
+// hit dice it is the creature of the file again.
+TEST_F(ShippedAdvancementTest, AnAdvancedCreatureKeepsItsOwnFiguresInTheFile) {
+  RGCreature* aboleth = &Select("Aboleth");
+  const std::vector<std::string> own = Shown(*aboleth);
+  ASSERT_TRUE(StepCreatureNumber(*aboleth, CreatureStep::HitDiceCode, 9));  // 17 HD, Gargantuan
+  db_->CommitCurrent();
+  ASSERT_TRUE(db_->SelectByName("Dire Wolf"));
+  aboleth = &Select("Aboleth");
+  EXPECT_EQ(aboleth->stats->size, 7);
+  EXPECT_EQ(ChallengeRatingText(aboleth->stats->challengeRating), "10");
+  std::string band;
+  aboleth->AdvancementText(0, band);
+  EXPECT_EQ(band, "Huge (9-16)");
+  ASSERT_TRUE(StepCreatureNumber(*aboleth, CreatureStep::HitDiceCode, -9));
+  EXPECT_EQ(Shown(*aboleth), own);
+  EXPECT_FALSE(aboleth->ownFigures.has_value());
+}
+
+}  // namespace
