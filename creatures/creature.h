@@ -63,6 +63,9 @@ struct CreatureArmorClass {
 
   CreatureArmorClass() = default;
   explicit CreatureArmorClass(character& c);
+  // Takes out the dodge bonus of the feats the character holds (those a
+  // template gave, a vampire's Dodge), which the statblock leaves out too.
+  void LeaveOutFeatDodge(character& c);
 
   int total = 0;
   std::array<int, 4> bonuses{};
@@ -188,6 +191,11 @@ class RGCreature {
   int levelAdjustment = -1;
 
  private:
+  // The creature's scores are its scores with every affect: the file holds them
+  // so. After its templates were taken, the character's base scores move so
+  // that what the templates add is not counted twice.
+  void HoldStoredScores(character& c) const;
+
   enum class CharacterBuilt : std::uint8_t { None, WithoutFeats, WithFeats };
   CharacterBuilt characterBuilt_ = CharacterBuilt::None;
   CreatureArmorClass statblockArmorClass_;

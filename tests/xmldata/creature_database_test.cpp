@@ -462,6 +462,28 @@ TEST_F(CreatureDatabaseTest, ReadingTheElement) {
   EXPECT_TRUE(light.attacks.Empty());
 }
 
+// The first alignment a creature lists is its own, which its character takes
+// (templates for good or evil creatures ask after it); a creature listing none
+// keeps the record's neutral.
+TEST_F(CreatureDatabaseTest, TheFirstAlignmentListedIsTheCreaturesOwn) {
+  const std::string creatures =
+      "<vmxml:Creature Name=\"Ogre\"><vmxml:Creature-Stats>"
+      "<vmxml:Alignments Usually=\"Yes\"><vmxml:Alignment Abbrev=\"CE\">Chaotic Evil</vmxml:Alignment>"
+      "<vmxml:Alignment>Lawful Evil</vmxml:Alignment></vmxml:Alignments>"
+      "</vmxml:Creature-Stats><vmxml:Race Name=\"Ogre\"/></vmxml:Creature>"
+      "<vmxml:Creature Name=\"Blob\"><vmxml:Creature-Stats/><vmxml:Race Name=\"Blob\"/></vmxml:Creature>";
+  auto* db = new RGXMLCreatures;
+  db->Adopt(ParseXmlMemory(SchemaDoc("Creatures", creatures)).doc);
+  InstallCreatureDatabase(db);
+  ASSERT_TRUE(db->SelectByName("Ogre"));
+  RGCreature& ogre = *db->CurrentCreature();
+  EXPECT_EQ(ogre.stats->alignment, 8);
+  ASSERT_EQ(ogre.BuildCharacter(false), 1);
+  EXPECT_EQ(ogre.characterPtr->Alignment, 8);
+  ASSERT_TRUE(db->SelectByName("Blob"));
+  EXPECT_EQ(db->CurrentCreature()->stats->alignment, 4);
+}
+
 TEST_F(CreatureDatabaseTest, ASizeWordSpelledOtherwiseIsReadByItsFirstLetter) {
   const std::pair<const char*, int> cases[] = {
       {"Medium-size", 4}, {"Medium", 4}, {"huge", 6}, {"Colossal+", 9}, {"", -1}};
