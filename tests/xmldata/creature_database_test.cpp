@@ -249,6 +249,28 @@ TEST_F(CreatureDatabaseTest, LookupsFollowEveryEditOfTheDocument) {
   EXPECT_EQ(db.FindByName("Eel"), xmlFirstElementChild(xmlDocGetRootElement(db.Document())));
 }
 
+// What a creature written back holds reaches the light list the pickers
+// filter, as a new reading of the file would give it: a creature made a
+// celestial one shows its new challenge rating and the template in its feats.
+TEST_F(CreatureDatabaseTest, TheLightListFollowsTheCreatureWrittenBack) {
+  RGXMLCreatures& db = Database({"Ant", "Bat"});
+  ASSERT_TRUE(db.SelectByName("Bat"));
+  RGCreature& bat = *db.CurrentCreature();
+  bat.stats->challengeRating = 9;
+  bat.feats = RGStrings{"Alertness", "Celestial Creature"};
+  bat.augmentedType = "Animal";
+  bat.changed = 1;
+  db.CommitCurrent();
+  const RGCreature& listed = *db.List()->At(db.List()->FindByName("Bat"));
+  EXPECT_EQ(listed.stats->challengeRating, 9);
+  EXPECT_EQ(listed.feats, (RGStrings{"Alertness", "Celestial Creature"}));
+  EXPECT_EQ(listed.augmentedType, "Animal");
+  db.BuildList();
+  const RGCreature& read = *db.List()->At(db.List()->FindByName("Bat"));
+  EXPECT_EQ(read.stats->challengeRating, 9);
+  EXPECT_EQ(read.feats, (RGStrings{"Alertness", "Celestial Creature"}));
+}
+
 TEST_F(CreatureDatabaseTest, DeletingPicksANeighbour) {
   struct Case {
     const char* deleted;
