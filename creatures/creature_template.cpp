@@ -1,6 +1,6 @@
+// Applying a template feat to a creature of the creature database.
 #include "creatures/creature_template.h"
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -90,6 +90,13 @@ std::vector<GivenAttack> GivenAttacks(const std::vector<RGAffect>& affects) {
   return attacks;
 }
 
+// "Claws", "Damaging touches".
+std::string PluralOf(const std::string& name) {
+  for (const char* ending : {"s", "x", "z", "ch", "sh"})
+    if (name.size() > std::char_traits<char>::length(ending) && name.ends_with(ending)) return name + "es";
+  return name + "s";
+}
+
 long long DiceTwiceAverage(int count, int sides) { return static_cast<long long>(count) * (static_cast<long long>(sides) + 1); }
 
 // Adds the template's natural attacks at the creature's size; an attack of the
@@ -113,7 +120,7 @@ void AddGivenAttacks(RGCreature& creature, const std::vector<GivenAttack>& given
       continue;
     }
     RGCreatureAttack attack(g.name);
-    attack.plural = g.name + "s";
+    attack.plural = PluralOf(g.name);
     attack.number = g.number;
     attack.numDice = count;
     attack.sizeDice = sides;

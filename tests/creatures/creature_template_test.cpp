@@ -391,6 +391,7 @@ TEST_F(ShippedTemplatesTest, TheLichAndTheVampireComeFromTheirBaseCharacters) {
     // vampire's character takes only the feats its slots allow.
     if (b.templated == std::string("Vampire")) want.saves[1] = 6;
     RGCreature& base = Select(b.templated);
+    const RGCreatureAttack given = base.attacks.Items.front();  // the touch or slam the template gave
     RGMonsterStats& s = *base.stats;
     const int humanoid = gConfigData->CreatureTypes.FindByName("Humanoid");
     s.creatureType = humanoid;
@@ -413,7 +414,7 @@ TEST_F(ShippedTemplatesTest, TheLichAndTheVampireComeFromTheirBaseCharacters) {
     std::erase_if(race.Features.Items, [&](const RGClassFeature& f) {
       return std::find(b.featuresKept.begin(), b.featuresKept.end(), f.Name) == b.featuresKept.end();
     });
-    base.attacks.Items.erase(base.attacks.Items.begin());  // the touch or slam the template gave
+    base.attacks.Items.erase(base.attacks.Items.begin());
     base.SyncNaturalAttacks();
     // The weapons follow the base's Strength and feats.
     base.MarkEdited();
@@ -430,6 +431,12 @@ TEST_F(ShippedTemplatesTest, TheLichAndTheVampireComeFromTheirBaseCharacters) {
     got.attack = want.attack;
     got.fullAttack = want.fullAttack;
     ExpectShown(got, want, b.templated);
+    // The template's own attack, as the file holds it (its other effects are text).
+    const int at = base.attacks.FindByName(given.name);
+    ASSERT_GE(at, 0);
+    RGCreatureAttack made = base.attacks.Items[static_cast<std::size_t>(at)];
+    made.other = given.other;
+    EXPECT_EQ(made, given);
   }
 }
 
