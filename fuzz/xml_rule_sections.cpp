@@ -126,7 +126,7 @@ std::string WriteAll(Sections& s) {
   gXmlConfig.WriteAlignments(ns, root);
   for (const RGSkillClass& skill : s.skills) gXmlConfig.WriteSkill(skill, ns, root, false);
   for (class_data& cls : s.classes) gXmlConfig.WriteClass(cls, ns, root, false);
-  for (const race_data& race : s.races) gXmlConfig.WriteRaceElement(race, ns, root, false);
+  for (race_data& race : s.races) gXmlConfig.WriteRaceElement(race, ns, root, false);
   for (const RGCustomPoint& point : s.points) gXmlConfig.WriteCustomPoint(point, ns, root);
   gXmlConfig.WritePointBuy(s.pointBuy, ns, root);
   gXmlConfig.WriteMethods(s.methods, ns, root);

@@ -1,5 +1,7 @@
 #include "rules/name_lists.h"
 
+#include <algorithm>
+
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
 #include "rules/config_data.h"
@@ -83,6 +85,19 @@ const NamingConventionData* NameData::GetNthOfKind(int n, int gender) const {
   for (const auto& entry : Items)
     if (entry.Gender == gender && n-- == 0) return &entry;
   return nullptr;
+}
+
+bool SampleNameLists::HoldsNamesFor(int gender, const NameData& names) const {
+  if (gender < 0 || gender > 1 || !(MadeFrom == names)) return false;
+  const auto& list = ByGender[static_cast<std::size_t>(gender)];
+  return std::any_of(list.begin(), list.end(), [](const std::string& name) { return !name.empty(); });
+}
+
+void SampleNameLists::Keep(int gender, std::vector<std::string> list, const NameData& names) {
+  if (gender < 0 || gender > 1) return;
+  if (!(MadeFrom == names)) ByGender[static_cast<std::size_t>(1 - gender)].clear();
+  ByGender[static_cast<std::size_t>(gender)] = std::move(list);
+  MadeFrom = names;
 }
 
 void WeaponProficiencyData::Set(std::string_view weaponName, int source) {

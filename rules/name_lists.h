@@ -3,6 +3,7 @@
 // free feats, weapons, weapon choices) with their "<\endlist>" body, the class
 // spell list with its "<\spell list>" body, a race's name patterns and name-rule
 // files, and a character's weapon proficiency entry.
+#include <array>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -87,6 +88,21 @@ class NameData {
   std::vector<NamingConventionData> Items;
   std::string MaleNameFile = "None";
   std::string FemaleNameFile = "None";
+};
+
+// The sample names a race's file holds for each gender (0 male, 1 female), as
+// the name generator made them ("" for a name it could not make), and the
+// naming data they were made from: a save writes them again for as long as the
+// race's naming data is what it was.
+struct SampleNameLists {
+  // Whether the gender's list holds a name made from `names`.
+  bool HoldsNamesFor(int gender, const NameData& names) const;
+  // The gender's list, made from `names`; the other gender's list goes when it
+  // was made from other naming data.
+  void Keep(int gender, std::vector<std::string> list, const NameData& names);
+
+  std::array<std::vector<std::string>, 2> ByGender;
+  NameData MadeFrom;
 };
 
 // One weapon proficiency of a character; `Source` is the granting class, -1 the race or none.

@@ -112,6 +112,7 @@ class race_data {
   ClassSkillsData Weapons;
   RGStrings Languages{"Any"};  // bonus languages a member may learn
   NameData Names;
+  SampleNameLists SampleNames;  // kept from the race's file, made anew when Names change
   RGAffects Affects;  // a copy's list is named "None", as a new list is
   RGDungeonNotes Notes;
   RGMethods PointMethods;

@@ -62,7 +62,7 @@ std::string WhereInDocument(const xmlNode* element, const char* attribute) {
 }
 
 bool SameProblem(const ReadProblem& a, const ReadProblem& b) {
-  return a.damaged == b.damaged && a.file == b.file && a.line == b.line && a.where == b.where && a.text == b.text;
+  return a.damaged == b.damaged && a.unread == b.unread && a.file == b.file && a.line == b.line && a.where == b.where && a.text == b.text;
 }
 
 void Add(ReadProblem problem) {
@@ -128,6 +128,16 @@ void LoadReport::NoteDamaged(std::string_view file, long line, std::string_view 
   Add(std::move(problem));
 }
 
+void LoadReport::NoteUnread(std::string_view file, std::string_view why) {
+  const LoadReport shown;
+  ReadProblem problem;
+  problem.file = file;
+  problem.text = why;
+  problem.damaged = true;
+  problem.unread = true;
+  Add(std::move(problem));
+}
+
 void LoadReport::NoteValue(const xmlNode* element, const char* attribute, std::string_view text,
                            std::int64_t readAs) {
   if (!Collecting() || !element) return;
@@ -153,7 +163,9 @@ std::string LoadReportText(const std::vector<ReadProblem>& problems, const std::
     if (listed++ == most) break;
     text += "\r\n" + p.file;
     if (p.line > 0) text += ", line " + std::to_string(p.line);
-    if (p.damaged)
+    if (p.unread)
+      text += ": " + p.text + ".";
+    else if (p.damaged)
       text += ": the file is damaged (" + p.text + ") and was not opened.";
     else
       text += ": " + p.where + " holds \"" + p.text + "\", which is not a number; it reads as " +

@@ -3,8 +3,11 @@
 // in a whole read (a file named many times by many files would otherwise be
 // read a number of times that grows with the power of the depth) and to a
 // bounded depth, and nothing is written while a configuration is read.
+#include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,6 +19,7 @@
 #include "xmldata/config_folder.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/encounter_tables_xml.h"
+#include "xmldata/load_report.h"
 #include "xmldata/main_config_paths.h"
 #include "xmldata/notes_xml.h"
 #include "xmldata/points_xml.h"
@@ -29,7 +33,45 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Deeper than any configuration the program writes (main file, sub-file).
+// Whether the bytes hold no element at all: empty, blanks, zero bytes, a
+// declaration or comments alone, text without markup. NUL bytes are passed
+// over, so that markup in UTF-16 or UTF-32 is seen.
+bool HoldsNoElement(std::string_view bytes) {
+  for (std::size_t at = bytes.find('<'); at != std::string_view::npos; at = bytes.find('<', at + 1)) {
+    std::size_t next = at + 1;
+    while (next < bytes.size() && bytes[next] == '\0') ++next;
+    if (next == bytes.size()) break;
+    const auto c = static_cast<unsigned char>(bytes[next]);
+    if (std::isalpha(c) || c == '_' || c == ':' || c >= 0x80) return false;
+  }
+  return true;
+}
+
+// Why an included file cannot be read at all, in words for the load report;
+// empty when it holds something to read. What a crash, a power cut or a sync
+// tool leaves in a file's place: nothing, a file of no bytes or of zero bytes,
+// a folder.
+std::string WhyUnreadable(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (!fs::exists(status)) return "the file is missing";
+  if (fs::is_directory(status)) return "a folder stands in the file's place";
+  if (!fs::is_regular_file(status)) return "a device or a pipe stands in the file's place";
+  const std::optional<std::string> bytes = ReadRegularFile(file);
+  if (!bytes) return "the file could not be read";
+  if (bytes->empty()) return "the file is empty (0 bytes)";
+  if (HoldsNoElement(*bytes)) return "the file holds no XML element";
+  return {};
+}
+
+// Whether a missing include is one a configuration may lack: a full path, as
+// configurations named their encounter tables before, which a moved
+// configuration folder leaves behind. Every sub-file the program writes is
+// named from the configuration's folder, and a configuration read without one
+// of them would lose its records at the next save.
+bool MayBeMissing(std::string_view href) {
+  return href.empty() || !MovedIncludeHref(href).empty();
+}
 
 // The first position of each key in a list that only grows or is changed in
 // place under the same key while it is indexed; records appended since the last
@@ -378,7 +420,14 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
   // A file that is not there is missing wherever it would lie (a moved configuration
   // still names its tables file by the old full path).
   if (target.missing) {
-    ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
+    if (MayBeMissing(href)) {
+      ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
+      return;
+    }
+    const fs::path named = (platform::CurrentFolder() / platform::FromStoredPath(href)).lexically_normal();
+    const std::string why = WhyUnreadable(named);
+    LoadReport::NoteUnread(named.string(), why.empty() ? "the file could not be read" : why);
+    damaged_ = true;
     return;
   }
   if (target.outside) {
@@ -399,6 +448,15 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
   int kind = gXmlConfig.LoadAndClassifyFile(*resolved);
   XmlDocPtr doc = gXmlConfig.TakeDocument();
   if (kind == kXmlDamaged) damaged_ = true;
+  if (kind == kXmlNotOfFamily) {
+    // A file that holds nothing is refused as a damaged one is; one of another
+    // kind is not the rules' and is passed over.
+    if (const std::string why = WhyUnreadable(*resolved); !why.empty()) {
+      LoadReport::NoteUnread(resolved->string(), why);
+      damaged_ = true;
+      return;
+    }
+  }
   if (adding_ && (kind == kXmlCreatures || kind == kXmlEncounters)) kind = kXmlOtherRoot;
   stack_.insert(canonical.native());
   switch (kind) {

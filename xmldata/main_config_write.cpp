@@ -92,7 +92,7 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   if (!c.Races.empty()) {
     // Every race's sample names come from one name generator, bound once for the save.
     const RaceSampleNames generator;
-    for (const race_data& r : c.Races) WriteRace(r, ns, root, subFiles);
+    for (race_data& r : c.Races) WriteRace(r, ns, root, subFiles);
   }
   for (const RGCustomPoint& p : c.CustomPoints) WriteCustomPoint(p, ns, root);
   WritePointBuy(c.PointBuyTable, ns, root);

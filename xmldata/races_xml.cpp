@@ -1,8 +1,10 @@
 #include "xmldata/races_xml.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "character/affects_xml.h"
 #include "chargen/race_names.h"
@@ -39,15 +41,31 @@ void AppendDice(xmlNode* node, int male, int female, int dice, int sides) {
   XmlSetInt(node, "Sides", sides);
 }
 
-void AppendSampleNames(const race_data& race, int kind, const char* elementName, xmlNs* ns, xmlNode* parent) {
-  std::optional<RaceSampleNames> own;
-  RaceSampleNames* names = RaceSampleNames::Current();
-  if (!names) names = &own.emplace();
-  for (int i = 0; i < race_data::kSampleNames; ++i) {
+// The race's sample names of the kind: those it holds, while they were made
+// from its naming data as it is now, else new ones, which it keeps. New ones
+// stop at the first the generator cannot make, which is kept as "".
+const std::vector<std::string>& SampleNamesOf(race_data& race, int kind) {
+  if (!race.SampleNames.HoldsNamesFor(kind, race.Names)) {
+    std::optional<RaceSampleNames> own;
+    RaceSampleNames* names = RaceSampleNames::Current();
+    if (!names) names = &own.emplace();
+    std::vector<std::string> made;
+    for (int i = 0; i < race_data::kSampleNames; ++i) {
+      std::string& name = made.emplace_back();
+      if (!names->Name(race, kind, name)) {
+        name.clear();
+        break;
+      }
+    }
+    race.SampleNames.Keep(kind, std::move(made), race.Names);
+  }
+  return race.SampleNames.ByGender[static_cast<std::size_t>(kind)];
+}
+
+void AppendSampleNames(race_data& race, int kind, const char* elementName, xmlNs* ns, xmlNode* parent) {
+  for (const std::string& name : SampleNamesOf(race, kind)) {
     xmlNode* sample = XmlAddChild(parent, ns, elementName);
-    std::string name;
-    if (!names->Name(race, kind, name)) return;
-    XmlSetText(sample, "Name", name);
+    if (!name.empty()) XmlSetText(sample, "Name", name);
   }
 }
 
@@ -61,7 +79,7 @@ void ReadDice(xmlNode* node, int& male, int& female, int& dice, int& sides) {
 
 }  // namespace
 
-void WriteRaceElement(const race_data& race, xmlNs* ns, xmlNode* parent, bool sampleNames) {
+void WriteRaceElement(race_data& race, xmlNs* ns, xmlNode* parent, bool sampleNames) {
   xmlNode* node = XmlAddChild(parent, ns, "Race");
   XmlSetText(node, "Name", race.Name);
 
@@ -128,7 +146,7 @@ void WriteRaceElement(const race_data& race, xmlNs* ns, xmlNode* parent, bool sa
     WriteFeature(feature, std::max(0, race.Features.GetCountByName(feature.Name)), ns, node);
 }
 
-void WriteRace(const race_data& race, xmlNs* ns, xmlNode* parent, bool subFile) {
+void WriteRace(race_data& race, xmlNs* ns, xmlNode* parent, bool subFile) {
   if (!subFile) {
     WriteRaceElement(race, ns, parent, true);
     return;
@@ -145,6 +163,8 @@ void ReadRace(xmlDoc* doc, race_data& race, xmlNs* ns, xmlNode* element) {
   // The languages an element names are the race's languages; without any the
   // race keeps its own (a new race's "Any").
   bool languagesNamed = false;
+  std::array<std::vector<std::string>, 2> samples;
+  bool samplesNamed = false;
   for (xmlNode* child = element->children; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE || !IsInSchemaNamespace(child, ns)) continue;
     if (XmlNameIs(child, "Statistics")) {
@@ -210,7 +230,16 @@ void ReadRace(xmlDoc* doc, race_data& race, xmlNs* ns, xmlNode* element) {
       ReadAffects(doc, race.Affects, ns, child);
     } else if (XmlNameIs(child, "Notes")) {
       ReadNotes(doc, race.Notes, ns, child);
+    } else if (XmlNameIs(child, "Sample-Name-Male") || XmlNameIs(child, "Sample-Name-Female")) {
+      // Kept as they stand, so that a save writes them again rather than new ones.
+      samplesNamed = true;
+      XmlGetAttr(child, value, "Name");
+      samples[XmlNameIs(child, "Sample-Name-Male") ? 0 : 1].push_back(value);
     }
+  }
+  if (samplesNamed) {
+    race.SampleNames.ByGender = std::move(samples);
+    race.SampleNames.MadeFrom = race.Names;
   }
 }
 

@@ -203,10 +203,10 @@ class RGXMLConfig {
   void WriteClassSpell(const ClassSpellInfo& s, xmlNs* ns, xmlNode* parent) { ::WriteClassSpell(s, ns, parent); }
   void ReadClassSpell(xmlDoc* doc, ClassSpellInfo& s, xmlNs* ns, xmlNode* e) { ::ReadClassSpell(doc, s, ns, e); }
   void ReadClassUpdate(xmlDoc* doc, xmlNs* ns, xmlNode* e) { ::ReadClassUpdate(doc, ns, e); }
-  void WriteRaceElement(const race_data& r, xmlNs* ns, xmlNode* parent, bool sampleNames) {
+  void WriteRaceElement(race_data& r, xmlNs* ns, xmlNode* parent, bool sampleNames) {
     ::WriteRaceElement(r, ns, parent, sampleNames);
   }
-  void WriteRace(const race_data& r, xmlNs* ns, xmlNode* parent, bool subFile) { ::WriteRace(r, ns, parent, subFile); }
+  void WriteRace(race_data& r, xmlNs* ns, xmlNode* parent, bool subFile) { ::WriteRace(r, ns, parent, subFile); }
   void ReadRace(xmlDoc* doc, race_data& r, xmlNs* ns, xmlNode* e) { ::ReadRace(doc, r, ns, e); }
   void ReadRaceUpdate(xmlDoc* doc, xmlNs* ns, xmlNode* e) { ::ReadRaceUpdate(doc, ns, e); }
   void WriteCustomPoint(const RGCustomPoint& p, xmlNs* ns, xmlNode* parent) { ::WriteCustomPoint(p, ns, parent); }

@@ -1,5 +1,5 @@
 // A start whose configured configuration cannot be loaded (missing, holding no
-// rules, or with a damaged sub-file) works on the shipped rules from memory: it
+// rules, or with a sub-file damaged, emptied, missing or a folder) works on the shipped rules from memory: it
 // says which file and why, writes nothing of any configuration, keeps naming the
 // configured file, and Save then asks for a name of its own.
 #include <QStatusBar>
@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/case_fold.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/qt/command_actions.h"
@@ -59,9 +60,11 @@ class ConfigurationNotLoadedTest : public ShellTest {
   }
 };
 
-std::string FirstRaceFileOf(const fs::path& folder, const std::string& configName) {
-  for (const auto& entry : fs::directory_iterator(folder / "Races"))
-    if (entry.path().filename().string().rfind("Race" + configName, 0) == 0) return entry.path().string();
+// The first sub-file of a configuration in a layout folder ("Races"), whose
+// names begin with the kind ("Race") and the configuration's name.
+std::string FirstSubFileOf(const fs::path& folder, const char* layoutFolder, const std::string& prefix) {
+  for (const auto& entry : fs::directory_iterator(folder / layoutFolder))
+    if (platform::StartsWithNoCase(entry.path().filename().string(), prefix)) return entry.path().string();
   return {};
 }
 
@@ -75,14 +78,19 @@ TEST_F(ConfigurationNotLoadedTest, TheShippedRulesStandInAndNoSaveWritesOverAnyC
   ASSERT_TRUE(app->CmSaveConfigAs());
   app.reset();
   const std::map<fs::path, std::string> whole = Files();
-  const std::string mineRace = FirstRaceFileOf(Folder(), "Mine");
-  ASSERT_FALSE(mineRace.empty());
+  const std::string mineRace = FirstSubFileOf(Folder(), "Races", "RaceMine");
+  const std::string mineClass = FirstSubFileOf(Folder(), "Classes", "ClassMine");
+  const std::string mineFeat = FirstSubFileOf(Folder(), "Feats", "FeatMine");
+  const std::string shippedClass = FirstSubFileOf(Folder(), "Classes", "ClassDefault35");
+  for (const std::string& file : {mineRace, mineClass, mineFeat, shippedClass}) ASSERT_FALSE(file.empty());
+  const auto empty = [](const std::string& file) { std::ofstream(file, std::ios::trunc); };
 
   struct Case {
     const char* name;
     std::string configured;
     std::function<void()> damage;
     const char* said;  // what the start's message says of the configured file
+    std::string named = {};  // what it says of the file that could not be read
   } const cases[] = {
       {"missing (renamed, or on a drive not mounted)", mine, [&] { fs::rename(mine, mine + ".away"); },
        " could not be found"},
@@ -100,12 +108,25 @@ TEST_F(ConfigurationNotLoadedTest, TheShippedRulesStandInAndNoSaveWritesOverAnyC
          const std::string bytes = ReadBytes(mineRace);
          std::ofstream(mineRace, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
        },
-       " was not loaded: until it is mended"},
+       " was not loaded: until it is mended", mineRace + ", line "},
+      {"with an empty class sub-file", mine, [&] { empty(mineClass); }, " was not loaded: until it is mended",
+       mineClass + ": the file is empty (0 bytes)."},
+      {"with a missing race sub-file", mine, [&] { fs::remove(mineRace); }, " was not loaded: until it is mended",
+       mineRace + ": the file is missing."},
+      {"with a folder in place of a feat sub-file", mine,
+       [&] {
+         fs::remove(mineFeat);
+         fs::create_directory(mineFeat);
+       },
+       " was not loaded: until it is mended", mineFeat + ": a folder stands in the file's place."},
+      {"the shipped rules' file with an empty class sub-file", shipped, [&] { empty(shippedClass); },
+       " was not loaded: until it is mended", shippedClass + ": the file is empty (0 bytes)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const auto& [path, bytes] : whole) {
       fs::create_directories(path.parent_path());
+      if (fs::is_directory(path)) fs::remove_all(path);
       std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
     for (const char* away : {"Mine.xml.away", "default35.xml.away"}) fs::remove(TempPath(away));
@@ -119,6 +140,7 @@ TEST_F(ConfigurationNotLoadedTest, TheShippedRulesStandInAndNoSaveWritesOverAnyC
     const auto boxes = ui.CallsOf("MessageBox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("The configuration " + c.configured + c.said), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(c.named), std::string::npos) << boxes[0].text;
     EXPECT_GT(gConfigData->ClassCount(), 10);
     EXPECT_FALSE(gConfigData->Changed);
     EXPECT_EQ(Caption(), "Vellumar - Shipped rules in memory (" + c.configured + " was not loaded)");

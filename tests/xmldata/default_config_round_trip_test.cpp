@@ -128,7 +128,7 @@ TEST_F(DefaultConfigRoundTripTest, EveryRecordComesBackEqual) {
   for (const FeatData& feat : o.Feats.Items) gXmlConfig.WriteFeat(feat, ns, root, false);
   for (const RGSkillClass& skill : o.Skills) gXmlConfig.WriteSkill(skill, ns, root, false);
   for (class_data& cls : original->Classes) gXmlConfig.WriteClass(cls, ns, root, false);
-  for (const race_data& race : o.Races) gXmlConfig.WriteRaceElement(race, ns, root, false);
+  for (race_data& race : original->Races) gXmlConfig.WriteRaceElement(race, ns, root, false);
   for (const RGListGen& gen : o.ListGens) gXmlConfig.WriteListGen(gen, ns, root, false);
   for (const Profession& p : o.Professions) gXmlConfig.WriteProfession(p, ns, root, false);
   gXmlConfig.WriteDomains(o.Domains, ns, root, false);

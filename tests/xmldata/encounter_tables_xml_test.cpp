@@ -245,7 +245,9 @@ TEST_F(EncounterTablesXmlTest, MainConfigurationKeepsItsEncounterTables) {
   EXPECT_EQ(Text(again), expected);
 }
 
-TEST_F(EncounterTablesXmlTest, ATablesIncludeThatIsGoneIsReportedAndTheRestRead) {
+// The tables file the configuration names from its folder is one of its files:
+// read without it, the next save would write empty tables in its place.
+TEST_F(EncounterTablesXmlTest, ATablesIncludeThatIsGoneFailsTheRead) {
   const fs::path folder = TempPath("Cfg");
   fs::create_directories(folder);
   RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
@@ -255,10 +257,12 @@ TEST_F(EncounterTablesXmlTest, ATablesIncludeThatIsGoneIsReportedAndTheRestRead)
   fs::remove(folder / "Tables" / "EncountersMine.xml");
   FreshConfig();
   RGXMLConfig::SetConfigPath((folder / "Mine.xml").string());
-  EXPECT_EQ(gXmlConfig.ReadMainConfig((folder / "Mine.xml").string()), 1);
-  EXPECT_EQ(Errors(), std::vector<std::string>{"Missing XML Include File:\r\n.\\Tables\\EncountersMine.xml"});
-  EXPECT_TRUE(gConfigData->EncounterTables.empty());
-  EXPECT_GE(gConfigData->FindSkill("Climb"), 0);
+  EXPECT_EQ(gXmlConfig.ReadMainConfig((folder / "Mine.xml").string()), -1);
+  EXPECT_TRUE(Errors().empty());
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_NE(ui.CallsOf("MessageBox")[0].text.find((folder / "Tables" / "EncountersMine.xml").string() +
+                                                  ": the file is missing."),
+            std::string::npos);
 }
 
 TEST_F(EncounterTablesXmlTest, AnOldTablesFileReferenceIsNamedButNotRead) {

@@ -19,15 +19,20 @@ std::string Skill(const std::string& name) { return "<vmxml:Skill Name=\"" + nam
 
 class MainConfigTest : public ConfigFolderTest {};
 
-TEST_F(MainConfigTest, MissingIncludeIsReportedAndTheRestIsRead) {
+// A sub-file the configuration names from its folder is part of it: without
+// it the next save would drop its record, so the read fails and names it.
+TEST_F(MainConfigTest, AMissingSubFileFailsTheReadAndIsNamed) {
   Put("Skills/SkillMineA.xml", SchemaDoc("Config", Skill("Alpha")));
   Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement(".\\Skills\\SkillMineGone.xml") +
                                                IncludeElement(".\\Skills\\SkillMineA.xml") + Skill("Beta")));
-  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
-  ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(Errors()[0], "Missing XML Include File:\r\n.\\Skills\\SkillMineGone.xml");
-  EXPECT_TRUE(HasSkill("Alpha"));
-  EXPECT_TRUE(HasSkill("Beta"));
+  EXPECT_EQ(gXmlConfig.ReadMainConfig(main_), -1);
+  EXPECT_TRUE(Errors().empty());
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Reading Files");
+  EXPECT_NE(boxes[0].text.find((folder_ / "Skills" / "SkillMineGone.xml").string() + ": the file is missing."),
+            std::string::npos)
+      << boxes[0].text;
 }
 
 TEST_F(MainConfigTest, IncludesOutsideTheFolderAreRefusedUnread) {
