@@ -2,18 +2,12 @@
 // template to it.
 #include "campaign/tree_commands.h"
 #include "character/character.h"
+#include "creatures/creature_template.h"
 #include "platform/ui_services.h"
 #include "rules/messages.h"
 #include "rules/selection_pickers.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
-
-namespace {
-
-constexpr int kNoFeatsAffect = 110;
-constexpr int kNoSkillsAffect = 111;
-
-}  // namespace
 
 void RGTreeCommands::CmCopyCreature() {
   if (!CreatureDatabase || !CreatureDatabase->CurrentCreature()) return;
@@ -37,13 +31,9 @@ void RGTreeCommands::CmApplyTemplate() {
     platform::Ui().MessageBox("No template can be applied to this creature.", "Apply Template",
                               platform::MB_OK | platform::MB_ICONINFORMATION);
   if (picked < 0 || name.empty()) return;
-  who.TakeFeatByText(name, "");
-  if (who.SumAffects(kNoFeatsAffect, "Any") > 0) creature->feats.Clear();
-  if (who.SumAffects(kNoSkillsAffect, "Any") > 0) creature->skills.Clear();
-  creature->feats.Add(name);
-  creature->AttacksFromCharacter();
-  creature->CopyFeaturesToRace();
-  creature->MarkEdited();
+  // The character takes the template; the creature's lists, figures, attacks
+  // (by the attack rules) and features follow it.
+  if (!ApplyCreatureTemplate(*creature, name)) return;
   CreatureDatabase->CommitCurrent();
   ShowCurrentCreature(nullptr);
 }

@@ -294,6 +294,8 @@ class character : public CharacterRecord,
   int GetDefensePointValue();
   void UpdateRaceHitDice();
   int GetRaceHitDice() const { return RaceHitDice; }
+  // The sides of the racial hit dice as the affects make them (12 for the undead).
+  int GetRacialHitDie();
   void UpdateLevelAdjustment();
   int GetLevelAdjustment() const { return LevelAdjustment; }
   int GetCharacterLevel(bool withLevelAdjustment) const;

@@ -291,7 +291,8 @@ void character::GrantFeatsOf(const FeatPickedData& entry, int exactLevel) {
       AddVirtualFeat(affect.Name, entry.Choice, source);
     } else if (affect.Type == kAffectGiveFeatIfRequirements && !IsNone(affect.Name) && gConfigData) {
       const FeatData* target = gConfigData->Feats.Find(affect.Name, false);
-      if (target && target->CanBeTakenBy(*this)) AddFeatByText(affect.Name, entry.ClassIndex, kPickFeatFree, source);
+      // A given feat takes no slot: its prerequisites decide.
+      if (target && target->MeetsPrerequisites(*this)) AddFeatByText(affect.Name, entry.ClassIndex, kPickFeatFree, source);
     }
   }
 }

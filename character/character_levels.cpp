@@ -304,8 +304,10 @@ void character::RemoveUnqualifiedRaceFeatures() {
     for (std::size_t i = 0; i < ClassFeatures.Items.size(); ++i) {
       const RGClassFeature& f = ClassFeatures.Items[i];
       if (f.Source != kFeatureFromRace) continue;
+      // A race feature comes with character levels, racial hit dice counted:
+      // a monster without class levels keeps its own.
       const bool unqualified = TotalAffects(kAffectNoFeatures) > 0 || FeatureSuppressed(f) ||
-                               (f.ClassIndex == -1 && std::max(f.Level, 1) > LastLevel + 1);
+                               (f.ClassIndex == -1 && std::max(f.Level, 1) > GetCharacterLevel(false));
       if (!unqualified) continue;
       const RGClassFeature feature = f;
       ClassFeatures.Items.erase(ClassFeatures.Items.begin() + static_cast<std::ptrdiff_t>(i));

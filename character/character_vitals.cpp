@@ -81,10 +81,17 @@ int character::GetSaveBase(int save) {
 int character::GetCreatureType() {
   int type = Race.CreatureType;
   if (!gConfigData) return type;
-  for (int t = 0; t < gConfigData->CreatureTypes.Count(); ++t)
-    if (SumAffectsFor(gConfigData->CreatureTypes.Rows[static_cast<std::size_t>(t)].name, kAffectCreatureType, "Any",
-                      false) > 0)
-      type = t;
+  const int count = gConfigData->CreatureTypes.Count();
+  auto given = [&](int t, bool withoutRace) {
+    return SumAffectsFor(gConfigData->CreatureTypes.Rows[static_cast<std::size_t>(t)].name, kAffectCreatureType, "Any",
+                         withoutRace) > 0;
+  };
+  // A type a template (or an item, a feature) gives outweighs the race's own,
+  // whichever comes first in the table: a half-dragon ogre is a dragon.
+  for (int t = count - 1; t >= 0; --t)
+    if (given(t, true)) return t;
+  for (int t = 0; t < count; ++t)
+    if (given(t, false)) type = t;
   return type;
 }
 
@@ -132,8 +139,13 @@ int character::RacialDieSize(bool withModifiers) {
   if (!withModifiers) return ClampToInt(size);
   size += SumAffects(kAffectHitDiceModify, "Any");
   const int set = SumAffects(kAffectHitDiceSet, "Any");
-  return set > 0 ? set : ClampToInt(size);
+  // "Increase HD" raises racial dice as it raises class dice (a half-dragon's
+  // d8 becomes a d10), up to the d12.
+  if (set > 0) return set;
+  return size > 0 ? StepHitDie(*this, ClampToInt(size)) : ClampToInt(size);
 }
+
+int character::GetRacialHitDie() { return IsUndead() ? kUndeadHitDie : RacialDieSize(true); }
 
 int character::ClassDieSize(int level) {
   // Only affects whose target is written "Any" change class hit dice.

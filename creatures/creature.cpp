@@ -64,6 +64,12 @@ std::string AttackLine(const std::vector<RGCreatureAttack>& attacks, const Attac
 
 // The full attack line: ways joined by "or", the attacks of one way by ", ".
 std::string FullAttackLine(const std::vector<RGCreatureAttack>& attacks, const AttackerFigures& attacker) {
+  // A creature that acts once a round (a zombie) makes no full attack: each of
+  // its attacks is made alone, as its attack line has them.
+  if (attacker.singleActionsOnly) {
+    int count = 0;
+    return AttackLine(attacks, attacker, count);
+  }
   std::string out;
   for (const auto& way : FullAttackWays(attacker, attacks)) {
     if (!out.empty()) out += " or ";
@@ -288,9 +294,18 @@ void RGCreature::AdvancementText(int band, std::string& out) {
 }
 
 void RGCreature::LevelAdjustmentText(std::string& out) {
-  int total = levelAdjustment;
-  if (characterPtr) total += characterPtr->TotalAffects(kAffectEffectiveCharacterLevel);
-  out = total < 0 ? std::string("--") : FormatToString("+%d", total);
+  // A creature without a level adjustment keeps none whatever a template adds
+  // to it; nor has one without an Intelligence of 3, which can take no class
+  // levels (a zombie).
+  constexpr int kLeastIntelligenceForLevels = 3;
+  long long total = levelAdjustment;
+  if (characterPtr && total >= 0) {
+    if (characterPtr->GetAbilityScoreByName("Intelligence", true) < kLeastIntelligenceForLevels)
+      total = -1;
+    else
+      total += characterPtr->TotalAffects(kAffectEffectiveCharacterLevel);
+  }
+  out = total < 0 ? std::string("--") : FormatToString("+%d", ClampToInt(total));
 }
 
 void RGCreature::ApplyDefaultSaves() {
@@ -407,8 +422,12 @@ void RGCreature::CopyFeaturesToRace() {
     if (features.IsFirstStacked(f->Name, i) == 0) continue;
     race->Features.Add(*f);
   }
+  // The special qualities, then the special attacks, the feats give (a
+  // template's); each name once, as the character already has some of them.
   RGClassFeature special;
-  for (int n = 0; c.GetFeatSpecialAbility(n, special, 0); ++n) race->Features.Add(special);
+  for (int mode : {0, 1})
+    for (int n = 0; c.GetFeatSpecialAbility(n, special, mode); ++n)
+      if (race->Features.FindByName(special.Name) < 0) race->Features.Add(special);
 }
 
 void RGCreature::AddStandardFeature(std::string_view featureName) {

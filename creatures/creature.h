@@ -64,6 +64,9 @@ struct CreatureArmorClass {
 
   CreatureArmorClass() = default;
   explicit CreatureArmorClass(character& c);
+  // Takes out the dodge bonus of the feats the character holds (those a
+  // template gave, a vampire's Dodge), which the statblock leaves out too.
+  void LeaveOutFeatDodge(character& c);
 
   int total = 0;
   std::array<int, 4> bonuses{};
@@ -193,6 +196,11 @@ class RGCreature {
   std::optional<CreatureOwnFigures> ownFigures;
 
  private:
+  // The creature's scores are its scores with every affect: the file holds them
+  // so. After its templates were taken, the character's base scores move so
+  // that what the templates add is not counted twice.
+  void HoldStoredScores(character& c) const;
+
   enum class CharacterBuilt : std::uint8_t { None, WithoutFeats, WithFeats };
   CharacterBuilt characterBuilt_ = CharacterBuilt::None;
   CreatureArmorClass statblockArmorClass_;

@@ -1,6 +1,7 @@
 // Turning creature data into what the rules engine understands: a race that
 // carries a monster's size, speed, abilities, features, hit dice, saves and
 // natural armor, and a character of that race.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,11 +10,13 @@
 #include "character/character.h"
 #include "creatures/creature.h"
 #include "creatures/creature_spell_resistance.h"
+#include "creatures/creature_template.h"
 #include "creatures/monster_stats.h"
 #include "platform/case_fold.h"
 #include "rules/class_features.h"
 #include "rules/int_range.h"
 #include "rules/config_data.h"
+#include "rules/feats.h"
 #include "rules/race_data.h"
 #include "rules/text_utils.h"
 
@@ -46,13 +49,28 @@ int LeadingSpeed(std::string_view speed) {
   return value;
 }
 
+// What the creature's templates add to an ability by their own affects.
+int TemplateScoreChange(const RGStrings& feats, std::string_view ability) {
+  long long change = 0;
+  for (const std::string& text : feats.Items)
+    if (const FeatData* feat = FindTemplateFeat(text))
+      for (const RGAffect& affect : feat->Affects)
+        if (affect.Type == kAffectStatModifier && platform::EqualsNoCase(affect.Name, ability)) change += affect.Value;
+  return ClampToInt(change);
+}
+
 int Adjustment(int score) { return score == -1 ? kMissingAbility : AbilityAdjustment(score); }
+
+// Whether a score is one the creature has: neither absent nor taken away by its race.
+bool HasScore(int score, int adjustment) {
+  constexpr int kLacksAbility = -10;
+  return score >= 0 && adjustment >= kLacksAbility;
+}
 
 // The score before a race adjustment: an absent score, or one the race takes
 // away, stays as it is.
 int BaseScore(int score, int adjustment) {
-  constexpr int kLacksAbility = -10;
-  if (score < 0 || adjustment < kLacksAbility) return score;
+  if (!HasScore(score, adjustment)) return score;
   return ClampToInt(static_cast<long long>(score) - adjustment);
 }
 
@@ -163,16 +181,45 @@ int RGCreature::BuildCharacter(bool withFeats) {
   // own adjustments are put back on them.
   c.RemoveRaceAdjustments();
   const int count = gConfigData ? gConfigData->StatNames.Count() : 0;
-  for (int i = 0; i < count && i < static_cast<int>(abilities.size()); ++i)
-    c.SetAbilityScore(i, BaseScore(abilities[static_cast<std::size_t>(i)], race->StatAdjustment(i)));
+  for (int i = 0; i < count && i < static_cast<int>(abilities.size()); ++i) {
+    const int score = abilities[static_cast<std::size_t>(i)];
+    const int adjustment = race->StatAdjustment(i);
+    long long base = BaseScore(score, adjustment);
+    // The scores hold what the templates add, which they add again when taken.
+    if (HasScore(score, adjustment))
+      base -= TemplateScoreChange(feats, gConfigData->StatNames[static_cast<std::size_t>(i)]);
+    c.SetAbilityScore(i, ClampToInt(base));
+  }
   c.ApplyRaceAdjustments(-1);
   if (stats) c.Alignment = stats->alignment;
+  // A template is part of what the creature is, not a feat it chose: it is
+  // taken even when the character is built without feats (as encounters build it).
+  bool templated = false;
+  for (const std::string& feat : feats.Items)
+    if (FindTemplateFeat(feat)) templated = c.TakeFeatByText(feat, "") || templated;
+  if (templated) HoldStoredScores(c);
   statblockArmorClass_ = CreatureArmorClass(c);
+  if (templated) statblockArmorClass_.LeaveOutFeatDodge(c);
   if (withFeats)
-    for (const std::string& feat : feats.Items) c.TakeFeatByText(feat, "");
+    for (const std::string& feat : feats.Items)
+      if (!FindTemplateFeat(feat)) c.TakeFeatByText(feat, "");
   // Without feats to take, the character is the one with all of them.
   characterBuilt_ = withFeats || feats.Empty() ? CharacterBuilt::WithFeats : CharacterBuilt::WithoutFeats;
   return 1;
+}
+
+void RGCreature::HoldStoredScores(character& c) const {
+  const int count = std::min(c.AbilityCount(), static_cast<int>(abilities.size()));
+  for (int i = 0; i < count; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const int stored = abilities[at];
+    if (stored < 0 || c.AbilityScores.Scores[at] < 0) continue;
+    const int now = c.GetAbilityScore(i, true);
+    // A score a template sets stays whatever the base score is.
+    if (now == stored || now < 0) continue;
+    c.AbilityScores.Scores[at] = ClampToInt(static_cast<long long>(c.AbilityScores.Scores[at]) + stored - now);
+    c.AbilityScores.Modifiers[at] = StatModifier(c.GetAbilityScore(i, true));
+  }
 }
 
 int RGCreature::EnsureCharacterWithFeats() {
@@ -186,10 +233,22 @@ int RGCreature::ShownArmorClass() { return EnsureCharacterWithFeats() ? statbloc
 CreatureArmorClass::CreatureArmorClass(character& c) {
   total = c.CalcArmorClass();
   for (std::size_t i = 0; i < kBonusNames.size(); ++i) bonuses[i] = c.SumAffects(kAffectArmorBonus, kBonusNames[i]);
+  // Natural armor as the armor class counts it: raised or taken away by a template.
+  bonuses[0] = c.GetNaturalArmorBonus();
   armor = static_cast<long long>(c.GetArmorItemsBonus()) + c.GetArmorAffectBonus();
   dexterity = c.GetAbilityModifier(1, true);
   flatFooted = c.GetFlatFootedAC();
   touch = c.GetTouchAC();
+}
+
+void CreatureArmorClass::LeaveOutFeatDodge(character& c) {
+  long long dodge = 0;
+  for (const FeatPickedData& pick : c.FeatsPicked)
+    if (const FeatData* feat = pick.GetFeatData(); feat && pick.PickKind != kPickVirtual)
+      for (const RGAffect& affect : feat->Affects)
+        if (affect.Type == kAffectArmorBonus && platform::EqualsNoCase(affect.Name, "Dodge")) dodge += affect.Value;
+  total = ClampToInt(total - dodge);
+  touch = ClampToInt(touch - dodge);
 }
 
 void RGCreature::CopyScoresToRecord() {

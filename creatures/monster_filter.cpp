@@ -1,7 +1,10 @@
 #include "creatures/monster_filter.h"
 
+#include <algorithm>
+
 #include "creatures/climate_terrain.h"
 #include "creatures/creature.h"
+#include "creatures/creature_template.h"
 #include "platform/case_fold.h"
 #include "rules/text_utils.h"
 
@@ -15,6 +18,10 @@ bool MonsterFilter::Passes(const RGCreature& creature) const {
   if (environment && !environment->Matches(creature.climates)) return false;
   if (minCR != 0 && s->challengeRating < minCR) return false;
   if (maxCR != 0 && s->challengeRating > maxCR) return false;
+  if (templated) {
+    const auto& feats = creature.feats.Items;
+    return std::any_of(feats.begin(), feats.end(), [](const std::string& feat) { return FindTemplateFeat(feat); });
+  }
   return true;
 }
 

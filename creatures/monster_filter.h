@@ -1,6 +1,7 @@
 #pragma once
 // Which creatures the monster selection shows: a part of the name, a range of
-// challenge ratings, the source and the environment.
+// challenge ratings, the source, the environment and, when asked, only the
+// creatures that carry a template.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ struct MonsterFilter {
   int maxCR = 0;
   int source = kAllSources;
   const RGClimateTerrains* environment = nullptr;  // none or empty: every environment
+  bool templated = false;  // only creatures whose feats name a template of the rules
 
   bool Passes(const RGCreature& creature) const;
 };

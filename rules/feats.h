@@ -77,6 +77,9 @@ class FeatData {
   bool ChoiceIsWeapon(std::string_view choice) const;
   // Whether the character may take the feat now: prerequisites, repeats and an open slot.
   bool CanBeTakenBy(character& c) const;
+  // The same without the slot: whether a feat given to the character (by a
+  // template, a feat) may come, which takes no slot.
+  bool MeetsPrerequisites(character& c) const;
   // Whether the feat may fill an open bonus feat slot of the character's current class.
   bool FindInClassBonusFeats(character& c) const;
   // CategoryGroup from ClassSpecial and its index; returns the index.

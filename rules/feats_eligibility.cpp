@@ -45,7 +45,7 @@ bool FeatData::FindInClassBonusFeats(character& c) const {
   return !CategoryGroup.empty() && !EqualsNoCase(CategoryGroup, "None") && data->BonusFeats.Find(CategoryGroup);
 }
 
-bool FeatData::CanBeTakenBy(character& c) const {
+bool FeatData::MeetsPrerequisites(character& c) const {
   if (MinLevel > 0 && c.GetCharacterLevel(false) < MinLevel) return false;
   if (MinCasterLevel > 0 && c.GetCasterLevel(-1, false) < MinCasterLevel) return false;
   if (MinBaseAttack > 0 && c.GetBaseAttack() < MinBaseAttack) return false;
@@ -56,7 +56,11 @@ bool FeatData::CanBeTakenBy(character& c) const {
   if (!ClassSpecialAllows(*this, c)) return false;
   if (!Requirements.IsMetBy(c)) return false;
   if (!MultiSelect && gConfigData && c.HasFeatIndex(gConfigData->Feats.IndexOf(Name, true), false)) return false;
-  if (!Affects.AllowsCustomPoints(&c, c.CurrentClass)) return false;
+  return Affects.AllowsCustomPoints(&c, c.CurrentClass);
+}
+
+bool FeatData::CanBeTakenBy(character& c) const {
+  if (!MeetsPrerequisites(c)) return false;
   if (ClassSpecial == kFeatFreeForAll || ClassSpecial == kFeatFreeNoPick || ClassSpecial == kFeatTemplate) return true;
   if (c.GetFeatCount() - c.CountFeatsTaken(-1, kPickNormal) >= 1) return true;
   if (c.GetRaceBonusFeatCount() - c.CountFeatsTaken(-1, kPickRaceBonus) >= 1) return true;

@@ -236,6 +236,16 @@ void RGXMLCreatures::CommitCurrent() {
   current_->changed = 0;
   if (current_->edited) unsaved_ = true;
   current_->edited = false;
+  // The light list that pickers filter holds what was written: a templated
+  // creature is found by its template and its new challenge rating.
+  if (RGCreature* listed = list_ ? list_->At(list_->FindByName(current_->Name())) : nullptr) {
+    *listed->stats = *current_->stats;
+    listed->feats = current_->feats;
+    listed->climates = current_->climates;
+    listed->augmentedType = current_->augmentedType;
+    listed->subType = current_->subType;
+    listed->levelAdjustment = current_->levelAdjustment;
+  }
 }
 
 int RGXMLCreatures::NewCreature() {

@@ -102,6 +102,7 @@ void RGMonsterPick::FillMonsterList() {
   filter.maxCR = maximum_->GetPosition();
   filter.source = sources_->currentRow() < 0 ? kAllSources : sources_->currentRow();
   filter.environment = &filter_;
+  filter.templated = templates_->isChecked();
   creatures_->clear();
   EnableSelect();
   if (!CreatureDatabase) {

@@ -189,6 +189,52 @@ TEST_F(CharacterFeatsTest, AFeatGivesItsBonusFeatAtItsLevelAndTakesItAlong) {
   EXPECT_TRUE(c.FeatsPicked.Empty());
 }
 
+// A feat given "if its requirements hold" (a vampire's Dodge) needs its
+// prerequisites, not an open slot: a given feat takes none.
+TEST_F(CharacterFeatsTest, AGivenFeatNeedsItsPrerequisitesButNoSlot) {
+  FeatData& nimble = AddFeatDefinition("Nimble");
+  nimble.AbilityMinimums[1] = 13;
+  FeatData& giver = AddFeatDefinition("Undying", kFeatTemplate);
+  for (const char* given : {"Alertness", "Nimble"}) giver.Affects.Add(Affect(given, kAffectGiveFeatIfRequirements, 1));
+  for (int dexterity : {12, 13}) {
+    gConfigData->CharGen.BaseFeats = 0;
+    gConfigData->CharGen.LevelsBetweenFeats = 0;
+    character c;
+    GiveRace(c, "Human");
+    c.Race.BonusFeats = 0;
+    TakeLevels(c, {{"Fighter", 1}});
+    c.SetAbilityScore(1, dexterity);
+    ASSERT_EQ(c.GetFeatCount() - c.CountFeatsTaken(-1, kPickNormal), 0) << "no open slot";
+    ASSERT_EQ(c.GetRaceBonusFeatCount(), 0);
+    ASSERT_TRUE(c.AddFeat("Undying", "None", -1, kPickNormal, {}));
+    EXPECT_TRUE(c.HasFeat("Alertness", false)) << dexterity;
+    EXPECT_EQ(c.HasFeat("Nimble", false), dexterity >= 13) << dexterity;
+  }
+}
+
+// A monster without class levels keeps its race's features but those a feat
+// takes away by their kind (a skeleton loses all but the extraordinary ones).
+TEST_F(CharacterFeatsTest, AMonsterKeepsTheRaceFeaturesNoFeatTakesAway) {
+  FeatData& bones = AddFeatDefinition("Bones", kFeatTemplate);
+  bones.Affects.Add(Affect("None", kAffectNoSpecialQualities, 1));
+  race_data orc = RaceNamed("Orc");
+  for (auto [name, kind] : {std::pair{"Keen nose", kAbilityNone}, std::pair{"Two-weapon master", kAbilityExtraordinary}}) {
+    RGClassFeature feature(name);
+    feature.Category = kSpecialQuality;
+    feature.AbilityKind = kind;
+    orc.Features.Add(feature);
+  }
+  character c;
+  c.SetRace(orc);
+  ASSERT_EQ(c.LastLevel, -1);
+  ASSERT_GE(c.GetCharacterLevel(false), 1);
+  ASSERT_TRUE(c.AddFeat("Bones", "None", -1, kPickNormal, {}));
+  std::vector<std::string> kept;
+  for (const RGClassFeature& f : c.ClassFeatures)
+    if (f.Source == kFeatureFromRace) kept.push_back(f.Name);
+  EXPECT_EQ(kept, (std::vector<std::string>{"Darkvision", "Ferocity", "Two-weapon master"}));
+}
+
 TEST_F(CharacterFeatsTest, FeatsThatGiveEachOtherEndWithoutRunningAway) {
   FeatData& echo = AddFeatDefinition("Echo", kFeatGeneral, true);
   echo.Affects.Add(Affect("Echo", kAffectBonusFeat, 1));

@@ -75,6 +75,16 @@ TEST_F(VitalsTest, CreatureTypeAndUndead) {
   EXPECT_TRUE(c.IsUndead());
 }
 
+// A type a template gives wins over the race's own, wherever the two stand in
+// the type table (a half-dragon ogre is a dragon, though giants come later).
+TEST_F(VitalsTest, AGivenTypeOutweighsTheRacesOwn) {
+  character c = Plain("Given");
+  c.Race.Affects.Add(Affect("Monstrous Humanoid", kAffectCreatureType, 1));
+  ASSERT_EQ(c.GetCreatureType(), gConfigData->CreatureTypes.FindByName("Monstrous Humanoid"));
+  c.GeneralAffects.Add(Affect("Humanoid", kAffectCreatureType, 1));
+  EXPECT_EQ(c.GetCreatureType(), gConfigData->CreatureTypes.FindByName("Humanoid"));
+}
+
 // The hit point table: levels, Constitution, scripted dice, affects, and the total.
 TEST_F(VitalsTest, HitPointTable) {
   struct Case {
@@ -97,6 +107,11 @@ TEST_F(VitalsTest, HitPointTable) {
       // Two racial d8 with Constitution -4: 1 - 4 counts 1, 8 - 4 counts 4.
       {"racial dice", {}, 3,
        {Affect("None", kAffectNumMonsterHitDice, 2), Affect("None", kAffectSizeMonsterHitDice, 8)}, {1, 8}, 5},
+      // "Increase HD" raises racial dice too (a half-dragon's d8 become d10s): 9 and 10 read as they are.
+      {"racial dice a type up", {}, 10,
+       {Affect("None", kAffectNumMonsterHitDice, 2), Affect("None", kAffectSizeMonsterHitDice, 8),
+        Affect("Any", kAffectIncreaseHitDie, 1)},
+       {9, 10}, 19},
   };
   for (const auto& k : cases) {
     character c = Plain(k.what);

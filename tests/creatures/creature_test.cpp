@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "character/affect_types.h"
+#include "rules/feats.h"
 #include "rules/object_data.h"
 #include "tests/creatures/creature_fixture.h"
 
@@ -291,6 +292,75 @@ TEST_F(CreatureTest, LevelAdjustmentText) {
   creature.levelAdjustment = 2;
   creature.LevelAdjustmentText(text);
   EXPECT_EQ(text, "+2");
+}
+
+// What a template adds to the level adjustment ("same as the base creature +2")
+// counts only on a creature that has one, and one of Intelligence below 3 (a
+// zombie, an animal) has none: it can take no class levels.
+TEST_F(CreatureTest, LevelAdjustmentAfterATemplate) {
+  struct Case {
+    int levelAdjustment;
+    int intelligence;
+    const char* text;
+  };
+  const Case cases[] = {{-1, 10, "--"}, {0, 10, "+2"}, {3, 10, "+5"}, {3, 2, "--"}, {3, -1, "--"}};
+  gConfigData->BonusTypes.FillDefaults();
+  for (const Case& k : cases) {
+    RGCreature creature = MakeCreature("Imp", 4, {10, 10, 10, k.intelligence, 10, 10});
+    RGAffect template_("Any");
+    template_.Type = kAffectEffectiveCharacterLevel;
+    template_.Value = 2;
+    template_.StackAs = "Standard";
+    creature.race->Affects.Add(template_);
+    creature.levelAdjustment = k.levelAdjustment;
+    ASSERT_EQ(creature.BuildCharacter(true), 1);
+    std::string text;
+    creature.LevelAdjustmentText(text);
+    EXPECT_EQ(text, k.text) << k.levelAdjustment << " " << k.intelligence;
+  }
+}
+
+// A creature that takes a single action a round (a zombie) makes no full
+// attack: its full attack line offers each attack alone, as its attack line does.
+TEST_F(CreatureTest, ASingleActionCreatureMakesEachAttackAlone) {
+  RGCreature creature = MakeCreature("Zombie Bear", 4, {14, 10, 10, 10, 10, 10});
+  RGAffect baseAttack("Base Attack Bonus");
+  baseAttack.Type = kAffectBaseAttack;
+  baseAttack.Value = 3;
+  creature.race->Affects.Add(baseAttack);
+  creature.attacks.Items = {Attack("Bite", 5, 1, 1, 8, 2, true), Attack("Claw", 0, 2, 1, 4, 1, false, "Claws")};
+  std::string single, full;
+  creature.FullAttackText(full);
+  ASSERT_EQ(full, "Bite +5 melee (1d8+2), 2 Claws +0 melee (1d4+1)");
+  creature.race->Features.Add(RGClassFeature("Single actions only"));
+  creature.AttackText(single);
+  creature.FullAttackText(full);
+  EXPECT_EQ(single, "Bite +5 melee (1d8+2) or Claw +5 melee (1d4+2)");
+  EXPECT_EQ(full, single);
+}
+
+// The features a creature takes back from its character hold the special
+// qualities and the special attacks its feats (a template) give, each once.
+TEST_F(CreatureTest, FeaturesTakenBackHoldTheFeatsQualitiesAndAttacksOnce) {
+  FeatData gift("Gift");
+  gift.ClassSpecial = kFeatTemplate;
+  for (auto [name, type] : {std::pair{"Darkvision 60 ft.", kAffectSpecialQuality}, std::pair{"Smite evil", kAffectSpecialAttack}}) {
+    RGAffect ability(name);
+    ability.Type = type;
+    ability.Value = 1;
+    gift.Affects.Add(ability);
+  }
+  gConfigData->Feats.Add(gift);
+  RGCreature creature = MakeCreature("Gifted");
+  creature.race->Features.Add(RGClassFeature("Scent"));
+  creature.feats = RGStrings{"Gift"};
+  for (int time = 0; time < 2; ++time) {
+    ASSERT_EQ(creature.BuildCharacter(true), 1);
+    creature.CopyFeaturesToRace();
+    std::vector<std::string> names;
+    for (const RGClassFeature& f : creature.race->Features) names.push_back(f.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Scent", "Darkvision 60 ft.", "Smite evil"})) << time;
+  }
 }
 
 TEST_F(CreatureTest, CreatureListsSplitAtCommasUpToNone) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/feats.h"
 #include "tests/creatures/creature_fixture.h"
 
 namespace {
@@ -63,6 +64,24 @@ TEST_F(MonsterFilterTest, EnvironmentNeedsBothClimateAndTerrainAndEmptyPassesAll
   EXPECT_EQ(Names(filter), NameList{"Hobgoblin"});
   environment.Select("Mountains");
   EXPECT_EQ(Names(filter), (NameList{"Hobgoblin", "Red Dragon"}));
+}
+
+// The "Templates" box keeps the creatures that carry a template of the rules
+// in their feats (those made with "Apply template to creature"); an ordinary
+// feat, or a feat of a name the rules lack, makes no templated creature.
+TEST_F(MonsterFilterTest, TemplatesKeepsTheCreaturesThatCarryATemplate) {
+  FeatData ghostly("Ghostly");
+  ghostly.ClassSpecial = kFeatTemplate;
+  gConfigData->Feats.Add(ghostly);
+  gConfigData->Feats.Add(FeatData("Alertness"));
+  list.At(0)->feats = RGStrings{"Alertness", "Ghostly"};
+  list.At(1)->feats = RGStrings{"Alertness"};
+  list.At(2)->feats = RGStrings{"Spectral"};
+  MonsterFilter filter;
+  filter.templated = true;
+  EXPECT_EQ(Names(filter), NameList{"Goblin"});
+  filter.templated = false;
+  EXPECT_EQ(Names(filter).size(), 4u);
 }
 
 }  // namespace

@@ -249,6 +249,28 @@ TEST_F(CreatureDatabaseTest, LookupsFollowEveryEditOfTheDocument) {
   EXPECT_EQ(db.FindByName("Eel"), xmlFirstElementChild(xmlDocGetRootElement(db.Document())));
 }
 
+// What a creature written back holds reaches the light list the pickers
+// filter, as a new reading of the file would give it: a creature made a
+// celestial one shows its new challenge rating and the template in its feats.
+TEST_F(CreatureDatabaseTest, TheLightListFollowsTheCreatureWrittenBack) {
+  RGXMLCreatures& db = Database({"Ant", "Bat"});
+  ASSERT_TRUE(db.SelectByName("Bat"));
+  RGCreature& bat = *db.CurrentCreature();
+  bat.stats->challengeRating = 9;
+  bat.feats = RGStrings{"Alertness", "Celestial Creature"};
+  bat.augmentedType = "Animal";
+  bat.changed = 1;
+  db.CommitCurrent();
+  const RGCreature& listed = *db.List()->At(db.List()->FindByName("Bat"));
+  EXPECT_EQ(listed.stats->challengeRating, 9);
+  EXPECT_EQ(listed.feats, (RGStrings{"Alertness", "Celestial Creature"}));
+  EXPECT_EQ(listed.augmentedType, "Animal");
+  db.BuildList();
+  const RGCreature& read = *db.List()->At(db.List()->FindByName("Bat"));
+  EXPECT_EQ(read.stats->challengeRating, 9);
+  EXPECT_EQ(read.feats, (RGStrings{"Alertness", "Celestial Creature"}));
+}
+
 TEST_F(CreatureDatabaseTest, DeletingPicksANeighbour) {
   struct Case {
     const char* deleted;
@@ -460,6 +482,28 @@ TEST_F(CreatureDatabaseTest, ReadingTheElement) {
   EXPECT_TRUE(light.climates.Has("Forest"));
   EXPECT_EQ(light.stats->hitDiceCode, RGMonsterStats().hitDiceCode);
   EXPECT_TRUE(light.attacks.Empty());
+}
+
+// The first alignment a creature lists is its own, which its character takes
+// (templates for good or evil creatures ask after it); a creature listing none
+// keeps the record's neutral.
+TEST_F(CreatureDatabaseTest, TheFirstAlignmentListedIsTheCreaturesOwn) {
+  const std::string creatures =
+      "<vmxml:Creature Name=\"Ogre\"><vmxml:Creature-Stats>"
+      "<vmxml:Alignments Usually=\"Yes\"><vmxml:Alignment Abbrev=\"CE\">Chaotic Evil</vmxml:Alignment>"
+      "<vmxml:Alignment>Lawful Evil</vmxml:Alignment></vmxml:Alignments>"
+      "</vmxml:Creature-Stats><vmxml:Race Name=\"Ogre\"/></vmxml:Creature>"
+      "<vmxml:Creature Name=\"Blob\"><vmxml:Creature-Stats/><vmxml:Race Name=\"Blob\"/></vmxml:Creature>";
+  auto* db = new RGXMLCreatures;
+  db->Adopt(ParseXmlMemory(SchemaDoc("Creatures", creatures)).doc);
+  InstallCreatureDatabase(db);
+  ASSERT_TRUE(db->SelectByName("Ogre"));
+  RGCreature& ogre = *db->CurrentCreature();
+  EXPECT_EQ(ogre.stats->alignment, 8);
+  ASSERT_EQ(ogre.BuildCharacter(false), 1);
+  EXPECT_EQ(ogre.characterPtr->Alignment, 8);
+  ASSERT_TRUE(db->SelectByName("Blob"));
+  EXPECT_EQ(db->CurrentCreature()->stats->alignment, 4);
 }
 
 TEST_F(CreatureDatabaseTest, ASizeWordSpelledOtherwiseIsReadByItsFirstLetter) {

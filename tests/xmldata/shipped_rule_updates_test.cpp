@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "character/affect_types.h"
 #include "rules/config_data.h"
+#include "rules/feats.h"
 #include "rules/spell_chart_lookup.h"
 #include "tests/support/shipped_rules.h"
 #include "tests/support/vellumar_test.h"
@@ -224,6 +226,46 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheSchoolSpecializationGainIt) {
     }
   }
   EXPECT_FALSE(gConfigData->Changed);
+}
+
+// The templates come with the rule updates alone: the text rules cannot write
+// the bonus types their affects need (a natural armor raised by a template
+// counts as "Natural"). Rules converted before they were shipped gain every one
+// of them at their next start, and a feat of the user's own under a template's
+// name stays the user's.
+TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheTemplatesGainThemWithTheirBonusTypes) {
+  auto templates = [] {
+    std::vector<std::string> names;
+    for (const FeatData& feat : gConfigData->Feats)
+      if (feat.ClassSpecial == kFeatTemplate) names.push_back(feat.Name);
+    return names;
+  };
+  const std::vector<std::string> shipped = templates();
+  for (const char* name : {"Celestial Creature", "Fiendish Creature", "Half-Celestial", "Half-Fiend", "Red Half-Dragon",
+                           "Silver Half-Dragon", "Skeleton", "Zombie", "Lich", "Vampire", "Ghost"})
+    EXPECT_NE(std::find(shipped.begin(), shipped.end(), name), shipped.end()) << name;
+
+  TConfigData text;
+  ASSERT_TRUE(text.ReadTextConfig(ShippedDataPath("default.vmc").string(), true));
+  for (const FeatData& feat : text.Feats) EXPECT_NE(feat.ClassSpecial, kFeatTemplate) << feat.Name;
+
+  for (const std::string& name : shipped)
+    gConfigData->Feats.Items.erase(gConfigData->Feats.Items.begin() + gConfigData->Feats.IndexOf(name, true));
+  FeatData own("Zombie");
+  own.MinLevel = 3;
+  gConfigData->Feats.Add(own);
+  ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
+  std::vector<std::string> filled = templates();
+  filled.insert(filled.begin(), "Zombie");
+  std::vector<std::string> expected = shipped;
+  std::sort(filled.begin(), filled.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(filled, expected);
+  EXPECT_EQ(gConfigData->Feats.Find("Zombie", true)->MinLevel, 3) << "the user's own";
+  const FeatData& skeleton = *gConfigData->Feats.Find("Skeleton", true);
+  const RGAffect* large = skeleton.Affects.Find("Large", kAffectArmorBonusIncrease, "Natural");
+  ASSERT_NE(large, nullptr);
+  EXPECT_EQ(large->Value, 2);
 }
 
 }  // namespace

@@ -1,0 +1,443 @@
+// The shipped templates applied to shipped creatures: every figure the creature
+// page shows and the creature file keeps, held to figures worked by hand from
+// the SRD 3.5's template rules; and applied to the base creatures of the SRD's
+// own templated creatures, against those creatures.
+#include "creatures/creature_template.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "character/affect_types.h"
+#include "creatures/creature_editing.h"
+#include "rules/feats.h"
+#include "tests/support/shipped_rules.h"
+#include "tests/xmldata/shipped_creatures_fixture.h"
+#include "xmldata/rule_updates.h"
+
+namespace {
+
+using Names = std::set<std::string>;
+
+// What the creature page shows of a creature and its file keeps.
+struct ShownFigures {
+  std::string type, augmented, hitDice;
+  int hitPoints = 0, armorClass = 0, natural = 0;
+  std::array<int, 6> abilities{};
+  std::array<int, 3> saves{};
+  int baseAttack = 0, grapple = 0;
+  std::string challenge, levelAdjustment, damageReduction;
+  int spellResistance = 0;
+  Names features;  // special attacks and qualities
+  std::string attack, fullAttack;
+
+  bool operator==(const ShownFigures&) const = default;
+};
+
+class ShippedTemplatesTest : public ShippedCreaturesFixture {
+ protected:
+  void SetUp() override {
+    ShippedCreaturesFixture::SetUp();
+    ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
+  }
+
+  static ShownFigures Shown(RGCreature& creature) {
+    EXPECT_EQ(creature.EnsureCharacterWithFeats(), 1);
+    character& who = *creature.characterPtr;
+    const RGMonsterStats& s = *creature.stats;
+    ShownFigures f;
+    f.type = gConfigData->CreatureTypes.At(s.creatureType)->name;
+    f.augmented = creature.augmentedType;
+    creature.HitDiceText(f.hitDice);
+    f.hitPoints = creature.stats->AverageHitPoints();
+    f.armorClass = creature.ShownArmorClass();
+    f.natural = creature.StatblockArmorClass().bonuses[0];
+    for (std::size_t i = 0; i < f.abilities.size(); ++i) f.abilities[i] = creature.abilities[i];
+    for (int i = 0; i < 3; ++i) f.saves[static_cast<std::size_t>(i)] = who.GetSave(i);
+    f.baseAttack = who.GetBaseAttack();
+    f.grapple = who.GetGrapple();
+    // The page shows the character's; encounters and the file read the record's.
+    f.challenge = ChallengeRatingText(who.GetChallengeRating());
+    EXPECT_EQ(s.challengeRating, who.GetChallengeRating()) << s.name;
+    creature.LevelAdjustmentText(f.levelAdjustment);
+    f.damageReduction = creature.DamageReductionText();
+    f.spellResistance = who.GetSpellResistance();
+    for (const RGClassFeature& feature : creature.race->Features) f.features.insert(feature.Name);
+    f.attack = creature.attackString;
+    f.fullAttack = creature.fullAttackString;
+    return f;
+  }
+
+  RGCreature& Templated(const std::string& base, const std::string& name) {
+    RGCreature& creature = Select(base);
+    EXPECT_TRUE(ApplyCreatureTemplate(creature, name)) << name << " " << base;
+    return creature;
+  }
+
+  static void ExpectShown(const ShownFigures& got, const ShownFigures& want, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(got.type, want.type);
+    EXPECT_EQ(got.augmented, want.augmented);
+    EXPECT_EQ(got.hitDice, want.hitDice);
+    EXPECT_EQ(got.hitPoints, want.hitPoints);
+    EXPECT_EQ(got.armorClass, want.armorClass);
+    EXPECT_EQ(got.natural, want.natural);
+    EXPECT_EQ(got.abilities, want.abilities);
+    EXPECT_EQ(got.saves, want.saves);
+    EXPECT_EQ(got.baseAttack, want.baseAttack);
+    EXPECT_EQ(got.grapple, want.grapple);
+    EXPECT_EQ(got.challenge, want.challenge);
+    EXPECT_EQ(got.levelAdjustment, want.levelAdjustment);
+    EXPECT_EQ(got.damageReduction, want.damageReduction);
+    EXPECT_EQ(got.spellResistance, want.spellResistance);
+    EXPECT_EQ(got.features, want.features);
+    EXPECT_EQ(got.attack, want.attack);
+    EXPECT_EQ(got.fullAttack, want.fullAttack);
+  }
+};
+
+// The ways to attack that the attack lines offer, in any order.
+Names AttackWays(const ShownFigures& f) {
+  Names ways;
+  for (const std::string& line : {f.attack, f.fullAttack}) {
+    for (std::size_t start = 0;;) {
+      const std::size_t at = line.find(" or ", start);
+      ways.insert(line.substr(start, at == std::string::npos ? std::string::npos : at - start));
+      if (at == std::string::npos) break;
+      start = at + 4;
+    }
+  }
+  return ways;
+}
+
+constexpr int kNone = -1;  // an ability the creature lacks
+
+struct HandWorked {
+  const char* templateName;
+  const char* base;
+  ShownFigures figures;
+};
+
+// Each template on creatures of several types, sizes and hit dice, its figures
+// worked by hand from the SRD's rules for the template and the base creature's
+// own stat block (attack lines: a weapon and a primary natural attack at their
+// full bonus, a secondary natural attack at -5 and half Strength, made alone at
+// the full bonus and Strength; a single natural attack takes 1 1/2 Strength).
+const HandWorked kHandWorked[] = {
+    // Dire wolf, 6 HD: a magical beast keeping its animal hit dice, base attack
+    // and saves; Int 2 becomes 3; SR 6 + 5; the 4-7 HD row: resistance 5, DR
+    // 5/magic, CR 3 + 1; a level adjustment of "--" stays.
+    {"Celestial Creature", "Dire Wolf",
+     {"Magical Beast", "Animal", "6d8+18", 45, 14, 3, {25, 15, 17, 3, 12, 10}, {8, 7, 6}, 4, 15, "4", "--",
+      "5/magic", 11,
+      {"Trip", "Low-light vision", "Scent", "Darkvision 60 ft.", "Spell resistance 11",
+       "Resistance to acid 5, cold 5 and electricity 5", "Damage reduction 5/magic", "Smite evil"},
+      "Bite +11 melee (1d8+10)", "Bite +11 melee (1d8+10)"}},
+    // Dire lion, 8 HD: the 8-11 HD row: resistance 10, DR 5/magic, CR 5 + 2; SR 13.
+    {"Celestial Creature", "Dire Lion",
+     {"Magical Beast", "Animal", "8d8+24", 60, 15, 4, {25, 15, 17, 3, 12, 10}, {9, 8, 7}, 6, 17, "7", "--",
+      "5/magic", 13,
+      {"Improved grab", "Pounce", "Rake 1d6+3", "Low-light vision", "Scent", "Darkvision 60 ft.",
+       "Spell resistance 13", "Resistance to acid 10, cold 10 and electricity 10", "Damage reduction 5/magic",
+       "Smite evil"},
+      "Claw +13 melee (1d6+7) or Bite +12 melee (1d8+7)", "2 Claws +13 melee (1d6+7), Bite +7 melee (1d8+3)"}},
+    // Small dire rat, 1 HD: the 1-3 HD row: cold and fire 5, no DR, CR as the base's 1/3; SR 1 + 5.
+    {"Fiendish Creature", "Dire Rat",
+     {"Magical Beast", "Animal", "1d8+1", 5, 15, 1, {10, 17, 12, 3, 12, 4}, {3, 5, 3}, 0, -4, "1/3", "--", "None", 6,
+      {"Disease", "Low-light vision", "Scent", "Darkvision 60 ft.", "Spell resistance 6",
+       "Resistance to cold 5 and fire 5", "Smite good"},
+      "Bite +4 melee (1d4)", "Bite +4 melee (1d4)"}},
+    // Dire bear, 12 HD: the 12+ HD row: cold and fire 10, DR 10/magic, CR 7 + 2; SR 17.
+    {"Fiendish Creature", "Dire Bear",
+     {"Magical Beast", "Animal", "12d8+51", 105, 17, 7, {31, 13, 19, 3, 12, 10}, {12, 9, 9}, 9, 23, "9", "--",
+      "10/magic", 17,
+      {"Improved grab", "Low-light vision", "Scent", "Darkvision 60 ft.", "Spell resistance 17",
+       "Resistance to cold 10 and fire 10", "Damage reduction 10/magic", "Smite good"},
+      "Claw +19 melee (2d4+10) or Bite +18 melee (2d8+10)", "2 Claws +19 melee (2d4+10), Bite +13 melee (2d8+5)"}},
+    // Unicorn, 4 HD: an outsider keeping 4d10 and its saves' bases; Str +4, Dex +2,
+    // Con +4, Int +2, Wis +4, Cha +4; natural armor 6 + 1; Con 25 gives +7 a die;
+    // saves 4 + 7, 4 + 4, 1 + 7; horn +4 -1 +7 +3 (its magic) (1d8+7+3); hooves
+    // +4 -1 +7 -5 (1d4+3); CR 3 + 1, LA 4 + 4, DR 5/magic, SR 4 + 10.
+    {"Half-Celestial", "Unicorn",
+     {"Outsider", "Magical Beast", "4d10+28", 50, 20, 7, {24, 19, 25, 12, 25, 28}, {11, 8, 8}, 4, 15, "4", "+8",
+      "5/magic", 14,
+      {"Darkvision 60 ft.", "Magic circle against evil", "Spell-like abilities", "Immunity to poison",
+       "charm and compulsion", "Low-light vision", "Scent", "Wild empathy", "Immunity to disease",
+       "Resistance to acid 10, cold 10 and electricity 10", "+4 racial bonus on Fortitude saves against poison",
+       "Spell resistance 14", "Damage reduction 5/magic", "Daylight", "Smite evil"},
+      "Horn +13 melee (1d8+10) or Hoof +10 melee (1d4+7)", "Horn +13 melee (1d8+10), 2 Hooves +5 melee (1d4+3)"}},
+    // Gnoll, 2 HD: Str 19, Dex 14, Con 15, Int 12, Cha 10; natural 1 + 1; claws
+    // 1d4 and a bite 1d6 at Medium; battleaxe 1 + 4 (1d8+4); CR 1 + 1, LA 1 + 4;
+    // Int 12 brings its spell-like abilities.
+    {"Half-Fiend", "Gnoll",
+     {"Outsider", "Humanoid", "2d8+4", 13, 18, 2, {19, 14, 15, 12, 11, 10}, {5, 2, 0}, 1, 5, "2", "+5", "5/magic",
+      12,
+      {"Darkvision 60 ft.", "Immunity to poison", "Resistance to acid 10, cold 10, electricity 10 and fire 10",
+       "Spell resistance 12", "Damage reduction 5/magic", "Smite good", "Spell-like abilities"},
+      "Battleaxe +5 melee (1d8+4) or Shortbow +3 ranged (1d6) or Claw +5 melee (1d4+4) or Bite +5 melee (1d6+4)",
+      "Battleaxe +5 melee (1d8+4), Bite +0 melee (1d6+2) or Shortbow +3 ranged (1d6) or 2 Claws +5 melee (1d4+4), "
+      "Bite +0 melee (1d6+2)"}},
+    // Ogre, 4 HD: a dragon of d10s; Str 29, Con 17, Int 8, Cha 9; 4d10 + 4 x 3 +
+    // 3 (Toughness); natural 5 + 4; greatclub 3 -1 +9 +1 (Weapon Focus)
+    // (2d8 + 1 1/2 x 9); Large claws 1d6 and bite 1d8; CR 3 + 2, LA 2 + 3.
+    {"Red Half-Dragon", "Ogre",
+     {"Dragon", "Giant", "4d10+15", 37, 20, 9, {29, 8, 17, 8, 10, 9}, {7, 0, 1}, 3, 16, "5", "+5", "None", 0,
+      {"Darkvision 60 ft.", "Low-light vision", "Immunity to sleep, paralysis and fire",
+       "Breath weapon (30-ft. cone of fire, 6d8)"},
+      "Greatclub +12 melee (2d8+13) or Javelin +1 ranged (1d8+9) or Claw +11 melee (1d6+9) or Bite +11 melee (1d8+9)",
+      "Greatclub +12 melee (2d8+13), Bite +6 melee (1d8+4) or Javelin +1 ranged (1d8+9) or 2 Claws +11 melee "
+      "(1d6+9), Bite +6 melee (1d8+4)"}},
+    // Gnoll, Medium: 2d10 with Con 15; Str 23; natural 1 + 4; claws 1d4, bite 1d6.
+    {"Blue Half-Dragon", "Gnoll",
+     {"Dragon", "Humanoid", "2d10+4", 15, 19, 5, {23, 10, 15, 10, 11, 10}, {5, 0, 0}, 1, 7, "3", "+4", "None", 0,
+      {"Darkvision 60 ft.", "Low-light vision", "Immunity to sleep, paralysis and electricity",
+       "Breath weapon (60-ft. line of lightning, 6d8)"},
+      "Battleaxe +7 melee (1d8+6) or Shortbow +1 ranged (1d6) or Claw +7 melee (1d4+6) or Bite +7 melee (1d6+6)",
+      "Battleaxe +7 melee (1d8+6), Bite +2 melee (1d6+3) or Shortbow +1 ranged (1d6) or 2 Claws +7 melee (1d4+6), "
+      "Bite +2 melee (1d6+3)"}},
+    // Harpy, 7 HD: an incorporeal undead of 7d12 without Constitution; Cha 21;
+    // no natural armor but a deflection bonus of +5; saves and attacks as the
+    // harpy's; CR 4 + 2, LA 3 + 5.
+    {"Ghost", "Harpy",
+     {"Undead", "Monstrous Humanoid", "7d12", 45, 17, 0, {10, 15, kNone, 7, 12, 21}, {2, 7, 6}, 7, 7, "6", "+8",
+      "None", 0,
+      {"Captivating song", "Darkvision 60 ft.", "Incorporeal traits", "Rejuvenation", "Turn resistance +4",
+       "Undead traits", "Manifestation"},
+      "Club +7 melee (1d6) or Claw +7 melee (1d3)", "Club +7/+2 melee (1d6), 2 Claws +2 melee (1d3)"}},
+    // Orc warrior, 1 HD: 1d12 without Constitution; Str 23, Dex 15, Int 10, Wis 9,
+    // Cha 10; natural +6 with studded leather; Reflex 0 + 2 + 2 (Lightning
+    // Reflexes; it had Alertness already); a slam 1d6 with 1 1/2 Strength; CR
+    // 1/2 + 2, LA 0 + 8, DR 10/silver and magic.
+    {"Vampire", "Orc",
+     {"Undead", "Humanoid", "1d12", 6, 21, 6, {23, 15, kNone, 10, 9, 10}, {2, 4, -1}, 1, 7, "2", "+8",
+      "10/silver and magic", 0,
+      {"Darkvision 60 ft.", "Light sensitivity", "Alternate form", "Damage reduction 10/silver and magic",
+       "Fast healing 5", "Gaseous form", "Resistance to cold 10 and electricity 10", "Spider climb",
+       "Turn resistance +4", "Undead traits", "Blood drain", "Children of the night", "Create spawn", "Dominate",
+       "Energy drain"},
+      "Falchion +7 melee (2d4+9) or Javelin +3 ranged (1d6+6) or Slam +7 melee (1d6+9)",
+      "Falchion +7 melee (2d4+9) or Javelin +3 ranged (1d6+6) or Slam +7 melee (1d6+9)"}},
+};
+
+TEST_F(ShippedTemplatesTest, EachTemplateGivesTheFiguresItsRulesGive) {
+  for (const HandWorked& k : kHandWorked) {
+    const std::string what = std::string(k.templateName) + " " + k.base;
+    RGCreature& creature = Templated(k.base, k.templateName);
+    ExpectShown(Shown(creature), k.figures, what);
+    EXPECT_EQ(creature.feats.Items.back(), k.templateName) << what;
+  }
+}
+
+// Written back and read again, and built as encounters build it (without its
+// feats), the templated creature shows the same figures: the template is held
+// once, never twice.
+TEST_F(ShippedTemplatesTest, ATemplatedCreatureReadsBackAndBuildsAsItWasShown) {
+  Names done;
+  for (const HandWorked& k : kHandWorked) {
+    // Written back, a base creature is templated for the rest of the test.
+    if (!done.insert(k.base).second) continue;
+    const std::string what = std::string(k.templateName) + " " + k.base;
+    RGCreature& creature = Templated(k.base, k.templateName);
+    ASSERT_EQ(creature.BuildCharacter(false), 1);
+    const int challenge = creature.characterPtr->GetChallengeRating();
+    const int armorClass = creature.StatblockArmorClass().total;
+    const int strength = creature.characterPtr->GetAbilityScore(0, true);
+    EXPECT_EQ(challenge, creature.stats->challengeRating) << what;
+    EXPECT_EQ(armorClass, k.figures.armorClass) << what;
+    EXPECT_EQ(strength, k.figures.abilities[0]) << what;
+    db_->CommitCurrent();
+    ASSERT_TRUE(db_->SelectByName("Ogre Mage"));
+    ExpectShown(Shown(Select(k.base)), k.figures, what + " read back");
+  }
+}
+
+// A template's requirements keep it to the creatures its rules allow (type,
+// alignment, Intelligence, Charisma, a living or corporeal body, the lich's
+// Craft Wondrous Item), so "Apply template to creature" offers only those.
+TEST_F(ShippedTemplatesTest, OnlyTheTemplatesThatApplyAreOffered) {
+  const std::vector<std::string> templates = {"Celestial Creature", "Fiendish Creature", "Half-Celestial",
+                                              "Half-Fiend",         "Red Half-Dragon",   "Skeleton",
+                                              "Zombie",             "Lich",              "Vampire",
+                                              "Ghost"};
+  const std::vector<std::pair<std::string, Names>> cases = {
+      // Neutral animal, Int 2: no half-celestial or half-fiend (Int 4), no lich or vampire.
+      {"Dire Wolf", {"Celestial Creature", "Fiendish Creature", "Red Half-Dragon", "Skeleton", "Zombie", "Ghost"}},
+      // Chaotic evil giant, Int 6, Cha 7: nothing good, no humanoid's template.
+      {"Ogre", {"Fiendish Creature", "Half-Fiend", "Red Half-Dragon", "Skeleton", "Zombie", "Ghost"}},
+      // Chaotic good magical beast.
+      {"Unicorn", {"Celestial Creature", "Half-Celestial", "Red Half-Dragon", "Skeleton", "Zombie", "Ghost"}},
+      // Chaotic evil humanoid of Cha 6: a vampire, but no lich without Craft Wondrous Item.
+      {"Orc", {"Fiendish Creature", "Half-Fiend", "Red Half-Dragon", "Skeleton", "Zombie", "Vampire", "Ghost"}},
+      // A mindless neutral ooze without a skeleton: fiendish (oozes may be), half-dragon.
+      {"Gelatinous Cube", {"Fiendish Creature", "Red Half-Dragon"}},
+      // Already undead.
+      {"Ogre Zombie", {}},
+  };
+  for (const auto& [base, offered] : cases) {
+    RGCreature& creature = Select(base);
+    Names got;
+    for (const std::string& name : templates) {
+      const FeatData* feat = FindTemplateFeat(name);
+      ASSERT_NE(feat, nullptr) << name;
+      if (feat->CanBeTakenBy(*creature.characterPtr)) got.insert(name);
+    }
+    EXPECT_EQ(got, offered) << base;
+  }
+  EXPECT_EQ(FindTemplateFeat("Toughness"), nullptr) << "a feat that is no template";
+  EXPECT_FALSE(ApplyCreatureTemplate(Select("Ogre"), "Toughness"));
+  EXPECT_EQ(Select("Ogre").feats, (RGStrings{"Toughness", "Weapon Focus (greatclub)"}));
+}
+
+// The SRD's own zombies and skeletons: the template applied to each base
+// creature gives the sample's figures, but where the sample departs from the
+// template's rules or the creature file cannot follow them.
+TEST_F(ShippedTemplatesTest, TheSrdsZombiesAndSkeletonsComeFromTheirBaseCreatures) {
+  struct Sample {
+    const char* base;
+    const char* templateName;
+    const char* sample;
+    // The figures that depart, each with the reason in a comment.
+    std::set<std::string> departing;
+  };
+  const Sample samples[] = {
+      // The sample's kobold has Str 8, the template's +2 on the kobold's 9 gives
+      // 11 (and its attacks and grapple); the sample wears no leather armor and
+      // carries a light crossbow where the kobold has a sling.
+      {"Kobold", "Zombie", "Kobold Zombie", {"armor class", "Strength", "grapple", "attacks"}},
+      // The sample carries a greatclub and has lost the troglodyte's claws;
+      // the template keeps its club and claws.
+      {"Troglodyte", "Zombie", "Troglodyte Zombie", {"attacks"}},
+      // The sample drops the bugbear's leather armor (keeping its shield), and
+      // its slam and javelin take +3 and +2 where Str 17 gives 1 1/2 x 3 and 3.
+      {"Bugbear", "Zombie", "Bugbear Zombie", {"armor class", "attacks"}},
+      // The sample drops the ogre's hide armor.
+      {"Ogre", "Zombie", "Ogre Zombie", {"armor class"}},
+      {"Minotaur", "Zombie", "Minotaur Zombie", {}},
+      // The sample's slam deals a Huge creature's 2d6 on a Large one and drops
+      // the wyvern's sting, bite and wings, which the template keeps.
+      {"Wyvern", "Zombie", "Wyvern Zombie", {"attacks"}},
+      // The sample's natural armor is 8 where the render's 10 raised by 3 for a
+      // Large zombie is 13, and it drops the render's claws.
+      {"Gray Render", "Zombie", "Gray Render Zombie", {"armor class", "attacks"}},
+      {"Wolf", "Skeleton", "Wolf Skeleton", {}},
+      {"Owlbear", "Skeleton", "Owlbear Skeleton", {}},
+      {"Troll", "Skeleton", "Troll Skeleton", {}},
+      // The chimera's three heads bite at their full bonus (a convention of the
+      // creature file); without Multiattack the attack rules count the second
+      // and third as secondary attacks.
+      {"Chimera", "Skeleton", "Chimera Skeleton", {"attacks"}},
+      // The sample drops the ettin's hide armor.
+      {"Ettin", "Skeleton", "Ettin Skeleton", {"armor class"}},
+      // The sample drops the giant's chain shirt and slams; the giant's
+      // oversized weapon is a special attack in the creature file, which the
+      // template takes away.
+      {"Cloud Giant", "Skeleton", "Cloud Giant Skeleton", {"armor class", "attacks", "features"}},
+      // The dragon keeps its damage reduction 5/magic (an affect of its race, no
+      // feature the template can take) and loses its immunity to fire (a feature
+      // of no kind); the tail slap's 1 1/2 Strength belongs to dragons.
+      {"Young Adult Red Dragon", "Skeleton", "Young Adult Red Dragon Skeleton",
+       {"damage reduction", "features", "attacks"}},
+  };
+  for (const Sample& k : samples) {
+    SCOPED_TRACE(k.sample);
+    const ShownFigures want = Shown(Select(k.sample));
+    const ShownFigures got = Shown(Templated(k.base, k.templateName));
+    const std::vector<std::pair<std::string, bool>> figures = {
+        {"type", got.type == want.type && got.augmented == want.augmented},
+        {"hit dice", got.hitDice == want.hitDice && got.hitPoints == want.hitPoints},
+        {"armor class", got.armorClass == want.armorClass},
+        {"Strength", got.abilities[0] == want.abilities[0]},
+        {"other abilities", std::equal(got.abilities.begin() + 1, got.abilities.end(), want.abilities.begin() + 1)},
+        {"saves", got.saves == want.saves},
+        {"base attack", got.baseAttack == want.baseAttack},
+        {"grapple", got.grapple == want.grapple},
+        {"challenge rating", got.challenge == want.challenge && got.levelAdjustment == want.levelAdjustment},
+        {"damage reduction", got.damageReduction == want.damageReduction},
+        {"features", got.features == want.features},
+        {"attacks", AttackWays(got) == AttackWays(want)},
+    };
+    for (const auto& [figure, same] : figures)
+      EXPECT_EQ(same, k.departing.count(figure) == 0) << figure;
+  }
+}
+
+// The SRD builds its lich on an 11th-level human wizard and its vampire on a
+// 5th-level human fighter, which the creature file does not hold: each is made
+// here from the templated creature by taking back, by hand, what the SRD's
+// template gave it; the template applied to it gives the creature again.
+TEST_F(ShippedTemplatesTest, TheLichAndTheVampireComeFromTheirBaseCharacters) {
+  struct Base {
+    const char* templated;
+    std::array<int, 6> abilities;  // the base character's, its Constitution assumed
+    int hitDie, hitPointBonus, challengeRating;
+    std::vector<std::string> featsGiven;  // the template's bonus feats, not the base's
+    std::vector<std::string> featuresKept;
+  };
+  const Base bases[] = {
+      // Int 17 + 2, Wis 12 + 2, Cha 10 + 2; d4s; CR 11.
+      {"Lich", {10, 16, 12, 17, 12, 10}, 4, 11, 16, {}, {"Spells"}},
+      // Str 16 + 6, Dex 13 + 4, Int 10 + 2, Wis 12 + 2, Cha 8 + 4; d10s; CR 5.
+      {"Vampire", {16, 13, 14, 10, 12, 8}, 10, 10, 10,
+       {"Alertness", "Combat Reflexes", "Dodge", "Improved Initiative", "Lightning Reflexes"}, {}},
+  };
+  for (const Base& b : bases) {
+    SCOPED_TRACE(b.templated);
+    ShownFigures want = Shown(Select(b.templated));
+    // The file's Reflex +6 (1 + 3 + Lightning Reflexes): built from the file the
+    // vampire's character takes only the feats its slots allow.
+    if (b.templated == std::string("Vampire")) want.saves[1] = 6;
+    RGCreature& base = Select(b.templated);
+    const RGCreatureAttack given = base.attacks.Items.front();  // the touch or slam the template gave
+    RGMonsterStats& s = *base.stats;
+    const int humanoid = gConfigData->CreatureTypes.FindByName("Humanoid");
+    s.creatureType = humanoid;
+    s.hitDieSize = b.hitDie;
+    s.hitPointBonus = b.hitPointBonus;
+    s.challengeRating = b.challengeRating;
+    base.levelAdjustment = 0;
+    for (std::size_t i = 0; i < b.abilities.size(); ++i) base.abilities[i] = b.abilities[i];
+    for (const std::string& feat : b.featsGiven) base.feats.Remove(feat);
+    race_data& race = *base.race;
+    race.CreatureType = humanoid;
+    RGAffects& affects = race.Affects;
+    affects.SetOrAddRenamed(1, "Humanoid", "Undead", kAffectCreatureType, "Any", false);
+    affects.SetOrAdd(b.hitDie, "Any", kAffectSizeMonsterHitDice, "Any", false);
+    affects.SetOrAdd(b.challengeRating, "Any", kAffectChallengeRatingBase, "Any", false);
+    std::erase_if(affects.Items, [](const RGAffect& a) {
+      return a.Type == kAffectDamageReduction || a.Type == kAffectNoStat ||
+             (a.Type == kAffectArmorBonus && a.StackAs == "Natural");
+    });
+    std::erase_if(race.Features.Items, [&](const RGClassFeature& f) {
+      return std::find(b.featuresKept.begin(), b.featuresKept.end(), f.Name) == b.featuresKept.end();
+    });
+    base.attacks.Items.erase(base.attacks.Items.begin());
+    base.SyncNaturalAttacks();
+    // The weapons follow the base's Strength and feats.
+    base.MarkEdited();
+    ASSERT_NE(Shown(base).type, want.type);
+
+    ASSERT_TRUE(ApplyCreatureTemplate(base, b.templated));
+    ShownFigures got = Shown(base);
+    // The SRD's lich and vampire are undead (augmented humanoid); the creature
+    // file records no augmented type for them.
+    EXPECT_EQ(got.augmented, "Humanoid");
+    got.augmented = want.augmented;
+    // The lines offer the same attacks; the template's come after the base's own.
+    EXPECT_EQ(AttackWays(got), AttackWays(want));
+    got.attack = want.attack;
+    got.fullAttack = want.fullAttack;
+    ExpectShown(got, want, b.templated);
+    // The template's own attack, as the file holds it (its other effects are text).
+    const int at = base.attacks.FindByName(given.name);
+    ASSERT_GE(at, 0);
+    RGCreatureAttack made = base.attacks.Items[static_cast<std::size_t>(at)];
+    made.other = given.other;
+    EXPECT_EQ(made, given);
+  }
+}
+
+}  // namespace

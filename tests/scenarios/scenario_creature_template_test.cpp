@@ -1,0 +1,108 @@
+// A game master's templated creatures in the whole program as a user runs it:
+// in the creature information, the ogre, the unicorn and the dire wolf picked on
+// the creature page, each made a red half-dragon, a half-celestial and a
+// celestial creature from the tree's "Apply template to creature", and the
+// creature file saved with the figures their templates give.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+
+#include "tests/scenarios/scenario_program.h"
+#include "tests/scenarios/scenario_user_steps.h"
+#include "tests/support/qt_test_application.h"
+#include "tests/support/vellumar_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CreatureTemplateScenario : public VellumarTest {
+ protected:
+  // Screenshots are read with Qt's images and fonts.
+  void SetUp() override {
+    VellumarTest::SetUp();
+    TestApplication();
+  }
+};
+
+// The creature information opens maximised: its tree's second row is the
+// creature's, at a fixed place in the main window.
+constexpr int kTemplateScenarioRowX = 110;
+constexpr int kTemplateScenarioCreatureRowY = 82;
+
+// Clicks the creature's row twice: the first click shows its page, the second
+// gives the keyboard back to the tree.
+bool TemplateScenarioCreatureRow(ScenarioProgram& program) {
+  if (!program.FocusMainWindow()) return false;
+  const int x = kTemplateScenarioRowX, y = kTemplateScenarioCreatureRowY;
+  if (!program.Screen().ClickInWindow(program.MainCaption(), x, y)) return false;
+  const QImage selected = program.SettledScreen();
+  return program.Screen().ClickInWindow(program.MainCaption(), x, y) && !selected.isNull();
+}
+
+// The creature of that name picked with the page's Pick button (Alt+I), and the
+// named template applied to it from the fifth command of its tree item's menu.
+bool TemplateScenarioMake(ScenarioProgram& program, const std::string& creature, const std::string& name) {
+  if (!TemplateScenarioCreatureRow(program) || !program.FocusMainWindow()) return false;
+  if (!program.Screen().ClickInWindow(program.MainCaption(), kTemplateScenarioRowX, kTemplateScenarioCreatureRowY))
+    return false;
+  if (!program.Press("alt+i") || !ChooseInSelectionBox(program, creature, "Monster Selection")) return false;
+  if (!TemplateScenarioCreatureRow(program) || !program.Press("Menu")) return false;
+  if (!WaitUntil([&] { return program.OtherWindows().size() == 1; })) return false;
+  for (int i = 0; i < 5; ++i)
+    if (!program.Press("Down")) return false;
+  return program.Press("Return") && ChooseInSelectionBox(program, name, "Templates");
+}
+
+// The element of the creature of that name in a creature file's text; empty when none.
+std::string TemplateScenarioCreature(const std::string& file, const std::string& name) {
+  const std::size_t start = file.find("<vmxml:Creature Name=\"" + name + "\"");
+  if (start == std::string::npos) return {};
+  const std::size_t end = file.find("</vmxml:Creature>", start);
+  return file.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+}  // namespace
+
+TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelestialDireWolf) {
+  ScenarioProgram program(Folder());
+  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
+  ASSERT_TRUE(program.Press("alt+c"));
+  ASSERT_TRUE(program.Press("u"));
+  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(WaitForMaximisedChild(program, "Creature Information"));
+  ASSERT_TRUE(TemplateScenarioMake(program, "Ogre", "Red Half-Dragon"));
+  program.Screenshot("creature-template-half-dragon-ogre");
+  ASSERT_TRUE(TemplateScenarioMake(program, "Unicorn", "Half-Celestial"));
+  program.Screenshot("creature-template-half-celestial-unicorn");
+  ASSERT_TRUE(TemplateScenarioMake(program, "Dire Wolf", "Celestial Creature"));
+  program.Screenshot("creature-template-celestial-dire-wolf");
+
+  // Saved from the File menu, the creature file holds each creature with its
+  // template, new type and challenge rating.
+  const fs::path file = program.DataFolder() / "Creatures" / "Creatures.xml";
+  const auto modified = fs::last_write_time(file);
+  ASSERT_TRUE(program.FocusMainWindow());
+  for (const char* key : {"alt+f", "r", "s"}) ASSERT_TRUE(program.Press(key));
+  ASSERT_TRUE(WaitUntil([&] { return fs::last_write_time(file) != modified; })) << file;
+  const std::string saved = ScenarioFileText(file);
+  struct Made {
+    const char* name;
+    const char* challenge;
+    const char* type;
+    const char* templateName;
+  };
+  for (const Made& m : {Made{"Ogre", "CR String=\"5\"", "Dragon", "Red Half-Dragon"},
+                        Made{"Unicorn", "CR String=\"4\"", "Outsider", "Half-Celestial"},
+                        Made{"Dire Wolf", "CR String=\"4\"", "Magical Beast", "Celestial Creature"}}) {
+    const std::string creature = TemplateScenarioCreature(saved, m.name);
+    ASSERT_FALSE(creature.empty()) << m.name;
+    EXPECT_NE(creature.find(m.challenge), std::string::npos) << m.name;
+    EXPECT_NE(creature.find(std::string("<vmxml:Type>") + m.type + "</vmxml:Type>"), std::string::npos) << m.name;
+    EXPECT_NE(creature.find(std::string("<vmxml:Feat>") + m.templateName + "</vmxml:Feat>"), std::string::npos)
+        << m.name;
+  }
+}
