@@ -109,7 +109,7 @@ void AddGivenAttacks(RGCreature& creature, const std::vector<GivenAttack>& given
     if (g.dice < 1 || g.sides < 1) continue;
     int count = g.dice;
     int sides = g.sides;
-    StepDiceBySize(creature.stats->size - kTemplateAttackSize, count, sides);
+    ResizeDice(kTemplateAttackSize, creature.stats->size, count, sides);
     const int at = creature.attacks.FindByName(g.name);
     if (at >= 0) {
       RGCreatureAttack& own = creature.attacks.Items[static_cast<std::size_t>(at)];
