@@ -42,6 +42,8 @@ class ShippedTemplatesTest : public ShippedCreaturesFixture {
  protected:
   void SetUp() override {
     ShippedCreaturesFixture::SetUp();
+    // The templates come as an update to the shipped rules, as at a start.
+    gConfigData->NameShippedRuleSet();
     ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
   }
 

@@ -484,10 +484,13 @@ TEST_F(ConfigCommandsTest, EachRuleSetLoadsItsOwnFileAndOneNotShippedSaysSo) {
   EXPECT_FALSE(gConfigData->FollowsOlderEdition());
 
   // The shipped rules are converted again when their file has gone.
+  // The rule updates the earlier conversion took are unsaved: the user is asked
+  // about them first, and nothing else is said.
   fs::remove(TempPath("default35.xml"));
   ui.Reset();
+  ui.answers = {platform::IDNO};
   Run(CM_RULES35);
-  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Do you wish to save the configuration file?"});
   EXPECT_EQ(gXmlConfig.ClassifyXmlFile(Path("default35.xml")), kXmlMainConfig);
   EXPECT_EQ(gConfigData->ClassCount(), shipped);
   EXPECT_EQ(gConfigData->RuleSetSource, "SRD 3.5");

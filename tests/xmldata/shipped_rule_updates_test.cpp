@@ -254,6 +254,8 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheTemplatesGainThemWithTheirBonusTyp
   FeatData own("Zombie");
   own.MinLevel = 3;
   gConfigData->Feats.Add(own);
+  // Rules converted before the templates shipped have not had their update.
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("templates"));
   ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
   std::vector<std::string> filled = templates();
   filled.insert(filled.begin(), "Zombie");
@@ -262,8 +264,9 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheTemplatesGainThemWithTheirBonusTyp
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(filled, expected);
   EXPECT_EQ(gConfigData->Feats.Find("Zombie", true)->MinLevel, 3) << "the user's own";
-  const FeatData& skeleton = *gConfigData->Feats.Find("Skeleton", true);
-  const RGAffect* large = skeleton.Affects.Find("Large", kAffectArmorBonusIncrease, "Natural");
+  const FeatData* skeleton = gConfigData->Feats.Find("Skeleton", true);
+  ASSERT_NE(skeleton, nullptr);
+  const RGAffect* large = skeleton->Affects.Find("Large", kAffectArmorBonusIncrease, "Natural");
   ASSERT_NE(large, nullptr);
   EXPECT_EQ(large->Value, 2);
 }
