@@ -82,6 +82,13 @@ class CreatureDatabaseTest : public CreatureTest {
     db->BuildList();
     return *db;
   }
+  // The open database of the creature elements written, as a file of them reads.
+  static RGXMLCreatures& DatabaseOf(const std::string& creatureElements) {
+    auto* db = new RGXMLCreatures;
+    db->Adopt(ParseXmlMemory(SchemaDoc("Creatures", creatureElements)).doc);
+    InstallCreatureDatabase(db);
+    return *db;
+  }
   std::filesystem::path WriteArchive(const std::vector<std::tuple<std::string, int, std::string>>& records) {
     const auto path = Folder() / "monster.res";
     CResFile archive;
@@ -191,11 +198,8 @@ TEST_F(CreatureDatabaseTest, NamesWithQuotesAreFoundAndPassed) {
 }
 
 TEST_F(CreatureDatabaseTest, NamesAreFoundWithoutRegardToCaseTheExactSpellingFirst) {
-  auto* db = new RGXMLCreatures;
-  db->Adopt(ParseXmlMemory(SchemaDoc("Creatures", "<vmxml:Creature Name=\"wolf\"/><vmxml:Creature Name=\"Wolf\"/>"
-                                                  "<vmxml:Creature Name=\"Bat\"/>"))
-                .doc);
-  InstallCreatureDatabase(db);
+  RGXMLCreatures* db = &DatabaseOf("<vmxml:Creature Name=\"wolf\"/><vmxml:Creature Name=\"Wolf\"/>"
+                                    "<vmxml:Creature Name=\"Bat\"/>");
   const std::vector<std::string> names = Names(db->Document());
   ASSERT_EQ(names.size(), 3u);
   xmlNode* lower = xmlFirstElementChild(xmlDocGetRootElement(db->Document()));
@@ -455,9 +459,7 @@ TEST_F(CreatureDatabaseTest, ReadingTheElement) {
       "<vmxml:Alignments Always=\"Yes\"><vmxml:Alignment>Neutral</vmxml:Alignment>"
       "<vmxml:Alignment>neutral</vmxml:Alignment></vmxml:Alignments>"
       "</vmxml:Creature-Stats><vmxml:Race Name=\"Wolf\"/></vmxml:Creature>";
-  auto* db = new RGXMLCreatures;
-  db->Adopt(ParseXmlMemory(SchemaDoc("Creatures", creature)).doc);
-  InstallCreatureDatabase(db);
+  RGXMLCreatures* db = &DatabaseOf(creature);
   ASSERT_TRUE(db->SelectFirst(false));
   const RGCreature& full = *db->CurrentCreature();
   EXPECT_EQ(full.stats->hitDiceCode, 4);
@@ -494,9 +496,7 @@ TEST_F(CreatureDatabaseTest, TheFirstAlignmentListedIsTheCreaturesOwn) {
       "<vmxml:Alignment>Lawful Evil</vmxml:Alignment></vmxml:Alignments>"
       "</vmxml:Creature-Stats><vmxml:Race Name=\"Ogre\"/></vmxml:Creature>"
       "<vmxml:Creature Name=\"Blob\"><vmxml:Creature-Stats/><vmxml:Race Name=\"Blob\"/></vmxml:Creature>";
-  auto* db = new RGXMLCreatures;
-  db->Adopt(ParseXmlMemory(SchemaDoc("Creatures", creatures)).doc);
-  InstallCreatureDatabase(db);
+  RGXMLCreatures* db = &DatabaseOf(creatures);
   ASSERT_TRUE(db->SelectByName("Ogre"));
   RGCreature& ogre = *db->CurrentCreature();
   EXPECT_EQ(ogre.stats->alignment, 8);
@@ -513,9 +513,7 @@ TEST_F(CreatureDatabaseTest, ASizeWordSpelledOtherwiseIsReadByItsFirstLetter) {
     const std::string creature =
         std::string("<vmxml:Creature Name=\"Wolf\"><vmxml:Creature-Stats><vmxml:Size>") + word +
         "</vmxml:Size></vmxml:Creature-Stats><vmxml:Race Name=\"Wolf\"/></vmxml:Creature>";
-    auto* db = new RGXMLCreatures;
-    db->Adopt(ParseXmlMemory(SchemaDoc("Creatures", creature)).doc);
-    InstallCreatureDatabase(db);
+    RGXMLCreatures* db = &DatabaseOf(creature);
     ASSERT_TRUE(db->SelectFirst(false)) << word;
     EXPECT_EQ(db->CurrentCreature()->stats->size, size) << word;
   }
