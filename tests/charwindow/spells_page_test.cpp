@@ -29,6 +29,13 @@ class SpellsPageTest : public CharacterPagesTest {
     page->SpellLevelChecks[static_cast<std::size_t>(level)]->click();
     Settle();
   }
+  // The domains a cleric made next asks for: War and Good.
+  static void PickWarAndGoodDomains() {
+    InstallDomainSelection([](character& who) {
+      who.DomainPicks.AddUnique("War");
+      who.DomainPicks.AddUnique("Good");
+    });
+  }
   static bool Offers(RGCharSpells* page, const char* spell) {
     return !page->AvailableSpellsList->findItems(QString::fromLatin1(spell), Qt::MatchExactly).isEmpty();
   }
@@ -196,10 +203,7 @@ TEST_F(SpellsPageTest, ReducingASorcererForgetsTheSpellsTheLevelGave) {
 // beside the spells he knows, with his spells per day, and are not forgotten.
 TEST_F(SpellsPageTest, AClericsListAndDomainSpellsShowAmongHisSpells) {
   StartShown();
-  InstallDomainSelection([](character& who) {
-    who.DomainPicks.AddUnique("War");
-    who.DomainPicks.AddUnique("Good");
-  });
+  PickWarAndGoodDomains();
   RGCharacterMDIChild* window = MakeCharacter("Human", "Cleric", {10, 10, 12, 10, 16, 12}, 3);
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->GetCharacter()->DomainPicks.Count(), 2);
@@ -296,10 +300,7 @@ TEST_F(SpellsPageTest, ACharacterWithoutSpellsShowsEmptyListsAndExportsFromTheBu
 // the window's own width it wraps inside the page instead of running off it.
 TEST_F(SpellsPageTest, TheLongestPerDayLineStaysInsideThePage) {
   StartShown();
-  InstallDomainSelection([](character& who) {
-    who.DomainPicks.AddUnique("War");
-    who.DomainPicks.AddUnique("Good");
-  });
+  PickWarAndGoodDomains();
   RGCharacterMDIChild* window = MakeCharacter("Human", "Cleric", {10, 10, 12, 10, 18, 12}, 1);
   ASSERT_NE(window, nullptr);
   character& c = *window->GetCharacter();

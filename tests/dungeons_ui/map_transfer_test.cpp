@@ -50,7 +50,18 @@ class OtherViewHost : public MapViewHost {
   bool otherView = false;
 };
 
-class MapTransferTest : public MapWindowTest {};
+class MapTransferTest : public MapWindowTest {
+ protected:
+  // A map of two pen lines and two doors, shown anew.
+  void ShowTwoLinesAndTwoDoors() {
+    doc.Close();
+    doc.AddLine(PenLine({100, 100}, {150, 160}, {120, 190}));
+    doc.AddLine(PenLine({400, 100}, {450, 160}, {420, 190}));
+    doc.AddThing(Thing(kThingDoor, 200, 200));
+    doc.AddThing(Thing(kThingDoor, 300, 200));
+    MakeView();
+  }
+};
 
 }  // namespace
 
@@ -118,12 +129,7 @@ TEST_F(MapTransferTest, CutRemovesTheSelectionAndPastingBringsItBack) {
     bool thing;
   };
   for (const Case c : {Case{false}, Case{true}}) {
-    doc.Close();
-    doc.AddLine(PenLine({100, 100}, {150, 160}, {120, 190}));
-    doc.AddLine(PenLine({400, 100}, {450, 160}, {420, 190}));
-    doc.AddThing(Thing(kThingDoor, 200, 200));
-    doc.AddThing(Thing(kThingDoor, 300, 200));
-    MakeView();
+    ShowTwoLinesAndTwoDoors();
     if (c.thing)
       view->SelectThing(doc.GetThing(1));
     else
@@ -148,12 +154,7 @@ TEST_F(MapTransferTest, CutRemovesTheSelectionAndPastingBringsItBack) {
 // clipboard as it was.
 TEST_F(MapTransferTest, TheDeleteKeyDeletesTheSelectionAsCutDoes) {
   for (const bool thing : {false, true}) {
-    doc.Close();
-    doc.AddLine(PenLine({100, 100}, {150, 160}, {120, 190}));
-    doc.AddLine(PenLine({400, 100}, {450, 160}, {420, 190}));
-    doc.AddThing(Thing(kThingDoor, 200, 200));
-    doc.AddThing(Thing(kThingDoor, 300, 200));
-    MakeView();
+    ShowTwoLinesAndTwoDoors();
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     if (thing)
       view->SelectThing(doc.GetThing(1));
