@@ -69,6 +69,29 @@ TEST_F(RuleChoicesTest, CancelOfAMandatoryPickIsRefusedAndAskedAgain) {
   EXPECT_EQ(list[0].Name, "Climb");
 }
 
+// A specialist's schools given up are each asked by what it asks.
+TEST_F(RuleChoicesTest, SchoolsGivenUpAreAskedByWhichOneEachIs) {
+  const Names schools{"Abjuration", "Evocation"};
+  const std::vector<std::pair<int, Names>> cases = {
+      {1, {"Choose a school to give up"}},
+      {2, {"Choose the first school to give up", "Choose the second school to give up"}},
+  };
+  for (const auto& [barred, captions] : cases) {
+    character c;
+    ui.Reset();
+    std::vector<RGAffect> affects{Affect("None", kAffectSkillMod, 2, {"Climb", "Spellcraft"})};
+    for (int i = 0; i < barred; ++i) affects.push_back(Affect("None", kAffectSchoolBarred, 1, schools));
+    RGAffects list = ListOf("None", affects);
+    ui.pickAnswers = {0, 0, 1};
+    EXPECT_TRUE(ChooseClassFeaturePick(c, &list));
+    Names asked;
+    for (const auto& call : PickLists()) asked.push_back(call.caption);
+    Names expected{"Skill Mod [2]"};
+    expected.insert(expected.end(), captions.begin(), captions.end());
+    EXPECT_EQ(asked, expected) << barred;
+  }
+}
+
 TEST_F(RuleChoicesTest, UserInterfaceThatOnlyCancelsDoesNotHoldTheProgram) {
   // Without a window every pick list answers Cancel: the mandatory question ends
   // unanswered after a bounded number of tries instead of asking forever.
