@@ -356,7 +356,8 @@ ClassSelection SelectClass(character& who, int classIndex) {
 }
 
 void ChooseDomains(character& who) {
-  if (!gConfigData || gConfigData->Domains.Empty()) return;
+  // A change the user called off asks nothing more.
+  if (!gConfigData || gConfigData->Domains.Empty() || ChoicesCalledOff()) return;
   if (const DomainSelection& selection = InstalledDomainSelection()) selection(who);
 }
 
