@@ -7,6 +7,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/tree_commands.h"
+#include "chargen/character_lists.h"
 #include "creatures/missing_creatures.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -76,7 +77,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (!lists) return;
       RGCharList list;
       list.name = "New List";
-      list.folder = GetProgramFolder();
+      // Its characters go with the others in the Characters folder, named by token
+      // so the list stays good when the program folder moves.
+      list.folder = kDefaultListFolder;
       list.collection = lists;
       ReleasePages();
       lists->AppendList(std::move(list));
@@ -212,9 +215,7 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_MAGIC_ITEM_TABLE: {
       auto* table = static_cast<RGMagicSpecials*>(data.object);
       if (!table) return;
-      RGMagicSpecial entry;
-      entry.name = "New " + table->name;
-      entry.notes.AddText("Description", "No Description", "None", false);
+      RGMagicSpecial entry = table->NewEntry();
       ReleasePages();
       const int widest = table->WidestColumn();
       table->Add(std::move(entry));

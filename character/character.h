@@ -419,6 +419,9 @@ class character : public CharacterRecord,
   std::string GetFeatureText(const RGClassFeature& feature);
   // How the sheets list a feat: "Stunning Fist (5/day)".
   std::string GetFeatText(const FeatPickedData& pick);
+  // The feats the sheets and statblocks list, each text once: two classes that
+  // both give Martial Weapon Proficiency keep a pick each, the lists name it once.
+  std::vector<std::string> ListedFeatTexts();
   // " (4/day)", " (5 hp/day)" for a feature or feat used so many times a day; empty for others.
   std::string GetDailyUsesText(std::string_view name);
   const std::string* GetRaceFeatureText(int n) const;
@@ -641,6 +644,8 @@ class character : public CharacterRecord,
   std::string GetItemWeightText(const ItemCarried& item);
   // Weight of everything carried, in tenths of a pound.
   int GetCarriedLoad();
+  // The same in fine units (kFineWeightPerTenth to the tenth), so parts of a pound add up exactly.
+  std::int64_t GetFineCarriedLoad();
   // Carrying capacity (rules/experience_and_loads.h) for the character's
   // Strength and size, both as affects change them.
   int GetLoadLimit(int loadKind);

@@ -124,6 +124,16 @@ std::string character::GetFeatText(const FeatPickedData& pick) {
   return text + GetDailyUsesText(pick.FeatName);
 }
 
+std::vector<std::string> character::ListedFeatTexts() {
+  std::vector<std::string> texts;
+  for (const FeatPickedData& pick : FeatsPicked) {
+    if (!pick.IsListedAsFeat()) continue;
+    std::string text = GetFeatText(pick);
+    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
 const std::string* character::GetRaceFeatureText(int n) const { return Race.FeatureName(n); }
 
 const FeatPickedData* character::GetNthFeat(int n) const {

@@ -87,15 +87,17 @@ std::string character::GetItemWeightText(const ItemCarried& item) {
   return text;
 }
 
-int character::GetCarriedLoad() {
+std::int64_t character::GetFineCarriedLoad() {
   long long load = 0;
   for (const ItemCarried& item : ItemsCarried.Items) {
     if (!item.Object) continue;
-    const long long weight = GetItemWeight(item);
-    load += item.Quantity > 0 ? weight * item.Quantity : weight;
+    const long long weight = item.FineWeight(GetSize(), GetItemAffect(item, kAffectMaterialWeightMult));
+    load = AddWide(load, item.Quantity > 0 ? MulWide(weight, item.Quantity) : weight);
   }
-  return ClampToInt(load);
+  return load;
 }
+
+int character::GetCarriedLoad() { return ClampToInt(GetFineCarriedLoad() / kFineWeightPerTenth); }
 
 int character::GetLoadLimit(int loadKind) {
   return CarryingCapacity(loadKind, GetAbilityScore(kStrength, true), GetSize());

@@ -131,20 +131,6 @@ bool character::HasClothing() {
 }
 
 int character::GetWeightCarriedText(std::string& out) {
-  const int total = GetCarriedLoad();
-  if (total <= 0) {
-    out = "0 lbs.";
-    return total;
-  }
-  const int whole = total / 10;
-  const int tenth = total % 10;
-  out.clear();
-  // The whole pounds keep their trailing blank even without a fraction: 20 reads "2  lbs.".
-  if (whole > 0) out += std::to_string(whole) + ' ';
-  if (tenth == 5)
-    out += "1/2";
-  else if (tenth > 0)
-    out += std::to_string(tenth) + "/10";
-  out += whole >= 2 ? " lbs." : " lb.";
-  return total;
+  out = PoundsText(GetFineCarriedLoad());
+  return GetCarriedLoad();
 }

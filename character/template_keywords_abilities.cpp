@@ -93,8 +93,7 @@ bool EvaluateFeatKeyword(character& c, int keyword, const KeywordArguments& args
     }
     case kKwFeatDisplay: {
       JoinedList feats;
-      for (const FeatPickedData& pick : c.FeatsPicked)
-        if (pick.IsListedAsFeat()) feats.Add(c.GetFeatText(pick));
+      for (const std::string& text : c.ListedFeatTexts()) feats.Add(text);
       value = c.FeatsPicked.Count() == 0 ? std::string("None") : feats.text;
       return true;
     }

@@ -2,6 +2,7 @@
 // weapon, armour, shield, gear or clothing with its numbers, attack and damage.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "character/character.h"
 #include "character/template_keywords.h"
@@ -154,13 +155,14 @@ bool EvaluateItemKeyword(character& c, int keyword, const KeywordArguments& args
       else value = item->Object ? std::to_string(c.GetItemWeight(*item)) : std::string("None");
       return true;
     case kKwItemDisplay: {
-      JoinedList list;
+      std::vector<std::string> names;
       for (const ItemCarried& each : c.ItemsCarried) {
         const Obj_Data* object = each.Object.get();
         if (object && object->Kind == kObjectWeapon && IsUnarmed(*object)) continue;
-        list.Add(FullName(each));
+        names.push_back(FullName(each));
       }
-      value = c.ItemsCarried.Empty() ? std::string("None") : list.text;
+      // "Metamagic Rod, Enlarge" stays one possession.
+      value = c.ItemsCarried.Empty() ? std::string("None") : JoinNames(names);
       return true;
     }
     case kKwWeaponDisplay: value = WeaponList(c, true); return true;

@@ -156,7 +156,7 @@ void DrawDefences(DrawingCanvas& dc, character& c, int q) {
   // Improved Initiative and other initiative affects stand apart from Dexterity.
   const int initiativeMisc = c.GetInitiativeMisc();
   DrawTitleBar(dc, 240, init, 84, 23, "INITIATIVE", "MODIFIER");
-  DrawBox(dc, 330, init, 35, 23, "TOTAL", SignedAboveZero(c.GetInitiative()),
+  DrawBox(dc, 330, init, 35, 23, "TOTAL", SignedText(c.GetInitiative()),
           BoxLabelBelow | BoxGreyFrame | BoxThickFrame, 1);
   DrawBox(dc, 370, init, 23, 23, "DEX", SignedAboveZero(c.GetAbilityModifier(kDexterity, true)), BoxLabelBelow, 2);
   DrawBox(dc, 395, init, 23, 23, "Misc", initiativeMisc != 0 ? SignedAboveZero(initiativeMisc) : std::string(),

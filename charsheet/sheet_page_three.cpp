@@ -110,8 +110,7 @@ void DrawFeatsAndLanguages(DrawingCanvas& dc, character& c, int x, int y, int xO
 
   AbilityList list(dc, x, y, xOffset, yOffset);
   std::string text;
-  for (const FeatPickedData& pick : c.FeatsPicked)
-    if (pick.IsListedAsFeat()) list.AddFeatText(c.GetFeatText(pick));
+  for (const std::string& feat : c.ListedFeatTexts()) list.AddFeatText(feat);
   for (const FeatPickedData& pick : c.FeatsPicked) {
     if (!IsTemplate(pick)) continue;
     text.clear();

@@ -122,6 +122,20 @@ QString RGCharSpells::PerDayLabel() const {
       .arg(c->GetCasterLevel(c->CurrentClass, true));
 }
 
+namespace {
+
+// The counts "4/5+1/5+1/..." are one word: a line may also break after each slash.
+QString Breakable(QString text) { return text.replace(QLatin1Char('/'), QStringLiteral("/\u200B")); }
+
+}  // namespace
+
+QRect RGCharSpells::PerDayRect() const {
+  const int left = width() / 2 + 10;
+  const QRect column(left, 260, std::max(1, width() - left - 5), std::max(1, height() - 260));
+  const QFontMetrics metrics(controls::LabelFont(12));
+  return metrics.boundingRect(column, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Breakable(PerDayLabel()));
+}
+
 QString RGCharSpells::LevelLabel(int level) const {
   character* c = GetCharacter();
   if (const int over = c ? c->GetSpellsKnownOver(c->CurrentClass, level) : 0; over > 0)
@@ -141,5 +155,10 @@ void RGCharSpells::PaintPage(QPainter& painter) {
   const int x = width() / 2 + 40;
   for (int n = 0; n < kSpellLevels; ++n) DrawLabel(painter, x, 20 * n + 5, LevelLabel(n));
   DrawLabel(painter, x, 205, TotalLabel());
-  if (const QString perDay = PerDayLabel(); !perDay.isEmpty()) DrawLabel(painter, width() / 2 + 10, 260, perDay);
+  if (const QString perDay = PerDayLabel(); !perDay.isEmpty()) {
+    // A caster of every spell level has a long line: it wraps at the page's edge.
+    painter.setFont(controls::LabelFont(12));
+    painter.setPen(controls::FontColor());
+    painter.drawText(PerDayRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Breakable(perDay));
+  }
 }

@@ -41,6 +41,9 @@ class RGCharSpells : public RGPage {
   QString TotalLabel() const;
   // "Spells per day: 4/3+1/2+1" for the current class; empty when it casts none.
   QString PerDayLabel() const;
+  // Where the per-day line is drawn: below the level boxes, from the middle of
+  // the page to its right edge, on as many lines as the text needs there.
+  QRect PerDayRect() const;
 
   controls::RGListSpells* AvailableSpellsList = nullptr;
   controls::RGListCharSpells* KnownSpellsList = nullptr;

@@ -5,6 +5,7 @@
 // (their current creature is their own, never the one a page edits) and are
 // installed as the loaded source while a creature file is open; tests install
 // a fake.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,13 +16,20 @@ class race_data;
 struct _xmlNs;
 struct _xmlNode;
 
-// What a monster line shows of the character that represents a creature.
+// What a monster line shows of the character that represents a creature, and
+// the creature's own figures as its page shows them. A figure a source leaves
+// empty (or unset) is taken from the statistics record instead.
 struct CreatureCharacterFacts {
   int armorClass = 10;
   std::string attacks;           // attack text
   std::string fullAttacks;       // full attack text
   std::string specialAttacks;    // names of the creature's race features of kind 0
   std::string specialQualities;  // names of the creature's race features of kind 1
+  std::string hitDice;           // "2d12+3"
+  std::optional<std::array<int, 3>> saves;  // Fortitude, Reflex, Will
+  std::string alignment;         // "CE"; several joined by ", "
+  std::string skills;            // "Hide +6, Listen +2"; "None" for none
+  std::string feats;             // "Alertness, Dodge"; "None" for none
 };
 
 class ICreatureSource {

@@ -8,6 +8,7 @@
 #include "character/affect_types.h"
 #include "character/character.h"
 #include "creatures/creature.h"
+#include "creatures/creature_spell_resistance.h"
 #include "creatures/monster_stats.h"
 #include "platform/case_fold.h"
 #include "rules/class_features.h"
@@ -79,6 +80,7 @@ void RGMonsterStats::BuildRace(race_data& race) {
 
   AddQualities(race, specialQualities);
   for (const std::string& item : SplitCreatureList(specialAttacks)) race.AddFeature(item, 0, 0);
+  GiveQualitiesTheirSpellResistance(race);
 
   if (fortSave == 0 && reflexSave == 0 && willSave == 0) ApplyTypeSaves();
   const std::array<std::int32_t, 3> kept = {fortSave, reflexSave, willSave};
@@ -152,6 +154,8 @@ int RGCreature::BuildCharacter(bool withFeats) {
   if (!characterPtr) characterPtr = std::make_unique<character>(Name());
   character& c = *characterPtr;
   c.Clear();
+  // A quality edited since the creature was read resists spells at its figure now.
+  GiveQualitiesTheirSpellResistance(*race);
   c.SetRace(*race);
   // The creature's scores already hold its race's adjustments. Applying the race
   // to the fresh character may have nudged an adjustment off the absent marker,

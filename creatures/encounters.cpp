@@ -56,17 +56,18 @@ void MakeConfigurationCurrent(RGMonsterStats* record) {
   gConfigData->OwnsCurrentCreature = false;
 }
 
+// "+2", "+0", "-1".
+std::string SignedFigure(int value) { return FormatToString("%s%d", value >= 0 ? "+" : "", value); }
+
 void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats& stats,
                       const CreatureCharacterFacts& facts) {
   out += FormatToString(" %s %s;", RtfEscape(SizeName(stats.size)).c_str(),
                         RtfEscape(EncounterCreatureTypeName(stats.creatureType)).c_str());
-  if (stats.hitDiceCode == 1)
-    out += " HD 1/4";
-  else if (stats.hitDiceCode == 2)
-    out += " HD 1/2";
-  else
-    out += FormatToString(" HD %lld", static_cast<long long>(stats.hitDiceCode) - 2);
-  out += FormatToString(" d%d; hp", stats.hitDieSize);
+  // The hit dice as the creature's page gives them, with their bonus ("2d12+3").
+  const std::string hitDice =
+      facts.hitDice.empty() ? HitDiceCountText(stats.hitDiceCode) + FormatToString("d%d", stats.hitDieSize)
+                            : facts.hitDice;
+  out += FormatToString(" HD %s; hp", RtfEscape(hitDice).c_str());
   const std::vector<int>& hitPoints = line.KeptHitPoints(stats);
   for (std::size_t i = 0; i < hitPoints.size(); ++i) {
     out += FormatToString(" %d", hitPoints[i]);
@@ -80,9 +81,18 @@ void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats&
   out += FormatToString("; Full Atks %s", RtfEscape(facts.fullAttacks).c_str());
   out += FormatToString("; SA %s", RtfEscape(facts.specialAttacks).c_str());
   out += FormatToString("; SQ %s", RtfEscape(facts.specialQualities).c_str());
-  out += FormatToString("; AL %s", RtfEscape(AlignmentAbbreviation(stats.alignment)).c_str());
-  stats.ComputeSaves();
-  out += FormatToString("; SV Fort +%d, Ref +%d, Will +%d", stats.fortSave, stats.reflexSave, stats.willSave);
+  const std::string alignment = facts.alignment.empty() ? AlignmentAbbreviation(stats.alignment) : facts.alignment;
+  out += FormatToString("; AL %s", RtfEscape(alignment).c_str());
+  // The creature's own saves; a record alone has its saves worked out.
+  std::array<int, 3> saves{};
+  if (facts.saves) {
+    saves = *facts.saves;
+  } else {
+    stats.ComputeSaves();
+    saves = {stats.fortSave, stats.reflexSave, stats.willSave};
+  }
+  out += FormatToString("; SV Fort %s, Ref %s, Will %s", SignedFigure(saves[0]).c_str(), SignedFigure(saves[1]).c_str(),
+                        SignedFigure(saves[2]).c_str());
   static constexpr std::array<const char*, 6> kAbilityLabels = {"Str", "Dex", "Con", "Int", "Wis", "Cha"};
   for (std::size_t i = 0; i < kAbilityLabels.size(); ++i) {
     if (stats.abilities[i] <= -1)
@@ -91,7 +101,9 @@ void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats&
       out += FormatToString("; %s: %d", kAbilityLabels[i], stats.abilities[i]);
   }
   out += " \\par ";
-  out += FormatToString("Skills: %s; Feats: %s", RtfEscape(stats.skills).c_str(), RtfEscape(stats.feats).c_str());
+  const std::string& skills = facts.skills.empty() ? stats.skills : facts.skills;
+  const std::string& feats = facts.feats.empty() ? stats.feats : facts.feats;
+  out += FormatToString("Skills: %s; Feats: %s", RtfEscape(skills).c_str(), RtfEscape(feats).c_str());
   out += " \\par ";
 }
 
@@ -111,6 +123,42 @@ int NumberAppearingRow(double crValue, int el) {
   if (level <= 4.0 * crValue) return 4;
   if (level <= 6.0 * crValue) return 5;
   return 6;
+}
+
+int CombinedEncounterLevel(const std::vector<int>& levels) {
+  if (levels.empty()) return 0;
+  const int highest = *std::max_element(levels.begin(), levels.end());
+  // A group far below the strongest adds less than the rounding can show.
+  constexpr int kReach = 60;
+  // Each level counts 2^(level/2) from an even base at or below the lowest level
+  // that counts: as a + b * sqrt(2), a from even steps above the base, b from odd.
+  int lowest = highest;
+  for (int level : levels)
+    if (level >= static_cast<long long>(highest) - kReach) lowest = std::min(lowest, level);
+  const long long base = lowest - (((lowest % 2) + 2) % 2);
+  unsigned __int128 a = 0, b = 0;
+  for (int level : levels) {
+    if (level < static_cast<long long>(highest) - kReach) continue;
+    const long long step = level - base;
+    (step % 2 == 0 ? a : b) += static_cast<unsigned __int128>(1) << (step / 2);
+  }
+  // Whether the sum reaches 2^(k/2), k counted from the base, worked in whole numbers.
+  auto reaches = [&](long long k) {
+    if (k % 2 == 0) {
+      const unsigned __int128 power = static_cast<unsigned __int128>(1) << (k / 2);
+      if (a >= power) return true;
+      const unsigned __int128 d = power - a;  // b * sqrt(2) >= d
+      return 2 * b * b >= d * d;
+    }
+    const unsigned __int128 power = static_cast<unsigned __int128>(1) << ((k - 1) / 2);
+    if (b >= power) return true;
+    const unsigned __int128 d = power - b;  // a >= d * sqrt(2)
+    return a * a >= 2 * d * d;
+  };
+  long long k = highest - base;
+  while (reaches(k + 1)) ++k;
+  // Creatures too weak to count alone (a single goblin, level 0 or below) make a level of 0 at most.
+  return ClampToInt(std::max(0LL, base + k));
 }
 
 // ---- MonsterData ----
@@ -267,17 +315,10 @@ MonsterData& EncounterData::AddNewMonster() {
 }
 
 int EncounterData::ComputeEncounterLevel() const {
-  std::int64_t total = 0;
-  for (const auto& line : monsters) {
-    const std::int64_t j = line.EncounterLevel();
-    if (j >= 4 * total)
-      total = j;
-    else if (j >= 2 * total)
-      total = j + 1;
-    else if (j >= total)
-      total = j + 2;
-  }
-  return ClampToInt(total);
+  std::vector<int> levels;
+  for (const auto& line : monsters)
+    if (line.number >= 1) levels.push_back(line.EncounterLevel());
+  return CombinedEncounterLevel(levels);
 }
 
 int EncounterData::UpdateEncounterLevel() {
@@ -306,6 +347,11 @@ void EncounterData::RollMonsterNumbers(int num, int den) {
 
 void EncounterData::RollTreasure() {
   treasure = std::make_shared<RGTreasure>(treasureLevel);
+  // An entry whose treasure is "None" is met without any: its treasure is rolled, and empty.
+  if (treasurePercent != kTreasureGear && treasurePercent <= 0) {
+    treasureRolled = true;
+    return;
+  }
   ICreatureSource* source = LoadedCreatureSource();
   if (!source) return;
   // A first creature the file lacks has no factors; the creature current before

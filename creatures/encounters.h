@@ -43,6 +43,12 @@ inline constexpr std::array<NumberAppearingDice, 7> NumberAppearingTable = {{
 // creature against the level, the larger the group.
 int NumberAppearingRow(double crValue, int el);
 
+// The level of groups met together, whatever their order: every two levels
+// double the challenge, so it is the level whose 2^(level/2) the sum of each
+// group's 2^(level/2) reaches (two groups of 5 make 7, of 5 and 4 make 6, of 10
+// and 4 make 10); 0 for none, and never below 0.
+int CombinedEncounterLevel(const std::vector<int>& levels);
+
 class RGMonsterStats;
 
 // More monsters than this on one line get no hit points of their own (a number
@@ -152,6 +158,7 @@ class EncounterData {
   int encounterLevel = 1;
   int weight = 5;
   int role = 0;             // see EncounterRoleName
+  static constexpr int kTreasureGear = -1;
   int treasurePercent = 0;  // -1 gear, 0 or less none, above 0 a percentage
   int treasureLevel = 1;
   bool treasureRolled = false;

@@ -76,6 +76,14 @@ AttackRole RoleFor(const AttackerFigures& attacker, const RGCreatureAttack& atta
   return attack.primary ? AttackRole::Natural : AttackRole::Secondary;
 }
 
+// A weapon held in both hands (made for its wielder, as every creature's is).
+bool TwoHanded(const Obj_Data* weapon) { return weapon && weapon->Values[kWeaponSizeCode] >= 4; }
+
+// A natural attack struck with a hand or an arm.
+bool MadeWithHands(const RGCreatureAttack& attack) {
+  return EqualsNoCase(attack.name, "Slam") || EqualsNoCase(attack.name, "Claw");
+}
+
 // The attacks of a creature with the weapon and role of each, worked out once.
 struct RuledAttacks {
   RuledAttacks(const AttackerFigures& who, const std::vector<RGCreatureAttack>& attacks)
@@ -124,14 +132,18 @@ std::vector<std::vector<std::size_t>> Ways(const RuledAttacks& r) {
       } else {
         // A secondary attack goes with every weapon, and with the natural attacks
         // it is listed after (a touch that carries an effect only when there is nothing else).
+        // The hands that swing a two-handed weapon strike no slam or claw beside it.
+        auto free = [&](const std::vector<std::size_t>& way) {
+          return reaches(way) && !(MadeWithHands(attacks[i]) && TwoHanded(r.weapons[way.front()]));
+        };
         for (auto& way : ways)
-          if (weapon(way)) joined.push_back(&way);
+          if (weapon(way) && free(way)) joined.push_back(&way);
         auto natural = [&](const std::vector<std::size_t>& way) {
           return reaches(way) && r.roles[way.front()] != AttackRole::Weapon && !attacks[way.front()].touch;
         };
         if (auto* way = nearest(natural)) joined.push_back(way);
         if (joined.empty())
-          if (auto* touch = nearest(reaches)) joined.push_back(touch);
+          if (auto* touch = nearest(free)) joined.push_back(touch);
       }
       if (!joined.empty()) break;
     }
@@ -225,7 +237,7 @@ RuleFigures FiguresByRules(const AttackerFigures& attacker, const RGCreatureAtta
     damage = half;  // thrown from an off hand as well
   } else if (attack.ranged) {
     damage = strength;  // thrown
-  } else if ((weapon && weapon->Values[kWeaponSizeCode] >= 4) || (use == Use::Record && !weapon && wayAttacks == 1)) {
+  } else if (TwoHanded(weapon) || (use == Use::Record && !weapon && wayAttacks == 1)) {
     damage = oneAndHalf;  // a two-handed weapon, or a natural attack that is the only one of its way
   }
   figures.damage = damage;

@@ -66,7 +66,8 @@ RuleFigures AloneFiguresByRules(const AttackerFigures& attacker, const RGCreatur
 // The ways a creature attacks in a full round, as positions in its attack list.
 // Each primary attack opens one. A weapon in another hand joins the way of the
 // main hand's weapon listed nearest before it (else after it). A secondary
-// natural attack joins every weapon's way and the way of the natural attacks
+// natural attack joins every weapon's way (a slam or claw not that of a weapon
+// held in both hands) and the way of the natural attacks
 // listed nearest before it (else after it); a way that opens with a touch only
 // when there is no other. Both look for ways that reach as they do, a ranged
 // attack without such ways for melee ones. An attack with no way to join opens

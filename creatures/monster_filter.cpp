@@ -26,3 +26,10 @@ std::vector<std::string> FilterMonsterNames(RGCreatures& creatures, const Monste
   }
   return names;
 }
+
+int ChosenMonsterName(const std::vector<std::string>& names, std::string_view typed) {
+  if (names.empty() || typed.empty()) return -1;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (platform::EqualsNoCase(names[i], typed)) return static_cast<int>(i);
+  return 0;
+}

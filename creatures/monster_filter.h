@@ -25,3 +25,7 @@ struct MonsterFilter {
 
 // The names of the list's creatures that pass, in list order.
 std::vector<std::string> FilterMonsterNames(RGCreatures& creatures, const MonsterFilter& filter);
+
+// The name Return takes among those shown for the typed text: one equal to it
+// (ignoring case), else the first; -1 for no names or nothing typed.
+int ChosenMonsterName(const std::vector<std::string>& names, std::string_view typed);

@@ -31,6 +31,8 @@ std::filesystem::path InCurrentFolder(const std::filesystem::path& path) {
 void DungeonRoom::WriteRtf(std::ostream& out) {
   out << " \\b " << static_cast<long long>(number) + 1 << ") " << RtfEscape(name) << " \\b0 \\par" << '\n';
   notes->WriteRtf(out, "", false, 0);
+  // Announced before whatever waits in the room, as the room's page shows it.
+  trap.WriteRtf(out);
   if (encounter.rolled || encounter.characterLists.Count() > 0) {
     std::string text;
     encounter.WriteRtf(text);

@@ -166,8 +166,12 @@ void DungeonRoom::Generate(int newNumber) {
   if (level < 1) level = 1;
   const RoomContents contents = RoomContentsFor(RollDice(1, 100));
 
+  // A trap is one more encounter of the room: its rating lies in the band the
+  // room's encounter levels are rolled from.
   if (contents.trap && gConfigData)
-    if (const RGTrap* picked = gConfigData->Traps.PickRandom()) trap.CopyFrom(*picked);
+    if (const RGTrap* picked = gConfigData->Traps.PickRandom(DungeonEncounterLevel(1, level),
+                                                             DungeonEncounterLevel(100, level)))
+      trap.CopyFrom(*picked);
   if (contents.treasure) {
     treasure = NewTreasure();
     treasure->Generate(0, true, true, true);

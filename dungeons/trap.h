@@ -4,6 +4,7 @@
 // dungeon rooms roll from. Both are kept as XML in the configuration.
 #include <libxml/tree.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ class RGTrap {
   // Reads the attributes of a "Trap" element; a missing or empty attribute
   // leaves its field as it was, a number without leading digits reads as 0.
   void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
+  // The trap as a printed room announces it, with the fields the room's HTML
+  // page shows (a field that reads "None" left out); nothing for "No Trap".
+  void WriteRtf(std::ostream& out) const;
 
   bool operator==(const RGTrap&) const = default;
 
@@ -40,6 +44,10 @@ class RGTraps {
   // One trap of the list, each equally likely; null for an empty list. The
   // caller copies it: the list keeps its trap.
   const RGTrap* PickRandom() const;
+  // One trap whose challenge rating lies from `lowest` to `highest`, each equally
+  // likely; when none does, one of those whose rating lies nearest that band.
+  // Null for an empty list. A dungeon's rooms draw their traps so.
+  const RGTrap* PickRandom(int lowest, int highest) const;
   // The index of the first trap of that name ignoring case; -1 for an empty
   // name or none.
   int FindByName(std::string_view name) const;

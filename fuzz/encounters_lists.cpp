@@ -39,7 +39,9 @@ class FuzzCreatures : public ICreatureSource {
     return true;
   }
   RGMonsterStats* CurrentRecord() override { return has ? &record : nullptr; }
-  CreatureCharacterFacts BuildCurrentCharacter() override { return {record.naturalArmor, "{a}", "\\b", "", "x"}; }
+  CreatureCharacterFacts BuildCurrentCharacter() override {
+    return {record.naturalArmor, "{a}", "\\b", "", "x", "1d8}", std::array{record.fortSave, -1, 0}, "{N", "\\", ""};
+  }
   std::optional<std::string> PickMonster(const void*, std::string_view, const RGClimateTerrains*, bool,
                                          std::string_view name) override {
     return std::string(name);

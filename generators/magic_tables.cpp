@@ -160,6 +160,20 @@ int RGMagicSpecials::WidestColumn() const {
   return widest;
 }
 
+RGMagicSpecial RGMagicSpecials::NewEntry() const {
+  RGMagicSpecial entry;
+  entry.name = "New " + name;
+  entry.notes.AddText("Description", "No Description", "None", false);
+  auto used = [this](int column) {
+    return Empty() || std::any_of(Entries.begin(), Entries.end(),
+                                  [column](const RGMagicSpecial& e) { return e.Weight(column) > 0; });
+  };
+  entry.minor = used(kGradeMinor) ? 1 : 0;
+  entry.medium = used(kGradeMedium) ? 1 : 0;
+  entry.major = used(kGradeMajor) ? 1 : 0;
+  return entry;
+}
+
 void RGMagicSpecials::FollowWeights(int widestBefore) {
   if (dieSides <= widestBefore)
     dieSides = std::max(1, WidestColumn());

@@ -103,6 +103,10 @@ class RGMagicSpecials {
   void FitDie();
   // The largest sum of a roll column's weights.
   int WidestColumn() const;
+  // An entry to add to the table, "New <table>", weighted 1 in each roll column
+  // the table uses (a column where no entry weighs is not one: a rod is never
+  // minor) and in every column of an empty table.
+  RGMagicSpecial NewEntry() const;
   // After an entry was added, removed or reweighted, with WidestColumn as it was
   // before: a die that reached no further than that follows the widest column up
   // or down (at least 1), so that every entry can come up and no roll finds

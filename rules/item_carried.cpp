@@ -203,10 +203,16 @@ int ItemCarried::GetCostText(std::string& out) const {
 }
 
 int ItemCarried::ScaledWeight(int wearerSize, int weightCode) const {
+  return ClampToInt(FineWeight(wearerSize, weightCode) / kFineWeightPerTenth);
+}
+
+std::int64_t ItemCarried::FineWeight(int wearerSize, int weightCode) const {
   if (!Object) return 0;
   if (Object->Kind == kObjectWeapon && Object->Values[kWeaponSizeCode] != 0)
-    return Obj_Data::ApplyWeightCode(Obj_Data::ScaleWeightBySize(Size, Object->Weight), weightCode);
-  return Object->ScaledWeight(wearerSize, weightCode);
+    return Obj_Data::ApplyFineWeightCode(
+        Obj_Data::ScaleFineWeightBySize(Size, static_cast<std::int64_t>(Object->Weight) * kFineWeightPerTenth),
+        weightCode);
+  return Object->FineScaledWeight(wearerSize, weightCode);
 }
 
 bool ItemCarried::GetWeightText(std::string& out, int wearerSize, int weightCode) const {
@@ -214,23 +220,10 @@ bool ItemCarried::GetWeightText(std::string& out, int wearerSize, int weightCode
     out = "--";
     return false;
   }
-  std::int64_t weight = ScaledWeight(wearerSize, weightCode);
-  if (Quantity > 0) weight *= Quantity;
-  if (weight <= 0) {
-    out = "0 lbs.";
-    return false;
-  }
-  std::int64_t whole = weight / 10;
-  std::int64_t tenth = weight % 10;
-  // One blank between the pound and its fraction: 10 tenths read "1 lb.".
-  out.clear();
-  if (whole > 0) out += std::to_string(whole);
-  if (tenth > 0) {
-    if (!out.empty()) out += ' ';
-    out += tenth == 5 ? "1/2" : std::to_string(tenth) + "/10";
-  }
-  out += whole <= 1 ? " lb." : " lbs.";
-  return true;
+  std::int64_t weight = FineWeight(wearerSize, weightCode);
+  if (Quantity > 0) weight = MulWide(weight, Quantity);
+  out = PoundsText(weight);
+  return weight > 0;
 }
 
 std::string ItemCarried::GetDisplayName(std::string& out) const {

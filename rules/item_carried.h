@@ -101,6 +101,8 @@ class ItemCarried {
   // material weight code: a weapon weighs as the size it was made for (a Small
   // sword half a Medium one), armour as its wearer's; 0 without object.
   int ScaledWeight(int wearerSize, int weightCode) const;
+  // The same in fine units (kFineWeightPerTenth to the tenth).
+  std::int64_t FineWeight(int wearerSize, int weightCode) const;
   // "1 1/2 lb.", "2 3/10 lbs."...; "--" without object and "0 lbs." for no
   // weight, both false.
   bool GetWeightText(std::string& out, int wearerSize, int weightCode) const;

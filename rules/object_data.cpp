@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
 #include <utility>
 
 #include "platform/case_fold.h"
@@ -73,20 +74,21 @@ bool Obj_Data::IsBow() const {
   return (SpecialFlags() & kFlagMighty) || (ContainsNoCase("bow", Name) && !ContainsNoCase("crossbow", Name));
 }
 
-int Obj_Data::ScaleWeightBySize(int size, int weight) {
-  std::int64_t w = weight;
-  if (size <= 2) return ClampToInt(w / 10);
+int Obj_Data::ScaleWeightBySize(int size, int weight) { return ClampToInt(ScaleFineWeightBySize(size, weight)); }
+
+std::int64_t Obj_Data::ScaleFineWeightBySize(int size, std::int64_t w) {
+  if (size <= 2) return w / 10;
   switch (size) {
     case 3:
-      return ClampToInt(w / 2);
+      return w / 2;
     case 4:
-      return weight;
+      return w;
     case 5:
-      return ClampToInt(w * 2);
+      return MulWide(w, 2);
     case 6:
-      return ClampToInt(w * 5);
+      return MulWide(w, 5);
     default:
-      return ClampToInt(w * 10);
+      return MulWide(w, 10);
   }
 }
 
@@ -95,30 +97,69 @@ bool Obj_Data::IsMadeToFit() const {
   return Kind == kObjectClothing || (Kind == kObjectGear && Size > 0);
 }
 
-int Obj_Data::WeightForWearer(int wearerSize) const {
-  if (Kind == kObjectArmor || Kind == kObjectShield) return ScaleWeightBySize(wearerSize, Weight);
+namespace {
+
+// Weight of one piece for a wearer of that size, in the unit the weight is given in.
+std::int64_t ForWearer(const Obj_Data& o, std::int64_t weight, int wearerSize) {
+  if (o.Kind == kObjectArmor || o.Kind == kObjectShield) return Obj_Data::ScaleFineWeightBySize(wearerSize, weight);
   // Clothing and goods made for a Small wearer weigh a quarter of a Medium one's.
-  if (IsMadeToFit() && wearerSize == kSmallSize) return Weight / 4;
-  return Weight;
+  if (o.IsMadeToFit() && wearerSize == kSmallSize) return weight / 4;
+  return weight;
 }
+
+}  // namespace
+
+int Obj_Data::WeightForWearer(int wearerSize) const { return ClampToInt(ForWearer(*this, Weight, wearerSize)); }
 
 int Obj_Data::ScaledWeight(int wearerSize, int weightCode) const {
-  return ApplyWeightCode(WeightForWearer(wearerSize), weightCode);
+  return ClampToInt(FineScaledWeight(wearerSize, weightCode) / kFineWeightPerTenth);
 }
 
-int Obj_Data::ApplyWeightCode(std::int64_t w, int weightCode) {
+std::int64_t Obj_Data::FineScaledWeight(int wearerSize, int weightCode) const {
+  return ApplyFineWeightCode(ForWearer(*this, static_cast<std::int64_t>(Weight) * kFineWeightPerTenth, wearerSize),
+                             weightCode);
+}
+
+int Obj_Data::ApplyWeightCode(std::int64_t w, int weightCode) { return ClampToInt(ApplyFineWeightCode(w, weightCode)); }
+
+std::int64_t Obj_Data::ApplyFineWeightCode(std::int64_t w, int weightCode) {
   switch (weightCode) {
     case 1:
-      return ClampToInt(w / 4);
+      return w / 4;
     case 2:
-      return ClampToInt(w / 3);
+      return w / 3;
     case 3:
-      return ClampToInt(w / 2);
+      return w / 2;
     default:
       break;
   }
-  if (weightCode <= 0) return ClampToInt(w);
-  return ClampToInt(w * (static_cast<std::int64_t>(weightCode) - 3));
+  if (weightCode <= 0) return w;
+  return MulWide(w, static_cast<long long>(weightCode) - 3);
+}
+
+std::string PoundsText(std::int64_t fine) {
+  if (fine <= 0) return "0 lbs.";
+  constexpr std::int64_t kPound = 10 * kFineWeightPerTenth;
+  const std::int64_t whole = fine / kPound;
+  std::int64_t part = fine % kPound;
+  std::string fraction;
+  if (part % kFineWeightPerTenth != 0) {
+    // A part no coarser fraction names (a hundred and twentieth) is read to the nearest tenth.
+    const std::int64_t common = std::gcd(part, kPound);
+    if (kPound / common <= 12)
+      fraction = std::to_string(part / common) + "/" + std::to_string(kPound / common);
+    else
+      part = (part + kFineWeightPerTenth / 2) / kFineWeightPerTenth * kFineWeightPerTenth;
+  }
+  if (fraction.empty() && part == kPound) return PoundsText((whole + 1) * kPound);
+  if (fraction.empty() && part > 0) {
+    const std::int64_t tenths = part / kFineWeightPerTenth;
+    fraction = tenths == 5 ? "1/2" : std::to_string(tenths) + "/10";
+  }
+  std::string out = whole > 0 ? std::to_string(whole) : std::string();
+  if (!fraction.empty()) out += (out.empty() ? "" : " ") + fraction;
+  if (out.empty()) return "0 lbs.";
+  return out + (whole <= 1 ? " lb." : " lbs.");
 }
 
 std::int64_t Obj_Data::MasterworkCost() const {

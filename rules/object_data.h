@@ -12,6 +12,15 @@
 #include "rules/notes.h"
 #include "rules/rg_strings.h"
 
+// Weights kept in 120ths of a pound, fine enough that a quarter or a third of
+// any weight in tenths is exact.
+inline constexpr std::int64_t kFineWeightPerTenth = 12;
+
+// A weight in fine units as a player writes it: "1 lb.", "2 3/10 lbs.", "1/2 lb.",
+// "1 1/4 lb.", "2/3 lb."; tenths as tenths, other parts of a pound as the
+// fraction they are. Nothing or less reads "0 lbs.".
+std::string PoundsText(std::int64_t fineWeight);
+
 // Object kinds; the first five item-kind words name them.
 enum ObjectKind : int {
   kObjectGear = 0,
@@ -110,9 +119,15 @@ class Obj_Data {
   // WeightForWearer under a material weight code: 1 quarter, 2 third, 3 half, 0
   // or less unchanged, n of 4 or more n - 3 times (4 is normal weight).
   int ScaledWeight(int wearerSize, int weightCode) const;
+  // The same in fine units (kFineWeightPerTenth to the tenth), where a quarter
+  // or a third of a weight stays exact: a Small bedroll weighs 1 1/4 lb.
+  std::int64_t FineScaledWeight(int wearerSize, int weightCode) const;
   static int ScaleWeightBySize(int size, int weight);
-  // A weight in tenths of a pound under a material weight code, as above.
+  // ScaleWeightBySize and ApplyWeightCode work on a weight in any unit.
+  static std::int64_t ScaleFineWeightBySize(int size, std::int64_t weight);
+  // A weight under a material weight code, as above.
   static int ApplyWeightCode(std::int64_t weight, int weightCode);
+  static std::int64_t ApplyFineWeightCode(std::int64_t weight, int weightCode);
   std::int64_t TotalCost(int count) const { return static_cast<std::int64_t>(Cost) * count; }
   // The extra cost of the masterwork version in base coin units.
   std::int64_t MasterworkCost() const;

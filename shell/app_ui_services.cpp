@@ -336,6 +336,7 @@ bool VellumarUi::InputText(const std::string& title, const std::string& prompt, 
 }
 
 void VellumarUi::TipOfTheDay(const std::string& keyName) {
+  if (!tipsOfTheDayShown_.insert(keyName).second) return;
   TTipDialog dialog(DialogOwner(), TTipDialog::kTipOfTheDay, keyName);
   if (dialog.ShowAtStartup()) dialog.exec();
 }

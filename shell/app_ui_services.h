@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/ui_services.h"
@@ -62,7 +63,8 @@ class VellumarUi : public platform::UiServices {
   // The Yes/No/Cancel tip dialog 1051.
   int TipQuestion(const std::string& key, const std::string& text, const std::string& caption,
                   unsigned defaultButton) override;
-  // The tip of the day (dialog 1047) while the tip settings say to show it.
+  // The tip of the day (dialog 1047) while the tip settings say to show it:
+  // once a run for each key, as a start shows it, not at every window it opens with.
   void TipOfTheDay(const std::string& keyName) override;
   // The OK notice dialog 1049.
   void TipNotice(const std::string& key, const std::string& text, const std::string& caption) override;
@@ -91,4 +93,5 @@ class VellumarUi : public platform::UiServices {
   std::string splashText_;
   std::unique_ptr<RGSplashWindow> splash_;
   std::unique_ptr<controls::RGProgressWindow> progress_;
+  std::set<std::string> tipsOfTheDayShown_;
 };

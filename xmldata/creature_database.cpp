@@ -1,5 +1,6 @@
 #include "xmldata/creature_database.h"
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -402,6 +403,25 @@ CreatureCharacterFacts BuildCreatureCharacterFacts(RGCreature& creature) {
   }
   if (facts.specialAttacks.empty()) facts.specialAttacks = "None";
   if (facts.specialQualities.empty()) facts.specialQualities = "None";
+  creature.HitDiceText(facts.hitDice);
+  // The saves the file gives, by the configuration's names of the three.
+  if (gConfigData) {
+    std::array<int, 3> saves{};
+    bool known = true;
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+      const int at = gConfigData->SaveNames.IndexOf(std::array{"Fortitude", "Reflex", "Will"}[i]);
+      known = known && at >= 0 && static_cast<std::size_t>(at) < creature.saves.size();
+      if (known) saves[i] = creature.saves[static_cast<std::size_t>(at)];
+    }
+    if (known) facts.saves = saves;
+  }
+  for (const std::string& text : creature.alignments.texts) {
+    const std::string abbreviation = AlignmentAbbrev(text);
+    if (!facts.alignment.empty()) facts.alignment += ", ";
+    facts.alignment += abbreviation == "None" ? text : abbreviation;
+  }
+  if (!creature.skills.Join(facts.skills, ", ")) facts.skills = "None";
+  if (!creature.feats.Join(facts.feats, ", ")) facts.feats = "None";
   return facts;
 }
 

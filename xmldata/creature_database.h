@@ -156,8 +156,12 @@ std::unique_ptr<RGCreature> ReadCreatureElement(xmlNs* ns, xmlNode* element, boo
 // Appends the creature's whole element under `parent` (of any document);
 // false, reported, when its character cannot be built.
 bool WriteCreatureCopy(RGCreature& creature, xmlNs* ns, xmlNode* parent);
-// What a monster line shows of the creature's character, built without feats.
+// What a monster line shows of the creature's character, built without feats,
+// and of the creature itself.
 CreatureCharacterFacts BuildCreatureCharacterFacts(RGCreature& creature);
+// The configuration's abbreviation of an alignment name ("Chaotic Evil": "CE");
+// "None" when the configuration has no such alignment.
+std::string AlignmentAbbrev(const std::string& text);
 
 // Makes `database` the open creature database (CreatureDatabase and the source
 // encounters use), deleting the one it replaces; null closes it.

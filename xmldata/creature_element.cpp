@@ -9,6 +9,7 @@
 
 #include "character/affect_types.h"
 #include "creatures/creature.h"
+#include "creatures/creature_spell_resistance.h"
 #include "creatures/monster_stats.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
@@ -45,13 +46,6 @@ std::string Text(long long value) { return std::to_string(value); }
 std::string TypeName(int index) {
   const RGCreatureType* row = gConfigData ? gConfigData->CreatureTypes.At(index) : nullptr;
   return row ? row->name : std::string("None");
-}
-
-std::string AlignmentAbbrev(const std::string& text) {
-  if (!gConfigData) return "None";
-  const int at = gConfigData->AlignmentNames.IndexOf(text);
-  if (at < 0 || at >= gConfigData->AlignmentAbbrevs.Count()) return "None";
-  return gConfigData->AlignmentAbbrevs[static_cast<std::size_t>(at)];
 }
 
 void WriteAttack(const RGCreatureAttack& a, xmlNs* ns, xmlNode* parent) {
@@ -388,6 +382,13 @@ void RGXMLCreatures::WriteMonsterStats(RGMonsterStats& stats, xmlNs* ns, xmlNode
   names_.Added(e);
 }
 
+std::string AlignmentAbbrev(const std::string& text) {
+  if (!gConfigData) return "None";
+  const int at = gConfigData->AlignmentNames.IndexOf(text);
+  if (at < 0 || at >= gConfigData->AlignmentAbbrevs.Count()) return "None";
+  return gConfigData->AlignmentAbbrevs[static_cast<std::size_t>(at)];
+}
+
 std::unique_ptr<RGCreature> ReadCreatureElement(xmlNs* ns, xmlNode* element, bool summary) {
   // A creature is read from the file when it is shown or looked up: what it
   // holds that is no number is said then.
@@ -426,6 +427,8 @@ std::unique_ptr<RGCreature> ReadCreatureElement(xmlNs* ns, xmlNode* element, boo
     } else if (name == "Race") {
       creature->race = std::make_unique<race_data>("new race");
       ReadRace(element->doc, *creature->race, ns, e);
+      // Whoever takes the race from the file (a character of this race) resists spells by it.
+      GiveQualitiesTheirSpellResistance(*creature->race);
     }
   }
   if (summary) return creature;

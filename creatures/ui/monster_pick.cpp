@@ -112,11 +112,12 @@ void RGMonsterPick::FillMonsterList() {
   RGCreatures* list = CreatureDatabase->List();
   if (!list) return;
   // One batch of items: the list repaints once per keystroke, not once per name.
+  const std::vector<std::string> passing = FilterMonsterNames(*list, filter);
   QStringList names;
-  for (const std::string& name : FilterMonsterNames(*list, filter)) names.append(QString::fromStdString(name));
+  for (const std::string& name : passing) names.append(QString::fromStdString(name));
   creatures_->addItems(names);
-  // A user who typed a name takes the first match with Return, as a search box leads one to expect.
-  if (!filter.search.empty() && creatures_->count() > 0) creatures_->setCurrentRow(0);
+  // A user who typed a name takes it with Return, or the first match, as a search box leads one to expect.
+  if (const int chosen = ChosenMonsterName(passing, filter.search); chosen >= 0) creatures_->setCurrentRow(chosen);
   EnableSelect();
 }
 

@@ -101,7 +101,7 @@
           <tr><td>Hit Points</td><td class="number"><xsl:value-of select="vmxml:Hit-Points/@Total"/></td><td><xsl:value-of select="vmxml:Hit-Points/@String"/></td></tr>
           <tr><td>Armor Class</td><td class="number"><xsl:value-of select="vmxml:Armor-Class/@Total"/></td><td><xsl:value-of select="vmxml:Armor-Class/@String"/></td></tr>
           <tr><td>Touch / Flat-Footed</td><td class="number"><xsl:value-of select="vmxml:Armor-Class/vmxml:Touch"/></td><td><xsl:value-of select="vmxml:Armor-Class/vmxml:Flat-Footed"/></td></tr>
-          <tr><td>Initiative</td><td class="number"><xsl:value-of select="vmxml:Initiative/vmxml:String"/></td><td></td></tr>
+          <tr><td>Initiative</td><td class="number"><xsl:call-template name="signed-text"><xsl:with-param name="text" select="vmxml:Initiative/vmxml:String"/></xsl:call-template></td><td></td></tr>
           <tr><td>Base Attack</td><td class="number"><xsl:call-template name="signed"><xsl:with-param name="n" select="vmxml:Attack-Bonus/@Base"/></xsl:call-template></td><td></td></tr>
           <tr><td>Melee</td><td class="number"><xsl:call-template name="signed"><xsl:with-param name="n" select="vmxml:Attack-Bonus/@Melee"/></xsl:call-template></td><td></td></tr>
           <tr><td>Ranged</td><td class="number"><xsl:call-template name="signed"><xsl:with-param name="n" select="vmxml:Attack-Bonus/@Ranged"/></xsl:call-template></td><td></td></tr>
@@ -172,7 +172,7 @@
       <div class="half">
         <h2>FEATS</h2>
         <ul>
-          <xsl:for-each select="vmxml:Feats/vmxml:Feat">
+          <xsl:for-each select="vmxml:Feats/vmxml:Feat[not(@Total-Name = preceding-sibling::vmxml:Feat/@Total-Name)]">
             <li><xsl:value-of select="@Total-Name"/></li>
           </xsl:for-each>
           <xsl:if test="not(vmxml:Feats/vmxml:Feat)"><li>None</li></xsl:if>
@@ -218,7 +218,7 @@
           <td><xsl:value-of select="vmxml:Display/@Cost"/></td>
         </tr>
       </xsl:for-each>
-      <tr><td colspan="5">Carried: <xsl:value-of select="vmxml:Carrying-Capacity/vmxml:Total-Carried"/>.
+      <tr><td colspan="5">Carried: <xsl:value-of select="vmxml:Carrying-Capacity/vmxml:Total-Carried"/>
         Light load <xsl:value-of select="vmxml:Carrying-Capacity/vmxml:Light"/> lb.,
         medium <xsl:value-of select="vmxml:Carrying-Capacity/vmxml:Medium"/> lb.,
         heavy <xsl:value-of select="vmxml:Carrying-Capacity/vmxml:Heavy"/> lb.</td></tr>

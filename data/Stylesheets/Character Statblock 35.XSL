@@ -56,7 +56,7 @@
       </xsl:call-template>
       <xsl:call-template name="line">
         <xsl:with-param name="label">Initiative</xsl:with-param>
-        <xsl:with-param name="value" select="vmxml:Initiative/vmxml:String"/>
+        <xsl:with-param name="value"><xsl:call-template name="signed-text"><xsl:with-param name="text" select="vmxml:Initiative/vmxml:String"/></xsl:call-template></xsl:with-param>
       </xsl:call-template>
       <xsl:call-template name="line">
         <xsl:with-param name="label">Speed</xsl:with-param>
@@ -128,7 +128,8 @@
       <xsl:call-template name="line">
         <xsl:with-param name="label">Feats</xsl:with-param>
         <xsl:with-param name="value">
-          <xsl:for-each select="vmxml:Feats/vmxml:Feat">
+          <!-- A feat two classes give (Martial Weapon Proficiency) is named once. -->
+          <xsl:for-each select="vmxml:Feats/vmxml:Feat[not(@Total-Name = preceding-sibling::vmxml:Feat/@Total-Name)]">
             <xsl:value-of select="@Total-Name"/><xsl:if test="position() != last()">, </xsl:if>
           </xsl:for-each>
         </xsl:with-param>
@@ -171,8 +172,15 @@
       </xsl:if>
       <h2>Possessions</h2>
       <p class="line">
+        <!-- Names that hold a comma ("Metamagic Rod, Enlarge") are kept whole by semicolons. -->
+        <xsl:variable name="separator">
+          <xsl:choose>
+            <xsl:when test="vmxml:Items/vmxml:Item/vmxml:Display[contains(@Name, ',')]">; </xsl:when>
+            <xsl:otherwise>, </xsl:otherwise>
+          </xsl:choose>
+        </xsl:variable>
         <xsl:for-each select="vmxml:Items/vmxml:Item">
-          <xsl:value-of select="vmxml:Display/@Name"/><xsl:if test="position() != last()">, </xsl:if>
+          <xsl:value-of select="vmxml:Display/@Name"/><xsl:if test="position() != last()"><xsl:value-of select="$separator"/></xsl:if>
         </xsl:for-each>
         <xsl:if test="not(vmxml:Items/vmxml:Item)">None</xsl:if>
       </p>

@@ -135,8 +135,10 @@ void TDrawView::RegisterCommands() {
   r.OnCommand(kEditCut, [this] { CmCut(); });
   r.OnCommand(kEditCopy, [this] { CmCopy(); });
   r.OnCommand(kEditPaste, [this] { CmPaste(); });
+  r.OnCommand(CM_MAPDELETE, [this] { CmDelete(); });
   auto selection = [this](CommandEnabler& ce) { ce.Enable(selected_ != nullptr); };
   r.OnEnable(kEditCut, selection);
+  r.OnEnable(CM_MAPDELETE, selection);
   r.OnEnable(kEditCopy, selection);
   r.OnEnable(kEditPaste, [](CommandEnabler& ce) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();

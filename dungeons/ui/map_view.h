@@ -86,6 +86,8 @@ class TDrawView : public QAbstractScrollArea, public platform::qt::CommandTarget
   void CmDungeonFloor();
   void CmCut();
   void CmCopy();
+  // The Delete key: the selected object goes as it does with Cut, the clipboard kept.
+  void CmDelete();
   void CmPaste();
   void CmBackgroundImage();
   // Asks to save a changed map; false keeps the window open.

@@ -55,6 +55,10 @@ void TDrawView::CmCut() {
   DeleteSelected(selected_->isThing, IndexOfSelected());
 }
 
+void TDrawView::CmDelete() {
+  if (selected_) DeleteSelected(selected_->isThing, IndexOfSelected());
+}
+
 void TDrawView::DeleteSelected(bool wasThing, int index) {
   // The object is let go without being touched once it is deleted.
   selected_ = nullptr;

@@ -400,6 +400,7 @@ TEST_F(CampaignCommandsTest, CharacterListsAndEncounterGroupsAreAddedAndDeleted)
   ASSERT_EQ(campaign->CharacterLists.Count(), 2);
   EXPECT_EQ(campaign->CharacterLists.At(1)->name, "New List");
   EXPECT_EQ(campaign->CharacterLists.At(1)->collection, &campaign->CharacterLists);
+  EXPECT_EQ(campaign->CharacterLists.At(1)->folder, "$p\\Characters");
   EXPECT_EQ(lists->ChildCount(), 2);
   ASSERT_TRUE(Select("Party"));
   Run(254);  // the character-list page asks and deletes

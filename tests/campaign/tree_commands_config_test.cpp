@@ -182,11 +182,13 @@ TEST_F(TreeCommandsTest, InvalidObjectIsNotCopied) {
 
 namespace {
 
+// An entry added takes the roll columns its table uses: this armor is never major.
 TEST_F(TreeCommandsTest, MagicTableEntriesAreAddedAndDeleted) {
   RGMagicSpecials armor;
   armor.name = "Armor";
   RGMagicSpecial glamered;
   glamered.name = "Glamered";
+  glamered.major = 0;
   armor.Add(glamered);
   config->MagicTables.Tables.push_back(armor);
   Build(4);
@@ -198,6 +200,9 @@ TEST_F(TreeCommandsTest, MagicTableEntriesAreAddedAndDeleted) {
   ASSERT_EQ(table.Entries[1].notes.Count(), 1);
   EXPECT_EQ(table.Entries[1].notes.Notes[0].Title, "Description");
   EXPECT_EQ(table.Entries[1].notes.Notes[0].Text, "No Description");
+  EXPECT_EQ(table.Entries[1].minor, 1);
+  EXPECT_EQ(table.Entries[1].medium, 1);
+  EXPECT_EQ(table.Entries[1].major, 0);
   ASSERT_TRUE(Select("Glamered"));
   Run(254);
   ASSERT_EQ(table.Count(), 1);

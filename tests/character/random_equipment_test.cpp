@@ -102,13 +102,13 @@ TEST_F(RandomEquipmentTest, WeightCarriedText) {
   };
   const std::vector<Case> cases = {
       {{}, 0, "0 lbs."},
-      {{{0, 0}}, 30, "3  lbs."},             // a quantity of 0 counts the object once
+      {{{0, 0}}, 30, "3 lbs."},              // a quantity of 0 counts the object once
       {{{2, 2}, {4, 1}}, 25, "2 1/2 lbs."},
       {{{2, 1}, {4, 1}}, 15, "1 1/2 lb."},    // fewer than 2 whole pounds: singular
       {{{4, 1}, {4, 0}, {4, 1}}, 15, "1 1/2 lb."},
       {{{5, 3}, {4, 1}}, 65, "6 1/2 lbs."},
-      {{{2, 2}}, 20, "2  lbs."},              // the blank after the pounds stays
-      {{{2, 1}}, 10, "1  lb."},
+      {{{2, 2}}, 20, "2 lbs."},               // one blank, not the two of "2  lbs."
+      {{{2, 1}}, 10, "1 lb."},
   };
   for (const Case& k : cases) {
     character c("Porter");
@@ -125,6 +125,32 @@ TEST_F(RandomEquipmentTest, WeightCarriedText) {
   std::string text;
   EXPECT_EQ(c.GetWeightCarriedText(text), 3);
   EXPECT_EQ(text, "3/10 lb.");
+}
+
+// A Small wearer's robe and bedroll weigh a quarter of a Medium one's (a 5 lb.
+// bedroll 1 1/4 lb., a 1/2 lb. robe 1/8 lb.), and quarters add up exactly: four
+// Small bedrolls weigh 5 lb., not four times a weight cut to the tenth.
+TEST_F(RandomEquipmentTest, SmallGoodsWeighExactQuartersAndAddUp) {
+  gConfigData->Objects.push_back(Object("Bedroll", kObjectGear, 1, 50));
+  gConfigData->Objects.back().Size = kMediumSize;
+  const int bedroll = gConfigData->ObjectCount() - 1;
+  struct Case {
+    int object, quantity;
+    const char* item;
+    const char* carried;
+    int tenths;
+  };
+  for (const Case& k : {Case{bedroll, 1, "1 1/4 lb.", "1 1/4 lb.", 12}, Case{bedroll, 4, "5 lbs.", "5 lbs.", 50},
+                        Case{bedroll, 3, "3 3/4 lbs.", "3 3/4 lbs.", 37}, Case{4, 1, "1/8 lb.", "1/8 lb.", 1},
+                        Case{4, 2, "1/4 lb.", "1/4 lb.", 2}}) {
+    character c("Pip");
+    c.Size = kSmallSize;
+    c.ItemsCarried.Items.push_back(Carried(k.object, k.quantity));
+    EXPECT_EQ(c.GetItemWeightText(c.ItemsCarried[0]), k.item) << k.item;
+    std::string text;
+    EXPECT_EQ(c.GetWeightCarriedText(text), k.tenths) << k.carried;
+    EXPECT_EQ(text, k.carried);
+  }
 }
 
 TEST_F(RandomEquipmentTest, HasClothing) {

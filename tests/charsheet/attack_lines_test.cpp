@@ -97,7 +97,7 @@ TEST_F(AttackLinesTest, HalflingRogueThrowsItsJavelinAndWeighsItsSmallWeapons) {
             std::string::npos);
   // Carried: three pounds; each printed weapon row and gear box says 1 lb.
   ASSERT_FALSE(o.gear.empty());
-  EXPECT_EQ(o.gear.back().front().substr(0, 17), "Carried: 3 lbs.. ");
+  EXPECT_EQ(o.gear.back().front().substr(0, 16), "Carried: 3 lbs. ");
   for (const char* box : {"Rapier (1 lb.)", "Shortbow (1 lb.)", "Javelin (1 lb.)"})
     EXPECT_NE(o.printed.find(std::string(box) + "\n"), std::string::npos) << box;
   EXPECT_EQ(PrintedWeaponRow(c, 2),

@@ -30,8 +30,8 @@ class SizeInOutputsTest : public ShippedDocumentTest {
 // A halfling fighter 1 (Str 14). Made for a Small wearer, armour and shields
 // weigh half (a chain shirt 12 1/2 lb., a heavy steel shield 7 1/2 lb.), and
 // clothing and the goods the SRD marks a quarter (a backpack 1/2 lb., a bedroll
-// 1 1/4 lb., kept in tenths as 1 2/10, a waterskin 1 lb., a traveler's outfit
-// 1 2/10 lb.); a crowbar weighs its 5 lb. Carried: 28 9/10 lb., a light load
+// 1 1/4 lb., a waterskin 1 lb., a traveler's outfit 1 1/4 lb.); a crowbar
+// weighs its 5 lb. Carried: 12 1/2 + 7 1/2 + 1/2 + 1 1/4 + 1 + 1 1/4 + 5 = 29 lb., a light load
 // of the Small loads 43/87/131 lb.; the same gear weighs 61 lb. on a human of
 // Str 14, a medium load of 58/116/175 lb.
 TEST_F(SizeInOutputsTest, ASmallCharactersGearWeighsWhatTheSrdGivesItsSize) {
@@ -45,9 +45,9 @@ TEST_F(SizeInOutputsTest, ASmallCharactersGearWeighsWhatTheSrdGivesItsSize) {
       {"Chain Shirt", kEquipWornArmor, "12 1/2 lbs.", "25 lbs."},
       {"Heavy Steel Shield", kEquipShield, "7 1/2 lbs.", "15 lbs."},
       {"Backpack", kEquipNone, "1/2 lb.", "2 lbs."},
-      {"Bedroll", kEquipNone, "1 2/10 lb.", "5 lbs."},
+      {"Bedroll", kEquipNone, "1 1/4 lb.", "5 lbs."},
       {"Waterskin", kEquipNone, "1 lb.", "4 lbs."},
-      {"Traveler's Outfit", kEquipWornClothing, "1 2/10 lb.", "5 lbs."},
+      {"Traveler's Outfit", kEquipWornClothing, "1 1/4 lb.", "5 lbs."},
       {"Crowbar", kEquipNone, "5 lbs.", "5 lbs."},
   };
   for (const bool small : {true, false}) {
@@ -75,7 +75,7 @@ TEST_F(SizeInOutputsTest, ASmallCharactersGearWeighsWhatTheSrdGivesItsSize) {
     // The armour rows under three empty weapon rows: the armour, then the shield.
     EXPECT_EQ(BoxValue(dc, 630, 550), small ? weights[0].small : weights[0].medium);
     EXPECT_EQ(BoxValue(dc, 630, 600), small ? weights[1].small : weights[1].medium);
-    EXPECT_EQ(sheet.carried, small ? "28 9/10 lbs." : "61 lbs.");
+    EXPECT_EQ(sheet.carried, small ? "29 lbs." : "61 lbs.");
     EXPECT_EQ(sheet.loads, small ? "43/87/131" : "58/116/175");
     EXPECT_EQ(printed.loads, sheet.loads);
     EXPECT_EQ(c.GetLoadKind(), small ? kLoadLight : kLoadMedium);

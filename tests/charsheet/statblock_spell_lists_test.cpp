@@ -1,8 +1,10 @@
-// The spell lists of the statblocks, the HTML one made from the saved character
-// and the RTF one: a name that holds a comma stays whole.
+// The lists of the statblocks, the HTML one made from the saved character and
+// the RTF one: a spell or possession name that holds a comma stays whole, a
+// feat two classes give is named once, and every figure carries its sign.
 #include <sstream>
 #include <string>
 
+#include "generators/magic_items.h"
 #include "tests/charsheet/shipped_characters.h"
 #include "tests/support/character_outputs.h"
 #include "xmldata/character_document.h"
@@ -31,6 +33,38 @@ TEST_F(StatblockSpellListsTest, ANameWithACommaIsKeptWholeBySemicolons) {
   c.WriteStatBlock(rtf, 2);
   EXPECT_NE(rtf.str().find(firstLevel), std::string::npos) << rtf.str();
   EXPECT_NE(rtf.str().find(secondLevel), std::string::npos) << rtf.str();
+}
+
+// A human fighter 1/paladin 1 (Dex 10): both classes give Martial Weapon
+// Proficiency, so he holds it twice, once for each class, and is listed with it
+// once. His initiative of 0 reads "+0" as a +3 reads "+3". He carries a lesser
+// metamagic rod of enlarging, whose name holds a comma, beside a longsword.
+TEST_F(StatblockSpellListsTest, AFeatIsListedOnceAndAPossessionWithACommaStaysWhole) {
+  character c("Bren");
+  Make(c, "Human", {14, 10, 12, 10, 12, 13}, "Fighter", 1);
+  Make(c, "Human", {14, 10, 12, 10, 12, 13}, "Paladin", 1);
+  Give(c, "Longsword", kEquipMainHand);
+  RGMagicItem rod("Lesser Metamagic Rod, Enlarge");
+  ItemCarried carried;
+  carried.SetMagicItem(rod);
+  c.ItemsCarried.Items.push_back(carried);
+
+  const std::string path = TempPath("bren.xml").string();
+  ASSERT_TRUE(WriteCharacterDocument(c, path));
+  const std::string html = TransformWithShipped(path, ShippedSheet::Statblock, TempPath("bren.html").string());
+  const OutputFigures block = StatblockFigures(html);
+  EXPECT_EQ(block.initiative, "+0");
+  std::ostringstream rtf;
+  c.WriteStatBlock(rtf, 2);
+  const std::string sheet = TransformWithShipped(path, ShippedSheet::Sheet, TempPath("bren-sheet.html").string());
+  for (const std::string& text : {html, rtf.str(), sheet, PrintedSheetText(c)}) {
+    const std::size_t first = text.find("Martial Weapon Proficiency");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("Martial Weapon Proficiency", first + 1), std::string::npos) << text;
+  }
+  EXPECT_NE(html.find("Longsword; Lesser Metamagic Rod, Enlarge"), std::string::npos) << html;
+  EXPECT_NE(rtf.str().find("Longsword; Lesser Metamagic Rod, Enlarge"), std::string::npos) << rtf.str();
+  EXPECT_NE(rtf.str().find("Init +0;"), std::string::npos) << rtf.str();
 }
 
 }  // namespace

@@ -285,4 +285,28 @@ TEST_F(SpellsPageTest, ACharacterWithoutSpellsShowsEmptyListsAndExportsFromTheBu
   EXPECT_TRUE(window->Untitled());
 }
 
+// A cleric 20 (Wis 18) casts spells of ten levels, each with its domain spell:
+// his per-day line is far longer than the half page beside the lists, and at
+// the window's own width it wraps inside the page instead of running off it.
+TEST_F(SpellsPageTest, TheLongestPerDayLineStaysInsideThePage) {
+  StartShown();
+  InstallDomainSelection([](character& who) {
+    who.DomainPicks.AddUnique("War");
+    who.DomainPicks.AddUnique("Good");
+  });
+  RGCharacterMDIChild* window = MakeCharacter("Human", "Cleric", {10, 10, 12, 10, 18, 12}, 1);
+  ASSERT_NE(window, nullptr);
+  character& c = *window->GetCharacter();
+  for (int level = 1; level < 20; ++level) ASSERT_TRUE(c.AddLevel(c.CurrentClass));
+  RGCharSpells* page = Spells(window);
+  ASSERT_NE(page, nullptr);
+  page->Refresh();
+  const QString line = page->PerDayLabel();
+  ASSERT_EQ(line.count(QLatin1Char('/')), 9) << line.toStdString();
+  ASSERT_TRUE(line.endsWith(QStringLiteral("(caster level 20)"))) << line.toStdString();
+  const QRect drawn = page->PerDayRect();
+  EXPECT_TRUE(page->rect().contains(drawn)) << drawn.right() << " of " << page->width() << ": " << line.toStdString();
+  EXPECT_GT(drawn.height(), QFontMetrics(page->font()).height()) << "the line wraps";
+}
+
 }  // namespace

@@ -157,3 +157,29 @@ TEST_F(CreatureToCharacterTest, BuiltCharacterKeepsTheScoresItsRaceAdjusts) {
     }
   }
 }
+
+// A creature's "Spell resistance N" quality is the spell resistance of its
+// character, from the record's qualities or its race's, and follows the quality
+// when it is edited or taken away.
+TEST_F(CreatureToCharacterTest, SpellResistanceFollowsTheQuality) {
+  RGMonsterStats m = Monster(6, {14, 10, 12, 10, 10, 10});
+  m.specialQualities = "Darkvision 60 ft., Spell resistance 19";
+  race_data race("new race");
+  m.BuildRace(race);
+  character fromRecord("From the record");
+  fromRecord.SetRace(race);
+  EXPECT_EQ(fromRecord.GetSpellResistance(), 19);
+
+  RGCreature creature = MakeCreature("Ogre Mage", 5, {21, 10, 17, 14, 14, 17});
+  creature.race->AddFeature("Spell resistance 19", 0, 1);
+  auto built = [&creature] {
+    EXPECT_EQ(creature.BuildCharacter(false), 1);
+    return creature.characterPtr->GetSpellResistance();
+  };
+  EXPECT_EQ(built(), 19);
+  EXPECT_EQ(built(), 19);  // built again, not twice as much
+  creature.race->Features.Items[0].Name = "Spell resistance 23";
+  EXPECT_EQ(built(), 23);
+  creature.race->Features.Clear();
+  EXPECT_EQ(built(), 0);
+}

@@ -1,5 +1,7 @@
 #include "creatures/encounters.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -128,23 +130,58 @@ TEST_F(EncounterTest, LineEncounterLevelAtEveryBoundary) {
     EXPECT_EQ(Line("X", c.cr, 1, 1, 0, c.number).EncounterLevel(), c.level) << "cr " << c.cr << " n " << c.number;
 }
 
-TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevel) {
+// Lines combine as the d20 rules have it, each two levels doubling the challenge:
+// the level whose 2^(EL/2) the sum of the lines' 2^(EL/2) reaches, in any order.
+// Worked by hand: 5 and 5 make 2 x 5.66 = 11.31 = 2^3.5, level 7; 5 and 4 make
+// 9.66, past 2^3 = 8 and short of 11.31, level 6; 10 and 4 make 36, short of
+// 2^5.5 = 45.25, level 10; 7 and 8 make 27.31, past 2^4.5 = 22.63, level 9; four
+// of 6 make 32 = 2^5, level 10, three make 24, level 9; 7, 5 and 5 make
+// 11.31 + 11.31 = 2^4.5, level 9; eight of 1 make 8 x 1.41 = 2^3.5, level 7, as
+// one line of eight CR 1 creatures does; 8, 8, 4 and 4 make 40, level 10.
+TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevelInAnyOrder) {
   struct Case {
     std::vector<int> levels;  // of single creatures, one line each
     int computed;
   };
   const std::vector<Case> cases = {
-      {{}, 0},       {{5}, 5},      {{5, 5}, 7},  {{5, 6}, 8}, {{5, 4}, 5},
-      {{5, 10}, 11}, {{5, 20}, 20}, {{5, 9}, 11}, {{-5}, 0},   {{5, -5}, 5},
+      {{}, 0},           {{5}, 5},         {{5, 5}, 7},       {{5, 4}, 6},          {{10, 4}, 10},
+      {{5, 6}, 7},       {{7, 8}, 9},      {{6, 6, 6, 6}, 10}, {{6, 6, 6}, 9},      {{7, 5, 5}, 9},
+      {{3, 3}, 5},       {{5, 20}, 20},    {{5, 9}, 9},       {{1, 1, 1, 1, 1, 1, 1, 1}, 7},
+      {{8, 8, 4, 4}, 10}, {{-5}, 0},       {{5, -5}, 5},      {{-5, -5}, 0},
   };
   for (const Case& c : cases) {
-    EncounterData encounter;
-    for (int level : c.levels) encounter.monsters.push_back(Line("X", level + 5, 1, 1, 0, 1));
-    encounter.monsters.push_back(Line("Unrolled", 10, 1, 1, 0, 0));
-    EXPECT_EQ(encounter.ComputeEncounterLevel(), c.computed) << ::testing::PrintToString(c.levels);
-    EXPECT_EQ(encounter.UpdateEncounterLevel(), std::max(c.computed, 1));
-    EXPECT_EQ(encounter.encounterLevel, std::max(c.computed, 1));
+    std::vector<int> order = c.levels;
+    std::sort(order.begin(), order.end());
+    do {
+      EncounterData encounter;
+      for (int level : order) {
+        encounter.monsters.push_back(Line("Unrolled", 10, 1, 1, 0, 0));  // counts for nothing
+        encounter.monsters.push_back(Line("X", level + 5, 1, 1, 0, 1));
+      }
+      EXPECT_EQ(encounter.ComputeEncounterLevel(), c.computed) << ::testing::PrintToString(order);
+      EXPECT_EQ(encounter.UpdateEncounterLevel(), std::max(c.computed, 1));
+      EXPECT_EQ(encounter.encounterLevel, std::max(c.computed, 1));
+    } while (std::next_permutation(order.begin(), order.end()));
   }
+
+  // Lines of several creatures keep the level of their line: four CR 1/2 orcs
+  // (EL 2, 2^1 = 2) and an ogre (CR 3, 2.83) make 4.83, past 2^2, level 4, either
+  // way round; three ogres (EL 6, 8) and a CR 4 creature (4) make 12, level 7.
+  const std::vector<std::vector<std::pair<int, int>>> groups = {{{5, 4}, {8, 1}}, {{8, 3}, {9, 1}}};
+  const int expected[] = {4, 7};
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    for (bool reversed : {false, true}) {
+      EncounterData encounter;
+      auto lines = groups[g];
+      if (reversed) std::reverse(lines.begin(), lines.end());
+      for (const auto& [cr, number] : lines) encounter.monsters.push_back(Line("X", cr, 1, 1, 0, number));
+      EXPECT_EQ(encounter.ComputeEncounterLevel(), expected[g]) << g << " " << reversed;
+    }
+  }
+  // Damaged levels stay in range.
+  EXPECT_EQ(CombinedEncounterLevel({INT_MAX, INT_MAX}), INT_MAX);
+  EXPECT_EQ(CombinedEncounterLevel({INT_MIN, INT_MAX}), INT_MAX);
+  EXPECT_EQ(CombinedEncounterLevel({INT_MIN, INT_MIN}), 0);
 }
 
 TEST_F(EncounterTest, NumberAppearingRollsAndScales) {
@@ -305,6 +342,7 @@ TEST_F(EncounterTest, PickMonsterTakesTheCreatureAndItsRow) {
 
 TEST_F(EncounterTest, TreasureIsRolledByTheFirstCreaturesFactors) {
   EncounterData encounter;
+  encounter.treasurePercent = 100;
   encounter.treasureLevel = 4;
   encounter.monsters.push_back(Line("Goblin", 4, 1, 1, 0, 1));
   EncounterData copy(encounter);
@@ -331,6 +369,7 @@ TEST_F(EncounterTest, TreasureIsRolledByTheFirstCreaturesFactors) {
   EXPECT_EQ(encounter.treasure->TotalValue(), 0);
 
   EncounterData empty;
+  empty.treasurePercent = 100;
   empty.RollTreasure();  // no lines: the database reads its current creature again
   EXPECT_EQ(source.reloads, 1);
   EXPECT_TRUE(empty.treasureRolled);
@@ -338,6 +377,7 @@ TEST_F(EncounterTest, TreasureIsRolledByTheFirstCreaturesFactors) {
   // A first creature the file lacks takes no other creature's factors: the goblin
   // is still current, and its "no treasure" must not pass to the hippogriff.
   EncounterData missing;
+  missing.treasurePercent = 100;
   missing.treasureLevel = 4;
   missing.monsters.push_back(Line("Hippogrif", 4, 1, 1, 0, 1));
   missing.RollTreasure();
@@ -347,8 +387,37 @@ TEST_F(EncounterTest, TreasureIsRolledByTheFirstCreaturesFactors) {
 
   source.current = -1;
   EncounterData none;
+  none.treasurePercent = 100;
   none.RollTreasure();
   EXPECT_FALSE(none.treasureRolled);
+}
+
+// An encounter table entry whose treasure is "None" is met without treasure,
+// whatever its creature carries; "Gear" and a percentage roll the creature's.
+TEST_F(EncounterTest, AnEntryWithoutTreasureRollsNone) {
+  RGMonsterStats& ogre = source.Add("Ogre", 8);
+  ogre.coinsFactor = 3;
+  ogre.goodsFactor = 4;
+  ogre.itemsFactor = 4;
+  UseSource();
+  struct Case {
+    int percent;
+    bool treasure;
+  };
+  for (const Case& c : {Case{0, false}, Case{-7, false}, Case{-1, true}, Case{20, true}, Case{100, true}}) {
+    EncounterData encounter;
+    encounter.treasurePercent = c.percent;
+    encounter.treasureLevel = 5;
+    encounter.monsters.push_back(Line("Ogre", 8, 1, 1, 0, 1));
+    encounter.RollTreasure();
+    EXPECT_TRUE(encounter.treasureRolled) << c.percent;
+    ASSERT_TRUE(encounter.treasure) << c.percent;
+    EXPECT_EQ(encounter.treasure->level, 5);
+    EXPECT_EQ(encounter.treasure->generated, c.treasure) << c.percent;
+    if (!c.treasure) {
+      EXPECT_EQ(encounter.treasure->TotalValue(), 0) << c.percent;
+    }
+  }
 }
 
 // ---- The "<encounter>" block ----
@@ -496,10 +565,12 @@ TEST_F(EncounterTest, RtfOfARolledEncounterAppendsEveryLine) {
   goblin.hitDieSize = 8;
   goblin.abilities = {11, 13, 12, 10, 9, -1};
   goblin.speed = "30 ft.";
-  goblin.alignment = 2;
-  goblin.skills = "Hide +6";
-  goblin.feats = "Alertness";
-  source.facts = {15, "Morningstar +1 melee", "Morningstar +1 melee", "", "Darkvision"};
+  // The record leaves these to the creature: its own figures are printed.
+  goblin.alignment = 0;
+  goblin.skills = "";
+  goblin.feats = "";
+  source.facts = {15, "Morningstar +1 melee", "Morningstar +1 melee", "", "Darkvision", "1d8+1", std::array{3, -1, 0},
+                  "LE", "Hide +6", "Alertness"};
   gConfigData->AlignmentAbbrevs = {"LG", "NG", "LE"};
   UseSource();
 
@@ -514,9 +585,9 @@ TEST_F(EncounterTest, RtfOfARolledEncounterAppendsEveryLine) {
   encounter.WriteRtf(out);
   EXPECT_EQ(out,
             "Encounter Level: 3 \\par \n"
-            "Goblin (2): CR 1/3; Small Humanoid; HD 1 d8; hp 5, 7; Init +0; Spd 30 ft.; AC 15; "
+            "Goblin (2): CR 1/3; Small Humanoid; HD 1d8+1; hp 5, 7; Init +0; Spd 30 ft.; AC 15; "
             "Atks Morningstar +1 melee; Full Atks Morningstar +1 melee; SA ; SQ Darkvision; AL LE; "
-            "SV Fort +0, Ref +0, Will +0; Str: 11; Dex: 13; Con: 12; Int: 10; Wis: 9; Cha: -- \\par "
+            "SV Fort +3, Ref -1, Will +0; Str: 11; Dex: 13; Con: 12; Int: 10; Wis: 9; Cha: -- \\par "
             "Skills: Hide +6; Feats: Alertness \\par "
             "Snark (1)  CR: \\ 2 \\par");
   EXPECT_EQ(gConfigData->CurrentCreature, &goblin);
@@ -620,6 +691,16 @@ TEST_F(EncounterTest, RtfOfDamagedCreatureRecordsStaysInBounds) {
   source.Add("Horde", 6).hitDiceCode = 1;
   std::string rtf = MonsterData::EncounterLineRtf(Line("Horde", 6, 1, 1, 0, INT_MAX));
   EXPECT_LT(rtf.size(), 200000u);  // a damaged count lists a bounded number of hit points
+
+  // A record without its creature's figures has its saves worked out, a negative
+  // one signed once (Dex 3: Reflex -4), and its hit dice written as a creature's.
+  source.creatures.clear();
+  source.Add("Clumsy", 4).abilities = {10, 3, 10, 10, 10, 10};
+  gConfigData->StatModDivisor = 2;
+  gConfigData->StatModOffset = -5;
+  rtf = MonsterData::EncounterLineRtf(Line("Clumsy", 4, 1, 1, 0, 1));
+  EXPECT_NE(rtf.find("; SV Fort +0, Ref -4, Will +0;"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find(" HD 1d8; hp"), std::string::npos) << rtf;
 }
 
 TEST_F(EncounterTest, RtfHasNotesListsAndTreasure) {

@@ -23,7 +23,8 @@ class FullAttackRulesTest : public CreatureTest {
                             Weapon("Morningstar", 3),   Weapon("Longsword", 3),
                             Weapon("Whip", 3),          Weapon("Warhammer", 3),
                             Weapon("Javelin", 3, 30),   Weapon("Club", 3, 10),
-                            Weapon("Lance", 4),         Weapon("Heavy Mace", 3)};
+                            Weapon("Lance", 4),         Weapon("Heavy Mace", 3),
+                            Weapon("Greatsword", 4)};
     RGMagicSpecials abilities;
     abilities.name = SpecialAbilityTableName(0);
     for (const char* name : {"Vorpal", "Flaming", "Flaming Burst", "Holy"}) {
@@ -103,13 +104,29 @@ TEST_F(FullAttackRulesTest, FullAttacksOfTheRules) {
        "Morningstar +12/+7 melee (3d6+8), 2 Off-hand morningstars +12 melee (3d6+4), Bite +12 melee (2d8+4) or "
        "Rock +5 ranged (2d6+8), 2 Off-hand rocks +5 ranged (2d6+4)"},
       // Improved Two-Weapon Fighting: the balor's whip, the weapon of its other hand,
-      // strikes twice, +30/+25. The whip is one-handed, so Two-Weapon Fighting leaves
-      // -4 on the longsword: 33 - 4 (the SRD prints +31, a light weapon's -2).
+      // strikes twice. The whip is one-handed, so Two-Weapon Fighting leaves -4 on each
+      // hand: the longsword 33 - 4, the +1 whip 20 - 1 + 12 + 1 - 4 = 28 (the SRD
+      // prints +31 and +30, a light weapon's -2).
       {{"Balor", 20, 5, 35, 25, {"Two-Weapon Fighting", "Improved Two-Weapon Fighting", "Weapon Focus (longsword)"}, {},
-        {Attack("Vorpal longsword", 33, 1, 2, 6, 8, true), Attack("Flaming whip", 30, 1, 1, 4, 4, false),
+        {Attack("Vorpal longsword", 33, 1, 2, 6, 8, true), Attack("Flaming whip", 28, 1, 1, 4, 4, false),
          Attack("Slam", 31, 2, 1, 10, 7, true, "Slams")}},
-       "Vorpal longsword +29/+24/+19/+14 melee (2d6+8), Flaming whip +30/+25 melee (1d4+4) or 2 Slams +31 melee "
+       "Vorpal longsword +29/+24/+19/+14 melee (2d6+8), Flaming whip +28/+23 melee (1d4+4) or 2 Slams +31 melee "
        "(1d10+7)"},
+      // Multiweapon Fighting with six one-handed longswords: -4 on the marilith's
+      // primary hand (25 - 4, BAB 16) as on each of the five others (16 - 1 + 9 + 1 - 4);
+      // the tail slap goes with the swords and with the slams.
+      {{"Marilith", 16, 5, 29, 19, {"Multiattack", "Multiweapon Fighting", "Weapon Focus (longsword)"}, {},
+        {Attack("Longsword", 25, 1, 2, 6, 9, true),
+         Attack("Off-hand longsword", 21, 5, 2, 6, 4, false, "Off-hand longswords"),
+         Attack("Tail slap", 22, 1, 4, 6, 4, false, "Tail slaps"), Attack("Slam", 24, 6, 1, 8, 9, true, "Slams")}},
+       "Longsword +21/+16/+11/+6 melee (2d6+9), 5 Off-hand longswords +21 melee (2d6+4), Tail slap +22 melee "
+       "(4d6+4) or 6 Slams +24 melee (1d8+9), Tail slap +22 melee (4d6+4)"},
+      // The hands that hold the hound archon's greatsword strike no slam beside it:
+      // the slam goes with the bite alone (BAB 6, Str 15).
+      {{"Hound Archon", 6, 4, 15, 10, {}, {},
+        {Attack("Bite", 8, 1, 1, 8, 2, true), Attack("Slam", 3, 1, 1, 4, 1, false),
+         Attack("Greatsword", 8, 1, 2, 6, 3, true)}},
+       "Bite +8 melee (1d8+2), Slam +3 melee (1d4+1) or Greatsword +8/+3 melee (2d6+3)"},
       // Each head of an ettin guides an arm: each morningstar has its iteratives (BAB 7).
       {{"Ettin", 7, 5, 23, 8, {}, {"Superior two-weapon fighting"},
         {Attack("Morningstar", 12, 2, 2, 6, 6, true, "Morningstars"),

@@ -66,3 +66,23 @@ TEST_F(MonsterFilterTest, EnvironmentNeedsBothClimateAndTerrainAndEmptyPassesAll
 }
 
 }  // namespace
+
+namespace {
+
+// Typing a creature's whole name takes that creature, not the first name that
+// holds the text ("Minotaur" before "Minotaur Zombie", "Young Red Dragon" after
+// "Very Young Red Dragon"); a part of a name takes the first shown.
+TEST(ChosenMonsterNameTest, ANameEqualToTheTypedTextWins) {
+  const NameList minotaurs = {"Minotaur Zombie", "Minotaur"};
+  const NameList shadows = {"Greater Shadow", "Shadow", "Shadow Mastiff"};
+  const NameList dragons = {"Very Young Red Dragon", "Young Red Dragon"};
+  EXPECT_EQ(ChosenMonsterName(minotaurs, "Minotaur"), 1);
+  EXPECT_EQ(ChosenMonsterName(minotaurs, "minotaur"), 1);
+  EXPECT_EQ(ChosenMonsterName(shadows, "Shadow"), 1);
+  EXPECT_EQ(ChosenMonsterName(dragons, "Young Red Dragon"), 1);
+  EXPECT_EQ(ChosenMonsterName(shadows, "Shad"), 0);
+  EXPECT_EQ(ChosenMonsterName(shadows, ""), -1);
+  EXPECT_EQ(ChosenMonsterName({}, "Shadow"), -1);
+}
+
+}  // namespace

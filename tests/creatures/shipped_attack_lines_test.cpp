@@ -2,7 +2,7 @@
 // shows them, hold the SRD's figures (tests/data/srd_attack_figures.txt): per
 // attack its count, every iterative bonus, melee, ranged or touch, and its damage
 // dice and bonus. The lines may differ only where
-// tests/data/srd_attack_differences.txt says why.
+// tests/data/srd_attack_differences.txt says why, and only as it says.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,14 +24,17 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-// The rows "creature | attack or full | text" of a test data file, by "creature | line".
-std::map<std::string, std::string> LineRows(const std::string& file) {
-  std::map<std::string, std::string> rows;
+// The rows "creature | attack or full | text..." of a test data file, by
+// "creature | line", each with its `columns` texts after the key.
+std::map<std::string, std::vector<std::string>> LineRows(const std::string& file, std::size_t columns) {
+  std::map<std::string, std::vector<std::string>> rows;
   for (const BarRow& row : ReadBarRows(file)) {
-    EXPECT_EQ(row.parts.size(), 3u) << file << ":" << row.line;
-    if (row.parts.size() != 3) continue;
-    EXPECT_FALSE(row.parts[2].empty()) << file << ":" << row.line;
-    EXPECT_TRUE(rows.emplace(row.parts[0] + " | " + row.parts[1], row.parts[2]).second)
+    EXPECT_EQ(row.parts.size(), 2 + columns) << file << ":" << row.line;
+    if (row.parts.size() != 2 + columns) continue;
+    for (std::size_t i = 2; i < row.parts.size(); ++i) EXPECT_FALSE(row.parts[i].empty()) << file << ":" << row.line;
+    EXPECT_TRUE(rows.emplace(row.parts[0] + " | " + row.parts[1],
+                             std::vector<std::string>(row.parts.begin() + 2, row.parts.end()))
+                    .second)
         << file << ":" << row.line << ": listed twice";
   }
   return rows;
@@ -158,11 +161,14 @@ std::string Listed(const AttackFigures& figures) {
 
 class ShippedAttackLinesTest : public ShippedCreaturesFixture {};
 
+// A line that differs from the SRD shows the figures its row gives, worked from
+// the SRD's line and the departures the row's reason names: a row hides nothing else.
 TEST_F(ShippedAttackLinesTest, EveryCreatureShowsTheSrdFiguresOrSaysWhyNot) {
-  const std::map<std::string, std::string> srd = LineRows("srd_attack_figures.txt");
-  const std::map<std::string, std::string> differences = LineRows("srd_attack_differences.txt");
+  const std::map<std::string, std::vector<std::string>> srd = LineRows("srd_attack_figures.txt", 1);
+  const std::map<std::string, std::vector<std::string>> differences = LineRows("srd_attack_differences.txt", 2);
   std::set<std::string> differing;
   std::string unexplained;
+  std::string otherThanSaid;
   for (const std::string& name : AllCreatureNames()) {
     ASSERT_TRUE(db_->SelectByName(name)) << name;
     const RGCreature& creature = *db_->CurrentCreature();
@@ -172,19 +178,30 @@ TEST_F(ShippedAttackLinesTest, EveryCreatureShowsTheSrdFiguresOrSaysWhyNot) {
       AttackFigures ours, book;
       const bool read = ReadShownLine(shown, ours);
       const auto figures = srd.find(key);
-      const bool known = figures != srd.end() && ReadSrdFigures(figures->second, book);
+      const bool known = figures != srd.end() && ReadSrdFigures(figures->second.front(), book);
       // The SRD's Attack line names some of the ways a creature may attack alone; the program names every one.
       const bool attackLine = std::string(which) == "attack";
       const bool agree = read && known &&
                          (attackLine ? std::includes(ours.begin(), ours.end(), book.begin(), book.end()) : ours == book);
       if (agree) continue;
       differing.insert(key);
-      if (!differences.count(key))
+      const auto row = differences.find(key);
+      if (row == differences.end()) {
         unexplained += key + "\n  shown: " + shown + "\n  reads: " + (read ? Listed(ours) : "(unreadable)") +
                        "\n  SRD:   " + (known ? Listed(book) : "(no figures)") + "\n";
+        continue;
+      }
+      AttackFigures said;
+      const bool readable = ReadSrdFigures(row->second.front(), said);
+      EXPECT_TRUE(readable) << key << ": the row's figures cannot be read";
+      if (!read || !readable || ours != said)
+        otherThanSaid += key + "\n  shown: " + shown + "\n  reads: " + (read ? Listed(ours) : "(unreadable)") +
+                         "\n  row:   " + Listed(said) + "\n";
     }
   }
   EXPECT_TRUE(unexplained.empty()) << "Lines that differ from the SRD:\n" << unexplained;
+  EXPECT_TRUE(otherThanSaid.empty()) << "Lines that differ from the SRD otherwise than their row says:\n"
+                                     << otherThanSaid;
   for (const auto& [key, reason] : differences)
     EXPECT_TRUE(differing.count(key)) << "agrees with the SRD now, take it off: " << key;
 }

@@ -102,6 +102,24 @@ TEST_F(MonsterPickTest, KeyboardUserTypesAPartOfTheNameAndTakesAMatchWithReturn)
   EXPECT_EQ(pick.Result(), platform::IDOK);
 }
 
+// A creature's whole name typed and Return takes that creature, though other
+// names that hold it come first in the list.
+TEST_F(MonsterPickTest, TheWholeNameTypedTakesThatCreatureWithReturn) {
+  Start();
+  for (const char* name : {"Minotaur", "Shadow", "Young Red Dragon"}) {
+    RGMonsterPick pick(app->MainWindow(), nullptr, false, QStringLiteral("Monster Selection"));
+    pick.show();
+    QLineEdit* search = pick.SearchEdit()->Field();
+    search->setFocus();
+    QTest::keyClicks(search, QString::fromUtf8(name));
+    ASSERT_GT(Listed(pick).size(), 1u) << name;
+    EXPECT_NE(Listed(pick).front(), name);
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(pick.PickedName(), name);
+    EXPECT_EQ(pick.Result(), platform::IDOK);
+  }
+}
+
 TEST_F(MonsterPickTest, ChallengeRatingSourceAndEnvironmentFilters) {
   Start();
   RGMonsterPick pick(app->MainWindow(), nullptr, false, QStringLiteral("Monster Selection"));

@@ -181,6 +181,42 @@ TEST_F(DungeonFilesTest, HundredRoomReportIsValidRtf) {
   EXPECT_TRUE(std::filesystem::is_directory(Folder()));
 }
 
+// A printed room announces its trap with the fields the room's page shows,
+// before what waits in the room; a room without one says nothing of traps.
+TEST_F(DungeonFilesTest, APrintedRoomAnnouncesItsTrap) {
+  Dungeon dungeon;
+  dungeon.SetMapName("Pits");
+  dungeon.rooms.resize(2);
+  dungeon.rooms[0].SetName("Hall");
+  dungeon.rooms[0].majorFeatures[0] = 5;
+  RGTrap& pit = dungeon.rooms[0].trap;
+  pit.name = "Camouflaged Pit Trap";
+  pit.type = "Mechanical";
+  pit.trigger = "Location";
+  pit.reset = "Manual";
+  pit.attack = "DC 20 Reflex avoids";
+  pit.damage = "10 ft. deep, 1d6 falling";
+  pit.cost = "1,800 gp";
+  pit.note = "A lid {hides} it\r\nuntil sprung";
+  pit.searchDc = 24;
+  pit.disableDc = 20;
+  pit.challengeRating = 1;
+  dungeon.rooms[1].SetName("Cellar");
+  dungeon.rooms[1].number = 1;
+
+  const std::string rtf = dungeon.RtfText();
+  EXPECT_NE(rtf.find(" \\b 1) Hall \\b0 \\par\n"
+                     "\\b Trap: \\b0 Camouflaged Pit Trap (CR 1) \\par \n"
+                     "Type: Mechanical; Trigger: Location; Reset: Manual; Attack: DC 20 Reflex avoids; "
+                     "Damage: 10 ft. deep, 1d6 falling; Search DC 24, Disable DC 20; Market price: 1,800 gp \\par \n"
+                     "Note: A lid \\{hides\\} it \\par\nuntil sprung \\par \nBalcony \\par \n"),
+            std::string::npos)
+      << rtf;
+  EXPECT_NE(rtf.find(" \\b 2) Cellar \\b0 \\par\n\\par \\par"), std::string::npos) << rtf;
+  EXPECT_EQ(rtf.find("Trap: ", rtf.find("Cellar")), std::string::npos) << rtf;
+  EXPECT_EQ(RtfProblem(rtf), "");
+}
+
 TEST_F(DungeonFilesTest, FeatureListsEndAtTheFirstEmptySlotExceptInXml) {
   Dungeon dungeon;
   dungeon.SetMapName("Small");

@@ -147,6 +147,33 @@ TEST_F(RoomTest, GenerateFollowsTheContentsRoll) {
   }
 }
 
+// A room's trap is drawn near its level, as its encounters are: from the traps
+// rated in the band its encounter levels are rolled from (level 1: 1 to 3; level
+// 8: 4 to 11), else from those rated nearest that band (level 20: 16 to 20, so
+// the CR 10 trap), each of them equally likely.
+TEST_F(RoomTest, ARoomsTrapIsDrawnNearItsLevel) {
+  for (int cr : {1, 2, 5, 10}) {
+    RGTrap trap = Trap("CR " + std::to_string(cr));
+    trap.challengeRating = cr;
+    gConfigData->Traps.Add(trap);
+  }
+  struct Case {
+    int level;
+    int pick;  // among the fitting traps, in list order
+    const char* trap;
+  };
+  const Case cases[] = {{1, 1, "CR 1"}, {1, 2, "CR 2"}, {8, 1, "CR 5"}, {8, 2, "CR 10"}, {20, 1, "CR 10"}};
+  for (const Case& c : cases) {
+    DungeonRoom room;
+    room.SetLevel(c.level);
+    ScriptDice(100, {82, c.pick});  // a trap only, then the pick
+    room.Generate(0);
+    EXPECT_EQ(room.trap.name, c.trap) << c.level << " " << c.pick;
+    EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  }
+  EXPECT_EQ(RGTraps().PickRandom(1, 3), nullptr);
+}
+
 TEST_F(RoomTest, FeatureRollsOfAGeneratedRoom) {
   struct Case {
     std::vector<int> dice;  // contents, feature roll, then the 1d4 counts and each feature's d%

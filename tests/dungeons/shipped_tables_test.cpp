@@ -17,6 +17,7 @@
 #include "platform/folders.h"
 #include "platform/random.h"
 #include "rules/config_data.h"
+#include "rules/rtf.h"
 #include "tests/dungeons/shipped_creature_names.h"
 #include "tests/support/vellumar_test.h"
 #include "xmldata/creature_database.h"
@@ -96,6 +97,15 @@ TEST_F(ShippedTablesTest, EveryTableRollsAHundredEncountersOfKnownCreatures) {
         EXPECT_EQ(line.challengeRating, database_->CurrentCreature()->stats->challengeRating)
             << table.name << ": " << line.name;
       }
+    // An entry's treasure is "None" exactly where its creature carries none by its
+    // treasure factors (the SRD's "Treasure: None"): such an entry is met without any.
+    for (const EncounterData& entry : table.entries) {
+      ASSERT_FALSE(entry.monsters.empty()) << table.name;
+      ASSERT_TRUE(database_->SelectByName(entry.monsters.front().name));
+      const RGMonsterStats& s = *database_->CurrentCreature()->stats;
+      EXPECT_EQ(entry.treasurePercent != 0, s.coinsFactor > 0 || s.goodsFactor > 0 || s.itemsFactor > 0)
+          << table.name << ": " << entry.monsters.front().name;
+    }
     EXPECT_EQ(table.diceSize, table.TotalWeight()) << table.name;
     for (int i = 0; i < 100; ++i) {
       std::unique_ptr<EncounterData> met = table.RollEncounter();
@@ -176,6 +186,10 @@ TEST_F(ShippedTablesTest, FiftyRoomDungeonGetsEncountersTrapsAndTreasureWithoutA
   EXPECT_GT(treasures, 0);
   const std::string report = dungeon.RtfText();
   EXPECT_NE(report.find("Encounter Level"), std::string::npos);
+  for (const DungeonRoom& room : dungeon.rooms) {
+    if (room.trap.name == "No Trap") continue;
+    EXPECT_NE(report.find("\\b Trap: \\b0 " + RtfEscape(room.trap.name) + " (CR "), std::string::npos) << room.trap.name;
+  }
   ExpectNoMessage();
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QTest>
 
 #include "dungeons/map_queries.h"
 #include "dungeons/ui/map_clipboard.h"
@@ -139,6 +140,36 @@ TEST_F(MapTransferTest, CutRemovesTheSelectionAndPastingBringsItBack) {
     view->CmPaste();
     EXPECT_EQ(doc.LineCount(), 2) << c.thing;
     EXPECT_EQ(doc.ThingCount(), 2) << c.thing;
+    view.reset();
+  }
+}
+
+// The Delete key deletes the selected line or thing as Cut does, and leaves the
+// clipboard as it was.
+TEST_F(MapTransferTest, TheDeleteKeyDeletesTheSelectionAsCutDoes) {
+  for (const bool thing : {false, true}) {
+    doc.Close();
+    doc.AddLine(PenLine({100, 100}, {150, 160}, {120, 190}));
+    doc.AddLine(PenLine({400, 100}, {450, 160}, {420, 190}));
+    doc.AddThing(Thing(kThingDoor, 200, 200));
+    doc.AddThing(Thing(kThingDoor, 300, 200));
+    MakeView();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    if (thing)
+      view->SelectThing(doc.GetThing(1));
+    else
+      view->SelectLine(doc.GetLine(1));
+    view->activateWindow();
+    view->setFocus();
+    QTest::keyClick(view.get(), Qt::Key_Delete);
+    EXPECT_EQ(doc.LineCount(), thing ? 2 : 1) << thing;
+    EXPECT_EQ(doc.ThingCount(), thing ? 1 : 2) << thing;
+    EXPECT_EQ(view->Selected(), thing ? static_cast<RGMapObject*>(doc.GetThing(0))
+                                      : static_cast<RGMapObject*>(doc.GetLine(0)));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    view->ClearSelection();
+    QTest::keyClick(view.get(), Qt::Key_Delete);  // nothing selected: nothing goes
+    EXPECT_EQ(doc.LineCount() + doc.ThingCount(), 3);
     view.reset();
   }
 }

@@ -1,5 +1,6 @@
 #include "generators/magic_tables.h"
 
+#include <array>
 #include <sstream>
 
 #include "tests/generators/magic_fixture.h"
@@ -85,6 +86,31 @@ TEST_F(MagicTablesTest, TheDieFollowsTheWidestColumnUnlessSetWider) {
     EXPECT_EQ(t.WidestColumn(), c.widest);
     t.FollowWeights(widest);
     EXPECT_EQ(t.dieSides, c.dieAfter);
+  }
+}
+
+// A new entry is weighted only in the columns its table rolls: the rods, never
+// minor, get none that comes up as a minor item; an empty table every column.
+TEST_F(MagicTablesTest, ANewEntryTakesTheColumnsItsTableUses) {
+  struct Case {
+    std::vector<std::array<int, 3>> weights;
+    std::array<int, 3> added;
+  };
+  const Case cases[] = {
+      {{{0, 5, 3}, {0, 2, 4}}, {0, 1, 1}},  // rods
+      {{{20, 0, 0}, {0, 0, 0}}, {1, 0, 0}},
+      {{{0, 0, 0}}, {0, 0, 0}},
+      {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {1, 1, 1}},
+      {{}, {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    RGMagicSpecials table;
+    table.name = "Rods";
+    for (const auto& [minor, medium, major] : c.weights) table.Add(Entry("Rod", 0, {minor, medium, major}));
+    const RGMagicSpecial added = table.NewEntry();
+    EXPECT_EQ((std::array<int, 3>{added.minor, added.medium, added.major}), c.added)
+        << ::testing::PrintToString(c.weights);
+    EXPECT_EQ(added.name, "New Rods");
   }
 }
 

@@ -206,6 +206,18 @@ TEST_F(ItemCarriedTest, WeightTexts) {
     EXPECT_EQ(item.GetWeightText(text, kMediumSize, 0), c.result) << c.tenths << " x" << c.quantity;
     EXPECT_EQ(text, c.text) << c.tenths << " x" << c.quantity;
   }
+  // Parts of a pound that are no whole tenth read as the fraction they are:
+  // a 1 lb. item of a third-weight material, a 1/2 lb. one of quarter weight.
+  for (const Case& c : {Case{10, 1, "1/3 lb.", true}, Case{10, 2, "2/3 lb.", true}, Case{5, 1, "1/8 lb.", true},
+                        Case{25, 1, "5/8 lb.", true}, Case{50, 1, "1 1/4 lb.", true}, Case{50, 3, "3 3/4 lbs.", true}}) {
+    gConfigData->Objects[kBackpack].Weight = c.tenths;
+    ItemCarried item(Obj(kBackpack));
+    item.Quantity = c.quantity;
+    std::string text;
+    const int code = c.tenths == 10 ? 2 : 1;  // a third, else a quarter
+    EXPECT_EQ(item.GetWeightText(text, kMediumSize, code), c.result) << c.tenths << " x" << c.quantity;
+    EXPECT_EQ(text, c.text) << c.tenths << " x" << c.quantity;
+  }
   std::string text;
   EXPECT_FALSE(ItemCarried().GetWeightText(text, kMediumSize, 0));
   EXPECT_EQ(text, "--");

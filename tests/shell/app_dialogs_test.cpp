@@ -206,4 +206,22 @@ TEST_F(AppDialogsTest, TheCampaignNoticeShowsUntilItsBoxIsUnticked) {
   EXPECT_EQ(shown, 1);
 }
 
+// Every character window asks for the tip of the day as it opens; a run shows
+// it once, as a start does, not after each character the wizard makes.
+TEST_F(AppDialogsTest, TheTipOfTheDayShowsOnceARun) {
+  platform::UiServices& vui = Vui();
+  int shown = 0;
+  for (int window = 0; window < 3; ++window) {
+    QTimer::singleShot(0, [&shown] {
+      if (auto* tip = ShownWindow<TTipDialog>()) {
+        ++shown;
+        tip->accept();
+      }
+    });
+    vui.TipOfTheDay("Software\\Dunmarrow\\CharTips");
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(shown, 1);
+}
+
 }  // namespace

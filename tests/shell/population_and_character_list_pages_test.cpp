@@ -149,6 +149,10 @@ TEST_F(GeneratorPagesInTheProgramTest, APartyOfSixIsGeneratedAndEachOpensInAChar
     ASSERT_NE(characterWindow, nullptr) << name;
     EXPECT_EQ(characterWindow->GetCharacter()->Name, name);
     EXPECT_EQ(characterWindow->GetCharacter()->ClassLevelCount(), 1);
+    // Generated characters are kept with the others, not loose in the data folder.
+    const fs::path file = party.entries[static_cast<std::size_t>(row)].FilePath();
+    EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    EXPECT_TRUE(fs::equivalent(file.parent_path(), GetCharactersFolder())) << file;
   }
   int characterWindows = 0;
   for (QMdiSubWindow* sub : app->Client()->subWindowList())

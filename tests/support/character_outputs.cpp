@@ -301,7 +301,7 @@ OutputFigures HtmlSheetFigures(const std::string& html) {
     for (const auto& row : *gear) {
       if (row.empty() || row[0].rfind("Carried: ", 0) != 0) continue;
       const std::string& text = row[0];
-      figures.carried = text.substr(9, text.find(". Light load") - 9);
+      figures.carried = text.substr(9, text.find(" Light load") - 9);
       figures.loads = NumberAfter(text, "Light load ") + '/' + NumberAfter(text, "medium ") + '/' +
                       NumberAfter(text, "heavy ");
     }

@@ -11,6 +11,7 @@
 #include "platform/collate.h"
 #include "platform/folders.h"
 #include "platform/random.h"
+#include "platform/registry.h"
 #include "platform/text_file.h"
 #include "rules/config_data.h"
 #include "xmldata/creature_database.h"
@@ -26,6 +27,9 @@ void VellumarTest::SetUp() {
             ("vellumar-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name);
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
+  // Registrations a test makes (the program's start makes some) stay in its folder,
+  // never in the user's store, where they would steer every later test.
+  platform::SetRegistryFile(folder_ / "registry.ini");
   ResetGlobals();
 }
 
@@ -49,6 +53,7 @@ void VellumarTest::TearDown() {
   platform::InstallUi(nullptr);
   platform::ClearRandomScript();
   platform::SetFixedTime(std::nullopt);
+  platform::SetRegistryFile({});
   delete gConfigData;
   gConfigData = nullptr;
   std::error_code ec;
@@ -94,5 +99,7 @@ std::vector<std::string> ProgramEnvironment(const std::filesystem::path& home) {
   std::error_code ec;
   for (const char* sub : {".config", ".local/share", ".cache"}) std::filesystem::create_directories(home / sub, ec);
   return {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
-          "XDG_DATA_HOME=" + (home / ".local" / "share").string(), "XDG_CACHE_HOME=" + (home / ".cache").string()};
+          "XDG_DATA_HOME=" + (home / ".local" / "share").string(), "XDG_CACHE_HOME=" + (home / ".cache").string(),
+          // Empty: the started program keeps its registrations in that home, not the test's.
+          "VELLUMAR_REGISTRY_FILE="};
 }
