@@ -2,6 +2,7 @@
 // the character window, and the small answers of the narrow interfaces.
 #include "character/character.h"
 
+#include "character/cancellable_change.h"
 #include "character/rule_choices.h"
 
 #include "platform/case_fold.h"
@@ -52,6 +53,9 @@ void character::Clear() {
 }
 
 bool character::SendCharacterRequest(int kind, void* object) {
+  // A change the user called off asks nothing more: the model's own defaults
+  // stand until the character is put back.
+  if (ChoicesCalledOff()) return false;
   // A wizard building this character answers before any window, and alone.
   if (const RequestAnswerer* answerer = RequestAnswererFor(this)) return (*answerer)(kind, object) != 0;
   return platform::Ui().SendCharacterRequest(kind, object);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "character/cancellable_change.h"
+
 // The answer of a text choice the user cancelled; compared without regard to case.
 inline constexpr const char* kCancelledChoice = "CANCEL";
 bool IsCancelledChoice(std::string_view answer);
@@ -21,15 +23,18 @@ int AskPickList(const std::vector<std::string>& items, const std::string& captio
 void ShowNotOptional();
 
 // Asks again while `ask` answers kPickCancelled, telling the user first when
-// `scold` is set; answers the first other result. A user interface that only
-// ever cancels (no window to answer) ends the question, cancelled, after
-// kMaxRefusals tries instead of holding the program forever.
+// `scold` is set; answers the first other result. Inside a change the user may
+// call off, the first Cancel ends the question (and every later one) cancelled.
+// A user interface that only ever cancels (no window to answer) ends the
+// question, cancelled, after kMaxRefusals tries instead of holding the program forever.
 inline constexpr int kMaxRefusals = 100;
 template <class Ask>
 int AskUntilAnswered(Ask ask, bool scold) {
   for (int tries = 0; tries < kMaxRefusals; ++tries) {
+    if (ChoicesCalledOff()) return kPickCancelled;
     const int answer = ask();
     if (answer != kPickCancelled) return answer;
+    if (CallOffChoices()) return kPickCancelled;
     if (scold) ShowNotOptional();
   }
   return kPickCancelled;

@@ -111,10 +111,29 @@ std::vector<std::string> OfferedPicks(character& who, const RGAffect& affect) {
   return offered;
 }
 
+// A school given up is asked by what it asks, and a specialist gives up more
+// than one: "Choose the second school to give up".
+std::string BarredSchoolCaption(const RGAffect& affect, const RGAffects* list) {
+  static constexpr std::array<const char*, 5> kOrdinals = {"first", "second", "third", "fourth", "fifth"};
+  int barred = 0;
+  int ordinal = 0;
+  if (list)
+    for (const RGAffect& other : *list) {
+      if (other.Type != kAffectSchoolBarred) continue;
+      ++barred;
+      if (&other == &affect) ordinal = barred;
+    }
+  if (barred < 2 || ordinal < 1) return "Choose a school to give up";
+  if (ordinal <= static_cast<int>(kOrdinals.size()))
+    return FormatToString("Choose the %s school to give up", kOrdinals[static_cast<std::size_t>(ordinal - 1)]);
+  return FormatToString("Choose school %d to give up", ordinal);
+}
+
 }  // namespace
 
 std::string AffectPickCaption(const RGAffect& affect, const RGAffects* list) {
-  std::string caption = FormatToString("%s [%d]", AffectTypeName(affect.Type), affect.Value);
+  std::string caption = affect.Type == kAffectSchoolBarred ? BarredSchoolCaption(affect, list)
+                                                           : FormatToString("%s [%d]", AffectTypeName(affect.Type), affect.Value);
   if (list && !IsNone(list->Name)) caption += " (From " + list->Name + ")";
   return caption;
 }
@@ -337,7 +356,8 @@ ClassSelection SelectClass(character& who, int classIndex) {
 }
 
 void ChooseDomains(character& who) {
-  if (!gConfigData || gConfigData->Domains.Empty()) return;
+  // A change the user called off asks nothing more.
+  if (!gConfigData || gConfigData->Domains.Empty() || ChoicesCalledOff()) return;
   if (const DomainSelection& selection = InstalledDomainSelection()) selection(who);
 }
 

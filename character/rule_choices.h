@@ -58,7 +58,8 @@ const RequestAnswerer* RequestAnswererFor(const character* who);
 // offered, from-previous affects following the affect before them. False only
 // without a list, or when a pick list answered with a text it does not hold.
 bool ChooseClassFeaturePick(character& who, RGAffects* list);
-// "Skill Mod [2]", with " (From Racial Traits)" for a list that has a name.
+// "Skill Mod [2]", with " (From Racial Traits)" for a list that has a name; a
+// school given up says which it is ("Choose the first school to give up").
 std::string AffectPickCaption(const RGAffect& affect, const RGAffects* list);
 // Whether an affect of the type works on the skill it names.
 bool IsSkillAffectType(int type);

@@ -71,6 +71,7 @@ RGCharLevelShortGrid::RGCharLevelShortGrid(QWidget* parent, int id, int x, int y
     : controls::RGGridControl(parent, id, x, y, w, h) {
   controls::AppendCommand(PopupMenu(), kAddClassLevelCommand, "Add a class level", this);
   controls::AppendCommand(PopupMenu(), kRemoveClassLevelCommand, "Remove a class level", this);
+  SetRemoveCommand(kRemoveClassLevelCommand);
 }
 
 void RGCharLevelShortGrid::SetupWindow() {

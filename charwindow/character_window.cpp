@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "character/cancellable_change.h"
 #include "character/character.h"
 #include "character/rule_choices.h"
 #include "character/weapon_choices.h"
@@ -373,7 +374,9 @@ void RGCharacterMDIChild::CmPrintout() {
 void RGCharacterMDIChild::SelectClass(int classIndex) {
   RGCharMain* main = MainPage();
   if (classIndex < 0 || !main) return;
-  const ClassSelection selection = ::SelectClass(*character_, classIndex);
+  ClassSelection selection;
+  // A first level whose choices the user cancels is not taken: the class box goes back.
+  if (!ChangeUnlessCancelled({[&] { selection = ::SelectClass(*character_, classIndex); }})) return;
   if (!selection.changed) return;
   if (selection.firstLevel) main->ShowVitals();
   if (selection.rerollAbilities) main->CmReroll();
@@ -382,6 +385,14 @@ void RGCharacterMDIChild::SelectClass(int classIndex) {
   main->SelectCurrentClass();
   changed_ = true;
   main->RefreshSaveAndLevelGrids();
+}
+
+bool RGCharacterMDIChild::ChangeUnlessCancelled(std::initializer_list<std::function<void()>> steps) {
+  const bool changedBefore = changed_;
+  if (::ChangeUnlessCancelled(*character_, steps)) return true;
+  changed_ = changedBefore;
+  RefreshMainPage();
+  return false;
 }
 
 void RGCharacterMDIChild::CmWeaponProficiency() { ::CmWeaponProficiency(*character_); }

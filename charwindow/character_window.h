@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -82,6 +84,10 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   // ---- What the pages call ----
   // Makes the class current; a character without levels takes its first level in it.
   void SelectClass(int classIndex);
+  // Runs the steps of a change that asks the rules' choices (a level added): a
+  // Cancel in one of them calls the change off, and the character, the window's
+  // changed mark and the main page are as they were. True when the change stands.
+  bool ChangeUnlessCancelled(std::initializer_list<std::function<void()>> steps);
   void CmWeaponProficiency();
   void ChooseDomains();
   void RefreshMainPage();

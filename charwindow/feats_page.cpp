@@ -48,8 +48,6 @@ RGCharFeats::RGCharFeats(RGCharacterMDIChild* window, int id, const QString& tit
   r.OnCommand(kRemoveFeat, [this] { CmRemoveSelectedFeat(); });
   r.OnCommand(kReadAboutFeat, [this] { CmReadAboutFeat(); });
   FeatCategoryBox->onCloseUp = [this] { FillFeatLists(); };
-  connect(AvailableFeatsList, &QListWidget::itemDoubleClicked, this, [this] { CmAddSelectedFeat(); });
-  connect(PickedFeatsList, &QListWidget::itemDoubleClicked, this, [this] { CmRemoveSelectedFeat(); });
 }
 
 void RGCharFeats::EnterPage(PageEntry) {

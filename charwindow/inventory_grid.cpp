@@ -81,6 +81,7 @@ RGInventoryGrid::RGInventoryGrid(QWidget* parent, int id, int x, int y, int w, i
       {kRemoveSpecialAbility, "Remove special ability from item..."},
   };
   for (const auto& [command, text] : kMenu) AppendCommand(PopupMenu(), command, text, parent);
+  SetRemoveCommand(kRemoveSelected);
 }
 
 void RGInventoryGrid::SetupWindow() {

@@ -142,14 +142,24 @@ void RGCharMain::CmAdvance() {
   if (!c || !window || !gConfigData) return;
   const class_data* current = gConfigData->ClassAt(c->CurrentClass);
   if (!MayAddLevel(-1)) return;
-  c->AddLevel(-1);
-  if (current && c->GetClassLevels(c->CurrentClass) == 1 && current->HasWeaponChoice()) window->CmWeaponProficiency();
-  if (c->HasDomainPicksLeft()) window->ChooseDomains();
-  if (current && current->SpellKind == kCastsForAnotherClassKind) ChooseLevelCasterClass(*c, -1);
-  ChooseLevelAbilityIncrease(*c, -1);
-  // After the increase: an Intelligence raised may open a spell level.
-  ChooseNewSpellbookSpells(*c);
-  c->AddClassFreeFeats(c->CurrentClass);
+  // Cancel in any choice the level asks takes the level back.
+  const bool added = window->ChangeUnlessCancelled({
+      [c] { c->AddLevel(-1); },
+      [c, current, window] {
+        if (current && c->GetClassLevels(c->CurrentClass) == 1 && current->HasWeaponChoice()) window->CmWeaponProficiency();
+      },
+      [c, window] {
+        if (c->HasDomainPicksLeft()) window->ChooseDomains();
+      },
+      [c, current] {
+        if (current && current->SpellKind == kCastsForAnotherClassKind) ChooseLevelCasterClass(*c, -1);
+      },
+      [c] { ChooseLevelAbilityIncrease(*c, -1); },
+      // After the increase: an Intelligence raised may open a spell level.
+      [c] { ChooseNewSpellbookSpells(*c); },
+      [c] { c->AddClassFreeFeats(c->CurrentClass); },
+  });
+  if (!added) return;
   MarkChanged();
   RefreshGrids();
 }
@@ -173,10 +183,17 @@ void RGCharMain::ChangeClassLevel(void (RGCharLevelShortGrid::*change)()) {
   if (!c || !window) return;
   const int before = c->CurrentClass;
   const int levels = c->LastLevel;
-  (LevelGrid->*change)();
-  if (c->CurrentClass != before) window->SelectClass(c->CurrentClass);
-  if (c->LastLevel > levels) ChooseLevelAbilityIncrease(*c, -1);
-  if (c->LastLevel == levels) return;
+  // Cancel in a choice an added level asks takes the level back.
+  const bool stands = window->ChangeUnlessCancelled({
+      [grid = LevelGrid, change] { (grid->*change)(); },
+      [c, window, before] {
+        if (c->CurrentClass != before) window->SelectClass(c->CurrentClass);
+      },
+      [c, levels] {
+        if (c->LastLevel > levels) ChooseLevelAbilityIncrease(*c, -1);
+      },
+  });
+  if (!stands || c->LastLevel == levels) return;
   MarkChanged();
   // A level's ability increase came or went with it.
   RefreshGrids();

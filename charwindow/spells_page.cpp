@@ -40,8 +40,6 @@ RGCharSpells::RGCharSpells(RGCharacterMDIChild* window, int id, const QString& t
   r.OnCommand(kRemoveSpell, [this] { CmRemoveSelectedSpell(); });
   r.OnCommand(kLevelCheck, [this] { Refresh(); });
   r.OnCommand(kExportButton, [this] { CmExportSpells(); });
-  connect(AvailableSpellsList, &QListWidget::itemDoubleClicked, this, [this] { CmAddSelectedSpell(); });
-  connect(KnownSpellsList, &QListWidget::itemDoubleClicked, this, [this] { CmRemoveSelectedSpell(); });
 }
 
 void RGCharSpells::EnterPage(PageEntry) { FillSpellLists(); }

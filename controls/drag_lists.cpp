@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "controls/command_menu.h"
+#include "controls/list_keys.h"
 #include "platform/qt/command_router.h"
 #include "rules/config_data.h"
 
@@ -25,6 +26,28 @@ RGDragList::RGDragList(QWidget* parent, int id, int x, int y, int width, int hei
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setDragEnabled(false);  // the drag below is our own: it ends in a command, not a data transfer
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(this, &QListWidget::itemDoubleClicked, this, [this] { SendToPage(activateCommand_); });
+  GiveListKeys(*this, {.activate = [this] { return currentItem() && SendToPage(activateCommand_); },
+                       .remove = [this] { return currentItem() && SendToPage(removeCommand_); },
+                       .openMenu = [this](const QPoint& point) { OpenMenuAt(point); }});
+}
+
+void RGDragList::SetKeyCommands(int activateCommand, int removeCommand) {
+  activateCommand_ = activateCommand;
+  removeCommand_ = removeCommand;
+}
+
+bool RGDragList::SendToPage(int command) {
+  if (command == 0 || !platform::qt::RouteEnabler(parentWidget(), command).enabled) return false;
+  return platform::qt::RouteCommand(parentWidget(), command);
+}
+
+void RGDragList::OpenMenuAt(const QPoint& point) {
+  QListWidgetItem* item = itemAt(point);
+  if (!item && !RightClickOnNothing()) return;
+  if (item) setCurrentItem(item);
+  PrepareMenu();
+  PopupRightAligned(popup_, viewport()->mapToGlobal(point));
 }
 
 void RGDragList::AddCommand(int id, const std::string& text, bool enabled) {
@@ -61,11 +84,7 @@ void RGDragList::Dropped(int, const QPoint& point) {
 void RGDragList::mousePressEvent(QMouseEvent* event) {
   QPoint point = event->position().toPoint();
   if (event->button() == Qt::RightButton) {
-    QListWidgetItem* item = itemAt(point);
-    if (!item && !RightClickOnNothing()) return;
-    if (item) setCurrentItem(item);
-    PrepareMenu();
-    PopupRightAligned(popup_, event->globalPosition().toPoint());
+    OpenMenuAt(point);
     return;
   }
   QListWidget::mousePressEvent(event);
@@ -111,6 +130,7 @@ void RGDragList::mouseReleaseEvent(QMouseEvent* event) {
 TListFeats::TListFeats(QWidget* parent, int id, int x, int y, int width, int height)
     : RGDragList(parent, id, x, y, width, height, 289, 211) {
   AddCommand(211, "Add Selected Feat");
+  SetKeyCommands(211, 0);
 }
 
 void TListFeats::PrepareMenu() {
@@ -130,16 +150,19 @@ void TListFeats::PrepareMenu() {
 RGListCharFeats::RGListCharFeats(QWidget* parent, int id, int x, int y, int width, int height)
     : RGDragList(parent, id, x, y, width, height, 288, 294) {
   AddCommand(294, "Remove Selected Feat");
+  SetKeyCommands(294, 294);
 }
 
 RGListSpells::RGListSpells(QWidget* parent, int id, int x, int y, int width, int height)
     : RGDragList(parent, id, x, y, width, height, 291, 214) {
   AddCommand(214, "Add Selected Spell");
+  SetKeyCommands(214, 0);
 }
 
 RGListCharSpells::RGListCharSpells(QWidget* parent, int id, int x, int y, int width, int height)
     : RGDragList(parent, id, x, y, width, height, 296, 215) {
   AddCommand(215, "Remove Selected Spell");
+  SetKeyCommands(215, 215);
 }
 
 RGListClassFeatures::RGListClassFeatures(QWidget* parent, int id, int x, int y, int width, int height)
@@ -156,6 +179,7 @@ RGListClassFeatures::RGListClassFeatures(QWidget* parent, int id, int x, int y, 
   AddCommand(24324, "Paste copied feature(s)");
   AddSeparator();
   AddCommand(37160, "Update affects for selected feature...");
+  SetKeyCommands(0, 215);
 }
 
 void RGListClassFeatures::PrepareMenu() {

@@ -24,6 +24,10 @@ class RGDragList : public QListWidget, public platform::qt::CommandTarget {
   int Id() const { return id_; }
   int DropTarget() const { return dropTarget_; }
   int DropCommand() const { return dropCommand_; }
+  // What a double click or Return on an entry sends the page, and what Delete
+  // sends (the list's Remove command); 0 for none.
+  int ActivateCommand() const { return activateCommand_; }
+  int RemoveCommand() const { return removeCommand_; }
   QMenu& PopupMenu() { return popup_; }
   bool IsDragging() const { return dragging_; }
 
@@ -43,6 +47,10 @@ class RGDragList : public QListWidget, public platform::qt::CommandTarget {
   virtual void PrepareMenu() {}
   // Appends a command routed to the page.
   void AddCommand(int id, const std::string& text, bool enabled = true);
+  void SetKeyCommands(int activateCommand, int removeCommand);
+  // Selects the entry at the point of the viewport (when there is one) and shows
+  // the menu there, as a right click does.
+  void OpenMenuAt(const QPoint& point);
   void AddSeparator();
   bool DropsOnPartner(const QPoint& globalPoint) const;
 
@@ -55,6 +63,11 @@ class RGDragList : public QListWidget, public platform::qt::CommandTarget {
   int dropTarget_;
   int dropCommand_;
   QMenu popup_;
+  // Sends the command to the page when the page takes it now; true when sent.
+  bool SendToPage(int command);
+
+  int activateCommand_ = 0;
+  int removeCommand_ = 0;
   int pressRow_ = -1;
   QPoint pressPos_;
   bool dragging_ = false;

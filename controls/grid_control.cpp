@@ -7,6 +7,7 @@
 
 #include "controls/command_menu.h"
 #include "controls/list_editors.h"
+#include "platform/qt/command_router.h"
 #include "platform/ui_services.h"
 
 namespace controls {
@@ -136,6 +137,13 @@ std::string RGGridControl::GetSelectedCellText(int column) const {
 }
 
 void RGGridControl::ShowPopupMenu(const QPoint& globalPos) { PopupRightAligned(popup_, globalPos); }
+
+bool RGGridControl::RemoveSelected() {
+  // The menu entry's own road starts at the grid or at its page; from the grid
+  // the command reaches both.
+  if (removeCommand_ == 0 || !platform::qt::RouteEnabler(this, removeCommand_).enabled) return false;
+  return platform::qt::RouteCommand(this, removeCommand_);
+}
 
 void RGGridControl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

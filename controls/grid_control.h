@@ -56,6 +56,13 @@ class RGGridControl : public QWidget, public platform::qt::CommandTarget {
   std::string GetSelectedCellText(int column) const;
   // Shows the popup menu at a global position, right-aligned; its commands go to the page.
   void ShowPopupMenu(const QPoint& globalPos);
+  // The command of the popup menu that removes the selected row, which Delete
+  // gives too; 0 (the default) for a grid without one.
+  void SetRemoveCommand(int id) { removeCommand_ = id; }
+  int RemoveCommand() const { return removeCommand_; }
+  // Delete: the Remove command, along the road its menu entry takes, when the
+  // windows there take it now. True when it was given.
+  bool RemoveSelected();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -66,6 +73,7 @@ class RGGridControl : public QWidget, public platform::qt::CommandTarget {
   RGListWindow* list_;
   QMenu popup_;
   bool created_ = false;
+  int removeCommand_ = 0;
 };
 
 // The title of a grid column that holds one level's figures: "L" and the level.

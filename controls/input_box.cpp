@@ -1,6 +1,7 @@
 #include "controls/input_box.h"
 
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,6 +93,8 @@ TInputBoxDialog::TInputBoxDialog(QWidget* parent, int resourceId, std::vector<st
     AddButton(platform::IDOK, QStringLiteral("&Select"), 20, 130, true);
     AddButton(platform::IDCANCEL, QStringLiteral("&Cancel"), 100, 130, false);
   }
+  search_->installEventFilter(this);
+  list_->installEventFilter(this);
   connect(search_, &QLineEdit::textChanged, this, [this] { EvSearchChange(); });
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { CmOk(); });
   FilterList();
@@ -133,16 +136,36 @@ void TInputBoxDialog::FilterList() {
                      [](const std::string& a, const std::string& b) { return platform::CollateNames(a, b) < 0; });
   list_->clear();
   for (const std::string& entry : shown) list_->addItem(QString::fromStdString(entry));
-  list_->setCurrentRow(-1);
   list_->clearSelection();
+  // The first entry shown is current, as in any list: Select or Enter takes it,
+  // and Down walks on from it. In the box that removes it is only marked, so
+  // that Remove takes nothing the user did not point at.
+  if (list_->count() > 0)
+    list_->setCurrentRow(0, selectsFirstEntry_ ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+  else
+    list_->setCurrentRow(-1);
   list_->update();
 }
 
-void TInputBoxDialog::EvSearchChange() {
-  FilterList();
-  // What the user typed names the entry meant: the first one left is taken by
-  // Select or Enter, rather than a choice silently answered as none.
-  if (selectsFirstMatch_ && !search_->text().isEmpty() && list_->count() > 0) list_->setCurrentRow(0);
+void TInputBoxDialog::EvSearchChange() { FilterList(); }
+
+bool TInputBoxDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) return false;
+  // Down leaves the search for the list, on the entry that is current there.
+  if (watched == search_ && key->key() == Qt::Key_Down && list_->count() > 0) {
+    if (list_->currentRow() < 0) list_->setCurrentRow(0);
+    list_->currentItem()->setSelected(true);
+    list_->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  // Up from the first entry goes back to the search, to narrow it further.
+  if (watched == list_ && key->key() == Qt::Key_Up && list_->currentRow() <= 0) {
+    search_->setFocus(Qt::BacktabFocusReason);
+    return true;
+  }
+  return false;
 }
 
 std::vector<std::string> TInputBoxDialog::ShownEntries() const {
@@ -200,10 +223,11 @@ void TInputBoxAdd::CmAddItem() {
 TInputBoxAddRemove::TInputBoxAddRemove(QWidget* parent, int resourceId, std::vector<std::string>& items,
                                        const std::string& caption, const std::string& message, bool sorted)
     : TInputBoxDialog(parent, resourceId, items, caption, message, sorted) {
-  // Its OK accepts the edited list without a choice, and a match picked for the
-  // user would be the entry Remove takes.
-  selectsFirstMatch_ = false;
+  // Its OK accepts the edited list without a choice, and an entry selected for
+  // the user would be the one Remove takes.
+  selectsFirstEntry_ = false;
   ListBox()->setGeometry(25, 50, 365, 200);
+  FilterList();
 }
 
 void TInputBoxAddRemove::RunCommand(int id) {

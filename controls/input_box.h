@@ -36,11 +36,11 @@ class TInputBoxDialog : public QDialog {
   // Shows the box modally; its result.
   int Execute();
 
-  // Refills the list from the entries holding the search text (ignoring case) and
-  // clears the selection.
+  // Refills the list from the entries holding the search text (ignoring case);
+  // the first entry shown becomes current and selected (in the box that also
+  // removes, current only).
   void FilterList();
-  // A change of the search text: the list refilled, and while a search text is
-  // typed its first match selected (not in the box that also removes).
+  // A change of the search text: the list refilled with its first entry current.
   void EvSearchChange();
   virtual void CmOk();
   void CmCancel();
@@ -48,6 +48,8 @@ class TInputBoxDialog : public QDialog {
   virtual void RunCommand(int id);
   // Escape and the close box end the box as Cancel does.
   void reject() override;
+  // Down in the search moves into the list, Up on the list's first entry back.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QLineEdit* SearchEdit() const { return search_; }
   QListWidget* ListBox() const { return list_; }
@@ -64,7 +66,7 @@ class TInputBoxDialog : public QDialog {
   // Ends the box with `result`; the caller's list takes the entries unless it is 2.
   void EndWith(int result);
   std::vector<std::string> entries_;
-  bool selectsFirstMatch_ = true;
+  bool selectsFirstEntry_ = true;
 
  private:
   std::vector<std::string>& items_;

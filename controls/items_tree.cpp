@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "controls/command_menu.h"
+#include "controls/list_keys.h"
 #include "platform/case_fold.h"
 #include "platform/qt/command_router.h"
 #include "rules/config_data.h"
@@ -29,6 +30,25 @@ RGItemsList::RGItemsList(QWidget* parent, int id, int x, int y, int width, int h
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   AppendCommand(popup_, kPurchaseItemCommand, "Purchase Selected Item", parent);
   AppendCommand(popup_, kAddItemFreeCommand, "Add Selected Item for free", parent);
+  GiveListKeys(*this, {.activate = [this] { return ActivateNode(currentItem()); },
+                       .remove = {},
+                       .openMenu = [this](const QPoint& point) { OpenMenuAt(point); }});
+}
+
+bool RGItemsList::ActivateNode(QTreeWidgetItem* node) {
+  if (!node) return false;
+  setCurrentItem(node);
+  // An object is bought; a category opens or closes, as a double click does it.
+  if (node->childCount() == 0) return platform::qt::RouteCommand(parentWidget(), kPurchaseItemCommand);
+  node->setExpanded(!node->isExpanded());
+  return true;
+}
+
+void RGItemsList::OpenMenuAt(const QPoint& point) {
+  QTreeWidgetItem* node = itemAt(point);
+  if (!node) return;
+  setCurrentItem(node);
+  PopupRightAligned(popup_, viewport()->mapToGlobal(point));
 }
 
 void RGItemsList::SetImageList(std::vector<QIcon> images) {
@@ -104,10 +124,7 @@ void RGItemsList::mousePressEvent(QMouseEvent* event) {
     QTreeWidget::mousePressEvent(event);
     return;
   }
-  QTreeWidgetItem* node = itemAt(event->position().toPoint());
-  if (!node) return;
-  setCurrentItem(node);
-  PopupRightAligned(popup_, event->globalPosition().toPoint());
+  OpenMenuAt(event->position().toPoint());
 }
 
 void RGItemsList::mouseDoubleClickEvent(QMouseEvent* event) {

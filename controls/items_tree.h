@@ -1,7 +1,8 @@
 #pragma once
 // The objects of the configuration offered for purchase: one node per object
 // category with its objects below. A double click on an object, or the popup menu,
-// asks the page to buy it (295) or to add it for free (214).
+// asks the page to buy it (295) or to add it for free (214); so do Return and
+// the menu from the keyboard.
 #include <QIcon>
 #include <QMenu>
 #include <QTreeWidget>
@@ -41,6 +42,10 @@ class RGItemsList : public QTreeWidget, public platform::qt::CommandTarget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // Return on a node: an object is bought, a category opens or closes.
+  bool ActivateNode(QTreeWidgetItem* node);
+  // Selects the node at the point of the viewport and shows the menu there; nothing off every node.
+  void OpenMenuAt(const QPoint& point);
   QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& text, int image, long long data);
   void SetImage(QTreeWidgetItem* node, int image);
 

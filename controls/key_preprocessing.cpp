@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <set>
 
+#include "controls/list_keys.h"
+
 namespace controls {
 namespace {
 
@@ -38,6 +40,7 @@ class KeyFilter : public QObject {
     // A modal window's keys are its own: Return in a pick list must not press its owner's OK.
     for (QWidget* w = first; w; w = w->isWindow() && w->isModal() ? nullptr : w->parentWidget()) {
       if (editKey && dynamic_cast<EditKeyOwner*>(w)) return false;
+      if (IsEnterKey(*key) && ListTakesReturn(*w)) return false;
       if (auto* pre = dynamic_cast<KeyPreProcessor*>(w); pre && pre->PreProcessKey(*key, dryRun)) {
         if (dryRun) key->accept();  // the key comes as a key press instead of a shortcut
         return true;

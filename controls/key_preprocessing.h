@@ -17,7 +17,8 @@ class KeyPreProcessor {
 
 // A window that ends its own edit with Enter and Escape (an in-place cell
 // editor): while the focus is in it, the pages and frames around it leave those
-// two keys alone, so Enter ends the edit and not the window.
+// two keys alone, so Enter ends the edit and not the window. A list that acts
+// on Return (list_keys.h) keeps Return the same way.
 class EditKeyOwner {
  public:
   virtual ~EditKeyOwner() = default;

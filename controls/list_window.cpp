@@ -9,6 +9,7 @@
 
 #include "controls/grid_control.h"
 #include "controls/list_editors.h"
+#include "controls/list_keys.h"
 #include "platform/qt/command_router.h"
 
 namespace controls {
@@ -46,6 +47,63 @@ RGListWindow::RGListWindow(RGGridControl* grid) : QTreeWidget(grid) {
   Responses().OnMessage(RGM_CELLTAB, [this](WPARAM, LPARAM cell) {
     return Grid() ? platform::qt::SendMessage(Grid(), RGM_CELLTAB, 0, cell) : 0;
   });
+  GiveListKeys(*this, {.activate = [this] { return ActivateCurrentCell(); },
+                       .remove = [this] { return Grid() && GetSelectedRow() >= 0 && Grid()->RemoveSelected(); },
+                       .openMenu = [this](const QPoint& point) { SendRightClick(point); }});
+}
+
+bool RGListWindow::ActivateCurrentCell() {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return false;
+  const int row = current.row();
+  // As a click into the selected row: the row first becomes the selected one.
+  if (GetSelectedRow() != row) SelectRow(row);
+  OpenCellEditor(row, current.column());
+  return true;
+}
+
+void RGListWindow::OpenCellEditor(int row, int column) {
+  RGGridControl* grid = Grid();
+  const int kind = grid ? grid->GetCellEditor(row, column) : kNoEditor;
+  switch (kind) {
+    case kComboEditor:
+    case kSortedComboEditor:
+      CloseComboEditor();
+      OpenComboEditor(row, column, kind == kSortedComboEditor);
+      break;
+    case kSpinEditor:
+      OpenSpinEditor(row, column);
+      break;
+    case kTextEditor:
+      OpenTextEditor(row, column);
+      break;
+    default:
+      SelectRow(row);
+      SendCellActivate(row, column);
+      break;
+  }
+}
+
+void RGListWindow::SendRightClick(const QPoint& point) {
+  RGGridControl* grid = Grid();
+  if (!grid) return;
+  // The point in the grid, which holds the list and its viewport.
+  const QPoint p = viewport()->mapTo(grid, point);
+  const LPARAM packed = static_cast<LPARAM>((static_cast<std::uint32_t>(p.x()) & 0xFFFFu) |
+                                            ((static_cast<std::uint32_t>(p.y()) & 0xFFFFu) << 16));
+  platform::qt::SendMessage(grid, WM_RBUTTONDOWN, 0, packed);
+}
+
+QModelIndex RGListWindow::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // Left and Right walk the cells of the row, so that Return reaches each of them.
+  const QModelIndex current = currentIndex();
+  if ((action == MoveLeft || action == MoveRight) && current.isValid()) {
+    const int step = action == MoveLeft ? -1 : 1;
+    for (int column = current.column() + step; column >= 0 && column < columnCount(); column += step)
+      if (!isColumnHidden(column)) return current.sibling(current.row(), column);
+    return current;
+  }
+  return QTreeWidget::moveCursor(action, modifiers);
 }
 
 RGListWindow::~RGListWindow() = default;
@@ -166,7 +224,8 @@ void RGListWindow::SortRows(const std::function<bool(LPARAM, LPARAM)>& less) {
 void RGListWindow::SelectRow(int row) {
   QTreeWidgetItem* item = topLevelItem(row);
   if (!item) return;
-  setCurrentItem(item);
+  // The current cell keeps its column, which the keyboard may have chosen.
+  setCurrentItem(item, std::max(currentColumn(), 0));
   item->setSelected(true);
   scrollToItem(item, QAbstractItemView::EnsureVisible);
 }
@@ -282,13 +341,7 @@ void RGListWindow::Notify(int code, int row, int column) {
 void RGListWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     QTreeWidget::mousePressEvent(event);
-    if (RGGridControl* grid = Grid()) {
-      // The point in the grid, which holds the list and its viewport.
-      QPoint p = viewport()->mapTo(grid, event->position().toPoint());
-      LPARAM packed = static_cast<LPARAM>((static_cast<std::uint32_t>(p.x()) & 0xFFFFu) |
-                                          ((static_cast<std::uint32_t>(p.y()) & 0xFFFFu) << 16));
-      platform::qt::SendMessage(grid, WM_RBUTTONDOWN, 0, packed);
-    }
+    SendRightClick(event->position().toPoint());
     return;
   }
   if (event->button() != Qt::LeftButton) {
@@ -318,25 +371,7 @@ void RGListWindow::mousePressEvent(QMouseEvent* event) {
     SelectRow(row);
     return;
   }
-  RGGridControl* grid = Grid();
-  int kind = grid ? grid->GetCellEditor(row, column) : kNoEditor;
-  switch (kind) {
-    case kComboEditor:
-    case kSortedComboEditor:
-      CloseComboEditor();
-      OpenComboEditor(row, column, kind == kSortedComboEditor);
-      break;
-    case kSpinEditor:
-      OpenSpinEditor(row, column);
-      break;
-    case kTextEditor:
-      OpenTextEditor(row, column);
-      break;
-    default:
-      SelectRow(row);
-      SendCellActivate(row, column);
-      break;
-  }
+  OpenCellEditor(row, column);
 }
 
 void RGListWindow::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -369,6 +404,14 @@ void RGListWindow::resizeEvent(QResizeEvent* event) {
 
 void RGListWindow::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QTreeWidget::drawRow(painter, option, index);
+  // The cell Return acts on, framed while the list has the keyboard.
+  const QModelIndex current = currentIndex();
+  if (hasFocus() && current.isValid() && current.row() == index.row() && columnCount() > 1) {
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::HighlightedText), 1, Qt::DotLine));
+    painter->drawRect(visualRect(current).adjusted(1, 1, -2, -2));
+    painter->restore();
+  }
   if (!(extendedStyle_ & LVS_EX_GRIDLINES)) return;
   painter->save();
   painter->setPen(QColor(0xC0, 0xC0, 0xC0));

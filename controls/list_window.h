@@ -1,7 +1,9 @@
 #pragma once
 // The report-style list inside every grid. A click into the row already selected
 // opens the editor the grid asks for over the clicked cell, or activates the cell;
-// a click into another row only moves the selection.
+// a click into another row only moves the selection. From the keyboard, Left and
+// Right choose the cell of the row and Return acts on it as that click does;
+// Delete gives the grid's Remove command and the Menu key its popup menu.
 #include <QPointer>
 #include <QTreeWidget>
 #include <functional>
@@ -78,6 +80,13 @@ class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
   RGListCombo* ComboEditor() const { return combo_; }
   bool ComboSelectionEnded() const { return comboSelectionEnded_; }
 
+  // Return: the current cell, as a click into the selected row; false without one.
+  bool ActivateCurrentCell();
+  // The cell's editor opened, or the cell activated when it has none.
+  void OpenCellEditor(int row, int column);
+  // Tells the grid of a right click at a point of the viewport.
+  void SendRightClick(const QPoint& point);
+
   // Drop-down events, as its notifications arrive.
   void ComboCloseUp();
   void ComboSelEndOk() { comboSelectionEnded_ = true; }
@@ -87,6 +96,7 @@ class RGListWindow : public QTreeWidget, public platform::qt::CommandTarget {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void focusInEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* event) override;

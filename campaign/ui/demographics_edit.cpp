@@ -49,6 +49,7 @@ RGDemographicsGrid::RGDemographicsGrid(QWidget* parent, int id, int x, int y, in
   QMenu& menu = PopupMenu();
   controls::AppendCommand(menu, kAddCommand, "Add a new demographic", parent);
   controls::AppendCommand(menu, kRemoveCommand, "Remove selected demographic", parent);
+  SetRemoveCommand(kRemoveCommand);
   controls::AppendSeparator(menu);
   controls::AppendCommand(menu, kCopyCommand, "Copy selected demographic", parent);
   controls::AppendCommand(menu, kCutCommand, "Cut selected demographic", parent);

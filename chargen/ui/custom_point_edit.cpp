@@ -18,6 +18,7 @@ RGCustomPointGrid::RGCustomPointGrid(QWidget* parent, int id, int x, int y, int 
     : RGGridControl(parent, id, x, y, w, h) {
   AppendCommand(PopupMenu(), CM_ADDCUSTOMPOINT, "Add a custom point", parent);
   AppendCommand(PopupMenu(), CM_REMOVECUSTOMPOINT, "Remove selected point", parent);
+  SetRemoveCommand(CM_REMOVECUSTOMPOINT);
 }
 
 void RGCustomPointGrid::SetupWindow() {

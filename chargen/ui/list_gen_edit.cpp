@@ -72,6 +72,7 @@ RGListGenGrid::RGListGenGrid(QWidget* parent, int id, int x, int y, int w, int h
     : controls::RGGridControl(parent, id, x, y, w, h) {
   controls::AppendCommand(PopupMenu(), kAddCommand, "Add a List Generator item", parent);
   controls::AppendCommand(PopupMenu(), kRemoveCommand, "Remove selected item", parent);
+  SetRemoveCommand(kRemoveCommand);
 }
 
 void RGListGenGrid::SetupWindow() {

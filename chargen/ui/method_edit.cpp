@@ -29,6 +29,7 @@ RGMethodGrid::RGMethodGrid(QWidget* parent, int id, int x, int y, int w, int h)
     : RGGridControl(parent, id, x, y, w, h) {
   AppendCommand(PopupMenu(), CM_ADDMETHODROW, "Add a method", parent);
   AppendCommand(PopupMenu(), CM_REMOVEMETHODROW, "Remove method", parent);
+  SetRemoveCommand(CM_REMOVEMETHODROW);
 }
 
 void RGMethodGrid::SetupWindow() {

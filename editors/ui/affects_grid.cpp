@@ -25,6 +25,7 @@ RGAffectsGrid::RGAffectsGrid(QWidget* parent, RGAffects* affects, int id, int x,
   QMenu& menu = PopupMenu();
   AppendCommand(menu, CM_ADDAFFECT, "Add an affect", parent);
   AppendCommand(menu, CM_REMOVEAFFECT, "Remove selected affect", parent);
+  SetRemoveCommand(CM_REMOVEAFFECT);
   AppendSeparator(menu);
   AppendCommand(menu, CM_COPYAFFECTS, "Copy selected affect(s)", parent);
   AppendCommand(menu, CM_PASTEAFFECTS, "Paste copied affect(s)", parent);

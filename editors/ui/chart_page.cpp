@@ -34,6 +34,7 @@ RGChartGrid::RGChartGrid(QWidget* parent, int id, int x, int y, int w, int h)
   QMenu& menu = PopupMenu();
   controls::AppendCommand(menu, kAddRowCommand, "Add new row", parent);
   controls::AppendCommand(menu, kRemoveRowCommand, "Remove selected row", parent);
+  SetRemoveCommand(kRemoveRowCommand);
   controls::AppendCommand(menu, kAddColumnCommand, "Add new column", parent);
   controls::AppendCommand(menu, kRemoveColumnCommand, "Remove this column", parent);
   controls::AppendCommand(menu, kRenameColumnCommand, "Rename this column", parent);

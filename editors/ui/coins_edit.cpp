@@ -30,6 +30,7 @@ RGCoinsEditGrid::RGCoinsEditGrid(QWidget* parent, int id, int x, int y, int w, i
     : controls::RGGridControl(parent, id, x, y, w, h) {
   controls::AppendCommand(PopupMenu(), kAddCommand, "Add new coin type", this);
   controls::AppendCommand(PopupMenu(), kRemoveCommand, "Remove selected coin type", this);
+  SetRemoveCommand(kRemoveCommand);
 }
 
 void RGCoinsEditGrid::SetupWindow() {

@@ -28,6 +28,7 @@ RGRequirementGrid::RGRequirementGrid(QWidget* parent, int id, int x, int y, int 
     : controls::RGGridControl(parent, id, x, y, w, h) {
   controls::AppendCommand(PopupMenu(), kAddCommand, "Add new requirement", this);
   controls::AppendCommand(PopupMenu(), kRemoveCommand, "Remove selected requirement", this);
+  SetRemoveCommand(kRemoveCommand);
   List()->viewport()->installEventFilter(this);
 }
 

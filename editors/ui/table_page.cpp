@@ -33,6 +33,7 @@ RGTableGrid::RGTableGrid(QWidget* parent, int id, int x, int y, int w, int h)
     : controls::RGGridControl(parent, id, x, y, w, h) {
   controls::AppendCommand(PopupMenu(), kAddRollCommand, "Add new roll", parent);
   controls::AppendCommand(PopupMenu(), kRemoveRollCommand, "Remove selected roll", parent);
+  SetRemoveCommand(kRemoveRollCommand);
 }
 
 void RGTableGrid::SetupWindow() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "character/cancellable_change.h"
 #include "character/choice_prompts.h"
 #include "character/rule_choices.h"
 #include "tests/character/rule_choice_fixture.h"
@@ -67,6 +68,85 @@ TEST_F(RuleChoicesTest, CancelOfAMandatoryPickIsRefusedAndAskedAgain) {
   EXPECT_EQ(PickLists().size(), 2u);
   EXPECT_EQ(NotOptionalCount(), 1);
   EXPECT_EQ(list[0].Name, "Climb");
+}
+
+// A specialist's schools given up are each asked by what it asks.
+TEST_F(RuleChoicesTest, SchoolsGivenUpAreAskedByWhichOneEachIs) {
+  const Names schools{"Abjuration", "Evocation"};
+  const std::vector<std::pair<int, Names>> cases = {
+      {1, {"Choose a school to give up"}},
+      {2, {"Choose the first school to give up", "Choose the second school to give up"}},
+  };
+  for (const auto& [barred, captions] : cases) {
+    character c;
+    ui.Reset();
+    std::vector<RGAffect> affects{Affect("None", kAffectSkillMod, 2, {"Climb", "Spellcraft"})};
+    for (int i = 0; i < barred; ++i) affects.push_back(Affect("None", kAffectSchoolBarred, 1, schools));
+    RGAffects list = ListOf("None", affects);
+    ui.pickAnswers = {0, 0, 1};
+    EXPECT_TRUE(ChooseClassFeaturePick(c, &list));
+    Names asked;
+    for (const auto& call : PickLists()) asked.push_back(call.caption);
+    Names expected{"Skill Mod [2]"};
+    expected.insert(expected.end(), captions.begin(), captions.end());
+    EXPECT_EQ(asked, expected) << barred;
+  }
+}
+
+// Inside a change the user may call off (a level added), Cancel of a demanded
+// choice is not refused: it ends every question and the character is as it was.
+TEST_F(RuleChoicesTest, CancelInAChangeTheUserMayCallOffPutsTheCharacterBack) {
+  struct Case {
+    std::vector<int> answers;
+    bool stands;
+    int questions;
+    std::size_t requests;  // sent to the windows
+    int classLevels;       // after the change
+  };
+  const Case cases[] = {{{0, 1}, true, 2, 1, 2}, {{-1, 0}, false, 1, 0, 1}, {{0, -1}, false, 2, 1, 1}};
+  for (const Case& k : cases) {
+    character c;
+    GiveLevels(c, {kFighter});
+    ui.Reset();
+    ui.pickAnswers = {k.answers.begin(), k.answers.end()};
+    RGAffects first = ListOf("None", {Affect("None", kAffectSkillMod, 2, {"Climb", "Spellcraft"})});
+    RGAffects second = ListOf("None", {Affect("None", kAffectSkillMod, 1, {"Climb", "Spellcraft"})});
+    const bool stands = ChangeUnlessCancelled(c, {
+        [&] { GiveLevels(c, {kFighter, kFighter}); },
+        [&] {
+          ChooseClassFeaturePick(c, &first);
+          // A called-off change asks the windows nothing more.
+          c.SendCharacterRequest(kRequestAffectPicks, &second);
+        },
+        [&] { ChooseClassFeaturePick(c, &second); },
+    });
+    const std::string what = std::to_string(k.answers[0]) + "," + std::to_string(k.answers[1]);
+    EXPECT_EQ(stands, k.stands) << what;
+    EXPECT_EQ(static_cast<int>(PickLists().size()), k.questions) << what;
+    EXPECT_EQ(NotOptionalCount(), 0) << what;
+    EXPECT_EQ(ui.CallsOf("CharacterRequest").size(), k.requests) << what;
+    EXPECT_EQ(c.LastLevel + 1, k.classLevels) << what;
+  }
+  // Outside such a change the same Cancel is refused again, and a change nested
+  // in another calls off the outer one too.
+  character c;
+  ui.Reset();
+  ui.pickAnswers = {-1, 0};
+  RGAffects list = ListOf("None", {Affect("None", kAffectSkillMod, 2, {"Climb", "Spellcraft"})});
+  EXPECT_TRUE(ChooseClassFeaturePick(c, &list));
+  EXPECT_EQ(NotOptionalCount(), 1);
+  ui.Reset();
+  ui.pickAnswers = {-1};
+  bool innerStands = true;
+  list = ListOf("None", {Affect("None", kAffectSkillMod, 2, {"Climb", "Spellcraft"})});
+  const bool outerStands = ChangeUnlessCancelled(c, {
+      [&] { GiveLevels(c, {kWizard}); },
+      [&] { innerStands = ChangeUnlessCancelled(c, {[&] { ChooseClassFeaturePick(c, &list); }}); },
+  });
+  EXPECT_FALSE(innerStands);
+  EXPECT_FALSE(outerStands);
+  EXPECT_EQ(c.LastLevel, -1);
+  EXPECT_EQ(NotOptionalCount(), 0);
 }
 
 TEST_F(RuleChoicesTest, UserInterfaceThatOnlyCancelsDoesNotHoldTheProgram) {

@@ -33,7 +33,8 @@ TEST_F(ChargenWindowsTest, AWizardMadeAnEvokerGivesUpTheSchoolsThePlayerPicks) {
   ASSERT_EQ(lists.size(), 3u);
   EXPECT_EQ(lists[0].caption, "Bonus Feat [1] (From School Specialization)");
   EXPECT_EQ(lists[0].items[5], "Evoker");
-  EXPECT_EQ(lists[1].caption, "School: Barred [1]");
+  EXPECT_EQ(lists[1].caption, "Choose the first school to give up");
+  EXPECT_EQ(lists[2].caption, "Choose the second school to give up");
   // Divination is never offered to give up.
   EXPECT_EQ(lists[1].items,
             (Names{"Abjuration", "Conjuration", "Enchantment", "Illusion", "Necromancy", "Transmutation"}));

@@ -365,9 +365,9 @@ TEST_F(MainPageTest, BaseAsksBeforeTheScoresAreReset) {
 }
 
 // Character levels 4, 8, 12, 16 and 20 each raise an ability by one. A human
-// fighter with Str 16 and Dex 13: Advance to 4 asks which (Cancel is refused),
-// Dexterity becomes 14; at 8 Strength becomes 17. Reduce takes an increase back
-// with its level, also after the character went through its file.
+// fighter with Str 16 and Dex 13: Advance to 4 asks which (Cancel takes the
+// level back), Dexterity becomes 14; at 8 Strength becomes 17. Reduce takes an
+// increase back with its level, also after the character went through its file.
 TEST_F(MainPageTest, EveryFourthLevelAsksWhichAbilityItRaises) {
   StartShown();
   RGCharMain& main = MakeOnPage("Human", "Fighter", {16, 13, 14, 10, 12, 8});
@@ -385,12 +385,25 @@ TEST_F(MainPageTest, EveryFourthLevelAsksWhichAbilityItRaises) {
   const Step steps[] = {{2, -1, 16, 13}, {3, -1, 16, 13}, {4, 1, 16, 14}, {5, -1, 16, 14},
                         {6, -1, 16, 14}, {7, -1, 16, 14}, {8, 0, 17, 14}};
   for (const Step& step : steps) {
+    if (step.pick >= 0) {
+      // Cancel: the level is not added, and nothing is refused or changed.
+      ui.Reset();
+      ui.pickAnswers = {-1};
+      window->SetChanged(false);
+      main.AdvanceButton->click();
+      Settle();
+      ASSERT_EQ(Hero().LastLevel + 2, step.level);
+      EXPECT_EQ(questions(), 1) << step.level;
+      EXPECT_TRUE(ui.CallsOf("MessageBox").empty()) << step.level;
+      EXPECT_FALSE(window->Changed()) << step.level;
+      EXPECT_EQ(Cell(main.LevelGrid, 0, 1), std::to_string(step.level - 1));
+    }
     ui.Reset();
-    if (step.pick >= 0) ui.pickAnswers = {-1, step.pick};
+    if (step.pick >= 0) ui.pickAnswers = {step.pick};
     main.AdvanceButton->click();
     Settle();
     ASSERT_EQ(Hero().LastLevel + 1, step.level);
-    EXPECT_EQ(questions(), step.pick >= 0 ? 2 : 0) << step.level;
+    EXPECT_EQ(questions(), step.pick >= 0 ? 1 : 0) << step.level;
     EXPECT_EQ(Hero().GetAbilityScore(kStrength, false), step.strength) << step.level;
     EXPECT_EQ(Hero().GetAbilityScore(kDexterity, false), step.dexterity) << step.level;
     if (step.pick < 0) continue;
@@ -399,7 +412,6 @@ TEST_F(MainPageTest, EveryFourthLevelAsksWhichAbilityItRaises) {
     EXPECT_EQ(asked.back().text, "Character level " + std::to_string(step.level) + " raises one ability score by one:");
     ASSERT_GE(asked.back().items.size(), 2u);
     EXPECT_EQ(asked.back().items[1], step.level == 4 ? "Dexterity (13)" : "Dexterity (14)");
-    EXPECT_EQ(LastBoxText(), "Sorry, this selection is not optional.");
   }
   EXPECT_EQ(Cell(main.StatsGrid, kStrength, 1), "17");
 

@@ -55,7 +55,7 @@ TEST_F(InputBoxTest, PartialSearchNarrowsTheListIgnoringCaseAndSelectsTheFirstMa
   const Case cases[] = {{"ar", {"Arcana", "Bard", "Wizard"}, "Arcana"},
                         {"AR", {"Arcana", "Bard", "Wizard"}, "Arcana"},
                         {"pi", {"Rapier"}, "Rapier"},
-                        {"", {"Arcana", "Bard", "Rapier", "Wizard"}, ""},
+                        {"", {"Arcana", "Bard", "Rapier", "Wizard"}, "Arcana"},
                         {"arcanax", {}, ""}};
   for (const Case& c : cases) {
     auto box = Open(items, false);
@@ -65,7 +65,7 @@ TEST_F(InputBoxTest, PartialSearchNarrowsTheListIgnoringCaseAndSelectsTheFirstMa
     EXPECT_EQ(selected.isEmpty() ? QString() : selected.front()->text(), c.selected) << c.search.toStdString();
   }
   // Every keystroke refills the list; the user's own pick gives way to the first
-  // match, and with the search emptied again nothing is selected.
+  // match, and with the search emptied again to the first entry.
   auto box = Open(items, true);
   Type(*box, "r");
   Select(*box, "Wizard");
@@ -74,8 +74,54 @@ TEST_F(InputBoxTest, PartialSearchNarrowsTheListIgnoringCaseAndSelectsTheFirstMa
   EXPECT_EQ(box->ListBox()->selectedItems().front()->text(), QStringLiteral("Bard"));
   QTest::keyClick(box->SearchEdit(), Qt::Key_Backspace);
   QTest::keyClick(box->SearchEdit(), Qt::Key_Backspace);
-  EXPECT_TRUE(box->ListBox()->selectedItems().isEmpty());
+  EXPECT_EQ(box->ListBox()->selectedItems().front()->text(), QStringLiteral("Arcana"));
   EXPECT_EQ(box->ShownEntries().size(), 4u);
+}
+
+// The list opens on its first entry, as any list does: Return takes it, Down
+// leaves the search for the list on that entry and walks on from it, and Up on
+// the first entry goes back to the search.
+TEST_F(InputBoxTest, TheKeyboardTakesTheFirstEntryOrWalksDownTheListFromTheSearch) {
+  Entries items{"Wizard", "Fireball", "Bard", "Fire"};
+  struct Case {
+    bool sorted;
+    QString search;
+    std::vector<Qt::Key> keys;  // after the search text, before Return
+    int result;
+  };
+  const Case cases[] = {
+      {false, "", {}, 10},
+      {false, "", {Qt::Key_Down}, 10},
+      {false, "", {Qt::Key_Down, Qt::Key_Down}, 11},
+      {false, "", {Qt::Key_Tab, Qt::Key_Down}, 11},
+      {true, "", {Qt::Key_Down}, 12},
+      {true, "", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 11},
+      {true, "fire", {Qt::Key_Down, Qt::Key_Down}, 11},
+      {false, "", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}, 10},
+  };
+  for (const Case& c : cases) {
+    auto box = Open(items, c.sorted);
+    ASSERT_TRUE(ShowActive(box.get()));
+    ASSERT_TRUE(box->SearchEdit()->hasFocus());
+    Type(*box, c.search);
+    for (Qt::Key key : c.keys) QTest::keyClick(QApplication::focusWidget(), key);
+    const std::string what = c.search.toStdString() + " after " + std::to_string(c.keys.size()) + " keys";
+    QWidget* focus = c.keys.empty() || c.keys.back() == Qt::Key_Up ? static_cast<QWidget*>(box->SearchEdit())
+                                                                    : box->ListBox();
+    EXPECT_EQ(QApplication::focusWidget(), focus) << what;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(box->result(), c.result) << what;
+    EXPECT_FALSE(box->isVisible()) << what;
+  }
+  // In the box that removes, the first entry is only current: Down selects it
+  // for Remove.
+  auto box = Open<TInputBoxAddRemove>(items, false, kInputBoxAddRemoveTemplate);
+  ASSERT_TRUE(ShowActive(box.get()));
+  EXPECT_EQ(box->ListBox()->currentRow(), 0);
+  EXPECT_TRUE(box->ListBox()->selectedItems().isEmpty());
+  QTest::keyClick(box->SearchEdit(), Qt::Key_Down);
+  Press(*box, kInputBoxRemoveItem);
+  EXPECT_EQ(box->Entries(), (Entries{"Fireball", "Bard", "Fire"}));
 }
 
 TEST_F(InputBoxTest, TheResultIsThePositionInTheCallersListWhateverTheScreenShows) {
@@ -114,6 +160,7 @@ TEST_F(InputBoxTest, OkWithoutAChoiceAnswersTwoExceptInTheBoxThatAddsAndRemoves)
       box = Open<TInputBoxAddRemove>(items, false, c.resourceId);
     else
       box = Open<TInputBoxAdd>(items, false, c.resourceId);
+    box->ListBox()->clearSelection();
     Press(*box, platform::IDOK);
     EXPECT_EQ(box->result(), c.expected) << c.resourceId;
   }

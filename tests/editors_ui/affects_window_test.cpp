@@ -98,11 +98,14 @@ TEST_F(AffectsWindowTest, EnterAndEscapeInACellEndTheCellEditNotTheWindow) {
   Settle();
   EXPECT_EQ(feature[0].Name, "Climb");
   EXPECT_TRUE(affectsWindow->isVisible());
-  // With no cell open, Enter is the window's Okay again.
+  // With no cell open, Enter is the list's, as a double click is: it opens the
+  // current cell again, and the window goes on.
   ASSERT_EQ(QApplication::focusWidget(), &List());
   QTest::keyClick(&List(), Qt::Key_Return);
   Settle();
-  EXPECT_EQ(affectsWindow->Result(), platform::IDOK);
+  EXPECT_NE(dynamic_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+  EXPECT_EQ(affectsWindow->Result(), 0);
+  EXPECT_TRUE(affectsWindow->isVisible());
 }
 
 TEST_F(AffectsWindowTest, AddAndTheWindowsButtonsStayInSightWhenItGrows) {

@@ -55,8 +55,8 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   // The wizard specializes in evocation and gives up enchantment and illusion:
   // each pick list narrowed by the search, its choice taken with Return.
   const std::pair<const char*, const char*> picks[] = {{"Bonus Feat [1] (From School Specialization)", "Evoker"},
-                                                       {"School: Barred [1]", "Enchantment"},
-                                                       {"School: Barred [1]", "Illusion"}};
+                                                       {"Choose the first school to give up", "Enchantment"},
+                                                       {"Choose the second school to give up", "Illusion"}};
   for (const auto& [caption, choice] : picks) {
     ASSERT_TRUE(program.WaitForFocus(caption)) << "no pick list for " << choice;
     ASSERT_TRUE(program.Screen().TypeText(choice));
