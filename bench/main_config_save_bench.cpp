@@ -7,7 +7,8 @@
 // - the safe save: each file written under a temporary name beside it, closed
 //   and renamed over its name, which is what every save of the program must do.
 // The name generator is registered and the shipped rule files are at hand, as
-// in the program: each race's sample names are drawn as a save draws them.
+// in the program: the first save draws each race's sample names, and the timed
+// saves write the names the races then keep.
 // "vs_write" and "vs_safe_save" are the save's wall time over each floor's;
 // "cpu_vs_write" and "cpu_vs_safe_save" the same for the process's CPU time
 // (user and system), which the flush's wait for the disk does not blur.
