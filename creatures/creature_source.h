@@ -29,7 +29,9 @@ struct CreatureCharacterFacts {
   std::optional<std::array<int, 3>> saves;  // Fortitude, Reflex, Will
   std::string alignment;         // "CE"; several joined by ", "
   std::string skills;            // "Hide +6, Listen +2"; "None" for none
-  std::string feats;             // "Alertness, Dodge"; "None" for none
+  std::string feats;             // "Alertness, Dodge"; "None" for none; templates are not feats
+  std::string templates;         // "Half-Fiend": the templates the creature took; empty for none
+  std::optional<int> initiative;  // with Improved Initiative and every other affect
 };
 
 class ICreatureSource {

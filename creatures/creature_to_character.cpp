@@ -200,9 +200,12 @@ int RGCreature::BuildCharacter(bool withFeats) {
   if (templated) HoldStoredScores(c);
   statblockArmorClass_ = CreatureArmorClass(c);
   if (templated) statblockArmorClass_.LeaveOutFeatDodge(c);
+  // The file lists every feat the creature has, its bonus feats too (an
+  // elemental's Improved Initiative, a vampire's): one past the creature's
+  // count of chosen feats is had as a racial bonus feat.
   if (withFeats)
     for (const std::string& feat : feats.Items)
-      if (!FindTemplateFeat(feat)) c.TakeFeatByText(feat, "");
+      if (!FindTemplateFeat(feat) && !c.TakeFeatByText(feat, "")) c.AddFeatByText(feat, -1, kPickRaceBonus, "");
   // Without feats to take, the character is the one with all of them.
   characterBuilt_ = withFeats || feats.Empty() ? CharacterBuilt::WithFeats : CharacterBuilt::WithoutFeats;
   return 1;

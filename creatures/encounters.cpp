@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <cstdint>
 #include <utility>
 
@@ -73,8 +74,9 @@ void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats&
     out += FormatToString(" %d", hitPoints[i]);
     if (i + 1 < hitPoints.size()) out += ",";
   }
-  const int initiative = stats.InitiativeBonus();
-  out += FormatToString("; Init %s%d", initiative >= 0 ? "+" : "", initiative);
+  // The page's figure: the built creature's, with its feats' affects.
+  const int initiative = facts.initiative.value_or(stats.InitiativeBonus());
+  out += FormatToString("; Init %s", SignedFigure(initiative).c_str());
   out += FormatToString("; Spd %s", RtfEscape(stats.speed).c_str());
   out += FormatToString("; AC %d", facts.armorClass);
   out += FormatToString("; Atks %s", RtfEscape(facts.attacks).c_str());
@@ -104,6 +106,7 @@ void AppendStatistics(std::string& out, const MonsterData& line, RGMonsterStats&
   const std::string& skills = facts.skills.empty() ? stats.skills : facts.skills;
   const std::string& feats = facts.feats.empty() ? stats.feats : facts.feats;
   out += FormatToString("Skills: %s; Feats: %s", RtfEscape(skills).c_str(), RtfEscape(feats).c_str());
+  if (!facts.templates.empty()) out += FormatToString("; Templates: %s", RtfEscape(facts.templates).c_str());
   out += " \\par ";
 }
 
@@ -171,6 +174,7 @@ MonsterData MonsterData::Unchosen() {
   line.diceSides = 1;
   line.modifier = 0;
   line.number = 0;
+  line.figuresChosen = false;
   return line;
 }
 
@@ -216,28 +220,62 @@ bool MonsterData::PickMonster(const void* parent, int el, const RGClimateTerrain
   if (!record) return false;
   TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record->challengeRating), el));
   challengeRating = record->challengeRating;
+  figuresChosen = true;
   RollNumberAppearing(0, 0);
   RollHitPoints(*record);
   return true;
 }
+
+bool MonsterData::TakeNamedCreatureFigures() {
+  if (figuresChosen) return false;
+  ICreatureSource* source = LoadedCreatureSource();
+  if (!source || !source->Holds(name) || !source->SelectByName(name)) return false;
+  const RGMonsterStats* record = source->CurrentRecord();
+  if (!record) return false;
+  // A line is added rated at its encounter's level (AddNewMonster).
+  const int addedAtLevel = ClampToInt(static_cast<std::int64_t>(challengeRating) - 5);
+  TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record->challengeRating), addedAtLevel));
+  challengeRating = record->challengeRating;
+  figuresChosen = true;
+  return true;
+}
+
+namespace {
+
+// How many creatures of each fractional rating (1/10 .. 1/2) count as one creature of CR 1.
+constexpr std::array<std::int64_t, 6> kGroupOfOne = {10, 8, 6, 4, 3, 2};
+// A fractional creature's share of a CR 1 creature, in 120ths (the common multiple of the groups).
+constexpr std::int64_t kShareOfOne = 120;
+// Counts beyond this come only from damaged files; held here, the doubling below cannot overflow.
+constexpr std::int64_t kMaxGroupCount = std::int64_t{1} << 50;
+
+// The level of `count` creatures of which `perOne` make one creature of level `level`
+// (perOne 1 for a whole rating): every doubling of the group adds two levels, a
+// group between two doublings one.
+int GroupLevel(std::int64_t count, std::int64_t perOne, std::int64_t level) {
+  count = std::min(count, kMaxGroupCount);
+  if (perOne > 1 && count <= perOne) return 1;
+  std::int64_t s = perOne;
+  std::int64_t e = level;
+  while (true) {
+    if (2 * s > count) return ClampToInt(e + 1);
+    if (2 * s == count) return ClampToInt(e + 2);
+    s *= 2;
+    e += 2;
+  }
+}
+
+bool IsFractionalRating(int c) { return c >= 0 && c < static_cast<int>(kGroupOfOne.size()); }
+
+}  // namespace
 
 int MonsterData::EncounterLevel() const {
   const std::int64_t n = number;
   const std::int64_t c = challengeRating;
   if (n < 1) return 0;
   if (n == 1) return ClampToInt(c - 5);
-  // How many such creatures count as one creature of CR 1.
-  static constexpr std::array<std::int64_t, 6> kGroupOfOne = {10, 8, 6, 4, 3, 2};
-  const std::int64_t g = c >= 0 && c < 6 ? kGroupOfOne[static_cast<std::size_t>(c)] : 1;
-  if (g > 1 && n <= g) return 1;
-  std::int64_t s = g;
-  std::int64_t e = std::max<std::int64_t>(c - 5, 0);
-  while (true) {
-    if (2 * s > n) return ClampToInt(e + 1);
-    if (2 * s == n) return ClampToInt(e + 2);
-    s *= 2;
-    e += 2;
-  }
+  const std::int64_t g = IsFractionalRating(challengeRating) ? kGroupOfOne[static_cast<std::size_t>(c)] : 1;
+  return GroupLevel(n, g, std::max<std::int64_t>(c - 5, 0));
 }
 
 void MonsterData::WriteText(std::ostream& out) const {
@@ -315,9 +353,37 @@ MonsterData& EncounterData::AddNewMonster() {
 }
 
 int EncounterData::ComputeEncounterLevel() const {
+  // Creatures of one rating are one group however the lines split them, and the
+  // creatures rated below 1 one group counted in shares of a CR 1 creature: so
+  // an orc and a hobgoblin rate as two orcs do.
+  std::map<int, std::int64_t> byRating;
+  std::int64_t fractionalCreatures = 0;
+  std::int64_t fractionalShares = 0;
+  int loneFraction = 0;
+  for (const auto& line : monsters) {
+    if (line.number < 1) continue;
+    const std::int64_t n = line.number;
+    if (IsFractionalRating(line.challengeRating)) {
+      const std::size_t at = static_cast<std::size_t>(line.challengeRating);
+      fractionalCreatures = std::min(fractionalCreatures + n, kMaxGroupCount);
+      fractionalShares = std::min(fractionalShares + n * (kShareOfOne / kGroupOfOne[at]), kMaxGroupCount);
+      loneFraction = line.challengeRating;
+    } else {
+      std::int64_t& count = byRating[line.challengeRating];
+      count = std::min(count + n, kMaxGroupCount);
+    }
+  }
   std::vector<int> levels;
-  for (const auto& line : monsters)
-    if (line.number >= 1) levels.push_back(line.EncounterLevel());
+  for (const auto& [rating, count] : byRating) {
+    MonsterData group;
+    group.challengeRating = rating;
+    group.number = ClampToInt(count);
+    levels.push_back(group.EncounterLevel());
+  }
+  if (fractionalCreatures == 1)
+    levels.push_back(loneFraction - 5);
+  else if (fractionalCreatures > 1)
+    levels.push_back(GroupLevel(fractionalShares, kShareOfOne, 0));
   return CombinedEncounterLevel(levels);
 }
 
@@ -349,6 +415,11 @@ void EncounterData::RollTreasure() {
   treasure = std::make_shared<RGTreasure>(treasureLevel);
   // An entry whose treasure is "None" is met without any: its treasure is rolled, and empty.
   if (treasurePercent != kTreasureGear && treasurePercent <= 0) {
+    treasureRolled = true;
+    return;
+  }
+  // An entry with a chance of treasure has it only when the percentile roll comes up.
+  if (treasurePercent > 0 && treasurePercent < 100 && RollDice(1, 100) > treasurePercent) {
     treasureRolled = true;
     return;
   }

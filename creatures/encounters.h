@@ -69,6 +69,8 @@ struct MonsterData {
   // at least 1; stored and returned. A new number is a new group: the hit points
   // kept for the old one are dropped.
   int RollNumberAppearing(int num, int den);
+  // The number the user sets: at least one creature, since a line is removed, not emptied.
+  void SetNumber(int n) { number = n < 1 ? 1 : n; }
   // Rolls the hit points of every monster appearing anew from the creature's record.
   void RollHitPoints(const RGMonsterStats& record);
   // The hit points of the monsters appearing (at most kMaxHitPointRolls), as they
@@ -80,6 +82,11 @@ struct MonsterData {
   // its number-appearing row at el, and rolls its number. False on Cancel, when
   // no creature database is loaded or the database has no current creature.
   bool PickMonster(const void* parent, int el, const RGClimateTerrains* environmentFilter, bool templates);
+  // A line just added and then named after a creature of the loaded creature
+  // file takes that creature's rating and the number-appearing dice of the
+  // level it was added at; a line whose figures were chosen keeps them. True
+  // when the line took the creature's figures.
+  bool TakeNamedCreatureFigures();
   // The encounter level this line alone represents; 0 when no number is rolled.
   int EncounterLevel() const;
 
@@ -106,7 +113,17 @@ struct MonsterData {
   // while the line is written.
   mutable std::vector<int> hitPoints{};
 
-  bool operator==(const MonsterData&) const = default;
+  // Whether the rating and dice were chosen (picked, set by the user or read
+  // from a file); a line just added has them from its encounter's level only.
+  // Not written: a line read back has chosen figures.
+  bool figuresChosen = true;
+
+  // The written fields alike; whether the figures were chosen does not count.
+  bool operator==(const MonsterData& other) const {
+    return name == other.name && challengeRating == other.challengeRating && diceCount == other.diceCount &&
+           diceSides == other.diceSides && modifier == other.modifier && number == other.number &&
+           hitPoints == other.hitPoints;
+  }
 };
 
 class EncounterData {
@@ -125,8 +142,10 @@ class EncounterData {
   // Appends "New Monster", rated at the encounter's level, one die of one side.
   MonsterData& AddNewMonster();
 
-  // The lines' levels combined: a line at least four times the total replaces it,
-  // twice the total gives it + 1, at least the total gives it + 2.
+  // The encounter's level, the same however its creatures are split into lines:
+  // the creatures of each whole rating rate as one line of them, those rated
+  // below 1 as one group by their shares of a CR 1 creature (a lone one keeps
+  // its line's level), and the groups combine as CombinedEncounterLevel has it.
   int ComputeEncounterLevel() const;
   // Stores the combined level, at least 1, and returns it.
   int UpdateEncounterLevel();

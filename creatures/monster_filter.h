@@ -1,7 +1,7 @@
 #pragma once
 // Which creatures the monster selection shows: a part of the name, a range of
 // challenge ratings, the source, the environment and, when asked, only the
-// creatures that carry a template.
+// templated creatures.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +20,9 @@ struct MonsterFilter {
   int maxCR = 0;
   int source = kAllSources;
   const RGClimateTerrains* environment = nullptr;  // none or empty: every environment
-  bool templated = false;  // only creatures whose feats name a template of the rules
+  // Only templated creatures: those whose feats name a template of the rules,
+  // and the samples named after one ("Wolf Skeleton", "Lich").
+  bool templated = false;
 
   bool Passes(const RGCreature& creature) const;
 };

@@ -170,6 +170,8 @@ int SpecialWeatherEvent(int previousEvent, int eventRoll, bool wind, bool precip
   return terrain == kTerrainDesert && wind ? 1 : 0;
 }
 
+std::string WeatherDaysText(int days) { return std::to_string(days) + (days == 1 ? " day" : " days"); }
+
 std::string WeatherReportRtf(int days, int timeOfYear, int climate, int terrain, std::vector<RGDailyWeather>* record) {
   const int base = BaseWeatherBand(climate, timeOfYear);
   if (base < 0) return {};

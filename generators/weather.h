@@ -74,6 +74,9 @@ struct RGDailyWeather {
   int wind = 0;
 };
 
+// "1 day", "2 days": a length of the report as the choice of days lists it.
+std::string WeatherDaysText(int days);
+
 // The report of `days` days (held to 1..40) as an RTF document; each day rolled is
 // appended to `record` when given. Empty for a climate or time of year outside
 // their lists.

@@ -58,7 +58,7 @@ WeatherAnswers AskWeatherQuestions() {
   else if (platform::Ui().MessageBox("Is this a seacoast?", "Seacoast?", platform::MB_YESNO) == platform::IDYES)
     answers.terrain = kTerrainSeaCoast;
   std::vector<std::string> dayChoices;
-  for (int n = 1; n <= kWeatherMaxDays; ++n) dayChoices.push_back(std::to_string(n) + " days");
+  for (int n = 1; n <= kWeatherMaxDays; ++n) dayChoices.push_back(WeatherDaysText(n));
   const int picked = platform::Ui().InputBox(kWeatherPickResource, dayChoices, "Selection",
                                              "Select one of the following:", false) -
                      kPickOffset;

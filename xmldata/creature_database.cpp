@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "creatures/creature_template.h"
 #include "platform/text_file.h"
 #include "platform/folders.h"
 #include "platform/ui_services.h"
@@ -409,6 +410,9 @@ bool RGXMLCreatures::ConvertMonsterRes(std::string_view fileName, bool save) {
 
 CreatureCharacterFacts BuildCreatureCharacterFacts(RGCreature& creature) {
   CreatureCharacterFacts facts;
+  // The initiative counts the creature's feats (Improved Initiative), as its page
+  // does; the other figures are the statblock's, built without them.
+  if (creature.BuildCharacter(true)) facts.initiative = creature.characterPtr->GetInitiative();
   if (!creature.BuildCharacter(false)) return facts;
   character& c = *creature.characterPtr;
   facts.armorClass = c.CalcArmorClass();
@@ -439,7 +443,13 @@ CreatureCharacterFacts BuildCreatureCharacterFacts(RGCreature& creature) {
     facts.alignment += abbreviation == "None" ? text : abbreviation;
   }
   if (!creature.skills.Join(facts.skills, ", ")) facts.skills = "None";
-  if (!creature.feats.Join(facts.feats, ", ")) facts.feats = "None";
+  // A template is kept among the feats, yet a reader takes it for what it is.
+  for (const std::string& feat : creature.feats.Items) {
+    std::string& list = FindTemplateFeat(feat) ? facts.templates : facts.feats;
+    if (!list.empty()) list += ", ";
+    list += feat;
+  }
+  if (facts.feats.empty()) facts.feats = "None";
   return facts;
 }
 

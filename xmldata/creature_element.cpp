@@ -190,8 +190,7 @@ void WriteStats(RGCreature& creature, character& c, const CreatureArmorClass& ar
   XmlAddTextChild(stats, ns, "Encounter-Type", std::string(VocabularyWord(kRoleNames, s.role)));
   if (!s.faceReach.empty()) XmlAddTextChild(stats, ns, "Face-Reach", s.faceReach);
   XmlAddTextChild(stats, ns, "Speed", s.speed);
-  const int dexterity = c.GetAbilityModifier(1, true);
-  XmlAddTextChild(stats, ns, "Initiative", SignedText(ClampToInt(static_cast<long long>(dexterity) + c.TotalAffects(FindAffectType("Initiative")))));
+  XmlAddTextChild(stats, ns, "Initiative", SignedText(c.GetInitiative()));
 
   xmlNode* ac = XmlAddChild(stats, ns, "Armor-Class");
   XmlSetInt(ac, "Total", armorClass.total);
@@ -345,6 +344,8 @@ void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element, std::string& d
       creature.skills.Add(XmlNodeText(e));
     }
   }
+  // The record's own initiative (a stat line written from the record alone) counts the feat.
+  s.improvedInitiative = creature.feats.IndexOf("Improved Initiative") >= 0 ? 1 : 0;
 }
 
 // A new "Creature" element of `doc` written from the creature and its built character.

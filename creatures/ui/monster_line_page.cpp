@@ -45,12 +45,7 @@ RGMonsterTablePage::RGMonsterTablePage(QWidget* parent, int id)
 bool RGMonsterTablePage::SetItem(MonsterData* line) {
   line_ = line;
   if (!line) return false;
-  challengeRating_->SetPosition(line->challengeRating);
-  // The spinners write the same values back through their messages.
-  const int count = line->diceCount, sides = line->diceSides, bonus = line->modifier;
-  diceCount_->SetValue(count, true);
-  diceSides_->SetValue(sides, true);
-  bonus_->SetValue(bonus, true);
+  ShowFigures();
   name_->SetText(QString::fromStdString(line->name), false);
   for (QWidget* spinner : {static_cast<QWidget*>(diceCount_), static_cast<QWidget*>(diceSides_),
                            static_cast<QWidget*>(bonus_)})
@@ -59,12 +54,24 @@ bool RGMonsterTablePage::SetItem(MonsterData* line) {
   return true;
 }
 
+void RGMonsterTablePage::ShowFigures() {
+  // The spinners write the same values back through their messages: that is no choice of the user's.
+  showing_ = true;
+  challengeRating_->SetPosition(line_->challengeRating);
+  const int count = line_->diceCount, sides = line_->diceSides, bonus = line_->modifier;
+  diceCount_->SetValue(count, true);
+  diceSides_->SetValue(sides, true);
+  bonus_->SetValue(bonus, true);
+  showing_ = false;
+}
+
 LRESULT RGMonsterTablePage::EvEditChanged(int id) {
   if (!line_) return 0;
   MarkConfigurationEdited(this);
   if (id == kNameId) {
     line_->name = CutToField(name_->GetText().toStdString(), MonsterData::kNameWidth);
     RenameSelectedTreeItem(this, line_->name);
+    if (line_->TakeNamedCreatureFigures()) ShowFigures();
   }
   return 0;
 }
@@ -73,16 +80,20 @@ LRESULT RGMonsterTablePage::EvSpinChanged(int id, int value) {
   if (!line_) return 0;
   // Showing a line stores its numbers again: only a new number counts.
   const WatchedEdit edit(this, line_->diceCount, line_->diceSides, line_->modifier);
-  if (id == kDiceCountId) line_->diceCount = value;
-  if (id == kDiceSidesId) line_->diceSides = value;
-  if (id == kBonusId) line_->modifier = value;
+  if (id != kDiceCountId && id != kDiceSidesId && id != kBonusId) return 0;
+  int& field = id == kDiceCountId ? line_->diceCount : id == kDiceSidesId ? line_->diceSides : line_->modifier;
+  if (field != value && !showing_) line_->figuresChosen = true;
+  field = value;
   return 0;
 }
 
 LRESULT RGMonsterTablePage::EvTrackChanged(int id, LPARAM lParam) {
   if (!line_) return 0;
   const WatchedEdit edit(this, line_->challengeRating);
-  if (id == kChallengeRatingId) line_->challengeRating = static_cast<int>((lParam >> 16) & 0xFFFF);
+  if (id != kChallengeRatingId) return 0;
+  const int rating = static_cast<int>((lParam >> 16) & 0xFFFF);
+  if (rating != line_->challengeRating && !showing_) line_->figuresChosen = true;
+  line_->challengeRating = rating;
   return 0;
 }
 

@@ -45,5 +45,9 @@ class RGMonsterTablePage : public controls::RGCampaignControl {
   controls::RGNumericSpinner* diceCount_;
   controls::RGNumericSpinner* diceSides_;
   controls::RGNumericSpinner* bonus_;
+  // Shows the line's rating and dice.
+  void ShowFigures();
+
   MonsterData* line_ = nullptr;
+  bool showing_ = false;  // the controls are being set from the line
 };

@@ -138,7 +138,7 @@ LRESULT RGDungeonEncountersPage::EvTableRow(int row, LPARAM action) {
     MonsterData& line = encounter_->monsters[static_cast<std::size_t>(row)];
     switch (kind) {
       case controls::kTableRowNumberChanged:
-        line.number = value;
+        line.SetNumber(value);
         break;
       case controls::kTableRowFirstButton:
         line.RollNumberAppearing(0, 0);

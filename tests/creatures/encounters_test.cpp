@@ -147,7 +147,7 @@ TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevelInAnyOrder) {
       {{}, 0},           {{5}, 5},         {{5, 5}, 7},       {{5, 4}, 6},          {{10, 4}, 10},
       {{5, 6}, 7},       {{7, 8}, 9},      {{6, 6, 6, 6}, 10}, {{6, 6, 6}, 9},      {{7, 5, 5}, 9},
       {{3, 3}, 5},       {{5, 20}, 20},    {{5, 9}, 9},       {{1, 1, 1, 1, 1, 1, 1, 1}, 7},
-      {{8, 8, 4, 4}, 10}, {{-5}, 0},       {{5, -5}, 5},      {{-5, -5}, 0},
+      {{8, 8, 4, 4}, 10}, {{-5}, 0},       {{5, -5}, 5},      {{-5, -5}, 1},
   };
   for (const Case& c : cases) {
     std::vector<int> order = c.levels;
@@ -182,6 +182,35 @@ TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevelInAnyOrder) {
   EXPECT_EQ(CombinedEncounterLevel({INT_MAX, INT_MAX}), INT_MAX);
   EXPECT_EQ(CombinedEncounterLevel({INT_MIN, INT_MAX}), INT_MAX);
   EXPECT_EQ(CombinedEncounterLevel({INT_MIN, INT_MIN}), 0);
+}
+
+// A group rates the same however its creatures are split into lines. Worked
+// from the d20 rules: two CR 1/2 creatures (an orc and a hobgoblin, or two
+// orcs) are EL 1; four CR 1/4 kobolds EL 1; two kobolds and an orc are one
+// CR 1 creature's worth, EL 1; twenty CR 1/10 creatures EL 2 (ten make CR 1,
+// twice that adds two); eight CR 1/2 creatures EL 4, as one line of eight is
+// rated (two make the group of one, each doubling adds two); five CR 3 ogres
+// EL 8, however the lines split them.
+TEST_F(EncounterTest, AGroupRatesTheSameHoweverItsLinesSplitIt) {
+  using Lines = std::vector<std::pair<int, int>>;  // rating index, number
+  struct Case {
+    std::vector<Lines> splits;
+    int level;
+  };
+  const std::vector<Case> cases = {
+      {{{{5, 2}}, {{5, 1}, {5, 1}}}, 1},
+      {{{{3, 4}}, {{3, 1}, {3, 1}, {3, 1}, {3, 1}}, {{3, 2}, {3, 2}}}, 1},
+      {{{{3, 2}, {5, 1}}, {{3, 1}, {5, 1}, {3, 1}}}, 1},
+      {{{{0, 20}}, {{0, 10}, {0, 10}}, {{0, 5}, {0, 15}}}, 2},
+      {{{{5, 8}}, {{5, 4}, {5, 4}}, {{5, 1}, {5, 3}, {5, 2}, {5, 2}}}, 4},
+      {{{{8, 5}}, {{8, 1}, {8, 1}, {8, 1}, {8, 1}, {8, 1}}, {{8, 2}, {8, 3}}}, 8},
+  };
+  for (const Case& c : cases)
+    for (const Lines& lines : c.splits) {
+      EncounterData encounter;
+      for (const auto& [rating, number] : lines) encounter.monsters.push_back(Line("X", rating, 1, 1, 0, number));
+      EXPECT_EQ(encounter.ComputeEncounterLevel(), c.level) << ::testing::PrintToString(lines);
+    }
 }
 
 TEST_F(EncounterTest, NumberAppearingRollsAndScales) {
@@ -406,6 +435,7 @@ TEST_F(EncounterTest, AnEntryWithoutTreasureRollsNone) {
   };
   for (const Case& c : {Case{0, false}, Case{-7, false}, Case{-1, true}, Case{20, true}, Case{100, true}}) {
     EncounterData encounter;
+    if (c.percent == 20) ScriptDice(100, {20});  // the chance comes up
     encounter.treasurePercent = c.percent;
     encounter.treasureLevel = 5;
     encounter.monsters.push_back(Line("Ogre", 8, 1, 1, 0, 1));
@@ -418,6 +448,60 @@ TEST_F(EncounterTest, AnEntryWithoutTreasureRollsNone) {
       EXPECT_EQ(encounter.treasure->TotalValue(), 0) << c.percent;
     }
   }
+}
+
+// An entry whose treasure is 20%, 50% or 80% has it when the percentile die
+// comes up at or under the chance, and else is met without any.
+TEST_F(EncounterTest, ATreasureChanceIsRolled) {
+  RGMonsterStats& ogre = source.Add("Ogre", 8);
+  ogre.coinsFactor = 3;
+  UseSource();
+  struct Case {
+    int percent;
+    int roll;
+    bool treasure;
+  };
+  for (const Case& c : {Case{20, 20, true}, Case{20, 21, false}, Case{50, 1, true}, Case{50, 51, false},
+                        Case{80, 80, true}, Case{80, 100, false}}) {
+    EncounterData encounter;
+    encounter.treasurePercent = c.percent;
+    encounter.monsters.push_back(Line("Ogre", 8, 1, 1, 0, 1));
+    ScriptDice(100, {c.roll});
+    encounter.RollTreasure();
+    EXPECT_TRUE(encounter.treasureRolled) << c.percent << " " << c.roll;
+    EXPECT_EQ(encounter.treasure->generated, c.treasure) << c.percent << " " << c.roll;
+  }
+}
+
+// A line just added and typed with a creature's name takes the creature's rating
+// and the dice of its row at the level the line was added at; chosen figures stay.
+TEST_F(EncounterTest, ALineNamedAfterACreatureTakesItsFigures) {
+  source.Add("Ogre", 8);  // CR 3
+  UseSource();
+  EncounterData entry;
+  entry.encounterLevel = 5;
+  MonsterData& added = entry.AddNewMonster();
+  added.name = "Ogre";
+  EXPECT_TRUE(added.TakeNamedCreatureFigures());
+  // CR 3 at EL 5: past 1.5 x 3, within 2 x 3, row 2, 1d3.
+  EXPECT_EQ(added, Line("Ogre", 8, 1, 3, 0, 0));
+  ScriptDice(3, {2});
+  entry.RollMonsterNumbers(0, 0);
+  EXPECT_EQ(entry.monsters[0].number, 2);
+  EXPECT_EQ(entry.encounterLevel, 5);  // two ogres
+
+  MonsterData unknown = MonsterData::Unchosen();
+  unknown.name = "Nobody";
+  EXPECT_FALSE(unknown.TakeNamedCreatureFigures());
+  MonsterData chosen = Line("Ogre", 6, 1, 4, 0, 0);  // read from a file: the user's figures
+  EXPECT_FALSE(chosen.TakeNamedCreatureFigures());
+  EXPECT_EQ(chosen, Line("Ogre", 6, 1, 4, 0, 0));
+
+  // A number the user sets is at least one creature.
+  chosen.SetNumber(0);
+  EXPECT_EQ(chosen.number, 1);
+  chosen.SetNumber(7);
+  EXPECT_EQ(chosen.number, 7);
 }
 
 // ---- The "<encounter>" block ----
@@ -570,7 +654,7 @@ TEST_F(EncounterTest, RtfOfARolledEncounterAppendsEveryLine) {
   goblin.skills = "";
   goblin.feats = "";
   source.facts = {15, "Morningstar +1 melee", "Morningstar +1 melee", "", "Darkvision", "1d8+1", std::array{3, -1, 0},
-                  "LE", "Hide +6", "Alertness"};
+                  "LE", "Hide +6", "Alertness", "", std::nullopt};
   gConfigData->AlignmentAbbrevs = {"LG", "NG", "LE"};
   UseSource();
 
@@ -593,6 +677,24 @@ TEST_F(EncounterTest, RtfOfARolledEncounterAppendsEveryLine) {
   EXPECT_EQ(gConfigData->CurrentCreature, &goblin);
   EXPECT_FALSE(gConfigData->OwnsCurrentCreature);
   EXPECT_EQ(source.builds, 1);
+}
+
+// The line prints the creature's own initiative (Improved Initiative counted, as
+// on its page) and its templates apart from its feats.
+TEST_F(EncounterTest, RtfLineTakesThePagesInitiativeAndNamesTemplatesApart) {
+  RGMonsterStats& wolf = source.Add("Wolf Skeleton", 6);
+  wolf.abilities = {13, 17, -1, -1, 10, 1};  // Dex +3; the record alone knows no feat
+  source.facts.initiative = 7;
+  source.facts.feats = "Improved Initiative";
+  source.facts.templates = "Skeleton";
+  UseSource();
+  EncounterData encounter;
+  encounter.rolled = true;
+  encounter.monsters.push_back(Line("Wolf Skeleton", 6, 1, 1, 0, 1));
+  std::string out;
+  encounter.WriteRtf(out);
+  EXPECT_NE(out.find("; Init +7;"), std::string::npos) << out;
+  EXPECT_NE(out.find("Feats: Improved Initiative; Templates: Skeleton \\par"), std::string::npos) << out;
 }
 
 // The hit points of the monsters met are rolled once, when the encounter is made

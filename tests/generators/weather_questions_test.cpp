@@ -60,7 +60,8 @@ TEST_F(WeatherQuestionsTest, TheAnswersChooseClimateTimeOfYearTerrainAndDays) {
   const auto picks = ui.CallsOf("InputBox");
   ASSERT_EQ(picks.size(), 1u);
   ASSERT_EQ(picks[0].items.size(), 40u);
-  EXPECT_EQ(picks[0].items.front(), "1 days");
+  EXPECT_EQ(picks[0].items.front(), "1 day");
+  EXPECT_EQ(picks[0].items[1], "2 days");
   EXPECT_EQ(picks[0].items.back(), "40 days");
 }
 
