@@ -174,7 +174,6 @@ MonsterData MonsterData::Unchosen() {
   line.diceSides = 1;
   line.modifier = 0;
   line.number = 0;
-  line.figuresChosen = false;
   return line;
 }
 
@@ -220,23 +219,20 @@ bool MonsterData::PickMonster(const void* parent, int el, const RGClimateTerrain
   if (!record) return false;
   TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record->challengeRating), el));
   challengeRating = record->challengeRating;
-  figuresChosen = true;
+  levelAddedAt.reset();
   RollNumberAppearing(0, 0);
   RollHitPoints(*record);
   return true;
 }
 
 bool MonsterData::TakeNamedCreatureFigures() {
-  if (figuresChosen) return false;
+  if (!levelAddedAt) return false;
   ICreatureSource* source = LoadedCreatureSource();
   if (!source || !source->Holds(name) || !source->SelectByName(name)) return false;
   const RGMonsterStats* record = source->CurrentRecord();
   if (!record) return false;
-  // A line is added rated at its encounter's level (AddNewMonster).
-  const int addedAtLevel = ClampToInt(static_cast<std::int64_t>(challengeRating) - 5);
-  TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record->challengeRating), addedAtLevel));
+  TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record->challengeRating), *levelAddedAt));
   challengeRating = record->challengeRating;
-  figuresChosen = true;
   return true;
 }
 
@@ -348,6 +344,7 @@ bool EncounterData::RemoveMonster(int index) {
 MonsterData& EncounterData::AddNewMonster() {
   MonsterData line = MonsterData::Unchosen();
   line.challengeRating = ClampToInt(static_cast<std::int64_t>(encounterLevel) + 5);
+  line.levelAddedAt = encounterLevel;
   monsters.push_back(std::move(line));
   return monsters.back();
 }

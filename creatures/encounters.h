@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -84,8 +85,9 @@ struct MonsterData {
   bool PickMonster(const void* parent, int el, const RGClimateTerrains* environmentFilter, bool templates);
   // A line just added and then named after a creature of the loaded creature
   // file takes that creature's rating and the number-appearing dice of the
-  // level it was added at; a line whose figures were chosen keeps them. True
-  // when the line took the creature's figures.
+  // level it was added at, and another creature's when renamed again; a line
+  // whose figures were chosen keeps them. True when the line took the
+  // creature's figures.
   bool TakeNamedCreatureFigures();
   // The encounter level this line alone represents; 0 when no number is rolled.
   int EncounterLevel() const;
@@ -113,10 +115,10 @@ struct MonsterData {
   // while the line is written.
   mutable std::vector<int> hitPoints{};
 
-  // Whether the rating and dice were chosen (picked, set by the user or read
-  // from a file); a line just added has them from its encounter's level only.
-  // Not written: a line read back has chosen figures.
-  bool figuresChosen = true;
+  // The level of the encounter a line was added to while its rating and dice
+  // are still the ones it was added with; none once they were chosen (picked,
+  // set by the user or read from a file). Not written.
+  std::optional<int> levelAddedAt{};
 
   // The written fields alike; whether the figures were chosen does not count.
   bool operator==(const MonsterData& other) const {

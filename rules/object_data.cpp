@@ -7,7 +7,6 @@
 
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
-#include "rules/damage_dice.h"
 #include "rules/int_range.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
@@ -62,8 +61,6 @@ bool Obj_Data::IsBow() const {
   return (SpecialFlags() & kFlagMighty) || (ContainsNoCase("bow", Name) && !ContainsNoCase("crossbow", Name));
 }
 
-int Obj_Data::ScaleWeightBySize(int size, int weight) { return ClampToInt(ScaleFineWeightBySize(size, weight)); }
-
 std::int64_t Obj_Data::ScaleFineWeightBySize(int size, std::int64_t w) {
   if (size <= 2) return w / 10;
   switch (size) {
@@ -97,8 +94,6 @@ std::int64_t ForWearer(const Obj_Data& o, std::int64_t weight, int wearerSize) {
 
 }  // namespace
 
-int Obj_Data::WeightForWearer(int wearerSize) const { return ClampToInt(ForWearer(*this, Weight, wearerSize)); }
-
 int Obj_Data::ScaledWeight(int wearerSize, int weightCode) const {
   return ClampToInt(FineScaledWeight(wearerSize, weightCode) / kFineWeightPerTenth);
 }
@@ -107,8 +102,6 @@ std::int64_t Obj_Data::FineScaledWeight(int wearerSize, int weightCode) const {
   return ApplyFineWeightCode(ForWearer(*this, static_cast<std::int64_t>(Weight) * kFineWeightPerTenth, wearerSize),
                              weightCode);
 }
-
-int Obj_Data::ApplyWeightCode(std::int64_t w, int weightCode) { return ClampToInt(ApplyFineWeightCode(w, weightCode)); }
 
 std::int64_t Obj_Data::ApplyFineWeightCode(std::int64_t w, int weightCode) {
   switch (weightCode) {
@@ -266,13 +259,6 @@ void Obj_Data::DefaultSize() {
     Size = AddClamped(Values[kWeaponSizeCode], 1);
   else
     Size = -1;
-}
-
-bool Obj_Data::StepDamageDice(int targetSize, int& count, int& sides) {
-  if (targetSize == Size) return false;
-  ResizeDice(Size, targetSize, count, sides);
-  Size = targetSize;
-  return true;
 }
 
 int Obj_Data::ScaleBySizeHalf(int size, int value) { return size < 3 ? value / 2 : value; }

@@ -112,21 +112,19 @@ class Obj_Data {
   // Clothing, and goods that name a size (a backpack, a bedroll, a waterskin), are
   // made to fit their wearer.
   bool IsMadeToFit() const;
-  // Weight in tenths of a pound for a wearer of that size: armour and shields
-  // scaled by ScaleWeightBySize, what is made to fit a quarter for a Small
-  // wearer, anything else as it is.
-  int WeightForWearer(int wearerSize) const;
-  // WeightForWearer under a material weight code: 1 quarter, 2 third, 3 half, 0
-  // or less unchanged, n of 4 or more n - 3 times (4 is normal weight).
+  // Weight in tenths of a pound for a wearer of that size (armour and shields
+  // scaled by ScaleFineWeightBySize, what is made to fit a quarter for a Small
+  // wearer, anything else as it is) under a material weight code: 1 quarter,
+  // 2 third, 3 half, 0 or less unchanged, n of 4 or more n - 3 times (4 is
+  // normal weight).
   int ScaledWeight(int wearerSize, int weightCode) const;
   // The same in fine units (kFineWeightPerTenth to the tenth), where a quarter
   // or a third of a weight stays exact: a Small bedroll weighs 1 1/4 lb.
   std::int64_t FineScaledWeight(int wearerSize, int weightCode) const;
-  static int ScaleWeightBySize(int size, int weight);
-  // ScaleWeightBySize and ApplyWeightCode work on a weight in any unit.
+  // A weight in any unit made for a wearer of that size: a tenth for Tiny and
+  // smaller, half for Small, twice for Large, five times for Huge, ten for larger.
   static std::int64_t ScaleFineWeightBySize(int size, std::int64_t weight);
   // A weight under a material weight code, as above.
-  static int ApplyWeightCode(std::int64_t weight, int weightCode);
   static std::int64_t ApplyFineWeightCode(std::int64_t weight, int weightCode);
   std::int64_t TotalCost(int count) const { return static_cast<std::int64_t>(Cost) * count; }
   // The extra cost of the masterwork version in base coin units.
@@ -146,10 +144,6 @@ class Obj_Data {
   int LookUpCategoryIndex();
 
   void DefaultSize();
-  // The dice (count, sides) made for Size, made for the target size by the
-  // damage dice's size table; Size ends at the target. False (nothing changed)
-  // when already there.
-  bool StepDamageDice(int targetSize, int& count, int& sides);
   static int ScaleBySizeHalf(int size, int value);
   static int ScaleBySizeAlt(int size, int value);
 

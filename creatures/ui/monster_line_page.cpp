@@ -82,7 +82,7 @@ LRESULT RGMonsterTablePage::EvSpinChanged(int id, int value) {
   const WatchedEdit edit(this, line_->diceCount, line_->diceSides, line_->modifier);
   if (id != kDiceCountId && id != kDiceSidesId && id != kBonusId) return 0;
   int& field = id == kDiceCountId ? line_->diceCount : id == kDiceSidesId ? line_->diceSides : line_->modifier;
-  if (field != value && !showing_) line_->figuresChosen = true;
+  if (field != value && !showing_) line_->levelAddedAt.reset();
   field = value;
   return 0;
 }
@@ -92,7 +92,7 @@ LRESULT RGMonsterTablePage::EvTrackChanged(int id, LPARAM lParam) {
   const WatchedEdit edit(this, line_->challengeRating);
   if (id != kChallengeRatingId) return 0;
   const int rating = static_cast<int>((lParam >> 16) & 0xFFFF);
-  if (rating != line_->challengeRating && !showing_) line_->figuresChosen = true;
+  if (rating != line_->challengeRating && !showing_) line_->levelAddedAt.reset();
   line_->challengeRating = rating;
   return 0;
 }

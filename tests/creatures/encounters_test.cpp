@@ -490,7 +490,18 @@ TEST_F(EncounterTest, ALineNamedAfterACreatureTakesItsFigures) {
   EXPECT_EQ(entry.monsters[0].number, 2);
   EXPECT_EQ(entry.encounterLevel, 5);  // two ogres
 
-  MonsterData unknown = MonsterData::Unchosen();
+  // Typed on to another creature's name ("Ogre" on the way to "Ogre Mage"), it
+  // takes the other's: figures taken by name are no choice.
+  source.Add("Ogre Mage", 13);  // CR 8
+  added.name = "Ogre Mage";
+  EXPECT_TRUE(added.TakeNamedCreatureFigures());
+  // CR 8 at EL 5: one alone (the table's first row, no dice and one more).
+  EXPECT_EQ(added.challengeRating, 13);
+  EXPECT_EQ(added.diceCount, 0);
+  EXPECT_EQ(added.diceSides, 0);
+  EXPECT_EQ(added.modifier, 1);
+
+  MonsterData unknown = entry.AddNewMonster();
   unknown.name = "Nobody";
   EXPECT_FALSE(unknown.TakeNamedCreatureFigures());
   MonsterData chosen = Line("Ogre", 6, 1, 4, 0, 0);  // read from a file: the user's figures

@@ -74,14 +74,17 @@ TEST_F(CreatureTemplateWindowTest, ATemplateAppliedFromTheTreeShowsOnThePageAndI
   EXPECT_EQ(Label(*page, "CR:"), QStringLiteral("CR: 4"));
   EXPECT_EQ(page->ListBox(RGCreaturePage::kTypeList)->currentText(), QStringLiteral("Magical Beast"));
 
-  // Ticked, the monster selection's "Templates" box keeps the templated creatures.
+  // Ticked, the monster selection's "Templates" box keeps the templated
+  // creatures: this one, and the file's samples named after their template.
   RGMonsterPick pick(app->MainWindow(), nullptr, false, QStringLiteral("Monster Selection"));
   pick.show();
   EXPECT_GT(pick.CreatureList()->count(), 200);
   QTest::mouseClick(pick.TemplatesBox(), Qt::LeftButton);
   ASSERT_TRUE(pick.TemplatesBox()->isChecked());
-  ASSERT_EQ(pick.CreatureList()->count(), 1);
-  EXPECT_EQ(pick.CreatureList()->item(0)->text(), QStringLiteral("Dire Wolf"));
+  EXPECT_LT(pick.CreatureList()->count(), 40);
+  for (const char* shown : {"Dire Wolf", "Wolf Skeleton", "Lich"})
+    EXPECT_EQ(pick.CreatureList()->findItems(QString::fromUtf8(shown), Qt::MatchExactly).size(), 1) << shown;
+  EXPECT_TRUE(pick.CreatureList()->findItems(QStringLiteral("Wolf"), Qt::MatchExactly).isEmpty());
 }
 
 }  // namespace

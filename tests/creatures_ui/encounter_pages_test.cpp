@@ -117,11 +117,18 @@ TEST_F(EncounterPagesTest, TheMonsterLinePageRenamesTheTreeAtEveryKeystroke) {
   EXPECT_EQ(line.name, "Orc");
   EXPECT_EQ(lineItem->Label(), "Orc");
   EXPECT_TRUE(gConfigData->Changed);
-  const int sides = line.diceSides;
+  // A line just added takes the orc's CR 1/2 and its number at EL 1, 1d3+1, and shows them.
+  EXPECT_EQ(line.challengeRating, 5);
+  EXPECT_EQ(page->DiceSides()->Value(), 3);
+  EXPECT_EQ(page->Bonus()->Value(), 1);
   QTest::mouseClick(page->DiceSides()->UpDown()->UpArrow(), Qt::LeftButton);
-  EXPECT_EQ(line.diceSides, sides + 1);
+  EXPECT_EQ(line.diceSides, 4);
   QTest::mouseClick(page->Bonus()->UpDown()->UpArrow(), Qt::LeftButton);
-  EXPECT_EQ(line.modifier, 1);
+  EXPECT_EQ(line.modifier, 2);
+  // Chosen now: typed on, the line keeps the user's figures.
+  QTest::keyClicks(field, QStringLiteral(" Zombie"));
+  EXPECT_EQ(line.diceSides, 4);
+  EXPECT_EQ(line.challengeRating, 5);
 }
 
 TEST_F(EncounterPagesTest, TheCreatureTypeGridEditsSortsAndGrows) {

@@ -81,15 +81,15 @@ TEST_F(DungeonEncounterPageTest, RowButtonsChangeTheirLine) {
   Campaign().Changed = false;
   EncounterData& encounter = RoomEncounter(0);
 
-  // Down from 1: the number 0 is stored.
+  // Down from 1: a line keeps one creature (its remove button takes it away).
   ClickRow(*page, 0, controls::RGTableItem::kDownId);
-  EXPECT_EQ(encounter.monsters[0].number, 0);
+  EXPECT_EQ(encounter.monsters[0].number, 1);
   EXPECT_TRUE(window->Editor().IsCampaignChanged());
   // Up twice on the ogres: 4.
   ClickRow(*page, 1, controls::RGTableItem::kUpId);
   ClickRow(*page, 1, controls::RGTableItem::kUpId);
   EXPECT_EQ(encounter.monsters[1].number, 4);
-  EXPECT_EQ(ShownLines(*page), (std::vector<std::string>{"0 Troll", "4 Ogre"}));
+  EXPECT_EQ(ShownLines(*page), (std::vector<std::string>{"1 Troll", "4 Ogre"}));
 
   // Roll: the line's own dice, 2d4+1 with 3 and 4.
   encounter.monsters[1].diceCount = 2;

@@ -115,6 +115,34 @@ TEST_F(DamageDiceTest, CreatureDamageStepsAlongTheSizeTable) {
   }
 }
 
+// Dice go by the one size table of damage dice (the SRD's weapon tables and its
+// table of increased damage by size), a step at a time.
+TEST_F(DamageDiceTest, WeaponDiceStepBySize) {
+  struct Case {
+    int from, to, count, sides, toCount, toSides;
+  } cases[] = {
+      {4, 6, 1, 8, 3, 6},    // 1d8, 2d6, 3d6
+      {4, 3, 1, 8, 1, 6},
+      {4, 5, 1, 10, 2, 8},
+      {4, 3, 1, 10, 1, 8},
+      {4, 3, 1, 12, 1, 10},
+      {4, 5, 1, 12, 3, 6},   // a Large greataxe
+      {4, 2, 2, 6, 1, 8},    // a Tiny greatsword
+      {4, 2, 2, 8, 1, 10},
+      {6, 4, 3, 6, 1, 8},    // 3d6, 2d6, 1d8
+      {4, 3, 1, 1, 0, 0},
+      {4, 5, 3, 7, 3, 7},    // not in the table: unchanged
+      {4, 9, 2, 10, 12, 8},  // the end of the table holds
+      {4, 4, 1, 8, 1, 8},    // no step
+  };
+  for (const Case& c : cases) {
+    int count = c.count, sides = c.sides;
+    ResizeDice(c.from, c.to, count, sides);
+    EXPECT_EQ(count, c.toCount) << c.from << "->" << c.to << " " << c.count << "d" << c.sides;
+    EXPECT_EQ(sides, c.toSides) << c.from << "->" << c.to << " " << c.count << "d" << c.sides;
+  }
+}
+
 TEST_F(DamageDiceTest, FormatShowsTheBonusWithItsSign) {
   struct Case {
     int count, sides, bonus;

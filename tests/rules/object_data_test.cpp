@@ -258,44 +258,6 @@ TEST_F(ObjectDataTest, DefaultSizeByKind) {
   EXPECT_EQ(rope.Size, -1);
 }
 
-// An object's dice go by the one size table of damage dice (the SRD's weapon
-// tables and its table of increased damage by size).
-TEST_F(ObjectDataTest, StepDamageDiceBySize) {
-  struct Case {
-    int from, to, count, sides, toCount, toSides;
-  } cases[] = {
-      {4, 6, 1, 8, 3, 6},    // 1d8, 2d6, 3d6
-      {4, 3, 1, 8, 1, 6},
-      {4, 5, 1, 10, 2, 8},
-      {4, 3, 1, 10, 1, 8},
-      {4, 3, 1, 12, 1, 10},
-      {4, 5, 1, 12, 3, 6},   // a Large greataxe
-      {4, 2, 2, 6, 1, 8},    // a Tiny greatsword
-      {4, 2, 2, 8, 1, 10},
-      {6, 4, 3, 6, 1, 8},    // 3d6, 2d6, 1d8
-      {4, 3, 1, 1, 0, 0},
-      {4, 5, 3, 7, 3, 7},    // not in the table: unchanged
-      {4, 9, 2, 10, 12, 8},  // the end of the table holds
-      {-1, INT_MAX, 1, 1, 12, 6},
-      {INT_MAX, INT_MIN, 2, 12, 0, 0},
-  };
-  for (const Case& c : cases) {
-    Obj_Data o = Weapon("Sword", 1, 0);
-    o.Size = c.from;
-    int count = c.count, sides = c.sides;
-    EXPECT_TRUE(o.StepDamageDice(c.to, count, sides));
-    EXPECT_EQ(count, c.toCount) << c.from << "->" << c.to << " " << c.count << "d" << c.sides;
-    EXPECT_EQ(sides, c.toSides) << c.from << "->" << c.to << " " << c.count << "d" << c.sides;
-    EXPECT_EQ(o.Size, c.to);
-  }
-  Obj_Data o = Weapon("Sword", 1, 0);
-  o.Size = 4;
-  int count = 1, sides = 8;
-  EXPECT_FALSE(o.StepDamageDice(4, count, sides));
-  EXPECT_EQ(count, 1);
-  EXPECT_EQ(sides, 8);
-}
-
 TEST_F(ObjectDataTest, SizeScalingRules) {
   struct Case {
     int size, value, half, alt, weight;
@@ -306,7 +268,7 @@ TEST_F(ObjectDataTest, SizeScalingRules) {
   for (const Case& c : cases) {
     EXPECT_EQ(Obj_Data::ScaleBySizeHalf(c.size, c.value), c.half) << c.size;
     EXPECT_EQ(Obj_Data::ScaleBySizeAlt(c.size, c.value), c.alt) << c.size;
-    EXPECT_EQ(Obj_Data::ScaleWeightBySize(c.size, c.value), c.weight) << c.size;
+    EXPECT_EQ(Obj_Data::ScaleFineWeightBySize(c.size, c.value), c.weight) << c.size;
   }
 }
 
