@@ -1,7 +1,8 @@
 // Damage reduction and spell resistance as every output of a character shows
-// them: the printed sheet, the HTML sheet and the HTML statblock. Figures from
+// them: the printed sheet, the HTML sheet, the HTML statblock and the RTF one. Figures from
 // the SRD's monk (Perfect Self: DR 10/magic at 20th; Diamond Soul: SR monk
 // level + 10) and barbarian (DR 5/- at 19th).
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,20 @@ TEST_F(DefencesInOutputsTest, DamageReductionAndSpellResistanceInEveryOutput) {
     EXPECT_EQ(block.spellResistance, k.resistance);
     EXPECT_EQ(html.damageReduction, k.reduction);
     EXPECT_EQ(html.spellResistance, *k.resistance ? k.resistance : "0");
+    // The RTF statblock's long forms close with the same figures.
+    std::string figures = *k.reduction ? std::string("DR ") + k.reduction : "";
+    if (*k.resistance) figures += (figures.empty() ? "SR " : ", SR ") + std::string(k.resistance);
+    for (int form : {2, 3, 4}) {
+      std::ostringstream rtf;
+      c.WriteStatBlock(rtf, form);
+      const std::size_t at = rtf.str().find("\\par Special Qualities: ");
+      if (figures.empty()) {
+        EXPECT_EQ(at, std::string::npos) << form;
+      } else {
+        EXPECT_NE(rtf.str().find("\\par Special Qualities: " + figures + " \\par "), std::string::npos)
+            << form << rtf.str();
+      }
+    }
     // The barbarian's feature that names its reduction is not a second entry beside the figure.
     for (const std::string& entry : block.abilities) EXPECT_EQ(entry.rfind("Damage Reduction", 0), std::string::npos) << entry;
   }
