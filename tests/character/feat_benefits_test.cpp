@@ -87,7 +87,7 @@ TEST_F(FeatBenefitsTest, EachStandingBenefitMovesItsFigure) {
     const char* choice;
     const char* figure;
     Figure read;
-    const char* extra;  // a second weapon the case needs, in the off hand; or null
+    const char* extra;  // a rapier in place of the longsword, or a weapon for the off hand; or null
     std::string without, with;
   };
   const std::vector<Case> cases = {
@@ -146,9 +146,11 @@ TEST_F(FeatBenefitsTest, EachStandingBenefitMovesItsFigure) {
     SCOPED_TRACE(std::string(k.feat) + " (" + k.choice + "): " + k.figure);
     ASSERT_NE(gConfigData->Feats.Find(k.feat, false), nullptr);
     character c = Fighter();
-    const int sword = Carry(c, "Longsword", k.extra ? kEquipDualMainHand : kEquipMainHand);
-    if (k.extra) Carry(c, k.extra, std::string(k.extra) == "Rapier" ? kEquipMainHand : kEquipDualOffHand);
-    if (k.extra && std::string(k.extra) == "Rapier") c.ItemsCarried[static_cast<std::size_t>(sword)].EquipState = kEquipStored;
+    // A rapier takes the longsword's place; another weapon goes to the off hand beside it.
+    const bool rapier = k.extra && std::string(k.extra) == "Rapier";
+    const bool twoWeapons = k.extra && !rapier;
+    Carry(c, rapier ? "Rapier" : "Longsword", twoWeapons ? kEquipDualMainHand : kEquipMainHand);
+    if (twoWeapons) Carry(c, k.extra, kEquipDualOffHand);
     EXPECT_EQ(k.read(c), k.without);
     ASSERT_TRUE(c.AddFeat(k.feat, k.choice, -1, kPickAllFree, {}));
     EXPECT_EQ(k.read(c), k.with);
