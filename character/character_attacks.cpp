@@ -27,6 +27,19 @@ constexpr int kIterativeStep = 5;
 
 constexpr std::array<int, 20> kMonkBaseAttack = {0, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 14, 15};
 
+// Armour or a shield worn without its proficiency puts its check penalty on
+// every attack roll.
+int NonProficientArmorPenalty(character& c) {
+  long long total = 0;
+  for (int state : {static_cast<int>(kEquipWornArmor), static_cast<int>(kEquipShield)}) {
+    const int at = c.ItemsCarried.FindByEquipState(state);
+    if (at < 0) continue;
+    const ItemCarried& worn = c.ItemsCarried[static_cast<std::size_t>(at)];
+    if (worn.Object && !c.IsProficientWith(worn.Object.Position())) total += worn.ArmorCheckPenalty();
+  }
+  return ClampToInt(total);
+}
+
 // An attack bonus of 0 is written "+0", as every signed figure is.
 void AppendAttack(std::string& out, int value) {
   out += '/';
@@ -141,20 +154,23 @@ int character::GetWeaponAttackBonus(int position, int equipState, bool proficien
   const int ability = rangedOnly || weapon->IsThrownWeapon()
                           ? std::max(GetAbilityModifier(kDexterity, true), GetWeaponStatModifierAt(position, false))
                           : std::max(GetAbilityModifier(kStrength, true), GetWeaponStatModifierAt(position, true));
+  // A caller that vouches for the weapon (a creature, proficient with the gear
+  // it is described with) vouches for its armour as well.
+  const int armorPenalty = proficient ? 0 : NonProficientArmorPenalty(*this);
   proficient = proficient || IsProficientWith(item.Object.Position());
   const bool monkWeapon = weapon->Values[kWeaponSizeCode] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon);
   const bool flurry = SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1;
   if (monkWeapon && !flurry && HasMonkClass()) {
     long long r = static_cast<long long>(GetMonkBaseAttack()) + ability + GetSizeModifier() +
                   GetWeaponSizePenalty(position) + SumItemAffect(item, kAffectAttackModifier, true) +
-                  TotalAffectsFor(weapon->Name, kAffectWeaponAttackMod);
+                  TotalAffectsFor(weapon->Name, kAffectWeaponAttackMod) - armorPenalty;
     if (!proficient) r -= kNotProficientPenalty;
     return ClampToInt(r);
   }
   const int enhancement = item.GetEnhancement();
   long long r = static_cast<long long>(GetBaseAttack()) + GetSizeModifier() + GetWeaponSizePenalty(position) +
                 SumItemAffect(item, kAffectAttackModifier, true) + TotalAffectsFor("None", kAffectAttackModifier) +
-                TotalAffectsFor(weapon->Name, kAffectWeaponAttackMod);
+                TotalAffectsFor(weapon->Name, kAffectWeaponAttackMod) - armorPenalty;
   if (!proficient) r -= kNotProficientPenalty;
   if (enhancement == 0) {
     if (item.IsMasterwork()) r += 1;

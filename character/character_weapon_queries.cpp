@@ -69,8 +69,11 @@ int character::WeaponStatModifier(int position, bool melee) {
   // Without a stat the weapon has no ability of its own, so Strength stays.
   if (stat <= 0) return kNoWeaponStat;
   long long modifier = GetAbilityModifier(stat - 1, true);
+  // A finesse attack takes the shield's check penalty; a shield used without
+  // its proficiency puts it on every attack already, so it is not taken twice.
   const int shield = ItemsCarried.FindByEquipState(kEquipShield);
-  if (shield >= 0) modifier -= ItemsCarried.GetObjectValue(shield, kArmorCheck);
+  if (shield >= 0 && IsProficientWith(ItemsCarried[static_cast<std::size_t>(shield)].Object.Position()))
+    modifier -= ItemsCarried.GetObjectValue(shield, kArmorCheck);
   return ClampToInt(modifier);
 }
 

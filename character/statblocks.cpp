@@ -2,6 +2,7 @@
 #include "character/statblocks.h"
 
 #include <ostream>
+#include <string>
 
 #include "character/character.h"
 #include "rules/rtf.h"
@@ -27,6 +28,18 @@ const char* const kBoldNameLine = "\\b @|Name|@ \\b0 , Level @|Level|@ @|Sex|@ @
 // neither break the document's groups nor lose their letters beyond ASCII.
 std::string ExpandForRtf(character& c, const std::string& templateText) {
   return RtfSanitize(c.ExpandTemplate(templateText));
+}
+
+// The long forms close with the damage reduction and spell resistance, when the
+// character has either: "\par Special Qualities: DR 10/magic, SR 30".
+std::string DefencesLine(character& c, int form) {
+  if (form < 2 || form > 4) return {};
+  std::string figures;
+  c.GetDamageReductionText(figures);
+  if (!figures.empty()) figures.insert(0, "DR ");
+  if (const int resistance = c.GetSpellResistance(); resistance > 0)
+    figures += (figures.empty() ? "SR " : ", SR ") + std::to_string(resistance);
+  return figures.empty() ? std::string() : RtfSanitize("\n\\par Special Qualities: " + figures + " ");
 }
 
 }  // namespace
@@ -72,7 +85,7 @@ std::string BufferStatBlockTemplate(int form) {
 }
 
 void character::WriteStatBlock(std::ostream& out, int form) {
-  out << ExpandForRtf(*this, StatBlockTemplate(form)) << "\\par ";
+  out << ExpandForRtf(*this, StatBlockTemplate(form)) << DefencesLine(*this, form) << "\\par ";
   SpellChartLookup().WriteSpellLine(out, *this);
   if (form != 3) return;
   Notes.WriteRtf(out, "Notes", true, kNoCategory);
@@ -80,7 +93,7 @@ void character::WriteStatBlock(std::ostream& out, int form) {
 }
 
 void character::FormatStatBlock(std::string& buffer, int form) {
-  buffer = ExpandForRtf(*this, BufferStatBlockTemplate(form));
+  buffer = ExpandForRtf(*this, BufferStatBlockTemplate(form)) + DefencesLine(*this, form == 4 ? -1 : form);
   if (form != 3) return;
   for (std::uint32_t category : {kNoCategory, kStatblockLogCategory}) {
     std::string notes;

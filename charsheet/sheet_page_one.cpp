@@ -128,6 +128,14 @@ void DrawDefences(DrawingCanvas& dc, character& c, int q) {
           1);
   DrawBox(dc, 340, q, 120, 23, "Wounds/Current HP", {}, BoxLabelAbove, 1);
   DrawBox(dc, 465, q, 120, 23, "SUBDUAL DAMAGE", {}, BoxLabelAbove, 1);
+  // Damage reduction of every kind the character has, and spell resistance.
+  std::string reduction;
+  c.GetDamageReductionText(reduction);
+  DrawBox(dc, 590, q, 95, 23, "DAMAGE REDUCTION", reduction,
+          BoxLabelAbove | (TextLength(reduction) > 8 ? BoxSmallValue : 0u), 1);
+  const int resistance = c.GetSpellResistance();
+  DrawBox(dc, 690, q, 40, 23, "SR", resistance > 0 ? FormatToString("%d", resistance) : std::string(), BoxLabelAbove,
+          1);
 
   const int ac = q + 25;
   c.CalcArmorClass();

@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "character/affect_types.h"
+#include "character/affects_xml.h"
 #include "editors/deities.h"
 #include "editors/professions.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
 #include "rules/messages.h"
+#include "rules/text_utils.h"
 #include "xmldata/feats_xml.h"
 #include "xmldata/features_xml.h"
 #include "xmldata/xml_attr.h"
@@ -122,13 +124,24 @@ class UpdateApplier {
     gConfigData->Feats.Add(std::move(feat));
   }
 
-  // A feat of that name loses the withdrawn entries of its choices; a feat the
-  // rules no longer have under that name is left alone.
+  // A feat of that name loses the withdrawn entries of its choices and gains
+  // each affect of a type it has none of (one of the user's own stays); a feat
+  // the rules no longer have under that name is left alone.
   void CorrectFeat(xmlNode* update) {
     std::string name, typeName;
     FeatData* feat = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->Feats.Find(name, true) : nullptr;
     if (!feat) return;
-    std::vector<std::string> withdrawn;
+    std::vector<std::string> changed;
+    for (xmlNode* child = update->children; child; child = child->next) {
+      if (!IsSchemaElement(child, "Affects", ns_)) continue;
+      RGAffects given;
+      ReadAffects(doc_, given, ns_, child);
+      for (const RGAffect& affect : given.Items) {
+        if (affect.Type < 0 || feat->Affects.IndexOfType(affect.Type) >= 0) continue;
+        feat->Affects.Add(affect);
+        changed.push_back(std::string(AffectTypeName(affect.Type)) + " " + SignedText(affect.Value));
+      }
+    }
     for (xmlNode* child = update->children; child; child = child->next) {
       if (!IsSchemaElement(child, "Withdraw-Choice", ns_) || !XmlGetNonEmptyAttr(child, typeName, "Type")) continue;
       const int type = FindAffectType(typeName);
@@ -141,9 +154,9 @@ class UpdateApplier {
         std::erase_if(choice.PickList.Items, [&](const std::string& entry) { return platform::EqualsNoCase(entry, item); });
         taken = taken || choice.PickList.Items.size() != before;
       }
-      if (taken) withdrawn.push_back(item + " is no longer offered (" + typeName + ")");
+      if (taken) changed.push_back(item + " is no longer offered (" + typeName + ")");
     }
-    if (!withdrawn.empty()) Said("the feat " + InQuotes(feat->Name) + ": " + Joined(withdrawn));
+    if (!changed.empty()) Said("the feat " + InQuotes(feat->Name) + ": " + Joined(changed));
   }
 
   // Categories come under the names the rules lack, after the user's own.

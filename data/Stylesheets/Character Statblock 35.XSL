@@ -77,18 +77,32 @@
       </xsl:call-template>
       <xsl:call-template name="attacks"><xsl:with-param name="label">Attack</xsl:with-param><xsl:with-param name="full" select="false()"/></xsl:call-template>
       <xsl:call-template name="attacks"><xsl:with-param name="label">Full Attack</xsl:with-param><xsl:with-param name="full" select="true()"/></xsl:call-template>
-      <xsl:if test="vmxml:Feature">
+      <!-- Damage reduction and spell resistance close the special qualities as
+           figures; a feature that only names the damage reduction is left to them. -->
+      <xsl:variable name="dr" select="string(vmxml:Damage-Reduction[@String != 'None']/@String)"/>
+      <xsl:variable name="sr" select="number(vmxml:Spell-Resistance/@Value)"/>
+      <xsl:variable name="qualities" select="vmxml:Feature[not(vmxml:Display = preceding-sibling::vmxml:Feature/vmxml:Display)]
+          [not($dr != '' and (starts-with(@Name, 'Damage Reduction') or starts-with(vmxml:Display, 'Damage Reduction')))]"/>
+      <xsl:if test="$qualities or $dr != '' or $sr &gt; 0">
         <xsl:call-template name="line">
           <xsl:with-param name="label">Special Qualities</xsl:with-param>
           <xsl:with-param name="value">
             <!-- One entry per display: it tells the count, the step reached and the uses a day. -->
-            <xsl:for-each select="vmxml:Feature[not(vmxml:Display = preceding-sibling::vmxml:Feature/vmxml:Display)]">
+            <xsl:for-each select="$qualities">
               <xsl:choose>
                 <xsl:when test="vmxml:Display"><xsl:value-of select="vmxml:Display"/></xsl:when>
                 <xsl:otherwise><xsl:value-of select="@Name"/></xsl:otherwise>
               </xsl:choose>
               <xsl:if test="position() != last()">, </xsl:if>
             </xsl:for-each>
+            <xsl:if test="$dr != ''">
+              <xsl:if test="$qualities">, </xsl:if>
+              <xsl:text>DR </xsl:text><xsl:value-of select="$dr"/>
+            </xsl:if>
+            <xsl:if test="$sr &gt; 0">
+              <xsl:if test="$qualities or $dr != ''">, </xsl:if>
+              <xsl:text>SR </xsl:text><xsl:value-of select="$sr"/>
+            </xsl:if>
           </xsl:with-param>
         </xsl:call-template>
       </xsl:if>

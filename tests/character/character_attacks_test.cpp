@@ -118,8 +118,11 @@ TEST_F(AttackTest, SlingAndLongbowOfANimbleCharacter) {
   // A crossbow takes no Strength at all; a composite bow without a rating takes the penalty.
   EXPECT_EQ(c.GetWeaponDamageBonus(Carry(c, "Light Crossbow", kEquipTwoHands)), 0);
   EXPECT_EQ(c.GetWeaponDamageBonus(Carry(c, "Composite Shortbow", kEquipTwoHands)), -1);
-  // A shield's check penalty does not touch a sling's ranged attack.
+  // A rogue has no shield proficiency: a heavy steel shield's check penalty of 2
+  // falls on every attack, the sling's too. Known, the shield costs the sling nothing.
   Carry(c, "Heavy Steel Shield", kEquipShield);
+  EXPECT_EQ(c.GetWeaponAttackBonus(sling, -1), 4);
+  ASSERT_TRUE(c.AddFeat("Shield Proficiency", "None", -1, kPickAllFree, {}));
   EXPECT_EQ(c.GetWeaponAttackBonus(sling, -1), 6);
 }
 
@@ -444,6 +447,56 @@ TEST_F(AttackTest, TwoHandedGripAndShieldExcludeEachOther) {
     if (!k.gripFirst) c.ItemsCarried.SetEquipState(sword, kEquipTwoHands);
     EXPECT_EQ(c.ItemsCarried[static_cast<std::size_t>(shield)].EquipState, k.shieldState) << k.shield << k.gripFirst;
     EXPECT_EQ(c.ItemsCarried[static_cast<std::size_t>(sword)].EquipState, k.gripState) << k.shield << k.gripFirst;
+  }
+}
+
+// Armour or a shield worn without its proficiency puts its check penalty on
+// attack rolls; with the proficiency it costs nothing there. A masterwork (or
+// magic) heavy steel shield's penalty is 2 - 1 = 1, a chain shirt's 2, full
+// plate's 6, a light wooden shield's 1. A finesse blade takes a shield's
+// penalty once, not twice for finesse and the missing proficiency.
+TEST_F(AttackTest, ArmourWithoutProficiencyCostsItsCheckPenaltyOnAttacks) {
+  const struct {
+    const char* what;
+    const char* className;
+    int levels, strength, dexterity;
+    const char* weapon;
+    std::vector<const char*> worn;  // armour first, then a shield
+    bool masterworkShield;
+    bool shieldProficiency;  // the feat taken besides the class's
+    const char* attacks;
+  } cases[] = {
+      // Monk 10, Str 14: monk base attack 7 + 2, one further attack 5 lower.
+      {"monk unarmed", "Monk", 10, 14, 10, "Unarmed Strike", {}, false, false, "+9/+4"},
+      {"monk, shield", "Monk", 10, 14, 10, "Unarmed Strike", {"Heavy Steel Shield"}, true, false, "+8/+3"},
+      {"monk, shield known", "Monk", 10, 14, 10, "Unarmed Strike", {"Heavy Steel Shield"}, true, true, "+9/+4"},
+      // Wizard 5, Str 10: base attack 2 with a quarterstaff.
+      {"wizard", "Wizard", 5, 10, 10, "Quarterstaff", {}, false, false, "+2"},
+      {"wizard, chain shirt", "Wizard", 5, 10, 10, "Quarterstaff", {"Chain Shirt"}, false, false, "+0"},
+      {"wizard, plate and shield", "Wizard", 5, 10, 10, "Dagger", {"Full Plate", "Light Wooden Shield"}, false, false,
+       "-5"},
+      // Fighter 5, Str 10: proficient with both, base attack 5.
+      {"fighter", "Fighter", 5, 10, 10, "Longsword", {"Full Plate", "Heavy Steel Shield"}, false, false, "+5"},
+      // Rogue 5, Dex 16: base attack 3 + Dex 3 with Weapon Finesse, less the shield's 2 once.
+      {"rogue finesse, shield", "Rogue", 5, 10, 16, "Rapier", {"Heavy Steel Shield"}, false, false, "+4"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c = Human(k.className, k.levels, k.strength, k.dexterity);
+    if (std::string(k.className) == "Rogue") {
+      ASSERT_TRUE(c.AddFeat("Weapon Finesse", "None", -1, kPickAllFree, {}));
+    }
+    if (k.shieldProficiency) {
+      ASSERT_TRUE(c.AddFeat("Shield Proficiency", "None", -1, kPickAllFree, {}));
+    }
+    const int weapon = Carry(c, k.weapon, kEquipMainHand);
+    for (const char* worn : k.worn) {
+      const std::string name = worn;
+      const bool shield = name.find("Shield") != std::string::npos;
+      const int at = Carry(c, name, shield ? kEquipShield : kEquipWornArmor);
+      if (shield && k.masterworkShield) c.ItemsCarried[static_cast<std::size_t>(at)].SetMasterwork(true);
+    }
+    EXPECT_EQ(c.GetIterativeAttackText(weapon, -1), k.attacks);
   }
 }
 

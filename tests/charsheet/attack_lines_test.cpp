@@ -215,18 +215,20 @@ TEST_F(AttackLinesTest, AMonkInRulesWithoutAnUnarmedStrikeShowsTheWeaponItHolds)
 // flurry +5/+5/+0 and armour class 10 + 1 (monk). Armour, a shield or a medium
 // load takes the flurry away, leaving the full attack anyone has, +6/+1, and
 // the monk's bonus to armour class with it (padded armour and the shield each
-// give +1 in its place).
+// give +1 in its place). A monk knows no shield: the light wooden shield's
+// check penalty of 1 falls on her attacks, +5/+0.
 TEST_F(AttackLinesTest, AMonkInArmourWithAShieldOrLoadedLosesHerFlurry) {
   const struct {
     const char* gear;
     int state;
+    const char* attack;
     const char* full;
     int armorClass;
   } cases[] = {
-      {"", kEquipNone, "Flurry: +5/+5/+0", 11},
-      {"Padded Armor", kEquipWornArmor, "+6/+1", 11},
-      {"Light Wooden Shield", kEquipShield, "+6/+1", 11},
-      {"Chainmail", kEquipNone, "+6/+1", 10},  // 40 lb. carried: a medium load for Str 10
+      {"", kEquipNone, "+6", "Flurry: +5/+5/+0", 11},
+      {"Padded Armor", kEquipWornArmor, "+6", "+6/+1", 11},
+      {"Light Wooden Shield", kEquipShield, "+5", "+5/+0", 11},
+      {"Chainmail", kEquipNone, "+6", "+6/+1", 10},  // 40 lb. carried: a medium load for Str 10
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(*k.gear ? k.gear : "no gear");
@@ -237,7 +239,7 @@ TEST_F(AttackLinesTest, AMonkInArmourWithAShieldOrLoadedLosesHerFlurry) {
     const Outputs o = OutputsOf(c);
     ASSERT_FALSE(o.weapons.empty());
     EXPECT_EQ(o.weapons.back()[0], "Unarmed Strike");
-    EXPECT_EQ(o.weapons.back()[1], "+6");
+    EXPECT_EQ(o.weapons.back()[1], k.attack);
     EXPECT_EQ(o.weapons.back()[2], k.full);
     EXPECT_NE(o.fullAttack.find(std::string("Unarmed Strike ") + k.full + " melee (1d10"), std::string::npos)
         << o.fullAttack;

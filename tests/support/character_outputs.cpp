@@ -204,6 +204,8 @@ OutputFigures PrintedSheetFigures(character& c) {
                   SheetBoxValue(one, 125, q + 190);
   figures.checkPenalty = SheetBoxValue(one, 415, q + 190);
   figures.speed = SheetBoxValue(one, 475, q + 190);
+  figures.damageReduction = SheetBoxValue(one, 590, q);
+  figures.spellResistance = SheetBoxValue(one, 690, q);
 
   // A skill's name stands on its line, its total in the box 222 to the right.
   RecordingCanvas two;
@@ -271,6 +273,8 @@ OutputFigures HtmlSheetFigures(const std::string& html) {
       if (row[0] == "Grapple") figures.baseAttackGrapple += '/' + row[1];
       if (row[0] == "Armor Check Penalty") figures.checkPenalty = row[1];
       if (row[0] == "Initiative") figures.initiative = row[1];
+      if (row[0] == "Damage Reduction") figures.damageReduction = row[1];
+      if (row[0] == "Spell Resistance") figures.spellResistance = row[1];
       for (const char* save : {"Fortitude", "Reflex", "Will"})
         if (row[0].rfind(save, 0) == 0) figures.saves.push_back(row[1]);
     }
@@ -350,8 +354,22 @@ OutputFigures StatblockFigures(const std::string& html) {
         figures.skills[skill.substr(0, blank)] = skill.substr(blank + 1);
       }
     }
-    if ((label == "Feats" || label == "Special Qualities") && value != "None")
+    if (label == "Feats" && value != "None")
       for (const std::string& entry : ListEntries(value)) figures.abilities.push_back(entry);
+    if (label == "Special Qualities") {
+      // The figures close the line: "..., DR 5/-, 10/magic, SR 30".
+      std::string features = value;
+      if (const std::size_t sr = features.rfind("SR "); sr != std::string::npos && (sr == 0 || features[sr - 1] == ' ')) {
+        figures.spellResistance = features.substr(sr + 3);
+        features.erase(sr >= 2 ? sr - 2 : 0);
+      }
+      if (const std::size_t dr = features.find("DR "); dr != std::string::npos && (dr == 0 || features[dr - 1] == ' ')) {
+        figures.damageReduction = features.substr(dr + 3);
+        features.erase(dr >= 2 ? dr - 2 : 0);
+      }
+      if (features != "None")
+        for (const std::string& entry : ListEntries(features)) figures.abilities.push_back(entry);
+    }
     if (label == "Initiative") figures.initiative = value;
     if (label == "Saves")
       for (const std::string& save : Split(value, ", ")) figures.saves.push_back(save.substr(save.rfind(' ') + 1));

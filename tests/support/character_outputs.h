@@ -27,6 +27,8 @@ struct OutputFigures {
   std::string loads;                      // light, medium and heavy load in pounds: "50/100/150"
   std::string carried;                    // "52 lbs."
   std::vector<std::string> abilities;     // the feats, then the features and special abilities, as listed
+  std::string damageReduction;            // "10/magic", "5/-, 10/magic"; empty without
+  std::string spellResistance;            // "30"; empty or "0" without, as the output writes it
 };
 
 OutputFigures PrintedSheetFigures(character& c);

@@ -305,3 +305,40 @@ TEST_F(ShippedRuleUpdatesTest, SpecialistsThatMayGiveUpDivinationAreCorrected) {
       lists.push_back(text(name, choice.PickList));
   EXPECT_EQ(lists, shippedLists);
 }
+
+// Rules converted while Improved Grapple carried no affect take its +4 on
+// grapple checks once; a grapple affect of the user's own on it stays as it is.
+TEST_F(ShippedRuleUpdatesTest, ImprovedGrappleGainsItsGrappleBonusOnce) {
+  const struct {
+    const char* what;
+    int own;  // the user's grapple affect on the feat; 0: none
+    int value;
+    std::vector<std::string> changes;
+  } cases[] = {
+      {"without", 0, 4, {"the feat \"Improved Grapple\": Grapple +4"}},
+      {"the user's own", 2, 2, {}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    ASSERT_TRUE(LoadShippedRules());
+    FeatData& feat = *gConfigData->Feats.Find("Improved Grapple", true);
+    std::erase_if(feat.Affects.Items, [](const RGAffect& a) { return a.Type == kAffectGrapple; });
+    if (k.own != 0) {
+      RGAffect own("None");
+      own.Type = kAffectGrapple;
+      own.Value = k.own;
+      feat.Affects.Add(own);
+    }
+    std::erase(gConfigData->AppliedRuleUpdates, "feat-standing-bonuses");
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+    EXPECT_EQ(outcome.applied, std::vector<std::string>{"feat-standing-bonuses"});
+    EXPECT_EQ(outcome.changes, k.changes);
+    const FeatData& updated = *gConfigData->Feats.Find("Improved Grapple", true);
+    ASSERT_EQ(std::count_if(updated.Affects.Items.begin(), updated.Affects.Items.end(),
+                            [](const RGAffect& a) { return a.Type == kAffectGrapple; }),
+              1);
+    EXPECT_EQ(updated.Affects.FindNthOfType(kAffectGrapple, 0)->Value, k.value);
+    // Taken again, the update comes no more.
+    EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
+  }
+}
