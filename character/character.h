@@ -625,6 +625,8 @@ class character : public CharacterRecord,
   int GetDeflectionBonus();
   int GetArmorAffectBonus();
   int GetArmorItemsBonus();
+  // The armour bonus that counts: the better of worn armour's and the affects'.
+  int GetArmorBonus();
   // Writes "armor [name]" of the worn armour (empty without); out may be null.
   int GetArmorBonusText(std::string* out);
   int GetShieldBonusText(std::string& out);

@@ -132,7 +132,8 @@ int character::GetAbilityScore(int ability, bool withAffects) {
   long long a = 0;
   if (withAffects) {
     if (AbilityTypeOf(ability) >= 0) a = TotalAffects(AbilityTypeOf(ability));
-    if (name) a += SumAffectsFor(*name, kAffectStatModifier, "Any", false);
+    // By bonus type, as the modifier counts it: two enhancements of a score do not stack.
+    if (name) a += TotalAffectsFor(*name, kAffectStatModifier);
   } else if (ability < kAdjustedAbilities) {
     s -= AbilityScores.Adjustments[at];
   }
