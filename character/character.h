@@ -247,6 +247,8 @@ class character : public CharacterRecord,
   const class_data* GetCurrentClassData() const;
   // The points a level of the class gives with today's Intelligence.
   int GetSkillPointsForLevel(int classIndex, bool firstLevel);
+  // The Intelligence modifier skill points count: without enhancement bonuses.
+  int GetSkillPointIntelligenceModifier();
   // The points the level in that slot gave: by its own Intelligence modifier.
   int SkillPointsOfLevel(int level);
   void RecalculateSkillPoints() override;

@@ -168,6 +168,18 @@ int character::GetAbilityScoreByName(std::string_view name, bool withAffects) {
   return GetAbilityScore(FindStatIndex(name), withAffects);
 }
 
+// Skill points follow Intelligence without its enhancement bonuses, which worn
+// items give: a headband of intellect earns none.
+int character::GetSkillPointIntelligenceModifier() {
+  const int modifier = GetAbilityModifier(kIntelligence, true);
+  const std::string* name = StatName(kIntelligence);
+  const int enhancement = name ? SumAffectsFor(*name, kAffectStatModifier, "Enhancement", false) : 0;
+  if (enhancement == 0) return modifier;
+  const int score = GetAbilityScore(kIntelligence, true);
+  const int without = ClampToInt(static_cast<long long>(score) - enhancement);
+  return ClampToInt(static_cast<long long>(modifier) - StatModifier(score) + StatModifier(without));
+}
+
 int character::GetAbilityModifierByName(std::string_view name, bool withAffects) {
   return GetAbilityModifier(FindStatIndex(name), withAffects);
 }
@@ -202,7 +214,7 @@ bool character::IntModifierChanged(int newModifier, int oldModifier) {
     last.SkillPoints = -1;
   } else {
     // Only the last level follows the new score: the earlier ones keep what theirs gave.
-    last.IntelligenceModifier = GetAbilityModifier(kIntelligence, true);
+    last.IntelligenceModifier = GetSkillPointIntelligenceModifier();
     last.SkillPoints = SkillPointsOfLevel(LastLevel) - SkillsPicked.PointsAtLevel(*this, LastLevel);
   }
   ChangeLanguagePointsForIntelligence(newModifier, oldModifier);

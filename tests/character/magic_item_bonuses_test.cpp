@@ -127,7 +127,7 @@ class MagicItemBonusesTest : public VellumarTest {
     ASSERT_TRUE(LoadShippedRules());
   }
 
-  // A human of the class with 13 in every ability.
+  // A human of the class with 13 in every ability and the class's free feats.
   static character Human(const char* cls, int levels) {
     character c("Tester");
     c.SetRace(*gConfigData->RaceByName("Human"));
@@ -135,6 +135,8 @@ class MagicItemBonusesTest : public VellumarTest {
     const int index = gConfigData->FindClass(cls, false);
     c.CurrentClass = index;
     for (int i = 0; i < levels; ++i) EXPECT_TRUE(c.AddLevel(index));
+    c.AddClassFreeFeats(index);
+    c.RebuildFeatures();
     return c;
   }
 
@@ -181,7 +183,7 @@ class MagicItemBonusesTest : public VellumarTest {
       case kSr: return c.GetSpellResistance();
       case kDrEvil: return c.GetDamageReduction("evil");
       case kSpeed: return c.GetSpeed(none, none);
-      case kAttack: return c.GetWeaponAttackBonus(0, kEquipMainHand);
+      case kAttack: return c.GetWeaponAttackBonus(0, -1);
     }
     return 0;
   }
@@ -292,6 +294,41 @@ TEST_F(MagicItemBonusesTest, BarbarianWithRingAndMonkWithMantle) {
   EXPECT_EQ(monk.GetSpellResistance(), 0);
   Give(monk, "Mantle of Spell Resistance", kWornMagic);
   EXPECT_EQ(monk.GetSpellResistance(), 21);
+}
+
+// A fighter 5 with 13 in every ability wearing a ring of protection +2, a cloak
+// of resistance +1 and gloves of Dexterity +2 (Dexterity 15, +2): AC 10 + 2 Dex
+// + 2 deflection = 14, touch 14, flat-footed 12; Fortitude 4 + 1 + 1 = 6,
+// Reflex 1 + 2 + 1 = 4, Will 1 + 1 + 1 = 3; a longsword +5 + 1 Str = +6, a
+// longbow +5 + 2 Dex = +7.
+TEST_F(MagicItemBonusesTest, FighterFiveWithRingCloakAndGloves) {
+  character c = Human("Fighter", 5);
+  c.AddItem(gConfigData->FindObject("Longsword", false), 1, 1, false);
+  c.ItemsCarried.SetEquipState(0, kEquipMainHand);
+  c.AddItem(gConfigData->FindObject("Longbow", false), 1, 1, false);
+  c.ItemsCarried.SetEquipState(1, kEquipTwoHands);
+  for (const char* item : {"Ring of Protection +2", "Cloak of Resistance +1", "Gloves of Dexterity +2"})
+    Give(c, item, kWornMagic);
+  c.CalcArmorClass();
+  EXPECT_EQ(c.ArmorClass, 14);
+  EXPECT_EQ(c.GetTouchAC(), 14);
+  EXPECT_EQ(c.GetFlatFootedAC(), 12);
+  EXPECT_EQ(c.GetSave(0), 6);
+  EXPECT_EQ(c.GetSave(1), 4);
+  EXPECT_EQ(c.GetSave(2), 3);
+  EXPECT_EQ(c.GetWeaponAttackBonus(0, -1), 6);
+  EXPECT_EQ(c.GetWeaponAttackBonus(1, -1), 7);
+}
+
+// A headband's enhancement earns no skill points: a human wizard with
+// Intelligence 13 wearing a headband of intellect +4 (17) takes at 2nd level
+// 2 + 1 (Intelligence 13) + 1 (human) = 4 points, not 6.
+TEST_F(MagicItemBonusesTest, AHeadbandOfIntellectEarnsNoSkillPoints) {
+  character c = Human("Wizard", 1);
+  Give(c, "Headband of Intellect +4", kWornMagic);
+  EXPECT_EQ(c.GetAbilityModifier(kIntelligence, true), 3);
+  ASSERT_TRUE(c.AddLevel(gConfigData->FindClass("Wizard", false)));
+  EXPECT_EQ(c.SkillPointsOfLevel(1), 4);
 }
 
 }  // namespace
