@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "character/character.h"
-#include "generators/magic_items.h"
 #include "generators/magic_tables.h"
 #include "rules/config_data.h"
 #include "rules/item_carried.h"
@@ -140,31 +139,9 @@ class MagicItemBonusesTest : public VellumarTest {
     return c;
   }
 
-  static const RGMagicSpecial* Entry(const std::string& name, int* kind = nullptr) {
-    for (const char* tableName : kItemTables) {
-      const RGMagicSpecials* table = gConfigData->MagicTables.FindTable(tableName);
-      if (!table) continue;
-      const int at = table->IndexOfName(name);
-      if (at < 0) continue;
-      if (kind) *kind = table->kind;
-      return &table->Entries[static_cast<std::size_t>(at)];
-    }
-    return nullptr;
-  }
-
-  // The item as the gear page adds one picked from the tables; its position.
   static int Give(character& c, const std::string& name, int state) {
-    int kind = 0;
-    const RGMagicSpecial* entry = Entry(name, &kind);
-    EXPECT_NE(entry, nullptr) << name;
-    if (!entry) return -1;
-    RGMagicItem item(entry->name);
-    item.kind = kind;
-    item.cost = entry->cost;
-    item.affects = entry->affects;
-    EXPECT_TRUE(c.AddMagicItem(item, true)) << name;
-    const int at = c.ItemsCarried.Count() - 1;
-    c.ItemsCarried.SetEquipState(at, state);
+    const int at = GiveShippedMagicItem(c, name, state);
+    EXPECT_GE(at, 0) << name;
     return at;
   }
 
