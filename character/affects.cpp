@@ -79,6 +79,11 @@ void RGAffect::WriteText(std::ostream& out) const {
     out << Level << '\n';
   }
   if (FromPrevious) platform::WriteLine(out, "<from previous>");
+  // Without the tag a read gives "Standard"; any other bonus type is kept by it.
+  if (!StackAs.empty() && !EqualsNoCase(StackAs, "Standard") && !EqualsNoCase(StackAs, "Not Set")) {
+    platform::WriteLine(out, "<stack as>");
+    platform::WriteLine(out, StripLineBreaks(StackAs));
+  }
   if (HasPointType()) {
     platform::WriteLine(out, "<point type>");
     platform::WriteLine(out, StripLineBreaks(PointType));
@@ -105,6 +110,9 @@ void RGAffect::ReadText(platform::TaggedReader& in) {
       in.SkipLine();
     } else if (IsExactTag(tag, "<from previous>")) {
       FromPrevious = true;
+    } else if (IsExactTag(tag, "<stack as>")) {
+      in.ReadLine(line, kAffectLine);
+      if (!line.empty()) StackAs = line;
     } else if (IsExactTag(tag, "<point type>")) {
       in.ReadLine(line, kAffectLine);
       PointType = line.empty() ? "None" : line;

@@ -247,6 +247,8 @@ class character : public CharacterRecord,
   const class_data* GetCurrentClassData() const;
   // The points a level of the class gives with today's Intelligence.
   int GetSkillPointsForLevel(int classIndex, bool firstLevel);
+  // The Intelligence modifier skill points count: without enhancement bonuses.
+  int GetSkillPointIntelligenceModifier();
   // The points the level in that slot gave: by its own Intelligence modifier.
   int SkillPointsOfLevel(int level);
   void RecalculateSkillPoints() override;
@@ -625,6 +627,8 @@ class character : public CharacterRecord,
   int GetDeflectionBonus();
   int GetArmorAffectBonus();
   int GetArmorItemsBonus();
+  // The armour bonus that counts: the better of worn armour's and the affects'.
+  int GetArmorBonus();
   // Writes "armor [name]" of the worn armour (empty without); out may be null.
   int GetArmorBonusText(std::string* out);
   int GetShieldBonusText(std::string& out);

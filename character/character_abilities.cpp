@@ -132,7 +132,8 @@ int character::GetAbilityScore(int ability, bool withAffects) {
   long long a = 0;
   if (withAffects) {
     if (AbilityTypeOf(ability) >= 0) a = TotalAffects(AbilityTypeOf(ability));
-    if (name) a += SumAffectsFor(*name, kAffectStatModifier, "Any", false);
+    // By bonus type, as the modifier counts it: two enhancements of a score do not stack.
+    if (name) a += TotalAffectsFor(*name, kAffectStatModifier);
   } else if (ability < kAdjustedAbilities) {
     s -= AbilityScores.Adjustments[at];
   }
@@ -165,6 +166,18 @@ int character::GetAbilityModifier(int ability, bool withAffects) {
 
 int character::GetAbilityScoreByName(std::string_view name, bool withAffects) {
   return GetAbilityScore(FindStatIndex(name), withAffects);
+}
+
+// Skill points follow Intelligence without its enhancement bonuses, which worn
+// items give: a headband of intellect earns none.
+int character::GetSkillPointIntelligenceModifier() {
+  const int modifier = GetAbilityModifier(kIntelligence, true);
+  const std::string* name = StatName(kIntelligence);
+  const int enhancement = name ? SumAffectsFor(*name, kAffectStatModifier, "Enhancement", false) : 0;
+  if (enhancement == 0) return modifier;
+  const int score = GetAbilityScore(kIntelligence, true);
+  const int without = ClampToInt(static_cast<long long>(score) - enhancement);
+  return ClampToInt(static_cast<long long>(modifier) - StatModifier(score) + StatModifier(without));
 }
 
 int character::GetAbilityModifierByName(std::string_view name, bool withAffects) {
@@ -201,7 +214,7 @@ bool character::IntModifierChanged(int newModifier, int oldModifier) {
     last.SkillPoints = -1;
   } else {
     // Only the last level follows the new score: the earlier ones keep what theirs gave.
-    last.IntelligenceModifier = GetAbilityModifier(kIntelligence, true);
+    last.IntelligenceModifier = GetSkillPointIntelligenceModifier();
     last.SkillPoints = SkillPointsOfLevel(LastLevel) - SkillsPicked.PointsAtLevel(*this, LastLevel);
   }
   ChangeLanguagePointsForIntelligence(newModifier, oldModifier);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "generators/magic_tables.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
@@ -59,6 +60,21 @@ bool ItemCounts(const ItemCarried& item) {
   return !(mustBeEquipped && (item.EquipState == kEquipNone || item.EquipState == -1));
 }
 
+// Items whose affects count, passed in list order: a character wears only two
+// magic rings to effect, so a third one worn gives nothing.
+class CountingItems {
+ public:
+  bool Counts(const ItemCarried& item) {
+    if (!ItemCounts(item)) return false;
+    if (!item.MagicItem || item.MagicItem->kind != kMagicRing) return true;
+    return ++rings_ <= kRingsThatWork;
+  }
+
+ private:
+  static constexpr int kRingsThatWork = 2;
+  int rings_ = 0;
+};
+
 std::string SourceLine(int value, std::string_view bonus, const std::string& source) {
   std::string line = value >= 0 ? "+" : "";
   line += std::to_string(value);
@@ -94,8 +110,9 @@ void character::VisitSumSources(int type, const Visit& visit) {
   const int characterLevel = GetCharacterLevel(false);
   const int classLevels = LastLevel + 1;
   // An empty list adds nothing to any sum, so it is passed over unread.
+  CountingItems counting;
   for (const auto& item : ItemsCarried) {
-    if ((item.Affects.Empty() && !item.MagicItem) || !ItemCounts(item)) continue;
+    if ((item.Affects.Empty() && !item.MagicItem) || !counting.Counts(item)) continue;
     visit(item.Affects, characterLevel);
     if (item.MagicItem) visit(item.MagicItem->affects, characterLevel);
   }
@@ -291,8 +308,9 @@ static void VisitTargetSources(character& c, std::string_view target, int type, 
                                const Visit& visit) {
   const int classLevels = c.LastLevel + 1;
   // An empty list adds nothing to any sum, so it is passed over unread.
+  CountingItems counting;
   for (const auto& item : c.ItemsCarried) {
-    if ((item.Affects.Empty() && !item.MagicItem) || !ItemCounts(item)) continue;
+    if ((item.Affects.Empty() && !item.MagicItem) || !counting.Counts(item)) continue;
     const auto name = [&item] {
       std::string text;
       item.GetFullName(text);

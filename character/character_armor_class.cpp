@@ -18,8 +18,8 @@ namespace {
 constexpr int kArmorValue = 0;
 constexpr int kMaxDexValue = 1;
 
-// The armour bonus types that add to the total besides natural and class.
-constexpr std::array<const char*, 4> kArmorClassTotalBonuses = {"Deflection", "Standard", "None", "Luck"};
+// The armour bonus types that add to the total besides natural, class and armour.
+constexpr std::array<const char*, 5> kArmorClassTotalBonuses = {"Deflection", "Standard", "None", "Luck", "Insight"};
 
 constexpr std::array<int, 20> kMonkArmorBonus = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4};
 
@@ -63,7 +63,9 @@ int character::GetMonkArmorBonus() {
 int character::GetNaturalArmorBonus() {
   const int increase = SumAffectsFor(GetSizeName(), kAffectArmorBonusIncrease, "Natural", false);
   if (SumAffects(kAffectArmorBonusRemove, "Natural") > 0) return increase;
-  long long natural = static_cast<long long>(SumAffects(kAffectArmorBonus, "Natural")) + increase;
+  // An enhancement of natural armour (an amulet's) adds to what the body has.
+  long long natural = static_cast<long long>(SumAffects(kAffectArmorBonus, "Natural")) + increase +
+                      SumAffectsFor("Natural", kAffectArmorBonus, "Enhancement", false);
   const int percent = SumAffects(kAffectArmorBonusPercentage, "Natural");
   if (percent > 0) natural = natural * percent / 100;
   return ClampToInt(natural);
@@ -87,6 +89,12 @@ int character::GetArmorAffectBonus() {
                     SumAffects(kAffectArmorBonus, "Shield"));
 }
 
+// An armour bonus from worn armour and one from affects (bracers) do not
+// stack: the better counts.
+int character::GetArmorBonus() {
+  return std::max(ArmorPartOf(kEquipWornArmor), SumAffects(kAffectArmorBonus, "Armor"));
+}
+
 int character::GetArmorItemsBonus() {
   return ClampToInt(static_cast<long long>(ArmorPartOf(kEquipShield)) + ArmorPartOf(kEquipWornArmor));
 }
@@ -94,8 +102,13 @@ int character::GetArmorItemsBonus() {
 int character::GetArmorBonusText(std::string* out) {
   const int armor = EquippedWithObject(kEquipWornArmor);
   if (out) out->clear();
-  if (armor >= 0 && out) BracketName(*out, "armor", ItemsCarried[static_cast<std::size_t>(armor)]);
-  return ClampToInt(static_cast<long long>(ArmorPartOf(kEquipWornArmor)) + SumAffects(kAffectArmorBonus, "Armor"));
+  const int bonus = GetArmorBonus();
+  if (!out) return bonus;
+  if (armor >= 0 && bonus == ArmorPartOf(kEquipWornArmor))
+    BracketName(*out, "armor", ItemsCarried[static_cast<std::size_t>(armor)]);
+  else if (bonus != 0)
+    *out = "armor";
+  return bonus;
 }
 
 int character::GetShieldBonusText(std::string& out) {
@@ -139,7 +152,8 @@ int character::GetFlatFootedAC() {
 }
 // A touch attack ignores armour, shield and natural armour.
 int character::GetTouchAC() {
-  return ClampToInt(static_cast<long long>(ArmorClass) - GetArmorItemsBonus() - GetNaturalArmorBonus());
+  return ClampToInt(static_cast<long long>(ArmorClass) - ArmorPartOf(kEquipShield) - GetArmorBonus() -
+                    GetNaturalArmorBonus());
 }
 
 int character::GetSympatheticArmorBonus() {
@@ -162,13 +176,11 @@ int character::CalcArmorClass() {
   long long monkPart = 0;
   if (MonkArmorApplies()) monkPart = std::max(0, GetAbilityModifier(kWisdom, true)) + GetMonkArmorBonus();
   ShieldBonus = ArmorPartOf(kEquipShield);
-  const int armor = EquippedWithObject(kEquipWornArmor);
   long long total = static_cast<long long>(CalcBaseArmorClass(true)) + ShieldBonus + GetSizeModifier() +
                     GetDexBonusToAC() + monkPart;
-  if (armor >= 0) total += ItemsCarried[static_cast<std::size_t>(armor)].Object->Values[kArmorValue];
+  total += GetArmorBonus();
   for (const char* bonus : kArmorClassTotalBonuses) total += SumAffects(kAffectArmorBonus, bonus);
   total += GetSympatheticArmorBonus();
-  if (armor >= 0) total += ItemsCarried[static_cast<std::size_t>(armor)].GetEnhancement();
   ArmorClass = ClampToInt(total);
   const int defense = GetDefensePointValue();
   if (defense > 0) ArmorClass = defense;
@@ -188,7 +200,8 @@ void character::GetArmorClassText(std::string& out) {
   const bool monk = MonkArmorApplies();
   const int natural = GetNaturalArmorBonus();
   const int classBonus = GetClassArmorBonus();
-  const int other = GetArmorAffectBonus();
+  // Shield bonuses of affects; those of armour are in the armour entry.
+  const int other = SumAffects(kAffectArmorBonus, "Shield");
   const int deflection = GetDeflectionBonus();
   const int dex = GetDexBonusToAC();
   const int wisdom = monk ? std::max(0, GetAbilityModifier(kWisdom, true)) : 0;
@@ -200,7 +213,7 @@ void character::GetArmorClassText(std::string& out) {
   long long misc = 0;
   if (GetDefensePointValue() <= 0) {
     misc = static_cast<long long>(ArmorClass) - BaseArmorClass - dex - wisdom - monkBonus - size - deflection - dodge -
-           ArmorPartOf(kEquipWornArmor) - ArmorPartOf(kEquipShield);
+           armor - ArmorPartOf(kEquipShield);
   }
   const Entry entries[] = {{natural, "natural"}, {classBonus, "class"}, {dex, "dex"},
                            {wisdom, "wis"},       {monkBonus, "monk"},   {size, "size"},

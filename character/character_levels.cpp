@@ -115,7 +115,7 @@ int character::GetClassLevelText(std::string& out, bool fullNames) {
 const class_data* character::GetCurrentClassData() const { return ClassOf(CurrentClass); }
 
 int character::GetSkillPointsForLevel(int classIndex, bool firstLevel) {
-  return SkillPointsWithModifier(classIndex, firstLevel, GetAbilityModifier(kIntelligence, true));
+  return SkillPointsWithModifier(classIndex, firstLevel, GetSkillPointIntelligenceModifier());
 }
 
 int character::SkillPointsWithModifier(int classIndex, bool firstLevel, long long intelligenceModifier) {
@@ -157,7 +157,7 @@ int character::ReadLevelIntelligenceModifier(int level) {
   for (int later = level + 1; later <= LastLevel && later < ClassLevels.Count(); ++later)
     if (ClassLevels[static_cast<std::size_t>(later)].AbilityRaised == kIntelligence) ++laterIncreases;
   const int score = kIntelligence < AbilityCount() ? AbilityScores.Scores[kIntelligence] : 0;
-  const long long derived = static_cast<long long>(GetAbilityModifier(kIntelligence, true)) - StatModifier(score) +
+  const long long derived = static_cast<long long>(GetSkillPointIntelligenceModifier()) - StatModifier(score) +
                             StatModifier(score - laterIncreases);
   const long long shown = static_cast<long long>(entry.SkillPoints) + SkillsPicked.PointsAtLevel(*this, level);
   for (int distance = 0; distance <= kSearch; ++distance)
@@ -394,7 +394,7 @@ bool character::AddLevel(int classIndex) {
   const long long gained = static_cast<long long>(entry.HitPoints) + GetAbilityModifier(2, true);
   HitPoints = ClampToInt(HitPoints + std::max<long long>(gained, 1));
   if (RaceHitPoints < 1 && GetRaceHitDice() > 0) HitPoints = RollHitPoints();
-  entry.IntelligenceModifier = GetAbilityModifier(kIntelligence, true);
+  entry.IntelligenceModifier = GetSkillPointIntelligenceModifier();
   entry.SkillPoints = SkillPointsOfLevel(LastLevel);
   const int classLevel = GetClassLevels(classIndex);
   if (classLevel == 1) AddClassWeaponProficiencies(classIndex);

@@ -314,7 +314,7 @@ int character::BuildFromProfession(int levels, bool keepGender) {
   // The levels the build took had the scores it placed from the start.
   for (int level = firstNewLevel; level <= LastLevel && level < ClassLevels.Count(); ++level)
     if (ClassLevels[static_cast<std::size_t>(level)].ClassIndex >= 0)
-      ClassLevels[static_cast<std::size_t>(level)].IntelligenceModifier = GetAbilityModifier(kIntelligence, true);
+      ClassLevels[static_cast<std::size_t>(level)].IntelligenceModifier = GetSkillPointIntelligenceModifier();
   // After the scores are placed, so the increase goes to the ability named, and
   // before the skills, whose points follow the Intelligence reached.
   RaiseAbilityForLevels(ProfessionKeyAbility(requirements), levelsBefore);

@@ -8,6 +8,7 @@
 #include "character/affects_xml.h"
 #include "editors/deities.h"
 #include "editors/professions.h"
+#include "generators/magic_tables.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
@@ -46,6 +47,10 @@ class UpdateApplier {
         CorrectFeat(e);
       } else if (IsSchemaElement(e, "Damage-Categories", ns_)) {
         AddMissingDamageCategories(e);
+      } else if (IsSchemaElement(e, "Stack-Type", ns_)) {
+        AddMissingBonusType(e);
+      } else if (IsSchemaElement(e, "Magic-Item-Update", ns_)) {
+        GiveMagicItemAffects(e);
       }
     }
   }
@@ -165,6 +170,27 @@ class UpdateApplier {
     gXmlConfig.ReadDamageCategories(doc_, gConfigData->DamageCategories, ns_, update);
     const auto& items = gConfigData->DamageCategories.Items;
     for (std::size_t i = before; i < items.size(); ++i) Said("the damage category " + InQuotes(items[i]));
+  }
+
+  void AddMissingBonusType(xmlNode* update) {
+    RGStack stack;
+    gXmlConfig.ReadStackType(doc_, stack, ns_, update);
+    if (!stack.Name.empty() && gConfigData->BonusTypes.AddUnique(stack)) Said("the bonus type " + InQuotes(stack.Name));
+  }
+
+  // An entry of a magic item table takes the affects given when it has none:
+  // one the user gave affects of their own keeps them.
+  void GiveMagicItemAffects(xmlNode* update) {
+    std::string tableName, name;
+    if (!XmlGetNonEmptyAttr(update, tableName, "Table") || !XmlGetNonEmptyAttr(update, name, "Name")) return;
+    RGMagicSpecials* table = gConfigData->MagicTables.FindTable(tableName);
+    const int at = table ? table->IndexOfName(name) : -1;
+    if (at < 0) return;
+    RGMagicSpecial& entry = table->Entries[static_cast<std::size_t>(at)];
+    if (!entry.affects.Empty()) return;
+    for (xmlNode* child = update->children; child; child = child->next)
+      if (IsSchemaElement(child, "Affects", ns_)) ReadAffects(doc_, entry.affects, ns_, child);
+    if (!entry.affects.Empty()) Said("the magic item " + InQuotes(entry.name) + ": what it gives its wearer");
   }
 
   static std::string Joined(const std::vector<std::string>& parts) {

@@ -24,7 +24,9 @@ struct RuleUpdatesOutcome {
 // (rule files the race names none of), "Domain-Spell-Update" (the spells of a
 // domain that has none), "Profession", "Deity" and "Feat" (a record under a
 // name the rules lack), "Damage-Categories" (the names the rules lack, after
-// their own); "Feat-Update" corrects a shipped feat: each "Withdraw-Choice"
+// their own), "Stack-Type" (a bonus type under a name the rules lack),
+// "Magic-Item-Update" (the "Affects" of the entry named in the magic item
+// table named, when the entry has none); "Feat-Update" corrects a shipped feat: each "Withdraw-Choice"
 // takes its text out of the pick lists of the feat's choices of that affect type.
 // Not read (missing file): nothing applied. A damaged file or one of another
 // kind is reported and applies nothing.

@@ -68,17 +68,25 @@ TEST_F(AffectsTextTest, AListRoundTripsAndGetsTheStandardBonusType) {
   b.Type = 17;
   b.Value = 2;
   list.Add(b);
+  // A bonus type other than "Standard" has a tag of its own, so that it comes back.
+  RGAffect c("Armor Class");
+  c.Type = 39;
+  c.Value = 1;
+  c.StackAs = "Deflection";
+  list.Add(c);
 
   std::ostringstream out;
   list.WriteText(out);
   std::string text = out.str();
   ASSERT_EQ(text.rfind("<affects>\n", 0), 0u);
+  EXPECT_NE(text.find("<affect>\nArmor Class\n39 1 0 \n<stack as>\nDeflection\n<\\affect>\n"), std::string::npos);
   RGAffects back = ReadList(text.substr(std::string("<affects>\n").size()));
-  ASSERT_EQ(back.Count(), 2);
-  a.StackAs = "Standard";  // the bonus type is not part of the text form
+  ASSERT_EQ(back.Count(), 3);
+  a.StackAs = "Standard";  // a plain affect reads back as "Standard"
   b.StackAs = "Standard";
   EXPECT_EQ(back[0], a);
   EXPECT_EQ(back[1], b);
+  EXPECT_EQ(back[2], c);
 
   std::ostringstream empty;
   RGAffects().WriteText(empty);

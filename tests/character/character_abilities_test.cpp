@@ -24,10 +24,10 @@ TEST_F(CharacterTest, AbilityTable) {
       {"race +2 inside 14", kStr, 14, 2, {}, 14, 12, 2, 1},
       {"set stat 18", kStr, 9, 0, {Affect("Strength", kAffectSetStat, 18)}, 18, 18, 4, 4},
       {"no stat", kCon, 14, 0, {Affect("Constitution", kAffectNoStat, 1)}, -1, -1, 0, 2},
-      // Two enhancement +2: the score adds every source, the modifier keeps the best +2.
+      // Two enhancement +2 from two sources do not stack: score and modifier keep the best +2.
       {"two enhancements", kStr, 12, 0,
        {Affect("Strength", kAffectStatModifier, 2, "Enhancement"), Affect("Strength", kAffectStatModifier, 2, "Enhancement")},
-       16, 12, 2, 2},
+       14, 12, 2, 2},
       // A negative score has modifier 0.
       {"penalty below zero", kStr, 3, 0, {Affect("Strength", kAffectStatModifier, -5)}, -2, 3, 0, 0},
       {"absent ability", kStr, -1, 0, {}, 0, 0, 0, 0},

@@ -113,8 +113,8 @@ TEST_F(ArmorClassTest, ArmorClassTable) {
       // A racial dodge +4 the total counts (Dex 14): 10 + 2 + 4 = 16; flat-footed loses both: 10.
       {"dex 14 with racial dodge", "Fighter", 1, 14, 10, nullptr, {Affect("Dodge", kAffectArmorBonus, 4, "Standard")},
        16, 10},
-      {"armor affect does not count", "Fighter", 1, 10, 10, nullptr,
-       {Affect("None", kAffectArmorBonus, 2, "Armor")}, 10, 10},
+      // An armour bonus of an affect (bracers of armour) counts as armour would: 12.
+      {"armor affect counts", "Fighter", 1, 10, 10, nullptr, {Affect("None", kAffectArmorBonus, 2, "Armor")}, 12, 12},
       {"deflection and luck", "Fighter", 1, 10, 10, nullptr,
        {Affect("None", kAffectArmorBonus, 2, "Deflection"), Affect("None", kAffectArmorBonus, 1, "Luck")}, 13, 13},
       {"plain bonus", "Fighter", 1, 10, 10, nullptr, {Affect("None", kAffectArmorBonus, 1, "Standard")}, 11, 11},
@@ -231,8 +231,8 @@ TEST_F(ArmorClassTest, DexterityLimitAndBreakdown) {
   c.GeneralAffects.Add(Affect("None", kAffectArmorBonus, 1, "Dodge"));
   std::string text;
   c.GetArmorClassText(text);
-  // The "Armor" affect shows in the armour entry and as other, not in the total.
-  EXPECT_EQ(text, "(+1 dex, +10 armor [Full Plate], +2 other)");
+  // An "Armor" affect below the armour's +8 adds nothing: of two armour bonuses the better counts.
+  EXPECT_EQ(text, "(+1 dex, +8 armor [Full Plate])");
   EXPECT_EQ(c.ArmorClass, 19);
 
   character bare = Human("Fighter", 1, 10, 10);

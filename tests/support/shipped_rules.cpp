@@ -1,5 +1,8 @@
 #include "tests/support/shipped_rules.h"
 
+#include "character/character.h"
+#include "generators/magic_items.h"
+#include "generators/magic_tables.h"
 #include "rules/config_data.h"
 #include "xmldata/rule_updates.h"
 
@@ -9,4 +12,22 @@ bool LoadShippedRules() {
   if (!gConfigData || !gConfigData->ReadTextConfig(ShippedDataPath("default.vmc").string(), true)) return false;
   gConfigData->NameShippedRuleSet();
   return FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).read;
+}
+
+int GiveShippedMagicItem(character& c, const std::string& name, int equipState) {
+  for (const char* tableName : {"Rings", "Minor Wondrous Items", "Medium Wondrous Items", "Major Wondrous Items"}) {
+    const RGMagicSpecials* table = gConfigData->MagicTables.FindTable(tableName);
+    const int at = table ? table->IndexOfName(name) : -1;
+    if (at < 0) continue;
+    const RGMagicSpecial& entry = table->Entries[static_cast<std::size_t>(at)];
+    RGMagicItem item(entry.name);
+    item.kind = table->kind;
+    item.cost = entry.cost;
+    item.affects = entry.affects;
+    if (!c.AddMagicItem(item, true)) return -1;
+    const int position = c.ItemsCarried.Count() - 1;
+    c.ItemsCarried.SetEquipState(position, equipState);
+    return position;
+  }
+  return -1;
 }

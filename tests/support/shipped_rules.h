@@ -3,6 +3,7 @@
 // source tree, with the shipped rule updates (spells known, the races' name rule
 // files, the domains' spells, the core professions and their deity) filled in.
 #include <filesystem>
+#include <string>
 
 // A file of the shipped data in the source tree.
 std::filesystem::path ShippedDataPath(const char* name);
@@ -10,3 +11,9 @@ std::filesystem::path ShippedDataPath(const char* name);
 // Reads data/default.vmc into gConfigData as a full load, names it the 3.5 rule
 // set and fills in data/RuleUpdates.xml; true when both were read.
 bool LoadShippedRules();
+
+class character;
+// Gives the character the item of that name from the ring and wondrous item
+// tables, as the gear page adds one picked from them, in the equip state given
+// ("Magical Item" wears it); its position, or -1 when no table holds it.
+int GiveShippedMagicItem(character& c, const std::string& name, int equipState);

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/affect_types.h"
+#include "generators/magic_tables.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
 #include "rules/spell_chart_lookup.h"
@@ -269,6 +271,50 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheTemplatesGainThemWithTheirBonusTyp
   const RGAffect* large = skeleton->Affects.Find("Large", kAffectArmorBonusIncrease, "Natural");
   ASSERT_NE(large, nullptr);
   EXPECT_EQ(large->Value, 2);
+}
+
+// Rules converted before the rings and wondrous items carried their bonuses
+// gain them, each as the shipped rules give it, and the insight bonus type with
+// them; an item the user gave affects of their own keeps those.
+TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheMagicItemBonusesGainThem) {
+  std::vector<std::pair<std::string, RGAffects>> shipped;
+  for (RGMagicSpecials& table : gConfigData->MagicTables.Tables) {
+    for (RGMagicSpecial& entry : table.Entries) {
+      if (table.kind != kMagicRing && (table.kind < kMagicMinorWondrous || table.kind > kMagicMajorWondrous)) continue;
+      if (entry.affects.Empty()) continue;
+      shipped.emplace_back(entry.name, entry.affects);
+      entry.affects.Clear();
+    }
+  }
+  ASSERT_FALSE(shipped.empty());
+  RGMagicSpecials& rings = *gConfigData->MagicTables.FindTable("Rings");
+  RGAffect own("Armor Class");
+  own.Type = kAffectArmorBonus;
+  own.Value = 7;
+  own.StackAs = "Luck";
+  rings.Entries[static_cast<std::size_t>(rings.IndexOfName("Ring of Protection +1"))].affects.Add(own);
+  std::erase_if(gConfigData->BonusTypes.Items, [](const RGStack& s) { return s.Name == "Insight"; });
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("magic-item-bonuses"));
+
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  EXPECT_EQ(outcome.applied, std::vector<std::string>{"magic-item-bonuses"});
+  ASSERT_FALSE(outcome.changes.empty());
+  EXPECT_EQ(outcome.changes.front(), "the bonus type \"Insight\"");
+  const RGStack* insight = gConfigData->BonusTypes.Find("Insight");
+  ASSERT_NE(insight, nullptr);
+  EXPECT_FALSE(insight->Stacks);
+  for (const auto& [name, affects] : shipped) {
+    const RGMagicSpecial* entry = nullptr;
+    for (const RGMagicSpecials& table : gConfigData->MagicTables.Tables)
+      if (const int at = table.IndexOfName(name); at >= 0) entry = &table.Entries[static_cast<std::size_t>(at)];
+    ASSERT_NE(entry, nullptr) << name;
+    if (name == "Ring of Protection +1") {
+      ASSERT_EQ(entry->affects.Count(), 1);
+      EXPECT_EQ(entry->affects[0], own) << "the user's own";
+    } else {
+      EXPECT_EQ(entry->affects.Items, affects.Items) << name;
+    }
+  }
 }
 
 }  // namespace

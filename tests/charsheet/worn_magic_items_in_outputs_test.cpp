@@ -1,0 +1,54 @@
+// What worn magic items give shows in every output: the printed sheet, and the
+// HTML sheet and statblock made from the saved document.
+#include <string>
+#include <vector>
+
+#include "rules/vocabulary.h"
+#include "tests/charsheet/shipped_characters.h"
+#include "tests/support/character_outputs.h"
+#include "tests/support/shipped_rules.h"
+#include "xmldata/character_document.h"
+
+namespace {
+
+class WornMagicItemsInOutputsTest : public ShippedDocumentTest {};
+
+// A human fighter 5 with 13 in every ability, a longsword in hand, wearing a ring
+// of protection +2, a cloak of resistance +1 and gloves of Dexterity +2 (Dex 15,
+// +2): AC 10 + 2 Dex + 2 deflection = 14, touch 14, flat-footed 12; Fortitude
+// 4 + 1 Con + 1 = +6, Reflex 1 + 2 Dex + 1 = +4, Will 1 + 1 Wis + 1 = +3;
+// longsword 5 + 1 Str = +6. Only carried, the items give nothing: AC 11, touch
+// 11, flat-footed 10, +5/+2/+2.
+TEST_F(WornMagicItemsInOutputsTest, AFighterWithRingCloakAndGlovesInEveryOutput) {
+  const struct {
+    int state;
+    const char *ac, *touch, *flatFooted;
+    std::vector<std::string> saves;
+  } cases[] = {{EquipStateIndex("Magical Item"), "14", "14", "12", {"+6", "+4", "+3"}},
+               {kEquipNone, "11", "11", "10", {"+5", "+2", "+2"}}};
+  for (const auto& k : cases) {
+    character c("Dalla");
+    Make(c, "Human", {13, 13, 13, 13, 13, 13}, "Fighter", 5);
+    Give(c, "Longsword", kEquipMainHand);
+    for (const char* item : {"Ring of Protection +2", "Cloak of Resistance +1", "Gloves of Dexterity +2"})
+      ASSERT_GE(GiveShippedMagicItem(c, item, k.state), 0) << item;
+    c.CalcArmorClass();
+    const std::string path = TempPath("dalla.xml").string();
+    ASSERT_TRUE(WriteCharacterDocument(c, path));
+    const OutputFigures outputs[] = {
+        PrintedSheetFigures(c),
+        HtmlSheetFigures(TransformWithShipped(path, ShippedSheet::Sheet, TempPath("dalla.html").string())),
+        StatblockFigures(TransformWithShipped(path, ShippedSheet::Statblock, TempPath("dalla-block.html").string()))};
+    const char* const names[] = {"printed sheet", "HTML sheet", "statblock"};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(std::string(names[i]) + (k.state == kEquipNone ? ", carried" : ", worn"));
+      EXPECT_EQ(outputs[i].armorClass, k.ac);
+      EXPECT_EQ(outputs[i].touch, k.touch);
+      EXPECT_EQ(outputs[i].flatFooted, k.flatFooted);
+      EXPECT_EQ(outputs[i].saves, k.saves);
+      EXPECT_EQ(outputs[i].firstAttack, "+6");
+    }
+  }
+}
+
+}  // namespace
