@@ -242,7 +242,7 @@ bool SetCreatureHitDice(RGCreature& creature, int hitDiceCode) {
   // creature never edited yet has them noted now.
   creature.FollowAttackFigures();
   const int hitPointsBefore = EditableHitPoints(creature);
-  const std::vector<int> savesBefore = CharacterSaves(creature);
+  const std::vector<int> savesBefore = SaveFigures(creature);
   ChangeHitDice(creature, hitDiceCode);
   FollowHitPoints(creature, hitPointsBefore);
   SyncConstructHitPoints(creature);
@@ -259,7 +259,7 @@ void SetCreatureSize(RGCreature& creature, int size) {
   creature.FollowAttackFigures();
   const int hitPointsBefore = EditableHitPoints(creature);
   const int sizeBefore = s.size;
-  const std::vector<int> savesBefore = CharacterSaves(creature);
+  const std::vector<int> savesBefore = SaveFigures(creature);
   KeepOwnFiguresAndRating(creature);
   ResizeCreatureFigures(creature, size);
   FollowHitPoints(creature, hitPointsBefore);

@@ -6,6 +6,7 @@
 #include "character/affect_types.h"
 #include "creatures/creature.h"
 #include "creatures/creature_advancement.h"
+#include "rules/class_features.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
 
@@ -75,22 +76,25 @@ void FollowCreatureSaves(RGCreature& creature) {
   creature.DropCharacter();
 }
 
-std::vector<int> CharacterSaves(RGCreature& creature) {
+std::vector<int> SaveFigures(const RGCreature& creature) {
   std::vector<int> saves;
-  // Built from the creature as it is now, whatever changed since the last build.
-  creature.DropCharacter();
-  if (!creature.EnsureCharacterWithFeats() || !creature.characterPtr || !gConfigData) return saves;
-  for (int i = 0; i < gConfigData->SaveNames.Count(); ++i) saves.push_back(creature.characterPtr->GetSave(i));
+  if (!creature.race || !gConfigData) return saves;
+  for (int i = 0; i < gConfigData->SaveNames.Count(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    long long figure = RaceSave(creature, gConfigData->SaveNames[at]);
+    const int ability = at < gConfigData->SaveStats.Items.size() ? gConfigData->StatNames.IndexOf(gConfigData->SaveStats[at]) : -1;
+    if (ability >= 0 && static_cast<std::size_t>(ability) < creature.abilities.size()) {
+      const int score = creature.abilities[static_cast<std::size_t>(ability)];
+      if (score >= 0) figure += StatModifier(score);
+    }
+    saves.push_back(ClampToInt(figure));
+  }
   return saves;
 }
 
 void FollowRecordSaves(RGCreature& creature, const std::vector<int>& before) {
-  const std::vector<int> now = CharacterSaves(creature);
-  if (now.size() != before.size()) return;
-  if (creature.saves.size() != now.size()) {
-    creature.saves = now;
-    return;
-  }
+  const std::vector<int> now = SaveFigures(creature);
+  if (now.size() != before.size() || creature.saves.size() != now.size()) return;
   for (std::size_t i = 0; i < now.size(); ++i)
     creature.saves[i] = ClampToInt(static_cast<long long>(creature.saves[i]) + now[i] - before[i]);
 }

@@ -14,8 +14,9 @@ class RGCreature;
 void KeepOwnSaves(RGCreature& creature);
 // The race's base saves for the creature's hit dice now.
 void FollowCreatureSaves(RGCreature& creature);
-// The saves the creature's character has now, one per configured save.
-std::vector<int> CharacterSaves(RGCreature& creature);
-// The record's saves (which encounters print) move by what its character's
-// moved since `before`, so a figure the file gave beyond the rules stays.
+// What of each configured save the hit dice and size move: the race's base save
+// and the modifier of the save's ability.
+std::vector<int> SaveFigures(const RGCreature& creature);
+// The record's saves (which encounters print) move by what those figures moved
+// since `before`, so a figure the file gave beyond the rules stays.
 void FollowRecordSaves(RGCreature& creature, const std::vector<int>& before);
