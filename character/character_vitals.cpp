@@ -283,9 +283,13 @@ int character::GetChallengeRating() {
                                                    : static_cast<float>(heroLevels) + 0.5f * static_cast<float>(npcLevels);
   levels += static_cast<float>(TotalAffects(kAffectChallengeRatingMod));
   if (base < 6 && levels > 0.5f) base = 5;
-  if (base < 5 && levels == 0.5f) return 5;
-  if (base == 5 && levels == 0.5f) return 6;
-  return ClampToInt(base + static_cast<long long>(levels));
+  // Beside a rating of its own, "Challenge Rating HD" is the least the
+  // character rates (a half-dragon rates at least 3).
+  int rating = 0;
+  if (base < 5 && levels == 0.5f) rating = 5;
+  else if (base == 5 && levels == 0.5f) rating = 6;
+  else rating = ClampToInt(base + static_cast<long long>(levels));
+  return std::max(rating, hd);
 }
 
 bool character::AddGeneralAffects(int characterLevel) {

@@ -73,15 +73,6 @@ std::string ConfiguredTypeName(int type) {
   return {};
 }
 
-// The type the creature had before a template changed it.
-int OriginalType(const RGCreature& creature) {
-  if (gConfigData && !platform::EqualsNoCase(creature.augmentedType, "None")) {
-    const int augmented = gConfigData->CreatureTypes.FindByName(creature.augmentedType);
-    if (augmented >= 0) return augmented;
-  }
-  return creature.stats->creatureType;
-}
-
 bool IsLongBodiedType(int type) {
   const std::string name = ConfiguredTypeName(type);
   for (const char* longType : {"Animal", "Beast", "Magical Beast", "Vermin", "Dragon", "Ooze"})
@@ -221,6 +212,14 @@ SizedDice DiceAt(const SizedDice& anchor, int size) {
 }
 
 }  // namespace
+
+int OriginalType(const RGCreature& creature) {
+  if (gConfigData && !platform::EqualsNoCase(creature.augmentedType, "None")) {
+    const int augmented = gConfigData->CreatureTypes.FindByName(creature.augmentedType);
+    if (augmented >= 0) return augmented;
+  }
+  return creature.stats->creatureType;
+}
 
 SizeChange SizeChangeBetween(int fromSize, int toSize) {
   SizeChange change;

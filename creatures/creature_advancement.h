@@ -28,6 +28,10 @@ SizeChange SizeChangeBetween(int fromSize, int toSize);
 // beyond; a text it cannot read stays as it is.
 std::string SpaceAndReachAt(std::string_view text, int fromSize, int toSize, bool longBodied);
 
+// The type the creature had before a template changed it (its augmented type),
+// whose hit dice, base attack and saves it keeps; else its type.
+int OriginalType(const RGCreature& creature);
+
 // The hit dice that add 1 to the challenge rating of a creature of that type
 // (a row of the configuration's creature types): 2, 3 or 4.
 int HitDicePerChallengeRating(int creatureType);

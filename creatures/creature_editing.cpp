@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "character/affect_types.h"
 #include "character/character.h"
 #include "creatures/creature.h"
 #include "creatures/creature_advancement.h"
+#include "creatures/creature_challenge_rating.h"
+#include "creatures/creature_saves.h"
+#include "creatures/creature_template_parts.h"
 #include "creatures/creature_types.h"
 #include "creatures/stat_block_check.h"
 #include "platform/case_fold.h"
@@ -83,12 +87,17 @@ void SyncConstructHitPoints(RGCreature& creature) {
 // race holds beyond its type stays; grapple and weapon bonuses follow it.
 void FollowBaseAttack(RGCreature& creature, int hitDiceBefore) {
   const RGMonsterStats& s = *creature.stats;
-  const long long moved = static_cast<long long>(TypeBaseAttackAt(s.creatureType, s.HitDiceCount())) -
-                          TypeBaseAttackAt(s.creatureType, hitDiceBefore);
+  // A template's new type keeps the original type's progression.
+  const int type = OriginalType(creature);
+  const long long moved = static_cast<long long>(TypeBaseAttackAt(type, s.HitDiceCount())) -
+                          TypeBaseAttackAt(type, hitDiceBefore);
   if (moved == 0) return;
   RGAffects& affects = creature.race->Affects;
   if (RGAffect* baseAttack = affects.Find("Any", kAffectBaseAttack, "Any")) {
     baseAttack->Value = ClampToInt(baseAttack->Value + moved);
+    // One made for the advanced creature goes once it is back at its own hit dice.
+    const bool atHome = creature.ownFigures && creature.ownFigures->hitDiceCode == s.hitDiceCode;
+    if (baseAttack->Value == 0 && atHome) affects.RemoveAt(affects.IndexOf(baseAttack));
     return;
   }
   RGAffect baseAttack{"Base Attack Bonus"};
@@ -99,16 +108,29 @@ void FollowBaseAttack(RGCreature& creature, int hitDiceBefore) {
 
 int AugmentedSubTypes(character& who) { return who.SumAffectsFor("None", kAffectAugmentedSubType, "Any", false); }
 
-// The challenge rating moves by what the advancement rules give the new hit
-// dice and size over the old, so a rating set by hand keeps its difference.
+// The creature's own figures, noted before its first change; its own rating is
+// the one without its templates, which the advancement rules move.
+void KeepOwnFiguresAndRating(RGCreature& creature) {
+  if (creature.ownFigures) return;
+  KeepOwnFigures(creature);
+  if (creature.ownFigures) creature.ownFigures->challengeRating = BaseChallengeRating(creature);
+}
+
+// The rating without templates moves by what the advancement rules give the
+// new hit dice and size over the old, so a rating set by hand keeps its
+// difference; the creature's rating is then its character's with its templates.
 void FollowChallengeRating(RGCreature& creature, int codeBefore, int sizeBefore) {
   RGMonsterStats& s = *creature.stats;
   const long long moved = static_cast<long long>(AdvancedChallengeRating(creature, s.hitDiceCode, s.size)) -
                           AdvancedChallengeRating(creature, codeBefore, sizeBefore);
-  if (moved == 0) return;
-  s.challengeRating = static_cast<int>(std::clamp<long long>(s.challengeRating + moved, 0, 100));
-  if (creature.race)
-    creature.race->Affects.SetOrAdd(s.challengeRating, "Any", kAffectChallengeRatingBase, "Racial", true);
+  if (moved != 0)
+    SetBaseChallengeRating(creature,
+                           static_cast<int>(std::clamp<long long>(BaseChallengeRating(creature) + moved, 0, 100)));
+  if (creature.race) {
+    SettleChallengeRating(creature);
+  } else if (moved != 0) {
+    s.challengeRating = BaseChallengeRating(creature);
+  }
 }
 
 // The hit dice and their race affects, base attack and saves; the size the
@@ -118,17 +140,21 @@ void ChangeHitDice(RGCreature& creature, int hitDiceCode) {
   const int codeBefore = s.hitDiceCode;
   const int sizeBefore = s.size;
   const int hitDiceBefore = s.HitDiceCount();
-  KeepOwnFigures(creature);
+  const std::vector<std::string> templateFeatures = TemplateFeatureNames(creature);
+  KeepOwnFiguresAndRating(creature);
+  KeepOwnSaves(creature);
   const int bandBefore = AdvancementSizeFor(creature, codeBefore);
   s.hitDiceCode = hitDiceCode;
   if (race_data* race = creature.race.get()) {
     race->Affects.SetOrAdd(hitDiceCode > 2 ? hitDiceCode - 2 : 1, "Any", kAffectNumMonsterHitDice, "Any", true);
     // The attacks follow the base attack when the creature is marked edited.
     FollowBaseAttack(creature, hitDiceBefore);
-    creature.ApplyDefaultSaves();
+    FollowCreatureSaves(creature);
   }
   const int band = AdvancementSizeFor(creature, hitDiceCode);
   if (band >= 0 && band != bandBefore) ResizeCreatureFigures(creature, band);
+  // The parts a template gives by hit dice follow them.
+  FollowTemplateFeatures(creature, templateFeatures);
   FollowChallengeRating(creature, codeBefore, sizeBefore);
 }
 
@@ -153,8 +179,13 @@ bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step) {
   race_data* race = creature.race.get();
   switch (field) {
     case CreatureStep::ChallengeRating:
+      // A templated creature's step moves its rating without templates, which
+      // theirs add to.
       if (race) {
-        race->Affects.SetOrAdd(value, "Any", kAffectChallengeRatingBase, "Racial", true);
+        SetBaseChallengeRating(creature, IsTemplated(creature)
+                                             ? std::clamp(BaseChallengeRating(creature) + step, 0, 100)
+                                             : value);
+        SettleChallengeRating(creature);
         if (creature.characterPtr) creature.characterPtr->SetRace(*race);
       }
       break;
@@ -211,9 +242,11 @@ bool SetCreatureHitDice(RGCreature& creature, int hitDiceCode) {
   // creature never edited yet has them noted now.
   creature.FollowAttackFigures();
   const int hitPointsBefore = EditableHitPoints(creature);
+  const std::vector<int> savesBefore = SaveFigures(creature);
   ChangeHitDice(creature, hitDiceCode);
   FollowHitPoints(creature, hitPointsBefore);
   SyncConstructHitPoints(creature);
+  FollowRecordSaves(creature, savesBefore);
   // The attacks follow from the own figures, then these may go.
   creature.MarkEdited();
   LetGoOwnFiguresAtHome(creature);
@@ -226,11 +259,13 @@ void SetCreatureSize(RGCreature& creature, int size) {
   creature.FollowAttackFigures();
   const int hitPointsBefore = EditableHitPoints(creature);
   const int sizeBefore = s.size;
-  KeepOwnFigures(creature);
+  const std::vector<int> savesBefore = SaveFigures(creature);
+  KeepOwnFiguresAndRating(creature);
   ResizeCreatureFigures(creature, size);
   FollowHitPoints(creature, hitPointsBefore);
   SyncConstructHitPoints(creature);
   FollowChallengeRating(creature, s.hitDiceCode, sizeBefore);
+  FollowRecordSaves(creature, savesBefore);
   creature.MarkEdited();
   LetGoOwnFiguresAtHome(creature);
 }

@@ -41,6 +41,8 @@ struct CreatureOwnFigures {
   std::optional<SizedFigure> naturalArmor;
   std::optional<SizedText> faceReach;
   std::vector<SizedDice> attackDice;
+  // The base saves (Fortitude, Reflex, Will) at the creature's own hit dice.
+  std::array<std::optional<int>, 3> saves;
 
   bool operator==(const CreatureOwnFigures&) const = default;
 };

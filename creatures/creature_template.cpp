@@ -7,7 +7,9 @@
 #include "character/affect_types.h"
 #include "character/character.h"
 #include "creatures/creature.h"
+#include "creatures/creature_challenge_rating.h"
 #include "creatures/creature_editing.h"
+#include "creatures/creature_template_parts.h"
 #include "creatures/full_attack_rules.h"
 #include "creatures/monster_stats.h"
 #include "creatures/stat_block_check.h"
@@ -184,6 +186,20 @@ void TakeTypeBaseAttack(RGCreature& creature) {
   }
 }
 
+// A template that multiplies the hit dice (a zombie's doubled dice) gives the
+// record its count, a fraction of a die too; the race then holds that count
+// with the multiplying undone, so that a later change of hit dice sets them as
+// the creature page shows them.
+void TakeMultipliedHitDice(RGCreature& creature, int multiply) {
+  RGMonsterStats& s = *creature.stats;
+  s.hitDiceCode = MultipliedHitDiceCode(s.hitDiceCode, multiply + 1);
+  RGAffects& affects = creature.race->Affects;
+  affects.SetOrAdd(s.HitDiceCount(), "Any", kAffectNumMonsterHitDice, "Any", true);
+  const int undone = affects.GetValueOf("Any", kAffectHitDiceMultiply, "Any");
+  affects.SetOrAdd(ClampToInt(static_cast<long long>(undone) - multiply), "Any", kAffectHitDiceMultiply, "Any", true);
+  creature.DropCharacter();
+}
+
 }  // namespace
 
 const FeatData* FindTemplateFeat(std::string_view name) {
@@ -199,6 +215,9 @@ bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName) 
   creature.NoteAttackFigures();
   character* who = creature.characterPtr.get();
   const long long unexplained = UnexplainedHitPoints(creature, *who);
+  const int dieStepsBefore = who->TotalAffects(kAffectIncreaseHitDie);
+  const bool wasUndead = who->IsUndead();
+  const bool classDice = HasClassHitDice(creature);
   if (!who->TakeFeatByText(templateName, "")) return false;
   // The attacks the template gives the creature as it was: a part it gives by
   // the creature's type (claws for hands) looks at the type it had.
@@ -215,9 +234,12 @@ bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName) 
   if (!creature.BuildCharacter(true)) return false;
   who = creature.characterPtr.get();
   who->UpdateRaceHitDice();
-  const int hitDice = who->GetRaceHitDice();
-  if (hitDice >= 1 && hitDice != s.HitDiceCount()) s.hitDiceCode = ClampToInt(static_cast<long long>(hitDice) + 2);
-  if (const int die = who->GetRacialHitDie(); die > 0) s.hitDieSize = die;
+  if (const int multiply = who->SumAffects(kAffectHitDiceMultiply, "Any"); multiply > 0) {
+    TakeMultipliedHitDice(creature, multiply);
+  } else if (const int hitDice = who->GetRaceHitDice(); hitDice >= 1 && hitDice != s.HitDiceCount()) {
+    s.hitDiceCode = ClampToInt(static_cast<long long>(hitDice) + 2);
+  }
+  s.hitDieSize = TemplatedHitDie(*who, s.hitDieSize, dieStepsBefore, wasUndead, classDice);
 
   const int typeBefore = s.creatureType;
   ReconcileCreatureType(creature);
@@ -226,7 +248,8 @@ bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName) 
   creature.DropCharacter();
   if (!creature.EnsureCharacterWithFeats()) return false;
   who = creature.characterPtr.get();
-  s.challengeRating = who->GetChallengeRating();
+  SettleChallengeRating(creature);
+  who = creature.characterPtr.get();
   const int saves = gConfigData ? gConfigData->SaveNames.Count() : 0;
   creature.saves.resize(static_cast<std::size_t>(saves), 0);
   for (int i = 0; i < saves; ++i) creature.saves[static_cast<std::size_t>(i)] = who->GetSave(i);

@@ -118,6 +118,8 @@ void WriteOwnFigures(const CreatureOwnFigures& own, xmlNs* ns, xmlNode* parent) 
   for (std::size_t i = 0; i < own.abilities.size(); ++i)
     if (own.abilities[i]) figure(CreatureOwnFigures::kAbilityNames[i], *own.abilities[i]);
   if (own.naturalArmor) figure("Natural Armor", *own.naturalArmor);
+  for (std::size_t i = 0; i < own.saves.size() && gConfigData && i < gConfigData->SaveNames.Items.size(); ++i)
+    if (own.saves[i]) figure(gConfigData->SaveNames[i].c_str(), SizedFigure{*own.saves[i], own.size});
   if (own.faceReach) {
     xmlNode* child = XmlAddTextChild(e, ns, "Face-Reach", own.faceReach->text);
     XmlSetText(child, "Size", std::string(VocabularyWord(kSizeWords, own.faceReach->size)));
@@ -157,6 +159,8 @@ void ReadOwnFigures(RGCreature& creature, xmlNs* ns, xmlNode* e) {
       if (platform::EqualsNoCase(v, "Natural Armor")) own.naturalArmor = figure;
       for (std::size_t i = 0; i < own.abilities.size(); ++i)
         if (platform::EqualsNoCase(v, CreatureOwnFigures::kAbilityNames[i])) own.abilities[i] = figure;
+      const int save = gConfigData ? gConfigData->SaveNames.IndexOf(v) : -1;
+      if (save >= 0 && static_cast<std::size_t>(save) < own.saves.size()) own.saves[static_cast<std::size_t>(save)] = figure.value;
     } else if (XmlNameIs(c, "Face-Reach")) {
       own.faceReach = SizedText{CutToField(XmlNodeText(c), 127), size};
     } else if (XmlNameIs(c, "Attack-Dice") && XmlGetAttr(c, v, "Name")) {

@@ -9,6 +9,7 @@
 #include "charwindow/stats_grid.h"
 #include "controls/buttons.h"
 #include "controls/control_messages.h"
+#include "creatures/creature_challenge_rating.h"
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/up_down.h"
@@ -206,8 +207,7 @@ std::vector<controls::PageLabel> RGCreaturePage::Labels() const {
   RGCreature* creature = Creature();
   if (!creature) return labels;
   const int armorClass = creature->ShownArmorClass();
-  character* who = creature->characterPtr.get();
-  const int cr = who ? who->GetChallengeRating() : creature->stats->challengeRating;
+  const int cr = CreatureChallengeRating(*creature);
   // The numbers the arrows step, each shown right of its arrows.
   labels.push_back({QStringLiteral("CR: %1").arg(FromText(ChallengeRatingText(cr))), half + 40, 10});
   labels.push_back({QStringLiteral("Equip AC: %1").arg(armorClass), half + 130, 10});

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "character/affect_types.h"
 #include "creatures/creature.h"
@@ -35,7 +36,8 @@ TEST_F(CreatureEditingTest, HitDiceCodesSetTheMonsterHitDiceOfTheRace) {
 // Hit dice added or taken away bring the base attack and the saves of the
 // creature's type: base attack 3/4 of the hit dice (giant), all of them
 // (outsider) or half (undead), moved from what the race had so that anything
-// above its type stays; good saves HD/2 + 2, poor ones HD/3.
+// above its type stays; good saves HD/2 + 2, poor ones HD/3 (a race without
+// save figures has its type's).
 TEST_F(CreatureEditingTest, HitDiceBringTheBaseAttackAndSavesOfTheType) {
   constexpr int kGiant = 7, kOutsider = 12, kUndead = 15;
   struct Case {
@@ -69,7 +71,10 @@ TEST_F(CreatureEditingTest, HitDiceBringTheBaseAttackAndSavesOfTheType) {
     ASSERT_TRUE(StepCreatureNumber(creature, CreatureStep::HitDiceCode, c.step));
     EXPECT_EQ(RaceAffect(creature, kAffectBaseAttack), c.expectedBaseAttack);
     EXPECT_EQ(creature.BaseAttack(), c.expectedBaseAttack);
-    EXPECT_EQ(creature.saves, c.saves);
+    std::vector<int> saves;
+    for (const char* save : {"Fortitude", "Reflex", "Will"})
+      saves.push_back(creature.race->Affects.GetValueOf(save, kAffectSaveModifier, "Any"));
+    EXPECT_EQ(saves, c.saves);
   }
 }
 

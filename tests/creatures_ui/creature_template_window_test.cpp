@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <algorithm>
+#include <cstdlib>
 
 #include "campaign/tree_menus.h"
 #include "charwindow/stats_grid.h"
@@ -85,6 +86,45 @@ TEST_F(CreatureTemplateWindowTest, ATemplateAppliedFromTheTreeShowsOnThePageAndI
   for (const char* shown : {"Dire Wolf", "Wolf Skeleton", "Lich"})
     EXPECT_EQ(pick.CreatureList()->findItems(QString::fromUtf8(shown), Qt::MatchExactly).size(), 1) << shown;
   EXPECT_TRUE(pick.CreatureList()->findItems(QStringLiteral("Wolf"), Qt::MatchExactly).isEmpty());
+}
+
+// A celestial dire wolf advanced to 12 HD on the page, and a dire wolf advanced
+// to 12 HD then made celestial, both show CR 7 (3 + 2 for 6 HD added at the
+// animal's rate, + 2 for a celestial of 8 HD or more), and keep it written back.
+TEST_F(CreatureTemplateWindowTest, ACelestialDireWolfAt12HitDiceShowsCr7InEitherOrder) {
+  OpenCreatureInformation();
+  ASSERT_TRUE(Click(ItemOfKind(NK_CREATURES)));
+  auto* page = Shown<RGCreaturePage>("CreaturePage");
+  ASSERT_NE(page, nullptr);
+  auto applyCelestial = [&] {
+    ui.pickAnswers = {4};  // the fifth of the sorted list, as above
+    window->Tree()->Responses().RunCommand(CM_TREEAPPLYTEMPLATE);
+  };
+  auto stepHitDice = [&](int steps) {
+    for (int i = 0; i < std::abs(steps); ++i) {
+      auto* arrows = page->Arrows(RGCreaturePage::kHitDiceArrows);
+      QTest::mouseClick(steps > 0 ? arrows->UpArrow() : arrows->DownArrow(), Qt::LeftButton);
+    }
+  };
+  PickWith(*page, "Dire Wolf");
+  // Advanced first, then templated.
+  stepHitDice(6);
+  EXPECT_EQ(Label(*page, "CR:"), QStringLiteral("CR: 5"));
+  applyCelestial();
+  EXPECT_EQ(page->HitDiceLabel(), QStringLiteral("HD: 12d8+36 (90)"));
+  EXPECT_EQ(Label(*page, "CR:"), QStringLiteral("CR: 7"));
+  // Back to its own 6 HD: the celestial dire wolf of CR 4.
+  stepHitDice(-6);
+  EXPECT_EQ(Label(*page, "CR:"), QStringLiteral("CR: 4"));
+  // Templated first (it is so now), then advanced.
+  stepHitDice(6);
+  EXPECT_EQ(Label(*page, "CR:"), QStringLiteral("CR: 7"));
+  EXPECT_EQ(CreatureDatabase->CurrentCreature()->stats->challengeRating, 12);
+  // Moved away and back, the creature is read from what was written.
+  QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
+  PickWith(*page, "Dire Wolf");
+  EXPECT_EQ(Label(*page, "CR:"), QStringLiteral("CR: 7"));
+  EXPECT_EQ(CreatureDatabase->CurrentCreature()->stats->challengeRating, 12);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "creatures/creature_template_parts.h"
+
+#include <algorithm>
+
+#include "character/affect_types.h"
+#include "character/character.h"
+#include "creatures/creature.h"
+#include "creatures/creature_template.h"
+#include "platform/case_fold.h"
+#include "rules/config_data.h"
+#include "rules/int_range.h"
+
+namespace {
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+  return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return platform::EqualsNoCase(n, name); });
+}
+
+}  // namespace
+
+bool IsTemplated(const RGCreature& creature) {
+  return std::any_of(creature.feats.Items.begin(), creature.feats.Items.end(),
+                     [](const std::string& feat) { return FindTemplateFeat(feat) != nullptr; });
+}
+
+std::vector<std::string> TemplateFeatureNames(RGCreature& creature) {
+  std::vector<std::string> names;
+  if (!IsTemplated(creature) || !creature.EnsureCharacterWithFeats() || !creature.characterPtr) return names;
+  character& who = *creature.characterPtr;
+  RGClassFeature special;
+  for (int mode : {0, 1})
+    for (int n = 0; who.GetFeatSpecialAbility(n, special, mode); ++n)
+      if (!Holds(names, special.Name)) names.push_back(special.Name);
+  return names;
+}
+
+void FollowTemplateFeatures(RGCreature& creature, const std::vector<std::string>& before) {
+  if (!creature.race || before.empty()) return;
+  creature.DropCharacter();
+  const std::vector<std::string> now = TemplateFeatureNames(creature);
+  RGClassFeatures& features = creature.race->Features;
+  std::erase_if(features.Items, [&](const RGClassFeature& f) { return Holds(before, f.Name) && !Holds(now, f.Name); });
+  if (creature.characterPtr) {
+    RGClassFeature special;
+    for (int mode : {0, 1})
+      for (int n = 0; creature.characterPtr->GetFeatSpecialAbility(n, special, mode); ++n)
+        if (features.FindByName(special.Name) < 0) features.Add(special);
+  }
+  creature.DropCharacter();
+}
+
+int MultipliedHitDiceCode(int code, int times) {
+  if (times <= 1 || code < 1) return code;
+  // Counted in quarters of a die.
+  const long long quarters = (code <= 2 ? static_cast<long long>(code) : 4LL * (code - 2)) * times;
+  if (quarters < 2) return 1;
+  if (quarters < 4) return 2;
+  return ClampToInt(quarters / 4 + 2);
+}
+
+bool HasClassHitDice(const RGCreature& creature) {
+  if (!creature.stats || !gConfigData) return false;
+  const RGMonsterStats& s = *creature.stats;
+  const RGCreatureType* type = gConfigData->CreatureTypes.At(s.creatureType);
+  constexpr int kOneHitDieCode = 3;
+  return type && platform::EqualsNoCase(type->name, "Humanoid") && s.hitDiceCode <= kOneHitDieCode &&
+         s.advanceSameSize <= 0 && s.advanceOneLarger <= 0 && s.advanceTwoLarger <= 0;
+}
+
+int TemplatedHitDie(character& who, int recordDie, int stepsBefore, bool wasUndead, bool classDice) {
+  if (who.IsUndead() && !wasUndead) return who.GetRacialHitDie();
+  const int set = who.SumAffects(kAffectHitDiceSet, "Any");
+  if (set > 0) return set;
+  // Only a template that adds a step raises the die: one it took before raised it already.
+  if (!classDice && who.TotalAffects(kAffectIncreaseHitDie) > stepsBefore && stepsBefore == 0)
+    return StepHitDie(who, recordDie);
+  return recordDie;
+}

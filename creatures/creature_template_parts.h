@@ -1,0 +1,35 @@
+#pragma once
+// What a template makes of a creature by its hit dice: the special qualities
+// and attacks its parts give at the hit dice the creature has (a celestial's
+// spell resistance, resistances and damage reduction), and the hit dice code
+// and die a template gives a creature of any hit dice, a fraction of one too.
+#include <string>
+#include <vector>
+
+class character;
+class RGCreature;
+
+// Whether the creature's feats hold a template.
+bool IsTemplated(const RGCreature& creature);
+
+// The names of the special qualities and attacks the creature's feats and
+// templates give it now; none for a creature without a template.
+std::vector<std::string> TemplateFeatureNames(RGCreature& creature);
+// After a change of hit dice: the race drops the features the templates gave
+// before and no longer give, and takes those they give now.
+void FollowTemplateFeatures(RGCreature& creature, const std::vector<std::string>& before);
+
+// A hit dice code (1 "1/4", 2 "1/2", n: n - 2 dice) multiplied (a zombie's
+// doubled dice: 1/4 becomes 1/2, 1/2 becomes 1).
+int MultipliedHitDiceCode(int code, int times);
+
+// Whether the creature's hit dice are a class's: the SRD's humanoids of one hit
+// die, which advance by character class, are 1st-level warriors (a kobold).
+bool HasClassHitDice(const RGCreature& creature);
+
+// The die of a creature's hit dice once its character took a template: an
+// undead's d12, a die the template sets, else the record's die raised by the
+// steps the template added to racial dice (a half-dragon's d8 becomes a d10; a
+// class's die stays). `stepsBefore` and `wasUndead` describe the character
+// before it took the template.
+int TemplatedHitDie(character& who, int recordDie, int stepsBefore, bool wasUndead, bool classDice);
