@@ -138,7 +138,7 @@ class ShippedTemplatedAdvancementTest : public ShippedCreaturesFixture {
   std::vector<std::string> templates_;
 };
 
-// The issue's own figures: a celestial dire wolf (6 HD, CR 3 + 1) at 9 and 12
+// Figures worked by hand: a celestial dire wolf (6 HD, CR 3 + 1) at 9 and 12
 // HD, a half-fiend owlbear at 11 HD (Huge: 4 + 2 for 6 HD + 1 for the size, +3
 // at 11 HD), a zombie dire wolf at 9 and 16 HD (the table's 8-10 and 15-16
 // rows), in either order; the figure is the same on the page, in the record,
