@@ -69,6 +69,16 @@ class GeneratorPagesInTheProgramTest : public ShellTest {
     return text.str();
   }
 
+  // The page of a new character list in a new campaign; null when it is not shown.
+  RGCharListEdit* NewListInANewCampaign() {
+    app->MainWindow()->Actions().Run(resources::CM_NEWCAMPAIGN);
+    TCampaignMDIChild* window = ActiveEditor();
+    if (!window || !Select(*window, "Character Lists")) return nullptr;
+    platform::qt::RouteCommand(window->Tree(), 254);  // "Add a character list"
+    if (!Select(*window, "New List")) return nullptr;
+    return dynamic_cast<RGCharListEdit*>(window->PageHost()->ShownPage());
+  }
+
   // Keeps a picture of the window when asked to.
   static void KeepPicture(QWidget& window, const char* name) {
     const char* keep = std::getenv("VELLUMAR_KEEP_SCREENSHOT");
@@ -126,13 +136,7 @@ TEST_F(GeneratorPagesInTheProgramTest, AVillageIsGeneratedSavedAndExported) {
 
 TEST_F(GeneratorPagesInTheProgramTest, APartyOfSixIsGeneratedAndEachOpensInACharacterWindow) {
   Start();
-  app->MainWindow()->Actions().Run(resources::CM_NEWCAMPAIGN);
-  TCampaignMDIChild* window = ActiveEditor();
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(Select(*window, "Character Lists"));
-  platform::qt::RouteCommand(window->Tree(), 254);  // "Add a character list"
-  ASSERT_TRUE(Select(*window, "New List"));
-  auto* page = dynamic_cast<RGCharListEdit*>(window->PageHost()->ShownPage());
+  RGCharListEdit* page = NewListInANewCampaign();
   ASSERT_NE(page, nullptr);
 
   ui.pickAnswers = {gConfigData->ListGenCategories.IndexOf("Parties"), 0};
@@ -170,13 +174,7 @@ TEST_F(GeneratorPagesInTheProgramTest, AnotherCharactersSaveAsLeavesEveryListFil
   character dwarf("Thragol Ironmantle");
   const fs::path own = TempPath("Dwarf30.XML");
   ASSERT_TRUE(WriteCharacterDocument(dwarf, own.string()));
-  app->MainWindow()->Actions().Run(resources::CM_NEWCAMPAIGN);
-  TCampaignMDIChild* window = ActiveEditor();
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(Select(*window, "Character Lists"));
-  platform::qt::RouteCommand(window->Tree(), 254);  // "Add a character list"
-  ASSERT_TRUE(Select(*window, "New List"));
-  auto* page = dynamic_cast<RGCharListEdit*>(window->PageHost()->ShownPage());
+  RGCharListEdit* page = NewListInANewCampaign();
   ASSERT_NE(page, nullptr);
   ui.fileAnswers = {own.string()};
   platform::qt::RouteCommand(page, RGCharListEdit::kFileId);
