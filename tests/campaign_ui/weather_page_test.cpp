@@ -52,7 +52,7 @@ TEST_F(WeatherPageTest, GenerateWritesTheWeekIntoTheExportsFolderSaysWhereAndSho
   RGWeatherEdit& page = WeatherPage();
   EXPECT_EQ(page.ReportPath(), Report());
   EXPECT_EQ(Report().parent_path(), TempPath("Exports"));
-  EXPECT_EQ(Report().filename().string().rfind("Camp_Weather_", 0), 0u) << Report();
+  EXPECT_EQ(Report().extension(), ".rtf");
   EXPECT_EQ(page.Display()->toPlainText(), QStringLiteral("Click 'Generate' to roll random weather"));
 
   AnswerAWeekOfSummer();
