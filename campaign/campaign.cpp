@@ -143,7 +143,10 @@ bool RGEncounterGroups::Remove(int index) {
 
 Campaign::Campaign(int dungeonCount) : Dungeons(dungeonCount < 0 ? 0 : dungeonCount, true) {
   DungeonCount = Dungeons.Count();
+  GiveOwnWeatherReport();
 }
+
+void Campaign::GiveOwnWeatherReport() { WeatherReport = UniqueOutputFileName(Name + " Weather", "rtf"); }
 
 Dungeon* Campaign::FindDungeon(std::string_view name) { return Dungeons.FindDungeon(name); }
 
@@ -155,6 +158,7 @@ const Dungeon::MapSettings* Campaign::GetDungeonName(int index) const {
 bool Campaign::AddDungeon(std::string_view name) {
   Dungeon& dungeon = Dungeons.items.emplace_back(10, true);
   dungeon.SetMapTitle(name);
+  dungeon.GiveOwnMapFile();
   DungeonCount = Dungeons.Count();
   Changed = true;
   return true;
@@ -174,10 +178,12 @@ std::filesystem::path CampaignFolder(const Campaign& campaign) {
 }
 
 std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon) {
+  if (!dungeon.OwnMapFile().empty()) return CampaignFolder(campaign) / dungeon.OwnMapFile();
   return CampaignOutputFile(CampaignFolder(campaign), dungeon.GetMapSettings().name, "mpd");
 }
 
 std::filesystem::path WeatherReportFile(const Campaign& campaign) {
+  if (!campaign.WeatherReport.empty()) return std::filesystem::path(GetExportsFolder()) / campaign.WeatherReport;
   return CampaignOutputFile(GetExportsFolder(), campaign.Name + " Weather", "rtf");
 }
 

@@ -149,10 +149,13 @@ class Campaign {
   Dungeon* FindDungeon(std::string_view name);
   // The name of the dungeon at the index; null outside the list.
   const Dungeon::MapSettings* GetDungeonName(int index) const;
-  // Appends a new generated dungeon of 10 rooms named `name` (map "<name>.mpd").
+  // Appends a new generated dungeon of 10 rooms named `name`, with a map of its own.
   bool AddDungeon(std::string_view name);
   // False for an index outside the list.
   bool RemoveDungeon(int index);
+  // A weather report file of the campaign's own, which no other campaign's
+  // report has.
+  void GiveOwnWeatherReport();
 
   // The children of the "Campaign-File" root; the communities go to files of their own.
   void WriteXml(xmlNs* ns, xmlNode* parent) const;
@@ -175,6 +178,10 @@ class Campaign {
   RGEncounterGroups EncounterGroups;
   RGCharListCollection CharacterLists;
   std::string FileName = "New Campaign.cmp";
+  // The weather report's file in the Exports folder, given when the campaign is
+  // made and kept in its file; empty for a campaign saved before reports had
+  // names of their own (see WeatherReportFile).
+  std::string WeatherReport;
   RGDungeonNotes Notes;
   bool Changed = false;
   // The campaign's file as the campaign last read or saved it: a save asks
@@ -193,13 +200,15 @@ class Campaign {
 // while the campaign's file name is not a full path.
 std::filesystem::path CampaignFolder(const Campaign& campaign);
 
-// The map file of a campaign's dungeon: "<dungeon name>.mpd", the name made
-// safe for a file name, beside the campaign's file (in the campaigns folder
-// while the campaign's file name is not a full path).
+// The map file of a campaign's dungeon, beside the campaign's file (in the
+// campaigns folder while the campaign's file name is not a full path): the
+// dungeon's own map file, or for a dungeon saved before it had one
+// "<dungeon name>.mpd", the name made safe for a file name.
 std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon);
 
-// The campaign's weather report: "<campaign name> Weather.rtf" in the Exports
-// folder, where the program's other reports go.
+// The campaign's weather report in the Exports folder, where the program's other
+// reports go: its own file, or for a campaign saved before it had one
+// "<campaign name> Weather.rtf", which the next report leaves to it.
 std::filesystem::path WeatherReportFile(const Campaign& campaign);
 
 // A file in `folder` named after a user's name and an extension ("rtf",

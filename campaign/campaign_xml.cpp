@@ -127,6 +127,7 @@ void Campaign::WriteXml(xmlNs* ns, xmlNode* parent) const { WriteElements(ns, pa
 void Campaign::WriteElements(xmlNs* ns, xmlNode* parent, bool wholeCommunities) const {
   xmlNode* info = XmlAddChild(parent, ns, "Info");
   XmlSetText(info, "Name", Name);
+  if (!WeatherReport.empty()) XmlSetText(info, "Weather-Report", WeatherReport);
   if (!Notes.Empty()) WriteNotes(Notes, ns, parent);
   for (const Dungeon& dungeon : Dungeons.items) dungeon.WriteXml(ns, parent);
   EncounterGroups.WriteXml(ns, parent);
@@ -159,6 +160,9 @@ void Campaign::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* root) {
       ReadNotes(doc, Notes, ns, child);
     } else if (IsWantedChild(child, "Info", ns)) {
       ReadNameAttr(child, Name, kNameWidth);
+      std::string report;
+      XmlGetAttr(child, report, "Weather-Report");
+      WeatherReport = IsSafeOutputFileName(report, "rtf") ? report : std::string();
     } else if (IsWantedChild(child, "Encounter-Group", ns)) {
       RGAdventureEncounters group;
       group.ReadXml(doc, ns, child);

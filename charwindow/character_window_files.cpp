@@ -150,9 +150,11 @@ bool RGCharacterMDIChild::SaveAs() {
     dialog.fileName = (stem.empty() ? std::string("Character") : stem) + "." + kCharacterFileExt;
   }
   if (!platform::Ui().SaveFileDialog(dialog)) return false;
+  RGVellumar* app = GetVellumarApp();
+  if (app && app->Client() && app->Client()->RefuseFileOfOtherWindow(dialog.fileName, this)) return false;
   if (!WriteCharacter(dialog.fileName)) return false;
   fileData_ = dialog;
-  if (RGVellumar* app = GetVellumarApp()) app->AddRecentFile(fileData_.fileName);
+  if (app) app->AddRecentFile(fileData_.fileName);
   fileData_.filter = kCharacterFileFilter;
   fileData_.defaultExt = kCharacterFileExt;
   return true;

@@ -6,6 +6,7 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
+#include "xmldata/xml_config.h"
 
 namespace {
 
@@ -21,12 +22,14 @@ Dungeon::Dungeon(int count, bool generate) {
   for (int i = 0; i < count; ++i) rooms.push_back(NewRoom(i, 1));
   mapSettings.roomCount = count;
   SetMapName("New Dungeon");
+  GiveOwnMapFile();
   level = 1;
 }
 
 Dungeon::Dungeon(const Dungeon& other)
     : rooms(other.rooms),
       mapFile(other.mapFile),
+      ownMapFile(other.ownMapFile),
       mapSettings(other.mapSettings),
       level(other.level),
       encounterTableName(other.encounterTableName),
@@ -45,6 +48,7 @@ Dungeon& Dungeon::operator=(const Dungeon& other) {
 Dungeon::Dungeon(Dungeon&& other) noexcept
     : rooms(std::move(other.rooms)),
       mapFile(std::move(other.mapFile)),
+      ownMapFile(std::move(other.ownMapFile)),
       mapSettings(std::move(other.mapSettings)),
       level(other.level),
       encounterTableName(std::move(other.encounterTableName)),
@@ -56,6 +60,7 @@ Dungeon& Dungeon::operator=(Dungeon&& other) noexcept {
   if (this != &other) {
     rooms = std::move(other.rooms);
     mapFile = std::move(other.mapFile);
+    ownMapFile = std::move(other.ownMapFile);
     mapSettings = std::move(other.mapSettings);
     level = other.level;
     encounterTableName = std::move(other.encounterTableName);
@@ -156,6 +161,12 @@ void Dungeon::SetMapName(std::string_view text) {
   std::replace_if(flat.begin(), flat.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   mapSettings.name = CutToField(flat, kNameWidth);
   mapFile = CutToField(mapSettings.name + ".mpd", kMapFileWidth);
+}
+
+void Dungeon::GiveOwnMapFile() { ownMapFile = UniqueOutputFileName(mapSettings.name, "mpd"); }
+
+void Dungeon::SetOwnMapFile(std::string_view fileName) {
+  ownMapFile = IsSafeOutputFileName(fileName, "mpd") ? std::string(fileName) : std::string();
 }
 
 DungeonRoom* Dungeon::GetRoom(int index) {

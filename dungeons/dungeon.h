@@ -68,6 +68,15 @@ class Dungeon {
   void SetLevel(int newLevel);
   // The name (cut to its field) and the map file named after it.
   void SetMapName(std::string_view text);
+  // Gives the dungeon a map file of its own: its name and a token no other
+  // dungeon's map file has, so that no two dungeons draw on one map.
+  void GiveOwnMapFile();
+  // Takes a map file name read from a file when it is a plain, safe file name
+  // of a map; anything else leaves the dungeon without one of its own.
+  void SetOwnMapFile(std::string_view fileName);
+  // The map file given to the dungeon; empty for a dungeon saved before dungeons
+  // had maps of their own, whose map is the file named after it (`mapFile`).
+  const std::string& OwnMapFile() const { return ownMapFile; }
   void SetMapTitle(std::string_view text) { SetMapName(text); }
   DungeonRoom* GetRoom(int index);
   const DungeonRoom* GetRoom(int index) const;
@@ -101,6 +110,7 @@ class Dungeon {
 
   std::vector<DungeonRoom> rooms;
   std::string mapFile;
+  std::string ownMapFile;
   MapSettings mapSettings;
   int level = 0;  // set by generation or a reader
   // The chosen table by name, so that no pointer into the configuration is

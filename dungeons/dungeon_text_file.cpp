@@ -74,6 +74,10 @@ void Dungeon::WriteText(std::ostream& out) const {
   platform::WriteLine(out, "<dungeon>");
   platform::WriteLine(out, mapSettings.name);
   out << level << ' ' << mapSettings.roomCount << '\n';
+  if (!ownMapFile.empty()) {
+    platform::WriteLine(out, "<map file>");
+    platform::WriteLine(out, ownMapFile);
+  }
   for (const DungeonRoom& room : rooms) room.WriteText(out);
   notes.WriteText(out);
   platform::WriteLine(out, "<\\dungeon>");
@@ -85,11 +89,15 @@ void Dungeon::ReadText(platform::TaggedReader& in) {
   platform::ReadIntInto(in, level);
   platform::ReadIntInto(in, mapSettings.roomCount);
   in.SkipLine();
+  // A dungeon saved without one keeps the map named after it.
+  ownMapFile.clear();
 
   std::string line;
   while (in.ReadLine(line, kTagLine)) {
     if (line.empty() || IsExactTag(line, "<\\dungeon>")) break;
-    if (IsLenientTag(line, "<dungeon room>")) {
+    if (IsExactTag(line, "<map file>")) {
+      SetOwnMapFile(in.ReadLine(kTagLine));
+    } else if (IsLenientTag(line, "<dungeon room>")) {
       DungeonRoom room;
       room.ReadText(in);
       rooms.push_back(std::move(room));

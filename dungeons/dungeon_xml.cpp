@@ -106,6 +106,7 @@ void Dungeon::WriteXml(xmlNs* ns, xmlNode* parent) const {
   XmlSetInt(e, "Level", level);
   const RGEncounterTable* table = EncounterTable();
   XmlSetText(e, "Encounter-Table", table ? table->name : std::string("None"));
+  if (!ownMapFile.empty()) XmlSetText(e, "Map-File", ownMapFile);
   for (const DungeonRoom& room : rooms) room.WriteXml(ns, e);
   if (!notes.Empty()) WriteNotes(notes, ns, e);
 }
@@ -118,6 +119,9 @@ void Dungeon::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   level = XmlAttrToInt(text);
   XmlGetAttr(element, text, "Encounter-Table");
   SetEncounterTable(!text.empty() && !IsNone(text) && gConfigData ? gConfigData->FindEncounterTable(text) : nullptr);
+  // A dungeon saved without one keeps the map named after it.
+  XmlGetAttr(element, text, "Map-File");
+  SetOwnMapFile(text);
 
   for (xmlNode* child = element->children; child; child = child->next) {
     if (IsWantedChild(child, "Notes", ns)) {

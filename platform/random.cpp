@@ -30,6 +30,18 @@ int NextRandom() {
   return static_cast<int>(s.engine() >> 1);
 }
 
+std::string UniqueToken() {
+  static std::random_device device;
+  static const char kDigits[] = "0123456789abcdef";
+  std::uint32_t value = device();
+  std::string token(8, '0');
+  for (char& digit : token) {
+    digit = kDigits[value >> 28];
+    value <<= 4;
+  }
+  return token;
+}
+
 void SeedRandom(std::uint32_t seed) { State().engine.seed(seed); }
 
 void SeedRandomFromClock() {

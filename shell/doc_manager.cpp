@@ -187,16 +187,28 @@ void RGDocManager::Release(TDrawDocument* doc, int value) {
   });
 }
 
-TDrawDocument* RGDocManager::OpenDungeonMap(const Dungeon& dungeon, Campaign& campaign) {
-  const fs::path file = DungeonMapFile(campaign, dungeon);
-  const std::string path = file.string();
+TDrawDocument* RGDocManager::OpenDungeonMap(Dungeon& dungeon, Campaign& campaign) {
+  fs::path file = DungeonMapFile(campaign, dungeon);
+  std::string path = file.string();
   std::error_code ec;
   TDrawDocument* doc = nullptr;
   // A map sent before and not saved yet has no file, but is the dungeon's map all
   // the same: a second one would overwrite it when saved.
-  const bool open = std::any_of(entries_.begin(), entries_.end(), [&path](const auto& entry) {
-    return platform::SameFile(platform::ToStoredPath(entry->doc->GetDocPath()), path);
-  });
+  const auto isOpen = [this](const std::string& mapPath) {
+    return std::any_of(entries_.begin(), entries_.end(), [&mapPath](const auto& entry) {
+      return platform::SameFile(platform::ToStoredPath(entry->doc->GetDocPath()), mapPath);
+    });
+  };
+  bool open = isOpen(path);
+  // A dungeon saved before it had a map of its own, and never drawn, gets one:
+  // the file named after it could be drawn by another dungeon of that name.
+  if (!open && dungeon.OwnMapFile().empty() && !fs::exists(file, ec)) {
+    dungeon.GiveOwnMapFile();
+    campaign.Changed = true;
+    file = DungeonMapFile(campaign, dungeon);
+    path = file.string();
+    open = isOpen(path);
+  }
   if (open || fs::is_regular_file(file, ec)) {
     doc = CreateMapDocument(&path);
   } else {

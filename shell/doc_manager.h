@@ -68,10 +68,10 @@ class RGDocManager : public QObject, public dungeons::MapViewHost {
   QDBusObjectPath AutomationPath(TDrawDocument* doc);
   // The map of a campaign's dungeon (DungeonMapFile): brought forward when it
   // is open, saved or not; else opened when the file exists, else a new map
-  // that is saved there. It carries the dungeon's name
-  // as its title and refers to objects of the campaign. Null when the file
-  // cannot be read.
-  TDrawDocument* OpenDungeonMap(const Dungeon& dungeon, Campaign& campaign);
+  // that is saved there (a dungeon without a map file of its own is given one
+  // first). It carries the dungeon's name as its title and refers to objects of
+  // the campaign. Null when the file cannot be read.
+  TDrawDocument* OpenDungeonMap(Dungeon& dungeon, Campaign& campaign);
   // A campaign that closes is no longer the campaign of any map.
   void ForgetCampaign(const Campaign* campaign);
 

@@ -262,12 +262,27 @@ QMdiSubWindow* RGMDIClient::WindowOnFile(const std::string& path) const {
   return nullptr;
 }
 
+namespace {
+
+std::string AlreadyOpenText(const std::string& path) { return "Already open: " + path; }
+
+}  // namespace
+
 bool RGMDIClient::ShowWindowOnFile(const std::string& path) {
   QMdiSubWindow* sub = WindowOnFile(path);
   if (!sub) return false;
   if (sub->isMinimized()) sub->showNormal();
   setActiveSubWindow(sub);
-  app_.StatusMessage("Already open: %s", path.c_str());
+  app_.StatusMessage("%s", AlreadyOpenText(path).c_str());
+  return true;
+}
+
+bool RGMDIClient::RefuseFileOfOtherWindow(const std::string& path, const QWidget* asking) const {
+  const QMdiSubWindow* sub = WindowOnFile(path);
+  if (!sub || sub->widget() == asking) return false;
+  platform::Ui().MessageBox(AlreadyOpenText(path) + "\r\nAnother window has this file open. Choose another file, "
+                            "or close that window first.",
+                            "Save As", platform::MB_OK | platform::MB_ICONWARNING);
   return true;
 }
 

@@ -58,6 +58,9 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // The window that shows the file (a character, a campaign or a map), whatever
   // the path's spelling; null when none does.
   QMdiSubWindow* WindowOnFile(const std::string& path) const;
+  // Before a save onto the file: true, and the user told it is already open, when
+  // a window other than `asking` shows it (two windows would overwrite each other).
+  bool RefuseFileOfOtherWindow(const std::string& path, const QWidget* asking) const;
   // A map window on the map file; a file that cannot be read is reported.
   void OpenMapFile(const std::string& path);
   // A rich-text window on the file.

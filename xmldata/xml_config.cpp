@@ -3,8 +3,10 @@
 #include <string>
 
 #include "platform/case_fold.h"
+#include "platform/random.h"
 #include "platform/text_file.h"
 #include "rules/config_data.h"
+#include "rules/text_utils.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_document.h"
@@ -153,4 +155,16 @@ std::string SafeOutputStem(std::string_view name, std::string_view fallback) {
     stem.resize(end);
   }
   return stem.empty() ? std::string(fallback) : stem;
+}
+
+std::string UniqueOutputFileName(std::string_view name, std::string_view extension) {
+  // The name is shortened so that the token always fits the stem.
+  return SafeOutputStem(CutToField(name, 40) + " " + platform::UniqueToken(), "") + "." + std::string(extension);
+}
+
+bool IsSafeOutputFileName(std::string_view fileName, std::string_view extension) {
+  const std::string tail = "." + std::string(extension);
+  if (fileName.size() <= tail.size() || !fileName.ends_with(tail)) return false;
+  const std::string_view stem = fileName.substr(0, fileName.size() - tail.size());
+  return SafeOutputStem(stem, "") == stem;
 }

@@ -340,3 +340,9 @@ void MakeSafeFileName(std::string& text);
 // length every file system takes (never inside a UTF-8 sequence); `fallback`
 // when nothing is left. The file then stays in the folder it is made for.
 std::string SafeOutputStem(std::string_view name, std::string_view fallback);
+// A file name of its own for something named `name`: the start of the name and
+// a token no other such name has, made safe as above, with the extension ("mpd").
+std::string UniqueOutputFileName(std::string_view name, std::string_view extension);
+// Whether a file name read from a file is one UniqueOutputFileName could have
+// made: a plain, safe name with that extension that stays in its folder.
+bool IsSafeOutputFileName(std::string_view fileName, std::string_view extension);

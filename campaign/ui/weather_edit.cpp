@@ -28,6 +28,7 @@ RGWeatherEdit::RGWeatherEdit(QWidget* parent, int id)
 
 void RGWeatherEdit::SetItem(Campaign* campaign) {
   if (!campaign) return;
+  campaign_ = campaign;
   reportPath_ = WeatherReportFile(*campaign);
   LoadReport();
   update();
@@ -40,6 +41,13 @@ void RGWeatherEdit::LoadReport() {
 
 void RGWeatherEdit::CmGenerate() {
   if (reportPath_.empty()) return;
+  // A campaign saved before it had a report of its own gets one now: the file
+  // named after the campaign may be another campaign's of the same name.
+  if (campaign_ && campaign_->WeatherReport.empty()) {
+    campaign_->GiveOwnWeatherReport();
+    campaign_->Changed = true;
+    reportPath_ = WeatherReportFile(*campaign_);
+  }
   if (!AskAndGenerateWeather(reportPath_)) return;
   LoadReport();
   OfferExportedRtfFile(reportPath_.string());

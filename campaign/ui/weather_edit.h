@@ -19,7 +19,7 @@ class RGWeatherEdit : public controls::RGCampaignControl {
 
   RGWeatherEdit(QWidget* parent, int id);
 
-  // Shows the report of the campaign's folder; null shows nothing new.
+  // Shows the campaign's report; null shows nothing new.
   void SetItem(Campaign* campaign);
   // Asks for the weather wanted, writes the report, shows it and says where it
   // went, offering it in a rich-text window.
@@ -41,6 +41,7 @@ class RGWeatherEdit : public controls::RGCampaignControl {
   RGRichDisplay* display_;
   controls::RGTextureButton* generate_;
   std::filesystem::path reportPath_;
+  Campaign* campaign_ = nullptr;  // not owned
 };
 
 void RegisterWeatherPage(RGPageHost& host);

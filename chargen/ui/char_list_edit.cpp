@@ -125,7 +125,7 @@ RGCharListEdit::RGCharListEdit(QWidget* parent, int id)
   r.OnMessage(controls::RGM_EDITCHANGED,
               [this](controls::WPARAM w, controls::LPARAM) { return EvEditChanged(static_cast<int>(w)); });
   r.OnMessage(RGM_CHARACTERSAVED, [this](controls::WPARAM, controls::LPARAM) {
-    ResaveAll();
+    OnCharacterSaved();
     return controls::LRESULT{1};
   });
   r.OnCommand(kSetPathId, [this] { CmSetPath(); });
@@ -313,25 +313,14 @@ void RGCharListEdit::DeleteList(RGTreeItem* listItem) {
   tree.Tree.Select(parent);
 }
 
-void RGCharListEdit::ResaveAll() {
+void RGCharListEdit::OnCharacterSaved() {
   // A hidden page shows no list: the one it showed last may be gone.
   if (!list_ || !Shown()) return;
+  // Only the names shown follow the saved files: every file stays as its
+  // character's window or the user left it.
   for (int i = 0; i < list_->Count(); ++i) {
     if (list_->LoadEntry(i) != 1) continue;
-    RGCharListItem& entry = list_->entries[static_cast<std::size_t>(i)];
-    entry.list = list_;
-    const std::filesystem::path oldFile = entry.FilePath();
-    const std::string oldPath = entry.path;
-    entry.name = list_->WorkingCharacter().Name;
-    entry.SetPathFromName(entry.name);
-    if (list_->SaveEntry(i) != 1) {
-      // The old file stays the entry's file.
-      entry.path = oldPath;
-      continue;
-    }
-    std::error_code ec;
-    if (!std::filesystem::equivalent(oldFile, entry.FilePath(), ec) && oldFile != entry.FilePath())
-      std::filesystem::remove(oldFile, ec);
+    list_->entries[static_cast<std::size_t>(i)].name = list_->WorkingCharacter().Name;
   }
   Refresh();
 }

@@ -3,8 +3,8 @@
 // to, and a grid of its characters (name, level, race, classes, hit points)
 // loaded from their files. Buttons add characters (new, from a file, generated
 // by a list generator), remove them and set the folder; the grid's menu opens a
-// character in its own window. After a character is saved anywhere, the list
-// rewrites its characters under their current names.
+// character in its own window. After a character is saved anywhere, the grid
+// shows its characters as their files now hold them.
 #include <string>
 
 #include "controls/campaign_control.h"
@@ -71,9 +71,9 @@ class RGCharListEdit : public controls::RGCampaignControl {
   void CmEditCharacter();
   // Asks, then removes the list of the tree item from its collection.
   void DeleteList(RGTreeItem* listItem);
-  // A character was saved somewhere: every loadable entry is written again under
-  // its character's current name in the list's folder.
-  void ResaveAll();
+  // A character was saved somewhere: the entries take their characters' current
+  // names and the grid is drawn again. No file is written, renamed or removed.
+  void OnCharacterSaved();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

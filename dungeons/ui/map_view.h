@@ -169,8 +169,8 @@ class TDrawView : public QAbstractScrollArea, public platform::qt::CommandTarget
   void DropSelectionIfGone();
   // Drops the selection without touching a deleted object.
   void DropSelection();
-  // Deletes the selected object (at `index` of its list) after a cut or a move
-  // out of the window, then selects the first object of the same list.
+  // Deletes the selected object (at `index` of its list) on Delete, after a cut
+  // or a move out of the window; nothing is selected afterwards.
   void DeleteSelected(bool wasThing, int index);
   // Shows a thing that was turned where it lay (`before`) and where it lies now;
   // the map is changed.

@@ -60,16 +60,14 @@ void TDrawView::CmDelete() {
 }
 
 void TDrawView::DeleteSelected(bool wasThing, int index) {
-  // The object is let go without being touched once it is deleted.
+  // The object is let go without being touched once it is deleted. Nothing else
+  // is selected: a second Delete must not take what the user did not choose.
   selected_ = nullptr;
   selectionIsLine_ = selectionIsThing_ = false;
-  if (wasThing) {
-    doc_.DeleteThing(index);
-    SelectThing(doc_.GetThing(0));
-  } else {
-    doc_.DeleteLine(index);
-    SelectLine(doc_.GetLine(0));
-  }
+  if (wasThing) doc_.DeleteThing(index);
+  else doc_.DeleteLine(index);
+  viewport()->update();
+  emit stateChanged();
 }
 
 void TDrawView::CmPaste() {

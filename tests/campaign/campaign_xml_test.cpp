@@ -3,9 +3,11 @@
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "campaign/campaign.h"
 #include "rules/config_data.h"
+#include "rules/program_folders.h"
 #include "tests/campaign/campaign_fixture.h"
 #include "platform/text_file.h"
 #include "tests/support/file_faults.h"
@@ -252,6 +254,73 @@ TEST_F(CampaignTest, ReadingCutsLongNamesKeepsFieldsForEmptyAttributesAndSkipsFo
   ASSERT_EQ(group.Count(), 1);
   EXPECT_EQ(group.Encounters[0].Name, "New Encounter");
   EXPECT_EQ(group.Encounters[0].Level, 2147483647);  // held at the end of the range
+}
+
+// Every dungeon draws on a map file of its own, and every campaign writes its
+// weather to a report of its own: two "New Dungeon"s of two new campaigns in one
+// folder, or two dungeons of one name in one campaign, never share a file.
+TEST_F(CampaignTest, EveryDungeonHasAMapAndEveryCampaignAWeatherReportOfItsOwn) {
+  Campaign first, second;
+  for (Campaign* c : {&first, &second}) {
+    c->AddDungeon("New Dungeon");
+    c->AddDungeon("New Dungeon");
+  }
+  const std::vector<std::filesystem::path> maps = {
+      DungeonMapFile(first, first.Dungeons.items[0]), DungeonMapFile(first, first.Dungeons.items[1]),
+      DungeonMapFile(second, second.Dungeons.items[0]), DungeonMapFile(second, second.Dungeons.items[1])};
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    EXPECT_EQ(maps[i].parent_path(), std::filesystem::path(GetCampaignsFolder())) << maps[i];
+    EXPECT_EQ(maps[i].extension(), ".mpd") << maps[i];
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(maps[i], maps[j]);
+  }
+  EXPECT_NE(WeatherReportFile(first), WeatherReportFile(second));
+  EXPECT_EQ(WeatherReportFile(first).parent_path(), std::filesystem::path(GetExportsFolder()));
+  EXPECT_EQ(WeatherReportFile(first).extension(), ".rtf");
+
+  // The names come back from the campaign's file; a campaign moved to another
+  // folder keeps its maps beside it.
+  const std::filesystem::path path = TempPath("moved") / "fen.xml";
+  std::filesystem::create_directories(path.parent_path());
+  ASSERT_TRUE(first.WriteXmlFile(path));
+  XmlParseResult parsed = ParseXmlFile(path);
+  ASSERT_TRUE(parsed.doc);
+  Campaign copy;
+  copy.ReadXml(parsed.doc.get());
+  copy.FileName = path.string();
+  for (int i = 0; i < 2; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    EXPECT_EQ(DungeonMapFile(copy, copy.Dungeons.items[index]), path.parent_path() / maps[index].filename());
+  }
+  EXPECT_EQ(WeatherReportFile(copy), WeatherReportFile(first));
+}
+
+// A campaign saved before dungeons and reports had files of their own keeps the
+// files named after them; a stored name that would lead elsewhere is not taken.
+TEST_F(CampaignTest, ACampaignSavedWithoutFileNamesKeepsTheFilesNamedAfterItsDungeons) {
+  const struct {
+    const char* attributes;
+    const char* map;
+  } cases[] = {
+      {"", "Bog_Barrow.mpd"},
+      {" Map-File=\"Bog_Barrow_0badf00d.mpd\"", "Bog_Barrow_0badf00d.mpd"},
+      {" Map-File=\"../elsewhere.mpd\"", "Bog_Barrow.mpd"},
+      {" Map-File=\"sub/map.mpd\"", "Bog_Barrow.mpd"},
+      {" Map-File=\"/etc/passwd\"", "Bog_Barrow.mpd"},
+      {" Map-File=\"notes.txt\"", "Bog_Barrow.mpd"},
+      {" Map-File=\".mpd\"", "Bog_Barrow.mpd"},
+  };
+  for (const auto& c : cases) {
+    const std::string doc = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
+                            "\"><vmxml:Info Name=\"Old Fen\"/><vmxml:Dungeon Name=\"Bog Barrow\" Level=\"2\"" +
+                            c.attributes + "/></vmxml:Campaign-File>";
+    XmlDocPtr parsed = Parse(doc);
+    Campaign campaign;
+    campaign.ReadXml(parsed.get());
+    campaign.FileName = TempPath("old.xml").string();
+    ASSERT_EQ(campaign.Dungeons.Count(), 1);
+    EXPECT_EQ(DungeonMapFile(campaign, campaign.Dungeons.items[0]), Folder() / c.map) << c.attributes;
+    EXPECT_EQ(WeatherReportFile(campaign), std::filesystem::path(GetExportsFolder()) / "Old_Fen_Weather.rtf");
+  }
 }
 
 TEST_F(CampaignTest, ADocumentWithoutRootIsReportedAndLeftToItsOwner) {

@@ -6,8 +6,10 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "campaign/campaign.h"
 #include "campaign/ui/weather_edit.h"
 #include "controls/buttons.h"
 #include "controls/rich_display.h"
@@ -42,12 +44,15 @@ class WeatherPageTest : public CampaignWindowTest {
     ui.pickAnswers = {6};
   }
 
-  fs::path Report() const { return TempPath("Exports/Camp_Weather.rtf"); }
+  // The campaign's own report in the Exports folder.
+  fs::path Report() const { return WeatherReportFile(*window->EditedCampaign()); }
 };
 
 TEST_F(WeatherPageTest, GenerateWritesTheWeekIntoTheExportsFolderSaysWhereAndShowsIt) {
   RGWeatherEdit& page = WeatherPage();
   EXPECT_EQ(page.ReportPath(), Report());
+  EXPECT_EQ(Report().parent_path(), TempPath("Exports"));
+  EXPECT_EQ(Report().extension(), ".rtf");
   EXPECT_EQ(page.Display()->toPlainText(), QStringLiteral("Click 'Generate' to roll random weather"));
 
   AnswerAWeekOfSummer();
@@ -89,6 +94,35 @@ TEST_F(WeatherPageTest, EveryLineOfTheReportStaysOneLineOnANarrowPage) {
     nights += block.text().contains(QStringLiteral("Nighttime: "));
   }
   EXPECT_EQ(nights, 7);
+}
+
+// A campaign saved before it had a report of its own shows the report named
+// after it; its next report goes to a file of its own, so that a report of
+// another campaign of that name is never replaced.
+TEST_F(WeatherPageTest, ACampaignWithoutAReportOfItsOwnLeavesTheOneNamedAfterIt) {
+  Campaign& campaign = *window->EditedCampaign();
+  campaign.WeatherReport.clear();
+  const fs::path named = TempPath("Exports/Camp_Weather.rtf");
+  fs::create_directories(named.parent_path());
+  const std::string other = "{\\rtf1\\ansi Another campaign's Camp weather\\par}";
+  {
+    std::ofstream out(named, std::ios::binary);
+    out << other;
+  }
+  RGWeatherEdit& page = WeatherPage();
+  EXPECT_EQ(page.ReportPath(), named);
+  EXPECT_TRUE(page.Display()->toPlainText().contains(QStringLiteral("Another campaign")));
+
+  AnswerAWeekOfSummer();
+  QTest::mouseClick(page.GenerateButton(), Qt::LeftButton);
+  EXPECT_EQ(ReadBytes(named), other);
+  EXPECT_FALSE(campaign.WeatherReport.empty());
+  EXPECT_NE(Report(), named);
+  EXPECT_EQ(page.ReportPath(), Report());
+  EXPECT_TRUE(fs::is_regular_file(Report()));
+  EXPECT_TRUE(page.Display()->toPlainText().contains(QStringLiteral("Day 7")));
+  // The campaign changed: its file is to keep the report's name.
+  EXPECT_TRUE(window->Editor().IsCampaignChanged());
 }
 
 TEST_F(WeatherPageTest, CancelKeepsTheReportThatWasThere) {

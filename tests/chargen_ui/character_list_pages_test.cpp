@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "character/character.h"
 #include "chargen/character_lists.h"
@@ -186,24 +187,42 @@ TEST_F(CharacterListPagesTest, ThePageIsDrawn) {
   EXPECT_TRUE(window->window()->grab().toImage().save(QString::fromStdString((fs::path(folder) / "character-list-page.png").string())));
 }
 
-TEST_F(CharacterListPagesTest, ASavedCharacterMovesToAFileOfItsNewNameWithoutOverwritingAnother) {
+// After a character is saved anywhere the grid shows what the files now hold;
+// no file of the list is written, renamed or removed, least of all a file the
+// user chose that is named otherwise than its character.
+TEST_F(CharacterListPagesTest, ASavedCharacterIsShownByItsNewNameAndEveryFileStaysAsItWas) {
   OpenWithList({"Ann", "Bea"});
   RGCharListEdit& page = ListPage();
+  character dwarf("Thragol Ironmantle");
+  const fs::path own = TempPath("Dwarf30.XML");
+  ASSERT_EQ(RGXMLCharacter(own.string()).Write(&dwarf), 0);
+  ui.fileAnswers = {own.string()};
+  page.CmFile();
+  ASSERT_EQ(Heroes().Count(), 3);
   // Ann is renamed Bea and saved in her own window.
   character ann("x");
   ASSERT_EQ(LoadListCharacter(Heroes().entries[0].path, &ann), 1);
   ann.Name = "Bea";
   ASSERT_EQ(RGXMLCharacter(CharacterFile("Ann").string()).Write(&ann), 0);
 
+  std::map<fs::path, std::string> before;
+  for (const fs::path& folder : {Folder(), TempPath("Characters")})
+    for (const auto& file : fs::directory_iterator(folder))
+      if (file.is_regular_file()) before[file.path()] = ReadBytes(file.path());
   EXPECT_EQ(platform::qt::SendMessage(window.get(), RGM_CHARACTERSAVED), 1);
+  std::map<fs::path, std::string> after;
+  for (const fs::path& folder : {Folder(), TempPath("Characters")})
+    for (const auto& file : fs::directory_iterator(folder))
+      if (file.is_regular_file()) after[file.path()] = ReadBytes(file.path());
+  EXPECT_EQ(after, before);
+
   EXPECT_EQ(Heroes().entries[0].name, "Bea");
-  EXPECT_EQ(Heroes().entries[0].path, "$p\\Characters\\Bea (2).xml");
-  EXPECT_FALSE(fs::exists(CharacterFile("Ann")));
-  EXPECT_TRUE(fs::exists(CharacterFile("Bea (2)")));
-  // The other Bea keeps her own file.
+  EXPECT_EQ(Heroes().entries[0].path, "$p\\Characters\\Ann.xml");
   EXPECT_EQ(Heroes().entries[1].path, "$p\\Characters\\Bea.xml");
-  EXPECT_TRUE(fs::exists(CharacterFile("Bea")));
-  EXPECT_EQ(page.Grid()->List()->RowCount(), 2);
+  EXPECT_EQ(Heroes().entries[2].name, "Thragol Ironmantle");
+  EXPECT_EQ(Heroes().entries[2].path, own.string());
+  ASSERT_EQ(page.Grid()->List()->RowCount(), 3);
+  EXPECT_EQ(page.Grid()->List()->GetCellText(0, 0), "Bea");
 }
 
 TEST_F(CharacterListPagesTest, GenerateRunsTheGeneratorOfTheChosenCategory) {

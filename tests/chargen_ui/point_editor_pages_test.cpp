@@ -147,6 +147,42 @@ TEST_F(PointEditorPagesTest, AfterSortingEveryActionReachesTheDefinitionShown) {
   EXPECT_EQ(points.Count(), 3);
 }
 
+// Delete takes the definition of the selected row. Afterwards the grid shows
+// what remains, as a grid shown afresh does, and nothing is selected: a second
+// Delete takes nothing the user did not choose.
+TEST_F(PointEditorPagesTest, DeleteLeavesTheRemainingPointsShownAndNothingSelected) {
+  RGCustomPoints& points = gConfigData->CustomPoints;
+  points.Items = {Point("Fate"), Point("Mana"), Point("Luck")};
+  RGCustomPointGrid& grid = *Show<RGCustomPointEdit>("CustomPointEdit", "Custom Points").Grid();
+  ClickCell(grid, 1, 0);
+  ASSERT_EQ(grid.List()->GetSelectedRow(), 1);
+  QTest::keyClick(grid.List(), Qt::Key_Delete);
+  Settle();
+  ASSERT_EQ(points.Count(), 2);
+  EXPECT_EQ(points.Items[0].Name, "Fate");
+  EXPECT_EQ(points.Items[1].Name, "Luck");
+  ASSERT_EQ(grid.List()->RowCount(), 2);
+  EXPECT_EQ(grid.List()->GetCellText(0, 0), "Fate");
+  EXPECT_EQ(grid.List()->GetCellText(1, 0), "Luck");
+  EXPECT_TRUE(grid.List()->GetSelectedRows().empty());
+  EXPECT_TRUE(grid.List()->selectionModel()->selectedIndexes().empty());
+  grid.List()->clearFocus();
+  Settle();
+  const QImage shown = grid.List()->viewport()->grab().toImage();
+  grid.List()->setFocus();
+
+  QTest::keyClick(grid.List(), Qt::Key_Delete);
+  Settle();
+  EXPECT_EQ(points.Count(), 2);
+  EXPECT_EQ(grid.List()->RowCount(), 2);
+
+  // The picture is that of the two points shown afresh.
+  grid.List()->clearFocus();
+  window->Editor().Tree.TvnSelChanged(Item("Custom Points"));
+  Settle();
+  EXPECT_EQ(grid.List()->viewport()->grab().toImage(), shown);
+}
+
 TEST_F(PointEditorPagesTest, RowsNeedCustomPointsAndKeepTheirNumbers) {
   RGMethodEdit& page = Show<RGMethodEdit>("MethodEdit", "Custom Point Methods");
   EXPECT_EQ(page.Methods(), &gConfigData->PointMethods);

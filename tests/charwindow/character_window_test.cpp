@@ -507,9 +507,9 @@ TEST_F(CharacterWindowTest, AFailedSaveAsKeepsTheFileTheWindowHad) {
   EXPECT_EQ(ActiveWindow(), window);
 }
 
-// Two windows of one copy on one file each know the file as they read or saved
-// it: a window whose character was saved over by the other asks before it
-// writes, naming the file; No keeps the other window's save and the changes.
+// A second window of this copy cannot Save As onto a file a window has open;
+// when another copy of the program saves over it, the window asks before it
+// writes, naming the file; No keeps the other save and the changes.
 TEST_F(CharacterWindowTest, AWindowAsksBeforeWritingOverAnotherWindowsSaveOfItsFile) {
   StartShown();
   const std::string path = (fs::path(GetCharactersFolder()) / "Urgash.XML").string();
@@ -518,14 +518,18 @@ TEST_F(CharacterWindowTest, AWindowAsksBeforeWritingOverAnotherWindowsSaveOfItsF
   Settle();
   RGCharacterMDIChild* opened = ActiveWindow();
   ASSERT_NE(opened, nullptr);
-  // A second window saves its own character as that file.
   RGCharacterMDIChild* other = NewWindow();
   ASSERT_NE(other, nullptr);
   ASSERT_NE(other, opened);
+  const std::string read = ReadBytes(path);
   ui.Reset();
   ui.fileAnswers = {path};
-  EXPECT_TRUE(other->SaveAs());
-  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_FALSE(other->SaveAs());
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text.rfind("Already open: " + path, 0), 0u);
+  EXPECT_EQ(ReadBytes(path), read);
+  // Another copy of the program saves its own character as that file.
+  ASSERT_TRUE(WriteCharacterDocument(*MakeFighterFive("Grimjaw"), path));
   const std::string others = ReadBytes(path);
 
   opened->GetCharacter()->Age = 77;
@@ -539,9 +543,4 @@ TEST_F(CharacterWindowTest, AWindowAsksBeforeWritingOverAnotherWindowsSaveOfItsF
   EXPECT_NE(boxes[0].text.find(path), std::string::npos) << boxes[0].text;
   EXPECT_EQ(ReadBytes(path), others);
   EXPECT_TRUE(opened->Changed());
-
-  // The other window, which knows the file as it saved it, saves without a question.
-  ui.Reset();
-  EXPECT_TRUE(other->Save());
-  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }

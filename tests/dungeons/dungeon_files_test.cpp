@@ -82,6 +82,14 @@ TEST_F(DungeonFilesTest, HundredRoomDungeonReadsBackFromText) {
   Dungeon back = ReadText(text);
   EXPECT_EQ(Text(back), text);
   EXPECT_EQ(back.GetMapSettings().name, "The Sunless Vault");
+  // The map file given to the dungeon comes back; a block written before
+  // dungeons had one leaves the map named after the dungeon.
+  ASSERT_FALSE(dungeon.OwnMapFile().empty());
+  EXPECT_EQ(back.OwnMapFile(), dungeon.OwnMapFile());
+  std::string old = text;
+  old.erase(old.find("<map file>\n"), std::string("<map file>\n").size() + dungeon.OwnMapFile().size() + 1);
+  EXPECT_EQ(ReadText(old).OwnMapFile(), "");
+  EXPECT_EQ(ReadText(old).GetRoomCount(), 100);
   EXPECT_EQ(back.GetLevel(), 1);
   EXPECT_EQ(back.GetMapSettings().roomCount, 100);
   ASSERT_EQ(back.GetRoomCount(), 100);
@@ -117,6 +125,8 @@ TEST_F(DungeonFilesTest, HundredRoomDungeonReadsBackFromXml) {
   EXPECT_EQ(XmlText(back), xml);
   EXPECT_NE(xml.find("<vmxml:Hit-Points"), std::string::npos);
   EXPECT_EQ(back.GetMapSettings().name, "The Sunless Vault");
+  ASSERT_FALSE(dungeon.OwnMapFile().empty());
+  EXPECT_EQ(back.OwnMapFile(), dungeon.OwnMapFile());
   EXPECT_EQ(back.GetMapSettings().roomCount, 100);
   ASSERT_NE(back.EncounterTable(), nullptr);
   EXPECT_EQ(back.EncounterTable()->name, "Level 1");

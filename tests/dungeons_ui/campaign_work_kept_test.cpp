@@ -159,7 +159,8 @@ TEST_F(CampaignWorkKeptTest, ACampaignSurvivesSaveCloseAndReopenAsItWasShown) {
   ui.answers = {platform::IDNO, platform::IDNO, platform::IDYES};
   ui.pickAnswers = {6};
   QTest::mouseClick(weather->GenerateButton(), Qt::LeftButton);
-  const fs::path report = fs::path(GetExportsFolder()) / "New_Campaign_Weather.rtf";
+  const fs::path report = weather->ReportPath();
+  EXPECT_EQ(report.parent_path(), fs::path(GetExportsFolder()));
   ASSERT_TRUE(fs::is_regular_file(report));
   const QString weatherShown = weather->Display()->toPlainText();
   EXPECT_TRUE(weatherShown.contains(QStringLiteral("Temperate Weather for 7 days in the middle of Summer")))

@@ -3,6 +3,8 @@
 // and nothing to save until the user draws.
 #include <QMdiSubWindow>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "campaign/campaign.h"
 #include "campaign/node_kinds.h"
@@ -140,4 +142,43 @@ TEST_F(DungeonMapFromCampaignTest, ADrawnRoomCanBeUndoneAndIsKeptForTheNextSend)
   EXPECT_EQ(again.lines[0]->points, room.points);
   EXPECT_FALSE(again.IsDirty());
   EXPECT_FALSE(MenuState(resources::CM_EDITUNDO).enabled);
+}
+
+// Two new campaigns, both kept in the campaigns folder, each with a "New
+// Dungeon": each dungeon opens and saves a drawing of its own.
+TEST_F(DungeonMapFromCampaignTest, TwoCampaignsNewDungeonsKeepTwoDrawings) {
+  TCampaignMDIChild& first = NewCampaignWithDungeon();
+  Run(resources::CM_NEWCAMPAIGN);
+  TCampaignMDIChild* second = ActiveEditor();
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, &first);
+  Command(*second, "Dungeons", CM_TREENEWDUNGEON);
+
+  std::vector<fs::path> files;
+  std::vector<std::string> drawings;
+  int corner = 24;
+  for (TCampaignMDIChild* window : {&first, second}) {
+    Command(*window, "New Dungeon", CM_TREESENDTOMAP);
+    ASSERT_EQ(Docs().DocumentCount(), 1);
+    TDrawDocument& map = *Docs().DocumentAt(0);
+    EXPECT_EQ(map.LineCount(), 0) << "another campaign's drawing was opened";
+    TLine room;
+    room.points = {{corner, corner}, {96, corner}, {96, 96}, {corner, 96}, {corner, corner}};
+    corner += 8;
+    room.UpdateRegion();
+    map.AddLine(room);
+    ui.Reset();
+    ui.answers.push_back(platform::IDYES);
+    for (QMdiSubWindow* sub : app->Client()->subWindowList())
+      if (sub->widget() == Docs().WindowOf(map)) sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Campaign& campaign = *window->EditedCampaign();
+    files.push_back(DungeonMapFile(campaign, campaign.Dungeons.items[0]));
+    ASSERT_TRUE(fs::is_regular_file(files.back()));
+    drawings.push_back(ReadBytes(files.back()));
+  }
+  EXPECT_EQ(files[0].parent_path(), files[1].parent_path());
+  EXPECT_NE(files[0], files[1]);
+  EXPECT_NE(drawings[0], drawings[1]);
+  EXPECT_EQ(ReadBytes(files[0]), drawings[0]);
 }

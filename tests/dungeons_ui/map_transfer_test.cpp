@@ -137,11 +137,9 @@ TEST_F(MapTransferTest, CutRemovesTheSelectionAndPastingBringsItBack) {
     Run(kTransferCut);
     EXPECT_EQ(doc.LineCount(), c.thing ? 2 : 1) << c.thing;
     EXPECT_EQ(doc.ThingCount(), c.thing ? 1 : 2) << c.thing;
-    // The first object of the same list is selected next.
-    EXPECT_EQ(view->Selected(), c.thing ? static_cast<RGMapObject*>(doc.GetThing(0))
-                                        : static_cast<RGMapObject*>(doc.GetLine(0)));
-    view->ClearSelection();
-    Run(kTransferCut);  // nothing selected: nothing goes
+    // Nothing is selected next: a second Cut takes nothing.
+    EXPECT_EQ(view->Selected(), nullptr) << c.thing;
+    Run(kTransferCut);
     EXPECT_EQ(doc.LineCount() + doc.ThingCount(), 3);
     view->CmPaste();
     EXPECT_EQ(doc.LineCount(), 2) << c.thing;
@@ -151,7 +149,8 @@ TEST_F(MapTransferTest, CutRemovesTheSelectionAndPastingBringsItBack) {
 }
 
 // The Delete key deletes the selected line or thing as Cut does, and leaves the
-// clipboard as it was.
+// clipboard as it was. Nothing is selected afterwards, so a second Delete takes
+// nothing the user did not choose and Undo brings back what the first took.
 TEST_F(MapTransferTest, TheDeleteKeyDeletesTheSelectionAsCutDoes) {
   for (const bool thing : {false, true}) {
     ShowTwoLinesAndTwoDoors();
@@ -165,12 +164,13 @@ TEST_F(MapTransferTest, TheDeleteKeyDeletesTheSelectionAsCutDoes) {
     QTest::keyClick(view.get(), Qt::Key_Delete);
     EXPECT_EQ(doc.LineCount(), thing ? 2 : 1) << thing;
     EXPECT_EQ(doc.ThingCount(), thing ? 1 : 2) << thing;
-    EXPECT_EQ(view->Selected(), thing ? static_cast<RGMapObject*>(doc.GetThing(0))
-                                      : static_cast<RGMapObject*>(doc.GetLine(0)));
+    EXPECT_EQ(view->Selected(), nullptr) << thing;
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
-    view->ClearSelection();
-    QTest::keyClick(view.get(), Qt::Key_Delete);  // nothing selected: nothing goes
-    EXPECT_EQ(doc.LineCount() + doc.ThingCount(), 3);
+    QTest::keyClick(view.get(), Qt::Key_Delete);
+    EXPECT_EQ(doc.LineCount() + doc.ThingCount(), 3) << thing;
+    Run(kTransferUndo);
+    EXPECT_EQ(doc.LineCount(), 2) << thing;
+    EXPECT_EQ(doc.ThingCount(), 2) << thing;
     view.reset();
   }
 }

@@ -12,6 +12,7 @@
 
 #include "campaign/campaign.h"
 #include "character/character.h"
+#include "charwindow/character_window.h"
 #include "charsheet/character_exports.h"
 #include "controls/rich_display.h"
 #include "platform/text_file.h"
@@ -285,6 +286,44 @@ TEST_F(MdiClientTest, AFileAlreadyOpenBringsItsWindowForward) {
   Client().OpenCharacter(std::make_unique<character>("Twice Told"), (folder / "hero.xml").string());
   EXPECT_EQ(Client().activeSubWindow(), heroWindow);
   EXPECT_EQ(Client().subWindowList().size(), windows);
+}
+
+// Save As onto a file another window shows is refused as Open is: the two
+// windows would otherwise overwrite each other's work in one file.
+TEST_F(MdiClientTest, SaveAsRefusesAFileAnotherWindowHasOpen) {
+  Start(true);
+  const fs::path folder = TempPath("shared");
+  fs::create_directories(folder / "sub");
+  const std::string heroFile = (folder / "hero.xml").string();
+  character hero("Hero");
+  ASSERT_TRUE(WriteCharacterDocument(hero, heroFile));
+  const std::string heroBytes = ReadBytes(heroFile);
+  Client().OpenFile(heroFile);
+  QMdiSubWindow* heroSub = Client().WindowOnFile(heroFile);
+  ASSERT_NE(heroSub, nullptr);
+  auto* heroWindow = dynamic_cast<RGCharacterMDIChild*>(heroSub->widget());
+  ASSERT_NE(heroWindow, nullptr);
+
+  RGCharacterMDIChild* other = Client().CmNewCharacter();
+  ASSERT_NE(other, nullptr);
+  for (const std::string& spelling : {heroFile, (folder / "sub" / ".." / "hero.xml").string()}) {
+    ui.Reset();
+    ui.fileAnswers = {spelling};
+    EXPECT_FALSE(other->SaveAs()) << spelling;
+    ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u) << spelling;
+    EXPECT_EQ(LastBox().rfind("Already open: " + spelling, 0), 0u) << LastBox();
+    EXPECT_EQ(ReadBytes(heroFile), heroBytes);
+    EXPECT_TRUE(other->Untitled());
+    EXPECT_EQ(Client().WindowOnFile(heroFile), heroSub);
+  }
+  // A file no other window shows is written, and so is a window's own file.
+  ui.Reset();
+  ui.fileAnswers = {(folder / "villain.xml").string(), (folder / "villain.xml").string(), heroFile};
+  EXPECT_TRUE(other->SaveAs());
+  EXPECT_TRUE(other->SaveAs());
+  EXPECT_TRUE(heroWindow->SaveAs());
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty()) << LastBox();
+  EXPECT_TRUE(fs::is_regular_file(folder / "villain.xml"));
 }
 
 // File > Open takes a rich-text file by its content, as Open RTF does.

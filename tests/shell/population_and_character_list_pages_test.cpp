@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "campaign/ui/campaign_window.h"
 #include "character/character.h"
+#include "charsheet/character_exports.h"
 #include "campaign/ui/page_host.h"
 #include "campaign/ui/population_edit.h"
 #include "campaign/ui/tree_window.h"
@@ -65,6 +67,16 @@ class GeneratorPagesInTheProgramTest : public ShellTest {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+  }
+
+  // The page of a new character list in a new campaign; null when it is not shown.
+  RGCharListEdit* NewListInANewCampaign() {
+    app->MainWindow()->Actions().Run(resources::CM_NEWCAMPAIGN);
+    TCampaignMDIChild* window = ActiveEditor();
+    if (!window || !Select(*window, "Character Lists")) return nullptr;
+    platform::qt::RouteCommand(window->Tree(), 254);  // "Add a character list"
+    if (!Select(*window, "New List")) return nullptr;
+    return dynamic_cast<RGCharListEdit*>(window->PageHost()->ShownPage());
   }
 
   // Keeps a picture of the window when asked to.
@@ -124,13 +136,7 @@ TEST_F(GeneratorPagesInTheProgramTest, AVillageIsGeneratedSavedAndExported) {
 
 TEST_F(GeneratorPagesInTheProgramTest, APartyOfSixIsGeneratedAndEachOpensInACharacterWindow) {
   Start();
-  app->MainWindow()->Actions().Run(resources::CM_NEWCAMPAIGN);
-  TCampaignMDIChild* window = ActiveEditor();
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(Select(*window, "Character Lists"));
-  platform::qt::RouteCommand(window->Tree(), 254);  // "Add a character list"
-  ASSERT_TRUE(Select(*window, "New List"));
-  auto* page = dynamic_cast<RGCharListEdit*>(window->PageHost()->ShownPage());
+  RGCharListEdit* page = NewListInANewCampaign();
   ASSERT_NE(page, nullptr);
 
   ui.pickAnswers = {gConfigData->ListGenCategories.IndexOf("Parties"), 0};
@@ -158,6 +164,41 @@ TEST_F(GeneratorPagesInTheProgramTest, APartyOfSixIsGeneratedAndEachOpensInAChar
   for (QMdiSubWindow* sub : app->Client()->subWindowList())
     if (dynamic_cast<RGCharacterMDIChild*>(sub->widget())) ++characterWindows;
   EXPECT_EQ(characterWindows, 6);
+}
+
+// Another character's Save As leaves every file of an open character list as it
+// was and where it was: the generated party's and a user's own file named
+// otherwise than its character.
+TEST_F(GeneratorPagesInTheProgramTest, AnotherCharactersSaveAsLeavesEveryListFileAsItWas) {
+  Start();
+  character dwarf("Thragol Ironmantle");
+  const fs::path own = TempPath("Dwarf30.XML");
+  ASSERT_TRUE(WriteCharacterDocument(dwarf, own.string()));
+  RGCharListEdit* page = NewListInANewCampaign();
+  ASSERT_NE(page, nullptr);
+  ui.fileAnswers = {own.string()};
+  platform::qt::RouteCommand(page, RGCharListEdit::kFileId);
+  ui.pickAnswers = {gConfigData->ListGenCategories.IndexOf("Parties"), 0};
+  platform::qt::RouteCommand(page, RGCharListEdit::kGenerateId);
+  RGCharList& party = *page->List();
+  ASSERT_EQ(party.Count(), 7);
+
+  const auto listFiles = [&party] {
+    std::map<std::string, std::string> files;
+    for (const RGCharListItem& entry : party.entries) files[entry.FilePath().string()] = ReadFile(entry.FilePath());
+    for (const auto& file : fs::directory_iterator(GetCharactersFolder()))
+      files.emplace(file.path().string(), "");
+    return files;
+  };
+  const auto before = listFiles();
+  RGCharacterMDIChild* other = app->Client()->CmNewCharacter();
+  ASSERT_NE(other, nullptr);
+  ui.fileAnswers = {TempPath("Other.xml").string()};
+  ASSERT_TRUE(other->SaveAs());
+  EXPECT_EQ(listFiles(), before);
+  EXPECT_EQ(ReadFile(own), before.at(own.string()));
+  EXPECT_EQ(party.entries[0].path, own.string());
+  EXPECT_EQ(page->Grid()->List()->RowCount(), 7);
 }
 
 TEST_F(GeneratorPagesInTheProgramTest, ATableIsRolledIntoARichTextWindow) {
