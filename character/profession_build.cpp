@@ -156,7 +156,7 @@ void character::TakeProfessionFeat(const FeatData& feat, const CharacterRequirem
       bool eligible = false;
       for (const ItemCarried& item : ItemsCarried) {
         const Obj_Data* weapon = item.Object && item.Object->Kind == kObjectWeapon ? item.Object.get() : nullptr;
-        if (!weapon || weapon->IsSecondHead()) continue;
+        if (!weapon || weapon->IsSecondHead() || !feat.OffersWeapon(weapon->Name)) continue;
         if (exoticWanted && weapon->Values[kWeaponProficiency] != 2) continue;
         eligible = true;
         if (HasFeat(FormatToString("%s (%s)", feat.Name.c_str(), weapon->Name.c_str()), false)) continue;
