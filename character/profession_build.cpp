@@ -16,6 +16,7 @@
 #include "rules/feats.h"
 #include "rules/int_range.h"
 #include "rules/object_data.h"
+#include "rules/race_roll.h"
 #include "rules/requirements.h"
 #include "rules/skill.h"
 #include "rules/text_utils.h"
@@ -242,6 +243,12 @@ int character::BuildFromProfession(int levels, bool keepGender) {
   } else if (const CharacterRequirement* race = requirements.FindNthOfType(0, kReqRace)) {
     if (const race_data* configured = gConfigData->RaceAt(gConfigData->FindRace(race->Name))) {
       const race_data chosen = *configured;
+      SetRace(chosen);
+    }
+  } else if (!HasRealRace() || IsNone(Race.Name)) {
+    // A blank character is given a race, as a generated one is.
+    if (const race_data* drawn = RollRaceOrHuman(*gConfigData)) {
+      const race_data chosen = *drawn;
       SetRace(chosen);
     }
   } else {
