@@ -182,6 +182,29 @@ TEST_F(AppDialogsTest, LongWorkShowsABarThatFillsAndStopsWhenCancelled) {
   EXPECT_TRUE(vui.StepProgress("Feats"));
 }
 
+// The notice shows once a run, as a tip of the day does: a second campaign or
+// configuration editor opened with its box still ticked does not bring it back.
+TEST_F(AppDialogsTest, TheCampaignNoticeShowsOnceARun) {
+  platform::UiServices& vui = Vui();
+  int shown = 0;
+  auto closeNotice = [&shown] {
+    QTimer::singleShot(0, [&shown] {
+      auto* notice = ShownWindow<TCampaignTipDialog>();
+      if (!notice) return;
+      ++shown;
+      notice->accept();
+    });
+  };
+  for (int opened = 0; opened < 3; ++opened) {
+    closeNotice();
+    vui.TipNotice("Campaign Tip", "Campaign Data is now loading.", "Campaign Information Moved");
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_NE(platform::GetProfileString(platform::VellumarIniFile(), "Tips", "Campaign Tip", "1"), "0")
+      << "the box left ticked";
+}
+
 TEST_F(AppDialogsTest, TheCampaignNoticeShowsUntilItsBoxIsUnticked) {
   platform::UiServices& vui = Vui();
   int shown = 0;
