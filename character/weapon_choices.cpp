@@ -80,7 +80,9 @@ std::optional<std::string> AskWeaponProficiency(int count, ChoiceAt choiceAt) {
 
 bool ChooseWeaponOfKind(character& who, int kind, std::string& text, const FeatData* feat) {
   const std::vector<std::string> names = WeaponNames([&](const Obj_Data& weapon, int position) {
-    return (!feat || feat->OffersWeapon(weapon.Name)) && PassesKind(who, kind, weapon, position, [](const std::string& name) { return str_cmp(name, "Rapier") == 0; });
+    return (!feat || feat->OffersWeapon(weapon.Name)) &&
+           PassesKind(who, kind, weapon, position,
+                      [](const std::string& name) { return str_cmp(name, "Rapier") == 0; });
   });
   const int position = AskPickList(names, "Selection", "Select one of the following:", false);
   if (position < 0) {

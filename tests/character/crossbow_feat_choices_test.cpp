@@ -43,14 +43,17 @@ TEST_F(CrossbowFeatChoicesTest, RapidReloadOffersTheCrossbowsTheCharacterCanUse)
   const Names fighter = {"Heavy Crossbow", "Light Crossbow"};
   const Names withHand = {"Heavy Crossbow", "Light Crossbow", "Hand Crossbow"};
   for (const bool handProficient : {false, true}) {
-    if (handProficient) ASSERT_TRUE(hero_.TakeFeat("Exotic Weapon Proficiency", "Hand Crossbow", {}));
+    if (handProficient) {
+      ASSERT_TRUE(hero_.TakeFeat("Exotic Weapon Proficiency", "Hand Crossbow", {}));
+    }
     Names expected = handProficient ? withHand : fighter;
     std::sort(expected.begin(), expected.end());
     // The feats page and the wizards ask through their own questions.
     for (const bool featsPage : {true, false}) {
       ui.Reset();
       ui.pickAnswers = {0};
-      const std::string chosen = featsPage ? ChooseFeatChoice(hero_, "Rapid Reload") : ChooseFeatSelection("Rapid Reload", hero_);
+      const std::string chosen =
+          featsPage ? ChooseFeatChoice(hero_, "Rapid Reload") : ChooseFeatSelection("Rapid Reload", hero_);
       Names offered = Offered();
       EXPECT_TRUE(Lists(offered, chosen)) << chosen;
       std::sort(offered.begin(), offered.end());
