@@ -14,10 +14,14 @@ bool IsCancelledChoice(std::string_view answer);
 // What a pick list answered besides a position.
 inline constexpr int kPickCancelled = -1;  // Cancel, or OK without a choice
 inline constexpr int kPickNotListed = -2;  // a text that is not among the items
+inline constexpr int kPickLater = -3;      // the user put the choice off
 
 // The pick list (resource 1003) over the items: the chosen position, or one of the above.
 int AskPickList(const std::vector<std::string>& items, const std::string& caption, const std::string& message,
                 bool sorted);
+// The same box with a "Learn Later" button, which answers kPickLater.
+int AskPickListOrLater(const std::vector<std::string>& items, const std::string& caption, const std::string& message,
+                       bool sorted);
 
 // Tells the user that a choice the rules demand cannot be cancelled.
 void ShowNotOptional();

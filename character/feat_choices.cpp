@@ -104,7 +104,7 @@ std::string ChooseFeatChoice(character& who, std::string_view featName) {
   if (!feat) return kCancelledChoice;
   if (IsWeaponSelectionKind(feat->SubFeatKind)) {
     std::string weapon;
-    ChooseWeaponOfKind(who, feat->SubFeatKind, weapon);
+    ChooseWeaponOfKind(who, feat->SubFeatKind, weapon, feat);
     return weapon;
   }
   switch (feat->SubFeatKind) {

@@ -16,6 +16,7 @@
 #include "rules/feats.h"
 #include "rules/int_range.h"
 #include "rules/object_data.h"
+#include "rules/race_roll.h"
 #include "rules/requirements.h"
 #include "rules/skill.h"
 #include "rules/text_utils.h"
@@ -156,7 +157,7 @@ void character::TakeProfessionFeat(const FeatData& feat, const CharacterRequirem
       bool eligible = false;
       for (const ItemCarried& item : ItemsCarried) {
         const Obj_Data* weapon = item.Object && item.Object->Kind == kObjectWeapon ? item.Object.get() : nullptr;
-        if (!weapon || weapon->IsSecondHead()) continue;
+        if (!weapon || weapon->IsSecondHead() || !feat.OffersWeapon(weapon->Name)) continue;
         if (exoticWanted && weapon->Values[kWeaponProficiency] != 2) continue;
         eligible = true;
         if (HasFeat(FormatToString("%s (%s)", feat.Name.c_str(), weapon->Name.c_str()), false)) continue;
@@ -242,6 +243,12 @@ int character::BuildFromProfession(int levels, bool keepGender) {
   } else if (const CharacterRequirement* race = requirements.FindNthOfType(0, kReqRace)) {
     if (const race_data* configured = gConfigData->RaceAt(gConfigData->FindRace(race->Name))) {
       const race_data chosen = *configured;
+      SetRace(chosen);
+    }
+  } else if (!HasRealRace() || IsNone(Race.Name)) {
+    // A blank character is given a race, as a generated one is.
+    if (const race_data* drawn = RollRaceOrHuman(*gConfigData)) {
+      const race_data chosen = *drawn;
       SetRace(chosen);
     }
   } else {

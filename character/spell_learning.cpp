@@ -85,7 +85,10 @@ int ChooseNewSpellbookSpells(character& who) {
       items.push_back(FormatToString("%s (level %d)", spell.name.c_str(), spell.level));
     const std::string message = FormatToString("%s level %d adds two spells to the spellbook. Spell %d of 2:",
                                                gConfigData->ClassAt(current)->Name.c_str(), levels, n);
-    const int position = AskPickList(items, "Spellbook", message, true);
+    const int position = AskPickListOrLater(items, "Spellbook", message, true);
+    // Cancel calls the level off, as in every other choice it asks; outside a
+    // change that may be called off it leaves the spells to learn later.
+    if (position == kPickCancelled) CallOffChoices();
     if (position < 0 || position >= static_cast<int>(offered.size())) break;
     if (LearnSpell(who, offered[static_cast<std::size_t>(position)])) ++learned;
   }

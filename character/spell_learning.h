@@ -38,6 +38,7 @@ std::vector<std::string> DomainSpellsShown(character& who, const SpellLevelFilte
 bool LearnSpell(character& who, const LearnableSpell& spell);
 // After a later level of a spellbook class (the wizard) taken in the current
 // class: the two spells it adds to the spellbook, each chosen by the user from
-// the spells above the cantrips the class may learn. Cancel leaves the rest to
-// learn later, as the spells page counts them. Returns the spells learned.
+// the spells above the cantrips the class may learn. "Learn Later" leaves the
+// rest to learn on the spells page, which counts them; Cancel calls off the
+// change the level is part of. Returns the spells learned.
 int ChooseNewSpellbookSpells(character& who);

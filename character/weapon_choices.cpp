@@ -78,9 +78,11 @@ std::optional<std::string> AskWeaponProficiency(int count, ChoiceAt choiceAt) {
 
 }  // namespace
 
-bool ChooseWeaponOfKind(character& who, int kind, std::string& text) {
+bool ChooseWeaponOfKind(character& who, int kind, std::string& text, const FeatData* feat) {
   const std::vector<std::string> names = WeaponNames([&](const Obj_Data& weapon, int position) {
-    return PassesKind(who, kind, weapon, position, [](const std::string& name) { return str_cmp(name, "Rapier") == 0; });
+    return (!feat || feat->OffersWeapon(weapon.Name)) &&
+           PassesKind(who, kind, weapon, position,
+                      [](const std::string& name) { return str_cmp(name, "Rapier") == 0; });
   });
   const int position = AskPickList(names, "Selection", "Select one of the following:", false);
   if (position < 0) {
@@ -118,10 +120,11 @@ std::string ChooseFeatWeapon(const FeatData& feat, character& who) {
   const int kind = feat.SubFeatKind;
   const bool filtered = IsWeaponSelectionKind(kind);
   const std::vector<std::string> names = WeaponNames([&](const Obj_Data& weapon, int position) {
-    return !filtered ||
-           PassesKind(who, kind, weapon, position, [](const std::string& name) {
-             return platform::EqualsNoCase(name, "Rapier");
-           });
+    return feat.OffersWeapon(weapon.Name) &&
+           (!filtered ||
+            PassesKind(who, kind, weapon, position, [](const std::string& name) {
+              return platform::EqualsNoCase(name, "Rapier");
+            }));
   });
   const int position =
       AskPickList(names, "Weapon Selection", FormatToString("Select a weapon for %s:", feat.Name.c_str()), true);

@@ -18,9 +18,10 @@ enum WeaponChoiceKind : int {
   kChooseNaturalWeapon = 10,
 };
 
-// The configuration's weapons of the kind for the character, unsorted: true with
-// the chosen weapon's name in `text`; false with "CANCEL" when the user cancelled.
-bool ChooseWeaponOfKind(character& who, int kind, std::string& text);
+// The configuration's weapons of the kind for the character, unsorted (for a
+// feat, only those it offers): true with the chosen weapon's name in `text`;
+// false with "CANCEL" when the user cancelled.
+bool ChooseWeaponOfKind(character& who, int kind, std::string& text, const FeatData* feat = nullptr);
 
 // One of the first ten weapon choices of the character's race, asked until one
 // is picked, becomes a race proficiency. False without a character or when the

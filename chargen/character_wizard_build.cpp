@@ -23,6 +23,9 @@
 namespace {
 
 constexpr const char* kIncompleteWizardCaption = "Incomplete Character Generation Wizard";
+// The profession wizard's refusals say what they refuse.
+constexpr const char* kNoProfessionCaption = "No Profession Chosen";
+constexpr const char* kLevelReachedCaption = "Level Already Reached";
 // Notes of this category are homelands.
 constexpr std::uint32_t kHomelandNoteFlag = 32;
 constexpr int kConstitutionAbility = 2;
@@ -156,7 +159,7 @@ bool PickSkillForAffect(RGAffect& affect) {
 
 bool CheckProfessionWizardChoices(const ProfessionWizardChoices& choices) {
   if (!choices.profession.empty() || !gConfigData || gConfigData->Professions.Empty()) return true;
-  platform::Ui().MessageBox("You must select a profession.", kIncompleteWizardCaption, platform::MB_OK);
+  platform::Ui().MessageBox("You must select a profession.", kNoProfessionCaption, platform::MB_OK);
   return false;
 }
 
@@ -170,7 +173,7 @@ bool CheckProfessionWizardLevel(const character& who, const ProfessionWizardChoi
   platform::Ui().MessageBox(FormatToString("The character is level %d already. Pick the level the profession is to "
                                            "bring it to, above %d.",
                                            present, present),
-                            kIncompleteWizardCaption, platform::MB_OK);
+                            kLevelReachedCaption, platform::MB_OK);
   return false;
 }
 

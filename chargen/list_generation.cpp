@@ -4,34 +4,22 @@
 #include <utility>
 
 #include "character/character.h"
+#include "character/rule_choices.h"
 #include "chargen/character_lists.h"
 #include "chargen/list_generators.h"
 #include "chargen/race_names.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
+#include "rules/race_roll.h"
 #include "rules/vocabulary.h"
 
 namespace {
 
-// The race of a "Random" row: the first race, in order, at which the running sum
-// of the frequencies (of races with at least 1) reaches a d100 roll.
-const race_data* RandomListRace(const TConfigData& config) {
-  const int roll = RollDice(1, 100);
-  long long sum = 0;
-  for (int i = 0; i < config.RaceCount(); ++i) {
-    const race_data* race = config.RaceAt(i);
-    if (!race || race->Frequency < 1) continue;
-    sum += race->Frequency;
-    if (sum >= roll) return race;
-  }
-  return nullptr;
-}
-
 void TakeListRace(character& who, const std::string& rowRace) {
   TConfigData& config = *gConfigData;
   if (platform::EqualsNoCase(rowRace, "Random")) {
-    if (const race_data* race = RandomListRace(config)) who.SetRace(*race);
+    if (const race_data* race = RollRaceByFrequency(config)) who.SetRace(*race);
     if (who.Race.Name.empty() || platform::EqualsNoCase(who.Race.Name, "new race"))
       if (const race_data* human = config.RaceByName("Human")) who.SetRace(*human);
     return;
@@ -53,6 +41,9 @@ bool RGListGenItem::Generate(RGCharList& list, const DomainChooser& chooseDomain
   const long long wanted = static_cast<long long>(RollDice(diceCount, diceSides)) + bonus;
   for (long long made = 0; made < wanted; ++made) {
     auto who = std::make_unique<character>("New Character");
+    // Nobody is asked a generated character's choices (a wizard's school among
+    // them): unanswered, the model makes each at random.
+    const ScopedRequestAnswerer unasked(*who, [](int, void*) { return 0; });
     who->CurrentClass = gConfigData->FindClass(className, false);
     TakeListRace(*who, race);
     if (level < 1) level = 1;

@@ -48,15 +48,17 @@ struct NavigationButton {
   int row;
   const char* tip;
 };
+// Their letters and the pages' are none of the menu bar's (F E S V C A M R L W H),
+// which they would take from it; "Page" has none left that "S&pells" and "&Gear" do not take.
 constexpr NavigationButton kNavigationButtons[] = {
-    {CM_NEXTPAGE, "&Page", 10, "Turn the page"},
-    {CM_MAINPAGE, "&Main", 40, "Basic character information"},
-    {CM_SKILLSPAGE, "&Skills", 70, "Skill Selection"},
-    {CM_FEATSPAGE, "F&eats", 100, "Feat Selection"},
-    {CM_SPELLSPAGE, "Spe&lls", 130, "Character Spell Selection"},
+    {CM_NEXTPAGE, "Page", 10, "Turn the page"},
+    {CM_MAINPAGE, "Mai&n", 40, "Basic character information"},
+    {CM_SKILLSPAGE, "S&kills", 70, "Skill Selection"},
+    {CM_FEATSPAGE, "Fea&ts", 100, "Feat Selection"},
+    {CM_SPELLSPAGE, "S&pells", 130, "Character Spell Selection"},
     {CM_GEARPAGE, "&Gear", 160, "Buy/Equip Gear"},
-    {CM_MISCPAGE, "Mis&c", 190, nullptr},
-    {CM_NOTESPAGE, "&Notes", 220, nullptr},
+    {CM_MISCPAGE, "M&isc", 190, nullptr},
+    {CM_NOTESPAGE, "N&otes", 220, nullptr},
     {resources::CM_EXPORTSHEET, "Print", 250, "Print the character"},
 };
 constexpr int kButtonColumnWidth = 70;
@@ -405,8 +407,8 @@ void RGCharacterMDIChild::RefreshMainPage() {
   main->ShowVitals();
   for (RGPage* page : pages_)
     if (page) page->CurrentClassChanged();
-  main->SelectCurrentClass();
-  main->RaceBox->SelectString(QString::fromStdString(character_->Race.Name));
+  // Every box a build may have set: race, class, alignment and gender.
+  main->FillLists();
   main->StatsGrid->FillList();
   character_->HitPoints = character_->CalcHitPoints(character_->GetAbilityModifier(kConstitution, true));
   main->RefreshSaveAndLevelGrids();

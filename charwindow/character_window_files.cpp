@@ -162,7 +162,10 @@ bool RGCharacterMDIChild::SaveAs() {
 
 bool RGCharacterMDIChild::CanClose() {
   if (changed_) {
-    const int answer = platform::Ui().MessageBox("Do you want to save this character?", "Character has changed",
+    // The caption names the character: Close All asks one window after another.
+    const std::string caption =
+        character_->Name.empty() ? std::string("Character has changed") : "Character has changed: " + character_->Name;
+    const int answer = platform::Ui().MessageBox("Do you want to save this character?", caption,
                                                  platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
     if (answer == platform::IDCANCEL) return false;
     if (answer == platform::IDYES) return Save();

@@ -47,12 +47,12 @@ RGCharGear::RGCharGear(RGCharacterMDIChild* window, int id, const QString& title
   FreePurchaseBox = new QCheckBox(QStringLiteral("Free Purchase"), this);
   ShowAllBox = new QCheckBox(QStringLiteral("Show All"), this);
   for (QCheckBox* box : {FreePurchaseBox, ShowAllBox}) box->setFont(controls::GuiFont());
-  RerollButton = new controls::RGButton(this, kRerollButton, controls::kNoKey, QStringLiteral("&Reroll"), 0, 0, 65, 25);
+  RerollButton = new controls::RGButton(this, kRerollButton, controls::kNoKey, QStringLiteral("Reroll"), 0, 0, 65, 25);
   StandardButton =
-      new controls::RGButton(this, kStandardButton, controls::kNoKey, QStringLiteral("&Standard"), 0, 0, 65, 25);
-  MagicButton = new controls::RGButton(this, kMagicButton, controls::kNoKey, QStringLiteral("&Magic"), 0, 0, 65, 25);
+      new controls::RGButton(this, kStandardButton, controls::kNoKey, QStringLiteral("Stan&dard"), 0, 0, 65, 25);
+  MagicButton = new controls::RGButton(this, kMagicButton, controls::kNoKey, QStringLiteral("Ma&gic"), 0, 0, 65, 25);
   TreasureButton =
-      new controls::RGButton(this, kTreasureButton, controls::kNoKey, QStringLiteral("&Treasure"), 0, 0, 65, 25);
+      new controls::RGButton(this, kTreasureButton, controls::kNoKey, QStringLiteral("Treas&ure"), 0, 0, 65, 25);
   PlaceControls();
 
   auto& r = Responses();

@@ -49,14 +49,14 @@ RGCharMain::RGCharMain(RGCharacterMDIChild* window, int id, const QString& title
   RaceBox = new controls::RGDropDownBox(this, kRaceBox, 5, 30, 150);
   ClassBox = new controls::RGDropDownBox(this, kClassBox, 165, 30, 150);
   CreatureButton = new controls::RGButton(this, kCreatureButton, controls::kNoKey, QStringLiteral("Creat&ure"), 5, 110, 60, 18);
-  TemplateButton = new controls::RGButton(this, kTemplateButton, controls::kNoKey, QStringLiteral("&Template"), 75, 110, 60, 18);
+  TemplateButton = new controls::RGButton(this, kTemplateButton, controls::kNoKey, QStringLiteral("Template"), 75, 110, 60, 18);
   AlignmentBox = new controls::RGDropDownBox(this, kAlignmentBox, 5, 70, 150);
   GenderBox = new controls::RGDropDownBox(this, kGenderBox, 165, 70, 150);
   for (controls::RGDropDownBox* box : {RaceBox, ClassBox, AlignmentBox, GenderBox}) box->resize(150, kBoxHeight);
   SaveGrid = new RGCharSaveGrid(this, -1, 380, 185, 154, 85);
   LevelGrid = new RGCharLevelShortGrid(this, -1, 380, 185, 154, 85);
-  RandomButton = new controls::RGButton(this, kRandomButton, controls::kNoKey, QStringLiteral("R&andom"), 195, 5, 60, 18);
-  RerollButton = new controls::RGButton(this, kRerollButton, controls::kNoKey, QStringLiteral("&Reroll"), 300, 45, 50, 25);
+  RandomButton = new controls::RGButton(this, kRandomButton, controls::kNoKey, QStringLiteral("Ran&dom"), 195, 5, 60, 18);
+  RerollButton = new controls::RGButton(this, kRerollButton, controls::kNoKey, QStringLiteral("Reroll"), 300, 45, 50, 25);
   BaseButton = new controls::RGButton(this, kBaseButton, controls::kNoKey, QStringLiteral("Base"), 300, 75, 50, 25);
   AdvanceButton = new controls::RGButton(this, kAdvanceButton, controls::kNoKey, QStringLiteral("Advance"), 330, 135, 15, 12);
   ReduceButton = new controls::RGButton(this, kReduceButton, controls::kNoKey, QStringLiteral("Reduce"), 330, 150, 15, 12);

@@ -36,10 +36,10 @@ RGCharNotes::RGCharNotes(RGCharacterMDIChild* window, int id, const QString& tit
   // Empty until a note is shown: what is typed there is all a new note says.
   NoteTextView = new RGRichDisplay(this, kTextView, "", 5, 30, 300, 170);
   NoteTextView->setAcceptRichText(false);
-  ReloadButton = new controls::RGButton(this, kReloadButton, controls::kNoKey, QStringLiteral("Re&load"), 145, 210, 60, 30);
+  ReloadButton = new controls::RGButton(this, kReloadButton, controls::kNoKey, QStringLiteral("Reload"), 145, 210, 60, 30);
   UpdateButton = new controls::RGButton(this, kUpdateButton, controls::kNoKey, QStringLiteral("&Update"), 5, 210, 60, 30);
-  AddButton = new controls::RGButton(this, kAddButton, controls::kNoKey, QStringLiteral("&Add"), 75, 210, 60, 30);
-  RemoveButton = new controls::RGButton(this, kRemoveButton, controls::kNoKey, QStringLiteral("&Remove"), 215, 210, 60, 30);
+  AddButton = new controls::RGButton(this, kAddButton, controls::kNoKey, QStringLiteral("A&dd"), 75, 210, 60, 30);
+  RemoveButton = new controls::RGButton(this, kRemoveButton, controls::kNoKey, QStringLiteral("Rem&ove"), 215, 210, 60, 30);
   auto& r = Responses();
   r.OnCommand(kAddButton, [this] { CmAddNote(); });
   r.OnCommand(kUpdateButton, [this] { UpdateNote(); });

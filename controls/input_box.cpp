@@ -37,6 +37,7 @@ constexpr Template kTemplates[] = {
     {kInputBoxTemplate, "Selection", 170, 150},
     {kInputBoxAddTemplate, "Select or Add", 190, 150},
     {kInputBoxAddRemoveTemplate, "Select, Add or Remove", 210, 150},
+    {kInputBoxLaterTemplate, "Selection", 190, 150},
 };
 
 const Template& TemplateOf(int id) {
@@ -85,6 +86,10 @@ TInputBoxDialog::TInputBoxDialog(QWidget* parent, int resourceId, std::vector<st
     AddButton(kInputBoxAddItem, QStringLiteral("&Add New"), 60, 130, false);
     AddButton(kInputBoxRemoveItem, QStringLiteral("&Remove"), 110, 130, false);
     AddButton(platform::IDCANCEL, QStringLiteral("&Cancel"), 160, 130, false);
+  } else if (resourceId == kInputBoxLaterTemplate) {
+    AddButton(platform::IDOK, QStringLiteral("&Select"), 20, 130, true);
+    AddButton(kInputBoxLater, QStringLiteral("Learn &Later"), 80, 130, false);
+    AddButton(platform::IDCANCEL, QStringLiteral("&Cancel"), 140, 130, false);
   } else if (resourceId == kInputBoxAddTemplate) {
     AddButton(platform::IDOK, QStringLiteral("&Select"), 20, 130, true);
     AddButton(kInputBoxAddItem, QStringLiteral("&Add New"), 80, 130, false);
@@ -114,6 +119,7 @@ void TInputBoxDialog::AddButton(int id, const QString& text, int x, int y, bool 
 void TInputBoxDialog::RunCommand(int id) {
   if (id == platform::IDOK) CmOk();
   if (id == platform::IDCANCEL) CmCancel();
+  if (id == kInputBoxLater) EndWith(platform::UiServices::kPickListLater);
 }
 
 void TInputBoxDialog::reject() { CmCancel(); }

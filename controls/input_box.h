@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui_services.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -19,12 +21,15 @@ namespace controls {
 constexpr int kInputBoxTemplate = 1003;
 constexpr int kInputBoxAddTemplate = 1004;
 constexpr int kInputBoxAddRemoveTemplate = 27280;
+// A choice the user may put off: "Learn &Later" ends the box with kPickListLater.
+constexpr int kInputBoxLaterTemplate = platform::UiServices::kPickListLaterTemplate;
 
 // Command ids of the box's own buttons and controls.
 constexpr int kInputBoxAddItem = 295;
 constexpr int kInputBoxRemoveItem = 233;
 constexpr int kInputBoxList = 1005;
 constexpr int kInputBoxSearch = 101;
+constexpr int kInputBoxLater = 296;
 
 class TInputBoxDialog : public QDialog {
  public:

@@ -98,6 +98,7 @@ int RecordingUi::InputBox(int, const std::vector<std::string>& items, const std:
     int chosen = pickAnswers.front();
     pickAnswers.pop_front();
     if (chosen >= 0) result = chosen < static_cast<int>(items.size()) ? 10 + chosen : 9;
+    if (chosen == kAnswerLater) result = kPickListLater;
   }
   calls.push_back({"InputBox", message, caption, sorted ? 1u : 0u, result, items});
   return result;

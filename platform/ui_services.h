@@ -91,9 +91,13 @@ class UiServices {
 
   // The modal pick list (dialog resource 1003 and its kin): the user chooses one of
   // `items`, shown sorted when asked. Answers 10 plus the chosen item's position in
-  // `items`, 9 when the chosen text is not among them, 2 on Cancel or no choice.
+  // `items`, 9 when the chosen text is not among them, 2 on Cancel or no choice;
+  // the box of kPickListLaterTemplate answers kPickListLater for its "Later" button.
   virtual int InputBox(int resourceId, const std::vector<std::string>& items, const std::string& caption,
                        const std::string& message, bool sorted);
+  // The pick list that lets the user put the choice off, and what putting it off answers.
+  static constexpr int kPickListLaterTemplate = 1006;
+  static constexpr int kPickListLater = 3;
 
   // The open and save dialogs; true when the user confirmed a file (filled into
   // `data`). Without a window, nothing is chosen.
@@ -200,8 +204,8 @@ class RecordingUi : public UiServices {
   void ConfigChanged() override;
   bool SendCharacterRequest(int kind, void* object) override;
   void OpenCreatureFile() override;
-  // Answers from `pickAnswers` (the position chosen in the unsorted items, or -1 for
-  // Cancel); with none left, Cancel.
+  // Answers from `pickAnswers` (the position chosen in the unsorted items, -1 for
+  // Cancel, kAnswerLater for the "Later" button); with none left, Cancel.
   int InputBox(int resourceId, const std::vector<std::string>& items, const std::string& caption,
                const std::string& message, bool sorted) override;
   // File dialogs answer from `fileAnswers` (a path; empty for Cancel); with none left, Cancel.
@@ -248,6 +252,7 @@ class RecordingUi : public UiServices {
 
   std::deque<int> answers;        // next message box results
   std::deque<int> pickAnswers;    // next pick list choices (positions, -1 Cancel)
+  static constexpr int kAnswerLater = -3;
   std::deque<std::string> fileAnswers;
   std::deque<std::optional<std::uint32_t>> colorAnswers;
   std::deque<std::optional<FontChoice>> fontAnswers;

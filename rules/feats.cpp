@@ -88,6 +88,10 @@ bool FeatData::ChoiceIsWeapon(std::string_view choice) const {
   return object && object->Kind == kObjectWeapon;
 }
 
+bool FeatData::OffersWeapon(std::string_view weaponName) const {
+  return !IsWeaponChoiceKind(SubFeatKind) || PickList.Empty() || PickList.IndexOf(weaponName) >= 0;
+}
+
 int FeatData::UpdateCategoryGroup() {
   switch (ClassSpecial) {
     case kFeatMetamagic:

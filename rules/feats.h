@@ -75,6 +75,9 @@ class FeatData {
   // True for the weapon-choosing kinds; false for an empty choice or "None";
   // otherwise whether the configuration's first object of that name is a weapon.
   bool ChoiceIsWeapon(std::string_view choice) const;
+  // Whether the feat's weapon choice may fall on the named weapon: a weapon feat
+  // whose pick list names weapons (Rapid Reload: the crossbows) offers only those.
+  bool OffersWeapon(std::string_view weaponName) const;
   // Whether the character may take the feat now: prerequisites, repeats and an open slot.
   bool CanBeTakenBy(character& c) const;
   // The same without the slot: whether a feat given to the character (by a

@@ -342,10 +342,13 @@ void VellumarUi::TipOfTheDay(const std::string& keyName) {
 }
 
 void VellumarUi::TipNotice(const std::string& key, const std::string& text, const std::string& caption) {
+  // Like a tip of the day, a notice shows once a run, not at every window that asks for it.
+  if (noticesShown_.count(key)) return;
   TCampaignTipDialog dialog(DialogOwner(), key);
   if (!dialog.ShowAtStartup()) return;
   dialog.SetTipText(text);
   dialog.setWindowTitle(QString::fromStdString(caption));
+  noticesShown_.insert(key);
   dialog.exec();
 }
 

@@ -94,4 +94,5 @@ class VellumarUi : public platform::UiServices {
   std::unique_ptr<RGSplashWindow> splash_;
   std::unique_ptr<controls::RGProgressWindow> progress_;
   std::set<std::string> tipsOfTheDayShown_;
+  std::set<std::string> noticesShown_;  // tip notices, by key: each shows once a run
 };

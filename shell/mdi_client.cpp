@@ -92,7 +92,7 @@ RGMDIClient::RGMDIClient(RGVellumar& app, QWidget* parent) : QMdiArea(parent), a
     for (QMdiSubWindow* sub : subWindowList())
       if (sub->isMinimized()) sub->showMinimized();
   });
-  r.OnCommand(CM_CLOSECHILDREN, [this] { closeAllSubWindows(); });
+  r.OnCommand(CM_CLOSECHILDREN, [this] { CmCloseChildren(); });
   auto anyChild = [this](CommandEnabler& ce) { ce.Enable(!subWindowList().isEmpty()); };
   for (int id : {CM_CASCADECHILDREN, CM_TILECHILDREN, CM_ARRANGEICONS, CM_CLOSECHILDREN}) r.OnEnable(id, anyChild);
   RegisterDocumentCommands();
@@ -385,6 +385,13 @@ void RGMDIClient::CmOpenRtf() {
   local.filter = kOpenFileFilter;
   local.defaultExt = "XML";
   shared = local;
+}
+
+void RGMDIClient::CmCloseChildren() {
+  // A window that stays open (Cancel in its question) stops Close All: the
+  // user meant to go on working, not to be asked about every other window.
+  for (QMdiSubWindow* sub : subWindowList())
+    if (!sub->close()) return;
 }
 
 void RGMDIClient::CmFileClose() {

@@ -90,6 +90,7 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   void CmNewRtf();
   // Closes the active child (it may ask to save first).
   void CmFileClose();
+  void CmCloseChildren();
   void CmFilePrint();
   void CmFilePrintSetup();
   void CmFilePrintPreview();

@@ -67,6 +67,12 @@ void RGCharacterWizard::FillLists() {
     for (const Profession& profession : gConfigData->Professions)
       professions_->addItem(QString::fromStdString(profession.Name));
   }
+  // The list opens on Human, selected as it is shown: a current row that is not
+  // the choice would make a letter typed skip it.
+  if (races_->count() > 0) {
+    const QList<QListWidgetItem*> human = races_->findItems(QStringLiteral("Human"), Qt::MatchFixedString);
+    races_->setCurrentItem(human.isEmpty() ? races_->item(0) : human.front());
+  }
   gender_->AddString(QStringLiteral("Male"));
   gender_->AddString(QStringLiteral("Female"));
   gender_->setCurrentIndex(-1);

@@ -69,11 +69,7 @@
 
         <xsl:if test="$campaign/vmxml:Character-Collection/*[@Name]">
           <h2>Character lists</h2>
-          <ul>
-            <xsl:for-each select="$campaign/vmxml:Character-Collection/*[@Name]">
-              <li><xsl:value-of select="@Name"/></li>
-            </xsl:for-each>
-          </ul>
+          <xsl:apply-templates select="$campaign/vmxml:Character-Collection/vmxml:Character-List[@Name]" mode="campaign"/>
         </xsl:if>
 
         <xsl:if test="$campaign/vmxml:Populations/*">
@@ -178,4 +174,39 @@
     </xsl:for-each>
     <xsl:if test="not(vmxml:Adventure-Encounter)"><p class="none">No encounters yet.</p></xsl:if>
   </xsl:template>
+  <!-- A character list as its window shows it: each character with its level
+       (race hit dice and class levels), race, classes and hit points. A
+       character whose file could not be read is named alone. -->
+  <xsl:template match="vmxml:Character-List" mode="campaign">
+    <h3><xsl:value-of select="@Name"/></h3>
+    <xsl:choose>
+      <xsl:when test="vmxml:List-Item">
+        <table class="population characters">
+          <tr><th>Character</th><th>Level</th><th>Race</th><th>Classes</th><th>HP</th></tr>
+          <xsl:for-each select="vmxml:List-Item">
+            <xsl:variable name="who" select="vmxml:Character"/>
+            <tr>
+              <td><xsl:value-of select="@Name"/></td>
+              <xsl:choose>
+                <xsl:when test="$who">
+                  <td><xsl:value-of select="$who/vmxml:Levels/@Total + sum($who/vmxml:Levels/vmxml:Race)"/></td>
+                  <td><xsl:value-of select="$who/vmxml:Character-Race"/></td>
+                  <td>
+                    <xsl:for-each select="$who/vmxml:Levels/vmxml:Class">
+                      <xsl:value-of select="vmxml:Name"/><xsl:text> </xsl:text><xsl:value-of select="vmxml:Levels"/>
+                      <xsl:if test="position() != last()">/</xsl:if>
+                    </xsl:for-each>
+                  </td>
+                  <td><xsl:value-of select="$who/vmxml:Hit-Points/@Total"/></td>
+                </xsl:when>
+                <xsl:otherwise><td colspan="4">(file not found)</td></xsl:otherwise>
+              </xsl:choose>
+            </tr>
+          </xsl:for-each>
+        </table>
+      </xsl:when>
+      <xsl:otherwise><p class="meta">No characters.</p></xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+
 </xsl:stylesheet>

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "character/cancellable_change.h"
 #include "character/character.h"
 #include "character/spell_learning.h"
 #include "platform/random.h"
@@ -170,10 +171,29 @@ TEST_F(ClassRulesTest, ALaterWizardLevelAsksForItsTwoSpells) {
   // Int 13: 3 + 1 first spells, none learned yet, and 2 for the third level.
   EXPECT_EQ(c.GetSpellbookSpellsLeft(-1), 4 + 2);
   ui.Reset();
-  ui.pickAnswers = {-1};
+  ui.pickAnswers = {platform::RecordingUi::kAnswerLater};
   EXPECT_EQ(ChooseNewSpellbookSpells(c), 0);
   EXPECT_EQ(c.GetSpellbookSpellsLeft(-1), 4 + 2);
   EXPECT_EQ(ui.CallsOf("InputBox").size(), 1u);
+}
+
+// Cancel in the spellbook choice calls the new level off, as every other choice
+// a level asks does; "Learn Later" keeps the level with its spells left to learn.
+TEST_F(ClassRulesTest, CancelInTheSpellbookChoiceCallsTheLevelOff) {
+  const int wizard = Class("Wizard");
+  for (const int answer : {-1, platform::RecordingUi::kAnswerLater}) {
+    character c = Human("Ilyra", {10, 13, 10, 13, 10, 10});
+    TakeLevels(c, {{"Wizard", 1}});
+    const int left = c.GetSpellbookSpellsLeft(wizard);
+    ui.Reset();
+    ui.pickAnswers = {answer};
+    const bool stands = ChangeUnlessCancelled(c, {[&] { c.AddLevel(wizard); }, [&] { ChooseNewSpellbookSpells(c); }});
+    EXPECT_EQ(ui.CallsOf("InputBox").size(), 1u) << answer;
+    const bool later = answer == platform::RecordingUi::kAnswerLater;
+    EXPECT_EQ(stands, later) << answer;
+    EXPECT_EQ(c.GetClassLevels(wizard), later ? 2 : 1) << answer;
+    EXPECT_EQ(c.GetSpellbookSpellsLeft(wizard), later ? left + 2 : left) << answer;
+  }
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ TEST_F(CharacterWizardBuildTest, TheProfessionWizardEndsAtTheLevelPickedOnAChara
     for (int i = 0; i < k.present; ++i) ASSERT_TRUE(who.AddLevel(fighter));
     const ProfessionWizardChoices choices{"Town Guard", k.levelBox, false, false};
     EXPECT_EQ(CheckProfessionWizardLevel(who, choices), k.expected > 0);
-    EXPECT_EQ(MessagesCaptioned("Incomplete Character Generation Wizard"), k.expected > 0 ? 0 : 1);
+    EXPECT_EQ(MessagesCaptioned("Level Already Reached"), k.expected > 0 ? 0 : 1);
     if (k.expected == 0) {
       EXPECT_EQ(ui.CallsOf("MessageBox").back().text,
                 "The character is level " + std::to_string(k.present) +
@@ -480,7 +480,7 @@ TEST_F(CharacterWizardBuildTest, TheProfessionWizardNeedsAProfessionWhenThereAre
   EXPECT_TRUE(CheckProfessionWizardChoices({}));
   AddProfession("Drifter");
   EXPECT_FALSE(CheckProfessionWizardChoices({}));
-  EXPECT_EQ(MessagesCaptioned("Incomplete Character Generation Wizard"), 1);
+  EXPECT_EQ(MessagesCaptioned("No Profession Chosen"), 1);
   EXPECT_TRUE(CheckProfessionWizardChoices({"Drifter", 0, false, false}));
 }
 

@@ -194,6 +194,35 @@ TEST_F(ListGenerationTest, GeneratedCharactersKnowTheLanguagesOfTheirIntelligenc
   EXPECT_GT(learned, 0);
 }
 
+// Nobody is asked a generated character's choices: a window that would answer
+// them as Return does (the first of every list: always a universalist) is never
+// asked, and the wizards' schools are drawn, so more than one comes up.
+TEST_F(ListGenerationTest, AGeneratedWizardsSchoolIsDrawnWithoutAsking) {
+  std::vector<int> asked;
+  ui.characterWindow = [&](int kind, void* object) {
+    asked.push_back(kind);
+    if (kind != kRequestAffectPicks) return false;
+    for (RGAffect& affect : *static_cast<RGAffects*>(object))
+      if (!affect.PickList.Empty()) {
+        affect.Name = affect.PickList[0];
+        affect.PickList.Clear();
+      }
+    return true;
+  };
+  platform::SeedRandom(7);
+  ASSERT_TRUE(Row("Wizard", "Wizard (scholar)", 12).Generate(list));
+  EXPECT_TRUE(asked.empty()) << asked.size() << " questions";
+  EXPECT_TRUE(ui.CallsOf("InputBox").empty());
+  std::set<std::string> schools;
+  for (int i = 0; i < list.Count(); ++i) {
+    ASSERT_EQ(list.LoadEntry(i), 1);
+    for (const char* school : {"Universalist", "Abjurer", "Conjurer", "Diviner", "Enchanter", "Evoker", "Illusionist",
+                               "Necromancer", "Transmuter"})
+      if (list.WorkingCharacter().HasFeat(school, false)) schools.insert(school);
+  }
+  EXPECT_GT(schools.size(), 2u);
+}
+
 TEST_F(ListGenerationTest, LoadingAnEntryReportsWhatHappened) {
   character who("Ann");
   EXPECT_EQ(LoadListCharacter("$p\\Characters\\Ann.xml", nullptr), -1);

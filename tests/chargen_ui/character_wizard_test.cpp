@@ -182,7 +182,7 @@ TEST_F(ChargenWindowsTest, ACharacterMadeByAWizardAsksToBeSaved) {
   app->MainWindow()->Actions().Run(resources::CM_EXIT);
   int questions = 0;
   for (const auto& box : ui.CallsOf("MessageBox"))
-    if (box.text == "Do you want to save this character?" && box.caption == "Character has changed") ++questions;
+    if (box.text == "Do you want to save this character?" && box.caption.starts_with("Character has changed")) ++questions;
   EXPECT_EQ(questions, 2);
 }
 
@@ -223,6 +223,24 @@ TEST_F(ChargenWindowsTest, CancelOpensNoCharacterWindow) {
   WhenShown<RGCharacterWizard>([](RGCharacterWizard& wizard) { wizard.CancelButton()->Click(); });
   app->MainWindow()->Actions().Run(resources::CM_CHARACTERWIZARD);
   EXPECT_TRUE(app->Client()->subWindowList().isEmpty());
+}
+
+// The race list opens on Human, selected as well as current: the race shown as
+// chosen is the one the wizard takes.
+TEST_F(ChargenWindowsTest, TheRaceListOpensWithHumanSelected) {
+  Start(true);
+  character who("New Character");
+  RGCharacterWizard wizard(app->MainWindow(), who, QStringLiteral("Character Wizard"));
+  wizard.show();
+  QListWidget* races = wizard.RaceList();
+  ASSERT_NE(races->currentItem(), nullptr);
+  EXPECT_EQ(races->currentItem()->text(), QStringLiteral("Human"));
+  EXPECT_TRUE(races->currentItem()->isSelected());
+  EXPECT_EQ(races->selectedItems().size(), 1);
+  // A class and a profession are all it still needs.
+  ASSERT_TRUE(SelectRow(wizard.ClassList(), QStringLiteral("Fighter")));
+  ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Professional Commoner")));
+  EXPECT_TRUE(wizard.OkayButton()->isEnabled());
 }
 
 TEST_F(ChargenWindowsTest, AnIncompleteChoiceKeepsTheWizardOpen) {

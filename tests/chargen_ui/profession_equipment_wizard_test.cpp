@@ -9,6 +9,7 @@
 #include "charwindow/misc_page.h"
 #include "charwindow/character_window.h"
 #include "charwindow/character_ids.h"
+#include "charwindow/main_page.h"
 #include "controls/drop_down_box.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
@@ -94,6 +95,34 @@ TEST_F(ProfessionEquipmentWizardTest, AProfessionOnALevelledCharacterAddsItsLeve
   EXPECT_TRUE(built.Languages.Find("Dwarven"));
   EXPECT_EQ(built.ProfessionName, "Rogue (burglar)");
   EXPECT_TRUE(window->Changed());
+}
+
+// A blank chaotic evil character built as a paladin from its window's misc
+// page: the build gives it a race and the paladin's lawful good, and the main
+// page shows every box the build set.
+TEST_F(ProfessionEquipmentWizardTest, TheMainPageShowsWhatTheProfessionBuildSet) {
+  auto made = std::make_unique<character>("Blank");
+  made->Alignment = 8;  // Chaotic Evil
+  RGCharacterMDIChild* window = app->Client()->OpenCharacter(std::move(made), "");
+  ASSERT_NE(window, nullptr);
+  RGCharMain* main = window->MainPage();
+  EXPECT_EQ(main->AlignmentBox->currentText(), QStringLiteral("Chaotic Evil"));
+  auto* misc = dynamic_cast<RGCharMisc*>(window->Page(charwindow::kMiscPage));
+  ASSERT_NE(misc, nullptr);
+  WhenShown<RGProfessionWizard>([](RGProfessionWizard& wizard) {
+    ASSERT_TRUE(SelectRow(wizard.ProfessionList(), QStringLiteral("Paladin (knight)")));
+    wizard.LevelBox()->setCurrentIndex(1);  // "2"
+    wizard.OkayButton()->Click();
+  });
+  misc->MiscGrid->ChooseProfession();
+  const character& built = *window->GetCharacter();
+  ASSERT_EQ(built.LastLevel + 1, 2);
+  EXPECT_GE(gConfigData->FindRace(built.Race.Name), 0) << built.Race.Name;
+  EXPECT_EQ(built.Alignment, 0);
+  EXPECT_EQ(main->AlignmentBox->currentText(), QStringLiteral("Lawful Good"));
+  EXPECT_EQ(main->RaceBox->currentText().toStdString(), built.Race.Name);
+  EXPECT_EQ(main->ClassBox->currentText(), QStringLiteral("Paladin"));
+  EXPECT_EQ(main->GenderBox->currentIndex(), built.Gender);
 }
 
 TEST_F(ProfessionEquipmentWizardTest, CancelChangesNothing) {

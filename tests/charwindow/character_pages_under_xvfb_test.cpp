@@ -60,20 +60,29 @@ TEST_F(CharacterWindowTest, TheSkillsFeatsSpellsAndNotesPagesOfAWizardUnderXvfb)
     const char* key;
     const char* name;
   };
-  const Shot shots[] = {{"s", "skills-page"}, {"e", "feats-page"}, {"l", "spells-page"}, {"n", "notes-page"}};
+  const Shot shots[] = {{"k", "skills-page"}, {"t", "feats-page"}, {"p", "spells-page"}, {"o", "notes-page"}};
   std::vector<QImage> images;
   if (shown) {
     QImage before = screen.SettledScreenshot(TempPath("main-page.png"));
     // A click into the name field gives the window the keyboard.
     screen.Click(120, 72);
     before = screen.SettledScreenshot(TempPath("main-page.png"));
+    // Alt+A opens the Character menu from the main page; Escape twice leaves it.
+    if (screen.PressKey("Alt_L", "a")) {
+      const fs::path menu = TempPath("character-menu.png");
+      EXPECT_NE(screen.SettledScreenshot(menu), before) << "Alt+A opened no menu";
+      KeepScreenshot(menu);
+      screen.PressKey("", "Escape");
+      screen.PressKey("", "Escape");
+      before = screen.SettledScreenshot(TempPath("main-page.png"));
+    }
     for (const Shot& shot : shots) {
       if (!screen.PressKey("Alt_L", shot.key)) break;
       // Where the window opens on this screen: the spells page's first four level
       // boxes are ticked, and the notes page's first note is chosen.
-      if (std::string(shot.key) == "l")
+      if (std::string(shot.key) == "p")
         for (int level = 0; level < 4; ++level) screen.Click(408, 70 + 20 * level);
-      if (std::string(shot.key) == "n") screen.Click(600, 90);
+      if (std::string(shot.key) == "o") screen.Click(600, 90);
       const fs::path png = TempPath(std::string(shot.name) + ".png");
       QImage image = screen.SettledScreenshot(png);
       EXPECT_NE(image, before) << shot.name << ": the page did not change";

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -205,7 +206,7 @@ TEST_F(CharacterWindowTest, ClosingKeepsTheWindowsSizeUnlessASaveIsCancelled) {
   auto boxes = ui.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Do you want to save this character?");
-  EXPECT_EQ(boxes[0].caption, "Character has changed");
+  EXPECT_EQ(boxes[0].caption, "Character has changed: " + changed->GetCharacter()->Name);
   EXPECT_EQ(boxes[0].flags, platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
   EXPECT_TRUE(Client().subWindowList().contains(sub));
   EXPECT_EQ(ChargenSetting("Width"), "700");
@@ -233,6 +234,31 @@ TEST_F(CharacterWindowTest, ClosingKeepsTheWindowsSizeUnlessASaveIsCancelled) {
   EXPECT_TRUE(Client().activeSubWindow()->isMinimized());
 }
 
+// Window > Close All asks each changed window in turn, naming its character;
+// Cancel stops there, and that window and those after it stay open.
+TEST_F(CharacterWindowTest, CloseAllStopsAtCancelAndNamesEachCharacter) {
+  StartShown();
+  std::vector<QMdiSubWindow*> subs;
+  for (const char* name : {"Ann", "Brom", "Cara"}) {
+    RGCharacterMDIChild* window = NewWindow();
+    window->GetCharacter()->Name = name;
+    window->SetChanged(true);
+    subs.push_back(Client().activeSubWindow());
+  }
+  ui.Reset();
+  ui.answers = {platform::IDNO, platform::IDCANCEL, platform::IDNO};
+  Run(resources::CM_CLOSECHILDREN);
+  Settle();
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].caption, "Character has changed: Ann");
+  EXPECT_EQ(boxes[1].caption, "Character has changed: Brom");
+  EXPECT_EQ(boxes[1].text, "Do you want to save this character?");
+  EXPECT_FALSE(Client().subWindowList().contains(subs[0]));
+  EXPECT_TRUE(Client().subWindowList().contains(subs[1]));
+  EXPECT_TRUE(Client().subWindowList().contains(subs[2]));
+}
+
 TEST_F(CharacterWindowTest, DamagedWindowSettingsOpenAtTheDefaultSize) {
   StartShown();
   for (const char* width : {"-40", "99999999999", "wide", "0"}) {
@@ -252,31 +278,89 @@ TEST_F(CharacterWindowTest, AltLetterPressesTheShownPagesButtonsOnly) {
   RGCharacterMDIChild* window = NewWindow();
   RGCharMain* main = window->MainPage();
   main->NameEdit->Field()->setFocus();
-  // Alt+E: "F&eats" of the button column.
-  QTest::keyClick(main->NameEdit->Field(), Qt::Key_E, Qt::AltModifier);
+  // Alt+T: "Fea&ts" of the button column.
+  QTest::keyClick(main->NameEdit->Field(), Qt::Key_T, Qt::AltModifier);
   EXPECT_EQ(window->CurrentPage(), kFeatsPage);
-  // Alt+A is the main page's "R&andom": nothing while that page is hidden.
+  // Alt+D is the main page's "Ran&dom": nothing while that page is hidden.
   const QString name = main->NameEdit->GetText();
   window->Button(CM_NEXTPAGE)->setFocus();
-  QTest::keyClick(window->Button(CM_NEXTPAGE), Qt::Key_A, Qt::AltModifier);
+  QTest::keyClick(window->Button(CM_NEXTPAGE), Qt::Key_D, Qt::AltModifier);
   EXPECT_EQ(main->NameEdit->GetText(), name);
-  // The letter no shown button claims goes on to the menu bar, whose "Ch&aracter" menu opens.
-  auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(opened, nullptr);
-  EXPECT_EQ(opened->title(), QStringLiteral("Ch&aracter"));
-  // Escape closes it and a second Escape leaves the menu bar, as a person would.
-  QTest::keyClick(opened, Qt::Key_Escape);
-  if (QWidget* bar = opened->parentWidget(); bar && QApplication::focusWidget() == bar) QTest::keyClick(bar, Qt::Key_Escape);
-  window->Button(CM_NEXTPAGE)->setFocus();
-  QKeyEvent altA(QEvent::KeyPress, Qt::Key_A, Qt::AltModifier);
-  EXPECT_FALSE(main->PreProcessKey(altA, false));
+  QKeyEvent altD(QEvent::KeyPress, Qt::Key_D, Qt::AltModifier);
+  EXPECT_FALSE(main->PreProcessKey(altD, false));
   // Shown again, its button answers.
-  QTest::keyClick(window->Button(CM_NEXTPAGE), Qt::Key_M, Qt::AltModifier);
+  QTest::keyClick(window->Button(CM_NEXTPAGE), Qt::Key_N, Qt::AltModifier);
   EXPECT_EQ(window->CurrentPage(), kMainPage);
   main->NameEdit->Field()->setFocus();
-  QTest::keyClick(main->NameEdit->Field(), Qt::Key_A, Qt::AltModifier);
+  QTest::keyClick(main->NameEdit->Field(), Qt::Key_D, Qt::AltModifier);
   EXPECT_NE(main->NameEdit->GetText(), name);
   EXPECT_EQ(window->GetCharacter()->Name, main->NameEdit->GetText().toStdString());
+}
+
+// Alt+A, the menu bar's "Ch&aracter", opens that menu from the main page (whose
+// random name button once took it) as from any other, and renames no one.
+TEST_F(CharacterWindowTest, AltAOpensTheCharacterMenuFromEveryPage) {
+  StartShown();
+  RGCharacterMDIChild* window = NewWindow();
+  RGCharMain* main = window->MainPage();
+  const QString name = main->NameEdit->GetText();
+  for (int command : {CM_FEATSPAGE, CM_MAINPAGE}) {
+    window->Button(command)->Click();
+    QWidget* focus = command == CM_MAINPAGE ? static_cast<QWidget*>(main->NameEdit->Field()) : window->Button(command);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(main->NameEdit->GetText(), name) << command;
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr) << command;
+    EXPECT_EQ(opened->title(), QStringLiteral("Ch&aracter")) << command;
+    // Escape closes it and a second Escape leaves the menu bar, as a person would.
+    QTest::keyClick(opened, Qt::Key_Escape);
+    if (QWidget* bar = opened->parentWidget(); bar && QApplication::focusWidget() == bar)
+      QTest::keyClick(bar, Qt::Key_Escape);
+  }
+}
+
+// No button of the window, on any page, claims a letter of the menu bar, where
+// it would take the key from the menu; nor one of the button column's, where a
+// page's button would take it from the column (Alt+O rerolling in place of
+// turning to the notes), but for the button of the page itself, which does nothing there.
+TEST_F(CharacterWindowTest, NoButtonSharesItsMnemonicWithTheMenuBarOrTheButtonColumn) {
+  StartShown();
+  RGCharacterMDIChild* window = NewWindow();
+  std::map<char, QString> menus;
+  for (QAction* action : app->MainWindow()->menuBar()->actions())
+    if (const char m = controls::MnemonicOfCaption(action->text())) menus[m] = action->text();
+  ASSERT_EQ(menus.size(), 11u);
+  std::map<char, QString> column;
+  for (int command : std::initializer_list<int>{CM_NEXTPAGE, CM_MAINPAGE, CM_SKILLSPAGE, CM_FEATSPAGE, CM_SPELLSPAGE,
+                                                CM_GEARPAGE, CM_MISCPAGE, CM_NOTESPAGE, resources::CM_EXPORTSHEET}) {
+    const controls::RGButton* button = window->Button(command);
+    ASSERT_NE(button, nullptr) << command;
+    if (!button->Mnemonic()) continue;
+    EXPECT_FALSE(menus.count(button->Mnemonic())) << button->text().toStdString() << " shadows "
+                                                   << menus[button->Mnemonic()].toStdString();
+    EXPECT_TRUE(column.emplace(button->Mnemonic(), button->text()).second) << button->text().toStdString();
+  }
+  const std::pair<int, int> pages[] = {{kMainPage, CM_MAINPAGE},   {kSkillsPage, CM_SKILLSPAGE}, {kFeatsPage, CM_FEATSPAGE},
+                                       {kSpellsPage, CM_SPELLSPAGE}, {kGearPage, CM_GEARPAGE},   {kMiscPage, CM_MISCPAGE},
+                                       {kNotesPage, CM_NOTESPAGE},   {kPrintPage, 0}};
+  int buttons = 0;
+  for (const auto& [page, command] : pages) {
+    RGPage* shown = window->Page(page);
+    ASSERT_NE(shown, nullptr) << page;
+    const char itself = command ? window->Button(command)->Mnemonic() : 0;
+    std::map<char, QString> own;
+    for (const controls::RGButton* button : shown->findChildren<controls::RGButton*>()) {
+      const char m = button->Mnemonic();
+      if (!m) continue;
+      ++buttons;
+      const std::string what = std::to_string(page) + ": " + button->text().toStdString();
+      EXPECT_FALSE(menus.count(m)) << what << " shadows " << menus[m].toStdString();
+      EXPECT_TRUE(m == itself || !column.count(m)) << what << " shadows " << column[m].toStdString();
+      EXPECT_TRUE(own.emplace(m, button->text()).second) << what << " and " << own[m].toStdString();
+    }
+  }
+  EXPECT_GT(buttons, 5);
 }
 
 TEST_F(CharacterWindowTest, ContextHelpOpensTheTopicOfTheClickedControl) {

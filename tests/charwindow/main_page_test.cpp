@@ -478,7 +478,9 @@ TEST_F(MainPageTest, ReducingBelowAnIntelligenceIncreaseTakesBackItsLanguagePoin
   const int points = Hero().LanguagePoints;
   for (int level = 2; level <= 4; ++level) {
     ui.Reset();
-    if (level == 4) ui.pickAnswers = {kIntelligence};
+    // Each level's spellbook spells are left to learn later.
+    ui.pickAnswers = {platform::RecordingUi::kAnswerLater};
+    if (level == 4) ui.pickAnswers = {kIntelligence, platform::RecordingUi::kAnswerLater};
     main.AdvanceButton->click();
     Settle();
   }

@@ -194,4 +194,31 @@ TEST_F(WindowByKeyboardTest, CancelInAChoiceANewLevelAsksTakesTheLevelBack) {
   }
 }
 
+// A wizard's second level asks for two spellbook spells: Cancel there takes the
+// level back as any other choice does; "Learn Later" keeps it, the spells left
+// to learn on the spells page.
+TEST_F(WindowByKeyboardTest, CancelInTheSpellbookChoiceTakesTheLevelBack) {
+  StartShown();
+  for (const int answer : {-1, platform::RecordingUi::kAnswerLater}) {
+    RGCharacterMDIChild* window = MakeCharacter("Human", "Wizard", {10, 14, 12, 16, 10, 8}, 1);
+    ASSERT_NE(window, nullptr);
+    character& c = *window->GetCharacter();
+    const int levels = c.LastLevel;
+    const int left = c.GetSpellbookSpellsLeft(-1);
+    window->SetChanged(false);
+    ui.Reset();
+    RouteRequestsToTheWindows();
+    ui.pickAnswers = {answer};
+    window->MainPage()->AdvanceButton->click();
+    Settle();
+    const bool later = answer == platform::RecordingUi::kAnswerLater;
+    ASSERT_EQ(ui.CallsOf("InputBox").size(), 1u) << answer;
+    EXPECT_EQ(ui.CallsOf("InputBox")[0].caption, "Spellbook");
+    EXPECT_EQ(c.LastLevel, later ? levels + 1 : levels) << answer;
+    EXPECT_EQ(c.GetSpellbookSpellsLeft(-1), later ? left + 2 : left) << answer;
+    EXPECT_EQ(window->Changed(), later) << answer;
+    ui.characterWindow = nullptr;
+  }
+}
+
 }  // namespace

@@ -207,6 +207,21 @@ TEST_F(InputBoxTest, TheTemplatesGiveCaptionsButtonsAndTheWiderListOfTheBoxThatR
   EXPECT_EQ(untitled.windowTitle(), QStringLiteral("Select or Add"));
 }
 
+// The box that lets a choice be put off: its "Learn Later" button ends it with
+// its own answer, told from a choice and from Cancel.
+TEST_F(InputBoxTest, LearnLaterEndsTheBoxWithItsOwnAnswer) {
+  Entries items{"Arcana", "Bard"};
+  auto box = Open(items, false, kInputBoxLaterTemplate);
+  ASSERT_NE(box->Button(kInputBoxLater), nullptr);
+  EXPECT_EQ(box->Button(kInputBoxLater)->text(), QStringLiteral("Learn &Later"));
+  for (int id : {int{platform::IDOK}, kInputBoxLater, int{platform::IDCANCEL}})
+    EXPECT_TRUE(box->rect().contains(box->Button(id)->geometry())) << id;
+  Select(*box, "Bard");
+  Press(*box, kInputBoxLater);
+  EXPECT_EQ(box->result(), platform::UiServices::kPickListLater);
+  EXPECT_FALSE(box->isVisible());
+}
+
 TEST_F(InputBoxTest, AddNewAppendsWhatIsTypedEvenEmptyAndShowsItOnlyWhenTheSearchMatches) {
   Entries items{"Arcana", "Bard"};
   auto box = Open<TInputBoxAdd>(items, false, kInputBoxAddTemplate);

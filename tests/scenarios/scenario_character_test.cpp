@@ -75,7 +75,7 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
 
   // The spells page: first-level spells shown, the first one offered learned.
   ASSERT_TRUE(program.WaitForFocus(program.MainCaption()));
-  ASSERT_TRUE(program.Press("alt+l"));
+  ASSERT_TRUE(program.Press("alt+p"));
   const QImage noSpells = program.Screenshot("character-spells-page");
   // Back from the Spells button over the other page buttons and the export button
   // to the level boxes, from the ninth level down to the first.
@@ -92,8 +92,9 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   program.Screenshot("character-spell-learned");
 
   // The gear page: Magic, a minor item, a wand, the wand of magic missile.
+  // Alt+G turns to the gear page; there the page's own "Ma&gic" answers it.
   ASSERT_TRUE(program.Press("alt+g"));
-  ASSERT_TRUE(program.Press("alt+m"));
+  ASSERT_TRUE(program.Press("alt+g"));
   for (const char* choice : {"Minor", "Wands", "Wand of Magic Missile (1st)"})
     ASSERT_TRUE(ChooseInSelectionBox(program, choice)) << "no choice of " << choice;
   program.Screenshot("character-gear-wand");

@@ -110,7 +110,7 @@ TEST_F(KeyboardScenario, AnEvokerIsMadeAndGivenAFeatAndAWeaponAndRidOfThemByKeys
   for (const char* candidate : {"Iron Will", "Great Fortitude", "Lightning Reflexes"})
     if (feat.empty() && saved.find(NamedInFile(candidate)) == std::string::npos) feat = candidate;
   ASSERT_FALSE(feat.empty());
-  ASSERT_TRUE(program.Press("alt+e"));
+  ASSERT_TRUE(program.Press("alt+t"));
   ASSERT_TRUE(PressKeyTimes(program, "Tab", kTabsFromFeatsButtonToFeatsOffered));
   ASSERT_TRUE(program.Screen().TypeText(feat.substr(0, 4)));
   program.Screenshot("keyboard-feat-offered");

@@ -100,7 +100,7 @@ TEST_F(RulesChangeScenario, FeatAddedInTheEditorIsTakenAfterARestart) {
   ASSERT_TRUE(program.WaitUntilGone("Character Wizard")) << "the wizard did not take the choices";
   ASSERT_TRUE(program.FocusMainWindow());
   before = program.SettledScreen();
-  ASSERT_TRUE(program.Press("alt+e"));
+  ASSERT_TRUE(program.Press("alt+t"));
   ASSERT_TRUE(program.WaitForScreenChange(before)) << "no feats page";
   ASSERT_TRUE(program.Screen().ClickInWindow(program.MainCaption(), kFirstAvailableFeat.x, kFirstAvailableFeat.y));
   before = program.SettledScreen();

@@ -52,6 +52,18 @@ class AppDialogsTest : public ShellTest {
     Start(true);
     return app->Ui();
   }
+  // Closes the campaign notice as soon as it shows, unticking its box when asked,
+  // and counts it; a notice not shown leaves the count.
+  static void CloseNoticeWhenShown(int& shown, bool untick) {
+    QTimer::singleShot(0, [&shown, untick] {
+      auto* notice = ShownWindow<TCampaignTipDialog>();
+      if (!notice) return;
+      ++shown;
+      EXPECT_EQ(notice->windowTitle(), QStringLiteral("Campaign Information Moved"));
+      if (untick) notice->findChild<QCheckBox*>(QString::number(TTipDialog::kShowCheck))->setChecked(false);
+      notice->accept();
+    });
+  }
 };
 
 TEST_F(AppDialogsTest, PickListsAndPickWindowsAnswerThroughTheUiServices) {
@@ -182,25 +194,29 @@ TEST_F(AppDialogsTest, LongWorkShowsABarThatFillsAndStopsWhenCancelled) {
   EXPECT_TRUE(vui.StepProgress("Feats"));
 }
 
+// The notice shows once a run, as a tip of the day does: a second campaign or
+// configuration editor opened with its box still ticked does not bring it back.
+TEST_F(AppDialogsTest, TheCampaignNoticeShowsOnceARun) {
+  platform::UiServices& vui = Vui();
+  int shown = 0;
+  for (int opened = 0; opened < 3; ++opened) {
+    CloseNoticeWhenShown(shown, false);
+    vui.TipNotice("Campaign Tip", "Campaign Data is now loading.", "Campaign Information Moved");
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_NE(platform::GetProfileString(platform::VellumarIniFile(), "Tips", "Campaign Tip", "1"), "0")
+      << "the box left ticked";
+}
+
 TEST_F(AppDialogsTest, TheCampaignNoticeShowsUntilItsBoxIsUnticked) {
   platform::UiServices& vui = Vui();
   int shown = 0;
-  // Closes the notice when one is shown, unticking its box; a notice not shown leaves it.
-  auto closeNotice = [&shown] {
-    QTimer::singleShot(0, [&shown] {
-      auto* notice = ShownWindow<TCampaignTipDialog>();
-      if (!notice) return;
-      ++shown;
-      EXPECT_EQ(notice->windowTitle(), QStringLiteral("Campaign Information Moved"));
-      notice->findChild<QCheckBox*>(QString::number(TTipDialog::kShowCheck))->setChecked(false);
-      notice->accept();
-    });
-  };
-  closeNotice();
+  CloseNoticeWhenShown(shown, true);
   vui.TipNotice("Campaign Tip", "Campaign Data is now loading.", "Campaign Information Moved");
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(platform::GetProfileString(platform::VellumarIniFile(), "Tips", "Campaign Tip", ""), "0");
-  closeNotice();
+  CloseNoticeWhenShown(shown, true);
   vui.TipNotice("Campaign Tip", "Campaign Data is now loading.", "Campaign Information Moved");
   QApplication::processEvents();
   EXPECT_EQ(shown, 1);

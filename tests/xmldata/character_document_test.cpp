@@ -1,6 +1,7 @@
 // The character document: a full character written and read back, the texts a
 // sheet shows, the spells section, the reader's skips and bounds, and the
 // character embedded in a character-list item.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,10 +15,12 @@
 #include "rules/object_data.h"
 #include "rules/text_utils.h"
 #include "tests/character/character_fixture.h"
+#include "tests/support/html_check.h"
 #include "tests/xmldata/xml_test_support.h"
 #include "xmldata/character_document.h"
 #include "xmldata/character_document_texts.h"
 #include "xmldata/character_lists_xml.h"
+#include "xmldata/transform_xml_file.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
@@ -503,6 +506,45 @@ TEST_F(CharacterDocumentTest, ListItemEmbedsAnXmlCharacterOnly) {
     embedded.push_back(character ? AttrOf(character, "Name") : "-");
   }
   EXPECT_EQ(embedded, (std::vector<std::string>{"Ayla", "-", "-"}));
+}
+
+// The campaign export lists a character list's characters as its window does:
+// each with its level, race, classes and hit points; one whose file is gone by
+// its name alone.
+TEST_F(CharacterDocumentTest, TheCampaignExportListsTheCharactersOfAList) {
+  character c;
+  BuildSample(c);
+  c.HitPoints = 17;
+  SaveXml(c, "Ayla.xml");
+  RGCharList list;
+  list.name = "Party";
+  for (const std::string name : {"Ayla", "Gone"}) {
+    RGCharListItem item;
+    item.name = name;
+    item.path = TempPath(name + ".xml").string();
+    list.AppendEntry(item);
+  }
+  NewSchemaDoc written("Campaign-File");
+  WriteCharacterList(list, written.ns, XmlAddChild(written.root, written.ns, "Character-Collection"));
+  const std::filesystem::path xml = TempPath("campaign.xml"), html = TempPath("campaign.html");
+  std::ofstream(xml, std::ios::binary) << written.Text();
+  ASSERT_GE(gXmlConfig.LoadAndClassify(xml.string()), 0);
+  const std::filesystem::path stylesheet =
+      std::filesystem::path(VELLUMAR_SOURCE_DATA) / "Stylesheets" / "Campaign Stylesheet 35.XSL";
+  ASSERT_TRUE(TransformXmlFile(xml.string(), stylesheet.string(), html.string()));
+  std::ifstream in(html, std::ios::binary);
+  const HtmlReading page = ReadHtml(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_EQ(page.errors, 0);
+  // The page's words, one blank between each: a row reads as its cells.
+  std::string words;
+  for (char ch : page.text)
+    if (!std::isspace(static_cast<unsigned char>(ch)))
+      words += ch;
+    else if (!words.empty() && words.back() != ' ')
+      words += ' ';
+  for (const char* shown : {"Party Character Level Race Classes HP", "Ayla 3 Human Fighter 1/Wizard 2 17",
+                            "Gone (file not found)"})
+    EXPECT_NE(words.find(shown), std::string::npos) << shown << " in " << words;
 }
 
 }  // namespace
