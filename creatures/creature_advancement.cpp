@@ -266,25 +266,38 @@ int HitDicePerChallengeRating(int creatureType) {
   return 4;
 }
 
-int AdvancementSizeFor(const RGCreature& creature, int hitDiceCode) {
-  if (!creature.stats) return -1;
+std::array<std::optional<AdvancementBand>, 3> CreatureAdvancementBands(const RGCreature& creature) {
+  std::array<std::optional<AdvancementBand>, 3> bands;
+  if (!creature.stats) return bands;
   const RGMonsterStats& s = *creature.stats;
-  const int ownSize = OwnSize(creature);
-  const std::array<int, 3> widths = {std::max(0, s.advanceSameSize), std::max(0, s.advanceOneLarger),
-                                     std::max(0, s.advanceTwoLarger)};
-  long long from = static_cast<long long>(OwnHitDiceCode(creature)) + 1;
-  int size = ownSize;
-  bool anyBand = false;
-  for (std::size_t band = 0; band < widths.size(); ++band) {
-    if (widths[band] > 0) {
-      anyBand = true;
-      if (hitDiceCode < from) return size;
-      size = std::min(ownSize + static_cast<int>(band), std::max(ownSize, kColossalSize));
-      if (hitDiceCode <= from + widths[band]) return size;
-    }
-    from += widths[band] + 1;
+  const std::array<int, 3> widths = {s.advanceSameSize, s.advanceOneLarger, s.advanceTwoLarger};
+  std::array<bool, 3> present{};
+  bool followed = false;  // by a band, or by a width marked "no band"
+  for (std::size_t band = widths.size(); band-- > 0;) {
+    present[band] = widths[band] > 0 || (widths[band] == 0 && followed);
+    followed = followed || widths[band] != 0;
   }
-  return anyBand ? size : -1;
+  const int ownSize = OwnSize(creature);
+  // Computed wide: damaged records may hold huge numbers.
+  long long from = static_cast<long long>(OwnHitDiceCode(creature)) + 1;
+  for (std::size_t band = 0; band < widths.size(); ++band) {
+    if (!present[band]) continue;
+    const int size = std::min(ownSize + static_cast<int>(band), std::max(ownSize, kColossalSize));
+    bands[band] = AdvancementBand{size, from, from + widths[band]};
+    from += static_cast<long long>(widths[band]) + 1;
+  }
+  return bands;
+}
+
+int AdvancementSizeFor(const RGCreature& creature, int hitDiceCode) {
+  int size = -1;
+  for (const std::optional<AdvancementBand>& band : CreatureAdvancementBands(creature)) {
+    if (!band) continue;
+    if (size < 0) size = OwnSize(creature);
+    if (hitDiceCode < band->fromCode) return size;
+    size = band->size;
+  }
+  return size;
 }
 
 int AdvancedChallengeRating(const RGCreature& creature, int hitDiceCode, int size) {

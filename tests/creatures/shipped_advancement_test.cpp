@@ -158,6 +158,92 @@ TEST_F(ShippedAdvancementTest, AdvancedCreaturesHoldTheImprovingMonstersFigures)
   }
 }
 
+// Advancement lines of the SRD, and what the first hit die added gives: the
+// first band's size and the challenge rating raised by the hit dice added (none
+// for one die) and by 1 for growing to Large or larger.
+TEST_F(ShippedAdvancementTest, AdvancementLinesStartOneDieAboveTheCreature) {
+  struct Line {
+    const char* name;
+    std::array<const char*, 3> bands;
+    int firstSize;
+    const char* challenge;  // at the first band's first hit die
+    int toFirstBand;        // hit dice added to reach it
+  };
+  const Line lines[] = {
+      // No band at their own size: the first band one size up starts at once.
+      {"Babau", {"--", "Large (8-14)", "Huge (15-21)"}, 5, "7", 1},                       // 7 HD, CR 6
+      {"Formian Queen", {"--", "Huge (21-30)", "Gargantuan (31-40)"}, 6, "18", 1},       // 20 HD, CR 17
+      {"Gibbering Mouther", {"--", "Large (5-12)", "--"}, 5, "6", 1},                     // 4 HD, CR 5
+      {"Nightcrawler", {"--", "Colossal (26-50)", "--"}, 8, "19", 1},                     // 25 HD, CR 18
+      {"Spider Eater", {"--", "Huge (5-12)", "--"}, 6, "6", 1},                           // 4 HD, CR 5
+      {"Octopus", {"--", "Medium-size (3-6)", "--"}, 4, "1", 1},                          // Medium: no +1
+      {"Wyvern", {"--", "Huge (8-10)", "Gargantuan (11-21)"}, 6, "7", 1},                // 7 HD, CR 6
+      {"Assassin Vine", {"--", "Huge (5-16)", "Gargantuan (17-32)"}, 6, "4", 1},         // 4 HD, CR 3
+      {"Dire Badger", {"--", "Large (4-9)", "--"}, 5, "3", 1},                            // 3 HD, CR 2
+      {"Thoqqua", {"--", "Large (4-9)", "--"}, 5, "3", 1},                                // 3 HD, CR 2
+      // 15 HD Large outsider, CR 8: at 25 HD, +5 for 10 HD and +1 for Huge.
+      {"Elder Arrowhawk", {"Large (16-24)", "Huge (25-32)", "--"}, 6, "14", 10},
+      // Bands of a single hit die.
+      {"Ravid", {"Medium-size (4)", "Large (5-9)", "--"}, 4, "5", 1},
+      {"Hyena", {"Medium-size (3)", "Large (4-5)", "--"}, 4, "1", 1},
+      {"Wolf", {"Medium-size (3)", "Large (4-6)", "--"}, 4, "1", 1},
+      {"Ankheg", {"Large (4)", "Huge (5-9)", "--"}, 5, "3", 1},
+      {"Badger", {"Small (2)", "--", "--"}, 3, "1/2", 1},
+      {"Small Fire Elemental", {"Small (3)", "--", "--"}, 3, "1", 1},
+      {"Phasm", {"Medium-size (16-21)", "--", "--"}, 4, "7", 1},  // 15 HD, CR 7
+  };
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.name);
+    ExpectAllAdvancementBands({line.name, line.bands});
+    RGCreature& creature = Select(line.name);
+    ASSERT_TRUE(StepCreatureNumber(creature, CreatureStep::HitDiceCode, line.toFirstBand));
+    EXPECT_EQ(creature.stats->size, line.firstSize);
+    EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), line.challenge);
+  }
+}
+
+// Every creature's line reads as the SRD writes one: its bands follow one another
+// from one hit die above its own, each a size larger than the one before, and
+// the hit dice of each band give the band's size on the creature page, with the
+// challenge rating's +1 for a size of Large or larger gained.
+TEST_F(ShippedAdvancementTest, EveryAdvancementLineFollowsOnFromTheCreaturesHitDice) {
+  int lines = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    SCOPED_TRACE(name);
+    RGCreature& creature = Select(name);
+    const int ownCode = creature.stats->hitDiceCode;
+    const int ownSize = creature.stats->size;
+    const int ownCR = creature.stats->challengeRating;
+    long long next = HitDiceForCode(ownCode + 1);
+    int firstSize = -1;
+    for (int band = 0; band < 3; ++band) {
+      std::string text;
+      creature.AdvancementText(band, text);
+      if (text == "--") continue;
+      const std::size_t open = text.find(" (");
+      ASSERT_NE(open, std::string::npos) << text;
+      EXPECT_EQ(FindSizeByName(text.substr(0, open)), std::min(ownSize + band, 8)) << text;
+      const int from = std::atoi(text.c_str() + open + 2);
+      const std::size_t dash = text.find('-', open);
+      const int to = dash == std::string::npos ? from : std::atoi(text.c_str() + dash + 1);
+      EXPECT_EQ(from, next) << text;
+      EXPECT_GE(to, from) << text;
+      next = to + 1LL;
+      if (firstSize < 0) firstSize = std::min(ownSize + band, 8);
+    }
+    if (firstSize < 0) continue;
+    ++lines;
+    ASSERT_TRUE(StepCreatureNumber(creature, CreatureStep::HitDiceCode, 1));
+    EXPECT_EQ(creature.stats->size, firstSize);
+    if (firstSize > ownSize && firstSize >= 5) {
+      EXPECT_GT(creature.stats->challengeRating, ownCR) << "one die and a size of Large or larger";
+    }
+    ASSERT_TRUE(StepCreatureNumber(creature, CreatureStep::HitDiceCode, -1));
+    EXPECT_EQ(creature.stats->hitDiceCode, ownCode);
+  }
+  EXPECT_GT(lines, 300);
+}
+
 // Advanced and written back, the creature reads as advanced; reduced to its own
 // hit dice it is the creature of the file again.
 TEST_F(ShippedAdvancementTest, AnAdvancedCreatureKeepsItsOwnFiguresInTheFile) {
