@@ -66,6 +66,62 @@ TEST_F(ShippedAdvancementTest, EverySizeOfEveryCreatureComesBackToTheCreature) {
   EXPECT_GT(withDice, 500);
 }
 
+// The SRD's size modifiers by size, Fine to Colossal: to armor class and attack,
+// and to grapple.
+constexpr std::array<int, 9> kArmorClassSize = {8, 4, 2, 1, 0, -1, -2, -4, -8};
+constexpr std::array<int, 9> kGrappleSize = {-16, -12, -8, -4, 0, 4, 8, 12, 16};
+// Natural armor from each size to the next (Fine to Diminutive ... Gargantuan
+// to Colossal), by the table of changes to statistics by size.
+constexpr std::array<int, 8> kNaturalArmorStep = {0, 0, 0, 0, 2, 3, 4, 5};
+
+int NaturalArmorChange(int from, int to) {
+  int change = 0;
+  for (int size = std::min(from, to); size < std::max(from, to); ++size)
+    change += kNaturalArmorStep[static_cast<std::size_t>(size)];
+  return to > from ? change : -change;
+}
+
+int Modifier(int score) { return score / 2 - 5; }
+
+// Every creature made each size from two smaller to two larger than its own:
+// its armor class, touch armor class and grapple move by the size table's
+// modifiers, with what its new Strength, Dexterity and natural armor give.
+TEST_F(ShippedAdvancementTest, EveryCreatureMadeAnotherSizeTakesThatSizesModifiers) {
+  int changes = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    RGCreature& creature = Select(name);
+    const int own = creature.stats->size;
+    if (own < 0 || own > 8) continue;
+    creature.ShownArmorClass();
+    const CreatureArmorClass before = creature.StatblockArmorClass();
+    const int grappleBefore = creature.characterPtr->GetGrapple();
+    const int dexterityBefore = creature.characterPtr->GetDexBonusToAC();
+    const int strengthBefore = creature.abilities[0];
+    for (int size = std::max(0, own - 2); size <= std::min(8, own + 2); ++size) {
+      if (size == own) continue;
+      SCOPED_TRACE(name + " made size " + std::to_string(size));
+      SetCreatureSize(creature, size);
+      creature.ShownArmorClass();
+      const CreatureArmorClass& after = creature.StatblockArmorClass();
+      const int sizeChange = kArmorClassSize[static_cast<std::size_t>(size)] - kArmorClassSize[static_cast<std::size_t>(own)];
+      // Dexterity as its armor and load let it count.
+      const int dexterityChange = creature.characterPtr->GetDexBonusToAC() - dexterityBefore;
+      const int natural = std::max(0, before.bonuses[0] + NaturalArmorChange(own, size));
+      EXPECT_EQ(after.bonuses[0], natural);
+      EXPECT_EQ(after.touch - before.touch, sizeChange + dexterityChange);
+      EXPECT_EQ(after.total - before.total, sizeChange + dexterityChange + natural - before.bonuses[0]);
+      if (strengthBefore >= 0) {
+        const int grappleChange = kGrappleSize[static_cast<std::size_t>(size)] - kGrappleSize[static_cast<std::size_t>(own)];
+        EXPECT_EQ(creature.characterPtr->GetGrapple() - grappleBefore,
+                  grappleChange + Modifier(creature.abilities[0]) - Modifier(strengthBefore));
+      }
+      ++changes;
+      SetCreatureSize(creature, own);
+    }
+  }
+  EXPECT_GT(changes, 2000);
+}
+
 // A creature advanced or resized, as the page shows it. Its figures by the
 // SRD: base attack by type (3/4 of the hit dice for aberrations, animals and
 // giants, all of them for magical beasts), hit points the dice's average and
