@@ -11,6 +11,7 @@
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
 #include "rules/int_range.h"
+#include "rules/object_data.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 
@@ -82,6 +83,25 @@ int OriginalType(const RGCreature& creature) {
   return creature.stats->creatureType;
 }
 
+// "40 ft./30 ft.": a space wider than the size table's (a Colossal monstrous
+// spider's) shows figures of the creature's own, not the table's.
+bool SpaceBeyondTable(std::string_view text, int size) {
+  if (TableSize(size) < static_cast<std::size_t>(kSmallSize)) return false;
+  std::size_t at = 0;
+  long long space = 0;
+  if (!ReadLeadingNumber(text, at, space) || text.substr(at, 4) != " ft.") return false;
+  at = 0;
+  long long table = 0;
+  ReadLeadingNumber(kSpaceAndReach[TableSize(size)].space, at, table);
+  return space > table;
+}
+
+// A manufactured weapon with reach: it doubles its wielder's natural reach.
+bool IsReachWeapon(std::string_view name) {
+  const Obj_Data* weapon = gConfigData ? gConfigData->ObjectAt(gConfigData->FindObjectAny(name)) : nullptr;
+  return weapon && (weapon->SpecialFlags() & kFlagReach) != 0;
+}
+
 bool IsLongBodiedType(int type) {
   const std::string name = ConfiguredTypeName(type);
   for (const char* longType : {"Animal", "Beast", "Magical Beast", "Vermin", "Dragon", "Ooze"})
@@ -89,9 +109,10 @@ bool IsLongBodiedType(int type) {
   return false;
 }
 
-// Long or tall: as its reach shows at Large and above, else as its type has it.
+// Long or tall: as its reach shows at Large and above, else (or when its space
+// is not the table's) as its type has it.
 bool IsLongBodied(const RGCreature& creature, const SizedText& faceReach) {
-  if (faceReach.size >= kLargeSize) {
+  if (faceReach.size >= kLargeSize && !SpaceBeyondTable(faceReach.text, faceReach.size)) {
     const std::string_view text = faceReach.text;
     std::size_t at = text.find("/");
     long long reach = 0;
@@ -245,15 +266,22 @@ std::string SpaceAndReachAt(std::string_view text, int fromSize, int toSize, boo
     return std::string(text);
   std::string rest(text.substr(at + 4));
   // A swarm reaches nowhere at any size; any other reach keeps what it has
-  // beyond the usual one.
+  // beyond the usual one, unless its space shows figures beyond the table's.
   const bool reachesNone = reach == 0 && TableSize(fromSize) >= static_cast<std::size_t>(kSmallSize);
-  const long long beyond = reach - NaturalReach(fromSize, longBodied);
+  const long long beyond = SpaceBeyondTable(text, fromSize) ? 0 : reach - NaturalReach(fromSize, longBodied);
   const long long newReach = reachesNone ? 0 : std::max(0LL, NaturalReach(toSize, longBodied) + beyond);
-  // "(15 ft. with bite)": a longer reach of one attack moves as the reach does.
+  // "(15 ft. with bite)": a longer reach of one attack moves as the reach does;
+  // "(10 ft. with glaive)": a reach weapon's is twice the reach.
   std::size_t number = 2;
   long long longer = 0;
-  if (rest.rfind(" (", 0) == 0 && ReadLeadingNumber(rest, number, longer) && rest.compare(number, 4, " ft.") == 0)
-    rest = " (" + std::to_string(std::max(0LL, longer + newReach - reach)) + rest.substr(number);
+  if (rest.rfind(" (", 0) == 0 && ReadLeadingNumber(rest, number, longer) && rest.compare(number, 4, " ft.") == 0) {
+    constexpr std::string_view kWith = " ft. with ";
+    std::string_view weapon = std::string_view(rest).substr(number);
+    weapon = weapon.substr(0, weapon.find(')'));
+    const bool reachWeapon = weapon.rfind(kWith, 0) == 0 && IsReachWeapon(weapon.substr(kWith.size()));
+    const long long moved = reachWeapon && longer == 2 * reach ? 2 * newReach : longer + newReach - reach;
+    rest = " (" + std::to_string(std::max(0LL, moved)) + rest.substr(number);
+  }
   return FormatToString("%s/%lld ft.", kSpaceAndReach[TableSize(toSize)].space, newReach) + rest;
 }
 

@@ -122,6 +122,42 @@ TEST_F(ShippedAdvancementTest, EveryCreatureMadeAnotherSizeTakesThatSizesModifie
   EXPECT_GT(changes, 2000);
 }
 
+// Space and reach by the SRD's size table (tall: Large 10/10, Huge 15/15; long:
+// Large 10/5, Huge 15/10, Gargantuan 20/15), a reach weapon doubling the natural
+// reach; and a manufactured weapon's dice by the weapon table.
+TEST_F(ShippedAdvancementTest, AResizedCreaturesReachAndWeaponsFollowTheTables) {
+  struct Case {
+    const char* name;
+    int size;
+    const char* faceReach;
+  };
+  const Case cases[] = {
+      // 40 ft./30 ft. at Colossal are the vermin's own figures: smaller, they are long.
+      {"Colossal Monstrous Spider", 7, "20 ft./15 ft."},
+      {"Colossal Monstrous Scorpion", 6, "15 ft./10 ft."},
+      {"Gargantuan Monstrous Spider", 5, "10 ft./5 ft."},
+      {"Bearded Devil", 5, "10 ft./10 ft. (20 ft. with glaive)"},        // Medium 5 ft. (10 ft. with glaive)
+      {"Horned Devil", 6, "15 ft./15 ft. (30 ft. with spiked chain)"},  // Large 10 ft. (20 ft.)
+      {"Horned Devil", 4, "5 ft./5 ft. (10 ft. with spiked chain)"},
+      {"Young Red Dragon", 6, "15 ft./10 ft. (15 ft. with bite)"},       // a bite's longer reach keeps its 5 ft.
+  };
+  for (const Case& c : cases) {
+    RGCreature& creature = Select(c.name);
+    SetCreatureSize(creature, c.size);
+    EXPECT_EQ(creature.stats->faceReach, c.faceReach) << c.name << " made size " << c.size;
+  }
+  // A Large ogre's greatclub (a Medium 1d10) is 1d10 at Medium and 1d8 at Small.
+  RGCreature& ogre = Select("Ogre");
+  const int club = ogre.attacks.FindByName("Greatclub");
+  ASSERT_GE(club, 0);
+  for (const auto& [size, sides] : {std::pair{4, 10}, std::pair{3, 8}}) {
+    SetCreatureSize(ogre, size);
+    const RGCreatureAttack& a = ogre.attacks.Items[static_cast<std::size_t>(club)];
+    EXPECT_EQ(a.numDice, 1) << size;
+    EXPECT_EQ(a.sizeDice, sides) << size;
+  }
+}
+
 // A creature advanced or resized, as the page shows it. Its figures by the
 // SRD: base attack by type (3/4 of the hit dice for aberrations, animals and
 // giants, all of them for magical beasts), hit points the dice's average and
