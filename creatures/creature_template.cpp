@@ -11,6 +11,7 @@
 #include "creatures/full_attack_rules.h"
 #include "creatures/monster_stats.h"
 #include "creatures/stat_block_check.h"
+#include "creatures/template_qualities.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
@@ -209,6 +210,8 @@ bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName) 
   if (who->SumAffects(kAffectNoSkills, "Any") > 0) creature.skills.Clear();
   creature.feats.Add(std::string(templateName));
   TakeScores(creature, *who);
+  DropTakenAwayDamageReduction(creature, *who);
+  s.speed = SpeedAfterTemplate(templateName, s.speed);
 
   // Built again from the creature, the character holds exactly its feats.
   creature.DropCharacter();
