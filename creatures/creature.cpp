@@ -236,11 +236,7 @@ void RGCreature::FollowAttackFigures() {
   for (RGCreatureAttack& a : ruled) a.numDice = std::max(a.numDice, 1);
   const std::vector<RuleFigures> was = RecordFiguresByRules(before, ruled);
   const std::vector<RuleFigures> is = RecordFiguresByRules(now, ruled);
-  for (std::size_t i = 0; i < attacks.Items.size(); ++i) {
-    RGCreatureAttack& a = attacks.Items[i];
-    if (is[i].rolled && was[i].rolled) a.bonus = ClampToInt(a.bonus + is[i].bonus - was[i].bonus);
-    if (is[i].damaged && was[i].damaged) a.modifier = ClampToInt(a.modifier + is[i].damage - was[i].damage);
-  }
+  for (std::size_t i = 0; i < attacks.Items.size(); ++i) FollowRecordFigures(before, now, was[i], is[i], attacks.Items[i]);
   // A creature that grows or shrinks deals its attacks' damage at its new size.
   if (now.size != before.size) ResizeAttackDice(*this, before.size, now.size);
   RewriteAttackLines({attackFollowing, fullFollowing});

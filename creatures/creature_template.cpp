@@ -11,6 +11,7 @@
 #include "creatures/full_attack_rules.h"
 #include "creatures/monster_stats.h"
 #include "creatures/stat_block_check.h"
+#include "creatures/template_attack_dice.h"
 #include "creatures/template_qualities.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
@@ -25,8 +26,6 @@ namespace {
 
 // The race's mark for an ability the creature lacks.
 constexpr int kAbilityTakenAway = -40;
-// The size whose figures a template gives for its natural attacks.
-constexpr int kTemplateAttackSize = 4;
 
 // The affects of the template the character took and of every feat it gave in
 // turn (a template's part for the creature's size, type or hit dice), the
@@ -102,7 +101,7 @@ long long DiceTwiceAverage(int count, int sides) { return static_cast<long long>
 
 // Adds the template's natural attacks at the creature's size; an attack of the
 // same name keeps the better dice. New attacks take the figures the rules give.
-void AddGivenAttacks(RGCreature& creature, const std::vector<GivenAttack>& given) {
+void AddGivenAttacks(RGCreature& creature, std::string_view templateName, const std::vector<GivenAttack>& given) {
   bool first = true;
   for (const GivenAttack& g : given) {
     const bool primary = first;
@@ -110,7 +109,7 @@ void AddGivenAttacks(RGCreature& creature, const std::vector<GivenAttack>& given
     if (g.dice < 1 || g.sides < 1) continue;
     int count = g.dice;
     int sides = g.sides;
-    ResizeDice(kTemplateAttackSize, creature.stats->size, count, sides);
+    TemplateAttackDiceAt(templateName, g.name, creature.stats->size, count, sides);
     const int at = creature.attacks.FindByName(g.name);
     if (at >= 0) {
       RGCreatureAttack& own = creature.attacks.Items[static_cast<std::size_t>(at)];
@@ -241,7 +240,7 @@ bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName) 
 
   // The attacks follow the creature's new figures, then the template's own join them.
   creature.MarkEdited();
-  AddGivenAttacks(creature, given);
+  AddGivenAttacks(creature, templateName, given);
   creature.SyncNaturalAttacks();
   creature.NoteAttackFigures();
   creature.RewriteAttackLines(following);

@@ -14,6 +14,7 @@
 
 #include "character/affect_types.h"
 #include "creatures/creature_editing.h"
+#include "creatures/template_attack_dice.h"
 #include "creatures/template_qualities.h"
 #include "rules/feats.h"
 #include "tests/support/shipped_rules.h"
@@ -329,10 +330,9 @@ TEST_F(ShippedTemplatesTest, TheSrdsZombiesAndSkeletonsComeFromTheirBaseCreature
       {"Wolf", "Skeleton", "Wolf Skeleton", {}},
       {"Owlbear", "Skeleton", "Owlbear Skeleton", {}},
       {"Troll", "Skeleton", "Troll Skeleton", {}},
-      // The chimera's three heads bite at their full bonus (a convention of the
-      // creature file); without Multiattack the attack rules count the second
-      // and third as secondary attacks.
-      {"Chimera", "Skeleton", "Chimera Skeleton", {"attacks"}},
+      // The chimera's three heads bite at their full bonus (+7), as primary
+      // attacks the lost Multiattack does not move; its claws go to +2.
+      {"Chimera", "Skeleton", "Chimera Skeleton", {}},
       // The sample drops the ettin's hide armor.
       {"Ettin", "Skeleton", "Ettin Skeleton", {"armor class"}},
       // The sample drops the giant's chain shirt and slams; the giant's
@@ -403,6 +403,28 @@ TEST_F(ShippedTemplatesTest, ZombiesAndSkeletonsKeepNoneOfTheBaseCreaturesQualit
             "30 ft., fly 50 ft. (perfect), swim 20 ft.");
   EXPECT_EQ(SpeedAfterTemplate("Zombie", "fly 40 ft. (good)"), "fly 40 ft. (clumsy)");
   EXPECT_EQ(SpeedAfterTemplate("Celestial Creature", "20 ft., fly 60 ft. (poor)"), "20 ft., fly 60 ft. (poor)");
+}
+
+// A zombie's slam and a skeleton's claws deal their templates' damage by size,
+// Fine to Colossal, where it parts from the size table (a Gargantuan slam 2d8,
+// a Colossal claw 2d8); a Gargantuan roc made a zombie slams for 2d8.
+TEST_F(ShippedTemplatesTest, ZombieSlamsAndSkeletonClawsDealTheirTemplatesDamage) {
+  const std::array<const char*, 9> slam = {"1d1", "1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "2d8", "4d6"};
+  const std::array<const char*, 9> claw = {"1d1", "1d1", "1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "2d8"};
+  for (int size = 0; size < 9; ++size) {
+    const auto at = static_cast<std::size_t>(size);
+    int count = 1, sides = 6;
+    TemplateAttackDiceAt("Zombie", "Slam", size, count, sides);
+    EXPECT_EQ(std::to_string(count) + "d" + std::to_string(sides), slam[at]) << "slam at size " << size;
+    count = 1, sides = 4;
+    TemplateAttackDiceAt("Skeleton", "Claw", size, count, sides);
+    EXPECT_EQ(std::to_string(count) + "d" + std::to_string(sides), claw[at]) << "claw at size " << size;
+  }
+  RGCreature& roc = Templated("Roc", "Zombie");
+  const int at = roc.attacks.FindByName("Slam");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(roc.attacks.Items[static_cast<std::size_t>(at)].numDice, 2);
+  EXPECT_EQ(roc.attacks.Items[static_cast<std::size_t>(at)].sizeDice, 8);
 }
 
 // The SRD builds its lich on an 11th-level human wizard and its vampire on a
