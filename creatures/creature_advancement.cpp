@@ -102,12 +102,7 @@ bool IsReachWeapon(std::string_view name) {
   return weapon && (weapon->SpecialFlags() & kFlagReach) != 0;
 }
 
-bool IsLongBodiedType(int type) {
-  const std::string name = ConfiguredTypeName(type);
-  for (const char* longType : {"Animal", "Beast", "Magical Beast", "Vermin", "Dragon", "Ooze"})
-    if (platform::EqualsNoCase(name, longType)) return true;
-  return false;
-}
+bool IsLongBodiedType(int type) { return FactsOfType(ConfiguredTypeName(type)).longBodied; }
 
 // Long or tall: as its reach shows at Large and above, else (or when its space
 // is not the table's) as its type has it.
@@ -286,12 +281,7 @@ std::string SpaceAndReachAt(std::string_view text, int fromSize, int toSize, boo
 }
 
 int HitDicePerChallengeRating(int creatureType) {
-  const std::string name = ConfiguredTypeName(creatureType);
-  for (const char* type : {"Dragon", "Outsider"})
-    if (platform::EqualsNoCase(name, type)) return 2;
-  for (const char* type : {"Animal", "Beast", "Magical Beast", "Monstrous Humanoid"})
-    if (platform::EqualsNoCase(name, type)) return 3;
-  return 4;
+  return FactsOfType(ConfiguredTypeName(creatureType)).hitDicePerChallengeRating;
 }
 
 std::array<std::optional<AdvancementBand>, 3> CreatureAdvancementBands(const RGCreature& creature) {
