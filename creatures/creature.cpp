@@ -236,11 +236,7 @@ void RGCreature::FollowAttackFigures() {
   for (RGCreatureAttack& a : ruled) a.numDice = std::max(a.numDice, 1);
   const std::vector<RuleFigures> was = RecordFiguresByRules(before, ruled);
   const std::vector<RuleFigures> is = RecordFiguresByRules(now, ruled);
-  for (std::size_t i = 0; i < attacks.Items.size(); ++i) {
-    RGCreatureAttack& a = attacks.Items[i];
-    if (is[i].rolled && was[i].rolled) a.bonus = ClampToInt(a.bonus + is[i].bonus - was[i].bonus);
-    if (is[i].damaged && was[i].damaged) a.modifier = ClampToInt(a.modifier + is[i].damage - was[i].damage);
-  }
+  for (std::size_t i = 0; i < attacks.Items.size(); ++i) FollowRecordFigures(before, now, was[i], is[i], attacks.Items[i]);
   // A creature that grows or shrinks deals its attacks' damage at its new size.
   if (now.size != before.size) ResizeAttackDice(*this, before.size, now.size);
   RewriteAttackLines({attackFollowing, fullFollowing});
@@ -273,24 +269,15 @@ void RGCreature::HitDiceText(std::string& out) const {
 
 void RGCreature::AdvancementText(int band, std::string& out) {
   out = "--";
-  if (band < 0 || band > 2 || !stats) return;
-  RGMonsterStats& s = *stats;
-  s.advanceSameSize = std::max(0, s.advanceSameSize);
-  s.advanceOneLarger = std::max(0, s.advanceOneLarger);
-  s.advanceTwoLarger = std::max(0, s.advanceTwoLarger);
-  const std::array<int, 3> widths = {s.advanceSameSize, s.advanceOneLarger, s.advanceTwoLarger};
-  if (widths[static_cast<std::size_t>(band)] == 0) return;
-  // Computed wide: damaged records may hold huge numbers.
-  const int ownCode = ownFigures ? ownFigures->hitDiceCode : s.hitDiceCode;
-  const int ownSize = ownFigures ? ownFigures->size : s.size;
-  long long from = static_cast<long long>(ownCode) + 1;
-  for (int b = 0; b < band; ++b) from += widths[static_cast<std::size_t>(b)] + 1;
-  const long long to = from + widths[static_cast<std::size_t>(band)];
+  if (band < 0 || band > 2) return;
+  const std::optional<AdvancementBand> shown = CreatureAdvancementBands(*this)[static_cast<std::size_t>(band)];
+  if (!shown) return;
   auto code = [](long long v) {
-    return static_cast<int>(std::clamp<long long>(v, -1, RGMonsterStats::kMaxHitDiceCode));
+    return HitDiceCountText(static_cast<int>(std::clamp<long long>(v, -1, RGMonsterStats::kMaxHitDiceCode)));
   };
-  out = FormatToString("%s (%s-%s)", SizeWordAt(ownSize + band).c_str(), HitDiceCountText(code(from)).c_str(),
-                       HitDiceCountText(code(to)).c_str());
+  const std::string dice = shown->toCode == shown->fromCode ? code(shown->fromCode)
+                                                             : code(shown->fromCode) + "-" + code(shown->toCode);
+  out = FormatToString("%s (%s)", SizeWordAt(shown->size).c_str(), dice.c_str());
 }
 
 void RGCreature::LevelAdjustmentText(std::string& out) {

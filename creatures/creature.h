@@ -111,7 +111,8 @@ class RGCreature {
   void FollowAttackFigures();
   // "4d8+11": the hit dice with the stored hit point bonus, as the record holds it.
   void HitDiceText(std::string& out) const;
-  // Band 0, 1 or 2 of the advancement: "Medium-size (5-8)", "--" when empty.
+  // Band 0, 1 or 2 of the advancement: "Medium-size (5-8)", "Large (4)" for one
+  // die, "--" when empty.
   // The line is the creature's own: advanced or resized, it reads as before.
   void AdvancementText(int band, std::string& out);
   void LevelAdjustmentText(std::string& out);

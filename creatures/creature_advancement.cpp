@@ -11,6 +11,7 @@
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
 #include "rules/int_range.h"
+#include "rules/object_data.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 
@@ -73,16 +74,31 @@ std::string ConfiguredTypeName(int type) {
   return {};
 }
 
-bool IsLongBodiedType(int type) {
-  const std::string name = ConfiguredTypeName(type);
-  for (const char* longType : {"Animal", "Beast", "Magical Beast", "Vermin", "Dragon", "Ooze"})
-    if (platform::EqualsNoCase(name, longType)) return true;
-  return false;
+// "40 ft./30 ft.": a space wider than the size table's (a Colossal monstrous
+// spider's) shows figures of the creature's own, not the table's.
+bool SpaceBeyondTable(std::string_view text, int size) {
+  if (TableSize(size) < static_cast<std::size_t>(kSmallSize)) return false;
+  std::size_t at = 0;
+  long long space = 0;
+  if (!ReadLeadingNumber(text, at, space) || text.substr(at, 4) != " ft.") return false;
+  at = 0;
+  long long table = 0;
+  ReadLeadingNumber(kSpaceAndReach[TableSize(size)].space, at, table);
+  return space > table;
 }
 
-// Long or tall: as its reach shows at Large and above, else as its type has it.
+// A manufactured weapon with reach: it doubles its wielder's natural reach.
+bool IsReachWeapon(std::string_view name) {
+  const Obj_Data* weapon = gConfigData ? gConfigData->ObjectAt(gConfigData->FindObjectAny(name)) : nullptr;
+  return weapon && (weapon->SpecialFlags() & kFlagReach) != 0;
+}
+
+bool IsLongBodiedType(int type) { return FactsOfType(ConfiguredTypeName(type)).longBodied; }
+
+// Long or tall: as its reach shows at Large and above, else (or when its space
+// is not the table's) as its type has it.
 bool IsLongBodied(const RGCreature& creature, const SizedText& faceReach) {
-  if (faceReach.size >= kLargeSize) {
+  if (faceReach.size >= kLargeSize && !SpaceBeyondTable(faceReach.text, faceReach.size)) {
     const std::string_view text = faceReach.text;
     std::size_t at = text.find("/");
     long long reach = 0;
@@ -244,46 +260,61 @@ std::string SpaceAndReachAt(std::string_view text, int fromSize, int toSize, boo
     return std::string(text);
   std::string rest(text.substr(at + 4));
   // A swarm reaches nowhere at any size; any other reach keeps what it has
-  // beyond the usual one.
+  // beyond the usual one, unless its space shows figures beyond the table's.
   const bool reachesNone = reach == 0 && TableSize(fromSize) >= static_cast<std::size_t>(kSmallSize);
-  const long long beyond = reach - NaturalReach(fromSize, longBodied);
+  const long long beyond = SpaceBeyondTable(text, fromSize) ? 0 : reach - NaturalReach(fromSize, longBodied);
   const long long newReach = reachesNone ? 0 : std::max(0LL, NaturalReach(toSize, longBodied) + beyond);
-  // "(15 ft. with bite)": a longer reach of one attack moves as the reach does.
+  // "(15 ft. with bite)": a longer reach of one attack moves as the reach does;
+  // "(10 ft. with glaive)": a reach weapon's is twice the reach.
   std::size_t number = 2;
   long long longer = 0;
-  if (rest.rfind(" (", 0) == 0 && ReadLeadingNumber(rest, number, longer) && rest.compare(number, 4, " ft.") == 0)
-    rest = " (" + std::to_string(std::max(0LL, longer + newReach - reach)) + rest.substr(number);
+  if (rest.rfind(" (", 0) == 0 && ReadLeadingNumber(rest, number, longer) && rest.compare(number, 4, " ft.") == 0) {
+    constexpr std::string_view kWith = " ft. with ";
+    std::string_view weapon = std::string_view(rest).substr(number);
+    weapon = weapon.substr(0, weapon.find(')'));
+    const bool reachWeapon = weapon.rfind(kWith, 0) == 0 && IsReachWeapon(weapon.substr(kWith.size()));
+    const long long moved = reachWeapon && longer == 2 * reach ? 2 * newReach : longer + newReach - reach;
+    rest = " (" + std::to_string(std::max(0LL, moved)) + rest.substr(number);
+  }
   return FormatToString("%s/%lld ft.", kSpaceAndReach[TableSize(toSize)].space, newReach) + rest;
 }
 
 int HitDicePerChallengeRating(int creatureType) {
-  const std::string name = ConfiguredTypeName(creatureType);
-  for (const char* type : {"Dragon", "Outsider"})
-    if (platform::EqualsNoCase(name, type)) return 2;
-  for (const char* type : {"Animal", "Beast", "Magical Beast", "Monstrous Humanoid"})
-    if (platform::EqualsNoCase(name, type)) return 3;
-  return 4;
+  return FactsOfType(ConfiguredTypeName(creatureType)).hitDicePerChallengeRating;
+}
+
+std::array<std::optional<AdvancementBand>, 3> CreatureAdvancementBands(const RGCreature& creature) {
+  std::array<std::optional<AdvancementBand>, 3> bands;
+  if (!creature.stats) return bands;
+  const RGMonsterStats& s = *creature.stats;
+  const std::array<int, 3> widths = {s.advanceSameSize, s.advanceOneLarger, s.advanceTwoLarger};
+  std::array<bool, 3> present{};
+  bool followed = false;  // by a band, or by a width marked "no band"
+  for (std::size_t band = widths.size(); band-- > 0;) {
+    present[band] = widths[band] > 0 || (widths[band] == 0 && followed);
+    followed = followed || widths[band] != 0;
+  }
+  const int ownSize = OwnSize(creature);
+  // Computed wide: damaged records may hold huge numbers.
+  long long from = static_cast<long long>(OwnHitDiceCode(creature)) + 1;
+  for (std::size_t band = 0; band < widths.size(); ++band) {
+    if (!present[band]) continue;
+    const int size = std::min(ownSize + static_cast<int>(band), std::max(ownSize, kColossalSize));
+    bands[band] = AdvancementBand{size, from, from + widths[band]};
+    from += static_cast<long long>(widths[band]) + 1;
+  }
+  return bands;
 }
 
 int AdvancementSizeFor(const RGCreature& creature, int hitDiceCode) {
-  if (!creature.stats) return -1;
-  const RGMonsterStats& s = *creature.stats;
-  const int ownSize = OwnSize(creature);
-  const std::array<int, 3> widths = {std::max(0, s.advanceSameSize), std::max(0, s.advanceOneLarger),
-                                     std::max(0, s.advanceTwoLarger)};
-  long long from = static_cast<long long>(OwnHitDiceCode(creature)) + 1;
-  int size = ownSize;
-  bool anyBand = false;
-  for (std::size_t band = 0; band < widths.size(); ++band) {
-    if (widths[band] > 0) {
-      anyBand = true;
-      if (hitDiceCode < from) return size;
-      size = std::min(ownSize + static_cast<int>(band), std::max(ownSize, kColossalSize));
-      if (hitDiceCode <= from + widths[band]) return size;
-    }
-    from += widths[band] + 1;
+  int size = -1;
+  for (const std::optional<AdvancementBand>& band : CreatureAdvancementBands(creature)) {
+    if (!band) continue;
+    if (size < 0) size = OwnSize(creature);
+    if (hitDiceCode < band->fromCode) return size;
+    size = band->size;
   }
-  return anyBand ? size : -1;
+  return size;
 }
 
 int AdvancedChallengeRating(const RGCreature& creature, int hitDiceCode, int size) {

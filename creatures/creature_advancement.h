@@ -7,6 +7,8 @@
 // damage dice and space and reach by the table of changes to statistics by size.
 // Each figure is worked from the creature's own figures, never from the last
 // result, so any changes that end at its own hit dice and size give it back.
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,19 @@ int OriginalType(const RGCreature& creature);
 // The hit dice that add 1 to the challenge rating of a creature of that type
 // (a row of the configuration's creature types): 2, 3 or 4.
 int HitDicePerChallengeRating(int creatureType);
+
+// One band of a creature's advancement line: its size and its first and last
+// hit dice codes.
+struct AdvancementBand {
+  int size = 0;
+  long long fromCode = 0, toCode = 0;
+};
+// The bands of the creature's own line, at its own size and one and two sizes
+// larger, following one another from one die above its own hit dice. A band's
+// width in the record is its last die less its first: a negative width is no
+// band, and 0 a one-die band when a later width is not 0 (a band, or a
+// negative width that closes the line), else no band.
+std::array<std::optional<AdvancementBand>, 3> CreatureAdvancementBands(const RGCreature& creature);
 
 // The size the creature's advancement line gives at that hit dice code: its
 // own size up to its own hit dice, a band's size within the band, the last

@@ -13,6 +13,8 @@
 #include "creatures/full_attack_rules.h"
 #include "creatures/monster_stats.h"
 #include "creatures/stat_block_check.h"
+#include "creatures/template_attack_dice.h"
+#include "creatures/template_qualities.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
@@ -26,8 +28,6 @@ namespace {
 
 // The race's mark for an ability the creature lacks.
 constexpr int kAbilityTakenAway = -40;
-// The size whose figures a template gives for its natural attacks.
-constexpr int kTemplateAttackSize = 4;
 
 // The affects of the template the character took and of every feat it gave in
 // turn (a template's part for the creature's size, type or hit dice), the
@@ -103,7 +103,7 @@ long long DiceTwiceAverage(int count, int sides) { return static_cast<long long>
 
 // Adds the template's natural attacks at the creature's size; an attack of the
 // same name keeps the better dice. New attacks take the figures the rules give.
-void AddGivenAttacks(RGCreature& creature, const std::vector<GivenAttack>& given) {
+void AddGivenAttacks(RGCreature& creature, std::string_view templateName, const std::vector<GivenAttack>& given) {
   bool first = true;
   for (const GivenAttack& g : given) {
     const bool primary = first;
@@ -111,7 +111,7 @@ void AddGivenAttacks(RGCreature& creature, const std::vector<GivenAttack>& given
     if (g.dice < 1 || g.sides < 1) continue;
     int count = g.dice;
     int sides = g.sides;
-    ResizeDice(kTemplateAttackSize, creature.stats->size, count, sides);
+    TemplateAttackDiceAt(templateName, g.name, creature.stats->size, count, sides);
     const int at = creature.attacks.FindByName(g.name);
     if (at >= 0) {
       RGCreatureAttack& own = creature.attacks.Items[static_cast<std::size_t>(at)];
@@ -228,6 +228,8 @@ bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName) 
   if (who->SumAffects(kAffectNoSkills, "Any") > 0) creature.skills.Clear();
   creature.feats.Add(std::string(templateName));
   TakeScores(creature, *who);
+  DropTakenAwayDamageReduction(creature, *who);
+  s.speed = SpeedAfterTemplate(templateName, s.speed);
 
   // Built again from the creature, the character holds exactly its feats.
   creature.DropCharacter();
@@ -261,7 +263,7 @@ bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName) 
 
   // The attacks follow the creature's new figures, then the template's own join them.
   creature.MarkEdited();
-  AddGivenAttacks(creature, given);
+  AddGivenAttacks(creature, templateName, given);
   creature.SyncNaturalAttacks();
   creature.NoteAttackFigures();
   creature.RewriteAttackLines(following);

@@ -186,8 +186,16 @@ int RGCreature::BuildCharacter(bool withFeats) {
     const int adjustment = race->StatAdjustment(i);
     long long base = BaseScore(score, adjustment);
     // The scores hold what the templates add, which they add again when taken.
-    if (HasScore(score, adjustment))
+    if (HasScore(score, adjustment)) {
       base -= TemplateScoreChange(feats, gConfigData->StatNames[static_cast<std::size_t>(i)]);
+      // A creature made smaller may hold less than its race adds (a Small
+      // owlbear's Strength 9 against +10): its own copy of the race adds less,
+      // so the base score stays a score and the total stays the creature's.
+      if (base < 0 && i < kMaxAbilities) {
+        c.Race.StatAdjustments[static_cast<std::size_t>(i)] = ClampToInt(adjustment + base);
+        base = 0;
+      }
+    }
     c.SetAbilityScore(i, ClampToInt(base));
   }
   c.ApplyRaceAdjustments(-1);

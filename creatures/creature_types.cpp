@@ -12,27 +12,29 @@ namespace {
 struct BuiltInRow {
   int baseAttack;
   int hitDie;
+  CreatureTypeFacts facts;
 };
-// Base attack and hit die of the built-in types, in the order of kCreatureTypeNames;
-// the formulas and good saves are the per-type defaults of the monster rules.
-constexpr std::array<BuiltInRow, 18> kBuiltInRows = {{{0, 8},
-                                                      {0, 8},
-                                                      {0, 10},
-                                                      {0, 10},
-                                                      {1, 12},
-                                                      {0, 8},
-                                                      {2, 6},
-                                                      {0, 8},
-                                                      {0, 8},
-                                                      {1, 10},
-                                                      {1, 8},
-                                                      {0, 10},
-                                                      {1, 8},
-                                                      {0, 8},
-                                                      {0, 8},
-                                                      {2, 12},
-                                                      {0, 8},
-                                                      {0, 8}}};
+// Base attack, hit die and the improving-monsters facts of the built-in types,
+// in the order of kCreatureTypeNames; the formulas and good saves are the
+// per-type defaults of the monster rules.
+constexpr std::array<BuiltInRow, 18> kBuiltInRows = {{{0, 8, {4, false}},    // Aberration
+                                                      {0, 8, {3, true}},     // Animal
+                                                      {0, 10, {3, true}},    // Beast
+                                                      {0, 10, {4, false}},   // Construct
+                                                      {1, 12, {2, true}},    // Dragon
+                                                      {0, 8, {4, false}},    // Elemental
+                                                      {2, 6, {4, false}},    // Fey
+                                                      {0, 8, {4, false}},    // Giant
+                                                      {0, 8, {4, false}},    // Humanoid
+                                                      {1, 10, {3, true}},    // Magical Beast
+                                                      {1, 8, {3, false}},    // Monstrous Humanoid
+                                                      {0, 10, {4, true}},    // Ooze
+                                                      {1, 8, {2, false}},    // Outsider
+                                                      {0, 8, {4, false}},    // Plant
+                                                      {0, 8, {4, false}},    // Shapechanger
+                                                      {2, 12, {4, false}},   // Undead
+                                                      {0, 8, {4, true}},     // Vermin
+                                                      {0, 8, {4, false}}}};  // None
 
 constexpr std::size_t kCreatureTypeLine = 128;
 
@@ -115,6 +117,12 @@ platform::TaggedReader& RGCreatureTypes::ReadText(platform::TaggedReader& in) {
     if (FindByName(row.name) < 0) Rows.push_back(std::move(row));
   }
   return in;
+}
+
+CreatureTypeFacts FactsOfType(std::string_view typeName) {
+  for (std::size_t i = 0; i < kBuiltInRows.size(); ++i)
+    if (platform::EqualsNoCase(kCreatureTypeNames[i], typeName)) return kBuiltInRows[i].facts;
+  return {};
 }
 
 int HitDieFromText(std::string_view text) {

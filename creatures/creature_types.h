@@ -54,6 +54,17 @@ class RGCreatureTypes {
   bool operator==(const RGCreatureTypes&) const = default;
 };
 
+// What the rules for improving monsters say of a type beyond its row's numbers:
+// the hit dice added that raise the challenge rating by 1, and whether its
+// creatures are long (a reach short of their space) rather than tall.
+struct CreatureTypeFacts {
+  int hitDicePerChallengeRating = 4;
+  bool longBodied = false;
+};
+// The facts of the built-in type of that name (ignoring case); a type the
+// configuration added has the defaults.
+CreatureTypeFacts FactsOfType(std::string_view typeName);
+
 // The hit die an edited "d.." text names: "d10" 10, "d1" or "d1x" 12, "d6" 6,
 // "d8" 8, anything else 0; an empty text gives 8.
 int HitDieFromText(std::string_view text);

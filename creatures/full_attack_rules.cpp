@@ -323,6 +323,18 @@ RuleFigures AloneFiguresByRules(const AttackerFigures& attacker, const RGCreatur
   return FiguresByRules(attacker, attack, weapon, RoleFor(attacker, attack, weapon), Use::Alone, 1, 0);
 }
 
+void FollowRecordFigures(const AttackerFigures& before, const AttackerFigures& now, const RuleFigures& was,
+                         const RuleFigures& is, RGCreatureAttack& record) {
+  if (is.rolled && was.rolled) {
+    const long long aloneBefore = AloneFiguresByRules(before, record).bonus;
+    if (record.bonus == aloneBefore && aloneBefore != was.bonus)
+      record.bonus = ClampToInt(AloneFiguresByRules(now, record).bonus);
+    else
+      record.bonus = ClampToInt(record.bonus + is.bonus - was.bonus);
+  }
+  if (is.damaged && was.damaged) record.modifier = ClampToInt(record.modifier + is.damage - was.damage);
+}
+
 std::vector<std::vector<FullAttack>> FullAttackWays(const AttackerFigures& attacker,
                                                     const std::vector<RGCreatureAttack>& attacks) {
   const RuledAttacks r(attacker, attacks);

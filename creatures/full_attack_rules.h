@@ -62,6 +62,13 @@ std::vector<RuleFigures> RecordFiguresByRules(const AttackerFigures& attacker,
                                               const std::vector<RGCreatureAttack>& attacks);
 // A secondary attack made alone: the full bonus and Strength.
 RuleFigures AloneFiguresByRules(const AttackerFigures& attacker, const RGCreatureAttack& attack);
+// A record's bonus and damage modifier moved from the creature's figures
+// `before` to `now` (`was` and `is` what the rules give it at each): by what the
+// rules give more or less; but a record that holds an attack's full bonus made
+// alone where the rules give it less (a chimera's three heads, all primary) keeps
+// the full bonus.
+void FollowRecordFigures(const AttackerFigures& before, const AttackerFigures& now, const RuleFigures& was,
+                         const RuleFigures& is, RGCreatureAttack& record);
 
 // The ways a creature attacks in a full round, as positions in its attack list.
 // Each primary attack opens one. A weapon in another hand joins the way of the

@@ -20,6 +20,10 @@ constexpr DiceStep kStepDown[] = {
     {4, 6, 3, 6},  {3, 6, 2, 6},
 };
 
+// Down from Large and above, the increase table taken back where the step-down
+// rows (of weapons made below Medium) part from it: a Large 2d8 was a Medium 1d10.
+constexpr DiceStep kStepDownFromLarge[] = {{2, 8, 1, 10}};
+
 // A weapon made for a Small and for a Tiny wielder, by the damage of the Medium
 // weapon. The two smaller sizes come straight from the Medium dice: a Medium 1d12
 // and 2d6 both make a Small 1d10 and a Tiny 1d8, a 2d8 a Small 2d6 and a Tiny 1d10.
@@ -47,7 +51,9 @@ void WalkRows(int size, int target, int& count, int& sides) {
   for (; size < target; ++size)
     if (!ApplyDiceStep(kStepUp, count, sides)) return;
   for (; size > target; --size)
-    if (!ApplyDiceStep(kStepDown, count, sides)) return;
+    if (!(size > kMediumSize && ApplyDiceStep(kStepDownFromLarge, count, sides)) &&
+        !ApplyDiceStep(kStepDown, count, sides))
+      return;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include "character/affect_types.h"
 #include "creatures/creature_editing.h"
+#include "creatures/template_attack_dice.h"
+#include "creatures/template_qualities.h"
 #include "rules/feats.h"
 #include "tests/support/shipped_rules.h"
 #include "tests/xmldata/shipped_creatures_fixture.h"
@@ -328,21 +330,18 @@ TEST_F(ShippedTemplatesTest, TheSrdsZombiesAndSkeletonsComeFromTheirBaseCreature
       {"Wolf", "Skeleton", "Wolf Skeleton", {}},
       {"Owlbear", "Skeleton", "Owlbear Skeleton", {}},
       {"Troll", "Skeleton", "Troll Skeleton", {}},
-      // The chimera's three heads bite at their full bonus (a convention of the
-      // creature file); without Multiattack the attack rules count the second
-      // and third as secondary attacks.
-      {"Chimera", "Skeleton", "Chimera Skeleton", {"attacks"}},
+      // The chimera's three heads bite at their full bonus (+7), as primary
+      // attacks the lost Multiattack does not move; its claws go to +2.
+      {"Chimera", "Skeleton", "Chimera Skeleton", {}},
       // The sample drops the ettin's hide armor.
       {"Ettin", "Skeleton", "Ettin Skeleton", {"armor class"}},
       // The sample drops the giant's chain shirt and slams; the giant's
       // oversized weapon is a special attack in the creature file, which the
       // template takes away.
       {"Cloud Giant", "Skeleton", "Cloud Giant Skeleton", {"armor class", "attacks", "features"}},
-      // The dragon keeps its damage reduction 5/magic (an affect of its race, no
-      // feature the template can take) and loses its immunity to fire (a feature
-      // of no kind); the tail slap's 1 1/2 Strength belongs to dragons.
-      {"Young Adult Red Dragon", "Skeleton", "Young Adult Red Dragon Skeleton",
-       {"damage reduction", "features", "attacks"}},
+      // The dragon loses its immunity to fire (a feature of no kind); the tail
+      // slap's 1 1/2 Strength belongs to dragons.
+      {"Young Adult Red Dragon", "Skeleton", "Young Adult Red Dragon Skeleton", {"features", "attacks"}},
   };
   for (const Sample& k : samples) {
     SCOPED_TRACE(k.sample);
@@ -365,6 +364,67 @@ TEST_F(ShippedTemplatesTest, TheSrdsZombiesAndSkeletonsComeFromTheirBaseCreature
     for (const auto& [figure, same] : figures)
       EXPECT_EQ(same, k.departing.count(figure) == 0) << figure;
   }
+}
+
+// A zombie or skeleton keeps none of the base creature's special qualities: its
+// damage reduction is the template's alone (5/slashing, 5/bludgeoning) whatever
+// the base creature had; a zombie flies clumsily, and a skeleton's wings no
+// longer carry it (a perfect flyer flies by magic and still does).
+TEST_F(ShippedTemplatesTest, ZombiesAndSkeletonsKeepNoneOfTheBaseCreaturesQualities) {
+  const std::pair<const char*, const char*> undead[] = {{"Zombie", "5/slashing"}, {"Skeleton", "5/bludgeoning"}};
+  int withReduction = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    if (Select(name).DamageReductionText() == "None") continue;
+    for (const auto& [templateName, reduction] : undead) {
+      RGCreature& creature = Select(name);
+      if (!FindTemplateFeat(templateName)->CanBeTakenBy(*creature.characterPtr)) continue;
+      ASSERT_TRUE(ApplyCreatureTemplate(creature, templateName)) << name;
+      EXPECT_EQ(creature.DamageReductionText(), reduction) << templateName << " " << name;
+      ++withReduction;
+    }
+  }
+  EXPECT_GT(withReduction, 100);
+
+  struct Flying {
+    const char* base;
+    const char* templateName;
+    const char* speed;
+  };
+  const Flying flying[] = {
+      {"Wyvern", "Zombie", "20 ft., fly 60 ft. (clumsy)"},
+      {"Wyvern", "Skeleton", "20 ft."},
+      {"Young Adult Red Dragon", "Skeleton", "40 ft."},
+      {"Young Adult Red Dragon", "Zombie", "40 ft., fly 150 ft. (clumsy)"},
+      {"Owlbear", "Zombie", "30 ft."},
+  };
+  for (const Flying& f : flying)
+    EXPECT_EQ(Templated(f.base, f.templateName).stats->speed, f.speed) << f.templateName << " " << f.base;
+  EXPECT_EQ(SpeedAfterTemplate("Skeleton", "30 ft., fly 50 ft. (perfect), swim 20 ft."),
+            "30 ft., fly 50 ft. (perfect), swim 20 ft.");
+  EXPECT_EQ(SpeedAfterTemplate("Zombie", "fly 40 ft. (good)"), "fly 40 ft. (clumsy)");
+  EXPECT_EQ(SpeedAfterTemplate("Celestial Creature", "20 ft., fly 60 ft. (poor)"), "20 ft., fly 60 ft. (poor)");
+}
+
+// A zombie's slam and a skeleton's claws deal their templates' damage by size,
+// Fine to Colossal, where it parts from the size table (a Gargantuan slam 2d8,
+// a Colossal claw 2d8); a Gargantuan roc made a zombie slams for 2d8.
+TEST_F(ShippedTemplatesTest, ZombieSlamsAndSkeletonClawsDealTheirTemplatesDamage) {
+  const std::array<const char*, 9> slam = {"1d1", "1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "2d8", "4d6"};
+  const std::array<const char*, 9> claw = {"1d1", "1d1", "1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "2d8"};
+  for (int size = 0; size < 9; ++size) {
+    const auto at = static_cast<std::size_t>(size);
+    int count = 1, sides = 6;
+    TemplateAttackDiceAt("Zombie", "Slam", size, count, sides);
+    EXPECT_EQ(std::to_string(count) + "d" + std::to_string(sides), slam[at]) << "slam at size " << size;
+    count = 1, sides = 4;
+    TemplateAttackDiceAt("Skeleton", "Claw", size, count, sides);
+    EXPECT_EQ(std::to_string(count) + "d" + std::to_string(sides), claw[at]) << "claw at size " << size;
+  }
+  RGCreature& roc = Templated("Roc", "Zombie");
+  const int at = roc.attacks.FindByName("Slam");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(roc.attacks.Items[static_cast<std::size_t>(at)].numDice, 2);
+  EXPECT_EQ(roc.attacks.Items[static_cast<std::size_t>(at)].sizeDice, 8);
 }
 
 // The SRD builds its lich on an 11th-level human wizard and its vampire on a

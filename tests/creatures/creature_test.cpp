@@ -194,7 +194,11 @@ TEST_F(CreatureTest, AdvancementBands) {
   const Case cases[] = {
       {4, 3, 4, 0, 0, "Medium-size (5-8)"},   // 4 hit dice, bands follow one another
       {4, 3, 4, 0, 1, "Large (9-13)"},
-      {4, 3, 0, 5, 1, "--"},                  // an empty band even when band 0 has dice
+      {4, 3, 0, 5, 1, "Large (9)"},           // width 0 before a band: one die
+      {4, 3, 0, 0, 1, "--"},                  // width 0 closing the line: no band
+      {4, -1, 2, 0, 0, "--"},                 // a negative width: no band, and
+      {4, -1, 2, 0, 1, "Large (5-7)"},        // the next band starts at once
+      {4, 0, -1, 0, 0, "Medium-size (5)"},    // a one-die band closed by "no band"
       {8, 2, 2, 4, 2, "Colossal (11-15)"},    // nothing beyond Colossal
       {4, 3, 4, 0, 3, "--"},
   };
@@ -213,7 +217,7 @@ TEST_F(CreatureTest, AdvancementBands) {
   std::string text;
   creature.AdvancementText(0, text);
   EXPECT_EQ(text, "--");
-  EXPECT_EQ(creature.stats->advanceSameSize, 0);
+  EXPECT_EQ(creature.stats->advanceSameSize, -4);  // shown, not changed
 }
 
 TEST_F(CreatureTest, SetAttackUpdatesTheAttackOfThatNameAndKeepsRaceAffectsInStep) {

@@ -125,3 +125,27 @@ TEST_F(CreatureTypesTest, EditedCellTexts) {
   EXPECT_EQ(GoodSaveFromText("Bad"), 0);
   EXPECT_EQ(GoodSaveFromText(""), 0);
 }
+
+// The improving-monsters table's CR increase by original type (+1 per 2 HD for
+// dragons and outsiders, per 3 HD for animals, magical beasts and monstrous
+// humanoids, per 4 HD for the rest) and the long-bodied types of the size table,
+// held beside the built-in rows; a type the configuration added takes the defaults.
+TEST_F(CreatureTypesTest, EachTypeKnowsItsChallengeRatingStepAndBody) {
+  struct Case {
+    const char* type;
+    int hitDicePerStep;
+    bool longBodied;
+  };
+  const Case cases[] = {
+      {"Aberration", 4, false}, {"Animal", 3, true},       {"Beast", 3, true},    {"Construct", 4, false},
+      {"Dragon", 2, true},      {"Elemental", 4, false},   {"Fey", 4, false},     {"Giant", 4, false},
+      {"Humanoid", 4, false},   {"magical beast", 3, true}, {"Monstrous Humanoid", 3, false},
+      {"Ooze", 4, true},        {"Outsider", 2, false},    {"Plant", 4, false},   {"Undead", 4, false},
+      {"Vermin", 4, true},      {"Sky Whale", 4, false},
+  };
+  for (const Case& c : cases) {
+    const CreatureTypeFacts facts = FactsOfType(c.type);
+    EXPECT_EQ(facts.hitDicePerChallengeRating, c.hitDicePerStep) << c.type;
+    EXPECT_EQ(facts.longBodied, c.longBodied) << c.type;
+  }
+}

@@ -66,6 +66,98 @@ TEST_F(ShippedAdvancementTest, EverySizeOfEveryCreatureComesBackToTheCreature) {
   EXPECT_GT(withDice, 500);
 }
 
+// The SRD's size modifiers by size, Fine to Colossal: to armor class and attack,
+// and to grapple.
+constexpr std::array<int, 9> kArmorClassSize = {8, 4, 2, 1, 0, -1, -2, -4, -8};
+constexpr std::array<int, 9> kGrappleSize = {-16, -12, -8, -4, 0, 4, 8, 12, 16};
+// Natural armor from each size to the next (Fine to Diminutive ... Gargantuan
+// to Colossal), by the table of changes to statistics by size.
+constexpr std::array<int, 8> kNaturalArmorStep = {0, 0, 0, 0, 2, 3, 4, 5};
+
+int NaturalArmorChange(int from, int to) {
+  int change = 0;
+  for (int size = std::min(from, to); size < std::max(from, to); ++size)
+    change += kNaturalArmorStep[static_cast<std::size_t>(size)];
+  return to > from ? change : -change;
+}
+
+int Modifier(int score) { return score / 2 - 5; }
+
+// Every creature made each size from two smaller to two larger than its own:
+// its armor class, touch armor class and grapple move by the size table's
+// modifiers, with what its new Strength, Dexterity and natural armor give.
+TEST_F(ShippedAdvancementTest, EveryCreatureMadeAnotherSizeTakesThatSizesModifiers) {
+  int changes = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    RGCreature& creature = Select(name);
+    const int own = creature.stats->size;
+    if (own < 0 || own > 8) continue;
+    creature.ShownArmorClass();
+    const CreatureArmorClass before = creature.StatblockArmorClass();
+    const int grappleBefore = creature.characterPtr->GetGrapple();
+    const int dexterityBefore = creature.characterPtr->GetDexBonusToAC();
+    const int strengthBefore = creature.abilities[0];
+    for (int size = std::max(0, own - 2); size <= std::min(8, own + 2); ++size) {
+      if (size == own) continue;
+      SCOPED_TRACE(name + " made size " + std::to_string(size));
+      SetCreatureSize(creature, size);
+      creature.ShownArmorClass();
+      const CreatureArmorClass& after = creature.StatblockArmorClass();
+      const int sizeChange = kArmorClassSize[static_cast<std::size_t>(size)] - kArmorClassSize[static_cast<std::size_t>(own)];
+      // Dexterity as its armor and load let it count.
+      const int dexterityChange = creature.characterPtr->GetDexBonusToAC() - dexterityBefore;
+      const int natural = std::max(0, before.bonuses[0] + NaturalArmorChange(own, size));
+      EXPECT_EQ(after.bonuses[0], natural);
+      EXPECT_EQ(after.touch - before.touch, sizeChange + dexterityChange);
+      EXPECT_EQ(after.total - before.total, sizeChange + dexterityChange + natural - before.bonuses[0]);
+      if (strengthBefore >= 0) {
+        const int grappleChange = kGrappleSize[static_cast<std::size_t>(size)] - kGrappleSize[static_cast<std::size_t>(own)];
+        EXPECT_EQ(creature.characterPtr->GetGrapple() - grappleBefore,
+                  grappleChange + Modifier(creature.abilities[0]) - Modifier(strengthBefore));
+      }
+      ++changes;
+      SetCreatureSize(creature, own);
+    }
+  }
+  EXPECT_GT(changes, 2000);
+}
+
+// Space and reach by the SRD's size table (tall: Large 10/10, Huge 15/15; long:
+// Large 10/5, Huge 15/10, Gargantuan 20/15), a reach weapon doubling the natural
+// reach; and a manufactured weapon's dice by the weapon table.
+TEST_F(ShippedAdvancementTest, AResizedCreaturesReachAndWeaponsFollowTheTables) {
+  struct Case {
+    const char* name;
+    int size;
+    const char* faceReach;
+  };
+  const Case cases[] = {
+      // 40 ft./30 ft. at Colossal are the vermin's own figures: smaller, they are long.
+      {"Colossal Monstrous Spider", 7, "20 ft./15 ft."},
+      {"Colossal Monstrous Scorpion", 6, "15 ft./10 ft."},
+      {"Gargantuan Monstrous Spider", 5, "10 ft./5 ft."},
+      {"Bearded Devil", 5, "10 ft./10 ft. (20 ft. with glaive)"},        // Medium 5 ft. (10 ft. with glaive)
+      {"Horned Devil", 6, "15 ft./15 ft. (30 ft. with spiked chain)"},  // Large 10 ft. (20 ft.)
+      {"Horned Devil", 4, "5 ft./5 ft. (10 ft. with spiked chain)"},
+      {"Young Red Dragon", 6, "15 ft./10 ft. (15 ft. with bite)"},       // a bite's longer reach keeps its 5 ft.
+  };
+  for (const Case& c : cases) {
+    RGCreature& creature = Select(c.name);
+    SetCreatureSize(creature, c.size);
+    EXPECT_EQ(creature.stats->faceReach, c.faceReach) << c.name << " made size " << c.size;
+  }
+  // A Large ogre's greatclub (a Medium 1d10) is 1d10 at Medium and 1d8 at Small.
+  RGCreature& ogre = Select("Ogre");
+  const int club = ogre.attacks.FindByName("Greatclub");
+  ASSERT_GE(club, 0);
+  for (const auto& [size, sides] : {std::pair{4, 10}, std::pair{3, 8}}) {
+    SetCreatureSize(ogre, size);
+    const RGCreatureAttack& a = ogre.attacks.Items[static_cast<std::size_t>(club)];
+    EXPECT_EQ(a.numDice, 1) << size;
+    EXPECT_EQ(a.sizeDice, sides) << size;
+  }
+}
+
 // A creature advanced or resized, as the page shows it. Its figures by the
 // SRD: base attack by type (3/4 of the hit dice for aberrations, animals and
 // giants, all of them for magical beasts), hit points the dice's average and
@@ -156,6 +248,92 @@ TEST_F(ShippedAdvancementTest, AdvancedCreaturesHoldTheImprovingMonstersFigures)
     c.change(creature);
     ExpectAdvancedFigures(creature, c);
   }
+}
+
+// Advancement lines of the SRD, and what the first hit die added gives: the
+// first band's size and the challenge rating raised by the hit dice added (none
+// for one die) and by 1 for growing to Large or larger.
+TEST_F(ShippedAdvancementTest, AdvancementLinesStartOneDieAboveTheCreature) {
+  struct Line {
+    const char* name;
+    std::array<const char*, 3> bands;
+    int firstSize;
+    const char* challenge;  // at the first band's first hit die
+    int toFirstBand;        // hit dice added to reach it
+  };
+  const Line lines[] = {
+      // No band at their own size: the first band one size up starts at once.
+      {"Babau", {"--", "Large (8-14)", "Huge (15-21)"}, 5, "7", 1},                       // 7 HD, CR 6
+      {"Formian Queen", {"--", "Huge (21-30)", "Gargantuan (31-40)"}, 6, "18", 1},       // 20 HD, CR 17
+      {"Gibbering Mouther", {"--", "Large (5-12)", "--"}, 5, "6", 1},                     // 4 HD, CR 5
+      {"Nightcrawler", {"--", "Colossal (26-50)", "--"}, 8, "19", 1},                     // 25 HD, CR 18
+      {"Spider Eater", {"--", "Huge (5-12)", "--"}, 6, "6", 1},                           // 4 HD, CR 5
+      {"Octopus", {"--", "Medium-size (3-6)", "--"}, 4, "1", 1},                          // Medium: no +1
+      {"Wyvern", {"--", "Huge (8-10)", "Gargantuan (11-21)"}, 6, "7", 1},                // 7 HD, CR 6
+      {"Assassin Vine", {"--", "Huge (5-16)", "Gargantuan (17-32)"}, 6, "4", 1},         // 4 HD, CR 3
+      {"Dire Badger", {"--", "Large (4-9)", "--"}, 5, "3", 1},                            // 3 HD, CR 2
+      {"Thoqqua", {"--", "Large (4-9)", "--"}, 5, "3", 1},                                // 3 HD, CR 2
+      // 15 HD Large outsider, CR 8: at 25 HD, +5 for 10 HD and +1 for Huge.
+      {"Elder Arrowhawk", {"Large (16-24)", "Huge (25-32)", "--"}, 6, "14", 10},
+      // Bands of a single hit die.
+      {"Ravid", {"Medium-size (4)", "Large (5-9)", "--"}, 4, "5", 1},
+      {"Hyena", {"Medium-size (3)", "Large (4-5)", "--"}, 4, "1", 1},
+      {"Wolf", {"Medium-size (3)", "Large (4-6)", "--"}, 4, "1", 1},
+      {"Ankheg", {"Large (4)", "Huge (5-9)", "--"}, 5, "3", 1},
+      {"Badger", {"Small (2)", "--", "--"}, 3, "1/2", 1},
+      {"Small Fire Elemental", {"Small (3)", "--", "--"}, 3, "1", 1},
+      {"Phasm", {"Medium-size (16-21)", "--", "--"}, 4, "7", 1},  // 15 HD, CR 7
+  };
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.name);
+    ExpectAllAdvancementBands({line.name, line.bands});
+    RGCreature& creature = Select(line.name);
+    ASSERT_TRUE(StepCreatureNumber(creature, CreatureStep::HitDiceCode, line.toFirstBand));
+    EXPECT_EQ(creature.stats->size, line.firstSize);
+    EXPECT_EQ(ChallengeRatingText(creature.stats->challengeRating), line.challenge);
+  }
+}
+
+// Every creature's line reads as the SRD writes one: its bands follow one another
+// from one hit die above its own, each a size larger than the one before, and
+// the hit dice of each band give the band's size on the creature page, with the
+// challenge rating's +1 for a size of Large or larger gained.
+TEST_F(ShippedAdvancementTest, EveryAdvancementLineFollowsOnFromTheCreaturesHitDice) {
+  int lines = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    SCOPED_TRACE(name);
+    RGCreature& creature = Select(name);
+    const int ownCode = creature.stats->hitDiceCode;
+    const int ownSize = creature.stats->size;
+    const int ownCR = creature.stats->challengeRating;
+    long long next = HitDiceForCode(ownCode + 1);
+    int firstSize = -1;
+    for (int band = 0; band < 3; ++band) {
+      std::string text;
+      creature.AdvancementText(band, text);
+      if (text == "--") continue;
+      const std::size_t open = text.find(" (");
+      ASSERT_NE(open, std::string::npos) << text;
+      EXPECT_EQ(FindSizeByName(text.substr(0, open)), std::min(ownSize + band, 8)) << text;
+      const int from = std::atoi(text.c_str() + open + 2);
+      const std::size_t dash = text.find('-', open);
+      const int to = dash == std::string::npos ? from : std::atoi(text.c_str() + dash + 1);
+      EXPECT_EQ(from, next) << text;
+      EXPECT_GE(to, from) << text;
+      next = to + 1LL;
+      if (firstSize < 0) firstSize = std::min(ownSize + band, 8);
+    }
+    if (firstSize < 0) continue;
+    ++lines;
+    ASSERT_TRUE(StepCreatureNumber(creature, CreatureStep::HitDiceCode, 1));
+    EXPECT_EQ(creature.stats->size, firstSize);
+    if (firstSize > ownSize && firstSize >= 5) {
+      EXPECT_GT(creature.stats->challengeRating, ownCR) << "one die and a size of Large or larger";
+    }
+    ASSERT_TRUE(StepCreatureNumber(creature, CreatureStep::HitDiceCode, -1));
+    EXPECT_EQ(creature.stats->hitDiceCode, ownCode);
+  }
+  EXPECT_GT(lines, 300);
 }
 
 // Advanced and written back, the creature reads as advanced; reduced to its own

@@ -72,7 +72,8 @@ TEST_F(DamageDiceTest, AWeaponMadeForAnySizeDealsTheSizeTablesDamage) {
 
 // A creature's damage as it grows, by the SRD's table of increased damage by
 // size (1d2 to 12d6 and 1d10 to 12d8), and back down the same rows as it shrinks,
-// from Medium up; below Medium the dice go as a Medium weapon's.
+// from Medium up (a Large 2d8 is a Medium 1d10, by the weapon table too); below
+// Medium the dice go as a Medium weapon's.
 TEST_F(DamageDiceTest, CreatureDamageStepsAlongTheSizeTable) {
   const std::vector<std::vector<std::string>> chains = {
       {"1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "3d6", "4d6", "6d6", "8d6", "12d6"},
@@ -85,8 +86,6 @@ TEST_F(DamageDiceTest, CreatureDamageStepsAlongTheSizeTable) {
   for (const auto& chain : chains) {
     for (std::size_t from = 0; from < chain.size(); ++from) {
       for (std::size_t to = 0; to < chain.size(); ++to) {
-        // 2d8 shrinks by the weapon rows (to 2d6), not back to 1d10.
-        if (to == 0 && from > 0 && chain[0] == "1d10") continue;
         auto [count, sides] = dice(chain[from]);
         ResizeDice(4 + static_cast<int>(from), 4 + static_cast<int>(to), count, sides);
         EXPECT_EQ(DamageDice(count, sides, 0).Format(), chain[to]) << chain[from] << " to " << chain[to];
@@ -99,7 +98,8 @@ TEST_F(DamageDiceTest, CreatureDamageStepsAlongTheSizeTable) {
   };
   const Case cases[] = {
       {5, 2, 3, 6, "1d8"},   // a Large greatsword's 3d6: Medium 2d6, then the Tiny weapon's 1d8
-      {6, 3, 3, 8, "1d10"},  // Huge 3d8, Large 2d8, Medium 2d6, Small 1d10
+      {6, 3, 3, 8, "1d8"},   // Huge 3d8, Large 2d8, Medium 1d10 (a Large greatclub's 2d8), Small 1d8
+      {3, 2, 2, 8, "2d6"},   // a Small weapon's 2d8 (a Medium 2d10) is a Tiny one's 2d6
       {2, 3, 1, 8, "2d6"},   // growing from Tiny takes the row up
       {3, 1, 1, 6, "1d3"},   // and shrinking from Small the rows down
       {8, 8, 3, 7, "3d7"},

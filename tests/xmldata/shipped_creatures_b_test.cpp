@@ -158,18 +158,17 @@ TEST_F(ShippedCreaturesBTest, CorrectedCreaturesShowTheirRulesFigures) {
 
 // The advancement numbers are band widths: band 0 runs from one die above the
 // creature's own to that plus its width, each later band starts one die past the
-// last. A band of a single hit die has width 0, which reads as no band; the
-// band after it still starts where the rules put it.
+// last. A band of a single hit die has width 0; a negative width is no band, and
+// the band after it starts one die above the creature's own.
 TEST_F(ShippedCreaturesBTest, AdvancementBandsShowTheRulesHitDice) {
   const AdvancementBands cases[] = {
       {"Aboleth", "Huge (9-16)", "Gargantuan (17-24)"},  // 8 HD Huge
       {"Choker", "Small (4-6)", "Medium-size (7-12)"},   // 3 HD Small
       {"Guardian Naga", "Large (12-16)", "Huge (17-33)"},
       {"Average Salamander", "Medium-size (10-14)", "--"},
-      {"Hyena", "--", "Large (4-5)"},  // 3 HD (Medium) is a single die
-      // The rules' first band is one size up (5-12 HD Large): after an empty band 0
-      // the next one starts two dice above the creature's own.
-      {"Gibbering Mouther", "--", "Large (6-12)"},
+      {"Hyena", "Medium-size (3)", "Large (4-5)"},  // 2 HD: 3 HD (Medium); 4-5 HD (Large)
+      // 4 HD Medium: the rules' first band is one size up, 5-12 HD (Large).
+      {"Gibbering Mouther", "--", "Large (5-12)"},
   };
   for (const AdvancementBands& c : cases) ExpectAdvancementBands(c);
 }

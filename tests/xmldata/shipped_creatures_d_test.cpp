@@ -83,9 +83,8 @@ TEST_F(ShippedCreaturesLateLettersTest, AdvancementBandsShowTheRulesHitDice) {
       {"Lammasu", {"Large (8-10)", "Huge (11-21)", "--"}},
       {"Triceratops", {"Huge (17-32)", "Gargantuan (33-48)", "--"}},
       {"Shadow Mastiff", {"Medium-size (5-6)", "Large (7-12)", "--"}},
-      // The rules' first band is one size up (8-10 HD Huge): after the empty band
-      // at its own size it starts one die late.
-      {"Wyvern", {"--", "Huge (9-10)", "Gargantuan (11-21)"}},
+      // 7 HD Large: the rules' first band is one size up, 8-10 HD (Huge).
+      {"Wyvern", {"--", "Huge (8-10)", "Gargantuan (11-21)"}},
       // Advances by character class only.
       {"Medusa", {"--", "--", "--"}},
   };

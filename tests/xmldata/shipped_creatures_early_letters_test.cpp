@@ -144,19 +144,19 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AttackLinesFollowTheRules) {
 }
 
 // Bands as the reader shows them: the first from one die above the creature's
-// own; a first band one size up follows an empty band and starts a die late.
+// own, also when it is one size up.
 TEST_F(ShippedCreaturesEarlyLettersTest, AdvancementBandsShowTheRulesHitDice) {
   const AdvancementBandsOfThree cases[] = {
       {"Abyssal Greater Basilisk", {"--", "--", "--"}},
       {"Avoral", {"Medium-size (8-14)", "Large (15-21)", "--"}},    // 7 HD
-      {"Babau", {"--", "Large (9-14)", "Huge (15-21)"}},             // 7 HD Medium, 8-14 Large
+      {"Babau", {"--", "Large (8-14)", "Huge (15-21)"}},             // 7 HD Medium, 8-14 Large
       {"Chain Devil", {"Medium-size (9-16)", "--", "--"}},            // 8 HD
       {"Dire Tiger", {"Large (17-32)", "Huge (33-48)", "--"}},        // 16 HD
       {"Djinni", {"Large (8-10)", "Huge (11-21)", "--"}},             // 7 HD
-      {"Elder Arrowhawk", {"Large (16-24)", "--", "Gargantuan (26-32)"}},  // 15 HD, no Huge band
+      {"Elder Arrowhawk", {"Large (16-24)", "Huge (25-32)", "--"}},  // 15 HD
       {"Elder Tojanida", {"Large (16-24)", "Huge (25-45)", "--"}},    // 15 HD
       {"Flamebrother Salamander", {"Small (5-6)", "--", "--"}},       // 4 HD
-      {"Formian Queen", {"--", "Huge (22-30)", "Gargantuan (31-40)"}},  // 20 HD Large, 21-30 Huge
+      {"Formian Queen", {"--", "Huge (21-30)", "Gargantuan (31-40)"}},  // 20 HD Large, 21-30 Huge
       {"Formian Taskmaster", {"Medium-size (7-9)", "Large (10-12)", "--"}},  // 6 HD
       {"Formian Warrior", {"Medium-size (5-8)", "Large (9-12)", "--"}},      // 4 HD
       {"Formian Worker", {"--", "--", "--"}},  // 2-3 HD one size up is a single-die band

@@ -100,10 +100,11 @@ TEST_F(ShippedCreaturesFTest, AdvancementBandsShowTheRulesHitDice) {
       {"Nalfeshnee", "Huge (15-20)", "Gargantuan (21-42)"},
       {"Retriever", "Huge (11-15)", "Gargantuan (16-30)"},
       {"Trumpet Archon", "Medium-size (13-18)", "Large (19-36)"},
-      // Straight to Huge: after the empty band at its own size it starts one die late.
-      {"Spider Eater", "--", "Huge (6-12)"},
-      // Doubled wyvern dice, 16-20 one size up: after the empty band it starts one die late.
-      {"Wyvern Zombie", "--", "Huge (16-20)"},
+      // 4 HD Large, straight to Huge from the first die added: 5-12 HD (Huge).
+      {"Spider Eater", "--", "Huge (5-12)"},
+      // Doubled wyvern dice, 16-20 HD (Huge): 15 HD, which doubling never gives,
+      // stays its own size in a one-die band.
+      {"Wyvern Zombie", "Large (15)", "Huge (16-20)"},
       // A zombie that already has the most dice the template allows does not advance.
       {"Gray Render Zombie", "--", "--"},
   };

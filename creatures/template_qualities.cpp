@@ -1,0 +1,69 @@
+#include "creatures/template_qualities.h"
+
+#include <algorithm>
+#include <array>
+
+#include "character/affect_types.h"
+#include "character/character.h"
+#include "creatures/creature.h"
+#include "platform/case_fold.h"
+#include "rules/race_data.h"
+
+namespace {
+
+bool IsDamageReduction(const RGAffect& affect) {
+  return affect.Type == kAffectDamageReduction || affect.Type == kAffectDamageReductionMod;
+}
+
+enum class Flight { Clumsy, ByMagicOnly };
+struct TemplateFlight {
+  std::string_view templateName;
+  Flight flight;
+};
+constexpr std::array<TemplateFlight, 2> kTemplateFlights = {{
+    {"Zombie", Flight::Clumsy},
+    {"Skeleton", Flight::ByMagicOnly},
+}};
+
+bool StartsWithNoCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && platform::EqualsNoCase(text.substr(0, start.size()), start);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+void DropTakenAwayDamageReduction(RGCreature& creature, character& templated) {
+  if (!creature.race || templated.SumAffectsFor("None", kAffectNoSpecialQualities, "Any", false) <= 0) return;
+  std::erase_if(creature.race->Affects.Items, IsDamageReduction);
+  for (RGClassFeature& feature : creature.race->Features.Items) std::erase_if(feature.Affects.Items, IsDamageReduction);
+  creature.KeepDamageReductionText({});
+}
+
+std::string SpeedAfterTemplate(std::string_view templateName, std::string_view speed) {
+  const auto row = std::find_if(kTemplateFlights.begin(), kTemplateFlights.end(), [&](const TemplateFlight& t) {
+    return platform::EqualsNoCase(t.templateName, templateName);
+  });
+  if (row == kTemplateFlights.end()) return std::string(speed);
+  std::string made;
+  for (std::size_t start = 0; start <= speed.size();) {
+    const std::size_t comma = std::min(speed.find(',', start), speed.size());
+    std::string part(Trimmed(speed.substr(start, comma - start)));
+    start = comma + 1;
+    if (StartsWithNoCase(part, "fly ")) {
+      const std::size_t open = part.find('(');
+      const std::size_t close = part.find(')', open == std::string::npos ? 0 : open);
+      const bool found = open != std::string::npos && close != std::string::npos;
+      const std::string_view manoeuvre = found ? std::string_view(part).substr(open + 1, close - open - 1) : "";
+      if (row->flight == Flight::ByMagicOnly && !platform::EqualsNoCase(manoeuvre, "perfect")) continue;
+      if (row->flight == Flight::Clumsy) part = found ? part.substr(0, open) + "(clumsy)" + part.substr(close + 1) : part + " (clumsy)";
+    }
+    if (part.empty()) continue;
+    made += made.empty() ? part : ", " + part;
+  }
+  return made;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What a template that takes away the base creature's special qualities does
+// to the figures the creature keeps beside its character: its damage reduction
+// goes with them, and the undead templates change how it flies.
+#include <string>
+#include <string_view>
+
+class RGCreature;
+class character;
+
+// After the character took the template: a template that takes away the
+// qualities of no kind takes the race's damage reduction affects (damage
+// reduction is such a quality; the template's own stays on the template).
+void DropTakenAwayDamageReduction(RGCreature& creature, character& templated);
+
+// The speed line of a creature given the named template: a zombie flies
+// clumsily; a skeleton's wings no longer carry it (a perfect flyer, which flies
+// by magic, still flies). Other templates leave the line as it is.
+std::string SpeedAfterTemplate(std::string_view templateName, std::string_view speed);
