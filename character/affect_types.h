@@ -133,6 +133,9 @@ enum RGAffectType : int {
   kAffectSkillPoints = 138,
 };
 
+// Damage reduction itself, or a change to it.
+inline bool IsDamageReductionType(int type) { return type == kAffectDamageReduction || type == kAffectDamageReductionMod; }
+
 // True for a number that indexes the tables (0 to 139).
 constexpr bool IsAffectType(int type) { return type >= 0 && type < kAffectTypeCount; }
 

@@ -12,9 +12,7 @@
 
 namespace {
 
-bool IsDamageReduction(const RGAffect& affect) {
-  return affect.Type == kAffectDamageReduction || affect.Type == kAffectDamageReductionMod;
-}
+bool IsDamageReduction(const RGAffect& affect) { return IsDamageReductionType(affect.Type); }
 
 // The race holds damage reduction and names only configured categories for it:
 // the figure follows from the rules, whatever the file wrote.

@@ -8,12 +8,9 @@
 #include "creatures/creature.h"
 #include "platform/case_fold.h"
 #include "rules/race_data.h"
+#include "rules/text_utils.h"
 
 namespace {
-
-bool IsDamageReduction(const RGAffect& affect) {
-  return affect.Type == kAffectDamageReduction || affect.Type == kAffectDamageReductionMod;
-}
 
 enum class Flight { Clumsy, ByMagicOnly };
 struct TemplateFlight {
@@ -25,22 +22,13 @@ constexpr std::array<TemplateFlight, 2> kTemplateFlights = {{
     {"Skeleton", Flight::ByMagicOnly},
 }};
 
-bool StartsWithNoCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && platform::EqualsNoCase(text.substr(0, start.size()), start);
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 void DropTakenAwayDamageReduction(RGCreature& creature, character& templated) {
   if (!creature.race || templated.SumAffectsFor("None", kAffectNoSpecialQualities, "Any", false) <= 0) return;
-  std::erase_if(creature.race->Affects.Items, IsDamageReduction);
-  for (RGClassFeature& feature : creature.race->Features.Items) std::erase_if(feature.Affects.Items, IsDamageReduction);
+  const auto isDamageReduction = [](const RGAffect& affect) { return IsDamageReductionType(affect.Type); };
+  std::erase_if(creature.race->Affects.Items, isDamageReduction);
+  for (RGClassFeature& feature : creature.race->Features.Items) std::erase_if(feature.Affects.Items, isDamageReduction);
   creature.KeepDamageReductionText({});
 }
 
@@ -52,9 +40,9 @@ std::string SpeedAfterTemplate(std::string_view templateName, std::string_view s
   std::string made;
   for (std::size_t start = 0; start <= speed.size();) {
     const std::size_t comma = std::min(speed.find(',', start), speed.size());
-    std::string part(Trimmed(speed.substr(start, comma - start)));
+    std::string part(TrimBlanks(speed.substr(start, comma - start)));
     start = comma + 1;
-    if (StartsWithNoCase(part, "fly ")) {
+    if (platform::StartsWithNoCase(part, "fly ")) {
       const std::size_t open = part.find('(');
       const std::size_t close = part.find(')', open == std::string::npos ? 0 : open);
       const bool found = open != std::string::npos && close != std::string::npos;
