@@ -138,6 +138,15 @@ void LoadReport::NoteUnread(std::string_view file, std::string_view why) {
   Add(std::move(problem));
 }
 
+void LoadReport::NoteMissing(std::string_view file, std::string_view why) {
+  const LoadReport shown;
+  ReadProblem problem;
+  problem.file = file;
+  problem.text = why;
+  problem.unread = true;
+  Add(std::move(problem));
+}
+
 void LoadReport::NoteValue(const xmlNode* element, const char* attribute, std::string_view text,
                            std::int64_t readAs) {
   if (!Collecting() || !element) return;

@@ -4,9 +4,11 @@
 // stays as they left it; rules of the user's own take none.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/folders.h"
 #include "platform/ini.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
@@ -126,6 +128,29 @@ TEST_F(ShippedRuleUpdatesStartTest, RulesOfTheUsersOwnTakeNoUpdate) {
   untouched();
 }
 
+// The user's own rules saved over the shipped rules' file, in the program
+// folder, are marked as their own: the start that loads them does not take
+// them for the shipped rules by the file's name.
+TEST_F(ShippedRuleUpdatesStartTest, RulesOfTheUsersOwnSavedAsTheShippedFileStayTheirOwn) {
+  Start(true);
+  fs::copy_file(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc", TempPath("Mine.vmc"));
+  ui.fileAnswers = {TempPath("Mine.vmc").string()};
+  Run(CM_OPENCONFIG);
+  ASSERT_TRUE(gConfigData->ShippedEdition.empty());
+  const std::string shipped = (platform::ProgramFolder() / "default35.xml").string();
+  ui.Reset();
+  ui.fileAnswers = {shipped};
+  ui.answers = {platform::IDYES, platform::IDYES, platform::IDYES};
+  ASSERT_TRUE(app->CmSaveConfigAs());
+  ASSERT_EQ(platform::GetProfileString(platform::VellumarIniFile(), "Config Information", "File", ""), shipped);
+
+  Restart();
+  EXPECT_TRUE(Boxes().empty()) << Boxes().front();
+  EXPECT_TRUE(gConfigData->ShippedEdition.empty());
+  EXPECT_FALSE(gConfigData->ClassByName("Bard", false)->HasSpellsKnownTable());
+  EXPECT_FALSE(gConfigData->Changed);
+}
+
 // An update the rules have not had is applied at the start, said, and marks the
 // rules changed; loading them by command does the same. Unsaved, it comes again
 // at the next start; saved, never again.
@@ -182,6 +207,13 @@ TEST_F(ShippedRuleUpdatesStartTest, RulesAnEarlierVersionConvertedAreCorrectedOn
     named.push_back("- the feat \"" + name + "\": Divination is no longer offered (School: Barred)");
   }
   ASSERT_TRUE(app->CmSaveConfig());
+  // An earlier version marked no rules, the user's own neither.
+  const fs::path main = platform::ProgramFolder() / "default35.xml";
+  std::string text = ReadBytes(main);
+  const std::size_t mark = text.find("<vmxml:Own-Rules/>");
+  ASSERT_NE(mark, std::string::npos);
+  text.erase(mark, std::string_view("<vmxml:Own-Rules/>").size());
+  std::ofstream(main, std::ios::binary | std::ios::trunc) << text;
 
   Restart();
   const Texts boxes = Boxes();
