@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,6 +36,25 @@ class SaveFailuresTest : public VellumarTest {
  protected:
   // The files of the document whose sets the tests save.
   KnownFiles files;
+  // Saves a set: each part with the bytes `partBytes` gives it, flushed one by
+  // one or (deferred) all before the main file, then the main file, flushed;
+  // false when a save fails.
+  bool SaveSet(const fs::path& main, const std::vector<fs::path>& parts, bool deferred,
+               const std::function<std::string(const fs::path&)>& partBytes, const std::string& mainBytes) {
+    FileSetSave set(main, files);
+    std::optional<DeferredSync> sync;
+    if (deferred) sync.emplace();
+    for (const fs::path& part : parts)
+      if (!SaveFileAtomically(part, partBytes(part))) return false;
+    if (deferred && !DeferredSync::FlushNow()) return false;
+    sync.reset();
+    {
+      FlushedSaves flushed;
+      if (!SaveFileAtomically(main, mainBytes)) return false;
+    }
+    set.Finish();
+    return true;
+  }
   int Entries() const {
     int n = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(Folder())) ++n;
@@ -252,21 +272,11 @@ TEST_F(SaveFailuresTest, ASetStoppedAtAnyStepIsCutOffOnlyWhenItsFilesMixTwoSaves
     for (const bool deferred : {false, true}) {
       const std::string how = std::string(sameMain ? "main file the same, " : "") + (deferred ? "deferred, " : "");
       auto save = [&](const std::string& age) {
-        FileSetSave set(main, files);
-        std::optional<DeferredSync> sync;
-        if (deferred) sync.emplace();
         // One part is the same in both saves.
-        for (const fs::path& part : parts)
-          if (!SaveFileAtomically(part, part == parts[1] ? "same" : age + " " + part.filename().string()))
-            return false;
-        if (deferred && !DeferredSync::FlushNow()) return false;
-        sync.reset();
-        {
-          FlushedSaves flushed;
-          if (!SaveFileAtomically(main, sameMain ? "the main file" : age)) return false;
-        }
-        set.Finish();
-        return true;
+        return SaveSet(
+            main, parts, deferred,
+            [&](const fs::path& part) { return part == parts[1] ? "same" : age + " " + part.filename().string(); },
+            sameMain ? "the main file" : age);
       };
       // The ages the files of the set were found at ("old", "new").
       auto ages = [&] {
@@ -315,19 +325,8 @@ TEST_F(SaveFailuresTest, APowerCutAtAnyStepOfASetLeavesEachFileOldOrNewNeverEmpt
   const std::vector<fs::path> parts{TempPath("SkillA.xml"), TempPath("SkillB.xml"), TempPath("SkillC.xml")};
   for (const bool deferred : {false, true}) {
     auto save = [&](const std::string& age) {
-      FileSetSave set(main, files);
-      std::optional<DeferredSync> sync;
-      if (deferred) sync.emplace();
-      for (const fs::path& part : parts)
-        if (!SaveFileAtomically(part, age + " " + part.filename().string())) return false;
-      if (deferred && !DeferredSync::FlushNow()) return false;
-      sync.reset();
-      {
-        FlushedSaves flushed;
-        if (!SaveFileAtomically(main, age)) return false;
-      }
-      set.Finish();
-      return true;
+      return SaveSet(
+          main, parts, deferred, [&](const fs::path& part) { return age + " " + part.filename().string(); }, age);
     };
     // Files whose rename may be on disk without their bytes, were the power cut after these steps.
     auto mayBeEmpty = [](const std::vector<FileFaults::Taken>& steps) {
