@@ -85,7 +85,9 @@ FileSetSave::FileSetSave(std::filesystem::path mainFile, KnownFiles& files,
       othersChanged_(std::move(othersChanged)) {
   // A set saved on its own reports its own failure, not one before it.
   if (!outer_) ForgetSaveFailure();
-  namesUnknown_ = files_.MainFile() == mainKey_;
+  // Only a document that noted the files it read or wrote tells them from
+  // files another copy made (the start's own saves note none).
+  namesUnknown_ = files_.MainFile() == mainKey_ && !files_.Empty();
   if (ask == Ask::AtStart && !AskOnce({})) return;
   begun_ = true;
   tCurrentSet = this;

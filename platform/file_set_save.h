@@ -89,8 +89,9 @@ class FileSetSave {
   // files it knows the `unknown` ones; false (the failure recorded) on No.
   bool AskOnce(std::vector<std::filesystem::path> unknown);
   // Whether the files the set would replace unknown to its document are named
-  // in its question: only when it is saved as the document's own set. A set
-  // saved under a new name replaces what the user chose to save over.
+  // in its question: only when it is saved as the document's own set, whose
+  // files the document noted. A set saved under a new name replaces what the
+  // user chose to save over.
   bool NamesUnknownFiles() const { return namesUnknown_; }
 
  private:

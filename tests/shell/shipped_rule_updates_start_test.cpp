@@ -4,7 +4,6 @@
 // stays as they left it; rules of the user's own take none.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/ini.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
+#include "tests/support/shipped_rules.h"
 #include "tests/support_ui/shell_fixture.h"
 
 using namespace resources;
@@ -207,13 +207,7 @@ TEST_F(ShippedRuleUpdatesStartTest, RulesAnEarlierVersionConvertedAreCorrectedOn
     named.push_back("- the feat \"" + name + "\": Divination is no longer offered (School: Barred)");
   }
   ASSERT_TRUE(app->CmSaveConfig());
-  // An earlier version marked no rules, the user's own neither.
-  const fs::path main = platform::ProgramFolder() / "default35.xml";
-  std::string text = ReadBytes(main);
-  const std::size_t mark = text.find("<vmxml:Own-Rules/>");
-  ASSERT_NE(mark, std::string::npos);
-  text.erase(mark, std::string_view("<vmxml:Own-Rules/>").size());
-  std::ofstream(main, std::ios::binary | std::ios::trunc) << text;
+  ASSERT_TRUE(DropOwnRulesMark(platform::ProgramFolder() / "default35.xml"));
 
   Restart();
   const Texts boxes = Boxes();

@@ -10,3 +10,7 @@ std::filesystem::path ShippedDataPath(const char* name);
 // Reads data/default.vmc into gConfigData as a full load, names it the 3.5 rule
 // set and fills in data/RuleUpdates.xml; true when both were read.
 bool LoadShippedRules();
+
+// Makes a main configuration file as an earlier version saved it, which marked
+// no rules as the user's own; true when it held the mark.
+bool DropOwnRulesMark(const std::filesystem::path& mainFile);
