@@ -477,6 +477,8 @@ bool RGVellumar::ImportTextConfig(const std::string& path) {
 bool RGVellumar::ConvertShippedRules(bool save) {
   const fs::path shipped = platform::ProgramFolder() / "default.vmc";
   if (!gConfigData->ReadTextConfig(platform::ToStoredPath(shipped), true)) return false;
+  // Rules read from the text form are none of the files of the rules read before.
+  gConfigData->Files.Clear();
   MergeShippedGeneratorTables();
   MergeShippedEncounterTables();
   // The shipped text rules are the 3.5 rule set, kept where Load 3.5 Rules finds it.
