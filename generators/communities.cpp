@@ -231,3 +231,13 @@ int RGPopulationCollection::FindByName(std::string_view name) const {
     if (platform::EqualsNoCase(Communities[i].Name, name)) return static_cast<int>(i);
   return -1;
 }
+
+void RGPopulationCollection::KeepFrom(RGPopulationCollection&& other) {
+  for (RGPopulation& community : other.Communities)
+    if (FindByName(community.Name) < 0) Communities.push_back(std::move(community));
+  for (std::string& fileName : other.UnreadFiles)
+    if (std::none_of(UnreadFiles.begin(), UnreadFiles.end(),
+                     [&](const std::string& name) { return platform::EqualsNoCase(name, fileName); }))
+      UnreadFiles.push_back(std::move(fileName));
+  other.Clear();
+}

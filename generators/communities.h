@@ -122,6 +122,10 @@ class RGPopulationCollection {
   // writes them asks about them with its own files.
   std::vector<std::filesystem::path> ChangedOnDisk();
 
+  // Takes in the communities (and unread files) of `other` whose names are not
+  // here yet: an open campaign keeps its communities when the rules change.
+  void KeepFrom(RGPopulationCollection&& other);
+
   int Count() const { return static_cast<int>(Communities.size()); }
   bool Empty() const { return Communities.empty(); }
   void Clear() {
@@ -130,8 +134,8 @@ class RGPopulationCollection {
   }
 
   std::vector<RGPopulation> Communities;
-  // The community files a campaign named that are there but could not be read
-  // (damaged, or not community files): WriteXml names them again, so a save
-  // keeps the campaign's way back to them once they are mended.
+  // The community files a campaign named that could not be read (missing,
+  // damaged, or not community files): WriteXml names them again, so a save
+  // keeps the campaign's way back to them once they are there or mended.
   std::vector<std::string> UnreadFiles;
 };

@@ -11,6 +11,7 @@
 #include "platform/text_file.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
+#include "xmldata/load_report.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_file.h"
@@ -167,9 +168,15 @@ int RGPopulationCollection::ReadIncludedCommunities(const xmlNode* element) {
       continue;
     const auto unread = std::find_if(UnreadFiles.begin(), UnreadFiles.end(),
                                      [&](const std::string& name) { return platform::EqualsNoCase(name, fileName); });
-    // A file that is not there is not named again; one that is there but cannot be read is.
+    // A file that is not there, or cannot be read, is said and named again at
+    // the next save: the campaign finds it once it is back.
     std::error_code ec;
-    if (!std::filesystem::exists(folder / fileName, ec)) continue;
+    if (!std::filesystem::exists(folder / fileName, ec)) {
+      if (unread == UnreadFiles.end()) UnreadFiles.push_back(fileName);
+      LoadReport::NoteMissing((folder / fileName).string(),
+                              "the community file is missing; its link is kept for when it is back");
+      continue;
+    }
     platform::KnownFiles read;
     XmlParseResult parsed;
     {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <utility>
 #include <string_view>
 #include <system_error>
 
@@ -74,42 +76,81 @@ bool NoteLine(std::string_view note, std::string_view word, std::string_view& li
 }  // namespace
 
 FileSetSave::FileSetSave(std::filesystem::path mainFile, KnownFiles& files,
-                         std::vector<std::filesystem::path> othersChanged)
+                         std::vector<std::filesystem::path> othersChanged, Ask ask)
     : mainFile_(std::move(mainFile)),
       mainKey_(FileKey(mainFile_)),
       note_(NoteOf(mainFile_)),
       files_(files),
-      outer_(tCurrentSet) {
+      outer_(tCurrentSet),
+      othersChanged_(std::move(othersChanged)) {
   // A set saved on its own reports its own failure, not one before it.
   if (!outer_) ForgetSaveFailure();
-  std::vector<std::filesystem::path> changed;
-  if (!UnguardedSaves::Active()) {
-    // Files known as another set's (this one's under its old name) are not this set's.
-    if (files_.MainFile() == mainKey_) changed = files_.ChangedOnDisk();
-    for (const std::filesystem::path& file : othersChanged) {
-      std::filesystem::path named = FileKey(file);
-      if (std::find(changed.begin(), changed.end(), named) == changed.end()) changed.push_back(std::move(named));
-    }
-  }
-  if (!changed.empty()) {
-    // The main file is named first: it is the file the user knows.
-    std::stable_partition(changed.begin(), changed.end(),
-                          [this](const std::filesystem::path& file) { return file.native() == mainKey_; });
-    if (!UserLetsReplaceChangedFiles(changed)) {
-      NoteSaveFailure(SaveError::ChangedOnDisk, changed.front());
-      return;
-    }
-  }
+  // Only a document that noted the files it read or wrote tells them from
+  // files another copy made (the start's own saves note none).
+  namesUnknown_ = files_.MainFile() == mainKey_ && !files_.Empty();
+  if (ask == Ask::AtStart && !AskOnce({})) return;
   begun_ = true;
   tCurrentSet = this;
   round_ = files_.BeginRound();
   saving_.emplace(&files_, false);
 }
 
+bool FileSetSave::AskOnce(std::vector<std::filesystem::path> unknown) {
+  if (asked_) return true;
+  asked_ = true;
+  if (UnguardedSaves::Active()) return true;
+  std::vector<std::filesystem::path> changed;
+  // Files known as another set's (this one's under its old name) are not this set's.
+  if (files_.MainFile() == mainKey_) changed = files_.ChangedOnDisk();
+  othersChanged_.insert(othersChanged_.end(), std::make_move_iterator(unknown.begin()),
+                        std::make_move_iterator(unknown.end()));
+  for (const std::filesystem::path& file : othersChanged_) {
+    std::filesystem::path named = FileKey(file);
+    if (std::find(changed.begin(), changed.end(), named) == changed.end()) changed.push_back(std::move(named));
+  }
+  if (changed.empty()) return true;
+  // The main file is named first: it is the file the user knows.
+  std::stable_partition(changed.begin(), changed.end(),
+                        [this](const std::filesystem::path& file) { return file.native() == mainKey_; });
+  if (UserLetsReplaceChangedFiles(changed)) return true;
+  NoteSaveFailure(SaveError::ChangedOnDisk, changed.front());
+  return false;
+}
+
 FileSetSave::~FileSetSave() {
+  // Files written but never put in place (the save failed or was refused) leave no trace.
+  std::error_code ignored;
+  for (const Written& file : written_) std::filesystem::remove(file.temporary, ignored);
   if (!begun_) return;
   saving_.reset();
   tCurrentSet = outer_;
+}
+
+void FileSetSave::Wrote(Written file) {
+  const std::string key = file.path.native();
+  if (auto found = writtenAt_.find(key); found != writtenAt_.end()) {
+    std::error_code ignored;
+    std::filesystem::remove(written_[found->second].temporary, ignored);
+    written_[found->second] = std::move(file);
+    return;
+  }
+  writtenAt_.emplace(key, written_.size());
+  written_.push_back(std::move(file));
+}
+
+void FileSetSave::DropWritten(const std::filesystem::path& path) {
+  auto found = writtenAt_.find(path.native());
+  if (found == writtenAt_.end()) return;
+  std::error_code ignored;
+  std::filesystem::remove(written_[found->second].temporary, ignored);
+  written_.erase(written_.begin() + static_cast<std::ptrdiff_t>(found->second));
+  writtenAt_.clear();
+  for (std::size_t i = 0; i < written_.size(); ++i) writtenAt_.emplace(written_[i].path.native(), i);
+}
+
+std::vector<FileSetSave::Written> FileSetSave::TakeWritten() {
+  writtenAt_.clear();
+  return std::exchange(written_, {});
 }
 
 FileSetSave* FileSetSave::Current() { return tCurrentSet; }

@@ -29,11 +29,15 @@ namespace platform {
 
 class FileSetSave {
  public:
+  // When the one question is asked: as the set begins, or once its files are
+  // written under their temporary names (DeferredSync::FlushNow), when it can
+  // name the files it would replace that its document never knew.
+  enum class Ask { AtStart, BeforeReplacing };
   // `files`: the document's files, asked about when they were last read or
   // saved as this set; `othersChanged`: files of the set that other documents
   // keep (a campaign's communities) and found changed on disk.
   FileSetSave(std::filesystem::path mainFile, KnownFiles& files,
-              std::vector<std::filesystem::path> othersChanged = {});
+              std::vector<std::filesystem::path> othersChanged = {}, Ask ask = Ask::AtStart);
   ~FileSetSave();
   FileSetSave(const FileSetSave&) = delete;
   FileSetSave& operator=(const FileSetSave&) = delete;
@@ -62,6 +66,34 @@ class FileSetSave {
   // cannot, then and at every later call: no file of the set is replaced.
   bool BeforeFirstReplace(const std::filesystem::path& file, const std::optional<FileIdentity>& before);
 
+  // A file of the set written under its temporary name, waiting to replace its target.
+  struct Written {
+    std::string temporary;
+    std::filesystem::path path;
+    std::optional<FileIdentity> before;  // none for a new file
+    FileIdentity written;
+    std::uint64_t digest = 0;
+    KnownFiles* document = nullptr;  // the document it is noted for once in place
+    bool unknown = false;            // replaces a file its document never read nor wrote
+  };
+  // For the safe save: the set's file waits to be replaced; a later save of the
+  // same file takes the place of an earlier one still waiting.
+  void Wrote(Written file);
+  // A later save found the file already holding its bytes: an earlier save of it still waiting is dropped.
+  void DropWritten(const std::filesystem::path& path);
+  // Whether the set has a question to ask or files waiting to be replaced.
+  bool Waiting() const { return !asked_ || !written_.empty(); }
+  // The files waiting, in the order written; the set no longer holds them.
+  std::vector<Written> TakeWritten();
+  // Asks the set's one question, unless asked already, naming with the changed
+  // files it knows the `unknown` ones; false (the failure recorded) on No.
+  bool AskOnce(std::vector<std::filesystem::path> unknown);
+  // Whether the files the set would replace unknown to its document are named
+  // in its question: only when it is saved as the document's own set, whose
+  // files the document noted. A set saved under a new name replaces what the
+  // user chose to save over.
+  bool NamesUnknownFiles() const { return namesUnknown_; }
+
  private:
   std::filesystem::path mainFile_;
   std::string mainKey_;
@@ -75,6 +107,11 @@ class FileSetSave {
   bool noteTried_ = false;
   bool noteOnDisk_ = false;
   bool savingNote_ = false;
+  bool asked_ = false;
+  bool namesUnknown_ = false;
+  std::vector<std::filesystem::path> othersChanged_;
+  std::vector<Written> written_;
+  std::unordered_map<std::string, std::size_t> writtenAt_;  // path to its place in written_
 };
 
 // Asks the user whether files another program (or another copy of this one)

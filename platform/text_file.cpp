@@ -336,7 +336,7 @@ SaveError FolderError(int error) { return error == ENOENT ? SaveError::NoSuchFol
 // was written to it: that is a failed save.
 bool SyncFileSystem(const std::string& folder) {
   int error = 0;
-  const StepOutcome outcome = Step(FileStep::FlushFolder, folder, error);
+  const StepOutcome outcome = Step(FileStep::FlushFileSystem, folder, error);
   if (outcome == StepOutcome::Stop) return false;
   if (outcome == StepOutcome::Go) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -403,6 +403,50 @@ bool MayWrite(const struct stat& st) {
   if (user == 0 || user == st.st_uid) return (st.st_mode & S_IWUSR) != 0;
   if (::getegid() == st.st_gid) return (st.st_mode & S_IWGRP) != 0;
   return (st.st_mode & S_IWOTH) != 0;
+}
+
+// Puts the files a set wrote under their temporary names in place: asks the
+// set's one question (naming the files it would replace that their document
+// never knew), flushes the bytes of them all, renames each over its target and
+// flushes the renames, with `folders` (other saves' deferred flushes) flushed
+// in the same passes. On No or a failure the files not yet in place are removed.
+bool ReplaceWrittenFiles(FileSetSave& set, std::set<std::string> folders) {
+  std::vector<FileSetSave::Written> written = set.TakeWritten();
+  std::size_t placed = 0;
+  auto fail = [&](SaveError error, const std::filesystem::path& file) {
+    if (error != SaveError::None) Fail(error, file);
+    for (std::size_t i = placed; i < written.size(); ++i) ::unlink(written[i].temporary.c_str());
+    return false;
+  };
+  std::vector<std::filesystem::path> unknown;
+  for (const FileSetSave::Written& file : written)
+    if (file.unknown) unknown.push_back(FileKey(file.path));
+  if (!set.AskOnce(std::move(unknown))) return fail(SaveError::None, {});
+  if (written.empty()) return FlushFolders(folders);
+  // Every file's bytes are on disk before any rename can be: a power cut then
+  // leaves each target old or new, never empty.
+  std::set<std::string> renamedInto;
+  for (const FileSetSave::Written& file : written) renamedInto.insert(FolderOf(file.path.native()));
+  folders.insert(renamedInto.begin(), renamedInto.end());
+  if (!FlushFolders(folders)) return fail(SaveError::None, {});
+  for (const FileSetSave::Written& file : written) {
+    // The first file a set replaces is replaced only once the set's note is on disk.
+    const bool first = !set.Replacing();
+    if (first && !set.BeforeFirstReplace(file.path, file.before)) return fail(SaveError::Failed, file.path);
+    int error = 0;
+    const StepOutcome outcome = Step(FileStep::Rename, file.path, error);
+    if (outcome == StepOutcome::Stop) return false;
+    if (outcome == StepOutcome::Go && ::rename(file.temporary.c_str(), file.path.c_str()) != 0) error = errno;
+    if (outcome != StepOutcome::Go || error != 0)
+      return fail(error == 0 ? SaveError::Failed : SaveErrorFromErrno(error), file.path);
+    ++placed;
+    NoteNewFolderEntry(file.path);
+    if (file.document) file.document->Note(file.path, {file.written, file.digest});
+    // While the first file replaced is still the old one, the whole old set is.
+    if (first && !FlushFolderEntries(FolderOf(file.path.native()), error))
+      return fail(SaveErrorFromErrno(error), file.path);
+  }
+  return FlushFolders(renamedInto);
 }
 
 }  // namespace
@@ -474,7 +518,14 @@ DeferredSync::DeferredSync() {
 DeferredSync::~DeferredSync() {
   --tSetDepth;
   if (--tSyncDepth > 0) return;
-  FlushNow();
+  // Files a set wrote are put in place only by an explicit FlushNow: a save
+  // that ends without one failed, and its set stays as it was.
+  std::set<std::string> folders;
+  {
+    std::lock_guard lock(gDeferredMutex);
+    folders.swap(gDeferredFolders);
+  }
+  FlushFolders(folders);
 }
 
 bool DeferredSync::FlushNow() {
@@ -483,6 +534,8 @@ bool DeferredSync::FlushNow() {
     std::lock_guard lock(gDeferredMutex);
     folders.swap(gDeferredFolders);
   }
+  FileSetSave* set = FileSetSave::Current();
+  if (set && !set->SavingNote() && set->Waiting()) return ReplaceWrittenFiles(*set, std::move(folders));
   return FlushFolders(folders);
 }
 
@@ -568,12 +621,10 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
   // A file of a set that already holds what would be written stays as it is:
   // a set then replaces only what it changes, and the old set stays whole
   // until it does.
+  // Nothing is written, so nothing waits to be flushed.
   if (set && regular && bytes && HoldsBytes(document, path, st, *bytes, digest)) {
     if (document) document->Note(path, {IdentityFromStat(st), digest});
-    if (deferred) {
-      std::lock_guard lock(gDeferredMutex);
-      gDeferredFolders.insert(FolderOf(full));
-    }
+    set->DropWritten(path);
     return true;
   }
   // A file of the document that another program saved since the document read
@@ -619,7 +670,11 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
     ok = false;
     error = errno;
   }
-  if (ok && flush) {
+  // A file of a set written in one go with the others (its bytes at hand)
+  // waits for them, to be flushed with them before it replaces its target.
+  const bool waits = set && deferred && bytes;
+  // Any other file a set replaces is on disk before its rename can be.
+  if (ok && (flush || (set && regular && !unflushed && !waits))) {
     outcome = Step(FileStep::Flush, path, error);
     if (stopped(outcome)) return false;
     ok = outcome == StepOutcome::Go;
@@ -634,13 +689,20 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
     ok = false;
     error = errno;
   }
-  if (deferred) {
+  if (deferred && !waits) {
     std::lock_guard lock(gDeferredMutex);
     gDeferredFolders.insert(FolderOf(full));
   }
   if (::close(fd) != 0 && ok) {
     ok = false;
     error = errno;
+  }
+  if (ok && waits) {
+    // Replaces a file its document never read nor wrote: the set's question names it.
+    const bool unknown = regular && document && set->NamesUnknownFiles() && !document->Find(path);
+    set->Wrote({tmpl, path, regular ? std::optional(IdentityFromStat(st)) : std::nullopt, IdentityFromStat(written),
+                digest, document, unknown});
+    return true;
   }
   // The first file a set replaces is replaced only once the set's note is on disk.
   const bool firstOfSet = ok && set && !set->Replacing();

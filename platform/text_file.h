@@ -145,7 +145,9 @@ bool MoveFileNoReplace(const std::filesystem::path& from, const std::filesystem:
 bool RemoveSavedFile(const std::filesystem::path& path);
 
 // The steps of a save that reach the disk, as a test double sees them.
-enum class FileStep { Write, Flush, Rename, Remove, FlushFolder };
+// Flush is one file's bytes, FlushFolder one folder's entries, FlushFileSystem
+// all that was written to a file system.
+enum class FileStep { Write, Flush, Rename, Remove, FlushFolder, FlushFileSystem };
 // What a test double makes of a step.
 enum class StepOutcome {
   Go,    // the step is taken
@@ -188,9 +190,11 @@ class DeferredSync {
   DeferredSync(const DeferredSync&) = delete;
   DeferredSync& operator=(const DeferredSync&) = delete;
   // Flushes now what the saves so far left to flush, also inside an outer
-  // scope: files that must be on disk before the next is written. False (and
-  // the cause recorded) when the disk reports an error: what was written may
-  // not be on it.
+  // scope: files that must be on disk before the next is written. Inside a
+  // set (FileSetSave) the files the set wrote are put in place here, after its
+  // question and a flush of their bytes. False (and the cause recorded) when
+  // the user says No or the disk reports an error: what was written may not
+  // be on it.
   static bool FlushNow();
 };
 

@@ -70,6 +70,7 @@ void TConfigData::ClearAll() {
   Traps.Clear();
   // Rules read whole are marked by what they are read from.
   ShippedEdition.clear();
+  OwnRules = false;
   AppliedRuleUpdates.clear();
 }
 
@@ -143,6 +144,7 @@ bool TConfigData::FollowsOlderEdition() const {
 void TConfigData::NameShippedRuleSet() {
   RuleSetSource = "SRD 3.5";
   ShippedEdition = kShippedRulesEdition;
+  OwnRules = false;
 }
 
 bool TConfigData::HadRuleUpdate(std::string_view id) const {
@@ -377,6 +379,7 @@ void ForEachRuleMember(A& a, B& b, F f) {
   f(a.RuleSetSource, b.RuleSetSource);
   f(a.RuleSetName, b.RuleSetName);
   f(a.ShippedEdition, b.ShippedEdition);
+  f(a.OwnRules, b.OwnRules);
   f(a.AppliedRuleUpdates, b.AppliedRuleUpdates);
   f(a.TextConfigPath, b.TextConfigPath);
 }

@@ -428,6 +428,9 @@ class TConfigData {
   // updates reach marked rules alone, each once: the ids of those they had are
   // kept with the rules, so that what the user removed or renamed since stays so.
   std::string ShippedEdition;
+  // Rules a save marked as the user's own: never taken for the shipped rules,
+  // whatever their file is named. Rules an earlier version saved carry neither mark.
+  bool OwnRules = false;
   std::vector<std::string> AppliedRuleUpdates;
   bool HadRuleUpdate(std::string_view id) const;
   std::string TextConfigPath;

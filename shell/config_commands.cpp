@@ -125,22 +125,29 @@ void RGVellumar::RegisterConfigCommands() {
   r.OnCommand(CM_TRANSFORM, [this] { CmTransform(); });
 }
 
+RGVellumar::ConfigSaveOffer RGVellumar::OfferConfigSave() {
+  const int answer = platform::Ui().MessageBox("Do you wish to save the configuration file?", "Config Save",
+                                               platform::MB_YESNOCANCEL | platform::MB_ICONERROR);
+  if (answer == platform::IDCANCEL) return ConfigSaveOffer::Cancelled;
+  if (answer != platform::IDYES) return ConfigSaveOffer::Declined;
+  return CmSaveConfig() ? ConfigSaveOffer::Saved : ConfigSaveOffer::SaveFailed;
+}
+
 RGVellumar::RulesChange::RulesChange(RGVellumar& app, RulesChangeKind kind)
     : app_(app), kind_(kind), outer_(app.rulesChanges_++ == 0) {
   if (!outer_ || !gConfigData) return;
   TConfigData& config = *gConfigData;
   if (kind_ != RulesChangeKind::Add && config.Changed) {
-    const int answer = platform::Ui().MessageBox("Do you wish to save the configuration file?", "Config Save",
-                                                 platform::MB_YESNOCANCEL | platform::MB_ICONERROR);
+    const ConfigSaveOffer answer = app_.OfferConfigSave();
     // A save that failed changes nothing rather than losing the edits.
-    if (answer == platform::IDCANCEL || (answer == platform::IDYES && !app_.CmSaveConfig())) {
+    if (answer == ConfigSaveOffer::Cancelled || answer == ConfigSaveOffer::SaveFailed) {
       go_ = false;
       // The file classified for the change is not read.
       gXmlConfig.TakeDocument();
       return;
     }
-    if (answer == platform::IDNO && kind_ == RulesChangeKind::Merge) app_.mergeWaitsForSave_ = true;
-    if (answer == platform::IDNO && kind_ == RulesChangeKind::Replace) {
+    if (answer == ConfigSaveOffer::Declined && kind_ == RulesChangeKind::Merge) app_.mergeWaitsForSave_ = true;
+    if (answer == ConfigSaveOffer::Declined && kind_ == RulesChangeKind::Replace) {
       // The rules that come in their place are unedited.
       dropEdits_ = true;
       droppedParts_ = config.ChangedParts;
@@ -206,6 +213,8 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
       config.SwapRules(*previous);
       return false;
     }
+    // The communities live beside the rules: an open campaign keeps its own.
+    if (reset && client_ && client_->HasOpenCampaign()) config.Populations.KeepFrom(std::move(previous->Populations));
     config.ShowProgress("Building and Sorting...", PROGRESS_LOADING);
     config.RefreshAfterLoad();
     config.ShowProgress("Saving history...", PROGRESS_LOADING);
@@ -468,6 +477,8 @@ bool RGVellumar::ImportTextConfig(const std::string& path) {
 bool RGVellumar::ConvertShippedRules(bool save) {
   const fs::path shipped = platform::ProgramFolder() / "default.vmc";
   if (!gConfigData->ReadTextConfig(platform::ToStoredPath(shipped), true)) return false;
+  // Rules read from the text form are none of the files of the rules read before.
+  gConfigData->Files.Clear();
   MergeShippedGeneratorTables();
   MergeShippedEncounterTables();
   // The shipped text rules are the 3.5 rule set, kept where Load 3.5 Rules finds it.

@@ -242,6 +242,13 @@ void OfferExportedRtfFile(const std::string& path) {
   if (app && app->Client()) app->Client()->OpenRtfFile(path);
 }
 
+bool RGMDIClient::HasOpenCampaign() const {
+  for (QMdiSubWindow* sub : subWindowList())
+    if (auto* campaign = dynamic_cast<TCampaignMDIChild*>(sub->widget()); campaign && campaign->Editor().Mode == 0)
+      return true;
+  return false;
+}
+
 QMdiSubWindow* RGMDIClient::WindowOnFile(const std::string& path) const {
   if (path.empty()) return nullptr;
   for (QMdiSubWindow* sub : subWindowList()) {
@@ -464,14 +471,13 @@ void RGMDIClient::CmDumpStrings() {
 bool RGMDIClient::CanClose() {
   closeCancelled_ = false;
   if (gConfigData && gConfigData->Changed) {
-    int answer = platform::Ui().MessageBox("Do you wish to save the configuration file?", "Config Save",
-                                           platform::MB_YESNOCANCEL | platform::MB_ICONERROR);
-    if (answer == platform::IDCANCEL) {
+    const RGVellumar::ConfigSaveOffer answer = app_.OfferConfigSave();
+    if (answer == RGVellumar::ConfigSaveOffer::Cancelled) {
       closeCancelled_ = true;
       return false;
     }
     // A save that failed keeps the program open rather than losing the changes.
-    if (answer == platform::IDYES && !app_.CmSaveConfig()) return false;
+    if (answer == RGVellumar::ConfigSaveOffer::SaveFailed) return false;
     gConfigData->ClearChanged();
   }
   if (!OfferCreatureFileSave([this] { return app_.CmSaveCreatures(); })) {

@@ -61,6 +61,8 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // Before a save onto the file: true, and the user told it is already open, when
   // a window other than `asking` shows it (two windows would overwrite each other).
   bool RefuseFileOfOtherWindow(const std::string& path, const QWidget* asking) const;
+  // Whether a campaign (not a configuration editor) is open in a window.
+  bool HasOpenCampaign() const;
   // A map window on the map file; a file that cannot be read is reported.
   void OpenMapFile(const std::string& path);
   // A rich-text window on the file.

@@ -5,12 +5,17 @@
 #include "shell/installation.h"
 #include "shell/vellumar_app.h"
 
+bool IsShippedRulesFile(const std::string& path) {
+  return platform::SameFile(path, platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile));
+}
+
+bool AreShippedRules(const TConfigData& config, const std::string& path) {
+  if (!config.ShippedEdition.empty()) return true;
+  return !config.OwnRules && IsShippedRulesFile(path);
+}
+
 void RGVellumar::TakeShippedRuleUpdates(const std::string& path) {
-  // Rules an earlier version converted carry no mark, but their file is the
-  // program's own file of the shipped rules, made by nothing else.
-  if (gConfigData->ShippedEdition.empty() &&
-      platform::SameFile(path, platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile)))
-    gConfigData->NameShippedRuleSet();
+  if (gConfigData->ShippedEdition.empty() && AreShippedRules(*gConfigData, path)) gConfigData->NameShippedRuleSet();
   const RuleUpdatesOutcome outcome = ApplyShippedRuleUpdates();
   if (outcome.changes.empty()) return;
   gConfigData->MarkChanged("shipped rule updates");

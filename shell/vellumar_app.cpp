@@ -123,8 +123,7 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   {
     // Whatever the start's files hold that cannot be read is listed once, when the load ends.
     LoadReport report;
-    LoadConfiguration(startFiles.Suspect(shippedRules) &&
-                      platform::SameFile(ReadConfigFileSetting(), platform::ToStoredPath(shippedRules)));
+    LoadConfiguration(startFiles.Suspect(shippedRules) && IsShippedRulesFile(ReadConfigFileSetting()));
     startProblems_ = !report.Empty();
     // Said with the start's other news, in its one message.
     if (std::string text = report.TakeText(); !text.empty()) Notice(text);
@@ -268,8 +267,7 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
     return;
   }
   // The shipped rules' own file, left without a document by a power loss, is made again.
-  if (kind == kXmlNotOfFamily &&
-      platform::SameFile(path, platform::ToStoredPath(platform::ProgramFolder() / kShippedRulesFile))) {
+  if (kind == kXmlNotOfFamily && IsShippedRulesFile(path)) {
     ConvertShippedRules();
     gConfigData->ClearChanged();
     return;

@@ -19,6 +19,7 @@ class QPrinter;
 class RGDocManager;
 class RGMDIClient;
 class TDrawDocument;
+class TConfigData;
 class TRecentFiles;
 class TBmpMenuDecoratedMDIFrame;
 class VellumarUi;
@@ -31,6 +32,12 @@ extern std::array<std::uint32_t, 16> gCustomColors;
 
 // The program folder's file of the shipped 3.5 rules, converted at the first start.
 inline constexpr const char* kShippedRulesFile = "default35.xml";
+// Whether the path names that file, however it is spelled.
+bool IsShippedRulesFile(const std::string& path);
+// Whether rules loaded from the path are the shipped rules: marked so, or
+// (converted by an earlier version, which marked no rules) unmarked in the
+// shipped rules' own file. Rules marked as the user's own never are.
+bool AreShippedRules(const TConfigData& config, const std::string& path);
 
 struct VellumarStart {
   bool hidden = false;                  // started for embedding or automation
@@ -128,6 +135,11 @@ class RGVellumar : public platform::qt::CommandTarget {
   // configuration that was not loaded are saved only under a name the user
   // chooses (Save As), never over that configuration.
   bool CmSaveConfig();
+  // What became of the question whether to save the edited configuration.
+  enum class ConfigSaveOffer { Saved, Declined, Cancelled, SaveFailed };
+  // Asks "Do you wish to save the configuration file?" (before the rules are
+  // replaced, and at exit) and saves on Yes.
+  ConfigSaveOffer OfferConfigSave();
   // Saves under a name the user chooses; false when cancelled or failed. The
   // dialog's caption is `title` when one is given (why the dialog opens).
   bool CmSaveConfigAs(const std::string& title = {});

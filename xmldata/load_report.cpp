@@ -128,15 +128,24 @@ void LoadReport::NoteDamaged(std::string_view file, long line, std::string_view 
   Add(std::move(problem));
 }
 
-void LoadReport::NoteUnread(std::string_view file, std::string_view why) {
+namespace {
+
+// A file not read, listed with why; shown at once when nothing collects.
+void NoteFileNotRead(std::string_view file, std::string_view why, bool damaged) {
   const LoadReport shown;
   ReadProblem problem;
   problem.file = file;
   problem.text = why;
-  problem.damaged = true;
+  problem.damaged = damaged;
   problem.unread = true;
   Add(std::move(problem));
 }
+
+}  // namespace
+
+void LoadReport::NoteUnread(std::string_view file, std::string_view why) { NoteFileNotRead(file, why, true); }
+
+void LoadReport::NoteMissing(std::string_view file, std::string_view why) { NoteFileNotRead(file, why, false); }
 
 void LoadReport::NoteValue(const xmlNode* element, const char* attribute, std::string_view text,
                            std::int64_t readAs) {

@@ -24,8 +24,9 @@ struct ReadProblem {
   std::string text;
   std::int64_t readAs = 0;
   bool damaged = false;
-  // A file that could not be read at all (missing, empty, a folder): refused as
-  // a damaged one is, with `text` saying what stands in its place.
+  // A file that could not be read at all (missing, empty, a folder), with
+  // `text` saying what stands in its place; refused as a damaged one is when
+  // `damaged` is set too.
   bool unread = false;
 };
 
@@ -55,6 +56,10 @@ class LoadReport {
   // A file that could not be read at all, `why` saying so ("the file is
   // missing"); counted as damaged. Without a report collecting it is shown at once.
   static void NoteUnread(std::string_view file, std::string_view why);
+  // A file another one names that is not there, `why` saying what becomes of
+  // it; listed, not counted as damaged: what names it is still read. Without a
+  // report collecting it is shown at once.
+  static void NoteMissing(std::string_view file, std::string_view why);
   // A value of the attribute of `element` that is not a whole number; noted only
   // while a report collects. The file and line come from the element's document.
   static void NoteValue(const xmlNode* element, const char* attribute, std::string_view text, std::int64_t readAs);

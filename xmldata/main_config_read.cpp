@@ -229,6 +229,8 @@ void MainConfigReader::ReadElement(xmlDoc* doc, xmlNs* ns, xmlNode* e, int depth
     if (XmlGetNonEmptyAttr(e, text, "Source")) c_.RuleSetSource = text;
   } else if (is("Shipped-Rules")) {
     ReadShippedRulesMark(c_, ns, e);
+  } else if (is("Own-Rules")) {
+    c_.OwnRules = true;
   } else if (is("Stats")) {
     if (XmlGetAttr(e, text, "Divisor") && !text.empty() && text[0] >= '0' && text[0] <= '9')
       c_.StatModDivisor = XmlAttrToInt(text);

@@ -54,7 +54,10 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
     return false;
   }
   const fs::path mainFile = folder / (c.ConfigName + ".xml");
-  platform::FileSetSave set(mainFile, c.Files, c.Populations.ChangedOnDisk());
+  // Asked once the sub-files are written: the question then names those that
+  // would replace files this copy never read (another copy made them since).
+  platform::FileSetSave set(mainFile, c.Files, c.Populations.ChangedOnDisk(),
+                            platform::FileSetSave::Ask::BeforeReplacing);
   if (!set.Begun()) return false;
   std::optional<platform::DeferredSync> subFileSync(std::in_place);
   // Thousands of sub-files go into new folders: each folder is listed once.
@@ -126,8 +129,8 @@ bool RGXMLConfig::WriteMainConfig(bool subFiles) {
   // A main file naming sub-files that were not written would lose their
   // records at the next load: the previous main file is kept instead.
   if (!tablesSaved || FailedSubFileSaves() > 0) return false;
-  // The sub-files are on disk before the main file names them; a disk that
-  // cannot say so keeps the previous main file.
+  // The sub-files replace theirs, and are on disk, before the main file names
+  // them; No, or a disk that cannot say so, keeps the previous main file.
   if (!platform::DeferredSync::FlushNow()) return false;
   subFileSync.reset();
   {

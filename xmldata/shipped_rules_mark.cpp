@@ -12,7 +12,12 @@ constexpr std::size_t kMaxUpdateIds = 4096;
 }  // namespace
 
 void WriteShippedRulesMark(const TConfigData& config, xmlNs* ns, xmlNode* root) {
-  if (config.ShippedEdition.empty()) return;
+  // Rules of the user's own say so: a file of theirs named as the shipped
+  // rules' file is not taken for them.
+  if (config.ShippedEdition.empty()) {
+    XmlAddChild(root, ns, "Own-Rules");
+    return;
+  }
   xmlNode* mark = XmlAddChild(root, ns, "Shipped-Rules");
   XmlSetText(mark, "Edition", config.ShippedEdition);
   for (const std::string& id : config.AppliedRuleUpdates) XmlSetText(XmlAddChild(mark, ns, "Update"), "Id", id);

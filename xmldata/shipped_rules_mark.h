@@ -6,7 +6,8 @@
 
 class TConfigData;
 
-// Appends the element when the rules carry the mark; rules of the user's own get none.
+// Appends the element when the rules carry the mark; rules of the user's own
+// get an "Own-Rules" element instead.
 void WriteShippedRulesMark(const TConfigData& config, xmlNs* ns, xmlNode* root);
 // The edition, when given, becomes the rules' mark; each id they lack is added.
 void ReadShippedRulesMark(TConfigData& config, xmlNs* ns, xmlNode* element);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -441,8 +442,9 @@ TEST_F(CampaignTest, IncludesAreReadOnlyFromTheCommunitiesFolder) {
   EXPECT_EQ(gConfigData->Populations.Communities[0].Name, "Inside");
 }
 
-// A community file that cannot be read is left as it is, and the campaign keeps
-// naming it: the next save must not drop the only way back to it once mended.
+// A community file that cannot be read, or is missing, is left as it is, and
+// the campaign keeps naming it: the next save must not drop the only way back
+// to it once mended or back. A missing one is said, with its name.
 TEST_F(CampaignTest, ACommunityFileThatCannotBeReadStaysNamedByTheCampaign) {
   std::filesystem::create_directories(Folder() / "Campaigns");
   RGPopulation inside = Hamlet();
@@ -457,16 +459,20 @@ TEST_F(CampaignTest, ACommunityFileThatCannotBeReadStaysNamedByTheCampaign) {
   XmlDocPtr parsed = Parse(CampaignNamingCommunities(
       {"./Campaigns/Community_Cut.xml", "./Campaigns/Community_Inside.xml", "./Campaigns/Community_Gone.xml"}));
   Campaign campaign;
+  ui.calls.clear();
   campaign.ReadXml(parsed.get());
   ASSERT_EQ(gConfigData->Populations.Count(), 1);
+  const auto boxes = ui.CallsOf("MessageBox");
+  EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto& box) {
+    return box.text.find("Community_Gone.xml: the community file is missing") != std::string::npos;
+  }));
 
   const std::filesystem::path path = TempPath("kept.xml");
   ASSERT_TRUE(campaign.WriteXmlFile(path));
   const std::string saved = ReadBytes(path);
   EXPECT_NE(saved.find("href=\"./Campaigns/Community_Cut.xml\""), std::string::npos);
   EXPECT_NE(saved.find("href=\"./Campaigns/Community_Inside.xml\""), std::string::npos);
-  // A file that is not there any more is not named again.
-  EXPECT_EQ(saved.find("Community_Gone.xml"), std::string::npos);
+  EXPECT_NE(saved.find("href=\"./Campaigns/Community_Gone.xml\""), std::string::npos);
   EXPECT_EQ(ReadBytes(cutFile), cutBytes);
 
   // Mended, it is read with the campaign again.
@@ -475,7 +481,7 @@ TEST_F(CampaignTest, ACommunityFileThatCannotBeReadStaysNamedByTheCampaign) {
   Campaign reopened;
   reopened.ReadXml(Parse(saved).get());
   EXPECT_GE(gConfigData->Populations.FindByName("Cut"), 0);
-  EXPECT_TRUE(gConfigData->Populations.UnreadFiles.empty());
+  EXPECT_EQ(gConfigData->Populations.UnreadFiles, std::vector<std::string>{"Community_Gone.xml"});
 }
 
 // The export is made from the campaign in memory, communities whole: every

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,6 +36,25 @@ class SaveFailuresTest : public VellumarTest {
  protected:
   // The files of the document whose sets the tests save.
   KnownFiles files;
+  // Saves a set: each part with the bytes `partBytes` gives it, flushed one by
+  // one or (deferred) all before the main file, then the main file, flushed;
+  // false when a save fails.
+  bool SaveSet(const fs::path& main, const std::vector<fs::path>& parts, bool deferred,
+               const std::function<std::string(const fs::path&)>& partBytes, const std::string& mainBytes) {
+    FileSetSave set(main, files);
+    std::optional<DeferredSync> sync;
+    if (deferred) sync.emplace();
+    for (const fs::path& part : parts)
+      if (!SaveFileAtomically(part, partBytes(part))) return false;
+    if (deferred && !DeferredSync::FlushNow()) return false;
+    sync.reset();
+    {
+      FlushedSaves flushed;
+      if (!SaveFileAtomically(main, mainBytes)) return false;
+    }
+    set.Finish();
+    return true;
+  }
   int Entries() const {
     int n = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(Folder())) ++n;
@@ -252,21 +272,11 @@ TEST_F(SaveFailuresTest, ASetStoppedAtAnyStepIsCutOffOnlyWhenItsFilesMixTwoSaves
     for (const bool deferred : {false, true}) {
       const std::string how = std::string(sameMain ? "main file the same, " : "") + (deferred ? "deferred, " : "");
       auto save = [&](const std::string& age) {
-        FileSetSave set(main, files);
-        std::optional<DeferredSync> sync;
-        if (deferred) sync.emplace();
         // One part is the same in both saves.
-        for (const fs::path& part : parts)
-          if (!SaveFileAtomically(part, part == parts[1] ? "same" : age + " " + part.filename().string()))
-            return false;
-        if (deferred && !DeferredSync::FlushNow()) return false;
-        sync.reset();
-        {
-          FlushedSaves flushed;
-          if (!SaveFileAtomically(main, sameMain ? "the main file" : age)) return false;
-        }
-        set.Finish();
-        return true;
+        return SaveSet(
+            main, parts, deferred,
+            [&](const fs::path& part) { return part == parts[1] ? "same" : age + " " + part.filename().string(); },
+            sameMain ? "the main file" : age);
       };
       // The ages the files of the set were found at ("old", "new").
       auto ages = [&] {
@@ -302,6 +312,67 @@ TEST_F(SaveFailuresTest, ASetStoppedAtAnyStepIsCutOffOnlyWhenItsFilesMixTwoSaves
         RemoveLeftTemporaryFiles({Folder()});
       }
       EXPECT_GT(mixed, 0) << how;
+    }
+  }
+}
+
+// A power cut at any step of a set's save, whatever it defers: a file renamed
+// over its target before its bytes were flushed may come back empty, so every
+// rename comes after a flush of its file's bytes (the file's own or the whole
+// file system's), and the folder entries are flushed after the renames.
+TEST_F(SaveFailuresTest, APowerCutAtAnyStepOfASetLeavesEachFileOldOrNewNeverEmpty) {
+  const fs::path main = TempPath("Rules.xml");
+  const std::vector<fs::path> parts{TempPath("SkillA.xml"), TempPath("SkillB.xml"), TempPath("SkillC.xml")};
+  for (const bool deferred : {false, true}) {
+    auto save = [&](const std::string& age) {
+      return SaveSet(
+          main, parts, deferred, [&](const fs::path& part) { return age + " " + part.filename().string(); }, age);
+    };
+    // Files whose rename may be on disk without their bytes, were the power cut after these steps.
+    auto mayBeEmpty = [](const std::vector<FileFaults::Taken>& steps) {
+      std::set<fs::path> unflushed, empty;
+      for (const FileFaults::Taken& step : steps) {
+        if (step.step == FileStep::Write) unflushed.insert(step.file);
+        if (step.step == FileStep::Flush) unflushed.erase(step.file);
+        if (step.step == FileStep::FlushFileSystem) unflushed.clear();
+        if (step.step == FileStep::Rename && unflushed.count(step.file)) empty.insert(step.file);
+      }
+      return empty;
+    };
+    ASSERT_TRUE(save("old"));
+    int steps = 0;
+    {
+      FileFaults count;
+      ASSERT_TRUE(save("new"));
+      steps = count.Count();
+      // The renames reach the disk before the main file is written.
+      std::size_t lastRename = 0, mainWrite = 0, flushBetween = 0;
+      for (std::size_t i = 0; i < count.taken.size(); ++i) {
+        const FileFaults::Taken& t = count.taken[i];
+        if (t.step == FileStep::Rename && t.file != main && t.file != FileSetSave::NoteOf(main)) lastRename = i;
+        if (t.step == FileStep::Write && t.file == main) mainWrite = i;
+        if ((t.step == FileStep::FlushFolder || t.step == FileStep::FlushFileSystem) && i > lastRename &&
+            !mainWrite)
+          flushBetween = i;
+      }
+      EXPECT_GT(flushBetween, lastRename) << deferred;
+    }
+    for (int stop = 1; stop <= steps; ++stop) {
+      ASSERT_TRUE(save("old")) << stop;
+      std::set<fs::path> empty;
+      {
+        FileFaults faults(FileFaults::Mode::Stop, stop);
+        save("new");
+        ASSERT_TRUE(faults.Stopped()) << stop;
+        empty = mayBeEmpty(faults.taken);
+      }
+      for (const fs::path& part : parts) {
+        const std::string bytes = saved_files::FileBytes(part);
+        EXPECT_TRUE(bytes == "old " + part.filename().string() || bytes == "new " + part.filename().string())
+            << part << " at " << stop;
+        EXPECT_EQ(empty.count(part), 0u) << (deferred ? "deferred, " : "") << part << " stopped at " << stop;
+      }
+      RemoveLeftTemporaryFiles({Folder()});
     }
   }
 }

@@ -353,3 +353,33 @@ TEST_F(CampaignWindowCommandsTest, ACampaignSaveAsksAboutTheRulesOnlyWhenTheyWer
   EXPECT_NE(ReadFile(TempPath("Campaigns/Saga3.XML")).find("Community_Hommlet.xml"), std::string::npos);
   EXPECT_NE(ReadFile(TempPath("Campaigns/Community_Hommlet.xml")).find("Hommlet"), std::string::npos);
 }
+
+// The communities live beside the rules: a campaign open through Load 3.5
+// Rules (the same rules read again) keeps its community, and its next save
+// names the community's file.
+TEST_F(CampaignWindowCommandsTest, AnOpenCampaignKeepsItsCommunitiesThroughARulesSwitch) {
+  Start(true);
+  fs::create_directories(TempPath("Campaigns"));
+  Run(CM_NEWCAMPAIGN);
+  TCampaignMDIChild* window = ActiveEditor();
+  ASSERT_NE(window, nullptr);
+  RGEditorTree& tree = window->Editor().Tree.Tree;
+  tree.Select(Find(tree, "Communities"));
+  platform::qt::RouteCommand(window->Tree(), CM_TREEADDITEM);
+  tree.Select(Find(tree, "New Community"));
+  auto* page = dynamic_cast<RGPopulationEdit*>(window->PageHost()->Page("PopulationEdit"));
+  ASSERT_NE(page, nullptr);
+  page->NameEdit()->SetText(QStringLiteral("Hommlet"), false);
+  platform::qt::SendMessage(page, controls::RGM_EDITCHANGED, RGPopulationEdit::kNameId, 1 << 16);
+  ASSERT_GE(gConfigData->Populations.FindByName("Hommlet"), 0);
+
+  ui.Reset();
+  Run(CM_RULES35);
+  EXPECT_GE(gConfigData->Populations.FindByName("Hommlet"), 0);
+  const std::string path = TempPath("Campaigns/Kept.XML").string();
+  ui.fileAnswers = {path};
+  ui.answers = {platform::IDNO};
+  app->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+  Run(CM_FILESAVE);
+  EXPECT_NE(ReadFile(path).find("Community_Hommlet.xml"), std::string::npos);
+}

@@ -414,6 +414,49 @@ TEST_F(ConfigCommandsTest, ASaveThatFailsIsReportedAndKeepsTheChangedFlag) {
   EXPECT_NE(Status().rfind("Saved file", 0), 0u);
 }
 
+// The question whether to save edited rules is one, asked alike before rules
+// are replaced and at exit: Yes saves (a save that fails says so and keeps the
+// edits), No and Cancel save nothing.
+TEST_F(ConfigCommandsTest, TheConfigurationQuestionIsOneForARulesSwitchAndForExit) {
+  Start(true);
+  using Offer = RGVellumar::ConfigSaveOffer;
+  struct Case {
+    int answer;
+    bool blocked;  // a folder stands where the main file goes
+    Offer offer;
+    bool changedAfter;
+  } const cases[] = {
+      {platform::IDYES, false, Offer::Saved, false},
+      {platform::IDYES, true, Offer::SaveFailed, true},
+      {platform::IDNO, false, Offer::Declined, true},
+      {platform::IDCANCEL, false, Offer::Cancelled, true},
+  };
+  const std::string main = gConfigData->ConfigName;
+  for (const Case& c : cases) {
+    ui.Reset();
+    gConfigData->SetConfigName(c.blocked ? Path("blocked.xml") : main);
+    if (c.blocked) fs::create_directory(TempPath("blocked.xml"));
+    gConfigData->Changed = true;
+    ui.answers = {c.answer};
+    EXPECT_EQ(app->OfferConfigSave(), c.offer) << c.answer;
+    EXPECT_EQ(gConfigData->Changed, c.changedAfter) << c.answer;
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().front(), "Do you wish to save the configuration file?");
+  }
+  gConfigData->SetConfigName(main);
+  // Load 3.5 Rules and the exit ask it so; Cancel keeps the rules and the program.
+  for (const auto& ask : std::vector<std::function<void()>>{[&] { Run(CM_RULES35); },
+                                                           [&] { EXPECT_FALSE(app->Client()->CanClose()); }}) {
+    ui.Reset();
+    gConfigData->Changed = true;
+    ui.answers = {platform::IDCANCEL};
+    ask();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], "Do you wish to save the configuration file?");
+    EXPECT_TRUE(gConfigData->Changed);
+  }
+}
+
 // Save As whose settings cannot be written is no success: the next start would
 // load the configuration before.
 TEST_F(ConfigCommandsTest, SaveAsWhoseSettingCannotBeWrittenIsReported) {

@@ -21,6 +21,7 @@
 #include "rules/requirements.h"
 #include "shell/installation.h"
 #include "shell/main_frame.h"
+#include "tests/support/shipped_rules.h"
 #include "tests/support_ui/shell_fixture.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/xml_globals.h"
@@ -132,6 +133,7 @@ TEST_F(FreshProgramTablesTest, RulesConvertedBeforeTheUpdatesGetThemAndKeepTheUs
   soldier.Items.clear();
   soldier.Add(CharacterRequirement::Of(kReqEquipment, "Halberd", 1, 0));
   ASSERT_TRUE(app->CmSaveConfig());
+  ASSERT_TRUE(DropOwnRulesMark(platform::ProgramFolder() / "default35.xml"));
 
   Restart();
   EXPECT_TRUE(Boxes().empty());

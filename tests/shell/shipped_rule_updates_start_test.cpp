@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/folders.h"
 #include "platform/ini.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
+#include "tests/support/shipped_rules.h"
 #include "tests/support_ui/shell_fixture.h"
 
 using namespace resources;
@@ -126,6 +128,29 @@ TEST_F(ShippedRuleUpdatesStartTest, RulesOfTheUsersOwnTakeNoUpdate) {
   untouched();
 }
 
+// The user's own rules saved over the shipped rules' file, in the program
+// folder, are marked as their own: the start that loads them does not take
+// them for the shipped rules by the file's name.
+TEST_F(ShippedRuleUpdatesStartTest, RulesOfTheUsersOwnSavedAsTheShippedFileStayTheirOwn) {
+  Start(true);
+  fs::copy_file(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc", TempPath("Mine.vmc"));
+  ui.fileAnswers = {TempPath("Mine.vmc").string()};
+  Run(CM_OPENCONFIG);
+  ASSERT_TRUE(gConfigData->ShippedEdition.empty());
+  const std::string shipped = (platform::ProgramFolder() / "default35.xml").string();
+  ui.Reset();
+  ui.fileAnswers = {shipped};
+  ui.answers = {platform::IDYES, platform::IDYES, platform::IDYES};
+  ASSERT_TRUE(app->CmSaveConfigAs());
+  ASSERT_EQ(platform::GetProfileString(platform::VellumarIniFile(), "Config Information", "File", ""), shipped);
+
+  Restart();
+  EXPECT_TRUE(Boxes().empty()) << Boxes().front();
+  EXPECT_TRUE(gConfigData->ShippedEdition.empty());
+  EXPECT_FALSE(gConfigData->ClassByName("Bard", false)->HasSpellsKnownTable());
+  EXPECT_FALSE(gConfigData->Changed);
+}
+
 // An update the rules have not had is applied at the start, said, and marks the
 // rules changed; loading them by command does the same. Unsaved, it comes again
 // at the next start; saved, never again.
@@ -182,6 +207,7 @@ TEST_F(ShippedRuleUpdatesStartTest, RulesAnEarlierVersionConvertedAreCorrectedOn
     named.push_back("- the feat \"" + name + "\": Divination is no longer offered (School: Barred)");
   }
   ASSERT_TRUE(app->CmSaveConfig());
+  ASSERT_TRUE(DropOwnRulesMark(platform::ProgramFolder() / "default35.xml"));
 
   Restart();
   const Texts boxes = Boxes();

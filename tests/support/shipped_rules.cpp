@@ -1,5 +1,10 @@
 #include "tests/support/shipped_rules.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
 #include "character/character.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
@@ -30,4 +35,18 @@ int GiveShippedMagicItem(character& c, const std::string& name, int equipState) 
     return position;
   }
   return -1;
+}
+
+bool DropOwnRulesMark(const std::filesystem::path& mainFile) {
+  constexpr std::string_view kMark = "<vmxml:Own-Rules/>";
+  std::string text;
+  {
+    std::ifstream in(mainFile, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t at = text.find(kMark);
+  if (at == std::string::npos) return false;
+  text.erase(at, kMark.size());
+  std::ofstream(mainFile, std::ios::binary | std::ios::trunc) << text;
+  return true;
 }

@@ -17,3 +17,7 @@ class character;
 // tables, as the gear page adds one picked from them, in the equip state given
 // ("Magical Item" wears it); its position, or -1 when no table holds it.
 int GiveShippedMagicItem(character& c, const std::string& name, int equipState);
+
+// Makes a main configuration file as an earlier version saved it, which marked
+// no rules as the user's own; true when it held the mark.
+bool DropOwnRulesMark(const std::filesystem::path& mainFile);

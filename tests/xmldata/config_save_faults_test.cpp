@@ -106,7 +106,7 @@ TEST_F(ConfigSaveFaultsTest, SubFilesAreFlushedBeforeTheMainFileWhichIsFlushedWi
   ASSERT_LT(mainWrite, count.taken.size());
   ASSERT_LT(lastSubFile, mainWrite);
   for (std::size_t i = lastSubFile; i < mainWrite; ++i)
-    if (count.taken[i].step == platform::FileStep::FlushFolder) flushBetween = i;
+    if (count.taken[i].step == platform::FileStep::FlushFileSystem) flushBetween = i;
   EXPECT_GT(flushBetween, lastSubFile);
   ASSERT_GE(count.taken.size(), mainWrite + 4);
   const platform::FileStep order[] = {platform::FileStep::Write, platform::FileStep::Flush,
@@ -153,7 +153,8 @@ TEST_F(ConfigSaveFaultsTest, AFlushTheDiskReportsFailingFailsTheSaveWithItsCause
     ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
     for (std::size_t i = 0; i < count.taken.size(); ++i) {
       const platform::FileStep step = count.taken[i].step;
-      if (step == platform::FileStep::Flush || step == platform::FileStep::FlushFolder)
+      if (step == platform::FileStep::Flush || step == platform::FileStep::FlushFolder ||
+          step == platform::FileStep::FlushFileSystem)
         flushes.push_back(static_cast<int>(i) + 1);
       if (step == platform::FileStep::Rename && count.taken[i].file == mainFile) mainRename = static_cast<int>(i) + 1;
       if (step == platform::FileStep::Write && count.taken[i].file == mainFile && !subFilesFlushed)
@@ -193,10 +194,14 @@ TEST_F(ConfigSaveFaultsTest, AFlushTheDiskReportsFailingFailsTheSaveWithItsCause
   }
 }
 
-TEST_F(ConfigSaveFaultsTest, AFailedSaveKeepsTheMainFileNamesTheFileAndItsCauseAndLeavesTheNote) {
+// A sub-file that cannot be written fails the save before any file is
+// replaced: the old rules stay whole, and no cut-off save is told.
+TEST_F(ConfigSaveFaultsTest, AFailedSaveNamesTheFileAndItsCauseAndReplacesNoFile) {
   MakeRules(false);
   ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
   const std::string oldMain = ReadBytes(folder_ / "Mine.xml");
+  const std::string oldA = ReadBytes(folder_ / "Skills" / "SkillMineA.xml");
+  const std::string oldC = ReadBytes(folder_ / "Skills" / "SkillMineC.xml");
   MakeRules(true);
   fs::remove(folder_ / "Skills" / "SkillMineB.xml");
   fs::create_directory(folder_ / "Skills" / "SkillMineB.xml");
@@ -204,7 +209,9 @@ TEST_F(ConfigSaveFaultsTest, AFailedSaveKeepsTheMainFileNamesTheFileAndItsCauseA
   EXPECT_EQ(platform::LastSaveFailure().error, platform::SaveError::FolderInTheWay);
   EXPECT_EQ(platform::LastSaveFailure().file, folder_ / "Skills" / "SkillMineB.xml");
   EXPECT_EQ(ReadBytes(folder_ / "Mine.xml"), oldMain);
-  EXPECT_TRUE(platform::FileSetSave::WasCutOff(folder_ / "Mine.xml"));
+  EXPECT_EQ(ReadBytes(folder_ / "Skills" / "SkillMineA.xml"), oldA);
+  EXPECT_EQ(ReadBytes(folder_ / "Skills" / "SkillMineC.xml"), oldC);
+  EXPECT_FALSE(platform::FileSetSave::WasCutOff(folder_ / "Mine.xml"));
 }
 
 // A folder that vanished is refused with the reason, never made again.
@@ -245,6 +252,49 @@ TEST_F(ConfigSaveFaultsTest, ASaveAfterAnotherCopySavedTheRulesAsksOnceAndNoKeep
   EXPECT_TRUE(gXmlConfig.WriteMainConfig(true));
   EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
   EXPECT_EQ(Load(), "new");
+}
+
+// A sub-file another copy made after this copy read the rules (a skill both
+// copies added) is named in the one question, with the main file when that
+// changed too; No leaves every file as the other copy saved it.
+TEST_F(ConfigSaveFaultsTest, ASubFileAnotherCopyMadeSinceIsNamedInTheOneQuestion) {
+  const fs::path mainFile = folder_ / "Mine.xml", added = folder_ / "Skills" / "SkillMineD.xml";
+  for (const bool mainChanged : {false, true}) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    MakeRules(false);
+    ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+    ASSERT_EQ(Load(), "old");
+    SaveAsAnotherProgram(added, SchemaDoc("Config"));
+    if (mainChanged) SaveAsAnotherProgram(mainFile, saved_files::FileBytes(mainFile) + "\n");
+    gConfigData->Skills.emplace_back("D", true);
+    const std::uint64_t theirs = saved_files::FolderDigest(folder_);
+    for (const int answer : {platform::IDNO, platform::IDYES}) {
+      ui.calls.clear();
+      ui.answers.push_back(answer);
+      EXPECT_EQ(gXmlConfig.WriteMainConfig(true), answer == platform::IDYES) << mainChanged;
+      const auto boxes = ui.CallsOf("MessageBox");
+      ASSERT_EQ(boxes.size(), 1u) << mainChanged;
+      EXPECT_NE(boxes[0].text.find(added.string()), std::string::npos) << boxes[0].text;
+      EXPECT_EQ(boxes[0].text.find(mainFile.string()) != std::string::npos, mainChanged) << boxes[0].text;
+      if (answer == platform::IDNO) {
+        EXPECT_EQ(saved_files::FolderDigest(folder_), theirs) << mainChanged;
+        EXPECT_EQ(platform::LastSaveFailure().error, platform::SaveError::ChangedOnDisk);
+      }
+    }
+    EXPECT_NE(saved_files::FileBytes(added), SchemaDoc("Config")) << mainChanged;
+  }
+}
+
+// A save of rules nobody edited writes nothing, and so waits for no disk.
+TEST_F(ConfigSaveFaultsTest, ASaveOfUneditedRulesTakesNoStepOnTheDisk) {
+  MakeRules(true);
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  const std::uint64_t before = saved_files::FolderDigest(folder_);
+  FileFaults count;
+  ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
+  EXPECT_EQ(count.Count(), 0);
+  EXPECT_EQ(saved_files::FolderDigest(folder_), before);
 }
 
 // Without the name generator's library the save says so once, in words, and

@@ -2,8 +2,9 @@
 // changes: each scenario's digest was taken from the files as they were written
 // before the configuration save kept its folder listings and the legacy text
 // encoding became a single pass (the configuration's digest again after
-// encounter tables began to keep the hit points they had rolled, and after the
-// main file named its encounter tables from its own folder).
+// encounter tables began to keep the hit points they had rolled, after the
+// main file named its encounter tables from its own folder, and after rules of
+// the user's own were marked so).
 #include <gtest/gtest.h>
 
 #include "tests/support/vellumar_test.h"
@@ -21,7 +22,7 @@ class SavedBytesTest : public VellumarTest {
 
 // The digest covers the method tables of the classes and races written beside the configuration's own.
 TEST_F(SavedBytesTest, ConfigurationIntoANewFolderWithItsSubFiles) {
-  EXPECT_EQ(save_scenarios::SaveMainConfig(TempPath("Main")), 8307079086075050665ULL);
+  EXPECT_EQ(save_scenarios::SaveMainConfig(TempPath("Main")), 9404317677981267140ULL);
 }
 
 TEST_F(SavedBytesTest, TextConfiguration) {
