@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "character/open_characters.h"
 #include "editors/record_names.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -149,6 +150,8 @@ RGVellumar::RulesChange::RulesChange(RGVellumar& app, RulesChangeKind kind)
   }
   // The windows let go of the records they show while those are still there.
   if (app_.client_) app_.client_->Broadcast(RGM_RULESRELEASE, 0, 0);
+  ReleaseRulesOfCharacters();
+  released_ = true;
 }
 
 RGVellumar::RulesChange::~RulesChange() {
@@ -162,6 +165,8 @@ RGVellumar::RulesChange::~RulesChange() {
   }
   // The note copied for pasting belonged to the rules that went.
   if (done_ && kind_ != RulesChangeKind::Add) gConfigData->CopiedNote = nullptr;
+  // Every character takes the records of its names before a window shows it again.
+  if (released_) TellMissingRules(RebindCharacters());
   if (!app_.client_) return;
   app_.client_->Broadcast(RGM_RULESREPLACED, 0, 0);
   if (done_) app_.client_->Broadcast(RGM_REFRESH, 0, 0);

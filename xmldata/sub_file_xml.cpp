@@ -12,6 +12,7 @@
 #include "xmldata/config_folder.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/xml_file.h"
 #include "xmldata/xml_holders.h"
 #include "xmldata/xml_namespace.h"
 
