@@ -821,6 +821,7 @@ class character : public CharacterRecord,
   friend std::vector<CharacterMissingRules> RebindCharacters();
   friend void ReleaseRulesOfCharacters();
   friend std::vector<std::string> CharactersUsing(HeldRuleKind, std::string_view);
+  friend void RenameHeldRules(HeldRuleKind, std::string_view, std::string_view);
   // SumFeatAffects, worked out.
   int FeatAffectsAtLevel(int type, std::string_view target, int featLevel, std::string_view bonusName);
   // GetSkillClassKind once the skill's prerequisites hold.

@@ -151,7 +151,11 @@ std::vector<std::string> character::RebindRules() {
     rebindClass(pick.CasterClass);
   }
   rebindClass(CurrentClass);
-  for (FeatPickedData& feat : FeatsPicked) rebindClass(feat.ClassIndex);
+  for (FeatPickedData& feat : FeatsPicked) {
+    rebindClass(feat.ClassIndex);
+    // The definition is looked for again in the rules now loaded.
+    feat.Set(std::string(feat.FeatName), std::string(feat.Choice), feat.PickKind, feat.ClassIndex);
+  }
   for (SpellData& spell : Spells) rebindClass(spell.ClassIndex);
   for (WeaponProficiencyData& proficiency : WeaponProficiencies) rebindClass(proficiency.Source);
   for (RGClassFeature& feature : ClassFeatures.Items) rebindClass(feature.ClassIndex);

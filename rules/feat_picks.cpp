@@ -23,6 +23,7 @@ void FeatPickedData::Set(std::string_view featName, std::string_view choice, int
   Choice = choice;
   // Only "None" exactly means no choice; "none" is shown as a choice.
   DisplayName = Choice == "None" ? FeatName : FeatName + " (" + Choice + ")";
+  definition_.reset();
   PickKind = pickKind;
   ClassIndex = classIndex;
 }

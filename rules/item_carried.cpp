@@ -263,7 +263,8 @@ std::string ItemCarried::GetDisplayName(std::string& out) const {
       out = Coin->Format(true);
       return "Coin";
     }
-    out = "Empty Item";
+    // An object the loaded rules lack is shown by the name it is kept by.
+    out = Object.IsMissing() ? withQuantity(Object.Name()) : std::string("Empty Item");
     return out;
   }
 

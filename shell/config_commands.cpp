@@ -165,11 +165,15 @@ RGVellumar::RulesChange::~RulesChange() {
   }
   // The note copied for pasting belonged to the rules that went.
   if (done_ && kind_ != RulesChangeKind::Add) gConfigData->CopiedNote = nullptr;
-  // Every character takes the records of its names before a window shows it again.
-  if (released_) TellMissingRules(RebindCharacters());
-  if (!app_.client_) return;
-  app_.client_->Broadcast(RGM_RULESREPLACED, 0, 0);
-  if (done_) app_.client_->Broadcast(RGM_REFRESH, 0, 0);
+  // Every character takes the records of its names before a window shows it
+  // again; what the rules lack is said once the windows show the new rules.
+  std::vector<CharacterMissingRules> missing;
+  if (released_) missing = RebindCharacters();
+  if (app_.client_) {
+    app_.client_->Broadcast(RGM_RULESREPLACED, 0, 0);
+    if (done_) app_.client_->Broadcast(RGM_REFRESH, 0, 0);
+  }
+  TellMissingRules(missing);
 }
 
 bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {

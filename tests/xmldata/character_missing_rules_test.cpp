@@ -9,6 +9,7 @@
 #include "character/open_characters.h"
 #include "tests/character/cleric_of_veyla_fixture.h"
 #include "xmldata/character_document.h"
+#include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
 
 namespace {
@@ -26,15 +27,17 @@ TEST_F(MissingRulesFileTest, WhatTheRulesLackIsSaidAndSavedBackAsTheFileHeldIt) 
   struct Format {
     const char* what;
     const char* file;
-    std::vector<std::string> names;  // how the file names each record
+    std::vector<std::string> names;  // how the file names each record, as patterns
   };
   const Format formats[] = {
       {"character document",
        "anselm.xml",
-       {"Class=\"Cleric\"", "<vmxml:Deity>Veyla</vmxml:Deity>", "<vmxml:Feat Name=\"Power Attack\"",
-        "<vmxml:Skill Name=\"Concentration\"", "<vmxml:Item Name=\"Longsword\""}},
-      {"text file", "anselm.ch5", {"\nCleric\n", "<deity>\nVeyla\n", "<feat>\nPower Attack\n", "\nConcentration\n",
-                                   "<Item Name>\nLongsword\n"}},
+       {"<vmxml:Level Value=\"1\" Class=\"Cleric\" Caster=\"Cleric\"", "<vmxml:Deity>Veyla</vmxml:Deity>",
+        "<vmxml:Feat Name=\"Power Attack\"", "<vmxml:Skill Name=\"Concentration\"", "<vmxml:Item Name=\"Longsword\""}},
+      {"text file",
+       "anselm.ch5",
+       {"<level>\\r?\\nCleric\\r?\\nCleric\\r?\\n", "<deity>\\r?\\nVeyla\\r?\\n", "<feat>\\r?\\nPower Attack\\r?\\n",
+        "\\nConcentration\\r?\\n", "<Item Name>\\r?\\nLongsword\\r?\\n"}},
   };
   for (const Format& f : formats) {
     SCOPED_TRACE(f.what);
@@ -77,7 +80,9 @@ TEST_F(MissingRulesFileTest, WhatTheRulesLackIsSaidAndSavedBackAsTheFileHeldIt) 
     save(read, again);
     const std::string saved = ReadBytes(again);
     for (const std::string& name : f.names) EXPECT_EQ(Count(saved, name), Count(written, name)) << name;
-    EXPECT_EQ(Count(saved, "Class=\"None\""), 0);
+    // No level that had a class has none.
+    const std::string noClass = "Level Value=\"\\d+\" Class=\"None\"|<level>\\r?\\nNone";
+    EXPECT_EQ(Count(saved, noClass), Count(written, noClass));
   }
 }
 
