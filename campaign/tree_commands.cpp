@@ -108,7 +108,8 @@ bool RGTreeCommands::AskToClearPlaces(const std::vector<std::string>& places, co
     text += "\n\n";
   }
   if (!holders.empty()) {
-    text += (places.empty() ? record : std::string("It")) + " is held by these open characters, who keep it by its name:\n";
+    text += (places.empty() ? record : std::string("It")) +
+            " is held by these open characters, who keep it by its name:\n";
     list(text, holders);
     text += "\n\n";
   }

@@ -24,7 +24,9 @@ void AddOnce(std::vector<std::string>& list, std::string text) {
   if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(std::move(text));
 }
 
-std::string Quoted(const char* kind, std::string_view name) { return std::string(kind) + " \"" + std::string(name) + "\""; }
+std::string Quoted(const char* kind, std::string_view name) {
+  return std::string(kind) + " \"" + std::string(name) + "\"";
+}
 
 // The class of that name in the loaded rules; -1 when they lack it.
 int ClassNamed(std::string_view name) {
@@ -99,7 +101,8 @@ void RenameHeldRules(HeldRuleKind kind, std::string_view oldName, std::string_vi
 
 std::string MissingRulesText(const std::vector<CharacterMissingRules>& characters) {
   if (characters.empty()) return {};
-  std::string text = "The loaded rules lack records these characters hold. Each is kept as it is and saved unchanged:\n";
+  std::string text =
+      "The loaded rules lack records these characters hold. Each is kept as it is and saved unchanged:\n";
   for (const CharacterMissingRules& c : characters) {
     text += "\n" + c.name + ": ";
     for (std::size_t i = 0; i < c.missing.size(); ++i) text += (i ? ", " : "") + c.missing[i];
@@ -180,8 +183,9 @@ std::vector<std::string> character::MissingRules() const {
     const ClassLevelPick& pick = ClassLevels[static_cast<std::size_t>(level)];
     if (pick.ClassIndex < 0 && !pick.KeptClass.empty()) AddOnce(missing, Quoted("class", pick.KeptClass));
   }
+  // A given feat without a definition is the giver's own; chosen ones are the character's.
   for (const FeatPickedData& feat : FeatsPicked)
-    if (!feat.FeatName.empty() && !IsNone(feat.FeatName) && !feat.GetFeatData())
+    if (feat.IsChosen() && !feat.FeatName.empty() && !IsNone(feat.FeatName) && !feat.GetFeatData())
       AddOnce(missing, Quoted("feat", feat.FeatName));
   for (const SkillPick& pick : SkillsPicked)
     if (pick.Skill < 0 && !pick.KeptName.empty()) AddOnce(missing, Quoted("skill", pick.KeptName));

@@ -78,7 +78,8 @@ void ClassLevels::Write(std::ostream& out) const {
     const class_data* own = ClassOf(level.ClassIndex);
     if (!own) {
       const std::string name = level.ClassName();
-      out << name << '\n' << name << '\n';
+      const class_data* caster = ClassOf(level.CasterClass);
+      out << name << '\n' << (caster ? caster->Name : name) << '\n';
     } else {
       const class_data* caster = ClassOf(level.CasterClass);
       out << own->Name << '\n' << (caster ? caster->Name : own->Name) << '\n';

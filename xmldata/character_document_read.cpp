@@ -127,9 +127,10 @@ void ReadFeat(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
   if (Attr(e, "Name", text)) name = text;
   if (Attr(e, "Sub-Name", text)) choice = text;
   FeatPickedData pick(name, choice, -1, -1);
-  // A feat the loaded rules lack is kept by its name, to be written back as read.
-  if (IsNone(name)) return;
   if (Attr(e, "Given-Type", text)) pick.PickKind = PickKindIndex(text);
+  // A chosen feat the loaded rules lack is kept by its name, to be written back
+  // as read; a given one comes again from what gives it.
+  if (IsNone(name) || (!pick.GetFeatData() && !pick.IsChosen())) return;
   if (Attr(e, "Given-Class", text)) pick.ClassIndex = gConfigData->FindClass(text, false);
   if (Attr(e, "Given-By", text)) pick.GivenBy = text;
   if (Attr(e, "Character-Level", text)) pick.CharLevel = XmlAttrToInt(text);

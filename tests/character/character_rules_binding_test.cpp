@@ -60,12 +60,7 @@ TEST_F(CharacterRulesBindingTest, RecordsTheRulesLackAreKeptByNameSaidAndBackWit
   EXPECT_TRUE(CharactersUsing(HeldRuleKind::Feat, "Cleave").empty());
 
   ReleaseRulesOfCharacters();
-  TConfigData& config = *gConfigData;
-  config.DeleteClass(ClassIndex("Cleric"));
-  config.Deities.RemoveAt(config.Deities.IndexOf(config.DeityByName("Veyla")));
-  config.Objects.erase(config.Objects.begin() + config.FindObject("Longsword", false));
-  config.Feats.Items.erase(config.Feats.Items.begin() + config.Feats.IndexOf("Power Attack", true));
-  config.Skills.erase(config.Skills.begin() + config.FindSkill("Concentration"));
+  TakeOutItsOwnRecords();
   const std::vector<CharacterMissingRules> missing = RebindCharacters();
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0].name, "Brother Anselm");
@@ -84,6 +79,17 @@ TEST_F(CharacterRulesBindingTest, RecordsTheRulesLackAreKeptByNameSaidAndBackWit
   ASSERT_TRUE(LoadShippedRules());
   EXPECT_TRUE(RebindCharacters().empty());
   EXPECT_EQ(Held(c), before);
+  // Records renamed in the configuration editor: the character follows each one.
+  RenameHeldRules(HeldRuleKind::Object, "Longsword", "Long Sword");
+  gConfigData->ObjectByName("Longsword")->Name = "Long Sword";
+  RenameHeldRules(HeldRuleKind::Deity, "Veyla", "Veyla the Bright");
+  gConfigData->DeityByName("Veyla")->Name = "Veyla the Bright";
+  RenameHeldRules(HeldRuleKind::Feat, "Power Attack", "Mighty Blow");
+  gConfigData->Feats.Find("Power Attack", true)->Name = "Mighty Blow";
+  EXPECT_EQ(c.ItemsCarried[0].Object->Name, "Long Sword");
+  EXPECT_EQ(c.Deity->Name, "Veyla the Bright");
+  EXPECT_EQ(c.FeatsPicked[0].GetFeatData()->Name, "Mighty Blow");
+  EXPECT_TRUE(c.MissingRules().empty());
 }
 
 }  // namespace

@@ -35,6 +35,16 @@ inline void AddRecordsBefore() {
   config.Skills.insert(config.Skills.begin(), skill);
 }
 
+// Takes the cleric's class, deity, longsword, Power Attack and Concentration out of the rules.
+inline void TakeOutItsOwnRecords() {
+  TConfigData& config = *gConfigData;
+  config.DeleteClass(ClassIndex("Cleric"));
+  config.Deities.RemoveAt(config.Deities.IndexOf(config.DeityByName("Veyla")));
+  config.Objects.erase(config.Objects.begin() + config.FindObject("Longsword", false));
+  config.Feats.Items.erase(config.Feats.Items.begin() + config.Feats.IndexOf("Power Attack", true));
+  config.Skills.erase(config.Skills.begin() + config.FindSkill("Concentration"));
+}
+
 // A human cleric 1 / fighter 1 of Veyla with a longsword, a club and a
 // backpack, Power Attack and Toughness, and ranks in Concentration.
 inline void MakeCleric(character& c) {
@@ -63,7 +73,8 @@ inline std::string ClassName(int position) {
 
 // Every record the character holds, by the name of the record it finds in the loaded rules.
 inline std::vector<std::string> Held(const character& c) {
-  std::vector<std::string> held{"deity " + (c.Deity ? c.Deity->Name : std::string("-")), "current " + ClassName(c.CurrentClass)};
+  std::vector<std::string> held{"deity " + (c.Deity ? c.Deity->Name : std::string("-")),
+                                "current " + ClassName(c.CurrentClass)};
   for (int level = 0; level <= c.LastLevel; ++level)
     held.push_back("level " + ClassName(c.ClassLevels[static_cast<std::size_t>(level)].ClassIndex));
   for (const FeatPickedData& feat : c.FeatsPicked) {

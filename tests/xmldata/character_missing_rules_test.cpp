@@ -60,12 +60,7 @@ TEST_F(MissingRulesFileTest, WhatTheRulesLackIsSaidAndSavedBackAsTheFileHeldIt) 
     for (const std::string& name : f.names) ASSERT_GT(Count(written, name), 0) << name;
 
     // Rules of the user's own without them.
-    TConfigData& config = *gConfigData;
-    config.DeleteClass(ClassIndex("Cleric"));
-    config.Deities.RemoveAt(config.Deities.IndexOf(config.DeityByName("Veyla")));
-    config.Objects.erase(config.Objects.begin() + config.FindObject("Longsword", false));
-    config.Feats.Items.erase(config.Feats.Items.begin() + config.Feats.IndexOf("Power Attack", true));
-    config.Skills.erase(config.Skills.begin() + config.FindSkill("Concentration"));
+    TakeOutItsOwnRecords();
 
     character read("");
     if (xml) {
