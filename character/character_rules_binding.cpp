@@ -100,10 +100,11 @@ void RenameHeldRules(HeldRuleKind kind, std::string_view oldName, std::string_vi
 }
 
 std::string MissingRulesText(const std::vector<CharacterMissingRules>& characters) {
-  if (characters.empty()) return {};
+  if (std::all_of(characters.begin(), characters.end(), [](const auto& c) { return c.missing.empty(); })) return {};
   std::string text =
       "The loaded rules lack records these characters hold. Each is kept as it is and saved unchanged:\n";
   for (const CharacterMissingRules& c : characters) {
+    if (c.missing.empty()) continue;
     text += "\n" + c.name + ": ";
     for (std::size_t i = 0; i < c.missing.size(); ++i) text += (i ? ", " : "") + c.missing[i];
   }

@@ -77,8 +77,9 @@ void ClassLevels::Write(std::ostream& out) const {
     out << "<level>\n";
     const class_data* own = ClassOf(level.ClassIndex);
     if (!own) {
+      // A class the rules lack is written back as read, with the level's caster class.
+      const class_data* caster = level.KeptClass.empty() ? nullptr : ClassOf(level.CasterClass);
       const std::string name = level.ClassName();
-      const class_data* caster = ClassOf(level.CasterClass);
       out << name << '\n' << (caster ? caster->Name : name) << '\n';
     } else {
       const class_data* caster = ClassOf(level.CasterClass);

@@ -66,6 +66,9 @@ TEST_F(CharacterRulesBindingTest, RecordsTheRulesLackAreKeptByNameSaidAndBackWit
   EXPECT_EQ(missing[0].name, "Brother Anselm");
   EXPECT_EQ(missing[0].missing, (Names{"deity \"Veyla\"", "class \"Cleric\"", "feat \"Power Attack\"",
                                        "skill \"Concentration\"", "item \"Longsword\""}));
+  // A character that lacks nothing is not spoken of.
+  EXPECT_EQ(MissingRulesText({{"Hero", {}}}), "");
+  EXPECT_EQ(MissingRulesText({{"Hero", {}}, missing[0]}), MissingRulesText(missing));
   EXPECT_EQ(MissingRulesText(missing),
             "The loaded rules lack records these characters hold. Each is kept as it is and saved unchanged:\n\n"
             "Brother Anselm: deity \"Veyla\", class \"Cleric\", feat \"Power Attack\", skill \"Concentration\", "
