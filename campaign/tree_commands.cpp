@@ -32,6 +32,15 @@ RGTreeItem* ItemAtPath(RGTreeItem* branch, const std::vector<int>& path) {
   return item;
 }
 
+// The characters in memory that hold a record of the kind, by their names.
+std::vector<std::string> CharactersHolding(ReferredKind kind, const std::string& name) {
+  const std::optional<HeldRuleKind> held = HeldRuleKindOf(kind);
+  std::vector<std::string> holders;
+  if (held)
+    for (const std::string& who : CharactersUsing(*held, name)) holders.push_back("character \"" + who + "\"");
+  return holders;
+}
+
 }  // namespace
 
 bool RGTreeCommands::RequireCreatures() {
@@ -74,7 +83,7 @@ void RGTreeCommands::RebuildWithNeighbour(RGTreeItem* node, RGTreeItem* branch,
 
 bool RGTreeCommands::ClearReferencesTo(const ReferredRecord& record, const char* kind, const std::string& name) {
   const std::vector<std::string> places = FindReferences(*tree_.Config, record);
-  if (!AskToClearPlaces(places, kind, name)) return false;
+  if (!AskToClearPlaces(places, kind, name, CharactersHolding(record.kind, name))) return false;
   if (places.empty()) return true;
   ReleasePages();
   RemoveReferences(*tree_.Config, record);
@@ -82,15 +91,29 @@ bool RGTreeCommands::ClearReferencesTo(const ReferredRecord& record, const char*
 }
 
 bool RGTreeCommands::AskToClearPlaces(const std::vector<std::string>& places, const char* kind,
-                                      const std::string& name) {
-  if (places.empty()) return true;
+                                      const std::string& name, const std::vector<std::string>& holders) {
+  if (places.empty() && holders.empty()) return true;
   // A long list is cut so that the box still fits on the screen.
   constexpr std::size_t kMostPlacesShown = 15;
-  std::string text = "The " + std::string(kind) + " \"" + name + "\" is named in these places:\n";
-  for (std::size_t i = 0; i < places.size() && i < kMostPlacesShown; ++i) text += "\n" + places[i];
-  if (places.size() > kMostPlacesShown)
-    text += "\n... and " + std::to_string(places.size() - kMostPlacesShown) + " more";
-  text += "\n\nDelete it and take it out of these places?";
+  const auto list = [](std::string& text, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size() && i < kMostPlacesShown; ++i) text += "\n" + lines[i];
+    if (lines.size() > kMostPlacesShown)
+      text += "\n... and " + std::to_string(lines.size() - kMostPlacesShown) + " more";
+  };
+  const std::string record = "The " + std::string(kind) + " \"" + name + "\"";
+  std::string text;
+  if (!places.empty()) {
+    text = record + " is named in these places:\n";
+    list(text, places);
+    text += "\n\n";
+  }
+  if (!holders.empty()) {
+    text += (places.empty() ? record : std::string("It")) +
+            " is held by these open characters, who keep it by its name:\n";
+    list(text, holders);
+    text += "\n\n";
+  }
+  text += places.empty() ? "Delete it?" : "Delete it and take it out of these places?";
   return platform::Ui().MessageBox(text, "Delete", platform::MB_YESNO | platform::MB_ICONWARNING) == platform::IDYES;
 }
 

@@ -84,11 +84,14 @@ class RGTreeCommands {
   // Before a record that other records name is deleted: says where it is named
   // (by the kind's word and the record's name) and asks; on Yes the pages are
   // released and the record is taken out of those places. False when the record
-  // is to stay. A record named nowhere is deleted without a question, as before.
+  // is to stay. The question also names the characters in memory that hold the
+  // record (they keep it by its name). A record named nowhere and held by no
+  // character is deleted without a question, as before.
   bool ClearReferencesTo(const ReferredRecord& record, const char* kind, const std::string& name);
-  // The question of ClearReferencesTo over the places found: true on Yes, and
-  // without a question when there are none.
-  bool AskToClearPlaces(const std::vector<std::string>& places, const char* kind, const std::string& name);
+  // The question of ClearReferencesTo over the places found and the characters
+  // that hold the record: true on Yes, and without a question when there are none.
+  bool AskToClearPlaces(const std::vector<std::string>& places, const char* kind, const std::string& name,
+                        const std::vector<std::string>& holders = {});
   // Before the current creature of the creature database is deleted: the
   // monster lines of encounter tables that name it are listed and taken out on
   // Yes, else it is deleted after a plain question. True when it is deleted.

@@ -7,6 +7,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/tree_commands.h"
+#include "character/open_characters.h"
 #include "chargen/character_lists.h"
 #include "creatures/missing_creatures.h"
 #include "platform/ui_services.h"
@@ -137,7 +138,10 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     }
     case NK_SKILLS:
       ReleasePages();
-      config.AddNewSkill();
+      {
+        const CharactersRebound rebound;
+        config.AddNewSkill();
+      }
       tree_.FillSkills(node);
       MarkConfigChanged();
       return;
@@ -163,12 +167,14 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       MarkConfigChanged();
       return;
     }
-    case NK_CLASSES:
+    case NK_CLASSES: {
       ReleasePages();
+      const CharactersRebound rebound;
       config.AddNewClass();
       tree_.FillClasses(node);
       MarkConfigChanged();
       return;
+    }
     case NK_RACES:
       ReleasePages();
       config.AddNewRace();
@@ -278,12 +284,15 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (const AdventureEncounter* rolled = group->At(index)) TellUnrolledCreatures({rolled});
       return;
     }
-    case NK_SKILL:
+    case NK_SKILL: {
+      // A copy may come between skills that characters hold by their places.
+      const CharactersRebound rebound;
       if (!config.DuplicateSkill(index)) return;
       ReleasePages();
       tree_.FillSkills(parent);
       MarkConfigChanged();
       return;
+    }
     case NK_FEAT: {
       // Found by the record, not the item's position: the position may be stale.
       int position = -1;
@@ -292,8 +301,11 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (position < 0 || !grandparent) return;
       if (!ClearReferencesTo({ReferredKind::Feat, position}, "feat", config.Feats.At(position)->Name)) return;
       ReleasePages();
-      config.Feats.Items.erase(config.Feats.Items.begin() + position);
-      config.RebuildFeatCategories(true);
+      {
+        const CharactersRebound rebound;
+        config.Feats.Items.erase(config.Feats.Items.begin() + position);
+        config.RebuildFeatCategories(true);
+      }
       RebuildWithNeighbour(node, grandparent, [this](RGTreeItem* branch) { tree_.FillFeats(branch); });
       ConfigListsChanged();
       return;
@@ -310,7 +322,10 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (!config.Deities.At(index)) return;
       if (!ClearReferencesTo({ReferredKind::Deity, index}, "deity", config.Deities.At(index)->Name)) return;
       ReleasePages();
-      config.Deities.RemoveAt(index);
+      {
+        const CharactersRebound rebound;
+        config.Deities.RemoveAt(index);
+      }
       tree_.FillDeities(parent);
       MarkConfigChanged();
       return;
@@ -319,7 +334,10 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (!gear || index < 0 || index >= config.ObjectCount()) return;
       if (!ClearReferencesTo({ReferredKind::Object, index}, "object", config.ObjectAt(index)->Name)) return;
       ReleasePages();
-      EraseAt(config.Objects, index);
+      {
+        const CharactersRebound rebound;
+        EraseAt(config.Objects, index);
+      }
       RebuildWithNeighbour(node, gear, [this](RGTreeItem* branch) { tree_.FillGear(branch); });
       ConfigListsChanged();
       return;
@@ -328,7 +346,11 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       if (index < 0 || index >= config.ClassCount()) return;
       if (!ClearReferencesTo({ReferredKind::Class, index}, "class", config.ClassAt(index)->Name)) return;
       ReleasePages();
-      config.DeleteClass(index);
+      {
+        // The characters' levels of the classes after it keep their classes.
+        const CharactersRebound rebound;
+        config.DeleteClass(index);
+      }
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillClasses(branch); });
       ConfigListsChanged();
       return;

@@ -4,6 +4,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/tree_commands.h"
+#include "character/open_characters.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "xmldata/creature_database.h"
@@ -134,7 +135,10 @@ void RGTreeCommands::DeleteForKind(RGTreeItem* node, RGNodeData& data) {
                              "skill", config.Skills[static_cast<std::size_t>(index)].GetDisplayName()))
         return;
       ReleasePages();
-      config.Skills.erase(config.Skills.begin() + index);
+      {
+        const CharactersRebound rebound;
+        config.Skills.erase(config.Skills.begin() + index);
+      }
       RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillSkills(branch); });
       ConfigListsChanged();
       return;

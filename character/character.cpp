@@ -13,6 +13,7 @@
 
 character::character(std::string_view name) {
   Name = CutToField(name, kNameWidth);
+  Enlist();
   CharacterPoints.SetOwner(this);
   UpdateCustomPoints();
   RollAbilities();
@@ -20,9 +21,15 @@ character::character(std::string_view name) {
 }
 
 character::character(const character& other)
-    : CharacterRecord(other), AffectSubject(other), PointCharacter(other), ClassRulesCharacter(other), PickCharacter(other) {
+    : CharacterRecord(other), AffectSubject(other), PointCharacter(other), ClassRulesCharacter(other), PickCharacter(other),
+      releasedClasses_(other.releasedClasses_),
+      releasedSkills_(other.releasedSkills_),
+      released_(other.released_) {
+  Enlist();
   CharacterPoints.SetOwner(this);
 }
+
+character::~character() { Delist(); }
 
 character& character::operator=(const character& other) {
   if (this == &other) return *this;

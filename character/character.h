@@ -33,6 +33,8 @@
 
 #include "character/affect_subject.h"
 #include "character/affects.h"
+#include "character/held_deity.h"
+#include "character/open_characters.h"
 #include "character/weapon_handling.h"
 #include "chargen/character_points.h"
 #include "chargen/point_character.h"
@@ -120,7 +122,7 @@ struct CharacterRecord {
   int NpcHitPointCount = 0;
   RGIntArray NpcHitPoints;
   RGDungeonNotes Notes;
-  RGDeity* Deity = nullptr;  // a record of the configuration; not owned
+  HeldDeity Deity;
   RGDomainPicks DomainPicks;
   RGAffects RaceSkills;
   RGCharacterPoints CharacterPoints;
@@ -150,13 +152,29 @@ class character : public CharacterRecord,
   // A copy is a character of its own: its custom points answer to it.
   character(const character& other);
   character& operator=(const character& other);
-  ~character() override = default;
+  ~character() override;
 
   // Empties the lists for reuse; name, profession, scalars and scores stay.
   void Clear();
 
   // Asks the active character window (through the ui services); false when none answered.
   bool SendCharacterRequest(int kind, void* object);
+
+  // ---- The rules' records held by name (character_rules_binding.cpp) ----
+  // Notes the names of the classes and skills held by their places, while the
+  // rules those are places in are still in memory.
+  void ReleaseRules();
+  // Every class and skill held by place becomes the one of its name in the rules
+  // now loaded (deities, objects and feats follow their names of themselves); one
+  // they lack is kept by its name, to be written back as read. Returns MissingRules().
+  std::vector<std::string> RebindRules();
+  // What the character holds that the loaded rules lack, worded for the user
+  // ("class "Monk"", "feat "Cleave""), each once.
+  std::vector<std::string> MissingRules() const;
+  // Whether the character holds the record of that kind and name.
+  bool HoldsRule(HeldRuleKind kind, std::string_view name) const;
+  // The deity, objects and feats of the old name take the new one.
+  void RenameHeldRule(HeldRuleKind kind, std::string_view oldName, std::string_view newName);
 
   // ---- Affect sums (character_affects.cpp) ----
   // While one lives, each affect sum of the character is worked out once and
@@ -794,6 +812,20 @@ class character : public CharacterRecord,
     SharedSums* sums = nullptr;
   };
   SharedSumsSlot sharedSums_;
+  // The names of the classes and skills of the rules in memory at ReleaseRules,
+  // by place; empty when the rules were not released.
+  std::vector<std::string> releasedClasses_;
+  std::vector<std::string> releasedSkills_;
+  bool released_ = false;
+  // Links of the list of every character in memory.
+  character* previousInMemory_ = nullptr;
+  character* nextInMemory_ = nullptr;
+  void Enlist();
+  void Delist();
+  friend std::vector<CharacterMissingRules> RebindCharacters();
+  friend void ReleaseRulesOfCharacters();
+  friend std::vector<std::string> CharactersUsing(HeldRuleKind, std::string_view);
+  friend void RenameHeldRules(HeldRuleKind, std::string_view, std::string_view);
   // SumFeatAffects, worked out.
   int FeatAffectsAtLevel(int type, std::string_view target, int featLevel, std::string_view bonusName);
   // GetSkillClassKind once the skill's prerequisites hold.

@@ -296,7 +296,7 @@ void character::ReadCharacterFile(TaggedReader& in) {
       ItemsCarried.Read(in);
     } else if (IsExactTag(line, "<deity>")) {
       const std::string name = in.ReadLine(kShortLine);
-      Deity = gConfigData ? gConfigData->DeityByName(name) : nullptr;
+      Deity.SetName(name);
     } else if (IsExactTag(line, "<size>")) {
       int size = Size;
       ReadIntInto(in, size);

@@ -63,9 +63,9 @@ void character::WriteCharacterFile(std::ostream& out) {
     platform::WriteLine(out, "<general affects>");
     GeneralAffects.WriteText(out);
   }
-  if (Deity) {
+  if (!Deity.Name().empty()) {
     platform::WriteLine(out, "<deity>");
-    platform::WriteLine(out, Deity->Name);
+    platform::WriteLine(out, Deity.Name());
   }
   if (!ClassFeatures.Empty()) ClassFeatures.Write(out);
   if (!Coins.Empty()) Coins.Write(out);

@@ -395,7 +395,7 @@ int character::ApplyProfession() {
 
 RGDeity* character::SetDeity(std::string_view name) {
   Deity = gConfigData ? gConfigData->DeityByName(name) : nullptr;
-  return Deity;
+  return Deity.get();
 }
 
 void character::PickDeityDomains() {

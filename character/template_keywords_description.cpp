@@ -68,7 +68,7 @@ bool EvaluateDescriptionKeyword(character& c, int keyword, const KeywordArgument
       value = !c.ProfessionName.empty() && !platform::EqualsNoCase(c.ProfessionName, "None") ? c.ProfessionName + " "
                                                                                                : " ";
       return true;
-    case kKwDeity: value = c.Deity ? c.Deity->Name : std::string(); return true;
+    case kKwDeity: value = c.Deity.Name(); return true;
     case kKwExperience: value = std::to_string(c.Experience); return true;
     case kKwLevel: {
       const int levels = c.ClassLevelCount();

@@ -143,7 +143,7 @@ void RGMiscGrid::FillList() {
   Create();
   List()->DeleteAllItems();
   if (!character_) return;
-  AddValueRow(*List(), "Deity", character_->Deity ? character_->Deity->Name : std::string("None"));
+  AddValueRow(*List(), "Deity", character_->Deity.WrittenName());
   const std::string& profession = character_->ProfessionName;
   AddValueRow(*List(), "Profession",
               profession.empty() || IsNone(profession) ? std::string("No Profession") : profession);
@@ -158,11 +158,11 @@ controls::LRESULT RGMiscGrid::EvCellActivate(controls::WPARAM, controls::LPARAM 
 
 void RGMiscGrid::ChooseDeity() {
   if (!character_ || !gConfigData || gConfigData->Domains.Empty()) return;
-  const RGDeity* deityBefore = character_->Deity;
+  const std::string deityBefore = character_->Deity.Name();
   const std::string domainsBefore = DomainPicksText(*character_);
   ChooseDomains(*character_);
   // A new deity or other domains are unsaved work like any other edit.
-  if (character_->Deity != deityBefore || DomainPicksText(*character_) != domainsBefore)
+  if (character_->Deity.Name() != deityBefore || DomainPicksText(*character_) != domainsBefore)
     if (RGCharacterMDIChild* window = CharacterWindowOf(this)) window->SetChanged(true);
   FillList();
 }

@@ -12,6 +12,7 @@
 
 #include "character/cancellable_change.h"
 #include "character/character.h"
+#include "character/open_characters.h"
 #include "character/rule_choices.h"
 #include "character/weapon_choices.h"
 #include "charwindow/character_ids.h"
@@ -115,6 +116,8 @@ RGCharacterMDIChild::RGCharacterMDIChild(QWidget* parent, const std::string& tit
     character_->CalcLanguagePoints(false);
   } else if (!path.empty()) {
     LoadCharacter(path);
+    // What the file names that the loaded rules lack is kept; the user is told which.
+    if (character_) TellMissingRules({{character_->Name, character_->MissingRules()}});
   } else {
     character_ = std::make_unique<character>("New Character");
     character_->SetDefaultHair();

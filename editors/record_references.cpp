@@ -569,6 +569,17 @@ ReferredRecord ReferredRecordOf(const TConfigData& config, const RGDemographics&
   return {ReferredKind::Demographics, PositionInList(config.Demographics.Tables, record)};
 }
 
+std::optional<HeldRuleKind> HeldRuleKindOf(ReferredKind kind) {
+  switch (kind) {
+    case ReferredKind::Class: return HeldRuleKind::Class;
+    case ReferredKind::Deity: return HeldRuleKind::Deity;
+    case ReferredKind::Feat: return HeldRuleKind::Feat;
+    case ReferredKind::Object: return HeldRuleKind::Object;
+    case ReferredKind::Skill: return HeldRuleKind::Skill;
+    default: return std::nullopt;
+  }
+}
+
 std::vector<std::string> FindReferences(const TConfigData& config, const ReferredRecord& record) {
   // Without removal the walk only reads.
   return ReferenceWalk(const_cast<TConfigData&>(config), record, ReferenceWalk::Action::Find).Run();

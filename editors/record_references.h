@@ -4,9 +4,12 @@
 // demographics, notes' charts. A record deleted while it is named there leaves
 // rules that wait for something gone (a feat required by another can no longer
 // be taken by anyone): these find every such place, and take them out.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "character/open_characters.h"
 
 class TConfigData;
 class FeatData;
@@ -42,6 +45,9 @@ ReferredRecord ReferredRecordOf(const TConfigData& config, const RGDomain& recor
 ReferredRecord ReferredRecordOf(const TConfigData& config, const RGDeity& record);
 ReferredRecord ReferredRecordOf(const TConfigData& config, const RGChart& record);
 ReferredRecord ReferredRecordOf(const TConfigData& config, const RGDemographics& record);
+
+// The kind of record a character holds by that name; none for a kind characters do not hold.
+std::optional<HeldRuleKind> HeldRuleKindOf(ReferredKind kind);
 
 // Every place that names the record, worded for the user ("feat "Cleave":
 // prerequisite"), in the order of the configuration's lists, each place once. A

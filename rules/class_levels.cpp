@@ -66,13 +66,21 @@ void ClassLevels::RemoveLevel(PickCharacter& character, int position) {
   if (character.GetClassLevels(removedClass) == 0 && !Items.empty()) character.SetCurrentClass(Items[0].ClassIndex);
 }
 
+std::string ClassLevelPick::ClassName() const {
+  if (const class_data* own = ClassOf(ClassIndex)) return own->Name;
+  return KeptClass.empty() ? "None" : KeptClass;
+}
+
 void ClassLevels::Write(std::ostream& out) const {
   out << "<levels>\n";
   for (const ClassLevelPick& level : Items) {
     out << "<level>\n";
     const class_data* own = ClassOf(level.ClassIndex);
     if (!own) {
-      out << "None\nNone\n";
+      // A class the rules lack is written back as read, with the level's caster class.
+      const class_data* caster = level.KeptClass.empty() ? nullptr : ClassOf(level.CasterClass);
+      const std::string name = level.ClassName();
+      out << name << '\n' << (caster ? caster->Name : name) << '\n';
     } else {
       const class_data* caster = ClassOf(level.CasterClass);
       out << own->Name << '\n' << (caster ? caster->Name : own->Name) << '\n';
@@ -92,7 +100,10 @@ void ClassLevels::Read(platform::TaggedReader& in) {
     if (line.empty() || IsExactTag(line, "<\\levels>")) break;
     if (!IsExactTag(line, "<level>")) continue;
     ClassLevelPick level;
-    level.ClassIndex = ClassByName(in.ReadLine(kClassNameBuffer));
+    const std::string className = in.ReadLine(kClassNameBuffer);
+    level.ClassIndex = ClassByName(className);
+    if (level.ClassIndex < 0 && !className.empty() && !platform::EqualsNoCase(className, "None"))
+      level.KeptClass = className;
     level.CasterClass = ClassByName(in.ReadLine(kClassNameBuffer));
     level.HitPoints = in.ReadInt();
     level.SkillPoints = in.ReadInt();

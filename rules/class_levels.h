@@ -4,6 +4,7 @@
 // and the skill points left; the removal of a level in the middle of the
 // history and the "<levels>" section.
 #include <optional>
+#include <string>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ struct ClassLevelPick {
   // when the level was taken (an increase at the level counted). Nothing when a
   // file did not say.
   std::optional<int> IntelligenceModifier = std::nullopt;
+  // The name of a class the loaded rules lack (ClassIndex -1), kept to be written back as read.
+  std::string KeptClass = {};
+  // The name the level's class is written by: its class's, the kept one, or "None".
+  std::string ClassName() const;
   bool operator==(const ClassLevelPick&) const = default;
 };
 

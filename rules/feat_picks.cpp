@@ -23,14 +23,23 @@ void FeatPickedData::Set(std::string_view featName, std::string_view choice, int
   Choice = choice;
   // Only "None" exactly means no choice; "none" is shown as a choice.
   DisplayName = Choice == "None" ? FeatName : FeatName + " (" + Choice + ")";
+  definition_.reset();
   PickKind = pickKind;
   ClassIndex = classIndex;
 }
 
 const FeatData* FeatPickedData::GetFeatData() const {
   if (!gConfigData) return nullptr;
-  if (!definition_) definition_ = gConfigData->Feats.IndexOf(FeatName, false);
-  return gConfigData->Feats.At(*definition_);
+  const FeatsData& feats = gConfigData->Feats;
+  // The place found last serves while the feat of the name is still there; a
+  // feat not found is looked for again once the list has changed.
+  if (definition_) {
+    const FeatData* at = feats.At(*definition_);
+    if (at ? platform::EqualsNoCase(at->Name, FeatName) : definitionMiss_ == feats.Count()) return at;
+  }
+  definition_ = feats.IndexOf(FeatName, false);
+  definitionMiss_ = *definition_ < 0 ? feats.Count() : -1;
+  return feats.At(*definition_);
 }
 
 bool FeatPickedData::IsListedAsFeat() const {

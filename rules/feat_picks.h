@@ -70,8 +70,11 @@ class FeatPickedData {
 
  private:
   // Position of the definition in the configuration's feats once looked up
-  // (-1 for none). A position, not an address: the feat list may grow.
+  // (-1 for none), checked against the name at every use: the feat list may
+  // grow or move, and other rules may come.
   mutable std::optional<int> definition_;
+  // The feat count of the list in which a look-up found no feat.
+  mutable int definitionMiss_ = -1;
 };
 
 class FeatsPickedArray {

@@ -39,9 +39,30 @@ int FindByDisplayName(const std::vector<ItemCarried>& list, std::string_view tex
 ObjectRef::ObjectRef(const Obj_Data* object) {
   if (!object || !gConfigData) return;
   position_ = static_cast<int>(gConfigData->Objects.IndexOf(object));
+  if (position_ < 0) return;
+  name_ = object->Name;
+  secondHead_ = object->IsSecondHead();
 }
 
-const Obj_Data* ObjectRef::get() const { return gConfigData ? gConfigData->ObjectAt(position_) : nullptr; }
+ObjectRef ObjectRef::Named(std::string_view name) {
+  ObjectRef ref;
+  ref.name_ = std::string(name);
+  return ref;
+}
+
+const Obj_Data* ObjectRef::get() const {
+  if (name_.empty() || !gConfigData) return nullptr;
+  const Obj_Data* at = gConfigData->ObjectAt(position_);
+  if (at && at->Name == name_ && at->IsSecondHead() == secondHead_) return at;
+  // The list moved, or other rules came: the object of the name, of the same head when there is one.
+  position_ = gConfigData->FindObject(name_, secondHead_);
+  if (position_ < 0) position_ = gConfigData->FindObjectAny(name_);
+  at = gConfigData->ObjectAt(position_);
+  if (at) name_ = at->Name;
+  return at;
+}
+
+int ObjectRef::Position() const { return get() ? position_ : -1; }
 
 // ---- ItemCarried ----
 
@@ -61,7 +82,8 @@ ItemCarried::ItemCarried(const ItemCarried& other)
       Quantity(other.Quantity),
       Coin(other.Coin),
       Size(other.Size) {
-  if (Object) Affects.Append(other.Affects);
+  // An item whose object the loaded rules lack keeps its affects for the rules that have it.
+  if (Object || Object.IsMissing()) Affects.Append(other.Affects);
 }
 
 ItemCarried& ItemCarried::operator=(const ItemCarried& other) {
@@ -241,7 +263,8 @@ std::string ItemCarried::GetDisplayName(std::string& out) const {
       out = Coin->Format(true);
       return "Coin";
     }
-    out = "Empty Item";
+    // An object the loaded rules lack is shown by the name it is kept by.
+    out = Object.IsMissing() ? withQuantity(Object.Name()) : std::string("Empty Item");
     return out;
   }
 
@@ -329,8 +352,8 @@ void ItemCarried::Write(std::ostream& out) const {
   if (Coin) Coin->Write(out);
   Affects.WriteText(out);
   out << "<Item Name>\n";
-  if (Object)
-    out << StripLineBreaks(Object->Name) << '\n';
+  if (Object || Object.IsMissing())
+    out << StripLineBreaks(Object.Name()) << '\n';
   else
     out << (magic ? "Magic Item" : "No Item") << '\n';
   if (magic) MagicItem->WriteText(out);
@@ -371,7 +394,10 @@ void ItemCarried::Read(platform::TaggedReader& in) {
   }
 
   std::string name = in.ReadLine(kItemLine);
-  if (name != "Magic Item" && gConfigData) Object = ObjectRef(gConfigData->ObjectByName2(name));
+  if (name != "Magic Item" && gConfigData) {
+    Object = ObjectRef(gConfigData->ObjectByName2(name));
+    if (!Object && !name.empty() && name != "No Item") Object = ObjectRef::Named(name);
+  }
 
   if (magic) {
     MagicItem.emplace();

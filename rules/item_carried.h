@@ -34,23 +34,35 @@ enum EquipStateCode : int {
   kEquipStored = 9,
 };
 
-// An object of the configuration, held by its position so that the object list
-// may grow (moving its objects) while items refer to it. Not owned.
+// An object of the configuration, held by its name (and head, for a double
+// weapon): the record is the object of that name in the rules now loaded,
+// wherever the list has put it. One the loaded rules lack keeps its name, so it
+// is written back as it was read. Not owned.
 class ObjectRef {
  public:
   ObjectRef() = default;
-  // The position of an object of the configuration's list; none for anything else.
+  // The object of the configuration's list; none for anything else.
   explicit ObjectRef(const Obj_Data* object);
-
+  // An object known only by its name, which the loaded rules may lack.
+  static ObjectRef Named(std::string_view name);
   const Obj_Data* get() const;
   const Obj_Data* operator->() const { return get(); }
   const Obj_Data& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  int Position() const { return position_; }
-  bool operator==(const ObjectRef&) const = default;
+  // Position of the object in the loaded rules; -1 when they lack it.
+  int Position() const;
+  // The name held; empty for no object.
+  const std::string& Name() const { return name_; }
+  // Holds the object by another name: the one it is about to take.
+  void Rename(std::string_view name) { name_ = std::string(name); }
+  // Names an object the loaded rules lack.
+  bool IsMissing() const { return !name_.empty() && !get(); }
+  bool operator==(const ObjectRef& other) const { return get() == other.get() && name_ == other.name_; }
 
  private:
-  int position_ = -1;
+  mutable std::string name_;
+  bool secondHead_ = false;
+  mutable int position_ = -1;  // where the object was last found
 };
 
 class ItemCarried {

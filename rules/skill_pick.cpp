@@ -117,7 +117,7 @@ void SkillPick::Write(std::ostream& out) const {
   // The display name, so that the picks of "Craft (Alchemy)" and "Profession
   // (Alchemy)" stay apart and find their skill again.
   const RGSkillClass* skill = GetSkill();
-  out << (skill ? skill->GetDisplayName() : std::string("Skill Error")) << '\n';
+  out << (skill ? skill->GetDisplayName() : KeptName.empty() ? std::string("Skill Error") : KeptName) << '\n';
 }
 
 void SkillPick::Read(platform::TaggedReader& in) {
@@ -146,6 +146,7 @@ void SkillPick::Read(platform::TaggedReader& in) {
     Skill = gConfigData->FindSkill(name);
     if (Skill < 0) Skill = gConfigData->FindSkillByDisplayName(name);
   }
+  KeptName = Skill < 0 && name != "Skill Error" ? name : std::string();
 }
 
 int SkillsPicked::TotalPointsSpent() const {

@@ -42,6 +42,8 @@ class SkillPick {
   void Read(platform::TaggedReader& in);
 
   int Skill = -1;       // position in the configuration's skills, -1 none
+  // The display name of a skill the loaded rules lack (Skill -1), kept to be written back as read.
+  std::string KeptName;
   int PointsSpent = 0;  // as last computed
   float TotalRanks = 0.0f;
   std::array<float, kLevelSlots> LevelRanks;  // index 0 is the first level

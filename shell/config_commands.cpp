@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "character/open_characters.h"
 #include "editors/record_names.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -156,6 +157,8 @@ RGVellumar::RulesChange::RulesChange(RGVellumar& app, RulesChangeKind kind)
   }
   // The windows let go of the records they show while those are still there.
   if (app_.client_) app_.client_->Broadcast(RGM_RULESRELEASE, 0, 0);
+  ReleaseRulesOfCharacters();
+  released_ = true;
 }
 
 RGVellumar::RulesChange::~RulesChange() {
@@ -169,9 +172,15 @@ RGVellumar::RulesChange::~RulesChange() {
   }
   // The note copied for pasting belonged to the rules that went.
   if (done_ && kind_ != RulesChangeKind::Add) gConfigData->CopiedNote = nullptr;
-  if (!app_.client_) return;
-  app_.client_->Broadcast(RGM_RULESREPLACED, 0, 0);
-  if (done_) app_.client_->Broadcast(RGM_REFRESH, 0, 0);
+  // Every character takes the records of its names before a window shows it
+  // again; what the rules lack is said once the windows show the new rules.
+  std::vector<CharacterMissingRules> missing;
+  if (released_) missing = RebindCharacters();
+  if (app_.client_) {
+    app_.client_->Broadcast(RGM_RULESREPLACED, 0, 0);
+    if (done_) app_.client_->Broadcast(RGM_REFRESH, 0, 0);
+  }
+  TellMissingRules(missing);
 }
 
 bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {

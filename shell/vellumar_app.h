@@ -121,6 +121,7 @@ class RGVellumar : public platform::qt::CommandTarget {
     bool go_ = true;
     bool done_ = false;
     bool dropEdits_ = false;
+    bool released_ = false;  // the characters let go of the rules
     std::vector<std::string> droppedParts_;
   };
 

@@ -43,7 +43,9 @@ void WriteWeaponTexts(character& c, const Obj_Data& weapon, int position, xmlNs*
 void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int position, xmlNs* ns, xmlNode* parent) {
   const Obj_Data* object = item.Object.get();
   xmlNode* e = XmlAddChild(parent, ns, "Item");
-  XmlSetText(e, "Name", object ? object->Name : item.MagicItem ? "Magic Item" : "No Item");
+  XmlSetText(e, "Name", object || item.Object.IsMissing() ? item.Object.Name()
+                        : item.MagicItem                  ? "Magic Item"
+                                                          : "No Item");
   XmlSetYesNo(e, "Magical", item.MagicItem.has_value());
   XmlSetYesNo(e, "Natural",
               object && object->Kind == kObjectWeapon && (object->SpecialFlags() & kFlagNaturalAttack) != 0);

@@ -90,8 +90,11 @@ void ReadLevel(character& c, const xmlNode* e) {
   const int level = XmlAttrToInt(text) - 1;
   if (level < 0 || level >= c.ClassLevels.Count()) return;
   ClassLevelPick& pick = c.ClassLevels[static_cast<std::size_t>(level)];
-  if (Attr(e, "Class", text))
-    if (const int index = gConfigData->FindClass(text, false); index >= 0) pick.ClassIndex = index;
+  if (Attr(e, "Class", text)) {
+    pick.ClassIndex = gConfigData->FindClass(text, false);
+    // A class the loaded rules lack is kept by its name, to be written back as read.
+    pick.KeptClass = pick.ClassIndex < 0 && !IsNone(text) ? text : std::string();
+  }
   if (Attr(e, "Caster", text))
     if (const int index = gConfigData->FindClass(text, false); index >= 0) pick.CasterClass = index;
   if (Attr(e, "Hit-Points", text)) pick.HitPoints = XmlAttrToInt(text);
@@ -124,8 +127,10 @@ void ReadFeat(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
   if (Attr(e, "Name", text)) name = text;
   if (Attr(e, "Sub-Name", text)) choice = text;
   FeatPickedData pick(name, choice, -1, -1);
-  if (!pick.GetFeatData()) return;
   if (Attr(e, "Given-Type", text)) pick.PickKind = PickKindIndex(text);
+  // A chosen feat the loaded rules lack is kept by its name, to be written back
+  // as read; a given one comes again from what gives it.
+  if (IsNone(name) || (!pick.GetFeatData() && !pick.IsChosen())) return;
   if (Attr(e, "Given-Class", text)) pick.ClassIndex = gConfigData->FindClass(text, false);
   if (Attr(e, "Given-By", text)) pick.GivenBy = text;
   if (Attr(e, "Character-Level", text)) pick.CharLevel = XmlAttrToInt(text);
@@ -170,6 +175,9 @@ void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
   std::string name;
   const Obj_Data* object = Attr(e, "Name", name) ? gConfigData->ObjectByName(name) : nullptr;
   if (!object) {
+    // An object the loaded rules lack stays by its name, to be written back as read.
+    if (!read.Object && !name.empty() && name != "Magic Item" && name != "No Item")
+      read.Object = ObjectRef::Named(name);
     c.ItemsCarried.Add(read, false);
     return;
   }
@@ -194,9 +202,10 @@ void ReadSkill(character& c, xmlNs* ns, const xmlNode* e) {
   std::string text;
   if (!Attr(e, "Name", text)) return;
   const int skill = gConfigData->FindSkill(text);
-  if (skill < 0) return;
   SkillPick pick;
   pick.Skill = skill;
+  // A skill the loaded rules lack keeps its ranks under its name, to be written back as read.
+  if (skill < 0) pick.KeptName = text;
   for (const xmlNode* child = e->children; child; child = child->next) {
     if (!IsSchemaElement(child, "Level-Spent", ns) || !Attr(child, "Level", text)) continue;
     const int level = XmlAttrToInt(text) - 1;
@@ -470,7 +479,7 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
       if (!who.DomainPicks.Find(text)) who.DomainPicks.AddUnique(text);
     } else if (XmlNameIs(e, "Deity")) {
       text = ElementText(doc, e);
-      if (!text.empty()) who.Deity = gConfigData->DeityByName(text);
+      if (!text.empty()) who.Deity.SetName(text);
     } else if (XmlNameIs(e, "Last-Class")) {
       who.CurrentClass = gConfigData->FindClass(ElementText(doc, e), false);
     } else if (XmlNameIs(e, "Alignment")) {

@@ -48,8 +48,7 @@ void WriteLevels(character& c, xmlNs* ns, xmlNode* parent) {
     const ClassLevelPick& pick = c.ClassLevels[static_cast<std::size_t>(level)];
     xmlNode* e = XmlAddChild(levels, ns, "Level");
     XmlSetInt(e, "Value", level + 1);
-    const class_data* cls = gConfigData->ClassAt(pick.ClassIndex);
-    const std::string className = cls ? cls->Name : "None";
+    const std::string className = pick.ClassName();
     XmlSetText(e, "Class", className);
     const class_data* caster = pick.CasterClass >= 0 ? gConfigData->ClassAt(pick.CasterClass) : nullptr;
     XmlSetText(e, "Caster", caster ? caster->Name : className);
@@ -278,6 +277,19 @@ void WriteCustomPoints(character& c, xmlNs* ns, xmlNode* parent) {
   }
 }
 
+// A skill the loaded rules lack, as it was read: its name and the ranks of each level.
+void WriteKeptSkill(const SkillPick& pick, xmlNs* ns, xmlNode* parent) {
+  xmlNode* e = XmlAddChild(parent, ns, "Skill");
+  XmlSetText(e, "Name", pick.KeptName);
+  for (std::size_t level = 0; level < pick.LevelRanks.size(); ++level) {
+    const float bought = pick.LevelRanks[level];
+    if (bought <= 0.0f) continue;
+    xmlNode* spent = XmlAddChild(e, ns, "Level-Spent");
+    XmlSetInt(spent, "Level", static_cast<int>(level) + 1);
+    XmlSetText(spent, "Ranks", FormatToString("%f", static_cast<double>(bought)));
+  }
+}
+
 }  // namespace
 
 void WriteAttackBonusElement(character& c, xmlNs* ns, xmlNode* parent) {
@@ -323,7 +335,7 @@ int RGXMLCharacter::WriteCharacterElement(xmlNs* ns, xmlNode* parent) {
   int maxDex = 0;
   int checkPenalty = 0;
   XmlAddTextChild(e, ns, "Speed", FormatToString("%d ft.", c.GetSpeed(maxDex, checkPenalty)));
-  XmlAddTextChild(e, ns, "Deity", c.Deity ? c.Deity->Name : "None");
+  XmlAddTextChild(e, ns, "Deity", c.Deity.WrittenName());
   const class_data* current = gConfigData->ClassAt(c.CurrentClass);
   XmlAddTextChild(e, ns, "Last-Class", current ? current->Name : "None");
   WriteArmorClass(c, ns, e);
@@ -343,6 +355,8 @@ int RGXMLCharacter::WriteCharacterElement(xmlNs* ns, xmlNode* parent) {
   }
   xmlNode* skills = XmlAddChild(e, ns, "Skills");
   for (int skill = 0; skill < gConfigData->SkillCount(); ++skill) WriteSkill(c, skill, ns, skills);
+  for (const SkillPick& pick : c.SkillsPicked)
+    if (pick.Skill < 0 && !pick.KeptName.empty()) WriteKeptSkill(pick, ns, skills);
   WriteSpells(c, ns, XmlAddChild(e, ns, "Spells"));
   WriteLanguagesAndFeatures(c, ns, e);
   WriteCustomPoints(c, ns, e);

@@ -57,6 +57,8 @@ bool RefuseNameInField(controls::RGDataEdit& field, const std::optional<std::str
 
 void FollowRename(const ReferredRecord& record, const std::string& oldName, const std::string& newName) {
   if (!gConfigData || oldName == newName) return;
+  // Characters hold deities, objects and feats by name: theirs take the new one too.
+  if (const std::optional<HeldRuleKind> held = HeldRuleKindOf(record.kind)) RenameHeldRules(*held, oldName, newName);
   TellRenamedPlaces(RenameReferences(*gConfigData, record, newName).size(), oldName, newName);
 }
 

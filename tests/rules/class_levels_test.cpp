@@ -69,7 +69,9 @@ TEST_F(ClassLevelsTest, UnknownNamesReadAsNoClass) {
   ClassLevels back = ReadInto(
       "<levels>\n<level>\nNone\nNone\n1 2\n<\\level>\n<level>\nBard\nwizard\n3 4 \n<\\level>\n<\\levels>\n", 3);
   EXPECT_EQ(back[0], (ClassLevelPick{-1, -1, 1, 2}));
-  EXPECT_EQ(back[1], (ClassLevelPick{-1, kWizard, 3, 4}));  // a deleted class, and names ignore case
+  // A deleted class keeps its name, to be written back as read; names ignore case.
+  EXPECT_EQ(back[1], (ClassLevelPick{-1, kWizard, 3, 4, -1, std::nullopt, "Bard"}));
+  EXPECT_NE(Written(back).find("<level>\nBard\nWizard\n3 4\n"), std::string::npos);
 }
 
 TEST_F(ClassLevelsTest, MoreEntriesThanTheListHoldsAreIgnored) {

@@ -133,13 +133,16 @@ TEST_F(FeatPicksTest, ListedAsFeat) {
   }
 }
 
-TEST_F(FeatPicksTest, DefinitionIsLookedUpOnceAndKept) {
+TEST_F(FeatPicksTest, DefinitionIsTheFeatOfItsNameWhereverTheListPutsIt) {
   FeatPickedData cleave("Cleave", "None", -1, 0);
   EXPECT_EQ(cleave.GetFeatData(), nullptr);
+  // A feat added later, or put before the one found, is found by its name.
   gConfigData->Feats.Add(FeatData("Cleave"));
-  EXPECT_EQ(cleave.GetFeatData(), nullptr);  // kept, also when none was found
+  EXPECT_EQ(cleave.GetFeatData(), gConfigData->Feats.At(gConfigData->Feats.Count() - 1));
+  gConfigData->Feats.Items.insert(gConfigData->Feats.Items.begin(), FeatData("Acrobatic"));
+  EXPECT_EQ(cleave.GetFeatData()->Name, "Cleave");
   FeatPickedData focus("Weapon Focus", "Longsword", -1, 0);
-  EXPECT_EQ(focus.GetFeatData(), gConfigData->Feats.At(0));
+  EXPECT_EQ(focus.GetFeatData()->Name, "Weapon Focus");
 }
 
 TEST_F(FeatPicksTest, AvailabilityFollowsTheLevelTakenAt) {

@@ -8,6 +8,7 @@
 #include "tests/support/shipped_rules.h"
 #include "tests/support/vellumar_test.h"
 #include "tests/xmldata/save_scenarios.h"
+#include "xmldata/xml_attr.h"
 #include "xmldata/xml_file.h"
 #include "xmldata/xml_holders.h"
 

@@ -1,0 +1,232 @@
+// The rules' records a character holds, by name: the list of every character
+// in memory, letting go of the rules before they go or move, taking the records
+// of their names afterwards, and what the loaded rules lack.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "character/character.h"
+#include "character/open_characters.h"
+#include "editors/deities.h"
+#include "platform/case_fold.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+#include "rules/feats.h"
+#include "rules/skill.h"
+#include "rules/text_utils.h"
+
+namespace {
+
+character* firstInMemory = nullptr;
+int reboundDepth = 0;
+
+void AddOnce(std::vector<std::string>& list, std::string text) {
+  if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(std::move(text));
+}
+
+std::string Quoted(const char* kind, std::string_view name) {
+  return std::string(kind) + " \"" + std::string(name) + "\"";
+}
+
+// The class of that name in the loaded rules; -1 when they lack it.
+int ClassNamed(std::string_view name) {
+  if (!gConfigData || name.empty() || IsNone(name)) return -1;
+  return gConfigData->FindClass(name, false);
+}
+
+int SkillNamed(std::string_view name) {
+  if (!gConfigData || name.empty()) return -1;
+  const int skill = gConfigData->FindSkill(name);
+  return skill >= 0 ? skill : gConfigData->FindSkillByDisplayName(name);
+}
+
+}  // namespace
+
+// ---- HeldDeity ----
+
+HeldDeity& HeldDeity::operator=(const RGDeity* deity) {
+  name_ = deity ? deity->Name : std::string();
+  return *this;
+}
+
+void HeldDeity::SetName(std::string_view name) { name_ = IsNone(name) ? std::string() : std::string(name); }
+
+RGDeity* HeldDeity::get() const { return gConfigData && !name_.empty() ? gConfigData->DeityByName(name_) : nullptr; }
+
+// ---- The characters in memory ----
+
+void character::Enlist() {
+  nextInMemory_ = firstInMemory;
+  if (firstInMemory) firstInMemory->previousInMemory_ = this;
+  firstInMemory = this;
+}
+
+void character::Delist() {
+  if (previousInMemory_) previousInMemory_->nextInMemory_ = nextInMemory_;
+  else if (firstInMemory == this) firstInMemory = nextInMemory_;
+  if (nextInMemory_) nextInMemory_->previousInMemory_ = previousInMemory_;
+  previousInMemory_ = nextInMemory_ = nullptr;
+}
+
+void ReleaseRulesOfCharacters() {
+  for (character* c = firstInMemory; c; c = c->nextInMemory_) c->ReleaseRules();
+}
+
+std::vector<CharacterMissingRules> RebindCharacters() {
+  std::vector<CharacterMissingRules> report;
+  for (character* c = firstInMemory; c; c = c->nextInMemory_) {
+    std::vector<std::string> missing = c->RebindRules();
+    if (missing.empty() || c->Name.empty()) continue;
+    const auto same = std::find_if(report.begin(), report.end(), [&](const CharacterMissingRules& r) {
+      return r.name == c->Name && r.missing == missing;
+    });
+    if (same == report.end()) report.push_back({c->Name, std::move(missing)});
+  }
+  // The list holds the newest first; the user reads them in the order they came.
+  std::reverse(report.begin(), report.end());
+  return report;
+}
+
+std::vector<std::string> CharactersUsing(HeldRuleKind kind, std::string_view name) {
+  std::vector<std::string> names;
+  for (character* c = firstInMemory; c; c = c->nextInMemory_)
+    if (!c->Name.empty() && c->HoldsRule(kind, name)) AddOnce(names, c->Name);
+  std::reverse(names.begin(), names.end());
+  return names;
+}
+
+void RenameHeldRules(HeldRuleKind kind, std::string_view oldName, std::string_view newName) {
+  for (character* c = firstInMemory; c; c = c->nextInMemory_) c->RenameHeldRule(kind, oldName, newName);
+}
+
+std::string MissingRulesText(const std::vector<CharacterMissingRules>& characters) {
+  if (std::all_of(characters.begin(), characters.end(), [](const auto& c) { return c.missing.empty(); })) return {};
+  std::string text =
+      "The loaded rules lack records these characters hold. Each is kept as it is and saved unchanged:\n";
+  for (const CharacterMissingRules& c : characters) {
+    if (c.missing.empty()) continue;
+    text += "\n" + c.name + ": ";
+    for (std::size_t i = 0; i < c.missing.size(); ++i) text += (i ? ", " : "") + c.missing[i];
+  }
+  return text;
+}
+
+void TellMissingRules(const std::vector<CharacterMissingRules>& characters) {
+  const std::string text = MissingRulesText(characters);
+  if (!text.empty()) platform::Ui().MessageBox(text, "Missing Records", platform::MB_OK | platform::MB_ICONWARNING);
+}
+
+CharactersRebound::CharactersRebound() {
+  if (reboundDepth++ == 0) ReleaseRulesOfCharacters();
+}
+
+CharactersRebound::~CharactersRebound() {
+  if (--reboundDepth == 0) RebindCharacters();
+}
+
+// ---- One character ----
+
+void character::ReleaseRules() {
+  releasedClasses_.clear();
+  releasedSkills_.clear();
+  released_ = gConfigData != nullptr;
+  if (!gConfigData) return;
+  for (const class_data& cls : gConfigData->Classes) releasedClasses_.push_back(cls.Name);
+  for (const RGSkillClass& skill : gConfigData->Skills) releasedSkills_.push_back(skill.GetDisplayName());
+}
+
+std::vector<std::string> character::RebindRules() {
+  // The name a class place stood for when the rules were released; empty for none.
+  const auto className = [this](int place) -> std::string {
+    if (!released_ || place < 0 || place >= static_cast<int>(releasedClasses_.size())) return {};
+    return releasedClasses_[static_cast<std::size_t>(place)];
+  };
+  const auto rebindClass = [&](int& place) {
+    if (!released_ || place < 0) return;
+    place = ClassNamed(className(place));
+  };
+  for (int level = 0; level < ClassLevels.Count(); ++level) {
+    ClassLevelPick& pick = ClassLevels[static_cast<std::size_t>(level)];
+    std::string name = pick.ClassIndex >= 0 ? className(pick.ClassIndex) : pick.KeptClass;
+    if (released_ || pick.ClassIndex < 0) {
+      pick.ClassIndex = ClassNamed(name);
+      pick.KeptClass = pick.ClassIndex < 0 && level <= LastLevel ? name : std::string();
+    }
+    rebindClass(pick.CasterClass);
+  }
+  rebindClass(CurrentClass);
+  for (FeatPickedData& feat : FeatsPicked) {
+    rebindClass(feat.ClassIndex);
+    // The definition is looked for again in the rules now loaded.
+    feat.Set(std::string(feat.FeatName), std::string(feat.Choice), feat.PickKind, feat.ClassIndex);
+  }
+  for (SpellData& spell : Spells) rebindClass(spell.ClassIndex);
+  for (WeaponProficiencyData& proficiency : WeaponProficiencies) rebindClass(proficiency.Source);
+  for (RGClassFeature& feature : ClassFeatures.Items) rebindClass(feature.ClassIndex);
+  for (RGSpellSort& sort : SpellSorts.Items) rebindClass(sort.ClassIndex);
+  for (SkillPick& pick : SkillsPicked) {
+    const bool held = released_ && pick.Skill >= 0 && pick.Skill < static_cast<int>(releasedSkills_.size());
+    if (!held && pick.Skill >= 0) continue;
+    const std::string name = held ? releasedSkills_[static_cast<std::size_t>(pick.Skill)] : pick.KeptName;
+    pick.Skill = SkillNamed(name);
+    pick.KeptName = pick.Skill < 0 ? name : std::string();
+  }
+  releasedClasses_.clear();
+  releasedSkills_.clear();
+  released_ = false;
+  return MissingRules();
+}
+
+std::vector<std::string> character::MissingRules() const {
+  std::vector<std::string> missing;
+  if (Deity.IsMissing()) AddOnce(missing, Quoted("deity", Deity.Name()));
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level) {
+    const ClassLevelPick& pick = ClassLevels[static_cast<std::size_t>(level)];
+    if (pick.ClassIndex < 0 && !pick.KeptClass.empty()) AddOnce(missing, Quoted("class", pick.KeptClass));
+  }
+  // A given feat without a definition is the giver's own; chosen ones are the character's.
+  for (const FeatPickedData& feat : FeatsPicked)
+    if (feat.IsChosen() && !feat.FeatName.empty() && !IsNone(feat.FeatName) && !feat.GetFeatData())
+      AddOnce(missing, Quoted("feat", feat.FeatName));
+  for (const SkillPick& pick : SkillsPicked)
+    if (pick.Skill < 0 && !pick.KeptName.empty()) AddOnce(missing, Quoted("skill", pick.KeptName));
+  for (const ItemCarried& item : ItemsCarried)
+    if (item.Object.IsMissing()) AddOnce(missing, Quoted("item", item.Object.Name()));
+  return missing;
+}
+
+bool character::HoldsRule(HeldRuleKind kind, std::string_view name) const {
+  const auto same = [name](std::string_view held) { return platform::EqualsNoCase(held, name); };
+  switch (kind) {
+    case HeldRuleKind::Deity:
+      return same(Deity.Name());
+    case HeldRuleKind::Class:
+      for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
+        if (same(ClassLevels[static_cast<std::size_t>(level)].ClassName())) return true;
+      return false;
+    case HeldRuleKind::Feat:
+      return std::any_of(FeatsPicked.begin(), FeatsPicked.end(),
+                         [&](const FeatPickedData& feat) { return same(feat.FeatName); });
+    case HeldRuleKind::Object:
+      return std::any_of(ItemsCarried.begin(), ItemsCarried.end(),
+                         [&](const ItemCarried& item) { return same(item.Object.Name()); });
+    case HeldRuleKind::Skill:
+      for (const SkillPick& pick : SkillsPicked) {
+        const RGSkillClass* skill = pick.GetSkill();
+        if (same(skill ? skill->GetDisplayName() : pick.KeptName)) return true;
+      }
+      return false;
+  }
+  return false;
+}
+
+void character::RenameHeldRule(HeldRuleKind kind, std::string_view oldName, std::string_view newName) {
+  const auto same = [oldName](std::string_view held) { return platform::EqualsNoCase(held, oldName); };
+  if (kind == HeldRuleKind::Deity && same(Deity.Name())) Deity.SetName(newName);
+  if (kind == HeldRuleKind::Object)
+    for (ItemCarried& item : ItemsCarried)
+      if (same(item.Object.Name())) item.Object.Rename(newName);
+  if (kind == HeldRuleKind::Feat)
+    for (FeatPickedData& feat : FeatsPicked)
+      if (same(feat.FeatName)) feat.Set(newName, feat.Choice, feat.PickKind, feat.ClassIndex);
+}
