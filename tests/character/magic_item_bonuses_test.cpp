@@ -21,10 +21,10 @@ namespace {
 // What the inventory's "Magical Item" state means: the item is worn.
 const int kWornMagic = EquipStateIndex("Magical Item");
 
-enum Figure { kAc, kTouch, kFort, kRef, kWill, kStr, kDex, kCon, kInt, kWis, kCha, kSkill, kSr, kDrEvil, kSpeed, kAttack };
+enum WornFigure { kAc, kTouch, kFort, kRef, kWill, kStr, kDex, kCon, kInt, kWis, kCha, kSkill, kSr, kDrEvil, kSpeed, kAttack };
 
 struct Move {
-  Figure figure;
+  WornFigure figure;
   int by;
   const char* skill = "";
 };
