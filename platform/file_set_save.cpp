@@ -117,6 +117,13 @@ bool FileSetSave::AskOnce(std::vector<std::filesystem::path> unknown) {
   return false;
 }
 
+std::vector<std::filesystem::path> FileSetSave::UnknownWaiting() const {
+  std::vector<std::filesystem::path> unknown;
+  for (const Written& file : written_)
+    if (file.unknown) unknown.push_back(FileKey(file.path));
+  return unknown;
+}
+
 FileSetSave::~FileSetSave() {
   // Files written but never put in place (the save failed or was refused) leave no trace.
   std::error_code ignored;

@@ -88,11 +88,17 @@ class FileSetSave {
   // Asks the set's one question, unless asked already, naming with the changed
   // files it knows the `unknown` ones; false (the failure recorded) on No.
   bool AskOnce(std::vector<std::filesystem::path> unknown);
+  // The files waiting that replace files their document never knew.
+  std::vector<std::filesystem::path> UnknownWaiting() const;
   // Whether the files the set would replace unknown to its document are named
   // in its question: only when it is saved as the document's own set, whose
   // files the document noted. A set saved under a new name replaces what the
   // user chose to save over.
   bool NamesUnknownFiles() const { return namesUnknown_; }
+  // Whether the files are the set's own document's: another document saving a
+  // file inside the set (the encounter tables' copy beside the main file) asks
+  // after its own files.
+  bool IsSetDocument(const KnownFiles* files) const { return files == &files_; }
 
  private:
   std::filesystem::path mainFile_;

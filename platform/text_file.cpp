@@ -699,10 +699,18 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
   }
   if (ok && waits) {
     // Replaces a file its document never read nor wrote: the set's question names it.
-    const bool unknown = regular && document && set->NamesUnknownFiles() && !document->Find(path);
+    const bool unknown =
+        regular && document && set->NamesUnknownFiles() && set->IsSetDocument(document) && !document->Find(path);
     set->Wrote({tmpl, path, regular ? std::optional(IdentityFromStat(st)) : std::nullopt, IdentityFromStat(written),
                 digest, document, unknown});
     return true;
+  }
+  // A file of the set replaced at once (its bytes were not at hand to wait) is
+  // replaced only after the set's one question: a file changed since the
+  // document knew it is asked about before this save overwrites it.
+  if (ok && set && !set->AskOnce(set->UnknownWaiting())) {
+    ok = false;
+    error = 0;
   }
   // The first file a set replaces is replaced only once the set's note is on disk.
   const bool firstOfSet = ok && set && !set->Replacing();

@@ -153,7 +153,12 @@ bool RGXMLConfig::WriteEncounterTables(xmlNode* root) {
   auto tables = std::make_shared<RGXMLEncounterTables>(tablesPath);
   const bool written = tables->Write();
   // The second copy beside the main file; it becomes the object's file name.
-  tables->Save("EncounterTables.xml");
+  // It is the tables' copy, no file the configuration reads: the configuration
+  // neither notes it nor asks after it as a file another copy made.
+  {
+    const platform::DocumentFiles tablesCopy(nullptr);
+    tables->Save("EncounterTables.xml");
+  }
   gEncounterTablesXml = std::move(tables);
   c.EncounterTablesPath = tablesPath;
   xmlNs* xi = xmlSearchNsByHref(root->doc, root, XmlChars(kXIncludeNamespaceUri));

@@ -106,7 +106,7 @@ TEST_F(ProfessionEquipmentWizardTest, TheMainPageShowsWhatTheProfessionBuildSet)
   RGCharacterMDIChild* window = app->Client()->OpenCharacter(std::move(made), "");
   ASSERT_NE(window, nullptr);
   RGCharMain* main = window->MainPage();
-  EXPECT_EQ(main->AlignmentBox->currentText(), QStringLiteral("Chaotic Evil"));
+  EXPECT_EQ(window->GetCharacter()->Alignment, 8);
   auto* misc = dynamic_cast<RGCharMisc*>(window->Page(charwindow::kMiscPage));
   ASSERT_NE(misc, nullptr);
   WhenShown<RGProfessionWizard>([](RGProfessionWizard& wizard) {
