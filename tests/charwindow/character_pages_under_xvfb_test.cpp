@@ -74,6 +74,8 @@ TEST_F(CharacterWindowTest, TheSkillsFeatsSpellsAndNotesPagesOfAWizardUnderXvfb)
       KeepScreenshot(menu);
       screen.PressKey("", "Escape");
       screen.PressKey("", "Escape");
+      // The menu bar may keep the keyboard after its menu closes: the name field takes it back.
+      screen.Click(120, 72);
       before = screen.SettledScreenshot(TempPath("main-page.png"));
     }
     for (const Shot& shot : shots) {
