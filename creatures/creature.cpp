@@ -1,4 +1,5 @@
 #include "creatures/creature.h"
+#include "creatures/creature_types.h"
 
 #include <algorithm>
 #include <array>
@@ -299,11 +300,11 @@ void RGCreature::ApplyDefaultSaves() {
   if (!stats || !gConfigData) return;
   const int hd = stats->HitDiceCount();
   const int count = gConfigData->SaveNames.Count();
-  saves.assign(static_cast<std::size_t>(count), hd / 3);
+  saves.assign(static_cast<std::size_t>(count), PoorBaseSave(hd));
   if (const RGCreatureType* row = gConfigData->CreatureTypes.At(stats->creatureType)) {
     const std::array<int, 3> good = {row->goodFort, row->goodRef, row->goodWill};
     for (int i = 0; i < 3 && i < count; ++i)
-      if (good[static_cast<std::size_t>(i)] == 1) saves[static_cast<std::size_t>(i)] = hd / 2 + 2;
+      if (good[static_cast<std::size_t>(i)] == 1) saves[static_cast<std::size_t>(i)] = GoodBaseSave(hd);
   }
   if (!race) return;
   DropCharacter();

@@ -6,6 +6,7 @@
 #include "character/affect_types.h"
 #include "creatures/creature.h"
 #include "creatures/creature_advancement.h"
+#include "creatures/creature_types.h"
 #include "rules/class_features.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kSaveCount = 3;
 
-int GoodSave(int hitDice) { return hitDice / 2 + 2; }
-int PoorSave(int hitDice) { return hitDice / 3; }
 
 const std::string* SaveName(int save) {
   return gConfigData && save < gConfigData->SaveNames.Count() ? &gConfigData->SaveNames[static_cast<std::size_t>(save)]
@@ -64,12 +63,12 @@ void FollowCreatureSaves(RGCreature& creature) {
       // A race without a figure for the save takes its type's once advanced,
       // and holds none again back at its own hit dice.
       if (atHome && held) affects.RemoveAt(affects.IndexOf(held));
-      if (!atHome) affects.SetOrAdd(TypeSaysGood(type, i) ? GoodSave(hitDice) : PoorSave(hitDice), *name,
+      if (!atHome) affects.SetOrAdd(TypeSaysGood(type, i) ? GoodBaseSave(hitDice) : PoorBaseSave(hitDice), *name,
                                     kAffectSaveModifier, "Any", true);
       continue;
     }
-    const bool good = TypeSaysGood(type, i) || *kept >= GoodSave(ownHitDice);
-    const long long moved = good ? GoodSave(hitDice) - GoodSave(ownHitDice) : PoorSave(hitDice) - PoorSave(ownHitDice);
+    const bool good = TypeSaysGood(type, i) || *kept >= GoodBaseSave(ownHitDice);
+    const long long moved = good ? GoodBaseSave(hitDice) - GoodBaseSave(ownHitDice) : PoorBaseSave(hitDice) - PoorBaseSave(ownHitDice);
     const int value = ClampToInt(*kept + moved);
     if (value != RaceSave(creature, *name)) affects.SetOrAdd(value, *name, kAffectSaveModifier, "Any", true);
   }

@@ -9,6 +9,7 @@
 #include "character/affect_types.h"
 #include "character/character.h"
 #include "creatures/creature.h"
+#include "creatures/creature_types.h"
 #include "creatures/creature_spell_resistance.h"
 #include "creatures/creature_template.h"
 #include "creatures/monster_stats.h"
@@ -107,10 +108,10 @@ void RGMonsterStats::BuildRace(race_data& race) {
   if (hd > 1) {
     const std::array<int, 3> modifiers = {::StatModifier(abilities[2]), ::StatModifier(abilities[1]),
                                           ::StatModifier(abilities[4])};
-    const int good = hd / 2 + 2;
+    const int good = GoodBaseSave(hd);
     for (std::size_t i = 0; i < 3; ++i) {
       const long long part = static_cast<long long>(kept[i]) - modifiers[i];
-      const int base = part == good ? good : hd / 3;
+      const int base = part == good ? good : PoorBaseSave(hd);
       if (base != 0) AddAffect(race, "Save Bonus", kRetiredFortitude + static_cast<int>(i), base);
     }
   }

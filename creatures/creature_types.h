@@ -70,3 +70,7 @@ CreatureTypeFacts FactsOfType(std::string_view typeName);
 int HitDieFromText(std::string_view text);
 // A good-save cell: 1 when the text begins with an upper-case "G".
 int GoodSaveFromText(std::string_view text);
+
+// A creature's base save at its hit dice: good, half its hit dice plus 2; poor, a third.
+inline int GoodBaseSave(int hitDice) { return hitDice / 2 + 2; }
+inline int PoorBaseSave(int hitDice) { return hitDice / 3; }

@@ -207,6 +207,11 @@ const std::vector<int>& MonsterData::KeptHitPoints(const RGMonsterStats& record)
   return hitPoints;
 }
 
+void MonsterData::TakeCreatureFigures(const RGMonsterStats& record, int el) {
+  TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record.challengeRating), el));
+  challengeRating = record.challengeRating;
+}
+
 bool MonsterData::PickMonster(const void* parent, int el, const RGClimateTerrains* environmentFilter, bool templates) {
   ICreatureSource* source = LoadedCreatureSource();
   if (!source) return false;
@@ -217,8 +222,7 @@ bool MonsterData::PickMonster(const void* parent, int el, const RGClimateTerrain
   source->SelectByName(name);
   const RGMonsterStats* record = source->CurrentRecord();
   if (!record) return false;
-  TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record->challengeRating), el));
-  challengeRating = record->challengeRating;
+  TakeCreatureFigures(*record, el);
   levelAddedAt.reset();
   RollNumberAppearing(0, 0);
   RollHitPoints(*record);
@@ -231,8 +235,7 @@ bool MonsterData::TakeNamedCreatureFigures() {
   if (!source || !source->Holds(name) || !source->SelectByName(name)) return false;
   const RGMonsterStats* record = source->CurrentRecord();
   if (!record) return false;
-  TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record->challengeRating), *levelAddedAt));
-  challengeRating = record->challengeRating;
+  TakeCreatureFigures(*record, *levelAddedAt);
   return true;
 }
 
@@ -398,10 +401,7 @@ void EncounterData::RollMonsterNumbers(int num, int den) {
     if (!source->SelectByName(line.name)) continue;
     const RGMonsterStats* record = source->CurrentRecord();
     if (!record) continue;
-    if (line.DiceUnset()) {
-      line.TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record->challengeRating), encounterLevel));
-      line.challengeRating = record->challengeRating;
-    }
+    if (line.DiceUnset()) line.TakeCreatureFigures(*record, encounterLevel);
     line.RollNumberAppearing(num, den);
     line.RollHitPoints(*record);
   }

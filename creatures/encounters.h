@@ -66,6 +66,8 @@ struct MonsterData {
   bool DiceUnset() const { return diceCount < 1 && diceSides < 1 && modifier < 1; }
   // Takes the dice of a row of the number-appearing table (rows outside 0..6 are ignored).
   void TakeNumberAppearingRow(int row);
+  // Takes the creature's challenge rating and the dice of its number-appearing row at el.
+  void TakeCreatureFigures(const RGMonsterStats& record, int el);
   // number = the dice plus the modifier, times num / den when both are above 0,
   // at least 1; stored and returned. A new number is a new group: the hit points
   // kept for the old one are dropped.

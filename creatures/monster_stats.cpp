@@ -366,7 +366,7 @@ int RGMonsterStats::RangedAttackBonus() const {
 void RGMonsterStats::ComputeSaves() {
   int hd = BoundedHitDice();
   auto save = [&](unsigned bit, int score) {
-    std::int64_t v = (goodSaves & bit) ? hd / 2 + 2 : hd / 3;
+    std::int64_t v = (goodSaves & bit) ? GoodBaseSave(hd) : PoorBaseSave(hd);
     if (score >= 0) v += Mod(score);
     return ClampToInt(v);
   };
