@@ -187,6 +187,14 @@ std::filesystem::path WeatherReportFile(const Campaign& campaign) {
   return CampaignOutputFile(GetExportsFolder(), campaign.Name + " Weather", "rtf");
 }
 
+std::filesystem::path NewWeatherReportFile(Campaign& campaign) {
+  if (campaign.WeatherReport.empty()) {
+    campaign.GiveOwnWeatherReport();
+    campaign.Changed = true;
+  }
+  return WeatherReportFile(campaign);
+}
+
 std::filesystem::path CampaignOutputFile(const std::filesystem::path& folder, std::string_view name,
                                          std::string_view extension) {
   return folder / (SafeOutputStem(name, "_") + "." + std::string(extension));

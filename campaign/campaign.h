@@ -210,6 +210,10 @@ std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& du
 // reports go: its own file, or for a campaign saved before it had one
 // "<campaign name> Weather.rtf", which the next report leaves to it.
 std::filesystem::path WeatherReportFile(const Campaign& campaign);
+// The file a new weather report of the campaign goes to: its own, given now
+// (and the campaign marked changed) when it was saved before it had one, since
+// the file named after it may be another campaign's of the same name.
+std::filesystem::path NewWeatherReportFile(Campaign& campaign);
 
 // A file in `folder` named after a user's name and an extension ("rtf",
 // "XML"...): the name made safe for a file name, so the file stays in that folder.

@@ -4,7 +4,7 @@
 
 #include "creatures/climate_terrain.h"
 #include "creatures/creature.h"
-#include "creatures/creature_template.h"
+#include "creatures/creature_template_parts.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
@@ -37,9 +37,7 @@ bool MonsterFilter::Passes(const RGCreature& creature) const {
   if (minCR != 0 && s->challengeRating < minCR) return false;
   if (maxCR != 0 && s->challengeRating > maxCR) return false;
   if (templated) {
-    const auto& feats = creature.feats.Items;
-    return std::any_of(feats.begin(), feats.end(), [](const std::string& feat) { return FindTemplateFeat(feat); }) ||
-           NamedAfterTemplate(s->name);
+    return IsTemplated(creature) || NamedAfterTemplate(s->name);
   }
   return true;
 }

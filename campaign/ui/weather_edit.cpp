@@ -41,13 +41,7 @@ void RGWeatherEdit::LoadReport() {
 
 void RGWeatherEdit::CmGenerate() {
   if (reportPath_.empty()) return;
-  // A campaign saved before it had a report of its own gets one now: the file
-  // named after the campaign may be another campaign's of the same name.
-  if (campaign_ && campaign_->WeatherReport.empty()) {
-    campaign_->GiveOwnWeatherReport();
-    campaign_->Changed = true;
-    reportPath_ = WeatherReportFile(*campaign_);
-  }
+  if (campaign_) reportPath_ = NewWeatherReportFile(*campaign_);
   if (!AskAndGenerateWeather(reportPath_)) return;
   LoadReport();
   OfferExportedRtfFile(reportPath_.string());
