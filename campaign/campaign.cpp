@@ -7,6 +7,7 @@
 
 #include "creatures/encounter_tables.h"
 #include "platform/case_fold.h"
+#include "platform/folders.h"
 #include "rules/program_folders.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
@@ -147,6 +148,29 @@ Campaign::Campaign(int dungeonCount) : Dungeons(dungeonCount < 0 ? 0 : dungeonCo
 }
 
 void Campaign::GiveOwnWeatherReport() { WeatherReport = UniqueOutputFileName(Name + " Weather", "rtf"); }
+
+void Campaign::GiveDungeonsOwnMaps(bool all) {
+  std::vector<std::filesystem::path> taken;
+  for (const Dungeon& dungeon : Dungeons.items)
+    if (!dungeon.OwnMapFile().empty()) taken.push_back(DungeonMapFile(*this, dungeon));
+  const auto isTaken = [&taken](const std::filesystem::path& file) {
+    return std::any_of(taken.begin(), taken.end(),
+                       [&](const auto& other) { return platform::SameFile(other.string(), file.string()); });
+  };
+  for (Dungeon& dungeon : Dungeons.items) {
+    if (!dungeon.OwnMapFile().empty()) continue;
+    const std::filesystem::path named = DungeonMapFile(*this, dungeon);
+    std::error_code ec;
+    const bool drawn = std::filesystem::exists(named, ec);
+    if (drawn && !isTaken(named)) {
+      dungeon.SetOwnMapFile(named.filename().string());
+      taken.push_back(named);
+    } else if (drawn || all) {
+      dungeon.GiveOwnMapFile();
+      Changed = true;
+    }
+  }
+}
 
 Dungeon* Campaign::FindDungeon(std::string_view name) { return Dungeons.FindDungeon(name); }
 

@@ -156,6 +156,11 @@ class Campaign {
   // A weather report file of the campaign's own, which no other campaign's
   // report has.
   void GiveOwnWeatherReport();
+  // Dungeons saved before each had a map file of its own find their drawing by
+  // their name, which two dungeons may share: the first of them whose drawing
+  // is there takes it as its own, each other one gets a new file of its own
+  // (the campaign changed). With `all`, so does every dungeon still without one.
+  void GiveDungeonsOwnMaps(bool all);
 
   // The children of the "Campaign-File" root; the communities go to files of their own.
   void WriteXml(xmlNs* ns, xmlNode* parent) const;

@@ -156,9 +156,10 @@ bool RGCampaignEditor::CanClose() {
   // The creature window's edits are the creature file's.
   if (Mode == kCreatureMode && !OfferCreatureFileSave(saveCreatures)) return false;
   if (EditedCampaign && IsCampaignChanged()) {
+    // Named, and by its file once it has one: several campaigns may ask in turn at Exit.
     const int answer = platform::Ui().MessageBox(
-        "Dungeon, Adventure, Weather or other Campaign\r\nInformation has been changed.\r\nDo you want to save this "
-        "campaign?",
+        "Dungeon, Adventure, Weather or other Campaign\r\nInformation of \"" + EditedCampaign->Name +
+            "\" has been changed.\r\nDo you want to save this campaign?" + (InFile ? "\r\n\r\n" + FileName : ""),
         "Campaign has changed.", platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
     if (answer == platform::IDCANCEL) return false;
     // A campaign that was not saved (Save As cancelled, a failed write) keeps the window open.
@@ -240,9 +241,18 @@ void RGCampaignEditor::CmDeleteDungeon() {
   RGTreeItem* item = Tree.Tree.Selected();
   if (!EditedCampaign || RGEditorTree::GetNodeKind(item) != NK_DUNGEON) return;
   RGTreeItem* branch = item->Parent();
+  const int index = RGEditorTree::GetNodeIndex(item);
+  const Dungeon::MapSettings* dungeon = EditedCampaign->GetDungeonName(index);
+  if (!dungeon) return;
+  // Its rooms go with it and no undo brings them back: Enter keeps it.
+  if (platform::Ui().MessageBox("Delete the dungeon \"" + dungeon->name +
+                                    "\" with all its rooms? Its map file stays, but the campaign no longer links it.",
+                                "Delete Dungeon",
+                                platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) != platform::IDYES)
+    return;
   // No page stays bound to the dungeon that goes.
   Tree.ReleasePages();
-  if (!EditedCampaign->RemoveDungeon(RGEditorTree::GetNodeIndex(item))) return;
+  if (!EditedCampaign->RemoveDungeon(index)) return;
   CampaignChanged = true;
   Tree.FillDungeons(branch);
 }

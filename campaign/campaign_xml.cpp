@@ -13,6 +13,7 @@
 #include "xmldata/config_folder.h"
 #include "xmldata/encounter_records_xml.h"
 #include "xmldata/encounter_tables_xml.h"
+#include "xmldata/load_report.h"
 #include "xmldata/notes_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -136,12 +137,13 @@ void Campaign::WriteElements(xmlNs* ns, xmlNode* parent, bool wholeCommunities) 
   // The saved file also names community files that could not be read; the export shows what was read.
   if (!wholeCommunities) {
     if (!gConfigData->Populations.Empty() || !gConfigData->Populations.UnreadFiles.empty())
-      populationsWritten_ = gConfigData->Populations.WriteXml(ns, parent);
+      populationsWritten_ = gConfigData->Populations.WriteXml(ns, parent, true);
     return;
   }
   if (gConfigData->Populations.Empty()) return;
   xmlNode* populations = XmlAddChild(parent, ns, "Populations");
-  for (const RGPopulation& community : gConfigData->Populations.Communities) community.WriteElement(ns, populations);
+  for (const RGPopulation& community : gConfigData->Populations.Communities)
+    if (!community.RulesOnly) community.WriteElement(ns, populations);
 }
 
 void Campaign::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* root) {
@@ -163,6 +165,10 @@ void Campaign::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* root) {
       std::string report;
       XmlGetAttr(child, report, "Weather-Report");
       WeatherReport = IsSafeOutputFileName(report, "rtf") ? report : std::string();
+      if (!report.empty() && WeatherReport.empty())
+        LoadReport::NoteRefused(child, "Weather-Report", report,
+                                "is not a plain name of a report file in the Exports folder; the link is dropped and "
+                                "the weather report is the one named after the campaign");
     } else if (IsWantedChild(child, "Encounter-Group", ns)) {
       RGAdventureEncounters group;
       group.ReadXml(doc, ns, child);
@@ -198,12 +204,13 @@ std::string Campaign::ExportText() const {
 
 bool Campaign::WriteXmlFile(const std::filesystem::path& path) {
   FileName = path.string();
+  GiveDungeonsOwnMaps(true);
   populationsWritten_ = true;
   // The campaign and its community files are whole only together: a save cut
   // off between them is told when the campaign is next opened.
   EnterConfigFolder();
   std::vector<std::filesystem::path> communitiesChanged;
-  if (gConfigData) communitiesChanged = gConfigData->Populations.ChangedOnDisk();
+  if (gConfigData) communitiesChanged = gConfigData->Populations.ChangedOnDisk(true);
   platform::FileSetSave set(ResolveXmlPath(FileName), Files, std::move(communitiesChanged));
   if (!set.Begun()) return false;
   XmlDocPtr doc = MakeCampaignDocument(*this);

@@ -12,6 +12,7 @@
 #include "xmldata/config_folder.h"
 #include "xmldata/encounter_records_xml.h"
 #include "xmldata/encounter_tables_xml.h"
+#include "xmldata/load_report.h"
 #include "xmldata/notes_xml.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -119,9 +120,15 @@ void Dungeon::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   level = XmlAttrToInt(text);
   XmlGetAttr(element, text, "Encounter-Table");
   SetEncounterTable(!text.empty() && !IsNone(text) && gConfigData ? gConfigData->FindEncounterTable(text) : nullptr);
-  // A dungeon saved without one keeps the map named after it.
-  XmlGetAttr(element, text, "Map-File");
-  SetOwnMapFile(text);
+  // A dungeon saved without one keeps the map named after it; so does one whose
+  // file would lead elsewhere, and the load says so.
+  std::string mapFile;
+  XmlGetNonEmptyAttr(element, mapFile, "Map-File");
+  SetOwnMapFile(mapFile);
+  if (!mapFile.empty() && ownMapFile.empty())
+    LoadReport::NoteRefused(element, "Map-File", mapFile,
+                            "is not a plain name of a map file beside the campaign; the link is dropped and the "
+                            "dungeon's map is the one named after the dungeon");
 
   for (xmlNode* child = element->children; child; child = child->next) {
     if (IsWantedChild(child, "Notes", ns)) {

@@ -232,12 +232,22 @@ int RGPopulationCollection::FindByName(std::string_view name) const {
   return -1;
 }
 
-void RGPopulationCollection::KeepFrom(RGPopulationCollection&& other) {
-  for (RGPopulation& community : other.Communities)
-    if (FindByName(community.Name) < 0) Communities.push_back(std::move(community));
-  for (std::string& fileName : other.UnreadFiles)
+void RGPopulationCollection::KeepFrom(RGPopulationCollection&& campaign) {
+  std::vector<RGPopulation> rules = std::move(Communities);
+  Communities.clear();
+  // Communities an earlier load brought in are those rules', not the campaign's.
+  for (RGPopulation& community : campaign.Communities)
+    if (!community.RulesOnly) Communities.push_back(std::move(community));
+  const int campaignCount = Count();
+  for (RGPopulation& community : rules) {
+    const int found = FindByName(community.Name);
+    if (found >= 0 && found < campaignCount) continue;
+    community.RulesOnly = true;
+    Communities.push_back(std::move(community));
+  }
+  for (std::string& fileName : campaign.UnreadFiles)
     if (std::none_of(UnreadFiles.begin(), UnreadFiles.end(),
                      [&](const std::string& name) { return platform::EqualsNoCase(name, fileName); }))
       UnreadFiles.push_back(std::move(fileName));
-  other.Clear();
+  campaign.Clear();
 }

@@ -73,8 +73,11 @@ class RGPopulation {
   // it. FilePath becomes the file written. False (after an error box) when the
   // file could not be written.
   bool WriteXml(xmlNs* ns, xmlNode* parent);
-  // "Community_<safe name>.xml": the name of its file in the communities folder.
+  // The name of its file in the communities folder: the one its collection gave
+  // it (OwnFile), else "Community_<safe name>.xml".
   std::string FileName() const;
+  // "Community_<safe name>.xml", which two names may share ("Port Town", "Port.Town").
+  std::string NameFileName() const;
   // The community file's text: root "Community-File" holding one "Population".
   std::string DocumentText() const;
   // Appends the "Population" element (with its lines) to `parent`.
@@ -89,6 +92,12 @@ class RGPopulation {
   std::string RaceDemographic = "None";
   std::string CommunitySize = "None";
   int WealthLimit = 40;
+  // The file of its own that it was read from or given by its collection,
+  // which no other community of the collection has; empty until then.
+  std::string OwnFile;
+  // Brought in by rules loaded while a campaign was open: the rules' own, which
+  // that campaign's save leaves out.
+  bool RulesOnly = false;
   // The community's file as last read or saved: the configuration and every
   // campaign save it, and each asks before replacing what another program saved.
   platform::KnownFiles Files;
@@ -108,8 +117,9 @@ class RGPopulationCollection {
 
   // Appends a "Populations" element to `parent` and writes every community with
   // WriteXml(ns, that element), then names the unread files no community
-  // replaced; false when any community file failed.
-  bool WriteXml(xmlNs* ns, xmlNode* parent);
+  // replaced; false when any community file failed. A campaign's save
+  // (`campaignOnly`) leaves the RulesOnly communities out.
+  bool WriteXml(xmlNs* ns, xmlNode* parent, bool campaignOnly = false);
   // Reads the "Population" children of `element`; without an element, those of
   // the document's root ("empty document\n" when it has none).
   void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
@@ -120,11 +130,20 @@ class RGPopulationCollection {
   // The files WriteXml would write that changed on disk since their communities
   // last read or saved them: a save of the campaign or the configuration that
   // writes them asks about them with its own files.
-  std::vector<std::filesystem::path> ChangedOnDisk();
+  std::vector<std::filesystem::path> ChangedOnDisk(bool campaignOnly = false);
 
-  // Takes in the communities (and unread files) of `other` whose names are not
-  // here yet: an open campaign keeps its communities when the rules change.
-  void KeepFrom(RGPopulationCollection&& other);
+  // Gives each community a file no other community here has, nor a file of
+  // the folder it does not know: the file it was read from while that still
+  // belongs to its name and no community before it took it, else the file of
+  // its name, numbered ("Community_Port_Town_2.xml") when that one is taken.
+  // WriteXml and ChangedOnDisk give them first.
+  void GiveOwnFiles();
+
+  // Rules were loaded while a campaign was open: the campaign's communities
+  // (those of `campaign`, the collection before the load, and its unread files)
+  // stay as they were, first; of the rules' communities, those whose names the
+  // campaign's do not have follow, marked RulesOnly.
+  void KeepFrom(RGPopulationCollection&& campaign);
 
   int Count() const { return static_cast<int>(Communities.size()); }
   bool Empty() const { return Communities.empty(); }

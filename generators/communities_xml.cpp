@@ -78,10 +78,59 @@ void RGPopulation::WriteElement(xmlNs* ns, xmlNode* parent) const {
 
 std::string RGPopulation::DocumentText() const { return XmlDocumentText(MakeCommunityDocument(*this).get()); }
 
-std::string RGPopulation::FileName() const {
+std::string RGPopulation::NameFileName() const {
   std::string safe = Name;
   MakeSafeFileName(safe);
   return "Community_" + safe + ".xml";
+}
+
+std::string RGPopulation::FileName() const { return OwnFile.empty() ? NameFileName() : OwnFile; }
+
+namespace {
+
+// Whether `file` is the file of the name whose file is `named`, or that file
+// numbered ("Community_Port_Town_2.xml" for "Community_Port_Town.xml").
+bool IsFileOfName(std::string_view file, std::string_view named) {
+  if (platform::EqualsNoCase(file, named)) return true;
+  const std::string_view stem = named.substr(0, named.size() - 4);
+  if (file.size() <= stem.size() + 5 || !platform::StartsWithNoCase(file, stem) || file[stem.size()] != '_' ||
+      !platform::EqualsNoCase(file.substr(file.size() - 4), ".xml"))
+    return false;
+  const std::string_view number = file.substr(stem.size() + 1, file.size() - stem.size() - 5);
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+void RGPopulationCollection::GiveOwnFiles() {
+  const std::filesystem::path folder = CommunityBaseFolder() / "Campaigns";
+  std::vector<std::string> taken;
+  // Taken by a community before it, or a file there that the community never
+  // read or saved (another rule set's community of that name, say).
+  const auto isTaken = [&](const RGPopulation& community, std::string_view file) {
+    if (std::any_of(taken.begin(), taken.end(), [&](const std::string& name) { return platform::EqualsNoCase(name, file); }))
+      return true;
+    std::error_code ec;
+    const std::filesystem::path path = folder / file;
+    return std::filesystem::is_regular_file(path, ec) && !community.Files.Find(path);
+  };
+  // A community renamed since its file was read leaves that file for its new name's.
+  for (RGPopulation& community : Communities) {
+    if (community.OwnFile.empty() || isTaken(community, community.OwnFile) ||
+        !IsFileOfName(community.OwnFile, community.NameFileName()))
+      community.OwnFile.clear();
+    else
+      taken.push_back(community.OwnFile);
+  }
+  for (RGPopulation& community : Communities) {
+    if (!community.OwnFile.empty()) continue;
+    const std::string named = community.NameFileName();
+    std::string file = named;
+    for (int number = 2; isTaken(community, file); ++number)
+      file = named.substr(0, named.size() - 4) + "_" + std::to_string(number) + ".xml";
+    community.OwnFile = file;
+    taken.push_back(std::move(file));
+  }
 }
 
 bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent) {
@@ -119,10 +168,12 @@ void RGPopulation::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   }
 }
 
-bool RGPopulationCollection::WriteXml(xmlNs* ns, xmlNode* parent) {
+bool RGPopulationCollection::WriteXml(xmlNs* ns, xmlNode* parent, bool campaignOnly) {
   xmlNode* e = XmlAddChild(parent, ns, "Populations");
+  GiveOwnFiles();
   bool all = true;
-  for (RGPopulation& community : Communities) all = community.WriteXml(ns, e) && all;
+  for (RGPopulation& community : Communities)
+    if (!campaignOnly || !community.RulesOnly) all = community.WriteXml(ns, e) && all;
   for (const std::string& fileName : UnreadFiles) {
     // A community of the same name is named already, its file written over the
     // unread one (whose bytes are kept as a backup) or not.
@@ -192,16 +243,22 @@ int RGPopulationCollection::ReadIncludedCommunities(const xmlNode* element) {
     const int known = Count();
     ReadXml(parsed.doc.get(), FindSchemaNamespace(parsed.doc.get()), root);
     // A community read from its file knows the file as read.
-    for (std::size_t i = static_cast<std::size_t>(known); i < Communities.size(); ++i) Communities[i].Files = read;
+    for (std::size_t i = static_cast<std::size_t>(known); i < Communities.size(); ++i) {
+      Communities[i].Files = read;
+      Communities[i].OwnFile = fileName;
+    }
   }
   return Count() - before;
 }
 
-std::vector<std::filesystem::path> RGPopulationCollection::ChangedOnDisk() {
+std::vector<std::filesystem::path> RGPopulationCollection::ChangedOnDisk(bool campaignOnly) {
   std::vector<std::filesystem::path> changed;
   const std::filesystem::path folder = CommunityBaseFolder() / "Campaigns";
-  for (RGPopulation& community : Communities)
+  GiveOwnFiles();
+  for (RGPopulation& community : Communities) {
+    if (campaignOnly && community.RulesOnly) continue;
     if (const std::filesystem::path file = folder / community.FileName(); community.Files.ChangedOnDisk(file))
       changed.push_back(file);
+  }
   return changed;
 }

@@ -331,6 +331,13 @@ std::string FolderOf(const std::string& full) {
 // The cause of a failure to make a file in a folder is the folder's.
 SaveError FolderError(int error) { return error == ENOENT ? SaveError::NoSuchFolder : SaveErrorFromErrno(error); }
 
+// The cause of a rename of the written file over its target that failed: a
+// written file that is gone was removed by another program while it waited.
+SaveError RenameError(int error, const std::string& written) {
+  if (error == ENOENT && ::access(written.c_str(), F_OK) != 0 && errno == ENOENT) return SaveError::WrittenFileRemoved;
+  return SaveErrorFromErrno(error);
+}
+
 // Flushes the file system holding `folder`. A disk that reports an error (a
 // failing disk, a stick pulled out, network storage gone) may not hold what
 // was written to it: that is a failed save.
@@ -438,7 +445,7 @@ bool ReplaceWrittenFiles(FileSetSave& set, std::set<std::string> folders) {
     if (outcome == StepOutcome::Stop) return false;
     if (outcome == StepOutcome::Go && ::rename(file.temporary.c_str(), file.path.c_str()) != 0) error = errno;
     if (outcome != StepOutcome::Go || error != 0)
-      return fail(error == 0 ? SaveError::Failed : SaveErrorFromErrno(error), file.path);
+      return fail(error == 0 ? SaveError::Failed : RenameError(error, file.temporary), file.path);
     ++placed;
     NoteNewFolderEntry(file.path);
     if (file.document) file.document->Note(file.path, {file.written, file.digest});
@@ -483,6 +490,9 @@ std::string SaveErrorText(SaveError error, const std::filesystem::path& file) {
     case SaveError::NoSuchFolder: return "The folder " + name + " does not exist.";
     case SaveError::BadName: return name + " is not a valid file name.";
     case SaveError::TooLarge: return "The file " + name + " is too large.";
+    case SaveError::WrittenFileRemoved:
+      return "What was written for " + name + " was removed by another program (or a copy of Vellumar starting) "
+             "before it could take the file's place; " + name + " was left as it was.";
     case SaveError::ChangedOnDisk:
       return "The file " + name + " was changed on disk by another copy of Vellumar or another program, and was left "
              "as it is.";
@@ -725,6 +735,10 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
     if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) {
       ok = false;
       error = errno;
+      if (RenameError(error, tmpl) == SaveError::WrittenFileRemoved) {
+        Fail(SaveError::WrittenFileRemoved, path);
+        return false;
+      }
     }
     if (ok) {
       NoteNewFolderEntry(path);

@@ -102,6 +102,7 @@ enum class SaveError {
   BadName,             // not a valid file name (or too long)
   TooLarge,            // larger than the file system or the program takes
   ChangedOnDisk,       // another program saved the file since its document read or saved it, and it was kept
+  WrittenFileRemoved,  // the new bytes, written beside the file, were removed before they could replace it
   Failed,              // a write error of the disk or any other cause
 };
 

@@ -74,6 +74,17 @@ bool SaveDatabase(RGVellumar& app, RGXMLCreatures& database, const std::string& 
     return false;
   }
   database.ClearUnsavedChanges();
+  // What the list shows and the file does not hold is not saved, and is said;
+  // the file itself holds all it can.
+  if (const std::vector<std::string> lost = database.ListedButNotWritten(); !lost.empty()) {
+    std::string names;
+    for (const std::string& name : lost) names += (names.empty() ? "" : ", ") + name;
+    ErrorMessage("The creature file %s was saved without these creatures, which the creature list shows but the "
+                 "file does not hold: %s.",
+                 path.c_str(), names.c_str());
+    app.StatusMessage("Not every creature listed is in the creature file %s", path.c_str());
+    return true;
+  }
   app.StatusMessage("Saved creature file %s", path.c_str());
   return true;
 }

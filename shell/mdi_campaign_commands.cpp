@@ -66,6 +66,7 @@ void RGMDIClient::OpenCampaignFile(const std::string& path) {
     change.Done();
   }
   campaign->FileName = path;
+  campaign->GiveDungeonsOwnMaps(false);
   OpenCampaign(std::move(campaign));
   app_.StatusMessage("Loaded campaign %s", path.c_str());
   if (platform::FileSetSave::WasCutOff(platform::ResolvePath(path)))

@@ -486,12 +486,14 @@ bool RGMDIClient::CanClose() {
     return false;
   }
   if (gConfigData) gConfigData->WriteSysData();
-  bool childrenAgree = true;
+  // A window that stays open has asked its question (Cancel) or said why its
+  // save failed: the exit stops there, and no other window is asked.
   for (QMdiSubWindow* sub : subWindowList()) {
     auto* target = dynamic_cast<CommandTarget*>(sub->widget());
-    if (target && !target->CanClose()) childrenAgree = false;
+    if (target && !target->CanClose()) {
+      closeCancelled_ = true;
+      return false;
+    }
   }
-  if (!childrenAgree)
-    platform::Ui().MessageBox("A window is somehow still open.", "Vellumar", platform::MB_OK);
-  return childrenAgree;
+  return true;
 }

@@ -35,10 +35,11 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
  public:
   explicit RGMDIClient(RGVellumar& app, QWidget* parent = nullptr);
 
-  // Asks to save a changed configuration, writes SysData.dat, then asks every
-  // child; false when the user cancelled or a child refused.
+  // Asks to save a changed configuration, writes SysData.dat, then asks each
+  // child in turn; false, asking no further, when the user cancelled or a child refused.
   bool CanClose() override;
-  // Whether the last CanClose ended on the user's Cancel of the configuration question.
+  // Whether the last CanClose ended on the user's Cancel (or a failed save the
+  // user was told of), so that nothing more needs saying.
   bool CloseCancelled() const { return closeCancelled_; }
   // The active child answers commands before the client.
   platform::qt::CommandTarget* RouteClient() override;

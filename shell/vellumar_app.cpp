@@ -101,9 +101,13 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
            "over a file the other copy saved since this one read it, you are asked.");
   // Before the settings are read: they may still lie where an earlier version kept them.
   earlierFiles_ = TakeOverEarlierProgramFiles(start_.executable.parent_path());
-  // Saves cut off (the program killed, the machine stopped) left their temporary files.
-  platform::RemoveLeftTemporaryFiles({platform::ProgramFolder()}, 2);
-  platform::RemoveLeftTemporaryFiles({platform::SettingsFolder(), platform::RegistryFile().parent_path()});
+  // Saves cut off (the program killed, the machine stopped) left their temporary
+  // files. While another copy runs, those may be its saves' files waiting to take
+  // their places: they are left to it.
+  if (!folderUse_->SharedWithAnother()) {
+    platform::RemoveLeftTemporaryFiles({platform::ProgramFolder()}, 2);
+    platform::RemoveLeftTemporaryFiles({platform::SettingsFolder(), platform::RegistryFile().parent_path()});
+  }
   gConfigData->ReadSysData();
   // A first start copies the shipped files and converts the shipped rules, some
   // six hundred files, which can all be made again: they are not waited for on

@@ -7,12 +7,14 @@
 #include <utility>
 
 #include "creatures/creature_template.h"
+#include "platform/case_fold.h"
 #include "platform/text_file.h"
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/rg_strings.h"
+#include "rules/text_utils.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/record_archive.h"
 #include "xmldata/xml_attr.h"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr char kCreatureElement[] = "Creature";
 constexpr int kEmptyListCapacity = 500;
+// The characters a creature's name holds at most (its old record's field less the end).
+constexpr std::size_t kCreatureNameWidth = 126;
 
 RGXMLCreatures::MonsterPicker& Picker() {
   static RGXMLCreatures::MonsterPicker picker;
@@ -270,18 +274,56 @@ int RGXMLCreatures::NewCreature() {
   return 1;
 }
 
+std::string RGXMLCreatures::CopyName(std::string_view original) const {
+  // A copy of "Wolf 2" is "Wolf 3", not "Wolf 2 2": the number counts copies.
+  std::string_view base = original;
+  const std::size_t digits = base.find_last_not_of("0123456789");
+  if (digits != std::string_view::npos && digits + 1 < base.size() && base[digits] == ' ')
+    base = base.substr(0, digits);
+  if (base.empty()) base = "Copied Creature";
+  for (int number = 2;; ++number) {
+    const std::string suffix = " " + std::to_string(number);
+    std::string name = CutToField(base, kCreatureNameWidth - suffix.size()) + suffix;
+    if (!FindByName(name) && (!list_ || list_->FindByName(name) < 0)) return name;
+  }
+}
+
 int RGXMLCreatures::CopyCurrent() {
   xmlNode* root = document_ ? xmlDocGetRootElement(document_.get()) : nullptr;
   if (!list_ || !root || !current_ || !current_->stats) return 0;
-  current_->stats->name = "Copied Creature";
-  if (current_->race) current_->race->Name = "Copied Creature";
+  // The copy takes a name no other creature has: written under one already
+  // there, it would replace that creature in the file.
+  const std::string original = current_->stats->name;
+  const std::string originalRace = current_->race ? current_->race->Name : std::string();
+  const std::string name = CopyName(original);
+  current_->stats->name = name;
+  if (current_->race) current_->race->Name = name;
   current_->DropCharacter();
   currentElement_ = nullptr;
   WriteCreature(RootNamespace(), root, false);
+  if (!currentElement_) {
+    // Not written (its character could not be made, which was said): the
+    // creature is the original again, and nothing was copied.
+    current_->stats->name = original;
+    if (current_->race) current_->race->Name = originalRace;
+    currentElement_ = FindByName(original);
+    return 0;
+  }
   list_->Add(*current_);
   SelectLast(false);
   unsaved_ = true;
   return 1;
+}
+
+std::vector<std::string> RGXMLCreatures::ListedButNotWritten() const {
+  std::vector<std::string> missing;
+  if (!list_) return missing;
+  std::map<std::string, std::size_t> listed;
+  for (const auto& entry : list_->Items) {
+    const std::string name = entry->Name();
+    if (++listed[platform::FoldCase(name)] > Names().Count(name)) missing.push_back(name);
+  }
+  return missing;
 }
 
 int RGXMLCreatures::DeleteCurrent() {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "creatures/creature.h"
 #include "rules/rg_strings.h"
@@ -76,8 +77,17 @@ class RGXMLCreatures : public RGXMLClass {
   // leaves the file with changes to save.
   void CommitCurrent();
   int NewCreature();
+  // Appends a copy of the current creature under a name of its own (CopyName)
+  // and makes it current; 0, with the original kept current, when it could not
+  // be written.
   int CopyCurrent();
+  // "<name> 2", "<name> 3"...: the first such name no creature has. A name
+  // ending in a number has that number replaced.
+  std::string CopyName(std::string_view original) const;
   int DeleteCurrent();
+  // The names the list shows that the document holds no element for (one name
+  // listed twice over one element counts once missing): a save would not keep them.
+  std::vector<std::string> ListedButNotWritten() const;
   // False when a creature of that name exists or there is no document to add to.
   bool AddMonsterStats(RGMonsterStats& stats);
 

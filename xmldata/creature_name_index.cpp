@@ -40,6 +40,11 @@ const std::vector<CreatureNameIndex::Entry>* CreatureNameIndex::EntriesOf(std::s
   return found == byFoldedName_.end() || found->second.empty() ? nullptr : &found->second;
 }
 
+std::size_t CreatureNameIndex::Count(std::string_view name) const {
+  const std::vector<Entry>* entries = EntriesOf(name);
+  return entries ? entries->size() : 0;
+}
+
 xmlNode* CreatureNameIndex::First(std::string_view name) const {
   const std::vector<Entry>* entries = EntriesOf(name);
   if (!entries) return nullptr;

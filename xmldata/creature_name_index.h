@@ -4,6 +4,7 @@
 // program compares names; each name keeps its elements in document order.
 #include <libxml/tree.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,8 @@ class CreatureNameIndex {
   // when there are any, else among those that differ only in case. Null when none.
   xmlNode* First(std::string_view name) const;
   xmlNode* Last(std::string_view name) const;
+  // How many elements bear the name, in any case.
+  std::size_t Count(std::string_view name) const;
 
   // Keep a built index in step with the document: `element` has just become a
   // child of the root, or is about to stop being one. Elements the index does

@@ -147,15 +147,32 @@ void LoadReport::NoteUnread(std::string_view file, std::string_view why) { NoteF
 
 void LoadReport::NoteMissing(std::string_view file, std::string_view why) { NoteFileNotRead(file, why, false); }
 
-void LoadReport::NoteValue(const xmlNode* element, const char* attribute, std::string_view text,
-                           std::int64_t readAs) {
-  if (!Collecting() || !element) return;
+namespace {
+
+ReadProblem ValueProblem(const xmlNode* element, const char* attribute, std::string_view text) {
   ReadProblem problem;
   if (element->doc && element->doc->URL) problem.file = reinterpret_cast<const char*>(element->doc->URL);
   problem.line = xmlGetLineNo(element);
   problem.where = WhereInDocument(element, attribute);
   problem.text = text;
+  return problem;
+}
+
+}  // namespace
+
+void LoadReport::NoteValue(const xmlNode* element, const char* attribute, std::string_view text,
+                           std::int64_t readAs) {
+  if (!Collecting() || !element) return;
+  ReadProblem problem = ValueProblem(element, attribute, text);
   problem.readAs = readAs;
+  Add(std::move(problem));
+}
+
+void LoadReport::NoteRefused(const xmlNode* element, const char* attribute, std::string_view text,
+                             std::string_view refused) {
+  if (!Collecting() || !element) return;
+  ReadProblem problem = ValueProblem(element, attribute, text);
+  problem.refused = refused;
   Add(std::move(problem));
 }
 
@@ -176,6 +193,8 @@ std::string LoadReportText(const std::vector<ReadProblem>& problems, const std::
       text += ": " + p.text + ".";
     else if (p.damaged)
       text += ": the file is damaged (" + p.text + ") and was not opened.";
+    else if (!p.refused.empty())
+      text += ": " + p.where + " holds \"" + p.text + "\", which " + p.refused + ".";
     else
       text += ": " + p.where + " holds \"" + p.text + "\", which is not a number; it reads as " +
               std::to_string(p.readAs) + ".";

@@ -28,6 +28,9 @@ struct ReadProblem {
   // `text` saying what stands in its place; refused as a damaged one is when
   // `damaged` is set too.
   bool unread = false;
+  // A value refused as it stands (a link that would lead elsewhere): what
+  // it is not, and what is done instead; empty for a number.
+  std::string refused;
 };
 
 class LoadReport {
@@ -63,6 +66,11 @@ class LoadReport {
   // A value of the attribute of `element` that is not a whole number; noted only
   // while a report collects. The file and line come from the element's document.
   static void NoteValue(const xmlNode* element, const char* attribute, std::string_view text, std::int64_t readAs);
+  // A value of the attribute of `element` that is refused (`refused` says why
+  // and what is done instead: "is not a plain file name; ..."); noted only while
+  // a report collects.
+  static void NoteRefused(const xmlNode* element, const char* attribute, std::string_view text,
+                          std::string_view refused);
   // What became of the load, said after the list ("The configuration ... was
   // not loaded."); kept only while a report collects, and only with a problem listed.
   static void NoteOutcome(std::string_view text);

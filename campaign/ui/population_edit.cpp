@@ -252,7 +252,12 @@ void RGPopulationEdit::CmRandom() {
   RenameSelectedTreeItem(this, name);
 }
 
-bool RGPopulationEdit::CmSave() { return community_ && community_->WriteXml(nullptr, nullptr); }
+bool RGPopulationEdit::CmSave() {
+  if (!community_) return false;
+  // Its file is one no other community of the rules has.
+  if (gConfigData) gConfigData->Populations.GiveOwnFiles();
+  return community_->WriteXml(nullptr, nullptr);
+}
 
 void RGPopulationEdit::CmExport() {
   if (!CmSave()) return;

@@ -249,12 +249,16 @@ void RGCharListEdit::CmRemove() {
   if (!list_) return;
   const int index = SelectedEntry();
   if (index < 0) return;
-  const int answer = platform::Ui().MessageBox("Delete the character file as well?", "File Delete",
-                                               platform::MB_YESNOCANCEL);
+  const RGCharListItem& entry = list_->entries[static_cast<std::size_t>(index)];
+  const std::filesystem::path file = entry.FilePath();
+  // The file goes only when the user says so: Enter keeps it.
+  const int answer = platform::Ui().MessageBox(
+      "Delete the character file of \"" + entry.name + "\" as well?\r\n\r\n" + file.string(), "File Delete",
+      platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
   if (answer == platform::IDCANCEL) return;
   if (answer == platform::IDYES) {
     std::error_code ec;
-    std::filesystem::remove(list_->entries[static_cast<std::size_t>(index)].FilePath(), ec);
+    std::filesystem::remove(file, ec);
   }
   list_->RemoveEntry(index);
   Edited();

@@ -14,8 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCampaignQuestion =
-    "Dungeon, Adventure, Weather or other Campaign\r\nInformation has been changed.\r\nDo you want to save this "
-    "campaign?";
+    "Dungeon, Adventure, Weather or other Campaign\r\nInformation of \"Camp\" has been changed.\r\nDo you want to "
+    "save this campaign?";
 constexpr const char* kConfigQuestion =
     "Your configuration (Classes, Spells, Feats, Etc) has changed.\r\nDo you wish to save the configuration file?";
 
@@ -340,7 +340,21 @@ TEST_F(CampaignEditorTest, NewAndDeletedDungeonsRebuildTheBranch) {
   e.Tree.Tree.Select(dungeons);
   e.CmDeleteDungeon();
   EXPECT_EQ(e.EditedCampaign->Dungeons.Count(), 2);
+  e.EditedCampaign->Dungeons.items[0].SetMapName("Bog Barrow");
   e.Tree.Tree.Select(dungeons->Child(0));
+  // It asks, naming the dungeon, and Enter keeps it.
+  ui.calls.clear();
+  e.CmDeleteDungeon();
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  const auto& asked = boxes[0];
+  EXPECT_EQ(asked.text, "Delete the dungeon \"Bog Barrow\" with all its rooms? Its map file stays, but the campaign "
+                        "no longer links it.");
+  EXPECT_EQ(asked.caption, "Delete Dungeon");
+  EXPECT_EQ(asked.flags & 0xF, platform::MB_YESNO);
+  EXPECT_EQ(asked.flags & (platform::MB_DEFBUTTON2 | platform::MB_DEFBUTTON3), platform::MB_DEFBUTTON2);
+  EXPECT_EQ(e.EditedCampaign->Dungeons.Count(), 2);
+  ui.answers = {platform::IDYES};
   e.CmDeleteDungeon();
   ASSERT_EQ(e.EditedCampaign->Dungeons.Count(), 1);
   ASSERT_EQ(dungeons->ChildCount(), 1);

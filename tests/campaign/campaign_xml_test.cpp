@@ -13,6 +13,7 @@
 #include "platform/text_file.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/html_check.h"
+#include "xmldata/load_report.h"
 #include "xmldata/transform_xml_file.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_attr.h"
@@ -324,6 +325,104 @@ TEST_F(CampaignTest, ACampaignSavedWithoutFileNamesKeepsTheFilesNamedAfterItsDun
   }
 }
 
+// A campaign saved before maps had names of their own, with two dungeons of one
+// name sharing one drawing: the first keeps the drawing, the second gets a map
+// of its own, the save names both, and a rename keeps the link.
+TEST_F(CampaignTest, TwoOldDungeonsOfOneNameGetTwoMapsAndKeepThemThroughARename) {
+  const std::string doc = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
+                          "\"><vmxml:Info Name=\"Old Fen\"/><vmxml:Dungeon Name=\"Bog Barrow\" Level=\"2\"/>"
+                          "<vmxml:Dungeon Name=\"Bog Barrow\" Level=\"3\"/><vmxml:Dungeon Name=\"Drowned Keep\"/>"
+                          "</vmxml:Campaign-File>";
+  const std::filesystem::path drawing = Folder() / "Bog_Barrow.mpd";
+  std::ofstream(drawing) << "drawn\n";
+  Campaign campaign;
+  campaign.ReadXml(Parse(doc).get());
+  campaign.FileName = TempPath("old.xml").string();
+  campaign.GiveDungeonsOwnMaps(false);
+  ASSERT_EQ(campaign.Dungeons.Count(), 3);
+  auto& dungeons = campaign.Dungeons.items;
+  EXPECT_EQ(DungeonMapFile(campaign, dungeons[0]), drawing);
+  EXPECT_NE(DungeonMapFile(campaign, dungeons[1]), drawing);
+  EXPECT_FALSE(dungeons[1].OwnMapFile().empty());
+  EXPECT_TRUE(campaign.Changed);
+  // Never drawn: still found by its name until the save gives it a file.
+  EXPECT_TRUE(dungeons[2].OwnMapFile().empty());
+
+  dungeons[0].SetMapName("Barrow of Bones");
+  EXPECT_EQ(DungeonMapFile(campaign, dungeons[0]), drawing);
+  const std::filesystem::path path = TempPath("saved.xml");
+  ASSERT_TRUE(campaign.WriteXmlFile(path));
+  Campaign back;
+  back.ReadXml(ParseXmlFile(path).doc.get());
+  back.FileName = path.string();
+  ASSERT_EQ(back.Dungeons.Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    EXPECT_FALSE(back.Dungeons.items[index].OwnMapFile().empty()) << i;
+    EXPECT_EQ(DungeonMapFile(back, back.Dungeons.items[index]), DungeonMapFile(campaign, dungeons[index])) << i;
+  }
+  EXPECT_EQ(DungeonMapFile(back, back.Dungeons.items[0]), drawing);
+}
+
+// A stored map or report name that would lead elsewhere is dropped, and the
+// load's report says which and what stands instead.
+TEST_F(CampaignTest, ARefusedMapOrReportLinkIsNamedByTheLoadReport) {
+  const std::string doc = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
+                          "\"><vmxml:Info Name=\"Old Fen\" Weather-Report=\"../../x.rtf\"/>"
+                          "<vmxml:Dungeon Name=\"Bog Barrow\" Map-File=\"/etc/passwd\"/>"
+                          "<vmxml:Dungeon Name=\"Keep\" Map-File=\"Keep_1a2b.mpd\"/></vmxml:Campaign-File>";
+  const LoadReport report;
+  Campaign campaign;
+  campaign.ReadXml(Parse(doc).get());
+  const std::vector<ReadProblem> problems = report.Problems();
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].where, "Info \"Old Fen\" / Weather-Report");
+  EXPECT_EQ(problems[0].text, "../../x.rtf");
+  EXPECT_EQ(problems[1].where, "Dungeon \"Bog Barrow\" / Map-File");
+  EXPECT_EQ(problems[1].text, "/etc/passwd");
+  const std::string text = report.Text();
+  EXPECT_NE(text.find("Dungeon \"Bog Barrow\" / Map-File holds \"/etc/passwd\", which is not a plain name of a map "
+                      "file beside the campaign; the link is dropped"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Weather-Report holds \"../../x.rtf\", which is not a plain name of a report file"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(campaign.Dungeons.items[1].OwnMapFile(), "Keep_1a2b.mpd");
+}
+
+// "Port Town" and "Port.Town" make one file name: each gets a file of its own,
+// and both come back with the campaign.
+TEST_F(CampaignTest, NearNamedCommunitiesGetAFileEachAndBothComeBack) {
+  Campaign campaign;
+  for (const char* name : {"Port Town", "Port.Town"}) {
+    RGPopulation community = Hamlet();
+    community.Name = name;
+    community.WealthLimit = name[4] == ' ' ? 100 : 200;
+    gConfigData->Populations.Communities.push_back(community);
+  }
+  const std::filesystem::path path = TempPath("ports.xml");
+  ASSERT_TRUE(campaign.WriteXmlFile(path));
+  const std::string saved = ReadBytes(path);
+  EXPECT_NE(saved.find("href=\"./Campaigns/Community_Port_Town.xml\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("href=\"./Campaigns/Community_Port_Town_2.xml\""), std::string::npos) << saved;
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    gConfigData->Populations.Clear();
+    Campaign reopened;
+    reopened.ReadXml(ParseXmlFile(path).doc.get());
+    ASSERT_EQ(gConfigData->Populations.Count(), 2);
+    for (const auto& [name, wealth] : {std::pair{"Port Town", 100}, std::pair{"Port.Town", 200}}) {
+      const int at = gConfigData->Populations.FindByName(name);
+      ASSERT_GE(at, 0) << name;
+      EXPECT_EQ(gConfigData->Populations.Communities[static_cast<std::size_t>(at)].WealthLimit, wealth) << name;
+    }
+    // Saved again, each keeps its file.
+    ASSERT_TRUE(reopened.WriteXmlFile(path));
+  }
+}
+
 TEST_F(CampaignTest, ADocumentWithoutRootIsReportedAndLeftToItsOwner) {
   XmlDocPtr empty(xmlNewDoc(XmlChars("1.0")));
   Campaign campaign;
@@ -374,10 +473,9 @@ TEST_F(CampaignTest, AStopAtEveryStepLeavesTheCampaignWithItsCommunitiesOrSaysIt
   auto save = [&](const char* name, int wealth, FileFaults* faults = nullptr) {
     Campaign campaign;
     campaign.Name = name;
-    gConfigData->Populations.Clear();
-    RGPopulation hamlet = Hamlet();
-    hamlet.WealthLimit = wealth;
-    gConfigData->Populations.Communities.push_back(hamlet);
+    // The community that wrote or read its file saves it again.
+    if (gConfigData->Populations.Empty()) gConfigData->Populations.Communities.push_back(Hamlet());
+    gConfigData->Populations.Communities[0].WealthLimit = wealth;
     const bool saved = campaign.WriteXmlFile(path);
     return faults ? true : saved;
   };

@@ -241,15 +241,15 @@ TEST_F(CreatureCommandsTest, CopyAndDeleteTheCurrentCreature) {
   RGTreeItem* root = SelectCreatures();
   ASSERT_NE(root, nullptr);
   commands->CmCopyCreature();
-  EXPECT_EQ(db->CurrentCreature()->Name(), "Copied Creature");
+  EXPECT_EQ(db->CurrentCreature()->Name(), "Wolf 2");
   EXPECT_EQ(shown, (std::vector<RGTreeItem*>{root}));
 
   ui.answers.push_back(platform::IDNO);
   Run(254);
-  EXPECT_NE(db->FindByName("Copied Creature"), nullptr);
+  EXPECT_NE(db->FindByName("Wolf 2"), nullptr);
   ui.answers.push_back(platform::IDYES);
   Run(254);
-  EXPECT_EQ(db->FindByName("Copied Creature"), nullptr);
+  EXPECT_EQ(db->FindByName("Wolf 2"), nullptr);
   EXPECT_EQ(MessageTexts(), (Strings{"Are you sure you wish to delete this creature?",
                                      "Are you sure you wish to delete this creature?"}));
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Delete Creature");

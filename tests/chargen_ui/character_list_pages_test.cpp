@@ -91,14 +91,20 @@ TEST_F(CharacterListPagesTest, RemoveAsksWhetherTheFileGoesToo) {
     int answer;
     int entries;
     bool fileKept;
-  } cases[] = {{platform::IDCANCEL, 3, true}, {platform::IDNO, 2, true}, {platform::IDYES, 1, false}};
+  } cases[] = {{platform::IDCANCEL, 3, true}, {platform::IDNO, 2, true}, {0, 1, true}, {platform::IDYES, 0, false}};
   for (const auto& c : cases) {
     const std::string name = page.Grid()->List()->GetCellText(0, 0);
     page.Grid()->List()->SelectRow(0);
-    ui.answers = {c.answer};
+    // 0: no answer scripted, the box's default (Enter) answers.
+    ui.answers.clear();
+    if (c.answer != 0) ui.answers = {c.answer};
     page.CmRemove();
-    EXPECT_EQ(ui.CallsOf("MessageBox").back().text, "Delete the character file as well?");
-    EXPECT_EQ(ui.CallsOf("MessageBox").back().caption, "File Delete");
+    const auto asked = ui.CallsOf("MessageBox").back();
+    EXPECT_EQ(asked.text, "Delete the character file of \"" + name + "\" as well?\r\n\r\n" +
+                              CharacterFile(name).string());
+    EXPECT_EQ(asked.caption, "File Delete");
+    // Enter keeps the file.
+    EXPECT_EQ(asked.flags & (platform::MB_DEFBUTTON2 | platform::MB_DEFBUTTON3), platform::MB_DEFBUTTON2);
     EXPECT_EQ(Heroes().Count(), c.entries);
     EXPECT_EQ(fs::exists(CharacterFile(name)), c.fileKept) << c.answer;
   }

@@ -39,8 +39,10 @@ class CreatureFileChangesTest : public CreatureWindowTest {
   void CopyAndEdit(const QString& speed) {
     RGCreaturePage* page = CreaturePage();
     ASSERT_NE(page, nullptr);
+    const std::string original = CreatureDatabase->CurrentCreature()->Name();
     platform::qt::RouteCommand(window->Tree(), CM_TREECOPYCREATURE);
-    ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Copied Creature");
+    copyName_ = CreatureDatabase->CurrentCreature()->Name();
+    ASSERT_EQ(copyName_, original + " 2");
     TypeSpeed(*page, speed);
     ASSERT_EQ(CreatureDatabase->CurrentCreature()->stats->speed, speed.toStdString());
     creatureFile_ = CreatureDatabase->FileName();
@@ -51,7 +53,7 @@ class CreatureFileChangesTest : public CreatureWindowTest {
     RGXMLCreatures file(creatureFile_);
     file.Adopt(XmlDocPtr(xmlReadFile(creatureFile_.c_str(), nullptr, XML_PARSE_NONET)));
     EXPECT_NE(file.Document(), nullptr) << creatureFile_;
-    if (!file.SelectByName("Copied Creature")) return {};
+    if (!file.SelectByName(copyName_)) return {};
     return file.CurrentCreature()->stats->speed;
   }
   std::vector<std::string> Questions() const {
@@ -64,6 +66,7 @@ class CreatureFileChangesTest : public CreatureWindowTest {
   }
 
   std::string creatureFile_;
+  std::string copyName_;
 };
 
 // Exit with a copied and edited creature: Cancel stays, No closes and saves

@@ -348,7 +348,7 @@ TEST_F(CreaturePagesTest, AnOgreAdvancedTo8HitDiceTakesTheNumbersOfItsType) {
   RGCreaturePage* page = CreaturePageOn("Ogre");
   ASSERT_NE(page, nullptr);
   window->Tree()->Responses().RunCommand(CM_TREECOPYCREATURE);
-  ASSERT_EQ(Current().Name(), "Copied Creature");
+  ASSERT_EQ(Current().Name(), "Ogre 2");
   for (int step = 0; step < 4; ++step)
     QTest::mouseClick(page->Arrows(RGCreaturePage::kHitDiceArrows)->UpArrow(), Qt::LeftButton);
   const std::string strength = "25";
@@ -394,9 +394,9 @@ TEST_F(CreaturePagesTest, AnOgreAdvancedTo8HitDiceTakesTheNumbersOfItsType) {
   EXPECT_EQ(ogre.GetFeatCount(), 3);
 
   QTest::mouseClick(page->Button(RGCreaturePage::kFirstId), Qt::LeftButton);
-  EXPECT_EQ(Written("Copied Creature", "Attack-Bonus", "Base"), "6");
+  EXPECT_EQ(Written("Ogre 2", "Attack-Bonus", "Base"), "6");
   const std::unique_ptr<RGXMLCreatures> reopened = SavedAndReopened();
-  ASSERT_TRUE(reopened->SelectByName("Copied Creature"));
+  ASSERT_TRUE(reopened->SelectByName("Ogre 2"));
   RGCreature& saved = *reopened->CurrentCreature();
   EXPECT_EQ(saved.stats->hitDiceCode, 10);
   EXPECT_EQ(saved.BaseAttack(), 6);

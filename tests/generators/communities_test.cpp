@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -350,6 +352,73 @@ TEST_F(CommunityFileTest, ReadingDropsRepeatedLinesAndCommunities) {
   ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
   EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "empty document\n");
   EXPECT_EQ(c.Count(), 2);
+}
+
+// A file of the folder that no community here read or saved is another's; a
+// community renamed leaves its old file; files once given stay.
+TEST_F(CommunityFileTest, EachCommunityGetsAFileNoOtherHas) {
+  fs::create_directories(Folder() / "Campaigns");
+  std::ofstream(Folder() / "Campaigns" / "Community_Old_Keep.xml") << "another's\n";
+  RGPopulationCollection c;
+  for (const char* name : {"Old Keep", "Port Town", "Port.Town", "port town 2", "Renamed"}) {
+    c.Communities.emplace_back();
+    c.Communities.back().Name = name;
+  }
+  c.Communities[4].OwnFile = "Community_Before.xml";
+  c.GiveOwnFiles();
+  std::vector<std::string> files;
+  for (const RGPopulation& community : c.Communities) files.push_back(community.FileName());
+  EXPECT_EQ(files, (std::vector<std::string>{"Community_Old_Keep_2.xml", "Community_Port_Town.xml",
+                                             "Community_Port_Town_2.xml", "Community_port_town_2_2.xml",
+                                             "Community_Renamed.xml"}));
+  // Taken in another order, each keeps the file it was given.
+  std::swap(c.Communities[1], c.Communities[2]);
+  c.GiveOwnFiles();
+  EXPECT_EQ(c.Communities[1].FileName(), "Community_Port_Town_2.xml");
+  EXPECT_EQ(c.Communities[2].FileName(), "Community_Port_Town.xml");
+}
+
+// Rules loaded while a campaign is open: the campaign's communities stay its
+// own, even where the rules have one of that name, and its save writes only them.
+TEST_F(CommunityFileTest, ARulesSwitchKeepsTheCampaignsCommunitiesItsOwn) {
+  const auto collection = [](std::initializer_list<std::pair<const char*, int>> communities) {
+    RGPopulationCollection c;
+    for (const auto& [name, wealth] : communities) {
+      c.Communities.emplace_back();
+      c.Communities.back().Name = name;
+      c.Communities.back().WealthLimit = wealth;
+    }
+    return c;
+  };
+  const auto names = [](const RGPopulationCollection& c) {
+    std::vector<std::string> out;
+    for (const RGPopulation& community : c.Communities)
+      out.push_back(community.Name + (community.RulesOnly ? " (rules)" : ""));
+    return out;
+  };
+  RGPopulationCollection campaign = collection({{"Port Town", 100}, {"Hamlet", 40}});
+  campaign.UnreadFiles = {"Community_Gone.xml"};
+  RGPopulationCollection held = collection({{"Port Town", 999}, {"Rivertown", 40}});
+  held.KeepFrom(std::move(campaign));
+  EXPECT_EQ(names(held), (std::vector<std::string>{"Port Town", "Hamlet", "Rivertown (rules)"}));
+  EXPECT_EQ(held.Communities[0].WealthLimit, 100);
+  EXPECT_EQ(held.UnreadFiles, std::vector<std::string>{"Community_Gone.xml"});
+
+  XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
+  xmlNs* ns = nullptr;
+  xmlNode* root = NewSchemaRoot(doc.get(), "Campaign-File", true, &ns);
+  ASSERT_TRUE(held.WriteXml(ns, root, true));
+  const std::string text = XmlDocumentText(doc.get());
+  for (const char* file : {"Community_Port_Town.xml", "Community_Hamlet.xml", "Community_Gone.xml"})
+    EXPECT_NE(text.find(file), std::string::npos) << file;
+  EXPECT_EQ(text.find("Rivertown"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Folder() / "Campaigns" / "Community_Rivertown.xml"));
+
+  // A second switch: the first rules' community goes with them.
+  RGPopulationCollection next = collection({{"Hamlet", 7}});
+  next.KeepFrom(std::move(held));
+  EXPECT_EQ(names(next), (std::vector<std::string>{"Port Town", "Hamlet"}));
+  EXPECT_EQ(next.Communities[1].WealthLimit, 40);
 }
 
 // ---- names ----

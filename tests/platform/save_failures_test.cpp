@@ -64,6 +64,38 @@ class SaveFailuresTest : public VellumarTest {
 
 }  // namespace
 
+// Another program (a copy of this one starting) removes the written file while
+// it waits to replace its target: the save fails, keeps the old file and says so.
+TEST_F(SaveFailuresTest, AWrittenFileRemovedBeforeItsRenameIsSaidForWhatItIs) {
+  struct RemovedBeforeRename : FileStepHook {
+    explicit RemovedBeforeRename(fs::path file) : target(std::move(file)) { SetFileStepHook(this); }
+    ~RemovedBeforeRename() override { SetFileStepHook(nullptr); }
+    StepOutcome Before(FileStep step, const fs::path& file, int&) override {
+      if (step == FileStep::Rename && file == target) RemoveLeftTemporaryFiles({target.parent_path()});
+      return StepOutcome::Go;
+    }
+    fs::path target;
+  };
+  const fs::path main = TempPath("main.xml"), part = TempPath("part.xml");
+  for (const bool deferred : {false, true}) {
+    SCOPED_TRACE(deferred);
+    std::ofstream(main) << "old main\n";
+    std::ofstream(part) << "old part\n";
+    files.Clear();
+    ForgetSaveFailure();
+    {
+      const RemovedBeforeRename remover(part);
+      EXPECT_FALSE(SaveSet(main, {part}, deferred, [](const fs::path&) { return "new part\n"; }, "new main\n"));
+    }
+    EXPECT_EQ(LastSaveFailure().error, SaveError::WrittenFileRemoved);
+    EXPECT_EQ(LastSaveFailureText(), "What was written for " + part.string() +
+                                         " was removed by another program (or a copy of Vellumar starting) before it "
+                                         "could take the file's place; " + part.string() + " was left as it was.");
+    EXPECT_EQ(ReadBytes(part), "old part\n");
+    EXPECT_EQ(ReadBytes(main), "old main\n");
+  }
+}
+
 TEST_F(SaveFailuresTest, EachFailureKeepsTheOldFileAndNamesItsCause) {
   const fs::path file = TempPath("Hero.XML");
   struct Case {

@@ -303,6 +303,24 @@ TEST_F(ShellTest, SettingsAndDataLeftBesideTheProgramAreTakenOverAtStart) {
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }
 
+// A start clears the files cut-off saves left; while another copy runs, such
+// files may be that copy's, written and waiting to take their places: they stay.
+TEST_F(ShellTest, AStartLeavesTheWaitingFilesOfACopyRunning) {
+  Start();
+  app.reset();
+  const fs::path waiting = Folder() / ".default35.xml.vellumar-AbC123";
+  for (const bool another : {true, false}) {
+    SCOPED_TRACE(another);
+    std::ofstream(waiting) << "the other copy's rules\n";
+    std::optional<platform::FolderUseMark> running;
+    if (another) running.emplace(Folder());
+    ui.Reset();
+    Start();
+    EXPECT_EQ(fs::exists(waiting), another);
+    app.reset();
+  }
+}
+
 // A copy started on the data folder of a copy already running says so at its
 // start; the mark goes with the copy that made it, however it ends. When the
 // other copy saved the rules, this copy's Save asks before it writes over

@@ -2,12 +2,14 @@
 // them: from the menu in each mode, over the shipped rules, and a campaign made
 // in the window that is saved, closed and opened again from the recent files.
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 
+#include "campaign/campaign.h"
 #include "campaign/node_kinds.h"
 #include "campaign/tree_menus.h"
 #include "campaign/ui/campaign_window.h"
@@ -382,4 +384,44 @@ TEST_F(CampaignWindowCommandsTest, AnOpenCampaignKeepsItsCommunitiesThroughARule
   app->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
   Run(CM_FILESAVE);
   EXPECT_NE(ReadFile(path).find("Community_Hommlet.xml"), std::string::npos);
+}
+
+// Exit with two changed campaigns: each question names its campaign, and
+// Cancel in the first stops the exit there, with nothing more asked or said.
+TEST_F(CampaignWindowCommandsTest, CancelAtExitStopsAtTheFirstCampaignAsked) {
+  Start(true);
+  std::vector<std::string> names;
+  for (const char* name : {"North March", "South March"}) {
+    Run(CM_NEWCAMPAIGN);
+    TCampaignMDIChild* window = ActiveEditor();
+    ASSERT_NE(window, nullptr);
+    window->Editor().EditedCampaign->Name = name;
+    window->Editor().CampaignChanged = true;
+    names.push_back(name);
+  }
+  gConfigData->Changed = false;
+  const auto asked = [this] {
+    std::vector<std::string> campaigns;
+    for (const auto& box : ui.CallsOf("MessageBox")) {
+      EXPECT_EQ(box.caption, "Campaign has changed.") << box.text;
+      for (const char* name : {"North March", "South March"})
+        if (box.text.find("\"" + std::string(name) + "\"") != std::string::npos) campaigns.push_back(name);
+    }
+    return campaigns;
+  };
+  ui.Reset();
+  ui.answers = {platform::IDCANCEL};
+  Run(CM_EXIT);
+  EXPECT_EQ(asked().size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_TRUE(app->MainWindow()->isVisible());
+  EXPECT_EQ(app->Client()->subWindowList().size(), 2);
+
+  ui.Reset();
+  ui.answers = {platform::IDNO, platform::IDNO};
+  Run(CM_EXIT);
+  std::vector<std::string> both = asked();
+  std::sort(both.begin(), both.end());
+  EXPECT_EQ(both, names);
+  EXPECT_FALSE(app->MainWindow()->isVisible());
 }

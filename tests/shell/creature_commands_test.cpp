@@ -195,6 +195,44 @@ TEST_F(CreatureCommandsTest, SaveWritesTheChangedCreatureAndReportsAFileThatCann
   EXPECT_EQ(gConfigData->CreatureFilePath, Path("copy.xml"));
 }
 
+TEST_F(CreatureCommandsTest, TwoCopiesOfACreatureAreBothSavedAndComeBack) {
+  Start(true);
+  WriteCreatures("beasts.xml", {{"Wolf", "50 ft."}, {"Bear", "40 ft."}});
+  OpenDatabase("beasts.xml");
+  ASSERT_TRUE(CreatureDatabase->SelectByName("Wolf"));
+  ASSERT_EQ(CreatureDatabase->CopyCurrent(), 1);
+  ASSERT_TRUE(CreatureDatabase->SelectByName("Wolf"));
+  ASSERT_EQ(CreatureDatabase->CopyCurrent(), 1);
+  ui.calls.clear();
+  ASSERT_TRUE(app->CmSaveCreatures());
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_EQ(Status(), "Saved creature file " + Path("beasts.xml"));
+  const Creatures all{{"Wolf", "50 ft."}, {"Bear", "40 ft."}, {"Wolf 2", "50 ft."}, {"Wolf 3", "50 ft."}};
+  EXPECT_EQ(Read(Path("beasts.xml")), all);
+  // Opened again, the list shows what the file holds.
+  InstallCreatureDatabase(nullptr);
+  OpenDatabase("beasts.xml");
+  RGStrings names;
+  CreatureDatabase->GetNames(names);
+  EXPECT_EQ(names.Items, (std::vector<std::string>{"Wolf", "Bear", "Wolf 2", "Wolf 3"}));
+}
+
+TEST_F(CreatureCommandsTest, ASaveThatCannotKeepEveryListedCreatureSaysSo) {
+  Start(true);
+  WriteCreatures("beasts.xml", {{"Wolf", "50 ft."}});
+  OpenDatabase("beasts.xml");
+  // A creature the list shows and the file does not hold.
+  RGCreature ghost(*CreatureDatabase->CurrentCreature());
+  ghost.stats->name = "Ghost";
+  CreatureDatabase->List()->Add(ghost);
+  ui.calls.clear();
+  app->CmSaveCreatures();
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_NE(ui.CallsOf("MessageBox")[0].text.find("Ghost"), std::string::npos);
+  EXPECT_EQ(Status().rfind("Saved", 0), std::string::npos) << Status();
+  EXPECT_EQ(Read(Path("beasts.xml")), (Creatures{{"Wolf", "50 ft."}}));
+}
+
 TEST_F(CreatureCommandsTest, ExportWritesOnlyTheTickedCreatures) {
   Start(true);
   WriteCreatures("beasts.xml", {{"Wolf", "50 ft."}, {"Bear", "40 ft."}, {"Owl", "60 ft."}});

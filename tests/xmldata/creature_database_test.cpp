@@ -304,12 +304,45 @@ TEST_F(CreatureDatabaseTest, NewAndCopiedCreaturesAreNotDoubled) {
   ASSERT_EQ(db.CurrentCreature()->abilities.size(), 6u);
   EXPECT_EQ(db.CurrentCreature()->abilities[3], 11);
 
+  // Every copy keeps a name of its own, so that none replaces another in the
+  // file: a copy of the original, a copy of that copy, another of the original.
   ASSERT_TRUE(db.SelectByName("Ant"));
+  ASSERT_EQ(db.CopyCurrent(), 1);
   ASSERT_EQ(db.CopyCurrent(), 1);
   ASSERT_TRUE(db.SelectByName("Ant"));
   ASSERT_EQ(db.CopyCurrent(), 1);
-  EXPECT_EQ(Names(db.Document()), (std::vector<std::string>{"Ant", "New Monster", "Copied Creature"}));
-  EXPECT_EQ(*db.GetCurrentName(), "Copied Creature");
+  const std::vector<std::string> all{"Ant", "New Monster", "Ant 2", "Ant 3", "Ant 4"};
+  EXPECT_EQ(Names(db.Document()), all);
+  RGStrings listed;
+  db.GetNames(listed);
+  EXPECT_EQ(listed.Items, all);
+  EXPECT_EQ(*db.GetCurrentName(), "Ant 4");
+  EXPECT_EQ(db.GetCurrentRace()->Name, "Ant 4");
+  EXPECT_TRUE(db.ListedButNotWritten().empty());
+}
+
+TEST_F(CreatureDatabaseTest, ACopysNameIsOneNoCreatureHas) {
+  RGXMLCreatures& db = Database({"Wolf", "wolf 2", "Hydra 5", "12"});
+  struct Case {
+    std::string original, copy;
+  };
+  for (const Case& c : {Case{"Wolf", "Wolf 3"}, Case{"Hydra 5", "Hydra 2"}, Case{"12", "12 2"},
+                        Case{"Ogre", "Ogre 2"}, Case{"", "Copied Creature 2"}})
+    EXPECT_EQ(db.CopyName(c.original), c.copy) << c.original;
+  // A name at the field's full length gives up its end to the number.
+  const std::string copy = db.CopyName(std::string(126, 'x'));
+  EXPECT_EQ(copy, std::string(124, 'x') + " 2");
+}
+
+TEST_F(CreatureDatabaseTest, ListEntriesTheFileDoesNotHoldAreNamed) {
+  RGXMLCreatures& db = Database({"Ant", "Bat"});
+  EXPECT_TRUE(db.ListedButNotWritten().empty());
+  ASSERT_TRUE(db.SelectByName("Bat"));
+  // Listed twice over one element, and listed without any.
+  db.List()->Add(*db.CurrentCreature());
+  db.CurrentCreature()->stats->name = "Cat";
+  db.List()->Add(*db.CurrentCreature());
+  EXPECT_EQ(db.ListedButNotWritten(), (std::vector<std::string>{"Bat", "Cat"}));
 }
 
 TEST_F(CreatureDatabaseTest, WritingPlacesTheCreatureByName) {
