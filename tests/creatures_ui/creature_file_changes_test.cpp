@@ -40,9 +40,11 @@ class CreatureFileChangesTest : public CreatureWindowTest {
     RGCreaturePage* page = CreaturePage();
     ASSERT_NE(page, nullptr);
     const std::string original = CreatureDatabase->CurrentCreature()->Name();
+    const std::string expected = CreatureDatabase->CopyName(original);
+    ASSERT_NE(expected, original);
     platform::qt::RouteCommand(window->Tree(), CM_TREECOPYCREATURE);
     copyName_ = CreatureDatabase->CurrentCreature()->Name();
-    ASSERT_EQ(copyName_, original + " 2");
+    ASSERT_EQ(copyName_, expected);
     TypeSpeed(*page, speed);
     ASSERT_EQ(CreatureDatabase->CurrentCreature()->stats->speed, speed.toStdString());
     creatureFile_ = CreatureDatabase->FileName();

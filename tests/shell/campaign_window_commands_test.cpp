@@ -389,7 +389,7 @@ TEST_F(CampaignWindowCommandsTest, AnOpenCampaignKeepsItsCommunitiesThroughARule
 // Exit with two changed campaigns: each question names its campaign, and
 // Cancel in the first stops the exit there, with nothing more asked or said.
 TEST_F(CampaignWindowCommandsTest, CancelAtExitStopsAtTheFirstCampaignAsked) {
-  Start(true);
+  Start();
   std::vector<std::string> names;
   for (const char* name : {"North March", "South March"}) {
     Run(CM_NEWCAMPAIGN);
