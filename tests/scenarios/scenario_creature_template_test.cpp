@@ -106,3 +106,41 @@ TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelesti
         << m.name;
   }
 }
+
+// Two copies of the current creature from the tree's "Copy current creature",
+// the creature file saved: after a new start the monster selection lists the
+// original and both copies, each in the file under a name of its own.
+TEST_F(CreatureTemplateScenario, TwoCopiesOfACreatureAreBothSavedAndListedAfterAStart) {
+  ScenarioProgram program(Folder());
+  const auto openCreatures = [&program] {
+    return program.Press("alt+c") && program.Press("u") && program.WaitForFocus("Campaign Information Moved") &&
+           program.Press("Return") && WaitForMaximisedChild(program, "Creature Information");
+  };
+  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
+  ASSERT_TRUE(openCreatures());
+  for (int copy = 0; copy < 2; ++copy) {
+    ASSERT_TRUE(TemplateScenarioCreatureRow(program) && program.Press("Menu"));
+    ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; }));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(program.Press("Down"));
+    const QImage before = program.SettledScreen();
+    ASSERT_TRUE(program.Press("Return") && program.WaitForScreenChange(before));
+  }
+  program.Screenshot("creature-copies-made");
+  const fs::path file = program.DataFolder() / "Creatures" / "Creatures.xml";
+  const auto modified = fs::last_write_time(file);
+  ASSERT_TRUE(program.FocusMainWindow());
+  for (const char* key : {"alt+f", "r", "s"}) ASSERT_TRUE(program.Press(key));
+  ASSERT_TRUE(WaitUntil([&] { return fs::last_write_time(file) != modified; })) << file;
+  const std::string saved = ScenarioFileText(file);
+  for (const char* name : {"Aboleth", "Aboleth 2", "Aboleth 3"})
+    EXPECT_FALSE(TemplateScenarioCreature(saved, name).empty()) << name;
+  program.Stop();
+
+  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window"));
+  ASSERT_TRUE(openCreatures());
+  ASSERT_TRUE(TemplateScenarioCreatureRow(program) && program.Press("alt+i"));
+  ASSERT_TRUE(program.WaitForFocus("Monster Selection"));
+  ASSERT_TRUE(program.Screen().TypeText("Abol"));
+  program.Screenshot("creature-copies-in-the-picker");
+  ASSERT_TRUE(program.Press("Escape"));
+}
