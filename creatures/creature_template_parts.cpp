@@ -17,6 +17,14 @@ bool Holds(const std::vector<std::string>& names, const std::string& name) {
   return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return platform::EqualsNoCase(n, name); });
 }
 
+// Hit dice codes counted in quarters of a die.
+long long QuartersOfCode(int code) { return code <= 2 ? static_cast<long long>(code) : 4LL * (code - 2); }
+int CodeOfQuarters(long long quarters) {
+  if (quarters < 2) return 1;
+  if (quarters < 4) return 2;
+  return ClampToInt(quarters / 4 + 2);
+}
+
 }  // namespace
 
 bool IsTemplated(const RGCreature& creature) {
@@ -57,19 +65,12 @@ void FollowTemplateFeatures(RGCreature& creature, const std::vector<std::string>
 
 int MultipliedHitDiceCode(int code, int times) {
   if (times <= 1 || code < 1) return code;
-  // Counted in quarters of a die.
-  const long long quarters = (code <= 2 ? static_cast<long long>(code) : 4LL * (code - 2)) * times;
-  if (quarters < 2) return 1;
-  if (quarters < 4) return 2;
-  return ClampToInt(quarters / 4 + 2);
+  return CodeOfQuarters(QuartersOfCode(code) * times);
 }
 
 int DividedHitDiceCode(int code, int times) {
   if (times <= 1 || code < 1) return code;
-  const long long quarters = (code <= 2 ? static_cast<long long>(code) : 4LL * (code - 2)) / times;
-  if (quarters < 2) return 1;
-  if (quarters < 4) return 2;
-  return ClampToInt(quarters / 4 + 2);
+  return CodeOfQuarters(QuartersOfCode(code) / times);
 }
 
 int TemplateHitDiceTimes(const RGCreature& creature) {
