@@ -546,12 +546,13 @@ TEST_F(ShippedTemplatedAdvancementTest, ZombiesAdvanceAsTheirBaseWithDoubledHitD
 
   // Every creature with a line is made a zombie, every other one a skeleton too.
   int zombies = 0, skeletons = 0;
+  std::size_t lines = 0;
   for (const std::string& name : AllCreatureNames()) {
     // The line needs no character: only a creature with one is built.
     ASSERT_TRUE(db_->SelectByName(name)) << name;
     const std::array<std::string, 3> base = Line(*db_->CurrentCreature());
     if (base == std::array<std::string, 3>{"--", "--", "--"}) continue;
-    const bool skeleton = (zombies + skeletons) % 2 == 0;
+    const bool skeleton = lines++ % 2 == 0;
     for (const std::string t : {"Zombie", "Skeleton"}) {
       if (t == "Skeleton" && !skeleton) continue;
       RGCreature& creature = Select(name);
