@@ -185,6 +185,7 @@ RGCreature& RGCreature::operator=(const RGCreature& other) {
   edited = other.edited;
   levelAdjustment = other.levelAdjustment;
   ownFigures = other.ownFigures;
+  longBodied = other.longBodied;
   keptDamageReduction_ = other.keptDamageReduction_;
   attackFigures_ = other.attackFigures_;
   return *this;
@@ -413,6 +414,7 @@ void RGCreature::CopyFeaturesToRace() {
   // The special qualities, then the special attacks, the feats give (a
   // template's); each name once, as the character already has some of them.
   RGClassFeature special;
+  special.Flags = kFeatureGivenByTemplate;
   for (int mode : {0, 1})
     for (int n = 0; c.GetFeatSpecialAbility(n, special, mode); ++n)
       if (race->Features.FindByName(special.Name) < 0) race->Features.Add(special);

@@ -76,6 +76,10 @@ struct CreatureArmorClass {
   int touch = 0;
 };
 
+// The bit of a race feature's flags that marks a special quality or attack a
+// template gives the creature at its hit dice; its own features lack it.
+inline constexpr std::uint32_t kFeatureGivenByTemplate = 1u << 16;
+
 class RGCreature {
  public:
   RGCreature() = default;
@@ -122,6 +126,9 @@ class RGCreature {
   void SetAttack(std::string_view attackName, std::string_view plural, std::string_view other, int bonus, int number,
                  int numDice, int sizeDice, int modifier, bool primary);
   void AttacksFromCharacter();
+  // The race's features become its character's; the special qualities and
+  // attacks its feats give (a template's) join them, marked given by a
+  // template, each name once: a feature of its own of the name stays its own.
   void CopyFeaturesToRace();
   void AddStandardFeature(std::string_view featureName);
   // Size -1: the creature's own size.
@@ -195,6 +202,10 @@ class RGCreature {
   // Kept from the first advancement or size change until the creature is back
   // at its own hit dice and size.
   std::optional<CreatureOwnFigures> ownFigures;
+  // Long (true) or tall, where neither its type nor its space and reach show
+  // it: a templated creature keeps its base creature's body (a wolf skeleton
+  // is long, as a wolf is). Unset: as its type has it.
+  std::optional<bool> longBodied;
 
  private:
   // The creature's scores are its scores with every affect: the file holds them

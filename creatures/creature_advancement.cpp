@@ -6,6 +6,7 @@
 
 #include "character/affect_types.h"
 #include "creatures/creature.h"
+#include "creatures/creature_template_parts.h"
 #include "creatures/creature_types.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kLargeSize = 5;
 constexpr int kColossalSize = 8;
+// A creature whose template multiplies its hit dice advances to 20 hit dice.
+constexpr int kMostMultipliedCode = 20 + 2;
 
 // The SRD's table of changes to statistics by size: row n is the change from
 // size n to size n + 1 (Fine to Diminutive ... Gargantuan to Colossal).
@@ -96,8 +99,8 @@ bool IsReachWeapon(std::string_view name) {
 bool IsLongBodiedType(int type) { return FactsOfType(ConfiguredTypeName(type)).longBodied; }
 
 // Long or tall: as its reach shows at Large and above, else (or when its space
-// is not the table's) as its type has it.
-bool IsLongBodied(const RGCreature& creature, const SizedText& faceReach) {
+// is not the table's) as the creature is marked, else as its type has it.
+bool LongBodiedAt(const RGCreature& creature, const SizedText& faceReach) {
   if (faceReach.size >= kLargeSize && !SpaceBeyondTable(faceReach.text, faceReach.size)) {
     const std::string_view text = faceReach.text;
     std::size_t at = text.find("/");
@@ -105,6 +108,7 @@ bool IsLongBodied(const RGCreature& creature, const SizedText& faceReach) {
     if (at != std::string_view::npos && ReadLeadingNumber(text, ++at, reach))
       return reach < NaturalReach(faceReach.size, false);
   }
+  if (creature.longBodied) return *creature.longBodied;
   return IsLongBodiedType(OriginalType(creature));
 }
 
@@ -214,7 +218,7 @@ void ResizeFaceReach(RGCreature& creature, CreatureOwnFigures& own, int size) {
   std::string& text = creature.stats->faceReach;
   if (text.empty()) return;
   const auto expected = [&creature](const SizedText& a, int s) {
-    return SizedText{SpaceAndReachAt(a.text, a.size, s, IsLongBodied(creature, a)), s};
+    return SizedText{SpaceAndReachAt(a.text, a.size, s, LongBodiedAt(creature, a)), s};
   };
   FollowAnchor(own.faceReach, SizedText{text, creature.stats->size}, expected);
   text = CutToField(expected(*own.faceReach, size).text, 127);
@@ -279,6 +283,14 @@ std::string SpaceAndReachAt(std::string_view text, int fromSize, int toSize, boo
   return FormatToString("%s/%lld ft.", kSpaceAndReach[TableSize(toSize)].space, newReach) + rest;
 }
 
+bool IsLongBodied(const RGCreature& creature) {
+  if (!creature.stats) return false;
+  // Resized, its own space and reach say what it is.
+  const CreatureOwnFigures* own = creature.ownFigures ? &*creature.ownFigures : nullptr;
+  if (own && own->faceReach) return LongBodiedAt(creature, *own->faceReach);
+  return LongBodiedAt(creature, SizedText{creature.stats->faceReach, creature.stats->size});
+}
+
 int HitDicePerChallengeRating(int creatureType) {
   return FactsOfType(ConfiguredTypeName(creatureType)).hitDicePerChallengeRating;
 }
@@ -295,13 +307,22 @@ std::array<std::optional<AdvancementBand>, 3> CreatureAdvancementBands(const RGC
     followed = followed || widths[band] != 0;
   }
   const int ownSize = OwnSize(creature);
+  // A template that multiplies hit dice (a zombie's) advances as the base
+  // creature does, each band's hit dice multiplied, up to 20 hit dice.
+  const int times = TemplateHitDiceTimes(creature);
   // Computed wide: damaged records may hold huge numbers.
-  long long from = static_cast<long long>(OwnHitDiceCode(creature)) + 1;
+  long long from = static_cast<long long>(DividedHitDiceCode(OwnHitDiceCode(creature), times)) + 1;
   for (std::size_t band = 0; band < widths.size(); ++band) {
     if (!present[band]) continue;
     const int size = std::min(ownSize + static_cast<int>(band), std::max(ownSize, kColossalSize));
-    bands[band] = AdvancementBand{size, from, from + widths[band]};
+    AdvancementBand made{size, from, from + widths[band]};
     from += static_cast<long long>(widths[band]) + 1;
+    if (times > 1) {
+      made.fromCode = MultipliedHitDiceCode(ClampToInt(made.fromCode), times);
+      made.toCode = std::min<long long>(MultipliedHitDiceCode(ClampToInt(made.toCode), times), kMostMultipliedCode);
+      if (made.fromCode > kMostMultipliedCode) continue;
+    }
+    bands[band] = made;
   }
   return bands;
 }

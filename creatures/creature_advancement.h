@@ -30,6 +30,11 @@ SizeChange SizeChangeBetween(int fromSize, int toSize);
 // beyond; a text it cannot read stays as it is.
 std::string SpaceAndReachAt(std::string_view text, int fromSize, int toSize, bool longBodied);
 
+// Whether the creature is long (a reach short of its space at Large and
+// above) rather than tall: as its own space and reach show it at Large and
+// above, else as it is marked, else as its type has it.
+bool IsLongBodied(const RGCreature& creature);
+
 // The type the creature had before a template changed it (its augmented type),
 // whose hit dice, base attack and saves it keeps; else its type.
 int OriginalType(const RGCreature& creature);
@@ -48,7 +53,10 @@ struct AdvancementBand {
 // larger, following one another from one die above its own hit dice. A band's
 // width in the record is its last die less its first: a negative width is no
 // band, and 0 a one-die band when a later width is not 0 (a band, or a
-// negative width that closes the line), else no band.
+// negative width that closes the line), else no band. A creature whose
+// template multiplies its hit dice (a zombie) has its base creature's line with
+// each band's hit dice multiplied, up to 20 hit dice: a zombie owlbear (10 HD)
+// is Large at 12-16 HD and Huge at 18-20.
 std::array<std::optional<AdvancementBand>, 3> CreatureAdvancementBands(const RGCreature& creature);
 
 // The size the creature's advancement line gives at that hit dice code: its

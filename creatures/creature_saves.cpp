@@ -75,6 +75,23 @@ void FollowCreatureSaves(RGCreature& creature) {
   creature.DropCharacter();
 }
 
+void KeepOwnSavesOfNewType(RGCreature& creature) {
+  if (!creature.race || !creature.stats || !creature.ownFigures) return;
+  CreatureOwnFigures& own = *creature.ownFigures;
+  const int type = OriginalType(creature);
+  const int ownHitDice = HitDiceForCode(own.hitDiceCode);
+  const int hitDice = creature.stats->HitDiceCount();
+  for (int i = 0; i < kSaveCount; ++i) {
+    const std::string* name = SaveName(i);
+    auto& kept = own.saves[static_cast<std::size_t>(i)];
+    kept.reset();
+    if (!name || !creature.race->Affects.Find(*name, kAffectSaveModifier, "Any")) continue;
+    const long long moved = TypeSaysGood(type, i) ? GoodBaseSave(hitDice) - GoodBaseSave(ownHitDice)
+                                                  : PoorBaseSave(hitDice) - PoorBaseSave(ownHitDice);
+    kept = ClampToInt(RaceSave(creature, *name) - moved);
+  }
+}
+
 std::vector<int> SaveFigures(const RGCreature& creature) {
   std::vector<int> saves;
   if (!creature.race || !gConfigData) return saves;

@@ -14,6 +14,10 @@ class RGCreature;
 void KeepOwnSaves(RGCreature& creature);
 // The race's base saves for the creature's hit dice now.
 void FollowCreatureSaves(RGCreature& creature);
+// After a template gave an advanced creature's race the base saves of its new
+// type at its hit dice (a zombie's): its own saves become those of its own
+// hit dice by that type.
+void KeepOwnSavesOfNewType(RGCreature& creature);
 // What of each configured save the hit dice and size move: the race's base save
 // and the modifier of the save's ability.
 std::vector<int> SaveFigures(const RGCreature& creature);

@@ -7,8 +7,10 @@
 #include "character/affect_types.h"
 #include "character/character.h"
 #include "creatures/creature.h"
+#include "creatures/creature_advancement.h"
 #include "creatures/creature_challenge_rating.h"
 #include "creatures/creature_editing.h"
+#include "creatures/creature_saves.h"
 #include "creatures/creature_template_parts.h"
 #include "creatures/full_attack_rules.h"
 #include "creatures/monster_stats.h"
@@ -193,6 +195,10 @@ void TakeTypeBaseAttack(RGCreature& creature) {
 void TakeMultipliedHitDice(RGCreature& creature, int multiply) {
   RGMonsterStats& s = *creature.stats;
   s.hitDiceCode = MultipliedHitDiceCode(s.hitDiceCode, multiply + 1);
+  // Advanced before the template, its own hit dice are multiplied too: the
+  // zombie of an owlbear advanced from 5 HD is at home at 10.
+  if (creature.ownFigures)
+    creature.ownFigures->hitDiceCode = MultipliedHitDiceCode(creature.ownFigures->hitDiceCode, multiply + 1);
   RGAffects& affects = creature.race->Affects;
   affects.SetOrAdd(s.HitDiceCount(), "Any", kAffectNumMonsterHitDice, "Any", true);
   const int undone = affects.GetValueOf("Any", kAffectHitDiceMultiply, "Any");
@@ -218,6 +224,7 @@ bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName) 
   const int dieStepsBefore = who->TotalAffects(kAffectIncreaseHitDie);
   const bool wasUndead = who->IsUndead();
   const bool classDice = HasClassHitDice(creature);
+  const bool longBodied = IsLongBodied(creature);
   if (!who->TakeFeatByText(templateName, "")) return false;
   // The attacks the template gives the creature as it was: a part it gives by
   // the creature's type (claws for hands) looks at the type it had.
@@ -245,7 +252,13 @@ bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName) 
 
   const int typeBefore = s.creatureType;
   ReconcileCreatureType(creature);
-  if (s.creatureType != typeBefore && IsNone(creature.augmentedType)) TakeTypeBaseAttack(creature);
+  if (s.creatureType != typeBefore && IsNone(creature.augmentedType)) {
+    TakeTypeBaseAttack(creature);
+    KeepOwnSavesOfNewType(creature);
+  }
+  // A new type without the augmented subtype keeps the base creature's body
+  // (a wolf's skeleton is long, where undead are tall).
+  if (IsLongBodied(creature) != longBodied) creature.longBodied = longBodied;
 
   creature.DropCharacter();
   if (!creature.EnsureCharacterWithFeats()) return false;

@@ -8,12 +8,21 @@
 #include "creatures/creature_template.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
+#include "rules/feats.h"
 #include "rules/int_range.h"
 
 namespace {
 
 bool Holds(const std::vector<std::string>& names, const std::string& name) {
   return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return platform::EqualsNoCase(n, name); });
+}
+
+// Hit dice codes counted in quarters of a die.
+long long QuartersOfCode(int code) { return code <= 2 ? static_cast<long long>(code) : 4LL * (code - 2); }
+int CodeOfQuarters(long long quarters) {
+  if (quarters < 2) return 1;
+  if (quarters < 4) return 2;
+  return ClampToInt(quarters / 4 + 2);
 }
 
 }  // namespace
@@ -39,9 +48,14 @@ void FollowTemplateFeatures(RGCreature& creature, const std::vector<std::string>
   creature.DropCharacter();
   const std::vector<std::string> now = TemplateFeatureNames(creature);
   RGClassFeatures& features = creature.race->Features;
-  std::erase_if(features.Items, [&](const RGClassFeature& f) { return Holds(before, f.Name) && !Holds(now, f.Name); });
+  // Only what a template gave goes: a figure of the creature's own (a barbed
+  // devil's spell resistance 23) stays whatever the template gives.
+  std::erase_if(features.Items, [&](const RGClassFeature& f) {
+    return (f.Flags & kFeatureGivenByTemplate) != 0 && Holds(before, f.Name) && !Holds(now, f.Name);
+  });
   if (creature.characterPtr) {
     RGClassFeature special;
+    special.Flags = kFeatureGivenByTemplate;
     for (int mode : {0, 1})
       for (int n = 0; creature.characterPtr->GetFeatSpecialAbility(n, special, mode); ++n)
         if (features.FindByName(special.Name) < 0) features.Add(special);
@@ -51,11 +65,21 @@ void FollowTemplateFeatures(RGCreature& creature, const std::vector<std::string>
 
 int MultipliedHitDiceCode(int code, int times) {
   if (times <= 1 || code < 1) return code;
-  // Counted in quarters of a die.
-  const long long quarters = (code <= 2 ? static_cast<long long>(code) : 4LL * (code - 2)) * times;
-  if (quarters < 2) return 1;
-  if (quarters < 4) return 2;
-  return ClampToInt(quarters / 4 + 2);
+  return CodeOfQuarters(QuartersOfCode(code) * times);
+}
+
+int DividedHitDiceCode(int code, int times) {
+  if (times <= 1 || code < 1) return code;
+  return CodeOfQuarters(QuartersOfCode(code) / times);
+}
+
+int TemplateHitDiceTimes(const RGCreature& creature) {
+  long long times = 1;
+  for (const std::string& name : creature.feats.Items)
+    if (const FeatData* feat = FindTemplateFeat(name))
+      for (const RGAffect& affect : feat->Affects)
+        if (affect.Type == kAffectHitDiceMultiply && affect.Value > 0) times += affect.Value;
+  return static_cast<int>(std::min<long long>(times, 100));
 }
 
 bool HasClassHitDice(const RGCreature& creature) {

@@ -16,12 +16,19 @@ bool IsTemplated(const RGCreature& creature);
 // templates give it now; none for a creature without a template.
 std::vector<std::string> TemplateFeatureNames(RGCreature& creature);
 // After a change of hit dice: the race drops the features the templates gave
-// before and no longer give, and takes those they give now.
+// before and no longer give (a feature of its own of such a name stays), and
+// takes those they give now.
 void FollowTemplateFeatures(RGCreature& creature, const std::vector<std::string>& before);
 
 // A hit dice code (1 "1/4", 2 "1/2", n: n - 2 dice) multiplied (a zombie's
-// doubled dice: 1/4 becomes 1/2, 1/2 becomes 1).
+// doubled dice: 1/4 becomes 1/2, 1/2 becomes 1), and divided back (a zombie's
+// 10 HD are its base creature's 5, its 1 HD its base's 1/2).
 int MultipliedHitDiceCode(int code, int times);
+int DividedHitDiceCode(int code, int times);
+
+// How many times the creature's templates multiply its hit dice: a zombie's
+// 2; 1 without such a template.
+int TemplateHitDiceTimes(const RGCreature& creature);
 
 // Whether the creature's hit dice are a class's: the SRD's humanoids of one hit
 // die, which advance by character class, are 1st-level warriors (a kobold).

@@ -192,7 +192,10 @@ void WriteStats(RGCreature& creature, character& c, const CreatureArmorClass& ar
 
   XmlAddTextChild(stats, ns, "Size", std::string(VocabularyWord(kSizeWords, s.size)));
   XmlAddTextChild(stats, ns, "Encounter-Type", std::string(VocabularyWord(kRoleNames, s.role)));
-  if (!s.faceReach.empty()) XmlAddTextChild(stats, ns, "Face-Reach", s.faceReach);
+  if (!s.faceReach.empty()) {
+    xmlNode* faceReach = XmlAddTextChild(stats, ns, "Face-Reach", s.faceReach);
+    if (creature.longBodied) XmlSetText(faceReach, "Body", *creature.longBodied ? "Long" : "Tall");
+  }
   XmlAddTextChild(stats, ns, "Speed", s.speed);
   XmlAddTextChild(stats, ns, "Initiative", SignedText(c.GetInitiative()));
 
@@ -291,6 +294,9 @@ void ReadStats(RGCreature& creature, xmlNs* ns, xmlNode* element, std::string& d
       XmlGetAttr(e, damageReduction, "String");
     } else if (name == "Face-Reach") {
       s.faceReach = CutToField(XmlNodeText(e), 127);
+      // "Long" or "Tall" where the creature's type and reach do not show its body.
+      if (XmlGetAttr(e, v, "Body") && (platform::EqualsNoCase(v, "Long") || platform::EqualsNoCase(v, "Tall")))
+        creature.longBodied = platform::EqualsNoCase(v, "Long");
     } else if (name == "Speed") {
       s.speed = CutToField(XmlNodeText(e), 127);
     } else if (name == "Alignment") {

@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "character/affect_types.h"
 #include "creatures/creature_challenge_rating.h"
 #include "creatures/creature_editing.h"
+#include "creatures/creature_spell_resistance.h"
 #include "creatures/creature_template.h"
 #include "platform/case_fold.h"
 #include "rules/feats.h"
@@ -84,6 +87,67 @@ int TemplatedRating(const std::string& name, int baseRating, int quarters) {
 }
 
 int Quarters(int code) { return code <= 2 ? code : 4 * (code - 2); }
+
+// The creature's advancement line as the creature page shows it.
+std::array<std::string, 3> Line(RGCreature& creature) {
+  std::array<std::string, 3> line;
+  for (int band = 0; band < 3; ++band) creature.AdvancementText(band, line[static_cast<std::size_t>(band)]);
+  return line;
+}
+
+// A band of a line ("Large (12-16)", "Medium-size (6)"), its hit dice in
+// quarters of a die ("1/2" is 2).
+struct Band {
+  std::string size;
+  int from = 0, to = 0;
+};
+int QuartersOfText(const std::string& text) {
+  if (text == "1/4") return 1;
+  if (text == "1/2") return 2;
+  return 4 * std::atoi(text.c_str());
+}
+std::string TextOfQuarters(int quarters) {
+  if (quarters < 4) return quarters == 1 ? "1/4" : "1/2";
+  return std::to_string(quarters / 4);
+}
+std::optional<Band> ReadBand(const std::string& text) {
+  const std::size_t open = text.find(" (");
+  if (open == std::string::npos || !text.ends_with(")")) return std::nullopt;
+  const std::string dice = text.substr(open + 2, text.size() - open - 3);
+  const std::size_t dash = dice.find('-');
+  Band band{text.substr(0, open), QuartersOfText(dice.substr(0, dash)), 0};
+  band.to = dash == std::string::npos ? band.from : QuartersOfText(dice.substr(dash + 1));
+  return band;
+}
+
+// SRD, Zombie, Advancement: "As base creature, but double Hit Dice (maximum
+// 20)": every band of the base creature's line with its hit dice doubled, and
+// nothing beyond 20 hit dice.
+std::array<std::string, 3> ZombieLine(const std::array<std::string, 3>& base) {
+  constexpr int kTwenty = 80;  // quarters
+  std::array<std::string, 3> line;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    line[i] = "--";
+    const std::optional<Band> band = ReadBand(base[i]);
+    if (!band || 2 * band->from > kTwenty) continue;
+    const int from = 2 * band->from;
+    const int to = std::min(2 * band->to, kTwenty);
+    line[i] = band->size + " (" + TextOfQuarters(from) + (to == from ? "" : "-" + TextOfQuarters(to)) + ")";
+  }
+  return line;
+}
+
+// SRD: celestial and fiendish creatures resist spells at HD + 5 (at most
+// 25), half-celestials and half-fiends at HD + 10 (at most 35).
+int TemplateSpellResistance(const std::string& name, int hitDice) {
+  if (name == "Celestial Creature" || name == "Fiendish Creature") return std::min(hitDice + 5, 25);
+  if (name == "Half-Celestial" || name == "Half-Fiend") return std::min(hitDice + 10, 35);
+  return 0;
+}
+
+int SpellResistanceOf(RGCreature& creature) {
+  return creature.EnsureCharacterWithFeats() && creature.characterPtr ? creature.characterPtr->GetSpellResistance() : -1;
+}
 
 class ShippedTemplatedAdvancementTest : public ShippedCreaturesFixture {
  protected:
@@ -418,6 +482,238 @@ TEST_F(ShippedTemplatedAdvancementTest, TemplatesOnAFractionOfAHitDieKeepItsDie)
     }
   }
   EXPECT_GE(fractional, 10);
+}
+
+// A zombie advances as its base creature with the hit dice of every band
+// doubled, to 20 hit dice at most; a skeleton as its base creature. Worked by
+// hand from the base lines: an owlbear (5 HD; 6-8 Large, 9-15 Huge) makes a
+// 10 HD zombie, Large at 12-16 HD and Huge at 18-20, also when the owlbear was
+// advanced first; an aboleth (8 HD; 9-16 Huge, 17-24 Gargantuan) a 16 HD
+// zombie, Huge at 18-20 and no further; a wyvern (7 HD; 8-10 Huge, 11-21
+// Gargantuan) the SRD's wyvern zombie, 16-20 HD (Huge); a wolf (2 HD; 3
+// Medium, 4-6 Large) a 4 HD zombie, Medium at 6 and Large at 8-12; a dire wolf
+// (6 HD; 7-18 Large) 14-20. The SRD's wolf and owlbear skeletons keep the
+// lines of a wolf and an owlbear. Then every shipped creature that may be made
+// a zombie or a skeleton, each band's last hit die giving the band's size.
+TEST_F(ShippedTemplatedAdvancementTest, ZombiesAdvanceAsTheirBaseWithDoubledHitDiceSkeletonsAsTheirBase) {
+  struct Case {
+    const char* base;
+    const char* templateName;
+    int advancedFirst;  // the base's hit dice before the template; 0: its own
+    std::array<std::string, 3> line;
+    std::vector<std::pair<int, int>> sizes;  // hit dice and the size they give
+  };
+  const Case cases[] = {
+      {"Owlbear", "Zombie", 0, {"Large (12-16)", "Huge (18-20)", "--"}, {{11, 5}, {14, 5}, {16, 5}, {18, 6}, {20, 6}}},
+      {"Owlbear", "Zombie", 7, {"Large (12-16)", "Huge (18-20)", "--"}, {{16, 5}, {18, 6}, {14, 5}}},
+      {"Aboleth", "Zombie", 0, {"Huge (18-20)", "--", "--"}, {{20, 6}, {24, 6}}},
+      {"Wyvern", "Zombie", 0, {"--", "Huge (16-20)", "--"}, {{15, 5}, {16, 6}}},
+      {"Wolf", "Zombie", 0, {"Medium-size (6)", "Large (8-12)", "--"}, {{6, 4}, {7, 4}, {8, 5}, {12, 5}}},
+      {"Dire Wolf", "Zombie", 0, {"Large (14-20)", "--", "--"}, {{20, 5}}},
+      {"Wolf", "Skeleton", 0, {"Medium-size (3)", "Large (4-6)", "--"}, {{3, 4}, {4, 5}}},
+      {"Owlbear", "Skeleton", 0, {"Large (6-8)", "Huge (9-15)", "--"}, {{8, 5}, {9, 6}}},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.templateName) + " " + c.base + " " + std::to_string(c.advancedFirst);
+    SCOPED_TRACE(what);
+    RGCreature& creature = Select(c.base);
+    if (c.advancedFirst > 0) {
+      ASSERT_TRUE(SetCreatureHitDice(creature, c.advancedFirst + 2));
+    }
+    ASSERT_TRUE(ApplyCreatureTemplate(creature, c.templateName));
+    EXPECT_EQ(Line(creature), c.line);
+    for (const auto& [hitDice, size] : c.sizes) {
+      ASSERT_TRUE(SetCreatureHitDice(creature, hitDice + 2));
+      EXPECT_EQ(creature.stats->size, size) << hitDice << " HD";
+      EXPECT_EQ(Line(creature), c.line) << hitDice << " HD";
+    }
+  }
+
+  // Advanced before it was made a zombie, the owlbear's zombie is at home at
+  // 10 HD, and its base saves are a zombie's at any hit dice (Fort and Ref
+  // +1/3 HD, Will +1/2 HD + 2): at 16 HD +5, +5 and +10, at 10 HD +3, +3 and +7.
+  RGCreature& zombie = Select("Owlbear");
+  ASSERT_TRUE(SetCreatureHitDice(zombie, 7 + 2));
+  ASSERT_TRUE(ApplyCreatureTemplate(zombie, "Zombie"));
+  for (const auto& [hitDice, saves] : {std::pair{16, std::array{5, 5, 10}}, std::pair{10, std::array{3, 3, 7}}}) {
+    ASSERT_TRUE(SetCreatureHitDice(zombie, hitDice + 2));
+    std::array<int, 3> made{};
+    for (std::size_t i = 0; i < made.size(); ++i)
+      made[i] = zombie.race->Affects.GetValueOf(gConfigData->SaveNames[i], kAffectSaveModifier, "Any");
+    EXPECT_EQ(made, saves) << "advanced owlbear's zombie at " << hitDice << " HD";
+  }
+  EXPECT_FALSE(zombie.ownFigures.has_value()) << "at home at 10 HD";
+
+  // Every creature with a line is made a zombie, every other one a skeleton too.
+  int zombies = 0, skeletons = 0;
+  std::size_t lines = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    // The line needs no character: only a creature with one is built.
+    ASSERT_TRUE(db_->SelectByName(name)) << name;
+    const std::array<std::string, 3> base = Line(*db_->CurrentCreature());
+    if (base == std::array<std::string, 3>{"--", "--", "--"}) continue;
+    const bool skeleton = lines++ % 2 == 0;
+    for (const std::string t : {"Zombie", "Skeleton"}) {
+      if (t == "Skeleton" && !skeleton) continue;
+      RGCreature& creature = Select(name);
+      if (!FindTemplateFeat(t)->CanBeTakenBy(*creature.characterPtr) || !ApplyCreatureTemplate(creature, t)) continue;
+      const std::array<std::string, 3> want = t == "Zombie" ? ZombieLine(base) : base;
+      EXPECT_EQ(Line(creature), want) << t << " " << name;
+      ++(t == "Zombie" ? zombies : skeletons);
+      if (t != "Zombie") continue;
+      for (const std::string& text : want) {
+        const std::optional<Band> band = ReadBand(text);
+        if (!band || band->to < 4) continue;
+        ASSERT_TRUE(SetCreatureHitDice(creature, band->to / 4 + 2)) << name;
+        EXPECT_EQ(creature.stats->size, FindSizeByName(band->size)) << "Zombie " << name << " at " << band->to / 4 << " HD";
+      }
+    }
+  }
+  EXPECT_GT(zombies, 300);
+  EXPECT_GT(skeletons, 150);
+}
+
+// SRD, Table: Creature Sizes: a tall Large creature takes up 10 ft. and
+// reaches 10 ft., a long one reaches 5 ft. A template leaves the body as it
+// is: the SRD's wolf skeleton (4-6 HD Large) is a long Large creature, as a
+// wolf is, and so are a wolf's zombie (8-12 HD Large), a hyena's skeleton (4-5
+// HD Large) and a constrictor snake's zombie (base 6-10 HD Large: 12-20), read
+// back from its file too; a troglodyte's zombie is tall. Then every shipped
+// creature smaller than Large with a template it may take, grown one size,
+// reaches as the base creature grown one size does.
+TEST_F(ShippedTemplatedAdvancementTest, TemplatedCreaturesKeepTheirBaseCreaturesBody) {
+  struct Case {
+    const char* base;
+    const char* templateName;  // empty: the shipped creature as it is
+    bool readBack;
+    int hitDice;  // 0: its own
+    int size;     // -1: as the hit dice give it
+    const char* faceReach;
+  };
+  const Case cases[] = {
+      {"Wolf Skeleton", "", false, 5, -1, "10 ft./5 ft."},
+      {"Wolf", "Skeleton", false, 5, -1, "10 ft./5 ft."},
+      {"Wolf", "Zombie", false, 8, -1, "10 ft./5 ft."},
+      {"Wolf", "Zombie", true, 8, -1, "10 ft./5 ft."},
+      {"Hyena", "Skeleton", false, 4, -1, "10 ft./5 ft."},
+      {"Constrictor Snake", "Zombie", false, 12, -1, "10 ft./5 ft."},
+      {"Constrictor Snake", "Zombie", true, 0, 6, "15 ft./10 ft."},
+      {"Troglodyte", "Zombie", false, 0, 5, "10 ft./10 ft."},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.templateName) + " " + c.base + (c.readBack ? ", read back" : "");
+    SCOPED_TRACE(what);
+    RGCreature* creature = &Select(c.base);
+    if (*c.templateName) {
+      ASSERT_TRUE(ApplyCreatureTemplate(*creature, c.templateName));
+    }
+    std::unique_ptr<RGCreature> back;
+    if (c.readBack) {
+      back = ReadBack(*creature);
+      ASSERT_TRUE(back);
+      creature = back.get();
+    }
+    if (c.hitDice > 0) {
+      ASSERT_TRUE(SetCreatureHitDice(*creature, c.hitDice + 2));
+    }
+    if (c.size >= 0) SetCreatureSize(*creature, c.size);
+    EXPECT_EQ(creature->stats->size, c.size >= 0 ? c.size : kLarge);
+    EXPECT_EQ(creature->stats->faceReach, c.faceReach);
+  }
+
+  // Larger creatures show their body in their own reach; each smaller one
+  // takes one kind of template in turn, so that over the file every kind is
+  // taken by creatures of every type.
+  int grown = 0;
+  std::size_t n = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    ASSERT_TRUE(db_->SelectByName(name)) << name;
+    if (db_->CurrentCreature()->stats->size >= kLarge) continue;
+    const std::vector<std::string> kinds = TemplatesFor(name);
+    if (kinds.empty()) continue;
+    const std::string& t = kinds[n++ % kinds.size()];
+    RGCreature& base = Select(name);
+    const int size = base.stats->size + 1;
+    SetCreatureSize(base, size);
+    const std::string want = base.stats->faceReach;
+    RGCreature& creature = Select(name);
+    if (!ApplyCreatureTemplate(creature, t)) continue;
+    SetCreatureSize(creature, size);
+    EXPECT_EQ(creature.stats->faceReach, want) << t << " " << name << " grown one size";
+    ++grown;
+  }
+  EXPECT_GT(grown, 200);
+}
+
+// A creature that resists spells of its own keeps the better of its own
+// figure and its template's at every hit dice, and through hit dice and size
+// taken up and back. Worked by hand: a barbed devil (12 HD, SR 23) made a
+// half-fiend resists at 23 (its own beats 12 + 10), 23 at 13 HD and 24 at 14;
+// so a half-celestial bralani (6 HD, SR 17), half-fiend hellcat (8 HD, SR
+// 19), ice devil (14 HD, SR 25), bearded devil (6 HD, SR 17), erinyes (9 HD,
+// SR 20) and bone devil (10 HD, SR 21). Then every shipped creature with a
+// spell resistance of its own and every template giving one that it may take.
+TEST_F(ShippedTemplatedAdvancementTest, TemplatedCreaturesKeepTheBetterSpellResistanceThroughHitDiceUpAndBack) {
+  struct Case {
+    const char* base;
+    const char* templateName;
+    std::array<int, 3> resistance;  // at its own hit dice, one more, two more
+  };
+  const Case cases[] = {
+      {"Barbed Devil", "Half-Fiend", {23, 23, 24}},   {"Bralani", "Half-Celestial", {17, 17, 18}},
+      {"Hellcat", "Half-Fiend", {19, 19, 20}},        {"Ice Devil", "Half-Fiend", {25, 25, 26}},
+      {"Bearded Devil", "Half-Fiend", {17, 17, 18}},  {"Erinyes", "Half-Fiend", {20, 20, 21}},
+      {"Bone Devil", "Half-Fiend", {21, 21, 22}},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.templateName) + " " + c.base;
+    RGCreature& creature = Select(c.base);
+    const int code = creature.stats->hitDiceCode;
+    const int size = creature.stats->size;
+    ASSERT_TRUE(ApplyCreatureTemplate(creature, c.templateName)) << what;
+    EXPECT_EQ(SpellResistanceOf(creature), c.resistance[0]) << what;
+    for (int added : {1, 2, 0}) {
+      ASSERT_TRUE(SetCreatureHitDice(creature, code + added)) << what;
+      EXPECT_EQ(SpellResistanceOf(creature), c.resistance[static_cast<std::size_t>(added)]) << what << " +" << added;
+    }
+    SetCreatureSize(creature, size + 1);
+    EXPECT_EQ(SpellResistanceOf(creature), c.resistance[0]) << what << " grown";
+    SetCreatureSize(creature, size);
+    EXPECT_EQ(SpellResistanceOf(creature), c.resistance[0]) << what << " grown and back";
+    const std::string shown = "Spell resistance " + std::to_string(c.resistance[0]);
+    EXPECT_GE(creature.race->Features.FindByName(shown), 0) << what << ": " << shown;
+  }
+
+  // Only a template with a figure of its own can meet the creature's: each
+  // creature takes one of those it may take in turn.
+  int resisting = 0;
+  std::size_t n = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    ASSERT_TRUE(db_->SelectByName(name)) << name;
+    if (QualitySpellResistance(*db_->CurrentCreature()->race) <= 0) continue;
+    RGCreature& base = Select(name);
+    const int own = SpellResistanceOf(base);
+    ASSERT_GT(own, 0) << name;
+    std::vector<std::string> offered;
+    for (const char* t : {"Celestial Creature", "Fiendish Creature", "Half-Celestial", "Half-Fiend"})
+      if (FindTemplateFeat(t)->CanBeTakenBy(*base.characterPtr)) offered.push_back(t);
+    if (offered.empty()) continue;
+    const std::string& t = offered[n++ % offered.size()];
+    RGCreature& creature = Select(name);
+    if (!ApplyCreatureTemplate(creature, t)) continue;
+    const int code = creature.stats->hitDiceCode;
+    const auto want = [&](int hitDiceCode) {
+      return std::max(own, TemplateSpellResistance(t, HitDiceForCode(hitDiceCode)));
+    };
+    const std::string what = t + " " + name;
+    EXPECT_EQ(SpellResistanceOf(creature), want(code)) << what;
+    ASSERT_TRUE(SetCreatureHitDice(creature, code + 1)) << what;
+    EXPECT_EQ(SpellResistanceOf(creature), want(code + 1)) << what << ", a hit die more";
+    ASSERT_TRUE(SetCreatureHitDice(creature, code)) << what;
+    EXPECT_EQ(SpellResistanceOf(creature), want(code)) << what << ", a hit die up and back";
+    ++resisting;
+  }
+  EXPECT_GT(resisting, 100);
 }
 
 }  // namespace
