@@ -70,7 +70,7 @@ TEST_F(CharacterWindowTest, TheSkillsFeatsSpellsAndNotesPagesOfAWizardUnderXvfb)
     // Alt+A opens the Character menu from the main page; Escape twice leaves it.
     if (screen.PressKey("Alt_L", "a")) {
       const fs::path menu = TempPath("character-menu.png");
-      EXPECT_NE(screen.SettledScreenshot(menu), before) << "Alt+A opened no menu";
+      EXPECT_NE(screen.ChangedScreenshot(menu, before), before) << "Alt+A opened no menu";
       KeepScreenshot(menu);
       screen.PressKey("", "Escape");
       screen.PressKey("", "Escape");
@@ -86,7 +86,7 @@ TEST_F(CharacterWindowTest, TheSkillsFeatsSpellsAndNotesPagesOfAWizardUnderXvfb)
         for (int level = 0; level < 4; ++level) screen.Click(408, 70 + 20 * level);
       if (std::string(shot.key) == "o") screen.Click(600, 90);
       const fs::path png = TempPath(std::string(shot.name) + ".png");
-      QImage image = screen.SettledScreenshot(png);
+      QImage image = screen.ChangedScreenshot(png, before);
       EXPECT_NE(image, before) << shot.name << ": the page did not change";
       before = image;
       images.push_back(image);

@@ -391,6 +391,15 @@ QImage XvfbSession::SettledScreenshot(const std::filesystem::path& png, int trie
   return last;
 }
 
+QImage XvfbSession::ChangedScreenshot(const std::filesystem::path& png, const QImage& before, int tries) {
+  for (int i = 0; i < tries; ++i) {
+    const QImage image = Screenshot(png, 1);
+    if (!image.isNull() && image != before) break;
+    PauseQuarterSecond();
+  }
+  return SettledScreenshot(png);
+}
+
 void StopProgram(pid_t pid) {
   if (pid <= 0) return;
   ::kill(pid, SIGTERM);

@@ -61,6 +61,9 @@ class XvfbSession {
   // Grabs the screen until two grabs in a row are the same (the program has
   // stopped drawing), at most `tries` times; the last picture.
   QImage SettledScreenshot(const std::filesystem::path& png, int tries = 80);
+  // As SettledScreenshot, once the screen has first become other than `before`
+  // (a busy machine may take seconds to answer a key), waiting at most `tries` grabs for that.
+  QImage ChangedScreenshot(const std::filesystem::path& png, const QImage& before, int tries = 80);
 
  private:
   // Starts one server; its display, or empty when it did not come up.
