@@ -4,7 +4,6 @@
 
 #include "rules/vocabulary.h"
 #include "tests/charsheet/sheet_fixture.h"
-#include "tests/support/character_outputs.h"
 #include "tests/support/shipped_rules.h"
 
 using charsheet::DrawSheetPageOne;
@@ -139,35 +138,6 @@ TEST_F(PageOneTest, TheArmorClassRowAddsUpToItsTotal) {
     EXPECT_EQ(parts, std::vector<std::string>(k.parts.begin(), k.parts.end()));
     EXPECT_EQ(BoxValue(dc, 603, 165), k.touch);
     EXPECT_EQ(BoxValue(dc, 643, 165), k.flatFooted);
-  }
-}
-
-// The MELEE and MISSILE rows hold what every attack takes besides base attack,
-// ability and size in their misc box, and their totals with it: a fighter 1
-// with Str 10 and Dex 10 and a tower shield attacks at 1 - 2 = -1, as his
-// longsword does; with a pale green ioun stone (+1 competence) at 0 (the weapon
-// row writes "+0").
-TEST_F(PageOneTest, TheAttackRowsAddUpToWhatTheWeaponsShow) {
-  const struct {
-    const char* what;
-    std::vector<const char*> worn;
-    const char* row;  // total, base, ability, size, misc
-    const char* longsword;
-  } cases[] = {
-      {"tower shield", {}, "-1 +1 0 0 -2", "-1"},
-      {"and an ioun stone", {"Ioun Stone (Pale Green Prism)"}, "0 +1 0 0 -1", "+0"},
-  };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(k.what);
-    character c("Test");
-    Build(c, {10, 10, 10, 10, 10, 10}, {{"Fighter", 1}});
-    Give(c, "Longsword", kEquipMainHand);
-    Give(c, "Tower Shield", kEquipShield);
-    for (const char* item : k.worn) ASSERT_GE(GiveShippedMagicItem(c, item, EquipStateIndex("Magical Item")), 0) << item;
-    const OutputFigures printed = PrintedSheetFigures(c);
-    EXPECT_EQ(printed.meleeParts, k.row);
-    EXPECT_EQ(printed.missileParts, k.row);
-    EXPECT_EQ(printed.firstAttack, k.longsword);
   }
 }
 

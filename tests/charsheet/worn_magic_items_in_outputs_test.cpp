@@ -91,4 +91,40 @@ TEST_F(WornMagicItemsInOutputsTest, SavesOfAFighterWithCloakRobeAndLuckstoneAddU
   EXPECT_EQ(earlier.saveParts, (std::vector<std::string>{"7 1 1", "4 1 1", "4 1 1"}));
 }
 
+// What every attack takes besides base attack, ability and size stands in the
+// printed MELEE and MISSILE rows' misc box and in every melee and ranged total,
+// as in the weapon's own: a fighter 1 with Str 10 and Dex 10 and a tower shield
+// attacks at 1 - 2 = -1, as his longsword does; with a pale green ioun stone
+// (+1 competence) at 0 (written "+0", but in a box of the printed sheet "0").
+TEST_F(WornMagicItemsInOutputsTest, AttackTotalsWithATowerShieldAddUpInEveryOutput) {
+  const struct {
+    const char* what;
+    std::vector<const char*> worn;
+    const char* row;  // the printed rows: total, base, ability, size, misc
+    const char* total;  // the HTML sheet's melee and ranged, and the longsword's
+  } cases[] = {
+      {"tower shield", {}, "-1 +1 0 0 -2", "-1"},
+      {"and an ioun stone", {"Ioun Stone (Pale Green Prism)"}, "0 +1 0 0 -1", "+0"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c("Tarn");
+    Make(c, "Human", {10, 10, 10, 10, 10, 10}, "Fighter", 1);
+    Give(c, "Longsword", kEquipMainHand);
+    Give(c, "Tower Shield", kEquipShield);
+    for (const char* item : k.worn) ASSERT_GE(GiveShippedMagicItem(c, item, EquipStateIndex("Magical Item")), 0) << item;
+    const OutputFigures printed = PrintedSheetFigures(c);
+    EXPECT_EQ(printed.meleeParts, k.row);
+    EXPECT_EQ(printed.missileParts, k.row);
+    EXPECT_EQ(printed.firstAttack, k.total);
+    const std::string path = TempPath("tarn.xml").string();
+    ASSERT_TRUE(WriteCharacterDocument(c, path));
+    const OutputFigures sheet =
+        HtmlSheetFigures(TransformWithShipped(path, ShippedSheet::Sheet, TempPath("tarn.html").string()));
+    EXPECT_EQ(sheet.melee, k.total);
+    EXPECT_EQ(sheet.ranged, k.total);
+    EXPECT_EQ(sheet.firstAttack, k.total);
+  }
+}
+
 }  // namespace

@@ -203,6 +203,8 @@ OutputFigures PrintedSheetFigures(character& c) {
     figures.armorClassParts += (x == 400 ? "" : " ") + SheetBoxValue(one, x, q + 25);
   for (const auto& [y, row] : {std::pair{230, &figures.meleeParts}, std::pair{260, &figures.missileParts}})
     for (int x : {620, 660, 685, 710, 735}) *row += (x == 620 ? "" : " ") + SheetBoxValue(one, x, y);
+  figures.melee = SheetBoxValue(one, 620, 230);
+  figures.ranged = SheetBoxValue(one, 620, 260);
   for (int y : {300, 325, 350})
     figures.saveParts.push_back(SheetBoxValue(one, 660, y) + ' ' + SheetBoxValue(one, 685, y) + ' ' +
                                 SheetBoxValue(one, 735, y));
@@ -277,6 +279,8 @@ OutputFigures HtmlSheetFigures(const std::string& html) {
       }
       if (row[0] == "Base Attack") figures.baseAttackGrapple = row[1] + figures.baseAttackGrapple;
       if (row[0] == "Grapple") figures.baseAttackGrapple += '/' + row[1];
+      if (row[0] == "Melee") figures.melee = row[1];
+      if (row[0] == "Ranged") figures.ranged = row[1];
       if (row[0] == "Armor Check Penalty") figures.checkPenalty = row[1];
       if (row[0] == "Initiative") figures.initiative = row[1];
       if (row[0] == "Damage Reduction") figures.damageReduction = row[1];

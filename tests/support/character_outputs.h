@@ -20,6 +20,8 @@ struct OutputFigures {
   std::string touch;
   std::string flatFooted;
   std::string armorClassParts;            // "(+4 dex, +1 size, ...)"; the printed boxes "+3 +4 0 +1 0 +1"
+  std::string melee;                      // the melee and ranged totals besides the weapons, signed
+  std::string ranged;
   std::string meleeParts;                 // the printed MELEE row: total, base, ability, size, misc
   std::string missileParts;               // and its MISSILE row
   std::string baseAttackGrapple;          // "+5/+0"
