@@ -26,10 +26,12 @@ bool RGStacks::AddUnique(const RGStack& stack) {
 
 void RGStacks::FillDefaults() {
   if (!Items.empty()) return;
+  // Two bonuses of one type take the better, save dodge and racial bonuses,
+  // which add up (as do untyped "Standard" and "Class" bonuses).
   static const RGStack kDefaults[] = {
       {false, "None"},       {true, "Standard"},    {false, "Alchemical"}, {false, "Armor"},       {true, "Class"},
       {false, "Competence"}, {false, "Deflection"}, {true, "Dodge"},       {false, "Enhancement"}, {false, "Inherent"},
-      {true, "Luck"},        {false, "Morale"},     {false, "Natural"},    {false, "Profane"},     {false, "Racial"},
+      {false, "Luck"},       {false, "Morale"},     {false, "Natural"},    {false, "Profane"},     {true, "Racial"},
       {false, "Resistance"}, {false, "Sacred"},     {false, "Shield"},     {false, "Size"},
   };
   Items.assign(std::begin(kDefaults), std::end(kDefaults));

@@ -69,6 +69,18 @@ struct DomainSpell {
 // How lists and sheets show a domain spell: "Magic Weapon (War domain)".
 std::string DomainSpellLabel(std::string_view spell, std::string_view domain);
 
+// The armour class in the parts a sheet shows it in; they add up to the total.
+struct ArmorClassParts {
+  int total = 0;
+  int base = 0;     // 10; 0 where a Defense point type stands for the armour class
+  int armor = 0;    // worn armour or bracers, the better
+  int shield = 0;
+  int dex = 0;      // as far as armour and load let it count
+  int size = 0;
+  int natural = 0;  // with an amulet's enhancement
+  int misc = 0;     // all the rest: deflection, dodge, luck, a monk's, a class's
+};
+
 // The kinds of decision the model asks the active character window for.
 enum CharacterRequestKind : int {
   kRequestWeaponChoice = 1,  // no object: pick one of the race's weapon proficiency choices
@@ -297,8 +309,13 @@ class character : public CharacterRecord,
 
   // ---- Saves, hit points, character level, challenge rating (character_vitals.cpp) ----
   int GetSave(int save);
+  // The base save: the classes' progression (a creature type's where a template
+  // replaces them) and the base saves of racial hit dice; no ability, no bonus.
   int GetSaveBase(int save);
   int GetSaveAbilityModifier(int save);
+  // What the save holds besides its base and ability: bonuses of items, feats,
+  // races, luck and the rest, so that base, ability and misc add up to the save.
+  int GetSaveMisc(int save);
   int GetBaseAttack();
   int GetCreatureType();
   bool IsUndead();
@@ -583,6 +600,13 @@ class character : public CharacterRecord,
   // affects (Improved Initiative), which are its misc part.
   int GetInitiative();
   int GetInitiativeMisc();
+  // What worn armour and shield take off every attack roll (a positive number):
+  // the check penalty of each worn without its proficiency (unless the caller
+  // vouches for it) and a tower shield's 2.
+  int GetArmorAttackPenalty(bool proficientWithArmor);
+  // What every attack roll takes besides base attack, ability and size: the
+  // attack affects on every weapon, less the armour's penalty.
+  int GetAttackMisc();
   int GetGrapple();
   bool HasMonkClass();
   int CountMonkLevels();
@@ -665,6 +689,8 @@ class character : public CharacterRecord,
   int GetMonkArmorBonus();
   // Recomputes the armour class and writes "(+2 dex, +4 armor [Chain Shirt])" or nothing.
   void GetArmorClassText(std::string& out);
+  // Recomputes the armour class and gives it in parts.
+  ArmorClassParts GetArmorClassParts();
 
   // ---- Race (character_race.cpp) ----
   // Replaces the race copy and redoes what it gives; the same race (by name) keeps
@@ -797,6 +823,7 @@ class character : public CharacterRecord,
   // Whether the character has a race other than the placeholder of a new character.
   bool HasRealRace() const;
   int ClassFeatureLevelLimit(const RGClassFeature& feature, int type);
+  long long SaveProgression(int save);
   // Calls visit(list, level limit) for every affect list an untargeted sum reads.
   template <class Visit>
   void VisitSumSources(int type, const Visit& visit);

@@ -230,3 +230,19 @@ void character::GetArmorClassText(std::string& out) {
   }
   if (!out.empty()) out += ")";
 }
+
+ArmorClassParts character::GetArmorClassParts() {
+  ArmorClassParts parts;
+  parts.total = CalcArmorClass();
+  // With a Defense point type the armour class starts from 0, natural armour aside.
+  const bool defense = gConfigData && gConfigData->CustomPoints.FindDefensePoint();
+  parts.base = defense ? 0 : 10;
+  parts.natural = defense ? 0 : GetNaturalArmorBonus();
+  parts.armor = GetArmorBonus();
+  parts.shield = ShieldBonus;
+  parts.dex = GetDexBonusToAC();
+  parts.size = GetSizeModifier();
+  parts.misc = ClampToInt(static_cast<long long>(parts.total) - parts.base - parts.natural - parts.armor - parts.shield -
+                          parts.dex - parts.size);
+  return parts;
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "character/character.h"
 #include "character/configured_class.h"
@@ -27,18 +28,9 @@ constexpr int kIterativeStep = 5;
 
 constexpr std::array<int, 20> kMonkBaseAttack = {0, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 14, 15};
 
-// Armour or a shield worn without its proficiency puts its check penalty on
-// every attack roll.
-int NonProficientArmorPenalty(character& c) {
-  long long total = 0;
-  for (int state : {static_cast<int>(kEquipWornArmor), static_cast<int>(kEquipShield)}) {
-    const int at = c.ItemsCarried.FindByEquipState(state);
-    if (at < 0) continue;
-    const ItemCarried& worn = c.ItemsCarried[static_cast<std::size_t>(at)];
-    if (worn.Object && !c.IsProficientWith(worn.Object.Position())) total += worn.ArmorCheckPenalty();
-  }
-  return ClampToInt(total);
-}
+// A tower shield's bulk costs its bearer 2 on every attack roll, proficient or not.
+constexpr int kTowerShieldAttackPenalty = 2;
+constexpr std::string_view kTowerShield = "Tower Shield";
 
 // An attack bonus of 0 is written "+0", as every signed figure is.
 void AppendAttack(std::string& out, int value) {
@@ -60,6 +52,25 @@ const Obj_Data* character::WeaponAt(int position) const {
 }
 
 int character::GetInitiativeMisc() { return TotalAffects(kAffectInitiative); }
+
+int character::GetArmorAttackPenalty(bool proficientWithArmor) {
+  long long total = 0;
+  for (int state : {static_cast<int>(kEquipWornArmor), static_cast<int>(kEquipShield)}) {
+    const int at = ItemsCarried.FindByEquipState(state);
+    if (at < 0) continue;
+    const ItemCarried& worn = ItemsCarried[static_cast<std::size_t>(at)];
+    if (!worn.Object) continue;
+    if (!proficientWithArmor && !IsProficientWith(worn.Object.Position())) total += worn.ArmorCheckPenalty();
+    if (state == kEquipShield && platform::EqualsNoCase(worn.Object->Name, kTowerShield))
+      total += kTowerShieldAttackPenalty;
+  }
+  return ClampToInt(total);
+}
+
+int character::GetAttackMisc() {
+  return ClampToInt(static_cast<long long>(TotalAffectsFor("None", kAffectAttackModifier)) -
+                    GetArmorAttackPenalty(false));
+}
 
 int character::GetInitiative() { return AddClamped(GetAbilityModifier(kDexterity, true), GetInitiativeMisc()); }
 
@@ -156,7 +167,7 @@ int character::GetWeaponAttackBonus(int position, int equipState, bool proficien
                           : std::max(GetAbilityModifier(kStrength, true), GetWeaponStatModifierAt(position, true));
   // A caller that vouches for the weapon (a creature, proficient with the gear
   // it is described with) vouches for its armour as well.
-  const int armorPenalty = proficient ? 0 : NonProficientArmorPenalty(*this);
+  const int armorPenalty = GetArmorAttackPenalty(proficient);
   proficient = proficient || IsProficientWith(item.Object.Position());
   const bool monkWeapon = weapon->Values[kWeaponSizeCode] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon);
   const bool flurry = SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1;

@@ -52,30 +52,46 @@ int character::GetSaveAbilityModifier(int save) {
   return GetAbilityModifierByName(gConfigData->SaveStats[static_cast<std::size_t>(save)], true);
 }
 
+// The progression part of a save (index checked by the caller): the classes',
+// or a creature type's where one other than the race's (a template's) replaces them.
+long long character::SaveProgression(int save) {
+  const int type = GetCreatureType();
+  if (type != Race.CreatureType && !IsAugmented()) {
+    const RGCreatureType* record = gConfigData->CreatureTypes.At(type);
+    if (!record) return 0;
+    const int good = save == 0 ? record->goodFort : save == 1 ? record->goodRef : save == 2 ? record->goodWill : 0;
+    const int level = GetCharacterLevel(false);
+    return good == 1 ? level / 2 + 2 : level / 3;
+  }
+  long long r = 0;
+  for (int c = 0; c < gConfigData->ClassCount(); ++c)
+    r += ProgressionValue(gConfigData->Classes[static_cast<std::size_t>(c)], GetNonEpicClassLevels(c), save + 1);
+  return r;
+}
+
 int character::GetSave(int save) {
   if (!gConfigData || save < 0 || save >= gConfigData->SaveNames.Count()) return 0;
   long long r = GetSaveAbilityModifier(save);
   r += TotalAffectsFor(gConfigData->SaveNames[static_cast<std::size_t>(save)], kAffectSaveModifier);
   r += TotalAffectsFor("None", kAffectSaveModifier);
-  const int type = GetCreatureType();
-  if (type != Race.CreatureType && !IsAugmented()) {
-    const RGCreatureType* record = gConfigData->CreatureTypes.At(type);
-    if (!record) return ClampToInt(r);
-    const int good = save == 0 ? record->goodFort : save == 1 ? record->goodRef : save == 2 ? record->goodWill : 0;
-    const int level = GetCharacterLevel(false);
-    return ClampToInt(r + (good == 1 ? level / 2 + 2 : level / 3));
-  }
-  for (int c = 0; c < gConfigData->ClassCount(); ++c)
-    r += ProgressionValue(gConfigData->Classes[static_cast<std::size_t>(c)], GetNonEpicClassLevels(c), save + 1);
-  return ClampToInt(r);
+  return ClampToInt(r + SaveProgression(save));
 }
 
 int character::GetSaveBase(int save) {
   if (!gConfigData || save < 0 || save >= gConfigData->SaveNames.Count()) return 0;
-  long long r = TotalAffectsFor(gConfigData->SaveNames[static_cast<std::size_t>(save)], kAffectSaveModifier);
-  for (int c = 0; c < gConfigData->ClassCount(); ++c)
-    r += ProgressionValue(gConfigData->Classes[static_cast<std::size_t>(c)], GetClassLevels(c), save + 1);
+  long long r = SaveProgression(save);
+  // A race with hit dice holds its base saves as its save affects; a race
+  // without gives racial bonuses there, which are no part of the base.
+  if (GetRaceHitDice() > 0) {
+    const std::string& name = gConfigData->SaveNames[static_cast<std::size_t>(save)];
+    r += static_cast<long long>(SumAffectsFor(name, kAffectSaveModifier, "Any", false)) -
+         SumAffectsFor(name, kAffectSaveModifier, "Any", true);
+  }
   return ClampToInt(r);
+}
+
+int character::GetSaveMisc(int save) {
+  return ClampToInt(static_cast<long long>(GetSave(save)) - GetSaveBase(save) - GetSaveAbilityModifier(save));
 }
 
 int character::GetCreatureType() {

@@ -74,52 +74,46 @@ void DrawHeading(DrawingCanvas& dc, character& c) {
   DrawShadedBar(dc, 705, 80, 25, 25, FormatToString("%d", level), {}, false);
 }
 
+// One attack row: its total, then base attack, ability, size and what every
+// attack takes besides (attack affects, armour penalties), which add up to it.
+void DrawAttackRow(DrawingCanvas& dc, int y, const char* title, unsigned labelSide, int base, int ability, int size,
+                   int misc) {
+  const std::string baseText = SignedAboveZero(base);
+  const std::string abilityText = SignedAboveZero(ability);
+  const std::string miscText = SignedAboveZero(misc);
+  const long long total = static_cast<long long>(base) + ability + size + misc;
+  DrawTitleBar(dc, 550, y, 65, 23, title, "BASE");
+  DrawBox(dc, 620, y, 35, 23, "TOTAL", SignedAboveZero(ClampToInt(total)), labelSide | BoxGreyFrame | BoxThickFrame, 1);
+  DrawBox(dc, 660, y, 23, 23, "Base", baseText, labelSide | SmallFromThree(baseText), 1);
+  DrawBox(dc, 685, y, 23, 23, "Stat", abilityText, labelSide | SmallFromThree(abilityText), 1);
+  DrawBox(dc, 710, y, 23, 23, "Size", SignedAboveZero(size), labelSide, 1);
+  DrawBox(dc, 735, y, 23, 23, "Misc", miscText, labelSide | SmallFromThree(miscText), 1);
+}
+
 void DrawAttacksAndSaves(DrawingCanvas& dc, character& c) {
   const int base = c.GetBaseAttack();
   const int sizeModifier = c.GetSizeModifier();
-  const std::string baseText = SignedAboveZero(base);
-  const std::string sizeText = SignedAboveZero(sizeModifier);
-
+  const int misc = c.GetAttackMisc();
   // The modifiers as every other output gives them: the race's adjustment and
   // affects counted, whatever order the scores were set in.
-  const int strength = c.GetAbilityModifier(kStrength, true);
-  DrawTitleBar(dc, 550, 230, 65, 23, "MELEE", "BASE");
-  DrawBox(dc, 620, 230, 35, 23, "TOTAL", SignedAboveZero(base + sizeModifier + strength),
-          BoxLabelAbove | BoxGreyFrame | BoxThickFrame, 1);
-  DrawBox(dc, 660, 230, 23, 23, "Base", baseText, BoxLabelAbove | SmallFromThree(baseText), 1);
-  const std::string strengthText = SignedAboveZero(strength);
-  DrawBox(dc, 685, 230, 23, 23, "Stat", strengthText, BoxLabelAbove | SmallFromThree(strengthText), 1);
-  DrawBox(dc, 710, 230, 23, 23, "Size", sizeText, BoxLabelAbove, 1);
+  DrawAttackRow(dc, 230, "MELEE", BoxLabelAbove, base, c.GetAbilityModifier(kStrength, true), sizeModifier, misc);
+  DrawAttackRow(dc, 260, "MISSILE", BoxLabelBelow, base, c.GetAbilityModifier(kDexterity, true), sizeModifier, misc);
 
-  const int dexterity = c.GetAbilityModifier(kDexterity, true);
-  DrawTitleBar(dc, 550, 260, 65, 23, "MISSILE", "BASE");
-  DrawBox(dc, 620, 260, 35, 23, "TOTAL", SignedAboveZero(base + sizeModifier + dexterity),
-          BoxLabelBelow | BoxGreyFrame | BoxThickFrame, 1);
-  DrawBox(dc, 660, 260, 23, 23, "Base", baseText, BoxLabelBelow | SmallFromThree(baseText), 1);
-  DrawBox(dc, 685, 260, 23, 23, "Stat", SignedAboveZero(dexterity), BoxLabelBelow, 1);
-  DrawBox(dc, 710, 260, 23, 23, "Size", sizeText, BoxLabelBelow, 1);
-
+  // Base, ability and misc (a cloak's resistance, luck, feats) add up to the
+  // save, each in the column of its kind in the attack rows above; a save has no size.
   constexpr std::array<const char*, 3> kSaveTitles = {"FORT", "REF", "WILL"};
   for (int i = 0; i < 3; ++i) {
     const int y = 300 + 25 * i;
-    const int total = c.GetSave(i);
-    const int ability = c.GetSaveAbilityModifier(i);
-    const std::string baseSave = SignedAboveZero(total - ability);
-    const std::string abilityText = SignedAboveZero(ability);
+    const std::string baseSave = SignedAboveZero(c.GetSaveBase(i));
+    const std::string abilityText = SignedAboveZero(c.GetSaveAbilityModifier(i));
+    const std::string miscText = SignedAboveZero(c.GetSaveMisc(i));
     DrawTitleBar(dc, 550, y, 65, 23, kSaveTitles[static_cast<std::size_t>(i)], "SAVE");
-    DrawBox(dc, 620, y, 35, 23, {}, SignedAboveZero(total), BoxLabelBelow | BoxGreyFrame | BoxThickFrame, 1);
+    DrawBox(dc, 620, y, 35, 23, {}, SignedAboveZero(c.GetSave(i)), BoxLabelBelow | BoxGreyFrame | BoxThickFrame, 1);
     DrawBox(dc, 660, y, 23, 23, {}, baseSave, BoxLabelBelow | SmallFromThree(baseSave), 1);
     DrawBox(dc, 685, y, 23, 23, {}, abilityText, BoxLabelBelow | SmallFromThree(abilityText), 1);
     DrawBox(dc, 710, y, 23, 23, {}, {}, BoxLabelBelow, 1);
+    DrawBox(dc, 735, y, 23, 23, {}, miscText, BoxLabelBelow | SmallFromThree(miscText), 1);
   }
-}
-
-// The armour bonus of the worn armour with its enhancement; shields do not count.
-int WornArmorBonus(character& c) {
-  if (c.GetArmorMaxDex() < 0) return 0;
-  const int at = c.ItemsCarried.FindByEquipState(kEquipWornArmor);
-  const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(at)];
-  return item.Object->Values[kArmorBonus] + item.GetEnhancement();
 }
 
 void DrawDefences(DrawingCanvas& dc, character& c, int q) {
@@ -138,26 +132,20 @@ void DrawDefences(DrawingCanvas& dc, character& c, int q) {
           1);
 
   const int ac = q + 25;
-  c.CalcArmorClass();
+  // Each part in its box; the boxes add up to the total.
+  const ArmorClassParts parts = c.GetArmorClassParts();
   DrawTitleBar(dc, 240, ac, 54, 23, "AC", "Armor Class");
-  DrawBox(dc, 300, ac, 35, 23, "TOTAL", FormatToString("%d", c.ArmorClass), BoxLabelBelow | BoxGreyFrame | BoxThickFrame,
+  DrawBox(dc, 300, ac, 35, 23, "TOTAL", FormatToString("%d", parts.total), BoxLabelBelow | BoxGreyFrame | BoxThickFrame,
           1);
-  DrawShadedBar(dc, 340, ac, 55, 23, FormatToString("= %d+", c.CalcBaseArmorClass(true)), {}, false);
-  // The row adds up to the total: Dexterity as far as armour and load let it
-  // count, and all the rest (monk, dodge, deflection, luck) as misc.
-  const int armorBonus = WornArmorBonus(c);
-  const int dex = c.GetDexBonusToAC();
-  // The size as affects change it, as the armour class counts it.
-  const int size = c.GetSizeModifier();
-  const long long misc =
-      static_cast<long long>(c.ArmorClass) - c.BaseArmorClass - armorBonus - dex - c.ShieldBonus - size;
-  DrawBox(dc, 400, ac, 30, 23, "Armor\r\nBonus", SignedAboveZero(armorBonus), BoxLabelBelow, 2);
-  DrawBox(dc, 433, ac, 30, 23, "Dex\r\nMod", SignedAboveZero(dex), BoxLabelBelow, 2);
-  DrawBox(dc, 466, ac, 30, 23, "Shield\r\nBonus", SignedAboveZero(c.ShieldBonus), BoxLabelBelow, 2);
-  DrawBox(dc, 499, ac, 30, 23, "Size\r\nBonus", SignedAboveZero(size), BoxLabelBelow, 2);
-  DrawBox(dc, 532, ac, 30, 23, "Misc\r\nBonus", SignedAboveZero(ClampToInt(misc)), BoxLabelBelow, 2);
-  DrawBox(dc, 570, ac, 35, 23, "Touch\r\nAC", FormatToString("%d", c.GetTouchAC()), BoxLabelBelow | BoxGreyFrame, 2);
-  DrawBox(dc, 610, ac, 35, 23, "Flat-\r\nFooted", FormatToString("%d", c.GetFlatFootedAC()), BoxLabelBelow | BoxGreyFrame,
+  DrawShadedBar(dc, 340, ac, 55, 23, FormatToString("= %d+", parts.base), {}, false);
+  DrawBox(dc, 400, ac, 30, 23, "Armor\r\nBonus", SignedAboveZero(parts.armor), BoxLabelBelow, 2);
+  DrawBox(dc, 433, ac, 30, 23, "Dex\r\nMod", SignedAboveZero(parts.dex), BoxLabelBelow, 2);
+  DrawBox(dc, 466, ac, 30, 23, "Shield\r\nBonus", SignedAboveZero(parts.shield), BoxLabelBelow, 2);
+  DrawBox(dc, 499, ac, 30, 23, "Size\r\nBonus", SignedAboveZero(parts.size), BoxLabelBelow, 2);
+  DrawBox(dc, 532, ac, 30, 23, "Natural\r\nArmor", SignedAboveZero(parts.natural), BoxLabelBelow, 2);
+  DrawBox(dc, 565, ac, 30, 23, "Misc\r\nBonus", SignedAboveZero(parts.misc), BoxLabelBelow, 2);
+  DrawBox(dc, 603, ac, 35, 23, "Touch\r\nAC", FormatToString("%d", c.GetTouchAC()), BoxLabelBelow | BoxGreyFrame, 2);
+  DrawBox(dc, 643, ac, 35, 23, "Flat-\r\nFooted", FormatToString("%d", c.GetFlatFootedAC()), BoxLabelBelow | BoxGreyFrame,
           2);
 
   const int init = q + 85;

@@ -297,11 +297,13 @@ void WriteAttackBonusElement(character& c, xmlNs* ns, xmlNode* parent) {
   const int str = c.GetAbilityModifier(0, true);
   const int dex = c.GetAbilityModifier(1, true);
   const int size = c.GetSizeModifier();
+  // Attack affects and armour penalties count on every attack, as the weapons show them.
+  const int misc = c.GetAttackMisc();
   xmlNode* attack = XmlAddChild(parent, ns, "Attack-Bonus");
   XmlSetInt(attack, "Base", base);
-  XmlSetInt(attack, "Melee", base + str + size);
+  XmlSetInt(attack, "Melee", base + str + size + misc);
   XmlSetInt(attack, "Melee-Stat", str);
-  XmlSetInt(attack, "Ranged", base + dex + size);
+  XmlSetInt(attack, "Ranged", base + dex + size + misc);
   XmlSetInt(attack, "Ranged-Stat", dex);
   XmlAddTextChild(attack, ns, "Size-Bonus", std::to_string(size));
   XmlAddTextChild(attack, ns, "Grapple", SignedAboveZero(c.GetGrapple()));

@@ -49,6 +49,8 @@ class UpdateApplier {
         AddMissingDamageCategories(e);
       } else if (IsSchemaElement(e, "Stack-Type", ns_)) {
         AddMissingBonusType(e);
+      } else if (IsSchemaElement(e, "Stack-Type-Update", ns_)) {
+        CorrectBonusType(e);
       } else if (IsSchemaElement(e, "Magic-Item-Update", ns_)) {
         GiveMagicItemAffects(e);
       }
@@ -176,6 +178,18 @@ class UpdateApplier {
     RGStack stack;
     gXmlConfig.ReadStackType(doc_, stack, ns_, update);
     if (!stack.Name.empty() && gConfigData->BonusTypes.AddUnique(stack)) Said("the bonus type " + InQuotes(stack.Name));
+  }
+
+  // A bonus type of that name takes the stacking given; one the rules lack is
+  // not added.
+  void CorrectBonusType(xmlNode* update) {
+    RGStack given;
+    gXmlConfig.ReadStackType(doc_, given, ns_, update);
+    RGStack* held = given.Name.empty() ? nullptr : gConfigData->BonusTypes.Find(given.Name);
+    if (!held || held->Stacks == given.Stacks) return;
+    held->Stacks = given.Stacks;
+    Said("the bonus type " + InQuotes(held->Name) +
+         (given.Stacks ? ": its bonuses add up" : ": of its bonuses only the best counts"));
   }
 
   // An entry of a magic item table takes the affects given when it has none:

@@ -25,6 +25,7 @@ struct RuleUpdatesOutcome {
 // domain that has none), "Profession", "Deity" and "Feat" (a record under a
 // name the rules lack), "Damage-Categories" (the names the rules lack, after
 // their own), "Stack-Type" (a bonus type under a name the rules lack),
+// "Stack-Type-Update" (the stacking of a bonus type the rules have),
 // "Magic-Item-Update" (the "Affects" of the entry named in the magic item
 // table named, when the entry has none); "Feat-Update" corrects a shipped feat: each "Withdraw-Choice"
 // takes its text out of the pick lists of the feat's choices of that affect type.

@@ -90,7 +90,7 @@
               <td class="number"><xsl:call-template name="signed"><xsl:with-param name="n" select="@Total"/></xsl:call-template></td>
               <td class="number"><xsl:value-of select="@Base"/></td>
               <td class="number"><xsl:value-of select="@Stat"/></td>
-              <td class="number"><xsl:value-of select="@Misc + @Race + @Resistance"/></td>
+              <td class="number"><xsl:value-of select="@Total - @Base - @Stat"/></td>
             </tr>
           </xsl:for-each>
         </table>

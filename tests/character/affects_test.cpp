@@ -99,8 +99,8 @@ TEST_F(AffectsTest, TotalsCountEveryConfiguredBonusTypeOfTheSameNameAndOneCalled
   // affect combining by the first entry of its name (not stacking).
   gConfigData->BonusTypes.Items.push_back({true, "ENHANCEMENT"});
   const RGAffects list = ListOf({MakeAffect("Strength", 50, 2, "Enhancement"),
-                                 MakeAffect("Strength", 50, 4, "enhancement"), MakeAffect("Strength", 50, 1, "Luck"),
-                                 MakeAffect("Strength", 50, 1, "Luck"), MakeAffect("Strength", 50, -1, "Not-Set")});
+                                 MakeAffect("Strength", 50, 4, "enhancement"), MakeAffect("Strength", 50, 1, "Dodge"),
+                                 MakeAffect("Strength", 50, 1, "Dodge"), MakeAffect("Strength", 50, -1, "Not-Set")});
   EXPECT_EQ(list.TotalNamed("Strength", 50, -1), 4 + 4 + 2);
   EXPECT_EQ(list.TotalFor(nullptr, 50, -1), 4 + 4 + 2);
   // A bonus type called "Any" collects every affect: the best 4, then 1 + 1 stacked; the -1 is no better.

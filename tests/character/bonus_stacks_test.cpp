@@ -19,7 +19,7 @@ TEST_F(BonusStacksTest, DefaultsFillAnEmptyListInOrderAndOnlyFourStack) {
     SCOPED_TRACE(expected[i]);
     EXPECT_EQ(stacks[i].Name, expected[i]);
     const std::string name = expected[i];
-    const bool stacking = name == "Standard" || name == "Class" || name == "Dodge" || name == "Luck";
+    const bool stacking = name == "Standard" || name == "Class" || name == "Dodge" || name == "Racial";
     EXPECT_EQ(stacks[i].Stacks, stacking);
   }
 }

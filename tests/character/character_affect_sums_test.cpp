@@ -70,6 +70,33 @@ TEST_F(AffectSumsTest, PartialsCombineByTheBonusTypeRule) {
   EXPECT_EQ(c.SumAffects(kAffectStatModifier, "Unheard Of"), 0);
 }
 
+// Two bonuses of one type, +1 and +2 on Will: the better counts (2), save for
+// dodge and racial bonuses, which add up (3), as untyped and class bonuses do.
+// So from two items as from one list.
+TEST_F(AffectSumsTest, TwoBonusesOfEachDefaultTypeAddUpOrTakeTheBetter) {
+  const struct {
+    const char* bonus;
+    int will;
+  } cases[] = {
+      {"None", 2},    {"Standard", 3},   {"Alchemical", 2}, {"Armor", 2},    {"Class", 3},
+      {"Competence", 2}, {"Deflection", 2}, {"Dodge", 3},   {"Enhancement", 2}, {"Inherent", 2},
+      {"Luck", 2},    {"Morale", 2},     {"Natural", 2},    {"Profane", 2},  {"Racial", 3},
+      {"Resistance", 2}, {"Sacred", 2},  {"Shield", 2},     {"Size", 2},
+  };
+  ASSERT_EQ(gConfigData->BonusTypes.Count(), 19);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.bonus);
+    character twoItems("Holder");
+    twoItems.ItemsCarried.Items.push_back(ItemWith(Affect("Will", kAffectSaveModifier, 1, k.bonus)));
+    twoItems.ItemsCarried.Items.push_back(ItemWith(Affect("Will", kAffectSaveModifier, 2, k.bonus)));
+    EXPECT_EQ(twoItems.TotalAffectsFor("Will", kAffectSaveModifier), k.will);
+    character oneList("Holder");
+    oneList.GeneralAffects.Add(Affect("Will", kAffectSaveModifier, 2, k.bonus));
+    oneList.GeneralAffects.Add(Affect("Will", kAffectSaveModifier, 1, k.bonus));
+    EXPECT_EQ(oneList.TotalAffectsFor("Will", kAffectSaveModifier), k.will);
+  }
+}
+
 TEST_F(AffectSumsTest, RaceCountsUnlessExcludedOrStillNew) {
   character c("Orcish");
   // Before a race is chosen, the placeholder race gives nothing.
@@ -86,7 +113,7 @@ TEST_F(AffectSumsTest, SharedSumsAreTheSumsAndEndWithTheirScope) {
   character c("Sharer");
   GiveRace(c, "Orc");
   c.GeneralAffects.Add(Affect("Wisdom", kAffectStatModifier, 2, "Morale"));
-  c.GeneralAffects.Add(Affect("Wisdom", kAffectStatModifier, 1, "Luck"));
+  c.GeneralAffects.Add(Affect("Wisdom", kAffectStatModifier, 1, "Racial"));
   c.GeneralAffects.Add(Affect("None", kAffectSpellResistance, 4));
   const auto sums = [&c] {
     return std::vector<int>{c.SumAffectsFor("Wisdom", kAffectStatModifier, "Morale", false),

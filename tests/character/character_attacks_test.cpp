@@ -500,4 +500,38 @@ TEST_F(AttackTest, ArmourWithoutProficiencyCostsItsCheckPenaltyOnAttacks) {
   }
 }
 
+// A tower shield costs its bearer 2 on attack rolls, proficient or not; other
+// shields cost a proficient bearer nothing. A fighter 1 with Str 10 and a
+// longsword: 1 - 2 = -1 with a tower shield (a +1 one too), +1 with a heavy
+// steel shield; a fighter 6: +6/+1 less 2. A wizard 5 (base attack 2) with a
+// dagger, not proficient with the tower shield: 2 - 10 for its check penalty - 2 = -10.
+// What every attack takes besides base, ability and size shows the same.
+TEST_F(AttackTest, ATowerShieldCostsTwoOnAttackRolls) {
+  const struct {
+    const char* what;
+    const char* className;
+    int levels;
+    const char* weapon;
+    const char* shield;
+    int enhancement;
+    const char* attacks;
+    int misc;
+  } cases[] = {
+      {"fighter 1, tower shield", "Fighter", 1, "Longsword", "Tower Shield", 0, "-1", -2},
+      {"fighter 1, +1 tower shield", "Fighter", 1, "Longsword", "Tower Shield", 1, "-1", -2},
+      {"fighter 1, heavy steel shield", "Fighter", 1, "Longsword", "Heavy Steel Shield", 0, "+1", 0},
+      {"fighter 6, tower shield", "Fighter", 6, "Longsword", "Tower Shield", 0, "+4/-1", -2},
+      {"wizard 5, tower shield", "Wizard", 5, "Dagger", "Tower Shield", 0, "-10", -12},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c = Human(k.className, k.levels, 10, 10);
+    const int weapon = Carry(c, k.weapon, kEquipMainHand);
+    const int shield = Carry(c, k.shield, kEquipShield);
+    if (k.enhancement) c.ItemsCarried[static_cast<std::size_t>(shield)].SetEnhancement(k.enhancement);
+    EXPECT_EQ(c.GetIterativeAttackText(weapon, -1), k.attacks);
+    EXPECT_EQ(c.GetAttackMisc(), k.misc);
+  }
+}
+
 }  // namespace

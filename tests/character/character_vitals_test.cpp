@@ -55,14 +55,55 @@ TEST_F(VitalsTest, SaveTable) {
   }
 }
 
-TEST_F(VitalsTest, SaveBaseCountsEveryClassLevel) {
-  character c = Plain("Base");
-  c.SetAbilityScore(4, 16);
-  TakeLevels(c, {{"Fighter", 15}, {"Wizard", 10}});
-  // Fighter 15 poor Will 5, wizard 10 good Will 7; no ability.
-  EXPECT_EQ(c.GetSaveBase(kWill), 12);
-  EXPECT_EQ(c.GetSaveAbilityModifier(kWill), 3);
+// The base save is the progression the save counts, the base saves of racial
+// hit dice with it; the ability and every bonus stand apart, and base, ability
+// and misc add up to the save.
+TEST_F(VitalsTest, SaveBaseIsTheProgressionAndThePartsAddUp) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, int>> levels;
+    const char* race;
+    std::vector<RGAffect> raceAffects;
+    std::vector<RGAffect> affects;
+    int save;
+    int base, ability, misc;
+  };
+  const auto resistance = [](const char* save) { return Affect(save, kAffectSaveModifier, 3, "Resistance"); };
+  const std::vector<Case> cases = {
+      // Fighter 5, a cloak of resistance +3: base +4 / +1 / +1, the cloak's 3 apart.
+      {"fighter 5 cloak fort", {{"Fighter", 5}}, "Human", {}, {resistance("Fortitude")}, kFort, 4, 0, 3},
+      {"fighter 5 cloak ref", {{"Fighter", 5}}, "Human", {}, {resistance("Reflex")}, kRef, 1, 1, 3},
+      {"fighter 5 cloak will", {{"Fighter", 5}}, "Human", {}, {resistance("Will")}, kWill, 1, 2, 3},
+      // Great Fortitude's +2 and a +1 on every save are no part of the base.
+      {"feat and every save", {{"Fighter", 5}}, "Human", {},
+       {Affect("Fortitude", kAffectSaveModifier, 2), Affect("None", kAffectSaveModifier, 1)}, kFort, 4, 0, 3},
+      // Fighter 15 (Will +5) and wizard 5 (+4): the wizard's levels after the
+      // 20th count in neither the save nor its base.
+      {"epic levels", {{"Fighter", 15}, {"Wizard", 10}}, "Human", {}, {}, kWill, 9, 2, 0},
+      // Two racial hit dice with Fortitude +3 of their own: base 3 + fighter 1's 2.
+      {"racial hit dice", {{"Fighter", 1}}, "Orc", {Affect("Fortitude", kAffectSaveModifier, 3)}, {}, kFort, 5, 0, 0},
+      // A race without hit dice gives a racial bonus, no base.
+      {"racial bonus", {{"Fighter", 1}}, "Human", {Affect("Fortitude", kAffectSaveModifier, 2, "Racial")}, {}, kFort, 2, 0,
+       2},
+      // An undead creature type (good Will) replaces the class progressions: 4 / 2 + 2.
+      {"creature type", {{"Fighter", 4}}, "Human", {}, {Affect("Undead", kAffectCreatureType, 1)}, kWill, 4, 2, 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c = Plain(k.what);
+    if (std::string(k.race) != "Human") GiveRace(c, k.race);
+    for (const auto& a : k.raceAffects) c.Race.Affects.Add(a);
+    SetScores(c, {10, 12, 10, 10, 14, 10});
+    TakeLevels(c, k.levels);
+    for (const auto& a : k.affects) c.GeneralAffects.Add(a);
+    EXPECT_EQ(c.GetSaveBase(k.save), k.base);
+    EXPECT_EQ(c.GetSaveAbilityModifier(k.save), k.ability);
+    EXPECT_EQ(c.GetSaveMisc(k.save), k.misc);
+    EXPECT_EQ(c.GetSave(k.save), k.base + k.ability + k.misc);
+  }
+  character c = Plain("Out of range");
   EXPECT_EQ(c.GetSaveAbilityModifier(7), 0);
+  EXPECT_EQ(c.GetSaveBase(3), 0);
 }
 
 TEST_F(VitalsTest, CreatureTypeAndUndead) {

@@ -209,6 +209,9 @@ TEST_F(MagicItemBonusesTest, BonusesOfOneTypeFromTwoItemsDoNotStack) {
       {{"Bracers of Armor +2", "Bracers of Armor +5"}, {kAc, 5}},
       {{"Eyes of the Eagle", "Robe of Eyes"}, {kSkill, 10, "Spot"}},
       {{"Cloak of Elvenkind", "Cloak of the Bat"}, {kSkill, 5, "Hide"}},
+      {{"Robe of Stars", "Stone of Good Luck (Luckstone)"}, {kFort, 1}},  // luck and luck
+      {{"Robe of Stars", "Stone of Good Luck (Luckstone)"}, {kWill, 1}},
+      {{"Cloak of Resistance +3", "Robe of Stars"}, {kRef, 4}},  // resistance and luck
   };
   for (const auto& k : cases) {
     character c = Human("Fighter", 1);

@@ -2,7 +2,9 @@
 // identity lines, class levels, abilities, combat values and loads.
 #include "charsheet/sheet_page_one.h"
 
+#include "rules/vocabulary.h"
 #include "tests/charsheet/sheet_fixture.h"
+#include "tests/support/shipped_rules.h"
 
 using charsheet::DrawSheetPageOne;
 using platform::RecordingCanvas;
@@ -81,44 +83,61 @@ TEST_F(PageOneTest, FirstLevelHumanFighterLayout) {
   EXPECT_EQ(dc.FirstText("WEAPON")->Rect, (platform::CanvasRect{25, 400, 225, 420}));
 }
 
-// The armour class row adds up: the Dexterity box holds the bonus that counts
-// and the misc box all that no other box holds (monk, dodge); touch and
-// flat-footed stand beside it.
+// The armour class row adds up: 10, then each part in its box, the armour box
+// with the better of armour and bracers, the Dexterity box with the bonus that
+// counts, natural armour with an amulet's enhancement, and the misc box with all
+// that no other box holds (monk, dodge); touch and flat-footed stand beside it.
 TEST_F(PageOneTest, TheArmorClassRowAddsUpToItsTotal) {
   struct Case {
+    const char* what;
     const char* cls;
     int levels;
     std::vector<int> scores;
     bool dodge;
     const char* armor;
+    std::vector<const char*> worn;  // magic items
     const char* total;
-    std::vector<const char*> parts;  // armour, Dex, shield, size, misc
+    std::vector<const char*> parts;  // armour, Dex, shield, size, natural, misc
     const char* touch;
     const char* flatFooted;
   };
   const Case cases[] = {
       // Monk 5, Dex 14, Wis 16, Dodge: 10 + 2 Dex, misc 3 Wis + 1 monk + 1 dodge = 17;
       // touch 17; flat-footed 17 - 2 - 1 = 14.
-      {"Monk", 5, {10, 14, 10, 10, 16, 10}, true, nullptr, "17", {"0", "+2", "0", "0", "+5"}, "17", "14"},
+      {"monk", "Monk", 5, {10, 14, 10, 10, 16, 10}, true, nullptr, {}, "17", {"0", "+2", "0", "0", "0", "+5"}, "17", "14"},
       // Fighter 1, Dex 18 in full plate: only +1 of Dex counts: 10 + 8 + 1 = 19;
       // touch 11, flat-footed 18.
-      {"Fighter", 1, {10, 18, 10, 10, 10, 10}, false, "Full Plate", "19", {"+8", "+1", "0", "0", "0"}, "11", "18"},
+      {"full plate", "Fighter", 1, {10, 18, 10, 10, 10, 10}, false, "Full Plate", {}, "19",
+       {"+8", "+1", "0", "0", "0", "0"}, "11", "18"},
+      // Bracers of armor +2 without armour: 10 + 2 armour = 12; touch 10.
+      {"bracers", "Fighter", 1, {10, 10, 10, 10, 10, 10}, false, nullptr, {"Bracers of Armor +2"}, "12",
+       {"+2", "0", "0", "0", "0", "0"}, "10", "12"},
+      // Bracers of armor +6 over a chain shirt (+4): the better, 6; Dex 14: 10 + 6 + 2 = 18.
+      {"bracers over armour", "Fighter", 1, {10, 14, 10, 10, 10, 10}, false, "Chain Shirt", {"Bracers of Armor +6"},
+       "18", {"+6", "+2", "0", "0", "0", "0"}, "12", "16"},
+      // A chain shirt, Dex 14 and an amulet of natural armor +1: 10 + 4 + 2 + 1 = 17;
+      // touch 12, flat-footed 15.
+      {"amulet", "Fighter", 1, {10, 14, 10, 10, 10, 10}, false, "Chain Shirt", {"Amulet of Natural Armor +1"}, "17",
+       {"+4", "+2", "0", "0", "+1", "0"}, "12", "15"},
   };
   for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
     character c("Test");
     Build(c, k.scores, {{k.cls, k.levels}});
     if (k.dodge) {
       ASSERT_TRUE(c.TakeFeat("Dodge", "None", "Test"));
     }
     if (k.armor) Give(c, k.armor, kEquipWornArmor);
+    for (const char* item : k.worn) ASSERT_GE(GiveShippedMagicItem(c, item, EquipStateIndex("Magical Item")), 0) << item;
     RecordingCanvas dc;
     DrawSheetPageOne(dc, c);
-    EXPECT_EQ(BoxValue(dc, 300, 165), k.total) << k.cls;
+    EXPECT_EQ(BoxValue(dc, 300, 165), k.total);
+    EXPECT_NE(dc.FirstText("= 10+"), nullptr);
     std::vector<std::string> parts;
-    for (int x : {400, 433, 466, 499, 532}) parts.push_back(BoxValue(dc, x, 165));
-    EXPECT_EQ(parts, std::vector<std::string>(k.parts.begin(), k.parts.end())) << k.cls;
-    EXPECT_EQ(BoxValue(dc, 570, 165), k.touch) << k.cls;
-    EXPECT_EQ(BoxValue(dc, 610, 165), k.flatFooted) << k.cls;
+    for (int x : {400, 433, 466, 499, 532, 565}) parts.push_back(BoxValue(dc, x, 165));
+    EXPECT_EQ(parts, std::vector<std::string>(k.parts.begin(), k.parts.end()));
+    EXPECT_EQ(BoxValue(dc, 603, 165), k.touch);
+    EXPECT_EQ(BoxValue(dc, 643, 165), k.flatFooted);
   }
 }
 

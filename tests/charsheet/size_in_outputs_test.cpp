@@ -104,7 +104,7 @@ TEST_F(SizeInOutputsTest, ASizeChangingAffectMovesTheSizeBoxesAndTheLoads) {
   EXPECT_EQ(printed.loads, "58/116/175");
   // Armour class 10 + Dex 2 and no size bonus; ranged attack +1 base + Dex 2.
   EXPECT_EQ(printed.armorClass, "12");
-  EXPECT_EQ(printed.armorClassParts, "0 +2 0 0 0");
+  EXPECT_EQ(printed.armorClassParts, "0 +2 0 0 0 0");
   EXPECT_EQ(BoxValue(dc, 620, 260), "+3");
   const OutputFigures sheet = HtmlSheetFigures(HtmlSheet(c));
   EXPECT_EQ(sheet.loads, printed.loads);

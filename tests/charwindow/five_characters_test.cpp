@@ -35,7 +35,7 @@ enum class Figure {
   ArmorClass,
   Touch,
   FlatFooted,
-  ArmorClassParts,  // the breakdown text; the printed sheet's armour, Dex, shield, size and misc boxes
+  ArmorClassParts,  // the breakdown text; the printed sheet's armour, Dex, shield, size, natural and misc boxes
   CasterLevel,
   Skill,        // the total of the skill named in the row
   Ability,      // the entries of the feat and feature lists that begin with the row's text
@@ -101,7 +101,7 @@ const Row kRows[] = {
     {"Pip", Figure::Touch, "", kSheets, "16"},
     {"Pip", Figure::FlatFooted, "", kSheets, "19"},
     {"Pip", Figure::ArmorClassParts, "", kSheet | kStatblock, "(+4 dex, +1 size, +1 dodge, +3 armor [Studded Leather Armor])"},
-    {"Pip", Figure::ArmorClassParts, "", kPrinted, "+3 +4 0 +1 +1"},
+    {"Pip", Figure::ArmorClassParts, "", kPrinted, "+3 +4 0 +1 0 +1"},
     {"Pip", Figure::Skill, "Swim", kWindow | kPrinted | kSheet, "-3"},
     {"Pip", Figure::Skill, "Hide", kWindow | kSheets, "+17"},
     {"Pip", Figure::Skill, "Tumble", kWindow | kSheets, "+13"},
@@ -119,7 +119,7 @@ const Row kRows[] = {
     {"Mei", Figure::Touch, "", kSheets, "17"},
     {"Mei", Figure::FlatFooted, "", kSheets, "14"},
     {"Mei", Figure::ArmorClassParts, "", kSheet | kStatblock, "(+2 dex, +3 wis, +1 monk, +1 dodge)"},
-    {"Mei", Figure::ArmorClassParts, "", kPrinted, "0 +2 0 0 +5"},
+    {"Mei", Figure::ArmorClassParts, "", kPrinted, "0 +2 0 0 0 +5"},
     {"Mei", Figure::Skill, "Swim", kWindow | kSheets, "+3"},
     {"Mei", Figure::Skill, "Hide", kWindow | kSheets, "+10"},
     {"Mei", Figure::Skill, "Tumble", kWindow | kSheets, "+10"},
@@ -134,7 +134,7 @@ const Row kRows[] = {
     {"Aldric", Figure::Touch, "", kSheets, "10"},
     {"Aldric", Figure::FlatFooted, "", kSheets, "17"},
     {"Aldric", Figure::ArmorClassParts, "", kSheet | kStatblock, "(+5 armor [Chainmail], +2 shield [Heavy Steel Shield])"},
-    {"Aldric", Figure::ArmorClassParts, "", kPrinted, "+5 0 +2 0 0"},
+    {"Aldric", Figure::ArmorClassParts, "", kPrinted, "+5 0 +2 0 0 0"},
     {"Aldric", Figure::CasterLevel, "", kWindow | kPrinted | kSheet | kStatblock | kSpells, "2"},
     {"Aldric", Figure::Skill, "Swim", kWindow | kPrinted, "-11"},
     {"Aldric", Figure::CheckPenalty, "", kPrinted | kSheet, "-7"},
@@ -150,7 +150,7 @@ const Row kRows[] = {
     {"Elandor", Figure::Touch, "", kSheets, "13"},
     {"Elandor", Figure::FlatFooted, "", kSheets, "13"},
     {"Elandor", Figure::ArmorClassParts, "", kSheet | kStatblock, "(+3 dex, +3 armor [Studded Leather Armor])"},
-    {"Elandor", Figure::ArmorClassParts, "", kPrinted, "+3 +3 0 0 0"},
+    {"Elandor", Figure::ArmorClassParts, "", kPrinted, "+3 +3 0 0 0 0"},
     {"Elandor", Figure::CasterLevel, "", kWindow | kPrinted | kSheet | kStatblock | kSpells, "2"},
     {"Elandor", Figure::Skill, "Swim", kWindow | kPrinted | kSheet, "-5"},
     {"Elandor", Figure::Skill, "Hide", kWindow | kSheets, "+8"},

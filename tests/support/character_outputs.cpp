@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "character/character.h"
 #include "charsheet/sheet_page_one.h"
@@ -196,10 +197,17 @@ OutputFigures PrintedSheetFigures(character& c) {
   // A monk's flurry stands in the SPECIAL box beside the plain attack.
   const std::string special = SheetBoxValue(one, 600, q + 280);
   figures.firstFullAttack = special.empty() ? bonuses : special;
-  figures.touch = SheetBoxValue(one, 570, q + 25);
-  figures.flatFooted = SheetBoxValue(one, 610, q + 25);
-  for (int x : {400, 433, 466, 499, 532})
+  figures.touch = SheetBoxValue(one, 603, q + 25);
+  figures.flatFooted = SheetBoxValue(one, 643, q + 25);
+  for (int x : {400, 433, 466, 499, 532, 565})
     figures.armorClassParts += (x == 400 ? "" : " ") + SheetBoxValue(one, x, q + 25);
+  for (const auto& [y, row] : {std::pair{230, &figures.meleeParts}, std::pair{260, &figures.missileParts}})
+    for (int x : {620, 660, 685, 710, 735}) *row += (x == 620 ? "" : " ") + SheetBoxValue(one, x, y);
+  figures.melee = SheetBoxValue(one, 620, 230);
+  figures.ranged = SheetBoxValue(one, 620, 260);
+  for (int y : {300, 325, 350})
+    figures.saveParts.push_back(SheetBoxValue(one, 660, y) + ' ' + SheetBoxValue(one, 685, y) + ' ' +
+                                SheetBoxValue(one, 735, y));
   figures.loads = SheetBoxValue(one, 25, q + 190) + '/' + SheetBoxValue(one, 75, q + 190) + '/' +
                   SheetBoxValue(one, 125, q + 190);
   figures.checkPenalty = SheetBoxValue(one, 415, q + 190);
@@ -271,12 +279,17 @@ OutputFigures HtmlSheetFigures(const std::string& html) {
       }
       if (row[0] == "Base Attack") figures.baseAttackGrapple = row[1] + figures.baseAttackGrapple;
       if (row[0] == "Grapple") figures.baseAttackGrapple += '/' + row[1];
+      if (row[0] == "Melee") figures.melee = row[1];
+      if (row[0] == "Ranged") figures.ranged = row[1];
       if (row[0] == "Armor Check Penalty") figures.checkPenalty = row[1];
       if (row[0] == "Initiative") figures.initiative = row[1];
       if (row[0] == "Damage Reduction") figures.damageReduction = row[1];
       if (row[0] == "Spell Resistance") figures.spellResistance = row[1];
-      for (const char* save : {"Fortitude", "Reflex", "Will"})
-        if (row[0].rfind(save, 0) == 0) figures.saves.push_back(row[1]);
+      for (const char* save : {"Fortitude", "Reflex", "Will"}) {
+        if (row[0].rfind(save, 0) != 0) continue;
+        figures.saves.push_back(row[1]);
+        if (row.size() > 4) figures.saveParts.push_back(row[2] + ' ' + row[3] + ' ' + row[4]);
+      }
     }
   }
   const auto tables = page.Tables();

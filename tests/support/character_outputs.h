@@ -12,13 +12,18 @@ struct OutputFigures {
   std::string armorClass;
   std::string initiative;
   std::vector<std::string> saves;         // Fortitude, Reflex, Will, signed
+  std::vector<std::string> saveParts;     // per save its base, ability and misc as written: "+4 0 +4", "4 0 4"
   std::vector<std::string> spellsPerDay;  // per casting class, "4/3+1/2+1"
   std::vector<std::string> languages;     // sorted
   std::string firstAttack;                // the first weapon's attack bonus, "+6"
   std::string firstFullAttack;            // its full attack as wielded: "+4/-1", "Flurry: +4/+4"
   std::string touch;
   std::string flatFooted;
-  std::string armorClassParts;            // "(+4 dex, +1 size, ...)"; the printed boxes "+3 +4 0 +1 +1"
+  std::string armorClassParts;            // "(+4 dex, +1 size, ...)"; the printed boxes "+3 +4 0 +1 0 +1"
+  std::string melee;                      // the melee and ranged totals besides the weapons, signed
+  std::string ranged;
+  std::string meleeParts;                 // the printed MELEE row: total, base, ability, size, misc
+  std::string missileParts;               // and its MISSILE row
   std::string baseAttackGrapple;          // "+5/+0"
   std::vector<std::string> casterLevels;  // per casting class, "2"
   std::map<std::string, std::string> skills;  // skill name to its signed total

@@ -3,8 +3,9 @@
 // before the configuration save kept its folder listings and the legacy text
 // encoding became a single pass (the configuration's digest again after
 // encounter tables began to keep the hit points they had rolled, after the
-// main file named its encounter tables from its own folder, and after rules of
-// the user's own were marked so).
+// main file named its encounter tables from its own folder, after rules of
+// the user's own were marked so, and after the default bonus types let racial
+// bonuses add up and luck bonuses not).
 #include <gtest/gtest.h>
 
 #include "tests/support/vellumar_test.h"
@@ -22,7 +23,7 @@ class SavedBytesTest : public VellumarTest {
 
 // The digest covers the method tables of the classes and races written beside the configuration's own.
 TEST_F(SavedBytesTest, ConfigurationIntoANewFolderWithItsSubFiles) {
-  EXPECT_EQ(save_scenarios::SaveMainConfig(TempPath("Main")), 9404317677981267140ULL);
+  EXPECT_EQ(save_scenarios::SaveMainConfig(TempPath("Main")), 15083533536651802740ULL);
 }
 
 TEST_F(SavedBytesTest, TextConfiguration) {

@@ -317,6 +317,51 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheMagicItemBonusesGainThem) {
   }
 }
 
+// Rules made while the default bonus types let luck bonuses add up and racial
+// ones not take the d20 rules' stacking once: two luck bonuses give the better,
+// two racial ones add up. No other bonus type changes (a morale the user made
+// stack stays so), a bonus type the user removed does not come back, and a
+// setting the user makes after the update stays.
+TEST_F(ShippedRuleUpdatesTest, RulesWithTheEarlierBonusStackingTakeTheRulesOnce) {
+  const struct {
+    const char* what;
+    bool racialRemoved;
+    std::vector<std::string> changes;
+  } cases[] = {
+      {"both held",
+       false,
+       {"the bonus type \"Luck\": of its bonuses only the best counts", "the bonus type \"Racial\": its bonuses add up"}},
+      {"racial removed", true, {"the bonus type \"Luck\": of its bonuses only the best counts"}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    ASSERT_TRUE(LoadShippedRules());
+    RGStacks& stacks = gConfigData->BonusTypes;
+    EXPECT_FALSE(stacks.Find("Luck")->Stacks);
+    EXPECT_TRUE(stacks.Find("Racial")->Stacks);
+    stacks.Find("Luck")->Stacks = true;
+    stacks.Find("Racial")->Stacks = false;
+    stacks.Find("Morale")->Stacks = true;
+    if (k.racialRemoved) std::erase_if(stacks.Items, [](const RGStack& s) { return s.Name == "Racial"; });
+    std::erase(gConfigData->AppliedRuleUpdates, "bonus-type-stacking");
+
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+    EXPECT_EQ(outcome.applied, std::vector<std::string>{"bonus-type-stacking"});
+    EXPECT_EQ(outcome.changes, k.changes);
+    EXPECT_FALSE(stacks.Find("Luck")->Stacks);
+    EXPECT_TRUE(stacks.Find("Morale")->Stacks) << "the user's own";
+    if (k.racialRemoved) {
+      EXPECT_EQ(stacks.Find("Racial"), nullptr);
+    } else {
+      EXPECT_TRUE(stacks.Find("Racial")->Stacks);
+    }
+    // The user lets luck add up again: the update does not come twice.
+    stacks.Find("Luck")->Stacks = true;
+    EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
+    EXPECT_TRUE(stacks.Find("Luck")->Stacks);
+  }
+}
+
 }  // namespace
 
 // Rules converted while the specialists' lists still offered divination to give
