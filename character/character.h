@@ -265,6 +265,9 @@ class character : public CharacterRecord,
   const class_data* GetCurrentClassData() const;
   // The points a level of the class gives with today's Intelligence.
   int GetSkillPointsForLevel(int classIndex, bool firstLevel);
+  // The ability's modifier with its affects but without its enhancement bonuses,
+  // with the score lowered by that many points (the increases of later levels).
+  int GetLastingAbilityModifier(int ability, int lowered);
   // The Intelligence modifier skill points count: without enhancement bonuses.
   int GetSkillPointIntelligenceModifier();
   // The points the level in that slot gave: by its own Intelligence modifier.
