@@ -59,21 +59,12 @@ const std::vector<AbilityCase> kAbilities = {
     {kShieldAbilities, "Spell Resistance (19)", kSpellResistance, 19},
 };
 
-class MagicArmorAbilitiesTest : public VellumarTest {
+class MagicArmorAbilitiesTest : public ShippedRulesTest {
  protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    ASSERT_TRUE(LoadShippedRules());
-  }
-
   // A human fighter 5 with 13 in every ability and a purse for magic armour.
   static character FighterFive() {
-    character c("Tester");
-    c.SetRace(*gConfigData->RaceByName("Human"));
-    for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 13);
-    const int fighter = gConfigData->FindClass("Fighter", false);
-    c.CurrentClass = fighter;
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(c.AddLevel(fighter));
+    character c = ShippedHuman("Fighter", 5, 13);
+    EXPECT_EQ(c.LastLevel, 4);
     c.Coins.SetValue(100'000'000);  // a million gold pieces
     return c;
   }

@@ -18,21 +18,12 @@ namespace {
 // The rolls of a human fighter 8: 10 at 1st level, then 9 at each level.
 const std::vector<int> kRolls = {10, 9, 9, 9, 9, 9, 9, 9};
 
-class TemplateHitPointsTest : public VellumarTest {
+class TemplateHitPointsTest : public ShippedRulesTest {
  protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    ASSERT_TRUE(LoadShippedRules());
-  }
-
   // A human fighter 8 with Constitution 12 (+1) and the rolls above: 73 + 8 = 81 hit points.
   static character FighterEight() {
-    character c("Tester");
-    c.SetRace(*gConfigData->RaceByName("Human"));
-    for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 12);
-    const int fighter = gConfigData->FindClass("Fighter", false);
-    c.CurrentClass = fighter;
-    for (int i = 0; i < 8; ++i) EXPECT_TRUE(c.AddLevel(fighter));
+    character c = ShippedHuman("Fighter", 8, 12);
+    EXPECT_EQ(c.LastLevel, 7);
     for (int i = 0; i < 8; ++i) c.ClassLevels.SetHitPoints(i, kRolls[static_cast<std::size_t>(i)]);
     c.HitPoints = c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true));
     EXPECT_EQ(c.HitPoints, 81);
