@@ -59,7 +59,7 @@ const std::vector<AbilityCase> kAbilities = {
     {kShieldAbilities, "Spell Resistance (19)", kSpellResistance, 19},
 };
 
-class MagicArmorAbilitiesTest : public ShippedRulesTest {
+class MagicArmorAbilitiesTest : public OnShippedRulesTest {
  protected:
   // A human fighter 5 with 13 in every ability and a purse for magic armour.
   static character FighterFive() {

@@ -18,7 +18,7 @@ namespace {
 // The rolls of a human fighter 8: 10 at 1st level, then 9 at each level.
 const std::vector<int> kRolls = {10, 9, 9, 9, 9, 9, 9, 9};
 
-class TemplateHitPointsTest : public ShippedRulesTest {
+class TemplateHitPointsTest : public OnShippedRulesTest {
  protected:
   // A human fighter 8 with Constitution 12 (+1) and the rolls above: 73 + 8 = 81 hit points.
   static character FighterEight() {

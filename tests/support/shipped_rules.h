@@ -17,7 +17,7 @@ std::filesystem::path ShippedDataPath(const char* name);
 bool LoadShippedRules();
 
 // A test on the shipped rules, loaded before each test.
-class ShippedRulesTest : public VellumarTest {
+class OnShippedRulesTest : public VellumarTest {
  protected:
   void SetUp() override {
     VellumarTest::SetUp();
