@@ -151,7 +151,8 @@ class Obj_Data;
 void FormatAttackBonuses(int base, int total, std::string& out, int step, int mode);
 // Position of the first skill whose name equals the text exactly, case counting; -1 when none.
 int FindSkillIndexExact(std::string_view name);
-// The hit die stepped up once per "Increase HD" point of the character.
+// The hit die stepped up once per "Increase HD" point of the character, on any
+// target: the racial hit dice's step.
 int StepHitDie(character& c, int sides);
 
 class character : public CharacterRecord,
@@ -277,6 +278,9 @@ class character : public CharacterRecord,
   const class_data* GetCurrentClassData() const;
   // The points a level of the class gives with today's Intelligence.
   int GetSkillPointsForLevel(int classIndex, bool firstLevel);
+  // The ability's modifier with its affects but without its enhancement bonuses,
+  // with the score lowered by that many points (the increases of later levels).
+  int GetLastingAbilityModifier(int ability, int lowered);
   // The Intelligence modifier skill points count: without enhancement bonuses.
   int GetSkillPointIntelligenceModifier();
   // The points the level in that slot gave: by its own Intelligence modifier.
@@ -340,6 +344,9 @@ class character : public CharacterRecord,
   int GetChallengeRating();
   int GetBonusHitPoints();
   int GetLevelHitDie(int level);
+  // The die of each hit die as a roll takes it: each class level's in order,
+  // then the racial dice's when the character has any.
+  std::vector<int> HitDieSizes();
   bool AddGeneralAffects(int characterLevel);
   bool RemoveGeneralAffects(int characterLevel);
   int GetDamageReduction(std::string_view category);
@@ -378,6 +385,10 @@ class character : public CharacterRecord,
   // A chosen feat goes into the first open slot; false when none is open.
   bool TakeFeat(std::string_view name, std::string_view choice, std::string_view source);
   bool TakeFeatByText(std::string_view text, std::string_view source);
+  // Takes a template as TakeFeatByText does, keeping the stored hit point rolls;
+  // when it makes a hit die larger (a lich's d12s), asks the player whether to
+  // roll them again (No, the default, keeps them).
+  bool TakeTemplate(std::string_view text);
   int AddClassFreeFeats(int classIndex);
   void AddFeatGrantedFeats(bool onlyLast);
   void AddFeatGrantedFeatsAtLevel(int level, int classIndex);

@@ -168,17 +168,20 @@ int character::GetAbilityScoreByName(std::string_view name, bool withAffects) {
   return GetAbilityScore(FindStatIndex(name), withAffects);
 }
 
-// Skill points follow Intelligence without its enhancement bonuses, which worn
-// items give: a headband of intellect earns none.
-int character::GetSkillPointIntelligenceModifier() {
-  const int modifier = GetAbilityModifier(kIntelligence, true);
-  const std::string* name = StatName(kIntelligence);
-  const int enhancement = name ? SumAffectsFor(*name, kAffectStatModifier, "Enhancement", false) : 0;
-  if (enhancement == 0) return modifier;
-  const int score = GetAbilityScore(kIntelligence, true);
-  const int without = ClampToInt(static_cast<long long>(score) - enhancement);
+// What an ability gave the levels already taken leaves out its enhancement
+// bonuses, which worn items give and take away: a headband of intellect earns
+// no skill points and no spells for the first spellbook.
+int character::GetLastingAbilityModifier(int ability, int lowered) {
+  const int modifier = GetAbilityModifier(ability, true);
+  const std::string* name = StatName(ability);
+  const long long enhancement = name ? SumAffectsFor(*name, kAffectStatModifier, "Enhancement", false) : 0;
+  if (enhancement == 0 && lowered == 0) return modifier;
+  const int score = GetAbilityScore(ability, true);
+  const int without = ClampToInt(static_cast<long long>(score) - enhancement - lowered);
   return ClampToInt(static_cast<long long>(modifier) - StatModifier(score) + StatModifier(without));
 }
+
+int character::GetSkillPointIntelligenceModifier() { return GetLastingAbilityModifier(kIntelligence, 0); }
 
 int character::GetAbilityModifierByName(std::string_view name, bool withAffects) {
   return GetAbilityModifier(FindStatIndex(name), withAffects);

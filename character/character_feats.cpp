@@ -2,11 +2,14 @@
 // held, adding a feat with its follow-ups, the feats that classes, features and
 // feats give, and the removals that keep the list consistent.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "character/character.h"
 #include "character/configured_class.h"
 #include "character/school_choices.h"
 #include "platform/case_fold.h"
+#include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
 #include "rules/text_utils.h"
@@ -144,7 +147,6 @@ bool character::AddFeat(std::string_view name, std::string_view choice, int clas
   if (!SendCharacterRequest(kRequestFeatPicks, &entry)) ResolveFeatPicks(entry);
   entry.CharLevel = LastLevel;
   if (!source.empty()) entry.GivenBy = std::string(source);
-  const int creatureType = GetCreatureType();
   FeatsPicked.Add(entry);
 
   if (TotalAffects(kAffectNoFeatures) > 0) RemoveUnqualifiedClassFeatures(CurrentClass);
@@ -153,10 +155,9 @@ bool character::AddFeat(std::string_view name, std::string_view choice, int clas
     RemoveUnqualifiedClassFeatures(CurrentClass);
     RemoveUnqualifiedRaceFeatures();
   }
-  if (GetCreatureType() != creatureType)
-    HitPoints = RollHitPoints();
-  else
-    RecomputeHitPoints();
+  // The rolls stay the player's, whatever the feat makes of the creature; a
+  // template that makes the dice larger asks before rolling them again.
+  RecomputeHitPoints();
 
   // The follow-ups above may have changed the list; the entry's copy still says what it gives.
   const FeatData* definitionNow = entry.GetFeatData();
@@ -232,6 +233,22 @@ bool character::TakeFeatByText(std::string_view text, std::string_view source) {
   const bool added = AddFeat(name, choice, classIndex, kind, source);
   RecomputeHitPoints();
   return added;
+}
+
+bool character::TakeTemplate(std::string_view text) {
+  const std::vector<int> before = HitDieSizes();
+  if (!TakeFeatByText(text, {})) return false;
+  const std::vector<int> after = HitDieSizes();
+  bool grew = false;
+  for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) grew = grew || after[i] > before[i];
+  const std::string question = std::string(text) +
+                               " makes the hit dice larger.\n\nRoll the hit points again on the larger dice? "
+                               "No keeps the rolls made so far.";
+  if (grew && platform::Ui().MessageBox(question, "Hit Points",
+                                        platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) ==
+                  platform::IDYES)
+    HitPoints = RollHitPoints();
+  return true;
 }
 
 int character::AddClassFreeFeats(int classIndex) {

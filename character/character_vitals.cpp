@@ -2,6 +2,7 @@
 // level, challenge rating, level-bound general affects, damage reduction and
 // spell resistance of a character.
 #include <algorithm>
+#include <vector>
 
 #include "character/character.h"
 #include "character/configured_class.h"
@@ -27,11 +28,8 @@ int ProgressionValue(const class_data& data, int levels, int row) {
   return std::max(data.ProgressionAt(levels - 1, row), 0);
 }
 
-}  // namespace
-
-// Each "Increase HD" point steps the die up once; twelve sides is the top.
-int StepHitDie(character& c, int sides) {
-  const int steps = c.TotalAffects(kAffectIncreaseHitDie);
+// Each step raises the die one type; twelve sides is the top.
+int StepHitDieBy(int sides, int steps) {
   for (int i = 0; i < steps && sides != kUndeadHitDie; ++i) {
     switch (sides) {
       case 0: sides = 4; break;
@@ -43,6 +41,11 @@ int StepHitDie(character& c, int sides) {
   }
   return sides;
 }
+
+}  // namespace
+
+// Racial hit dice take every "Increase HD" point.
+int StepHitDie(character& c, int sides) { return StepHitDieBy(sides, c.TotalAffects(kAffectIncreaseHitDie)); }
 
 // ---- Saves and creature type ----
 
@@ -137,7 +140,17 @@ int character::GetBonusHitPoints() { return TotalAffects(kAffectHitPoints); }
 int character::GetLevelHitDie(int level) {
   if (IsUndead()) return kUndeadHitDie;
   const class_data* data = ClassOf(GetLevelClass(level));
-  return data ? StepHitDie(*this, data->HitDie) : 0;
+  // As with the other hit dice affects, only those written on the target "Any"
+  // reach class dice: a half-dragon's step is its racial dice's alone.
+  return data ? StepHitDieBy(data->HitDie, SumAffectsFor("Any", kAffectIncreaseHitDie, "Any", false)) : 0;
+}
+
+std::vector<int> character::HitDieSizes() {
+  std::vector<int> sizes;
+  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
+    sizes.push_back(IsUndead() ? kUndeadHitDie : level == 0 ? GetLevelHitDie(0) : ClassDieSize(level));
+  if (GetRaceHitDice() > 0) sizes.push_back(GetRacialHitDie());
+  return sizes;
 }
 
 int character::GetLifePointValue() {
@@ -155,8 +168,8 @@ int character::RacialDieSize(bool withModifiers) {
   if (!withModifiers) return ClampToInt(size);
   size += SumAffects(kAffectHitDiceModify, "Any");
   const int set = SumAffects(kAffectHitDiceSet, "Any");
-  // "Increase HD" raises racial dice as it raises class dice (a half-dragon's
-  // d8 becomes a d10), up to the d12.
+  // "Increase HD" on any target raises racial dice (a half-dragon's d8 becomes
+  // a d10), up to the d12.
   if (set > 0) return set;
   return size > 0 ? StepHitDie(*this, ClampToInt(size)) : ClampToInt(size);
 }

@@ -54,7 +54,7 @@ int character::HighestLearnableSpellLevel(int classIndex) {
 }
 
 // The spell stat's modifier at the level slot, without the increases of the
-// levels after it up to the last one.
+// levels after it up to the last one, and without an enhancement worn since.
 int character::SpellStatModifierAtSlot(int classIndex, int slot, int last) {
   const class_data* data = gConfigData ? gConfigData->ClassAt(classIndex) : nullptr;
   const int stat = data ? data->SpellStatIndex() : -1;
@@ -62,7 +62,7 @@ int character::SpellStatModifierAtSlot(int classIndex, int slot, int last) {
   int later = 0;
   for (int after = slot + 1; after <= last && after < ClassLevels.Count(); ++after)
     later += ClassLevels[static_cast<std::size_t>(after)].AbilityRaised == stat;
-  return gConfigData->StatModifier(GetAbilityScore(stat, true) - later);
+  return GetLastingAbilityModifier(stat, later);
 }
 
 bool character::KeepsSpellbook(int classIndex) const {

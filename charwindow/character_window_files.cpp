@@ -162,10 +162,11 @@ bool RGCharacterMDIChild::SaveAs() {
 
 bool RGCharacterMDIChild::CanClose() {
   if (changed_) {
-    // The caption names the character: Close All asks one window after another.
-    const std::string caption =
-        character_->Name.empty() ? std::string("Character has changed") : "Character has changed: " + character_->Name;
-    const int answer = platform::Ui().MessageBox("Do you want to save this character?", caption,
+    // The question names the character, as Close All asks one window after
+    // another; in the text, since a title bar cuts a long caption.
+    std::string question = "Do you want to save this character?";
+    if (!character_->Name.empty()) question = "The character " + character_->Name + " has changed.\n\n" + question;
+    const int answer = platform::Ui().MessageBox(question, "Character has changed",
                                                  platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
     if (answer == platform::IDCANCEL) return false;
     if (answer == platform::IDYES) return Save();

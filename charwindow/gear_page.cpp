@@ -363,8 +363,10 @@ void RGCharGear::CmRemoveSpecialAbility() {
   const std::vector<std::string> abilities = item.MagicItem->specials.Items;
   const int chosen = PickEntry(abilities, "Selection", kSelectOne);
   if (chosen < 0) return;
-  gear::ChangeSpecialAbilities(c, position, gConfigData->MagicTables, [&](RGMagicItem& magic) {
-    magic.specials.Items.erase(magic.specials.Items.begin() + chosen);
+  const RGMagicTables& tables = gConfigData->MagicTables;
+  const int table = gear::SpecialAbilityTable(c, position);
+  gear::ChangeSpecialAbilities(c, position, tables, [&](RGMagicItem& magic) {
+    tables.RemoveSpecialAbility(magic, chosen, table);
     return true;
   });
   MarkChanged();

@@ -213,7 +213,7 @@ void RGCharMain::CmTemplate() {
   std::string name;
   // No template qualifies (kNoFeatQualifies) or the user cancelled (-1): nothing to take.
   if (PickFeatForCharacter(name, true, std::string(), *c) >= 0 && !name.empty()) {
-    c->TakeFeatByText(name, std::string());
+    c->TakeTemplate(name);
     RefreshGrids();
     // A template taken is a change like any other, so closing asks to save it.
     MarkChanged();

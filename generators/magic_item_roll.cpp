@@ -152,9 +152,9 @@ bool TakeSpecific(const EntrySource& source, const char* tableName, int kind, RG
 // at most 10: roll-again entries add their rolls, an ability that would pass the
 // limit is replaced by another roll, and reaching the limit ends the abilities.
 // False when the table is missing, a roll gives nothing, the user cancels or the
-// rolls run out; `last` is the last entry taken.
+// rolls run out.
 bool AddArmorAbilities(const EntrySource& source, const char* tableName, int count, Enchantment& enchantment,
-                       RGMagicItem& item, CasterLevel& level, const RGMagicSpecial** last = nullptr) {
+                       RGMagicItem& item, CasterLevel& level) {
   int& total = enchantment.total;
   if (count <= 0) return true;
   const RGMagicSpecials* table = source.Tables().FindTable(tableName);
@@ -164,14 +164,15 @@ bool AddArmorAbilities(const EntrySource& source, const char* tableName, int cou
     if (++rolls > kMaxMagicRolls) return false;
     const RGMagicSpecial* entry = source.Take(*table);
     if (!entry) return false;
-    if (last) *last = entry;
     if (entry->rollAgain > 0) {
       count = Grow(count, entry->rollAgain);
       level.Note(*entry);
     } else if (static_cast<std::int64_t>(total) + entry->bonus > kArmorBonusLimit) {
       count = Grow(count, 1);
     } else {
+      // The ability comes with what it gives its wearer (a spell resistance, a skill bonus).
       item.AddSpecial(entry->FormatName(false));
+      item.affects.Append(entry->affects);
       enchantment.Add(*entry);
       level.Note(*entry);
     }
@@ -472,6 +473,19 @@ int RGMagicTables::ChooseSpecialAbility(RGMagicItem& item, int type) const {
   return 1;
 }
 
+void RGMagicTables::RemoveSpecialAbility(RGMagicItem& item, int position, int type) const {
+  if (position < 0 || position >= item.specials.Count()) return;
+  const auto at = item.specials.Items.begin() + position;
+  const std::string name = *at;
+  item.specials.Items.erase(at);
+  const RGMagicSpecials* table = FindTable(SpecialAbilityTableName(type));
+  const int entry = table ? table->IndexOfName(name) : -1;
+  if (entry < 0) return;
+  auto& held = item.affects.Items;
+  for (const RGAffect& given : table->Entries[static_cast<std::size_t>(entry)].affects)
+    if (const auto found = std::find(held.begin(), held.end(), given); found != held.end()) held.erase(found);
+}
+
 bool RGMagicTables::RollWeapon(int grade, RGMagicItem& item) const {
   const RGMagicSpecials* table = FindTable(kWeapons);
   if (!table) return false;
@@ -549,11 +563,9 @@ bool RGMagicTables::RollArmor(int grade, RGMagicItem& item, bool shield) const {
 
   EntrySource dice(*this, grade, false);
   CasterLevel level;
-  const RGMagicSpecial* last = nullptr;
   const char* abilities = shield ? "Shield Special Abilities" : "Armor Special Abilities";
   if (!FindTable(abilities)) return false;
-  if (!AddArmorAbilities(dice, abilities, count, enchantment, item, level, &last)) return false;
-  if (shield && last) item.affects.Append(last->affects);
+  if (!AddArmorAbilities(dice, abilities, count, enchantment, item, level)) return false;
   item.kind = shield ? kMagicShield : kMagicArmor;
   PriceEnchanted(item, enchantment);
   if (item.GetObjectIndex() != -1) item.name = MagicObjectNameAt(item.GetObjectIndex());

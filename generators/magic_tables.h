@@ -160,6 +160,9 @@ class RGMagicTables {
   // Adds one chosen special ability of the type (0 melee, 1 ranged, 2 shield,
   // other armor); 1 when one was added, else 0.
   int ChooseSpecialAbility(RGMagicItem& item, int type) const;
+  // Takes the item's special ability at the position away, and with it what the
+  // ability of that name in the type's table gives (one of each of its affects).
+  void RemoveSpecialAbility(RGMagicItem& item, int position, int type) const;
   // Enchant an item whose base object is already set.
   bool RollWeapon(int grade, RGMagicItem& item) const;
   bool RollArmor(int grade, RGMagicItem& item, bool shield) const;

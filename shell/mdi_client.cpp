@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <filesystem>
+#include <utility>
 
 #include "character/character.h"
 #include "chargen/ui/chargen_settings_window.h"
@@ -23,6 +24,7 @@
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
+#include "rules/program_folders.h"
 #include "rules/text_utils.h"
 #include "shell/companion_documents.h"
 #include "shell/doc_manager.h"
@@ -377,6 +379,8 @@ void RGMDIClient::CmNewRtf() {
 void RGMDIClient::CmFileOpen() {
   auto& dialog = app_.OpenDialogData();
   dialog.fileName.clear();
+  // The first Open starts among the characters, the files a player opens most.
+  if (!std::exchange(fileOpenShown_, true)) dialog.folder = GetCharactersFolder();
   if (platform::Ui().OpenFileDialog(dialog)) OpenFile();
 }
 

@@ -122,4 +122,6 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   RGVellumar& app_;
   int newCharacterCount_ = 0;
   bool closeCancelled_ = false;
+  // File > Open has shown its dialog: it starts where the last one ended.
+  bool fileOpenShown_ = false;
 };

@@ -131,9 +131,10 @@ class UpdateApplier {
     gConfigData->Feats.Add(std::move(feat));
   }
 
-  // A feat of that name loses the withdrawn entries of its choices and gains
-  // each affect of a type it has none of (one of the user's own stays); a feat
-  // the rules no longer have under that name is left alone.
+  // A feat of that name loses the withdrawn entries of its choices, gains each
+  // affect of a type it has none of (one of the user's own stays) and has the
+  // affects still on a retargeted target moved; a feat the rules no longer have
+  // under that name is left alone.
   void CorrectFeat(xmlNode* update) {
     std::string name, typeName;
     FeatData* feat = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->Feats.Find(name, true) : nullptr;
@@ -162,6 +163,21 @@ class UpdateApplier {
         taken = taken || choice.PickList.Items.size() != before;
       }
       if (taken) changed.push_back(item + " is no longer offered (" + typeName + ")");
+    }
+    // An affect still on the target shipped moves to the one given; one the user aimed elsewhere stays.
+    std::string from, to;
+    for (xmlNode* child = update->children; child; child = child->next) {
+      if (!IsSchemaElement(child, "Retarget-Affect", ns_) || !XmlGetNonEmptyAttr(child, typeName, "Type") ||
+          !XmlGetNonEmptyAttr(child, from, "From") || !XmlGetNonEmptyAttr(child, to, "To"))
+        continue;
+      const int type = FindAffectType(typeName);
+      bool moved = false;
+      for (RGAffect& affect : feat->Affects) {
+        if (type < 0 || affect.Type != type || !platform::EqualsNoCase(affect.Name, from)) continue;
+        affect.Name = to;
+        moved = true;
+      }
+      if (moved) changed.push_back(typeName + " now on " + to);
     }
     if (!changed.empty()) Said("the feat " + InQuotes(feat->Name) + ": " + Joined(changed));
   }

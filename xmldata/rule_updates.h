@@ -28,7 +28,9 @@ struct RuleUpdatesOutcome {
 // "Stack-Type-Update" (the stacking of a bonus type the rules have),
 // "Magic-Item-Update" (the "Affects" of the entry named in the magic item
 // table named, when the entry has none); "Feat-Update" corrects a shipped feat: each "Withdraw-Choice"
-// takes its text out of the pick lists of the feat's choices of that affect type.
+// takes its text out of the pick lists of the feat's choices of that affect type,
+// and each "Retarget-Affect" moves the feat's affects of its "Type" whose target
+// is still "From" to the target "To".
 // Not read (missing file): nothing applied. A damaged file or one of another
 // kind is reported and applies nothing.
 RuleUpdatesOutcome FillFromRuleUpdates(const std::filesystem::path& file);

@@ -142,6 +142,11 @@ TEST_F(VitalsTest, HitPointTable) {
       // "Hit Dice Set" on the target "Any" makes the class die a d12: 12 reads 12, not 2.
       {"class dice set to d12", {{"Fighter", 2}}, 10, {Affect("Any", kAffectHitDiceSet, 12)}, {12}, 22},
       {"other target leaves class dice", {{"Fighter", 2}}, 10, {Affect("Fighter", kAffectHitDiceSet, 12)}, {12}, 12},
+      // "Increase HD" steps class dice only on the target "Any": d12s read 12 and 12;
+      // on another target (a half-dragon's racial dice) the d10s stay: 10 and 10.
+      {"class dice a type up", {{"Fighter", 2}}, 10, {Affect("Any", kAffectIncreaseHitDie, 1)}, {12}, 24},
+      {"racial step leaves class dice", {{"Fighter", 2}}, 10, {Affect("Racial Hit Dice", kAffectIncreaseHitDie, 1)},
+       {10}, 20},
       {"bonus hit points", {{"Wizard", 1}}, 8, {Affect("None", kAffectHitPoints, 5)}, {}, 8},
       // Undead: 12 for the first level, a d12 for each further one, no Constitution.
       {"undead 3", {{"Wizard", 3}}, 18, {Affect("Undead", kAffectCreatureType, 1)}, {5, 7}, 24},

@@ -311,4 +311,29 @@ TEST_F(MagicItemBonusesTest, AHeadbandOfIntellectEarnsNoSkillPoints) {
   EXPECT_EQ(c.SkillPointsOfLevel(1), 4);
 }
 
+// A wizard's first spellbook holds three 1st-level spells and one per point of
+// the Intelligence bonus he began with, and each later level adds two: a human
+// wizard 3 with Intelligence 13 (+1) has 3 + 1 + 2 + 2 = 8 to learn, with 15
+// (+2) 9. A headband worn since adds nothing to his first level.
+TEST_F(MagicItemBonusesTest, AHeadbandOfIntellectAddsNoSpellToTheFirstSpellbook) {
+  const struct {
+    int intelligence;
+    const char* headband;
+    int left;
+  } cases[] = {
+      {13, nullptr, 8},
+      {13, "Headband of Intellect +2", 8},
+      {13, "Headband of Intellect +4", 8},
+      {15, nullptr, 9},
+      {15, "Headband of Intellect +6", 9},
+  };
+  for (const auto& k : cases) {
+    character c = Human("Wizard", 3);
+    c.SetAbilityScore(kIntelligence, k.intelligence);
+    c.Spells.Clear();
+    if (k.headband) Give(c, k.headband, kWornMagic);
+    EXPECT_EQ(c.GetSpellbookSpellsLeft(-1), k.left) << k.intelligence << " " << (k.headband ? k.headband : "bare");
+  }
+}
+
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(ChargenWindowsTest, ACharacterMadeByAWizardAsksToBeSaved) {
   app->MainWindow()->Actions().Run(resources::CM_EXIT);
   int questions = 0;
   for (const auto& box : ui.CallsOf("MessageBox"))
-    if (box.text == "Do you want to save this character?" && box.caption.starts_with("Character has changed")) ++questions;
+    if (box.text.ends_with("Do you want to save this character?") && box.caption == "Character has changed") ++questions;
   EXPECT_EQ(questions, 2);
 }
 

@@ -205,8 +205,9 @@ TEST_F(CharacterWindowTest, ClosingKeepsTheWindowsSizeUnlessASaveIsCancelled) {
   Settle();
   auto boxes = ui.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Do you want to save this character?");
-  EXPECT_EQ(boxes[0].caption, "Character has changed: " + changed->GetCharacter()->Name);
+  EXPECT_EQ(boxes[0].text,
+            "The character " + changed->GetCharacter()->Name + " has changed.\n\nDo you want to save this character?");
+  EXPECT_EQ(boxes[0].caption, "Character has changed");
   EXPECT_EQ(boxes[0].flags, platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
   EXPECT_TRUE(Client().subWindowList().contains(sub));
   EXPECT_EQ(ChargenSetting("Width"), "700");
@@ -234,8 +235,9 @@ TEST_F(CharacterWindowTest, ClosingKeepsTheWindowsSizeUnlessASaveIsCancelled) {
   EXPECT_TRUE(Client().activeSubWindow()->isMinimized());
 }
 
-// Window > Close All asks each changed window in turn, naming its character;
-// Cancel stops there, and that window and those after it stay open.
+// Window > Close All asks each changed window in turn, naming its character in
+// the question, where a title bar cannot cut it; Cancel stops there, and that
+// window and those after it stay open.
 TEST_F(CharacterWindowTest, CloseAllStopsAtCancelAndNamesEachCharacter) {
   StartShown();
   std::vector<QMdiSubWindow*> subs;
@@ -251,9 +253,9 @@ TEST_F(CharacterWindowTest, CloseAllStopsAtCancelAndNamesEachCharacter) {
   Settle();
   const auto boxes = ui.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].caption, "Character has changed: Ann");
-  EXPECT_EQ(boxes[1].caption, "Character has changed: Brom");
-  EXPECT_EQ(boxes[1].text, "Do you want to save this character?");
+  EXPECT_EQ(boxes[0].text, "The character Ann has changed.\n\nDo you want to save this character?");
+  EXPECT_EQ(boxes[1].text, "The character Brom has changed.\n\nDo you want to save this character?");
+  for (const auto& box : boxes) EXPECT_EQ(box.caption, "Character has changed");
   EXPECT_FALSE(Client().subWindowList().contains(subs[0]));
   EXPECT_TRUE(Client().subWindowList().contains(subs[1]));
   EXPECT_TRUE(Client().subWindowList().contains(subs[2]));

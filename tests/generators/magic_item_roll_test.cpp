@@ -49,8 +49,9 @@ class MagicItemRollTest : public MagicFixture {
     Table("Armor and Shields", {Entry("+1 armor", 1, Minor(30), 1), Entry("Special ability", 0, Minor(10), 0, 1),
                                 Entry("Specific armor", 0, Minor(10), 1), Entry("Specific shield", 0, Minor(10), 2),
                                 Entry("+4 shield", 4, Minor(20), 2), Entry("+5 armor", 5, Minor(20), 1)});
-    Table("Armor Special Abilities", {Entry("Glamered", 1, Minor(40)), Entry("Fortification", 3, Minor(30)),
-                                      Entry("Etherealness", 5, Minor(20)), Entry("Roll twice", 0, Minor(10), 0, 2)});
+    Table("Armor Special Abilities",
+          {Entry("Glamered", 1, Minor(40)), WithAffect(Entry("Fortification", 3, Minor(30)), "Fortified"),
+           Entry("Etherealness", 5, Minor(20)), Entry("Roll twice", 0, Minor(10), 0, 2)});
     Table("Shield Special Abilities", {WithCaster(Entry("Bashing", 1, Minor(100)), 8)});
     Table("Random Armor Type", {WithObject(Entry("Chain Shirt", 0, Minor(1)), "Chain Shirt")}, 1);
     Table("Random Shield Type", {WithObject(Entry("Heavy Steel Shield", 0, Minor(1)), "Heavy Steel Shield")}, 1);
@@ -179,6 +180,9 @@ TEST_F(MagicItemRollTest, AnArmorAbilityPastTheLimitIsRolledAgain) {
   ASSERT_TRUE(Tables().RollItem(0, item, 0));
   EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
   EXPECT_EQ(item.specials, (RGStrings{"Fortification", "Glamered", "Glamered"}));
+  // What each ability gives comes with it; the one past the limit gives nothing.
+  ASSERT_EQ(item.affects.Count(), 1);
+  EXPECT_EQ(item.affects[0].Name, "Fortified");
   EXPECT_EQ(item.bonus, 5);
   EXPECT_EQ(item.kind, kMagicArmor);
   EXPECT_EQ(item.name, "Chain Shirt");
@@ -404,8 +408,10 @@ TEST_F(MagicItemRollTest, RollArmorEnchantsAShield) {
   EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
   EXPECT_EQ(shield.bonus, 2);
   EXPECT_EQ(shield.specials, (RGStrings{"Bashing", "Blinding"}));
-  ASSERT_EQ(shield.affects.Count(), 1);  // the affects of the last entry rolled
-  EXPECT_EQ(shield.affects[0].Name, "Blind");
+  // Each ability's affects, once.
+  ASSERT_EQ(shield.affects.Count(), 2);
+  EXPECT_EQ(shield.affects[0].Name, "Bash");
+  EXPECT_EQ(shield.affects[1].Name, "Blind");
   EXPECT_EQ(shield.kind, kMagicShield);
   EXPECT_EQ(shield.cost, 16 * 100000 + 2000 + 15000);
   EXPECT_EQ(shield.name, "Heavy Steel Shield");

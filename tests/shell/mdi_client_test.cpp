@@ -21,6 +21,7 @@
 #include "platform/qt/command_router.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
+#include "rules/program_folders.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
 #include "shell/print_window.h"
@@ -324,6 +325,22 @@ TEST_F(MdiClientTest, SaveAsRefusesAFileAnotherWindowHasOpen) {
   EXPECT_TRUE(heroWindow->SaveAs());
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty()) << LastBox();
   EXPECT_TRUE(fs::is_regular_file(folder / "villain.xml"));
+}
+
+// File > Open first shows the Characters folder; once a file was chosen, the
+// next one starts in that file's folder.
+TEST_F(MdiClientTest, FileOpenStartsInTheCharactersFolder) {
+  Start(true);
+  ui.Reset();
+  Client().CmFileOpen();
+  Client().CmFileOpen();
+  WriteLegacyFile("notes.txt", "words\r\n");
+  ui.fileAnswers = {TempPath("notes.txt").string()};
+  Client().CmFileOpen();
+  Client().CmFileOpen();
+  ASSERT_EQ(ui.fileDialogs.size(), 4u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(ui.fileDialogs[i].folder, GetCharactersFolder()) << i;
+  EXPECT_EQ(ui.fileDialogs[3].folder, TempPath("notes.txt").parent_path().string());
 }
 
 // File > Open takes a rich-text file by its content, as Open RTF does.

@@ -19,6 +19,16 @@ bool LoadShippedRules() {
   return FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).read;
 }
 
+character ShippedHuman(const char* cls, int levels, int score) {
+  character c("Tester");
+  c.SetRace(*gConfigData->RaceByName("Human"));
+  for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, score);
+  const int index = gConfigData->FindClass(cls, false);
+  c.CurrentClass = index;
+  for (int i = 0; i < levels; ++i) c.AddLevel(index);
+  return c;
+}
+
 int GiveShippedMagicItem(character& c, const std::string& name, int equipState) {
   for (const char* tableName : {"Rings", "Minor Wondrous Items", "Medium Wondrous Items", "Major Wondrous Items"}) {
     const RGMagicSpecials* table = gConfigData->MagicTables.FindTable(tableName);

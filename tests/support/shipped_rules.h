@@ -2,8 +2,12 @@
 // The shipped rules as a start gives them: the text configuration read from the
 // source tree, with the shipped rule updates (spells known, the races' name rule
 // files, the domains' spells, the core professions and their deity) filled in.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
+
+#include "tests/support/vellumar_test.h"
 
 // A file of the shipped data in the source tree.
 std::filesystem::path ShippedDataPath(const char* name);
@@ -12,7 +16,20 @@ std::filesystem::path ShippedDataPath(const char* name);
 // set and fills in data/RuleUpdates.xml; true when both were read.
 bool LoadShippedRules();
 
+// A test on the shipped rules, loaded before each test.
+class OnShippedRulesTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    ASSERT_TRUE(LoadShippedRules());
+  }
+};
+
 class character;
+// A human of the shipped rules with `score` in every ability and that many
+// levels of the class, which is its current class.
+character ShippedHuman(const char* cls, int levels, int score);
+
 // Gives the character the item of that name from the ring and wondrous item
 // tables, as the gear page adds one picked from them, in the equip state given
 // ("Magical Item" wears it); its position, or -1 when no table holds it.

@@ -433,3 +433,71 @@ TEST_F(ShippedRuleUpdatesTest, ImprovedGrappleGainsItsGrappleBonusOnce) {
     EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
   }
 }
+
+// Rules converted while the armour and shield special abilities carried no
+// affect take them once, each as the shipped rules give it; an ability the
+// user gave affects of their own keeps those.
+TEST_F(ShippedRuleUpdatesTest, ArmorAndShieldAbilitiesGainTheirBonusesOnce) {
+  std::vector<std::pair<std::string, std::vector<RGAffects>>> shipped;
+  for (const char* name : {"Armor Special Abilities", "Shield Special Abilities"}) {
+    RGMagicSpecials& table = *gConfigData->MagicTables.FindTable(name);
+    std::vector<RGAffects> affects;
+    for (RGMagicSpecial& entry : table.Entries) {
+      affects.push_back(entry.affects);
+      entry.affects.Clear();
+    }
+    shipped.emplace_back(name, affects);
+  }
+  RGMagicSpecials& armor = *gConfigData->MagicTables.FindTable("Armor Special Abilities");
+  RGAffect own("Hide");
+  own.Type = kAffectSkillMod;
+  own.Value = 7;
+  RGMagicSpecial& shadow = armor.Entries[static_cast<std::size_t>(armor.IndexOfName("Shadow"))];
+  shadow.affects.Add(own);
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("armor-special-ability-bonuses"));
+
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  EXPECT_EQ(outcome.applied, std::vector<std::string>{"armor-special-ability-bonuses"});
+  EXPECT_EQ(outcome.changes.size(), 17u);  // 14 armour and 4 shield abilities, less the user's own
+  for (const auto& [name, affects] : shipped) {
+    const RGMagicSpecials& table = *gConfigData->MagicTables.FindTable(name);
+    ASSERT_EQ(table.Entries.size(), affects.size());
+    for (std::size_t i = 0; i < affects.size(); ++i) {
+      const RGMagicSpecial& entry = table.Entries[i];
+      if (&entry == &shadow)
+        EXPECT_EQ(entry.affects.Items, std::vector<RGAffect>{own}) << "the user's own";
+      else
+        EXPECT_EQ(entry.affects.Items, affects[i].Items) << name << ": " << entry.name;
+    }
+  }
+  EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
+}
+
+// Rules converted while the half-dragons' die step was written on "Any", which
+// reaches class hit dice, take it on their racial dice alone, once; a step the
+// user aimed at another target stays there.
+TEST_F(ShippedRuleUpdatesTest, HalfDragonsStepTheirRacialHitDiceAloneOnceUpdated) {
+  std::vector<std::string> halfDragons, expected;
+  for (FeatData& feat : gConfigData->Feats) {
+    if (!feat.Name.ends_with("Half-Dragon")) continue;
+    halfDragons.push_back(feat.Name);
+    for (RGAffect& affect : feat.Affects)
+      if (affect.Type == kAffectIncreaseHitDie) affect.Name = feat.Name == "Gold Half-Dragon" ? "Giant" : "Any";
+    if (feat.Name != "Gold Half-Dragon")
+      expected.push_back("the feat \"" + feat.Name + "\": Increase HD now on Racial Hit Dice");
+  }
+  ASSERT_EQ(halfDragons.size(), 10u);
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("half-dragon-racial-hit-dice"));
+
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  EXPECT_EQ(outcome.applied, std::vector<std::string>{"half-dragon-racial-hit-dice"});
+  std::vector<std::string> changes = outcome.changes;
+  std::sort(changes.begin(), changes.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(changes, expected);
+  for (const std::string& name : halfDragons) {
+    const RGAffect* step = gConfigData->Feats.Find(name, true)->Affects.FindNthOfType(kAffectIncreaseHitDie, 0);
+    ASSERT_NE(step, nullptr) << name;
+    EXPECT_EQ(step->Name, name == "Gold Half-Dragon" ? "Giant" : "Racial Hit Dice") << name;
+  }
+}
