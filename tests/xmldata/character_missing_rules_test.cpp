@@ -19,7 +19,7 @@ using namespace cleric_of_veyla;
 using MissingRulesFileTest = ClericOfVeylaTest;
 
 // Every text of the file the pattern matches, in order.
-std::vector<std::string> Matches(const std::string& text, const std::string& pattern) {
+std::vector<std::string> PatternMatches(const std::string& text, const std::string& pattern) {
   const std::regex re(pattern);
   std::vector<std::string> found;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
@@ -66,7 +66,7 @@ TEST_F(MissingRulesFileTest, WhatTheRulesLackIsSaidAndSavedBackAsTheFileHeldIt) 
       save(made, first);
     }
     const std::string written = ReadBytes(first);
-    for (const std::string& name : f.names) ASSERT_FALSE(Matches(written, name).empty()) << name;
+    for (const std::string& name : f.names) ASSERT_FALSE(PatternMatches(written, name).empty()) << name;
 
     // Rules of the user's own without them.
     TakeOutItsOwnRecords();
@@ -83,10 +83,11 @@ TEST_F(MissingRulesFileTest, WhatTheRulesLackIsSaidAndSavedBackAsTheFileHeldIt) 
     EXPECT_EQ(ClassName(read.ClassLevels[1].ClassIndex), "Fighter");
     save(read, again);
     const std::string saved = ReadBytes(again);
-    for (const std::string& name : f.names) EXPECT_EQ(Matches(saved, name), Matches(written, name)) << name;
+    for (const std::string& name : f.names)
+      EXPECT_EQ(PatternMatches(saved, name), PatternMatches(written, name)) << name;
     // No level that had a class has none.
     const std::string noClass = "Level Value=\"\\d+\" Class=\"None\"|<level>\\r?\\nNone";
-    EXPECT_EQ(Matches(saved, noClass).size(), Matches(written, noClass).size());
+    EXPECT_EQ(PatternMatches(saved, noClass).size(), PatternMatches(written, noClass).size());
   }
 }
 
