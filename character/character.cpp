@@ -24,7 +24,9 @@ character::character(const character& other)
     : CharacterRecord(other), AffectSubject(other), PointCharacter(other), ClassRulesCharacter(other), PickCharacter(other),
       releasedClasses_(other.releasedClasses_),
       releasedSkills_(other.releasedSkills_),
-      released_(other.released_) {
+      releasedAlignments_(other.releasedAlignments_),
+      released_(other.released_),
+      missingBeforeRelease_(other.missingBeforeRelease_) {
   Enlist();
   CharacterPoints.SetOwner(this);
 }

@@ -108,9 +108,13 @@ struct CharacterRecord {
   int RaceHitPoints = 0;
   race_data Race{"new race"};  // the character's own copy of its race
   int CurrentClass = -1;
+  // The current class by its name while the loaded rules lack it (CurrentClass -1).
+  std::string KeptCurrentClass;
   int Age = 0;
   int Gender = 0;  // 0 male, 1 female
   int Alignment = -1;
+  // The alignment by its name while the loaded rules lack it (Alignment -1).
+  std::string KeptAlignment;
   int Height = 0;  // inches
   int Weight = 0;  // pounds
   int StoredMoney = -1;
@@ -177,16 +181,25 @@ class character : public CharacterRecord,
   // Notes the names of the classes and skills held by their places, while the
   // rules those are places in are still in memory.
   void ReleaseRules();
-  // Every class and skill held by place becomes the one of its name in the rules
-  // now loaded (deities, objects and feats follow their names of themselves); one
-  // they lack is kept by its name, to be written back as read. Returns MissingRules().
+  // Every class, skill and alignment held by place becomes the one of its name in
+  // the rules now loaded (deities, objects and feats follow their names of
+  // themselves); one they lack is kept by its name, to be written back as read,
+  // and is the one of that name again once rules that have it come. The figures
+  // the character keeps (hit points, armour class) are worked again on the rules
+  // now loaded. Returns MissingRules().
   std::vector<std::string> RebindRules();
   // What the character holds that the loaded rules lack, worded for the user
   // ("class "Monk"", "feat "Cleave""), each once.
   std::vector<std::string> MissingRules() const;
   // Whether the character holds the record of that kind and name.
   bool HoldsRule(HeldRuleKind kind, std::string_view name) const;
-  // The deity, objects and feats of the old name take the new one.
+  // A character the user keeps (a character window's, a character list's) is
+  // named to the user when the rules lack what it holds; one a creature or an
+  // encounter made for itself is not. A copy is not kept until it is marked.
+  void SetKeptByUser(bool kept) { keptByUser_ = kept; }
+  bool IsKeptByUser() const { return keptByUser_; }
+  // The deity, objects and feats of the old name take the new one, and so do the
+  // choices of feats that name the object or skill (Weapon Focus (Longsword), Skill Focus (Climb)).
   void RenameHeldRule(HeldRuleKind kind, std::string_view oldName, std::string_view newName);
 
   // ---- Affect sums (character_affects.cpp) ----
@@ -850,11 +863,19 @@ class character : public CharacterRecord,
     SharedSums* sums = nullptr;
   };
   SharedSumsSlot sharedSums_;
-  // The names of the classes and skills of the rules in memory at ReleaseRules,
-  // by place; empty when the rules were not released.
+  // The names of the classes, skills and alignments of the rules in memory at
+  // ReleaseRules, by place; empty when the rules were not released.
   std::vector<std::string> releasedClasses_;
   std::vector<std::string> releasedSkills_;
+  std::vector<std::string> releasedAlignments_;
   bool released_ = false;
+  // What the character lacked of the rules released: said already, not again.
+  std::vector<std::string> missingBeforeRelease_;
+  bool keptByUser_ = false;
+  // The hit points and armour class worked again on the loaded rules.
+  void RecomputeFigures();
+  // The feat choices naming the object or skill of the old name take the new one.
+  void RenameFeatChoices(HeldRuleKind kind, std::string_view oldName, std::string_view newName);
   // Links of the list of every character in memory.
   character* previousInMemory_ = nullptr;
   character* nextInMemory_ = nullptr;

@@ -355,8 +355,9 @@ void character::ResolveFeatPicks(FeatPickedData& entry) {
 // ---- Removing ----
 
 int character::RemoveFeats(int classIndex, int pickKind) {
+  // A feat of a class the loaded rules lack is kept by that class's name: it is of no other class, nor of none.
   const std::size_t removed = std::erase_if(FeatsPicked.Items, [&](const FeatPickedData& f) {
-    return f.ClassIndex == classIndex && f.PickKind == pickKind;
+    return f.ClassIndex == classIndex && f.KeptClass.empty() && f.PickKind == pickKind;
   });
   if (removed > 0 && pickKind != kPickFeatFree) {
     RemoveFeatGrantedFeats();
@@ -386,7 +387,8 @@ bool character::RemoveFeatExact(std::string_view displayName, int pickKind, int 
   auto& items = FeatsPicked.Items;
   const auto it = std::find_if(items.begin(), items.end(), [&](const FeatPickedData& f) {
     return EqualsNoCase(f.DisplayName, displayName) && f.PickKind == pickKind && f.ClassIndex == classIndex &&
-           (source.empty() || EqualsNoCase(f.GivenBy, source)) && (level == -1 || f.CharLevel == level);
+           f.KeptClass.empty() && (source.empty() || EqualsNoCase(f.GivenBy, source)) &&
+           (level == -1 || f.CharLevel == level);
   });
   const bool found = it != items.end();
   if (found) items.erase(it);

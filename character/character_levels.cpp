@@ -181,7 +181,8 @@ void character::RecalculateSkillPoints() {
   for (int level = 0; level < ClassLevels.Count(); ++level) {
     ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
     if (entry.ClassIndex < 0) {
-      entry.SkillPoints = -1;
+      // A level of a class the loaded rules lack keeps the points it was read with.
+      if (entry.KeptClass.empty()) entry.SkillPoints = -1;
       continue;
     }
     // Each level keeps the points its own Intelligence gave.
@@ -235,8 +236,9 @@ void character::AddRaceFeatures() {
 }
 
 void character::RemoveClassFeatures(int classIndex) {
+  // A feature of a class the loaded rules lack is kept by that class's name, not taken as one of no class.
   std::erase_if(ClassFeatures.Items, [classIndex](const RGClassFeature& f) {
-    return f.Source == kFeatureFromClass && f.ClassIndex == classIndex;
+    return f.Source == kFeatureFromClass && f.ClassIndex == classIndex && f.KeptClass.empty();
   });
 }
 
@@ -323,7 +325,8 @@ void character::RemoveUnqualifiedClassFeatures(int classIndex) {
     removed = false;
     for (std::size_t i = 0; i < ClassFeatures.Items.size(); ++i) {
       const RGClassFeature& f = ClassFeatures.Items[i];
-      if (f.Source != kFeatureFromClass) continue;
+      // A feature of a class the loaded rules lack is kept by that class's name.
+      if (f.Source != kFeatureFromClass || !f.KeptClass.empty()) continue;
       const bool unqualified = TotalAffects(kAffectNoFeatures) > 0 || FeatureSuppressed(f) ||
                                (f.ClassIndex == classIndex && std::max(f.Level, 1) > GetClassLevels(classIndex));
       if (!unqualified) continue;

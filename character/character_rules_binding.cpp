@@ -2,6 +2,7 @@
 // in memory, letting go of the rules before they go or move, taking the records
 // of their names afterwards, and what the loaded rules lack.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
+#include "rules/held_class.h"
 #include "rules/skill.h"
 #include "rules/text_utils.h"
 
@@ -26,12 +28,6 @@ void AddOnce(std::vector<std::string>& list, std::string text) {
 
 std::string Quoted(const char* kind, std::string_view name) {
   return std::string(kind) + " \"" + std::string(name) + "\"";
-}
-
-// The class of that name in the loaded rules; -1 when they lack it.
-int ClassNamed(std::string_view name) {
-  if (!gConfigData || name.empty() || IsNone(name)) return -1;
-  return gConfigData->FindClass(name, false);
 }
 
 int SkillNamed(std::string_view name) {
@@ -75,8 +71,15 @@ void ReleaseRulesOfCharacters() {
 std::vector<CharacterMissingRules> RebindCharacters() {
   std::vector<CharacterMissingRules> report;
   for (character* c = firstInMemory; c; c = c->nextInMemory_) {
+    const std::vector<std::string> before = std::move(c->missingBeforeRelease_);
+    c->missingBeforeRelease_.clear();
     std::vector<std::string> missing = c->RebindRules();
-    if (missing.empty() || c->Name.empty()) continue;
+    if (!c->keptByUser_ || c->Name.empty()) continue;
+    // Only what it has come to lack now is news.
+    std::erase_if(missing, [&](const std::string& record) {
+      return std::find(before.begin(), before.end(), record) != before.end();
+    });
+    if (missing.empty()) continue;
     const auto same = std::find_if(report.begin(), report.end(), [&](const CharacterMissingRules& r) {
       return r.name == c->Name && r.missing == missing;
     });
@@ -90,7 +93,7 @@ std::vector<CharacterMissingRules> RebindCharacters() {
 std::vector<std::string> CharactersUsing(HeldRuleKind kind, std::string_view name) {
   std::vector<std::string> names;
   for (character* c = firstInMemory; c; c = c->nextInMemory_)
-    if (!c->Name.empty() && c->HoldsRule(kind, name)) AddOnce(names, c->Name);
+    if (c->keptByUser_ && !c->Name.empty() && c->HoldsRule(kind, name)) AddOnce(names, c->Name);
   std::reverse(names.begin(), names.end());
   return names;
 }
@@ -129,41 +132,47 @@ CharactersRebound::~CharactersRebound() {
 void character::ReleaseRules() {
   releasedClasses_.clear();
   releasedSkills_.clear();
+  releasedAlignments_.clear();
   released_ = gConfigData != nullptr;
   if (!gConfigData) return;
+  // What it lacks already was said when it came to lack it.
+  missingBeforeRelease_ = MissingRules();
   for (const class_data& cls : gConfigData->Classes) releasedClasses_.push_back(cls.Name);
   for (const RGSkillClass& skill : gConfigData->Skills) releasedSkills_.push_back(skill.GetDisplayName());
+  releasedAlignments_ = gConfigData->AlignmentNames.Items;
 }
 
 std::vector<std::string> character::RebindRules() {
-  // The name a class place stood for when the rules were released; empty for none.
-  const auto className = [this](int place) -> std::string {
-    if (!released_ || place < 0 || place >= static_cast<int>(releasedClasses_.size())) return {};
-    return releasedClasses_[static_cast<std::size_t>(place)];
+  // The name a place of the released list stood for; empty for none.
+  const auto releasedName = [this](const std::vector<std::string>& names, int place) -> std::string {
+    if (!released_ || place < 0 || place >= static_cast<int>(names.size())) return {};
+    return names[static_cast<std::size_t>(place)];
   };
-  const auto rebindClass = [&](int& place) {
-    if (!released_ || place < 0) return;
-    place = ClassNamed(className(place));
+  // A class held by its place becomes the one of its name, a class kept by its
+  // name is looked for again; one the rules lack is kept by its name.
+  const auto rebindClass = [&](int& place, std::string& kept) {
+    if (place >= 0 && !released_) return;
+    const std::string name = place >= 0 ? releasedName(releasedClasses_, place) : kept;
+    place = FindHeldClass(name, kept);
   };
   for (int level = 0; level < ClassLevels.Count(); ++level) {
     ClassLevelPick& pick = ClassLevels[static_cast<std::size_t>(level)];
-    std::string name = pick.ClassIndex >= 0 ? className(pick.ClassIndex) : pick.KeptClass;
-    if (released_ || pick.ClassIndex < 0) {
-      pick.ClassIndex = ClassNamed(name);
-      pick.KeptClass = pick.ClassIndex < 0 && level <= LastLevel ? name : std::string();
-    }
-    rebindClass(pick.CasterClass);
+    rebindClass(pick.ClassIndex, pick.KeptClass);
+    // Levels past the last are no levels: they keep no class the rules lack.
+    if (level > LastLevel) pick.KeptClass.clear();
+    rebindClass(pick.CasterClass, pick.KeptCasterClass);
   }
-  rebindClass(CurrentClass);
+  rebindClass(CurrentClass, KeptCurrentClass);
   for (FeatPickedData& feat : FeatsPicked) {
-    rebindClass(feat.ClassIndex);
+    rebindClass(feat.ClassIndex, feat.KeptClass);
     // The definition is looked for again in the rules now loaded.
     feat.Set(std::string(feat.FeatName), std::string(feat.Choice), feat.PickKind, feat.ClassIndex);
   }
-  for (SpellData& spell : Spells) rebindClass(spell.ClassIndex);
-  for (WeaponProficiencyData& proficiency : WeaponProficiencies) rebindClass(proficiency.Source);
-  for (RGClassFeature& feature : ClassFeatures.Items) rebindClass(feature.ClassIndex);
-  for (RGSpellSort& sort : SpellSorts.Items) rebindClass(sort.ClassIndex);
+  for (SpellData& spell : Spells) rebindClass(spell.ClassIndex, spell.KeptClass);
+  for (WeaponProficiencyData& proficiency : WeaponProficiencies)
+    rebindClass(proficiency.Source, proficiency.KeptSource);
+  for (RGClassFeature& feature : ClassFeatures.Items) rebindClass(feature.ClassIndex, feature.KeptClass);
+  for (RGSpellSort& sort : SpellSorts.Items) rebindClass(sort.ClassIndex, sort.KeptClass);
   for (SkillPick& pick : SkillsPicked) {
     const bool held = released_ && pick.Skill >= 0 && pick.Skill < static_cast<int>(releasedSkills_.size());
     if (!held && pick.Skill >= 0) continue;
@@ -171,10 +180,24 @@ std::vector<std::string> character::RebindRules() {
     pick.Skill = SkillNamed(name);
     pick.KeptName = pick.Skill < 0 ? name : std::string();
   }
+  if (Alignment >= 0 ? released_ : !KeptAlignment.empty()) {
+    const std::string name = Alignment >= 0 ? releasedName(releasedAlignments_, Alignment) : KeptAlignment;
+    Alignment = gConfigData && !name.empty() ? gConfigData->AlignmentNames.IndexOf(name) : -1;
+    KeptAlignment = Alignment < 0 ? name : std::string();
+  }
   releasedClasses_.clear();
   releasedSkills_.clear();
+  releasedAlignments_.clear();
   released_ = false;
+  RecomputeFigures();
   return MissingRules();
+}
+
+void character::RecomputeFigures() {
+  if (!gConfigData) return;
+  // Without class levels the hit points are the racial dice's roll, which is not rolled again.
+  if (LastLevel >= 0) RecomputeHitPoints();
+  CalcArmorClass();
 }
 
 std::vector<std::string> character::MissingRules() const {
@@ -224,9 +247,40 @@ void character::RenameHeldRule(HeldRuleKind kind, std::string_view oldName, std:
   const auto same = [oldName](std::string_view held) { return platform::EqualsNoCase(held, oldName); };
   if (kind == HeldRuleKind::Deity && same(Deity.Name())) Deity.SetName(newName);
   if (kind == HeldRuleKind::Object)
-    for (ItemCarried& item : ItemsCarried)
+    for (ItemCarried& item : ItemsCarried) {
       if (same(item.Object.Name())) item.Object.Rename(newName);
+      if (item.MagicItem && same(item.MagicItem->objectName)) item.MagicItem->objectName = std::string(newName);
+    }
   if (kind == HeldRuleKind::Feat)
     for (FeatPickedData& feat : FeatsPicked)
       if (same(feat.FeatName)) feat.Set(newName, feat.Choice, feat.PickKind, feat.ClassIndex);
+  if (kind == HeldRuleKind::Object || kind == HeldRuleKind::Skill) RenameFeatChoices(kind, oldName, newName);
+}
+
+void character::RenameFeatChoices(HeldRuleKind kind, std::string_view oldName, std::string_view newName) {
+  // A specialised skill is chosen by its parent's name and its own: "Craft (Armorsmithing)".
+  std::vector<std::string> parents;
+  if (kind == HeldRuleKind::Skill && gConfigData)
+    for (const RGSkillClass& skill : gConfigData->Skills)
+      if (skill.HasParent() && platform::EqualsNoCase(skill.Name, oldName)) parents.push_back(skill.Parent);
+  const auto renamed = [&](const std::string& choice) -> std::optional<std::string> {
+    if (platform::EqualsNoCase(choice, oldName)) return std::string(newName);
+    for (const std::string& parent : parents)
+      if (IsParentAndName(choice, parent, oldName)) return parent + " (" + std::string(newName) + ")";
+    return std::nullopt;
+  };
+  for (FeatPickedData& feat : FeatsPicked) {
+    // A skill is chosen only for a feat that asks for one; an object for any other that asks for a choice.
+    const FeatData* definition = feat.GetFeatData();
+    const bool asksSkill = definition && definition->SubFeatKind == kSubFeatSkillSelection;
+    const bool asksSchool = definition && definition->SubFeatKind == kSubFeatSpellSchool;
+    if (kind == HeldRuleKind::Skill ? !asksSkill : asksSkill || asksSchool) continue;
+    const std::optional<std::string> choice = renamed(feat.Choice);
+    if (!choice) continue;
+    // What the feat gave names it by its whole name: that follows too.
+    const std::string before = feat.DisplayName;
+    feat.Set(feat.FeatName, *choice, feat.PickKind, feat.ClassIndex);
+    for (FeatPickedData& given : FeatsPicked)
+      if (platform::EqualsNoCase(given.GivenBy, before)) given.GivenBy = feat.DisplayName;
+  }
 }

@@ -214,15 +214,17 @@ void character::RemoveSpell(std::string_view name, int classIndex) {
   classIndex = ResolveClass(classIndex);
   auto& items = Spells.Items;
   const auto at = std::find_if(items.begin(), items.end(), [&](const SpellData& spell) {
-    return spell.ClassIndex == classIndex && EqualsNoCase(spell.SpellName, name);
+    return spell.ClassIndex == classIndex && spell.KeptClass.empty() && EqualsNoCase(spell.SpellName, name);
   });
   if (at != items.end()) items.erase(at);
 }
 
 void character::RemoveInvalidSpells() {
   // Whether a spell can be cast does not depend on the other known spells, so
-  // one pass leaves nothing that a second pass would remove.
-  std::erase_if(Spells.Items, [&](const SpellData& spell) { return !CanCastSpellPick(spell); });
+  // one pass leaves nothing that a second pass would remove. A spell of a class
+  // the loaded rules lack is kept by the class's name.
+  std::erase_if(Spells.Items,
+                [&](const SpellData& spell) { return spell.KeptClass.empty() && !CanCastSpellPick(spell); });
 }
 
 void character::ForgetSpellsBeyondKnown() {
@@ -270,14 +272,14 @@ bool character::BuildSpellSorts() {
       if (casterLevel < 1) continue;
       for (const ClassSpellInfo& entry : gConfigData->Classes[static_cast<std::size_t>(c)].Spells)
         if (entry.Level == spellLevel && CanLearnSpellNamed(entry.SpellName, c, casterLevel)) {
-          SpellSorts.Add({entry.SpellName, c, spellLevel, {}});
+          SpellSorts.Add({entry.SpellName, c, spellLevel, {}, {}});
           added = true;
         }
     }
     // The domain spells follow the class spells of their level.
     for (const DomainSpell& spell : domainSpells)
       if (spell.level == spellLevel) {
-        SpellSorts.Add({spell.name, spell.classIndex, spellLevel, spell.domain});
+        SpellSorts.Add({spell.name, spell.classIndex, spellLevel, spell.domain, {}});
         added = true;
       }
   }

@@ -9,6 +9,7 @@
 #include "platform/tagged_reader.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "rules/held_class.h"
 #include "rules/messages.h"
 #include "rules/object_data.h"
 #include "rules/text_utils.h"
@@ -61,7 +62,7 @@ void ReadRows106(character& c, TaggedReader& in) {
     std::string name;
     if (!in.ReadLine(name, kShortLine)) return;
     ClassLevelPick& level = c.ClassLevels[row];
-    level.ClassIndex = IsNone(name) || !gConfigData ? -1 : gConfigData->FindClass(name, false);
+    level.ClassIndex = FindHeldClass(name, level.KeptClass);
     ReadIntInto(in, level.HitPoints);
     ReadIntInto(in, level.SkillPoints);
     in.ReadLine();
@@ -96,6 +97,7 @@ void ReadNumbersLine(character& c, TaggedReader& in) {
   if (const race_data* race = gConfigData ? gConfigData->RaceAt(raceIndex) : nullptr) c.Race = *race;
   ReadIntInto(in, c.CurrentClass);
   c.CurrentClass = c.ClassLevels.Count() > 0 ? c.ClassLevels[0].ClassIndex : -1;
+  c.KeptCurrentClass = c.ClassLevels.Count() > 0 ? c.ClassLevels[0].KeptClass : std::string();
   ReadIntInto(in, c.Age);
   ReadIntInto(in, c.Gender);
   int alignment = c.Alignment;

@@ -34,8 +34,9 @@ bool character::AddWeaponProficiency(std::string_view weapon, int source) {
 
 int character::RemoveClassWeaponProficiencies(int classIndex) {
   classIndex = ResolveClass(classIndex);
-  return static_cast<int>(
-      std::erase_if(WeaponProficiencies, [&](const WeaponProficiencyData& p) { return p.Source == classIndex; }));
+  return static_cast<int>(std::erase_if(WeaponProficiencies, [&](const WeaponProficiencyData& p) {
+    return p.Source == classIndex && p.KeptSource.empty();
+  }));
 }
 
 int character::AddClassWeaponProficiencies(int classIndex) {
@@ -49,8 +50,9 @@ int character::AddClassWeaponProficiencies(int classIndex) {
 }
 
 int character::RemoveRaceWeaponProficiencies() {
-  return static_cast<int>(
-      std::erase_if(WeaponProficiencies, [](const WeaponProficiencyData& p) { return p.Source == kRaceSource; }));
+  return static_cast<int>(std::erase_if(WeaponProficiencies, [](const WeaponProficiencyData& p) {
+    return p.Source == kRaceSource && p.KeptSource.empty();
+  }));
 }
 
 int character::AddRaceWeaponProficiencies() {

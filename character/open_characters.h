@@ -20,11 +20,13 @@ struct CharacterMissingRules {
   std::string name;
   std::vector<std::string> missing;
 };
-// After: every character takes the records of their names; the named characters
-// that hold records the loaded rules lack, each once.
+// After: every character takes the records of their names. Answers the named
+// characters the user keeps that have come to lack records of the loaded rules
+// since they were released, with those records, each once: what a character
+// lacked already was said when it came to.
 std::vector<CharacterMissingRules> RebindCharacters();
 
-// The names of the characters in memory that hold the record, each once.
+// The names of the characters in memory the user keeps that hold the record, each once.
 std::vector<std::string> CharactersUsing(HeldRuleKind kind, std::string_view name);
 
 // A record the characters hold by name is about to take another name: theirs follow it.

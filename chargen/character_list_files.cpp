@@ -43,8 +43,15 @@ int SaveListCharacter(const RGCharListItem& entry, character& who) {
 }
 
 character& RGCharList::WorkingCharacter() {
-  if (!working_) working_ = std::make_unique<character>("New Character");
+  if (!working_) working_ = NewWorkingCharacter();
   return *working_;
+}
+
+std::unique_ptr<character> RGCharList::NewWorkingCharacter() {
+  auto who = std::make_unique<character>("New Character");
+  // A list's characters are the user's own files.
+  who->SetKeptByUser(true);
+  return who;
 }
 
 int RGCharList::ResolveIndex(int index) const {
@@ -54,7 +61,8 @@ int RGCharList::ResolveIndex(int index) const {
 }
 
 bool RGCharList::AddCharacter(std::unique_ptr<character> who) {
-  if (!who) who = std::make_unique<character>("New Character");
+  if (!who) who = NewWorkingCharacter();
+  who->SetKeptByUser(true);
   RGCharListItem entry;
   entry.list = this;
   entry.name = who->Name;
@@ -77,7 +85,7 @@ int RGCharList::LoadEntry(int index) {
   index = ResolveIndex(index);
   if (index < 0) return 0;
   // A fresh character for each entry, so nothing of the previous one stays behind.
-  working_ = std::make_unique<character>("New Character");
+  working_ = NewWorkingCharacter();
   current = index;
   return LoadListCharacter(entries[static_cast<std::size_t>(index)].path, working_.get());
 }

@@ -120,6 +120,7 @@ class RGCharList {
  private:
   void AdoptEntries();
   int ResolveIndex(int index) const;
+  static std::unique_ptr<character> NewWorkingCharacter();
   // Copies of a list start without one: a working character is never shared.
   std::unique_ptr<character> working_;
 };

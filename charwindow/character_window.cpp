@@ -125,6 +125,8 @@ RGCharacterMDIChild::RGCharacterMDIChild(QWidget* parent, const std::string& tit
     character_->SetDefaultPlayer();
     character_->SetDefaultHomeland();
   }
+  // The user keeps the character of a window: what the rules lack of it is said.
+  if (character_) character_->SetKeptByUser(true);
   CreatePages();
   currentPage_ = kMainPage;
   CreateButtons();

@@ -189,7 +189,11 @@ void RGCharMain::TakeName() {
 
 void RGCharMain::EnterPage(PageEntry) { RefreshGrids(); }
 
-void RGCharMain::ConfigurationChanged(bool) { FillLists(); }
+void RGCharMain::ConfigurationChanged(bool) {
+  FillLists();
+  // The figures shown are worked on the rules now loaded.
+  RefreshGrids();
+}
 
 // ---- Layout and labels ----
 

@@ -79,8 +79,12 @@ class ReferenceWalk {
       if (!IsRecord(ReferredKind::Feat, i)) Feat(c_.Feats.Items[i]);
     for (std::size_t i = 0; i < c_.Skills.size(); ++i)
       if (!IsRecord(ReferredKind::Skill, i)) Skill(c_.Skills[i]);
-    for (std::size_t i = 0; i < c_.Objects.size(); ++i)
+    for (std::size_t i = 0; i < c_.Objects.size(); ++i) {
       if (!IsRecord(ReferredKind::Object, i)) Object(c_.Objects[i]);
+      // A weapon's own proficiency feats name it as their choice; they follow its new name.
+      else if (rename_)
+        FeatChoices(c_.Objects[i].Proficiencies, Owner{"object", c_.Objects[i].Name}, "proficiency feat");
+    }
     for (std::size_t i = 0; i < c_.Professions.Items.size(); ++i) {
       Profession& profession = c_.Professions.Items[i];
       if (!IsRecord(ReferredKind::Profession, i))
@@ -202,6 +206,23 @@ class ReferenceWalk {
     if (rename_)
       for (auto& item : items)
         if (named(item)) Rename(nameOf(item));
+  }
+  // Feats named with the record as their choice: "Exotic Weapon Proficiency (Bastard Sword)".
+  void FeatChoices(RGStrings& list, const Owner& holder, std::string_view what) {
+    const auto choiceAt = [](std::string_view text) {
+      const std::size_t open = text.find('(');
+      return open == std::string_view::npos || text.back() != ')' ? std::string_view::npos : open + 1;
+    };
+    const auto named = [&](const std::string& text) {
+      const std::size_t at = choiceAt(text);
+      return at != std::string_view::npos && Names(std::string_view(text).substr(at, text.size() - at - 1));
+    };
+    if (std::none_of(list.Items.begin(), list.Items.end(), named)) return;
+    Found(holder, what);
+    if (remove_) std::erase_if(list.Items, named);
+    if (rename_)
+      for (std::string& text : list.Items)
+        if (named(text)) text = text.substr(0, choiceAt(text)) + newName_ + ")";
   }
   void Strings(RGStrings& list, const Owner& holder, std::string_view what) {
     Entries(list.Items, [](std::string& s) -> std::string& { return s; }, holder, what);
@@ -438,6 +459,7 @@ class ReferenceWalk {
   void Object(Obj_Data& object) {
     const Owner holder{"object", object.Name};
     if (Is(ReferredKind::Feat)) Strings(object.Proficiencies, holder, "proficiency feat");
+    if (Is(ReferredKind::Object)) FeatChoices(object.Proficiencies, holder, "proficiency feat");
     Affects(object.Affects, holder);
     Notes(object.Notes, holder);
   }

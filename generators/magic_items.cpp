@@ -52,6 +52,20 @@ void RGMagicItem::SetObject(int index) { objectName = MagicObjectNameAt(index); 
 
 int RGMagicItem::GetObjectIndex() const { return MagicObjectIndex(objectName); }
 
+std::string RGMagicItem::WrittenObjectName() const {
+  const int index = GetObjectIndex();
+  if (index >= 0) return MagicObjectNameAt(index);
+  return objectName.empty() ? std::string("None") : objectName;
+}
+
+void RGMagicItem::SetObjectByName(std::string_view text) {
+  const int index = MagicObjectIndex(text);
+  if (index >= 0)
+    SetObject(index);
+  else
+    objectName = text.empty() ? std::string("None") : std::string(text);
+}
+
 const Obj_Data* RGMagicItem::GetObject() const {
   int i = GetObjectIndex();
   return i < 0 ? nullptr : gConfigData->ObjectAt(i);
@@ -187,7 +201,7 @@ void RGMagicItem::WriteText(std::ostream& out) const {
     specials.Write(out);
   }
   if (!affects.Empty()) affects.WriteText(out);
-  if (GetObjectIndex() != -1) out << "<object>\n" << StripLineBreaks(objectName) << '\n';
+  if (!IsNone(WrittenObjectName())) out << "<object>\n" << StripLineBreaks(WrittenObjectName()) << '\n';
   out << "<\\magic item>\n";
 }
 

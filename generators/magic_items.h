@@ -30,6 +30,11 @@ class RGMagicItem {
   int GetObjectIndex() const;
   // The configuration object at GetObjectIndex(); none when absent.
   const Obj_Data* GetObject() const;
+  // The base object's name as the loaded rules spell it; one they lack keeps the
+  // name the item holds, so that it is written back as it was read ("None" for none).
+  std::string WrittenObjectName() const;
+  // Takes the base object of that name: the loaded rules' own, else the name as given.
+  void SetObjectByName(std::string_view text);
   void AddSpecial(std::string_view ability) { specials.Add(std::string(ability)); }
 
   // Prices an enhancement bonus (-1 takes `bonus`) for kinds 1 to 5 and returns the

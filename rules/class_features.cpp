@@ -7,6 +7,7 @@
 #include "platform/case_fold.h"
 #include "platform/tagged_writer.h"
 #include "rules/config_data.h"
+#include "rules/held_class.h"
 #include "rules/int_range.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
@@ -42,6 +43,7 @@ RGClassFeature::RGClassFeature(std::string name) : Name(std::move(name)) {}
 RGClassFeature::RGClassFeature(const RGClassFeature& other)
     : Source(other.Source),
       ClassIndex(other.ClassIndex),
+      KeptClass(other.KeptClass),
       Name(other.Name),
       Affects(other.Affects),
       Flags(other.Flags),
@@ -63,6 +65,7 @@ void RGClassFeature::Assign(const RGClassFeature& other) {
   }
   Source = other.Source;
   ClassIndex = other.ClassIndex;
+  KeptClass = other.KeptClass;
   Name = other.Name;
   Affects.Clear();
   Affects.Append(other.Affects);
@@ -115,9 +118,9 @@ void RGClassFeature::WriteText(std::ostream& out) const {
     platform::WriteLine(out, "<from>");
     platform::WriteNumberRow(out, {Source});
   }
-  if (const class_data* grantingClass = gConfigData ? gConfigData->ClassAt(ClassIndex) : nullptr) {
+  if (const std::string grantingClass = HeldClassName(ClassIndex, KeptClass); !IsNone(grantingClass)) {
     platform::WriteLine(out, "<class>");
-    platform::WriteLine(out, grantingClass->Name);
+    platform::WriteLine(out, grantingClass);
   }
   if (!Affects.Empty()) Affects.WriteText(out);
   if (!Notes.Empty()) Notes.WriteText(out);
@@ -154,8 +157,7 @@ void RGClassFeature::ReadText(platform::TaggedReader& in) {
     } else if (IsExactTag(line, "<from>")) {
       Source = ReadRowEnd(in);
     } else if (IsExactTag(line, "<class>")) {
-      const std::string className = in.ReadLine(kLine);
-      ClassIndex = gConfigData ? gConfigData->FindClass(className, false) : -1;
+      ClassIndex = FindHeldClass(in.ReadLine(kLine), KeptClass);
     } else if (IsExactTag(line, "<level>")) {
       Level = ReadRowEnd(in);
     } else if (IsExactTag(line, "<char level>")) {

@@ -64,6 +64,8 @@ class RGClassFeature {
 
   int Source = kFeatureFromDefinition;
   int ClassIndex = -1;
+  // The granting class by its name while the loaded rules lack it (ClassIndex -1).
+  std::string KeptClass;
   std::string Name;
   RGAffects Affects;
   std::uint32_t Flags = 0;

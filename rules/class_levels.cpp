@@ -3,10 +3,9 @@
 #include <charconv>
 #include <string>
 
-#include "character/configured_class.h"
-#include "platform/case_fold.h"
 #include "rules/class_data.h"
 #include "rules/config_data.h"
+#include "rules/held_class.h"
 #include "rules/pick_character.h"
 #include "rules/skill_pick.h"
 #include "rules/text_utils.h"
@@ -27,11 +26,6 @@ std::optional<int> OptionalNumber(std::string_view rest) {
   const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
   if (error != std::errc() || end == rest.data()) return std::nullopt;
   return value;
-}
-
-int ClassByName(std::string_view name) {
-  if (!gConfigData || name.empty() || platform::EqualsNoCase(name, "None")) return -1;
-  return gConfigData->FindClass(name, false);
 }
 
 }  // namespace
@@ -66,25 +60,21 @@ void ClassLevels::RemoveLevel(PickCharacter& character, int position) {
   if (character.GetClassLevels(removedClass) == 0 && !Items.empty()) character.SetCurrentClass(Items[0].ClassIndex);
 }
 
-std::string ClassLevelPick::ClassName() const {
-  if (const class_data* own = ClassOf(ClassIndex)) return own->Name;
-  return KeptClass.empty() ? "None" : KeptClass;
+std::string ClassLevelPick::ClassName() const { return HeldClassName(ClassIndex, KeptClass); }
+
+std::string ClassLevelPick::CasterName() const {
+  const std::string own = ClassName();
+  if (IsNone(own)) return own;
+  const std::string caster = HeldClassName(CasterClass, KeptCasterClass);
+  return IsNone(caster) ? own : caster;
 }
 
 void ClassLevels::Write(std::ostream& out) const {
   out << "<levels>\n";
   for (const ClassLevelPick& level : Items) {
     out << "<level>\n";
-    const class_data* own = ClassOf(level.ClassIndex);
-    if (!own) {
-      // A class the rules lack is written back as read, with the level's caster class.
-      const class_data* caster = level.KeptClass.empty() ? nullptr : ClassOf(level.CasterClass);
-      const std::string name = level.ClassName();
-      out << name << '\n' << (caster ? caster->Name : name) << '\n';
-    } else {
-      const class_data* caster = ClassOf(level.CasterClass);
-      out << own->Name << '\n' << (caster ? caster->Name : own->Name) << '\n';
-    }
+    // A class the rules lack is written back as read, and so is the caster class.
+    out << level.ClassName() << '\n' << level.CasterName() << '\n';
     out << level.HitPoints << ' ' << level.SkillPoints;
     if (level.IntelligenceModifier) out << ' ' << *level.IntelligenceModifier;
     out << '\n';
@@ -100,11 +90,8 @@ void ClassLevels::Read(platform::TaggedReader& in) {
     if (line.empty() || IsExactTag(line, "<\\levels>")) break;
     if (!IsExactTag(line, "<level>")) continue;
     ClassLevelPick level;
-    const std::string className = in.ReadLine(kClassNameBuffer);
-    level.ClassIndex = ClassByName(className);
-    if (level.ClassIndex < 0 && !className.empty() && !platform::EqualsNoCase(className, "None"))
-      level.KeptClass = className;
-    level.CasterClass = ClassByName(in.ReadLine(kClassNameBuffer));
+    level.ClassIndex = FindHeldClass(in.ReadLine(kClassNameBuffer), level.KeptClass);
+    level.CasterClass = FindHeldClass(in.ReadLine(kClassNameBuffer), level.KeptCasterClass);
     level.HitPoints = in.ReadInt();
     level.SkillPoints = in.ReadInt();
     // An older file has no third number: its levels' Intelligence is worked out when the character is completed.

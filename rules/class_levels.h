@@ -26,8 +26,12 @@ struct ClassLevelPick {
   std::optional<int> IntelligenceModifier = std::nullopt;
   // The name of a class the loaded rules lack (ClassIndex -1), kept to be written back as read.
   std::string KeptClass = {};
+  // The same for the caster class (CasterClass -1).
+  std::string KeptCasterClass = {};
   // The name the level's class is written by: its class's, the kept one, or "None".
   std::string ClassName() const;
+  // The name the caster class is written by: its own, else the level's class name.
+  std::string CasterName() const;
   bool operator==(const ClassLevelPick&) const = default;
 };
 

@@ -64,6 +64,8 @@ class FeatPickedData {
   std::string DisplayName;  // "Name (Choice)", or the name when Choice is exactly "None"
   std::string GivenBy = "None";
   int ClassIndex = -1;
+  // The class by its name while the loaded rules lack it (ClassIndex -1).
+  std::string KeptClass;
   int PickKind = -1;   // the feat pick kind vocabulary
   int CharLevel = -1;  // the character's last-level index when taken; -1 not tied to a level
   RGAffects Affects;
@@ -102,6 +104,7 @@ struct SpellData {
   explicit SpellData(int classIndex = -1) : ClassIndex(classIndex) {}
 
   int ClassIndex;       // class in which the spell is known
+  std::string KeptClass;  // the class by its name while the loaded rules lack it (ClassIndex -1)
   int SpellLevel = -1;  // -1 not set
   int SpellFlag = 0;
   std::string SpellName = "None";

@@ -162,7 +162,10 @@ int ItemCarried::GetMighty() const {
 void ItemCarried::SetMagicItem(std::optional<RGMagicItem> magicItem) {
   MagicItem = std::move(magicItem);
   if (!MagicItem) return;
-  Object = ObjectRef(gConfigData ? gConfigData->ObjectAt(MagicItem->GetObjectIndex()) : nullptr);
+  const Obj_Data* object = gConfigData ? gConfigData->ObjectAt(MagicItem->GetObjectIndex()) : nullptr;
+  // A base object the loaded rules lack stays the item's by its name.
+  const std::string name = MagicItem->WrittenObjectName();
+  Object = object || IsNone(name) ? ObjectRef(object) : ObjectRef::Named(name);
   SetMasterwork(true);
   SetMighty(MagicItem->GetMighty());
 }

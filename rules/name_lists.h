@@ -109,6 +109,8 @@ struct SampleNameLists {
 struct WeaponProficiencyData {
   std::string WeaponName = "None";
   int Source = -1;
+  // The granting class by its name while the loaded rules lack it (Source -1).
+  std::string KeptSource;
   void Set(std::string_view weaponName, int source);
   bool operator==(const WeaponProficiencyData&) const = default;
 };

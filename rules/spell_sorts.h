@@ -8,6 +8,7 @@ struct RGSpellSort {
   int ClassIndex = -1;  // position in the configuration's classes
   int SpellLevel = -1;  // the spell's level in that class
   std::string Domain;   // the domain that grants it; empty for a spell of the class list
+  std::string KeptClass;  // the class by its name while the loaded rules lack it (ClassIndex -1)
 };
 
 class RGSpellSorts {

@@ -16,6 +16,7 @@
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "rules/held_class.h"
 #include "rules/int_range.h"
 #include "rules/messages.h"
 #include "rules/object_data.h"
@@ -90,13 +91,15 @@ void ReadLevel(character& c, const xmlNode* e) {
   const int level = XmlAttrToInt(text) - 1;
   if (level < 0 || level >= c.ClassLevels.Count()) return;
   ClassLevelPick& pick = c.ClassLevels[static_cast<std::size_t>(level)];
-  if (Attr(e, "Class", text)) {
-    pick.ClassIndex = gConfigData->FindClass(text, false);
-    // A class the loaded rules lack is kept by its name, to be written back as read.
-    pick.KeptClass = pick.ClassIndex < 0 && !IsNone(text) ? text : std::string();
+  // A class the loaded rules lack is kept by its name, to be written back as read.
+  if (Attr(e, "Class", text)) pick.ClassIndex = FindHeldClass(text, pick.KeptClass);
+  if (Attr(e, "Caster", text)) {
+    std::string kept;
+    if (const int index = FindHeldClass(text, kept); index >= 0 || !kept.empty()) {
+      pick.CasterClass = index;
+      pick.KeptCasterClass = kept;
+    }
   }
-  if (Attr(e, "Caster", text))
-    if (const int index = gConfigData->FindClass(text, false); index >= 0) pick.CasterClass = index;
   if (Attr(e, "Hit-Points", text)) pick.HitPoints = XmlAttrToInt(text);
   if (Attr(e, "Skill-Points", text)) pick.SkillPoints = XmlAttrToInt(text);
   // A file without it has the level's Intelligence worked out when the character is completed.
@@ -131,7 +134,7 @@ void ReadFeat(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
   // A chosen feat the loaded rules lack is kept by its name, to be written back
   // as read; a given one comes again from what gives it.
   if (IsNone(name) || (!pick.GetFeatData() && !pick.IsChosen())) return;
-  if (Attr(e, "Given-Class", text)) pick.ClassIndex = gConfigData->FindClass(text, false);
+  if (Attr(e, "Given-Class", text)) pick.ClassIndex = FindHeldClass(text, pick.KeptClass);
   if (Attr(e, "Given-By", text)) pick.GivenBy = text;
   if (Attr(e, "Character-Level", text)) pick.CharLevel = XmlAttrToInt(text);
   for (xmlNode* child = e->children; child; child = child->next)
@@ -220,12 +223,28 @@ void ReadSkill(character& c, xmlNs* ns, const xmlNode* e) {
 }
 
 void AddKnownSpell(character& c, const xmlNode* e, int level) {
-  std::string name, className;
+  std::string name, className, kept;
   Attr(e, "Name", name);
   if (!Attr(e, "Class", className)) return;
-  const int classIndex = gConfigData->FindClass(className, false);
-  if (classIndex < 0) return;
-  c.AddSpell(name, level, classIndex);
+  const int classIndex = FindHeldClass(className, kept);
+  if (classIndex >= 0) {
+    c.AddSpell(name, level, classIndex);
+  } else if (!kept.empty()) {
+    // A spell of a class the loaded rules lack is kept with its class's name.
+    SpellData spell(-1);
+    spell.KeptClass = kept;
+    spell.SpellLevel = level;
+    spell.SpellName = name;
+    c.Spells.Add(spell);
+  }
+}
+
+// The element's spell level; a level outside the ten levels is not one, and the level in force stays.
+int SpellLevelOf(const xmlNode* e, int inForce) {
+  std::string text;
+  if (!Attr(e, "Level", text)) return inForce;
+  const int read = XmlAttrToInt(text);
+  return read >= -1 && read < kSpellLevels ? read : inForce;
 }
 
 void ReadSpellList(character& c, xmlNs* ns, const xmlNode* e, int level, int depth) {
@@ -235,9 +254,7 @@ void ReadSpellList(character& c, xmlNs* ns, const xmlNode* e, int level, int dep
     if (IsSchemaElement(child, "Arcane-Spell", ns) || IsSchemaElement(child, "Other-Spell", ns)) {
       AddKnownSpell(c, child, level);
     } else if (IsSchemaElement(child, "Daily-Spell", ns) || IsSchemaElement(child, "Per-Day", ns)) {
-      // A spell level outside the ten levels is not one; the level in force stays.
-      if (Attr(child, "Level", text))
-        if (const int read = XmlAttrToInt(text); read >= -1 && read < kSpellLevels) level = read;
+      level = SpellLevelOf(child, level);
       ReadSpellList(c, ns, child, level, depth + 1);
     }
   }
@@ -248,7 +265,7 @@ void ReadSpells(character& c, xmlNs* ns, const xmlNode* e) {
     if (IsSchemaElement(child, "Daily-Spells", ns) || IsSchemaElement(child, "Arcane-Spells", ns))
       ReadSpellList(c, ns, child, -1, 0);
     else if (IsSchemaElement(child, "Spell", ns))
-      AddKnownSpell(c, child, -1);
+      AddKnownSpell(c, child, SpellLevelOf(child, -1));
   }
 }
 
@@ -465,8 +482,11 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
         std::string className;
         Attr(e, "Class", className);
         // The writer names no class ("None") for what the race gave: it stays the race's.
-        const int source = className.empty() ? -1 : gConfigData->FindClass(className, false);
-        who.AddWeaponProficiency(text, source >= 0 ? source : -2);
+        std::string kept;
+        const int source = FindHeldClass(className, kept);
+        // One of a class the loaded rules lack keeps the class's name.
+        if (who.AddWeaponProficiency(text, source >= 0 ? source : -2) && !kept.empty())
+          who.WeaponProficiencies.back().KeptSource = kept;
       }
     } else if (XmlNameIs(e, "Character-Race")) {
       text = ElementText(doc, e);
@@ -481,9 +501,11 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
       text = ElementText(doc, e);
       if (!text.empty()) who.Deity.SetName(text);
     } else if (XmlNameIs(e, "Last-Class")) {
-      who.CurrentClass = gConfigData->FindClass(ElementText(doc, e), false);
+      who.CurrentClass = FindHeldClass(ElementText(doc, e), who.KeptCurrentClass);
     } else if (XmlNameIs(e, "Alignment")) {
-      who.Alignment = gConfigData->AlignmentNames.IndexOf(ElementText(doc, e));
+      text = ElementText(doc, e);
+      who.Alignment = gConfigData->AlignmentNames.IndexOf(text);
+      who.KeptAlignment = who.Alignment < 0 && !text.empty() && !IsNone(text) ? text : std::string();
     }
   }
   if (readItems) who.ItemsCarried.ResolveAttachments();

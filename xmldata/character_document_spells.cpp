@@ -127,6 +127,15 @@ void RGXMLCharacter::WriteSpells(character& c, xmlNs* ns, xmlNode* spells) {
     }
   }
 
+  // A spell of a class the loaded rules lack, kept by the class's name, as the reader takes it back.
+  for (const SpellData& spell : c.Spells) {
+    if (spell.ClassIndex >= 0 || spell.KeptClass.empty()) continue;
+    xmlNode* e = XmlAddChild(spells, ns, "Spell");
+    XmlSetText(e, "Name", spell.SpellName);
+    XmlSetText(e, "Class", spell.KeptClass);
+    XmlSetInt(e, "Level", spell.SpellLevel);
+  }
+
   // The domain spells of the levels the character casts, with the class that casts them.
   for (const DomainSpell& spell : c.GetDomainSpells()) {
     xmlNode* e = XmlAddChild(spells, ns, "Domain-Spell");

@@ -10,6 +10,7 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/experience_and_loads.h"
+#include "rules/held_class.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 #include "xmldata/character_document.h"
@@ -48,10 +49,8 @@ void WriteLevels(character& c, xmlNs* ns, xmlNode* parent) {
     const ClassLevelPick& pick = c.ClassLevels[static_cast<std::size_t>(level)];
     xmlNode* e = XmlAddChild(levels, ns, "Level");
     XmlSetInt(e, "Value", level + 1);
-    const std::string className = pick.ClassName();
-    XmlSetText(e, "Class", className);
-    const class_data* caster = pick.CasterClass >= 0 ? gConfigData->ClassAt(pick.CasterClass) : nullptr;
-    XmlSetText(e, "Caster", caster ? caster->Name : className);
+    XmlSetText(e, "Class", pick.ClassName());
+    XmlSetText(e, "Caster", pick.CasterName());
     XmlSetInt(e, "Hit-Points", pick.HitPoints);
     XmlSetInt(e, "Skill-Points", pick.SkillPoints);
     // The Intelligence the level's skill points follow, so that a later one gives none to it.
@@ -180,7 +179,7 @@ void WriteCapacityAndAttacks(character& c, xmlNs* ns, xmlNode* parent) {
 
 void WriteMiscAndMoney(character& c, xmlNs* ns, xmlNode* parent) {
   const std::string* alignment = ConfigName(gConfigData->AlignmentNames, c.Alignment);
-  XmlAddTextChild(parent, ns, "Alignment", alignment ? *alignment : "None");
+  XmlAddTextChild(parent, ns, "Alignment", alignment ? *alignment : c.KeptAlignment.empty() ? "None" : c.KeptAlignment);
 
   xmlNode* misc = XmlAddChild(parent, ns, "Misc");
   XmlSetInt(misc, "Height-Inches", c.Height);
@@ -216,8 +215,7 @@ void WriteFeats(character& c, xmlNs* ns, xmlNode* parent) {
     const bool special = definition && definition->ClassSpecial >= 7 && definition->ClassSpecial <= 9;
     XmlSetYesNo(e, "Special", special);
     XmlSetText(e, "Given-Type", std::string(VocabularyWord(kPickKindWords, pick.PickKind)));
-    const class_data* cls = gConfigData->ClassAt(pick.ClassIndex);
-    XmlSetText(e, "Given-Class", cls ? cls->Name : "None");
+    XmlSetText(e, "Given-Class", HeldClassName(pick.ClassIndex, pick.KeptClass));
     XmlSetText(e, "Given-By", pick.GivenBy);
     XmlSetInt(e, "Character-Level", pick.CharLevel < 0 ? 0 : pick.CharLevel);
     if (!pick.Affects.Empty()) WriteAffects(pick.Affects, ns, e);
@@ -235,8 +233,7 @@ void WriteLanguagesAndFeatures(character& c, xmlNs* ns, xmlNode* parent) {
   for (const WeaponProficiencyData& proficiency : c.WeaponProficiencies) {
     xmlNode* e = XmlAddChild(parent, ns, "Weapon-Proficiency");
     XmlSetText(e, "Name", proficiency.WeaponName);
-    const class_data* cls = gConfigData->ClassAt(proficiency.Source);
-    XmlSetText(e, "Class", cls ? cls->Name : "None");
+    XmlSetText(e, "Class", HeldClassName(proficiency.Source, proficiency.KeptSource));
   }
 
   // Every feature is kept for the reader; a feature's display is the sheets' own
@@ -338,8 +335,7 @@ int RGXMLCharacter::WriteCharacterElement(xmlNs* ns, xmlNode* parent) {
   int checkPenalty = 0;
   XmlAddTextChild(e, ns, "Speed", FormatToString("%d ft.", c.GetSpeed(maxDex, checkPenalty)));
   XmlAddTextChild(e, ns, "Deity", c.Deity.WrittenName());
-  const class_data* current = gConfigData->ClassAt(c.CurrentClass);
-  XmlAddTextChild(e, ns, "Last-Class", current ? current->Name : "None");
+  XmlAddTextChild(e, ns, "Last-Class", HeldClassName(c.CurrentClass, c.KeptCurrentClass));
   WriteArmorClass(c, ns, e);
   WriteDefences(c, ns, e);
   WriteCapacityAndAttacks(c, ns, e);

@@ -64,7 +64,7 @@ void WriteMagicItem(const RGMagicItem& item, xmlNs* ns, xmlNode* parent) {
   XmlSetText(node, "Display", item.GetDisplayName());
   XmlSetInt(node, "Caster-Level", item.casterLevel);
   XmlSetInt(node, "Quantity", item.quantity);
-  XmlSetText(node, "Object", MagicObjectNameAt(item.GetObjectIndex()));
+  XmlSetText(node, "Object", item.WrittenObjectName());
   for (const std::string& special : item.specials) XmlAddTextChild(node, ns, "Special", special);
   if (!item.affects.Empty()) WriteAffects(item.affects, ns, node);
 }
@@ -78,7 +78,7 @@ void ReadMagicItem(xmlDoc* doc, RGMagicItem& item, xmlNs* ns, xmlNode* element) 
   if (XmlGetAttr(element, value, "Cost")) item.cost = XmlAttrToInt(value);
   if (XmlGetAttr(element, value, "Caster-Level")) item.casterLevel = XmlAttrToInt(value);
   if (XmlGetAttr(element, value, "Quantity")) item.quantity = XmlAttrToInt(value);
-  if (XmlGetAttr(element, value, "Object")) item.SetObject(MagicObjectIndex(value));
+  if (XmlGetAttr(element, value, "Object")) item.SetObjectByName(value);
   for (xmlNode* child = element->children; child; child = child->next) {
     if (IsSchemaElement(child, "Affects", ns))
       ReadAffects(doc, item.affects, ns, child);

@@ -5,6 +5,7 @@
 
 #include "character/affects_xml.h"
 #include "rules/config_data.h"
+#include "rules/held_class.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 #include "xmldata/notes_xml.h"
@@ -30,8 +31,8 @@ void WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* 
   if (feature.Flags != 0) XmlAddTextChild(node, ns, "Flags", std::to_string(static_cast<std::int32_t>(feature.Flags)));
   XmlAddTextChild(node, ns, "Level", AtLeastOne(feature.Level));
   XmlAddTextChild(node, ns, "CharLevel", AtLeastOne(feature.CharLevel));
-  const class_data* owner = gConfigData && feature.ClassIndex >= 0 ? gConfigData->ClassAt(feature.ClassIndex) : nullptr;
-  if (owner) XmlAddTextChild(node, ns, "Class", owner->Name);
+  const std::string owner = HeldClassName(feature.ClassIndex, feature.KeptClass);
+  if (!IsNone(owner)) XmlAddTextChild(node, ns, "Class", owner);
   if (!feature.Affects.Empty()) WriteAffects(feature.Affects, ns, node);
   if (!feature.Notes.Empty()) WriteNotes(feature.Notes, ns, node);
   const std::string shown = display ? *display : feature.GetDisplayName(count);
@@ -73,7 +74,7 @@ void ReadFeature(xmlDoc* doc, RGClassFeature& feature, xmlNs* ns, xmlNode* eleme
     } else if (XmlNameIs(child, "CharLevel")) {
       feature.CharLevel = XmlAttrToInt(XmlNodeText(child));
     } else if (XmlNameIs(child, "Class")) {
-      feature.ClassIndex = gConfigData ? gConfigData->FindClass(XmlNodeText(child), false) : -1;
+      feature.ClassIndex = FindHeldClass(XmlNodeText(child), feature.KeptClass);
     } else if (XmlNameIs(child, "Affects")) {
       ReadAffects(doc, feature.Affects, ns, child);
     } else if (XmlNameIs(child, "Notes")) {

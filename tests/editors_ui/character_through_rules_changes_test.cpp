@@ -10,14 +10,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/open_characters.h"
+#include "charwindow/character_grids.h"
 #include "charwindow/character_window.h"
+#include "charwindow/main_page.h"
 #include "platform/ini.h"
 #include "resources/command_ids.h"
+#include "shell/window_messages.h"
 #include "tests/character/cleric_of_veyla_fixture.h"
 #include "tests/editors_ui/configuration_editor_fixture.h"
+#include "xmldata/character_document.h"
 
 using namespace resources;
 namespace fs = std::filesystem;
@@ -46,6 +51,27 @@ class CharacterThroughRulesChangesTest : public ConfigurationEditsTest {
     }
   }
   void Delete(const Names& path) { TreeCommand(CM_EDITCHARACTERCONFIG, path, CM_TREEADDITEM); }
+  // The character as a document and as a text file would be saved now.
+  std::pair<std::string, std::string> Written(character& c) {
+    const fs::path xml = TempPath("written.xml");
+    const fs::path text = TempPath("written.ch5");
+    EXPECT_EQ(RGXMLCharacter(xml.string()).Write(&c), 0);
+    EXPECT_TRUE(c.SaveCharacterFile(text));
+    return {ReadBytes(xml), ReadBytes(text)};
+  }
+  // The value beside the row named so in the main page's level grid.
+  static std::string Shown(RGCharacterMDIChild& window, const std::string& row) {
+    controls::RGGridControl* grid = window.MainPage()->LevelGrid;
+    for (int i = 0; i < grid->List()->RowCount(); ++i)
+      if (grid->List()->GetCellText(i, 0) == row) return grid->List()->GetCellText(i, 1);
+    return "?";
+  }
+  std::vector<std::string> BoxesCaptioned(const std::string& caption) {
+    std::vector<std::string> texts;
+    for (const auto& box : ui.CallsOf("MessageBox"))
+      if (box.caption == caption) texts.push_back(box.text);
+    return texts;
+  }
 };
 
 TEST_F(CharacterThroughRulesChangesTest, ItHoldsTheRecordsOfItsNamesThroughEveryRulesCommandAndDelete) {
@@ -150,6 +176,105 @@ TEST_F(CharacterThroughRulesChangesTest, ItHoldsTheRecordsOfItsNamesThroughEvery
     for (const auto& box : ui.CallsOf("MessageBox")) EXPECT_NE(box.caption, "Missing Records") << box.text;
     EXPECT_EQ(Held(c), made);
   }
+}
+
+TEST_F(CharacterThroughRulesChangesTest, TheRoundsClericIsTheClericItWasAfterRulesThatLackItsClasses) {
+  Start();
+  // Rules of the user's own with one class of their own and none of the cleric's.
+  std::ofstream(Folder() / "bare.xml")
+      << "<?xml version=\"1.0\"?>\n<vmxml:Main-Config xmlns:vmxml=\"urn:vellumar:vmxml:1\">"
+         "<vmxml:Skill Name=\"Zzyzx Lore\"/><vmxml:Class Name=\"Wizard\"/><vmxml:Race "
+         "Name=\"Human\"/></vmxml:Main-Config>\n";
+  // A creature page's character, which holds a feat the bare rules lack too.
+  character creature("Dire Wolf");
+  creature.FeatsPicked.Add(FeatPickedData("Alertness", "None", -1, kPickNormal));
+
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool told;  // the user is told in a "Missing Records" box; a delete asks before instead
+  };
+  const Case cases[] = {
+      {"Config > Open of rules of the user's own without its classes",
+       [this] {
+         ui.answers = {platform::IDNO};
+         ui.fileAnswers = {Path("bare.xml")};
+         Run(CM_OPENCONFIG);
+       },
+       true},
+      {"its class deleted in the configuration editor",
+       [this] {
+         ui.answers = {platform::IDYES};
+         Delete({"Classes", "Cleric"});
+       },
+       false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    RGCharacterMDIChild& window = OpenCleric();
+    character& c = *window.GetCharacter();
+    const Names made = Held(c);
+    const auto written = Written(c);
+
+    ui.Reset();
+    k.act();
+    Settle();
+    const std::vector<std::string> told = BoxesCaptioned("Missing Records");
+    ASSERT_EQ(told.size(), k.told ? 1u : 0u);
+    if (k.told) {
+      EXPECT_NE(told[0].find("\nBrother Anselm: deity \"Veyla\", class \"Cleric\", class \"Fighter\""),
+                std::string::npos)
+          << told[0];
+      EXPECT_EQ(told[0].find("Dire Wolf"), std::string::npos) << told[0];
+    }
+    TurnEveryPage(window);
+
+    // Load 3.5 Rules, No to saving the rules: the character is the cleric it was.
+    gConfigData->ClearChanged();
+    ui.Reset();
+    ui.answers = {platform::IDNO};
+    Run(CM_RULES35);
+    Settle();
+    EXPECT_TRUE(BoxesCaptioned("Missing Records").empty());
+    EXPECT_EQ(Held(c), made);
+    EXPECT_EQ(window.MainPage()->ClassBox->currentText().toStdString(), "Fighter");
+    const auto again = Written(c);
+    EXPECT_EQ(again.first, written.first);
+    EXPECT_EQ(again.second, written.second);
+
+    // Advance and Reduce take a level of the current class and give it back.
+    window.Button(205)->Click();
+    Settle();
+    ui.Reset();
+    window.MainPage()->AdvanceButton->click();
+    Settle();
+    EXPECT_TRUE(BoxesCaptioned("No Class").empty());
+    EXPECT_EQ(c.LastLevel, 2);
+    EXPECT_EQ(c.GetClassLevels(ClassIndex("Fighter")), 2);
+    window.MainPage()->ReduceButton->click();
+    Settle();
+    EXPECT_EQ(c.LastLevel, 1);
+    EXPECT_EQ(c.GetClassLevels(ClassIndex("Fighter")), 1);
+  }
+}
+
+TEST_F(CharacterThroughRulesChangesTest, AFeatDeletedInTheEditorTakesItsHitPointsFromTheOpenCharacter) {
+  Start();
+  RGCharacterMDIChild& window = OpenCleric();
+  character& c = *window.GetCharacter();
+  // Each level's roll with the Constitution modifier, +1; Toughness gives +3 (SRD).
+  const int rolled = c.ClassLevels[0].HitPoints + 1 + c.ClassLevels[1].HitPoints + 1;
+  EXPECT_EQ(Shown(window, "HP"), std::to_string(rolled + 3));
+
+  ui.answers = {platform::IDYES};
+  const int changes = ui.configChangedCount;
+  Delete({"Feats", "Toughness"});
+  // The program's ui services tell every window the rules changed.
+  ASSERT_GT(ui.configChangedCount, changes);
+  app->Client()->Broadcast(RGM_REFRESH, 0, 0);
+  Settle();
+  EXPECT_EQ(Shown(window, "HP"), std::to_string(rolled));
+  EXPECT_NE(Written(c).first.find("<vmxml:Hit-Points Total=\"" + std::to_string(rolled) + "\""), std::string::npos);
 }
 
 }  // namespace

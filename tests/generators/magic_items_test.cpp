@@ -143,16 +143,18 @@ TEST_F(MagicItemsTest, BlockRoundTripKeepsTheWrittenFields) {
   EXPECT_EQ(back.quantity, 1);
 }
 
-TEST_F(MagicItemsTest, CursedAndZeroBonusesSurviveAndAnUnknownObjectIsNotWritten) {
+TEST_F(MagicItemsTest, CursedAndZeroBonusesSurviveAndAnObjectTheRulesLackIsWrittenBackAsRead) {
   RGMagicItem item = Item("Sword of Woe", kMagicCommonMelee, "Doom Blade", -2);
-  EXPECT_EQ(Text(item), "<magic item>\nSword of Woe\n3\n<bonus>\n-2\n<\\magic item>\n");
+  EXPECT_EQ(Text(item), "<magic item>\nSword of Woe\n3\n<bonus>\n-2\n<object>\nDoom Blade\n<\\magic item>\n");
   RGMagicItem back = ReadItem(Text(item));
   EXPECT_EQ(back.bonus, -2);
-  EXPECT_EQ(back.objectName, "None");
+  EXPECT_EQ(back.objectName, "Doom Blade");
+  EXPECT_EQ(back.GetObjectIndex(), -1);
 
   item.bonus = 0;
   EXPECT_EQ(ReadItem(Text(item)).bonus, 0);
   item.bonus = -1;
+  item.objectName = "None";
   EXPECT_EQ(Text(item), "<magic item>\nSword of Woe\n3\n<\\magic item>\n");
 }
 

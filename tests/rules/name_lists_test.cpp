@@ -169,5 +169,5 @@ TEST_F(NameListsTest, DefaultsAndSetters) {
   EXPECT_EQ(proficiency.WeaponName, "None");
   EXPECT_EQ(proficiency.Source, -1);
   proficiency.Set("Longbow", 2);
-  EXPECT_EQ(proficiency, (WeaponProficiencyData{"Longbow", 2}));
+  EXPECT_EQ(proficiency, (WeaponProficiencyData{"Longbow", 2, {}}));
 }

@@ -383,10 +383,13 @@ TEST_F(CharacterDocumentTest, ReaderSkipsWhatItCannotPlaceAndBoundsWhatItStores)
   EXPECT_EQ(c.ClassLevels[0].ClassIndex, -1);
   EXPECT_EQ(c.GetAbilityScore(1, false), 15);
   EXPECT_EQ(c.SkillsPicked.Count(), 0);
-  ASSERT_EQ(c.Spells.Count(), 2);
+  // A spell of a class the rules lack is kept by that class's name.
+  ASSERT_EQ(c.Spells.Count(), 3);
   EXPECT_EQ(c.Spells[0].SpellLevel, -1);
   EXPECT_EQ(c.Spells[1].SpellName, "Web");
   EXPECT_EQ(c.Spells[1].SpellLevel, 2);
+  EXPECT_EQ(c.Spells[2].ClassIndex, -1);
+  EXPECT_EQ(c.Spells[2].KeptClass, "Nobody");
   ASSERT_EQ(c.CharacterPoints.FindByName("Luck Points"), 0);
   EXPECT_EQ(c.CharacterPoints.Items[0].Roll(0), 4);
   // An unknown race asks for a creature file; the recording ui answers No.

@@ -18,26 +18,35 @@ using namespace cleric_of_veyla;
 
 using MissingRulesFileTest = ClericOfVeylaTest;
 
-int Count(const std::string& text, const std::string& pattern) {
+// Every text of the file the pattern matches, in order.
+std::vector<std::string> PatternMatches(const std::string& text, const std::string& pattern) {
   const std::regex re(pattern);
-  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
+  std::vector<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+    found.push_back(it->str());
+  return found;
 }
 
 TEST_F(MissingRulesFileTest, WhatTheRulesLackIsSaidAndSavedBackAsTheFileHeldIt) {
   struct Format {
     const char* what;
     const char* file;
-    std::vector<std::string> names;  // how the file names each record, as patterns
+    // How the file names each record (the level of the class with its numbers,
+    // the class of its features, the base object of the magic weapon), as patterns.
+    std::vector<std::string> names;
   };
   const Format formats[] = {
       {"character document",
        "anselm.xml",
-       {"<vmxml:Level Value=\"1\" Class=\"Cleric\" Caster=\"Cleric\"", "<vmxml:Deity>Veyla</vmxml:Deity>",
-        "<vmxml:Feat Name=\"Power Attack\"", "<vmxml:Skill Name=\"Concentration\"", "<vmxml:Item Name=\"Longsword\""}},
+       {"<vmxml:Level Value=\"1\" Class=\"Cleric\" Caster=\"Cleric\"[^>]*>", "<vmxml:Deity>Veyla</vmxml:Deity>",
+        "<vmxml:Feat Name=\"Power Attack\"", "<vmxml:Skill Name=\"Concentration\"", "<vmxml:Item Name=\"Longsword\"",
+        "<vmxml:Class>Cleric</vmxml:Class>", "<vmxml:Weapon-Proficiency Name=\"Heavy Mace\" Class=\"Cleric\"",
+        " Object=\"[^\"]*\""}},
       {"text file",
        "anselm.ch5",
-       {"<level>\\r?\\nCleric\\r?\\nCleric\\r?\\n", "<deity>\\r?\\nVeyla\\r?\\n", "<feat>\\r?\\nPower Attack\\r?\\n",
-        "\\nConcentration\\r?\\n", "<Item Name>\\r?\\nLongsword\\r?\\n"}},
+       {"<level>\\r?\\nCleric\\r?\\nCleric\\r?\\n[^\\r\\n]*", "<deity>\\r?\\nVeyla\\r?\\n",
+        "<feat>\\r?\\nPower Attack\\r?\\n", "\\nConcentration\\r?\\n", "<Item Name>\\r?\\nLongsword\\r?\\n",
+        "<class>\\r?\\nCleric\\r?\\n", "<object>\\r?\\n[^\\r\\n]*"}},
   };
   for (const Format& f : formats) {
     SCOPED_TRACE(f.what);
@@ -57,7 +66,7 @@ TEST_F(MissingRulesFileTest, WhatTheRulesLackIsSaidAndSavedBackAsTheFileHeldIt) 
       save(made, first);
     }
     const std::string written = ReadBytes(first);
-    for (const std::string& name : f.names) ASSERT_GT(Count(written, name), 0) << name;
+    for (const std::string& name : f.names) ASSERT_FALSE(PatternMatches(written, name).empty()) << name;
 
     // Rules of the user's own without them.
     TakeOutItsOwnRecords();
@@ -74,11 +83,46 @@ TEST_F(MissingRulesFileTest, WhatTheRulesLackIsSaidAndSavedBackAsTheFileHeldIt) 
     EXPECT_EQ(ClassName(read.ClassLevels[1].ClassIndex), "Fighter");
     save(read, again);
     const std::string saved = ReadBytes(again);
-    for (const std::string& name : f.names) EXPECT_EQ(Count(saved, name), Count(written, name)) << name;
+    for (const std::string& name : f.names)
+      EXPECT_EQ(PatternMatches(saved, name), PatternMatches(written, name)) << name;
     // No level that had a class has none.
     const std::string noClass = "Level Value=\"\\d+\" Class=\"None\"|<level>\\r?\\nNone";
-    EXPECT_EQ(Count(saved, noClass), Count(written, noClass));
+    EXPECT_EQ(PatternMatches(saved, noClass).size(), PatternMatches(written, noClass).size());
   }
+}
+
+TEST_F(MissingRulesFileTest, ACharacterSavedWhileTheRulesLackItsClassesNamesThemAndReadsBackWhole) {
+  character made("Brother Anselm");
+  MakeCleric(made);
+  made.CurrentClass = ClassIndex("Cleric");
+  // What a character document keeps of it: the spells sorted for the window are
+  // worked out again, and a level's caster class reads back as its own class.
+  const auto kept = [](const character& c) {
+    Names held = Held(c);
+    std::erase_if(
+        held, [](const std::string& entry) { return entry.starts_with("sorted ") || entry.starts_with("caster "); });
+    return held;
+  };
+  const Names before = kept(made);
+  ReleaseRulesOfCharacters();
+  TakeOutItsClasses();
+  RebindCharacters();
+
+  const std::filesystem::path path = TempPath("anselm.xml");
+  ASSERT_EQ(RGXMLCharacter(path.string()).Write(&made), 0);
+  const std::string written = ReadBytes(path);
+  for (const std::string name :
+       {"<vmxml:Last-Class>Cleric</vmxml:Last-Class>", "Given-Type=\"Class Bonus\" Given-Class=\"Fighter\"",
+        "<vmxml:Class>Fighter</vmxml:Class>", "<vmxml:Weapon-Proficiency Name=\"Heavy Mace\" Class=\"Cleric\"",
+        "<vmxml:Spell Name=\"Bless\" Class=\"Cleric\" Level=\"1\"/>",
+        "<vmxml:Alignment>Neutral Good</vmxml:Alignment>"})
+    EXPECT_NE(written.find(name), std::string::npos) << name;
+
+  ASSERT_TRUE(LoadShippedRules());
+  character read("");
+  ASSERT_EQ(gXmlConfig.LoadAndClassify(path.string()), kXmlCharacter);
+  RGXMLCharacter(path.string()).Read(gXmlConfig.TakeDocument(), read);
+  EXPECT_EQ(kept(read), before);
 }
 
 }  // namespace

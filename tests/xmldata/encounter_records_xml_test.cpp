@@ -181,17 +181,21 @@ TEST_F(EncounterRecordsXmlTest, MagicItemRoundTripWithItsBaseObject) {
   ASSERT_EQ(back.affects.Count(), 1);
   EXPECT_EQ(back.affects[0].Name, "Burning");
 
-  // Without a cost no worth; an object the configuration lacks reads as none.
+  // Without a cost no worth; an object the configuration lacks is kept by its
+  // name and written back as read, and none stays none.
   RGMagicItem plain("Rope");
   plain.SetObjectName("Lost Thing");
   NewSchemaDoc cheap;
   gXmlConfig.WriteMagicItem(plain, cheap.ns, cheap.root);
   EXPECT_EQ(cheap.Text().find("Worth="), std::string::npos);
-  EXPECT_NE(cheap.Text().find("Object=\"None\""), std::string::npos);
+  EXPECT_NE(cheap.Text().find("Object=\"Lost Thing\""), std::string::npos);
   xmlNode* e = Reread(cheap);
-  xmlSetProp(e, XmlChars("Object"), XmlChars("Lost Thing"));
   RGMagicItem lost;
   lost.SetObject(0);
+  gXmlConfig.ReadMagicItem(nullptr, lost, BackNs(), e);
+  EXPECT_EQ(lost.objectName, "Lost Thing");
+  EXPECT_EQ(lost.GetObjectIndex(), -1);
+  xmlSetProp(e, XmlChars("Object"), XmlChars("None"));
   gXmlConfig.ReadMagicItem(nullptr, lost, BackNs(), e);
   EXPECT_EQ(lost.objectName, "None");
 }
