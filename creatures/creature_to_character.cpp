@@ -247,7 +247,9 @@ CreatureArmorClass::CreatureArmorClass(character& c) {
   for (std::size_t i = 0; i < kBonusNames.size(); ++i) bonuses[i] = c.SumAffects(kAffectArmorBonus, kBonusNames[i]);
   // Natural armor as the armor class counts it: raised or taken away by a template.
   bonuses[0] = c.GetNaturalArmorBonus();
-  armor = static_cast<long long>(c.GetArmorItemsBonus()) + c.GetArmorAffectBonus();
+  // Worn armour and bracers do not stack: the part is the better of them, with
+  // the shield, as the total counts it.
+  armor = static_cast<long long>(c.GetArmorBonus()) + c.ShieldBonus;
   dexterity = c.GetAbilityModifier(1, true);
   flatFooted = c.GetFlatFootedAC();
   touch = c.GetTouchAC();
