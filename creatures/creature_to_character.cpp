@@ -201,6 +201,8 @@ int RGCreature::BuildCharacter(bool withFeats) {
   }
   c.ApplyRaceAdjustments(-1);
   if (stats) c.Alignment = stats->alignment;
+  // Codes 1 and 2 are a quarter and a half of one die.
+  c.FractionOfAHitDie = stats && stats->hitDiceCode >= 1 && stats->hitDiceCode <= 2;
   // A template is part of what the creature is, not a feat it chose: it is
   // taken even when the character is built without feats (as encounters build it).
   bool templated = false;

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "character/affect_types.h"
@@ -547,6 +548,26 @@ TEST_F(ShippedTemplatesTest, TwoHandedWeaponsAndMightyBowsFollowTheStrengthATemp
     }
   }
   EXPECT_GT(followed, 30) << followed;
+}
+
+// A celestial or fiendish creature resists spells at its hit dice + 5: a
+// creature of a quarter or a half of one hit die has no whole die, so 5 (a
+// celestial bat of 1/4 HD, a fiendish cat and a celestial weasel of 1/2 HD);
+// one of 1 HD has 6 (a celestial dog).
+TEST_F(ShippedTemplatesTest, ACreatureOfAFractionOfAHitDieResistsSpellsAtFive) {
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"Bat", "Celestial Creature", 5},
+      {"Cat", "Fiendish Creature", 5},
+      {"Weasel", "Celestial Creature", 5},
+      {"Dog", "Celestial Creature", 6},
+  };
+  for (const auto& [base, templateName, resistance] : cases) {
+    RGCreature& creature = Templated(base, templateName);
+    ASSERT_EQ(creature.EnsureCharacterWithFeats(), 1);
+    EXPECT_EQ(creature.characterPtr->GetSpellResistance(), resistance) << templateName << " " << base;
+    EXPECT_GE(creature.race->Features.FindByName("Spell resistance " + std::to_string(resistance)), 0)
+        << templateName << " " << base;
+  }
 }
 
 // The SRD builds its lich on an 11th-level human wizard and its vampire on a
