@@ -37,7 +37,7 @@ struct RGCreatureAttack {
   std::uint8_t touch = 0;
   std::string other = "None";
   // Facts of how the attack is wielded, which its figures follow when the
-  // creature's change: the hands that hold its weapon, and a composite bow's
+  // creature changes: the hands that hold its weapon, and a composite bow's
   // Strength rating (-1 not known yet: the bow was made for the Strength the
   // creature had when its attacks were first noted).
   AttackHands hands = AttackHands::ByWeapon;
