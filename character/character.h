@@ -131,6 +131,9 @@ struct CharacterRecord {
   std::vector<WeaponProficiencyData> WeaponProficiencies;
   SpellArray Spells;
   int RaceHitDice = 0;
+  // A creature of a fraction of one hit die (1/4, 1/2), which its racial hit
+  // dice count as one: a formula of its levels ("HD + 5") counts none whole.
+  bool FractionOfAHitDie = false;
   int LevelAdjustment = 0;
   int RaceSizeModifier = 0;
   int Size = kMediumSize;

@@ -142,8 +142,9 @@ int character::GetPointTypeValue(std::string_view name, std::string_view classNa
       const int classIndex = className.empty() ? -1 : gConfigData->FindClass(className, false);
       return classIndex >= 0 ? GetClassLevels(classIndex) : LastLevel + 1;
     }
-    if (EqualsNoCase(name, "Character Levels")) return GetCharacterLevel(false);
-    if (EqualsNoCase(name, "Half Character Levels")) return GetCharacterLevel(false) / 2;
+    const int levels = GetCharacterLevel(false) - (FractionOfAHitDie ? 1 : 0);
+    if (EqualsNoCase(name, "Character Levels")) return levels;
+    if (EqualsNoCase(name, "Half Character Levels")) return levels / 2;
     int value = 0;
     if (PointTypeForStat(name, className, value)) return value;
   }

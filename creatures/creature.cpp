@@ -223,9 +223,14 @@ AttackerFigures RGCreature::Attacker() const {
   return figures;
 }
 
+void RGCreature::NoteAttackFigures() {
+  attackFigures_ = Attacker();
+  RateMightyBows(*attackFigures_, attacks.Items);
+}
+
 void RGCreature::FollowAttackFigures() {
   const AttackerFigures now = Attacker();
-  if (!attackFigures_) attackFigures_ = now;
+  if (!attackFigures_) NoteAttackFigures();
   if (*attackFigures_ == now) return;
   const AttackerFigures before = *attackFigures_;
   attackFigures_ = now;

@@ -18,6 +18,10 @@
 #include "rules/race_data.h"
 #include "rules/rg_strings.h"
 
+// How many hands hold a manufactured weapon: as the weapon is made to be held,
+// or one or two where the creature holds it otherwise (a centaur's longsword in both).
+enum class AttackHands : std::uint8_t { ByWeapon, One, Two };
+
 struct RGCreatureAttack {
   explicit RGCreatureAttack(std::string attackName = "New Attack") : name(std::move(attackName)) {}
 
@@ -32,6 +36,12 @@ struct RGCreatureAttack {
   std::uint8_t ranged = 0;
   std::uint8_t touch = 0;
   std::string other = "None";
+  // Facts of how the attack is wielded, which its figures follow when the
+  // creature changes: the hands that hold its weapon, and a composite bow's
+  // Strength rating (-1 not known yet: the bow was made for the Strength the
+  // creature had when its attacks were first noted).
+  AttackHands hands = AttackHands::ByWeapon;
+  int mighty = -1;
 
   bool operator==(const RGCreatureAttack&) const = default;
 };
@@ -108,7 +118,7 @@ class RGCreature {
   // After the attacks changed: the lines that followed them are written again.
   void RewriteAttackLines(LinesFollowingAttacks following);
   // Takes the creature's figures as those its attack records were made with.
-  void NoteAttackFigures() { attackFigures_ = Attacker(); }
+  void NoteAttackFigures();
   // After its figures changed (hit dice, Strength, Dexterity, size, feats): each
   // attack record moves by what the rules give it more or less, and the lines
   // that followed the attacks follow them. (The size change gives the dice.)

@@ -6,8 +6,10 @@
 
 #include "character/affect_types.h"
 #include "creatures/creature.h"
+#include "creatures/creature_template.h"
 #include "creatures/creature_template_parts.h"
 #include "creatures/creature_types.h"
+#include "creatures/template_attack_dice.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
@@ -224,9 +226,10 @@ void ResizeFaceReach(RGCreature& creature, CreatureOwnFigures& own, int size) {
   text = CutToField(expected(*own.faceReach, size).text, 127);
 }
 
-SizedDice DiceAt(const SizedDice& anchor, int size) {
+// The dice of the anchor at the size; a template's own attack follows its table.
+SizedDice DiceAt(const SizedDice& anchor, int size, const std::vector<std::string>& templates) {
   SizedDice dice = anchor;
-  ResizeDice(anchor.size, size, dice.count, dice.sides);
+  ResizeTemplatedAttackDice(templates, anchor.attack, anchor.size, size, dice.count, dice.sides);
   dice.size = size;
   return dice;
 }
@@ -378,6 +381,9 @@ void ResizeCreatureFigures(RGCreature& creature, int size) {
 }
 
 void ResizeAttackDice(RGCreature& creature, int fromSize, int toSize) {
+  std::vector<std::string> templates;
+  for (const std::string& feat : creature.feats.Items)
+    if (FindTemplateFeat(feat)) templates.push_back(feat);
   std::vector<SizedDice> anchors;
   for (RGCreatureAttack& a : creature.attacks.Items) {
     const SizedDice now{a.name, a.numDice, a.sizeDice, fromSize};
@@ -385,13 +391,13 @@ void ResizeAttackDice(RGCreature& creature, int fromSize, int toSize) {
     if (creature.ownFigures)
       for (const SizedDice& d : creature.ownFigures->attackDice)
         if (platform::EqualsNoCase(d.attack, a.name)) anchor = d;
-    const auto expected = [&a](const SizedDice& d, int size) {
-      SizedDice at = DiceAt(d, size);
+    const auto expected = [&a, &templates](const SizedDice& d, int size) {
+      SizedDice at = DiceAt(d, size, templates);
       at.attack = a.name;
       return at;
     };
     FollowAnchor(anchor, now, expected);
-    const SizedDice made = DiceAt(*anchor, toSize);
+    const SizedDice made = DiceAt(*anchor, toSize, templates);
     a.numDice = made.count;
     a.sizeDice = made.sides;
     anchors.push_back(*anchor);

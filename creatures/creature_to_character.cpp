@@ -201,6 +201,8 @@ int RGCreature::BuildCharacter(bool withFeats) {
   }
   c.ApplyRaceAdjustments(-1);
   if (stats) c.Alignment = stats->alignment;
+  // Codes 1 and 2 are a quarter and a half of one die.
+  c.FractionOfAHitDie = stats && stats->hitDiceCode >= 1 && stats->hitDiceCode <= 2;
   // A template is part of what the creature is, not a feat it chose: it is
   // taken even when the character is built without feats (as encounters build it).
   bool templated = false;
@@ -247,7 +249,9 @@ CreatureArmorClass::CreatureArmorClass(character& c) {
   for (std::size_t i = 0; i < kBonusNames.size(); ++i) bonuses[i] = c.SumAffects(kAffectArmorBonus, kBonusNames[i]);
   // Natural armor as the armor class counts it: raised or taken away by a template.
   bonuses[0] = c.GetNaturalArmorBonus();
-  armor = static_cast<long long>(c.GetArmorItemsBonus()) + c.GetArmorAffectBonus();
+  // Worn armour and bracers do not stack: the part is the better of them, with
+  // the shield, as the total counts it.
+  armor = static_cast<long long>(c.GetArmorBonus()) + c.ShieldBonus;
   dexterity = c.GetAbilityModifier(1, true);
   flatFooted = c.GetFlatFootedAC();
   touch = c.GetTouchAC();

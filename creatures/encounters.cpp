@@ -250,7 +250,8 @@ constexpr std::int64_t kMaxGroupCount = std::int64_t{1} << 50;
 
 // The level of `count` creatures of which `perOne` make one creature of level `level`
 // (perOne 1 for a whole rating): every doubling of the group adds two levels, a
-// group between two doublings one.
+// group between two doublings one. Creatures rated below 1 count in groups of
+// one CR 1 creature (level 1): two groups rate as two CR 1 creatures, EL 3.
 int GroupLevel(std::int64_t count, std::int64_t perOne, std::int64_t level) {
   count = std::min(count, kMaxGroupCount);
   if (perOne > 1 && count <= perOne) return 1;
@@ -274,7 +275,7 @@ int MonsterData::EncounterLevel() const {
   if (n < 1) return 0;
   if (n == 1) return ClampToInt(c - 5);
   const std::int64_t g = IsFractionalRating(challengeRating) ? kGroupOfOne[static_cast<std::size_t>(c)] : 1;
-  return GroupLevel(n, g, std::max<std::int64_t>(c - 5, 0));
+  return GroupLevel(n, g, IsFractionalRating(challengeRating) ? 1 : std::max<std::int64_t>(c - 5, 0));
 }
 
 void MonsterData::WriteText(std::ostream& out) const {
@@ -383,7 +384,7 @@ int EncounterData::ComputeEncounterLevel() const {
   if (fractionalCreatures == 1)
     levels.push_back(loneFraction - 5);
   else if (fractionalCreatures > 1)
-    levels.push_back(GroupLevel(fractionalShares, kShareOfOne, 0));
+    levels.push_back(GroupLevel(fractionalShares, kShareOfOne, 1));
   return CombinedEncounterLevel(levels);
 }
 

@@ -76,8 +76,17 @@ AttackRole RoleFor(const AttackerFigures& attacker, const RGCreatureAttack& atta
   return attack.primary ? AttackRole::Natural : AttackRole::Secondary;
 }
 
-// A weapon held in both hands (made for its wielder, as every creature's is).
-bool TwoHanded(const Obj_Data* weapon) { return weapon && weapon->Values[kWeaponSizeCode] >= 4; }
+// A weapon held in both hands: as the record says, else as the weapon is made
+// to be held (made for its wielder, as every creature's is).
+bool TwoHanded(const RGCreatureAttack& attack, const Obj_Data* weapon) {
+  if (!weapon) return false;
+  if (attack.hands != AttackHands::ByWeapon) return attack.hands == AttackHands::Two;
+  return weapon->Values[kWeaponSizeCode] >= 4;
+}
+
+bool IsMightyBow(const Obj_Data* weapon) {
+  return weapon && (weapon->SpecialFlags() & kFlagRangedOnly) && (weapon->SpecialFlags() & kFlagMighty);
+}
 
 // A natural attack struck with a hand or an arm.
 bool MadeWithHands(const RGCreatureAttack& attack) {
@@ -134,7 +143,8 @@ std::vector<std::vector<std::size_t>> Ways(const RuledAttacks& r) {
         // it is listed after (a touch that carries an effect only when there is nothing else).
         // The hands that swing a two-handed weapon strike no slam or claw beside it.
         auto free = [&](const std::vector<std::size_t>& way) {
-          return reaches(way) && !(MadeWithHands(attacks[i]) && TwoHanded(r.weapons[way.front()]));
+          return reaches(way) &&
+                 !(MadeWithHands(attacks[i]) && TwoHanded(attacks[way.front()], r.weapons[way.front()]));
         };
         for (auto& way : ways)
           if (weapon(way) && free(way)) joined.push_back(&way);
@@ -225,9 +235,9 @@ RuleFigures FiguresByRules(const AttackerFigures& attacker, const RGCreatureAtta
                                      EqualsNoCase(attack.name, "Tail Sweep"));
   if (rangedOnly) {
     // A bow passes on a Strength penalty, other shot weapons take no Strength. A
-    // composite bow adds a bonus up to its rating; the record holds none, and a
-    // creature's own bow is made for its Strength.
-    if (weapon->SpecialFlags() & kFlagMighty) damage = strength;
+    // composite bow adds a bonus up to its rating (one not known yet is the
+    // Strength it was made for, the creature's own).
+    if (IsMightyBow(weapon)) damage = attack.mighty >= 0 ? std::min(strength, attack.mighty) : strength;
     else damage = weapon->IsBow() ? std::min(strength, 0) : 0;
   } else if (attack.touch) {
     damage = 0;  // a touch deals what it carries (energy, a ray), no Strength
@@ -237,7 +247,7 @@ RuleFigures FiguresByRules(const AttackerFigures& attacker, const RGCreatureAtta
     damage = half;  // thrown from an off hand as well
   } else if (attack.ranged) {
     damage = strength;  // thrown
-  } else if (TwoHanded(weapon) || (use == Use::Record && !weapon && wayAttacks == 1)) {
+  } else if (TwoHanded(attack, weapon) || (use == Use::Record && !weapon && wayAttacks == 1)) {
     damage = oneAndHalf;  // a two-handed weapon, or a natural attack that is the only one of its way
   }
   figures.damage = damage;
@@ -287,6 +297,11 @@ const Obj_Data* AttackWeapon(const RGCreatureAttack& attack) {
 
 AttackRole RoleOf(const AttackerFigures& attacker, const RGCreatureAttack& attack) {
   return RoleFor(attacker, attack, AttackWeapon(attack));
+}
+
+void RateMightyBows(const AttackerFigures& attacker, std::vector<RGCreatureAttack>& attacks) {
+  for (RGCreatureAttack& a : attacks)
+    if (a.mighty < 0 && IsMightyBow(AttackWeapon(a))) a.mighty = std::max(0, ScoreModifier(attacker.strength));
 }
 
 bool IsMadeAllAtOnce(const RGCreatureAttack& attack) {

@@ -49,6 +49,10 @@ enum class AttackRole {
 };
 AttackRole RoleOf(const AttackerFigures& attacker, const RGCreatureAttack& attack);
 
+// A composite bow whose Strength rating is not known yet was made for the
+// attacker's Strength: it takes that rating (no rating below +0).
+void RateMightyBows(const AttackerFigures& attacker, std::vector<RGCreatureAttack>& attacks);
+
 // An attack's bonus and damage modifier as the rules give them.
 struct RuleFigures {
   long long bonus = 0;

@@ -16,24 +16,46 @@ struct Dice {
 struct TemplateAttackTable {
   std::string_view templateName, attack;
   std::array<Dice, 9> bySize;
+
+  const Dice& At(int size) const { return bySize[static_cast<std::size_t>(std::clamp(size, 0, 8))]; }
 };
 constexpr std::array<TemplateAttackTable, 2> kTables = {{
     {"Zombie", "Slam", {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 6}, {1, 8}, {2, 6}, {2, 8}, {4, 6}}}},
     {"Skeleton", "Claw", {{{1, 1}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 6}, {1, 8}, {2, 6}, {2, 8}}}},
 }};
 
+const TemplateAttackTable* TableFor(std::string_view templateName, std::string_view attack) {
+  for (const TemplateAttackTable& table : kTables)
+    if (platform::EqualsNoCase(table.templateName, templateName) && platform::EqualsNoCase(table.attack, attack))
+      return &table;
+  return nullptr;
+}
+
 }  // namespace
 
 void TemplateAttackDiceAt(std::string_view templateName, std::string_view attack, int size, int& count, int& sides) {
-  for (const TemplateAttackTable& table : kTables) {
-    if (!platform::EqualsNoCase(table.templateName, templateName) || !platform::EqualsNoCase(table.attack, attack))
-      continue;
-    const Dice& medium = table.bySize[static_cast<std::size_t>(kMediumSize)];
-    if (count != medium.count || sides != medium.sides || size < 0) break;
-    const Dice& at = table.bySize[static_cast<std::size_t>(std::min(size, 8))];
-    count = at.count;
-    sides = at.sides;
-    return;
+  if (const TemplateAttackTable* table = TableFor(templateName, attack)) {
+    const Dice& medium = table->At(kMediumSize);
+    if (count == medium.count && sides == medium.sides && size >= 0) {
+      count = table->At(size).count;
+      sides = table->At(size).sides;
+      return;
+    }
   }
   ResizeDice(kMediumSize, size, count, sides);
+}
+
+void ResizeTemplatedAttackDice(const std::vector<std::string>& templateNames, std::string_view attack, int fromSize,
+                               int toSize, int& count, int& sides) {
+  if (fromSize == toSize) return;
+  for (const std::string& name : templateNames) {
+    const TemplateAttackTable* table = TableFor(name, attack);
+    if (!table || fromSize < 0 || toSize < 0) continue;
+    const Dice& from = table->At(fromSize);
+    if (count != from.count || sides != from.sides) continue;
+    count = table->At(toSize).count;
+    sides = table->At(toSize).sides;
+    return;
+  }
+  ResizeDice(fromSize, toSize, count, sides);
 }

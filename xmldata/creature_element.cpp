@@ -63,6 +63,9 @@ void WriteAttack(const RGCreatureAttack& a, xmlNs* ns, xmlNode* parent) {
   XmlSetYesNo(e, "Primary", a.primary == 1);
   XmlSetYesNo(e, "Range", a.ranged == 1);
   XmlSetYesNo(e, "Touch", a.touch == 1);
+  // Written only where known: readers of earlier files pass over them.
+  if (a.hands != AttackHands::ByWeapon) XmlSetText(e, "Hands", a.hands == AttackHands::Two ? "Two" : "One");
+  if (a.mighty >= 0) XmlSetInt(e, "Mighty", a.mighty);
 }
 
 void ReadAttack(RGCreatureAttack& a, xmlNode* e) {
@@ -78,6 +81,12 @@ void ReadAttack(RGCreatureAttack& a, xmlNode* e) {
   if (XmlGetAttr(e, v, "Primary")) a.primary = XmlAttrToBool(v) ? 1 : 0;
   if (XmlGetAttr(e, v, "Range")) a.ranged = XmlAttrToBool(v) ? 1 : 0;
   if (XmlGetAttr(e, v, "Touch")) a.touch = XmlAttrToBool(v) ? 1 : 0;
+  if (XmlGetAttr(e, v, "Hands")) {
+    if (platform::EqualsNoCase(v, "Two")) a.hands = AttackHands::Two;
+    else if (platform::EqualsNoCase(v, "One")) a.hands = AttackHands::One;
+  }
+  // A rating beyond any Strength's is a damaged file's: the bow's rating is not known.
+  if (XmlGetAttr(e, v, "Mighty")) a.mighty = std::clamp(XmlAttrToInt(v), -1, 1000);
 }
 
 void WriteAlignments(const RGCreatureAlignments& alignments, xmlNs* ns, xmlNode* parent) {

@@ -148,7 +148,7 @@ void EditCharGenSettings(QWidget* parent, bool force) {
     platform::Ui().TipNotice("Chargen Tip",
                              "The following information must be entered to match your game.\r\n\r\nNum of Dice, Size "
                              "of Dice, # of Discards, Base Feats and # of Levels (between each feat)",
-                             "Campaign Information Moved");
+                             "Chargen Configuration");
     RGCharGenWizard window(parent);
     const int result = window.Execute();
     if (force || (result != platform::IDCANCEL && ChargenSettingsComplete())) break;

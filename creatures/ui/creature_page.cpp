@@ -212,7 +212,7 @@ std::vector<controls::PageLabel> RGCreaturePage::Labels() const {
   labels.push_back({QStringLiteral("CR: %1").arg(FromText(ChallengeRatingText(cr))), half + 40, 10});
   labels.push_back({QStringLiteral("Equip AC: %1").arg(armorClass), half + 130, 10});
   labels.push_back({QStringLiteral("Num"), half + 30, 60});
-  labels.push_back({QStringLiteral("Size"), half + 80, 60});
+  labels.push_back({QStringLiteral("Die"), half + 80, 60});  // the hit die's sides, which its arrows step
   labels.push_back({HitDiceLabel(), half + 120, 60});
   std::string text;
   creature->LevelAdjustmentText(text);

@@ -69,7 +69,8 @@ TEST_F(ChargenSettingsWindowTest, IncompleteSettingsComeBackUntilTheyAreComplete
   EditCharGenSettings(app->MainWindow(), false);
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(Tips(), 2);
-  EXPECT_EQ(ui.CallsOf("TipNotice")[0].caption, "Campaign Information Moved");
+  // Captioned after the window it leads to, not the campaign editor's tip.
+  EXPECT_EQ(ui.CallsOf("TipNotice")[0].caption, "Chargen Configuration");
   EXPECT_EQ(Settings().NumDice, 3);
   EXPECT_EQ(Settings().DieSize, 6);
   EXPECT_EQ(Settings().LevelsBetweenFeats, 3);

@@ -8,15 +8,19 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "character/affect_types.h"
 #include "creatures/creature_editing.h"
+#include "creatures/full_attack_rules.h"
 #include "creatures/template_attack_dice.h"
 #include "creatures/template_qualities.h"
 #include "rules/feats.h"
+#include "rules/object_data.h"
 #include "tests/support/shipped_rules.h"
 #include "tests/xmldata/shipped_creatures_fixture.h"
 #include "xmldata/rule_updates.h"
@@ -425,6 +429,145 @@ TEST_F(ShippedTemplatesTest, ZombieSlamsAndSkeletonClawsDealTheirTemplatesDamage
   ASSERT_GE(at, 0);
   EXPECT_EQ(roc.attacks.Items[static_cast<std::size_t>(at)].numDice, 2);
   EXPECT_EQ(roc.attacks.Items[static_cast<std::size_t>(at)].sizeDice, 8);
+}
+
+// Every shipped Huge and Gargantuan creature made a zombie or a skeleton and
+// then made each larger size, where the templates' tables part from the size
+// table of damage dice, keeps its slam or claws on its template's table (a
+// zombie aboleth made Gargantuan slams 2d8, not 3d6; a Gargantuan skeleton made
+// Colossal claws for 2d8, not 3d6); back at its own size it has its own dice
+// again. A base creature's own better slam or claws are no part of the table.
+TEST_F(ShippedTemplatesTest, ZombieSlamsAndSkeletonClawsKeepTheirTablesAtEveryLargerSize) {
+  constexpr int kHuge = 6, kColossal = 8;
+  struct Undead {
+    const char* templateName;
+    const char* attack;
+    std::array<const char*, 9> bySize;  // Fine .. Colossal, the SRD's template table
+  };
+  const Undead kinds[] = {
+      {"Zombie", "Slam", {"1d1", "1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "2d8", "4d6"}},
+      {"Skeleton", "Claw", {"1d1", "1d1", "1d2", "1d3", "1d4", "1d6", "1d8", "2d6", "2d8"}},
+  };
+  auto dice = [](RGCreature& c, const char* attack) {
+    const int at = c.attacks.FindByName(attack);
+    if (at < 0) return std::string("none");
+    const RGCreatureAttack& a = c.attacks.Items[static_cast<std::size_t>(at)];
+    return std::to_string(a.numDice) + "d" + std::to_string(a.sizeDice);
+  };
+  int resized = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    ASSERT_TRUE(db_->SelectByName(name));
+    if (db_->CurrentCreature()->stats->size < kHuge) continue;
+    for (const Undead& kind : kinds) {
+      RGCreature& creature = Select(name);
+      const int own = creature.stats->size;
+      if (own > kColossal || !FindTemplateFeat(kind.templateName)->CanBeTakenBy(*creature.characterPtr)) continue;
+      ASSERT_TRUE(ApplyCreatureTemplate(creature, kind.templateName)) << name;
+      const std::string ownDice = dice(creature, kind.attack);
+      if (ownDice != kind.bySize[static_cast<std::size_t>(own)]) continue;
+      for (int size = own + 1; size <= kColossal; ++size) {
+        SetCreatureSize(creature, size);
+        EXPECT_EQ(dice(creature, kind.attack), kind.bySize[static_cast<std::size_t>(size)])
+            << kind.templateName << " " << name << " made size " << size;
+        ++resized;
+      }
+      SetCreatureSize(creature, own);
+      EXPECT_EQ(dice(creature, kind.attack), ownDice) << kind.templateName << " " << name << " back";
+    }
+  }
+  EXPECT_GT(resized, 100) << resized;
+}
+
+// A weapon held in two hands deals half again the Strength bonus and a
+// composite bow adds Strength only up to its rating, after a template as before
+// it: a half-celestial centaur (Strength 18 + 4 = 22, +6) swings its longsword,
+// held in both hands as the SRD's centaur does, for 2d6+9, and its composite
+// longbow (+4 Str bonus) still shoots for 2d6+4. Every shipped creature with a
+// two-handed weapon (one made for two hands, or one the SRD's stat block holds
+// in both) or a composite bow takes a template that raises its Strength, and
+// each such attack moves by what its rule gives the new Strength over the old.
+TEST_F(ShippedTemplatesTest, TwoHandedWeaponsAndMightyBowsFollowTheStrengthATemplateGives) {
+  RGCreature& centaur = Templated("Centaur", "Half-Celestial");
+  EXPECT_EQ(centaur.attackString,
+            "Longsword +9 melee (2d6+9) or Hoof +10 melee (1d6+6) or Composite Longbow +6 ranged (2d6+4)");
+
+  // One-handed weapons the SRD's stat blocks swing in both hands.
+  const std::set<std::pair<std::string, std::string>> inBothHands = {
+      {"Centaur", "Longsword"},   {"Cloud Giant", "Morningstar"}, {"Cloud Giant Skeleton", "Morningstar"},
+      {"Titan", "Warhammer"},     {"Janni", "Scimitar"},          {"Grimlock", "Battleaxe"},
+      {"Sahuagin", "Trident"},    {"Wereboar (Hybrid Form)", "Battleaxe"},
+  };
+  // The SRD's composite bows and their "(+N Str bonus)".
+  const std::map<std::string, int> bowRatings = {
+      {"Bralani", 4}, {"Centaur", 4},   {"Erinyes", 5},  {"Solar", 5}, {"Storm Giant", 14},
+      {"Weretiger (Human Form)", 1},    {"Werewolf Lord (Human Form)", 4},
+  };
+  const std::vector<std::string> raising = {"Red Half-Dragon", "Half-Fiend", "Half-Celestial", "Zombie", "Vampire"};
+  auto modifier = [](int score) { return score / 2 - 5; };
+  auto halfAgain = [](int bonus) { return bonus > 0 ? bonus + bonus / 2 : bonus; };
+  int followed = 0;
+  std::size_t n = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    ASSERT_TRUE(db_->SelectByName(name));
+    const RGCreature& read = *db_->CurrentCreature();
+    struct Wielded {
+      std::string attack;
+      int modifier;
+      int rating;  // a bow's; -1 for a weapon in two hands
+    };
+    std::vector<Wielded> wielded;
+    for (const RGCreatureAttack& a : read.attacks.Items) {
+      const Obj_Data* weapon = AttackWeapon(a);
+      if (!weapon || IsOffHandAttack(a) || a.touch || !a.primary) continue;
+      if (a.ranged && (weapon->SpecialFlags() & kFlagMighty)) {
+        ASSERT_TRUE(bowRatings.count(name)) << name << "'s " << a.name << ": its rating is not listed";
+        wielded.push_back({a.name, a.modifier, bowRatings.at(name)});
+      } else if (!a.ranged && (weapon->Values[kWeaponSizeCode] >= 4 || inBothHands.count({name, a.name}))) {
+        wielded.push_back({a.name, a.modifier, -1});
+      }
+    }
+    if (wielded.empty() || read.abilities[0] < 0) continue;
+    RGCreature& base = Select(name);
+    std::vector<std::string> offered;
+    for (const std::string& t : raising)
+      if (FindTemplateFeat(t)->CanBeTakenBy(*base.characterPtr)) offered.push_back(t);
+    if (offered.empty()) continue;
+    const std::string& templateName = offered[n++ % offered.size()];
+    const int before = modifier(base.abilities[0]);
+    RGCreature& creature = Templated(name, templateName);
+    const int after = modifier(creature.abilities[0]);
+    EXPECT_GT(after, before) << templateName << " " << name;
+    for (const Wielded& w : wielded) {
+      const int at = creature.attacks.FindByName(w.attack);
+      ASSERT_GE(at, 0) << name << " " << w.attack;
+      const int want = w.rating >= 0 ? w.modifier + std::min(after, w.rating) - std::min(before, w.rating)
+                                     : w.modifier + halfAgain(after) - halfAgain(before);
+      EXPECT_EQ(creature.attacks.Items[static_cast<std::size_t>(at)].modifier, want)
+          << templateName << " " << name << "'s " << w.attack;
+      ++followed;
+    }
+  }
+  EXPECT_GT(followed, 30) << followed;
+}
+
+// A celestial or fiendish creature resists spells at its hit dice + 5: a
+// creature of a quarter or a half of one hit die has no whole die, so 5 (a
+// celestial bat of 1/4 HD, a fiendish cat and a celestial weasel of 1/2 HD);
+// one of 1 HD has 6 (a celestial dog).
+TEST_F(ShippedTemplatesTest, ACreatureOfAFractionOfAHitDieResistsSpellsAtFive) {
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"Bat", "Celestial Creature", 5},
+      {"Cat", "Fiendish Creature", 5},
+      {"Weasel", "Celestial Creature", 5},
+      {"Dog", "Celestial Creature", 6},
+  };
+  for (const auto& [base, templateName, resistance] : cases) {
+    RGCreature& creature = Templated(base, templateName);
+    ASSERT_EQ(creature.EnsureCharacterWithFeats(), 1);
+    EXPECT_EQ(creature.characterPtr->GetSpellResistance(), resistance) << templateName << " " << base;
+    EXPECT_GE(creature.race->Features.FindByName("Spell resistance " + std::to_string(resistance)), 0)
+        << templateName << " " << base;
+  }
 }
 
 // The SRD builds its lich on an 11th-level human wizard and its vampire on a

@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "rules/program_folders.h"
 #include "tests/creatures/creature_fixture.h"
+#include "tests/xmldata/shipped_creatures_fixture.h"
 
 namespace {
 
@@ -182,4 +183,32 @@ TEST_F(CreatureToCharacterTest, SpellResistanceFollowsTheQuality) {
   EXPECT_EQ(built(), 23);
   creature.race->Features.Clear();
   EXPECT_EQ(built(), 0);
+}
+
+class ShippedCreatureArmorTest : public ShippedCreaturesFixture {};
+
+// Worn armour and bracers of armor do not stack: the statblock's armour part is
+// the better of the two, as the total counts it. The mummy lord's +2 half-plate
+// gives 7; bracers of armor +3 beside it leave the part at 7 and the total as it
+// was, and bracers +8 make the part 8 and the total one more.
+TEST_F(ShippedCreatureArmorTest, TheStatblocksArmourPartIsTheBetterOfArmourAndBracers) {
+  struct Case {
+    int bracers;
+    int armor;
+    int totalChange;
+  };
+  for (const Case& c : {Case{0, 7, 0}, Case{3, 7, 0}, Case{8, 8, 1}}) {
+    RGCreature& lord = Select("Mummy Lord");
+    const int total = lord.ShownArmorClass();
+    if (c.bracers > 0) {
+      RGAffect bracers{"Bracers of armor"};
+      bracers.Type = kAffectArmorBonus;
+      bracers.StackAs = "Armor";
+      bracers.Value = c.bracers;
+      lord.race->Affects.Add(bracers);
+      lord.MarkEdited();
+    }
+    EXPECT_EQ(lord.ShownArmorClass() - total, c.totalChange) << "bracers +" << c.bracers;
+    EXPECT_EQ(lord.StatblockArmorClass().armor, c.armor) << "bracers +" << c.bracers;
+  }
 }

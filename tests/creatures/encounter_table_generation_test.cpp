@@ -87,8 +87,9 @@ TEST_F(EncounterTableGenerationTest, LevelBandAndEnvironmentChooseTheCreatures) 
   GenerateEncounterEntries(table, creatures, 0, false);
   EXPECT_EQ(Names(table), (std::vector<std::string>{"Rat", "Owlbear", "Ettin"}));
   // Owlbear CR 4 and Ettin CR 5 at an average of 3 are raised to their rating;
-  // six to eleven rats of CR 1/8 make only EL 1.
-  EXPECT_EQ(table.entries[0].encounterLevel, 1);
+  // six to eleven rats of CR 1/8 make at most EL 2 (more than eight of them are
+  // more than one CR 1 creature's worth, short of two).
+  EXPECT_EQ(table.entries[0].encounterLevel, 2);
   EXPECT_EQ(table.entries[1].encounterLevel, 4);
   EXPECT_EQ(table.entries[2].encounterLevel, 5);
   EXPECT_EQ(table.diceSize, 15);  // three animals of weight 5
@@ -156,7 +157,7 @@ TEST_F(EncounterTableGenerationTest, AnEntrysLevelIsNoHigherThanItsLargestGroupM
       {"Six-Headed Hydra", 10, 2, 18, 1, 4, 2, 10, 80, 14},    // 3-6 of CR 5: EL 8-10
       {"Orc", 6, 5, 12, 1, 6, 5, 8, -1, 8},                    // 6-11 of CR 1: EL 6-8
       {"Orc", 6, 5, 7, 1, 6, 5, 7, -1, 7},                     // EL 7 is within reach
-      {"Rat", 1, 1, 3, 1, 6, 5, 1, 20, 1},                     // 6-11 of CR 1/8: EL 1
+      {"Rat", 1, 1, 3, 1, 6, 5, 2, 20, 2},                     // 6-11 of CR 1/8: EL 2 at most
       {"Young Dragon", 12, 2, 7, 0, 0, 1, 7, 80, 11},          // one alone at its rating
   };
   for (const Row& row : rows) {

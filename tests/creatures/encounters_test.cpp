@@ -107,20 +107,9 @@ TEST_F(EncounterTest, LineEncounterLevelAtEveryBoundary) {
       {6, 31, 10},
       {6, 32, 11},
       {10, 2, 7},
-      // fractions: a group of up to g counts as CR 1
+      // fractions: a group of up to g counts as CR 1 (every row below)
       {0, 10, 1},
-      {0, 11, 1},
-      {0, 15, 1},
-      {0, 19, 1},
-      {0, 20, 2},
-      {0, 21, 3},
-      {1, 8, 1},
-      {1, 16, 2},
       {5, 2, 1},
-      {5, 3, 1},
-      {5, 4, 2},
-      {4, 3, 1},
-      {4, 6, 2},
       // damaged ratings and counts stay in range
       {INT_MIN, 1, INT_MIN},
       {INT_MAX, INT_MAX, INT_MAX},
@@ -128,6 +117,41 @@ TEST_F(EncounterTest, LineEncounterLevelAtEveryBoundary) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Line("X", c.cr, 1, 1, 0, c.number).EncounterLevel(), c.level) << "cr " << c.cr << " n " << c.number;
+}
+
+// Creatures rated below 1 count in groups that make one CR 1 creature (ten of
+// 1/10, eight of 1/8, six of 1/6, four of 1/4, three of 1/3, two of 1/2) and
+// rate as the CR 1 creatures their groups make, on every row alike: up to one
+// group EL 1, more short of two EL 2, two groups EL 3 (as two CR 1 creatures),
+// short of four EL 4, four EL 5 (as four), short of eight EL 6, eight EL 7. A
+// lone creature rates its fraction, 1/10 to 1/2 as -5 to 0. One line and an
+// encounter of that line rate alike.
+TEST_F(EncounterTest, EveryFractionRowRatesAsTheCrOneCreaturesItsGroupsMake) {
+  struct Span {
+    int first, last, level;
+  };
+  struct Row {
+    int cr;  // rating index: 0 is 1/10 ... 5 is 1/2
+    std::vector<Span> spans;
+  };
+  const Row rows[] = {
+      {0, {{1, 1, -5}, {2, 10, 1}, {11, 19, 2}, {20, 20, 3}, {21, 39, 4}, {40, 40, 5}, {41, 79, 6}, {80, 80, 7}}},
+      {1, {{1, 1, -4}, {2, 8, 1}, {9, 15, 2}, {16, 16, 3}, {17, 31, 4}, {32, 32, 5}, {33, 63, 6}, {64, 64, 7}}},
+      {2, {{1, 1, -3}, {2, 6, 1}, {7, 11, 2}, {12, 12, 3}, {13, 23, 4}, {24, 24, 5}, {25, 47, 6}, {48, 48, 7}}},
+      {3, {{1, 1, -2}, {2, 4, 1}, {5, 7, 2}, {8, 8, 3}, {9, 15, 4}, {16, 16, 5}, {17, 31, 6}, {32, 32, 7}}},
+      {4, {{1, 1, -1}, {2, 3, 1}, {4, 5, 2}, {6, 6, 3}, {7, 11, 4}, {12, 12, 5}, {13, 23, 6}, {24, 24, 7}}},
+      {5, {{1, 1, 0}, {2, 2, 1}, {3, 3, 2}, {4, 4, 3}, {5, 7, 4}, {8, 8, 5}, {9, 15, 6}, {16, 16, 7}}},
+  };
+  for (const Row& row : rows) {
+    for (const Span& span : row.spans) {
+      for (int n = span.first; n <= span.last; ++n) {
+        EXPECT_EQ(Line("X", row.cr, 1, 1, 0, n).EncounterLevel(), span.level) << "cr " << row.cr << " n " << n;
+        EncounterData encounter;
+        encounter.monsters.push_back(Line("X", row.cr, 1, 1, 0, n));
+        EXPECT_EQ(encounter.ComputeEncounterLevel(), std::max(span.level, 0)) << "cr " << row.cr << " n " << n;
+      }
+    }
+  }
 }
 
 // Lines combine as the d20 rules have it, each two levels doubling the challenge:
@@ -165,10 +189,11 @@ TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevelInAnyOrder) {
   }
 
   // Lines of several creatures keep the level of their line: four CR 1/2 orcs
-  // (EL 2, 2^1 = 2) and an ogre (CR 3, 2.83) make 4.83, past 2^2, level 4, either
-  // way round; three ogres (EL 6, 8) and a CR 4 creature (4) make 12, level 7.
+  // (two CR 1 creatures' worth, EL 3, 2^1.5 = 2.83) and an ogre (CR 3, 2.83) make
+  // 5.66 = 2^2.5, level 5, either way round; three ogres (EL 6, 8) and a CR 4
+  // creature (4) make 12, level 7.
   const std::vector<std::vector<std::pair<int, int>>> groups = {{{5, 4}, {8, 1}}, {{8, 3}, {9, 1}}};
-  const int expected[] = {4, 7};
+  const int expected[] = {5, 7};
   for (std::size_t g = 0; g < groups.size(); ++g) {
     for (bool reversed : {false, true}) {
       EncounterData encounter;
@@ -187,10 +212,10 @@ TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevelInAnyOrder) {
 // A group rates the same however its creatures are split into lines. Worked
 // from the d20 rules: two CR 1/2 creatures (an orc and a hobgoblin, or two
 // orcs) are EL 1; four CR 1/4 kobolds EL 1; two kobolds and an orc are one
-// CR 1 creature's worth, EL 1; twenty CR 1/10 creatures EL 2 (ten make CR 1,
-// twice that adds two); eight CR 1/2 creatures EL 4, as one line of eight is
-// rated (two make the group of one, each doubling adds two); five CR 3 ogres
-// EL 8, however the lines split them.
+// CR 1 creature's worth, EL 1; twenty CR 1/10 creatures EL 3 (ten make CR 1,
+// twice that is two CR 1 creatures); eight CR 1/2 creatures EL 5, as four CR 1
+// creatures and one line of eight are rated; five CR 3 ogres EL 8, however
+// the lines split them.
 TEST_F(EncounterTest, AGroupRatesTheSameHoweverItsLinesSplitIt) {
   using Lines = std::vector<std::pair<int, int>>;  // rating index, number
   struct Case {
@@ -201,8 +226,8 @@ TEST_F(EncounterTest, AGroupRatesTheSameHoweverItsLinesSplitIt) {
       {{{{5, 2}}, {{5, 1}, {5, 1}}}, 1},
       {{{{3, 4}}, {{3, 1}, {3, 1}, {3, 1}, {3, 1}}, {{3, 2}, {3, 2}}}, 1},
       {{{{3, 2}, {5, 1}}, {{3, 1}, {5, 1}, {3, 1}}}, 1},
-      {{{{0, 20}}, {{0, 10}, {0, 10}}, {{0, 5}, {0, 15}}}, 2},
-      {{{{5, 8}}, {{5, 4}, {5, 4}}, {{5, 1}, {5, 3}, {5, 2}, {5, 2}}}, 4},
+      {{{{0, 20}}, {{0, 10}, {0, 10}}, {{0, 5}, {0, 15}}}, 3},
+      {{{{5, 8}}, {{5, 4}, {5, 4}}, {{5, 1}, {5, 3}, {5, 2}, {5, 2}}}, 5},
       {{{{8, 5}}, {{8, 1}, {8, 1}, {8, 1}, {8, 1}, {8, 1}}, {{8, 2}, {8, 3}}}, 8},
   };
   for (const Case& c : cases)
@@ -330,9 +355,9 @@ TEST_F(EncounterTest, RollingNumbersUsesTheDatabaseAndUpdatesTheLevel) {
   EXPECT_EQ(encounter.monsters[0], WithHitPoints(Line("Goblin", 4, 1, 6, 5, 8), {1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(encounter.monsters[1], Line("Mystery", 6, 2, 4, 0, 0));
   EXPECT_EQ(source.selected, (std::vector<std::string>{"Goblin", "Mystery"}));
-  // 8 goblins of CR 1/3 (3 count as one CR 1): 6 < 8 < 12 gives EL 3; the
-  // unrolled line adds nothing.
-  EXPECT_EQ(encounter.encounterLevel, 3);
+  // 8 goblins of CR 1/3 (3 count as one CR 1): past two groups (6, EL 3) and
+  // short of four (12, EL 5) gives EL 4; the unrolled line adds nothing.
+  EXPECT_EQ(encounter.encounterLevel, 4);
 }
 
 TEST_F(EncounterTest, LinesWithoutACurrentCreatureAreSkipped) {

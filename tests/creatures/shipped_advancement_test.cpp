@@ -283,6 +283,16 @@ TEST_F(ShippedAdvancementTest, AdvancementLinesStartOneDieAboveTheCreature) {
       {"Badger", {"Small (2)", "--", "--"}, 3, "1/2", 1},
       {"Small Fire Elemental", {"Small (3)", "--", "--"}, 3, "1", 1},
       {"Phasm", {"Medium-size (16-21)", "--", "--"}, 4, "7", 1},  // 15 HD, CR 7
+      // Lines of the SRD that are a single band, one size up or a single die.
+      {"Eagle", {"--", "Medium-size (2-3)", "--"}, 4, "1/2", 1},          // 1 HD Small
+      {"Owl", {"--", "Small (2)", "--"}, 3, "1/4", 1},                    // 1 HD Tiny
+      {"Monkey", {"--", "Small (2-3)", "--"}, 3, "1/6", 1},               // 1 HD Tiny
+      {"Formian Worker", {"--", "Medium-size (2-3)", "--"}, 4, "1/2", 1},  // 1 HD Small outsider
+      {"Wolverine", {"--", "Large (4-5)", "--"}, 5, "3", 1},              // 3 HD Medium, CR 2: +1 for Large
+      {"Shrieker", {"Medium-size (3)", "--", "--"}, 4, "1", 1},           // 2 HD
+      {"Ghoul", {"Medium-size (3)", "--", "--"}, 4, "1", 1},              // 2 HD
+      {"Medium Monstrous Spider", {"Medium-size (3)", "--", "--"}, 4, "1", 1},  // 2 HD
+      {"Young Adult Red Dragon Skeleton", {"Huge (20)", "--", "--"}, 6, "8", 1},  // 19 HD, CR 8
   };
   for (const Line& line : lines) {
     SCOPED_TRACE(line.name);

@@ -273,7 +273,9 @@ TEST_F(CreaturePagesTest, BrowsingShowsTheWholeHitDiceLineAndWritesNoOtherBonus)
 }
 
 // The creature page on three creatures and the attacks page on a weapon, in
-// the window as it opens.
+// the window as it opens. The hit dice arrows are captioned for what each
+// steps: the number of dice ("Num") and the die ("Die"), not "Size", which
+// reads as the creature's size.
 TEST_F(CreaturePagesTest, NothingOnTheCreaturePagesIsCutOrDrawnOver) {
   for (const char* name : {"Ogre", "Aboleth", "Clay Golem"}) {
     SCOPED_TRACE(name);
@@ -282,6 +284,11 @@ TEST_F(CreaturePagesTest, NothingOnTheCreaturePagesIsCutOrDrawnOver) {
     PickWith(*page, name);
     ASSERT_EQ(Current().Name(), name);
     ExpectNothingCutOrDrawnOver(*page, page->Labels());
+    std::vector<std::string> captions;
+    for (const controls::PageLabel& label : page->Labels()) captions.push_back(label.text.toStdString());
+    for (const char* caption : {"Num", "Die"})
+      EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end()) << caption;
+    EXPECT_EQ(std::find(captions.begin(), captions.end(), "Size"), captions.end());
   }
   ASSERT_TRUE(Click(Item("Slam")));  // the clay golem's
   auto* attackPage = Shown<RGCreatureAttackPage>("CreatureAttackPage");

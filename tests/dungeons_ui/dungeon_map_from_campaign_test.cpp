@@ -145,22 +145,28 @@ TEST_F(DungeonMapFromCampaignTest, ADrawnRoomCanBeUndoneAndIsKeptForTheNextSend)
 }
 
 // Two new campaigns, both kept in the campaigns folder, each with a "New
-// Dungeon": each dungeon opens and saves a drawing of its own.
+// Dungeon": each dungeon opens and saves a drawing of its own, in a window
+// captioned with its campaign's name.
 TEST_F(DungeonMapFromCampaignTest, TwoCampaignsNewDungeonsKeepTwoDrawings) {
   TCampaignMDIChild& first = NewCampaignWithDungeon();
+  first.EditedCampaign()->Name = "Greyhawk";
   Run(resources::CM_NEWCAMPAIGN);
   TCampaignMDIChild* second = ActiveEditor();
   ASSERT_NE(second, nullptr);
   ASSERT_NE(second, &first);
+  second->EditedCampaign()->Name = "Blackmoor";
   Command(*second, "Dungeons", CM_TREENEWDUNGEON);
 
   std::vector<fs::path> files;
   std::vector<std::string> drawings;
+  const std::vector<std::string> captions = {"New Dungeon - Greyhawk", "New Dungeon - Blackmoor"};
   int corner = 24;
   for (TCampaignMDIChild* window : {&first, second}) {
     Command(*window, "New Dungeon", CM_TREESENDTOMAP);
     ASSERT_EQ(Docs().DocumentCount(), 1);
     TDrawDocument& map = *Docs().DocumentAt(0);
+    ASSERT_NE(Docs().WindowOf(map), nullptr);
+    EXPECT_EQ(Docs().WindowOf(map)->windowTitle().toStdString(), captions[files.size()]);
     EXPECT_EQ(map.LineCount(), 0) << "another campaign's drawing was opened";
     TLine room;
     room.points = {{corner, corner}, {96, corner}, {96, 96}, {corner, 96}, {corner, corner}};

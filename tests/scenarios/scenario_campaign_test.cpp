@@ -148,7 +148,7 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   ASSERT_TRUE(program.Press("Menu"));
   ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; })) << "no menu";
   for (const char* key : {"Down", "Down", "Down", "Down", "Down", "Return"}) ASSERT_TRUE(program.Press(key));
-  ASSERT_TRUE(WaitForMaximisedChild(program, "New Dungeon")) << "no map window";
+  ASSERT_TRUE(WaitForMaximisedChild(program, "New Dungeon - New Campaign")) << "no map window";
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
   const std::string saved = ScenarioFileText(file);
   EXPECT_EQ(CampaignScenarioCount(saved, "<vmxml:Dungeon-Room "), 20u) << file;

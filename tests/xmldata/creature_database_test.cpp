@@ -572,6 +572,50 @@ TEST_F(CreatureDatabaseTest, AWrittenCreatureReadsBack) {
   EXPECT_EQ(again.stats->speed, "40 ft.");
 }
 
+// How an attack is wielded where its figures need it (a longsword in both
+// hands, a composite bow's Strength rating) is written with the attack and read
+// back; an attack of an earlier file, without them, reads as before, and a
+// damaged rating is held to a Strength's.
+TEST_F(CreatureDatabaseTest, HowAnAttackIsWieldedIsKeptInTheFile) {
+  RGXMLCreatures& db = Database({"Centaur"});
+  ASSERT_TRUE(db.SelectByName("Centaur"));
+  RGCreature& centaur = *db.CurrentCreature();
+  RGCreatureAttack sword = Attack("Longsword", 7, 1, 2, 6, 6, true);
+  sword.hands = AttackHands::Two;
+  RGCreatureAttack bow = Attack("Composite Longbow", 5, 1, 2, 6, 4, true, "Plural", "ranged");
+  bow.mighty = 4;
+  const RGCreatureAttack hoof = Attack("Hoof", 3, 2, 1, 6, 2, false);
+  centaur.attacks.Items = {sword, bow, hoof};
+  centaur.changed = 1;
+  db.CommitCurrent();
+  xmlNode* stats = Child(db.FindByName("Centaur"), "Creature-Stats");
+  std::vector<std::pair<std::string, std::string>> written;
+  for (xmlNode* n = stats->children; n; n = n->next) {
+    if (!XmlNameIs(n, "Attack")) continue;
+    std::string hands, mighty;  // empty where not written
+    XmlGetAttr(n, hands, "Hands");
+    XmlGetAttr(n, mighty, "Mighty");
+    written.emplace_back(hands, mighty);
+  }
+  EXPECT_EQ(written, (std::vector<std::pair<std::string, std::string>>{{"Two", ""}, {"", "4"}, {"", ""}}));
+  ASSERT_TRUE(db.SelectByName("Centaur"));
+  EXPECT_EQ(db.CurrentCreature()->attacks.Items, (std::vector<RGCreatureAttack>{sword, bow, hoof}));
+
+  const std::string earlier =
+      "<vmxml:Creature Name=\"Ogre\"><vmxml:Creature-Stats>"
+      "<vmxml:Attack Name=\"Club\" Bonus=\"8\" NumDice=\"2\" SizeDice=\"6\" Modifier=\"7\" Primary=\"Yes\"/>"
+      "<vmxml:Attack Name=\"Rock\" Hands=\"Three\" Mighty=\"99999\" Primary=\"Yes\"/>"
+      "</vmxml:Creature-Stats><vmxml:Race Name=\"Ogre\"/></vmxml:Creature>";
+  RGXMLCreatures& old = DatabaseOf(earlier);
+  ASSERT_TRUE(old.SelectFirst(false));
+  const std::vector<RGCreatureAttack>& read = old.CurrentCreature()->attacks.Items;
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].hands, AttackHands::ByWeapon);
+  EXPECT_EQ(read[0].mighty, -1);
+  EXPECT_EQ(read[1].hands, AttackHands::ByWeapon);
+  EXPECT_EQ(read[1].mighty, 1000);
+}
+
 TEST_F(CreatureDatabaseTest, DamageReductionNamesThatAreNoElementNamesAreLeftOut) {
   gConfigData->DamageCategories = RGStrings{"Magic", "Cold Iron"};
   RGXMLCreatures& db = Database({"Golem"});

@@ -159,7 +159,7 @@ TEST_F(ShippedCreaturesEarlyLettersTest, AdvancementBandsShowTheRulesHitDice) {
       {"Formian Queen", {"--", "Huge (21-30)", "Gargantuan (31-40)"}},  // 20 HD Large, 21-30 Huge
       {"Formian Taskmaster", {"Medium-size (7-9)", "Large (10-12)", "--"}},  // 6 HD
       {"Formian Warrior", {"Medium-size (5-8)", "Large (9-12)", "--"}},      // 4 HD
-      {"Formian Worker", {"--", "--", "--"}},  // 2-3 HD one size up is a single-die band
+      {"Formian Worker", {"--", "Medium-size (2-3)", "--"}},  // 1 HD Small, 2-3 HD one size up
       {"Giant Ant Queen", {"Large (5-6)", "Huge (7-8)", "--"}},       // 4 HD
       {"Giant Squid", {"Huge (13-18)", "Gargantuan (19-36)", "--"}},  // 12 HD
       {"Greater Stone Golem", {"--", "--", "--"}},
