@@ -11,6 +11,7 @@
 
 #include "character/open_characters.h"
 #include "editors/record_names.h"
+#include "platform/document_save_as.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/text_file.h"
@@ -26,6 +27,7 @@
 #include "shell/tip_file.h"
 #include "shell/vellumar_app.h"
 #include "shell/window_messages.h"
+#include "xmldata/held_program_files.h"
 #include "xmldata/load_report.h"
 #include "xmldata/main_config_paths.h"
 #include "xmldata/xml_config.h"
@@ -307,13 +309,18 @@ bool RGVellumar::CmSaveConfigAs(const std::string& title) {
   if (!gConfigData) return false;
   const std::string current = gConfigData->TextConfigPath;
   const std::string standIn = standInFor_;
+  platform::SaveAsRequest request;
+  request.types = {{"Extensible Markup Language (*.XML)", "XML"}};
+  request.holder = RulesHolder();
   // Rules standing in for a configuration propose no name of their own.
-  platform::FileDialogData dialog = standIn.empty()
-                                        ? ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), current)
-                                        : ConfigDialog(kXmlFilter, {});
-  dialog.title = title;
-  if (!platform::Ui().SaveFileDialog(dialog)) return false;
-  const std::string path = dialog.fileName;
+  request.current = standIn.empty() ? current : std::string();
+  request.dialog = standIn.empty() && !current.empty()
+                       ? ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), XmlPathOf(current))
+                       : ConfigDialog(kXmlFilter, {});
+  request.dialog.title = title;
+  const std::optional<platform::SaveAsChoice> choice = platform::ChooseSaveAsFile(request);
+  if (!choice) return false;
+  const std::string path = choice->path;
   NameConfiguration(path);
   // The main file is written under the configuration's name: a chosen name
   // with another extension still gets ".xml", and that is the file recorded.

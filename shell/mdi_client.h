@@ -6,6 +6,9 @@
 #include <QMdiArea>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/document_save_as.h"
 
 #include "platform/qt/response_table.h"
 
@@ -58,9 +61,6 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // The window that shows the file (a character, a campaign or a map), whatever
   // the path's spelling; null when none does.
   QMdiSubWindow* WindowOnFile(const std::string& path) const;
-  // Before a save onto the file: true, and the user told it is already open, when
-  // a window other than `asking` shows it (two windows would overwrite each other).
-  bool RefuseFileOfOtherWindow(const std::string& path, const QWidget* asking) const;
   // Whether a campaign (not a configuration editor) is open in a window.
   bool HasOpenCampaign() const;
   // A map window on the map file; a file that cannot be read is reported.
@@ -118,7 +118,11 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // last one closed with, maximised when the active child is.
   RGCharacterMDIChild* OpenCharacterWindow(RGCharacterMDIChild* window);
   void ChooseDisplayColor(std::uint32_t& color);
+  // Every window's file with the document the window saves, for the saves
+  // that must not write over another window's file.
+  void ListHeldFiles(std::vector<platform::HeldFile>& files) const;
   RGVellumar& app_;
+  platform::HeldFileSource heldFiles_;
   int newCharacterCount_ = 0;
   bool closeCancelled_ = false;
 };

@@ -9,11 +9,16 @@
 #include <QPrinter>
 #include <QToolBar>
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/document_save_as.h"
+#include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "platform/qt/printable.h"
 #include "resources/command_ids.h"
+#include "rules/program_folders.h"
 #include "shell/program_icons.h"
+#include "xmldata/xml_config.h"
 
 using platform::qt::CommandEnabler;
 
@@ -77,9 +82,16 @@ bool TApxPrintout::Print() {
   return painter.end();
 }
 
-bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data) {
+bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data, const std::string& title) {
+  data.defaultOutputFile =
+      platform::ToStoredPath(std::filesystem::path(GetExportsFolder()) / (SafeOutputStem(title, "Print") + ".pdf"));
   if (!platform::Ui().PrintDialog(data)) return false;
   if (!data.outputFile.empty()) {
+    if (const std::optional<platform::HeldFile> held = platform::FileHeldByAnother(data.outputFile, nullptr)) {
+      platform::Ui().MessageBox(platform::RefusedFileText(data.outputFile, *held), "Print",
+                                platform::MB_OK | platform::MB_ICONWARNING);
+      return false;
+    }
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(data.outputFile));
   } else {
