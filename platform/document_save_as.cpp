@@ -91,8 +91,10 @@ std::optional<SaveAsChoice> ChooseSaveAsFile(const SaveAsRequest& request) {
     Ui().MessageBox(RefusedFileText(choice.path, *held), "Save As", MB_OK | MB_ICONWARNING);
     return std::nullopt;
   }
+  if (request.refuse && request.refuse(choice.path)) return std::nullopt;
   std::error_code ec;
-  if (!SameFile(choice.path, request.current) && std::filesystem::exists(ResolvePath(choice.path), ec) &&
+  // What stands at the path when it is no file (a folder) is not replaced: the write says why it cannot be.
+  if (!SameFile(choice.path, request.current) && std::filesystem::is_regular_file(ResolvePath(choice.path), ec) &&
       Ui().MessageBox(choice.path + " already exists.\r\nDo you want to replace it?", "Save As",
                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
     return std::nullopt;

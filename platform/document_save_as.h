@@ -72,12 +72,16 @@ struct SaveAsRequest {
   const void* holder = nullptr;         // the document itself: its own file is not another's
   std::string current;                  // its file now; empty while it has none
   FileDialogData dialog;                // the folder, the proposed name and the caption
+  // A refusal of the document's own, asked after the held files and before the
+  // replace question: true when it told the user why the file is not written.
+  std::function<bool(const std::string& path)> refuse = {};
 };
 
 // Runs the save dialog offering only the request's types; a name of none of them
 // gets the chosen type's extension. A file held by another is refused
-// ("Already open: <path>"), and an existing file other than the document's own is
-// replaced only after Yes. Nothing when cancelled or refused.
+// ("Already open: <path>"), then the document's own refusal is asked, and an
+// existing file other than the document's own is replaced only after Yes.
+// Nothing when cancelled or refused.
 std::optional<SaveAsChoice> ChooseSaveAsFile(const SaveAsRequest& request);
 
 // Writes a document to the path as the type; false when it was not written (the

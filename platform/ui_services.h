@@ -56,6 +56,8 @@ struct PrintDialogData {
   // The PDF file offered when the user prints into a file: the window's own, never
   // the one another window printed into last.
   std::string defaultOutputFile = {};
+  // The dialog itself asked before it gave back a PDF file that exists.
+  bool replaceAsked = false;
 };
 
 // A font with its effects and colour (0x00BBGGRR), as the font dialog shows it.

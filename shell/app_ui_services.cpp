@@ -231,6 +231,8 @@ bool VellumarUi::PrintDialog(platform::PrintDialogData& data) {
   if (dialog.exec() != QDialog::Accepted) return false;
   data.printerName = printer.printerName().toStdString();
   data.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
+  // Its Print button asks before it prints over a file that exists.
+  data.replaceAsked = !data.outputFile.empty();
   data.fromPage = printer.fromPage();
   data.toPage = printer.toPage();
   return true;

@@ -318,21 +318,22 @@ bool RGVellumar::CmSaveConfigAs(const std::string& title) {
                        ? ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), XmlPathOf(current))
                        : ConfigDialog(kXmlFilter, {});
   request.dialog.title = title;
-  const std::optional<platform::SaveAsChoice> choice = platform::ChooseSaveAsFile(request);
-  if (!choice) return false;
-  const std::string path = choice->path;
-  NameConfiguration(path);
   // The main file is written under the configuration's name: a chosen name
   // with another extension still gets ".xml", and that is the file recorded.
-  const std::string written = MainXmlPath();
-  if (!standIn.empty() && (platform::SameFile(written, standIn) || platform::SameFile(written, XmlPathOf(standIn)))) {
-    NameConfiguration(current);
+  request.refuse = [&standIn](const std::string& path) {
+    const std::string written = XmlPathOf(path);
+    if (standIn.empty() || !(platform::SameFile(written, standIn) || platform::SameFile(written, XmlPathOf(standIn))))
+      return false;
     platform::Ui().MessageBox("The rules in memory are Vellumar's shipped rules, not those of " + standIn +
                                   ", which was not loaded: they are not saved over it.\n\nSave them under another "
                                   "name.",
                               "Config Save", platform::MB_OK | platform::MB_ICONWARNING);
-    return false;
-  }
+    return true;
+  };
+  const std::optional<platform::SaveAsChoice> choice = platform::ChooseSaveAsFile(request);
+  if (!choice) return false;
+  NameConfiguration(choice->path);
+  const std::string written = MainXmlPath();
   if (!WriteConfiguration()) {
     NameConfiguration(current);
     return false;

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <cctype>
 #include <filesystem>
 
 #include "character/character.h"
@@ -302,7 +303,13 @@ void RGMDIClient::ListHeldFiles(std::vector<platform::HeldFile>& files) const {
 }
 
 bool IsMapFile(const std::string& path) {
-  return platform::EqualsNoCase(std::filesystem::path(path).extension().string(), ".mpd");
+  if (!platform::EqualsNoCase(std::filesystem::path(path).extension().string(), ".mpd")) return false;
+  // Older versions saved characters and campaigns as any type the dialog
+  // offered: a document of the XML family named so opens as what it is.
+  const std::string start = platform::ReadFilePrefix(platform::ResolvePath(path), 64).value_or(std::string());
+  std::size_t i = start.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (i < start.size() && std::isspace(static_cast<unsigned char>(start[i]))) ++i;
+  return i >= start.size() || start[i] != '<';
 }
 
 void RGMDIClient::OpenMapFile(const std::string& path) {

@@ -27,7 +27,8 @@ extern const char* const kOpenFileFilter;
 // begin with a number followed by some text (also an unreadable file), 0 else (a
 // character file).
 int SniffTextFileKind(const char* path);
-// True for a path with the map files' extension ".mpd" in any case.
+// True for a path with the map files' extension ".mpd" in any case, unless the
+// file begins as an XML document.
 bool IsMapFile(const std::string& path);
 // Tells where a rich-text export was written and, when the user wants it, opens
 // it in a rich-text window of the running program.

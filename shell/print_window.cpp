@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/document_save_as.h"
 #include "platform/folders.h"
@@ -83,6 +84,9 @@ bool TApxPrintout::Print() {
 }
 
 bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data, const std::string& title) {
+  // Printed into a file, a window's picture goes where the program's other exports go.
+  std::error_code made;
+  std::filesystem::create_directories(GetExportsFolder(), made);
   data.defaultOutputFile =
       platform::ToStoredPath(std::filesystem::path(GetExportsFolder()) / (SafeOutputStem(title, "Print") + ".pdf"));
   if (!platform::Ui().PrintDialog(data)) return false;
@@ -92,6 +96,12 @@ bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data, const st
                                 platform::MB_OK | platform::MB_ICONWARNING);
       return false;
     }
+    std::error_code ec;
+    if (!data.replaceAsked && std::filesystem::file_size(platform::ResolvePath(data.outputFile), ec) > 0 && !ec &&
+        platform::Ui().MessageBox(data.outputFile + " already exists.\r\nDo you want to replace it?", "Print",
+                                  platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_DEFBUTTON2) !=
+            platform::IDYES)
+      return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(data.outputFile));
   } else {

@@ -197,7 +197,7 @@ TEST_F(AppDialogsTest, ASaveDialogOffersTheTypeAskedForAndGivesBackTheTypeChosen
     emit dialog.filterSelected(QStringLiteral("Extensible Markup Language (*.XML)"));
     EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("XML"));
     dialog.selectFile(QStringLiteral("Hero"));
-    dialog.accept();
+    QMetaObject::invokeMethod(&dialog, "accept");
   });
   ASSERT_TRUE(vui.SaveFileDialog(data));
   EXPECT_EQ(data.fileName, (Folder() / "Hero.XML").string());
