@@ -16,6 +16,7 @@
 #include "dungeons/dungeon.h"
 #include "dungeons/trap.h"
 #include "generators/treasure.h"
+#include "platform/document_save_as.h"
 #include "platform/known_files.h"
 #include "rules/notes.h"
 
@@ -174,7 +175,7 @@ class Campaign {
   // written: the campaign is exported as it is now.
   std::string ExportText() const;
   // Saves the campaign under the path and makes it the campaign's file name;
-  // false (the old file kept) when it could not be written.
+  // false (the old file and the campaign's file name kept) when it could not be written.
   bool WriteXmlFile(const std::filesystem::path& path);
 
   std::string Name = "New Campaign";
@@ -194,6 +195,8 @@ class Campaign {
   platform::KnownFiles Files;
 
  private:
+  // Writes the campaign to its file name.
+  bool WriteXmlFileNamed();
   // The children of the root; the communities whole, or written to their files.
   void WriteElements(xmlNs* ns, xmlNode* parent, bool wholeCommunities) const;
 
@@ -219,6 +222,16 @@ std::filesystem::path WeatherReportFile(const Campaign& campaign);
 // (and the campaign marked changed) when it was saved before it had one, since
 // the file named after it may be another campaign's of the same name.
 std::filesystem::path NewWeatherReportFile(Campaign& campaign);
+
+// The types a campaign is saved as.
+const std::vector<platform::DocumentFileType>& CampaignFileTypes();
+// Saves the campaign as the file at `path`, which becomes its file. A campaign
+// kept in another file (`keptInFile`) shares its companion files with that file:
+// the copy gets its own, each dungeon's map and the weather report copied under
+// new names that the copy's file names. A campaign of no file yet keeps its
+// names, its maps copied when the folder changes. False, with the campaign's
+// names as they were and no copy left, when anything could not be written.
+bool SaveCampaignAs(Campaign& campaign, const std::filesystem::path& path, bool keptInFile);
 
 // A file in `folder` named after a user's name and an extension ("rtf",
 // "XML"...): the name made safe for a file name, so the file stays in that folder.

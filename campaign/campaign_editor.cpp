@@ -6,6 +6,7 @@
 #include "editors/pick_chart.h"
 #include "generators/communities.h"
 #include "platform/case_fold.h"
+#include "platform/document_save_as.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "rules/config_data.h"
@@ -17,11 +18,6 @@
 #include "xmldata/xml_globals.h"
 
 namespace {
-
-constexpr const char* kCampaignSaveFilter =
-    "Extensible Markup Language (*.XML)|*.XML|All Vellumar Files (*.*)|*.XML;*.CH5;*.VMC;*.CFG;*.CMP;*.MPD|"
-    "Character Files (v1.03) (*.CH5)|*.CH5|Map Files (v1.00) (*.MPD)|*.MPD|Campaign Files (v1.00) (*.CMP)|*.CMP||"
-    "All Files (*.*)|*.*";
 
 // The question names the parts of the rules edited, when they are known.
 std::string ConfigChangedQuestion(const TConfigData& config) {
@@ -108,9 +104,11 @@ void RGCampaignEditor::OfferConfigSave() {
   if (answer == platform::IDYES && SaveConfig()) Config->ClearChanged();
 }
 
-bool RGCampaignEditor::WriteCampaign(const std::string& path) {
+bool RGCampaignEditor::WriteCampaign(const std::string& path, bool asCopy) {
   platform::ForgetSaveFailure();
-  if (!EditedCampaign->WriteXmlFile(path)) {
+  const bool written =
+      asCopy ? SaveCampaignAs(*EditedCampaign, path, InFile || !NewCampaign) : EditedCampaign->WriteXmlFile(path);
+  if (!written) {
     const std::string cause = platform::LastSaveFailureText();
     platform::Ui().MessageBox("The campaign could not be saved as " + path + "." + (cause.empty() ? "" : " " + cause),
                               "Save Campaign",
@@ -141,15 +139,19 @@ bool RGCampaignEditor::CmSave() {
 bool RGCampaignEditor::CmSaveAs() {
   if (Mode != 0) return saveConfigAs && saveConfigAs();
   if (!EditedCampaign) return false;
-  FileData.filter = kCampaignSaveFilter;
-  FileData.defaultExt = "XML";
-  FileData.folder = GetCampaignsFolder();
+  platform::SaveAsRequest request;
+  request.types = CampaignFileTypes();
+  request.holder = this;
+  request.current = NewCampaign ? std::string() : FileName;
+  request.dialog = FileData;
+  request.dialog.folder = GetCampaignsFolder();
   // The name proposed is the campaign's; the user sees it and may change it.
-  FileData.fileName = EditedCampaign->Name + ".XML";
+  request.dialog.fileName = EditedCampaign->Name + ".XML";
   std::error_code ignored;
-  std::filesystem::create_directories(FileData.folder, ignored);
-  if (!platform::Ui().SaveFileDialog(FileData)) return false;
-  return WriteCampaign(FileData.fileName);
+  std::filesystem::create_directories(request.dialog.folder, ignored);
+  return platform::SaveDocumentAs(request, [this](const std::string& path, std::size_t) {
+           return WriteCampaign(path, true);
+         }).has_value();
 }
 
 bool RGCampaignEditor::CanClose() {

@@ -110,8 +110,8 @@ class RGCampaignEditor {
 
  private:
   // Writes the campaign to the path and records it; false (reported) when the
-  // file could not be written.
-  bool WriteCampaign(const std::string& path);
+  // file could not be written. A copy gets companion files of its own.
+  bool WriteCampaign(const std::string& path, bool asCopy = false);
   // The question after a save of a changed configuration.
   void OfferConfigSave();
   bool SaveConfig();

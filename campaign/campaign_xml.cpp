@@ -203,7 +203,16 @@ std::string Campaign::ExportText() const {
 }
 
 bool Campaign::WriteXmlFile(const std::filesystem::path& path) {
+  // A file that could not be written is not the campaign's: its maps are still
+  // looked for beside the file it has.
+  const std::string previous = FileName;
   FileName = path.string();
+  if (WriteXmlFileNamed()) return true;
+  FileName = previous;
+  return false;
+}
+
+bool Campaign::WriteXmlFileNamed() {
   GiveDungeonsOwnMaps(true);
   populationsWritten_ = true;
   // The campaign and its community files are whole only together: a save cut

@@ -84,6 +84,20 @@ bool WriteCharacterDocument(character& who, const std::string& path) {
   return false;
 }
 
+const std::vector<platform::DocumentFileType>& CharacterFileTypes() {
+  static const std::vector<platform::DocumentFileType> types{
+      {"Extensible Markup Language (*.XML)", "XML"}, {"Character Files (v1.03) (*.CH5)", "CH5"}};
+  return types;
+}
+
+bool WriteCharacterFileOfItsType(character& who, const std::string& path) {
+  if (platform::FileTypeOf(path, CharacterFileTypes()).value_or(0) == 0) return WriteCharacterDocument(who, path);
+  platform::ForgetSaveFailure();
+  if (who.SaveCharacterFile(platform::FromStoredPath(path))) return true;
+  ErrorMessage("Unable to save %s. %s", path.c_str(), platform::LastSaveFailureText().c_str());
+  return false;
+}
+
 std::optional<fs::path> ExportCharacterHtml(character& who, HtmlExport kind, const CharacterSaver& save) {
   const std::optional<std::string> saved = save ? save() : std::nullopt;
   if (!saved || saved->empty()) return std::nullopt;
@@ -119,13 +133,13 @@ std::optional<std::string> ExportRtfStatblock(character& who, platform::FileDial
   }
 
   platform::FileDialogData dialog = shared;
-  dialog.filter = "Rich Text Files (*.RTF)|*.RTF";
-  dialog.defaultExt = "rtf";
-  dialog.fileName = ExportFileStem(who.Name) + ".rtf";
-  if (!ui.SaveFileDialog(dialog)) {
+  const std::optional<std::string> chosen = ChooseRtfExportFile(dialog.folder, ExportFileStem(who.Name) + ".rtf");
+  if (!chosen) {
     GiveBack(shared, dialog);
     return std::nullopt;
   }
+  dialog.fileName = *chosen;
+  dialog.folder = platform::StoredFolderOf(*chosen);
 
   // The custom statblock is chosen before anything is written, so that a
   // cancelled choice leaves an existing file as it was.

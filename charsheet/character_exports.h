@@ -9,15 +9,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/document_save_as.h"
 #include "platform/ui_services.h"
 
 class character;
 
-// The character window's file dialog filter; the RTF export gives it back to
-// the shared dialog data when it ends.
+// The shared file dialog's filter, which the RTF export gives back to the
+// shared dialog data when it ends.
 extern const char* const kCharacterFileFilter;
 constexpr const char* kCharacterFileExt = "XML";
+
+// The types a character is saved as: the XML document, then the old text file.
+const std::vector<platform::DocumentFileType>& CharacterFileTypes();
 
 enum class HtmlExport { Statblock, Sheet, Spellsheet };
 
@@ -43,6 +48,10 @@ using CharacterSaver = std::function<std::optional<std::string>()>;
 // Writes the character's document to `path`; false, with the user told, when it
 // could not be written (the old file is then left whole).
 bool WriteCharacterDocument(character& who, const std::string& path);
+// Writes the character as the type of the path's extension: a ".CH5" file in the
+// old text form, any other as the XML document. False, with the user told, when
+// it could not be written.
+bool WriteCharacterFileOfItsType(character& who, const std::string& path);
 
 // Has `save` write the character where it says (a scratch file: the player's
 // own file is not touched), makes the output folder, classifies the written

@@ -18,6 +18,8 @@
 #include "charwindow/feats_page.h"
 #include "charwindow/main_page.h"
 #include "controls/data_edit.h"
+#include "platform/document_save_as.h"
+#include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "platform/window_settings.h"
 #include "resources/command_ids.h"
@@ -121,7 +123,7 @@ LRESULT RGCharacterMDIChild::EvCharacterRequest(WPARAM kind, LPARAM object) {
 bool RGCharacterMDIChild::WriteCharacter(const std::string& path) {
   {
     const platform::DocumentFiles saving(&files_);
-    if (!WriteCharacterDocument(*character_, path)) return false;
+    if (!WriteCharacterFileOfItsType(*character_, path)) return false;
   }
   fileData_.fileName = path;
   if (RGVellumar* app = GetVellumarApp(); app && app->Client()) app->Client()->Broadcast(RGM_CHARACTERSAVED, 0, 0);
@@ -137,26 +139,25 @@ bool RGCharacterMDIChild::Save() {
 }
 
 bool RGCharacterMDIChild::SaveAs() {
-  // The dialog works on a copy: a name that could not be written is never the window's.
-  platform::FileDialogData dialog = fileData_;
-  dialog.filter = kCharacterFileFilter;
-  dialog.defaultExt = kCharacterFileExt;
-  dialog.folder = GetCharactersFolder();
   if (RGCharMain* main = MainPage()) main->TakeName();
+  platform::SaveAsRequest request;
+  request.types = CharacterFileTypes();
+  request.holder = this;
+  request.current = untitled_ ? std::string() : fileData_.fileName;
+  // The dialog works on a copy: a name that could not be written is never the window's.
+  request.dialog = fileData_;
+  request.dialog.folder = GetCharactersFolder();
   // The proposed file is the name as typed, spaces kept, with nothing that would
   // lead out of the folder.
   if (untitled_) {
     const std::string stem = CharacterFileStem(character_->Name);
-    dialog.fileName = (stem.empty() ? std::string("Character") : stem) + "." + kCharacterFileExt;
+    request.dialog.fileName = (stem.empty() ? std::string("Character") : stem) + "." + kCharacterFileExt;
   }
-  if (!platform::Ui().SaveFileDialog(dialog)) return false;
-  RGVellumar* app = GetVellumarApp();
-  if (app && app->Client() && app->Client()->RefuseFileOfOtherWindow(dialog.fileName, this)) return false;
-  if (!WriteCharacter(dialog.fileName)) return false;
-  fileData_ = dialog;
-  if (app) app->AddRecentFile(fileData_.fileName);
-  fileData_.filter = kCharacterFileFilter;
-  fileData_.defaultExt = kCharacterFileExt;
+  const std::optional<platform::SaveAsChoice> saved =
+      platform::SaveDocumentAs(request, [this](const std::string& path, std::size_t) { return WriteCharacter(path); });
+  if (!saved) return false;
+  fileData_.folder = platform::StoredFolderOf(saved->path);
+  if (RGVellumar* app = GetVellumarApp()) app->AddRecentFile(fileData_.fileName);
   return true;
 }
 

@@ -53,7 +53,7 @@ void RGCharacterMDIChild::CmPrint() {
   platform::PrintDialogData data;
   data.minPage = 0;
   data.maxPage = page->CountSheetPages(false);
-  if (!RunPrintDialog(printer, data)) return;
+  if (!RunPrintDialog(printer, data, printout.Title())) return;
   app->BeginPrinting();
   const bool printed = printout.Print();
   app->EndPrinting();

@@ -4,7 +4,9 @@
 #include <QTextCursor>
 #include <QTextFrame>
 #include <filesystem>
+#include <vector>
 
+#include "platform/document_save_as.h"
 #include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "platform/qt/rtf_reader.h"
@@ -13,6 +15,7 @@
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
 #include "resources/command_ids.h"
+#include "rules/rtf.h"
 
 using namespace resources;
 
@@ -89,16 +92,19 @@ bool RGRichDisplay::Read(const std::string& fileName) {
   return true;
 }
 
-bool RGRichDisplay::Write(const std::string& fileName) {
+bool RGRichDisplay::Write(const std::string& fileName) { return WriteAs(fileName, format_); }
+
+bool RGRichDisplay::WriteAs(const std::string& fileName, int format) {
   const std::string target = fileName.empty() ? fileName_ : fileName;
   if (target.empty()) return false;
-  std::string bytes = format_ == kRtf ? platform::qt::WriteRtf(*document())
-                                      : platform::EncodeLegacyText(toPlainText().toStdString());
+  std::string bytes = format == kRtf ? platform::qt::WriteRtf(*document())
+                                     : platform::EncodeLegacyText(toPlainText().toStdString());
   if (!platform::SaveFileAtomically(target, bytes)) {
     platform::Ui().MessageBox("The file " + target + " could not be written.", "Vellumar",
                               platform::MB_OK | platform::MB_ICONERROR);
     return false;
   }
+  SetFormat(format);
   SetFileName(target);
   document()->setModified(false);
   return true;
@@ -118,9 +124,19 @@ std::string RGRichDisplay::DialogFolder() const {
 }
 
 bool RGRichDisplay::SaveAs() {
-  platform::FileDialogData data{kRichOrTextFilter, format_ == kRtf ? "rtf" : "txt", DialogFolder(), fileName_};
-  if (!platform::Ui().SaveFileDialog(data)) return false;
-  return Write(data.fileName);
+  // Rich text, then plain text: the type chosen is the format written.
+  static const std::vector<platform::DocumentFileType> types{RtfFileTypes().front(), {"Text Files (*.TXT)", "txt"}};
+  platform::SaveAsRequest request;
+  request.types = types;
+  request.holder = this;
+  request.current = fileName_;
+  request.dialog.folder = DialogFolder();
+  request.dialog.fileName = fileName_;
+  // A file of neither type is proposed as the type of the field's format.
+  if (!platform::FileTypeOf(fileName_, types)) request.dialog.filterIndex = format_ == kRtf ? 1 : 2;
+  return platform::SaveDocumentAs(request, [this](const std::string& path, std::size_t type) {
+           return WriteAs(path, type == 0 ? kRtf : kPlainText);
+         }).has_value();
 }
 
 void RGRichDisplay::NewFile() {

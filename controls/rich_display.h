@@ -28,6 +28,8 @@ class RGRichDisplay : public QTextEdit, public platform::qt::CommandTarget {
   bool Read(const std::string& fileName);
   // Writes the field to its file in its format; false (reported) on failure.
   bool Write(const std::string& fileName = {});
+  // The same in the format given, which becomes the field's once written.
+  bool WriteAs(const std::string& fileName, int format);
   // Save and Save As: a field without a file asks for one first.
   bool Save();
   bool SaveAs();

@@ -155,7 +155,7 @@ bool RecordingUi::ChooseFont(FontChoice& font) {
 
 bool RecordingUi::PrintDialog(PrintDialogData& data) {
   std::string file = TakeAnswer(printAnswers).value_or(std::string());
-  calls.push_back({"PrintDialog", file, {}, 0, file.empty() ? IDCANCEL : IDOK});
+  calls.push_back({"PrintDialog", file, data.defaultOutputFile, 0, file.empty() ? IDCANCEL : IDOK});
   if (file.empty()) return false;
   data.outputFile = file;
   return true;

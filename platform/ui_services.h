@@ -38,6 +38,11 @@ struct FileDialogData {
   std::string folder;      // where the dialog starts; after a choice, the chosen file's folder
   std::string fileName;    // the proposed name; after a choice, the chosen file's full path
   std::string title = {};  // the dialog's caption, saying why it opens; empty: the platform's own
+  // Whether a save dialog asks itself before it gives back a file that exists;
+  // false when the caller checks the file first and asks then.
+  bool askReplace = true;
+  // The filter chosen, counting from 1 (0: the dialog did not say); given, the one shown first.
+  int filterIndex = 0;
 };
 
 // What a print dialog shows and what it gives back.
@@ -48,6 +53,11 @@ struct PrintDialogData {
   int toPage = 0;
   std::string printerName;  // empty: the default printer
   std::string outputFile;   // non-empty: print into this PDF file
+  // The PDF file offered when the user prints into a file: the window's own, never
+  // the one another window printed into last.
+  std::string defaultOutputFile = {};
+  // The dialog itself asked before it gave back a PDF file that exists.
+  bool replaceAsked = false;
 };
 
 // A font with its effects and colour (0x00BBGGRR), as the font dialog shows it.
@@ -216,7 +226,7 @@ class RecordingUi : public UiServices {
   // Answers from `fontAnswers` (nullopt for Cancel); with none left, Cancel.
   bool ChooseFont(FontChoice& font) override;
   // Answers from `printAnswers` (the PDF file to print into; empty for Cancel);
-  // with none left, Cancel.
+  // with none left, Cancel. The call's caption is the PDF file offered.
   bool PrintDialog(PrintDialogData& data) override;
   bool PrintSetupDialog(PrintDialogData& data) override;
   // EditableInputBox answers from `pickAnswers` as InputBox does and adds nothing.

@@ -41,6 +41,21 @@ void WriteRtfTrailer(std::ostream& out) {
   out << "}" << "\\fs16\\b " << kRtfCreditLine << " \\b0 \\par " << '\n' << "}";
 }
 
+const std::vector<platform::DocumentFileType>& RtfFileTypes() {
+  static const std::vector<platform::DocumentFileType> types{{"Rich Text Files (*.RTF)", "rtf"}};
+  return types;
+}
+
+std::optional<std::string> ChooseRtfExportFile(const std::string& folder, const std::string& fileName) {
+  platform::SaveAsRequest request;
+  request.types = RtfFileTypes();
+  request.dialog.folder = folder;
+  request.dialog.fileName = fileName;
+  const std::optional<platform::SaveAsChoice> choice = platform::ChooseSaveAsFile(request);
+  if (!choice) return std::nullopt;
+  return choice->path;
+}
+
 bool SaveRtfDocument(const std::filesystem::path& path, std::string_view rtf) {
   if (path.empty()) return false;
   std::filesystem::path target = path.is_relative() ? platform::CurrentFolder() / path : path;

@@ -3,9 +3,13 @@
 // notice, the credit line), the heading formatter, the line-break converters
 // and the escaping of texts written into RTF.
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/document_save_as.h"
 
 // The standing content notice of every exported document.
 extern const char* const kOpenContentNotice;
@@ -22,6 +26,13 @@ void WriteRtfTrailer(std::ostream& out);
 std::ostream& WriteRtfPlainPrologue(std::ostream& out);
 // The paragraph of tab stops that ends the table and chart bodies.
 extern const char* const kRtfClosingTabStops;
+
+// The one type an RTF export is saved as.
+const std::vector<platform::DocumentFileType>& RtfFileTypes();
+// The Save As of an RTF export to a new file (it holds none yet): the dialog
+// starts in `folder` with `fileName`, and only RTF files are offered. The path
+// chosen, or nothing when cancelled or refused.
+std::optional<std::string> ChooseRtfExportFile(const std::string& folder, const std::string& fileName);
 
 // Saves a finished RTF document; a relative path is taken in the current folder.
 // False when the file could not be written (the old file is then left as it was).

@@ -5,12 +5,14 @@
 #include <QTimer>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include "character/rule_choices.h"
 #include "controls/changes_window.h"
@@ -137,19 +139,36 @@ void VellumarUi::OpenCreatureFile() { app_.Responses().RunCommand(resources::CM_
 
 namespace {
 
+// The extension of a filter's first pattern ("Text Files (*.TXT)" gives "TXT");
+// empty when it names no one extension ("*.*").
+QString FilterExtension(const QString& filter) {
+  static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)[ )]"));
+  const QRegularExpressionMatch match = pattern.match(filter);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
 bool RunFileDialog(QWidget* owner, platform::FileDialogData& data, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!data.askReplace) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!data.title.empty()) dialog.setWindowTitle(QString::fromStdString(data.title));
-  dialog.setNameFilter(platform::qt::QtFileFilter(data.filter));
+  const QStringList filters = platform::qt::QtFileFilter(data.filter).split(QStringLiteral(";;"));
+  dialog.setNameFilters(filters);
   dialog.setDefaultSuffix(QString::fromStdString(data.defaultExt));
+  if (data.filterIndex >= 1 && data.filterIndex <= filters.size()) dialog.selectNameFilter(filters[data.filterIndex - 1]);
+  // A name typed without an extension gets the one of the type chosen.
+  if (mode == QFileDialog::AcceptSave)
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+      if (const QString extension = FilterExtension(filter); !extension.isEmpty()) dialog.setDefaultSuffix(extension);
+    });
   dialog.setDirectory(QString::fromStdString(data.folder));
   if (!data.fileName.empty() && data.fileName.find('*') == std::string::npos)
     dialog.selectFile(QString::fromStdString(data.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   data.fileName = dialog.selectedFiles().front().toStdString();
   data.folder = dialog.directory().absolutePath().toStdString();
+  data.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   return true;
 }
 
@@ -201,11 +220,19 @@ bool VellumarUi::ChooseFont(platform::FontChoice& font) {
 
 bool VellumarUi::PrintDialog(platform::PrintDialogData& data) {
   QPrinter& printer = app_.Printer();
+  // The PDF file offered is this window's own, not the one printed into last.
+  if (!data.defaultOutputFile.empty()) {
+    const QString offered = QString::fromStdString(data.defaultOutputFile);
+    printer.setDocName(QFileInfo(offered).completeBaseName());
+    if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(offered);
+  }
   QPrintDialog dialog(&printer, DialogOwner());
   dialog.setMinMax(data.minPage, data.maxPage);
   if (dialog.exec() != QDialog::Accepted) return false;
   data.printerName = printer.printerName().toStdString();
   data.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
+  // Its Print button asks before it prints over a file that exists.
+  data.replaceAsked = !data.outputFile.empty();
   data.fromPage = printer.fromPage();
   data.toPage = printer.toPage();
   return true;

@@ -11,6 +11,7 @@
 
 #include "character/open_characters.h"
 #include "editors/record_names.h"
+#include "platform/document_save_as.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/text_file.h"
@@ -26,6 +27,7 @@
 #include "shell/tip_file.h"
 #include "shell/vellumar_app.h"
 #include "shell/window_messages.h"
+#include "xmldata/held_program_files.h"
 #include "xmldata/load_report.h"
 #include "xmldata/main_config_paths.h"
 #include "xmldata/xml_config.h"
@@ -307,25 +309,31 @@ bool RGVellumar::CmSaveConfigAs(const std::string& title) {
   if (!gConfigData) return false;
   const std::string current = gConfigData->TextConfigPath;
   const std::string standIn = standInFor_;
+  platform::SaveAsRequest request;
+  request.types = {{"Extensible Markup Language (*.XML)", "XML"}};
+  request.holder = RulesHolder();
   // Rules standing in for a configuration propose no name of their own.
-  platform::FileDialogData dialog = standIn.empty()
-                                        ? ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), current)
-                                        : ConfigDialog(kXmlFilter, {});
-  dialog.title = title;
-  if (!platform::Ui().SaveFileDialog(dialog)) return false;
-  const std::string path = dialog.fileName;
-  NameConfiguration(path);
+  request.current = standIn.empty() ? current : std::string();
+  request.dialog = standIn.empty() && !current.empty()
+                       ? ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), XmlPathOf(current))
+                       : ConfigDialog(kXmlFilter, {});
+  request.dialog.title = title;
   // The main file is written under the configuration's name: a chosen name
   // with another extension still gets ".xml", and that is the file recorded.
-  const std::string written = MainXmlPath();
-  if (!standIn.empty() && (platform::SameFile(written, standIn) || platform::SameFile(written, XmlPathOf(standIn)))) {
-    NameConfiguration(current);
+  request.refuse = [&standIn](const std::string& path) {
+    const std::string written = XmlPathOf(path);
+    if (standIn.empty() || !(platform::SameFile(written, standIn) || platform::SameFile(written, XmlPathOf(standIn))))
+      return false;
     platform::Ui().MessageBox("The rules in memory are Vellumar's shipped rules, not those of " + standIn +
                                   ", which was not loaded: they are not saved over it.\n\nSave them under another "
                                   "name.",
                               "Config Save", platform::MB_OK | platform::MB_ICONWARNING);
-    return false;
-  }
+    return true;
+  };
+  const std::optional<platform::SaveAsChoice> choice = platform::ChooseSaveAsFile(request);
+  if (!choice) return false;
+  NameConfiguration(choice->path);
+  const std::string written = MainXmlPath();
   if (!WriteConfiguration()) {
     NameConfiguration(current);
     return false;

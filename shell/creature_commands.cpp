@@ -3,11 +3,13 @@
 // old "monster.res" archive into one.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/case_fold.h"
+#include "platform/document_save_as.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "platform/qt/command_router.h"
@@ -19,6 +21,7 @@
 #include "shell/splash_scope.h"
 #include "shell/vellumar_app.h"
 #include "xmldata/creature_database.h"
+#include "xmldata/held_program_files.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
@@ -89,17 +92,35 @@ bool SaveDatabase(RGVellumar& app, RGXMLCreatures& database, const std::string& 
   return true;
 }
 
+// The one type a creature file and its exports are saved as.
+const std::vector<platform::DocumentFileType>& CreatureFileTypes() {
+  static const std::vector<platform::DocumentFileType> types{{"Extensible Markup Language (*.XML)", "XML"}};
+  return types;
+}
+
+// The Save As of a creature file: `holder` is the creature file for the
+// program's database, the new file for an export.
+platform::SaveAsRequest CreatureSaveAs(const std::string& fileName, const void* holder, const std::string& current) {
+  platform::SaveAsRequest request;
+  request.types = CreatureFileTypes();
+  request.holder = holder;
+  request.current = current;
+  request.dialog = CreatureDialog(fileName);
+  return request;
+}
+
 // Asks for a name and saves `database` under it, which becomes the
 // configuration's creature file; false when cancelled or nothing was written.
 bool SaveDatabaseAs(RGVellumar& app, RGXMLCreatures& database) {
-  platform::FileDialogData dialog = CreatureDialog(database.FileName());
-  if (!platform::Ui().SaveFileDialog(dialog)) return false;
-  const std::string path = dialog.fileName;
-  CommitChanges(database);
-  if (!SaveDatabase(app, database, path)) return false;
-  gConfigData->CreatureFilePath = path;
-  app.AddRecentFile(path);
-  return true;
+  const platform::SaveAsRequest request =
+      CreatureSaveAs(database.FileName(), CreatureFileHolder(), gConfigData->CreatureFilePath);
+  return platform::SaveDocumentAs(request, [&app, &database](const std::string& path, std::size_t) {
+           CommitChanges(database);
+           if (!SaveDatabase(app, database, path)) return false;
+           gConfigData->CreatureFilePath = path;
+           app.AddRecentFile(path);
+           return true;
+         }).has_value();
 }
 
 }  // namespace
@@ -191,29 +212,33 @@ void RGVellumar::CmExportCreatures() {
   if (platform::Ui().ListPick(names.Items, selection, "Creatures to Export", true) == platform::IDCANCEL) return;
   // Every name unticked comes back as the pick window's "Any": nothing to export.
   if (selection.empty() || (selection.size() == 1 && platform::EqualsNoCase(selection.front(), kAnyName))) return;
-  platform::FileDialogData dialog = CreatureDialog("CreatureExport.xml");
-  if (!platform::Ui().SaveFileDialog(dialog)) return;
-  const std::string path = dialog.fileName;
-  RGXMLCreatures exported(path);
   RGStrings chosen;
   chosen.Items = std::move(selection);
-  // Exporting walks the database's cursor; the creature being edited goes back
-  // on its own element afterwards with its unsaved changes.
-  std::string editedElement;
-  if (xmlNode* element = CreatureDatabase->CurrentElement()) XmlGetAttr(element, editedElement, "Name");
-  std::unique_ptr<RGCreature> edited = CreatureDatabase->TakeCurrent();
-  CreatureDatabase->ExportSelected(exported, chosen);
-  if (edited) {
-    if (editedElement.empty() || !CreatureDatabase->SelectByName(editedElement)) CreatureDatabase->ClearCurrentElement();
-    CreatureDatabase->RestoreCurrent(std::move(edited));
-  }
-  platform::ForgetSaveFailure();
-  if (!exported.Save(path)) {
-    ErrorMessage("The creature file could not be saved to %s. %s", path.c_str(), platform::LastSaveFailureText().c_str());
-    return;
-  }
-  AddRecentFile(path);
-  StatusMessage("Exported creature file %s", path.c_str());
+  // The export is a file of its own: never the creature file it is taken from.
+  RGXMLCreatures exported;
+  const auto exportTo = [this, &exported, &chosen](const std::string& path, std::size_t) {
+    // Exporting walks the database's cursor; the creature being edited goes back
+    // on its own element afterwards with its unsaved changes.
+    std::string editedElement;
+    if (xmlNode* element = CreatureDatabase->CurrentElement()) XmlGetAttr(element, editedElement, "Name");
+    std::unique_ptr<RGCreature> edited = CreatureDatabase->TakeCurrent();
+    CreatureDatabase->ExportSelected(exported, chosen);
+    if (edited) {
+      if (editedElement.empty() || !CreatureDatabase->SelectByName(editedElement))
+        CreatureDatabase->ClearCurrentElement();
+      CreatureDatabase->RestoreCurrent(std::move(edited));
+    }
+    platform::ForgetSaveFailure();
+    if (!exported.Save(path)) {
+      ErrorMessage("The creature file could not be saved to %s. %s", path.c_str(),
+                   platform::LastSaveFailureText().c_str());
+      return false;
+    }
+    AddRecentFile(path);
+    StatusMessage("Exported creature file %s", path.c_str());
+    return true;
+  };
+  platform::SaveDocumentAs(CreatureSaveAs("CreatureExport.xml", &exported, {}), exportTo);
 }
 
 void RGVellumar::CmConvertCreatures() {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <cctype>
 #include <filesystem>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "dungeons/map_document.h"
 #include "dungeons/ui/map_child.h"
 #include "platform/case_fold.h"
+#include "platform/document_save_as.h"
 #include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "platform/rtf_document.h"
@@ -76,7 +78,10 @@ int SniffTextFileKind(const char* path) {
   return 0;
 }
 
-RGMDIClient::RGMDIClient(RGVellumar& app, QWidget* parent) : QMdiArea(parent), app_(app) {
+RGMDIClient::RGMDIClient(RGVellumar& app, QWidget* parent)
+    : QMdiArea(parent),
+      app_(app),
+      heldFiles_([this](std::vector<platform::HeldFile>& files) { ListHeldFiles(files); }) {
   setObjectName(QStringLiteral("RGMDIClient"));
   setBackground(QColor(128, 128, 128));
   auto& r = Responses();
@@ -271,32 +276,42 @@ QMdiSubWindow* RGMDIClient::WindowOnFile(const std::string& path) const {
   return nullptr;
 }
 
-namespace {
-
-std::string AlreadyOpenText(const std::string& path) { return "Already open: " + path; }
-
-}  // namespace
-
 bool RGMDIClient::ShowWindowOnFile(const std::string& path) {
   QMdiSubWindow* sub = WindowOnFile(path);
   if (!sub) return false;
   if (sub->isMinimized()) sub->showNormal();
   setActiveSubWindow(sub);
-  app_.StatusMessage("%s", AlreadyOpenText(path).c_str());
+  app_.StatusMessage("%s", platform::AlreadyOpenText(path).c_str());
   return true;
 }
 
-bool RGMDIClient::RefuseFileOfOtherWindow(const std::string& path, const QWidget* asking) const {
-  const QMdiSubWindow* sub = WindowOnFile(path);
-  if (!sub || sub->widget() == asking) return false;
-  platform::Ui().MessageBox(AlreadyOpenText(path) + "\r\nAnother window has this file open. Choose another file, "
-                            "or close that window first.",
-                            "Save As", platform::MB_OK | platform::MB_ICONWARNING);
-  return true;
+void RGMDIClient::ListHeldFiles(std::vector<platform::HeldFile>& files) const {
+  // A window's file is known by the document the window saves: the same one asks
+  // when that document is saved under another name.
+  for (QMdiSubWindow* sub : subWindowList()) {
+    if (auto* shown = dynamic_cast<RGCharacterMDIChild*>(sub->widget())) {
+      if (!shown->Untitled()) files.push_back({shown->FileName(), shown});
+    } else if (auto* campaign = dynamic_cast<TCampaignMDIChild*>(sub->widget())) {
+      const RGCampaignEditor& editor = campaign->Editor();
+      if (editor.Mode == 0 && !editor.NewCampaign) files.push_back({editor.FileName, &editor});
+    } else if (auto* rich = dynamic_cast<TRichEdFrame*>(sub->widget()); rich && rich->RichEdit()) {
+      if (!rich->RichEdit()->FileName().empty()) files.push_back({rich->RichEdit()->FileName(), rich->RichEdit()});
+    }
+  }
+  if (RGDocManager* maps = app_.DocManager())
+    for (int i = 0; i < maps->DocumentCount(); ++i)
+      if (TDrawDocument* doc = maps->DocumentAt(i); doc && !doc->GetDocPath().empty())
+        files.push_back({platform::ToStoredPath(doc->GetDocPath()), doc});
 }
 
 bool IsMapFile(const std::string& path) {
-  return platform::EqualsNoCase(std::filesystem::path(path).extension().string(), ".mpd");
+  if (!platform::EqualsNoCase(std::filesystem::path(path).extension().string(), ".mpd")) return false;
+  // Older versions saved characters and campaigns as any type the dialog
+  // offered: a document of the XML family named so opens as what it is.
+  const std::string start = platform::ReadFilePrefix(platform::ResolvePath(path), 64).value_or(std::string());
+  std::size_t i = start.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (i < start.size() && std::isspace(static_cast<unsigned char>(start[i]))) ++i;
+  return i >= start.size() || start[i] != '<';
 }
 
 void RGMDIClient::OpenMapFile(const std::string& path) {
@@ -419,7 +434,7 @@ void RGMDIClient::CmFilePrint() {
   platform::PrintDialogData data;
   data.minPage = 0;
   data.maxPage = 1;
-  if (!RunPrintDialog(printer, data)) return;
+  if (!RunPrintDialog(printer, data, title)) return;
   app_.BeginPrinting();
   printout.Print();
   app_.EndPrinting();

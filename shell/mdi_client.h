@@ -6,6 +6,9 @@
 #include <QMdiArea>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/document_save_as.h"
 
 #include "platform/qt/response_table.h"
 
@@ -24,7 +27,8 @@ extern const char* const kOpenFileFilter;
 // begin with a number followed by some text (also an unreadable file), 0 else (a
 // character file).
 int SniffTextFileKind(const char* path);
-// True for a path with the map files' extension ".mpd" in any case.
+// True for a path with the map files' extension ".mpd" in any case, unless the
+// file begins as an XML document.
 bool IsMapFile(const std::string& path);
 // Tells where a rich-text export was written and, when the user wants it, opens
 // it in a rich-text window of the running program.
@@ -59,9 +63,6 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // The window that shows the file (a character, a campaign or a map), whatever
   // the path's spelling; null when none does.
   QMdiSubWindow* WindowOnFile(const std::string& path) const;
-  // Before a save onto the file: true, and the user told it is already open, when
-  // a window other than `asking` shows it (two windows would overwrite each other).
-  bool RefuseFileOfOtherWindow(const std::string& path, const QWidget* asking) const;
   // Whether a campaign (not a configuration editor) is open in a window.
   bool HasOpenCampaign() const;
   // A map window on the map file; a file that cannot be read is reported.
@@ -119,7 +120,11 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // last one closed with, maximised when the active child is.
   RGCharacterMDIChild* OpenCharacterWindow(RGCharacterMDIChild* window);
   void ChooseDisplayColor(std::uint32_t& color);
+  // Every window's file with the document the window saves, for the saves
+  // that must not write over another window's file.
+  void ListHeldFiles(std::vector<platform::HeldFile>& files) const;
   RGVellumar& app_;
+  platform::HeldFileSource heldFiles_;
   int newCharacterCount_ = 0;
   bool closeCancelled_ = false;
   // File > Open has shown its dialog: it starts where the last one ended.

@@ -9,11 +9,17 @@
 #include <QPrinter>
 #include <QToolBar>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/document_save_as.h"
+#include "platform/folders.h"
 #include "platform/qt/command_router.h"
 #include "platform/qt/printable.h"
 #include "resources/command_ids.h"
+#include "rules/program_folders.h"
 #include "shell/program_icons.h"
+#include "xmldata/xml_config.h"
 
 using platform::qt::CommandEnabler;
 
@@ -77,9 +83,25 @@ bool TApxPrintout::Print() {
   return painter.end();
 }
 
-bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data) {
+bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data, const std::string& title) {
+  // Printed into a file, a window's picture goes where the program's other exports go.
+  std::error_code made;
+  std::filesystem::create_directories(GetExportsFolder(), made);
+  data.defaultOutputFile =
+      platform::ToStoredPath(std::filesystem::path(GetExportsFolder()) / (SafeOutputStem(title, "Print") + ".pdf"));
   if (!platform::Ui().PrintDialog(data)) return false;
   if (!data.outputFile.empty()) {
+    if (const std::optional<platform::HeldFile> held = platform::FileHeldByAnother(data.outputFile, nullptr)) {
+      platform::Ui().MessageBox(platform::RefusedFileText(data.outputFile, *held), "Print",
+                                platform::MB_OK | platform::MB_ICONWARNING);
+      return false;
+    }
+    std::error_code ec;
+    if (!data.replaceAsked && std::filesystem::file_size(platform::ResolvePath(data.outputFile), ec) > 0 && !ec &&
+        platform::Ui().MessageBox(data.outputFile + " already exists.\r\nDo you want to replace it?", "Print",
+                                  platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_DEFBUTTON2) !=
+            platform::IDYES)
+      return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(data.outputFile));
   } else {

@@ -48,8 +48,11 @@ class TApxPrintout {
   bool scale_;
 };
 
-// Shows the print dialog and sets the printer from the answer; false on Cancel.
-bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data);
+// Shows the print dialog, offering a PDF file named after `title` in the Exports
+// folder, and sets the printer from the answer; false on Cancel. A PDF file
+// another window has open is refused, and one that exists is replaced only when
+// the user says so.
+bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data, const std::string& title);
 
 // Previews every page of the window's picture (a printout titled "Print
 // Preview", scaled) modally in place of the main window, which afterwards takes

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "controls/rich_display.h"
+#include "platform/folders.h"
 #include "platform/qt/colors.h"
 #include "platform/ui_services.h"
 #include "resources/command_ids.h"
@@ -92,8 +93,8 @@ void TRichEdFrame::CmPrint() {
   QPrinter& printer = app->Printer();
   platform::PrintDialogData data;
   data.maxPage = std::max(richEdit_->document()->pageCount(), 1);
-  if (!RunPrintDialog(printer, data)) return;
   const std::string title = richEdit_->FileName().empty() ? std::string("Untitled") : richEdit_->FileName();
+  if (!RunPrintDialog(printer, data, platform::FromStoredPath(title).stem().string())) return;
   printer.setDocName(QString::fromStdString(title));
   app->BeginPrinting();
   richEdit_->document()->print(&printer);

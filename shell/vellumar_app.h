@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/document_save_as.h"
 #include "platform/qt/response_table.h"
 #include "platform/ui_services.h"
 #include "shell/earlier_program_files.h"
+#include "xmldata/held_program_files.h"
 
 class QAction;
 class QComboBox;
@@ -290,6 +292,8 @@ class RGVellumar : public platform::qt::CommandTarget {
   std::unique_ptr<RGDocManager> docManager_;
   QComboBox* floorList_ = nullptr;  // owned by the tool bar
   QAction* floorListAction_ = nullptr;
+  // The creature file and the rules, which no other document's Save As writes over.
+  platform::HeldFileSource programFiles_{ListProgramHeldFiles};
 };
 
 // The running application object; null when there is none.

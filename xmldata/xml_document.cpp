@@ -74,11 +74,17 @@ int RGXMLClass::Open(std::string_view fileName) {
 bool RGXMLClass::Save(std::string_view fileName) { return SaveDocument(document_.get(), fileName); }
 
 bool RGXMLClass::SaveDocument(xmlDoc* other, std::string_view fileName) {
+  // A name the document could not be written under is not its name.
+  const std::string previous = fileName_;
   if (!fileName.empty()) fileName_.assign(fileName);
-  if (!other || fileName_.empty()) return false;
-  std::optional<platform::DocumentFiles> own;
-  if (!platform::DocumentFiles::Saving()) own.emplace(&files_);
-  return SaveXmlDocument(other, ResolveXmlPath(fileName_));
+  bool saved = false;
+  if (other && !fileName_.empty()) {
+    std::optional<platform::DocumentFiles> own;
+    if (!platform::DocumentFiles::Saving()) own.emplace(&files_);
+    saved = SaveXmlDocument(other, ResolveXmlPath(fileName_));
+  }
+  if (!saved) fileName_ = previous;
+  return saved;
 }
 
 xmlNode* RGXMLClass::XPathFirst(const std::string& expression) const {

@@ -33,7 +33,7 @@ class RGXMLClass {
   // name and parses it; one of XmlOpenResult (the root's name plays no part).
   int Open(std::string_view fileName = {});
   // Saves the held document indented under the file name (a non-empty name given
-  // becomes it); false when nothing was written. Saved on behalf of another
+  // becomes it once written); false when nothing was written. Saved on behalf of another
   // document (a character window, a set of files), the file is that one's.
   bool Save(std::string_view fileName = {});
   // The same for a document the caller keeps.

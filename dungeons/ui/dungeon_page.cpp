@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 #include <QPainter>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@
 #include "dungeons/dungeon.h"
 #include "dungeons/treasure_balance.h"
 #include "dungeons/ui/room_page.h"
+#include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
+#include "rules/rtf.h"
 #include "shell/mdi_client.h"
 #include "shell/vellumar_app.h"
 
@@ -161,20 +164,17 @@ void RGDungeonPage::ExportRtf() {
   RGAdventureEncounters* group = ShownGroup();
   if (!dungeon && !group) return;
   RGVellumar* app = GetVellumarApp();
-  platform::FileDialogData data = app ? app->OpenDialogData() : platform::FileDialogData{};
-  data.filter = "Rich Text Files (*.RTF)|*.RTF";
-  data.defaultExt = "rtf";
-  data.fileName = ShownName() + ".rtf";
-  const bool chosen = platform::Ui().SaveFileDialog(data);
+  const std::optional<std::string> path =
+      ChooseRtfExportFile(app ? app->OpenDialogData().folder : std::string(), ShownName() + ".rtf");
+  if (!path) return;
   // Only the folder goes back: the next file dialog starts where this one ended.
-  if (app) app->OpenDialogData().folder = data.folder;
-  if (!chosen) return;
-  const bool written = dungeon ? dungeon->WriteRtf(data.fileName) : group->WriteRtfFile(data.fileName);
+  if (app) app->OpenDialogData().folder = platform::StoredFolderOf(*path);
+  const bool written = dungeon ? dungeon->WriteRtf(*path) : group->WriteRtfFile(*path);
   if (!written) {
-    ErrorMessage("The file %s could not be written.", data.fileName.c_str());
+    ErrorMessage("The file %s could not be written.", path->c_str());
     return;
   }
-  OfferExportedRtfFile(data.fileName);
+  OfferExportedRtfFile(*path);
 }
 
 std::vector<controls::PageLabel> RGDungeonPage::Labels() const {

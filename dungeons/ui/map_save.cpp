@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dungeons/map_document.h"
+#include "platform/document_save_as.h"
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
@@ -12,37 +13,36 @@ namespace dungeons {
 
 namespace {
 
-// The file the map is saved to, chosen by the user; empty on Cancel.
-std::filesystem::path ChooseMapFile(const TDrawDocument& doc) {
-  platform::FileDialogData data;
-  data.filter = kMapFileFilter;
-  data.defaultExt = kMapFileExtension;
-  const std::filesystem::path current = doc.GetDocPath();
-  data.folder = current.empty() ? platform::ProgramFolder().string() : current.parent_path().string();
-  data.fileName = current.empty() ? (doc.mapTitle ? *doc.mapTitle : std::string("New Map")) + ".mpd"
-                                  : current.filename().string();
-  if (!platform::Ui().SaveFileDialog(data) || data.fileName.empty()) return {};
-  return data.fileName;
+// Writes the map to its file; false, said in a box, when it could not be.
+bool CommitMap(TDrawDocument& doc) {
+  platform::ForgetSaveFailure();
+  if (doc.Commit(true)) return true;
+  const std::string cause = platform::LastSaveFailureText();
+  platform::Ui().MessageBox("The map could not be saved to " + doc.GetDocPath().string() + "." +
+                                (cause.empty() ? "" : " " + cause),
+                            "Save Map", platform::MB_OK | platform::MB_ICONERROR);
+  return false;
 }
 
 }  // namespace
 
 bool SaveMapDocument(TDrawDocument& doc, bool choose) {
   const std::filesystem::path previous = doc.GetDocPath();
-  if (choose || previous.empty()) {
-    const std::filesystem::path chosen = ChooseMapFile(doc);
-    if (chosen.empty()) return false;
-    doc.SetDocPath(chosen);
-  }
-  platform::ForgetSaveFailure();
-  if (doc.Commit(true)) return true;
-  const std::string path = doc.GetDocPath().string();
-  const std::string cause = platform::LastSaveFailureText();
-  // The map keeps the file it had: an unsaved name is not the map's file.
-  if (choose || previous.empty()) doc.SetDocPath(previous);
-  platform::Ui().MessageBox("The map could not be saved to " + path + "." + (cause.empty() ? "" : " " + cause), "Save Map",
-                            platform::MB_OK | platform::MB_ICONERROR);
-  return false;
+  if (!choose && !previous.empty()) return CommitMap(doc);
+  platform::SaveAsRequest request;
+  request.types = {{"Map Files (v1.00) (*.MPD)", "mpd"}};
+  request.holder = &doc;
+  request.current = previous.string();
+  request.dialog.folder = previous.empty() ? platform::ProgramFolder().string() : previous.parent_path().string();
+  request.dialog.fileName = previous.empty() ? (doc.mapTitle ? *doc.mapTitle : std::string("New Map")) + ".mpd"
+                                             : previous.filename().string();
+  return platform::SaveDocumentAs(request, [&doc, &previous](const std::string& path, std::size_t) {
+           doc.SetDocPath(path);
+           if (CommitMap(doc)) return true;
+           // The map keeps the file it had: an unsaved name is not the map's file.
+           doc.SetDocPath(previous);
+           return false;
+         }).has_value();
 }
 
 bool CanCloseMap(TDrawDocument& doc) {

@@ -5,10 +5,6 @@ class TDrawDocument;
 
 namespace dungeons {
 
-// The filter and default extension of the map file dialogs.
-inline constexpr const char* kMapFileFilter = "Map Files (v1.00) (*.MPD)|*.MPD";
-inline constexpr const char* kMapFileExtension = "mpd";
-
 // Saves the map to its file; to a file the user chooses when it has none or
 // `choose` is set. False when the user cancelled or the file could not be
 // written (said in a box); the map then stays changed.

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "controls/buttons.h"
@@ -15,8 +16,10 @@
 #include "editors/record_names.h"
 #include "editors/ui/editor_page_support.h"
 #include "generators/random_tables.h"
+#include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "rules/rtf.h"
 #include "rules/selection_pickers.h"
 #include "shell/mdi_client.h"
 #include "shell/vellumar_app.h"
@@ -210,17 +213,13 @@ void RGTablePage::CmRoll() {
   const int count = PickNumber(1, 50, "Number of Rolls");
   if (count < 1) return;
   RGVellumar* app = GetVellumarApp();
-  platform::FileDialogData data;
-  data.filter = "Rich Text Files (*.RTF)|*.RTF";
-  data.defaultExt = "rtf";
-  data.fileName = "TableRolls.rtf";
-  if (app) data.folder = app->OpenDialogData().folder;
-  const bool chosen = platform::Ui().SaveFileDialog(data);
+  const std::optional<std::string> path =
+      ChooseRtfExportFile(app ? app->OpenDialogData().folder : std::string(), "TableRolls.rtf");
+  if (!path) return;
   // The folder chosen is remembered for the program's next file dialog.
-  if (app) app->OpenDialogData().folder = data.folder;
-  if (!chosen) return;
-  if (!table_->WriteRollsRtf(data.fileName, count, 1)) return;
-  if (app && app->Client()) app->Client()->OpenRtfFile(data.fileName);
+  if (app) app->OpenDialogData().folder = platform::StoredFolderOf(*path);
+  if (!table_->WriteRollsRtf(*path, count, 1)) return;
+  if (app && app->Client()) app->Client()->OpenRtfFile(*path);
 }
 
 void RGTablePage::paintEvent(QPaintEvent* event) {

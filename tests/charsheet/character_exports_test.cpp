@@ -296,8 +296,10 @@ TEST_F(RtfStatblockTest, CancelledQuestionsLeaveEveryFileAsItWas) {
   shared = {"Any|*.*", "txt", "/start", "old.txt"};
   ui.choiceAnswers = {15};
   ui.fileAnswers = {path};
+  ui.answers = {platform::IDYES};  // the file may be replaced
   ui.pickAnswers = {-1};
   EXPECT_FALSE(ExportRtfStatblock(c, shared, Viewer()));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{path + " already exists.\r\nDo you want to replace it?"});
   EXPECT_EQ(ui.CallsOf("InputBox").size(), 1u);
   ExpectCharacterFilter();
 

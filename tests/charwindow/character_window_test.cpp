@@ -70,7 +70,9 @@ TEST_F(CharacterWindowTest, ANewCharacterIsSavedThroughTheDialogAndThenToItsFile
   ASSERT_EQ(ui.fileDialogs.size(), 1u);
   EXPECT_EQ(ui.fileDialogs[0].fileName, "New Character.XML");
   EXPECT_EQ(ui.fileDialogs[0].folder, GetCharactersFolder());
-  EXPECT_EQ(ui.fileDialogs[0].filter, kCharacterFileFilter);
+  // A character's own types, and no other kind's.
+  EXPECT_EQ(ui.fileDialogs[0].filter,
+            "Extensible Markup Language (*.XML)|*.XML|Character Files (v1.03) (*.CH5)|*.CH5");
   EXPECT_EQ(ui.fileDialogs[0].defaultExt, "XML");
   EXPECT_TRUE(fs::is_regular_file(path));
   EXPECT_FALSE(window->Untitled());

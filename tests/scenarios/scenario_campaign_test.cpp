@@ -155,8 +155,8 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   EXPECT_NE(saved.find("New Encounter Group"), std::string::npos) << file;
   program.Screenshot("campaign-map");
 
-  // The map printed into a PDF file of one page.
-  const fs::path pdf = Folder() / "home" / "print.pdf";
+  // The map printed into a PDF file of one page, which the print dialog names after its window.
+  const fs::path pdf = program.DataFolder() / "Exports" / "New_Dungeon.pdf";
   ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("alt+f"));
   ASSERT_TRUE(program.Press("p"));

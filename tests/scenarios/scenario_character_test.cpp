@@ -14,6 +14,7 @@
 #include "tests/scenarios/scenario_program.h"
 #include "tests/scenarios/scenario_user_steps.h"
 #include "tests/support/vellumar_test.h"
+#include "xmldata/xml_config.h"
 
 namespace fs = std::filesystem;
 
@@ -127,8 +128,8 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   ASSERT_TRUE(WaitForMaximisedChild(program, name)) << "the character did not open again";
 
   // Printed into a PDF file: the notice, then the print dialog, whose printer
-  // here is a PDF file in the home folder.
-  const fs::path pdf = Folder() / "home" / "print.pdf";
+  // here is a PDF file in the Exports folder named after the character.
+  const fs::path pdf = program.DataFolder() / "Exports" / (SafeOutputStem(name, "Print") + ".pdf");
   ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("alt+f"));
   ASSERT_TRUE(program.Press("p"));

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -174,6 +176,52 @@ TEST_F(AppDialogsTest, AFileDialogShowsTheTitleItIsGiven) {
     dialog.reject();
   });
   EXPECT_FALSE(vui.SaveFileDialog(data));
+}
+
+// A document's Save As asks about an existing file itself, after it checked the
+// file: the dialog does not. The type shown first is the one asked for, a name
+// typed without an extension gets the one of the type chosen, and the type
+// chosen comes back.
+TEST_F(AppDialogsTest, ASaveDialogOffersTheTypeAskedForAndGivesBackTheTypeChosen) {
+  platform::UiServices& vui = Vui();
+  platform::FileDialogData data;
+  data.folder = Folder().string();
+  data.filter = "Extensible Markup Language (*.XML)|*.XML|Character Files (v1.03) (*.CH5)|*.CH5";
+  data.defaultExt = "CH5";
+  data.filterIndex = 2;
+  data.askReplace = false;
+  WhenShown<QFileDialog>([](QFileDialog& dialog) {
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("Character Files (v1.03) (*.CH5)"));
+    dialog.selectNameFilter(QStringLiteral("Extensible Markup Language (*.XML)"));
+    emit dialog.filterSelected(QStringLiteral("Extensible Markup Language (*.XML)"));
+    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("XML"));
+    dialog.selectFile(QStringLiteral("Hero"));
+    QMetaObject::invokeMethod(&dialog, "accept");
+  });
+  ASSERT_TRUE(vui.SaveFileDialog(data));
+  EXPECT_EQ(data.fileName, (Folder() / "Hero.XML").string());
+  EXPECT_EQ(data.filterIndex, 1);
+}
+
+// The print dialog offers the window's own PDF file, not the one printed into last.
+TEST_F(AppDialogsTest, ThePrintDialogOffersTheWindowsOwnPdfFile) {
+  platform::UiServices& vui = Vui();
+  QPrinter& printer = app->Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(TempPath("Last Window.pdf").string()));
+  platform::PrintDialogData data;
+  data.defaultOutputFile = TempPath("This Window.pdf").string();
+  QString offered;
+  QTimer::singleShot(0, [&offered] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    offered = dialog->printer()->outputFileName();
+    dialog->reject();
+  });
+  EXPECT_FALSE(vui.PrintDialog(data));
+  EXPECT_EQ(offered.toStdString(), data.defaultOutputFile);
+  EXPECT_EQ(printer.docName(), QStringLiteral("This Window"));
 }
 
 TEST_F(AppDialogsTest, LongWorkShowsABarThatFillsAndStopsWhenCancelled) {

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "character/character.h"
+#include "charsheet/character_exports.h"
+#include "charwindow/character_window.h"
 #include "dungeons/map_document.h"
 #include "dungeons/ui/map_child.h"
 #include "dungeons/ui/map_commands.h"
@@ -126,6 +129,16 @@ TEST_F(MapWindowsTest, MapFilesOpenThroughTheOpenFileRouteOnceEach) {
   const auto boxes = ui.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, damaged.string() + ": The map is damaged at line 1. It was not opened.");
+
+  // A character an older version saved as a map file is a character still.
+  const fs::path hero = Folder() / "Hero.MPD";
+  character saved("Hero");
+  ASSERT_TRUE(WriteCharacterDocument(saved, hero.string()));
+  ui.calls.clear();
+  app->Client()->OpenFile(hero.string());
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_EQ(Docs().DocumentCount(), 1);
+  ASSERT_NE(dynamic_cast<RGCharacterMDIChild*>(app->Client()->activeSubWindow()->widget()), nullptr);
 }
 
 TEST_F(MapWindowsTest, ACancelledCloseKeepsTheChangedMapOpen) {

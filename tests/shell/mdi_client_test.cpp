@@ -15,6 +15,7 @@
 #include "charwindow/character_window.h"
 #include "charsheet/character_exports.h"
 #include "controls/rich_display.h"
+#include "platform/folders.h"
 #include "platform/text_file.h"
 #include "platform/ini.h"
 #include "platform/qt/command_actions.h"
@@ -464,4 +465,54 @@ TEST_F(MdiClientTest, PrintingAWindowLeavesItsSizeAndThePreviewComesAndGoes) {
   EXPECT_TRUE(app->MainWindow()->isMaximized());
   EXPECT_EQ(app->PrintCount(), 0);
   EXPECT_EQ(label->size(), before);
+}
+
+// Each window offers a PDF file named after itself, never the one printed last;
+// a PDF file that exists is replaced only after Yes, and a file another window
+// has open is not printed into.
+TEST_F(MdiClientTest, EachWindowPrintsIntoAPdfFileOfItsOwn) {
+  Start();
+  std::map<unsigned, int> seen;
+  Client().OpenChild(new CountingChild("Dungeon Roster", seen), 1001)->setWindowTitle("Dungeon Roster");
+  const std::string roster = TempPath("roster.pdf").string();
+  ui.printAnswers = {roster};
+  Client().CmFilePrint();
+  ASSERT_GT(fs::file_size(roster), 500u);
+  Client().OpenChild(new CountingChild("Treasure", seen), 1001)->setWindowTitle("Treasure");
+  const std::string campaign = TempPath("Campaigns/Saga.XML").string();
+  fs::create_directories(TempPath("Campaigns"));
+  auto saga = std::make_unique<Campaign>(0);
+  saga->FileName = campaign;
+  ASSERT_TRUE(saga->WriteXmlFile(campaign));
+  Client().OpenCampaign(std::move(saga));
+  const std::string sagaBytes = ReadBytes(campaign);
+  Client().setActiveSubWindow(Client().subWindowList()[1]);
+
+  struct Case {
+    std::string answered;
+    std::vector<int> answers;
+    bool printed;
+    std::string box;  // how the box the print asks begins; empty for none
+  };
+  const Case cases[] = {
+      {roster, {}, false, roster + " already exists."},
+      {campaign, {platform::IDYES}, false, "Already open: " + campaign},
+      {roster, {platform::IDYES}, true, roster + " already exists."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answered);
+    ui.Reset();
+    ui.printAnswers = {c.answered};
+    ui.answers = {c.answers.begin(), c.answers.end()};
+    const std::string bytes = ReadBytes(c.answered);
+    Client().CmFilePrint();
+    ASSERT_EQ(ui.CallsOf("PrintDialog").size(), 1u);
+    EXPECT_EQ(ui.CallsOf("PrintDialog")[0].caption,
+              platform::ToStoredPath(fs::path(GetExportsFolder()) / "Treasure.pdf"));
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind(c.box, 0), 0u) << boxes[0].text;
+    EXPECT_EQ(ReadBytes(c.answered) != bytes, c.printed);
+  }
+  EXPECT_EQ(ReadBytes(campaign), sagaBytes);
 }

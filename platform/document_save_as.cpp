@@ -1,0 +1,110 @@
+#include "platform/document_save_as.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/case_fold.h"
+#include "platform/folders.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<const HeldFileSource::Lister*>& Sources() {
+  static std::vector<const HeldFileSource::Lister*> sources;
+  return sources;
+}
+
+std::string ExtensionOf(std::string_view path) {
+  const std::string extension = FromStoredPath(path).extension().string();
+  return extension.empty() ? extension : extension.substr(1);
+}
+
+}  // namespace
+
+std::string FileTypesFilter(const std::vector<DocumentFileType>& types) {
+  std::string filter;
+  for (const DocumentFileType& type : types) {
+    if (!filter.empty()) filter += "|";
+    filter += type.description + "|*." + UpperCase(type.extension);
+  }
+  return filter;
+}
+
+std::optional<std::size_t> FileTypeOf(std::string_view path, const std::vector<DocumentFileType>& types) {
+  const std::string extension = ExtensionOf(path);
+  for (std::size_t i = 0; i < types.size(); ++i)
+    if (!extension.empty() && EqualsNoCase(extension, types[i].extension)) return i;
+  return std::nullopt;
+}
+
+std::string AlreadyOpenText(const std::string& path) { return "Already open: " + path; }
+
+HeldFileSource::HeldFileSource(Lister lister) : lister_(std::move(lister)) { Sources().push_back(&lister_); }
+
+HeldFileSource::~HeldFileSource() { std::erase(Sources(), &lister_); }
+
+std::optional<HeldFile> FileHeldByAnother(const std::string& path, const void* asking) {
+  if (path.empty()) return std::nullopt;
+  std::vector<HeldFile> files;
+  for (const HeldFileSource::Lister* lister : Sources()) (*lister)(files);
+  for (const HeldFile& file : files)
+    if (file.holder != asking && SameFile(file.path, path)) return file;
+  return std::nullopt;
+}
+
+std::string RefusedFileText(const std::string& path, const HeldFile& held) {
+  return AlreadyOpenText(path) + "\r\n" +
+         (held.as.empty() ? "Another window has this file open. Choose another file, or close that window first."
+                          : "Vellumar has this file open as its " + held.as + ". Choose another file.");
+}
+
+std::optional<SaveAsChoice> ChooseSaveAsFile(const SaveAsRequest& request) {
+  const std::vector<DocumentFileType>& types = request.types;
+  if (types.empty()) return std::nullopt;
+  FileDialogData dialog = request.dialog;
+  // The type proposed is the proposed name's, else the document's file's, else the filter the caller chose.
+  const bool filterGiven = dialog.filterIndex >= 1 && dialog.filterIndex <= static_cast<int>(types.size());
+  const std::size_t proposed = FileTypeOf(dialog.fileName, types)
+                                   .value_or(FileTypeOf(request.current, types)
+                                                 .value_or(filterGiven ? static_cast<std::size_t>(dialog.filterIndex - 1) : 0));
+  dialog.filter = FileTypesFilter(types);
+  dialog.defaultExt = types[proposed].extension;
+  dialog.filterIndex = static_cast<int>(proposed) + 1;
+  // The file is checked here, before the replace question: a file another
+  // window has open is refused, not offered for replacing.
+  dialog.askReplace = false;
+  if (!Ui().SaveFileDialog(dialog) || dialog.fileName.empty()) return std::nullopt;
+
+  SaveAsChoice choice{dialog.fileName, proposed};
+  if (const std::optional<std::size_t> type = FileTypeOf(choice.path, types)) {
+    choice.type = *type;
+  } else {
+    // A name of another kind's type would be that kind's file to every reader:
+    // it gets the extension of the type it is written as.
+    if (dialog.filterIndex >= 1 && dialog.filterIndex <= static_cast<int>(types.size()))
+      choice.type = static_cast<std::size_t>(dialog.filterIndex - 1);
+    choice.path += "." + types[choice.type].extension;
+  }
+  if (const std::optional<HeldFile> held = FileHeldByAnother(choice.path, request.holder)) {
+    Ui().MessageBox(RefusedFileText(choice.path, *held), "Save As", MB_OK | MB_ICONWARNING);
+    return std::nullopt;
+  }
+  if (request.refuse && request.refuse(choice.path)) return std::nullopt;
+  std::error_code ec;
+  // What stands at the path when it is no file (a folder) is not replaced: the write says why it cannot be.
+  if (!SameFile(choice.path, request.current) && std::filesystem::is_regular_file(ResolvePath(choice.path), ec) &&
+      Ui().MessageBox(choice.path + " already exists.\r\nDo you want to replace it?", "Save As",
+                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    return std::nullopt;
+  return choice;
+}
+
+std::optional<SaveAsChoice> SaveDocumentAs(const SaveAsRequest& request, const DocumentWriter& write) {
+  std::optional<SaveAsChoice> choice = ChooseSaveAsFile(request);
+  if (!choice || !write || !write(choice->path, choice->type)) return std::nullopt;
+  return choice;
+}
+
+}  // namespace platform
