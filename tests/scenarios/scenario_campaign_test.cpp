@@ -156,7 +156,7 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   program.Screenshot("campaign-map");
 
   // The map printed into a PDF file of one page, which the print dialog names after its window.
-  const fs::path pdf = program.DataFolder() / "Exports" / "New_Dungeon.pdf";
+  const fs::path pdf = program.DataFolder() / "Exports" / "New_Dungeon_-_New_Campaign.pdf";
   ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("alt+f"));
   ASSERT_TRUE(program.Press("p"));

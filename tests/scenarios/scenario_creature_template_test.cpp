@@ -64,6 +64,17 @@ std::string TemplateScenarioCreature(const std::string& file, const std::string&
   return file.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The creature file saved from the File menu; its text once written, empty when it was not.
+std::string TemplateScenarioSaveCreatureFile(ScenarioProgram& program) {
+  const fs::path file = program.DataFolder() / "Creatures" / "Creatures.xml";
+  const auto modified = fs::last_write_time(file);
+  if (!program.FocusMainWindow()) return {};
+  for (const char* key : {"alt+f", "r", "s"})
+    if (!program.Press(key)) return {};
+  if (!WaitUntil([&] { return fs::last_write_time(file) != modified; })) return {};
+  return ScenarioFileText(file);
+}
+
 }  // namespace
 
 TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelestialDireWolf) {
@@ -83,12 +94,8 @@ TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelesti
 
   // Saved from the File menu, the creature file holds each creature with its
   // template, new type and challenge rating.
-  const fs::path file = program.DataFolder() / "Creatures" / "Creatures.xml";
-  const auto modified = fs::last_write_time(file);
-  ASSERT_TRUE(program.FocusMainWindow());
-  for (const char* key : {"alt+f", "r", "s"}) ASSERT_TRUE(program.Press(key));
-  ASSERT_TRUE(WaitUntil([&] { return fs::last_write_time(file) != modified; })) << file;
-  const std::string saved = ScenarioFileText(file);
+  const std::string saved = TemplateScenarioSaveCreatureFile(program);
+  ASSERT_FALSE(saved.empty()) << "the creature file was not saved";
   struct Made {
     const char* name;
     const char* challenge;
@@ -126,12 +133,8 @@ TEST_F(CreatureTemplateScenario, TwoCopiesOfACreatureAreBothSavedAndListedAfterA
     ASSERT_TRUE(program.Press("Return") && program.WaitForScreenChange(before));
   }
   program.Screenshot("creature-copies-made");
-  const fs::path file = program.DataFolder() / "Creatures" / "Creatures.xml";
-  const auto modified = fs::last_write_time(file);
-  ASSERT_TRUE(program.FocusMainWindow());
-  for (const char* key : {"alt+f", "r", "s"}) ASSERT_TRUE(program.Press(key));
-  ASSERT_TRUE(WaitUntil([&] { return fs::last_write_time(file) != modified; })) << file;
-  const std::string saved = ScenarioFileText(file);
+  const std::string saved = TemplateScenarioSaveCreatureFile(program);
+  ASSERT_FALSE(saved.empty()) << "the creature file was not saved";
   for (const char* name : {"Aboleth", "Aboleth 2", "Aboleth 3"})
     EXPECT_FALSE(TemplateScenarioCreature(saved, name).empty()) << name;
   program.Stop();
