@@ -16,7 +16,6 @@
 #include "dungeons/dungeon.h"
 #include "dungeons/trap.h"
 #include "generators/treasure.h"
-#include "platform/document_save_as.h"
 #include "platform/known_files.h"
 #include "rules/notes.h"
 
@@ -223,8 +222,6 @@ std::filesystem::path WeatherReportFile(const Campaign& campaign);
 // the file named after it may be another campaign's of the same name.
 std::filesystem::path NewWeatherReportFile(Campaign& campaign);
 
-// The types a campaign is saved as.
-const std::vector<platform::DocumentFileType>& CampaignFileTypes();
 // Saves the campaign as the file at `path`, which becomes its file. A campaign
 // kept in another file (`keptInFile`) shares its companion files with that file:
 // the copy gets its own, each dungeon's map and the weather report copied under

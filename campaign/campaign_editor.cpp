@@ -140,7 +140,7 @@ bool RGCampaignEditor::CmSaveAs() {
   if (Mode != 0) return saveConfigAs && saveConfigAs();
   if (!EditedCampaign) return false;
   platform::SaveAsRequest request;
-  request.types = CampaignFileTypes();
+  request.types = platform::XmlDocumentTypes();
   request.holder = this;
   request.current = NewCampaign ? std::string() : FileName;
   request.dialog = FileData;

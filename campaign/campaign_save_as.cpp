@@ -43,11 +43,6 @@ void RemoveCopies(const std::vector<Copied>& copies) {
 
 }  // namespace
 
-const std::vector<platform::DocumentFileType>& CampaignFileTypes() {
-  static const std::vector<platform::DocumentFileType> types{{"Extensible Markup Language (*.XML)", "XML"}};
-  return types;
-}
-
 bool SaveCampaignAs(Campaign& campaign, const fs::path& path, bool keptInFile) {
   if (keptInFile && platform::SameFile(path.string(), campaign.FileName)) return campaign.WriteXmlFile(path);
   const CompanionNames before = NamesOf(campaign);

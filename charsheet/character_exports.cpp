@@ -86,7 +86,7 @@ bool WriteCharacterDocument(character& who, const std::string& path) {
 
 const std::vector<platform::DocumentFileType>& CharacterFileTypes() {
   static const std::vector<platform::DocumentFileType> types{
-      {"Extensible Markup Language (*.XML)", "XML"}, {"Character Files (v1.03) (*.CH5)", "CH5"}};
+      platform::XmlDocumentType(), {"Character Files (v1.03) (*.CH5)", "CH5"}};
   return types;
 }
 

@@ -7,6 +7,7 @@
 
 #include "character/affect_types.h"
 #include "creatures/creature_advancement.h"
+#include "creatures/creature_template_parts.h"
 #include "creatures/stat_block_check.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
@@ -416,13 +417,8 @@ void RGCreature::CopyFeaturesToRace() {
     if (features.IsFirstStacked(f->Name, i) == 0) continue;
     race->Features.Add(*f);
   }
-  // The special qualities, then the special attacks, the feats give (a
-  // template's); each name once, as the character already has some of them.
-  RGClassFeature special;
-  special.Flags = kFeatureGivenByTemplate;
-  for (int mode : {0, 1})
-    for (int n = 0; c.GetFeatSpecialAbility(n, special, mode); ++n)
-      if (race->Features.FindByName(special.Name) < 0) race->Features.Add(special);
+  // Each name once, as the character already has some of them.
+  AddTemplateGivenFeatures(c, race->Features);
 }
 
 void RGCreature::AddStandardFeature(std::string_view featureName) {

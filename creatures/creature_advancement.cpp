@@ -6,7 +6,6 @@
 
 #include "character/affect_types.h"
 #include "creatures/creature.h"
-#include "creatures/creature_template.h"
 #include "creatures/creature_template_parts.h"
 #include "creatures/creature_types.h"
 #include "creatures/template_attack_dice.h"
@@ -381,9 +380,7 @@ void ResizeCreatureFigures(RGCreature& creature, int size) {
 }
 
 void ResizeAttackDice(RGCreature& creature, int fromSize, int toSize) {
-  std::vector<std::string> templates;
-  for (const std::string& feat : creature.feats.Items)
-    if (FindTemplateFeat(feat)) templates.push_back(feat);
+  const std::vector<std::string> templates = TemplateNames(creature);
   std::vector<SizedDice> anchors;
   for (RGCreatureAttack& a : creature.attacks.Items) {
     const SizedDice now{a.name, a.numDice, a.sizeDice, fromSize};

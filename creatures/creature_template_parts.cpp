@@ -32,6 +32,21 @@ bool IsTemplated(const RGCreature& creature) {
                      [](const std::string& feat) { return FindTemplateFeat(feat) != nullptr; });
 }
 
+std::vector<std::string> TemplateNames(const RGCreature& creature) {
+  std::vector<std::string> names;
+  for (const std::string& feat : creature.feats.Items)
+    if (FindTemplateFeat(feat)) names.push_back(feat);
+  return names;
+}
+
+void AddTemplateGivenFeatures(character& who, RGClassFeatures& features) {
+  RGClassFeature special;
+  special.Flags = kFeatureGivenByTemplate;
+  for (int mode : {0, 1})
+    for (int n = 0; who.GetFeatSpecialAbility(n, special, mode); ++n)
+      if (features.FindByName(special.Name) < 0) features.Add(special);
+}
+
 std::vector<std::string> TemplateFeatureNames(RGCreature& creature) {
   std::vector<std::string> names;
   if (!IsTemplated(creature) || !creature.EnsureCharacterWithFeats() || !creature.characterPtr) return names;
@@ -53,13 +68,7 @@ void FollowTemplateFeatures(RGCreature& creature, const std::vector<std::string>
   std::erase_if(features.Items, [&](const RGClassFeature& f) {
     return (f.Flags & kFeatureGivenByTemplate) != 0 && Holds(before, f.Name) && !Holds(now, f.Name);
   });
-  if (creature.characterPtr) {
-    RGClassFeature special;
-    special.Flags = kFeatureGivenByTemplate;
-    for (int mode : {0, 1})
-      for (int n = 0; creature.characterPtr->GetFeatSpecialAbility(n, special, mode); ++n)
-        if (features.FindByName(special.Name) < 0) features.Add(special);
-  }
+  if (creature.characterPtr) AddTemplateGivenFeatures(*creature.characterPtr, features);
   creature.DropCharacter();
 }
 
@@ -75,7 +84,7 @@ int DividedHitDiceCode(int code, int times) {
 
 int TemplateHitDiceTimes(const RGCreature& creature) {
   long long times = 1;
-  for (const std::string& name : creature.feats.Items)
+  for (const std::string& name : TemplateNames(creature))
     if (const FeatData* feat = FindTemplateFeat(name))
       for (const RGAffect& affect : feat->Affects)
         if (affect.Type == kAffectHitDiceMultiply && affect.Value > 0) times += affect.Value;

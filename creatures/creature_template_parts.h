@@ -7,6 +7,7 @@
 #include <vector>
 
 class character;
+class RGClassFeatures;
 class RGCreature;
 
 // Whether the creature's feats hold a template.
@@ -15,6 +16,12 @@ bool IsTemplated(const RGCreature& creature);
 // The names of the special qualities and attacks the creature's feats and
 // templates give it now; none for a creature without a template.
 std::vector<std::string> TemplateFeatureNames(RGCreature& creature);
+// The names of the creature's templates among its feats, in their order.
+std::vector<std::string> TemplateNames(const RGCreature& creature);
+// Adds to `features` the special qualities, then the special attacks, that the
+// character's feats (a template's) give, each name once and only where no
+// feature of the name is there yet, marked given by a template.
+void AddTemplateGivenFeatures(character& who, RGClassFeatures& features);
 // After a change of hit dice: the race drops the features the templates gave
 // before and no longer give (a feature of its own of such a name stays), and
 // takes those they give now.

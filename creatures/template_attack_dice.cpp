@@ -34,15 +34,7 @@ const TemplateAttackTable* TableFor(std::string_view templateName, std::string_v
 }  // namespace
 
 void TemplateAttackDiceAt(std::string_view templateName, std::string_view attack, int size, int& count, int& sides) {
-  if (const TemplateAttackTable* table = TableFor(templateName, attack)) {
-    const Dice& medium = table->At(kMediumSize);
-    if (count == medium.count && sides == medium.sides && size >= 0) {
-      count = table->At(size).count;
-      sides = table->At(size).sides;
-      return;
-    }
-  }
-  ResizeDice(kMediumSize, size, count, sides);
+  ResizeTemplatedAttackDice({std::string(templateName)}, attack, kMediumSize, size, count, sides);
 }
 
 void ResizeTemplatedAttackDice(const std::vector<std::string>& templateNames, std::string_view attack, int fromSize,

@@ -138,6 +138,9 @@ class RGPopulationCollection {
   // its name, numbered ("Community_Port_Town_2.xml") when that one is taken.
   // WriteXml and ChangedOnDisk give them first.
   void GiveOwnFiles();
+  // Writes one community of the collection to its own file (GiveOwnFiles
+  // first); false (after an error box) when it could not be written.
+  bool WriteCommunityFile(RGPopulation& community);
 
   // Rules were loaded while a campaign was open: the campaign's communities
   // (those of `campaign`, the collection before the load, and its unread files)

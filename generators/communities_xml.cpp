@@ -133,6 +133,11 @@ void RGPopulationCollection::GiveOwnFiles() {
   }
 }
 
+bool RGPopulationCollection::WriteCommunityFile(RGPopulation& community) {
+  GiveOwnFiles();
+  return community.WriteXml(nullptr, nullptr);
+}
+
 bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent) {
   const std::string fileName = FileName();
   if (parent) AddCommunityInclude(ns, parent, fileName);

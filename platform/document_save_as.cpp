@@ -23,6 +23,16 @@ std::string ExtensionOf(std::string_view path) {
 
 }  // namespace
 
+const DocumentFileType& XmlDocumentType() {
+  static const DocumentFileType type{"Extensible Markup Language (*.XML)", "XML"};
+  return type;
+}
+
+const std::vector<DocumentFileType>& XmlDocumentTypes() {
+  static const std::vector<DocumentFileType> types{XmlDocumentType()};
+  return types;
+}
+
 std::string FileTypesFilter(const std::vector<DocumentFileType>& types) {
   std::string filter;
   for (const DocumentFileType& type : types) {
@@ -60,6 +70,18 @@ std::string RefusedFileText(const std::string& path, const HeldFile& held) {
                           : "Vellumar has this file open as its " + held.as + ". Choose another file.");
 }
 
+bool RefuseFileHeldByAnother(const std::string& path, const void* asking, const std::string& caption) {
+  const std::optional<HeldFile> held = FileHeldByAnother(path, asking);
+  if (!held) return false;
+  Ui().MessageBox(RefusedFileText(path, *held), caption, MB_OK | MB_ICONWARNING);
+  return true;
+}
+
+bool ReplaceExistingFile(const std::string& path, const std::string& caption) {
+  return Ui().MessageBox(path + " already exists.\r\nDo you want to replace it?", caption,
+                         MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
 std::optional<SaveAsChoice> ChooseSaveAsFile(const SaveAsRequest& request) {
   const std::vector<DocumentFileType>& types = request.types;
   if (types.empty()) return std::nullopt;
@@ -87,16 +109,12 @@ std::optional<SaveAsChoice> ChooseSaveAsFile(const SaveAsRequest& request) {
       choice.type = static_cast<std::size_t>(dialog.filterIndex - 1);
     choice.path += "." + types[choice.type].extension;
   }
-  if (const std::optional<HeldFile> held = FileHeldByAnother(choice.path, request.holder)) {
-    Ui().MessageBox(RefusedFileText(choice.path, *held), "Save As", MB_OK | MB_ICONWARNING);
-    return std::nullopt;
-  }
+  if (RefuseFileHeldByAnother(choice.path, request.holder, "Save As")) return std::nullopt;
   if (request.refuse && request.refuse(choice.path)) return std::nullopt;
   std::error_code ec;
   // What stands at the path when it is no file (a folder) is not replaced: the write says why it cannot be.
   if (!SameFile(choice.path, request.current) && std::filesystem::is_regular_file(ResolvePath(choice.path), ec) &&
-      Ui().MessageBox(choice.path + " already exists.\r\nDo you want to replace it?", "Save As",
-                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+      !ReplaceExistingFile(choice.path, "Save As"))
     return std::nullopt;
   return choice;
 }

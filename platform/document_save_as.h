@@ -24,6 +24,10 @@ struct DocumentFileType {
   std::string extension;    // "XML", without the point, as a name typed without one gets it
 };
 
+// The XML document, the one type of most documents (a campaign, a creature file, the rules).
+const DocumentFileType& XmlDocumentType();
+const std::vector<DocumentFileType>& XmlDocumentTypes();
+
 // The dialog filter that offers these types, and nothing else (patterns in capitals).
 std::string FileTypesFilter(const std::vector<DocumentFileType>& types);
 // The type a file name is of by its extension (any case); nothing for a name of none of them.
@@ -59,6 +63,12 @@ class HeldFileSource {
 std::optional<HeldFile> FileHeldByAnother(const std::string& path, const void* asking);
 // Why a write to the file is refused: "Already open: <path>" and who holds it.
 std::string RefusedFileText(const std::string& path, const HeldFile& held);
+// A write to a file another than `asking` holds is refused: true, after a box
+// under the caption saying why (RefusedFileText).
+bool RefuseFileHeldByAnother(const std::string& path, const void* asking, const std::string& caption);
+// The question before a file that exists is replaced, under the caption; true on
+// Yes (No is the default).
+bool ReplaceExistingFile(const std::string& path, const std::string& caption);
 
 // The file a document is to be saved to, and the type it is written as.
 struct SaveAsChoice {

@@ -310,7 +310,7 @@ bool RGVellumar::CmSaveConfigAs(const std::string& title) {
   const std::string current = gConfigData->TextConfigPath;
   const std::string standIn = standInFor_;
   platform::SaveAsRequest request;
-  request.types = {{"Extensible Markup Language (*.XML)", "XML"}};
+  request.types = platform::XmlDocumentTypes();
   request.holder = RulesHolder();
   // Rules standing in for a configuration propose no name of their own.
   request.current = standIn.empty() ? current : std::string();

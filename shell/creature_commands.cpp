@@ -92,17 +92,11 @@ bool SaveDatabase(RGVellumar& app, RGXMLCreatures& database, const std::string& 
   return true;
 }
 
-// The one type a creature file and its exports are saved as.
-const std::vector<platform::DocumentFileType>& CreatureFileTypes() {
-  static const std::vector<platform::DocumentFileType> types{{"Extensible Markup Language (*.XML)", "XML"}};
-  return types;
-}
-
 // The Save As of a creature file: `holder` is the creature file for the
 // program's database, the new file for an export.
 platform::SaveAsRequest CreatureSaveAs(const std::string& fileName, const void* holder, const std::string& current) {
   platform::SaveAsRequest request;
-  request.types = CreatureFileTypes();
+  request.types = platform::XmlDocumentTypes();
   request.holder = holder;
   request.current = current;
   request.dialog = CreatureDialog(fileName);

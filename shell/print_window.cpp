@@ -91,16 +91,10 @@ bool RunPrintDialog(QPrinter& printer, platform::PrintDialogData& data, const st
       platform::ToStoredPath(std::filesystem::path(GetExportsFolder()) / (SafeOutputStem(title, "Print") + ".pdf"));
   if (!platform::Ui().PrintDialog(data)) return false;
   if (!data.outputFile.empty()) {
-    if (const std::optional<platform::HeldFile> held = platform::FileHeldByAnother(data.outputFile, nullptr)) {
-      platform::Ui().MessageBox(platform::RefusedFileText(data.outputFile, *held), "Print",
-                                platform::MB_OK | platform::MB_ICONWARNING);
-      return false;
-    }
+    if (platform::RefuseFileHeldByAnother(data.outputFile, nullptr, "Print")) return false;
     std::error_code ec;
     if (!data.replaceAsked && std::filesystem::file_size(platform::ResolvePath(data.outputFile), ec) > 0 && !ec &&
-        platform::Ui().MessageBox(data.outputFile + " already exists.\r\nDo you want to replace it?", "Print",
-                                  platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_DEFBUTTON2) !=
-            platform::IDYES)
+        !platform::ReplaceExistingFile(data.outputFile, "Print"))
       return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(data.outputFile));

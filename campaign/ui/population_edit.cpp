@@ -255,8 +255,7 @@ void RGPopulationEdit::CmRandom() {
 bool RGPopulationEdit::CmSave() {
   if (!community_) return false;
   // Its file is one no other community of the rules has.
-  if (gConfigData) gConfigData->Populations.GiveOwnFiles();
-  return community_->WriteXml(nullptr, nullptr);
+  return gConfigData ? gConfigData->Populations.WriteCommunityFile(*community_) : community_->WriteXml(nullptr, nullptr);
 }
 
 void RGPopulationEdit::CmExport() {
