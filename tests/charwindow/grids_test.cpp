@@ -262,6 +262,7 @@ TEST_F(GridsTest, ADeityChosenOnTheMiscPageMarksTheCharacterChanged) {
 TEST_F(GridsTest, LevelEditorShowsAndStoresHitPointsAndCancelPutsEveryLevelBack) {
   StartShown();
   MakeFighter(22);
+  hero->ClassLevels.SetHitPoints(3, 7);
   RGLevelEdit editor(nullptr, *hero);
   editor.show();
   Settle();
@@ -304,6 +305,8 @@ TEST_F(GridsTest, LevelEditorShowsAndStoresHitPointsAndCancelPutsEveryLevelBack)
   const int kept = hero->ClassLevels[2].HitPoints;
   grid->RerollLevel(2);
   EXPECT_EQ(hero->ClassLevels[2].HitPoints, kept);
+  // Level 4 holds 7 as the editor opened it (not what an earlier roll left), so the reroll's 3 is a change.
+  ASSERT_EQ(hero->ClassLevels[3].HitPoints, 7);
   ScriptDice(10, {3});
   grid->RerollLevel(3);
   EXPECT_EQ(hero->ClassLevels[3].HitPoints, 3);
