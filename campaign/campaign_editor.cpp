@@ -106,6 +106,7 @@ void RGCampaignEditor::OfferConfigSave() {
 
 bool RGCampaignEditor::WriteCampaign(const std::string& path, bool asCopy) {
   platform::ForgetSaveFailure();
+  const std::vector<std::filesystem::path> mapsBefore = DungeonMapFiles(*EditedCampaign);
   const bool written =
       asCopy ? SaveCampaignAs(*EditedCampaign, path, InFile || !NewCampaign) : EditedCampaign->WriteXmlFile(path);
   if (!written) {
@@ -125,6 +126,7 @@ bool RGCampaignEditor::WriteCampaign(const std::string& path, bool asCopy) {
   CampaignChanged = false;
   NewCampaign = false;
   EditedCampaign->Changed = false;
+  if (campaignWritten) campaignWritten(mapsBefore);
   return true;
 }
 

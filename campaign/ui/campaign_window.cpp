@@ -108,6 +108,9 @@ TCampaignMDIChild::TCampaignMDIChild(QWidget* parent, int mode, const std::strin
 
 TCampaignMDIChild::~TCampaignMDIChild() {
   creatureWatch_.reset();
+  // The campaign goes with this window: the maps drawn for it let go of it.
+  if (RGDocManager* docs = DocManagerOf(); docs && editor_->EditedCampaign)
+    docs->ForgetCampaign(*editor_->EditedCampaign);
   platform::SaveWindowPlacement(kSettingsSection, placement_);
   if (helpMode_) LeaveHelpMode();
   pageHost_->removeEventFilter(this);
@@ -159,9 +162,14 @@ void TCampaignMDIChild::FillHooks() {
   };
   e.Commands.sendToMap = [](int code, const std::string& text) { return RGIntercomMsg{code, text}.Send(); };
   e.Commands.openDungeonMap = [this](Dungeon& dungeon) {
-    RGVellumar* app = GetVellumarApp();
-    return app && app->DocManager() && editor_->EditedCampaign &&
-           app->DocManager()->OpenDungeonMap(dungeon, *editor_->EditedCampaign) != nullptr;
+    RGDocManager* docs = DocManagerOf();
+    return docs && editor_->EditedCampaign &&
+           docs->OpenDungeonMap(dungeon, *editor_->EditedCampaign, editor_->Caption()) != nullptr;
+  };
+  e.campaignWritten = [this](const std::vector<std::filesystem::path>& mapsBefore) {
+    if (RGDocManager* docs = DocManagerOf())
+      docs->FollowCampaign(*editor_->EditedCampaign, editor_->Caption(), mapsBefore);
+    SetCaption();
   };
 }
 
@@ -264,7 +272,16 @@ QWidget* TCampaignMDIChild::TreeWindow() { return tree_; }
 
 void TCampaignMDIChild::SetCaption() {
   if (!setUpDone_) return;
-  setWindowTitle(QString::fromStdString(editor_->Caption()));
+  const std::string caption = editor_->Caption();
+  setWindowTitle(QString::fromStdString(caption));
+  // The campaign's maps name it as its window does.
+  if (RGDocManager* docs = DocManagerOf(); docs && editor_->EditedCampaign)
+    docs->FollowCampaign(*editor_->EditedCampaign, caption);
+}
+
+RGDocManager* TCampaignMDIChild::DocManagerOf() {
+  RGVellumar* app = GetVellumarApp();
+  return app ? app->DocManager() : nullptr;
 }
 
 void TCampaignMDIChild::PageEdited() { editor_->PageEdited(); }

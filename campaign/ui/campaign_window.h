@@ -18,6 +18,7 @@
 class QMdiSubWindow;
 class QSplitter;
 class CurrentCreatureWatch;
+class RGDocManager;
 class RGPageHost;
 class RGTreeWindow;
 
@@ -92,6 +93,8 @@ class TCampaignMDIChild : public QWidget,
   void LeaveHelpMode();
   // Follows the sub-window's size and state, so that they can be saved when it goes.
   void TrackPlacement();
+  // The program's map documents; null without a program.
+  static RGDocManager* DocManagerOf();
 
   std::unique_ptr<RGCampaignEditor> editor_;
   QSplitter* splitter_ = nullptr;
