@@ -269,13 +269,14 @@ int RGCampaignEditor::EvRefreshDungeons() {
 
 // ---- Other rules put in memory ----
 
-void RGCampaignEditor::ReleaseRules() {
-  if (released_) return;
+bool RGCampaignEditor::ReleaseRules() {
+  if (released_) return false;
   released_ = true;
   releasedShape_ = Tree.Tree.LabelShapeOf();
   Tree.ReleasePages();
   Tree.Tree.Clear();
   Tree.CurrentItemData = nullptr;
+  return true;
 }
 
 void RGCampaignEditor::ShowRules() {

@@ -70,9 +70,10 @@ class RGCampaignEditor {
   int EvEncounterSelection(int value, const std::string* text);
 
   // ---- Other rules put in memory ----
-  // Before the rules in memory give way to others: the pages let go of their
-  // records and the tree of its items, whose shape is kept by their labels.
-  void ReleaseRules();
+  // Before the rules in memory give way to others, or another window moves
+  // records of them: the pages let go of their records and the tree of its
+  // items, whose shape is kept by their labels. False when they had let go already.
+  bool ReleaseRules();
   // The tree built again from the rules now in memory, opened and selected
   // where it was as far as the new rules have items of the same labels.
   void ShowRules();

@@ -38,6 +38,12 @@ constexpr int kDefaultHeight = 480;
 constexpr int kSplitterShift = 200;
 constexpr int kLeastTreeWidth = 150;
 
+// Every editor window open: they show records of the same rules.
+std::vector<TCampaignMDIChild*>& OpenEditors() {
+  static std::vector<TCampaignMDIChild*> editors;
+  return editors;
+}
+
 }  // namespace
 
 TCampaignMDIChild* CampaignWindowOf(QWidget* widget) {
@@ -50,6 +56,7 @@ TCampaignMDIChild::TCampaignMDIChild(QWidget* parent, int mode, const std::strin
                                      std::unique_ptr<Campaign> campaign)
     : QWidget(parent), editor_(std::make_unique<RGCampaignEditor>(mode, gConfigData, std::move(campaign))) {
   setObjectName(QStringLiteral("TCampaignMDIChild"));
+  OpenEditors().push_back(this);
   setWindowTitle(QString::fromStdString(title));
   setAttribute(Qt::WA_DeleteOnClose, false);
   // The pane and the tree are this window's before the splitter takes them, so
@@ -107,6 +114,7 @@ TCampaignMDIChild::TCampaignMDIChild(QWidget* parent, int mode, const std::strin
 }
 
 TCampaignMDIChild::~TCampaignMDIChild() {
+  std::erase(OpenEditors(), this);
   creatureWatch_.reset();
   // The campaign goes with this window: the maps drawn for it let go of it.
   if (RGDocManager* docs = DocManagerOf(); docs && editor_->EditedCampaign)
@@ -161,6 +169,16 @@ void TCampaignMDIChild::FillHooks() {
     RebindSelectedPage();
   };
   e.Commands.sendToMap = [](int code, const std::string& text) { return RGIntercomMsg{code, text}.Send(); };
+  e.Commands.otherEditorsLetGo = [this] {
+    for (TCampaignMDIChild* other : OpenEditors())
+      if (other != this && other->editor_->ReleaseRules()) releasedEditors_.emplace_back(other);
+  };
+  e.Commands.otherEditorsShowAgain = [this] {
+    const std::vector<QPointer<TCampaignMDIChild>> released = std::move(releasedEditors_);
+    releasedEditors_.clear();
+    for (const QPointer<TCampaignMDIChild>& other : released)
+      if (other) other->editor_->ShowRules();
+  };
   e.Commands.openDungeonMap = [this](Dungeon& dungeon) {
     RGDocManager* docs = DocManagerOf();
     return docs && editor_->EditedCampaign &&
