@@ -206,6 +206,12 @@ std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& du
   return CampaignOutputFile(CampaignFolder(campaign), dungeon.GetMapSettings().name, "mpd");
 }
 
+std::vector<std::filesystem::path> DungeonMapFiles(const Campaign& campaign) {
+  std::vector<std::filesystem::path> files;
+  for (const Dungeon& dungeon : campaign.Dungeons.items) files.push_back(DungeonMapFile(campaign, dungeon));
+  return files;
+}
+
 std::filesystem::path WeatherReportFile(const Campaign& campaign) {
   if (!campaign.WeatherReport.empty()) return std::filesystem::path(GetExportsFolder()) / campaign.WeatherReport;
   return CampaignOutputFile(GetExportsFolder(), campaign.Name + " Weather", "rtf");

@@ -212,6 +212,8 @@ std::filesystem::path CampaignFolder(const Campaign& campaign);
 // dungeon's own map file, or for a dungeon saved before it had one
 // "<dungeon name>.mpd", the name made safe for a file name.
 std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon);
+// The map file of each of the campaign's dungeons, in the dungeons' order.
+std::vector<std::filesystem::path> DungeonMapFiles(const Campaign& campaign);
 
 // The campaign's weather report in the Exports folder, where the program's other
 // reports go: its own file, or for a campaign saved before it had one

@@ -106,6 +106,7 @@ void RGCampaignEditor::OfferConfigSave() {
 
 bool RGCampaignEditor::WriteCampaign(const std::string& path, bool asCopy) {
   platform::ForgetSaveFailure();
+  const std::vector<std::filesystem::path> mapsBefore = DungeonMapFiles(*EditedCampaign);
   const bool written =
       asCopy ? SaveCampaignAs(*EditedCampaign, path, InFile || !NewCampaign) : EditedCampaign->WriteXmlFile(path);
   if (!written) {
@@ -125,6 +126,7 @@ bool RGCampaignEditor::WriteCampaign(const std::string& path, bool asCopy) {
   CampaignChanged = false;
   NewCampaign = false;
   EditedCampaign->Changed = false;
+  if (campaignWritten) campaignWritten(mapsBefore);
   return true;
 }
 
@@ -267,13 +269,14 @@ int RGCampaignEditor::EvRefreshDungeons() {
 
 // ---- Other rules put in memory ----
 
-void RGCampaignEditor::ReleaseRules() {
-  if (released_) return;
+bool RGCampaignEditor::ReleaseRules() {
+  if (released_) return false;
   released_ = true;
   releasedShape_ = Tree.Tree.LabelShapeOf();
   Tree.ReleasePages();
   Tree.Tree.Clear();
   Tree.CurrentItemData = nullptr;
+  return true;
 }
 
 void RGCampaignEditor::ShowRules() {

@@ -46,8 +46,7 @@ void RemoveCopies(const std::vector<Copied>& copies) {
 bool SaveCampaignAs(Campaign& campaign, const fs::path& path, bool keptInFile) {
   if (keptInFile && platform::SameFile(path.string(), campaign.FileName)) return campaign.WriteXmlFile(path);
   const CompanionNames before = NamesOf(campaign);
-  std::vector<fs::path> maps;
-  for (const Dungeon& dungeon : campaign.Dungeons.items) maps.push_back(DungeonMapFile(campaign, dungeon));
+  const std::vector<fs::path> maps = DungeonMapFiles(campaign);
   const fs::path weather = WeatherReportFile(campaign);
 
   // The file another campaign keeps names these files too: the copy's get names of their own.

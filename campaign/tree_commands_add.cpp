@@ -37,6 +37,7 @@ void TellUnrolledCreaturesOfRooms(Dungeon& dungeon, int first, int count) {
 }  // namespace
 
 void RGTreeCommands::CmAddItem() {
+  const CommandScope scope(*this);
   RGTreeItem* node = tree_.Tree.Selected();
   RGNodeData* data = RGEditorTree::GetNodeData(node);
   if (!data || !tree_.Config) return;
@@ -107,9 +108,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_ENCOUNTER_TABLES: {
       RGEncounterTable table;
       table.name = "New Table";
-      config.EncounterTables.push_back(std::move(table));
-      // Appending may move every table, and the other table items point at them.
+      // Appending may move every table, and the table items point at them.
       ReleasePages();
+      config.EncounterTables.push_back(std::move(table));
       tree_.Tree.DeleteChildren(node);
       for (int j = 0; j < static_cast<int>(config.EncounterTables.size()); ++j) tree_.AddEncounterTableNode(j, node);
       MarkConfigChanged();
@@ -160,9 +161,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_GEAR: {
       Obj_Data object("New Object");
       if (!equipmentWizard || equipmentWizard(object) == platform::IDCANCEL) return;
-      config.Objects.push_back(std::move(object));
-      // The other object items point into the list that may just have moved.
+      // The object items point into the list, which appending may move.
       ReleasePages();
+      config.Objects.push_back(std::move(object));
       tree_.FillGear(node);
       MarkConfigChanged();
       return;
