@@ -239,9 +239,9 @@ std::filesystem::path NewWeatherReportFile(Campaign& campaign);
 // the copy gets its own, each dungeon's map and the weather report copied under
 // new names that the copy's file names, and each community written to a file
 // of its own (the files the original could not read stay the original's). A
-// campaign of no file yet keeps its
-// names, its maps copied when the folder changes. False, with the campaign's
-// names as they were and no copy left, when anything could not be written.
+// campaign of no file yet keeps its names, its maps copied when the folder
+// changes. False, with the campaign's names as they were and no copy left, when
+// anything could not be written.
 bool SaveCampaignAs(Campaign& campaign, const std::filesystem::path& path, bool keptInFile);
 
 // A file in `folder` named after a user's name and an extension ("rtf",
