@@ -356,9 +356,14 @@ int RGCampaignEditor::SelectNamedRequest(const std::string& text) {
   const bool treasure = hasPart && platform::EqualsNoCase(part, "Treasure");
 
   if (platform::EqualsNoCase(place, "Community")) {
-    if (!hasItem || !Config) return 0;
-    const int position = Config->Populations.FindByName(item);
-    if (position >= 0) SelectObject(&Config->Populations.Communities[static_cast<std::size_t>(position)]);
+    if (!hasItem) return 0;
+    // The campaign's own first, as the tree shows them.
+    for (RGPopulationCollection* holder : {&campaign->Communities, Config ? &Config->Populations : nullptr}) {
+      const int position = holder ? holder->FindByName(item) : -1;
+      if (position < 0) continue;
+      SelectObject(&holder->Communities[static_cast<std::size_t>(position)]);
+      break;
+    }
     return 0;
   }
   RGAdventureEncounters* group = campaign->EncounterGroups.FindByName(place);

@@ -505,21 +505,26 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       MarkConfigChanged();
       return;
     case NK_COMMUNITIES: {
+      RGPopulationCollection* holder = tree_.NewCommunitiesHolder();
+      if (!holder) return;
       RGPopulation community;
       community.Name = "New Community";
       ReleasePages();
-      config.Populations.Communities.push_back(std::move(community));
+      holder->Communities.push_back(std::move(community));
       tree_.FillCommunities(node);
       MarkConfigChanged();
       return;
     }
-    case NK_COMMUNITY:
-      if (index < 0 || index >= config.Populations.Count()) return;
-      ReleasePages();
-      EraseAt(config.Populations.Communities, index);
-      RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillCommunities(branch); });
+    case NK_COMMUNITY: {
+      // The community goes from the campaign or the rules, whichever holds it.
+      RGPopulationCollection* holder = tree_.CommunitiesHolding(data.object);
+      if (!holder || index < 0 || index >= holder->Count()) return;
       MarkConfigChanged();
+      ReleasePages();
+      EraseAt(holder->Communities, index);
+      RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillCommunities(branch); });
       return;
+    }
     default:
       return;
   }
