@@ -152,7 +152,11 @@ TEST_F(KeyboardScenario, AnEvokerIsMadeAndGivenAFeatAndAWeaponAndRidOfThemByKeys
   // Delete asks first; Yes sells it.
   ASSERT_TRUE(program.Press("Delete"));
   ASSERT_TRUE(program.WaitForFocus("Remove Item")) << "no question before " << weapon << " goes";
-  ASSERT_TRUE(program.Press("alt+y"));
+  // No, the default, has the focus: Yes is the button before it.
+  ASSERT_TRUE(program.Press("shift+Tab"));
+  ASSERT_TRUE(program.Press("space"));
+  ASSERT_TRUE(program.WaitUntilGone("Remove Item"));
+  ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(saveHolds(CarriedInFile(weapon), false)) << weapon << " was not sold";
   program.Screenshot("keyboard-gear-sold");
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
