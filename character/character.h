@@ -387,6 +387,9 @@ class character : public CharacterRecord,
   // The bonus feat slots of the class (-1 the current one), counted by its own levels.
   int GetClassBonusFeatCount(int classIndex);
   int CountFeatsTaken(int classIndex, int pickKind) const;
+  // The level index of the earliest slot of the kind (general, race bonus, or
+  // class bonus of the class) that no feat fills; LastLevel when every one is filled.
+  int OpenFeatSlotLevel(int pickKind, int classIndex);
   // "Name (Choice)" or "Name"; the choice "Any" matches every choice of the feat.
   bool HasFeat(std::string_view text, bool includeVirtual);
   bool HasFeatIndex(int featIndex, bool includeVirtual);
@@ -928,6 +931,7 @@ class character : public CharacterRecord,
   int EarlierStepChoice(const RGClassFeature& feature, int classIndex, int position) const;
   // The character level at which the character reached that level of the class; the next one when it has not.
   int CharacterLevelOfClassLevel(int classIndex, int classLevel) const;
+  std::vector<int> FeatSlotLevels(int pickKind, int classIndex);
   bool PointTypeForStat(std::string_view name, std::string_view className, int& value);
   int RollHitPointsImpl(bool store);
   void RecomputeHitPoints();

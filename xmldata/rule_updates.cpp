@@ -13,6 +13,7 @@
 #include "rules/config_data.h"
 #include "rules/feats.h"
 #include "rules/messages.h"
+#include "rules/object_data.h"
 #include "rules/text_utils.h"
 #include "xmldata/feats_xml.h"
 #include "xmldata/features_xml.h"
@@ -43,6 +44,8 @@ class UpdateApplier {
         AddMissingDeity(e);
       } else if (IsSchemaElement(e, "Feat", ns_)) {
         AddMissingFeat(e);
+      } else if (IsSchemaElement(e, "Object", ns_)) {
+        AddMissingObject(e);
       } else if (IsSchemaElement(e, "Feat-Update", ns_)) {
         CorrectFeat(e);
       } else if (IsSchemaElement(e, "Damage-Categories", ns_)) {
@@ -53,6 +56,8 @@ class UpdateApplier {
         CorrectBonusType(e);
       } else if (IsSchemaElement(e, "Magic-Item-Update", ns_)) {
         GiveMagicItemAffects(e);
+      } else if (IsSchemaElement(e, "Magic-Item-Affect-Update", ns_)) {
+        AddMagicItemAffectTypes(e);
       }
     }
   }
@@ -129,6 +134,15 @@ class UpdateApplier {
     ReadFeat(doc_, feat, ns_, update);
     Said("the feat " + InQuotes(feat.Name));
     gConfigData->Feats.Add(std::move(feat));
+  }
+
+  void AddMissingObject(xmlNode* update) {
+    std::string name;
+    if (!XmlGetNonEmptyAttr(update, name, "Name") || gConfigData->FindObjectAny(name) >= 0) return;
+    Obj_Data object(name);
+    gXmlConfig.ReadObject(doc_, object, ns_, update);
+    Said("the object " + InQuotes(object.Name));
+    gConfigData->Objects.push_back(std::move(object));
   }
 
   // A feat of that name loses the withdrawn entries of its choices, gains each
@@ -208,19 +222,41 @@ class UpdateApplier {
          (given.Stacks ? ": its bonuses add up" : ": of its bonuses only the best counts"));
   }
 
+  // The entry of the magic item table the element names; null when the rules lack it.
+  static RGMagicSpecial* MagicItemEntry(xmlNode* update) {
+    std::string tableName, name;
+    if (!XmlGetNonEmptyAttr(update, tableName, "Table") || !XmlGetNonEmptyAttr(update, name, "Name")) return nullptr;
+    RGMagicSpecials* table = gConfigData->MagicTables.FindTable(tableName);
+    const int at = table ? table->IndexOfName(name) : -1;
+    return at < 0 ? nullptr : &table->Entries[static_cast<std::size_t>(at)];
+  }
+
   // An entry of a magic item table takes the affects given when it has none:
   // one the user gave affects of their own keeps them.
   void GiveMagicItemAffects(xmlNode* update) {
-    std::string tableName, name;
-    if (!XmlGetNonEmptyAttr(update, tableName, "Table") || !XmlGetNonEmptyAttr(update, name, "Name")) return;
-    RGMagicSpecials* table = gConfigData->MagicTables.FindTable(tableName);
-    const int at = table ? table->IndexOfName(name) : -1;
-    if (at < 0) return;
-    RGMagicSpecial& entry = table->Entries[static_cast<std::size_t>(at)];
-    if (!entry.affects.Empty()) return;
+    RGMagicSpecial* entry = MagicItemEntry(update);
+    if (!entry || !entry->affects.Empty()) return;
     for (xmlNode* child = update->children; child; child = child->next)
-      if (IsSchemaElement(child, "Affects", ns_)) ReadAffects(doc_, entry.affects, ns_, child);
-    if (!entry.affects.Empty()) Said("the magic item " + InQuotes(entry.name) + ": what it gives its wearer");
+      if (IsSchemaElement(child, "Affects", ns_)) ReadAffects(doc_, entry->affects, ns_, child);
+    if (!entry->affects.Empty()) Said("the magic item " + InQuotes(entry->name) + ": what it gives its wearer");
+  }
+
+  // An entry of a magic item table gains the affects given of each type it had
+  // none of: affects of a type the entry holds, shipped or the user's, stay as they are.
+  void AddMagicItemAffectTypes(xmlNode* update) {
+    RGMagicSpecial* entry = MagicItemEntry(update);
+    if (!entry) return;
+    const RGAffects held = entry->affects;
+    RGAffects given;
+    for (xmlNode* child = update->children; child; child = child->next)
+      if (IsSchemaElement(child, "Affects", ns_)) ReadAffects(doc_, given, ns_, child);
+    bool added = false;
+    for (const RGAffect& affect : given.Items) {
+      if (affect.Type < 0 || held.IndexOfType(affect.Type) >= 0) continue;
+      entry->affects.Add(affect);
+      added = true;
+    }
+    if (added) Said("the magic item " + InQuotes(entry->name) + ": what it gives its wearer");
   }
 
   static std::string Joined(const std::vector<std::string>& parts) {

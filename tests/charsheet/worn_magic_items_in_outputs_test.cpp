@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "charsheet/character_exports.h"
 #include "rules/vocabulary.h"
 #include "tests/charsheet/shipped_characters.h"
 #include "tests/support/character_outputs.h"

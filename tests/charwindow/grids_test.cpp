@@ -104,6 +104,13 @@ TEST_F(GridsTest, StatsGridShowsScoresAndRefusedEditsPutTheOldScoreBack) {
   EXPECT_EQ(owner.reports.back().message, controls::RGM_SPINCHANGED);
   EXPECT_EQ(owner.reports.back().id, kFirstAbilityReportId);
   EXPECT_EQ(owner.reports.back().value, 18);
+  // Typed into the cell, a number replaces the score shown.
+  spin = grid->List()->OpenSpinEditor(0, 1);
+  ASSERT_NE(spin, nullptr);
+  QTest::keyClicks(spin, "16");
+  QTest::keyClick(spin, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(owner.reports.back().value, 16);
 
   // Refused: the old score comes back.
   owner.answer = -1;
@@ -341,6 +348,7 @@ TEST_F(GridsTest, TheMainPageOpensTheLevelEditorAndMarksItsChanges) {
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* editor = dynamic_cast<RGLevelEdit*>(w); editor && editor->isVisible()) {
+        EXPECT_EQ(editor->windowTitle().toStdString(), "Level Editor");
         editor->CmRerollAll();
         editor->OkayButton()->click();
         return;
