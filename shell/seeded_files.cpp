@@ -17,11 +17,6 @@ namespace {
 
 constexpr const char* kMarkSection = "Followed";
 
-bool IsPlainFile(const fs::path& path) {
-  std::error_code ec;
-  return fs::is_regular_file(path, ec);
-}
-
 // Up to `most` names, and how many more there are.
 std::string NameList(const std::vector<std::string>& names, std::size_t most = 12) {
   std::vector<std::string> shown(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(most, names.size())));
@@ -36,14 +31,15 @@ std::string Stored(const fs::path& path) { return platform::ToStoredPath(path); 
 
 std::vector<SeededFile> UserSeededFiles(const fs::path& installedData) {
   std::vector<SeededFile> files;
-  if (IsPlainFile(installedData / "Creatures.xml"))
+  std::error_code ec;
+  if (fs::is_regular_file(installedData / "Creatures.xml", ec))
     files.push_back({"Creatures.xml", installedData / "Creatures.xml", ShippedCreatureFile()});
   // The exports read their stylesheets from these folders of the program folder.
   for (const char* folder : {"Stylesheets", "Character Sheets"}) {
     std::vector<fs::path> sheets;
-    std::error_code ec;
     for (fs::directory_iterator it(installedData / folder, ec), end; !ec && it != end; it.increment(ec))
-      if (it->path().extension() == ".XSL" && IsPlainFile(it->path())) sheets.push_back(it->path());
+      if (it->path().extension() == ".XSL" && it->is_regular_file(ec)) sheets.push_back(it->path());
+    ec.clear();
     std::sort(sheets.begin(), sheets.end());
     for (const fs::path& sheet : sheets)
       files.push_back({std::string(folder) + "/" + sheet.filename().string(), sheet,
@@ -61,7 +57,7 @@ SeededFilesRenewal RenewSeededFiles(const fs::path& installedData) {
   const fs::path mark = SeededFilesMark();
   std::optional<ShippedForms> forms;
   for (const SeededFile& file : UserSeededFiles(installedData)) {
-    if (!IsPlainFile(file.copy)) continue;
+    if (!fs::is_regular_file(file.copy, ec)) continue;
     const std::optional<std::string> installed = ReadRegularFile(file.installed);
     const std::optional<std::string> copy = ReadRegularFile(file.copy);
     if (!installed || !copy || *installed == *copy) continue;
