@@ -78,8 +78,10 @@ ShippedForms ShippedForms::Parse(std::string_view text) {
   Forms* forms = nullptr;
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = TrimBlanks(text.substr(0, end));
+    std::string_view line = text.substr(0, end);
     text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = TrimBlanks(line);
     if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
       forms = &list.forms_[std::string(line.substr(1, line.size() - 2))];
       continue;
