@@ -336,6 +336,12 @@ class character : public CharacterRecord,
   // What the save holds besides its base and ability: bonuses of items, feats,
   // races, luck and the rest, so that base, ability and misc add up to the save.
   int GetSaveMisc(int save);
+  // The save's bonuses of one type ("Racial", "Resistance") that its base does
+  // not hold already: a race with hit dice gives its own in the base.
+  int GetSaveBonusOfType(int save, std::string_view bonus);
+  // The misc part without the racial and resistance bonuses: base, ability,
+  // these and those two add up to the save.
+  int GetSaveOtherBonuses(int save);
   int GetBaseAttack();
   int GetCreatureType();
   bool IsUndead();

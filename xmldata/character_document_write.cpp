@@ -113,9 +113,11 @@ void WriteStatsAndSaves(character& c, xmlNs* ns, xmlNode* parent) {
     XmlSetInt(e, "Total", c.GetSave(s));
     XmlSetInt(e, "Base", c.GetSaveBase(s));
     XmlSetInt(e, "Stat", c.GetSaveAbilityModifier(s));
-    XmlSetInt(e, "Misc", c.SumAffectsFor(name, kAffectSaveModifier, "Standard", false));
-    XmlSetInt(e, "Race", c.SumAffectsFor(name, kAffectSaveModifier, "Racial", false));
-    XmlSetInt(e, "Resistance", c.SumAffectsFor(name, kAffectSaveModifier, "Resistance", false));
+    // Misc holds every bonus the other columns do not (luck, morale, sacred...), so
+    // that base, ability, misc, race and resistance add up to the total in any sheet.
+    XmlSetInt(e, "Misc", c.GetSaveOtherBonuses(s));
+    XmlSetInt(e, "Race", c.GetSaveBonusOfType(s, "Racial"));
+    XmlSetInt(e, "Resistance", c.GetSaveBonusOfType(s, "Resistance"));
   }
 }
 
