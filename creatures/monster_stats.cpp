@@ -316,10 +316,11 @@ int RGMonsterStats::RollHitPoints() const {
   std::int64_t hp = 0;
   if (hitDiceCode <= 0) {
     hp = 0;
-  } else if (hitDiceCode == 1) {
-    hp = RollDice(1, hitDieSize) / 4 + 1;
-  } else if (hitDiceCode == 2) {
-    hp = RollDice(1, hitDieSize) / 2 + 1;
+  } else if (hitDiceCode <= 2) {
+    // A quarter or a half of the die rolled, rounded down as d20 fractions are,
+    // and at least 1: never more than that fraction of the die.
+    const int part = hitDiceCode == 1 ? 4 : 2;
+    hp = std::max(1, RollDice(1, hitDieSize) / part);
   } else {
     int hd = BoundedHitDice();
     int con = abilities[2];
