@@ -111,6 +111,8 @@ struct TypeDefaults {
   int featFormula;
   unsigned goodSaves;  // only bits 0..2 are read
 };
+// The humanoid's good Reflex save is the SRD's type rule (its row of the
+// shipped rules holds it too).
 constexpr std::array<TypeDefaults, 18> kTypeDefaults = {{{1, 2, 0x04},
                                                          {3, 0, 0x03},
                                                          {1, 1, 0x03},
@@ -119,7 +121,7 @@ constexpr std::array<TypeDefaults, 18> kTypeDefaults = {{{1, 2, 0x04},
                                                          {1, 2, 0x08},
                                                          {2, 2, 0x06},
                                                          {4, 3, 0x01},
-                                                         {4, 1, 0x10},
+                                                         {4, 1, 0x02},
                                                          {1, 1, 0x03},
                                                          {1, 2, 0x06},
                                                          {0, 0, 0x00},

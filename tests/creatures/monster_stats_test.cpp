@@ -441,7 +441,7 @@ TEST_F(MonsterStatsTest, BuiltInTypeDefaults) {
   EXPECT_EQ(DefaultTypeSkillFormula(12), 6);
   EXPECT_EQ(DefaultTypeFeatFormula(7), 3);
   EXPECT_EQ(DefaultTypeGoodSaves(17), 2u);
-  EXPECT_EQ(DefaultTypeGoodSaves(8), 0u);
+  EXPECT_EQ(DefaultTypeGoodSaves(8), 2u) << "a humanoid's good Reflex save";
   EXPECT_EQ(DefaultTypeSkillFormula(18), 0);
   EXPECT_EQ(DefaultTypeFeatFormula(-1), 0);
 }
