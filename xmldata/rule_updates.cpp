@@ -58,6 +58,8 @@ class UpdateApplier {
         GiveMagicItemAffects(e);
       } else if (IsSchemaElement(e, "Magic-Item-Affect-Update", ns_)) {
         AddMagicItemAffectTypes(e);
+      } else if (IsSchemaElement(e, "Creature-Type-Update", ns_)) {
+        CorrectCreatureType(e);
       }
     }
   }
@@ -145,6 +147,15 @@ class UpdateApplier {
     gConfigData->Objects.push_back(std::move(object));
   }
 
+  // Whether the feat has an affect of the type already (one of the user's own
+  // stays); one that gives a feat counts only when it gives the same feat.
+  static bool Holds(const FeatData& feat, const RGAffect& affect) {
+    for (const RGAffect& own : feat.Affects)
+      if (own.Type == affect.Type && (!IsFeatGivingType(own.Type) || platform::EqualsNoCase(own.Name, affect.Name)))
+        return true;
+    return false;
+  }
+
   // A feat of that name loses the withdrawn entries of its choices, gains each
   // affect of a type it has none of (one of the user's own stays) and has the
   // affects still on a retargeted target moved; a feat the rules no longer have
@@ -159,9 +170,11 @@ class UpdateApplier {
       RGAffects given;
       ReadAffects(doc_, given, ns_, child);
       for (const RGAffect& affect : given.Items) {
-        if (affect.Type < 0 || feat->Affects.IndexOfType(affect.Type) >= 0) continue;
+        if (affect.Type < 0 || Holds(*feat, affect)) continue;
         feat->Affects.Add(affect);
-        changed.push_back(std::string(AffectTypeName(affect.Type)) + " " + SignedText(affect.Value));
+        changed.push_back(IsFeatGivingType(affect.Type)
+                              ? std::string(AffectTypeName(affect.Type)) + " " + InQuotes(affect.Name)
+                              : std::string(AffectTypeName(affect.Type)) + " " + SignedText(affect.Value));
       }
     }
     for (xmlNode* child = update->children; child; child = child->next) {
@@ -257,6 +270,29 @@ class UpdateApplier {
       added = true;
     }
     if (added) Said("the magic item " + InQuotes(entry->name) + ": what it gives its wearer");
+  }
+
+  // Each "Save" of a creature type of that name that still holds its shipped
+  // figure ("From": 1 good, 0 poor) takes the one given ("To"); one the user
+  // changed stays, as does a type the rules lack.
+  void CorrectCreatureType(xmlNode* update) {
+    std::string name, save, from, to;
+    const int row = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->CreatureTypes.FindByName(name) : -1;
+    RGCreatureType* type = gConfigData->CreatureTypes.At(row);
+    if (!type) return;
+    int* flags[] = {&type->goodFort, &type->goodRef, &type->goodWill};
+    std::vector<std::string> changed;
+    for (xmlNode* child = update->children; child; child = child->next) {
+      if (!IsSchemaElement(child, "Save", ns_) || !XmlGetNonEmptyAttr(child, save, "Name") ||
+          !XmlGetNonEmptyAttr(child, from, "From") || !XmlGetNonEmptyAttr(child, to, "To"))
+        continue;
+      const int at = gConfigData->SaveNames.IndexOf(save);
+      const int was = XmlAttrToInt(from), now = XmlAttrToInt(to);
+      if (at < 0 || at > 2 || *flags[at] != was || was == now) continue;
+      *flags[at] = now;
+      changed.push_back(std::string(now == 1 ? "a good " : "a poor ") + save + " save");
+    }
+    if (!changed.empty()) Said("the creature type " + InQuotes(type->name) + ": " + Joined(changed));
   }
 
   static std::string Joined(const std::vector<std::string>& parts) {

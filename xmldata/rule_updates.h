@@ -28,10 +28,13 @@ struct RuleUpdatesOutcome {
 // "Stack-Type-Update" (the stacking of a bonus type the rules have),
 // "Magic-Item-Update" (the "Affects" of the entry named in the magic item
 // table named, when the entry has none), "Magic-Item-Affect-Update" (the
-// "Affects" of each type the entry has none of); "Feat-Update" corrects a shipped feat: each "Withdraw-Choice"
+// "Affects" of each type the entry has none of); "Feat-Update" corrects a shipped feat:
+// its "Affects" join the feat's where it has none of the type (an affect that
+// gives a feat, where it gives none of that name), each "Withdraw-Choice"
 // takes its text out of the pick lists of the feat's choices of that affect type,
 // and each "Retarget-Affect" moves the feat's affects of its "Type" whose target
-// is still "From" to the target "To".
+// is still "From" to the target "To"; "Creature-Type-Update" sets each "Save"
+// of the creature type named whose flag is still "From" to "To".
 // Not read (missing file): nothing applied. A damaged file or one of another
 // kind is reported and applies nothing.
 RuleUpdatesOutcome FillFromRuleUpdates(const std::filesystem::path& file);

@@ -258,8 +258,10 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheTemplatesGainThemWithTheirBonusTyp
   FeatData own("Zombie");
   own.MinLevel = 3;
   gConfigData->Feats.Add(own);
-  // Rules converted before the templates shipped have not had their update.
+  // Rules converted before the templates shipped have not had their update,
+  // nor the later one that adds to them.
   std::erase(gConfigData->AppliedRuleUpdates, std::string("templates"));
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("skeleton-hand-claws"));
   ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
   std::vector<std::string> filled = templates();
   filled.insert(filled.begin(), "Zombie");
@@ -589,3 +591,41 @@ TEST_F(ShippedRuleUpdatesTest, ALuckstoneWithoutItsSkillBonusGainsItOnEverySkill
 }
 
 }  // namespace
+
+// Rules converted before the humanoid's good Reflex save and the skeleton's
+// claws for hands were shipped gain them, once: the humanoid's Reflex, still
+// poor as the rules were shipped, turns good (the text rules have it good
+// already), and the skeleton gives the claws for hands that its type's claws
+// leave out. A second fill changes nothing.
+TEST_F(ShippedRuleUpdatesTest, RulesConvertedBeforeGainTheHumanoidsReflexAndTheSkeletonsHandClaws) {
+  TConfigData text;
+  ASSERT_TRUE(text.ReadTextConfig(ShippedDataPath("default.vmc").string(), true));
+  ASSERT_NE(text.CreatureTypes.At(text.CreatureTypes.FindByName("Humanoid")), nullptr);
+  EXPECT_EQ(text.CreatureTypes.At(text.CreatureTypes.FindByName("Humanoid"))->goodRef, 1);
+
+  RGCreatureType& humanoid = *gConfigData->CreatureTypes.At(gConfigData->CreatureTypes.FindByName("Humanoid"));
+  humanoid.goodRef = 0;
+  FeatData* skeleton = gConfigData->Feats.Find("Skeleton", true);
+  ASSERT_NE(skeleton, nullptr);
+  std::erase_if(skeleton->Affects.Items, [](const RGAffect& a) { return a.Name == "Skeleton: Hand Claws"; });
+  if (const int at = gConfigData->Feats.IndexOf("Skeleton: Hand Claws", true); at >= 0)
+    gConfigData->Feats.Items.erase(gConfigData->Feats.Items.begin() + at);
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("humanoid-good-reflex"));
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("skeleton-hand-claws"));
+
+  for (int fill = 0; fill < 2; ++fill) {
+    SCOPED_TRACE(fill == 0 ? "first fill" : "second fill");
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+    EXPECT_EQ(outcome.applied.size(), fill == 0 ? 2u : 0u);
+    EXPECT_EQ(humanoid.goodRef, 1);
+    skeleton = gConfigData->Feats.Find("Skeleton", true);
+    EXPECT_EQ(std::count_if(skeleton->Affects.begin(), skeleton->Affects.end(),
+                            [](const RGAffect& a) {
+                              return a.Type == kAffectGiveFeatIfRequirements && a.Name == "Skeleton: Hand Claws";
+                            }),
+              1);
+    const FeatData* claws = gConfigData->Feats.Find("Skeleton: Hand Claws", true);
+    ASSERT_NE(claws, nullptr);
+    EXPECT_EQ(claws->ClassSpecial, kFeatTemplate);
+  }
+}
