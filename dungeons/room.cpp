@@ -204,6 +204,9 @@ void DungeonRoom::Clear(bool setName) {
   RollMinorFeatures(0);
   notes->Clear();
   treasure = NewTreasure();
+  // A trap is part of what a room was generated with: a room generated again
+  // at another level draws its trap anew, or has none.
+  trap = RGTrap();
 }
 
 std::shared_ptr<RGTreasure> DungeonRoom::NewTreasure() const {

@@ -133,13 +133,13 @@ TEST_F(RoomTest, GenerateFollowsTheContentsRoll) {
     EXPECT_FALSE(room.treasure->generated);
     EXPECT_EQ(room.majorFeatures[0], -1);
   }
-  for (int roll : {83, 100}) {  // an empty room keeps its earlier trap, even when regenerated
+  for (int roll : {83, 100}) {  // an empty room: a room cleared and generated again keeps no earlier trap
     DungeonRoom room;
     room.trap = Trap("Old Blade");
     room.Clear(false);
     ScriptDice(100, {roll});
     room.Generate(1);
-    EXPECT_EQ(room.trap.name, "Old Blade");
+    EXPECT_EQ(room.trap, RGTrap());
     EXPECT_FALSE(room.encounter.rolled);
     EXPECT_FALSE(room.treasure->generated);
     EXPECT_EQ(room.majorFeatures[0], -1);
