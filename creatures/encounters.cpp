@@ -439,6 +439,16 @@ void EncounterData::RollTreasure() {
   treasureRolled = true;
 }
 
+void EncounterData::RollDrawnAt(int level, int num, int den) {
+  // Treasure goes by the level of the monsters met, not the level they were drawn for.
+  const long long rolePlus = std::max(0LL, static_cast<long long>(treasureLevel) - encounterLevel);
+  encounterLevel = level;
+  RollMonsterNumbers(num, den);
+  treasureLevel = ClampToInt(encounterLevel + rolePlus);
+  RollTreasure();
+  rolled = true;
+}
+
 bool EncounterData::HasNotes() const {
   return !platform::Utf8ShorterThan(notes, 2) && !platform::EqualsNoCase(notes, "No Notes");
 }

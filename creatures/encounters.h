@@ -163,6 +163,11 @@ class EncounterData {
   // treasure factors; left empty when there is no creature database or no
   // current creature.
   void RollTreasure();
+  // An encounter drawn from a table, met at `level`: its monsters' numbers are
+  // rolled (scaled by num/den) and its level worked from them; its treasure is
+  // rolled at that level plus what the table's entry adds for its role above
+  // its own level; it is marked rolled.
+  void RollDrawnAt(int level, int num, int den);
 
   // The "<encounter>" block; the reader starts after the "<encounter>" line.
   void WriteText(std::ostream& out) const;

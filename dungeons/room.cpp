@@ -152,10 +152,7 @@ void DungeonRoom::GenerateEncounter() {
   }
   if (!rolled) return;
 
-  rolled->encounterLevel = level;
-  rolled->RollMonsterNumbers(num, den);
-  rolled->RollTreasure();
-  rolled->rolled = true;
+  rolled->RollDrawnAt(level, num, den);
   encounter = *rolled;
   // The room outlives any table of the configuration: it keeps no link to one.
   encounter.environment = nullptr;
