@@ -632,8 +632,9 @@ class character : public CharacterRecord,
   // vouches for it) and a tower shield's 2.
   int GetArmorAttackPenalty(bool proficientWithArmor);
   // What every attack roll takes besides base attack, ability and size: the
-  // attack affects on every weapon, less the armour's penalty.
-  int GetAttackMisc();
+  // attack affects on every weapon, less the armour's penalty (that of armour
+  // worn without its proficiency unless the caller vouches for it).
+  int GetAttackMisc(bool proficientWithArmor = false);
   int GetGrapple();
   bool HasMonkClass();
   int CountMonkLevels();
