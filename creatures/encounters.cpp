@@ -393,6 +393,12 @@ int EncounterData::UpdateEncounterLevel() {
   return encounterLevel;
 }
 
+void EncounterData::TakeStoredAsRolled() {
+  rolled = true;
+  if (std::any_of(monsters.begin(), monsters.end(), [](const MonsterData& line) { return line.number >= 1; }))
+    UpdateEncounterLevel();
+}
+
 void EncounterData::RollMonsterNumbers(int num, int den) {
   ICreatureSource* source = LoadedCreatureSource();
   if (!source) return;

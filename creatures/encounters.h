@@ -153,6 +153,10 @@ class EncounterData {
   int ComputeEncounterLevel() const;
   // Stores the combined level, at least 1, and returns it.
   int UpdateEncounterLevel();
+  // An encounter stored as met (a dungeon room's, an encounter group's, which
+  // are written only once rolled) is rolled; a level stored with monsters met
+  // is worked again from them, as the levels are worked now.
+  void TakeStoredAsRolled();
 
   // Rolls every line's number appearing from the creature database (lines
   // without dice take their row's dice first), then updates the level. A line
