@@ -11,42 +11,21 @@
 
 #include "character/character.h"
 #include "character/gear_trade.h"
-#include "charsheet/character_exports.h"
 #include "rules/config_data.h"
 #include "rules/vocabulary.h"
-#include "tests/support/shipped_rules.h"
-#include "tests/support/vellumar_test.h"
-#include "xmldata/character_document.h"
-#include "xmldata/xml_config.h"
-#include "xmldata/xml_globals.h"
+#include "tests/xmldata/shipped_character_files_fixture.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class StoredCharacterFiguresTest : public VellumarTest {
+class StoredCharacterFiguresTest : public ShippedCharacterFilesTest {
  protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    ASSERT_TRUE(LoadShippedRules());
-  }
-  void TearDown() override {
-    gXmlConfig.TakeDocument();
-    VellumarTest::TearDown();
-  }
-
   // Saved in the form, then read by a new run of the shipped rules.
   void SaveAndReadFresh(character& c, bool document, character& into) {
     const std::string path = TempPath(document ? "stored.xml" : "stored.ch5").string();
-    ASSERT_TRUE(document ? WriteCharacterDocument(c, path) : c.SaveCharacterFile(path));
-    ResetGlobals();
-    ASSERT_TRUE(LoadShippedRules());
-    if (document) {
-      ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
-      RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), into);
-    } else {
-      ASSERT_TRUE(into.LoadCharacterFile(path));
-    }
+    ASSERT_TRUE(Save(c, document, path));
+    ReadFresh(document, path, into);
   }
 
   // Bought, worn and made +1 on the gear page; its position.
