@@ -31,14 +31,7 @@ void AdventureEncounter::Roll(const RGEncounterTable* table) {
   if (!drawn) drawn = table->RollEncounter();
   if (!drawn) return;
 
-  // Treasure goes by the level of the monsters met, not the group's: what the
-  // table's entry adds for its role above its own level stays added.
-  const long long rolePlus = std::max(0LL, static_cast<long long>(drawn->treasureLevel) - drawn->encounterLevel);
-  drawn->encounterLevel = Level;
-  drawn->RollMonsterNumbers(0, 0);
-  drawn->treasureLevel = ClampToInt(drawn->encounterLevel + rolePlus);
-  drawn->RollTreasure();
-  drawn->rolled = true;
+  drawn->RollDrawnAt(Level, 0, 0);
   if (drawn->treasure) drawn->treasure->generated = true;
   static_cast<EncounterData&>(*this) = std::move(*drawn);
   // The encounter outlives any table of the configuration: it keeps no link to one.

@@ -78,8 +78,7 @@ void AdventureEncounter::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
       ReadNotes(doc, *Notes, ns, child);
     } else if (IsWantedChild(child, "Encounter", ns)) {
       RGXMLEncounterTables::ReadEncounter(doc, *this, ns, child);
-      // The element is written only for a rolled encounter.
-      rolled = true;
+      TakeStoredAsRolled();
       environment = nullptr;
     }
   }

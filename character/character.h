@@ -641,8 +641,9 @@ class character : public CharacterRecord,
   // vouches for it) and a tower shield's 2.
   int GetArmorAttackPenalty(bool proficientWithArmor);
   // What every attack roll takes besides base attack, ability and size: the
-  // attack affects on every weapon, less the armour's penalty.
-  int GetAttackMisc();
+  // attack affects on every weapon, less the armour's penalty (that of armour
+  // worn without its proficiency unless the caller vouches for it).
+  int GetAttackMisc(bool proficientWithArmor = false);
   int GetGrapple();
   bool HasMonkClass();
   int CountMonkLevels();
@@ -979,8 +980,12 @@ class character : public CharacterRecord,
   void WriteFeats(std::ostream& out) const;
   void ReadFeats(platform::TaggedReader& in);
   // Completes a character read from a file: default notes, race adjustments,
-  // speed, custom points, features, armour class and skill points.
+  // speed, custom points, features, stored figures brought up to date, armour
+  // class and skill points.
   void FinishLoading();
+  // What reading the character brought up to date with the rules now loaded,
+  // worded for the user; empty when the file's figures all stood.
+  std::vector<std::string> BroughtUpToDate;
   // Empties the lists a character file fills.
   void ClearFileLists();
 
@@ -1007,6 +1012,11 @@ class character : public CharacterRecord,
  private:
   // The completion shared by the file reader and FinishLoading.
   void CompleteLoadedCharacter();
+  // Figures an earlier version stored that the rules now give otherwise
+  // (character_stored_figures.cpp): a magic item made before its entries gave
+  // anything takes what they give; a hit point roll above its level's die is
+  // brought within it. Each is noted in BroughtUpToDate.
+  void BringStoredFiguresUpToDate();
   // Replaces the first note of the category by a new one with the text.
   void ReplaceDescriptiveNote(std::uint32_t category, std::string_view title, std::string_view text);
   const std::string* DescriptiveText(std::uint32_t category);

@@ -291,13 +291,13 @@ void WriteKeptSkill(const SkillPick& pick, xmlNs* ns, xmlNode* parent) {
 
 }  // namespace
 
-void WriteAttackBonusElement(character& c, xmlNs* ns, xmlNode* parent) {
+void WriteAttackBonusElement(character& c, xmlNs* ns, xmlNode* parent, bool proficientWithArmor) {
   const long long base = c.GetBaseAttack();
   const int str = c.GetAbilityModifier(0, true);
   const int dex = c.GetAbilityModifier(1, true);
   const int size = c.GetSizeModifier();
   // Attack affects and armour penalties count on every attack, as the weapons show them.
-  const int misc = c.GetAttackMisc();
+  const int misc = c.GetAttackMisc(proficientWithArmor);
   xmlNode* attack = XmlAddChild(parent, ns, "Attack-Bonus");
   XmlSetInt(attack, "Base", base);
   XmlSetInt(attack, "Melee", base + str + size + misc);

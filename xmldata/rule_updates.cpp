@@ -307,6 +307,23 @@ class UpdateApplier {
   std::vector<std::string>& changes_;
 };
 
+// The entries of every "Magic-Item-Update" of the rules' edition, had or not:
+// each first shipped giving nothing, which the items made from it before hold.
+void NoteLaterItemAffects(xmlNode* root, xmlNs* ns, TConfigData& config) {
+  auto& later = config.MagicTables.LaterAffects;
+  later.clear();
+  std::string edition, tableName, name;
+  for (xmlNode* e = root->children; e; e = e->next) {
+    if (!IsSchemaElement(e, "Rule-Update", ns) || !XmlGetNonEmptyAttr(e, edition, "Edition") ||
+        edition != config.ShippedEdition)
+      continue;
+    for (xmlNode* update = e->children; update; update = update->next)
+      if (IsSchemaElement(update, "Magic-Item-Update", ns) && XmlGetNonEmptyAttr(update, tableName, "Table") &&
+          XmlGetNonEmptyAttr(update, name, "Name"))
+        later.emplace_back(tableName, name);
+  }
+}
+
 }  // namespace
 
 RuleUpdatesOutcome FillFromRuleUpdates(const std::filesystem::path& file) {
@@ -324,6 +341,7 @@ RuleUpdatesOutcome FillFromRuleUpdates(const std::filesystem::path& file) {
   outcome.read = true;
   TConfigData& config = *gConfigData;
   if (config.ShippedEdition.empty()) return outcome;
+  NoteLaterItemAffects(xmlDocGetRootElement(parsed.doc.get()), ns, config);
   UpdateApplier applier(parsed.doc.get(), ns, outcome.changes);
   std::string id, edition;
   for (xmlNode* e = xmlDocGetRootElement(parsed.doc.get())->children; e; e = e->next) {

@@ -239,6 +239,41 @@ TEST_F(CampaignTest, EncounterNumbersComeBackAsTheReportShowedThem) {
   EXPECT_EQ(old.EncounterGroups.At(0)->Encounters[1].Number, 1);
 }
 
+// Encounters a campaign stored before their levels were worked as now come
+// back at the level their monsters make, in its groups and in its dungeons'
+// rooms alike: twenty bats (CR 1/10, ten to a CR 1 creature) are two CR 1
+// creatures, EL 3; four CR 3 ogres are EL 7. An encounter whose line met no one
+// keeps its level.
+TEST_F(CampaignTest, StoredEncounterLevelsAreWorkedAgainFromTheMonstersMet) {
+  struct Case {
+    const char* monster;
+    const char* rating;
+    int number, stored, read;
+  };
+  const Case cases[] = {{"Bat", "1/10", 20, 2, 3}, {"Ogre", "3", 4, 5, 7}, {"Ogre", "3", 0, 5, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.monster + std::to_string(c.number));
+    const std::string encounter = "<vmxml:Encounter EL=\"" + std::to_string(c.stored) +
+                                  "\" Rolled=\"Yes\"><vmxml:Monster Name=\"" + c.monster + "\" CR=\"" + c.rating +
+                                  "\" Number=\"" + std::to_string(c.number) + "\"/></vmxml:Encounter>";
+    const std::string text = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
+                             "\"><vmxml:Encounter-Group Name=\"Caves\"><vmxml:Adventure-Encounter Name=\"Roost\">" +
+                             encounter +
+                             "</vmxml:Adventure-Encounter></vmxml:Encounter-Group><vmxml:Dungeon Name=\"Den\">"
+                             "<vmxml:Dungeon-Room Name=\"Hall\" Number=\"1\">" +
+                             encounter + "</vmxml:Dungeon-Room></vmxml:Dungeon></vmxml:Campaign-File>";
+    XmlDocPtr parsed = Parse(text);
+    Campaign read;
+    read.ReadXml(parsed.get());
+    ASSERT_EQ(read.EncounterGroups.Count(), 1);
+    ASSERT_EQ(read.EncounterGroups.At(0)->Count(), 1);
+    EXPECT_EQ(read.EncounterGroups.At(0)->Encounters[0].encounterLevel, c.read);
+    ASSERT_EQ(read.Dungeons.items.size(), 1u);
+    ASSERT_EQ(read.Dungeons.items[0].GetRoomCount(), 1);
+    EXPECT_EQ(read.Dungeons.items[0].rooms[0].encounter.encounterLevel, c.read);
+  }
+}
+
 TEST_F(CampaignTest, ReadingCutsLongNamesKeepsFieldsForEmptyAttributesAndSkipsForeignElements) {
   const std::string longName(200, 'x');
   const std::string doc =
