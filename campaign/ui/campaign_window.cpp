@@ -132,7 +132,10 @@ void TCampaignMDIChild::FillHooks() {
   RGCampaignEditor& e = *editor_;
   e.Tree.onPageSelection = [this](const PageSelection& selection) { CarryOut(selection); };
   e.Tree.Tree.onSelChanging = [this](RGTreeItem*, RGTreeItem*) {
-    if (tree_ && tree_->isVisible()) tree_->setFocus(Qt::OtherFocusReason);
+    // The page being left takes its edit on losing the focus; a window whose tree
+    // is rebuilt behind another's command must not take the focus, and the front.
+    const QWidget* focus = QApplication::focusWidget();
+    if (tree_ && tree_->isVisible() && (!focus || isAncestorOf(focus))) tree_->setFocus(Qt::OtherFocusReason);
   };
   e.saveConfig = [] {
     RGVellumar* app = GetVellumarApp();

@@ -2,6 +2,7 @@
 // them: from the menu in each mode, over the shipped rules, and a campaign made
 // in the window that is saved, closed and opened again from the recent files.
 #include <QMdiSubWindow>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -490,6 +491,31 @@ TEST_F(CampaignWindowCommandsTest, EachCampaignSavesOnlyItsOwnCommunitiesThrough
 
 // Exit with two changed campaigns: each question names its campaign, and
 // Cancel in the first stops the exit there, with nothing more asked or said.
+TEST_F(CampaignWindowCommandsTest, AnEditInOneWindowLeavesTheUserInIt) {
+  // Every other editor window shows its records again after an add; none of
+  // them may take the focus, and with it the front, from the window in use.
+  Start();
+  app->MainWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainWindow()));
+  Run(CM_EDITCREATURES);
+  TCampaignMDIChild* creatures = ActiveEditor();
+  ASSERT_NE(creatures, nullptr);
+  creatures->Editor().Tree.Tree.Select(Find(creatures->Editor().Tree.Tree, "Creature: Aboleth"));
+  Run(CM_NEWCAMPAIGN);
+  TCampaignMDIChild* campaign = ActiveEditor();
+  ASSERT_NE(campaign, nullptr);
+  ASSERT_NE(campaign, creatures);
+  RGEditorTree& tree = campaign->Editor().Tree.Tree;
+  tree.Select(Find(tree, "Dungeons"));
+  platform::qt::RouteCommand(campaign->Tree(), 880);  // "Add a new dungeon"
+  tree.Select(Find(tree, "New Dungeon"));
+  ui.Reset();
+  ui.answers = {platform::IDYES};
+  platform::qt::RouteCommand(campaign->Tree(), 254);  // "Generate this dungeon randomly"
+  EXPECT_EQ(ActiveEditor(), campaign);
+  EXPECT_TRUE(campaign->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_F(CampaignWindowCommandsTest, CancelAtExitStopsAtTheFirstCampaignAsked) {
   Start();
   std::vector<std::string> names;
