@@ -161,6 +161,10 @@ class Campaign {
   // is there takes it as its own, each other one gets a new file of its own
   // (the campaign changed). With `all`, so does every dungeon still without one.
   void GiveDungeonsOwnMaps(bool all);
+  // The encounter tables its dungeons and encounter groups hold that the
+  // loaded rules lack, each once, as the Missing Records box names them:
+  // encounter table "Bog Table".
+  std::vector<std::string> MissingEncounterTables() const;
 
   // The children of the "Campaign-File" root; the communities go to files of their own.
   void WriteXml(xmlNs* ns, xmlNode* parent) const;

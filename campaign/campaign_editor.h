@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "campaign/campaign.h"
 #include "campaign/tree_branches.h"
@@ -73,7 +74,9 @@ class RGCampaignEditor {
   void ReleaseRules();
   // The tree built again from the rules now in memory, opened and selected
   // where it was as far as the new rules have items of the same labels.
-  void ShowRules();
+  // Answers the records the campaign's links name that the rules now lack and
+  // did not lack before (its dungeons' and groups' tables, kept by name).
+  std::vector<std::string> ShowRules();
 
   // A page stored an edit of the record the selected item stands for: the
   // campaign counts as changed when that record is part of the window's
@@ -123,4 +126,6 @@ class RGCampaignEditor {
   // The tree's shape while other rules are put in memory.
   RGEditorTree::LabelShape releasedShape_;
   bool released_ = false;
+  // What the campaign's links lacked before other rules came: that was said.
+  std::vector<std::string> missingBeforeRelease_;
 };

@@ -90,8 +90,7 @@ void RGAdventureEncounters::WriteXml(xmlNs* ns, xmlNode* parent) const {
   XmlSetText(e, "Name", Name);
   XmlSetInt(e, "Level", Level);
   XmlSetInt(e, "Type", Type);
-  const RGEncounterTable* table = Table();
-  XmlSetText(e, "Encounter-Table", table ? table->name : std::string("None"));
+  XmlSetText(e, "Encounter-Table", EncounterTableText(TableName));
   for (const AdventureEncounter& encounter : Encounters) encounter.WriteXml(ns, e);
   if (Notes && !Notes->Empty()) WriteNotes(*Notes, ns, e);
 }
@@ -103,8 +102,7 @@ void RGAdventureEncounters::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   ReadIntAttr(element, "Type", Type);
   std::string tableName;
   XmlGetAttr(element, tableName, "Encounter-Table");
-  SetTable(!tableName.empty() && !IsNone(tableName) && gConfigData ? gConfigData->FindEncounterTable(tableName)
-                                                                   : nullptr);
+  TableName = HeldEncounterTableName(tableName);
   for (xmlNode* child = element->children; child; child = child->next) {
     if (IsWantedChild(child, "Notes", ns)) {
       if (!Notes) Notes = std::make_shared<RGDungeonNotes>();

@@ -179,7 +179,7 @@ RGVellumar::RulesChange::~RulesChange() {
   std::vector<CharacterMissingRules> missing;
   if (released_) missing = RebindCharacters();
   if (app_.client_) {
-    app_.client_->Broadcast(RGM_RULESREPLACED, 0, 0);
+    app_.client_->Broadcast(RGM_RULESREPLACED, 0, reinterpret_cast<platform::qt::LPARAM>(&missing));
     if (done_) app_.client_->Broadcast(RGM_REFRESH, 0, 0);
   }
   TellMissingRules(missing);
