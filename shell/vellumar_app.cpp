@@ -151,12 +151,19 @@ void RGVellumar::OpenShippedCreatures() {
   // Parsed on its own, so that opening it in the middle of another read
   // leaves the configuration reader's document alone.
   CreatureDatabase.OpenWhenNeeded([shipped, path] {
-    XmlParseResult parsed = ParseXmlFile(shipped);
+    // Read as a file opened by hand is: the version read is the database's, so
+    // that its save asks before it writes over what another copy saved since.
+    platform::KnownFiles read;
+    XmlParseResult parsed;
+    {
+      const platform::DocumentFiles reading(&read);
+      parsed = ParseXmlFile(shipped);
+    }
     if (!parsed.doc || RGXMLConfig::ClassifyDocument(parsed.doc.get()) != kXmlCreatures) {
       if (gConfigData && gConfigData->CreatureFilePath == path) gConfigData->CreatureFilePath.clear();
       return;
     }
-    OpenCreatureDatabase(path, std::move(parsed.doc));
+    OpenCreatureDatabase(path, std::move(parsed.doc))->Files() = std::move(read);
     PrepareCreatureDatabase();
   });
 }
