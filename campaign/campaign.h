@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -179,7 +180,9 @@ class Campaign {
   std::string ExportText() const;
   // Saves the campaign under the path and makes it the campaign's file name;
   // false (the old file and the campaign's file name kept) when it could not be written.
-  bool WriteXmlFile(const std::filesystem::path& path);
+  // `beforeWrite`, when given, makes files of the save before the campaign's own
+  // (a copy's companions); false from it ends the save.
+  bool WriteXmlFile(const std::filesystem::path& path, const std::function<bool()>& beforeWrite = {});
 
   std::string Name = "New Campaign";
   int DungeonCount = 0;
@@ -199,7 +202,7 @@ class Campaign {
 
  private:
   // Writes the campaign to its file name.
-  bool WriteXmlFileNamed();
+  bool WriteXmlFileNamed(const std::function<bool()>& beforeWrite);
   // The children of the root; the communities whole, or written to their files.
   void WriteElements(xmlNs* ns, xmlNode* parent, bool wholeCommunities) const;
 

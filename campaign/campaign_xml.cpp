@@ -200,17 +200,17 @@ std::string Campaign::ExportText() const {
   return XmlDocumentText(doc.get());
 }
 
-bool Campaign::WriteXmlFile(const std::filesystem::path& path) {
+bool Campaign::WriteXmlFile(const std::filesystem::path& path, const std::function<bool()>& beforeWrite) {
   // A file that could not be written is not the campaign's: its maps are still
   // looked for beside the file it has.
   const std::string previous = FileName;
   FileName = path.string();
-  if (WriteXmlFileNamed()) return true;
+  if (WriteXmlFileNamed(beforeWrite)) return true;
   FileName = previous;
   return false;
 }
 
-bool Campaign::WriteXmlFileNamed() {
+bool Campaign::WriteXmlFileNamed(const std::function<bool()>& beforeWrite) {
   GiveDungeonsOwnMaps(true);
   populationsWritten_ = true;
   // The campaign and its community files are whole only together: a save cut
@@ -220,6 +220,8 @@ bool Campaign::WriteXmlFileNamed() {
   if (gConfigData) communitiesChanged = gConfigData->Populations.ChangedOnDisk(true);
   platform::FileSetSave set(ResolveXmlPath(FileName), Files, std::move(communitiesChanged));
   if (!set.Begun()) return false;
+  // Files made in the set are named in its note until the campaign's file is in place.
+  if (beforeWrite && !beforeWrite()) return false;
   XmlDocPtr doc = MakeCampaignDocument(*this);
   // A community that could not be written would not come back with the
   // campaign: the save is not complete, and the campaign file is kept.

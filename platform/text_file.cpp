@@ -430,6 +430,11 @@ bool ReplaceWrittenFiles(FileSetSave& set, std::set<std::string> folders) {
     if (file.unknown) unknown.push_back(FileKey(file.path));
   if (!set.AskOnce(std::move(unknown))) return fail(SaveError::None, {});
   if (written.empty()) return FlushFolders(folders);
+  // The files made where none stood are named in the set's note before any is in place.
+  std::vector<FileSetSave::Made> made;
+  for (const FileSetSave::Written& file : written)
+    if (!file.before) made.push_back({file.path, file.written});
+  if (!set.BeforeMaking(std::move(made))) return fail(SaveError::Failed, written.front().path);
   // Every file's bytes are on disk before any rename can be: a power cut then
   // leaves each target old or new, never empty.
   std::set<std::string> renamedInto;
@@ -719,6 +724,12 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
   // replaced only after the set's one question: a file changed since the
   // document knew it is asked about before this save overwrites it.
   if (ok && set && !set->AskOnce(set->UnknownWaiting())) {
+    ok = false;
+    error = 0;
+  }
+  // A file of a set made where none stood is named in the set's note before it is
+  // in place. A start's own files, not waited for, are made again after a crash instead.
+  if (ok && set && !exists && !unflushed && !set->BeforeMaking({{path, IdentityFromStat(written)}})) {
     ok = false;
     error = 0;
   }
