@@ -611,8 +611,11 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
   // The set this file belongs to; the set's note is none of its files.
   FileSetSave* set = FileSetSave::Current();
   if (set && set->SavingNote()) set = nullptr;
-  // The document whose file this is; a settings file is none's.
-  KnownFiles* document = tUnguarded == 0 ? DocumentFiles::Saving() : nullptr;
+  // The document whose file this is; a settings file is none's. A set's files
+  // are its document's also when saved unguarded (a start's conversion of the
+  // shipped rules): the document knows the files it wrote.
+  KnownFiles* saving = DocumentFiles::Saving();
+  KnownFiles* document = tUnguarded == 0 || (set && set->IsSetDocument(saving)) ? saving : nullptr;
   const std::uint64_t digest = document && bytes ? DigestOf(*bytes) : 0;
   // The temporary file is ".<name>.vellumar-XXXXXX" beside the target. Worked out
   // on the text of the path: saves of thousands of files do this for each.

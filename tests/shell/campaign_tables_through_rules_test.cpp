@@ -4,8 +4,6 @@
 // box names the table and the campaign, and rules with the table give it back.
 #include <QMdiSubWindow>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,12 +31,6 @@ class CampaignTablesThroughRulesTest : public ShellTest {
     int found = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
     return found;
-  }
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   void Activate(TCampaignMDIChild* window) {
     app->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
@@ -68,7 +60,7 @@ TEST_F(CampaignTablesThroughRulesTest, ADungeonsAndAGroupsTableTheRulesLackIsKep
   ui.fileAnswers = {path.string()};
   ui.answers = {platform::IDNO};  // the rules are not saved
   Run(CM_FILESAVE);
-  ASSERT_EQ(Count(ReadFile(path), "Encounter-Table=\"Bog Table\""), 2);
+  ASSERT_EQ(Count(ReadBytes(path), "Encounter-Table=\"Bog Table\""), 2);
 
   // Load 3.5 Rules, their edit not saved: the shipped rules lack the table.
   ui.Reset();
@@ -84,8 +76,8 @@ TEST_F(CampaignTablesThroughRulesTest, ADungeonsAndAGroupsTableTheRulesLackIsKep
   ui.Reset();
   Activate(window);
   Run(CM_FILESAVE);
-  EXPECT_EQ(Count(ReadFile(path), "Encounter-Table=\"Bog Table\""), 2);
-  EXPECT_EQ(Count(ReadFile(path), "Encounter-Table=\"None\""), 0);
+  EXPECT_EQ(Count(ReadBytes(path), "Encounter-Table=\"Bog Table\""), 2);
+  EXPECT_EQ(Count(ReadBytes(path), "Encounter-Table=\"None\""), 0);
   // Loaded again, the same rules say nothing new.
   ui.Reset();
   Run(CM_RULES35);

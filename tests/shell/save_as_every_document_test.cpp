@@ -306,6 +306,22 @@ TEST_F(SaveAsEveryDocumentTest, EveryDocumentSavesAsOneWay) {
   EXPECT_EQ(CreaturesIn(bestiary), 3);
 }
 
+// At the very first start, which converts the shipped rules, the files the
+// rules include are held as at every later start.
+TEST_F(SaveAsEveryDocumentTest, AtTheFirstStartTheRulesFilesAreHeldToo) {
+  StartFirstTime(true);
+  const std::string subFile = RulesCreatureTypeFile();
+  ASSERT_FALSE(subFile.empty());
+  const std::string bytes = Bytes(subFile);
+  ui.fileAnswers = {subFile};
+  ui.answers = {platform::IDYES};
+  app->CmSaveCreaturesAs();
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].text.rfind("Already open: " + subFile, 0), 0u) << boxes[0].text;
+  EXPECT_EQ(Bytes(subFile), bytes);
+}
+
 // The commands that write a file the user names follow the same rule: Config >
 // Build and a Transform's output refuse the rules' files and the creature file
 // before any replace question, and offer only their own types.
