@@ -41,17 +41,37 @@ bool HoldsAnyOf(const RGMagicItem& item, const RGMagicSpecial& entry) {
   });
 }
 
+// The entry's affects of the types listed; all of them when none is.
+RGAffects AffectsOfTypes(const RGMagicSpecial& entry, const std::vector<int>& types) {
+  if (types.empty()) return entry.affects;
+  RGAffects chosen;
+  for (const RGAffect& affect : entry.affects.Items)
+    if (std::find(types.begin(), types.end(), affect.Type) != types.end()) chosen.Items.push_back(affect);
+  return chosen;
+}
+
+// Whether the item holds an affect of any of the types listed.
+bool HoldsAnyType(const RGMagicItem& item, const std::vector<int>& types) {
+  return std::any_of(item.affects.Items.begin(), item.affects.Items.end(), [&types](const RGAffect& held) {
+    return std::find(types.begin(), types.end(), held.Type) != types.end();
+  });
+}
+
 }  // namespace
 
 std::vector<std::string> RGMagicTables::GiveLaterAffects(RGMagicItem& item) const {
   std::vector<std::string> given;
-  for (const auto& [tableName, entryName] : LaterAffects) {
-    const RGMagicSpecials* table = FindTable(tableName);
-    const int at = table ? table->IndexOfName(entryName) : -1;
+  for (const LaterItemAffects& later : LaterAffects) {
+    const RGMagicSpecials* table = FindTable(later.table);
+    const int at = table ? table->IndexOfName(later.entry) : -1;
     if (at < 0) continue;
     const RGMagicSpecial& entry = table->Entries[static_cast<std::size_t>(at)];
-    if (entry.affects.Empty() || !MadeWith(item, *table, entry) || HoldsAnyOf(item, entry)) continue;
-    item.affects.Append(entry.affects);
+    if (!MadeWith(item, *table, entry)) continue;
+    // What the user gave the item of those kinds stays as it is.
+    const bool held = later.types.empty() ? HoldsAnyOf(item, entry) : HoldsAnyType(item, later.types);
+    const RGAffects added = AffectsOfTypes(entry, later.types);
+    if (added.Empty() || held) continue;
+    item.affects.Append(added);
     given.push_back(entry.name);
   }
   return given;

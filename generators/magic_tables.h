@@ -172,8 +172,9 @@ class RGMagicTables {
   // Each part of the item (its own entry, by its name in a table of its kind,
   // and each special ability in its kind's ability table) that is one of
   // LaterAffects and whose affects' types and targets the item holds none of
-  // takes the entry's affects: what it gives its wearer now. Answers those
-  // parts' names; a part the user gave affects of that kind stays as it is.
+  // takes the entry's affects: what it gives its wearer now. An entry that only
+  // gained affects of some types gives those, to an item holding none of them.
+  // Answers those parts' names; a part the user gave affects of that kind stays as it is.
   std::vector<std::string> GiveLaterAffects(RGMagicItem& item) const;
 
   int Count() const { return static_cast<int>(Tables.size()); }
@@ -184,10 +185,14 @@ class RGMagicTables {
   }
 
   std::vector<RGMagicSpecials> Tables;
-  // The entries, by table and name, that the shipped rules first shipped giving
-  // nothing and that give their affects since, as the shipped rule updates name
-  // them; none for rules of the user's own.
-  std::vector<std::pair<std::string, std::string>> LaterAffects;
+  // An entry, by table and name, that the shipped rules first shipped giving
+  // nothing, or without affects of the types listed, and that gives them since.
+  struct LaterItemAffects {
+    std::string table, entry;
+    std::vector<int> types;  // the affect types added later; none: all the entry gives
+  };
+  // As the shipped rule updates name them; none for rules of the user's own.
+  std::vector<LaterItemAffects> LaterAffects;
 };
 
 // Bound on the rolls of one generation loop: tables whose weights can never give

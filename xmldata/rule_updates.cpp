@@ -1,5 +1,6 @@
 #include "xmldata/rule_updates.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -308,7 +309,8 @@ class UpdateApplier {
 };
 
 // The entries of every "Magic-Item-Update" of the rules' edition, had or not:
-// each first shipped giving nothing, which the items made from it before hold.
+// each first shipped giving nothing, which the items made from it before hold;
+// and of every "Magic-Item-Affect-Update", with the affect types it added.
 void NoteLaterItemAffects(xmlNode* root, xmlNs* ns, TConfigData& config) {
   auto& later = config.MagicTables.LaterAffects;
   later.clear();
@@ -317,10 +319,23 @@ void NoteLaterItemAffects(xmlNode* root, xmlNs* ns, TConfigData& config) {
     if (!IsSchemaElement(e, "Rule-Update", ns) || !XmlGetNonEmptyAttr(e, edition, "Edition") ||
         edition != config.ShippedEdition)
       continue;
-    for (xmlNode* update = e->children; update; update = update->next)
-      if (IsSchemaElement(update, "Magic-Item-Update", ns) && XmlGetNonEmptyAttr(update, tableName, "Table") &&
-          XmlGetNonEmptyAttr(update, name, "Name"))
-        later.emplace_back(tableName, name);
+    for (xmlNode* update = e->children; update; update = update->next) {
+      const bool whole = IsSchemaElement(update, "Magic-Item-Update", ns);
+      if ((!whole && !IsSchemaElement(update, "Magic-Item-Affect-Update", ns)) ||
+          !XmlGetNonEmptyAttr(update, tableName, "Table") || !XmlGetNonEmptyAttr(update, name, "Name"))
+        continue;
+      RGMagicTables::LaterItemAffects entry{tableName, name, {}};
+      if (!whole) {
+        RGAffects added;
+        for (xmlNode* child = update->children; child; child = child->next)
+          if (IsSchemaElement(child, "Affects", ns)) ReadAffects(root->doc, added, ns, child);
+        for (const RGAffect& affect : added.Items)
+          if (affect.Type >= 0 && std::find(entry.types.begin(), entry.types.end(), affect.Type) == entry.types.end())
+            entry.types.push_back(affect.Type);
+        if (entry.types.empty()) continue;
+      }
+      later.push_back(std::move(entry));
+    }
   }
 }
 

@@ -35,9 +35,9 @@ struct RuleUpdatesOutcome {
 // and each "Retarget-Affect" moves the feat's affects of its "Type" whose target
 // is still "From" to the target "To"; "Creature-Type-Update" sets each "Save"
 // of the creature type named whose flag is still "From" to "To".
-// Every "Magic-Item-Update" of the rules' edition, had before or not, names its
-// entry in the magic tables' LaterAffects: items made before it gave anything
-// take its affects when they are read.
+// Every "Magic-Item-Update" and "Magic-Item-Affect-Update" of the rules'
+// edition, had before or not, names its entry in the magic tables' LaterAffects:
+// items made before it gave those affects take them when they are read.
 // Not read (missing file): nothing applied. A damaged file or one of another
 // kind is reported and applies nothing.
 RuleUpdatesOutcome FillFromRuleUpdates(const std::filesystem::path& file);

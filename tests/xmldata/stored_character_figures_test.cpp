@@ -44,7 +44,7 @@ class StoredCharacterFiguresTest : public ShippedCharacterFilesTest {
 // The d20 figures of the gear of a human fighter 5 (Dexterity 13, AC 11 bare):
 // slick armour +5 competence on Escape Artist, a shield of spell resistance (13)
 // 13, a ring of protection +1 deflection; an earlier version stored each with
-// no affects of its abilities. A slick shirt whose player gave it +3 of their
+// no affects of its abilities, and a luckstone with its +1 luck on saves alone. A slick shirt whose player gave it +3 of their
 // own keeps it.
 TEST_F(StoredCharacterFiguresTest, MagicGearStoredBeforeItsAbilitiesGaveAnythingGivesThemWhenRead) {
   struct Case {
@@ -72,6 +72,15 @@ TEST_F(StoredCharacterFiguresTest, MagicGearStoredBeforeItsAbilitiesGaveAnything
        },
        [](character& c) { return c.CalcArmorClass(); }, 11, 12,
        {"the item \"Ring of Protection +1\": what it gives its wearer"}},
+      // A luckstone an earlier version stored with its luck on saves alone: +1 luck on every skill too.
+      {"luckstone of luck on saves alone",
+       [](character& c) {
+         auto& affects = Magic(c, GiveShippedMagicItem(c, "Stone of Good Luck (Luckstone)",
+                                                       EquipStateIndex("Magical Item"))).affects.Items;
+         std::erase_if(affects, [](const RGAffect& a) { return a.Type == FindAffectType("Skill Mod"); });
+       },
+       [](character& c) { return c.GetSkillAffectBonus("Climb"); }, 0, 1,
+       {"the item \"Stone of Good Luck (Luckstone)\": what it gives its wearer"}},
       {"slick chain shirt of the player's making",
        [](character& c) {
          RGMagicItem& shirt = Magic(c, WearPlusOne(c, "Chain Shirt", kEquipWornArmor));
