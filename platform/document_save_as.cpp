@@ -65,14 +65,10 @@ std::optional<HeldFile> FileHeldByAnother(const std::string& path, const void* a
   std::vector<HeldFile> files;
   for (const HeldFileSource::Lister* lister : Sources()) (*lister)(files);
   // The rules alone hold hundreds of files: the path asked about is worked out once.
-  std::error_code ec;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(ResolvePath(path), ec);
-  if (ec) return std::nullopt;
-  for (const HeldFile& file : files) {
-    if (file.holder == asking || file.path.empty()) continue;
-    const std::filesystem::path held = std::filesystem::weakly_canonical(ResolvePath(file.path), ec);
-    if (!ec && held == target) return file;
-  }
+  const std::filesystem::path target = ComparablePath(path);
+  if (target.empty()) return std::nullopt;
+  for (const HeldFile& file : files)
+    if (file.holder != asking && ComparablePath(file.path) == target) return file;
   return std::nullopt;
 }
 
