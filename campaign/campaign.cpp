@@ -200,6 +200,21 @@ void Campaign::GiveDungeonsOwnMaps(bool all) {
   }
 }
 
+std::vector<std::string> Campaign::MissingEncounterTables() const {
+  std::vector<std::string> held;
+  for (const Dungeon& dungeon : Dungeons.items) held.push_back(dungeon.encounterTableName);
+  for (const RGAdventureEncounters& group : EncounterGroups.Groups) held.push_back(group.TableName);
+  std::vector<std::string> missing;
+  for (const std::string& name : held) {
+    if (!IsMissingEncounterTable(name)) continue;
+    const std::string record = "encounter table \"" + name + "\"";
+    if (std::none_of(missing.begin(), missing.end(),
+                     [&](const std::string& listed) { return platform::EqualsNoCase(listed, record); }))
+      missing.push_back(record);
+  }
+  return missing;
+}
+
 Dungeon* Campaign::FindDungeon(std::string_view name) { return Dungeons.FindDungeon(name); }
 
 const Dungeon::MapSettings* Campaign::GetDungeonName(int index) const {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -167,6 +168,10 @@ class Campaign {
   // without one, and a drawing taken by name since the campaign was read that
   // another campaign's save has claimed meanwhile is copied the same way.
   void GiveDungeonsOwnMaps(bool all);
+  // The encounter tables its dungeons and encounter groups hold that the
+  // loaded rules lack, each once, as the Missing Records box names them:
+  // encounter table "Bog Table".
+  std::vector<std::string> MissingEncounterTables() const;
 
   // The children of the "Campaign-File" root; the communities go to files of their own.
   void WriteXml(xmlNs* ns, xmlNode* parent);
@@ -181,7 +186,9 @@ class Campaign {
   std::string ExportText() const;
   // Saves the campaign under the path and makes it the campaign's file name;
   // false (the old file and the campaign's file name kept) when it could not be written.
-  bool WriteXmlFile(const std::filesystem::path& path);
+  // `beforeWrite`, when given, makes files of the save before the campaign's own
+  // (a copy's companions); false from it ends the save.
+  bool WriteXmlFile(const std::filesystem::path& path, const std::function<bool()>& beforeWrite = {});
 
   std::string Name = "New Campaign";
   int DungeonCount = 0;
@@ -204,7 +211,7 @@ class Campaign {
 
  private:
   // Writes the campaign to its file name.
-  bool WriteXmlFileNamed();
+  bool WriteXmlFileNamed(const std::function<bool()>& beforeWrite);
   // The children of the root but the communities.
   void WriteElements(xmlNs* ns, xmlNode* parent) const;
 

@@ -1,5 +1,6 @@
 #include "campaign/campaign_editor.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "campaign/campaign_reference.h"
@@ -273,14 +274,15 @@ bool RGCampaignEditor::ReleaseRules() {
   if (released_) return false;
   released_ = true;
   releasedShape_ = Tree.Tree.LabelShapeOf();
+  if (EditedCampaign) missingBeforeRelease_ = EditedCampaign->MissingEncounterTables();
   Tree.ReleasePages();
   Tree.Tree.Clear();
   Tree.CurrentItemData = nullptr;
   return true;
 }
 
-void RGCampaignEditor::ShowRules() {
-  if (!released_) return;
+std::vector<std::string> RGCampaignEditor::ShowRules() {
+  if (!released_) return {};
   released_ = false;
   const bool configChanged = Config && Config->Changed;
   // Built as at the start, selecting nothing on the way; the selection comes back after.
@@ -290,6 +292,14 @@ void RGCampaignEditor::ShowRules() {
   if (Config) Config->Changed = configChanged;
   Tree.Tree.RestoreLabels(releasedShape_);
   releasedShape_ = {};
+  std::vector<std::string> missing;
+  if (EditedCampaign) missing = EditedCampaign->MissingEncounterTables();
+  std::erase_if(missing, [this](const std::string& record) {
+    return std::find(missingBeforeRelease_.begin(), missingBeforeRelease_.end(), record) !=
+           missingBeforeRelease_.end();
+  });
+  missingBeforeRelease_.clear();
+  return missing;
 }
 
 // ---- Selection requests ----

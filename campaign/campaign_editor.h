@@ -76,7 +76,9 @@ class RGCampaignEditor {
   bool ReleaseRules();
   // The tree built again from the rules now in memory, opened and selected
   // where it was as far as the new rules have items of the same labels.
-  void ShowRules();
+  // Answers the records the campaign's links name that the rules now lack and
+  // did not lack before (its dungeons' and groups' tables, kept by name).
+  std::vector<std::string> ShowRules();
 
   // A page stored an edit of the record the selected item stands for: the
   // campaign counts as changed when that record is part of the window's
@@ -130,4 +132,6 @@ class RGCampaignEditor {
   // The tree's shape while other rules are put in memory.
   RGEditorTree::LabelShape releasedShape_;
   bool released_ = false;
+  // What the campaign's links lacked before other rules came: that was said.
+  std::vector<std::string> missingBeforeRelease_;
 };

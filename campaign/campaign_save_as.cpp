@@ -91,19 +91,20 @@ bool SaveCampaignAs(Campaign& campaign, const fs::path& path, bool keptInFile) {
   const fs::path note = platform::FileSetSave::NoteOf(path);
   std::error_code noteError;
   const bool noteBefore = fs::exists(note, noteError);
+  // The copies are files of the campaign's save: a save cut off before the
+  // campaign's file is in place leaves them to the next start to take away.
   std::vector<Copied> made;
-  bool whole = true;
-  for (const Copied& copy : copies) {
-    std::error_code ec;
-    // A companion not made yet (a map never drawn) is made when it is first used.
-    if (!fs::is_regular_file(copy.from, ec) || platform::SameFile(copy.from.string(), copy.to.string())) continue;
-    if (fs::exists(copy.to, ec) || !platform::CopyFileVerified(copy.from, copy.to)) {
-      whole = false;
-      break;
+  const auto makeCopies = [&copies, &made] {
+    for (const Copied& copy : copies) {
+      std::error_code ec;
+      // A companion not made yet (a map never drawn) is made when it is first used.
+      if (!fs::is_regular_file(copy.from, ec) || platform::SameFile(copy.from.string(), copy.to.string())) continue;
+      if (fs::exists(copy.to, ec) || !platform::CopyFileVerified(copy.from, copy.to)) return false;
+      made.push_back(copy);
     }
-    made.push_back(copy);
-  }
-  if (whole && campaign.WriteXmlFile(path)) return true;
+    return true;
+  };
+  if (campaign.WriteXmlFile(path, makeCopies)) return true;
   RemoveCopies(made);
   PutBack(campaign, before);
   // The file is not the campaign's: a note of a save of it cut off tells of nothing.

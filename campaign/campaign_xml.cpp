@@ -89,8 +89,7 @@ void RGAdventureEncounters::WriteXml(xmlNs* ns, xmlNode* parent) const {
   XmlSetText(e, "Name", Name);
   XmlSetInt(e, "Level", Level);
   XmlSetInt(e, "Type", Type);
-  const RGEncounterTable* table = Table();
-  XmlSetText(e, "Encounter-Table", table ? table->name : std::string("None"));
+  XmlSetText(e, "Encounter-Table", EncounterTableText(TableName));
   for (const AdventureEncounter& encounter : Encounters) encounter.WriteXml(ns, e);
   if (Notes && !Notes->Empty()) WriteNotes(*Notes, ns, e);
 }
@@ -102,8 +101,7 @@ void RGAdventureEncounters::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   ReadIntAttr(element, "Type", Type);
   std::string tableName;
   XmlGetAttr(element, tableName, "Encounter-Table");
-  SetTable(!tableName.empty() && !IsNone(tableName) && gConfigData ? gConfigData->FindEncounterTable(tableName)
-                                                                   : nullptr);
+  TableName = HeldEncounterTableName(tableName);
   for (xmlNode* child = element->children; child; child = child->next) {
     if (IsWantedChild(child, "Notes", ns)) {
       if (!Notes) Notes = std::make_shared<RGDungeonNotes>();
@@ -197,17 +195,17 @@ std::string Campaign::ExportText() const {
   return XmlDocumentText(doc.get());
 }
 
-bool Campaign::WriteXmlFile(const std::filesystem::path& path) {
+bool Campaign::WriteXmlFile(const std::filesystem::path& path, const std::function<bool()>& beforeWrite) {
   // A file that could not be written is not the campaign's: its maps are still
   // looked for beside the file it has.
   const std::string previous = FileName;
   FileName = path.string();
-  if (WriteXmlFileNamed()) return true;
+  if (WriteXmlFileNamed(beforeWrite)) return true;
   FileName = previous;
   return false;
 }
 
-bool Campaign::WriteXmlFileNamed() {
+bool Campaign::WriteXmlFileNamed(const std::function<bool()>& beforeWrite) {
   GiveDungeonsOwnMaps(true);
   populationsWritten_ = true;
   // The campaign and its community files are whole only together: a save cut
@@ -215,6 +213,8 @@ bool Campaign::WriteXmlFileNamed() {
   EnterConfigFolder();
   platform::FileSetSave set(ResolveXmlPath(FileName), Files, Communities.ChangedOnDisk());
   if (!set.Begun()) return false;
+  // Files made in the set are named in its note until the campaign's file is in place.
+  if (beforeWrite && !beforeWrite()) return false;
   XmlDocPtr doc = MakeCampaignDocument(*this);
   // A community that could not be written would not come back with the
   // campaign: the save is not complete, and the campaign file is kept.

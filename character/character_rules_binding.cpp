@@ -104,8 +104,15 @@ void RenameHeldRules(HeldRuleKind kind, std::string_view oldName, std::string_vi
 
 std::string MissingRulesText(const std::vector<CharacterMissingRules>& characters) {
   if (std::all_of(characters.begin(), characters.end(), [](const auto& c) { return c.missing.empty(); })) return {};
+  const auto any = [&](bool campaign) {
+    return std::any_of(characters.begin(), characters.end(),
+                       [campaign](const auto& c) { return c.campaign == campaign && !c.missing.empty(); });
+  };
+  const std::string holders = any(false) && any(true) ? "characters and campaigns"
+                              : any(true)             ? "campaigns"
+                                                      : "characters";
   std::string text =
-      "The loaded rules lack records these characters hold. Each is kept as it is and saved unchanged:\n";
+      "The loaded rules lack records these " + holders + " hold. Each is kept as it is and saved unchanged:\n";
   for (const CharacterMissingRules& c : characters) {
     if (c.missing.empty()) continue;
     text += "\n" + c.name + ": ";

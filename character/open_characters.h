@@ -15,10 +15,12 @@ enum class HeldRuleKind { Class, Deity, Feat, Object, Skill };
 // Before the rules in memory are replaced, or records taken out of or put into their lists.
 void ReleaseRulesOfCharacters();
 
-// A character the rules now loaded lack records of, with them ("class "Monk"").
+// A character the rules now loaded lack records of, with them ("class "Monk""),
+// or a campaign whose links name records they lack ("encounter table "Bog Table"").
 struct CharacterMissingRules {
   std::string name;
   std::vector<std::string> missing;
+  bool campaign = false;
 };
 // After: every character takes the records of their names. Answers the named
 // characters the user keeps that have come to lack records of the loaded rules
@@ -32,7 +34,8 @@ std::vector<std::string> CharactersUsing(HeldRuleKind kind, std::string_view nam
 // A record the characters hold by name is about to take another name: theirs follow it.
 void RenameHeldRules(HeldRuleKind kind, std::string_view oldName, std::string_view newName);
 
-// The message that tells which records the loaded rules lack; empty when none are.
+// The message that tells which records the loaded rules lack, and which
+// characters and campaigns hold them; empty when none are.
 std::string MissingRulesText(const std::vector<CharacterMissingRules>& characters);
 // Says it to the user, when there is anything to say.
 void TellMissingRules(const std::vector<CharacterMissingRules>& characters);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/tagged_writer.h"
+#include "rules/config_data.h"
 #include "rules/dice.h"
 #include "rules/text_utils.h"
 
@@ -136,4 +137,16 @@ void RGEncounterTable::ReadText(platform::TaggedReader& in) {
     // Moved, not copied: a copy would leave the entry's character lists behind.
     entries.push_back(std::move(entry));
   }
+}
+
+std::string HeldEncounterTableName(std::string_view text) {
+  if (text.empty() || IsNone(text)) return {};
+  if (const RGEncounterTable* table = gConfigData ? gConfigData->FindEncounterTable(text) : nullptr) return table->name;
+  return CutToField(text, RGEncounterTable::kNameWidth);
+}
+
+std::string EncounterTableText(const std::string& held) { return held.empty() ? std::string("None") : held; }
+
+bool IsMissingEncounterTable(const std::string& held) {
+  return !held.empty() && (!gConfigData || !gConfigData->FindEncounterTable(held));
 }

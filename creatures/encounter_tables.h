@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "creatures/climate_terrain.h"
@@ -60,3 +61,13 @@ class RGEncounterTable {
  private:
   void AdoptEntries(const RGClimateTerrains* previous);
 };
+
+// An encounter table a dungeon or an encounter group holds by name, as read
+// from its "Encounter-Table": none for an empty text or "None"; the rules'
+// spelling of a table they have; else the text cut to a table's name, kept
+// while the rules lack it, so that the link comes back with rules that have it.
+std::string HeldEncounterTableName(std::string_view text);
+// The "Encounter-Table" text of a held name: "None" for none.
+std::string EncounterTableText(const std::string& held);
+// Whether a held name names a table the loaded rules lack.
+bool IsMissingEncounterTable(const std::string& held);

@@ -104,8 +104,7 @@ void Dungeon::WriteXml(xmlNs* ns, xmlNode* parent) const {
   xmlNode* e = XmlAddChild(parent, ns, "Dungeon");
   XmlSetText(e, "Name", mapSettings.name);
   XmlSetInt(e, "Level", level);
-  const RGEncounterTable* table = EncounterTable();
-  XmlSetText(e, "Encounter-Table", table ? table->name : std::string("None"));
+  XmlSetText(e, "Encounter-Table", EncounterTableText(encounterTableName));
   if (!ownMapFile.empty()) XmlSetText(e, "Map-File", ownMapFile);
   for (const DungeonRoom& room : rooms) room.WriteXml(ns, e);
   if (!notes.Empty()) WriteNotes(notes, ns, e);
@@ -118,7 +117,7 @@ void Dungeon::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   XmlGetAttr(element, text, "Level");
   level = XmlAttrToInt(text);
   XmlGetAttr(element, text, "Encounter-Table");
-  SetEncounterTable(!text.empty() && !IsNone(text) && gConfigData ? gConfigData->FindEncounterTable(text) : nullptr);
+  encounterTableName = HeldEncounterTableName(text);
   // A dungeon saved without one keeps the map named after it; so does one whose
   // file would lead elsewhere, and the load says so.
   std::string mapFile;

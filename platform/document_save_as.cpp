@@ -37,15 +37,20 @@ std::string FileTypesFilter(const std::vector<DocumentFileType>& types) {
   std::string filter;
   for (const DocumentFileType& type : types) {
     if (!filter.empty()) filter += "|";
-    filter += type.description + "|*." + UpperCase(type.extension);
+    filter += type.description + "|*." + (type.extension.empty() ? "*" : UpperCase(type.extension));
+    for (const std::string& other : type.otherExtensions) filter += ";*." + UpperCase(other);
   }
   return filter;
 }
 
 std::optional<std::size_t> FileTypeOf(std::string_view path, const std::vector<DocumentFileType>& types) {
   const std::string extension = ExtensionOf(path);
-  for (std::size_t i = 0; i < types.size(); ++i)
-    if (!extension.empty() && EqualsNoCase(extension, types[i].extension)) return i;
+  if (extension.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (EqualsNoCase(extension, types[i].extension)) return i;
+    for (const std::string& other : types[i].otherExtensions)
+      if (EqualsNoCase(extension, other)) return i;
+  }
   return std::nullopt;
 }
 
@@ -59,8 +64,11 @@ std::optional<HeldFile> FileHeldByAnother(const std::string& path, const void* a
   if (path.empty()) return std::nullopt;
   std::vector<HeldFile> files;
   for (const HeldFileSource::Lister* lister : Sources()) (*lister)(files);
+  // The rules alone hold hundreds of files: the path asked about is worked out once.
+  const std::filesystem::path target = ComparablePath(path);
+  if (target.empty()) return std::nullopt;
   for (const HeldFile& file : files)
-    if (file.holder != asking && SameFile(file.path, path)) return file;
+    if (file.holder != asking && ComparablePath(file.path) == target) return file;
   return std::nullopt;
 }
 
@@ -107,7 +115,7 @@ std::optional<SaveAsChoice> ChooseSaveAsFile(const SaveAsRequest& request) {
     // it gets the extension of the type it is written as.
     if (dialog.filterIndex >= 1 && dialog.filterIndex <= static_cast<int>(types.size()))
       choice.type = static_cast<std::size_t>(dialog.filterIndex - 1);
-    choice.path += "." + types[choice.type].extension;
+    if (!types[choice.type].extension.empty()) choice.path += "." + types[choice.type].extension;
   }
   if (RefuseFileHeldByAnother(choice.path, request.holder, "Save As")) return std::nullopt;
   if (request.refuse && request.refuse(choice.path)) return std::nullopt;

@@ -21,7 +21,11 @@ namespace platform {
 // A type of file a document is written as: its name in the dialog and its extension.
 struct DocumentFileType {
   std::string description;  // "Extensible Markup Language (*.XML)"
-  std::string extension;    // "XML", without the point, as a name typed without one gets it
+  // "XML", without the point, as a name typed without one gets it; empty for
+  // a type of any file ("All Files (*.*)"), whose name is kept as typed.
+  std::string extension;
+  // Further extensions of the same type ("HTM" beside "HTML").
+  std::vector<std::string> otherExtensions = {};
 };
 
 // The XML document, the one type of most documents (a campaign, a creature file, the rules).

@@ -19,6 +19,13 @@ thread_local FileSetSave* tCurrentSet = nullptr;
 
 // More files than this are counted, not named, in the question.
 constexpr std::size_t kMostNamedFiles = 12;
+// A note names every file a set made: the rules' hundreds of sub-files among them.
+constexpr std::uintmax_t kMostNoteBytes = 16 * 1024 * 1024;
+constexpr std::string_view kNoteTag = ".unfinished-save";
+
+std::string NoteFirstLine(const std::filesystem::path& mainFile) {
+  return "A save of " + mainFile.filename().string() + " began and has not ended.";
+}
 
 std::string IdentityText(const std::optional<FileIdentity>& identity) {
   if (!identity) return "none";
@@ -71,6 +78,48 @@ bool NoteLine(std::string_view note, std::string_view word, std::string_view& li
     at = end + 1;
   }
   return false;
+}
+
+// The files a note names as made by its set that are still as the set wrote
+// them, when its set was saved under a new name and never got its main file;
+// nothing for any other note.
+std::optional<std::vector<std::filesystem::path>> LeftBehindBy(const std::filesystem::path& note,
+                                                               const std::filesystem::path& mainFile) {
+  // Looking is no reading of a document's.
+  const DocumentFiles look(nullptr);
+  const std::optional<std::string> text = ReadFileBytes(note, nullptr, kMostNoteBytes);
+  if (!text || !text->starts_with(NoteFirstLine(mainFile) + "\n")) return std::nullopt;
+  std::string_view mainLine;
+  std::optional<FileIdentity> mainBefore;
+  // No main file before (a folder in its place is none) and none now.
+  if (!NoteLine(*text, "main", mainLine) || !ReadIdentity(mainLine, mainBefore) || mainBefore ||
+      IdentityOnDisk(mainFile))
+    return std::nullopt;
+  std::vector<std::filesystem::path> made;
+  std::string_view rest = *text;
+  for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    std::optional<FileIdentity> written;
+    if (!line.starts_with("new ")) continue;
+    line.remove_prefix(4);
+    if (!ReadIdentity(line, written) || !written || line.size() < 2) continue;
+    const std::filesystem::path file(line.substr(1));
+    if (file.is_absolute() && IdentityOnDisk(file) == written) made.push_back(file);
+  }
+  return made;
+}
+
+// Removes what LeftBehindBy finds, then the note: the count of files removed;
+// nothing, and nothing removed, for any other note.
+std::optional<int> RemoveLeftBehindBy(const std::filesystem::path& note, const std::filesystem::path& mainFile) {
+  const std::optional<std::vector<std::filesystem::path>> made = LeftBehindBy(note, mainFile);
+  if (!made) return std::nullopt;
+  int removed = 0;
+  for (const std::filesystem::path& file : *made)
+    if (RemoveSavedFile(file)) ++removed;
+  RemoveSavedFile(note);
+  return removed;
 }
 
 }  // namespace
@@ -128,6 +177,8 @@ FileSetSave::~FileSetSave() {
   // Files written but never put in place (the save failed or was refused) leave no trace.
   std::error_code ignored;
   for (const Written& file : written_) std::filesystem::remove(file.temporary, ignored);
+  // Nor does a save under a new name that failed before its main file: no file names what it made.
+  if (begun_ && !finished_ && noteTried_) RemoveLeftBehindBy(note_, mainFile_);
   if (!begun_) return;
   saving_.reset();
   tCurrentSet = outer_;
@@ -167,19 +218,39 @@ bool FileSetSave::BeforeFirstReplace(const std::filesystem::path& file, const st
   noteTried_ = true;
   std::error_code ec;
   const std::filesystem::path full = std::filesystem::absolute(file, ec);
-  const std::string text = "A save of " + mainFile_.filename().string() + " began and has not ended.\n" + "main " +
-                           IdentityText(IdentityOnDisk(mainFile_)) + "\nfirst " + IdentityText(before) + " " +
-                           (ec ? file : full).string() + "\n";
-  // The note is on disk before the file is replaced; it is no file of the set.
+  noteHead_ = NoteFirstLine(mainFile_) + "\nmain " + IdentityText(IdentityOnDisk(mainFile_)) + "\nfirst " +
+              IdentityText(before) + " " + (ec ? file : full).string() + "\n";
+  noteOnDisk_ = WriteNote();
+  return noteOnDisk_;
+}
+
+bool FileSetSave::BeforeMaking(std::vector<Made> files) {
+  // The main file in place makes the set whole: it needs no naming.
+  std::erase_if(files, [this](const Made& file) { return FileKey(file.path) == mainKey_; });
+  if (files.empty()) return true;
+  for (Made& file : files) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(file.path, ec);
+    if (!ec) file.path = std::move(full);
+    made_.push_back(std::move(file));
+  }
+  return !noteOnDisk_ || WriteNote();
+}
+
+bool FileSetSave::WriteNote() {
+  std::string text = noteHead_;
+  for (const Made& file : made_) text += "new " + IdentityText(file.written) + " " + file.path.string() + "\n";
+  // The note is on disk before a file it names is in place; it is no file of the set.
   savingNote_ = true;
+  bool saved = false;
   {
     FlushedSaves flushed;
     UnguardedSaves unguarded;
     const DocumentFiles noDocument(nullptr);
-    noteOnDisk_ = SaveFileAtomically(note_, text);
+    saved = SaveFileAtomically(note_, text);
   }
   savingNote_ = false;
-  return noteOnDisk_;
+  return saved;
 }
 
 void FileSetSave::Finish() {
@@ -198,13 +269,13 @@ void FileSetSave::Finish() {
 }
 
 std::filesystem::path FileSetSave::NoteOf(const std::filesystem::path& mainFile) {
-  return mainFile.parent_path() / ("." + mainFile.filename().string() + ".unfinished-save");
+  return mainFile.parent_path() / ("." + mainFile.filename().string() + std::string(kNoteTag));
 }
 
 bool FileSetSave::WasCutOff(const std::filesystem::path& mainFile) {
   if (mainFile.empty()) return false;
   FileReadError error = FileReadError::None;
-  const std::optional<std::string> note = ReadFileBytes(NoteOf(mainFile), &error, 64 * 1024);
+  const std::optional<std::string> note = ReadFileBytes(NoteOf(mainFile), &error, kMostNoteBytes);
   // A note that cannot be read tells nothing of what is whole.
   if (!note) return error != FileReadError::NotFound;
   std::string_view mainLine, firstLine;
@@ -216,6 +287,34 @@ bool FileSetSave::WasCutOff(const std::filesystem::path& mainFile) {
   if (IdentityOnDisk(mainFile) != mainBefore) return false;
   // Nothing replaced yet: the old set is whole.
   return IdentityOnDisk(std::filesystem::path(firstLine.substr(1))) != firstBefore;
+}
+
+std::vector<FileSetSave::LeftBehind> FileSetSave::RemoveLeftBehind(const std::vector<std::filesystem::path>& folders,
+                                                                   int depth) {
+  std::vector<LeftBehind> found;
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> notes;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code kind;
+      if (it->is_symlink(kind)) continue;
+      if (it->is_directory(kind)) {
+        if (depth > 0)
+          for (LeftBehind& left : RemoveLeftBehind({it->path()}, depth - 1)) found.push_back(std::move(left));
+        continue;
+      }
+      const std::string name = it->path().filename().string();
+      if (it->is_regular_file(kind) && name.size() > kNoteTag.size() + 1 && name[0] == '.' && name.ends_with(kNoteTag))
+        notes.push_back(it->path());
+    }
+    for (const std::filesystem::path& note : notes) {
+      const std::string name = note.filename().string();
+      const std::filesystem::path mainFile = folder / name.substr(1, name.size() - 1 - kNoteTag.size());
+      if (const std::optional<int> removed = RemoveLeftBehindBy(note, mainFile))
+        found.push_back({mainFile, *removed});
+    }
+  }
+  return found;
 }
 
 bool UserLetsReplaceChangedFiles(const std::vector<std::filesystem::path>& files) {

@@ -12,6 +12,11 @@
 // disk before it), and a set whose first file is still the old one is the old
 // set whole. Only a set found between the two is cut off.
 //
+// A file the set makes where no file stood is named in the note, as written,
+// before it is in place: a set saved under a new name and cut off before its
+// main file leaves files nothing names, which a later start takes away again
+// (RemoveLeftBehind).
+//
 // The files of the set that changed on disk since the document read or saved
 // them (another program, another copy of this one, another document of this
 // copy saved them) are named to the user in one question before anything is
@@ -65,6 +70,28 @@ class FileSetSave {
   // before (none for a new file): leaves the note on disk. False when it
   // cannot, then and at every later call: no file of the set is replaced.
   bool BeforeFirstReplace(const std::filesystem::path& file, const std::optional<FileIdentity>& before);
+  // A file of the set about to be put where no file stood, as written.
+  struct Made {
+    std::filesystem::path path;
+    FileIdentity written;
+  };
+  // Called before files of the set are put where no file stood: the note names
+  // them, at once when it is on disk, else from the first replace on. False
+  // when the note on disk could not be made to name them: they are not put in place.
+  bool BeforeMaking(std::vector<Made> files);
+
+  // What a start found of a set saved under a new name whose main file never came.
+  struct LeftBehind {
+    std::filesystem::path mainFile;
+    int removed = 0;  // the files the set had made, taken away
+  };
+  // Looks in the folders (and their sub-folders, `depth` deep) for notes of
+  // sets whose main file did not exist when they began and does not now: each
+  // was a save under a new name cut off before its main file was in place,
+  // and no file names the files it made. Removes every file such a note names
+  // as made that is still the file the set wrote (the same file on its disk,
+  // of the same size and time), then the note. Any other file stays.
+  static std::vector<LeftBehind> RemoveLeftBehind(const std::vector<std::filesystem::path>& folders, int depth = 0);
 
   // A file of the set written under its temporary name, waiting to replace its target.
   struct Written {
@@ -101,6 +128,9 @@ class FileSetSave {
   bool IsSetDocument(const KnownFiles* files) const { return files == &files_; }
 
  private:
+  // Writes the note: its first lines, then one per file made.
+  bool WriteNote();
+
   std::filesystem::path mainFile_;
   std::string mainKey_;
   std::filesystem::path note_;
@@ -116,6 +146,8 @@ class FileSetSave {
   bool asked_ = false;
   bool namesUnknown_ = false;
   std::vector<std::filesystem::path> othersChanged_;
+  std::string noteHead_;    // the note's lines of the main file and the first file replaced
+  std::vector<Made> made_;  // the files made where none stood, named in the note
   std::vector<Written> written_;
   std::unordered_map<std::string, std::size_t> writtenAt_;  // path to its place in written_
 };

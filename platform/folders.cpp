@@ -239,12 +239,17 @@ std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, std::
   return folder / wanted;
 }
 
+std::filesystem::path ComparablePath(std::string_view stored) {
+  if (stored.empty()) return {};
+  std::error_code ec;
+  std::filesystem::path path = std::filesystem::weakly_canonical(ResolvePath(stored), ec);
+  if (ec) return {};
+  return path;
+}
+
 bool SameFile(std::string_view a, std::string_view b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code ea, eb;
-  const std::filesystem::path left = std::filesystem::weakly_canonical(ResolvePath(a), ea);
-  const std::filesystem::path right = std::filesystem::weakly_canonical(ResolvePath(b), eb);
-  return !ea && !eb && left == right;
+  const std::filesystem::path left = ComparablePath(a);
+  return !left.empty() && left == ComparablePath(b);
 }
 
 }  // namespace platform

@@ -47,8 +47,6 @@ std::filesystem::path ResolvePath(std::string_view stored);
 // listing is read once and nothing else touches the disk. For saves of many
 // files into one folder, which resolve the folder once and each name in it.
 std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, std::string_view name);
-// Whether two stored paths name the same file once resolved; false when either is empty.
-bool SameFile(std::string_view a, std::string_view b);
 
 // While one lives on this thread, ResolvePath reads each folder it has to search
 // by name once and keeps that listing, and files saved meanwhile are added to it.
@@ -71,5 +69,9 @@ void NoteNewFolderEntry(const std::filesystem::path& path);
 // Two stored paths name the same file when they resolve to it, whatever their
 // spelling; an empty path names no file.
 bool SameFile(std::string_view a, std::string_view b);
+// The one spelling of the file a stored path resolves to, which SameFile
+// compares: for matching one path against many. Empty for an empty path and
+// when it cannot be worked out.
+std::filesystem::path ComparablePath(std::string_view stored);
 
 }  // namespace platform

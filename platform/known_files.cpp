@@ -52,6 +52,13 @@ const FileVersion* KnownFiles::Find(const std::filesystem::path& path) const {
 
 void KnownFiles::Forget(const std::filesystem::path& path) { files_.erase(FileKey(path)); }
 
+std::vector<std::string> KnownFiles::Paths() const {
+  std::vector<std::string> paths;
+  paths.reserve(files_.size());
+  for (const auto& [key, known] : files_) paths.push_back(key);
+  return paths;
+}
+
 void KnownFiles::Clear() {
   files_.clear();
   main_.clear();

@@ -42,6 +42,8 @@ class KnownFiles {
   void Forget(const std::filesystem::path& path);
   void Clear();
   bool Empty() const { return files_.empty(); }
+  // Every file known, by its key (FileKey), in no particular order.
+  std::vector<std::string> Paths() const;
 
   // Whether the file at the path holds other bytes than when the document last
   // read or saved it. False for a file the document never knew and for one no

@@ -430,6 +430,11 @@ bool ReplaceWrittenFiles(FileSetSave& set, std::set<std::string> folders) {
     if (file.unknown) unknown.push_back(FileKey(file.path));
   if (!set.AskOnce(std::move(unknown))) return fail(SaveError::None, {});
   if (written.empty()) return FlushFolders(folders);
+  // The files made where none stood are named in the set's note before any is in place.
+  std::vector<FileSetSave::Made> made;
+  for (const FileSetSave::Written& file : written)
+    if (!file.before) made.push_back({file.path, file.written});
+  if (!set.BeforeMaking(std::move(made))) return fail(SaveError::Failed, written.front().path);
   // Every file's bytes are on disk before any rename can be: a power cut then
   // leaves each target old or new, never empty.
   std::set<std::string> renamedInto;
@@ -606,8 +611,11 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
   // The set this file belongs to; the set's note is none of its files.
   FileSetSave* set = FileSetSave::Current();
   if (set && set->SavingNote()) set = nullptr;
-  // The document whose file this is; a settings file is none's.
-  KnownFiles* document = tUnguarded == 0 ? DocumentFiles::Saving() : nullptr;
+  // The document whose file this is; a settings file is none's. A set's files
+  // are its document's also when saved unguarded (a start's conversion of the
+  // shipped rules): the document knows the files it wrote.
+  KnownFiles* saving = DocumentFiles::Saving();
+  KnownFiles* document = tUnguarded == 0 || (set && set->IsSetDocument(saving)) ? saving : nullptr;
   const std::uint64_t digest = document && bytes ? DigestOf(*bytes) : 0;
   // The temporary file is ".<name>.vellumar-XXXXXX" beside the target. Worked out
   // on the text of the path: saves of thousands of files do this for each.
@@ -719,6 +727,12 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
   // replaced only after the set's one question: a file changed since the
   // document knew it is asked about before this save overwrites it.
   if (ok && set && !set->AskOnce(set->UnknownWaiting())) {
+    ok = false;
+    error = 0;
+  }
+  // A file of a set made where none stood is named in the set's note before it is
+  // in place. A start's own files, not waited for, are made again after a crash instead.
+  if (ok && set && !exists && !unflushed && !set->BeforeMaking({{path, IdentityFromStat(written)}})) {
     ok = false;
     error = 0;
   }

@@ -245,9 +245,9 @@ bool FlushFolderOf(const std::filesystem::path& file);
 bool FlushFileSystemsOf(const std::vector<std::filesystem::path>& folders);
 
 // While one lives on this thread, saves replace their files without asking
-// whether another program changed them since, and note them for no document:
-// settings files, which every copy of the program rewrites whole with its own
-// settings.
+// whether another program changed them since, and note them for no document
+// but the one whose set they belong to: settings files, which every copy of
+// the program rewrites whole with its own settings, and a start's own files.
 class UnguardedSaves {
  public:
   UnguardedSaves();

@@ -42,8 +42,12 @@ constexpr const char* kConfigFilter =
     "Extensible Markup Language (*.XML)|*.XML|Configuration Files (Old) (*.VMC)|*.VMC|All Files (*.*)|*.*";
 constexpr const char* kXmlFilter = "Extensible Markup Language (*.XML)|*.XML|All Files (*.*)|*.*";
 constexpr const char* kStylesheetFilter = "Extensible Stylesheet Language (*.XSL)|*.XSL|All Files (*.*)|*.*";
-constexpr const char* kTransformOutputFilter =
-    "Web File (*.HTML)|*.HTML;*.HTM;*.PHP|Extensible Markup Language (*.XML)|*.XML|All Files (*.*)|*.*";
+// What a stylesheet's output may be: a web page, an XML document or any file.
+const std::vector<platform::DocumentFileType>& TransformOutputTypes() {
+  static const std::vector<platform::DocumentFileType> types{
+      {"Web File (*.HTML)", "HTML", {"HTM", "PHP"}}, platform::XmlDocumentType(), {"All Files (*.*)", ""}};
+  return types;
+}
 
 constexpr const char* kImportQuestion =
     "Do you wish to over-write existing configuration?\r\n\r\n(Choosing 'NO' is recommended if you are using the "
@@ -179,7 +183,7 @@ RGVellumar::RulesChange::~RulesChange() {
   std::vector<CharacterMissingRules> missing;
   if (released_) missing = RebindCharacters();
   if (app_.client_) {
-    app_.client_->Broadcast(RGM_RULESREPLACED, 0, 0);
+    app_.client_->Broadcast(RGM_RULESREPLACED, 0, reinterpret_cast<platform::qt::LPARAM>(&missing));
     if (done_) app_.client_->Broadcast(RGM_REFRESH, 0, 0);
   }
   TellMissingRules(missing);
@@ -590,9 +594,13 @@ void RGVellumar::CmBuildConfig() {
   if (platform::Ui().MessageBox("Select the file you wish to save.", "Build", platform::MB_OKCANCEL) == platform::IDCANCEL)
     return;
   const std::string current = gConfigData->TextConfigPath;
-  platform::FileDialogData target = ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), current);
-  if (!platform::Ui().SaveFileDialog(target)) return;
-  const std::string targetPath = target.fileName;
+  // The built file is a file of its own: never one the program or a window has open.
+  platform::SaveAsRequest request;
+  request.types = platform::XmlDocumentTypes();
+  request.dialog = ConfigDialog(kXmlFilter, platform::StoredFolderOf(current), current);
+  const std::optional<platform::SaveAsChoice> target = platform::ChooseSaveAsFile(request);
+  if (!target) return;
+  const std::string targetPath = target->path;
   int built = 0;
   {
     SplashScope splash("Building complete XML database...", PROGRESS_BUILDING);
@@ -623,10 +631,13 @@ void RGVellumar::CmTransform() {
   }
   platform::FileDialogData stylesheet = ConfigDialog(kStylesheetFilter, {});
   if (!platform::Ui().OpenFileDialog(stylesheet)) return;
-  platform::FileDialogData output = ConfigDialog(kTransformOutputFilter, {});
-  output.defaultExt = "HTML";
-  if (!platform::Ui().SaveFileDialog(output)) return;
-  if (!TransformXml(xmlPath, stylesheet.fileName, output.fileName)) return;
+  // The output is a file of its own: never one the program or a window has open.
+  platform::SaveAsRequest request;
+  request.types = TransformOutputTypes();
+  request.dialog = ConfigDialog("", {});
+  const std::optional<platform::SaveAsChoice> output = platform::ChooseSaveAsFile(request);
+  if (!output) return;
+  if (!TransformXml(xmlPath, stylesheet.fileName, output->path)) return;
   if (platform::Ui().MessageBox("Do you wish to view this file now?", "View File", platform::MB_YESNO) != platform::IDNO)
-    ShellOpenOrTell(output.fileName);
+    ShellOpenOrTell(output->path);
 }

@@ -139,8 +139,11 @@ bool RGVellumar::CeCreatureFileOpen() {
 }
 
 bool RGVellumar::CeSaveCreatures() {
-  return CreatureDatabase.Opened() && CreatureDatabase.Opened()->CurrentCreature() &&
-         CreatureDatabase.Opened()->CurrentCreature()->changed;
+  const RGXMLCreatures* database = CreatureDatabase.Opened();
+  if (!database) return false;
+  // Edits no save wrote (it failed, or the user kept the file another copy saved) are still to be saved.
+  const RGCreature* current = database->CurrentCreature();
+  return (current && current->changed) || database->HasUnsavedChanges();
 }
 
 void RGVellumar::CmOpenCreatureFile() {

@@ -4,6 +4,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/ui/campaign_window.h"
+#include "character/open_characters.h"
 #include "chargen/ui/chargen_settings_window.h"
 #include "chargen/ui/equipment_wizard.h"
 #include "platform/folders.h"
@@ -63,8 +64,10 @@ void RGMDIClient::OpenCampaignFile(const std::string& path) {
   campaign->ReadXml(gXmlConfig.Document());
   campaign->FileName = path;
   campaign->GiveDungeonsOwnMaps(false);
-  OpenCampaign(std::move(campaign));
+  const RGCampaignEditor& editor = OpenCampaign(std::move(campaign))->Editor();
   app_.StatusMessage("Loaded campaign %s", path.c_str());
+  // The tables it names that the rules lack are kept by name and said.
+  TellMissingRules({{editor.Caption(), editor.EditedCampaign->MissingEncounterTables(), true}});
   if (platform::FileSetSave::WasCutOff(platform::ResolvePath(path)))
     platform::Ui().MessageBox("The last save of the campaign " + path +
                                   " was cut off before it ended: some of its community files may be from that save "

@@ -15,6 +15,7 @@
 #include "creatures/ui/monster_pick.h"
 #include "dungeons/map_document.h"
 #include "dungeons/ui/map_pictures.h"
+#include "platform/file_set_save.h"
 #include "platform/folder_use_mark.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
@@ -108,6 +109,15 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   if (!folderUse_->SharedWithAnother()) {
     platform::RemoveLeftTemporaryFiles({platform::ProgramFolder()}, 2);
     platform::RemoveLeftTemporaryFiles({platform::SettingsFolder(), platform::RegistryFile().parent_path()});
+    // A Save As cut off before its main file left files nothing names: a
+    // campaign's map and report copies, the rules' sub-files.
+    for (const platform::FileSetSave::LeftBehind& left :
+         platform::FileSetSave::RemoveLeftBehind({platform::ProgramFolder()}, 2))
+      if (left.removed > 0)
+        Notice("A save of " + platform::ToStoredPath(left.mainFile) + " was cut off before that file was written: " +
+               (left.removed == 1 ? std::string("the file it had made, which no file names, was removed.")
+                                  : "the " + std::to_string(left.removed) +
+                                        " files it had made, which no file names, were removed."));
   }
   gConfigData->ReadSysData();
   // A first start copies the shipped files and converts the shipped rules, some
@@ -156,12 +166,19 @@ void RGVellumar::OpenShippedCreatures() {
   // Parsed on its own, so that opening it in the middle of another read
   // leaves the configuration reader's document alone.
   CreatureDatabase.OpenWhenNeeded([shipped, path] {
-    XmlParseResult parsed = ParseXmlFile(shipped);
+    // Read as a file opened by hand is: the version read is the database's, so
+    // that its save asks before it writes over what another copy saved since.
+    platform::KnownFiles read;
+    XmlParseResult parsed;
+    {
+      const platform::DocumentFiles reading(&read);
+      parsed = ParseXmlFile(shipped);
+    }
     if (!parsed.doc || RGXMLConfig::ClassifyDocument(parsed.doc.get()) != kXmlCreatures) {
       if (gConfigData && gConfigData->CreatureFilePath == path) gConfigData->CreatureFilePath.clear();
       return;
     }
-    OpenCreatureDatabase(path, std::move(parsed.doc));
+    OpenCreatureDatabase(path, std::move(parsed.doc))->Files() = std::move(read);
     PrepareCreatureDatabase();
   });
 }

@@ -9,5 +9,7 @@ enum : unsigned {
   // Other rules are about to take the place of those in memory: let go of every record shown.
   RGM_RULESRELEASE = 0x410,
   // The rules in memory are others now (or stayed, the change cancelled): show them.
+  // The LPARAM, when not 0, is the std::vector<CharacterMissingRules> the
+  // Missing Records box tells: a window adds what its document has come to lack.
   RGM_RULESREPLACED = 0x411,
 };

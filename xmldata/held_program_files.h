@@ -1,7 +1,8 @@
 #pragma once
 // The files the program itself keeps open beside its windows: the creature file
-// and the rules (their main file, the text file they were read from and their
-// encounter tables). No Save As writes over them from another document.
+// and the rules (their main file, the text file they were read from, and every
+// file they include: sub-files, encounter tables). No Save As writes over them
+// from another document, nor the rules' own Save As over a file they include.
 #include <vector>
 
 #include "platform/document_save_as.h"

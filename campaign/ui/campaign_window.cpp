@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "campaign/tree_menus.h"
+#include "character/open_characters.h"
 
 #include "campaign/ui/page_host.h"
 #include "campaign/ui/selected_item_label.h"
@@ -212,8 +213,10 @@ void TCampaignMDIChild::RegisterResponses() {
     editor_->ReleaseRules();
     return LRESULT{0};
   });
-  r.OnMessage(RGM_RULESREPLACED, [this](WPARAM, LPARAM) {
-    editor_->ShowRules();
+  r.OnMessage(RGM_RULESREPLACED, [this](WPARAM, LPARAM l) {
+    std::vector<std::string> missing = editor_->ShowRules();
+    if (auto* told = reinterpret_cast<std::vector<CharacterMissingRules>*>(l); told && !missing.empty())
+      told->push_back({editor_->Caption(), std::move(missing), true});
     return LRESULT{0};
   });
   r.OnCommand(resources::CM_FILESAVE, [this] { CmSave(); });

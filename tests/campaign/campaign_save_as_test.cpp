@@ -4,12 +4,18 @@
 // the campaign's names as they were and no copy behind.
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "campaign/campaign.h"
+#include "platform/file_set_save.h"
+#include "platform/text_file.h"
 #include "rules/program_folders.h"
 #include "tests/campaign/campaign_fixture.h"
+#include "tests/support/file_faults.h"
+#include "xmldata/xml_config.h"
 
 namespace {
 
@@ -154,4 +160,59 @@ TEST_F(CampaignTest, AFileThatCouldNotBeWrittenIsNotTheCampaignsFile) {
   campaign.FileName = TempPath("Saga.XML").string();
   EXPECT_FALSE(campaign.WriteXmlFile(TempPath("missing/Saga.XML")));
   EXPECT_EQ(campaign.FileName, TempPath("Saga.XML").string());
+}
+
+// A copy's Save As stopped at any step (the program killed): once a start has
+// taken away what it left, the folders hold what they held before, or the
+// copy whole, every new file one its file names.
+TEST_F(CampaignTest, ACopyCutOffLeavesNoFileAStartDoesNotTakeAway) {
+  fs::create_directories(GetExportsFolder());
+  fs::create_directories(TempPath("Saga"));
+  const fs::path original = TempPath("Saga/Saga.XML"), copy = TempPath("Saga/Copy.XML");
+  {
+    Campaign saga(0);
+    saga.Name = "Saga";
+    ASSERT_TRUE(saga.AddDungeon("Keep"));
+    ASSERT_TRUE(saga.AddDungeon("Crypt"));
+    ASSERT_TRUE(saga.WriteXmlFile(original));
+    for (const fs::path& file : Companions(saga)) std::ofstream(file) << "drawn";
+  }
+  const auto read = [](const fs::path& path) {
+    auto campaign = std::make_unique<Campaign>(0);
+    if (gXmlConfig.LoadAndClassify(path.string()) != kXmlCampaign) return campaign;
+    campaign->ReadXml(gXmlConfig.Document());
+    campaign->FileName = path.string();
+    return campaign;
+  };
+  const auto listing = [this] {
+    std::set<fs::path> files;
+    for (const fs::path& folder : {fs::path(GetExportsFolder()), fs::path(TempPath("Saga"))})
+      for (const fs::path& file : FilesIn(folder)) files.insert(file);
+    return files;
+  };
+  const std::set<fs::path> before = listing();
+  int steps = 0;
+  {
+    FileFaults count;
+    ASSERT_TRUE(SaveCampaignAs(*read(original), copy, true));
+    steps = count.Count();
+  }
+  for (int stop = 1; stop <= steps; ++stop) {
+    SCOPED_TRACE("stopped at " + std::to_string(stop));
+    for (const fs::path& file : listing())
+      if (!before.count(file)) fs::remove(file);
+    {
+      FileFaults faults(FileFaults::Mode::Stop, stop);
+      SaveCampaignAs(*read(original), copy, true);
+      ASSERT_TRUE(faults.Stopped());
+    }
+    platform::RemoveLeftTemporaryFiles({GetExportsFolder(), TempPath("Saga")});
+    platform::FileSetSave::RemoveLeftBehind({TempPath("Saga")});
+    std::set<fs::path> allowed = before;
+    if (fs::exists(copy)) {
+      allowed.insert({copy, platform::FileSetSave::NoteOf(copy)});
+      for (const fs::path& file : Companions(*read(copy))) allowed.insert(file);
+    }
+    for (const fs::path& file : listing()) EXPECT_TRUE(allowed.count(file)) << file;
+  }
 }

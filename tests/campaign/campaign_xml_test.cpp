@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "campaign/campaign.h"
+#include "character/open_characters.h"
 #include "rules/config_data.h"
 #include "rules/program_folders.h"
 #include "tests/campaign/campaign_fixture.h"
@@ -204,6 +205,60 @@ TEST_F(CampaignTest, GroupTablesAreNamedOrNoneAndUnknownTablesReadAsNone) {
     else
       EXPECT_EQ(table, nullptr) << c.attribute;
   }
+}
+
+// A dungeon's and a group's table the rules lack (rules loaded without it, or
+// a campaign opened under them) is kept by its name: written back as read,
+// named once among what the campaign lacks, and the table again once rules
+// that have it are loaded.
+TEST_F(CampaignTest, ATableTheRulesLackIsKeptByNameAndComesBackWithRulesThatHaveIt) {
+  RGEncounterTable bog;
+  bog.name = "Bog Table";
+  gConfigData->EncounterTables.push_back(bog);
+  Campaign campaign;
+  ASSERT_TRUE(campaign.AddDungeon("Sunken Crypt"));
+  Dungeon& crypt = campaign.Dungeons.items.back();
+  crypt.SetEncounterTable(gConfigData->FindEncounterTable("Bog Table"));
+  RGAdventureEncounters& group = campaign.EncounterGroups.Add(Group("Marsh", 1));
+  group.SetTable(gConfigData->FindEncounterTable("bog table"));
+  const std::string saved = campaign.DocumentText();
+  EXPECT_TRUE(campaign.MissingEncounterTables().empty());
+
+  // Rules without it: the links stay, the save writes them as they were.
+  gConfigData->EncounterTables.pop_back();
+  EXPECT_EQ(crypt.EncounterTable(), nullptr);
+  EXPECT_EQ(campaign.MissingEncounterTables(), std::vector<std::string>{"encounter table \"Bog Table\""});
+  EXPECT_EQ(campaign.DocumentText(), saved);
+
+  // Read under those rules, in any spelling: the same.
+  for (const std::string spelling : {"Bog Table", "BOG TABLE"}) {
+    std::string text = saved;
+    for (std::size_t at = text.find("\"Bog Table\""); at != std::string::npos; at = text.find("\"Bog Table\"", at + 1))
+      text.replace(at + 1, 9, spelling);
+    XmlDocPtr doc = Parse(text);
+    Campaign read;
+    read.ReadXml(doc.get());
+    ASSERT_EQ(read.Dungeons.Count(), 1);
+    ASSERT_EQ(read.EncounterGroups.Count(), 1);
+    EXPECT_EQ(read.MissingEncounterTables(), std::vector<std::string>{"encounter table \"" + spelling + "\""});
+    EXPECT_EQ(read.DocumentText(), text) << spelling;
+
+    // Rules that have it: both are on it again, under the rules' spelling.
+    gConfigData->EncounterTables.push_back(bog);
+    EXPECT_EQ(read.Dungeons.items[0].EncounterTable(), gConfigData->FindEncounterTable("Bog Table"));
+    EXPECT_EQ(read.EncounterGroups.Groups[0].Table(), gConfigData->FindEncounterTable("Bog Table"));
+    EXPECT_TRUE(read.MissingEncounterTables().empty());
+    gConfigData->EncounterTables.pop_back();
+  }
+
+  // What a campaign lacks is told apart from what a character lacks.
+  const std::vector<CharacterMissingRules> lacking{{"Fen - Fen.XML", {"encounter table \"Bog Table\""}, true},
+                                                   {"Hero", {"feat \"Bog Lore\""}}};
+  EXPECT_EQ(MissingRulesText({lacking[0]}),
+            "The loaded rules lack records these campaigns hold. Each is kept as it is and saved unchanged:\n\n"
+            "Fen - Fen.XML: encounter table \"Bog Table\"");
+  EXPECT_EQ(MissingRulesText(lacking).rfind("The loaded rules lack records these characters and campaigns hold.", 0),
+            0u);
 }
 
 // The group's report numbers its encounters: the numbers come back from the

@@ -348,6 +348,93 @@ TEST_F(SaveFailuresTest, ASetStoppedAtAnyStepIsCutOffOnlyWhenItsFilesMixTwoSaves
   }
 }
 
+// A set saved under a new name (its main file new), its files flushed one by
+// one or all before the main file, stopped (the program killed) or failed at
+// any step: what a start then finds is the set whole, or no file the set made
+// and no note. A file that stood
+// there before the set, a file another program wrote over the set's since, and
+// the files of a set whose main file was there before (a save cut off) stay.
+TEST_F(SaveFailuresTest, AStartTakesAwayWhatASetUnderANewNameMadeBeforeItsMainFileWasInPlace) {
+  const fs::path main = TempPath("Copy.xml");
+  const fs::path note = FileSetSave::NoteOf(main);
+  const std::vector<fs::path> made{TempPath("Copy A.xml"), TempPath("Sub/Copy B.xml")};
+  const fs::path theirs = TempPath("Kept.xml");
+  std::vector<fs::path> parts = made;
+  parts.push_back(theirs);
+  fs::create_directories(TempPath("Sub"));
+  const auto reset = [&] {
+    for (const fs::path& file : {main, note, made[0], made[1]}) fs::remove(file);
+    std::ofstream(theirs, std::ios::binary) << "theirs";
+    // Each save is the first of its document: none asks after files it knew.
+    files.Clear();
+  };
+  const auto save = [&](bool deferred) {
+    return SaveSet(main, parts, deferred, [](const fs::path& part) { return "new " + part.filename().string(); },
+                   "main");
+  };
+  const auto remaining = [&] {
+    std::vector<fs::path> found;
+    for (const fs::path& file : {main, note, made[0], made[1], theirs})
+      if (fs::exists(file)) found.push_back(file);
+    return found;
+  };
+  for (const bool deferred : {false, true}) {
+    reset();
+    int steps = 0;
+    {
+      FileFaults count;
+      ASSERT_TRUE(save(deferred));
+      steps = count.Count();
+    }
+    for (int stop = 1; stop <= steps; ++stop) {
+      // Killed there, the start takes away what is left; failed there, the save itself does.
+      for (const FileFaults::Mode mode : {FileFaults::Mode::Stop, FileFaults::Mode::Fail}) {
+        SCOPED_TRACE(std::string(deferred ? "deferred, " : "") +
+                     (mode == FileFaults::Mode::Stop ? "stopped" : "failed") + " at " + std::to_string(stop));
+        reset();
+        {
+          FileFaults faults(mode, stop);
+          save(deferred);
+        }
+        RemoveLeftTemporaryFiles({Folder()}, 1);
+        const bool whole = fs::exists(main);
+        std::vector<FileSetSave::LeftBehind> left;
+        if (mode == FileFaults::Mode::Stop) left = FileSetSave::RemoveLeftBehind({Folder()}, 1);
+        if (whole) {
+          EXPECT_TRUE(left.empty());
+          EXPECT_TRUE(fs::exists(made[0]) && fs::exists(made[1]));
+        } else {
+          EXPECT_EQ(remaining(), std::vector<fs::path>{theirs});
+        }
+      }
+    }
+    // Stopped before the main file: one of its files written over by another program since stays.
+    reset();
+    {
+      const StoppedAt stopped(FileStep::Rename, main);
+      save(deferred);
+    }
+    SaveAsAnotherProgram(made[1], "another program's");
+    const std::vector<FileSetSave::LeftBehind> left = FileSetSave::RemoveLeftBehind({Folder()}, 1);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].mainFile, main);
+    EXPECT_EQ(left[0].removed, 1);
+    EXPECT_EQ(remaining(), (std::vector<fs::path>{made[1], theirs}));
+  }
+  // A save over a main file that was there, cut off, its main file removed since: not the set's to judge.
+  reset();
+  ASSERT_TRUE(save(false));
+  {
+    const StoppedAt stopped(FileStep::Rename, main);
+    SaveSet(main, parts, false, [](const fs::path&) { return std::string("newer"); }, "main again");
+  }
+  ASSERT_TRUE(fs::exists(note));
+  fs::remove(main);
+  const std::vector<fs::path> before = remaining();
+  EXPECT_TRUE(FileSetSave::RemoveLeftBehind({Folder()}, 1).empty());
+  EXPECT_EQ(remaining(), before);
+}
+
 // A power cut at any step of a set's save, whatever it defers: a file renamed
 // over its target before its bytes were flushed may come back empty, so every
 // rename comes after a flush of its file's bytes (the file's own or the whole

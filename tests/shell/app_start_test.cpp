@@ -25,6 +25,7 @@
 #include "shell/mdi_client.h"
 #include "shell/start_files.h"
 #include "tests/support/another_program.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/saved_files_digest.h"
 #include "tests/support_ui/shell_fixture.h"
 #include "tests/shell_services/recording_launcher.h"
@@ -186,6 +187,42 @@ TEST_F(ShellTest, AStartSaysTheLastConfigurationSaveWasCutOffAndClearsItsTempora
   ui.Reset();
   Start();
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}
+
+// A Save As of the rules under a new name, the program killed as its main file
+// was about to take its place: the next start takes away the hundreds of
+// sub-files nothing names, and its note, and says so; the rules' own stay.
+TEST_F(ShellTest, AStartTakesAwayTheFilesOfARulesSaveAsCutOffBeforeItsMainFile) {
+  Start(true);
+  const auto files = [this](const std::string& part) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder()))
+      if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
+    return found;
+  };
+  const std::size_t shipped = files("default35").size();
+  const fs::path mine = Folder() / "Bogmoor.xml";
+  {
+    const StoppedAt killed(platform::FileStep::Rename, mine);
+    ui.fileAnswers = {mine.string()};
+    app->CmSaveConfigAs();
+    ASSERT_TRUE(killed.Stopped());
+  }
+  app.reset();
+  ASSERT_FALSE(fs::exists(mine));
+  // Beside the files it made, its note and the main file's temporary file are hidden ones.
+  std::vector<fs::path> made = files("Bogmoor");
+  std::erase_if(made, [](const fs::path& file) { return file.filename().string().starts_with("."); });
+  ASSERT_GT(made.size(), 100u);
+  ui.Reset();
+  Start();
+  EXPECT_EQ(files("Bogmoor"), std::vector<fs::path>{});
+  EXPECT_EQ(files("default35").size(), shipped);
+  std::vector<std::string> said;
+  for (const auto& box : ui.CallsOf("MessageBox")) said.push_back(box.text);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0], "A save of " + platform::ToStoredPath(mine) + " was cut off before that file was written: the " +
+                         std::to_string(made.size()) + " files it had made, which no file names, were removed.");
 }
 
 TEST_F(ShellTest, ToolBarHoldsItsButtonsAndSeparatorsInOrder) {

@@ -3,12 +3,17 @@
 #include <QStatusBar>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "platform/folders.h"
 #include "platform/qt/command_actions.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
+#include "tests/support/another_program.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/saved_files_digest.h"
 #include "tests/support_ui/shell_fixture.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/record_archive.h"
@@ -193,6 +198,68 @@ TEST_F(CreatureCommandsTest, SaveWritesTheChangedCreatureAndReportsAFileThatCann
   EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
   EXPECT_NE(Status(), "Saved creature file " + Path("blocked.xml"));
   EXPECT_EQ(gConfigData->CreatureFilePath, Path("copy.xml"));
+}
+
+// Edits a save did not write stay to be saved: Save is still offered after a
+// save that failed and after No to writing over another copy's save, and the
+// next Save writes them.
+TEST_F(CreatureCommandsTest, SaveStaysOfferedWhileEditsAreNotWritten) {
+  Start(true);
+  struct Case {
+    const char* what;
+    // Before the Save that does not happen.
+    std::function<void(std::optional<FileFaults>& faults)> spoil;
+  };
+  const Case cases[] = {
+      {"a save that failed", [](std::optional<FileFaults>& faults) { faults.emplace(FileFaults::Mode::Fail, 1); }},
+      {"No to writing over another copy's save",
+       [this](std::optional<FileFaults>&) {
+         SaveAsAnotherProgram(TempPath("beasts.xml"), saved_files::FileBytes(TempPath("beasts.xml")) + "\r\n");
+         ui.answers = {platform::IDNO};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.Reset();
+    WriteCreatures("beasts.xml", {{"Wolf", "50 ft."}, {"Bear", "40 ft."}});
+    OpenDatabase("beasts.xml");
+    CreatureDatabase->CurrentCreature()->stats->speed = "70 ft.";
+    CreatureDatabase->CurrentCreature()->MarkEdited();
+    {
+      std::optional<FileFaults> faults;
+      c.spoil(faults);
+      ASSERT_TRUE(Run(CM_SAVECREATURES));
+    }
+    EXPECT_NE(Read(Path("beasts.xml")).front().second, "70 ft.");
+    ui.answers = {platform::IDYES};
+    EXPECT_TRUE(Run(CM_SAVECREATURES));
+    EXPECT_EQ(Read(Path("beasts.xml")), (Creatures{{"Wolf", "70 ft."}, {"Bear", "40 ft."}}));
+    EXPECT_FALSE(Run(CM_SAVECREATURES));
+    InstallCreatureDatabase(nullptr);
+  }
+}
+
+// The shipped creature file, read when first needed, is watched as a file
+// opened by hand: another copy's save since is not written over unasked.
+TEST_F(CreatureCommandsTest, TheCreatureFileReadWhenFirstNeededIsNotWrittenOverAnotherCopysSave) {
+  Start(true);
+  ASSERT_TRUE(CreatureDatabase.Waiting());
+  const fs::path shipped = fs::path(gConfigData->CreatureFilePath);
+  WriteCreatures(shipped.string(), {{"Aboleth", "10 ft."}});
+  // Copy B reads it, copy A copies Aboleth and saves, copy B copies one and saves.
+  ASSERT_TRUE(CreatureDatabase->SelectByName("Aboleth"));
+  SaveAsAnotherProgram(shipped, saved_files::FileBytes(shipped) + "<!-- Aboleth 2, Aboleth 3 -->");
+  const std::string theirs = saved_files::FileBytes(shipped);
+  ASSERT_EQ(CreatureDatabase->CopyCurrent(), 1);
+  ui.Reset();
+  ui.answers = {platform::IDNO};
+  EXPECT_FALSE(app->CmSaveCreatures());
+  const auto asked = ui.CallsOf("MessageBox");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked[0].caption, "Save");
+  EXPECT_NE(asked[0].text.find(shipped.string()), std::string::npos) << asked[0].text;
+  EXPECT_EQ(saved_files::FileBytes(shipped), theirs);
+  EXPECT_NE(Status().rfind("Saved", 0), 0u) << Status();
 }
 
 TEST_F(CreatureCommandsTest, TwoCopiesOfACreatureAreBothSavedAndComeBack) {

@@ -4,6 +4,7 @@
 // replace question, offer only their own types and write the type chosen, give
 // a copy companion files of its own, and change nothing when the save fails.
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -76,6 +77,14 @@ class SaveAsEveryDocumentTest : public ShellTest {
   Window* Activate(Window* window) {
     if (window) app->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
     return window;
+  }
+  // A creature type's sub-file of the loaded rules ("Creatures/Type<rules><type>.xml").
+  static std::string RulesCreatureTypeFile() {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(platform::ProgramFolder() / "Creatures", ec))
+      if (entry.path().filename().string().starts_with("Type" + gConfigData->ConfigName))
+        return entry.path().string();
+    return {};
   }
   std::string WriteCreatureFile(const fs::path& path, const std::vector<std::string>& names) {
     RGXMLCreatures db(path.string());
@@ -208,6 +217,9 @@ TEST_F(SaveAsEveryDocumentTest, EveryDocumentSavesAsOneWay) {
   const std::string bestiary = TempPath("Bestiary.xml").string();
   ASSERT_EQ(gConfigData->CreatureFilePath, bestiary);
   const std::string rules = gConfigData->TextConfigPath;
+  // A file the rules include, in the folder the creature file's dialog opens.
+  const std::string rulesSubFile = RulesCreatureTypeFile();
+  ASSERT_FALSE(rulesSubFile.empty());
 
   for (const DocumentKind& kind : Kinds()) {
     SCOPED_TRACE(kind.name);
@@ -223,6 +235,7 @@ TEST_F(SaveAsEveryDocumentTest, EveryDocumentSavesAsOneWay) {
     // program keeps open: refused before the replace question (scripted Yes),
     // nothing written.
     std::vector<std::string> targets{others, kind.name == std::string("creature file") ? rules : creatureFile};
+    targets.push_back(rulesSubFile);
     if (kind.types.starts_with("Map")) targets = {othersMap};
     if (kind.types.starts_with("Rich")) targets = {othersRtf};
     for (const std::string& target : targets) {
@@ -291,4 +304,80 @@ TEST_F(SaveAsEveryDocumentTest, EveryDocumentSavesAsOneWay) {
     }
   }
   EXPECT_EQ(CreaturesIn(bestiary), 3);
+}
+
+// At the very first start, which converts the shipped rules, the files the
+// rules include are held as at every later start.
+TEST_F(SaveAsEveryDocumentTest, AtTheFirstStartTheRulesFilesAreHeldToo) {
+  StartFirstTime(true);
+  const std::string subFile = RulesCreatureTypeFile();
+  ASSERT_FALSE(subFile.empty());
+  const std::string bytes = Bytes(subFile);
+  ui.fileAnswers = {subFile};
+  ui.answers = {platform::IDYES};
+  app->CmSaveCreaturesAs();
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].text.rfind("Already open: " + subFile, 0), 0u) << boxes[0].text;
+  EXPECT_EQ(Bytes(subFile), bytes);
+}
+
+// The commands that write a file the user names follow the same rule: Config >
+// Build and a Transform's output refuse the rules' files and the creature file
+// before any replace question, and offer only their own types.
+TEST_F(SaveAsEveryDocumentTest, BuildAndTransformWriteOnlyFilesOfTheirOwn) {
+  Start();
+  const std::string rules = gConfigData->TextConfigPath;
+  const std::string subFile = RulesCreatureTypeFile();
+  ui.fileAnswers = {WriteCreatureFile(TempPath("Bestiary.xml"), {"Wolf"})};
+  Run(CM_OPENCREATUREFILE);
+  const std::string bestiary = gConfigData->CreatureFilePath;
+  const std::string xsl = TempPath("sheet.xsl").string();
+  std::ofstream(xsl) << "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                        "<xsl:template match=\"/\"><html/></xsl:template></xsl:stylesheet>";
+  struct Case {
+    const char* command;
+    int id;
+    std::vector<std::string> chosen;  // the files picked before the output
+    std::vector<int> answers;         // to the command's own questions
+    std::string types;
+    std::string extension;  // of its first type
+  };
+  const Case cases[] = {
+      {"Build", CM_BUILDCONFIG, {rules}, {platform::IDOK, platform::IDOK},
+       "Extensible Markup Language (*.XML)|*.XML", "XML"},
+      {"Transform", CM_TRANSFORM, {bestiary, xsl}, {platform::IDNO},
+       "Web File (*.HTML)|*.HTML;*.HTM;*.PHP|Extensible Markup Language (*.XML)|*.XML|All Files (*.*)|*.*", "HTML"},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& target : {rules, subFile, bestiary}) {
+      SCOPED_TRACE(std::string(c.command) + " onto " + target);
+      const std::string bytes = Bytes(target);
+      ui.Reset();
+      ui.fileAnswers.assign(c.chosen.begin(), c.chosen.end());
+      ui.fileAnswers.push_back(target);
+      ui.answers.assign(c.answers.begin(), c.answers.end());
+      ui.answers.insert(ui.answers.end(), {platform::IDYES, platform::IDYES});
+      Run(c.id);
+      std::vector<std::string> texts;
+      for (const auto& box : ui.CallsOf("MessageBox")) texts.push_back(box.text);
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                              [&](const std::string& text) { return text.rfind("Already open: " + target, 0) == 0; }),
+                1);
+      EXPECT_TRUE(std::none_of(texts.begin(), texts.end(),
+                               [](const std::string& text) { return text.find("replace") != std::string::npos; }));
+      EXPECT_EQ(Bytes(target), bytes);
+      EXPECT_EQ(ui.fileDialogs.back().filter, c.types);
+    }
+    // A file of its own is written; a name typed without its type's extension gets it.
+    SCOPED_TRACE(c.command);
+    ui.Reset();
+    const std::string own = TempPath(std::string(c.command) + " output").string();
+    ui.fileAnswers.assign(c.chosen.begin(), c.chosen.end());
+    ui.fileAnswers.push_back(own);
+    ui.answers.assign(c.answers.begin(), c.answers.end());
+    Run(c.id);
+    EXPECT_TRUE(fs::is_regular_file(own + "." + c.extension));
+  }
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -51,5 +52,28 @@ class FileFaults : public platform::FileStepHook {
   int at_;
   int error_;
   int count_ = 0;
+  bool stopped_ = false;
+};
+
+// The program killed as it is about to take one step on one file (the rename
+// that puts a main file in place): that step and every later one never reach the disk.
+class StoppedAt : public platform::FileStepHook {
+ public:
+  StoppedAt(platform::FileStep step, std::filesystem::path file) : step_(step), file_(std::move(file)) {
+    platform::SetFileStepHook(this);
+  }
+  ~StoppedAt() override { platform::SetFileStepHook(nullptr); }
+  StoppedAt(const StoppedAt&) = delete;
+  StoppedAt& operator=(const StoppedAt&) = delete;
+
+  platform::StepOutcome Before(platform::FileStep step, const std::filesystem::path& file, int&) override {
+    stopped_ = stopped_ || (step == step_ && file == file_);
+    return stopped_ ? platform::StepOutcome::Stop : platform::StepOutcome::Go;
+  }
+  bool Stopped() const { return stopped_; }
+
+ private:
+  platform::FileStep step_;
+  std::filesystem::path file_;
   bool stopped_ = false;
 };
