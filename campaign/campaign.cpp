@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "campaign/map_claims.h"
+#include "campaign/open_campaigns.h"
 #include "creatures/encounter_tables.h"
 #include "platform/case_fold.h"
 #include "platform/folders.h"
@@ -141,7 +142,10 @@ bool RGEncounterGroups::Remove(int index) {
 Campaign::Campaign(int dungeonCount) : Dungeons(dungeonCount < 0 ? 0 : dungeonCount, true) {
   DungeonCount = Dungeons.Count();
   GiveOwnWeatherReport();
+  EnlistCampaign(*this);
 }
+
+Campaign::~Campaign() { DelistCampaign(*this); }
 
 void Campaign::GiveOwnWeatherReport() { WeatherReport = UniqueOutputFileName(Name + " Weather", "rtf"); }
 
@@ -198,6 +202,20 @@ void Campaign::GiveDungeonsOwnMaps(bool all) {
       Changed = true;
     }
   }
+}
+
+bool Campaign::RenameEncounterTable(std::string_view oldName, std::string_view newName) {
+  if (oldName.empty() || oldName == newName) return false;
+  bool renamed = false;
+  const auto follow = [&](std::string& held) {
+    if (!platform::EqualsNoCase(held, oldName)) return;
+    held = std::string(newName);
+    renamed = true;
+  };
+  for (Dungeon& dungeon : Dungeons.items) follow(dungeon.encounterTableName);
+  for (RGAdventureEncounters& group : EncounterGroups.Groups) follow(group.TableName);
+  if (renamed) Changed = true;
+  return renamed;
 }
 
 std::vector<std::string> Campaign::MissingEncounterTables() const {

@@ -145,6 +145,7 @@ class Campaign {
 
   // `dungeonCount` dungeons of 25 rooms each, generated; the window passes 0.
   explicit Campaign(int dungeonCount = 0);
+  ~Campaign();
   Campaign(const Campaign&) = delete;
   Campaign& operator=(const Campaign&) = delete;
 
@@ -172,6 +173,9 @@ class Campaign {
   // loaded rules lack, each once, as the Missing Records box names them:
   // encounter table "Bog Table".
   std::vector<std::string> MissingEncounterTables() const;
+  // The dungeons and encounter groups that name the table by its old name take
+  // its new one; true (the campaign changed) when any did.
+  bool RenameEncounterTable(std::string_view oldName, std::string_view newName);
 
   // The children of the "Campaign-File" root; the communities go to files of their own.
   void WriteXml(xmlNs* ns, xmlNode* parent);

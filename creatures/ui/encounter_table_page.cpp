@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/open_campaigns.h"
 #include "campaign/tree_branches.h"
 #include "campaign/ui/campaign_window.h"
 #include "controls/buttons.h"
@@ -129,7 +130,10 @@ LRESULT RGEncounterTablePage::EvEditChanged(int id, LPARAM lParam) {
     const std::optional<std::string> name = typedName_.NameToStore(
         *name_, typed, lParam == controls::kEditLeftAfterChange, RefuseRecordName(*gConfigData, *table_, typed));
     if (!name) return 0;
+    const std::string oldName = table_->name;
     table_->name = *name;
+    // Campaigns hold their tables by name: their links follow the rename.
+    RenameHeldEncounterTable(oldName, table_->name);
     RenameSelectedTreeItem(this, table_->name);
   }
   return 0;

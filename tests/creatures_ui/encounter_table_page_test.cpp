@@ -10,6 +10,7 @@
 #include "controls/spinners.h"
 #include "controls/track_bar.h"
 #include "campaign/tree_menus.h"
+#include "campaign/campaign.h"
 #include "creatures/encounter_tables.h"
 #include "creatures/ui/encounter_table_page.h"
 #include "dungeons/dungeon.h"
@@ -173,6 +174,32 @@ TEST_F(EncounterTablePageTest, ShowingChangesNothingAndTogglingTheEnvironmentKee
                                                "No creature file loaded.  Load one now?", "Bad Monster Data found."}));
   EXPECT_EQ(table->Count(), entries);
   EXPECT_EQ(ItemOfKind(NK_ENCOUNTER_TABLES)->LastChild()->ChildCount(), entries);
+}
+
+// Campaigns hold their tables by name: a table renamed on its page keeps every
+// dungeon and encounter group that rolls on it, in each campaign in memory.
+TEST_F(EncounterTablePageTest, ACampaignsLinksFollowTheTableRenamedOnItsPage) {
+  OpenCreatureInformation();
+  RGEncounterTablePage* page = NewTable();
+  ASSERT_NE(page, nullptr);
+  Type(*page->NameEdit(), QStringLiteral("Bog"));
+  Campaign fen;
+  ASSERT_TRUE(fen.AddDungeon("Sunken Hall"));
+  ASSERT_TRUE(fen.AddDungeon("Dry Cellar"));
+  fen.Dungeons.items[0].encounterTableName = "Bog";
+  fen.Dungeons.items[1].encounterTableName = "Underground EL 1";
+  RGAdventureEncounters reeds;
+  reeds.TableName = "bog";  // tables are found ignoring case
+  fen.EncounterGroups.Add(reeds);
+  fen.Changed = false;
+
+  Type(*page->NameEdit(), QStringLiteral("Black Mire"));
+  EXPECT_EQ(fen.Dungeons.items[0].encounterTableName, "Black Mire");
+  EXPECT_EQ(fen.Dungeons.items[1].encounterTableName, "Underground EL 1");
+  EXPECT_EQ(fen.EncounterGroups.Groups[0].TableName, "Black Mire");
+  EXPECT_EQ(fen.Dungeons.items[0].EncounterTable(), page->Table());
+  EXPECT_TRUE(fen.MissingEncounterTables().empty());
+  EXPECT_TRUE(fen.Changed);
 }
 
 }  // namespace
