@@ -23,6 +23,12 @@ constexpr int kFeatPickTries = 15;
 // Feats that give feats that give feats: deeper than this is a loop in the rules data.
 constexpr int kMaxGrantDepth = 16;
 
+// The racial hit dice and the level adjustment are what the feats held give: they follow a feat that goes.
+void FollowFeatsRemoved(character& c) {
+  c.UpdateRaceHitDice();
+  c.UpdateLevelAdjustment();
+}
+
 bool IsFreeForAll(const FeatData* feat) {
   return feat && (feat->ClassSpecial == kFeatFreeForAll || feat->ClassSpecial == kFeatFreeNoPick ||
                   feat->ClassSpecial == kFeatTemplate);
@@ -363,6 +369,7 @@ int character::RemoveFeats(int classIndex, int pickKind) {
     RemoveFeatGrantedFeats();
     AddFeatGrantedFeats(false);
   }
+  if (removed > 0) FollowFeatsRemoved(*this);
   return static_cast<int>(removed);
 }
 
@@ -377,6 +384,7 @@ bool character::RemoveFeat(std::string_view displayName) {
                                [&](const FeatPickedData& f) { return EqualsNoCase(f.DisplayName, displayName); });
   const bool found = it != items.end();
   if (found) items.erase(it);
+  FollowFeatsRemoved(*this);
   RecomputeHitPoints();
   return found;
 }
@@ -392,6 +400,7 @@ bool character::RemoveFeatExact(std::string_view displayName, int pickKind, int 
   });
   const bool found = it != items.end();
   if (found) items.erase(it);
+  FollowFeatsRemoved(*this);
   RecomputeHitPoints();
   return found;
 }
@@ -402,7 +411,10 @@ int character::RemoveFeatsGivenBy(std::string_view source, int level) {
   const std::size_t removed = std::erase_if(FeatsPicked.Items, [&](const FeatPickedData& f) {
     return EqualsNoCase(f.GivenBy, source) && (level == -1 || f.CharLevel == level);
   });
-  if (removed > 0) RecomputeHitPoints();
+  if (removed > 0) {
+    FollowFeatsRemoved(*this);
+    RecomputeHitPoints();
+  }
   return static_cast<int>(removed);
 }
 
@@ -418,6 +430,10 @@ int character::RemoveUnavailableFeats() {
       ++removed;
       again = true;
     }
+  }
+  if (removed > 0) {
+    FollowFeatsRemoved(*this);
+    RecomputeHitPoints();
   }
   return removed;
 }

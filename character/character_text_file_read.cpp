@@ -404,6 +404,11 @@ void character::CompleteLoadedCharacter() {
   }
   RemoveRaceAdjustments();
   ApplyRaceAdjustments();
+  // The racial hit dice and the level adjustment come from the race and the feats read.
+  UpdateRaceHitDice();
+  UpdateLevelAdjustment();
+  // The racial hit points the file holds were worked out with the Constitution it holds.
+  KeepRacialHitPointsAt(GetAbilityModifier(kConstitution, true));
   Speed = Race.Speed;
   UpdateCustomPoints();
   if (ClassFeatures.Empty()) RebuildFeatures();

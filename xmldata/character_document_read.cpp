@@ -60,6 +60,8 @@ void SetRaceKeepingRecord(character& c, const race_data& race, std::string_view 
   c.SkillsPicked = kept.SkillsPicked;
   c.Languages = kept.Languages;
   c.HitPoints = kept.HitPoints;
+  // The racial dice rolled for the new race give way to those the document holds.
+  if (kept.RaceHitPoints > 0) c.RaceHitPoints = kept.RaceHitPoints;
   c.Age = kept.Age;
   c.Height = kept.Height;
   c.Weight = kept.Weight;
