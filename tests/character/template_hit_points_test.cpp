@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "character/affect_types.h"
 #include "character/character.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -31,20 +30,6 @@ class TemplateHitPointsTest : public OnShippedRulesTest {
     c.HitPoints = c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true));
     EXPECT_EQ(c.HitPoints, 81);
     return c;
-  }
-
-  // A race of the shipped human's build with racial hit dice: `count` dice of `sides`.
-  static race_data RaceOfHitDice(const char* name, int count, int sides) {
-    race_data race = *gConfigData->RaceByName("Human");
-    race.Name = name;
-    for (const auto& [type, value] : {std::pair{kAffectNumMonsterHitDice, count}, {kAffectSizeMonsterHitDice, sides}}) {
-      RGAffect affect(type == kAffectNumMonsterHitDice ? "Creature Level" : "Creature HD");
-      affect.Type = type;
-      affect.Value = value;
-      affect.StackAs = "Standard";
-      race.Affects.Add(affect);
-    }
-    return race;
   }
 
   static std::vector<int> Rolls(const character& c) {
@@ -132,7 +117,7 @@ TEST_F(TemplateHitPointsTest, ATemplateTakenAwayTakesItsLevelAdjustment) {
 // from +1) gains a hit point on each of its four hit dice, and its racial dice
 // read d10s.
 TEST_F(TemplateHitPointsTest, RacialHitDiceFollowTheConstitution) {
-  const race_data gnoll = RaceOfHitDice("Gnoll", 2, 8);
+  const race_data gnoll = ShippedRaceWithHitDice("Gnoll", 2, 8);
 
   const struct {
     const char* what;
@@ -191,7 +176,7 @@ TEST_F(TemplateHitPointsTest, RacialHitPointsAreRolledOnce) {
   c.SetAbilityScore(kConstitution, 15);
   // Four d8s with Con +2: 7 + 5 + 3 + 8 + 8.
   ScriptDice(8, {7, 5, 3, 8});
-  c.SetRace(RaceOfHitDice("Ogre", 4, 8));
+  c.SetRace(ShippedRaceWithHitDice("Ogre", 4, 8));
   ASSERT_EQ(c.HitPoints, 31);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true)), 31) << i;
 }

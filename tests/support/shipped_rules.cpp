@@ -4,7 +4,9 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "character/affect_types.h"
 #include "character/character.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
@@ -27,6 +29,19 @@ character ShippedHuman(const char* cls, int levels, int score) {
   c.CurrentClass = index;
   for (int i = 0; i < levels; ++i) c.AddLevel(index);
   return c;
+}
+
+race_data ShippedRaceWithHitDice(const char* name, int count, int sides) {
+  race_data race = *gConfigData->RaceByName("Human");
+  race.Name = name;
+  for (const auto& [type, value] : {std::pair{kAffectNumMonsterHitDice, count}, {kAffectSizeMonsterHitDice, sides}}) {
+    RGAffect affect(type == kAffectNumMonsterHitDice ? "Creature Level" : "Creature HD");
+    affect.Type = type;
+    affect.Value = value;
+    affect.StackAs = "Standard";
+    race.Affects.Add(affect);
+  }
+  return race;
 }
 
 int GiveShippedMagicItem(character& c, const std::string& name, int equipState) {

@@ -26,9 +26,12 @@ class OnShippedRulesTest : public VellumarTest {
 };
 
 class character;
+class race_data;
 // A human of the shipped rules with `score` in every ability and that many
 // levels of the class, which is its current class.
 character ShippedHuman(const char* cls, int levels, int score);
+// The shipped human's race under another name with racial hit dice: `count` dice of `sides`.
+race_data ShippedRaceWithHitDice(const char* name, int count, int sides);
 
 // Gives the character the item of that name from the ring and wondrous item
 // tables, as the gear page adds one picked from them, in the equip state given

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "character/affect_types.h"
 #include "character/character.h"
 #include "charsheet/character_exports.h"
 #include "platform/random.h"
@@ -107,15 +106,7 @@ TEST_F(TemplatedCharacterFilesTest, ATemplateAndTheCharacterBeforeItComeBackFrom
 // A creature's racial hit points are rolled once: read back from either file
 // they are the ones it rolled, not a new roll of its dice.
 TEST_F(TemplatedCharacterFilesTest, RacialHitPointsComeBackAsRolled) {
-  race_data gnoll = *gConfigData->RaceByName("Human");
-  gnoll.Name = "Gnoll";
-  for (const auto& [type, value] : {std::pair{kAffectNumMonsterHitDice, 2}, {kAffectSizeMonsterHitDice, 8}}) {
-    RGAffect affect(type == kAffectNumMonsterHitDice ? "Creature Level" : "Creature HD");
-    affect.Type = type;
-    affect.Value = value;
-    affect.StackAs = "Standard";
-    gnoll.Affects.Add(affect);
-  }
+  const race_data gnoll = ShippedRaceWithHitDice("Gnoll", 2, 8);
   gConfigData->Races.push_back(gnoll);
   character c("Gnoll");
   for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 10);
