@@ -147,11 +147,7 @@ TEST_F(TemplateHitPointsTest, RacialHitDiceFollowTheConstitution) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
-    character c("Gnoll");
-    for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 10);
-    c.SetAbilityScore(kConstitution, 13);
-    ScriptDice(8, {5, 6});
-    c.SetRace(gnoll);
+    character c = ShippedCreature(gnoll, 13, {5, 6});
     ASSERT_EQ(c.RaceHitPoints, 13);
     c.CurrentClass = gConfigData->FindClass("Fighter", false);
     ScriptDice(10, {7});
@@ -171,12 +167,8 @@ TEST_F(TemplateHitPointsTest, RacialHitDiceFollowTheConstitution) {
 // A creature of racial hit dice and no class levels has the hit points it
 // rolled, however often they are worked out again.
 TEST_F(TemplateHitPointsTest, RacialHitPointsAreRolledOnce) {
-  character c("Ogre");
-  for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 10);
-  c.SetAbilityScore(kConstitution, 15);
   // Four d8s with Con +2: 7 + 5 + 3 + 8 + 8.
-  ScriptDice(8, {7, 5, 3, 8});
-  c.SetRace(ShippedRaceWithHitDice("Ogre", 4, 8));
+  character c = ShippedCreature(ShippedRaceWithHitDice("Ogre", 4, 8), 15, {7, 5, 3, 8});
   ASSERT_EQ(c.HitPoints, 31);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true)), 31) << i;
 }

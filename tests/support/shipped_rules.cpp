@@ -9,6 +9,7 @@
 #include "character/affect_types.h"
 #include "character/character.h"
 #include "generators/magic_items.h"
+#include "platform/random.h"
 #include "generators/magic_tables.h"
 #include "rules/config_data.h"
 #include "xmldata/rule_updates.h"
@@ -42,6 +43,16 @@ race_data ShippedRaceWithHitDice(const char* name, int count, int sides) {
     race.Affects.Add(affect);
   }
   return race;
+}
+
+character ShippedCreature(const race_data& race, int constitution, const std::vector<int>& rolls) {
+  character c(race.Name);
+  for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, i == kConstitution ? constitution : 10);
+  std::vector<int> raw;
+  for (int roll : rolls) raw.push_back(roll - 1);
+  platform::ScriptRandom(raw);
+  c.SetRace(race);
+  return c;
 }
 
 int GiveShippedMagicItem(character& c, const std::string& name, int equipState) {

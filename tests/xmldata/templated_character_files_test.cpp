@@ -108,12 +108,8 @@ TEST_F(TemplatedCharacterFilesTest, ATemplateAndTheCharacterBeforeItComeBackFrom
 TEST_F(TemplatedCharacterFilesTest, RacialHitPointsComeBackAsRolled) {
   const race_data gnoll = ShippedRaceWithHitDice("Gnoll", 2, 8);
   gConfigData->Races.push_back(gnoll);
-  character c("Gnoll");
-  for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, 10);
-  c.SetAbilityScore(kConstitution, 13);
   // Two d8s with Con +1: 6 + 7.
-  ScriptDice(8, {5, 6});
-  c.SetRace(gnoll);
+  character c = ShippedCreature(gnoll, 13, {5, 6});
   ASSERT_EQ(c.HitPoints, 13);
   for (const bool document : {true, false}) {
     SCOPED_TRACE(document ? "a document" : "a text file");
