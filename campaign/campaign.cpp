@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "campaign/map_claims.h"
 #include "creatures/encounter_tables.h"
 #include "platform/case_fold.h"
 #include "platform/folders.h"
+#include "platform/text_file.h"
 #include "rules/program_folders.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
+#include "rules/messages.h"
 #include "xmldata/xml_config.h"
 
 AdventureEncounter::AdventureEncounter() = default;
@@ -28,14 +31,7 @@ void AdventureEncounter::Roll(const RGEncounterTable* table) {
   if (!drawn) drawn = table->RollEncounter();
   if (!drawn) return;
 
-  // Treasure goes by the level of the monsters met, not the group's: what the
-  // table's entry adds for its role above its own level stays added.
-  const long long rolePlus = std::max(0LL, static_cast<long long>(drawn->treasureLevel) - drawn->encounterLevel);
-  drawn->encounterLevel = Level;
-  drawn->RollMonsterNumbers(0, 0);
-  drawn->treasureLevel = ClampToInt(drawn->encounterLevel + rolePlus);
-  drawn->RollTreasure();
-  drawn->rolled = true;
+  drawn->RollDrawnAt(Level, 0, 0);
   if (drawn->treasure) drawn->treasure->generated = true;
   static_cast<EncounterData&>(*this) = std::move(*drawn);
   // The encounter outlives any table of the configuration: it keeps no link to one.
@@ -150,6 +146,35 @@ Campaign::Campaign(int dungeonCount) : Dungeons(dungeonCount < 0 ? 0 : dungeonCo
 void Campaign::GiveOwnWeatherReport() { WeatherReport = UniqueOutputFileName(Name + " Weather", "rtf"); }
 
 void Campaign::GiveDungeonsOwnMaps(bool all) {
+  const std::filesystem::path folder = CampaignFolder(*this);
+  // A drawing another campaign file of the folder names as its map is that
+  // campaign's: the dungeon gets a copy of it under a name of its own.
+  const auto claimedElsewhere = [&](const std::filesystem::path& drawing) {
+    return MapClaimedByAnotherCampaign(folder, drawing.filename().string(), FileName);
+  };
+  const auto takeCopy = [&](Dungeon& dungeon, const std::filesystem::path& drawing) {
+    const std::string named = dungeon.OwnMapFile();
+    dungeon.GiveOwnMapFile();
+    if (!platform::CopyFileVerified(drawing, DungeonMapFile(*this, dungeon))) {
+      // The drawing stays shared rather than lost to this campaign.
+      dungeon.SetOwnMapFile(named);
+      ErrorMessage("The map %s is another campaign's too, and could not be copied for this one.",
+                   drawing.string().c_str());
+      return;
+    }
+    mapsTakenByName_.erase(std::remove(mapsTakenByName_.begin(), mapsTakenByName_.end(), named),
+                           mapsTakenByName_.end());
+    Changed = true;
+  };
+  // Drawings taken by their names while the campaign was open, and not yet
+  // named by its file, may have been claimed since by another campaign's save.
+  if (all)
+    for (Dungeon& dungeon : Dungeons.items)
+      if (!dungeon.OwnMapFile().empty() &&
+          std::find(mapsTakenByName_.begin(), mapsTakenByName_.end(), dungeon.OwnMapFile()) != mapsTakenByName_.end())
+        if (const std::filesystem::path drawing = DungeonMapFile(*this, dungeon); claimedElsewhere(drawing))
+          takeCopy(dungeon, drawing);
+
   std::vector<std::filesystem::path> taken;
   for (const Dungeon& dungeon : Dungeons.items)
     if (!dungeon.OwnMapFile().empty()) taken.push_back(DungeonMapFile(*this, dungeon));
@@ -162,9 +187,12 @@ void Campaign::GiveDungeonsOwnMaps(bool all) {
     const std::filesystem::path named = DungeonMapFile(*this, dungeon);
     std::error_code ec;
     const bool drawn = std::filesystem::exists(named, ec);
-    if (drawn && !isTaken(named)) {
+    if (drawn && !isTaken(named) && claimedElsewhere(named)) {
+      takeCopy(dungeon, named);
+    } else if (drawn && !isTaken(named)) {
       dungeon.SetOwnMapFile(named.filename().string());
       taken.push_back(named);
+      mapsTakenByName_.push_back(dungeon.OwnMapFile());
     } else if (drawn || all) {
       dungeon.GiveOwnMapFile();
       Changed = true;
@@ -204,6 +232,12 @@ std::filesystem::path CampaignFolder(const Campaign& campaign) {
 std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon) {
   if (!dungeon.OwnMapFile().empty()) return CampaignFolder(campaign) / dungeon.OwnMapFile();
   return CampaignOutputFile(CampaignFolder(campaign), dungeon.GetMapSettings().name, "mpd");
+}
+
+std::vector<std::filesystem::path> DungeonMapFiles(const Campaign& campaign) {
+  std::vector<std::filesystem::path> files;
+  for (const Dungeon& dungeon : campaign.Dungeons.items) files.push_back(DungeonMapFile(campaign, dungeon));
+  return files;
 }
 
 std::filesystem::path WeatherReportFile(const Campaign& campaign) {

@@ -1,7 +1,8 @@
 #pragma once
 // A campaign: what a game master prepares for play. Its dungeons, its encounter
-// groups (adventures and locales) of adventure encounters, its character lists
-// and its note tree, kept in one XML file with the root "Campaign-File".
+// groups (adventures and locales) of adventure encounters, its character lists,
+// its communities and its note tree, kept in one XML file with the root
+// "Campaign-File" (each community in a file of its own).
 #include <libxml/tree.h>
 
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include "creatures/encounters.h"
 #include "dungeons/dungeon.h"
 #include "dungeons/trap.h"
+#include "generators/communities.h"
 #include "generators/treasure.h"
 #include "platform/known_files.h"
 #include "rules/notes.h"
@@ -159,16 +161,20 @@ class Campaign {
   // Dungeons saved before each had a map file of its own find their drawing by
   // their name, which two dungeons may share: the first of them whose drawing
   // is there takes it as its own, each other one gets a new file of its own
-  // (the campaign changed). With `all`, so does every dungeon still without one.
+  // (the campaign changed). A drawing another campaign file of the folder
+  // already names as its map is that campaign's: the dungeon gets a copy of it
+  // under a name of its own. With `all` (a save), so does every dungeon still
+  // without one, and a drawing taken by name since the campaign was read that
+  // another campaign's save has claimed meanwhile is copied the same way.
   void GiveDungeonsOwnMaps(bool all);
 
   // The children of the "Campaign-File" root; the communities go to files of their own.
-  void WriteXml(xmlNs* ns, xmlNode* parent) const;
+  void WriteXml(xmlNs* ns, xmlNode* parent);
   // Reads a "Campaign-File" document; without a root element given, the
   // document's root. The document stays the caller's.
   void ReadXml(xmlDoc* doc, xmlNs* ns = nullptr, xmlNode* root = nullptr);
-  // The whole document as text.
-  std::string DocumentText() const;
+  // The whole document as text (the community files written).
+  std::string DocumentText();
   // The document an export is made from: what the campaign's file holds, with
   // each community whole in place of the reference to its own file. Nothing is
   // written: the campaign is exported as it is now.
@@ -182,6 +188,9 @@ class Campaign {
   ::Dungeons Dungeons;
   RGEncounterGroups EncounterGroups;
   RGCharListCollection CharacterLists;
+  // The campaign's own communities: its save writes them and names their files,
+  // and no other campaign's or the rules' save does.
+  RGPopulationCollection Communities;
   std::string FileName = "New Campaign.cmp";
   // The weather report's file in the Exports folder, given when the campaign is
   // made and kept in its file; empty for a campaign saved before reports had
@@ -196,11 +205,14 @@ class Campaign {
  private:
   // Writes the campaign to its file name.
   bool WriteXmlFileNamed();
-  // The children of the root; the communities whole, or written to their files.
-  void WriteElements(xmlNs* ns, xmlNode* parent, bool wholeCommunities) const;
+  // The children of the root but the communities.
+  void WriteElements(xmlNs* ns, xmlNode* parent) const;
 
   // Whether every community file of the last write was saved.
-  mutable bool populationsWritten_ = true;
+  bool populationsWritten_ = true;
+  // The map files dungeons took by their names that the campaign's file does
+  // not name yet: another campaign may claim them first.
+  std::vector<std::string> mapsTakenByName_;
 };
 
 // The folder of the campaign's files: its file's folder, or the campaigns folder
@@ -212,6 +224,8 @@ std::filesystem::path CampaignFolder(const Campaign& campaign);
 // dungeon's own map file, or for a dungeon saved before it had one
 // "<dungeon name>.mpd", the name made safe for a file name.
 std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon);
+// The map file of each of the campaign's dungeons, in the dungeons' order.
+std::vector<std::filesystem::path> DungeonMapFiles(const Campaign& campaign);
 
 // The campaign's weather report in the Exports folder, where the program's other
 // reports go: its own file, or for a campaign saved before it had one
@@ -225,9 +239,11 @@ std::filesystem::path NewWeatherReportFile(Campaign& campaign);
 // Saves the campaign as the file at `path`, which becomes its file. A campaign
 // kept in another file (`keptInFile`) shares its companion files with that file:
 // the copy gets its own, each dungeon's map and the weather report copied under
-// new names that the copy's file names. A campaign of no file yet keeps its
-// names, its maps copied when the folder changes. False, with the campaign's
-// names as they were and no copy left, when anything could not be written.
+// new names that the copy's file names, and each community written to a file
+// of its own (the files the original could not read stay the original's). A
+// campaign of no file yet keeps its names, its maps copied when the folder
+// changes. False, with the campaign's names as they were and no copy left, when
+// anything could not be written.
 bool SaveCampaignAs(Campaign& campaign, const std::filesystem::path& path, bool keptInFile);
 
 // A file in `folder` named after a user's name and an extension ("rtf",

@@ -1,5 +1,7 @@
 // Branches of the campaign itself: dungeons and their rooms, encounter groups
 // and their encounters, character lists, demographics and communities.
+#include <algorithm>
+
 #include "campaign/campaign.h"
 #include "campaign/tree_branches.h"
 #include "rules/config_data.h"
@@ -142,15 +144,39 @@ bool RGCampaignTree::FillDemographics(RGTreeItem* branch, RGTreeItem* select) {
 bool RGCampaignTree::FillCommunities(RGTreeItem* branch, RGTreeItem* select) {
   if (!Tree.DeleteChildren(branch)) return false;
   RGTreeItem* last = nullptr;
-  auto& communities = Config->Populations.Communities;
-  for (int i = 0; i < static_cast<int>(communities.size()); ++i) {
-    RGPopulation& community = communities[static_cast<std::size_t>(i)];
-    RGTreeItem* item = Insert(branch, &community, NK_COMMUNITY, community.Name, 20, 20, i);
-    if (item == branch) continue;
+  const auto insert = [&](RGPopulation& community, int position) {
+    RGTreeItem* item = Insert(branch, &community, NK_COMMUNITY, community.Name, 20, 20, position);
+    if (item == branch) return;
     // Communities hold no encounter groups of their own yet: the folder stays empty.
     FillEncounterGroups(nullptr, Insert(item, nullptr, NK_ENCOUNTER_GROUPS, "Encounters", 12, 12));
     last = item;
+  };
+  // The campaign's own, then the rules' whose names the campaign's do not have.
+  if (TheCampaign) {
+    auto& own = TheCampaign->Communities.Communities;
+    for (std::size_t i = 0; i < own.size(); ++i) insert(own[i], static_cast<int>(i));
+  }
+  if (Config) {
+    auto& rules = Config->Populations.Communities;
+    for (std::size_t i = 0; i < rules.size(); ++i)
+      if (!TheCampaign || TheCampaign->Communities.FindByName(rules[i].Name) < 0) insert(rules[i], static_cast<int>(i));
   }
   SelectWhenSetUp(select ? select : last);
   return true;
+}
+
+RGPopulationCollection* RGCampaignTree::CommunitiesHolding(const void* community) const {
+  const auto holds = [community](RGPopulationCollection& collection) {
+    return std::any_of(collection.Communities.begin(), collection.Communities.end(),
+                       [community](const RGPopulation& held) { return &held == community; });
+  };
+  if (!community) return nullptr;
+  if (TheCampaign && holds(TheCampaign->Communities)) return &TheCampaign->Communities;
+  if (Config && holds(Config->Populations)) return &Config->Populations;
+  return nullptr;
+}
+
+RGPopulationCollection* RGCampaignTree::NewCommunitiesHolder() const {
+  if (TheCampaign) return &TheCampaign->Communities;
+  return Config ? &Config->Populations : nullptr;
 }

@@ -106,6 +106,7 @@ void RGCampaignEditor::OfferConfigSave() {
 
 bool RGCampaignEditor::WriteCampaign(const std::string& path, bool asCopy) {
   platform::ForgetSaveFailure();
+  const std::vector<std::filesystem::path> mapsBefore = DungeonMapFiles(*EditedCampaign);
   const bool written =
       asCopy ? SaveCampaignAs(*EditedCampaign, path, InFile || !NewCampaign) : EditedCampaign->WriteXmlFile(path);
   if (!written) {
@@ -125,6 +126,7 @@ bool RGCampaignEditor::WriteCampaign(const std::string& path, bool asCopy) {
   CampaignChanged = false;
   NewCampaign = false;
   EditedCampaign->Changed = false;
+  if (campaignWritten) campaignWritten(mapsBefore);
   return true;
 }
 
@@ -267,13 +269,14 @@ int RGCampaignEditor::EvRefreshDungeons() {
 
 // ---- Other rules put in memory ----
 
-void RGCampaignEditor::ReleaseRules() {
-  if (released_) return;
+bool RGCampaignEditor::ReleaseRules() {
+  if (released_) return false;
   released_ = true;
   releasedShape_ = Tree.Tree.LabelShapeOf();
   Tree.ReleasePages();
   Tree.Tree.Clear();
   Tree.CurrentItemData = nullptr;
+  return true;
 }
 
 void RGCampaignEditor::ShowRules() {
@@ -353,9 +356,14 @@ int RGCampaignEditor::SelectNamedRequest(const std::string& text) {
   const bool treasure = hasPart && platform::EqualsNoCase(part, "Treasure");
 
   if (platform::EqualsNoCase(place, "Community")) {
-    if (!hasItem || !Config) return 0;
-    const int position = Config->Populations.FindByName(item);
-    if (position >= 0) SelectObject(&Config->Populations.Communities[static_cast<std::size_t>(position)]);
+    if (!hasItem) return 0;
+    // The campaign's own first, as the tree shows them.
+    for (RGPopulationCollection* holder : {&campaign->Communities, Config ? &Config->Populations : nullptr}) {
+      const int position = holder ? holder->FindByName(item) : -1;
+      if (position < 0) continue;
+      SelectObject(&holder->Communities[static_cast<std::size_t>(position)]);
+      break;
+    }
     return 0;
   }
   RGAdventureEncounters* group = campaign->EncounterGroups.FindByName(place);

@@ -4,9 +4,11 @@
 // the campaign's HTML export, adding and removing dungeons and the requests
 // that other windows and the outside map program send. The window shows it,
 // asks the user through the ui services and fills the hooks below.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "campaign/campaign.h"
 #include "campaign/tree_branches.h"
@@ -68,9 +70,10 @@ class RGCampaignEditor {
   int EvEncounterSelection(int value, const std::string* text);
 
   // ---- Other rules put in memory ----
-  // Before the rules in memory give way to others: the pages let go of their
-  // records and the tree of its items, whose shape is kept by their labels.
-  void ReleaseRules();
+  // Before the rules in memory give way to others, or another window moves
+  // records of them: the pages let go of their records and the tree of its
+  // items, whose shape is kept by their labels. False when they had let go already.
+  bool ReleaseRules();
   // The tree built again from the rules now in memory, opened and selected
   // where it was as far as the new rules have items of the same labels.
   void ShowRules();
@@ -104,6 +107,10 @@ class RGCampaignEditor {
   std::function<bool()> saveCreatures;
   std::function<void(const std::string& path)> addRecentFile;
   std::function<void(const std::string& text)> statusMessage;
+  // The campaign was written (under its file or another): each dungeon's map
+  // file as it was before, in the dungeons' order. A Save As gives the copy maps
+  // of its own, and the open maps follow.
+  std::function<void(const std::vector<std::filesystem::path>& mapsBefore)> campaignWritten;
   // The stylesheet transform and the viewer of its output.
   std::function<bool(const std::string& xml, const std::string& stylesheet, const std::string& output)> transformXml;
   std::function<void(const std::string& path)> shellOpen;

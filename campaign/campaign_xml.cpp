@@ -35,7 +35,7 @@ XmlDocPtr NewCampaignDocument(xmlNs*& ns, xmlNode*& root) {
   return doc;
 }
 
-XmlDocPtr MakeCampaignDocument(const Campaign& campaign) {
+XmlDocPtr MakeCampaignDocument(Campaign& campaign) {
   xmlNs* ns = nullptr;
   xmlNode* root = nullptr;
   XmlDocPtr doc = NewCampaignDocument(ns, root);
@@ -78,8 +78,7 @@ void AdventureEncounter::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
       ReadNotes(doc, *Notes, ns, child);
     } else if (IsWantedChild(child, "Encounter", ns)) {
       RGXMLEncounterTables::ReadEncounter(doc, *this, ns, child);
-      // The element is written only for a rolled encounter.
-      rolled = true;
+      TakeStoredAsRolled();
       environment = nullptr;
     }
   }
@@ -123,9 +122,13 @@ void RGEncounterGroups::WriteXml(xmlNs* ns, xmlNode* parent) const {
   for (const RGAdventureEncounters& group : Groups) group.WriteXml(ns, parent);
 }
 
-void Campaign::WriteXml(xmlNs* ns, xmlNode* parent) const { WriteElements(ns, parent, false); }
+void Campaign::WriteXml(xmlNs* ns, xmlNode* parent) {
+  WriteElements(ns, parent);
+  // The saved file also names community files that could not be read.
+  if (!Communities.Empty() || !Communities.UnreadFiles.empty()) populationsWritten_ = Communities.WriteXml(ns, parent);
+}
 
-void Campaign::WriteElements(xmlNs* ns, xmlNode* parent, bool wholeCommunities) const {
+void Campaign::WriteElements(xmlNs* ns, xmlNode* parent) const {
   xmlNode* info = XmlAddChild(parent, ns, "Info");
   XmlSetText(info, "Name", Name);
   if (!WeatherReport.empty()) XmlSetText(info, "Weather-Report", WeatherReport);
@@ -133,17 +136,6 @@ void Campaign::WriteElements(xmlNs* ns, xmlNode* parent, bool wholeCommunities) 
   for (const Dungeon& dungeon : Dungeons.items) dungeon.WriteXml(ns, parent);
   EncounterGroups.WriteXml(ns, parent);
   if (!CharacterLists.Empty()) WriteCharacterCollection(CharacterLists, ns, parent);
-  if (!gConfigData) return;
-  // The saved file also names community files that could not be read; the export shows what was read.
-  if (!wholeCommunities) {
-    if (!gConfigData->Populations.Empty() || !gConfigData->Populations.UnreadFiles.empty())
-      populationsWritten_ = gConfigData->Populations.WriteXml(ns, parent, true);
-    return;
-  }
-  if (gConfigData->Populations.Empty()) return;
-  xmlNode* populations = XmlAddChild(parent, ns, "Populations");
-  for (const RGPopulation& community : gConfigData->Populations.Communities)
-    if (!community.RulesOnly) community.WriteElement(ns, populations);
 }
 
 void Campaign::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* root) {
@@ -180,16 +172,14 @@ void Campaign::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* root) {
     } else if (IsWantedChild(child, "Character-Collection", ns)) {
       ReadCharacterCollection(doc, CharacterLists, ns, child);
     } else if (IsWantedChild(child, "Populations", ns)) {
-      if (gConfigData) {
-        gConfigData->Populations.ReadXml(doc, ns, child);
-        gConfigData->Populations.ReadIncludedCommunities(child);
-      }
+      Communities.ReadXml(doc, ns, child);
+      Communities.ReadIncludedCommunities(child);
     }
   }
   DungeonCount = Dungeons.Count();
 }
 
-std::string Campaign::DocumentText() const {
+std::string Campaign::DocumentText() {
   XmlDocPtr doc = MakeCampaignDocument(*this);
   return XmlDocumentText(doc.get());
 }
@@ -198,7 +188,12 @@ std::string Campaign::ExportText() const {
   xmlNs* ns = nullptr;
   xmlNode* root = nullptr;
   XmlDocPtr doc = NewCampaignDocument(ns, root);
-  WriteElements(ns, root, true);
+  WriteElements(ns, root);
+  // The export shows what was read, each community whole.
+  if (!Communities.Empty()) {
+    xmlNode* populations = XmlAddChild(root, ns, "Populations");
+    for (const RGPopulation& community : Communities.Communities) community.WriteElement(ns, populations);
+  }
   return XmlDocumentText(doc.get());
 }
 
@@ -218,9 +213,7 @@ bool Campaign::WriteXmlFileNamed() {
   // The campaign and its community files are whole only together: a save cut
   // off between them is told when the campaign is next opened.
   EnterConfigFolder();
-  std::vector<std::filesystem::path> communitiesChanged;
-  if (gConfigData) communitiesChanged = gConfigData->Populations.ChangedOnDisk(true);
-  platform::FileSetSave set(ResolveXmlPath(FileName), Files, std::move(communitiesChanged));
+  platform::FileSetSave set(ResolveXmlPath(FileName), Files, Communities.ChangedOnDisk());
   if (!set.Begun()) return false;
   XmlDocPtr doc = MakeCampaignDocument(*this);
   // A community that could not be written would not come back with the
@@ -228,5 +221,6 @@ bool Campaign::WriteXmlFileNamed() {
   if (!populationsWritten_) return false;
   if (!gXmlConfig.SaveDocument(doc.get(), FileName)) return false;
   set.Finish();
+  mapsTakenByName_.clear();
   return true;
 }

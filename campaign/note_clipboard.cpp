@@ -69,6 +69,7 @@ void RGTreeCommands::CmCopyNote() {
 }
 
 void RGTreeCommands::CmPasteNote() {
+  const CommandScope scope(*this);
   if (!tree_.Config) return;
   TConfigData& config = *tree_.Config;
   RGNoteClipboard& clipboard = NoteClipboard();
@@ -95,7 +96,7 @@ void RGTreeCommands::CmPasteNote() {
     owner->ClearWritten();
     // Adding may move the notes the other items of the group point at: the
     // group's items are all made again.
-    tree_.ReleasePages();
+    ReleasePages();
     target->PasteTree(*owner, *remembered, "", "");
     tree_.FillNotes(target, item, 0, true);
     MarkConfigChanged();
@@ -122,7 +123,7 @@ void RGTreeCommands::CmPasteNote() {
   copy.Parent = target.Title;
   copy.Group = target.EffectiveParent();
   owner->ClearWritten();
-  tree_.ReleasePages();
+  ReleasePages();
   target.ChildNotes().PasteTree(*owner, copy, title, group);
   tree_.RefillNoteItem(item, true);
   clipboard.Clear();

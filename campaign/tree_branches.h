@@ -18,6 +18,7 @@ class race_data;
 class RGEncounterGroups;
 class RGAdventureEncounters;
 class RGCharListCollection;
+class RGPopulationCollection;
 
 class RGCampaignTree {
  public:
@@ -102,13 +103,21 @@ class RGCampaignTree {
   bool FillCampaignCharacterLists(RGTreeItem* branch);
   bool FillCharacterLists(RGTreeItem* branch, RGCharListCollection* lists);
   bool FillDemographics(RGTreeItem* branch, RGTreeItem* select = nullptr);
+  // The campaign's own communities, then the rules' whose names the campaign's
+  // do not have; each item's index is its place in the list that holds it.
   bool FillCommunities(RGTreeItem* branch, RGTreeItem* select = nullptr);
+  // Who holds the community an item stands for: the campaign or the rules; null for neither.
+  RGPopulationCollection* CommunitiesHolding(const void* community) const;
+  // Where a community added in this tree goes: the campaign's, or the rules'
+  // in a tree without a campaign.
+  RGPopulationCollection* NewCommunitiesHolder() const;
 
   // Whether the item lies in the branch of the window's campaign (below the
   // "Campaign" item): its records are the campaign's, not the configuration's.
   bool InCampaignBranch(const RGTreeItem* item) const;
   // Whether an edit of the item is the campaign's to save: it lies in the
-  // campaign's branch or among the communities, which the campaign's file keeps.
+  // campaign's branch, or it is the communities' item or one of the campaign's
+  // own communities (a community of the rules is the rules' to save).
   bool SavedWithCampaign(const RGTreeItem* item) const;
   // The label of the top item the item lies under ("Classes", "Demographics"):
   // the part of the rules an edit of it changes; empty for none.

@@ -139,6 +139,21 @@ bool RGTreeCommands::DeleteCurrentCreature() {
   return true;
 }
 
+void RGTreeCommands::ReleasePages() {
+  tree_.ReleasePages();
+  if (othersLetGo_ || !otherEditorsLetGo) return;
+  othersLetGo_ = true;
+  otherEditorsLetGo();
+}
+
+RGTreeCommands::CommandScope::CommandScope(RGTreeCommands& commands) : commands_(commands) { ++commands_.commandDepth_; }
+
+RGTreeCommands::CommandScope::~CommandScope() {
+  if (--commands_.commandDepth_ > 0 || !commands_.othersLetGo_) return;
+  commands_.othersLetGo_ = false;
+  if (commands_.otherEditorsShowAgain) commands_.otherEditorsShowAgain();
+}
+
 void RGTreeCommands::RefillEncounterTables() {
   for (RGTreeItem* root = tree_.Tree.Root()->FirstChild(); root; root = root->NextSibling())
     if (RGEditorTree::GetNodeKind(root) == NK_ENCOUNTER_TABLES)

@@ -60,6 +60,11 @@ class RGTreeCommands {
   std::function<RGDungeonNote*()> editedNote;
   // Picks one of the configuration's charts: its position, or -1 on Cancel.
   std::function<int()> pickChart;
+  // The other editor windows show records of the same rules: before a command
+  // of this window moves or removes records, they let go of every record they
+  // show; once the command is done, they show the records where they are now.
+  std::function<void()> otherEditorsLetGo;
+  std::function<void()> otherEditorsShowAgain;
 
   // The mailbox code of a campaign item sent to the map program.
   static constexpr int kSendToMapCode = 101;
@@ -79,8 +84,21 @@ class RGTreeCommands {
   // Rebuilds `branch` with `fill` after the node's record was removed and selects
   // the rebuilt neighbour: the previous sibling, else the next, else the builder's choice.
   void RebuildWithNeighbour(RGTreeItem* node, RGTreeItem* branch, const std::function<void(RGTreeItem*)>& fill);
-  // Before a record goes: no page may stay bound to it.
-  void ReleasePages() { tree_.ReleasePages(); }
+  // Before a record goes or its list moves: no page, of this window or
+  // another, may stay bound to it.
+  void ReleasePages();
+  // Held by each command that may release pages: at the end of the outermost,
+  // the other editors that let go show the records again.
+  class CommandScope {
+   public:
+    explicit CommandScope(RGTreeCommands& commands);
+    ~CommandScope();
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+   private:
+    RGTreeCommands& commands_;
+  };
   // Before a record that other records name is deleted: says where it is named
   // (by the kind's word and the record's name) and asks; on Yes the pages are
   // released and the record is taken out of those places. False when the record
@@ -121,4 +139,6 @@ class RGTreeCommands {
   std::optional<std::string> MapText(RGTreeItem* node);
 
   RGCampaignTree& tree_;
+  int commandDepth_ = 0;
+  bool othersLetGo_ = false;
 };

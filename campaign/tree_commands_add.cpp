@@ -37,6 +37,7 @@ void TellUnrolledCreaturesOfRooms(Dungeon& dungeon, int first, int count) {
 }  // namespace
 
 void RGTreeCommands::CmAddItem() {
+  const CommandScope scope(*this);
   RGTreeItem* node = tree_.Tree.Selected();
   RGNodeData* data = RGEditorTree::GetNodeData(node);
   if (!data || !tree_.Config) return;
@@ -107,9 +108,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_ENCOUNTER_TABLES: {
       RGEncounterTable table;
       table.name = "New Table";
-      config.EncounterTables.push_back(std::move(table));
-      // Appending may move every table, and the other table items point at them.
+      // Appending may move every table, and the table items point at them.
       ReleasePages();
+      config.EncounterTables.push_back(std::move(table));
       tree_.Tree.DeleteChildren(node);
       for (int j = 0; j < static_cast<int>(config.EncounterTables.size()); ++j) tree_.AddEncounterTableNode(j, node);
       MarkConfigChanged();
@@ -160,9 +161,9 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
     case NK_GEAR: {
       Obj_Data object("New Object");
       if (!equipmentWizard || equipmentWizard(object) == platform::IDCANCEL) return;
-      config.Objects.push_back(std::move(object));
-      // The other object items point into the list that may just have moved.
+      // The object items point into the list, which appending may move.
       ReleasePages();
+      config.Objects.push_back(std::move(object));
       tree_.FillGear(node);
       MarkConfigChanged();
       return;
@@ -504,21 +505,26 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       MarkConfigChanged();
       return;
     case NK_COMMUNITIES: {
+      RGPopulationCollection* holder = tree_.NewCommunitiesHolder();
+      if (!holder) return;
       RGPopulation community;
       community.Name = "New Community";
       ReleasePages();
-      config.Populations.Communities.push_back(std::move(community));
+      holder->Communities.push_back(std::move(community));
       tree_.FillCommunities(node);
       MarkConfigChanged();
       return;
     }
-    case NK_COMMUNITY:
-      if (index < 0 || index >= config.Populations.Count()) return;
-      ReleasePages();
-      EraseAt(config.Populations.Communities, index);
-      RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillCommunities(branch); });
+    case NK_COMMUNITY: {
+      // The community goes from the campaign or the rules, whichever holds it.
+      RGPopulationCollection* holder = tree_.CommunitiesHolding(data.object);
+      if (!holder || index < 0 || index >= holder->Count()) return;
       MarkConfigChanged();
+      ReleasePages();
+      EraseAt(holder->Communities, index);
+      RebuildWithNeighbour(node, parent, [this](RGTreeItem* branch) { tree_.FillCommunities(branch); });
       return;
+    }
     default:
       return;
   }

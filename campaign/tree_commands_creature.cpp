@@ -10,12 +10,14 @@
 #include "xmldata/xml_globals.h"
 
 void RGTreeCommands::CmCopyCreature() {
+  const CommandScope scope(*this);
   if (!CreatureDatabase || !CreatureDatabase->CurrentCreature()) return;
   ReleasePages();
   if (CreatureDatabase->CopyCurrent()) ShowCurrentCreature(tree_.Tree.Selected());
 }
 
 void RGTreeCommands::CmApplyTemplate() {
+  const CommandScope scope(*this);
   RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
   if (!creature) return;
   // Without a character there is nothing to check the template against or to

@@ -17,6 +17,7 @@ void RefusedRemoval(const char* text) { platform::Ui().MessageBox(text, "", plat
 }  // namespace
 
 void RGTreeCommands::CmDeleteItem() {
+  const CommandScope scope(*this);
   RGTreeItem* node = tree_.Tree.Selected();
   RGNodeData* data = RGEditorTree::GetNodeData(node);
   if (!data || !tree_.Config) return;

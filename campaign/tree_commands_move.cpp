@@ -12,6 +12,7 @@
 #include "xmldata/xml_globals.h"
 
 void RGTreeCommands::CmCopyItem() {
+  const CommandScope scope(*this);
   RGTreeItem* node = tree_.Tree.Selected();
   RGNodeData* data = RGEditorTree::GetNodeData(node);
   if (!data || !tree_.Config) return;

@@ -131,8 +131,11 @@ bool RGCampaignTree::InCampaignBranch(const RGTreeItem* item) const {
 bool RGCampaignTree::SavedWithCampaign(const RGTreeItem* item) const {
   if (InCampaignBranch(item)) return true;
   if (!TheCampaign || !item || Tree.IsRoot(item)) return false;
-  while (item->Parent() && !Tree.IsRoot(item->Parent())) item = item->Parent();
-  return RGEditorTree::GetNodeKind(item) == NK_COMMUNITIES;
+  const RGTreeItem* community = nullptr;
+  for (; item->Parent() && !Tree.IsRoot(item->Parent()); item = item->Parent())
+    if (RGEditorTree::GetNodeKind(item) == NK_COMMUNITY) community = item;
+  if (RGEditorTree::GetNodeKind(item) != NK_COMMUNITIES) return false;
+  return !community || CommunitiesHolding(RGEditorTree::GetNodeObject(community)) == &TheCampaign->Communities;
 }
 
 std::string RGCampaignTree::PartOf(const RGTreeItem* item) const {

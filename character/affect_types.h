@@ -136,6 +136,9 @@ enum RGAffectType : int {
 // Damage reduction itself, or a change to it.
 inline bool IsDamageReductionType(int type) { return type == kAffectDamageReduction || type == kAffectDamageReductionMod; }
 
+// An affect that gives the feat it names.
+inline bool IsFeatGivingType(int type) { return type == kAffectBonusFeat || type == kAffectGiveFeatIfRequirements; }
+
 // True for a number that indexes the tables (0 to 139).
 constexpr bool IsAffectType(int type) { return type >= 0 && type < kAffectTypeCount; }
 

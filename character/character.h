@@ -340,6 +340,12 @@ class character : public CharacterRecord,
   // What the save holds besides its base and ability: bonuses of items, feats,
   // races, luck and the rest, so that base, ability and misc add up to the save.
   int GetSaveMisc(int save);
+  // The save's bonuses of one type ("Racial", "Resistance") that its base does
+  // not hold already: a race with hit dice gives its own in the base.
+  int GetSaveBonusOfType(int save, std::string_view bonus);
+  // The misc part without the racial and resistance bonuses: base, ability,
+  // these and those two add up to the save.
+  int GetSaveOtherBonuses(int save);
   int GetBaseAttack();
   int GetCreatureType();
   bool IsUndead();
@@ -391,6 +397,9 @@ class character : public CharacterRecord,
   // The bonus feat slots of the class (-1 the current one), counted by its own levels.
   int GetClassBonusFeatCount(int classIndex);
   int CountFeatsTaken(int classIndex, int pickKind) const;
+  // The level index of the earliest slot of the kind (general, race bonus, or
+  // class bonus of the class) that no feat fills; LastLevel when every one is filled.
+  int OpenFeatSlotLevel(int pickKind, int classIndex);
   // "Name (Choice)" or "Name"; the choice "Any" matches every choice of the feat.
   bool HasFeat(std::string_view text, bool includeVirtual);
   bool HasFeatIndex(int featIndex, bool includeVirtual);
@@ -636,8 +645,9 @@ class character : public CharacterRecord,
   // vouches for it) and a tower shield's 2.
   int GetArmorAttackPenalty(bool proficientWithArmor);
   // What every attack roll takes besides base attack, ability and size: the
-  // attack affects on every weapon, less the armour's penalty.
-  int GetAttackMisc();
+  // attack affects on every weapon, less the armour's penalty (that of armour
+  // worn without its proficiency unless the caller vouches for it).
+  int GetAttackMisc(bool proficientWithArmor = false);
   int GetGrapple();
   bool HasMonkClass();
   int CountMonkLevels();
@@ -937,6 +947,7 @@ class character : public CharacterRecord,
   int EarlierStepChoice(const RGClassFeature& feature, int classIndex, int position) const;
   // The character level at which the character reached that level of the class; the next one when it has not.
   int CharacterLevelOfClassLevel(int classIndex, int classLevel) const;
+  std::vector<int> FeatSlotLevels(int pickKind, int classIndex);
   bool PointTypeForStat(std::string_view name, std::string_view className, int& value);
   int RollHitPointsImpl(bool store);
   void RecomputeHitPoints();
@@ -978,8 +989,12 @@ class character : public CharacterRecord,
   void WriteFeats(std::ostream& out) const;
   void ReadFeats(platform::TaggedReader& in);
   // Completes a character read from a file: default notes, race adjustments,
-  // speed, custom points, features, armour class and skill points.
+  // speed, custom points, features, stored figures brought up to date, armour
+  // class and skill points.
   void FinishLoading();
+  // What reading the character brought up to date with the rules now loaded,
+  // worded for the user; empty when the file's figures all stood.
+  std::vector<std::string> BroughtUpToDate;
   // Empties the lists a character file fills.
   void ClearFileLists();
 
@@ -1006,6 +1021,11 @@ class character : public CharacterRecord,
  private:
   // The completion shared by the file reader and FinishLoading.
   void CompleteLoadedCharacter();
+  // Figures an earlier version stored that the rules now give otherwise
+  // (character_stored_figures.cpp): a magic item made before its entries gave
+  // anything takes what they give; a hit point roll above its level's die is
+  // brought within it. Each is noted in BroughtUpToDate.
+  void BringStoredFiguresUpToDate();
   // Replaces the first note of the category by a new one with the text.
   void ReplaceDescriptiveNote(std::uint32_t category, std::string_view title, std::string_view text);
   const std::string* DescriptiveText(std::uint32_t category);

@@ -67,9 +67,9 @@ int character::GetArmorAttackPenalty(bool proficientWithArmor) {
   return ClampToInt(total);
 }
 
-int character::GetAttackMisc() {
+int character::GetAttackMisc(bool proficientWithArmor) {
   return ClampToInt(static_cast<long long>(TotalAffectsFor("None", kAffectAttackModifier)) -
-                    GetArmorAttackPenalty(false));
+                    GetArmorAttackPenalty(proficientWithArmor));
 }
 
 int character::GetInitiative() { return AddClamped(GetAbilityModifier(kDexterity, true), GetInitiativeMisc()); }

@@ -22,6 +22,8 @@ namespace {
 constexpr int kFeatPickTries = 15;
 // Feats that give feats that give feats: deeper than this is a loop in the rules data.
 constexpr int kMaxGrantDepth = 16;
+// Slots one record of the rules gives at most: more is damage, not rules.
+constexpr int kMaxFeatSlots = 1000;
 
 // The racial hit dice and the level adjustment are what the feats held give: they follow a feat that goes.
 void FollowFeatsRemoved(character& c) {
@@ -94,6 +96,64 @@ int character::CountFeatsTaken(int classIndex, int pickKind) const {
   }));
 }
 
+// The level index of each slot of the kind, lowest first: a slot of a character
+// level reached through racial hit dice is tied to no level (-1).
+std::vector<int> character::FeatSlotLevels(int pickKind, int classIndex) {
+  std::vector<int> levels;
+  if (!gConfigData || SumAffects(kAffectNoFeats, "Any") > 0) return levels;
+  const auto ofCharacterLevel = [this](long long level) {
+    return static_cast<int>(std::clamp(level - RaceHitDice - 1, -1LL, static_cast<long long>(LastLevel)));
+  };
+  if (pickKind == kPickNormal) {
+    const RGCharGen& settings = gConfigData->CharGen;
+    levels.assign(static_cast<std::size_t>(std::clamp(settings.BaseFeats, 0, kMaxFeatSlots)), ofCharacterLevel(1));
+    const int reached = GetCharacterLevel(false);
+    for (int level = 1; level <= reached; ++level)
+      if (settings.IsFeatLevel(level)) levels.push_back(ofCharacterLevel(level));
+  } else if (pickKind == kPickRaceBonus && HasRealRace()) {
+    levels.assign(static_cast<std::size_t>(std::clamp(Race.BonusFeats, 0, kMaxFeatSlots)), ofCharacterLevel(1));
+    const int reached = GetCharacterLevel(false);
+    for (const RGAffect& affect : Race.Affects)
+      if (affect.Type == kAffectBonusFeat && IsNone(affect.Name) && affect.Level <= reached)
+        levels.insert(levels.end(), static_cast<std::size_t>(std::clamp(affect.Value, 0, kMaxFeatSlots)),
+                      ofCharacterLevel(std::max(affect.Level, 1)));
+  } else if (pickKind == kPickClassBonus && SumAffects(kAffectNoBonusFeats, "Any") <= 0) {
+    classIndex = ResolveClass(classIndex);
+    const int held = GetClassLevels(classIndex);
+    for (const RGClassFeature& feature : ClassFeatures) {
+      if (feature.Source != kFeatureFromClass || feature.ClassIndex != classIndex || feature.Affects.Empty()) continue;
+      const int classLevel = std::max(feature.Level, 1);
+      if (classLevel > held) continue;
+      const int slots = feature.Affects.TotalNamed("None", kAffectBonusFeat, held);
+      levels.insert(levels.end(), static_cast<std::size_t>(std::clamp(slots, 0, kMaxFeatSlots)),
+                    CharacterLevelOfClassLevel(classIndex, classLevel) - 1);
+    }
+  }
+  std::sort(levels.begin(), levels.end());
+  return levels;
+}
+
+int character::OpenFeatSlotLevel(int pickKind, int classIndex) {
+  const std::vector<int> slots = FeatSlotLevels(pickKind, classIndex);
+  if (pickKind == kPickClassBonus) classIndex = ResolveClass(classIndex);
+  std::vector<int> taken;
+  for (const FeatPickedData& feat : FeatsPicked)
+    if (feat.PickKind == pickKind && feat.ClassIndex == classIndex) taken.push_back(feat.CharLevel);
+  std::sort(taken.begin(), taken.end());
+  // Each feat fills the latest open slot of its level or before: a feat taken
+  // later than its slot still fills it.
+  std::vector<bool> filled(slots.size(), false);
+  for (const int level : taken)
+    for (std::size_t i = slots.size(); i-- > 0;)
+      if (!filled[i] && slots[i] <= level) {
+        filled[i] = true;
+        break;
+      }
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    if (!filled[i]) return slots[i];
+  return LastLevel;
+}
+
 bool character::HasFeat(std::string_view text, bool includeVirtual) {
   if (FeatsPicked.Empty() || !gConfigData) return false;
   std::string name;
@@ -151,7 +211,10 @@ bool character::AddFeat(std::string_view name, std::string_view choice, int clas
   if (!definition) return false;
   if (HasFeat(entry.DisplayName, false) && !definition->MultiSelect) return false;
   if (!SendCharacterRequest(kRequestFeatPicks, &entry)) ResolveFeatPicks(entry);
-  entry.CharLevel = LastLevel;
+  // A feat chosen into a slot takes the level of the slot it fills, which a
+  // feat removed may have left open at an earlier level.
+  const bool slotted = pickKind == kPickNormal || pickKind == kPickRaceBonus || pickKind == kPickClassBonus;
+  entry.CharLevel = slotted ? OpenFeatSlotLevel(pickKind, classIndex) : LastLevel;
   if (!source.empty()) entry.GivenBy = std::string(source);
   FeatsPicked.Add(entry);
 

@@ -1,6 +1,7 @@
 // The special qualities and special attacks that a character's feats and magic
 // items give, as texts and as features.
 #include <optional>
+#include <vector>
 
 #include "character/character.h"
 #include "rules/config_data.h"
@@ -45,8 +46,14 @@ int CheckedAbilityKind(int value) { return value >= kAbilityNone && value <= kAb
 }  // namespace
 
 // Walks the feats' abilities of the mode (0 special qualities, 1 special
-// attacks, -1 both) and gives the n-th one that applies now.
+// attacks, -1 both) and gives the n-th one that applies now. Each pick gives its
+// special qualities, then its special attacks, then its full feature displays:
+// a template with both qualities and attacks lists every one of each.
 static std::optional<FoundAbility> FindFeatAbility(character& c, int n, int mode) {
+  std::vector<int> kinds;
+  if (mode != 1) kinds.push_back(kAffectSpecialQuality);
+  if (mode != 0) kinds.push_back(kAffectSpecialAttack);
+  if (mode != 1) kinds.push_back(kAffectFullFeatureDisplay);
   int count = 0;
   for (const auto& pick : c.FeatsPicked) {
     const FeatData* feat = pick.GetFeatData();
@@ -56,41 +63,31 @@ static std::optional<FoundAbility> FindFeatAbility(character& c, int n, int mode
     const int level = pick.PickKind == 3 && owner ? c.GetClassLevels(pick.ClassIndex) : c.GetCharacterLevel(true);
     std::string targets;
     pick.GetText(targets, true, false);
-    for (int k = 0;; ++k) {
-      const RGAffect* found = nullptr;
-      int type = kAffectSpecialQuality;
-      auto nth = [&](int t) {
-        const RGAffect* a = feat->Affects.FindNthOfType(t, k);
-        return a ? a : pick.Affects.FindNthOfType(t, k);
-      };
-      if (mode != 1) found = nth(kAffectSpecialQuality);
-      if (mode == 1 || (mode == -1 && !found)) {
-        found = nth(kAffectSpecialAttack);
-        type = kAffectSpecialAttack;
+    for (const int type : kinds) {
+      // A full feature display is the definition's own; qualities and attacks may be the pick's too.
+      const bool full = type == kAffectFullFeatureDisplay;
+      std::vector<const RGAffect*> affects;
+      for (const RGAffects* list : {&feat->Affects, full ? nullptr : &pick.Affects}) {
+        if (!list) continue;
+        for (const RGAffect& affect : *list)
+          if (affect.Type == type) affects.push_back(&affect);
       }
-      if (found) {
+      for (const RGAffect* found : affects) {
         if (level < found->Level) continue;
         if (count++ != n) continue;
         FoundAbility ability;
-        ability.name = FillValue(found->Name, found->GetValue(&c, className));
+        if (full) {
+          std::string listed;
+          pick.GetText(listed, false, true);
+          ability.name = found->Name.empty() || IsNone(found->Name) ? listed : found->Name + " " + listed;
+        } else {
+          ability.name = FillValue(found->Name, found->GetValue(&c, className));
+        }
         ability.text = ability.name + targets;
         ability.abilityKind = CheckedAbilityKind(found->Value);
-        ability.category = type == kAffectSpecialQuality ? kSpecialQuality : kSpecialAttack;
+        ability.category = type == kAffectSpecialAttack ? kSpecialAttack : kSpecialQuality;
         return ability;
       }
-      if (mode == 1) break;
-      const RGAffect* full = feat->Affects.FindNthOfType(kAffectFullFeatureDisplay, k);
-      if (!full) break;
-      if (level < full->Level) continue;
-      if (count++ != n) continue;
-      std::string listed;
-      pick.GetText(listed, false, true);
-      FoundAbility ability;
-      ability.name = full->Name.empty() || IsNone(full->Name) ? listed : full->Name + " " + listed;
-      ability.text = ability.name + targets;
-      ability.abilityKind = CheckedAbilityKind(full->Value);
-      ability.category = kSpecialQuality;
-      return ability;
     }
   }
   return std::nullopt;

@@ -207,9 +207,9 @@ std::vector<std::string> character::MissingRules() const {
     const ClassLevelPick& pick = ClassLevels[static_cast<std::size_t>(level)];
     if (pick.ClassIndex < 0 && !pick.KeptClass.empty()) AddOnce(missing, Quoted("class", pick.KeptClass));
   }
-  // A given feat without a definition is the giver's own; chosen ones are the character's.
+  // Given feats too: what gave one does not give it again.
   for (const FeatPickedData& feat : FeatsPicked)
-    if (feat.IsChosen() && !feat.FeatName.empty() && !IsNone(feat.FeatName) && !feat.GetFeatData())
+    if (!feat.FeatName.empty() && !IsNone(feat.FeatName) && !feat.GetFeatData())
       AddOnce(missing, Quoted("feat", feat.FeatName));
   for (const SkillPick& pick : SkillsPicked)
     if (pick.Skill < 0 && !pick.KeptName.empty()) AddOnce(missing, Quoted("skill", pick.KeptName));

@@ -413,6 +413,7 @@ void character::CompleteLoadedCharacter() {
   Speed = Race.Speed;
   UpdateCustomPoints();
   if (ClassFeatures.Empty()) RebuildFeatures();
+  BringStoredFiguresUpToDate();
   CalcArmorClass();
   // A file that kept no Intelligence of its levels: each is worked out from the points the file shows it gave.
   for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)

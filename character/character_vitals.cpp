@@ -97,6 +97,17 @@ int character::GetSaveMisc(int save) {
   return ClampToInt(static_cast<long long>(GetSave(save)) - GetSaveBase(save) - GetSaveAbilityModifier(save));
 }
 
+int character::GetSaveBonusOfType(int save, std::string_view bonus) {
+  if (!gConfigData || save < 0 || save >= gConfigData->SaveNames.Count()) return 0;
+  return SumAffectsFor(gConfigData->SaveNames[static_cast<std::size_t>(save)], kAffectSaveModifier, bonus,
+                       GetRaceHitDice() > 0);
+}
+
+int character::GetSaveOtherBonuses(int save) {
+  return ClampToInt(static_cast<long long>(GetSaveMisc(save)) - GetSaveBonusOfType(save, "Racial") -
+                    GetSaveBonusOfType(save, "Resistance"));
+}
+
 int character::GetCreatureType() {
   int type = Race.CreatureType;
   if (!gConfigData) return type;

@@ -9,6 +9,7 @@
 #include "character/character.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
+#include "rules/int_range.h"
 
 namespace {
 

@@ -68,8 +68,6 @@ bool ChooseTakeableFeat(character& who, RGAffect& affect) {
   return true;
 }
 
-bool IsFeatGivingType(int type) { return type == kAffectBonusFeat || type == kAffectGiveFeatIfRequirements; }
-
 bool IsCasterLevelType(int type) { return type == kAffectCasterLevelMod || type == kAffectEffectiveClassLevel; }
 
 struct Keyword {

@@ -14,6 +14,7 @@
 #include "character/character.h"
 #include "character/open_characters.h"
 #include "character/rule_choices.h"
+#include "character/stored_figures.h"
 #include "character/weapon_choices.h"
 #include "charwindow/character_ids.h"
 #include "charwindow/character_grids.h"
@@ -118,6 +119,11 @@ RGCharacterMDIChild::RGCharacterMDIChild(QWidget* parent, const std::string& tit
     LoadCharacter(path);
     // What the file names that the loaded rules lack is kept; the user is told which.
     if (character_) TellMissingRules({{character_->Name, character_->MissingRules()}});
+    // Figures reading brought up to date differ from the file's: the user is told, and asked to save on closing.
+    if (character_ && !character_->BroughtUpToDate.empty()) {
+      TellBroughtUpToDate(character_->Name, character_->BroughtUpToDate);
+      changed_ = true;
+    }
   } else {
     character_ = std::make_unique<character>("New Character");
     character_->SetDefaultHair();

@@ -109,6 +109,15 @@ std::string RGInventoryGrid::EquippedText(const ItemCarried& item) {
   }
 }
 
+bool RGInventoryGrid::ConfirmKeyRemove() {
+  const ItemCarried* item = ItemOfRow(List()->GetSelectedRow());
+  if (!item) return true;
+  const std::string question = "Remove " + item->GetDisplayName() + " from the gear?";
+  return platform::Ui().MessageBox(question, "Remove Item",
+                                   platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) ==
+         platform::IDYES;
+}
+
 ItemCarried* RGInventoryGrid::ItemOfRow(int row) const {
   return character_ ? controls::RecordOfRow(*List(), character_->ItemsCarried.Items, row) : nullptr;
 }

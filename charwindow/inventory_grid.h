@@ -71,6 +71,8 @@ class RGInventoryGrid : public controls::RGGridControl {
   void InitCellSpinner(controls::RGListSpinner& spinner, int row, int column) override;
   int GetCellEditor(int row, int column) override;
   int RowToIndex(int row) override;
+  // Delete takes an item away for good, with its price given back: it asks first.
+  bool ConfirmKeyRemove() override;
 
  private:
   // Writes every cell of the row from its item.

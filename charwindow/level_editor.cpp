@@ -140,7 +140,7 @@ void RGCharLevelGrid::Changed() {
 // ---- The editor ----
 
 RGLevelEdit::RGLevelEdit(QWidget* parent, character& who)
-    : controls::RGFrameWindow(parent, 50, 50, kEditorWidth, kEditorHeight, QStringLiteral("Character List Editing")),
+    : controls::RGFrameWindow(parent, 50, 50, kEditorWidth, kEditorHeight, QStringLiteral("Level Editor")),
       character_(who),
       opened_(Snapshot()) {
   setWindowModality(Qt::ApplicationModal);

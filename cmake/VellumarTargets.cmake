@@ -47,6 +47,7 @@ endif()
 set(SHELL_SERVICES_SOURCES
   ${PROJECT_SOURCE_DIR}/shell/start_options.cpp
   ${PROJECT_SOURCE_DIR}/shell/installation.cpp
+  ${PROJECT_SOURCE_DIR}/shell/seeded_files.cpp
   ${PROJECT_SOURCE_DIR}/shell/start_files.cpp
   ${PROJECT_SOURCE_DIR}/shell/earlier_program_files.cpp
   ${PROJECT_SOURCE_DIR}/shell/help_links.cpp)
@@ -54,6 +55,11 @@ add_library(shell_services STATIC ${SHELL_SERVICES_SOURCES})
 target_include_directories(shell_services PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(shell_services PUBLIC vellumar_core)
 vellumar_sanitize(shell_services program)
+
+# Lists the earlier shipped forms of the seeded files (scripts/shipped-forms).
+add_executable(shipped_forms EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/scripts/shipped_forms.cpp)
+target_link_libraries(shipped_forms PRIVATE vellumar_core)
+vellumar_sanitize(shipped_forms program)
 
 # The window side: the window layer on Qt Widgets, the program's windows, and the
 # program itself. Only these targets see Qt.

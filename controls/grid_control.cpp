@@ -142,6 +142,8 @@ bool RGGridControl::RemoveSelected() {
   // The menu entry's own road starts at the grid or at its page; from the grid
   // the command reaches both.
   if (removeCommand_ == 0 || !platform::qt::RouteEnabler(this, removeCommand_).enabled) return false;
+  // A key answered "no" is still taken: it does nothing else.
+  if (!ConfirmKeyRemove()) return true;
   return platform::qt::RouteCommand(this, removeCommand_);
 }
 

@@ -61,8 +61,12 @@ class RGGridControl : public QWidget, public platform::qt::CommandTarget {
   void SetRemoveCommand(int id) { removeCommand_ = id; }
   int RemoveCommand() const { return removeCommand_; }
   // Delete: the Remove command, along the road its menu entry takes, when the
-  // windows there take it now. True when it was given.
+  // windows there take it now and the grid's question is answered yes. True
+  // when it was given.
   bool RemoveSelected();
+  // Asked before Delete removes the selected row; a grid whose rows a key
+  // should not take away unasked puts its question here. True to remove.
+  virtual bool ConfirmKeyRemove() { return true; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -292,6 +292,8 @@ RGListSpinner* RGListWindow::OpenSpinEditor(int row, int column) {
   Grid()->InitCellSpinner(*spin, row, column);
   spin->show();
   spin->setFocus(Qt::OtherFocusReason);
+  // What is typed replaces the number shown, as in a text cell.
+  spin->selectAll();
   return spin;
 }
 

@@ -6,12 +6,14 @@
 
 #include "character/affect_types.h"
 #include "creatures/creature.h"
+#include "creatures/creature_challenge_rating.h"
 #include "creatures/creature_template_parts.h"
 #include "creatures/creature_types.h"
 #include "creatures/template_attack_dice.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
+#include "rules/feats.h"
 #include "rules/int_range.h"
 #include "rules/object_data.h"
 #include "rules/text_utils.h"
@@ -21,8 +23,6 @@ namespace {
 
 constexpr int kLargeSize = 5;
 constexpr int kColossalSize = 8;
-// A creature whose template multiplies its hit dice advances to 20 hit dice.
-constexpr int kMostMultipliedCode = 20 + 2;
 
 // The SRD's table of changes to statistics by size: row n is the change from
 // size n to size n + 1 (Fine to Diminutive ... Gargantuan to Colossal).
@@ -163,9 +163,33 @@ void ResizeAbilities(RGCreature& creature, CreatureOwnFigures& own, int size) {
 
 RGAffect* NaturalArmorAffect(race_data& race) { return race.Affects.Find("Any", kAffectArmorBonus, "Natural"); }
 
-int NaturalArmorAt(const SizedFigure& anchor, int size) {
-  return std::max(0, ClampToInt(static_cast<long long>(anchor.value) +
-                                SizeChangeBetween(anchor.size, size).naturalArmor));
+// What a template does to natural armor at a size: the bonus it adds there,
+// and whether that bonus replaces the base creature's (a skeleton's).
+struct TemplateNaturalArmor {
+  int added = 0;
+  bool replaces = false;
+};
+TemplateNaturalArmor NaturalArmorOfTemplate(const FeatData& feat, int size) {
+  const std::string_view sizeName = VocabularyWord(kSizeWords, size);
+  TemplateNaturalArmor made;
+  for (const RGAffect& a : feat.Affects) {
+    if (!platform::EqualsNoCase(a.StackAs, "Natural")) continue;
+    if (a.Type == kAffectArmorBonusIncrease && platform::EqualsNoCase(a.Name, sizeName))
+      made.added = ClampToInt(static_cast<long long>(made.added) + a.Value);
+    if (a.Type == kAffectArmorBonusRemove && a.Value > 0) made.replaces = true;
+  }
+  return made;
+}
+
+// The table of changes by size moves the base creature's natural armor; a
+// sample of a template (a zombie, a skeleton) holds its template's bonus for
+// its size too, which becomes the template's bonus for the new size.
+int NaturalArmorAt(const SizedFigure& anchor, int size, const FeatData* sampled) {
+  long long natural = anchor.value;
+  const TemplateNaturalArmor there = sampled ? NaturalArmorOfTemplate(*sampled, size) : TemplateNaturalArmor{};
+  if (!there.replaces) natural += SizeChangeBetween(anchor.size, size).naturalArmor;
+  if (sampled) natural += static_cast<long long>(there.added) - NaturalArmorOfTemplate(*sampled, anchor.size).added;
+  return std::max(0, ClampToInt(natural));
 }
 
 // A race affect set to the value; one made for another size than the creature's
@@ -187,9 +211,12 @@ void ResizeNaturalArmor(RGCreature& creature, CreatureOwnFigures& own, int size)
   race_data* race = creature.race.get();
   const RGAffect* affect = race ? NaturalArmorAffect(*race) : nullptr;
   const int now = race ? (affect ? affect->Value : 0) : creature.stats->naturalArmor;
-  const auto expected = [](const SizedFigure& a, int s) { return SizedFigure{NaturalArmorAt(a, s), s}; };
+  const FeatData* sampled = SampledTemplate(creature);
+  const auto expected = [sampled](const SizedFigure& a, int s) {
+    return SizedFigure{NaturalArmorAt(a, s, sampled), s};
+  };
   FollowAnchor(own.naturalArmor, SizedFigure{now, creature.stats->size}, expected);
-  const int value = NaturalArmorAt(*own.naturalArmor, size);
+  const int value = NaturalArmorAt(*own.naturalArmor, size, sampled);
   if (!race) {
     creature.stats->naturalArmor = value;
     return;
@@ -321,8 +348,9 @@ std::array<std::optional<AdvancementBand>, 3> CreatureAdvancementBands(const RGC
     from += static_cast<long long>(widths[band]) + 1;
     if (times > 1) {
       made.fromCode = MultipliedHitDiceCode(ClampToInt(made.fromCode), times);
-      made.toCode = std::min<long long>(MultipliedHitDiceCode(ClampToInt(made.toCode), times), kMostMultipliedCode);
-      if (made.fromCode > kMostMultipliedCode) continue;
+      made.toCode =
+          std::min<long long>(MultipliedHitDiceCode(ClampToInt(made.toCode), times), kMostMultipliedHitDiceCode);
+      if (made.fromCode > kMostMultipliedHitDiceCode) continue;
     }
     bands[band] = made;
   }
@@ -343,6 +371,13 @@ int AdvancementSizeFor(const RGCreature& creature, int hitDiceCode) {
 int AdvancedChallengeRating(const RGCreature& creature, int hitDiceCode, int size) {
   if (!creature.stats) return 0;
   const int ownCR = creature.ownFigures ? creature.ownFigures->challengeRating : creature.stats->challengeRating;
+  // A sample of a template that rates by hit dice rates by the template's
+  // table, whatever its size.
+  if (const FeatData* sampled = SampledTemplate(creature)) {
+    const int there = HitDiceTableRating(*sampled, hitDiceCode);
+    const int here = HitDiceTableRating(*sampled, OwnHitDiceCode(creature));
+    if (there >= 0 && here >= 0) return std::max(0, ClampToInt(static_cast<long long>(ownCR) + there - here));
+  }
   const int added = HitDiceForCode(hitDiceCode) - HitDiceForCode(OwnHitDiceCode(creature));
   int steps = added / HitDicePerChallengeRating(OriginalType(creature));
   if (size > OwnSize(creature) && size >= kLargeSize) ++steps;

@@ -65,7 +65,8 @@ std::array<std::optional<AdvancementBand>, 3> CreatureAdvancementBands(const RGC
 int AdvancementSizeFor(const RGCreature& creature, int hitDiceCode);
 
 // The challenge rating (an index) of the creature advanced to the hit dice code
-// and grown or shrunk to the size, worked from its own figures.
+// and grown or shrunk to the size, worked from its own figures; a sample of a
+// zombie or a skeleton moves by its template's table of ratings by hit dice.
 int AdvancedChallengeRating(const RGCreature& creature, int hitDiceCode, int size);
 
 // The creature's own figures are noted before its first change; they are let go
@@ -74,9 +75,10 @@ void KeepOwnFigures(RGCreature& creature);
 void LetGoOwnFiguresAtHome(RGCreature& creature);
 
 // The creature's figures made for the size (its scores, natural armor, size
-// modifiers, grapple, space and reach). The hit points and the challenge rating
-// that follow are the caller's; the attack dice follow when the creature is
-// marked edited, with the other figures of its attacks.
+// modifiers, grapple, space and reach); a sample of a zombie or a skeleton
+// takes its template's natural armor for the new size. The hit points and the
+// challenge rating that follow are the caller's; the attack dice follow when
+// the creature is marked edited, with the other figures of its attacks.
 void ResizeCreatureFigures(RGCreature& creature, int size);
 // The attacks' damage dice, made for `fromSize`, made for `toSize`.
 void ResizeAttackDice(RGCreature& creature, int fromSize, int toSize);

@@ -7,6 +7,7 @@
 #include "creatures/creature.h"
 #include "creatures/creature_template_parts.h"
 #include "creatures/monster_stats.h"
+#include "rules/feats.h"
 
 namespace {
 
@@ -59,6 +60,13 @@ int CreatureChallengeRating(RGCreature& creature) {
   if (creature.stats->hitDiceCode <= kHalfHitDieCode && who.TotalAffects(kAffectChallengeRatingRemove) > 0)
     return HalfChallengeRating(rating);
   return rating;
+}
+
+int HitDiceTableRating(const FeatData& templateFeat, int hitDiceCode) {
+  if (templateFeat.Affects.SumTypeToLevel(kAffectChallengeRatingRemove, INT_MAX) <= 0) return -1;
+  const int rating = templateFeat.Affects.SumTypeToLevel(kAffectChallengeRatingHitDice, HitDiceForCode(hitDiceCode));
+  constexpr int kHalfHitDieCode = 2;
+  return hitDiceCode <= kHalfHitDieCode ? HalfChallengeRating(rating) : rating;
 }
 
 void SettleChallengeRating(RGCreature& creature) {

@@ -4,6 +4,7 @@
 // template. The race keeps the rating of the creature without its templates
 // (the base creature's, moved for hit dice and size), and each template adds
 // its own step at the creature's hit dice once, as its character takes it.
+class FeatData;
 class RGCreature;
 
 // The rating of the creature without its templates: its race's base rating,
@@ -18,6 +19,11 @@ void SetBaseChallengeRating(RGCreature& creature, int index);
 // skeleton) takes that table's row for half a hit die: half of its one hit
 // die's rating. The record's figure without a race.
 int CreatureChallengeRating(RGCreature& creature);
+
+// The rating a template that rates by hit dice (a zombie's or a skeleton's
+// table) gives a creature of that hit dice code, half a hit die or less taking
+// the table's row for half a die; -1 for a template that rates otherwise.
+int HitDiceTableRating(const FeatData& templateFeat, int hitDiceCode);
 
 // The record's rating made the creature's figure.
 void SettleChallengeRating(RGCreature& creature);

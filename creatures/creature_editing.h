@@ -27,12 +27,13 @@ bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step);
 // The number as stepped (levelAdjustment lives on the creature, the rest on its statistics).
 int CreatureStepValue(const RGCreature& creature, CreatureStep field);
 
-// The creature advanced (or reduced) to a hit dice code of 1 to 250 by the
-// rules for improving monsters: the base attack and saves its type gives it,
-// hit points for its Constitution, the challenge rating its original type
-// gives the hit dice added, and the size of the band of its advancement line
-// the hit dice reach, as SetCreatureSize. False (nothing changed) without
-// statistics or outside the range.
+// The creature advanced (or reduced) to a hit dice code of 1 to 250 (a
+// zombie's to 20 hit dice at most) by the rules for improving monsters: the
+// base attack and saves its type gives it, hit points for its Constitution,
+// the challenge rating its original type gives the hit dice added, and the
+// size of the band of its advancement line the hit dice reach, as
+// SetCreatureSize. False (nothing changed) without statistics or outside the
+// range.
 bool SetCreatureHitDice(RGCreature& creature, int hitDiceCode);
 // The creature made that size (0 Fine .. 9 Colossal+) by the table of changes
 // to statistics by size: its scores, natural armor, size modifiers, grapple,

@@ -14,6 +14,7 @@
 #include "creatures/creature_template_parts.h"
 #include "creatures/full_attack_rules.h"
 #include "creatures/monster_stats.h"
+#include "creatures/special_attack_damage.h"
 #include "creatures/stat_block_check.h"
 #include "creatures/template_attack_dice.h"
 #include "creatures/template_qualities.h"
@@ -234,9 +235,12 @@ bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName) 
   if (who->SumAffects(kAffectNoFeats, "Any") > 0) creature.feats.Clear();
   if (who->SumAffects(kAffectNoSkills, "Any") > 0) creature.skills.Clear();
   creature.feats.Add(std::string(templateName));
+  const int strengthBefore = creature.Attacker().strength;
   TakeScores(creature, *who);
+  FollowStrengthInSpecialAttacks(creature, strengthBefore);
   DropTakenAwayDamageReduction(creature, *who);
   s.speed = SpeedAfterTemplate(templateName, s.speed);
+  TakeTemplateTreasure(templateName, s);
 
   // Built again from the creature, the character holds exactly its feats.
   creature.DropCharacter();

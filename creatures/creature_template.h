@@ -17,8 +17,10 @@ const FeatData* FindTemplateFeat(std::string_view name);
 // Applies the named template to the creature: its character takes the template;
 // a template that leaves no feats or skills empties the creature's lists; the
 // template joins the feat list; then the creature's stored figures follow its
-// character, and the natural attacks the template gives are added at the
-// creature's size (an attack it has already keeps the better dice). False, with
-// nothing changed, when the creature has no statistics or race, the rules no
-// such template, or the character cannot take it.
+// character (special attacks named with their damage its Strength), its
+// treasure is the template's where the template sets one, and the natural
+// attacks the template gives are added at the creature's size (an attack it
+// has already keeps the better dice). False, with nothing changed, when the
+// creature has no statistics or race, the rules no such template, or the
+// character cannot take it.
 bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName);

@@ -1,6 +1,7 @@
 #include "creatures/creature_template_parts.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "character/affect_types.h"
 #include "character/character.h"
@@ -30,6 +31,22 @@ int CodeOfQuarters(long long quarters) {
 bool IsTemplated(const RGCreature& creature) {
   return std::any_of(creature.feats.Items.begin(), creature.feats.Items.end(),
                      [](const std::string& feat) { return FindTemplateFeat(feat) != nullptr; });
+}
+
+const FeatData* TemplateNamedIn(std::string_view name) {
+  if (!gConfigData) return nullptr;
+  for (const FeatData& feat : gConfigData->Feats.Items) {
+    if (feat.ClassSpecial != kFeatTemplate || feat.Name.empty() || feat.Name.size() > name.size()) continue;
+    const std::string_view end = name.substr(name.size() - feat.Name.size());
+    if (!platform::EqualsNoCase(end, feat.Name)) continue;
+    if (end.size() == name.size() || name[name.size() - end.size() - 1] == ' ') return &feat;
+  }
+  return nullptr;
+}
+
+const FeatData* SampledTemplate(const RGCreature& creature) {
+  if (!creature.stats || IsTemplated(creature)) return nullptr;
+  return TemplateNamedIn(creature.stats->name);
 }
 
 std::vector<std::string> TemplateNames(const RGCreature& creature) {
@@ -89,6 +106,12 @@ int TemplateHitDiceTimes(const RGCreature& creature) {
       for (const RGAffect& affect : feat->Affects)
         if (affect.Type == kAffectHitDiceMultiply && affect.Value > 0) times += affect.Value;
   return static_cast<int>(std::min<long long>(times, 100));
+}
+
+bool HasMultipliedHitDice(const RGCreature& creature) {
+  if (TemplateHitDiceTimes(creature) > 1) return true;
+  const FeatData* sampled = SampledTemplate(creature);
+  return sampled && sampled->Affects.SumTypeToLevel(kAffectHitDiceMultiply, INT_MAX) > 0;
 }
 
 bool HasClassHitDice(const RGCreature& creature) {

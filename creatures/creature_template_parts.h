@@ -4,14 +4,25 @@
 // spell resistance, resistances and damage reduction), and the hit dice code
 // and die a template gives a creature of any hit dice, a fraction of one too.
 #include <string>
+#include <string_view>
 #include <vector>
 
 class character;
+class FeatData;
 class RGClassFeatures;
 class RGCreature;
 
 // Whether the creature's feats hold a template.
 bool IsTemplated(const RGCreature& creature);
+
+// The template a name ends with, as words of their own: "Ogre Zombie" and
+// "Lich" name theirs, "Skeleton Warrior" none.
+const FeatData* TemplateNamedIn(std::string_view name);
+// The template a creature without a template of its own stands for: the SRD
+// names its templated creatures after their template ("Wolf Skeleton"), and
+// the file holds their figures as made. Advanced or resized, such a sample
+// follows its template's rules by size and hit dice. Null for any other.
+const FeatData* SampledTemplate(const RGCreature& creature);
 
 // The names of the special qualities and attacks the creature's feats and
 // templates give it now; none for a creature without a template.
@@ -36,6 +47,11 @@ int DividedHitDiceCode(int code, int times);
 // How many times the creature's templates multiply its hit dice: a zombie's
 // 2; 1 without such a template.
 int TemplateHitDiceTimes(const RGCreature& creature);
+
+// A creature whose hit dice a template multiplied (a zombie, or a sample of
+// one) advances to 20 hit dice at most.
+inline constexpr int kMostMultipliedHitDiceCode = 20 + 2;
+bool HasMultipliedHitDice(const RGCreature& creature);
 
 // Whether the creature's hit dice are a class's: the SRD's humanoids of one hit
 // die, which advance by character class, are 1st-level warriors (a kobold).

@@ -393,6 +393,12 @@ int EncounterData::UpdateEncounterLevel() {
   return encounterLevel;
 }
 
+void EncounterData::TakeStoredAsRolled() {
+  rolled = true;
+  if (std::any_of(monsters.begin(), monsters.end(), [](const MonsterData& line) { return line.number >= 1; }))
+    UpdateEncounterLevel();
+}
+
 void EncounterData::RollMonsterNumbers(int num, int den) {
   ICreatureSource* source = LoadedCreatureSource();
   if (!source) return;
@@ -437,6 +443,16 @@ void EncounterData::RollTreasure() {
   treasure->SetItems(record->itemsFactor > 0, record->itemsFactor);
   treasure->Generate(0, true, true, true);
   treasureRolled = true;
+}
+
+void EncounterData::RollDrawnAt(int level, int num, int den) {
+  // Treasure goes by the level of the monsters met, not the level they were drawn for.
+  const long long rolePlus = std::max(0LL, static_cast<long long>(treasureLevel) - encounterLevel);
+  encounterLevel = level;
+  RollMonsterNumbers(num, den);
+  treasureLevel = ClampToInt(encounterLevel + rolePlus);
+  RollTreasure();
+  rolled = true;
 }
 
 bool EncounterData::HasNotes() const {

@@ -153,6 +153,10 @@ class EncounterData {
   int ComputeEncounterLevel() const;
   // Stores the combined level, at least 1, and returns it.
   int UpdateEncounterLevel();
+  // An encounter stored as met (a dungeon room's, an encounter group's, which
+  // are written only once rolled) is rolled; a level stored with monsters met
+  // is worked again from them, as the levels are worked now.
+  void TakeStoredAsRolled();
 
   // Rolls every line's number appearing from the creature database (lines
   // without dice take their row's dice first), then updates the level. A line
@@ -163,6 +167,11 @@ class EncounterData {
   // treasure factors; left empty when there is no creature database or no
   // current creature.
   void RollTreasure();
+  // An encounter drawn from a table, met at `level`: its monsters' numbers are
+  // rolled (scaled by num/den) and its level worked from them; its treasure is
+  // rolled at that level plus what the table's entry adds for its role above
+  // its own level; it is marked rolled.
+  void RollDrawnAt(int level, int num, int den);
 
   // The "<encounter>" block; the reader starts after the "<encounter>" line.
   void WriteText(std::ostream& out) const;

@@ -6,25 +6,7 @@
 #include "creatures/creature.h"
 #include "creatures/creature_template_parts.h"
 #include "platform/case_fold.h"
-#include "rules/config_data.h"
-#include "rules/feats.h"
 #include "rules/text_utils.h"
-
-namespace {
-
-// A sample of a template is named after it: "Lich", "Wolf Skeleton", "Ogre Zombie".
-bool NamedAfterTemplate(std::string_view name) {
-  if (!gConfigData) return false;
-  for (const FeatData& feat : gConfigData->Feats.Items) {
-    if (feat.ClassSpecial != kFeatTemplate || feat.Name.empty() || feat.Name.size() > name.size()) continue;
-    const std::string_view end = name.substr(name.size() - feat.Name.size());
-    if (!platform::EqualsNoCase(end, feat.Name)) continue;
-    if (end.size() == name.size() || name[name.size() - end.size() - 1] == ' ') return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 bool MonsterFilter::Passes(const RGCreature& creature) const {
   const RGMonsterStats* s = creature.stats.get();
@@ -37,7 +19,7 @@ bool MonsterFilter::Passes(const RGCreature& creature) const {
   if (minCR != 0 && s->challengeRating < minCR) return false;
   if (maxCR != 0 && s->challengeRating > maxCR) return false;
   if (templated) {
-    return IsTemplated(creature) || NamedAfterTemplate(s->name);
+    return IsTemplated(creature) || TemplateNamedIn(s->name);
   }
   return true;
 }

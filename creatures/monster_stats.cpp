@@ -111,6 +111,8 @@ struct TypeDefaults {
   int featFormula;
   unsigned goodSaves;  // only bits 0..2 are read
 };
+// The humanoid's good Reflex save is the SRD's type rule (its row of the
+// shipped rules holds it too).
 constexpr std::array<TypeDefaults, 18> kTypeDefaults = {{{1, 2, 0x04},
                                                          {3, 0, 0x03},
                                                          {1, 1, 0x03},
@@ -119,7 +121,7 @@ constexpr std::array<TypeDefaults, 18> kTypeDefaults = {{{1, 2, 0x04},
                                                          {1, 2, 0x08},
                                                          {2, 2, 0x06},
                                                          {4, 3, 0x01},
-                                                         {4, 1, 0x10},
+                                                         {4, 1, 0x02},
                                                          {1, 1, 0x03},
                                                          {1, 2, 0x06},
                                                          {0, 0, 0x00},
@@ -316,10 +318,11 @@ int RGMonsterStats::RollHitPoints() const {
   std::int64_t hp = 0;
   if (hitDiceCode <= 0) {
     hp = 0;
-  } else if (hitDiceCode == 1) {
-    hp = RollDice(1, hitDieSize) / 4 + 1;
-  } else if (hitDiceCode == 2) {
-    hp = RollDice(1, hitDieSize) / 2 + 1;
+  } else if (hitDiceCode <= 2) {
+    // A quarter or a half of the die rolled, rounded down as d20 fractions are,
+    // and at least 1: never more than that fraction of the die.
+    const int part = hitDiceCode == 1 ? 4 : 2;
+    hp = std::max(1, RollDice(1, hitDieSize) / part);
   } else {
     int hd = BoundedHitDice();
     int con = abilities[2];

@@ -22,6 +22,19 @@ constexpr std::array<TemplateFlight, 2> kTemplateFlights = {{
     {"Skeleton", Flight::ByMagicOnly},
 }};
 
+// Coins: 0 none, 3 standard, 4 double; goods and items: 0 none, 5 double.
+struct TemplateTreasure {
+  std::string_view templateName;
+  int coins, goods, items;
+};
+constexpr std::array<TemplateTreasure, 5> kTemplateTreasures = {{
+    {"Zombie", 0, 0, 0},
+    {"Skeleton", 0, 0, 0},
+    {"Ghost", 0, 0, 0},
+    {"Lich", 3, 5, 5},
+    {"Vampire", 4, 5, 5},
+}};
+
 }  // namespace
 
 void DropTakenAwayDamageReduction(RGCreature& creature, character& templated) {
@@ -54,4 +67,13 @@ std::string SpeedAfterTemplate(std::string_view templateName, std::string_view s
     made += made.empty() ? part : ", " + part;
   }
   return made;
+}
+
+void TakeTemplateTreasure(std::string_view templateName, RGMonsterStats& stats) {
+  for (const TemplateTreasure& t : kTemplateTreasures) {
+    if (!platform::EqualsNoCase(t.templateName, templateName)) continue;
+    stats.coinsFactor = t.coins;
+    stats.goodsFactor = t.goods;
+    stats.itemsFactor = t.items;
+  }
 }

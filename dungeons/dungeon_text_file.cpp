@@ -59,8 +59,7 @@ void DungeonRoom::ReadText(platform::TaggedReader& in) {
     if (platform::Utf8ShorterThan(line, 2) || IsLenientTag(line, "<\\dungeon room>")) break;
     if (IsLenientTag(line, "<Encounter>")) {
       encounter.ReadText(in);
-      // The block is written only for a rolled encounter.
-      encounter.rolled = true;
+      encounter.TakeStoredAsRolled();
     } else if (IsLenientTag(line, "<notes>")) {
       notes->ReadText(in);
     } else if (IsLenientTag(line, "<treasure>")) {

@@ -76,8 +76,7 @@ void DungeonRoom::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
       ReadNotes(doc, *notes, ns, child);
     } else if (IsWantedChild(child, "Encounter", ns)) {
       RGXMLEncounterTables::ReadEncounter(doc, encounter, ns, child);
-      // The element is written only for a rolled encounter.
-      encounter.rolled = true;
+      encounter.TakeStoredAsRolled();
     }
   }
 }

@@ -135,7 +135,11 @@ class TDrawDocument {
   int pageWidth = 816;
   int pageHeight = 960;
   int roomCounter = 0;
+  // The campaign whose dungeon this map draws, while the campaign's window is
+  // open: the window clears it as it closes. Its caption stays as text, so the
+  // map's window goes on naming the campaign it was drawn for.
   Campaign* campaign = nullptr;
+  std::string campaignCaption;
   std::unique_ptr<TLine> currentLine;
   TColor penColor = 0;
   std::int16_t penSize = 1;

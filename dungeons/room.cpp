@@ -152,10 +152,7 @@ void DungeonRoom::GenerateEncounter() {
   }
   if (!rolled) return;
 
-  rolled->encounterLevel = level;
-  rolled->RollMonsterNumbers(num, den);
-  rolled->RollTreasure();
-  rolled->rolled = true;
+  rolled->RollDrawnAt(level, num, den);
   encounter = *rolled;
   // The room outlives any table of the configuration: it keeps no link to one.
   encounter.environment = nullptr;
@@ -204,6 +201,9 @@ void DungeonRoom::Clear(bool setName) {
   RollMinorFeatures(0);
   notes->Clear();
   treasure = NewTreasure();
+  // A trap is part of what a room was generated with: a room generated again
+  // at another level draws its trap anew, or has none.
+  trap = RGTrap();
 }
 
 std::shared_ptr<RGTreasure> DungeonRoom::NewTreasure() const {

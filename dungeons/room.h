@@ -77,7 +77,7 @@ class DungeonRoom {
   void Generate(int number);
   // Names the room "Dungeon Room" when asked; empties the encounter, the
   // feature and monster lists and the notes; gives it a new, unrolled treasure
-  // at the room's level and that level's find DC. The trap stays.
+  // at the room's level and that level's find DC, and "No Trap".
   void Clear(bool setName);
   // Stores the level; a treasure whose level was not fixed by hand follows it
   // (find DC level + 20) and is rolled again when it had been rolled.

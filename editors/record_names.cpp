@@ -231,7 +231,12 @@ NameRefusal RefuseRecordName(const TConfigData& config, const RGDemographics& re
 }
 
 NameRefusal RefuseRecordName(const TConfigData& config, const RGPopulation& record, std::string_view name) {
-  return Refuse(config.Populations.Communities, record, name, kCommunityWords, kName, CommunityKey);
+  return RefuseCommunityName(config.Populations, record, name);
+}
+
+NameRefusal RefuseCommunityName(const RGPopulationCollection& holder, const RGPopulation& record,
+                                std::string_view name) {
+  return Refuse(holder.Communities, record, name, kCommunityWords, kName, CommunityKey);
 }
 
 NameRefusal RefuseRecordName(const TConfigData& config, const RGCustomPoint& record, std::string_view name) {

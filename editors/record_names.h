@@ -24,6 +24,7 @@ class RGListGen;
 class RGMaterial;
 class RGDemographics;
 class RGPopulation;
+class RGPopulationCollection;
 class RGCustomPoint;
 class RGCoin;
 class RGEncounterTable;
@@ -60,6 +61,9 @@ NameRefusal RefuseRecordName(const TConfigData& config, const RGListGen& record,
 NameRefusal RefuseRecordName(const TConfigData& config, const RGMaterial& record, std::string_view name);
 NameRefusal RefuseRecordName(const TConfigData& config, const RGDemographics& record, std::string_view name);
 NameRefusal RefuseRecordName(const TConfigData& config, const RGPopulation& record, std::string_view name);
+// A community among the other communities of the campaign or rules that hold it.
+NameRefusal RefuseCommunityName(const RGPopulationCollection& holder, const RGPopulation& record,
+                                std::string_view name);
 NameRefusal RefuseRecordName(const TConfigData& config, const RGCustomPoint& record, std::string_view name);
 NameRefusal RefuseRecordName(const TConfigData& config, const RGCoin& record, std::string_view name);
 NameRefusal RefuseRecordName(const TConfigData& config, const RGEncounterTable& record, std::string_view name);

@@ -47,13 +47,13 @@ void DropNotes(Campaign& campaign) {
 }
 
 // Reads a campaign file's text into a fresh campaign and writes it again. The
-// configuration's communities are read but not written: writing them makes files.
+// campaign's communities are read but not written: writing them makes files.
 std::string Reread(const std::string& text) {
   XmlParseResult parsed = ParseXmlMemory(text);
   if (!parsed.doc) Fail("written XML does not parse", text);
   Campaign campaign;
   campaign.ReadXml(parsed.doc.get());
-  gConfigData->Populations.Clear();
+  campaign.Communities.Clear();
   DropNotes(campaign);
   return campaign.DocumentText();
 }
@@ -68,7 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     table.AddDefaultEntry();
     config.EncounterTables.push_back(table);
   });
-  gConfigData->Populations.Clear();
 
   XmlParseResult parsed = ParseXmlMemory(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!parsed.doc) return 0;
@@ -79,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     campaign.ReadXml(parsed.doc.get(), nullptr, root);
     campaign.ReadXml(parsed.doc.get(), FindSchemaNamespace(parsed.doc.get()), root);
   }
-  gConfigData->Populations.Clear();
+  campaign.Communities.Clear();
   CheckCampaign(campaign);
   if (campaign.Dungeons.Count() > 0) campaign.RemoveDungeon(0);
   const std::string first = campaign.DocumentText();

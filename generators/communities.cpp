@@ -231,23 +231,3 @@ int RGPopulationCollection::FindByName(std::string_view name) const {
     if (platform::EqualsNoCase(Communities[i].Name, name)) return static_cast<int>(i);
   return -1;
 }
-
-void RGPopulationCollection::KeepFrom(RGPopulationCollection&& campaign) {
-  std::vector<RGPopulation> rules = std::move(Communities);
-  Communities.clear();
-  // Communities an earlier load brought in are those rules', not the campaign's.
-  for (RGPopulation& community : campaign.Communities)
-    if (!community.RulesOnly) Communities.push_back(std::move(community));
-  const int campaignCount = Count();
-  for (RGPopulation& community : rules) {
-    const int found = FindByName(community.Name);
-    if (found >= 0 && found < campaignCount) continue;
-    community.RulesOnly = true;
-    Communities.push_back(std::move(community));
-  }
-  for (std::string& fileName : campaign.UnreadFiles)
-    if (std::none_of(UnreadFiles.begin(), UnreadFiles.end(),
-                     [&](const std::string& name) { return platform::EqualsNoCase(name, fileName); }))
-      UnreadFiles.push_back(std::move(fileName));
-  campaign.Clear();
-}

@@ -2,7 +2,8 @@
 // Communities: a population of lines such as "3 x level 2 Human Warrior",
 // generated from a class and a race demographics table, measured (inhabitants,
 // influence, ready cash), named by the name generator and kept each in its own
-// community file. The configuration holds one collection of them.
+// community file. Each campaign holds a collection of its own, and so do the
+// rules.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -95,11 +96,8 @@ class RGPopulation {
   // The file of its own that it was read from or given by its collection,
   // which no other community of the collection has; empty until then.
   std::string OwnFile;
-  // Brought in by rules loaded while a campaign was open: the rules' own, which
-  // that campaign's save leaves out.
-  bool RulesOnly = false;
-  // The community's file as last read or saved: the configuration and every
-  // campaign save it, and each asks before replacing what another program saved.
+  // The community's file as last read or saved: the campaign or the rules that
+  // hold it save it, and ask before replacing what another program saved.
   platform::KnownFiles Files;
 
  private:
@@ -117,9 +115,8 @@ class RGPopulationCollection {
 
   // Appends a "Populations" element to `parent` and writes every community with
   // WriteXml(ns, that element), then names the unread files no community
-  // replaced; false when any community file failed. A campaign's save
-  // (`campaignOnly`) leaves the RulesOnly communities out.
-  bool WriteXml(xmlNs* ns, xmlNode* parent, bool campaignOnly = false);
+  // replaced; false when any community file failed.
+  bool WriteXml(xmlNs* ns, xmlNode* parent);
   // Reads the "Population" children of `element`; without an element, those of
   // the document's root ("empty document\n" when it has none).
   void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
@@ -130,7 +127,7 @@ class RGPopulationCollection {
   // The files WriteXml would write that changed on disk since their communities
   // last read or saved them: a save of the campaign or the configuration that
   // writes them asks about them with its own files.
-  std::vector<std::filesystem::path> ChangedOnDisk(bool campaignOnly = false);
+  std::vector<std::filesystem::path> ChangedOnDisk();
 
   // Gives each community a file no other community here has, nor a file of
   // the folder it does not know: the file it was read from while that still
@@ -142,11 +139,10 @@ class RGPopulationCollection {
   // first); false (after an error box) when it could not be written.
   bool WriteCommunityFile(RGPopulation& community);
 
-  // Rules were loaded while a campaign was open: the campaign's communities
-  // (those of `campaign`, the collection before the load, and its unread files)
-  // stay as they were, first; of the rules' communities, those whose names the
-  // campaign's do not have follow, marked RulesOnly.
-  void KeepFrom(RGPopulationCollection&& campaign);
+  // The collection of a copy (a campaign saved as another file): the files its
+  // communities were read from or saved to, and the files it could not read,
+  // stay the original's; each community is given a file of its own.
+  void GiveCopyOwnFiles();
 
   int Count() const { return static_cast<int>(Communities.size()); }
   bool Empty() const { return Communities.empty(); }

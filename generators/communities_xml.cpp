@@ -133,6 +133,15 @@ void RGPopulationCollection::GiveOwnFiles() {
   }
 }
 
+void RGPopulationCollection::GiveCopyOwnFiles() {
+  for (RGPopulation& community : Communities) {
+    community.OwnFile.clear();
+    community.Files.Clear();
+  }
+  UnreadFiles.clear();
+  GiveOwnFiles();
+}
+
 bool RGPopulationCollection::WriteCommunityFile(RGPopulation& community) {
   GiveOwnFiles();
   return community.WriteXml(nullptr, nullptr);
@@ -173,12 +182,11 @@ void RGPopulation::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   }
 }
 
-bool RGPopulationCollection::WriteXml(xmlNs* ns, xmlNode* parent, bool campaignOnly) {
+bool RGPopulationCollection::WriteXml(xmlNs* ns, xmlNode* parent) {
   xmlNode* e = XmlAddChild(parent, ns, "Populations");
   GiveOwnFiles();
   bool all = true;
-  for (RGPopulation& community : Communities)
-    if (!campaignOnly || !community.RulesOnly) all = community.WriteXml(ns, e) && all;
+  for (RGPopulation& community : Communities) all = community.WriteXml(ns, e) && all;
   for (const std::string& fileName : UnreadFiles) {
     // A community of the same name is named already, its file written over the
     // unread one (whose bytes are kept as a backup) or not.
@@ -256,12 +264,11 @@ int RGPopulationCollection::ReadIncludedCommunities(const xmlNode* element) {
   return Count() - before;
 }
 
-std::vector<std::filesystem::path> RGPopulationCollection::ChangedOnDisk(bool campaignOnly) {
+std::vector<std::filesystem::path> RGPopulationCollection::ChangedOnDisk() {
   std::vector<std::filesystem::path> changed;
   const std::filesystem::path folder = CommunityBaseFolder() / "Campaigns";
   GiveOwnFiles();
   for (RGPopulation& community : Communities) {
-    if (campaignOnly && community.RulesOnly) continue;
     if (const std::filesystem::path file = folder / community.FileName(); community.Files.ChangedOnDisk(file))
       changed.push_back(file);
   }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "character/affects.h"
@@ -167,11 +168,31 @@ class RGMagicTables {
   bool RollWeapon(int grade, RGMagicItem& item) const;
   bool RollArmor(int grade, RGMagicItem& item, bool shield) const;
 
+  // ---- Items made before their entries gave anything (generators/later_item_affects.cpp) ----
+  // Each part of the item (its own entry, by its name in a table of its kind,
+  // and each special ability in its kind's ability table) that is one of
+  // LaterAffects and whose affects' types and targets the item holds none of
+  // takes the entry's affects: what it gives its wearer now. An entry that only
+  // gained affects of some types gives those, to an item holding none of them.
+  // Answers those parts' names; a part the user gave affects of that kind stays as it is.
+  std::vector<std::string> GiveLaterAffects(RGMagicItem& item) const;
+
   int Count() const { return static_cast<int>(Tables.size()); }
   bool Empty() const { return Tables.empty(); }
-  void Clear() { Tables.clear(); }
+  void Clear() {
+    Tables.clear();
+    LaterAffects.clear();
+  }
 
   std::vector<RGMagicSpecials> Tables;
+  // An entry, by table and name, that the shipped rules first shipped giving
+  // nothing, or without affects of the types listed, and that gives them since.
+  struct LaterItemAffects {
+    std::string table, entry;
+    std::vector<int> types;  // the affect types added later; none: all the entry gives
+  };
+  // As the shipped rule updates name them; none for rules of the user's own.
+  std::vector<LaterItemAffects> LaterAffects;
 };
 
 // Bound on the rolls of one generation loop: tables whose weights can never give

@@ -15,4 +15,6 @@ std::time_t Now() {
 
 void SetFixedTime(std::optional<std::time_t> when) { Fixed() = when; }
 
+std::optional<std::time_t> FixedTime() { return Fixed(); }
+
 }  // namespace platform

@@ -7,5 +7,7 @@ namespace platform {
 
 std::time_t Now();
 void SetFixedTime(std::optional<std::time_t> when);
+// The time tests fixed, if they did.
+std::optional<std::time_t> FixedTime();
 
 }  // namespace platform

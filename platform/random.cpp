@@ -4,6 +4,8 @@
 #include <deque>
 #include <random>
 
+#include "platform/clock.h"
+
 namespace platform {
 namespace {
 
@@ -45,6 +47,11 @@ std::string UniqueToken() {
 void SeedRandom(std::uint32_t seed) { State().engine.seed(seed); }
 
 void SeedRandomFromClock() {
+  // Under a fixed clock (tests) the seed is fixed too, so a run repeats its rolls.
+  if (auto fixed = FixedTime()) {
+    State().engine.seed(static_cast<std::uint32_t>(*fixed));
+    return;
+  }
   auto now = std::chrono::system_clock::now().time_since_epoch().count();
   State().engine.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
 }

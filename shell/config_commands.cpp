@@ -224,8 +224,6 @@ bool RGVellumar::LoadXmlConfig(const std::string& path, bool reset) {
       config.SwapRules(*previous);
       return false;
     }
-    // The communities live beside the rules: an open campaign keeps its own.
-    if (reset && client_ && client_->HasOpenCampaign()) config.Populations.KeepFrom(std::move(previous->Populations));
     config.ShowProgress("Building and Sorting...", PROGRESS_LOADING);
     config.RefreshAfterLoad();
     config.ShowProgress("Saving history...", PROGRESS_LOADING);

@@ -187,7 +187,7 @@ void RGDocManager::Release(TDrawDocument* doc, int value) {
   });
 }
 
-TDrawDocument* RGDocManager::OpenDungeonMap(Dungeon& dungeon, Campaign& campaign) {
+TDrawDocument* RGDocManager::OpenDungeonMap(Dungeon& dungeon, Campaign& campaign, const std::string& campaignCaption) {
   fs::path file = DungeonMapFile(campaign, dungeon);
   std::string path = file.string();
   std::error_code ec;
@@ -220,14 +220,33 @@ TDrawDocument* RGDocManager::OpenDungeonMap(Dungeon& dungeon, Campaign& campaign
   }
   if (!doc) return nullptr;
   doc->campaign = &campaign;
+  doc->campaignCaption = campaignCaption;
   if (!doc->mapTitle) doc->mapTitle = dungeon.GetMapSettings().name;
   if (dungeons::TDrawView* view = DrawViewOf(*doc)) view->UpdateCaption();
   return doc;
 }
 
-void RGDocManager::ForgetCampaign(const Campaign* campaign) {
+void RGDocManager::ForgetCampaign(const Campaign& campaign) {
   for (auto& entry : entries_)
-    if (entry->doc->campaign == campaign) entry->doc->campaign = nullptr;
+    if (entry->doc->campaign == &campaign) entry->doc->campaign = nullptr;
+}
+
+void RGDocManager::FollowCampaign(const Campaign& campaign, const std::string& campaignCaption,
+                                  const std::vector<fs::path>& mapsBefore) {
+  const std::vector<fs::path> mapsNow = DungeonMapFiles(campaign);
+  for (auto& entry : entries_) {
+    TDrawDocument& doc = *entry->doc;
+    if (doc.campaign != &campaign) continue;
+    // Unsaved drawing goes with the map to the copy; the original keeps its map as last saved.
+    const std::string path = platform::ToStoredPath(doc.GetDocPath());
+    for (std::size_t i = 0; i < mapsBefore.size() && i < mapsNow.size(); ++i)
+      if (platform::SameFile(path, mapsBefore[i].string())) {
+        doc.SetDocPath(mapsNow[i]);
+        break;
+      }
+    doc.campaignCaption = campaignCaption;
+    if (dungeons::TDrawView* view = DrawViewOf(doc)) view->UpdateCaption();
+  }
 }
 
 void RGDocManager::FillFloorList() {

@@ -6,6 +6,7 @@
 #include <QDBusObjectPath>
 #include <QObject>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,11 +70,19 @@ class RGDocManager : public QObject, public dungeons::MapViewHost {
   // The map of a campaign's dungeon (DungeonMapFile): brought forward when it
   // is open, saved or not; else opened when the file exists, else a new map
   // that is saved there (a dungeon without a map file of its own is given one
-  // first). It carries the dungeon's name as its title and refers to objects of
-  // the campaign. Null when the file cannot be read.
-  TDrawDocument* OpenDungeonMap(Dungeon& dungeon, Campaign& campaign);
-  // A campaign that closes is no longer the campaign of any map.
-  void ForgetCampaign(const Campaign* campaign);
+  // first). It carries the dungeon's name as its title, the campaign's caption
+  // beside it, and refers to objects of the campaign. Null when the file cannot
+  // be read.
+  TDrawDocument* OpenDungeonMap(Dungeon& dungeon, Campaign& campaign, const std::string& campaignCaption);
+  // The campaign's window closes: no map refers to the campaign any more, and
+  // each keeps its caption.
+  void ForgetCampaign(const Campaign& campaign);
+  // The campaign was written: its maps show its caption now, and each open map
+  // of the campaign at a file of `mapsBefore` (the dungeons' map files before,
+  // in the dungeons' order) goes to the dungeon's map file now, as a Save As
+  // gives the copy maps of its own.
+  void FollowCampaign(const Campaign& campaign, const std::string& campaignCaption,
+                      const std::vector<std::filesystem::path>& mapsBefore = {});
 
   // ---- What the map views ask ----
   void FillFloorList() override;

@@ -14,6 +14,7 @@
 #include "rules/messages.h"
 #include "rules/program_folders.h"
 #include "rules/text_utils.h"
+#include "shell/seeded_files.h"
 #include "xmldata/rule_updates.h"
 #include "xmldata/xml_config.h"
 
@@ -144,15 +145,11 @@ int SeedProgramFolder(const fs::path& installedData, const std::function<bool(co
   // The updates of a newer version reach rules an older one converted only when its file replaces the older's.
   renew(installedData / kShippedRuleUpdatesFile, program / kShippedRuleUpdatesFile);
   renew(installedData / kOpenGameLicenseFile, OpenGameLicenseFile());
-  // The shipped creatures lie in the folder where the creature file dialogs open.
-  if (IsRegularFile(installedData / "Creatures.xml")) fs::create_directories(ShippedCreatureFile().parent_path(), ec);
-  seed(installedData / "Creatures.xml", ShippedCreatureFile());
-  // The exports read their stylesheets from these folders of the program folder.
-  for (const char* folder : {"Stylesheets", "Character Sheets"}) {
-    if (!fs::is_directory(installedData / folder, ec)) continue;
-    fs::create_directories(program / folder, ec);
-    for (const auto& entry : fs::directory_iterator(installedData / folder, ec))
-      if (entry.path().extension() == ".XSL") seed(entry.path(), program / folder / entry.path().filename());
+  // The shipped creatures lie in the folder where the creature file dialogs
+  // open; the exports read their stylesheets from the program folder's.
+  for (const SeededFile& file : UserSeededFiles(installedData)) {
+    fs::create_directories(file.copy.parent_path(), ec);
+    seed(file.installed, file.copy);
   }
   // The help commands open the pages of the program folder's "Help". The pages
   // belong to the program, not the user: a page that differs from the shipped

@@ -58,13 +58,9 @@ TCampaignMDIChild* RGMDIClient::OpenCampaign(std::unique_ptr<Campaign> campaign)
 
 void RGMDIClient::OpenCampaignFile(const std::string& path) {
   auto campaign = std::make_unique<Campaign>(0);
-  {
-    // The campaign's communities join the rules' own.
-    RGVellumar::RulesChange change(app_, RGVellumar::RulesChangeKind::Add);
-    campaign->Files = gXmlConfig.HeldFile();
-    campaign->ReadXml(gXmlConfig.Document());
-    change.Done();
-  }
+  // The campaign's communities are its own: the rules stay as they are.
+  campaign->Files = gXmlConfig.HeldFile();
+  campaign->ReadXml(gXmlConfig.Document());
   campaign->FileName = path;
   campaign->GiveDungeonsOwnMaps(false);
   OpenCampaign(std::move(campaign));

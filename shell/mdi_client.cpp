@@ -249,13 +249,6 @@ void OfferExportedRtfFile(const std::string& path) {
   if (app && app->Client()) app->Client()->OpenRtfFile(path);
 }
 
-bool RGMDIClient::HasOpenCampaign() const {
-  for (QMdiSubWindow* sub : subWindowList())
-    if (auto* campaign = dynamic_cast<TCampaignMDIChild*>(sub->widget()); campaign && campaign->Editor().Mode == 0)
-      return true;
-  return false;
-}
-
 QMdiSubWindow* RGMDIClient::WindowOnFile(const std::string& path) const {
   if (path.empty()) return nullptr;
   for (QMdiSubWindow* sub : subWindowList()) {

@@ -63,8 +63,6 @@ class RGMDIClient : public QMdiArea, public platform::qt::CommandTarget {
   // The window that shows the file (a character, a campaign or a map), whatever
   // the path's spelling; null when none does.
   QMdiSubWindow* WindowOnFile(const std::string& path) const;
-  // Whether a campaign (not a configuration editor) is open in a window.
-  bool HasOpenCampaign() const;
   // A map window on the map file; a file that cannot be read is reported.
   void OpenMapFile(const std::string& path);
   // A rich-text window on the file.

@@ -44,6 +44,7 @@
 #include "shell/mdi_client.h"
 #include "shell/program_icons.h"
 #include "shell/recent_files.h"
+#include "shell/seeded_files.h"
 #include "shell/splash_picture.h"
 #include "shell/start_files.h"
 #include "shell/version_info.h"
@@ -114,6 +115,10 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   // the way to the disk, and a start after a crash that took them makes them again.
   StartFileWrites startFiles(platform::ProgramFolder());
   SeedProgramFolder(start_.installedData, [&startFiles](const fs::path& file) { return startFiles.Suspect(file); });
+  // A later version's fixes reach the creature file and the stylesheets a first start seeded.
+  if (std::string text = SeededFilesMessage(RenewSeededFiles(start_.installedData), start_.installedData);
+      !text.empty())
+    Notice(text);
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
   WriteMissingSplashPicture(platform::ProgramFolder());
   platform::SetCurrentFolder(platform::ProgramFolder());

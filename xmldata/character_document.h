@@ -65,8 +65,10 @@ class RGXMLCharacter : public RGXMLClass {
 // Reads the character document of a character-list item's file and appends its
 // "Character" element under the item; the document is taken over.
 // The "Attack-Bonus" element of a character: base, melee and ranged bonuses
-// with their ability parts, size bonus and grapple. Creature elements carry it too.
-void WriteAttackBonusElement(character& c, xmlNs* ns, xmlNode* parent);
+// with their ability parts, size bonus and grapple. Creature elements carry it
+// too, vouching for the armour: a creature wears the armour it is described with
+// proficiently.
+void WriteAttackBonusElement(character& c, xmlNs* ns, xmlNode* parent, bool proficientWithArmor = false);
 
 void EmbedListItemCharacter(XmlDocPtr characterDoc, xmlNs* ns, xmlNode* item);
 // Makes the character lists embed characters with EmbedListItemCharacter.

@@ -133,9 +133,9 @@ void ReadFeat(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
   if (Attr(e, "Sub-Name", text)) choice = text;
   FeatPickedData pick(name, choice, -1, -1);
   if (Attr(e, "Given-Type", text)) pick.PickKind = PickKindIndex(text);
-  // A chosen feat the loaded rules lack is kept by its name, to be written back
-  // as read; a given one comes again from what gives it.
-  if (IsNone(name) || (!pick.GetFeatData() && !pick.IsChosen())) return;
+  // A feat the loaded rules lack, chosen or given, is kept by its name, to be
+  // written back as read: what gave it gives it only once.
+  if (IsNone(name)) return;
   if (Attr(e, "Given-Class", text)) pick.ClassIndex = FindHeldClass(text, pick.KeptClass);
   if (Attr(e, "Given-By", text)) pick.GivenBy = text;
   if (Attr(e, "Character-Level", text)) pick.CharLevel = XmlAttrToInt(text);

@@ -115,9 +115,11 @@ void WriteStatsAndSaves(character& c, xmlNs* ns, xmlNode* parent) {
     XmlSetInt(e, "Total", c.GetSave(s));
     XmlSetInt(e, "Base", c.GetSaveBase(s));
     XmlSetInt(e, "Stat", c.GetSaveAbilityModifier(s));
-    XmlSetInt(e, "Misc", c.SumAffectsFor(name, kAffectSaveModifier, "Standard", false));
-    XmlSetInt(e, "Race", c.SumAffectsFor(name, kAffectSaveModifier, "Racial", false));
-    XmlSetInt(e, "Resistance", c.SumAffectsFor(name, kAffectSaveModifier, "Resistance", false));
+    // Misc holds every bonus the other columns do not (luck, morale, sacred...), so
+    // that base, ability, misc, race and resistance add up to the total in any sheet.
+    XmlSetInt(e, "Misc", c.GetSaveOtherBonuses(s));
+    XmlSetInt(e, "Race", c.GetSaveBonusOfType(s, "Racial"));
+    XmlSetInt(e, "Resistance", c.GetSaveBonusOfType(s, "Resistance"));
   }
 }
 
@@ -291,13 +293,13 @@ void WriteKeptSkill(const SkillPick& pick, xmlNs* ns, xmlNode* parent) {
 
 }  // namespace
 
-void WriteAttackBonusElement(character& c, xmlNs* ns, xmlNode* parent) {
+void WriteAttackBonusElement(character& c, xmlNs* ns, xmlNode* parent, bool proficientWithArmor) {
   const long long base = c.GetBaseAttack();
   const int str = c.GetAbilityModifier(0, true);
   const int dex = c.GetAbilityModifier(1, true);
   const int size = c.GetSizeModifier();
   // Attack affects and armour penalties count on every attack, as the weapons show them.
-  const int misc = c.GetAttackMisc();
+  const int misc = c.GetAttackMisc(proficientWithArmor);
   xmlNode* attack = XmlAddChild(parent, ns, "Attack-Bonus");
   XmlSetInt(attack, "Base", base);
   XmlSetInt(attack, "Melee", base + str + size + misc);

@@ -236,7 +236,7 @@ void WriteStats(RGCreature& creature, character& c, const CreatureArmorClass& ar
     XmlSetInt(stat, "Value", c.GetAbilityScore(i, true));
   }
 
-  WriteAttackBonusElement(c, ns, stats);
+  WriteAttackBonusElement(c, ns, stats, true);
 
   xmlNode* saves = XmlAddChild(stats, ns, "Saves");
   const RGStrings& saveAbbrevs = gConfigData->SaveAbbrevs;

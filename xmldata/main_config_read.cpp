@@ -199,8 +199,6 @@ int MainConfigReader::Read(std::string_view path, XmlDocPtr doc, int depth) {
   if (kind != kXmlMainConfig || adding_) gXmlConfig.SetFileName(remembered);
   for (xmlNode* e = root->children; e; e = e->next)
     if (e->type == XML_ELEMENT_NODE) ReadElement(doc.get(), ns, e, depth);
-  if (c_.BonusTypes.Empty()) c_.BonusTypes.FillDefaults();
-  if (c_.ClimateTerrains.Empty()) c_.ClimateTerrains.AddDefaults();
   return 1;
 }
 
@@ -513,6 +511,13 @@ int RGXMLConfig::ReadConfig(std::string_view path, XmlDocPtr doc, bool adding) {
   if (!adding) own.emplace(path, doc != nullptr);
   reader.Enter(path);
   const int read = reader.Read(path, std::move(doc), 0);
+  // The defaults only for rules that hold none, once every file is read: filled
+  // at the end of an included file, they would stand before the main file's own
+  // table, which then could add no bonus type or climate of the same name.
+  if (read == 1) {
+    gConfigData->BonusTypes.FillDefaults();
+    gConfigData->ClimateTerrains.AddDefaults();
+  }
   if (!reader.FirstRepeat().empty())
     ErrorMessage("XML Include File named more than once, read only the first time:\r\n%s",
                  reader.FirstRepeat().c_str());

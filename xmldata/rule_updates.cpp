@@ -1,5 +1,6 @@
 #include "xmldata/rule_updates.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "rules/config_data.h"
 #include "rules/feats.h"
 #include "rules/messages.h"
+#include "rules/object_data.h"
 #include "rules/text_utils.h"
 #include "xmldata/feats_xml.h"
 #include "xmldata/features_xml.h"
@@ -43,6 +45,8 @@ class UpdateApplier {
         AddMissingDeity(e);
       } else if (IsSchemaElement(e, "Feat", ns_)) {
         AddMissingFeat(e);
+      } else if (IsSchemaElement(e, "Object", ns_)) {
+        AddMissingObject(e);
       } else if (IsSchemaElement(e, "Feat-Update", ns_)) {
         CorrectFeat(e);
       } else if (IsSchemaElement(e, "Damage-Categories", ns_)) {
@@ -53,6 +57,10 @@ class UpdateApplier {
         CorrectBonusType(e);
       } else if (IsSchemaElement(e, "Magic-Item-Update", ns_)) {
         GiveMagicItemAffects(e);
+      } else if (IsSchemaElement(e, "Magic-Item-Affect-Update", ns_)) {
+        AddMagicItemAffectTypes(e);
+      } else if (IsSchemaElement(e, "Creature-Type-Update", ns_)) {
+        CorrectCreatureType(e);
       }
     }
   }
@@ -131,6 +139,24 @@ class UpdateApplier {
     gConfigData->Feats.Add(std::move(feat));
   }
 
+  void AddMissingObject(xmlNode* update) {
+    std::string name;
+    if (!XmlGetNonEmptyAttr(update, name, "Name") || gConfigData->FindObjectAny(name) >= 0) return;
+    Obj_Data object(name);
+    gXmlConfig.ReadObject(doc_, object, ns_, update);
+    Said("the object " + InQuotes(object.Name));
+    gConfigData->Objects.push_back(std::move(object));
+  }
+
+  // Whether the feat has an affect of the type already (one of the user's own
+  // stays); one that gives a feat counts only when it gives the same feat.
+  static bool Holds(const FeatData& feat, const RGAffect& affect) {
+    for (const RGAffect& own : feat.Affects)
+      if (own.Type == affect.Type && (!IsFeatGivingType(own.Type) || platform::EqualsNoCase(own.Name, affect.Name)))
+        return true;
+    return false;
+  }
+
   // A feat of that name loses the withdrawn entries of its choices, gains each
   // affect of a type it has none of (one of the user's own stays) and has the
   // affects still on a retargeted target moved; a feat the rules no longer have
@@ -145,9 +171,11 @@ class UpdateApplier {
       RGAffects given;
       ReadAffects(doc_, given, ns_, child);
       for (const RGAffect& affect : given.Items) {
-        if (affect.Type < 0 || feat->Affects.IndexOfType(affect.Type) >= 0) continue;
+        if (affect.Type < 0 || Holds(*feat, affect)) continue;
         feat->Affects.Add(affect);
-        changed.push_back(std::string(AffectTypeName(affect.Type)) + " " + SignedText(affect.Value));
+        changed.push_back(IsFeatGivingType(affect.Type)
+                              ? std::string(AffectTypeName(affect.Type)) + " " + InQuotes(affect.Name)
+                              : std::string(AffectTypeName(affect.Type)) + " " + SignedText(affect.Value));
       }
     }
     for (xmlNode* child = update->children; child; child = child->next) {
@@ -208,19 +236,64 @@ class UpdateApplier {
          (given.Stacks ? ": its bonuses add up" : ": of its bonuses only the best counts"));
   }
 
+  // The entry of the magic item table the element names; null when the rules lack it.
+  static RGMagicSpecial* MagicItemEntry(xmlNode* update) {
+    std::string tableName, name;
+    if (!XmlGetNonEmptyAttr(update, tableName, "Table") || !XmlGetNonEmptyAttr(update, name, "Name")) return nullptr;
+    RGMagicSpecials* table = gConfigData->MagicTables.FindTable(tableName);
+    const int at = table ? table->IndexOfName(name) : -1;
+    return at < 0 ? nullptr : &table->Entries[static_cast<std::size_t>(at)];
+  }
+
   // An entry of a magic item table takes the affects given when it has none:
   // one the user gave affects of their own keeps them.
   void GiveMagicItemAffects(xmlNode* update) {
-    std::string tableName, name;
-    if (!XmlGetNonEmptyAttr(update, tableName, "Table") || !XmlGetNonEmptyAttr(update, name, "Name")) return;
-    RGMagicSpecials* table = gConfigData->MagicTables.FindTable(tableName);
-    const int at = table ? table->IndexOfName(name) : -1;
-    if (at < 0) return;
-    RGMagicSpecial& entry = table->Entries[static_cast<std::size_t>(at)];
-    if (!entry.affects.Empty()) return;
+    RGMagicSpecial* entry = MagicItemEntry(update);
+    if (!entry || !entry->affects.Empty()) return;
     for (xmlNode* child = update->children; child; child = child->next)
-      if (IsSchemaElement(child, "Affects", ns_)) ReadAffects(doc_, entry.affects, ns_, child);
-    if (!entry.affects.Empty()) Said("the magic item " + InQuotes(entry.name) + ": what it gives its wearer");
+      if (IsSchemaElement(child, "Affects", ns_)) ReadAffects(doc_, entry->affects, ns_, child);
+    if (!entry->affects.Empty()) Said("the magic item " + InQuotes(entry->name) + ": what it gives its wearer");
+  }
+
+  // An entry of a magic item table gains the affects given of each type it had
+  // none of: affects of a type the entry holds, shipped or the user's, stay as they are.
+  void AddMagicItemAffectTypes(xmlNode* update) {
+    RGMagicSpecial* entry = MagicItemEntry(update);
+    if (!entry) return;
+    const RGAffects held = entry->affects;
+    RGAffects given;
+    for (xmlNode* child = update->children; child; child = child->next)
+      if (IsSchemaElement(child, "Affects", ns_)) ReadAffects(doc_, given, ns_, child);
+    bool added = false;
+    for (const RGAffect& affect : given.Items) {
+      if (affect.Type < 0 || held.IndexOfType(affect.Type) >= 0) continue;
+      entry->affects.Add(affect);
+      added = true;
+    }
+    if (added) Said("the magic item " + InQuotes(entry->name) + ": what it gives its wearer");
+  }
+
+  // Each "Save" of a creature type of that name that still holds its shipped
+  // figure ("From": 1 good, 0 poor) takes the one given ("To"); one the user
+  // changed stays, as does a type the rules lack.
+  void CorrectCreatureType(xmlNode* update) {
+    std::string name, save, from, to;
+    const int row = XmlGetNonEmptyAttr(update, name, "Name") ? gConfigData->CreatureTypes.FindByName(name) : -1;
+    RGCreatureType* type = gConfigData->CreatureTypes.At(row);
+    if (!type) return;
+    int* flags[] = {&type->goodFort, &type->goodRef, &type->goodWill};
+    std::vector<std::string> changed;
+    for (xmlNode* child = update->children; child; child = child->next) {
+      if (!IsSchemaElement(child, "Save", ns_) || !XmlGetNonEmptyAttr(child, save, "Name") ||
+          !XmlGetNonEmptyAttr(child, from, "From") || !XmlGetNonEmptyAttr(child, to, "To"))
+        continue;
+      const int at = gConfigData->SaveNames.IndexOf(save);
+      const int was = XmlAttrToInt(from), now = XmlAttrToInt(to);
+      if (at < 0 || at > 2 || *flags[at] != was || was == now) continue;
+      *flags[at] = now;
+      changed.push_back(std::string(now == 1 ? "a good " : "a poor ") + save + " save");
+    }
+    if (!changed.empty()) Said("the creature type " + InQuotes(type->name) + ": " + Joined(changed));
   }
 
   static std::string Joined(const std::vector<std::string>& parts) {
@@ -234,6 +307,37 @@ class UpdateApplier {
   xmlNs* ns_;
   std::vector<std::string>& changes_;
 };
+
+// The entries of every "Magic-Item-Update" of the rules' edition, had or not:
+// each first shipped giving nothing, which the items made from it before hold;
+// and of every "Magic-Item-Affect-Update", with the affect types it added.
+void NoteLaterItemAffects(xmlNode* root, xmlNs* ns, TConfigData& config) {
+  auto& later = config.MagicTables.LaterAffects;
+  later.clear();
+  std::string edition, tableName, name;
+  for (xmlNode* e = root->children; e; e = e->next) {
+    if (!IsSchemaElement(e, "Rule-Update", ns) || !XmlGetNonEmptyAttr(e, edition, "Edition") ||
+        edition != config.ShippedEdition)
+      continue;
+    for (xmlNode* update = e->children; update; update = update->next) {
+      const bool whole = IsSchemaElement(update, "Magic-Item-Update", ns);
+      if ((!whole && !IsSchemaElement(update, "Magic-Item-Affect-Update", ns)) ||
+          !XmlGetNonEmptyAttr(update, tableName, "Table") || !XmlGetNonEmptyAttr(update, name, "Name"))
+        continue;
+      RGMagicTables::LaterItemAffects entry{tableName, name, {}};
+      if (!whole) {
+        RGAffects added;
+        for (xmlNode* child = update->children; child; child = child->next)
+          if (IsSchemaElement(child, "Affects", ns)) ReadAffects(root->doc, added, ns, child);
+        for (const RGAffect& affect : added.Items)
+          if (affect.Type >= 0 && std::find(entry.types.begin(), entry.types.end(), affect.Type) == entry.types.end())
+            entry.types.push_back(affect.Type);
+        if (entry.types.empty()) continue;
+      }
+      later.push_back(std::move(entry));
+    }
+  }
+}
 
 }  // namespace
 
@@ -252,6 +356,7 @@ RuleUpdatesOutcome FillFromRuleUpdates(const std::filesystem::path& file) {
   outcome.read = true;
   TConfigData& config = *gConfigData;
   if (config.ShippedEdition.empty()) return outcome;
+  NoteLaterItemAffects(xmlDocGetRootElement(parsed.doc.get()), ns, config);
   UpdateApplier applier(parsed.doc.get(), ns, outcome.changes);
   std::string id, edition;
   for (xmlNode* e = xmlDocGetRootElement(parsed.doc.get())->children; e; e = e->next) {

@@ -22,15 +22,22 @@ struct RuleUpdatesOutcome {
 // "Class-Update" (a class without a spells-known table takes the one given, a
 // class feature ("Feature") comes under a name the class lacks), "Race-Update"
 // (rule files the race names none of), "Domain-Spell-Update" (the spells of a
-// domain that has none), "Profession", "Deity" and "Feat" (a record under a
-// name the rules lack), "Damage-Categories" (the names the rules lack, after
+// domain that has none), "Profession", "Deity", "Feat" and "Object" (a record
+// under a name the rules lack), "Damage-Categories" (the names the rules lack, after
 // their own), "Stack-Type" (a bonus type under a name the rules lack),
 // "Stack-Type-Update" (the stacking of a bonus type the rules have),
 // "Magic-Item-Update" (the "Affects" of the entry named in the magic item
-// table named, when the entry has none); "Feat-Update" corrects a shipped feat: each "Withdraw-Choice"
+// table named, when the entry has none), "Magic-Item-Affect-Update" (the
+// "Affects" of each type the entry has none of); "Feat-Update" corrects a shipped feat:
+// its "Affects" join the feat's where it has none of the type (an affect that
+// gives a feat, where it gives none of that name), each "Withdraw-Choice"
 // takes its text out of the pick lists of the feat's choices of that affect type,
 // and each "Retarget-Affect" moves the feat's affects of its "Type" whose target
-// is still "From" to the target "To".
+// is still "From" to the target "To"; "Creature-Type-Update" sets each "Save"
+// of the creature type named whose flag is still "From" to "To".
+// Every "Magic-Item-Update" and "Magic-Item-Affect-Update" of the rules'
+// edition, had before or not, names its entry in the magic tables' LaterAffects:
+// items made before it gave those affects take them when they are read.
 // Not read (missing file): nothing applied. A damaged file or one of another
 // kind is reported and applies nothing.
 RuleUpdatesOutcome FillFromRuleUpdates(const std::filesystem::path& file);

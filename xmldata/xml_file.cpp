@@ -47,11 +47,7 @@ std::filesystem::path FreeBackupName(const std::filesystem::path& path) {
 // Copies the file as it is now beside itself; true when there is nothing to copy.
 bool KeepBackup(const std::filesystem::path& path) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return true;
-  // The copy is no document's file, nor is the reading of it.
-  const platform::DocumentFiles copy(nullptr);
-  auto bytes = ReadRegularFile(path);
-  return bytes && platform::SaveFileAtomically(FreeBackupName(path), *bytes);
+  return !std::filesystem::exists(path, ec) || !KeepBackupCopy(path).empty();
 }
 
 // Whether libxml2 takes the bytes as UTF-8: no UTF-16 or UTF-32 start, and no
@@ -251,6 +247,15 @@ bool SaveXmlDocument(xmlDoc* doc, const std::filesystem::path& path) {
     }
   }
   return platform::SaveFileAtomically(path, text);
+}
+
+std::filesystem::path KeepBackupCopy(const std::filesystem::path& path) {
+  // The copy is no document's file, nor is the reading of it.
+  const platform::DocumentFiles copy(nullptr);
+  auto bytes = ReadRegularFile(path);
+  if (!bytes) return {};
+  std::filesystem::path backup = FreeBackupName(path);
+  return platform::SaveFileAtomically(backup, *bytes) ? backup : std::filesystem::path();
 }
 
 bool IsAwaitingBackup(const std::filesystem::path& path) { return AwaitingBackup().count(PathKey(path)) > 0; }

@@ -71,5 +71,9 @@ std::string XmlDocumentText(xmlDoc* doc);
 // "<file>.bakN"); false when that copy or the save fails, and the old file is kept.
 bool SaveXmlDocument(xmlDoc* doc, const std::filesystem::path& path);
 
+// Copies the file as it is to "<file>.bak" (or the first free "<file>.bakN");
+// the copy's path, or empty when the file could not be read or the copy saved.
+std::filesystem::path KeepBackupCopy(const std::filesystem::path& path);
+
 // Whether the file is waiting for its backup copy (refused as not well formed, not yet saved over).
 bool IsAwaitingBackup(const std::filesystem::path& path);

@@ -38,6 +38,12 @@ constexpr int kDefaultHeight = 480;
 constexpr int kSplitterShift = 200;
 constexpr int kLeastTreeWidth = 150;
 
+// Every editor window open: they show records of the same rules.
+std::vector<TCampaignMDIChild*>& OpenEditors() {
+  static std::vector<TCampaignMDIChild*> editors;
+  return editors;
+}
+
 }  // namespace
 
 TCampaignMDIChild* CampaignWindowOf(QWidget* widget) {
@@ -50,6 +56,7 @@ TCampaignMDIChild::TCampaignMDIChild(QWidget* parent, int mode, const std::strin
                                      std::unique_ptr<Campaign> campaign)
     : QWidget(parent), editor_(std::make_unique<RGCampaignEditor>(mode, gConfigData, std::move(campaign))) {
   setObjectName(QStringLiteral("TCampaignMDIChild"));
+  OpenEditors().push_back(this);
   setWindowTitle(QString::fromStdString(title));
   setAttribute(Qt::WA_DeleteOnClose, false);
   // The pane and the tree are this window's before the splitter takes them, so
@@ -107,7 +114,11 @@ TCampaignMDIChild::TCampaignMDIChild(QWidget* parent, int mode, const std::strin
 }
 
 TCampaignMDIChild::~TCampaignMDIChild() {
+  std::erase(OpenEditors(), this);
   creatureWatch_.reset();
+  // The campaign goes with this window: the maps drawn for it let go of it.
+  if (RGDocManager* docs = DocManagerOf(); docs && editor_->EditedCampaign)
+    docs->ForgetCampaign(*editor_->EditedCampaign);
   platform::SaveWindowPlacement(kSettingsSection, placement_);
   if (helpMode_) LeaveHelpMode();
   pageHost_->removeEventFilter(this);
@@ -158,10 +169,25 @@ void TCampaignMDIChild::FillHooks() {
     RebindSelectedPage();
   };
   e.Commands.sendToMap = [](int code, const std::string& text) { return RGIntercomMsg{code, text}.Send(); };
+  e.Commands.otherEditorsLetGo = [this] {
+    for (TCampaignMDIChild* other : OpenEditors())
+      if (other != this && other->editor_->ReleaseRules()) releasedEditors_.emplace_back(other);
+  };
+  e.Commands.otherEditorsShowAgain = [this] {
+    const std::vector<QPointer<TCampaignMDIChild>> released = std::move(releasedEditors_);
+    releasedEditors_.clear();
+    for (const QPointer<TCampaignMDIChild>& other : released)
+      if (other) other->editor_->ShowRules();
+  };
   e.Commands.openDungeonMap = [this](Dungeon& dungeon) {
-    RGVellumar* app = GetVellumarApp();
-    return app && app->DocManager() && editor_->EditedCampaign &&
-           app->DocManager()->OpenDungeonMap(dungeon, *editor_->EditedCampaign) != nullptr;
+    RGDocManager* docs = DocManagerOf();
+    return docs && editor_->EditedCampaign &&
+           docs->OpenDungeonMap(dungeon, *editor_->EditedCampaign, editor_->Caption()) != nullptr;
+  };
+  e.campaignWritten = [this](const std::vector<std::filesystem::path>& mapsBefore) {
+    if (RGDocManager* docs = DocManagerOf())
+      docs->FollowCampaign(*editor_->EditedCampaign, editor_->Caption(), mapsBefore);
+    SetCaption();
   };
 }
 
@@ -264,7 +290,16 @@ QWidget* TCampaignMDIChild::TreeWindow() { return tree_; }
 
 void TCampaignMDIChild::SetCaption() {
   if (!setUpDone_) return;
-  setWindowTitle(QString::fromStdString(editor_->Caption()));
+  const std::string caption = editor_->Caption();
+  setWindowTitle(QString::fromStdString(caption));
+  // The campaign's maps name it as its window does.
+  if (RGDocManager* docs = DocManagerOf(); docs && editor_->EditedCampaign)
+    docs->FollowCampaign(*editor_->EditedCampaign, caption);
+}
+
+RGDocManager* TCampaignMDIChild::DocManagerOf() {
+  RGVellumar* app = GetVellumarApp();
+  return app ? app->DocManager() : nullptr;
 }
 
 void TCampaignMDIChild::PageEdited() { editor_->PageEdited(); }

@@ -3,9 +3,11 @@
 // pane of editor pages on the right, the page of the selected item shown. Mode 0
 // edits a campaign, modes 1 to 6 a part of the configuration. What it does
 // lives in RGCampaignEditor; the window shows it and asks the user.
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "campaign/campaign_editor.h"
 #include "controls/campaign_control.h"
@@ -18,6 +20,7 @@
 class QMdiSubWindow;
 class QSplitter;
 class CurrentCreatureWatch;
+class RGDocManager;
 class RGPageHost;
 class RGTreeWindow;
 
@@ -92,6 +95,8 @@ class TCampaignMDIChild : public QWidget,
   void LeaveHelpMode();
   // Follows the sub-window's size and state, so that they can be saved when it goes.
   void TrackPlacement();
+  // The program's map documents; null without a program.
+  static RGDocManager* DocManagerOf();
 
   std::unique_ptr<RGCampaignEditor> editor_;
   QSplitter* splitter_ = nullptr;
@@ -107,6 +112,9 @@ class TCampaignMDIChild : public QWidget,
   // the branch is built again for the next one.
   std::unique_ptr<CurrentCreatureWatch> creatureWatch_;
   bool creatureRefillQueued_ = false;
+  // The other editor windows that let go of their records while a command of
+  // this one moves records of the rules.
+  std::vector<QPointer<TCampaignMDIChild>> releasedEditors_;
 };
 
 // The window of a widget's editor (the widget itself or one of its parents); null when none.

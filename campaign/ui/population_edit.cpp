@@ -173,8 +173,9 @@ void RGPopulationEdit::ShowCount() {
 platform::qt::LRESULT RGPopulationEdit::EvEditChanged(int controlId, platform::qt::LPARAM lParam) {
   if ((lParam >> 16) == 0 || !community_) return 0;
   const std::string name = nameEdit_->GetText().left(127).toStdString();
-  if (controlId == kNameId &&
-      RefuseNameInField(*nameEdit_, RefuseRecordName(*gConfigData, *community_, name), community_->Name))
+  const RGPopulationCollection* holder = Holder();
+  if (controlId == kNameId && holder &&
+      RefuseNameInField(*nameEdit_, RefuseCommunityName(*holder, *community_, name), community_->Name))
     return 0;
   MarkConfigurationEdited(this);
   if (controlId == kNameId) {
@@ -252,10 +253,18 @@ void RGPopulationEdit::CmRandom() {
   RenameSelectedTreeItem(this, name);
 }
 
+RGPopulationCollection* RGPopulationEdit::Holder() const {
+  if (!community_ || community_ == ownCommunity_.get()) return nullptr;
+  if (TCampaignMDIChild* window = CampaignWindowOf(const_cast<RGPopulationEdit*>(this)))
+    return window->Editor().Tree.CommunitiesHolding(community_);
+  return gConfigData ? &gConfigData->Populations : nullptr;
+}
+
 bool RGPopulationEdit::CmSave() {
   if (!community_) return false;
-  // Its file is one no other community of the rules has.
-  return gConfigData ? gConfigData->Populations.WriteCommunityFile(*community_) : community_->WriteXml(nullptr, nullptr);
+  // Its file is one no other community of its campaign (or of the rules) has.
+  RGPopulationCollection* holder = Holder();
+  return holder ? holder->WriteCommunityFile(*community_) : community_->WriteXml(nullptr, nullptr);
 }
 
 void RGPopulationEdit::CmExport() {

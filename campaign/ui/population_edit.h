@@ -10,6 +10,7 @@
 #include "controls/grid_control.h"
 
 class RGPopulation;
+class RGPopulationCollection;
 namespace controls {
 class RGButton;
 class RGDataEdit;
@@ -85,6 +86,8 @@ class RGPopulationEdit : public controls::RGCampaignControl {
   // The community's member count in the population field (kEmptyPopulation for none).
   void ShowCount();
   void TellWhatGenerateLacks(bool noClass, bool noRace, bool noSize) const;
+  // The campaign or the rules that hold the community; null for the page's own.
+  RGPopulationCollection* Holder() const;
   platform::qt::LRESULT EvEditChanged(int controlId, platform::qt::LPARAM lParam);
 
   RGPopulationGrid* grid_;

@@ -12,7 +12,6 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "campaign/campaign.h"
 #include "dungeons/ui/map_clipboard.h"
 #include "dungeons/ui/map_command_pictures.h"
 #include "dungeons/ui/map_commands.h"
@@ -280,7 +279,7 @@ void TDrawView::UpdateCaption() {
   else
     text = "New Map";
   // A campaign's dungeon map is told apart from another campaign's of the same name.
-  if (doc_.campaign && !doc_.campaign->Name.empty()) text += " - " + doc_.campaign->Name;
+  if (!doc_.campaignCaption.empty()) text += " - " + doc_.campaignCaption;
   if (zoom_ != 100) {
     if (ZoomIndex(zoom_) <= 4)
       text += " " + std::to_string(zoom_ / 100) + ":1";

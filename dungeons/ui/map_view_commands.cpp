@@ -42,8 +42,10 @@ void TDrawView::RegisterObjectCommands() {
   r.OnCommand(CM_MAPEDITLABEL, [this] { CmEditLabel(); });
   for (int id : {CM_MAPMOVETOTOP, CM_MAPEDITLABEL})
     r.OnEnable(id, [this](CommandEnabler& ce) { ce.Enable(IsLineSelected()); });
-  r.OnEnable(CM_MAPSETUPREFERENCE,
-             [this](CommandEnabler& ce) { ce.Enable(IsLineSelected() && doc_.campaign != nullptr); });
+  // A map whose campaign has closed offers it still, to say why it cannot.
+  r.OnEnable(CM_MAPSETUPREFERENCE, [this](CommandEnabler& ce) {
+    ce.Enable(IsLineSelected() && (doc_.campaign || !doc_.campaignCaption.empty()));
+  });
 }
 
 // A dialog that was cancelled changes nothing: the map's undo keeps the edit before it.
@@ -208,7 +210,15 @@ void TDrawView::CmRandomDungeon() {
 }
 
 void TDrawView::CmSetupReference() {
-  if (!IsLineSelected() || !doc_.campaign) return;
+  if (!IsLineSelected()) return;
+  if (!doc_.campaign) {
+    if (!doc_.campaignCaption.empty())
+      platform::Ui().MessageBox("The campaign \"" + doc_.campaignCaption +
+                                    "\" is closed.\r\nOpen it and send this dungeon to the map again to set up "
+                                    "references.",
+                                "Setup Reference", platform::MB_OK | platform::MB_ICONINFORMATION);
+    return;
+  }
   RGCampaignReference reference;
   EditReference(reference, *doc_.campaign);
   if (reference.kind <= 0) return;

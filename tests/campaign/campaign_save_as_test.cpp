@@ -1,7 +1,7 @@
 // A campaign saved as another file: a copy of a campaign kept in a file gets
-// its maps and weather report under names of its own, a campaign of no file yet
-// takes its maps along, and a save that fails leaves the campaign's names as
-// they were and no copy behind.
+// its maps, weather report and community files under names of its own, a
+// campaign of no file yet takes its maps along, and a save that fails leaves
+// the campaign's names as they were and no copy behind.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,6 +26,20 @@ std::vector<fs::path> Companions(const Campaign& campaign) {
   for (const Dungeon& dungeon : campaign.Dungeons.items) files.push_back(DungeonMapFile(campaign, dungeon));
   files.push_back(WeatherReportFile(campaign));
   return files;
+}
+
+// The community files a campaign names, as its file would name them.
+std::vector<std::string> CommunityFiles(const Campaign& campaign) {
+  std::vector<std::string> files;
+  for (const RGPopulation& community : campaign.Communities.Communities) files.push_back(community.FileName());
+  return files;
+}
+
+// The wealth limit a community file holds.
+std::string WealthIn(const fs::path& file) {
+  const std::string text = Bytes(file);
+  const std::size_t at = text.find("Wealth-Limit=\"");
+  return at == std::string::npos ? "none" : text.substr(at + 14, text.find('"', at + 14) - at - 14);
 }
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
@@ -64,10 +78,17 @@ TEST_F(CampaignTest, ACampaignSavedAsAnotherFileHasCompanionFilesOfItsOwn) {
     ASSERT_TRUE(campaign.AddDungeon("Keep"));
     ASSERT_TRUE(campaign.AddDungeon("Crypt"));
     campaign.FileName = TempPath("Saga/Saga.XML").string();
+    RGPopulation port;
+    port.Name = "Port Town";
+    port.WealthLimit = 100;
+    campaign.Communities.Communities.push_back(port);
+    fs::remove_all(TempPath("Campaigns"));
     if (c.keptInFile) {
       ASSERT_TRUE(campaign.WriteXmlFile(campaign.FileName));
     }
     const std::vector<fs::path> before = Companions(campaign);
+    const std::vector<std::string> communitiesBefore = CommunityFiles(campaign);
+    const std::size_t communityFilesBefore = c.keptInFile ? FilesIn(TempPath("Campaigns")).size() : 0;
     // The crypt's map was never drawn: there is no file to copy.
     std::ofstream(before[0]) << "the keep";
     std::ofstream(before[2]) << "the weather";
@@ -84,6 +105,8 @@ TEST_F(CampaignTest, ACampaignSavedAsAnotherFileHasCompanionFilesOfItsOwn) {
       EXPECT_EQ(FilesIn(TempPath("Saga")).size(), filesBefore.size());
       EXPECT_EQ(FilesIn(GetExportsFolder()).size(), reportsBefore);
       EXPECT_TRUE(fs::is_empty(TempPath("Elsewhere")));
+      EXPECT_EQ(CommunityFiles(campaign), communitiesBefore);
+      EXPECT_EQ(FilesIn(TempPath("Campaigns")).size(), communityFilesBefore);
       continue;
     }
     EXPECT_EQ(campaign.FileName, target.string());
@@ -106,6 +129,23 @@ TEST_F(CampaignTest, ACampaignSavedAsAnotherFileHasCompanionFilesOfItsOwn) {
     read.ReadXml(doc.get());
     read.FileName = target.string();
     EXPECT_EQ(Companions(read), after);
+
+    // The copy's communities have files of their own: an edit saved in the
+    // copy leaves the original's community as it was.
+    const std::vector<std::string> communitiesAfter = CommunityFiles(campaign);
+    ASSERT_EQ(communitiesAfter.size(), 1u);
+    EXPECT_EQ(communitiesAfter[0] != communitiesBefore[0], c.ownNames);
+    EXPECT_EQ(CommunityFiles(read), communitiesAfter);
+    campaign.Communities.Communities[0].WealthLimit = 999;
+    ASSERT_TRUE(campaign.WriteXmlFile(target));
+    EXPECT_EQ(WealthIn(TempPath("Campaigns") / communitiesAfter[0]), "999");
+    if (c.ownNames) {
+      EXPECT_EQ(WealthIn(TempPath("Campaigns") / communitiesBefore[0]), "100");
+      Campaign original(0);
+      original.ReadXml(ParseXmlMemory(Bytes(TempPath("Saga/Saga.XML"))).doc.get());
+      ASSERT_EQ(original.Communities.Count(), 1);
+      EXPECT_EQ(original.Communities.Communities[0].WealthLimit, 100);
+    }
   }
 }
 

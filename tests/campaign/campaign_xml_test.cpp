@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -91,7 +92,7 @@ void Fill(Campaign& c) {
 
 }  // namespace
 
-TEST_F(CampaignTest, ANewCampaignWritesOnlyItsInfoAndTheConfigurationsCommunities) {
+TEST_F(CampaignTest, ANewCampaignWritesOnlyItsInfoAndItsCommunities) {
   Campaign campaign;
   XmlDocPtr doc = Parse(campaign.DocumentText());
   ASSERT_TRUE(doc);
@@ -104,7 +105,11 @@ TEST_F(CampaignTest, ANewCampaignWritesOnlyItsInfoAndTheConfigurationsCommunitie
   EXPECT_EQ(RootChildren(doc.get()), "Info");
   EXPECT_NE(campaign.DocumentText().find("Name=\"New Campaign\""), std::string::npos);
 
+  // The rules' communities are the rules': the campaign's file names only its own.
   gConfigData->Populations.Communities.push_back(Hamlet());
+  doc = Parse(campaign.DocumentText());
+  EXPECT_EQ(RootChildren(doc.get()), "Info");
+  campaign.Communities.Communities.push_back(Hamlet());
   doc = Parse(campaign.DocumentText());
   EXPECT_EQ(RootChildren(doc.get()), "Info Populations");
 }
@@ -112,7 +117,7 @@ TEST_F(CampaignTest, ANewCampaignWritesOnlyItsInfoAndTheConfigurationsCommunitie
 TEST_F(CampaignTest, AFullCampaignComesBackFromItsFileUnchanged) {
   Campaign original;
   Fill(original);
-  gConfigData->Populations.Communities.push_back(Hamlet());
+  original.Communities.Communities.push_back(Hamlet());
   const std::filesystem::path path = TempPath("fen.xml");
   ASSERT_TRUE(original.WriteXmlFile(path));
   EXPECT_EQ(original.FileName, path.string());
@@ -123,8 +128,8 @@ TEST_F(CampaignTest, AFullCampaignComesBackFromItsFileUnchanged) {
             "Info Notes Dungeon Dungeon Encounter-Group Encounter-Group Encounter-Group Character-Collection "
             "Populations");
 
-  // The communities live in the configuration: a fresh one gets them back from the file.
-  gConfigData->Populations.Clear();
+  // The communities are the campaign's: a fresh one gets them back from the file,
+  // and the rules take none of them.
   XmlParseResult parsed = ParseXmlFile(path);
   ASSERT_TRUE(parsed.doc);
   Campaign copy;
@@ -162,16 +167,16 @@ TEST_F(CampaignTest, AFullCampaignComesBackFromItsFileUnchanged) {
   EXPECT_EQ(copy.EncounterGroups.Groups[2].Table(), nullptr);
   EXPECT_EQ(copy.CharacterLists.FindList("Party"), 0);
 
-  ASSERT_EQ(gConfigData->Populations.Count(), 1);
-  const RGPopulation& hamlet = gConfigData->Populations.Communities[0];
+  ASSERT_EQ(copy.Communities.Count(), 1);
+  const RGPopulation& hamlet = copy.Communities.Communities[0];
   EXPECT_EQ(hamlet.Name, "Hamlet: Old Ford");
   EXPECT_EQ(hamlet.WealthLimit, 55);
   EXPECT_EQ(hamlet.Rolls, Hamlet().Rolls);
+  EXPECT_TRUE(gConfigData->Populations.Empty());
 
   // Reading the file again adds no community of a name already present.
-  Campaign again;
-  again.ReadXml(parsed.doc.get());
-  EXPECT_EQ(gConfigData->Populations.Count(), 1);
+  copy.ReadXml(parsed.doc.get());
+  EXPECT_EQ(copy.Communities.Count(), 1);
 }
 
 TEST_F(CampaignTest, GroupTablesAreNamedOrNoneAndUnknownTablesReadAsNone) {
@@ -232,6 +237,41 @@ TEST_F(CampaignTest, EncounterNumbersComeBackAsTheReportShowedThem) {
   ASSERT_EQ(old.EncounterGroups.At(0)->Count(), 2);
   EXPECT_EQ(old.EncounterGroups.At(0)->Encounters[0].Number, 0);
   EXPECT_EQ(old.EncounterGroups.At(0)->Encounters[1].Number, 1);
+}
+
+// Encounters a campaign stored before their levels were worked as now come
+// back at the level their monsters make, in its groups and in its dungeons'
+// rooms alike: twenty bats (CR 1/10, ten to a CR 1 creature) are two CR 1
+// creatures, EL 3; four CR 3 ogres are EL 7. An encounter whose line met no one
+// keeps its level.
+TEST_F(CampaignTest, StoredEncounterLevelsAreWorkedAgainFromTheMonstersMet) {
+  struct Case {
+    const char* monster;
+    const char* rating;
+    int number, stored, read;
+  };
+  const Case cases[] = {{"Bat", "1/10", 20, 2, 3}, {"Ogre", "3", 4, 5, 7}, {"Ogre", "3", 0, 5, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.monster + std::to_string(c.number));
+    const std::string encounter = "<vmxml:Encounter EL=\"" + std::to_string(c.stored) +
+                                  "\" Rolled=\"Yes\"><vmxml:Monster Name=\"" + c.monster + "\" CR=\"" + c.rating +
+                                  "\" Number=\"" + std::to_string(c.number) + "\"/></vmxml:Encounter>";
+    const std::string text = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
+                             "\"><vmxml:Encounter-Group Name=\"Caves\"><vmxml:Adventure-Encounter Name=\"Roost\">" +
+                             encounter +
+                             "</vmxml:Adventure-Encounter></vmxml:Encounter-Group><vmxml:Dungeon Name=\"Den\">"
+                             "<vmxml:Dungeon-Room Name=\"Hall\" Number=\"1\">" +
+                             encounter + "</vmxml:Dungeon-Room></vmxml:Dungeon></vmxml:Campaign-File>";
+    XmlDocPtr parsed = Parse(text);
+    Campaign read;
+    read.ReadXml(parsed.get());
+    ASSERT_EQ(read.EncounterGroups.Count(), 1);
+    ASSERT_EQ(read.EncounterGroups.At(0)->Count(), 1);
+    EXPECT_EQ(read.EncounterGroups.At(0)->Encounters[0].encounterLevel, c.read);
+    ASSERT_EQ(read.Dungeons.items.size(), 1u);
+    ASSERT_EQ(read.Dungeons.items[0].GetRoomCount(), 1);
+    EXPECT_EQ(read.Dungeons.items[0].rooms[0].encounter.encounterLevel, c.read);
+  }
 }
 
 TEST_F(CampaignTest, ReadingCutsLongNamesKeepsFieldsForEmptyAttributesAndSkipsForeignElements) {
@@ -364,6 +404,54 @@ TEST_F(CampaignTest, TwoOldDungeonsOfOneNameGetTwoMapsAndKeepThemThroughARename)
   EXPECT_EQ(DungeonMapFile(back, back.Dungeons.items[0]), drawing);
 }
 
+// Two campaigns saved before maps had names of their own, in one folder, each
+// with a dungeon "Hall" beside one drawing Hall.mpd: the first to claim the
+// drawing by a save keeps it, and the second gets a copy of it under a name of
+// its own, whether it was opened after the first's save or beside it.
+TEST_F(CampaignTest, TheSecondOldCampaignToClaimADrawingGetsACopyOfItsOwn) {
+  const auto oldCampaign = [](const std::string& name) {
+    return "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) + "\"><vmxml:Info Name=\"" +
+           name + "\"/><vmxml:Dungeon Name=\"Hall\" Level=\"2\"/></vmxml:Campaign-File>";
+  };
+  // Opened as the program opens a campaign file.
+  const auto open = [](const std::filesystem::path& file) {
+    auto campaign = std::make_unique<Campaign>();
+    campaign->ReadXml(ParseXmlFile(file).doc.get());
+    campaign->FileName = file.string();
+    campaign->GiveDungeonsOwnMaps(false);
+    return campaign;
+  };
+  // The map file the saved campaign names for its dungeon.
+  const auto mapNamed = [](const std::filesystem::path& file) {
+    Campaign back;
+    back.ReadXml(ParseXmlFile(file).doc.get());
+    return back.Dungeons.Count() == 1 ? back.Dungeons.items[0].OwnMapFile() : std::string("?");
+  };
+  for (const bool together : {false, true}) {
+    SCOPED_TRACE(together ? "opened together" : "opened after the other's save");
+    const std::filesystem::path folder = TempPath(together ? "together" : "after");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Hall.mpd") << "drawn\n";
+    const std::filesystem::path east = folder / "East.xml", west = folder / "West.xml";
+    std::ofstream(east) << oldCampaign("East");
+    std::ofstream(west) << oldCampaign("West");
+
+    std::unique_ptr<Campaign> eastCampaign = open(east);
+    std::unique_ptr<Campaign> westCampaign = together ? open(west) : nullptr;
+    ASSERT_TRUE(eastCampaign->WriteXmlFile(east));
+    if (!westCampaign) westCampaign = open(west);
+    ASSERT_TRUE(westCampaign->WriteXmlFile(west));
+
+    EXPECT_EQ(mapNamed(east), "Hall.mpd");
+    const std::string westMap = mapNamed(west);
+    EXPECT_NE(westMap, "Hall.mpd");
+    ASSERT_FALSE(westMap.empty());
+    EXPECT_EQ(DungeonMapFile(*westCampaign, westCampaign->Dungeons.items[0]), folder / westMap);
+    EXPECT_EQ(ReadBytes(folder / westMap), "drawn\n");
+    EXPECT_TRUE(westCampaign->Changed);
+  }
+}
+
 // A stored map or report name that would lead elsewhere is dropped, and the
 // load's report says which and what stands instead.
 TEST_F(CampaignTest, ARefusedMapOrReportLinkIsNamedByTheLoadReport) {
@@ -399,7 +487,7 @@ TEST_F(CampaignTest, NearNamedCommunitiesGetAFileEachAndBothComeBack) {
     RGPopulation community = Hamlet();
     community.Name = name;
     community.WealthLimit = name[4] == ' ' ? 100 : 200;
-    gConfigData->Populations.Communities.push_back(community);
+    campaign.Communities.Communities.push_back(community);
   }
   const std::filesystem::path path = TempPath("ports.xml");
   ASSERT_TRUE(campaign.WriteXmlFile(path));
@@ -409,18 +497,47 @@ TEST_F(CampaignTest, NearNamedCommunitiesGetAFileEachAndBothComeBack) {
 
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    gConfigData->Populations.Clear();
     Campaign reopened;
     reopened.ReadXml(ParseXmlFile(path).doc.get());
-    ASSERT_EQ(gConfigData->Populations.Count(), 2);
+    ASSERT_EQ(reopened.Communities.Count(), 2);
     for (const auto& [name, wealth] : {std::pair{"Port Town", 100}, std::pair{"Port.Town", 200}}) {
-      const int at = gConfigData->Populations.FindByName(name);
+      const int at = reopened.Communities.FindByName(name);
       ASSERT_GE(at, 0) << name;
-      EXPECT_EQ(gConfigData->Populations.Communities[static_cast<std::size_t>(at)].WealthLimit, wealth) << name;
+      EXPECT_EQ(reopened.Communities.Communities[static_cast<std::size_t>(at)].WealthLimit, wealth) << name;
     }
     // Saved again, each keeps its file.
     ASSERT_TRUE(reopened.WriteXmlFile(path));
   }
+}
+
+// The rules' communities are the rules': a campaign's save names and writes
+// only its own, also where the rules have one of the same name, and keeps
+// naming its files that could not be read.
+TEST_F(CampaignTest, ACampaignSavesOnlyItsOwnCommunities) {
+  const auto community = [](const char* name, int wealth) {
+    RGPopulation made;
+    made.Name = name;
+    made.WealthLimit = wealth;
+    return made;
+  };
+  Campaign campaign;
+  campaign.Communities.Communities = {community("Port Town", 100), community("Hamlet", 40)};
+  campaign.Communities.UnreadFiles = {"Community_Gone.xml"};
+  gConfigData->Populations.Communities = {community("Port Town", 999), community("Rivertown", 40)};
+  const std::filesystem::path path = TempPath("fen.xml");
+  ASSERT_TRUE(campaign.WriteXmlFile(path));
+  const std::string text = ReadBytes(path);
+  for (const char* file : {"Community_Port_Town.xml", "Community_Hamlet.xml", "Community_Gone.xml"})
+    EXPECT_NE(text.find(file), std::string::npos) << file;
+  EXPECT_EQ(text.find("Rivertown"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "Campaigns" / "Community_Rivertown.xml"));
+
+  Campaign back;
+  back.ReadXml(ParseXmlFile(path).doc.get());
+  const int port = back.Communities.FindByName("Port Town");
+  ASSERT_GE(port, 0);
+  EXPECT_EQ(back.Communities.Communities[static_cast<std::size_t>(port)].WealthLimit, 100);
+  EXPECT_EQ(gConfigData->Populations.Count(), 2);
 }
 
 TEST_F(CampaignTest, ADocumentWithoutRootIsReportedAndLeftToItsOwner) {
@@ -453,10 +570,10 @@ TEST_F(CampaignTest, AFailedSaveIsReportedAndTheOldFileKept) {
 
   // A community file that cannot be written makes the save incomplete, and its
   // cause stays the save's though a community after it is written.
-  gConfigData->Populations.Communities.push_back(Hamlet());
+  campaign.Communities.Communities.push_back(Hamlet());
   RGPopulation later = Hamlet();
   later.Name = "Later";
-  gConfigData->Populations.Communities.push_back(later);
+  campaign.Communities.Communities.push_back(later);
   std::filesystem::create_directories(Folder() / "Campaigns" / "Community_Hamlet__Old_Ford.xml");
   EXPECT_FALSE(campaign.WriteXmlFile(path));
   EXPECT_EQ(platform::LastSaveFailure().error, platform::SaveError::FolderInTheWay);
@@ -470,13 +587,16 @@ TEST_F(CampaignTest, AFailedSaveIsReportedAndTheOldFileKept) {
 // save is known to have been cut off, and only then.
 TEST_F(CampaignTest, AStopAtEveryStepLeavesTheCampaignWithItsCommunitiesOrSaysItWasCutOff) {
   const std::filesystem::path path = TempPath("fen.xml");
+  // The community that wrote or read its file saves it again.
+  RGPopulationCollection communities;
+  communities.Communities.push_back(Hamlet());
   auto save = [&](const char* name, int wealth, FileFaults* faults = nullptr) {
     Campaign campaign;
     campaign.Name = name;
-    // The community that wrote or read its file saves it again.
-    if (gConfigData->Populations.Empty()) gConfigData->Populations.Communities.push_back(Hamlet());
-    gConfigData->Populations.Communities[0].WealthLimit = wealth;
+    campaign.Communities = communities;
+    campaign.Communities.Communities[0].WealthLimit = wealth;
     const bool saved = campaign.WriteXmlFile(path);
+    communities = campaign.Communities;
     return faults ? true : saved;
   };
   ASSERT_TRUE(save("Old", 55));
@@ -492,13 +612,12 @@ TEST_F(CampaignTest, AStopAtEveryStepLeavesTheCampaignWithItsCommunitiesOrSaysIt
       FileFaults faults(FileFaults::Mode::Stop, stop);
       save("New", 66, &faults);
     }
-    gConfigData->Populations.Clear();
     XmlParseResult parsed = ParseXmlFile(path);
     ASSERT_TRUE(parsed.doc) << stop;
     Campaign back;
     back.ReadXml(parsed.doc.get());
-    ASSERT_EQ(gConfigData->Populations.Count(), 1) << stop;
-    const std::string read = back.Name + " " + std::to_string(gConfigData->Populations.Communities[0].WealthLimit);
+    ASSERT_EQ(back.Communities.Count(), 1) << stop;
+    const std::string read = back.Name + " " + std::to_string(back.Communities.Communities[0].WealthLimit);
     // Told exactly when the two files are of two saves: a whole campaign is not called cut off.
     EXPECT_EQ(platform::FileSetSave::WasCutOff(path), read != "Old 55" && read != "New 66")
         << "stopped at step " << stop << ": " << read;
@@ -536,8 +655,8 @@ TEST_F(CampaignTest, IncludesAreReadOnlyFromTheCommunitiesFolder) {
                                                       "./Campaigns/Community_Missing.xml"}));
   Campaign campaign;
   campaign.ReadXml(parsed.get());
-  ASSERT_EQ(gConfigData->Populations.Count(), 1);
-  EXPECT_EQ(gConfigData->Populations.Communities[0].Name, "Inside");
+  ASSERT_EQ(campaign.Communities.Count(), 1);
+  EXPECT_EQ(campaign.Communities.Communities[0].Name, "Inside");
 }
 
 // A community file that cannot be read, or is missing, is left as it is, and
@@ -559,7 +678,7 @@ TEST_F(CampaignTest, ACommunityFileThatCannotBeReadStaysNamedByTheCampaign) {
   Campaign campaign;
   ui.calls.clear();
   campaign.ReadXml(parsed.get());
-  ASSERT_EQ(gConfigData->Populations.Count(), 1);
+  ASSERT_EQ(campaign.Communities.Count(), 1);
   const auto boxes = ui.CallsOf("MessageBox");
   EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto& box) {
     return box.text.find("Community_Gone.xml: the community file is missing") != std::string::npos;
@@ -575,11 +694,10 @@ TEST_F(CampaignTest, ACommunityFileThatCannotBeReadStaysNamedByTheCampaign) {
 
   // Mended, it is read with the campaign again.
   std::ofstream(cutFile, std::ios::binary) << whole;
-  gConfigData->Populations.Clear();
   Campaign reopened;
   reopened.ReadXml(Parse(saved).get());
-  EXPECT_GE(gConfigData->Populations.FindByName("Cut"), 0);
-  EXPECT_EQ(gConfigData->Populations.UnreadFiles, std::vector<std::string>{"Community_Gone.xml"});
+  EXPECT_GE(reopened.Communities.FindByName("Cut"), 0);
+  EXPECT_EQ(reopened.Communities.UnreadFiles, std::vector<std::string>{"Community_Gone.xml"});
 }
 
 // The export is made from the campaign in memory, communities whole: every
@@ -595,7 +713,7 @@ TEST_F(CampaignTest, TheShippedStylesheetShowsTheWholeCampaignAsValidHtml) {
   }
   Campaign campaign;
   Fill(campaign);
-  gConfigData->Populations.Communities.push_back(Hamlet());
+  campaign.Communities.Communities.push_back(Hamlet());
   const std::filesystem::path xml = TempPath("fen.xml"), html = TempPath("fen.html");
   std::ofstream(xml, std::ios::binary) << campaign.ExportText();
   EXPECT_FALSE(std::filesystem::exists(Folder() / "Campaigns")) << "the export writes no community file";

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "campaign/tree_menus.h"
 #include "campaign/ui/demographics_edit.h"
 #include "campaign/ui/population_edit.h"
 #include "controls/command_menu.h"
+#include "controls/control_messages.h"
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/list_window.h"
@@ -351,6 +353,37 @@ TEST_F(PopulationPagesTest, SaveAndExportWriteTheCommunityUnderSafeNames) {
   Keep().Name = "../../Elsewhere";
   page.CmExport();
   EXPECT_TRUE(fs::is_regular_file(TempPath("Exports") / "______Elsewhere.HTML"));
+}
+
+// An edit is its holder's to save: renaming the rules' community in a campaign
+// window marks the rules changed (so closing and the way out ask for them), and
+// renaming one the campaign added marks the campaign, which holds it alone. The
+// page saves each to a file its holder gives it.
+TEST_F(PopulationPagesTest, ACommunityEditIsSavedByWhoeverHoldsIt) {
+  Campaign& campaign = *window->EditedCampaign();
+  ASSERT_TRUE(Click("Communities"));
+  platform::qt::RouteCommand(window->Tree(), CM_TREEADDITEM);
+  struct Case {
+    const char* label;
+    const char* name;
+    bool rules;  // the community is the rules'
+  } const cases[] = {{"Old Keep", "Old Tower", true}, {"New Community", "Fen Village", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_TRUE(Click(c.label));
+    auto* page = dynamic_cast<RGPopulationEdit*>(window->PageHost()->Page("PopulationEdit"));
+    ASSERT_NE(page, nullptr);
+    gConfigData->ClearChanged();
+    campaign.Changed = false;
+    page->NameEdit()->SetText(QString::fromUtf8(c.name), false);
+    platform::qt::SendMessage(page, controls::RGM_EDITCHANGED, RGPopulationEdit::kNameId, 1 << 16);
+    EXPECT_EQ(gConfigData->Changed, c.rules);
+    EXPECT_EQ(campaign.Changed, !c.rules);
+    EXPECT_EQ(gConfigData->Populations.FindByName(c.name) >= 0, c.rules);
+    ASSERT_TRUE(page->CmSave());
+    EXPECT_TRUE(fs::is_regular_file(page->Community()->FilePath));
+  }
+  EXPECT_EQ(gConfigData->Populations.Count(), 1);
 }
 
 TEST_F(PopulationPagesTest, RandomWithoutTheRuleFileKeepsTheNameAndSaysWhy) {

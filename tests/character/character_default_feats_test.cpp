@@ -254,3 +254,56 @@ TEST_F(DefaultRulesFeatsTest, MonkBonusFeatsIgnorePrerequisites) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dwarf fighter 8 (no race bonus feat): general feats at levels 1, 3 and 6,
+// fighter bonus feats at levels 1, 2, 4, 6 and 8, each taken as its level came.
+void MakeFighterEight(character& c) {
+  c.Race = *gConfigData->RaceByName("Dwarf");
+  for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, 13);
+  const int fighter = gConfigData->FindClass("Fighter", false);
+  c.CurrentClass = fighter;
+  const std::vector<std::vector<const char*>> taken = {
+      {"Alertness", "Power Attack"}, {"Cleave"}, {"Blind-Fight"}, {"Improved Initiative"}, {},
+      {"Endurance", "Combat Reflexes"}, {}, {"Dodge"}};
+  for (const std::vector<const char*>& feats : taken) {
+    ASSERT_TRUE(c.AddLevel(fighter));
+    for (const char* feat : feats) ASSERT_TRUE(c.TakeFeat(feat, "None", {})) << feat;
+  }
+}
+
+}  // namespace
+
+// A feat swapped in on the feats page for one of an earlier level fills that
+// level's slot: losing the last level takes only that level's feat.
+TEST_F(DefaultRulesFeatsTest, AFeatTakenInAFreedSlotTakesThatSlotsLevel) {
+  struct Case {
+    const char* removed;
+    const char* taken;
+    int kind;
+    int level;  // the slot's level index: the 3rd level's general slot, the 2nd level's fighter slot
+  };
+  const Case cases[] = {{"Blind-Fight", "Toughness", kPickNormal, 2},
+                        {"Cleave", "Improved Unarmed Strike", kPickClassBonus, 1}};
+  for (const Case& swap : cases) {
+    SCOPED_TRACE(swap.taken);
+    character c;
+    MakeFighterEight(c);
+    ASSERT_TRUE(c.RemoveFeat(swap.removed));
+    ASSERT_TRUE(c.TakeFeat(swap.taken, "None", {}));
+    const FeatPickedData* feat = c.FeatsPicked.FindByDisplayName(swap.taken);
+    ASSERT_NE(feat, nullptr);
+    EXPECT_EQ(feat->PickKind, swap.kind);
+    EXPECT_EQ(feat->CharLevel, swap.level);
+
+    // Reduced to fighter 7: the 8th level's Dodge goes, the swapped-in feat stays.
+    ASSERT_TRUE(c.RemoveLevel(-1));
+    c.RemoveUnavailableFeats();
+    EXPECT_FALSE(c.HasFeat("Dodge", false));
+    EXPECT_TRUE(c.HasFeat(swap.taken, false));
+    // Every slot of fighter 7 is filled: 3 general, 4 fighter bonus.
+    EXPECT_EQ(c.CountFeatsTaken(-1, kPickNormal), 3);
+    EXPECT_EQ(c.CountFeatsTaken(c.CurrentClass, kPickClassBonus), 4);
+  }
+}

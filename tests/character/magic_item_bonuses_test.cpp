@@ -221,6 +221,21 @@ TEST_F(MagicItemBonusesTest, BonusesOfOneTypeFromTwoItemsDoNotStack) {
   }
 }
 
+// A luckstone's +1 luck is on every skill check as on every save: each skill of
+// the rules, a specialised one too, gains 1 while it is worn and nothing while
+// it is carried.
+TEST_F(MagicItemBonusesTest, ALuckstoneGivesItsLuckOnEverySkill) {
+  for (const int state : {kWornMagic, static_cast<int>(kEquipNone)}) {
+    character c = Human("Fighter", 1);
+    std::vector<int> before;
+    for (int skill = 0; skill < gConfigData->SkillCount(); ++skill) before.push_back(c.GetSkillMiscModifier(skill));
+    Give(c, "Stone of Good Luck (Luckstone)", state);
+    for (int skill = 0; skill < gConfigData->SkillCount(); ++skill)
+      EXPECT_EQ(c.GetSkillMiscModifier(skill) - before[static_cast<std::size_t>(skill)], state == kWornMagic ? 1 : 0)
+          << gConfigData->Skills[static_cast<std::size_t>(skill)].GetDisplayName();
+  }
+}
+
 // Armour and bracers both give an armour bonus: the better one counts.
 TEST_F(MagicItemBonusesTest, BracersAndArmourGiveTheBetterArmourBonus) {
   const struct {

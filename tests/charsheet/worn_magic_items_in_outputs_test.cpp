@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "charsheet/character_exports.h"
 #include "rules/vocabulary.h"
 #include "tests/charsheet/shipped_characters.h"
 #include "tests/support/character_outputs.h"
@@ -75,6 +76,18 @@ TEST_F(WornMagicItemsInOutputsTest, SavesOfAFighterWithCloakRobeAndLuckstoneAddU
   EXPECT_EQ(block.saves, saves);
   EXPECT_EQ(printed.saveParts, (std::vector<std::string>{"+4 +1 +4", "+1 +1 +4", "+1 +1 +4"}));
   EXPECT_EQ(sheet.saveParts, (std::vector<std::string>{"4 1 4", "1 1 4", "1 1 4"}));
+
+  // A sheet of the user's own, as the earlier version shipped it, puts misc, race
+  // and resistance in its misc column: the luck bonus is among them.
+  std::string own = ReadBytes(ShippedSheetPath(ShippedSheet::Sheet));
+  const std::string column = "select=\"@Total - @Base - @Stat\"";
+  ASSERT_NE(own.find(column), std::string::npos);
+  own.replace(own.find(column), column.size(), "select=\"@Misc + @Race + @Resistance\"");
+  const std::filesystem::path ownSheet = TempPath("Own Sheet.XSL");
+  std::ofstream(ownSheet, std::ios::binary) << own;
+  const OutputFigures owned = HtmlSheetFigures(TransformWith(path, ownSheet, TempPath("dalla-own.html").string()));
+  EXPECT_EQ(owned.saves, saves);
+  EXPECT_EQ(owned.saveParts, (std::vector<std::string>{"4 1 4", "1 1 4", "1 1 4"}));
 
   // A document of an earlier version, whose base held the bonuses on the save's
   // name (7 / 4 / 4), still makes a sheet whose columns add up.

@@ -104,6 +104,13 @@ TEST_F(GridsTest, StatsGridShowsScoresAndRefusedEditsPutTheOldScoreBack) {
   EXPECT_EQ(owner.reports.back().message, controls::RGM_SPINCHANGED);
   EXPECT_EQ(owner.reports.back().id, kFirstAbilityReportId);
   EXPECT_EQ(owner.reports.back().value, 18);
+  // Typed into the cell, a number replaces the score shown.
+  spin = grid->List()->OpenSpinEditor(0, 1);
+  ASSERT_NE(spin, nullptr);
+  QTest::keyClicks(spin, "16");
+  QTest::keyClick(spin, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(owner.reports.back().value, 16);
 
   // Refused: the old score comes back.
   owner.answer = -1;
@@ -262,6 +269,7 @@ TEST_F(GridsTest, ADeityChosenOnTheMiscPageMarksTheCharacterChanged) {
 TEST_F(GridsTest, LevelEditorShowsAndStoresHitPointsAndCancelPutsEveryLevelBack) {
   StartShown();
   MakeFighter(22);
+  hero->ClassLevels.SetHitPoints(3, 7);
   RGLevelEdit editor(nullptr, *hero);
   editor.show();
   Settle();
@@ -304,6 +312,8 @@ TEST_F(GridsTest, LevelEditorShowsAndStoresHitPointsAndCancelPutsEveryLevelBack)
   const int kept = hero->ClassLevels[2].HitPoints;
   grid->RerollLevel(2);
   EXPECT_EQ(hero->ClassLevels[2].HitPoints, kept);
+  // Level 4 holds 7 as the editor opened it (not what an earlier roll left), so the reroll's 3 is a change.
+  ASSERT_EQ(hero->ClassLevels[3].HitPoints, 7);
   ScriptDice(10, {3});
   grid->RerollLevel(3);
   EXPECT_EQ(hero->ClassLevels[3].HitPoints, 3);
@@ -338,6 +348,7 @@ TEST_F(GridsTest, TheMainPageOpensTheLevelEditorAndMarksItsChanges) {
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* editor = dynamic_cast<RGLevelEdit*>(w); editor && editor->isVisible()) {
+        EXPECT_EQ(editor->windowTitle().toStdString(), "Level Editor");
         editor->CmRerollAll();
         editor->OkayButton()->click();
         return;

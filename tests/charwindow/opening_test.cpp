@@ -11,6 +11,7 @@
 #include "rules/config_data.h"
 #include "shell/recent_files.h"
 #include "tests/charwindow/character_window_fixture.h"
+#include "tests/support/shipped_rules.h"
 
 namespace fs = std::filesystem;
 
@@ -94,4 +95,33 @@ TEST_F(CharacterWindowTest, ADamagedCharacterFileOpensAWindowWithWhatCouldBeRead
   EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
   EXPECT_EQ(Client().subWindowList().size(), 1);
   EXPECT_EQ(gConfigData->Races.size(), races);
+}
+
+// A character an earlier version stored with figures the rules now give
+// otherwise opens brought up to date: a half-dragon fighter's 12 rolled at 2nd
+// level on the d12 of that version is a d10's 10 now. The user is told, and the
+// window, which no longer shows what its file holds, asks to be saved.
+TEST_F(CharacterWindowTest, ACharacterStoredWithFiguresOfAnEarlierVersionOpensBroughtUpToDate) {
+  StartShown();
+  character hero = ShippedHuman("Fighter", 2, 12);
+  hero.Name = "Vorhax";
+  ASSERT_TRUE(hero.TakeTemplate("Red Half-Dragon"));
+  hero.ClassLevels.SetHitPoints(1, 12);
+  const std::string path = TempPath("vorhax.xml").string();
+  ASSERT_TRUE(WriteCharacterDocument(hero, path));
+
+  ui.Reset();
+  Client().OpenFile(path);
+  Settle();
+  RGCharacterMDIChild* opened = ActiveWindow();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->GetCharacter()->ClassLevels[1].HitPoints, 10);
+  const auto told = ui.CallsOf("MessageBox");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].caption, "Figures Brought Up To Date");
+  EXPECT_EQ(told[0].text,
+            "Reading Vorhax brought these figures up to date with the loaded rules:\n"
+            "- the hit points rolled at level 2: 12 is more than a d10 gives, now 10\n\n"
+            "The character is marked as changed: save it to keep them.");
+  EXPECT_TRUE(opened->Changed());
 }

@@ -140,8 +140,18 @@ TEST_F(WindowByKeyboardTest, AFeatIsTakenAndGivenUpAndGearBoughtAndSoldByKeys) {
   Key(Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(gear->Inventory->PopupMenu().isVisible());
   gear->Inventory->PopupMenu().hide();
-  Key(Qt::Key_Delete);
-  EXPECT_EQ(c.ItemsCarried.Count(), 0);
+  // Delete asks before it takes the item, wielded or not: No keeps it, Yes sells it.
+  const std::string item = c.ItemsCarried[0].GetDisplayName();
+  for (const int answer : {platform::IDNO, platform::IDYES}) {
+    ui.answers.push_back(answer);
+    ui.calls.clear();
+    Key(Qt::Key_Delete);
+    const auto asked = ui.CallsOf("MessageBox");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "Remove " + item + " from the gear?");
+    EXPECT_EQ(asked[0].caption, "Remove Item");
+    EXPECT_EQ(c.ItemsCarried.Count(), answer == platform::IDYES ? 0 : 1);
+  }
   EXPECT_EQ(c.Coins.GetTotalValue(), purse);
 }
 

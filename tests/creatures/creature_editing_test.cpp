@@ -8,6 +8,7 @@
 #include "character/affect_types.h"
 #include "creatures/creature.h"
 #include "tests/creatures/creature_fixture.h"
+#include "tests/support/shipped_rules.h"
 
 namespace {
 
@@ -75,6 +76,28 @@ TEST_F(CreatureEditingTest, HitDiceBringTheBaseAttackAndSavesOfTheType) {
     for (const char* save : {"Fortitude", "Reflex", "Will"})
       saves.push_back(creature.race->Affects.GetValueOf(save, kAffectSaveModifier, "Any"));
     EXPECT_EQ(saves, c.saves);
+  }
+}
+
+// A humanoid made from scratch takes the SRD's humanoid type, good Reflex
+// saves: at 3 HD its base saves are Fortitude +1, Reflex +3 and Will +1, by
+// the built-in rows and by the shipped rules alike.
+TEST_F(CreatureEditingTest, AHumanoidMadeFromScratchHasAGoodReflexSave) {
+  for (const bool shipped : {false, true}) {
+    SCOPED_TRACE(shipped ? "shipped rules" : "built-in rows");
+    if (shipped) {
+      gConfigData->CreatureTypes.Clear();
+      ASSERT_TRUE(LoadShippedRules());
+    }
+    RGCreature creature = MakeCreature("Marsh Raider");
+    ASSERT_TRUE(creature.BuildCharacter(false));
+    const int humanoid = gConfigData->CreatureTypes.FindByName("Humanoid");
+    ASSERT_EQ(ApplyCreatureType(creature, humanoid), humanoid);
+    ASSERT_TRUE(SetCreatureHitDice(creature, 3 + 2));
+    std::vector<int> saves;
+    for (const char* save : {"Fortitude", "Reflex", "Will"})
+      saves.push_back(creature.race->Affects.GetValueOf(save, kAffectSaveModifier, "Any"));
+    EXPECT_EQ(saves, (std::vector<int>{1, 3, 1}));
   }
 }
 

@@ -550,6 +550,77 @@ TEST_F(ShippedTemplatesTest, TwoHandedWeaponsAndMightyBowsFollowTheStrengthATemp
   EXPECT_GT(followed, 30) << followed;
 }
 
+// SRD, Treasure: a zombie, a skeleton and a ghost have none, a lich standard
+// coins and double goods and items, a vampire double standard; the other
+// templates keep the base creature's (an ogre's standard: coins 3, goods and
+// items 4). Coins: 3 standard, 4 double; goods and items: 4 standard, 5 double.
+TEST_F(ShippedTemplatesTest, TemplatesSetTheTreasureTheirRulesGive) {
+  struct Case {
+    const char* base;
+    const char* templateName;
+    std::array<int, 3> treasure;  // coins, goods, items
+  };
+  const Case cases[] = {
+      {"Ogre", "Skeleton", {0, 0, 0}},          {"Ogre", "Zombie", {0, 0, 0}},
+      {"Ogre", "Ghost", {0, 0, 0}},             {"Orc", "Vampire", {4, 5, 5}},
+      {"Ogre", "Fiendish Creature", {3, 4, 4}}, {"Ogre", "Half-Fiend", {3, 4, 4}},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.templateName) + " " + c.base;
+    RGCreature& creature = Templated(c.base, c.templateName);
+    const RGMonsterStats& s = *creature.stats;
+    EXPECT_EQ((std::array<int, 3>{s.coinsFactor, s.goodsFactor, s.itemsFactor}), c.treasure) << what;
+  }
+  // An orc wizard who can craft wondrous items, made a lich.
+  RGCreature& orc = Select("Orc");
+  orc.feats.Add("Craft Wondrous Item");
+  orc.MarkEdited();
+  ASSERT_TRUE(ApplyCreatureTemplate(orc, "Lich"));
+  EXPECT_EQ((std::array<int, 3>{orc.stats->coinsFactor, orc.stats->goodsFactor, orc.stats->itemsFactor}),
+            (std::array<int, 3>{3, 5, 5}));
+}
+
+// SRD, Skeleton, Damage: a creature with hands that had claws already takes
+// the skeleton's claw damage where it is better. An ettercap (Medium) claws
+// for 1d4 where its own dealt 1d3, a girallon (Large) with its four claws for
+// 1d6 where they dealt 1d4. A creature without hands keeps its own claws: a
+// griffon's and a lion's 1d4 (Large); and one whose own are better keeps them:
+// a tiger's 1d8.
+TEST_F(ShippedTemplatesTest, SkeletonsWithHandsClawForTheBetterDamage) {
+  const std::tuple<const char*, const char*> cases[] = {
+      {"Ettercap", "2 Claws 1d4"}, {"Girallon", "4 Claws 1d6"}, {"Griffon", "2 Claws 1d4"},
+      {"Lion", "2 Claws 1d4"},     {"Tiger", "2 Claws 1d8"},
+  };
+  for (const auto& [base, claws] : cases) {
+    RGCreature& creature = Templated(base, "Skeleton");
+    const int at = creature.attacks.FindByName("Claw");
+    ASSERT_GE(at, 0) << base;
+    const RGCreatureAttack& a = creature.attacks.Items[static_cast<std::size_t>(at)];
+    EXPECT_EQ(std::to_string(a.number) + " Claws " + std::to_string(a.numDice) + "d" + std::to_string(a.sizeDice),
+              claws)
+        << base;
+  }
+}
+
+// A special attack named with its damage adds the share of Strength it had
+// before the template raised Strength: a half-fiend barbed devil (Str 23 + 4 =
+// 27) impales for 3d8+12 (1 1/2 x 8) where it did 3d8+9 (1 1/2 x 6); a
+// half-celestial lammasu's rake (Str 23 + 4 = 27) deals 1d6+4 (1/2 x 8) where
+// it dealt 1d6+3 (1/2 x 6). Damage that is no share of Strength stays.
+TEST_F(ShippedTemplatesTest, SpecialAttackDamageFollowsTheStrengthATemplateGives) {
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"Barbed Devil", "Half-Fiend", "Impale 3d8+9", "Impale 3d8+12"},
+      {"Lammasu", "Half-Celestial", "Rake 1d6+3", "Rake 1d6+4"},
+  };
+  for (const auto& [base, templateName, before, after] : cases) {
+    const std::string what = std::string(templateName) + " " + base;
+    ASSERT_GE(Select(base).race->Features.FindByName(before), 0) << base << ": " << before;
+    RGCreature& creature = Templated(base, templateName);
+    EXPECT_GE(creature.race->Features.FindByName(after), 0) << what << ": " << after;
+    EXPECT_LT(creature.race->Features.FindByName(before), 0) << what << ": " << before;
+  }
+}
+
 // A celestial or fiendish creature resists spells at its hit dice + 5: a
 // creature of a quarter or a half of one hit die has no whole die, so 5 (a
 // celestial bat of 1/4 HD, a fiendish cat and a celestial weasel of 1/2 HD);

@@ -22,7 +22,7 @@ TEST_F(CreatureTypesTest, TheEighteenBuiltInRows) {
       {"Elemental", 0, 8, 0, 0, 0, 1, 2},
       {"Fey", 2, 6, 0, 1, 1, 2, 2},
       {"Giant", 0, 8, 1, 0, 0, 4, 3},
-      {"Humanoid", 0, 8, 0, 0, 0, 4, 1},
+      {"Humanoid", 0, 8, 0, 1, 0, 4, 1},  // the SRD's humanoid: good Reflex saves
       {"Magical Beast", 1, 10, 1, 1, 0, 1, 1},
       {"Monstrous Humanoid", 1, 8, 0, 1, 1, 1, 2},
       {"Ooze", 0, 10, 0, 0, 0, 0, 0},

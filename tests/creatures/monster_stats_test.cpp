@@ -247,12 +247,6 @@ TEST_F(MonsterStatsTest, RollHitPoints) {
   m.hitDieSize = 8;
   m.abilities[2] = 10;
   m.hitPointBonus = 0;
-  m.hitDiceCode = 1;
-  ScriptDice(8, {7});
-  EXPECT_EQ(m.RollHitPoints(), 2);
-  m.hitDiceCode = 2;
-  ScriptDice(8, {7});
-  EXPECT_EQ(m.RollHitPoints(), 4);
   m.hitDiceCode = 0;
   EXPECT_EQ(m.RollHitPoints(), 0);
 
@@ -262,6 +256,29 @@ TEST_F(MonsterStatsTest, RollHitPoints) {
   m.hitPointBonus = 20;
   EXPECT_EQ(m.RollHitPoints(), RGMonsterStats::kMaxHitDiceCode - 2 + 20);
   EXPECT_EQ(m.HitDiceCount(), INT_MAX - 2);
+}
+
+// A creature of a quarter or a half of a hit die has that fraction of one
+// die's roll, rounded down as d20 fractions are, and at least 1: a toad's
+// 1/4 d8 gives 1 or 2 hit points, never 3; a cat's 1/2 d8 1 to 4.
+TEST_F(MonsterStatsTest, AFractionOfAHitDieRollsThatFractionOfTheDie) {
+  struct Case {
+    int code, die, roll, hitPoints;
+  };
+  const Case cases[] = {
+      {1, 8, 1, 1}, {1, 8, 3, 1}, {1, 8, 4, 1}, {1, 8, 7, 1}, {1, 8, 8, 2},  // 1/4 d8
+      {1, 6, 6, 1}, {1, 12, 12, 3},                                          // 1/4 d6, 1/4 d12
+      {2, 8, 1, 1}, {2, 8, 3, 1}, {2, 8, 7, 3}, {2, 8, 8, 4},                // 1/2 d8
+      {2, 4, 4, 2}, {2, 10, 9, 4},                                           // 1/2 d4, 1/2 d10
+  };
+  for (const Case& c : cases) {
+    RGMonsterStats m;
+    m.hitDiceCode = c.code;
+    m.hitDieSize = c.die;
+    m.abilities[2] = 10;
+    ScriptDice(c.die, {c.roll});
+    EXPECT_EQ(m.RollHitPoints(), c.hitPoints) << HitDiceCountText(c.code) << " d" << c.die << " rolling " << c.roll;
+  }
 }
 
 TEST_F(MonsterStatsTest, AttacksArmorAndInitiative) {
@@ -424,7 +441,7 @@ TEST_F(MonsterStatsTest, BuiltInTypeDefaults) {
   EXPECT_EQ(DefaultTypeSkillFormula(12), 6);
   EXPECT_EQ(DefaultTypeFeatFormula(7), 3);
   EXPECT_EQ(DefaultTypeGoodSaves(17), 2u);
-  EXPECT_EQ(DefaultTypeGoodSaves(8), 0u);
+  EXPECT_EQ(DefaultTypeGoodSaves(8), 2u) << "a humanoid's good Reflex save";
   EXPECT_EQ(DefaultTypeSkillFormula(18), 0);
   EXPECT_EQ(DefaultTypeFeatFormula(-1), 0);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "creatures/creature_editing.h"
+#include "tests/creatures/srd_size_changes.h"
 #include "tests/xmldata/shipped_creatures_fixture.h"
 
 namespace {
@@ -70,17 +71,6 @@ TEST_F(ShippedAdvancementTest, EverySizeOfEveryCreatureComesBackToTheCreature) {
 // and to grapple.
 constexpr std::array<int, 9> kArmorClassSize = {8, 4, 2, 1, 0, -1, -2, -4, -8};
 constexpr std::array<int, 9> kGrappleSize = {-16, -12, -8, -4, 0, 4, 8, 12, 16};
-// Natural armor from each size to the next (Fine to Diminutive ... Gargantuan
-// to Colossal), by the table of changes to statistics by size.
-constexpr std::array<int, 8> kNaturalArmorStep = {0, 0, 0, 0, 2, 3, 4, 5};
-
-int NaturalArmorChange(int from, int to) {
-  int change = 0;
-  for (int size = std::min(from, to); size < std::max(from, to); ++size)
-    change += kNaturalArmorStep[static_cast<std::size_t>(size)];
-  return to > from ? change : -change;
-}
-
 int Modifier(int score) { return score / 2 - 5; }
 
 // Every creature made each size from two smaller to two larger than its own:

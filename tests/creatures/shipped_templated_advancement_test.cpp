@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "creatures/creature_template.h"
 #include "platform/case_fold.h"
 #include "rules/feats.h"
+#include "tests/creatures/srd_size_changes.h"
 #include "tests/support/shipped_rules.h"
 #include "tests/xmldata/shipped_creatures_fixture.h"
 #include "xmldata/creature_database.h"
@@ -30,6 +32,7 @@ namespace {
 
 constexpr int kOne = 6;    // challenge rating index of CR 1 (0..5 the fractions)
 constexpr int kLarge = 5;  // size index
+constexpr int kTwentyHitDice = 20 + 2;  // a hit dice code
 
 int Cr(int rating) { return rating + 5; }
 
@@ -298,7 +301,13 @@ TEST_F(ShippedTemplatedAdvancementTest, EveryTemplateOnEveryCreatureRatesAsTheSr
         // Advanced first, the creature takes 3 more hit dice; a zombie made first
         // is set to twice that.
         const int advancedCode = ownCode <= 2 ? kAdded + 2 : ownCode + kAdded;
-        ASSERT_TRUE(SetCreatureHitDice(creature, multiplied ? 2 * (advancedCode - 2) + 2 : advancedCode)) << what;
+        const int setCode = multiplied ? 2 * (advancedCode - 2) + 2 : advancedCode;
+        // A zombie's hit dice end at 20.
+        if (multiplied && setCode > kTwentyHitDice) {
+          EXPECT_FALSE(SetCreatureHitDice(creature, setCode)) << what;
+          continue;
+        }
+        ASSERT_TRUE(SetCreatureHitDice(creature, setCode)) << what;
         const int grownSize = creature.stats->size;
         if (!templateFirst && !ApplyCreatureTemplate(creature, t)) continue;
         ++applications;
@@ -354,16 +363,18 @@ TEST_F(ShippedTemplatedAdvancementTest, HitDiceAndSizesTakenUpAndBackGiveTheCrea
     const int size = creature.stats->size;
     const std::vector<std::string> before = Figures(creature);
     const int other = size > 0 ? size - 1 : size + 1;
+    // A zombie's hit dice end at 20: one there is taken down and back instead.
+    const int sign = name.ends_with(" Zombie") && code + 5 > kTwentyHitDice ? -1 : 1;
     // Every other creature takes the other order.
     if (creatures++ % 2 == 0) {
-      ASSERT_TRUE(SetCreatureHitDice(creature, code + 5)) << name;
+      ASSERT_TRUE(SetCreatureHitDice(creature, code + sign * 5)) << name;
       SetCreatureSize(creature, other);
       ASSERT_TRUE(SetCreatureHitDice(creature, code)) << name;
       SetCreatureSize(creature, size);
       EXPECT_EQ(Figures(creature), before) << name << ": hit dice, size, and back";
     } else {
       SetCreatureSize(creature, other);
-      ASSERT_TRUE(SetCreatureHitDice(creature, code + 2)) << name;
+      ASSERT_TRUE(SetCreatureHitDice(creature, code + sign * 2)) << name;
       SetCreatureSize(creature, size);
       ASSERT_TRUE(SetCreatureHitDice(creature, code)) << name;
       EXPECT_EQ(Figures(creature), before) << name << ": size, hit dice, and back";
@@ -506,7 +517,7 @@ TEST_F(ShippedTemplatedAdvancementTest, ZombiesAdvanceAsTheirBaseWithDoubledHitD
   const Case cases[] = {
       {"Owlbear", "Zombie", 0, {"Large (12-16)", "Huge (18-20)", "--"}, {{11, 5}, {14, 5}, {16, 5}, {18, 6}, {20, 6}}},
       {"Owlbear", "Zombie", 7, {"Large (12-16)", "Huge (18-20)", "--"}, {{16, 5}, {18, 6}, {14, 5}}},
-      {"Aboleth", "Zombie", 0, {"Huge (18-20)", "--", "--"}, {{20, 6}, {24, 6}}},
+      {"Aboleth", "Zombie", 0, {"Huge (18-20)", "--", "--"}, {{20, 6}}},
       {"Wyvern", "Zombie", 0, {"--", "Huge (16-20)", "--"}, {{15, 5}, {16, 6}}},
       {"Wolf", "Zombie", 0, {"Medium-size (6)", "Large (8-12)", "--"}, {{6, 4}, {7, 4}, {8, 5}, {12, 5}}},
       {"Dire Wolf", "Zombie", 0, {"Large (14-20)", "--", "--"}, {{20, 5}}},
@@ -714,6 +725,133 @@ TEST_F(ShippedTemplatedAdvancementTest, TemplatedCreaturesKeepTheBetterSpellResi
     ++resisting;
   }
   EXPECT_GT(resisting, 100);
+}
+
+// SRD, Skeleton: natural armor "changes to a number based on the skeleton's
+// size"; Zombie: natural armor "increases by a number based on the zombie's
+// size". Fine .. Colossal.
+constexpr std::array<int, 9> kSkeletonNaturalArmor = {0, 0, 0, 1, 2, 2, 3, 6, 10};
+constexpr std::array<int, 9> kZombieNaturalArmorAdded = {0, 0, 0, 1, 2, 3, 4, 7, 11};
+
+// The armor figures the creature page shows.
+struct ArmorFigures {
+  int size = 0, natural = 0, armorClass = 0, touch = 0, flatFooted = 0;
+  bool operator==(const ArmorFigures&) const = default;
+};
+ArmorFigures ArmorOf(RGCreature& creature) {
+  EXPECT_EQ(creature.EnsureCharacterWithFeats(), 1);
+  const CreatureArmorClass& ac = creature.StatblockArmorClass();
+  return {creature.stats->size, ac.bonuses[0], ac.total, ac.touch, ac.flatFooted};
+}
+void PrintTo(const ArmorFigures& f, std::ostream* out) {
+  *out << "size " << f.size << ", natural " << f.natural << ", AC " << f.armorClass << ", touch " << f.touch
+       << ", flat-footed " << f.flatFooted;
+}
+ArmorFigures Moved(const ArmorFigures& to, const ArmorFigures& from) {
+  return {to.size, to.natural - from.natural, to.armorClass - from.armorClass, to.touch - from.touch,
+          to.flatFooted - from.flatFooted};
+}
+
+// The SRD's own zombies and skeletons advanced through every band of their
+// lines keep to their template: natural armor as the template gives it at the
+// new size (a skeleton's by its size alone; a zombie's the base creature's
+// moved by the table of changes by size, raised by the zombie's size) and the
+// rating its table gives the hit dice. Each moves from its own figures as the
+// template made from its base creature moves from the same hit dice. Worked by
+// hand: the wolf skeleton at 5 HD (Large: Dex 15, natural 2, -1 size) has AC
+// 13, touch 11, flat-footed 11, CR 2; the owlbear skeleton at 9 HD (Huge: Dex
+// 12, natural 3, -2 size) AC 12, touch 9, flat-footed 11, CR 4; the wyvern
+// zombie at 16 HD (Huge: Dex 8, natural 8 + 3 + 4, -2 size) AC 22, touch 7,
+// flat-footed 22, CR 5.
+TEST_F(ShippedTemplatedAdvancementTest, TheSrdsZombiesAndSkeletonsAdvanceAsTheirTemplateMakesThem) {
+  struct HandWorked {
+    const char* name;
+    int hitDice;
+    ArmorFigures armor;
+    const char* challenge;
+  };
+  const HandWorked worked[] = {
+      {"Wolf Skeleton", 5, {5, 2, 13, 11, 11}, "2"},
+      {"Owlbear Skeleton", 9, {6, 3, 12, 9, 11}, "4"},
+      {"Wyvern Zombie", 16, {6, 15, 22, 7, 22}, "5"},
+  };
+  for (const HandWorked& w : worked) {
+    RGCreature& sample = Select(w.name);
+    ASSERT_TRUE(SetCreatureHitDice(sample, w.hitDice + 2)) << w.name;
+    EXPECT_EQ(ArmorOf(sample), w.armor) << w.name << " at " << w.hitDice << " HD";
+    EXPECT_EQ(ChallengeRatingText(OneRating(sample, w.name)), w.challenge) << w.name;
+  }
+
+  int bands = 0;
+  for (const std::string& name : AllCreatureNames()) {
+    const bool skeleton = name.ends_with(" Skeleton");
+    if (!skeleton && !name.ends_with(" Zombie")) continue;
+    const std::string templateName = skeleton ? "Skeleton" : "Zombie";
+    const std::string base = name.substr(0, name.size() - templateName.size() - 1);
+    RGCreature& own = Select(name);
+    const int ownCode = own.stats->hitDiceCode;
+    const ArmorFigures ownArmor = ArmorOf(own);
+    // The sample's own hit dice and each band's first and last.
+    std::vector<std::pair<int, int>> codes = {{ownCode, ownArmor.size}};
+    for (const std::string& text : Line(own))
+      if (const std::optional<Band> band = ReadBand(text))
+        for (int quarters : {band->from, band->to}) codes.push_back({quarters / 4 + 2, FindSizeByName(band->size)});
+    const bool hasBase = db_->SelectByName(base);
+    for (const auto& [code, size] : codes) {
+      const std::string what = name + " at " + std::to_string(code - 2) + " HD";
+      SCOPED_TRACE(what);
+      RGCreature& sample = Select(name);
+      ASSERT_TRUE(SetCreatureHitDice(sample, code));
+      const ArmorFigures armor = ArmorOf(sample);
+      EXPECT_EQ(armor.size, size);
+      const auto at = static_cast<std::size_t>(std::clamp(size, 0, 8));
+      const auto ownAt = static_cast<std::size_t>(std::clamp(ownArmor.size, 0, 8));
+      const int natural = skeleton ? kSkeletonNaturalArmor[at]
+                                   : ownArmor.natural + NaturalArmorChange(ownArmor.size, size) +
+                                         kZombieNaturalArmorAdded[at] - kZombieNaturalArmorAdded[ownAt];
+      EXPECT_EQ(armor.natural, natural);
+      const int rating = skeleton ? SkeletonRating(Quarters(code)) : ZombieRating(Quarters(code));
+      EXPECT_EQ(ChallengeRatingText(OneRating(sample, what)), ChallengeRatingText(rating));
+      const int sampleRating = sample.stats->challengeRating;
+      ++bands;
+      if (!hasBase) continue;  // the SRD's human warrior and commoner are no creatures of the file
+      RGCreature& made = Select(base);
+      ASSERT_TRUE(ApplyCreatureTemplate(made, templateName));
+      if (made.stats->hitDiceCode != ownCode) {
+        ASSERT_TRUE(SetCreatureHitDice(made, ownCode));
+      }
+      const ArmorFigures madeOwn = ArmorOf(made);
+      ASSERT_TRUE(SetCreatureHitDice(made, code));
+      EXPECT_EQ(Moved(armor, ownArmor), Moved(ArmorOf(made), madeOwn)) << "as the template made from the " << base;
+      EXPECT_EQ(made.stats->challengeRating, sampleRating) << "as the template made from the " << base;
+    }
+  }
+  EXPECT_GT(bands, 30);
+}
+
+// SRD, Zombie, Advancement: "double Hit Dice (maximum 20)": a zombie's hit dice
+// are set to 20 at most, typed or stepped, whether the template made it (a
+// zombie dire wolf at 20 HD rates 6, its 21 and 26 are refused) or it is one
+// of the SRD's own (the wyvern zombie, whose line ends at 20). A skeleton has
+// no such end: the chimera skeleton's line runs to 27 HD.
+TEST_F(ShippedTemplatedAdvancementTest, AZombiesHitDiceEndAtTwenty) {
+  RGCreature& zombie = Select("Dire Wolf");
+  ASSERT_TRUE(ApplyCreatureTemplate(zombie, "Zombie"));
+  ASSERT_TRUE(SetCreatureHitDice(zombie, 20 + 2));
+  EXPECT_EQ(ChallengeRatingText(OneRating(zombie, "zombie dire wolf")), "6");
+  for (int hitDice : {21, 26}) EXPECT_FALSE(SetCreatureHitDice(zombie, hitDice + 2)) << hitDice << " HD";
+  EXPECT_FALSE(StepCreatureNumber(zombie, CreatureStep::HitDiceCode, 1));
+  EXPECT_EQ(zombie.stats->HitDiceCount(), 20);
+  EXPECT_TRUE(StepCreatureNumber(zombie, CreatureStep::HitDiceCode, -1));
+  EXPECT_EQ(zombie.stats->HitDiceCount(), 19);
+
+  RGCreature& wyvern = Select("Wyvern Zombie");
+  EXPECT_TRUE(SetCreatureHitDice(wyvern, 20 + 2));
+  EXPECT_FALSE(SetCreatureHitDice(wyvern, 21 + 2));
+  EXPECT_EQ(wyvern.stats->HitDiceCount(), 20);
+
+  RGCreature& chimera = Select("Chimera Skeleton");
+  EXPECT_TRUE(SetCreatureHitDice(chimera, 27 + 2));
 }
 
 }  // namespace

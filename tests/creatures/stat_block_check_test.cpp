@@ -290,13 +290,15 @@ TEST_F(StatBlockCheckTest, AHumanoidOfOneDieIsAFirstLevelWarrior) {
   b.skills.push_back("Craft +1");  // one rank more than the 8 points buy
   EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"skill points", "9", "at most 8"}}));
 
-  // With a second die it is a humanoid of the type's own: three quarters of 2, no good save.
+  // With a second die it is a humanoid of the type's own: three quarters of 2,
+  // a poor Fortitude (0 + 2 Con) and the type's good Reflex (2/2 + 2).
   b.skills.pop_back();
   b.hitDiceCode = 4;
   b.hitPointBonus = 4;
   b.hitDiceText = "2d8+4";
   b.grapple = 2;
-  EXPECT_EQ(RecomputeStatBlock(b), (std::vector<FigureDisagreement>{{"save Fortitude", "+4", "+2"}}));
+  EXPECT_EQ(RecomputeStatBlock(b),
+            (std::vector<FigureDisagreement>{{"save Fortitude", "+4", "+2"}, {"save Reflex", "+0", "+3"}}));
 
   // A native outsider of one die is built the same way, with a warrior's 2 points,
   // not an outsider's 8; an outsider from elsewhere keeps its own die.

@@ -172,6 +172,23 @@ TEST_F(DungeonFilesTest, ARoomReadFromXmlIsRegeneratedAtItsDungeonsLevelAndTable
   EXPECT_EQ(room.name, "Room 2");
 }
 
+// A room's encounter stored in the text form before levels were worked as now
+// comes back at the level its monsters make: twenty bats (CR 1/10) stored at EL 2
+// are two CR 1 creatures, EL 3.
+TEST_F(DungeonFilesTest, AStoredRoomEncounterLevelIsWorkedAgainFromItsMonsters) {
+  const std::string block =
+      "<dungeon>\nDen\n1 1\n<dungeon room>\nRoost\n0 1 0 0\n-1 -1 -1 -1 -1 -1 -1 -1 \n"
+      "-1 -1 -1 -1 -1 -1 -1 -1 \n<encounter>\n2 5 0 0 2\n<monsters>\nBat\n0 1 1 0 20\n<\\monsters>\n"
+      "<\\dungeon room>\n<\\dungeon>\n";
+  Dungeon back = ReadText(block);
+  ASSERT_EQ(back.GetRoomCount(), 1);
+  const EncounterData& roost = back.GetRoom(0)->encounter;
+  ASSERT_TRUE(roost.rolled);
+  ASSERT_EQ(roost.monsters.size(), 1u);
+  EXPECT_EQ(roost.monsters[0].number, 20);
+  EXPECT_EQ(roost.encounterLevel, 3);
+}
+
 TEST_F(DungeonFilesTest, HundredRoomReportIsValidRtf) {
   Dungeon dungeon = Generated(100);
   const std::string rtf = dungeon.RtfText();

@@ -1,5 +1,6 @@
 #include "dungeons/dungeon.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,28 @@ TEST_F(DungeonTest, RegenerationKeepsNamesAndRaisesLevelZero) {
   EXPECT_EQ(dungeon.GetLevel(), 1);
   EXPECT_EQ(dungeon.GetRoom(1)->name, "Throne Room");
   EXPECT_EQ(dungeon.GetRoom(2)->number, 2);
+}
+
+// A dungeon generated again at another level has traps of that level, or none:
+// a pit its rooms drew at level 1 does not stay in the level-20 dungeon.
+TEST_F(DungeonTest, ADungeonGeneratedAgainHasTheTrapsOfItsNewLevel) {
+  AddLevelTables();
+  gConfigData->Traps.Add(Trap("Pit Trap"));  // CR 1
+  Dungeon dungeon(100, true);
+  auto holds = [&dungeon](const char* name) {
+    return std::any_of(dungeon.rooms.begin(), dungeon.rooms.end(),
+                       [name](const DungeonRoom& room) { return room.trap.name == name; });
+  };
+  ASSERT_TRUE(holds("Pit Trap"));
+
+  RGTrap crushing = Trap("Crushing Room");
+  crushing.challengeRating = 18;  // in the band of level 20's encounters, 16 to 20
+  gConfigData->Traps.Add(crushing);
+  dungeon.SetLevel(20);
+  dungeon.RegenerateRooms();
+  EXPECT_TRUE(holds("Crushing Room"));
+  for (const DungeonRoom& room : dungeon.rooms)
+    EXPECT_TRUE(room.trap == RGTrap() || room.trap.name == "Crushing Room") << room.name << ": " << room.trap.name;
 }
 
 TEST_F(DungeonTest, RoomsFollowTheirDungeonWhenItIsCopiedOrMoved) {

@@ -133,13 +133,13 @@ TEST_F(RoomTest, GenerateFollowsTheContentsRoll) {
     EXPECT_FALSE(room.treasure->generated);
     EXPECT_EQ(room.majorFeatures[0], -1);
   }
-  for (int roll : {83, 100}) {  // an empty room keeps its earlier trap, even when regenerated
+  for (int roll : {83, 100}) {  // an empty room: a room cleared and generated again keeps no earlier trap
     DungeonRoom room;
     room.trap = Trap("Old Blade");
     room.Clear(false);
     ScriptDice(100, {roll});
     room.Generate(1);
-    EXPECT_EQ(room.trap.name, "Old Blade");
+    EXPECT_EQ(room.trap, RGTrap());
     EXPECT_FALSE(room.encounter.rolled);
     EXPECT_FALSE(room.treasure->generated);
     EXPECT_EQ(room.majorFeatures[0], -1);
@@ -227,6 +227,35 @@ TEST_F(RoomTest, EncounterScaledByRoomLevelOverRolledLevel) {
   ASSERT_TRUE(same.encounter.rolled);
   EXPECT_EQ(same.encounter.monsters[0].number, 6);
   EXPECT_EQ(same.encounter.monsters[1].number, 1);
+}
+
+// A room's encounter has its treasure at the level of the monsters met, as an
+// encounter group's has: three CR 1 goblins (three alike add 3) are EL 4 in a
+// level-3 room; a table entry whose role adds to its treasure keeps that on top.
+TEST_F(RoomTest, ARoomEncountersTreasureIsRolledAtTheLevelOfItsMonsters) {
+  AddLevelTables();
+  struct Case {
+    int entryTreasurePlus;
+    int treasureLevel;
+  };
+  for (const Case& c : {Case{0, 4}, Case{2, 6}}) {
+    SCOPED_TRACE(c.entryTreasurePlus);
+    EncounterData& entry = gConfigData->EncounterTables[2].entries[0];  // "Level 3": 2d1+1 goblins, CR 1
+    entry.encounterLevel = 3;
+    entry.treasureLevel = 3 + c.entryTreasurePlus;
+    entry.treasurePercent = 100;
+    DungeonRoom room;
+    room.SetLevel(3);
+    ScriptDice(100, {50});  // 31-70: the room's own level
+    room.GenerateEncounter();
+    ASSERT_TRUE(room.encounter.rolled);
+    EXPECT_EQ(room.encounter.monsters[0].number, 3);
+    EXPECT_EQ(room.encounter.encounterLevel, 4);
+    EXPECT_EQ(room.encounter.treasureLevel, c.treasureLevel);
+    ASSERT_TRUE(room.encounter.treasure);
+    EXPECT_TRUE(room.encounter.treasure->generated);
+    EXPECT_EQ(room.encounter.treasure->level, c.treasureLevel);
+  }
 }
 
 TEST_F(RoomTest, DungeonTableIsRolledBeforeTheTableOfTheLevel) {

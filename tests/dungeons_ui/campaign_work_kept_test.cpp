@@ -32,8 +32,8 @@ class CampaignWorkKeptTest : public DungeonEncounterWindowTest {
   RGAdventureEncounters& Group() { return *Campaign().EncounterGroups.At(0); }
 
   // What the campaign shows: its tree, its dungeon with every room's report,
-  // its encounter group with every encounter's own treasure, and the
-  // configuration's communities.
+  // its encounter group with every encounter's own treasure, and its
+  // communities.
   std::string WhatIsShown() {
     std::string shown;
     ShowItems(Tree().Root(), 0, shown);
@@ -49,7 +49,7 @@ class CampaignWorkKeptTest : public DungeonEncounterWindowTest {
         for (const std::string& line : encounter.Treasure->PurseLines()) shown += " " + line;
       shown += "\n";
     }
-    for (const RGPopulation& community : gConfigData->Populations.Communities)
+    for (const RGPopulation& community : Campaign().Communities.Communities)
       shown += community.Name + ": " + community.Describe("|") + "\n";
     return shown;
   }

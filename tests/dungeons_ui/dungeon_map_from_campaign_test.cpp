@@ -19,6 +19,7 @@
 #include "platform/qt/command_router.h"
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
+#include "rules/program_folders.h"
 #include "shell/doc_manager.h"
 #include "shell/mdi_client.h"
 #include "tests/support_ui/shell_fixture.h"
@@ -65,6 +66,27 @@ class DungeonMapFromCampaignTest : public ShellTest {
   // The state the main menu gives the command with the map's window active.
   platform::qt::CommandEnabler MenuState(int id) {
     return platform::qt::RouteEnabler(app->Client()->activeSubWindow()->widget(), id);
+  }
+
+  // Closes the window as its close box does; it is gone once this returns.
+  void CloseWindow(const QWidget* window) {
+    for (QMdiSubWindow* sub : app->Client()->subWindowList())
+      if (sub->widget() == window) sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  static void DrawRoom(TDrawDocument& map, int corner) {
+    TLine room;
+    room.points = {{corner, corner}, {96, corner}, {96, 96}, {corner, 96}, {corner, corner}};
+    room.UpdateRegion();
+    map.AddLine(room);
+  }
+
+  // The lines of the map file as the program reads it.
+  static int LinesInFile(const fs::path& file) {
+    TDrawDocument read;
+    read.SetDocPath(file);
+    return read.OpenWhole() ? read.LineCount() : -1;
   }
 };
 
@@ -187,4 +209,84 @@ TEST_F(DungeonMapFromCampaignTest, TwoCampaignsNewDungeonsKeepTwoDrawings) {
   EXPECT_NE(files[0], files[1]);
   EXPECT_NE(drawings[0], drawings[1]);
   EXPECT_EQ(ReadBytes(files[0]), drawings[0]);
+}
+
+// A map whose campaign window closes stays open with its drawing: its caption
+// keeps the names it had, it says why it can no longer set up references, and
+// it saves to the dungeon's map file.
+TEST_F(DungeonMapFromCampaignTest, AMapOutlivesItsCampaignsWindow) {
+  TCampaignMDIChild& window = NewCampaignWithDungeon();
+  window.EditedCampaign()->Name = "Fen";
+  Command(window, "New Dungeon", CM_TREESENDTOMAP);
+  ASSERT_EQ(Docs().DocumentCount(), 1);
+  TDrawDocument& map = *Docs().DocumentAt(0);
+  const fs::path file = map.GetDocPath();
+  DrawRoom(map, 24);
+
+  // No to saving the campaign, No to saving the rules.
+  ui.Reset();
+  ui.answers = {platform::IDNO, platform::IDNO};
+  CloseWindow(&window);
+  for (QMdiSubWindow* sub : app->Client()->subWindowList())
+    ASSERT_EQ(dynamic_cast<TCampaignMDIChild*>(sub->widget()), nullptr) << "the campaign window stayed open";
+  ASSERT_EQ(Docs().DocumentCount(), 1);
+  EXPECT_EQ(map.campaign, nullptr);
+
+  dungeons::TDrawView& view = *Docs().DrawViewOf(map);
+  platform::qt::RouteCommand(&view, dungeons::CM_MAPZOOMIN);
+  Run(resources::CM_TILECHILDREN);
+  EXPECT_EQ(Docs().WindowOf(map)->windowTitle().toStdString(), "New Dungeon - Fen 2:1");
+
+  view.SelectLine(map.lines[0].get());
+  EXPECT_TRUE(MenuState(dungeons::CM_MAPSETUPREFERENCE).enabled);
+  ui.Reset();
+  platform::qt::RouteCommand(&view, dungeons::CM_MAPSETUPREFERENCE);
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("campaign \"Fen\" is closed"), std::string::npos) << boxes[0].text;
+  EXPECT_FALSE(map.lines[0]->reference);
+
+  ASSERT_TRUE(map.IsDirty());
+  platform::qt::RouteCommand(&view, resources::CM_FILESAVE);
+  EXPECT_FALSE(map.IsDirty());
+  EXPECT_EQ(LinesInFile(file), 1);
+}
+
+// A campaign saved as a copy takes its open maps along: what is drawn after the
+// Save As goes into the copy's map, the original's map stays as it was saved,
+// and the map's caption names the copy.
+TEST_F(DungeonMapFromCampaignTest, AnOpenMapFollowsItsCampaignToTheCopy) {
+  TCampaignMDIChild& window = NewCampaignWithDungeon();
+  Campaign& campaign = *window.EditedCampaign();
+  campaign.Name = "Fen";
+  const fs::path folder = GetCampaignsFolder();
+  ui.Reset();
+  ui.fileAnswers = {(folder / "Fen.XML").string()};
+  ui.answers = {platform::IDNO};  // the rules are not saved
+  window.CmSave();
+  ASSERT_TRUE(fs::is_regular_file(folder / "Fen.XML"));
+
+  Command(window, "New Dungeon", CM_TREESENDTOMAP);
+  ASSERT_EQ(Docs().DocumentCount(), 1);
+  TDrawDocument& map = *Docs().DocumentAt(0);
+  dungeons::TDrawView& view = *Docs().DrawViewOf(map);
+  const fs::path original = map.GetDocPath();
+  DrawRoom(map, 24);
+  platform::qt::RouteCommand(&view, resources::CM_FILESAVE);
+  ASSERT_EQ(LinesInFile(original), 1);
+
+  ui.Reset();
+  ui.fileAnswers = {(folder / "Fen copy.XML").string()};
+  ui.answers = {platform::IDNO};
+  window.CmSaveAs();
+  ASSERT_EQ(platform::FromStoredPath(window.Editor().FileName), folder / "Fen copy.XML");
+  const fs::path copy = DungeonMapFile(campaign, campaign.Dungeons.items[0]);
+  ASSERT_NE(copy, original);
+  EXPECT_EQ(map.GetDocPath(), copy);
+  EXPECT_EQ(Docs().WindowOf(map)->windowTitle().toStdString(), "New Dungeon - Fen - Fen copy.XML");
+
+  DrawRoom(map, 32);
+  platform::qt::RouteCommand(&view, resources::CM_FILESAVE);
+  EXPECT_EQ(LinesInFile(copy), 2);
+  EXPECT_EQ(LinesInFile(original), 1);
 }

@@ -137,7 +137,12 @@ TEST_F(RulesReplacedTest, EveryCommandThatReplacesTheRulesAsksFirstAndLeavesEver
     ui.fileAnswers.assign(c.files.begin(), c.files.end());
     Run(c.command);
     Settle();
-    EXPECT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+    // Rules of one class lack the feats the character's wizard level gave it: it is told so.
+    const auto told = ui.CallsOf("MessageBox");
+    ASSERT_EQ(told.size(), c.shippedWizard ? 1u : 2u);
+    if (!c.shippedWizard) {
+      EXPECT_EQ(told[1].caption, "Missing Records");
+    }
     EXPECT_EQ(gConfigData->Changed, c.merge);
     if (c.merge) {
       EXPECT_GE(gConfigData->FindClass("Zzyzx Adept", false), 0);

@@ -378,47 +378,29 @@ TEST_F(CommunityFileTest, EachCommunityGetsAFileNoOtherHas) {
   EXPECT_EQ(c.Communities[2].FileName(), "Community_Port_Town.xml");
 }
 
-// Rules loaded while a campaign is open: the campaign's communities stay its
-// own, even where the rules have one of that name, and its save writes only them.
-TEST_F(CommunityFileTest, ARulesSwitchKeepsTheCampaignsCommunitiesItsOwn) {
-  const auto collection = [](std::initializer_list<std::pair<const char*, int>> communities) {
-    RGPopulationCollection c;
-    for (const auto& [name, wealth] : communities) {
-      c.Communities.emplace_back();
-      c.Communities.back().Name = name;
-      c.Communities.back().WealthLimit = wealth;
-    }
-    return c;
-  };
-  const auto names = [](const RGPopulationCollection& c) {
-    std::vector<std::string> out;
-    for (const RGPopulation& community : c.Communities)
-      out.push_back(community.Name + (community.RulesOnly ? " (rules)" : ""));
-    return out;
-  };
-  RGPopulationCollection campaign = collection({{"Port Town", 100}, {"Hamlet", 40}});
-  campaign.UnreadFiles = {"Community_Gone.xml"};
-  RGPopulationCollection held = collection({{"Port Town", 999}, {"Rivertown", 40}});
-  held.KeepFrom(std::move(campaign));
-  EXPECT_EQ(names(held), (std::vector<std::string>{"Port Town", "Hamlet", "Rivertown (rules)"}));
-  EXPECT_EQ(held.Communities[0].WealthLimit, 100);
-  EXPECT_EQ(held.UnreadFiles, std::vector<std::string>{"Community_Gone.xml"});
+// A copy's communities leave every file to the original, the one it could not
+// read too: each is given one of its own, which no file of the folder is.
+TEST_F(CommunityFileTest, ACopysCommunitiesLeaveTheirFilesToTheOriginal) {
+  RGPopulationCollection original;
+  for (const char* name : {"Port Town", "Hamlet"}) {
+    original.Communities.emplace_back();
+    original.Communities.back().Name = name;
+  }
+  original.Communities[0].WealthLimit = 100;
+  // Only Port Town was ever written; the original also names a file it could not read.
+  ASSERT_TRUE(original.WriteCommunityFile(original.Communities[0]));
+  original.UnreadFiles = {"Community_Gone.xml"};
+  const std::string written = ReadBytes(Folder() / "Campaigns" / "Community_Port_Town.xml");
 
-  XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
-  xmlNs* ns = nullptr;
-  xmlNode* root = NewSchemaRoot(doc.get(), "Campaign-File", true, &ns);
-  ASSERT_TRUE(held.WriteXml(ns, root, true));
-  const std::string text = XmlDocumentText(doc.get());
-  for (const char* file : {"Community_Port_Town.xml", "Community_Hamlet.xml", "Community_Gone.xml"})
-    EXPECT_NE(text.find(file), std::string::npos) << file;
-  EXPECT_EQ(text.find("Rivertown"), std::string::npos);
-  EXPECT_FALSE(fs::exists(Folder() / "Campaigns" / "Community_Rivertown.xml"));
-
-  // A second switch: the first rules' community goes with them.
-  RGPopulationCollection next = collection({{"Hamlet", 7}});
-  next.KeepFrom(std::move(held));
-  EXPECT_EQ(names(next), (std::vector<std::string>{"Port Town", "Hamlet"}));
-  EXPECT_EQ(next.Communities[1].WealthLimit, 40);
+  RGPopulationCollection copy = original;
+  copy.GiveCopyOwnFiles();
+  std::vector<std::string> files;
+  for (const RGPopulation& community : copy.Communities) files.push_back(community.FileName());
+  EXPECT_EQ(files, (std::vector<std::string>{"Community_Port_Town_2.xml", "Community_Hamlet.xml"}));
+  EXPECT_TRUE(copy.UnreadFiles.empty());
+  copy.Communities[0].WealthLimit = 999;
+  ASSERT_TRUE(copy.WriteCommunityFile(copy.Communities[0]));
+  EXPECT_EQ(ReadBytes(Folder() / "Campaigns" / "Community_Port_Town.xml"), written);
 }
 
 // ---- names ----

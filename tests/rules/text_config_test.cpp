@@ -178,6 +178,23 @@ TEST_F(TextConfigTest, ImportConfigMergesEvenWhenAFullLoadIsAsked) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Importing: Skills..."), texts.end());
 }
 
+// The defaults are for rules that hold none: an import leaves the bonus types,
+// climates and creature types of the rules it merges into as they are.
+TEST_F(TextConfigTest, AnImportKeepsTheRulesOwnBonusTypesClimatesAndCreatureTypes) {
+  LoadFixture();
+  gConfigData->BonusTypes.Clear();
+  gConfigData->BonusTypes.AddUnique({false, "Racial"});
+  gConfigData->ClimateTerrains.Clear();
+  gConfigData->ClimateTerrains.Add("Astral Plane", false, true);
+  gConfigData->CreatureTypes.Rows.resize(1);
+  ASSERT_TRUE(Load("<import config>\n<skill>\nSwim\n1 1 0 0 2\nNone\n<\\skill>\n<\\endfile>\n", false));
+  ASSERT_EQ(gConfigData->BonusTypes.Count(), 1);
+  EXPECT_FALSE(gConfigData->BonusTypes[0].Stacks);
+  ASSERT_EQ(gConfigData->ClimateTerrains.Entries.size(), 1u);
+  EXPECT_EQ(gConfigData->ClimateTerrains.Entries[0].name, "Astral Plane");
+  EXPECT_EQ(gConfigData->CreatureTypes.Count(), 1);
+}
+
 TEST_F(TextConfigTest, FlawedFullLoadKeepsThePreviousConfiguration) {
   LoadFixture();
   std::ostringstream before;

@@ -148,7 +148,8 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   ASSERT_TRUE(program.Press("Menu"));
   ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; })) << "no menu";
   for (const char* key : {"Down", "Down", "Down", "Down", "Down", "Return"}) ASSERT_TRUE(program.Press(key));
-  ASSERT_TRUE(WaitForMaximisedChild(program, "New Dungeon - New Campaign")) << "no map window";
+  // The map's window names the campaign as the campaign's window does, by its name and file.
+  ASSERT_TRUE(WaitForMaximisedChild(program, "New Dungeon - New Campaign - New Campaign.XML")) << "no map window";
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
   const std::string saved = ScenarioFileText(file);
   EXPECT_EQ(CampaignScenarioCount(saved, "<vmxml:Dungeon-Room "), 20u) << file;
@@ -156,7 +157,7 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   program.Screenshot("campaign-map");
 
   // The map printed into a PDF file of one page, which the print dialog names after its window.
-  const fs::path pdf = program.DataFolder() / "Exports" / "New_Dungeon_-_New_Campaign.pdf";
+  const fs::path pdf = program.DataFolder() / "Exports" / "New_Dungeon_-_New_Campaign_-_New_Campaign_XML.pdf";
   ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("alt+f"));
   ASSERT_TRUE(program.Press("p"));

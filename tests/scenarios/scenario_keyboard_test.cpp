@@ -126,7 +126,7 @@ TEST_F(KeyboardScenario, AnEvokerIsMadeAndGivenAFeatAndAWeaponAndRidOfThemByKeys
 
   // The gear page: the simple melee weapons found by typing and opened with
   // Return, a weapon the wizard did not come with reached with Down and bought
-  // with Return; in the inventory, its menu with Shift+F10, sold with Delete.
+  // with Return; in the inventory, its menu with Shift+F10, sold with Delete and Yes.
   // The weapons a wizard knows, in the order the tree shows them:
   const std::pair<const char*, int> weapons[] = {{"Club", 1}, {"Dagger", 2}};
   std::string weapon;
@@ -149,7 +149,14 @@ TEST_F(KeyboardScenario, AnEvokerIsMadeAndGivenAFeatAndAWeaponAndRidOfThemByKeys
   ASSERT_TRUE(program.Screen().TypeText(weapon));
   ASSERT_TRUE(program.Press("shift+F10"));
   ASSERT_TRUE(CloseMenu(program, program.Screenshot("keyboard-gear-menu")));
+  // Delete asks first; Yes sells it.
   ASSERT_TRUE(program.Press("Delete"));
+  ASSERT_TRUE(program.WaitForFocus("Remove Item")) << "no question before " << weapon << " goes";
+  // No, the default, has the focus: Yes is the button before it.
+  ASSERT_TRUE(program.Press("shift+Tab"));
+  ASSERT_TRUE(program.Press("space"));
+  ASSERT_TRUE(program.WaitUntilGone("Remove Item"));
+  ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(saveHolds(CarriedInFile(weapon), false)) << weapon << " was not sold";
   program.Screenshot("keyboard-gear-sold");
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());

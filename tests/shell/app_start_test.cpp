@@ -137,6 +137,31 @@ TEST_F(ShellTest, AStartMendsTheProgramsOwnFilesWithoutAskingAndSaysWhatItMended
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 }
 
+// A data folder of the previous version holds the character sheet it seeded,
+// whose misc column added misc, race and resistance: the start puts this
+// version's in its place and says so once.
+TEST_F(ShellTest, AStartRenewsTheSheetThePreviousVersionSeededAndSaysSoOnce) {
+  Start(true);
+  app.reset();
+  const fs::path sheet = Folder() / "Character Sheets" / "Character Sheet.XSL";
+  const std::string installed = ReadBytes(sheet);
+  const std::string column = "select=\"@Total - @Base - @Stat\"";
+  std::string earlier = installed;
+  ASSERT_NE(earlier.find(column), std::string::npos);
+  earlier.replace(earlier.find(column), column.size(), "select=\"@Misc + @Race + @Resistance\"");
+  std::ofstream(sheet, std::ios::binary | std::ios::trunc) << earlier;
+  ui.Reset();
+  Start();
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("\"Character Sheets/Character Sheet.XSL\""), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(ReadBytes(sheet), installed);
+  app.reset();
+  ui.Reset();
+  Start();
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}
+
 // A configuration save cut off is said at the start, until a save ends whole;
 // temporary files of saves cut off are cleared.
 TEST_F(ShellTest, AStartSaysTheLastConfigurationSaveWasCutOffAndClearsItsTemporaryFiles) {

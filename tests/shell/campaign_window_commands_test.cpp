@@ -306,7 +306,7 @@ TEST_F(CampaignWindowCommandsTest, ACampaignSaveAsksAboutTheRulesOnlyWhenTheyWer
          // Typed into the name field, which tells its page so.
          page->NameEdit()->SetText(QStringLiteral("Hommlet"), false);
          platform::qt::SendMessage(page, controls::RGM_EDITCHANGED, RGPopulationEdit::kNameId, 1 << 16);
-         ASSERT_GE(gConfigData->Populations.FindByName("Hommlet"), 0);
+         ASSERT_GE(window->Editor().EditedCampaign->Communities.FindByName("Hommlet"), 0);
        },
        ""},
       {"the weather generated",
@@ -356,9 +356,9 @@ TEST_F(CampaignWindowCommandsTest, ACampaignSaveAsksAboutTheRulesOnlyWhenTheyWer
   EXPECT_NE(ReadFile(TempPath("Campaigns/Community_Hommlet.xml")).find("Hommlet"), std::string::npos);
 }
 
-// The communities live beside the rules: a campaign open through Load 3.5
-// Rules (the same rules read again) keeps its community, and its next save
-// names the community's file.
+// The communities are the campaign's: a campaign open through Load 3.5 Rules
+// (the same rules read again) keeps its community, and its next save names the
+// community's file.
 TEST_F(CampaignWindowCommandsTest, AnOpenCampaignKeepsItsCommunitiesThroughARulesSwitch) {
   Start(true);
   fs::create_directories(TempPath("Campaigns"));
@@ -373,17 +373,119 @@ TEST_F(CampaignWindowCommandsTest, AnOpenCampaignKeepsItsCommunitiesThroughARule
   ASSERT_NE(page, nullptr);
   page->NameEdit()->SetText(QStringLiteral("Hommlet"), false);
   platform::qt::SendMessage(page, controls::RGM_EDITCHANGED, RGPopulationEdit::kNameId, 1 << 16);
-  ASSERT_GE(gConfigData->Populations.FindByName("Hommlet"), 0);
+  ASSERT_GE(window->Editor().EditedCampaign->Communities.FindByName("Hommlet"), 0);
 
   ui.Reset();
   Run(CM_RULES35);
-  EXPECT_GE(gConfigData->Populations.FindByName("Hommlet"), 0);
+  EXPECT_GE(window->Editor().EditedCampaign->Communities.FindByName("Hommlet"), 0);
   const std::string path = TempPath("Campaigns/Kept.XML").string();
   ui.fileAnswers = {path};
   ui.answers = {platform::IDNO};
   app->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
   Run(CM_FILESAVE);
   EXPECT_NE(ReadFile(path).find("Community_Hommlet.xml"), std::string::npos);
+}
+
+// Two campaigns, each with communities of its own, through Load 3.5 Rules and
+// a copy, as the user makes them: each file names its own communities and no
+// other's (a community of the same name as another campaign's gets a file of
+// its own), an edit saved in the copy leaves the original's community as it
+// was, and the rules saved as the user's own name none of them.
+TEST_F(CampaignWindowCommandsTest, EachCampaignSavesOnlyItsOwnCommunitiesThroughARulesLoadAndACopy) {
+  Start(true);
+  fs::create_directories(TempPath("Campaigns"));
+  const auto newCampaign = [&](std::initializer_list<std::pair<const char*, int>> communities) {
+    Run(CM_NEWCAMPAIGN);
+    TCampaignMDIChild* window = ActiveEditor();
+    EXPECT_NE(window, nullptr);
+    RGEditorTree& tree = window->Editor().Tree.Tree;
+    for (const auto& [name, wealth] : communities) {
+      tree.Select(Find(tree, "Communities"));
+      platform::qt::RouteCommand(window->Tree(), CM_TREEADDITEM);
+      tree.Select(Find(tree, "New Community"));
+      auto* page = dynamic_cast<RGPopulationEdit*>(window->PageHost()->Page("PopulationEdit"));
+      EXPECT_NE(page, nullptr);
+      if (!page) break;
+      page->NameEdit()->SetText(QString::fromUtf8(name), false);
+      platform::qt::SendMessage(page, controls::RGM_EDITCHANGED, RGPopulationEdit::kNameId, 1 << 16);
+      page->Community()->WealthLimit = wealth;
+    }
+    return window;
+  };
+  const auto save = [&](TCampaignMDIChild* window, int command, const std::string& file) {
+    app->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+    ui.Reset();
+    ui.fileAnswers = {TempPath("Campaigns/" + file).string()};
+    ui.answers = {platform::IDNO};
+    Run(command);
+  };
+  // The value of the first attribute of that name in the text.
+  const auto attribute = [](const std::string& text, const std::string& name, std::size_t from = 0) {
+    const std::size_t at = text.find(name + "=\"", from);
+    if (at == std::string::npos) return std::string();
+    const std::size_t start = at + name.size() + 2;
+    return text.substr(start, text.find('"', start) - start);
+  };
+  // The community files the saved file links to, in its order.
+  const auto linked = [&](const std::string& file) {
+    std::vector<std::string> hrefs;
+    const std::string text = ReadFile(TempPath("Campaigns/" + file));
+    for (std::size_t at = text.find("href=\""); at != std::string::npos; at = text.find("href=\"", at + 1))
+      hrefs.push_back(attribute(text, "href", at));
+    return hrefs;
+  };
+  const auto links = [&](const std::string& file) {
+    const std::vector<std::string> hrefs = linked(file);
+    return std::set<std::string>(hrefs.begin(), hrefs.end());
+  };
+  // "name wealth" of each community the saved file names, read from the community files.
+  const auto named = [&](const std::string& file) {
+    std::vector<std::string> communities;
+    for (const std::string& href : linked(file)) {
+      const std::string community = ReadFile(TempPath(href.substr(2)));
+      communities.push_back(attribute(community, "Name") + " " + attribute(community, "Wealth-Limit"));
+    }
+    return communities;
+  };
+  using Names = std::vector<std::string>;
+  const Names north{"Port Town 100", "Oak Ford 40"}, south{"Oak Ford 7"};
+
+  TCampaignMDIChild* first = newCampaign({{"Port Town", 100}, {"Oak Ford", 40}});
+  save(first, CM_FILESAVE, "North.XML");
+  TCampaignMDIChild* second = newCampaign({{"Oak Ford", 7}});
+  save(second, CM_FILESAVE, "South.XML");
+  EXPECT_EQ(named("North.XML"), north);
+  EXPECT_EQ(named("South.XML"), south);
+
+  ui.Reset();
+  Run(CM_RULES35);
+  save(first, CM_FILESAVE, "North.XML");
+  save(second, CM_FILESAVE, "South.XML");
+  EXPECT_EQ(named("North.XML"), north);
+  EXPECT_EQ(named("South.XML"), south);
+  EXPECT_EQ(links("North.XML"),
+            (std::set<std::string>{"./Campaigns/Community_Oak_Ford.xml", "./Campaigns/Community_Port_Town.xml"}));
+  EXPECT_EQ(links("South.XML"), std::set<std::string>{"./Campaigns/Community_Oak_Ford_2.xml"});
+
+  // The copy, edited and saved, has files of its own; the original keeps its.
+  save(first, CM_FILESAVEAS, "North Copy.XML");
+  RGEditorTree& copyTree = first->Editor().Tree.Tree;
+  copyTree.Select(Find(copyTree, "Port Town"));
+  auto* page = dynamic_cast<RGPopulationEdit*>(first->PageHost()->Page("PopulationEdit"));
+  ASSERT_NE(page, nullptr);
+  page->Community()->WealthLimit = 999;
+  save(first, CM_FILESAVE, "North Copy.XML");
+  EXPECT_EQ(named("North.XML"), north);
+  EXPECT_EQ(named("North Copy.XML"), (Names{"Port Town 999", "Oak Ford 40"}));
+  const std::set<std::string> original = links("North.XML"), copy = links("North Copy.XML");
+  EXPECT_EQ(copy.size(), 2u);
+  for (const std::string& link : copy) EXPECT_EQ(original.count(link), 0u) << link;
+
+  ui.Reset();
+  ui.fileAnswers = {TempPath("Mine.xml").string()};
+  Run(CM_SAVECONFIGAS);
+  ASSERT_TRUE(fs::is_regular_file(TempPath("Mine.xml")));
+  EXPECT_EQ(ReadFile(TempPath("Mine.xml")).find("Community_"), std::string::npos);
 }
 
 // Exit with two changed campaigns: each question names its campaign, and

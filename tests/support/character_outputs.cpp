@@ -408,11 +408,19 @@ OutputFigures SpellsheetFigures(const std::string& html) {
   return figures;
 }
 
-std::string TransformWithShipped(const std::string& documentPath, ShippedSheet sheet, const std::string& outputPath) {
+std::filesystem::path ShippedSheetPath(ShippedSheet sheet) {
   const std::filesystem::path data(VELLUMAR_SOURCE_DATA);
-  const std::filesystem::path stylesheet = sheet == ShippedSheet::Sheet       ? data / "Character Sheets/Character Sheet.XSL"
-                                           : sheet == ShippedSheet::Statblock ? data / "Stylesheets/Character Statblock 35.XSL"
-                                                                              : data / "Stylesheets/Character Spellsheet.XSL";
+  return sheet == ShippedSheet::Sheet       ? data / "Character Sheets/Character Sheet.XSL"
+         : sheet == ShippedSheet::Statblock ? data / "Stylesheets/Character Statblock 35.XSL"
+                                            : data / "Stylesheets/Character Spellsheet.XSL";
+}
+
+std::string TransformWithShipped(const std::string& documentPath, ShippedSheet sheet, const std::string& outputPath) {
+  return TransformWith(documentPath, ShippedSheetPath(sheet), outputPath);
+}
+
+std::string TransformWith(const std::string& documentPath, const std::filesystem::path& stylesheet,
+                          const std::string& outputPath) {
   // The transform applies the stylesheet to the document last classified, as the export does.
   if (gXmlConfig.LoadAndClassify(documentPath) != kXmlCharacter) return {};
   const bool written = TransformXmlFile(documentPath, stylesheet.string(), outputPath);

@@ -2,6 +2,7 @@
 // What each output of a character says, read as a player reads it: the boxes
 // of the printed sheet, the cells and lists of the HTML sheet and the lines of
 // the HTML statblock, made from the shipped stylesheets.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,7 +47,11 @@ std::string PrintedSheetText(character& c);
 
 enum class ShippedSheet { Sheet, Statblock, Spellsheet };
 // The shipped stylesheet applied to a saved character document; the HTML text.
+std::filesystem::path ShippedSheetPath(ShippedSheet sheet);
 std::string TransformWithShipped(const std::string& documentPath, ShippedSheet sheet, const std::string& outputPath);
+// Any stylesheet applied to a saved character document.
+std::string TransformWith(const std::string& documentPath, const std::filesystem::path& stylesheet,
+                          const std::string& outputPath);
 
 // The entries of a ", " list, a comma inside parentheses kept with its entry:
 // "Ki Strike (magic, lawful), Evasion" is two entries.

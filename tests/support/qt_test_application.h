@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QThreadPool>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -32,5 +33,10 @@ inline QApplication& TestApplication() {
   // Kept to the end of the process: Qt's own globals (the input devices among
   // them) would otherwise be gone before a static application is destroyed.
   static QApplication* app = new QApplication(argc, argv);
+  // The application is never destroyed, so nothing stops the threads Qt's pool
+  // keeps idle; one expiring while the leak checker stops every thread at exit
+  // crashes the checker. Registered after the checker's own exit handler, this
+  // runs before it and joins them.
+  std::atexit([] { QThreadPool::globalInstance()->waitForDone(); });
   return *app;
 }

@@ -91,6 +91,74 @@ TEST_F(MissingRulesFileTest, WhatTheRulesLackIsSaidAndSavedBackAsTheFileHeldIt) 
   }
 }
 
+// The feats the cleric class gives and those the fighter class adds, in the order given.
+const std::vector<std::string> kProficiencies = {
+    "Simple Weapon Proficiency", "Armor Proficiency (Light)",  "Armor Proficiency (Medium)",
+    "Armor Proficiency (Heavy)", "Shield Proficiency",         "Martial Weapon Proficiency",
+    "Tower Shield Proficiency"};
+
+TEST_F(MissingRulesFileTest, FeatsItsClassesGaveThatTheRulesLackAreKeptSaidAndGiveBackUnderRulesThatHaveThem) {
+  for (const char* file : {"anselm.xml", "anselm.ch5"}) {
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(LoadShippedRules());
+    const std::filesystem::path path = TempPath(file);
+    const bool xml = path.extension() == ".xml";
+    const auto save = [&](character& c) {
+      if (xml)
+        EXPECT_EQ(RGXMLCharacter(path.string()).Write(&c), 0);
+      else
+        EXPECT_TRUE(c.SaveCharacterFile(path));
+    };
+    const auto open = [&](character& c) {
+      if (!xml) return c.LoadCharacterFile(path);
+      if (gXmlConfig.LoadAndClassify(path.string()) != kXmlCharacter) return false;
+      RGXMLCharacter(path.string()).Read(gXmlConfig.TakeDocument(), c);
+      return true;
+    };
+    const auto given = [](const character& c) {
+      Names names;
+      for (const FeatPickedData& feat : c.FeatsPicked)
+        if (feat.PickKind == kPickClassFree) names.push_back(feat.DisplayName);
+      return names;
+    };
+    {
+      character made("Brother Anselm");
+      MakeCleric(made);
+      // The feats each class gives, as the character window asks for them at each level.
+      for (const char* name : {"Cleric", "Fighter"}) made.AddClassFreeFeats(ClassIndex(name));
+      ASSERT_EQ(given(made), kProficiencies);
+      save(made);
+    }
+
+    // Rules of the user's own that lack every proficiency feat.
+    for (const std::string& name : kProficiencies) {
+      const int at = gConfigData->Feats.IndexOf(name, true);
+      ASSERT_GE(at, 0) << name;
+      gConfigData->Feats.Items.erase(gConfigData->Feats.Items.begin() + at);
+    }
+    {
+      character read("");
+      ASSERT_TRUE(open(read));
+      Names said;
+      for (const std::string& name : kProficiencies) said.push_back("feat \"" + name + "\"");
+      EXPECT_EQ(read.MissingRules(), said);
+      save(read);
+    }
+
+    // Under the shipped rules again the classes' feats are all there and work:
+    // the fighter in full plate (check penalty -6) attacks without a penalty.
+    ASSERT_TRUE(LoadShippedRules());
+    character again("");
+    ASSERT_TRUE(open(again));
+    EXPECT_TRUE(again.MissingRules().empty());
+    EXPECT_EQ(given(again), kProficiencies);
+    for (const std::string& name : kProficiencies) EXPECT_TRUE(again.HasFeat(name, false)) << name;
+    again.ItemsCarried.AddObjectByName("Full Plate", false, false, 4, 1);
+    again.ItemsCarried.Items.back().EquipState = kEquipWornArmor;
+    EXPECT_EQ(again.GetAttackMisc(), 0);
+  }
+}
+
 TEST_F(MissingRulesFileTest, ACharacterSavedWhileTheRulesLackItsClassesNamesThemAndReadsBackWhole) {
   character made("Brother Anselm");
   MakeCleric(made);

@@ -86,14 +86,14 @@ TEST_F(EncounterRecordsXmlTest, MonsterHitPointsOnlyWithAKnownCreature) {
   EXPECT_NE(unknown.Text().find(attributes + "/>"), std::string::npos);
 
   RGMonsterStats& goblin = database.Add("goblin", 1);
-  goblin.hitDiceCode = 2;  // half a hit die: a d8 halved, plus one
+  goblin.hitDiceCode = 2;  // half a hit die: a d8 halved, at least 1
   goblin.hitDieSize = 8;
-  ScriptDice(8, {8, 6, 4, 2});
+  ScriptDice(8, {8, 6, 4, 1});
   NewSchemaDoc rolled;
   gXmlConfig.WriteMonster(line, rolled.ns, rolled.root, false);
   EXPECT_NE(rolled.Text().find(attributes +
-                               "><vmxml:Hit-Points Total=\"5\"/><vmxml:Hit-Points Total=\"4\"/>"
-                               "<vmxml:Hit-Points Total=\"3\"/><vmxml:Hit-Points Total=\"2\"/></vmxml:Monster>"),
+                               "><vmxml:Hit-Points Total=\"4\"/><vmxml:Hit-Points Total=\"3\"/>"
+                               "<vmxml:Hit-Points Total=\"2\"/><vmxml:Hit-Points Total=\"1\"/></vmxml:Monster>"),
             std::string::npos)
       << rolled.Text();
 

@@ -11,13 +11,8 @@
 #include <vector>
 
 #include "character/character.h"
-#include "charsheet/character_exports.h"
 #include "rules/config_data.h"
-#include "tests/support/shipped_rules.h"
-#include "tests/support/vellumar_test.h"
-#include "xmldata/character_document.h"
-#include "xmldata/xml_config.h"
-#include "xmldata/xml_globals.h"
+#include "tests/xmldata/shipped_character_files_fixture.h"
 
 namespace {
 
@@ -28,17 +23,8 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
   return "\n" + a.substr(from, 200) + "\n---\n" + b.substr(from, 200);
 }
 
-class LevelHistoryFilesTest : public VellumarTest {
+class LevelHistoryFilesTest : public ShippedCharacterFilesTest {
  protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    ASSERT_TRUE(LoadShippedRules());
-  }
-  void TearDown() override {
-    gXmlConfig.TakeDocument();
-    VellumarTest::TearDown();
-  }
-
   // A human rogue 8 with Int 13 raised at 4th and 8th (15), some ranks bought at
   // the first levels: 40, 10, 10, then 11 a level.
   static void MakeRogue(character& c) {
@@ -66,22 +52,6 @@ class LevelHistoryFilesTest : public VellumarTest {
     for (int level = 0; level <= c.LastLevel; ++level)
       points.push_back(c.ClassLevels[static_cast<std::size_t>(level)].SkillPoints + c.GetPointsSpentAtLevel(level));
     return points;
-  }
-
-  // Saves in the form, as a document or as a text file.
-  static bool Save(character& c, bool document, const std::string& path) {
-    return document ? WriteCharacterDocument(c, path) : c.SaveCharacterFile(path);
-  }
-  // A new character read from the file after the rules are read again, as a new run reads it.
-  void ReadFresh(bool document, const std::string& path, character& into) {
-    ResetGlobals();
-    ASSERT_TRUE(LoadShippedRules());
-    if (document) {
-      ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
-      RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), into);
-    } else {
-      ASSERT_TRUE(into.LoadCharacterFile(path));
-    }
   }
 
   void WriteText(const std::string& name, const std::string& text) {

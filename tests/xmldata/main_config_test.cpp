@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "character/character.h"
 #include "rules/config_data.h"
 #include "creatures/creature_source.h"
 #include "tests/xmldata/xml_test_support.h"
@@ -380,6 +381,74 @@ TEST_F(MainConfigTest, TheMethodTablesOfClassesAndRacesComeBackToTheirOwners) {
   EXPECT_EQ(modifyOf(gConfigData->Classes[0].PointMethods), 5);
   EXPECT_EQ(modifyOf(gConfigData->Races[0].PointMethods), 7);
   EXPECT_EQ(gConfigData->Races[0].PointMethods.Kind, RGMethods::kRaceKind);
+}
+
+// The bonus types and climates a user's rules hold are the ones in force and are
+// saved as read, though the creature types' and skills' files the main file
+// includes are read before its own table; the defaults come only to rules that
+// hold none.
+TEST_F(MainConfigTest, TheBonusTypesAndClimatesOfTheFileAreInForceAndSavedAsRead) {
+  RGCreatureType type;
+  type.name = "Aberration";
+  gConfigData->CreatureTypes.Rows = {type};
+  RGSkillClass listen;
+  listen.Name = "Listen";
+  gConfigData->Skills = {listen};
+  gConfigData->BonusTypes.Clear();
+  gConfigData->BonusTypes.FillDefaults();
+  gConfigData->BonusTypes.Find("Racial")->Stacks = false;
+  gConfigData->BonusTypes.Find("Morale")->Stacks = true;
+  gConfigData->BonusTypes.AddUnique({true, "Fate"});
+  gConfigData->ClimateTerrains.Clear();
+  gConfigData->ClimateTerrains.Add("Astral Plane", false, true);
+  gConfigData->ClimateTerrains.Add("Cold", true, false);
+  auto stacks = [] {
+    std::string text;
+    for (const RGStack& s : gConfigData->BonusTypes) text += s.Name + (s.Stacks ? "+ " : " ");
+    return text;
+  };
+  auto climates = [] {
+    std::string text;
+    for (const RGClimateTerrain& t : gConfigData->ClimateTerrains.Entries) text += t.name + " ";
+    return text;
+  };
+  const std::string stacking = stacks();
+  for (int round = 1; round <= 2; ++round) {
+    ASSERT_TRUE(gXmlConfig.WriteMainConfig(true)) << round;
+    gConfigData->ClearAll();
+    ASSERT_EQ(gXmlConfig.ReadMainConfig(main_), 1) << round;
+    ASSERT_TRUE(HasSkill("Listen")) << round;
+    EXPECT_EQ(stacks(), stacking) << round;
+    EXPECT_EQ(climates(), "Astral Plane Cold ") << round;
+  }
+  // Racial bonuses of +2 and +4 on Listen: the better counts; morale bonuses of +1 and +2 add up.
+  character c("Listener");
+  for (auto [value, bonus] : {std::pair{2, "Racial"}, {4, "Racial"}, {1, "Morale"}, {2, "Morale"}}) {
+    RGAffect affect("Listen");
+    affect.Type = kAffectSkillMod;
+    affect.Value = value;
+    affect.StackAs = bonus;
+    c.GeneralAffects.Add(affect);
+  }
+  EXPECT_EQ(c.GetSkillMiscModifier(gConfigData->FindSkill("Listen")), 4 + 3);
+
+  // Rules whose files hold no table take the defaults, once the whole read is done.
+  Put("Mine.xml", SchemaDoc("Main-Config", IncludeElement("Sub.xml")));
+  Put("Sub.xml", SchemaDoc("Config", Skill("Spot")));
+  gConfigData->ClearAll();
+  ASSERT_EQ(gXmlConfig.ReadMainConfig(main_), 1);
+  RGStacks defaults;
+  defaults.FillDefaults();
+  ASSERT_EQ(gConfigData->BonusTypes.Count(), defaults.Count());
+  EXPECT_TRUE(gConfigData->BonusTypes.Find("Racial")->Stacks);
+  RGClimateTerrains defaultClimates;
+  defaultClimates.AddDefaults();
+  const std::string defaultNames = [&] {
+    std::string text;
+    for (const RGClimateTerrain& t : defaultClimates.Entries) text += t.name + " ";
+    return text;
+  }();
+  EXPECT_EQ(climates(), defaultNames);
 }
 
 }  // namespace

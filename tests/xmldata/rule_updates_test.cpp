@@ -297,6 +297,59 @@ TEST_F(RuleUpdatesTest, WhatAnUpdateAddsOrCorrectsIsNamed) {
   EXPECT_EQ(gConfigData->Feats.Find("Illusionist", true), nullptr) << "a correction adds no feat";
 }
 
+// A creature type's save flag still at its shipped figure takes the corrected
+// one; a flag at another figure stays, and a type the rules lack is not added.
+TEST_F(RuleUpdatesTest, ACreatureTypeSaveIsCorrectedWhereItIsStillAsShipped) {
+  RGCreatureType humanoid;
+  humanoid.name = "Humanoid";
+  humanoid.goodWill = -1;  // an unreadable cell of the user's
+  gConfigData->CreatureTypes.Rows = {humanoid};
+  const auto file = Updates(
+      "<vmxml:Creature-Type-Update Name=\"Humanoid\"><vmxml:Save Name=\"Reflex\" From=\"0\" To=\"1\"/>"
+      "<vmxml:Save Name=\"Will\" From=\"0\" To=\"1\"/></vmxml:Creature-Type-Update>"
+      "<vmxml:Creature-Type-Update Name=\"Giant\"><vmxml:Save Name=\"Fortitude\" From=\"0\" To=\"1\"/>"
+      "</vmxml:Creature-Type-Update>");
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(file);
+  EXPECT_EQ(outcome.changes, Texts{"the creature type \"Humanoid\": a good Reflex save"});
+  ASSERT_EQ(gConfigData->CreatureTypes.Count(), 1) << "an update adds no type";
+  const RGCreatureType& made = gConfigData->CreatureTypes.Rows[0];
+  EXPECT_EQ(made.goodFort, 0);
+  EXPECT_EQ(made.goodRef, 1);
+  EXPECT_EQ(made.goodWill, -1);
+}
+
+// A feat correction gives a feat where the feat gives none of that name yet,
+// beside one it gives another (a skeleton's claws for hands beside those for
+// its type's); a feat it gives already it does not give twice.
+TEST_F(RuleUpdatesTest, AFeatCorrectionGivesAFeatTheFeatDoesNotGiveYet) {
+  auto giving = [](const char* feat, const char* given) {
+    FeatData made(feat);
+    RGAffect affect(given);
+    affect.Type = kAffectGiveFeatIfRequirements;
+    affect.Value = 1;
+    made.Affects.Add(affect);
+    gConfigData->Feats.Add(made);
+  };
+  giving("Skeleton", "Skeleton: Claws");
+  giving("Zombie", "Zombie: Slam");
+  auto gives = [](const char* feat, const char* given) {
+    return "<vmxml:Feat-Update Name=\"" + std::string(feat) + "\"><vmxml:Affects><vmxml:Affect Name=\"" + given +
+           "\" Type=\"Give Feat if Requirements\" Stack-As=\"Standard\" TypeNum=\"72\" Value=\"1\" Flags=\"0\" "
+           "Level=\"0\"/></vmxml:Affects></vmxml:Feat-Update>";
+  };
+  const auto file = Updates(gives("Skeleton", "Skeleton: Hand Claws") + gives("Zombie", "Zombie: Slam"));
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(file);
+  EXPECT_EQ(outcome.changes,
+            Texts{"the feat \"Skeleton\": Give Feat if Requirements \"Skeleton: Hand Claws\""});
+  auto given = [](const char* feat) {
+    Texts names;
+    for (const RGAffect& a : gConfigData->Feats.Find(feat, true)->Affects) names.push_back(a.Name);
+    return names;
+  };
+  EXPECT_EQ(given("Skeleton"), (Texts{"Skeleton: Claws", "Skeleton: Hand Claws"}));
+  EXPECT_EQ(given("Zombie"), Texts{"Zombie: Slam"});
+}
+
 // The mark and the updates the rules had are saved in the main file and read
 // back from it; rules of the user's own are saved without either, and what a
 // later version may put in the mark is passed over.

@@ -137,12 +137,12 @@ TEST_F(SecondCopySavesTest, TheFirstSaveAfterAReadAsksOnceBeforeWritingAnyFile) 
   auto community = [&folder](const char* name) {
     return folder / "Campaigns" / ("Community_" + std::string(name) + ".xml");
   };
-  auto communities = [](std::initializer_list<const char*> names) {
-    gConfigData->Populations.Clear();
+  auto communities = [](RGPopulationCollection& holder, std::initializer_list<const char*> names) {
+    holder.Clear();
     for (const char* name : names) {
       RGPopulation place;
       place.Name = name;
-      gConfigData->Populations.Communities.push_back(place);
+      holder.Communities.push_back(place);
     }
   };
   // What each document is, as one run of the program holds it.
@@ -165,7 +165,7 @@ TEST_F(SecondCopySavesTest, TheFirstSaveAfterAReadAsksOnceBeforeWritingAnyFile) 
        [&](const fs::path& in) {
          RGXMLConfig::SetConfigPath((in / "Mine.xml").string());
          for (const char* skill : {"A", "B", "C"}) gConfigData->Skills.emplace_back(skill, false);
-         communities({"Fen"});
+         communities(gConfigData->Populations, {"Fen"});
          ASSERT_TRUE(gXmlConfig.WriteMainConfig(true));
        },
        [&] {
@@ -185,23 +185,22 @@ TEST_F(SecondCopySavesTest, TheFirstSaveAfterAReadAsksOnceBeforeWritingAnyFile) 
       {"campaign with its communities",
        [&](const fs::path& in) {
          RGXMLConfig::SetConfigPath((in / "Mine.xml").string());
-         communities({"Fen", "Moor"});
          Campaign earlier;
+         communities(earlier.Communities, {"Fen", "Moor"});
          earlier.Name = "Fen Campaign";
          ASSERT_TRUE(earlier.WriteXmlFile(in / campaignFile.filename()));
        },
        [&] {
          RGXMLConfig::SetConfigPath(main);
-         gConfigData->Populations.Clear();
          campaign = std::make_unique<Campaign>();
          ASSERT_EQ(gXmlConfig.LoadAndClassify(campaignFile.string()), kXmlCampaign);
          campaign->Files = gXmlConfig.HeldFile();
          campaign->ReadXml(gXmlConfig.Document());
-         ASSERT_EQ(gConfigData->Populations.Count(), 2);
+         ASSERT_EQ(campaign->Communities.Count(), 2);
        },
        [&] {
          campaign->Name = "Edited";
-         gConfigData->Populations.Communities[0].WealthLimit = 77;
+         campaign->Communities.Communities[0].WealthLimit = 77;
          return campaign->WriteXmlFile(campaignFile);
        },
        {community("Moor")},

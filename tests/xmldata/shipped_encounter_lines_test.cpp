@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "creatures/encounters.h"
+#include "xmldata/encounter_tables_xml.h"
+#include "xmldata/xml_namespace.h"
 #include "rules/rtf.h"
 #include "tests/xmldata/shipped_creatures_fixture.h"
 
@@ -84,6 +86,45 @@ TEST_F(ShippedEncounterLinesTest, PrintedFiguresAreTheSrds) {
     EXPECT_NE(printed.find(c.figures), std::string::npos) << printed;
   }
   EXPECT_NE(PrintedLine("Gelatinous Cube").find("Skills: None; Feats: None \\par "), std::string::npos);
+}
+
+// A campaign keeps the creatures its encounters met, each with the attack
+// bonuses of its SRD 3.5 stat block: base attack, ability and size, and nothing
+// off for the armour and shield it is described with, which a creature wears
+// proficiently (a dwarf warrior's scale mail and heavy shield would cost 6).
+TEST_F(ShippedEncounterLinesTest, CreaturesMetKeepTheirAttackBonusesInTheirArmour) {
+  struct Case {
+    const char* name;
+    int melee, ranged;
+  };
+  const Case cases[] = {
+      {"Dwarf Warrior", 2, 1},  // +1, Str 13, Dex 11; scale mail, heavy steel shield
+      {"Gnoll", 3, 1},          // +1, Str 15, Dex 10; leather armour, heavy steel shield
+      {"Kobold", 1, 3},         // +1, Str 9, Dex 13, Small +1; leather armour
+      {"Ogre", 7, 1},           // +3, Str 21, Dex 8, Large -1; hide armour
+      {"Fire Giant", 20, 9},    // +11, Str 31, Dex 9, Large -1; half-plate
+  };
+  EncounterData met;
+  met.rolled = true;
+  for (const Case& c : cases) met.monsters.push_back(MonsterData{.name = c.name, .challengeRating = 6, .number = 1});
+  XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
+  xmlNs* ns = nullptr;
+  xmlNode* root = NewSchemaRoot(doc.get(), "Encounters", false, &ns);
+  RGXMLEncounterTables::WriteEncounter(met, ns, root);
+
+  xmlNode* monster = ChildElementNamed(ChildElementNamed(root, "Encounter"), "Monster");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(monster, nullptr);
+    xmlNode* stats = ChildElementNamed(ChildElementNamed(monster, "Creature"), "Creature-Stats");
+    std::string melee, ranged;
+    ASSERT_TRUE(XmlGetAttr(ChildElementNamed(stats, "Attack-Bonus"), melee, "Melee"));
+    XmlGetAttr(ChildElementNamed(stats, "Attack-Bonus"), ranged, "Ranged");
+    EXPECT_EQ(melee, std::to_string(c.melee));
+    EXPECT_EQ(ranged, std::to_string(c.ranged));
+    do monster = monster->next;
+    while (monster && !XmlNameIs(monster, "Monster"));
+  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "generators/magic_tables.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
+#include "rules/object_data.h"
+#include "rules/skill.h"
 #include "rules/spell_chart_lookup.h"
 #include "tests/support/shipped_rules.h"
 #include "tests/support/vellumar_test.h"
@@ -256,8 +258,10 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheTemplatesGainThemWithTheirBonusTyp
   FeatData own("Zombie");
   own.MinLevel = 3;
   gConfigData->Feats.Add(own);
-  // Rules converted before the templates shipped have not had their update.
+  // Rules converted before the templates shipped have not had their update,
+  // nor the later one that adds to them.
   std::erase(gConfigData->AppliedRuleUpdates, std::string("templates"));
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("skeleton-hand-claws"));
   ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
   std::vector<std::string> filled = templates();
   filled.insert(filled.begin(), "Zombie");
@@ -295,9 +299,11 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheMagicItemBonusesGainThem) {
   rings.Entries[static_cast<std::size_t>(rings.IndexOfName("Ring of Protection +1"))].affects.Add(own);
   std::erase_if(gConfigData->BonusTypes.Items, [](const RGStack& s) { return s.Name == "Insight"; });
   std::erase(gConfigData->AppliedRuleUpdates, std::string("magic-item-bonuses"));
+  // The luckstone's skill bonuses came by an update of their own.
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("luckstone-skills"));
 
   const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
-  EXPECT_EQ(outcome.applied, std::vector<std::string>{"magic-item-bonuses"});
+  EXPECT_EQ(outcome.applied, (std::vector<std::string>{"magic-item-bonuses", "luckstone-skills"}));
   ASSERT_FALSE(outcome.changes.empty());
   EXPECT_EQ(outcome.changes.front(), "the bonus type \"Insight\"");
   const RGStack* insight = gConfigData->BonusTypes.Find("Insight");
@@ -499,5 +505,127 @@ TEST_F(ShippedRuleUpdatesTest, HalfDragonsStepTheirRacialHitDiceAloneOnceUpdated
     const RGAffect* step = gConfigData->Feats.Find(name, true)->Affects.FindNthOfType(kAffectIncreaseHitDie, 0);
     ASSERT_NE(step, nullptr) << name;
     EXPECT_EQ(step->Name, name == "Gold Half-Dragon" ? "Giant" : "Racial Hit Dice") << name;
+  }
+}
+
+namespace {
+
+// Rules converted before the claw and the bite shipped gain them once, as a
+// Medium creature's natural weapons (claw 1d4 piercing and slashing, bite 1d6
+// bludgeoning, piercing and slashing); a bite of the user's own stays theirs.
+TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheClawAndBiteGainThem) {
+  TConfigData text;
+  ASSERT_TRUE(text.ReadTextConfig(ShippedDataPath("default.vmc").string(), true));
+  for (const char* name : {"Claw", "Bite"}) {
+    ASSERT_GE(text.FindObject(name, false), 0) << name;
+    gConfigData->Objects.erase(gConfigData->Objects.begin() + gConfigData->FindObject(name, false));
+  }
+  Obj_Data own("Bite");
+  own.Kind = kObjectGear;
+  gConfigData->Objects.push_back(own);
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("natural-weapons"));
+
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  EXPECT_EQ(outcome.applied, std::vector<std::string>{"natural-weapons"});
+  EXPECT_EQ(outcome.changes, std::vector<std::string>{"the object \"Claw\""});
+  EXPECT_EQ(gConfigData->ObjectByName("Bite")->Kind, kObjectGear) << "the user's own";
+  const struct {
+    const Obj_Data* object;
+    int sides, damageTypes;
+  } weapons[] = {{gConfigData->ObjectByName("Claw"), 4, kDamagePiercing | kDamageSlashing},
+                 {text.ObjectByName("Claw"), 4, kDamagePiercing | kDamageSlashing},
+                 {text.ObjectByName("Bite"), 6, kDamageBludgeoning | kDamagePiercing | kDamageSlashing}};
+  for (const auto& w : weapons) {
+    ASSERT_NE(w.object, nullptr);
+    SCOPED_TRACE(w.object->Name);
+    EXPECT_EQ(w.object->Kind, kObjectWeapon);
+    EXPECT_EQ(w.object->Category, "Natural Weapons");
+    EXPECT_EQ(w.object->Values[kWeaponDiceCount], 1);
+    EXPECT_EQ(w.object->Values[kWeaponDieSides], w.sides);
+    EXPECT_EQ(w.object->Values[kWeaponCritMultiplier], 2);
+    EXPECT_EQ(w.object->Values[kWeaponDamageTypes], w.damageTypes);
+    EXPECT_EQ(w.object->Values[kWeaponSizeCode], 0);
+    EXPECT_EQ(w.object->SpecialFlags(), kFlagNaturalAttack);
+    EXPECT_EQ(w.object->Cost, 0);
+    EXPECT_EQ(w.object->Weight, 0);
+  }
+  // Taken once: a second fill adds nothing.
+  EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
+}
+
+// Rules whose luckstone gave luck on saves alone gain its +1 luck on every
+// skill; a luckstone the user gave skill bonuses of their own keeps those.
+TEST_F(ShippedRuleUpdatesTest, ALuckstoneWithoutItsSkillBonusGainsItOnEverySkill) {
+  RGMagicSpecials& wondrous = *gConfigData->MagicTables.FindTable("Medium Wondrous Items");
+  RGAffects& stone = wondrous.Entries[static_cast<std::size_t>(wondrous.IndexOfName("Stone of Good Luck (Luckstone)"))].affects;
+  std::erase_if(stone.Items, [](const RGAffect& a) { return a.Type == kAffectSkillMod; });
+  RGAffect own("Climb");
+  own.Type = kAffectSkillMod;
+  own.Value = 2;
+  for (const bool owned : {false, true}) {
+    SCOPED_TRACE(owned ? "the user's own skill bonus" : "saves alone");
+    RGAffects before = stone;
+    if (owned) stone.Items = {own};
+    std::erase(gConfigData->AppliedRuleUpdates, std::string("luckstone-skills"));
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+    EXPECT_EQ(outcome.applied, std::vector<std::string>{"luckstone-skills"});
+    if (owned) {
+      EXPECT_TRUE(outcome.changes.empty());
+      EXPECT_EQ(stone.Items, std::vector<RGAffect>{own});
+      continue;
+    }
+    EXPECT_EQ(outcome.changes,
+              std::vector<std::string>{"the magic item \"Stone of Good Luck (Luckstone)\": what it gives its wearer"});
+    std::vector<std::string> saves, skills;
+    for (const RGAffect& a : stone) {
+      EXPECT_EQ(a.Value, 1) << a.Name;
+      EXPECT_EQ(a.StackAs, "Luck") << a.Name;
+      (a.Type == kAffectSaveModifier ? saves : skills).push_back(a.Name);
+    }
+    EXPECT_EQ(saves, (std::vector<std::string>{"Fortitude", "Reflex", "Will"}));
+    std::vector<std::string> every;
+    for (const RGSkillClass& skill : gConfigData->Skills) every.push_back(skill.Name);
+    EXPECT_EQ(skills, every);
+    stone = before;
+  }
+}
+
+}  // namespace
+
+// Rules converted before the humanoid's good Reflex save and the skeleton's
+// claws for hands were shipped gain them, once: the humanoid's Reflex, still
+// poor as the rules were shipped, turns good (the text rules have it good
+// already), and the skeleton gives the claws for hands that its type's claws
+// leave out. A second fill changes nothing.
+TEST_F(ShippedRuleUpdatesTest, RulesConvertedBeforeGainTheHumanoidsReflexAndTheSkeletonsHandClaws) {
+  TConfigData text;
+  ASSERT_TRUE(text.ReadTextConfig(ShippedDataPath("default.vmc").string(), true));
+  ASSERT_NE(text.CreatureTypes.At(text.CreatureTypes.FindByName("Humanoid")), nullptr);
+  EXPECT_EQ(text.CreatureTypes.At(text.CreatureTypes.FindByName("Humanoid"))->goodRef, 1);
+
+  RGCreatureType& humanoid = *gConfigData->CreatureTypes.At(gConfigData->CreatureTypes.FindByName("Humanoid"));
+  humanoid.goodRef = 0;
+  FeatData* skeleton = gConfigData->Feats.Find("Skeleton", true);
+  ASSERT_NE(skeleton, nullptr);
+  std::erase_if(skeleton->Affects.Items, [](const RGAffect& a) { return a.Name == "Skeleton: Hand Claws"; });
+  if (const int at = gConfigData->Feats.IndexOf("Skeleton: Hand Claws", true); at >= 0)
+    gConfigData->Feats.Items.erase(gConfigData->Feats.Items.begin() + at);
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("humanoid-good-reflex"));
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("skeleton-hand-claws"));
+
+  for (int fill = 0; fill < 2; ++fill) {
+    SCOPED_TRACE(fill == 0 ? "first fill" : "second fill");
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+    EXPECT_EQ(outcome.applied.size(), fill == 0 ? 2u : 0u);
+    EXPECT_EQ(humanoid.goodRef, 1);
+    skeleton = gConfigData->Feats.Find("Skeleton", true);
+    EXPECT_EQ(std::count_if(skeleton->Affects.begin(), skeleton->Affects.end(),
+                            [](const RGAffect& a) {
+                              return a.Type == kAffectGiveFeatIfRequirements && a.Name == "Skeleton: Hand Claws";
+                            }),
+              1);
+    const FeatData* claws = gConfigData->Feats.Find("Skeleton: Hand Claws", true);
+    ASSERT_NE(claws, nullptr);
+    EXPECT_EQ(claws->ClassSpecial, kFeatTemplate);
   }
 }

@@ -1,0 +1,43 @@
+#pragma once
+// Character files saved and read again as a new run of the program reads them:
+// the shipped rules loaded, a character saved as a character document or as a
+// text file, and read into a new character after the rules are read again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "character/character.h"
+#include "charsheet/character_exports.h"
+#include "tests/support/shipped_rules.h"
+#include "tests/support/vellumar_test.h"
+#include "xmldata/character_document.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
+
+class ShippedCharacterFilesTest : public VellumarTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    ASSERT_TRUE(LoadShippedRules());
+  }
+  void TearDown() override {
+    gXmlConfig.TakeDocument();
+    VellumarTest::TearDown();
+  }
+
+  // Saves in the form, as a document or as a text file.
+  static bool Save(character& c, bool document, const std::string& path) {
+    return document ? WriteCharacterDocument(c, path) : c.SaveCharacterFile(path);
+  }
+  // A new character read from the file after the rules are read again, as a new run reads it.
+  void ReadFresh(bool document, const std::string& path, character& into) {
+    ResetGlobals();
+    ASSERT_TRUE(LoadShippedRules());
+    if (document) {
+      ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
+      RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), into);
+    } else {
+      ASSERT_TRUE(into.LoadCharacterFile(path));
+    }
+  }
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A creature file the user changed follows the installed one record by record:
+// a creature that is still as some earlier version shipped it takes the
+// installed record of its name; one the user changed or made stays theirs.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xmldata/shipped_forms.h"
+
+struct CreatureFileRenewal {
+  bool readable = false;              // the user's file is a creature file; else it is left as it is
+  std::vector<std::string> updated;   // shipped creatures the user had not changed, now as installed
+  std::vector<std::string> changed;   // shipped creatures the user changed: kept as they are
+  std::vector<std::string> own;       // creatures the installed file has none of that name of: kept
+  std::filesystem::path backup;       // the file as it was, when it was written over
+  bool saveFailed = false;            // updates were due but the file could not be written; it is as it was
+};
+
+// Renews `userFile`, whose bytes are `userBytes`, from the installed creature
+// file's bytes, recognising earlier shipped records by `forms` under the list's
+// name `formsFile`. The file is written only when a record is updated, after a
+// backup copy of it is kept.
+CreatureFileRenewal RenewCreatureFile(const std::filesystem::path& userFile, std::string_view userBytes,
+                                      std::string_view installedBytes, const ShippedForms& forms,
+                                      const std::string& formsFile);
