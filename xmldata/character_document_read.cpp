@@ -20,6 +20,7 @@
 #include "rules/int_range.h"
 #include "rules/messages.h"
 #include "rules/object_data.h"
+#include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 #include "xmldata/character_document.h"
 #include "xmldata/character_lists_xml.h"
