@@ -105,10 +105,10 @@ TEST_F(TemplateHitPointsTest, ATemplateTakenAwayTakesItsLevelAdjustment) {
     ASSERT_TRUE(c.AddFeat("Red Half-Dragon", "None", -1, kPickAllFree, "The Sire"));
     ASSERT_EQ(c.GetLevelAdjustment(), 3);
     r.remove(c);
-    // A half-dragon's level adjustment is +3 while the template is held, none without it.
-    const int held = c.HasFeat("Red Half-Dragon", false) ? 3 : 0;
-    EXPECT_EQ(c.GetLevelAdjustment(), held);
-    EXPECT_EQ(c.GetCharacterLevel(true), c.LastLevel + 1 + held);
+    // The template, taken at the 8th level, goes with it however it is removed; a plain fighter has no level adjustment.
+    ASSERT_FALSE(c.HasFeat("Red Half-Dragon", false));
+    EXPECT_EQ(c.GetLevelAdjustment(), 0);
+    EXPECT_EQ(c.GetCharacterLevel(true), c.LastLevel + 1);
   }
 }
 

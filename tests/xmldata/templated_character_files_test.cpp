@@ -1,8 +1,8 @@
 // A character that took a template keeps through its files what it was before
 // the template and what the template makes of it: saved as a document or as a
 // text file and read back, it holds the template's level adjustment, and with
-// the template removed it has the Constitution, hit points and saves of the
-// fighter it was. A creature keeps the racial hit points it rolled.
+// the template removed it has the scores, hit points and saves of the fighter
+// it was. A creature keeps the racial hit points it rolled.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,14 +66,24 @@ TEST_F(TemplatedCharacterFilesTest, ATemplateAndTheCharacterBeforeItComeBackFrom
       {"Vampire", 8},
       {"Lich", 4},
       {"Ghost", 5},
+      // Mindless: no level adjustment.
+      {"Skeleton", 0},
+      {"Zombie", 0},
       {"Red Half-Dragon", 3},
   };
+  // Saved and read back twice: in one form, or in one and then the other.
+  const struct {
+    bool first, second;  // true: a document; false: a text file
+  } forms[] = {{true, true}, {false, false}, {true, false}, {false, true}};
+  const auto named = [](bool document) { return document ? "a document" : "a text file"; };
   for (const auto& t : templates) {
-    for (const bool document : {true, false}) {
-      SCOPED_TRACE(std::string(t.name) + (document ? " in a document" : " in a text file"));
+    for (const auto& [document, documentAgain] : forms) {
+      SCOPED_TRACE(std::string(t.name) + " in " + named(document) + ", then in " + named(documentAgain));
       character fighter = FighterEight();
       ASSERT_EQ(fighter.HitPoints, 65);
       ASSERT_EQ(fighter.GetSave(kFortitude), 8);
+      std::vector<int> scores;
+      for (int i = 0; i < fighter.AbilityCount(); ++i) scores.push_back(fighter.GetAbilityScore(i, true));
       // The undead keep the rolls made so far.
       ui.answers = {platform::IDNO};
       ASSERT_TRUE(fighter.TakeTemplate(t.name));
@@ -88,13 +98,22 @@ TEST_F(TemplatedCharacterFilesTest, ATemplateAndTheCharacterBeforeItComeBackFrom
       EXPECT_EQ(back.GetCharacterLevel(true), 8 + t.levelAdjustment);
 
       // Saved once more, the template's level adjustment is still written.
-      ASSERT_TRUE(Save(back, document, path));
+      const std::string pathAgain = TempPath(documentAgain ? "again.xml" : "again.ch5").string();
+      ASSERT_TRUE(Save(back, documentAgain, pathAgain));
       character again("Loaded Character");
-      Read(document, path, again);
+      Read(documentAgain, pathAgain, again);
       EXPECT_EQ(again.GetCharacterLevel(true), 8 + t.levelAdjustment);
+      // A document names the effective level where it differs from the class levels.
+      if (documentAgain && t.levelAdjustment > 0) {
+        const std::string effective = "Effective>" + std::to_string(8 + t.levelAdjustment) + "<";
+        EXPECT_NE(ReadBytes(pathAgain).find(effective), std::string::npos);
+      }
 
       ASSERT_TRUE(again.RemoveFeatWithDependents(t.name));
       EXPECT_EQ(again.GetAbilityScore(kConstitution, true), 15);
+      // Every score the template took away or set is the rolled one again (a skeleton's Intelligence too).
+      for (int i = 0; i < again.AbilityCount(); ++i)
+        EXPECT_EQ(again.GetAbilityScore(i, true), scores[static_cast<std::size_t>(i)]) << "ability " << i;
       EXPECT_EQ(again.HitPoints, 65);
       EXPECT_EQ(again.GetSave(kFortitude), 8);
       EXPECT_EQ(again.GetLevelAdjustment(), 0);
