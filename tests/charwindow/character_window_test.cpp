@@ -139,12 +139,8 @@ TEST_F(CharacterWindowTest, AFileKeepsItsFormAndTheTextFormSaysWhatItLoses) {
   const std::string old = TempPath("brannoc.ch5").string();
   ASSERT_TRUE(WriteCharacterDocument(hero, old));
 
-  Client().OpenFile(old);
-  Settle();
-  RGCharacterMDIChild* window = ActiveWindow();
+  RGCharacterMDIChild* window = OpenAndChange(old);
   ASSERT_NE(window, nullptr);
-  window->GetCharacter()->Age = 77;
-  window->SetChanged(true);
   ui.Reset();
   Run(resources::CM_FILESAVE);
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
@@ -614,12 +610,8 @@ TEST_F(CharacterWindowTest, AFailedSaveAsKeepsTheFileTheWindowHad) {
   const fs::path characters = GetCharactersFolder();
   const std::string path = (characters / "Urgash.XML").string();
   ASSERT_TRUE(WriteCharacterDocument(*MakeFighterFive("Urgash"), path));
-  Client().OpenFile(path);
-  Settle();
-  RGCharacterMDIChild* window = ActiveWindow();
+  RGCharacterMDIChild* window = OpenAndChange(path);
   ASSERT_NE(window, nullptr);
-  window->GetCharacter()->Age = 77;
-  window->SetChanged(true);
 
   const std::string failing[] = {
       (characters / "No Such Folder" / "Urgash.XML").string(),
