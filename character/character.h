@@ -258,6 +258,10 @@ class character : public CharacterRecord,
   // without a score, else signed ("+0", "+2", "-1").
   std::string GetAbilityModifierText(int ability);
   int GetBaseAbilityScore(int ability);
+  // The score rolled or set for the ability, without the race's adjustment,
+  // whatever affects make of it (a template that takes it away or sets it):
+  // what a file keeps, so that the score is there again once they are gone.
+  int GetRolledAbilityScore(int ability);
   int GetBaseAbilityModifier(int ability);
   int GetBaseAbilityScoreByName(std::string_view name);
   int GetBaseAbilityModifierByName(std::string_view name);
@@ -907,6 +911,11 @@ class character : public CharacterRecord,
   int RollOneAbility();
   int FillAbilities(const std::function<int()>& baseScore);
   void RollRacialHitDice(int dieSize, int constitutionModifier);
+  // The racial hit points with the Constitution modifier as it now stands: each
+  // racial die counts the change since they were worked out, and at least 1.
+  int RacialHitPointsFor(int constitutionModifier);
+  // The racial hit points as they stand count the Constitution modifier given.
+  void KeepRacialHitPointsAt(int constitutionModifier);
   int RacialDieSize(bool withModifiers);
   // The divine class that gives the domains and has a domain slot at the
   // spell level; -1 when none does.
@@ -1025,6 +1034,14 @@ class character : public CharacterRecord,
 
   int SumChosenFeatAffect(std::string_view name, int type) const;
   int grant_depth_ = 0;  // nesting of feats that give feats
+  // What the racial hit points were worked out from: the Constitution modifier,
+  // their total before the least of 1 a die, and the figure that gave.
+  struct RacialHitPointBasis {
+    int constitution = 0;
+    long long points = 0;
+    int figure = 0;
+  };
+  std::optional<RacialHitPointBasis> racialBasis_;
   // The feats the profession being built names; empty outside a build.
   std::vector<std::string> professionFeats_;
 

@@ -204,6 +204,14 @@ int character::GetBaseAbilityScore(int ability) {
   return ClampToInt(score);
 }
 
+int character::GetRolledAbilityScore(int ability) {
+  if (ability < 0 || ability >= AbilityCount()) return 0;
+  const auto at = static_cast<std::size_t>(ability);
+  long long s = AbilityScores.Scores[at];
+  if (ability < kAdjustedAbilities) s -= AbilityScores.Adjustments[at];
+  return s < 0 ? 0 : ClampToInt(s);
+}
+
 int character::GetBaseAbilityModifier(int ability) { return StatModifier(GetBaseAbilityScore(ability)); }
 
 int character::GetBaseAbilityScoreByName(std::string_view name) { return GetBaseAbilityScore(FindStatIndex(name)); }

@@ -25,6 +25,12 @@ constexpr int kMaxGrantDepth = 16;
 // Slots one record of the rules gives at most: more is damage, not rules.
 constexpr int kMaxFeatSlots = 1000;
 
+// The racial hit dice and the level adjustment are what the feats held give: they follow a feat that goes.
+void FollowFeatsRemoved(character& c) {
+  c.UpdateRaceHitDice();
+  c.UpdateLevelAdjustment();
+}
+
 bool IsFreeForAll(const FeatData* feat) {
   return feat && (feat->ClassSpecial == kFeatFreeForAll || feat->ClassSpecial == kFeatFreeNoPick ||
                   feat->ClassSpecial == kFeatTemplate);
@@ -426,6 +432,7 @@ int character::RemoveFeats(int classIndex, int pickKind) {
     RemoveFeatGrantedFeats();
     AddFeatGrantedFeats(false);
   }
+  if (removed > 0) FollowFeatsRemoved(*this);
   return static_cast<int>(removed);
 }
 
@@ -440,6 +447,7 @@ bool character::RemoveFeat(std::string_view displayName) {
                                [&](const FeatPickedData& f) { return EqualsNoCase(f.DisplayName, displayName); });
   const bool found = it != items.end();
   if (found) items.erase(it);
+  FollowFeatsRemoved(*this);
   RecomputeHitPoints();
   return found;
 }
@@ -455,6 +463,7 @@ bool character::RemoveFeatExact(std::string_view displayName, int pickKind, int 
   });
   const bool found = it != items.end();
   if (found) items.erase(it);
+  FollowFeatsRemoved(*this);
   RecomputeHitPoints();
   return found;
 }
@@ -465,7 +474,10 @@ int character::RemoveFeatsGivenBy(std::string_view source, int level) {
   const std::size_t removed = std::erase_if(FeatsPicked.Items, [&](const FeatPickedData& f) {
     return EqualsNoCase(f.GivenBy, source) && (level == -1 || f.CharLevel == level);
   });
-  if (removed > 0) RecomputeHitPoints();
+  if (removed > 0) {
+    FollowFeatsRemoved(*this);
+    RecomputeHitPoints();
+  }
   return static_cast<int>(removed);
 }
 
@@ -481,6 +493,10 @@ int character::RemoveUnavailableFeats() {
       ++removed;
       again = true;
     }
+  }
+  if (removed > 0) {
+    FollowFeatsRemoved(*this);
+    RecomputeHitPoints();
   }
   return removed;
 }

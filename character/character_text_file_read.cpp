@@ -370,9 +370,10 @@ void character::ReadSpells(TaggedReader& in) {
     if (name.size() < 2 || IsLenientTag(name, "<\\spells>")) break;
     const int classIndex = in.ReadInt();
     if (in.Failed()) break;
-    in.ReadLine();
-    // Spell levels are not stored; every known spell reads back at level 0.
-    AddSpell(name, 0, classIndex);
+    // The level follows the class; a file without it, or with one outside the spell levels, gives level 0.
+    const std::vector<std::optional<int>> more = platform::NumbersOfLine(in.ReadLine(kShortLine));
+    const int level = !more.empty() && more[0] && *more[0] >= -1 && *more[0] < kSpellLevels ? *more[0] : 0;
+    AddSpell(name, level, classIndex);
   }
 }
 
@@ -404,6 +405,11 @@ void character::CompleteLoadedCharacter() {
   }
   RemoveRaceAdjustments();
   ApplyRaceAdjustments();
+  // The racial hit dice and the level adjustment come from the race and the feats read.
+  UpdateRaceHitDice();
+  UpdateLevelAdjustment();
+  // The racial hit points the file holds were worked out with the Constitution it holds.
+  KeepRacialHitPointsAt(GetAbilityModifier(kConstitution, true));
   Speed = Race.Speed;
   UpdateCustomPoints();
   if (ClassFeatures.Empty()) RebuildFeatures();

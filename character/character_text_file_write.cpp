@@ -84,7 +84,12 @@ void character::WriteWeaponProficiencies(std::ostream& out) const {
 void character::WriteSpells(std::ostream& out) const {
   if (Spells.Empty()) return;
   platform::WriteLine(out, "<spells>");
-  for (const SpellData& spell : Spells) out << spell.SpellName << '\n' << spell.ClassIndex << '\n';
+  // The spell's level follows its class on the class's line, where older readers pass over it.
+  for (const SpellData& spell : Spells) {
+    out << spell.SpellName << '\n' << spell.ClassIndex;
+    if (spell.SpellLevel != 0) out << ' ' << spell.SpellLevel;
+    out << '\n';
+  }
   platform::WriteLine(out, "<\\spells>");
 }
 

@@ -203,6 +203,25 @@ void character::RollRacialHitDice(int dieSize, int constitutionModifier) {
     }
   }
   RaceHitPoints = ClampToInt(total);
+  KeepRacialHitPointsAt(constitutionModifier);
+}
+
+void character::KeepRacialHitPointsAt(int constitutionModifier) {
+  racialBasis_ = RacialHitPointBasis{constitutionModifier, RaceHitPoints, RaceHitPoints};
+}
+
+int character::RacialHitPointsFor(int constitutionModifier) {
+  if (RaceHitDice <= 0 || RaceHitPoints <= 0) return RaceHitPoints;
+  // Racial hit points set apart from these workings (read from a file) count the modifier as it stands.
+  if (!racialBasis_ || racialBasis_->figure != RaceHitPoints) KeepRacialHitPointsAt(constitutionModifier);
+  RacialHitPointBasis& basis = *racialBasis_;
+  basis.points += static_cast<long long>(constitutionModifier - basis.constitution) * RaceHitDice;
+  basis.constitution = constitutionModifier;
+  // Each die gives at least 1; the total before that is kept, so that a
+  // Constitution lost and regained gives back what the dice gave.
+  RaceHitPoints = ClampToInt(std::max<long long>(basis.points, RaceHitDice));
+  basis.figure = RaceHitPoints;
+  return RaceHitPoints;
 }
 
 int character::RollHitPointsImpl(bool store) {
@@ -251,14 +270,15 @@ int character::CalcHitPoints(int constitutionModifier) {
   const long long bonus = GetBonusHitPoints();
   const long long life = GetLifePointValue();
   if (LastLevel < 0) {
-    RollRacialHitDice(RacialDieSize(false), constitutionModifier);
-    return ClampToInt(bonus + (life > 0 ? life : 0) + RaceHitPoints);
+    // The racial dice are rolled once; afterwards their roll is kept, as a class level's is.
+    if (RaceHitPoints <= 0) RollRacialHitDice(RacialDieSize(true), constitutionModifier);
+    return ClampToInt(bonus + (life > 0 ? life : 0) + RacialHitPointsFor(constitutionModifier));
   }
   long long sum = 0;
   for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
     sum += std::max<long long>(1, static_cast<long long>(ClassLevels[static_cast<std::size_t>(level)].HitPoints) +
                                       constitutionModifier);
-  return ClampToInt((life > 0 ? life : sum) + bonus + RaceHitPoints);
+  return ClampToInt((life > 0 ? life : sum) + bonus + RacialHitPointsFor(constitutionModifier));
 }
 
 void character::AddHitPointsToLastLevel(int amount) {
@@ -284,8 +304,9 @@ int character::GetHitDiceText(std::string& out) {
   const int con = GetAbilityModifier(kConstitution, true);
   for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level) sorts.Add(1, GetLevelHitDie(level), con);
   sorts.FlatBonus += bonus;
-  const int racialDie = TotalAffects(kAffectSizeMonsterHitDice);
-  if (RaceHitDice >= 1 && racialDie >= 1)
+  // The racial dice as the affects make them (a half-dragon's d8s are d10s).
+  const int racialDie = RacialDieSize(true);
+  if (RaceHitDice >= 1 && TotalAffects(kAffectSizeMonsterHitDice) >= 1 && racialDie >= 1)
     sorts.Add(RaceHitDice, racialDie, ClampToInt(static_cast<long long>(con) * RaceHitDice));
   sorts.Format(out);
   return 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "character/text_file_losses.h"
 #include "platform/text_file.h"
 #include "platform/folders.h"
 #include "platform/launcher.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr int kCustomForm = 5;
 // With this many custom statblocks the form is not asked: the custom one is meant.
 constexpr int kCustomStatblocksToSkipTheForm = 3;
+// What a text file would lose is listed up to this many lines, the rest counted.
+constexpr std::size_t kLossesListed = 12;
 
 struct HtmlExportFiles {
   const char* folder;      // the stylesheet's folder
@@ -90,12 +93,24 @@ const std::vector<platform::DocumentFileType>& CharacterFileTypes() {
   return types;
 }
 
-bool WriteCharacterFileOfItsType(character& who, const std::string& path) {
-  if (platform::FileTypeOf(path, CharacterFileTypes()).value_or(0) == 0) return WriteCharacterDocument(who, path);
+bool WriteCharacterFileAs(character& who, const std::string& path, std::size_t type) {
+  if (type != kCharacterTextFileType) return WriteCharacterDocument(who, path);
   platform::ForgetSaveFailure();
   if (who.SaveCharacterFile(platform::FromStoredPath(path))) return true;
   ErrorMessage("Unable to save %s. %s", path.c_str(), platform::LastSaveFailureText().c_str());
   return false;
+}
+
+bool AcceptTextFileLosses(const character& who, const std::string& path, const std::string& caption) {
+  const std::vector<std::string> lost = TextFileLosses(who);
+  if (lost.empty()) return true;
+  std::string text = "A character file (v1.03) has no place for all this character holds. Saved as " +
+                     fs::path(path).filename().string() + ", it loses:\n";
+  for (std::size_t i = 0; i < lost.size() && i < kLossesListed; ++i) text += "\n- " + lost[i];
+  if (lost.size() > kLossesListed) text += "\n- and " + std::to_string(lost.size() - kLossesListed) + " more";
+  text += "\n\nSave it in that form all the same?";
+  return platform::Ui().MessageBox(text, caption, platform::MB_YESNO | platform::MB_ICONWARNING |
+                                                      platform::MB_DEFBUTTON2) == platform::IDYES;
 }
 
 std::optional<fs::path> ExportCharacterHtml(character& who, HtmlExport kind, const CharacterSaver& save) {

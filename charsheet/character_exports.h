@@ -48,10 +48,16 @@ using CharacterSaver = std::function<std::optional<std::string>()>;
 // Writes the character's document to `path`; false, with the user told, when it
 // could not be written (the old file is then left whole).
 bool WriteCharacterDocument(character& who, const std::string& path);
-// Writes the character as the type of the path's extension: a ".CH5" file in the
-// old text form, any other as the XML document. False, with the user told, when
-// it could not be written.
-bool WriteCharacterFileOfItsType(character& who, const std::string& path);
+// The position in CharacterFileTypes() of the old text form.
+constexpr std::size_t kCharacterTextFileType = 1;
+// Writes the character as the type (a position in CharacterFileTypes()): the
+// XML document or the old text form, whatever the path's extension. False,
+// with the user told, when it could not be written.
+bool WriteCharacterFileAs(character& who, const std::string& path, std::size_t type);
+// Asked before the character is written in the old text form, under the
+// caption: true when that form keeps all of it, or when the user, told what it
+// cannot hold, answers Yes.
+bool AcceptTextFileLosses(const character& who, const std::string& path, const std::string& caption);
 
 // Has `save` write the character where it says (a scratch file: the player's
 // own file is not touched), makes the output folder, classifies the written

@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "charwindow/character_page.h"
@@ -132,9 +133,13 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   // left), shows the target and makes it current.
   void SwitchTo(int pageId, PageEntry how);
   void SetPrintCaption(const QString& caption);
-  // Writes the character to the file and makes it the window's file; false (the
-  // user told) when it failed, and the window keeps the file it had.
-  bool WriteCharacter(const std::string& path);
+  // Writes the character to the file as the type (a position in
+  // CharacterFileTypes()) and makes it the window's file; false (the user told)
+  // when it failed, and the window keeps the file it had.
+  bool WriteCharacter(const std::string& path, std::size_t type);
+  // The type the window's file is written as: the form it was read in or last
+  // saved as; a file given with the character is of its extension's type.
+  std::size_t FileType() const;
   void EndHelpMode();
   void ExportHtml(int kind);
   void ExportRtfStatblock();
@@ -147,6 +152,8 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   std::array<RGPage*, 8> pages_{};
   std::array<controls::RGButton*, 9> buttons_{};
   platform::FileDialogData fileData_;
+  // The form the file was read in or last saved as; none for a file given with the character.
+  std::optional<std::size_t> fileType_;
   // The character's file as this window last read or saved it: a save asks
   // before it replaces what another program (or another window) saved since.
   platform::KnownFiles files_;

@@ -76,6 +76,8 @@ void RGCharacterMDIChild::LoadCharacter(const std::string& path) {
     if (kind == kXmlCharacter) {
       RGXMLCharacter document(path);
       document.Read(gXmlConfig.TakeDocument(), *character_);
+      // A document stays a document, whatever its file is named (earlier versions wrote them into ".CH5" files).
+      fileType_ = 0;
     } else if (kind == kXmlDamaged) {
       // Reported with its line. The window gets no file, so that nothing of it is written over the damaged one.
       fileData_.fileName.clear();
@@ -86,6 +88,7 @@ void RGCharacterMDIChild::LoadCharacter(const std::string& path) {
     } else {
       gXmlConfig.TakeDocument();
       character_->LoadCharacterFile(path);
+      fileType_ = kCharacterTextFileType;
     }
     // The languages the file holds stay learned; only the points left are counted.
     character_->CalcLanguagePoints(false);
@@ -120,12 +123,17 @@ LRESULT RGCharacterMDIChild::EvCharacterRequest(WPARAM kind, LPARAM object) {
 
 // ---- Saving ----
 
-bool RGCharacterMDIChild::WriteCharacter(const std::string& path) {
+std::size_t RGCharacterMDIChild::FileType() const {
+  return fileType_.value_or(platform::FileTypeOf(fileData_.fileName, CharacterFileTypes()).value_or(0));
+}
+
+bool RGCharacterMDIChild::WriteCharacter(const std::string& path, std::size_t type) {
   {
     const platform::DocumentFiles saving(&files_);
-    if (!WriteCharacterFileOfItsType(*character_, path)) return false;
+    if (!WriteCharacterFileAs(*character_, path, type)) return false;
   }
   fileData_.fileName = path;
+  fileType_ = type;
   if (RGVellumar* app = GetVellumarApp(); app && app->Client()) app->Client()->Broadcast(RGM_CHARACTERSAVED, 0, 0);
   changed_ = false;
   untitled_ = false;
@@ -135,7 +143,9 @@ bool RGCharacterMDIChild::WriteCharacter(const std::string& path) {
 bool RGCharacterMDIChild::Save() {
   if (RGCharMain* main = MainPage()) main->TakeName();
   if (untitled_) return SaveAs();
-  return WriteCharacter(fileData_.fileName);
+  const std::size_t type = FileType();
+  if (type == kCharacterTextFileType && !AcceptTextFileLosses(*character_, fileData_.fileName, "Save")) return false;
+  return WriteCharacter(fileData_.fileName, type);
 }
 
 bool RGCharacterMDIChild::SaveAs() {
@@ -153,8 +163,13 @@ bool RGCharacterMDIChild::SaveAs() {
     const std::string stem = CharacterFileStem(character_->Name);
     request.dialog.fileName = (stem.empty() ? std::string("Character") : stem) + "." + kCharacterFileExt;
   }
-  const std::optional<platform::SaveAsChoice> saved =
-      platform::SaveDocumentAs(request, [this](const std::string& path, std::size_t) { return WriteCharacter(path); });
+  // The old text form has no place for all a character holds: the user is told what it loses before anything else.
+  request.refuse = [this](const std::string& path) {
+    return platform::FileTypeOf(path, CharacterFileTypes()) == kCharacterTextFileType &&
+           !AcceptTextFileLosses(*character_, path, "Save As");
+  };
+  const std::optional<platform::SaveAsChoice> saved = platform::SaveDocumentAs(
+      request, [this](const std::string& path, std::size_t type) { return WriteCharacter(path, type); });
   if (!saved) return false;
   fileData_.folder = platform::StoredFolderOf(saved->path);
   if (RGVellumar* app = GetVellumarApp()) app->AddRecentFile(fileData_.fileName);

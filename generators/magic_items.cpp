@@ -16,6 +16,8 @@ using platform::EqualsNoCase;
 namespace {
 
 constexpr std::size_t kMagicItemLine = 1024;  // lines of the item block: 1,023 characters
+// A caster level read from a file beyond this is damage, not a level.
+constexpr int kHighestCasterLevel = 99;
 constexpr int kMasterworkPrice = 15000;
 
 // Copper pieces of an enhancement bonus: armor and shields b x b x 100,000, weapons
@@ -192,7 +194,10 @@ bool RGMagicItem::RollRandom(int grade) {
 }
 
 void RGMagicItem::WriteText(std::ostream& out) const {
-  out << "<magic item>\n" << StripLineBreaks(name) << '\n' << kind << '\n';
+  // The caster level and the quantity follow the kind on its line, where older readers pass over them.
+  out << "<magic item>\n" << StripLineBreaks(name) << '\n' << kind;
+  if (casterLevel != 0 || quantity != 1) out << ' ' << casterLevel << ' ' << quantity;
+  out << '\n';
   // Any bonus but "none" is kept, so +0 and cursed items survive a save.
   if (bonus != -1) out << "<bonus>\n" << bonus << '\n';
   if (cost > 0) out << "<cost>\n" << cost << '\n';
@@ -209,7 +214,9 @@ void RGMagicItem::ReadText(platform::TaggedReader& in) {
   in.ReadLine(name, kMagicItemLine);
   int number = in.ReadInt();
   if (!in.Failed()) kind = number;
-  in.ReadLine(kMagicItemLine);
+  const std::vector<std::optional<int>> more = platform::NumbersOfLine(in.ReadLine(kMagicItemLine));
+  if (!more.empty() && more[0] && *more[0] >= 0 && *more[0] <= kHighestCasterLevel) casterLevel = *more[0];
+  if (more.size() > 1 && more[1] && *more[1] >= 0) quantity = *more[1];
 
   std::string line;
   while (in.ReadLine(line, kMagicItemLine)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -223,5 +224,21 @@ std::size_t TaggedReader::LineNumber() const {
 }
 
 void TaggedReader::Seek(std::size_t pos) { pos_ = std::min(pos, text_.size()); }
+
+std::vector<std::optional<int>> NumbersOfLine(std::string_view rest) {
+  std::vector<std::optional<int>> numbers;
+  for (;;) {
+    const std::size_t start = rest.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) break;
+    rest.remove_prefix(start);
+    const std::string_view word = rest.substr(0, rest.find_first_of(" \t\r"));
+    rest.remove_prefix(word.size());
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const bool whole = error == std::errc() && end == word.data() + word.size();
+    numbers.push_back(whole ? std::optional<int>(value) : std::nullopt);
+  }
+  return numbers;
+}
 
 }  // namespace platform

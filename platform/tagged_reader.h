@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_file.h"
 
@@ -86,6 +87,12 @@ class TaggedReader {
   std::size_t pos_ = 0;
   bool failed_ = false;
 };
+
+// The numbers the rest of a line holds, one for each word separated by blanks:
+// a word that is no whole number (the "-" of a number not kept) gives nothing.
+// A file whose lines end after the numbers an older reader takes, and that
+// older readers pass over, carries its later values so.
+std::vector<std::optional<int>> NumbersOfLine(std::string_view rest);
 
 // Reads a number into the field; the field keeps its value when the read fails.
 inline void ReadIntInto(TaggedReader& in, int& field) {

@@ -1,6 +1,5 @@
 #include "rules/class_levels.h"
 
-#include <charconv>
 #include <string>
 
 #include "rules/class_data.h"
@@ -15,18 +14,6 @@ namespace {
 constexpr std::size_t kClassLevelLine = 128;
 // Class names are fields of 129 characters; their lines get room for all of them.
 constexpr std::size_t kClassNameBuffer = class_data::kNameWidth + 1;
-
-
-// The whole number that the rest of a line holds; nothing when it holds none.
-std::optional<int> OptionalNumber(std::string_view rest) {
-  const std::size_t first = rest.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  rest.remove_prefix(first);
-  int value = 0;
-  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-  if (error != std::errc() || end == rest.data()) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
@@ -75,8 +62,16 @@ void ClassLevels::Write(std::ostream& out) const {
     out << "<level>\n";
     // A class the rules lack is written back as read, and so is the caster class.
     out << level.ClassName() << '\n' << level.CasterName() << '\n';
+    // After the two numbers every reader takes, the ones older readers pass over:
+    // the level's Intelligence modifier ("-" when none is kept) and the ability
+    // its increase raised.
     out << level.HitPoints << ' ' << level.SkillPoints;
-    if (level.IntelligenceModifier) out << ' ' << *level.IntelligenceModifier;
+    const bool raised = level.AbilityRaised >= 0;
+    if (level.IntelligenceModifier)
+      out << ' ' << *level.IntelligenceModifier;
+    else if (raised)
+      out << " -";
+    if (raised) out << ' ' << level.AbilityRaised;
     out << '\n';
     out << "<\\level>\n";
   }
@@ -95,7 +90,11 @@ void ClassLevels::Read(platform::TaggedReader& in) {
     level.HitPoints = in.ReadInt();
     level.SkillPoints = in.ReadInt();
     // An older file has no third number: its levels' Intelligence is worked out when the character is completed.
-    level.IntelligenceModifier = OptionalNumber(in.ReadLine(kClassLevelLine));
+    const std::vector<std::optional<int>> more = platform::NumbersOfLine(in.ReadLine(kClassLevelLine));
+    if (!more.empty()) level.IntelligenceModifier = more[0];
+    // An ability the rules have no place for was raised by no level of theirs.
+    const int stats = gConfigData ? gConfigData->StatNames.Count() : 0;
+    if (more.size() > 1 && more[1] && *more[1] >= 0 && *more[1] < stats) level.AbilityRaised = *more[1];
     in.SkipLine();  // "<\level>"
     // The list has its fixed number of entries; a file with more is not allowed
     // to write past them.

@@ -20,6 +20,7 @@
 #include "rules/int_range.h"
 #include "rules/messages.h"
 #include "rules/object_data.h"
+#include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 #include "xmldata/character_document.h"
 #include "xmldata/character_lists_xml.h"
@@ -60,6 +61,8 @@ void SetRaceKeepingRecord(character& c, const race_data& race, std::string_view 
   c.SkillsPicked = kept.SkillsPicked;
   c.Languages = kept.Languages;
   c.HitPoints = kept.HitPoints;
+  // The racial dice rolled for the new race give way to those the document holds.
+  if (kept.RaceHitPoints > 0) c.RaceHitPoints = kept.RaceHitPoints;
   c.Age = kept.Age;
   c.Height = kept.Height;
   c.Weight = kept.Weight;

@@ -92,7 +92,9 @@ void WriteStatsAndSaves(character& c, xmlNs* ns, xmlNode* parent) {
     XmlSetText(e, "Name", names[static_cast<std::size_t>(i)]);
     const std::string* abbrev = ConfigName(gConfigData->StatAbbrevs, i);
     XmlSetText(e, "Abbrev", abbrev ? *abbrev : std::string());
-    XmlSetInt(e, "Base", c.GetAbilityScore(i, false));
+    // The score as rolled, also where a template takes the ability away: read
+    // back, it is there again once the template goes.
+    XmlSetInt(e, "Base", c.GetRolledAbilityScore(i));
     XmlSetInt(e, "Race-Modified", c.GetBaseAbilityScore(i));
     XmlSetInt(e, "Modified", c.GetAbilityScore(i, true));
     XmlSetInt(e, "Base-Modifier", c.GetAbilityModifier(i, false));

@@ -5,10 +5,14 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "character/character.h"
+#include "character/text_file_losses.h"
 #include "creatures/creature_source.h"
 #include "editors/deities.h"
+#include "generators/magic_items.h"
 #include "rules/object_data.h"
 #include "tests/character/character_fixture.h"
 #include "xmldata/xml_globals.h"
@@ -219,6 +223,121 @@ TEST_F(CharacterTextFileTest, WrittenFileReadsBackAndWritesTheSameBytes) {
   const auto third = TempPath("third.ch5");
   ASSERT_TRUE(again.SaveCharacterFile(third));
   EXPECT_EQ(ReadBytes(third), ReadBytes(second));
+}
+
+// What the file carries after the numbers older readers take from a line, and
+// they pass over: a known spell's level after its class, the ability a level's
+// increase raised after its hit points and skill points, a magic item's caster
+// level and quantity after its kind. All come back.
+TEST_F(CharacterTextFileTest, ValuesAfterWhatOlderReadersTakeComeBack) {
+  character c("Ildra");
+  SetScores(c, {14, 12, 13, 16, 10, 8});
+  GiveRace(c, "Human");
+  TakeLevels(c, {{"Wizard", 4}});
+  c.RaiseAbilityAtLevel(3, 0);
+  ASSERT_EQ(c.GetAbilityScore(0, false), 15);
+  for (const char* spell : {"Sleep", "Shield", "Grease", "Light"}) c.AddSpell(spell, *spell == 'L' ? 0 : 1, -1);
+  c.AddSpell("Web", 2, -1);
+  const struct {
+    const char* name;
+    int kind, casterLevel, quantity;
+  } magic[] = {{"Potion of Cure Light Wounds", 6, 1, 1}, {"Potion of Bull's Strength", 6, 3, 1},
+               {"Scroll of Haste", 9, 9, 2}, {"Wand of Sleep", 11, 0, 50}};
+  for (const auto& m : magic) {
+    RGMagicItem item(m.name);
+    item.kind = m.kind;
+    item.casterLevel = m.casterLevel;
+    item.quantity = m.quantity;
+    c.ItemsCarried.AddMagicItem(item);
+  }
+
+  const std::string text = Written(c);
+  // What older readers take stays where they take it.
+  EXPECT_NE(text.find("\nSleep\n" + std::to_string(ClassIndex("Wizard")) + " 1\n"), std::string::npos);
+  EXPECT_NE(text.find("\nLight\n" + std::to_string(ClassIndex("Wizard")) + "\n"), std::string::npos);
+  EXPECT_NE(text.find("\nScroll of Haste\n9 9 2\n"), std::string::npos);
+  EXPECT_NE(text.find("\nPotion of Cure Light Wounds\n6 1 1\n"), std::string::npos);
+
+  auto back = Loaded(text);
+  std::vector<std::pair<std::string, int>> spells;
+  for (const SpellData& spell : back->Spells) spells.emplace_back(spell.SpellName, spell.SpellLevel);
+  EXPECT_EQ(spells, (std::vector<std::pair<std::string, int>>{
+                        {"Sleep", 1}, {"Shield", 1}, {"Grease", 1}, {"Light", 0}, {"Web", 2}}));
+  ASSERT_EQ(back->ItemsCarried.Count(), 4);
+  for (int i = 0; i < 4; ++i) {
+    const RGMagicItem& read = *back->ItemsCarried[static_cast<std::size_t>(i)].MagicItem;
+    EXPECT_EQ(read.name, magic[i].name);
+    EXPECT_EQ(read.casterLevel, magic[i].casterLevel) << read.name;
+    EXPECT_EQ(read.quantity, magic[i].quantity) << read.name;
+  }
+  // The 4th level's increase went to Strength: losing the level lowers it again.
+  EXPECT_EQ(back->ClassLevels[3].AbilityRaised, 0);
+  ASSERT_TRUE(back->RemoveLevel(-1));
+  EXPECT_EQ(back->GetAbilityScore(0, false), 14);
+}
+
+// What the file has no place for is listed before a save in its form; what it
+// keeps is not.
+TEST_F(CharacterTextFileTest, WhatTheFileHasNoPlaceForIsListed) {
+  const struct {
+    const char* what;
+    void (*change)(character&);
+    const char* lost;  // nothing: the file keeps all of it
+  } cases[] = {
+      {"a fighter 1 / wizard 1 going on as a fighter", [](character&) {}, nullptr},
+      {"a material",
+       [](character& c) {
+         Obj_Data object;
+         object.Name = "Dagger";
+         gConfigData->Objects.push_back(object);
+         ItemCarried dagger(gConfigData->ObjectByName("Dagger"));
+         dagger.Material.Name = "Adamantine";
+         c.ItemsCarried.Add(dagger, false);
+       },
+       "the material, Adamantine, of Adamantine Dagger"},
+      {"hit points kept as an NPC",
+       [](character& c) {
+         c.NpcHitPoints.AddValue(7);
+         c.NpcHitPointCount = 1;
+       },
+       "the hit points kept for it as an NPC"},
+      {"going on as a wizard", [](character& c) { c.CurrentClass = ClassIndex("Wizard"); },
+       "its current class, Wizard (it comes back with the class of its first level)"},
+      {"an alignment the rules lack", [](character& c) { c.KeptAlignment = "Chaotic Hungry"; },
+       "its alignment, Chaotic Hungry, which the loaded rules lack"},
+      {"a feat of a class the rules lack",
+       [](character& c) {
+         FeatPickedData feat("Alertness", "None", -1, kPickClassFree);
+         feat.KeptClass = "Warlock";
+         c.FeatsPicked.Add(feat);
+       },
+       "the class Warlock, which the loaded rules lack, of the feat Alertness"},
+      {"a spell of a class the rules lack",
+       [](character& c) {
+         SpellData spell(-1);
+         spell.SpellName = "Eldritch Blast";
+         spell.KeptClass = "Warlock";
+         c.Spells.Add(spell);
+       },
+       "the class Warlock, which the loaded rules lack, of the spell Eldritch Blast"},
+      {"a proficiency of a class the rules lack",
+       [](character& c) {
+         WeaponProficiencyData proficiency;
+         proficiency.WeaponName = "Scythe";
+         proficiency.KeptSource = "Warlock";
+         c.WeaponProficiencies.push_back(proficiency);
+       },
+       "the class Warlock, which the loaded rules lack, of the proficiency with Scythe"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c("Tavi");
+    GiveRace(c, "Human");
+    TakeLevels(c, {{"Fighter", 1}, {"Wizard", 1}});
+    c.CurrentClass = ClassIndex("Fighter");
+    k.change(c);
+    EXPECT_EQ(TextFileLosses(c), k.lost ? std::vector<std::string>{k.lost} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(CharacterTextFileTest, SectionsAreWrittenOnlyWhenTheyHoldSomething) {

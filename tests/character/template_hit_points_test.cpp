@@ -1,7 +1,9 @@
 // A template taken on a character keeps the hit points the player rolled: its
-// Constitution counts on every stored roll, a half-dragon's larger die is its
-// racial dice's alone, and where every hit die becomes a d12 (an undead
-// template) the player is asked whether to roll again.
+// Constitution counts on every stored roll, racial dice included, a
+// half-dragon's larger die is its racial dice's alone, and where every hit die
+// becomes a d12 (an undead template) the player is asked whether to roll
+// again. A template taken away takes its level adjustment with it, however it
+// goes; a creature of racial hit dice alone keeps the hit points it rolled.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +79,98 @@ TEST_F(TemplateHitPointsTest, ATemplateKeepsTheRollsAndAsksOnlyWhereEveryDieGrow
     c.GetHitDiceText(dice);
     EXPECT_EQ(dice, k.dice);
   }
+}
+
+// However the template goes, by the feats page, a removal of its own level or a
+// Reduce, the level adjustment it gave goes with it.
+TEST_F(TemplateHitPointsTest, ATemplateTakenAwayTakesItsLevelAdjustment) {
+  const struct {
+    const char* how;
+    void (*remove)(character&);
+  } removals[] = {
+      {"removed", [](character& c) { c.RemoveFeat("Red Half-Dragon"); }},
+      {"removed as taken at its level",
+       [](character& c) { c.RemoveFeatExact("Red Half-Dragon", kPickAllFree, -1, {}, c.LastLevel); }},
+      {"given up by the features that gave it", [](character& c) { c.RemoveFeatsGivenBy("The Sire", -1); }},
+      // Reduce: the last level goes, then the feats no longer open to the character.
+      {"reduced",
+       [](character& c) {
+         c.RemoveLevel(-1);
+         c.RemoveUnavailableFeats();
+       }},
+  };
+  for (const auto& r : removals) {
+    SCOPED_TRACE(r.how);
+    character c = FighterEight();
+    ASSERT_TRUE(c.AddFeat("Red Half-Dragon", "None", -1, kPickAllFree, "The Sire"));
+    ASSERT_EQ(c.GetLevelAdjustment(), 3);
+    r.remove(c);
+    // The template, taken at the 8th level, goes with it however it is removed; a plain fighter has no level adjustment.
+    ASSERT_FALSE(c.HasFeat("Red Half-Dragon", false));
+    EXPECT_EQ(c.GetLevelAdjustment(), 0);
+    EXPECT_EQ(c.GetCharacterLevel(true), c.LastLevel + 1);
+  }
+}
+
+// A creature's racial hit dice count its Constitution as it now stands, as its
+// class levels do: a half-dragon gnoll fighter 2 (Con +2 makes its modifier +2
+// from +1) gains a hit point on each of its four hit dice, and its racial dice
+// read d10s.
+TEST_F(TemplateHitPointsTest, RacialHitDiceFollowTheConstitution) {
+  const race_data gnoll = ShippedRaceWithHitDice("Gnoll", 2, 8);
+
+  const struct {
+    const char* what;
+    void (*change)(character&);
+    int hitPoints;
+    const char* dice;
+  } cases[] = {
+      // (10 + 2) + (7 + 2) + (5 + 2) + (6 + 2): the racial d8s stay as rolled, with the new modifier.
+      {"half-dragon", [](character& c) { ASSERT_TRUE(c.TakeTemplate("Red Half-Dragon")); }, 36, "4d10+8"},
+      // Constitution 13 raised to 15 by hand, as the main page's spinner does.
+      {"Constitution raised",
+       [](character& c) {
+         c.SetAbilityScore(kConstitution, 15);
+         c.HitPoints = c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true));
+       },
+       36, "2d10+4 plus 2d8+4"},
+      // Drained to 1 (-5) and given back: each racial die counts 1 while drained, and the rolls come back whole.
+      {"Constitution drained and given back",
+       [](character& c) {
+         c.SetAbilityScore(kConstitution, 1);
+         c.HitPoints = c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true));
+         EXPECT_EQ(c.HitPoints, 5 + 2 + 1 + 1);
+         c.SetAbilityScore(kConstitution, 13);
+         c.HitPoints = c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true));
+       },
+       32, "2d10+2 plus 2d8+2"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c = ShippedCreature(gnoll, 13, {5, 6});
+    ASSERT_EQ(c.RaceHitPoints, 13);
+    c.CurrentClass = gConfigData->FindClass("Fighter", false);
+    ScriptDice(10, {7});
+    ASSERT_TRUE(c.AddLevel(-1));
+    ASSERT_TRUE(c.AddLevel(-1));
+    c.HitPoints = c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true));
+    ASSERT_EQ(c.HitPoints, 11 + 8 + 13);
+    ui.answers = {platform::IDNO};
+    k.change(c);
+    EXPECT_EQ(c.HitPoints, k.hitPoints);
+    std::string text;
+    c.GetHitDiceText(text);
+    EXPECT_EQ(text, k.dice);
+  }
+}
+
+// A creature of racial hit dice and no class levels has the hit points it
+// rolled, however often they are worked out again.
+TEST_F(TemplateHitPointsTest, RacialHitPointsAreRolledOnce) {
+  // Four d8s with Con +2: 7 + 5 + 3 + 8 + 8.
+  character c = ShippedCreature(ShippedRaceWithHitDice("Ogre", 4, 8), 15, {7, 5, 3, 8});
+  ASSERT_EQ(c.HitPoints, 31);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true)), 31) << i;
 }
 
 }  // namespace

@@ -50,6 +50,17 @@ class CharacterWindowTest : public ShellTest {
     return sub ? dynamic_cast<RGCharacterMDIChild*>(sub->widget()) : nullptr;
   }
   void Run(int command) { app->MainWindow()->Actions().Run(command); }
+  // The character file opened in a window of its own, its character then changed
+  // (aged), so that a save has a change to write; null when no window opened.
+  RGCharacterMDIChild* OpenAndChange(const std::string& path) {
+    Client().OpenFile(path);
+    Settle();
+    RGCharacterMDIChild* window = ActiveWindow();
+    if (!window) return nullptr;
+    window->GetCharacter()->Age = 77;
+    window->SetChanged(true);
+    return window;
+  }
   static void Settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

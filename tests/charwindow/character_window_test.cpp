@@ -125,6 +125,60 @@ TEST_F(CharacterWindowTest, ASaveThatCannotBeWrittenKeepsTheChangesAndSaysSo) {
   EXPECT_TRUE(Client().subWindowList().contains(sub));
 }
 
+// A file is saved in the form it was read in, whatever its name: a document an
+// earlier version wrote into a ".CH5" file stays a document. The old text form
+// has no place for all a character holds: before a save in that form loses
+// anything, the user is told what and it is written only on Yes.
+TEST_F(CharacterWindowTest, AFileKeepsItsFormAndTheTextFormSaysWhatItLoses) {
+  StartShown();
+  character hero("Brannoc");
+  hero.SetRace(*gConfigData->RaceByName("Human"));
+  ItemCarried shirt(gConfigData->ObjectByName("Chain Shirt"));
+  shirt.Material.Name = "Mithral";
+  hero.ItemsCarried.Add(shirt, false);
+  const std::string old = TempPath("brannoc.ch5").string();
+  ASSERT_TRUE(WriteCharacterDocument(hero, old));
+
+  RGCharacterMDIChild* window = OpenAndChange(old);
+  ASSERT_NE(window, nullptr);
+  ui.Reset();
+  Run(resources::CM_FILESAVE);
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+  EXPECT_FALSE(window->Changed());
+  ASSERT_EQ(gXmlConfig.LoadAndClassify(old), kXmlCharacter);
+  character back("x");
+  RGXMLCharacter(old).Read(gXmlConfig.TakeDocument(), back);
+  EXPECT_EQ(back.Age, 77);
+  EXPECT_EQ(back.ItemsCarried[0].Material.Name, "Mithral");
+
+  // Save As the text form: No writes nothing, and the window keeps its file.
+  const std::string text = TempPath("brannoc-old.CH5").string();
+  for (const int answer : {platform::IDNO, platform::IDYES}) {
+    ui.Reset();
+    ui.fileAnswers = {text};
+    ui.answers = {answer};
+    EXPECT_EQ(window->SaveAs(), answer == platform::IDYES);
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Save As");
+    EXPECT_EQ(boxes[0].flags, platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_DEFBUTTON2);
+    EXPECT_NE(boxes[0].text.find("Saved as brannoc-old.CH5, it loses:"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("the material, Mithral, of Mithral Chain Shirt"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(fs::exists(text), answer == platform::IDYES);
+    EXPECT_EQ(window->FileName(), answer == platform::IDYES ? text : old);
+  }
+  EXPECT_EQ(ReadBytes(text).substr(0, 22), "107 <character file>\r\n");
+
+  // Saved again in the text form it now has, it asks again; No keeps the change unsaved.
+  window->SetChanged(true);
+  ui.Reset();
+  ui.answers = {platform::IDNO};
+  EXPECT_FALSE(window->Save());
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].caption, "Save");
+  EXPECT_TRUE(window->Changed());
+}
+
 TEST_F(CharacterWindowTest, PageCycleAndPageButtons) {
   StartShown();
   RGCharacterMDIChild* window = NewWindow();
@@ -556,12 +610,8 @@ TEST_F(CharacterWindowTest, AFailedSaveAsKeepsTheFileTheWindowHad) {
   const fs::path characters = GetCharactersFolder();
   const std::string path = (characters / "Urgash.XML").string();
   ASSERT_TRUE(WriteCharacterDocument(*MakeFighterFive("Urgash"), path));
-  Client().OpenFile(path);
-  Settle();
-  RGCharacterMDIChild* window = ActiveWindow();
+  RGCharacterMDIChild* window = OpenAndChange(path);
   ASSERT_NE(window, nullptr);
-  window->GetCharacter()->Age = 77;
-  window->SetChanged(true);
 
   const std::string failing[] = {
       (characters / "No Such Folder" / "Urgash.XML").string(),

@@ -126,7 +126,8 @@ TEST_F(MagicItemsTest, BlockRoundTripKeepsTheWrittenFields) {
   item.AddSpecial("Flaming");
   item.AddSpecial("Keen");
   item.affects.Add(MakeAffect("Masterwork", kAffectMasterwork));
-  item.casterLevel = 12;  // not part of the block
+  // After the kind on its line, where older readers pass over them.
+  item.casterLevel = 12;
   item.quantity = 5;
 
   const std::string text = Text(item);
@@ -139,8 +140,9 @@ TEST_F(MagicItemsTest, BlockRoundTripKeepsTheWrittenFields) {
   EXPECT_EQ(back.specials, (RGStrings{"Flaming", "Keen"}));
   EXPECT_EQ(back.affects.Count(), 1);
   EXPECT_EQ(back.objectName, "Longsword");
-  EXPECT_EQ(back.casterLevel, 0);
-  EXPECT_EQ(back.quantity, 1);
+  EXPECT_EQ(back.casterLevel, 12);
+  EXPECT_EQ(back.quantity, 5);
+  EXPECT_EQ(text.substr(0, 33), "<magic item>\nFlame Tongue\n3 12 5\n");
 }
 
 TEST_F(MagicItemsTest, CursedAndZeroBonusesSurviveAndAnObjectTheRulesLackIsWrittenBackAsRead) {

@@ -4,9 +4,12 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "character/affect_types.h"
 #include "character/character.h"
 #include "generators/magic_items.h"
+#include "platform/random.h"
 #include "generators/magic_tables.h"
 #include "rules/config_data.h"
 #include "xmldata/rule_updates.h"
@@ -26,6 +29,29 @@ character ShippedHuman(const char* cls, int levels, int score) {
   const int index = gConfigData->FindClass(cls, false);
   c.CurrentClass = index;
   for (int i = 0; i < levels; ++i) c.AddLevel(index);
+  return c;
+}
+
+race_data ShippedRaceWithHitDice(const char* name, int count, int sides) {
+  race_data race = *gConfigData->RaceByName("Human");
+  race.Name = name;
+  for (const auto& [type, value] : {std::pair{kAffectNumMonsterHitDice, count}, {kAffectSizeMonsterHitDice, sides}}) {
+    RGAffect affect(type == kAffectNumMonsterHitDice ? "Creature Level" : "Creature HD");
+    affect.Type = type;
+    affect.Value = value;
+    affect.StackAs = "Standard";
+    race.Affects.Add(affect);
+  }
+  return race;
+}
+
+character ShippedCreature(const race_data& race, int constitution, const std::vector<int>& rolls) {
+  character c(race.Name);
+  for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, i == kConstitution ? constitution : 10);
+  std::vector<int> raw;
+  for (int roll : rolls) raw.push_back(roll - 1);
+  platform::ScriptRandom(raw);
+  c.SetRace(race);
   return c;
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/vellumar_test.h"
 
@@ -26,9 +27,15 @@ class OnShippedRulesTest : public VellumarTest {
 };
 
 class character;
+class race_data;
 // A human of the shipped rules with `score` in every ability and that many
 // levels of the class, which is its current class.
 character ShippedHuman(const char* cls, int levels, int score);
+// The shipped human's race under another name with racial hit dice: `count` dice of `sides`.
+race_data ShippedRaceWithHitDice(const char* name, int count, int sides);
+// A creature of the race without class levels: 10 in every ability but
+// Constitution, its racial dice rolling `rolls` (the die faces, in order).
+character ShippedCreature(const race_data& race, int constitution, const std::vector<int>& rolls);
 
 // Gives the character the item of that name from the ring and wondrous item
 // tables, as the gear page adds one picked from them, in the equip state given

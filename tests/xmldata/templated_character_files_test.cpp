@@ -1,0 +1,145 @@
+// A character that took a template keeps through its files what it was before
+// the template and what the template makes of it: saved as a document or as a
+// text file and read back, it holds the template's level adjustment, and with
+// the template removed it has the scores, hit points and saves of the fighter
+// it was. A creature keeps the racial hit points it rolled.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "character/character.h"
+#include "charsheet/character_exports.h"
+#include "platform/random.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+#include "tests/support/shipped_rules.h"
+#include "tests/support/vellumar_test.h"
+#include "xmldata/character_document.h"
+#include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
+
+namespace {
+
+constexpr int kFortitude = 0;
+
+class TemplatedCharacterFilesTest : public OnShippedRulesTest {
+ protected:
+  void TearDown() override {
+    gXmlConfig.TakeDocument();
+    OnShippedRulesTest::TearDown();
+  }
+
+  // A human fighter 8 with Constitution 15 (+2) whose rolls add up to 49:
+  // 49 + 8 x 2 = 65 hit points, Fortitude 6 + 2 = +8.
+  static character FighterEight() {
+    character c = ShippedHuman("Fighter", 8, 10);
+    c.SetAbilityScore(kConstitution, 15);
+    const std::vector<int> rolls = {10, 6, 6, 6, 6, 5, 5, 5};
+    for (int i = 0; i < 8; ++i) c.ClassLevels.SetHitPoints(i, rolls[static_cast<std::size_t>(i)]);
+    c.HitPoints = c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true));
+    return c;
+  }
+
+  static bool Save(character& c, bool document, const std::string& path) {
+    return document ? WriteCharacterDocument(c, path) : c.SaveCharacterFile(path);
+  }
+
+  // A new character read from the file. A score rolled anew while it is read would be 3.
+  void Read(bool document, const std::string& path, character& into) {
+    ScriptDice(6, std::vector<int>(24, 1));
+    if (document) {
+      ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
+      RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), into);
+    } else {
+      ASSERT_TRUE(into.LoadCharacterFile(path));
+    }
+    platform::ClearRandomScript();
+  }
+};
+
+TEST_F(TemplatedCharacterFilesTest, ATemplateAndTheCharacterBeforeItComeBackFromEitherFile) {
+  const struct {
+    const char* name;
+    int levelAdjustment;  // the template's: same as the base creature plus this
+  } templates[] = {
+      {"Vampire", 8},
+      {"Lich", 4},
+      {"Ghost", 5},
+      // Mindless: no level adjustment.
+      {"Skeleton", 0},
+      {"Zombie", 0},
+      {"Red Half-Dragon", 3},
+  };
+  // Saved and read back twice: in one form, or in one and then the other.
+  const struct {
+    bool first, second;  // true: a document; false: a text file
+  } forms[] = {{true, true}, {false, false}, {true, false}, {false, true}};
+  const auto named = [](bool document) { return document ? "a document" : "a text file"; };
+  for (const auto& t : templates) {
+    for (const auto& [document, documentAgain] : forms) {
+      SCOPED_TRACE(std::string(t.name) + " in " + named(document) + ", then in " + named(documentAgain));
+      character fighter = FighterEight();
+      ASSERT_EQ(fighter.HitPoints, 65);
+      ASSERT_EQ(fighter.GetSave(kFortitude), 8);
+      std::vector<int> scores;
+      for (int i = 0; i < fighter.AbilityCount(); ++i) scores.push_back(fighter.GetAbilityScore(i, true));
+      // The undead keep the rolls made so far.
+      ui.answers = {platform::IDNO};
+      ASSERT_TRUE(fighter.TakeTemplate(t.name));
+      EXPECT_EQ(fighter.GetCharacterLevel(true), 8 + t.levelAdjustment);
+
+      const std::string path = TempPath(document ? "templated.xml" : "templated.ch5").string();
+      ASSERT_TRUE(Save(fighter, document, path));
+      character back("Loaded Character");
+      Read(document, path, back);
+      ASSERT_TRUE(back.HasFeat(t.name, false));
+      EXPECT_EQ(back.GetLevelAdjustment(), t.levelAdjustment);
+      EXPECT_EQ(back.GetCharacterLevel(true), 8 + t.levelAdjustment);
+
+      // Saved once more, the template's level adjustment is still written.
+      const std::string pathAgain = TempPath(documentAgain ? "again.xml" : "again.ch5").string();
+      ASSERT_TRUE(Save(back, documentAgain, pathAgain));
+      character again("Loaded Character");
+      Read(documentAgain, pathAgain, again);
+      EXPECT_EQ(again.GetCharacterLevel(true), 8 + t.levelAdjustment);
+      // A document names the effective level where it differs from the class levels.
+      if (documentAgain && t.levelAdjustment > 0) {
+        const std::string effective = "Effective>" + std::to_string(8 + t.levelAdjustment) + "<";
+        EXPECT_NE(ReadBytes(pathAgain).find(effective), std::string::npos);
+      }
+
+      ASSERT_TRUE(again.RemoveFeatWithDependents(t.name));
+      EXPECT_EQ(again.GetAbilityScore(kConstitution, true), 15);
+      // Every score the template took away or set is the rolled one again (a skeleton's Intelligence too).
+      for (int i = 0; i < again.AbilityCount(); ++i)
+        EXPECT_EQ(again.GetAbilityScore(i, true), scores[static_cast<std::size_t>(i)]) << "ability " << i;
+      EXPECT_EQ(again.HitPoints, 65);
+      EXPECT_EQ(again.GetSave(kFortitude), 8);
+      EXPECT_EQ(again.GetLevelAdjustment(), 0);
+      EXPECT_EQ(again.GetCharacterLevel(true), 8);
+    }
+  }
+}
+
+// A creature's racial hit points are rolled once: read back from either file
+// they are the ones it rolled, not a new roll of its dice.
+TEST_F(TemplatedCharacterFilesTest, RacialHitPointsComeBackAsRolled) {
+  const race_data gnoll = ShippedRaceWithHitDice("Gnoll", 2, 8);
+  gConfigData->Races.push_back(gnoll);
+  // Two d8s with Con +1: 6 + 7.
+  character c = ShippedCreature(gnoll, 13, {5, 6});
+  ASSERT_EQ(c.HitPoints, 13);
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "a document" : "a text file");
+    const std::string path = TempPath(document ? "gnoll.xml" : "gnoll.ch5").string();
+    ASSERT_TRUE(Save(c, document, path));
+    character back("Loaded Character");
+    Read(document, path, back);
+    EXPECT_EQ(back.RaceHitPoints, 13);
+    EXPECT_EQ(back.HitPoints, 13);
+    EXPECT_EQ(back.CalcHitPoints(back.GetAbilityModifier(kConstitution, true)), 13);
+  }
+}
+
+}  // namespace
