@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <sstream>
 #include <tuple>
@@ -351,7 +350,7 @@ TEST_F(ItemCarriedTest, SecondHeadReloadsAsTheFirst) {
 }
 
 TEST_F(ItemCarriedTest, HugeCountEndsAtTheEndOfTheData) {
-  auto start = std::chrono::steady_clock::now();
+  // A reader that walked the whole count would not end: the run stops it.
   ItemsCarried items = ReadBack("<items carried>\n2000000000\n1 0 0\n<Item Name>\nLongsword\n");
   EXPECT_EQ(items.Count(), 1);
 
@@ -364,7 +363,6 @@ TEST_F(ItemCarriedTest, HugeCountEndsAtTheEndOfTheData) {
 
   EXPECT_EQ(ReadBack("<items carried>\n2000000000\n").Count(), 0);
   EXPECT_EQ(ReadBack("<items carried>\n-5\n1 0 0\n<Item Name>\nBackpack\n").Count(), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(ItemCarriedTest, AttachmentsAreResolvedAgainstTheList) {

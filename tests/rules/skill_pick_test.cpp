@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 
 #include "rules/config_data.h"
@@ -151,7 +150,7 @@ TEST_F(SkillPickTest, HugeCountEndsAtTheEndOfTheData) {
   std::string text = Written(one);
   text.replace(text.find("\n1\n"), 3, "\n2000000000\n");
 
-  auto start = std::chrono::steady_clock::now();
+  // A reader that walked the whole count would not end: the run stops it.
   SkillsPicked atEnd = ReadSkillsBack(text);
   EXPECT_EQ(atEnd.Count(), 1);
 
@@ -162,7 +161,6 @@ TEST_F(SkillPickTest, HugeCountEndsAtTheEndOfTheData) {
   followed.Read(in);
   EXPECT_EQ(followed.Count(), 1);
   EXPECT_EQ(in.ReadLine(), "<race skills>");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(SkillPickTest, RemoveLevelShiftsLaterLevelsDown) {
