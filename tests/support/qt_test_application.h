@@ -1,5 +1,6 @@
 #pragma once
 // The one QApplication of a window test program, on Qt's offscreen platform.
+#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -7,9 +8,21 @@
 #include <QThreadPool>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/intercom.h"
+
+// Whether a thread of Qt's pool is still among the process's threads.
+inline bool PooledThreadsLeft() {
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    if (std::getline(comm, name) && name.rfind("Thread (pooled)", 0) == 0) return true;
+  }
+  return false;
+}
 
 inline QApplication& TestApplication() {
   static int argc = 1;
@@ -34,9 +47,13 @@ inline QApplication& TestApplication() {
   // them) would otherwise be gone before a static application is destroyed.
   static QApplication* app = new QApplication(argc, argv);
   // The application is never destroyed, so nothing stops the threads Qt's pool
-  // keeps idle; one expiring while the leak checker stops every thread at exit
+  // keeps idle; one ending while the leak checker stops every thread at exit
   // crashes the checker. Registered after the checker's own exit handler, this
-  // runs before it and joins them.
-  std::atexit([] { QThreadPool::globalInstance()->waitForDone(); });
+  // runs before it: it ends them, and waits until the system has taken each
+  // away, since a joined thread still runs its last steps after the join.
+  std::atexit([] {
+    QThreadPool::globalInstance()->waitForDone();
+    while (PooledThreadsLeft()) ::sched_yield();
+  });
   return *app;
 }
