@@ -95,7 +95,9 @@ struct XKeyboard {
   using FakeMotionEvent = int (*)(void*, int, int, int, unsigned long);
   using FakeButtonEvent = int (*)(void*, unsigned, int, unsigned long);
   using GetInputFocus = int (*)(void*, unsigned long*, int*);
-  using FetchName = int (*)(void*, unsigned long, char**);
+  using InternAtom = unsigned long (*)(void*, const char*, int);
+  using GetWindowProperty = int (*)(void*, unsigned long, unsigned long, long, long, int, unsigned long, unsigned long*,
+                                    int*, unsigned long*, unsigned long*, unsigned char**);
   using QueryTree = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned*);
   using Free = int (*)(void*);
 
@@ -112,7 +114,8 @@ struct XKeyboard {
     motion = reinterpret_cast<FakeMotionEvent>(::dlsym(xtst, "XTestFakeMotionEvent"));
     button = reinterpret_cast<FakeButtonEvent>(::dlsym(xtst, "XTestFakeButtonEvent"));
     focus = reinterpret_cast<GetInputFocus>(::dlsym(x11, "XGetInputFocus"));
-    fetchName = reinterpret_cast<FetchName>(::dlsym(x11, "XFetchName"));
+    internAtom = reinterpret_cast<InternAtom>(::dlsym(x11, "XInternAtom"));
+    property = reinterpret_cast<GetWindowProperty>(::dlsym(x11, "XGetWindowProperty"));
     queryTree = reinterpret_cast<QueryTree>(::dlsym(x11, "XQueryTree"));
     free = reinterpret_cast<Free>(::dlsym(x11, "XFree"));
   }
@@ -121,8 +124,8 @@ struct XKeyboard {
     if (x11) ::dlclose(x11);
   }
   bool Usable() const {
-    return open && close && keysym && keycode && flush && fake && motion && button && focus && fetchName &&
-           queryTree && free;
+    return open && close && keysym && keycode && flush && fake && motion && button && focus && internAtom &&
+           property && queryTree && free;
   }
 
   void* x11 = nullptr;
@@ -136,9 +139,30 @@ struct XKeyboard {
   FakeMotionEvent motion = nullptr;
   FakeButtonEvent button = nullptr;
   GetInputFocus focus = nullptr;
-  FetchName fetchName = nullptr;
+  InternAtom internAtom = nullptr;
+  GetWindowProperty property = nullptr;
   QueryTree queryTree = nullptr;
   Free free = nullptr;
+
+  // A window's title as the program set it: its UTF-8 name, which Qt always sets,
+  // else its older Latin-1 one (a box without a caption of its own has only the
+  // first); empty when it has neither.
+  std::string Title(void* display, unsigned long window) const {
+    for (const char* name : {"_NET_WM_NAME", "WM_NAME"}) {
+      unsigned long type = 0, count = 0, after = 0;
+      int format = 0;
+      unsigned char* text = nullptr;
+      constexpr unsigned long kAnyType = 0;
+      const unsigned long atom = internAtom(display, name, 1);
+      if (atom == 0 ||
+          property(display, window, atom, 0, 1024, 0, kAnyType, &type, &format, &count, &after, &text) != 0)
+        continue;
+      std::string title = text && format == 8 ? std::string(reinterpret_cast<const char*>(text), count) : std::string();
+      if (text) free(text);
+      if (!title.empty()) return title;
+    }
+    return {};
+  }
 };
 
 }  // namespace
@@ -330,12 +354,8 @@ std::string XvfbSession::FocusedWindowTitle() const {
   std::string title;
   // The focus may rest on a child of the titled window: its ancestors are asked in turn.
   for (int depth = 0; window > 1 && depth < 16 && title.empty(); ++depth) {
-    char* name = nullptr;
-    if (keyboard.fetchName(display, window, &name) && name) {
-      title = name;
-      keyboard.free(name);
-      break;
-    }
+    title = keyboard.Title(display, window);
+    if (!title.empty()) break;
     unsigned long root = 0, parent = 0;
     unsigned long* children = nullptr;
     unsigned count = 0;
