@@ -9,9 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -52,16 +55,6 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   ::_exit(127);
 }
 
-void PauseQuarterSecond() {
-  pollfd none{-1, 0, 0};
-  ::poll(&none, 0, 250);
-}
-
-void PauseBriefly() {
-  pollfd none{-1, 0, 0};
-  ::poll(&none, 0, 50);
-}
-
 // The X key name of a character on a US keyboard and whether Shift is held for it;
 // an empty name for a character without a key.
 std::pair<std::string, bool> XvfbKeyOfCharacter(char c) {
@@ -91,7 +84,9 @@ struct XKeyboard {
   using StringToKeysym = unsigned long (*)(const char*);
   using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
   using FakeKeyEvent = int (*)(void*, unsigned, int, unsigned long);
-  using Flush = int (*)(void*);
+  // Input is sent with a round trip, not just flushed: once it returns, the server
+  // has passed the input on, so that whoever watches the program next sees it take it.
+  using Sync = int (*)(void*, int);
   using FakeMotionEvent = int (*)(void*, int, int, int, unsigned long);
   using FakeButtonEvent = int (*)(void*, unsigned, int, unsigned long);
   using GetInputFocus = int (*)(void*, unsigned long*, int*);
@@ -109,7 +104,7 @@ struct XKeyboard {
     close = reinterpret_cast<CloseDisplay>(::dlsym(x11, "XCloseDisplay"));
     keysym = reinterpret_cast<StringToKeysym>(::dlsym(x11, "XStringToKeysym"));
     keycode = reinterpret_cast<KeysymToKeycode>(::dlsym(x11, "XKeysymToKeycode"));
-    flush = reinterpret_cast<Flush>(::dlsym(x11, "XFlush"));
+    sync = reinterpret_cast<Sync>(::dlsym(x11, "XSync"));
     fake = reinterpret_cast<FakeKeyEvent>(::dlsym(xtst, "XTestFakeKeyEvent"));
     motion = reinterpret_cast<FakeMotionEvent>(::dlsym(xtst, "XTestFakeMotionEvent"));
     button = reinterpret_cast<FakeButtonEvent>(::dlsym(xtst, "XTestFakeButtonEvent"));
@@ -124,7 +119,7 @@ struct XKeyboard {
     if (x11) ::dlclose(x11);
   }
   bool Usable() const {
-    return open && close && keysym && keycode && flush && fake && motion && button && focus && internAtom &&
+    return open && close && keysym && keycode && sync && fake && motion && button && focus && internAtom &&
            property && queryTree && free;
   }
 
@@ -134,7 +129,7 @@ struct XKeyboard {
   CloseDisplay close = nullptr;
   StringToKeysym keysym = nullptr;
   KeysymToKeycode keycode = nullptr;
-  Flush flush = nullptr;
+  Sync sync = nullptr;
   FakeKeyEvent fake = nullptr;
   FakeMotionEvent motion = nullptr;
   FakeButtonEvent button = nullptr;
@@ -166,6 +161,16 @@ struct XKeyboard {
 };
 
 }  // namespace
+
+bool PollUntil(const std::function<bool()>& condition, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  do {
+    if (condition()) return true;
+    pollfd none{-1, 0, 0};
+    ::poll(&none, 0, 50);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
 
 namespace {
 
@@ -247,17 +252,93 @@ XvfbSession::~XvfbSession() {
 pid_t XvfbSession::StartProgram(const std::vector<std::string>& args, const std::vector<std::string>& env) {
   std::vector<std::string> all{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
   all.insert(all.end(), env.begin(), env.end());
-  return Spawn(args, all);
+  const pid_t pid = Spawn(args, all);
+  if (pid > 0) programs_.push_back(pid);
+  return pid;
+}
+
+namespace {
+
+// What the kernel tells of a thread: its state ('S' asleep, waiting for
+// something to happen; 'R' running or ready to run; 'Z' ended) and how often it
+// has left a processor, which grows each time it wakes and sleeps again.
+struct XvfbThreadActivity {
+  char state = '?';
+  long long switches = 0;
+  bool operator==(const XvfbThreadActivity&) const = default;
+};
+
+// The threads of the processes, by process and thread id.
+using XvfbActivity = std::map<std::pair<pid_t, std::string>, XvfbThreadActivity>;
+
+// The first field after the command name in a /proc stat line, which holds the state.
+std::string XvfbStatFields(const std::filesystem::path& stat) {
+  std::ifstream in(stat);
+  std::string line;
+  std::getline(in, line);
+  const std::size_t name = line.rfind(')');
+  return name == std::string::npos ? std::string() : line.substr(name + 1);
+}
+
+XvfbActivity XvfbProcessActivity(const std::vector<pid_t>& processes) {
+  XvfbActivity activity;
+  for (const pid_t pid : processes) {
+    // A process of that number that is not this one's child is another's, the
+    // watched one having been reaped.
+    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+    std::istringstream fields(XvfbStatFields(proc / "stat"));
+    char state = 0;
+    pid_t parent = 0;
+    if (!(fields >> state >> parent) || parent != ::getpid()) continue;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator(proc / "task", ec)) {
+      XvfbThreadActivity thread;
+      std::istringstream taskFields(XvfbStatFields(task.path() / "stat"));
+      if (!(taskFields >> thread.state)) continue;  // the thread ended as it was read
+      std::ifstream status(task.path() / "status");
+      for (std::string line; std::getline(status, line);)
+        if (line.find("ctxt_switches:") != std::string::npos)
+          thread.switches += std::atoll(line.c_str() + line.find(':') + 1);
+      activity[{pid, task.path().filename().string()}] = thread;
+    }
+  }
+  return activity;
+}
+
+bool XvfbAllAsleep(const XvfbActivity& activity) {
+  return std::all_of(activity.begin(), activity.end(),
+                     [](const auto& thread) { return thread.second.state == 'S' || thread.second.state == 'Z'; });
+}
+
+}  // namespace
+
+bool XvfbSession::WaitForIdle(int seconds) {
+  // Longer than any wait the program or Qt set for work that follows an input
+  // straight away (a repaint, a layout), shorter than a text cursor's blink.
+  constexpr auto kQuietSpell = std::chrono::milliseconds(250);
+  std::vector<pid_t> watched = programs_;
+  watched.push_back(xvfb_);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  XvfbActivity last = XvfbProcessActivity(watched);
+  auto quietSince = std::chrono::steady_clock::now();
+  for (;;) {
+    pollfd none{-1, 0, 0};
+    ::poll(&none, 0, 10);
+    XvfbActivity now = XvfbProcessActivity(watched);
+    const auto at = std::chrono::steady_clock::now();
+    if (now != last || !XvfbAllAsleep(now))
+      quietSince = at;
+    else if (at - quietSince >= kQuietSpell)
+      return true;
+    if (at >= deadline) return false;
+    last = std::move(now);
+  }
 }
 
 bool XvfbSession::WaitForWindow(const std::string& title, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (CommandOutput("xwininfo -display " + display_ + " -root -tree 2>/dev/null").find(title) != std::string::npos)
-      return true;
-    PauseQuarterSecond();
-  }
-  return false;
+  // A window made but not yet mapped lets a click at it fall through to the
+  // screen's root; one just mapped may yet be moved, drawn or given the keyboard.
+  return PollUntil([&] { return FindWindow(title).has_value(); }, seconds) && WaitForIdle(seconds);
 }
 
 bool XvfbSession::PressKey(const std::string& modifier, const std::string& key) {
@@ -272,10 +353,10 @@ bool XvfbSession::PressKey(const std::string& modifier, const std::string& key) 
     keyboard.fake(display, pressed, 1, 0);
     keyboard.fake(display, pressed, 0, 0);
     if (held != 0) keyboard.fake(display, held, 0, 0);
-    keyboard.flush(display);
+    keyboard.sync(display, 0);
   }
   keyboard.close(display);
-  return pressed != 0;
+  return pressed != 0 && WaitForIdle(kXvfbPatience);
 }
 
 namespace {
@@ -290,16 +371,16 @@ bool XvfbClicks(const std::string& displayName, int x, int y, int clicks) {
     keyboard.button(display, 1, 1, 0);
     keyboard.button(display, 1, 0, 0);
   }
-  keyboard.flush(display);
+  keyboard.sync(display, 0);
   keyboard.close(display);
   return true;
 }
 
 }  // namespace
 
-bool XvfbSession::Click(int x, int y) { return XvfbClicks(display_, x, y, 1); }
+bool XvfbSession::Click(int x, int y) { return XvfbClicks(display_, x, y, 1) && WaitForIdle(kXvfbPatience); }
 
-bool XvfbSession::DoubleClick(int x, int y) { return XvfbClicks(display_, x, y, 2); }
+bool XvfbSession::DoubleClick(int x, int y) { return XvfbClicks(display_, x, y, 2) && WaitForIdle(kXvfbPatience); }
 
 bool XvfbSession::TypeText(const std::string& text) {
   XKeyboard keyboard;
@@ -320,9 +401,9 @@ bool XvfbSession::TypeText(const std::string& text) {
     keyboard.fake(display, code, 0, 0);
     if (shifted) keyboard.fake(display, shift, 0, 0);
   }
-  keyboard.flush(display);
+  keyboard.sync(display, 0);
   keyboard.close(display);
-  return typed;
+  return typed && WaitForIdle(kXvfbPatience);
 }
 
 std::vector<TopLevelWindow> XvfbSession::ShownWindows() const {
@@ -337,13 +418,22 @@ std::vector<TopLevelWindow> XvfbSession::ShownWindows() const {
     // Windows a program made and hid again stay on the list, unmapped.
     const std::string state = CommandOutput("xwininfo -display " + display_ + " -id " + m[1].str() + " 2>/dev/null");
     if (state.find("Map State: IsViewable") == std::string::npos) continue;
-    shown.push_back({m[2].str(), QRect(std::stoi(m[5].str()), std::stoi(m[6].str()), std::stoi(m[3].str()),
-                                       std::stoi(m[4].str()))});
+    // Menus and drop-down lists bypass the window manager; tool tips bypass it
+    // too, but take no keys and say what they are.
+    bool popup = false;
+    if (state.find("Override Redirect State: yes") != std::string::npos) {
+      const std::string type =
+          CommandOutput("xprop -display " + display_ + " -id " + m[1].str() + " _NET_WM_WINDOW_TYPE 2>/dev/null");
+      popup = type.find("_TOOLTIP") == std::string::npos;
+    }
+    shown.push_back({m[2].str(),
+                     QRect(std::stoi(m[5].str()), std::stoi(m[6].str()), std::stoi(m[3].str()), std::stoi(m[4].str())),
+                     popup});
   }
   return shown;
 }
 
-std::string XvfbSession::FocusedWindowTitle() const {
+XvfbSession::Focus XvfbSession::FocusedWindow() const {
   XKeyboard keyboard;
   if (!keyboard.Usable() || display_.empty()) return {};
   void* display = keyboard.open(display_.c_str());
@@ -351,11 +441,13 @@ std::string XvfbSession::FocusedWindowTitle() const {
   unsigned long window = 0;
   int revert = 0;
   keyboard.focus(display, &window, &revert);
-  std::string title;
+  Focus focus{window > 1 ? window : 0, {}};
   // The focus may rest on a child of the titled window: its ancestors are asked in turn.
-  for (int depth = 0; window > 1 && depth < 16 && title.empty(); ++depth) {
-    title = keyboard.Title(display, window);
-    if (!title.empty()) break;
+  for (int depth = 0; window > 1 && depth < 16; ++depth) {
+    if (std::string title = keyboard.Title(display, window); !title.empty()) {
+      focus = {window, title};
+      break;
+    }
     unsigned long root = 0, parent = 0;
     unsigned long* children = nullptr;
     unsigned count = 0;
@@ -365,7 +457,7 @@ std::string XvfbSession::FocusedWindowTitle() const {
     window = parent;
   }
   keyboard.close(display);
-  return title;
+  return focus;
 }
 
 std::optional<TopLevelWindow> XvfbSession::FindWindow(const std::string& title) const {
@@ -376,12 +468,16 @@ std::optional<TopLevelWindow> XvfbSession::FindWindow(const std::string& title) 
 }
 
 bool XvfbSession::WaitForWindowGone(const std::string& title, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  do {
-    if (!FindWindow(title)) return true;
-    PauseBriefly();
-  } while (std::chrono::steady_clock::now() < deadline);
-  return false;
+  return PollUntil([&] { return !FindWindow(title); }, seconds);
+}
+
+bool XvfbSession::WaitForFocus(const std::string& title, int seconds) {
+  return PollUntil([&] { return FocusedWindowTitle().find(title) != std::string::npos; }, seconds);
+}
+
+bool XvfbSession::PopupShown() const {
+  const std::vector<TopLevelWindow> shown = ShownWindows();
+  return std::any_of(shown.begin(), shown.end(), [](const TopLevelWindow& w) { return w.popup; });
 }
 
 bool XvfbSession::ClickInWindow(const std::string& title, int x, int y) {
@@ -389,35 +485,14 @@ bool XvfbSession::ClickInWindow(const std::string& title, int x, int y) {
   return window && Click(window->frame.x() + x, window->frame.y() + y);
 }
 
-QImage XvfbSession::Screenshot(const std::filesystem::path& png, int tries) {
-  QImage image;
-  for (int i = 0; i < tries; ++i) {
-    CommandOutput("import -display " + display_ + " -window root " + png.string() + " 2>/dev/null");
-    image = QImage(QString::fromStdString(png.string()));
-    if (SampledColours(image) > 8) break;
-    PauseQuarterSecond();
-  }
-  return image;
+QImage XvfbSession::Screenshot(const std::filesystem::path& png) {
+  CommandOutput("import -display " + display_ + " -window root " + png.string() + " 2>/dev/null");
+  return QImage(QString::fromStdString(png.string()));
 }
 
-QImage XvfbSession::SettledScreenshot(const std::filesystem::path& png, int tries) {
-  QImage last;
-  for (int i = 0; i < tries; ++i) {
-    QImage image = Screenshot(png, 1);
-    if (!image.isNull() && image == last && SampledColours(image) > 8) return image;
-    last = image;
-    PauseQuarterSecond();
-  }
-  return last;
-}
-
-QImage XvfbSession::ChangedScreenshot(const std::filesystem::path& png, const QImage& before, int tries) {
-  for (int i = 0; i < tries; ++i) {
-    const QImage image = Screenshot(png, 1);
-    if (!image.isNull() && image != before) break;
-    PauseQuarterSecond();
-  }
-  return SettledScreenshot(png);
+QImage XvfbSession::SettledScreenshot(const std::filesystem::path& png) {
+  WaitForIdle(kXvfbPatience);
+  return Screenshot(png);
 }
 
 void StopProgram(pid_t pid) {
