@@ -217,9 +217,12 @@ std::string XvfbSession::StartServer() {
   // tries the same display unlinks the socket file before it fails, which would
   // leave this display unreachable. It never starts over when its last client
   // leaves (-noreset): starting over drops a client that connects at that moment,
-  // such as the program a test starts just after looking at the display.
+  // such as the program a test starts just after looking at the display. It
+  // serves its clients in turn (-dumbSched): the timer that shares its time out
+  // among them may go on waking it every few milliseconds once they are all
+  // idle, and a server that keeps waking would never look idle (WaitForIdle).
   xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                 "-nolisten", "unix", "-noreset"},
+                 "-nolisten", "unix", "-noreset", "-dumbSched"},
                 {}, {ready[0], output_});
   ::close(ready[1]);
   std::string number;
@@ -305,9 +308,27 @@ XvfbActivity XvfbProcessActivity(const std::vector<pid_t>& processes) {
   return activity;
 }
 
+bool XvfbAsleep(const XvfbThreadActivity& thread) { return thread.state == 'S' || thread.state == 'Z'; }
+
 bool XvfbAllAsleep(const XvfbActivity& activity) {
-  return std::all_of(activity.begin(), activity.end(),
-                     [](const auto& thread) { return thread.second.state == 'S' || thread.second.state == 'Z'; });
+  return std::all_of(activity.begin(), activity.end(), [](const auto& thread) { return XvfbAsleep(thread.second); });
+}
+
+// Says which threads woke or were awake since the look `before`, where a wait
+// for the programs to be idle failed.
+void XvfbReportAwake(const XvfbActivity& before, const XvfbActivity& now) {
+  std::string awake;
+  for (const auto& [id, thread] : now) {
+    const auto earlier = before.find(id);
+    if (XvfbAsleep(thread) && earlier != before.end() && earlier->second == thread) continue;
+    std::ifstream comm("/proc/" + std::to_string(id.first) + "/task/" + id.second + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    const long long woken = earlier == before.end() ? thread.switches : thread.switches - earlier->second.switches;
+    awake += " " + std::to_string(id.first) + "/" + id.second + " (" + name + ") " + thread.state + " woken " +
+             std::to_string(woken) + " times;";
+  }
+  std::fprintf(stderr, "the programs on the display did not become idle in the last second:%s\n", awake.c_str());
 }
 
 }  // namespace
@@ -320,6 +341,7 @@ bool XvfbSession::WaitForIdle(int seconds) {
   watched.push_back(xvfb_);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   XvfbActivity last = XvfbProcessActivity(watched);
+  std::optional<XvfbActivity> lastSecond;  // as it was a second before the deadline
   auto quietSince = std::chrono::steady_clock::now();
   for (;;) {
     pollfd none{-1, 0, 0};
@@ -330,7 +352,11 @@ bool XvfbSession::WaitForIdle(int seconds) {
       quietSince = at;
     else if (at - quietSince >= kQuietSpell)
       return true;
-    if (at >= deadline) return false;
+    if (!lastSecond && at >= deadline - std::chrono::seconds(1)) lastSecond = now;
+    if (at >= deadline) {
+      XvfbReportAwake(*lastSecond, now);
+      return false;
+    }
     last = std::move(now);
   }
 }
