@@ -63,19 +63,19 @@ TEST_F(CharacterWindowTest, TheSkillsFeatsSpellsAndNotesPagesOfAWizardUnderXvfb)
   const Shot shots[] = {{"k", "skills-page"}, {"t", "feats-page"}, {"p", "spells-page"}, {"o", "notes-page"}};
   std::vector<QImage> images;
   if (shown) {
+    EXPECT_TRUE(run.FocusNameField()) << "the window did not take the keyboard";
     QImage before = screen.SettledScreenshot(TempPath("main-page.png"));
-    // A click into the name field gives the window the keyboard.
-    screen.Click(120, 72);
-    before = screen.SettledScreenshot(TempPath("main-page.png"));
-    // Alt+A opens the Character menu from the main page; Escape twice leaves it.
+    // Alt+A opens the Character menu from the main page; Escape twice leaves it,
+    // the first the menu, the second the menu bar, which then gives the keyboard
+    // back to the name field.
     if (screen.PressKey("Alt_L", "a")) {
+      EXPECT_TRUE(screen.PopupShown()) << "Alt+A opened no menu";
       const fs::path menu = TempPath("character-menu.png");
-      EXPECT_NE(screen.ChangedScreenshot(menu, before), before) << "Alt+A opened no menu";
+      EXPECT_NE(screen.SettledScreenshot(menu), before) << "Alt+A opened no menu";
       KeepScreenshot(menu);
       screen.PressKey("", "Escape");
+      EXPECT_FALSE(screen.PopupShown()) << "Escape left the menu open";
       screen.PressKey("", "Escape");
-      // The menu bar may keep the keyboard after its menu closes: the name field takes it back.
-      screen.Click(120, 72);
       before = screen.SettledScreenshot(TempPath("main-page.png"));
     }
     for (const Shot& shot : shots) {
@@ -86,7 +86,7 @@ TEST_F(CharacterWindowTest, TheSkillsFeatsSpellsAndNotesPagesOfAWizardUnderXvfb)
         for (int level = 0; level < 4; ++level) screen.Click(408, 70 + 20 * level);
       if (std::string(shot.key) == "o") screen.Click(600, 90);
       const fs::path png = TempPath(std::string(shot.name) + ".png");
-      QImage image = screen.ChangedScreenshot(png, before);
+      QImage image = screen.SettledScreenshot(png);
       EXPECT_NE(image, before) << shot.name << ": the page did not change";
       before = image;
       images.push_back(image);

@@ -46,18 +46,15 @@ TEST_F(CharacterWindowTest, TheGearPageOfAFighterUnderXvfb) {
   namespace fs = std::filesystem;
   Start(true);
   const std::unique_ptr<character> hero = MakeGearFighter(ui);
-  const fs::path file = TempPath("Brannoc Hale.xml");
-  ASSERT_TRUE(WriteCharacterDocument(*hero, file.string()));
-  app.reset();
-  XvfbSession screen;
-  ASSERT_FALSE(screen.Display().empty()) << "Xvfb could not be started";
-  pid_t program = StartCharacterFileOnDisplay(screen, TempPath(""), file);
-  ASSERT_GT(program, 0);
-  const bool shown = screen.WaitForWindow("Vellumar - ", 60);
+  CharacterOnDisplay run(TempPath(""), *hero, "Brannoc Hale.xml", app);
+  ASSERT_TRUE(run.written);
+  ASSERT_FALSE(run.screen.Display().empty()) << "Xvfb could not be started";
+  ASSERT_GT(run.program, 0);
+  XvfbSession& screen = run.screen;
   QImage image;
   bool pressed = false;
-  if (shown) {
-    screen.Click(120, 72);
+  if (run.shown) {
+    EXPECT_TRUE(run.FocusNameField()) << "the window did not take the keyboard";
     const QImage before = screen.SettledScreenshot(TempPath("main-page.png"));
     pressed = screen.PressKey("Alt_L", "g");
     const fs::path png = TempPath("gear-page.png");
@@ -65,8 +62,8 @@ TEST_F(CharacterWindowTest, TheGearPageOfAFighterUnderXvfb) {
     EXPECT_NE(image, before) << "the page did not change";
     KeepScreenshot(png);
   }
-  StopProgram(program);
-  ASSERT_TRUE(shown);
+  run.Stop();
+  ASSERT_TRUE(run.shown);
   ASSERT_TRUE(pressed) << "the key could not be pressed on the display";
   EXPECT_GT(SampledColours(image), 8u);
 }

@@ -4,6 +4,7 @@
 // stepped with the "Next Pg" button; each is kept as a screenshot for a person to
 // look at (VELLUMAR_KEEP_SCREENSHOT).
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -49,16 +50,24 @@ TEST_F(CharacterWindowTest, ThePrintoutPagesOfAFighterUnderXvfb) {
     const int frameWidth = frame->frame.width();
     const int frameHeight = frame->frame.height();
     const auto click = [&](int x, int y) { screen.ClickInWindow("Vellumar - ", x, y); };
+    EXPECT_TRUE(run.FocusNameField()) << "the window did not take the keyboard";
     QImage before = screen.SettledScreenshot(TempPath("printout-before.png"));
-    // File > Print: OK to the notice, Cancel in the print dialog; the printout page stays.
+    // File > Print: OK to the notice, Cancel in the print dialog; the printout page
+    // stays. Each key goes once its box has the keyboard: sooner, it goes to the
+    // window behind the box, which takes none while the box is open.
     bool keyed = screen.PressKey("Alt_L", "f") && screen.PressKey("", "p");
     if (keyed) {
+      EXPECT_EQ(screen.FocusedWindowTitle(), "Vellumar") << "no notice";
       screen.SettledScreenshot(TempPath("printout-notice.png"));
       keyed = screen.PressKey("", "Return");
     }
     if (keyed) {
+      EXPECT_EQ(screen.FocusedWindowTitle(), "Print") << "no print dialog";
       screen.SettledScreenshot(TempPath("printout-dialog.png"));
       screen.PressKey("", "Escape");
+      const std::vector<TopLevelWindow> shown = screen.ShownWindows();
+      EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const TopLevelWindow& w) { return w.title == "Print"; }))
+          << "the print dialog stayed open";
       for (int n = 1; n <= 3; ++n) {
         // The top of the sheet page, then its bottom: the view scrolls a page at a time.
         for (const char* part : {"top", "bottom"}) {

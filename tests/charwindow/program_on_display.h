@@ -63,6 +63,11 @@ class CharacterOnDisplay {
     program = -1;
   }
 
+  // Clicks into the name field of the main page, where the window opens on this
+  // screen; whether the window then has the keyboard: with no window manager on
+  // the display, a click is what gives it the keyboard.
+  bool FocusNameField() { return screen.Click(120, 72) && screen.WaitForFocus("Vellumar - ", kXvfbPatience); }
+
   XvfbSession screen;
   bool written = false;
   pid_t program = -1;

@@ -43,7 +43,7 @@ TEST_F(CharacterWindowTest, AFighterWearingMagicItemsUnderXvfb) {
   XvfbSession& screen = run.screen;
   QImage main, gear;
   if (run.shown) {
-    screen.Click(120, 72);
+    EXPECT_TRUE(run.FocusNameField()) << "the window did not take the keyboard";
     main = screen.SettledScreenshot(TempPath("worn-items-main.png"));
     KeepScreenshot(TempPath("worn-items-main.png"));
     if (screen.PressKey("Alt_L", "g")) {

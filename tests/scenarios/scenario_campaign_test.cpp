@@ -181,10 +181,13 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   ASSERT_GT(recent, 0) << file << " is not among the recent files";
   ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("alt+f"));
-  const QImage menu = program.SettledScreen();
+  ASSERT_TRUE(program.Screen().PopupShown()) << "no File menu";
   ASSERT_TRUE(program.Press(std::to_string(recent)));
-  // The campaign window comes back as it was left: its tree, with nothing asked.
-  ASSERT_TRUE(program.WaitForScreenChange(menu)) << "the campaign did not open again";
+  // The campaign window comes back as it was left, maximised: its tree, with nothing asked.
+  ASSERT_TRUE(WaitUntil([&] {
+    const auto main = program.Screen().FindWindow(program.MainCaption());
+    return main && !MaximisedChildName(main->title).empty();
+  })) << "the campaign did not open again";
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
   program.Screenshot("campaign-reopened");
 }

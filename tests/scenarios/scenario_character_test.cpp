@@ -62,9 +62,7 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
     ASSERT_TRUE(program.WaitForFocus(caption)) << "no pick list for " << choice;
     ASSERT_TRUE(program.Screen().TypeText(choice));
     program.Screenshot(std::string("character-wizard-picks-") + choice);
-    const QImage before = program.SettledScreen();
-    ASSERT_TRUE(program.Press("Return"));
-    ASSERT_TRUE(program.WaitForScreenChange(before)) << choice << " was not taken";
+    ASSERT_TRUE(program.PressToClose("Return")) << choice << " was not taken";
   }
   ASSERT_TRUE(program.WaitUntilGone(kWizardCaption));
   std::string name;
@@ -133,9 +131,10 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   ASSERT_TRUE(program.FocusMainWindow());
   ASSERT_TRUE(program.Press("alt+f"));
   ASSERT_TRUE(program.Press("p"));
+  // The notice has the keyboard, for the Return that answers it.
   ASSERT_TRUE(WaitUntil([&] {
     const auto others = program.OtherWindows();
-    return others.size() == 1 && others.front() == "Vellumar";
+    return others.size() == 1 && others.front() == "Vellumar" && program.Screen().FocusedWindowTitle() == "Vellumar";
   })) << "no notice: " << QuotedTitles(program.OtherWindows());
   program.Screenshot("character-print-notice");
   ASSERT_TRUE(program.Press("Return"));

@@ -40,11 +40,8 @@ bool PressKeyTimes(ScenarioProgram& program, const std::string& key, int times) 
   return true;
 }
 
-// Escape closes the menu shown; the next key waits until it is gone, as the
-// menu holds the keyboard until then.
-bool CloseMenu(ScenarioProgram& program, const QImage& shown) {
-  return program.Press("Escape") && program.WaitForScreenChange(shown);
-}
+// Escape closes the menu shown, which holds the keyboard while it is.
+bool CloseMenu(ScenarioProgram& program) { return program.Press("Escape") && !program.Screen().PopupShown(); }
 
 }  // namespace
 
@@ -71,9 +68,7 @@ TEST_F(KeyboardScenario, AnEvokerIsMadeAndGivenAFeatAndAWeaponAndRidOfThemByKeys
     ASSERT_TRUE(program.WaitForFocus(pick.caption)) << "no pick list " << pick.caption;
     ASSERT_TRUE(PressKeyTimes(program, "Down", pick.downs));
     program.Screenshot("keyboard-pick-" + std::to_string(++picked));
-    const QImage before = program.SettledScreen();
-    ASSERT_TRUE(program.Press("Return"));
-    ASSERT_TRUE(program.WaitForScreenChange(before)) << pick.caption << " was not answered";
+    ASSERT_TRUE(program.PressToClose("Return")) << pick.caption << " was not answered";
   }
   ASSERT_TRUE(program.WaitUntilGone(kKeyboardWizardCaption));
   std::string name;
@@ -119,7 +114,9 @@ TEST_F(KeyboardScenario, AnEvokerIsMadeAndGivenAFeatAndAWeaponAndRidOfThemByKeys
   ASSERT_TRUE(program.Press("Tab"));
   ASSERT_TRUE(program.Screen().TypeText(feat.substr(0, 4)));
   ASSERT_TRUE(program.Press("Menu"));
-  ASSERT_TRUE(CloseMenu(program, program.Screenshot("keyboard-feat-menu")));
+  ASSERT_TRUE(program.Screen().PopupShown()) << "no menu";
+  program.Screenshot("keyboard-feat-menu");
+  ASSERT_TRUE(CloseMenu(program));
   ASSERT_TRUE(program.Press("Delete"));
   ASSERT_TRUE(saveHolds(NamedInFile(feat), false)) << feat << " was not given up";
   program.Screenshot("keyboard-feat-given-up");
@@ -148,7 +145,9 @@ TEST_F(KeyboardScenario, AnEvokerIsMadeAndGivenAFeatAndAWeaponAndRidOfThemByKeys
   ASSERT_TRUE(PressKeyTimes(program, "Tab", kTabsFromItemsTreeToInventory));
   ASSERT_TRUE(program.Screen().TypeText(weapon));
   ASSERT_TRUE(program.Press("shift+F10"));
-  ASSERT_TRUE(CloseMenu(program, program.Screenshot("keyboard-gear-menu")));
+  ASSERT_TRUE(program.Screen().PopupShown()) << "no menu";
+  program.Screenshot("keyboard-gear-menu");
+  ASSERT_TRUE(CloseMenu(program));
   // Delete asks first; Yes sells it.
   ASSERT_TRUE(program.Press("Delete"));
   ASSERT_TRUE(program.WaitForFocus("Remove Item")) << "no question before " << weapon << " goes";

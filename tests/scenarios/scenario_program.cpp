@@ -1,13 +1,11 @@
 #include "tests/scenarios/scenario_program.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -22,11 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ScenarioPause() {
-  pollfd none{-1, 0, 0};
-  ::poll(&none, 0, 50);
-}
-
 bool ScenarioCopyBuiltProgram(const fs::path& to) {
   std::error_code ec;
   fs::create_directories(to, ec);
@@ -38,14 +31,7 @@ bool ScenarioCopyBuiltProgram(const fs::path& to) {
 
 }  // namespace
 
-bool WaitUntil(const std::function<bool()>& condition, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  do {
-    if (condition()) return true;
-    ScenarioPause();
-  } while (std::chrono::steady_clock::now() < deadline);
-  return false;
-}
+bool WaitUntil(const std::function<bool()>& condition, int seconds) { return PollUntil(condition, seconds); }
 
 std::string ScenarioFileText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -124,17 +110,9 @@ bool ScenarioProgram::StartAndWaitForMainWindow(const std::vector<std::string>& 
 
 bool ScenarioProgram::FocusMainWindow() {
   constexpr int kStatusBarFromBottom = 8;
-  constexpr int kClickAgainAfter = 2;
-  // A click that comes while the window is still being shown may be lost: it is repeated.
-  bool focused = false;
-  WaitUntil([&] {
-    if (!Running()) return true;
-    const std::optional<TopLevelWindow> main = screen_.FindWindow(MainCaption());
-    focused = main && screen_.Click(main->frame.center().x(), main->frame.bottom() - kStatusBarFromBottom) &&
-              WaitForFocus(MainCaption(), kClickAgainAfter);
-    return focused;
-  });
-  return focused;
+  const std::optional<TopLevelWindow> main = screen_.FindWindow(MainCaption());
+  return main && screen_.Click(main->frame.center().x(), main->frame.bottom() - kStatusBarFromBottom) &&
+         WaitForFocus(MainCaption());
 }
 
 bool ScenarioProgram::Running() {
@@ -163,9 +141,12 @@ void ScenarioProgram::Stop() {
 }
 
 std::optional<TopLevelWindow> ScenarioProgram::WaitFor(const std::string& title, int seconds) {
-  std::optional<TopLevelWindow> window;
-  WaitUntil([&] { return (window = screen_.FindWindow(title)).has_value() || !Running(); }, seconds);
-  return window;
+  // Where the window lies is asked again once the program is idle: one just
+  // shown may yet be moved.
+  if (!WaitUntil([&] { return screen_.FindWindow(title).has_value() || !Running(); }, seconds) ||
+      !screen_.WaitForIdle(seconds))
+    return std::nullopt;
+  return screen_.FindWindow(title);
 }
 
 bool ScenarioProgram::WaitUntilGone(const std::string& title, int seconds) {
@@ -196,11 +177,15 @@ bool ScenarioProgram::Press(const std::string& keys) {
   return screen_.PressKey(held, keys.substr(plus + 1));
 }
 
+bool ScenarioProgram::PressToClose(const std::string& keys) {
+  const unsigned long window = screen_.FocusedWindow().window;
+  return window != 0 && Press(keys) && screen_.FocusedWindow().window != window;
+}
+
 QImage ScenarioProgram::SettledScreen() { return screen_.SettledScreenshot(folder_ / "screen.png"); }
 
 bool ScenarioProgram::WaitForScreenChange(const QImage& before, int seconds) {
-  const fs::path png = folder_ / "screen.png";
-  return WaitUntil([&] { return screen_.Screenshot(png, 1) != before; }, seconds) && !SettledScreen().isNull();
+  return screen_.WaitForIdle(seconds) && screen_.Screenshot(folder_ / "screen.png") != before;
 }
 
 QImage ScenarioProgram::Screenshot(const std::string& name) {

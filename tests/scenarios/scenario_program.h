@@ -15,9 +15,8 @@
 
 #include "tests/support_ui/xvfb_session.h"
 
-// The upper bound of every wait: generous, for a sanitized build on a loaded
-// machine; the waits themselves poll and end as soon as what they wait for is there.
-constexpr int kScenarioPatience = 120;
+// The upper bound of every wait.
+constexpr int kScenarioPatience = kXvfbPatience;
 
 // A private session bus (dbus-daemon) that ends with this object.
 class ScenarioBus {
@@ -78,18 +77,23 @@ class ScenarioProgram {
   bool WaitForFocus(const std::string& title, int seconds = kScenarioPatience);
   // Clicks the main window's status bar, as a user clicks a window to type into
   // it: without a window manager a window gets the keyboard focus only so, at
-  // start and again after a dialog closed. True once it has the focus.
+  // start and again after a dialog closed. True when it then has the focus.
   bool FocusMainWindow();
   // The titles of the program's windows shown now, other than its main window.
   std::vector<std::string> OtherWindows();
-  // Presses keys: "Alt+f", "Return", "ctrl+s" (one modifier at most).
+  // Presses keys: "Alt+f", "Return", "ctrl+s" (one modifier at most); returns
+  // once the program has handled them (XvfbSession::WaitForIdle).
   bool Press(const std::string& keys);
-  // The screen once the program has stopped drawing, not kept.
+  // Presses keys that close the window with the keyboard focus (Return in a
+  // dialog); true when that window has then let go of the keyboard, which tells
+  // it closed even where the next dialog bears the same title.
+  bool PressToClose(const std::string& keys);
+  // The screen once the program is idle, not kept.
   QImage SettledScreen();
-  // Waits until the screen differs from the picture and has settled again.
+  // Waits until the program is idle; whether the screen then differs from the picture.
   bool WaitForScreenChange(const QImage& before, int seconds = kScenarioPatience);
-  // Waits until the program has stopped drawing, saves the screen in the test's
-  // folder and keeps it in the build folder's "scenario-screenshots" under the name.
+  // Waits until the program is idle, saves the screen in the test's folder and
+  // keeps it in the build folder's "scenario-screenshots" under the name.
   QImage Screenshot(const std::string& name);
 
  private:

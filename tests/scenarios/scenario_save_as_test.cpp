@@ -4,7 +4,6 @@
 // what they held.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <filesystem>
 #include <string>
 
@@ -37,9 +36,7 @@ bool SaveAsScenarioNewCampaign(ScenarioProgram& program, bool notice) {
 // Waits for the save dialog, replaces its proposed name with the path and confirms it.
 bool SaveAsScenarioAnswerDialog(ScenarioProgram& program, const fs::path& path) {
   if (!WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Save As"; })) return false;
-  if (!program.Press("ctrl+a") || !program.Screen().TypeText(path.string())) return false;
-  const QImage typed = program.SettledScreen();
-  return program.Press("Return") && program.WaitForScreenChange(typed);
+  return program.Press("ctrl+a") && program.Screen().TypeText(path.string()) && program.PressToClose("Return");
 }
 
 // Answers the save dialog with a file held elsewhere: the refusal shows, is

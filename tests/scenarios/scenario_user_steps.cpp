@@ -1,7 +1,5 @@
 #include "tests/scenarios/scenario_user_steps.h"
 
-#include <QImage>
-
 #include "platform/ini.h"
 
 bool StartAsReturningUser(ScenarioProgram& program, const std::string& maximisedWindows) {
@@ -26,9 +24,7 @@ bool WaitForMaximisedChild(ScenarioProgram& program, const std::string& name) {
 
 bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search, const std::string& caption) {
   // The search leaves its first match selected, which Return takes.
-  if (!program.WaitForFocus(caption) || !program.Screen().TypeText(search)) return false;
-  const QImage before = program.SettledScreen();
-  return program.Press("Return") && program.WaitForScreenChange(before);
+  return program.WaitForFocus(caption) && program.Screen().TypeText(search) && program.PressToClose("Return");
 }
 
 std::string QuotedTitles(const std::vector<std::string>& titles) {

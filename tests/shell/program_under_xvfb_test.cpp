@@ -60,7 +60,7 @@ TEST_F(ProgramUnderXvfb, MainWindowAppearsAndIsDrawn) {
   QImage image;
   std::optional<TopLevelWindow> frame;
   if (shown) {
-    image = screen.Screenshot(shot);
+    image = screen.SettledScreenshot(shot);
     frame = screen.FindWindow(caption);
   }
   StopProgram(program);
@@ -93,17 +93,11 @@ TEST_F(ProgramUnderXvfb, TheAboutBoxOpensFromTheHelpMenu) {
   ASSERT_GT(program, 0);
   const bool shown = screen.WaitForWindow(MainCaption(home), 120);
   // A click on the empty client area gives the window the keyboard, as no
-  // window manager runs on the display to give it. A busy start may take the
-  // first keys before its window is ready for them, so the keys go again, after
-  // an Escape that closes a menu they left open.
-  bool keyed = false;
-  bool opened = false;
-  for (int attempt = 0; shown && !opened && attempt < 4; ++attempt) {
-    keyed = screen.PressKey("", "Escape") && screen.ClickInWindow(MainCaption(home), 640, 400) &&
-            screen.PressKey("Alt_L", "h") && screen.PressKey("", "a");
-    if (!keyed) break;
-    opened = screen.WaitForWindow("About Vellumar Extended", 15);
-  }
+  // window manager runs on the display to give it.
+  const bool focused = shown && screen.ClickInWindow(MainCaption(home), 640, 400) &&
+                       screen.FocusedWindowTitle() == MainCaption(home);
+  const bool keyed = focused && screen.PressKey("Alt_L", "h") && screen.PressKey("", "a");
+  const bool opened = keyed && screen.WaitForWindow("About Vellumar Extended", 120);
   std::optional<TopLevelWindow> about;
   QImage image;
   bool closed = false;
@@ -111,10 +105,13 @@ TEST_F(ProgramUnderXvfb, TheAboutBoxOpensFromTheHelpMenu) {
     about = screen.FindWindow("About Vellumar Extended");
     image = screen.SettledScreenshot(TempPath("about-box.png"));
     KeepScreenshot(TempPath("about-box.png"));
-    closed = screen.PressKey("", "Return") && screen.WaitForWindowGone("About Vellumar Extended", 30);
+    // Return goes to the box, which has the keyboard: the main window takes no keys while it is open.
+    closed = screen.FocusedWindowTitle() == "About Vellumar Extended" && screen.PressKey("", "Return") &&
+             !screen.FindWindow("About Vellumar Extended");
   }
   StopProgram(program);
   ASSERT_TRUE(shown) << "the main window did not appear";
+  ASSERT_TRUE(focused) << "the main window did not take the keyboard";
   ASSERT_TRUE(keyed) << "the keys could not be pressed on the display";
   ASSERT_TRUE(opened) << "Help > About showed no about box";
   ASSERT_TRUE(about);

@@ -55,7 +55,9 @@ bool ConvertProgramFolder(const fs::path& folder) {
   fs::remove_all(folder, ec);
   if (!fs::create_directories(folder, ec)) return false;
   // The first start of a program folder: the shipped rules are converted and
-  // the shipped data seeded. Its questions go to a ui of its own.
+  // the shipped data seeded, which draws pictures and so needs the application,
+  // whichever test comes first. Its questions go to a ui of its own.
+  TestApplication();
   platform::RecordingUi quiet;
   const fs::path registry = platform::RegistryFile();
   platform::SetRegistryFile(folder / "registry.ini");

@@ -9,9 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -52,16 +55,6 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   ::_exit(127);
 }
 
-void PauseQuarterSecond() {
-  pollfd none{-1, 0, 0};
-  ::poll(&none, 0, 250);
-}
-
-void PauseBriefly() {
-  pollfd none{-1, 0, 0};
-  ::poll(&none, 0, 50);
-}
-
 // The X key name of a character on a US keyboard and whether Shift is held for it;
 // an empty name for a character without a key.
 std::pair<std::string, bool> XvfbKeyOfCharacter(char c) {
@@ -91,11 +84,15 @@ struct XKeyboard {
   using StringToKeysym = unsigned long (*)(const char*);
   using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
   using FakeKeyEvent = int (*)(void*, unsigned, int, unsigned long);
-  using Flush = int (*)(void*);
+  // Input is sent with a round trip, not just flushed: once it returns, the server
+  // has passed the input on, so that whoever watches the program next sees it take it.
+  using Sync = int (*)(void*, int);
   using FakeMotionEvent = int (*)(void*, int, int, int, unsigned long);
   using FakeButtonEvent = int (*)(void*, unsigned, int, unsigned long);
   using GetInputFocus = int (*)(void*, unsigned long*, int*);
-  using FetchName = int (*)(void*, unsigned long, char**);
+  using InternAtom = unsigned long (*)(void*, const char*, int);
+  using GetWindowProperty = int (*)(void*, unsigned long, unsigned long, long, long, int, unsigned long, unsigned long*,
+                                    int*, unsigned long*, unsigned long*, unsigned char**);
   using QueryTree = int (*)(void*, unsigned long, unsigned long*, unsigned long*, unsigned long**, unsigned*);
   using Free = int (*)(void*);
 
@@ -107,12 +104,13 @@ struct XKeyboard {
     close = reinterpret_cast<CloseDisplay>(::dlsym(x11, "XCloseDisplay"));
     keysym = reinterpret_cast<StringToKeysym>(::dlsym(x11, "XStringToKeysym"));
     keycode = reinterpret_cast<KeysymToKeycode>(::dlsym(x11, "XKeysymToKeycode"));
-    flush = reinterpret_cast<Flush>(::dlsym(x11, "XFlush"));
+    sync = reinterpret_cast<Sync>(::dlsym(x11, "XSync"));
     fake = reinterpret_cast<FakeKeyEvent>(::dlsym(xtst, "XTestFakeKeyEvent"));
     motion = reinterpret_cast<FakeMotionEvent>(::dlsym(xtst, "XTestFakeMotionEvent"));
     button = reinterpret_cast<FakeButtonEvent>(::dlsym(xtst, "XTestFakeButtonEvent"));
     focus = reinterpret_cast<GetInputFocus>(::dlsym(x11, "XGetInputFocus"));
-    fetchName = reinterpret_cast<FetchName>(::dlsym(x11, "XFetchName"));
+    internAtom = reinterpret_cast<InternAtom>(::dlsym(x11, "XInternAtom"));
+    property = reinterpret_cast<GetWindowProperty>(::dlsym(x11, "XGetWindowProperty"));
     queryTree = reinterpret_cast<QueryTree>(::dlsym(x11, "XQueryTree"));
     free = reinterpret_cast<Free>(::dlsym(x11, "XFree"));
   }
@@ -121,8 +119,8 @@ struct XKeyboard {
     if (x11) ::dlclose(x11);
   }
   bool Usable() const {
-    return open && close && keysym && keycode && flush && fake && motion && button && focus && fetchName &&
-           queryTree && free;
+    return open && close && keysym && keycode && sync && fake && motion && button && focus && internAtom &&
+           property && queryTree && free;
   }
 
   void* x11 = nullptr;
@@ -131,17 +129,48 @@ struct XKeyboard {
   CloseDisplay close = nullptr;
   StringToKeysym keysym = nullptr;
   KeysymToKeycode keycode = nullptr;
-  Flush flush = nullptr;
+  Sync sync = nullptr;
   FakeKeyEvent fake = nullptr;
   FakeMotionEvent motion = nullptr;
   FakeButtonEvent button = nullptr;
   GetInputFocus focus = nullptr;
-  FetchName fetchName = nullptr;
+  InternAtom internAtom = nullptr;
+  GetWindowProperty property = nullptr;
   QueryTree queryTree = nullptr;
   Free free = nullptr;
+
+  // A window's title as the program set it: its UTF-8 name, which Qt always sets,
+  // else its older Latin-1 one (a box without a caption of its own has only the
+  // first); empty when it has neither.
+  std::string Title(void* display, unsigned long window) const {
+    for (const char* name : {"_NET_WM_NAME", "WM_NAME"}) {
+      unsigned long type = 0, count = 0, after = 0;
+      int format = 0;
+      unsigned char* text = nullptr;
+      constexpr unsigned long kAnyType = 0;
+      const unsigned long atom = internAtom(display, name, 1);
+      if (atom == 0 ||
+          property(display, window, atom, 0, 1024, 0, kAnyType, &type, &format, &count, &after, &text) != 0)
+        continue;
+      std::string title = text && format == 8 ? std::string(reinterpret_cast<const char*>(text), count) : std::string();
+      if (text) free(text);
+      if (!title.empty()) return title;
+    }
+    return {};
+  }
 };
 
 }  // namespace
+
+bool PollUntil(const std::function<bool()>& condition, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  do {
+    if (condition()) return true;
+    pollfd none{-1, 0, 0};
+    ::poll(&none, 0, 50);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
 
 namespace {
 
@@ -188,9 +217,12 @@ std::string XvfbSession::StartServer() {
   // tries the same display unlinks the socket file before it fails, which would
   // leave this display unreachable. It never starts over when its last client
   // leaves (-noreset): starting over drops a client that connects at that moment,
-  // such as the program a test starts just after looking at the display.
+  // such as the program a test starts just after looking at the display. It
+  // serves its clients in turn (-dumbSched): the timer that shares its time out
+  // among them may go on waking it every few milliseconds once they are all
+  // idle, and a server that keeps waking would never look idle (WaitForIdle).
   xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                 "-nolisten", "unix", "-noreset"},
+                 "-nolisten", "unix", "-noreset", "-dumbSched"},
                 {}, {ready[0], output_});
   ::close(ready[1]);
   std::string number;
@@ -223,17 +255,116 @@ XvfbSession::~XvfbSession() {
 pid_t XvfbSession::StartProgram(const std::vector<std::string>& args, const std::vector<std::string>& env) {
   std::vector<std::string> all{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
   all.insert(all.end(), env.begin(), env.end());
-  return Spawn(args, all);
+  const pid_t pid = Spawn(args, all);
+  if (pid > 0) programs_.push_back(pid);
+  return pid;
+}
+
+namespace {
+
+// What the kernel tells of a thread: its state ('S' asleep, waiting for
+// something to happen; 'R' running or ready to run; 'Z' ended) and how often it
+// has left a processor, which grows each time it wakes and sleeps again.
+struct XvfbThreadActivity {
+  char state = '?';
+  long long switches = 0;
+  bool operator==(const XvfbThreadActivity&) const = default;
+};
+
+// The threads of the processes, by process and thread id.
+using XvfbActivity = std::map<std::pair<pid_t, std::string>, XvfbThreadActivity>;
+
+// The first field after the command name in a /proc stat line, which holds the state.
+std::string XvfbStatFields(const std::filesystem::path& stat) {
+  std::ifstream in(stat);
+  std::string line;
+  std::getline(in, line);
+  const std::size_t name = line.rfind(')');
+  return name == std::string::npos ? std::string() : line.substr(name + 1);
+}
+
+XvfbActivity XvfbProcessActivity(const std::vector<pid_t>& processes) {
+  XvfbActivity activity;
+  for (const pid_t pid : processes) {
+    // A process of that number that is not this one's child is another's, the
+    // watched one having been reaped.
+    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+    std::istringstream fields(XvfbStatFields(proc / "stat"));
+    char state = 0;
+    pid_t parent = 0;
+    if (!(fields >> state >> parent) || parent != ::getpid()) continue;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator(proc / "task", ec)) {
+      XvfbThreadActivity thread;
+      std::istringstream taskFields(XvfbStatFields(task.path() / "stat"));
+      if (!(taskFields >> thread.state)) continue;  // the thread ended as it was read
+      std::ifstream status(task.path() / "status");
+      for (std::string line; std::getline(status, line);)
+        if (line.find("ctxt_switches:") != std::string::npos)
+          thread.switches += std::atoll(line.c_str() + line.find(':') + 1);
+      activity[{pid, task.path().filename().string()}] = thread;
+    }
+  }
+  return activity;
+}
+
+bool XvfbAsleep(const XvfbThreadActivity& thread) { return thread.state == 'S' || thread.state == 'Z'; }
+
+bool XvfbAllAsleep(const XvfbActivity& activity) {
+  return std::all_of(activity.begin(), activity.end(), [](const auto& thread) { return XvfbAsleep(thread.second); });
+}
+
+// Says which threads woke or were awake since the look `before`, where a wait
+// for the programs to be idle failed.
+void XvfbReportAwake(const XvfbActivity& before, const XvfbActivity& now) {
+  std::string awake;
+  for (const auto& [id, thread] : now) {
+    const auto earlier = before.find(id);
+    if (XvfbAsleep(thread) && earlier != before.end() && earlier->second == thread) continue;
+    std::ifstream comm("/proc/" + std::to_string(id.first) + "/task/" + id.second + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    const long long woken = earlier == before.end() ? thread.switches : thread.switches - earlier->second.switches;
+    awake += " " + std::to_string(id.first) + "/" + id.second + " (" + name + ") " + thread.state + " woken " +
+             std::to_string(woken) + " times;";
+  }
+  std::fprintf(stderr, "the programs on the display did not become idle in the last second:%s\n", awake.c_str());
+}
+
+}  // namespace
+
+bool XvfbSession::WaitForIdle(int seconds) {
+  // Longer than any wait the program or Qt set for work that follows an input
+  // straight away (a repaint, a layout), shorter than a text cursor's blink.
+  constexpr auto kQuietSpell = std::chrono::milliseconds(250);
+  std::vector<pid_t> watched = programs_;
+  watched.push_back(xvfb_);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  XvfbActivity last = XvfbProcessActivity(watched);
+  std::optional<XvfbActivity> lastSecond;  // as it was a second before the deadline
+  auto quietSince = std::chrono::steady_clock::now();
+  for (;;) {
+    pollfd none{-1, 0, 0};
+    ::poll(&none, 0, 10);
+    XvfbActivity now = XvfbProcessActivity(watched);
+    const auto at = std::chrono::steady_clock::now();
+    if (now != last || !XvfbAllAsleep(now))
+      quietSince = at;
+    else if (at - quietSince >= kQuietSpell)
+      return true;
+    if (!lastSecond && at >= deadline - std::chrono::seconds(1)) lastSecond = now;
+    if (at >= deadline) {
+      XvfbReportAwake(*lastSecond, now);
+      return false;
+    }
+    last = std::move(now);
+  }
 }
 
 bool XvfbSession::WaitForWindow(const std::string& title, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (CommandOutput("xwininfo -display " + display_ + " -root -tree 2>/dev/null").find(title) != std::string::npos)
-      return true;
-    PauseQuarterSecond();
-  }
-  return false;
+  // A window made but not yet mapped lets a click at it fall through to the
+  // screen's root; one just mapped may yet be moved, drawn or given the keyboard.
+  return PollUntil([&] { return FindWindow(title).has_value(); }, seconds) && WaitForIdle(seconds);
 }
 
 bool XvfbSession::PressKey(const std::string& modifier, const std::string& key) {
@@ -248,10 +379,10 @@ bool XvfbSession::PressKey(const std::string& modifier, const std::string& key) 
     keyboard.fake(display, pressed, 1, 0);
     keyboard.fake(display, pressed, 0, 0);
     if (held != 0) keyboard.fake(display, held, 0, 0);
-    keyboard.flush(display);
+    keyboard.sync(display, 0);
   }
   keyboard.close(display);
-  return pressed != 0;
+  return pressed != 0 && WaitForIdle(kXvfbPatience);
 }
 
 namespace {
@@ -266,16 +397,16 @@ bool XvfbClicks(const std::string& displayName, int x, int y, int clicks) {
     keyboard.button(display, 1, 1, 0);
     keyboard.button(display, 1, 0, 0);
   }
-  keyboard.flush(display);
+  keyboard.sync(display, 0);
   keyboard.close(display);
   return true;
 }
 
 }  // namespace
 
-bool XvfbSession::Click(int x, int y) { return XvfbClicks(display_, x, y, 1); }
+bool XvfbSession::Click(int x, int y) { return XvfbClicks(display_, x, y, 1) && WaitForIdle(kXvfbPatience); }
 
-bool XvfbSession::DoubleClick(int x, int y) { return XvfbClicks(display_, x, y, 2); }
+bool XvfbSession::DoubleClick(int x, int y) { return XvfbClicks(display_, x, y, 2) && WaitForIdle(kXvfbPatience); }
 
 bool XvfbSession::TypeText(const std::string& text) {
   XKeyboard keyboard;
@@ -296,9 +427,9 @@ bool XvfbSession::TypeText(const std::string& text) {
     keyboard.fake(display, code, 0, 0);
     if (shifted) keyboard.fake(display, shift, 0, 0);
   }
-  keyboard.flush(display);
+  keyboard.sync(display, 0);
   keyboard.close(display);
-  return typed;
+  return typed && WaitForIdle(kXvfbPatience);
 }
 
 std::vector<TopLevelWindow> XvfbSession::ShownWindows() const {
@@ -313,13 +444,22 @@ std::vector<TopLevelWindow> XvfbSession::ShownWindows() const {
     // Windows a program made and hid again stay on the list, unmapped.
     const std::string state = CommandOutput("xwininfo -display " + display_ + " -id " + m[1].str() + " 2>/dev/null");
     if (state.find("Map State: IsViewable") == std::string::npos) continue;
-    shown.push_back({m[2].str(), QRect(std::stoi(m[5].str()), std::stoi(m[6].str()), std::stoi(m[3].str()),
-                                       std::stoi(m[4].str()))});
+    // Menus and drop-down lists bypass the window manager; tool tips bypass it
+    // too, but take no keys and say what they are.
+    bool popup = false;
+    if (state.find("Override Redirect State: yes") != std::string::npos) {
+      const std::string type =
+          CommandOutput("xprop -display " + display_ + " -id " + m[1].str() + " _NET_WM_WINDOW_TYPE 2>/dev/null");
+      popup = type.find("_TOOLTIP") == std::string::npos;
+    }
+    shown.push_back({m[2].str(),
+                     QRect(std::stoi(m[5].str()), std::stoi(m[6].str()), std::stoi(m[3].str()), std::stoi(m[4].str())),
+                     popup});
   }
   return shown;
 }
 
-std::string XvfbSession::FocusedWindowTitle() const {
+XvfbSession::Focus XvfbSession::FocusedWindow() const {
   XKeyboard keyboard;
   if (!keyboard.Usable() || display_.empty()) return {};
   void* display = keyboard.open(display_.c_str());
@@ -327,13 +467,11 @@ std::string XvfbSession::FocusedWindowTitle() const {
   unsigned long window = 0;
   int revert = 0;
   keyboard.focus(display, &window, &revert);
-  std::string title;
+  Focus focus{window > 1 ? window : 0, {}};
   // The focus may rest on a child of the titled window: its ancestors are asked in turn.
-  for (int depth = 0; window > 1 && depth < 16 && title.empty(); ++depth) {
-    char* name = nullptr;
-    if (keyboard.fetchName(display, window, &name) && name) {
-      title = name;
-      keyboard.free(name);
+  for (int depth = 0; window > 1 && depth < 16; ++depth) {
+    if (std::string title = keyboard.Title(display, window); !title.empty()) {
+      focus = {window, title};
       break;
     }
     unsigned long root = 0, parent = 0;
@@ -345,7 +483,7 @@ std::string XvfbSession::FocusedWindowTitle() const {
     window = parent;
   }
   keyboard.close(display);
-  return title;
+  return focus;
 }
 
 std::optional<TopLevelWindow> XvfbSession::FindWindow(const std::string& title) const {
@@ -356,12 +494,16 @@ std::optional<TopLevelWindow> XvfbSession::FindWindow(const std::string& title) 
 }
 
 bool XvfbSession::WaitForWindowGone(const std::string& title, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  do {
-    if (!FindWindow(title)) return true;
-    PauseBriefly();
-  } while (std::chrono::steady_clock::now() < deadline);
-  return false;
+  return PollUntil([&] { return !FindWindow(title); }, seconds);
+}
+
+bool XvfbSession::WaitForFocus(const std::string& title, int seconds) {
+  return PollUntil([&] { return FocusedWindowTitle().find(title) != std::string::npos; }, seconds);
+}
+
+bool XvfbSession::PopupShown() const {
+  const std::vector<TopLevelWindow> shown = ShownWindows();
+  return std::any_of(shown.begin(), shown.end(), [](const TopLevelWindow& w) { return w.popup; });
 }
 
 bool XvfbSession::ClickInWindow(const std::string& title, int x, int y) {
@@ -369,35 +511,14 @@ bool XvfbSession::ClickInWindow(const std::string& title, int x, int y) {
   return window && Click(window->frame.x() + x, window->frame.y() + y);
 }
 
-QImage XvfbSession::Screenshot(const std::filesystem::path& png, int tries) {
-  QImage image;
-  for (int i = 0; i < tries; ++i) {
-    CommandOutput("import -display " + display_ + " -window root " + png.string() + " 2>/dev/null");
-    image = QImage(QString::fromStdString(png.string()));
-    if (SampledColours(image) > 8) break;
-    PauseQuarterSecond();
-  }
-  return image;
+QImage XvfbSession::Screenshot(const std::filesystem::path& png) {
+  CommandOutput("import -display " + display_ + " -window root " + png.string() + " 2>/dev/null");
+  return QImage(QString::fromStdString(png.string()));
 }
 
-QImage XvfbSession::SettledScreenshot(const std::filesystem::path& png, int tries) {
-  QImage last;
-  for (int i = 0; i < tries; ++i) {
-    QImage image = Screenshot(png, 1);
-    if (!image.isNull() && image == last && SampledColours(image) > 8) return image;
-    last = image;
-    PauseQuarterSecond();
-  }
-  return last;
-}
-
-QImage XvfbSession::ChangedScreenshot(const std::filesystem::path& png, const QImage& before, int tries) {
-  for (int i = 0; i < tries; ++i) {
-    const QImage image = Screenshot(png, 1);
-    if (!image.isNull() && image != before) break;
-    PauseQuarterSecond();
-  }
-  return SettledScreenshot(png);
+QImage XvfbSession::SettledScreenshot(const std::filesystem::path& png) {
+  WaitForIdle(kXvfbPatience);
+  return Screenshot(png);
 }
 
 void StopProgram(pid_t pid) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,16 @@
 struct TopLevelWindow {
   std::string title;
   QRect frame;
+  // A pop-up menu or drop-down list, which holds the keyboard and the mouse while shown.
+  bool popup = false;
 };
+
+// Asks the condition every 50 ms until it holds, at most `seconds`; whether it held.
+bool PollUntil(const std::function<bool()>& condition, int seconds);
+
+// The upper bound of a wait for the program: generous, for a sanitized build on
+// a loaded machine; the waits end as soon as what they wait for is there.
+constexpr int kXvfbPatience = 120;
 
 class XvfbSession {
  public:
@@ -31,18 +41,29 @@ class XvfbSession {
   pid_t ServerProcess() const { return xvfb_; }
   // Starts a program on the display (its environment adds `env`); its process, or -1.
   pid_t StartProgram(const std::vector<std::string>& args, const std::vector<std::string>& env);
-  // Waits for a window whose title holds the text, at most `seconds`.
+  // Waits until the server and every program started on it are idle: each of
+  // their threads asleep and none woken for a quiet spell, so that they have
+  // handled every input sent so far, drawn what it changed, and wait for more.
+  // A loaded machine only makes this take longer. At most `seconds`.
+  bool WaitForIdle(int seconds = kXvfbPatience);
+  // Waits until a window whose title holds the text is shown and the programs
+  // are idle (it has been placed and drawn), at most `seconds` for each.
   bool WaitForWindow(const std::string& title, int seconds);
+  // The input below goes as a user's would and waits until the programs are idle
+  // (WaitForIdle), so that the next input goes where this one's answer put the
+  // keyboard: a key sent sooner may reach a window that is about to close, or one
+  // not yet given the keyboard, and be lost. False when the display's test
+  // extension cannot be reached or the programs did not become idle.
+  //
   // Presses a key with the modifier held (both X key names, such as "Alt_L" and
-  // "s"; an empty modifier for none) on the display, as the user's keyboard does;
-  // false when the display's test extension cannot be reached.
+  // "s"; an empty modifier for none).
   bool PressKey(const std::string& modifier, const std::string& key);
   // Clicks the left mouse button at a point of the screen.
   bool Click(int x, int y);
   // Clicks it twice in quick succession, as a double click.
   bool DoubleClick(int x, int y);
   // Types the text key by key as a US keyboard does (Shift for capitals and the
-  // shifted signs); false when a character has no key or the display cannot be reached.
+  // shifted signs); false also when a character has no key.
   bool TypeText(const std::string& text);
   // The top-level windows mapped now that have a title, in stacking order (the topmost last).
   std::vector<TopLevelWindow> ShownWindows() const;
@@ -50,20 +71,27 @@ class XvfbSession {
   std::optional<TopLevelWindow> FindWindow(const std::string& title) const;
   // Waits until no mapped window's title holds the text, at most `seconds`.
   bool WaitForWindowGone(const std::string& title, int seconds);
-  // The title of the window that holds the keyboard focus (or of its nearest titled ancestor).
-  std::string FocusedWindowTitle() const;
+  // The window that holds the keyboard focus (or its nearest titled ancestor): its
+  // X id (0 for none) and title. Two dialogs one after the other may share a title.
+  struct Focus {
+    unsigned long window = 0;
+    std::string title;
+  };
+  Focus FocusedWindow() const;
+  std::string FocusedWindowTitle() const { return FocusedWindow().title; }
+  // Waits until a window whose title holds the text has the keyboard focus, so
+  // that the keys pressed next reach it, at most `seconds`.
+  bool WaitForFocus(const std::string& title, int seconds);
+  // Whether a pop-up (a menu or a drop-down list) is shown.
+  bool PopupShown() const;
   // Clicks at a point given relative to the top left corner of the topmost
   // mapped window whose title holds the text; false when there is none.
   bool ClickInWindow(const std::string& title, int x, int y);
-  // Grabs the whole screen into the file until the picture holds more than a few
-  // colours (the windows have drawn themselves), at most `tries` times; the picture.
-  QImage Screenshot(const std::filesystem::path& png, int tries = 40);
-  // Grabs the screen until two grabs in a row are the same (the program has
-  // stopped drawing), at most `tries` times; the last picture.
-  QImage SettledScreenshot(const std::filesystem::path& png, int tries = 80);
-  // As SettledScreenshot, once the screen has first become other than `before`
-  // (a busy machine may take seconds to answer a key), waiting at most `tries` grabs for that.
-  QImage ChangedScreenshot(const std::filesystem::path& png, const QImage& before, int tries = 80);
+  // Grabs the whole screen into the file; the picture.
+  QImage Screenshot(const std::filesystem::path& png);
+  // Waits until the programs are idle (WaitForIdle), then grabs the screen: the
+  // picture of what they have drawn.
+  QImage SettledScreenshot(const std::filesystem::path& png);
 
  private:
   // Starts one server; its display, or empty when it did not come up.
@@ -72,6 +100,7 @@ class XvfbSession {
   std::string ServerOutput() const;
 
   pid_t xvfb_ = -1;
+  std::vector<pid_t> programs_;  // started on the display, watched by WaitForIdle
   std::string display_;
   int output_ = -1;  // the file the server's error output goes to
 };

@@ -2,7 +2,6 @@
 // test of a ctest run to start on copies of it.
 #include <cstdio>
 
-#include "tests/support/qt_test_application.h"
 #include "tests/support_ui/shell_fixture.h"
 
 int main(int argc, char** argv) {
@@ -10,7 +9,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <program folder>\n", argv[0]);
     return 2;
   }
-  TestApplication();
   if (!ConvertProgramFolder(argv[1])) {
     std::fprintf(stderr, "the shipped rules could not be converted in %s\n", argv[1]);
     return 1;
