@@ -274,8 +274,7 @@ void RGCreaturePage::SetItem() {
   stats_->SetCharacter(creature.characterPtr.get());
   stats_->FillList();
   creature.SyncNaturalAttacks();
-  // Shown means written back on the next move, but it is no edit: the character stays.
-  creature.changed = 1;
+  // Showing is no edit: the creature's record stays as read until the user changes it.
   update();
 }
 
