@@ -89,6 +89,9 @@ class CreatureFileChangesTest : public CreatureWindowTest {
     return ActionOf(resources::CM_SAVECREATURES)->isEnabled();
   }
   void Next(RGCreaturePage& page) { QTest::mouseClick(page.Button(RGCreaturePage::kNextId), Qt::LeftButton); }
+  // Next from the keyboard: the field with the focus keeps it while the page
+  // shows the next creature, then it goes to the button.
+  static void AltN() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier); }
 
   std::string creatureFile_;
   std::string copyName_;
@@ -96,8 +99,10 @@ class CreatureFileChangesTest : public CreatureWindowTest {
 
 // The window opens on the Aboleth; paging with Next through four more creatures
 // is no edit, though the page shows the Abyssal Greater Basilisk (an outsider of
-// the augmented type magical beast) as of the type it settles on. Save is not
-// offered, and a save made all the same writes the file as it was read.
+// the augmented type magical beast) as of the type it settles on, and though the
+// Speed field that holds the focus when Alt+N pages is given the next creature's
+// speed by the page before the focus goes to the button. Save is not offered,
+// and a save made all the same writes the file as it was read.
 TEST_F(CreatureFileChangesTest, PagingWithoutAnEditOffersNoSaveAndKeepsTheFileAsRead) {
   OpenCreatureInformation();
   RGCreaturePage* page = CreaturePage();
@@ -105,8 +110,12 @@ TEST_F(CreatureFileChangesTest, PagingWithoutAnEditOffersNoSaveAndKeepsTheFileAs
   ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Aboleth");
   const std::string file = CreatureDatabase->FileName();
   const std::string before = ReadBytes(file);
+  QLineEdit* speed = page->Edit(RGCreaturePage::kSpeedId)->Field();
+  speed->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(speed->window()));
+  speed->setFocus();
   for (int move = 0; move < 4; ++move) {
-    Next(*page);
+    AltN();
     page->grab();
     if (move == 0) {
       ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Abyssal Greater Basilisk");
@@ -122,8 +131,9 @@ TEST_F(CreatureFileChangesTest, PagingWithoutAnEditOffersNoSaveAndKeepsTheFileAs
 }
 
 // An edit of one creature among those paged through offers Save, and the save
-// rewrites that creature's record alone: the others, the basilisk among them,
-// are written as they were read.
+// rewrites that creature's record alone: the others, the basilisk among them and
+// the one Alt+N shows while the edited field still holds the focus, are written
+// as they were read.
 TEST_F(CreatureFileChangesTest, AnEditRewritesOnlyTheEditedCreaturesRecord) {
   OpenCreatureInformation();
   RGCreaturePage* page = CreaturePage();
@@ -136,8 +146,8 @@ TEST_F(CreatureFileChangesTest, AnEditRewritesOnlyTheEditedCreaturesRecord) {
   EXPECT_FALSE(SaveOffered());
   TypeSpeed(*page, QStringLiteral("60 ft."));
   EXPECT_TRUE(SaveOffered());
-  Next(*page);
-  Next(*page);
+  AltN();
+  AltN();
   Run(resources::CM_SAVECREATURES);
   const std::map<std::string, std::string> after = RecordTexts(ReadBytes(file));
   ASSERT_EQ(after.size(), before.size());
