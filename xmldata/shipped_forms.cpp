@@ -236,9 +236,10 @@ bool ShippedForms::IsShippedRecord(const std::string& file, const xmlNode* recor
   const Forms* forms = FormsOf(file);
   if (!forms) return false;
   // A shipped "None" attack line is worked out when the record is read, and
-  // written back so: either line may be the program's.
-  for (bool attack : {false, true})
-    for (bool fullAttack : {false, true})
-      if (forms->records.count(OwnFieldsDigest(record, AttackLines{attack, fullAttack})) > 0) return true;
+  // written back so: either line may be the program's (a record written back
+  // has both so, most often).
+  for (const AttackLines lines : {AttackLines{false, false}, AttackLines{true, true}, AttackLines{true, false},
+                                  AttackLines{false, true}})
+    if (forms->records.count(OwnFieldsDigest(record, lines)) > 0) return true;
   return false;
 }
