@@ -204,9 +204,10 @@ class RGCreature {
   std::vector<int> abilities;  // one per configured ability, -1 unset; empty until read
   std::vector<int> saves;      // one per configured save; empty until read
   std::unique_ptr<character> characterPtr;
+  // To be written back into its record; only an edit sets it, so that a
+  // creature only shown keeps its record as read.
   std::uint8_t changed = 0;
-  // Edited since it was read or written back: the creature file has work to
-  // save. Being shown sets `changed` only.
+  // Edited since it was read or written back: the creature file has work to save.
   bool edited = false;
   int levelAdjustment = -1;
   // Kept from the first advancement or size change until the creature is back

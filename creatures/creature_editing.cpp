@@ -301,9 +301,11 @@ void SettleForcedType(RGCreature& creature) {
 
 void ReconcileCreatureType(RGCreature& creature) {
   // Settling the type the creature's own affects force is no edit of the
-  // user's: it leaves nothing to save.
+  // user's: the record stays as read and leaves nothing to save.
+  const std::uint8_t changed = creature.changed;
   const bool edited = creature.edited;
   SettleForcedType(creature);
+  creature.changed = changed;
   creature.edited = edited;
 }
 

@@ -53,7 +53,7 @@ int ApplyCreatureType(RGCreature& creature, int type);
 // chosen one (the old one becomes the augmented type when the character has an
 // augmented sub-type); otherwise an augmented type comes back when the
 // character no longer has an augmented sub-type. No edit: the creature's
-// edited mark stays as it was.
+// changed and edited marks stay as they were, so its record is written as read.
 void ReconcileCreatureType(RGCreature& creature);
 
 // Gives the creature a new name in its statistics, its race and the entry of

@@ -73,8 +73,8 @@ class RGXMLCreatures : public RGXMLClass {
   void ClearCurrentElement() { currentElement_ = nullptr; }
 
   // ---- Editing ----
-  // Writes an edited or shown creature back into its element; only an edit
-  // leaves the file with changes to save.
+  // Writes the current creature back into its element when it was changed;
+  // one only shown keeps its element as read.
   void CommitCurrent();
   int NewCreature();
   // Appends a copy of the current creature under a name of its own (CopyName)

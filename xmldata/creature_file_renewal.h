@@ -1,7 +1,9 @@
 #pragma once
 // A creature file the user changed follows the installed one record by record:
-// a creature that is still as some earlier version shipped it takes the
-// installed record of its name; one the user changed or made stays theirs.
+// a creature that is still as some earlier version shipped it, or differs from
+// that only where the program writes a record anew from the rules (an earlier
+// version wrote back the creatures it showed), takes the installed record of
+// its name; one the user changed or made stays theirs.
 #include <filesystem>
 #include <string>
 #include <string_view>

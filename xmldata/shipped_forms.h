@@ -2,7 +2,8 @@
 // The earlier shipped forms of the files a first start seeds into the user's
 // data folder (the creature file, the stylesheets and the sheets), by digest:
 // a copy in one of them is one the user has not changed, and a creature record
-// in one of them is a shipped record the user has not changed. The list is data
+// whose own fields are those of a record in one of them is a shipped record the
+// user has not changed (the program may have written it back). The list is data
 // shipped beside them, made from the files' history by scripts/shipped-forms.
 #include <libxml/tree.h>
 
@@ -44,6 +45,11 @@ class ShippedForms {
 // A record's digest: its element names, attributes and texts, whatever the
 // indentation around them or the prefix of their namespace.
 std::uint64_t RecordDigest(const xmlNode* element);
+// The digest of a creature record's own fields: the record without what the
+// program writes anew from the rules whenever it writes the record back (the
+// figures its character gives, the texts beside numbers, a race's fields at
+// their defaults, the spell resistance a quality's name gives).
+std::uint64_t OwnFieldsDigest(const xmlNode* element);
 
 // Each "Creature" element under the root of a creature file's document, with its name.
 void ForEachCreatureRecord(xmlDoc* doc, const std::function<void(xmlNode* element, const std::string& name)>& visit);

@@ -55,6 +55,14 @@ void SelectIndex(controls::RGDropDownBox* box, int index) {
   box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
 }
 
+// An edit left with the text the creature holds is no edit: the page itself
+// writes each creature's texts into its fields, the one with the focus too.
+bool TakeText(std::string& field, const std::string& text) {
+  if (field == text) return false;
+  field = text;
+  return true;
+}
+
 }  // namespace
 
 RGCreaturePage::RGCreaturePage(QWidget* parent, int id)
@@ -274,8 +282,7 @@ void RGCreaturePage::SetItem() {
   stats_->SetCharacter(creature.characterPtr.get());
   stats_->FillList();
   creature.SyncNaturalAttacks();
-  // Shown means written back on the next move, but it is no edit: the character stays.
-  creature.changed = 1;
+  // Showing is no edit: the creature's record stays as read until the user changes it.
   update();
 }
 
@@ -375,7 +382,7 @@ LRESULT RGCreaturePage::EvEditChanged(int id, LPARAM lParam) {
           RefuseNameInField(*edit, RefuseCreatureName(*CreatureDatabase->List(), s.name, text), s.name))
         return 0;
       const std::string oldName = s.name;
-      if (!RenameCreature(*creature, CreatureDatabase ? CreatureDatabase->List() : nullptr, text)) break;
+      if (!RenameCreature(*creature, CreatureDatabase ? CreatureDatabase->List() : nullptr, text)) return 0;
       RenameSelectedTreeItem(this, "Creature: " + s.name);
       // The encounter tables of the configuration name the creature by its new name.
       const std::size_t places =
@@ -385,14 +392,24 @@ LRESULT RGCreaturePage::EvEditChanged(int id, LPARAM lParam) {
       break;
     }
     case kSubTypeId:
-      creature->subType = text;
+      if (!TakeText(creature->subType, text)) return 0;
       if (creature->race) creature->race->SubType = text;
       break;
-    case kAttackId: creature->attackString = text; break;
-    case kFullAttackId: creature->fullAttackString = text; break;
-    case kSpeedId: s.speed = CutToField(text, 127); break;
-    case kFaceReachId: s.faceReach = CutToField(text, 127); break;
-    case kSourceId: s.source = CutToField(text, 1023); break;
+    case kAttackId:
+      if (!TakeText(creature->attackString, text)) return 0;
+      break;
+    case kFullAttackId:
+      if (!TakeText(creature->fullAttackString, text)) return 0;
+      break;
+    case kSpeedId:
+      if (!TakeText(s.speed, CutToField(text, 127))) return 0;
+      break;
+    case kFaceReachId:
+      if (!TakeText(s.faceReach, CutToField(text, 127))) return 0;
+      break;
+    case kSourceId:
+      if (!TakeText(s.source, CutToField(text, 1023))) return 0;
+      break;
     default: return 0;
   }
   creature->MarkEdited();

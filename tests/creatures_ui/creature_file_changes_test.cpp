@@ -1,17 +1,22 @@
 // A changed creature file asks to be saved at Exit and when the creature window
 // closes, as a changed character or configuration does: Yes saves it, No drops
-// the changes, Cancel keeps the program or the window open.
+// the changes, Cancel keeps the program or the window open. Only an edit changes
+// it: the creatures shown keep their records as read.
 #include <QLineEdit>
 #include <libxml/parser.h>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "campaign/tree_menus.h"
 #include "controls/buttons.h"
 #include "controls/data_edit.h"
+#include "controls/drop_down_box.h"
 #include "creatures/creature.h"
 #include "platform/qt/command_router.h"
 #include "tests/creatures_ui/creature_window_fixture.h"
+#include "xmldata/shipped_forms.h"
+#include "xmldata/xml_file.h"
 
 namespace {
 
@@ -67,9 +72,94 @@ class CreatureFileChangesTest : public CreatureWindowTest {
     return texts;
   }
 
+  // Each creature of a creature file's bytes by name, as the file writes it.
+  static std::map<std::string, std::string> RecordTexts(const std::string& bytes) {
+    std::map<std::string, std::string> texts;
+    XmlParseResult parsed = ParseXmlMemory(bytes);
+    ForEachCreatureRecord(parsed.doc.get(), [&texts](xmlNode* e, const std::string& name) {
+      xmlBufferPtr buffer = xmlBufferCreate();
+      xmlNodeDump(buffer, e->doc, e, 0, 0);
+      texts[name] = reinterpret_cast<const char*>(xmlBufferContent(buffer));
+      xmlBufferFree(buffer);
+    });
+    return texts;
+  }
+  bool SaveOffered() {
+    app->MainWindow()->Actions().RefreshAll();
+    return ActionOf(resources::CM_SAVECREATURES)->isEnabled();
+  }
+  void Next(RGCreaturePage& page) { QTest::mouseClick(page.Button(RGCreaturePage::kNextId), Qt::LeftButton); }
+  // Next from the keyboard: the field with the focus keeps it while the page
+  // shows the next creature, then it goes to the button.
+  static void AltN() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier); }
+
   std::string creatureFile_;
   std::string copyName_;
 };
+
+// The window opens on the Aboleth; paging with Next through four more creatures
+// is no edit, though the page shows the Abyssal Greater Basilisk (an outsider of
+// the augmented type magical beast) as of the type it settles on, and though the
+// Speed field that holds the focus when Alt+N pages is given the next creature's
+// speed by the page before the focus goes to the button. Save is not offered,
+// and a save made all the same writes the file as it was read.
+TEST_F(CreatureFileChangesTest, PagingWithoutAnEditOffersNoSaveAndKeepsTheFileAsRead) {
+  OpenCreatureInformation();
+  RGCreaturePage* page = CreaturePage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Aboleth");
+  const std::string file = CreatureDatabase->FileName();
+  const std::string before = ReadBytes(file);
+  QLineEdit* speed = page->Edit(RGCreaturePage::kSpeedId)->Field();
+  speed->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(speed->window()));
+  speed->setFocus();
+  for (int move = 0; move < 4; ++move) {
+    AltN();
+    page->grab();
+    if (move == 0) {
+      ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Abyssal Greater Basilisk");
+      EXPECT_EQ(page->ListBox(RGCreaturePage::kTypeList)->currentText(), QStringLiteral("Magical Beast"));
+    }
+  }
+  EXPECT_FALSE(SaveOffered());
+  EXPECT_TRUE(app->CmSaveCreatures());
+  // Compared whole, not shown: a difference of two 5 MB texts is no message.
+  EXPECT_TRUE(ReadBytes(file) == before) << file << " was written otherwise than it was read";
+  EXPECT_TRUE(window->CanClose());
+  EXPECT_TRUE(Questions().empty());
+}
+
+// An edit of one creature among those paged through offers Save, and the save
+// rewrites that creature's record alone: the others, the basilisk among them and
+// the one Alt+N shows while the edited field still holds the focus, are written
+// as they were read.
+TEST_F(CreatureFileChangesTest, AnEditRewritesOnlyTheEditedCreaturesRecord) {
+  OpenCreatureInformation();
+  RGCreaturePage* page = CreaturePage();
+  ASSERT_NE(page, nullptr);
+  const std::string file = CreatureDatabase->FileName();
+  const std::map<std::string, std::string> before = RecordTexts(ReadBytes(file));
+  Next(*page);
+  Next(*page);
+  ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Achaierai");
+  EXPECT_FALSE(SaveOffered());
+  TypeSpeed(*page, QStringLiteral("60 ft."));
+  EXPECT_TRUE(SaveOffered());
+  AltN();
+  AltN();
+  Run(resources::CM_SAVECREATURES);
+  const std::map<std::string, std::string> after = RecordTexts(ReadBytes(file));
+  ASSERT_EQ(after.size(), before.size());
+  for (const auto& [name, text] : before) {
+    if (name == "Achaierai") continue;
+    EXPECT_EQ(after.at(name), text) << name;
+  }
+  EXPECT_NE(after.at("Achaierai"), before.at("Achaierai"));
+  ASSERT_TRUE(CreatureDatabase->SelectByName("Achaierai"));
+  EXPECT_EQ(CreatureDatabase->CurrentCreature()->stats->speed, "60 ft.");
+  EXPECT_FALSE(SaveOffered());
+}
 
 // Exit with a copied and edited creature: Cancel stays, No closes and saves
 // nothing, Yes closes with the copy and its Speed in the file.

@@ -629,7 +629,7 @@ TEST_F(CreaturePagesTest, NamesArrowsAndMovesOfTheCreaturePage) {
   EXPECT_EQ(dragon.stats->hitDieSize, 12);
   EXPECT_EQ(dragon.race->CreatureType, 15);
 
-  // Next writes the shown creature back even without edits, then shows the next one.
+  // Next writes the edited creature back, then shows the next one.
   QTest::mouseClick(page->Button(RGCreaturePage::kNextId), Qt::LeftButton);
   const std::string next = Current().Name();
   EXPECT_NE(next, "Great Red Dragon");
