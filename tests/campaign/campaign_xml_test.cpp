@@ -12,12 +12,14 @@
 #include "rules/config_data.h"
 #include "rules/program_folders.h"
 #include "tests/campaign/campaign_fixture.h"
+#include "tests/creatures/writing_creature_source.h"
 #include "platform/text_file.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/html_check.h"
 #include "xmldata/load_report.h"
 #include "xmldata/transform_xml_file.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_namespace.h"
 
@@ -178,6 +180,48 @@ TEST_F(CampaignTest, AFullCampaignComesBackFromItsFileUnchanged) {
   // Reading the file again adds no community of a name already present.
   copy.ReadXml(parsed.doc.get());
   EXPECT_EQ(copy.Communities.Count(), 1);
+}
+
+// A campaign saved with rolled encounter groups and dungeon rooms, opened at a
+// fresh start (the creature file waits to be read on first use) or after the
+// user deleted its creatures from the creature file, and saved at once, keeps
+// every rolled hit point and creature: the file is saved as it was read.
+TEST_F(CampaignTest, RolledHitPointsAreSavedAsReadWhileTheCreatureFileLacksTheirCreatures) {
+  WritingCreatureSource earlierDatabase;
+  earlierDatabase.creatures = source.creatures;
+  SetLoadedCreatureSource(&earlierDatabase);
+  Campaign earlier;
+  Fill(earlier);
+  const std::filesystem::path path = TempPath("fen.xml");
+  ASSERT_TRUE(earlier.WriteXmlFile(path));
+  const std::string before = ReadBytes(path);
+  const auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  ASSERT_GT(count(before, "<vmxml:Hit-Points "), 10) << before;
+  ASSERT_GT(count(before, "<vmxml:Creature Name="), 5);
+
+  FakeCreatureSource everyCreatureDeleted;
+  for (ICreatureSource* database :
+       {static_cast<ICreatureSource*>(nullptr), static_cast<ICreatureSource*>(&everyCreatureDeleted)}) {
+    SCOPED_TRACE(database ? "creatures deleted" : "fresh start");
+    SetLoadedCreatureSource(database);
+    if (!database) CreatureDatabase.OpenWhenNeeded([] {});
+    Campaign opened;
+    opened.ReadXml(ParseXmlFile(path).doc.get());
+    opened.FileName = path.string();
+    opened.GiveDungeonsOwnMaps(false);
+    ASSERT_TRUE(opened.WriteXmlFile(path));
+    const std::string after = ReadBytes(path);
+    EXPECT_EQ(count(after, "<vmxml:Hit-Points "), count(before, "<vmxml:Hit-Points "));
+    EXPECT_EQ(count(after, "<vmxml:Creature Name="), count(before, "<vmxml:Creature Name="));
+    EXPECT_TRUE(after == before) << "the campaign file changed";
+    // Saved without reading the creature file.
+    EXPECT_EQ(CreatureDatabase.Waiting(), !database);
+    CreatureDatabase = nullptr;
+  }
 }
 
 TEST_F(CampaignTest, GroupTablesAreNamedOrNoneAndUnknownTablesReadAsNone) {
