@@ -168,7 +168,8 @@ class Campaign {
   // under a name of its own. With `all` (a save), so does every dungeon still
   // without one, and a drawing taken by name since the campaign was read that
   // another campaign's save has claimed meanwhile is copied the same way.
-  void GiveDungeonsOwnMaps(bool all);
+  // The copies made, each a file where none stood.
+  std::vector<std::filesystem::path> GiveDungeonsOwnMaps(bool all);
   // The encounter tables its dungeons and encounter groups hold that the
   // loaded rules lack, each once, as the Missing Records box names them:
   // encounter table "Bog Table".
@@ -214,8 +215,11 @@ class Campaign {
   platform::KnownFiles Files;
 
  private:
-  // Writes the campaign to its file name.
+  // Writes the campaign to its file name; a save that fails or is refused
+  // leaves its dungeons' maps as they were.
   bool WriteXmlFileNamed(const std::function<bool()>& beforeWrite);
+  // Writes the campaign and its community files, the maps named as they are.
+  bool WriteFiles(const std::function<bool()>& beforeWrite);
   // The children of the root but the communities.
   void WriteElements(xmlNs* ns, xmlNode* parent) const;
 

@@ -206,7 +206,27 @@ bool Campaign::WriteXmlFile(const std::filesystem::path& path, const std::functi
 }
 
 bool Campaign::WriteXmlFileNamed(const std::function<bool()>& beforeWrite) {
-  GiveDungeonsOwnMaps(true);
+  // A map name given for this save is the campaign's only once the save is
+  // written: else the open map would go on drawing into a file its campaign
+  // does not name (another campaign's drawing, say).
+  std::vector<std::string> mapsBefore;
+  for (const Dungeon& dungeon : Dungeons.items) mapsBefore.push_back(dungeon.OwnMapFile());
+  const std::vector<std::string> takenBefore = mapsTakenByName_;
+  const bool changedBefore = Changed;
+  const std::vector<std::filesystem::path> copies = GiveDungeonsOwnMaps(true);
+  if (WriteFiles(beforeWrite)) {
+    mapsTakenByName_.clear();
+    return true;
+  }
+  for (std::size_t i = 0; i < mapsBefore.size() && i < Dungeons.items.size(); ++i)
+    Dungeons.items[i].SetOwnMapFile(mapsBefore[i]);
+  mapsTakenByName_ = takenBefore;
+  Changed = changedBefore;
+  for (const std::filesystem::path& copy : copies) platform::RemoveSavedFile(copy);
+  return false;
+}
+
+bool Campaign::WriteFiles(const std::function<bool()>& beforeWrite) {
   populationsWritten_ = true;
   // The campaign and its community files are whole only together: a save cut
   // off between them is told when the campaign is next opened.
@@ -221,6 +241,5 @@ bool Campaign::WriteXmlFileNamed(const std::function<bool()>& beforeWrite) {
   if (!populationsWritten_) return false;
   if (!gXmlConfig.SaveDocument(doc.get(), FileName)) return false;
   set.Finish();
-  mapsTakenByName_.clear();
   return true;
 }

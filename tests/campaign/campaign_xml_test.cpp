@@ -3,6 +3,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -548,6 +549,70 @@ TEST_F(CampaignTest, TheSecondOldCampaignToClaimADrawingGetsACopyOfItsOwn) {
     EXPECT_EQ(DungeonMapFile(*westCampaign, westCampaign->Dungeons.items[0]), folder / westMap);
     EXPECT_EQ(ReadBytes(folder / westMap), "drawn\n");
     EXPECT_TRUE(westCampaign->Changed);
+  }
+}
+
+// The second old campaign to claim a drawing gets a copy of it as its save
+// begins; a save that the user then refuses (the file changed on disk) or that
+// cannot be written leaves its map named as before and no copy behind, so the
+// open map does not go on drawing into a file the campaign does not name. Its
+// next save that is written makes the copy.
+TEST_F(CampaignTest, ARefusedOrFailedSaveKeepsTheMapNamesAndLeavesNoCopy) {
+  const std::string oldCampaign = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
+                                  "\"><vmxml:Info Name=\"West\"/><vmxml:Dungeon Name=\"Hall\" Level=\"2\"/>"
+                                  "</vmxml:Campaign-File>";
+  const auto filesIn = [](const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "refused" : "failed");
+    const std::filesystem::path folder = TempPath(refused ? "refused" : "failed");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Hall.mpd") << "drawn\n";
+    const std::filesystem::path east = folder / "East.xml", west = folder / "West.xml";
+    std::ofstream(east) << oldCampaign;
+    std::ofstream(west) << oldCampaign;
+    // West opened as the program opens it, beside East; East's save claims the drawing.
+    Campaign westCampaign;
+    ASSERT_EQ(gXmlConfig.LoadAndClassify(west.string()), kXmlCampaign);
+    westCampaign.Files = gXmlConfig.HeldFile();
+    westCampaign.ReadXml(gXmlConfig.Document());
+    westCampaign.FileName = west.string();
+    westCampaign.GiveDungeonsOwnMaps(false);
+    westCampaign.Changed = false;
+    Campaign eastCampaign;
+    eastCampaign.ReadXml(ParseXmlFile(east).doc.get());
+    eastCampaign.FileName = east.string();
+    ASSERT_TRUE(eastCampaign.WriteXmlFile(east));
+
+    if (refused) std::ofstream(west, std::ios::app) << "\n<!-- saved by another program -->\n";
+    const std::string westBytes = ReadBytes(west);
+    const std::vector<std::string> before = filesIn(folder);
+    const Dungeon& hall = westCampaign.Dungeons.items[0];
+    ASSERT_EQ(hall.OwnMapFile(), "Hall.mpd");
+    ui.calls.clear();
+    {
+      std::optional<FailedAt> unwritable;
+      if (refused)
+        ui.answers.push_back(platform::IDNO);
+      else
+        unwritable.emplace(platform::FileStep::Write, west);
+      EXPECT_FALSE(westCampaign.WriteXmlFile(west));
+    }
+    EXPECT_EQ(ui.CallsOf("MessageBox").size(), refused ? 1u : 0u);
+    EXPECT_EQ(hall.OwnMapFile(), "Hall.mpd");
+    EXPECT_EQ(DungeonMapFile(westCampaign, hall), folder / "Hall.mpd");
+    EXPECT_FALSE(westCampaign.Changed);
+    EXPECT_EQ(filesIn(folder), before);
+    EXPECT_EQ(ReadBytes(west), westBytes);
+
+    if (refused) ui.answers.push_back(platform::IDYES);
+    ASSERT_TRUE(westCampaign.WriteXmlFile(west));
+    EXPECT_NE(hall.OwnMapFile(), "Hall.mpd");
+    EXPECT_EQ(ReadBytes(DungeonMapFile(westCampaign, hall)), "drawn\n");
   }
 }
 
