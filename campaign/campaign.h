@@ -181,7 +181,9 @@ class Campaign {
   // The children of the "Campaign-File" root; the communities go to files of their own.
   void WriteXml(xmlNs* ns, xmlNode* parent);
   // Reads a "Campaign-File" document; without a root element given, the
-  // document's root. The document stays the caller's.
+  // document's root. The document stays the caller's. Its community files are
+  // read from beside the file the document was read from (a document read from
+  // no file: beside the campaign's file).
   void ReadXml(xmlDoc* doc, xmlNs* ns = nullptr, xmlNode* root = nullptr);
   // The whole document as text (the community files written).
   std::string DocumentText();
@@ -200,8 +202,8 @@ class Campaign {
   ::Dungeons Dungeons;
   RGEncounterGroups EncounterGroups;
   RGCharListCollection CharacterLists;
-  // The campaign's own communities: its save writes them and names their files,
-  // and no other campaign's or the rules' save does.
+  // The campaign's own communities: its save writes them beside its file and
+  // names their files, and no other campaign's or the rules' save does.
   RGPopulationCollection Communities;
   std::string FileName = "New Campaign.cmp";
   // The weather report's file in the Exports folder, given when the campaign is

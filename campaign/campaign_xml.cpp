@@ -43,6 +43,14 @@ XmlDocPtr MakeCampaignDocument(Campaign& campaign) {
   return doc;
 }
 
+// The folder of the file the document was read from, where the campaign's
+// community files are; for a document not read from a file, the campaign's.
+std::filesystem::path ReadFromFolder(const xmlDoc* doc, const Campaign& campaign) {
+  const std::filesystem::path file =
+      doc && doc->URL ? std::filesystem::path(reinterpret_cast<const char*>(doc->URL)) : std::filesystem::path();
+  return file.is_absolute() ? file.parent_path() : CampaignFolder(campaign);
+}
+
 }  // namespace
 
 void AdventureEncounter::WriteXml(xmlNs* ns, xmlNode* parent) const {
@@ -123,7 +131,8 @@ void RGEncounterGroups::WriteXml(xmlNs* ns, xmlNode* parent) const {
 void Campaign::WriteXml(xmlNs* ns, xmlNode* parent) {
   WriteElements(ns, parent);
   // The saved file also names community files that could not be read.
-  if (!Communities.Empty() || !Communities.UnreadFiles.empty()) populationsWritten_ = Communities.WriteXml(ns, parent);
+  if (!Communities.Empty() || !Communities.UnreadFiles.empty())
+    populationsWritten_ = Communities.WriteXml(ns, parent, CampaignFolder(*this));
 }
 
 void Campaign::WriteElements(xmlNs* ns, xmlNode* parent) const {
@@ -171,7 +180,7 @@ void Campaign::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* root) {
       ReadCharacterCollection(doc, CharacterLists, ns, child);
     } else if (IsWantedChild(child, "Populations", ns)) {
       Communities.ReadXml(doc, ns, child);
-      Communities.ReadIncludedCommunities(child);
+      Communities.ReadIncludedCommunities(child, ReadFromFolder(doc, *this));
     }
   }
   DungeonCount = Dungeons.Count();
@@ -231,7 +240,7 @@ bool Campaign::WriteFiles(const std::function<bool()>& beforeWrite) {
   // The campaign and its community files are whole only together: a save cut
   // off between them is told when the campaign is next opened.
   EnterConfigFolder();
-  platform::FileSetSave set(ResolveXmlPath(FileName), Files, Communities.ChangedOnDisk());
+  platform::FileSetSave set(ResolveXmlPath(FileName), Files, Communities.ChangedOnDisk(CampaignFolder(*this)));
   if (!set.Begun()) return false;
   // Files made in the set are named in its note until the campaign's file is in place.
   if (beforeWrite && !beforeWrite()) return false;

@@ -656,8 +656,8 @@ TEST_F(CampaignTest, NearNamedCommunitiesGetAFileEachAndBothComeBack) {
   const std::filesystem::path path = TempPath("ports.xml");
   ASSERT_TRUE(campaign.WriteXmlFile(path));
   const std::string saved = ReadBytes(path);
-  EXPECT_NE(saved.find("href=\"./Campaigns/Community_Port_Town.xml\""), std::string::npos) << saved;
-  EXPECT_NE(saved.find("href=\"./Campaigns/Community_Port_Town_2.xml\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("href=\"Community_Port_Town.xml\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("href=\"Community_Port_Town_2.xml\""), std::string::npos) << saved;
 
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
@@ -738,7 +738,7 @@ TEST_F(CampaignTest, AFailedSaveIsReportedAndTheOldFileKept) {
   RGPopulation later = Hamlet();
   later.Name = "Later";
   campaign.Communities.Communities.push_back(later);
-  std::filesystem::create_directories(Folder() / "Campaigns" / "Community_Hamlet__Old_Ford.xml");
+  std::filesystem::create_directories(TempPath("Community_Hamlet__Old_Ford.xml"));
   EXPECT_FALSE(campaign.WriteXmlFile(path));
   EXPECT_EQ(platform::LastSaveFailure().error, platform::SaveError::FolderInTheWay);
   // The campaign file is kept, and its next opening is told the save was cut off.
@@ -848,20 +848,101 @@ TEST_F(CampaignTest, ACommunityFileThatCannotBeReadStaysNamedByTheCampaign) {
     return box.text.find("Community_Gone.xml: the community file is missing") != std::string::npos;
   }));
 
+  // The files it could not read stay named as they were; the one it read is
+  // the campaign's now, beside its file.
   const std::filesystem::path path = TempPath("kept.xml");
   ASSERT_TRUE(campaign.WriteXmlFile(path));
   const std::string saved = ReadBytes(path);
   EXPECT_NE(saved.find("href=\"./Campaigns/Community_Cut.xml\""), std::string::npos);
-  EXPECT_NE(saved.find("href=\"./Campaigns/Community_Inside.xml\""), std::string::npos);
+  EXPECT_NE(saved.find("href=\"Community_Inside.xml\""), std::string::npos);
   EXPECT_NE(saved.find("href=\"./Campaigns/Community_Gone.xml\""), std::string::npos);
   EXPECT_EQ(ReadBytes(cutFile), cutBytes);
 
   // Mended, it is read with the campaign again.
   std::ofstream(cutFile, std::ios::binary) << whole;
   Campaign reopened;
-  reopened.ReadXml(Parse(saved).get());
+  reopened.ReadXml(ParseXmlFile(path).doc.get());
   EXPECT_GE(reopened.Communities.FindByName("Cut"), 0);
-  EXPECT_EQ(reopened.Communities.UnreadFiles, std::vector<std::string>{"Community_Gone.xml"});
+  EXPECT_GE(reopened.Communities.FindByName("Inside"), 0);
+  EXPECT_EQ(reopened.Communities.UnreadFiles, std::vector<std::string>{"./Campaigns/Community_Gone.xml"});
+}
+
+// A campaign's community files are found where the campaign put them, beside
+// its file, whatever rules are loaded: a campaign saved under the rules of one
+// folder, edited and saved while the user's own rules from another folder are
+// loaded, has the edit when it is read again under either.
+TEST_F(CampaignTest, ACampaignFindsItsCommunitiesWhateverRulesAreLoaded) {
+  const std::filesystem::path first = TempPath("Shipped Rules"), own = TempPath("My Rules");
+  const std::filesystem::path path = TempPath("Campaigns/Fen.xml");
+  std::filesystem::create_directories(path.parent_path());
+  const auto loadRulesOf = [](const std::filesystem::path& folder) { gConfigData->ConfigFolder = folder.string(); };
+  const auto wealthRead = [&path] {
+    Campaign back;
+    back.ReadXml(ParseXmlFile(path).doc.get());
+    return back.Communities.Count() == 1 ? back.Communities.Communities[0].WealthLimit : -1;
+  };
+  loadRulesOf(first);
+  Campaign campaign;
+  campaign.Communities.Communities.push_back(Hamlet());
+  ASSERT_TRUE(campaign.WriteXmlFile(path));
+  loadRulesOf(own);
+  campaign.Communities.Communities[0].WealthLimit = 99;
+  ASSERT_TRUE(campaign.WriteXmlFile(path));
+  for (const auto& rules : {first, own}) {
+    SCOPED_TRACE(rules.filename().string());
+    loadRulesOf(rules);
+    EXPECT_EQ(wealthRead(), 99);
+    EXPECT_FALSE(std::filesystem::exists(rules / "Campaigns"));
+  }
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}
+
+// An earlier version kept a campaign's community files in the Campaigns folder
+// of the rules loaded at its save: under those rules the campaign reads them,
+// and its next save keeps them beside itself, to be found under any rules.
+// Under other rules a file not found is said, and the campaign keeps its link
+// as it was, so that it reads the file under the first rules again.
+TEST_F(CampaignTest, AnEarlierVersionsCommunityIsFoundWhereItWasKept) {
+  const std::filesystem::path first = TempPath("Shipped Rules"), own = TempPath("My Rules");
+  const std::filesystem::path campaigns = TempPath("Saga");
+  std::filesystem::create_directories(first / "Campaigns");
+  std::filesystem::create_directories(campaigns);
+  std::ofstream(first / "Campaigns" / "Community_Hamlet__Old_Ford.xml") << Hamlet().DocumentText();
+  const std::string earlier = CampaignNamingCommunities({"./Campaigns/Community_Hamlet__Old_Ford.xml"});
+  std::ofstream(campaigns / "Old.xml") << earlier;
+  std::ofstream(campaigns / "Elsewhere.xml") << earlier;
+  const auto loadRulesOf = [](const std::filesystem::path& folder) { gConfigData->ConfigFolder = folder.string(); };
+  const auto open = [](const std::filesystem::path& file) {
+    auto campaign = std::make_unique<Campaign>();
+    campaign->ReadXml(ParseXmlFile(file).doc.get());
+    campaign->FileName = file.string();
+    return campaign;
+  };
+
+  // Under other rules: said, and the link kept as it was read.
+  loadRulesOf(own);
+  ui.calls.clear();
+  std::unique_ptr<Campaign> elsewhere = open(campaigns / "Elsewhere.xml");
+  EXPECT_EQ(elsewhere->Communities.Count(), 0);
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("Community_Hamlet__Old_Ford.xml: the community file is missing"), std::string::npos)
+      << boxes[0].text;
+  ASSERT_TRUE(elsewhere->WriteXmlFile(campaigns / "Elsewhere.xml"));
+  EXPECT_NE(ReadBytes(campaigns / "Elsewhere.xml").find("href=\"./Campaigns/Community_Hamlet__Old_Ford.xml\""),
+            std::string::npos);
+  loadRulesOf(first);
+  EXPECT_EQ(open(campaigns / "Elsewhere.xml")->Communities.Count(), 1);
+
+  // Under the first rules: read, then saved beside the campaign.
+  std::unique_ptr<Campaign> old = open(campaigns / "Old.xml");
+  ASSERT_EQ(old->Communities.Count(), 1);
+  ASSERT_TRUE(old->WriteXmlFile(campaigns / "Old.xml"));
+  EXPECT_NE(ReadBytes(campaigns / "Old.xml").find("href=\"Community_Hamlet__Old_Ford.xml\""), std::string::npos);
+  loadRulesOf(own);
+  std::unique_ptr<Campaign> reopened = open(campaigns / "Old.xml");
+  ASSERT_EQ(reopened->Communities.Count(), 1);
+  EXPECT_EQ(reopened->Communities.Communities[0].WealthLimit, Hamlet().WealthLimit);
 }
 
 // The export is made from the campaign in memory, communities whole: every
@@ -880,7 +961,8 @@ TEST_F(CampaignTest, TheShippedStylesheetShowsTheWholeCampaignAsValidHtml) {
   campaign.Communities.Communities.push_back(Hamlet());
   const std::filesystem::path xml = TempPath("fen.xml"), html = TempPath("fen.html");
   std::ofstream(xml, std::ios::binary) << campaign.ExportText();
-  EXPECT_FALSE(std::filesystem::exists(Folder() / "Campaigns")) << "the export writes no community file";
+  EXPECT_FALSE(std::filesystem::exists(TempPath("Community_Hamlet__Old_Ford.xml")))
+      << "the export writes no community file";
   ASSERT_GE(gXmlConfig.LoadAndClassify(xml.string()), 0);
   const auto stylesheet = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "Stylesheets" / "Campaign Stylesheet 35.XSL";
   ASSERT_TRUE(TransformXmlFile(xml.string(), stylesheet.string(), html.string()));
@@ -897,7 +979,7 @@ TEST_F(CampaignTest, TheShippedStylesheetShowsTheWholeCampaignAsValidHtml) {
   // The figures of the saved file (and of the community's own file), each as the page shows it.
   ASSERT_TRUE(campaign.WriteXmlFile(TempPath("saved.xml")));
   std::vector<std::string> figures;
-  for (const char* file : {"saved.xml", "Campaigns/Community_Hamlet__Old_Ford.xml"}) {
+  for (const char* file : {"saved.xml", "Community_Hamlet__Old_Ford.xml"}) {
     XmlDocPtr saved = Parse(ReadBytes(Folder() / file));
     ASSERT_TRUE(saved) << file;
     std::vector<xmlNode*> stack = {xmlDocGetRootElement(saved.get())};
