@@ -504,15 +504,27 @@ TEST_F(CampaignTest, TwoOldDungeonsOfOneNameGetTwoMapsAndKeepThemThroughARename)
   EXPECT_EQ(DungeonMapFile(back, back.Dungeons.items[0]), drawing);
 }
 
+namespace {
+
+// Two campaigns saved before maps had names of their own, East.xml and
+// West.xml, in a new folder, each with a dungeon "Hall" beside one drawing
+// Hall.mpd.
+void PutTwoOldCampaignsBesideOneDrawing(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Hall.mpd") << "drawn\n";
+  for (const char* name : {"East", "West"})
+    std::ofstream(folder / (std::string(name) + ".xml"))
+        << "<vmxml:Campaign-File xmlns:vmxml=\"" << kSchemaNamespaceUri << "\"><vmxml:Info Name=\"" << name
+        << "\"/><vmxml:Dungeon Name=\"Hall\" Level=\"2\"/></vmxml:Campaign-File>";
+}
+
+}  // namespace
+
 // Two campaigns saved before maps had names of their own, in one folder, each
 // with a dungeon "Hall" beside one drawing Hall.mpd: the first to claim the
 // drawing by a save keeps it, and the second gets a copy of it under a name of
 // its own, whether it was opened after the first's save or beside it.
 TEST_F(CampaignTest, TheSecondOldCampaignToClaimADrawingGetsACopyOfItsOwn) {
-  const auto oldCampaign = [](const std::string& name) {
-    return "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) + "\"><vmxml:Info Name=\"" +
-           name + "\"/><vmxml:Dungeon Name=\"Hall\" Level=\"2\"/></vmxml:Campaign-File>";
-  };
   // Opened as the program opens a campaign file.
   const auto open = [](const std::filesystem::path& file) {
     auto campaign = std::make_unique<Campaign>();
@@ -530,11 +542,8 @@ TEST_F(CampaignTest, TheSecondOldCampaignToClaimADrawingGetsACopyOfItsOwn) {
   for (const bool together : {false, true}) {
     SCOPED_TRACE(together ? "opened together" : "opened after the other's save");
     const std::filesystem::path folder = TempPath(together ? "together" : "after");
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "Hall.mpd") << "drawn\n";
+    PutTwoOldCampaignsBesideOneDrawing(folder);
     const std::filesystem::path east = folder / "East.xml", west = folder / "West.xml";
-    std::ofstream(east) << oldCampaign("East");
-    std::ofstream(west) << oldCampaign("West");
 
     std::unique_ptr<Campaign> eastCampaign = open(east);
     std::unique_ptr<Campaign> westCampaign = together ? open(west) : nullptr;
@@ -558,9 +567,6 @@ TEST_F(CampaignTest, TheSecondOldCampaignToClaimADrawingGetsACopyOfItsOwn) {
 // open map does not go on drawing into a file the campaign does not name. Its
 // next save that is written makes the copy.
 TEST_F(CampaignTest, ARefusedOrFailedSaveKeepsTheMapNamesAndLeavesNoCopy) {
-  const std::string oldCampaign = "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) +
-                                  "\"><vmxml:Info Name=\"West\"/><vmxml:Dungeon Name=\"Hall\" Level=\"2\"/>"
-                                  "</vmxml:Campaign-File>";
   const auto filesIn = [](const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
@@ -570,11 +576,8 @@ TEST_F(CampaignTest, ARefusedOrFailedSaveKeepsTheMapNamesAndLeavesNoCopy) {
   for (const bool refused : {true, false}) {
     SCOPED_TRACE(refused ? "refused" : "failed");
     const std::filesystem::path folder = TempPath(refused ? "refused" : "failed");
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "Hall.mpd") << "drawn\n";
+    PutTwoOldCampaignsBesideOneDrawing(folder);
     const std::filesystem::path east = folder / "East.xml", west = folder / "West.xml";
-    std::ofstream(east) << oldCampaign;
-    std::ofstream(west) << oldCampaign;
     // West opened as the program opens it, beside East; East's save claims the drawing.
     Campaign westCampaign;
     ASSERT_EQ(gXmlConfig.LoadAndClassify(west.string()), kXmlCampaign);
