@@ -48,7 +48,8 @@ void PutBack(Campaign& campaign, const CompanionNames& names) {
     const CommunityFile& before = names.communities[i];
     // A file the copy wrote (under a name of its own, or beside its own file in
     // another folder) is no one's once the copy failed.
-    if (!platform::SameFile(communities[i].FilePath, before.filePath)) platform::RemoveSavedFile(communities[i].FilePath);
+    if (!platform::SameFile(communities[i].FilePath, before.filePath))
+      platform::RemoveSavedFile(communities[i].FilePath);
     communities[i].OwnFile = before.ownFile;
     communities[i].FilePath = before.filePath;
     communities[i].Files = before.files;

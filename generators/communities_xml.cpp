@@ -259,15 +259,16 @@ int RGPopulationCollection::ReadIncludedCommunities(const xmlNode* element,
     const bool besideCampaign = !campaignFolder.empty() && fileName == href;
     const std::string reference = CommunityReference(fileName, besideCampaign);
     std::vector<std::filesystem::path> places{(besideCampaign ? campaignFolder : RulesCommunityFolder()) / fileName};
-    if (!campaignFolder.empty() && !besideCampaign && !platform::SameFile(places.front().string(), (campaignFolder / fileName).string()))
-      places.push_back(campaignFolder / fileName);
+    const std::filesystem::path beside = campaignFolder / fileName;
+    if (!campaignFolder.empty() && !besideCampaign && !platform::SameFile(places.front().string(), beside.string()))
+      places.push_back(beside);
     const auto unread = std::find_if(UnreadFiles.begin(), UnreadFiles.end(),
                                      [&](const std::string& name) { return platform::EqualsNoCase(name, reference); });
     // A file that is not there, or cannot be read, is said and named again at
     // the next save: the campaign finds it once it is back.
     std::error_code ec;
-    const auto found =
-        std::find_if(places.begin(), places.end(), [&ec](const auto& place) { return std::filesystem::exists(place, ec); });
+    const auto found = std::find_if(places.begin(), places.end(),
+                                    [&ec](const auto& place) { return std::filesystem::exists(place, ec); });
     if (found == places.end()) {
       if (unread == UnreadFiles.end()) UnreadFiles.push_back(reference);
       LoadReport::NoteMissing(places.front().string(),

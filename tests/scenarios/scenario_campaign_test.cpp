@@ -107,8 +107,9 @@ std::string EarlierCampaignWithRolledHitPoints(bool worked) {
       const Encounter& encounter = group.encounters[i];
       text += "    <vmxml:Adventure-Encounter Name=\"Encounter #" + std::to_string(i + 1) + "\" Type=\"0\" Level=\"" +
               level + "\" Number=\"" + std::to_string(i + 1) + "\">\n      <vmxml:Encounter EL=\"" +
-              std::to_string(worked ? encounter.workedLevel : 3) + "\" Weight=\"1\" Role=\"0\" Rolled=\"Yes\" TreasurePercent=\"0\" TreasureEL=\"" +
-              level + "\">\n        <vmxml:Character-Collection/>\n";
+              std::to_string(worked ? encounter.workedLevel : 3) +
+              "\" Weight=\"1\" Role=\"0\" Rolled=\"Yes\" TreasurePercent=\"0\" TreasureEL=\"" + level +
+              "\">\n        <vmxml:Character-Collection/>\n";
       for (const Line& line : encounter.lines) {
         const std::string name = line.name, count = std::to_string(line.hitPoints.size());
         text += "        <vmxml:Monster Name=\"" + name + "\" CR=\"" + line.rating +
@@ -119,9 +120,9 @@ std::string EarlierCampaignWithRolledHitPoints(bool worked) {
                 "            <vmxml:Creature-Stats Size=\"Medium\"/>\n          </vmxml:Creature>\n"
                 "        </vmxml:Monster>\n";
       }
-      text += "      </vmxml:Encounter>\n      <vmxml:Trap Name=\"No Trap\" Type=\"None\" Trigger=\"None\" Reset=\"None\" "
-              "Special=\"None\" Attack=\"None\" Damage=\"None\" Cost=\"None\" Note=\"None\" Search-DC=\"0\" "
-              "Disable-DC=\"0\" CR=\"0\"/>\n    </vmxml:Adventure-Encounter>\n";
+      text += "      </vmxml:Encounter>\n      <vmxml:Trap Name=\"No Trap\" Type=\"None\" Trigger=\"None\" "
+              "Reset=\"None\" Special=\"None\" Attack=\"None\" Damage=\"None\" Cost=\"None\" Note=\"None\" "
+              "Search-DC=\"0\" Disable-DC=\"0\" CR=\"0\"/>\n    </vmxml:Adventure-Encounter>\n";
     }
     text += "  </vmxml:Encounter-Group>\n";
   }

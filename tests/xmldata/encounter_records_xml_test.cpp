@@ -159,7 +159,8 @@ TEST_F(EncounterRecordsXmlTest, AMonsterTheCreatureFileDoesNotHoldIsWrittenAsRea
 
   FakeCreatureSource withoutIt;  // the user deleted the creature
   withoutIt.Add("Badger", 1);
-  for (ICreatureSource* database : {static_cast<ICreatureSource*>(nullptr), static_cast<ICreatureSource*>(&withoutIt)}) {
+  for (ICreatureSource* database :
+       {static_cast<ICreatureSource*>(nullptr), static_cast<ICreatureSource*>(&withoutIt)}) {
     SCOPED_TRACE(database ? "creature deleted" : "creature file not read yet");
     SetLoadedCreatureSource(database);
     NewSchemaDoc written("Encounter");
