@@ -149,7 +149,8 @@ Campaign::~Campaign() { DelistCampaign(*this); }
 
 void Campaign::GiveOwnWeatherReport() { WeatherReport = UniqueOutputFileName(Name + " Weather", "rtf"); }
 
-void Campaign::GiveDungeonsOwnMaps(bool all) {
+std::vector<std::filesystem::path> Campaign::GiveDungeonsOwnMaps(bool all) {
+  std::vector<std::filesystem::path> copies;
   const std::filesystem::path folder = CampaignFolder(*this);
   // A drawing another campaign file of the folder names as its map is that
   // campaign's: the dungeon gets a copy of it under a name of its own.
@@ -166,6 +167,7 @@ void Campaign::GiveDungeonsOwnMaps(bool all) {
                    drawing.string().c_str());
       return;
     }
+    copies.push_back(DungeonMapFile(*this, dungeon));
     mapsTakenByName_.erase(std::remove(mapsTakenByName_.begin(), mapsTakenByName_.end(), named),
                            mapsTakenByName_.end());
     Changed = true;
@@ -202,6 +204,7 @@ void Campaign::GiveDungeonsOwnMaps(bool all) {
       Changed = true;
     }
   }
+  return copies;
 }
 
 bool Campaign::RenameEncounterTable(std::string_view oldName, std::string_view newName) {

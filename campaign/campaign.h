@@ -168,7 +168,8 @@ class Campaign {
   // under a name of its own. With `all` (a save), so does every dungeon still
   // without one, and a drawing taken by name since the campaign was read that
   // another campaign's save has claimed meanwhile is copied the same way.
-  void GiveDungeonsOwnMaps(bool all);
+  // The copies made, each a file where none stood.
+  std::vector<std::filesystem::path> GiveDungeonsOwnMaps(bool all);
   // The encounter tables its dungeons and encounter groups hold that the
   // loaded rules lack, each once, as the Missing Records box names them:
   // encounter table "Bog Table".
@@ -180,7 +181,9 @@ class Campaign {
   // The children of the "Campaign-File" root; the communities go to files of their own.
   void WriteXml(xmlNs* ns, xmlNode* parent);
   // Reads a "Campaign-File" document; without a root element given, the
-  // document's root. The document stays the caller's.
+  // document's root. The document stays the caller's. Its community files are
+  // read from beside the file the document was read from (a document read from
+  // no file: beside the campaign's file).
   void ReadXml(xmlDoc* doc, xmlNs* ns = nullptr, xmlNode* root = nullptr);
   // The whole document as text (the community files written).
   std::string DocumentText();
@@ -199,8 +202,8 @@ class Campaign {
   ::Dungeons Dungeons;
   RGEncounterGroups EncounterGroups;
   RGCharListCollection CharacterLists;
-  // The campaign's own communities: its save writes them and names their files,
-  // and no other campaign's or the rules' save does.
+  // The campaign's own communities: its save writes them beside its file and
+  // names their files, and no other campaign's or the rules' save does.
   RGPopulationCollection Communities;
   std::string FileName = "New Campaign.cmp";
   // The weather report's file in the Exports folder, given when the campaign is
@@ -214,8 +217,11 @@ class Campaign {
   platform::KnownFiles Files;
 
  private:
-  // Writes the campaign to its file name.
+  // Writes the campaign to its file name; a save that fails or is refused
+  // leaves its dungeons' maps as they were.
   bool WriteXmlFileNamed(const std::function<bool()>& beforeWrite);
+  // Writes the campaign and its community files, the maps named as they are.
+  bool WriteFiles(const std::function<bool()>& beforeWrite);
   // The children of the root but the communities.
   void WriteElements(xmlNs* ns, xmlNode* parent) const;
 

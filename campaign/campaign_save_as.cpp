@@ -46,8 +46,9 @@ void PutBack(Campaign& campaign, const CompanionNames& names) {
   std::vector<RGPopulation>& communities = campaign.Communities.Communities;
   for (std::size_t i = 0; i < names.communities.size() && i < communities.size(); ++i) {
     const CommunityFile& before = names.communities[i];
-    // A file the copy wrote under a name of its own is no one's once the copy failed.
-    if (communities[i].OwnFile != before.ownFile && communities[i].FilePath != before.filePath)
+    // A file the copy wrote (under a name of its own, or beside its own file in
+    // another folder) is no one's once the copy failed.
+    if (!platform::SameFile(communities[i].FilePath, before.filePath))
       platform::RemoveSavedFile(communities[i].FilePath);
     communities[i].OwnFile = before.ownFile;
     communities[i].FilePath = before.filePath;
@@ -77,7 +78,7 @@ bool SaveCampaignAs(Campaign& campaign, const fs::path& path, bool keptInFile) {
   campaign.FileName = path.string();
   if (keptInFile) {
     campaign.GiveOwnWeatherReport();
-    campaign.Communities.GiveCopyOwnFiles();
+    campaign.Communities.GiveCopyOwnFiles(CampaignFolder(campaign));
   }
   std::vector<Copied> copies;
   for (std::size_t i = 0; i < maps.size(); ++i) {

@@ -43,6 +43,14 @@ XmlDocPtr MakeCampaignDocument(Campaign& campaign) {
   return doc;
 }
 
+// The folder of the file the document was read from, where the campaign's
+// community files are; for a document not read from a file, the campaign's.
+std::filesystem::path ReadFromFolder(const xmlDoc* doc, const Campaign& campaign) {
+  const std::filesystem::path file =
+      doc && doc->URL ? std::filesystem::path(reinterpret_cast<const char*>(doc->URL)) : std::filesystem::path();
+  return file.is_absolute() ? file.parent_path() : CampaignFolder(campaign);
+}
+
 }  // namespace
 
 void AdventureEncounter::WriteXml(xmlNs* ns, xmlNode* parent) const {
@@ -123,7 +131,8 @@ void RGEncounterGroups::WriteXml(xmlNs* ns, xmlNode* parent) const {
 void Campaign::WriteXml(xmlNs* ns, xmlNode* parent) {
   WriteElements(ns, parent);
   // The saved file also names community files that could not be read.
-  if (!Communities.Empty() || !Communities.UnreadFiles.empty()) populationsWritten_ = Communities.WriteXml(ns, parent);
+  if (!Communities.Empty() || !Communities.UnreadFiles.empty())
+    populationsWritten_ = Communities.WriteXml(ns, parent, CampaignFolder(*this));
 }
 
 void Campaign::WriteElements(xmlNs* ns, xmlNode* parent) const {
@@ -171,7 +180,7 @@ void Campaign::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* root) {
       ReadCharacterCollection(doc, CharacterLists, ns, child);
     } else if (IsWantedChild(child, "Populations", ns)) {
       Communities.ReadXml(doc, ns, child);
-      Communities.ReadIncludedCommunities(child);
+      Communities.ReadIncludedCommunities(child, ReadFromFolder(doc, *this));
     }
   }
   DungeonCount = Dungeons.Count();
@@ -206,12 +215,32 @@ bool Campaign::WriteXmlFile(const std::filesystem::path& path, const std::functi
 }
 
 bool Campaign::WriteXmlFileNamed(const std::function<bool()>& beforeWrite) {
-  GiveDungeonsOwnMaps(true);
+  // A map name given for this save is the campaign's only once the save is
+  // written: else the open map would go on drawing into a file its campaign
+  // does not name (another campaign's drawing, say).
+  std::vector<std::string> mapsBefore;
+  for (const Dungeon& dungeon : Dungeons.items) mapsBefore.push_back(dungeon.OwnMapFile());
+  const std::vector<std::string> takenBefore = mapsTakenByName_;
+  const bool changedBefore = Changed;
+  const std::vector<std::filesystem::path> copies = GiveDungeonsOwnMaps(true);
+  if (WriteFiles(beforeWrite)) {
+    mapsTakenByName_.clear();
+    return true;
+  }
+  for (std::size_t i = 0; i < mapsBefore.size() && i < Dungeons.items.size(); ++i)
+    Dungeons.items[i].SetOwnMapFile(mapsBefore[i]);
+  mapsTakenByName_ = takenBefore;
+  Changed = changedBefore;
+  for (const std::filesystem::path& copy : copies) platform::RemoveSavedFile(copy);
+  return false;
+}
+
+bool Campaign::WriteFiles(const std::function<bool()>& beforeWrite) {
   populationsWritten_ = true;
   // The campaign and its community files are whole only together: a save cut
   // off between them is told when the campaign is next opened.
   EnterConfigFolder();
-  platform::FileSetSave set(ResolveXmlPath(FileName), Files, Communities.ChangedOnDisk());
+  platform::FileSetSave set(ResolveXmlPath(FileName), Files, Communities.ChangedOnDisk(CampaignFolder(*this)));
   if (!set.Begun()) return false;
   // Files made in the set are named in its note until the campaign's file is in place.
   if (beforeWrite && !beforeWrite()) return false;
@@ -221,6 +250,5 @@ bool Campaign::WriteXmlFileNamed(const std::function<bool()>& beforeWrite) {
   if (!populationsWritten_) return false;
   if (!gXmlConfig.SaveDocument(doc.get(), FileName)) return false;
   set.Finish();
-  mapsTakenByName_.clear();
   return true;
 }

@@ -207,6 +207,11 @@ const std::vector<int>& MonsterData::KeptHitPoints(const RGMonsterStats& record)
   return hitPoints;
 }
 
+std::span<const int> MonsterData::StoredHitPoints() const {
+  const std::size_t count = static_cast<std::size_t>(std::clamp(number, 0, kMaxHitPointRolls));
+  return std::span<const int>(hitPoints).first(std::min(count, hitPoints.size()));
+}
+
 void MonsterData::TakeCreatureFigures(const RGMonsterStats& record, int el) {
   TakeNumberAppearingRow(NumberAppearingRow(ChallengeRatingValue(record.challengeRating), el));
   challengeRating = record.challengeRating;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,9 @@ struct MonsterData {
   // were rolled once: a monster without any yet (a line read from a file that kept
   // none) gets its roll now, and keeps it; a smaller number drops the last ones.
   const std::vector<int>& KeptHitPoints(const RGMonsterStats& record) const;
+  // The hit points kept for the monsters appearing, none rolled: what a line
+  // whose creature the creature file does not hold now is written with.
+  std::span<const int> StoredHitPoints() const;
   // Lets the user pick the line's creature in the monster selection dialog; on
   // success the line takes the creature's name, challenge rating and the dice of
   // its number-appearing row at el, and rolls its number. False on Cancel, when
@@ -116,6 +120,10 @@ struct MonsterData {
   // line, so that every export shows the same group. Filled on first use, also
   // while the line is written.
   mutable std::vector<int> hitPoints{};
+  // The creature's element a rolled line was read with (as text), written back
+  // while the creature file does not hold the creature: it is not read yet, or
+  // the user deleted the creature. Empty for none.
+  std::string keptCreature{};
 
   // The level of the encounter a line was added to while its rating and dice
   // are still the ones it was added with; none once they were chosen (picked,
@@ -126,7 +134,7 @@ struct MonsterData {
   bool operator==(const MonsterData& other) const {
     return name == other.name && challengeRating == other.challengeRating && diceCount == other.diceCount &&
            diceSides == other.diceSides && modifier == other.modifier && number == other.number &&
-           hitPoints == other.hitPoints;
+           hitPoints == other.hitPoints && keptCreature == other.keptCreature;
   }
 };
 

@@ -69,12 +69,14 @@ class RGPopulation {
   // the name in `out`, otherwise kNoRuleFile or kNoNameGenerator with `out` untouched.
   int MakeName(std::string& out) const;
 
-  // Writes the community file "Campaigns/Community_<safe name>.xml" under the
-  // configuration folder and, with a parent, appends an "include" reference to
-  // it. FilePath becomes the file written. False (after an error box) when the
-  // file could not be written.
-  bool WriteXml(xmlNs* ns, xmlNode* parent);
-  // The name of its file in the communities folder: the one its collection gave
+  // Writes the community file "Community_<safe name>.xml" and, with a parent,
+  // appends an "include" reference to it: a campaign's beside the campaign's
+  // file in `campaignFolder`, named by its file name; the rules' (no campaign
+  // folder) in the Campaigns folder of the configuration folder, named
+  // "./Campaigns/<file>". FilePath becomes the file written. False (after an
+  // error box) when the file could not be written.
+  bool WriteXml(xmlNs* ns, xmlNode* parent, const std::filesystem::path& campaignFolder = {});
+  // The name of its file in its collection's folder: the one its collection gave
   // it (OwnFile), else "Community_<safe name>.xml".
   std::string FileName() const;
   // "Community_<safe name>.xml", which two names may share ("Port Town", "Port.Town").
@@ -108,6 +110,9 @@ class RGPopulation {
                          bool& rollFailed);
 };
 
+// A campaign's communities are kept in files beside the campaign's file
+// (`campaignFolder`, its folder), whatever rules are loaded; the rules' (no
+// campaign folder) in the Campaigns folder of the configuration folder.
 class RGPopulationCollection {
  public:
   // The community of that name (ignoring case); -1 for an empty name or none.
@@ -116,33 +121,37 @@ class RGPopulationCollection {
   // Appends a "Populations" element to `parent` and writes every community with
   // WriteXml(ns, that element), then names the unread files no community
   // replaced; false when any community file failed.
-  bool WriteXml(xmlNs* ns, xmlNode* parent);
+  bool WriteXml(xmlNs* ns, xmlNode* parent, const std::filesystem::path& campaignFolder = {});
   // Reads the "Population" children of `element`; without an element, those of
   // the document's root ("empty document\n" when it has none).
   void ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element);
   // Reads the community files that the "include" children of `element` name
-  // (as WriteXml writes them); only files of the communities folder are read,
-  // and communities whose names are present are skipped. Returns the number added.
-  int ReadIncludedCommunities(const xmlNode* element);
+  // (as WriteXml writes them); only community files of the collection's folder
+  // are read, and communities whose names are present are skipped. A campaign's
+  // reference an earlier version wrote ("./Campaigns/<file>", by the rules
+  // loaded at its save) is looked for in the rules' folder, then beside the
+  // campaign. A file not found is said (LoadReport) and its reference kept
+  // among the unread files. Returns the number added.
+  int ReadIncludedCommunities(const xmlNode* element, const std::filesystem::path& campaignFolder = {});
   // The files WriteXml would write that changed on disk since their communities
   // last read or saved them: a save of the campaign or the configuration that
   // writes them asks about them with its own files.
-  std::vector<std::filesystem::path> ChangedOnDisk();
+  std::vector<std::filesystem::path> ChangedOnDisk(const std::filesystem::path& campaignFolder = {});
 
   // Gives each community a file no other community here has, nor a file of
   // the folder it does not know: the file it was read from while that still
   // belongs to its name and no community before it took it, else the file of
   // its name, numbered ("Community_Port_Town_2.xml") when that one is taken.
   // WriteXml and ChangedOnDisk give them first.
-  void GiveOwnFiles();
+  void GiveOwnFiles(const std::filesystem::path& campaignFolder = {});
   // Writes one community of the collection to its own file (GiveOwnFiles
   // first); false (after an error box) when it could not be written.
-  bool WriteCommunityFile(RGPopulation& community);
+  bool WriteCommunityFile(RGPopulation& community, const std::filesystem::path& campaignFolder = {});
 
   // The collection of a copy (a campaign saved as another file): the files its
   // communities were read from or saved to, and the files it could not read,
   // stay the original's; each community is given a file of its own.
-  void GiveCopyOwnFiles();
+  void GiveCopyOwnFiles(const std::filesystem::path& campaignFolder);
 
   int Count() const { return static_cast<int>(Communities.size()); }
   bool Empty() const { return Communities.empty(); }
@@ -152,8 +161,10 @@ class RGPopulationCollection {
   }
 
   std::vector<RGPopulation> Communities;
-  // The community files a campaign named that could not be read (missing,
-  // damaged, or not community files): WriteXml names them again, so a save
-  // keeps the campaign's way back to them once they are there or mended.
+  // The references to community files a campaign named that could not be read
+  // (missing, damaged, or not community files), as WriteXml writes them: the
+  // file name of one beside the campaign, "./Campaigns/<file>" of one kept by
+  // the rules' folder. WriteXml names them again, so a save keeps the
+  // campaign's way back to them once they are there or mended.
   std::vector<std::string> UnreadFiles;
 };

@@ -19,12 +19,34 @@
 
 namespace {
 
-// The one folder community files are kept under: the configuration folder, or
-// the program folder while no configuration folder is set. The reference written
-// beside the configuration is relative to it.
-std::filesystem::path CommunityBaseFolder() {
-  if (gConfigData && !gConfigData->ConfigFolder.empty()) return platform::FromStoredPath(gConfigData->ConfigFolder);
-  return platform::ProgramFolder();
+// The folder the rules' community files are kept in: "Campaigns" in the
+// configuration folder, or in the program folder while no configuration folder
+// is set. Earlier versions kept a campaign's there too, by the rules loaded at
+// each save.
+std::filesystem::path RulesCommunityFolder() {
+  const std::filesystem::path base = gConfigData && !gConfigData->ConfigFolder.empty()
+                                         ? platform::FromStoredPath(gConfigData->ConfigFolder)
+                                         : platform::ProgramFolder();
+  return base / "Campaigns";
+}
+
+// The folder a collection's community files are kept in: a campaign's beside
+// its file, the rules' (no campaign folder) in RulesCommunityFolder.
+std::filesystem::path CommunityFolder(const std::filesystem::path& campaignFolder) {
+  return campaignFolder.empty() ? RulesCommunityFolder() : campaignFolder;
+}
+
+// The reference a collection's file keeps to a community file: a campaign's
+// names the file beside it; the rules' (and a campaign's read by the old rule)
+// the file of the rules' Campaigns folder.
+std::string CommunityReference(const std::string& fileName, bool besideCampaign) {
+  return besideCampaign ? fileName : "./Campaigns/" + fileName;
+}
+
+// The file a reference names: its last part.
+std::string ReferencedFile(std::string_view reference) {
+  const std::size_t slash = reference.find_last_of("/\\");
+  return std::string(slash == std::string_view::npos ? reference : reference.substr(slash + 1));
 }
 
 }  // namespace
@@ -55,10 +77,10 @@ XmlDocPtr MakeCommunityDocument(const RGPopulation& p) {
   return doc;
 }
 
-// The reference a campaign keeps to a community file of the communities folder.
-void AddCommunityInclude(xmlNs* ns, xmlNode* parent, const std::string& fileName) {
+// The reference a campaign or the rules keep to a community file.
+void AddCommunityInclude(xmlNs* ns, xmlNode* parent, const std::string& reference) {
   xmlNode* include = XmlAddChild(parent, ns, "include");
-  XmlSetText(include, "href", "./Campaigns/" + fileName);
+  XmlSetText(include, "href", reference);
 }
 
 }  // namespace
@@ -102,8 +124,8 @@ bool IsFileOfName(std::string_view file, std::string_view named) {
 
 }  // namespace
 
-void RGPopulationCollection::GiveOwnFiles() {
-  const std::filesystem::path folder = CommunityBaseFolder() / "Campaigns";
+void RGPopulationCollection::GiveOwnFiles(const std::filesystem::path& campaignFolder) {
+  const std::filesystem::path folder = CommunityFolder(campaignFolder);
   std::vector<std::string> taken;
   // Taken by a community before it, or a file there that the community never
   // read or saved (another rule set's community of that name, say).
@@ -133,27 +155,27 @@ void RGPopulationCollection::GiveOwnFiles() {
   }
 }
 
-void RGPopulationCollection::GiveCopyOwnFiles() {
+void RGPopulationCollection::GiveCopyOwnFiles(const std::filesystem::path& campaignFolder) {
   for (RGPopulation& community : Communities) {
     community.OwnFile.clear();
     community.Files.Clear();
   }
   UnreadFiles.clear();
-  GiveOwnFiles();
+  GiveOwnFiles(campaignFolder);
 }
 
-bool RGPopulationCollection::WriteCommunityFile(RGPopulation& community) {
-  GiveOwnFiles();
-  return community.WriteXml(nullptr, nullptr);
+bool RGPopulationCollection::WriteCommunityFile(RGPopulation& community, const std::filesystem::path& campaignFolder) {
+  GiveOwnFiles(campaignFolder);
+  return community.WriteXml(nullptr, nullptr, campaignFolder);
 }
 
-bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent) {
+bool RGPopulation::WriteXml(xmlNs* ns, xmlNode* parent, const std::filesystem::path& campaignFolder) {
   const std::string fileName = FileName();
-  if (parent) AddCommunityInclude(ns, parent, fileName);
+  if (parent) AddCommunityInclude(ns, parent, CommunityReference(fileName, !campaignFolder.empty()));
 
-  // The folder is made, the file saved and FilePath set all under one base folder,
+  // The folder is made, the file saved and FilePath set all under one folder,
   // and FilePath names the file only once it has been written.
-  const std::filesystem::path folder = CommunityBaseFolder() / "Campaigns";
+  const std::filesystem::path folder = CommunityFolder(campaignFolder);
   const std::filesystem::path path = folder / fileName;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
@@ -182,18 +204,19 @@ void RGPopulation::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   }
 }
 
-bool RGPopulationCollection::WriteXml(xmlNs* ns, xmlNode* parent) {
+bool RGPopulationCollection::WriteXml(xmlNs* ns, xmlNode* parent, const std::filesystem::path& campaignFolder) {
   xmlNode* e = XmlAddChild(parent, ns, "Populations");
-  GiveOwnFiles();
+  GiveOwnFiles(campaignFolder);
   bool all = true;
-  for (RGPopulation& community : Communities) all = community.WriteXml(ns, e) && all;
-  for (const std::string& fileName : UnreadFiles) {
+  for (RGPopulation& community : Communities) all = community.WriteXml(ns, e, campaignFolder) && all;
+  for (const std::string& reference : UnreadFiles) {
     // A community of the same name is named already, its file written over the
     // unread one (whose bytes are kept as a backup) or not.
+    const std::string fileName = ReferencedFile(reference);
     const bool named = std::any_of(Communities.begin(), Communities.end(), [&](const RGPopulation& community) {
       return platform::EqualsNoCase(community.FileName(), fileName);
     });
-    if (!named) AddCommunityInclude(ns, e, fileName);
+    if (!named) AddCommunityInclude(ns, e, reference);
   }
   return all;
 }
@@ -215,41 +238,56 @@ void RGPopulationCollection::ReadXml(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   }
 }
 
-int RGPopulationCollection::ReadIncludedCommunities(const xmlNode* element) {
+int RGPopulationCollection::ReadIncludedCommunities(const xmlNode* element,
+                                                   const std::filesystem::path& campaignFolder) {
   if (!element) return 0;
   const int before = Count();
-  const std::filesystem::path folder = CommunityBaseFolder() / "Campaigns";
   for (const xmlNode* child = element->children; child; child = child->next) {
     if (!XmlNameIs(child, "include")) continue;
     std::string href;
     if (!XmlGetNonEmptyAttr(child, href, "href")) continue;
     // Only the file name counts, and only a community file's name: a reference
-    // from a file cannot reach outside the communities folder.
-    const std::size_t slash = href.find_last_of("/\\");
-    const std::string fileName = slash == std::string::npos ? href : href.substr(slash + 1);
+    // from a file cannot reach outside the communities' folders.
+    const std::string fileName = ReferencedFile(href);
     if (fileName.size() <= 14 || !platform::StartsWithNoCase(fileName, "Community_") ||
         !platform::EqualsNoCase(std::string_view(fileName).substr(fileName.size() - 4), ".xml") || fileName.find("..") != std::string::npos)
       continue;
+    // A campaign's own file names its communities beside it. A reference with a
+    // folder is an earlier version's, which kept them in the Campaigns folder of
+    // the rules loaded at its save: it is looked for there (the rules loaded
+    // now), then beside the campaign, and written back as it was read.
+    const bool besideCampaign = !campaignFolder.empty() && fileName == href;
+    const std::string reference = CommunityReference(fileName, besideCampaign);
+    std::vector<std::filesystem::path> places{(besideCampaign ? campaignFolder : RulesCommunityFolder()) / fileName};
+    const std::filesystem::path beside = campaignFolder / fileName;
+    if (!campaignFolder.empty() && !besideCampaign && !platform::SameFile(places.front().string(), beside.string()))
+      places.push_back(beside);
     const auto unread = std::find_if(UnreadFiles.begin(), UnreadFiles.end(),
-                                     [&](const std::string& name) { return platform::EqualsNoCase(name, fileName); });
+                                     [&](const std::string& name) { return platform::EqualsNoCase(name, reference); });
     // A file that is not there, or cannot be read, is said and named again at
     // the next save: the campaign finds it once it is back.
     std::error_code ec;
-    if (!std::filesystem::exists(folder / fileName, ec)) {
-      if (unread == UnreadFiles.end()) UnreadFiles.push_back(fileName);
-      LoadReport::NoteMissing((folder / fileName).string(),
-                              "the community file is missing; its link is kept for when it is back");
+    const auto found = std::find_if(places.begin(), places.end(),
+                                    [&ec](const auto& place) { return std::filesystem::exists(place, ec); });
+    if (found == places.end()) {
+      if (unread == UnreadFiles.end()) UnreadFiles.push_back(reference);
+      LoadReport::NoteMissing(places.front().string(),
+                              places.size() > 1
+                                  ? "the community file is missing here and beside the campaign; an earlier version "
+                                    "kept it beside the rules loaded when it saved the campaign. Its link is kept: "
+                                    "opened under those rules, the campaign reads it"
+                                  : "the community file is missing; its link is kept for when it is back");
       continue;
     }
     platform::KnownFiles read;
     XmlParseResult parsed;
     {
       const platform::DocumentFiles reading(&read);
-      parsed = ParseXmlFile(folder / fileName);
+      parsed = ParseXmlFile(*found);
     }
     xmlNode* root = parsed.doc ? xmlDocGetRootElement(parsed.doc.get()) : nullptr;
     if (!root || !XmlNameIs(root, "Community-File")) {
-      if (unread == UnreadFiles.end()) UnreadFiles.push_back(fileName);
+      if (unread == UnreadFiles.end()) UnreadFiles.push_back(reference);
       continue;
     }
     if (unread != UnreadFiles.end()) UnreadFiles.erase(unread);
@@ -259,15 +297,16 @@ int RGPopulationCollection::ReadIncludedCommunities(const xmlNode* element) {
     for (std::size_t i = static_cast<std::size_t>(known); i < Communities.size(); ++i) {
       Communities[i].Files = read;
       Communities[i].OwnFile = fileName;
+      Communities[i].FilePath = found->string();
     }
   }
   return Count() - before;
 }
 
-std::vector<std::filesystem::path> RGPopulationCollection::ChangedOnDisk() {
+std::vector<std::filesystem::path> RGPopulationCollection::ChangedOnDisk(const std::filesystem::path& campaignFolder) {
   std::vector<std::filesystem::path> changed;
-  const std::filesystem::path folder = CommunityBaseFolder() / "Campaigns";
-  GiveOwnFiles();
+  const std::filesystem::path folder = CommunityFolder(campaignFolder);
+  GiveOwnFiles(campaignFolder);
   for (RGPopulation& community : Communities) {
     if (const std::filesystem::path file = folder / community.FileName(); community.Files.ChangedOnDisk(file))
       changed.push_back(file);

@@ -11,7 +11,23 @@
 #include "rules/text_utils.h"
 #include "xmldata/coins_xml.h"
 #include "xmldata/xml_attr.h"
+#include "xmldata/xml_holders.h"
+#include "xmldata/xml_kept_element.h"
 #include "xmldata/xml_namespace.h"
+
+namespace {
+
+// The creature element a line was read with; dropped when the line has been
+// renamed since, as it describes another creature then.
+void WriteKeptCreature(const MonsterData& monster, xmlNode* node) {
+  xmlNode* kept = XmlAddKeptElement(node, monster.keptCreature);
+  std::string name;
+  if (kept && !(XmlGetAttr(kept, name, "Name") && platform::EqualsNoCase(name, monster.name))) {
+    const XmlNodePtr dropped(kept);
+  }
+}
+
+}  // namespace
 
 void WriteMonster(const MonsterData& monster, xmlNs* ns, xmlNode* parent, bool rolled) {
   xmlNode* node = XmlAddChild(parent, ns, "Monster");
@@ -23,9 +39,15 @@ void WriteMonster(const MonsterData& monster, xmlNs* ns, xmlNode* parent, bool r
   XmlSetInt(node, "Number", monster.number);
 
   ICreatureSource* database = LoadedCreatureSource();
-  if (!database || !database->SelectByName(monster.name)) return;
-  const RGMonsterStats* stats = database->CurrentRecord();
-  if (!stats) return;
+  const RGMonsterStats* stats =
+      database && database->SelectByName(monster.name) ? database->CurrentRecord() : nullptr;
+  // A creature the creature file does not hold now (not read yet, or deleted
+  // since) leaves the rolls and the element the line was read with as they were.
+  if (!stats) {
+    for (int hp : monster.StoredHitPoints()) XmlSetInt(XmlAddChild(node, ns, "Hit-Points"), "Total", hp);
+    if (rolled) WriteKeptCreature(monster, node);
+    return;
+  }
   for (int hp : monster.KeptHitPoints(*stats)) XmlSetInt(XmlAddChild(node, ns, "Hit-Points"), "Total", hp);
   if (rolled) database->WriteCurrentCreatureXml(ns, node);
 }
@@ -43,10 +65,14 @@ void ReadMonster(xmlDoc*, MonsterData& monster, xmlNs* ns, xmlNode* element) {
   if (XmlGetAttr(element, value, "Modifier")) monster.modifier = XmlAttrToInt(value);
   if (XmlGetAttr(element, value, "Number")) monster.number = XmlAttrToInt(value);
   monster.hitPoints.clear();
+  monster.keptCreature.clear();
   for (xmlNode* child = element->children; child; child = child->next) {
-    if (!IsSchemaElement(child, "Hit-Points", ns)) continue;
-    if (static_cast<int>(monster.hitPoints.size()) >= kMaxHitPointRolls) break;
-    if (XmlGetNonEmptyAttr(child, value, "Total")) monster.hitPoints.push_back(XmlAttrToInt(value));
+    if (IsSchemaElement(child, "Hit-Points", ns)) {
+      if (static_cast<int>(monster.hitPoints.size()) >= kMaxHitPointRolls) continue;
+      if (XmlGetNonEmptyAttr(child, value, "Total")) monster.hitPoints.push_back(XmlAttrToInt(value));
+    } else if (IsSchemaElement(child, "Creature", ns) && monster.keptCreature.empty()) {
+      monster.keptCreature = XmlKeptElementText(child);
+    }
   }
 }
 

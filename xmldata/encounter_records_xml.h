@@ -12,12 +12,15 @@
 // text, dice and number. While a creature database is loaded and knows the
 // creature with statistics, one "Hit-Points" per monster appearing follows (the
 // line's kept hit points, rolled for the monsters that have none yet), and with
-// `rolled` also the creature's own element. Writing makes that creature the
-// database's current one.
+// `rolled` also the creature's own element; writing makes that creature the
+// database's current one. Otherwise (the creature file not read yet, or without
+// the creature) the line's stored hit points and, with `rolled`, the creature
+// element it was read with are written as they were read.
 void WriteMonster(const MonsterData& monster, xmlNs* ns, xmlNode* parent, bool rolled);
 // Fills the line from the attributes present; a challenge rating that is no
 // rating keeps the caller's default. The stored hit points are kept with the
-// line; the stored creature is not read (the database is its home).
+// line, and the stored creature element as it stands, to be written back while
+// the creature file does not hold the creature (the database is its home).
 void ReadMonster(xmlDoc* doc, MonsterData& monster, xmlNs* ns, xmlNode* element);
 
 // "Magic-Item" with its attributes, one "Special" per special ability and

@@ -264,7 +264,12 @@ bool RGPopulationEdit::CmSave() {
   if (!community_) return false;
   // Its file is one no other community of its campaign (or of the rules) has.
   RGPopulationCollection* holder = Holder();
-  return holder ? holder->WriteCommunityFile(*community_) : community_->WriteXml(nullptr, nullptr);
+  if (!holder) return community_->WriteXml(nullptr, nullptr);
+  // A campaign's communities are kept beside its file, the rules' beside the rules.
+  TCampaignMDIChild* window = CampaignWindowOf(this);
+  const Campaign* campaign = window ? window->Editor().EditedCampaign.get() : nullptr;
+  return holder->WriteCommunityFile(
+      *community_, campaign && holder == &campaign->Communities ? CampaignFolder(*campaign) : std::filesystem::path());
 }
 
 void RGPopulationEdit::CmExport() {

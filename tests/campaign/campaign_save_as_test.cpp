@@ -71,6 +71,7 @@ TEST_F(CampaignTest, ACampaignSavedAsAnotherFileHasCompanionFilesOfItsOwn) {
       {"a campaign of no file yet moving folder", false, "Elsewhere/First.XML", true, false},
       // A folder stands where the file would go: the campaign's file cannot be written.
       {"a copy that cannot be written", true, "Saga/Blocked.XML", false, true},
+      {"a copy in another folder that cannot be written", true, "Elsewhere/Blocked.XML", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,6 +80,7 @@ TEST_F(CampaignTest, ACampaignSavedAsAnotherFileHasCompanionFilesOfItsOwn) {
     fs::create_directories(TempPath("Saga"));
     fs::create_directories(TempPath("Elsewhere"));
     fs::create_directories(TempPath("Saga/Blocked.XML"));
+    fs::create_directories(TempPath("Elsewhere/Blocked.XML"));
     Campaign campaign(0);
     campaign.Name = "Saga";
     ASSERT_TRUE(campaign.AddDungeon("Keep"));
@@ -94,7 +96,6 @@ TEST_F(CampaignTest, ACampaignSavedAsAnotherFileHasCompanionFilesOfItsOwn) {
     }
     const std::vector<fs::path> before = Companions(campaign);
     const std::vector<std::string> communitiesBefore = CommunityFiles(campaign);
-    const std::size_t communityFilesBefore = c.keptInFile ? FilesIn(TempPath("Campaigns")).size() : 0;
     // The crypt's map was never drawn: there is no file to copy.
     std::ofstream(before[0]) << "the keep";
     std::ofstream(before[2]) << "the weather";
@@ -110,9 +111,8 @@ TEST_F(CampaignTest, ACampaignSavedAsAnotherFileHasCompanionFilesOfItsOwn) {
       EXPECT_EQ(after, before);
       EXPECT_EQ(FilesIn(TempPath("Saga")).size(), filesBefore.size());
       EXPECT_EQ(FilesIn(GetExportsFolder()).size(), reportsBefore);
-      EXPECT_TRUE(fs::is_empty(TempPath("Elsewhere")));
+      EXPECT_EQ(FilesIn(TempPath("Elsewhere")), std::vector<fs::path>{TempPath("Elsewhere/Blocked.XML")});
       EXPECT_EQ(CommunityFiles(campaign), communitiesBefore);
-      EXPECT_EQ(FilesIn(TempPath("Campaigns")).size(), communityFilesBefore);
       continue;
     }
     EXPECT_EQ(campaign.FileName, target.string());
@@ -132,23 +132,29 @@ TEST_F(CampaignTest, ACampaignSavedAsAnotherFileHasCompanionFilesOfItsOwn) {
     // The copy's file names its own maps.
     Campaign read(0);
     XmlDocPtr doc = ParseXmlMemory(Bytes(target)).doc;
-    read.ReadXml(doc.get());
     read.FileName = target.string();
+    read.ReadXml(doc.get());
     EXPECT_EQ(Companions(read), after);
 
     // The copy's communities have files of their own: an edit saved in the
     // copy leaves the original's community as it was.
     const std::vector<std::string> communitiesAfter = CommunityFiles(campaign);
     ASSERT_EQ(communitiesAfter.size(), 1u);
-    EXPECT_EQ(communitiesAfter[0] != communitiesBefore[0], c.ownNames);
+    if (c.keptInFile)
+      EXPECT_NE(target.parent_path() / communitiesAfter[0], TempPath("Saga") / communitiesBefore[0]);
+    else
+      EXPECT_EQ(communitiesAfter[0], communitiesBefore[0]);
     EXPECT_EQ(CommunityFiles(read), communitiesAfter);
     campaign.Communities.Communities[0].WealthLimit = 999;
     ASSERT_TRUE(campaign.WriteXmlFile(target));
-    EXPECT_EQ(WealthIn(TempPath("Campaigns") / communitiesAfter[0]), "999");
+    // Each campaign's community files are beside its file.
+    EXPECT_EQ(WealthIn(target.parent_path() / communitiesAfter[0]), "999");
+    EXPECT_FALSE(fs::exists(TempPath("Campaigns")));
     if (c.ownNames) {
-      EXPECT_EQ(WealthIn(TempPath("Campaigns") / communitiesBefore[0]), "100");
+      EXPECT_EQ(WealthIn(TempPath("Saga") / communitiesBefore[0]), "100");
       Campaign original(0);
-      original.ReadXml(ParseXmlMemory(Bytes(TempPath("Saga/Saga.XML"))).doc.get());
+      original.FileName = TempPath("Saga/Saga.XML").string();
+      original.ReadXml(ParseXmlMemory(Bytes(original.FileName)).doc.get());
       ASSERT_EQ(original.Communities.Count(), 1);
       EXPECT_EQ(original.Communities.Communities[0].WealthLimit, 100);
     }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,12 +13,14 @@
 #include "rules/config_data.h"
 #include "rules/program_folders.h"
 #include "tests/campaign/campaign_fixture.h"
+#include "tests/creatures/writing_creature_source.h"
 #include "platform/text_file.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/html_check.h"
 #include "xmldata/load_report.h"
 #include "xmldata/transform_xml_file.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/xml_globals.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_namespace.h"
 
@@ -178,6 +181,48 @@ TEST_F(CampaignTest, AFullCampaignComesBackFromItsFileUnchanged) {
   // Reading the file again adds no community of a name already present.
   copy.ReadXml(parsed.doc.get());
   EXPECT_EQ(copy.Communities.Count(), 1);
+}
+
+// A campaign saved with rolled encounter groups and dungeon rooms, opened at a
+// fresh start (the creature file waits to be read on first use) or after the
+// user deleted its creatures from the creature file, and saved at once, keeps
+// every rolled hit point and creature: the file is saved as it was read.
+TEST_F(CampaignTest, RolledHitPointsAreSavedAsReadWhileTheCreatureFileLacksTheirCreatures) {
+  WritingCreatureSource earlierDatabase;
+  earlierDatabase.creatures = source.creatures;
+  SetLoadedCreatureSource(&earlierDatabase);
+  Campaign earlier;
+  Fill(earlier);
+  const std::filesystem::path path = TempPath("fen.xml");
+  ASSERT_TRUE(earlier.WriteXmlFile(path));
+  const std::string before = ReadBytes(path);
+  const auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  ASSERT_GT(count(before, "<vmxml:Hit-Points "), 10) << before;
+  ASSERT_GT(count(before, "<vmxml:Creature Name="), 5);
+
+  FakeCreatureSource everyCreatureDeleted;
+  for (ICreatureSource* database :
+       {static_cast<ICreatureSource*>(nullptr), static_cast<ICreatureSource*>(&everyCreatureDeleted)}) {
+    SCOPED_TRACE(database ? "creatures deleted" : "fresh start");
+    SetLoadedCreatureSource(database);
+    if (!database) CreatureDatabase.OpenWhenNeeded([] {});
+    Campaign opened;
+    opened.ReadXml(ParseXmlFile(path).doc.get());
+    opened.FileName = path.string();
+    opened.GiveDungeonsOwnMaps(false);
+    ASSERT_TRUE(opened.WriteXmlFile(path));
+    const std::string after = ReadBytes(path);
+    EXPECT_EQ(count(after, "<vmxml:Hit-Points "), count(before, "<vmxml:Hit-Points "));
+    EXPECT_EQ(count(after, "<vmxml:Creature Name="), count(before, "<vmxml:Creature Name="));
+    EXPECT_TRUE(after == before) << "the campaign file changed";
+    // Saved without reading the creature file.
+    EXPECT_EQ(CreatureDatabase.Waiting(), !database);
+    CreatureDatabase = nullptr;
+  }
 }
 
 TEST_F(CampaignTest, GroupTablesAreNamedOrNoneAndUnknownTablesReadAsNone) {
@@ -459,15 +504,27 @@ TEST_F(CampaignTest, TwoOldDungeonsOfOneNameGetTwoMapsAndKeepThemThroughARename)
   EXPECT_EQ(DungeonMapFile(back, back.Dungeons.items[0]), drawing);
 }
 
+namespace {
+
+// Two campaigns saved before maps had names of their own, East.xml and
+// West.xml, in a new folder, each with a dungeon "Hall" beside one drawing
+// Hall.mpd.
+void PutTwoOldCampaignsBesideOneDrawing(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Hall.mpd") << "drawn\n";
+  for (const char* name : {"East", "West"})
+    std::ofstream(folder / (std::string(name) + ".xml"))
+        << "<vmxml:Campaign-File xmlns:vmxml=\"" << kSchemaNamespaceUri << "\"><vmxml:Info Name=\"" << name
+        << "\"/><vmxml:Dungeon Name=\"Hall\" Level=\"2\"/></vmxml:Campaign-File>";
+}
+
+}  // namespace
+
 // Two campaigns saved before maps had names of their own, in one folder, each
 // with a dungeon "Hall" beside one drawing Hall.mpd: the first to claim the
 // drawing by a save keeps it, and the second gets a copy of it under a name of
 // its own, whether it was opened after the first's save or beside it.
 TEST_F(CampaignTest, TheSecondOldCampaignToClaimADrawingGetsACopyOfItsOwn) {
-  const auto oldCampaign = [](const std::string& name) {
-    return "<vmxml:Campaign-File xmlns:vmxml=\"" + std::string(kSchemaNamespaceUri) + "\"><vmxml:Info Name=\"" +
-           name + "\"/><vmxml:Dungeon Name=\"Hall\" Level=\"2\"/></vmxml:Campaign-File>";
-  };
   // Opened as the program opens a campaign file.
   const auto open = [](const std::filesystem::path& file) {
     auto campaign = std::make_unique<Campaign>();
@@ -485,11 +542,8 @@ TEST_F(CampaignTest, TheSecondOldCampaignToClaimADrawingGetsACopyOfItsOwn) {
   for (const bool together : {false, true}) {
     SCOPED_TRACE(together ? "opened together" : "opened after the other's save");
     const std::filesystem::path folder = TempPath(together ? "together" : "after");
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "Hall.mpd") << "drawn\n";
+    PutTwoOldCampaignsBesideOneDrawing(folder);
     const std::filesystem::path east = folder / "East.xml", west = folder / "West.xml";
-    std::ofstream(east) << oldCampaign("East");
-    std::ofstream(west) << oldCampaign("West");
 
     std::unique_ptr<Campaign> eastCampaign = open(east);
     std::unique_ptr<Campaign> westCampaign = together ? open(west) : nullptr;
@@ -504,6 +558,64 @@ TEST_F(CampaignTest, TheSecondOldCampaignToClaimADrawingGetsACopyOfItsOwn) {
     EXPECT_EQ(DungeonMapFile(*westCampaign, westCampaign->Dungeons.items[0]), folder / westMap);
     EXPECT_EQ(ReadBytes(folder / westMap), "drawn\n");
     EXPECT_TRUE(westCampaign->Changed);
+  }
+}
+
+// The second old campaign to claim a drawing gets a copy of it as its save
+// begins; a save that the user then refuses (the file changed on disk) or that
+// cannot be written leaves its map named as before and no copy behind, so the
+// open map does not go on drawing into a file the campaign does not name. Its
+// next save that is written makes the copy.
+TEST_F(CampaignTest, ARefusedOrFailedSaveKeepsTheMapNamesAndLeavesNoCopy) {
+  const auto filesIn = [](const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "refused" : "failed");
+    const std::filesystem::path folder = TempPath(refused ? "refused" : "failed");
+    PutTwoOldCampaignsBesideOneDrawing(folder);
+    const std::filesystem::path east = folder / "East.xml", west = folder / "West.xml";
+    // West opened as the program opens it, beside East; East's save claims the drawing.
+    Campaign westCampaign;
+    ASSERT_EQ(gXmlConfig.LoadAndClassify(west.string()), kXmlCampaign);
+    westCampaign.Files = gXmlConfig.HeldFile();
+    westCampaign.ReadXml(gXmlConfig.Document());
+    westCampaign.FileName = west.string();
+    westCampaign.GiveDungeonsOwnMaps(false);
+    westCampaign.Changed = false;
+    Campaign eastCampaign;
+    eastCampaign.ReadXml(ParseXmlFile(east).doc.get());
+    eastCampaign.FileName = east.string();
+    ASSERT_TRUE(eastCampaign.WriteXmlFile(east));
+
+    if (refused) std::ofstream(west, std::ios::app) << "\n<!-- saved by another program -->\n";
+    const std::string westBytes = ReadBytes(west);
+    const std::vector<std::string> before = filesIn(folder);
+    const Dungeon& hall = westCampaign.Dungeons.items[0];
+    ASSERT_EQ(hall.OwnMapFile(), "Hall.mpd");
+    ui.calls.clear();
+    {
+      std::optional<FailedAt> unwritable;
+      if (refused)
+        ui.answers.push_back(platform::IDNO);
+      else
+        unwritable.emplace(platform::FileStep::Write, west);
+      EXPECT_FALSE(westCampaign.WriteXmlFile(west));
+    }
+    EXPECT_EQ(ui.CallsOf("MessageBox").size(), refused ? 1u : 0u);
+    EXPECT_EQ(hall.OwnMapFile(), "Hall.mpd");
+    EXPECT_EQ(DungeonMapFile(westCampaign, hall), folder / "Hall.mpd");
+    EXPECT_FALSE(westCampaign.Changed);
+    EXPECT_EQ(filesIn(folder), before);
+    EXPECT_EQ(ReadBytes(west), westBytes);
+
+    if (refused) ui.answers.push_back(platform::IDYES);
+    ASSERT_TRUE(westCampaign.WriteXmlFile(west));
+    EXPECT_NE(hall.OwnMapFile(), "Hall.mpd");
+    EXPECT_EQ(ReadBytes(DungeonMapFile(westCampaign, hall)), "drawn\n");
   }
 }
 
@@ -547,8 +659,8 @@ TEST_F(CampaignTest, NearNamedCommunitiesGetAFileEachAndBothComeBack) {
   const std::filesystem::path path = TempPath("ports.xml");
   ASSERT_TRUE(campaign.WriteXmlFile(path));
   const std::string saved = ReadBytes(path);
-  EXPECT_NE(saved.find("href=\"./Campaigns/Community_Port_Town.xml\""), std::string::npos) << saved;
-  EXPECT_NE(saved.find("href=\"./Campaigns/Community_Port_Town_2.xml\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("href=\"Community_Port_Town.xml\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("href=\"Community_Port_Town_2.xml\""), std::string::npos) << saved;
 
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
@@ -629,7 +741,7 @@ TEST_F(CampaignTest, AFailedSaveIsReportedAndTheOldFileKept) {
   RGPopulation later = Hamlet();
   later.Name = "Later";
   campaign.Communities.Communities.push_back(later);
-  std::filesystem::create_directories(Folder() / "Campaigns" / "Community_Hamlet__Old_Ford.xml");
+  std::filesystem::create_directories(TempPath("Community_Hamlet__Old_Ford.xml"));
   EXPECT_FALSE(campaign.WriteXmlFile(path));
   EXPECT_EQ(platform::LastSaveFailure().error, platform::SaveError::FolderInTheWay);
   // The campaign file is kept, and its next opening is told the save was cut off.
@@ -739,20 +851,101 @@ TEST_F(CampaignTest, ACommunityFileThatCannotBeReadStaysNamedByTheCampaign) {
     return box.text.find("Community_Gone.xml: the community file is missing") != std::string::npos;
   }));
 
+  // The files it could not read stay named as they were; the one it read is
+  // the campaign's now, beside its file.
   const std::filesystem::path path = TempPath("kept.xml");
   ASSERT_TRUE(campaign.WriteXmlFile(path));
   const std::string saved = ReadBytes(path);
   EXPECT_NE(saved.find("href=\"./Campaigns/Community_Cut.xml\""), std::string::npos);
-  EXPECT_NE(saved.find("href=\"./Campaigns/Community_Inside.xml\""), std::string::npos);
+  EXPECT_NE(saved.find("href=\"Community_Inside.xml\""), std::string::npos);
   EXPECT_NE(saved.find("href=\"./Campaigns/Community_Gone.xml\""), std::string::npos);
   EXPECT_EQ(ReadBytes(cutFile), cutBytes);
 
   // Mended, it is read with the campaign again.
   std::ofstream(cutFile, std::ios::binary) << whole;
   Campaign reopened;
-  reopened.ReadXml(Parse(saved).get());
+  reopened.ReadXml(ParseXmlFile(path).doc.get());
   EXPECT_GE(reopened.Communities.FindByName("Cut"), 0);
-  EXPECT_EQ(reopened.Communities.UnreadFiles, std::vector<std::string>{"Community_Gone.xml"});
+  EXPECT_GE(reopened.Communities.FindByName("Inside"), 0);
+  EXPECT_EQ(reopened.Communities.UnreadFiles, std::vector<std::string>{"./Campaigns/Community_Gone.xml"});
+}
+
+// A campaign's community files are found where the campaign put them, beside
+// its file, whatever rules are loaded: a campaign saved under the rules of one
+// folder, edited and saved while the user's own rules from another folder are
+// loaded, has the edit when it is read again under either.
+TEST_F(CampaignTest, ACampaignFindsItsCommunitiesWhateverRulesAreLoaded) {
+  const std::filesystem::path first = TempPath("Shipped Rules"), own = TempPath("My Rules");
+  const std::filesystem::path path = TempPath("Campaigns/Fen.xml");
+  std::filesystem::create_directories(path.parent_path());
+  const auto loadRulesOf = [](const std::filesystem::path& folder) { gConfigData->ConfigFolder = folder.string(); };
+  const auto wealthRead = [&path] {
+    Campaign back;
+    back.ReadXml(ParseXmlFile(path).doc.get());
+    return back.Communities.Count() == 1 ? back.Communities.Communities[0].WealthLimit : -1;
+  };
+  loadRulesOf(first);
+  Campaign campaign;
+  campaign.Communities.Communities.push_back(Hamlet());
+  ASSERT_TRUE(campaign.WriteXmlFile(path));
+  loadRulesOf(own);
+  campaign.Communities.Communities[0].WealthLimit = 99;
+  ASSERT_TRUE(campaign.WriteXmlFile(path));
+  for (const auto& rules : {first, own}) {
+    SCOPED_TRACE(rules.filename().string());
+    loadRulesOf(rules);
+    EXPECT_EQ(wealthRead(), 99);
+    EXPECT_FALSE(std::filesystem::exists(rules / "Campaigns"));
+  }
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}
+
+// An earlier version kept a campaign's community files in the Campaigns folder
+// of the rules loaded at its save: under those rules the campaign reads them,
+// and its next save keeps them beside itself, to be found under any rules.
+// Under other rules a file not found is said, and the campaign keeps its link
+// as it was, so that it reads the file under the first rules again.
+TEST_F(CampaignTest, AnEarlierVersionsCommunityIsFoundWhereItWasKept) {
+  const std::filesystem::path first = TempPath("Shipped Rules"), own = TempPath("My Rules");
+  const std::filesystem::path campaigns = TempPath("Saga");
+  std::filesystem::create_directories(first / "Campaigns");
+  std::filesystem::create_directories(campaigns);
+  std::ofstream(first / "Campaigns" / "Community_Hamlet__Old_Ford.xml") << Hamlet().DocumentText();
+  const std::string earlier = CampaignNamingCommunities({"./Campaigns/Community_Hamlet__Old_Ford.xml"});
+  std::ofstream(campaigns / "Old.xml") << earlier;
+  std::ofstream(campaigns / "Elsewhere.xml") << earlier;
+  const auto loadRulesOf = [](const std::filesystem::path& folder) { gConfigData->ConfigFolder = folder.string(); };
+  const auto open = [](const std::filesystem::path& file) {
+    auto campaign = std::make_unique<Campaign>();
+    campaign->ReadXml(ParseXmlFile(file).doc.get());
+    campaign->FileName = file.string();
+    return campaign;
+  };
+
+  // Under other rules: said, and the link kept as it was read.
+  loadRulesOf(own);
+  ui.calls.clear();
+  std::unique_ptr<Campaign> elsewhere = open(campaigns / "Elsewhere.xml");
+  EXPECT_EQ(elsewhere->Communities.Count(), 0);
+  const auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("Community_Hamlet__Old_Ford.xml: the community file is missing"), std::string::npos)
+      << boxes[0].text;
+  ASSERT_TRUE(elsewhere->WriteXmlFile(campaigns / "Elsewhere.xml"));
+  EXPECT_NE(ReadBytes(campaigns / "Elsewhere.xml").find("href=\"./Campaigns/Community_Hamlet__Old_Ford.xml\""),
+            std::string::npos);
+  loadRulesOf(first);
+  EXPECT_EQ(open(campaigns / "Elsewhere.xml")->Communities.Count(), 1);
+
+  // Under the first rules: read, then saved beside the campaign.
+  std::unique_ptr<Campaign> old = open(campaigns / "Old.xml");
+  ASSERT_EQ(old->Communities.Count(), 1);
+  ASSERT_TRUE(old->WriteXmlFile(campaigns / "Old.xml"));
+  EXPECT_NE(ReadBytes(campaigns / "Old.xml").find("href=\"Community_Hamlet__Old_Ford.xml\""), std::string::npos);
+  loadRulesOf(own);
+  std::unique_ptr<Campaign> reopened = open(campaigns / "Old.xml");
+  ASSERT_EQ(reopened->Communities.Count(), 1);
+  EXPECT_EQ(reopened->Communities.Communities[0].WealthLimit, Hamlet().WealthLimit);
 }
 
 // The export is made from the campaign in memory, communities whole: every
@@ -771,7 +964,8 @@ TEST_F(CampaignTest, TheShippedStylesheetShowsTheWholeCampaignAsValidHtml) {
   campaign.Communities.Communities.push_back(Hamlet());
   const std::filesystem::path xml = TempPath("fen.xml"), html = TempPath("fen.html");
   std::ofstream(xml, std::ios::binary) << campaign.ExportText();
-  EXPECT_FALSE(std::filesystem::exists(Folder() / "Campaigns")) << "the export writes no community file";
+  EXPECT_FALSE(std::filesystem::exists(TempPath("Community_Hamlet__Old_Ford.xml")))
+      << "the export writes no community file";
   ASSERT_GE(gXmlConfig.LoadAndClassify(xml.string()), 0);
   const auto stylesheet = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "Stylesheets" / "Campaign Stylesheet 35.XSL";
   ASSERT_TRUE(TransformXmlFile(xml.string(), stylesheet.string(), html.string()));
@@ -788,7 +982,7 @@ TEST_F(CampaignTest, TheShippedStylesheetShowsTheWholeCampaignAsValidHtml) {
   // The figures of the saved file (and of the community's own file), each as the page shows it.
   ASSERT_TRUE(campaign.WriteXmlFile(TempPath("saved.xml")));
   std::vector<std::string> figures;
-  for (const char* file : {"saved.xml", "Campaigns/Community_Hamlet__Old_Ford.xml"}) {
+  for (const char* file : {"saved.xml", "Community_Hamlet__Old_Ford.xml"}) {
     XmlDocPtr saved = Parse(ReadBytes(Folder() / file));
     ASSERT_TRUE(saved) << file;
     std::vector<xmlNode*> stack = {xmlDocGetRootElement(saved.get())};

@@ -328,6 +328,29 @@ TEST_F(PopulationPagesTest, TheCommunityPageIsDrawn) {
   EXPECT_TRUE(window->window()->grab().toImage().save(QString::fromStdString((fs::path(folder) / "community-page.png").string())));
 }
 
+// The page's Save keeps a campaign's community beside the campaign's file and
+// the rules' community with the rules, whatever rules are loaded.
+TEST_F(PopulationPagesTest, SaveWritesACommunityWhereItsHolderKeepsIt) {
+  gConfigData->ConfigFolder = TempPath("My Rules").string();
+  auto campaign = SmallCampaign();
+  campaign->FileName = TempPath("Saga/Camp.XML").string();
+  RGPopulation hamlet;
+  hamlet.Name = "Hamlet";
+  campaign->Communities.Communities.push_back(hamlet);
+  Open(0, std::move(campaign));
+  for (const auto& [name, file] : {std::pair{"Hamlet", TempPath("Saga/Community_Hamlet.xml")},
+                                   std::pair{"Old Keep", TempPath("My Rules/Campaigns/Community_Old_Keep.xml")}}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Click(name));
+    auto* page = dynamic_cast<RGPopulationEdit*>(window->PageHost()->Page("PopulationEdit"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->CmSave());
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(fs::path(page->Community()->FilePath), file);
+  }
+  EXPECT_FALSE(fs::exists(TempPath("My Rules/Campaigns/Community_Hamlet.xml")));
+}
+
 TEST_F(PopulationPagesTest, SaveAndExportWriteTheCommunityUnderSafeNames) {
   OpenedFiles browser;
   fs::create_directories(TempPath("Stylesheets"));

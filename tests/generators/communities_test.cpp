@@ -381,6 +381,8 @@ TEST_F(CommunityFileTest, EachCommunityGetsAFileNoOtherHas) {
 // A copy's communities leave every file to the original, the one it could not
 // read too: each is given one of its own, which no file of the folder is.
 TEST_F(CommunityFileTest, ACopysCommunitiesLeaveTheirFilesToTheOriginal) {
+  // The campaigns' folder, which the two campaigns share.
+  const fs::path folder = Folder() / "Campaigns";
   RGPopulationCollection original;
   for (const char* name : {"Port Town", "Hamlet"}) {
     original.Communities.emplace_back();
@@ -388,19 +390,19 @@ TEST_F(CommunityFileTest, ACopysCommunitiesLeaveTheirFilesToTheOriginal) {
   }
   original.Communities[0].WealthLimit = 100;
   // Only Port Town was ever written; the original also names a file it could not read.
-  ASSERT_TRUE(original.WriteCommunityFile(original.Communities[0]));
+  ASSERT_TRUE(original.WriteCommunityFile(original.Communities[0], folder));
   original.UnreadFiles = {"Community_Gone.xml"};
-  const std::string written = ReadBytes(Folder() / "Campaigns" / "Community_Port_Town.xml");
+  const std::string written = ReadBytes(folder / "Community_Port_Town.xml");
 
   RGPopulationCollection copy = original;
-  copy.GiveCopyOwnFiles();
+  copy.GiveCopyOwnFiles(folder);
   std::vector<std::string> files;
   for (const RGPopulation& community : copy.Communities) files.push_back(community.FileName());
   EXPECT_EQ(files, (std::vector<std::string>{"Community_Port_Town_2.xml", "Community_Hamlet.xml"}));
   EXPECT_TRUE(copy.UnreadFiles.empty());
   copy.Communities[0].WealthLimit = 999;
-  ASSERT_TRUE(copy.WriteCommunityFile(copy.Communities[0]));
-  EXPECT_EQ(ReadBytes(Folder() / "Campaigns" / "Community_Port_Town.xml"), written);
+  ASSERT_TRUE(copy.WriteCommunityFile(copy.Communities[0], folder));
+  EXPECT_EQ(ReadBytes(folder / "Community_Port_Town.xml"), written);
 }
 
 // ---- names ----

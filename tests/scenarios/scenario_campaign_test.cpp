@@ -8,6 +8,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,114 @@ bool CampaignScenarioTreeCommand(ScenarioProgram& program, int n) {
          !program.SettledScreen().isNull();
 }
 
+// A campaign file as an earlier version saved it with its creature file read:
+// two encounter groups whose rolled encounters keep each monster's hit points
+// and its creature. It stored each encounter's level as it worked it out then
+// (3); this version works them out again from the monsters met (`worked`).
+std::string EarlierCampaignWithRolledHitPoints(bool worked) {
+  struct Line {
+    const char* name;
+    const char* rating;
+    std::vector<int> hitPoints;
+  };
+  struct Encounter {
+    int workedLevel;
+    std::vector<Line> lines;
+  };
+  struct Group {
+    const char* name;
+    int level;
+    std::vector<Encounter> encounters;
+  };
+  const Group groups[] = {
+      {"Old Road", 3, {{5, {{"Wolverine", "2", {26, 25, 25}}}},
+                       {2, {{"Goblin", "1/3", {5, 4, 6, 3}}}},
+                       {4, {{"Orc", "1/2", {6, 5}}, {"Dire Wolf", "3", {45}}}}}},
+      {"Barrow Mound", 5, {{5, {{"Dire Wolf", "3", {52, 38}}}}}},
+  };
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vmxml:Campaign-File xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
+      "xmlns:xi=\"http://www.w3.org/2001/XInclude\">\n  <vmxml:Info Name=\"Wolf Hills\"/>\n";
+  for (const Group& group : groups) {
+    const std::string level = std::to_string(group.level);
+    text += "  <vmxml:Encounter-Group Name=\"" + std::string(group.name) + "\" Level=\"" + level +
+            "\" Type=\"0\" Encounter-Table=\"None\">\n";
+    for (std::size_t i = 0; i < group.encounters.size(); ++i) {
+      const Encounter& encounter = group.encounters[i];
+      text += "    <vmxml:Adventure-Encounter Name=\"Encounter #" + std::to_string(i + 1) + "\" Type=\"0\" Level=\"" +
+              level + "\" Number=\"" + std::to_string(i + 1) + "\">\n      <vmxml:Encounter EL=\"" +
+              std::to_string(worked ? encounter.workedLevel : 3) +
+              "\" Weight=\"1\" Role=\"0\" Rolled=\"Yes\" TreasurePercent=\"0\" TreasureEL=\"" + level +
+              "\">\n        <vmxml:Character-Collection/>\n";
+      for (const Line& line : encounter.lines) {
+        const std::string name = line.name, count = std::to_string(line.hitPoints.size());
+        text += "        <vmxml:Monster Name=\"" + name + "\" CR=\"" + line.rating +
+                "\" NumDice=\"1\" SizeDice=\"1\" Modifier=\"" + std::to_string(line.hitPoints.size() - 1) +
+                "\" Number=\"" + count + "\">\n";
+        for (int hp : line.hitPoints) text += "          <vmxml:Hit-Points Total=\"" + std::to_string(hp) + "\"/>\n";
+        text += "          <vmxml:Creature Name=\"" + name + "\" Source=\"System Reference Document 3.5\">\n"
+                "            <vmxml:Creature-Stats Size=\"Medium\"/>\n          </vmxml:Creature>\n"
+                "        </vmxml:Monster>\n";
+      }
+      text += "      </vmxml:Encounter>\n      <vmxml:Trap Name=\"No Trap\" Type=\"None\" Trigger=\"None\" "
+              "Reset=\"None\" Special=\"None\" Attack=\"None\" Damage=\"None\" Cost=\"None\" Note=\"None\" "
+              "Search-DC=\"0\" Disable-DC=\"0\" CR=\"0\"/>\n    </vmxml:Adventure-Encounter>\n";
+    }
+    text += "  </vmxml:Encounter-Group>\n";
+  }
+  return text + "</vmxml:Campaign-File>\n";
+}
+
 }  // namespace
+
+// An earlier version's campaign with rolled encounter groups, opened at a fresh
+// start (the creature file waits to be read on first use) and saved at once,
+// is saved as it was: every rolled hit point and creature kept.
+TEST_F(CampaignScenario, AnEarlierCampaignOpenedAndSavedAtOnceKeepsEveryRolledHitPoint) {
+  ScenarioProgram program(Folder());
+  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
+  const fs::path file = program.DataFolder() / "Campaigns" / "Wolf Hills.XML";
+  const std::string earlier = EarlierCampaignWithRolledHitPoints(false);
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << earlier;
+  ASSERT_EQ(CampaignScenarioCount(earlier, "<vmxml:Hit-Points "), 12u);
+
+  // Opened from the File menu's Open, its notice answered as a new user answers it.
+  ASSERT_TRUE(program.Press("ctrl+o"));
+  ASSERT_TRUE(WaitUntil([&] { return program.Screen().FocusedWindowTitle() == "Open"; })) << "no file dialog";
+  ASSERT_TRUE(program.Screen().TypeText(file.string()));
+  ASSERT_TRUE(program.PressToClose("Return"));
+  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(WaitForMaximisedChild(program, "Wolf Hills - Wolf Hills.XML"));
+  program.Screenshot("earlier-campaign-opened");
+
+  // Saved at once: the file is as it was, its encounter levels worked out again.
+  const auto written = fs::last_write_time(file);
+  // A click on the tree's empty space gives the campaign window the keyboard, selecting nothing.
+  ASSERT_TRUE(program.FocusMainWindow());
+  ASSERT_TRUE(program.Screen().ClickInWindow(program.MainCaption(), kTreeRowX, 400));
+  ASSERT_TRUE(program.Press("ctrl+s"));
+  ASSERT_TRUE(WaitUntil([&] { return fs::last_write_time(file) != written; })) << "not saved";
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
+  const std::string saved = ScenarioFileText(file);
+  EXPECT_EQ(CampaignScenarioCount(saved, "<vmxml:Hit-Points "), 12u);
+  EXPECT_TRUE(saved == EarlierCampaignWithRolledHitPoints(true)) << saved;
+
+  // The first group's first encounter shows the wolverines' hit points as they were rolled.
+  // Rows: Campaign; opened: Dungeons, Adventures; Adventures opened: Locales, the
+  // two groups; the first opened: its notes and encounters.
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 0));
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 3));
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 4));
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 6));
+  program.Screenshot("earlier-campaign-saved");
+}
 
 TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSavedAndReopened) {
   ScenarioProgram program(Folder());

@@ -439,11 +439,11 @@ TEST_F(CampaignWindowCommandsTest, EachCampaignSavesOnlyItsOwnCommunitiesThrough
     const std::vector<std::string> hrefs = linked(file);
     return std::set<std::string>(hrefs.begin(), hrefs.end());
   };
-  // "name wealth" of each community the saved file names, read from the community files.
+  // "name wealth" of each community the saved file names, read from the community files beside it.
   const auto named = [&](const std::string& file) {
     std::vector<std::string> communities;
     for (const std::string& href : linked(file)) {
-      const std::string community = ReadFile(TempPath(href.substr(2)));
+      const std::string community = ReadFile(TempPath("Campaigns/" + href));
       communities.push_back(attribute(community, "Name") + " " + attribute(community, "Wealth-Limit"));
     }
     return communities;
@@ -464,9 +464,8 @@ TEST_F(CampaignWindowCommandsTest, EachCampaignSavesOnlyItsOwnCommunitiesThrough
   save(second, CM_FILESAVE, "South.XML");
   EXPECT_EQ(named("North.XML"), north);
   EXPECT_EQ(named("South.XML"), south);
-  EXPECT_EQ(links("North.XML"),
-            (std::set<std::string>{"./Campaigns/Community_Oak_Ford.xml", "./Campaigns/Community_Port_Town.xml"}));
-  EXPECT_EQ(links("South.XML"), std::set<std::string>{"./Campaigns/Community_Oak_Ford_2.xml"});
+  EXPECT_EQ(links("North.XML"), (std::set<std::string>{"Community_Oak_Ford.xml", "Community_Port_Town.xml"}));
+  EXPECT_EQ(links("South.XML"), std::set<std::string>{"Community_Oak_Ford_2.xml"});
 
   // The copy, edited and saved, has files of its own; the original keeps its.
   save(first, CM_FILESAVEAS, "North Copy.XML");

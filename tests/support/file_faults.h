@@ -77,3 +77,27 @@ class StoppedAt : public platform::FileStepHook {
   std::filesystem::path file_;
   bool stopped_ = false;
 };
+
+// A save that fails as it takes one step on one file, as the system would
+// report it (a folder the user may not write: EACCES); every other step is taken.
+class FailedAt : public platform::FileStepHook {
+ public:
+  FailedAt(platform::FileStep step, std::filesystem::path file, int error = EACCES)
+      : step_(step), file_(std::move(file)), error_(error) {
+    platform::SetFileStepHook(this);
+  }
+  ~FailedAt() override { platform::SetFileStepHook(nullptr); }
+  FailedAt(const FailedAt&) = delete;
+  FailedAt& operator=(const FailedAt&) = delete;
+
+  platform::StepOutcome Before(platform::FileStep step, const std::filesystem::path& file, int& error) override {
+    if (step != step_ || file != file_) return platform::StepOutcome::Go;
+    error = error_;
+    return platform::StepOutcome::Fail;
+  }
+
+ private:
+  platform::FileStep step_;
+  std::filesystem::path file_;
+  int error_;
+};

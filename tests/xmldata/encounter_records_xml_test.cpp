@@ -5,7 +5,7 @@
 
 #include "platform/random.h"
 #include "rules/config_data.h"
-#include "tests/creatures/fake_creature_source.h"
+#include "tests/creatures/writing_creature_source.h"
 #include "tests/xmldata/xml_test_support.h"
 #include "xmldata/xml_config.h"
 
@@ -25,14 +25,6 @@ class EncounterRecordsXmlTest : public XmlDataTest {
   }
   xmlNs* BackNs() const { return FindSchemaNamespace(back_.get()); }
   XmlDocPtr back_;
-};
-
-// A creature database that also stores the creature's element when asked.
-class WritingCreatureSource : public FakeCreatureSource {
- public:
-  void WriteCurrentCreatureXml(xmlNs* ns, xmlNode* parent) override {
-    XmlSetText(XmlAddChild(parent, ns, "Creature"), "Name", CurrentRecord()->name);
-  }
 };
 
 TEST_F(EncounterRecordsXmlTest, MonsterChallengeRatingsRoundTrip) {
@@ -64,7 +56,9 @@ TEST_F(EncounterRecordsXmlTest, MonsterChallengeRatingsRoundTrip) {
   EXPECT_EQ(back.number, 2147483647);
 }
 
-TEST_F(EncounterRecordsXmlTest, MonsterHitPointsOnlyWithAKnownCreature) {
+// Hit points are rolled only from a creature the creature file holds; a line
+// without rolls whose creature it lacks gets none.
+TEST_F(EncounterRecordsXmlTest, MonsterHitPointsAreRolledOnlyForAKnownCreature) {
   MonsterData line;
   line.name = "Goblin";
   line.number = 4;
@@ -100,7 +94,9 @@ TEST_F(EncounterRecordsXmlTest, MonsterHitPointsOnlyWithAKnownCreature) {
   line.number = 1;
   NewSchemaDoc withCreature;
   gXmlConfig.WriteMonster(line, withCreature.ns, withCreature.root, true);
-  EXPECT_NE(withCreature.Text().find("<vmxml:Creature Name=\"goblin\"/></vmxml:Monster>"), std::string::npos);
+  EXPECT_NE(withCreature.Text().find("<vmxml:Creature Name=\"goblin\"><vmxml:Creature-Stats Hit-Die=\"8\"/>"),
+            std::string::npos)
+      << withCreature.Text();
 
   // A number from a damaged file rolls a bounded count of hit points.
   MonsterData horde = line;
@@ -109,9 +105,11 @@ TEST_F(EncounterRecordsXmlTest, MonsterHitPointsOnlyWithAKnownCreature) {
   gXmlConfig.WriteMonster(horde, many.ns, many.root, false);
   EXPECT_EQ(RGXMLConfig::CountChildren("Hit-Points", many.ns, FirstElement(many.root)), kMaxHitPointRolls);
 
-  // The stored hit points come back with the line; the creature stays in the database.
+  // The stored hit points come back with the line, and the creature's element to write back as read.
   MonsterData back;
   gXmlConfig.ReadMonster(nullptr, back, withCreature.ns, Reread(withCreature));
+  EXPECT_NE(back.keptCreature.find("Name=\"goblin\""), std::string::npos);
+  back.keptCreature.clear();
   EXPECT_EQ(back, line);
 }
 
@@ -141,6 +139,51 @@ TEST_F(EncounterRecordsXmlTest, MonsterHitPointsAreKeptThroughWritesAndReads) {
   NewSchemaDoc again;
   gXmlConfig.WriteMonster(back, again.ns, again.root, false);
   EXPECT_EQ(again.Text(), written.Text());
+}
+
+// A line whose creature the creature file does not hold now (the file not read
+// yet, as at a fresh start, or the creature deleted from it) is written as it
+// was read: its stored rolls and, in a rolled encounter, its creature's element.
+TEST_F(EncounterRecordsXmlTest, AMonsterTheCreatureFileDoesNotHoldIsWrittenAsRead) {
+  const std::string stored =
+      "<vmxml:Monster Name=\"Wolverine\" CR=\"2\" NumDice=\"1\" SizeDice=\"1\" Modifier=\"2\" Number=\"3\">"
+      "<vmxml:Hit-Points Total=\"26\"/><vmxml:Hit-Points Total=\"25\"/><vmxml:Hit-Points Total=\"25\"/>"
+      "<vmxml:Creature Name=\"Wolverine\">\n  <vmxml:Creature-Stats Hit-Die=\"8\"/>\n</vmxml:Creature>"
+      "</vmxml:Monster>";
+  XmlDocPtr read = ParseXmlMemory(SchemaDoc("Encounter", stored)).doc;
+  ASSERT_TRUE(read);
+  MonsterData line;
+  gXmlConfig.ReadMonster(read.get(), line, FindSchemaNamespace(read.get()),
+                         FirstElement(xmlDocGetRootElement(read.get())));
+  EXPECT_EQ(line.hitPoints, (std::vector<int>{26, 25, 25}));
+
+  FakeCreatureSource withoutIt;  // the user deleted the creature
+  withoutIt.Add("Badger", 1);
+  for (ICreatureSource* database :
+       {static_cast<ICreatureSource*>(nullptr), static_cast<ICreatureSource*>(&withoutIt)}) {
+    SCOPED_TRACE(database ? "creature deleted" : "creature file not read yet");
+    SetLoadedCreatureSource(database);
+    NewSchemaDoc written("Encounter");
+    gXmlConfig.WriteMonster(line, written.ns, written.root, true);
+    EXPECT_NE(written.Text().find(stored), std::string::npos) << written.Text();
+    EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+    // Not rolled, the encounter keeps its rolls without the creature.
+    NewSchemaDoc unrolled("Encounter");
+    gXmlConfig.WriteMonster(line, unrolled.ns, unrolled.root, false);
+    EXPECT_NE(unrolled.Text().find("<vmxml:Hit-Points Total=\"25\"/></vmxml:Monster>"), std::string::npos)
+        << unrolled.Text();
+  }
+
+  // Renamed, the line no longer describes the creature it kept; fewer monsters keep the first rolls.
+  MonsterData renamed = line;
+  renamed.name = "Badger Swarm";
+  renamed.number = 2;
+  NewSchemaDoc written("Encounter");
+  gXmlConfig.WriteMonster(renamed, written.ns, written.root, true);
+  EXPECT_NE(written.Text().find("Number=\"2\"><vmxml:Hit-Points Total=\"26\"/><vmxml:Hit-Points Total=\"25\"/>"
+                                "</vmxml:Monster>"),
+            std::string::npos)
+      << written.Text();
 }
 
 TEST_F(EncounterRecordsXmlTest, MagicItemRoundTripWithItsBaseObject) {

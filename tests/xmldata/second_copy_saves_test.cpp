@@ -134,9 +134,11 @@ TEST_F(SecondCopySavesTest, TheFirstSaveAfterAReadAsksOnceBeforeWritingAnyFile) 
   const fs::path folder = TempPath("Cfg"), earlierFolder = TempPath("Earlier");
   fs::create_directories(folder);
   const std::string main = (folder / "Mine.xml").string();
+  // The rules keep their community files in their folder's Campaigns folder, a campaign beside its file.
   auto community = [&folder](const char* name) {
     return folder / "Campaigns" / ("Community_" + std::string(name) + ".xml");
   };
+  auto campaignCommunity = [&folder](const char* name) { return folder / ("Community_" + std::string(name) + ".xml"); };
   auto communities = [](RGPopulationCollection& holder, std::initializer_list<const char*> names) {
     holder.Clear();
     for (const char* name : names) {
@@ -203,8 +205,8 @@ TEST_F(SecondCopySavesTest, TheFirstSaveAfterAReadAsksOnceBeforeWritingAnyFile) 
          campaign->Communities.Communities[0].WealthLimit = 77;
          return campaign->WriteXmlFile(campaignFile);
        },
-       {community("Moor")},
-       community("Fen")},
+       {campaignCommunity("Moor")},
+       campaignCommunity("Fen")},
       {"character",
        [&](const fs::path& in) { ASSERT_TRUE(WriteCharacterDocument(hero, (in / heroFile.filename()).string())); },
        [&] {
