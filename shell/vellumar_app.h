@@ -293,7 +293,7 @@ class RGVellumar : public platform::qt::CommandTarget {
   QComboBox* floorList_ = nullptr;  // owned by the tool bar
   QAction* floorListAction_ = nullptr;
   // The creature file and the rules, which no other document's Save As writes over.
-  platform::HeldFileSource programFiles_{ListProgramHeldFiles};
+  platform::HeldFileSource programFiles_{ListProgramHeldFiles, FindProgramHeldFile};
 };
 
 // The running application object; null when there is none.
