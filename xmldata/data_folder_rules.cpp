@@ -75,7 +75,8 @@ class IncludeSearch {
       }
       // Sub-files in the folders beside the main file include nothing; a file
       // beside it (an old flat sub-file, another main file) may.
-      if (!found && stored.is_relative() && !stored.lexically_normal().has_parent_path() && HasExtension(stored, ".xml"))
+      if (!found && stored.is_relative() && !stored.lexically_normal().has_parent_path() &&
+          HasExtension(stored, ".xml"))
         found = Names(platform::ComparablePath(platform::ToStoredPath(folder_ / stored)), depth + 1);
     });
     return found;

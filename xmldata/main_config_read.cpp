@@ -483,7 +483,8 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
   // it) would leave its record out of the rules, and the next save out for good.
   if (kind != kXmlDamaged)
     if (const std::string named = SubFileKindLacking(canonical.lexically_relative(realFolder_), kind); !named.empty()) {
-      LoadReport::NoteUnread(resolved->string(), "it holds " + DocumentKindText(kind) + " where its name calls for " + named);
+      LoadReport::NoteUnread(resolved->string(),
+                             "it holds " + DocumentKindText(kind) + " where its name calls for " + named);
       damaged_ = true;
       return;
     }
