@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the XML file classification: as a document in memory,
-// as a file on disk (first-line sniffing, a damaged file refused, root lookup), and as a
-// name in an XPath query, which must always stay a literal.
+// as a file on disk (first-line sniffing, a damaged file refused, root lookup, a
+// look at its root from its first bytes, a search of what it includes as a main
+// rules file of the data folder), and as a name in an XPath query, which must
+// always stay a literal.
 #include <unistd.h>
 
 #include <cstddef>
@@ -12,6 +14,7 @@
 #include "platform/folders.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "xmldata/data_folder_rules.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_file.h"
@@ -54,5 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parsed.recovered && FindSchemaNamespace(parsed.doc.get()) && fileKind >= 0) __builtin_trap();
   IsOldTextConfig("input.xml");
   gXmlConfig.TakeDocument();
+
+  // A root name seen from the first bytes is a name alone, without its prefix.
+  if (LeadingElementName(bytes).find_first_of(" \t\r\n/>:") != std::string::npos) __builtin_trap();
+  // The file as a rules set's main file, searched for a sub-file it may name (itself included).
+  DataFolderRulesReading(platform::ComparablePath(platform::ToStoredPath(folder / "Creatures" / "Typex.xml")), {});
+  DataFolderRulesReading(platform::ComparablePath(platform::ToStoredPath(folder / "input.xml")), {});
   return 0;
 }

@@ -11,8 +11,8 @@ namespace platform {
 
 namespace {
 
-std::vector<const HeldFileSource::Lister*>& Sources() {
-  static std::vector<const HeldFileSource::Lister*> sources;
+std::vector<const HeldFileSource*>& Sources() {
+  static std::vector<const HeldFileSource*> sources;
   return sources;
 }
 
@@ -56,26 +56,44 @@ std::optional<std::size_t> FileTypeOf(std::string_view path, const std::vector<D
 
 std::string AlreadyOpenText(const std::string& path) { return "Already open: " + path; }
 
-HeldFileSource::HeldFileSource(Lister lister) : lister_(std::move(lister)) { Sources().push_back(&lister_); }
+HeldFileSource::HeldFileSource(Lister lister, Finder finder) : lister_(std::move(lister)), finder_(std::move(finder)) {
+  Sources().push_back(this);
+}
 
-HeldFileSource::~HeldFileSource() { std::erase(Sources(), &lister_); }
+HeldFileSource::~HeldFileSource() { std::erase(Sources(), this); }
 
 std::optional<HeldFile> FileHeldByAnother(const std::string& path, const void* asking) {
   if (path.empty()) return std::nullopt;
   std::vector<HeldFile> files;
-  for (const HeldFileSource::Lister* lister : Sources()) (*lister)(files);
+  for (const HeldFileSource* source : Sources())
+    if (source->lister_) source->lister_(files);
   // The rules alone hold hundreds of files: the path asked about is worked out once.
   const std::filesystem::path target = ComparablePath(path);
   if (target.empty()) return std::nullopt;
-  for (const HeldFile& file : files)
-    if (file.holder != asking && ComparablePath(file.path) == target) return file;
+  std::optional<HeldFile> held;
+  for (const HeldFile& file : files) {
+    if (ComparablePath(file.path) != target) continue;
+    // A file the asking document holds itself is its own to write, whoever else names it.
+    if (file.holder == asking) return std::nullopt;
+    if (!held) held = file;
+  }
+  if (held) return held;
+  // Then what is too much to list, looked for by the one path.
+  for (const HeldFileSource* source : Sources())
+    if (source->finder_)
+      if (std::optional<HeldFile> found = source->finder_(target); found && found->holder != asking) return found;
   return std::nullopt;
 }
 
 std::string RefusedFileText(const std::string& path, const HeldFile& held) {
-  return AlreadyOpenText(path) + "\r\n" +
-         (held.as.empty() ? "Another window has this file open. Choose another file, or close that window first."
-                          : "Vellumar has this file open as its " + held.as + ". Choose another file.");
+  std::string why;
+  if (!held.role.empty())
+    why = "This file is " + held.role + ". Choose another file.";
+  else if (!held.as.empty())
+    why = "Vellumar has this file open as its " + held.as + ". Choose another file.";
+  else
+    why = "Another window has this file open. Choose another file, or close that window first.";
+  return AlreadyOpenText(path) + "\r\n" + why;
 }
 
 bool RefuseFileHeldByAnother(const std::string& path, const void* asking, const std::string& caption) {

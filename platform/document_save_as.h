@@ -8,6 +8,7 @@
 // Save As that fails leaves the document as it was (its writer takes the new
 // name only once it is written).
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,30 +41,42 @@ std::optional<std::size_t> FileTypeOf(std::string_view path, const std::vector<D
 // What the user is told of a file another window or the program has open.
 std::string AlreadyOpenText(const std::string& path);
 
-// A file the program has open, and who has it: a window's document, or the
-// program itself (its creature file, its rules).
+// A file the program has open or keeps, and who has it: a window's document,
+// or the program itself (its creature file, its rules), or what a document or
+// rules set keeps beside its main file (a campaign's maps, a community).
 struct HeldFile {
   std::string path;
   const void* holder = nullptr;
   // What the program keeps the file open as ("creature file", "rules"); empty for a window's file.
   std::string as = {};
+  // What the file is to what keeps it, said to the user ("part of the rules
+  // default35.xml", "the map of the dungeon Keep of the campaign Saga"); empty
+  // for a window's file and one the program has open `as` something.
+  std::string role = {};
 };
 
 // Names the files its owner holds for as long as it lives (a window area lists
-// its windows' files, the program its creature file and rules).
+// its windows' files, the program its creature file and rules). Files too many
+// to list at every Save As (every rules set's sub-files) are looked for by the
+// finder instead, given the one path asked about (as ComparablePath spells it).
 class HeldFileSource {
  public:
   using Lister = std::function<void(std::vector<HeldFile>& files)>;
-  explicit HeldFileSource(Lister lister);
+  using Finder = std::function<std::optional<HeldFile>(const std::filesystem::path& target)>;
+  explicit HeldFileSource(Lister lister, Finder finder = {});
   ~HeldFileSource();
   HeldFileSource(const HeldFileSource&) = delete;
   HeldFileSource& operator=(const HeldFileSource&) = delete;
 
  private:
   Lister lister_;
+  Finder finder_;
+  friend std::optional<HeldFile> FileHeldByAnother(const std::string& path, const void* asking);
 };
 
-// The file as another than `asking` holds it, whatever the path's spelling; nothing when none does.
+// The file as another than `asking` holds it, whatever the path's spelling;
+// nothing when none does, or when `asking` holds it itself (a map window on a
+// campaign's map writes its own file).
 std::optional<HeldFile> FileHeldByAnother(const std::string& path, const void* asking);
 // Why a write to the file is refused: "Already open: <path>" and who holds it.
 std::string RefusedFileText(const std::string& path, const HeldFile& held);

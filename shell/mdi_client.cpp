@@ -12,6 +12,7 @@
 #include "chargen/ui/chargen_settings_window.h"
 #include "charwindow/character_window.h"
 #include "campaign/campaign_editor.h"
+#include "campaign/campaign_kept_files.h"
 #include "campaign/ui/campaign_window.h"
 #include "controls/rich_display.h"
 #include "dungeons/map_document.h"
@@ -278,6 +279,17 @@ bool RGMDIClient::ShowWindowOnFile(const std::string& path) {
   return true;
 }
 
+namespace {
+
+// What an open campaign keeps beside its file is held apart from the campaign
+// itself, whose Save As may not write over it either.
+const void* CampaignKeptFilesHolder() {
+  static const char holder = 0;
+  return &holder;
+}
+
+}  // namespace
+
 void RGMDIClient::ListHeldFiles(std::vector<platform::HeldFile>& files) const {
   // A window's file is known by the document the window saves: the same one asks
   // when that document is saved under another name.
@@ -287,6 +299,9 @@ void RGMDIClient::ListHeldFiles(std::vector<platform::HeldFile>& files) const {
     } else if (auto* campaign = dynamic_cast<TCampaignMDIChild*>(sub->widget())) {
       const RGCampaignEditor& editor = campaign->Editor();
       if (editor.Mode == 0 && !editor.NewCampaign) files.push_back({editor.FileName, &editor});
+      // Its maps, weather report and communities are no document's to write over, its own Save As's neither.
+      if (editor.Mode == 0 && !editor.NewCampaign && editor.EditedCampaign)
+        ListCampaignKeptFiles(*editor.EditedCampaign, CampaignKeptFilesHolder(), files);
     } else if (auto* rich = dynamic_cast<TRichEdFrame*>(sub->widget()); rich && rich->RichEdit()) {
       if (!rich->RichEdit()->FileName().empty()) files.push_back({rich->RichEdit()->FileName(), rich->RichEdit()});
     }

@@ -292,8 +292,15 @@ class RGVellumar : public platform::qt::CommandTarget {
   std::unique_ptr<RGDocManager> docManager_;
   QComboBox* floorList_ = nullptr;  // owned by the tool bar
   QAction* floorListAction_ = nullptr;
-  // The creature file and the rules, which no other document's Save As writes over.
-  platform::HeldFileSource programFiles_{ListProgramHeldFiles};
+  // The creature file and the rules, which no other document's Save As writes
+  // over; the configuration the rules stand in for is theirs too, so that their
+  // own Save As says why it is not saved over.
+  platform::HeldFileSource programFiles_{
+      [this](std::vector<platform::HeldFile>& files) {
+        ListProgramHeldFiles(files);
+        if (!standInFor_.empty()) files.push_back({standInFor_, RulesHolder(), "rules"});
+      },
+      FindProgramHeldFile};
 };
 
 // The running application object; null when there is none.

@@ -18,27 +18,44 @@ struct SubFileKind {
   int rootKind;
   const char* element;
   bool mayBeEmpty;  // an encounter-tables file of a configuration without tables
+  const char* what;  // what its record is, to the user
 };
 
 // The sub-files the configuration writer makes, by folder and name prefix.
 constexpr SubFileKind kSubFileKinds[] = {
-    {"Creatures", "Type", kXmlConfig, "Creature-Type", false},
-    {"Skills", "Skill", kXmlConfig, "Skill", false},
-    {"Feats", "Feat", kXmlConfig, "Feat", false},
-    {"Objects", "Obj", kXmlConfig, "Object", false},
-    {"Classes", "Class", kXmlConfig, "Class", false},
-    {"Races", "Race", kXmlConfig, "Race", false},
-    {"Deities", "Domain", kXmlConfig, "Domain", false},
-    {"Deities", "Deity", kXmlConfig, "Deity", false},
-    {"ListGens", "ListGen", kXmlConfig, "List-Gen", false},
-    {"Professions", "Profession", kXmlConfig, "Profession", false},
-    {"Tables", "Table", kXmlConfig, "Table-Group", false},
-    {"Tables", "Chart", kXmlConfig, "Chart", false},
-    {"Tables", "MagicTable", kXmlConfig, "Magic-Table", false},
-    {"Tables", "Demographics", kXmlConfig, "Demographic-Tables", false},
-    {"Tables", "Encounters", kXmlEncounters, "Encounter-Table", true},
-    {"Spells", "SpellChart", kXmlSpells, "SpellChart", false},
+    {"Creatures", "Type", kXmlConfig, "Creature-Type", false, "a creature type"},
+    {"Skills", "Skill", kXmlConfig, "Skill", false, "a skill"},
+    {"Feats", "Feat", kXmlConfig, "Feat", false, "a feat"},
+    {"Objects", "Obj", kXmlConfig, "Object", false, "an object"},
+    {"Classes", "Class", kXmlConfig, "Class", false, "a class"},
+    {"Races", "Race", kXmlConfig, "Race", false, "a race"},
+    {"Deities", "Domain", kXmlConfig, "Domain", false, "a domain"},
+    {"Deities", "Deity", kXmlConfig, "Deity", false, "a deity"},
+    {"ListGens", "ListGen", kXmlConfig, "List-Gen", false, "a list generator"},
+    {"Professions", "Profession", kXmlConfig, "Profession", false, "a profession"},
+    {"Tables", "Table", kXmlConfig, "Table-Group", false, "a table group"},
+    {"Tables", "Chart", kXmlConfig, "Chart", false, "a chart"},
+    {"Tables", "MagicTable", kXmlConfig, "Magic-Table", false, "a magic item table"},
+    {"Tables", "Demographics", kXmlConfig, "Demographic-Tables", false, "the demographics"},
+    {"Tables", "Encounters", kXmlEncounters, "Encounter-Table", true, "the encounter tables"},
+    {"Spells", "SpellChart", kXmlSpells, "SpellChart", false, "a spell chart"},
 };
+
+// Calls `kind` with each sub-file kind whose place and name the file has, given
+// its path from the configuration folder, until it answers true; whether one did.
+template <class Visit>
+bool ForEachKindNamed(const fs::path& fromConfigFolder, Visit kind) {
+  auto part = fromConfigFolder.begin();
+  if (fromConfigFolder.empty() || *part == ".." || std::distance(fromConfigFolder.begin(), fromConfigFolder.end()) != 2)
+    return false;
+  const std::string folder = part->string();
+  const std::string name = fromConfigFolder.filename().string();
+  if (name.size() < 4 || !platform::EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".xml")) return false;
+  for (const SubFileKind& entry : kSubFileKinds)
+    if (platform::EqualsNoCase(folder, entry.folder) && platform::StartsWithNoCase(name, entry.prefix) && kind(entry))
+      return true;
+  return false;
+}
 
 // Whether the root holds elements of that name only (text and comments aside).
 bool HoldsOnly(xmlNode* root, const char* element, bool mayBeEmpty) {
@@ -61,25 +78,25 @@ std::vector<std::string> ConfigSubFileFolders() {
 }
 
 bool IsConfigSubFileOfItsKind(const fs::path& file, const fs::path& configFolder) {
-  const fs::path relative = file.lexically_relative(configFolder);
-  auto part = relative.begin();
-  if (relative.empty() || part == relative.end() || *part == ".." || std::distance(relative.begin(), relative.end()) != 2)
-    return false;
-  const std::string folder = part->string();
-  const std::string name = file.filename().string();
-  if (name.size() < 4 || !platform::EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".xml")) return false;
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return false;
   XmlDocPtr doc;
   bool parsed = false;
-  for (const SubFileKind& kind : kSubFileKinds) {
-    if (!platform::EqualsNoCase(folder, kind.folder) || !platform::StartsWithNoCase(name, kind.prefix)) continue;
+  return ForEachKindNamed(file.lexically_relative(configFolder), [&](const SubFileKind& kind) {
     if (!parsed) {
+      if (!fs::is_regular_file(file, ec)) return false;
       doc = ParseXmlFile(file).doc;
       parsed = true;
     }
-    if (!doc || RGXMLConfig::ClassifyDocument(doc.get()) != kind.rootKind) continue;
-    if (HoldsOnly(xmlDocGetRootElement(doc.get()), kind.element, kind.mayBeEmpty)) return true;
-  }
-  return false;
+    return doc && RGXMLConfig::ClassifyDocument(doc.get()) == kind.rootKind &&
+           HoldsOnly(xmlDocGetRootElement(doc.get()), kind.element, kind.mayBeEmpty);
+  });
+}
+
+std::string SubFileKindLacking(const fs::path& fromConfigFolder, int rootKind) {
+  std::string named;
+  const bool holds = ForEachKindNamed(fromConfigFolder, [&](const SubFileKind& kind) {
+    if (named.empty()) named = kind.what;
+    return kind.rootKind == rootKind;
+  });
+  return holds ? std::string() : named;
 }

@@ -15,3 +15,10 @@ std::vector<std::string> ConfigSubFileFolders();
 // ("Config", "Spells" for spell charts, "Encounters" for encounter tables) only
 // elements of that kind. Both paths are real paths.
 bool IsConfigSubFileOfItsKind(const std::filesystem::path& file, const std::filesystem::path& configFolder);
+
+// What a configuration's sub-file holds by its place and name ("a creature
+// type" for "Creatures/Type<rules><name>.xml") when a document of the root kind
+// (XmlFileKind) is not that kind's sub-file (a creature file, a campaign, a
+// main file, no XML at all); empty when it is, and for a file of no sub-file's
+// place and name. `fromConfigFolder` is the file's path from the configuration folder.
+std::string SubFileKindLacking(const std::filesystem::path& fromConfigFolder, int rootKind);

@@ -17,6 +17,7 @@
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "xmldata/config_folder.h"
+#include "xmldata/config_sub_files.h"
 #include "xmldata/configuration_files.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/encounter_tables_xml.h"
@@ -64,6 +65,23 @@ std::string WhyUnreadable(const fs::path& file) {
   if (bytes->empty()) return "the file is empty (0 bytes)";
   if (HoldsNoElement(*bytes)) return "the file holds no XML element";
   return {};
+}
+
+// What a document of the kind (XmlFileKind) is, to the user.
+std::string DocumentKindText(int kind) {
+  switch (kind) {
+    case kXmlMainConfig: return "the main file of a configuration";
+    case kXmlConfig: return "other records of the rules";
+    case kXmlEncounters: return "encounter tables";
+    case kXmlCreatures: return "a creature file";
+    case kXmlSpells: return "a spells file";
+    case kXmlCharacter: return "a character";
+    case kXmlCommunity: return "a community";
+    case kXmlCampaign: return "a campaign";
+    case kXmlExport: return "an export";
+    case kXmlOtherRoot: return "an XML document of another kind";
+    default: return "no document of Vellumar";
+  }
 }
 
 // Whether a missing include is one a configuration may lack: a full path, as
@@ -461,6 +479,15 @@ void MainConfigReader::FollowInclude(const std::string& href, int depth) {
       return;
     }
   }
+  // A file of another kind where a sub-file belongs (another document saved over
+  // it) would leave its record out of the rules, and the next save out for good.
+  if (kind != kXmlDamaged)
+    if (const std::string named = SubFileKindLacking(canonical.lexically_relative(realFolder_), kind); !named.empty()) {
+      LoadReport::NoteUnread(resolved->string(),
+                             "it holds " + DocumentKindText(kind) + " where its name calls for " + named);
+      damaged_ = true;
+      return;
+    }
   if (adding_ && (kind == kXmlCreatures || kind == kXmlEncounters)) kind = kXmlOtherRoot;
   stack_.insert(canonical.native());
   switch (kind) {

@@ -153,6 +153,35 @@ std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std
   return platform::ReadFilePrefix(path, count);
 }
 
+std::string LeadingElementName(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const auto skipBlanks = [&text] {
+    while (!text.empty() && (text[0] == ' ' || text[0] == '\t' || text[0] == '\r' || text[0] == '\n'))
+      text.remove_prefix(1);
+  };
+  for (skipBlanks(); text.starts_with("<?") || text.starts_with("<!"); skipBlanks()) {
+    // A comment may hold '>', a document type its bracketed internal subset.
+    const std::string_view end = text.starts_with("<!--") ? "-->" : text.starts_with("<?") ? "?>" : ">";
+    std::size_t at = text.find(end);
+    if (end == ">") {
+      const std::size_t subset = text.find('[');
+      if (subset != std::string_view::npos && subset < at) {
+        const std::size_t closed = text.find(']', subset);
+        at = closed == std::string_view::npos ? closed : text.find('>', closed);
+      }
+    }
+    if (at == std::string_view::npos) return {};
+    text.remove_prefix(at + end.size());
+  }
+  if (!text.starts_with('<')) return {};
+  text.remove_prefix(1);
+  const std::size_t end = text.find_first_of(" \t\r\n/>");
+  std::string_view name = text.substr(0, end);
+  if (end == std::string_view::npos || name.empty()) return {};
+  if (const std::size_t colon = name.find(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1);
+  return std::string(name);
+}
+
 xmlParserCtxt* NewSafeParserContext() {
   xmlParserCtxt* context = xmlNewParserCtxt();
   if (!context) return nullptr;

@@ -32,6 +32,13 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 // regular file or cannot be read. Never blocks on a pipe.
 std::optional<std::string> ReadFilePrefix(const std::filesystem::path& path, std::size_t count);
 
+// The name of the element a text of XML begins with, without its prefix
+// ("Main-Config" for "<vmxml:Main-Config ...>"), past a byte order mark, the
+// declaration, processing instructions, comments and a document type; empty
+// when the text begins with anything else. A look at a file's first bytes for
+// its kind, where parsing the whole file would cost too much.
+std::string LeadingElementName(std::string_view text);
+
 // A parser context that neither expands nor loads entities or DTDs, whatever
 // the parser's global defaults; the caller frees it with xmlFreeParserCtxt.
 xmlParserCtxt* NewSafeParserContext();

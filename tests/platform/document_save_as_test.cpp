@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/folders.h"
 #include "tests/support/vellumar_test.h"
 
 using namespace platform;
@@ -113,12 +114,45 @@ TEST_F(DocumentSaveAsTest, AFileAnotherHoldsIsRefusedBeforeAnyReplaceQuestion) {
     EXPECT_EQ(boxes[0].rfind(c.refusal, 0), 0u) << boxes[0];
   }
   EXPECT_EQ(ReadBytes(theirs), "before");
-  // The document's own file is its to write.
+  // The document's own file is its to write, though another keeps it too (a
+  // campaign its dungeon's map, which the map's own window saves).
+  held.push_back({TempPath("Mine.XML").string(), &program, "", "the map of the dungeon Keep"});
   held.push_back({TempPath("Mine.XML").string(), &self});
   ui.Reset();
   ui.fileAnswers = {TempPath("Mine.XML").string()};
   EXPECT_TRUE(ChooseSaveAsFile(Request(TempPath("Mine.XML").string())));
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
+}
+
+// Files too many to list are sought by the one path chosen, after the listed
+// ones; the box says what keeps the file.
+TEST_F(DocumentSaveAsTest, AFileFoundKeptIsRefusedAndTheBoxSaysWhatKeepsIt) {
+  const std::string kept = Existing("Kept.XML");
+  const std::string listed = Existing("Listed.XML");
+  std::vector<fs::path> sought;
+  HeldFileSource finder{[](std::vector<HeldFile>&) {},
+                        [&](const fs::path& target) -> std::optional<HeldFile> {
+                          sought.push_back(target);
+                          if (target.filename() == "Kept.XML" || target.filename() == "Listed.XML")
+                            return HeldFile{target.string(), &program, "", "part of the rules default35.xml"};
+                          return std::nullopt;
+                        }};
+  held = {{listed, &window}};
+  for (const std::string& target : {kept, listed}) {
+    ui.Reset();
+    ui.fileAnswers = {target};
+    ui.answers = {IDYES};
+    EXPECT_FALSE(ChooseSaveAsFile(Request()));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], "Already open: " + target +
+                              (target == kept ? "\r\nThis file is part of the rules default35.xml. Choose another file."
+                                              : "\r\nAnother window has this file open. Choose another file, or "
+                                                "close that window first."));
+  }
+  // Sought once, by the path as every holder's path is compared; not for a file a listed holder has.
+  ASSERT_EQ(sought.size(), 1u);
+  EXPECT_EQ(sought[0], ComparablePath(kept));
+  EXPECT_EQ(ReadBytes(kept), "before");
 }
 
 TEST_F(DocumentSaveAsTest, AnExistingFileIsReplacedOnlyAfterYesAndAFailedWriteGivesNothing) {

@@ -86,7 +86,9 @@ bool ScenarioProgram::InstallConverted() {
   return ScenarioCopyBuiltProgram(program_) && fs::is_regular_file(DataFolder() / kShippedRulesFile);
 }
 
-std::string ScenarioProgram::MainCaption() const { return "Vellumar - " + (DataFolder() / kShippedRulesFile).string(); }
+std::string ScenarioProgram::MainCaption() const {
+  return "Vellumar - " + (rules_.empty() ? DataFolder() / kShippedRulesFile : rules_).string();
+}
 
 bool ScenarioProgram::Start(const std::vector<std::string>& args, const ScenarioBus* bus) {
   if (screen_.Display().empty()) return false;

@@ -53,8 +53,11 @@ class ScenarioProgram {
   // Where the program keeps its data (rules, characters, campaigns) and its settings.
   std::filesystem::path DataFolder() const;
   std::filesystem::path IniFile() const;
-  // The main window's title: "Vellumar - " and the configuration file.
+  // The main window's title: "Vellumar - " and the configuration file loaded,
+  // the shipped rules unless the scenario loaded others (RulesLoaded).
   std::string MainCaption() const;
+  // The scenario has loaded the configuration file, or saved the rules as it.
+  void RulesLoaded(const std::filesystem::path& file) { rules_ = file; }
   XvfbSession& Screen() { return screen_; }
 
   // Starts the program with the arguments; on the bus when one is given, else
@@ -99,6 +102,7 @@ class ScenarioProgram {
  private:
   std::filesystem::path folder_;
   std::filesystem::path program_;
+  std::filesystem::path rules_;  // empty for the shipped rules
   XvfbSession screen_;
   pid_t pid_ = -1;
   int status_ = -1;

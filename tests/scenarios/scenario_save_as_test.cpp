@@ -1,9 +1,11 @@
 // Save As in the whole program as a user runs it: a second new campaign saved
-// onto the file the first one has open, and creatures exported onto the
-// creature file the program has open, are each refused, and both files keep
-// what they held.
+// onto the file the first one has open, creatures exported onto the creature
+// file the program has open, and the creature file saved onto a file of the
+// shipped rules while the user's own are loaded, are each refused, the files
+// keep what they held, and the shipped rules then load whole.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <filesystem>
 #include <string>
 
@@ -32,6 +34,12 @@ bool SaveAsScenarioNewCampaign(ScenarioProgram& program, bool notice) {
   if (notice && !(program.WaitForFocus("Campaign Information Moved") && program.Press("Return"))) return false;
   return WaitForMaximisedChild(program, "New Campaign");
 }
+
+// Where the maximised creature editor shows its "Creature Types" item.
+constexpr struct {
+  int x;
+  int y;
+} kCreatureTypesItem{89, 98};
 
 // Waits for the save dialog, replaces its proposed name with the path and confirms it.
 bool SaveAsScenarioAnswerDialog(ScenarioProgram& program, const fs::path& path) {
@@ -78,4 +86,62 @@ TEST_F(SaveAsScenario, ACampaignOntoAnotherOpenCampaignAndAnExportOntoTheCreatur
   ASSERT_TRUE(SaveAsScenarioRefused(program, creatures, "export-onto-the-creature-file"))
       << QuotedTitles(program.OtherWindows());
   EXPECT_EQ(ScenarioFileText(creatures), creaturesText);
+}
+
+TEST_F(SaveAsScenario, TheCreatureFileOntoRulesNotLoadedIsRefusedAndThoseRulesLoadWhole) {
+  ScenarioProgram program(Folder());
+  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
+
+  // The user's own rules, saved in a folder of theirs (Config > Save As), are the rules loaded now.
+  const fs::path own = Folder() / "My rules" / "Mine.xml";
+  fs::create_directories(own.parent_path());
+  ASSERT_TRUE(program.FocusMainWindow());
+  for (const char* key : {"alt+f", "g", "a"}) ASSERT_TRUE(program.Press(key));
+  ASSERT_TRUE(SaveAsScenarioAnswerDialog(program, own));
+  program.RulesLoaded(own);
+  ASSERT_TRUE(program.WaitFor(program.MainCaption())) << QuotedTitles(program.OtherWindows());
+
+  // Creature Database > Save As onto a creature type's file of the shipped 3.5
+  // rules, beside the creature file. Yes to whatever is asked, as a hurried
+  // user answers: the refusal has no Yes, and its OK ends the save.
+  const fs::path animal = program.DataFolder() / "Creatures" / "Typedefault35Animal.xml";
+  const std::string animalText = ScenarioFileText(animal);
+  ASSERT_FALSE(animalText.empty()) << animal;
+  ASSERT_TRUE(program.FocusMainWindow());
+  for (const char* key : {"alt+f", "r", "a"}) ASSERT_TRUE(program.Press(key));
+  // The dialog opens beside the creature file, among the shipped creature
+  // types' files: the name alone is typed, as a user picks it there.
+  ASSERT_TRUE(SaveAsScenarioAnswerDialog(program, animal.filename()));
+  ASSERT_TRUE(program.WaitForFocus("Save As")) << QuotedTitles(program.OtherWindows());
+  program.Screenshot("creature-file-onto-rules-not-loaded");
+  ASSERT_TRUE(program.Press("alt+y"));
+  if (!program.OtherWindows().empty()) {
+    ASSERT_TRUE(program.Press("Return"));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().empty(); })) << QuotedTitles(program.OtherWindows());
+  // Compared whole, not listed: the creature file written over it would be megabytes long.
+  EXPECT_TRUE(ScenarioFileText(animal) == animalText) << "written over";
+
+  // Config > Load 3.5 Rules loads them with no box; Configuration > Creatures
+  // shows their creature types, Animal among them.
+  ASSERT_TRUE(program.FocusMainWindow());
+  for (const char* key : {"alt+f", "g", "5"}) ASSERT_TRUE(program.Press(key));
+  program.RulesLoaded({});
+  ASSERT_TRUE(program.WaitFor(program.MainCaption())) << QuotedTitles(program.OtherWindows());
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
+  program.Screenshot("shipped-rules-loaded");
+  ASSERT_TRUE(program.FocusMainWindow());
+  QImage before = program.SettledScreen();
+  ASSERT_TRUE(program.Press("alt+c") && program.Press("u"));
+  ASSERT_TRUE(program.WaitForScreenChange(before)) << "no editor came";
+  // The editor's notice, shown at its first opening, is read and closed.
+  if (!program.OtherWindows().empty()) {
+    ASSERT_TRUE(program.PressToClose("Return"));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().empty(); })) << QuotedTitles(program.OtherWindows());
+  // "Creature Types", the third item of its tree.
+  before = program.SettledScreen();
+  ASSERT_TRUE(program.Screen().Click(kCreatureTypesItem.x, kCreatureTypesItem.y));
+  ASSERT_TRUE(program.WaitForScreenChange(before)) << "no creature types shown";
+  program.Screenshot("shipped-rules-creature-types");
 }

@@ -128,10 +128,12 @@ TEST_F(ShippedRuleUpdatesStartTest, RulesOfTheUsersOwnTakeNoUpdate) {
   untouched();
 }
 
-// The user's own rules saved over the shipped rules' file, in the program
-// folder, are marked as their own: the start that loads them does not take
-// them for the shipped rules by the file's name.
-TEST_F(ShippedRuleUpdatesStartTest, RulesOfTheUsersOwnSavedAsTheShippedFileStayTheirOwn) {
+// The user's own rules in the shipped rules' file, in the program folder, are
+// marked as their own: the start that loads them does not take them for the
+// shipped rules by the file's name. Config > Save As does not put them there
+// (the shipped rules are not the rules loaded); copied there by hand, they are
+// still the user's.
+TEST_F(ShippedRuleUpdatesStartTest, RulesOfTheUsersOwnInTheShippedFileStayTheirOwn) {
   Start(true);
   fs::copy_file(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc", TempPath("Mine.vmc"));
   ui.fileAnswers = {TempPath("Mine.vmc").string()};
@@ -141,11 +143,19 @@ TEST_F(ShippedRuleUpdatesStartTest, RulesOfTheUsersOwnSavedAsTheShippedFileStayT
   ui.Reset();
   ui.fileAnswers = {shipped};
   ui.answers = {platform::IDYES, platform::IDYES, platform::IDYES};
+  EXPECT_FALSE(app->CmSaveConfigAs());
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].rfind("Already open: " + shipped, 0), 0u) << Boxes()[0];
+  const std::string mine = (platform::ProgramFolder() / "Mine.xml").string();
+  ui.Reset();
+  ui.fileAnswers = {mine};
   ASSERT_TRUE(app->CmSaveConfigAs());
-  ASSERT_EQ(platform::GetProfileString(platform::VellumarIniFile(), "Config Information", "File", ""), shipped);
+  fs::copy_file(mine, shipped, fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(platform::WriteProfileString(platform::VellumarIniFile(), "Config Information", "File", shipped));
 
   Restart();
   EXPECT_TRUE(Boxes().empty()) << Boxes().front();
+  EXPECT_EQ(gConfigData->ConfigName, "default35");
   EXPECT_TRUE(gConfigData->ShippedEdition.empty());
   EXPECT_FALSE(gConfigData->ClassByName("Bard", false)->HasSpellsKnownTable());
   EXPECT_FALSE(gConfigData->Changed);

@@ -124,14 +124,57 @@ TEST_F(RefusedSubFilesTest, AnEmptyMissingFolderOrCutSubFileOfAnyKindFailsTheRea
   }
 }
 
-// A file of another kind where a sub-file was is passed over, as the reader
-// always did: it holds no record of the rules.
-TEST_F(RefusedSubFilesTest, AFileOfAnotherKindInASubFilesPlaceIsPassedOver) {
-  std::ofstream(subFiles_.at("Race").file, std::ios::trunc) << SchemaDoc("Character-File");
+// Another document saved where a sub-file was (a creature file's Save As onto
+// "Creatures/Type<rules>Animal.xml") fails the read of the whole configuration
+// and is named with what it holds and what its name calls for: read without
+// it, the rules would lack that record and the next save would drop it for good.
+TEST_F(RefusedSubFilesTest, AnotherDocumentInASubFilesPlaceFailsTheReadAndIsNamed) {
+  const std::map<std::string, std::string> named = {
+      {"Type", "a creature type"},       {"Skill", "a skill"},
+      {"Feat", "a feat"},                {"Obj", "an object"},
+      {"Class", "a class"},              {"Race", "a race"},
+      {"Domain", "a domain"},            {"Deity", "a deity"},
+      {"ListGen", "a list generator"},   {"Profession", "a profession"},
+      {"Table", "a table group"},        {"Chart", "a chart"},
+      {"MagicTable", "a magic item table"}, {"Demographics", "the demographics"},
+      {"Encounters", "the encounter tables"}, {"SpellChart", "a spell chart"}};
+  struct Other {
+    std::string root;
+    const char* holds;
+  } const others[] = {{"Creatures", "a creature file"},   {"Main-Config", "the main file of a configuration"},
+                      {"Campaign-File", "a campaign"},    {"Community-File", "a community"},
+                      {"Character-File", "a character"},  {"Encounters", "encounter tables"},
+                      {"Config", "other records of the rules"}};
   std::vector<ReadProblem> problems;
-  EXPECT_EQ(Read({"Race", "Skill"}, problems), 1);
+  for (const auto& [kind, what] : named) {
+    const fs::path& file = subFiles_.at(kind).file;
+    const std::string whole = ReadBytes(file);
+    const std::string ownRoot = kind == "Encounters" ? "Encounters" : kind == "SpellChart" ? "Spells" : "Config";
+    for (const Other& other : others) {
+      if (other.root == ownRoot) continue;
+      SCOPED_TRACE(kind + " sub-file holding " + other.root);
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << SchemaDoc(other.root);
+      EXPECT_EQ(Read({kind, "Skill" == kind ? "Feat" : "Skill"}, problems), -1);
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_EQ(fs::path(problems[0].file), file);
+      EXPECT_TRUE(problems[0].damaged);
+      EXPECT_EQ(problems[0].text, std::string("it holds ") + other.holds + " where its name calls for " + what);
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << whole;
+  }
+  // Read again as they were, every sub-file's record is back.
+  ASSERT_EQ(Read({"Type", "Race", "Skill"}, problems), 1);
   EXPECT_TRUE(problems.empty());
-  EXPECT_TRUE(gConfigData->Races.empty());
+  EXPECT_EQ(gConfigData->Races.size(), 1u);
+
+  // An included file of no sub-file's place and name holds no record of the
+  // rules by its name: one of another kind is passed over, as it always was.
+  const fs::path loose = folder_ / "Notes" / "Loose.xml";
+  fs::create_directories(loose.parent_path());
+  std::ofstream(loose) << SchemaDoc("Character-File");
+  subFiles_.emplace("Loose", SubFile{"./Notes/Loose.xml", loose});
+  EXPECT_EQ(Read({"Loose", "Skill"}, problems), 1);
+  EXPECT_TRUE(problems.empty());
   EXPECT_EQ(gConfigData->SkillCount(), 1);
 }
 

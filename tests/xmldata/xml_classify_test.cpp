@@ -7,6 +7,7 @@
 #include "rules/config_data.h"
 #include "tests/xmldata/xml_test_support.h"
 #include "xmldata/xml_config.h"
+#include "xmldata/xml_file.h"
 
 namespace {
 
@@ -56,6 +57,27 @@ TEST_F(XmlClassifyTest, FilesClassifyByFirstLineOrRoot) {
     EXPECT_EQ(RGXMLConfig::ClassifyDocument(gXmlConfig.Document()), c.keepsDocument ? c.documentKind : -1);
     EXPECT_EQ(RGXMLConfig::ClassifyXmlFile("case.xml"), c.documentKind);
   }
+}
+
+// A file's root seen from its first bytes, as a Save As looks at the file it
+// would replace: past what may stand before the root, and nothing for text
+// that begins otherwise or is cut before the name ends.
+TEST_F(XmlClassifyTest, TheLeadingElementNameIsTheRootsPastWhatStandsBeforeIt) {
+  const struct {
+    std::string text;
+    const char* name;
+  } cases[] = {
+      {SchemaDoc("Community-File"), "Community-File"},
+      {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!-- a <note> -->\n<vmxml:Main-Config/>", "Main-Config"},
+      {"<!DOCTYPE x [<!ENTITY e \"<y>\">]>\n<Creatures>", "Creatures"},
+      {"<?xml version=\"1.0\"?><Spells\tn='1'>", "Spells"},
+      {"{\\rtf1 the weather}", ""},
+      {"<!-- never closed <Config>", ""},
+      {"<Config", ""},
+      {"< Config>", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeadingElementName(c.text), c.name) << c.text;
 }
 
 TEST_F(XmlClassifyTest, NamesThatAreNoReadableFileGiveMinusOneWithoutWaiting) {
