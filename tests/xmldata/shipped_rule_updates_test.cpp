@@ -553,6 +553,48 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheClawAndBiteGainThem) {
   EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
 }
 
+// Rules converted before the slam and the damaging touch shipped gain them
+// once, as a Medium creature's natural weapons: the vampire's and the zombie's
+// slam 1d6 bludgeoning, the lich's touch 1d8 of negative energy (no physical
+// kind), a touch attack whose +5 the lich template gives.
+TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheSlamAndTheDamagingTouchGainThem) {
+  TConfigData text;
+  ASSERT_TRUE(text.ReadTextConfig(ShippedDataPath("default.vmc").string(), true));
+  for (const char* name : {"Slam", "Damaging touch"}) {
+    ASSERT_GE(text.FindObject(name, false), 0) << name;
+    gConfigData->Objects.erase(gConfigData->Objects.begin() + gConfigData->FindObject(name, false));
+  }
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("slam-and-damaging-touch"));
+
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  EXPECT_EQ(outcome.applied, std::vector<std::string>{"slam-and-damaging-touch"});
+  EXPECT_EQ(outcome.changes, (std::vector<std::string>{"the object \"Slam\"", "the object \"Damaging touch\""}));
+  const struct {
+    const Obj_Data* object;
+    int sides, damageTypes, flags;
+  } weapons[] = {{gConfigData->ObjectByName("Slam"), 6, kDamageBludgeoning, kFlagNaturalAttack},
+                 {text.ObjectByName("Slam"), 6, kDamageBludgeoning, kFlagNaturalAttack},
+                 {gConfigData->ObjectByName("Damaging touch"), 8, 0, kFlagNaturalAttack | kFlagTouchAttack},
+                 {text.ObjectByName("Damaging touch"), 8, 0, kFlagNaturalAttack | kFlagTouchAttack}};
+  for (const auto& w : weapons) {
+    ASSERT_NE(w.object, nullptr);
+    SCOPED_TRACE(w.object->Name);
+    EXPECT_EQ(w.object->Kind, kObjectWeapon);
+    EXPECT_EQ(w.object->Category, "Natural Weapons");
+    EXPECT_EQ(w.object->Values[kWeaponDiceCount], 1);
+    EXPECT_EQ(w.object->Values[kWeaponDieSides], w.sides);
+    EXPECT_EQ(w.object->Values[kWeaponDamageBonus], 0);
+    EXPECT_EQ(w.object->Values[kWeaponCritMultiplier], 2);
+    EXPECT_EQ(w.object->Values[kWeaponDamageTypes], w.damageTypes);
+    EXPECT_EQ(w.object->Values[kWeaponSizeCode], 0);
+    EXPECT_EQ(w.object->SpecialFlags(), w.flags);
+    EXPECT_EQ(w.object->Cost, 0);
+    EXPECT_EQ(w.object->Weight, 0);
+  }
+  // Taken once: a second fill adds nothing.
+  EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
+}
+
 // Rules whose luckstone gave luck on saves alone gain its +1 luck on every
 // skill; a luckstone the user gave skill bonuses of their own keeps those.
 TEST_F(ShippedRuleUpdatesTest, ALuckstoneWithoutItsSkillBonusGainsItOnEverySkill) {
