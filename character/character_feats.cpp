@@ -13,6 +13,7 @@
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "rules/feats.h"
 #include "rules/int_range.h"
 #include "rules/text_utils.h"
 
@@ -523,15 +524,19 @@ void character::FollowFeatsRemoved(const std::vector<FeatPickedData>& removed) {
   if (fitted.empty()) return;
   RecomputeHitPoints();
   if (!keptByUser_) return;
-  // Named are the feats removed that no other feat removed with them gave.
-  std::vector<std::string> names;
+  // Named are the templates removed, which give hit dice, or else the feats
+  // removed that no other feat removed with them gave.
+  std::vector<std::string> names, templates;
   for (const FeatPickedData& feat : removed) {
     const bool given = std::any_of(removed.begin(), removed.end(), [&](const FeatPickedData& other) {
       return &other != &feat && EqualsNoCase(other.DisplayName, feat.GivenBy);
     });
-    if (!given) names.push_back(feat.DisplayName);
+    if (given) continue;
+    names.push_back(feat.DisplayName);
+    const FeatData* definition = feat.GetFeatData();
+    if (definition && definition->ClassSpecial == kFeatTemplate) templates.push_back(feat.DisplayName);
   }
-  TellFeatsRemoved(Name, names, fitted);
+  TellFeatsRemoved(Name, templates.empty() ? names : templates, fitted);
 }
 
 bool RGClassFeature::RemoveGrantedFeats(character& c) const {
