@@ -7,15 +7,12 @@
 // holds no natural weapon and no roll a fighter's die cannot give.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 
 #include "tests/scenarios/scenario_program.h"
 #include "tests/scenarios/scenario_user_steps.h"
 #include "tests/support/vellumar_test.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -92,13 +89,8 @@ TEST_F(TemplateRemovedScenario, AHalfDragonAndAVampireFighterLoseWhatTheirTempla
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
 
   // Saved under the name the save dialog proposes.
-  const fs::path file = program.DataFolder() / "Characters" / (name + ".XML");
-  ASSERT_TRUE(program.FocusMainWindow());
-  ASSERT_TRUE(program.Press("ctrl+s"));
-  ASSERT_TRUE(program.WaitForFocus("Save As")) << "no save dialog";
-  ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(WaitUntil([&] { return fs::is_regular_file(file) && fs::file_size(file) > 0; })) << file;
-  const std::string saved = ScenarioFileText(file);
+  const std::string saved = SaveCharacterAsProposed(program, name);
+  ASSERT_FALSE(saved.empty()) << "not saved as " << name;
   for (const char* weapon : {"Claw", "Bite", "Slam"})
     EXPECT_EQ(saved.find("<vmxml:Item Name=\"" + std::string(weapon) + "\""), std::string::npos) << weapon;
   EXPECT_EQ(saved.find("Vampire"), std::string::npos);

@@ -23,13 +23,6 @@ using Strings = std::vector<std::string>;
 
 class StoredCharacterFiguresTest : public ShippedCharacterFilesTest {
  protected:
-  // Saved in the form, then read by a new run of the shipped rules.
-  void SaveAndReadFresh(character& c, bool document, character& into) {
-    const std::string path = TempPath(document ? "stored.xml" : "stored.ch5").string();
-    ASSERT_TRUE(Save(c, document, path));
-    ReadFresh(document, path, into);
-  }
-
   // Bought, worn and made +1 on the gear page; its position.
   static int WearPlusOne(character& c, const char* object, int state) {
     EXPECT_EQ(gear::BuyObject(c, gConfigData->FindObject(object, false), true, 1), gear::TradeResult::Done);
@@ -173,12 +166,7 @@ TEST_F(StoredCharacterFiguresTest, RollsOfATemplateTheRulesLackStandAsStored) {
     auto& feats = gConfigData->Feats.Items;
     feats.erase(feats.begin() + gConfigData->Feats.IndexOf("Vampire", true));
     character read("Loaded Character");
-    if (document) {
-      ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
-      RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), read);
-    } else {
-      ASSERT_TRUE(read.LoadCharacterFile(path));
-    }
+    Read(document, path, read);
     EXPECT_EQ(read.MissingRules(), Strings{"feat \"Vampire\""});
     EXPECT_EQ(rollsOf(read), rolls);
     EXPECT_TRUE(read.BroughtUpToDate.empty());

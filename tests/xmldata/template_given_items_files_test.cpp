@@ -21,12 +21,6 @@ using Strings = std::vector<std::string>;
 
 class TemplateGivenItemsFilesTest : public ShippedCharacterFilesTest {
  protected:
-  void SaveAndReadFresh(character& c, bool document, character& into) {
-    const std::string path = TempPath(document ? "given.xml" : "given.ch5").string();
-    ASSERT_TRUE(Save(c, document, path));
-    ReadFresh(document, path, into);
-  }
-
   // A human fighter 8 that took the template, keeping its rolls.
   character Templated(const std::string& name) {
     character c = ShippedHuman("Fighter", 8, 12);
