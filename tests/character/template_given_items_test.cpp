@@ -14,6 +14,7 @@
 
 #include "character/character.h"
 #include "character/gear_trade.h"
+#include "character/open_characters.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
@@ -212,6 +213,21 @@ TEST_F(TemplateGivenItemsTest, ASlamAndADamagingTouchDealTheirDamageAtEverySize)
   std::string damage;
   ASSERT_TRUE(lich.GetItemStatText(lich.ItemsCarried.FindByDisplayName("Damaging touch"), damage));
   EXPECT_EQ(damage, "1d8+5");
+}
+
+// A template renamed in the rules editor: what it gave follows the new name,
+// and goes with it.
+TEST_F(TemplateGivenItemsTest, WhatATemplateGaveFollowsItsNewName) {
+  character c = FighterEight();
+  ui.answers = {platform::IDNO};
+  ASSERT_TRUE(c.TakeTemplate("Red Half-Dragon"));
+  RenameHeldRules(HeldRuleKind::Feat, "Red Half-Dragon", "Crimson Half-Dragon");
+  gConfigData->Feats.Items[static_cast<std::size_t>(gConfigData->Feats.IndexOf("Red Half-Dragon", true))].Name =
+      "Crimson Half-Dragon";
+  EXPECT_EQ(GivenItems(c), (std::vector<Given>{{"(2 x)Claw", "Crimson Half-Dragon"}, {"Bite", "Crimson Half-Dragon"}}));
+  ASSERT_TRUE(c.RemoveFeatWithDependents("Crimson Half-Dragon"));
+  EXPECT_TRUE(GivenItems(c).empty());
+  EXPECT_FALSE(c.ItemsCarried.HasObject("Claw"));
 }
 
 // Under rules that lack the slam (a user's own, which the update has not
