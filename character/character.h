@@ -963,9 +963,9 @@ class character : public CharacterRecord,
   void GiveFeatureFeats(const RGAffects& affects, int classIndex, int pickKind, std::string_view source);
   // The feats an entry's affects give: at exactly a level, or (level -1) once reached.
   void GrantFeatsOf(const FeatPickedData& entry, int exactLevel);
-  // What goes with feats removed (their display names): the racial hit dice and
-  // level adjustment follow, the items they gave go, and the rolls are brought
-  // within the hit dice left, which a character the user keeps is told.
+  // What goes with the feats removed (the entries taken out): the racial hit
+  // dice and level adjustment follow, the items they gave go, and the rolls are
+  // brought within the hit dice left, which a character the user keeps is told.
   void FollowFeatsRemoved(const std::vector<FeatPickedData>& removed);
   // Removes the first feat `isIt` holds true of with the feats it gave (at the level; -1 any).
   bool RemoveFeatAndWhatItGave(std::string_view displayName, int level,
