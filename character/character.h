@@ -430,6 +430,14 @@ class character : public CharacterRecord,
   bool RemoveFeatExact(std::string_view displayName, int pickKind, int classIndex, std::string_view source, int level);
   int RemoveFeatsGivenBy(std::string_view source, int level);
   int RemoveUnavailableFeats();
+  // ---- What feats give to carry (character_feat_items.cpp) ----
+  // Gives the items the feat's "Give Item" affects name that the character
+  // carries none of, free, each marked as the feat's (ItemCarried::GivenBy); with
+  // `only`, just the objects it names. The display names of the items given.
+  std::vector<std::string> GiveFeatItems(const FeatPickedData& entry, const std::vector<std::string>* only = nullptr);
+  // Adds the object free, `quantity` of it; when the loaded rules lack it,
+  // nothing is added and a character the user keeps is said to lack it.
+  bool GiveObject(std::string_view name, int quantity, std::string_view giver);
   // What ties feats together (character_feat_ties.cpp).
   // A class's free feat that names a weapon group bare ("Martial Weapon
   // Proficiency" in the class's free feats) covers every weapon of the group:
@@ -955,6 +963,28 @@ class character : public CharacterRecord,
   void GiveFeatureFeats(const RGAffects& affects, int classIndex, int pickKind, std::string_view source);
   // The feats an entry's affects give: at exactly a level, or (level -1) once reached.
   void GrantFeatsOf(const FeatPickedData& entry, int exactLevel);
+  // What goes with the feats removed (the entries taken out): the racial hit
+  // dice and level adjustment follow, the items they gave go, and the rolls are
+  // brought within the hit dice left, which a character the user keeps is told.
+  void FollowFeatsRemoved(const std::vector<FeatPickedData>& removed);
+  // Removes the first feat `isIt` holds true of with the feats it gave (at the level; -1 any).
+  bool RemoveFeatAndWhatItGave(std::string_view displayName, int level,
+                               const std::function<bool(const FeatPickedData&)>& isIt);
+  // Marks the items from the position on that the entry's affects name
+  // (given, or natural weapons its attacks add) as the entry's.
+  void MarkItemsGivenBy(const FeatPickedData& entry, int from);
+  // An earlier version's file marks no item as given: the first free, unmarked
+  // item of each kind the entry gives (and the race does not) is taken as its.
+  void AdoptEarlierGivenItems(const FeatPickedData& entry);
+  // Takes away the items marked as given by a feat the character no longer
+  // holds; a feat still held that gives one of them gives it again.
+  void TakeItemsOfFeatsGone();
+  // A feat's display name changed: what it gave names it by the new one.
+  void FollowFeatRenamed(std::string_view before, std::string_view after);
+  // Brings each stored hit point roll above its level's die within it, while
+  // the loaded rules hold every record the character names; the changes, worded
+  // for the user.
+  std::vector<std::string> FitHitPointRollsToDice();
   const ItemCarried* CarriedAt(int position) const;
   // The object of the carried item at the position when it is a weapon.
   const Obj_Data* WeaponAt(int position) const;
@@ -1023,8 +1053,10 @@ class character : public CharacterRecord,
   void CompleteLoadedCharacter();
   // Figures an earlier version stored that the rules now give otherwise
   // (character_stored_figures.cpp): a magic item made before its entries gave
-  // anything takes what they give; a hit point roll above its level's die is
-  // brought within it. Each is noted in BroughtUpToDate.
+  // anything takes what they give; a feat held gives the items it gives that
+  // the character lacks; a hit point roll above its level's die is brought
+  // within it. Each is noted in BroughtUpToDate. Nothing is changed while the
+  // loaded rules lack a record the character names.
   void BringStoredFiguresUpToDate();
   // Replaces the first note of the category by a new one with the text.
   void ReplaceDescriptiveNote(std::uint32_t category, std::string_view title, std::string_view text);

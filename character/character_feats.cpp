@@ -2,15 +2,18 @@
 // held, adding a feat with its follow-ups, the feats that classes, features and
 // feats give, and the removals that keep the list consistent.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "character/character.h"
 #include "character/configured_class.h"
 #include "character/school_choices.h"
+#include "character/stored_figures.h"
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "rules/feats.h"
 #include "rules/int_range.h"
 #include "rules/text_utils.h"
 
@@ -25,10 +28,17 @@ constexpr int kMaxGrantDepth = 16;
 // Slots one record of the rules gives at most: more is damage, not rules.
 constexpr int kMaxFeatSlots = 1000;
 
-// The racial hit dice and the level adjustment are what the feats held give: they follow a feat that goes.
-void FollowFeatsRemoved(character& c) {
-  c.UpdateRaceHitDice();
-  c.UpdateLevelAdjustment();
+// Takes the feats the source gave (at the level, or at any for -1) out of the list; the feats taken.
+std::vector<FeatPickedData> EraseFeatsGivenBy(std::vector<FeatPickedData>& items, std::string_view source, int level) {
+  std::vector<FeatPickedData> gone;
+  // "None" marks a feat that nothing gave; it never names a giver.
+  if (source.empty() || IsNone(source)) return gone;
+  std::erase_if(items, [&](const FeatPickedData& f) {
+    const bool goes = EqualsNoCase(f.GivenBy, source) && (level == -1 || f.CharLevel == level);
+    if (goes) gone.push_back(f);
+    return goes;
+  });
+  return gone;
 }
 
 bool IsFreeForAll(const FeatData* feat) {
@@ -228,16 +238,12 @@ bool character::AddFeat(std::string_view name, std::string_view choice, int clas
   // template that makes the dice larger asks before rolling them again.
   RecomputeHitPoints();
 
-  // The follow-ups above may have changed the list; the entry's copy still says what it gives.
-  const FeatData* definitionNow = entry.GetFeatData();
-  const RGAffects* lists[] = {&entry.Affects, definitionNow ? &definitionNow->Affects : nullptr};
-  for (const RGAffects* list : lists) {
-    if (!list) continue;
-    for (const RGAffect& affect : *list)
-      if (affect.Type == kAffectGiveItem && !ItemsCarried.HasObject(affect.Name))
-        ItemsCarried.AddObjectByName(affect.Name, false, true, Size, affect.Value);
-  }
+  // The follow-ups above may have changed the list; the entry's copy still says
+  // what it gives. What it gives is marked as its own, to go with it.
+  const int carried = ItemsCarried.Count();
+  GiveFeatItems(entry);
   ItemsCarried.AddNaturalAttacks(*this);
+  MarkItemsGivenBy(entry, carried);
   UpdateRaceHitDice();
   UpdateLevelAdjustment();
   AddFeatGrantedFeats(true);
@@ -425,14 +431,24 @@ void character::ResolveFeatPicks(FeatPickedData& entry) {
 
 int character::RemoveFeats(int classIndex, int pickKind) {
   // A feat of a class the loaded rules lack is kept by that class's name: it is of no other class, nor of none.
-  const std::size_t removed = std::erase_if(FeatsPicked.Items, [&](const FeatPickedData& f) {
-    return f.ClassIndex == classIndex && f.KeptClass.empty() && f.PickKind == pickKind;
-  });
+  std::vector<FeatPickedData> gone;
+  const auto erase = [&](int ofClass, int kind) {
+    return std::erase_if(FeatsPicked.Items, [&](const FeatPickedData& f) {
+      const bool goes = f.ClassIndex == ofClass && f.KeptClass.empty() && f.PickKind == kind;
+      if (goes) gone.push_back(f);
+      return goes;
+    });
+  };
+  const std::size_t removed = erase(classIndex, pickKind);
+  // The feats given by feats are given again by those still held; what they
+  // gave to carry stays with a feat given again.
   if (removed > 0 && pickKind != kPickFeatFree) {
-    RemoveFeatGrantedFeats();
+    erase(-1, kPickFeatFree);
+    UpdateRaceHitDice();
+    UpdateLevelAdjustment();
     AddFeatGrantedFeats(false);
   }
-  if (removed > 0) FollowFeatsRemoved(*this);
+  if (removed > 0) FollowFeatsRemoved(gone);
   return static_cast<int>(removed);
 }
 
@@ -441,64 +457,86 @@ int character::RemoveRaceFreeFeats() { return RemoveFeats(-1, kPickRaceFree); }
 int character::RemoveFeatGrantedFeats() { return RemoveFeats(-1, kPickFeatFree); }
 
 bool character::RemoveFeat(std::string_view displayName) {
-  RemoveFeatsGivenBy(displayName, -1);
-  auto& items = FeatsPicked.Items;
-  const auto it = std::find_if(items.begin(), items.end(),
-                               [&](const FeatPickedData& f) { return EqualsNoCase(f.DisplayName, displayName); });
-  const bool found = it != items.end();
-  if (found) items.erase(it);
-  FollowFeatsRemoved(*this);
-  RecomputeHitPoints();
-  return found;
+  return RemoveFeatAndWhatItGave(displayName, -1,
+                                 [&](const FeatPickedData& f) { return EqualsNoCase(f.DisplayName, displayName); });
 }
 
 bool character::RemoveFeatExact(std::string_view displayName, int pickKind, int classIndex, std::string_view source,
                                 int level) {
-  RemoveFeatsGivenBy(displayName, level);
-  auto& items = FeatsPicked.Items;
-  const auto it = std::find_if(items.begin(), items.end(), [&](const FeatPickedData& f) {
+  return RemoveFeatAndWhatItGave(displayName, level, [&](const FeatPickedData& f) {
     return EqualsNoCase(f.DisplayName, displayName) && f.PickKind == pickKind && f.ClassIndex == classIndex &&
            f.KeptClass.empty() && (source.empty() || EqualsNoCase(f.GivenBy, source)) &&
            (level == -1 || f.CharLevel == level);
   });
+}
+
+bool character::RemoveFeatAndWhatItGave(std::string_view displayName, int level,
+                                        const std::function<bool(const FeatPickedData&)>& isIt) {
+  // The feats it gave and the feat go together, and what follows follows once.
+  std::vector<FeatPickedData> gone = EraseFeatsGivenBy(FeatsPicked.Items, displayName, level);
+  auto& items = FeatsPicked.Items;
+  const auto it = std::find_if(items.begin(), items.end(), isIt);
   const bool found = it != items.end();
-  if (found) items.erase(it);
-  FollowFeatsRemoved(*this);
+  if (found) {
+    gone.push_back(*it);
+    items.erase(it);
+  }
+  FollowFeatsRemoved(gone);
   RecomputeHitPoints();
   return found;
 }
 
 int character::RemoveFeatsGivenBy(std::string_view source, int level) {
-  // "None" marks a feat that nothing gave; it never names a giver.
-  if (source.empty() || IsNone(source)) return 0;
-  const std::size_t removed = std::erase_if(FeatsPicked.Items, [&](const FeatPickedData& f) {
-    return EqualsNoCase(f.GivenBy, source) && (level == -1 || f.CharLevel == level);
-  });
-  if (removed > 0) {
-    FollowFeatsRemoved(*this);
+  const std::vector<FeatPickedData> gone = EraseFeatsGivenBy(FeatsPicked.Items, source, level);
+  if (!gone.empty()) {
+    FollowFeatsRemoved(gone);
     RecomputeHitPoints();
   }
-  return static_cast<int>(removed);
+  return static_cast<int>(gone.size());
 }
 
 int character::RemoveUnavailableFeats() {
-  int removed = 0;
+  std::vector<FeatPickedData> gone;
   for (bool again = true; again;) {
     again = false;
     auto& items = FeatsPicked.Items;
     const auto it = std::find_if(items.begin(), items.end(),
                                  [&](const FeatPickedData& f) { return !f.IsAvailableTo(*this, false); });
     if (it != items.end()) {
+      gone.push_back(*it);
       items.erase(it);
-      ++removed;
       again = true;
     }
   }
-  if (removed > 0) {
-    FollowFeatsRemoved(*this);
+  if (!gone.empty()) {
+    FollowFeatsRemoved(gone);
     RecomputeHitPoints();
   }
-  return removed;
+  return static_cast<int>(gone.size());
+}
+
+void character::FollowFeatsRemoved(const std::vector<FeatPickedData>& removed) {
+  // The racial hit dice and the level adjustment are what the feats held give.
+  UpdateRaceHitDice();
+  UpdateLevelAdjustment();
+  TakeItemsOfFeatsGone();
+  const std::vector<std::string> fitted = FitHitPointRollsToDice();
+  if (fitted.empty()) return;
+  RecomputeHitPoints();
+  if (!keptByUser_) return;
+  // Named are the templates removed, which give hit dice, or else the feats
+  // removed that no other feat removed with them gave.
+  std::vector<std::string> names, templates;
+  for (const FeatPickedData& feat : removed) {
+    const bool given = std::any_of(removed.begin(), removed.end(), [&](const FeatPickedData& other) {
+      return &other != &feat && EqualsNoCase(other.DisplayName, feat.GivenBy);
+    });
+    if (given) continue;
+    names.push_back(feat.DisplayName);
+    const FeatData* definition = feat.GetFeatData();
+    if (definition && definition->ClassSpecial == kFeatTemplate) templates.push_back(feat.DisplayName);
+  }
+  TellFeatsRemoved(Name, templates.empty() ? names : templates, fitted);
 }
 
 bool RGClassFeature::RemoveGrantedFeats(character& c) const {

@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "character/character.h"
+#include "creatures/template_attack_dice.h"
 #include "generators/treasure.h"
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
@@ -32,7 +34,13 @@ bool character::GetItemStatText(int position, std::string& out) {
                                   SumAffectsFor(object.Name, kAffectNaturalAttackDice, "Any", false),
                                   SumAffectsFor(object.Name, kAffectNaturalAttackSides, "Any", false));
     }
-    dice.ScaleToSize(ClampToInt(static_cast<long long>(item->Size) + GetDamageSizeShift(object.Name)));
+    // A template's own attack goes by the template's table of sizes (a vampire's
+    // slam, a lich's touch of one size), any other by the damage dice table.
+    std::vector<std::string> feats;
+    for (const FeatPickedData& feat : FeatsPicked) feats.push_back(feat.FeatName);
+    ResizeTemplatedAttackDice(feats, object.Name, kMediumSize,
+                              ClampToInt(static_cast<long long>(item->Size) + GetDamageSizeShift(object.Name)),
+                              dice.DiceCount, dice.DiceSides);
     dice.Format(out);
     return true;
   }

@@ -72,9 +72,8 @@ bool character::SetRace(const race_data& race) {
     }
     for (const RGAffect& affect : affects) {
       if (affect.Type != kAffectGiveItem || ItemsCarried.HasObject(affect.Name)) continue;
-      ItemsCarried.AddObjectByName(affect.Name, false, true, Size, affect.Value);
+      if (!GiveObject(affect.Name, affect.Value, Race.Name)) continue;
       const int last = ItemsCarried.Count() - 1;
-      if (last < 0 || !ItemsCarried[static_cast<std::size_t>(last)].Object) continue;
       ItemsCarried[static_cast<std::size_t>(last)].EquipState =
           DefaultEquipState(ItemsCarried[static_cast<std::size_t>(last)].Object->Kind, NeedsTwoHands(last));
     }

@@ -259,8 +259,12 @@ void character::RenameHeldRule(HeldRuleKind kind, std::string_view oldName, std:
       if (item.MagicItem && same(item.MagicItem->objectName)) item.MagicItem->objectName = std::string(newName);
     }
   if (kind == HeldRuleKind::Feat)
-    for (FeatPickedData& feat : FeatsPicked)
-      if (same(feat.FeatName)) feat.Set(newName, feat.Choice, feat.PickKind, feat.ClassIndex);
+    for (FeatPickedData& feat : FeatsPicked) {
+      if (!same(feat.FeatName)) continue;
+      const std::string before = feat.DisplayName;
+      feat.Set(newName, feat.Choice, feat.PickKind, feat.ClassIndex);
+      FollowFeatRenamed(before, feat.DisplayName);
+    }
   if (kind == HeldRuleKind::Object || kind == HeldRuleKind::Skill) RenameFeatChoices(kind, oldName, newName);
 }
 
@@ -287,7 +291,6 @@ void character::RenameFeatChoices(HeldRuleKind kind, std::string_view oldName, s
     // What the feat gave names it by its whole name: that follows too.
     const std::string before = feat.DisplayName;
     feat.Set(feat.FeatName, *choice, feat.PickKind, feat.ClassIndex);
-    for (FeatPickedData& given : FeatsPicked)
-      if (platform::EqualsNoCase(given.GivenBy, before)) given.GivenBy = feat.DisplayName;
+    FollowFeatRenamed(before, feat.DisplayName);
   }
 }

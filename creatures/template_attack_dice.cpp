@@ -19,9 +19,12 @@ struct TemplateAttackTable {
 
   const Dice& At(int size) const { return bySize[static_cast<std::size_t>(std::clamp(size, 0, 8))]; }
 };
-constexpr std::array<TemplateAttackTable, 2> kTables = {{
+// A lich's touch deals its 1d8 (and its +5) whatever the lich's size.
+constexpr std::array<TemplateAttackTable, 4> kTables = {{
     {"Zombie", "Slam", {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 6}, {1, 8}, {2, 6}, {2, 8}, {4, 6}}}},
+    {"Vampire", "Slam", {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 6}, {1, 8}, {2, 6}, {2, 8}, {4, 6}}}},
     {"Skeleton", "Claw", {{{1, 1}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 6}, {1, 8}, {2, 6}, {2, 8}}}},
+    {"Lich", "Damaging touch", {{{1, 8}, {1, 8}, {1, 8}, {1, 8}, {1, 8}, {1, 8}, {1, 8}, {1, 8}, {1, 8}}}},
 }};
 
 const TemplateAttackTable* TableFor(std::string_view templateName, std::string_view attack) {

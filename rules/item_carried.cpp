@@ -73,6 +73,7 @@ ItemCarried::ItemCarried(const Obj_Data* object) : Object(object) {
 ItemCarried::ItemCarried(const ItemCarried& other)
     : Tagged(other.Tagged),
       Free(other.Free),
+      GivenBy(other.GivenBy),
       Cost(other.Cost),
       Object(other.Object),
       MagicItem(other.MagicItem),
@@ -346,7 +347,10 @@ void ItemCarried::SetWeaponAffectTargets(std::string_view text) {
 
 void ItemCarried::Write(std::ostream& out) const {
   bool magic = MagicItem.has_value();
-  out << 1 << ' ' << EquipState << ' ' << (magic ? 1 : 0) << '\n';
+  // The feat that gave the item follows the numbers on their line, where older readers pass over it.
+  out << 1 << ' ' << EquipState << ' ' << (magic ? 1 : 0);
+  if (!GivenBy.empty()) out << ' ' << StripLineBreaks(GivenBy);
+  out << '\n';
   if (Free) out << "<free>\n";
   if (Cost > 0) out << "<cost>\n" << Cost << '\n';
   if (Size != kMediumSize) out << "<size>\n" << Size << '\n';
@@ -367,6 +371,7 @@ void ItemCarried::Read(platform::TaggedReader& in) {
   EquipState = in.ReadInt();
   std::string rest = in.ReadLine(kItemLine);
   bool magic = rest.size() >= 2 && rest[1] == '1';
+  if (rest.size() > 2) GivenBy = std::string(TrimBlanks(std::string_view(rest).substr(2)));
 
   if (Tagged) {
     std::string line;
@@ -424,15 +429,16 @@ void ItemsCarried::Add(const ItemCarried& item, bool withTwin) {
   if (twin >= 0) carry(ItemCarried(gConfigData->ObjectAt(twin)));
 }
 
-void ItemsCarried::AddObjectByName(std::string_view name, bool withTwin, bool free, int size, int quantity) {
-  if (name.empty() || !gConfigData) return;
+bool ItemsCarried::AddObjectByName(std::string_view name, bool withTwin, bool free, int size, int quantity) {
+  if (name.empty() || !gConfigData) return false;
   const Obj_Data* object = gConfigData->ObjectByName(name);
-  if (!object) return;
+  if (!object) return false;
   ItemCarried item(object);
   item.Free = free;
   item.Size = size;
   item.SetQuantity(quantity);
   Add(item, withTwin);
+  return true;
 }
 
 void ItemsCarried::AddObjectSized(const Obj_Data& object, bool withTwin, int size) {

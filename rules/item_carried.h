@@ -147,6 +147,9 @@ class ItemCarried {
 
   bool Tagged = true;  // false only for an item read from the old form
   bool Free = false;   // given, not bought
+  // The display name of the feat that gave the item (a half-dragon's claws), so
+  // that it goes with the feat; empty for an item nothing held gave.
+  std::string GivenBy;
   int Cost = 0;        // base coin units, as last computed
   ObjectRef Object;
   std::optional<RGMagicItem> MagicItem;
@@ -167,7 +170,8 @@ class ItemsCarried {
  public:
   // Appends a copy; with the twin flag also a new item of a double weapon's other head.
   void Add(const ItemCarried& item, bool withTwin);
-  void AddObjectByName(std::string_view name, bool withTwin, bool free, int size, int quantity);
+  // False, nothing added, when the loaded rules lack an object of the name.
+  bool AddObjectByName(std::string_view name, bool withTwin, bool free, int size, int quantity);
   void AddObjectSized(const Obj_Data& object, bool withTwin, int size);
   // Nothing for a position the configuration has no object at.
   void AddObjectByIndex(int position, bool withTwin);

@@ -68,6 +68,7 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
   XmlSetText(other, "Worn", std::string(EquipStateName(item.EquipState)));
   XmlSetText(other, "Attached-To", item.AttachedTo);
   XmlSetYesNo(other, "Free", item.Free);
+  if (!item.GivenBy.empty()) XmlSetText(other, "Given-By", item.GivenBy);
 
   // The item's own affects: masterwork work and a Mighty rating live there.
   if (!item.Affects.Empty()) WriteAffects(item.Affects, ns, e);

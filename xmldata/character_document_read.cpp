@@ -152,6 +152,7 @@ void ReadItemOther(ItemCarried& item, const xmlNode* e) {
   if (Attr(e, "Worn", text)) item.EquipState = std::max(EquipStateIndex(text), 0);
   if (Attr(e, "Attached-To", text)) item.AttachedTo = text;
   if (Attr(e, "Free", text)) item.Free = XmlAttrToBool(text);
+  if (Attr(e, "Given-By", text)) item.GivenBy = text;
 }
 
 void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
@@ -196,6 +197,7 @@ void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
   item.EquipState = EquipStateForKind(read.EquipState, object->Kind);
   item.AttachedTo = read.AttachedTo;
   item.Free = read.Free;
+  item.GivenBy = read.GivenBy;
   item.Material = read.Material;
   if (read.MagicItem) item.SetMagicItem(read.MagicItem);
   item.Object = ObjectRef(object);

@@ -342,6 +342,31 @@ TEST_F(ItemCarriedTest, OldFormItemIsRewrittenTagged) {
             "1 0 0\n<quantity>\n1\n<Item Name>\nNo Item\n");
 }
 
+// The feat that gave an item follows the numbers of the item's first line,
+// where an earlier reader, which takes the magic flag from the third number,
+// passes over it; a line without it names no giver.
+TEST_F(ItemCarriedTest, TheFeatThatGaveAnItemFollowsItsNumbers) {
+  ItemsCarried items;
+  ItemCarried claw(Obj(kClaw));
+  claw.Free = true;
+  claw.GivenBy = "Red Half-Dragon";
+  items.Add(claw, false);
+  ItemCarried sword(Obj(kLongsword));
+  sword.SetEnhancement(1);
+  sword.GivenBy = "3rd Oath";
+  items.Add(sword, false);
+  items.Add(ItemCarried(Obj(kBackpack)), false);
+  const std::string text = Written(items);
+  EXPECT_NE(text.find("\n1 0 0 Red Half-Dragon\n<free>\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n1 0 1 3rd Oath\n"), std::string::npos) << text;
+  const ItemsCarried back = ReadBack(text);
+  ASSERT_EQ(back.Count(), 3);
+  EXPECT_EQ(back[0].GivenBy, "Red Half-Dragon");
+  EXPECT_EQ(back[1].GivenBy, "3rd Oath");
+  EXPECT_TRUE(back[1].MagicItem.has_value());
+  EXPECT_TRUE(back[2].GivenBy.empty());
+}
+
 TEST_F(ItemCarriedTest, SecondHeadReloadsAsTheFirst) {
   // The section names objects only, and the name finds the first head.
   ItemsCarried items;
@@ -519,15 +544,16 @@ TEST_F(ItemCarriedTest, AddingItems) {
   items.Add(ItemCarried(Obj(kLongsword)), true);  // not a double weapon: no twin
   EXPECT_EQ(items.Count(), 3);
 
-  items.AddObjectByName("quarterstaff", true, true, 3, 2);
+  EXPECT_TRUE(items.AddObjectByName("quarterstaff", true, true, 3, 2));
   ASSERT_EQ(items.Count(), 5);
   EXPECT_TRUE(items[3].Free);
   EXPECT_EQ(items[3].Size, 3);
   EXPECT_EQ(items[3].Quantity, 2);
   EXPECT_FALSE(items[4].Free);
   EXPECT_EQ(items[4].Size, 4);
-  items.AddObjectByName("", true, false, 4, 1);
-  items.AddObjectByName("Greataxe", true, false, 4, 1);
+  // A name the rules lack adds nothing, and says so.
+  EXPECT_FALSE(items.AddObjectByName("", true, false, 4, 1));
+  EXPECT_FALSE(items.AddObjectByName("Greataxe", true, false, 4, 1));
   items.AddObjectByIndex(99, true);
   EXPECT_EQ(items.Count(), 5);
 

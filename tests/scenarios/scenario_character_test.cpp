@@ -100,13 +100,8 @@ TEST_F(CharacterScenario, AnElfWizardIsBuiltEquippedSavedReopenedAndPrinted) {
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
 
   // Saved under the name the save dialog proposes, then closed without a question.
-  const fs::path file = program.DataFolder() / "Characters" / (name + ".XML");
-  ASSERT_TRUE(program.FocusMainWindow());
-  ASSERT_TRUE(program.Press("ctrl+s"));
-  ASSERT_TRUE(program.WaitForFocus("Save As")) << "no save dialog";
-  ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(WaitUntil([&] { return fs::is_regular_file(file) && fs::file_size(file) > 0; })) << file;
-  const std::string saved = ScenarioFileText(file);
+  const std::string saved = SaveCharacterAsProposed(program, name);
+  ASSERT_FALSE(saved.empty()) << "not saved as " << name;
   EXPECT_NE(saved.find(name), std::string::npos) << name;
   EXPECT_NE(saved.find("Wand of Magic Missile (1st)"), std::string::npos) << "the wand was not saved";
   EXPECT_NE(saved.find("Alarm"), std::string::npos) << "the spell was not saved";

@@ -1,5 +1,7 @@
 #include "tests/scenarios/scenario_user_steps.h"
 
+#include <filesystem>
+
 #include "platform/ini.h"
 
 bool StartAsReturningUser(ScenarioProgram& program, const std::string& maximisedWindows) {
@@ -25,6 +27,16 @@ bool WaitForMaximisedChild(ScenarioProgram& program, const std::string& name) {
 bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search, const std::string& caption) {
   // The search leaves its first match selected, which Return takes.
   return program.WaitForFocus(caption) && program.Screen().TypeText(search) && program.PressToClose("Return");
+}
+
+std::string SaveCharacterAsProposed(ScenarioProgram& program, const std::string& name) {
+  const std::filesystem::path file = program.DataFolder() / "Characters" / (name + ".XML");
+  if (!program.FocusMainWindow() || !program.Press("ctrl+s") || !program.WaitForFocus("Save As") ||
+      !program.Press("Return"))
+    return {};
+  if (!WaitUntil([&] { return std::filesystem::is_regular_file(file) && std::filesystem::file_size(file) > 0; }))
+    return {};
+  return ScenarioFileText(file);
 }
 
 std::string QuotedTitles(const std::vector<std::string>& titles) {

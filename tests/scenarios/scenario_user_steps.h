@@ -21,5 +21,9 @@ bool WaitForMaximisedChild(ScenarioProgram& program, const std::string& name);
 // entry, Enter chooses it.
 bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search,
                           const std::string& caption = "Selection");
+// Saves the character of the maximised window with Ctrl+S under the name the
+// save dialog proposes (its name, in the data folder's "Characters"); the
+// file's text once it is written, empty when it was not.
+std::string SaveCharacterAsProposed(ScenarioProgram& program, const std::string& name);
 // The titles, quoted, for the message of a failed step.
 std::string QuotedTitles(const std::vector<std::string>& titles);

@@ -29,15 +29,25 @@ class ShippedCharacterFilesTest : public VellumarTest {
   static bool Save(character& c, bool document, const std::string& path) {
     return document ? WriteCharacterDocument(c, path) : c.SaveCharacterFile(path);
   }
-  // A new character read from the file after the rules are read again, as a new run reads it.
-  void ReadFresh(bool document, const std::string& path, character& into) {
-    ResetGlobals();
-    ASSERT_TRUE(LoadShippedRules());
+  // Saved in the form, then read by a new run of the shipped rules.
+  void SaveAndReadFresh(character& c, bool document, character& into) {
+    const std::string path = TempPath(document ? "saved.xml" : "saved.ch5").string();
+    ASSERT_TRUE(Save(c, document, path));
+    ReadFresh(document, path, into);
+  }
+  // A new character read from the file under the rules loaded now.
+  void Read(bool document, const std::string& path, character& into) {
     if (document) {
       ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
       RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), into);
     } else {
       ASSERT_TRUE(into.LoadCharacterFile(path));
     }
+  }
+  // A new character read from the file after the rules are read again, as a new run reads it.
+  void ReadFresh(bool document, const std::string& path, character& into) {
+    ResetGlobals();
+    ASSERT_TRUE(LoadShippedRules());
+    Read(document, path, into);
   }
 };

@@ -510,6 +510,24 @@ TEST_F(ShippedRuleUpdatesTest, HalfDragonsStepTheirRacialHitDiceAloneOnceUpdated
 
 namespace {
 
+// A natural weapon of a Medium creature: one die of the sides, no damage bonus
+// of its own, x2 on a critical, the damage kinds and flags, no size, cost or weight.
+void ExpectNaturalWeapon(const Obj_Data* object, int sides, int damageTypes, int flags) {
+  ASSERT_NE(object, nullptr);
+  SCOPED_TRACE(object->Name);
+  EXPECT_EQ(object->Kind, kObjectWeapon);
+  EXPECT_EQ(object->Category, "Natural Weapons");
+  EXPECT_EQ(object->Values[kWeaponDiceCount], 1);
+  EXPECT_EQ(object->Values[kWeaponDieSides], sides);
+  EXPECT_EQ(object->Values[kWeaponDamageBonus], 0);
+  EXPECT_EQ(object->Values[kWeaponCritMultiplier], 2);
+  EXPECT_EQ(object->Values[kWeaponDamageTypes], damageTypes);
+  EXPECT_EQ(object->Values[kWeaponSizeCode], 0);
+  EXPECT_EQ(object->SpecialFlags(), flags);
+  EXPECT_EQ(object->Cost, 0);
+  EXPECT_EQ(object->Weight, 0);
+}
+
 // Rules converted before the claw and the bite shipped gain them once, as a
 // Medium creature's natural weapons (claw 1d4 piercing and slashing, bite 1d6
 // bludgeoning, piercing and slashing); a bite of the user's own stays theirs.
@@ -529,25 +547,34 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheClawAndBiteGainThem) {
   EXPECT_EQ(outcome.applied, std::vector<std::string>{"natural-weapons"});
   EXPECT_EQ(outcome.changes, std::vector<std::string>{"the object \"Claw\""});
   EXPECT_EQ(gConfigData->ObjectByName("Bite")->Kind, kObjectGear) << "the user's own";
-  const struct {
-    const Obj_Data* object;
-    int sides, damageTypes;
-  } weapons[] = {{gConfigData->ObjectByName("Claw"), 4, kDamagePiercing | kDamageSlashing},
-                 {text.ObjectByName("Claw"), 4, kDamagePiercing | kDamageSlashing},
-                 {text.ObjectByName("Bite"), 6, kDamageBludgeoning | kDamagePiercing | kDamageSlashing}};
-  for (const auto& w : weapons) {
-    ASSERT_NE(w.object, nullptr);
-    SCOPED_TRACE(w.object->Name);
-    EXPECT_EQ(w.object->Kind, kObjectWeapon);
-    EXPECT_EQ(w.object->Category, "Natural Weapons");
-    EXPECT_EQ(w.object->Values[kWeaponDiceCount], 1);
-    EXPECT_EQ(w.object->Values[kWeaponDieSides], w.sides);
-    EXPECT_EQ(w.object->Values[kWeaponCritMultiplier], 2);
-    EXPECT_EQ(w.object->Values[kWeaponDamageTypes], w.damageTypes);
-    EXPECT_EQ(w.object->Values[kWeaponSizeCode], 0);
-    EXPECT_EQ(w.object->SpecialFlags(), kFlagNaturalAttack);
-    EXPECT_EQ(w.object->Cost, 0);
-    EXPECT_EQ(w.object->Weight, 0);
+  ExpectNaturalWeapon(gConfigData->ObjectByName("Claw"), 4, kDamagePiercing | kDamageSlashing, kFlagNaturalAttack);
+  ExpectNaturalWeapon(text.ObjectByName("Claw"), 4, kDamagePiercing | kDamageSlashing, kFlagNaturalAttack);
+  ExpectNaturalWeapon(text.ObjectByName("Bite"), 6, kDamageBludgeoning | kDamagePiercing | kDamageSlashing,
+                      kFlagNaturalAttack);
+  // Taken once: a second fill adds nothing.
+  EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
+}
+
+// Rules converted before the slam and the damaging touch shipped gain them
+// once, as a Medium creature's natural weapons: the vampire's and the zombie's
+// slam 1d6 bludgeoning, the lich's touch 1d8 of negative energy (no physical
+// kind), a touch attack whose +5 the lich template gives.
+TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheSlamAndTheDamagingTouchGainThem) {
+  TConfigData text;
+  ASSERT_TRUE(text.ReadTextConfig(ShippedDataPath("default.vmc").string(), true));
+  for (const char* name : {"Slam", "Damaging touch"}) {
+    ASSERT_GE(text.FindObject(name, false), 0) << name;
+    gConfigData->Objects.erase(gConfigData->Objects.begin() + gConfigData->FindObject(name, false));
+  }
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("slam-and-damaging-touch"));
+
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  EXPECT_EQ(outcome.applied, std::vector<std::string>{"slam-and-damaging-touch"});
+  EXPECT_EQ(outcome.changes, (std::vector<std::string>{"the object \"Slam\"", "the object \"Damaging touch\""}));
+  const TConfigData* const updatedAndShipped[] = {gConfigData, &text};
+  for (const TConfigData* rules : updatedAndShipped) {
+    ExpectNaturalWeapon(rules->ObjectByName("Slam"), 6, kDamageBludgeoning, kFlagNaturalAttack);
+    ExpectNaturalWeapon(rules->ObjectByName("Damaging touch"), 8, 0, kFlagNaturalAttack | kFlagTouchAttack);
   }
   // Taken once: a second fill adds nothing.
   EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());

@@ -11,7 +11,9 @@
 
 #include "character/character.h"
 #include "character/gear_trade.h"
+#include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "rules/feats.h"
 #include "rules/vocabulary.h"
 #include "tests/xmldata/shipped_character_files_fixture.h"
 
@@ -21,13 +23,6 @@ using Strings = std::vector<std::string>;
 
 class StoredCharacterFiguresTest : public ShippedCharacterFilesTest {
  protected:
-  // Saved in the form, then read by a new run of the shipped rules.
-  void SaveAndReadFresh(character& c, bool document, character& into) {
-    const std::string path = TempPath(document ? "stored.xml" : "stored.ch5").string();
-    ASSERT_TRUE(Save(c, document, path));
-    ReadFresh(document, path, into);
-  }
-
   // Bought, worn and made +1 on the gear page; its position.
   static int WearPlusOne(character& c, const char* object, int state) {
     EXPECT_EQ(gear::BuyObject(c, gConfigData->FindObject(object, false), true, 1), gear::TradeResult::Done);
@@ -138,6 +133,51 @@ TEST_F(StoredCharacterFiguresTest, AStoredHitPointRollAboveItsDieIsBroughtWithin
                        "the hit points rolled at level 2: 12 is more than a d10 gives, now 10",
                        "the hit points rolled at level 4: 11 is more than a d10 gives, now 10",
                        "the hit points rolled at level 6: 12 is more than a d10 gives, now 10"}));
+  }
+}
+
+// A vampire human fighter 8 (Constitution 15, none as a vampire) that rolled
+// again on its d12s: 12 11 12 7 9 12 5 3, 71 hit points. Read under rules of
+// the user's own that lack the vampire, the rolls stand as stored and nothing
+// is brought up to date (the missing template is said instead); saved there
+// and read under the shipped rules, it has its 71 hit points.
+TEST_F(StoredCharacterFiguresTest, RollsOfATemplateTheRulesLackStandAsStored) {
+  const std::vector<int> rolls = {12, 11, 12, 7, 9, 12, 5, 3};
+  const auto rollsOf = [](const character& c) {
+    std::vector<int> held;
+    for (int level = 0; level < 8; ++level) held.push_back(c.ClassLevels[static_cast<std::size_t>(level)].HitPoints);
+    return held;
+  };
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "character document" : "text file");
+    ASSERT_TRUE(LoadShippedRules());
+    character c = ShippedHuman("Fighter", 8, 10);
+    c.SetAbilityScore(kConstitution, 15);
+    ui.answers = {platform::IDYES};
+    ScriptDice(12, {11, 12, 7, 9, 12, 5, 3});
+    ASSERT_TRUE(c.TakeTemplate("Vampire"));
+    ASSERT_EQ(rollsOf(c), rolls);
+    ASSERT_EQ(c.HitPoints, 71);
+    const std::string path = TempPath(document ? "vampire.xml" : "vampire.ch5").string();
+    ASSERT_TRUE(Save(c, document, path));
+
+    ResetGlobals();
+    ASSERT_TRUE(LoadShippedRules());
+    auto& feats = gConfigData->Feats.Items;
+    feats.erase(feats.begin() + gConfigData->Feats.IndexOf("Vampire", true));
+    character read("Loaded Character");
+    Read(document, path, read);
+    EXPECT_EQ(read.MissingRules(), Strings{"feat \"Vampire\""});
+    EXPECT_EQ(rollsOf(read), rolls);
+    EXPECT_TRUE(read.BroughtUpToDate.empty());
+
+    const std::string again = TempPath(document ? "again.xml" : "again.ch5").string();
+    ASSERT_TRUE(Save(read, document, again));
+    character back("Loaded Character");
+    ReadFresh(document, again, back);
+    EXPECT_EQ(rollsOf(back), rolls);
+    EXPECT_EQ(back.HitPoints, 71);
+    EXPECT_TRUE(back.BroughtUpToDate.empty());
   }
 }
 
