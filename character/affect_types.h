@@ -127,6 +127,7 @@ enum RGAffectType : int {
   kAffectSchoolBonus = 123,
   kAffectSpellList = 139,
   kAffectEffectiveSizeDamage = 127,
+  kAffectMultiAttackPenaltyOffset = 128,
   kAffectChangeMeleeStatSmall = 131,
   kAffectMaterialSet = 136,
   kAffectItemSize = 137,

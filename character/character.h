@@ -35,6 +35,7 @@
 #include "character/affects.h"
 #include "character/held_deity.h"
 #include "character/open_characters.h"
+#include "character/natural_attack_role.h"
 #include "character/weapon_handling.h"
 #include "chargen/character_points.h"
 #include "chargen/point_character.h"
@@ -668,11 +669,18 @@ class character : public CharacterRecord,
   void RegripWeapon(int position);
   bool IsLightForWielder(int position);
   int GetWeaponEnhancementBonus(int position);
-  // Equip state -1 is the item's own; 0 for anything but a weapon. A monster
-  // fights with the weapons of its entry as one proficient with them.
+  // Equip state -1 is the item's own, where a natural weapon strikes as its role
+  // has it; 0 for anything but a weapon. A monster fights with the weapons of its
+  // entry as one proficient with them.
   int GetWeaponAttackBonus(int position, int equipState, bool proficient = false);
-  // Position -1 is unarmed (Strength alone); equip state -1 is the item's own.
+  // Position -1 is unarmed (Strength alone); equip state -1 is the item's own, as
+  // for the attack bonus.
   int GetWeaponDamageBonus(int position, int equipState = -1);
+  // The role of the natural weapon at the position in the full attack
+  // (character_natural_attacks.cpp): secondary beside a wielded weapon, else as
+  // what gave it names it; the lone natural attack of a character without a
+  // wielded weapon. None for anything else.
+  NaturalAttackRole GetNaturalAttackRole(int position);
   int GetDamageSizeShift(std::string_view objectName);
   // False (and "None") without a "Monk Attack" affect on the name, or while
   // armour, a shield or a medium or heavy load keeps the monk from it.
@@ -685,7 +693,8 @@ class character : public CharacterRecord,
   // natural attack; empty for anything but a weapon.
   std::string GetWeaponAttackText(int position, int equipState = -1);
   // The bonuses of the weapon's full attack with the further attacks the base
-  // attack gives, or its one bonus for a crossbow that shoots once a round.
+  // attack gives, or its one bonus for a natural weapon or a crossbow that
+  // shoots once a round.
   std::string GetIterativeAttackText(int position, int equipState = -1);
   // A crossbow whose reload takes more than a free action: one shot a round.
   bool ShootsOnceARound(int position);

@@ -89,11 +89,13 @@ TEST_F(AttackTest, FighterThreeMeleeAndRanged) {
       {"Sling", kEquipMainHand, 5, 3},
       {"Javelin", kEquipMainHand, 5, 3},
   };
+  // Each weapon is the only one in hand: an off-hand one beside another would fight as two weapons.
   for (const auto& k : cases) {
-    const int at = Carry(c, k.object, k.state);
-    EXPECT_TRUE(c.IsProficientWith(c.ItemsCarried[static_cast<std::size_t>(at)].Object.Position())) << k.object;
-    EXPECT_EQ(c.GetWeaponAttackBonus(at, -1), k.attack) << k.object << " " << k.state;
-    EXPECT_EQ(c.GetWeaponDamageBonus(at), k.damage) << k.object << " " << k.state;
+    character armed = c;
+    const int at = Carry(armed, k.object, k.state);
+    EXPECT_TRUE(armed.IsProficientWith(armed.ItemsCarried[static_cast<std::size_t>(at)].Object.Position())) << k.object;
+    EXPECT_EQ(armed.GetWeaponAttackBonus(at, -1), k.attack) << k.object << " " << k.state;
+    EXPECT_EQ(armed.GetWeaponDamageBonus(at), k.damage) << k.object << " " << k.state;
   }
   std::string text;
   EXPECT_EQ(c.GetWeaponAttackBonus(0, -1), 0);  // the shield is no weapon

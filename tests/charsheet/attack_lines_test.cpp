@@ -6,69 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "character/gear_trade.h"
-#include "charsheet/character_exports.h"
-#include "charsheet/sheet_page_one.h"
-#include "platform/recording_canvas.h"
-#include "tests/support/character_outputs.h"
-#include "tests/charsheet/shipped_characters.h"
-#include "xmldata/character_document.h"
+#include "tests/charsheet/attack_outputs.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
 
 namespace {
 
-class AttackLinesTest : public ShippedDocumentTest {
- protected:
-  // Bought as the gear page buys it, made for the buyer's size.
-  static void Buy(character& c, const std::string& object, int state) {
-    ASSERT_EQ(gear::BuyObject(c, gConfigData->FindObject(object, false), true, 1), gear::TradeResult::Done) << object;
-    if (state != kEquipNone) c.ItemsCarried.SetEquipState(c.ItemsCarried.Count() - 1, state);
-  }
-
-  // The cells of a weapon row of the printed sheet: name, bonus, damage,
-  // critical, range, weight, size, type, special.
-  static std::vector<std::string> PrintedWeaponRow(character& c, int row) {
-    platform::RecordingCanvas dc;
-    charsheet::DrawSheetPageOne(dc, c);
-    std::vector<std::string> cells;
-    for (int x : {25, 225, 300, 350, 400, 450, 500, 550, 600}) cells.push_back(BoxValue(dc, x, 420 + 25 * row));
-    return cells;
-  }
-
-  struct Outputs {
-    std::string printed;                      // every text of the printed sheet
-    std::vector<std::vector<std::string>> weapons;  // the HTML sheet's weapon rows
-    std::vector<std::vector<std::string>> gear;     // its gear rows, the carried total last
-    std::string attack, fullAttack;           // the statblock's lines
-    std::string rtf;                          // the RTF statblock's long form
-  };
-
-  Outputs OutputsOf(character& c) {
-    Outputs o;
-    o.printed = PrintedSheetText(c);
-    const std::string path = TempPath("attacks.xml").string();
-    EXPECT_TRUE(WriteCharacterDocument(c, path));
-    const std::string sheet = TransformWithShipped(path, ShippedSheet::Sheet, TempPath("sheet.html").string());
-    o.weapons = HtmlTableRows(sheet, "Weapon");
-    o.gear = HtmlTableRows(sheet, "Item");
-    const std::string block = TransformWithShipped(path, ShippedSheet::Statblock, TempPath("block.html").string());
-    o.attack = LineOf(block, "Attack:");
-    o.fullAttack = LineOf(block, "Full Attack:");
-    std::ostringstream rtf;
-    c.WriteStatBlock(rtf, 2);
-    o.rtf = rtf.str();
-    return o;
-  }
-
-  // The text of the statblock line with that label, without tags.
-  static std::string LineOf(const std::string& html, const std::string& label) {
-    const std::size_t at = html.find(label + " </span>");
-    if (at == std::string::npos) return "<none>";
-    const std::size_t from = at + label.size() + 8;
-    return html.substr(from, html.find("</p>", from) - from);
-  }
-};
+class AttackLinesTest : public AttackOutputsTest {};
 
 // A halfling rogue 7 with Weapon Finesse: Str 10 (+0), Dex 17 (+3), base
 // attack +5, Small +1; the halfling's +1 with thrown weapons. Its weapons,
@@ -308,6 +252,31 @@ TEST_F(AttackLinesTest, RangerFullAttackTakesBothWeaponsAndTheSingleAttackOne) {
   // The printed rows give the attacks as the blades are wielded together.
   for (int row : {0, 1}) EXPECT_EQ(PrintedWeaponRow(c, row)[1], "+4") << row;
   EXPECT_EQ(PrintedWeaponRow(c, 1)[2], "1d6+1");
+}
+
+// A human fighter 1, Str 14 (+2), without Two-Weapon Fighting: a short sword in
+// the main hand and a dagger in the other, +1 + 2 = +3 each alone. Fighting with
+// both, the off-hand dagger light: -4 in the main hand and -8 in the off hand,
+// -1 and -5, the dagger with half his Strength. Whichever words name the hands,
+// "Dual-Wielded" or "Wielded", every output gives the same.
+TEST_F(AttackLinesTest, AWeaponInTheOffHandBesideTheMainHandsFightsAsTwoWeapons) {
+  for (const auto& [main, off] :
+       {std::pair{kEquipDualMainHand, kEquipDualOffHand}, std::pair{kEquipMainHand, kEquipOffHand}}) {
+    SCOPED_TRACE(main == kEquipMainHand ? "Wielded" : "Dual-Wielded");
+    character c("Tamsin");
+    Make(c, "Human", {14, 10, 12, 10, 10, 10}, "Fighter", 1);
+    Buy(c, "Short Sword", main);
+    Buy(c, "Dagger", off);
+    const Outputs o = OutputsOf(c);
+    EXPECT_EQ(o.attack, "Short Sword +3 melee (1d6+2, 19-20(x2))");
+    EXPECT_EQ(o.fullAttack, "Short Sword -1 melee (1d6+2, 19-20(x2)) and Dagger -5 melee (1d4+1, 19-20(x2))");
+    ASSERT_EQ(o.weapons.size(), 2u);
+    EXPECT_EQ(o.weapons[0][1] + " " + o.weapons[0][2], "+3 -1");
+    EXPECT_EQ(o.weapons[1][1] + " " + o.weapons[1][2], "+3 -5");
+    EXPECT_NE(o.rtf.find("Short Sword -1 (1d6+2 19-20(x2)), Dagger -5 (1d4+1 19-20(x2))"), std::string::npos);
+    EXPECT_EQ(PrintedWeaponRow(c, 0)[1], "-1");
+    EXPECT_EQ(PrintedWeaponRow(c, 1)[1], "-5");
+  }
 }
 
 }  // namespace
