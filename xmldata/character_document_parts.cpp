@@ -49,6 +49,8 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
                                                           : "No Item");
   XmlSetYesNo(e, "Magical", item.MagicItem.has_value());
   XmlSetYesNo(e, "Natural", object && object->IsNaturalAttack());
+  // Both heads of a double weapon share its name.
+  if (item.Object.IsSecondHead()) XmlSetYesNo(e, "Second-Head", true);
 
   xmlNode* display = XmlAddChild(e, ns, "Display");
   std::string text;

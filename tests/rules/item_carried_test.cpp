@@ -342,11 +342,20 @@ TEST_F(ItemCarriedTest, OldFormItemIsRewrittenTagged) {
             "1 0 0\n<quantity>\n1\n<Item Name>\nNo Item\n");
 }
 
-TEST_F(ItemCarriedTest, SecondHeadReloadsAsTheFirst) {
-  // The section names objects only, and the name finds the first head.
+TEST_F(ItemCarriedTest, EachHeadOfADoubleWeaponReloadsAsItself) {
+  // Both heads share one name: the item's first line says which head it is,
+  // after the numbers older readers take.
   ItemsCarried items;
-  items.AddObjectByIndex(kStaffAlt, false);
-  EXPECT_EQ(ReadBack(Written(items))[0].Object.Position(), kStaff);
+  items.AddObjectByIndex(kStaff, true);
+  const std::string text = Written(items);
+  EXPECT_NE(text.find("1 0 0 0\n<quantity>\n1\n<Item Name>\nQuarterstaff\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("1 0 0 1\n<quantity>\n1\n<Item Name>\nQuarterstaff\n"), std::string::npos) << text;
+  const ItemsCarried back = ReadBack(text);
+  ASSERT_EQ(back.Count(), 2);
+  EXPECT_EQ(back[0].Object.Position(), kStaff);
+  EXPECT_EQ(back[1].Object.Position(), kStaffAlt);
+  // A second head alone, from a file that did not say: nothing tells it from a whole weapon.
+  EXPECT_EQ(ReadBack("<items carried>\n1\n1 0 0\n<Item Name>\nQuarterstaff\n")[0].Object.Position(), kStaff);
 }
 
 TEST_F(ItemCarriedTest, HugeCountEndsAtTheEndOfTheData) {
