@@ -255,8 +255,15 @@ class character : public CharacterRecord,
   int GetAbilityModifier(int ability, bool withAffects) override;
   int GetAbilityScoreByName(std::string_view name, bool withAffects);
   int GetAbilityModifierByName(std::string_view name, bool withAffects);
-  // The modifier with affects as the ability grids show it: "--" for an ability
-  // without a score, else signed ("+0", "+2", "-1").
+  // A creature without the ability (a skeleton's Constitution) has no score and
+  // a modifier of 0; every output shows it as kNoAbilityText.
+  bool LacksAbility(int ability);
+  static constexpr std::string_view kNoAbilityText = "-";
+  // The score with affects as every output shows it: "-" for an ability the
+  // character lacks, else the number.
+  std::string GetAbilityScoreText(int ability);
+  // The modifier with affects as the ability grids show it: "-" for an ability
+  // the character lacks, else signed ("+0", "+2", "-1").
   std::string GetAbilityModifierText(int ability);
   int GetBaseAbilityScore(int ability);
   // The score rolled or set for the ability, without the race's adjustment,
