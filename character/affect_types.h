@@ -134,6 +134,11 @@ enum RGAffectType : int {
   kAffectSkillPoints = 138,
 };
 
+// Bits of the flags word of a "Special Flags" affect (RGAffects::GetSpecialFlags).
+// On a magic item: what it gives, it gives whoever carries it, worn or not (a
+// stone of good luck's possessor).
+inline constexpr int kSpecialFlagWorksCarried = 1;
+
 // Damage reduction itself, or a change to it.
 inline bool IsDamageReductionType(int type) { return type == kAffectDamageReduction || type == kAffectDamageReductionMod; }
 
