@@ -584,6 +584,10 @@ class character : public CharacterRecord,
   // False for a spell of a group that "School: Barred" affects bar and
   // "School: Added" affects do not add back.
   bool IsSpellSchoolAllowed(std::string_view spell);
+  // A spell of an alignment opposed to the character's or its deity's (an [Evil]
+  // spell of a good one, a [Lawful] spell of a chaotic one), which a divine
+  // caster cannot cast.
+  bool IsSpellOfOpposedAlignment(std::string_view spell);
   bool CanCastSpell(const ClassSpellInfo* entry, int classIndex);
   bool CanCastSpellPick(const SpellData& spell);
   bool IsOnClassSpellList(int position, int classIndex);
