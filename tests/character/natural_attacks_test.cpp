@@ -4,52 +4,25 @@
 // Every figure is worked out by hand from the d20 rules.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "character/character.h"
 #include "rules/config_data.h"
 #include "rules/object_data.h"
-#include "tests/support/vellumar_test.h"
+#include "tests/character/attack_test_fixture.h"
 
 namespace {
 
-class NaturalAttacksTest : public VellumarTest {
+class NaturalAttacksTest : public AttackTest {
  protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
-    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
-  }
+  static character Fighter(int levels, int strength) { return Human("Fighter", levels, strength, 10); }
 
-  // A human fighter of the level with Str as given and 10 elsewhere.
-  static character Fighter(int levels, int strength) {
-    character c("Fighter");
-    c.Race = *gConfigData->RaceByName("Human");
-    const std::vector<int> scores = {strength, 10, 10, 10, 10, 10};
-    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
-    const int fighter = gConfigData->FindClass("Fighter", false);
-    c.CurrentClass = fighter;
-    for (int i = 0; i < levels; ++i) EXPECT_TRUE(c.AddLevel(fighter));
-    c.AddClassFreeFeats(fighter);
-    return c;
-  }
-
+  // That many of the weapon, as a template gives two claws; carried, not held, unless the state says.
   static int Carry(character& c, const std::string& object, int quantity, int state = kEquipNone) {
-    c.ItemsCarried.AddObjectByName(object, false, true, c.Size, quantity);
-    const int at = c.ItemsCarried.Count() - 1;
-    EXPECT_GE(at, 0) << object;
-    c.ItemsCarried[static_cast<std::size_t>(at)].EquipState = state;
+    const int at = AttackTest::Carry(c, object, state);
+    c.ItemsCarried[static_cast<std::size_t>(at)].SetQuantity(quantity);
     return at;
-  }
-
-  static RGAffect Affect(const std::string& target, int type, int value) {
-    RGAffect a(target);
-    a.Type = type;
-    a.Value = value;
-    a.StackAs = "Standard";
-    return a;
   }
 
   // A natural weapon as a rules file could define it (1d8, no size, natural).

@@ -233,49 +233,57 @@ TEST_F(AttackLinesTest, CrossbowsShootOnceARoundUnlessTheirReloadIsFree) {
   }
 }
 
-// An elf ranger 4 with Two-Weapon Fighting from his combat style, Str 14 (+2),
-// base attack +4. One attack: the longsword at +6. A full attack: both blades,
-// 2 less each with a light off-hand weapon, +4 and +4, the short sword with
-// half his Strength to damage.
-TEST_F(AttackLinesTest, RangerFullAttackTakesBothWeaponsAndTheSingleAttackOne) {
-  character c("Elandor");
-  Make(c, "Elf", {14, 15, 12, 10, 12, 8}, "Ranger", 4);
-  Buy(c, "Longsword", kEquipDualMainHand);
-  Buy(c, "Short Sword", kEquipDualOffHand);
-  const Outputs o = OutputsOf(c);
-  EXPECT_EQ(o.attack, "Longsword +6 melee (1d8+2, 19-20(x2))");
-  EXPECT_EQ(o.fullAttack, "Longsword +4 melee (1d8+2, 19-20(x2)) and Short Sword +4 melee (1d6+1, 19-20(x2))");
-  ASSERT_EQ(o.weapons.size(), 2u);
-  EXPECT_EQ(o.weapons[0][1] + " " + o.weapons[0][2], "+6 +4");
-  EXPECT_EQ(o.weapons[1][1] + " " + o.weapons[1][2], "+6 +4");
-  EXPECT_NE(o.rtf.find("Longsword +4 (1d8+2 19-20(x2)), Short Sword +4 (1d6+1 19-20(x2))"), std::string::npos);
-  // The printed rows give the attacks as the blades are wielded together.
-  for (int row : {0, 1}) EXPECT_EQ(PrintedWeaponRow(c, row)[1], "+4") << row;
-  EXPECT_EQ(PrintedWeaponRow(c, 1)[2], "1d6+1");
-}
-
-// A human fighter 1, Str 14 (+2), without Two-Weapon Fighting: a short sword in
-// the main hand and a dagger in the other, +1 + 2 = +3 each alone. Fighting with
-// both, the off-hand dagger light: -4 in the main hand and -8 in the off hand,
-// -1 and -5, the dagger with half his Strength. Whichever words name the hands,
-// "Dual-Wielded" or "Wielded", every output gives the same.
-TEST_F(AttackLinesTest, AWeaponInTheOffHandBesideTheMainHandsFightsAsTwoWeapons) {
-  for (const auto& [main, off] :
-       {std::pair{kEquipDualMainHand, kEquipDualOffHand}, std::pair{kEquipMainHand, kEquipOffHand}}) {
-    SCOPED_TRACE(main == kEquipMainHand ? "Wielded" : "Dual-Wielded");
-    character c("Tamsin");
-    Make(c, "Human", {14, 10, 12, 10, 10, 10}, "Fighter", 1);
-    Buy(c, "Short Sword", main);
-    Buy(c, "Dagger", off);
+// Two weapons, a light one in the off hand: the single attack is the main
+// weapon's alone, the full attack takes both, joined by "and". An elf ranger 4
+// with Two-Weapon Fighting from his combat style, Str 14 (+2), base attack +4:
+// the longsword alone at +6, both blades 2 less each, +4 and +4. A human fighter 1
+// with Str 14 without the feat: the short sword alone at +3; with the dagger in
+// the other hand -4 in the main hand and -8 in the off hand, -1 and -5. The off
+// hand deals half the Strength bonus. "Wielded" hands fight as "Dual-Wielded" ones.
+TEST_F(AttackLinesTest, TwoWeaponsFightTogetherInTheFullAttackAndTheMainOneAlone) {
+  const struct {
+    const char* what;
+    const char* race;
+    const char* cls;
+    int levels;
+    int mainState, offState;
+    const char *main, *off;
+    const char* attack;      // the statblock's Attack line
+    const char* fullAttack;  // its Full Attack line
+    const char *mainFigures, *offFigures;  // the HTML sheet's attack and full attack of each
+    const char* rtf;
+    const char *mainPrinted, *offPrinted, *offDamage;
+  } cases[] = {
+      {"ranger, dual-wielded", "Elf", "Ranger", 4, kEquipDualMainHand, kEquipDualOffHand, "Longsword", "Short Sword",
+       "Longsword +6 melee (1d8+2, 19-20(x2))",
+       "Longsword +4 melee (1d8+2, 19-20(x2)) and Short Sword +4 melee (1d6+1, 19-20(x2))", "+6 +4", "+6 +4",
+       "Longsword +4 (1d8+2 19-20(x2)), Short Sword +4 (1d6+1 19-20(x2))", "+4", "+4", "1d6+1"},
+      {"fighter, dual-wielded", "Human", "Fighter", 1, kEquipDualMainHand, kEquipDualOffHand, "Short Sword", "Dagger",
+       "Short Sword +3 melee (1d6+2, 19-20(x2))",
+       "Short Sword -1 melee (1d6+2, 19-20(x2)) and Dagger -5 melee (1d4+1, 19-20(x2))", "+3 -1", "+3 -5",
+       "Short Sword -1 (1d6+2 19-20(x2)), Dagger -5 (1d4+1 19-20(x2))", "-1", "-5", "1d4+1"},
+      {"fighter, wielded in each hand", "Human", "Fighter", 1, kEquipMainHand, kEquipOffHand, "Short Sword", "Dagger",
+       "Short Sword +3 melee (1d6+2, 19-20(x2))",
+       "Short Sword -1 melee (1d6+2, 19-20(x2)) and Dagger -5 melee (1d4+1, 19-20(x2))", "+3 -1", "+3 -5",
+       "Short Sword -1 (1d6+2 19-20(x2)), Dagger -5 (1d4+1 19-20(x2))", "-1", "-5", "1d4+1"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c("Elandor");
+    Make(c, k.race, {14, 15, 12, 10, 12, 8}, k.cls, k.levels);
+    Buy(c, k.main, k.mainState);
+    Buy(c, k.off, k.offState);
     const Outputs o = OutputsOf(c);
-    EXPECT_EQ(o.attack, "Short Sword +3 melee (1d6+2, 19-20(x2))");
-    EXPECT_EQ(o.fullAttack, "Short Sword -1 melee (1d6+2, 19-20(x2)) and Dagger -5 melee (1d4+1, 19-20(x2))");
+    EXPECT_EQ(o.attack, k.attack);
+    EXPECT_EQ(o.fullAttack, k.fullAttack);
     ASSERT_EQ(o.weapons.size(), 2u);
-    EXPECT_EQ(o.weapons[0][1] + " " + o.weapons[0][2], "+3 -1");
-    EXPECT_EQ(o.weapons[1][1] + " " + o.weapons[1][2], "+3 -5");
-    EXPECT_NE(o.rtf.find("Short Sword -1 (1d6+2 19-20(x2)), Dagger -5 (1d4+1 19-20(x2))"), std::string::npos);
-    EXPECT_EQ(PrintedWeaponRow(c, 0)[1], "-1");
-    EXPECT_EQ(PrintedWeaponRow(c, 1)[1], "-5");
+    EXPECT_EQ(o.weapons[0][1] + " " + o.weapons[0][2], k.mainFigures);
+    EXPECT_EQ(o.weapons[1][1] + " " + o.weapons[1][2], k.offFigures);
+    EXPECT_NE(o.rtf.find(k.rtf), std::string::npos);
+    // The printed rows give the attacks as the blades are wielded together.
+    EXPECT_EQ(PrintedWeaponRow(c, 0)[1], k.mainPrinted);
+    EXPECT_EQ(PrintedWeaponRow(c, 1)[1], k.offPrinted);
+    EXPECT_EQ(PrintedWeaponRow(c, 1)[2], k.offDamage);
   }
 }
 
