@@ -692,6 +692,9 @@ class character : public CharacterRecord,
   // what gave it names it; the lone natural attack of a character without a
   // wielded weapon. None for anything else.
   NaturalAttackRole GetNaturalAttackRole(int position);
+  // A natural weapon that touches (a lich's): its object says so, or the affect
+  // that gives its dice (kNaturalDiceTouch). It adds no Strength to damage.
+  bool IsNaturalTouchAttack(int position);
   int GetDamageSizeShift(std::string_view objectName);
   // False (and "None") without a "Monk Attack" affect on the name, or while
   // armour, a shield or a medium or heavy load keeps the monk from it.

@@ -247,7 +247,7 @@ int character::GetWeaponDamageBonus(int position, int equipState) {
     const bool oneAndHalf = role == NaturalAttackRole::Lone || (role == NaturalAttackRole::None && state == kEquipTwoHands);
     const bool half = role == NaturalAttackRole::Secondary ||
                       (role == NaturalAttackRole::None && (state == kEquipOffHand || state == kEquipDualOffHand));
-    if (role != NaturalAttackRole::None && (object->SpecialFlags() & kFlagTouchAttack)) r = 0;
+    if (role != NaturalAttackRole::None && IsNaturalTouchAttack(position)) r = 0;
     else if (strength > 0 && oneAndHalf) r = strength + strength / 2;
     else if (strength > 0 && half) r = strength / 2;
     const bool thrown = object && object->IsThrownWeapon();

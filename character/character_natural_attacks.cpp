@@ -1,5 +1,5 @@
 // Which of a character's natural weapons strike as primary attacks, which as
-// secondary ones, and which is its one natural attack.
+// secondary ones, which is its one natural attack, and which are touches.
 #include <string>
 #include <vector>
 
@@ -36,6 +36,32 @@ Ranking RankIn(const RGAffects& affects, const ItemsCarried& items, std::string_
 
 }  // namespace
 
+// The lists of affects that give natural weapons: the templates' and other
+// feats', and the race's (a real race's).
+static std::vector<const RGAffects*> NaturalAttackSources(character& c, bool realRace) {
+  std::vector<const RGAffects*> sources;
+  for (const FeatPickedData& pick : c.FeatsPicked) {
+    const FeatData* feat = pick.PickKind == kPickVirtual ? nullptr : pick.GetFeatData();
+    if (!feat) continue;
+    sources.push_back(&pick.Affects);
+    sources.push_back(&feat->Affects);
+  }
+  if (realRace) sources.push_back(&c.Race.Affects);
+  return sources;
+}
+
+bool character::IsNaturalTouchAttack(int position) {
+  const Obj_Data* weapon = WeaponAt(position);
+  if (!weapon || !weapon->IsNaturalAttack()) return false;
+  if (weapon->SpecialFlags() & kFlagTouchAttack) return true;
+  for (const RGAffects* affects : NaturalAttackSources(*this, HasRealRace()))
+    for (const RGAffect& affect : *affects)
+      if (affect.Type == kAffectNaturalAttackDiceBest && (affect.Flags & kNaturalDiceTouch) &&
+          platform::EqualsNoCase(affect.Name, weapon->Name))
+        return true;
+  return false;
+}
+
 NaturalAttackRole character::GetNaturalAttackRole(int position) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon || !weapon->IsNaturalAttack()) return NaturalAttackRole::None;
@@ -48,17 +74,9 @@ NaturalAttackRole character::GetNaturalAttackRole(int position) {
     else if (IsWielded(item.EquipState)) return NaturalAttackRole::Secondary;
   }
   if (naturalAttacks == 1) return NaturalAttackRole::Lone;
-  std::vector<const RGAffects*> sources;
-  for (const FeatPickedData& pick : FeatsPicked) {
-    const FeatData* feat = pick.PickKind == kPickVirtual ? nullptr : pick.GetFeatData();
-    if (!feat) continue;
-    sources.push_back(&pick.Affects);
-    sources.push_back(&feat->Affects);
-  }
-  if (HasRealRace()) sources.push_back(&Race.Affects);
   // Primary where anything names it first; secondary only where something names it after another.
   bool later = false;
-  for (const RGAffects* affects : sources) {
+  for (const RGAffects* affects : NaturalAttackSources(*this, HasRealRace())) {
     const Ranking rank = RankIn(*affects, ItemsCarried, weapon->Name);
     if (rank == Ranking::First) return NaturalAttackRole::Primary;
     later = later || rank == Ranking::Later;

@@ -6,3 +6,7 @@
 // natural attack it is adds half again its Strength bonus.
 
 enum class NaturalAttackRole { None, Lone, Primary, Secondary };
+
+// Flag 1 on a "Natural Attack # Dice (Best-of)" affect: the attack it gives is a
+// touch (a lich's), which deals what it carries and no Strength.
+inline constexpr int kNaturalDiceTouch = 1;

@@ -126,19 +126,29 @@ TEST_F(NaturalAttacksTest, ANaturalWeaponNeverTakesFurtherAttacks) {
 
 // A touch carries its own damage and no Strength: a fighter 4 with Str 16 (+3)
 // touches +7 for 1d8 alone, and +2 for 1d8 beside a wielded longsword; a
-// "Weapon Damage Mod" on it (a lich's +5) still counts, 1d8+5.
+// "Weapon Damage Mod" on it (a lich's +5) still counts, 1d8+5. Its object may
+// say it is a touch, or the affect that gives its dice, as a template does.
 TEST_F(NaturalAttacksTest, ANaturalTouchAttackAddsNoStrength) {
-  AddNaturalWeapon("Damaging touch", kFlagTouchAttack);
-  character c = Fighter(4, 16);
-  const int touch = Carry(c, "Damaging touch", 1);
-  EXPECT_EQ(Of(c, touch).attack, "+7");
-  EXPECT_EQ(Of(c, touch).damage, "1d8");
-  const int sword = Carry(c, "Longsword", 1, kEquipMainHand);
-  EXPECT_EQ(Of(c, touch).attack, "+2");
-  EXPECT_EQ(Of(c, touch).damage, "1d8");
-  c.GeneralAffects.Add(Affect("Damaging touch", kAffectWeaponDamageMod, 5));
-  EXPECT_EQ(Of(c, touch).damage, "1d8+5");
-  EXPECT_EQ(Of(c, sword).damage, "1d8+3");  // the sword keeps its Strength
+  for (const bool flaggedObject : {true, false}) {
+    SCOPED_TRACE(flaggedObject ? "a touch object" : "touch dice");
+    AddNaturalWeapon(flaggedObject ? "Damaging touch" : "Chilling touch", flaggedObject ? kFlagTouchAttack : 0);
+    const std::string name = flaggedObject ? "Damaging touch" : "Chilling touch";
+    character c = Fighter(4, 16);
+    if (!flaggedObject) {
+      RGAffect dice = Affect(name, kAffectNaturalAttackDiceBest, 1);
+      dice.Flags = kNaturalDiceTouch;
+      c.Race.Affects.Add(dice);
+    }
+    const int touch = Carry(c, name, 1);
+    EXPECT_EQ(Of(c, touch).attack, "+7");
+    EXPECT_EQ(Of(c, touch).damage, "1d8");
+    const int sword = Carry(c, "Longsword", 1, kEquipMainHand);
+    EXPECT_EQ(Of(c, touch).attack, "+2");
+    EXPECT_EQ(Of(c, touch).damage, "1d8");
+    c.GeneralAffects.Add(Affect(name, kAffectWeaponDamageMod, 5));
+    EXPECT_EQ(Of(c, touch).damage, "1d8+5");
+    EXPECT_EQ(Of(c, sword).damage, "1d8+3");  // the sword keeps its Strength
+  }
 }
 
 }  // namespace
