@@ -244,7 +244,8 @@ int character::GetWeaponDamageBonus(int position, int equipState) {
     // either way, as the game's rules have it. A touch carries its own damage.
     const int state = equipState == -1 ? item->EquipState : equipState;
     const NaturalAttackRole role = equipState == -1 ? GetNaturalAttackRole(position) : NaturalAttackRole::None;
-    const bool oneAndHalf = role == NaturalAttackRole::Lone || (role == NaturalAttackRole::None && state == kEquipTwoHands);
+    const bool oneAndHalf =
+        role == NaturalAttackRole::Lone || (role == NaturalAttackRole::None && state == kEquipTwoHands);
     const bool half = role == NaturalAttackRole::Secondary ||
                       (role == NaturalAttackRole::None && (state == kEquipOffHand || state == kEquipDualOffHand));
     if (role != NaturalAttackRole::None && IsNaturalTouchAttack(position)) r = 0;

@@ -263,9 +263,9 @@ void DrawAbilities(DrawingCanvas& dc, character& c, int x, int y) {
     // An ability the character lacks (a skeleton's Constitution) has no score and no modifier.
     const bool lacks = c.LacksAbility(i);
     DrawBox(dc, x + 60, row, 35, 23, first ? "Ability\r\nScore" : "", c.GetAbilityScoreText(i), BoxLabelAbove, 2);
-    DrawBox(dc, x + 97, row, 38, 23, first ? "Ability\r\nModifier" : "",
-            lacks ? std::string(character::kNoAbilityText) : SignedAboveZero(c.GetAbilityModifier(i, true)), BoxLabelAbove,
-            2);
+    const std::string modifier =
+        lacks ? std::string(character::kNoAbilityText) : SignedAboveZero(c.GetAbilityModifier(i, true));
+    DrawBox(dc, x + 97, row, 38, 23, first ? "Ability\r\nModifier" : "", modifier, BoxLabelAbove, 2);
     DrawBox(dc, x + 140, row, 35, 23, first ? "Temp\r\nScore" : "", {}, BoxLabelAbove | BoxGreyFrame | BoxThickFrame, 2);
     DrawBox(dc, x + 180, row, 38, 23, first ? "Temp\r\nModifier" : "", {},
             BoxLabelAbove | BoxGreyFrame | BoxThickFrame, 2);
