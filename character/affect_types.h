@@ -127,11 +127,17 @@ enum RGAffectType : int {
   kAffectSchoolBonus = 123,
   kAffectSpellList = 139,
   kAffectEffectiveSizeDamage = 127,
+  kAffectMultiAttackPenaltyOffset = 128,
   kAffectChangeMeleeStatSmall = 131,
   kAffectMaterialSet = 136,
   kAffectItemSize = 137,
   kAffectSkillPoints = 138,
 };
+
+// Bits of the flags word of a "Special Flags" affect (RGAffects::GetSpecialFlags).
+// On a magic item: what it gives, it gives whoever carries it, worn or not (a
+// stone of good luck's possessor).
+inline constexpr int kSpecialFlagWorksCarried = 1;
 
 // Damage reduction itself, or a change to it.
 inline bool IsDamageReductionType(int type) { return type == kAffectDamageReduction || type == kAffectDamageReductionMod; }

@@ -35,6 +35,7 @@
 #include "character/affects.h"
 #include "character/held_deity.h"
 #include "character/open_characters.h"
+#include "character/natural_attack_role.h"
 #include "character/weapon_handling.h"
 #include "chargen/character_points.h"
 #include "chargen/point_character.h"
@@ -254,8 +255,15 @@ class character : public CharacterRecord,
   int GetAbilityModifier(int ability, bool withAffects) override;
   int GetAbilityScoreByName(std::string_view name, bool withAffects);
   int GetAbilityModifierByName(std::string_view name, bool withAffects);
-  // The modifier with affects as the ability grids show it: "--" for an ability
-  // without a score, else signed ("+0", "+2", "-1").
+  // A creature without the ability (a skeleton's Constitution) has no score and
+  // a modifier of 0; every output shows it as kNoAbilityText.
+  bool LacksAbility(int ability);
+  static constexpr std::string_view kNoAbilityText = "-";
+  // The score with affects as every output shows it: "-" for an ability the
+  // character lacks, else the number.
+  std::string GetAbilityScoreText(int ability);
+  // The modifier with affects as the ability grids show it: "-" for an ability
+  // the character lacks, else signed ("+0", "+2", "-1").
   std::string GetAbilityModifierText(int ability);
   int GetBaseAbilityScore(int ability);
   // The score rolled or set for the ability, without the race's adjustment,
@@ -584,6 +592,10 @@ class character : public CharacterRecord,
   // False for a spell of a group that "School: Barred" affects bar and
   // "School: Added" affects do not add back.
   bool IsSpellSchoolAllowed(std::string_view spell);
+  // A spell of an alignment opposed to the character's or its deity's (an [Evil]
+  // spell of a good one, a [Lawful] spell of a chaotic one), which a divine
+  // caster cannot cast.
+  bool IsSpellOfOpposedAlignment(std::string_view spell);
   bool CanCastSpell(const ClassSpellInfo* entry, int classIndex);
   bool CanCastSpellPick(const SpellData& spell);
   bool IsOnClassSpellList(int position, int classIndex);
@@ -676,11 +688,21 @@ class character : public CharacterRecord,
   void RegripWeapon(int position);
   bool IsLightForWielder(int position);
   int GetWeaponEnhancementBonus(int position);
-  // Equip state -1 is the item's own; 0 for anything but a weapon. A monster
-  // fights with the weapons of its entry as one proficient with them.
+  // Equip state -1 is the item's own, where a natural weapon strikes as its role
+  // has it; 0 for anything but a weapon. A monster fights with the weapons of its
+  // entry as one proficient with them.
   int GetWeaponAttackBonus(int position, int equipState, bool proficient = false);
-  // Position -1 is unarmed (Strength alone); equip state -1 is the item's own.
+  // Position -1 is unarmed (Strength alone); equip state -1 is the item's own, as
+  // for the attack bonus.
   int GetWeaponDamageBonus(int position, int equipState = -1);
+  // The role of the natural weapon at the position in the full attack
+  // (character_natural_attacks.cpp): secondary beside a wielded weapon, else as
+  // what gave it names it; the lone natural attack of a character without a
+  // wielded weapon. None for anything else.
+  NaturalAttackRole GetNaturalAttackRole(int position);
+  // A natural weapon that touches (a lich's): its object says so, or the affect
+  // that gives its dice (kNaturalDiceTouch). It adds no Strength to damage.
+  bool IsNaturalTouchAttack(int position);
   int GetDamageSizeShift(std::string_view objectName);
   // False (and "None") without a "Monk Attack" affect on the name, or while
   // armour, a shield or a medium or heavy load keeps the monk from it.
@@ -693,7 +715,8 @@ class character : public CharacterRecord,
   // natural attack; empty for anything but a weapon.
   std::string GetWeaponAttackText(int position, int equipState = -1);
   // The bonuses of the weapon's full attack with the further attacks the base
-  // attack gives, or its one bonus for a crossbow that shoots once a round.
+  // attack gives, or its one bonus for a natural weapon or a crossbow that
+  // shoots once a round.
   std::string GetIterativeAttackText(int position, int equipState = -1);
   // A crossbow whose reload takes more than a free action: one shot a round.
   bool ShootsOnceARound(int position);

@@ -187,8 +187,14 @@ int character::GetAbilityModifierByName(std::string_view name, bool withAffects)
   return GetAbilityModifier(FindStatIndex(name), withAffects);
 }
 
+bool character::LacksAbility(int ability) { return GetAbilityScore(ability, true) == kAbsent; }
+
+std::string character::GetAbilityScoreText(int ability) {
+  return LacksAbility(ability) ? std::string(kNoAbilityText) : std::to_string(GetAbilityScore(ability, true));
+}
+
 std::string character::GetAbilityModifierText(int ability) {
-  if (GetAbilityScore(ability, true) < 0) return "--";
+  if (LacksAbility(ability)) return std::string(kNoAbilityText);
   return SignedText(GetAbilityModifier(ability, true));
 }
 

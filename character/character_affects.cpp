@@ -53,9 +53,10 @@ bool BonusRule(std::string_view bonus, bool forTargets, bool& add) {
 }
 
 // An item counts unless stored; a magic item, weapon, armour, shield or
-// clothing counts only while equipped.
+// clothing counts only while equipped, unless it works for whoever carries it.
 bool ItemCounts(const ItemCarried& item) {
   if (item.EquipState == kEquipStored) return false;
+  if (item.MagicItem && (item.MagicItem->affects.GetSpecialFlags() & kSpecialFlagWorksCarried)) return true;
   const bool mustBeEquipped = item.MagicItem.has_value() || (item.Object && item.Object->Kind != kObjectGear);
   return !(mustBeEquipped && (item.EquipState == kEquipNone || item.EquipState == -1));
 }

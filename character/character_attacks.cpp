@@ -25,12 +25,20 @@ constexpr int kRangedOneHandedClass = 3;
 
 // Each further attack of a full attack is 5 lower than the one before.
 constexpr int kIterativeStep = 5;
+// A secondary natural attack is 5 lower than a primary one.
+constexpr int kSecondaryNaturalPenalty = 5;
 
 constexpr std::array<int, 20> kMonkBaseAttack = {0, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 14, 15};
 
 // A tower shield's bulk costs its bearer 2 on every attack roll, proficient or not.
 constexpr int kTowerShieldAttackPenalty = 2;
 constexpr std::string_view kTowerShield = "Tower Shield";
+
+// The item in an off hand: dual-wielded, else wielded there; -1 when none.
+int FindOffHandWeapon(const ItemsCarried& items) {
+  const int dual = items.FindByEquipState(kEquipDualOffHand);
+  return dual >= 0 ? dual : items.FindByEquipState(kEquipOffHand);
+}
 
 // An attack bonus of 0 is written "+0", as every signed figure is.
 void AppendAttack(std::string& out, int value) {
@@ -188,16 +196,29 @@ int character::GetWeaponAttackBonus(int position, int equipState, bool proficien
     r += SumItemAffect(item, kAffectMaterialAttack, true);
   }
   r += SumItemAffect(item, kAffectMaterialAttackStacks, true) + enhancement + ability;
-  if (rangedOnly || state == kEquipNone || state == kEquipMainHand || state == kEquipTwoHands || state == kEquipStored)
+  // Carried as it is, a natural weapon strikes as its role: a secondary one at -5,
+  // less what lessens the penalty of secondary attacks (Multiattack).
+  if (equipState == -1 && weapon->IsNaturalAttack()) {
+    if (GetNaturalAttackRole(position) == NaturalAttackRole::Secondary)
+      r -= std::max(0, kSecondaryNaturalPenalty - TotalAffects(kAffectMultiAttackPenaltyOffset));
     return ClampToInt(r);
+  }
+  if (rangedOnly || state == kEquipNone || state == kEquipTwoHands || state == kEquipStored) return ClampToInt(r);
+  // Carried with a weapon in each hand, it fights as two weapons do, whichever
+  // words name the hands: "Wielded, Off Hand" beside a weapon in the main hand as
+  // "Dual-Wielded". A hand asked for (a single attack) fights alone.
+  const bool asCarried = equipState == -1;
+  const int offHand = FindOffHandWeapon(ItemsCarried);
+  const bool mainHand = ItemsCarried.FindByEquipState(kEquipMainHand) >= 0 ||
+                        ItemsCarried.FindByEquipState(kEquipDualMainHand) >= 0;
+  if (state == kEquipMainHand && !(asCarried && offHand >= 0)) return ClampToInt(r);
   if (state == kEquipOffHand || state == kEquipDualOffHand) {
     r += -4 + SumAffects(kAffectTwoWeaponOffHand, "Any");
-    if (state == kEquipOffHand) return ClampToInt(r);
+    if (state == kEquipOffHand && !(asCarried && mainHand)) return ClampToInt(r);
   }
   // Two weapons: -6 in the main hand and -10 in the off hand, each 2 less
   // when the off-hand weapon is light.
   r += -2 - 4 + SumAffects(kAffectTwoWeaponAllHands, "Any");
-  const int offHand = ItemsCarried.FindByEquipState(kEquipDualOffHand);
   if (offHand >= 0 && IsLightForWielder(offHand)) r += 2;
   return ClampToInt(r);
 }
@@ -218,11 +239,18 @@ int character::GetWeaponDamageBonus(int position, int equipState) {
     else r = object->IsBow() ? std::min(strength, 0) : 0;
     r += TotalAffectsFor("None", kAffectRangedDamage);
   } else {
-    // Two hands add half again and the off hand half of a Strength bonus; a
-    // penalty counts in full either way, as the game's rules have it.
+    // Two hands (or a lone natural attack) add half again and the off hand (or a
+    // secondary natural attack) half of a Strength bonus; a penalty counts in full
+    // either way, as the game's rules have it. A touch carries its own damage.
     const int state = equipState == -1 ? item->EquipState : equipState;
-    if (strength > 0 && state == kEquipTwoHands) r = strength + strength / 2;
-    else if (strength > 0 && (state == kEquipOffHand || state == kEquipDualOffHand)) r = strength / 2;
+    const NaturalAttackRole role = equipState == -1 ? GetNaturalAttackRole(position) : NaturalAttackRole::None;
+    const bool oneAndHalf =
+        role == NaturalAttackRole::Lone || (role == NaturalAttackRole::None && state == kEquipTwoHands);
+    const bool half = role == NaturalAttackRole::Secondary ||
+                      (role == NaturalAttackRole::None && (state == kEquipOffHand || state == kEquipDualOffHand));
+    if (role != NaturalAttackRole::None && IsNaturalTouchAttack(position)) r = 0;
+    else if (strength > 0 && oneAndHalf) r = strength + strength / 2;
+    else if (strength > 0 && half) r = strength / 2;
     const bool thrown = object && object->IsThrownWeapon();
     r += TotalAffectsFor("None", thrown ? kAffectRangedDamage : kAffectMeleeDamage);
   }

@@ -9,7 +9,9 @@
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
+#include "editors/deities.h"
 #include "rules/spell_chart_lookup.h"
+#include "rules/vocabulary.h"
 
 using platform::EqualsNoCase;
 
@@ -98,6 +100,18 @@ bool character::IsSpellSchoolAllowed(std::string_view spell) {
   return true;
 }
 
+bool character::IsSpellOfOpposedAlignment(std::string_view spell) {
+  std::vector<std::string_view> opposed;
+  const RGDeity* deity = Deity.get();
+  for (const int alignment : {Alignment, deity ? deity->Alignment : -1}) {
+    if (IsGoodAlignment(alignment)) opposed.push_back("Evil");
+    if (IsEvilAlignment(alignment)) opposed.push_back("Good");
+    if (IsLawfulAlignment(alignment)) opposed.push_back("Chaotic");
+    if (IsChaoticAlignment(alignment)) opposed.push_back("Lawful");
+  }
+  return SpellChartLookup().HasSpellDescriptor(spell, opposed);
+}
+
 bool character::CanCastSpell(const ClassSpellInfo* entry, int classIndex) {
   if (!entry || entry->Level == -1) return false;
   if (GetSpellsPerDay(entry->Level, classIndex, -1, false) == -1) return false;
@@ -119,7 +133,7 @@ bool character::CanLearnSpell(const ClassSpellInfo* entry, int classIndex) {
   if (!entry || entry->Level == -1 || !IsSpellSchoolAllowed(entry->SpellName)) return false;
   classIndex = ResolveClass(classIndex);
   const class_data* data = ClassData(classIndex);
-  if (!data) return false;
+  if (!data || (data->IsDivineCaster() && IsSpellOfOpposedAlignment(entry->SpellName))) return false;
   const int known = CountKnownAtLevel(classIndex, entry->Level);
   const int casterLevel = GetCasterLevel(classIndex, false);
   if (casterLevel < 1 || !SpellStatReaches(entry->Level, classIndex)) return false;
@@ -163,8 +177,9 @@ bool character::CanLearnSpellNamed(std::string_view name, int classIndex, int ca
         GetSpellsPerDay(data->Spells.Items[static_cast<std::size_t>(onList)].Level, classIndex, casterLevel, true);
     if (perDay == -1 || perDay == 0) return false;
   }
-  // A divine caster draws on its whole list without learning spells.
-  if (data->IsDivineCaster()) return true;
+  // A divine caster draws on its whole list without learning spells, but for the
+  // spells of an alignment opposed to its own or its deity's.
+  if (data->IsDivineCaster()) return !IsSpellOfOpposedAlignment(name);
   const int known = Spells.Find(name, classIndex);
   if (known < 0) return false;
   const int perDay = GetSpellsPerDay(Spells[static_cast<std::size_t>(known)].SpellLevel, classIndex, casterLevel, true);

@@ -17,10 +17,6 @@ bool IsUnarmedStrike(const Obj_Data& object) {
          !(object.SpecialFlags() & kFlagNaturalAttack);
 }
 
-bool IsNaturalAttack(const Obj_Data& object) {
-  return object.Values[kWeaponSizeCode] == 0 && (object.SpecialFlags() & kFlagNaturalAttack);
-}
-
 // Crossbows are known by their names, as bows are.
 bool IsCrossbow(const Obj_Data& object) {
   return object.Kind == kObjectWeapon && (object.SpecialFlags() & kFlagRangedOnly) &&
@@ -41,9 +37,11 @@ bool character::ShootsOnceARound(int position) {
 }
 
 std::string character::GetIterativeAttackText(int position, int equipState) {
-  if (!WeaponAt(position)) return {};
+  const Obj_Data* weapon = WeaponAt(position);
+  if (!weapon) return {};
   const int total = GetWeaponAttackBonus(position, equipState);
-  if (ShootsOnceARound(position)) return SignedText(total);
+  // A natural weapon strikes once a round, whatever the base attack.
+  if (weapon->IsNaturalAttack() || ShootsOnceARound(position)) return SignedText(total);
   std::string text;
   FormatAttackBonuses(GetBaseAttack(), total, text, 6, 0);
   return text;
@@ -53,7 +51,7 @@ std::string character::GetWeaponAttackText(int position, int equipState) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon) return {};
   const int total = GetWeaponAttackBonus(position, equipState);
-  if (IsNaturalAttack(*weapon)) return SignedText(total);
+  if (weapon->IsNaturalAttack()) return SignedText(total);
   if ((weapon->Values[kWeaponSizeCode] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon)) && HasMonkClass()) {
     std::string text;
     const int base = GetBaseAttack();

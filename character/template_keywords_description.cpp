@@ -91,14 +91,16 @@ bool EvaluateDescriptionKeyword(character& c, int keyword, const KeywordArgument
       c.Notes.RtfToText(value, "Notes", true, kDescriptionLogCategory);
       return true;
 
+    // An ability the character lacks reads "-", score and modifier alike.
     case kKwStr: case kKwDex: case kKwCon: case kKwInt: case kKwWis: case kKwCha:
-      value = std::to_string(c.GetAbilityScore(keyword - kKwStr, true));
+      value = c.GetAbilityScoreText(keyword - kKwStr);
       return true;
     case kKwAffStr: case kKwAffDex: case kKwAffCon: case kKwAffInt: case kKwAffWis: case kKwAffCha:
-      value = std::to_string(c.GetAbilityScore(keyword - kKwAffStr, true));
+      value = c.GetAbilityScoreText(keyword - kKwAffStr);
       return true;
     case kKwStrMod: case kKwDexMod: case kKwConMod: case kKwIntMod: case kKwWisMod: case kKwChaMod:
-      value = std::to_string(c.GetAbilityModifier(keyword - kKwStrMod, true));
+      value = c.LacksAbility(keyword - kKwStrMod) ? std::string(character::kNoAbilityText)
+                                                  : std::to_string(c.GetAbilityModifier(keyword - kKwStrMod, true));
       return true;
     case kKwStat: value = StatValue(args.text, [&](int s) { return c.GetAbilityScore(s, false); }); return true;
     case kKwStatMod: value = StatValue(args.text, [&](int s) { return c.GetAbilityModifier(s, false); }); return true;

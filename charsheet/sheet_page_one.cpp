@@ -260,10 +260,12 @@ void DrawAbilities(DrawingCanvas& dc, character& c, int x, int y) {
     const bool first = i == 0;
     const auto& [abbreviation, name] = kTitles[static_cast<std::size_t>(i)];
     DrawTitleBar(dc, x, row, 59, 23, abbreviation, name);
-    DrawBox(dc, x + 60, row, 35, 23, first ? "Ability\r\nScore" : "", FormatToString("%d", c.GetAbilityScore(i, true)),
-            BoxLabelAbove, 2);
-    DrawBox(dc, x + 97, row, 38, 23, first ? "Ability\r\nModifier" : "", SignedAboveZero(c.GetAbilityModifier(i, true)),
-            BoxLabelAbove, 2);
+    // An ability the character lacks (a skeleton's Constitution) has no score and no modifier.
+    const bool lacks = c.LacksAbility(i);
+    DrawBox(dc, x + 60, row, 35, 23, first ? "Ability\r\nScore" : "", c.GetAbilityScoreText(i), BoxLabelAbove, 2);
+    const std::string modifier =
+        lacks ? std::string(character::kNoAbilityText) : SignedAboveZero(c.GetAbilityModifier(i, true));
+    DrawBox(dc, x + 97, row, 38, 23, first ? "Ability\r\nModifier" : "", modifier, BoxLabelAbove, 2);
     DrawBox(dc, x + 140, row, 35, 23, first ? "Temp\r\nScore" : "", {}, BoxLabelAbove | BoxGreyFrame | BoxThickFrame, 2);
     DrawBox(dc, x + 180, row, 38, 23, first ? "Temp\r\nModifier" : "", {},
             BoxLabelAbove | BoxGreyFrame | BoxThickFrame, 2);

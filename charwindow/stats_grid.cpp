@@ -58,8 +58,7 @@ void RGStatsGrid::FillList() {
 
 void RGStatsGrid::ShowScore(int row) {
   if (!character_) return;
-  const int score = character_->GetAbilityScore(RowToIndex(row), true);
-  List()->SetCellText(1, row, score < 0 ? std::string("--") : std::to_string(score));
+  List()->SetCellText(1, row, character_->GetAbilityScoreText(RowToIndex(row)));
 }
 
 void RGStatsGrid::ShowModifier(int row) {
@@ -72,8 +71,11 @@ controls::LRESULT RGStatsGrid::EvCellActivate(controls::WPARAM, controls::LPARAM
   return 0;
 }
 
+// An ability the character lacks has no score to edit: typing would change the
+// score rolled for it, hidden while it lacks it.
 int RGStatsGrid::GetCellEditor(int row, int column) {
-  return column == 1 && row >= 0 && row < AbilityRows() ? controls::kSpinEditor : controls::kNoEditor;
+  if (column != 1 || row < 0 || row >= AbilityRows()) return controls::kNoEditor;
+  return character_ && character_->LacksAbility(RowToIndex(row)) ? controls::kNoEditor : controls::kSpinEditor;
 }
 
 void RGStatsGrid::InitCellSpinner(controls::RGListSpinner& spinner, int row, int column) {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kMultiAttackPenaltyOffset = 128;
 constexpr int kSecondaryAttackPenalty = 5;
 
 // Columns: bite; claw and sting; tail, gore, tail slap and tail whip; any other.
@@ -63,7 +62,7 @@ int WeaponHold(character& who, int position, const RGCreatureAttack& attack) {
 
 int SecondaryAttackOffset(const RGCreatureAttack& attack, character* who) {
   if (attack.primary) return 0;
-  return -kSecondaryAttackPenalty + (who ? who->TotalAffects(kMultiAttackPenaltyOffset) : 0);
+  return -kSecondaryAttackPenalty + (who ? who->TotalAffects(kAffectMultiAttackPenaltyOffset) : 0);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ std::vector<GivenAttack> GivenAttacks(const std::vector<RGAffect>& affects) {
     if (a.Type == kAffectNaturalAttackDiceBest) {
       GivenAttack& given = AttackNamed(attacks, a.Name);
       given.dice = a.Value;
-      given.touch = (a.Flags & 1) != 0;
+      given.touch = (a.Flags & kNaturalDiceTouch) != 0;
     }
   for (const RGAffect& a : affects) {
     for (GivenAttack& given : attacks) {

@@ -44,9 +44,18 @@ ObjectRef::ObjectRef(const Obj_Data* object) {
   secondHead_ = object->IsSecondHead();
 }
 
-ObjectRef ObjectRef::Named(std::string_view name) {
+ObjectRef ObjectRef::Named(std::string_view name, bool secondHead) {
   ObjectRef ref;
   ref.name_ = std::string(name);
+  ref.secondHead_ = secondHead;
+  return ref;
+}
+
+ObjectRef ObjectRef::SecondHeadNamed(std::string_view name) {
+  const Obj_Data* head = gConfigData ? gConfigData->ObjectAt(gConfigData->FindObject(name, true)) : nullptr;
+  if (head && head->IsDoubleWeapon()) return ObjectRef(head);
+  ObjectRef ref = Named(name, true);
+  ref.get();  // the object of the name, when the rules have one
   return ref;
 }
 
@@ -347,8 +356,12 @@ void ItemCarried::SetWeaponAffectTargets(std::string_view text) {
 
 void ItemCarried::Write(std::ostream& out) const {
   bool magic = MagicItem.has_value();
-  // The feat that gave the item follows the numbers on their line, where older readers pass over it.
   out << 1 << ' ' << EquipState << ' ' << (magic ? 1 : 0);
+  // After the numbers older readers take: which head of a double weapon (both
+  // heads share one name), then the feat that gave the item. A given item
+  // always names its head, so its feat's name is never taken for one.
+  const bool doubleWeapon = Object.IsSecondHead() || (Object && Object->IsDoubleWeapon());
+  if (doubleWeapon || !GivenBy.empty()) out << ' ' << (Object.IsSecondHead() ? 1 : 0);
   if (!GivenBy.empty()) out << ' ' << StripLineBreaks(GivenBy);
   out << '\n';
   if (Free) out << "<free>\n";
@@ -366,12 +379,19 @@ void ItemCarried::Write(std::ostream& out) const {
   if (magic) MagicItem->WriteText(out);
 }
 
-void ItemCarried::Read(platform::TaggedReader& in) {
+bool ItemCarried::Read(platform::TaggedReader& in) {
   Tagged = in.ReadInt() != 0;
   EquipState = in.ReadInt();
   std::string rest = in.ReadLine(kItemLine);
   bool magic = rest.size() >= 2 && rest[1] == '1';
-  if (rest.size() > 2) GivenBy = std::string(TrimBlanks(std::string_view(rest).substr(2)));
+  // " <magic> <head> <given by>": the head of a double weapon, 1 for its
+  // second, then the feat that gave the item; both may be absent.
+  const std::size_t head = rest.find_first_not_of(' ', std::min<std::size_t>(rest.size(), 2));
+  const bool headTold = head != std::string::npos && (rest[head] == '0' || rest[head] == '1') &&
+                        (head + 1 == rest.size() || rest[head + 1] == ' ');
+  const bool secondHead = headTold && rest[head] == '1';
+  if (head != std::string::npos)
+    GivenBy = std::string(TrimBlanks(std::string_view(rest).substr(headTold ? head + 1 : head)));
 
   if (Tagged) {
     std::string line;
@@ -403,8 +423,9 @@ void ItemCarried::Read(platform::TaggedReader& in) {
 
   std::string name = in.ReadLine(kItemLine);
   if (name != "Magic Item" && gConfigData) {
-    Object = ObjectRef(gConfigData->ObjectByName2(name));
-    if (!Object && !name.empty() && name != "No Item") Object = ObjectRef::Named(name);
+    if (secondHead && !name.empty()) Object = ObjectRef::SecondHeadNamed(name);
+    else Object = ObjectRef(gConfigData->ObjectByName2(name));
+    if (!Object && !Object.IsMissing() && !name.empty() && name != "No Item") Object = ObjectRef::Named(name);
   }
 
   if (magic) {
@@ -412,6 +433,7 @@ void ItemCarried::Read(platform::TaggedReader& in) {
     in.SkipLine();  // "<magic item>"
     MagicItem->ReadText(in);
   }
+  return headTold;
 }
 
 // ---- ItemsCarried ----
@@ -554,9 +576,19 @@ void ItemsCarried::Write(std::ostream& out) const {
 void ItemsCarried::Read(platform::TaggedReader& in) {
   int count = in.ReadInt();
   in.SkipLine();
+  bool unpairedFirstHead = false;  // the item before is a double weapon's first head without its twin
   for (int i = 0; i < count && NextLineBeginsNumber(in); ++i) {
     ItemCarried item;
-    item.Read(in);
+    const bool headTold = item.Read(in);
+    const Obj_Data* object = item.Object.get();
+    const bool firstHead = object && object->IsDoubleWeapon() && !object->IsSecondHead();
+    if (!headTold && firstHead && unpairedFirstHead && !item.MagicItem && !item.Coin &&
+        platform::EqualsNoCase(Items.back().Object.Name(), object->Name)) {
+      item.Object = ObjectRef::SecondHeadNamed(object->Name);
+      unpairedFirstHead = false;
+    } else {
+      unpairedFirstHead = firstHead;
+    }
     Add(item, false);
   }
   ResolveAttachments();

@@ -43,8 +43,11 @@ class ObjectRef {
   ObjectRef() = default;
   // The object of the configuration's list; none for anything else.
   explicit ObjectRef(const Obj_Data* object);
-  // An object known only by its name, which the loaded rules may lack.
-  static ObjectRef Named(std::string_view name);
+  // An object known only by its name (and head), which the loaded rules may lack.
+  static ObjectRef Named(std::string_view name, bool secondHead = false);
+  // The second head of a double weapon of that name, else the object of the name;
+  // held as the second head even while the loaded rules lack it.
+  static ObjectRef SecondHeadNamed(std::string_view name);
   const Obj_Data* get() const;
   const Obj_Data* operator->() const { return get(); }
   const Obj_Data& operator*() const { return *get(); }
@@ -57,6 +60,8 @@ class ObjectRef {
   void Rename(std::string_view name) { name_ = std::string(name); }
   // Names an object the loaded rules lack.
   bool IsMissing() const { return !name_.empty() && !get(); }
+  // Holds the second head of a double weapon (whether or not the rules have it).
+  bool IsSecondHead() const { return secondHead_; }
   bool operator==(const ObjectRef& other) const { return get() == other.get() && name_ == other.name_; }
 
  private:
@@ -141,9 +146,11 @@ class ItemCarried {
   // The target of every critical and weapon attack/damage affect becomes the text.
   void SetWeaponAffectTargets(std::string_view text);
 
-  // One item of the section. Read fills a fresh item without object.
+  // One item of the section. Read fills a fresh item without object and tells
+  // whether the item said which head of a double weapon it is (files written
+  // before said nothing of it).
   void Write(std::ostream& out) const;
-  void Read(platform::TaggedReader& in);
+  bool Read(platform::TaggedReader& in);
 
   bool Tagged = true;  // false only for an item read from the old form
   bool Free = false;   // given, not bought
@@ -196,7 +203,9 @@ class ItemsCarried {
   int FindByEquipState(int state) const;
 
   // "<items carried>", the item count, then each item. Read starts after
-  // "<items carried>"; the count read is an upper bound.
+  // "<items carried>"; the count read is an upper bound. Of a file that did not
+  // say which head an item is, the plain item of a double weapon right after one
+  // of the same weapon is its other head, as every writer put the twin there.
   void Write(std::ostream& out) const;
   void Read(platform::TaggedReader& in);
 

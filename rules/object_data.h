@@ -102,6 +102,10 @@ class Obj_Data {
   int SpecialFlags() const;
   bool IsDoubleWeapon() const { return (SpecialFlags() & kFlagDoubleWeapon) != 0; }
   bool IsSecondHead() const { return (SpecialFlags() & kFlagSecondHead) != 0; }
+  // A claw, bite or slam: a weapon of no size flagged natural.
+  bool IsNaturalAttack() const {
+    return Kind == kObjectWeapon && Values[kWeaponSizeCode] == 0 && (SpecialFlags() & kFlagNaturalAttack) != 0;
+  }
   // A weapon thrown (or slung) at its target: not ranged only, with a range
   // increment, in a ranged-weapons category. A dagger or spear, kept among the
   // melee weapons, is used in melee.

@@ -89,6 +89,28 @@ bool SpellChartLookup::IsSpellInGroup(std::string_view spell, std::string_view g
   return ContainsNoCase(group, CellOrEmpty(*chart, row, column));
 }
 
+bool SpellChartLookup::HasSpellDescriptor(std::string_view spell, std::span<const std::string_view> descriptors) const {
+  if (descriptors.empty()) return false;
+  const RGChart* chart = FindSpellChart(kSpellChart);
+  if (!chart) return false;
+  const int column = chart->FindColumn("Group");
+  const int row = chart->FindRow(spell);
+  if (column < 0 || row < 0) return false;
+  std::string_view cell = CellOrEmpty(*chart, row, column);
+  const std::size_t open = cell.find('[');
+  const std::size_t close = cell.find(']', open == std::string_view::npos ? 0 : open);
+  if (open == std::string_view::npos || close == std::string_view::npos) return false;
+  std::string_view list = cell.substr(open + 1, close - open - 1);
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',');
+    const std::string_view named = TrimBlanks(list.substr(0, comma));
+    for (std::string_view descriptor : descriptors)
+      if (platform::EqualsNoCase(named, descriptor)) return true;
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+  }
+  return false;
+}
+
 bool SpellChartLookup::GetSpellSummary(std::string& out, std::string_view spell) const {
   const RGChart* chart = FindSpellChart(kSpellChart);
   if (!chart) return false;

@@ -4,6 +4,7 @@
 // "Range" or "Duration", and a third cell listing the spell's level per class
 // ("Sor/Wiz 3, Clr 4").
 #include <filesystem>
+#include <span>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ class SpellChartLookup {
   bool ListSpellNames(RGStrings& list, std::string_view chartName) const;
   // True when the group text occurs in the spell's "Group" cell, ignoring case.
   bool IsSpellInGroup(std::string_view spell, std::string_view group) const;
+  // True when the bracketed list of the spell's "Group" cell names one of the
+  // descriptors ("Evil" of "Abjuration [Evil]", "Necromancy [Death, Evil]").
+  bool HasSpellDescriptor(std::string_view spell, std::span<const std::string_view> descriptors) const;
   // "<spell> R: <range> D: <duration> (<brief>)" for the columns the chart has.
   bool GetSpellSummary(std::string& out, std::string_view spell) const;
   // The spell's description in RTF; writes nothing for an unknown spell.

@@ -63,6 +63,8 @@ int DefaultEquipState(int objectKind, bool twoHanded) {
 
 bool IsGoodAlignment(int alignment) { return alignment == 0 || alignment == 3 || alignment == 6; }
 bool IsEvilAlignment(int alignment) { return alignment == 2 || alignment == 5 || alignment == 8; }
+bool IsLawfulAlignment(int alignment) { return alignment >= 0 && alignment <= 2; }
+bool IsChaoticAlignment(int alignment) { return alignment >= 6 && alignment <= 8; }
 
 AbilityScores::AbilityScores() {
   std::size_t n = gConfigData ? gConfigData->StatNames.Items.size() : 0;

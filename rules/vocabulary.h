@@ -119,6 +119,8 @@ int EquipStateForKind(int state, int objectKind);
 // Alignment codes: Lawful Good 0 ... Chaotic Evil 8.
 bool IsGoodAlignment(int alignment);
 bool IsEvilAlignment(int alignment);
+bool IsLawfulAlignment(int alignment);
+bool IsChaoticAlignment(int alignment);
 
 // Per ability of the configuration (as many entries as ability names when built):
 // the score, its modifier and the race adjustment included in the score.

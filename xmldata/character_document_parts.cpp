@@ -22,8 +22,9 @@ void WriteWeaponTexts(character& c, const Obj_Data& weapon, int position, xmlNs*
   const int flags = weapon.SpecialFlags();
   const bool ammunition = (flags & kFlagAmmunition) != 0;
   // A single attack is made in the main hand, without the penalties of two
-  // weapons; the full attack is made as the item is carried.
-  const int attack = c.GetWeaponAttackBonus(position, kEquipMainHand);
+  // weapons; the full attack is made as the item is carried. A natural weapon
+  // strikes as its role has it in either.
+  const int attack = c.GetWeaponAttackBonus(position, weapon.IsNaturalAttack() ? -1 : kEquipMainHand);
   const int enhancement = c.GetWeaponEnhancementBonus(position);
   XmlAddTextChild(display, ns, "Attack-Text", SignedText(ammunition ? enhancement : attack));
   XmlAddTextChild(display, ns, "Full-Attack-Text",
@@ -47,8 +48,9 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
                         : item.MagicItem                  ? "Magic Item"
                                                           : "No Item");
   XmlSetYesNo(e, "Magical", item.MagicItem.has_value());
-  XmlSetYesNo(e, "Natural",
-              object && object->Kind == kObjectWeapon && (object->SpecialFlags() & kFlagNaturalAttack) != 0);
+  XmlSetYesNo(e, "Natural", object && object->IsNaturalAttack());
+  // Both heads of a double weapon share its name.
+  if (item.Object.IsSecondHead()) XmlSetYesNo(e, "Second-Head", true);
 
   xmlNode* display = XmlAddChild(e, ns, "Display");
   std::string text;

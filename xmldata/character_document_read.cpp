@@ -30,6 +30,7 @@
 #include "xmldata/xml_attr.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/main_config_paths.h"
+#include "xmldata/objects_xml.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_entities.h"
 #include "xmldata/xml_namespace.h"
@@ -155,6 +156,20 @@ void ReadItemOther(ItemCarried& item, const xmlNode* e) {
   if (Attr(e, "Given-By", text)) item.GivenBy = text;
 }
 
+// Both heads of a double weapon share one name: the item says it is the second,
+// or (written before it said so) its object carries the second head's flag.
+bool NamesSecondHead(xmlDoc* doc, xmlNs* ns, xmlNode* e) {
+  std::string text;
+  if (Attr(e, "Second-Head", text)) return XmlAttrToBool(text);
+  for (xmlNode* child = e->children; child; child = child->next) {
+    if (!IsSchemaElement(child, "Object", ns)) continue;
+    Obj_Data object;
+    ReadObject(doc, object, ns, child);
+    return object.Kind == kObjectWeapon && object.IsDoubleWeapon() && object.IsSecondHead();
+  }
+  return false;
+}
+
 void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
   ItemCarried read;
   bool ownAffects = false;
@@ -180,11 +195,16 @@ void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
     }
   }
   std::string name;
-  const Obj_Data* object = Attr(e, "Name", name) ? gConfigData->ObjectByName(name) : nullptr;
+  const bool named = Attr(e, "Name", name);
+  const bool secondHead = named && !name.empty() && NamesSecondHead(doc, ns, e);
+  const ObjectRef held = !named          ? ObjectRef()
+                         : secondHead    ? ObjectRef::SecondHeadNamed(name)
+                                         : ObjectRef(gConfigData->ObjectByName(name));
+  const Obj_Data* object = held.get();
   if (!object) {
     // An object the loaded rules lack stays by its name, to be written back as read.
     if (!read.Object && !name.empty() && name != "Magic Item" && name != "No Item")
-      read.Object = ObjectRef::Named(name);
+      read.Object = ObjectRef::Named(name, secondHead);
     c.ItemsCarried.Add(read, false);
     return;
   }
@@ -200,7 +220,7 @@ void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
   item.GivenBy = read.GivenBy;
   item.Material = read.Material;
   if (read.MagicItem) item.SetMagicItem(read.MagicItem);
-  item.Object = ObjectRef(object);
+  item.Object = held;
   item.Coin = read.Coin;
   item.SetQuantity(read.Quantity);
   c.ItemsCarried.Add(item, false);

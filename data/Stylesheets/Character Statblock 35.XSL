@@ -213,14 +213,21 @@
 
   <!-- One weapon per entry, each a way to attack: the single attack, or the full
        attack sequence. A monk's unarmed strike is listed with the weapons. In a
-       full attack the weapons wielded together are one entry joined by "and";
-       the single attack is made with the main weapon alone. -->
+       full attack the weapons wielded together (a main hand's and an off hand's)
+       are one entry joined by "and", and the natural attacks strike together,
+       joined by "and": beside the weapon wielded, or as an entry of their own
+       where no weapon is wielded. The single attack is made with the main weapon
+       alone. -->
   <xsl:template name="attacks">
     <xsl:param name="label"/>
     <xsl:param name="full"/>
     <xsl:variable name="weapons" select="vmxml:Items/vmxml:Item[vmxml:Display/vmxml:Damage-Text and vmxml:Display/vmxml:Range-Text != 'ammo'] | vmxml:Unarmed-Strike"/>
-    <xsl:variable name="together" select="$weapons[vmxml:Other/@Worn = 'Dual-Wielded, Main Hand' or vmxml:Other/@Worn = 'Dual-Wielded, Off Hand']"/>
-    <xsl:variable name="paired" select="count($together) &gt; 1 and $together[vmxml:Other/@Worn = 'Dual-Wielded, Off Hand']"/>
+    <xsl:variable name="natural" select="$weapons[@Natural = 'Yes']"/>
+    <xsl:variable name="made" select="$weapons[not(@Natural = 'Yes')]"/>
+    <xsl:variable name="together" select="$made[vmxml:Other/@Worn = 'Dual-Wielded, Main Hand' or vmxml:Other/@Worn = 'Dual-Wielded, Off Hand'
+        or vmxml:Other/@Worn = 'Wielded, Main Hand' or vmxml:Other/@Worn = 'Wielded, Off Hand']"/>
+    <xsl:variable name="paired" select="count($together) &gt; 1 and $together[vmxml:Other/@Worn = 'Dual-Wielded, Off Hand' or vmxml:Other/@Worn = 'Wielded, Off Hand']"/>
+    <xsl:variable name="wielded" select="$together | $made[vmxml:Other/@Worn = 'Wielded, Two Hands']"/>
     <xsl:if test="$weapons">
       <xsl:call-template name="line">
         <xsl:with-param name="label" select="$label"/>
@@ -231,19 +238,34 @@
                 <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
                 <xsl:if test="position() != last()"><xsl:text> and </xsl:text></xsl:if>
               </xsl:for-each>
-              <xsl:for-each select="$weapons[not(vmxml:Other/@Worn = 'Dual-Wielded, Main Hand' or vmxml:Other/@Worn = 'Dual-Wielded, Off Hand')]">
+              <xsl:if test="$natural">
+                <xsl:text> and </xsl:text>
+                <xsl:call-template name="natural-attacks"><xsl:with-param name="natural" select="$natural"/></xsl:call-template>
+              </xsl:if>
+              <xsl:for-each select="$made[count(. | $together) != count($together)]">
                 <xsl:text> or </xsl:text>
                 <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
               </xsl:for-each>
             </xsl:when>
             <xsl:when test="$full">
-              <xsl:for-each select="$weapons">
-                <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
+              <xsl:for-each select="$made | $natural[not($wielded)][1]">
+                <xsl:choose>
+                  <xsl:when test="@Natural = 'Yes'">
+                    <xsl:call-template name="natural-attacks"><xsl:with-param name="natural" select="$natural"/></xsl:call-template>
+                  </xsl:when>
+                  <xsl:otherwise>
+                    <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
+                    <xsl:if test="$natural and generate-id(.) = generate-id($wielded[1])">
+                      <xsl:text> and </xsl:text>
+                      <xsl:call-template name="natural-attacks"><xsl:with-param name="natural" select="$natural"/></xsl:call-template>
+                    </xsl:if>
+                  </xsl:otherwise>
+                </xsl:choose>
                 <xsl:if test="position() != last()"><xsl:text> or </xsl:text></xsl:if>
               </xsl:for-each>
             </xsl:when>
             <xsl:otherwise>
-              <xsl:for-each select="$weapons[not($paired and vmxml:Other/@Worn = 'Dual-Wielded, Off Hand')]">
+              <xsl:for-each select="$weapons[not($paired and (vmxml:Other/@Worn = 'Dual-Wielded, Off Hand' or vmxml:Other/@Worn = 'Wielded, Off Hand') and not(@Natural = 'Yes'))]">
                 <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="false()"/></xsl:call-template>
                 <xsl:if test="position() != last()"><xsl:text> or </xsl:text></xsl:if>
               </xsl:for-each>
@@ -252,6 +274,15 @@
         </xsl:with-param>
       </xsl:call-template>
     </xsl:if>
+  </xsl:template>
+
+  <!-- The natural attacks, made together in one full attack. -->
+  <xsl:template name="natural-attacks">
+    <xsl:param name="natural"/>
+    <xsl:for-each select="$natural">
+      <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
+      <xsl:if test="position() != last()"><xsl:text> and </xsl:text></xsl:if>
+    </xsl:for-each>
   </xsl:template>
 
   <xsl:template name="attack-entry">

@@ -61,7 +61,7 @@ TEST_F(CharacterTest, ModifierTextIsSignedAndDashesMeanNoScore) {
       {1, {}, "-5"},
       {12, {Affect("Strength", kAffectStatModifier, -2)}, "+0"},
       {9, {Affect("Strength", kAffectSetStat, 12)}, "+1"},
-      {14, {Affect("Strength", kAffectNoStat, 1)}, "--"},
+      {14, {Affect("Strength", kAffectNoStat, 1)}, "-"},
   };
   for (const auto& k : cases) {
     character c("Modifiers");

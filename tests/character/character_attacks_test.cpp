@@ -10,63 +10,9 @@
 #include "rules/config_data.h"
 #include "rules/object_data.h"
 #include "rules/vocabulary.h"
-#include "tests/support/vellumar_test.h"
+#include "tests/character/attack_test_fixture.h"
 
 namespace {
-
-class AttackTest : public VellumarTest {
- protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
-    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
-  }
-
-  // A human of the class and level with Str and Dex as given and 10 elsewhere.
-  static character Human(const std::string& className, int levels, int strength, int dexterity) {
-    character c(className);
-    c.Race = *gConfigData->RaceByName("Human");
-    const std::vector<int> scores = {strength, dexterity, 10, 10, 10, 10};
-    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
-    const int classIndex = gConfigData->FindClass(className, false);
-    c.CurrentClass = classIndex;
-    for (int i = 0; i < levels; ++i) EXPECT_TRUE(c.AddLevel(classIndex));
-    c.AddClassFreeFeats(classIndex);
-    c.RebuildFeatures();
-    return c;
-  }
-
-  // A first-level character of the race and class; scores Str to Cha before the race's adjustments.
-  static character FirstLevel(const std::string& race, const std::string& className, const std::vector<int>& scores) {
-    character c(race);
-    c.SetRace(*gConfigData->RaceByName(race));
-    c.RemoveRaceAdjustments();
-    for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
-    c.ApplyRaceAdjustments();
-    const int classIndex = gConfigData->FindClass(className, false);
-    c.CurrentClass = classIndex;
-    EXPECT_TRUE(c.AddLevel(classIndex));
-    c.AddClassFreeFeats(classIndex);
-    return c;
-  }
-
-  // Made for a Medium wielder unless the size says otherwise.
-  static int Carry(character& c, const std::string& object, int state, int size = kMediumSize) {
-    c.ItemsCarried.AddObjectByName(object, false, false, size, 1);
-    const int position = c.ItemsCarried.Count() - 1;
-    EXPECT_GE(position, 0) << object;
-    c.ItemsCarried[static_cast<std::size_t>(position)].EquipState = state;
-    return position;
-  }
-
-  static RGAffect Affect(const std::string& target, int type, int value) {
-    RGAffect a(target);
-    a.Type = type;
-    a.Value = value;
-    a.StackAs = "Standard";
-    return a;
-  }
-};
 
 // Fighter 3, Str 16 (+3), Dex 14 (+2), with a heavy steel shield: melee +6, ranged +5.
 TEST_F(AttackTest, FighterThreeMeleeAndRanged) {
@@ -89,11 +35,13 @@ TEST_F(AttackTest, FighterThreeMeleeAndRanged) {
       {"Sling", kEquipMainHand, 5, 3},
       {"Javelin", kEquipMainHand, 5, 3},
   };
+  // Each weapon is the only one in hand: an off-hand one beside another would fight as two weapons.
   for (const auto& k : cases) {
-    const int at = Carry(c, k.object, k.state);
-    EXPECT_TRUE(c.IsProficientWith(c.ItemsCarried[static_cast<std::size_t>(at)].Object.Position())) << k.object;
-    EXPECT_EQ(c.GetWeaponAttackBonus(at, -1), k.attack) << k.object << " " << k.state;
-    EXPECT_EQ(c.GetWeaponDamageBonus(at), k.damage) << k.object << " " << k.state;
+    character armed = c;
+    const int at = Carry(armed, k.object, k.state);
+    EXPECT_TRUE(armed.IsProficientWith(armed.ItemsCarried[static_cast<std::size_t>(at)].Object.Position())) << k.object;
+    EXPECT_EQ(armed.GetWeaponAttackBonus(at, -1), k.attack) << k.object << " " << k.state;
+    EXPECT_EQ(armed.GetWeaponDamageBonus(at), k.damage) << k.object << " " << k.state;
   }
   std::string text;
   EXPECT_EQ(c.GetWeaponAttackBonus(0, -1), 0);  // the shield is no weapon

@@ -1,5 +1,6 @@
 // The standing bonuses of the shipped rings and wondrous items: worn, each moves
-// its figures by the bonus the d20 rules give the item; only carried, none.
+// its figures by the bonus the d20 rules give the item; only carried, none, but
+// the luckstone, whose bonus is its possessor's; stored, none.
 // Bonuses of one type from two items do not stack, and of three rings worn
 // only the first two work.
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ struct Move {
 struct ItemCase {
   const char* item;
   std::vector<Move> moves;
+  bool worksCarried = false;  // the SRD gives its bonus to its possessor
 };
 
 // The bonuses as the d20 rules give them, item by item.
@@ -105,7 +107,7 @@ const std::vector<ItemCase> kItems = {
       {kSkill, 3, "Use Magic Device"}}},
     {"Boots of Striding and Springing", {{kSpeed, 10}, {kSkill, 5, "Jump"}}},
     {"Robe of Stars", {{kFort, 1}, {kRef, 1}, {kWill, 1}}},
-    {"Stone of Good Luck (Luckstone)", {{kFort, 1}, {kRef, 1}, {kWill, 1}}},
+    {"Stone of Good Luck (Luckstone)", {{kFort, 1}, {kRef, 1}, {kWill, 1}}, true},
     {"Ioun Stone (Dusty Rose Prism)", {{kAc, 1}, {kTouch, 1}}},
     {"Ioun Stone (Deep Red Sphere)", {{kDex, 2}}},
     {"Ioun Stone (Incandescent Blue Sphere)", {{kWis, 2}}},
@@ -168,7 +170,8 @@ class MagicItemBonusesTest : public VellumarTest {
 
 TEST_F(MagicItemBonusesTest, EachItemMovesItsFiguresWhenWornAndNotWhenCarried) {
   for (const ItemCase& k : kItems) {
-    for (const int state : {kWornMagic, static_cast<int>(kEquipNone)}) {
+    for (const int state : {kWornMagic, static_cast<int>(kEquipNone), static_cast<int>(kEquipStored)}) {
+      const bool works = state == kWornMagic || (state == kEquipNone && k.worksCarried);
       character c = Human("Fighter", 1);
       c.AddItem(gConfigData->FindObject("Longsword", false), 1, 1, false);
       c.ItemsCarried.SetEquipState(0, kEquipMainHand);
@@ -177,8 +180,8 @@ TEST_F(MagicItemBonusesTest, EachItemMovesItsFiguresWhenWornAndNotWhenCarried) {
       Give(c, k.item, state);
       for (std::size_t i = 0; i < k.moves.size(); ++i) {
         const Move& m = k.moves[i];
-        EXPECT_EQ(Value(c, m) - before[i], state == kWornMagic ? m.by : 0)
-            << k.item << (state == kWornMagic ? " worn" : " carried") << ", figure " << m.figure << " " << m.skill;
+        EXPECT_EQ(Value(c, m) - before[i], works ? m.by : 0)
+            << k.item << " in state " << state << ", figure " << m.figure << " " << m.skill;
       }
     }
   }
@@ -222,16 +225,16 @@ TEST_F(MagicItemBonusesTest, BonusesOfOneTypeFromTwoItemsDoNotStack) {
 }
 
 // A luckstone's +1 luck is on every skill check as on every save: each skill of
-// the rules, a specialised one too, gains 1 while it is worn and nothing while
-// it is carried.
+// the rules, a specialised one too, gains 1 while its possessor wears or carries
+// it and nothing while it is stored.
 TEST_F(MagicItemBonusesTest, ALuckstoneGivesItsLuckOnEverySkill) {
-  for (const int state : {kWornMagic, static_cast<int>(kEquipNone)}) {
+  for (const int state : {kWornMagic, static_cast<int>(kEquipNone), static_cast<int>(kEquipStored)}) {
     character c = Human("Fighter", 1);
     std::vector<int> before;
     for (int skill = 0; skill < gConfigData->SkillCount(); ++skill) before.push_back(c.GetSkillMiscModifier(skill));
     Give(c, "Stone of Good Luck (Luckstone)", state);
     for (int skill = 0; skill < gConfigData->SkillCount(); ++skill)
-      EXPECT_EQ(c.GetSkillMiscModifier(skill) - before[static_cast<std::size_t>(skill)], state == kWornMagic ? 1 : 0)
+      EXPECT_EQ(c.GetSkillMiscModifier(skill) - before[static_cast<std::size_t>(skill)], state == kEquipStored ? 0 : 1)
           << gConfigData->Skills[static_cast<std::size_t>(skill)].GetDisplayName();
   }
 }

@@ -6,69 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "character/gear_trade.h"
-#include "charsheet/character_exports.h"
-#include "charsheet/sheet_page_one.h"
-#include "platform/recording_canvas.h"
-#include "tests/support/character_outputs.h"
-#include "tests/charsheet/shipped_characters.h"
-#include "xmldata/character_document.h"
+#include "tests/charsheet/attack_outputs.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
 
 namespace {
 
-class AttackLinesTest : public ShippedDocumentTest {
- protected:
-  // Bought as the gear page buys it, made for the buyer's size.
-  static void Buy(character& c, const std::string& object, int state) {
-    ASSERT_EQ(gear::BuyObject(c, gConfigData->FindObject(object, false), true, 1), gear::TradeResult::Done) << object;
-    if (state != kEquipNone) c.ItemsCarried.SetEquipState(c.ItemsCarried.Count() - 1, state);
-  }
-
-  // The cells of a weapon row of the printed sheet: name, bonus, damage,
-  // critical, range, weight, size, type, special.
-  static std::vector<std::string> PrintedWeaponRow(character& c, int row) {
-    platform::RecordingCanvas dc;
-    charsheet::DrawSheetPageOne(dc, c);
-    std::vector<std::string> cells;
-    for (int x : {25, 225, 300, 350, 400, 450, 500, 550, 600}) cells.push_back(BoxValue(dc, x, 420 + 25 * row));
-    return cells;
-  }
-
-  struct Outputs {
-    std::string printed;                      // every text of the printed sheet
-    std::vector<std::vector<std::string>> weapons;  // the HTML sheet's weapon rows
-    std::vector<std::vector<std::string>> gear;     // its gear rows, the carried total last
-    std::string attack, fullAttack;           // the statblock's lines
-    std::string rtf;                          // the RTF statblock's long form
-  };
-
-  Outputs OutputsOf(character& c) {
-    Outputs o;
-    o.printed = PrintedSheetText(c);
-    const std::string path = TempPath("attacks.xml").string();
-    EXPECT_TRUE(WriteCharacterDocument(c, path));
-    const std::string sheet = TransformWithShipped(path, ShippedSheet::Sheet, TempPath("sheet.html").string());
-    o.weapons = HtmlTableRows(sheet, "Weapon");
-    o.gear = HtmlTableRows(sheet, "Item");
-    const std::string block = TransformWithShipped(path, ShippedSheet::Statblock, TempPath("block.html").string());
-    o.attack = LineOf(block, "Attack:");
-    o.fullAttack = LineOf(block, "Full Attack:");
-    std::ostringstream rtf;
-    c.WriteStatBlock(rtf, 2);
-    o.rtf = rtf.str();
-    return o;
-  }
-
-  // The text of the statblock line with that label, without tags.
-  static std::string LineOf(const std::string& html, const std::string& label) {
-    const std::size_t at = html.find(label + " </span>");
-    if (at == std::string::npos) return "<none>";
-    const std::size_t from = at + label.size() + 8;
-    return html.substr(from, html.find("</p>", from) - from);
-  }
-};
+class AttackLinesTest : public AttackOutputsTest {};
 
 // A halfling rogue 7 with Weapon Finesse: Str 10 (+0), Dex 17 (+3), base
 // attack +5, Small +1; the halfling's +1 with thrown weapons. Its weapons,
@@ -289,25 +233,58 @@ TEST_F(AttackLinesTest, CrossbowsShootOnceARoundUnlessTheirReloadIsFree) {
   }
 }
 
-// An elf ranger 4 with Two-Weapon Fighting from his combat style, Str 14 (+2),
-// base attack +4. One attack: the longsword at +6. A full attack: both blades,
-// 2 less each with a light off-hand weapon, +4 and +4, the short sword with
-// half his Strength to damage.
-TEST_F(AttackLinesTest, RangerFullAttackTakesBothWeaponsAndTheSingleAttackOne) {
-  character c("Elandor");
-  Make(c, "Elf", {14, 15, 12, 10, 12, 8}, "Ranger", 4);
-  Buy(c, "Longsword", kEquipDualMainHand);
-  Buy(c, "Short Sword", kEquipDualOffHand);
-  const Outputs o = OutputsOf(c);
-  EXPECT_EQ(o.attack, "Longsword +6 melee (1d8+2, 19-20(x2))");
-  EXPECT_EQ(o.fullAttack, "Longsword +4 melee (1d8+2, 19-20(x2)) and Short Sword +4 melee (1d6+1, 19-20(x2))");
-  ASSERT_EQ(o.weapons.size(), 2u);
-  EXPECT_EQ(o.weapons[0][1] + " " + o.weapons[0][2], "+6 +4");
-  EXPECT_EQ(o.weapons[1][1] + " " + o.weapons[1][2], "+6 +4");
-  EXPECT_NE(o.rtf.find("Longsword +4 (1d8+2 19-20(x2)), Short Sword +4 (1d6+1 19-20(x2))"), std::string::npos);
-  // The printed rows give the attacks as the blades are wielded together.
-  for (int row : {0, 1}) EXPECT_EQ(PrintedWeaponRow(c, row)[1], "+4") << row;
-  EXPECT_EQ(PrintedWeaponRow(c, 1)[2], "1d6+1");
+// Two weapons, a light one in the off hand: the single attack is the main
+// weapon's alone, the full attack takes both, joined by "and". An elf ranger 4
+// with Two-Weapon Fighting from his combat style, Str 14 (+2), base attack +4:
+// the longsword alone at +6, both blades 2 less each, +4 and +4. A human fighter 1
+// with Str 14 without the feat: the short sword alone at +3; with the dagger in
+// the other hand -4 in the main hand and -8 in the off hand, -1 and -5. The off
+// hand deals half the Strength bonus. "Wielded" hands fight as "Dual-Wielded" ones.
+TEST_F(AttackLinesTest, TwoWeaponsFightTogetherInTheFullAttackAndTheMainOneAlone) {
+  const struct {
+    const char* what;
+    const char* race;
+    const char* cls;
+    int levels;
+    int mainState, offState;
+    const char *main, *off;
+    const char* attack;      // the statblock's Attack line
+    const char* fullAttack;  // its Full Attack line
+    const char *mainFigures, *offFigures;  // the HTML sheet's attack and full attack of each
+    const char* rtf;
+    const char *mainPrinted, *offPrinted, *offDamage;
+  } cases[] = {
+      {"ranger, dual-wielded", "Elf", "Ranger", 4, kEquipDualMainHand, kEquipDualOffHand, "Longsword", "Short Sword",
+       "Longsword +6 melee (1d8+2, 19-20(x2))",
+       "Longsword +4 melee (1d8+2, 19-20(x2)) and Short Sword +4 melee (1d6+1, 19-20(x2))", "+6 +4", "+6 +4",
+       "Longsword +4 (1d8+2 19-20(x2)), Short Sword +4 (1d6+1 19-20(x2))", "+4", "+4", "1d6+1"},
+      {"fighter, dual-wielded", "Human", "Fighter", 1, kEquipDualMainHand, kEquipDualOffHand, "Short Sword", "Dagger",
+       "Short Sword +3 melee (1d6+2, 19-20(x2))",
+       "Short Sword -1 melee (1d6+2, 19-20(x2)) and Dagger -5 melee (1d4+1, 19-20(x2))", "+3 -1", "+3 -5",
+       "Short Sword -1 (1d6+2 19-20(x2)), Dagger -5 (1d4+1 19-20(x2))", "-1", "-5", "1d4+1"},
+      {"fighter, wielded in each hand", "Human", "Fighter", 1, kEquipMainHand, kEquipOffHand, "Short Sword", "Dagger",
+       "Short Sword +3 melee (1d6+2, 19-20(x2))",
+       "Short Sword -1 melee (1d6+2, 19-20(x2)) and Dagger -5 melee (1d4+1, 19-20(x2))", "+3 -1", "+3 -5",
+       "Short Sword -1 (1d6+2 19-20(x2)), Dagger -5 (1d4+1 19-20(x2))", "-1", "-5", "1d4+1"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c("Elandor");
+    Make(c, k.race, {14, 15, 12, 10, 12, 8}, k.cls, k.levels);
+    Buy(c, k.main, k.mainState);
+    Buy(c, k.off, k.offState);
+    const Outputs o = OutputsOf(c);
+    EXPECT_EQ(o.attack, k.attack);
+    EXPECT_EQ(o.fullAttack, k.fullAttack);
+    ASSERT_EQ(o.weapons.size(), 2u);
+    EXPECT_EQ(o.weapons[0][1] + " " + o.weapons[0][2], k.mainFigures);
+    EXPECT_EQ(o.weapons[1][1] + " " + o.weapons[1][2], k.offFigures);
+    EXPECT_NE(o.rtf.find(k.rtf), std::string::npos);
+    // The printed rows give the attacks as the blades are wielded together.
+    EXPECT_EQ(PrintedWeaponRow(c, 0)[1], k.mainPrinted);
+    EXPECT_EQ(PrintedWeaponRow(c, 1)[1], k.offPrinted);
+    EXPECT_EQ(PrintedWeaponRow(c, 1)[2], k.offDamage);
+  }
 }
 
 }  // namespace

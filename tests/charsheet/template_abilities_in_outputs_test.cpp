@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,28 @@ TEST_F(TemplateAbilitiesInOutputsTest, AHalfDragonFightsWithClawsAndABiteOfItsSi
       EXPECT_EQ(damage.substr(0, damage.find_first_of("+-")), w.dice) << w.name;
     }
   }
+}
+
+// A skeleton has no Constitution: every output shows "-" for its score and its
+// modifier (the SRD's "Con —"), the printed sheet too, and the window's grid
+// reads the same texts from the model.
+TEST_F(TemplateAbilitiesInOutputsTest, ASkeletonShowsNoConstitutionInAnyOutput) {
+  character c = Templated("Skeleton");
+  EXPECT_EQ(c.GetAbilityScoreText(kConstitution), "-");
+  EXPECT_EQ(c.GetAbilityModifierText(kConstitution), "-");
+  EXPECT_NE(PrintedSheetText(c).find("CON\nConstitution\n-\n-\n"), std::string::npos);
+  std::ostringstream rtf;
+  c.WriteStatBlock(rtf, 2);
+  EXPECT_NE(rtf.str().find("Con -;"), std::string::npos) << rtf.str();
+
+  const std::string path = TempPath("bones.xml").string();
+  ASSERT_TRUE(WriteCharacterDocument(c, path));
+  const std::string statblock = TransformWithShipped(path, ShippedSheet::Statblock, TempPath("bones-block.html").string());
+  EXPECT_NE(statblock.find("Constitution -,"), std::string::npos);
+  const std::string sheet = TransformWithShipped(path, ShippedSheet::Sheet, TempPath("bones-sheet.html").string());
+  const auto rows = HtmlTableRows(sheet, "Ability");
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"Constitution", "-", "-", "13"}));
 }
 
 }  // namespace

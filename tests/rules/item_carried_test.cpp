@@ -342,9 +342,10 @@ TEST_F(ItemCarriedTest, OldFormItemIsRewrittenTagged) {
             "1 0 0\n<quantity>\n1\n<Item Name>\nNo Item\n");
 }
 
-// The feat that gave an item follows the numbers of the item's first line,
-// where an earlier reader, which takes the magic flag from the third number,
-// passes over it; a line without it names no giver.
+// The feat that gave an item follows the numbers of the item's first line
+// (after its head number, which a given item always writes), where an earlier
+// reader, which takes the magic flag from the third number, passes over it; a
+// line without it names no giver.
 TEST_F(ItemCarriedTest, TheFeatThatGaveAnItemFollowsItsNumbers) {
   ItemsCarried items;
   ItemCarried claw(Obj(kClaw));
@@ -357,8 +358,8 @@ TEST_F(ItemCarriedTest, TheFeatThatGaveAnItemFollowsItsNumbers) {
   items.Add(sword, false);
   items.Add(ItemCarried(Obj(kBackpack)), false);
   const std::string text = Written(items);
-  EXPECT_NE(text.find("\n1 0 0 Red Half-Dragon\n<free>\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("\n1 0 1 3rd Oath\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n1 0 0 0 Red Half-Dragon\n<free>\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n1 0 1 0 3rd Oath\n"), std::string::npos) << text;
   const ItemsCarried back = ReadBack(text);
   ASSERT_EQ(back.Count(), 3);
   EXPECT_EQ(back[0].GivenBy, "Red Half-Dragon");
@@ -367,11 +368,20 @@ TEST_F(ItemCarriedTest, TheFeatThatGaveAnItemFollowsItsNumbers) {
   EXPECT_TRUE(back[2].GivenBy.empty());
 }
 
-TEST_F(ItemCarriedTest, SecondHeadReloadsAsTheFirst) {
-  // The section names objects only, and the name finds the first head.
+TEST_F(ItemCarriedTest, EachHeadOfADoubleWeaponReloadsAsItself) {
+  // Both heads share one name: the item's first line says which head it is,
+  // after the numbers older readers take.
   ItemsCarried items;
-  items.AddObjectByIndex(kStaffAlt, false);
-  EXPECT_EQ(ReadBack(Written(items))[0].Object.Position(), kStaff);
+  items.AddObjectByIndex(kStaff, true);
+  const std::string text = Written(items);
+  EXPECT_NE(text.find("1 0 0 0\n<quantity>\n1\n<Item Name>\nQuarterstaff\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("1 0 0 1\n<quantity>\n1\n<Item Name>\nQuarterstaff\n"), std::string::npos) << text;
+  const ItemsCarried back = ReadBack(text);
+  ASSERT_EQ(back.Count(), 2);
+  EXPECT_EQ(back[0].Object.Position(), kStaff);
+  EXPECT_EQ(back[1].Object.Position(), kStaffAlt);
+  // A second head alone, from a file that did not say: nothing tells it from a whole weapon.
+  EXPECT_EQ(ReadBack("<items carried>\n1\n1 0 0\n<Item Name>\nQuarterstaff\n")[0].Object.Position(), kStaff);
 }
 
 TEST_F(ItemCarriedTest, HugeCountEndsAtTheEndOfTheData) {

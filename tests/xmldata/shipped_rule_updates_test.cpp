@@ -299,11 +299,13 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheMagicItemBonusesGainThem) {
   rings.Entries[static_cast<std::size_t>(rings.IndexOfName("Ring of Protection +1"))].affects.Add(own);
   std::erase_if(gConfigData->BonusTypes.Items, [](const RGStack& s) { return s.Name == "Insight"; });
   std::erase(gConfigData->AppliedRuleUpdates, std::string("magic-item-bonuses"));
-  // The luckstone's skill bonuses came by an update of their own.
+  // The luckstone's skill bonuses and its working for its possessor came by updates of their own.
   std::erase(gConfigData->AppliedRuleUpdates, std::string("luckstone-skills"));
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("luckstone-possessor"));
 
   const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
-  EXPECT_EQ(outcome.applied, (std::vector<std::string>{"magic-item-bonuses", "luckstone-skills"}));
+  EXPECT_EQ(outcome.applied,
+            (std::vector<std::string>{"magic-item-bonuses", "luckstone-skills", "luckstone-possessor"}));
   ASSERT_FALSE(outcome.changes.empty());
   EXPECT_EQ(outcome.changes.front(), "the bonus type \"Insight\"");
   const RGStack* insight = gConfigData->BonusTypes.Find("Insight");
@@ -605,6 +607,7 @@ TEST_F(ShippedRuleUpdatesTest, ALuckstoneWithoutItsSkillBonusGainsItOnEverySkill
               std::vector<std::string>{"the magic item \"Stone of Good Luck (Luckstone)\": what it gives its wearer"});
     std::vector<std::string> saves, skills;
     for (const RGAffect& a : stone) {
+      if (a.Type == kAffectSpecialFlags) continue;  // that it works carried, not a bonus
       EXPECT_EQ(a.Value, 1) << a.Name;
       EXPECT_EQ(a.StackAs, "Luck") << a.Name;
       (a.Type == kAffectSaveModifier ? saves : skills).push_back(a.Name);
@@ -614,6 +617,28 @@ TEST_F(ShippedRuleUpdatesTest, ALuckstoneWithoutItsSkillBonusGainsItOnEverySkill
     for (const RGSkillClass& skill : gConfigData->Skills) every.push_back(skill.Name);
     EXPECT_EQ(skills, every);
     stone = before;
+  }
+}
+
+// Rules whose luckstone gave its bonus only while worn learn that its possessor
+// gains it: its "Special Flags" affect comes once, with flag 1 ("works carried");
+// a luckstone the user flagged otherwise keeps its own.
+TEST_F(ShippedRuleUpdatesTest, ALuckstoneWorksForItsPossessorOnceUpdated) {
+  RGMagicSpecials& wondrous = *gConfigData->MagicTables.FindTable("Medium Wondrous Items");
+  RGAffects& stone = wondrous.Entries[static_cast<std::size_t>(wondrous.IndexOfName("Stone of Good Luck (Luckstone)"))].affects;
+  ASSERT_EQ(stone.GetSpecialFlags(), kSpecialFlagWorksCarried);  // as the shipped rules hold it
+  for (const bool owned : {false, true}) {
+    SCOPED_TRACE(owned ? "the user's own flags" : "no flags");
+    std::erase_if(stone.Items, [](const RGAffect& a) { return a.Type == kAffectSpecialFlags; });
+    RGAffect own("Mine");
+    own.Type = kAffectSpecialFlags;
+    own.Flags = 4;
+    if (owned) stone.Add(own);
+    std::erase(gConfigData->AppliedRuleUpdates, std::string("luckstone-possessor"));
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+    EXPECT_EQ(outcome.applied, std::vector<std::string>{"luckstone-possessor"});
+    EXPECT_EQ(stone.GetSpecialFlags(), owned ? 4 : kSpecialFlagWorksCarried);
+    EXPECT_EQ(outcome.changes.empty(), owned);
   }
 }
 

@@ -76,6 +76,14 @@ TEST_F(StoredCharacterFiguresTest, MagicGearStoredBeforeItsAbilitiesGaveAnything
        },
        [](character& c) { return c.GetSkillAffectBonus("Climb"); }, 0, 1,
        {"the item \"Stone of Good Luck (Luckstone)\": what it gives its wearer"}},
+      // A luckstone only carried, stored while its luck was its wearer's alone: its possessor's now.
+      {"luckstone carried",
+       [](character& c) {
+         auto& affects = Magic(c, GiveShippedMagicItem(c, "Stone of Good Luck (Luckstone)", kEquipNone)).affects.Items;
+         std::erase_if(affects, [](const RGAffect& a) { return a.Type == FindAffectType("Special Flags"); });
+       },
+       [](character& c) { return c.GetSkillAffectBonus("Climb"); }, 0, 1,
+       {"the item \"Stone of Good Luck (Luckstone)\": what it gives its wearer"}},
       {"slick chain shirt of the player's making",
        [](character& c) {
          RGMagicItem& shirt = Magic(c, WearPlusOne(c, "Chain Shirt", kEquipWornArmor));
