@@ -14,3 +14,20 @@ std::string HeldClassName(int position, std::string_view kept) {
   if (const class_data* cls = gConfigData ? gConfigData->ClassAt(position) : nullptr) return cls->Name;
   return kept.empty() ? std::string("None") : std::string(kept);
 }
+
+ClassOnLine ClassOfLine(int place, std::string_view name) {
+  ClassOnLine read;
+  name = TrimBlanks(name);
+  if (!name.empty() && !IsNone(name)) {
+    read.position = FindHeldClass(name, read.kept);
+    return read;
+  }
+  read.position = place;
+  read.byPlace = place >= 0;
+  return read;
+}
+
+std::string ClassNameForLine(int position, std::string_view kept) {
+  const std::string name = StripLineBreaks(HeldClassName(position, kept));
+  return IsNone(name) ? std::string() : name;
+}
