@@ -1,5 +1,6 @@
 #include "rules/held_class.h"
 
+#include "rules/class_data.h"
 #include "rules/config_data.h"
 #include "rules/text_utils.h"
 
@@ -17,7 +18,9 @@ std::string HeldClassName(int position, std::string_view kept) {
 
 ClassOnLine ClassOfLine(int place, std::string_view name) {
   ClassOnLine read;
-  name = TrimBlanks(name);
+  // A class name has the width of its field; what a damaged line holds beyond it is no part of it.
+  const std::string cut = CutToField(TrimBlanks(name), class_data::kNameWidth);
+  name = TrimBlanks(cut);
   if (!name.empty() && !IsNone(name)) {
     read.position = FindHeldClass(name, read.kept);
     return read;

@@ -25,7 +25,7 @@ struct ClassOnLine {
   bool byPlace = false;  // a place of 0 or more and no name: what it stood for cannot be told
 };
 ClassOnLine ClassOfLine(int place, std::string_view name);
-// A line buffer that holds a line's numbers and a whole class name.
+// A line buffer that holds a line's numbers and a whole class name (129 characters).
 constexpr std::size_t kClassLineBuffer = 256;
 // The name a line carries after its numbers: the class's, or empty for no class.
 std::string ClassNameForLine(int position, std::string_view kept);

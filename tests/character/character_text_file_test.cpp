@@ -95,6 +95,29 @@ class CharacterTextFileTest : public CharacterTest {
     CharacterTest::TearDown();
   }
 
+  // An orc fighter 2 / wizard 1 with something in every section of the file.
+  static void FillEverySection(character& c) {
+    gConfigData->Coins.Add(RGCoin(0, "Copper Piece", 1));
+    gConfigData->Coins.Add(RGCoin(0, "Gold Piece", 100));
+    gConfigData->Deities.Add(RGDeity("Gruumsh"));
+    SetScores(c, {15, 12, 14, 8, 10, 9});
+    ASSERT_TRUE(c.SetRace(RaceNamed("Orc")));
+    TakeLevels(c, {{"Fighter", 2}, {"Wizard", 1}});
+    c.AddWeaponProficiency("Greataxe", -1);
+    c.AddSpell("Sleep", 1, ClassIndex("Wizard"));
+    c.FeatsPicked.Add(FeatPickedData("Alertness", "None", ClassIndex("Fighter"), kPickClassBonus));
+    c.Languages.Add("Orc");
+    c.Coins.SetValue(12345);
+    c.RaceHitPoints = 3;
+    c.GeneralAffects.Add(Affect("Strength", 50, 1));
+    c.Deity = gConfigData->DeityByName("Gruumsh");
+    c.SetHomeland("Broken Hills");
+    c.AddLogEntry();
+    c.ProfessionName = "Raider";
+    c.DomainPicks.AddUnique("War");
+    c.DomainPicks.AddUnique("Strength");
+  }
+
   // A character read from the text as a file.
   std::unique_ptr<character> Loaded(const std::string& text, const std::string& name = "hero.ch5") {
     auto c = std::make_unique<character>();
@@ -187,25 +210,8 @@ TEST_F(CharacterTextFileTest, OldLayoutsCarryARaceMoneySkillsAndItems) {
 }
 
 TEST_F(CharacterTextFileTest, WrittenFileReadsBackAndWritesTheSameBytes) {
-  gConfigData->Coins.Add(RGCoin(0, "Copper Piece", 1));
-  gConfigData->Coins.Add(RGCoin(0, "Gold Piece", 100));
-  gConfigData->Deities.Add(RGDeity("Gruumsh"));
   character c("Urzag ~the Tall~");
-  SetScores(c, {15, 12, 14, 8, 10, 9});
-  ASSERT_TRUE(c.SetRace(RaceNamed("Orc")));
-  TakeLevels(c, {{"Fighter", 2}, {"Wizard", 1}});
-  c.AddWeaponProficiency("Greataxe", -1);
-  c.Spells.Add(SpellData(ClassIndex("Wizard")));
-  c.Spells[0].SpellName = "Sleep";
-  c.Spells[0].SpellLevel = 0;
-  c.Languages.Add("Orc");
-  c.Coins.SetValue(12345);
-  c.RaceHitPoints = 3;
-  c.GeneralAffects.Add(Affect("Strength", 50, 1));
-  c.Deity = gConfigData->DeityByName("Gruumsh");
-  c.SetHomeland("Broken Hills");
-  c.AddLogEntry();
-  c.ProfessionName = "Raider";
+  FillEverySection(c);
 
   const auto first = TempPath("urzag.ch5");
   ASSERT_TRUE(c.SaveCharacterFile(first));
@@ -473,23 +479,8 @@ TEST_F(CharacterTextFileTest, SectionsAreWrittenOnlyWhenTheyHoldSomething) {
 // file. The domain picks come last, written also when there are none, so a
 // file that reaches them holds every section.
 TEST_F(CharacterTextFileTest, FilesCutShortAreRefused) {
-  gConfigData->Coins.Add(RGCoin(0, "Copper Piece", 1));
-  gConfigData->Deities.Add(RGDeity("Gruumsh"));
   character c("Urzag");
-  SetScores(c, {15, 12, 14, 8, 10, 9});
-  ASSERT_TRUE(c.SetRace(RaceNamed("Orc")));
-  TakeLevels(c, {{"Fighter", 2}, {"Wizard", 1}});
-  c.AddWeaponProficiency("Greataxe", -1);
-  c.AddSpell("Sleep", 1, ClassIndex("Wizard"));
-  c.FeatsPicked.Add(FeatPickedData("Alertness", "None", ClassIndex("Fighter"), kPickClassBonus));
-  c.Languages.Add("Orc");
-  c.Coins.SetValue(1234);
-  c.RaceHitPoints = 3;
-  c.GeneralAffects.Add(Affect("Strength", 50, 1));
-  c.Deity = gConfigData->DeityByName("Gruumsh");
-  c.SetHomeland("Broken Hills");
-  c.DomainPicks.AddUnique("War");
-  c.DomainPicks.AddUnique("Strength");
+  FillEverySection(c);
   const auto saved = TempPath("urzag.ch5");
   ASSERT_TRUE(c.SaveCharacterFile(saved));
   const std::string whole = ReadBytes(saved);
@@ -526,7 +517,7 @@ TEST_F(CharacterTextFileTest, FilesCutShortAreRefused) {
   EXPECT_TRUE(back.LoadCharacterFile(saved));
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
   EXPECT_EQ(back.DomainPicks.Count(), 2);
-  EXPECT_EQ(back.GetWealth(), 1234);
+  EXPECT_EQ(back.GetWealth(), 12345);
 
   // The first line alone, in every layout; a layout's head cut short.
   for (const char* first : {"107 <character file>\r\n", "106 <character file>\r\n", "105 <character file>\r\n",

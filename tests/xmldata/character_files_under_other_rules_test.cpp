@@ -1,4 +1,4 @@
-// A character's text file under other rules than it was saved under: the file
+// A character's files under other rules than it was saved under: the text file
 // names the class of every known spell, feat and weapon proficiency, so a
 // character saved under rules whose class list differs (a class taken out, the
 // list in another order) comes back under the shipped rules as it was. A file of
@@ -13,24 +13,15 @@
 #include <vector>
 
 #include "character/character.h"
-#include "charsheet/character_exports.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/held_class.h"
-#include "tests/support/shipped_rules.h"
-#include "xmldata/character_document.h"
-#include "xmldata/xml_config.h"
-#include "xmldata/xml_globals.h"
+#include "tests/xmldata/shipped_character_files_fixture.h"
 
 namespace {
 
-class TextFileUnderOtherRulesTest : public OnShippedRulesTest {
+class CharacterFilesUnderOtherRulesTest : public ShippedCharacterFilesTest {
  protected:
-  void TearDown() override {
-    gXmlConfig.TakeDocument();
-    OnShippedRulesTest::TearDown();
-  }
-
   static int ClassIndex(const char* name) { return gConfigData->FindClass(name, false); }
 
   // Takes the class out of the loaded rules, as a user's own rules may lack it.
@@ -83,22 +74,6 @@ class TextFileUnderOtherRulesTest : public OnShippedRulesTest {
     return held;
   }
 
-  static bool Save(character& c, bool document, const std::string& path) {
-    return document ? WriteCharacterDocument(c, path) : c.SaveCharacterFile(path);
-  }
-
-  // A new character read from the file after the shipped rules are read again, as a new run reads it.
-  void ReadUnderShippedRules(bool document, const std::string& path, character& into) {
-    ResetGlobals();
-    ASSERT_TRUE(LoadShippedRules());
-    if (document) {
-      ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
-      RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), into);
-    } else {
-      ASSERT_TRUE(into.LoadCharacterFile(path));
-    }
-  }
-
   // The text file as an earlier version wrote it: each class by its place alone, a known spell without its level.
   static std::string EarlierForm(const std::string& text) {
     std::istringstream in(text);
@@ -129,7 +104,7 @@ class TextFileUnderOtherRulesTest : public OnShippedRulesTest {
   }
 };
 
-TEST_F(TextFileUnderOtherRulesTest, ClassesComeBackByNameUnderRulesWithAnotherClassList) {
+TEST_F(CharacterFilesUnderOtherRulesTest, ClassesComeBackByNameUnderRulesWithAnotherClassList) {
   const struct {
     const char* what;
     const char* lacked;  // the class the rules saved under lack
@@ -153,7 +128,7 @@ TEST_F(TextFileUnderOtherRulesTest, ClassesComeBackByNameUnderRulesWithAnotherCl
       ASSERT_TRUE(Save(saved, document, path));
 
       character back("Loaded Character");
-      ReadUnderShippedRules(document, path, back);
+      ReadFresh(document, path, back);
       EXPECT_EQ(ClassesHeld(back), held);
       // Nothing was in doubt.
       EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
@@ -164,7 +139,7 @@ TEST_F(TextFileUnderOtherRulesTest, ClassesComeBackByNameUnderRulesWithAnotherCl
 // A wizard 5's text file as an earlier version wrote it reads as the wizard it
 // was under the same rules: each class by its place, each spell at its level in
 // Wizard's list, and the user is told the classes were read so.
-TEST_F(TextFileUnderOtherRulesTest, AnEarlierVersionsFileReadsByPlaceAndTheClassSpellList) {
+TEST_F(CharacterFilesUnderOtherRulesTest, AnEarlierVersionsFileReadsByPlaceAndTheClassSpellList) {
   character saved = Build({{"Wizard", 5}}, 32);
   const std::vector<std::string> held = ClassesHeld(saved);
   std::ostringstream written;
@@ -176,7 +151,7 @@ TEST_F(TextFileUnderOtherRulesTest, AnEarlierVersionsFileReadsByPlaceAndTheClass
 
   ui.Reset();
   character back("Loaded Character");
-  ReadUnderShippedRules(false, WriteLegacyFile("earlier.ch5", earlier).string(), back);
+  ReadFresh(false, WriteLegacyFile("earlier.ch5", earlier).string(), back);
   EXPECT_EQ(ClassesHeld(back), held);
   const auto boxes = ui.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 1u);
@@ -188,7 +163,7 @@ TEST_F(TextFileUnderOtherRulesTest, AnEarlierVersionsFileReadsByPlaceAndTheClass
 }
 
 // An elf's weapons are the race's through either file: a race change takes them.
-TEST_F(TextFileUnderOtherRulesTest, AnElfsWeaponsStayTheRacesThroughEitherFile) {
+TEST_F(CharacterFilesUnderOtherRulesTest, AnElfsWeaponsStayTheRacesThroughEitherFile) {
   for (const bool document : {false, true}) {
     SCOPED_TRACE(document ? "as a document" : "as a text file");
     character elf("Ilyra");
@@ -202,7 +177,7 @@ TEST_F(TextFileUnderOtherRulesTest, AnElfsWeaponsStayTheRacesThroughEitherFile) 
     ASSERT_TRUE(Save(elf, document, path));
 
     character back("Loaded Character");
-    ReadUnderShippedRules(document, path, back);
+    ReadFresh(document, path, back);
     EXPECT_EQ(ClassesHeld(back), ClassesHeld(elf));
     ASSERT_TRUE(back.SetRace(*gConfigData->RaceByName("Human")));
     // A human wizard is proficient with neither an elf's longsword nor its bows.
