@@ -61,7 +61,8 @@ KnownSpellLineRest ReadKnownSpellLineRest(std::string_view rest) {
   const std::vector<std::optional<int>> first = platform::NumbersOfLine(rest.substr(0, blank));
   // A line that names the class without a level before it.
   if (first.empty() || !first[0]) return {std::nullopt, rest};
-  KnownSpellLineRest read{first[0], blank == std::string_view::npos ? std::string_view() : TrimBlanks(rest.substr(blank))};
+  KnownSpellLineRest read{first[0],
+                          blank == std::string_view::npos ? std::string_view() : TrimBlanks(rest.substr(blank))};
   // A number outside the spell levels is no level.
   if (*read.level < -1 || *read.level >= kSpellLevels) read.level.reset();
   return read;
@@ -482,7 +483,8 @@ void character::ReadFeats(TaggedReader& in, TextFileDoubts& doubts) {
     if (IsLenientTag(line, "<feat>")) {
       FeatPickedData feat("None", "None", -1, -1);
       const ClassOnLine held = feat.Read(in);
-      if (held.byPlace) doubts.ClassByPlace(TextFileDoubts::kFeat, feat.DisplayName, held.position, ClassNameAtPlace(held.position));
+      if (held.byPlace)
+        doubts.ClassByPlace(TextFileDoubts::kFeat, feat.DisplayName, held.position, ClassNameAtPlace(held.position));
       FeatsPicked.Add(feat);
     } else if (!IsLenientTag(line, "<\\feat>")) {
       break;

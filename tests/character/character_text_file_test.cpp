@@ -50,6 +50,17 @@ const std::string kLayout107 =
     "<level>\nWizard\nWizard\n4 1\n<\\level>\n<\\levels>\n" +
     kTail;
 
+// A head of the current layout without levels, and the domain picks that end a whole file.
+const std::string kShortHead =
+    "107 <character file>\nShort~5\n<levels>\n<\\levels>\n"
+    "-1 10 0 1 10 0 -1 -1 0 0 -1 0 0 -1 0 0 0 0 0 0 0 \n0\n"
+    "10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 \n0\n";
+const std::string kNoDomainPicks = "<domain picks>\n<\\domain picks>\n";
+// A numbers line of a last level and an alignment out of range.
+const std::string kHugeNumbers =
+    "107 <character file>\nHuge~1\n<levels>\n<\\levels>\n"
+    "999 10 0 0 10 0 -1 -1 0 0 77 0 0 -1 0 0 0 0 0 0 0 \n";
+
 std::string Layout106() {
   std::string text = "106 <character file>\nGrimble~14 and what follows is passed over\nFighter\n10 0\nWizard\n4 1 x\n";
   for (int row = 2; row < 20; ++row) text += (row % 2 ? "NONE\n0 0\n" : "none\n0 0\n");
@@ -336,7 +347,8 @@ TEST_F(CharacterTextFileTest, ClassesAreReadByTheirNameOverTheirPlace) {
   sections += "<\\weapon proficiency>\n<spells>\n";
   for (const Line& spell : spells) sections += std::string(spell.name) + "\n" + spell.rest + "\n";
   sections += "<\\spells>\n<feats>\n";
-  for (const Line& feat : feats) sections += "<feat>\n" + std::string(feat.name) + "\nNone\n" + feat.rest + "\n<\\feat>\n";
+  for (const Line& feat : feats)
+    sections += "<feat>\n" + std::string(feat.name) + "\nNone\n" + feat.rest + "\n<\\feat>\n";
   sections += "<\\feats>\n";
   std::string text = kLayout107;
   const std::size_t from = text.find("<weapon proficiency>");
@@ -356,7 +368,8 @@ TEST_F(CharacterTextFileTest, ClassesAreReadByTheirNameOverTheirPlace) {
                      std::to_string(spell.SpellLevel));
     std::vector<std::string> expected;
     for (const Line& spell : spells)
-      if (spell.held) expected.push_back(std::string(spell.name) + " " + spell.held + " " + std::to_string(spell.number));
+      if (spell.held)
+        expected.push_back(std::string(spell.name) + " " + spell.held + " " + std::to_string(spell.number));
     EXPECT_EQ(read, expected);
     for (const Line& feat : feats) {
       const FeatPickedData* held = c.FeatsPicked.FindByDisplayName(feat.name);
@@ -396,7 +409,8 @@ TEST_F(CharacterTextFileTest, ClassesAreReadByTheirNameOverTheirPlace) {
   auto again = Loaded(written, "again.ch5");
   check(*again);
   ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
-  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text.find("only by its place in the class list, as earlier"), std::string::npos);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text.find("only by its place in the class list, as earlier"),
+            std::string::npos);
   EXPECT_EQ(Written(*again), written);
 }
 
@@ -527,23 +541,17 @@ TEST_F(CharacterTextFileTest, FilesCutShortAreRefused) {
   EXPECT_TRUE(refused(Triples("105 <character file>").substr(0, 100), "it ends before a whole character"));
 
   // A file of this layout that never reaches its domain picks.
-  const std::string head =
-      "107 <character file>\nShort~5\n<levels>\n<\\levels>\n"
-      "-1 10 0 1 10 0 -1 -1 0 0 -1 0 0 -1 0 0 0 0 0 0 0 \n0\n"
-      "10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 \n0\n";
-  const std::string picks = "<domain picks>\n<\\domain picks>\n";
-  for (const std::string& text : {head, head + "\n" + picks, head + "<mystery>\n" + picks, head + "<size>\n5\n"})
+  for (const std::string& text : {kShortHead, kShortHead + "\n" + kNoDomainPicks,
+                                  kShortHead + "<mystery>\n" + kNoDomainPicks, kShortHead + "<size>\n5\n"})
     EXPECT_TRUE(refused(text, "it ends before a whole character")) << text;
 
   // A damaged number stops the reading where it stands.
   EXPECT_TRUE(refused("107 <character file>\nBroken~x\n<levels>\n<\\levels>\n",
                       "it holds no number where a character file has one"));
-  EXPECT_TRUE(refused(head + "<starting money>\nmany\n" + picks, "it holds no number where a character file has one"));
+  EXPECT_TRUE(refused(kShortHead + "<starting money>\nmany\n" + kNoDomainPicks,
+                      "it holds no number where a character file has one"));
   // Counts far beyond the data end at the data's end, which is then too soon.
-  const std::string numbers =
-      "107 <character file>\nHuge~1\n<levels>\n<\\levels>\n"
-      "999 10 0 0 10 0 -1 -1 0 0 77 0 0 -1 0 0 0 0 0 0 0 \n";
-  EXPECT_TRUE(refused(numbers + "2000000000\n1 1 0 0\n", "it ends before a whole character"));
+  EXPECT_TRUE(refused(kHugeNumbers + "2000000000\n1 1 0 0\n", "it ends before a whole character"));
 
   character untouched("Kept");
   EXPECT_FALSE(untouched.LoadCharacterFile(TempPath("missing.ch5")));
@@ -553,20 +561,16 @@ TEST_F(CharacterTextFileTest, FilesCutShortAreRefused) {
 
 // A whole file loads whatever its sections hold, in any order, and completes the character.
 TEST_F(CharacterTextFileTest, WholeFilesLoadWhateverTheirSectionsHold) {
-  const std::string head =
-      "107 <character file>\nShort~5\n<levels>\n<\\levels>\n"
-      "-1 10 0 1 10 0 -1 -1 0 0 -1 0 0 -1 0 0 0 0 0 0 0 \n0\n"
-      "10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 \n0\n";
-  const std::string picks = "<domain picks>\n<\\domain picks>\n";
   const struct {
     const char* what;
     std::string text;
     int size;
   } cases[] = {
-      {"no sections but the domain picks", head + picks, 3},
-      {"a later size wins over the size modifier", head + "<profession>\nGuard\n<size>\n5\n" + picks, 5},
-      {"a size beyond the size names is not taken", head + "<size>\n12\n" + picks, 3},
-      {"sections after the domain picks", head + picks + "<size>\n5\n", 5},
+      {"no sections but the domain picks", kShortHead + kNoDomainPicks, 3},
+      {"a later size wins over the size modifier",
+       kShortHead + "<profession>\nGuard\n<size>\n5\n" + kNoDomainPicks, 5},
+      {"a size beyond the size names is not taken", kShortHead + "<size>\n12\n" + kNoDomainPicks, 3},
+      {"sections after the domain picks", kShortHead + kNoDomainPicks + "<size>\n5\n", 5},
   };
   for (const auto& [what, text, size] : cases) {
     auto c = Loaded(text);
@@ -577,10 +581,8 @@ TEST_F(CharacterTextFileTest, WholeFilesLoadWhateverTheirSectionsHold) {
   }
 
   // Codes out of range read as unset; a count larger than its entries leaves the sections after them readable.
-  const std::string numbers =
-      "107 <character file>\nHuge~1\n<levels>\n<\\levels>\n"
-      "999 10 0 0 10 0 -1 -1 0 0 77 0 0 -1 0 0 0 0 0 0 0 \n";
-  auto huge = Loaded(numbers + "0\n10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 \n9\n0 0\n<profession>\nGuard\n" + picks);
+  auto huge = Loaded(kHugeNumbers + "0\n10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 10 0 0 \n9\n0 0\n<profession>\nGuard\n" +
+                     kNoDomainPicks);
   EXPECT_EQ(huge->LastLevel, kLevelSlots - 1);
   EXPECT_EQ(huge->Alignment, -1);
   EXPECT_TRUE(huge->ItemsCarried.Empty());
