@@ -154,6 +154,8 @@ struct CharacterRecord {
 
 class character;
 class Obj_Data;
+class TextFileDoubts;
+struct CharacterFileRead;
 // The iterative attack text: "+10/+5". Step 6 with the base attack, step 4
 // with the monk base attack; mode 1 adds an extra attack at 2 less.
 void FormatAttackBonuses(int base, int total, std::string& out, int step, int mode);
@@ -1030,17 +1032,20 @@ class character : public CharacterRecord,
   // ---- Character text file (character_text_file_write.cpp, character_text_file_read.cpp) ----
   // Writes the character in the current layout; false (the old file kept) when it could not be saved.
   bool SaveCharacterFile(const std::filesystem::path& path);
-  void WriteCharacterFile(std::ostream& out);
-  // Reads a character file of any layout; false, the character unchanged, when it cannot be opened.
+  void WriteCharacterFile(std::ostream& out) const;
+  // Reads a character file of any layout; false, the character unchanged, when
+  // it cannot be opened, and false when it ends before a whole character (said
+  // as a damaged file is; the character then holds what was read of it, to be
+  // dropped). What an earlier version's file could not tell for sure is said.
   bool LoadCharacterFile(const std::filesystem::path& path);
-  void ReadCharacterFile(platform::TaggedReader& in);
+  CharacterFileRead ReadCharacterFile(platform::TaggedReader& in);
   // Section writers; the readers run after the section's opening line and consume its closing line.
   void WriteWeaponProficiencies(std::ostream& out) const;
-  void ReadWeaponProficiencies(platform::TaggedReader& in);
+  void ReadWeaponProficiencies(platform::TaggedReader& in, TextFileDoubts& doubts);
   void WriteSpells(std::ostream& out) const;
-  void ReadSpells(platform::TaggedReader& in);
+  void ReadSpells(platform::TaggedReader& in, TextFileDoubts& doubts);
   void WriteFeats(std::ostream& out) const;
-  void ReadFeats(platform::TaggedReader& in);
+  void ReadFeats(platform::TaggedReader& in, TextFileDoubts& doubts);
   // Completes a character read from a file: default notes, race adjustments,
   // speed, custom points, features, stored figures brought up to date, armour
   // class and skill points.

@@ -178,6 +178,9 @@ void character::ShiftLevelIntelligence(int first, int change) {
 }
 
 void character::RecalculateSkillPoints() {
+  // A creature without skills (a mindless undead) holds the ranks and points of
+  // what it was, for when its template goes: its levels give no points to fit them to.
+  if (SumAffects(kAffectNoSkills, "Any") > 0) return;
   for (int level = 0; level < ClassLevels.Count(); ++level) {
     ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
     if (entry.ClassIndex < 0) {

@@ -5,15 +5,18 @@
 #include <string>
 
 #include "character/character.h"
+#include "character/text_file_doubts.h"
 #include "creatures/creature_source.h"
 #include "platform/tagged_reader.h"
 #include "platform/ui_services.h"
+#include "rules/class_data.h"
 #include "rules/config_data.h"
 #include "rules/held_class.h"
 #include "rules/messages.h"
 #include "rules/object_data.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
+#include "xmldata/load_report.h"
 
 using platform::ReadIntInto;
 using platform::TaggedReader;
@@ -34,6 +37,35 @@ Layout LayoutOf(std::string_view firstLine) {
   if (IsExactTag(firstLine, "107 <character file>")) return Layout::Current;
   if (IsExactTag(firstLine, "106 <character file>")) return Layout::Rows106;
   return Layout::Triples;  // "105 <character file>" and the oldest files alike
+}
+
+// AddWeaponProficiency's source for what the race gave.
+constexpr int kProficiencyOfRace = -2;
+
+// The name of the loaded rules' class at a place of their class list; empty when they have none there.
+std::string ClassNameAtPlace(int place) {
+  const class_data* cls = gConfigData ? gConfigData->ClassAt(place) : nullptr;
+  return cls ? cls->Name : std::string();
+}
+
+// What a known spell's class line holds after the class's place: the spell's
+// level, then the class's name. An earlier version's line has neither, or the level alone.
+struct KnownSpellLineRest {
+  std::optional<int> level;
+  std::string_view className;
+};
+
+KnownSpellLineRest ReadKnownSpellLineRest(std::string_view rest) {
+  rest = TrimBlanks(rest);
+  const std::size_t blank = rest.find_first_of(" \t");
+  const std::vector<std::optional<int>> first = platform::NumbersOfLine(rest.substr(0, blank));
+  // A line that names the class without a level before it.
+  if (first.empty() || !first[0]) return {std::nullopt, rest};
+  KnownSpellLineRest read{first[0],
+                          blank == std::string_view::npos ? std::string_view() : TrimBlanks(rest.substr(blank))};
+  // A number outside the spell levels is no level.
+  if (*read.level < -1 || *read.level >= kSpellLevels) read.level.reset();
+  return read;
 }
 
 // A class position read from a file; positions the configuration lacks read as none.
@@ -70,13 +102,16 @@ void ReadRows106(character& c, TaggedReader& in) {
   in.ReadLine();
 }
 
-void ReadTriples(character& c, TaggedReader& in) {
+void ReadTriples(character& c, TaggedReader& in, TextFileDoubts& doubts) {
   for (std::size_t row = 0; row < OldRows(c); ++row) {
     ClassLevelPick& level = c.ClassLevels[row];
     ReadIntInto(in, level.HitPoints);
     int position = level.ClassIndex;
     ReadIntInto(in, position);
     level.ClassIndex = CheckedClass(position);
+    // These layouts give a level's class only by its place.
+    if (position >= 0 && !in.Failed())
+      doubts.ClassByPlace(TextFileDoubts::kLevel, std::to_string(row + 1), position, ClassNameAtPlace(position));
     ReadIntInto(in, level.SkillPoints);
   }
   in.ReadLine();
@@ -256,16 +291,38 @@ void character::ClearFileLists() {
 bool character::LoadCharacterFile(const std::filesystem::path& path) {
   std::optional<TaggedReader> in = TaggedReader::FromFile(path);
   if (!in) return false;
-  ReadCharacterFile(*in);
+  // What is said of the file is said at once, unless a report of a larger load collects it.
+  const LoadReport report;
+  const CharacterFileRead read = ReadCharacterFile(*in);
+  const std::string file = path.string();
+  // Refused as a damaged document is: opened, a character cut short would be saved over the whole one.
+  if (!read.whole) {
+    LoadReport::NoteDamaged(file, static_cast<long>(read.line),
+                            read.endedEarly ? "it ends before a whole character"
+                                            : "it holds no number where a character file has one");
+    return false;
+  }
+  for (const std::string& doubt : read.doubts.Lines()) LoadReport::NoteUncertain(file, doubt);
   return true;
 }
 
-void character::ReadCharacterFile(TaggedReader& in) {
+CharacterFileRead character::ReadCharacterFile(TaggedReader& in) {
+  CharacterFileRead read;
+  // Where the reading stopped short, once a part it began did not end.
+  const auto cutShort = [&] {
+    read.line = in.LineNumber();
+    // A damaged number stops the reader where it stands: the file ended early
+    // when no line follows (a number cut to its sign stops it so too).
+    in.ClearFailure();
+    in.ReadLine();
+    read.endedEarly = in.AtEnd();
+    return read;
+  };
   ClearFileLists();
   const Layout layout = LayoutOf(in.ReadLine(kShortLine));
   const bool afterHitPoints = ReadNameLine(*this, in);
   if (layout == Layout::Triples) {
-    ReadTriples(*this, in);
+    ReadTriples(*this, in, read.doubts);
   } else {
     if (afterHitPoints) in.ReadLine();
     if (layout == Layout::Current)
@@ -277,17 +334,20 @@ void character::ReadCharacterFile(TaggedReader& in) {
   ReadOldSkills(*this, in);
   ReadAbilities(*this, in);
   ReadOldItems(*this, in);
+  if (in.Failed()) return cutShort();
 
+  bool domainPicks = false;
   std::string line;
   for (;;) {
+    // The end of the file, an empty line or a tag of no section ends the sections.
     in.ReadLine(line, kShortLine);
     if (line.size() < 2) break;
     if (IsLenientTag(line, "<weapon proficiency>")) {
-      ReadWeaponProficiencies(in);
+      ReadWeaponProficiencies(in, read.doubts);
     } else if (IsLenientTag(line, "<spells>")) {
-      ReadSpells(in);
+      ReadSpells(in, read.doubts);
     } else if (IsLenientTag(line, "<feats>")) {
-      ReadFeats(in);
+      ReadFeats(in, read.doubts);
     } else if (IsLenientTag(line, "<languages>")) {
       Languages.Read(in);
     } else if (IsExactTag(line, "<class features>")) {
@@ -306,12 +366,15 @@ void character::ReadCharacterFile(TaggedReader& in) {
       if (size >= 0 && size <= kLargestSize) Size = size;
       in.ReadLine();
     } else if (IsExactTag(line, "<race>")) {
-      SetRaceFromFile(in.ReadLine(kLongLine));
+      std::string name;
+      if (in.ReadLine(name, kLongLine)) SetRaceFromFile(name);
     } else if (IsExactTag(line, "<starting money>")) {
       ReadIntInto(in, StartingMoney);
       in.EndNumberLine();
     } else if (IsExactTag(line, "<domain picks>")) {
-      DomainPicks.ReadText(in);
+      // Only a list that ends with its own closing line was written whole.
+      domainPicks = DomainPicks.ReadText(in);
+      if (!domainPicks) return cutShort();
     } else if (IsLenientTag(line, "<skills picked>")) {
       SkillsPicked.Read(in);
     } else if (IsExactTag(line, "<notes>")) {
@@ -332,8 +395,19 @@ void character::ReadCharacterFile(TaggedReader& in) {
     } else {
       break;
     }
+    // A section that ran into the end of the file (or a damaged number) was cut short.
+    if (in.Failed()) return cutShort();
+  }
+  // The sections are written in one order, the domain picks last: a file of
+  // this layout that never reached them was cut.
+  if (layout == Layout::Current && !domainPicks) {
+    read.line = in.LineNumber();
+    read.endedEarly = true;
+    return read;
   }
   CompleteLoadedCharacter();
+  read.whole = true;
+  return read;
 }
 
 void character::SetRaceFromFile(std::string_view name) {
@@ -353,37 +427,64 @@ void character::SetRaceFromFile(std::string_view name) {
   stored.Restore(*this);
 }
 
-void character::ReadWeaponProficiencies(TaggedReader& in) {
+void character::ReadWeaponProficiencies(TaggedReader& in, TextFileDoubts& doubts) {
   std::string name;
   while (in.ReadLine(name, kShortLine)) {
     if (name.size() < 2 || IsLenientTag(name, "<\\weapon proficiency>")) break;
-    const int source = in.ReadInt();
+    const int place = in.ReadInt();
     if (in.Failed()) break;
-    AddWeaponProficiency(name, source);
-    in.ReadLine();
+    const ClassOnLine held = ClassOfLine(place, in.ReadLine(kClassLineBuffer));
+    if (!held.kept.empty()) {
+      // One of a class the loaded rules lack keeps the class's name.
+      if (AddWeaponProficiency(name, kProficiencyOfRace)) WeaponProficiencies.back().KeptSource = held.kept;
+    } else {
+      // No class at all is the race's, as the writer gives it.
+      AddWeaponProficiency(name, held.position < 0 && !held.byPlace ? kProficiencyOfRace : held.position);
+    }
+    if (held.byPlace) doubts.ClassByPlace(TextFileDoubts::kProficiency, name, place, ClassNameAtPlace(place));
   }
 }
 
-void character::ReadSpells(TaggedReader& in) {
+void character::ReadSpells(TaggedReader& in, TextFileDoubts& doubts) {
   std::string name;
   while (in.ReadLine(name, kShortLine)) {
     if (name.size() < 2 || IsLenientTag(name, "<\\spells>")) break;
-    const int classIndex = in.ReadInt();
+    const int place = in.ReadInt();
     if (in.Failed()) break;
-    // The level follows the class; a file without it, or with one outside the spell levels, gives level 0.
-    const std::vector<std::optional<int>> more = platform::NumbersOfLine(in.ReadLine(kShortLine));
-    const int level = !more.empty() && more[0] && *more[0] >= -1 && *more[0] < kSpellLevels ? *more[0] : 0;
-    AddSpell(name, level, classIndex);
+    const std::string line = in.ReadLine(kClassLineBuffer);
+    const KnownSpellLineRest rest = ReadKnownSpellLineRest(line);
+    const ClassOnLine held = ClassOfLine(place, rest.className);
+    if (held.byPlace) doubts.ClassByPlace(TextFileDoubts::kSpell, name, place, ClassNameAtPlace(place));
+    if (!held.kept.empty()) {
+      // A spell of a class the loaded rules lack is kept with its class's name.
+      SpellData spell(-1);
+      spell.KeptClass = held.kept;
+      spell.SpellLevel = rest.level.value_or(0);
+      spell.SpellName = name;
+      Spells.Add(spell);
+      continue;
+    }
+    const class_data* data = gConfigData ? gConfigData->ClassAt(ResolveClass(held.position)) : nullptr;
+    if (!data) continue;
+    // A spell stored without its level (an earlier version's file) has the level its class's list gives it.
+    int level = rest.level.value_or(data->Spells.LevelOf(name));
+    if (level < 0 && !rest.level) {
+      doubts.SpellWithoutLevel(name, data->Name);
+      level = 0;
+    }
+    AddSpell(name, level, held.position);
   }
 }
 
-void character::ReadFeats(TaggedReader& in) {
+void character::ReadFeats(TaggedReader& in, TextFileDoubts& doubts) {
   std::string line;
   while (in.ReadLine(line, kShortLine)) {
     if (line.size() < 2 || IsLenientTag(line, "<\\feats>")) break;
     if (IsLenientTag(line, "<feat>")) {
       FeatPickedData feat("None", "None", -1, -1);
-      feat.Read(in);
+      const ClassOnLine held = feat.Read(in);
+      if (held.byPlace)
+        doubts.ClassByPlace(TextFileDoubts::kFeat, feat.DisplayName, held.position, ClassNameAtPlace(held.position));
       FeatsPicked.Add(feat);
     } else if (!IsLenientTag(line, "<\\feat>")) {
       break;

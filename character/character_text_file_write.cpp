@@ -8,6 +8,7 @@
 #include "platform/tagged_writer.h"
 #include "platform/text_file.h"
 #include "rules/config_data.h"
+#include "rules/held_class.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool character::SaveCharacterFile(const std::filesystem::path& path) {
   return platform::SaveLegacyTextFile(path, out.str());
 }
 
-void character::WriteCharacterFile(std::ostream& out) {
+void character::WriteCharacterFile(std::ostream& out) const {
   platform::WriteLine(out, "107 <character file>");
   out << Name << '~' << HitPoints << '\n';
   ClassLevels.Write(out);
@@ -71,23 +72,29 @@ void character::WriteCharacterFile(std::ostream& out) {
   if (!Coins.Empty()) Coins.Write(out);
   platform::WriteLine(out, "<size>");
   out << Size << '\n';
-  DomainPicks.WriteText(out);
   CharacterPoints.WriteText(out);
+  // Last, and written also when there are none: a file that reaches their end holds a whole character.
+  DomainPicks.WriteText(out);
 }
 
 void character::WriteWeaponProficiencies(std::ostream& out) const {
   platform::WriteLine(out, "<weapon proficiency>");
-  for (const WeaponProficiencyData& p : WeaponProficiencies) out << p.WeaponName << '\n' << p.Source << '\n';
+  // The granting class's name follows its place, where earlier readers pass over it; the race's has none.
+  for (const WeaponProficiencyData& p : WeaponProficiencies) {
+    out << p.WeaponName << '\n' << p.Source;
+    if (const std::string name = ClassNameForLine(p.Source, p.KeptSource); !name.empty()) out << ' ' << name;
+    out << '\n';
+  }
   platform::WriteLine(out, "<\\weapon proficiency>");
 }
 
 void character::WriteSpells(std::ostream& out) const {
   if (Spells.Empty()) return;
   platform::WriteLine(out, "<spells>");
-  // The spell's level follows its class on the class's line, where older readers pass over it.
+  // The spell's level and its class's name follow the class's place, where older readers pass over them.
   for (const SpellData& spell : Spells) {
-    out << spell.SpellName << '\n' << spell.ClassIndex;
-    if (spell.SpellLevel != 0) out << ' ' << spell.SpellLevel;
+    out << spell.SpellName << '\n' << spell.ClassIndex << ' ' << spell.SpellLevel;
+    if (const std::string name = ClassNameForLine(spell.ClassIndex, spell.KeptClass); !name.empty()) out << ' ' << name;
     out << '\n';
   }
   platform::WriteLine(out, "<\\spells>");

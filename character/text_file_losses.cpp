@@ -1,15 +1,16 @@
 #include "character/text_file_losses.h"
 
+#include <sstream>
+
 #include "character/character.h"
+#include "platform/text_codec.h"
 #include "rules/held_class.h"
 #include "rules/text_utils.h"
 
 namespace {
 
-// A class the loaded rules lack is kept by its name; the text file holds classes by position.
-std::string LackedClass(const std::string& kept, const std::string& of) {
-  return "the class " + kept + ", which the loaded rules lack, of " + of;
-}
+// Letters named in the list; a long text of another script has many.
+constexpr std::size_t kLettersListed = 24;
 
 }  // namespace
 
@@ -26,12 +27,14 @@ std::vector<std::string> TextFileLosses(const character& who) {
   }
   if (who.Alignment < 0 && !who.KeptAlignment.empty())
     lost.push_back("its alignment, " + who.KeptAlignment + ", which the loaded rules lack");
-  for (const FeatPickedData& feat : who.FeatsPicked)
-    if (feat.ClassIndex < 0 && !feat.KeptClass.empty()) lost.push_back(LackedClass(feat.KeptClass, "the feat " + feat.DisplayName));
-  for (const SpellData& spell : who.Spells)
-    if (spell.ClassIndex < 0 && !spell.KeptClass.empty()) lost.push_back(LackedClass(spell.KeptClass, "the spell " + spell.SpellName));
-  for (const WeaponProficiencyData& proficiency : who.WeaponProficiencies)
-    if (proficiency.Source < 0 && !proficiency.KeptSource.empty())
-      lost.push_back(LackedClass(proficiency.KeptSource, "the proficiency with " + proficiency.WeaponName));
+  // The file is Windows-1252 text: every letter it has no byte for comes back as "?".
+  std::ostringstream written;
+  who.WriteCharacterFile(written);
+  if (const std::vector<std::string> letters = platform::CharactersOutsideCp1252(written.str()); !letters.empty()) {
+    std::string listed;
+    for (std::size_t i = 0; i < letters.size() && i < kLettersListed; ++i) listed += (i > 0 ? " " : "") + letters[i];
+    if (letters.size() > kLettersListed) listed += " ...";
+    lost.push_back("the letters that Windows-1252 text has no place for, which come back as \"?\": " + listed);
+  }
   return lost;
 }

@@ -118,9 +118,9 @@ RGCharacterMDIChild::RGCharacterMDIChild(QWidget* parent, const std::string& tit
   } else if (!path.empty()) {
     LoadCharacter(path);
     // What the file names that the loaded rules lack is kept; the user is told which.
-    if (character_) TellMissingRules({{character_->Name, character_->MissingRules()}});
+    if (character_ && !refused_) TellMissingRules({{character_->Name, character_->MissingRules()}});
     // Figures reading brought up to date differ from the file's: the user is told, and asked to save on closing.
-    if (character_ && !character_->BroughtUpToDate.empty()) {
+    if (character_ && !refused_ && !character_->BroughtUpToDate.empty()) {
       TellBroughtUpToDate(character_->Name, character_->BroughtUpToDate);
       changed_ = true;
     }

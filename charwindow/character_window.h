@@ -49,6 +49,8 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   void SetChanged(bool changed) { changed_ = changed; }
   bool Untitled() const { return untitled_; }
   bool IsNew() const { return isNew_; }
+  // Whether the file given to open was refused as damaged (said already): such a window is not shown.
+  bool Refused() const { return refused_; }
   bool Ready() const { return ready_; }
   bool HelpMode() const { return helpMode_; }
 
@@ -161,6 +163,7 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   bool changed_ = false;
   bool untitled_ = true;
   bool isNew_ = true;
+  bool refused_ = false;
   bool helpMode_ = false;
   bool ready_ = false;
   bool painted_ = false;

@@ -78,17 +78,20 @@ void RGCharacterMDIChild::LoadCharacter(const std::string& path) {
       document.Read(gXmlConfig.TakeDocument(), *character_);
       // A document stays a document, whatever its file is named (earlier versions wrote them into ".CH5" files).
       fileType_ = 0;
-    } else if (kind == kXmlDamaged) {
-      // Reported with its line. The window gets no file, so that nothing of it is written over the damaged one.
-      fileData_.fileName.clear();
-      isNew_ = true;
-      untitled_ = true;
-      changed_ = false;
-      return;
     } else {
       gXmlConfig.TakeDocument();
-      character_->LoadCharacterFile(path);
-      fileType_ = kCharacterTextFileType;
+      // A text file cut short is refused as a damaged document is.
+      if (kind != kXmlDamaged && character_->LoadCharacterFile(path)) {
+        fileType_ = kCharacterTextFileType;
+      } else {
+        // Reported with its line. The window gets no file, so that nothing of it is written over the damaged one.
+        fileData_.fileName.clear();
+        isNew_ = true;
+        untitled_ = true;
+        changed_ = false;
+        refused_ = true;
+        return;
+      }
     }
     // The languages the file holds stay learned; only the points left are counted.
     character_->CalcLanguagePoints(false);

@@ -111,13 +111,14 @@ void RGDomainPicks::WriteText(std::ostream& out) const {
   platform::WriteLine(out, "<\\domain picks>");
 }
 
-void RGDomainPicks::ReadText(platform::TaggedReader& in) {
+bool RGDomainPicks::ReadText(platform::TaggedReader& in) {
   std::string line;
   while (in.ReadLine(line, kPickLineBuffer)) {
-    if (!IsExactTag(line, "<domain pick>")) break;
+    if (!IsExactTag(line, "<domain pick>")) return IsExactTag(line, "<\\domain picks>");
     std::string name;
     in.ReadLine(name, kPickLineBuffer);
     in.SkipLine();
     if (!Find(name)) Items.emplace_back(std::move(name));
   }
+  return false;
 }

@@ -70,8 +70,9 @@ class RGDomainPicks {
 
   // "<domain picks>", each pick, "<\domain picks>"; the enclosing lines also for an empty list.
   void WriteText(std::ostream& out) const;
-  // Reads picks after "<domain picks>"; a name already present is not added again.
-  void ReadText(platform::TaggedReader& in);
+  // Reads picks after "<domain picks>"; a name already present is not added
+  // again. True when the list ended with its closing line.
+  bool ReadText(platform::TaggedReader& in);
 
   int Count() const { return static_cast<int>(Items.size()); }
   bool Empty() const { return Items.empty(); }

@@ -1,7 +1,8 @@
 // Reads arbitrary bytes as a character text file, of whichever layout its first
 // line selects, through the platform's whole-file read; the character is then
-// written, read and written again, and the two writings must agree, so that
-// damaged counts, codes and numbers must neither crash, hang nor corrupt it.
+// written, read and written again, and the two writings must agree and read as
+// whole characters, so that damaged counts, codes, class places and names and
+// numbers must neither crash, hang nor corrupt it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "character/character.h"
+#include "character/text_file_doubts.h"
 #include "editors/deities.h"
 #include "fuzz/disk_file.h"
 #include "fuzz/fuzz_session.h"
@@ -19,6 +21,11 @@
 #include "rules/config_data.h"
 
 namespace {
+
+[[noreturn]] void Refused(const char* what) {
+  std::fprintf(stderr, "the character as %s was refused as cut short\n", what);
+  std::abort();
+}
 
 std::string Written(character& c) {
   std::ostringstream out;
@@ -32,20 +39,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BeginFuzzInput(FillSmallCharacterRules);
 
   character first;
-  if (!first.LoadCharacterFile(WriteFuzzFile("fuzz.ch5", data, size))) return 0;
+  // A file refused as cut short leaves what was read of it, which must still
+  // write and read back as any character does.
+  first.LoadCharacterFile(WriteFuzzFile("fuzz.ch5", data, size));
   first.GetHair();
   first.AddLogEntry();
   first.RenumberLogEntries();
 
   // One writing settles what completing a loaded character changes; from then
   // on a character must write as it was read.
+  // What the writer writes is always a whole character.
   character second;
   platform::TaggedReader settle(AsSavedText(Written(first)));
-  second.ReadCharacterFile(settle);
+  if (!second.ReadCharacterFile(settle).whole) Refused("written");
   const std::string text = Written(second);
   character third;
   platform::TaggedReader again(AsSavedText(text));
-  third.ReadCharacterFile(again);
+  if (!third.ReadCharacterFile(again).whole) Refused("written again");
   const std::string back = Written(third);
   if (back != text) {
     std::size_t at = 0;

@@ -158,6 +158,21 @@ std::string Utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+std::vector<std::string> CharactersOutsideCp1252(std::string_view text) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < text.size();) {
+    std::uint32_t cp = 0;
+    const std::size_t len = SequenceLength(text, i, &cp);
+    // A malformed byte is written as the byte it is.
+    if (len > 1 && Cp1252Of(cp) == '?') {
+      std::string character(text.substr(i, len));
+      if (std::find(found.begin(), found.end(), character) == found.end()) found.push_back(std::move(character));
+    }
+    i += len == 0 ? 1 : len;
+  }
+  return found;
+}
+
 std::size_t AppendLegacyForm(std::string& out, std::string_view text, bool atEnd) {
   // A sequence is judged on at most four bytes, all of them present before `stop`.
   const std::size_t stop = atEnd ? text.size() : (text.size() > 3 ? text.size() - 3 : 0);

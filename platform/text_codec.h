@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -32,6 +33,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters without a Windows-1252 form become '?'. Malformed UTF-8 bytes are
 // taken as Windows-1252 bytes, so nothing is lost from text that was never UTF-8.
 std::string Utf8ToCp1252(std::string_view text);
+
+// The characters of a UTF-8 text that Windows-1252 has no byte for, which
+// Utf8ToCp1252 writes as '?': each once, in the order they first come.
+std::vector<std::string> CharactersOutsideCp1252(std::string_view text);
 
 // Appends the legacy form of UTF-8 text to `out` in one pass: Utf8ToCp1252 with
 // every LF written as CR LF. Unless `atEnd`, stops before the last three bytes,

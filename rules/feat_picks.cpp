@@ -5,6 +5,7 @@
 #include "rules/config_data.h"
 #include "rules/definition_sections.h"
 #include "rules/feats.h"
+#include "rules/held_class.h"
 #include "rules/pick_character.h"
 #include "rules/text_utils.h"
 
@@ -93,21 +94,25 @@ bool FeatPickedData::GetText(std::string& out, bool withoutKindNames, bool withD
 void FeatPickedData::Write(std::ostream& out) const {
   // Texts stay on their line whatever they hold, so the block reads back intact.
   out << "<feat>\n" << StripLineBreaks(FeatName) << '\n' << StripLineBreaks(Choice) << '\n';
-  out << PickKind << ' ' << ClassIndex << '\n';
+  // The class's name follows its place, where earlier readers pass over it.
+  out << PickKind << ' ' << ClassIndex;
+  if (const std::string name = ClassNameForLine(ClassIndex, KeptClass); !name.empty()) out << ' ' << name;
+  out << '\n';
   Affects.WriteText(out);
   if (!IsNoneText(GivenBy)) out << "<given by>\n" << StripLineBreaks(GivenBy) << '\n';
   if (CharLevel >= 0) out << "<char level>\n" << CharLevel << '\n';
   out << "<\\feat>\n";
 }
 
-void FeatPickedData::Read(platform::TaggedReader& in) {
+ClassOnLine FeatPickedData::Read(platform::TaggedReader& in) {
   std::string name = in.ReadLine(kFeatPickLine);
   std::string choice = in.ReadLine(kFeatPickLine);
   int kind = in.ReadInt();
-  int classIndex = in.ReadInt();
-  Set(name, choice, kind, classIndex);
+  int place = in.ReadInt();
+  ClassOnLine held = ClassOfLine(place, in.ReadLine(kClassLineBuffer));
+  Set(name, choice, kind, held.position);
+  KeptClass = held.kept;
   definition_.reset();
-  in.SkipLine();
 
   std::string line;
   while (in.ReadLine(line, kFeatPickLine)) {
@@ -121,6 +126,7 @@ void FeatPickedData::Read(platform::TaggedReader& in) {
       in.SkipLine();
     }
   }
+  return held;
 }
 
 FeatPickedData* FeatsPickedArray::FindByDisplayName(std::string_view text) {

@@ -10,6 +10,7 @@
 
 #include "character/affects.h"
 #include "platform/tagged_reader.h"
+#include "rules/held_class.h"
 
 class FeatData;
 class PickCharacter;
@@ -55,9 +56,10 @@ class FeatPickedData {
   // true when an affect was listed.
   bool GetText(std::string& out, bool withoutKindNames, bool withDisplayName) const;
 
-  // "<feat>" ... "<\feat>". Read starts after the "<feat>" line.
+  // "<feat>" ... "<\feat>". Read starts after the "<feat>" line and gives the
+  // class as the file held it (by name, or by place alone in an earlier version's file).
   void Write(std::ostream& out) const;
-  void Read(platform::TaggedReader& in);
+  ClassOnLine Read(platform::TaggedReader& in);
 
   std::string FeatName;
   std::string Choice;       // "None" when the feat has none

@@ -46,6 +46,11 @@ int SpellList::Find(std::string_view spellName) const {
   return -1;
 }
 
+int SpellList::LevelOf(std::string_view spellName) const {
+  const int at = Find(spellName);
+  return at < 0 ? -1 : Items[static_cast<std::size_t>(at)].Level;
+}
+
 void SpellList::AddSpell(std::string_view spellName, int level) {
   Items.push_back({CutToField(spellName, kSubListFieldWidth), level});
 }

@@ -52,6 +52,8 @@ struct ClassSpellInfo {
 class SpellList {
  public:
   int Find(std::string_view spellName) const;
+  // The level of the first entry of that name; -1 when the list lacks it.
+  int LevelOf(std::string_view spellName) const;
   // Appends without looking for an entry of that name.
   void AddSpell(std::string_view spellName, int level);
   // The body: the spell name and its level per entry, then "<\spell list>".

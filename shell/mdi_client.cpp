@@ -368,7 +368,13 @@ RGCharacterMDIChild* RGMDIClient::OpenCharacterWindow(RGCharacterMDIChild* windo
 
 RGCharacterMDIChild* RGMDIClient::OpenCharacterFile(const std::string& path) {
   app_.OpenDialogData().fileName = path;
-  auto* window = OpenCharacterWindow(new RGCharacterMDIChild(nullptr, "", path, nullptr));
+  auto* loaded = new RGCharacterMDIChild(nullptr, "", path, nullptr);
+  // A file refused as damaged (said already) opens no window that could save over it.
+  if (loaded->Refused()) {
+    delete loaded;
+    return nullptr;
+  }
+  auto* window = OpenCharacterWindow(loaded);
   app_.AddRecentFile(path);
   return window;
 }

@@ -62,7 +62,7 @@ std::string WhereInDocument(const xmlNode* element, const char* attribute) {
 }
 
 bool SameProblem(const ReadProblem& a, const ReadProblem& b) {
-  return a.damaged == b.damaged && a.unread == b.unread && a.file == b.file && a.line == b.line && a.where == b.where && a.text == b.text;
+  return a.damaged == b.damaged && a.unread == b.unread && a.uncertain == b.uncertain && a.file == b.file && a.line == b.line && a.where == b.where && a.text == b.text;
 }
 
 void Add(ReadProblem problem) {
@@ -147,6 +147,15 @@ void LoadReport::NoteUnread(std::string_view file, std::string_view why) { NoteF
 
 void LoadReport::NoteMissing(std::string_view file, std::string_view why) { NoteFileNotRead(file, why, false); }
 
+void LoadReport::NoteUncertain(std::string_view file, std::string_view what) {
+  const LoadReport shown;
+  ReadProblem problem;
+  problem.file = file;
+  problem.text = what;
+  problem.uncertain = true;
+  Add(std::move(problem));
+}
+
 namespace {
 
 ReadProblem ValueProblem(const xmlNode* element, const char* attribute, std::string_view text) {
@@ -189,7 +198,7 @@ std::string LoadReportText(const std::vector<ReadProblem>& problems, const std::
     if (listed++ == most) break;
     text += "\r\n" + p.file;
     if (p.line > 0) text += ", line " + std::to_string(p.line);
-    if (p.unread)
+    if (p.unread || p.uncertain)
       text += ": " + p.text + ".";
     else if (p.damaged)
       text += ": the file is damaged (" + p.text + ") and was not opened.";

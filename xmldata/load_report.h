@@ -28,6 +28,8 @@ struct ReadProblem {
   // `text` saying what stands in its place; refused as a damaged one is when
   // `damaged` is set too.
   bool unread = false;
+  // A file read whole, with `text` saying what its reading could not tell for sure.
+  bool uncertain = false;
   // A value refused as it stands (a link that would lead elsewhere): what
   // it is not, and what is done instead; empty for a number.
   std::string refused;
@@ -63,6 +65,9 @@ class LoadReport {
   // it; listed, not counted as damaged: what names it is still read. Without a
   // report collecting it is shown at once.
   static void NoteMissing(std::string_view file, std::string_view why);
+  // What reading a file could not tell for sure, `what` saying what it took
+  // instead; listed, not counted as damaged. Without a report collecting it is shown at once.
+  static void NoteUncertain(std::string_view file, std::string_view what);
   // A value of the attribute of `element` that is not a whole number; noted only
   // while a report collects. The file and line come from the element's document.
   static void NoteValue(const xmlNode* element, const char* attribute, std::string_view text, std::int64_t readAs);

@@ -73,16 +73,40 @@ TEST_F(CharacterWindowTest, CharacterFilesOpenFromEveryRoadAndJoinTheRecentFiles
   EXPECT_EQ(ActiveWindow()->FileName(), xml);
 }
 
-TEST_F(CharacterWindowTest, ADamagedCharacterFileOpensAWindowWithWhatCouldBeRead) {
+// A character file cut short is refused in either form: what it lacks would be
+// saved over the whole file. It is said, opens no window and stays as it was.
+TEST_F(CharacterWindowTest, ACharacterFileCutShortIsRefusedInEitherForm) {
   StartShown();
-  // An old character file cut short: the window opens on what could be read.
-  WriteLegacyFile("short.ch5", "12 Character\r\n<race>\r\n");
-  Client().OpenFile(TempPath("short.ch5").string());
+  character fighter("Brannoc");
+  fighter.SetRace(*gConfigData->RaceByName("Human"));
+  const int fighterClass = gConfigData->FindClass("Fighter", false);
+  fighter.CurrentClass = fighterClass;
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(fighter.AddLevel(fighterClass));
+  fighter.AddItem(gConfigData->FindObject("Longsword", false), 0, 1, true);
+  ASSERT_EQ(fighter.ItemsCarried.Count(), 1);
+  ASSERT_TRUE(fighter.SaveCharacterFile(TempPath("whole.ch5")));
+  const std::string whole = ReadBytes(TempPath("whole.ch5"));
+  for (const std::string& cut : {whole.substr(0, whole.size() * 4 / 10), std::string("12 Character\r\n<race>\r\n"),
+                                 whole.substr(0, whole.find('\n') + 1)}) {
+    const fs::path path = TempPath("short.ch5");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << cut;
+    ui.Reset();
+    Client().OpenFile(path.string());
+    Settle();
+    EXPECT_TRUE(Client().subWindowList().empty());
+    const auto boxes = ui.CallsOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(path.string() + ", line "), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("(it ends before a whole character) and was not opened."), std::string::npos)
+        << boxes[0].text;
+    EXPECT_EQ(ReadBytes(path), cut);
+    EXPECT_TRUE(app->RecentFiles().Entries().empty());
+  }
+  // The whole file opens.
+  Client().OpenFile(TempPath("whole.ch5").string());
   Settle();
-  RGCharacterMDIChild* window = ActiveWindow();
-  ASSERT_NE(window, nullptr);
-  EXPECT_FALSE(window->GetCharacter()->Name.empty());
-  EXPECT_FALSE(window->Changed());
+  ASSERT_NE(ActiveWindow(), nullptr);
+  EXPECT_EQ(ActiveWindow()->GetCharacter()->ItemsCarried.Count(), 1);
 
   // An XML file cut short cannot be told from any other file: it is refused with
   // a message, opens no window and leaves the rules alone.

@@ -91,6 +91,28 @@ TEST_F(FeatPicksTest, RoundTripWithEveryOptionalLine) {
   EXPECT_EQ(Written(back), text);
 }
 
+// The class's name follows its place on the kind's line; a name longer than a
+// class name's field (a damaged file's) is cut to it, so the pick writes and
+// reads back the same.
+TEST_F(FeatPicksTest, TheClassIsNamedAfterItsPlaceWithinItsField) {
+  FeatPickedData pick("Dodge", "None", -1, 2);
+  pick.KeptClass = std::string(128, 'x') + " " + std::string(200, 'y');
+  platform::TaggedReader in(Written(pick));
+  in.ReadLine();
+  FeatPickedData back;
+  const ClassOnLine held = back.Read(in);
+  EXPECT_FALSE(held.byPlace);
+  EXPECT_EQ(back.ClassIndex, -1);
+  EXPECT_EQ(back.KeptClass, std::string(128, 'x'));
+  const std::string once = Written(back);
+  EXPECT_EQ(once, "<feat>\nDodge\nNone\n2 -1 " + std::string(128, 'x') + "\n<\\feat>\n");
+  platform::TaggedReader again(once);
+  again.ReadLine();
+  FeatPickedData twice;
+  twice.Read(again);
+  EXPECT_EQ(Written(twice), once);
+}
+
 TEST_F(FeatPicksTest, DefaultsWriteNoOptionalLines) {
   FeatPickedData pick("Dodge", "None", -1, 0);
   pick.GivenBy = "none";
