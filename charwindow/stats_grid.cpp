@@ -56,14 +56,22 @@ void RGStatsGrid::FillList() {
   }
 }
 
+// The grid shows "--" in both columns for an ability the character lacks, as it
+// does for a cleared score; the printed outputs write "-".
+constexpr const char* kLackedInGrid = "--";
+
 void RGStatsGrid::ShowScore(int row) {
   if (!character_) return;
-  List()->SetCellText(1, row, character_->GetAbilityScoreText(RowToIndex(row)));
+  const int ability = RowToIndex(row);
+  List()->SetCellText(1, row, character_->LacksAbility(ability) ? std::string(kLackedInGrid)
+                                                                : character_->GetAbilityScoreText(ability));
 }
 
 void RGStatsGrid::ShowModifier(int row) {
   if (!character_) return;
-  List()->SetCellText(2, row, character_->GetAbilityModifierText(RowToIndex(row)));
+  const int ability = RowToIndex(row);
+  List()->SetCellText(2, row, character_->LacksAbility(ability) ? std::string(kLackedInGrid)
+                                                                : character_->GetAbilityModifierText(ability));
 }
 
 controls::LRESULT RGStatsGrid::EvCellActivate(controls::WPARAM, controls::LPARAM lParam) {
@@ -101,7 +109,7 @@ void RGStatsGrid::EvEndLabelEdit(const controls::NMLVDISPINFO& info) {
     return;
   }
   if (info.item.pszText[0] == '\0') {
-    List()->SetCellText(1, row, "--");
+    List()->SetCellText(1, row, kLackedInGrid);
     character_->SetAbilityScore(ability, 0);
     ShowModifier(row);
     Report(controls::RGM_SPINCHANGED, static_cast<controls::WPARAM>(Id()), 0);

@@ -84,8 +84,8 @@ TEST_F(GridsTest, StatsGridShowsScoresAndRefusedEditsPutTheOldScoreBack) {
   EXPECT_EQ(Cell(grid, 0, 2), "+2");
   EXPECT_EQ(Cell(grid, 1, 2), "+0");  // a score of 10
   EXPECT_EQ(Cell(grid, 4, 2), "-1");
-  EXPECT_EQ(Cell(grid, 5, 1), "-");
-  EXPECT_EQ(Cell(grid, 5, 2), "-");  // no score, no modifier
+  EXPECT_EQ(Cell(grid, 5, 1), "--");
+  EXPECT_EQ(Cell(grid, 5, 2), "--");  // no score, no modifier
   // Nor an editor: what it would change is the score rolled, hidden while the ability is gone.
   EXPECT_EQ(grid->GetCellEditor(5, 1), controls::kNoEditor);
   EXPECT_EQ(grid->GetCellEditor(4, 1), controls::kSpinEditor);
