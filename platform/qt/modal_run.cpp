@@ -1,7 +1,7 @@
 #include "platform/qt/modal_run.h"
 
 #include <QApplication>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -36,9 +36,11 @@ std::vector<PutOff>& Waiting() {
   return waiting;
 }
 
+// The widget is a run's window or lies in one, also in a window of its own (a list's pop-up).
 bool InsideARun(const QWidget& widget) {
-  for (const Run& run : Runs())
-    if (run.window && (run.window == &widget || run.window->isAncestorOf(&widget))) return true;
+  for (const QWidget* w = &widget; w; w = w->parentWidget())
+    for (const Run& run : Runs())
+      if (run.window == w) return true;
   return false;
 }
 
