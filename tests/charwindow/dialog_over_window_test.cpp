@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <string>
 
@@ -78,10 +79,14 @@ TEST_F(DialogOverWindowTest, WindowClosedAndExitWhileTheDeitySelectionIsOpenWait
   ui.answers = {platform::IDYES, platform::IDNO};
   ui.fileAnswers = {saved};
   int selections = 0;
-  watches.WhenShown<RGDeityDomainPick>([&](RGDeityDomainPick&) {
+  watches.WhenShown<RGDeityDomainPick>([&](RGDeityDomainPick& pick) {
     ++selections;
     sub->close();
     Run(resources::CM_EXIT);
+    // A selection left open would be answered next, into whatever is left of its window.
+    QTimer::singleShot(0, &pick, [&pick] {
+      if (pick.isVisible()) ChooseDomainsAndOkay(pick);
+    });
   });
   PickClass(main, "Cleric");
   Settle();
@@ -112,11 +117,15 @@ TEST_F(DialogOverWindowTest, AdvanceWaitsForTheDeitySelectionAndOneOkayTakesOneL
   ui.pickAnswers.assign(40, 0);
   int selections = 0;
   watches.WhenShown<RGDeityDomainPick>([&](RGDeityDomainPick& pick) {
-    if (++selections == 1) {
-      ClickOnScreen(main.AdvanceButton);
-      ClickOnScreen(main.ReduceButton);
+    if (++selections > 1) {
+      ChooseDomainsAndOkay(pick);
+      return;
     }
-    ChooseDomainsAndOkay(pick);
+    // Advance clicked, then the domains chosen: from the selection's own event loop, as a user acts.
+    QTimer::singleShot(0, &pick, [&main, &pick] {
+      ClickOnScreen(main.AdvanceButton);
+      ChooseDomainsAndOkay(pick);
+    });
   });
   Choose(main.ClassBox, "Cleric");
   const int cleric = gConfigData->FindClass("Cleric", false);
