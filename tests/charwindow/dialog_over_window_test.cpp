@@ -36,6 +36,13 @@ class DialogOverWindowTest : public CharacterWindowTest {
     main.ClassBox->setCurrentIndex(index);
     main.ClassBox->hidePopup();
   }
+  // A new window's human, whose rule choices take their first entries.
+  RGCharacterMDIChild* NewHumanWindow() {
+    RGCharacterMDIChild* window = NewWindow();
+    Choose(window->MainPage()->RaceBox, "Human");
+    ui.pickAnswers.assign(40, 0);
+    return window;
+  }
   // A click as the user's mouse gives it: through the window system, so that a
   // window blocked by a modal one does not get it.
   static void ClickOnScreen(QWidget* widget) {
@@ -67,10 +74,9 @@ TEST_F(DialogOverWindowTest, WindowClosedAndExitWhileTheDeitySelectionIsOpenWait
   RGCharacterMDIChild* other = NewWindow();
   other->GetCharacter()->Name = "Ann";
   other->SetChanged(true);
-  RGCharacterMDIChild* window = NewWindow();
+  RGCharacterMDIChild* window = NewHumanWindow();
   QPointer<QMdiSubWindow> sub = Client().activeSubWindow();
   RGCharMain& main = *window->MainPage();
-  Choose(main.RaceBox, "Human");
   ASSERT_TRUE(window->Changed());
   const std::string saved = TempPath("half-way.xml").string();
   ui.Reset();
@@ -110,11 +116,9 @@ TEST_F(DialogOverWindowTest, WindowClosedAndExitWhileTheDeitySelectionIsOpenWait
 // nothing behind: Advance adds the level afterwards.
 TEST_F(DialogOverWindowTest, AdvanceWaitsForTheDeitySelectionAndOneOkayTakesOneLevel) {
   StartShown();
-  RGCharacterMDIChild* window = NewWindow();
+  RGCharacterMDIChild* window = NewHumanWindow();
   RGCharMain& main = *window->MainPage();
   character& hero = *window->GetCharacter();
-  Choose(main.RaceBox, "Human");
-  ui.pickAnswers.assign(40, 0);
   int selections = 0;
   watches.WhenShown<RGDeityDomainPick>([&](RGDeityDomainPick& pick) {
     if (++selections > 1) {
@@ -152,12 +156,10 @@ TEST_F(DialogOverWindowTest, AdvanceWaitsForTheDeitySelectionAndOneOkayTakesOneL
 // level asks does: no cleric level without its domains.
 TEST_F(DialogOverWindowTest, CancelInTheDeitySelectionTakesTheLevelBack) {
   StartShown();
-  RGCharacterMDIChild* window = NewWindow();
+  RGCharacterMDIChild* window = NewHumanWindow();
   RGCharMain& main = *window->MainPage();
   character& hero = *window->GetCharacter();
-  Choose(main.RaceBox, "Human");
   window->SetChanged(false);
-  ui.pickAnswers.assign(40, 0);
   watches.WhenShown<RGDeityDomainPick>([](RGDeityDomainPick& pick) { ClickOnScreen(pick.CancelButton()); });
   Choose(main.ClassBox, "Cleric");
   EXPECT_EQ(hero.LastLevel, -1);
