@@ -5,8 +5,8 @@
 
 #include "controls/control_look.h"
 #include "controls/rich_display.h"
-#include "platform/qt/rtf_reader.h"
 #include "platform/qt/modal_run.h"
+#include "platform/qt/rtf_reader.h"
 
 namespace controls {
 

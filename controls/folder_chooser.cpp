@@ -21,7 +21,9 @@ CFolderDialog::CFolderDialog(QWidget* parent, std::string& result, const platfor
   setWindowTitle(QStringLiteral("Choose folder"));
 }
 
-int CFolderDialog::Execute() { return platform::qt::RunModal(*this) == QDialog::Accepted ? platform::IDOK : platform::IDCANCEL; }
+int CFolderDialog::Execute() {
+  return platform::qt::RunModal(*this) == QDialog::Accepted ? platform::IDOK : platform::IDCANCEL;
+}
 
 void CFolderDialog::accept() {
   const std::string folder = directory().absolutePath().toStdString();

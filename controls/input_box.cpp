@@ -12,9 +12,9 @@
 #include "platform/case_fold.h"
 #include "platform/collate.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/modal_run.h"
 #include "platform/ui_services.h"
 #include "rules/text_utils.h"
-#include "platform/qt/modal_run.h"
 
 namespace controls {
 namespace {

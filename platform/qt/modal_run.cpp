@@ -15,6 +15,7 @@ namespace platform::qt {
 namespace {
 
 struct Run {
+  const ModalRun* run;
   QPointer<QWidget> window;
   std::function<void()> cancel;
   bool cancelled = false;
@@ -93,11 +94,11 @@ ModalRun::ModalRun(QWidget& window, std::function<void()> cancel) {
     Holder() = std::make_unique<CloseHolder>();
     qApp->installEventFilter(Holder().get());
   }
-  Runs().push_back({&window, std::move(cancel)});
+  Runs().push_back({this, &window, std::move(cancel)});
 }
 
 ModalRun::~ModalRun() {
-  Runs().pop_back();
+  std::erase_if(Runs(), [this](const Run& run) { return run.run == this; });
   if (!Runs().empty()) return;
   Holder().reset();
   // The caller of the last run still holds its windows until it returns to the event loop.
@@ -108,9 +109,9 @@ bool ModalRun::Any() { return !Runs().empty(); }
 
 void ModalRun::CancelAll() {
   for (std::size_t i = Runs().size(); i-- > 0;) {
-    if (Runs()[i].cancelled) continue;
+    // A cancel may end runs and so change the list: it is read afresh each time.
+    if (i >= Runs().size() || Runs()[i].cancelled) continue;
     Runs()[i].cancelled = true;
-    // A copy: a cancel may end runs and so change the list.
     const std::function<void()> cancel = Runs()[i].cancel;
     if (cancel) cancel();
   }
