@@ -7,25 +7,17 @@
 
 class character;
 
-// While one lives, a Cancel of a demanded choice calls the change off rather
-// than being refused; scopes nest, and a Cancel calls off the outermost change.
-class CancellableChoices {
- public:
-  CancellableChoices();
-  ~CancellableChoices();
-  CancellableChoices(const CancellableChoices&) = delete;
-  CancellableChoices& operator=(const CancellableChoices&) = delete;
-  // Whether the user called the change off.
-  bool CalledOff() const;
-};
-
-// What the questions ask of a change that may be called off: CallOffChoices
-// answers whether one runs, and then calls it off (Cancel ends the question);
-// ChoicesCalledOff answers whether it was called off, so nothing more is asked.
+// What the questions ask of the change they belong to, the innermost one running:
+// CallOffChoices answers whether one runs, and then calls it off (Cancel ends
+// the question); ChoicesCalledOff answers whether it was called off, so nothing
+// more is asked. Outside every change both answer false.
 bool CallOffChoices();
 bool ChoicesCalledOff();
 
 // Runs the steps in order, each only while the user has not called the change
 // off. True when the change stands; false when it was called off, the character
-// then being put back as it was before the first step.
+// then being put back as it was before the first step. The called-off state is
+// the change's own and ends with it. A change of a character asked for while a
+// change of the same character runs is part of that one: its steps run inside
+// it, and a Cancel in them calls off the whole.
 bool ChangeUnlessCancelled(character& who, std::initializer_list<std::function<void()>> steps);

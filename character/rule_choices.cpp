@@ -356,7 +356,7 @@ ClassSelection SelectClass(character& who, int classIndex) {
 void ChooseDomains(character& who) {
   // A change the user called off asks nothing more.
   if (!gConfigData || gConfigData->Domains.Empty() || ChoicesCalledOff()) return;
-  if (const DomainSelection& selection = InstalledDomainSelection()) selection(who);
+  if (const DomainSelection& selection = InstalledDomainSelection(); selection && !selection(who)) CallOffChoices();
 }
 
 void InstallDomainSelection(DomainSelection selection) { InstalledDomainSelection() = std::move(selection); }

@@ -86,8 +86,9 @@ struct ClassSelection {
 ClassSelection SelectClass(character& who, int classIndex);
 
 // Runs the deity and domain selection for the character when the configuration
-// has domains.
+// has domains. Its Cancel calls off the change it is part of (a level taken).
 void ChooseDomains(character& who);
-// The window that selects a deity and domains; without one nothing is asked.
-using DomainSelection = std::function<void(character&)>;
+// The window that selects a deity and domains, answering false when the user
+// cancelled it; without one nothing is asked.
+using DomainSelection = std::function<bool(character&)>;
 void InstallDomainSelection(DomainSelection selection);

@@ -106,6 +106,10 @@ class RGCharacterMDIChild : public QWidget, public platform::qt::CommandTarget, 
   // A changed character asks to be saved first; false keeps the window open. The
   // window's settings are written when it may close without a save.
   bool CanClose() override;
+  // How that question names the window: its character and its file ("not saved
+  // yet" without one), with the window's number in the Window menu when another
+  // window would read alike.
+  std::string QuestionName() const;
 
   // ---- Rules requests and messages ----
   platform::qt::LRESULT EvCharacterRequest(platform::qt::WPARAM kind, platform::qt::LPARAM object);

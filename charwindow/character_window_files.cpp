@@ -2,6 +2,7 @@
 // the question before a changed character's window closes, the window's size
 // kept in the settings file, the exports, and the rules requests answered for
 // the window's character.
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -179,12 +180,33 @@ bool RGCharacterMDIChild::SaveAs() {
   return true;
 }
 
+std::string RGCharacterMDIChild::QuestionName() const {
+  const auto nameOf = [](const RGCharacterMDIChild& window) {
+    const std::string where = window.untitled_ || window.fileData_.fileName.empty()
+                                  ? std::string("not saved yet")
+                                  : platform::FromStoredPath(window.fileData_.fileName).filename().string();
+    return window.character_->Name + " (" + where + ")";
+  };
+  const std::string name = nameOf(*this);
+  QMdiSubWindow* sub = SubWindow();
+  if (!sub || !sub->mdiArea()) return name;
+  const QList<QMdiSubWindow*> windows = sub->mdiArea()->subWindowList();
+  const bool alike = std::any_of(windows.begin(), windows.end(), [&](QMdiSubWindow* other) {
+    const auto* shown = other == sub ? nullptr : dynamic_cast<const RGCharacterMDIChild*>(other->widget());
+    return shown && shown->character_ && nameOf(*shown) == name;
+  });
+  if (!alike) return name;
+  // Two that still read alike go by their number in the Window menu.
+  return name.substr(0, name.size() - 1) + ", window " + std::to_string(windows.indexOf(sub) + 1) + ")";
+}
+
 bool RGCharacterMDIChild::CanClose() {
   if (changed_) {
-    // The question names the character, as Close All asks one window after
-    // another; in the text, since a title bar cuts a long caption.
+    // The question names the character and its file, as Close All and Exit ask
+    // one window after another and two windows may hold one character name; in
+    // the text, since a title bar cuts a long caption.
     std::string question = "Do you want to save this character?";
-    if (!character_->Name.empty()) question = "The character " + character_->Name + " has changed.\n\n" + question;
+    if (!character_->Name.empty()) question = "The character " + QuestionName() + " has changed.\n\n" + question;
     const int answer = platform::Ui().MessageBox(question, "Character has changed",
                                                  platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
     if (answer == platform::IDCANCEL) return false;

@@ -143,7 +143,6 @@ RGLevelEdit::RGLevelEdit(QWidget* parent, character& who)
     : controls::RGFrameWindow(parent, 50, 50, kEditorWidth, kEditorHeight, QStringLiteral("Level Editor")),
       character_(who),
       opened_(Snapshot()) {
-  setWindowModality(Qt::ApplicationModal);
   setFont(controls::GuiFont());
   grid_ = new RGCharLevelGrid(this, kGridId, 5, 5, 400, 250, who);
   reroll_ = new controls::RGTextureButton(this, RGCharLevelGrid::kRerollAllCommand, QStringLiteral("Reroll"), 20,

@@ -5,6 +5,7 @@
 
 #include "controls/control_look.h"
 #include "controls/rich_display.h"
+#include "platform/qt/modal_run.h"
 #include "platform/qt/rtf_reader.h"
 
 namespace controls {
@@ -42,7 +43,7 @@ void RGChangesWindow::SetupWindow() {
 
 int RGChangesWindow::Execute() {
   SetupWindow();
-  return exec();
+  return platform::qt::RunModal(*this);
 }
 
 void RGChangesWindow::resizeEvent(QResizeEvent* event) {

@@ -32,7 +32,6 @@ RGListPick::RGListPick(QWidget* parent, const std::vector<std::string>& items, s
       items_(items),
       selection_(selection),
       working_(selection) {
-  setWindowModality(Qt::ApplicationModal);
   list_ = new RGCheckList(this, kPickCheckList, 5, 5, 350, 275);
   list_->Sorted = sorted;
   selectAll_ = new RGButton(this, CM_SELECTALL, kNoKey, QStringLiteral("Select &All"), 220, 300, 65, 20);
@@ -99,7 +98,6 @@ RGFlagPick::RGFlagPick(QWidget* parent, std::uint32_t* mask, const std::vector<s
 RGFlagPick::RGFlagPick(QWidget* parent, std::uint32_t* mask, const std::vector<std::string>& names,
                        const QString& title)
     : RGFrameWindow(parent, 50, 50, 260, 375, title), mask_(mask), working_(mask ? *mask : 0), names_(names) {
-  setWindowModality(Qt::ApplicationModal);
   list_ = new RGCheckList(this, kPickCheckList, 5, 5, 250, 275);
   Responses().OnMessage(RGM_CHECKCHANGED, [this](WPARAM id, LPARAM packed) { return EvCheckChanged(id, packed); });
   FillList();

@@ -2,6 +2,7 @@
 
 #include "platform/folders.h"
 #include "platform/qt/file_filter.h"
+#include "platform/qt/modal_run.h"
 
 namespace controls {
 
@@ -20,7 +21,9 @@ CFolderDialog::CFolderDialog(QWidget* parent, std::string& result, const platfor
   setWindowTitle(QStringLiteral("Choose folder"));
 }
 
-int CFolderDialog::Execute() { return exec() == QDialog::Accepted ? platform::IDOK : platform::IDCANCEL; }
+int CFolderDialog::Execute() {
+  return platform::qt::RunModal(*this) == QDialog::Accepted ? platform::IDOK : platform::IDCANCEL;
+}
 
 void CFolderDialog::accept() {
   const std::string folder = directory().absolutePath().toStdString();

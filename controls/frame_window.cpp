@@ -10,6 +10,7 @@
 #include "controls/control_look.h"
 #include "controls/control_messages.h"
 #include "controls/owner_activation.h"
+#include "platform/qt/modal_run.h"
 #include "shell/program_icons.h"
 
 namespace controls {
@@ -17,6 +18,8 @@ namespace controls {
 RGFrameWindow::RGFrameWindow(QWidget* parent, int x, int y, int w, int h, const QString& title, QWidget* client)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(title);
+  // Every frame runs modally (Execute): the windows behind it take no input meanwhile.
+  setWindowModality(Qt::ApplicationModal);
   QIcon icon;
   for (int size : {16, 32}) icon.addPixmap(QPixmap::fromImage(DrawProgramIcon(IDI_PROGRAM, size)));
   setWindowIcon(icon);
@@ -44,6 +47,7 @@ RGFrameWindow::~RGFrameWindow() {
 int RGFrameWindow::Execute() {
   result_ = 0;
   ending_ = false;
+  const platform::qt::ModalRun run(*this, [this] { CmCancel(); });
   show();
   raise();
   activateWindow();

@@ -12,6 +12,7 @@
 #include "platform/case_fold.h"
 #include "platform/collate.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/modal_run.h"
 #include "platform/ui_services.h"
 #include "rules/text_utils.h"
 
@@ -130,7 +131,7 @@ QPushButton* TInputBoxDialog::Button(int id) const {
   return nullptr;
 }
 
-int TInputBoxDialog::Execute() { return exec(); }
+int TInputBoxDialog::Execute() { return platform::qt::RunModal(*this); }
 
 void TInputBoxDialog::FilterList() {
   const std::string needle = search_->text().toStdString();
@@ -205,7 +206,7 @@ bool AskNewEntry(QWidget* parent, std::string& text) {
   dialog.setTextValue(QString());
   dialog.setInputMode(QInputDialog::TextInput);
   if (auto* field = dialog.findChild<QLineEdit*>()) field->setMaxLength(kNewEntryChars);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (platform::qt::RunModal(dialog) != QDialog::Accepted) return false;
   text = dialog.textValue().left(kNewEntryChars).toStdString();
   return true;
 }

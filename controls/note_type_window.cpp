@@ -10,7 +10,6 @@
 namespace controls {
 
 RGNotesDlg::RGNotesDlg(QWidget* parent) : RGFrameWindow(parent, 50, 50, 200, 320, QStringLiteral("Notes Addition")) {
-  setWindowModality(Qt::ApplicationModal);
   group_ = new QGroupBox(QStringLiteral("Note Type"), this);
   group_->setGeometry(5, 5, 185, 190);
   group_->lower();
@@ -54,7 +53,6 @@ void RGNotesDlg::CmOk() {
 
 RGCharListExport::RGCharListExport(QWidget* parent)
     : RGFrameWindow(parent, 50, 50, 300, 270, QStringLiteral("Export Type")) {
-  setWindowModality(Qt::ApplicationModal);
   const char* texts[kBoxCount] = {"Basic Information Only", "Short Information", "Detailed Export",
                                   "Detailed Export with log", "Quillmate", "Custom"};
   for (int i = 0; i < kBoxCount; ++i) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/modal_run.h"
 
 namespace controls {
 
@@ -54,7 +55,7 @@ void RGRadioDialog::ClearChoice() {
 
 int RGRadioDialog::Execute() {
   ClearChoice();
-  return exec();
+  return platform::qt::RunModal(*this);
 }
 
 void RGRadioDialog::CmOk() {

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <string>
 
+#include "platform/qt/modal_run.h"
+
 class QLabel;
 class QPushButton;
 
@@ -15,7 +17,7 @@ class RGSpinDialog : public QDialog {
  public:
   RGSpinDialog(QWidget* parent, int resourceId, const std::string& message, int initial, int minimum, int maximum);
 
-  int Execute() { return exec(); }
+  int Execute() { return platform::qt::RunModal(*this); }
   void CmOk();
   void CmCancel() { done(2); }
   void reject() override { CmCancel(); }

@@ -25,6 +25,7 @@
 #include "controls/spin_dialog.h"
 #include "platform/qt/command_router.h"
 #include "platform/qt/file_filter.h"
+#include "platform/qt/modal_run.h"
 #include "platform/qt/qt_message_box.h"
 #include "resources/command_ids.h"
 #include "shell/main_frame.h"
@@ -165,7 +166,7 @@ bool RunFileDialog(QWidget* owner, platform::FileDialogData& data, QFileDialog::
   dialog.setDirectory(QString::fromStdString(data.folder));
   if (!data.fileName.empty() && data.fileName.find('*') == std::string::npos)
     dialog.selectFile(QString::fromStdString(data.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  if (platform::qt::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   data.fileName = dialog.selectedFiles().front().toStdString();
   data.folder = dialog.directory().absolutePath().toStdString();
   data.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
@@ -192,9 +193,11 @@ bool VellumarUi::SaveFileDialog(platform::FileDialogData& data) {
 
 bool VellumarUi::ChooseColor(std::uint32_t& color, std::array<std::uint32_t, 16>& customColors) {
   for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, ColorFromColorRef(customColors[i]));
-  QColor chosen = QColorDialog::getColor(ColorFromColorRef(color), DialogOwner());
+  QColorDialog dialog(ColorFromColorRef(color), DialogOwner());
+  const bool chose = platform::qt::RunModal(dialog) == QDialog::Accepted;
   for (int i = 0; i < 16; ++i) customColors[i] = ColorRefFromColor(QColorDialog::customColor(i));
-  if (!chosen.isValid()) return false;
+  const QColor chosen = dialog.selectedColor();
+  if (!chose || !chosen.isValid()) return false;
   color = ColorRefFromColor(chosen);
   return true;
 }
@@ -206,9 +209,9 @@ bool VellumarUi::ChooseFont(platform::FontChoice& font) {
   start.setItalic(font.italic);
   start.setUnderline(font.underline);
   start.setStrikeOut(font.strikeout);
-  bool ok = false;
-  QFont chosen = QFontDialog::getFont(&ok, start, DialogOwner());
-  if (!ok) return false;
+  QFontDialog dialog(start, DialogOwner());
+  if (platform::qt::RunModal(dialog) != QDialog::Accepted) return false;
+  const QFont chosen = dialog.selectedFont();
   font.face = chosen.family().toStdString();
   font.pointSize = chosen.pointSizeF();
   font.bold = chosen.bold();
@@ -228,7 +231,7 @@ bool VellumarUi::PrintDialog(platform::PrintDialogData& data) {
   }
   QPrintDialog dialog(&printer, DialogOwner());
   dialog.setMinMax(data.minPage, data.maxPage);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (platform::qt::RunModal(dialog) != QDialog::Accepted) return false;
   data.printerName = printer.printerName().toStdString();
   data.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
   // Its Print button asks before it prints over a file that exists.
@@ -241,7 +244,7 @@ bool VellumarUi::PrintDialog(platform::PrintDialogData& data) {
 bool VellumarUi::PrintSetupDialog(platform::PrintDialogData& data) {
   QPrinter& printer = app_.Printer();
   QPageSetupDialog dialog(&printer, DialogOwner());
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (platform::qt::RunModal(dialog) != QDialog::Accepted) return false;
   data.printerName = printer.printerName().toStdString();
   return true;
 }
@@ -357,7 +360,7 @@ bool VellumarUi::InputText(const std::string& title, const std::string& prompt, 
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setTextValue(QString::fromStdString(text));
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(maxLength);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (platform::qt::RunModal(dialog) != QDialog::Accepted) return false;
   text = dialog.textValue().left(maxLength).toStdString();
   return true;
 }
@@ -365,7 +368,7 @@ bool VellumarUi::InputText(const std::string& title, const std::string& prompt, 
 void VellumarUi::TipOfTheDay(const std::string& keyName) {
   if (!tipsOfTheDayShown_.insert(keyName).second) return;
   TTipDialog dialog(DialogOwner(), TTipDialog::kTipOfTheDay, keyName);
-  if (dialog.ShowAtStartup()) dialog.exec();
+  if (dialog.ShowAtStartup()) platform::qt::RunModal(dialog);
 }
 
 void VellumarUi::TipNotice(const std::string& key, const std::string& text, const std::string& caption) {
@@ -376,7 +379,7 @@ void VellumarUi::TipNotice(const std::string& key, const std::string& text, cons
   dialog.SetTipText(text);
   dialog.setWindowTitle(QString::fromStdString(caption));
   noticesShown_.insert(key);
-  dialog.exec();
+  platform::qt::RunModal(dialog);
 }
 
 int VellumarUi::TipQuestion(const std::string& key, const std::string& text, const std::string& caption,
@@ -388,5 +391,5 @@ int VellumarUi::TipQuestion(const std::string& key, const std::string& text, con
   dialog.ShowAtStartup();
   dialog.SetTipText(text);
   dialog.setWindowTitle(QString::fromStdString(caption));
-  return dialog.exec();
+  return platform::qt::RunModal(dialog);
 }

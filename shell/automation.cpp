@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/qt/modal_run.h"
 #include "shell/doc_manager.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
@@ -100,14 +101,15 @@ QDBusObjectPath RGVellumarAutomation::OpenDocument(const QString& Name) {
 }
 
 void RGVellumarAutomation::Quit() {
-  RGVellumar* app = &app_;
-  QTimer::singleShot(0, this, [app] {
-    TBmpMenuDecoratedMDIFrame* frame = app->MainWindow();
-    if (frame) {
-      if (!frame->Client().CanClose()) return;
-      frame->SetCloseApproved(true);
-      if (!frame->close()) return;
-    }
-    QCoreApplication::quit();
-  });
+  QTimer::singleShot(0, this, [this] { QuitWhenWindowsAgree(); });
+}
+
+void RGVellumarAutomation::QuitWhenWindowsAgree() {
+  if (platform::qt::PutOffWhileModal(*this, [this] { QuitWhenWindowsAgree(); })) return;
+  if (TBmpMenuDecoratedMDIFrame* frame = app_.MainWindow()) {
+    if (!frame->Client().CanClose()) return;
+    frame->SetCloseApproved(true);
+    if (!frame->close()) return;
+  }
+  QCoreApplication::quit();
 }

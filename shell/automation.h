@@ -54,6 +54,9 @@ class RGVellumarAutomation : public QObject, protected QDBusContext {
   // The object of a new map (no path) or of the map read from the file; "/"
   // after telling a bus caller why none could be made.
   QDBusObjectPath Offer(const std::string* path);
+  // Asks the windows as Exit does and ends the program when they agree; a
+  // question still open answers Cancel first, and the windows are asked after.
+  void QuitWhenWindowsAgree();
 
   RGVellumar& app_;
 };

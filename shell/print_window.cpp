@@ -15,6 +15,7 @@
 #include "platform/document_save_as.h"
 #include "platform/folders.h"
 #include "platform/qt/command_router.h"
+#include "platform/qt/modal_run.h"
 #include "platform/qt/printable.h"
 #include "resources/command_ids.h"
 #include "rules/program_folders.h"
@@ -243,6 +244,7 @@ void TApxPreviewWin::ShowPages() {
 }
 
 int TApxPreviewWin::RunModal() {
+  const platform::qt::ModalRun run(*this, [this] { EndModal(platform::IDCANCEL); });
   QEventLoop loop;
   loop_ = &loop;
   int result = loop.exec();

@@ -21,6 +21,7 @@
 #include "platform/ini.h"
 #include "platform/launcher.h"
 #include "platform/qt/command_router.h"
+#include "platform/qt/modal_run.h"
 #include "platform/random.h"
 #include "platform/registry.h"
 #include "platform/text_file.h"
@@ -478,6 +479,9 @@ int RGVellumar::EvMruFile(int commandId) {
 
 void RGVellumar::CmExit() {
   if (!frame_) return;
+  // A question still open answers Cancel first: its window is asked about once
+  // the change it was part of has been called off.
+  if (platform::qt::PutOffWhileModal(*frame_, [this] { CmExit(); })) return;
   if (!frame_->Client().CanClose()) {
     // The user who cancelled knows why the program stays open.
     if (!frame_->Client().CloseCancelled())
@@ -490,5 +494,5 @@ void RGVellumar::CmExit() {
 
 void RGVellumar::CmAbout() {
   TPracticeAboutDlg about(frame_, &ProgramVersionResource());
-  about.exec();
+  platform::qt::RunModal(about);
 }

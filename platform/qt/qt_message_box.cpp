@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/modal_run.h"
 #include "platform/ui_services.h"
 
 namespace platform::qt {
@@ -32,7 +33,7 @@ int ShowMessageBox(QWidget* parent, const std::string& text, const std::string& 
   if (def < buttons.size()) box.setDefaultButton(static_cast<QPushButton*>(buttons[def].first));
   // Closing the box without a button answers as its Cancel (or only) button does.
   box.setEscapeButton(buttons.back().first);
-  box.exec();
+  RunModal(box);
   for (auto& [button, result] : buttons)
     if (box.clickedButton() == button) return result;
   return buttons.back().second;

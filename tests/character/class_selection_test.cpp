@@ -20,7 +20,10 @@ class ClassSelectionTest : public VellumarTest {
     VellumarTest::SetUp();
     const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
     ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
-    InstallDomainSelection([this](character& who) { domainsAskedFor.push_back(&who); });
+    InstallDomainSelection([this](character& who) {
+      domainsAskedFor.push_back(&who);
+      return true;
+    });
   }
   void TearDown() override {
     InstallDomainSelection(nullptr);

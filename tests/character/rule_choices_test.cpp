@@ -149,6 +149,45 @@ TEST_F(RuleChoicesTest, CancelInAChangeTheUserMayCallOffPutsTheCharacterBack) {
   EXPECT_EQ(NotOptionalCount(), 0);
 }
 
+// Whether a change was called off is the change's own: a change of another
+// character run inside it (a second window answering while the first waits)
+// and cancelled there takes back only its own character, and leaves nothing
+// behind for the questions and changes that come after it.
+TEST_F(RuleChoicesTest, ACancelledChangeInsideAnotherCharactersChangeLeavesNothingBehind) {
+  character hero;
+  character other;
+  ui.Reset();
+  ui.pickAnswers = {-1, 0, 1};
+  RGAffects othersPick = ListOf("None", {Affect("None", kAffectSkillMod, 2, {"Climb", "Spellcraft"})});
+  RGAffects herosPick = ListOf("None", {Affect("None", kAffectSkillMod, 1, {"Climb", "Spellcraft"})});
+  bool otherStands = true;
+  const bool heroStands = ChangeUnlessCancelled(hero, {
+      [&] { GiveLevels(hero, {kFighter}); },
+      [&] {
+        otherStands = ChangeUnlessCancelled(other, {
+            [&] { GiveLevels(other, {kWizard}); },
+            [&] { ChooseClassFeaturePick(other, &othersPick); },
+        });
+      },
+      [&] { ChooseClassFeaturePick(hero, &herosPick); },
+  });
+  EXPECT_FALSE(otherStands);
+  EXPECT_EQ(other.LastLevel, -1);
+  EXPECT_TRUE(heroStands);
+  EXPECT_EQ(hero.LastLevel, 0);
+  EXPECT_EQ(herosPick[0].Name, "Climb");
+  EXPECT_EQ(PickLists().size(), 2u);
+  EXPECT_FALSE(ChoicesCalledOff());
+  EXPECT_FALSE(CallOffChoices()) << "no change runs any more";
+
+  // The next change asks its questions and stands.
+  RGAffects nextPick = ListOf("None", {Affect("None", kAffectSkillMod, 3, {"Climb", "Spellcraft"})});
+  EXPECT_TRUE(ChangeUnlessCancelled(other, {[&] { GiveLevels(other, {kWizard}); },
+                                            [&] { ChooseClassFeaturePick(other, &nextPick); }}));
+  EXPECT_EQ(nextPick[0].Name, "Spellcraft");
+  EXPECT_EQ(other.LastLevel, 0);
+}
+
 TEST_F(RuleChoicesTest, UserInterfaceThatOnlyCancelsDoesNotHoldTheProgram) {
   // Without a window every pick list answers Cancel: the mandatory question ends
   // unanswered after a bounded number of tries instead of asking forever.

@@ -4,10 +4,9 @@
 // that opened it waits.
 #include <QApplication>
 #include <QListWidget>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include "chargen/ui/character_wizard.h"
@@ -17,11 +16,12 @@
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
 #include "tests/support_ui/shell_fixture.h"
+#include "tests/support_ui/window_watches.h"
 
 class ChargenWindowsTest : public ShellTest {
  protected:
   void TearDown() override {
-    watchers_.clear();
+    watches_.Clear();
     ShellTest::TearDown();
   }
 
@@ -29,19 +29,7 @@ class ChargenWindowsTest : public ShellTest {
   // (until the test ends); watches of several window types run side by side.
   template <class W>
   void WhenShown(std::function<void(W&)> act) {
-    auto& watcher = watchers_.emplace_back(std::make_unique<QTimer>());
-    watcher->setInterval(0);
-    QObject::connect(watcher.get(), &QTimer::timeout, [act] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* window = dynamic_cast<W*>(w);
-        // Each window is acted on once, however long it stays open.
-        if (!window || !window->isVisible() || window->property("testActedOn").toBool()) continue;
-        window->setProperty("testActedOn", true);
-        act(*window);
-        return;
-      }
-    });
-    watcher->start();
+    watches_.WhenShown<W>(std::move(act));
   }
 
   // Selects the row whose text is `text`; false when the list has none.
@@ -67,5 +55,5 @@ class ChargenWindowsTest : public ShellTest {
   }
 
  private:
-  std::vector<std::unique_ptr<QTimer>> watchers_;
+  WindowWatches watches_;
 };

@@ -262,7 +262,8 @@ TEST_F(CharacterWindowTest, ClosingKeepsTheWindowsSizeUnlessASaveIsCancelled) {
   auto boxes = ui.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text,
-            "The character " + changed->GetCharacter()->Name + " has changed.\n\nDo you want to save this character?");
+            "The character " + changed->GetCharacter()->Name +
+                " (not saved yet) has changed.\n\nDo you want to save this character?");
   EXPECT_EQ(boxes[0].caption, "Character has changed");
   EXPECT_EQ(boxes[0].flags, platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
   EXPECT_TRUE(Client().subWindowList().contains(sub));
@@ -309,12 +310,40 @@ TEST_F(CharacterWindowTest, CloseAllStopsAtCancelAndNamesEachCharacter) {
   Settle();
   const auto boxes = ui.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, "The character Ann has changed.\n\nDo you want to save this character?");
-  EXPECT_EQ(boxes[1].text, "The character Brom has changed.\n\nDo you want to save this character?");
+  EXPECT_EQ(boxes[0].text, "The character Ann (not saved yet) has changed.\n\nDo you want to save this character?");
+  EXPECT_EQ(boxes[1].text, "The character Brom (not saved yet) has changed.\n\nDo you want to save this character?");
   for (const auto& box : boxes) EXPECT_EQ(box.caption, "Character has changed");
   EXPECT_FALSE(Client().subWindowList().contains(subs[0]));
   EXPECT_TRUE(Client().subWindowList().contains(subs[1]));
   EXPECT_TRUE(Client().subWindowList().contains(subs[2]));
+}
+
+// Exit asks each changed window in turn; two windows of one character name are
+// told apart by their files, and two that still read alike by their numbers in
+// the Window menu.
+TEST_F(CharacterWindowTest, ExitQuestionTellsWindowsOfOneCharacterNameApart) {
+  StartShown();
+  for (int i = 0; i < 3; ++i) {
+    RGCharacterMDIChild* window = NewWindow();
+    window->MainPage()->NameEdit->SetText(QStringLiteral("Ann"), false);
+    window->MainPage()->TakeName();
+    window->SetChanged(true);
+  }
+  // The third is kept in a file, then changed again.
+  ui.fileAnswers = {TempPath("Ann.xml").string()};
+  ASSERT_TRUE(ActiveWindow()->SaveAs());
+  ActiveWindow()->SetChanged(true);
+  ui.Reset();
+  ui.answers = {platform::IDNO, platform::IDNO, platform::IDNO};
+  Run(resources::CM_EXIT);
+  Settle();
+  std::vector<std::string> asked;
+  for (const auto& box : ui.CallsOf("MessageBox")) asked.push_back(box.text);
+  const std::string question = " has changed.\n\nDo you want to save this character?";
+  EXPECT_EQ(asked, (std::vector<std::string>{"The character Ann (not saved yet, window 1)" + question,
+                                             "The character Ann (not saved yet, window 2)" + question,
+                                             "The character Ann (Ann.xml)" + question}));
+  EXPECT_FALSE(app->MainWindow()->isVisible());
 }
 
 TEST_F(CharacterWindowTest, DamagedWindowSettingsOpenAtTheDefaultSize) {

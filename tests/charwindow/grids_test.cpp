@@ -260,6 +260,7 @@ TEST_F(GridsTest, ADeityChosenOnTheMiscPageMarksTheCharacterChanged) {
   for (bool chooses : {false, true}) {
     InstallDomainSelection([chooses](character& c) {
       if (chooses) c.SetDeity("Tyrvan");
+      return true;
     });
     window->SetChanged(false);
     misc->MiscGrid->ChooseDeity();

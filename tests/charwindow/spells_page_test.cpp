@@ -34,6 +34,7 @@ class SpellsPageTest : public CharacterPagesTest {
     InstallDomainSelection([](character& who) {
       who.DomainPicks.AddUnique("War");
       who.DomainPicks.AddUnique("Good");
+      return true;
     });
   }
   static bool Offers(RGCharSpells* page, const char* spell) {

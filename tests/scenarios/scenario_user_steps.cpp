@@ -4,11 +4,11 @@
 
 #include "platform/ini.h"
 
-bool StartAsReturningUser(ScenarioProgram& program, const std::string& maximisedWindows) {
+bool StartAsReturningUser(ScenarioProgram& program, const std::string& maximisedWindows, const ScenarioBus* bus) {
   return !program.Screen().Display().empty() && program.InstallConverted() &&
          platform::WriteProfileString(program.IniFile(), "Tips", "StartUp", "0") &&
          platform::WriteProfileString(program.IniFile(), maximisedWindows, "State", "2") &&
-         program.StartAndWaitForMainWindow();
+         program.StartAndWaitForMainWindow({}, bus);
 }
 
 std::string MaximisedChildName(const std::string& mainTitle) {

@@ -9,8 +9,10 @@
 
 // Installs the program with the shipped rules converted, the tips switched off
 // and the windows of the ini section given ("Chargen Window", "Campaign Window")
-// kept maximised, starts it and waits for its main window with the focus.
-bool StartAsReturningUser(ScenarioProgram& program, const std::string& maximisedWindows);
+// kept maximised, starts it (on the session bus, when one is given) and waits
+// for its main window with the focus.
+bool StartAsReturningUser(ScenarioProgram& program, const std::string& maximisedWindows,
+                          const ScenarioBus* bus = nullptr);
 // The name in "... - [Name]", the main window's title while a child window is
 // maximised; empty when none is.
 std::string MaximisedChildName(const std::string& mainTitle);
