@@ -74,9 +74,11 @@ class Renewer {
     const std::optional<std::string> installed = ReadRegularFile(file.installed);
     const std::optional<std::string> copy = ReadRegularFile(file.copy);
     if (!installed || !copy) return;
+    const std::string mark = platform::GetProfileString(SeededFilesMark(), kMarkSection, file.name, "");
+    // A copy as installed has nothing to follow, unless its renewal was cut off.
+    if (*installed == *copy && mark.find(' ') == std::string::npos) return;
     // Each installed version is followed once: what the user keeps is not asked about again.
     const std::string version = platform::DigestText(platform::StableDigestOf(*installed));
-    const std::string mark = platform::GetProfileString(SeededFilesMark(), kMarkSection, file.name, "");
     if (const std::optional<Begun> begun = BegunIn(mark, version); begun && FinishBegun(file, *begun, *installed, *copy)) {
       Followed(file, version);
       return;
