@@ -140,13 +140,13 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   // A later version's fixes reach the creature file and the stylesheets a first
   // start seeded. What this writes into the user's files is written as a save
   // is, each file on disk before it takes its place.
-  seededFiles_ = RenewSeededFiles(start_.installedData, earlierStartLost);
+  seededFiles_ = std::make_unique<SeededFilesRenewal>(RenewSeededFiles(start_.installedData, earlierStartLost));
   // A first start copies the shipped files and converts the shipped rules, some
   // six hundred files of the program's own: they are not waited for on the way
   // to the disk (see StartFileWrites).
   StartFileWrites startFiles(platform::ProgramFolder());
   SeedProgramFolder(start_.installedData);
-  if (std::string text = SeededFilesMessage(seededFiles_, start_.installedData); !text.empty()) Notice(text);
+  if (std::string text = SeededFilesMessage(*seededFiles_, start_.installedData); !text.empty()) Notice(text);
   // Settings without their character-generation block (a first start cut off
   // before it wrote them) take the shipped rules' own.
   if (!charGenRead) ReadCharGenOfTextConfig(platform::ProgramFolder() / "default.vmc", gConfigData->CharGen);
@@ -445,7 +445,7 @@ void RGVellumar::InitInstance() {
     // A program started for automation asks nothing: the caller would wait for a click.
     if (!earlier.empty()) std::fprintf(stderr, "%s\n", earlier.c_str());
     if (earlierFiles_.copied) EarlierFilesTold();
-    SeededFilesTold(seededFiles_);
+    SeededFilesTold(*seededFiles_);
     return;
   }
   // Without a window manager nothing makes a maximised window as large as the
@@ -455,7 +455,7 @@ void RGVellumar::InitInstance() {
   frame_->showMaximized();
   if (!earlier.empty()) platform::Ui().MessageBox(earlier, "Vellumar", platform::MB_OK | platform::MB_ICONINFORMATION);
   if (earlierFiles_.copied) EarlierFilesTold();
-  SeededFilesTold(seededFiles_);
+  SeededFilesTold(*seededFiles_);
 }
 
 void RGVellumar::StatusMessage(const char* format, ...) {

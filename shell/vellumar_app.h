@@ -13,13 +13,13 @@
 #include "platform/qt/response_table.h"
 #include "platform/ui_services.h"
 #include "shell/earlier_program_files.h"
-#include "shell/seeded_files.h"
 #include "xmldata/held_program_files.h"
 
 class QAction;
 class QComboBox;
 class QPrinter;
 struct ReadProblem;
+struct SeededFilesRenewal;
 class RGDocManager;
 class RGMDIClient;
 class TDrawDocument;
@@ -270,7 +270,7 @@ class RGVellumar : public platform::qt::CommandTarget {
   // Files of an earlier version found beside the program and copied at this start.
   EarlierFilesCopy earlierFiles_;
   // What the start did to the files a first start seeded, noted as followed once told.
-  SeededFilesRenewal seededFiles_;
+  std::unique_ptr<SeededFilesRenewal> seededFiles_;
   // What the start found and mended or cannot mend, said once the window shows.
   std::vector<std::string> startNotices_;
   // The data folder marked as used by this copy while it runs.

@@ -15,6 +15,7 @@
 #include "rules/sysdata.h"
 #include "shell/start_files.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/file_holds.h"
 #include "tests/support_ui/shell_fixture.h"
 
 namespace fs = std::filesystem;
@@ -81,16 +82,16 @@ TEST_F(LostStartTest, TheUsersChangedFilesComeThroughAndOnlyDamagedOnesAreMended
     LeaveNote(whole);
     ui.Reset();
     Start();
-    EXPECT_EQ(ReadBytes(creatures), myCreatures);
-    EXPECT_EQ(ReadBytes(sheet), mySheet);
-    EXPECT_EQ(ReadBytes(rules), myRules);
+    EXPECT_TRUE(FileHolds(creatures, myCreatures));
+    EXPECT_TRUE(FileHolds(sheet, mySheet));
+    EXPECT_TRUE(FileHolds(rules, myRules));
     const class_data* fighter = gConfigData->ClassByName("Fighter", false);
     ASSERT_NE(fighter, nullptr);
     EXPECT_EQ(fighter->SkillPoints, 4);
-    EXPECT_EQ(ReadBytes(emptied), ReadBytes(kData / "Character Sheets/Character Sheet.XSL"));
-    EXPECT_EQ(ReadBytes(blank), ReadBytes(kData / "Stylesheets/Community Table.XSL"));
+    EXPECT_TRUE(FileHolds(emptied, ReadBytes(kData / "Character Sheets/Character Sheet.XSL")));
+    EXPECT_TRUE(FileHolds(blank, ReadBytes(kData / "Stylesheets/Community Table.XSL")));
     const fs::path kept = blank.string() + ".bak";
-    EXPECT_EQ(ReadBytes(kept), blanked);
+    EXPECT_TRUE(FileHolds(kept, blanked));
     const std::string box = OneBox();
     for (const std::string& said :
          {std::string("\"Character Sheets/Character Sheet.XSL\": it was empty."),
@@ -105,7 +106,7 @@ TEST_F(LostStartTest, TheUsersChangedFilesComeThroughAndOnlyDamagedOnesAreMended
   ui.Reset();
   Start();
   EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
-  EXPECT_EQ(ReadBytes(creatures), myCreatures);
+  EXPECT_TRUE(FileHolds(creatures, myCreatures));
 }
 
 // The first start of this version merges this version's fixes into the user's
@@ -148,7 +149,7 @@ TEST_F(LostStartTest, TheMergeIntoTheUsersCreatureFileIsSavedAsASaveIs) {
     EXPECT_EQ(steps.taken[backupPlaced + 1].step, FileStep::FlushFolder);
     EXPECT_LT(backupPlaced, fileWritten);
   }
-  EXPECT_EQ(ReadBytes(backup), mine);
+  EXPECT_TRUE(FileHolds(backup, mine));
   const std::string merged = ReadBytes(creatures);
   const auto count = [](const std::string& text, const std::string& part) {
     std::size_t n = 0;
@@ -167,7 +168,7 @@ TEST_F(LostStartTest, TheMergeIntoTheUsersCreatureFileIsSavedAsASaveIs) {
     LeaveNote(whole);
     ui.Reset();
     Start();
-    EXPECT_EQ(ReadBytes(creatures), merged);
+    EXPECT_TRUE(FileHolds(creatures, merged));
     EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
     app.reset();
   }
@@ -191,9 +192,9 @@ TEST_F(LostStartTest, ACreatureFileSavedAfterTheFirstStartStaysAfterAPowerCut) {
   LeaveNote(false);
   ui.Reset();
   Start();
-  EXPECT_EQ(ReadBytes(creatures), saved);
-  EXPECT_EQ(ReadBytes(classFile), classBytes);
-  EXPECT_EQ(ReadBytes(Program("NameRules/Elf Male.rul")), ReadBytes(kData / "NameRules/Elf Male.rul"));
+  EXPECT_TRUE(FileHolds(creatures, saved));
+  EXPECT_TRUE(FileHolds(classFile, classBytes));
+  EXPECT_TRUE(FileHolds(Program("NameRules/Elf Male.rul"), ReadBytes(kData / "NameRules/Elf Male.rul")));
   const std::string box = OneBox();
   for (const char* said : {"Classdefault35Fighter.xml", "the shipped rules were made again", "\"NameRules/Elf Male.rul\": it was empty."})
     EXPECT_NE(box.find(said), std::string::npos) << said << "\n" << box;
