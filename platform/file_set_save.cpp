@@ -122,7 +122,7 @@ std::optional<LeftFiles> LeftBehindBy(const std::filesystem::path& note,
       line.remove_prefix(2);
       const std::string_view word = NextWord(line);
       digest = DigestFromText(word);
-      if (!digest) continue;
+      if (!digest || line.size() < 2) continue;
     }
     const std::filesystem::path file = std::filesystem::path(line.substr(1)).lexically_normal();
     if (!file.is_absolute()) continue;
