@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/stable_digest.h"
 #include "platform/text_file.h"
 #include "platform/ui_services.h"
 
@@ -80,10 +81,22 @@ bool NoteLine(std::string_view note, std::string_view word, std::string_view& li
   return false;
 }
 
-// The files a note names as made by its set that are still as the set wrote
-// them, when its set was saved under a new name and never got its main file;
-// nothing for any other note.
-std::optional<std::vector<std::filesystem::path>> LeftBehindBy(const std::filesystem::path& note,
+// The files a note names as made by its set, as the set wrote them and changed since.
+struct LeftFiles {
+  std::vector<std::filesystem::path> made;
+  std::vector<std::filesystem::path> changed;
+};
+
+// Whether the file holds bytes of that stable digest.
+bool HoldsDigest(const std::filesystem::path& file, std::uint64_t digest) {
+  const std::optional<std::string> bytes = ReadFileBytes(file);
+  return bytes && StableDigestOf(*bytes) == digest;
+}
+
+// The files a note names as made by its set that are still there, when its
+// set was saved under a new name and never got its main file; nothing for any
+// other note.
+std::optional<LeftFiles> LeftBehindBy(const std::filesystem::path& note,
                                                                const std::filesystem::path& mainFile) {
   // Looking is no reading of a document's.
   const DocumentFiles look(nullptr);
@@ -95,7 +108,7 @@ std::optional<std::vector<std::filesystem::path>> LeftBehindBy(const std::filesy
   if (!NoteLine(*text, "main", mainLine) || !ReadIdentity(mainLine, mainBefore) || mainBefore ||
       IdentityOnDisk(mainFile))
     return std::nullopt;
-  std::vector<std::filesystem::path> made;
+  LeftFiles left;
   std::string_view rest = *text;
   for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
     std::string_view line = rest.substr(0, end);
@@ -104,22 +117,36 @@ std::optional<std::vector<std::filesystem::path>> LeftBehindBy(const std::filesy
     if (!line.starts_with("new ")) continue;
     line.remove_prefix(4);
     if (!ReadIdentity(line, written) || !written || line.size() < 2) continue;
-    const std::filesystem::path file(line.substr(1));
-    if (file.is_absolute() && IdentityOnDisk(file) == written) made.push_back(file);
+    std::optional<std::uint64_t> digest;
+    if (line.starts_with(" #")) {
+      line.remove_prefix(2);
+      const std::string_view word = NextWord(line);
+      digest = DigestFromText(word);
+      if (!digest || line.size() < 2) continue;
+    }
+    const std::filesystem::path file = std::filesystem::path(line.substr(1)).lexically_normal();
+    if (!file.is_absolute()) continue;
+    const std::optional<FileIdentity> now = IdentityOnDisk(file);
+    if (!now) continue;
+    if (now == written || (digest && now->size == written->size && HoldsDigest(file, *digest)))
+      left.made.push_back(file);
+    else
+      left.changed.push_back(file);
   }
-  return made;
+  return left;
 }
 
-// Removes what LeftBehindBy finds, then the note: the count of files removed;
+// Removes the files LeftBehindBy finds as the set made them, then the note;
 // nothing, and nothing removed, for any other note.
-std::optional<int> RemoveLeftBehindBy(const std::filesystem::path& note, const std::filesystem::path& mainFile) {
-  const std::optional<std::vector<std::filesystem::path>> made = LeftBehindBy(note, mainFile);
-  if (!made) return std::nullopt;
-  int removed = 0;
-  for (const std::filesystem::path& file : *made)
-    if (RemoveSavedFile(file)) ++removed;
+std::optional<FileSetSave::LeftBehind> RemoveLeftBehindBy(const std::filesystem::path& note,
+                                                          const std::filesystem::path& mainFile) {
+  std::optional<LeftFiles> left = LeftBehindBy(note, mainFile);
+  if (!left) return std::nullopt;
+  FileSetSave::LeftBehind result{mainFile, 0, std::move(left->changed)};
+  for (const std::filesystem::path& file : left->made)
+    if (RemoveSavedFile(file)) ++result.removed;
   RemoveSavedFile(note);
-  return removed;
+  return result;
 }
 
 }  // namespace
@@ -213,6 +240,9 @@ std::vector<FileSetSave::Written> FileSetSave::TakeWritten() {
 
 FileSetSave* FileSetSave::Current() { return tCurrentSet; }
 
+FileSetSave::Outside::Outside() : set_(std::exchange(tCurrentSet, nullptr)) {}
+FileSetSave::Outside::~Outside() { tCurrentSet = set_; }
+
 bool FileSetSave::BeforeFirstReplace(const std::filesystem::path& file, const std::optional<FileIdentity>& before) {
   if (noteTried_) return noteOnDisk_;
   noteTried_ = true;
@@ -239,7 +269,9 @@ bool FileSetSave::BeforeMaking(std::vector<Made> files) {
 
 bool FileSetSave::WriteNote() {
   std::string text = noteHead_;
-  for (const Made& file : made_) text += "new " + IdentityText(file.written) + " " + file.path.string() + "\n";
+  for (const Made& file : made_)
+    text += "new " + IdentityText(file.written) + (file.digest ? " #" + DigestText(*file.digest) : std::string()) + " " +
+            file.path.string() + "\n";
   // The note is on disk before a file it names is in place; it is no file of the set.
   savingNote_ = true;
   bool saved = false;
@@ -310,8 +342,7 @@ std::vector<FileSetSave::LeftBehind> FileSetSave::RemoveLeftBehind(const std::ve
     for (const std::filesystem::path& note : notes) {
       const std::string name = note.filename().string();
       const std::filesystem::path mainFile = folder / name.substr(1, name.size() - 1 - kNoteTag.size());
-      if (const std::optional<int> removed = RemoveLeftBehindBy(note, mainFile))
-        found.push_back({mainFile, *removed});
+      if (std::optional<LeftBehind> left = RemoveLeftBehindBy(note, mainFile)) found.push_back(std::move(*left));
     }
   }
   return found;

@@ -61,6 +61,18 @@ class FileSetSave {
 
   // For the safe save: the set saved on this thread, if any.
   static FileSetSave* Current();
+  // While one lives on this thread, saves are no set's files: a note of other
+  // work, written while a set is under way.
+  class Outside {
+   public:
+    Outside();
+    ~Outside();
+    Outside(const Outside&) = delete;
+    Outside& operator=(const Outside&) = delete;
+
+   private:
+    FileSetSave* set_;
+  };
   const std::filesystem::path& MainFile() const { return mainFile_; }
   // Whether the note is on disk: files of the set may be replaced.
   bool Replacing() const { return noteOnDisk_; }
@@ -74,6 +86,9 @@ class FileSetSave {
   struct Made {
     std::filesystem::path path;
     FileIdentity written;
+    // Its bytes' stable digest, when they were at hand: the file is known by
+    // them where its identity changed (another boot, a folder restored from a backup).
+    std::optional<std::uint64_t> digest;
   };
   // Called before files of the set are put where no file stood: the note names
   // them, at once when it is on disk, else from the first replace on. False
@@ -84,13 +99,15 @@ class FileSetSave {
   struct LeftBehind {
     std::filesystem::path mainFile;
     int removed = 0;  // the files the set had made, taken away
+    std::vector<std::filesystem::path> changed;  // files it had made that changed since: they stay
   };
   // Looks in the folders (and their sub-folders, `depth` deep) for notes of
   // sets whose main file did not exist when they began and does not now: each
   // was a save under a new name cut off before its main file was in place,
   // and no file names the files it made. Removes every file such a note names
   // as made that is still the file the set wrote (the same file on its disk,
-  // of the same size and time), then the note. Any other file stays.
+  // of the same size and time, or one holding the very bytes written), then
+  // the note. Any other file stays, and is named in `changed`.
   static std::vector<LeftBehind> RemoveLeftBehind(const std::vector<std::filesystem::path>& folders, int depth = 0);
 
   // A file of the set written under its temporary name, waiting to replace its target.
@@ -100,6 +117,7 @@ class FileSetSave {
     std::optional<FileIdentity> before;  // none for a new file
     FileIdentity written;
     std::uint64_t digest = 0;
+    std::optional<std::uint64_t> madeDigest;  // a new file's, as Made has it
     KnownFiles* document = nullptr;  // the document it is noted for once in place
     bool unknown = false;            // replaces a file its document never read nor wrote
   };

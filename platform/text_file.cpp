@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/folders.h"
+#include "platform/stable_digest.h"
 #include "platform/text_codec.h"
 #include "platform/ui_services.h"
 
@@ -433,7 +434,7 @@ bool ReplaceWrittenFiles(FileSetSave& set, std::set<std::string> folders) {
   // The files made where none stood are named in the set's note before any is in place.
   std::vector<FileSetSave::Made> made;
   for (const FileSetSave::Written& file : written)
-    if (!file.before) made.push_back({file.path, file.written});
+    if (!file.before) made.push_back({file.path, file.written, file.madeDigest});
   if (!set.BeforeMaking(std::move(made))) return fail(SaveError::Failed, written.front().path);
   // Every file's bytes are on disk before any rename can be: a power cut then
   // leaves each target old or new, never empty.
@@ -572,7 +573,17 @@ void UnflushedSaves::BeforeSave() {
   if (saved_) return;
   // Set first: the note's own save comes back here.
   saved_ = true;
-  if (beforeFirstSave_) beforeFirstSave_();
+  if (!beforeFirstSave_) return;
+  // The note's saves are no files of the scope, nor of a set or document under
+  // way: they reach the disk before its first file.
+  tUnflushed = outer_;
+  {
+    const FileSetSave::Outside noSet;
+    const DocumentFiles noDocument(nullptr);
+    const FlushedSaves flushed;
+    beforeFirstSave_();
+  }
+  tUnflushed = this;
 }
 
 bool FlushFile(const std::filesystem::path& path) {
@@ -720,7 +731,7 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
     const bool unknown =
         regular && document && set->NamesUnknownFiles() && set->IsSetDocument(document) && !document->Find(path);
     set->Wrote({tmpl, path, regular ? std::optional(IdentityFromStat(st)) : std::nullopt, IdentityFromStat(written),
-                digest, document, unknown});
+                digest, regular ? std::nullopt : std::optional(StableDigestOf(*bytes)), document, unknown});
     return true;
   }
   // A file of the set replaced at once (its bytes were not at hand to wait) is
@@ -732,7 +743,9 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
   }
   // A file of a set made where none stood is named in the set's note before it is
   // in place. A start's own files, not waited for, are made again after a crash instead.
-  if (ok && set && !exists && !unflushed && !set->BeforeMaking({{path, IdentityFromStat(written)}})) {
+  if (ok && set && !exists && !unflushed &&
+      !set->BeforeMaking({{path, IdentityFromStat(written),
+                           bytes ? std::optional(StableDigestOf(*bytes)) : std::nullopt}})) {
     ok = false;
     error = 0;
   }

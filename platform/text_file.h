@@ -214,7 +214,9 @@ class FlushedSaves {
 // so do the deferred flushes of DeferredSync scopes inside it. For files the
 // program can make again, whose loss in a machine crash is detected and mended
 // at a later start. `beforeFirstSave` runs once, before the first save of the
-// scope (its own saves are not flushed either): it notes that files follow.
+// scope, outside it (and outside any set or document saving): it notes that
+// files follow, and its own saves are flushed, so that the note is on disk
+// before the files it covers.
 class UnflushedSaves {
  public:
   explicit UnflushedSaves(std::function<void()> beforeFirstSave = {});

@@ -238,8 +238,10 @@ class TConfigData {
   void WriteRulesNotes(std::ostream& out) const;
 
   // ---- SysData.dat (rules/sysdata.cpp) ----
-  // True when "<\sysconfig>" was reached; settings read before a damaged end stay.
-  bool ReadSysData();
+  // True when "<\sysconfig>" was reached; settings read before a damaged end
+  // stay. `charGenRead`, when given, says whether the file held the
+  // character-generation settings.
+  bool ReadSysData(bool* charGenRead = nullptr);
   // False when the file could not be saved.
   bool WriteSysData() const;
 

@@ -69,7 +69,8 @@ bool FileExists(const std::filesystem::path& path) {
   return file.is_open();
 }
 
-bool TConfigData::ReadSysData() {
+bool TConfigData::ReadSysData(bool* charGenRead) {
+  if (charGenRead) *charGenRead = false;
   auto in = platform::TaggedReader::FromFile(SysDataPath());
   if (!in) return false;
   in->SkipLine();  // the version line: any version is accepted
@@ -78,6 +79,7 @@ bool TConfigData::ReadSysData() {
     if (line.empty()) return false;
     if (IsExactTag(line, "<chargen>")) {
       CharGen.ReadText(*in);
+      if (charGenRead) *charGenRead = true;
     } else if (IsExactTag(line, "<no import>")) {
       AutoImport = false;
     } else if (IsExactTag(line, "<not first run>")) {
@@ -109,4 +111,16 @@ bool TConfigData::WriteSysData() const {
   // Program-wide settings: each copy of the program writes its own.
   const platform::UnguardedSaves settings;
   return platform::SaveFileIfChanged(SysDataPath(), platform::EncodeLegacyText(out.str()));
+}
+
+bool ReadCharGenOfTextConfig(const std::filesystem::path& path, RGCharGen& settings) {
+  auto in = platform::TaggedReader::FromFile(path);
+  if (!in) return false;
+  std::string line;
+  while (in->ReadLine(line))
+    if (IsExactTag(line, "<chargen>")) {
+      settings.ReadText(*in);
+      return true;
+    }
+  return false;
 }

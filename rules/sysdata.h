@@ -23,3 +23,9 @@ bool ReadColor(platform::TaggedReader& in, std::uint32_t& color);
 
 // True when the file exists and can be opened for reading.
 bool FileExists(const std::filesystem::path& path);
+
+class RGCharGen;
+// Reads the character-generation settings of a text configuration file (its
+// "<chargen>" block) into `settings`; false, leaving them alone, when it holds
+// none. The shipped rules' are the settings a start without any takes.
+bool ReadCharGenOfTextConfig(const std::filesystem::path& path, RGCharGen& settings);

@@ -115,6 +115,12 @@ std::string QuotedList(const std::vector<std::string>& names) {
   return out;
 }
 
+std::string QuotedList(const std::vector<std::string>& names, std::size_t most) {
+  if (names.size() <= most) return QuotedList(names);
+  return QuotedList(std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(most))) +
+         " and " + std::to_string(names.size() - most) + " more";
+}
+
 std::string TextFromNormalizedLines(const std::vector<std::string>& lines) {
   NormalizedLinesText text;
   for (const std::string& line : lines) text.Add(line);

@@ -1,7 +1,6 @@
 #include "shell/installation.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 #include "chargen/kestrix_client.h"
@@ -123,50 +122,48 @@ fs::path ShippedCreatureFile() { return platform::ProgramFolder() / "Creatures" 
 
 fs::path OpenGameLicenseFile() { return platform::ProgramFolder() / kOpenGameLicenseFile; }
 
-int SeedProgramFolder(const fs::path& installedData, const std::function<bool(const fs::path&)>& suspect) {
+std::vector<SeededFile> ProgramFolderCopies(const fs::path& installedData) {
   const fs::path program = platform::ProgramFolder();
-  std::error_code ec;
-  if (fs::equivalent(installedData, program, ec)) return 0;
-  int copied = 0;
-  auto seed = [&](const fs::path& from, const fs::path& to) {
-    // A copy a crash may have damaged gives way to the shipped file, unless it is whole.
-    if (suspect && suspect(to) && IsRegularFile(from) && !platform::FilesHoldSameBytes(from, to)) fs::remove(to, ec);
-    if (!fs::exists(to, ec) && IsRegularFile(from) && platform::CopyFileVerified(from, to)) ++copied;
+  std::vector<SeededFile> files;
+  auto add = [&](const std::string& name, const fs::path& copy, bool programs) {
+    files.push_back({name, installedData / name, copy, programs});
   };
-  // A file of the program's own, not the user's: one that differs is an older version.
-  auto renew = [&](const fs::path& from, const fs::path& to) {
-    if (fs::exists(to, ec) && IsRegularFile(from) && !platform::FilesHoldSameBytes(to, from)) fs::remove(to, ec);
-    seed(from, to);
-  };
-  seed(installedData / "default.vmc", program / "default.vmc");
-  seed(installedData / "tipfile.tip", program / "tipfile.tip");
-  seed(installedData / kShippedEncounterTablesFile, program / kShippedEncounterTablesFile);
-  seed(installedData / kShippedGeneratorTablesFile, program / kShippedGeneratorTablesFile);
+  for (const char* name : {"default.vmc", "tipfile.tip", kShippedEncounterTablesFile, kShippedGeneratorTablesFile})
+    add(name, program / name, false);
   // The updates of a newer version reach rules an older one converted only when its file replaces the older's.
-  renew(installedData / kShippedRuleUpdatesFile, program / kShippedRuleUpdatesFile);
-  renew(installedData / kOpenGameLicenseFile, OpenGameLicenseFile());
+  add(kShippedRuleUpdatesFile, program / kShippedRuleUpdatesFile, true);
+  add(kOpenGameLicenseFile, OpenGameLicenseFile(), true);
   // The shipped creatures lie in the folder where the creature file dialogs
   // open; the exports read their stylesheets from the program folder's.
-  for (const SeededFile& file : UserSeededFiles(installedData)) {
-    fs::create_directories(file.copy.parent_path(), ec);
-    seed(file.installed, file.copy);
-  }
+  for (SeededFile& file : UserSeededFiles(installedData)) files.push_back(std::move(file));
   // The help commands open the pages of the program folder's "Help". The pages
   // belong to the program, not the user: a page that differs from the shipped
-  // one is an older version and is replaced.
-  if (fs::is_directory(installedData / "help", ec)) {
-    fs::create_directories(program / "Help", ec);
-    for (const auto& entry : fs::directory_iterator(installedData / "help", ec)) {
-      if (entry.path().extension() != ".html" && entry.path().extension() != ".css") continue;
-      renew(entry.path(), program / "Help" / entry.path().filename());
-    }
-  }
+  // one is an older version.
+  std::error_code ec;
+  std::vector<fs::path> pages;
+  for (fs::directory_iterator it(installedData / "help", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".html" || it->path().extension() == ".css") pages.push_back(it->path());
+  std::sort(pages.begin(), pages.end());
+  for (const fs::path& page : pages) add("help/" + page.filename().string(), program / "Help" / page.filename(), true);
   // Straight into NameRules: copied into the program folder, each would be
   // copied once more and removed by the name generator's installation.
-  const std::vector<fs::path> ruleFiles = RuleFilesIn(installedData / "NameRules");
-  const fs::path nameRules = GetNameRulesFolder();
-  if (!ruleFiles.empty()) fs::create_directories(nameRules, ec);
-  for (const auto& file : ruleFiles) seed(file, nameRules / file.filename());
+  for (const fs::path& file : RuleFilesIn(installedData / "NameRules"))
+    add("NameRules/" + file.filename().string(), GetNameRulesFolder() / file.filename(), false);
+  return files;
+}
+
+int SeedProgramFolder(const fs::path& installedData) {
+  std::error_code ec;
+  if (fs::equivalent(installedData, platform::ProgramFolder(), ec)) return 0;
+  int copied = 0;
+  for (const SeededFile& file : ProgramFolderCopies(installedData)) {
+    if (!IsRegularFile(file.installed)) continue;
+    if (file.programs && fs::exists(file.copy, ec) && !platform::FilesHoldSameBytes(file.copy, file.installed))
+      fs::remove(file.copy, ec);
+    if (fs::exists(file.copy, ec)) continue;
+    fs::create_directories(file.copy.parent_path(), ec);
+    if (platform::CopyFileVerified(file.installed, file.copy)) ++copied;
+  }
   return copied;
 }
 

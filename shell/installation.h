@@ -3,11 +3,11 @@
 // icon keys, the name generator component (library, rule files, class
 // registration) and the folders it keeps files in.
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "chargen/kestrix_client.h"
+#include "shell/seeded_files.h"
 #include "xmldata/rule_updates.h"
 
 // The file name of the name generator's library.
@@ -65,16 +65,17 @@ constexpr const char* kOpenGameLicenseFile = "OGL-1.0a.txt";
 // The program folder's copy of it, beside the rules files it covers.
 std::filesystem::path OpenGameLicenseFile();
 
-// Copies what the program folder lacks from the installed data folder:
-// "default.vmc", "tipfile.tip", the three files above, "Creatures.xml" into the
-// folder "Creatures", and each "NameRules/*.rul" into the program folder's
-// NameRules unless it holds that name already. The licence, the rule updates and
-// the help pages belong to the program: a copy that differs from the shipped one
-// is replaced.
-// A copy that `suspect` names (one a machine crash may have damaged) and that no
-// longer holds the shipped bytes is copied again. Returns the number of files copied.
-int SeedProgramFolder(const std::filesystem::path& installedData,
-                      const std::function<bool(const std::filesystem::path&)>& suspect = {});
+// Every file a start copies from the installed data folder into the program
+// folder: "default.vmc", "tipfile.tip", the three files above, the licence,
+// "Creatures.xml" into the folder "Creatures", the stylesheets and sheets, the
+// help pages into "Help" and each "NameRules/*.rul" into the program folder's
+// NameRules. The licence, the rule updates and the help pages belong to the program.
+std::vector<SeededFile> ProgramFolderCopies(const std::filesystem::path& installedData);
+
+// Copies each of them that the program folder lacks; a copy of the program's
+// own that differs from the installed file is replaced. Returns the number of
+// files copied; nothing while the program folder is the installed data folder.
+int SeedProgramFolder(const std::filesystem::path& installedData);
 // Where the shipped creature database lies in the program folder: the folder the
 // creature file dialogs open in.
 std::filesystem::path ShippedCreatureFile();

@@ -28,6 +28,7 @@
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
+#include "rules/sysdata.h"
 #include "rules/text_utils.h"
 #include "xmldata/creature_database.h"
 #include "xmldata/load_report.h"
@@ -62,6 +63,21 @@ RGVellumar* gApplication = nullptr;
 
 constexpr const char* kConfigSection = "Config Information";
 constexpr const char* kConfigKey = "File";
+
+// What the start says of a save under a new name it found cut off before its main file.
+std::string LeftBehindText(const platform::FileSetSave::LeftBehind& left) {
+  if (left.removed == 0 && left.changed.empty()) return {};
+  std::string text = "A save of " + platform::ToStoredPath(left.mainFile) + " was cut off before that file was written:";
+  if (left.removed == 1) text += " the file it had made, which no file names, was removed.";
+  if (left.removed > 1)
+    text += " the " + std::to_string(left.removed) + " files it had made, which no file names, were removed.";
+  if (!left.changed.empty()) {
+    std::vector<std::string> names;
+    for (const fs::path& file : left.changed) names.push_back(platform::ToStoredPath(file));
+    text += " These files it had made were changed since, and stay: " + QuotedList(names, 12) + ".";
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -114,22 +130,27 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
     // campaign's map and report copies, the rules' sub-files.
     for (const platform::FileSetSave::LeftBehind& left :
          platform::FileSetSave::RemoveLeftBehind({platform::ProgramFolder()}, 2))
-      if (left.removed > 0)
-        Notice("A save of " + platform::ToStoredPath(left.mainFile) + " was cut off before that file was written: " +
-               (left.removed == 1 ? std::string("the file it had made, which no file names, was removed.")
-                                  : "the " + std::to_string(left.removed) +
-                                        " files it had made, which no file names, were removed."));
+      if (std::string text = LeftBehindText(left); !text.empty()) Notice(text);
   }
-  gConfigData->ReadSysData();
+  bool charGenRead = false;
+  gConfigData->ReadSysData(&charGenRead);
+  // A start that did not end as it should have (killed, the machine stopped)
+  // may have left files it wrote without waiting for the disk damaged: this
+  // start mends those it finds so, and no other.
+  const bool earlierStartLost = StartFilesMayBeLost(platform::ProgramFolder());
+  // A later version's fixes reach the creature file and the stylesheets a first
+  // start seeded. What this writes into the user's files is written as a save
+  // is, each file on disk before it takes its place.
+  seededFiles_ = std::make_unique<SeededFilesRenewal>(RenewSeededFiles(start_.installedData, earlierStartLost));
   // A first start copies the shipped files and converts the shipped rules, some
-  // six hundred files, which can all be made again: they are not waited for on
-  // the way to the disk, and a start after a crash that took them makes them again.
+  // six hundred files of the program's own: they are not waited for on the way
+  // to the disk (see StartFileWrites).
   StartFileWrites startFiles(platform::ProgramFolder());
-  SeedProgramFolder(start_.installedData, [&startFiles](const fs::path& file) { return startFiles.Suspect(file); });
-  // A later version's fixes reach the creature file and the stylesheets a first start seeded.
-  if (std::string text = SeededFilesMessage(RenewSeededFiles(start_.installedData), start_.installedData);
-      !text.empty())
-    Notice(text);
+  SeedProgramFolder(start_.installedData);
+  if (std::string text = SeededFilesMessage(*seededFiles_, start_.installedData); !text.empty()) Notice(text);
+  // Settings without their character-generation block (a first start cut off
+  // before it wrote them) take the shipped rules' own.
+  if (!charGenRead) ReadCharGenOfTextConfig(platform::ProgramFolder() / "default.vmc", gConfigData->CharGen);
   dungeons::WriteMissingMapPictures(platform::ProgramFolder());
   WriteMissingSplashPicture(platform::ProgramFolder());
   platform::SetCurrentFolder(platform::ProgramFolder());
@@ -139,11 +160,10 @@ RGVellumar::RGVellumar(const VellumarStart& start) : start_(start), ui_(std::mak
   // Saving races asks the name generator for sample names, so it is installed
   // before a configuration can be converted or installed.
   PrepareInstallation(start_.executable);
-  const fs::path shippedRules = platform::ProgramFolder() / kShippedRulesFile;
   {
     // Whatever the start's files hold that cannot be read is listed once, when the load ends.
     LoadReport report;
-    LoadConfiguration(startFiles.Suspect(shippedRules) && IsShippedRulesFile(ReadConfigFileSetting()));
+    LoadConfiguration(earlierStartLost);
     startProblems_ = !report.Empty();
     // Said with the start's other news, in its one message.
     if (std::string text = report.TakeText(); !text.empty()) Notice(text);
@@ -249,17 +269,27 @@ bool RGVellumar::InstallShippedConfiguration() {
   return true;
 }
 
-void RGVellumar::LoadConfiguration(bool convertAgain) {
+void RGVellumar::LoadConfiguration(bool mendShippedRules) {
   if (InstallShippedConfiguration()) return;
   const LoadReport configured;
   std::string path = ReadConfigFileSetting();
+  // Settings that name the shipped text rules (as before the first start
+  // converted them, or once a crash took the settings file) load the rules
+  // converted from them when there are: those may hold the user's edits.
+  const std::string shipped = platform::ToStoredPath(platform::ProgramFolder() / "default.vmc");
+  const fs::path converted = platform::ProgramFolder() / kShippedRulesFile;
+  std::error_code ec;
+  if (platform::SameFile(path, shipped) && fs::is_regular_file(converted, ec)) {
+    path = platform::ToStoredPath(converted);
+    WriteConfigFileSetting(path);
+  }
   gConfigData->TextConfigPath = path;
   gConfigData->SetConfigName(path);
   gConfigData->SetConfigFolder(path);
   gConfigData->ClearChanged();
   gConfigData->FirstRun = false;
   platform::SeedRandomFromClock();
-  const int kind = convertAgain ? kXmlNotOfFamily : gXmlConfig.LoadAndClassify(path);
+  const int kind = gXmlConfig.LoadAndClassify(path);
   if (kind == kXmlMainConfig && LoadXmlConfig(path, true)) {
     if (platform::FileSetSave::WasCutOff(platform::ResolvePath(path)))
       Notice("The last save of the configuration " + path +
@@ -269,11 +299,16 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
   }
   gXmlConfig.TakeDocument();
   // The shipped text rules (the settings' default) are converted to the 3.5
-  // rule set's XML at a first start, and again after a crash took that start's files.
-  const std::string shipped = platform::ToStoredPath(platform::ProgramFolder() / "default.vmc");
-  if (convertAgain || platform::SameFile(path, shipped)) {
+  // rule set's XML at a first start.
+  if (platform::SameFile(path, shipped)) {
     ConvertShippedRules();
     gConfigData->ClearChanged();
+    return;
+  }
+  // No save of the user's came after the start that left them damaged: a save
+  // of the rules would have put that start's files on disk whole.
+  if (mendShippedRules && configured.Damaged() && IsShippedRulesFile(path)) {
+    MakeShippedRulesAgain(configured.Problems());
     return;
   }
   // The user's configuration, when it cannot be loaded, stays as it is and stays
@@ -288,7 +323,6 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
     StandInForConfiguration(path, "holds no classes, races or skills");
     return;
   }
-  std::error_code ec;
   if (!fs::exists(platform::ResolvePath(path), ec)) {
     StandInForConfiguration(path, "could not be found");
     return;
@@ -310,6 +344,25 @@ void RGVellumar::LoadConfiguration(bool convertAgain) {
   }
   StandInForConfiguration(path, kind == kXmlOldTextConfig ? "could not be read"
                                                            : "is not a Vellumar configuration");
+}
+
+void RGVellumar::MakeShippedRulesAgain(const std::vector<ReadProblem>& problems) {
+  std::vector<std::string> kept, lost;
+  for (const ReadProblem& problem : problems) {
+    if (!problem.damaged) continue;
+    const std::optional<std::string> bytes = ReadRegularFile(problem.file);
+    if (!bytes || bytes->empty()) continue;
+    const fs::path backup = KeepBackupBytes(problem.file, *bytes);
+    if (backup.empty()) lost.push_back(problem.file);
+    else kept.push_back(platform::ToStoredPath(backup));
+  }
+  std::string text = "These files of the shipped rules were damaged, as a crash or a power cut while Vellumar was "
+                     "writing them can leave a file, and the shipped rules were made again.";
+  if (!kept.empty()) text += " What the damaged files held is kept as " + QuotedList(kept, 12) + ".";
+  if (!lost.empty()) text += " What " + QuotedList(lost, 12) + " held could not be kept.";
+  LoadReport::NoteOutcome(text, true);
+  ConvertShippedRules();
+  gConfigData->ClearChanged();
 }
 
 void RGVellumar::StandInForConfiguration(const std::string& path, const std::string& why) {
@@ -393,6 +446,7 @@ void RGVellumar::InitInstance() {
     // A program started for automation asks nothing: the caller would wait for a click.
     if (!earlier.empty()) std::fprintf(stderr, "%s\n", earlier.c_str());
     if (earlierFiles_.copied) EarlierFilesTold();
+    SeededFilesTold(*seededFiles_);
     return;
   }
   // Without a window manager nothing makes a maximised window as large as the
@@ -402,6 +456,7 @@ void RGVellumar::InitInstance() {
   frame_->showMaximized();
   if (!earlier.empty()) platform::Ui().MessageBox(earlier, "Vellumar", platform::MB_OK | platform::MB_ICONINFORMATION);
   if (earlierFiles_.copied) EarlierFilesTold();
+  SeededFilesTold(*seededFiles_);
 }
 
 void RGVellumar::StatusMessage(const char* format, ...) {

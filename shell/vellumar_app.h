@@ -18,6 +18,8 @@
 class QAction;
 class QComboBox;
 class QPrinter;
+struct ReadProblem;
+struct SeededFilesRenewal;
 class RGDocManager;
 class RGMDIClient;
 class TDrawDocument;
@@ -226,9 +228,12 @@ class RGVellumar : public platform::qt::CommandTarget {
   static const std::vector<int>& ToolBarLayout();
 
  private:
-  // `convertAgain`: the shipped rules' conversion is made again even when the
-  // configured file loads (a machine crash may have damaged its sub-files).
-  void LoadConfiguration(bool convertAgain = false);
+  // `mendShippedRules`: an earlier start's files may not be on disk, and the
+  // shipped rules' files it finds damaged are made again.
+  void LoadConfiguration(bool mendShippedRules = false);
+  // Converts the shipped rules again over their files that the load found
+  // damaged (`problems`), what those held kept aside, and says so.
+  void MakeShippedRulesAgain(const std::vector<ReadProblem>& problems);
   // The start's rules when the configured configuration (`path`) cannot be
   // loaded: the shipped rules, from memory, which are never saved over it; the
   // settings keep naming it. `why` ("could not be found") is said at the start;
@@ -264,6 +269,8 @@ class RGVellumar : public platform::qt::CommandTarget {
   VellumarStart start_;
   // Files of an earlier version found beside the program and copied at this start.
   EarlierFilesCopy earlierFiles_;
+  // What the start did to the files a first start seeded, noted as followed once told.
+  std::unique_ptr<SeededFilesRenewal> seededFiles_;
   // What the start found and mended or cannot mend, said once the window shows.
   std::vector<std::string> startNotices_;
   // The data folder marked as used by this copy while it runs.

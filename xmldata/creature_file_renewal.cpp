@@ -77,8 +77,8 @@ CreatureFileRenewal RenewCreatureFile(const std::filesystem::path& userFile, std
     xmlReplaceNode(mine, copy);
     xmlFreeNode(mine);
   }
-  result.backup = KeepBackupCopy(userFile);
-  result.saveFailed = result.backup.empty() || !SaveXmlDocument(user.doc.get(), userFile);
+  result.renewed = XmlDocumentText(user.doc.get());
+  result.saveFailed = result.renewed.empty();
   if (result.saveFailed) result.updated.clear();
   return result;
 }

@@ -16,14 +16,15 @@ struct CreatureFileRenewal {
   std::vector<std::string> updated;   // shipped creatures the user had not changed, now as installed
   std::vector<std::string> changed;   // shipped creatures the user changed: kept as they are
   std::vector<std::string> own;       // creatures the installed file has none of that name of: kept
-  std::filesystem::path backup;       // the file as it was, when it was written over
-  bool saveFailed = false;            // updates were due but the file could not be written; it is as it was
+  std::string renewed;                // the file with those records updated; empty when none is
+  std::filesystem::path backup;       // the file as it was, kept by the caller that wrote the renewed one
+  bool saveFailed = false;            // updates were due but the renewed file could not be made or written
 };
 
 // Renews `userFile`, whose bytes are `userBytes`, from the installed creature
 // file's bytes, recognising earlier shipped records by `forms` under the list's
-// name `formsFile`. The file is written only when a record is updated, after a
-// backup copy of it is kept.
+// name `formsFile`. Nothing is written: the caller saves `renewed` in the
+// file's place, as a save is, once it has kept the file as it was.
 CreatureFileRenewal RenewCreatureFile(const std::filesystem::path& userFile, std::string_view userBytes,
                                       std::string_view installedBytes, const ShippedForms& forms,
                                       const std::string& formsFile);

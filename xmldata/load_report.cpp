@@ -11,6 +11,7 @@ namespace {
 struct ReportState {
   std::vector<ReadProblem> problems;
   std::vector<std::string> outcomes;
+  bool filesWritten = false;  // an outcome wrote files listed
   int depth = 0;
   // Values already listed: a creature read each time it is shown, or a file
   // opened again, does not list the same value again. A damaged file is said
@@ -92,8 +93,9 @@ std::string LoadReport::TakeText() {
   for (ReadProblem& problem : state.problems)
     if (problem.damaged || state.valuesShown.insert(ValueKey(problem)).second) shown.push_back(std::move(problem));
   state.problems.clear();
-  std::string text = LoadReportText(shown, state.outcomes);
+  std::string text = LoadReportText(shown, state.outcomes, kMostProblemsListed, state.filesWritten);
   state.outcomes.clear();
+  state.filesWritten = false;
   return text;
 }
 
@@ -111,7 +113,9 @@ std::vector<ReadProblem> LoadReport::Problems() const {
   return {problems.begin() + static_cast<std::ptrdiff_t>(first_), problems.end()};
 }
 
-std::string LoadReport::Text() const { return LoadReportText(Problems(), State().outcomes); }
+std::string LoadReport::Text() const {
+  return LoadReportText(Problems(), State().outcomes, kMostProblemsListed, State().filesWritten);
+}
 
 bool LoadReport::Collecting() { return State().depth > 0; }
 
@@ -185,12 +189,14 @@ void LoadReport::NoteRefused(const xmlNode* element, const char* attribute, std:
   Add(std::move(problem));
 }
 
-void LoadReport::NoteOutcome(std::string_view text) {
-  if (Collecting()) State().outcomes.emplace_back(text);
+void LoadReport::NoteOutcome(std::string_view text, bool filesWritten) {
+  if (!Collecting()) return;
+  State().outcomes.emplace_back(text);
+  State().filesWritten = State().filesWritten || filesWritten;
 }
 
 std::string LoadReportText(const std::vector<ReadProblem>& problems, const std::vector<std::string>& outcomes,
-                           std::size_t most) {
+                           std::size_t most, bool filesWritten) {
   if (problems.empty()) return {};
   std::string text = "Vellumar found problems in these files:\r\n";
   std::size_t listed = 0;
@@ -211,6 +217,6 @@ std::string LoadReportText(const std::vector<ReadProblem>& problems, const std::
   }
   if (problems.size() > most) text += "\r\n... and " + std::to_string(problems.size() - most) + " more.\r\n";
   for (const std::string& outcome : outcomes) text += "\r\n" + outcome;
-  text += "\r\nNone of these files has been written to.";
+  if (!filesWritten) text += "\r\nNone of these files has been written to.";
   return text;
 }

@@ -77,8 +77,10 @@ class LoadReport {
   static void NoteRefused(const xmlNode* element, const char* attribute, std::string_view text,
                           std::string_view refused);
   // What became of the load, said after the list ("The configuration ... was
-  // not loaded."); kept only while a report collects, and only with a problem listed.
-  static void NoteOutcome(std::string_view text);
+  // not loaded."); kept only while a report collects, and only with a problem
+  // listed. `filesWritten`: the outcome wrote files listed (made them again),
+  // and the list no longer ends saying none was written to.
+  static void NoteOutcome(std::string_view text, bool filesWritten = false);
 
  private:
   std::size_t first_;
@@ -87,5 +89,6 @@ class LoadReport {
 
 // The message for a list of problems and what became of the load; empty for
 // no problem. At most `most` problems are listed.
+inline constexpr std::size_t kMostProblemsListed = 30;
 std::string LoadReportText(const std::vector<ReadProblem>& problems, const std::vector<std::string>& outcomes = {},
-                           std::size_t most = 30);
+                           std::size_t most = kMostProblemsListed, bool filesWritten = false);

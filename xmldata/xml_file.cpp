@@ -33,17 +33,6 @@ std::string PathKey(const std::filesystem::path& path) {
   return ec ? std::filesystem::absolute(path, ec).lexically_normal().string() : full.string();
 }
 
-std::filesystem::path FreeBackupName(const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::path candidate = path;
-  candidate += ".bak";
-  for (int n = 1; n < 100 && std::filesystem::exists(candidate, ec); ++n) {
-    candidate = path;
-    candidate += ".bak" + std::to_string(n);
-  }
-  return candidate;
-}
-
 // Copies the file as it is now beside itself; true when there is nothing to copy.
 bool KeepBackup(const std::filesystem::path& path) {
   std::error_code ec;
@@ -283,8 +272,20 @@ std::filesystem::path KeepBackupCopy(const std::filesystem::path& path) {
   const platform::DocumentFiles copy(nullptr);
   auto bytes = ReadRegularFile(path);
   if (!bytes) return {};
-  std::filesystem::path backup = FreeBackupName(path);
-  return platform::SaveFileAtomically(backup, *bytes) ? backup : std::filesystem::path();
+  return KeepBackupBytes(path, *bytes);
+}
+
+std::filesystem::path KeepBackupBytes(const std::filesystem::path& path, std::string_view bytes) {
+  const platform::DocumentFiles copy(nullptr);
+  std::error_code ec;
+  std::filesystem::path backup;
+  for (int n = 0; n < 100; ++n) {
+    backup = path;
+    backup += n == 0 ? std::string(".bak") : ".bak" + std::to_string(n);
+    if (!std::filesystem::exists(backup, ec)) break;
+    if (platform::FileHoldsBytes(backup, bytes)) return backup;
+  }
+  return platform::SaveFileAtomically(backup, bytes) ? backup : std::filesystem::path();
 }
 
 bool IsAwaitingBackup(const std::filesystem::path& path) { return AwaitingBackup().count(PathKey(path)) > 0; }

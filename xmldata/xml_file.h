@@ -81,6 +81,11 @@ bool SaveXmlDocument(xmlDoc* doc, const std::filesystem::path& path);
 // Copies the file as it is to "<file>.bak" (or the first free "<file>.bakN");
 // the copy's path, or empty when the file could not be read or the copy saved.
 std::filesystem::path KeepBackupCopy(const std::filesystem::path& path);
+// Keeps bytes the file held when it was read in the same way, unless one of
+// those backups holds exactly them already (kept a moment before by another
+// copy of the program): that one's path then. Empty when the copy could not
+// be saved (the cause is the last save failure).
+std::filesystem::path KeepBackupBytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Whether the file is waiting for its backup copy (refused as not well formed, not yet saved over).
 bool IsAwaitingBackup(const std::filesystem::path& path);

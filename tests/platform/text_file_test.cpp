@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/text_codec.h"
+#include "platform/file_set_save.h"
 #include "platform/text_file.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/vellumar_test.h"
 
 using namespace platform;
@@ -88,10 +90,14 @@ TEST_F(TextFileTest, DeferredSavesAreWholeFilesAndFailuresStillKeepTheOld) {
 }
 
 // Unflushed saves are whole files as well; the scope's note runs once, before
-// the first of them, and a deferred flush inside the scope changes nothing.
+// the first of them, and is itself flushed, with its folder, before that file
+// is written, even when the first save is a file of a set; a deferred flush
+// inside the scope changes nothing.
 TEST_F(TextFileTest, UnflushedSavesNoteTheFirstSaveBeforeItAndAreWholeFiles) {
-  const auto note = TempPath("note"), a = TempPath("a.xml");
+  const auto note = TempPath("note"), a = TempPath("a.xml"), main = TempPath("main.xml");
   int notes = 0;
+  KnownFiles files;
+  FileFaults steps;
   {
     UnflushedSaves saves([&] {
       ++notes;
@@ -99,16 +105,34 @@ TEST_F(TextFileTest, UnflushedSavesNoteTheFirstSaveBeforeItAndAreWholeFiles) {
       ASSERT_TRUE(SaveFileAtomically(note, "begun"));
     });
     EXPECT_FALSE(saves.Saved());
-    ASSERT_TRUE(SaveFileAtomically(a, "first"));
     {
+      FileSetSave set(main, files);
       DeferredSync inner;
+      ASSERT_TRUE(SaveFileAtomically(a, "first"));
       ASSERT_TRUE(SaveFileAtomically(a, "second"));
+      ASSERT_TRUE(DeferredSync::FlushNow());
+      ASSERT_TRUE(SaveFileAtomically(main, "main"));
+      set.Finish();
     }
     EXPECT_TRUE(saves.Saved());
   }
   EXPECT_EQ(notes, 1);
   EXPECT_EQ(ReadBytes(note), "begun");
   EXPECT_EQ(ReadBytes(a), "second");
+  std::vector<FileStep> ofNote;
+  bool fileFlushed = false;
+  for (const FileFaults::Taken& taken : steps.taken) {
+    if (taken.file == note) ofNote.push_back(taken.step);
+    fileFlushed = fileFlushed || (taken.file == a && taken.step != FileStep::Write && taken.step != FileStep::Rename);
+  }
+  EXPECT_EQ(ofNote, (std::vector<FileStep>{FileStep::Write, FileStep::Flush, FileStep::Rename}));
+  ASSERT_GT(steps.taken.size(), 4u);
+  EXPECT_EQ(steps.taken[3].step, FileStep::FlushFolder);
+  EXPECT_EQ(steps.taken[4].file, a);
+  EXPECT_FALSE(fileFlushed);
+  // The note is no file of the set: the set never named it nor asked about it.
+  EXPECT_FALSE(std::filesystem::exists(FileSetSave::NoteOf(main)));
+  EXPECT_EQ(files.Find(note), nullptr);
 }
 
 // A copy holds the source's bytes, whatever their size; a source that is no

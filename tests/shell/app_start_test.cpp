@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,6 @@
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
-#include "shell/start_files.h"
 #include "tests/support/another_program.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/saved_files_digest.h"
@@ -68,48 +68,6 @@ TEST_F(ShellTest, FirstStartLoadsTheShippedRulesAndShowsTheMainWindow) {
   EXPECT_EQ(vellumar.DialogFolder(), Folder());
   EXPECT_TRUE(fs::is_directory(Folder() / "Characters"));
   EXPECT_TRUE(fs::is_directory(Folder() / "Temp"));
-}
-
-// A machine crash soon after a first start can leave its files empty, since
-// they are not waited for on the way to the disk. The next start finds that
-// start's note from another boot, copies the shipped files again and converts
-// the shipped rules again; a file the user saved after that start stays.
-TEST_F(ShellTest, AStartAfterACrashMakesTheFirstStartsFilesAgain) {
-  StartFirstTime(true);
-  const int classes = gConfigData->ClassCount();
-  const fs::path classFile = Folder() / "Classes" / "Classdefault35Fighter.xml";
-  const fs::path rules = Folder() / "default.vmc", names = Folder() / "NameRules" / "Elf Male.rul";
-  const fs::path creatures = Folder() / "Creatures" / "Creatures.xml";
-  const std::string classBytes = ReadBytes(classFile);
-  ASSERT_FALSE(classBytes.empty());
-  app.reset();
-  EXPECT_FALSE(fs::exists(Folder() / kStartFilesNote));  // the normal end settled it
-
-  const auto now = fs::file_time_type::clock::now();
-  const std::string since = std::to_string((now - std::chrono::hours(1)).time_since_epoch().count());
-  struct Case {
-    std::string note;  // the note as the crash left it
-    bool userSaveKept;
-  };
-  for (const Case& c : {Case{"boot lost-boot\nsince " + since + "\nwritten\n", true}, Case{"", false}}) {
-    for (const fs::path& file : {classFile, rules, names}) std::ofstream(file, std::ios::trunc);
-    std::ofstream(creatures, std::ios::trunc) << "<edited/>";
-    std::ofstream(Folder() / kStartFilesNote, std::ios::trunc) << c.note;
-    fs::last_write_time(Folder() / kStartFilesNote, now + std::chrono::minutes(1));
-    fs::last_write_time(creatures, now + std::chrono::hours(1));
-
-    StartFirstTime(true);
-    EXPECT_EQ(ReadBytes(classFile), classBytes) << c.note;
-    EXPECT_EQ(ReadBytes(rules), ReadBytes(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc")) << c.note;
-    EXPECT_EQ(ReadBytes(names), ReadBytes(fs::path(VELLUMAR_SOURCE_DATA) / "NameRules" / "Elf Male.rul")) << c.note;
-    EXPECT_EQ(ReadBytes(creatures) == "<edited/>", c.userSaveKept) << c.note;
-    EXPECT_EQ(gConfigData->ClassCount(), classes) << c.note;
-    EXPECT_TRUE(ui.CallsOf("MessageBox").empty()) << c.note;
-    app.reset();
-  }
-  // Started again in the same boot, the rules load whole from the files made again.
-  Start(true);
-  EXPECT_EQ(gConfigData->ClassCount(), classes);
 }
 
 // A power loss soon after a first start left the shipped rules' main file, the
@@ -191,38 +149,62 @@ TEST_F(ShellTest, AStartSaysTheLastConfigurationSaveWasCutOffAndClearsItsTempora
 
 // A Save As of the rules under a new name, the program killed as its main file
 // was about to take its place: the next start takes away the hundreds of
-// sub-files nothing names, and its note, and says so; the rules' own stay.
+// sub-files nothing names, and its note, and says so; the rules' own stay. So
+// it does where the files are no longer the same files on the disk (the
+// folder restored from a backup, another boot that numbers the disk anew),
+// by what they hold; a file changed since stays, and is named.
 TEST_F(ShellTest, AStartTakesAwayTheFilesOfARulesSaveAsCutOffBeforeItsMainFile) {
   Start(true);
   const auto files = [this](const std::string& part) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::recursive_directory_iterator(Folder()))
       if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
     return found;
   };
   const std::size_t shipped = files("default35").size();
   const fs::path mine = Folder() / "Bogmoor.xml";
-  {
-    const StoppedAt killed(platform::FileStep::Rename, mine);
-    ui.fileAnswers = {mine.string()};
-    app->CmSaveConfigAs();
-    ASSERT_TRUE(killed.Stopped());
+  for (const bool restored : {false, true}) {
+    SCOPED_TRACE(restored ? "restored from a backup" : "as the save left them");
+    if (!app) Start(true);
+    {
+      const StoppedAt killed(platform::FileStep::Rename, mine);
+      ui.fileAnswers = {mine.string()};
+      app->CmSaveConfigAs();
+      ASSERT_TRUE(killed.Stopped());
+    }
+    app.reset();
+    ASSERT_FALSE(fs::exists(mine));
+    // Beside the files it made, its note and the main file's temporary file are hidden ones.
+    std::vector<fs::path> made = files("Bogmoor");
+    std::erase_if(made, [](const fs::path& file) { return file.filename().string().starts_with("."); });
+    ASSERT_GT(made.size(), 100u);
+    fs::path changed;
+    if (restored) {
+      // Each file copied back as a restore does: another file on the disk, written now.
+      for (const fs::path& file : files("Bogmoor")) {
+        const fs::path copy = file.string() + ".restoring";
+        fs::copy_file(file, copy);
+        fs::rename(copy, file);
+      }
+      changed = made.front();
+      std::ofstream(changed, std::ios::app) << "<!-- mine -->";
+    }
+    ui.Reset();
+    Start();
+    EXPECT_EQ(files("Bogmoor"), restored ? std::vector<fs::path>{changed} : std::vector<fs::path>{});
+    EXPECT_EQ(files("default35").size(), shipped);
+    std::vector<std::string> said;
+    for (const auto& box : ui.CallsOf("MessageBox")) said.push_back(box.text);
+    ASSERT_EQ(said.size(), 1u);
+    const std::size_t removed = made.size() - (restored ? 1 : 0);
+    std::string expected = "A save of " + platform::ToStoredPath(mine) + " was cut off before that file was written: the " +
+                           std::to_string(removed) + " files it had made, which no file names, were removed.";
+    if (restored)
+      expected += " These files it had made were changed since, and stay: \"" + platform::ToStoredPath(changed) + "\".";
+    EXPECT_EQ(said[0], expected);
+    if (restored) fs::remove(changed);
   }
-  app.reset();
-  ASSERT_FALSE(fs::exists(mine));
-  // Beside the files it made, its note and the main file's temporary file are hidden ones.
-  std::vector<fs::path> made = files("Bogmoor");
-  std::erase_if(made, [](const fs::path& file) { return file.filename().string().starts_with("."); });
-  ASSERT_GT(made.size(), 100u);
-  ui.Reset();
-  Start();
-  EXPECT_EQ(files("Bogmoor"), std::vector<fs::path>{});
-  EXPECT_EQ(files("default35").size(), shipped);
-  std::vector<std::string> said;
-  for (const auto& box : ui.CallsOf("MessageBox")) said.push_back(box.text);
-  ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0], "A save of " + platform::ToStoredPath(mine) + " was cut off before that file was written: the " +
-                         std::to_string(made.size()) + " files it had made, which no file names, were removed.");
 }
 
 TEST_F(ShellTest, ToolBarHoldsItsButtonsAndSeparatorsInOrder) {

@@ -5,10 +5,13 @@
 // stays the user's; the user is told once for each installed version.
 #include "shell/seeded_files.h"
 
+#include <cerrno>
 #include <fstream>
 #include <map>
 
 #include "platform/folders.h"
+#include "platform/text_file.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/vellumar_test.h"
 #include "xmldata/xml_file.h"
 
@@ -80,6 +83,12 @@ class SeededFilesTest : public VellumarTest {
     return records;
   }
   std::uint64_t DigestOf(const std::string& record) const { return Records(CreatureFile(record)).begin()->second; }
+  // A start's renewal, told to the user.
+  SeededFilesRenewal Renew(bool mendEveryCopy = false) const {
+    SeededFilesRenewal renewal = RenewSeededFiles(Installed(), mendEveryCopy);
+    SeededFilesTold(renewal);
+    return renewal;
+  }
 
   ShippedForms shipped_;
 };
@@ -88,7 +97,7 @@ TEST_F(SeededFilesTest, UnchangedCopiesFollowTheInstalledFilesAndAChangedStylesh
   const std::string roomSheet = "<xsl:stylesheet><!-- my own rooms --></xsl:stylesheet>\n";
   SeedEarlier(kCreaturesBefore, kSheetBefore, roomSheet);
 
-  const SeededFilesRenewal renewal = RenewSeededFiles(Installed());
+  const SeededFilesRenewal renewal = Renew();
   EXPECT_EQ(ReadBytes(Program("Creatures/Creatures.xml")), kCreaturesNow);
   EXPECT_EQ(ReadBytes(Program("Character Sheets/Character Sheet.XSL")), kSheetNow);
   EXPECT_EQ(ReadBytes(Program("Stylesheets/Dungeon Room 35.XSL")), roomSheet);
@@ -101,7 +110,7 @@ TEST_F(SeededFilesTest, UnchangedCopiesFollowTheInstalledFilesAndAChangedStylesh
             std::string::npos)
       << message;
   // Told once: the next start finds nothing to do.
-  EXPECT_TRUE(RenewSeededFiles(Installed()).Empty());
+  EXPECT_TRUE(Renew().Empty());
   EXPECT_EQ(ReadBytes(Program("Stylesheets/Dungeon Room 35.XSL")), roomSheet);
 }
 
@@ -114,7 +123,7 @@ TEST_F(SeededFilesTest, AChangedCreatureFileTakesTheFixesOfTheCreaturesTheUserDi
   for (std::size_t at; (at = mine.find("\n  <")) != std::string::npos;) mine.replace(at, 4, "\n\t<");
   SeedEarlier(mine, kSheetNow, kRoomSheet);
 
-  const SeededFilesRenewal renewal = RenewSeededFiles(Installed());
+  const SeededFilesRenewal renewal = Renew();
   ASSERT_TRUE(renewal.creatures);
   EXPECT_TRUE(renewal.replaced.empty());
   EXPECT_EQ(renewal.creatures->updated, (std::vector<std::string>{"Wolf Skeleton", "Owl"}));
@@ -132,14 +141,14 @@ TEST_F(SeededFilesTest, AChangedCreatureFileTakesTheFixesOfTheCreaturesTheUserDi
                            "stay as you made them: \"Black Bear\".", "Your own creatures stay: \"Goblin Chief\".",
                            "Creatures.xml.bak"})
     EXPECT_NE(message.find(said), std::string::npos) << said << "\n" << message;
-  EXPECT_TRUE(RenewSeededFiles(Installed()).Empty());
+  EXPECT_TRUE(Renew().Empty());
 
   // The next version mends the bear and the owl: the owl the user never changed
   // follows again, the bear stays the user's, and the user hears of it once more.
   Install(CreatureFile(kWolfNow + Record("Owl", ">2-1/2 ft./0 ft.", "10 ft., fly 40 ft. (good)") +
                        Record("Black Bear", ">5 ft./5 ft.", "40 ft., climb 20 ft.") + kLion),
           kSheetNow);
-  const SeededFilesRenewal next = RenewSeededFiles(Installed());
+  const SeededFilesRenewal next = Renew();
   ASSERT_TRUE(next.creatures);
   EXPECT_EQ(next.creatures->updated, (std::vector<std::string>{"Owl"}));
   EXPECT_EQ(next.creatures->changed, (std::vector<std::string>{"Black Bear"}));
@@ -217,6 +226,187 @@ TEST_F(SeededFilesTest, TheShippedListKnowsTheInstalledFilesAndThePreviousVersio
   EXPECT_EQ(Records(ReadBytes(Program("Creatures/Creatures.xml"))), Records(expected));
   EXPECT_EQ(renewal.replaced, (std::vector<std::string>{"Character Sheets/Character Sheet.XSL"}));
   EXPECT_EQ(ReadBytes(Program("Character Sheets/Character Sheet.XSL")), ReadBytes(data / "Character Sheets/Character Sheet.XSL"));
+}
+
+// A start killed at any step of its renewal, or before its message could be
+// shown: the next start finishes the renewal and tells what was renewed and
+// where the file as it was is kept; one backup holds the user's file.
+TEST_F(SeededFilesTest, ARenewalCutOffAtAnyStepIsFinishedAndToldByTheNextStart) {
+  const std::string chief = Record("Goblin Chief", ">5 ft./5 ft.", "30 ft.");
+  const std::string mine = CreatureFile(kWolfBefore + kOwlNow + kBear + chief);
+  const fs::path creatures = Program("Creatures/Creatures.xml"), backup = Program("Creatures/Creatures.xml.bak");
+  const auto begin = [&] {
+    fs::remove_all(platform::ProgramFolder());
+    SeedEarlier(mine, kSheetBefore, kRoomSheet);
+  };
+  begin();
+  int steps = 0;
+  {
+    FileFaults count;
+    RenewSeededFiles(Installed());
+    steps = count.Count();
+  }
+  ASSERT_GT(steps, 8);
+  // One past the last step: every file written, the start killed before it told.
+  for (int stop = 1; stop <= steps + 1; ++stop) {
+    SCOPED_TRACE("killed at step " + std::to_string(stop));
+    begin();
+    {
+      FileFaults killed(FileFaults::Mode::Stop, stop);
+      RenewSeededFiles(Installed());
+    }
+    platform::RemoveLeftTemporaryFiles({platform::ProgramFolder()}, 2);
+    const SeededFilesRenewal next = Renew();
+    EXPECT_EQ(Records(ReadBytes(creatures)),
+              (std::map<std::string, std::uint64_t>{{"Wolf Skeleton", DigestOf(kWolfNow)},
+                                                     {"Owl", DigestOf(kOwlNow)},
+                                                     {"Black Bear", DigestOf(kBear)},
+                                                     {"Goblin Chief", DigestOf(chief)}}));
+    EXPECT_EQ(ReadBytes(backup), mine);
+    EXPECT_FALSE(fs::exists(backup.string() + "1"));
+    EXPECT_EQ(ReadBytes(Program("Character Sheets/Character Sheet.XSL")), kSheetNow);
+    const std::string message = SeededFilesMessage(next, Installed());
+    for (const std::string& said : {std::string("take this version's fixes: \"Wolf Skeleton\"."),
+                                    "The file as it was is kept as " + platform::ToStoredPath(backup) + ".",
+                                    std::string("follow this version's: \"Character Sheets/Character Sheet.XSL\".")})
+      EXPECT_NE(message.find(said), std::string::npos) << said << "\n" << message;
+    EXPECT_TRUE(Renew().Empty());
+  }
+}
+
+// A copy that is empty or not readable as what it is (as a crash leaves a
+// file being written) is no change of the user's: it takes the installed file,
+// what it held is kept beside it, and the user hears what it was.
+TEST_F(SeededFilesTest, ADamagedCopyTakesTheInstalledFileAndWhatItHeldIsKeptAside) {
+  struct Case {
+    std::string name, copy, bytes, damage;
+  } cases[] = {
+      {"Creatures.xml", "Creatures/Creatures.xml", "", "it was empty"},
+      {"Creatures.xml", "Creatures/Creatures.xml", kCreaturesBefore.substr(0, 150), "it was not XML"},
+      {"Character Sheets/Character Sheet.XSL", "Character Sheets/Character Sheet.XSL",
+       std::string(16, '\0') + kSheetBefore.substr(16), "part of it was blank"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + ": " + c.damage);
+    fs::remove_all(platform::ProgramFolder());
+    SeedEarlier(kCreaturesNow, kSheetNow, kRoomSheet);
+    Write(Program(c.copy), c.bytes);
+    const SeededFilesRenewal renewal = Renew();
+    ASSERT_EQ(renewal.mended.size(), 1u);
+    EXPECT_EQ(renewal.mended[0].name, c.name);
+    EXPECT_EQ(renewal.mended[0].damage, c.damage);
+    EXPECT_TRUE(renewal.kept.empty());
+    EXPECT_EQ(ReadBytes(Program(c.copy)), ReadBytes(Installed() / c.name));
+    const std::string message = SeededFilesMessage(renewal, Installed());
+    std::string said = "\"" + c.name + "\": " + c.damage;
+    if (c.bytes.empty()) {
+      EXPECT_TRUE(renewal.mended[0].backup.empty());
+      said += ".";
+    } else {
+      EXPECT_EQ(ReadBytes(renewal.mended[0].backup), c.bytes);
+      said += "; what it held is kept as " + platform::ToStoredPath(renewal.mended[0].backup) + ".";
+    }
+    EXPECT_NE(message.find(said), std::string::npos) << said << "\n" << message;
+    EXPECT_EQ(message.find("stay as you made them"), std::string::npos) << message;
+  }
+}
+
+// After a start whose files may not be on disk, every copy a start seeds is
+// looked at, also one whose version was followed and the shipped rules' text
+// files; only a damaged one is mended. Otherwise they are not read at all.
+TEST_F(SeededFilesTest, AfterALostStartEveryDamagedCopyIsMendedAndNoOther) {
+  Write(Installed() / "tipfile.tip", "A tip.\n");
+  Write(Installed() / "NameRules/Elf.rul", "<define>\n");
+  Write(Program("tipfile.tip"), "My own tip.\n");
+  Write(Program("NameRules/Elf.rul"), "");
+  const std::string mySheet = "<xsl:stylesheet><!-- my sheet --></xsl:stylesheet>\n";
+  SeedEarlier(kCreaturesNow, mySheet, "<xsl:stylesheet><!-- my rooms --></xsl:stylesheet>\n");
+  ASSERT_EQ(Renew().kept.size(), 2u);
+  // Damaged after this version was followed.
+  Write(Program("Stylesheets/Dungeon Room 35.XSL"), "");
+  EXPECT_TRUE(Renew().Empty());
+  const SeededFilesRenewal renewal = Renew(true);
+  std::vector<std::string> mended;
+  for (const MendedCopy& m : renewal.mended) mended.push_back(m.name);
+  EXPECT_EQ(mended, (std::vector<std::string>{"Stylesheets/Dungeon Room 35.XSL", "NameRules/Elf.rul"}));
+  EXPECT_EQ(ReadBytes(Program("Stylesheets/Dungeon Room 35.XSL")), kRoomSheet);
+  EXPECT_EQ(ReadBytes(Program("NameRules/Elf.rul")), "<define>\n");
+  EXPECT_EQ(ReadBytes(Program("tipfile.tip")), "My own tip.\n");
+  EXPECT_EQ(ReadBytes(Program("Character Sheets/Character Sheet.XSL")), mySheet);
+  EXPECT_TRUE(Renew(true).Empty());
+}
+
+// The backup of the user's creature file cannot be written (a full disk): the
+// file stays as it was, the user is told why, and the next start does not try
+// again in silence.
+TEST_F(SeededFilesTest, ABackupThatCannotBeWrittenIsSaidAndNotTriedAgain) {
+  struct FullForBackups : platform::FileStepHook {
+    FullForBackups() { platform::SetFileStepHook(this); }
+    ~FullForBackups() override { platform::SetFileStepHook(nullptr); }
+    platform::StepOutcome Before(platform::FileStep step, const fs::path& file, int& error) override {
+      if (step != platform::FileStep::Write || file.extension().string().rfind(".bak", 0) != 0)
+        return platform::StepOutcome::Go;
+      error = ENOSPC;
+      return platform::StepOutcome::Fail;
+    }
+  };
+  const std::string mine = CreatureFile(kWolfBefore + kOwlNow + kBear + Record("Goblin Chief", ">5 ft./5 ft.", "30 ft."));
+  SeedEarlier(mine, kSheetNow, kRoomSheet);
+  SeededFilesRenewal renewal;
+  {
+    const FullForBackups full;
+    renewal = Renew();
+  }
+  EXPECT_EQ(ReadBytes(Program("Creatures/Creatures.xml")), mine);
+  ASSERT_EQ(renewal.unwritten.size(), 1u);
+  EXPECT_EQ(renewal.unwritten[0].name, "Creatures.xml");
+  const std::string message = SeededFilesMessage(renewal, Installed());
+  for (const std::string& said : {std::string("the copy of the file as it was could not be saved."), std::string("The disk is full")})
+    EXPECT_NE(message.find(said), std::string::npos) << said << "\n" << message;
+  EXPECT_TRUE(Renew().Empty());
+  EXPECT_EQ(ReadBytes(Program("Creatures/Creatures.xml")), mine);
+}
+
+// Two copies started together renew the creature file at once: the one that
+// writes second keeps the same backup of the user's file, never a backup of
+// the other's merge.
+TEST_F(SeededFilesTest, TwoCopiesRenewingTogetherKeepOneBackupOfTheUsersFile) {
+  const std::string mine = CreatureFile(kWolfBefore + kOwlNow + kBear);
+  SeedEarlier(mine, kSheetNow, kRoomSheet);
+  RenewSeededFiles(Installed());
+  const std::string merged = ReadBytes(Program("Creatures/Creatures.xml"));
+  fs::remove_all(platform::ProgramFolder());
+  SeedEarlier(mine, kSheetNow, kRoomSheet);
+  // The other copy's renewal lands as this one writes its first file.
+  struct OtherCopy : platform::FileStepHook {
+    OtherCopy(fs::path folder, std::string mine, std::string merged)
+        : folder(std::move(folder)), mine(std::move(mine)), merged(std::move(merged)) {
+      platform::SetFileStepHook(this);
+    }
+    ~OtherCopy() override { platform::SetFileStepHook(nullptr); }
+    platform::StepOutcome Before(platform::FileStep, const fs::path&, int&) override {
+      if (!landed) {
+        landed = true;
+        std::ofstream(folder / "Creatures.xml.bak", std::ios::binary) << mine;
+        std::ofstream(folder / "Creatures.xml", std::ios::binary | std::ios::trunc) << merged;
+      }
+      return platform::StepOutcome::Go;
+    }
+    fs::path folder;
+    std::string mine, merged;
+    bool landed = false;
+  };
+  SeededFilesRenewal renewal;
+  {
+    const OtherCopy other(Program("Creatures"), mine, merged);
+    renewal = Renew();
+  }
+  EXPECT_EQ(ReadBytes(Program("Creatures/Creatures.xml")), merged);
+  EXPECT_EQ(ReadBytes(Program("Creatures/Creatures.xml.bak")), mine);
+  EXPECT_FALSE(fs::exists(Program("Creatures/Creatures.xml.bak1")));
+  if (renewal.creatures) {
+    EXPECT_EQ(renewal.creatures->backup, Program("Creatures/Creatures.xml.bak"));
+  }
 }
 
 }  // namespace

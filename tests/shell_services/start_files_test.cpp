@@ -1,138 +1,99 @@
 #include "shell/start_files.h"
 
-#include <chrono>
 #include <fstream>
 
 #include "platform/text_file.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-constexpr const char* kThisBoot = "this-boot";
+using platform::FileStep;
 
 class StartFilesTest : public VellumarTest {
  protected:
   fs::path Note() const { return Folder() / kStartFilesNote; }
-  // A file written at the given time.
-  fs::path FileAt(const std::string& name, fs::file_time_type when) const {
-    const fs::path path = TempPath(name);
-    std::ofstream(path, std::ios::binary) << name;
-    fs::last_write_time(path, when);
-    return path;
+  // The steps the saves took on one file, in order, each with the folder flush
+  // that came right after it.
+  static std::vector<FileStep> StepsOn(const FileFaults& faults, const fs::path& file) {
+    std::vector<FileStep> steps;
+    for (std::size_t i = 0; i < faults.taken.size(); ++i) {
+      if (faults.taken[i].file != file) continue;
+      steps.push_back(faults.taken[i].step);
+      if (i + 1 < faults.taken.size() && faults.taken[i + 1].step == FileStep::FlushFolder)
+        steps.push_back(FileStep::FlushFolder);
+    }
+    return steps;
   }
-  void WriteNote(const std::string& text, fs::file_time_type when) const {
-    std::ofstream(Note(), std::ios::binary | std::ios::trunc) << text;
-    fs::last_write_time(Note(), when);
+  // Where the save of a file first took a step.
+  static std::size_t FirstStepOn(const FileFaults& faults, const fs::path& file) {
+    for (std::size_t i = 0; i < faults.taken.size(); ++i)
+      if (faults.taken[i].file == file) return i;
+    return faults.taken.size();
   }
-  static std::string Count(fs::file_time_type t) { return std::to_string(t.time_since_epoch().count()); }
 };
 
-// The note goes down before the first file a start writes and says the start
-// finished once it ends; a start that writes nothing leaves none.
-TEST_F(StartFilesTest, TheNoteComesBeforeTheFirstFileAndSaysWhenTheStartFinished) {
-  { StartFileWrites nothing(Folder(), kThisBoot); }
+// The note is on disk, flushed with its folder, before the first file a start
+// writes, which is not waited for; a start that writes nothing leaves none.
+TEST_F(StartFilesTest, TheNoteIsOnDiskBeforeTheFirstFileTheStartWrites) {
+  { StartFileWrites nothing(Folder()); }
   EXPECT_FALSE(fs::exists(Note()));
+  EXPECT_FALSE(StartFilesMayBeLost(Folder()));
+  const fs::path first = TempPath("a.xml"), second = TempPath("b.xml");
+  FileFaults faults;
   {
-    StartFileWrites writes(Folder(), kThisBoot);
-    ASSERT_TRUE(platform::SaveFileAtomically(TempPath("a.xml"), "a"));
-    const std::string begun = ReadBytes(Note());
-    EXPECT_EQ(begun.rfind("boot this-boot\n", 0), 0u) << begun;
-    EXPECT_EQ(begun.find("written"), std::string::npos) << begun;
-    EXPECT_FALSE(writes.MayBeLost());
+    StartFileWrites writes(Folder());
+    ASSERT_TRUE(platform::SaveFileAtomically(first, "a"));
+    ASSERT_TRUE(platform::SaveFileAtomically(second, "b"));
   }
-  const std::string ended = ReadBytes(Note());
-  EXPECT_NE(ended.find("\nsince "), std::string::npos) << ended;
-  EXPECT_NE(ended.find("\nwritten\n"), std::string::npos) << ended;
-  EXPECT_EQ(ReadBytes(TempPath("a.xml")), "a");
-
-  // A later start of the same boot finds the files whole in memory: nothing is suspect.
-  StartFileWrites later(Folder(), kThisBoot);
-  EXPECT_FALSE(later.MayBeLost());
-  EXPECT_FALSE(later.Suspect(TempPath("a.xml")));
+  EXPECT_EQ(StepsOn(faults, Note()),
+            (std::vector<FileStep>{FileStep::Write, FileStep::Flush, FileStep::Rename, FileStep::FlushFolder}));
+  EXPECT_LT(FirstStepOn(faults, Note()), FirstStepOn(faults, first));
+  EXPECT_EQ(FirstStepOn(faults, first), 4u);
+  // The start's own files are not waited for.
+  EXPECT_EQ(StepsOn(faults, second), (std::vector<FileStep>{FileStep::Write, FileStep::Rename}));
+  EXPECT_TRUE(StartFilesMayBeLost(Folder()));
+  EXPECT_EQ(ReadBytes(first), "a");
 }
 
-// A note left in another boot makes suspect what its start may have written:
-// what it wrote and finished, or everything since it began when it never said
-// it finished or its text was lost; never a file saved after it finished.
-TEST_F(StartFilesTest, ANoteOfAnotherBootMakesSuspectWhatItsStartWrote) {
-  const auto now = fs::file_time_type::clock::now();
-  const auto began = now - 3h, finished = now - 2h;
-  const fs::path before = FileAt("before.xml", now - 4h);
-  const fs::path during = FileAt("during.xml", now - 150min);
-  const fs::path after = FileAt("after.xml", now - 1h);
-  struct Case {
-    std::string text;
-    fs::file_time_type noteTime;
-    bool before, during, after;
-  };
-  const Case cases[] = {
-      {"boot other\nsince " + Count(began) + "\nwritten\n", finished, false, true, false},
-      {"boot other\n", began, false, true, true},                          // the start never finished
-      {"", finished, true, true, true},                                    // the crash took the text
-      {"boot other\nup-to " + Count(now - 4h) + "\nsince " + Count(began) + "\nwritten\n", finished, true, true, false},
-  };
-  for (const Case& c : cases) {
-    WriteNote(c.text, c.noteTime);
-    StartFileWrites writes(Folder(), kThisBoot);
-    EXPECT_TRUE(writes.MayBeLost()) << c.text;
-    EXPECT_EQ(writes.Suspect(before), c.before) << c.text;
-    EXPECT_EQ(writes.Suspect(during), c.during) << c.text;
-    EXPECT_EQ(writes.Suspect(after), c.after) << c.text;
-    EXPECT_FALSE(writes.Suspect(TempPath("missing.xml"))) << c.text;
-    // The lost start's note is now this start's, and carries its times on.
-    EXPECT_EQ(ReadBytes(Note()).rfind("boot this-boot\n", 0), 0u) << c.text;
+// Whatever an earlier start's note holds (its text, none, a version's old
+// form), it tells only that its files may not be on disk; a later start's
+// files are covered by it and leave it as it is.
+TEST_F(StartFilesTest, AnyNoteLeftTellsThatFilesMayNotBeOnDisk) {
+  for (const std::string& text : {std::string(), std::string("boot other\nsince 1\nwritten\n"), std::string("\n\n")}) {
+    std::ofstream(Note(), std::ios::binary | std::ios::trunc) << text;
+    EXPECT_TRUE(StartFilesMayBeLost(Folder()));
+    {
+      StartFileWrites writes(Folder());
+      ASSERT_TRUE(platform::SaveFileAtomically(TempPath("a.xml"), "a"));
+    }
+    EXPECT_EQ(ReadBytes(Note()), text);
   }
 }
 
-// Until the files of a start of this boot are on disk, a second start of this
-// boot keeps their times in its note, so that a crash after it mends them too.
-TEST_F(StartFilesTest, ASecondStartOfTheBootKeepsTheFirstStartsFilesSuspect) {
+// The program's end flushes the file systems and then removes the note; a
+// disk that cannot say its files are on it keeps the note.
+TEST_F(StartFilesTest, SettlingRemovesTheNoteOnceTheFilesAreOnDisk) {
   {
-    StartFileWrites first(Folder(), kThisBoot);
-    ASSERT_TRUE(platform::SaveFileAtomically(TempPath("first.xml"), "1"));
-  }
-  // The first start ended an hour ago; the user saved a file since.
-  const auto firstDone = fs::file_time_type::clock::now() - 1h;
-  fs::last_write_time(Note(), firstDone);
-  fs::last_write_time(TempPath("first.xml"), firstDone - 1s);
-  const fs::path between = FileAt("between.xml", firstDone + 30min);
-  {
-    StartFileWrites second(Folder(), kThisBoot);
-    ASSERT_TRUE(platform::SaveFileAtomically(TempPath("second.xml"), "2"));
-  }
-  StartFileWrites afterCrash(Folder(), "next-boot");
-  ASSERT_TRUE(afterCrash.MayBeLost());
-  EXPECT_TRUE(afterCrash.Suspect(TempPath("first.xml")));
-  EXPECT_TRUE(afterCrash.Suspect(TempPath("second.xml")));
-  EXPECT_FALSE(afterCrash.Suspect(between));
-}
-
-// Where the system gives no boot identity, a start flushes its files as it
-// ends; a note found then is mended once and removed, not at every start.
-TEST_F(StartFilesTest, WithoutABootIdentityALostStartIsMendedOnce) {
-  WriteNote("boot other\n", fs::file_time_type::clock::now() - 1h);
-  {
-    StartFileWrites writes(Folder(), "");
-    EXPECT_TRUE(writes.MayBeLost());
+    StartFileWrites writes(Folder());
     ASSERT_TRUE(platform::SaveFileAtomically(TempPath("a.xml"), "a"));
   }
+  {
+    FileFaults failing(FileFaults::Mode::Fail, 1, EIO);
+    SettleStartFiles(Folder(), {Folder()});
+    EXPECT_TRUE(fs::exists(Note()));
+  }
+  FileFaults faults;
+  SettleStartFiles(Folder(), {Folder()});
   EXPECT_FALSE(fs::exists(Note()));
-  StartFileWrites again(Folder(), "");
-  EXPECT_FALSE(again.MayBeLost());
-}
-
-// The program's end flushes and removes its boot's note; another boot's stays
-// for the start that mends its files.
-TEST_F(StartFilesTest, SettlingRemovesOnlyThisBootsNote) {
-  WriteNote("boot other\n", fs::file_time_type::clock::now());
-  SettleStartFiles(Folder(), {Folder()}, kThisBoot);
-  EXPECT_TRUE(fs::exists(Note()));
-  WriteNote("boot this-boot\nsince 1\nwritten\n", fs::file_time_type::clock::now());
-  SettleStartFiles(Folder(), {Folder()}, kThisBoot);
-  EXPECT_FALSE(fs::exists(Note()));
+  ASSERT_EQ(faults.taken.size(), 2u);
+  EXPECT_EQ(faults.taken[0].step, FileStep::FlushFileSystem);
+  EXPECT_EQ(faults.taken[1].step, FileStep::Remove);
+  // Without a note there is nothing to flush.
+  FileFaults none;
+  SettleStartFiles(Folder(), {Folder()});
+  EXPECT_TRUE(none.taken.empty());
 }
 
 }  // namespace
