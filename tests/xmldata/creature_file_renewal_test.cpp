@@ -75,7 +75,7 @@ TEST_F(CreatureFileRenewalTest, RecordsWrittenBackAfterBeingShownTakeThisVersion
   EXPECT_EQ(renewal.updated, (std::vector<std::string>{"Aboleth", "Achaierai", "Wolf Skeleton"}));
   EXPECT_EQ(renewal.changed, std::vector<std::string>{"Ogre"});
   EXPECT_TRUE(renewal.own.empty());
-  const std::string renewed = ReadBytes(userFile);
+  const std::string& renewed = renewal.renewed;
   EXPECT_EQ(FaceReachBody(renewed, "Wolf Skeleton"), "Long");
   std::map<std::string, std::uint64_t> expected = Records(installed);
   expected.at("Ogre") = Records(mine).at("Ogre");
