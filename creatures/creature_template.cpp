@@ -14,7 +14,7 @@
 #include "creatures/creature_template_parts.h"
 #include "creatures/full_attack_rules.h"
 #include "creatures/monster_stats.h"
-#include "creatures/special_attack_damage.h"
+#include "creatures/attack_damage_by_strength.h"
 #include "creatures/stat_block_check.h"
 #include "creatures/template_attack_dice.h"
 #include "creatures/template_qualities.h"

@@ -1,4 +1,4 @@
-#include "creatures/special_attack_damage.h"
+#include "creatures/attack_damage_by_strength.h"
 
 #include <optional>
 #include <vector>
