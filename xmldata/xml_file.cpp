@@ -167,7 +167,7 @@ std::string LeadingElementName(std::string_view text) {
   const std::size_t end = text.find_first_of(" \t\r\n/>");
   std::string_view name = text.substr(0, end);
   if (end == std::string_view::npos || name.empty()) return {};
-  if (const std::size_t colon = name.find(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1);
+  if (const std::size_t colon = name.rfind(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1);
   return std::string(name);
 }
 

@@ -75,6 +75,7 @@ TEST_F(XmlClassifyTest, TheLeadingElementNameIsTheRootsPastWhatStandsBeforeIt) {
       {"<!-- never closed <Config>", ""},
       {"<Config", ""},
       {"< Config>", ""},
+      {"<a:b:Community-File>", "Community-File"},  // no name keeps a colon, whatever its prefixes
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(LeadingElementName(c.text), c.name) << c.text;
