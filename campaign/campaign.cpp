@@ -265,6 +265,10 @@ std::filesystem::path CampaignFolder(const Campaign& campaign) {
   return file.is_absolute() ? file.parent_path() : std::filesystem::path(GetCampaignsFolder());
 }
 
+std::filesystem::path CommunitiesFolderOf(const RGPopulationCollection& holder, const Campaign* campaign) {
+  return campaign && &holder == &campaign->Communities ? CampaignFolder(*campaign) : std::filesystem::path();
+}
+
 std::filesystem::path DungeonMapFile(const Campaign& campaign, const Dungeon& dungeon) {
   if (!dungeon.OwnMapFile().empty()) return CampaignFolder(campaign) / dungeon.OwnMapFile();
   return CampaignOutputFile(CampaignFolder(campaign), dungeon.GetMapSettings().name, "mpd");

@@ -235,6 +235,10 @@ class Campaign {
 // The folder of the campaign's files: its file's folder, or the campaigns folder
 // while the campaign's file name is not a full path.
 std::filesystem::path CampaignFolder(const Campaign& campaign);
+// Where a community of `holder` is written: beside the campaign's file when
+// the holder is the campaign's own communities; empty (the rules' Campaigns
+// folder) for the rules' communities or without a campaign.
+std::filesystem::path CommunitiesFolderOf(const RGPopulationCollection& holder, const Campaign* campaign);
 
 // The map file of a campaign's dungeon, beside the campaign's file (in the
 // campaigns folder while the campaign's file name is not a full path): the

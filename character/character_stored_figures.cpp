@@ -10,6 +10,7 @@
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "rules/text_utils.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ std::string ChangesText(std::string text, const std::vector<std::string>& change
   if (changes.empty()) return {};
   for (const std::string& change : changes) text += "\n- " + change;
   text += "\n\nThe character is marked as changed: save it to keep them.";
-  return text;
-}
-
-// "Vampire", "Lich and Ghost", "A, B and C".
-std::string JoinedNames(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
   return text;
 }
 
@@ -93,7 +86,7 @@ void TellBroughtUpToDate(const std::string& name, const std::vector<std::string>
 
 std::string FeatsRemovedText(const std::string& name, const std::vector<std::string>& feats,
                              const std::vector<std::string>& changes) {
-  return ChangesText("Removing " + JoinedNames(feats) + " from " + (name.empty() ? "the character" : name) +
+  return ChangesText("Removing " + JoinedWithAnd(feats) + " from " + (name.empty() ? "the character" : name) +
                          " brought these figures within the hit dice left:",
                      changes);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/case_fold.h"
+#include "rules/text_utils.h"
 
 namespace {
 
@@ -12,16 +13,6 @@ constexpr const char* kDoubtEntryPlurals[] = {"levels", "spells", "feats", "weap
 // What becomes of an entry whose place names no class.
 constexpr const char* kDoubtEntryWithoutClass[] = {"the level has no class", "it was left out",
                                                    "it is kept without a class", "it is kept without a class"};
-
-// "a", "a and b", "a, b and c".
-std::string JoinedWithAnd(const std::vector<std::string>& parts) {
-  std::string text;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
-    text += parts[i];
-  }
-  return text;
-}
 
 }  // namespace
 

@@ -88,6 +88,15 @@ std::string JoinNames(const std::vector<std::string>& names) {
   return out;
 }
 
+std::string JoinedWithAnd(const std::vector<std::string>& parts) {
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
+    text += parts[i];
+  }
+  return text;
+}
+
 std::string TextFromNormalizedLines(std::string_view written) {
   if (!written.empty() && written.find('\n') == written.size() - 1) written.remove_suffix(1);
   std::string text;

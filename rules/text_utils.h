@@ -76,6 +76,8 @@ std::string SignedAboveZero(int n);
 std::string QuotedList(const std::vector<std::string>& names);
 // The first `most` of them so, followed by " and N more" when there are more.
 std::string QuotedList(const std::vector<std::string>& names, std::size_t most);
+// The parts as a sentence lists them: "a", "a and b", "a, b and c".
+std::string JoinedWithAnd(const std::vector<std::string>& parts);
 // The names separated by ", ", or by "; " when a name holds a comma of its own
 // ("Bless; Restoration, Lesser"), so that each name stays whole.
 std::string JoinNames(const std::vector<std::string>& names);

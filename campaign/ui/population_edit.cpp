@@ -265,11 +265,9 @@ bool RGPopulationEdit::CmSave() {
   // Its file is one no other community of its campaign (or of the rules) has.
   RGPopulationCollection* holder = Holder();
   if (!holder) return community_->WriteXml(nullptr, nullptr);
-  // A campaign's communities are kept beside its file, the rules' beside the rules.
   TCampaignMDIChild* window = CampaignWindowOf(this);
   const Campaign* campaign = window ? window->Editor().EditedCampaign.get() : nullptr;
-  return holder->WriteCommunityFile(
-      *community_, campaign && holder == &campaign->Communities ? CampaignFolder(*campaign) : std::filesystem::path());
+  return holder->WriteCommunityFile(*community_, CommunitiesFolderOf(*holder, campaign));
 }
 
 void RGPopulationEdit::CmExport() {
