@@ -10,6 +10,7 @@
 
 #include "character/character.h"
 #include "rules/config_data.h"
+#include "tests/character/standard_affect.h"
 #include "tests/support/vellumar_test.h"
 
 class AttackTest : public VellumarTest {
@@ -57,11 +58,4 @@ class AttackTest : public VellumarTest {
     return position;
   }
 
-  static RGAffect Affect(const std::string& target, int type, int value) {
-    RGAffect a(target);
-    a.Type = type;
-    a.Value = value;
-    a.StackAs = "Standard";
-    return a;
-  }
 };

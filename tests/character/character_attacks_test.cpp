@@ -117,7 +117,7 @@ TEST_F(AttackTest, ThrownWeaponsHitWithDexterity) {
   const int dagger = Carry(c, "Dagger", kEquipMainHand);
   EXPECT_EQ(c.GetWeaponAttackBonus(dagger, -1), 4);
   // The better of Dex and an ability a "Change ranged stat" affect names still counts.
-  c.ItemsCarried[static_cast<std::size_t>(javelin)].Affects.Add(Affect("Javelin", kAffectChangeRangedStat, 1));
+  c.ItemsCarried[static_cast<std::size_t>(javelin)].Affects.Add(StandardAffect("Javelin", kAffectChangeRangedStat, 1));
   EXPECT_EQ(c.GetWeaponAttackBonus(javelin, -1), 4);
 }
 
@@ -170,7 +170,7 @@ TEST_F(AttackTest, EnhancementMasterworkAndProficiency) {
   EXPECT_FALSE(w.IsProficientWith(w.ItemsCarried[static_cast<std::size_t>(blade)].Object.Position()));
   EXPECT_EQ(w.GetWeaponAttackBonus(blade, -1), 2);
   // A "Give Proficiency" affect on the weapon's name lifts the penalty.
-  w.GeneralAffects.Add(Affect("Longsword", kAffectGiveProficiency, 1));
+  w.GeneralAffects.Add(StandardAffect("Longsword", kAffectGiveProficiency, 1));
   EXPECT_EQ(w.GetWeaponAttackBonus(blade, -1), 6);
 }
 
@@ -189,8 +189,8 @@ TEST_F(AttackTest, TwoWeaponPenalties) {
   EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1 - 6);
   EXPECT_EQ(c.GetWeaponAttackBonus(heavy, -1), 1 - 10);
   // Two-Weapon Fighting's affects take 2 and 6 off.
-  c.GeneralAffects.Add(Affect("None", kAffectTwoWeaponAllHands, 2));
-  c.GeneralAffects.Add(Affect("None", kAffectTwoWeaponOffHand, 4));
+  c.GeneralAffects.Add(StandardAffect("None", kAffectTwoWeaponAllHands, 2));
+  c.GeneralAffects.Add(StandardAffect("None", kAffectTwoWeaponOffHand, 4));
   EXPECT_EQ(c.GetWeaponAttackBonus(main, -1), 1 - 4);
   EXPECT_EQ(c.GetWeaponAttackBonus(heavy, -1), 1 - 4);
 }
@@ -283,7 +283,7 @@ TEST_F(AttackTest, MonkAndFlurry) {
   character f = Human("Fighter", 1, 10, 10);
   EXPECT_FALSE(f.GetFlurryAttackText(3, 2, "Flurry", text));
   EXPECT_EQ(text, "None");
-  f.GeneralAffects.Add(Affect("Flurry", kAffectMonkAttack, 1));
+  f.GeneralAffects.Add(StandardAffect("Flurry", kAffectMonkAttack, 1));
   EXPECT_TRUE(f.GetFlurryAttackText(3, 2, "Flurry", text));
   EXPECT_EQ(text, "Flurry: +3/+3");  // base attack +3 gives no further attack
 }

@@ -17,6 +17,7 @@
 #include "rules/config_data.h"
 #include "rules/spell_chart_lookup.h"
 #include "rules/vocabulary.h"
+#include "tests/character/standard_affect.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -83,13 +84,6 @@ class SpellcastingTest : public VellumarTest {
     return c;
   }
 
-  static RGAffect Affect(const std::string& target, int type, int value) {
-    RGAffect a(target);
-    a.Type = type;
-    a.Value = value;
-    a.StackAs = "Standard";
-    return a;
-  }
 
   static ItemCarried ItemWith(const RGAffect& affect) {
     ItemCarried item;
@@ -191,7 +185,7 @@ TEST_F(SpellcastingTest, CasterLevelStartsWithTheFirstLevelSpells) {
   // "Caster Level Mod" counts without any level in the class.
   character none("None");
   EXPECT_EQ(none.GetCasterLevel(-1, false), 0);
-  none.ItemsCarried.Items.push_back(ItemWith(Affect("Paladin", kAffectCasterLevelMod, 2)));
+  none.ItemsCarried.Items.push_back(ItemWith(StandardAffect("Paladin", kAffectCasterLevelMod, 2)));
   EXPECT_EQ(none.GetCasterLevel(paladin, false), 2);
 }
 
@@ -205,7 +199,7 @@ TEST_F(SpellcastingTest, TurningCountsFromTheLevelTheFeatureComes) {
 TEST_F(SpellcastingTest, BarredSchoolsUnlessAddedBack) {
   character c = Caster({{wizard, 5}}, kIntelligence, 16);
   EXPECT_TRUE(c.IsSpellSchoolAllowed("Fireball"));
-  c.ItemsCarried.Items.push_back(ItemWith(Affect("Evocation", kAffectSchoolBarred, 1)));
+  c.ItemsCarried.Items.push_back(ItemWith(StandardAffect("Evocation", kAffectSchoolBarred, 1)));
   struct Case {
     const char* spell;
     bool allowed;
@@ -217,9 +211,9 @@ TEST_F(SpellcastingTest, BarredSchoolsUnlessAddedBack) {
   EXPECT_TRUE(c.CanCastSpell(Entry(wizard, "Invisibility"), wizard));
 
   // Added back on another school changes nothing; on the barred one it lifts the bar.
-  c.ItemsCarried.Items.push_back(ItemWith(Affect("Illusion", kAffectSchoolAdded, 1)));
+  c.ItemsCarried.Items.push_back(ItemWith(StandardAffect("Illusion", kAffectSchoolAdded, 1)));
   EXPECT_FALSE(c.IsSpellSchoolAllowed("Fireball"));
-  c.ItemsCarried.Items.push_back(ItemWith(Affect("Evocation", kAffectSchoolAdded, 1)));
+  c.ItemsCarried.Items.push_back(ItemWith(StandardAffect("Evocation", kAffectSchoolAdded, 1)));
   EXPECT_TRUE(c.IsSpellSchoolAllowed("Fireball"));
 }
 
@@ -359,7 +353,7 @@ TEST_F(SpellcastingTest, SpellListFeatsOpenAnotherClassList) {
   pick.DisplayName = "Alertness";
   pick.PickKind = kPickNormal;
   pick.CharLevel = 0;
-  pick.Affects.Add(Affect("Wizard", kAffectSpellList, 1));
+  pick.Affects.Add(StandardAffect("Wizard", kAffectSpellList, 1));
   ASSERT_NE(pick.GetFeatData(), nullptr);
   c.FeatsPicked.Add(pick);
   EXPECT_TRUE(c.HasClass(wizard));

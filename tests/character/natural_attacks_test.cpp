@@ -78,7 +78,7 @@ TEST_F(NaturalAttacksTest, ALoneNaturalAttackAddsHalfAgainItsStrength) {
 // leaves the claws -2: +7. A Str 9 (-1) creature's claws keep the whole penalty.
 TEST_F(NaturalAttacksTest, TheFirstNaturalAttackGivenIsPrimaryTheOthersSecondary) {
   character c = Fighter(6, 16);
-  for (const char* name : {"Bite", "Claw"}) c.Race.Affects.Add(Affect(name, kAffectNaturalAttackDiceBest, 1));
+  for (const char* name : {"Bite", "Claw"}) c.Race.Affects.Add(StandardAffect(name, kAffectNaturalAttackDiceBest, 1));
   const int claws = Carry(c, "Claw", 2);
   const int bite = Carry(c, "Bite", 1);
   EXPECT_EQ(c.GetNaturalAttackRole(bite), NaturalAttackRole::Primary);
@@ -87,7 +87,7 @@ TEST_F(NaturalAttacksTest, TheFirstNaturalAttackGivenIsPrimaryTheOthersSecondary
   EXPECT_EQ(Of(c, bite).damage, "1d6+3");
   EXPECT_EQ(Of(c, claws).attack, "+4");
   EXPECT_EQ(Of(c, claws).damage, "1d4+1");
-  c.GeneralAffects.Add(Affect("None", kAffectMultiAttackPenaltyOffset, 3));
+  c.GeneralAffects.Add(StandardAffect("None", kAffectMultiAttackPenaltyOffset, 3));
   EXPECT_EQ(Of(c, claws).attack, "+7");
   c.SetAbilityScore(kStrength, 9);
   EXPECT_EQ(Of(c, claws).damage, "1d4-1");
@@ -135,7 +135,7 @@ TEST_F(NaturalAttacksTest, ANaturalTouchAttackAddsNoStrength) {
     const std::string name = flaggedObject ? "Damaging touch" : "Chilling touch";
     character c = Fighter(4, 16);
     if (!flaggedObject) {
-      RGAffect dice = Affect(name, kAffectNaturalAttackDiceBest, 1);
+      RGAffect dice = StandardAffect(name, kAffectNaturalAttackDiceBest, 1);
       dice.Flags = kNaturalDiceTouch;
       c.Race.Affects.Add(dice);
     }
@@ -145,7 +145,7 @@ TEST_F(NaturalAttacksTest, ANaturalTouchAttackAddsNoStrength) {
     const int sword = Carry(c, "Longsword", 1, kEquipMainHand);
     EXPECT_EQ(Of(c, touch).attack, "+2");
     EXPECT_EQ(Of(c, touch).damage, "1d8");
-    c.GeneralAffects.Add(Affect(name, kAffectWeaponDamageMod, 5));
+    c.GeneralAffects.Add(StandardAffect(name, kAffectWeaponDamageMod, 5));
     EXPECT_EQ(Of(c, touch).damage, "1d8+5");
     EXPECT_EQ(Of(c, sword).damage, "1d8+3");  // the sword keeps its Strength
   }
