@@ -26,7 +26,8 @@ character::character(const character& other)
       releasedSkills_(other.releasedSkills_),
       releasedAlignments_(other.releasedAlignments_),
       released_(other.released_),
-      missingBeforeRelease_(other.missingBeforeRelease_) {
+      missingBeforeRelease_(other.missingBeforeRelease_),
+      racialRollsFigure_(other.racialRollsFigure_) {
   Enlist();
   CharacterPoints.SetOwner(this);
 }
@@ -38,6 +39,8 @@ character& character::operator=(const character& other) {
   CharacterRecord::operator=(other);
   PointCharacter::operator=(other);
   CharacterPoints.SetOwner(this);
+  // The racial dice stay what gave the racial hit points.
+  racialRollsFigure_ = other.racialRollsFigure_;
   return *this;
 }
 

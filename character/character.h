@@ -25,8 +25,10 @@
 //   character_take_level.cpp  taking a class level during random generation
 //   character_weapon_queries.cpp  proficiency, light weapons, weapon ability and criticals
 //   character_items.cpp      buying, selling and upgrading items, magic items, treasure
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +109,10 @@ struct CharacterRecord {
   int Reserved = 0;
   int Experience = 0;
   int RaceHitPoints = 0;
+  // Each racial hit die as it was rolled, before Constitution: RaceHitPoints is
+  // worked from them at the Constitution the character has. Read from a file
+  // beside the figure; see RacialHitDieRolls.
+  std::vector<int> RaceHitDieRolls;
   race_data Race{"new race"};  // the character's own copy of its race
   int CurrentClass = -1;
   // The current class by its name while the loaded rules lack it (CurrentClass -1).
@@ -371,6 +377,9 @@ class character : public CharacterRecord,
   int GetDefensePointValue();
   void UpdateRaceHitDice();
   int GetRaceHitDice() const { return RaceHitDice; }
+  // The racial hit dice as rolled, when they are what gave RaceHitPoints (a
+  // file keeps them beside it); empty otherwise.
+  std::span<const int> RacialHitDieRolls() const;
   // The sides of the racial hit dice as the affects make them (12 for the undead).
   int GetRacialHitDie();
   void UpdateLevelAdjustment();
@@ -945,10 +954,15 @@ class character : public CharacterRecord,
   int FillAbilities(const std::function<int()>& baseScore);
   void RollRacialHitDice(int dieSize, int constitutionModifier);
   // The racial hit points with the Constitution modifier as it now stands: each
-  // racial die counts the change since they were worked out, and at least 1.
+  // racial die's roll with the modifier, at least 1 a die.
   int RacialHitPointsFor(int constitutionModifier);
-  // The racial hit points as they stand count the Constitution modifier given.
+  // The racial hit points as they stand count the Constitution modifier given:
+  // the rolls kept with them stand where they give them, else the figure is
+  // shared out over the dice as their rolls.
   void KeepRacialHitPointsAt(int constitutionModifier);
+  // The racial dice that are rolled one by one (all but past a bound no creature nears).
+  std::size_t RolledRacialDice() const;
+  long long RacialHitPointsOfRolls(int constitutionModifier) const;
   int RacialDieSize(bool withModifiers);
   // The divine class that gives the domains and has a domain slot at the
   // spell level; -1 when none does.
@@ -1094,14 +1108,9 @@ class character : public CharacterRecord,
 
   int SumChosenFeatAffect(std::string_view name, int type) const;
   int grant_depth_ = 0;  // nesting of feats that give feats
-  // What the racial hit points were worked out from: the Constitution modifier,
-  // their total before the least of 1 a die, and the figure that gave.
-  struct RacialHitPointBasis {
-    int constitution = 0;
-    long long points = 0;
-    int figure = 0;
-  };
-  std::optional<RacialHitPointBasis> racialBasis_;
+  // The racial hit points RaceHitDieRolls last gave; a figure set apart from
+  // them (a file's, read) is shared out over the dice again.
+  std::optional<int> racialRollsFigure_;
   // The feats the profession being built names; empty outside a build.
   std::vector<std::string> professionFeats_;
 

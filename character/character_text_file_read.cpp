@@ -383,7 +383,7 @@ CharacterFileRead character::ReadCharacterFile(TaggedReader& in) {
       ProfessionName = in.ReadLine(kLongLine);
     } else if (IsExactTag(line, "<race hitpoints>")) {
       ReadIntInto(in, RaceHitPoints);
-      in.ReadLine();
+      RaceHitDieRolls = platform::WholeNumbersOfLine(in.ReadLine(TaggedReader::kWholeLine));
     } else if (IsExactTag(line, "<race skills>")) {
       in.ReadLine();
       RaceSkills.ReadText(in);

@@ -54,7 +54,11 @@ void character::WriteCharacterFile(std::ostream& out) const {
   platform::WriteLine(out, ProfessionName);
   if (RaceHitPoints > 0) {
     platform::WriteLine(out, "<race hitpoints>");
-    out << RaceHitPoints << '\n';
+    // After the figure every reader takes, the racial dice as rolled, which
+    // older readers pass over.
+    out << RaceHitPoints;
+    for (const int roll : RacialHitDieRolls()) out << ' ' << roll;
+    out << '\n';
   }
   if (!RaceSkills.Empty()) {
     platform::WriteLine(out, "<race skills>");

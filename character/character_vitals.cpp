@@ -194,33 +194,52 @@ int character::ClassDieSize(int level) {
   return ClampToInt(static_cast<long long>(GetLevelHitDie(level)) + SumAffectsFor("Any", kAffectHitDiceModify, "Any", false));
 }
 
-void character::RollRacialHitDice(int dieSize, int constitutionModifier) {
+std::size_t character::RolledRacialDice() const {
+  return RaceHitDice > 0 ? static_cast<std::size_t>(std::min(RaceHitDice, kMostRolledHitDice)) : 0;
+}
+
+long long character::RacialHitPointsOfRolls(int constitutionModifier) const {
   long long total = 0;
-  if (RaceHitDice > 0 && dieSize > 0) {
-    for (int i = 0; i < std::min(RaceHitDice, kMostRolledHitDice); ++i) {
-      const long long roll = static_cast<long long>(RollDice(1, dieSize)) + constitutionModifier;
-      total += roll <= 0 ? 1 : roll;
-    }
-  }
-  RaceHitPoints = ClampToInt(total);
-  KeepRacialHitPointsAt(constitutionModifier);
+  for (const int roll : RaceHitDieRolls) total += HitPointsOfDie(roll, constitutionModifier);
+  return total;
+}
+
+std::span<const int> character::RacialHitDieRolls() const {
+  const bool given = racialRollsFigure_ == RaceHitPoints && RaceHitDieRolls.size() == RolledRacialDice();
+  return given ? std::span<const int>(RaceHitDieRolls) : std::span<const int>();
+}
+
+void character::RollRacialHitDice(int dieSize, int constitutionModifier) {
+  RaceHitDieRolls.clear();
+  if (dieSize > 0)
+    for (std::size_t i = 0; i < RolledRacialDice(); ++i) RaceHitDieRolls.push_back(RollDice(1, dieSize));
+  RaceHitPoints = ClampToInt(RacialHitPointsOfRolls(constitutionModifier));
+  racialRollsFigure_ = RaceHitPoints;
 }
 
 void character::KeepRacialHitPointsAt(int constitutionModifier) {
-  racialBasis_ = RacialHitPointBasis{constitutionModifier, RaceHitPoints, RaceHitPoints};
+  const std::size_t dice = RolledRacialDice();
+  if (dice == 0 || RaceHitPoints <= 0) {
+    RaceHitDieRolls.clear();
+  } else if (RaceHitDieRolls.size() != dice || RacialHitPointsOfRolls(constitutionModifier) != RaceHitPoints) {
+    // The figure is shared out as evenly as it goes, so that the dice give it
+    // back at this Constitution and follow a change of it from there.
+    const long long n = static_cast<long long>(dice);
+    const long long rolled = static_cast<long long>(RaceHitPoints) - n * constitutionModifier;
+    const long long share = rolled >= 0 ? rolled / n : -((-rolled + n - 1) / n);
+    const long long over = rolled - share * n;
+    RaceHitDieRolls.assign(dice, ClampToInt(share));
+    for (long long i = 0; i < over; ++i) RaceHitDieRolls[static_cast<std::size_t>(i)] = ClampToInt(share + 1);
+  }
+  racialRollsFigure_ = RaceHitPoints;
 }
 
 int character::RacialHitPointsFor(int constitutionModifier) {
   if (RaceHitDice <= 0 || RaceHitPoints <= 0) return RaceHitPoints;
-  // Racial hit points set apart from these workings (read from a file) count the modifier as it stands.
-  if (!racialBasis_ || racialBasis_->figure != RaceHitPoints) KeepRacialHitPointsAt(constitutionModifier);
-  RacialHitPointBasis& basis = *racialBasis_;
-  basis.points += static_cast<long long>(constitutionModifier - basis.constitution) * RaceHitDice;
-  basis.constitution = constitutionModifier;
-  // Each die gives at least 1; the total before that is kept, so that a
-  // Constitution lost and regained gives back what the dice gave.
-  RaceHitPoints = ClampToInt(std::max<long long>(basis.points, RaceHitDice));
-  basis.figure = RaceHitPoints;
+  // Racial hit points set apart from their rolls (read from a file) count the modifier as it stands.
+  if (RacialHitDieRolls().empty()) KeepRacialHitPointsAt(constitutionModifier);
+  RaceHitPoints = ClampToInt(RacialHitPointsOfRolls(constitutionModifier));
+  racialRollsFigure_ = RaceHitPoints;
   return RaceHitPoints;
 }
 
@@ -276,8 +295,7 @@ int character::CalcHitPoints(int constitutionModifier) {
   }
   long long sum = 0;
   for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
-    sum += std::max<long long>(1, static_cast<long long>(ClassLevels[static_cast<std::size_t>(level)].HitPoints) +
-                                      constitutionModifier);
+    sum += HitPointsOfDie(ClassLevels[static_cast<std::size_t>(level)].HitPoints, constitutionModifier);
   return ClampToInt((life > 0 ? life : sum) + bonus + RacialHitPointsFor(constitutionModifier));
 }
 

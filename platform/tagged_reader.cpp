@@ -241,4 +241,13 @@ std::vector<std::optional<int>> NumbersOfLine(std::string_view rest) {
   return numbers;
 }
 
+std::vector<int> WholeNumbersOfLine(std::string_view rest) {
+  std::vector<int> numbers;
+  for (const std::optional<int>& number : NumbersOfLine(rest)) {
+    if (!number) return {};
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
 }  // namespace platform

@@ -93,6 +93,9 @@ class TaggedReader {
 // A file whose lines end after the numbers an older reader takes, and that
 // older readers pass over, carries its later values so.
 std::vector<std::optional<int>> NumbersOfLine(std::string_view rest);
+// The same where every word is a whole number; nothing otherwise, for a list
+// that counts only whole.
+std::vector<int> WholeNumbersOfLine(std::string_view rest);
 
 // Reads a number into the field; the field keeps its value when the read fails.
 inline void ReadIntInto(TaggedReader& in, int& field) {

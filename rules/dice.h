@@ -10,6 +10,12 @@
 inline constexpr int kMostDiceRolled = 100000;
 int RollDice(int count, int sides);
 
+// The hit points one hit die gives: its roll with the Constitution modifier, and
+// at least 1, whatever the modifier.
+constexpr long long HitPointsOfDie(long long roll, long long constitutionModifier) {
+  return roll + constitutionModifier < 1 ? 1 : roll + constitutionModifier;
+}
+
 // A set of dice that remembers each die and can drop the lowest one.
 class TDice {
  public:

@@ -14,6 +14,7 @@
 #include "creatures/creature_source.h"
 #include "platform/case_fold.h"
 #include "platform/folders.h"
+#include "platform/tagged_reader.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/held_class.h"
@@ -63,7 +64,10 @@ void SetRaceKeepingRecord(character& c, const race_data& race, std::string_view 
   c.Languages = kept.Languages;
   c.HitPoints = kept.HitPoints;
   // The racial dice rolled for the new race give way to those the document holds.
-  if (kept.RaceHitPoints > 0) c.RaceHitPoints = kept.RaceHitPoints;
+  if (kept.RaceHitPoints > 0) {
+    c.RaceHitPoints = kept.RaceHitPoints;
+    c.RaceHitDieRolls = kept.RaceHitDieRolls;
+  }
   c.Age = kept.Age;
   c.Height = kept.Height;
   c.Weight = kept.Weight;
@@ -310,6 +314,8 @@ void ReadHitPoints(character& c, xmlNs* ns, xmlDoc* doc, const xmlNode* e) {
     if (IsSchemaElement(child, "Race", ns)) {
       const std::string race = ElementText(doc, child);
       if (IsXmlNumberText(race)) c.RaceHitPoints = XmlAttrToInt(race);
+      // The dice the figure was worked from stand when they give it (checked once the character is read).
+      c.RaceHitDieRolls = Attr(child, "Rolls", text) ? platform::WholeNumbersOfLine(text) : std::vector<int>();
     } else if (IsSchemaElement(child, "NPC-Hit-Points", ns) && Attr(child, "Total", text)) {
       c.NpcHitPoints.AddValue(XmlAttrToInt(text));
       c.NpcHitPointCount = static_cast<int>(c.NpcHitPoints.Values.size());

@@ -78,7 +78,13 @@ void WriteHitPoints(character& c, xmlNs* ns, xmlNode* parent) {
   std::string text;
   c.GetHitDiceText(text);
   XmlSetText(e, "String", text);
-  if (c.RaceHitPoints > 0) XmlAddTextChild(e, ns, "Race", Decimal(c.RaceHitPoints));
+  if (c.RaceHitPoints > 0) {
+    xmlNode* race = XmlAddTextChild(e, ns, "Race", Decimal(c.RaceHitPoints));
+    // The racial dice as rolled, which the figure is worked from at the Constitution the character has.
+    std::string rolls;
+    for (const int roll : c.RacialHitDieRolls()) rolls += (rolls.empty() ? "" : " ") + Decimal(roll);
+    if (!rolls.empty()) XmlSetText(race, "Rolls", rolls);
+  }
   const int count = std::min(c.NpcHitPointCount, static_cast<int>(c.NpcHitPoints.Values.size()));
   for (int i = 0; i < count; ++i)
     XmlSetInt(XmlAddChild(e, ns, "NPC-Hit-Points"), "Total", c.NpcHitPoints.Values[static_cast<std::size_t>(i)].Value);

@@ -5,7 +5,9 @@
 // it was. A creature keeps the racial hit points it rolled.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/character.h"
@@ -123,23 +125,53 @@ TEST_F(TemplatedCharacterFilesTest, ATemplateAndTheCharacterBeforeItComeBackFrom
 }
 
 // A creature's racial hit points are rolled once: read back from either file
-// they are the ones it rolled, not a new roll of its dice.
+// they are the ones it rolled, not a new roll of its dice, and their dice come
+// back with them, each giving at least 1 as the Constitution falls.
 TEST_F(TemplatedCharacterFilesTest, RacialHitPointsComeBackAsRolled) {
-  const race_data gnoll = ShippedRaceWithHitDice("Gnoll", 2, 8);
-  gConfigData->Races.push_back(gnoll);
-  // Two d8s with Con +1: 6 + 7.
-  character c = ShippedCreature(gnoll, 13, {5, 6});
-  ASSERT_EQ(c.HitPoints, 13);
-  for (const bool document : {true, false}) {
-    SCOPED_TRACE(document ? "a document" : "a text file");
-    const std::string path = TempPath(document ? "gnoll.xml" : "gnoll.ch5").string();
-    ASSERT_TRUE(Save(c, document, path));
-    character back("Loaded Character");
-    Read(document, path, back);
-    EXPECT_EQ(back.RaceHitPoints, 13);
-    EXPECT_EQ(back.HitPoints, 13);
-    EXPECT_EQ(back.CalcHitPoints(back.GetAbilityModifier(kConstitution, true)), 13);
+  const struct {
+    race_data race;
+    int constitution;
+    std::vector<int> rolls;
+    int hitPoints;
+    std::pair<int, int> lowered;  // a Constitution score after the read and the hit points it gives
+  } cases[] = {
+      // Two d8s with Con +1: 6 + 7; at Con 1 (-5) 1 + 1.
+      {ShippedRaceWithHitDice("Gnoll", 2, 8), 13, {5, 6}, 13, {1, 2}},
+      // Five d10s with Con +0: 27; at Con 3 (-4) 1 + 6 + 1 + 1 + 6.
+      {ShippedRaceWithHitDice("Owlbear", 5, 10), 10, {1, 10, 5, 1, 10}, 27, {3, 15}},
+  };
+  for (const auto& k : cases) {
+    gConfigData->Races.push_back(k.race);
+    character c = ShippedCreature(k.race, k.constitution, k.rolls);
+    ASSERT_EQ(c.HitPoints, k.hitPoints);
+    for (const bool document : {true, false}) {
+      SCOPED_TRACE(k.race.Name + (document ? " in a document" : " in a text file"));
+      const std::string path = TempPath(k.race.Name + (document ? ".xml" : ".ch5")).string();
+      ASSERT_TRUE(Save(c, document, path));
+      character back("Loaded Character");
+      Read(document, path, back);
+      EXPECT_EQ(back.RaceHitPoints, k.hitPoints);
+      EXPECT_EQ(back.HitPoints, k.hitPoints);
+      EXPECT_EQ(back.CalcHitPoints(back.GetAbilityModifier(kConstitution, true)), k.hitPoints);
+      back.SetAbilityScore(kConstitution, k.lowered.first);
+      EXPECT_EQ(back.CalcHitPoints(back.GetAbilityModifier(kConstitution, true)), k.lowered.second);
+      back.SetAbilityScore(kConstitution, k.constitution);
+      EXPECT_EQ(back.CalcHitPoints(back.GetAbilityModifier(kConstitution, true)), k.hitPoints);
+    }
   }
+  // A file that holds the figure alone (as earlier versions wrote it) gives it back.
+  const std::string path = TempPath("Owlbear.ch5").string();
+  std::string text = ReadBytes(path);
+  const std::string line = "<race hitpoints>\r\n27 1 10 5 1 10\r\n";
+  const std::size_t at = text.find(line);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, line.size(), "<race hitpoints>\r\n27\r\n");
+  const std::string olderPath = TempPath("older.ch5").string();
+  std::ofstream(olderPath, std::ios::binary) << text;
+  character older("Loaded Character");
+  Read(false, olderPath, older);
+  EXPECT_EQ(older.RaceHitPoints, 27);
+  EXPECT_EQ(older.CalcHitPoints(older.GetAbilityModifier(kConstitution, true)), 27);
 }
 
 }  // namespace
