@@ -320,20 +320,19 @@ int RGMonsterStats::RollHitPoints() const {
     hp = 0;
   } else if (hitDiceCode <= 2) {
     // A quarter or a half of the die rolled, rounded down as d20 fractions are,
-    // and at least 1: never more than that fraction of the die.
+    // and at least 1: never more than that fraction of the die. The die carries
+    // no Constitution, so the record's bonus ("1/2d8+2") adds whole; the
+    // creature has at least 1 hit point.
     const int part = hitDiceCode == 1 ? 4 : 2;
-    hp = std::max(1, RollDice(1, hitDieSize) / part);
+    return ClampToInt(std::max<std::int64_t>(
+        1, static_cast<std::int64_t>(std::max(1, RollDice(1, hitDieSize) / part)) + hitPointBonus));
   } else {
     int hd = BoundedHitDice();
     int con = abilities[2];
     int mod = con >= 0 ? Mod(con) : 0;
     for (int i = 0; i < hd; ++i) {
-      std::int64_t die = RollDice(1, hitDieSize);
-      if (con >= 0) {
-        die += mod;
-        if (die <= 0) die = 1;
-      }
-      hp += die;
+      const int die = RollDice(1, hitDieSize);
+      hp += con >= 0 ? HitPointsOfDie(die, mod) : die;
     }
   }
   hp += static_cast<std::int64_t>(hitPointBonus) - ConstitutionPart(hitDiceCode, hitDieSize, abilities[2]);

@@ -39,6 +39,7 @@ class RGMonsterStats {
   int AverageHitPoints() const;
   // Each die with the Constitution modifier (at least 1 a die), plus what the
   // stored bonus holds beyond Constitution (Toughness, a construct's size, an aura).
+  // A fraction of a die rolls that fraction (at least 1) plus the whole bonus.
   int RollHitPoints() const;
   // The Constitution part of the bonus: the modifier once per die, when the
   // modifier leaves an average die above 1; 0 without a Constitution.
