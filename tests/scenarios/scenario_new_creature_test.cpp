@@ -6,15 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <filesystem>
 #include <string>
 
 #include "tests/scenarios/scenario_program.h"
 #include "tests/scenarios/scenario_user_steps.h"
 #include "tests/support/qt_test_application.h"
 #include "tests/support/vellumar_test.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -81,11 +78,7 @@ std::string NewCreatureSavedBaseAttack(const std::string& file, const std::strin
 TEST_F(NewCreatureScenario, AnOutsiderOf8HitDiceHasBaseAttack8WhicheverIsSetFirst) {
   ScenarioProgram program(Folder());
   ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
-  ASSERT_TRUE(program.Press("alt+c"));
-  ASSERT_TRUE(program.Press("u"));
-  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
-  ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(WaitForMaximisedChild(program, "Creature Information"));
+  ASSERT_TRUE(OpenCreatureInformation(program));
 
   ASSERT_TRUE(NewCreatureMade(program, "Marsh Fiend"));
   ASSERT_TRUE(NewCreatureOutsider(program));
@@ -98,12 +91,8 @@ TEST_F(NewCreatureScenario, AnOutsiderOf8HitDiceHasBaseAttack8WhicheverIsSetFirs
   program.Screenshot("new-outsider-hit-dice-first");
 
   // Saved from the File menu.
-  const fs::path file = program.DataFolder() / "Creatures" / "Creatures.xml";
-  const auto modified = fs::last_write_time(file);
-  ASSERT_TRUE(program.FocusMainWindow());
-  for (const char* key : {"alt+f", "r", "s"}) ASSERT_TRUE(program.Press(key));
-  ASSERT_TRUE(WaitUntil([&] { return fs::last_write_time(file) != modified; }));
-  const std::string saved = ScenarioFileText(file);
+  const std::string saved = SaveCreatureFileFromMenu(program);
+  ASSERT_FALSE(saved.empty()) << "the creature file was not saved";
   EXPECT_EQ(NewCreatureSavedBaseAttack(saved, "Marsh Fiend"), "8");
   EXPECT_EQ(NewCreatureSavedBaseAttack(saved, "Bog Fiend"), "8");
 }
