@@ -21,8 +21,9 @@ enum class CreatureStep {
 };
 
 // Adds `step` to the number (the hit die steps by real dice); false (nothing
-// changed) without statistics or when the result leaves the number's range. The race affects of the number follow
-// it (hit dice as SetCreatureHitDice), and the creature is marked changed.
+// changed) without statistics or when the result leaves the number's range.
+// The race affects of the number follow it (hit dice as SetCreatureHitDice),
+// and the creature is marked changed.
 bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step);
 // The number as stepped (levelAdjustment lives on the creature, the rest on its statistics).
 int CreatureStepValue(const RGCreature& creature, CreatureStep field);

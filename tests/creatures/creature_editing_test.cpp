@@ -130,9 +130,10 @@ TEST_F(CreatureEditingTest, ACreatureMadeFromScratchHasTheBaseAttackOfItsTypeInE
       ASSERT_TRUE(LoadShippedRules());
     }
     // Every type of the table is held; "None" names no type of the rules.
-    for (const RGCreatureType& row : gConfigData->CreatureTypes.Rows)
-      EXPECT_TRUE(row.name == "None" || std::ranges::any_of(progressions, [&](const auto& p) { return p.first == row.name; }))
-          << row.name;
+    for (const RGCreatureType& row : gConfigData->CreatureTypes.Rows) {
+      const auto held = [&](const auto& p) { return p.first == row.name; };
+      EXPECT_TRUE(row.name == "None" || std::ranges::any_of(progressions, held)) << row.name;
+    }
     for (const auto& [typeName, progression] : progressions) {
       const int type = gConfigData->CreatureTypes.FindByName(typeName);
       ASSERT_GE(type, 0) << typeName;
@@ -164,7 +165,8 @@ TEST_F(CreatureEditingTest, ACreatureMadeFromScratchHasTheBaseAttackOfItsTypeInE
 }
 
 // A record's own base attack beyond its type stays when its type changes: an
-// ogre (giant, 4 HD, +3) held at +4 becomes an outsider of 4 HD at 4 + (4 - 3) = +5.
+// ogre (giant, 4 HD: 3 x 4/4 = +3) held at +4 becomes an outsider of 4 HD at
+// 4 (its hit dice) + 1 = +5.
 TEST_F(CreatureEditingTest, ATypeChangedKeepsWhatTheRecordHoldsBeyondItsType) {
   RGCreature ogre = MakeCreature("Ogre", 5);
   ogre.stats->hitDiceCode = 6;

@@ -113,6 +113,7 @@ TEST_F(NewCreaturePageTest, TheDieArrowsStepThroughRealDiceOnly) {
   }
   for (const bool up : {true, false}) {
     Current().stats->hitDieSize = 13;
+    EXPECT_EQ(shown(), "HD: 1d13 ");  // shown as the file holds it until stepped
     Press(up ? die.UpArrow() : die.DownArrow());
     EXPECT_EQ(Current().stats->hitDieSize, 12) << (up ? "up" : "down");
   }
