@@ -12,6 +12,7 @@
 #include "creatures/creature_saves.h"
 #include "creatures/creature_template_parts.h"
 #include "creatures/creature_types.h"
+#include "creatures/monster_stats.h"
 #include "creatures/stat_block_check.h"
 #include "platform/case_fold.h"
 #include "rules/class_features.h"
@@ -30,8 +31,7 @@ struct StepRange {
 StepRange RangeOf(CreatureStep field) {
   switch (field) {
     case CreatureStep::ChallengeRating: return {0, 100};
-    case CreatureStep::HitDiceCode:
-    case CreatureStep::HitDieSize: return {1, 250};
+    case CreatureStep::HitDiceCode: return {1, 250};
     default: return {-1, 100};
   }
 }
@@ -82,16 +82,12 @@ void SyncConstructHitPoints(RGCreature& creature) {
   }
 }
 
-// Advancing or reducing hit dice moves the race's base attack by what the
-// type's progression gives the new hit dice over the old, so anything the
-// race holds beyond its type stays; grapple and weapon bonuses follow it.
-void FollowBaseAttack(RGCreature& creature, int hitDiceBefore) {
+// Moves the race's base attack by what a new type or new hit dice give over
+// the old, so anything the race holds beyond its type stays; grapple and
+// weapon bonuses follow it.
+void MoveRaceBaseAttack(RGCreature& creature, long long moved) {
+  if (moved == 0 || !creature.race) return;
   const RGMonsterStats& s = *creature.stats;
-  // A template's new type keeps the original type's progression.
-  const int type = OriginalType(creature);
-  const long long moved = static_cast<long long>(TypeBaseAttackAt(type, s.HitDiceCount())) -
-                          TypeBaseAttackAt(type, hitDiceBefore);
-  if (moved == 0) return;
   RGAffects& affects = creature.race->Affects;
   if (RGAffect* baseAttack = affects.Find("Any", kAffectBaseAttack, "Any")) {
     baseAttack->Value = ClampToInt(baseAttack->Value + moved);
@@ -104,6 +100,14 @@ void FollowBaseAttack(RGCreature& creature, int hitDiceBefore) {
   baseAttack.Type = kAffectBaseAttack;
   baseAttack.Value = ClampToInt(moved);
   affects.Add(baseAttack);
+}
+
+// Advancing or reducing hit dice: the type's progression at the new hit dice over the old.
+void FollowBaseAttack(RGCreature& creature, int hitDiceBefore) {
+  // A template's new type keeps the original type's progression.
+  const int type = OriginalType(creature);
+  MoveRaceBaseAttack(creature, static_cast<long long>(TypeBaseAttackAt(type, creature.stats->HitDiceCount())) -
+                                   TypeBaseAttackAt(type, hitDiceBefore));
 }
 
 int AugmentedSubTypes(character& who) { return who.SumAffectsFor("None", kAffectAugmentedSubType, "Any", false); }
@@ -168,9 +172,14 @@ int CreatureStepValue(const RGCreature& creature, CreatureStep field) {
 bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step) {
   if (!creature.stats) return false;
   int* number = NumberOf(creature, field);
-  const long long result = static_cast<long long>(*number) + step;
-  const StepRange range = RangeOf(field);
-  if (result < range.low || result > range.high) return false;
+  long long result = static_cast<long long>(*number) + step;
+  if (field == CreatureStep::HitDieSize) {
+    // The die steps through the real dice only.
+    result = HitDieSteppedBy(*number, step);
+    if (result == 0) return false;
+  } else if (const StepRange range = RangeOf(field); result < range.low || result > range.high) {
+    return false;
+  }
   if (field == CreatureStep::HitDiceCode) return SetCreatureHitDice(creature, static_cast<int>(result));
   const int hitPointsBefore = EditableHitPoints(creature);
   *number = static_cast<int>(result);
@@ -211,8 +220,11 @@ int TypeForcedByCharacter(RGCreature& creature) {
   return -1;
 }
 
-int ApplyCreatureType(RGCreature& creature, int type) {
-  if (!creature.stats) return type;
+namespace {
+
+// The type's hit die, race affects and saves, not yet marked as an edit; a
+// type the character forces wins.
+void TakeCreatureType(RGCreature& creature, int type) {
   RGMonsterStats& s = *creature.stats;
   const int hitPointsBefore = EditableHitPoints(creature);
   s.creatureType = type;
@@ -230,8 +242,23 @@ int ApplyCreatureType(RGCreature& creature, int type) {
   }
   FollowHitPoints(creature, hitPointsBefore);
   SyncConstructHitPoints(creature);
+}
+
+}  // namespace
+
+int ApplyCreatureType(RGCreature& creature, int type) {
+  if (!creature.stats) return type;
+  // The attacks take the new base attack from the figures they were made with.
+  creature.FollowAttackFigures();
+  const int hitDice = creature.stats->HitDiceCount();
+  const int progressionBefore = OriginalType(creature);
+  TakeCreatureType(creature, type);
+  // The chosen type's progression replaces the old one's at the hit dice the
+  // creature has; a template's new type keeps the original type's.
+  MoveRaceBaseAttack(creature, static_cast<long long>(TypeBaseAttackAt(OriginalType(creature), hitDice)) -
+                                   TypeBaseAttackAt(progressionBefore, hitDice));
   creature.MarkEdited();
-  return s.creatureType;
+  return creature.stats->creatureType;
 }
 
 bool SetCreatureHitDice(RGCreature& creature, int hitDiceCode) {
@@ -285,7 +312,8 @@ void SettleForcedType(RGCreature& creature) {
       const RGCreatureType* oldRow = gConfigData->CreatureTypes.At(old);
       creature.augmentedType = oldRow ? oldRow->name : std::string("None");
     } else {
-      ApplyCreatureType(creature, forced);
+      TakeCreatureType(creature, forced);
+      creature.MarkEdited();
     }
     return;
   }
@@ -293,7 +321,8 @@ void SettleForcedType(RGCreature& creature) {
   const int augmented = gConfigData->CreatureTypes.FindByName(creature.augmentedType);
   if (augmented >= 0 && AugmentedSubTypes(*who) < 1) {
     creature.augmentedType = "None";
-    ApplyCreatureType(creature, augmented);
+    TakeCreatureType(creature, augmented);
+    creature.MarkEdited();
   }
 }
 

@@ -14,15 +14,16 @@ enum class CreatureStep {
   ChallengeRating,   // 0 to 100
   LevelAdjustment,   // -1 to 100
   HitDiceCode,       // 1 to 250
-  HitDieSize,        // 1 to 250
+  HitDieSize,        // the real dice, d4 to d12 (HitDieSteppedBy)
   AdvanceSameSize,   // -1 to 100
   AdvanceOneLarger,  // -1 to 100
   AdvanceTwoLarger,  // -1 to 100
 };
 
-// Adds `step` to the number; false (nothing changed) without statistics or when
-// the result leaves the number's range. The race affects of the number follow
-// it (hit dice as SetCreatureHitDice), and the creature is marked changed.
+// Adds `step` to the number (the hit die steps by real dice); false (nothing
+// changed) without statistics or when the result leaves the number's range.
+// The race affects of the number follow it (hit dice as SetCreatureHitDice),
+// and the creature is marked changed.
 bool StepCreatureNumber(RGCreature& creature, CreatureStep field, int step);
 // The number as stepped (levelAdjustment lives on the creature, the rest on its statistics).
 int CreatureStepValue(const RGCreature& creature, CreatureStep field);
@@ -46,7 +47,9 @@ void SetCreatureSize(RGCreature& creature, int size);
 // "Creature Type" affect for; -1 without a character or such a type.
 int TypeForcedByCharacter(RGCreature& creature);
 // The type chosen in the list: a type the character forces wins; then the
-// type's hit die, the race's type affect and index and the saves follow.
+// type's hit die, the race's type affect and index and the saves follow, and
+// the race's base attack moves by what the new type's progression gives the
+// hit dice over the old's (a template's new type keeps the original's).
 // Answers the type the creature now has.
 int ApplyCreatureType(RGCreature& creature, int type);
 // Shows the creature as its character sees it: a forced type replaces the

@@ -482,6 +482,25 @@ int HitDieSizeIndex(int sides) {
   return 0;
 }
 
+int HitDieSteppedBy(int sides, int steps) {
+  if (steps == 0) return sides;
+  const auto& dice = kHitDiceOfTheRules;
+  const long long last = static_cast<long long>(dice.size()) - 1;
+  long long at = 0;
+  if (const auto real = std::ranges::find(dice, sides); real != dice.end()) {
+    at = (real - dice.begin()) + steps;
+  } else if (steps > 0) {
+    // The first real die above is the first step; above d12, d12 is.
+    const long long above = std::ranges::upper_bound(dice, sides) - dice.begin();
+    at = std::min(above, last) + steps - 1;
+  } else {
+    // The last real die below is the first step; below d4, d4 is.
+    const long long below = std::ranges::lower_bound(dice, sides) - dice.begin() - 1;
+    at = std::max(below, 0LL) + steps + 1;
+  }
+  return at < 0 || at > last ? 0 : dice[static_cast<std::size_t>(at)];
+}
+
 int AbilityAdjustment(int score) {
   std::int64_t s = score;
   std::int64_t even = s - (((s % 2) + 2) % 2);

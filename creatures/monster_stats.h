@@ -162,6 +162,14 @@ inline constexpr std::array<std::string_view, 9> kRoleNames = {"None", "Critter"
                                                                "NPC",  "Terror",  "Tough",  "Undead"};
 inline constexpr std::array<std::string_view, 4> kHitDieNames = {"d6", "d8", "d10", "d12"};
 inline constexpr std::array<int, 4> kHitDieSides = {6, 8, 10, 12};
+// The dice a creature's own hit die may be, smallest first: the rules' hit
+// dice, from a class's d4 to d12.
+inline constexpr std::array<int, 5> kHitDiceOfTheRules = {4, 6, 8, 10, 12};
+// The real hit die `steps` dice larger (below 0: smaller) than `sides`. A value
+// that is no real die (a file's d13) takes as its first step the nearest real
+// die that way, or the nearest of all when none lies that way (d12 for d13 up
+// or down). 0 past d4 or d12; `sides` itself for no step.
+int HitDieSteppedBy(int sides, int steps);
 
 std::string HitDiceCountText(int code);
 // The whole dice a hit dice code stands for: 1 for a fraction of a die.

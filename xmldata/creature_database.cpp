@@ -256,6 +256,9 @@ void RGXMLCreatures::CommitCurrent() {
 int RGXMLCreatures::NewCreature() {
   xmlNode* root = document_ ? xmlDocGetRootElement(document_.get()) : nullptr;
   if (!list_ || !root) return 0;
+  // The creature in hand keeps its edits (a new one named, made an outsider):
+  // they go into its element before the cursor moves.
+  CommitCurrent();
   if (FindByName("New Monster")) {
     SelectByName("New Monster");
     return 1;

@@ -1,12 +1,16 @@
 #include "creatures/creature_editing.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "character/affect_types.h"
+#include "character/character.h"
 #include "creatures/creature.h"
+#include "creatures/creature_types.h"
 #include "tests/creatures/creature_fixture.h"
 #include "tests/support/shipped_rules.h"
 
@@ -101,6 +105,79 @@ TEST_F(CreatureEditingTest, AHumanoidMadeFromScratchHasAGoodReflexSave) {
   }
 }
 
+// A creature made from scratch (a Medium humanoid of one die, as the database
+// makes it) takes its base attack from the type chosen, at every hit die and
+// whichever of type and hit dice is set first. The types' progressions:
+// full (= HD) for Dragon, Magical Beast, Monstrous Humanoid and Outsider; half
+// (HD/2, down) for Fey and Undead; three quarters (3 x HD/4, down) for the rest,
+// as for the older Beast and Shapechanger. At 1, 2 and 8 HD: full 1, 2, 8;
+// three quarters 0, 1, 6; half 0, 1, 4. Its claw (Str 11, Medium) hits at the
+// base attack, in the attack line too.
+TEST_F(CreatureEditingTest, ACreatureMadeFromScratchHasTheBaseAttackOfItsTypeInEitherOrder) {
+  enum Progression { kFull, kThreeQuarters, kHalf };
+  const std::vector<std::pair<std::string, Progression>> progressions = {
+      {"Aberration", kThreeQuarters}, {"Animal", kThreeQuarters},        {"Beast", kThreeQuarters},
+      {"Construct", kThreeQuarters},  {"Dragon", kFull},                 {"Elemental", kThreeQuarters},
+      {"Fey", kHalf},                 {"Giant", kThreeQuarters},         {"Humanoid", kThreeQuarters},
+      {"Magical Beast", kFull},       {"Monstrous Humanoid", kFull},     {"Ooze", kThreeQuarters},
+      {"Outsider", kFull},            {"Plant", kThreeQuarters},         {"Shapechanger", kThreeQuarters},
+      {"Undead", kHalf},              {"Vermin", kThreeQuarters}};
+  const std::map<int, std::array<int, 3>> byHitDice = {{1, {1, 0, 0}}, {2, {2, 1, 1}}, {8, {8, 6, 4}}};
+  for (const bool shipped : {false, true}) {
+    SCOPED_TRACE(shipped ? "shipped rules" : "built-in rows");
+    if (shipped) {
+      gConfigData->CreatureTypes.Clear();
+      ASSERT_TRUE(LoadShippedRules());
+    }
+    // Every type of the table is held; "None" names no type of the rules.
+    for (const RGCreatureType& row : gConfigData->CreatureTypes.Rows) {
+      const auto held = [&](const auto& p) { return p.first == row.name; };
+      EXPECT_TRUE(row.name == "None" || std::ranges::any_of(progressions, held)) << row.name;
+    }
+    for (const auto& [typeName, progression] : progressions) {
+      const int type = gConfigData->CreatureTypes.FindByName(typeName);
+      ASSERT_GE(type, 0) << typeName;
+      for (const auto& [hitDice, expected] : byHitDice) {
+        for (const bool typeFirst : {true, false}) {
+          SCOPED_TRACE(typeName + " at " + std::to_string(hitDice) + " HD, " + (typeFirst ? "type" : "hit dice") +
+                       " first");
+          RGCreature creature = MakeCreature("New Monster");
+          creature.abilities.assign(6, 11);
+          creature.attacks.Items = {Attack("Claw", 0, 1, 1, 4, 0, true)};
+          creature.AttackText(creature.attackString);
+          ASSERT_TRUE(creature.BuildCharacter(false));
+          if (typeFirst) {
+            ASSERT_EQ(ApplyCreatureType(creature, type), type);
+          }
+          ASSERT_TRUE(SetCreatureHitDice(creature, hitDice + 2));
+          if (!typeFirst) {
+            ASSERT_EQ(ApplyCreatureType(creature, type), type);
+          }
+          const int baseAttack = expected[static_cast<std::size_t>(progression)];
+          EXPECT_EQ(creature.BaseAttack(), baseAttack);
+          ASSERT_TRUE(creature.BuildCharacter(false));
+          EXPECT_EQ(creature.characterPtr->GetBaseAttack(), baseAttack);
+          EXPECT_EQ(creature.attackString, "Claw +" + std::to_string(baseAttack) + " melee (1d4)");
+        }
+      }
+    }
+  }
+}
+
+// A record's own base attack beyond its type stays when its type changes: an
+// ogre (giant, 4 HD: 3 x 4/4 = +3) held at +4 becomes an outsider of 4 HD at
+// 4 (its hit dice) + 1 = +5.
+TEST_F(CreatureEditingTest, ATypeChangedKeepsWhatTheRecordHoldsBeyondItsType) {
+  RGCreature ogre = MakeCreature("Ogre", 5);
+  ogre.stats->hitDiceCode = 6;
+  ogre.stats->creatureType = gConfigData->CreatureTypes.FindByName("Giant");
+  ogre.race->Affects.SetOrAdd(4, "Any", kAffectBaseAttack, "Any", true);
+  ASSERT_TRUE(ogre.BuildCharacter(false));
+  const int outsider = gConfigData->CreatureTypes.FindByName("Outsider");
+  ASSERT_EQ(ApplyCreatureType(ogre, outsider), outsider);
+  EXPECT_EQ(ogre.BaseAttack(), 5);
+}
+
 TEST_F(CreatureEditingTest, StepsOutsideTheirRangesAreRefused) {
   RGCreature creature = MakeCreature("Ogre");
   struct Row {
@@ -113,7 +190,8 @@ TEST_F(CreatureEditingTest, StepsOutsideTheirRangesAreRefused) {
       {CreatureStep::ChallengeRating, 100, 1, false}, {CreatureStep::ChallengeRating, 0, -1, false},
       {CreatureStep::ChallengeRating, 99, 1, true},   {CreatureStep::LevelAdjustment, -1, -1, false},
       {CreatureStep::LevelAdjustment, 0, -1, true},   {CreatureStep::AdvanceTwoLarger, 100, 1, false},
-      {CreatureStep::AdvanceSameSize, 0, -1, true},   {CreatureStep::HitDieSize, 1, -1, false},
+      {CreatureStep::AdvanceSameSize, 0, -1, true},   {CreatureStep::HitDieSize, 4, -1, false},
+      {CreatureStep::HitDieSize, 12, 1, false},
   };
   for (const Row& row : rows) {
     const int before = row.start;

@@ -401,6 +401,19 @@ TEST_F(MonsterStatsTest, NameLookups) {
   const std::pair<int, int> dice[] = {{6, 0}, {8, 1}, {10, 2}, {12, 3}, {4, 0}};
   for (const auto& [sides, index] : dice) EXPECT_EQ(HitDieSizeIndex(sides), index) << sides;
 
+  // The hit die steps through d4, d6, d8, d10 and d12 only; a die that is none
+  // of them lands on the nearest real die the step goes to, or the nearest at all.
+  struct DieStep {
+    int sides, steps, expected;
+  };
+  const DieStep dieSteps[] = {
+      {4, 1, 6},   {8, 1, 10},  {10, 1, 12},  {12, 1, 0},  {8, -1, 6},   {6, -1, 4},  {4, -1, 0}, {6, 2, 10},
+      {12, -4, 4}, {8, 3, 0},   {13, 1, 12},  {13, -1, 12}, {250, -1, 12}, {13, 2, 0}, {7, 1, 8},  {7, -1, 6},
+      {9, 1, 10},  {1, -1, 4},  {1, 1, 4},    {0, 1, 4},   {-5, -1, 4},  {2, 2, 6},   {8, 0, 8},
+  };
+  for (const DieStep& d : dieSteps)
+    EXPECT_EQ(HitDieSteppedBy(d.sides, d.steps), d.expected) << "d" << d.sides << " by " << d.steps;
+
   const std::pair<int, int> adjustments[] = {{11, 0}, {12, 2}, {13, 2}, {9, -2}, {8, -2}, {10, 0}, {-1, -12}};
   for (const auto& [score, adjustment] : adjustments) EXPECT_EQ(AbilityAdjustment(score), adjustment) << score;
 }

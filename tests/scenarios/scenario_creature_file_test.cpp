@@ -50,10 +50,7 @@ TEST_F(CreatureFileScenario, CreaturesLookedAtStayAsReadAndAnEditRewritesOnlyIts
   const fs::path file = program.DataFolder() / "Creatures" / "Creatures.xml";
   const std::string before = ScenarioFileText(file);
   const auto written = fs::last_write_time(file);
-  ASSERT_TRUE(program.Press("alt+c") && program.Press("u"));
-  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
-  ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(WaitForMaximisedChild(program, "Creature Information"));
+  ASSERT_TRUE(OpenCreatureInformation(program));
   // The creature's row of the tree (its second), clicked twice: its page shows
   // and the tree keeps the keyboard.
   ASSERT_TRUE(program.FocusMainWindow());

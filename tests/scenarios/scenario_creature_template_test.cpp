@@ -6,15 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <filesystem>
 #include <string>
 
 #include "tests/scenarios/scenario_program.h"
 #include "tests/scenarios/scenario_user_steps.h"
 #include "tests/support/qt_test_application.h"
 #include "tests/support/vellumar_test.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -64,27 +61,13 @@ std::string TemplateScenarioCreature(const std::string& file, const std::string&
   return file.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-// The creature file saved from the File menu; its text once written, empty when it was not.
-std::string TemplateScenarioSaveCreatureFile(ScenarioProgram& program) {
-  const fs::path file = program.DataFolder() / "Creatures" / "Creatures.xml";
-  const auto modified = fs::last_write_time(file);
-  if (!program.FocusMainWindow()) return {};
-  for (const char* key : {"alt+f", "r", "s"})
-    if (!program.Press(key)) return {};
-  if (!WaitUntil([&] { return fs::last_write_time(file) != modified; })) return {};
-  return ScenarioFileText(file);
-}
 
 }  // namespace
 
 TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelestialDireWolf) {
   ScenarioProgram program(Folder());
   ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
-  ASSERT_TRUE(program.Press("alt+c"));
-  ASSERT_TRUE(program.Press("u"));
-  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
-  ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(WaitForMaximisedChild(program, "Creature Information"));
+  ASSERT_TRUE(OpenCreatureInformation(program));
   ASSERT_TRUE(TemplateScenarioMake(program, "Ogre", "Red Half-Dragon"));
   program.Screenshot("creature-template-half-dragon-ogre");
   ASSERT_TRUE(TemplateScenarioMake(program, "Unicorn", "Half-Celestial"));
@@ -94,7 +77,7 @@ TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelesti
 
   // Saved from the File menu, the creature file holds each creature with its
   // template, new type and challenge rating.
-  const std::string saved = TemplateScenarioSaveCreatureFile(program);
+  const std::string saved = SaveCreatureFileFromMenu(program);
   ASSERT_FALSE(saved.empty()) << "the creature file was not saved";
   struct Made {
     const char* name;
@@ -119,12 +102,8 @@ TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelesti
 // original and both copies, each in the file under a name of its own.
 TEST_F(CreatureTemplateScenario, TwoCopiesOfACreatureAreBothSavedAndListedAfterAStart) {
   ScenarioProgram program(Folder());
-  const auto openCreatures = [&program] {
-    return program.Press("alt+c") && program.Press("u") && program.WaitForFocus("Campaign Information Moved") &&
-           program.Press("Return") && WaitForMaximisedChild(program, "Creature Information");
-  };
   ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
-  ASSERT_TRUE(openCreatures());
+  ASSERT_TRUE(OpenCreatureInformation(program));
   for (int copy = 0; copy < 2; ++copy) {
     ASSERT_TRUE(TemplateScenarioCreatureRow(program) && program.Press("Menu"));
     ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; }));
@@ -133,14 +112,14 @@ TEST_F(CreatureTemplateScenario, TwoCopiesOfACreatureAreBothSavedAndListedAfterA
     ASSERT_TRUE(program.Press("Return") && program.WaitForScreenChange(before));
   }
   program.Screenshot("creature-copies-made");
-  const std::string saved = TemplateScenarioSaveCreatureFile(program);
+  const std::string saved = SaveCreatureFileFromMenu(program);
   ASSERT_FALSE(saved.empty()) << "the creature file was not saved";
   for (const char* name : {"Aboleth", "Aboleth 2", "Aboleth 3"})
     EXPECT_FALSE(TemplateScenarioCreature(saved, name).empty()) << name;
   program.Stop();
 
   ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window"));
-  ASSERT_TRUE(openCreatures());
+  ASSERT_TRUE(OpenCreatureInformation(program));
   ASSERT_TRUE(TemplateScenarioCreatureRow(program) && program.Press("alt+i"));
   ASSERT_TRUE(program.WaitForFocus("Monster Selection"));
   ASSERT_TRUE(program.Screen().TypeText("Abol"));

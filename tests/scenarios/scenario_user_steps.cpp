@@ -24,6 +24,21 @@ bool WaitForMaximisedChild(ScenarioProgram& program, const std::string& name) {
   });
 }
 
+bool OpenCreatureInformation(ScenarioProgram& program) {
+  return program.Press("alt+c") && program.Press("u") && program.WaitForFocus("Campaign Information Moved") &&
+         program.Press("Return") && WaitForMaximisedChild(program, "Creature Information");
+}
+
+std::string SaveCreatureFileFromMenu(ScenarioProgram& program) {
+  const std::filesystem::path file = program.DataFolder() / "Creatures" / "Creatures.xml";
+  const auto modified = std::filesystem::last_write_time(file);
+  if (!program.FocusMainWindow()) return {};
+  for (const char* key : {"alt+f", "r", "s"})
+    if (!program.Press(key)) return {};
+  if (!WaitUntil([&] { return std::filesystem::last_write_time(file) != modified; })) return {};
+  return ScenarioFileText(file);
+}
+
 bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search, const std::string& caption) {
   // The search leaves its first match selected, which Return takes.
   return program.WaitForFocus(caption) && program.Screen().TypeText(search) && program.PressToClose("Return");

@@ -18,6 +18,12 @@ bool StartAsReturningUser(ScenarioProgram& program, const std::string& maximised
 std::string MaximisedChildName(const std::string& mainTitle);
 // Waits until the main window's title names the maximised child window.
 bool WaitForMaximisedChild(ScenarioProgram& program, const std::string& name);
+// Opens the creature information from the Campaign menu, answers the note that
+// it moved, and waits until it is the maximised window.
+bool OpenCreatureInformation(ScenarioProgram& program);
+// Saves the creature file from the File menu; the file's text once it is
+// written, empty when it was not.
+std::string SaveCreatureFileFromMenu(ScenarioProgram& program);
 // Picks the first entry that the search leaves in the "Selection" box (or the
 // pick list of that caption): the search narrows the list and selects its first
 // entry, Enter chooses it.

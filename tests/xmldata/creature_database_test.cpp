@@ -295,6 +295,25 @@ TEST_F(CreatureDatabaseTest, DeletingPicksANeighbour) {
   EXPECT_EQ(Names(only.Document()), std::vector<std::string>{"Ant"});
 }
 
+// A new creature leaves the one in hand as it was edited: a new creature
+// named and given a type is kept under its name, and the next new one is a
+// creature of its own.
+TEST_F(CreatureDatabaseTest, ANewCreatureKeepsTheEditsOfTheOneInHand) {
+  RGXMLCreatures& db = Database({"Ant"});
+  ASSERT_EQ(db.NewCreature(), 1);
+  RGCreature& first = *db.CurrentCreature();
+  first.stats->name = "Marsh Fiend";
+  first.race->Name = "Marsh Fiend";
+  db.List()->At(db.List()->FindByName("New Monster"))->stats->name = "Marsh Fiend";
+  first.stats->creatureType = 12;  // Outsider
+  first.changed = 1;
+  ASSERT_EQ(db.NewCreature(), 1);
+  EXPECT_EQ(Names(db.Document()), (std::vector<std::string>{"Ant", "Marsh Fiend", "New Monster"}));
+  EXPECT_EQ(*db.GetCurrentName(), "New Monster");
+  ASSERT_TRUE(db.SelectByName("Marsh Fiend"));
+  EXPECT_EQ(db.CurrentCreature()->stats->creatureType, 12);
+}
+
 TEST_F(CreatureDatabaseTest, NewAndCopiedCreaturesAreNotDoubled) {
   RGXMLCreatures& db = Database({"Ant"});
   ASSERT_EQ(db.NewCreature(), 1);
