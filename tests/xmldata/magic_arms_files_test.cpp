@@ -16,9 +16,10 @@ namespace {
 using MagicArmsFilesTest = ShippedCharacterFilesTest;
 
 TEST_F(MagicArmsFilesTest, RandomMagicArmorKeepsItsAbilitiesAndPriceInBothForms) {
-  const RGMagicSpecials& abilities = *gConfigData->MagicTables.FindTable("Armor Special Abilities");
   int withAbilities = 0;
   for (std::uint32_t seed = 1; seed <= 60 && withAbilities < 3; ++seed) {
+    // Each file is read after the rules are read again: the table is looked up anew.
+    const RGMagicSpecials& abilities = *gConfigData->MagicTables.FindTable("Armor Special Abilities");
     platform::SeedRandom(seed);
     character c = ShippedHuman("Fighter", 1, 10);
     ASSERT_TRUE(c.AddRandomEquipment("Chain Shirt", kFilterArmor | kFilterMajorMagic));
