@@ -2,7 +2,8 @@
 // encounter tables imported, a new campaign, an encounter group rolled from one
 // of those tables, a dungeon of twenty rooms generated, its map opened and
 // printed into a PDF file, and the campaign, saved on the way, opened again
-// from the File menu's recent files.
+// from the File menu's recent files; and magic weapons added to a room's
+// treasure by hand, where the rules refuse an ability.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -298,4 +299,59 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   })) << "the campaign did not open again";
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
   program.Screenshot("campaign-reopened");
+}
+
+// A game master adds a magic weapon to a room's treasure choice by choice: the
+// program refuses a second Flaming and an ability past +10 in all, saying why.
+TEST_F(CampaignScenario, AddMagicRefusesASecondAbilityAndOnePastTen) {
+  ScenarioProgram program(Folder());
+  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
+  ASSERT_TRUE(program.Press("alt+f"));
+  for (const char* key : {"Down", "Down", "Return"}) ASSERT_TRUE(program.Press(key));
+  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(WaitForMaximisedChild(program, "New Campaign"));
+
+  // Rows: Campaign; opened: Dungeons; a dungeon added, opened and generated.
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 0));
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 1));
+  ASSERT_TRUE(CampaignScenarioTreeCommand(program, 1)) << "no dungeon added";
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
+  ASSERT_TRUE(CampaignScenarioTreeCommand(program, 2)) << "the dungeon was not generated";
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 4));
+  ASSERT_TRUE(program.Press("Right"));
+  // Room 1's rows: notes, features, trap, encounter, character lists, treasure.
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 10));
+  program.Screenshot("magic-treasure");
+
+  // "Add Magic": any grade, a weapon of two abilities and +1, a common melee
+  // longsword; Flaming, Flaming again (refused), Frost.
+  auto addSword = [&](const char* bonus) {
+    EXPECT_TRUE(program.Screen().ClickInWindow(program.MainCaption(), 340, 335));
+    for (const char* choice : {"All", "Weapons", "Special Ability and Roll Again", "Special Ability and Roll Again",
+                               bonus, "Common Melee Weapon", "Longsword"})
+      EXPECT_TRUE(ChooseInSelectionBox(program, choice)) << choice;
+  };
+  addSword("Weapon +1");
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Flaming"));
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Flaming"));
+  ASSERT_TRUE(program.WaitForFocus("Error")) << "a second Flaming was taken";
+  program.Screenshot("magic-second-flaming");
+  ASSERT_TRUE(program.PressToClose("Return"));
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Frost"));
+  program.Screenshot("magic-flaming-frost");
+
+  // +5 with Holy (+7), Vorpal would make +12 (refused), Bane (+8).
+  addSword("Weapon +5");
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Holy"));
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Vorpal"));
+  ASSERT_TRUE(program.WaitForFocus("Error")) << "a weapon past +10 was taken";
+  program.Screenshot("magic-past-ten");
+  ASSERT_TRUE(program.PressToClose("Return"));
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Bane"));
+  program.Screenshot("magic-two-swords");
 }
