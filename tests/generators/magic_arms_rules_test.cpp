@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,20 +15,12 @@
 #include "platform/random.h"
 #include "rules/config_data.h"
 #include "rules/object_data.h"
-#include "tests/support/vellumar_test.h"
+#include "tests/generators/shipped_magic_fixture.h"
 
 namespace {
 
-class MagicArmsRulesTest : public VellumarTest {
+class MagicArmsRulesTest : public ShippedMagicFixture {
  protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
-    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
-  }
-
-  const RGMagicTables& Tables() const { return gConfigData->MagicTables; }
-
   static RGMagicItem Item(const char* object, int kind, int bonus, const std::vector<std::string>& abilities) {
     RGMagicItem item(object);
     item.SetObjectName(object);

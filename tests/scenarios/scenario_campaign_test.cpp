@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,13 @@ bool CampaignScenarioTreeRow(ScenarioProgram& program, int row) {
   if (!program.Screen().ClickInWindow(program.MainCaption(), kTreeRowX, y)) return false;
   const QImage selected = program.SettledScreen();
   return program.Screen().ClickInWindow(program.MainCaption(), kTreeRowX, y) && !selected.isNull();
+}
+
+// Opens the rows in turn: each selected, then opened with the Right key.
+bool CampaignScenarioOpenRows(ScenarioProgram& program, std::initializer_list<int> rows) {
+  for (int row : rows)
+    if (!CampaignScenarioTreeRow(program, row) || !program.Press("Right")) return false;
+  return true;
 }
 
 // Runs the n-th command of the selected tree item's menu: the Menu key opens it,
@@ -169,14 +177,7 @@ TEST_F(CampaignScenario, AnEarlierCampaignOpenedAndSavedAtOnceKeepsEveryRolledHi
   // The first group's first encounter shows the wolverines' hit points as they were rolled.
   // Rows: Campaign; opened: Dungeons, Adventures; Adventures opened: Locales, the
   // two groups; the first opened: its notes and encounters.
-  ASSERT_TRUE(CampaignScenarioTreeRow(program, 0));
-  ASSERT_TRUE(program.Press("Right"));
-  ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
-  ASSERT_TRUE(program.Press("Right"));
-  ASSERT_TRUE(CampaignScenarioTreeRow(program, 3));
-  ASSERT_TRUE(program.Press("Right"));
-  ASSERT_TRUE(CampaignScenarioTreeRow(program, 4));
-  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioOpenRows(program, {0, 2, 3, 4}));
   ASSERT_TRUE(CampaignScenarioTreeRow(program, 6));
   program.Screenshot("earlier-campaign-saved");
 }
@@ -313,17 +314,13 @@ TEST_F(CampaignScenario, AddMagicRefusesASecondAbilityAndOnePastTen) {
   ASSERT_TRUE(WaitForMaximisedChild(program, "New Campaign"));
 
   // Rows: Campaign; opened: Dungeons; a dungeon added, opened and generated.
-  ASSERT_TRUE(CampaignScenarioTreeRow(program, 0));
-  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioOpenRows(program, {0}));
   ASSERT_TRUE(CampaignScenarioTreeRow(program, 1));
   ASSERT_TRUE(CampaignScenarioTreeCommand(program, 1)) << "no dungeon added";
   ASSERT_TRUE(program.Press("Right"));
   ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
   ASSERT_TRUE(CampaignScenarioTreeCommand(program, 2)) << "the dungeon was not generated";
-  ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
-  ASSERT_TRUE(program.Press("Right"));
-  ASSERT_TRUE(CampaignScenarioTreeRow(program, 4));
-  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioOpenRows(program, {2, 4}));
   // Room 1's rows: notes, features, trap, encounter, character lists, treasure.
   ASSERT_TRUE(CampaignScenarioTreeRow(program, 10));
   program.Screenshot("magic-treasure");
@@ -336,22 +333,20 @@ TEST_F(CampaignScenario, AddMagicRefusesASecondAbilityAndOnePastTen) {
                                bonus, "Common Melee Weapon", "Longsword"})
       EXPECT_TRUE(ChooseInSelectionBox(program, choice)) << choice;
   };
+  // The first ability is taken, the second refused with an error box (kept as
+  // `picture`), the third taken in its place.
+  auto abilities = [&](const char* first, const char* refused, const char* instead, const char* picture) {
+    ASSERT_TRUE(ChooseInSelectionBox(program, first));
+    ASSERT_TRUE(ChooseInSelectionBox(program, refused));
+    ASSERT_TRUE(program.WaitForFocus("Error")) << refused << " was taken";
+    program.Screenshot(picture);
+    ASSERT_TRUE(program.PressToClose("Return"));
+    ASSERT_TRUE(ChooseInSelectionBox(program, instead));
+  };
   addSword("Weapon +1");
-  ASSERT_TRUE(ChooseInSelectionBox(program, "Flaming"));
-  ASSERT_TRUE(ChooseInSelectionBox(program, "Flaming"));
-  ASSERT_TRUE(program.WaitForFocus("Error")) << "a second Flaming was taken";
-  program.Screenshot("magic-second-flaming");
-  ASSERT_TRUE(program.PressToClose("Return"));
-  ASSERT_TRUE(ChooseInSelectionBox(program, "Frost"));
-  program.Screenshot("magic-flaming-frost");
-
+  abilities("Flaming", "Flaming", "Frost", "magic-second-flaming");
   // +5 with Holy (+7), Vorpal would make +12 (refused), Bane (+8).
   addSword("Weapon +5");
-  ASSERT_TRUE(ChooseInSelectionBox(program, "Holy"));
-  ASSERT_TRUE(ChooseInSelectionBox(program, "Vorpal"));
-  ASSERT_TRUE(program.WaitForFocus("Error")) << "a weapon past +10 was taken";
-  program.Screenshot("magic-past-ten");
-  ASSERT_TRUE(program.PressToClose("Return"));
-  ASSERT_TRUE(ChooseInSelectionBox(program, "Bane"));
+  abilities("Holy", "Vorpal", "Bane", "magic-past-ten");
   program.Screenshot("magic-two-swords");
 }
