@@ -106,7 +106,7 @@ bool character::AddMagicItem(const RGMagicItem& magicItem, bool free) {
   if (const RGAffect* size = held.affects.FindNthOfType(kAffectItemSize, 0)) item.SetSizeByName(size->Name);
   item.Free = free;
   if (held.quantity > 0) item.SetQuantity(held.quantity);
-  held.EnhancementPrice(-1);
+  held.PriceAsCarriedMagic();
   if (held.bonus == 0) {
     // No bonus: what is left is the plain (perhaps masterwork) object.
     if (held.affects.IndexOfType(kAffectMasterwork) < 0) item.SetMasterwork(false);

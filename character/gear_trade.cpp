@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "character/character.h"
+#include "generators/magic_arms_rules.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
 #include "generators/treasure.h"
@@ -115,11 +116,10 @@ void RepriceSpecialAbilities(character& c, int position, const RGMagicTables& ta
   ItemCarried* item = GearItemAt(c, position);
   if (!item || !item->MagicItem) return;
   const int table = SpecialAbilityTable(c, position);
-  long long total = item->GetEnhancement();
   if (table >= 0)
-    for (const std::string& ability : item->MagicItem->specials.Items)
-      total += tables.SpecialAbilityBonus(ability, table);
-  item->MagicItem->EnhancementPrice(ClampToInt(total));
+    item->MagicItem->cost = ClampToInt(MagicPartPrice(tables, *item->MagicItem, table));
+  else
+    item->MagicItem->EnhancementPrice(-1);
   item->ComputeCost();
 }
 

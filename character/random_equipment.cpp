@@ -48,9 +48,8 @@ void character::AddRolledMagicItem(std::string_view filterName, const std::funct
   ItemCarried item;
   for (int attempt = 1; attempt <= kMagicItemAttempts; ++attempt) {
     RGMagicItem magic;
-    // The price follows the enhancement alone, as for any magic item a character gets:
-    // the carried item adds its object's own cost.
-    if (roll(magic)) magic.EnhancementPrice(-1);
+    // The carried item adds its object's own cost to the magic's.
+    if (roll(magic)) magic.PriceAsCarriedMagic();
     item = ItemCarried();
     item.SetMagicItem(magic);
     item.Size = Size;
@@ -102,8 +101,11 @@ bool character::AddRandomEquipment(std::string_view filterName, std::uint32_t ma
         filled = gConfigData->MagicTables.RollWeapon(grade, magic);
       else if (object.Kind == kObjectArmor || object.Kind == kObjectShield)
         filled = gConfigData->MagicTables.RollArmor(grade, magic, object.Kind == kObjectShield);
-      if (filled) magic.EnhancementPrice(-1);
-      item.SetMagicItem(magic);
+      // An object the tables could not enchant stays a plain one.
+      if (filled) {
+        magic.PriceAsCarriedMagic();
+        item.SetMagicItem(magic);
+      }
     }
     item.ComputeCost();
     ItemsCarried.Add(item, true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "character/item_filters.h"
+#include "generators/magic_arms_rules.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
 #include "platform/ui_services.h"
@@ -24,7 +25,6 @@ constexpr const char* kRandomItemTable = "Random Magic Item Generation";
 constexpr const char* kArmorAndShields = "Armor and Shields";
 constexpr const char* kWeapons = "Weapons";
 constexpr const char* kSelectionPrompt = "Select one of the following:";
-constexpr int kArmorBonusLimit = 10;
 constexpr int kMaxCount = 1 << 20;  // an ability count read from data is held to this
 
 // Categories of the entries of the random item table.
@@ -110,23 +110,19 @@ struct CasterLevel {
   void Note(const RGMagicSpecial& entry) { value = std::max(value, entry.casterLevel); }
 };
 
-// What an enchanted item's price is made of: the enhancement total (its bonus and
-// the bonus equivalents of its abilities) and the flat prices of abilities that
-// carry one instead.
-struct Enchantment {
-  int total = 0;
-  std::int64_t flat = 0;
-  void Add(const RGMagicSpecial& ability) {
-    total = AddClamped(total, ability.bonus);
-    flat += std::max(ability.cost, 0);
-  }
-};
+// Whether the ability may join the item; one that may not is told to a user who
+// chose it, and a roll simply passes it over.
+bool AbilityFits(const EntrySource& source, const RGMagicItem& item, const RGMagicSpecial& ability, int type) {
+  const AbilityFit fit = FitOfAbility(source.Tables(), item, ability, type);
+  if (!fit.Fits() && source.Asks()) ErrorMessage("%s", AbilityRefusalText(fit, ability.FormatName(false)).c_str());
+  return fit.Fits();
+}
 
-// The enhancement total priced with the base object and its masterwork part,
-// plus the abilities' flat prices.
-void PriceEnchanted(RGMagicItem& item, const Enchantment& enchantment) {
-  item.SetEnhancement(enchantment.total);
-  item.cost = ClampToInt(static_cast<std::int64_t>(item.cost) + enchantment.flat);
+// Takes the ability: its name and what it gives its holder (a spell resistance, a skill bonus).
+void TakeAbility(RGMagicItem& item, const RGMagicSpecial& ability, CasterLevel& level) {
+  item.AddSpecial(ability.FormatName(false));
+  item.affects.Append(ability.affects);
+  level.Note(ability);
 }
 
 // Name, object, cost, affects and kind from one entry.
@@ -148,33 +144,27 @@ bool TakeSpecific(const EntrySource& source, const char* tableName, int kind, RG
   return true;
 }
 
-// Special abilities of armor or a shield, `count` of them, keeping the total bonus
-// at most 10: roll-again entries add their rolls, an ability that would pass the
-// limit is replaced by another roll, and reaching the limit ends the abilities.
-// False when the table is missing, a roll gives nothing, the user cancels or the
-// rolls run out.
-bool AddArmorAbilities(const EntrySource& source, const char* tableName, int count, Enchantment& enchantment,
-                       RGMagicItem& item, CasterLevel& level) {
-  int& total = enchantment.total;
+// Special abilities of armor or a shield (type 2 or 3), `count` of them, on an item
+// whose bonus is set: roll-again entries add their rolls, an ability the item may
+// not hold beside its others (held, excluded, past +10 in all) is replaced by
+// another roll, and reaching +10 ends the abilities. False when the table is
+// missing, a roll gives nothing, the user cancels or the rolls run out.
+bool AddArmorAbilities(const EntrySource& source, int type, int count, RGMagicItem& item, CasterLevel& level) {
   if (count <= 0) return true;
-  const RGMagicSpecials* table = source.Tables().FindTable(tableName);
+  const RGMagicSpecials* table = source.Tables().FindTable(SpecialAbilityTableName(type));
   if (!table) return false;
   int rolls = 0;
-  for (int i = 0; i < count && total < kArmorBonusLimit; ++i) {
+  for (int i = 0; i < count && EnhancementInAll(source.Tables(), item, type) < kMostEnhancementInAll; ++i) {
     if (++rolls > kMaxMagicRolls) return false;
     const RGMagicSpecial* entry = source.Take(*table);
     if (!entry) return false;
     if (entry->rollAgain > 0) {
       count = Grow(count, entry->rollAgain);
       level.Note(*entry);
-    } else if (static_cast<std::int64_t>(total) + entry->bonus > kArmorBonusLimit) {
+    } else if (!AbilityFits(source, item, *entry, type)) {
       count = Grow(count, 1);
     } else {
-      // The ability comes with what it gives its wearer (a spell resistance, a skill bonus).
-      item.AddSpecial(entry->FormatName(false));
-      item.affects.Append(entry->affects);
-      enchantment.Add(*entry);
-      level.Note(*entry);
+      TakeAbility(item, *entry, level);
     }
   }
   return true;
@@ -185,18 +175,15 @@ bool AddArmorAbilities(const EntrySource& source, const char* tableName, int cou
 // armor or shield with its masterwork part.
 bool FinishArmor(const EntrySource& source, const RGMagicSpecial& final, int count, RGMagicItem& item,
                  CasterLevel& level) {
-  Enchantment enchantment;
-  enchantment.total = final.bonus;
   item.bonus = final.bonus;
   const bool shield = final.kind == kMagicShield;
-  if (!AddArmorAbilities(source, shield ? "Shield Special Abilities" : "Armor Special Abilities", count, enchantment,
-                         item, level))
-    return false;
+  const int abilityType = AbilityTypeOfKind(shield ? kMagicShield : kMagicArmor);
+  if (!AddArmorAbilities(source, abilityType, count, item, level)) return false;
   const RGMagicSpecial* type = source.Take(shield ? "Random Shield Type" : "Random Armor Type");
   if (!type) return false;
   TakeEntry(item, *type, shield ? kMagicShield : kMagicArmor, false);
   level.Note(*type);
-  PriceEnchanted(item, enchantment);
+  PriceMagicArms(source.Tables(), item, abilityType, item.BaseObjectPrice());
   return true;
 }
 
@@ -234,6 +221,40 @@ bool MakeArmor(const EntrySource& source, RGMagicItem& item, CasterLevel& level)
   return FinishArmor(source, *entry, count, item, level);
 }
 
+// Special abilities of a weapon whose base object and bonus are set, `count` of
+// them from the type's table (0 melee, 1 ranged): a roll without entry is made
+// again (a user's Cancel ends the choice), a roll-again entry adds its further
+// rolls, an ability whose criteria the base object fails takes one of the rolls,
+// one the item may not hold beside its others is replaced by another roll, and
+// reaching +10 in all ends the abilities.
+bool AddWeaponAbilities(const EntrySource& source, int type, int count, RGMagicItem& item, CasterLevel& level) {
+  const RGMagicSpecials* abilities = source.Tables().FindTable(SpecialAbilityTableName(type));
+  for (int rolls = 0; count >= 1 && abilities &&
+                      EnhancementInAll(source.Tables(), item, type) < kMostEnhancementInAll;) {
+    if (++rolls > kMaxMagicRolls) return false;
+    const RGMagicSpecial* ability = source.Take(*abilities);
+    if (!ability) {
+      if (source.Asks()) return false;
+      continue;  // a roll beyond the weights is made again
+    }
+    if (ability->rollAgain > 0) {
+      count = Grow(count, ability->rollAgain - 1);
+      level.Note(*ability);
+      continue;
+    }
+    if (ability->criteriaFlags != 0 &&
+        !ObjectMatchesFilter(item.GetObjectIndex(), ability->searchString, ability->criteriaFlags)) {
+      --count;
+      continue;
+    }
+    if (!AbilityFits(source, item, *ability, type)) continue;
+    item.AddSpecial(ability->FormatName(false));
+    level.Note(*ability);
+    --count;
+  }
+  return true;
+}
+
 // Category 1, by dice or by choice.
 bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level) {
   const RGMagicSpecials* table = source.Tables().FindTable(kWeapons);
@@ -269,18 +290,13 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
     }
   }
   const int bonus = entry->bonus;
-  Enchantment enchantment;
-  enchantment.total = bonus;
 
   const RGMagicSpecial* type = source.Take("Weapon Type Determination");
   if (!type) return false;
   const char* weaponTable = nullptr;
-  const char* abilityTable = "Melee Weapon Special Abilities";
+  const int abilityType = AbilityTypeOfKind(type->kind);
   switch (type->kind) {
-    case kMagicCommonRanged:
-      weaponTable = "Common Ranged Weapons";
-      abilityTable = "Ranged Weapon Special Abilities";
-      break;
+    case kMagicCommonRanged: weaponTable = "Common Ranged Weapons"; break;
     case kMagicCommonMelee: weaponTable = "Common Melee Weapons"; break;
     case kMagicUncommonWeapon: weaponTable = "Uncommon Weapons"; break;
     default: return false;
@@ -291,36 +307,17 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
   item.objectName = weapon->objectName;
   item.affects.Append(weapon->affects);
   level.Note(*weapon);
-
-  const RGMagicSpecials* abilities = source.Tables().FindTable(abilityTable);
-  for (int rolls = 0; count >= 1 && abilities;) {
-    if (++rolls > kMaxMagicRolls) return false;
-    const RGMagicSpecial* ability = source.Take(*abilities);
-    if (!ability) {
-      if (source.Asks()) return false;
-      continue;  // a roll beyond the weights is made again
-    }
-    if (ability->rollAgain > 0) {
-      count = Grow(count, ability->rollAgain - 1);
-      level.Note(*ability);
-      continue;
-    }
-    if (ability->criteriaFlags == 0 ||
-        ObjectMatchesFilter(item.GetObjectIndex(), ability->searchString, ability->criteriaFlags)) {
-      item.AddSpecial(ability->FormatName(false));
-      enchantment.Add(*ability);
-      level.Note(*ability);
-    }
-    --count;
-  }
-
   item.bonus = bonus;
+  if (!AddWeaponAbilities(source, abilityType, count, item, level)) return false;
+
   item.name = weapon->FormatName(false);
   item.kind = type->kind;  // the weapon kind of its type: common melee, uncommon or common ranged
   item.SetMighty(mighty);
   item.objectName = weapon->objectName;
   item.affects.Append(weapon->affects);
-  PriceEnchanted(item, enchantment);
+  // The weapon's entry is priced as the rules list it, masterwork part included
+  // (ammunition by the fifty); without a price the base object gives it.
+  PriceMagicArms(source.Tables(), item, abilityType, weapon->cost > 0 ? weapon->cost : item.BaseObjectPrice());
   return true;
 }
 
@@ -467,7 +464,7 @@ int RGMagicTables::ChooseSpecialAbility(RGMagicItem& item, int type) const {
   if (!table) return 0;
   EntrySource choice(*this, GradeColumn(grade), true);
   const RGMagicSpecial* ability = choice.Take(*table);
-  if (!ability) return 0;
+  if (!ability || !AbilityFits(choice, item, *ability, type < 0 || type > 2 ? 3 : type)) return 0;
   item.AddSpecial(ability->FormatName(false));
   item.affects.Append(ability->affects);
   return 1;
@@ -499,35 +496,17 @@ bool RGMagicTables::RollWeapon(int grade, RGMagicItem& item) const {
     return nullptr;
   };
 
-  const RGMagicSpecial* entry = nullptr;
-  do {
-    entry = next();
-    if (!entry) return false;
-  } while (entry->bonus == 0 && entry->rollAgain <= 0);
-  int bonus = entry->bonus;
+  // The bonus comes from a row that gives one; a specific weapon's row has none to
+  // give an object already chosen, and a roll-again row adds an ability.
   int count = 0;
-  if (entry->bonus == 0) {
-    count = entry->rollAgain;
-    rolls = 0;
-    for (;;) {
-      entry = next();
-      if (!entry) return false;
-      if (entry->bonus != 0) break;
-      if (entry->rollAgain > 0) count = Grow(count, entry->rollAgain);
-    }
-    bonus = entry->bonus;
-  }
-  rolls = 0;
-  while (count >= 1) {
+  const RGMagicSpecial* entry = nullptr;
+  for (;;) {
     entry = next();
     if (!entry) return false;
-    if (entry->rollAgain > 0)
-      count = Grow(count, entry->rollAgain);
-    else
-      item.AddSpecial(entry->FormatName(false));
-    --count;
+    if (entry->bonus > 0) break;
+    if (entry->rollAgain > 0) count = Grow(count, entry->rollAgain);
   }
-
+  item.bonus = entry->bonus;
   if (item.GetObjectIndex() != -1) item.name = MagicObjectNameAt(item.GetObjectIndex());
   if (source) {
     // The entry's object replaces the base object only when it names one: an entry
@@ -535,39 +514,39 @@ bool RGMagicTables::RollWeapon(int grade, RGMagicItem& item) const {
     if (MagicObjectIndex(source->objectName) != -1) item.objectName = source->objectName;
     item.affects.Append(source->affects);
   }
-  item.bonus = bonus;
+
+  const int type = item.kind == kMagicCommonRanged ? 1 : 0;
+  EntrySource dice(*this, grade, false);
+  CasterLevel level;
+  if (!AddWeaponAbilities(dice, type, count, item, level)) return false;
+  PriceMagicArms(*this, item, type, item.BaseObjectPrice());
   return true;
 }
 
 bool RGMagicTables::RollArmor(int grade, RGMagicItem& item, bool shield) const {
   const RGMagicSpecials* table = FindTable(kArmorAndShields);
   if (!table) return false;
-  const RGMagicSpecial* entry = table->Roll(grade);
-  if (!entry) return false;
-  if (entry->kind == 2 || entry->kind == 3) return true;  // a specific item: nothing to enchant
-
-  int count = 1;
-  if (entry->kind == 4) {
-    for (int rolls = 0;;) {
-      if (++rolls > kMaxMagicRolls) return false;
-      const RGMagicSpecial* next = table->Roll(grade);
-      if (!next) continue;
-      entry = next;
-      if (entry->kind == 4) count = Grow(count, 1);
-      if (entry->kind == 0 || entry->kind == 1) break;
-    }
+  // The bonus comes from a row of the item's own kind that gives one; a specific
+  // item's row has none to give an object already chosen, and a roll-again row
+  // adds an ability.
+  const int kind = shield ? kMagicShield : kMagicArmor;
+  int count = 0;
+  const RGMagicSpecial* entry = nullptr;
+  for (int rolls = 0;;) {
+    if (++rolls > kMaxMagicRolls) return false;
+    entry = table->Roll(grade);
+    if (!entry) continue;
+    if (entry->rollAgain > 0) count = Grow(count, entry->rollAgain);
+    if (entry->kind == kind && entry->bonus > 0) break;
   }
-  Enchantment enchantment;
-  enchantment.total = entry->bonus;
   item.bonus = entry->bonus;
+  item.kind = kind;
 
   EntrySource dice(*this, grade, false);
   CasterLevel level;
-  const char* abilities = shield ? "Shield Special Abilities" : "Armor Special Abilities";
-  if (!FindTable(abilities)) return false;
-  if (!AddArmorAbilities(dice, abilities, count, enchantment, item, level)) return false;
-  item.kind = shield ? kMagicShield : kMagicArmor;
-  PriceEnchanted(item, enchantment);
+  const int type = AbilityTypeOfKind(kind);
+  if (!AddArmorAbilities(dice, type, count, item, level)) return false;
+  PriceMagicArms(*this, item, type, item.BaseObjectPrice());
   if (item.GetObjectIndex() != -1) item.name = MagicObjectNameAt(item.GetObjectIndex());
   return true;
 }

@@ -81,12 +81,25 @@ int RGMagicItem::EnhancementPrice(int enhancement) {
 
 void RGMagicItem::SetEnhancement(int enhancement) {
   if (IsEnhanceable(kind)) cost = EnhancementCost(kind, enhancement);
+  if (GetObject()) cost = ClampToInt(static_cast<std::int64_t>(cost) + BaseObjectPrice());
+}
+
+std::int64_t RGMagicItem::BaseObjectPrice() const {
+  const Obj_Data* object = GetObject();
+  if (!object) return 0;
   // The masterwork part follows the base object: 300 gp for a weapon (600 for a
   // double weapon), 150 gp for armor and shields.
-  if (const Obj_Data* object = GetObject()) {
-    const std::int64_t masterwork = object->Kind == kObjectWeapon ? object->MasterworkCost() : kMasterworkPrice;
-    cost = ClampToInt(static_cast<std::int64_t>(cost) + object->Cost + masterwork);
-  }
+  const std::int64_t masterwork = object->Kind == kObjectWeapon ? object->MasterworkCost() : kMasterworkPrice;
+  return static_cast<std::int64_t>(object->Cost) + masterwork;
+}
+
+void RGMagicItem::PriceAsCarriedMagic() {
+  if (!IsEnhanceable(kind)) return;
+  const std::int64_t base = BaseObjectPrice();
+  if (base > 0 && cost > base)
+    cost = ClampToInt(cost - base);
+  else
+    EnhancementPrice(-1);
 }
 
 int RGMagicItem::GetMighty() const {

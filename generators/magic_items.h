@@ -2,6 +2,7 @@
 // Magic and mundane items: the item of a treasure, the magic part of a carried
 // item, or what the random magic item generation makes. Prices are in copper
 // pieces; the base object is named, and found in the configuration's objects.
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -44,6 +45,13 @@ class RGMagicItem {
   // price (30,000 for a weapon, 60,000 for a double one, 15,000 otherwise) when the
   // item has a base object.
   void SetEnhancement(int enhancement);
+  // The base object's cost and its masterwork price (30,000 for a weapon, 60,000 for
+  // a double one, 15,000 otherwise); 0 without a base object.
+  std::int64_t BaseObjectPrice() const;
+  // Leaves in `cost` what the item adds to a carried object that holds it: a weapon,
+  // armor or shield priced whole (SetEnhancement and the generation) loses its base
+  // object's price; one priced below that takes its enhancement's price.
+  void PriceAsCarriedMagic();
   // The strength rating of a composite bow; 0 for any other base object.
   int GetMighty() const;
   // Adds the rating when it is not 0 and none is present; removes a present one when

@@ -520,17 +520,19 @@ TEST_F(ProfessionBuildTest, MagicFilterWithoutPassingObjectsRollsFromTheTables) 
 }
 
 TEST_F(ProfessionBuildTest, MagicGradeEnchantsThePickedObjectPricedOnce) {
-  // The price is the object, its masterwork part (300 gp a weapon, 150 gp armour)
-  // and the enhancement (bonus squared times 2,000 gp a weapon, 1,000 gp armour), each once.
+  // The price is the object, its masterwork part (300 gp a weapon, 150 gp armour),
+  // the enhancement in all (the bonus and the abilities' bonus equivalents, squared,
+  // times 2,000 gp a weapon, 1,000 gp armour) and the abilities priced in gold, each once.
   struct Case {
     const char* object;
     std::uint32_t mask;
     int masterwork;
     int perBonusSquared;
+    const char* abilities;
   };
   const std::vector<Case> cases = {
-      {"Longsword", kFilterWeapon | kFilterMediumMagic, 30000, 200000},
-      {"Chainmail", kFilterArmor | kFilterMediumMagic, 15000, 100000},
+      {"Longsword", kFilterWeapon | kFilterMediumMagic, 30000, 200000, "Melee Weapon Special Abilities"},
+      {"Chainmail", kFilterArmor | kFilterMediumMagic, 15000, 100000, "Armor Special Abilities"},
   };
   for (const Case& k : cases) {
     character c = Fresh("None");
@@ -541,7 +543,15 @@ TEST_F(ProfessionBuildTest, MagicGradeEnchantsThePickedObjectPricedOnce) {
     ASSERT_TRUE(item.MagicItem.has_value()) << k.object;
     const int bonus = item.MagicItem->bonus;
     EXPECT_GE(bonus, 1) << k.object;
-    EXPECT_EQ(item.Cost, item.Object->Cost + k.masterwork + bonus * bonus * k.perBonusSquared) << k.object;
+    const RGMagicSpecials& abilities = *gConfigData->MagicTables.FindTable(k.abilities);
+    long long total = bonus, flat = 0;
+    for (const std::string& name : item.MagicItem->specials.Items) {
+      const int at = abilities.IndexOfName(name);
+      ASSERT_GE(at, 0) << name;
+      total += abilities.Entries[static_cast<std::size_t>(at)].bonus;
+      flat += abilities.Entries[static_cast<std::size_t>(at)].cost;
+    }
+    EXPECT_EQ(item.Cost, item.Object->Cost + k.masterwork + total * total * k.perBonusSquared + flat) << k.object;
   }
 }
 

@@ -4,12 +4,16 @@
 
 #include <QListWidget>
 #include <QWheelEvent>
+#include <deque>
 #include <filesystem>
+#include <vector>
 
 #include "controls/buttons.h"
 #include "controls/spinners.h"
 #include "controls/up_down.h"
+#include "generators/magic_tables.h"
 #include "generators/treasure.h"
+#include "rules/config_data.h"
 #include "tests/dungeons_ui/dungeon_encounter_window_fixture.h"
 #include "xmldata/xml_file.h"
 
@@ -154,6 +158,61 @@ TEST_F(DungeonTreasurePageTest, AddingAndRemovingCoinsGoodsAndMagic) {
   EXPECT_TRUE(treasure.generated);
   EXPECT_EQ(Lines(*page->CoinsList()), treasure.PurseLines());
   EXPECT_EQ(page->MagicList()->count(), treasure.items.Count());
+}
+
+// "Add Magic" builds a weapon choice by choice as the dice would, and refuses
+// an ability the weapon holds and one past +10 in all, saying why and asking again.
+TEST_F(DungeonTreasurePageTest, AddMagicRefusesWhatTheRulesRefuse) {
+  OpenCampaignWithDungeon();
+  RGTreasure& treasure = EmptiedTreasure(0);
+  RGDungeonTreasurePage* page = PageOnRoom(0);
+  ASSERT_NE(page, nullptr);
+  const RGMagicTables& tables = gConfigData->MagicTables;
+  auto at = [&](const char* table, const char* name) {
+    const int position = tables.FindTable(table)->IndexOfName(name);
+    EXPECT_GE(position, 0) << name;
+    return position;
+  };
+  int weapons = -1;
+  const RGMagicSpecials& categories = *tables.FindTable("Random Magic Item Generation");
+  for (int i = 0; i < categories.Count() && weapons < 0; ++i)
+    if (categories.Entries[static_cast<std::size_t>(i)].kind == 1) weapons = i;
+  ASSERT_GE(weapons, 0);
+  // "All", a weapon, two abilities and a bonus, a common melee longsword.
+  auto sword = [&](const char* bonus, std::vector<int> abilities) {
+    std::deque<int> picks = {3,
+                             weapons,
+                             at("Weapons", "Special Ability and Roll Again"),
+                             at("Weapons", "Special Ability and Roll Again"),
+                             at("Weapons", bonus),
+                             at("Weapon Type Determination", "Common Melee Weapon"),
+                             at("Common Melee Weapons", "Longsword")};
+    picks.insert(picks.end(), abilities.begin(), abilities.end());
+    return picks;
+  };
+  const char* melee = "Melee Weapon Special Abilities";
+
+  ui.pickAnswers = sword("Weapon +1", {at(melee, "Flaming"), at(melee, "Flaming"), at(melee, "Frost")});
+  Press(*page, RGDungeonTreasurePage::kAddMagicId);
+  ASSERT_EQ(treasure.items.Count(), 1);
+  EXPECT_EQ(treasure.items[0].specials.Items, (std::vector<std::string>{"Flaming", "Frost"}));
+  // +1 +1 +1 = +3: 9 x 2,000 gp + 315 gp.
+  EXPECT_EQ(treasure.items[0].cost, 1831500);
+  auto boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "The item already has Flaming.");
+  EXPECT_EQ(page->MagicList()->count(), 1);
+
+  ui.Reset();
+  ui.pickAnswers = sword("Weapon +5", {at(melee, "Holy"), at(melee, "Vorpal"), at(melee, "Bane")});
+  Press(*page, RGDungeonTreasurePage::kAddMagicId);
+  ASSERT_EQ(treasure.items.Count(), 2);
+  EXPECT_EQ(treasure.items[1].specials.Items, (std::vector<std::string>{"Holy", "Bane"}));
+  // +5 +2 +1 = +8: 64 x 2,000 gp + 315 gp.
+  EXPECT_EQ(treasure.items[1].cost, 12831500);
+  boxes = ui.CallsOf("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Vorpal would take the item past +10 in all (its bonus and its abilities).");
 }
 
 // The Treasure of an encounter group's encounter is the encounter's own: rolled

@@ -172,14 +172,14 @@ TEST_F(MagicItemRollTest, APlusNameIsReportedButTheItemIsMade) {
 
 TEST_F(MagicItemRollTest, AnArmorAbilityPastTheLimitIsRolledAgain) {
   ArmorTables();
-  // category; "Special ability" then "+5 armor"; abilities: roll twice twice (count
-  // 5), Fortification (8), Glamered (9), Fortification would make 12 (one more roll),
-  // Glamered (10) ends them; then the armor type.
-  ScriptDice(100, {1, 35, 90, 95, 95, 50, 10, 50, 10, 1});
+  // category; "Special ability" then "+5 armor"; abilities: roll twice (count 3),
+  // Fortification (8), Fortification again (held: one more roll), Etherealness would
+  // make 13 (one more roll), Glamered (9); then the armor type.
+  ScriptDice(100, {1, 35, 90, 95, 50, 50, 80, 10, 1});
   RGMagicItem item;
   ASSERT_TRUE(Tables().RollItem(0, item, 0));
   EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
-  EXPECT_EQ(item.specials, (RGStrings{"Fortification", "Glamered", "Glamered"}));
+  EXPECT_EQ(item.specials, (RGStrings{"Fortification", "Glamered"}));
   // What each ability gives comes with it; the one past the limit gives nothing.
   ASSERT_EQ(item.affects.Count(), 1);
   EXPECT_EQ(item.affects[0].Name, "Fortified");
@@ -187,8 +187,8 @@ TEST_F(MagicItemRollTest, AnArmorAbilityPastTheLimitIsRolledAgain) {
   EXPECT_EQ(item.kind, kMagicArmor);
   EXPECT_EQ(item.name, "Chain Shirt");
   EXPECT_EQ(item.objectName, "Chain Shirt");
-  // A +10 total (10² × 1,000 gp) with the chain shirt (100 gp) and its masterwork part (150 gp).
-  EXPECT_EQ(item.cost, 100 * 100000 + 10000 + 15000);
+  // A +9 total (9² × 1,000 gp) with the chain shirt (100 gp) and its masterwork part (150 gp).
+  EXPECT_EQ(item.cost, 81 * 100000 + 10000 + 15000);
 }
 
 TEST_F(MagicItemRollTest, ReachingTheLimitEndsTheArmorAbilities) {
@@ -212,7 +212,7 @@ TEST_F(MagicItemRollTest, AnArmorBonusAtTheEndOfTheRangeDoesNotWrap) {
   EXPECT_EQ(item.bonus, INT_MIN);
   EXPECT_EQ(item.specials, (RGStrings{"Dire"}));
   EXPECT_EQ(item.kind, kMagicArmor);
-  EXPECT_EQ(item.cost, 400000 + 10000 + 15000);  // a total outside +1..+10 is priced as the format's fallback
+  EXPECT_EQ(item.cost, 10000 + 15000);  // a bonus below +1 gives the magic no price
 }
 
 TEST_F(MagicItemRollTest, ShieldsAndSpecificItems) {
@@ -360,10 +360,12 @@ TEST_F(MagicItemRollTest, GenerationLoopsEndOnTablesThatCanNeverSatisfyThem) {
   EXPECT_FALSE(Tables().RollArmor(0, armor, false));  // nothing but abilities
 
   // Abilities that can never fit under the limit, nor ever appear.
-  Table("Armor and Shields", {Entry("+9 armor", 9, Minor(100), 1)});
+  Table("Armor and Shields", {Entry("Ability", 0, Minor(50), 4, 1), Entry("+9 armor", 9, Minor(50), 1)});
   Table("Armor Special Abilities", {Entry("Big", 5, Minor(100))});
+  ScriptDice(100, {1, 60});  // an ability, then the +9
   EXPECT_FALSE(Tables().RollArmor(0, armor, false));
   Table("Armor Special Abilities", {Entry("Big", 1, Minor(0))});
+  ScriptDice(100, {1, 60});
   EXPECT_FALSE(Tables().RollArmor(0, armor, false));
 }
 
@@ -372,9 +374,15 @@ TEST_F(MagicItemRollTest, GenerationLoopsEndOnTablesThatCanNeverSatisfyThem) {
 TEST_F(MagicItemRollTest, RollWeaponEnchantsTheBaseObject) {
   Table("Weapons", {Entry("+1", 1, Minor(50)), Entry("Roll again", 0, Minor(30), 0, 1),
                     Entry("Blank", 0, Minor(10)), WithAffect(Entry("+2 Bane", 2, Minor(10)), "Bane")});
+  // The abilities come from the weapon's own ability table, never from the rows of
+  // "Weapons": each once, and never beside one they exclude.
+  Table("Melee Weapon Special Abilities", {Entry("Flaming", 1, Minor(40)), Entry("Frost", 1, Minor(10)),
+                                           Entry("Roll twice", 0, Minor(20), 0, 2), Entry("Holy", 2, Minor(15)),
+                                           Entry("Unholy", 2, Minor(15))});
   // source "+2 Bane"; blank, roll again (count 1); blank, roll again (2), "+1" gives 1;
-  // abilities: roll again (3, then 2), "+2 Bane", "+1".
-  ScriptDice(100, {95, 85, 60, 85, 60, 10, 60, 95, 10});
+  // abilities: roll twice (3), Flaming (2), Flaming again (held: rolled again),
+  // Holy (1), Unholy (excluded: rolled again), Frost (0).
+  ScriptDice(100, {95, 85, 60, 85, 60, 10, 60, 10, 10, 75, 90, 45});
   RGMagicItem item("Sword");
   item.objectName = "Longsword";
   ASSERT_TRUE(Tables().RollWeapon(0, item));
@@ -382,8 +390,10 @@ TEST_F(MagicItemRollTest, RollWeaponEnchantsTheBaseObject) {
   EXPECT_EQ(item.bonus, 1);
   EXPECT_EQ(item.name, "Longsword");
   EXPECT_EQ(item.objectName, "Longsword");  // the source entry names no object
-  EXPECT_EQ(item.specials, (RGStrings{"+2 Bane", "+1"}));
+  EXPECT_EQ(item.specials, (RGStrings{"Flaming", "Holy", "Frost"}));
   EXPECT_EQ(item.affects.Count(), 1);
+  // +1 +1 +2 +1 = +5: 25 × 2,000 gp, with the longsword and its masterwork part.
+  EXPECT_EQ(item.cost, 25 * 200000 + item.BaseObjectPrice());
 
   ScriptDice(100, {95, 95});  // a bonus at once: no abilities
   RGMagicItem plain;
@@ -397,33 +407,40 @@ TEST_F(MagicItemRollTest, RollWeaponEnchantsTheBaseObject) {
 }
 
 TEST_F(MagicItemRollTest, RollArmorEnchantsAShield) {
-  Table("Armor and Shields", {Entry("+1", 1, Minor(40), 0), Entry("Specific", 0, Minor(10), 2),
-                              Entry("Ability", 0, Minor(30), 4), Entry("+2", 2, Minor(20), 1)});
+  // The table as the dice read it: kind 1 armor, 2 shield, bonus 0 a specific item
+  // or (with a roll-again) a special ability.
+  Table("Armor and Shields", {Entry("+1 shield", 1, Minor(40), 2), Entry("Specific shield", 0, Minor(10), 2),
+                              Entry("Ability", 0, Minor(30), 4, 1), Entry("+2 armor", 2, Minor(20), 1)});
   Table("Shield Special Abilities",
         {WithAffect(Entry("Bashing", 1, Minor(50)), "Bash"), WithAffect(Entry("Blinding", 1, Minor(50)), "Blind")});
-  ScriptDice(100, {60, 60, 90, 10, 70});  // ability, ability (count 2), "+2"; Bashing, Blinding
+  // ability, ability (count 2), "+2 armor" and a specific shield give a shield no
+  // bonus, "+1 shield"; Bashing, Bashing again (held: rolled again), Blinding.
+  ScriptDice(100, {60, 60, 90, 45, 10, 10, 10, 70});
   RGMagicItem shield("Shield");
   shield.objectName = "Heavy Steel Shield";
   ASSERT_TRUE(Tables().RollArmor(0, shield, true));
   EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
-  EXPECT_EQ(shield.bonus, 2);
+  EXPECT_EQ(shield.bonus, 1);
   EXPECT_EQ(shield.specials, (RGStrings{"Bashing", "Blinding"}));
   // Each ability's affects, once.
   ASSERT_EQ(shield.affects.Count(), 2);
   EXPECT_EQ(shield.affects[0].Name, "Bash");
   EXPECT_EQ(shield.affects[1].Name, "Blind");
   EXPECT_EQ(shield.kind, kMagicShield);
-  EXPECT_EQ(shield.cost, 16 * 100000 + 2000 + 15000);
+  EXPECT_EQ(shield.cost, 9 * 100000 + 2000 + 15000);  // +1 +1 +1 = +3
   EXPECT_EQ(shield.name, "Heavy Steel Shield");
 
-  ScriptDice(100, {45});
-  RGMagicItem untouched("Same");
-  EXPECT_TRUE(Tables().RollArmor(0, untouched, false));
-  EXPECT_EQ(untouched.name, "Same");
-  EXPECT_EQ(untouched.bonus, -1);
+  // A plain bonus makes no ability roll: armor needs no ability table then.
+  ScriptDice(100, {45, 90});
+  RGMagicItem plain("Same");
+  EXPECT_TRUE(Tables().RollArmor(0, plain, false));
+  EXPECT_EQ(plain.name, "Same");
+  EXPECT_EQ(plain.bonus, 2);
+  EXPECT_TRUE(plain.specials.Empty());
+  EXPECT_EQ(plain.cost, 4 * 100000);
 
-  ScriptDice(100, {10});  // a plain bonus still makes one ability roll, and armor has no table here
-  EXPECT_FALSE(Tables().RollArmor(0, untouched, false));
+  ScriptDice(100, {60, 90});  // an ability for armor, which has no table here
+  EXPECT_FALSE(Tables().RollArmor(0, plain, false));
 }
 
 // ---- choices ----
@@ -530,14 +547,14 @@ TEST_F(MagicItemRollTest, ChooseItemReadsArmorAndShieldEntriesAsTheDiceDo) {
       {"a specific shield", {0, 0, 3, 0}, "Lion's Shield", kMagicShield, 2, 917000, {}},
       {"a specific armor", {0, 0, 2, 0}, "Elven Chain", kMagicArmor, 1, 415000, {}},
       {"a plain armor", {0, 0, 5, 0}, "Chain Shirt", kMagicArmor, 5, 25 * 100000 + 10000 + 15000, {}},
-      // Three abilities: Etherealness would take 8 past 10 and is asked again; 10 ends them.
-      {"armor at the limit",
-       {0, 0, 1, 1, 1, 5, 1, 2, 0, 0, 0},
+      // Two abilities: Etherealness would take 8 past 10 and is asked again.
+      {"armor near the limit",
+       {0, 0, 1, 1, 5, 1, 2, 0, 0},
        "Chain Shirt",
        kMagicArmor,
        5,
-       100 * 100000 + 10000 + 15000,
-       {"Fortification", "Glamered", "Glamered"}},
+       81 * 100000 + 10000 + 15000,
+       {"Fortification", "Glamered"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -13,7 +13,7 @@
 #include "generators/treasure.h"
 #include "platform/random.h"
 #include "rules/config_data.h"
-#include "tests/support/vellumar_test.h"
+#include "tests/generators/shipped_magic_fixture.h"
 
 namespace {
 
@@ -47,16 +47,8 @@ std::vector<std::string> TablesOfCategory(int category) {
   }
 }
 
-class ShippedMagicTablesTest : public VellumarTest {
+class ShippedMagicTablesTest : public ShippedMagicFixture {
  protected:
-  void SetUp() override {
-    VellumarTest::SetUp();
-    const auto path = std::filesystem::path(VELLUMAR_SOURCE_DATA) / "default.vmc";
-    ASSERT_TRUE(gConfigData->ReadTextConfig(path.string(), true));
-  }
-
-  const RGMagicTables& Tables() const { return gConfigData->MagicTables; }
-
   // Whether the category has a weight in the grade's column of the item table.
   bool CategoryInGrade(int category, int grade) const {
     for (const RGMagicSpecial& e : Tables().FindTable("Random Magic Item Generation")->Entries)

@@ -2,13 +2,15 @@
 // encounter tables imported, a new campaign, an encounter group rolled from one
 // of those tables, a dungeon of twenty rooms generated, its map opened and
 // printed into a PDF file, and the campaign, saved on the way, opened again
-// from the File menu's recent files.
+// from the File menu's recent files; and magic weapons added to a room's
+// treasure by hand, where the rules refuse an ability.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,13 @@ bool CampaignScenarioTreeRow(ScenarioProgram& program, int row) {
   if (!program.Screen().ClickInWindow(program.MainCaption(), kTreeRowX, y)) return false;
   const QImage selected = program.SettledScreen();
   return program.Screen().ClickInWindow(program.MainCaption(), kTreeRowX, y) && !selected.isNull();
+}
+
+// Opens the rows in turn: each selected, then opened with the Right key.
+bool CampaignScenarioOpenRows(ScenarioProgram& program, std::initializer_list<int> rows) {
+  for (int row : rows)
+    if (!CampaignScenarioTreeRow(program, row) || !program.Press("Right")) return false;
+  return true;
 }
 
 // Runs the n-th command of the selected tree item's menu: the Menu key opens it,
@@ -168,14 +177,7 @@ TEST_F(CampaignScenario, AnEarlierCampaignOpenedAndSavedAtOnceKeepsEveryRolledHi
   // The first group's first encounter shows the wolverines' hit points as they were rolled.
   // Rows: Campaign; opened: Dungeons, Adventures; Adventures opened: Locales, the
   // two groups; the first opened: its notes and encounters.
-  ASSERT_TRUE(CampaignScenarioTreeRow(program, 0));
-  ASSERT_TRUE(program.Press("Right"));
-  ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
-  ASSERT_TRUE(program.Press("Right"));
-  ASSERT_TRUE(CampaignScenarioTreeRow(program, 3));
-  ASSERT_TRUE(program.Press("Right"));
-  ASSERT_TRUE(CampaignScenarioTreeRow(program, 4));
-  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioOpenRows(program, {0, 2, 3, 4}));
   ASSERT_TRUE(CampaignScenarioTreeRow(program, 6));
   program.Screenshot("earlier-campaign-saved");
 }
@@ -298,4 +300,53 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   })) << "the campaign did not open again";
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
   program.Screenshot("campaign-reopened");
+}
+
+// A game master adds a magic weapon to a room's treasure choice by choice: the
+// program refuses a second Flaming and an ability past +10 in all, saying why.
+TEST_F(CampaignScenario, AddMagicRefusesASecondAbilityAndOnePastTen) {
+  ScenarioProgram program(Folder());
+  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
+  ASSERT_TRUE(program.Press("alt+f"));
+  for (const char* key : {"Down", "Down", "Return"}) ASSERT_TRUE(program.Press(key));
+  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(WaitForMaximisedChild(program, "New Campaign"));
+
+  // Rows: Campaign; opened: Dungeons; a dungeon added, opened and generated.
+  ASSERT_TRUE(CampaignScenarioOpenRows(program, {0}));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 1));
+  ASSERT_TRUE(CampaignScenarioTreeCommand(program, 1)) << "no dungeon added";
+  ASSERT_TRUE(program.Press("Right"));
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 2));
+  ASSERT_TRUE(CampaignScenarioTreeCommand(program, 2)) << "the dungeon was not generated";
+  ASSERT_TRUE(CampaignScenarioOpenRows(program, {2, 4}));
+  // Room 1's rows: notes, features, trap, encounter, character lists, treasure.
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 10));
+  program.Screenshot("magic-treasure");
+
+  // "Add Magic": any grade, a weapon of two abilities and +1, a common melee
+  // longsword; Flaming, Flaming again (refused), Frost.
+  auto addSword = [&](const char* bonus) {
+    EXPECT_TRUE(program.Screen().ClickInWindow(program.MainCaption(), 340, 335));
+    for (const char* choice : {"All", "Weapons", "Special Ability and Roll Again", "Special Ability and Roll Again",
+                               bonus, "Common Melee Weapon", "Longsword"})
+      EXPECT_TRUE(ChooseInSelectionBox(program, choice)) << choice;
+  };
+  // The first ability is taken, the second refused with an error box (kept as
+  // `picture`), the third taken in its place.
+  auto abilities = [&](const char* first, const char* refused, const char* instead, const char* picture) {
+    ASSERT_TRUE(ChooseInSelectionBox(program, first));
+    ASSERT_TRUE(ChooseInSelectionBox(program, refused));
+    ASSERT_TRUE(program.WaitForFocus("Error")) << refused << " was taken";
+    program.Screenshot(picture);
+    ASSERT_TRUE(program.PressToClose("Return"));
+    ASSERT_TRUE(ChooseInSelectionBox(program, instead));
+  };
+  addSword("Weapon +1");
+  abilities("Flaming", "Flaming", "Frost", "magic-second-flaming");
+  // +5 with Holy (+7), Vorpal would make +12 (refused), Bane (+8).
+  addSword("Weapon +5");
+  abilities("Holy", "Vorpal", "Bane", "magic-past-ten");
+  program.Screenshot("magic-two-swords");
 }

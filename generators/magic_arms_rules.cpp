@@ -1,0 +1,119 @@
+#include "generators/magic_arms_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "generators/magic_items.h"
+#include "generators/magic_tables.h"
+#include "platform/case_fold.h"
+#include "rules/int_range.h"
+#include "rules/text_utils.h"
+
+using platform::EqualsNoCase;
+
+namespace {
+
+// Abilities of which an item holds one at most: opposed alignments, and the grades
+// of one ability, where only the better one would count.
+using Group = std::initializer_list<std::string_view>;
+const std::array<Group, 15> kExclusiveGroups = {{
+    {"Holy", "Unholy"},
+    {"Axiomatic", "Anarchic"},
+    {"Flaming", "Flaming Burst"},
+    {"Frost", "Icy Burst"},
+    {"Shock", "Shocking Burst"},
+    {"Light Fortification", "Moderate Fortification", "Heavy Fortification"},
+    {"Spell Resistance (13)", "Spell Resistance (15)", "Spell Resistance (17)", "Spell Resistance (19)"},
+    {"Slick", "Improved Slick", "Greater Slick"},
+    {"Shadow", "Improved Shadow", "Greater Shadow"},
+    {"Silent Moves", "Improved Silent Moves", "Greater Silent Moves"},
+    {"Acid Resistance", "Improved Acid Resistance", "Greater Acid Resistance"},
+    {"Cold Resistance", "Improved Cold Resistance", "Greater Cold Resistance"},
+    {"Electricity Resistance", "Improved Electricity Resistance", "Greater Electricity Resistance"},
+    {"Fire Resistance", "Improved Fire Resistance", "Greater Fire Resistance"},
+    {"Sonic Resistance", "Improved Sonic Resistance", "Greater Sonic Resistance"},
+}};
+
+bool InGroup(const Group& group, std::string_view name) {
+  return std::any_of(group.begin(), group.end(), [&](std::string_view member) { return EqualsNoCase(member, name); });
+}
+
+bool Exclude(std::string_view a, std::string_view b) {
+  return std::any_of(kExclusiveGroups.begin(), kExclusiveGroups.end(),
+                     [&](const Group& group) { return InGroup(group, a) && InGroup(group, b); });
+}
+
+const RGMagicSpecial* AbilityEntry(const RGMagicTables& tables, std::string_view name, int type) {
+  const RGMagicSpecials* table = tables.FindTable(SpecialAbilityTableName(type));
+  const int at = table ? table->IndexOfName(name) : -1;
+  return at < 0 ? nullptr : &table->Entries[static_cast<std::size_t>(at)];
+}
+
+}  // namespace
+
+int AbilityTypeOfKind(int kind) {
+  switch (kind) {
+    case kMagicCommonMelee:
+    case kMagicUncommonWeapon: return 0;
+    case kMagicCommonRanged: return 1;
+    case kMagicShield: return 2;
+    case kMagicArmor: return 3;
+    default: return -1;
+  }
+}
+
+int EnhancementInAll(const RGMagicTables& tables, const RGMagicItem& item, int type) {
+  long long total = std::max(item.bonus, 0);
+  for (const std::string& name : item.specials.Items)
+    if (const RGMagicSpecial* entry = AbilityEntry(tables, name, type)) total += std::max(entry->bonus, 0);
+  return ClampToInt(total);
+}
+
+AbilityFit FitOfAbility(const RGMagicTables& tables, const RGMagicItem& item, const RGMagicSpecial& ability,
+                        int type) {
+  const std::string name = ability.FormatName(false);
+  AbilityFit fit;
+  for (const std::string& held : item.specials.Items) {
+    if (EqualsNoCase(held, name)) {
+      fit.reason = AbilityFit::kHeld;
+      return fit;
+    }
+    if (Exclude(held, name)) {
+      fit.reason = AbilityFit::kExcluded;
+      fit.held = held;
+      return fit;
+    }
+  }
+  if (static_cast<long long>(EnhancementInAll(tables, item, type)) + std::max(ability.bonus, 0) >
+      kMostEnhancementInAll)
+    fit.reason = AbilityFit::kPastTen;
+  return fit;
+}
+
+std::string AbilityRefusalText(const AbilityFit& fit, std::string_view ability) {
+  const std::string name(ability);
+  switch (fit.reason) {
+    case AbilityFit::kHeld: return FormatToString("The item already has %s.", name.c_str());
+    case AbilityFit::kExcluded:
+      return FormatToString("%s cannot go with %s, which the item has.", name.c_str(), fit.held.c_str());
+    case AbilityFit::kPastTen:
+      return FormatToString("%s would take the item past +%d in all (its bonus and its abilities).", name.c_str(),
+                            kMostEnhancementInAll);
+    case AbilityFit::kFits: break;
+  }
+  return {};
+}
+
+std::int64_t MagicPartPrice(const RGMagicTables& tables, const RGMagicItem& item, int type) {
+  if (item.bonus < 1 || type < 0) return 0;
+  const std::int64_t total = EnhancementInAll(tables, item, type);
+  std::int64_t price = total * total * (type <= 1 ? 200000 : 100000);
+  for (const std::string& name : item.specials.Items)
+    if (const RGMagicSpecial* entry = AbilityEntry(tables, name, type)) price += std::max(entry->cost, 0);
+  return price;
+}
+
+void PriceMagicArms(const RGMagicTables& tables, RGMagicItem& item, int type, std::int64_t basePrice) {
+  item.cost = ClampToInt(MagicPartPrice(tables, item, type) + std::max<std::int64_t>(basePrice, 0));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The rules of magic weapons, armor and shields: which special abilities an item
+// may hold together, and the market price of what it holds.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class RGMagicItem;
+class RGMagicSpecial;
+class RGMagicTables;
+
+// The enhancement bonus and the abilities' bonus equivalents of one item, in all.
+inline constexpr int kMostEnhancementInAll = 10;
+
+// The ability table of an item kind: 0 melee, 1 ranged, 2 shield, 3 armor; -1 for
+// a kind that takes no abilities.
+int AbilityTypeOfKind(int kind);
+
+// The item's enhancement bonus (none counts 0) and the bonus equivalents of its
+// abilities, each looked up by name in the type's ability table.
+int EnhancementInAll(const RGMagicTables& tables, const RGMagicItem& item, int type);
+
+// Whether an ability may join the item, and if not, why.
+struct AbilityFit {
+  enum Reason { kFits, kHeld, kExcluded, kPastTen };
+  Reason reason = kFits;
+  std::string held;  // kExcluded: the item's ability that shuts it out
+  bool Fits() const { return reason == kFits; }
+};
+
+// An item holds each ability once, never two that exclude each other (opposed
+// alignments, two grades of one ability), and +10 at most in all.
+AbilityFit FitOfAbility(const RGMagicTables& tables, const RGMagicItem& item, const RGMagicSpecial& ability,
+                        int type);
+
+// What the user is told when an ability does not fit; empty when it fits.
+std::string AbilityRefusalText(const AbilityFit& fit, std::string_view ability);
+
+// Copper pieces of the item's magic: the enhancement in all squared times 2,000 gp
+// for a weapon or 1,000 gp for armor and shields, plus the flat prices of the
+// abilities priced in gold; 0 without a bonus of at least +1.
+std::int64_t MagicPartPrice(const RGMagicTables& tables, const RGMagicItem& item, int type);
+
+// The item's whole price: its magic and `basePrice` (the weapon, armor or shield
+// with its masterwork part).
+void PriceMagicArms(const RGMagicTables& tables, RGMagicItem& item, int type, std::int64_t basePrice);
