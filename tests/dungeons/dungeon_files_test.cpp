@@ -189,6 +189,28 @@ TEST_F(DungeonFilesTest, AStoredRoomEncounterLevelIsWorkedAgainFromItsMonsters) 
   EXPECT_EQ(roost.encounterLevel, 3);
 }
 
+// A room met by one CR 1/2 kobold zombie, stored at EL 1, is EL 1 read back
+// from either form and worked again from its monsters: a lone creature rated
+// below 1 is the lowest level, not 0.
+TEST_F(DungeonFilesTest, ALoneCreatureRatedBelowOneKeepsItsStoredLevelOne) {
+  const std::string block =
+      "<dungeon>\nCrypt\n1 1\n<dungeon room>\nNiche\n0 1 0 0\n-1 -1 -1 -1 -1 -1 -1 -1 \n"
+      "-1 -1 -1 -1 -1 -1 -1 -1 \n<encounter>\n1 5 0 0 1\n<monsters>\nKobold Zombie\n5 1 1 0 1\n<\\monsters>\n"
+      "<\\dungeon room>\n<\\dungeon>\n";
+  Dungeon back = ReadText(block);
+  ASSERT_EQ(back.GetRoomCount(), 1);
+  const EncounterData& niche = back.GetRoom(0)->encounter;
+  ASSERT_TRUE(niche.rolled);
+  ASSERT_EQ(niche.monsters.size(), 1u);
+  EXPECT_EQ(niche.encounterLevel, 1);
+  EXPECT_EQ(niche.ComputeEncounterLevel(), 1);
+  Dungeon again = ReadXml(XmlText(back));
+  ASSERT_EQ(again.GetRoomCount(), 1);
+  EXPECT_EQ(again.GetRoom(0)->encounter.encounterLevel, 1);
+  EXPECT_EQ(again.GetRoom(0)->encounter.ComputeEncounterLevel(), 1);
+  EXPECT_NE(Text(again).find("<encounter>\n1 5 0 0 1\n"), std::string::npos) << Text(again);
+}
+
 TEST_F(DungeonFilesTest, HundredRoomReportIsValidRtf) {
   Dungeon dungeon = Generated(100);
   const std::string rtf = dungeon.RtfText();
