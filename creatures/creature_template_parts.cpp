@@ -189,6 +189,12 @@ bool HasMultipliedHitDice(const RGCreature& creature) {
   return sampled && sampled->Affects.SumTypeToLevel(kAffectHitDiceMultiply, INT_MAX) > 0;
 }
 
+int MostHitDiceCode(const RGCreature& creature) {
+  if (!creature.stats || !HasMultipliedHitDice(creature)) return INT_MAX;
+  const int own = creature.ownFigures ? creature.ownFigures->hitDiceCode : creature.stats->hitDiceCode;
+  return std::max(kMostMultipliedHitDiceCode, own);
+}
+
 bool HasClassHitDice(const RGCreature& creature) {
   if (!creature.stats || !gConfigData) return false;
   const RGMonsterStats& s = *creature.stats;

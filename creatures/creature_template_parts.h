@@ -55,6 +55,11 @@ int TemplateHitDiceTimes(const RGCreature& creature);
 // one) advances to 20 hit dice at most.
 inline constexpr int kMostMultipliedHitDiceCode = 20 + 2;
 bool HasMultipliedHitDice(const RGCreature& creature);
+// The most hit dice (a code) such a creature may have, whichever came first,
+// the template or the advancement: 20, or its own where its base creature's
+// doubled are more (a zombie of an adult red dragon); none (INT_MAX) for a
+// creature of any other.
+int MostHitDiceCode(const RGCreature& creature);
 
 // Whether the creature's hit dice are a class's: the SRD's humanoids of one hit
 // die, which advance by character class, are 1st-level warriors (a kobold).

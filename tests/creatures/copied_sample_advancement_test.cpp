@@ -22,10 +22,9 @@
 
 namespace {
 
-constexpr int kTwentyHitDice = 20 + 2;  // a hit dice code
 
 // What the creature page shows of a creature that hit dice may move.
-std::vector<std::string> Figures(RGCreature& c) {
+std::vector<std::string> PageFigures(RGCreature& c) {
   EXPECT_EQ(c.EnsureCharacterWithFeats(), 1);
   const RGMonsterStats& s = *c.stats;
   const CreatureArmorClass& ac = c.StatblockArmorClass();
@@ -114,7 +113,7 @@ TEST_F(CopiedSampleAdvancementTest, ACopiedOrRenamedSkeletonOrZombieAdvancesAsTh
       if (code != own) {
         ASSERT_TRUE(SetCreatureHitDice(shipped, code)) << code - 2 << " HD";
       }
-      figures.push_back(Figures(shipped));
+      figures.push_back(PageFigures(shipped));
       const int size = shipped.stats->size;
       const auto at = static_cast<std::size_t>(std::clamp(size, 0, 8));
       const auto ownAt = static_cast<std::size_t>(std::clamp(ownSize, 0, 8));
@@ -140,7 +139,7 @@ TEST_F(CopiedSampleAdvancementTest, ACopiedOrRenamedSkeletonOrZombieAdvancesAsTh
         if (code != own) {
           ASSERT_TRUE(SetCreatureHitDice(*copy, code)) << what << " at " << code - 2 << " HD";
         }
-        EXPECT_EQ(Figures(*copy), figures[static_cast<std::size_t>(code - own)]) << what << " at " << code - 2 << " HD";
+        EXPECT_EQ(PageFigures(*copy), figures[static_cast<std::size_t>(code - own)]) << what << " at " << code - 2 << " HD";
         ++steps;
       }
     }
@@ -157,7 +156,7 @@ TEST_F(CopiedSampleAdvancementTest, ACopiedOrRenamedSkeletonOrZombieAdvancesAsTh
   }
   ASSERT_TRUE(SetCreatureHitDice(chimera, 14 + 2));
   EXPECT_EQ(chimera.stats->size, 6);
-  EXPECT_EQ(Figures(chimera)[3].substr(0, 10), "natural 3,");
+  EXPECT_EQ(PageFigures(chimera)[3].substr(0, 10), "natural 3,");
 }
 
 // The monster selection's "Templates" box keeps the samples by what they hold

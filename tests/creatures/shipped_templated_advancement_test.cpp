@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kOne = 6;    // challenge rating index of CR 1 (0..5 the fractions)
 constexpr int kLarge = 5;  // size index
-constexpr int kTwentyHitDice = 20 + 2;  // a hit dice code
 
 // The SRD's Table: Improved Monster CR Increase, hit dice per +1 by original type.
 int HitDicePerStep(const std::string& type) {

@@ -4,6 +4,9 @@
 // size.
 #include <array>
 
+// SRD, Zombie, Advancement: "double Hit Dice (maximum 20)": 20 hit dice, as a code.
+inline constexpr int kTwentyHitDice = 20 + 2;
+
 // A challenge rating index of a whole rating (CR 1 is index 6; 0..5 the fractions).
 inline int Cr(int rating) { return rating + 5; }
 

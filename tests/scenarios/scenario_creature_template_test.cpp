@@ -56,6 +56,23 @@ bool TemplateScenarioMake(ScenarioProgram& program, const std::string& creature,
   return program.Press("Return") && ChooseInSelectionBox(program, name, "Templates");
 }
 
+// The creature information opened from the Campaign menu, maximised.
+bool TemplateScenarioOpenCreatures(ScenarioProgram& program) {
+  return program.Press("alt+c") && program.Press("u") && program.WaitForFocus("Campaign Information Moved") &&
+         program.Press("Return") && WaitForMaximisedChild(program, "Creature Information");
+}
+
+// The current creature copied from the third command of its tree item's menu,
+// "Copy current creature"; the copy is shown.
+bool TemplateScenarioCopyCurrent(ScenarioProgram& program) {
+  if (!TemplateScenarioCreatureRow(program) || !program.Press("Menu")) return false;
+  if (!WaitUntil([&] { return program.OtherWindows().size() == 1; })) return false;
+  for (int i = 0; i < 3; ++i)
+    if (!program.Press("Down")) return false;
+  const QImage before = program.SettledScreen();
+  return program.Press("Return") && program.WaitForScreenChange(before);
+}
+
 // The element of the creature of that name in a creature file's text; empty when none.
 std::string TemplateScenarioCreature(const std::string& file, const std::string& name) {
   const std::size_t start = file.find("<vmxml:Creature Name=\"" + name + "\"");
@@ -80,11 +97,7 @@ std::string TemplateScenarioSaveCreatureFile(ScenarioProgram& program) {
 TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelestialDireWolf) {
   ScenarioProgram program(Folder());
   ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
-  ASSERT_TRUE(program.Press("alt+c"));
-  ASSERT_TRUE(program.Press("u"));
-  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
-  ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(WaitForMaximisedChild(program, "Creature Information"));
+  ASSERT_TRUE(TemplateScenarioOpenCreatures(program));
   ASSERT_TRUE(TemplateScenarioMake(program, "Ogre", "Red Half-Dragon"));
   program.Screenshot("creature-template-half-dragon-ogre");
   ASSERT_TRUE(TemplateScenarioMake(program, "Unicorn", "Half-Celestial"));
@@ -119,19 +132,9 @@ TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelesti
 // original and both copies, each in the file under a name of its own.
 TEST_F(CreatureTemplateScenario, TwoCopiesOfACreatureAreBothSavedAndListedAfterAStart) {
   ScenarioProgram program(Folder());
-  const auto openCreatures = [&program] {
-    return program.Press("alt+c") && program.Press("u") && program.WaitForFocus("Campaign Information Moved") &&
-           program.Press("Return") && WaitForMaximisedChild(program, "Creature Information");
-  };
   ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
-  ASSERT_TRUE(openCreatures());
-  for (int copy = 0; copy < 2; ++copy) {
-    ASSERT_TRUE(TemplateScenarioCreatureRow(program) && program.Press("Menu"));
-    ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; }));
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(program.Press("Down"));
-    const QImage before = program.SettledScreen();
-    ASSERT_TRUE(program.Press("Return") && program.WaitForScreenChange(before));
-  }
+  ASSERT_TRUE(TemplateScenarioOpenCreatures(program));
+  for (int copy = 0; copy < 2; ++copy) ASSERT_TRUE(TemplateScenarioCopyCurrent(program)) << "copy " << copy;
   program.Screenshot("creature-copies-made");
   const std::string saved = TemplateScenarioSaveCreatureFile(program);
   ASSERT_FALSE(saved.empty()) << "the creature file was not saved";
@@ -140,10 +143,40 @@ TEST_F(CreatureTemplateScenario, TwoCopiesOfACreatureAreBothSavedAndListedAfterA
   program.Stop();
 
   ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window"));
-  ASSERT_TRUE(openCreatures());
+  ASSERT_TRUE(TemplateScenarioOpenCreatures(program));
   ASSERT_TRUE(TemplateScenarioCreatureRow(program) && program.Press("alt+i"));
   ASSERT_TRUE(program.WaitForFocus("Monster Selection"));
   ASSERT_TRUE(program.Screen().TypeText("Abol"));
   program.Screenshot("creature-copies-in-the-picker");
   ASSERT_TRUE(program.Press("Escape"));
+}
+
+// The SRD's chimera skeleton copied from the tree's "Copy current creature"
+// ("Chimera Skeleton 2") and advanced with the hit dice arrows from 9 HD to 12:
+// the skeleton's table gives 12-14 HD CR 6, as the shipped record has it, and
+// the creature file saved holds the copy so.
+TEST_F(CreatureTemplateScenario, ACopiedChimeraSkeletonAdvancedToTwelveHitDiceIsCrSix) {
+  ScenarioProgram program(Folder());
+  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
+  ASSERT_TRUE(TemplateScenarioOpenCreatures(program));
+  ASSERT_TRUE(TemplateScenarioCreatureRow(program) && program.Press("alt+i"));
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Chimera Skeleton", "Monster Selection"));
+  ASSERT_TRUE(TemplateScenarioCopyCurrent(program));
+  program.Screenshot("chimera-skeleton-copied");
+  // The upper half of the hit dice count's arrows, left of "Num", three times.
+  constexpr int kHitDiceUpX = 752, kHitDiceUpY = 114;
+  for (int step = 0; step < 3; ++step) {
+    const QImage shown = program.SettledScreen();
+    ASSERT_TRUE(program.Screen().ClickInWindow(program.MainCaption(), kHitDiceUpX, kHitDiceUpY));
+    ASSERT_TRUE(program.WaitForScreenChange(shown)) << "step " << step;
+  }
+  program.Screenshot("chimera-skeleton-copy-at-12-hit-dice");
+  const std::string saved = TemplateScenarioSaveCreatureFile(program);
+  ASSERT_FALSE(saved.empty()) << "the creature file was not saved";
+  const std::string copy = TemplateScenarioCreature(saved, "Chimera Skeleton 2");
+  ASSERT_FALSE(copy.empty());
+  EXPECT_NE(copy.find("CR String=\"6\""), std::string::npos) << copy.substr(0, 400);
+  EXPECT_NE(copy.find("NumHitDice=\"12\""), std::string::npos) << copy.substr(0, 800);
+  const std::string shipped = TemplateScenarioCreature(saved, "Chimera Skeleton");
+  EXPECT_NE(shipped.find("NumHitDice=\"9\""), std::string::npos) << "the shipped record stays as it was";
 }
