@@ -264,7 +264,7 @@ int ApplyCreatureType(RGCreature& creature, int type) {
 bool SetCreatureHitDice(RGCreature& creature, int hitDiceCode) {
   if (!creature.stats) return false;
   const StepRange range = RangeOf(CreatureStep::HitDiceCode);
-  const int most = HasMultipliedHitDice(creature) ? kMostMultipliedHitDiceCode : range.high;
+  const int most = std::min(MostHitDiceCode(creature), range.high);
   if (hitDiceCode < range.low || hitDiceCode > most) return false;
   // The attacks take the change from the figures they were made with: a
   // creature never edited yet has them noted now.

@@ -284,6 +284,17 @@ bool ApplyCreatureTemplate(RGCreature& creature, std::string_view templateName) 
   creature.SyncNaturalAttacks();
   creature.NoteAttackFigures();
   creature.RewriteAttackLines(following);
+  // Advanced before the template doubled its hit dice, it keeps to the most a
+  // zombie advances to, at the size its line gives there, as one advanced after
+  // the template does.
+  if (const int most = MostHitDiceCode(creature); s.hitDiceCode > most) {
+    const int ownSize = creature.ownFigures ? creature.ownFigures->size : s.size;
+    SetCreatureHitDice(creature, most);
+    // No band of its line reaches so far (its own hit dice are past 20): its own size.
+    const int band = AdvancementSizeFor(creature, most);
+    const int size = band >= 0 ? band : ownSize;
+    if (size != s.size) SetCreatureSize(creature, size);
+  }
   creature.EnsureCharacterWithFeats();
   return true;
 }

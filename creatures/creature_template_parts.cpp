@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
+#include <vector>
 
 #include "character/affect_types.h"
 #include "character/character.h"
@@ -33,20 +35,93 @@ bool IsTemplated(const RGCreature& creature) {
                      [](const std::string& feat) { return FindTemplateFeat(feat) != nullptr; });
 }
 
-const FeatData* TemplateNamedIn(std::string_view name) {
-  if (!gConfigData) return nullptr;
-  for (const FeatData& feat : gConfigData->Feats.Items) {
-    if (feat.ClassSpecial != kFeatTemplate || feat.Name.empty() || feat.Name.size() > name.size()) continue;
-    const std::string_view end = name.substr(name.size() - feat.Name.size());
-    if (!platform::EqualsNoCase(end, feat.Name)) continue;
-    if (end.size() == name.size() || name[name.size() - end.size() - 1] == ' ') return &feat;
+namespace {
+
+// The score the creature holds for the configured ability of that name; none
+// (-1) for an ability it lacks or the configuration does not know.
+int ScoreNamed(const RGCreature& creature, const std::string& ability) {
+  const int at = gConfigData->StatNames.IndexOf(ability);
+  if (at < 0 || static_cast<std::size_t>(at) >= creature.abilities.size()) return -1;
+  return creature.abilities[static_cast<std::size_t>(at)];
+}
+
+// The template's own affects and those of the parts it always gives (a
+// skeleton's type comes with its part "Skeleton: Undead").
+std::vector<const RGAffect*> AlwaysGivenAffects(const FeatData& feat) {
+  std::vector<const RGAffect*> affects;
+  for (const RGAffect& a : feat.Affects) {
+    affects.push_back(&a);
+    if (a.Type != kAffectBonusFeat) continue;
+    if (const FeatData* part = FindTemplateFeat(a.Name); part && part != &feat)
+      for (const RGAffect& given : part->Affects) affects.push_back(&given);
   }
-  return nullptr;
+  return affects;
+}
+
+// Whether the template marks the creatures it makes so that its samples are
+// known by what they hold: it gives them a type and damage reduction.
+bool MarksItsCreatures(const FeatData& feat, std::string_view typeName) {
+  if (feat.ClassSpecial != kFeatTemplate) return false;
+  bool typed = false, reduced = false;
+  for (const RGAffect* a : AlwaysGivenAffects(feat)) {
+    typed = typed || (a->Type == kAffectCreatureType && platform::EqualsNoCase(a->Name, typeName));
+    reduced = reduced || a->Type == kAffectDamageReduction;
+  }
+  return typed && reduced;
+}
+
+// Whether the creature holds what the template makes of any creature it takes:
+// the type it gives, the scores it takes away or sets, its damage reduction and
+// the feats it gives. Only a template that gives a type and damage reduction
+// marks its creatures so (a skeleton's 5/bludgeoning, a lich's 15/bludgeoning
+// and magic): an undead of its own (a ghoul, a wight) holds neither set.
+bool HoldsWhatTemplateGives(const RGCreature& creature, const FeatData& feat) {
+  const RGCreatureType* type = gConfigData->CreatureTypes.At(creature.stats->creatureType);
+  bool typed = false, reduced = false;
+  for (const RGAffect* given : AlwaysGivenAffects(feat)) {
+    const RGAffect& a = *given;
+    switch (a.Type) {
+      case kAffectCreatureType:
+        if (!type || !platform::EqualsNoCase(type->name, a.Name)) return false;
+        typed = true;
+        break;
+      case kAffectNoStat:
+        if (ScoreNamed(creature, a.Name) >= 0) return false;
+        break;
+      case kAffectSetStat:
+        if (ScoreNamed(creature, a.Name) != a.Value) return false;
+        break;
+      case kAffectDamageReduction: {
+        const RGAffect* own = creature.race->Affects.Find(a.Name, kAffectDamageReduction, "Any");
+        if (!own || own->Value != a.Value) return false;
+        reduced = true;
+        break;
+      }
+      case kAffectBonusFeat:
+        if (!FindTemplateFeat(a.Name) && creature.feats.IndexOf(a.Name) < 0) return false;
+        break;
+      default:
+        break;
+    }
+  }
+  return typed && reduced;
+}
+
+}  // namespace
+
+bool MayBeSampledTemplate(const RGCreature& creature) {
+  if (!gConfigData || !creature.stats || IsTemplated(creature)) return false;
+  const RGCreatureType* type = gConfigData->CreatureTypes.At(creature.stats->creatureType);
+  if (!type) return false;
+  return std::any_of(gConfigData->Feats.Items.begin(), gConfigData->Feats.Items.end(),
+                     [type](const FeatData& feat) { return MarksItsCreatures(feat, type->name); });
 }
 
 const FeatData* SampledTemplate(const RGCreature& creature) {
-  if (!creature.stats || IsTemplated(creature)) return nullptr;
-  return TemplateNamedIn(creature.stats->name);
+  if (!gConfigData || !creature.stats || !creature.race || IsTemplated(creature)) return nullptr;
+  for (const FeatData& feat : gConfigData->Feats.Items)
+    if (feat.ClassSpecial == kFeatTemplate && HoldsWhatTemplateGives(creature, feat)) return &feat;
+  return nullptr;
 }
 
 std::vector<std::string> TemplateNames(const RGCreature& creature) {
@@ -112,6 +187,12 @@ bool HasMultipliedHitDice(const RGCreature& creature) {
   if (TemplateHitDiceTimes(creature) > 1) return true;
   const FeatData* sampled = SampledTemplate(creature);
   return sampled && sampled->Affects.SumTypeToLevel(kAffectHitDiceMultiply, INT_MAX) > 0;
+}
+
+int MostHitDiceCode(const RGCreature& creature) {
+  if (!creature.stats || !HasMultipliedHitDice(creature)) return INT_MAX;
+  const int own = creature.ownFigures ? creature.ownFigures->hitDiceCode : creature.stats->hitDiceCode;
+  return std::max(kMostMultipliedHitDiceCode, own);
 }
 
 bool HasClassHitDice(const RGCreature& creature) {

@@ -4,7 +4,6 @@
 // spell resistance, resistances and damage reduction), and the hit dice code
 // and die a template gives a creature of any hit dice, a fraction of one too.
 #include <string>
-#include <string_view>
 #include <vector>
 
 class character;
@@ -15,14 +14,18 @@ class RGCreature;
 // Whether the creature's feats hold a template.
 bool IsTemplated(const RGCreature& creature);
 
-// The template a name ends with, as words of their own: "Ogre Zombie" and
-// "Lich" name theirs, "Skeleton Warrior" none.
-const FeatData* TemplateNamedIn(std::string_view name);
-// The template a creature without a template of its own stands for: the SRD
-// names its templated creatures after their template ("Wolf Skeleton"), and
-// the file holds their figures as made. Advanced or resized, such a sample
-// follows its template's rules by size and hit dice. Null for any other.
+// The template a creature without a template of its own stands for: the SRD's
+// templated creatures ("Wolf Skeleton", "Lich") are held with their figures as
+// made, and are known by what the template gave them (its type, the scores it
+// took away or set, its damage reduction and feats), whatever their name, so a
+// copy or a renamed one is one too. Advanced or resized, such a sample follows
+// its template's rules by size and hit dice. Null for any other, and for a
+// creature read only in summary (no race, no scores).
 const FeatData* SampledTemplate(const RGCreature& creature);
+// Whether the creature may be such a sample as far as a summary tells (it has
+// no template of its own and a type such a template gives): only then is its
+// whole record worth reading to ask.
+bool MayBeSampledTemplate(const RGCreature& creature);
 
 // The names of the special qualities and attacks the creature's feats and
 // templates give it now; none for a creature without a template.
@@ -52,6 +55,11 @@ int TemplateHitDiceTimes(const RGCreature& creature);
 // one) advances to 20 hit dice at most.
 inline constexpr int kMostMultipliedHitDiceCode = 20 + 2;
 bool HasMultipliedHitDice(const RGCreature& creature);
+// The most hit dice (a code) such a creature may have, whichever came first,
+// the template or the advancement: 20, or its own where its base creature's
+// doubled are more (a zombie of an adult red dragon); none (INT_MAX) for a
+// creature of any other.
+int MostHitDiceCode(const RGCreature& creature);
 
 // Whether the creature's hit dice are a class's: the SRD's humanoids of one hit
 // die, which advance by character class, are 1st-level warriors (a kobold).

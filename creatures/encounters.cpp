@@ -278,7 +278,7 @@ int MonsterData::EncounterLevel() const {
   const std::int64_t n = number;
   const std::int64_t c = challengeRating;
   if (n < 1) return 0;
-  if (n == 1) return ClampToInt(c - 5);
+  if (n == 1) return IsFractionalRating(challengeRating) ? 1 : ClampToInt(c - 5);
   const std::int64_t g = IsFractionalRating(challengeRating) ? kGroupOfOne[static_cast<std::size_t>(c)] : 1;
   return GroupLevel(n, g, IsFractionalRating(challengeRating) ? 1 : std::max<std::int64_t>(c - 5, 0));
 }
@@ -386,11 +386,14 @@ int EncounterData::ComputeEncounterLevel() const {
     group.number = ClampToInt(count);
     levels.push_back(group.EncounterLevel());
   }
+  // A lone creature rated below 1 weighs as its fraction beside others (CR 1/2
+  // as level 0, 1/10 as -5); alone it is EL 1, as below.
   if (fractionalCreatures == 1)
     levels.push_back(loneFraction - 5);
   else if (fractionalCreatures > 1)
     levels.push_back(GroupLevel(fractionalShares, kShareOfOne, 1));
-  return CombinedEncounterLevel(levels);
+  // Creatures met are an encounter of EL 1 at least, however weak.
+  return levels.empty() ? 0 : std::max(1, CombinedEncounterLevel(levels));
 }
 
 int EncounterData::UpdateEncounterLevel() {

@@ -96,6 +96,8 @@ struct MonsterData {
   // creature's figures.
   bool TakeNamedCreatureFigures();
   // The encounter level this line alone represents; 0 when no number is rolled.
+  // A lone creature rated below 1 is EL 1, the lowest level, as a group of
+  // such creatures short of one CR 1 creature's worth is.
   int EncounterLevel() const;
 
   // The name on a line, then challengeRating diceCount diceSides modifier number.
@@ -156,8 +158,9 @@ class EncounterData {
 
   // The encounter's level, the same however its creatures are split into lines:
   // the creatures of each whole rating rate as one line of them, those rated
-  // below 1 as one group by their shares of a CR 1 creature (a lone one keeps
-  // its line's level), and the groups combine as CombinedEncounterLevel has it.
+  // below 1 as one group by their shares of a CR 1 creature (a lone one weighs
+  // as its fraction), and the groups combine as CombinedEncounterLevel has it.
+  // Any creature met makes EL 1 at least; none, 0.
   int ComputeEncounterLevel() const;
   // Stores the combined level, at least 1, and returns it.
   int UpdateEncounterLevel();

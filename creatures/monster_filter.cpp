@@ -7,6 +7,8 @@
 #include "creatures/creature_template_parts.h"
 #include "platform/case_fold.h"
 #include "rules/text_utils.h"
+#include "xmldata/creature_database.h"
+#include "xmldata/xml_globals.h"
 
 bool MonsterFilter::Passes(const RGCreature& creature) const {
   const RGMonsterStats* s = creature.stats.get();
@@ -18,9 +20,7 @@ bool MonsterFilter::Passes(const RGCreature& creature) const {
   if (environment && !environment->Matches(creature.climates)) return false;
   if (minCR != 0 && s->challengeRating < minCR) return false;
   if (maxCR != 0 && s->challengeRating > maxCR) return false;
-  if (templated) {
-    return IsTemplated(creature) || TemplateNamedIn(s->name);
-  }
+  if (templated) return IsTemplated(creature) || SampledTemplate(creature);
   return true;
 }
 
@@ -28,7 +28,13 @@ std::vector<std::string> FilterMonsterNames(RGCreatures& creatures, const Monste
   std::vector<std::string> names;
   for (int i = 0; i < creatures.Count(); ++i) {
     const RGCreature* creature = creatures.At(i);
-    if (creature && filter.Passes(*creature)) names.push_back(creature->stats->name);
+    if (!creature || !creature->stats) continue;
+    // The list holds summaries: whether one is a template's sample is asked of
+    // its whole record, read only for a creature that may be one.
+    if (filter.templated && !creature->race && MayBeSampledTemplate(*creature) && CreatureDatabase &&
+        CreatureDatabase->Lookup().SelectByName(creature->stats->name))
+      creature = CreatureDatabase->Lookup().Current();
+    if (filter.Passes(*creature)) names.push_back(creature->stats->name);
   }
   return names;
 }

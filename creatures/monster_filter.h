@@ -21,7 +21,7 @@ struct MonsterFilter {
   int source = kAllSources;
   const RGClimateTerrains* environment = nullptr;  // none or empty: every environment
   // Only templated creatures: those whose feats name a template of the rules,
-  // and the samples named after one ("Wolf Skeleton", "Lich").
+  // and the samples of one ("Wolf Skeleton", "Lich", a copy of either).
   bool templated = false;
 
   bool Passes(const RGCreature& creature) const;

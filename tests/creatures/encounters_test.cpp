@@ -88,10 +88,10 @@ TEST_F(EncounterTest, LineEncounterLevelAtEveryBoundary) {
       // nothing rolled
       {6, 0, 0},
       {6, -3, 0},
-      // one creature: its rating, fractions below 1
+      // one creature: its rating; a fraction EL 1, the lowest
       {6, 1, 1},
-      {0, 1, -5},
-      {5, 1, 0},
+      {0, 1, 1},
+      {5, 1, 1},
       {25, 1, 20},
       // CR 1: +2, +3, +4, +5 for 5 to 7, +6, +7 for 9 to 15, +8, +9 for 17 to 31, +10
       {6, 2, 3},
@@ -124,8 +124,8 @@ TEST_F(EncounterTest, LineEncounterLevelAtEveryBoundary) {
 // rate as the CR 1 creatures their groups make, on every row alike: up to one
 // group EL 1, more short of two EL 2, two groups EL 3 (as two CR 1 creatures),
 // short of four EL 4, four EL 5 (as four), short of eight EL 6, eight EL 7. A
-// lone creature rates its fraction, 1/10 to 1/2 as -5 to 0. One line and an
-// encounter of that line rate alike.
+// lone creature is EL 1 too, the lowest level. One line and an encounter of
+// that line rate alike.
 TEST_F(EncounterTest, EveryFractionRowRatesAsTheCrOneCreaturesItsGroupsMake) {
   struct Span {
     int first, last, level;
@@ -135,12 +135,12 @@ TEST_F(EncounterTest, EveryFractionRowRatesAsTheCrOneCreaturesItsGroupsMake) {
     std::vector<Span> spans;
   };
   const Row rows[] = {
-      {0, {{1, 1, -5}, {2, 10, 1}, {11, 19, 2}, {20, 20, 3}, {21, 39, 4}, {40, 40, 5}, {41, 79, 6}, {80, 80, 7}}},
-      {1, {{1, 1, -4}, {2, 8, 1}, {9, 15, 2}, {16, 16, 3}, {17, 31, 4}, {32, 32, 5}, {33, 63, 6}, {64, 64, 7}}},
-      {2, {{1, 1, -3}, {2, 6, 1}, {7, 11, 2}, {12, 12, 3}, {13, 23, 4}, {24, 24, 5}, {25, 47, 6}, {48, 48, 7}}},
-      {3, {{1, 1, -2}, {2, 4, 1}, {5, 7, 2}, {8, 8, 3}, {9, 15, 4}, {16, 16, 5}, {17, 31, 6}, {32, 32, 7}}},
-      {4, {{1, 1, -1}, {2, 3, 1}, {4, 5, 2}, {6, 6, 3}, {7, 11, 4}, {12, 12, 5}, {13, 23, 6}, {24, 24, 7}}},
-      {5, {{1, 1, 0}, {2, 2, 1}, {3, 3, 2}, {4, 4, 3}, {5, 7, 4}, {8, 8, 5}, {9, 15, 6}, {16, 16, 7}}},
+      {0, {{1, 10, 1}, {11, 19, 2}, {20, 20, 3}, {21, 39, 4}, {40, 40, 5}, {41, 79, 6}, {80, 80, 7}}},
+      {1, {{1, 8, 1}, {9, 15, 2}, {16, 16, 3}, {17, 31, 4}, {32, 32, 5}, {33, 63, 6}, {64, 64, 7}}},
+      {2, {{1, 6, 1}, {7, 11, 2}, {12, 12, 3}, {13, 23, 4}, {24, 24, 5}, {25, 47, 6}, {48, 48, 7}}},
+      {3, {{1, 4, 1}, {5, 7, 2}, {8, 8, 3}, {9, 15, 4}, {16, 16, 5}, {17, 31, 6}, {32, 32, 7}}},
+      {4, {{1, 3, 1}, {4, 5, 2}, {6, 6, 3}, {7, 11, 4}, {12, 12, 5}, {13, 23, 6}, {24, 24, 7}}},
+      {5, {{1, 2, 1}, {3, 3, 2}, {4, 4, 3}, {5, 7, 4}, {8, 8, 5}, {9, 15, 6}, {16, 16, 7}}},
   };
   for (const Row& row : rows) {
     for (const Span& span : row.spans) {
@@ -148,7 +148,7 @@ TEST_F(EncounterTest, EveryFractionRowRatesAsTheCrOneCreaturesItsGroupsMake) {
         EXPECT_EQ(Line("X", row.cr, 1, 1, 0, n).EncounterLevel(), span.level) << "cr " << row.cr << " n " << n;
         EncounterData encounter;
         encounter.monsters.push_back(Line("X", row.cr, 1, 1, 0, n));
-        EXPECT_EQ(encounter.ComputeEncounterLevel(), std::max(span.level, 0)) << "cr " << row.cr << " n " << n;
+        EXPECT_EQ(encounter.ComputeEncounterLevel(), span.level) << "cr " << row.cr << " n " << n;
       }
     }
   }
@@ -171,7 +171,7 @@ TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevelInAnyOrder) {
       {{}, 0},           {{5}, 5},         {{5, 5}, 7},       {{5, 4}, 6},          {{10, 4}, 10},
       {{5, 6}, 7},       {{7, 8}, 9},      {{6, 6, 6, 6}, 10}, {{6, 6, 6}, 9},      {{7, 5, 5}, 9},
       {{3, 3}, 5},       {{5, 20}, 20},    {{5, 9}, 9},       {{1, 1, 1, 1, 1, 1, 1, 1}, 7},
-      {{8, 8, 4, 4}, 10}, {{-5}, 0},       {{5, -5}, 5},      {{-5, -5}, 1},
+      {{8, 8, 4, 4}, 10}, {{-5}, 1},       {{5, -5}, 5},      {{-5, -5}, 1},
   };
   for (const Case& c : cases) {
     std::vector<int> order = c.levels;
@@ -207,6 +207,32 @@ TEST_F(EncounterTest, LinesCombineIntoAnEncounterLevelInAnyOrder) {
   EXPECT_EQ(CombinedEncounterLevel({INT_MAX, INT_MAX}), INT_MAX);
   EXPECT_EQ(CombinedEncounterLevel({INT_MIN, INT_MAX}), INT_MAX);
   EXPECT_EQ(CombinedEncounterLevel({INT_MIN, INT_MIN}), 0);
+}
+
+// The d20 rules rate a lone creature at its challenge rating and count those
+// rated below 1 in groups that make one CR 1 creature: a lone CR 1/2 zombie is
+// an encounter of EL 1, the lowest level, as two of them are, and so is a lone
+// CR 1/10 bat. Beside others a lone one weighs as its fraction: with an ogre
+// (CR 3, 2^1.5 = 2.83) a CR 1/2 creature adds 2^0 = 1, and 3.83 falls short of
+// 2^2 = 4, EL 3; with a CR 1 creature (1.41) it makes 2.41, past 2^1 = 2, EL 2.
+TEST_F(EncounterTest, ALoneCreatureRatedBelowOneIsAnEncounterOfLevelOne) {
+  struct Case {
+    std::vector<std::pair<int, int>> lines;  // rating index, number
+    int level;
+  };
+  const Case cases[] = {
+      {{{5, 1}}, 1}, {{{0, 1}}, 1}, {{{5, 2}}, 1}, {{{5, 1}, {8, 1}}, 3}, {{{5, 1}, {6, 1}}, 2},
+  };
+  for (const Case& c : cases) {
+    const std::string what = ::testing::PrintToString(c.lines);
+    EncounterData encounter;
+    for (const auto& [rating, number] : c.lines) encounter.monsters.push_back(Line("X", rating, 1, 1, 0, number));
+    EXPECT_EQ(encounter.ComputeEncounterLevel(), c.level) << what;
+    EXPECT_EQ(encounter.UpdateEncounterLevel(), c.level) << what;
+    if (c.lines.size() == 1) {
+      EXPECT_EQ(encounter.monsters[0].EncounterLevel(), c.level) << what;
+    }
+  }
 }
 
 // A group rates the same however its creatures are split into lines. Worked

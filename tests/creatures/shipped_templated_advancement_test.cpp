@@ -22,6 +22,7 @@
 #include "platform/case_fold.h"
 #include "rules/feats.h"
 #include "tests/creatures/srd_size_changes.h"
+#include "tests/creatures/srd_undead_templates.h"
 #include "tests/support/shipped_rules.h"
 #include "tests/xmldata/shipped_creatures_fixture.h"
 #include "xmldata/creature_database.h"
@@ -32,9 +33,6 @@ namespace {
 
 constexpr int kOne = 6;    // challenge rating index of CR 1 (0..5 the fractions)
 constexpr int kLarge = 5;  // size index
-constexpr int kTwentyHitDice = 20 + 2;  // a hit dice code
-
-int Cr(int rating) { return rating + 5; }
 
 // The SRD's Table: Improved Monster CR Increase, hit dice per +1 by original type.
 int HitDicePerStep(const std::string& type) {
@@ -51,30 +49,6 @@ int Raised(int index, int steps) {
   return index < kOne ? kOne - 1 + steps : index + steps;
 }
 
-// The zombie's and the skeleton's tables by hit dice, in quarters of a die
-// (2 is the "1/2" row, which also rates a creature of less).
-int ZombieRating(int quarters) {
-  const int hd = quarters / 4;
-  if (quarters < 4) return 1;  // 1/8
-  if (hd < 2) return 3;        // 1/4
-  if (hd < 4) return 5;        // 1/2
-  if (hd < 6) return Cr(1);
-  if (hd < 8) return Cr(2);
-  if (hd < 12) return Cr(3);
-  if (hd < 15) return Cr(4);
-  if (hd < 18) return Cr(5);
-  return Cr(6);
-}
-int SkeletonRating(int quarters) {
-  const int hd = quarters / 4;
-  if (quarters < 4) return 2;  // 1/6
-  if (hd < 2) return 4;        // 1/3
-  static const int kRows[][2] = {{4, 1}, {6, 2}, {8, 3}, {10, 4}, {12, 5}, {15, 6}, {18, 7}};
-  for (const auto& row : kRows)
-    if (hd < row[0]) return Cr(row[1]);
-  return Cr(8);
-}
-
 // The template's challenge rating at the creature's final hit dice (in
 // quarters), by the SRD's template texts, over the rating without it.
 int TemplatedRating(const std::string& name, int baseRating, int quarters) {
@@ -88,8 +62,6 @@ int TemplatedRating(const std::string& name, int baseRating, int quarters) {
   if (name.ends_with("Half-Dragon")) return std::max(Cr(3), Raised(baseRating, 2));
   return Raised(baseRating, 2);  // ghost, lich, vampire
 }
-
-int Quarters(int code) { return code <= 2 ? code : 4 * (code - 2); }
 
 // The creature's advancement line as the creature page shows it.
 std::array<std::string, 3> Line(RGCreature& creature) {
@@ -726,12 +698,6 @@ TEST_F(ShippedTemplatedAdvancementTest, TemplatedCreaturesKeepTheBetterSpellResi
   }
   EXPECT_GT(resisting, 100);
 }
-
-// SRD, Skeleton: natural armor "changes to a number based on the skeleton's
-// size"; Zombie: natural armor "increases by a number based on the zombie's
-// size". Fine .. Colossal.
-constexpr std::array<int, 9> kSkeletonNaturalArmor = {0, 0, 0, 1, 2, 2, 3, 6, 10};
-constexpr std::array<int, 9> kZombieNaturalArmorAdded = {0, 0, 0, 1, 2, 3, 4, 7, 11};
 
 // The armor figures the creature page shows.
 struct ArmorFigures {

@@ -173,20 +173,37 @@ TEST_F(DungeonFilesTest, ARoomReadFromXmlIsRegeneratedAtItsDungeonsLevelAndTable
 }
 
 // A room's encounter stored in the text form before levels were worked as now
-// comes back at the level its monsters make: twenty bats (CR 1/10) stored at EL 2
-// are two CR 1 creatures, EL 3.
+// comes back at the level its monsters make, in the text form and the XML
+// alike: twenty bats (CR 1/10) stored at EL 2 are two CR 1 creatures, EL 3; a
+// lone CR 1/2 kobold zombie stored at EL 1 stays EL 1, the lowest level, not 0.
 TEST_F(DungeonFilesTest, AStoredRoomEncounterLevelIsWorkedAgainFromItsMonsters) {
-  const std::string block =
-      "<dungeon>\nDen\n1 1\n<dungeon room>\nRoost\n0 1 0 0\n-1 -1 -1 -1 -1 -1 -1 -1 \n"
-      "-1 -1 -1 -1 -1 -1 -1 -1 \n<encounter>\n2 5 0 0 2\n<monsters>\nBat\n0 1 1 0 20\n<\\monsters>\n"
-      "<\\dungeon room>\n<\\dungeon>\n";
-  Dungeon back = ReadText(block);
-  ASSERT_EQ(back.GetRoomCount(), 1);
-  const EncounterData& roost = back.GetRoom(0)->encounter;
-  ASSERT_TRUE(roost.rolled);
-  ASSERT_EQ(roost.monsters.size(), 1u);
-  EXPECT_EQ(roost.monsters[0].number, 20);
-  EXPECT_EQ(roost.encounterLevel, 3);
+  struct Case {
+    const char* stored;   // the encounter's line: EL, weight, role, treasure, number of lines
+    const char* monster;  // its one line: name, then rating index, dice and number
+    int number, level;
+  };
+  const Case cases[] = {
+      {"2 5 0 0 2", "Bat\n0 1 1 0 20", 20, 3},
+      {"1 5 0 0 1", "Kobold Zombie\n5 1 1 0 1", 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.monster);
+    const std::string block = std::string("<dungeon>\nDen\n1 1\n<dungeon room>\nRoost\n0 1 0 0\n") +
+                              "-1 -1 -1 -1 -1 -1 -1 -1 \n-1 -1 -1 -1 -1 -1 -1 -1 \n<encounter>\n" + c.stored +
+                              "\n<monsters>\n" + c.monster + "\n<\\monsters>\n<\\dungeon room>\n<\\dungeon>\n";
+    Dungeon back = ReadText(block);
+    ASSERT_EQ(back.GetRoomCount(), 1);
+    Dungeon again = ReadXml(XmlText(back));
+    ASSERT_EQ(again.GetRoomCount(), 1);
+    for (const Dungeon* read : {&back, &again}) {
+      const EncounterData& roost = read->GetRoom(0)->encounter;
+      ASSERT_TRUE(roost.rolled);
+      ASSERT_EQ(roost.monsters.size(), 1u);
+      EXPECT_EQ(roost.monsters[0].number, c.number);
+      EXPECT_EQ(roost.encounterLevel, c.level);
+      EXPECT_EQ(roost.ComputeEncounterLevel(), c.level);
+    }
+  }
 }
 
 TEST_F(DungeonFilesTest, HundredRoomReportIsValidRtf) {

@@ -53,6 +53,17 @@ bool TemplateScenarioMake(ScenarioProgram& program, const std::string& creature,
   return program.Press("Return") && ChooseInSelectionBox(program, name, "Templates");
 }
 
+// The current creature copied from the third command of its tree item's menu,
+// "Copy current creature"; the copy is shown.
+bool TemplateScenarioCopyCurrent(ScenarioProgram& program) {
+  if (!TemplateScenarioCreatureRow(program) || !program.Press("Menu")) return false;
+  if (!WaitUntil([&] { return program.OtherWindows().size() == 1; })) return false;
+  for (int i = 0; i < 3; ++i)
+    if (!program.Press("Down")) return false;
+  const QImage before = program.SettledScreen();
+  return program.Press("Return") && program.WaitForScreenChange(before);
+}
+
 // The element of the creature of that name in a creature file's text; empty when none.
 std::string TemplateScenarioCreature(const std::string& file, const std::string& name) {
   const std::size_t start = file.find("<vmxml:Creature Name=\"" + name + "\"");
@@ -104,13 +115,7 @@ TEST_F(CreatureTemplateScenario, TwoCopiesOfACreatureAreBothSavedAndListedAfterA
   ScenarioProgram program(Folder());
   ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
   ASSERT_TRUE(OpenCreatureInformation(program));
-  for (int copy = 0; copy < 2; ++copy) {
-    ASSERT_TRUE(TemplateScenarioCreatureRow(program) && program.Press("Menu"));
-    ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; }));
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(program.Press("Down"));
-    const QImage before = program.SettledScreen();
-    ASSERT_TRUE(program.Press("Return") && program.WaitForScreenChange(before));
-  }
+  for (int copy = 0; copy < 2; ++copy) ASSERT_TRUE(TemplateScenarioCopyCurrent(program)) << "copy " << copy;
   program.Screenshot("creature-copies-made");
   const std::string saved = SaveCreatureFileFromMenu(program);
   ASSERT_FALSE(saved.empty()) << "the creature file was not saved";
@@ -125,4 +130,34 @@ TEST_F(CreatureTemplateScenario, TwoCopiesOfACreatureAreBothSavedAndListedAfterA
   ASSERT_TRUE(program.Screen().TypeText("Abol"));
   program.Screenshot("creature-copies-in-the-picker");
   ASSERT_TRUE(program.Press("Escape"));
+}
+
+// The SRD's chimera skeleton copied from the tree's "Copy current creature"
+// ("Chimera Skeleton 2") and advanced with the hit dice arrows from 9 HD to 12:
+// the skeleton's table gives 12-14 HD CR 6, as the shipped record has it, and
+// the creature file saved holds the copy so.
+TEST_F(CreatureTemplateScenario, ACopiedChimeraSkeletonAdvancedToTwelveHitDiceIsCrSix) {
+  ScenarioProgram program(Folder());
+  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
+  ASSERT_TRUE(OpenCreatureInformation(program));
+  ASSERT_TRUE(TemplateScenarioCreatureRow(program) && program.Press("alt+i"));
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Chimera Skeleton", "Monster Selection"));
+  ASSERT_TRUE(TemplateScenarioCopyCurrent(program));
+  program.Screenshot("chimera-skeleton-copied");
+  // The upper half of the hit dice count's arrows, left of "Num", three times.
+  constexpr int kHitDiceUpX = 752, kHitDiceUpY = 114;
+  for (int step = 0; step < 3; ++step) {
+    const QImage shown = program.SettledScreen();
+    ASSERT_TRUE(program.Screen().ClickInWindow(program.MainCaption(), kHitDiceUpX, kHitDiceUpY));
+    ASSERT_TRUE(program.WaitForScreenChange(shown)) << "step " << step;
+  }
+  program.Screenshot("chimera-skeleton-copy-at-12-hit-dice");
+  const std::string saved = SaveCreatureFileFromMenu(program);
+  ASSERT_FALSE(saved.empty()) << "the creature file was not saved";
+  const std::string copy = TemplateScenarioCreature(saved, "Chimera Skeleton 2");
+  ASSERT_FALSE(copy.empty());
+  EXPECT_NE(copy.find("CR String=\"6\""), std::string::npos) << copy.substr(0, 400);
+  EXPECT_NE(copy.find("NumHitDice=\"12\""), std::string::npos) << copy.substr(0, 800);
+  const std::string shipped = TemplateScenarioCreature(saved, "Chimera Skeleton");
+  EXPECT_NE(shipped.find("NumHitDice=\"9\""), std::string::npos) << "the shipped record stays as it was";
 }
