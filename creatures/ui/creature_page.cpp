@@ -219,6 +219,13 @@ std::vector<controls::PageLabel> RGCreaturePage::Labels() const {
   // The numbers the arrows step, each shown right of its arrows.
   labels.push_back({QStringLiteral("CR: %1").arg(FromText(ChallengeRatingText(cr))), half + 40, 10});
   labels.push_back({QStringLiteral("Equip AC: %1").arg(armorClass), half + 130, 10});
+  // What a touch attack and one caught flat-footed meet, as the statblock gives
+  // them, right of the size and type lists.
+  const CreatureArmorClass& parts = creature->StatblockArmorClass();
+  const int right = half + 170, top = CreaturePageLayout::kListsTop + 7;
+  labels.push_back({QStringLiteral("Touch AC: %1").arg(parts.touch), right, top});
+  labels.push_back(
+      {QStringLiteral("Flat-Footed: %1").arg(parts.flatFooted), right, top + CreaturePageLayout::kListStep});
   labels.push_back({QStringLiteral("Num"), half + 30, 60});
   labels.push_back({QStringLiteral("Die"), half + 80, 60});  // the hit die's sides, which its arrows step
   labels.push_back({HitDiceLabel(), half + 120, 60});

@@ -95,7 +95,8 @@ TEST_F(ShippedTemplatedArmorClassTest, TemplatedAndAdvancedFormsMoveOnlyByWhatRe
     }
     ++n;
     for (const auto& [t, advanced] : forms) {
-      const std::string what = (t.empty() ? std::string() : t + " ") + name + (advanced ? ", 3 hit dice more" : "");
+      const std::string what =
+          (t.empty() ? std::string() : t + " ") + name + (advanced ? ", 3 hit dice more" : "");
       RGCreature& creature = Select(name);
       if (!t.empty() && !ApplyCreatureTemplate(creature, t)) continue;  // a requirement the build decides
       // A zombie doubles the hit dice; 3 more than its own, to 20 at most.

@@ -542,6 +542,29 @@ TEST_F(CreaturePagesTest, TheArmorClassShownAndStoredLeavesDodgeOut) {
   EXPECT_EQ(Written("Bodak", "Armor-Class", "Total"), "20");
 }
 
+// Beside the armour class the page shows touch and flat-footed as the
+// statblock has them: the bodak's touch 10 + 2 and flat-footed 10 + 8; the
+// Nessian warhound's touch 10 - 1 (Large) + 2, its +2 chain shirt barding and
+// natural armour left out, and flat-footed 24 - 2.
+TEST_F(CreaturePagesTest, TouchAndFlatFootedStandBesideTheArmorClass) {
+  struct Case {
+    const char* name;
+    const char* touch;
+    const char* flatFooted;
+  };
+  RGCreaturePage* page = CreaturePageOn("Bodak");
+  ASSERT_NE(page, nullptr);
+  for (const Case& k : {Case{"Bodak", "Touch AC: 12", "Flat-Footed: 18"},
+                        Case{"Nessian Warhound", "Touch AC: 11", "Flat-Footed: 22"}}) {
+    PickWith(*page, k.name);
+    ASSERT_EQ(Current().Name(), k.name);
+    Look(*page);
+    const std::vector<std::string> shown = PageShows(*page);
+    EXPECT_TRUE(Shows(shown, k.touch)) << k.name;
+    EXPECT_TRUE(Shows(shown, k.flatFooted)) << k.name;
+  }
+}
+
 // Moving through the creatures writes no file, and the statblock written back
 // on a move follows an edit made while the creature was shown. The Ogre (4 HD
 // giant, Con 15) has Fort +6; stepped to 6 HD its good save is 6/2 + 2 + 2.

@@ -42,14 +42,20 @@ bool TemplateScenarioCreatureRow(ScenarioProgram& program) {
   return program.Screen().ClickInWindow(program.MainCaption(), x, y) && !selected.isNull();
 }
 
-// The creature of that name picked with the page's Pick button (Alt+I), and the
-// named template applied to it from the fifth command of its tree item's menu.
-bool TemplateScenarioMake(ScenarioProgram& program, const std::string& creature, const std::string& name) {
+// The creature of that name picked with the page's Pick button (Alt+I), its row
+// then holding the keyboard.
+bool TemplateScenarioPick(ScenarioProgram& program, const std::string& creature) {
   if (!TemplateScenarioCreatureRow(program) || !program.FocusMainWindow()) return false;
   if (!program.Screen().ClickInWindow(program.MainCaption(), kTemplateScenarioRowX, kTemplateScenarioCreatureRowY))
     return false;
   if (!program.Press("alt+i") || !ChooseInSelectionBox(program, creature, "Monster Selection")) return false;
-  if (!TemplateScenarioCreatureRow(program) || !program.Press("Menu")) return false;
+  return TemplateScenarioCreatureRow(program);
+}
+
+// The creature picked, and the named template applied to it from the fifth
+// command of its tree item's menu.
+bool TemplateScenarioMake(ScenarioProgram& program, const std::string& creature, const std::string& name) {
+  if (!TemplateScenarioPick(program, creature) || !program.Press("Menu")) return false;
   if (!WaitUntil([&] { return program.OtherWindows().size() == 1; })) return false;
   for (int i = 0; i < 5; ++i)
     if (!program.Press("Down")) return false;
@@ -112,6 +118,23 @@ TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelesti
     EXPECT_NE(creature.find(std::string("<vmxml:Feat>") + m.templateName + "</vmxml:Feat>"), std::string::npos)
         << m.name;
   }
+}
+
+// The Nessian warhound on the creature page shows touch armour class 11 and
+// flat-footed 22, its +2 chain shirt barding and natural armour left out of
+// touch; made a half-fiend, its Dex 18 gives touch 13.
+TEST_F(CreatureTemplateScenario, TheNessianWarhoundsTouchArmorClassLeavesItsBardingOut) {
+  ScenarioProgram program(Folder());
+  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
+  ASSERT_TRUE(program.Press("alt+c"));
+  ASSERT_TRUE(program.Press("u"));
+  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(WaitForMaximisedChild(program, "Creature Information"));
+  ASSERT_TRUE(TemplateScenarioPick(program, "Nessian Warhound"));
+  program.Screenshot("creature-nessian-warhound-touch");
+  ASSERT_TRUE(TemplateScenarioMake(program, "Nessian Warhound", "Half-Fiend"));
+  program.Screenshot("creature-half-fiend-nessian-warhound-touch");
 }
 
 // Two copies of the current creature from the tree's "Copy current creature",
