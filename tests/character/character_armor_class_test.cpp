@@ -243,22 +243,11 @@ TEST_F(ArmorClassTest, DexterityLimitAndBreakdown) {
 }
 
 // On the shipped rules with their updates (which add the insight bonus type).
-class ArmorClassBonusTypesTest : public OnShippedRulesTest {
+class ArmorClassBonusTypesTest : public ArmorClassTest {
  protected:
-  static void Carry(character& c, const char* object, int state, int enhancement) {
-    const int count = c.ItemsCarried.Count();
-    c.AddItem(gConfigData->FindObject(object, false), 1, 1, false);
-    ASSERT_EQ(c.ItemsCarried.Count(), count + 1) << object;
-    const auto at = static_cast<std::size_t>(c.ItemsCarried.Count() - 1);
-    c.ItemsCarried.SetEquipState(static_cast<int>(at), state);
-    if (enhancement > 0) c.ItemsCarried[at].SetEnhancement(enhancement);
-  }
-  static RGAffect Bonus(const char* target, const char* bonusType, int value) {
-    RGAffect a(target);
-    a.Type = kAffectArmorBonus;
-    a.Value = value;
-    a.StackAs = bonusType;
-    return a;
+  void SetUp() override {
+    VellumarTest::SetUp();
+    ASSERT_TRUE(LoadShippedRules());
   }
 };
 
@@ -307,11 +296,11 @@ TEST_F(ArmorClassBonusTypesTest, EachBonusTypeReachesTouchAndFlatFootedAsTheRule
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    character c = ShippedHuman("Fighter", 1, 14);
+    character c = Human("Fighter", 1, 14, 10);
     c.Size = k.size;
-    if (k.armor) Carry(c, k.armor, kEquipWornArmor, 0);
-    if (k.shield) Carry(c, k.shield, kEquipShield, 0);
-    if (k.value != 0) c.GeneralAffects.Add(Bonus(k.target, k.bonusType, k.value));
+    if (k.armor) Carry(c, k.armor, kEquipWornArmor);
+    if (k.shield) Carry(c, k.shield, kEquipShield);
+    if (k.value != 0) c.GeneralAffects.Add(Affect(k.target, kAffectArmorBonus, k.value, k.bonusType));
     EXPECT_EQ(c.CalcArmorClass(), k.armorClass);
     EXPECT_EQ(c.GetTouchAC(), k.touch);
     EXPECT_EQ(c.GetFlatFootedAC(), k.flatFooted);
@@ -324,15 +313,16 @@ TEST_F(ArmorClassBonusTypesTest, EachBonusTypeReachesTouchAndFlatFootedAsTheRule
 // a shield spell's +4 are better than the items' own: 10 + 2 + 7 + 4 + 1 = 24,
 // and touch stays 12.
 TEST_F(ArmorClassBonusTypesTest, TouchPassesByMagicArmourShieldAndAmulet) {
-  character c = ShippedHuman("Fighter", 1, 14);
-  Carry(c, "Chain Shirt", kEquipWornArmor, 1);
-  Carry(c, "Heavy Steel Shield", kEquipShield, 1);
+  character c = Human("Fighter", 1, 14, 10);
+  Carry(c, "Chain Shirt", kEquipWornArmor);
+  Carry(c, "Heavy Steel Shield", kEquipShield);
+  for (ItemCarried& item : c.ItemsCarried.Items) item.SetEnhancement(1);
   ASSERT_GE(GiveShippedMagicItem(c, "Amulet of Natural Armor +1", EquipStateIndex("Magical Item")), 0);
   EXPECT_EQ(c.CalcArmorClass(), 21);
   EXPECT_EQ(c.GetTouchAC(), 12);
   EXPECT_EQ(c.GetFlatFootedAC(), 19);
-  c.GeneralAffects.Add(Bonus("Armor", "Enhancement", 3));
-  c.GeneralAffects.Add(Bonus("Shield", "Shield", 4));
+  c.GeneralAffects.Add(Affect("Armor", kAffectArmorBonus, 3, "Enhancement"));
+  c.GeneralAffects.Add(Affect("Shield", kAffectArmorBonus, 4, "Shield"));
   EXPECT_EQ(c.CalcArmorClass(), 24);
   EXPECT_EQ(c.GetTouchAC(), 12);
   EXPECT_EQ(c.GetFlatFootedAC(), 22);

@@ -11,10 +11,7 @@
 #include "character/character.h"
 #include "creatures/creature_editing.h"
 #include "creatures/creature_template.h"
-#include "rules/feats.h"
-#include "tests/support/shipped_rules.h"
-#include "tests/xmldata/shipped_creatures_fixture.h"
-#include "xmldata/rule_updates.h"
+#include "tests/creatures/shipped_templates_fixture.h"
 #include "xmldata/xml_attr.h"
 
 namespace {
@@ -39,26 +36,7 @@ int RecordedFigure(xmlNode* armorClass, const char* name) {
   return std::atoi(XmlNodeText(ChildElementNamed(armorClass, name)).c_str());
 }
 
-class ShippedTemplatedArmorClassTest : public ShippedCreaturesFixture {
- protected:
-  void SetUp() override {
-    ShippedCreaturesFixture::SetUp();
-    gConfigData->NameShippedRuleSet();
-    ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
-    for (const FeatData& feat : gConfigData->Feats)
-      if (FindTemplateFeat(feat.Name) && feat.Name.find(':') == std::string::npos) templates_.push_back(feat.Name);
-    ASSERT_GE(templates_.size(), 19u);  // 10 half-dragons, 9 others
-  }
-
-  std::vector<std::string> TemplatesFor(RGCreature& creature) const {
-    std::vector<std::string> offered;
-    for (const std::string& t : templates_)
-      if (FindTemplateFeat(t)->CanBeTakenBy(*creature.characterPtr)) offered.push_back(t);
-    return offered;
-  }
-
-  std::vector<std::string> templates_;
-};
+class ShippedTemplatedArmorClassTest : public ShippedTemplatesFixture {};
 
 // A touch attack passes by armour, shield and natural armour and their
 // enhancements; caught flat-footed a creature loses its Dexterity bonus and
@@ -78,6 +56,7 @@ TEST_F(ShippedTemplatedArmorClassTest, TemplatedAndAdvancedFormsMoveOnlyByWhatRe
     const int recordedTouch = RecordedFigure(recorded, "Touch");
     const int recordedFlatFooted = RecordedFigure(recorded, "Flat-Footed");
     const bool armoured = RecordedFigure(recorded, "Armor") > 0;
+    const std::vector<std::string> offered = TemplatesFor(name);
     RGCreature& base = Select(name);
     const ArmorParts own = PartsOf(base);
     const int ownCode = base.stats->hitDiceCode;
@@ -88,7 +67,6 @@ TEST_F(ShippedTemplatedArmorClassTest, TemplatedAndAdvancedFormsMoveOnlyByWhatRe
       bool advanced;
     };
     std::vector<Form> forms;
-    const std::vector<std::string> offered = TemplatesFor(base);
     for (std::size_t k = 0; k <= offered.size(); ++k) {
       if (!armoured && (n + k) % (offered.size() + 1) != 0) continue;
       forms.push_back({k == 0 ? std::string() : offered[k - 1], k == 0 || (n + k) % 2 == 1});

@@ -27,6 +27,14 @@ class CreatureTemplateScenario : public VellumarTest {
   }
 };
 
+// A returning user's program with Configuration > Creatures open (past the note
+// that the campaign information moved); false when a step fails.
+bool TemplateScenarioOpenCreatures(ScenarioProgram& program) {
+  return StartAsReturningUser(program, "Campaign Window") && program.Press("alt+c") && program.Press("u") &&
+         program.WaitForFocus("Campaign Information Moved") && program.Press("Return") &&
+         WaitForMaximisedChild(program, "Creature Information");
+}
+
 // The creature information opens maximised: its tree's second row is the
 // creature's, at a fixed place in the main window.
 constexpr int kTemplateScenarioRowX = 110;
@@ -85,12 +93,7 @@ std::string TemplateScenarioSaveCreatureFile(ScenarioProgram& program) {
 
 TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelestialDireWolf) {
   ScenarioProgram program(Folder());
-  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
-  ASSERT_TRUE(program.Press("alt+c"));
-  ASSERT_TRUE(program.Press("u"));
-  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
-  ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(WaitForMaximisedChild(program, "Creature Information"));
+  ASSERT_TRUE(TemplateScenarioOpenCreatures(program)) << "no creature information in " << program.MainCaption();
   ASSERT_TRUE(TemplateScenarioMake(program, "Ogre", "Red Half-Dragon"));
   program.Screenshot("creature-template-half-dragon-ogre");
   ASSERT_TRUE(TemplateScenarioMake(program, "Unicorn", "Half-Celestial"));
@@ -125,12 +128,7 @@ TEST_F(CreatureTemplateScenario, AHalfDragonOgreAHalfCelestialUnicornAndACelesti
 // touch; made a half-fiend, its Dex 18 gives touch 13.
 TEST_F(CreatureTemplateScenario, TheNessianWarhoundsTouchArmorClassLeavesItsBardingOut) {
   ScenarioProgram program(Folder());
-  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
-  ASSERT_TRUE(program.Press("alt+c"));
-  ASSERT_TRUE(program.Press("u"));
-  ASSERT_TRUE(program.WaitForFocus("Campaign Information Moved"));
-  ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(WaitForMaximisedChild(program, "Creature Information"));
+  ASSERT_TRUE(TemplateScenarioOpenCreatures(program)) << "no creature information in " << program.MainCaption();
   ASSERT_TRUE(TemplateScenarioPick(program, "Nessian Warhound"));
   program.Screenshot("creature-nessian-warhound-touch");
   ASSERT_TRUE(TemplateScenarioMake(program, "Nessian Warhound", "Half-Fiend"));
@@ -142,12 +140,7 @@ TEST_F(CreatureTemplateScenario, TheNessianWarhoundsTouchArmorClassLeavesItsBard
 // original and both copies, each in the file under a name of its own.
 TEST_F(CreatureTemplateScenario, TwoCopiesOfACreatureAreBothSavedAndListedAfterAStart) {
   ScenarioProgram program(Folder());
-  const auto openCreatures = [&program] {
-    return program.Press("alt+c") && program.Press("u") && program.WaitForFocus("Campaign Information Moved") &&
-           program.Press("Return") && WaitForMaximisedChild(program, "Creature Information");
-  };
-  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
-  ASSERT_TRUE(openCreatures());
+  ASSERT_TRUE(TemplateScenarioOpenCreatures(program)) << "no creature information in " << program.MainCaption();
   for (int copy = 0; copy < 2; ++copy) {
     ASSERT_TRUE(TemplateScenarioCreatureRow(program) && program.Press("Menu"));
     ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; }));
@@ -162,8 +155,7 @@ TEST_F(CreatureTemplateScenario, TwoCopiesOfACreatureAreBothSavedAndListedAfterA
     EXPECT_FALSE(TemplateScenarioCreature(saved, name).empty()) << name;
   program.Stop();
 
-  ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window"));
-  ASSERT_TRUE(openCreatures());
+  ASSERT_TRUE(TemplateScenarioOpenCreatures(program));
   ASSERT_TRUE(TemplateScenarioCreatureRow(program) && program.Press("alt+i"));
   ASSERT_TRUE(program.WaitForFocus("Monster Selection"));
   ASSERT_TRUE(program.Screen().TypeText("Abol"));
