@@ -756,11 +756,14 @@ class character : public CharacterRecord,
   int GetArmorBonus();
   // Writes "armor [name]" of the worn armour (empty without); out may be null.
   int GetArmorBonusText(std::string* out);
+  // The shield bonus that counts: the better of the shield's and the affects'.
+  int GetShieldBonus();
   int GetShieldBonusText(std::string& out);
   // The Dexterity bonus that counts, within the limits of armour and load.
   int GetDexBonusToAC();
   int GetMaxDexBonus();
-  // Armour bonuses named "Dodge" that count in the total (the Dodge feat's, a race's).
+  // Dodge bonuses: of bonus type "Dodge", or of another counted type aimed at
+  // "Dodge" (the Dodge feat's, a race's).
   int GetDodgeBonus();
   // Both from the armour class of the last CalcArmorClass.
   int GetFlatFootedAC();
@@ -1034,7 +1037,7 @@ class character : public CharacterRecord,
   void MoveLevelMoney(int amount, bool give);
   int EquippedWithObject(int state) const;
   // Armour value and enhancement of the first item with an object in the state.
-  int ArmorPartOf(int state) const;
+  int ArmorPartOf(int state);
   // The Dexterity limit of the worn armour (which must be there).
   int ArmorMaxDex();
   int LevelsOfClassesWith(std::string_view feature);

@@ -18,8 +18,15 @@ namespace {
 constexpr int kArmorValue = 0;
 constexpr int kMaxDexValue = 1;
 
-// The armour bonus types that add to the total besides natural, class and armour.
-constexpr std::array<const char*, 5> kArmorClassTotalBonuses = {"Deflection", "Standard", "None", "Luck", "Insight"};
+// What an "Armor Bonus" affect reaches, by its bonus type. "Natural", "Armor" and
+// "Shield" make the parts a touch attack passes by, and so does an "Enhancement"
+// of one of them (its target names which); "Class" joins the base. "Dodge", and a
+// bonus of the types below aimed at "Dodge", is lost with Dexterity when caught
+// flat-footed. The types below reach the total, touch and flat-footed alike.
+constexpr std::array<const char*, 7> kArmorClassTotalBonuses = {"Deflection", "Insight", "Luck",    "Sacred",
+                                                                "Profane",    "Standard", "None"};
+constexpr const char* kDodgeBonus = "Dodge";
+constexpr const char* kEnhancementBonus = "Enhancement";
 
 constexpr std::array<int, 20> kMonkArmorBonus = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4};
 
@@ -39,11 +46,16 @@ int character::EquippedWithObject(int state) const {
   return at >= 0 && ItemsCarried[static_cast<std::size_t>(at)].Object ? at : -1;
 }
 
-int character::ArmorPartOf(int state) const {
+// An enhancement of affects aimed at "Armor" or "Shield" (a creature's barding, a
+// spell's) raises the worn piece only; with the item's own the better counts.
+int character::ArmorPartOf(int state) {
   const int at = EquippedWithObject(state);
   if (at < 0) return 0;
   const ItemCarried& item = ItemsCarried[static_cast<std::size_t>(at)];
-  return ClampToInt(static_cast<long long>(item.Object->Values[kArmorValue]) + item.GetEnhancement());
+  const int enhancement =
+      std::max(item.GetEnhancement(),
+               SumAffectsFor(state == kEquipShield ? "Shield" : "Armor", kAffectArmorBonus, kEnhancementBonus, false));
+  return ClampToInt(static_cast<long long>(item.Object->Values[kArmorValue]) + enhancement);
 }
 
 int character::ArmorMaxDex() {
@@ -65,7 +77,7 @@ int character::GetNaturalArmorBonus() {
   if (SumAffects(kAffectArmorBonusRemove, "Natural") > 0) return increase;
   // An enhancement of natural armour (an amulet's) adds to what the body has.
   long long natural = static_cast<long long>(SumAffects(kAffectArmorBonus, "Natural")) + increase +
-                      SumAffectsFor("Natural", kAffectArmorBonus, "Enhancement", false);
+                      SumAffectsFor("Natural", kAffectArmorBonus, kEnhancementBonus, false);
   const int percent = SumAffects(kAffectArmorBonusPercentage, "Natural");
   if (percent > 0) natural = natural * percent / 100;
   return ClampToInt(natural);
@@ -111,11 +123,19 @@ int character::GetArmorBonusText(std::string* out) {
   return bonus;
 }
 
+// A shield bonus of affects (a spell's) and the shield carried do not stack: the
+// better counts, as with armour.
+int character::GetShieldBonus() { return std::max(ArmorPartOf(kEquipShield), SumAffects(kAffectArmorBonus, "Shield")); }
+
 int character::GetShieldBonusText(std::string& out) {
   const int shield = EquippedWithObject(kEquipShield);
   out.clear();
-  if (shield >= 0) BracketName(out, "shield", ItemsCarried[static_cast<std::size_t>(shield)]);
-  return ClampToInt(static_cast<long long>(ArmorPartOf(kEquipShield)) + SumAffects(kAffectArmorBonus, "Shield"));
+  const int bonus = GetShieldBonus();
+  if (shield >= 0 && bonus == ArmorPartOf(kEquipShield))
+    BracketName(out, "shield", ItemsCarried[static_cast<std::size_t>(shield)]);
+  else if (bonus != 0)
+    out = "shield";
+  return bonus;
 }
 
 int character::DexLimit() {
@@ -139,8 +159,9 @@ bool character::MonkUnhindered() {
 bool character::MonkArmorApplies() { return HasMonkClass() && MonkUnhindered(); }
 
 int character::GetDodgeBonus() {
-  long long dodge = 0;
-  for (const char* bonus : kArmorClassTotalBonuses) dodge += SumAffectsFor("Dodge", kAffectArmorBonus, bonus, false);
+  long long dodge = SumAffects(kAffectArmorBonus, kDodgeBonus);
+  for (const char* bonus : kArmorClassTotalBonuses)
+    dodge += SumAffectsFor(kDodgeBonus, kAffectArmorBonus, bonus, false);
   return ClampToInt(dodge);
 }
 
@@ -150,10 +171,9 @@ int character::GetFlatFootedAC() {
   if (HasFeature("Uncanny Dodge")) return ArmorClass;
   return ClampToInt(static_cast<long long>(ArmorClass) - std::max(0, GetDexBonusToAC()) - GetDodgeBonus());
 }
-// A touch attack ignores armour, shield and natural armour.
+// A touch attack passes by armour, shield and natural armour, enhancements and all.
 int character::GetTouchAC() {
-  return ClampToInt(static_cast<long long>(ArmorClass) - ArmorPartOf(kEquipShield) - GetArmorBonus() -
-                    GetNaturalArmorBonus());
+  return ClampToInt(static_cast<long long>(ArmorClass) - GetShieldBonus() - GetArmorBonus() - GetNaturalArmorBonus());
 }
 
 int character::GetSympatheticArmorBonus() {
@@ -175,10 +195,11 @@ int character::GetSympatheticArmorBonus() {
 int character::CalcArmorClass() {
   long long monkPart = 0;
   if (MonkArmorApplies()) monkPart = std::max(0, GetAbilityModifier(kWisdom, true)) + GetMonkArmorBonus();
-  ShieldBonus = ArmorPartOf(kEquipShield);
+  ShieldBonus = GetShieldBonus();
   long long total = static_cast<long long>(CalcBaseArmorClass(true)) + ShieldBonus + GetSizeModifier() +
                     GetDexBonusToAC() + monkPart;
   total += GetArmorBonus();
+  total += SumAffects(kAffectArmorBonus, kDodgeBonus);
   for (const char* bonus : kArmorClassTotalBonuses) total += SumAffects(kAffectArmorBonus, bonus);
   total += GetSympatheticArmorBonus();
   ArmorClass = ClampToInt(total);
@@ -200,8 +221,6 @@ void character::GetArmorClassText(std::string& out) {
   const bool monk = MonkArmorApplies();
   const int natural = GetNaturalArmorBonus();
   const int classBonus = GetClassArmorBonus();
-  // Shield bonuses of affects; those of armour are in the armour entry.
-  const int other = SumAffects(kAffectArmorBonus, "Shield");
   const int deflection = GetDeflectionBonus();
   const int dex = GetDexBonusToAC();
   const int wisdom = monk ? std::max(0, GetAbilityModifier(kWisdom, true)) : 0;
@@ -213,12 +232,12 @@ void character::GetArmorClassText(std::string& out) {
   long long misc = 0;
   if (GetDefensePointValue() <= 0) {
     misc = static_cast<long long>(ArmorClass) - BaseArmorClass - dex - wisdom - monkBonus - size - deflection - dodge -
-           armor - ArmorPartOf(kEquipShield);
+           armor - shield;
   }
   const Entry entries[] = {{natural, "natural"}, {classBonus, "class"}, {dex, "dex"},
                            {wisdom, "wis"},       {monkBonus, "monk"},   {size, "size"},
                            {deflection, "deflection"}, {dodge, "dodge"}, {armor, armorText},
-                           {shield, shieldText},  {ClampToInt(misc), "misc"}, {other, "other"}};
+                           {shield, shieldText},  {ClampToInt(misc), "misc"}};
   out.clear();
   for (const Entry& e : entries) {
     if (e.value == 0) continue;

@@ -247,8 +247,10 @@ int RGCreature::ShownArmorClass() { return EnsureCharacterWithFeats() ? statbloc
 CreatureArmorClass::CreatureArmorClass(character& c) {
   total = c.CalcArmorClass();
   for (std::size_t i = 0; i < kBonusNames.size(); ++i) bonuses[i] = c.SumAffects(kAffectArmorBonus, kBonusNames[i]);
-  // Natural armor as the armor class counts it: raised or taken away by a template.
+  // Natural armor as the armor class counts it: raised or taken away by a template;
+  // dodge bonuses of either form (a svirfneblin's is aimed at "Dodge").
   bonuses[0] = c.GetNaturalArmorBonus();
+  bonuses[2] = c.GetDodgeBonus();
   // Worn armour and bracers do not stack: the part is the better of them, with
   // the shield, as the total counts it.
   armor = static_cast<long long>(c.GetArmorBonus()) + c.ShieldBonus;
@@ -265,6 +267,7 @@ void CreatureArmorClass::LeaveOutFeatDodge(character& c) {
         if (affect.Type == kAffectArmorBonus && platform::EqualsNoCase(affect.Name, "Dodge")) dodge += affect.Value;
   total = ClampToInt(total - dodge);
   touch = ClampToInt(touch - dodge);
+  bonuses[2] = ClampToInt(bonuses[2] - dodge);
 }
 
 void RGCreature::CopyScoresToRecord() {

@@ -9,6 +9,7 @@
 #include "character/character.h"
 #include "rules/config_data.h"
 #include "rules/vocabulary.h"
+#include "tests/support/shipped_rules.h"
 #include "tests/support/vellumar_test.h"
 
 namespace {
@@ -107,9 +108,9 @@ TEST_F(ArmorClassTest, ArmorClassTable) {
        {Affect("Dexterity", kAffectMaxStatMod, 2, "Standard")}, 21, 18},
       // Dex 8 in full plate: 10 + 8 - 1 = 17, the penalty kept.
       {"dex 8 in full plate", "Fighter", 1, 8, 10, "Full Plate", {}, 17, 17},
-      // A dodge bonus stays out of the total, so flat-footed has none to lose.
-      {"dodge does not count", "Fighter", 1, 10, 10, nullptr, {Affect("None", kAffectArmorBonus, 1, "Dodge")}, 10, 10},
-      {"dex 14 with dodge", "Fighter", 1, 14, 10, nullptr, {Affect("None", kAffectArmorBonus, 1, "Dodge")}, 12, 10},
+      // A dodge bonus counts in the total and is lost flat-footed: 11 and 10; with Dex 14, 13 and 10.
+      {"dodge counts", "Fighter", 1, 10, 10, nullptr, {Affect("None", kAffectArmorBonus, 1, "Dodge")}, 11, 10},
+      {"dex 14 with dodge", "Fighter", 1, 14, 10, nullptr, {Affect("None", kAffectArmorBonus, 1, "Dodge")}, 13, 10},
       // A racial dodge +4 the total counts (Dex 14): 10 + 2 + 4 = 16; flat-footed loses both: 10.
       {"dex 14 with racial dodge", "Fighter", 1, 14, 10, nullptr, {Affect("Dodge", kAffectArmorBonus, 4, "Standard")},
        16, 10},
@@ -231,13 +232,100 @@ TEST_F(ArmorClassTest, DexterityLimitAndBreakdown) {
   c.GeneralAffects.Add(Affect("None", kAffectArmorBonus, 1, "Dodge"));
   std::string text;
   c.GetArmorClassText(text);
-  // An "Armor" affect below the armour's +8 adds nothing: of two armour bonuses the better counts.
-  EXPECT_EQ(text, "(+1 dex, +8 armor [Full Plate])");
-  EXPECT_EQ(c.ArmorClass, 19);
+  // An "Armor" affect below the armour's +8 adds nothing: of two armour bonuses
+  // the better counts. The dodge bonus adds 1: 10 + 1 + 1 + 8.
+  EXPECT_EQ(text, "(+1 dex, +1 dodge, +8 armor [Full Plate])");
+  EXPECT_EQ(c.ArmorClass, 20);
 
   character bare = Human("Fighter", 1, 10, 10);
   bare.GetArmorClassText(text);
   EXPECT_EQ(text, "");
+}
+
+// On the shipped rules with their updates (which add the insight bonus type).
+class ArmorClassBonusTypesTest : public ArmorClassTest {
+ protected:
+  void SetUp() override {
+    VellumarTest::SetUp();
+    ASSERT_TRUE(LoadShippedRules());
+  }
+};
+
+// Touch armour class leaves out armour, shield and natural armour bonuses and
+// their enhancements; flat-footed leaves out the Dexterity bonus and dodge
+// bonuses; every other bonus to armour class reaches both. A fighter with Dex 14
+// (+2) and nothing else has 12, touch 12, flat-footed 10; each case adds one bonus.
+TEST_F(ArmorClassBonusTypesTest, EachBonusTypeReachesTouchAndFlatFootedAsTheRulesSay) {
+  struct Case {
+    const char* what;
+    const char* target;
+    const char* bonusType;
+    int value;
+    const char* armor;   // worn, with no enhancement of its own
+    const char* shield;  // carried
+    int armorClass, touch, flatFooted;
+    int size = kMediumSize;
+  };
+  const Case cases[] = {
+      // Bracers' +3: 15; touch 12; flat-footed 13.
+      {"armour bonus", "Armor", "Armor", 3, nullptr, nullptr, 15, 12, 13},
+      // A shield spell's +4: 16, 12, 14; beside a heavy shield's +2 the better counts.
+      {"shield bonus", "Shield", "Shield", 4, nullptr, nullptr, 16, 12, 14},
+      {"shield bonus beside a shield", "Shield", "Shield", 4, nullptr, "Heavy Steel Shield", 16, 12, 14},
+      {"natural armour", "Natural Armor", "Natural", 3, nullptr, nullptr, 15, 12, 13},
+      // An amulet's +2 enhancement of natural armour: 14, 12, 12.
+      {"enhanced natural armour", "Natural", "Enhancement", 2, nullptr, nullptr, 14, 12, 12},
+      // A chain shirt (+4) enhanced by 2: 10 + 2 + 6 = 18; touch 12; flat-footed 16.
+      {"enhanced armour", "Armor", "Enhancement", 2, "Chain Shirt", nullptr, 18, 12, 16},
+      // A heavy steel shield (+2) enhanced by 3: 17, 12, 15.
+      {"enhanced shield", "Shield", "Enhancement", 3, nullptr, "Heavy Steel Shield", 17, 12, 15},
+      // Without armour worn an armour enhancement has nothing to raise.
+      {"enhancement without armour", "Armor", "Enhancement", 2, nullptr, nullptr, 12, 12, 10},
+      {"deflection", "Armor Class", "Deflection", 2, nullptr, nullptr, 14, 14, 12},
+      {"insight", "Armor Class", "Insight", 2, nullptr, nullptr, 14, 14, 12},
+      {"luck", "Armor Class", "Luck", 2, nullptr, nullptr, 14, 14, 12},
+      {"sacred", "Armor Class", "Sacred", 2, nullptr, nullptr, 14, 14, 12},
+      {"profane", "Armor Class", "Profane", 2, nullptr, nullptr, 14, 14, 12},
+      {"untyped", "Armor Class", "Standard", 2, nullptr, nullptr, 14, 14, 12},
+      // Haste's +1 dodge: 13, 13, and flat-footed loses it with Dexterity: 10.
+      {"dodge", "Armor Class", "Dodge", 1, nullptr, nullptr, 13, 13, 10},
+      // A race's dodge +4 given as a bonus aimed at "Dodge": 16, 16, 10.
+      {"racial dodge", "Dodge", "Standard", 4, nullptr, nullptr, 16, 16, 10},
+      // Small: +1 to all three: 13, 13, 11.
+      {"size", "Armor Class", "Standard", 0, nullptr, nullptr, 13, 13, 11, 3},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c = Human("Fighter", 1, 14, 10);
+    c.Size = k.size;
+    if (k.armor) Carry(c, k.armor, kEquipWornArmor);
+    if (k.shield) Carry(c, k.shield, kEquipShield);
+    if (k.value != 0) c.GeneralAffects.Add(Affect(k.target, kAffectArmorBonus, k.value, k.bonusType));
+    EXPECT_EQ(c.CalcArmorClass(), k.armorClass);
+    EXPECT_EQ(c.GetTouchAC(), k.touch);
+    EXPECT_EQ(c.GetFlatFootedAC(), k.flatFooted);
+  }
+}
+
+// A fighter with Dex 14 in a +1 chain shirt (4 + 1), with a +1 heavy steel
+// shield (2 + 1) and an amulet of natural armor +1: 10 + 2 + 5 + 3 + 1 = 21;
+// touch 10 + 2 = 12; flat-footed 19. A spell's +3 enhancement of the armour and
+// a shield spell's +4 are better than the items' own: 10 + 2 + 7 + 4 + 1 = 24,
+// and touch stays 12.
+TEST_F(ArmorClassBonusTypesTest, TouchPassesByMagicArmourShieldAndAmulet) {
+  character c = Human("Fighter", 1, 14, 10);
+  Carry(c, "Chain Shirt", kEquipWornArmor);
+  Carry(c, "Heavy Steel Shield", kEquipShield);
+  for (ItemCarried& item : c.ItemsCarried.Items) item.SetEnhancement(1);
+  ASSERT_GE(GiveShippedMagicItem(c, "Amulet of Natural Armor +1", EquipStateIndex("Magical Item")), 0);
+  EXPECT_EQ(c.CalcArmorClass(), 21);
+  EXPECT_EQ(c.GetTouchAC(), 12);
+  EXPECT_EQ(c.GetFlatFootedAC(), 19);
+  c.GeneralAffects.Add(Affect("Armor", kAffectArmorBonus, 3, "Enhancement"));
+  c.GeneralAffects.Add(Affect("Shield", kAffectArmorBonus, 4, "Shield"));
+  EXPECT_EQ(c.CalcArmorClass(), 24);
+  EXPECT_EQ(c.GetTouchAC(), 12);
+  EXPECT_EQ(c.GetFlatFootedAC(), 22);
 }
 
 }  // namespace

@@ -189,15 +189,15 @@ class ShippedCreatureArmorTest : public ShippedCreaturesFixture {};
 
 // Worn armour and bracers of armor do not stack: the statblock's armour part is
 // the better of the two, as the total counts it. The mummy lord's +2 half-plate
-// gives 7; bracers of armor +3 beside it leave the part at 7 and the total as it
-// was, and bracers +8 make the part 8 and the total one more.
+// gives 7 + 2 = 9; bracers of armor +3 or +8 beside it leave the part at 9 and
+// the total as it was, and bracers +10 make the part 10 and the total one more.
 TEST_F(ShippedCreatureArmorTest, TheStatblocksArmourPartIsTheBetterOfArmourAndBracers) {
   struct Case {
     int bracers;
     int armor;
     int totalChange;
   };
-  for (const Case& c : {Case{0, 7, 0}, Case{3, 7, 0}, Case{8, 8, 1}}) {
+  for (const Case& c : {Case{0, 9, 0}, Case{3, 9, 0}, Case{8, 9, 0}, Case{10, 10, 1}}) {
     RGCreature& lord = Select("Mummy Lord");
     const int total = lord.ShownArmorClass();
     if (c.bracers > 0) {

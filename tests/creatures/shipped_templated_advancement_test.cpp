@@ -21,6 +21,7 @@
 #include "creatures/creature_template.h"
 #include "platform/case_fold.h"
 #include "rules/feats.h"
+#include "tests/creatures/shipped_templates_fixture.h"
 #include "tests/creatures/srd_size_changes.h"
 #include "tests/creatures/srd_undead_templates.h"
 #include "tests/support/shipped_rules.h"
@@ -124,26 +125,8 @@ int SpellResistanceOf(RGCreature& creature) {
   return creature.EnsureCharacterWithFeats() && creature.characterPtr ? creature.characterPtr->GetSpellResistance() : -1;
 }
 
-class ShippedTemplatedAdvancementTest : public ShippedCreaturesFixture {
+class ShippedTemplatedAdvancementTest : public ShippedTemplatesFixture {
  protected:
-  void SetUp() override {
-    ShippedCreaturesFixture::SetUp();
-    gConfigData->NameShippedRuleSet();
-    ASSERT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")));
-    for (const FeatData& feat : gConfigData->Feats)
-      if (FindTemplateFeat(feat.Name) && feat.Name.find(':') == std::string::npos) templates_.push_back(feat.Name);
-    ASSERT_GE(templates_.size(), 19u);  // 10 half-dragons, 9 others
-  }
-
-  // The templates the creature may take.
-  std::vector<std::string> TemplatesFor(const std::string& name) {
-    RGCreature& creature = Select(name);
-    std::vector<std::string> offered;
-    for (const std::string& t : templates_)
-      if (FindTemplateFeat(t)->CanBeTakenBy(*creature.characterPtr)) offered.push_back(t);
-    return offered;
-  }
-
   // The same, with one of the ten half-dragons, whose rules differ only in
   // their breath and immunity: the n-th creature takes the n-th colour.
   std::vector<std::string> TemplateKindsFor(const std::string& name, std::size_t n) {
@@ -174,7 +157,6 @@ class ShippedTemplatedAdvancementTest : public ShippedCreaturesFixture {
     return back;
   }
 
-  std::vector<std::string> templates_;
 };
 
 // Figures worked by hand: a celestial dire wolf (6 HD, CR 3 + 1) at 9 and 12

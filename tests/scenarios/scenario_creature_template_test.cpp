@@ -39,14 +39,20 @@ bool TemplateScenarioCreatureRow(ScenarioProgram& program) {
   return program.Screen().ClickInWindow(program.MainCaption(), x, y) && !selected.isNull();
 }
 
-// The creature of that name picked with the page's Pick button (Alt+I), and the
-// named template applied to it from the fifth command of its tree item's menu.
-bool TemplateScenarioMake(ScenarioProgram& program, const std::string& creature, const std::string& name) {
+// The creature of that name picked with the page's Pick button (Alt+I), its row
+// then holding the keyboard.
+bool TemplateScenarioPick(ScenarioProgram& program, const std::string& creature) {
   if (!TemplateScenarioCreatureRow(program) || !program.FocusMainWindow()) return false;
   if (!program.Screen().ClickInWindow(program.MainCaption(), kTemplateScenarioRowX, kTemplateScenarioCreatureRowY))
     return false;
   if (!program.Press("alt+i") || !ChooseInSelectionBox(program, creature, "Monster Selection")) return false;
-  if (!TemplateScenarioCreatureRow(program) || !program.Press("Menu")) return false;
+  return TemplateScenarioCreatureRow(program);
+}
+
+// The creature picked, and the named template applied to it from the fifth
+// command of its tree item's menu.
+bool TemplateScenarioMake(ScenarioProgram& program, const std::string& creature, const std::string& name) {
+  if (!TemplateScenarioPick(program, creature) || !program.Press("Menu")) return false;
   if (!WaitUntil([&] { return program.OtherWindows().size() == 1; })) return false;
   for (int i = 0; i < 5; ++i)
     if (!program.Press("Down")) return false;

@@ -50,10 +50,10 @@ TEST_F(ShippedSwarmsAndLycanthropesTest, FiguresFollowTheRules) {
       // dire animal's three saves are all good),
       // Str 18 Dex 14 Con 14 Wis 12, natural 2 + 1 for Improved Natural Armor, a +2 chain shirt
       // (4 + 2), a +3 heavy steel shield (2 + 3), +2 resistance on every save, Iron Will:
-      // 10 + 2 + 3 + 6 + 5; the enhancements are untyped armour bonuses here, which touch keeps:
-      // 10 + 2 + 5; 14 + 4; Fort 12 + 2 + 2, Ref 8 + 2 + 2, Will 8 + 1 + 2 + 2. Ten d10 at Con 14
+      // 10 + 2 + 3 + 6 + 5; touch passes by armour and shield, enhancements and all: 10 + 2;
+      // 14 + 4; Fort 12 + 2 + 2, Ref 8 + 2 + 2, Will 8 + 1 + 2 + 2. Ten d10 at Con 14
       // (55 + 20) and six d8 at the dire wolf form's Con 20 (27 + 30) average 132: 16d8 (72) + 60.
-      {"Werewolf Lord (Human Form)", "16d8+60", "14", 4, 26, 17, 18, {16, 12, 13}, "+3"},
+      {"Werewolf Lord (Human Form)", "16d8+60", "14", 4, 26, 12, 18, {16, 12, 13}, "+3"},
       // Hybrid form, Large: Str 32 Dex 18 Con 20, natural 3 + 2 + 1: 10 - 1 + 4 + 6; 14 + 11 + 4;
       // Fort 12 + 5, Ref 8 + 4, Will 8 + 1 + 2.
       {"Werewolf Lord (Hybrid Form)", "16d8+60", "14", 5, 19, 13, 29, {17, 12, 11}, "+3"},

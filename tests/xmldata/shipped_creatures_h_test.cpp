@@ -27,23 +27,22 @@ class ShippedSpellcastingUndeadTest : public ShippedCreaturesFixture {
 // Undead take d12 for every die, class dice too, and count no Constitution.
 // Armour class 10 + Dexterity (up to the armour's limit) + natural + armour +
 // deflection; grapple base attack + Strength; saves the class's and undead's
-// base + ability + resistance. A magic armour bonus or an armour's enhancement
-// is an untyped armour bonus in this file, which the character model keeps in
-// touch armour class (the file's own statblock figures, checked below, are the
-// rules' ones).
+// base + ability + resistance. Touch armour class passes by armour (bracers'
+// too) and its enhancement, as the file's own statblock figures, checked below,
+// have it.
 TEST_F(ShippedSpellcastingUndeadTest, FiguresFollowTheRules) {
   const CreatureRulesFigures cases[] = {
       // 11th-level wizard (BAB 5; Fort 3, Ref 3, Will 7), Str 10 Dex 16 Wis 14, natural +5,
-      // bracers of armour +4, ring of protection +1: 10 + 3 + 5 + 4 + 1; touch 10 + 3 + 1
-      // and the bracers' 4; 5 + 0; Fort 3, Ref 3 + 3, Will 7 + 2.
-      {"Lich", "11d12", "13", 4, 23, 18, 5, {3, 6, 9}, "+4"},
+      // bracers of armour +4, ring of protection +1: 10 + 3 + 5 + 4 + 1; touch 10 + 3 + 1;
+      // 5 + 0; Fort 3, Ref 3 + 3, Will 7 + 2.
+      {"Lich", "11d12", "13", 4, 23, 14, 5, {3, 6, 9}, "+4"},
       // 8 HD mummy (BAB 4; Fort 2, Ref 2, Will 6) and 10th-level cleric (BAB 7; 7, 3, 7),
       // Str 26 Dex 12 Wis 20, natural +10, +2 half-plate (7 + 2, Dexterity up to +0),
       // cloak of resistance +2, Great Fortitude: 10 + 0 + 10 + 9 = 29 (the SRD prints 30,
-      // counting Dexterity +1 inside half-plate); touch 10 and the enhancement's 2; 11 + 8;
+      // counting Dexterity +1 inside half-plate); touch 10; 11 + 8;
       // Fort 9 + 2 + 2, Ref 5 + 1 + 2, Will 13 + 5 + 2. Eight d12 and ten d8 without
       // Constitution average 52 + 45 = 97: 18d12 (117) - 20.
-      {"Mummy Lord", "18d12-20", "15", 4, 29, 12, 19, {13, 8, 20}, "--"},
+      {"Mummy Lord", "18d12-20", "15", 4, 29, 10, 19, {13, 8, 20}, "--"},
   };
   for (const CreatureRulesFigures& c : cases) ExpectRulesFigures(c);
 
@@ -81,14 +80,14 @@ TEST_F(ShippedSpellcastingUndeadTest, AttacksAndBands) {
 }
 
 // The mummy lord wears its +2 half-plate as an item: it allows no Dexterity bonus
-// and leaves its +2 to the file's enhancement bonus; the lich wears no armour at
-// all, its bracers being a bonus.
+// and gives 7 and its enhancement's 2; the lich wears no armour at all, its
+// bracers being a bonus.
 TEST_F(ShippedSpellcastingUndeadTest, GearIsWornWhereTheRulesHaveIt) {
   character& mummyLord = *Select("Mummy Lord").characterPtr;
   EXPECT_TRUE(mummyLord.ItemsCarried.HasObject("Half-Plate"));
   EXPECT_FALSE(mummyLord.ItemsCarried.HasObject("Full Plate"));
   EXPECT_EQ(mummyLord.GetDexBonusToAC(), 0);
-  EXPECT_EQ(mummyLord.GetArmorItemsBonus(), 7);
+  EXPECT_EQ(mummyLord.GetArmorItemsBonus(), 9);
   // Its possessions as the SRD lists them, and despair and mummy rot at DC 10 + half
   // of its 8 mummy hit dice + Charisma 17's 3.
   const std::string possessions = NoteOf("Mummy Lord", "Possessions");

@@ -218,6 +218,9 @@ TEST_F(ShippedCreaturesTest, EveryCharacterComesToTheFiguresItsCreatureRecords) 
     // uncanny dodge (the astral deva's 25), which by the rule keeps it: 29.
     const int flatFooted = Number(XmlNodeText(ShippedChild(armorClass, "Flat-Footed")));
     EXPECT_EQ(c.GetFlatFootedAC(), c.HasFeature("Uncanny Dodge") ? c.ArmorClass : flatFooted);
+    // Touch leaves out armour, shield and natural armour with their enhancements
+    // (the Nessian warhound's +2 barding: 10 - 1 + 2 = 11).
+    EXPECT_EQ(c.GetTouchAC(), Number(XmlNodeText(ShippedChild(armorClass, "Touch"))));
     EXPECT_EQ(c.GetAbilityModifier(1, true) + c.TotalAffects(FindAffectType("Initiative")) + feats.initiative,
               Number(XmlNodeText(ShippedChild(stats, "Initiative"))));
     xmlNode* attack = ShippedChild(stats, "Attack-Bonus");
