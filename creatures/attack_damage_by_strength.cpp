@@ -57,17 +57,12 @@ std::vector<DiceInName> NamedDamage(std::string_view name) {
   return found;
 }
 
-// The share of the Strength modifier a bonus holds, in halves: 2 all of it, 3
-// half again, 1 half; 0 for a bonus that is none of them. A penalty counts whole.
-int StrengthShare(long long bonus, int modifier) {
-  if (modifier < 0) return bonus == modifier ? 2 : 0;
-  for (int share : {2, 3, 1})
-    if (share * static_cast<long long>(modifier) / 2 == bonus) return share;
-  return 0;
-}
-
-long long BonusOfShare(int share, int modifier) {
-  return modifier < 0 ? modifier : share * static_cast<long long>(modifier) / 2;
+// The share of the Strength modifier a bonus holds: all of it, half again or
+// half; None for a bonus that is none of them. A penalty counts whole.
+StrengthShare ShareOfBonus(long long bonus, int modifier) {
+  for (StrengthShare share : {StrengthShare::Full, StrengthShare::OneAndHalf, StrengthShare::Half})
+    if (StrengthDamage(modifier, share) == bonus) return share;
+  return StrengthShare::None;
 }
 
 std::string BonusText(long long bonus) {
@@ -82,9 +77,9 @@ std::string SpecialAttackAtStrength(std::string_view name, int modifierBefore, i
   const std::vector<DiceInName> damage = NamedDamage(name);
   // From the last, so that the places of the earlier ones stay.
   for (auto dice = damage.rbegin(); dice != damage.rend(); ++dice) {
-    const int share = StrengthShare(dice->bonus, modifierBefore);
-    if (share == 0) continue;
-    made.replace(dice->bonusAt, dice->end - dice->bonusAt, BonusText(BonusOfShare(share, modifierNow)));
+    const StrengthShare share = ShareOfBonus(dice->bonus, modifierBefore);
+    if (share == StrengthShare::None) continue;
+    made.replace(dice->bonusAt, dice->end - dice->bonusAt, BonusText(StrengthDamage(modifierNow, share)));
   }
   return made;
 }

@@ -189,6 +189,7 @@ RGCreature& RGCreature::operator=(const RGCreature& other) {
   longBodied = other.longBodied;
   keptDamageReduction_ = other.keptDamageReduction_;
   attackFigures_ = other.attackFigures_;
+  heldShares_ = other.heldShares_;
   return *this;
 }
 
@@ -227,6 +228,7 @@ AttackerFigures RGCreature::Attacker() const {
 void RGCreature::NoteAttackFigures() {
   attackFigures_ = Attacker();
   RateMightyBows(*attackFigures_, attacks.Items);
+  heldShares_.clear();
 }
 
 void RGCreature::FollowAttackFigures() {
@@ -244,7 +246,17 @@ void RGCreature::FollowAttackFigures() {
   for (RGCreatureAttack& a : ruled) a.numDice = std::max(a.numDice, 1);
   const std::vector<RuleFigures> was = RecordFiguresByRules(before, ruled);
   const std::vector<RuleFigures> is = RecordFiguresByRules(now, ruled);
-  for (std::size_t i = 0; i < attacks.Items.size(); ++i) FollowRecordFigures(before, now, was[i], is[i], attacks.Items[i]);
+  std::vector<HeldShare> held;
+  for (std::size_t i = 0; i < attacks.Items.size(); ++i) {
+    RGCreatureAttack& a = attacks.Items[i];
+    auto noted = std::find_if(heldShares_.begin(), heldShares_.end(), [&a](const HeldShare& h) {
+      return h.modifier == a.modifier && platform::EqualsNoCase(h.attack, a.name);
+    });
+    const StrengthShare share = noted != heldShares_.end() ? noted->share : HeldStrengthShare(before, was[i], a);
+    FollowRecordFigures(before, now, was[i], is[i], share, a);
+    held.push_back({a.name, share, a.modifier});
+  }
+  heldShares_ = std::move(held);
   // A creature that grows or shrinks deals its attacks' damage at its new size.
   if (now.size != before.size) ResizeAttackDice(*this, before.size, now.size);
   RewriteAttackLines({attackFollowing, fullFollowing});

@@ -229,6 +229,15 @@ class RGCreature {
   CreatureArmorClass statblockArmorClass_;
   std::string keptDamageReduction_;
   std::optional<AttackerFigures> attackFigures_;  // those the attack records were made with
+  // The Strength share each attack record was found to hold, and the damage it
+  // held it with: kept while that damage stands, so that a creature made so
+  // small that every share gives one figure grows back with its own.
+  struct HeldShare {
+    std::string attack;
+    StrengthShare share = StrengthShare::None;
+    int modifier = 0;
+  };
+  std::vector<HeldShare> heldShares_;
 };
 
 // The light list of every creature of the open database.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "character/character.h"
 #include "creatures/creature.h"
@@ -225,33 +226,41 @@ RuleFigures FiguresByRules(const AttackerFigures& attacker, const RGCreatureAtta
     figures.damaged = false;  // no damage dice, no damage modifier
     return figures;
   }
-  const long long half = strength > 0 ? strength / 2 : strength;
-  const long long oneAndHalf = strength > 0 ? strength + strength / 2 : strength;
-  long long damage = strength;
   const bool rangedOnly = weapon && (weapon->SpecialFlags() & kFlagRangedOnly);
   // A dragon's tail and body strike with half again its Strength, secondary or not.
   const bool dragonBody =
       IsType(attacker, "Dragon") && (EqualsNoCase(attack.name, "Tail Slap") || EqualsNoCase(attack.name, "Crush") ||
                                      EqualsNoCase(attack.name, "Tail Sweep"));
+  StrengthShare share = StrengthShare::Full;
   if (rangedOnly) {
     // A bow passes on a Strength penalty, other shot weapons take no Strength. A
     // composite bow adds a bonus up to its rating (one not known yet is the
     // Strength it was made for, the creature's own).
-    if (IsMightyBow(weapon)) damage = attack.mighty >= 0 ? std::min(strength, attack.mighty) : strength;
-    else damage = weapon->IsBow() ? std::min(strength, 0) : 0;
-  } else if (attack.touch) {
-    damage = 0;  // a touch deals what it carries (energy, a ray), no Strength
-  } else if (dragonBody) {
-    damage = oneAndHalf;
-  } else if (secondary || offHand) {
-    damage = half;  // thrown from an off hand as well
-  } else if (attack.ranged) {
-    damage = strength;  // thrown
-  } else if (TwoHanded(attack, weapon) || (use == Use::Record && !weapon && wayAttacks == 1)) {
-    damage = oneAndHalf;  // a two-handed weapon, or a natural attack that is the only one of its way
+    figures.share = StrengthShare::Own;
+    if (IsMightyBow(weapon)) figures.damage = attack.mighty >= 0 ? std::min(strength, attack.mighty) : strength;
+    else figures.damage = weapon->IsBow() ? std::min(strength, 0) : 0;
+    return figures;
   }
-  figures.damage = damage;
+  if (attack.touch) {
+    share = StrengthShare::None;  // a touch deals what it carries (energy, a ray), no Strength
+  } else if (dragonBody) {
+    share = StrengthShare::OneAndHalf;
+  } else if (secondary || offHand) {
+    share = StrengthShare::Half;  // thrown from an off hand as well
+  } else if (attack.ranged) {
+    share = StrengthShare::Full;  // thrown
+  } else if (TwoHanded(attack, weapon) || (use == Use::Record && !weapon && wayAttacks == 1)) {
+    share = StrengthShare::OneAndHalf;  // a two-handed weapon, or a natural attack that is the only one of its way
+  }
+  figures.share = share;
+  figures.damage = StrengthDamage(strength, share);
+  if (weapon && HasFeatFor(attacker, "Weapon Specialization", {attack.name, attack.plural, weaponName}))
+    figures.damage += 2;
   return figures;
+}
+
+bool IsStrengthShare(StrengthShare share) {
+  return share == StrengthShare::Half || share == StrengthShare::Full || share == StrengthShare::OneAndHalf;
 }
 
 // A weapon's attacks in a full round as the character rules step them: one more
@@ -338,8 +347,33 @@ RuleFigures AloneFiguresByRules(const AttackerFigures& attacker, const RGCreatur
   return FiguresByRules(attacker, attack, weapon, RoleFor(attacker, attack, weapon), Use::Alone, 1, 0);
 }
 
+long long StrengthDamage(int strengthModifier, StrengthShare share) {
+  const long long s = strengthModifier;
+  switch (share) {
+    case StrengthShare::Half: return s > 0 ? s / 2 : s;
+    case StrengthShare::Full: return s;
+    case StrengthShare::OneAndHalf: return s > 0 ? s + s / 2 : s;
+    default: return 0;
+  }
+}
+
+StrengthShare HeldStrengthShare(const AttackerFigures& attacker, const RuleFigures& rules,
+                                const RGCreatureAttack& record) {
+  if (!rules.damaged || !IsStrengthShare(rules.share) || record.modifier == rules.damage) return rules.share;
+  // What the record's bonus holds over the rules' (none where it holds the
+  // bonus made alone, a secondary attack's full bonus) goes to its damage too.
+  long long more = 0;
+  if (rules.rolled && record.bonus > rules.bonus && record.bonus != AloneFiguresByRules(attacker, record).bonus)
+    more = record.bonus - rules.bonus;
+  const int strength = ScoreModifier(attacker.strength);
+  for (StrengthShare share : {rules.share, StrengthShare::Full, StrengthShare::OneAndHalf, StrengthShare::Half})
+    if (record.modifier == rules.damage - StrengthDamage(strength, rules.share) + StrengthDamage(strength, share) + more)
+      return share;
+  return rules.share;
+}
+
 void FollowRecordFigures(const AttackerFigures& before, const AttackerFigures& now, const RuleFigures& was,
-                         const RuleFigures& is, RGCreatureAttack& record) {
+                         const RuleFigures& is, StrengthShare held, RGCreatureAttack& record) {
   if (is.rolled && was.rolled) {
     const long long aloneBefore = AloneFiguresByRules(before, record).bonus;
     if (record.bonus == aloneBefore && aloneBefore != was.bonus)
@@ -347,7 +381,12 @@ void FollowRecordFigures(const AttackerFigures& before, const AttackerFigures& n
     else
       record.bonus = ClampToInt(record.bonus + is.bonus - was.bonus);
   }
-  if (is.damaged && was.damaged) record.modifier = ClampToInt(record.modifier + is.damage - was.damage);
+  if (!is.damaged || !was.damaged) return;
+  if (held != was.share && IsStrengthShare(held) && IsStrengthShare(was.share))
+    record.modifier = ClampToInt(record.modifier + StrengthDamage(ScoreModifier(now.strength), held) -
+                                 StrengthDamage(ScoreModifier(before.strength), held));
+  else
+    record.modifier = ClampToInt(record.modifier + is.damage - was.damage);
 }
 
 std::vector<std::vector<FullAttack>> FullAttackWays(const AttackerFigures& attacker,
@@ -387,6 +426,7 @@ std::vector<SingleAttack> SingleAttacks(const AttackerFigures& attacker, const s
   bool anyPrimary = false;
   for (std::size_t at = 0; at < attacks.size(); ++at) anyPrimary = anyPrimary || r.Opens(at);
   std::vector<SingleAttack> single;
+  std::optional<std::vector<RuleFigures>> held;  // the records' figures by the rules, worked out when needed
   for (std::size_t at = 0; at < attacks.size(); ++at) {
     const RGCreatureAttack& a = attacks[at];
     switch (r.roles[at]) {
@@ -395,8 +435,13 @@ std::vector<SingleAttack> SingleAttacks(const AttackerFigures& attacker, const s
       case AttackRole::Secondary:
         if (anyPrimary) {
           const RuleFigures alone = FiguresByRules(attacker, a, r.weapons[at], r.roles[at], Use::Alone, 1, 0);
+          // A record that holds more of its Strength than made alone gives (a
+          // dragon skeleton's tail) deals what it holds.
+          if (!held) held = RecordFiguresByRules(attacker, attacks);
+          const StrengthShare share = HeldStrengthShare(attacker, (*held)[at], a);
+          const bool holdsMore = IsStrengthShare(share) && IsStrengthShare(alone.share) && share > alone.share;
           single.push_back({at, alone.rolled ? ClampToInt(alone.bonus) : a.bonus,
-                            alone.damaged ? ClampToInt(alone.damage) : a.modifier, false});
+                            alone.damaged && !holdsMore ? ClampToInt(alone.damage) : a.modifier, false});
           break;
         }
         [[fallthrough]];

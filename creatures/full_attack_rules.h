@@ -8,6 +8,7 @@
 // a full attack. A full attack changes the main hand's figure when other hands
 // attack too, gives a weapon its iterative attacks and the off hand the extra
 // attacks its feats give.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,12 +54,20 @@ AttackRole RoleOf(const AttackerFigures& attacker, const RGCreatureAttack& attac
 // attacker's Strength: it takes that rating (no rating below +0).
 void RateMightyBows(const AttackerFigures& attacker, std::vector<RGCreatureAttack>& attacks);
 
+// How much of its Strength modifier an attack puts into its damage: none (a
+// touch, a shot), half, all or half again, or a share of its own (a bow's
+// rating caps it). A penalty counts whole whatever the share.
+enum class StrengthShare : std::uint8_t { None, Half, Full, OneAndHalf, Own };
+// The damage a share of that Strength modifier gives; 0 for None and Own.
+long long StrengthDamage(int strengthModifier, StrengthShare share);
+
 // An attack's bonus and damage modifier as the rules give them.
 struct RuleFigures {
   long long bonus = 0;
   long long damage = 0;
   bool rolled = true;   // false for an attack that hits without a roll (a swarm's)
   bool damaged = true;  // false without damage dice: no damage modifier
+  StrengthShare share = StrengthShare::None;
 };
 
 // What each attack record holds by the rules (see the top of this file).
@@ -66,13 +75,24 @@ std::vector<RuleFigures> RecordFiguresByRules(const AttackerFigures& attacker,
                                               const std::vector<RGCreatureAttack>& attacks);
 // A secondary attack made alone: the full bonus and Strength.
 RuleFigures AloneFiguresByRules(const AttackerFigures& attacker, const RGCreatureAttack& attack);
+// The Strength share a record's damage holds at the attacker's figures (`rules`
+// what the rules give it there): the rules' share when the record's damage is
+// theirs; else the share of all, half again or half its Strength that, with
+// what more the record's bonus holds over the rules' (a magic weapon's
+// enhancement), gives the record's damage (a wyvern zombie's talon with all
+// of it, a chimera's three heads all primary); else the rules' share, the
+// record holding something more of its own. Strength shares only: a touch or
+// a bow keeps the rules' own.
+StrengthShare HeldStrengthShare(const AttackerFigures& attacker, const RuleFigures& rules,
+                                const RGCreatureAttack& record);
 // A record's bonus and damage modifier moved from the creature's figures
 // `before` to `now` (`was` and `is` what the rules give it at each): by what the
 // rules give more or less; but a record that holds an attack's full bonus made
 // alone where the rules give it less (a chimera's three heads, all primary) keeps
-// the full bonus.
+// the full bonus, and a record's damage keeps the Strength share it holds
+// (`held`, as HeldStrengthShare finds it at `before`).
 void FollowRecordFigures(const AttackerFigures& before, const AttackerFigures& now, const RuleFigures& was,
-                         const RuleFigures& is, RGCreatureAttack& record);
+                         const RuleFigures& is, StrengthShare held, RGCreatureAttack& record);
 
 // The ways a creature attacks in a full round, as positions in its attack list.
 // Each primary attack opens one. A weapon in another hand joins the way of the
@@ -94,7 +114,8 @@ std::vector<std::vector<FullAttack>> FullAttackWays(const AttackerFigures& attac
                                                     const std::vector<RGCreatureAttack>& attacks);
 
 // An attack the Attack line shows: a record, with the bonus and damage modifier
-// it is made with alone.
+// it is made with alone (a secondary attack with all its Strength, or the
+// share its record holds when that is more: a dragon skeleton's tail).
 struct SingleAttack {
   std::size_t at = 0;
   int bonus = 0;

@@ -1,5 +1,6 @@
 #include "generators/magic_items.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "generators/magic_tables.h"
@@ -163,7 +164,7 @@ bool RGMagicItem::RollMundane() {
     }
     kind = kMagicMundane;
     bonus = entry->bonus;
-    quantity = entry->RollQuantity();
+    quantity = std::max(1, entry->RollQuantity());
     affects.Append(entry->affects);
     const std::string subName = entry->FormatName(false);
     if (const RGMagicSpecials* subTable = tables.FindTable(subName)) {
@@ -181,6 +182,7 @@ bool RGMagicItem::RollMundane() {
       name = entry->FormatName(false);
       cost = entry->cost;
     }
+    cost = MulClamped(cost, quantity);  // a roll of several is worth each of them
     return true;
   }
 
@@ -193,8 +195,8 @@ bool RGMagicItem::RollMundane() {
   kind = kMagicMundane;
   bonus = entry->bonus;
   objectName = entry->objectName;
-  cost = entry->cost;
-  quantity = entry->RollQuantity();
+  quantity = std::max(1, entry->RollQuantity());
+  cost = MulClamped(entry->cost, quantity);  // 2d4 flasks of acid are worth each of them
   affects.Append(entry->affects);
   return true;
 }

@@ -65,6 +65,8 @@ class RGMagicItem {
 
   // Fills the item from the configuration's mundane item tables; false when a
   // table or a roll is missing (the item may then hold what was set so far).
+  // Its quantity is rolled on the entry's dice (one at least) and its cost is
+  // the price of each of them.
   bool RollMundane();
   // The random magic item generation of the grade, up to 11 attempts on this item.
   bool RollRandom(int grade);

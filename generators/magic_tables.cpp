@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <vector>
 
 #include "generators/magic_items.h"
 #include "platform/case_fold.h"
@@ -49,7 +51,10 @@ bool RGMagicSpecial::HasDefaultNotes() const {
 void RGMagicSpecial::WriteText(std::ostream& out) const {
   out << "<magic special>\n" << StripLineBreaks(name) << '\n' << "<version 101>\n";
   out << bonus << ' ' << minor << ' ' << medium << ' ' << major << ' ' << rollAgain << ' ' << casterLevel << ' '
-      << cost << ' ' << kind << '\n';
+      << cost << ' ' << kind;
+  // The quantity dice follow the kind on its line, where older readers pass over them.
+  if (numDice != 0 || numSides != 0 || diceMod != 1) out << ' ' << numDice << ' ' << numSides << ' ' << diceMod;
+  out << '\n';
   if (!notes.Empty() && !HasDefaultNotes()) notes.WriteText(out);
   if (!affects.Empty()) affects.WriteText(out);
   if (GetObjectIndex() != -1) out << "<object>\n" << StripLineBreaks(objectName) << '\n';
@@ -81,7 +86,12 @@ void RGMagicSpecial::ReadText(platform::TaggedReader& in) {
   platform::ReadIntInto(in, casterLevel);
   platform::ReadIntInto(in, cost);
   platform::ReadIntInto(in, kind);
-  in.ReadLine(kMagicTableLine);
+  const std::vector<std::optional<int>> dice = platform::NumbersOfLine(in.ReadLine(kMagicTableLine));
+  if (dice.size() >= 3 && dice[0] && dice[1] && dice[2]) {
+    numDice = *dice[0];
+    numSides = *dice[1];
+    diceMod = *dice[2];
+  }
 
   while (in.ReadLine(line, kMagicTableLine)) {
     if (IsExactTag(line, "<affects>")) {

@@ -61,7 +61,8 @@ class RGMagicSpecial {
   bool HasDefaultNotes() const;
 
   // The "<magic special>" block; the reader starts after the "<magic special>" line
-  // and also takes the two older forms of the description.
+  // and also takes the two older forms of the description. The quantity dice,
+  // when not the defaults, end the line of numbers.
   void WriteText(std::ostream& out) const;
   void ReadText(platform::TaggedReader& in);
 

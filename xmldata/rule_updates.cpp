@@ -61,6 +61,8 @@ class UpdateApplier {
         AddMagicItemAffectTypes(e);
       } else if (IsSchemaElement(e, "Creature-Type-Update", ns_)) {
         CorrectCreatureType(e);
+      } else if (IsSchemaElement(e, "Magic-Item-Quantity-Update", ns_)) {
+        GiveMagicItemQuantity(e);
       }
     }
   }
@@ -271,6 +273,21 @@ class UpdateApplier {
       added = true;
     }
     if (added) Said("the magic item " + InQuotes(entry->name) + ": what it gives its wearer");
+  }
+
+  // An entry of a magic item table that rolls one of itself takes the quantity
+  // dice given; one the user gave dice of their own keeps them.
+  void GiveMagicItemQuantity(xmlNode* update) {
+    RGMagicSpecial* entry = MagicItemEntry(update);
+    if (!entry || entry->numDice != 0 || entry->numSides != 0 || entry->diceMod != 1) return;
+    RGMagicSpecial given;
+    XmlReadIntAttr(update, "Num-Dice", given.numDice);
+    XmlReadIntAttr(update, "Num-Sides", given.numSides);
+    XmlReadIntAttr(update, "Dice-Mod", given.diceMod);
+    entry->numDice = given.numDice;
+    entry->numSides = given.numSides;
+    entry->diceMod = given.diceMod;
+    Said("the magic item " + InQuotes(entry->name) + ": how many a roll gives");
   }
 
   // Each "Save" of a creature type of that name that still holds its shipped

@@ -224,8 +224,8 @@ TEST_F(MundaneTest, APlainEntryGivesNameCostQuantityAndKind) {
   ASSERT_TRUE(item.RollMundane());
   EXPECT_EQ(item.name, "Rope");
   EXPECT_EQ(item.kind, kMagicMundane);
-  EXPECT_EQ(item.cost, 100);
   EXPECT_EQ(item.quantity, 5);
+  EXPECT_EQ(item.cost, 500);  // 5 at 100 each
   EXPECT_EQ(item.bonus, 0);
 }
 

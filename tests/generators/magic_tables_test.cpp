@@ -170,7 +170,9 @@ TEST_F(MagicTablesTest, CurrentFormKeepsEveryWrittenField) {
   e.searchString = "sword";
   e.notes.AddText("Description", "Burns.\r\n", "None", false);
   e.affects.Add(MakeAffect("Fire", 44, 6));
-  e.numDice = 2;  // the quantity dice are not part of the block
+  e.numDice = 2;  // the quantity dice, 2d4 + 0
+  e.numSides = 4;
+  e.diceMod = 0;
 
   RGMagicTables tables;
   RGMagicSpecials t;
@@ -206,7 +208,36 @@ TEST_F(MagicTablesTest, CurrentFormKeepsEveryWrittenField) {
   EXPECT_EQ(r.notes[0].Text, "Burns.");  // the line break ending it is the block's own
   ASSERT_EQ(r.affects.Count(), 1);
   EXPECT_EQ(r.affects[0].Value, 6);
-  EXPECT_EQ(r.numDice, 0);
+  EXPECT_EQ(r.numDice, 2);
+  EXPECT_EQ(r.numSides, 4);
+  EXPECT_EQ(r.diceMod, 0);
+}
+
+// The quantity dice end the line of numbers, where older readers pass over them:
+// a line without them, or with a damaged or short tail, rolls one.
+TEST_F(MagicTablesTest, QuantityDiceEndTheLineOfNumbers) {
+  struct Case {
+    const char* numbers;
+    int numDice, numSides, diceMod;
+  } cases[] = {
+      {"0 12 12 12 0 0 1000 15 2 4 0", 2, 4, 0},
+      {"0 12 12 12 0 0 1000 15 1 6 -1", 1, 6, -1},
+      {"0 12 12 12 0 0 1000 15", 0, 0, 1},
+      {"0 12 12 12 0 0 1000 15 2 4", 0, 0, 1},
+      {"0 12 12 12 0 0 1000 15 2 x 0", 0, 0, 1},
+      {"0 12 12 12 0 0 1000 15 2 99999999999 0", 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    platform::TaggedReader in(std::string("Acid\n<version 101>\n") + c.numbers + "\n<\\magic special>\nNext\n");
+    RGMagicSpecial e;
+    e.ReadText(in);
+    EXPECT_EQ(e.cost, 1000) << c.numbers;
+    EXPECT_EQ(e.kind, 15) << c.numbers;
+    const std::array<int, 3> read = {e.numDice, e.numSides, e.diceMod};
+    const std::array<int, 3> expected = {c.numDice, c.numSides, c.diceMod};
+    EXPECT_EQ(read, expected) << c.numbers;
+    EXPECT_EQ(in.ReadLine(), "Next") << c.numbers;
+  }
 }
 
 TEST_F(MagicTablesTest, PlaceholderNotesAndUnknownObjectsAreNotWritten) {

@@ -4,8 +4,11 @@
 // shipped data alone, and prices follow the rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/magic_items.h"
@@ -129,6 +132,44 @@ TEST_F(ShippedMagicTablesTest, RollsWholeItemsOfEveryCategoryAndGrade) {
     EXPECT_EQ(item.kind, kMagicMundane);
     EXPECT_GE(item.GetObjectIndex(), 0) << item.name;
     EXPECT_GT(item.cost, 0) << item.name;
+  }
+  ExpectNoMessage();
+}
+
+// The SRD's table of mundane items gives alchemical items by the flask, stick,
+// dose or bag: 1d4 of each (acid 2d4), an everburning torch alone; a roll of
+// several is worth each of them. Counts over many rolls stay within the dice
+// and reach both ends.
+TEST_F(ShippedMagicTablesTest, AlchemicalItemsComeInTheSrdsCountsPricedByTheCount) {
+  struct Row {
+    const char* name;
+    int least, most;
+    int unitGold;
+  };
+  const Row rows[] = {
+      {"Alchemist's Fire (flask)", 1, 4, 20}, {"Acid (flask)", 2, 8, 10},    {"Smokestick", 1, 4, 20},
+      {"Holy Water (flask)", 1, 4, 25},       {"Antitoxin (vial)", 1, 4, 50}, {"Everburning Torch", 1, 1, 110},
+      {"Tanglefoot Bag", 1, 4, 50},           {"Thunderstone", 1, 4, 30},
+  };
+  const RGMagicSpecials* table = Tables().FindTable("Alchemical Items");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->Count(), static_cast<int>(std::size(rows)));
+  std::map<std::string, std::pair<int, int>> seen;  // least and most count rolled
+  for (std::uint32_t seed = 1; seed <= 6000; ++seed) {
+    platform::SeedRandom(seed);
+    RGMagicItem item;
+    ASSERT_TRUE(item.RollMundane()) << "seed " << seed;
+    const auto row = std::find_if(std::begin(rows), std::end(rows), [&](const Row& r) { return item.name == r.name; });
+    if (row == std::end(rows)) continue;
+    EXPECT_GE(item.quantity, row->least) << item.name;
+    EXPECT_LE(item.quantity, row->most) << item.name;
+    EXPECT_EQ(item.cost, item.quantity * row->unitGold * 100) << item.name << " x" << item.quantity;
+    auto [at, added] = seen.emplace(item.name, std::pair{item.quantity, item.quantity});
+    at->second = {std::min(at->second.first, item.quantity), std::max(at->second.second, item.quantity)};
+  }
+  for (const Row& row : rows) {
+    EXPECT_EQ(table->Entries[static_cast<std::size_t>(&row - rows)].name, row.name);
+    EXPECT_EQ(seen[row.name], (std::pair{row.least, row.most})) << row.name;
   }
   ExpectNoMessage();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -579,6 +580,36 @@ TEST_F(ShippedRuleUpdatesTest, RulesWithoutTheSlamAndTheDamagingTouchGainThem) {
     ExpectNaturalWeapon(rules->ObjectByName("Damaging touch"), 8, 0, kFlagNaturalAttack | kFlagTouchAttack);
   }
   // Taken once: a second fill adds nothing.
+  EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
+}
+
+// Rules converted while the alchemical items rolled one each take the shipped
+// rules' quantity dice, once; an entry the user gave dice of their own keeps them.
+TEST_F(ShippedRuleUpdatesTest, AlchemicalItemsGainTheirQuantityDiceOnce) {
+  TConfigData text;
+  ASSERT_TRUE(text.ReadTextConfig(ShippedDataPath("default.vmc").string(), true));
+  RGMagicSpecials& table = *gConfigData->MagicTables.FindTable("Alchemical Items");
+  for (RGMagicSpecial& entry : table.Entries) entry.numDice = 0, entry.numSides = 0, entry.diceMod = 1;
+  RGMagicSpecial& own = table.Entries[static_cast<std::size_t>(table.IndexOfName("Smokestick"))];
+  own.numDice = 3;
+  own.numSides = 6;
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("alchemical-item-quantities"));
+
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  EXPECT_EQ(outcome.applied, std::vector<std::string>{"alchemical-item-quantities"});
+  EXPECT_EQ(outcome.changes.size(), 6u);  // seven items of several, less the user's own
+  const RGMagicSpecials& shipped = *text.MagicTables.FindTable("Alchemical Items");
+  ASSERT_EQ(shipped.Count(), table.Count());
+  for (std::size_t i = 0; i < table.Entries.size(); ++i) {
+    const RGMagicSpecial& entry = table.Entries[i];
+    const std::array<int, 3> dice = {entry.numDice, entry.numSides, entry.diceMod};
+    if (&entry == &own)
+      EXPECT_EQ(dice, (std::array<int, 3>{3, 6, 1})) << "the user's own";
+    else
+      EXPECT_EQ(dice, (std::array<int, 3>{shipped.Entries[i].numDice, shipped.Entries[i].numSides,
+                                           shipped.Entries[i].diceMod}))
+          << entry.name;
+  }
   EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
 }
 
