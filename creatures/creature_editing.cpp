@@ -123,10 +123,8 @@ void KeepOwnFiguresAndRating(RGCreature& creature) {
 // The rating without templates moves by what the advancement rules give the
 // new hit dice and size over the old, so a rating set by hand keeps its
 // difference; the creature's rating is then its character's with its templates.
-void FollowChallengeRating(RGCreature& creature, int codeBefore, int sizeBefore) {
+void MoveChallengeRating(RGCreature& creature, long long moved) {
   RGMonsterStats& s = *creature.stats;
-  const long long moved = static_cast<long long>(AdvancedChallengeRating(creature, s.hitDiceCode, s.size)) -
-                          AdvancedChallengeRating(creature, codeBefore, sizeBefore);
   if (moved != 0)
     SetBaseChallengeRating(creature,
                            static_cast<int>(std::clamp<long long>(BaseChallengeRating(creature) + moved, 0, 100)));
@@ -135,6 +133,12 @@ void FollowChallengeRating(RGCreature& creature, int codeBefore, int sizeBefore)
   } else if (moved != 0) {
     s.challengeRating = BaseChallengeRating(creature);
   }
+}
+
+void FollowChallengeRating(RGCreature& creature, int codeBefore, int sizeBefore) {
+  const RGMonsterStats& s = *creature.stats;
+  MoveChallengeRating(creature, static_cast<long long>(AdvancedChallengeRating(creature, s.hitDiceCode, s.size)) -
+                                    AdvancedChallengeRating(creature, codeBefore, sizeBefore));
 }
 
 // The hit dice and their race affects, base attack and saves; the size the
@@ -252,11 +256,18 @@ int ApplyCreatureType(RGCreature& creature, int type) {
   creature.FollowAttackFigures();
   const int hitDice = creature.stats->HitDiceCount();
   const int progressionBefore = OriginalType(creature);
+  // An advanced creature's rating rises by the new type's hit dice per step, as
+  // though it had been advanced as that type.
+  const int ratingBefore = AdvancedChallengeRating(creature, creature.stats->hitDiceCode, creature.stats->size);
   TakeCreatureType(creature, type);
   // The chosen type's progression replaces the old one's at the hit dice the
   // creature has; a template's new type keeps the original type's.
   MoveRaceBaseAttack(creature, static_cast<long long>(TypeBaseAttackAt(OriginalType(creature), hitDice)) -
                                    TypeBaseAttackAt(progressionBefore, hitDice));
+  MoveChallengeRating(creature,
+                      static_cast<long long>(AdvancedChallengeRating(creature, creature.stats->hitDiceCode,
+                                                                     creature.stats->size)) -
+                          ratingBefore);
   creature.MarkEdited();
   return creature.stats->creatureType;
 }

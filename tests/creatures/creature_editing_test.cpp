@@ -164,6 +164,40 @@ TEST_F(CreatureEditingTest, ACreatureMadeFromScratchHasTheBaseAttackOfItsTypeInE
   }
 }
 
+// A creature of CR 3 made from scratch at 1 HD and taken to 8 HD rises by the
+// added 7 HD over its type's hit dice per step, whichever is set first:
+// dragon and outsider 7 / 2 = 3 (CR 6); animal, magical beast and monstrous
+// humanoid 7 / 3 = 2 (CR 5); the others 7 / 4 = 1 (CR 4). At 2 HD the one added
+// die makes no step.
+TEST_F(CreatureEditingTest, ACreatureMadeFromScratchRatesAsItsTypeAdvancesInEitherOrder) {
+  const std::map<std::string, int> perStep = {
+      {"Aberration", 4}, {"Animal", 3},        {"Construct", 4}, {"Dragon", 2},        {"Elemental", 4},
+      {"Fey", 4},        {"Giant", 4},         {"Humanoid", 4},  {"Magical Beast", 3}, {"Monstrous Humanoid", 3},
+      {"Ooze", 4},       {"Outsider", 2},      {"Plant", 4},     {"Undead", 4},        {"Vermin", 4}};
+  constexpr int kCrThree = 8;  // ratings index from 1/10; 6 is CR 1
+  for (const auto& [typeName, hitDicePerStep] : perStep) {
+    const int type = gConfigData->CreatureTypes.FindByName(typeName);
+    ASSERT_GE(type, 0) << typeName;
+    for (const int hitDice : {2, 8}) {
+      for (const bool typeFirst : {true, false}) {
+        SCOPED_TRACE(typeName + " at " + std::to_string(hitDice) + " HD, " + (typeFirst ? "type" : "hit dice") +
+                     " first");
+        RGCreature creature = MakeCreature("New Monster");
+        creature.stats->challengeRating = kCrThree;
+        ASSERT_TRUE(creature.BuildCharacter(false));
+        if (typeFirst) {
+          ASSERT_EQ(ApplyCreatureType(creature, type), type);
+        }
+        ASSERT_TRUE(SetCreatureHitDice(creature, hitDice + 2));
+        if (!typeFirst) {
+          ASSERT_EQ(ApplyCreatureType(creature, type), type);
+        }
+        EXPECT_EQ(creature.stats->challengeRating, kCrThree + (hitDice - 1) / hitDicePerStep);
+      }
+    }
+  }
+}
+
 // A record's own base attack beyond its type stays when its type changes: an
 // ogre (giant, 4 HD: 3 x 4/4 = +3) held at +4 becomes an outsider of 4 HD at
 // 4 (its hit dice) + 1 = +5.
