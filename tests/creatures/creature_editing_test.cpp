@@ -105,6 +105,18 @@ TEST_F(CreatureEditingTest, AHumanoidMadeFromScratchHasAGoodReflexSave) {
   }
 }
 
+namespace {
+
+// The creature given the type and that many hit dice, the type first or last;
+// false when either is refused.
+bool TypeAndHitDiceSet(RGCreature& creature, int type, int hitDice, bool typeFirst) {
+  if (typeFirst && ApplyCreatureType(creature, type) != type) return false;
+  if (!SetCreatureHitDice(creature, hitDice + 2)) return false;  // codes 0-2 are fractions
+  return typeFirst || ApplyCreatureType(creature, type) == type;
+}
+
+}  // namespace
+
 // A creature made from scratch (a Medium humanoid of one die, as the database
 // makes it) takes its base attack from the type chosen, at every hit die and
 // whichever of type and hit dice is set first. The types' progressions:
@@ -146,13 +158,7 @@ TEST_F(CreatureEditingTest, ACreatureMadeFromScratchHasTheBaseAttackOfItsTypeInE
           creature.attacks.Items = {Attack("Claw", 0, 1, 1, 4, 0, true)};
           creature.AttackText(creature.attackString);
           ASSERT_TRUE(creature.BuildCharacter(false));
-          if (typeFirst) {
-            ASSERT_EQ(ApplyCreatureType(creature, type), type);
-          }
-          ASSERT_TRUE(SetCreatureHitDice(creature, hitDice + 2));
-          if (!typeFirst) {
-            ASSERT_EQ(ApplyCreatureType(creature, type), type);
-          }
+          ASSERT_TRUE(TypeAndHitDiceSet(creature, type, hitDice, typeFirst));
           const int baseAttack = expected[static_cast<std::size_t>(progression)];
           EXPECT_EQ(creature.BaseAttack(), baseAttack);
           ASSERT_TRUE(creature.BuildCharacter(false));
@@ -185,13 +191,7 @@ TEST_F(CreatureEditingTest, ACreatureMadeFromScratchRatesAsItsTypeAdvancesInEith
         RGCreature creature = MakeCreature("New Monster");
         creature.stats->challengeRating = kCrThree;
         ASSERT_TRUE(creature.BuildCharacter(false));
-        if (typeFirst) {
-          ASSERT_EQ(ApplyCreatureType(creature, type), type);
-        }
-        ASSERT_TRUE(SetCreatureHitDice(creature, hitDice + 2));
-        if (!typeFirst) {
-          ASSERT_EQ(ApplyCreatureType(creature, type), type);
-        }
+        ASSERT_TRUE(TypeAndHitDiceSet(creature, type, hitDice, typeFirst));
         EXPECT_EQ(creature.stats->challengeRating, kCrThree + (hitDice - 1) / hitDicePerStep);
       }
     }
