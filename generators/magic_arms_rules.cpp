@@ -107,7 +107,9 @@ std::string AbilityRefusalText(const AbilityFit& fit, std::string_view ability) 
 
 std::int64_t MagicPartPrice(const RGMagicTables& tables, const RGMagicItem& item, int type) {
   if (item.bonus < 1 || type < 0) return 0;
-  const std::int64_t total = EnhancementInAll(tables, item, type);
+  // A bonus from damaged tables may be huge: held where its square priced stays
+  // within range, the sum being clamped when stored.
+  const std::int64_t total = std::min(EnhancementInAll(tables, item, type), 1000000);
   std::int64_t price = total * total * (type <= 1 ? 200000 : 100000);
   for (const std::string& name : item.specials.Items)
     if (const RGMagicSpecial* entry = AbilityEntry(tables, name, type)) price += std::max(entry->cost, 0);
