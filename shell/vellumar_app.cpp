@@ -541,6 +541,14 @@ void RGVellumar::CmExit() {
   frame_->close();
 }
 
+void RGVellumar::EndWithoutQuestions() {
+  endAsked_ = true;
+  if (platform::qt::PutOffWhileModal(*QCoreApplication::instance(), [this] { EndWithoutQuestions(); })) return;
+  // The settings go as at Quit; the program's end then settles the start's files.
+  if (gConfigData) gConfigData->WriteSysData();
+  QCoreApplication::exit(0);
+}
+
 void RGVellumar::CmAbout() {
   TPracticeAboutDlg about(frame_, &ProgramVersionResource());
   platform::qt::RunModal(about);

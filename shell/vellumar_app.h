@@ -194,6 +194,12 @@ class RGVellumar : public platform::qt::CommandTarget {
   static bool CeSaveCreatures();
   static bool CeCreatureFileOpen();
   void CmExit();
+  // The end the system asks for (a shutdown, a logout): a question still open
+  // answers Cancel, and the program ends as Quit ends it, but without asking
+  // whether to save anything and without saving: no one may be there to answer.
+  void EndWithoutQuestions();
+  // Whether that end was asked for; the event loop is then not entered.
+  bool EndAsked() const { return endAsked_; }
   void CmAbout();
 
   // The open dialog's data every open command shares; its file name is the file
@@ -289,6 +295,7 @@ class RGVellumar : public platform::qt::CommandTarget {
   void Notice(const std::string& text);
   // The start found files it could not read whole (and listed them).
   bool startProblems_ = false;
+  bool endAsked_ = false;
   // The configured configuration the rules in memory stand in for, since it
   // could not be loaded; empty once the rules are a file's own (loaded, or saved
   // under a name the user chose).
