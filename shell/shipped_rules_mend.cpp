@@ -99,10 +99,11 @@ void RGVellumar::MendShippedRules(const std::string& path, std::vector<std::stri
       const fs::path target = platform::ProgramFolder() / relative;
       const std::string named = relative.generic_string();
       std::optional<std::string> bytes;
+      const fs::path shipped = form->Path() / relative;
       if (formWritten)
         bytes = Key(relative) == Key(mainFile)
-                    ? MainConfigNamingFolder(form->Path() / relative, platform::ProgramFolder(), gConfigData->ConfigName)
-                    : ReadRegularFile(form->Path() / relative);
+                    ? MainConfigNamingFolder(shipped, platform::ProgramFolder(), gConfigData->ConfigName)
+                    : ReadRegularFile(shipped);
       if (!bytes) {
         notMade.push_back(named);
         continue;
@@ -136,7 +137,7 @@ void RGVellumar::MendShippedRules(const std::string& path, std::vector<std::stri
   std::string text = "These files of the shipped rules were damaged or missing, as a crash or a power cut while "
                      "Vellumar was writing them can leave a file.";
   if (!written.empty())
-    text += " Made again from the shipped rules, each alone: " + QuotedList(written, 12) + ".";
+    text += " These were made again from the shipped rules, each alone: " + QuotedList(written, 12) + ".";
   if (!kept.empty()) text += " What the damaged files held is kept as " + QuotedList(kept, 12) + ".";
   if (!lost.empty()) text += " What " + QuotedList(lost, 12) + " held could not be kept, so they stay as they are.";
   if (!notMade.empty()) text += " " + QuotedList(notMade, 12) + " could not be made again.";

@@ -316,7 +316,7 @@ void RGVellumar::LoadConfiguration(bool mendShippedRules) {
   // (or missing after a start that did not end as it should), is made again;
   // the files it names stay as they are.
   const bool mainThere = fs::exists(mainFile, ec);
-  if (IsShippedRulesFile(path) && (kind == kXmlNotOfFamily || (mendShippedRules && !mainThere))) {
+  if (IsShippedRulesFile(path) && (mainThere ? kind == kXmlNotOfFamily : mendShippedRules)) {
     const std::optional<std::string> bytes = ReadRegularFile(mainFile);
     LoadReport::NoteUnread(mainFile.string(), !mainThere                ? "the file is missing"
                                               : bytes && bytes->empty() ? "the file is empty (0 bytes)"

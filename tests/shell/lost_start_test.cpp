@@ -198,8 +198,9 @@ TEST_F(LostStartTest, ACreatureFileSavedAfterTheFirstStartStaysAfterAPowerCut) {
   EXPECT_TRUE(FileHolds(classFile, classBytes));
   EXPECT_TRUE(FileHolds(Program("NameRules/Elf Male.rul"), ReadBytes(kData / "NameRules/Elf Male.rul")));
   const std::string box = OneBox();
-  for (const char* said : {"Made again from the shipped rules, each alone: \"Classes/Classdefault35Fighter.xml\".",
-                           "\"NameRules/Elf Male.rul\": it was empty."})
+  for (const char* said :
+       {"These were made again from the shipped rules, each alone: \"Classes/Classdefault35Fighter.xml\".",
+        "\"NameRules/Elf Male.rul\": it was empty."})
     EXPECT_NE(box.find(said), std::string::npos) << said << "\n" << box;
   EXPECT_EQ(box.find("None of these files has been written to"), std::string::npos) << box;
   EXPECT_GT(gConfigData->ClassCount(), 10);
@@ -216,7 +217,8 @@ TEST_F(LostStartTest, AStartMakesAgainOnlyTheRulesFileThatIsDamagedOrMissing) {
   app.reset();
   const fs::path main = Program("default35.xml"), fighter = Program("Classes/Classdefault35Fighter.xml");
   const fs::path veyla = Program("Deities/Deitydefault35Veyla.xml"), orun = Program("Deities/Deitydefault35Orun.xml");
-  const fs::path feat = Program("Feats/Featdefault35Acrobatic.xml"), skill = Program("Skills/Skilldefault35Balance.xml");
+  const fs::path feat = Program("Feats/Featdefault35Acrobatic.xml");
+  const fs::path skill = Program("Skills/Skilldefault35Balance.xml");
   const std::string shippedFeat = ReadBytes(feat), shippedSkill = ReadBytes(skill);
   Write(fighter, Replaced(ReadBytes(fighter), "SkillPoints=\"2\"", "SkillPoints=\"4\""));
   Write(veyla, Replaced(ReadBytes(veyla), "Keeper of the Hearth and Mender of Wounds", "Keeper of the Lamp"));
@@ -238,6 +240,7 @@ TEST_F(LostStartTest, AStartMakesAgainOnlyTheRulesFileThatIsDamagedOrMissing) {
       {"a sub-file cut", feat, shippedFeat.substr(0, shippedFeat.size() * 2 / 3), true, shippedFeat},
       {"a sub-file missing", skill, std::nullopt, true, shippedSkill},
       {"the main file cut", main, mine[main].substr(0, mine[main].size() / 2), true, std::nullopt},
+      {"the main file missing", main, std::nullopt, true, std::nullopt},
       {"the main file empty, without the note", main, "", false, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -251,7 +254,9 @@ TEST_F(LostStartTest, AStartMakesAgainOnlyTheRulesFileThatIsDamagedOrMissing) {
     Start();
     const std::string box = OneBox();
     const std::string named = c.file.lexically_relative(Folder()).generic_string();
-    EXPECT_NE(box.find("Made again from the shipped rules, each alone: \"" + named + "\"."), std::string::npos) << box;
+    EXPECT_NE(box.find("These were made again from the shipped rules, each alone: \"" + named + "\"."),
+              std::string::npos)
+        << box;
     const fs::path kept = c.file.string() + ".bak";
     if (c.left && !c.left->empty()) {
       EXPECT_TRUE(FileHolds(kept, *c.left));
