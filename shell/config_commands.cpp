@@ -67,12 +67,6 @@ std::string XmlPathOf(const std::string& path) {
   return platform::ToStoredPath(platform::FromStoredPath(path).replace_extension(".xml"));
 }
 
-void NameConfiguration(const std::string& path) {
-  gConfigData->TextConfigPath = path;
-  gConfigData->SetConfigName(path);
-  gConfigData->SetConfigFolder(path);
-}
-
 // The open configuration's main file (or its old text file) is never removed.
 bool IsOpenConfiguration(const std::string& path) {
   return platform::SameFile(path, gConfigData->TextConfigPath) || platform::SameFile(path, MainXmlPath());
@@ -106,6 +100,12 @@ constexpr RuleSet kRules35{kShippedRulesFile, "3.5"};
 constexpr RuleSet kRulesModern{"modern.xml", "Modern"};
 
 }  // namespace
+
+void NameConfiguration(const std::string& path) {
+  gConfigData->TextConfigPath = path;
+  gConfigData->SetConfigName(path);
+  gConfigData->SetConfigFolder(path);
+}
 
 platform::FileDialogData RGVellumar::ConfigDialog(const char* filter, const std::string& folder,
                                                   const std::string& fileName) const {

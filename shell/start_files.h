@@ -4,7 +4,8 @@
 // every dirty page of the file system, other programs' writes included, and on
 // a busy disk a first start would wait seconds for them. Before the first of
 // them the start leaves a note in the program folder, itself on disk before
-// them; the program's normal end flushes the file systems and removes it.
+// them; the program's normal end (Quit, or the end a shutdown or a logout asks
+// for, see end_signals.h) flushes the file systems and removes it.
 //
 // A start that finds the note knows no more than that an earlier start's files
 // may not have reached the disk: it looks for files left damaged (empty, or

@@ -298,17 +298,36 @@ void RGVellumar::LoadConfiguration(bool mendShippedRules) {
     return;
   }
   gXmlConfig.TakeDocument();
+  const fs::path mainFile = platform::ResolvePath(path);
   // The shipped text rules (the settings' default) are converted to the 3.5
-  // rule set's XML at a first start.
+  // rule set's XML at a first start. A first start cut off before it wrote
+  // the rules' main file may have left their other files, which stay.
   if (platform::SameFile(path, shipped)) {
+    if (mendShippedRules) {
+      LoadReport::NoteUnread(converted.string(), "the file is missing");
+      MendShippedRules(platform::ToStoredPath(converted), {converted.string()});
+      return;
+    }
     ConvertShippedRules();
     gConfigData->ClearChanged();
+    return;
+  }
+  // The shipped rules' own main file, left without a document by a power loss
+  // (or missing after a start that did not end as it should), is made again;
+  // the files it names stay as they are.
+  const bool mainThere = fs::exists(mainFile, ec);
+  if (IsShippedRulesFile(path) && (mainThere ? kind == kXmlNotOfFamily : mendShippedRules)) {
+    const std::optional<std::string> bytes = ReadRegularFile(mainFile);
+    LoadReport::NoteUnread(mainFile.string(), !mainThere                ? "the file is missing"
+                                              : bytes && bytes->empty() ? "the file is empty (0 bytes)"
+                                                                        : "it is not a Vellumar configuration");
+    MendShippedRules(path, {mainFile.string()});
     return;
   }
   // No save of the user's came after the start that left them damaged: a save
   // of the rules would have put that start's files on disk whole.
   if (mendShippedRules && configured.Damaged() && IsShippedRulesFile(path)) {
-    MakeShippedRulesAgain(configured.Problems());
+    MendShippedRules(path, RefusedFiles(configured.Problems()));
     return;
   }
   // The user's configuration, when it cannot be loaded, stays as it is and stays
@@ -323,14 +342,8 @@ void RGVellumar::LoadConfiguration(bool mendShippedRules) {
     StandInForConfiguration(path, "holds no classes, races or skills");
     return;
   }
-  if (!fs::exists(platform::ResolvePath(path), ec)) {
+  if (!mainThere) {
     StandInForConfiguration(path, "could not be found");
-    return;
-  }
-  // The shipped rules' own file, left without a document by a power loss, is made again.
-  if (kind == kXmlNotOfFamily && IsShippedRulesFile(path)) {
-    ConvertShippedRules();
-    gConfigData->ClearChanged();
     return;
   }
   // An old text configuration is converted to XML, which is the configuration
@@ -344,25 +357,6 @@ void RGVellumar::LoadConfiguration(bool mendShippedRules) {
   }
   StandInForConfiguration(path, kind == kXmlOldTextConfig ? "could not be read"
                                                            : "is not a Vellumar configuration");
-}
-
-void RGVellumar::MakeShippedRulesAgain(const std::vector<ReadProblem>& problems) {
-  std::vector<std::string> kept, lost;
-  for (const ReadProblem& problem : problems) {
-    if (!problem.damaged) continue;
-    const std::optional<std::string> bytes = ReadRegularFile(problem.file);
-    if (!bytes || bytes->empty()) continue;
-    const fs::path backup = KeepBackupBytes(problem.file, *bytes);
-    if (backup.empty()) lost.push_back(problem.file);
-    else kept.push_back(platform::ToStoredPath(backup));
-  }
-  std::string text = "These files of the shipped rules were damaged, as a crash or a power cut while Vellumar was "
-                     "writing them can leave a file, and the shipped rules were made again.";
-  if (!kept.empty()) text += " What the damaged files held is kept as " + QuotedList(kept, 12) + ".";
-  if (!lost.empty()) text += " What " + QuotedList(lost, 12) + " held could not be kept.";
-  LoadReport::NoteOutcome(text, true);
-  ConvertShippedRules();
-  gConfigData->ClearChanged();
 }
 
 void RGVellumar::StandInForConfiguration(const std::string& path, const std::string& why) {
@@ -545,6 +539,14 @@ void RGVellumar::CmExit() {
   }
   frame_->SetCloseApproved(true);
   frame_->close();
+}
+
+void RGVellumar::EndWithoutQuestions() {
+  endAsked_ = true;
+  if (platform::qt::PutOffWhileModal(*QCoreApplication::instance(), [this] { EndWithoutQuestions(); })) return;
+  // The settings go as at Quit; the program's end then settles the start's files.
+  if (gConfigData) gConfigData->WriteSysData();
+  QCoreApplication::exit(0);
 }
 
 void RGVellumar::CmAbout() {

@@ -38,6 +38,8 @@ extern std::array<std::uint32_t, 16> gCustomColors;
 inline constexpr const char* kShippedRulesFile = "default35.xml";
 // Whether the path names that file, however it is spelled.
 bool IsShippedRulesFile(const std::string& path);
+// Makes the path the configuration's file: its path, its name and its folder.
+void NameConfiguration(const std::string& path);
 // Whether rules loaded from the path are the shipped rules: marked so, or
 // (converted by an earlier version, which marked no rules) unmarked in the
 // shipped rules' own file. Rules marked as the user's own never are.
@@ -192,6 +194,12 @@ class RGVellumar : public platform::qt::CommandTarget {
   static bool CeSaveCreatures();
   static bool CeCreatureFileOpen();
   void CmExit();
+  // The end the system asks for (a shutdown, a logout): a question still open
+  // answers Cancel, and the program ends as Quit ends it, but without asking
+  // whether to save anything and without saving: no one may be there to answer.
+  void EndWithoutQuestions();
+  // Whether that end was asked for; the event loop is then not entered.
+  bool EndAsked() const { return endAsked_; }
   void CmAbout();
 
   // The open dialog's data every open command shares; its file name is the file
@@ -231,9 +239,16 @@ class RGVellumar : public platform::qt::CommandTarget {
   // `mendShippedRules`: an earlier start's files may not be on disk, and the
   // shipped rules' files it finds damaged are made again.
   void LoadConfiguration(bool mendShippedRules = false);
-  // Converts the shipped rules again over their files that the load found
-  // damaged (`problems`), what those held kept aside, and says so.
-  void MakeShippedRulesAgain(const std::vector<ReadProblem>& problems);
+  // Makes the files of the shipped rules (main file `path`) that are damaged or
+  // missing (`files`) again, each alone from the shipped rules as this version
+  // makes them, what a damaged one held kept aside; every file that reads
+  // whole stays as it is. Then loads the rules, mending what that load finds
+  // damaged in turn, and says which files it wrote; rules that still cannot be
+  // loaded are stood in for.
+  void MendShippedRules(const std::string& path, std::vector<std::string> files);
+  // The shipped rules as this version makes them, written whole into the
+  // folder (as "default35.xml" and its sub-files); false when they were not.
+  bool WriteShippedRulesForm(const std::filesystem::path& folder);
   // The start's rules when the configured configuration (`path`) cannot be
   // loaded: the shipped rules, from memory, which are never saved over it; the
   // settings keep naming it. `why` ("could not be found") is said at the start;
@@ -280,6 +295,7 @@ class RGVellumar : public platform::qt::CommandTarget {
   void Notice(const std::string& text);
   // The start found files it could not read whole (and listed them).
   bool startProblems_ = false;
+  bool endAsked_ = false;
   // The configured configuration the rules in memory stand in for, since it
   // could not be loaded; empty once the rules are a file's own (loaded, or saved
   // under a name the user chose).

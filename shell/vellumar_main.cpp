@@ -14,6 +14,7 @@
 #include "platform/ui_services.h"
 #include "shell/app_registration.h"
 #include "shell/automation.h"
+#include "shell/end_signals.h"
 #include "shell/exit_when_drawn.h"
 #include "shell/main_frame.h"
 #include "shell/start_options.h"
@@ -44,8 +45,11 @@ int VellumarMain(int argc, char** argv) {
   // The font list is read on a second thread while this one loads the rules, so
   // that the splash and the window find it ready (the font database locks itself).
   std::jthread fontList([] { QFontMetrics(QApplication::font()).height(); });
+  // A shutdown or a logout that comes while the program starts waits for the start to end.
+  EndSignals endSignals;
   try {
     RGVellumar vellumar({options.Hidden(), executable, InstalledDataFolder()});
+    endSignals.Listen([&vellumar] { vellumar.EndWithoutQuestions(); });
     vellumar.InitInstance();
     RGVellumarAutomation automation(vellumar);
     automation.Register();
@@ -54,6 +58,8 @@ int VellumarMain(int argc, char** argv) {
     fontList.join();
     platform::EndStartupHeap();
     if (ExitWhenDrawnRequested() && vellumar.MainWindow()) ExitOnceDrawn(*vellumar.MainWindow());
+    // An end asked for before the event loop ran (while a start's message was up) is not lost.
+    if (vellumar.EndAsked()) return 0;
     return QApplication::exec();
   } catch (const std::exception& e) {
     platform::qt::ShowMessageBox(nullptr, e.what(), "Exception", platform::MB_OK);

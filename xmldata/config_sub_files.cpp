@@ -1,5 +1,6 @@
 #include "xmldata/config_sub_files.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -90,6 +91,26 @@ bool IsConfigSubFileOfItsKind(const fs::path& file, const fs::path& configFolder
     return doc && RGXMLConfig::ClassifyDocument(doc.get()) == kind.rootKind &&
            HoldsOnly(xmlDocGetRootElement(doc.get()), kind.element, kind.mayBeEmpty);
   });
+}
+
+std::vector<fs::path> ConfigSubFilesIn(const fs::path& configFolder, const std::string& configName,
+                                      const std::function<bool(const fs::path&)>& skip) {
+  std::vector<fs::path> found;
+  std::error_code ec;
+  for (const std::string& folder : ConfigSubFileFolders()) {
+    std::vector<fs::path> names;
+    for (fs::directory_iterator it(configFolder / folder, ec), end; !ec && it != end; it.increment(ec))
+      names.push_back(fs::path(folder) / it->path().filename());
+    std::sort(names.begin(), names.end());
+    for (const fs::path& name : names) {
+      const bool ofThisConfiguration = ForEachKindNamed(name, [&](const SubFileKind& kind) {
+        return platform::StartsWithNoCase(name.filename().string(), std::string(kind.prefix) + configName);
+      });
+      if (ofThisConfiguration && !skip(name) && IsConfigSubFileOfItsKind(configFolder / name, configFolder))
+        found.push_back(name);
+    }
+  }
+  return found;
 }
 
 std::string SubFileKindLacking(const fs::path& fromConfigFolder, int rootKind) {

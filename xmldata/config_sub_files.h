@@ -3,6 +3,7 @@
 // delete it: a sub-file of the kind its place and name stand for, as the writer
 // makes them, and nothing else a received configuration might point at.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ std::vector<std::string> ConfigSubFileFolders();
 // ("Config", "Spells" for spell charts, "Encounters" for encounter tables) only
 // elements of that kind. Both paths are real paths.
 bool IsConfigSubFileOfItsKind(const std::filesystem::path& file, const std::filesystem::path& configFolder);
+
+// The sub-files of the configuration named `configName` that lie whole in its
+// folder: each file of a sub-folder whose name is a kind's prefix followed by
+// the configuration's name and that holds that kind's record
+// (IsConfigSubFileOfItsKind), by its path from the folder, in name order.
+// Files for which `skip` answers true (given that path) are not opened.
+std::vector<std::filesystem::path> ConfigSubFilesIn(const std::filesystem::path& configFolder,
+                                                    const std::string& configName,
+                                                    const std::function<bool(const std::filesystem::path&)>& skip);
 
 // What a configuration's sub-file holds by its place and name ("a creature
 // type" for "Creatures/Type<rules><name>.xml") when a document of the root kind

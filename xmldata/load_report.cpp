@@ -195,6 +195,14 @@ void LoadReport::NoteOutcome(std::string_view text, bool filesWritten) {
   State().filesWritten = State().filesWritten || filesWritten;
 }
 
+std::vector<std::string> RefusedFiles(const std::vector<ReadProblem>& problems) {
+  std::vector<std::string> files;
+  for (const ReadProblem& problem : problems)
+    if (problem.damaged && std::find(files.begin(), files.end(), problem.file) == files.end())
+      files.push_back(problem.file);
+  return files;
+}
+
 std::string LoadReportText(const std::vector<ReadProblem>& problems, const std::vector<std::string>& outcomes,
                            std::size_t most, bool filesWritten) {
   if (problems.empty()) return {};

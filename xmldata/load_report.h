@@ -87,6 +87,10 @@ class LoadReport {
   bool outermost_;
 };
 
+// The files of the problems that were refused whole (damaged, or not read at
+// all), each once, in the order listed.
+std::vector<std::string> RefusedFiles(const std::vector<ReadProblem>& problems);
+
 // The message for a list of problems and what became of the load; empty for
 // no problem. At most `most` problems are listed.
 inline constexpr std::size_t kMostProblemsListed = 30;

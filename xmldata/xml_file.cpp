@@ -253,8 +253,11 @@ std::string XmlDocumentText(xmlDoc* doc) {
 
 bool SaveXmlDocument(xmlDoc* doc, const std::filesystem::path& path) {
   if (!doc || path.empty()) return false;
-  std::string text = XmlDocumentText(doc);
-  if (text.empty()) return false;
+  return SaveXmlText(XmlDocumentText(doc), path);
+}
+
+bool SaveXmlText(std::string_view text, const std::filesystem::path& path) {
+  if (text.empty() || path.empty()) return false;
   // Only a file refused as not well formed waits for its backup; a save of new files
   // (hundreds at a time) need not work out the path's full form to know that.
   if (!AwaitingBackup().empty()) {

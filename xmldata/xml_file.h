@@ -77,6 +77,8 @@ std::string XmlDocumentText(xmlDoc* doc);
 // refused as not well formed is first copied to "<file>.bak" (or the first free
 // "<file>.bakN"); false when that copy or the save fails, and the old file is kept.
 bool SaveXmlDocument(xmlDoc* doc, const std::filesystem::path& path);
+// The same for the text of a document, written as it is.
+bool SaveXmlText(std::string_view text, const std::filesystem::path& path);
 
 // Copies the file as it is to "<file>.bak" (or the first free "<file>.bakN");
 // the copy's path, or empty when the file could not be read or the copy saved.

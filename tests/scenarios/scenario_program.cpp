@@ -137,6 +137,16 @@ int ScenarioProgram::WaitForExit(int seconds) {
   return -1;
 }
 
+int ScenarioProgram::EndBySignal(int signal, int seconds) {
+  if (pid_ <= 0) return -1;
+  ::kill(pid_, signal);
+  if (WaitUntil([this] { return !Running(); }, seconds)) return status_;
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+  return -1;
+}
+
 void ScenarioProgram::Stop() {
   if (pid_ > 0) StopProgram(pid_);
   pid_ = -1;

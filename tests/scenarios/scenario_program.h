@@ -71,6 +71,10 @@ class ScenarioProgram {
   int WaitForExit(int seconds = kScenarioPatience);
   // Ends the program when it still runs.
   void Stop();
+  // Sends the program the signal as the system would (SIGTERM at a shutdown,
+  // SIGKILL where the machine stops) and waits for it to end: its exit status,
+  // or -1 when it did not end in time (it is then killed) or the signal ended it.
+  int EndBySignal(int signal, int seconds = kScenarioPatience);
 
   // Waits for a window; the window or nothing.
   std::optional<TopLevelWindow> WaitFor(const std::string& title, int seconds = kScenarioPatience);

@@ -5,12 +5,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 
 #include "platform/folders.h"
 #include "platform/text_file.h"
 #include "rules/class_data.h"
+#include "editors/deities.h"
 #include "rules/config_data.h"
 #include "rules/sysdata.h"
 #include "shell/start_files.h"
@@ -196,10 +198,95 @@ TEST_F(LostStartTest, ACreatureFileSavedAfterTheFirstStartStaysAfterAPowerCut) {
   EXPECT_TRUE(FileHolds(classFile, classBytes));
   EXPECT_TRUE(FileHolds(Program("NameRules/Elf Male.rul"), ReadBytes(kData / "NameRules/Elf Male.rul")));
   const std::string box = OneBox();
-  for (const char* said : {"Classdefault35Fighter.xml", "the shipped rules were made again", "\"NameRules/Elf Male.rul\": it was empty."})
+  for (const char* said :
+       {"These were made again from the shipped rules, each alone: \"Classes/Classdefault35Fighter.xml\".",
+        "\"NameRules/Elf Male.rul\": it was empty."})
     EXPECT_NE(box.find(said), std::string::npos) << said << "\n" << box;
   EXPECT_EQ(box.find("None of these files has been written to"), std::string::npos) << box;
   EXPECT_GT(gConfigData->ClassCount(), 10);
+}
+
+// An evening of rules work: a Fighter's skill points (2 to 4) and a deity's
+// title changed, and a deity of the user's own added, in a file of its own that
+// the main file names. A start that finds one file of the rules damaged or
+// missing, after a start that did not end as it should (or finds the main file
+// empty), makes that file alone again from the shipped rules, keeps what it held
+// and names it: every other file stays byte for byte, and the edits load.
+TEST_F(LostStartTest, AStartMakesAgainOnlyTheRulesFileThatIsDamagedOrMissing) {
+  Start(true);
+  app.reset();
+  const fs::path main = Program("default35.xml"), fighter = Program("Classes/Classdefault35Fighter.xml");
+  const fs::path veyla = Program("Deities/Deitydefault35Veyla.xml"), orun = Program("Deities/Deitydefault35Orun.xml");
+  const fs::path feat = Program("Feats/Featdefault35Acrobatic.xml");
+  const fs::path skill = Program("Skills/Skilldefault35Balance.xml");
+  const std::string shippedFeat = ReadBytes(feat), shippedSkill = ReadBytes(skill);
+  Write(fighter, Replaced(ReadBytes(fighter), "SkillPoints=\"2\"", "SkillPoints=\"4\""));
+  Write(veyla, Replaced(ReadBytes(veyla), "Keeper of the Hearth and Mender of Wounds", "Keeper of the Lamp"));
+  Write(orun, Replaced(ReadBytes(veyla), "Name=\"Veyla\"", "Name=\"Orun\""));
+  const std::string veylaNamed = "<xi:include href=\".\\Deities\\Deitydefault35Veyla.xml\"/>";
+  Write(main, Replaced(ReadBytes(main), veylaNamed,
+                       veylaNamed + "\n  <xi:include href=\".\\Deities\\Deitydefault35Orun.xml\"/>"));
+  std::map<fs::path, std::string> mine;
+  for (const auto& entry : fs::recursive_directory_iterator(Folder()))
+    if (entry.is_regular_file() && entry.path().extension() == ".xml") mine[entry.path()] = ReadBytes(entry.path());
+
+  struct Case {
+    const char* what;
+    fs::path file;
+    std::optional<std::string> left;     // what the file holds at the start; none: missing
+    bool note;                           // the earlier start left its note
+    std::optional<std::string> shipped;  // what it holds after; none: a main file made again
+  } const cases[] = {
+      {"a sub-file cut", feat, shippedFeat.substr(0, shippedFeat.size() * 2 / 3), true, shippedFeat},
+      {"a sub-file missing", skill, std::nullopt, true, shippedSkill},
+      {"the main file cut", main, mine[main].substr(0, mine[main].size() / 2), true, std::nullopt},
+      {"the main file missing", main, std::nullopt, true, std::nullopt},
+      {"the main file empty, without the note", main, "", false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.left)
+      Write(c.file, *c.left);
+    else
+      fs::remove(c.file);
+    if (c.note) LeaveNote(true);
+    ui.Reset();
+    Start();
+    const std::string box = OneBox();
+    const std::string named = c.file.lexically_relative(Folder()).generic_string();
+    EXPECT_NE(box.find("These were made again from the shipped rules, each alone: \"" + named + "\"."),
+              std::string::npos)
+        << box;
+    const fs::path kept = c.file.string() + ".bak";
+    if (c.left && !c.left->empty()) {
+      EXPECT_TRUE(FileHolds(kept, *c.left));
+      EXPECT_NE(box.find("What the damaged files held is kept as \"" + platform::ToStoredPath(kept) + "\"."),
+                std::string::npos)
+          << box;
+    } else {
+      EXPECT_FALSE(fs::exists(kept));
+    }
+    if (c.shipped) {
+      EXPECT_TRUE(FileHolds(c.file, *c.shipped));
+    }
+    for (const auto& [file, bytes] : mine) {
+      if (file != c.file) {
+        EXPECT_TRUE(FileHolds(file, bytes)) << file;
+      }
+    }
+    const class_data* warrior = gConfigData->ClassByName("Fighter", false);
+    ASSERT_NE(warrior, nullptr);
+    EXPECT_EQ(warrior->SkillPoints, 4);
+    EXPECT_NE(gConfigData->DeityByName("Orun"), nullptr);
+    const RGDeity* edited = gConfigData->DeityByName("Veyla");
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->Title, "Keeper of the Lamp");
+    app.reset();
+    EXPECT_FALSE(fs::exists(Program(kStartFilesNote)));
+    for (const auto& [file, bytes] : mine)
+      if (!FileHolds(file, bytes)) Write(file, bytes);
+    fs::remove(kept);
+  }
 }
 
 // A first start cut off after the settings file named the rules but before
