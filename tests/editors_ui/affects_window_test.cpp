@@ -174,7 +174,7 @@ TEST_F(AffectsWindowTest, ACloseWhileThePointTypeQuestionIsOpenPutsTheListBackTh
   QTimer::singleShot(0, [this] {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (auto* opened = dynamic_cast<RGAffectsWindow*>(top); opened && opened->isVisible()) {
-        feature[1].Value = 9;
+        feature[1].Value = 9;  // an edit in the window, which Cancel takes back
         platform::qt::SendMessage(opened->Grid(), controls::RGM_CELLACTIVATE, 0, kAffectColOther << 16);
       }
   });
