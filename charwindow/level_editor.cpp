@@ -194,11 +194,10 @@ void RGLevelEdit::CmShowConstitution() {
 }
 
 // Every level goes back, not only the first twenty: Cancel leaves no rolled level behind.
-void RGLevelEdit::CmCancel() {
+void RGLevelEdit::PutBack() {
   for (int level = 0; level < character_.ClassLevels.Count() && level < static_cast<int>(opened_.size()); ++level)
     character_.ClassLevels.SetHitPoints(level, opened_[static_cast<std::size_t>(level)].hitPoints);
   RecomputeTotal();
-  controls::RGFrameWindow::CmCancel();
 }
 
 void RGLevelEdit::paintEvent(QPaintEvent* event) {

@@ -68,12 +68,12 @@ class RGLevelEdit : public controls::RGFrameWindow {
   void CmShowConstitution();
   // The total hit points, computed from the stored rolls, stored in the character.
   int RecomputeTotal();
-  // Cancel: the hit points of every level go back to what they were.
-  void CmCancel() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Cancel: the hit points of every level go back to what they were.
+  void PutBack() override;
 
  private:
   struct LevelState {

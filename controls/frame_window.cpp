@@ -47,13 +47,23 @@ RGFrameWindow::~RGFrameWindow() {
 int RGFrameWindow::Execute() {
   result_ = 0;
   ending_ = false;
-  const platform::qt::ModalRun run(*this, [this] { CmCancel(); });
-  show();
-  raise();
-  activateWindow();
-  QEventLoop loop;
-  loop_ = &loop;
-  if (result_ == 0) loop.exec();
+  running_ = true;
+  putBackWaits_ = false;
+  {
+    // A close of the program put off meanwhile cancels the run: that only ends the loop.
+    const platform::qt::ModalRun run(*this, [this] { CmCancel(); });
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    loop_ = &loop;
+    if (result_ == 0) loop.exec();
+  }
+  running_ = false;
+  if (putBackWaits_) {
+    putBackWaits_ = false;
+    PutBack();
+  }
   return result_;
 }
 
@@ -77,7 +87,11 @@ void RGFrameWindow::CmOk() {
   if (AllCanClose()) End(IDOK);
 }
 
-void RGFrameWindow::CmCancel() { End(IDCANCEL); }
+void RGFrameWindow::CmCancel() {
+  End(IDCANCEL);
+  if (running_) putBackWaits_ = true;
+  else PutBack();
+}
 
 void RGFrameWindow::closeEvent(QCloseEvent* event) {
   // The window's own close box asks like Okay but ends like Cancel.

@@ -31,7 +31,8 @@ class RGFrameWindow : public QWidget, public platform::qt::CommandTarget, public
 
   // Closes with IDOK when the frame and every window inside it agree.
   virtual void CmOk();
-  // Ends at once with IDCANCEL, asking nobody.
+  // Ends at once with IDCANCEL, asking nobody. What the frame puts back on
+  // Cancel (PutBack) follows once its run has returned; at once for a frame not run.
   virtual void CmCancel();
 
   // Labels drawn transparent, with the top-left corner at (x, y).
@@ -46,6 +47,10 @@ class RGFrameWindow : public QWidget, public platform::qt::CommandTarget, public
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // What Cancel puts back of the data the frame edits in place. It runs after
+  // the frame's own loop has returned, when no question asked inside the frame
+  // (a picker a cell opened) still holds that data.
+  virtual void PutBack() {}
 
  private:
   bool AllCanClose();
@@ -54,6 +59,8 @@ class RGFrameWindow : public QWidget, public platform::qt::CommandTarget, public
   RGButton* cancel_;
   int result_ = 0;
   bool ending_ = false;
+  bool running_ = false;
+  bool putBackWaits_ = false;
   QPointer<QEventLoop> loop_;
 };
 

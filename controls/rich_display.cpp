@@ -27,7 +27,7 @@ constexpr const char* kRichOrTextFilter = "Rich Text Files (*.RTF)|*.RTF|Text Fi
 
 RGRichDisplay::RGRichDisplay(QWidget* parent, int id, const std::string& text, int x, int y, int w, int h,
                              const std::string& fileName)
-    : QTextEdit(parent), id_(id) {
+    : PasteChecked(parent), id_(id) {
   setObjectName(QStringLiteral("RGRichDisplay"));
   setGeometry(x, y, w, h);
   setLineWrapMode(QTextEdit::WidgetWidth);
@@ -38,7 +38,9 @@ RGRichDisplay::RGRichDisplay(QWidget* parent, int id, const std::string& text, i
   document()->setModified(false);
 
   auto& r = Responses();
+  // A clipboard with nothing to insert pastes nothing, and the page hears of no change.
   r.OnCommand(CM_EDITPASTE, [this] {
+    if (!canPaste()) return;
     paste();
     Changed();
   });

@@ -5,9 +5,10 @@
 #include <QTextEdit>
 #include <string>
 
+#include "controls/paste_checked.h"
 #include "platform/qt/response_table.h"
 
-class RGRichDisplay : public QTextEdit, public platform::qt::CommandTarget {
+class RGRichDisplay : public controls::PasteChecked<QTextEdit>, public platform::qt::CommandTarget {
   Q_OBJECT
  public:
   // The message the field sends its parent after a typed character or a paste.

@@ -2,6 +2,7 @@
 
 #include "character/affects.h"
 #include "controls/command_menu.h"
+#include "controls/frame_window.h"
 #include "controls/list_editors.h"
 #include "controls/record_rows.h"
 #include "editors/affect_cells.h"
@@ -86,6 +87,11 @@ std::vector<RGAffect*> RGAffectsGrid::SelectedAffects() const {
 
 void RGAffectsGrid::MarkChanged() { MarkConfigurationEdited(this); }
 
+bool RGAffectsGrid::WindowEnded() const {
+  const auto* frame = dynamic_cast<const controls::RGFrameWindow*>(window());
+  return frame && frame->Result() != 0;
+}
+
 int RGAffectsGrid::GetCellEditor(int row, int column) {
   if (!AffectOfRow(row)) return kNoEditor;
   switch (column) {
@@ -153,9 +159,13 @@ LRESULT RGAffectsGrid::EvCellActivate(WPARAM, LPARAM lParam) {
     case kAffectColTarget:
       if (!PickAffectTarget(*affect)) return 0;
       break;
-    case kAffectColOther:
-      PickPointType(affect->PointType);
+    case kAffectColOther: {
+      std::string chosen;
+      PickPointType(chosen);
+      if (WindowEnded()) return 0;
+      affect->PointType = chosen;
       break;
+    }
     case kAffectColPrevious:
       affect->FromPrevious = !affect->FromPrevious;
       break;

@@ -37,13 +37,12 @@ void RGAffectsWindow::LoadList() {
   grid_->FillList();
 }
 
-void RGAffectsWindow::CmCancel() {
+void RGAffectsWindow::PutBack() {
   if (affects_) {
     affects_->Clear();
     affects_->Append(*saved_);
   }
   grid_->FillList();
-  RGFrameWindow::CmCancel();
 }
 
 void RGAffectsWindow::resizeEvent(QResizeEvent* event) {

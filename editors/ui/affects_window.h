@@ -26,10 +26,10 @@ class RGAffectsWindow : public controls::RGFrameWindow {
   controls::RGButton* AddButton() const { return add_; }
   const RGAffects& SavedCopy() const { return *saved_; }
 
-  void CmCancel() override;
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Cancel: the list as it was when the window opened.
+  void PutBack() override;
 
  private:
   RGAffects* affects_;  // not owned

@@ -1,13 +1,32 @@
 // "Affects Editing": edits go straight into the feature's list; Cancel puts the
 // list back as it was, OK keeps the edits.
+#include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
+#include <functional>
 
 #include "controls/buttons.h"
+#include "controls/grid_messages.h"
 #include "editors/ui/affects_window.h"
+#include "platform/qt/modal_run.h"
 #include "tests/editors_ui/affects_grid_fixture.h"
 
 namespace {
+
+// Questions that stay open, as a user's do, while `whileOpen` runs from their
+// own loop; Cancel when they end so.
+class OpenQuestionUi : public platform::RecordingUi {
+ public:
+  int InputBox(int, const std::vector<std::string>& items, const std::string& caption, const std::string& message,
+               bool) override {
+    QDialog question;
+    QTimer::singleShot(0, &question, whileOpen);
+    const int result = platform::qt::RunModal(question) == QDialog::Accepted ? 10 : platform::IDCANCEL;
+    calls.push_back({"InputBox", message, caption, 0, result, items});
+    return result;
+  }
+  std::function<void()> whileOpen;
+};
 
 class AffectsWindowTest : public AffectsGridTest {
  protected:
@@ -132,6 +151,42 @@ TEST_F(AffectsWindowTest, RunsModallyUntilClosed) {
         opened->OkayButton()->Click();
   });
   EXPECT_EQ(EditAffectsInWindow(nullptr, &feature), platform::IDOK);
+}
+
+// A document window closed by the program (a Quit or a map released over the
+// session bus) while the point type question of a row the window opened with is
+// open: the question and the window answer Cancel, and the list is put back only
+// once the window has returned, exactly as it was, with nothing marked changed;
+// the close is done afterwards.
+TEST_F(AffectsWindowTest, ACloseWhileThePointTypeQuestionIsOpenPutsTheListBackThenCloses) {
+  affectsWindow.reset();
+  feature[0].PointType = "Strength Modifier";
+  before = feature;
+  gConfigData->Changed = false;
+  QWidget document;
+  document.show();
+  OpenQuestionUi question;
+  question.whileOpen = [&] {
+    EXPECT_FALSE(document.close()) << "the close waits";
+    EXPECT_EQ(feature[1].Value, 9) << "nothing is put back under the open question";
+  };
+  platform::InstallUi(&question);
+  QTimer::singleShot(0, [this] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* opened = dynamic_cast<RGAffectsWindow*>(top); opened && opened->isVisible()) {
+        feature[1].Value = 9;  // an edit in the window, which Cancel takes back
+        platform::qt::SendMessage(opened->Grid(), controls::RGM_CELLACTIVATE, 0, kAffectColOther << 16);
+      }
+  });
+  const int result = EditAffectsInWindow(nullptr, &feature);
+  platform::InstallUi(&ui);
+  EXPECT_EQ(result, platform::IDCANCEL);
+  EXPECT_EQ(question.CallsOf("InputBox").size(), 1u);
+  EXPECT_EQ(Items(feature), Items(before));
+  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_TRUE(document.isVisible());
+  Settle();
+  EXPECT_FALSE(document.isVisible()) << "the close is done once the window has returned";
 }
 
 }  // namespace

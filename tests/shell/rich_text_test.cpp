@@ -7,13 +7,24 @@
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <typeinfo>
 
+#include "campaign/ui/note_edit.h"
+#include "campaign/ui/page_host.h"
+#include "campaign/ui/weather_edit.h"
+#include "charwindow/notes_page.h"
+#include "controls/changes_window.h"
 #include "controls/rich_display.h"
+#include "creatures/ui/encounter_page.h"
 #include "generators/charts.h"
 #include "generators/random_tables.h"
 #include "generators/treasure.h"
@@ -45,6 +56,9 @@ bool IsBoldSomewhere(const QTextDocument& doc, const QString& text) {
         return true;
   return false;
 }
+
+// The clipboard as X leaves it with no owner: data of no format at all.
+void EmptyTheClipboard() { QGuiApplication::clipboard()->setMimeData(new QMimeData); }
 
 class RichTextTest : public ShellTest {
  protected:
@@ -289,9 +303,54 @@ TEST_F(RichTextTest, TypingAndPastingTellTheParent) {
   QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   QApplication::sendEvent(edit, &key);
   EXPECT_EQ(reports, 1);
+  // A clipboard that offers nothing pastes nothing, and that is no change.
+  EmptyTheClipboard();
+  edit->Responses().RunCommand(CM_EDITPASTE);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("a"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("xe"));
   edit->Responses().RunCommand(CM_EDITPASTE);
   EXPECT_EQ(reports, 2);
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("axe"));
   EXPECT_TRUE(edit->CanClose());
+}
+
+// Every text box of the program's windows, rich or plain, read-only or not: a
+// clipboard that offers nothing, as X leaves it after a new login or once the
+// program that copied has quit, pastes nothing by Ctrl+V or by Edit > Paste;
+// text on the clipboard is pasted by Ctrl+V where the box takes typing.
+TEST_F(RichTextTest, AnEmptyClipboardPastesNothingIntoAnyTextBox) {
+  Start(true);
+  for (int command : {CM_NEWRTF, CM_NEWCHARACTER, CM_NEWCAMPAIGN, CM_EDITCHARACTERCONFIG, CM_EDITCREATURES}) Run(command);
+  // The editor windows make a page the first time an item of its kind is selected.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    for (RGPageHost* host : top->findChildren<RGPageHost*>())
+      for (const char* page : {"NoteEdit", "TextEdit", "WeatherEdit", "EncounterPage"}) host->Obtain(page);
+  const controls::RGChangesWindow changes(app->MainWindow(), "Changes");
+  std::set<std::string> holders;
+  const auto pasteInto = [&holders](auto* box) {
+    const std::string holder = typeid(*box->parentWidget()).name();
+    holders.insert(holder);
+    SCOPED_TRACE(holder);
+    box->setPlainText(QStringLiteral("Old"));
+    box->moveCursor(QTextCursor::End);
+    EmptyTheClipboard();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    platform::qt::RouteCommand(box, CM_EDITPASTE);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Old"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(" sword"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->toPlainText(), box->isReadOnly() ? QStringLiteral("Old") : QStringLiteral("Old sword"));
+  };
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    for (QTextEdit* box : top->findChildren<QTextEdit*>()) pasteInto(box);
+    for (QPlainTextEdit* box : top->findChildren<QPlainTextEdit*>()) pasteInto(box);
+  }
+  QGuiApplication::clipboard()->clear();
+  for (const char* holder : {typeid(TRichEdFrame).name(), typeid(RGCharNotes).name(), typeid(RGNoteEdit).name(),
+                             typeid(RGTextEdit).name(), typeid(RGWeatherEdit).name(), typeid(RGEncounterPage).name(),
+                             typeid(controls::RGChangesWindow).name()})
+    EXPECT_TRUE(holders.count(holder)) << "no text box was found in " << holder;
 }
 
 TEST_F(RichTextTest, PrintedToPdfTheFirstPageShowsTheFirstLine) {
