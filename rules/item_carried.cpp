@@ -573,23 +573,37 @@ void ItemsCarried::Write(std::ostream& out) const {
   for (const ItemCarried& item : Items) item.Write(out);
 }
 
-void ItemsCarried::Read(platform::TaggedReader& in) {
+void ItemsCarried::Read(platform::TaggedReader& in, std::vector<std::string>* otherHeads) {
   int count = in.ReadInt();
   in.SkipLine();
-  bool unpairedFirstHead = false;  // the item before is a double weapon's first head without its twin
   for (int i = 0; i < count && NextLineBeginsNumber(in); ++i) {
     ItemCarried item;
     const bool headTold = item.Read(in);
-    const Obj_Data* object = item.Object.get();
-    const bool firstHead = object && object->IsDoubleWeapon() && !object->IsSecondHead();
-    if (!headTold && firstHead && unpairedFirstHead && !item.MagicItem && !item.Coin &&
-        platform::EqualsNoCase(Items.back().Object.Name(), object->Name)) {
-      item.Object = ObjectRef::SecondHeadNamed(object->Name);
-      unpairedFirstHead = false;
-    } else {
-      unpairedFirstHead = firstHead;
-    }
+    if (!headTold && TakeAsOtherHead(item) && otherHeads) otherHeads->push_back(item.Object.Name());
     Add(item, false);
   }
   ResolveAttachments();
+}
+
+bool ItemsCarried::TakeAsOtherHead(ItemCarried& item) const {
+  const Obj_Data* object = item.Object.get();
+  const auto firstHead = [](const Obj_Data* o) { return o && o->IsDoubleWeapon() && !o->IsSecondHead(); };
+  if (!firstHead(object) || item.Coin || Items.empty()) return false;
+  const ItemCarried& before = Items.back();
+  if (!firstHead(before.Object.get()) || before.Object.IsSecondHead() ||
+      !platform::EqualsNoCase(before.Object.Name(), object->Name))
+    return false;
+  item.Object = ObjectRef::SecondHeadNamed(object->Name);
+  return true;
+}
+
+std::string ItemsCarried::OtherHeadsText(const std::vector<std::string>& weapons) {
+  if (weapons.empty()) return {};
+  std::vector<std::string> names;
+  for (const std::string& weapon : weapons)
+    if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return platform::EqualsNoCase(n, weapon); }))
+      names.push_back(weapon);
+  return "it does not mark the second head of a double weapon, as earlier versions wrote it: a head right after "
+         "the first head of the same weapon was read as that weapon's second head (" +
+         JoinedWithAnd(names) + "; saved again, the file marks each head)";
 }

@@ -204,10 +204,18 @@ class ItemsCarried {
 
   // "<items carried>", the item count, then each item. Read starts after
   // "<items carried>"; the count read is an upper bound. Of a file that did not
-  // say which head an item is, the plain item of a double weapon right after one
-  // of the same weapon is its other head, as every writer put the twin there.
+  // say which head an item is, a head is paired as TakeAsOtherHead says; the
+  // names of the weapons so paired are added to `otherHeads` when given.
   void Write(std::ostream& out) const;
-  void Read(platform::TaggedReader& in);
+  void Read(platform::TaggedReader& in, std::vector<std::string>* otherHeads = nullptr);
+
+  // For an item of a file that did not say which head it is: a first head of a
+  // double weapon (plain or magic) right after a first head of the same weapon
+  // is that weapon's other head, as every writer put the twin there. Makes the
+  // item that second head and returns true; false, the item untouched, otherwise.
+  bool TakeAsOtherHead(ItemCarried& item) const;
+  // What the user is told of the weapons whose second head was so taken; empty for none.
+  static std::string OtherHeadsText(const std::vector<std::string>& weapons);
 
   int Count() const { return static_cast<int>(Items.size()); }
   bool Empty() const { return Items.empty(); }
