@@ -60,9 +60,9 @@ int character::ArmorPartOf(int state) {
 
 int character::ArmorMaxDex() {
   const int armor = EquippedWithObject(kEquipWornArmor);
-  const int position = ItemsCarried[static_cast<std::size_t>(armor)].Object.Position();
+  // The armour's limit as the item has it: a mithral shirt's is 2 above a chain shirt's.
   return ClampToInt(static_cast<long long>(TotalAffectsFor("Dexterity", kAffectMaxStatMod)) +
-                    gConfigData->ObjectStat(position, kMaxDexValue));
+                    ItemsCarried[static_cast<std::size_t>(armor)].ObjectValue(kMaxDexValue));
 }
 
 // Past the table the monk keeps its last step.

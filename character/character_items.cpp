@@ -7,6 +7,7 @@
 
 #include "character/character.h"
 #include "creatures/template_attack_dice.h"
+#include "generators/specific_arms.h"
 #include "generators/treasure.h"
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
@@ -61,9 +62,13 @@ void character::AddItem(int objectIndex, int free, int quantity, bool withTwin) 
   item.SetQuantity(quantity);
   const int before = ItemsCarried.Count();
   ItemsCarried.Add(item, withTwin);
-  // The other head of a weapon given for free is given as well.
-  for (int i = before + 1; i < ItemsCarried.Count(); ++i) ItemsCarried[static_cast<std::size_t>(i)].Free = item.Free;
-  Coins.Spend(GetItemPrice(ItemsCarried.Count() - 1));
+  // The other head of a weapon given for free is given as well; what was bought is paid whole.
+  long long price = 0;
+  for (int i = before; i < ItemsCarried.Count(); ++i) {
+    ItemsCarried[static_cast<std::size_t>(i)].Free = item.Free;
+    price += GetItemPrice(i);
+  }
+  Coins.Spend(ClampToInt(price));
 }
 
 int character::SellItem(int position) {
@@ -72,17 +77,18 @@ int character::SellItem(int position) {
   int twin = -1;
   if (item->Object && item->Object->IsDoubleWeapon() && gConfigData)
     twin = gConfigData->FindDoubleWeaponTwin(*item->Object);
-  const int price = GetItemPrice(position);
-  if (price > 0) Coins.AddValue(price);
+  long long price = GetItemPrice(position);
   ItemsCarried.Items.erase(ItemsCarried.Items.begin() + position);
   if (twin >= 0) {
-    // The other head goes with it, unpaid; heads share a name, so match the very object.
+    // The other head goes with it, and its part of the price; heads share a name, so match the very object.
     for (auto it = ItemsCarried.Items.begin(); it != ItemsCarried.Items.end(); ++it) {
       if (it->Object.Position() != twin) continue;
+      price += GetItemPrice(static_cast<int>(it - ItemsCarried.Items.begin()));
       ItemsCarried.Items.erase(it);
       break;
     }
   }
+  if (price > 0) Coins.AddValue(ClampToInt(price));
   return ItemsCarried.ResolveAttachments();
 }
 
@@ -90,7 +96,7 @@ int character::BuyItem(int position) {
   if (position < 0 || position >= ItemsCarried.Count()) return -1;
   ItemCarried& item = ItemsCarried[static_cast<std::size_t>(position)];
   if (!item.Object) return -2;
-  const int cost = ClampToInt(item.Object->MasterworkCost());
+  const int cost = ClampToInt(item.MasterworkPrice());
   if (!item.Free && !Coins.CanAfford(cost)) return -3;
   item.SetMasterwork(true);
   Coins.Spend(cost);
@@ -107,18 +113,38 @@ bool character::AddMagicItem(const RGMagicItem& magicItem, bool free) {
   item.Free = free;
   if (held.quantity > 0) item.SetQuantity(held.quantity);
   held.PriceAsCarriedMagic();
-  if (held.bonus == 0) {
+  if (const SpecificArmsFacts* facts = FindSpecificArmsFacts(held.name); held.specific && facts && facts->damage) {
+    // What its material does to its damage (a silver blade's 1 less) goes with the item.
+    RGAffect damage(held.name);
+    damage.Type = kAffectMaterialDamage;
+    damage.Value = facts->damage;
+    item.Affects.Add(damage);
+  }
+  if (held.bonus == 0 && !held.specific) {
     // No bonus: what is left is the plain (perhaps masterwork) object.
     if (held.affects.IndexOfType(kAffectMasterwork) < 0) item.SetMasterwork(false);
     item.MagicItem.reset();
     if (!item.Object && !item.Coin) return false;
   }
+  // A double weapon comes with its other head: masterwork as the weapon is, and
+  // of a specific weapon what the item is (its price stays with the first head).
+  std::vector<ItemCarried> added{item};
+  const int twin = item.Object && gConfigData ? gConfigData->FindDoubleWeaponTwin(*item.Object) : -1;
+  if (twin >= 0) {
+    ItemCarried other(gConfigData->ObjectAt(twin));
+    other.Free = free;
+    other.Size = item.Size;
+    if (item.IsSpecific()) other.MagicItem = item.MagicItem;
+    other.SetMasterwork(item.IsMasterwork());
+    added.push_back(std::move(other));
+  }
   // The cost of what is finally added, without a magic item that was dropped.
-  const int cost = item.ComputeCost();
+  long long cost = 0;
+  for (ItemCarried& piece : added) cost += piece.ComputeCost();
   if (!free && Coins.GetTotalValue() < cost) return false;
-  ItemsCarried.Add(item, free);
+  for (const ItemCarried& piece : added) ItemsCarried.Add(piece, false);
   // An item that is not free is bought: adding it must not make money out of nothing.
-  if (!free) Coins.Spend(cost);
+  if (!free) Coins.Spend(ClampToInt(cost));
   return true;
 }
 

@@ -174,7 +174,7 @@ int character::GetSpeedInArmor(int position) {
   const ItemCarried& item = ItemsCarried[static_cast<std::size_t>(position)];
   if (!item.Object || (item.Object->Kind != kObjectArmor && item.Object->Kind != kObjectShield)) return Speed;
   long long n = Speed;
-  if (item.Object->Values[kValueSlows] > 0 && TotalAffects(kAffectNoSpeedReduction) <= 0)
+  if (item.ObjectValue(kValueSlows) > 0 && TotalAffects(kAffectNoSpeedReduction) <= 0)
     n -= ArmorSpeedReduction(Speed);
   n = ApplyThirds(n, TotalAffects(kAffectThirdSpeedAdjustment));
   return ClampToInt(n - n % 5);

@@ -3,6 +3,7 @@
 // race index, money, skills and items in the head; then completing the character.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "character/character.h"
 #include "character/text_file_doubts.h"
@@ -355,7 +356,9 @@ CharacterFileRead character::ReadCharacterFile(TaggedReader& in) {
     } else if (IsExactTag(line, "<coins>")) {
       Coins.Read(in);
     } else if (IsLenientTag(line, "<items carried>")) {
-      ItemsCarried.Read(in);
+      std::vector<std::string> otherHeads;
+      ItemsCarried.Read(in, &otherHeads);
+      read.doubts.UnmarkedHeads(otherHeads);
     } else if (IsExactTag(line, "<deity>")) {
       const std::string name = in.ReadLine(kShortLine);
       Deity.SetName(name);

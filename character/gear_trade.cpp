@@ -14,6 +14,7 @@
 #include "rules/config_data.h"
 #include "rules/int_range.h"
 #include "rules/object_data.h"
+#include "rules/text_utils.h"
 
 namespace gear {
 
@@ -134,13 +135,22 @@ TradeResult ChangeSpecialAbilities(character& c, int position, const RGMagicTabl
   });
 }
 
-TradeResult SetEnhancementPaid(character& c, int position, int bonus) {
+TradeResult SetEnhancementPaid(character& c, int position, int bonus, std::string* why) {
   const ItemCarried* item = GearItemAt(c, position);
   if (!item || !item->Object) return TradeResult::NoItem;
   const int kind = item->Object->Kind;
   if (kind < kObjectWeapon || kind > kObjectShield) return TradeResult::NotApplicable;
+  bonus = std::clamp(bonus, 0, 5);
+  if (item->MagicItem && gConfigData) {
+    const AbilityFit fit =
+        FitOfEnhancement(gConfigData->MagicTables, *item->MagicItem, bonus, SpecialAbilityTable(c, position));
+    if (!fit.Fits()) {
+      if (why) *why = AbilityRefusalText(fit, FormatToString("A bonus of +%d", bonus));
+      return TradeResult::PastMostInAll;
+    }
+  }
   return GearChangePaid(c, position, [&](ItemCarried& held) {
-    held.SetEnhancement(std::clamp(bonus, 0, 5));
+    held.SetEnhancement(bonus);
     if (bonus <= 0) held.SetMasterwork(false);
     // The magic item's price follows its bonus (and its abilities), whether it
     // is new or was there before.

@@ -21,6 +21,7 @@ enum class TradeResult {
   NoItem,          // no object or no carried item at that position
   NotEnoughMoney,  // refused; nothing changed
   NotApplicable,   // the item cannot take that change; nothing changed
+  PastMostInAll,   // refused: the item would pass +10 in all (bonus and abilities); nothing changed
 };
 
 // Base units per gold piece.
@@ -57,8 +58,10 @@ TradeResult SellCarried(character& c, int position);
 TradeResult ChangeQuantity(character& c, int position, long long delta);
 
 // Sets the enhancement bonus (0 to 5; 0 drops the magic item and masterwork)
-// of a weapon, armour or shield and pays the price difference.
-TradeResult SetEnhancementPaid(character& c, int position, int bonus);
+// of a weapon, armour or shield and pays the price difference. A bonus that
+// would take the item past +10 with its abilities is refused, `why` (when
+// given) saying so.
+TradeResult SetEnhancementPaid(character& c, int position, int bonus, std::string* why = nullptr);
 // Sets the mighty rating (0 to 50) of a composite bow and pays the price difference.
 TradeResult SetMightyPaid(character& c, int position, int rating);
 // Masterwork on: pays the price difference (refused when the purse is short).

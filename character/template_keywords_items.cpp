@@ -80,7 +80,8 @@ std::string WeaponList(character& c, bool withAttack) {
 std::string KindValue(character& c, int keyword, int position) {
   const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
   const Obj_Data& object = *item.Object;
-  const auto number = [&](int slot) { return std::to_string(object.Values[static_cast<std::size_t>(slot)]); };
+  // Figures as this item has them (a specific armour's own), names and prices as its object's.
+  const auto number = [&](int slot) { return std::to_string(item.ObjectValue(slot)); };
   switch (keyword) {
     case kKwWeaponName: case kKwArmorName: case kKwShieldName: return FullName(item);
     case kKwGearName: case kKwClothingName: return object.Name;
@@ -93,7 +94,7 @@ std::string KindValue(character& c, int keyword, int position) {
       return std::to_string(c.GetItemWeight(item));
     case kKwArmorBonus: case kKwShieldBonus: return number(kArmorBonus);
     case kKwArmorMaxDex: case kKwShieldMaxDex:
-      return object.Values[kArmorMaxDex] >= kNoDexLimit ? std::string("--") : number(kArmorMaxDex);
+      return item.ObjectValue(kArmorMaxDex) >= kNoDexLimit ? std::string("--") : number(kArmorMaxDex);
     // A penalty takes from skills: it shows with its minus.
     case kKwArmorCheck: case kKwShieldCheck: return std::to_string(-item.ArmorCheckPenalty());
     case kKwArmorSpellFail: case kKwShieldSpellFail: return number(kArmorSpellFailure) + "%";
@@ -101,7 +102,7 @@ std::string KindValue(character& c, int keyword, int position) {
     // shield does not slow and has no speed of its own.
     case kKwArmorSpeed: return std::to_string(c.GetSpeedInArmor(position));
     case kKwShieldSpeed: return "-";
-    case kKwArmorType: return std::string(VocabularyWord(kArmorTypeWords, object.Values[kArmorClass]));
+    case kKwArmorType: return std::string(VocabularyWord(kArmorTypeWords, item.ObjectValue(kArmorClass)));
     case kKwWeaponRange:
       return object.Values[kWeaponRange] >= 1 ? number(kWeaponRange) + " ft" : std::string("-");
     case kKwWeaponSize: return std::string(VocabularyWord(kWeaponSizeWords, object.Values[kWeaponSizeCode]));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/case_fold.h"
+#include "rules/item_carried.h"
 #include "rules/text_utils.h"
 
 namespace {
@@ -32,6 +33,10 @@ void TextFileDoubts::ClassByPlace(Entry entry, std::string_view entryName, int p
 void TextFileDoubts::SpellWithoutLevel(std::string_view spell, std::string_view className) {
   lines_.push_back("the spell " + std::string(spell) + " is stored without its level, and the spell list of " +
                    std::string(className) + " lacks it: it was taken as a spell of level 0");
+}
+
+void TextFileDoubts::UnmarkedHeads(const std::vector<std::string>& weapons) {
+  if (!weapons.empty()) lines_.push_back(ItemsCarried::OtherHeadsText(weapons));
 }
 
 std::vector<std::string> TextFileDoubts::Lines() const {

@@ -21,6 +21,10 @@ class TextFileDoubts {
   // A known spell stored without its level, which its class's spell list lacks.
   void SpellWithoutLevel(std::string_view spell, std::string_view className);
 
+  // Items of double weapons that did not say which head they are, read as the
+  // second head of the weapons named.
+  void UnmarkedHeads(const std::vector<std::string>& weapons);
+
   // One line for each thing in doubt, worded for the user; empty when there is none.
   std::vector<std::string> Lines() const;
 

@@ -170,18 +170,19 @@ int DrawArmorRow(platform::DrawingCanvas& dc, character& c, int x, int y, int xO
   const int X = x - xOffset;
   const int Y = y - yOffset;
   const std::string name = FullName(*item);
-  const int maxDex = object.Values[kArmorMaxDex];
+  // The figures as this item has them: a mithral shirt lets more Dexterity count than a chain shirt.
+  const int maxDex = item->ObjectValue(kArmorMaxDex);
   // A shield does not slow its bearer and has no speed of its own.
   const std::string speed =
       object.Kind == kObjectShield ? std::string("-") : FormatToString("%d ft.", c.GetSpeedInArmor(itemPosition));
   const std::array<std::string, 9> values = {
       name,
       SignedAboveZero(object.Values[kArmorBonus] + item->GetEnhancement()),
-      std::string(NameAt(kArmorTypeNames, object.Values[kArmorClass])),
+      std::string(NameAt(kArmorTypeNames, item->ObjectValue(kArmorClass))),
       // A penalty takes from skills: it shows with its minus.
       SignedAboveZero(-item->ArmorCheckPenalty()),
       maxDex >= kNoDexLimit ? std::string("--") : SignedAboveZero(maxDex),
-      SignedAboveZero(object.Values[kArmorSpellFailure]) + "%",
+      SignedAboveZero(item->ObjectValue(kArmorSpellFailure)) + "%",
       speed,
       c.GetItemWeightText(*item),
       {},

@@ -168,12 +168,7 @@ void DrawDefences(DrawingCanvas& dc, character& c, int q) {
 
 std::string SpellFailureText(character& c) {
   if (!c.CanCastSpells(-1)) return "N/A";
-  long long total = c.TotalAffects(kAffectSpellFailure);
-  const int armor = c.GetArmorMaxDex();
-  if (armor >= 0 && gConfigData) total += gConfigData->ObjectStat(armor, kArmorSpellFailure);
-  const int shield = c.GetShieldMaxDex();
-  if (shield >= 0 && gConfigData) total += gConfigData->ObjectStat(shield, kArmorSpellFailure);
-  return FormatToString("%lld%%", total);
+  return FormatToString("%d%%", c.GetSpellFailure());
 }
 
 void DrawLoads(DrawingCanvas& dc, character& c, int q) {

@@ -13,6 +13,7 @@
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "rules/item_carried.h"
+#include "rules/messages.h"
 #include "rules/object_data.h"
 #include "rules/rg_strings.h"
 #include "rules/selection_pickers.h"
@@ -263,8 +264,12 @@ void RGInventoryGrid::EvEndLabelEdit(const NMLVDISPINFO& info) {
       break;
     case kBonusColumn: {
       const int bonus = text.size() >= 2 && text[0] == '+' && text[1] >= '1' && text[1] <= '5' ? text[1] - '0' : 0;
-      if (gear::SetEnhancementPaid(*character_, position, bonus) == gear::TradeResult::NotEnoughMoney)
+      std::string why;
+      const gear::TradeResult result = gear::SetEnhancementPaid(*character_, position, bonus, &why);
+      if (result == gear::TradeResult::NotEnoughMoney)
         platform::Ui().MessageBox("You cannot afford this enhancement.", "", platform::MB_OK);
+      else if (result == gear::TradeResult::PastMostInAll)
+        ErrorMessage("%s", why.c_str());
       ShowRow(row);
       break;
     }

@@ -44,6 +44,9 @@ bool Exclude(std::string_view a, std::string_view b) {
                      [&](const Group& group) { return InGroup(group, a) && InGroup(group, b); });
 }
 
+// The +10 rule: an item's enhancement bonus and its abilities' bonus equivalents, in all.
+bool PastMostInAll(long long total) { return total > kMostEnhancementInAll; }
+
 const RGMagicSpecial* AbilityEntry(const RGMagicTables& tables, std::string_view name, int type) {
   const RGMagicSpecials* table = tables.FindTable(SpecialAbilityTableName(type));
   const int at = table ? table->IndexOfName(name) : -1;
@@ -85,9 +88,16 @@ AbilityFit FitOfAbility(const RGMagicTables& tables, const RGMagicItem& item, co
       return fit;
     }
   }
-  if (static_cast<long long>(EnhancementInAll(tables, item, type)) + std::max(ability.bonus, 0) >
-      kMostEnhancementInAll)
+  if (PastMostInAll(static_cast<long long>(EnhancementInAll(tables, item, type)) + std::max(ability.bonus, 0)))
     fit.reason = AbilityFit::kPastTen;
+  return fit;
+}
+
+AbilityFit FitOfEnhancement(const RGMagicTables& tables, const RGMagicItem& item, int bonus, int type) {
+  RGMagicItem with = item;
+  with.bonus = bonus;
+  AbilityFit fit;
+  if (PastMostInAll(EnhancementInAll(tables, with, type))) fit.reason = AbilityFit::kPastTen;
   return fit;
 }
 

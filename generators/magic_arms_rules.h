@@ -33,7 +33,11 @@ struct AbilityFit {
 AbilityFit FitOfAbility(const RGMagicTables& tables, const RGMagicItem& item, const RGMagicSpecial& ability,
                         int type);
 
-// What the user is told when an ability does not fit; empty when it fits.
+// Whether the item may take `bonus` as its enhancement bonus beside its abilities:
+// kPastTen when that would take it past +10 in all.
+AbilityFit FitOfEnhancement(const RGMagicTables& tables, const RGMagicItem& item, int bonus, int type);
+
+// What the user is told when an ability (or a bonus, named so) does not fit; empty when it fits.
 std::string AbilityRefusalText(const AbilityFit& fit, std::string_view ability);
 
 // Copper pieces of the item's magic: the enhancement in all squared times 2,000 gp

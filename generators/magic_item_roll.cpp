@@ -140,6 +140,7 @@ bool TakeSpecific(const EntrySource& source, const char* tableName, int kind, RG
   if (!entry) return false;
   TakeEntry(item, *entry, kind, true);
   item.bonus = entry->bonus;
+  item.specific = true;
   level.Note(*entry);
   return true;
 }
@@ -270,6 +271,7 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
     item.objectName = specific->objectName;
     item.kind = specific->kind;
     item.cost = specific->cost;
+    item.specific = true;
     level.Note(*specific);
     return true;
   }
@@ -435,6 +437,7 @@ bool RGMagicTables::PickItem(RGMagicItem& item) const {
     if (!weapon) return false;
     TakeEntry(item, *weapon, weapon->kind, true);
     item.bonus = weapon->bonus;
+    item.specific = true;
     level.Note(*weapon);
   } else if (category == kCatScrolls) {
     const RGMagicSpecial* scrollLevel = choice.Take("Scroll Levels");

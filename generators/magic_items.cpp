@@ -95,7 +95,7 @@ std::int64_t RGMagicItem::BaseObjectPrice() const {
 }
 
 void RGMagicItem::PriceAsCarriedMagic() {
-  if (!IsEnhanceable(kind)) return;
+  if (!IsEnhanceable(kind) || specific) return;
   const std::int64_t base = BaseObjectPrice();
   if (base > 0 && cost > base)
     cost = ClampToInt(cost - base);
@@ -209,9 +209,11 @@ bool RGMagicItem::RollRandom(int grade) {
 }
 
 void RGMagicItem::WriteText(std::ostream& out) const {
-  // The caster level and the quantity follow the kind on its line, where older readers pass over them.
+  // The caster level, the quantity and a specific item's mark follow the kind on
+  // its line, where older readers pass over them.
   out << "<magic item>\n" << StripLineBreaks(name) << '\n' << kind;
-  if (casterLevel != 0 || quantity != 1) out << ' ' << casterLevel << ' ' << quantity;
+  if (casterLevel != 0 || quantity != 1 || specific) out << ' ' << casterLevel << ' ' << quantity;
+  if (specific) out << " 1";
   out << '\n';
   // Any bonus but "none" is kept, so +0 and cursed items survive a save.
   if (bonus != -1) out << "<bonus>\n" << bonus << '\n';
@@ -232,6 +234,7 @@ void RGMagicItem::ReadText(platform::TaggedReader& in) {
   const std::vector<std::optional<int>> more = platform::NumbersOfLine(in.ReadLine(kMagicItemLine));
   if (!more.empty() && more[0] && *more[0] >= 0 && *more[0] <= kHighestCasterLevel) casterLevel = *more[0];
   if (more.size() > 1 && more[1] && *more[1] >= 0) quantity = *more[1];
+  specific = more.size() > 2 && more[2] && *more[2] == 1;
 
   std::string line;
   while (in.ReadLine(line, kMagicItemLine)) {

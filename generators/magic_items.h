@@ -50,7 +50,8 @@ class RGMagicItem {
   std::int64_t BaseObjectPrice() const;
   // Leaves in `cost` what the item adds to a carried object that holds it: a weapon,
   // armor or shield priced whole (SetEnhancement and the generation) loses its base
-  // object's price; one priced below that takes its enhancement's price.
+  // object's price; one priced below that takes its enhancement's price. A
+  // specific item keeps its whole price, which the carried item is priced by.
   void PriceAsCarriedMagic();
   // The strength rating of a composite bow; 0 for any other base object.
   int GetMighty() const;
@@ -86,6 +87,9 @@ class RGMagicItem {
   int spare = 0;
   std::string text = "None";
   RGAffects affects;
+  // A specific item of the tables (a sleep arrow, a mithral shirt): `cost` is the
+  // price of one whole item, its base object, masterwork and material included.
+  bool specific = false;
 };
 
 // Attempts of RGMagicItem::RollRandom.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "generators/magic_tables.h"
+#include "generators/specific_arms.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/counted_section.h"
@@ -109,6 +110,10 @@ bool ItemCarried::IsSecondHead() const {
   return Object && Object->Kind == kObjectWeapon && (Object->SpecialFlags() & kFlagSecondHead) != 0;
 }
 
+const SpecificArmsFacts* ItemCarried::SpecificFacts() const {
+  return IsSpecific() ? FindSpecificArmsFacts(MagicItem->name) : nullptr;
+}
+
 int ItemCarried::GetObjectIndex(bool secondHead) const {
   if (!Object || !gConfigData) return -1;
   return gConfigData->FindObject(Object->Name, secondHead);
@@ -176,7 +181,8 @@ void ItemCarried::SetMagicItem(std::optional<RGMagicItem> magicItem) {
   // A base object the loaded rules lack stays the item's by its name.
   const std::string name = MagicItem->WrittenObjectName();
   Object = object || IsNone(name) ? ObjectRef(object) : ObjectRef::Named(name);
-  SetMasterwork(true);
+  const SpecificArmsFacts* facts = SpecificFacts();
+  SetMasterwork(!facts || facts->masterwork);
   SetMighty(MagicItem->GetMighty());
 }
 
@@ -210,17 +216,41 @@ int ItemCarried::GetEnhancement() const {
 
 int ItemCarried::ArmorCheckPenalty() const {
   if (!Object) return 0;
+  if (const SpecificArmsFacts* facts = SpecificFacts(); facts && facts->check >= 0) return facts->check;
   return std::max(Object->Values[kArmorCheck] - (IsMasterwork() ? 1 : 0), 0);
+}
+
+int ItemCarried::ObjectValue(int n) const {
+  if (!Object || n < 0 || n >= kObjectValueSlots) return 0;
+  const int own = Object->Values[static_cast<std::size_t>(n)];
+  const SpecificArmsFacts* facts = SpecificFacts();
+  if (!facts || (Object->Kind != kObjectArmor && Object->Kind != kObjectShield)) return own;
+  const auto figure = [own](int given) { return given >= 0 ? given : own; };
+  switch (n) {
+    case kArmorMaxDex: return figure(facts->maxDex);
+    case kArmorCheck: return figure(facts->check);
+    case kArmorSpellFailure: return figure(facts->spellFailure);
+    case kArmorClass: return figure(facts->armorClass);
+    case kArmorSpeed: return facts->armorClass == 0 ? 0 : own;
+    default: return own;
+  }
+}
+
+std::int64_t ItemCarried::MasterworkPrice() const {
+  if (!Object) return 0;
+  const std::int64_t whole = Object->MasterworkCost();
+  return Object->Kind == kObjectWeapon && Object->IsDoubleWeapon() ? whole / 2 : whole;
 }
 
 int ItemCarried::ComputeCost() {
   // Costs, ratings and quantities read from a file may be huge: every term is
   // held within the int range and summed in 64 bits.
-  std::int64_t total = Object ? Object->Cost : 0;
-  if (Object && IsMasterwork()) total += ClampToInt(Object->MasterworkCost());
+  std::int64_t total = Object && !IsSecondHead() ? Object->Cost : 0;
+  if (Object && IsMasterwork()) total += ClampToInt(MasterworkPrice());
   int mighty = GetMighty();
   if (Object && mighty > 0) total += ClampToInt(static_cast<std::int64_t>(Object->Cost) * mighty);
   if (MagicItem) total += MagicItem->cost;
+  if (IsSpecific()) total = IsSecondHead() ? 0 : std::max(MagicItem->cost, 0);
   if (Coin)
     total += ClampToInt(Coin->Worth());
   else if (Quantity > 0)
@@ -243,6 +273,13 @@ int ItemCarried::ScaledWeight(int wearerSize, int weightCode) const {
 
 std::int64_t ItemCarried::FineWeight(int wearerSize, int weightCode) const {
   if (!Object) return 0;
+  if (const SpecificArmsFacts* facts = SpecificFacts()) {
+    if (facts->weight >= 0 && (Object->Kind == kObjectArmor || Object->Kind == kObjectShield))
+      return Obj_Data::ApplyFineWeightCode(
+          Obj_Data::ScaleFineWeightBySize(wearerSize, static_cast<std::int64_t>(facts->weight) * kFineWeightPerTenth),
+          weightCode);
+    if (facts->pieces > 1) return Object->FineScaledWeight(wearerSize, weightCode) / facts->pieces;
+  }
   if (Object->Kind == kObjectWeapon && Object->Values[kWeaponSizeCode] != 0)
     return Obj_Data::ApplyFineWeightCode(
         Obj_Data::ScaleFineWeightBySize(Size, static_cast<std::int64_t>(Object->Weight) * kFineWeightPerTenth),
@@ -291,7 +328,10 @@ std::string ItemCarried::GetDisplayName(std::string& out) const {
     return out;
   }
 
-  if (MagicItem) {
+  if (MagicItem && IsSpecific() && MagicItem->bonus <= 0) {
+    // A specific item without a bonus (a mithral shirt) is known by its name alone.
+    out = withQuantity(prefix + MagicItem->name);
+  } else if (MagicItem) {
     int bonus = MagicItem->bonus;
     out = withQuantity(FormatToString("%s%d %s%s", bonus >= 0 ? "+" : "", bonus, prefix.c_str(),
                                       MagicItem->name.c_str()));
@@ -492,9 +532,8 @@ int ItemsCarried::AddNaturalAttacks(PickCharacter& character) {
 }
 
 int ItemsCarried::GetObjectValue(int position, int n) const {
-  if (position < 0 || position >= Count() || n < 0 || n >= kObjectValueSlots) return 0;
-  const ItemCarried& item = Items[static_cast<std::size_t>(position)];
-  return item.Object ? item.Object->Values[static_cast<std::size_t>(n)] : 0;
+  if (position < 0 || position >= Count()) return 0;
+  return Items[static_cast<std::size_t>(position)].ObjectValue(n);
 }
 
 int ItemsCarried::FindNthOfKind(int n, int kind) const {
@@ -573,23 +612,37 @@ void ItemsCarried::Write(std::ostream& out) const {
   for (const ItemCarried& item : Items) item.Write(out);
 }
 
-void ItemsCarried::Read(platform::TaggedReader& in) {
+void ItemsCarried::Read(platform::TaggedReader& in, std::vector<std::string>* otherHeads) {
   int count = in.ReadInt();
   in.SkipLine();
-  bool unpairedFirstHead = false;  // the item before is a double weapon's first head without its twin
   for (int i = 0; i < count && NextLineBeginsNumber(in); ++i) {
     ItemCarried item;
     const bool headTold = item.Read(in);
-    const Obj_Data* object = item.Object.get();
-    const bool firstHead = object && object->IsDoubleWeapon() && !object->IsSecondHead();
-    if (!headTold && firstHead && unpairedFirstHead && !item.MagicItem && !item.Coin &&
-        platform::EqualsNoCase(Items.back().Object.Name(), object->Name)) {
-      item.Object = ObjectRef::SecondHeadNamed(object->Name);
-      unpairedFirstHead = false;
-    } else {
-      unpairedFirstHead = firstHead;
-    }
+    if (!headTold && TakeAsOtherHead(item) && otherHeads) otherHeads->push_back(item.Object.Name());
     Add(item, false);
   }
   ResolveAttachments();
+}
+
+bool ItemsCarried::TakeAsOtherHead(ItemCarried& item) const {
+  const Obj_Data* object = item.Object.get();
+  const auto firstHead = [](const Obj_Data* o) { return o && o->IsDoubleWeapon() && !o->IsSecondHead(); };
+  if (!firstHead(object) || item.Coin || Items.empty()) return false;
+  const ItemCarried& before = Items.back();
+  if (!firstHead(before.Object.get()) || before.Object.IsSecondHead() ||
+      !platform::EqualsNoCase(before.Object.Name(), object->Name))
+    return false;
+  item.Object = ObjectRef::SecondHeadNamed(object->Name);
+  return true;
+}
+
+std::string ItemsCarried::OtherHeadsText(const std::vector<std::string>& weapons) {
+  if (weapons.empty()) return {};
+  std::vector<std::string> names;
+  for (const std::string& weapon : weapons)
+    if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return platform::EqualsNoCase(n, weapon); }))
+      names.push_back(weapon);
+  return "it does not mark the second head of a double weapon, as earlier versions wrote it: a head right after "
+         "the first head of the same weapon was read as that weapon's second head (" +
+         JoinedWithAnd(names) + "; saved again, the file marks each head)";
 }

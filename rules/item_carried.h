@@ -18,6 +18,7 @@
 
 class Obj_Data;
 class PickCharacter;
+struct SpecificArmsFacts;
 class RGStrings;
 
 // Equip states (the equip-state vocabulary).
@@ -100,23 +101,38 @@ class ItemCarried {
   void SetMighty(int rating);
   int GetMighty() const;
   // Stores the magic item; its base object becomes the item's object, and the
-  // item is masterwork with the magic item's mighty rating.
+  // item is masterwork (a specific item as the SRD makes it) with the magic
+  // item's mighty rating.
   void SetMagicItem(std::optional<RGMagicItem> magicItem);
   // 0 removes the magic item; for weapons, armour and shields another bonus
   // makes one when needed and sets its bonus.
   void SetEnhancement(int bonus);
   int GetEnhancement() const;
   // The armour check penalty of an armour or shield as a positive number:
-  // masterwork work takes one off, never below 0. 0 without object.
+  // masterwork work takes one off, never below 0 (a specific item's own, as the
+  // SRD gives it). 0 without object.
   int ArmorCheckPenalty() const;
+  // Stat value n (0-19) of the item's object as this item has it: a specific
+  // armour or shield its own figures (a mithral shirt's maximum Dexterity bonus
+  // of +6), light armour slowing no one. 0 without object.
+  int ObjectValue(int n) const;
+  // A specific item of the tables (its magic item says so).
+  bool IsSpecific() const { return MagicItem && MagicItem->specific; }
 
-  // Total cost in base coin units, stored in Cost.
+  // The price of this item's masterwork work: each head of a double weapon half
+  // the weapon's (the weapon is masterwork once, both heads being so), any other
+  // item its object's; 0 without object.
+  std::int64_t MasterworkPrice() const;
+  // Total cost in base coin units, stored in Cost. The second head of a double
+  // weapon leaves the weapon's own price to the first head, which carries it; a
+  // specific item costs its magic item's whole price a piece.
   int ComputeCost();
   // 0 (out untouched) for a cost below 1; else the cost as coins, 1.
   int GetCostText(std::string& out) const;
   // Weight of one piece in tenths of a pound for a wearer of that size and a
   // material weight code: a weapon weighs as the size it was made for (a Small
-  // sword half a Medium one), armour as its wearer's; 0 without object.
+  // sword half a Medium one), armour as its wearer's, a specific item as the SRD
+  // gives it (a sleep arrow one of the twenty its base object holds); 0 without object.
   int ScaledWeight(int wearerSize, int weightCode) const;
   // The same in fine units (kFineWeightPerTenth to the tenth).
   std::int64_t FineWeight(int wearerSize, int weightCode) const;
@@ -171,6 +187,8 @@ class ItemCarried {
  private:
   bool IsCompositeBow() const;
   bool IsSecondHead() const;
+  // The facts of a specific item beyond its entry; none for any other item.
+  const SpecificArmsFacts* SpecificFacts() const;
 };
 
 class ItemsCarried {
@@ -187,7 +205,7 @@ class ItemsCarried {
   // not carry yet; returns the number of configuration objects.
   int AddNaturalAttacks(PickCharacter& character);
 
-  // Stat value n (0-19) of the item's object; 0 without one.
+  // Stat value n (0-19) of the item's object as the item has it (ItemCarried::ObjectValue); 0 without one.
   int GetObjectValue(int position, int n) const;
   int FindNthOfKind(int n, int kind) const;
   int FindNthCoin(int n) const;
@@ -204,10 +222,18 @@ class ItemsCarried {
 
   // "<items carried>", the item count, then each item. Read starts after
   // "<items carried>"; the count read is an upper bound. Of a file that did not
-  // say which head an item is, the plain item of a double weapon right after one
-  // of the same weapon is its other head, as every writer put the twin there.
+  // say which head an item is, a head is paired as TakeAsOtherHead says; the
+  // names of the weapons so paired are added to `otherHeads` when given.
   void Write(std::ostream& out) const;
-  void Read(platform::TaggedReader& in);
+  void Read(platform::TaggedReader& in, std::vector<std::string>* otherHeads = nullptr);
+
+  // For an item of a file that did not say which head it is: a first head of a
+  // double weapon (plain or magic) right after a first head of the same weapon
+  // is that weapon's other head, as every writer put the twin there. Makes the
+  // item that second head and returns true; false, the item untouched, otherwise.
+  bool TakeAsOtherHead(ItemCarried& item) const;
+  // What the user is told of the weapons whose second head was so taken; empty for none.
+  static std::string OtherHeadsText(const std::vector<std::string>& weapons);
 
   int Count() const { return static_cast<int>(Items.size()); }
   bool Empty() const { return Items.empty(); }

@@ -49,8 +49,9 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
                                                           : "No Item");
   XmlSetYesNo(e, "Magical", item.MagicItem.has_value());
   XmlSetYesNo(e, "Natural", object && object->IsNaturalAttack());
-  // Both heads of a double weapon share its name.
-  if (item.Object.IsSecondHead()) XmlSetYesNo(e, "Second-Head", true);
+  // Both heads of a double weapon share its name: each says which it is.
+  if (item.Object.IsSecondHead() || (object && object->IsDoubleWeapon()))
+    XmlSetYesNo(e, "Second-Head", item.Object.IsSecondHead());
 
   xmlNode* display = XmlAddChild(e, ns, "Display");
   std::string text;

@@ -28,6 +28,7 @@
 #include "xmldata/creature_database.h"
 #include "xmldata/encounter_records_xml.h"
 #include "xmldata/encounter_tables_xml.h"
+#include "xmldata/load_report.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/main_config_paths.h"
@@ -160,21 +161,31 @@ void ReadItemOther(ItemCarried& item, const xmlNode* e) {
   if (Attr(e, "Given-By", text)) item.GivenBy = text;
 }
 
-// Both heads of a double weapon share one name: the item says it is the second,
-// or (written before it said so) its object carries the second head's flag.
-bool NamesSecondHead(xmlDoc* doc, xmlNs* ns, xmlNode* e) {
+// Both heads of a double weapon share one name: the item says which head it
+// is, or (written before it said so) its object carries the second head's flag.
+// Nothing when it tells neither: an earlier version wrote a second head so.
+std::optional<bool> NamesSecondHead(xmlDoc* doc, xmlNs* ns, xmlNode* e) {
   std::string text;
   if (Attr(e, "Second-Head", text)) return XmlAttrToBool(text);
   for (xmlNode* child = e->children; child; child = child->next) {
     if (!IsSchemaElement(child, "Object", ns)) continue;
     Obj_Data object;
     ReadObject(doc, object, ns, child);
-    return object.Kind == kObjectWeapon && object.IsDoubleWeapon() && object.IsSecondHead();
+    if (object.Kind == kObjectWeapon && object.IsDoubleWeapon() && object.IsSecondHead()) return true;
+    break;
   }
-  return false;
+  return std::nullopt;
 }
 
-void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
+// The file the element was read from, for what is said of it.
+std::string DocumentFile(const xmlNode* e) {
+  return e->doc && e->doc->URL ? reinterpret_cast<const char*>(e->doc->URL) : std::string();
+}
+
+// Reads the item into the character's carried items; an item that did not say
+// which head of a double weapon it is and was taken as the other head of the
+// weapon before it adds the weapon's name to `otherHeads`.
+void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e, std::vector<std::string>& otherHeads) {
   ItemCarried read;
   bool ownAffects = false;
   for (xmlNode* child = e->children; child; child = child->next) {
@@ -200,7 +211,8 @@ void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
   }
   std::string name;
   const bool named = Attr(e, "Name", name);
-  const bool secondHead = named && !name.empty() && NamesSecondHead(doc, ns, e);
+  const std::optional<bool> headTold = named && !name.empty() ? NamesSecondHead(doc, ns, e) : std::nullopt;
+  const bool secondHead = headTold.value_or(false);
   const ObjectRef held = !named          ? ObjectRef()
                          : secondHead    ? ObjectRef::SecondHeadNamed(name)
                                          : ObjectRef(gConfigData->ObjectByName(name));
@@ -227,6 +239,7 @@ void ReadItem(xmlDoc* doc, character& c, xmlNs* ns, xmlNode* e) {
   item.Object = held;
   item.Coin = read.Coin;
   item.SetQuantity(read.Quantity);
+  if (!headTold && c.ItemsCarried.TakeAsOtherHead(item)) otherHeads.push_back(item.Object.Name());
   c.ItemsCarried.Add(item, false);
 }
 
@@ -472,8 +485,10 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
       for (xmlNode* child = e->children; child; child = child->next)
         if (IsSchemaElement(child, "Feat", ns)) ReadFeat(doc, who, ns, child);
     } else if (XmlNameIs(e, "Items")) {
+      std::vector<std::string> otherHeads;
       for (xmlNode* child = e->children; child; child = child->next)
-        if (IsSchemaElement(child, "Item", ns)) ReadItem(doc, who, ns, child);
+        if (IsSchemaElement(child, "Item", ns)) ReadItem(doc, who, ns, child, otherHeads);
+      if (!otherHeads.empty()) LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::OtherHeadsText(otherHeads));
       readItems = true;
     } else if (XmlNameIs(e, "Skills")) {
       for (const xmlNode* child = e->children; child; child = child->next)

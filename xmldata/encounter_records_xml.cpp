@@ -91,6 +91,7 @@ void WriteMagicItem(const RGMagicItem& item, xmlNs* ns, xmlNode* parent) {
   XmlSetInt(node, "Caster-Level", item.casterLevel);
   XmlSetInt(node, "Quantity", item.quantity);
   XmlSetText(node, "Object", item.WrittenObjectName());
+  if (item.specific) XmlSetYesNo(node, "Specific", true);
   for (const std::string& special : item.specials) XmlAddTextChild(node, ns, "Special", special);
   if (!item.affects.Empty()) WriteAffects(item.affects, ns, node);
 }
@@ -105,6 +106,7 @@ void ReadMagicItem(xmlDoc* doc, RGMagicItem& item, xmlNs* ns, xmlNode* element) 
   if (XmlGetAttr(element, value, "Caster-Level")) item.casterLevel = XmlAttrToInt(value);
   if (XmlGetAttr(element, value, "Quantity")) item.quantity = XmlAttrToInt(value);
   if (XmlGetAttr(element, value, "Object")) item.SetObjectByName(value);
+  if (XmlGetAttr(element, value, "Specific")) item.specific = XmlAttrToBool(value);
   for (xmlNode* child = element->children; child; child = child->next) {
     if (IsSchemaElement(child, "Affects", ns))
       ReadAffects(doc, item.affects, ns, child);

@@ -63,6 +63,8 @@ class UpdateApplier {
         CorrectCreatureType(e);
       } else if (IsSchemaElement(e, "Magic-Item-Quantity-Update", ns_)) {
         GiveMagicItemQuantity(e);
+      } else if (IsSchemaElement(e, "Magic-Item-Bonus-Update", ns_)) {
+        CorrectMagicItemBonus(e);
       }
     }
   }
@@ -288,6 +290,18 @@ class UpdateApplier {
     entry->numSides = given.numSides;
     entry->diceMod = given.diceMod;
     Said("the magic item " + InQuotes(entry->name) + ": how many a roll gives");
+  }
+
+  // An entry of a magic item table that still holds its shipped bonus ("From")
+  // takes the one given ("To"); one the user changed keeps theirs.
+  void CorrectMagicItemBonus(xmlNode* update) {
+    RGMagicSpecial* entry = MagicItemEntry(update);
+    std::string from, to;
+    if (!entry || !XmlGetNonEmptyAttr(update, from, "From") || !XmlGetNonEmptyAttr(update, to, "To") ||
+        entry->bonus != XmlAttrToInt(from) || XmlAttrToInt(from) == XmlAttrToInt(to))
+      return;
+    entry->bonus = XmlAttrToInt(to);
+    Said("the magic item " + InQuotes(entry->name) + ": its enhancement bonus");
   }
 
   // Each "Save" of a creature type of that name that still holds its shipped

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "generators/magic_items.h"
 #include "rules/config_data.h"
 #include "tests/character/shipped_items_fixture.h"
 
@@ -170,6 +171,52 @@ TEST_F(GearTradeTest, AnEnhancementPaysExactlyThePriceDifference) {
   EXPECT_EQ(given.ItemsCarried[0].GetEnhancement(), 5);
   gear::BuyObject(given, Object("Sack"), true, 1);
   EXPECT_EQ(gear::SetEnhancementPaid(given, 1, 1), gear::TradeResult::NotApplicable);
+}
+
+// The SRD's two-bladed sword is 100 gp; a masterwork double weapon costs 600 gp
+// more, once for both heads, and each head's +1 2,000 gp: a +1/+1 two-bladed
+// sword is 4,700 gp. Sold, every copper of it comes back.
+TEST_F(GearTradeTest, ADoubleWeaponIsMasterworkOnceAndEachHeadPaysItsOwnBonus) {
+  character c = WithPurse(10000 * kGold);
+  ASSERT_EQ(gear::BuyObject(c, Object("Two-Bladed Sword"), false, 1), gear::TradeResult::Done);
+  ASSERT_EQ(c.ItemsCarried.Count(), 2);
+  EXPECT_EQ(c.Coins.GetTotalValue(), (10000 - 100) * kGold);
+  EXPECT_EQ(c.GetEquipmentCost(), 100 * kGold) << "the weapon is priced once, not once a head";
+  ASSERT_EQ(gear::SetEnhancementPaid(c, 0, 1), gear::TradeResult::Done);
+  ASSERT_EQ(gear::SetEnhancementPaid(c, 1, 1), gear::TradeResult::Done);
+  EXPECT_EQ(c.Coins.GetTotalValue(), (10000 - 4700) * kGold) << "masterwork 600 gp once, 2,000 gp a head";
+  EXPECT_EQ(c.GetEquipmentCost(), 4700 * kGold);
+  for (const int head : {1, 0}) {
+    character sold = c;
+    ASSERT_EQ(gear::SellCarried(sold, head), gear::TradeResult::Done) << head;
+    EXPECT_TRUE(sold.ItemsCarried.Empty()) << head;
+    EXPECT_EQ(sold.Coins.GetTotalValue(), 10000 * kGold) << "selling either head gives back the whole weapon";
+  }
+}
+
+// An item holds +10 at most in all, its bonus and its abilities' bonus
+// equivalents: a +1 vorpal (+5) holy (+2) longsword stands at +8 and takes
+// +3, not +4 or +5; the refusal says why and changes nothing.
+TEST_F(GearTradeTest, ABonusThatWouldPassTenInAllIsRefused) {
+  character c = WithPurse(0);
+  ASSERT_EQ(gear::BuyObject(c, Object("Longsword"), true, 1), gear::TradeResult::Done);
+  ASSERT_EQ(gear::SetEnhancementPaid(c, 0, 1), gear::TradeResult::Done);
+  ASSERT_EQ(gear::ChangeSpecialAbilities(c, 0, gConfigData->MagicTables,
+                                         [](RGMagicItem& magic) {
+                                           magic.AddSpecial("Vorpal");
+                                           magic.AddSpecial("Holy");
+                                           return true;
+                                         }),
+            gear::TradeResult::Done);
+  for (const int bonus : {5, 4}) {
+    std::string why;
+    EXPECT_EQ(gear::SetEnhancementPaid(c, 0, bonus, &why), gear::TradeResult::PastMostInAll) << bonus;
+    EXPECT_EQ(why, "A bonus of +" + std::to_string(bonus) +
+                       " would take the item past +10 in all (its bonus and its abilities).");
+    EXPECT_EQ(c.ItemsCarried[0].GetEnhancement(), 1) << bonus;
+  }
+  EXPECT_EQ(gear::SetEnhancementPaid(c, 0, 3), gear::TradeResult::Done);
+  EXPECT_EQ(c.ItemsCarried[0].GetEnhancement(), 3);
 }
 
 TEST_F(GearTradeTest, MasterworkIsBoughtForEveryItemOfAStackAndDroppedWithoutRefund) {

@@ -15,6 +15,7 @@
 #include "charwindow/coins_grid.h"
 #include "charwindow/gear_page.h"
 #include "charwindow/inventory_grid.h"
+#include "generators/magic_items.h"
 #include "controls/command_menu.h"
 #include "controls/list_window.h"
 #include "platform/qt/command_router.h"
@@ -350,6 +351,28 @@ TEST_F(GearPageTest, QuantitiesPayTheirDifferenceAndStopAtOne) {
   ui.pickAnswers = {-1};
   MenuCommand(*page, 0, RGInventoryGrid::kAddQuantity);
   EXPECT_EQ(c->ItemsCarried[0].Quantity, 1);
+}
+
+// A +1 vorpal (+5) holy (+2) longsword stands at +8 of the +10 an item may hold:
+// the Bonus column refuses +5 with the reason, as adding an ability does.
+TEST_F(GearPageTest, TheBonusColumnKeepsAnItemWithinTenInAll) {
+  RGCharGear* page = FighterOnGearPage(200000);
+  ASSERT_NE(page, nullptr);
+  BuyFromTree(*page, "Longsword");
+  ChooseInCell(*page->Inventory, 0, RGInventoryGrid::kBonusColumn, "+1");
+  ASSERT_EQ(gear::ChangeSpecialAbilities(*c, 0, gConfigData->MagicTables,
+                                         [](RGMagicItem& magic) {
+                                           magic.AddSpecial("Vorpal");
+                                           magic.AddSpecial("Holy");
+                                           return true;
+                                         }),
+            gear::TradeResult::Done);
+  const int purse = Purse();
+  ChooseInCell(*page->Inventory, 0, RGInventoryGrid::kBonusColumn, "+5");
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back().text, "A bonus of +5 would take the item past +10 in all (its bonus and its abilities).");
+  EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kBonusColumn), "+1");
+  EXPECT_EQ(Purse(), purse);
 }
 
 TEST_F(GearPageTest, EnhancementsAndMasterworkArePaidByTheirPriceDifference) {

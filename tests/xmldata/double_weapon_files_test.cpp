@@ -11,6 +11,7 @@
 #include "character/gear_trade.h"
 #include "rules/config_data.h"
 #include "rules/object_data.h"
+#include "xmldata/load_report.h"
 #include "tests/xmldata/shipped_character_files_fixture.h"
 
 namespace {
@@ -103,6 +104,61 @@ TEST_F(DoubleWeaponFilesTest, AnEarlierTextFileGivesTheSecondHeadBack) {
   std::vector<std::string> twice = heads;
   twice.insert(twice.end(), heads.begin(), heads.end());
   EXPECT_EQ(Heads(back), twice);
+}
+
+// An earlier version wrote both heads of a double weapon as first heads: a text
+// file without the head number, a document without "Second-Head" and with the
+// first head's figures stored for the second. Either form, plain or +1/+1, comes
+// back as one urgrosh of an axe and a spear, and the user is told how it was read.
+TEST_F(DoubleWeaponFilesTest, AnEarlierFileOfEitherFormGivesTheSecondHeadBackAndSaysSo) {
+  for (const bool document : {true, false}) {
+    for (const int bonus : {0, 1}) {
+      SCOPED_TRACE(std::string(document ? "document" : "text file") + (bonus ? ", +1/+1" : ", plain"));
+      character c = Buyer("Dwarven Urgrosh");
+      for (ItemCarried& head : c.ItemsCarried) {
+        head.SetEnhancement(bonus);
+        head.Cost = 0;
+        head.ComputeCost();
+      }
+      const std::string path = TempPath(document ? "earlier.xml" : "earlier.ch5").string();
+      ASSERT_TRUE(Save(c, document, path));
+      std::string text = ReadBytes(path);
+      if (document) {
+        for (const char* mark : {" Second-Head=\"No\"", " Second-Head=\"Yes\""})
+          for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, std::string(mark).size());
+        // The second head's stored object becomes the first head's.
+        const std::string open = "<vmxml:Object", close = "</vmxml:Object>";
+        const std::size_t first = text.find(open), firstEnd = text.find(close, first) + close.size();
+        const std::size_t second = text.find(open, firstEnd), secondEnd = text.find(close, second) + close.size();
+        ASSERT_NE(second, std::string::npos);
+        text.replace(second, secondEnd - second, text.substr(first, firstEnd - first));
+      } else {
+        // The numbers of each item's first line as an earlier version wrote them.
+        for (const std::string magic : {"0", "1"})
+          for (const char* head : {" 0\r\n", " 1\r\n"}) {
+            const std::string line = "1 0 " + magic + head;
+            for (std::size_t at; (at = text.find(line)) != std::string::npos;)
+              text.replace(at, line.size(), "1 0 " + magic + "\r\n");
+          }
+      }
+      std::ofstream(path, std::ios::binary) << text;
+      character back("Read");
+      const LoadReport report;
+      ReadFresh(document, path, back);
+      ASSERT_EQ(back.ItemsCarried.Count(), 2);
+      EXPECT_FALSE(back.ItemsCarried[0].Object.IsSecondHead());
+      EXPECT_TRUE(back.ItemsCarried[1].Object.IsSecondHead());
+      const std::string shown = bonus ? "+1 Dwarven Urgrosh" : "Dwarven Urgrosh";
+      EXPECT_EQ(back.ItemsCarried[0].GetDisplayName(), shown);
+      EXPECT_EQ(back.ItemsCarried[1].GetDisplayName(), shown + "(Alt.)");
+      EXPECT_EQ(back.ItemsCarried[1].GetEnhancement(), bonus);
+      EXPECT_EQ(Carried(back), "12 lbs.");
+      const std::vector<ReadProblem> told = report.Problems();
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_TRUE(told[0].uncertain);
+      EXPECT_NE(told[0].text.find("second head (Dwarven Urgrosh"), std::string::npos) << told[0].text;
+    }
+  }
 }
 
 // Under rules without the urgrosh both heads are kept by name and head, and

@@ -613,6 +613,24 @@ TEST_F(ShippedRuleUpdatesTest, AlchemicalItemsGainTheirQuantityDiceOnce) {
   EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
 }
 
+// Rules converted while the slaying arrows were shipped without their +1 take
+// it; a bonus the user gave one of them stays.
+TEST_F(ShippedRuleUpdatesTest, TheSlayingArrowsTakeTheirBonusUnlessTheUserGaveOne) {
+  RGMagicSpecials& table = *gConfigData->MagicTables.FindTable("Specific Weapons");
+  RGMagicSpecial& slaying = table.Entries[static_cast<std::size_t>(table.IndexOfName("Slaying Arrow"))];
+  RGMagicSpecial& greater = table.Entries[static_cast<std::size_t>(table.IndexOfName("Greater Slaying Arrow"))];
+  slaying.bonus = 0;
+  greater.bonus = 3;
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("slaying-arrow-bonus"));
+  const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+  EXPECT_EQ(outcome.applied, std::vector<std::string>{"slaying-arrow-bonus"});
+  EXPECT_EQ(slaying.bonus, 1);
+  EXPECT_EQ(greater.bonus, 3) << "the user's own";
+  slaying.bonus = 0;
+  EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
+  EXPECT_EQ(slaying.bonus, 0) << "an update comes once";
+}
+
 // Rules whose luckstone gave luck on saves alone gain its +1 luck on every
 // skill; a luckstone the user gave skill bonuses of their own keeps those.
 TEST_F(ShippedRuleUpdatesTest, ALuckstoneWithoutItsSkillBonusGainsItOnEverySkill) {

@@ -1,0 +1,239 @@
+// Every specific weapon, armor and shield of the shipped tables, picked from the
+// gear page's Magic list and bought, is the item the SRD describes at the SRD's
+// price, and saved in either form it comes back the same.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "character/character.h"
+#include "character/gear_trade.h"
+#include "generators/magic_items.h"
+#include "generators/magic_tables.h"
+#include "rules/config_data.h"
+#include "rules/object_data.h"
+#include "tests/xmldata/shipped_character_files_fixture.h"
+
+namespace {
+
+constexpr int kGold = 100;
+constexpr int kNoLimit = 99;  // a shield's maximum Dexterity bonus: none
+
+// An item of the SRD's specific weapons, armor and shields tables (Medium):
+// price in gp, enhancement bonus, masterwork, weight in twentieths of a pound
+// (a sleep arrow is one of the twenty 3-lb. arrows), and for armor and shields
+// the maximum Dexterity bonus, the armor check penalty (masterwork counted),
+// the arcane spell failure, the armor type (0 light, 1 medium, 2 heavy, 3
+// shield) and a Medium human's speed of 30 ft. in it.
+struct Specific {
+  const char* name;
+  int gold;
+  int bonus;
+  bool masterwork;
+  int weight;
+  int maxDex = 0, check = 0, spellFailure = 0, type = -1, speed = 0;
+};
+
+Specific Weapon(const char* name, int gold, int bonus, bool masterwork, int pounds20) {
+  return {name, gold, bonus, masterwork, pounds20};
+}
+Specific Armor(const char* name, int gold, int bonus, int pounds20, int maxDex, int check, int failure, int type) {
+  return {name, gold, bonus, true, pounds20, maxDex, check, failure, type, type == 0 ? 30 : 20};
+}
+Specific Shield(const char* name, int gold, int bonus, int pounds20, int check, int failure) {
+  return {name, gold, bonus, true, pounds20, kNoLimit, check, failure, 3, 30};
+}
+
+// Weights: dagger 1 lb., longsword 4, javelin 2, battleaxe 6, trident 4,
+// two-bladed sword 10, short sword 2, composite longbow 3, heavy mace 8,
+// greataxe 12, scimitar 4, rapier 2, bastard sword 6, greatsword 8, warhammer 5;
+// twenty arrows 3 lb., ten bolts 1 lb.
+const std::vector<Specific> kWeapons = {
+    Weapon("Sleep Arrow", 132, 1, true, 3),
+    Weapon("Screaming Bolt", 267, 2, true, 2),
+    Weapon("Masterwork Silver Dagger", 322, 0, true, 20),
+    Weapon("Masterwork Cold Iron Longsword", 330, 0, true, 80),
+    Weapon("Javelin of Lightning", 1500, 0, false, 40),
+    Weapon("Slaying Arrow", 2282, 1, true, 3),
+    Weapon("Adamantine Dagger", 3002, 0, true, 20),
+    Weapon("Adamantine Battleaxe", 3010, 0, true, 120),
+    Weapon("Greater Slaying Arrow", 4057, 1, true, 3),
+    Weapon("Shatterspike", 4315, 1, true, 80),
+    Weapon("Dagger of Venom", 8302, 1, true, 20),
+    Weapon("Trident of Warning", 10115, 2, true, 80),
+    Weapon("Assassin's Dagger", 10302, 2, true, 20),
+    Weapon("Shifter's Sorrow", 12780, 1, true, 200),
+    Weapon("Trident of Fish Command", 18650, 1, true, 80),
+    Weapon("Flame Tongue", 20715, 1, true, 80),
+    Weapon("Luck Blade (0 Wishes)", 22060, 2, true, 40),
+    Weapon("Sword of Subtlety", 22310, 1, true, 40),
+    Weapon("Sword of the Planes", 22315, 1, true, 80),
+    Weapon("Nine Lives Stealer", 23057, 2, true, 80),
+    Weapon("Oathbow", 25600, 2, true, 60),
+    Weapon("Sword of Life Stealing", 25715, 2, true, 80),
+    Weapon("Mace of Terror", 38552, 2, true, 160),
+    Weapon("Life-Drinker", 40320, 1, true, 240),
+    Weapon("Sylvan Scimitar", 47315, 3, true, 80),
+    Weapon("Rapier of Puncturing", 50320, 2, true, 40),
+    Weapon("Sun Blade", 50335, 2, true, 120),
+    Weapon("Frost Brand", 54475, 3, true, 160),
+    Weapon("Dwarven Thrower", 60312, 2, true, 100),
+    Weapon("Luck Blade (1 Wish)", 62360, 2, true, 40),
+    Weapon("Mace of Smiting", 75312, 3, true, 160),
+    Weapon("Luck Blade (2 Wishes)", 102660, 2, true, 40),
+    Weapon("Holy Avenger", 120630, 2, true, 80),
+    Weapon("Luck Blade (3 Wishes)", 142960, 2, true, 40),
+};
+
+// Chain shirt +6 Dex as mithral, 0 check, 10%, 10 lb.; elven chain light, +4,
+// -2, 20%, 20 lb.; celestial armor light, +8, -2, 15%, 20 lb.; mithral full
+// plate medium, +3, -3, 25%, 25 lb.; rhino hide -1; the rest as their armor,
+// masterwork: hide +4/-3/20%, breastplate +3/-4/25%, banded mail and full plate
+// +1/-6/35%.
+const std::vector<Specific> kArmor = {
+    Armor("Mithral Shirt", 1100, 0, 200, 6, 0, 10, 0),
+    Armor("Dragonhide Plate", 3300, 0, 1000, 1, 5, 35, 2),
+    Armor("Elven Chain", 4150, 0, 400, 4, 2, 20, 0),
+    Armor("Rhino Hide", 5165, 2, 500, 4, 1, 20, 1),
+    Armor("Adamantine Breastplate", 10200, 0, 600, 3, 3, 25, 1),
+    Armor("Dwarven Plate", 16500, 0, 1000, 1, 5, 35, 2),
+    Armor("Banded Mail of Luck", 18900, 3, 700, 1, 5, 35, 2),
+    Armor("Celestial Armor", 22400, 3, 400, 8, 2, 15, 0),
+    Armor("Plate Armor of the Deep", 24650, 1, 1000, 1, 5, 35, 2),
+    Armor("Breastplate of Command", 25400, 2, 600, 3, 3, 25, 1),
+    Armor("Mithral Full Plate of Speed", 26500, 1, 500, 3, 3, 25, 1),
+    Armor("Demon Armor", 52260, 4, 1000, 1, 5, 35, 2),
+};
+
+// Buckler 5 lb., -1, 5%; light wooden shield 5 lb., -1, 5%; heavy wooden 10 lb.
+// and heavy steel 15 lb., -2, 15%; darkwood weighs half and checks 2 less,
+// mithral weighs half, checks 3 less and fails 10% less.
+const std::vector<Specific> kShields = {
+    Shield("Darkwood Buckler", 205, 0, 50, 0, 5),
+    Shield("Darkwood Shield", 257, 0, 100, 0, 15),
+    Shield("Mithral Heavy Shield", 1020, 0, 150, 0, 5),
+    Shield("Caster's Shield", 3153, 1, 100, 0, 5),
+    Shield("Spined Shield", 5580, 1, 300, 1, 15),
+    Shield("Lion's Shield", 9170, 2, 300, 1, 15),
+    Shield("Winged Shield", 17257, 3, 200, 1, 15),
+    Shield("Absorbing Shield", 50170, 1, 300, 1, 15),
+};
+
+class SpecificArmsFilesTest : public ShippedCharacterFilesTest {
+ protected:
+  // What a player sees of the carried item at the position.
+  struct Seen {
+    std::string name;
+    int price = 0, bonus = 0;
+    bool masterwork = false;
+    long long weight = 0;
+    int maxDex = 0, check = 0, spellFailure = 0, type = -1, speed = 0;
+    bool operator==(const Seen&) const = default;
+  };
+  static Seen See(character& c, int position) {
+    const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
+    Seen seen{item.GetDisplayName(), c.GetItemPrice(position), item.MagicItem ? item.MagicItem->bonus : -1,
+              item.IsMasterwork(), item.FineWeight(c.GetSize(), c.GetItemAffect(item, kAffectMaterialWeightMult))};
+    if (item.Object && (item.Object->Kind == kObjectArmor || item.Object->Kind == kObjectShield)) {
+      seen.maxDex = item.ObjectValue(kArmorMaxDex);
+      seen.check = item.ArmorCheckPenalty();
+      seen.spellFailure = item.ObjectValue(kArmorSpellFailure);
+      seen.type = item.Object->Kind == kObjectShield ? 3 : item.ObjectValue(kArmorClass);
+      seen.speed = c.GetSpeedInArmor(position);
+    }
+    return seen;
+  }
+
+  struct Table {
+    const char* name;
+    int category, shield;  // the Magic list's category and, for category 0, armor or shield
+    const std::vector<Specific>& items;
+  };
+  static const std::vector<Table>& Tables() {
+    static const std::vector<Table> tables = {{"Specific Weapons", 1, -1, kWeapons},
+                                              {"Specific Armor", 0, 0, kArmor},
+                                              {"Specific Shield", 0, 1, kShields}};
+    return tables;
+  }
+
+  // Picks the entry from the gear page's Magic list as a player does ("All"
+  // grades, the category, armor or shield, the entry) and buys it.
+  bool Buy(character& c, const Table& table, const std::string& name) {
+    const RGMagicSpecials* shipped = gConfigData->MagicTables.FindTable(table.name);
+    const int entry = shipped ? shipped->IndexOfName(name) : -1;
+    if (entry < 0) return false;
+    ui.pickAnswers = {3, table.category};
+    if (table.shield >= 0) ui.pickAnswers.push_back(table.shield);
+    ui.pickAnswers.push_back(entry);
+    RGMagicItem picked;
+    return gConfigData->MagicTables.PickItem(picked) && gear::AddMagicItemPaid(c, picked, false);
+  }
+};
+
+TEST_F(SpecificArmsFilesTest, EveryShippedSpecificItemIsBoughtAsTheSrdGivesItAndComesBackSo) {
+  character c = ShippedHuman("Fighter", 1, 10);
+  constexpr int kPurse = 2000000 * kGold;
+  c.Coins.SetValue(kPurse);
+  long long paid = 0;
+  std::vector<Seen> bought;
+  for (const Table& table : Tables()) {
+    const RGMagicSpecials* shipped = gConfigData->MagicTables.FindTable(table.name);
+    ASSERT_NE(shipped, nullptr) << table.name;
+    EXPECT_EQ(shipped->Entries.size(), table.items.size()) << table.name << ": the SRD rows hold every entry";
+    for (const Specific& k : table.items) {
+      SCOPED_TRACE(k.name);
+      const int first = c.ItemsCarried.Count();
+      ASSERT_TRUE(Buy(c, table, k.name));
+      paid += static_cast<long long>(k.gold) * kGold;
+      EXPECT_EQ(c.Coins.GetTotalValue(), kPurse - paid);
+      // A double weapon's heads make one weapon: the whole price and weight, the bonus on each.
+      Seen seen = See(c, first);
+      for (int head = first + 1; head < c.ItemsCarried.Count(); ++head) {
+        const Seen other = See(c, head);
+        seen.price += other.price;
+        seen.weight += other.weight;
+        EXPECT_EQ(other.bonus, k.bonus);
+      }
+      EXPECT_EQ(seen.name, k.bonus > 0 ? "+" + std::to_string(k.bonus) + " " + k.name : std::string(k.name));
+      EXPECT_EQ(seen.price, k.gold * kGold);
+      EXPECT_EQ(seen.bonus, k.bonus);
+      EXPECT_EQ(seen.masterwork, k.masterwork);
+      EXPECT_EQ(seen.weight, k.weight * 6LL) << "twentieths of a pound";
+      EXPECT_EQ(seen.maxDex, k.maxDex);
+      EXPECT_EQ(seen.check, k.check);
+      EXPECT_EQ(seen.spellFailure, k.spellFailure);
+      EXPECT_EQ(seen.type, k.type);
+      EXPECT_EQ(seen.speed, k.speed);
+      for (int at = first; at < c.ItemsCarried.Count(); ++at) bought.push_back(See(c, at));
+    }
+  }
+
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "document" : "text file");
+    const std::string path = TempPath(document ? "specific.xml" : "specific.ch5").string();
+    ASSERT_TRUE(Save(c, document, path));
+    character back("Read");
+    Read(document, path, back);
+    ASSERT_EQ(back.ItemsCarried.Count(), static_cast<int>(bought.size()));
+    for (int i = 0; i < back.ItemsCarried.Count(); ++i) EXPECT_EQ(See(back, i), bought[static_cast<std::size_t>(i)]) << i;
+  }
+}
+
+TEST_F(SpecificArmsFilesTest, AMithralShirtAndShieldWornGiveTheirOwnFigures) {
+  character c = ShippedHuman("Fighter", 1, 10);
+  c.Coins.SetValue(10000 * kGold);
+  ASSERT_TRUE(Buy(c, Tables()[1], "Mithral Shirt"));
+  ASSERT_TRUE(Buy(c, Tables()[2], "Mithral Heavy Shield"));
+  // Worn, a mithral shirt lets a Dexterity bonus of +6 count, checks nothing,
+  // fails 10% and leaves 30 ft.; the mithral heavy shield adds 5% and nothing more.
+  c.ItemsCarried.SetEquipState(c.ItemsCarried.FindByDisplayName("Mithral Shirt"), kEquipWornArmor);
+  c.ItemsCarried.SetEquipState(c.ItemsCarried.FindByDisplayName("Mithral Heavy Shield"), kEquipShield);
+  c.SetAbilityScore(kDexterity, 30);
+  int maxDex = 1, check = 1;
+  EXPECT_EQ(c.GetSpeed(maxDex, check), 30);
+  EXPECT_EQ(maxDex, 6);
+  EXPECT_EQ(c.GetArmorCheckPenalty(), 0);
+  EXPECT_EQ(c.GetSpellFailure(), 15);
+}
+
+}  // namespace
