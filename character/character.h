@@ -732,6 +732,9 @@ class character : public CharacterRecord,
   // beside a natural weapon that needs no hand. 0 for the rest, which strike
   // instead of the weapons, and for all of a character of single actions.
   int NaturalStrikesBesideWeapons(int position);
+  // Those strikes as a full attack names them ("Claw", one of two claws); empty
+  // where none strikes beside the weapons.
+  std::string NaturalStrikesBesideWeaponsName(int position);
   // A manufactured weapon (an unarmed strike too) is wielded in a hand or both.
   bool WieldsWeapon() const;
   // The character takes a single action a round (a zombie): no full attack.

@@ -111,6 +111,16 @@ int character::NaturalStrikesBesideWeapons(int position) {
   return std::min(strikes, FreeHands());
 }
 
+std::string character::NaturalStrikesBesideWeaponsName(int position) {
+  const int beside = NaturalStrikesBesideWeapons(position);
+  if (beside < 1) return {};
+  ItemCarried strikes = *CarriedAt(position);
+  strikes.SetQuantity(beside);
+  std::string name;
+  strikes.GetFullName(name);
+  return name;
+}
+
 NaturalAttackRole character::GetNaturalAttackRole(int position) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon || !weapon->IsNaturalAttack()) return NaturalAttackRole::None;

@@ -58,13 +58,8 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
   XmlSetText(display, "Name", text);
   // A natural weapon striking beside the weapons wielded: as many of it as do
   // (one claw from the free hand of two).
-  if (const int beside = c.NaturalStrikesBesideWeapons(position); beside > 0) {
-    ItemCarried strikes = item;
-    strikes.SetQuantity(beside);
-    text.clear();
-    strikes.GetFullName(text);
-    XmlSetText(display, "Beside-Weapons", text);
-  }
+  if (const std::string beside = c.NaturalStrikesBesideWeaponsName(position); !beside.empty())
+    XmlSetText(display, "Beside-Weapons", beside);
   XmlSetText(display, "Weight", c.GetItemWeightText(item));
   text.clear();
   item.GetCostText(text);

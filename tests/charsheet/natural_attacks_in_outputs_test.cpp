@@ -50,6 +50,9 @@ struct Strike {
   const char* name;     // as every output shows it
   const char* bonus;    // the one attack a round
   const char* damage;
+  // As the RTF statblock's attacks name it where fewer of it strike beside the
+  // weapon (one claw of two), as the full attack does.
+  const char* fewer = nullptr;
 };
 
 // What a character holds, bought in this order, and how.
@@ -105,7 +108,7 @@ const std::vector<TemplateCase> kCases = {
       "Brass Half-Dragon", "Bronze Half-Dragon", "Copper Half-Dragon", "Gold Half-Dragon", "Silver Half-Dragon"},
      {{"(2 x)Claw", "+15", "1d4+7"}, {"Bite", "+10", "1d6+3"}},
      {{"Longsword +15/+10 melee (1d8+7, 19-20(x2)) and Claw +10 melee (1d4+3, (x2)) and Bite +10 melee (1d6+3, (x2))",
-       {{"(2 x)Claw", "+10", "1d4+3"}, {"Bite", "+10", "1d6+3"}}},
+       {{"(2 x)Claw", "+10", "1d4+3", "Claw"}, {"Bite", "+10", "1d6+3"}}},
       {"Longsword +15/+10 melee (1d8+7, 19-20(x2)) and Bite +10 melee (1d6+3, (x2)) or (2 x)Claw +15 melee (1d4+7, (x2))",
        {{"(2 x)Claw", "+15", "1d4+7"}, {"Bite", "+10", "1d6+3"}}},
       {"Greatsword +15/+10 melee (2d6+10, 19-20(x2)) and Bite +10 melee (1d6+3, (x2)) or (2 x)Claw +15 melee (1d4+7, "
@@ -117,7 +120,7 @@ const std::vector<TemplateCase> kCases = {
     {{"Half-Fiend"},
      {{"(2 x)Claw", "+13", "1d4+5"}, {"Bite", "+8", "1d6+2"}},
      {{"Longsword +13/+8 melee (1d8+5, 19-20(x2)) and Claw +8 melee (1d4+2, (x2)) and Bite +8 melee (1d6+2, (x2))",
-       {{"(2 x)Claw", "+8", "1d4+2"}, {"Bite", "+8", "1d6+2"}}},
+       {{"(2 x)Claw", "+8", "1d4+2", "Claw"}, {"Bite", "+8", "1d6+2"}}},
       {"Longsword +13/+8 melee (1d8+5, 19-20(x2)) and Bite +8 melee (1d6+2, (x2)) or (2 x)Claw +13 melee (1d4+5, (x2))",
        {{"(2 x)Claw", "+13", "1d4+5"}, {"Bite", "+8", "1d6+2"}}},
       {"Greatsword +13/+8 melee (2d6+7, 19-20(x2)) and Bite +8 melee (1d6+2, (x2)) or (2 x)Claw +13 melee (1d4+5, (x2))",
@@ -205,7 +208,11 @@ TEST_F(NaturalAttacksInOutputsTest, EveryShippedTemplatesNaturalAttacksInEveryOu
             }
           EXPECT_TRUE(inTable);
           EXPECT_NE(o.attack.find(Entry(s)), std::string::npos) << o.attack;
-          EXPECT_NE(o.rtf.find(std::string(s.name) + " " + s.bonus + " (" + s.damage + " (x2))"), std::string::npos);
+          EXPECT_NE(o.rtf.find(std::string(s.fewer ? s.fewer : s.name) + " " + s.bonus + " (" + s.damage + " (x2))"),
+                    std::string::npos);
+          if (s.fewer) {
+            EXPECT_EQ(o.rtf.find(std::string(s.name) + " " + s.bonus), std::string::npos);
+          }
         }
         EXPECT_EQ(o.fullAttack, armed ? std::string(k.armed[g].fullAttack) : Joined(strikes));
       }
