@@ -694,10 +694,25 @@ class character : public CharacterRecord,
   // The equip state a newly handed-out item takes (character_hands.cpp): its
   // kind's usual state while the hands it needs are free, else carried (0).
   int EquipStateForFreeHands(int position);
+  // Equips the item at the position as the gear grid's Equipped column does:
+  // whatever held a hand the new state takes is put down (state 0), so two hands
+  // hold no more than a weapon each, a weapon in both, or a weapon and a shield.
+  // A buckler leaves its hand free.
+  void EquipInHands(int position, int state);
+  // The hands holding no weapon and no shield but a buckler: 0 to 2.
+  int FreeHands() const;
+  // A buckler is strapped on and the weapon at the position, in the equip state
+  // (-1 its own), is wielded with its arm: in the off hand or with both hands.
+  // Bows and crossbows are never hindered.
+  bool WieldsBesideBuckler(int position, int equipState) const;
   // After the weapon at the position changed size: held in one hand where it now
   // takes two, it is gripped with both; too large to wield, it is put away.
   void RegripWeapon(int position);
   bool IsLightForWielder(int position);
+  // The weapon at the position, in the equip state (-1 its own), fights as the
+  // off hand's of two weapons: dual-wielded there, or carried there beside a
+  // weapon in the main hand.
+  bool StrikesAsOffHand(int position, int equipState) const;
   int GetWeaponEnhancementBonus(int position);
   // Equip state -1 is the item's own, where a natural weapon strikes as its role
   // has it; 0 for anything but a weapon. A monster fights with the weapons of its
@@ -707,10 +722,23 @@ class character : public CharacterRecord,
   // for the attack bonus.
   int GetWeaponDamageBonus(int position, int equipState = -1);
   // The role of the natural weapon at the position in the full attack
-  // (character_natural_attacks.cpp): secondary beside a wielded weapon, else as
-  // what gave it names it; the lone natural attack of a character without a
-  // wielded weapon. None for anything else.
+  // (character_natural_attacks.cpp): secondary where it strikes beside a wielded
+  // weapon, else as what gave it names it, or the lone natural attack. None for
+  // anything else.
   NaturalAttackRole GetNaturalAttackRole(int position);
+  // How many of the natural weapon's attacks at the position a full attack makes
+  // beside the manufactured weapons wielded, as secondary attacks: all of a bite;
+  // a claw, slam or touch only from a hand the gear leaves free, a claw only
+  // beside a natural weapon that needs no hand. 0 for the rest, which strike
+  // instead of the weapons, and for all of a character of single actions.
+  int NaturalStrikesBesideWeapons(int position);
+  // Those strikes as a full attack names them ("Claw", one of two claws); empty
+  // where none strikes beside the weapons.
+  std::string NaturalStrikesBesideWeaponsName(int position);
+  // A manufactured weapon (an unarmed strike too) is wielded in a hand or both.
+  bool WieldsWeapon() const;
+  // The character takes a single action a round (a zombie): no full attack.
+  bool TakesSingleActionsOnly();
   // A natural weapon that touches (a lich's): its object says so, or the affect
   // that gives its dice (kNaturalDiceTouch). It adds no Strength to damage.
   bool IsNaturalTouchAttack(int position);

@@ -30,6 +30,9 @@ constexpr int kSecondaryNaturalPenalty = 5;
 
 constexpr std::array<int, 20> kMonkBaseAttack = {0, 1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 14, 15};
 
+// A buckler's arm wielding a weapon (in the off hand or with both hands) costs 1.
+constexpr int kBucklerArmPenalty = 1;
+
 // A tower shield's bulk costs its bearer 2 on every attack roll, proficient or not.
 constexpr int kTowerShieldAttackPenalty = 2;
 constexpr std::string_view kTowerShield = "Tower Shield";
@@ -152,6 +155,15 @@ bool character::IsLightForWielder(int position) {
   return GetWeaponHandling(position) == WeaponHandling::Light;
 }
 
+bool character::StrikesAsOffHand(int position, int equipState) const {
+  const ItemCarried* item = CarriedAt(position);
+  if (!item) return false;
+  const int state = equipState == -1 ? item->EquipState : equipState;
+  if (state == kEquipDualOffHand) return true;
+  return state == kEquipOffHand && equipState == -1 &&
+         (ItemsCarried.FindByEquipState(kEquipMainHand) >= 0 || ItemsCarried.FindByEquipState(kEquipDualMainHand) >= 0);
+}
+
 int character::GetWeaponEnhancementBonus(int position) {
   const ItemCarried* item = CarriedAt(position);
   if (!item) return 0;
@@ -203,18 +215,18 @@ int character::GetWeaponAttackBonus(int position, int equipState, bool proficien
       r -= std::max(0, kSecondaryNaturalPenalty - TotalAffects(kAffectMultiAttackPenaltyOffset));
     return ClampToInt(r);
   }
+  // A weapon wielded with a buckler's arm costs 1 on its attacks.
+  if (WieldsBesideBuckler(position, equipState)) r -= kBucklerArmPenalty;
   if (rangedOnly || state == kEquipNone || state == kEquipTwoHands || state == kEquipStored) return ClampToInt(r);
   // Carried with a weapon in each hand, it fights as two weapons do, whichever
   // words name the hands: "Wielded, Off Hand" beside a weapon in the main hand as
   // "Dual-Wielded". A hand asked for (a single attack) fights alone.
   const bool asCarried = equipState == -1;
   const int offHand = FindOffHandWeapon(ItemsCarried);
-  const bool mainHand = ItemsCarried.FindByEquipState(kEquipMainHand) >= 0 ||
-                        ItemsCarried.FindByEquipState(kEquipDualMainHand) >= 0;
   if (state == kEquipMainHand && !(asCarried && offHand >= 0)) return ClampToInt(r);
   if (state == kEquipOffHand || state == kEquipDualOffHand) {
     r += -4 + SumAffects(kAffectTwoWeaponOffHand, "Any");
-    if (state == kEquipOffHand && !(asCarried && mainHand)) return ClampToInt(r);
+    if (!StrikesAsOffHand(position, equipState)) return ClampToInt(r);
   }
   // Two weapons: -6 in the main hand and -10 in the off hand, each 2 less
   // when the off-hand weapon is light.

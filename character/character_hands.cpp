@@ -1,5 +1,5 @@
-// Which hands a character's equipped items take, so that handing out gear does
-// not put more in its hands than two hands hold.
+// Which hands a character's equipped items take, so that neither handing out
+// gear nor equipping it puts more in its hands than two hands hold.
 #include "character/character.h"
 #include "rules/item_carried.h"
 #include "rules/object_data.h"
@@ -12,12 +12,33 @@ bool HandsNotNeededFor(const Obj_Data& object) {
   return object.Kind == kObjectWeapon && object.Values[kWeaponSizeCode] == 0;
 }
 
-bool HandsStateTakesMainHand(int state) {
-  return state == kEquipMainHand || state == kEquipDualMainHand || state == kEquipTwoHands;
+struct Hands {
+  bool main = false;
+  bool off = false;
+};
+
+// The hands an item in that state holds: a weapon its hand or both, a shield
+// the off hand. A buckler, strapped to the forearm, leaves that hand free.
+Hands HandsHeldBy(const ItemCarried& item, int state) {
+  if (!item.Object) return {};
+  const Obj_Data& object = *item.Object;
+  if (object.Kind == kObjectShield) return {false, state == kEquipShield && !object.IsBuckler()};
+  if (object.Kind != kObjectWeapon || HandsNotNeededFor(object)) return {};
+  return {state == kEquipMainHand || state == kEquipDualMainHand || state == kEquipTwoHands,
+          state == kEquipOffHand || state == kEquipDualOffHand || state == kEquipTwoHands};
 }
 
-bool HandsStateTakesOffHand(int state) {
-  return state == kEquipOffHand || state == kEquipDualOffHand || state == kEquipTwoHands || state == kEquipShield;
+// The hands the items other than the one at `skip` hold.
+Hands HandsHeld(const ItemsCarried& items, int skip) {
+  Hands busy;
+  for (int i = 0; i < items.Count(); ++i) {
+    if (i == skip) continue;
+    const ItemCarried& item = items[static_cast<std::size_t>(i)];
+    const Hands held = HandsHeldBy(item, item.EquipState);
+    busy.main = busy.main || held.main;
+    busy.off = busy.off || held.off;
+  }
+  return busy;
 }
 
 }  // namespace
@@ -28,22 +49,44 @@ int character::EquipStateForFreeHands(int position) {
   const Obj_Data& object = *item->Object;
   const bool twoHands = NeedsTwoHands(position);
   const int usual = DefaultEquipState(object.Kind, twoHands);
-  const bool weapon = object.Kind == kObjectWeapon;
-  // Only weapons and shields are held.
-  if (HandsNotNeededFor(object) || (!weapon && object.Kind != kObjectShield)) return usual;
+  // One shield at a time, a buckler too.
+  if (object.Kind == kObjectShield && ItemsCarried.FindByEquipState(kEquipShield) >= 0) return kEquipNone;
+  // A weapon in one hand takes the main one; the off hand is left to a shield.
+  const Hands wanted = HandsHeldBy(*item, usual);
+  const Hands busy = HandsHeld(ItemsCarried, position);
+  return (wanted.main && busy.main) || (wanted.off && busy.off) ? kEquipNone : usual;
+}
 
-  bool mainHandBusy = false;
-  bool offHandBusy = false;
+void character::EquipInHands(int position, int state) {
+  ItemsCarried.SetEquipState(position, state);
+  const ItemCarried* item = CarriedAt(position);
+  if (!item) return;
+  const Hands taken = HandsHeldBy(*item, item->EquipState);
   for (int i = 0; i < ItemsCarried.Count(); ++i) {
+    if (i == position) continue;
     const ItemCarried& other = ItemsCarried[static_cast<std::size_t>(i)];
-    if (i == position || (other.Object && HandsNotNeededFor(*other.Object))) continue;
-    const int state = other.EquipState;
-    mainHandBusy = mainHandBusy || HandsStateTakesMainHand(state);
-    offHandBusy = offHandBusy || HandsStateTakesOffHand(state);
+    const Hands held = HandsHeldBy(other, other.EquipState);
+    if ((taken.main && held.main) || (taken.off && held.off)) ItemsCarried.SetEquipState(i, kEquipNone);
   }
-  if (!weapon) return offHandBusy ? kEquipNone : usual;
-  if (twoHands) return mainHandBusy || offHandBusy ? kEquipNone : usual;
-  return mainHandBusy ? kEquipNone : usual;
+}
+
+int character::FreeHands() const {
+  const Hands busy = HandsHeld(ItemsCarried, -1);
+  return (busy.main ? 0 : 1) + (busy.off ? 0 : 1);
+}
+
+bool character::WieldsBesideBuckler(int position, int equipState) const {
+  const ItemCarried* item = CarriedAt(position);
+  const int shield = ItemsCarried.FindByEquipState(kEquipShield);
+  if (!item || shield < 0) return false;
+  // A bow or crossbow shoots beside a buckler unhindered.
+  if (item->Object && (item->Object->SpecialFlags() & kFlagRangedOnly)) return false;
+  const ItemCarried& worn = ItemsCarried[static_cast<std::size_t>(shield)];
+  if (!worn.Object || !worn.Object->IsBuckler()) return false;
+  const Hands asked = HandsHeldBy(*item, equipState == -1 ? item->EquipState : equipState);
+  const Hands own = HandsHeldBy(*item, item->EquipState);
+  // Both hands on a weapon grip it with the buckler's arm, whichever hand is asked.
+  return asked.off || (own.main && own.off);
 }
 
 void character::RegripWeapon(int position) {
@@ -56,5 +99,5 @@ void character::RegripWeapon(int position) {
   if (CanWieldOneHanded(position)) return;
   const bool tooLarge = GetWeaponHandling(position) == WeaponHandling::TooLarge;
   if (tooLarge) ItemsCarried.SetEquipState(position, kEquipNone);
-  else if (oneHand) ItemsCarried.SetEquipState(position, kEquipTwoHands);
+  else if (oneHand) EquipInHands(position, kEquipTwoHands);
 }

@@ -1,6 +1,9 @@
 // Which of a character's natural weapons strike as primary attacks, which as
-// secondary ones, which is its one natural attack, and which are touches.
+// secondary ones, which is its one natural attack, which are touches, and which
+// strike beside the weapons it wields.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "character/character.h"
@@ -14,6 +17,13 @@ bool IsWielded(int state) {
   return state == kEquipMainHand || state == kEquipOffHand || state == kEquipDualMainHand ||
          state == kEquipDualOffHand || state == kEquipTwoHands;
 }
+
+// Claws and slams are struck with a hand or an arm, as the creature rules know
+// them; beside a weapon each needs a hand it leaves free.
+bool IsClaw(const Obj_Data& weapon) { return platform::EqualsNoCase(weapon.Name, "Claw"); }
+bool IsSlam(const Obj_Data& weapon) { return platform::EqualsNoCase(weapon.Name, "Slam"); }
+
+constexpr std::string_view kSingleActionsOnly = "Single actions only";
 
 bool GivesNaturalAttack(const RGAffect& affect) {
   return affect.Type == kAffectNaturalAttackDiceBest || affect.Type == kAffectNaturalAttackDice;
@@ -62,16 +72,65 @@ bool character::IsNaturalTouchAttack(int position) {
   return false;
 }
 
+bool character::TakesSingleActionsOnly() {
+  if (Race.Features.FindByName(kSingleActionsOnly) >= 0) return true;
+  RGClassFeature quality;
+  for (int n = 0; GetFeatSpecialAbility(n, quality, 0); ++n)
+    if (platform::EqualsNoCase(quality.Name, kSingleActionsOnly)) return true;
+  return false;
+}
+
+bool character::WieldsWeapon() const {
+  for (const ItemCarried& item : ItemsCarried) {
+    const Obj_Data* object = item.Object.get();
+    if (object && object->Kind == kObjectWeapon && !object->IsNaturalAttack() && IsWielded(item.EquipState))
+      return true;
+  }
+  return false;
+}
+
+int character::NaturalStrikesBesideWeapons(int position) {
+  const Obj_Data* weapon = WeaponAt(position);
+  if (!weapon || !weapon->IsNaturalAttack() || !WieldsWeapon() || TakesSingleActionsOnly()) return 0;
+  const int strikes = std::max(CarriedAt(position)->Quantity, 1);
+  const auto needsHand = [this](int at, const Obj_Data& natural) {
+    return IsClaw(natural) || IsSlam(natural) || IsNaturalTouchAttack(at);
+  };
+  if (!needsHand(position, *weapon)) return strikes;
+  // A claw joins the weapon only as a further secondary attack beside a natural
+  // weapon that needs no hand (a half-dragon's bite); claws that are all its
+  // natural weapons give way to the weapon (a skeleton's).
+  if (IsClaw(*weapon)) {
+    bool besideOther = false;
+    for (int i = 0; i < ItemsCarried.Count() && !besideOther; ++i) {
+      const Obj_Data* other = WeaponAt(i);
+      besideOther = other && other->IsNaturalAttack() && !needsHand(i, *other);
+    }
+    if (!besideOther) return 0;
+  }
+  return std::min(strikes, FreeHands());
+}
+
+std::string character::NaturalStrikesBesideWeaponsName(int position) {
+  const int beside = NaturalStrikesBesideWeapons(position);
+  if (beside < 1) return {};
+  ItemCarried strikes = *CarriedAt(position);
+  strikes.SetQuantity(beside);
+  std::string name;
+  strikes.GetFullName(name);
+  return name;
+}
+
 NaturalAttackRole character::GetNaturalAttackRole(int position) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon || !weapon->IsNaturalAttack()) return NaturalAttackRole::None;
-  // Beside a wielded weapon every natural attack is a secondary one.
+  // Beside a wielded weapon a natural attack made with it is a secondary one;
+  // one that is not strikes instead of the weapon, as it would unarmed.
+  if (NaturalStrikesBesideWeapons(position) > 0) return NaturalAttackRole::Secondary;
   long long naturalAttacks = 0;
   for (const ItemCarried& item : ItemsCarried) {
     const Obj_Data* object = item.Object.get();
-    if (!object || object->Kind != kObjectWeapon) continue;
-    if (object->IsNaturalAttack()) naturalAttacks += item.Quantity > 1 ? item.Quantity : 1;
-    else if (IsWielded(item.EquipState)) return NaturalAttackRole::Secondary;
+    if (object && object->IsNaturalAttack()) naturalAttacks += item.Quantity > 1 ? item.Quantity : 1;
   }
   if (naturalAttacks == 1) return NaturalAttackRole::Lone;
   // Primary where anything names it first; secondary only where something names it after another.

@@ -2,14 +2,21 @@
 // them, and the unarmed strike a monk always has.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "character/character.h"
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"
+#include "rules/int_range.h"
 #include "rules/object_data.h"
 #include "rules/text_utils.h"
 
 namespace {
+
+constexpr std::string_view kImprovedTwoWeaponFighting = "Improved Two-Weapon Fighting";
+constexpr std::string_view kGreaterTwoWeaponFighting = "Greater Two-Weapon Fighting";
+// Each further attack is 5 lower than the one before.
+constexpr int kFurtherAttackStep = 5;
 
 // An unarmed strike is a weapon of no size that is no natural attack.
 bool IsUnarmedStrike(const Obj_Data& object) {
@@ -39,10 +46,25 @@ bool character::ShootsOnceARound(int position) {
 std::string character::GetIterativeAttackText(int position, int equipState) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon) return {};
-  const int total = GetWeaponAttackBonus(position, equipState);
   // A natural weapon strikes once a round, whatever the base attack.
-  if (weapon->IsNaturalAttack() || ShootsOnceARound(position)) return SignedText(total);
+  if (weapon->IsNaturalAttack() || ShootsOnceARound(position))
+    return SignedText(GetWeaponAttackBonus(position, equipState));
+  // A character of single actions makes its one attack as a single attack is made.
+  if (TakesSingleActionsOnly())
+    return SignedText(GetWeaponAttackBonus(position, equipState == -1 ? kEquipMainHand : equipState));
+  const int total = GetWeaponAttackBonus(position, equipState);
   std::string text;
+  if (StrikesAsOffHand(position, equipState)) {
+    // The off hand strikes once, whatever the base attack; Improved and Greater
+    // Two-Weapon Fighting give it a second and a third attack, 5 and 10 lower.
+    const int further = HasFeat(kGreaterTwoWeaponFighting, true)    ? 2
+                        : HasFeat(kImprovedTwoWeaponFighting, true) ? 1
+                                                                    : 0;
+    text = SignedText(total);
+    for (int attack = 1; attack <= further; ++attack)
+      text += "/" + SignedText(ClampToInt(static_cast<long long>(total) - kFurtherAttackStep * attack));
+    return text;
+  }
   FormatAttackBonuses(GetBaseAttack(), total, text, 6, 0);
   return text;
 }

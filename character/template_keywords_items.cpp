@@ -65,7 +65,10 @@ std::string WeaponList(character& c, bool withAttack) {
     const int position = c.ItemsCarried.FindNthOfKind(i, kObjectWeapon);
     if (position < 0) break;
     const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
-    std::string entry = FullName(item);
+    // With its attack, a natural weapon striking beside the weapons wielded is
+    // named for as many of it as strike (one claw of two).
+    const std::string beside = withAttack ? c.NaturalStrikesBesideWeaponsName(position) : std::string();
+    std::string entry = beside.empty() ? FullName(item) : beside;
     if (withAttack) {
       entry += ' ';
       entry += c.GetWeaponAttackText(position);

@@ -253,8 +253,8 @@ void RGInventoryGrid::EvEndLabelEdit(const NMLVDISPINFO& info) {
     case kEquippedColumn: {
       // The "Not ..." entries are no state name: they take the item off.
       const int state = text.empty() ? kEquipNone : std::max(EquipStateIndex(text), 0);
-      character_->ItemsCarried.SetEquipState(position, state);
-      // Another item may have been taken off: every row shows its state again.
+      // What held a hand the new state takes is put down: every row shows its state again.
+      character_->EquipInHands(position, state);
       for (int r = 0; r < List()->RowCount(); ++r) ShowRow(r);
       break;
     }

@@ -61,6 +61,8 @@ bool Obj_Data::IsBow() const {
   return (SpecialFlags() & kFlagMighty) || (ContainsNoCase("bow", Name) && !ContainsNoCase("crossbow", Name));
 }
 
+bool Obj_Data::IsBuckler() const { return Kind == kObjectShield && ContainsNoCase("Buckler", Name); }
+
 std::int64_t Obj_Data::ScaleFineWeightBySize(int size, std::int64_t w) {
   if (size <= 2) return w / 10;
   switch (size) {

@@ -112,6 +112,9 @@ class Obj_Data {
   bool IsThrownWeapon() const;
   // A bow, plain or composite; a crossbow is none.
   bool IsBow() const;
+  // A shield strapped to the forearm: the hand it is on stays free to wield a
+  // weapon (at -1 on that weapon's attacks).
+  bool IsBuckler() const;
 
   // Clothing, and goods that name a size (a backpack, a bedroll, a waterskin), are
   // made to fit their wearer.

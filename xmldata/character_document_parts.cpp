@@ -57,6 +57,10 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
   std::string text;
   item.GetFullName(text);
   XmlSetText(display, "Name", text);
+  // A natural weapon striking beside the weapons wielded: as many of it as do
+  // (one claw from the free hand of two).
+  if (const std::string beside = c.NaturalStrikesBesideWeaponsName(position); !beside.empty())
+    XmlSetText(display, "Beside-Weapons", beside);
   XmlSetText(display, "Weight", c.GetItemWeightText(item));
   text.clear();
   item.GetCostText(text);

@@ -312,6 +312,8 @@ void WriteAttackBonusElement(character& c, xmlNs* ns, xmlNode* parent, bool prof
   XmlSetInt(attack, "Melee-Stat", str);
   XmlSetInt(attack, "Ranged", base + dex + size + misc);
   XmlSetInt(attack, "Ranged-Stat", dex);
+  // A character of single actions (a zombie) makes one attack a round: no two together.
+  if (c.TakesSingleActionsOnly()) XmlSetYesNo(attack, "Single-Actions", true);
   XmlAddTextChild(attack, ns, "Size-Bonus", std::to_string(size));
   XmlAddTextChild(attack, ns, "Grapple", SignedAboveZero(c.GetGrapple()));
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/character.h"
@@ -211,6 +212,72 @@ TEST_F(AttackTest, LongswordAndShortSwordWithTheShippedFeat) {
   EXPECT_EQ(c.GetWeaponAttackBonus(off, -1), 1);
 }
 
+// The off hand strikes once a round, whatever the base attack; Improved
+// Two-Weapon Fighting gives it a second attack at -5 and Greater Two-Weapon
+// Fighting a third at -10. A human fighter with Str 16 (+3): at base attack +8
+// the longsword beside a light short sword attacks at -4, 7/2, the short sword
+// once at -8, +3; a longsword in the off hand is no light weapon: -6 and -10,
+// +5/+0 and +1. Two-Weapon Fighting takes 2 and 6 off: +9/+4 and +9, +9/+4 with
+// the improved feat. At base attack +16: the main hand +17/+12/+7/+2, the off
+// hand +17/+12/+7 with all three feats. "Wielded" hands fight as "Dual-Wielded" ones.
+TEST_F(AttackTest, TheOffHandStrikesOnceAndOnceMoreForEachTwoWeaponFeat) {
+  const struct {
+    int levels;
+    const char* off;
+    int mainState, offState;
+    std::vector<const char*> feats;
+    const char *main, *offHand;
+  } cases[] = {
+      {8, "Short Sword", kEquipDualMainHand, kEquipDualOffHand, {}, "+7/+2", "+3"},
+      {8, "Short Sword", kEquipMainHand, kEquipOffHand, {}, "+7/+2", "+3"},
+      {8, "Dagger", kEquipMainHand, kEquipDualOffHand, {}, "+7/+2", "+3"},
+      {8, "Longsword", kEquipDualMainHand, kEquipDualOffHand, {}, "+5/+0", "+1"},
+      {8, "Short Sword", kEquipDualMainHand, kEquipDualOffHand, {"Two-Weapon Fighting"}, "+9/+4", "+9"},
+      {8, "Short Sword", kEquipMainHand, kEquipOffHand, {"Two-Weapon Fighting", "Improved Two-Weapon Fighting"},
+       "+9/+4", "+9/+4"},
+      {16, "Short Sword", kEquipDualMainHand, kEquipDualOffHand,
+       {"Two-Weapon Fighting", "Improved Two-Weapon Fighting"}, "+17/+12/+7/+2", "+17/+12"},
+      {16, "Short Sword", kEquipDualMainHand, kEquipDualOffHand,
+       {"Two-Weapon Fighting", "Improved Two-Weapon Fighting", "Greater Two-Weapon Fighting"}, "+17/+12/+7/+2",
+       "+17/+12/+7"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.levels) + " " + k.off + " with " + std::to_string(k.feats.size()) + " feats");
+    character c = Human("Fighter", k.levels, 16, 10);
+    for (const char* feat : k.feats) ASSERT_TRUE(c.AddFeat(feat, "None", -1, kPickAllFree, {})) << feat;
+    const int main = Carry(c, "Longsword", k.mainState);
+    const int off = Carry(c, k.off, k.offState);
+    EXPECT_EQ(c.GetWeaponAttackText(main), k.main);
+    EXPECT_EQ(c.GetWeaponAttackText(off), k.offHand);
+  }
+}
+
+// A buckler's arm may wield a weapon, in the off hand or on a two-handed grip,
+// at -1 on that weapon's attacks besides the penalties of two weapons; a bow
+// shoots beside it unhindered, and the main hand's weapon takes nothing. A human
+// fighter 8 with Str 16 (+3), Dex 10: a longsword +11/+6; beside a light short
+// sword +7/+2 and +3 - 1; a greatsword +10/+5; a longbow +8/+3.
+TEST_F(AttackTest, ABucklersArmWieldsAtMinusOne) {
+  const struct {
+    std::vector<std::pair<const char*, int>> weapons;
+    std::vector<const char*> attacks;
+  } cases[] = {
+      {{{"Longsword", kEquipMainHand}}, {"+11/+6"}},
+      {{{"Longsword", kEquipDualMainHand}, {"Short Sword", kEquipDualOffHand}}, {"+7/+2", "+2"}},
+      {{{"Longsword", kEquipMainHand}, {"Short Sword", kEquipOffHand}}, {"+7/+2", "+2"}},
+      {{{"Greatsword", kEquipTwoHands}}, {"+10/+5"}},
+      {{{"Longbow", kEquipTwoHands}}, {"+8/+3"}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.weapons.front().first + std::string(k.weapons.size() > 1 ? " and another" : ""));
+    character c = Human("Fighter", 8, 16, 10);
+    Carry(c, "Buckler", kEquipShield);
+    for (const auto& [weapon, state] : k.weapons) Carry(c, weapon, state);
+    for (std::size_t i = 0; i < k.weapons.size(); ++i)
+      EXPECT_EQ(c.GetWeaponAttackText(static_cast<int>(i) + 1), k.attacks[i]) << k.weapons[i].first;
+  }
+}
+
 // Grapple: base attack + Str + the size's grapple modifier, which a race carries
 // as a Grapple affect (Small -4). Fighter 1 with Str 14 before race adjustments:
 // a gnome's or halfling's Str 12 (+1) gives 1 + 1 - 4.
@@ -395,6 +462,84 @@ TEST_F(AttackTest, TwoHandedGripAndShieldExcludeEachOther) {
     if (!k.gripFirst) c.ItemsCarried.SetEquipState(sword, kEquipTwoHands);
     EXPECT_EQ(c.ItemsCarried[static_cast<std::size_t>(shield)].EquipState, k.shieldState) << k.shield << k.gripFirst;
     EXPECT_EQ(c.ItemsCarried[static_cast<std::size_t>(sword)].EquipState, k.gripState) << k.shield << k.gripFirst;
+  }
+}
+
+// Two hands hold a weapon each, a weapon in both, or a weapon and a shield:
+// equipping an item puts down whatever held a hand it takes. A buckler, strapped
+// to the forearm, leaves its hand to a weapon. A human fighter 8 with Dex 10:
+// armour class 10, a heavy shield +2, a light one or a buckler +1.
+TEST_F(AttackTest, EquippingPutsDownWhatHeldTheHandsItTakes) {
+  const struct {
+    const char* what;
+    std::vector<const char*> items;
+    std::vector<std::pair<int, int>> steps;  // item, state, in order
+    std::vector<int> states;
+    int armorClass;
+  } cases[] = {
+      {"an off-hand weapon takes the shield off",
+       {"Longsword", "Short Sword", "Heavy Steel Shield"},
+       {{2, kEquipShield}, {0, kEquipMainHand}, {1, kEquipOffHand}},
+       {kEquipMainHand, kEquipOffHand, kEquipNone},
+       10},
+      {"a dual-wielded off hand too",
+       {"Longsword", "Short Sword", "Heavy Steel Shield"},
+       {{0, kEquipDualMainHand}, {2, kEquipShield}, {1, kEquipDualOffHand}},
+       {kEquipDualMainHand, kEquipDualOffHand, kEquipNone},
+       10},
+      {"a shield puts the off-hand weapon down",
+       {"Longsword", "Short Sword", "Heavy Steel Shield"},
+       {{0, kEquipMainHand}, {1, kEquipOffHand}, {2, kEquipShield}},
+       {kEquipMainHand, kEquipNone, kEquipShield},
+       12},
+      {"one weapon to the off hand",
+       {"Longsword", "Short Sword", "Dagger"},
+       {{0, kEquipMainHand}, {2, kEquipOffHand}, {1, kEquipOffHand}},
+       {kEquipMainHand, kEquipOffHand, kEquipNone},
+       10},
+      {"one weapon to the main hand",
+       {"Longsword", "Short Sword"},
+       {{0, kEquipMainHand}, {1, kEquipDualMainHand}},
+       {kEquipNone, kEquipDualMainHand},
+       10},
+      {"both hands on a greatsword",
+       {"Longsword", "Dagger", "Greatsword"},
+       {{0, kEquipMainHand}, {1, kEquipOffHand}, {2, kEquipTwoHands}},
+       {kEquipNone, kEquipNone, kEquipTwoHands},
+       10},
+      {"a weapon in one hand leaves no grip with both",
+       {"Greatsword", "Dagger"},
+       {{0, kEquipTwoHands}, {1, kEquipOffHand}},
+       {kEquipNone, kEquipOffHand},
+       10},
+      {"a light shield beside a one-handed weapon",
+       {"Longsword", "Light Wooden Shield"},
+       {{1, kEquipShield}, {0, kEquipMainHand}},
+       {kEquipMainHand, kEquipShield},
+       11},
+      {"a buckler beside two weapons",
+       {"Longsword", "Short Sword", "Buckler"},
+       {{2, kEquipShield}, {0, kEquipMainHand}, {1, kEquipOffHand}},
+       {kEquipMainHand, kEquipOffHand, kEquipShield},
+       11},
+      {"a buckler beside a greatsword",
+       {"Greatsword", "Buckler"},
+       {{0, kEquipTwoHands}, {1, kEquipShield}},
+       {kEquipTwoHands, kEquipShield},
+       11},
+      {"one shield at a time",
+       {"Heavy Steel Shield", "Buckler"},
+       {{0, kEquipShield}, {1, kEquipShield}},
+       {kEquipNone, kEquipShield},
+       11},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c = Human("Fighter", 8, 10, 10);
+    for (const char* item : k.items) Carry(c, item, kEquipNone);
+    for (const auto& [item, state] : k.steps) c.EquipInHands(item, state);
+    for (std::size_t i = 0; i < k.states.size(); ++i) EXPECT_EQ(c.ItemsCarried[i].EquipState, k.states[i]) << k.items[i];
+    EXPECT_EQ(c.CalcArmorClass(), k.armorClass);
   }
 }
 

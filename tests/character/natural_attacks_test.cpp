@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/character.h"
@@ -110,6 +111,60 @@ TEST_F(NaturalAttacksTest, BesideAWieldedWeaponEveryNaturalAttackIsSecondary) {
     EXPECT_EQ(c.GetNaturalAttackRole(bite), wielded ? NaturalAttackRole::Secondary : NaturalAttackRole::Lone);
     EXPECT_EQ(Of(c, bite).attack, wielded ? "+4" : "+9");
     EXPECT_EQ(Of(c, bite).damage, wielded ? "1d6+1" : "1d6+4");
+  }
+}
+
+// Beside a wielded weapon a bite always strikes; a claw or slam only from a hand
+// the gear leaves free (a buckler leaves its hand free), a claw only beside a
+// natural weapon that needs no hand. A fighter 6, Str 16 (+3), base attack +6,
+// whose race gives a bite and two claws: beside a longsword one claw and the
+// bite, beside a shield, a greatsword or a second weapon the bite alone. Claws
+// alone give way to the weapon; a slam alone strikes beside it from the free
+// hand. A character of single actions strikes with nothing beside its weapon,
+// which attacks once: +9 where the base attack would give +9/+4.
+TEST_F(NaturalAttacksTest, AClawOrSlamStrikesBesideAWeaponOnlyFromAFreeHand) {
+  const struct {
+    const char* what;
+    std::vector<const char*> natural;  // given by the race, in order, each carried as many as it says
+    std::vector<std::pair<const char*, int>> gear;
+    bool singleActions;
+    std::vector<int> beside;  // strikes of each natural weapon beside the weapons
+    const char* sword;        // the first weapon's full attack
+  } cases[] = {
+      {"a longsword", {"Bite", "Claw"}, {{"Longsword", kEquipMainHand}}, false, {1, 1}, "+9/+4"},
+      {"a longsword and a buckler", {"Bite", "Claw"}, {{"Longsword", kEquipMainHand}, {"Buckler", kEquipShield}},
+       false, {1, 1}, "+9/+4"},
+      {"a longsword and a shield", {"Bite", "Claw"},
+       {{"Longsword", kEquipMainHand}, {"Heavy Steel Shield", kEquipShield}}, false, {1, 0}, "+9/+4"},
+      {"a greatsword", {"Bite", "Claw"}, {{"Greatsword", kEquipTwoHands}}, false, {1, 0}, "+9/+4"},
+      {"two weapons", {"Bite", "Claw"}, {{"Longsword", kEquipMainHand}, {"Dagger", kEquipOffHand}}, false, {1, 0},
+       "+5/+0"},
+      {"a longsword carried", {"Bite", "Claw"}, {{"Longsword", kEquipNone}}, false, {0, 0}, "+9/+4"},
+      {"claws alone", {"Claw"}, {{"Longsword", kEquipMainHand}}, false, {0}, "+9/+4"},
+      {"a slam", {"Slam"}, {{"Longsword", kEquipMainHand}}, false, {1}, "+9/+4"},
+      {"a slam and a shield", {"Slam"}, {{"Longsword", kEquipMainHand}, {"Heavy Steel Shield", kEquipShield}}, false,
+       {0}, "+9/+4"},
+      {"single actions", {"Bite", "Claw"}, {{"Longsword", kEquipMainHand}}, true, {0, 0}, "+9"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c = Fighter(6, 16);
+    if (k.singleActions) c.Race.Features.Add(RGClassFeature("Single actions only"));
+    std::vector<int> natural;
+    for (const char* name : k.natural) {
+      c.Race.Affects.Add(StandardAffect(name, kAffectNaturalAttackDiceBest, 1));
+      natural.push_back(Carry(c, name, std::string(name) == "Claw" ? 2 : 1));
+    }
+    const int sword = Carry(c, k.gear.front().first, 1, k.gear.front().second);
+    for (std::size_t i = 1; i < k.gear.size(); ++i) Carry(c, k.gear[i].first, 1, k.gear[i].second);
+    for (std::size_t i = 0; i < natural.size(); ++i) {
+      EXPECT_EQ(c.NaturalStrikesBesideWeapons(natural[i]), k.beside[i]) << k.natural[i];
+      // What strikes beside the weapon is secondary; the rest strikes as unarmed.
+      if (k.beside[i] > 0) {
+        EXPECT_EQ(c.GetNaturalAttackRole(natural[i]), NaturalAttackRole::Secondary) << k.natural[i];
+      }
+    }
+    EXPECT_EQ(c.GetWeaponAttackText(sword), k.sword);
   }
 }
 

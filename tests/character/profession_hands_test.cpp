@@ -39,11 +39,12 @@ class ProfessionHandsTest : public VellumarTest {
     return c;
   }
 
-  // No more than two hands' worth is held.
+  // No more than two hands' worth is held; a buckler leaves its hand free.
   static void ExpectHandsNotOverfilled(const character& c) {
     int main = 0, off = 0;
     for (const ItemCarried& item : c.ItemsCarried) {
       if (item.Object && item.Object->Kind == kObjectWeapon && item.Object->Values[kWeaponSizeCode] == 0) continue;
+      if (item.Object && item.Object->IsBuckler()) continue;
       const int s = item.EquipState;
       if (s == kEquipMainHand || s == kEquipDualMainHand || s == kEquipTwoHands) ++main;
       if (s == kEquipOffHand || s == kEquipDualOffHand || s == kEquipTwoHands || s == kEquipShield) ++off;
@@ -69,6 +70,10 @@ TEST_F(ProfessionHandsTest, WeaponsAndShieldsTakeOnlyFreeHands) {
       // A shield leaves no hand for a two-handed weapon, and the other way round.
       {"Human", {"Heavy Steel Shield", "Greatsword"}, {kEquipShield, kEquipNone}},
       {"Human", {"Greatsword", "Heavy Steel Shield"}, {kEquipTwoHands, kEquipNone}},
+      // A buckler, strapped to the forearm, leaves its hand to the greatsword.
+      {"Human", {"Buckler", "Greatsword"}, {kEquipShield, kEquipTwoHands}},
+      {"Human", {"Greatsword", "Buckler"}, {kEquipTwoHands, kEquipShield}},
+      {"Human", {"Buckler", "Heavy Steel Shield"}, {kEquipShield, kEquipNone}},
       {"Human", {"Longsword", "Dagger", "Handaxe"}, {kEquipMainHand, kEquipNone, kEquipNone}},
       // A bow takes both hands; its arrows and the armour are not held.
       {"Human", {"Longbow", "Arrows (20)", "Chain Shirt"}, {kEquipTwoHands, kEquipNone, kEquipWornArmor}},

@@ -239,7 +239,8 @@ TEST_F(AttackLinesTest, CrossbowsShootOnceARoundUnlessTheirReloadIsFree) {
 // the longsword alone at +6, both blades 2 less each, +4 and +4. A human fighter 1
 // with Str 14 without the feat: the short sword alone at +3; with the dagger in
 // the other hand -4 in the main hand and -8 in the off hand, -1 and -5. The off
-// hand deals half the Strength bonus. "Wielded" hands fight as "Dual-Wielded" ones.
+// hand deals half the Strength bonus and attacks once, a second time with
+// Improved Two-Weapon Fighting. "Wielded" hands fight as "Dual-Wielded" ones.
 TEST_F(AttackLinesTest, TwoWeaponsFightTogetherInTheFullAttackAndTheMainOneAlone) {
   const struct {
     const char* what;
@@ -253,6 +254,7 @@ TEST_F(AttackLinesTest, TwoWeaponsFightTogetherInTheFullAttackAndTheMainOneAlone
     const char *mainFigures, *offFigures;  // the HTML sheet's attack and full attack of each
     const char* rtf;
     const char *mainPrinted, *offPrinted, *offDamage;
+    std::vector<const char*> feats = {};  // taken besides what the class gives
   } cases[] = {
       {"ranger, dual-wielded", "Elf", "Ranger", 4, kEquipDualMainHand, kEquipDualOffHand, "Longsword", "Short Sword",
        "Longsword +6 melee (1d8+2, 19-20(x2))",
@@ -266,11 +268,29 @@ TEST_F(AttackLinesTest, TwoWeaponsFightTogetherInTheFullAttackAndTheMainOneAlone
        "Short Sword +3 melee (1d6+2, 19-20(x2))",
        "Short Sword -1 melee (1d6+2, 19-20(x2)) and Dagger -5 melee (1d4+1, 19-20(x2))", "+3 -1", "+3 -5",
        "Short Sword -1 (1d6+2 19-20(x2)), Dagger -5 (1d4+1 19-20(x2))", "-1", "-5", "1d4+1"},
+      // A fighter 8 (base attack +8) without the feats: the longsword +6/+1, the
+      // off hand one attack whatever the base attack, +2.
+      {"fighter 8, wielded in each hand", "Human", "Fighter", 8, kEquipMainHand, kEquipOffHand, "Longsword",
+       "Short Sword", "Longsword +10 melee (1d8+2, 19-20(x2))",
+       "Longsword +6/+1 melee (1d8+2, 19-20(x2)) and Short Sword +2 melee (1d6+1, 19-20(x2))", "+10 +6/+1", "+10 +2",
+       "Longsword +6/+1 (1d8+2 19-20(x2)), Short Sword +2 (1d6+1 19-20(x2))", "+6/+1", "+2", "1d6+1"},
+      {"fighter 8, dual-wielded", "Human", "Fighter", 8, kEquipDualMainHand, kEquipDualOffHand, "Longsword", "Dagger",
+       "Longsword +10 melee (1d8+2, 19-20(x2))",
+       "Longsword +6/+1 melee (1d8+2, 19-20(x2)) and Dagger +2 melee (1d4+1, 19-20(x2))", "+10 +6/+1", "+10 +2",
+       "Longsword +6/+1 (1d8+2 19-20(x2)), Dagger +2 (1d4+1 19-20(x2))", "+6/+1", "+2", "1d4+1"},
+      // With Two-Weapon Fighting both blades attack 2 less, +8, and Improved
+      // Two-Weapon Fighting gives the off hand a second attack 5 lower.
+      {"fighter 8 with the feats, dual-wielded", "Human", "Fighter", 8, kEquipDualMainHand, kEquipDualOffHand,
+       "Longsword", "Short Sword", "Longsword +10 melee (1d8+2, 19-20(x2))",
+       "Longsword +8/+3 melee (1d8+2, 19-20(x2)) and Short Sword +8/+3 melee (1d6+1, 19-20(x2))", "+10 +8/+3",
+       "+10 +8/+3", "Longsword +8/+3 (1d8+2 19-20(x2)), Short Sword +8/+3 (1d6+1 19-20(x2))", "+8/+3", "+8/+3",
+       "1d6+1", {"Two-Weapon Fighting", "Improved Two-Weapon Fighting"}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
     character c("Elandor");
     Make(c, k.race, {14, 15, 12, 10, 12, 8}, k.cls, k.levels);
+    for (const char* feat : k.feats) ASSERT_TRUE(c.AddFeat(feat, "None", -1, kPickAllFree, {})) << feat;
     Buy(c, k.main, k.mainState);
     Buy(c, k.off, k.offState);
     const Outputs o = OutputsOf(c);

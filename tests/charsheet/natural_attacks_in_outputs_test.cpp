@@ -3,9 +3,11 @@
 // sheet's weapon table, the HTML statblock's Attack and Full Attack lines and
 // the RTF statblock's attacks. A natural weapon strikes once a round; the
 // template's first is primary, the others secondary (-5, half Strength); its
-// lone natural attack adds half again its Strength; beside a wielded weapon all
-// of them are secondary, and the full attack joins them with "and".
+// lone natural attack adds half again its Strength. Beside a wielded weapon those
+// that strike with it are secondary and the full attack joins them with "and";
+// the others strike instead of the weapon, offered with "or".
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/object_data.h"
@@ -48,43 +50,119 @@ struct Strike {
   const char* name;     // as every output shows it
   const char* bonus;    // the one attack a round
   const char* damage;
+  // As the RTF statblock's attacks name it where fewer of it strike beside the
+  // weapon (one claw of two), as the full attack does.
+  const char* fewer = nullptr;
+};
+
+// What a character holds, bought in this order, and how.
+struct Gear {
+  const char* what;
+  std::vector<std::pair<const char*, int>> items;
+};
+
+const std::vector<Gear> kGear = {
+    {"a longsword, the other hand free", {{"Longsword", kEquipMainHand}}},
+    {"a longsword and a heavy steel shield", {{"Longsword", kEquipMainHand}, {"Heavy Steel Shield", kEquipShield}}},
+    {"a greatsword in both hands", {{"Greatsword", kEquipTwoHands}}},
+    {"a longsword and a short sword", {{"Longsword", kEquipMainHand}, {"Short Sword", kEquipOffHand}}},
+};
+
+// The statblock's Full Attack line with one of the gear above, and each natural
+// weapon's own figures there, as every output shows them.
+struct Armed {
+  const char* fullAttack;
+  std::vector<Strike> strikes;
 };
 
 struct TemplateCase {
   std::vector<const char*> templates;
   std::vector<Strike> unarmed;
-  // Beside a longsword in the main hand: the sword's full attack and damage,
-  // then every natural attack, each secondary.
-  const char* sword;
-  const char* swordDamage;
-  std::vector<Strike> armed;
+  std::vector<Armed> armed;  // one for each gear, in order
 };
 
-// A human fighter 8 (base attack +8) with Str 16. A half-dragon (Str +8: 24,
-// +7): 2 claws +15 (1d4+7) and bite +10 (1d6+3), the SRD's own half-dragon's
-// figures. A half-fiend (Str +4: 20, +5): claws +13 (1d4+5), bite +8 (1d6+2). A
-// skeleton (Str 16, +3): two claws, both primary, +11 (1d4+3). A zombie (Str +2:
-// 18, +4): its slam alone, +12 and half again, 1d6+6. A vampire (Str +6: 22,
-// +6): slam +14 (1d6+9). A lich (Str 16): its touch alone, +11, deals 1d8 and the
-// template's +5, no Strength. Beside a longsword every one is secondary: -5 and
-// half a Strength bonus (the touch still none); the sword keeps +8 + Str and its
-// second attack 5 lower.
+// A human fighter 8 (base attack +8) with Str 16, proficient with every weapon
+// and shield here. A half-dragon (Str +8: 24, +7): 2 claws +15 (1d4+7) and bite
+// +10 (1d6+3), the SRD's own half-dragon's figures. A half-fiend (Str +4: 20,
+// +5): claws +13 (1d4+5), bite +8 (1d6+2). A skeleton (Str 16, +3): two claws,
+// both primary, +11 (1d4+3). A zombie (Str +2: 18, +4): its slam alone, +12 and
+// half again, 1d6+6. A vampire (Str +6: 22, +6): slam +14 (1d6+9). A lich (Str
+// 16): its touch alone, +11, deals 1d8 and the template's +5, no Strength.
+//
+// Armed, the weapon strikes first; beside it, as secondary attacks (-5, half a
+// Strength bonus, a touch still none), a bite always, and a claw, slam or touch
+// only from a hand the gear leaves free: the half-dragon and half-fiend one claw
+// of two beside a longsword alone (the SRD: "If it has a hand free, it uses a
+// claw as an additional natural secondary attack"), the vampire its slam, the
+// lich its touch. What cannot strike beside the weapon is offered instead of it
+// ("or"), as it strikes unarmed: the claws beside a shield, a two-handed weapon
+// or a second weapon, and a skeleton's claws always ("Scimitar ... or 2
+// claws"). A zombie takes single actions: one attack with any weapon, its
+// single attack, or its slam, never both. A longsword: base attack + Str,
+// 1d8 + Str, a second attack 5 lower; a greatsword 2d6 and half again the
+// Strength bonus. With a short sword in the off hand and no feat the longsword
+// attacks at -4 and the light short sword once at -8 for 1d6 and half the
+// Strength bonus.
 const std::vector<TemplateCase> kCases = {
     {{"Black Half-Dragon", "Blue Half-Dragon", "Green Half-Dragon", "Red Half-Dragon", "White Half-Dragon",
       "Brass Half-Dragon", "Bronze Half-Dragon", "Copper Half-Dragon", "Gold Half-Dragon", "Silver Half-Dragon"},
      {{"(2 x)Claw", "+15", "1d4+7"}, {"Bite", "+10", "1d6+3"}},
-     "+15/+10",
-     "1d8+7",
-     {{"(2 x)Claw", "+10", "1d4+3"}, {"Bite", "+10", "1d6+3"}}},
+     {{"Longsword +15/+10 melee (1d8+7, 19-20(x2)) and Claw +10 melee (1d4+3, (x2)) and Bite +10 melee (1d6+3, (x2))",
+       {{"(2 x)Claw", "+10", "1d4+3", "Claw"}, {"Bite", "+10", "1d6+3"}}},
+      {"Longsword +15/+10 melee (1d8+7, 19-20(x2)) and Bite +10 melee (1d6+3, (x2)) or (2 x)Claw +15 melee (1d4+7, (x2))",
+       {{"(2 x)Claw", "+15", "1d4+7"}, {"Bite", "+10", "1d6+3"}}},
+      {"Greatsword +15/+10 melee (2d6+10, 19-20(x2)) and Bite +10 melee (1d6+3, (x2)) or (2 x)Claw +15 melee (1d4+7, "
+       "(x2))",
+       {{"(2 x)Claw", "+15", "1d4+7"}, {"Bite", "+10", "1d6+3"}}},
+      {"Longsword +11/+6 melee (1d8+7, 19-20(x2)) and Short Sword +7 melee (1d6+3, 19-20(x2)) and Bite +10 melee "
+       "(1d6+3, (x2)) or (2 x)Claw +15 melee (1d4+7, (x2))",
+       {{"(2 x)Claw", "+15", "1d4+7"}, {"Bite", "+10", "1d6+3"}}}}},
     {{"Half-Fiend"},
      {{"(2 x)Claw", "+13", "1d4+5"}, {"Bite", "+8", "1d6+2"}},
-     "+13/+8",
-     "1d8+5",
-     {{"(2 x)Claw", "+8", "1d4+2"}, {"Bite", "+8", "1d6+2"}}},
-    {{"Skeleton"}, {{"(2 x)Claw", "+11", "1d4+3"}}, "+11/+6", "1d8+3", {{"(2 x)Claw", "+6", "1d4+1"}}},
-    {{"Zombie"}, {{"Slam", "+12", "1d6+6"}}, "+12/+7", "1d8+4", {{"Slam", "+7", "1d6+2"}}},
-    {{"Vampire"}, {{"Slam", "+14", "1d6+9"}}, "+14/+9", "1d8+6", {{"Slam", "+9", "1d6+3"}}},
-    {{"Lich"}, {{"Damaging touch", "+11", "1d8+5"}}, "+11/+6", "1d8+3", {{"Damaging touch", "+6", "1d8+5"}}},
+     {{"Longsword +13/+8 melee (1d8+5, 19-20(x2)) and Claw +8 melee (1d4+2, (x2)) and Bite +8 melee (1d6+2, (x2))",
+       {{"(2 x)Claw", "+8", "1d4+2", "Claw"}, {"Bite", "+8", "1d6+2"}}},
+      {"Longsword +13/+8 melee (1d8+5, 19-20(x2)) and Bite +8 melee (1d6+2, (x2)) or (2 x)Claw +13 melee (1d4+5, (x2))",
+       {{"(2 x)Claw", "+13", "1d4+5"}, {"Bite", "+8", "1d6+2"}}},
+      {"Greatsword +13/+8 melee (2d6+7, 19-20(x2)) and Bite +8 melee (1d6+2, (x2)) or (2 x)Claw +13 melee (1d4+5, (x2))",
+       {{"(2 x)Claw", "+13", "1d4+5"}, {"Bite", "+8", "1d6+2"}}},
+      {"Longsword +9/+4 melee (1d8+5, 19-20(x2)) and Short Sword +5 melee (1d6+2, 19-20(x2)) and Bite +8 melee "
+       "(1d6+2, (x2)) or (2 x)Claw +13 melee (1d4+5, (x2))",
+       {{"(2 x)Claw", "+13", "1d4+5"}, {"Bite", "+8", "1d6+2"}}}}},
+    {{"Skeleton"},
+     {{"(2 x)Claw", "+11", "1d4+3"}},
+     {{"Longsword +11/+6 melee (1d8+3, 19-20(x2)) or (2 x)Claw +11 melee (1d4+3, (x2))", {{"(2 x)Claw", "+11", "1d4+3"}}},
+      {"Longsword +11/+6 melee (1d8+3, 19-20(x2)) or (2 x)Claw +11 melee (1d4+3, (x2))", {{"(2 x)Claw", "+11", "1d4+3"}}},
+      {"Greatsword +11/+6 melee (2d6+4, 19-20(x2)) or (2 x)Claw +11 melee (1d4+3, (x2))", {{"(2 x)Claw", "+11", "1d4+3"}}},
+      {"Longsword +7/+2 melee (1d8+3, 19-20(x2)) and Short Sword +3 melee (1d6+1, 19-20(x2)) or (2 x)Claw +11 melee "
+       "(1d4+3, (x2))",
+       {{"(2 x)Claw", "+11", "1d4+3"}}}}},
+    {{"Zombie"},
+     {{"Slam", "+12", "1d6+6"}},
+     {{"Longsword +12 melee (1d8+4, 19-20(x2)) or Slam +12 melee (1d6+6, (x2))", {{"Slam", "+12", "1d6+6"}}},
+      {"Longsword +12 melee (1d8+4, 19-20(x2)) or Slam +12 melee (1d6+6, (x2))", {{"Slam", "+12", "1d6+6"}}},
+      {"Greatsword +12 melee (2d6+6, 19-20(x2)) or Slam +12 melee (1d6+6, (x2))", {{"Slam", "+12", "1d6+6"}}},
+      {"Longsword +12 melee (1d8+4, 19-20(x2)) or Short Sword +12 melee (1d6+2, 19-20(x2)) or Slam +12 melee (1d6+6, "
+       "(x2))",
+       {{"Slam", "+12", "1d6+6"}}}}},
+    {{"Vampire"},
+     {{"Slam", "+14", "1d6+9"}},
+     {{"Longsword +14/+9 melee (1d8+6, 19-20(x2)) and Slam +9 melee (1d6+3, (x2))", {{"Slam", "+9", "1d6+3"}}},
+      {"Longsword +14/+9 melee (1d8+6, 19-20(x2)) or Slam +14 melee (1d6+9, (x2))", {{"Slam", "+14", "1d6+9"}}},
+      {"Greatsword +14/+9 melee (2d6+9, 19-20(x2)) or Slam +14 melee (1d6+9, (x2))", {{"Slam", "+14", "1d6+9"}}},
+      {"Longsword +10/+5 melee (1d8+6, 19-20(x2)) and Short Sword +6 melee (1d6+3, 19-20(x2)) or Slam +14 melee "
+       "(1d6+9, (x2))",
+       {{"Slam", "+14", "1d6+9"}}}}},
+    {{"Lich"},
+     {{"Damaging touch", "+11", "1d8+5"}},
+     {{"Longsword +11/+6 melee (1d8+3, 19-20(x2)) and Damaging touch +6 melee (1d8+5, (x2))",
+       {{"Damaging touch", "+6", "1d8+5"}}},
+      {"Longsword +11/+6 melee (1d8+3, 19-20(x2)) or Damaging touch +11 melee (1d8+5, (x2))",
+       {{"Damaging touch", "+11", "1d8+5"}}},
+      {"Greatsword +11/+6 melee (2d6+4, 19-20(x2)) or Damaging touch +11 melee (1d8+5, (x2))",
+       {{"Damaging touch", "+11", "1d8+5"}}},
+      {"Longsword +7/+2 melee (1d8+3, 19-20(x2)) and Short Sword +3 melee (1d6+1, 19-20(x2)) or Damaging touch +11 "
+       "melee (1d8+5, (x2))",
+       {{"Damaging touch", "+11", "1d8+5"}}}}},
 };
 
 std::string Entry(const Strike& s) { return std::string(s.name) + " " + s.bonus + " melee (" + s.damage + ", (x2))"; }
@@ -99,13 +177,16 @@ TEST_F(NaturalAttacksInOutputsTest, EveryShippedTemplatesNaturalAttacksInEveryOu
   AddMissingNaturalWeapon("Slam", 6, 0);
   AddMissingNaturalWeapon("Damaging touch", 8, kFlagTouchAttack);
   for (const TemplateCase& k : kCases) {
+    ASSERT_EQ(k.armed.size(), kGear.size());
     for (const char* name : k.templates) {
-      for (const bool armed : {false, true}) {
-        SCOPED_TRACE(std::string(name) + (armed ? " with a longsword" : " unarmed"));
+      for (std::size_t g = 0; g <= kGear.size(); ++g) {
+        const bool armed = g < kGear.size();
+        SCOPED_TRACE(std::string(name) + (armed ? std::string(" with ") + kGear[g].what : " unarmed"));
         character c("Sariel");
         Templated(c, name);
-        if (armed) Buy(c, "Longsword", kEquipMainHand);
-        const std::vector<Strike>& strikes = armed ? k.armed : k.unarmed;
+        if (armed)
+          for (const auto& [object, state] : kGear[g].items) Buy(c, object, state);
+        const std::vector<Strike>& strikes = armed ? k.armed[g].strikes : k.unarmed;
         const Outputs o = OutputsOf(c);
         for (const Strike& s : strikes) {
           SCOPED_TRACE(s.name);
@@ -127,10 +208,13 @@ TEST_F(NaturalAttacksInOutputsTest, EveryShippedTemplatesNaturalAttacksInEveryOu
             }
           EXPECT_TRUE(inTable);
           EXPECT_NE(o.attack.find(Entry(s)), std::string::npos) << o.attack;
-          EXPECT_NE(o.rtf.find(std::string(s.name) + " " + s.bonus + " (" + s.damage + " (x2))"), std::string::npos);
+          EXPECT_NE(o.rtf.find(std::string(s.fewer ? s.fewer : s.name) + " " + s.bonus + " (" + s.damage + " (x2))"),
+                    std::string::npos);
+          if (s.fewer) {
+            EXPECT_EQ(o.rtf.find(std::string(s.name) + " " + s.bonus), std::string::npos);
+          }
         }
-        const std::string sword = std::string("Longsword ") + k.sword + " melee (" + k.swordDamage + ", 19-20(x2))";
-        EXPECT_EQ(o.fullAttack, armed ? sword + " and " + Joined(strikes) : Joined(strikes));
+        EXPECT_EQ(o.fullAttack, armed ? std::string(k.armed[g].fullAttack) : Joined(strikes));
       }
     }
   }

@@ -264,6 +264,43 @@ TEST_F(GearPageTest, AHalflingsOwnSwordsTakeOneHandBesideItsShield) {
   EXPECT_EQ(Cell(page->Inventory, shield, RGInventoryGrid::kEquippedColumn), "Not Equipped");
 }
 
+// Two hands hold no more than two hands' worth: a weapon chosen for the off
+// hand takes the heavy shield off (armour class 10 + Dex 1 + shield 2 = 13
+// becomes 11), a second one puts the first down, and the shield equipped again
+// puts the off-hand weapon down. A buckler (+1), strapped to the forearm, stays
+// beside the off-hand weapon: 12.
+TEST_F(GearPageTest, TheOffHandHoldsAWeaponOrAShieldButABuckler) {
+  RGCharGear* page = FighterOnGearPage(200);
+  ASSERT_NE(page, nullptr);
+  for (const char* name : {"Longsword", "Short Sword", "Dagger", "Heavy Steel Shield", "Buckler"})
+    BuyFromTree(*page, name);
+  const auto row = [&](const char* name) { return RowNamed(*page, name); };
+  const auto shown = [&](const char* name) { return Cell(page->Inventory, row(name), RGInventoryGrid::kEquippedColumn); };
+  const auto choose = [&](const char* name, const char* state) {
+    ChooseInCell(*page->Inventory, row(name), RGInventoryGrid::kEquippedColumn, state);
+  };
+  choose("Heavy Steel Shield", "Equipped");
+  choose("Longsword", "Wielded, Main Hand");
+  EXPECT_EQ(c->CalcArmorClass(), 13);
+  choose("Short Sword", "Wielded, Off Hand");
+  EXPECT_EQ(shown("Short Sword"), "Wielded, Off Hand");
+  EXPECT_EQ(shown("Heavy Steel Shield"), "Not Equipped");
+  EXPECT_EQ(c->CalcArmorClass(), 11);
+  choose("Dagger", "Dual-Wielded, Off Hand");
+  EXPECT_EQ(shown("Dagger"), "Dual-Wielded, Off Hand");
+  EXPECT_EQ(shown("Short Sword"), "None");
+  EXPECT_EQ(shown("Longsword"), "Wielded, Main Hand");
+  choose("Heavy Steel Shield", "Equipped");
+  EXPECT_EQ(shown("Dagger"), "None");
+  EXPECT_EQ(c->CalcArmorClass(), 13);
+  choose("Buckler", "Equipped");
+  choose("Short Sword", "Wielded, Off Hand");
+  EXPECT_EQ(shown("Heavy Steel Shield"), "Not Equipped");
+  EXPECT_EQ(shown("Buckler"), "Equipped");
+  EXPECT_EQ(shown("Short Sword"), "Wielded, Off Hand");
+  EXPECT_EQ(c->CalcArmorClass(), 12);
+}
+
 // A halfling fighter (Str 14, +2) whose rapier is made Medium in the Size
 // cell: a one-handed blade one size too large takes both hands, so the grip
 // becomes two-handed and the Equipped list offers no one-handed state; it
