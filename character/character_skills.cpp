@@ -109,6 +109,8 @@ int character::ClassSkillHook(int skill, int classIndex) {
 float character::GetSkillRanks(int skill, bool withAffects) {
   const RGSkillClass* definition = SkillAt(skill);
   float ranks = 0.0f;
+  // A creature without skills has no ranks; those bought stay in SkillsPicked for when the template goes.
+  if (SkillsTakenAway()) return ranks;
   if (definition && withAffects) {
     int total = TotalAffectsFor(definition->Name, kAffectSkillRanks);
     if (definition->HasParent() && total <= 0) total = TotalAffectsFor(definition->GetDisplayName(), kAffectSkillRanks);

@@ -63,12 +63,13 @@ struct TemplateCase {
 // A human fighter 8 (base attack +8) with Str 16. A half-dragon (Str +8: 24,
 // +7): 2 claws +15 (1d4+7) and bite +10 (1d6+3), the SRD's own half-dragon's
 // figures. A half-fiend (Str +4: 20, +5): claws +13 (1d4+5), bite +8 (1d6+2). A
-// skeleton (Str 16, +3): two claws, both primary, +11 (1d4+3). A zombie (Str +2:
-// 18, +4): its slam alone, +12 and half again, 1d6+6. A vampire (Str +6: 22,
+// skeleton drops the fighter's levels to one hit die, base attack +0 (Str 16,
+// +3): two claws, both primary, +3 (1d4+3). A zombie has two, base attack +1
+// (Str +2: 18, +4): its slam alone, +5 and half again, 1d6+6. A vampire (Str +6: 22,
 // +6): slam +14 (1d6+9). A lich (Str 16): its touch alone, +11, deals 1d8 and the
 // template's +5, no Strength. Beside a longsword every one is secondary: -5 and
-// half a Strength bonus (the touch still none); the sword keeps +8 + Str and its
-// second attack 5 lower.
+// half a Strength bonus (the touch still none); the sword keeps the base attack
+// + Str and, from +6, its second attack 5 lower.
 const std::vector<TemplateCase> kCases = {
     {{"Black Half-Dragon", "Blue Half-Dragon", "Green Half-Dragon", "Red Half-Dragon", "White Half-Dragon",
       "Brass Half-Dragon", "Bronze Half-Dragon", "Copper Half-Dragon", "Gold Half-Dragon", "Silver Half-Dragon"},
@@ -81,8 +82,8 @@ const std::vector<TemplateCase> kCases = {
      "+13/+8",
      "1d8+5",
      {{"(2 x)Claw", "+8", "1d4+2"}, {"Bite", "+8", "1d6+2"}}},
-    {{"Skeleton"}, {{"(2 x)Claw", "+11", "1d4+3"}}, "+11/+6", "1d8+3", {{"(2 x)Claw", "+6", "1d4+1"}}},
-    {{"Zombie"}, {{"Slam", "+12", "1d6+6"}}, "+12/+7", "1d8+4", {{"Slam", "+7", "1d6+2"}}},
+    {{"Skeleton"}, {{"(2 x)Claw", "+3", "1d4+3"}}, "+3", "1d8+3", {{"(2 x)Claw", "-2", "1d4+1"}}},
+    {{"Zombie"}, {{"Slam", "+5", "1d6+6"}}, "+5", "1d8+4", {{"Slam", "+0", "1d6+2"}}},
     {{"Vampire"}, {{"Slam", "+14", "1d6+9"}}, "+14/+9", "1d8+6", {{"Slam", "+9", "1d6+3"}}},
     {{"Lich"}, {{"Damaging touch", "+11", "1d8+5"}}, "+11/+6", "1d8+3", {{"Damaging touch", "+6", "1d8+5"}}},
 };

@@ -124,6 +124,92 @@ TEST_F(TemplatedCharacterFilesTest, ATemplateAndTheCharacterBeforeItComeBackFrom
   }
 }
 
+// The features a character lists, as the sheets list them.
+std::vector<std::string> ListedFeatures(character& c) {
+  std::vector<std::string> features;
+  std::string text;
+  for (int n = 0; c.GetClassFeatureText(n, false, -1, text); ++n) features.push_back(text);
+  return features;
+}
+
+// A human rogue 6 made a skeleton or a zombie loses its sneak attack, its other
+// class features and the human's features while the template holds, in memory
+// and through either file. Taken away (on the feats page, or by Reduce with the
+// level it came at) and saved, read back in either form, it has the features of
+// its classes and race again, and a level taken after adds to them: rogue 7
+// sneaks for +4d6; reduced to rogue 5, its 6th level brings +3d6 and trap sense +2.
+TEST_F(TemplatedCharacterFilesTest, WhatAMindlessUndeadTookOfARogueComesBackThroughEitherFile) {
+  const std::vector<std::string> rogueSeven = {"Extra Feat", "Extra Skill Points", "Sneak Attack +4d6", "Trapfinding",
+                                               "Evasion",    "Trap Sense +2",      "Uncanny Dodge"};
+  const std::vector<std::string> rogueSix = {"Extra Feat", "Extra Skill Points", "Sneak Attack +3d6", "Trapfinding",
+                                             "Evasion",    "Trap Sense +2",      "Uncanny Dodge"};
+  const std::vector<std::string> rogueFive = {"Extra Feat", "Extra Skill Points", "Sneak Attack +3d6", "Trapfinding",
+                                              "Evasion",    "Trap Sense +1",      "Uncanny Dodge"};
+  const struct {
+    const char* how;
+    bool reduce;
+    const std::vector<std::string>& afterALevel;
+  } removals[] = {{"the feats page", false, rogueSeven}, {"Reduce", true, rogueSix}};
+  for (const char* undead : {"Skeleton", "Zombie"}) {
+    for (const auto& r : removals) {
+      for (const bool document : {true, false}) {
+        SCOPED_TRACE(std::string(undead) + " taken away by " + r.how + (document ? ", a document" : ", a text file"));
+        character rogue = ShippedHumanRolled("Rogue", {12, 12, 12, 12, 12, 12}, {6, 4, 3, 5, 2, 6});
+        ASSERT_EQ(ListedFeatures(rogue), rogueSix);
+        ui.answers = {platform::IDNO};
+        ASSERT_TRUE(rogue.TakeTemplate(undead));
+        EXPECT_TRUE(ListedFeatures(rogue).empty());
+
+        const std::string path = TempPath(document ? "undead.xml" : "undead.ch5").string();
+        ASSERT_TRUE(Save(rogue, document, path));
+        character held("Loaded Character");
+        Read(document, path, held);
+        EXPECT_TRUE(ListedFeatures(held).empty());
+        if (r.reduce) {
+          held.RemoveLevel(-1);
+          held.RemoveUnavailableFeats();
+        } else {
+          ASSERT_TRUE(held.RemoveFeatWithDependents(undead));
+        }
+        ASSERT_FALSE(held.HasFeat(undead, false));
+
+        const std::string pathAgain = TempPath(document ? "again.xml" : "again.ch5").string();
+        ASSERT_TRUE(Save(held, document, pathAgain));
+        character back("Loaded Character");
+        Read(document, pathAgain, back);
+        EXPECT_TRUE(back.BroughtUpToDate.empty());
+        EXPECT_EQ(ListedFeatures(back), r.reduce ? rogueFive : rogueSix);
+        ASSERT_TRUE(back.AddLevel(back.CurrentClass));
+        EXPECT_EQ(ListedFeatures(back), r.afterALevel);
+      }
+    }
+  }
+}
+
+// A rogue 6 whose template was taken away before this was mended lacks the
+// features it took: read from either file, it has them again, and is told.
+TEST_F(TemplatedCharacterFilesTest, ARogueSavedWithoutTheFeaturesATemplateTookHasThemAgainWhenRead) {
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "a document" : "a text file");
+    character rogue = ShippedHumanRolled("Rogue", {12, 12, 12, 12, 12, 12}, {6, 4, 3, 5, 2, 6});
+    const std::vector<std::string> features = ListedFeatures(rogue);
+    // As the skeleton's "No Special Attacks" and "No Special Qualities" left it.
+    std::erase_if(rogue.ClassFeatures.Items, [](const RGClassFeature& f) {
+      return f.Source == kFeatureFromRace || f.Name.starts_with("Sneak Attack");
+    });
+    const std::string path = TempPath(document ? "rogue.xml" : "rogue.ch5").string();
+    ASSERT_TRUE(Save(rogue, document, path));
+    character back("Loaded Character");
+    Read(document, path, back);
+    EXPECT_EQ(ListedFeatures(back), features);
+    EXPECT_EQ(back.BroughtUpToDate, (std::vector<std::string>{"the feature \"Extra Feat\" of the race Human",
+                                                              "the feature \"Extra Skill Points\" of the race Human",
+                                                              "the feature \"Sneak Attack\" of Rogue level 1",
+                                                              "the feature \"Sneak Attack\" of Rogue level 3",
+                                                              "the feature \"Sneak Attack\" of Rogue level 5"}));
+  }
+}
+
 // A creature's racial hit points are rolled once: read back from either file
 // they are the ones it rolled, not a new roll of its dice, and their dice come
 // back with them, each giving at least 1 as the Constitution falls.
