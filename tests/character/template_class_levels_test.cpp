@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "character/character.h"
+#include "character/feat_choices.h"
 #include "creatures/monster_stats.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
@@ -34,6 +35,7 @@ struct Shown {
   Strings features;
   std::string skills;
   float hideRanks = 0.0f;
+  Strings languages;  // learned
   bool operator==(const Shown&) const = default;
 };
 
@@ -45,7 +47,8 @@ void PrintTo(const Shown& s, std::ostream* os) {
   for (const std::string& feat : s.feats) *os << " [" << feat << ']';
   *os << ", features:";
   for (const std::string& feature : s.features) *os << " [" << feature << ']';
-  *os << ", skills: [" << s.skills << "], Hide " << s.hideRanks;
+  *os << ", skills: [" << s.skills << "], Hide " << s.hideRanks << ", languages:";
+  for (const std::string& language : s.languages) *os << ' ' << language;
 }
 
 Shown ShownOf(character& c) {
@@ -62,6 +65,7 @@ Shown ShownOf(character& c) {
   for (int n = 0; c.GetClassFeatureText(n, false, -1, text); ++n) shown.features.push_back(text);
   shown.skills = c.EvaluateKeyword("SkillDisplay").value_or("");
   shown.hideRanks = c.GetSkillRanks(gConfigData->FindSkill("Hide"), true);
+  shown.languages = c.Languages.Items;
   return shown;
 }
 
@@ -69,7 +73,7 @@ class TemplateClassLevelsTest : public OnShippedRulesTest {
  protected:
   // A human rogue 6: Str 12, Dex 14, Con 12, Int 12, Wis 10, Cha 10; hit dice
   // rolled 6 4 3 5 2 6 (26 + 6 for Constitution: 32); Iron Will, Improved
-  // Initiative and Weapon Finesse; 9 ranks of Hide and of Tumble.
+  // Initiative and Weapon Finesse; 9 ranks of Hide and of Tumble; Elven learned.
   static character RogueSix() {
     character c = ShippedHumanRolled("Rogue", {12, 14, 12, 12, 10, 10}, {6, 4, 3, 5, 2, 6});
     c.Name = "Sly";
@@ -77,6 +81,7 @@ class TemplateClassLevelsTest : public OnShippedRulesTest {
     for (const char* feat : {"Iron Will", "Improved Initiative", "Weapon Finesse"})
       EXPECT_TRUE(c.TakeFeat(feat, "None", {}));
     for (const char* skill : {"Hide", "Tumble"}) c.StepSkillRanksToward(gConfigData->FindSkill(skill), 9.0f, rogue);
+    EXPECT_TRUE(c.LearnLanguage("Elven"));
     return c;
   }
 };
@@ -109,12 +114,13 @@ TEST_F(TemplateClassLevelsTest, ASkeletonOrZombieRogueShowsTheTemplatesFiguresAn
       // the weapons and armour it was taught.
       {"Skeleton",
        {"1d12", 6, 0, 1, {0, 3, 2}, 7, "1/3", {proficiencies[0], proficiencies[1], "Improved Initiative"}, {}, "None",
-        0.0f}},
+        0.0f, {"Elven"}}},
       // Two d12s, the first two levels' 6 and 4, and Toughness's 3: 13; base attack
       // +1 (grapple +3 with Str 14); Fort +0, Ref +0 + 1 (Dex 12), Will +1 + 2;
-      // Init +1; CR 1/2.
+      // Init +1; CR 1/2. The language learned stays with the character.
       {"Zombie",
-       {"2d12+3", 13, 1, 3, {0, 1, 3}, 1, "1/2", {proficiencies[0], proficiencies[1], "Toughness"}, {}, "None", 0.0f}},
+       {"2d12+3", 13, 1, 3, {0, 1, 3}, 1, "1/2", {proficiencies[0], proficiencies[1], "Toughness"}, {}, "None", 0.0f,
+        {"Elven"}}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -123,8 +129,10 @@ TEST_F(TemplateClassLevelsTest, ASkeletonOrZombieRogueShowsTheTemplatesFiguresAn
     ASSERT_TRUE(c.TakeTemplate(k.name));
     EXPECT_EQ(ShownOf(c), k.shown);
     EXPECT_EQ(c.LastLevel, 5);
-    // A mindless undead takes no class level.
+    // A mindless undead takes no class level, and has no feat slot to fill or overspend.
     EXPECT_EQ(c.CanAddLevel(-1), 4);
+    const FeatSlotsLeft slots = CountFeatSlotsLeft(c);
+    EXPECT_EQ(std::vector<int>({slots.general, slots.raceBonus, slots.classBonus}), std::vector<int>({0, 0, 0}));
 
     ASSERT_TRUE(c.RemoveFeatWithDependents(k.name));
     EXPECT_EQ(ShownOf(c), asRogue);
