@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cctype>
+#include <utility>
 
 #include "character/character.h"
 #include "rules/experience_and_loads.h"
@@ -457,8 +458,12 @@ bool character::RemoveLevel(int classIndex) {
     const int firstClass = ClassLevels[0].ClassIndex;
     if (firstClass >= 0) AddClassFreeFeats(firstClass);
   }
+  // The spells of the levels held, not of a skeleton's dice, which cast none:
+  // those it knew wait for the template to go.
+  const int dropped = std::exchange(TemplateHitDice, 0);
   RemoveInvalidSpells();
   ForgetSpellsBeyondKnown();
+  TemplateHitDice = dropped;
   const int removedLevelExperience = ExperienceForLevel(n + 1);
   if (Experience >= removedLevelExperience) Experience = removedLevelExperience - 1;
   ResetCustomPoints(LastLevel);

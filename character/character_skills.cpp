@@ -109,8 +109,6 @@ int character::ClassSkillHook(int skill, int classIndex) {
 float character::GetSkillRanks(int skill, bool withAffects) {
   const RGSkillClass* definition = SkillAt(skill);
   float ranks = 0.0f;
-  // A creature without skills has no ranks; those bought stay in SkillsPicked for when the template goes.
-  if (SkillsTakenAway()) return ranks;
   if (definition && withAffects) {
     int total = TotalAffectsFor(definition->Name, kAffectSkillRanks);
     if (definition->HasParent() && total <= 0) total = TotalAffectsFor(definition->GetDisplayName(), kAffectSkillRanks);
@@ -118,6 +116,9 @@ float character::GetSkillRanks(int skill, bool withAffects) {
   }
   const int at = SkillsPicked.Find(skill);
   if (at >= 0) ranks += SkillsPicked[static_cast<std::size_t>(at)].TotalRanks;
+  // A creature without skills has no ranks; those bought stay in SkillsPicked
+  // for when the template goes. Asked only where there are ranks to take away.
+  if (ranks != 0.0f && SkillsTakenAway()) return 0.0f;
   return ranks;
 }
 

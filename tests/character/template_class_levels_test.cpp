@@ -141,3 +141,26 @@ TEST_F(TemplateClassLevelsTest, ASkeletonOrZombieRogueShowsTheTemplatesFiguresAn
 }
 
 }  // namespace
+
+// A zombie of a human warrior 1 has two hit dice where the warrior had one: the
+// first the warrior's roll (its d8 at its most, 8), the second, which no level
+// rolled, the average of a d12 (6); with Toughness 8 + 6 + 3 = 17 (the SRD's
+// human commoner zombie is 2d12+3). Rolled again, the first die is a d12 at its
+// most: 12 + 6 + 3 = 21. Base attack +1, CR 1/2 either way.
+TEST_F(TemplateClassLevelsTest, AZombieOfOneLevelCountsTheDieNoLevelRolledAtItsAverage) {
+  for (const int answer : {platform::IDNO, platform::IDYES}) {
+    SCOPED_TRACE(answer == platform::IDYES ? "rolled again" : "rolls kept");
+    character warrior = ShippedHumanRolled("Warrior", {10, 10, 10, 10, 10, 10}, {8});
+    ui.answers = {answer};
+    ASSERT_TRUE(warrior.TakeTemplate("Zombie"));
+    std::string dice;
+    warrior.GetHitDiceText(dice);
+    EXPECT_EQ(dice, "2d12+3");
+    EXPECT_EQ(warrior.HitPoints, answer == platform::IDYES ? 21 : 17);
+    EXPECT_EQ(warrior.GetBaseAttack(), 1);
+    EXPECT_EQ(ChallengeRatingText(warrior.GetChallengeRating()), "1/2");
+    ASSERT_TRUE(warrior.RemoveFeatWithDependents("Zombie"));
+    // The warrior's d8 holds at most 8 again.
+    EXPECT_EQ(warrior.HitPoints, 8);
+  }
+}

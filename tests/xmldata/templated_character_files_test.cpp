@@ -5,6 +5,7 @@
 // it was. A creature keeps the racial hit points it rolled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -207,6 +208,38 @@ TEST_F(TemplatedCharacterFilesTest, ARogueSavedWithoutTheFeaturesATemplateTookHa
                                                               "the feature \"Sneak Attack\" of Rogue level 1",
                                                               "the feature \"Sneak Attack\" of Rogue level 3",
                                                               "the feature \"Sneak Attack\" of Rogue level 5"}));
+  }
+}
+
+// A human wizard 5 made a skeleton casts nothing while the template holds, but
+// keeps the spells it knew: through either file, and a Reduce that takes the
+// template with the 5th level leaves the wizard 4 what it can cast (its 3rd-level
+// fireball goes, as a wizard 4 casts up to 2nd level).
+TEST_F(TemplatedCharacterFilesTest, ASkeletonWizardKeepsTheSpellsItKnewThroughEitherFileAndAReduce) {
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "a document" : "a text file");
+    character wizard = ShippedHumanRolled("Wizard", {10, 10, 10, 16, 10, 10}, {4, 3, 2, 4, 1});
+    const int wizardClass = wizard.CurrentClass;
+    for (const auto& [spell, level] : {std::pair{"Magic Missile", 1}, {"Sleep", 1}, {"Web", 2}, {"Fireball", 3}})
+      wizard.AddSpell(spell, level, wizardClass);
+    ASSERT_EQ(wizard.GetCasterLevel(wizardClass, false), 5);
+    ui.answers = {platform::IDNO};
+    ASSERT_TRUE(wizard.TakeTemplate("Skeleton"));
+    EXPECT_EQ(wizard.GetCasterLevel(wizardClass, false), 0);
+    EXPECT_EQ(wizard.GetSpellCountText(wizardClass), "");
+
+    const std::string path = TempPath(document ? "bones.xml" : "bones.ch5").string();
+    ASSERT_TRUE(Save(wizard, document, path));
+    character back("Loaded Character");
+    Read(document, path, back);
+    EXPECT_EQ(back.CountSpells(wizardClass), 4);
+    back.RemoveLevel(-1);
+    back.RemoveUnavailableFeats();
+    ASSERT_FALSE(back.HasFeat("Skeleton", false));
+    EXPECT_EQ(back.GetCasterLevel(wizardClass, false), 4);
+    EXPECT_EQ(back.CountSpells(wizardClass), 3);
+    EXPECT_TRUE(std::none_of(back.Spells.begin(), back.Spells.end(),
+                             [](const SpellData& spell) { return spell.SpellName == "Fireball"; }));
   }
 }
 
