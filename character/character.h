@@ -138,6 +138,11 @@ struct CharacterRecord {
   std::vector<WeaponProficiencyData> WeaponProficiencies;
   SpellArray Spells;
   int RaceHitDice = 0;
+  // The hit dice a template leaves that drops the dice of class levels ("No
+  // class levels": a skeleton's, a zombie's): the racial dice, else one, as the
+  // template multiplies them; 0 without such a template. Worked out with the
+  // racial hit dice (UpdateRaceHitDice); the class levels stay as they are.
+  int TemplateHitDice = 0;
   // A creature of a fraction of one hit die (1/4, 1/2), which its racial hit
   // dice count as one: a formula of its levels ("HD + 5") counts none whole.
   bool FractionOfAHitDie = false;
@@ -330,7 +335,6 @@ class character : public CharacterRecord,
   void RebuildFeatures();
   void RemoveUnqualifiedRaceFeatures();
   void RemoveUnqualifiedClassFeatures(int classIndex);
-  void ApplyNoClassLevels();
   // 0 when a level of the class (-1 current) may be added; 1 every level slot
   // is taken, 2 or 4 the class's maximum is reached, 3 no class, 5
   // (kLevelClassLeft) a paladin or monk has since taken a level of another class.
@@ -375,6 +379,7 @@ class character : public CharacterRecord,
   int GetHitDiceText(std::string& out);
   int GetLifePointValue();
   int GetDefensePointValue();
+  // Works out the racial hit dice and the dice a template leaves (TemplateHitDice).
   void UpdateRaceHitDice();
   int GetRaceHitDice() const { return RaceHitDice; }
   // The racial hit dice as rolled, when they are what gave RaceHitPoints (a
@@ -386,6 +391,30 @@ class character : public CharacterRecord,
   int GetLevelAdjustment() const { return LevelAdjustment; }
   int GetCharacterLevel(bool withLevelAdjustment) const;
   bool IsEpic() const { return GetCharacterLevel(true) > 20; }
+
+  // ---- What a template takes away and gives back (character_template_losses.cpp) ----
+  // A skeleton or zombie drops the hit dice of class levels, loses its feats and
+  // skills and most of its special abilities; the character keeps its levels,
+  // feats and ranks for when the template goes, while every figure is the template's.
+  // Whether a template drops the class levels' hit dice of a character that has class levels.
+  bool ClassLevelsDropped() const { return TemplateHitDice > 0 && LastLevel >= 0; }
+  // The hit dice the figures count (base attack, saves, hit points, challenge
+  // rating, the levels of affects): the racial dice and class levels, or those a
+  // template that drops the class levels' dice leaves.
+  int GetHitDice() const { return ClassLevelsDropped() ? TemplateHitDice : GetCharacterLevel(false); }
+  // Whether a template the character holds takes its feats away ("No Feats").
+  bool FeatsTakenAway() const;
+  // Per entry of FeatsPicked whether it is in force: while a template takes the
+  // feats away, only the templates, the feats they give (and those give) and
+  // the classes' weapon and armour proficiencies are; empty when every entry is.
+  std::vector<bool> FeatsInForce() const;
+  // Whether a template takes the skills away ("No Skills"): the character has no
+  // ranks, while the ranks bought stay with their levels.
+  bool SkillsTakenAway();
+  // Gives the race and class features the race and the levels held give that the
+  // character lacks and nothing takes away now, each with the feats it gives: a
+  // template gone gives back what it took. The features given, as the user reads them.
+  std::vector<std::string> RestoreFeatures();
   int GetChallengeRating();
   int GetBonusHitPoints();
   int GetLevelHitDie(int level);
@@ -1013,6 +1042,17 @@ class character : public CharacterRecord,
   void ChangeLanguagePointsForIntelligence(int newModifier, int oldModifier);
   // Gives the character its copy of a class's feature definition, gained at that character level.
   void GrantClassFeature(const RGClassFeature& definition, int classIndex, int charLevel);
+  // The class features of the levels held that the character lacks (one held of
+  // the name and level is kept, with its choices), given now; with `withFeats`
+  // each also gives the feats it gives. The features given.
+  std::vector<RGClassFeature> GiveMissingClassFeatures(bool withFeats);
+  // The race features up to the character level that the character lacks, with their feats.
+  std::vector<RGClassFeature> GiveMissingRaceFeatures();
+  // Gives the feats a feature just given gives, tied to the level it came with.
+  void GiveFeaturesFeats(const RGClassFeature& feature);
+  // Puts the features in the order a character built level by level holds them.
+  void OrderRestoredFeatures();
+  bool restoringFeatures_ = false;
   // ---- Choices of a class feature (character_feature_picks.cpp) ----
   // Leaves in the pick lists of a feature being granted only what the earlier
   // choices allow: no sub-note the character holds under the feature's name, and
@@ -1028,6 +1068,10 @@ class character : public CharacterRecord,
   std::vector<int> FeatSlotLevels(int pickKind, int classIndex);
   bool PointTypeForStat(std::string_view name, std::string_view className, int& value);
   int RollHitPointsImpl(bool store);
+  // The die of the hit dice a template that drops class levels leaves, and what
+  // they give without racial dice.
+  int TemplateDie();
+  long long TemplateDiceHitPoints(int constitutionModifier);
   void RecomputeHitPoints();
   bool ChooseFeatSlot(const FeatData* feat, int& pickKind, int& classIndex);
   void GiveFeatureFeats(const RGAffects& affects, int classIndex, int pickKind, std::string_view source);
@@ -1046,6 +1090,8 @@ class character : public CharacterRecord,
   // An earlier version's file marks no item as given: the first free, unmarked
   // item of each kind the entry gives (and the race does not) is taken as its.
   void AdoptEarlierGivenItems(const FeatPickedData& entry);
+  // Whether the race gives the object to carry ("Give Item").
+  bool GivenByRace(std::string_view object) const;
   // Takes away the items marked as given by a feat the character no longer
   // holds; a feat still held that gives one of them gives it again.
   void TakeItemsOfFeatsGone();

@@ -108,7 +108,7 @@ bool character::CanPickDomains() { return SumAffects(kAffectDomainPick, "Standar
 // The lists an untargeted sum reads, each with the level up to which it counts.
 template <class Visit>
 void character::VisitSumSources(int type, const Visit& visit) {
-  const int characterLevel = GetCharacterLevel(false);
+  const int characterLevel = GetHitDice();
   const int classLevels = LastLevel + 1;
   // An empty list adds nothing to any sum, so it is passed over unread.
   CountingItems counting;
@@ -119,8 +119,11 @@ void character::VisitSumSources(int type, const Visit& visit) {
   }
   for (const auto& pick : DomainPicks)
     if (const RGDomain* domain = pick.GetDomain()) visit(domain->Affects, characterLevel);
-  for (const auto& pick : FeatsPicked) {
-    if (pick.PickKind == 7) continue;
+  // A feat a template took away gives nothing while the template holds.
+  const std::vector<bool> inForce = FeatsInForce();
+  for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
+    const auto& pick = FeatsPicked.Items[i];
+    if (pick.PickKind == 7 || (!inForce.empty() && !inForce[i])) continue;
     const FeatData* feat = pick.GetFeatData();
     if (!feat || feat->ChoiceIsWeapon(pick.Choice)) continue;
     if (!pick.Affects.Empty()) visit(pick.Affects, characterLevel);
@@ -324,8 +327,10 @@ static void VisitTargetSources(character& c, std::string_view target, int type, 
     for (const auto& pick : c.DomainPicks)
       if (const RGDomain* domain = pick.GetDomain())
         visit(sum(domain->Affects, true, classLevels, std::string_view()), [domain] { return domain->Name + " domain"; });
-  for (const auto& pick : c.FeatsPicked) {
-    if (pick.PickKind == 7) continue;
+  const std::vector<bool> inForce = c.FeatsInForce();
+  for (std::size_t i = 0; i < c.FeatsPicked.Items.size(); ++i) {
+    const auto& pick = c.FeatsPicked.Items[i];
+    if (pick.PickKind == 7 || (!inForce.empty() && !inForce[i])) continue;
     const class_data* owner = gConfigData ? gConfigData->ClassAt(pick.ClassIndex) : nullptr;
     const std::string_view className = owner ? std::string_view(owner->Name) : std::string_view();
     const FeatData* feat = pick.GetFeatData();
@@ -424,7 +429,10 @@ int character::FeatAffectsAtLevel(int type, std::string_view target, int featLev
     return anyTarget ? list.SumFor(this, type, characterLevel, bonusName)
                      : list.TotalNamedFor(this, target, type, characterLevel, {});
   };
-  for (const auto& pick : FeatsPicked) {
+  const std::vector<bool> inForce = FeatsInForce();
+  for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
+    const auto& pick = FeatsPicked.Items[i];
+    if (!inForce.empty() && !inForce[i]) continue;
     const FeatData* feat = pick.GetFeatData();
     if (!feat || pick.CharLevel != featLevel || pick.PickKind == 7 || feat->ChoiceIsWeapon(pick.Choice)) continue;
     if (!pick.Affects.Empty()) combine.Take(partial(pick.Affects));
@@ -441,7 +449,10 @@ int character::SumItemAffect(const ItemCarried& item, int type, bool add) {
   if (own) combine.Take(own->GetValue(this));
   if (const RGAffect* material = item.Material.GetAffects().FindNthOfType(type, 0)) combine.Take(material->GetValue(this));
   if (item.Object) {
-    for (const auto& pick : FeatsPicked) {
+    const std::vector<bool> inForce = FeatsInForce();
+    for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
+      const auto& pick = FeatsPicked.Items[i];
+      if (!inForce.empty() && !inForce[i]) continue;
       const FeatData* feat = pick.GetFeatData();
       if (!feat || feat->Affects.Empty() || pick.PickKind == 7) continue;
       if (!feat->ChoiceIsWeapon(pick.Choice) || !EqualsNoCase(pick.Choice, item.Object->Name)) continue;

@@ -12,7 +12,8 @@ int character::GetCasterLevel(int classIndex, bool halve) {
   classIndex = ResolveClass(classIndex);
   const class_data* data = gConfigData ? gConfigData->ClassAt(classIndex) : nullptr;
   if (!data) return 0;
-  const int levels = GetClassLevels(classIndex);
+  // Class levels whose dice a template dropped (a skeleton's) cast nothing.
+  const int levels = ClassLevelsDropped() ? 0 : GetClassLevels(classIndex);
   // Whether the class casts at all is read at its own level; a class that casts
   // late (ranger, paladin) then casts at half that level when asked to halve.
   const bool casts = levels > 0 && data->CastsAtLevel(std::min(levels, kClassLevels) - 1);
@@ -31,7 +32,7 @@ bool character::HasFeature(std::string_view name) {
   if (Race.Features.FindByName(name) >= 0) return true;
   std::string first;
   if (GetFeatSpecialAbilityText(0, first, -1) && EqualsNoCase(first, name)) return true;
-  for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c) {
+  for (int c = 0; gConfigData && !ClassLevelsDropped() && c < gConfigData->ClassCount(); ++c) {
     const int held = GetClassLevels(c);
     for (const RGClassFeature& feature : gConfigData->Classes[static_cast<std::size_t>(c)].Features)
       if (EqualsNoCase(feature.Name, name) && held >= std::max(feature.Level, 1)) return true;

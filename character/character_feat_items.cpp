@@ -1,6 +1,7 @@
 // The items feats give a character to carry (a half-dragon's claws and bite, a
 // vampire's slam): given with the feat, marked as the feat's, and taken with it.
-// An item of the same kind the character got otherwise is never the feat's.
+// An item of the same kind the character got otherwise is never the feat's, and
+// takes nothing from what the feat gives.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -39,9 +40,17 @@ bool character::GiveObject(std::string_view name, int quantity, std::string_view
 
 std::vector<std::string> character::GiveFeatItems(const FeatPickedData& entry, const std::vector<std::string>* only) {
   std::vector<std::string> given;
+  // What a feat gave already (this one, or another that gives the same) or the
+  // race gives (a creature's own claws) is not given twice; one bought is the player's.
+  const auto held = [&](std::string_view object) {
+    return std::any_of(ItemsCarried.begin(), ItemsCarried.end(), [&](const ItemCarried& item) {
+      if (!item.Object || !EqualsNoCase(item.Object->Name, object)) return false;
+      return !item.GivenBy.empty() || GivenByRace(object);
+    });
+  };
   for (const RGAffects* list : AffectListsOf(entry)) {
     for (const RGAffect& affect : *list) {
-      if (affect.Type != kAffectGiveItem || ItemsCarried.HasObject(affect.Name)) continue;
+      if (affect.Type != kAffectGiveItem || held(affect.Name)) continue;
       if (only && !NamedIn(*only, affect.Name)) continue;
       if (!GiveObject(affect.Name, affect.Value, entry.DisplayName)) continue;
       ItemCarried& item = ItemsCarried.Items.back();
@@ -65,14 +74,15 @@ void character::MarkItemsGivenBy(const FeatPickedData& entry, int from) {
   }
 }
 
+bool character::GivenByRace(std::string_view object) const {
+  return std::any_of(Race.Affects.begin(), Race.Affects.end(),
+                     [&](const RGAffect& a) { return a.Type == kAffectGiveItem && EqualsNoCase(a.Name, object); });
+}
+
 void character::AdoptEarlierGivenItems(const FeatPickedData& entry) {
-  const auto givenByRace = [this](std::string_view object) {
-    return std::any_of(Race.Affects.begin(), Race.Affects.end(),
-                       [&](const RGAffect& a) { return a.Type == kAffectGiveItem && EqualsNoCase(a.Name, object); });
-  };
   for (const RGAffects* list : AffectListsOf(entry)) {
     for (const RGAffect& affect : *list) {
-      if (affect.Type != kAffectGiveItem || givenByRace(affect.Name)) continue;
+      if (affect.Type != kAffectGiveItem || GivenByRace(affect.Name)) continue;
       const auto it = std::find_if(ItemsCarried.begin(), ItemsCarried.end(), [&](const ItemCarried& item) {
         return item.Free && item.GivenBy.empty() && item.Object && EqualsNoCase(item.Object->Name, affect.Name);
       });

@@ -171,8 +171,10 @@ bool character::HasFeat(std::string_view text, bool includeVirtual) {
   const int split = TConfigData::SplitNameAndChoice(text, name, choice);
   const FeatData* feat = split > 0 ? gConfigData->Feats.Find(name, false) : nullptr;
   const bool anyChoice = split == 2 && EqualsNoCase(choice, "Any");
-  for (const FeatPickedData& pick : FeatsPicked) {
-    if (pick.PickKind == kPickVirtual && !includeVirtual) continue;
+  const std::vector<bool> inForce = FeatsInForce();
+  for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
+    const FeatPickedData& pick = FeatsPicked.Items[i];
+    if ((pick.PickKind == kPickVirtual && !includeVirtual) || (!inForce.empty() && !inForce[i])) continue;
     if (EqualsNoCase(pick.DisplayName, text)) return true;
     if (anyChoice && EqualsNoCase(pick.FeatName, name)) return true;
   }
@@ -183,15 +185,22 @@ bool character::HasFeat(std::string_view text, bool includeVirtual) {
 
 bool character::HasFeatIndex(int featIndex, bool includeVirtual) {
   if (!gConfigData || featIndex < 0) return false;
-  return std::any_of(FeatsPicked.begin(), FeatsPicked.end(), [&](const FeatPickedData& f) {
-    return (includeVirtual || f.PickKind != kPickVirtual) && gConfigData->Feats.IndexOf(f.FeatName, true) == featIndex;
-  });
+  const std::vector<bool> inForce = FeatsInForce();
+  for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
+    const FeatPickedData& f = FeatsPicked.Items[i];
+    if ((includeVirtual || f.PickKind != kPickVirtual) && (inForce.empty() || inForce[i]) &&
+        gConfigData->Feats.IndexOf(f.FeatName, true) == featIndex)
+      return true;
+  }
+  return false;
 }
 
 bool character::HasFeatForSkillGroup(std::string_view featName, std::string_view group, bool includeVirtual) {
   if (!gConfigData || !gConfigData->Feats.Find(featName, true)) return false;
-  for (const FeatPickedData& pick : FeatsPicked) {
-    if (pick.PickKind == kPickVirtual && !includeVirtual) continue;
+  const std::vector<bool> inForce = FeatsInForce();
+  for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
+    const FeatPickedData& pick = FeatsPicked.Items[i];
+    if ((pick.PickKind == kPickVirtual && !includeVirtual) || (!inForce.empty() && !inForce[i])) continue;
     if (!EqualsNoCase(pick.FeatName, featName)) continue;
     const int skill = gConfigData->FindSkill(pick.Choice);
     if (skill >= 0 && EqualsNoCase(gConfigData->Skills[static_cast<std::size_t>(skill)].Parent, group)) return true;
@@ -228,8 +237,10 @@ bool character::AddFeat(std::string_view name, std::string_view choice, int clas
   if (!source.empty()) entry.GivenBy = std::string(source);
   FeatsPicked.Add(entry);
 
-  if (TotalAffects(kAffectNoFeatures) > 0) RemoveUnqualifiedClassFeatures(CurrentClass);
-  if (TotalAffects(kAffectNoClassLevels) > 0) ApplyNoClassLevels();
+  // A template that drops the class levels' dice keeps the levels for when it
+  // goes; their features go with the dice until then.
+  UpdateRaceHitDice();
+  if (TotalAffects(kAffectNoFeatures) > 0 || ClassLevelsDropped()) RemoveUnqualifiedClassFeatures(CurrentClass);
   if (TotalAffects(kAffectNoSpecialAttacks) > 0 || TotalAffects(kAffectNoSpecialQualities) > 0) {
     RemoveUnqualifiedClassFeatures(CurrentClass);
     RemoveUnqualifiedRaceFeatures();
@@ -519,6 +530,8 @@ void character::FollowFeatsRemoved(const std::vector<FeatPickedData>& removed) {
   // The racial hit dice and the level adjustment are what the feats held give.
   UpdateRaceHitDice();
   UpdateLevelAdjustment();
+  // What a template took of the classes and the race comes back, built from them.
+  RestoreFeatures();
   TakeItemsOfFeatsGone();
   const std::vector<std::string> fitted = FitHitPointRollsToDice();
   if (fitted.empty()) return;

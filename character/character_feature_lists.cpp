@@ -170,8 +170,10 @@ std::string character::GetFeatText(const FeatPickedData& pick) {
 
 std::vector<std::string> character::ListedFeatTexts() {
   std::vector<std::string> texts;
-  for (const FeatPickedData& pick : FeatsPicked) {
-    if (!pick.IsListedAsFeat()) continue;
+  const std::vector<bool> inForce = FeatsInForce();
+  for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
+    const FeatPickedData& pick = FeatsPicked.Items[i];
+    if (!pick.IsListedAsFeat() || (!inForce.empty() && !inForce[i])) continue;
     std::string text = GetFeatText(pick);
     if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(std::move(text));
   }
@@ -183,8 +185,11 @@ const std::string* character::GetRaceFeatureText(int n) const { return Race.Feat
 const FeatPickedData* character::GetNthFeat(int n) const {
   if (n < 0) return nullptr;
   int listed = 0;
-  for (const FeatPickedData& pick : FeatsPicked)
-    if (pick.IsListedAsFeat() && listed++ == n) return &pick;
+  const std::vector<bool> inForce = FeatsInForce();
+  for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
+    const FeatPickedData& pick = FeatsPicked.Items[i];
+    if (pick.IsListedAsFeat() && (inForce.empty() || inForce[i]) && listed++ == n) return &pick;
+  }
   return nullptr;
 }
 
@@ -192,10 +197,12 @@ const FeatPickedData* character::GetNthFeatInCategory(int n, std::string_view ca
   if (n < 0) return nullptr;
   if (category.empty()) return n < FeatsPicked.Count() ? &FeatsPicked[static_cast<std::size_t>(n)] : nullptr;
   int listed = 0;
-  for (const FeatPickedData& pick : FeatsPicked) {
+  const std::vector<bool> inForce = FeatsInForce();
+  for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
+    const FeatPickedData& pick = FeatsPicked.Items[i];
     const FeatData* feat = pick.GetFeatData();
     // A pick whose feat is no longer configured belongs to no category.
-    if (!feat) continue;
+    if (!feat || (!inForce.empty() && !inForce[i])) continue;
     if (!EqualsNoCase(feat->CategoryGroup, "None") && !EqualsNoCase(feat->CategoryGroup, category)) continue;
     if (listed++ == n) return &pick;
   }
@@ -204,10 +211,13 @@ const FeatPickedData* character::GetNthFeatInCategory(int n, std::string_view ca
 
 int character::CountFeatsInCategory(std::string_view category, int limit) const {
   int count = 0;
-  for (const FeatPickedData& pick : FeatsPicked) {
+  const std::vector<bool> inForce = FeatsInForce();
+  for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
+    const FeatPickedData& pick = FeatsPicked.Items[i];
     if (limit >= 0 && count >= limit) break;
     const FeatData* feat = pick.GetFeatData();
-    if (feat && !EqualsNoCase(feat->CategoryGroup, "None") && EqualsNoCase(feat->CategoryGroup, category)) ++count;
+    if (!feat || (!inForce.empty() && !inForce[i])) continue;
+    if (!EqualsNoCase(feat->CategoryGroup, "None") && EqualsNoCase(feat->CategoryGroup, category)) ++count;
   }
   return count;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cctype>
+#include <utility>
 
 #include "character/character.h"
 #include "rules/experience_and_loads.h"
@@ -259,7 +260,7 @@ void character::AddClassFeatures(int classIndex, int level) {
 }
 
 void character::GrantClassFeature(const RGClassFeature& definition, int classIndex, int charLevel) {
-  if (FeatureSuppressed(definition)) return;
+  if (FeatureSuppressed(definition) || ClassLevelsDropped()) return;
   RGClassFeature feature;
   feature.InitGranted(definition, kFeatureFromClass, classIndex, charLevel);
   feature.Affects.Name = definition.Name;
@@ -282,6 +283,12 @@ int character::CharacterLevelOfClassLevel(int classIndex, int classLevel) const 
 void character::RebuildFeatures() {
   AddRaceFeatures();
   if (TotalAffects(kAffectNoFeatures) > 0) return;
+  GiveMissingClassFeatures(false);
+}
+
+std::vector<RGClassFeature> character::GiveMissingClassFeatures(bool withFeats) {
+  std::vector<RGClassFeature> given;
+  if (ClassLevelsDropped()) return given;
   for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c) {
     const int levels = GetClassLevels(c);
     if (levels < 1) continue;
@@ -299,8 +306,15 @@ void character::RebuildFeatures() {
       if (kept != held.end()) held.erase(kept);
       else missing.emplace_back(definition, at);
     }
-    for (const auto& [definition, at] : missing) GrantClassFeature(definition, c, CharacterLevelOfClassLevel(c, at));
+    for (const auto& [definition, at] : missing) {
+      const int before = ClassFeatures.Count();
+      GrantClassFeature(definition, c, CharacterLevelOfClassLevel(c, at));
+      if (ClassFeatures.Count() == before) continue;
+      given.push_back(ClassFeatures.Items.back());
+      if (withFeats) GiveFeaturesFeats(given.back());
+    }
   }
+  return given;
 }
 
 void character::RemoveUnqualifiedRaceFeatures() {
@@ -330,7 +344,8 @@ void character::RemoveUnqualifiedClassFeatures(int classIndex) {
       const RGClassFeature& f = ClassFeatures.Items[i];
       // A feature of a class the loaded rules lack is kept by that class's name.
       if (f.Source != kFeatureFromClass || !f.KeptClass.empty()) continue;
-      const bool unqualified = TotalAffects(kAffectNoFeatures) > 0 || FeatureSuppressed(f) ||
+      // A template that drops the class levels' dice (a skeleton) takes their features with them.
+      const bool unqualified = TotalAffects(kAffectNoFeatures) > 0 || FeatureSuppressed(f) || ClassLevelsDropped() ||
                                (f.ClassIndex == classIndex && std::max(f.Level, 1) > GetClassLevels(classIndex));
       if (!unqualified) continue;
       const RGClassFeature feature = f;
@@ -340,17 +355,6 @@ void character::RemoveUnqualifiedClassFeatures(int classIndex) {
       break;
     }
   }
-}
-
-void character::ApplyNoClassLevels() {
-  int target = 1;
-  const int multiply = SumAffects(kAffectHitDiceMultiply, "Any");
-  if (multiply > 0) target = ClampToInt(static_cast<long long>(multiply) + 1);
-  while (target < GetCharacterLevel(false) && LastLevel >= 0)
-    if (!RemoveLevel(-1)) break;
-  while (GetCharacterLevel(false) < target)
-    if (!AddLevel(CurrentClass)) break;
-  RemoveFeats(-1, kPickNormal);
 }
 
 int character::CanAddLevel(int classIndex) {
@@ -454,8 +458,12 @@ bool character::RemoveLevel(int classIndex) {
     const int firstClass = ClassLevels[0].ClassIndex;
     if (firstClass >= 0) AddClassFreeFeats(firstClass);
   }
+  // The spells of the levels held, not of a skeleton's dice, which cast none:
+  // those it knew wait for the template to go.
+  const int dropped = std::exchange(TemplateHitDice, 0);
   RemoveInvalidSpells();
   ForgetSpellsBeyondKnown();
+  TemplateHitDice = dropped;
   const int removedLevelExperience = ExperienceForLevel(n + 1);
   if (Experience >= removedLevelExperience) Experience = removedLevelExperience - 1;
   ResetCustomPoints(LastLevel);

@@ -55,9 +55,12 @@ static std::optional<FoundAbility> FindFeatAbility(character& c, int n, int mode
   if (mode != 0) kinds.push_back(kAffectSpecialAttack);
   if (mode != 1) kinds.push_back(kAffectFullFeatureDisplay);
   int count = 0;
-  for (const auto& pick : c.FeatsPicked) {
+  const std::vector<bool> inForce = c.FeatsInForce();
+  for (std::size_t i = 0; i < c.FeatsPicked.Items.size(); ++i) {
+    const auto& pick = c.FeatsPicked.Items[i];
     const FeatData* feat = pick.GetFeatData();
     if (!feat || feat->Affects.Empty() || pick.PickKind == 7 || feat->ChoiceIsWeapon(pick.Choice)) continue;
+    if (!inForce.empty() && !inForce[i]) continue;
     const class_data* owner = gConfigData ? gConfigData->ClassAt(pick.ClassIndex) : nullptr;
     const std::string_view className = owner ? std::string_view(owner->Name) : std::string_view();
     const int level = pick.PickKind == 3 && owner ? c.GetClassLevels(pick.ClassIndex) : c.GetCharacterLevel(true);

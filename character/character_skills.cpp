@@ -116,6 +116,9 @@ float character::GetSkillRanks(int skill, bool withAffects) {
   }
   const int at = SkillsPicked.Find(skill);
   if (at >= 0) ranks += SkillsPicked[static_cast<std::size_t>(at)].TotalRanks;
+  // A creature without skills has no ranks; those bought stay in SkillsPicked
+  // for when the template goes. Asked only where there are ranks to take away.
+  if (ranks != 0.0f && SkillsTakenAway()) return 0.0f;
   return ranks;
 }
 

@@ -27,9 +27,14 @@ std::string ChangesText(std::string text, const std::vector<std::string>& change
 
 std::vector<std::string> character::FitHitPointRollsToDice() {
   std::vector<std::string> changes;
-  // The dice may come from a record the rules lack (a template kept by its name):
-  // the rolls stand as stored until rules that hold it are loaded.
-  if (!MissingRules().empty()) return changes;
+  // The dice may come from a feat the rules lack (a template kept by its name):
+  // the rolls stand as stored until rules that hold it are loaded. A level of a
+  // class they lack has no die to fit to; any other record they lack (an item, a
+  // deity) gives no dice.
+  const bool featLacking = std::any_of(FeatsPicked.begin(), FeatsPicked.end(), [](const FeatPickedData& feat) {
+    return !feat.FeatName.empty() && !IsNone(feat.FeatName) && !feat.GetFeatData();
+  });
+  if (featLacking) return changes;
   // A roll made while the level's die was larger (a template that made every
   // die a d12) cannot stand on the die the level has now.
   const std::vector<int> dice = HitDieSizes();
@@ -70,6 +75,9 @@ void character::BringStoredFiguresUpToDate() {
       BroughtUpToDate.push_back("the item \"" + given + "\", which \"" + feat.DisplayName + "\" gives");
     MarkItemsGivenBy(feat, from);
   }
+  // A template taken away by an earlier release left its features gone for good.
+  const std::vector<std::string> restored = RestoreFeatures();
+  BroughtUpToDate.insert(BroughtUpToDate.end(), restored.begin(), restored.end());
   const std::vector<std::string> fitted = FitHitPointRollsToDice();
   BroughtUpToDate.insert(BroughtUpToDate.end(), fitted.begin(), fitted.end());
   if (!fitted.empty()) RecomputeHitPoints();

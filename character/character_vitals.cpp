@@ -6,6 +6,7 @@
 
 #include "character/character.h"
 #include "character/configured_class.h"
+#include "creatures/stat_block_check.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
@@ -63,7 +64,7 @@ long long character::SaveProgression(int save) {
     const RGCreatureType* record = gConfigData->CreatureTypes.At(type);
     if (!record) return 0;
     const int good = save == 0 ? record->goodFort : save == 1 ? record->goodRef : save == 2 ? record->goodWill : 0;
-    const int level = GetCharacterLevel(false);
+    const int level = GetHitDice();
     return good == 1 ? level / 2 + 2 : level / 3;
   }
   long long r = 0;
@@ -136,8 +137,14 @@ bool character::IsOrdinary() { return HasFeat("Ordinary", false); }
 
 int character::GetBaseAttack() {
   long long total = 0;
-  for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c)
-    total += ProgressionValue(gConfigData->Classes[static_cast<std::size_t>(c)], GetNonEpicClassLevels(c), 0);
+  if (!ClassLevelsDropped()) {
+    for (int c = 0; gConfigData && c < gConfigData->ClassCount(); ++c)
+      total += ProgressionValue(gConfigData->Classes[static_cast<std::size_t>(c)], GetNonEpicClassLevels(c), 0);
+  } else if (RaceHitDice <= 0) {
+    // The dice a template leaves in place of class levels attack as its type does
+    // (a skeleton's half its hit dice); racial dice keep what the race gives.
+    total += TypeBaseAttackAt(GetCreatureType(), GetHitDice());
+  }
   total += SumAffects(kAffectBaseAttack, "Any");
   // "Base Attack (Set)" sets the bonus to its value.
   const int set = SumAffects(kAffectBaseAttackSet, "Any");
@@ -158,6 +165,8 @@ int character::GetLevelHitDie(int level) {
 
 std::vector<int> character::HitDieSizes() {
   std::vector<int> sizes;
+  if (ClassLevelsDropped())
+    return std::vector<int>(static_cast<std::size_t>(std::min(GetHitDice(), kLevelSlots)), TemplateDie());
   for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
     sizes.push_back(IsUndead() ? kUndeadHitDie : level == 0 ? GetLevelHitDie(0) : ClassDieSize(level));
   if (GetRaceHitDice() > 0) sizes.push_back(GetRacialHitDie());
@@ -243,6 +252,24 @@ int character::RacialHitPointsFor(int constitutionModifier) {
   return RaceHitPoints;
 }
 
+int character::TemplateDie() {
+  if (IsUndead()) return kUndeadHitDie;
+  return RaceHitDice > 0 ? GetRacialHitDie() : GetLevelHitDie(0);
+}
+
+// The roll of each die a template leaves in place of class levels: the rolls of
+// the first levels, the first level's die at its most; a die past the levels held
+// (a zombie of one level) counts its average, so that it needs nothing stored.
+long long character::TemplateDiceHitPoints(int constitutionModifier) {
+  const int die = TemplateDie();
+  long long total = 0;
+  for (int position = 0; position < std::min(GetHitDice(), kLevelSlots); ++position) {
+    const int roll = position <= LastLevel ? ClassLevels[static_cast<std::size_t>(position)].HitPoints : die / 2;
+    total += HitPointsOfDie(roll, constitutionModifier);
+  }
+  return total;
+}
+
 int character::RollHitPointsImpl(bool store) {
   const int bonus = GetBonusHitPoints();
   const int con = GetAbilityModifier(kConstitution, true);
@@ -253,6 +280,27 @@ int character::RollHitPointsImpl(bool store) {
   }
   ClassLevelPick& first = ClassLevels[0];
   if (store && !ClassOf(first.ClassIndex) && gConfigData && gConfigData->ClassCount() > 0) first.ClassIndex = 0;
+
+  if (ClassLevelsDropped()) {
+    // Only the dice the template leaves are rolled; the other levels keep their rolls for when it goes.
+    if (RaceHitDice > 0) {
+      RollRacialHitDice(TemplateDie(), con);
+      return ClampToInt(static_cast<long long>(RaceHitPoints) + bonus);
+    }
+    const int die = TemplateDie();
+    const int rolled = std::min(GetHitDice(), LastLevel + 1);
+    std::vector<int> rolls{die};
+    for (int position = 1; position < rolled; ++position) rolls.push_back(RollDice(1, die));
+    if (!store) {
+      long long total = 0;
+      for (const int roll : rolls) total += HitPointsOfDie(roll, con);
+      for (int position = rolled; position < GetHitDice(); ++position) total += HitPointsOfDie(die / 2, con);
+      return ClampToInt(total + bonus);
+    }
+    for (int position = 0; position < rolled; ++position)
+      ClassLevels.SetHitPoints(position, rolls[static_cast<std::size_t>(position)]);
+    return ClampToInt(TemplateDiceHitPoints(con) + bonus);
+  }
 
   if (IsUndead()) {
     if (store) first.HitPoints = kUndeadHitDie;
@@ -293,6 +341,11 @@ int character::CalcHitPoints(int constitutionModifier) {
     if (RaceHitPoints <= 0) RollRacialHitDice(RacialDieSize(true), constitutionModifier);
     return ClampToInt(bonus + (life > 0 ? life : 0) + RacialHitPointsFor(constitutionModifier));
   }
+  if (ClassLevelsDropped()) {
+    // Racial dice are the template's own; without them the first levels' rolls are.
+    if (RaceHitDice > 0) return ClampToInt(bonus + RacialHitPointsFor(constitutionModifier));
+    return ClampToInt(bonus + TemplateDiceHitPoints(constitutionModifier));
+  }
   long long sum = 0;
   for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
     sum += HitPointsOfDie(ClassLevels[static_cast<std::size_t>(level)].HitPoints, constitutionModifier);
@@ -311,8 +364,15 @@ void character::AddHitPointsToLastLevel(int amount) {
 int character::GetHitDiceText(std::string& out) {
   RGHDSorts sorts;
   const int bonus = GetBonusHitPoints();
+  if (ClassLevelsDropped() && !IsUndead()) {
+    const long long con = GetAbilityModifier(kConstitution, true);
+    sorts.Add(GetHitDice(), TemplateDie(), ClampToInt(con * GetHitDice()));
+    sorts.FlatBonus += bonus;
+    sorts.Format(out);
+    return 1;
+  }
   if (IsUndead()) {
-    const int level = GetCharacterLevel(false);
+    const int level = GetHitDice();
     if (level < 1) return 0;
     sorts.Add(level, kUndeadHitDie, 0);
     sorts.FlatBonus += bonus;
@@ -336,6 +396,9 @@ void character::UpdateRaceHitDice() {
   const long long n = TotalAffects(kAffectNumMonsterHitDice);
   const long long m = SumAffects(kAffectHitDiceMultiply, "Any");
   RaceHitDice = ClampToInt(m > 0 ? n * (m + 1) : n);
+  // Class levels' dice dropped "to a minimum of 1", then multiplied as the racial ones are.
+  const bool dropped = TotalAffects(kAffectNoClassLevels) > 0;
+  TemplateHitDice = !dropped ? 0 : RaceHitDice > 0 ? RaceHitDice : ClampToInt(m > 0 ? m + 1 : 1);
 }
 
 void character::UpdateLevelAdjustment() { LevelAdjustment = std::max(SumAffects(kAffectEffectiveCharacterLevel, "Any"), 0); }
@@ -353,7 +416,8 @@ int character::GetChallengeRating() {
   if (TotalAffects(kAffectChallengeRatingRemove) > 0) return hd;
   int heroLevels = 0;
   int npcLevels = 0;
-  for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level)
+  // Class levels whose dice a template dropped rate nothing.
+  for (int level = 0; !ClassLevelsDropped() && level <= LastLevel && level < ClassLevels.Count(); ++level)
     if (const class_data* data = ClassOf(ClassLevels[static_cast<std::size_t>(level)].ClassIndex))
       ++(data->Kind == kNpcClassKind ? npcLevels : heroLevels);
   // Levels of NPC classes alone rate one less than the level (a first level

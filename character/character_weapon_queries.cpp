@@ -114,8 +114,11 @@ int character::GetWeaponSizeStep(int objectIndex) {
 // The first affect of the type in the definition of each chosen feat whose choice is the name.
 int character::SumChosenFeatAffect(std::string_view name, int type) const {
   long long total = 0;
-  for (const FeatPickedData& pick : FeatsPicked) {
+  const std::vector<bool> inForce = FeatsInForce();
+  for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
+    const FeatPickedData& pick = FeatsPicked.Items[i];
     if (pick.PickKind == kPickVirtual || !platform::EqualsNoCase(pick.Choice, name)) continue;
+    if (!inForce.empty() && !inForce[i]) continue;
     const FeatData* definition = pick.GetFeatData();
     if (!definition) continue;
     if (const RGAffect* affect = definition->Affects.FindNthOfType(type, 0)) total += affect->Value;

@@ -77,6 +77,9 @@ bool IsCancelled(const std::string& choice, CancelRule rule) {
 
 FeatSlotsLeft CountFeatSlotsLeft(character& who) {
   FeatSlotsLeft left;
+  // A template that takes the feats away (a skeleton) leaves no slot, and the
+  // feats it holds out of force for when it goes overspend none.
+  if (who.FeatsTakenAway()) return left;
   left.general = who.GetFeatCount() - who.CountFeatsTaken(-1, kPickNormal);
   left.raceBonus = who.GetRaceBonusFeatCount() - who.CountFeatsTaken(-1, kPickRaceBonus);
   left.classBonus = who.GetClassBonusFeatCount(-1) - who.CountFeatsTaken(who.CurrentClass, kPickClassBonus);

@@ -35,6 +35,11 @@ bool EvaluateSkillKeyword(character& c, int keyword, int n, std::string& value) 
     case kKwSkillStatMod: definition = PickedSkill(c, n, skill); break;
     case kKwSkillPoints: value = std::to_string(c.StoredSkillPoints); return true;
     case kKwSkillDisplay: {
+      // A creature without skills (a skeleton) has none, untrained ones neither.
+      if (c.SkillsTakenAway()) {
+        value = "None";
+        return true;
+      }
       JoinedList skills;
       for (int s = 0; s < gConfigData->SkillCount(); ++s) {
         const RGSkillClass& each = gConfigData->Skills[static_cast<std::size_t>(s)];
@@ -52,7 +57,7 @@ bool EvaluateSkillKeyword(character& c, int keyword, int n, std::string& value) 
     default: return false;
   }
   value.clear();
-  if (!definition) return true;
+  if (!definition || c.SkillsTakenAway()) return true;
   switch (keyword) {
     case kKwSkillName: value = definition->Name; break;
     case kKwSkillRank: value = std::to_string(static_cast<int>(c.GetSkillRanks(skill, true))); break;

@@ -483,7 +483,8 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
       ReadStats(who, ns, e);
     } else if (XmlNameIs(e, "Feats")) {
       for (xmlNode* child = e->children; child; child = child->next)
-        if (IsSchemaElement(child, "Feat", ns)) ReadFeat(doc, who, ns, child);
+        if (IsSchemaElement(child, "Feat", ns) || IsSchemaElement(child, "Suppressed-Feat", ns))
+          ReadFeat(doc, who, ns, child);
     } else if (XmlNameIs(e, "Items")) {
       std::vector<std::string> otherHeads;
       for (xmlNode* child = e->children; child; child = child->next)
@@ -492,7 +493,8 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
       readItems = true;
     } else if (XmlNameIs(e, "Skills")) {
       for (const xmlNode* child = e->children; child; child = child->next)
-        if (IsSchemaElement(child, "Skill", ns)) ReadSkill(who, ns, child);
+        if (IsSchemaElement(child, "Skill", ns) || IsSchemaElement(child, "Suppressed-Skill", ns))
+          ReadSkill(who, ns, child);
     } else if (XmlNameIs(e, "Spells")) {
       ReadSpells(who, ns, e);
     } else if (XmlNameIs(e, "Languages")) {

@@ -127,12 +127,18 @@ void RGXMLCharacter::WriteSpells(character& c, xmlNs* ns, xmlNode* spells) {
     }
   }
 
-  // A spell of a class the loaded rules lack, kept by the class's name, as the reader takes it back.
+  // A spell of a class the loaded rules lack, kept by the class's name, and one
+  // known in a class that casts nothing now (its levels dropped by a skeleton's
+  // template), which the daily spells leave out: as the reader takes it back.
   for (const SpellData& spell : c.Spells) {
-    if (spell.ClassIndex >= 0 || spell.KeptClass.empty()) continue;
+    const class_data* from = gConfigData->ClassAt(spell.ClassIndex);
+    const bool keptByName = spell.ClassIndex < 0 && !spell.KeptClass.empty();
+    const bool castsNothing =
+        from && from->SpellKind != kDivinePrepared && c.GetCasterLevel(spell.ClassIndex, false) <= 0;
+    if (!keptByName && !castsNothing) continue;
     xmlNode* e = XmlAddChild(spells, ns, "Spell");
     XmlSetText(e, "Name", spell.SpellName);
-    XmlSetText(e, "Class", spell.KeptClass);
+    XmlSetText(e, "Class", keptByName ? spell.KeptClass : from->Name);
     XmlSetInt(e, "Level", spell.SpellLevel);
   }
 

@@ -214,8 +214,12 @@ void WriteMiscAndMoney(character& c, xmlNs* ns, xmlNode* parent) {
 
 void WriteFeats(character& c, xmlNs* ns, xmlNode* parent) {
   xmlNode* feats = XmlAddChild(parent, ns, "Feats");
-  for (const FeatPickedData& pick : c.FeatsPicked) {
-    xmlNode* e = XmlAddChild(feats, ns, "Feat");
+  // A feat a template took away is kept in its place under a name of its own,
+  // which no sheet lists as a feat the character has.
+  const std::vector<bool> inForce = c.FeatsInForce();
+  for (std::size_t i = 0; i < c.FeatsPicked.Items.size(); ++i) {
+    const FeatPickedData& pick = c.FeatsPicked.Items[i];
+    xmlNode* e = XmlAddChild(feats, ns, inForce.empty() || inForce[i] ? "Feat" : "Suppressed-Feat");
     XmlSetText(e, "Name", pick.FeatName);
     XmlSetText(e, "Sub-Name", pick.Choice.empty() ? "None" : pick.Choice);
     XmlSetText(e, "Total-Name", pick.DisplayName + c.GetDailyUsesText(pick.FeatName));
@@ -284,10 +288,12 @@ void WriteCustomPoints(character& c, xmlNs* ns, xmlNode* parent) {
   }
 }
 
-// A skill the loaded rules lack, as it was read: its name and the ranks of each level.
-void WriteKeptSkill(const SkillPick& pick, xmlNs* ns, xmlNode* parent) {
-  xmlNode* e = XmlAddChild(parent, ns, "Skill");
-  XmlSetText(e, "Name", pick.KeptName);
+// A skill by its name and the ranks of each level alone: one the loaded rules
+// lack, as it was read, or the ranks a template that takes the skills away
+// leaves for when it goes, under a name no sheet lists as a skill.
+void WriteSkillRanks(const SkillPick& pick, const std::string& name, const char* element, xmlNs* ns, xmlNode* parent) {
+  xmlNode* e = XmlAddChild(parent, ns, element);
+  XmlSetText(e, "Name", name);
   for (std::size_t level = 0; level < pick.LevelRanks.size(); ++level) {
     const float bought = pick.LevelRanks[level];
     if (bought <= 0.0f) continue;
@@ -364,9 +370,13 @@ int RGXMLCharacter::WriteCharacterElement(xmlNs* ns, xmlNode* parent) {
     xmlNodeSetName(xmlGetLastChild(e), reinterpret_cast<const xmlChar*>("Unarmed-Strike"));
   }
   xmlNode* skills = XmlAddChild(e, ns, "Skills");
-  for (int skill = 0; skill < gConfigData->SkillCount(); ++skill) WriteSkill(c, skill, ns, skills);
-  for (const SkillPick& pick : c.SkillsPicked)
-    if (pick.Skill < 0 && !pick.KeptName.empty()) WriteKeptSkill(pick, ns, skills);
+  const bool noSkills = c.SkillsTakenAway();
+  for (int skill = 0; !noSkills && skill < gConfigData->SkillCount(); ++skill) WriteSkill(c, skill, ns, skills);
+  for (const SkillPick& pick : c.SkillsPicked) {
+    if (pick.Skill < 0 && !pick.KeptName.empty()) WriteSkillRanks(pick, pick.KeptName, "Skill", ns, skills);
+    else if (noSkills && pick.TotalRanks > 0.0f && pick.GetSkill())
+      WriteSkillRanks(pick, pick.GetSkill()->GetDisplayName(), "Suppressed-Skill", ns, skills);
+  }
   WriteSpells(c, ns, XmlAddChild(e, ns, "Spells"));
   WriteLanguagesAndFeatures(c, ns, e);
   WriteCustomPoints(c, ns, e);

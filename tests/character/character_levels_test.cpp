@@ -129,13 +129,22 @@ TEST_F(CharacterTest, SuppressedFeaturesAreNotGiven) {
   EXPECT_TRUE(c.ClassFeatures.Empty());
 }
 
-TEST_F(CharacterTest, NoClassLevelsFitsTheLevelsToTheHitDice) {
+// "No class levels" drops the class levels' hit dice to one, multiplied as the
+// racial ones are; the levels stay, for when the rule goes.
+TEST_F(CharacterTest, NoClassLevelsKeepsTheLevelsAndCountsTheDiceLeft) {
   character c("Creature");
   TakeLevels(c, {{"Fighter", 4}});
+  c.GeneralAffects.Add(Affect("None", kAffectNoClassLevels, 1));
   c.GeneralAffects.Add(Affect("None", kAffectHitDiceMultiply, 1));
-  c.ApplyNoClassLevels();
-  EXPECT_EQ(c.LastLevel, 1);
-  EXPECT_EQ(c.CurrentClass, ClassIndex("Fighter"));
+  c.UpdateRaceHitDice();
+  EXPECT_EQ(c.LastLevel, 3);
+  EXPECT_EQ(c.GetClassLevels(ClassIndex("Fighter")), 4);
+  EXPECT_EQ(c.GetHitDice(), 2);
+  EXPECT_EQ(c.CanAddLevel(-1), 4);
+  c.GeneralAffects.Clear();
+  c.UpdateRaceHitDice();
+  EXPECT_EQ(c.GetHitDice(), 4);
+  EXPECT_EQ(c.CanAddLevel(-1), 0);
 }
 
 // A class that claims 200 levels and a race with 90 racial hit dice: every

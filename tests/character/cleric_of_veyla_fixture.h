@@ -46,11 +46,13 @@ inline void TakeOutItsOwnRecords() {
 }
 
 // A human cleric 1 / fighter 1 of Veyla, neutral good, with the Healing and
-// Sun domains, the class features of both classes, Bless known, the heavy mace
-// of the cleric's class, a +1 longsword, a club and a backpack, the fighter
-// bonus feat Power Attack and Toughness, and ranks in Concentration.
+// Sun domains, the human's features and those of both classes, Bless known,
+// the heavy mace of the cleric's class, a +1 longsword, a club and a backpack,
+// the fighter bonus feat Power Attack and Toughness, and ranks in Concentration.
 inline void MakeCleric(character& c) {
   c.Race = *gConfigData->RaceByName("Human");
+  // The human's features, as choosing the race gives them.
+  c.AddRaceFeatures();
   for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, 12);
   for (const char* name : {"Cleric", "Fighter"}) {
     c.CurrentClass = ClassIndex(name);

@@ -141,39 +141,133 @@ TEST_F(TemplateGivenItemsTest, EveryItemATemplateGaveGoesWithItAndABoughtOneStay
   }
 }
 
-// A human fighter 8 with Constitution 15 took a template that makes every hit
-// die a d12 and rolled again (12 at 1st level, then 11 12 7 9 12 5 3). Taken
-// away, each roll stands on a fighter's d10: 10 10 10 7 9 10 5 3 and 8 x 2 for
-// Constitution, 80 hit points (a fighter 8 has at most 96); by Reduce the 8th
-// level goes too: 61 + 7 x 2 = 75. The player is told, as a read tells.
-TEST_F(TemplateGivenItemsTest, RollsOnTheLargerDiceOfATemplateTakenAwayFitTheDiceLeft) {
-  const std::vector<int> rolledAgain = {11, 12, 7, 9, 12, 5, 3};
-  const std::vector<int> fitted = {10, 10, 10, 7, 9, 10, 5, 3};
-  const Strings told = {"the hit points rolled at level 1: 12 is more than a d10 gives, now 10",
-                        "the hit points rolled at level 2: 11 is more than a d10 gives, now 10",
-                        "the hit points rolled at level 3: 12 is more than a d10 gives, now 10",
-                        "the hit points rolled at level 6: 12 is more than a d10 gives, now 10"};
-  // Every shipped template whose hit dice are larger than a fighter's: the undead ones.
-  for (const char* name : {"Vampire", "Lich", "Ghost", "Skeleton", "Zombie"}) {
+// One of a kind bought before the template takes nothing from what it gives: a
+// half-dragon still has its two claws and a bite, a skeleton its claw for each
+// hand, a vampire its slam; the bought one is the player's and stays.
+TEST_F(TemplateGivenItemsTest, AnItemBoughtBeforeTheTemplateTakesNothingFromItsGift) {
+  const struct {
+    const char* name;
+    const char* bought;
+    std::vector<Given> given;
+  } cases[] = {
+      {"Red Half-Dragon", "Claw", {{"(2 x)Claw", "Red Half-Dragon"}, {"Bite", "Red Half-Dragon"}}},
+      {"Red Half-Dragon", "Bite", {{"(2 x)Claw", "Red Half-Dragon"}, {"Bite", "Red Half-Dragon"}}},
+      {"Skeleton", "Claw", {{"(2 x)Claw", "Skeleton: Claws"}}},
+      {"Vampire", "Slam", {{"Slam", "Vampire"}}},
+  };
+  for (const auto& k : cases) {
     for (const Removal& r : kRemovals) {
-      SCOPED_TRACE(std::string(name) + " taken away by " + r.how);
+      SCOPED_TRACE(std::string(k.name) + " after a bought " + k.bought + ", taken away by " + r.how);
       character c = FighterEight();
+      ASSERT_EQ(gear::BuyObject(c, gConfigData->FindObject(k.bought, false), true, 1), gear::TradeResult::Done);
+      const Strings bought = CarriedNames(c);
+      ui.answers = {platform::IDNO};
+      ASSERT_TRUE(c.TakeTemplate(k.name));
+      EXPECT_EQ(GivenItems(c), k.given);
+      r.remove(c, k.name);
+      EXPECT_EQ(CarriedNames(c), bought);
+      EXPECT_TRUE(GivenItems(c).empty());
+    }
+  }
+}
+
+// A template taken away brings the rolls on its larger dice within the dice
+// left whatever record the character names that the rules lack and that gives
+// no dice (a deity, an item, a skill): a vampire fighter 8 that rolled 12 11 12
+// 7 9 12 5 3 has 10 10 10 7 9 10 5 3 again, 80 hit points with Constitution 15.
+// A feat the rules lack may be a template of their dice: the rolls stand (87).
+TEST_F(TemplateGivenItemsTest, RollsAreFittedWhateverRecordTheRulesLackThatGivesNoDice) {
+  const struct {
+    const char* what;
+    void (*lose)(character&);
+    std::vector<int> rolls;
+    int hitPoints;
+  } cases[] = {
+      {"a deity", [](character& c) { c.Deity.SetName("The Unknown One"); }, {10, 10, 10, 7, 9, 10, 5, 3}, 80},
+      {"an item",
+       [](character& c) {
+         ItemCarried item;
+         item.Object = ObjectRef::Named("Spoon of Unmaking");
+         c.ItemsCarried.Add(item, false);
+       },
+       {10, 10, 10, 7, 9, 10, 5, 3}, 80},
+      {"a skill",
+       [](character& c) {
+         SkillPick pick;
+         pick.KeptName = "Basket Weaving";
+         pick.LevelRanks[0] = 1.0f;
+         pick.SumRanks(kLevelSlots);
+         c.SkillsPicked.Items.push_back(pick);
+       },
+       {10, 10, 10, 7, 9, 10, 5, 3}, 80},
+      {"a feat", [](character& c) { c.FeatsPicked.Add(FeatPickedData("Dread Lore", "None", -1, kPickNormal)); },
+       {12, 11, 12, 7, 9, 12, 5, 3}, 87},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string("the rules lack ") + k.what);
+    character c = FighterEight();
+    ui.answers = {platform::IDYES};
+    ScriptDice(12, {11, 12, 7, 9, 12, 5, 3});
+    ASSERT_TRUE(c.TakeTemplate("Vampire"));
+    k.lose(c);
+    ASSERT_EQ(c.MissingRules().size(), 1u);
+    ASSERT_TRUE(c.RemoveFeatWithDependents("Vampire"));
+    EXPECT_EQ(Rolls(c), k.rolls);
+    EXPECT_EQ(c.HitPoints, k.hitPoints);
+  }
+}
+
+// A human fighter 8 with Constitution 15 (+2) who rolled 10 6 6 6 6 5 5 5 (65
+// hit points) took a template whose hit dice are d12s and rolled again. A
+// vampire, lich or ghost rolls every die (12 at 1st level, then 11 12 7 9 12 5
+// 3); taken away, each roll stands on a fighter's d10: 10 10 10 7 9 10 5 3 and
+// 8 x 2 for Constitution, 80 hit points (a fighter 8 has at most 96); by Reduce
+// the 8th level goes too: 61 + 7 x 2 = 75. A skeleton keeps one die of the
+// class levels and a zombie two, and rolls only those (12, and 11 on the
+// zombie's second): taken away, 10 6 6 6 6 5 5 5 (65, by Reduce 58) and 10 10 6
+// 6 6 5 5 5 (69, by Reduce 62). The player is told, as a read tells.
+TEST_F(TemplateGivenItemsTest, RollsOnTheLargerDiceOfATemplateTakenAwayFitTheDiceLeft) {
+  const std::vector<int> own = {10, 6, 6, 6, 6, 5, 5, 5};
+  const std::string level1 = "the hit points rolled at level 1: 12 is more than a d10 gives, now 10";
+  const std::string level2 = "the hit points rolled at level 2: 11 is more than a d10 gives, now 10";
+  const Strings everyDie = {level1, level2, "the hit points rolled at level 3: 12 is more than a d10 gives, now 10",
+                            "the hit points rolled at level 6: 12 is more than a d10 gives, now 10"};
+  const std::vector<int> everyDieFitted = {10, 10, 10, 7, 9, 10, 5, 3};
+  const struct {
+    const char* name;
+    std::vector<int> rolledAgain;  // the rolls after the template, levels 1 to 8
+    std::vector<int> fitted;       // after it went
+    Strings told;
+    int hitPoints, reduced;
+  } cases[] = {
+      {"Vampire", {12, 11, 12, 7, 9, 12, 5, 3}, everyDieFitted, everyDie, 80, 75},
+      {"Lich", {12, 11, 12, 7, 9, 12, 5, 3}, everyDieFitted, everyDie, 80, 75},
+      {"Ghost", {12, 11, 12, 7, 9, 12, 5, 3}, everyDieFitted, everyDie, 80, 75},
+      {"Skeleton", {12, 6, 6, 6, 6, 5, 5, 5}, own, {level1}, 65, 58},
+      {"Zombie", {12, 11, 6, 6, 6, 5, 5, 5}, {10, 10, 6, 6, 6, 5, 5, 5}, {level1, level2}, 69, 62},
+  };
+  for (const auto& k : cases) {
+    for (const Removal& r : kRemovals) {
+      SCOPED_TRACE(std::string(k.name) + " taken away by " + r.how);
+      character c = FighterEight();
+      for (int level = 0; level < 8; ++level) c.ClassLevels.SetHitPoints(level, own[static_cast<std::size_t>(level)]);
       ui.Reset();
       ui.answers = {platform::IDYES};
-      ScriptDice(12, rolledAgain);
-      ASSERT_TRUE(c.TakeTemplate(name));
-      ASSERT_EQ(Rolls(c), (std::vector<int>{12, 11, 12, 7, 9, 12, 5, 3}));
+      ScriptDice(12, {11, 12, 7, 9, 12, 5, 3});
+      ASSERT_TRUE(c.TakeTemplate(k.name));
+      ASSERT_EQ(Rolls(c), k.rolledAgain);
       ui.Reset();
-      r.remove(c, name);
+      r.remove(c, k.name);
       const bool reduced = std::string(r.how) == "Reduce";
-      const std::vector<int> left(fitted.begin(), fitted.end() - (reduced ? 1 : 0));
+      const std::vector<int> left(k.fitted.begin(), k.fitted.end() - (reduced ? 1 : 0));
       EXPECT_EQ(Rolls(c), left);
-      EXPECT_EQ(c.HitPoints, reduced ? 75 : 80);
+      EXPECT_EQ(c.HitPoints, reduced ? k.reduced : k.hitPoints);
       const auto boxes = ui.CallsOf("MessageBox");
       ASSERT_EQ(boxes.size(), 1u);
       EXPECT_EQ(boxes[0].caption, "Figures Brought Up To Date");
-      std::string text = std::string("Removing ") + name + " from Corvin brought these figures within the hit dice left:";
-      for (const std::string& line : told) text += "\n- " + line;
+      std::string text =
+          std::string("Removing ") + k.name + " from Corvin brought these figures within the hit dice left:";
+      for (const std::string& line : k.told) text += "\n- " + line;
       EXPECT_EQ(boxes[0].text, text + "\n\nThe character is marked as changed: save it to keep them.");
     }
   }

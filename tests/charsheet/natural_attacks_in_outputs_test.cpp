@@ -84,9 +84,10 @@ struct TemplateCase {
 // A human fighter 8 (base attack +8) with Str 16, proficient with every weapon
 // and shield here. A half-dragon (Str +8: 24, +7): 2 claws +15 (1d4+7) and bite
 // +10 (1d6+3), the SRD's own half-dragon's figures. A half-fiend (Str +4: 20,
-// +5): claws +13 (1d4+5), bite +8 (1d6+2). A skeleton (Str 16, +3): two claws,
-// both primary, +11 (1d4+3). A zombie (Str +2: 18, +4): its slam alone, +12 and
-// half again, 1d6+6. A vampire (Str +6: 22, +6): slam +14 (1d6+9). A lich (Str
+// +5): claws +13 (1d4+5), bite +8 (1d6+2). A skeleton drops the fighter's levels
+// to one hit die, base attack +0, keeping its weapon proficiencies (Str 16, +3):
+// two claws, both primary, +3 (1d4+3). A zombie has two, base attack +1 (Str +2:
+// 18, +4): its slam alone, +5 and half again, 1d6+6. A vampire (Str +6: 22, +6): slam +14 (1d6+9). A lich (Str
 // 16): its touch alone, +11, deals 1d8 and the template's +5, no Strength.
 //
 // Armed, the weapon strikes first; beside it, as secondary attacks (-5, half a
@@ -129,21 +130,21 @@ const std::vector<TemplateCase> kCases = {
        "(1d6+2, (x2)) or (2 x)Claw +13 melee (1d4+5, (x2))",
        {{"(2 x)Claw", "+13", "1d4+5"}, {"Bite", "+8", "1d6+2"}}}}},
     {{"Skeleton"},
-     {{"(2 x)Claw", "+11", "1d4+3"}},
-     {{"Longsword +11/+6 melee (1d8+3, 19-20(x2)) or (2 x)Claw +11 melee (1d4+3, (x2))", {{"(2 x)Claw", "+11", "1d4+3"}}},
-      {"Longsword +11/+6 melee (1d8+3, 19-20(x2)) or (2 x)Claw +11 melee (1d4+3, (x2))", {{"(2 x)Claw", "+11", "1d4+3"}}},
-      {"Greatsword +11/+6 melee (2d6+4, 19-20(x2)) or (2 x)Claw +11 melee (1d4+3, (x2))", {{"(2 x)Claw", "+11", "1d4+3"}}},
-      {"Longsword +7/+2 melee (1d8+3, 19-20(x2)) and Short Sword +3 melee (1d6+1, 19-20(x2)) or (2 x)Claw +11 melee "
+     {{"(2 x)Claw", "+3", "1d4+3"}},
+     {{"Longsword +3 melee (1d8+3, 19-20(x2)) or (2 x)Claw +3 melee (1d4+3, (x2))", {{"(2 x)Claw", "+3", "1d4+3"}}},
+      {"Longsword +3 melee (1d8+3, 19-20(x2)) or (2 x)Claw +3 melee (1d4+3, (x2))", {{"(2 x)Claw", "+3", "1d4+3"}}},
+      {"Greatsword +3 melee (2d6+4, 19-20(x2)) or (2 x)Claw +3 melee (1d4+3, (x2))", {{"(2 x)Claw", "+3", "1d4+3"}}},
+      {"Longsword -1 melee (1d8+3, 19-20(x2)) and Short Sword -5 melee (1d6+1, 19-20(x2)) or (2 x)Claw +3 melee "
        "(1d4+3, (x2))",
-       {{"(2 x)Claw", "+11", "1d4+3"}}}}},
+       {{"(2 x)Claw", "+3", "1d4+3"}}}}},
     {{"Zombie"},
-     {{"Slam", "+12", "1d6+6"}},
-     {{"Longsword +12 melee (1d8+4, 19-20(x2)) or Slam +12 melee (1d6+6, (x2))", {{"Slam", "+12", "1d6+6"}}},
-      {"Longsword +12 melee (1d8+4, 19-20(x2)) or Slam +12 melee (1d6+6, (x2))", {{"Slam", "+12", "1d6+6"}}},
-      {"Greatsword +12 melee (2d6+6, 19-20(x2)) or Slam +12 melee (1d6+6, (x2))", {{"Slam", "+12", "1d6+6"}}},
-      {"Longsword +12 melee (1d8+4, 19-20(x2)) or Short Sword +12 melee (1d6+2, 19-20(x2)) or Slam +12 melee (1d6+6, "
+     {{"Slam", "+5", "1d6+6"}},
+     {{"Longsword +5 melee (1d8+4, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))", {{"Slam", "+5", "1d6+6"}}},
+      {"Longsword +5 melee (1d8+4, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))", {{"Slam", "+5", "1d6+6"}}},
+      {"Greatsword +5 melee (2d6+6, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))", {{"Slam", "+5", "1d6+6"}}},
+      {"Longsword +5 melee (1d8+4, 19-20(x2)) or Short Sword +5 melee (1d6+2, 19-20(x2)) or Slam +5 melee (1d6+6, "
        "(x2))",
-       {{"Slam", "+12", "1d6+6"}}}}},
+       {{"Slam", "+5", "1d6+6"}}}}},
     {{"Vampire"},
      {{"Slam", "+14", "1d6+9"}},
      {{"Longsword +14/+9 melee (1d8+6, 19-20(x2)) and Slam +9 melee (1d6+3, (x2))", {{"Slam", "+9", "1d6+3"}}},

@@ -7,6 +7,7 @@
 // holds no natural weapon and no roll a fighter's die cannot give.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -24,7 +25,9 @@ constexpr int kPageButtonX = 1244;
 constexpr int kMainPageY = 110;
 constexpr int kFeatsPageY = 170;
 constexpr int kGearPageY = 230;
+constexpr int kSkillsPageY = 140;
 constexpr int kTemplateButtonX = 104, kTemplateButtonY = 177;
+constexpr int kAdvanceButtonX = 835;
 constexpr int kReduceButtonX = 895, kReduceButtonY = 762;
 // The first row of the feats page's list of the character's feats.
 constexpr int kPickedFeatX = 460, kPickedFeatY = 70;
@@ -36,6 +39,31 @@ bool TemplateScenarioClick(ScenarioProgram& program, int x, int y) {
 bool TemplateScenarioTake(ScenarioProgram& program, const std::string& name) {
   return TemplateScenarioClick(program, kTemplateButtonX, kTemplateButtonY) &&
          ChooseInSelectionBox(program, name, "Templates");
+}
+
+// The statblock the Character menu's first command, Create Statblock, writes
+// into the exports folder; empty when none came.
+std::string ExportedStatblock(ScenarioProgram& program) {
+  const std::filesystem::path exports = program.DataFolder() / "Exports";
+  std::error_code ignored;
+  std::filesystem::remove_all(exports, ignored);
+  if (!program.FocusMainWindow() || !program.Press("alt+a") || !program.Press("Return")) return {};
+  std::string text;
+  WaitUntil([&] {
+    for (const auto& entry : std::filesystem::directory_iterator(exports, ignored))
+      if (entry.path().extension() == ".HTML") text = ScenarioFileText(entry.path());
+    return text.find("</html>") != std::string::npos;
+  });
+  return text;
+}
+
+// The value of a labelled line of the statblock: "1d12 (6 hp)" of "Hit Dice".
+std::string StatblockLine(const std::string& html, const std::string& label) {
+  const std::string head = "<span class=\"label\">" + label + ": </span>";
+  const std::size_t at = html.find(head);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + head.size();
+  return html.substr(from, html.find("</p>", from) - from);
 }
 
 }  // namespace
@@ -101,4 +129,86 @@ TEST_F(TemplateRemovedScenario, AHalfDragonAndAVampireFighterLoseWhatTheirTempla
     EXPECT_LE(std::stoi((*it)[2]), 10) << "level " << (*it)[1];
   }
   EXPECT_EQ(levels, 7);
+}
+
+// A human rogue 6 from the character wizard made a skeleton, then a zombie, with
+// the main page's Template button, keeping the rolls made so far: the window
+// shows the template's hit points and saves, and the statblock the Character
+// menu makes its hit dice, base attack and challenge rating, no skill and none
+// of the rogue's features. Each taken away on the feats page, the rogue is
+// back; a level taken after brings rogue 7's sneak attack +4d6.
+TEST_F(TemplateRemovedScenario, ARogueMadeASkeletonAndAZombieIsARogueAgainOnceEachGoes) {
+  ScenarioProgram program(Folder());
+  ASSERT_TRUE(StartAsReturningUser(program, "Chargen Window")) << "no window titled " << program.MainCaption();
+
+  // The wizard: level 6, Human, Rogue, the burglar's profession.
+  ASSERT_TRUE(program.Press("ctrl+w"));
+  ASSERT_TRUE(program.WaitForFocus("Character Wizard")) << "no character wizard";
+  for (const char* key : {"Tab", "Tab", "6", "Tab", "Home", "Tab", "R", "Down", "Tab", "R", "Down"})
+    ASSERT_TRUE(program.Press(key));
+  program.Screenshot("template-rogue-wizard");
+  ASSERT_TRUE(program.Press("Return"));
+  ASSERT_TRUE(program.WaitUntilGone("Character Wizard"));
+  std::string name;
+  ASSERT_TRUE(WaitUntil([&] {
+    const auto main = program.Screen().FindWindow(program.MainCaption());
+    return main && !(name = MaximisedChildName(main->title)).empty();
+  })) << "no character window opened maximised";
+  program.Screenshot("template-rogue-main");
+
+  // The SRD's figures: a skeleton keeps one of the six hit dice, a d12 whose roll
+  // is the first level's 6, base attack +0, CR 1/3; a zombie two and Toughness,
+  // base attack +1, CR 1/2. Neither has a skill, a feat of the rogue's or a rogue's feature.
+  const struct {
+    const char* name;
+    const char* hitDice;
+    const char* baseAttack;
+    const char* challengeRating;
+  } undeads[] = {{"Skeleton", "1d12 (6 hp)", "+0/", "; CR 1/3"}, {"Zombie", "2d12+3 (", "+1/", "; CR 1/2"}};
+  for (const auto& undead : undeads) {
+    SCOPED_TRACE(undead.name);
+    const std::string shot = std::string("template-rogue-") + (undead.name[0] == 'S' ? "skeleton" : "zombie");
+    ASSERT_TRUE(TemplateScenarioTake(program, undead.name));
+    ASSERT_TRUE(program.WaitForFocus("Hit Points")) << "no question whether to roll again";
+    ASSERT_TRUE(program.PressToClose("alt+n"));
+    program.Screenshot(shot + "-main");
+    const std::string statblock = ExportedStatblock(program);
+    EXPECT_TRUE(StatblockLine(statblock, "Hit Dice").starts_with(undead.hitDice)) << StatblockLine(statblock, "Hit Dice");
+    EXPECT_TRUE(StatblockLine(statblock, "Base Attack/Grapple").starts_with(undead.baseAttack));
+    EXPECT_NE(statblock.find(undead.challengeRating), std::string::npos);
+    EXPECT_EQ(StatblockLine(statblock, "Skills"), "None");
+    for (const char* gone : {"Sneak Attack", "Trapfinding", "Evasion", "Uncanny Dodge"})
+      EXPECT_EQ(statblock.find(gone), std::string::npos) << gone;
+    ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kSkillsPageY));
+    program.Screenshot(shot + "-skills");
+    // Taken away on the feats page: its row found by typing its name, then Delete.
+    ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
+    program.Screenshot(shot + "-feats");
+    ASSERT_TRUE(TemplateScenarioClick(program, kPickedFeatX, kPickedFeatY));
+    ASSERT_TRUE(program.Screen().TypeText(undead.name));
+    ASSERT_TRUE(program.Press("Delete"));
+    program.Screenshot(shot + "-removed-feats");
+    ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kMainPageY));
+    program.Screenshot(shot + "-removed-main");
+    EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
+  }
+
+  // A level taken after: rogue 7, 7d6, base attack +5, sneak attack +4d6.
+  ASSERT_TRUE(TemplateScenarioClick(program, kAdvanceButtonX, kReduceButtonY));
+  program.Screenshot("template-rogue-advanced-main");
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
+  const std::string statblock = ExportedStatblock(program);
+  EXPECT_TRUE(StatblockLine(statblock, "Hit Dice").starts_with("7d6")) << StatblockLine(statblock, "Hit Dice");
+  EXPECT_TRUE(StatblockLine(statblock, "Base Attack/Grapple").starts_with("+5/"));
+  EXPECT_NE(statblock.find("; CR 7"), std::string::npos);
+  EXPECT_NE(StatblockLine(statblock, "Special Qualities").find("Sneak Attack +4d6"), std::string::npos);
+
+  const std::string saved = SaveCharacterAsProposed(program, name);
+  ASSERT_FALSE(saved.empty()) << "not saved as " << name;
+  for (const char* undead : {"Skeleton", "Zombie"}) EXPECT_EQ(saved.find(undead), std::string::npos) << undead;
+  EXPECT_NE(saved.find("Sneak Attack +4d6"), std::string::npos);
+  for (const char* feature : {"Extra Feat", "Trapfinding", "Evasion", "Uncanny Dodge"})
+    EXPECT_NE(saved.find(feature), std::string::npos) << feature;
+  const std::regex level("<vmxml:Level Value=\"([0-9]+)\" Class=\"Rogue\"");
+  EXPECT_EQ(std::distance(std::sregex_iterator(saved.begin(), saved.end(), level), std::sregex_iterator()), 7);
 }

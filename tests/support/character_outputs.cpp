@@ -346,10 +346,13 @@ OutputFigures StatblockFigures(const std::string& html) {
   for (xmlNode* e : page.elements) {
     if (!NameIs(e, "p")) continue;
     const std::string line = NodeText(e);
+    if (const std::size_t rating = line.rfind("; CR "); rating != std::string::npos)
+      figures.challengeRating = line.substr(rating + 5);
     const std::size_t colon = line.find(": ");
     if (colon == std::string::npos) continue;
     const std::string label = line.substr(0, colon);
     const std::string value = line.substr(colon + 2);
+    if (label == "Hit Dice") figures.hitDice = value;
     if (label == "Armor Class") {
       figures.armorClass = value.substr(0, value.find(' '));
       const std::size_t open = value.find(" (");

@@ -10,6 +10,8 @@
 class character;
 
 struct OutputFigures {
+  std::string challengeRating;            // the statblock's "CR 1/3"
+  std::string hitDice;                    // the statblock's "1d12 (6 hp)"
   std::string armorClass;
   std::string initiative;
   std::vector<std::string> saves;         // Fortitude, Reflex, Will, signed

@@ -32,6 +32,22 @@ character ShippedHuman(const char* cls, int levels, int score) {
   return c;
 }
 
+character ShippedHumanRolled(const char* cls, const std::vector<int>& scores, const std::vector<int>& rolls) {
+  character c("Tester");
+  c.SetRace(*gConfigData->RaceByName("Human"));
+  for (int i = 0; i < c.AbilityCount() && i < static_cast<int>(scores.size()); ++i)
+    c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
+  const int index = gConfigData->FindClass(cls, false);
+  c.CurrentClass = index;
+  for (std::size_t i = 0; i < rolls.size(); ++i) {
+    c.AddLevel(index);
+    if (i == 0) c.AddClassFreeFeats(index);
+  }
+  for (std::size_t i = 0; i < rolls.size(); ++i) c.ClassLevels.SetHitPoints(static_cast<int>(i), rolls[i]);
+  c.HitPoints = c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true));
+  return c;
+}
+
 race_data ShippedRaceWithHitDice(const char* name, int count, int sides) {
   race_data race = *gConfigData->RaceByName("Human");
   race.Name = name;

@@ -31,6 +31,10 @@ class race_data;
 // A human of the shipped rules with `score` in every ability and that many
 // levels of the class, which is its current class.
 character ShippedHuman(const char* cls, int levels, int score);
+// A human of the shipped rules with the scores given (Strength to Charisma) and
+// a level of the class for each roll, its hit dice having rolled those; it has
+// the feats its class teaches, as the character window gives them.
+character ShippedHumanRolled(const char* cls, const std::vector<int>& scores, const std::vector<int>& rolls);
 // The shipped human's race under another name with racial hit dice: `count` dice of `sides`.
 race_data ShippedRaceWithHitDice(const char* name, int count, int sides);
 // A creature of the race without class levels: 10 in every ability but

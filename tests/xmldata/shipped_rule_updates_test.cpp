@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "character/affect_types.h"
+#include "character/character.h"
 #include "generators/magic_tables.h"
 #include "rules/config_data.h"
 #include "rules/feats.h"
@@ -729,4 +730,33 @@ TEST_F(ShippedRuleUpdatesTest, RulesConvertedBeforeGainTheHumanoidsReflexAndTheS
     ASSERT_NE(claws, nullptr);
     EXPECT_EQ(claws->ClassSpecial, kFeatTemplate);
   }
+}
+
+// Rules converted before the skeleton and the zombie dropped a character's class
+// levels' hit dice gain their "No class levels", once, and a skeleton rogue 6
+// of those rules has one hit die.
+TEST_F(ShippedRuleUpdatesTest, RulesConvertedBeforeGainTheUndeadsDroppedClassLevels) {
+  const auto dropping = [](const char* name) {
+    const FeatData* feat = gConfigData->Feats.Find(name, true);
+    return feat ? std::count_if(feat->Affects.begin(), feat->Affects.end(),
+                                [](const RGAffect& a) { return a.Type == kAffectNoClassLevels && a.Value > 0; })
+                : -1;
+  };
+  for (const char* name : {"Skeleton", "Zombie"}) {
+    ASSERT_EQ(dropping(name), 1) << name;
+    std::erase_if(gConfigData->Feats.Find(name, true)->Affects.Items,
+                  [](const RGAffect& a) { return a.Type == kAffectNoClassLevels; });
+  }
+  std::erase(gConfigData->AppliedRuleUpdates, std::string("undead-drop-class-levels"));
+  for (int fill = 0; fill < 2; ++fill) {
+    SCOPED_TRACE(fill == 0 ? "first fill" : "second fill");
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+    const std::vector<std::string> applied =
+        fill == 0 ? std::vector<std::string>{"undead-drop-class-levels"} : std::vector<std::string>{};
+    EXPECT_EQ(outcome.applied, applied);
+    for (const char* name : {"Skeleton", "Zombie"}) EXPECT_EQ(dropping(name), 1) << name;
+  }
+  character rogue = ShippedHuman("Rogue", 6, 12);
+  ASSERT_TRUE(rogue.TakeFeatByText("Skeleton", {}));
+  EXPECT_EQ(rogue.GetHitDice(), 1);
 }

@@ -5,6 +5,7 @@
 // it was. A creature keeps the racial hit points it rolled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -121,6 +122,124 @@ TEST_F(TemplatedCharacterFilesTest, ATemplateAndTheCharacterBeforeItComeBackFrom
       EXPECT_EQ(again.GetLevelAdjustment(), 0);
       EXPECT_EQ(again.GetCharacterLevel(true), 8);
     }
+  }
+}
+
+// The features a character lists, as the sheets list them.
+std::vector<std::string> ListedFeatures(character& c) {
+  std::vector<std::string> features;
+  std::string text;
+  for (int n = 0; c.GetClassFeatureText(n, false, -1, text); ++n) features.push_back(text);
+  return features;
+}
+
+// A human rogue 6 made a skeleton or a zombie loses its sneak attack, its other
+// class features and the human's features while the template holds, in memory
+// and through either file. Taken away (on the feats page, or by Reduce with the
+// level it came at) and saved, read back in either form, it has the features of
+// its classes and race again, and a level taken after adds to them: rogue 7
+// sneaks for +4d6; reduced to rogue 5, its 6th level brings +3d6 and trap sense +2.
+TEST_F(TemplatedCharacterFilesTest, WhatAMindlessUndeadTookOfARogueComesBackThroughEitherFile) {
+  const std::vector<std::string> rogueSeven = {"Extra Feat", "Extra Skill Points", "Sneak Attack +4d6", "Trapfinding",
+                                               "Evasion",    "Trap Sense +2",      "Uncanny Dodge"};
+  const std::vector<std::string> rogueSix = {"Extra Feat", "Extra Skill Points", "Sneak Attack +3d6", "Trapfinding",
+                                             "Evasion",    "Trap Sense +2",      "Uncanny Dodge"};
+  const std::vector<std::string> rogueFive = {"Extra Feat", "Extra Skill Points", "Sneak Attack +3d6", "Trapfinding",
+                                              "Evasion",    "Trap Sense +1",      "Uncanny Dodge"};
+  const struct {
+    const char* how;
+    bool reduce;
+    const std::vector<std::string>& afterALevel;
+  } removals[] = {{"the feats page", false, rogueSeven}, {"Reduce", true, rogueSix}};
+  for (const char* undead : {"Skeleton", "Zombie"}) {
+    for (const auto& r : removals) {
+      for (const bool document : {true, false}) {
+        SCOPED_TRACE(std::string(undead) + " taken away by " + r.how + (document ? ", a document" : ", a text file"));
+        character rogue = ShippedHumanRolled("Rogue", {12, 12, 12, 12, 12, 12}, {6, 4, 3, 5, 2, 6});
+        ASSERT_EQ(ListedFeatures(rogue), rogueSix);
+        ui.answers = {platform::IDNO};
+        ASSERT_TRUE(rogue.TakeTemplate(undead));
+        EXPECT_TRUE(ListedFeatures(rogue).empty());
+
+        const std::string path = TempPath(document ? "undead.xml" : "undead.ch5").string();
+        ASSERT_TRUE(Save(rogue, document, path));
+        character held("Loaded Character");
+        Read(document, path, held);
+        EXPECT_TRUE(ListedFeatures(held).empty());
+        if (r.reduce) {
+          held.RemoveLevel(-1);
+          held.RemoveUnavailableFeats();
+        } else {
+          ASSERT_TRUE(held.RemoveFeatWithDependents(undead));
+        }
+        ASSERT_FALSE(held.HasFeat(undead, false));
+
+        const std::string pathAgain = TempPath(document ? "again.xml" : "again.ch5").string();
+        ASSERT_TRUE(Save(held, document, pathAgain));
+        character back("Loaded Character");
+        Read(document, pathAgain, back);
+        EXPECT_TRUE(back.BroughtUpToDate.empty());
+        EXPECT_EQ(ListedFeatures(back), r.reduce ? rogueFive : rogueSix);
+        ASSERT_TRUE(back.AddLevel(back.CurrentClass));
+        EXPECT_EQ(ListedFeatures(back), r.afterALevel);
+      }
+    }
+  }
+}
+
+// A rogue 6 whose template was taken away before this was mended lacks the
+// features it took: read from either file, it has them again, and is told.
+TEST_F(TemplatedCharacterFilesTest, ARogueSavedWithoutTheFeaturesATemplateTookHasThemAgainWhenRead) {
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "a document" : "a text file");
+    character rogue = ShippedHumanRolled("Rogue", {12, 12, 12, 12, 12, 12}, {6, 4, 3, 5, 2, 6});
+    const std::vector<std::string> features = ListedFeatures(rogue);
+    // As the skeleton's "No Special Attacks" and "No Special Qualities" left it.
+    std::erase_if(rogue.ClassFeatures.Items, [](const RGClassFeature& f) {
+      return f.Source == kFeatureFromRace || f.Name.starts_with("Sneak Attack");
+    });
+    const std::string path = TempPath(document ? "rogue.xml" : "rogue.ch5").string();
+    ASSERT_TRUE(Save(rogue, document, path));
+    character back("Loaded Character");
+    Read(document, path, back);
+    EXPECT_EQ(ListedFeatures(back), features);
+    EXPECT_EQ(back.BroughtUpToDate, (std::vector<std::string>{"the feature \"Extra Feat\" of the race Human",
+                                                              "the feature \"Extra Skill Points\" of the race Human",
+                                                              "the feature \"Sneak Attack\" of Rogue level 1",
+                                                              "the feature \"Sneak Attack\" of Rogue level 3",
+                                                              "the feature \"Sneak Attack\" of Rogue level 5"}));
+  }
+}
+
+// A human wizard 5 made a skeleton casts nothing while the template holds, but
+// keeps the spells it knew: through either file, and a Reduce that takes the
+// template with the 5th level leaves the wizard 4 what it can cast (its 3rd-level
+// fireball goes, as a wizard 4 casts up to 2nd level).
+TEST_F(TemplatedCharacterFilesTest, ASkeletonWizardKeepsTheSpellsItKnewThroughEitherFileAndAReduce) {
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "a document" : "a text file");
+    character wizard = ShippedHumanRolled("Wizard", {10, 10, 10, 16, 10, 10}, {4, 3, 2, 4, 1});
+    const int wizardClass = wizard.CurrentClass;
+    for (const auto& [spell, level] : {std::pair{"Magic Missile", 1}, {"Sleep", 1}, {"Web", 2}, {"Fireball", 3}})
+      wizard.AddSpell(spell, level, wizardClass);
+    ASSERT_EQ(wizard.GetCasterLevel(wizardClass, false), 5);
+    ui.answers = {platform::IDNO};
+    ASSERT_TRUE(wizard.TakeTemplate("Skeleton"));
+    EXPECT_EQ(wizard.GetCasterLevel(wizardClass, false), 0);
+    EXPECT_EQ(wizard.GetSpellCountText(wizardClass), "");
+
+    const std::string path = TempPath(document ? "bones.xml" : "bones.ch5").string();
+    ASSERT_TRUE(Save(wizard, document, path));
+    character back("Loaded Character");
+    Read(document, path, back);
+    EXPECT_EQ(back.CountSpells(wizardClass), 4);
+    back.RemoveLevel(-1);
+    back.RemoveUnavailableFeats();
+    ASSERT_FALSE(back.HasFeat("Skeleton", false));
+    EXPECT_EQ(back.GetCasterLevel(wizardClass, false), 4);
+    EXPECT_EQ(back.CountSpells(wizardClass), 3);
+    EXPECT_TRUE(std::none_of(back.Spells.begin(), back.Spells.end(),
+                             [](const SpellData& spell) { return spell.SpellName == "Fireball"; }));
   }
 }
 

@@ -57,10 +57,12 @@ TEST_F(UndeadSkillRanksTest, RanksComeBackFromEitherFileAndCountOnceTheTemplateG
         ASSERT_TRUE(back.LoadCharacterFile(path));
       }
       EXPECT_EQ(TotalRanks(back), 99.0f);
-      EXPECT_EQ(back.GetSkillRanks(gConfigData->FindSkill("Hide"), false), 9.0f);
+      // The undead has no skills while the template holds.
+      EXPECT_EQ(back.GetSkillRanks(gConfigData->FindSkill("Hide"), false), 0.0f);
 
       ASSERT_TRUE(back.RemoveFeatWithDependents(undead));
       EXPECT_EQ(TotalRanks(back), 99.0f);
+      EXPECT_EQ(back.GetSkillRanks(gConfigData->FindSkill("Hide"), false), 9.0f);
       EXPECT_EQ(back.GetUnspentSkillPoints(), 0);
       // Worked out again without the template, the rogue's points still pay for every rank.
       back.RecalculateSkillPoints();

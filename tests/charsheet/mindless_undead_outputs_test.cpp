@@ -1,0 +1,140 @@
+// A skeleton or zombie made from a classed character shows the template's
+// figures in the statblock and the sheet made from its document, saved in
+// either file form and read back: the hit dice its class levels left, its base
+// attack, saves and challenge rating by them, no skills, the template's feats
+// and none of the class's features. Taken away, the rogue it was is back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "character/character.h"
+#include "charsheet/character_exports.h"
+#include "platform/ui_services.h"
+#include "rules/config_data.h"
+#include "tests/support/character_outputs.h"
+#include "tests/support/shipped_rules.h"
+#include "xmldata/character_document.h"
+#include "xmldata/xml_config.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// What the statblock and the sheet made from the character's document say.
+struct Outputs {
+  std::string challengeRating;
+  std::string hitDice;
+  std::string baseAttackGrapple;
+  Strings saves;
+  std::map<std::string, std::string> skills;
+  Strings abilities;  // feats, then special qualities
+  std::size_t sheetSkillRows = 0;
+};
+
+class MindlessUndeadOutputsTest : public OnShippedRulesTest {
+ protected:
+  void SetUp() override {
+    OnShippedRulesTest::SetUp();
+    gXmlConfig.TakeDocument();
+  }
+  void TearDown() override {
+    gXmlConfig.TakeDocument();
+    OnShippedRulesTest::TearDown();
+  }
+
+  // A human rogue 6 (Str 12, Dex 14, Con 12, Int 12, Wis 10, Cha 10) whose hit
+  // dice rolled 6 4 3 5 2 6, with Iron Will and Weapon Finesse and 9 ranks of Hide.
+  static character RogueSix() {
+    character c = ShippedHumanRolled("Rogue", {12, 14, 12, 12, 10, 10}, {6, 4, 3, 5, 2, 6});
+    c.Name = "Sly";
+    for (const char* feat : {"Iron Will", "Weapon Finesse"}) EXPECT_TRUE(c.TakeFeat(feat, "None", {}));
+    c.StepSkillRanksToward(gConfigData->FindSkill("Hide"), 9.0f, c.CurrentClass);
+    return c;
+  }
+
+  Outputs OutputsOf(character& c) {
+    const std::string path = TempPath("sly.xml").string();
+    EXPECT_TRUE(WriteCharacterDocument(c, path));
+    const std::string statblock =
+        TransformWithShipped(path, ShippedSheet::Statblock, TempPath("sly-block.html").string());
+    const OutputFigures figures = StatblockFigures(statblock);
+    Outputs shown{figures.challengeRating, figures.hitDice, figures.baseAttackGrapple, figures.saves,
+                  figures.skills, figures.abilities};
+    const std::string sheet = TransformWithShipped(path, ShippedSheet::Sheet, TempPath("sly-sheet.html").string());
+    shown.sheetSkillRows = HtmlTableRows(sheet, "Skill").size();
+    return shown;
+  }
+
+  // Saved in the form and read into a new character.
+  void SaveAndRead(character& c, bool document, character& into) {
+    const std::string path = TempPath(document ? "saved.xml" : "saved.ch5").string();
+    if (document) {
+      ASSERT_TRUE(WriteCharacterDocument(c, path));
+      ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
+      RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), into);
+    } else {
+      ASSERT_TRUE(c.SaveCharacterFile(path));
+      ASSERT_TRUE(into.LoadCharacterFile(path));
+    }
+  }
+};
+
+bool Lists(const Strings& list, const std::string& entry) {
+  return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+TEST_F(MindlessUndeadOutputsTest, ASkeletonOrZombieRogueShowsTheTemplatesFiguresThroughEitherFile) {
+  const Strings rogueFeatures = {"Sneak Attack +3d6", "Trapfinding", "Evasion", "Trap Sense +2", "Uncanny Dodge"};
+  const struct {
+    const char* name;
+    const char* challengeRating;
+    const char* hitDice;
+    const char* baseAttackGrapple;
+    Strings saves;
+    const char* feat;  // the template's
+  } cases[] = {
+      // One d12 (the first level's 6); base attack +0, grapple +1 (Str 12); Fort
+      // +0, Ref +0 + 3 (Dex 16), Will +2; CR 1/3.
+      {"Skeleton", "1/3", "1d12 (6 hp)", "+0/+1", {"+0", "+3", "+2"}, "Improved Initiative"},
+      // Two d12s (6 and 4) and Toughness's 3; base attack +1, grapple +3 (Str 14);
+      // Fort +0, Ref +0 + 1 (Dex 12), Will +1 + 2; CR 1/2.
+      {"Zombie", "1/2", "2d12+3 (13 hp)", "+1/+3", {"+0", "+1", "+3"}, "Toughness"},
+  };
+  for (const auto& k : cases) {
+    for (const bool document : {true, false}) {
+      SCOPED_TRACE(std::string(k.name) + (document ? " read from a document" : " read from a text file"));
+      character rogue = RogueSix();
+      ui.answers = {platform::IDNO};
+      ASSERT_TRUE(rogue.TakeTemplate(k.name));
+      character c("Loaded Character");
+      SaveAndRead(rogue, document, c);
+
+      const Outputs shown = OutputsOf(c);
+      EXPECT_EQ(shown.challengeRating, k.challengeRating);
+      EXPECT_EQ(shown.hitDice, k.hitDice);
+      EXPECT_EQ(shown.baseAttackGrapple, k.baseAttackGrapple);
+      EXPECT_EQ(shown.saves, k.saves);
+      EXPECT_TRUE(shown.skills.empty());
+      EXPECT_EQ(shown.sheetSkillRows, 0u);
+      EXPECT_TRUE(Lists(shown.abilities, k.feat));
+      for (const char* gone : {"Iron Will", "Weapon Finesse"}) EXPECT_FALSE(Lists(shown.abilities, gone)) << gone;
+      for (const std::string& gone : rogueFeatures) EXPECT_FALSE(Lists(shown.abilities, gone)) << gone;
+
+      // Taken away, the rogue 6 is back: 6d6+6, +4/+5, CR 6, Hide +11, its feats and features.
+      ASSERT_TRUE(c.RemoveFeatWithDependents(k.name));
+      const Outputs back = OutputsOf(c);
+      EXPECT_EQ(back.challengeRating, "6");
+      EXPECT_EQ(back.hitDice, "6d6+6 (32 hp)");
+      EXPECT_EQ(back.baseAttackGrapple, "+4/+5");
+      EXPECT_EQ(back.saves, (Strings{"+3", "+7", "+4"}));
+      EXPECT_EQ(back.skills.at("Hide"), "+11");
+      for (const char* feat : {"Iron Will", "Weapon Finesse"}) EXPECT_TRUE(Lists(back.abilities, feat)) << feat;
+      for (const std::string& feature : rogueFeatures) EXPECT_TRUE(Lists(back.abilities, feature)) << feature;
+    }
+  }
+}
+
+}  // namespace
