@@ -841,6 +841,10 @@ class character : public CharacterRecord,
   bool SetRace(const race_data& race);
   // The age group of the current class; 0 without one.
   int GetAgeCategory();
+  // Height and weight rolled for the race and gender (RollHeight, then
+  // RollWeightForHeight of that height); a race without the data leaves 0.
+  // `keepSet` rolls only the one that is 0, a weight for the height kept.
+  void RollHeightAndWeight(bool keepSet);
   // Items of unsized objects take the character's size; returns the item count.
   int ResizeItems();
 

@@ -31,6 +31,12 @@ int character::GetAgeCategory() {
   return data ? data->AgeGroup : 0;
 }
 
+void character::RollHeightAndWeight(bool keepSet) {
+  const bool female = Gender == 1;
+  if (!keepSet || Height == 0) Height = std::max(Race.RollHeight(female), 0);
+  if (!keepSet || Weight == 0) Weight = std::max(Race.RollWeightForHeight(female, Height), 0);
+}
+
 int character::ResizeItems() {
   const int size = GetSize();
   for (ItemCarried& item : ItemsCarried.Items)
@@ -94,8 +100,7 @@ bool character::SetRace(const race_data& race) {
   }
   if (CurrentClass >= 0 && LastLevel + 1 <= 1 && !sameRace) {
     Age = Race.RollStartingAge(GetAgeCategory());
-    Height = Race.RollHeight(Gender == 1);
-    Weight = Race.RollWeight(Gender == 1, Height - (Gender == 1 ? Race.FemaleBaseHeight : Race.MaleBaseHeight));
+    RollHeightAndWeight(false);
   }
   if (!sameRace && !Race.WeaponChoices.Empty()) SendCharacterRequest(kRequestWeaponChoice, nullptr);
   return true;

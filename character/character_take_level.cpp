@@ -25,11 +25,7 @@ int character::TakeClassLevel(int classIndex, bool replace) {
     if (LastLevel < 0) ClassLevels[0].ClassIndex = classIndex;
     AddLevel(classIndex);
     Age = Race.RollStartingAge(GetAgeCategory());
-    if (levels == 0) {
-      const bool female = Gender == 1;
-      if (Height == 0) Height = Race.RollHeight(female);
-      if (Weight == 0) Weight = Race.RollWeight(female, Height - (female ? Race.FemaleBaseHeight : Race.MaleBaseHeight));
-    }
+    if (levels == 0) RollHeightAndWeight(true);
     AddClassFreeFeats(CurrentClass);
     Money = 0;
     UpdateStartingMoney();

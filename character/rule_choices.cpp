@@ -331,15 +331,8 @@ ClassSelection SelectClass(character& who, int classIndex) {
     who.AddLevel(classIndex);
     if (chosen->HasWeaponChoice()) CmWeaponProficiency(who);
     who.ClassLevels[0].ClassIndex = classIndex;
-    const race_data& race = who.Race;
-    const bool female = who.Gender == 1;
-    who.Age = race.RollStartingAge(who.GetAgeCategory());
-    // A race without height or weight dice rolls -1: the character keeps 0.
-    if (who.Height == 0) who.Height = std::max(race.RollHeight(female), 0);
-    if (who.Weight == 0) {
-      const int base = female ? race.FemaleBaseHeight : race.MaleBaseHeight;
-      who.Weight = std::max(race.RollWeight(female, who.Height - base), 0);
-    }
+    who.Age = who.Race.RollStartingAge(who.GetAgeCategory());
+    who.RollHeightAndWeight(true);
     who.AddClassFreeFeats(classIndex);
     // Money holds the starting money; the gold rolled for the class is kept apart and taken back.
     who.Money = 0;

@@ -77,12 +77,8 @@ void BuildWizardCharacter(character& who, const CharacterWizardChoices& choices)
   // The gender chosen stays unless the profession names one; none chosen is rolled.
   const bool built = who.BuildFromProfession(level, choices.gender >= 0) == 0;
 
-  const race_data& race = who.Race;
-  const bool female = who.Gender == 1;
-  who.Age = std::max(race.RollStartingAge(who.GetAgeCategory()), 0);
-  // A race without height or weight dice rolls -1: the character keeps 0.
-  who.Height = std::max(race.RollHeight(female), 0);
-  who.Weight = std::max(race.RollWeight(female, who.Height - race.MaleBaseHeight), 0);
+  who.Age = std::max(who.Race.RollStartingAge(who.GetAgeCategory()), 0);
+  who.RollHeightAndWeight(false);
 
   who.AddClassFreeFeats(who.GetLevelClass(0));
   RecountAfterBuild(who, built);

@@ -55,13 +55,8 @@ bool RGListGenItem::Generate(RGCharList& list, const DomainChooser& chooseDomain
     // The profession build draws a gender of its own; the row's share of men decides.
     who->Gender = gender;
 
-    const bool female = who->Gender == 1;
-    const race_data& ownRace = who->Race;
-    who->Age = ownRace.RollStartingAge(who->GetAgeCategory());
-    // A race without height or weight dice rolls -1: the character keeps 0.
-    who->Height = std::max(ownRace.RollHeight(female), 0);
-    who->Weight = std::max(
-        ownRace.RollWeight(female, who->Height - (female ? ownRace.FemaleBaseHeight : ownRace.MaleBaseHeight)), 0);
+    who->Age = who->Race.RollStartingAge(who->GetAgeCategory());
+    who->RollHeightAndWeight(false);
     who->AddClassFreeFeats(who->CurrentClass);
     who->CalcLanguagePoints(true);
     who->LearnBonusLanguages();

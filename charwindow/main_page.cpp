@@ -94,12 +94,8 @@ void RGCharMain::CreateSpinners(bool roll) {
   character* c = GetCharacter();
   if (c && roll) c->RollAbilities();
   if (c && c->CurrentClass >= 0) {
-    const race_data& race = c->Race;
-    const bool female = c->Gender == 1;
-    if (c->Age == 0) c->Age = std::max(race.RollStartingAge(c->GetAgeCategory()), 0);
-    if (c->Height == 0) c->Height = std::max(race.RollHeight(female), 0);
-    if (c->Weight == 0)
-      c->Weight = std::max(race.RollWeight(female, c->Height - (female ? race.FemaleBaseHeight : race.MaleBaseHeight)), 0);
+    if (c->Age == 0) c->Age = std::max(c->Race.RollStartingAge(c->GetAgeCategory()), 0);
+    c->RollHeightAndWeight(true);
   }
   AgeSpinner = new controls::RGSpinner(this, nullptr, kAgeSpinner, QStringLiteral("Age"), 420, 50, 60, 24, 0);
   HeightSpinner = new controls::RGSpinner(this, nullptr, kHeightSpinner, QStringLiteral("Height"), 420, 75, 60, 24, 0);
@@ -244,12 +240,9 @@ bool RGCharMain::ConfirmRaceChange() {
 void RGCharMain::RollVitals(bool withAge) {
   character* c = GetCharacter();
   if (!c) return;
-  const race_data& race = c->Race;
-  const bool female = c->Gender == 1;
   // A race without dice for a value rolls below 0: the value is then 0.
-  if (withAge) c->Age = std::max(race.RollStartingAge(c->GetAgeCategory()), 0);
-  c->Height = std::max(race.RollHeight(female), 0);
-  c->Weight = std::max(race.RollWeight(female, c->Height - (female ? race.FemaleBaseHeight : race.MaleBaseHeight)), 0);
+  if (withAge) c->Age = std::max(c->Race.RollStartingAge(c->GetAgeCategory()), 0);
+  c->RollHeightAndWeight(false);
   const int age = c->Age;
   const int height = c->Height;
   const int weight = c->Weight;

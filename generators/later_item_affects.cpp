@@ -4,30 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "generators/magic_arms_rules.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
 #include "platform/case_fold.h"
 
 namespace {
 
-// The special ability table of an item of that kind; none for a kind without abilities.
-const char* AbilityTableOfKind(int kind) {
-  switch (kind) {
-    case kMagicArmor: return SpecialAbilityTableName(3);
-    case kMagicShield: return SpecialAbilityTableName(2);
-    case kMagicCommonRanged: return SpecialAbilityTableName(1);
-    case kMagicCommonMelee:
-    case kMagicUncommonWeapon: return SpecialAbilityTableName(0);
-    default: return nullptr;
-  }
-}
-
 // Whether the item is made with the entry of that table: it is the entry's item
 // of the table's kind, or carries the entry as one of its special abilities.
 bool MadeWith(const RGMagicItem& item, const RGMagicSpecials& table, const RGMagicSpecial& entry) {
   if (table.kind >= 0) return table.kind == item.kind && platform::EqualsNoCase(item.name, entry.name);
-  const char* abilities = AbilityTableOfKind(item.kind);
-  if (!abilities || !platform::EqualsNoCase(table.name, abilities)) return false;
+  const int type = AbilityTypeOfItem(item);
+  if (type < 0 || !platform::EqualsNoCase(table.name, SpecialAbilityTableName(type))) return false;
   return std::any_of(item.specials.Items.begin(), item.specials.Items.end(),
                      [&entry](const std::string& special) { return platform::EqualsNoCase(special, entry.name); });
 }

@@ -4,10 +4,12 @@
 #include <array>
 #include <initializer_list>
 
+#include "character/item_filters.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
 #include "platform/case_fold.h"
 #include "rules/int_range.h"
+#include "rules/object_data.h"
 #include "rules/text_utils.h"
 
 using platform::EqualsNoCase;
@@ -64,6 +66,31 @@ int AbilityTypeOfKind(int kind) {
     case kMagicArmor: return 3;
     default: return -1;
   }
+}
+
+int AbilityTypeOfItem(const RGMagicItem& item) {
+  const int type = AbilityTypeOfKind(item.kind);
+  if (type != 0) return type;
+  const Obj_Data* object = item.GetObject();
+  return object && object->Kind == kObjectWeapon && (object->SpecialFlags() & kFlagRangedOnly) != 0 ? 1 : 0;
+}
+
+bool MeetsAbilityCriteria(const RGMagicItem& item, const RGMagicSpecial& ability) {
+  if (ability.criteriaFlags == 0) return true;
+  constexpr std::uint32_t kDamageBits = kFilterBlunt | kFilterPiercing | kFilterSlashing;
+  if (!ObjectMatchesFilter(item.GetObjectIndex(), ability.searchString, ability.criteriaFlags & ~kDamageBits))
+    return false;
+  const std::uint32_t named = ability.criteriaFlags & kDamageBits;
+  const Obj_Data* object = item.GetObject();
+  if (named == 0 || !object || object->Kind != kObjectWeapon) return true;
+  const int dealt = object->Values[kWeaponDamageTypes];
+  return ((named & kFilterBlunt) && (dealt & kDamageBludgeoning)) ||
+         ((named & kFilterPiercing) && (dealt & kDamagePiercing)) ||
+         ((named & kFilterSlashing) && (dealt & kDamageSlashing));
+}
+
+int MagicArmsCasterLevel(int bonus, int partsLevel) {
+  return std::max(ClampToInt(3LL * std::max(bonus, 0)), partsLevel);
 }
 
 int EnhancementInAll(const RGMagicTables& tables, const RGMagicItem& item, int type) {

@@ -15,6 +15,20 @@ inline constexpr int kMostEnhancementInAll = 10;
 // The ability table of an item kind: 0 melee, 1 ranged, 2 shield, 3 armor; -1 for
 // a kind that takes no abilities.
 int AbilityTypeOfKind(int kind);
+// The ability table of an item: that of its kind, but a weapon whose base object
+// is ranged only (a hand crossbow or a net among the uncommon weapons) takes the
+// ranged abilities, as the gear page and random equipment have it.
+int AbilityTypeOfItem(const RGMagicItem& item);
+
+// Whether the item's base object meets the ability's criteria: none, or the name
+// filter and the item kinds, proficiency and size of the filter pass it, and a
+// weapon deals any one of the damage kinds named (keen: piercing or slashing).
+bool MeetsAbilityCriteria(const RGMagicItem& item, const RGMagicSpecial& ability);
+
+// The caster level of magic arms made from the tables: three times the
+// enhancement bonus, or `partsLevel` (the highest among its entries and
+// abilities) where that is higher.
+int MagicArmsCasterLevel(int bonus, int partsLevel);
 
 // The item's enhancement bonus (none counts 0) and the bonus equivalents of its
 // abilities, each looked up by name in the type's ability table.

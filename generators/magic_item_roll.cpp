@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "character/item_filters.h"
 #include "generators/magic_arms_rules.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
@@ -104,11 +103,20 @@ class EntrySource {
   bool ask_;
 };
 
-// The highest caster level among the entries that make up the item.
+// The highest caster level among the entries that make up the item; magic arms
+// made from the tables (not a specific item, which has its own) take three times
+// their enhancement bonus where that is higher.
 struct CasterLevel {
   int value = 0;
+  bool arms = false;
   void Note(const RGMagicSpecial& entry) { value = std::max(value, entry.casterLevel); }
+  int Of(const RGMagicItem& item) const { return arms ? MagicArmsCasterLevel(item.bonus, value) : value; }
 };
+
+// A weapon rolls again for an ability whose criteria its base object fails; after
+// so many such misses in a row the roll is used up instead, so that a table that
+// holds nothing else for the weapon still ends.
+constexpr int kCriteriaMisses = 20;
 
 // Whether the ability may join the item; one that may not is told to a user who
 // chose it, and a roll simply passes it over.
@@ -177,6 +185,7 @@ bool AddArmorAbilities(const EntrySource& source, int type, int count, RGMagicIt
 bool FinishArmor(const EntrySource& source, const RGMagicSpecial& final, int count, RGMagicItem& item,
                  CasterLevel& level) {
   item.bonus = final.bonus;
+  level.arms = true;
   const bool shield = final.kind == kMagicShield;
   const int abilityType = AbilityTypeOfKind(shield ? kMagicShield : kMagicArmor);
   if (!AddArmorAbilities(source, abilityType, count, item, level)) return false;
@@ -225,13 +234,14 @@ bool MakeArmor(const EntrySource& source, RGMagicItem& item, CasterLevel& level)
 // Special abilities of a weapon whose base object and bonus are set, `count` of
 // them from the type's table (0 melee, 1 ranged): a roll without entry is made
 // again (a user's Cancel ends the choice), a roll-again entry adds its further
-// rolls, an ability whose criteria the base object fails takes one of the rolls,
-// one the item may not hold beside its others is replaced by another roll, and
-// reaching +10 in all ends the abilities.
+// rolls, an ability whose criteria the base object fails (keen on a mace) is
+// rolled again (kCriteriaMisses of them in a row take one of the rolls), one the
+// item may not hold beside its others is replaced by another roll, and reaching
+// +10 in all ends the abilities.
 bool AddWeaponAbilities(const EntrySource& source, int type, int count, RGMagicItem& item, CasterLevel& level) {
   const RGMagicSpecials* abilities = source.Tables().FindTable(SpecialAbilityTableName(type));
-  for (int rolls = 0; count >= 1 && abilities &&
-                      EnhancementInAll(source.Tables(), item, type) < kMostEnhancementInAll;) {
+  for (int rolls = 0, misses = 0; count >= 1 && abilities &&
+                                  EnhancementInAll(source.Tables(), item, type) < kMostEnhancementInAll;) {
     if (++rolls > kMaxMagicRolls) return false;
     const RGMagicSpecial* ability = source.Take(*abilities);
     if (!ability) {
@@ -243,11 +253,13 @@ bool AddWeaponAbilities(const EntrySource& source, int type, int count, RGMagicI
       level.Note(*ability);
       continue;
     }
-    if (ability->criteriaFlags != 0 &&
-        !ObjectMatchesFilter(item.GetObjectIndex(), ability->searchString, ability->criteriaFlags)) {
-      --count;
+    if (!MeetsAbilityCriteria(item, *ability)) {
+      if (source.Asks())
+        ErrorMessage("%s cannot go on %s.", ability->FormatName(false).c_str(), item.objectName.c_str());
+      if (++misses >= kCriteriaMisses) --count, misses = 0;
       continue;
     }
+    misses = 0;
     if (!AbilityFits(source, item, *ability, type)) continue;
     item.AddSpecial(ability->FormatName(false));
     level.Note(*ability);
@@ -296,7 +308,6 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
   const RGMagicSpecial* type = source.Take("Weapon Type Determination");
   if (!type) return false;
   const char* weaponTable = nullptr;
-  const int abilityType = AbilityTypeOfKind(type->kind);
   switch (type->kind) {
     case kMagicCommonRanged: weaponTable = "Common Ranged Weapons"; break;
     case kMagicCommonMelee: weaponTable = "Common Melee Weapons"; break;
@@ -307,13 +318,15 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
   if (!weapon) return false;
   const int mighty = type->kind == kMagicCommonRanged ? weapon->bonus : 0;
   item.objectName = weapon->objectName;
+  item.kind = type->kind;  // the weapon kind of its type: common melee, uncommon or common ranged
   item.affects.Append(weapon->affects);
   level.Note(*weapon);
   item.bonus = bonus;
+  level.arms = true;
+  const int abilityType = AbilityTypeOfItem(item);
   if (!AddWeaponAbilities(source, abilityType, count, item, level)) return false;
 
   item.name = weapon->FormatName(false);
-  item.kind = type->kind;  // the weapon kind of its type: common melee, uncommon or common ranged
   item.SetMighty(mighty);
   item.objectName = weapon->objectName;
   item.affects.Append(weapon->affects);
@@ -376,7 +389,7 @@ bool MakeItemOfCategory(const EntrySource& source, int grade, int category, RGMa
     }
   }
   if (!made) return false;
-  item.casterLevel = level.value;
+  item.casterLevel = level.Of(item);
   if (!item.name.empty() && item.name[0] == '+') ErrorMessage("+what? %s %d", item.name.c_str(), category);
   return true;
 }
@@ -518,11 +531,13 @@ bool RGMagicTables::RollWeapon(int grade, RGMagicItem& item) const {
     item.affects.Append(source->affects);
   }
 
-  const int type = item.kind == kMagicCommonRanged ? 1 : 0;
+  const int type = AbilityTypeOfItem(item) == 1 ? 1 : 0;
   EntrySource dice(*this, grade, false);
   CasterLevel level;
+  level.arms = true;
   if (!AddWeaponAbilities(dice, type, count, item, level)) return false;
   PriceMagicArms(*this, item, type, item.BaseObjectPrice());
+  item.casterLevel = level.Of(item);
   return true;
 }
 
@@ -547,9 +562,11 @@ bool RGMagicTables::RollArmor(int grade, RGMagicItem& item, bool shield) const {
 
   EntrySource dice(*this, grade, false);
   CasterLevel level;
+  level.arms = true;
   const int type = AbilityTypeOfKind(kind);
   if (!AddArmorAbilities(dice, type, count, item, level)) return false;
   PriceMagicArms(*this, item, type, item.BaseObjectPrice());
+  item.casterLevel = level.Of(item);
   if (item.GetObjectIndex() != -1) item.name = MagicObjectNameAt(item.GetObjectIndex());
   return true;
 }

@@ -49,14 +49,14 @@ const char* TextAt(const char* const (&texts)[N], int index) {
 // The "%d to %d" text of a range.
 std::string RangeText(int low, int high) { return std::to_string(low) + " to " + std::to_string(high); }
 
-void WriteDay(std::string& out, int number, const RGDailyWeather& day, int terrain) {
+void WriteDay(std::string& out, int number, const RGDailyWeather& day) {
+  // Every band's nights, a desert's too, are 10 to 20 degrees colder than its days:
+  // a hot desert day is followed by a warm night, not a freezing one.
   const WeatherBand& band = kWeatherBands[day.band];
-  // Desert nights are as cold as the cold band of the same letter.
-  const WeatherBand& night = terrain == kTerrainDesert ? kWeatherBands[day.band % 4] : band;
   const char* kind = day.band <= 2 ? "Snow" : day.band == kBandCD ? "Hail" : "Rain";
   out += FormatToString("{ \\b Day %d \\b0\\par \n", number);
   out += FormatToString("Daytime: %-11s \\tab \\tab Nighttime: %s \\par \n", RangeText(band.dayLow, band.dayHigh).c_str(),
-                        RangeText(night.nightLow, night.nightHigh).c_str());
+                        RangeText(band.nightLow, band.nightHigh).c_str());
   out += FormatToString("%-6s: %-15s \\tab Clouds: %-15s \\tab  Wind: %-15s \\tab Fog: %-15s \\par \n", kind,
                         PrecipitationText(day.precipitation), CloudsText(day.clouds), WindText(day.wind),
                         FogText(day.fog));
@@ -210,7 +210,7 @@ std::string WeatherReportRtf(int days, int timeOfYear, int climate, int terrain,
                                       band, terrain);
     previousEvent = day.special;
 
-    WriteDay(out, n, day, terrain);
+    WriteDay(out, n, day);
     if (day.precipitation > 0) wet = true;
     if (record) record->push_back(day);
   }

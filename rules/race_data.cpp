@@ -68,11 +68,13 @@ int race_data::RollHeight(bool female) const {
   return ClampToInt(r + (female ? FemaleBaseHeight : MaleBaseHeight));
 }
 
-int race_data::RollWeight(bool female, int heightAboveBase) const {
+int race_data::RollWeightForHeight(bool female, int height) const {
   // A zero female base weight is not a reason to refuse: only the male data is tested.
   if (MaleBaseWeight == 0 || WeightDice == 0) return -1;
+  const std::int64_t above = std::max<std::int64_t>(
+      static_cast<std::int64_t>(height) - (female ? FemaleBaseHeight : MaleBaseHeight), 0);
   const std::int64_t r = RollDice(WeightDice, WeightSides);
-  return ClampToInt(static_cast<std::int64_t>(heightAboveBase) * r + (female ? FemaleBaseWeight : MaleBaseWeight));
+  return ClampToInt(above * r + (female ? FemaleBaseWeight : MaleBaseWeight));
 }
 
 int race_data::RollStartingAge(int group) const {

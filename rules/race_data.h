@@ -61,9 +61,11 @@ class race_data {
   bool IsUndead() const;
   // Height in inches, -1 when the race lacks the data.
   int RollHeight(bool female) const;
-  // Weight in pounds: `heightAboveBase` times the weight dice plus the base
-  // weight; -1 when the race lacks the data.
-  int RollWeight(bool female, int heightAboveBase) const;
+  // Weight in pounds of a character of that height: the gender's base weight
+  // plus the height above the gender's base height (the height modifier roll,
+  // none for a height below the base) times the weight dice; -1 when the race
+  // lacks the data.
+  int RollWeightForHeight(bool female, int height) const;
   // Starting age of a class's age group 0 to 2; 0 for any other group.
   int RollStartingAge(int group) const;
   // Size from the size modifier (the text form stores only the modifier).

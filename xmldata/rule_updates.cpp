@@ -65,6 +65,8 @@ class UpdateApplier {
         GiveMagicItemQuantity(e);
       } else if (IsSchemaElement(e, "Magic-Item-Bonus-Update", ns_)) {
         CorrectMagicItemBonus(e);
+      } else if (IsSchemaElement(e, "Magic-Item-Criteria-Update", ns_)) {
+        GiveMagicItemCriteria(e);
       }
     }
   }
@@ -302,6 +304,19 @@ class UpdateApplier {
       return;
     entry->bonus = XmlAttrToInt(to);
     Said("the magic item " + InQuotes(entry->name) + ": its enhancement bonus");
+  }
+
+  // An entry of a magic item table without criteria takes the criteria given;
+  // one the user gave criteria of their own keeps them.
+  void GiveMagicItemCriteria(xmlNode* update) {
+    RGMagicSpecial* entry = MagicItemEntry(update);
+    std::string flags, search;
+    if (!entry || entry->criteriaFlags != 0 || !XmlGetNonEmptyAttr(update, flags, "Flags")) return;
+    const auto given = static_cast<std::uint32_t>(XmlAttrToInt(flags));
+    if (given == 0) return;
+    entry->criteriaFlags = given;
+    entry->searchString = XmlGetNonEmptyAttr(update, search, "Search-String") ? search : std::string("None");
+    Said("the magic item " + InQuotes(entry->name) + ": what it may go on");
   }
 
   // Each "Save" of a creature type of that name that still holds its shipped

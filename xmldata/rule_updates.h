@@ -30,7 +30,9 @@ struct RuleUpdatesOutcome {
 // table named, when the entry has none), "Magic-Item-Affect-Update" (the
 // "Affects" of each type the entry has none of), "Magic-Item-Quantity-Update"
 // (the quantity dice "Num-Dice", "Num-Sides" and "Dice-Mod" of the entry named,
-// when it rolls one of itself); "Feat-Update" corrects a shipped feat:
+// when it rolls one of itself), "Magic-Item-Criteria-Update" (the criteria
+// "Flags" and "Search-String" of the entry named, when it has none);
+// "Feat-Update" corrects a shipped feat:
 // its "Affects" join the feat's where it has none of the type (an affect that
 // gives a feat, where it gives none of that name), each "Withdraw-Choice"
 // takes its text out of the pick lists of the feat's choices of that affect type,

@@ -205,13 +205,8 @@ void RGCharListEdit::CmNew() {
     who->AddLevel(0);
     who->ClassLevels[0].ClassIndex = 0;
   }
-  const bool female = who->Gender == 1;
-  const race_data& race = who->Race;
-  who->Age = race.RollStartingAge(who->GetAgeCategory());
-  // A race without height or weight dice rolls -1: the character keeps 0.
-  who->Height = std::max(race.RollHeight(female), 0);
-  who->Weight =
-      std::max(race.RollWeight(female, who->Height - (female ? race.FemaleBaseHeight : race.MaleBaseHeight)), 0);
+  who->Age = who->Race.RollStartingAge(who->GetAgeCategory());
+  who->RollHeightAndWeight(false);
   if (config.ClassCount() > 0) who->AddClassFreeFeats(0);
   who->Money = 0;
   who->UpdateStartingMoney();

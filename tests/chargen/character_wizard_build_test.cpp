@@ -1,6 +1,8 @@
 #include "chargen/character_wizard_build.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -345,6 +347,90 @@ TEST_F(CharacterWizardBuildTest, TheGenderChosenStaysUnlessTheProfessionNamesOne
     rolled.insert(who.Gender);
   }
   EXPECT_EQ(rolled, (std::set<int>{0, 1}));
+}
+
+// The SRD's random height and weight table for every shipped race and gender:
+// height is the base height plus 2 of the height dice; weight the base weight
+// plus that same height roll times the weight dice, each over the gender's own
+// base. The ends are worked by hand from the dice.
+struct SrdBuild {
+  const char* race;
+  bool female;
+  int baseHeight, heightSides;               // + 2d(heightSides) in
+  int baseWeight, weightDice, weightSides;   // + the height roll x weightDice d(weightSides) lb
+  int shortest, tallest, lightest, heaviest;
+};
+const SrdBuild kSrdBuilds[] = {
+    {"Human", false, 58, 10, 120, 2, 4, 60, 78, 124, 280},
+    {"Human", true, 53, 10, 85, 2, 4, 55, 73, 89, 245},
+    {"Dwarf", false, 45, 4, 130, 2, 6, 47, 53, 134, 226},
+    {"Dwarf", true, 43, 4, 100, 2, 6, 45, 51, 104, 196},
+    {"Elf", false, 53, 6, 85, 1, 6, 55, 65, 87, 157},
+    {"Elf", true, 53, 6, 80, 1, 6, 55, 65, 82, 152},
+    {"Gnome", false, 36, 4, 40, 1, 1, 38, 44, 42, 48},
+    {"Gnome", true, 34, 4, 35, 1, 1, 36, 42, 37, 43},
+    {"Half-Elf", false, 55, 8, 100, 2, 4, 57, 71, 104, 228},
+    {"Half-Elf", true, 53, 8, 80, 2, 4, 55, 69, 84, 208},
+    {"Half-Orc", false, 58, 12, 150, 2, 6, 60, 82, 154, 438},
+    {"Half-Orc", true, 53, 12, 110, 2, 6, 55, 77, 114, 398},
+    {"Halfling", false, 32, 4, 30, 1, 1, 34, 40, 32, 38},
+    {"Halfling", true, 30, 4, 25, 1, 1, 32, 38, 27, 33},
+};
+
+TEST_F(CharacterWizardBuildTest, HeightAndWeightRollOverTheSrdsTableForEveryRaceAndGender) {
+  LoadShippedRules();
+  for (int i = 0; i < gConfigData->RaceCount(); ++i) {
+    const std::string& name = gConfigData->RaceAt(i)->Name;
+    EXPECT_EQ(std::count_if(std::begin(kSrdBuilds), std::end(kSrdBuilds),
+                            [&](const SrdBuild& b) { return name == b.race; }),
+              2)
+        << name << " is held to no row of the table";
+  }
+  for (const SrdBuild& b : kSrdBuilds) {
+    SCOPED_TRACE(std::string(b.race) + (b.female ? " female" : " male"));
+    character who("New Character");
+    who.Race = *gConfigData->RaceByName(b.race);
+    who.Gender = b.female ? 1 : 0;
+    const std::size_t dice = 2 + static_cast<std::size_t>(b.weightDice);
+    platform::ScriptRandom(std::vector<int>(dice, 0));  // every die a 1
+    who.RollHeightAndWeight(false);
+    EXPECT_EQ(who.Height, b.shortest);
+    EXPECT_EQ(who.Weight, b.lightest);
+    // Every die its highest: 119 is one less than a multiple of 4, 6, 8, 10 and 12.
+    platform::ScriptRandom(std::vector<int>(dice, 119));
+    who.RollHeightAndWeight(false);
+    EXPECT_EQ(who.Height, b.tallest);
+    EXPECT_EQ(who.Weight, b.heaviest);
+    EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+    // A height kept: the weight rolled for it.
+    who.Height = b.baseHeight + 4;
+    who.Weight = 0;
+    platform::ScriptRandom(std::vector<int>(static_cast<std::size_t>(b.weightDice), 0));
+    who.RollHeightAndWeight(true);
+    EXPECT_EQ(who.Height, b.baseHeight + 4);
+    EXPECT_EQ(who.Weight, b.baseWeight + 4 * b.weightDice);
+  }
+}
+
+// The wizard's characters, women and men of every race, stand and weigh as the
+// SRD's table has them: a weight within the weight dice's reach at the height rolled.
+TEST_F(CharacterWizardBuildTest, TheWizardsCharactersStandAndWeighAsTheSrdSays) {
+  LoadShippedRules();
+  AddProfession("Drifter");
+  for (const SrdBuild& b : kSrdBuilds)
+    for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+      platform::SeedRandom(seed);
+      character who("New Character");
+      BuildWizardCharacter(who, {gConfigData->FindRace(b.race), "Fighter", "Drifter", 0, b.female ? 1 : 0});
+      const std::string shown = std::string(b.race) + (b.female ? " female " : " male ") +
+                                std::to_string(who.Height) + " in, " + std::to_string(who.Weight) + " lb";
+      ASSERT_EQ(who.Gender, b.female ? 1 : 0) << shown;
+      EXPECT_GE(who.Height, b.shortest) << shown;
+      EXPECT_LE(who.Height, b.tallest) << shown;
+      const int roll = who.Height - b.baseHeight;
+      EXPECT_GE(who.Weight, b.baseWeight + roll * b.weightDice) << shown;
+      EXPECT_LE(who.Weight, b.baseWeight + roll * b.weightDice * b.weightSides) << shown;
+    }
 }
 
 // The wizard's name for a male dwarf comes from the dwarf male rules, for a

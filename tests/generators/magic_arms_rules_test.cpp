@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generators/magic_item_roll.h"
@@ -131,6 +134,121 @@ TEST_F(MagicArmsRulesTest, AnAbilityJoinsOnlyWhereTheRulesAllowIt) {
   }
 }
 
+// Every weapon the shipped tables roll, against every ability of the table it
+// takes, as the SRD has them: keen only on piercing or slashing weapons, vorpal
+// only on slashing ones, disruption only on bludgeoning ones, the rest on any;
+// the ranged weapons among the uncommon ones take the ranged abilities. Damage
+// kinds from the SRD's weapon tables (a double weapon's first head).
+TEST_F(MagicArmsRulesTest, EveryShippedWeaponTakesOnlyTheAbilitiesTheRulesAllowIt) {
+  struct Weapon {
+    const char* name;
+    const char* damage;  // B, P, S as the SRD lists them; empty for none (a net, ammunition aside)
+    bool ranged;
+  } const weapons[] = {
+      // Common melee weapons.
+      {"Dagger", "PS", false}, {"Greataxe", "S", false}, {"Greatsword", "S", false}, {"Kama", "S", false},
+      {"Longsword", "S", false}, {"Light Mace", "B", false}, {"Heavy Mace", "B", false}, {"Nunchaku", "B", false},
+      {"Quarterstaff", "B", false}, {"Rapier", "P", false}, {"Scimitar", "S", false}, {"Shortspear", "P", false},
+      {"Siangham", "P", false}, {"Bastard Sword", "S", false}, {"Short Sword", "P", false},
+      {"Dwarven Waraxe", "S", false},
+      // Uncommon weapons.
+      {"Orc Double Axe", "S", false}, {"Battleaxe", "S", false}, {"Spiked Chain", "P", false}, {"Club", "B", false},
+      {"Hand Crossbow", "P", true}, {"Repeating Light Crossbow", "P", true}, {"Punching Dagger", "P", false},
+      {"Falchion", "S", false}, {"Dire Flail", "B", false}, {"Heavy Flail", "B", false}, {"Flail", "B", false},
+      {"Gauntlet", "B", false}, {"Spiked Gauntlet", "P", false}, {"Glaive", "S", false}, {"Greatclub", "B", false},
+      {"Guisarme", "S", false}, {"Halberd", "PS", false}, {"Spear", "P", false},
+      {"Gnome Hooked Hammer", "B", false},  // the hammer head; the hook pierces
+      {"Light Hammer", "B", false}, {"Handaxe", "S", false}, {"Kukri", "S", false}, {"Lance", "P", false},
+      {"Longspear", "P", false}, {"Morningstar", "BP", false}, {"Net", "", true}, {"Heavy Pick", "P", false},
+      {"Light Pick", "P", false}, {"Ranseur", "P", false}, {"Sap", "B", false}, {"Scythe", "PS", false},
+      {"Shuriken", "P", false}, {"Sickle", "S", false}, {"Two-Bladed Sword", "S", false}, {"Trident", "P", false},
+      {"Dwarven Urgrosh", "S", false},  // the axe head; the spear pierces
+      {"Warhammer", "B", false}, {"Whip", "S", false},
+      // Common ranged weapons.
+      {"Arrows (50)", "P", true}, {"Crossbow Bolts (50)", "P", true}, {"Sling Bullets (50)", "B", true},
+      {"Throwing Axe", "S", true}, {"Heavy Crossbow", "P", true}, {"Light Crossbow", "P", true}, {"Dart", "P", true},
+      {"Javelin", "P", true}, {"Shortbow", "P", true}, {"Composite Shortbow", "P", true},
+      {"Composite Shortbow (+1 Str)", "P", true}, {"Composite Shortbow (+2 Str)", "P", true}, {"Sling", "B", true},
+      {"Longbow", "P", true}, {"Composite Longbow", "P", true}, {"Composite Longbow (+1 Str)", "P", true},
+      {"Composite Longbow (+2 Str)", "P", true}, {"Composite Longbow (+3 Str)", "P", true},
+      {"Composite Longbow (+4 Str)", "P", true},
+  };
+  auto deals = [](const Weapon& w, char kind) { return std::string_view(w.damage).find(kind) != std::string_view::npos; };
+  auto allowed = [&](const Weapon& w, std::string_view ability) {
+    if (ability == "Keen") return deals(w, 'P') || deals(w, 'S');
+    if (ability == "Vorpal") return deals(w, 'S');
+    if (ability == "Disruption") return deals(w, 'B');
+    return true;
+  };
+  int held = 0;
+  for (const char* tableName : {"Common Melee Weapons", "Uncommon Weapons", "Common Ranged Weapons"}) {
+    for (const RGMagicSpecial& entry : Tables().FindTable(tableName)->Entries) {
+      const auto row = std::find_if(std::begin(weapons), std::end(weapons),
+                                    [&](const Weapon& w) { return entry.name == w.name; });
+      ASSERT_NE(row, std::end(weapons)) << tableName << ": " << entry.name << " is held to no rule here";
+      ++held;
+      RGMagicItem item = Item(entry.objectName.c_str(), entry.kind, 1, {});
+      ASSERT_GE(item.GetObjectIndex(), 0) << entry.name;
+      const int type = AbilityTypeOfItem(item);
+      EXPECT_EQ(type, row->ranged ? 1 : 0) << entry.name;
+      for (const RGMagicSpecial& ability : Tables().FindTable(SpecialAbilityTableName(type))->Entries) {
+        if (ability.rollAgain > 0) continue;
+        // Returning (thrown weapons only) and brilliant energy (no bows, crossbows
+        // or slings) name kinds of ranged weapon that the criteria have no word for.
+        if (type == 1 && (ability.name == "Returning" || ability.name == "Brilliant Energy")) continue;
+        EXPECT_EQ(MeetsAbilityCriteria(item, ability), allowed(*row, ability.name))
+            << ability.name << " on " << entry.name;
+      }
+    }
+  }
+  EXPECT_EQ(held, static_cast<int>(std::size(weapons)));
+}
+
+// Magic arms take three times their enhancement bonus as caster level, or an
+// ability's where that is higher (SRD): made by the guided choice over all the
+// shipped tables' entries.
+TEST_F(MagicArmsRulesTest, MagicArmsTakeTheRulesCasterLevel) {
+  auto at = [&](const char* table, const char* name) { return Tables().FindTable(table)->IndexOfName(name); };
+  const int weapons = at("Random Magic Item Generation", "Weapons");
+  const int armor = at("Random Magic Item Generation", "Armor and Shields");
+  const int again = at("Weapons", "Special Ability and Roll Again");
+  struct Case {
+    std::vector<int> picks;  // "All", the category, then each list in turn
+    const char* shown;
+    int casterLevel;
+  } const cases[] = {
+      // +5: 15, over holy's 7 and flaming's 10.
+      {{3, weapons, again, again, at("Weapons", "Weapon +5"), at("Weapon Type Determination", "Common Melee Weapon"),
+        at("Common Melee Weapons", "Longsword"), at("Melee Weapon Special Abilities", "Holy"),
+        at("Melee Weapon Special Abilities", "Flaming")},
+       "+5 Longsword(Holy, Flaming)",
+       15},
+      // +5: 15, over heavy fortification's 13.
+      {{3, armor, at("Armor and Shields", "Special Ability and Roll Again"), at("Armor and Shields", "Armor +5"),
+        at("Armor Special Abilities", "Heavy Fortification"), at("Random Armor Type", "Full Plate")},
+       "+5 Full Plate(Heavy Fortification)",
+       15},
+      // +1 and no ability: 3.
+      {{3, weapons, at("Weapons", "Weapon +1"), at("Weapon Type Determination", "Common Ranged Weapon"),
+        at("Common Ranged Weapons", "Arrows (50)")},
+       "+1 Arrows (50)",
+       3},
+      // +3 gives 9; keen's 10 is higher.
+      {{3, weapons, again, at("Weapons", "Weapon +3"), at("Weapon Type Determination", "Common Melee Weapon"),
+        at("Common Melee Weapons", "Rapier"), at("Melee Weapon Special Abilities", "Keen")},
+       "+3 Rapier(Keen)",
+       10},
+  };
+  for (const Case& c : cases) {
+    ui.pickAnswers.assign(c.picks.begin(), c.picks.end());
+    RGMagicItem item;
+    ASSERT_TRUE(Tables().ChooseItem(item)) << c.shown;
+    EXPECT_TRUE(ui.pickAnswers.empty()) << c.shown;
+    EXPECT_EQ(item.GetDisplayName(), c.shown);
+    EXPECT_EQ(item.casterLevel, c.casterLevel) << c.shown;
+  }
+}
+
 // The gear page's "Add special ability" refuses what the rules refuse, saying why.
 TEST_F(MagicArmsRulesTest, ChoosingAnAbilityTheItemMayNotHoldIsRefusedWithAReason) {
   RGMagicItem sword = Item("Longsword", kMagicCommonMelee, 1, {"Flaming"});
@@ -193,7 +311,7 @@ TEST_F(MagicArmsRulesTest, RolledArmsAndArmorAreTheRulesItemsAtTheRulesPrice) {
         const std::string shown = item.GetDisplayName() + " (grade " + std::to_string(grade) + ", way " +
                                   std::to_string(way) + ", seed " + std::to_string(seed) + ")";
         ASSERT_TRUE(rolled) << shown;
-        const int type = AbilityTypeOfKind(item.kind);
+        const int type = AbilityTypeOfItem(item);
         // A category rare in a grade may be missed by the generation's rolls for it.
         if (type < 0 && (way == kTreasureArmor || way == kTreasureWeapon)) continue;
         ASSERT_GE(type, 0) << shown;
@@ -203,6 +321,7 @@ TEST_F(MagicArmsRulesTest, RolledArmsAndArmorAreTheRulesItemsAtTheRulesPrice) {
         // Every ability is an ability of the item's table, once, beside none it excludes.
         const RGMagicSpecials* abilities = Tables().FindTable(SpecialAbilityTableName(type));
         long long total = item.bonus, flat = 0;
+        int abilitiesLevel = 0;
         RGMagicItem growing = Item(item.objectName.c_str(), item.kind, item.bonus, {});
         for (const std::string& name : item.specials.Items) {
           const int at = abilities->IndexOfName(name);
@@ -210,9 +329,16 @@ TEST_F(MagicArmsRulesTest, RolledArmsAndArmorAreTheRulesItemsAtTheRulesPrice) {
           const RGMagicSpecial& entry = abilities->Entries[static_cast<std::size_t>(at)];
           EXPECT_EQ(entry.rollAgain, 0) << shown;
           EXPECT_TRUE(FitOfAbility(Tables(), growing, entry, type).Fits()) << name << ": " << shown;
+          EXPECT_TRUE(MeetsAbilityCriteria(growing, entry)) << name << ": " << shown;
           growing.AddSpecial(name);
           total += entry.bonus;
           flat += entry.cost;
+          abilitiesLevel = std::max(abilitiesLevel, entry.casterLevel);
+        }
+        // Three times the enhancement bonus, or an ability's caster level where higher
+        // (the tables' other entries for magic arms have none).
+        if (!isSpecific(item)) {
+          EXPECT_EQ(item.casterLevel, std::max(3 * item.bonus, abilitiesLevel)) << shown;
         }
         for (std::size_t i = 0; i < item.specials.Items.size(); ++i)
           for (std::size_t j = i + 1; j < item.specials.Items.size(); ++j) {

@@ -224,7 +224,7 @@ TEST_F(MagicItemRollTest, ShieldsAndSpecificItems) {
   EXPECT_EQ(shield.kind, kMagicShield);
   EXPECT_EQ(shield.name, "Heavy Steel Shield");
   EXPECT_EQ(shield.cost, 25 * 100000 + 2000 + 15000);
-  EXPECT_EQ(shield.casterLevel, 8);
+  EXPECT_EQ(shield.casterLevel, 12);  // three times +4, over bashing's 8
 
   ScriptDice(100, {1, 20});  // a plain "+1 armor" rolls no abilities
   RGMagicItem plain;
@@ -264,30 +264,50 @@ TEST_F(MagicItemRollTest, AnAbilityWithAFlatPriceAddsIt) {
 
 // ---- weapons by dice ----
 
+// An ability whose criteria the weapon fails is rolled again: it takes none of
+// the weapon's rolls, and only a table that holds nothing else for the weapon
+// uses one up, after twenty such rolls in a row.
 TEST_F(MagicItemRollTest, WeaponAbilitiesFollowRollAgainAndCriteria) {
   WeaponTables();
+  RGMagicSpecial keen = Entry("Keen", 1, Minor(30));
+  keen.criteriaFlags = kFilterWeapon | kFilterSlashing;
+  Table("Melee Weapon Special Abilities", {keen, WithCaster(Entry("Flaming", 1, Minor(30)), 10),
+                                           Entry("Frost", 1, Minor(20)), Entry("Roll twice", 0, Minor(20), 0, 2)});
   // "Roll again" (count 1), "+1"; melee; Longsword; abilities: roll twice (count 2),
-  // Keen (needs a slashing weapon: passed over), Flaming.
-  ScriptDice(100, {1, 10, 50, 1, 1, 80, 10, 40});
+  // Keen (the longsword here deals no slashing damage: rolled again), Flaming, Frost.
+  ScriptDice(100, {1, 10, 50, 1, 1, 90, 10, 40, 70});
   RGMagicItem item;
   ASSERT_TRUE(Tables().RollItem(0, item, -1));
   EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
-  EXPECT_EQ(item.specials, (RGStrings{"Flaming"}));
+  EXPECT_EQ(item.specials, (RGStrings{"Flaming", "Frost"}));
   EXPECT_EQ(item.bonus, 1);
   EXPECT_EQ(item.name, "Longsword");
   EXPECT_EQ(item.objectName, "Longsword");
-  EXPECT_EQ(item.casterLevel, 10);
+  EXPECT_EQ(item.casterLevel, 10);  // flaming's 10 over three times +1
   EXPECT_EQ(item.affects.Count(), 2);  // the weapon's affects are taken twice
-  // +1 and Flaming make a +2 total: 2,000 × 2² gp, the longsword's 15 gp and 300 gp of masterwork.
-  EXPECT_EQ(item.cost, 800000 + 1500 + 30000);
-  EXPECT_EQ(item.GetDisplayName(), "+1 Longsword(Flaming)");
+  // +1, Flaming and Frost make a +3 total: 2,000 × 3² gp, the longsword's 15 gp and 300 gp of masterwork.
+  EXPECT_EQ(item.cost, 1800000 + 1500 + 30000);
+  EXPECT_EQ(item.GetDisplayName(), "+1 Longsword(Flaming, Frost)");
 
   gConfigData->Objects[0].Values[kWeaponDamageTypes] = kDamageSlashing;
   ScriptDice(100, {1, 10, 50, 1, 1, 10});
-  RGMagicItem keen;
-  ASSERT_TRUE(Tables().RollItem(0, keen, -1));
-  EXPECT_EQ(keen.specials, (RGStrings{"Keen"}));
-  EXPECT_EQ(keen.cost, 800000 + 1500 + 30000);
+  RGMagicItem keenSword;
+  ASSERT_TRUE(Tables().RollItem(0, keenSword, -1));
+  EXPECT_EQ(keenSword.specials, (RGStrings{"Keen"}));
+  EXPECT_EQ(keenSword.cost, 800000 + 1500 + 30000);
+  EXPECT_EQ(keenSword.casterLevel, 5);  // the weapon entry's 5 over three times +1
+
+  gConfigData->Objects[0].Values[kWeaponDamageTypes] = kDamageBludgeoning;
+  Table("Melee Weapon Special Abilities", {WithCaster(keen, 10)}).Entries[0].minor = 100;
+  std::vector<int> rolls = {1, 10, 50, 1, 1};
+  rolls.insert(rolls.end(), 20, 10);  // Keen twenty times over
+  ScriptDice(100, rolls);
+  RGMagicItem plain;
+  ASSERT_TRUE(Tables().RollItem(0, plain, -1));
+  EXPECT_EQ(platform::ScriptedValuesLeft(), 0u);
+  EXPECT_TRUE(plain.specials.Empty());
+  EXPECT_EQ(plain.bonus, 1);
+  EXPECT_EQ(plain.casterLevel, 5);  // an ability it did not take (keen at 10 here) gives it no level
 }
 
 TEST_F(MagicItemRollTest, ACompositeBowTakesTheEntryBonusAsMighty) {
@@ -506,6 +526,15 @@ TEST_F(MagicItemRollTest, ChooseItemFollowsTheStepsOfTheDice) {
   EXPECT_EQ(sword.name, "Longsword");
   EXPECT_EQ(sword.specials, (RGStrings{"Flaming"}));
   EXPECT_EQ(sword.casterLevel, 10);
+
+  // Keen chosen for a longsword that deals no slashing damage is refused, saying
+  // why, and the choice is asked again.
+  Pick({0, 0, 0, 3, 0, 0, 0, 1});
+  RGMagicItem again;
+  ASSERT_TRUE(Tables().ChooseItem(again));
+  EXPECT_EQ(again.specials, (RGStrings{"Flaming"}));
+  ASSERT_FALSE(ui.CallsOf("MessageBox").empty());
+  EXPECT_EQ(ui.CallsOf("MessageBox").back().text, "Keen cannot go on Longsword.");
 
   ScrollTables();
   Pick({1, 0, 0, 0, 9});  // medium; scroll; levels; types; the tenth number

@@ -49,6 +49,11 @@ TEST_F(WeatherTest, BandsAndBaseBands) {
               std::vector<int>({b.dayLow, b.dayHigh, b.nightLow, b.nightHigh}));
   }
   EXPECT_EQ(FindWeatherBand("XA"), -1);
+  // Every band's nights are 10 to 20 degrees colder than its days (SRD).
+  for (const WeatherBand& w : kWeatherBands) {
+    EXPECT_EQ(w.nightLow, w.dayLow - 20) << w.code;
+    EXPECT_EQ(w.nightHigh, w.dayHigh - 10) << w.code;
+  }
 
   const struct {
     int climate, time;
@@ -144,22 +149,25 @@ TEST_F(WeatherTest, AColdMidwinterStartsAtTheColdestBandAndStaysThere) {
             "}\n}");
 }
 
-TEST_F(WeatherTest, ADesertHasNoFogAndColdNights) {
+// A desert's nights are its band's own, as every band's are: a summer desert
+// at 95 to 105 by day is 75 to 95 by night, never below freezing.
+TEST_F(WeatherTest, ADesertHasNoFogAndItsBandsNights) {
   std::vector<RGDailyWeather> days;
   const std::string rtf = WeatherReportRtf(40, 7, kClimateWarm, kTerrainDesert, &days);
   EXPECT_NE(rtf.find("Warm Weather for 40 days in the middle of Summer (Desert)"), std::string::npos);
   ASSERT_EQ(days.size(), 40u);
   for (std::size_t i = 0; i < days.size(); ++i) {
     EXPECT_EQ(days[i].fog, 0);
-    const WeatherBand& night = kWeatherBands[days[i].band % 4];
+    const WeatherBand& band = kWeatherBands[days[i].band];
     const std::string nightText =
-        "Nighttime: " + std::to_string(night.nightLow) + " to " + std::to_string(night.nightHigh) + " \\par";
+        "Nighttime: " + std::to_string(band.nightLow) + " to " + std::to_string(band.nightHigh) + " \\par";
     auto day = rtf.find("Day " + std::to_string(i + 1) + " ");
     ASSERT_NE(day, std::string::npos);
     EXPECT_EQ(rtf.find(nightText, day), rtf.find("Nighttime", day)) << i + 1;
   }
-  // A WB day has the nights of CB.
-  EXPECT_EQ(kWeatherBands[FindWeatherBand("WB") % 4].code, std::string("CB"));
+  ScriptDays({{}});  // the drift keeps the summer's HB
+  const std::string first = WeatherReportRtf(1, 7, kClimateWarm, kTerrainDesert);
+  EXPECT_NE(first.find("Daytime: 95 to 105   \\tab \\tab Nighttime: 75 to 95 \\par"), std::string::npos) << first;
   EXPECT_NE(WeatherReportRtf(1, 0, kClimateTemperate, kTerrainSeaCoast).find(" (Sea coast)"), std::string::npos);
 }
 

@@ -126,25 +126,29 @@ TEST_F(RaceDataTest, HeightWithoutDataIsMinusOneAndRollsNothing) {
   }
 }
 
-TEST_F(RaceDataTest, WeightScalesTheDiceByTheHeightAboveBase) {
+// The weight dice are scaled by the height above the gender's own base height
+// (60 in for men and 40 in for women of the default race).
+TEST_F(RaceDataTest, WeightScalesTheDiceByTheHeightAboveTheGendersBase) {
   race_data race;
-  EXPECT_EQ(race.RollWeight(false, 0), 60);
-  EXPECT_EQ(race.RollWeight(true, 0), 40);
+  EXPECT_EQ(race.RollWeightForHeight(false, 60), 60);
+  EXPECT_EQ(race.RollWeightForHeight(true, 40), 40);
   ScriptDice(6, {1, 2, 3});
-  EXPECT_EQ(race.RollWeight(false, 2), 2 * 6 + 60);
+  EXPECT_EQ(race.RollWeightForHeight(false, 62), 2 * 6 + 60);
   ScriptDice(6, {6, 6, 6});
-  EXPECT_EQ(race.RollWeight(true, 5), 5 * 18 + 40);
+  EXPECT_EQ(race.RollWeightForHeight(true, 45), 5 * 18 + 40);
+  ScriptDice(6, {6, 6, 6});
+  EXPECT_EQ(race.RollWeightForHeight(false, 45), 60);  // a height below the base adds nothing
 
   race.FemaleBaseWeight = 0;  // not a reason to refuse
   ScriptDice(6, {1, 1, 1});
-  EXPECT_EQ(race.RollWeight(true, 1), 3);
+  EXPECT_EQ(race.RollWeightForHeight(true, 41), 3);
 
   race_data noMaleWeight;
   noMaleWeight.MaleBaseWeight = 0;
-  EXPECT_EQ(noMaleWeight.RollWeight(true, 3), -1);
+  EXPECT_EQ(noMaleWeight.RollWeightForHeight(true, 43), -1);
   race_data noDice;
   noDice.WeightDice = 0;
-  EXPECT_EQ(noDice.RollWeight(false, 3), -1);
+  EXPECT_EQ(noDice.RollWeightForHeight(false, 63), -1);
 }
 
 TEST_F(RaceDataTest, StartingAgeUsesTheAgeGroupsDice) {

@@ -3,7 +3,7 @@
 // of those tables, a dungeon of twenty rooms generated, its map opened and
 // printed into a PDF file, and the campaign, saved on the way, opened again
 // from the File menu's recent files; and magic weapons added to a room's
-// treasure by hand, where the rules refuse an ability.
+// treasure by hand, where the rules refuse an ability, and exported.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -302,8 +302,9 @@ TEST_F(CampaignScenario, EncountersAndATwentyRoomDungeonAreRolledMappedPrintedSa
   program.Screenshot("campaign-reopened");
 }
 
-// A game master adds a magic weapon to a room's treasure choice by choice: the
-// program refuses a second Flaming and an ability past +10 in all, saying why.
+// A game master adds magic weapons to a room's treasure choice by choice: the
+// program refuses a second Flaming, an ability past +10 in all and keen on a
+// mace, saying why, and the room's export gives each its caster level.
 TEST_F(CampaignScenario, AddMagicRefusesASecondAbilityAndOnePastTen) {
   ScenarioProgram program(Folder());
   ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
@@ -349,4 +350,27 @@ TEST_F(CampaignScenario, AddMagicRefusesASecondAbilityAndOnePastTen) {
   addSword("Weapon +5");
   abilities("Holy", "Vorpal", "Bane", "magic-past-ten");
   program.Screenshot("magic-two-swords");
+
+  // A +3 heavy mace with one ability: keen, which only piercing or slashing
+  // weapons take, is refused and Frost taken instead.
+  EXPECT_TRUE(program.Screen().ClickInWindow(program.MainCaption(), 340, 335));
+  for (const char* choice :
+       {"All", "Weapons", "Special Ability and Roll Again", "Weapon +3", "Common Melee Weapon", "Heavy Mace"})
+    EXPECT_TRUE(ChooseInSelectionBox(program, choice)) << choice;
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Keen"));
+  ASSERT_TRUE(program.WaitForFocus("Error")) << "keen went on a heavy mace";
+  program.Screenshot("magic-keen-mace");
+  ASSERT_TRUE(program.PressToClose("Return"));
+  ASSERT_TRUE(ChooseInSelectionBox(program, "Frost"));
+  program.Screenshot("magic-three-weapons");
+
+  // The room's export gives each weapon three times its bonus as caster level, or
+  // an ability's where higher: flaming's 10 over +1, 15 for +5, 9 for +3 over frost's 8.
+  ASSERT_TRUE(CampaignScenarioTreeRow(program, 4));
+  ASSERT_TRUE(CampaignScenarioTreeCommand(program, 3)) << "no room export";
+  const std::string exported = ScenarioFileText(program.DataFolder() / "Temp" / "Room_1.XML");
+  for (const char* item : {"Display=\"+1 Longsword(Flaming, Frost)\" Caster-Level=\"10\"",
+                           "Display=\"+5 Longsword(Holy, Bane)\" Caster-Level=\"15\"",
+                           "Display=\"+3 Heavy Mace(Frost)\" Caster-Level=\"9\""})
+    EXPECT_NE(exported.find(item), std::string::npos) << item << " not in:\n" << exported;
 }

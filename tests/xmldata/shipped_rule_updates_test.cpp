@@ -632,6 +632,36 @@ TEST_F(ShippedRuleUpdatesTest, TheSlayingArrowsTakeTheirBonusUnlessTheUserGaveOn
   EXPECT_EQ(slaying.bonus, 0) << "an update comes once";
 }
 
+// Rules converted while keen went on any weapon take the shipped rules' criteria
+// (piercing or slashing weapons), once; a keen the user gave criteria of their own keeps them.
+TEST_F(ShippedRuleUpdatesTest, KeenGainsItsCriteriaOnce) {
+  TConfigData text;
+  ASSERT_TRUE(text.ReadTextConfig(ShippedDataPath("default.vmc").string(), true));
+  const RGMagicSpecials& shippedTable = *text.MagicTables.FindTable("Melee Weapon Special Abilities");
+  const RGMagicSpecial& shipped = shippedTable.Entries[static_cast<std::size_t>(shippedTable.IndexOfName("Keen"))];
+  EXPECT_EQ(shipped.criteriaFlags, 12290u);  // weapon, piercing, slashing
+  RGMagicSpecials& table = *gConfigData->MagicTables.FindTable("Melee Weapon Special Abilities");
+  RGMagicSpecial& keen = table.Entries[static_cast<std::size_t>(table.IndexOfName("Keen"))];
+  for (const bool owned : {false, true}) {
+    SCOPED_TRACE(owned ? "the user's own criteria" : "no criteria");
+    keen.criteriaFlags = owned ? 8194u : 0u;
+    keen.searchString = owned ? "sword" : "None";
+    std::erase(gConfigData->AppliedRuleUpdates, std::string("keen-criteria"));
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+    EXPECT_EQ(outcome.applied, std::vector<std::string>{"keen-criteria"});
+    if (owned) {
+      EXPECT_TRUE(outcome.changes.empty());
+      EXPECT_EQ(keen.criteriaFlags, 8194u);
+      EXPECT_EQ(keen.searchString, "sword");
+      continue;
+    }
+    EXPECT_EQ(outcome.changes, std::vector<std::string>{"the magic item \"Keen\": what it may go on"});
+    EXPECT_EQ(keen.criteriaFlags, shipped.criteriaFlags);
+    EXPECT_EQ(keen.searchString, shipped.searchString);
+    EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
+  }
+}
+
 // Rules whose luckstone gave luck on saves alone gain its +1 luck on every
 // skill; a luckstone the user gave skill bonuses of their own keeps those.
 TEST_F(ShippedRuleUpdatesTest, ALuckstoneWithoutItsSkillBonusGainsItOnEverySkill) {
