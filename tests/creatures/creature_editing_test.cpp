@@ -340,6 +340,56 @@ TEST_F(CreatureEditingTest, TheHitPointBonusFollowsWhatItIsMadeOf) {
   EXPECT_EQ(sizeBonus()->Value, 40);
 }
 
+// SRD: the Constitution modifier applies to every hit die, and each die gives at
+// least 1 hit point. A 4 HD creature with Toughness (+3), its Constitution
+// taken from 1 to 30 (modifier -5 to +10): "4dS+B (average)" counts a die's mean
+// plus the modifier and never below 1 a die; its rolls take the modifier on
+// each die, at least 1. Worked for each die (4 dice average 10, 14, 18, 22, 26):
+// d8 at -2 is 18 - 8 + 3 = 13 (4d8-5), at -3 18 - 12 + 3 = 9 (4d8-9), at -4 a
+// die's mean 0.5 is held at 1: 4 + 3 = 7 (4d8-11); d4 is held from -2, d6 from
+// -3, d10 at -5; d12 never within these scores (6.5 - 5 = 1.5).
+TEST_F(CreatureEditingTest, LowConstitutionNeverGivesMoreHitPoints) {
+  struct Die {
+    int sides;
+    std::array<int, 5> average;  // modifiers -5, -4, -3, -2, -1
+  };
+  const Die dice[] = {
+      {4, {7, 7, 7, 7, 9}},      {6, {7, 7, 7, 9, 13}},     {8, {7, 7, 9, 13, 17}},
+      {10, {7, 9, 13, 17, 21}},  {12, {9, 13, 17, 21, 25}},
+  };
+  for (const Die& die : dice) {
+    RGCreature creature = MakeCreature("Ogre", 5, {21, 8, 10, 6, 10, 7});
+    creature.stats->hitDiceCode = 6;  // 4 HD
+    creature.stats->hitDieSize = die.sides;
+    creature.stats->creatureType = 7;
+    creature.stats->hitPointBonus = 3;  // Toughness at Con 10
+    ASSERT_TRUE(creature.BuildCharacter(false));
+    int fewer = 0;
+    for (int con = 1; con <= 30; ++con) {
+      SCOPED_TRACE("d" + std::to_string(die.sides) + ", Con " + std::to_string(con));
+      SetCreatureAbilityScore(creature, 2, con);
+      const int mod = con / 2 - 5;
+      const int meanOfDice = 4 * die.sides / 2 + 2;  // 4 x (sides + 1) / 2
+      const int average = mod < 0 ? die.average[static_cast<std::size_t>(mod + 5)] : meanOfDice + 4 * mod + 3;
+      const int bonus = average - meanOfDice;
+      const int shown = creature.stats->AverageHitPoints();
+      EXPECT_EQ(shown, average);
+      EXPECT_GE(shown, fewer) << "a lower score gave more";
+      fewer = shown;
+      std::string text;
+      creature.HitDiceText(text);
+      EXPECT_EQ(text, "4d" + std::to_string(die.sides) + (bonus > 0 ? "+" : "") + (bonus ? std::to_string(bonus) : ""));
+      // Rolled as encounters roll it, the record given the creature's scores as
+      // a lookup gives them: every die low, then every die high.
+      creature.CopyScoresToRecord();
+      ScriptDice(die.sides, {1, 1, 1, 1});
+      EXPECT_EQ(creature.stats->RollHitPoints(), 4 * std::max(1, 1 + mod) + 3);
+      ScriptDice(die.sides, std::vector<int>(4, die.sides));
+      EXPECT_EQ(creature.stats->RollHitPoints(), 4 * std::max(1, die.sides + mod) + 3);
+    }
+  }
+}
+
 // An ogre's attacks follow each figure they are made of, as the rules give them:
 // a Large giant of 4 HD (base attack +3), Str 21 (+5), Dex 8 (-1), Weapon Focus
 // (greatclub). Greatclub 3 + 5 - 1 + 1 = +8 with 1.5 x Str in two hands; javelin
