@@ -262,6 +262,18 @@ void RGCreature::FollowAttackFigures() {
   RewriteAttackLines({attackFollowing, fullFollowing});
 }
 
+RGCreatureAttack& RGCreature::AddNewAttack() {
+  const LinesFollowingAttacks following = AttackLinesFollowing();
+  // The attacks held are brought to the figures now, which the new one is made with.
+  FollowAttackFigures();
+  RGCreatureAttack& added = attacks.Items.emplace_back("New Attack");
+  added.primary = 1;
+  added.bonus = ClampToInt(RecordFiguresByRules(Attacker(), attacks.Items).back().bonus);
+  RewriteAttackLines(following);
+  MarkEdited();
+  return attacks.Items.back();
+}
+
 int RGCreature::BaseAttack() const {
   if (race) return race->Affects.SumTypeToLevel(kAffectBaseAttack, INT_MAX);
   return stats ? TypeBaseAttackAt(stats->creatureType, stats->HitDiceCount()) : 0;

@@ -170,6 +170,76 @@ TEST_F(CreatureEditingTest, ACreatureMadeFromScratchHasTheBaseAttackOfItsTypeInE
   }
 }
 
+// "Add attack to creature" on a creature made from scratch (Medium, Str 11, 1 HD)
+// gives an attack at the creature's figures whichever comes first, the attack
+// or the type and 8 hit dice: its base attack (SRD: full 8, three quarters 6,
+// half 4 at 8 HD; 15, 11 and 7 at 15 HD) with Str +0 and size +0, in both
+// attack lines. A second attack added is made so beside it, the two follow
+// the hit dice to 15, and both become an outsider's +15.
+TEST_F(CreatureEditingTest, ANewAttackTakesTheCreaturesFiguresInEitherOrder) {
+  enum Progression { kFull, kThreeQuarters, kHalf };
+  const std::vector<std::pair<std::string, Progression>> types = {
+      {"Humanoid", kThreeQuarters}, {"Outsider", kFull}, {"Dragon", kFull},   {"Magical Beast", kFull},
+      {"Undead", kHalf},            {"Fey", kHalf},      {"Giant", kThreeQuarters}, {"Elemental", kThreeQuarters}};
+  const std::array<int, 3> at8 = {8, 6, 4}, at15 = {15, 11, 7};
+  const int outsider = gConfigData->CreatureTypes.FindByName("Outsider");
+  auto lines = [](int bonus, int attacks) {
+    std::string line;
+    for (int i = 0; i < attacks; ++i) line += (i ? " or " : "") + ("New Attack +" + std::to_string(bonus) + " melee");
+    return line;
+  };
+  for (const auto& [typeName, progression] : types) {
+    const int type = gConfigData->CreatureTypes.FindByName(typeName);
+    ASSERT_GE(type, 0) << typeName;
+    const auto p = static_cast<std::size_t>(progression);
+    for (const bool attackFirst : {true, false}) {
+      SCOPED_TRACE(typeName + (attackFirst ? ", attack first" : ", hit dice first"));
+      RGCreature creature = MakeCreature("New Monster");
+      creature.abilities.assign(6, 11);
+      ASSERT_TRUE(creature.BuildCharacter(false));
+      if (attackFirst) {
+        EXPECT_EQ(creature.AddNewAttack().bonus, 0);  // a humanoid of 1 HD: 3/4 x 1 = 0
+        EXPECT_EQ(creature.attackString, lines(0, 1));
+      }
+      ASSERT_TRUE(TypeAndHitDiceSet(creature, type, 8, true));
+      if (!attackFirst) creature.AddNewAttack();
+      EXPECT_EQ(creature.attacks.Items.at(0).bonus, at8[p]);
+      EXPECT_EQ(creature.attackString, lines(at8[p], 1));
+      EXPECT_EQ(creature.fullAttackString, lines(at8[p], 1));
+      EXPECT_EQ(creature.AddNewAttack().bonus, at8[p]);
+      EXPECT_EQ(creature.attackString, lines(at8[p], 2));
+      EXPECT_EQ(creature.fullAttackString, lines(at8[p], 2));
+      ASSERT_TRUE(SetCreatureHitDice(creature, 15 + 2));
+      EXPECT_EQ(creature.attackString, lines(at15[p], 2));
+      ASSERT_EQ(ApplyCreatureType(creature, outsider), outsider);
+      EXPECT_EQ(creature.attackString, lines(15, 2));
+      EXPECT_EQ(creature.fullAttackString, lines(15, 2));
+    }
+  }
+}
+
+// A new attack hits with the creature's Strength and size, or its Dexterity
+// with Weapon Finesse: a Large creature of 4 HD (giant, +3), Str 21 (+5), Dex 16
+// (+3), size -1: 3 + 5 - 1 = +7; with Weapon Finesse the better of the two,
+// still +7; at Str 12 (+1) with Weapon Finesse 3 + 3 - 1 = +5.
+TEST_F(CreatureEditingTest, ANewAttackHitsWithStrengthOrFinesseAndSize) {
+  RGCreature creature = MakeCreature("Ogre", 5, {21, 16, 15, 6, 10, 7});
+  creature.stats->hitDiceCode = 6;
+  creature.stats->creatureType = gConfigData->CreatureTypes.FindByName("Giant");
+  creature.race->Affects.SetOrAdd(3, "Any", kAffectBaseAttack, "Any", true);
+  EXPECT_EQ(creature.AddNewAttack().bonus, 7);
+  creature.feats.Add("Weapon Finesse");
+  creature.MarkEdited();
+  EXPECT_EQ(creature.AddNewAttack().bonus, 7);
+  RGCreature finesse = MakeCreature("Sprite", 5, {12, 16, 15, 6, 10, 7});
+  finesse.stats->hitDiceCode = 6;
+  finesse.race->Affects.SetOrAdd(3, "Any", kAffectBaseAttack, "Any", true);
+  finesse.feats.Add("Weapon Finesse");
+  EXPECT_EQ(finesse.AddNewAttack().bonus, 5);
+  EXPECT_EQ(finesse.attacks.Items.at(0).primary, 1);
+  EXPECT_EQ(finesse.attacks.Items.at(0).name, "New Attack");
+}
+
 // A creature of CR 3 made from scratch at 1 HD and taken to 8 HD rises by the
 // added 7 HD over its type's hit dice per step, whichever is set first:
 // dragon and outsider 7 / 2 = 3 (CR 6); animal, magical beast and monstrous
