@@ -332,11 +332,10 @@ void RGCreature::ApplyDefaultSaves() {
   const int hd = stats->HitDiceCount();
   const int count = gConfigData->SaveNames.Count();
   saves.assign(static_cast<std::size_t>(count), PoorBaseSave(hd));
-  if (const RGCreatureType* row = gConfigData->CreatureTypes.At(stats->creatureType)) {
-    const std::array<int, 3> good = {row->goodFort, row->goodRef, row->goodWill};
-    for (int i = 0; i < 3 && i < count; ++i)
-      if (good[static_cast<std::size_t>(i)] == 1) saves[static_cast<std::size_t>(i)] = GoodBaseSave(hd);
-  }
+  // The type's good saves, an elemental's by its element.
+  const unsigned good = TypeGoodSaves(stats->creatureType, subType);
+  for (int i = 0; i < 3 && i < count; ++i)
+    if (good & (1u << i)) saves[static_cast<std::size_t>(i)] = GoodBaseSave(hd);
   if (!race) return;
   DropCharacter();
   for (int i = 0; i < count; ++i)

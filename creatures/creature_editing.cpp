@@ -349,6 +349,16 @@ void ReconcileCreatureType(RGCreature& creature) {
   creature.edited = edited;
 }
 
+bool SetCreatureSubType(RGCreature& creature, std::string_view text) {
+  if (creature.subType == text) return false;
+  const std::string before = creature.subType;
+  creature.subType = std::string(text);
+  if (creature.race) creature.race->SubType = creature.subType;
+  FollowSubTypeSaves(creature, before);
+  creature.MarkEdited();
+  return true;
+}
+
 bool RenameCreature(RGCreature& creature, RGCreatures* list, std::string_view newName) {
   if (!creature.stats || newName.empty() || platform::EqualsNoCase(newName, creature.stats->name)) return false;
   const int entry = list ? list->FindByName(creature.stats->name) : -1;

@@ -170,6 +170,66 @@ TEST_F(CreatureEditingTest, ACreatureMadeFromScratchHasTheBaseAttackOfItsTypeInE
   }
 }
 
+// SRD, Elemental type: good Reflex saves for air and fire elementals, good
+// Fortitude saves for earth and water ones (poor the others). An elemental
+// made from scratch (scores 11) at 8 HD: good 8/2 + 2 = +6, poor 8/3 = +2,
+// whichever of sub-type, type and hit dice is set first; a sub-type changed to
+// another element moves the saves with it.
+TEST_F(CreatureEditingTest, AnElementalMadeFromScratchHasTheGoodSaveOfItsElement) {
+  const int elemental = gConfigData->CreatureTypes.FindByName("Elemental");
+  struct Element {
+    const char* subType;
+    std::vector<int> saves;  // Fortitude, Reflex, Will
+  };
+  const Element elements[] = {{"Air", {2, 6, 2}},
+                              {"Earth, Extraplanar", {6, 2, 2}},
+                              {"Extraplanar, Fire", {2, 6, 2}},
+                              {"Water", {6, 2, 2}}};
+  enum Order { kSubTypeFirst, kSubTypeBetween, kSubTypeLast };
+  // The race's base saves, which the record's saves (scores of 11 add nothing) match.
+  auto saves = [](const RGCreature& creature) {
+    std::vector<int> race;
+    for (int i = 0; i < 3; ++i)
+      race.push_back(creature.race->Affects.GetValueOf(gConfigData->SaveNames[static_cast<std::size_t>(i)],
+                                                       kAffectSaveModifier, "Any"));
+    EXPECT_EQ(creature.saves, race) << "the record's saves";
+    return race;
+  };
+  for (const Element& element : elements) {
+    for (const Order order : {kSubTypeFirst, kSubTypeBetween, kSubTypeLast}) {
+      SCOPED_TRACE(std::string(element.subType) + ", order " + std::to_string(order));
+      RGCreature creature = MakeCreature("New Monster");
+      creature.abilities.assign(6, 11);
+      ASSERT_TRUE(creature.BuildCharacter(false));
+      if (order == kSubTypeFirst) {
+        ASSERT_TRUE(SetCreatureSubType(creature, element.subType));
+      }
+      ASSERT_EQ(ApplyCreatureType(creature, elemental), elemental);
+      if (order == kSubTypeBetween) {
+        ASSERT_TRUE(SetCreatureSubType(creature, element.subType));
+      }
+      ASSERT_TRUE(SetCreatureHitDice(creature, 8 + 2));
+      if (order == kSubTypeLast) {
+        ASSERT_TRUE(SetCreatureSubType(creature, element.subType));
+      }
+      EXPECT_EQ(creature.race->SubType, element.subType);
+      EXPECT_EQ(saves(creature), element.saves);
+    }
+  }
+  // Air made earth: the good save goes from Reflex to Fortitude; no element, none.
+  RGCreature creature = MakeCreature("New Monster");
+  creature.abilities.assign(6, 11);
+  ASSERT_TRUE(creature.BuildCharacter(false));
+  ASSERT_EQ(ApplyCreatureType(creature, elemental), elemental);
+  ASSERT_TRUE(SetCreatureHitDice(creature, 8 + 2));
+  ASSERT_TRUE(SetCreatureSubType(creature, "Air"));
+  ASSERT_TRUE(SetCreatureSubType(creature, "Earth"));
+  EXPECT_EQ(saves(creature), (std::vector<int>{6, 2, 2}));
+  ASSERT_TRUE(SetCreatureSubType(creature, "None"));
+  EXPECT_EQ(saves(creature), (std::vector<int>{2, 2, 2}));
+  EXPECT_FALSE(SetCreatureSubType(creature, "None"));
+}
+
 // "Add attack to creature" on a creature made from scratch (Medium, Str 11, 1 HD)
 // gives an attack at the creature's figures whichever comes first, the attack
 // or the type and 8 hit dice: its base attack (SRD: full 8, three quarters 6,
