@@ -62,8 +62,9 @@ void FollowCreatureSaves(RGCreature& creature) {
       // A race without a figure for the save takes its type's once advanced,
       // and holds none again back at its own hit dice.
       if (atHome && held) affects.RemoveAt(affects.IndexOf(held));
-      if (!atHome) affects.SetOrAdd(TypeSaysGood(creature, type, i) ? GoodBaseSave(hitDice) : PoorBaseSave(hitDice), *name,
-                                    kAffectSaveModifier, "Any", true);
+      if (!atHome)
+        affects.SetOrAdd(TypeSaysGood(creature, type, i) ? GoodBaseSave(hitDice) : PoorBaseSave(hitDice), *name,
+                         kAffectSaveModifier, "Any", true);
       continue;
     }
     const bool good = TypeSaysGood(creature, type, i) || *kept >= GoodBaseSave(ownHitDice);
@@ -86,7 +87,7 @@ void KeepOwnSavesOfNewType(RGCreature& creature) {
     kept.reset();
     if (!name || !creature.race->Affects.Find(*name, kAffectSaveModifier, "Any")) continue;
     const long long moved = TypeSaysGood(creature, type, i) ? GoodBaseSave(hitDice) - GoodBaseSave(ownHitDice)
-                                                  : PoorBaseSave(hitDice) - PoorBaseSave(ownHitDice);
+                                                            : PoorBaseSave(hitDice) - PoorBaseSave(ownHitDice);
     kept = ClampToInt(RaceSave(creature, *name) - moved);
   }
 }

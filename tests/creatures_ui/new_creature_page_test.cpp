@@ -46,7 +46,8 @@ class NewCreaturePageTest : public CreatureWindowTest {
     edit.Field()->setFocus();
     edit.Field()->selectAll();
     QTest::keyClicks(edit.Field(), text);
-    page.Edit(id == RGCreaturePage::kSpeedId ? RGCreaturePage::kSourceId : RGCreaturePage::kSpeedId)->Field()->setFocus();
+    const int next = id == RGCreaturePage::kSpeedId ? RGCreaturePage::kSourceId : RGCreaturePage::kSpeedId;
+    page.Edit(next)->Field()->setFocus();
   }
   // "Add attack to creature" from the tree, the creature's item selected again.
   void AddAttack() {

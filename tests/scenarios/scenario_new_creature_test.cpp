@@ -203,8 +203,8 @@ TEST_F(NewCreatureScenario, AHumanoidWithTwoAttacksAnOgreOfCon4AndAnAirElemental
   const std::size_t savedWisp = saved.find("<vmxml:Creature Name=\"Storm Wisp\"");
   ASSERT_NE(savedWisp, std::string::npos);
   const std::string wispSaves = saved.substr(saved.find("<vmxml:Saves>", savedWisp), 400);
-  for (const char* save : {"\"Fortitude\" Abbrev=\"Fort\" String=\"+2\">2<", "\"Reflex\" Abbrev=\"Refl\" String=\"+6\">6<",
-                           "\"Will\" Abbrev=\"Will\" String=\"+2\">2<"})
+  for (const char* save : {"\"Fortitude\" Abbrev=\"Fort\" String=\"+2\">2<",
+                           "\"Reflex\" Abbrev=\"Refl\" String=\"+6\">6<", "\"Will\" Abbrev=\"Will\" String=\"+2\">2<"})
     EXPECT_NE(wispSaves.find(save), std::string::npos) << save << " in " << wispSaves;
 
   // The creature information closed with every window from the Window menu;
